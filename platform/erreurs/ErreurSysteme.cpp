@@ -1,0 +1,178 @@
+#include "platform/erreurs/ErreurSysteme.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unordered_map>
+
+namespace vx::plateforme {
+
+namespace {
+
+thread_local CodeErreur tDerniereErreur = ERROR_SUCCESS;
+
+const std::unordered_map<CodeErreur, const char16_t*>& Textes() {
+    static const std::unordered_map<CodeErreur, const char16_t*> textes = {
+        {ERROR_SUCCESS, u"L'opération a réussi."},
+        {ERROR_INVALID_FUNCTION, u"Fonction incorrecte."},
+        {ERROR_FILE_NOT_FOUND, u"Le fichier spécifié est introuvable."},
+        {ERROR_PATH_NOT_FOUND, u"Le chemin d'accès spécifié est introuvable."},
+        {ERROR_TOO_MANY_OPEN_FILES, u"Le système ne peut pas ouvrir le fichier."},
+        {ERROR_ACCESS_DENIED, u"Accès refusé."},
+        {ERROR_INVALID_HANDLE, u"Descripteur non valide."},
+        {ERROR_NOT_ENOUGH_MEMORY, u"Les ressources mémoire disponibles sont insuffisantes pour traiter cette commande."},
+        {ERROR_INVALID_DATA, u"Données non valides."},
+        {ERROR_WRITE_FAULT, u"Le périphérique spécifié ne peut pas être écrit."},
+        {ERROR_READ_FAULT, u"Le périphérique spécifié ne peut pas être lu."},
+        {ERROR_SHARING_VIOLATION, u"Le processus ne peut pas accéder au fichier car ce fichier est utilisé par un autre processus."},
+        {ERROR_LOCK_VIOLATION, u"Le processus ne peut pas accéder au fichier car un autre processus en a verrouillé une partie."},
+        {ERROR_HANDLE_EOF, u"Fin de fichier atteinte."},
+        {ERROR_NOT_SUPPORTED, u"Cette demande n'est pas prise en charge."},
+        {ERROR_FILE_EXISTS, u"Le fichier existe."},
+        {ERROR_INVALID_PARAMETER, u"Paramètre incorrect."},
+        {ERROR_BROKEN_PIPE, u"Le canal de communication a été fermé."},
+        {ERROR_DISK_FULL, u"Espace insuffisant sur le disque."},
+        {ERROR_SEM_TIMEOUT, u"Le délai de temporisation de sémaphore a expiré."},
+        {ERROR_INSUFFICIENT_BUFFER, u"La zone de données passée à un appel système est insuffisante."},
+        {ERROR_INVALID_NAME, u"La syntaxe du nom de fichier, de répertoire ou de volume est incorrecte."},
+        {ERROR_DIR_NOT_EMPTY, u"Le répertoire n'est pas vide."},
+        {ERROR_BUSY, u"La ressource demandée est en cours d'utilisation."},
+        {ERROR_ALREADY_EXISTS, u"Impossible de créer un fichier déjà existant."},
+        {ERROR_FILENAME_EXCED_RANGE, u"Le nom de fichier ou l'extension est trop long."},
+        {ERROR_PIPE_BUSY, u"Toutes les instances de canaux de communication sont occupées."},
+        {ERROR_NO_DATA, u"Le canal de communication est sur le point d'être fermé."},
+        {ERROR_PIPE_NOT_CONNECTED, u"Il n'y a pas de processus à l'autre extrémité du canal de communication."},
+        {ERROR_MORE_DATA, u"Plus de données sont disponibles."},
+        {WAIT_TIMEOUT, u"Dépassement du délai d'attente."},
+        {ERROR_DIRECTORY, u"Nom de répertoire non valide."},
+        {ERROR_PIPE_CONNECTED, u"Il existe un processus à chaque extrémité du canal de communication."},
+        {ERROR_OPERATION_ABORTED, u"L'opération d'entrée/sortie a été abandonnée en raison de l'arrêt d'un thread ou d'une demande de l'application."},
+        {ERROR_IO_INCOMPLETE, u"L'événement d'entrée/sortie avec chevauchement n'est pas dans un état signalé."},
+        {ERROR_IO_PENDING, u"Opération d'entrée/sortie avec chevauchement en cours d'exécution."},
+        {ERROR_SERVICE_DOES_NOT_EXIST, u"Le service spécifié n'existe pas en tant que service installé."},
+        {ERROR_NOT_FOUND, u"Élément introuvable."},
+        {ERROR_CONNECTION_REFUSED, u"L'ordinateur distant a refusé la connexion réseau."},
+        {ERROR_CONNECTION_ABORTED, u"La connexion réseau a été abandonnée par le système local."},
+        {ERROR_TIMEOUT, u"Cette opération a été interrompue car le délai d'attente a expiré."},
+        {WSAEINTR, u"Un appel bloquant a été interrompu."},
+        {WSAEACCES, u"Une tentative d'accès à un socket de manière interdite par ses autorisations d'accès a été tentée."},
+        {WSAEFAULT, u"Le système a détecté une adresse de pointeur non valide."},
+        {WSAEINVAL, u"Un argument non valide a été fourni."},
+        {WSAEMFILE, u"Trop de sockets ouverts."},
+        {WSAEWOULDBLOCK, u"Une opération non bloquante sur un socket n'a pas pu être achevée immédiatement."},
+        {WSAEINPROGRESS, u"Une opération bloquante est en cours d'exécution."},
+        {WSAEALREADY, u"Une opération a été tentée sur un socket non bloquant qui avait déjà une opération en cours."},
+        {WSAENOTSOCK, u"Une opération a été tentée sur un élément qui n'est pas un socket."},
+        {WSAEMSGSIZE, u"Un message envoyé sur un socket datagramme était plus volumineux que la mémoire tampon."},
+        {WSAEADDRINUSE, u"Une seule utilisation de chaque adresse de socket est habituellement autorisée."},
+        {WSAEADDRNOTAVAIL, u"L'adresse demandée n'est pas valide dans son contexte."},
+        {WSAENETDOWN, u"Une opération de socket a rencontré un réseau inactif."},
+        {WSAENETUNREACH, u"Une opération a été tentée sur un réseau impossible à atteindre."},
+        {WSAECONNABORTED, u"Une connexion établie a été abandonnée par un logiciel de l'ordinateur hôte."},
+        {WSAECONNRESET, u"Une connexion existante a dû être fermée par l'hôte distant."},
+        {WSAENOBUFS, u"Une opération sur un socket n'a pas pu être effectuée car le système ne disposait pas de mémoire tampon suffisante."},
+        {WSAEISCONN, u"Une demande de connexion a été effectuée sur un socket déjà connecté."},
+        {WSAENOTCONN, u"Une demande d'envoi ou de réception de données n'a pas été autorisée car le socket n'est pas connecté."},
+        {WSAETIMEDOUT, u"Une tentative de connexion a échoué car le parti connecté n'a pas répondu convenablement au-delà d'une certaine durée."},
+        {WSAECONNREFUSED, u"Aucune connexion n'a pu être établie car l'ordinateur cible l'a expressément refusée."},
+        {WSAEHOSTUNREACH, u"Une opération de socket a été tentée vers un hôte impossible à atteindre."},
+        {WSAHOST_NOT_FOUND, u"Hôte inconnu."},
+    };
+    return textes;
+}
+
+std::u16string Latin1OuUtf8(const char* s) {
+    // strerror texts are ASCII in the C locale; keep any other byte as is.
+    std::u16string r;
+    for (; *s; ++s) r.push_back(static_cast<char16_t>(static_cast<unsigned char>(*s)));
+    return r;
+}
+
+}  // namespace
+
+CodeErreur DerniereErreur() { return tDerniereErreur; }
+void DefinirDerniereErreur(CodeErreur ACode) { tDerniereErreur = ACode; }
+
+CodeErreur CodeDepuisErrno(int e) {
+    switch (e) {
+        case 0: return ERROR_SUCCESS;
+        case ENOENT: return ERROR_FILE_NOT_FOUND;
+        case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+        case EMFILE:
+        case ENFILE: return ERROR_TOO_MANY_OPEN_FILES;
+        case EACCES:
+        case EPERM:
+        case EROFS: return ERROR_ACCESS_DENIED;
+        case EBADF: return ERROR_INVALID_HANDLE;
+        case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
+        case EEXIST: return ERROR_ALREADY_EXISTS;
+        case EINVAL: return ERROR_INVALID_PARAMETER;
+        case EPIPE: return ERROR_BROKEN_PIPE;
+        case ENOSPC: return ERROR_DISK_FULL;
+        case ENOTEMPTY: return ERROR_DIR_NOT_EMPTY;
+        case EBUSY: return ERROR_BUSY;
+        case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
+        case EISDIR: return ERROR_ACCESS_DENIED;
+        case ETIMEDOUT: return ERROR_TIMEOUT;
+        case ECANCELED: return ERROR_OPERATION_ABORTED;
+        case EOPNOTSUPP: return ERROR_NOT_SUPPORTED;
+        case ECONNREFUSED: return ERROR_CONNECTION_REFUSED;
+        case ECONNABORTED: return ERROR_CONNECTION_ABORTED;
+        case ENOTCONN: return ERROR_PIPE_NOT_CONNECTED;
+        case ECONNRESET: return ERROR_BROKEN_PIPE;
+        case EIO: return ERROR_READ_FAULT;
+        default: return kBitErrnoSansEquivalent | static_cast<CodeErreur>(e);
+    }
+}
+
+CodeErreur CodeSocketDepuisErrno(int e) {
+    switch (e) {
+        case 0: return ERROR_SUCCESS;
+        case EINTR: return WSAEINTR;
+        case EACCES:
+        case EPERM: return WSAEACCES;
+        case EFAULT: return WSAEFAULT;
+        case EINVAL: return WSAEINVAL;
+        case EMFILE:
+        case ENFILE: return WSAEMFILE;
+        case EAGAIN: return WSAEWOULDBLOCK;
+        case EINPROGRESS: return WSAEINPROGRESS;
+        case EALREADY: return WSAEALREADY;
+        case ENOTSOCK:
+        case EBADF: return WSAENOTSOCK;
+        case EMSGSIZE: return WSAEMSGSIZE;
+        case EADDRINUSE: return WSAEADDRINUSE;
+        case EADDRNOTAVAIL: return WSAEADDRNOTAVAIL;
+        case ENETDOWN: return WSAENETDOWN;
+        case ENETUNREACH: return WSAENETUNREACH;
+        case ECONNABORTED: return WSAECONNABORTED;
+        case ECONNRESET:
+        case EPIPE: return WSAECONNRESET;
+        case ENOBUFS:
+        case ENOMEM: return WSAENOBUFS;
+        case EISCONN: return WSAEISCONN;
+        case ENOTCONN: return WSAENOTCONN;
+        case ETIMEDOUT: return WSAETIMEDOUT;
+        case ECONNREFUSED: return WSAECONNREFUSED;
+        case EHOSTUNREACH: return WSAEHOSTUNREACH;
+        default: return CodeDepuisErrno(e);
+    }
+}
+
+CodeErreur NoterErrno(int AErrno) {
+    CodeErreur c = CodeDepuisErrno(AErrno);
+    DefinirDerniereErreur(c);
+    return c;
+}
+
+std::u16string TexteErreur(CodeErreur ACode) {
+    const auto& t = Textes();
+    if (auto it = t.find(ACode); it != t.end()) return it->second;
+    if ((ACode & 0xFFFF0000u) == kBitErrnoSansEquivalent) {
+        char tampon[256];
+        const char* s = strerror_r(static_cast<int>(ACode & 0xFFFF), tampon, sizeof tampon);
+        return Latin1OuUtf8(s) + u".";
+    }
+    return std::u16string();
+}
+
+}  // namespace vx::plateforme
