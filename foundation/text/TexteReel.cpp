@@ -69,21 +69,51 @@ String GrouperMilliers(const String& entier, Char separateur) {
     return r;
 }
 
+// Fixed form: the value's 15 significant digits rounded half away from zero
+// at the asked decimal, as the run time does (2.25 -> "2.3" with one decimal).
 String Fixe(double v, int decimales, const TFormatSettings& p, bool milliers) {
     decimales = decimales < 0 ? 0 : (decimales > 18 ? 18 : decimales);
-    char tampon[400];
-    auto res = std::to_chars(tampon, tampon + sizeof tampon, std::fabs(v),
-                             std::chars_format::fixed, decimales);
-    std::string s(tampon, res.ptr);
-    auto point = s.find('.');
-    String entier = Ascii(s.substr(0, point));
+    Decimal d = Decomposer(v, 15);
+    std::string chiffres = d.Chiffres;
+    int exposant = d.Exposant;
+    const int garder = chiffres == "0" ? 0 : exposant + 1 + decimales;
+    if (garder < 0) {
+        chiffres = "0";
+        exposant = 0;
+    } else if (garder < static_cast<int>(chiffres.size())) {
+        bool arrondirHaut = chiffres[static_cast<std::size_t>(garder)] >= '5';
+        chiffres.resize(static_cast<std::size_t>(garder));
+        if (arrondirHaut) {
+            int i = garder - 1;
+            while (i >= 0 && chiffres[static_cast<std::size_t>(i)] == '9') chiffres[static_cast<std::size_t>(i--)] = '0';
+            if (i >= 0) ++chiffres[static_cast<std::size_t>(i)];
+            else {
+                chiffres.insert(chiffres.begin(), '1');
+                ++exposant;
+            }
+        }
+        if (chiffres.empty()) {
+            chiffres = "0";
+            exposant = 0;
+        }
+    }
+    // Integral digits, then decimals, from the digit string placed at 10^exposant.
+    auto chiffre = [&](int puissance) -> Char {
+        int i = exposant - puissance;
+        return i >= 0 && i < static_cast<int>(chiffres.size()) ? static_cast<Char>(chiffres[static_cast<std::size_t>(i)])
+                                                                : u'0';
+    };
+    String entier;
+    for (int puissance = exposant < 0 ? 0 : exposant; puissance >= 0; --puissance) entier.push_back(chiffre(puissance));
+    String decimal;
+    for (int puissance = -1; puissance >= -decimales; --puissance) decimal.push_back(chiffre(puissance));
     String r = milliers ? GrouperMilliers(entier, p.ThousandSeparator) : entier;
-    if (point != std::string::npos) {
+    if (decimales > 0) {
         r.push_back(p.DecimalSeparator);
-        r += Ascii(s.substr(point + 1));
+        r += decimal;
     }
     // No "-0.00": a value that rounds to zero loses its sign.
-    bool zero = s.find_first_not_of("0.") == std::string::npos;
+    bool zero = (entier + decimal).find_first_not_of(u'0') == String::npos;
     if (std::signbit(v) && !zero) r.insert(r.begin(), u'-');
     return r;
 }
