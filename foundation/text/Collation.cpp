@@ -1,0 +1,68 @@
+#include "foundation/text/Collation.h"
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "foundation/text/ParametresFormat.h"
+
+namespace vx {
+
+namespace {
+
+int Signe(int v) {
+    return (v > 0) - (v < 0);
+}
+
+int ComparerCodes(StringView a, StringView b) {
+    return Signe(a.compare(b));
+}
+
+std::unique_ptr<icu::Collator> CreerCollateur(const std::string& locale,
+                                              TOptionsComparaison options) {
+    UErrorCode err = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> c(
+        icu::Collator::createInstance(icu::Locale(locale.c_str()), err));
+    if (U_FAILURE(err) || !c) return nullptr;
+    using enum TOptionComparaison;
+    if (options.Contient(ocIgnorerNonEspacants)) {
+        c->setStrength(icu::Collator::PRIMARY);
+        if (!options.Contient(ocIgnorerCasse)) c->setAttribute(UCOL_CASE_LEVEL, UCOL_ON, err);
+    } else {
+        c->setStrength(options.Contient(ocIgnorerCasse) ? icu::Collator::SECONDARY
+                                                        : icu::Collator::TERTIARY);
+    }
+    return U_SUCCESS(err) ? std::move(c) : nullptr;
+}
+
+// One collator per locale and options, per thread: a collator is not shared
+// between threads. A null entry remembers that ICU had none.
+const icu::Collator* Collateur(const std::string& locale, TOptionsComparaison options) {
+    thread_local std::map<std::pair<std::string, std::uint64_t>, std::unique_ptr<icu::Collator>>
+        cache;
+    auto cle = std::make_pair(locale, options.Bits());
+    auto it = cache.find(cle);
+    if (it == cache.end())
+        it = cache.emplace(std::move(cle), CreerCollateur(locale, options)).first;
+    return it->second.get();
+}
+
+}  // namespace
+
+int ComparerSelonLocale(StringView A, StringView B, TOptionsComparaison AOptions) {
+    constexpr auto kMax = static_cast<std::size_t>(std::numeric_limits<int32_t>::max());
+    const icu::Collator* c = Collateur(ParametresFormat().Locale, AOptions);
+    if (!c || A.size() > kMax || B.size() > kMax) return ComparerCodes(A, B);
+    UErrorCode err = U_ZERO_ERROR;
+    UCollationResult r = c->compare(A.data(), static_cast<int32_t>(A.size()), B.data(),
+                                    static_cast<int32_t>(B.size()), err);
+    if (U_FAILURE(err)) return ComparerCodes(A, B);
+    return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+}
+
+}  // namespace vx
