@@ -229,7 +229,7 @@ TEST(Chaine, AppliquerFoldStringRefuseDesIndicateursIncoherents) {
             ADD_FAILURE() << "indicateurs acceptés : " << indicateurs.Bits();
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(),
-                      U8("Erreur interne (FoldString, 0x00000057) : Paramètre incorrect."));
+                      U8("Erreur interne (FoldString, 0x00000057) : Paramètre incorrect"));
         }
     }
 }

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "foundation/core/Exception.h"
+#include "foundation/errors/ExceptionSysteme.h"
 #include "foundation/text/ChainesBase.h"
-#include "platform/erreurs/ErreurSysteme.h"
 
 namespace vx::Chaine {
 
@@ -18,16 +18,6 @@ constexpr Char kIMajusculePointe = u'\u0130';
 
 bool EstSurrogatHaut(Char c) {
     return c >= 0xD800 && c <= 0xDBFF;
-}
-
-// The system-error exception of a failed platform call, with the calling
-// thread's last error: "Erreur interne (<call>, 0x<code>) : <system text>".
-// Kept here until the library's builder of system-error exceptions serves
-// this unit too.
-Exception ExceptionDerniereErreur(StringView AFonction) {
-    const plateforme::CodeErreur code = plateforme::DerniereErreur();
-    return Exception(String(u"Erreur interne (%2:s, 0x%0:.8x) : %1:s"),
-                     {code, plateforme::TexteErreur(code), AFonction});
 }
 
 String Extraire(String& ATexte, std::size_t APosition, std::size_t ALongueurSeparateur) {
@@ -150,7 +140,7 @@ void SupprimerCaracteres(String& ATexte, StringView ACaracteres) {
 String AppliquerFoldString(StringView ATexte, TIndicateursFoldString AIndicateurs) {
     if (ATexte.empty()) return String();
     String r;
-    if (!FoldString(ATexte, AIndicateurs, r)) throw ExceptionDerniereErreur(u"FoldString");
+    if (!FoldString(ATexte, AIndicateurs, r)) throw CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS, u"FoldString");
     return r;
 }
 
