@@ -1,0 +1,91 @@
+#include "foundation/streams/MemoryStream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace vx {
+
+namespace {
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+
+// A size the array can hold, or EStreamError.
+std::size_t TailleAdmise(std::int64_t ATaille, const Octets& AOctets) {
+    if (ATaille < 0 || static_cast<std::uint64_t>(ATaille) > AOctets.max_size())
+        throw EStreamError(Stream_RS_TailleIncorrecte_D, {ATaille});
+    return static_cast<std::size_t>(ATaille);
+}
+
+}  // namespace
+
+std::int64_t TMemoryStream::Read(void* ABuffer, std::int64_t ACompte) {
+    const auto taille = static_cast<std::int64_t>(FOctets.size());
+    if (ACompte <= 0 || FPosition >= taille) return 0;
+    const std::int64_t n = std::min(ACompte, taille - FPosition);
+    std::memcpy(ABuffer, FOctets.data() + FPosition, static_cast<std::size_t>(n));
+    FPosition += n;
+    return n;
+}
+
+std::int64_t TMemoryStream::Write(const void* ABuffer, std::int64_t ACompte) {
+    if (ACompte <= 0) return 0;
+    if (FPosition > kMax - ACompte) throw EWriteError(Stream_RS_ErreurEcriture);
+    const std::int64_t fin = FPosition + ACompte;
+    if (fin > static_cast<std::int64_t>(FOctets.size())) Agrandir(TailleAdmise(fin, FOctets));
+    std::memcpy(FOctets.data() + FPosition, ABuffer, static_cast<std::size_t>(ACompte));
+    FPosition = fin;
+    return ACompte;
+}
+
+std::int64_t TMemoryStream::Seek(std::int64_t ADeplacement, TSeekOrigin AOrigine) {
+    FPosition = CalculerPosition(FPosition, static_cast<std::int64_t>(FOctets.size()), ADeplacement,
+                                 AOrigine);
+    return FPosition;
+}
+
+void TMemoryStream::SetSize(std::int64_t ATaille) {
+    const std::size_t taille = TailleAdmise(ATaille, FOctets);
+    if (taille > FOctets.size())
+        Agrandir(taille);
+    else
+        FOctets.resize(taille);
+    FPosition = std::min(FPosition, ATaille);
+}
+
+void TMemoryStream::AjusterCapacite(std::int64_t ATailleMin) {
+    if (ATailleMin <= GetCapacite()) return;
+    FOctets.reserve(TailleAdmise(ATailleMin, FOctets));
+}
+
+void TMemoryStream::SetCapacite(std::int64_t ACapacite) {
+    const std::size_t capacite =
+        std::max(TailleAdmise(std::max<std::int64_t>(ACapacite, 0), FOctets), FOctets.size());
+    if (capacite > FOctets.capacity()) {
+        FOctets.reserve(capacite);
+    } else if (capacite < FOctets.capacity()) {
+        Octets nouveau;
+        nouveau.reserve(capacite);
+        nouveau.assign(FOctets.begin(), FOctets.end());
+        FOctets.swap(nouveau);
+    }
+}
+
+void TMemoryStream::Clear() {
+    Octets().swap(FOctets);
+    FPosition = 0;
+}
+
+void TMemoryStream::Agrandir(std::size_t ATaille) {
+    // Doubling keeps a long run of small writes linear; the new bytes
+    // (a gap before the position, or an extension by SetSize) are zeros.
+    if (ATaille > FOctets.capacity()) {
+        const std::size_t double_ = FOctets.capacity() > FOctets.max_size() / 2
+                                        ? FOctets.max_size()
+                                        : FOctets.capacity() * 2;
+        FOctets.reserve(std::max(ATaille, double_));
+    }
+    FOctets.resize(ATaille);
+}
+
+}  // namespace vx
