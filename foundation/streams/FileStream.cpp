@@ -10,10 +10,8 @@ namespace pf = plateforme;
 
 namespace {
 
-// The system's text for a code, or the code itself when the system has
-// none.
-// TODO: take the text from the system-error exception routines once the
-// foundation has them, so that file errors read like the other system errors.
+// The system's text for a code as a whole sentence (file messages end with
+// it), or the code itself when the system has no text.
 String TexteCode(pf::CodeErreur ACode) {
     String texte = pf::TexteErreur(ACode);
     if (!texte.empty()) return texte;
