@@ -192,6 +192,7 @@ std::uint32_t Node::GetMax() const {
 
 std::int32_t Node::GetItems(std::uint32_t* ADest, std::int32_t ARoom) const {
     std::int32_t copies = 0;
+    if (size == 0) return 0;
     for (const Node* feuille = FirstLeaf(); feuille; feuille = feuille->pRight) {
         // A leaf copies its keys only when they fit in the room left.
         if (feuille->keysCount > ARoom - copies) break;

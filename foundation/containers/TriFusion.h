@@ -2,7 +2,7 @@
 // TMergeSort<T>: a stable sort of a range of an array with the caller's
 // comparison (negative when the first element orders before the second).
 //
-// The algorithm is TimSort as published: natural runs (strictly descending
+// The algorithm is TimSort: natural runs (strictly descending
 // ones reversed), short runs extended by binary insertion to a minimum
 // length, a stack of runs merged so that each run stays longer than the two
 // above it together, and merges that switch to galloping while one side
