@@ -1,0 +1,120 @@
+#include "foundation/containers/JournalRollback.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace vx {
+
+bool TypeOpRollback::ReleaseBackup(const TMemFree& AMemFree) {
+    if (Count() < 0) return false;
+    void* sauvegarde = Sauvegarde();
+    if (AMemFree)
+        AMemFree(sauvegarde);
+    else
+        std::free(sauvegarde);
+    Ecrire<std::int32_t>(0, -1);
+    Ecrire<void*>(8, nullptr);
+    return true;
+}
+
+TJournalRollback::TJournalRollback(std::int32_t ATailleMaxAuxData)
+    : TAllocateurParBloc((ATailleMaxAuxData < 16 ? 16 : ATailleMaxAuxData) + sizeof(TypeOpRollback),
+                         3) {}
+
+TJournalRollback::~TJournalRollback() {
+    while (FTransactionCourante) TerminerTransaction();
+    // Committed transactions hand their backups over or release them, so
+    // none is left; should one be, it goes with its entry. The entries
+    // themselves go with the blocks.
+    for (TOpRollback op = FOp; op && FNbBackups > 0; op = op->Next)
+        if (op->Genre == opRestore) LibererSauvegarde(op);
+}
+
+void TJournalRollback::InitNewTrans() {
+    auto* transaction = new TTransaction;
+    transaction->Next = FTransactionCourante;
+    transaction->PrevOp = FOp;
+    FTransactionCourante = transaction;
+    ++FNbTrans;
+}
+
+TOpRollback TJournalRollback::ChainerOperation(TypeGenreRollback AGenre) {
+    auto* op = ::new (AllouerElement()) TypeOpRollback{AGenre, FOp};
+    FOp = op;
+    return op;
+}
+
+void TJournalRollback::AjouterSauvegarde(std::int32_t ACount, void* ASauvegarde) {
+    TOpRollback op = ChainerOperation(opRestore);
+    op->Ecrire(0, ACount);
+    op->Ecrire(8, ASauvegarde);
+    FTransactionCourante->FullBackup = op;
+    ++FNbBackups;
+}
+
+void TJournalRollback::LibererSauvegarde(TOpRollback AOp) {
+    if (AOp->ReleaseBackup(FBackupMemFree)) --FNbBackups;
+}
+
+void TJournalRollback::AbandonnerApresSauvegarde() {
+    if (!FTransactionCourante || !FTransactionCourante->FullBackup) return;
+    TOpRollback sauvegarde = FTransactionCourante->FullBackup;
+    while (FOp != sauvegarde) {
+        TOpRollback op = FOp;
+        FOp = op->Next;
+        ReleaseOp(op);
+    }
+}
+
+void TJournalRollback::TerminerTransaction() {
+    TTransaction* transaction = FTransactionCourante;
+    if (!transaction) return;
+    if (transaction->FullBackup) LibererSauvegarde(transaction->FullBackup);
+    FTransactionCourante = transaction->Next;
+    delete transaction;
+    --FNbTrans;
+}
+
+void TJournalRollback::ReleaseOp(TOpRollback AOp) {
+    // A backup that no transaction took over goes with its entry.
+    if (AOp->Genre == opRestore) LibererSauvegarde(AOp);
+    LibererElement(AOp);
+}
+
+void TJournalRollback::ValiderTransactionInterne() {
+    TTransaction* interne = FTransactionCourante;
+    if (!interne) return;
+    if (TOpRollback sauvegarde = interne->FullBackup) {
+        TTransaction* englobante = interne->Next;
+        if (englobante && !englobante->FullBackup)
+            englobante->FullBackup = sauvegarde;
+        else
+            LibererSauvegarde(sauvegarde);
+        interne->FullBackup = nullptr;
+    }
+    TerminerTransaction();
+}
+
+void TJournalRollback::DefaireTransaction(const std::function<void(TypeOpRollback&)>& AAnnuler) {
+    TTransaction* transaction = FTransactionCourante;
+    if (!transaction) return;
+    while (FOp != transaction->PrevOp) {
+        TOpRollback op = FOp;
+        if (op->Genre == opRestore) {
+            if (op->Count() >= 0) {
+                if (transaction->FullBackup == op) transaction->FullBackup = nullptr;
+                AAnnuler(*op);
+                // The owner took the storage over.
+                op->Ecrire<std::int32_t>(0, -1);
+                op->Ecrire<void*>(8, nullptr);
+                --FNbBackups;
+            }
+        } else {
+            AAnnuler(*op);
+        }
+        FOp = op->Next;
+        ReleaseOp(op);
+    }
+}
+
+}  // namespace vx
