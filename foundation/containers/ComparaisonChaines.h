@@ -15,7 +15,9 @@ using TFonctionComparaisonChaines = int (*)(StringView A, StringView B);
 
 // Compares by UTF-16 code units: the order in force until the text layer
 // installs its own.
-inline int ComparerChainesOrdinal(StringView A, StringView B) { return A.compare(B); }
+inline int ComparerChainesOrdinal(StringView A, StringView B) {
+    return A.compare(B);
+}
 
 namespace detail {
 inline constinit std::atomic<TFonctionComparaisonChaines> GComparaisonChaines{

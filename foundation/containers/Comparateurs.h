@@ -42,7 +42,7 @@ struct EstRefPtr<RefPtr<I>> : std::true_type {};
 // Values compared by their bytes: plain records without padding.
 template <class T>
 concept ComparableParOctets = std::is_class_v<T> && std::is_trivially_copyable_v<T> &&
-                              std::has_unique_object_representations_v<T>;
+    std::has_unique_object_representations_v<T>;
 }  // namespace detail
 
 // Numbers and enumerations by value; objects, classes and interfaces by

@@ -34,12 +34,12 @@ VX_RESOURCESTRING(Liste_RS_ErreurInitialisation, u"Initialisation manquante");
 VX_RESOURCESTRING(Liste_RS_ErreurNonReaffectable, u"Réaffectation double non autorisée");
 
 // Raisers kept out of line, so that the containers' fast paths stay small.
-[[noreturn]] void LeverErreurEtendue();              // ERangeError
-[[noreturn]] void LeverArgumentNonValide();          // EArgumentException
-[[noreturn]] void LeverArgumentHorsLimites();        // EArgumentOutOfRangeException
-[[noreturn]] void LeverDoublonsNonAutorises();       // EListError
-[[noreturn]] void LeverErreurInitialisation();       // EListError
-[[noreturn]] void LeverErreurNonReaffectable();      // ENotSupportedException
-[[noreturn]] void LeverMemoireInsuffisante();        // std::bad_alloc
+[[noreturn]] void LeverErreurEtendue();          // ERangeError
+[[noreturn]] void LeverArgumentNonValide();      // EArgumentException
+[[noreturn]] void LeverArgumentHorsLimites();    // EArgumentOutOfRangeException
+[[noreturn]] void LeverDoublonsNonAutorises();   // EListError
+[[noreturn]] void LeverErreurInitialisation();   // EListError
+[[noreturn]] void LeverErreurNonReaffectable();  // ENotSupportedException
+[[noreturn]] void LeverMemoireInsuffisante();    // std::bad_alloc
 
 }  // namespace vx

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -189,9 +190,11 @@ private:
             std::memcpy(static_cast<void*>(dst), static_cast<const void*>(src),
                         static_cast<std::size_t>(AGarder) * sizeof(T));
         } else if (!EstPartage()) {
-            for (std::int32_t i = 0; i < AGarder; ++i) ADest.Placer(i, std::move(src[i]));
+            std::uninitialized_move_n(src, AGarder, dst);
+            ADest.FBloc->Taille = AGarder;
         } else {
-            for (std::int32_t i = 0; i < AGarder; ++i) ADest.Placer(i, src[i]);
+            std::uninitialized_copy_n(src, AGarder, dst);
+            ADest.FBloc->Taille = AGarder;
         }
     }
 

@@ -1,10 +1,9 @@
-#include "foundation/containers/Comparateurs.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "foundation/containers/Comparateurs.h"
 #include "foundation/containers/TriRapide.h"
 #include "foundation/core/Guid.h"
 

@@ -1,11 +1,10 @@
-#include "foundation/containers/HashMap.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/containers/HashMap.h"
 #include "foundation/text/Utf.h"
 
 namespace vx {
@@ -42,7 +41,7 @@ TEST(THashMap, TableStartsAtFourSlotsAndDoublesAtThreeQuarters) {
     struct Etape {
         int Count, Slots, Seuil;
     };
-    const Etape etapes[] = {{1, 4, 3}, {2, 4, 3}, {3, 4, 3}, {4, 8, 6},
+    const Etape etapes[] = {{1, 4, 3}, {2, 4, 3},   {3, 4, 3},   {4, 8, 6},
                             {6, 8, 6}, {7, 16, 12}, {13, 32, 24}};
     int n = 0;
     for (const Etape& e : etapes) {

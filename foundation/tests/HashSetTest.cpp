@@ -1,10 +1,9 @@
-#include "foundation/containers/HashSet.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "foundation/containers/HashSet.h"
 #include "foundation/core/Guid.h"
 
 namespace vx {
@@ -26,7 +25,8 @@ TEST(THashSet, CreateSizesTheTableOnceAndSkipsDuplicates) {
     const std::pair<int, int> cas[] = {{0, 0}, {1, 4}, {3, 4}, {4, 8}, {10, 16}, {1000, 2048}};
     for (auto [n, cases] : cas) {
         std::vector<std::uint32_t> v(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) v[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i * 7);
+        for (int i = 0; i < n; ++i)
+            v[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i * 7);
         const THashSet<std::uint32_t> t(v);
         EXPECT_EQ(t.Capacite(), cases) << n;
         EXPECT_EQ(t.Count(), n);

@@ -1,5 +1,3 @@
-#include "foundation/containers/TypeEnsemble.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "foundation/containers/ComparaisonChaines.h"
+#include "foundation/containers/TypeEnsemble.h"
 #include "foundation/core/Guid.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/Utf.h"
@@ -16,7 +15,9 @@ namespace {
 
 using Ensemble = TypeEnsemble<int>;
 
-std::vector<int> Contenu(const Ensemble& E) { return E.Items(); }
+std::vector<int> Contenu(const Ensemble& E) {
+    return E.Items();
+}
 
 // Values with duplicates, in no order.
 std::vector<int> Melange(int ANombre, int AModulo) {
@@ -85,7 +86,7 @@ TEST(TypeEnsemble, FindPosGivesTheIndexOrTheInsertionPoint) {
         bool Trouve;
         int Position;
     };
-    const Cas cas[] = {{5, false, 2}, {7, true, 2}, {1, true, 0},
+    const Cas cas[] = {{5, false, 2}, {7, true, 2},  {1, true, 0},
                        {0, false, 0}, {2, false, 1}, {8, false, 3}};
     for (const Cas& c : cas) {
         std::int32_t pos = -99;
@@ -130,7 +131,9 @@ TEST(TypeEnsemble, CopiesStayIndependentUnderEveryWrite) {
         [](Ensemble& e) { e.Add(0); },
         [](Ensemble& e) { e.Remove(2); },
         [](Ensemble& e) { (void)e.Delete(-1); },
-        [](Ensemble& e) { e.Add(Ensemble{4, 5}); },
+        [](Ensemble& e) {
+            e.Add(Ensemble{4, 5});
+        },
         [](Ensemble& e) { e.Remove(Ensemble{1}); },
         [](Ensemble& e) { e.Clear(); },
         [](Ensemble& e) { e.Assign({9}); },
@@ -253,10 +256,12 @@ TEST(TypeEnsemble, TheComparerIsReassignedOnceOnly) {
     });
     TypeEnsemble<Couleur> e{Couleur::Vert, Couleur::Rouge, Couleur::Bleu, Couleur::Vert};
     EXPECT_EQ(e.Items(), (std::vector<Couleur>{Couleur::Bleu, Couleur::Vert, Couleur::Rouge}));
-    EXPECT_THROW(TypeEnsemble<Couleur>::ReassignComparator(TComparerObjetsParRefs<Couleur>::Default()),
-                 ENotSupportedException);
-    EXPECT_THROW(TypeEnsemble<String>::ReassignComparator(TComparerObjetsParRefs<String>::Default()),
-                 ENotSupportedException);
+    EXPECT_THROW(
+        TypeEnsemble<Couleur>::ReassignComparator(TComparerObjetsParRefs<Couleur>::Default()),
+        ENotSupportedException);
+    EXPECT_THROW(
+        TypeEnsemble<String>::ReassignComparator(TComparerObjetsParRefs<String>::Default()),
+        ENotSupportedException);
 }
 
 int ComparerSansCasse(StringView a, StringView b) {

@@ -1,11 +1,10 @@
-#include "foundation/containers/TypeListe.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "foundation/containers/ComparaisonChaines.h"
+#include "foundation/containers/TypeListe.h"
 #include "foundation/text/Utf.h"
 
 namespace vx {
@@ -45,7 +44,7 @@ TEST(TypeListe, CapacityGrowsByHalfFromEight) {
 }
 
 TEST(TypeListe, NextCapacityRule) {
-    const std::pair<int, int> cas[] = {{0, 8}, {1, 8}, {7, 8}, {8, 12}, {12, 18},
+    const std::pair<int, int> cas[] = {{0, 8},   {1, 8},   {7, 8},   {8, 12}, {12, 18},
                                        {18, 27}, {27, 40}, {40, 60}, {60, 90}};
     for (auto [n, attendu] : cas) EXPECT_EQ(CapaciteSuivante(n), attendu) << n;
 }
@@ -185,8 +184,8 @@ TEST(TypeListe, CopiesOfTextsStayIndependent) {
     b.SetValue(0, u"premier élément assez long pour être alloué");
     b.Append(u"trois");
     EXPECT_EQ(a.Items(), (std::vector<String>{u"un", u"deux"}));
-    EXPECT_EQ(b.Items(),
-              (std::vector<String>{u"premier élément assez long pour être alloué", u"deux", u"trois"}));
+    EXPECT_EQ(b.Items(), (std::vector<String>{u"premier élément assez long pour être alloué",
+                                              u"deux", u"trois"}));
 }
 
 TEST(TypeListe, ItemsByRefTrimsAndSharesTheStorage) {
@@ -265,9 +264,8 @@ TEST(TypeListe, InsertPlacesBeforeThePosition) {
         bool Desordre;
     };
     const Cas cas[] = {
-        {0, {15, 10, 20, 30}, true},  {1, {10, 15, 20, 30}, false},
-        {3, {10, 20, 30, 15}, true},  {-1, {10, 20, 15, 30}, true},
-        {-3, {15, 10, 20, 30}, true},
+        {0, {15, 10, 20, 30}, true},  {1, {10, 15, 20, 30}, false}, {3, {10, 20, 30, 15}, true},
+        {-1, {10, 20, 15, 30}, true}, {-3, {15, 10, 20, 30}, true},
     };
     for (const Cas& c : cas) {
         TypeListe<int> l{10, 20, 30};
@@ -319,8 +317,8 @@ TEST(TypeListe, DeleteRangeCountsAnEndOfZeroAsTheEnd) {
         std::vector<int> Attendu;
     };
     const Cas cas[] = {
-        {1, 3, {0, 3, 4, 5}}, {2, 0, {0, 1}},     {-2, 0, {0, 1, 2, 3}},
-        {0, -1, {5}},         {3, 3, {0, 1, 2, 3, 4, 5}},
+        {1, 3, {0, 3, 4, 5}},       {2, 0, {0, 1}}, {-2, 0, {0, 1, 2, 3}}, {0, -1, {5}},
+        {3, 3, {0, 1, 2, 3, 4, 5}},
     };
     for (const Cas& c : cas) {
         TypeListe<int> l{0, 1, 2, 3, 4, 5};
@@ -444,13 +442,15 @@ TEST(TypeListe, TheComparerIsReassignedOnceOnly) {
     });
     TypeListe<Priorite> m{Priorite::Basse, Priorite::Haute, Priorite::Moyenne};
     m.SortInPlace();
-    EXPECT_EQ(m.Items(), (std::vector<Priorite>{Priorite::Haute, Priorite::Moyenne, Priorite::Basse}));
+    EXPECT_EQ(m.Items(),
+              (std::vector<Priorite>{Priorite::Haute, Priorite::Moyenne, Priorite::Basse}));
     EXPECT_FALSE(m.Unsorted());
 
-    EXPECT_EQ(MessageDe<ENotSupportedException>([] {
-                  TypeListe<Priorite>::ReassignComparator(TComparerObjetsParRefs<Priorite>::Default());
-              }),
-              "Réaffectation double non autorisée");
+    EXPECT_EQ(
+        MessageDe<ENotSupportedException>([] {
+            TypeListe<Priorite>::ReassignComparator(TComparerObjetsParRefs<Priorite>::Default());
+        }),
+        "Réaffectation double non autorisée");
     // The comparer of texts was already replaced at start-up by the
     // locale-aware comparison.
     EXPECT_THROW(TypeListe<String>::ReassignComparator(TComparerObjetsParRefs<String>::Default()),
