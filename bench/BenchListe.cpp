@@ -25,7 +25,8 @@ void AppendStd(benchmark::State& st) {
     const std::vector<T>& d = Distincts<T>();
     for (auto _ : st) {
         std::vector<T> v;
-        for (const T& x : d) v.push_back(x);
+        // Growth is part of what is measured: no reserve.
+        for (const T& x : d) v.push_back(x);  // NOLINT(performance-inefficient-vector-operation)
         benchmark::DoNotOptimize(v);
     }
     st.SetItemsProcessed(st.iterations() * static_cast<std::int64_t>(d.size()));
@@ -46,7 +47,7 @@ void LectureVx(benchmark::State& st) {
 
 template <class T>
 void LectureStd(benchmark::State& st) {
-    const std::vector<T> v = Distincts<T>();
+    const std::vector<T>& v = Distincts<T>();
     for (auto _ : st) {
         std::int64_t somme = 0;
         for (std::size_t i = 0; i < v.size(); ++i) somme += Lu(v[i]);

@@ -72,7 +72,7 @@ struct TComparaisonParDefaut {
             static_assert(std::three_way_comparable<T>,
                           "no default order for this type: specialise TComparaisonParDefaut");
             const auto r = A <=> B;
-            return (r > 0) - (r < 0);
+            return std::is_gt(r) - std::is_lt(r);
         }
     }
 };

@@ -114,9 +114,7 @@ public:
     template <class U>
     void Placer(std::int32_t I, U&& X) {
         T* e = Elements();
-        if constexpr (Trivial) {
-            e[I] = std::forward<U>(X);
-        } else if (I < FBloc->Taille) {
+        if (Trivial || I < FBloc->Taille) {
             e[I] = std::forward<U>(X);
         } else {
             ::new (static_cast<void*>(e + I)) T(std::forward<U>(X));

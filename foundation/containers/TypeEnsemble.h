@@ -137,7 +137,7 @@ public:
     }
 
     // Trims the capacity to the count and hands out the storage itself.
-    TTableauPartage<T> _ItemsByRef() {
+    TTableauPartage<T> _ItemsByRef() {  // NOLINT(bugprone-reserved-identifier)
         Shrink();
         return TTableauPartage<T>(FItems, FCount);
     }

@@ -136,7 +136,7 @@ public:
 
     // Trims the capacity to the count and hands out the storage itself,
     // shared with the list (the list's next write detaches from it).
-    TTableauPartage<T> _ItemsByRef() {
+    TTableauPartage<T> _ItemsByRef() {  // NOLINT(bugprone-reserved-identifier)
         Shrink();
         return TTableauPartage<T>(FItems, FCount);
     }
@@ -187,7 +187,8 @@ public:
     // Appends the elements of another list (the list itself included).
     void Append(const TypeListe& AAutre) {
         AAutre.VerifierInitialisation();
-        const TypeListe instantane = AAutre;  // keeps the elements while this list grows
+        // A second reference keeps the elements while this list grows.
+        const TypeListe instantane = AAutre;  // NOLINT(performance-unnecessary-copy-initialization)
         Append(instantane.Vue());
     }
 

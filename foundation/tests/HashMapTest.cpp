@@ -259,6 +259,8 @@ TEST(THashMap, AMapMovedFromIsUninitialised) {
     a.Add(1, 1);
     THashMap<int, int> b = std::move(a);
     EXPECT_EQ(b.GetValeurOuDefaut(1), 1);
+    // Used after the move on purpose: that use must raise.
+    // NOLINTNEXTLINE(bugprone-use-after-move)
     EXPECT_EQ(MessageDe<EListError>([&] { a.TryAdd(2, 2); }), "Initialisation manquante");
     EXPECT_THROW((void)a.ContainsKey(1), EListError);
     a.Clear();

@@ -85,6 +85,8 @@ TEST(THashSet, GuidsAndTexts) {
 TEST(THashSet, ASetMovedFromIsUninitialised) {
     THashSet<std::uint32_t> a{1};
     THashSet<std::uint32_t> b = std::move(a);
+    // Used after the move on purpose: that use must raise.
+    // NOLINTNEXTLINE(bugprone-use-after-move)
     EXPECT_THROW(a.Add(2), EListError);
     EXPECT_TRUE(b.Contains(1));
     EXPECT_EQ(THashSet<std::uint32_t>::CreateWithCapacity(9).Capacite(), 16);

@@ -230,6 +230,8 @@ TEST(TypeEnsemble, CapacityAndMovedFromSets) {
     EXPECT_EQ(std::vector<int>(t.begin(), t.end()), (std::vector<int>{1, 2}));
 
     Ensemble f = std::move(e);
+    // Used after the move on purpose: that use must raise.
+    // NOLINTNEXTLINE(bugprone-use-after-move)
     EXPECT_THROW(e.Add(1), EListError);
     EXPECT_THROW((void)e.Contains(1), EListError);
     e.Clear();

@@ -420,6 +420,8 @@ TEST(TypeListe, AListMovedFromIsUninitialised) {
     TypeListe<int> a{1, 2};
     TypeListe<int> b = std::move(a);
     EXPECT_EQ(Contenu(b), (std::vector<int>{1, 2}));
+    // Used after the move on purpose: that use must raise.
+    // NOLINTNEXTLINE(bugprone-use-after-move)
     EXPECT_EQ(MessageDe<EListError>([&] { a.Append(3); }), "Initialisation manquante");
     EXPECT_THROW((void)a.IndexOf(1), EListError);
     EXPECT_THROW((void)a.GetValue(0), EListError);
