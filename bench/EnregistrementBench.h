@@ -1,0 +1,21 @@
+#pragma once
+// Registration of the container benchmarks. Names read
+// "<operation>/<element type>/<implementation>": "vx" for ours, "std_..." for
+// the standard-library counterpart; the ratios printed at the end divide the
+// time of "vx" by that of each counterpart of the same operation and type.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace vx::bench {
+
+inline void Enregistrer(const std::string& ANom, void (*AFonction)(benchmark::State&)) {
+    benchmark::RegisterBenchmark(ANom.c_str(), AFonction)->Unit(benchmark::kMillisecond);
+}
+
+void EnregistrerBenchListe();
+void EnregistrerBenchEnsemble();
+void EnregistrerBenchHashMap();
+
+}  // namespace vx::bench
