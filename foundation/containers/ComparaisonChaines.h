@@ -1,35 +1,39 @@
 #pragma once
 // The order of texts in the lists and sorted sets: the user's locale,
-// case-sensitive. The text layer owns collation and installs its comparison
-// here at start-up; until it does (and in programs without it), texts
-// compare by UTF-16 code units.
+// case-sensitive (the collation of the process-wide format settings). Tests
+// and special programs may install another comparison.
 
 #include <atomic>
 
 #include "foundation/core/Types.h"
+#include "foundation/text/Collation.h"
 
 namespace vx {
 
 // Compares two texts: negative, 0 or positive.
 using TFonctionComparaisonChaines = int (*)(StringView A, StringView B);
 
-// Compares by UTF-16 code units: the order in force until the text layer
-// installs its own.
+// Compares by UTF-16 code units.
 inline int ComparerChainesOrdinal(StringView A, StringView B) {
     return A.compare(B);
 }
 
+// The user's locale, case-sensitive: the order in force by default.
+inline int ComparerChainesLocale(StringView A, StringView B) {
+    return ComparerSelonLocale(A, B);
+}
+
 namespace detail {
 inline constinit std::atomic<TFonctionComparaisonChaines> GComparaisonChaines{
-    &ComparerChainesOrdinal};
+    &ComparerChainesLocale};
 }
 
 // Installs the comparison of texts of every list and sorted set of String;
-// nullptr restores the order by code units. Meant for start-up, before any
+// nullptr restores the locale's order. Meant for start-up, before any
 // container of texts holds elements: sets already built keep the order they
 // were built in.
 inline void DefinirComparaisonChainesConteneurs(TFonctionComparaisonChaines AFonction) {
-    detail::GComparaisonChaines.store(AFonction ? AFonction : &ComparerChainesOrdinal,
+    detail::GComparaisonChaines.store(AFonction ? AFonction : &ComparerChainesLocale,
                                       std::memory_order_release);
 }
 

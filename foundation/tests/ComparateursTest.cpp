@@ -25,7 +25,7 @@ TEST(Comparateurs, DefaultOrderByKind) {
     EXPECT_EQ(Defaut(Niveau::Haut, Niveau::Bas), 1);
     int t[2];
     EXPECT_EQ(Defaut<int*>(&t[0], &t[1]), -1);  // objects by address
-    EXPECT_EQ(Defaut<String>(u"B", u"a"), -1);  // texts by code units
+    EXPECT_EQ(Defaut<String>(u"B", u"a"), -1);  // the factory's texts: by code units
     EXPECT_EQ(Defaut<String>(u"ab", u"a"), 1);
     EXPECT_EQ(Defaut(std::vector<unsigned>{1, 2}, std::vector<unsigned>{1, 3}), -1);
     TGUID a{}, b{};
@@ -56,7 +56,7 @@ TEST(Comparateurs, InstalledTextComparisonIsMappedToMinusOneZeroOne) {
     EXPECT_EQ(plusCourt, -1);
     EXPECT_EQ(plusLong, 1);
     EXPECT_EQ(egal, 0);
-    EXPECT_EQ(ComparerChainesConteneurs(u"zz", x), 1);  // code units again
+    EXPECT_EQ(ComparerChainesConteneurs(u"f", u"\u00E9"), 1);  // the locale's order again
 }
 
 TEST(TriRapide, SortsLikeStdSortAcrossSizes) {

@@ -281,8 +281,8 @@ TEST(TypeEnsemble, TextsFollowTheInstalledComparison) {
     EXPECT_FALSE(ajoute);
     EXPECT_EQ(e.Items(), (std::vector<String>{u"A", u"b", u"C"}));
 
-    TypeEnsemble<String> ordinal{u"b", u"A", u"a"};
-    EXPECT_EQ(ordinal.Items(), (std::vector<String>{u"A", u"a", u"b"}));
+    TypeEnsemble<String> locale{u"b", u"A", u"a", u"\u00E9", u"f"};
+    EXPECT_EQ(locale.Items(), (std::vector<String>{u"a", u"A", u"b", u"\u00E9", u"f"}));
 }
 
 }  // namespace

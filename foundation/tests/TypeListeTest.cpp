@@ -475,9 +475,9 @@ struct ComparaisonInstallee {
 };
 
 TEST(TypeListe, TextsFollowTheInstalledComparison) {
-    TypeListe<String> ordinal{u"b", u"B", u"a"};
-    ordinal.SortInPlace();
-    EXPECT_EQ(ordinal.Items(), (std::vector<String>{u"B", u"a", u"b"}));  // code units
+    TypeListe<String> locale{u"f", u"b", u"B", u"a", u"\u00E9"};
+    locale.SortInPlace();
+    EXPECT_EQ(locale.Items(), (std::vector<String>{u"a", u"b", u"B", u"\u00E9", u"f"}));
     {
         const ComparaisonInstallee installee(&ComparerSansCasse);
         TypeListe<String> l{u"b", u"C", u"a"};

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "foundation/containers/TypeEnsemble.h"
+#include "foundation/core/Exception.h"
 #include "foundation/values/Type_Note.h"
 
 namespace vx {
@@ -14,7 +16,7 @@ namespace {
 using namespace Type_Note;
 
 TypeNote DeMotif(std::uint64_t AMotif) {
-    return std::bit_cast<TypeNote>(AMotif);
+    return std::bit_cast<double>(AMotif);
 }
 std::uint64_t Motif(TypeNote ANote) {
     return std::bit_cast<std::uint64_t>(ANote);
@@ -127,6 +129,33 @@ TEST(Type_Note, LeComparateurRepondParSonInterface) {
     RefPtr<IComparerNote> i = Supports<IComparerNote>(objet.get()->CommeInterface());
     ASSERT_TRUE(i);
     EXPECT_EQ(i->Compare(NoteSpeciale3, 20.0), 1);
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(Type_Note, EnsembleDeNotesEnOrdreDAffichage) {
+    using namespace Type_Note;
+    TypeEnsemble<TypeNote> notes{12.5, NoteSpeciale3, -1.0, NoteSpeciale1, 0.0};
+    std::vector<std::uint64_t> obtenu;
+    for (TypeNote n : notes.Items()) obtenu.push_back(std::bit_cast<std::uint64_t>(n));
+    // NoteSpeciale1 sorts as zero: equal to 0.0, so the set keeps the first met.
+    const std::vector<std::uint64_t> attendu = {std::bit_cast<std::uint64_t>(-1.0),
+                                                std::bit_cast<std::uint64_t>(12.5),
+                                                std::bit_cast<std::uint64_t>(NoteSpeciale3.Valeur)};
+    EXPECT_EQ(obtenu.size(), 4u);
+    EXPECT_EQ(obtenu[0], attendu[0]);
+    EXPECT_EQ(obtenu[2], attendu[1]);
+    EXPECT_EQ(obtenu[3], attendu[2]);
+    // Plain doubles keep their numeric order, apart from grades.
+    TypeEnsemble<double> reels{12.5, -1.0, 0.0};
+    EXPECT_EQ(reels.Items(), (std::vector<double>{-1.0, 0.0, 12.5}));
+    // The grades' comparer is already in place: it cannot be replaced again.
+    EXPECT_THROW(TypeEnsemble<TypeNote>::ReassignComparator(TComparerObjetsParRefs<TypeNote>::Default()),
+                 Exception);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr std::uint64_t kMoinsInfini = 0xFFF0000000000000;
 constexpr std::uint64_t kPlusInfini = 0x7FF0000000000000;
 
 std::uint64_t Motif(TypeNote n) {
-    return std::bit_cast<std::uint64_t>(n);
+    return std::bit_cast<std::uint64_t>(n.Valeur);
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ bool EstValeurNumerique(TypeNote ANote) {
 TypeNote ValeurPourTri(TypeNote ANote) {
     const std::uint64_t m = Motif(ANote);
     if (m == Motif(NoteSpeciale1) || m == Motif(NoteSpeciale2)) return -0.0;
-    if (m == Motif(NoteSpeciale3)) return std::numeric_limits<TypeNote>::infinity();
+    if (m == Motif(NoteSpeciale3)) return std::numeric_limits<double>::infinity();
     return ANote;
 }
 

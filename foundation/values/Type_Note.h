@@ -16,20 +16,26 @@
 #include <bit>
 #include <cstdint>
 
+#include "foundation/containers/Comparateurs.h"
 #include "foundation/objects/ObjetInterfacable.h"
 
 namespace vx {
 
-using TypeNote = double;
+// A grade: a double of its own type, so that sorted sets of grades keep
+// their own order (the display order) apart from sets of plain doubles.
+struct TypeNote {
+    double Valeur = 0;
+
+    constexpr TypeNote() = default;
+    constexpr TypeNote(double AValeur) : Valeur(AValeur) {}
+    constexpr operator double() const { return Valeur; }
+};
 
 namespace Type_Note {
 
-inline constexpr TypeNote NoteSpeciale1 =
-    std::bit_cast<TypeNote>(std::uint64_t{0x7FF8000000000010});
-inline constexpr TypeNote NoteSpeciale2 =
-    std::bit_cast<TypeNote>(std::uint64_t{0x7FF8000000000011});
-inline constexpr TypeNote NoteSpeciale3 =
-    std::bit_cast<TypeNote>(std::uint64_t{0x7FF8000000000012});
+inline constexpr TypeNote NoteSpeciale1 = std::bit_cast<double>(std::uint64_t{0x7FF8000000000010});
+inline constexpr TypeNote NoteSpeciale2 = std::bit_cast<double>(std::uint64_t{0x7FF8000000000011});
+inline constexpr TypeNote NoteSpeciale3 = std::bit_cast<double>(std::uint64_t{0x7FF8000000000012});
 
 // 0..4, see above.
 int CategorieNote(TypeNote ANote);
@@ -60,6 +66,18 @@ public:
     // AResultat := -1, 0 or 1; True when it is not 0.
     static bool ComparerNotes(TypeNote A, TypeNote B, int& AResultat);
     int Compare(TypeNote A, TypeNote B) override;
+};
+
+// Lists and sorted sets of grades are in the display order from the start
+// (which counts as their comparer's one reassignment).
+template <>
+struct TComparaisonInitiale<TypeNote> {
+    static constexpr bool Reaffectee = true;
+    static int Comparer(const TypeNote& A, const TypeNote& B) {
+        int r;
+        TCompareTypeNote::ComparerNotes(A, B, r);
+        return r;
+    }
 };
 
 }  // namespace vx
