@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <ctime>
 #include <thread>
 
 #include "platform/environnement/Environnement.h"
@@ -23,11 +22,15 @@ TEST(Horloges, LeTickCountAvanceAvecLeTemps) {
 }
 
 TEST(Horloges, LHeureSystemeEstCelleDuMur) {
-    const std::int64_t avant = static_cast<std::int64_t>(std::time(nullptr)) * 1000;
+    using namespace std::chrono;
+    const auto maintenant = [] {
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    };
+    const std::int64_t avant = maintenant();
     const std::int64_t ms = HeureSystemeUnixMs();
-    const std::int64_t apres = static_cast<std::int64_t>(std::time(nullptr)) * 1000 + 1000;
+    const std::int64_t apres = maintenant();
     EXPECT_GE(ms, avant);
-    EXPECT_LT(ms, apres);
+    EXPECT_LE(ms, apres);
 }
 
 TEST(Environnement, DossierTemporaire) {
