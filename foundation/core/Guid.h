@@ -62,4 +62,8 @@ String GuidEnTexte(const TGUID& AGuid);
 // Reads the braced form, either case; False when the text is not a GUID.
 bool TryTexteEnGuid(StringView ATexte, TGUID& AGuid);
 
+// A new random GUID (version 4, from the system's random source). Raises
+// the system error when the random source fails.
+TGUID NouveauGuid();
+
 }  // namespace vx
