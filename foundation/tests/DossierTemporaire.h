@@ -3,28 +3,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
+#include <optional>
 
 #include "foundation/core/Types.h"
 #include "foundation/text/Utf.h"
+#include "testing/DossierTemporaire.h"
 
 namespace vx::test {
 
 class DossierTemporaire : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string modele = (std::filesystem::temp_directory_path() / "vx-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(modele.data()), nullptr);
-        FDossier = modele;
+        FTemporaire.emplace();
+        FDossier = FTemporaire->Chemin();
     }
-    void TearDown() override {
-        std::error_code e;
-        std::filesystem::remove_all(FDossier, e);
-    }
+    void TearDown() override { FTemporaire.reset(); }
 
     // The path of a file of the folder, as the system's text.
     String Chemin(const char* ANom) const { return Utf8VersUtf16((FDossier / ANom).string()); }
@@ -39,6 +35,7 @@ protected:
         return Octets(std::istreambuf_iterator<char>(f), {});
     }
 
+    std::optional<tests::TDossierTemporaire> FTemporaire;
     std::filesystem::path FDossier;
 };
 
