@@ -1,14 +1,43 @@
-# vx_subsystem(NAME <lib> SOURCES_DIR <dir> LINKS <libs...>)
-# One static library per subsystem folder, built from every .cpp below it
-# except its tests/ folder.
+# Generated declarations: every X.vxd becomes X.vxd.h and X.vxd.cpp under
+# ${VX_GENERE}, at the same relative path, included as "<dir>/X.vxd.h".
+set(VX_GENERE ${PROJECT_BINARY_DIR}/genere)
+set(VX_VXDECL ${PROJECT_SOURCE_DIR}/tools/vxdecl/vxdecl.py)
+
+# vx_declarations(<target> <files.vxd...>): generates the files' C++ and adds
+# the sources to the target.
+function(vx_declarations CIBLE)
+  foreach(_vxd ${ARGN})
+    file(RELATIVE_PATH _relatif ${PROJECT_SOURCE_DIR} ${_vxd})
+    set(_h ${VX_GENERE}/${_relatif}.h)
+    set(_cpp ${VX_GENERE}/${_relatif}.cpp)
+    add_custom_command(
+      OUTPUT ${_h} ${_cpp}
+      COMMAND Python3::Interpreter ${VX_VXDECL} ${_vxd} ${_h} ${_cpp} --inclusion ${_relatif}.h
+      DEPENDS ${_vxd} ${VX_VXDECL}
+      COMMENT "Declarations ${_relatif}"
+      VERBATIM)
+    target_sources(${CIBLE} PRIVATE ${_cpp} ${_h})
+  endforeach()
+  target_include_directories(${CIBLE} PUBLIC ${VX_GENERE})
+endfunction()
+
+# vx_subsystem(NAME <lib> LINKS <libs...>)
+# One static library per subsystem folder, built from every .cpp and .vxd
+# below it except its tests/ folder.
 function(vx_subsystem)
   cmake_parse_arguments(ARG "" "NAME" "LINKS" ${ARGN})
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER _sources EXCLUDE REGEX "/tests/")
+  file(GLOB_RECURSE _declarations CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.vxd)
+  list(FILTER _declarations EXCLUDE REGEX "/tests/")
   add_library(${ARG_NAME} STATIC ${_sources})
-  target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR} ${VX_GENERE})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LINKS})
+  if(_declarations)
+    vx_declarations(${ARG_NAME} ${_declarations})
+  endif()
 endfunction()
 
 # vx_tests(NAME <exe> LINKS <libs...> LABELS <labels...>)
@@ -22,6 +51,11 @@ function(vx_tests)
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   add_executable(${ARG_NAME} ${_sources})
+  file(GLOB_RECURSE _declarations CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.vxd)
+  if(_declarations)
+    vx_declarations(${ARG_NAME} ${_declarations})
+  endif()
   if(ARG_NAME STREQUAL "platform_tests")
     set(_main GTest::gtest_main)
   else()

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Golden-output and error tests of the declarations generator.
+
+Run with --mettre-a-jour to rewrite the golden files after an intended
+change of the generated code (then review the difference)."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+GENERATEUR = os.path.join(ICI, "..", "vxdecl.py")
+INCLUSION = "tools/vxdecl/tests/Exemple.vxd.h"
+
+
+def generer(texte_ou_chemin, dossier):
+    if os.path.exists(texte_ou_chemin):
+        entree = texte_ou_chemin
+    else:
+        entree = os.path.join(dossier, "Essai.vxd")
+        with open(entree, "w", encoding="utf-8") as f:
+            f.write(texte_ou_chemin)
+    h, cpp = os.path.join(dossier, "x.h"), os.path.join(dossier, "x.cpp")
+    r = subprocess.run([sys.executable, GENERATEUR, entree, h, cpp, "--inclusion", INCLUSION],
+                       capture_output=True, text=True)
+    return r, h, cpp
+
+
+class SortiesAttendues(unittest.TestCase):
+    def test_exemple(self):
+        with tempfile.TemporaryDirectory() as d:
+            r, h, cpp = generer(os.path.join(ICI, "Exemple.vxd"), d)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            for produit, attendu in ((h, "Exemple.vxd.h.attendu"), (cpp, "Exemple.vxd.cpp.attendu")):
+                with open(produit, encoding="utf-8") as f:
+                    obtenu = f.read()
+                chemin = os.path.join(ICI, attendu)
+                if MISE_A_JOUR:
+                    with open(chemin, "w", encoding="utf-8") as f:
+                        f.write(obtenu)
+                with open(chemin, encoding="utf-8") as f:
+                    self.assertEqual(obtenu, f.read(), attendu)
+
+
+class Erreurs(unittest.TestCase):
+    CAS = [
+        ("type T = record A: Inconnu; end;", "type inconnu : Inconnu"),
+        ("type T = (a, b); T = (c);", "déclaré deux fois"),
+        ("type I = interface(IInterface) ['{1234}'] end;", "GUID mal formé"),
+        ("type E = set of 0..300;", "au plus 256 valeurs"),
+        ("type T = record A: Integer end;", "« ; » attendu"),
+        ("type T = record A: array[string] of Integer; end;", "ne peut servir d'index"),
+        ("type T = #;", "caractère inattendu"),
+    ]
+
+    def test_messages(self):
+        for texte, message in self.CAS:
+            with self.subTest(texte=texte), tempfile.TemporaryDirectory() as d:
+                r, h, _ = generer(texte, d)
+                self.assertEqual(r.returncode, 1)
+                self.assertIn(message, r.stderr)
+                self.assertIn("Essai.vxd:1:", r.stderr)
+                self.assertFalse(os.path.exists(h))
+
+
+if __name__ == "__main__":
+    MISE_A_JOUR = "--mettre-a-jour" in sys.argv
+    if MISE_A_JOUR:
+        sys.argv.remove("--mettre-a-jour")
+    unittest.main()

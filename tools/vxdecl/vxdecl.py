@@ -1,0 +1,630 @@
+#!/usr/bin/env python3
+"""Generator of the type declarations.
+
+Reads a declaration file (*.vxd) written in a small Pascal-like language and
+writes a C++ header and source: the C++ declarations of the types, and their
+run-time descriptions (DescriptionType<T> and TypeInfo_<Nom>()).
+
+Grammar (comments: // to the end of the line, or (* ... *)):
+
+  fichier      = { inclure } "type" { declaration } ;
+  inclure      = "inclure" CHAINE ";" ;                 header included by the output
+  declaration  = [ attributs ] NOM "=" definition ";" ;
+  attributs    = "[" attribut { "," attribut } "]" ;
+  attribut     = NOM [ "(" texte jusqu'à la parenthèse fermante ")" ] ;
+  definition   = enumeration | ensemble | plage | tableau | enregistrement | interface ;
+  enumeration  = "(" NOM { "," NOM } ")" ;
+  ensemble     = "set" "of" ( NOM | plage ) ;
+  plage        = ENTIER ".." ENTIER ;
+  tableau      = "array" [ "[" ( NOM | plage ) "]" ] "of" type ;
+  enregistrement = "record" { [ attributs ] NOM { "," NOM } ":" type ";" } "end" ;
+  interface    = "interface" "(" NOM ")" "[" CHAINE "]" { methode } "end" ;
+  methode      = ( "procedure" NOM [ parametres ] | "function" NOM [ parametres ] ":" type ) ";" ;
+  parametres   = "(" [ parametre { ";" parametre } ] ")" ;
+  parametre    = [ "const" | "var" | "out" ] NOM { "," NOM } ":" [ "array" "of" ] type ;
+  type         = NOM | "array" "of" type | "array" "[" ( NOM | plage ) "]" "of" type ;
+
+Names of base types: Boolean ShortInt Byte SmallInt Word Integer Cardinal
+Int64 UInt64 Single Double TDateTime Char AnsiChar string TGUID TBytes.
+An attribute is written in C++ as std::make_shared<const Nom>(arguments),
+its text arguments ('...') becoming u"..." literals.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+BASES = {
+    # name: (C++ type, description function, passed by const reference)
+    "boolean": ("bool", "TypeInfoBoolean()", False),
+    "shortint": ("std::int8_t", "TypeInfoShortInt()", False),
+    "byte": ("std::uint8_t", "TypeInfoByte()", False),
+    "smallint": ("std::int16_t", "TypeInfoSmallInt()", False),
+    "word": ("std::uint16_t", "TypeInfoWord()", False),
+    "integer": ("std::int32_t", "TypeInfoInteger()", False),
+    "longint": ("std::int32_t", "TypeInfoInteger()", False),
+    "cardinal": ("std::uint32_t", "TypeInfoCardinal()", False),
+    "longword": ("std::uint32_t", "TypeInfoCardinal()", False),
+    "int64": ("std::int64_t", "TypeInfoInt64()", False),
+    "uint64": ("std::uint64_t", "TypeInfoUInt64()", False),
+    "single": ("float", "TypeInfoSingle()", False),
+    "double": ("double", "TypeInfoDouble()", False),
+    "tdatetime": ("TDateTime", "TypeInfoTDateTime()", False),
+    "char": ("Char", "TypeInfoChar()", False),
+    "ansichar": ("std::uint8_t", "TypeInfoAnsiChar()", False),
+    "string": ("String", "TypeInfoString()", True),
+    "tguid": ("TGUID", "TypeInfoTGUID()", True),
+    "tbytes": ("Octets", "TypeInfoTBytes()", True),
+}
+
+
+class ErreurDeclaration(Exception):
+    pass
+
+
+# --- Lexer ---------------------------------------------------------------------
+
+JETON = re.compile(r"""
+    (?P<blanc>\s+)
+  | (?P<commentaire>//[^\n]*|\(\*.*?\*\))
+  | (?P<chaine>'(?:[^']|'')*')
+  | (?P<plage>\.\.)
+  | (?P<entier>-?\d+)
+  | (?P<nom>[A-Za-z_][A-Za-z0-9_]*)
+  | (?P<ponct>[=;:,()\[\].])
+""", re.VERBOSE | re.DOTALL)
+
+
+def jetons(texte, fichier):
+    pos, ligne = 0, 1
+    while pos < len(texte):
+        m = JETON.match(texte, pos)
+        if not m:
+            raise ErreurDeclaration(f"{fichier}:{ligne}: caractère inattendu {texte[pos]!r}")
+        genre = m.lastgroup
+        valeur = m.group(genre)
+        if genre not in ("blanc", "commentaire"):
+            yield (genre, valeur, ligne)
+        ligne += valeur.count("\n")
+        pos = m.end()
+    yield ("fin", "", ligne)
+
+
+class Lecteur:
+    def __init__(self, texte, fichier):
+        self.fichier = fichier
+        self.j = list(jetons(texte, fichier))
+        self.i = 0
+
+    def courant(self):
+        return self.j[self.i]
+
+    def erreur(self, message):
+        raise ErreurDeclaration(f"{self.fichier}:{self.courant()[2]}: {message}")
+
+    def est(self, valeur):
+        g, v, _ = self.courant()
+        return g != "chaine" and v.lower() == valeur.lower()
+
+    def prendre(self, valeur=None, genre=None):
+        g, v, _ = self.courant()
+        if valeur is not None and not self.est(valeur):
+            self.erreur(f"« {valeur} » attendu, « {v} » trouvé")
+        if genre is not None and g != genre:
+            self.erreur(f"{genre} attendu, « {v} » trouvé")
+        self.i += 1
+        return v
+
+    def si(self, valeur):
+        if self.est(valeur):
+            self.i += 1
+            return True
+        return False
+
+    def nom(self):
+        return self.prendre(genre="nom")
+
+
+# --- Model ---------------------------------------------------------------------
+
+class Type:
+    """A type expression: a name, an anonymous array or a subrange."""
+
+    def __init__(self, genre, nom=None, element=None, index=None, mini=None, maxi=None):
+        self.genre = genre  # "nom", "dyn", "fixe", "plage"
+        self.nom = nom
+        self.element = element
+        self.index = index
+        self.mini = mini
+        self.maxi = maxi
+
+
+class Declaration:
+    def __init__(self, nom, genre, ligne):
+        self.nom = nom
+        self.genre = genre
+        self.ligne = ligne
+        self.attributs = []
+        self.valeurs = []       # enumeration
+        self.element = None     # set, array: Type
+        self.index = None       # fixed array: Type
+        self.champs = []        # record: (nom, Type, attributs)
+        self.parent = None      # interface
+        self.guid = None
+        self.methodes = []      # (nom, [(nom, mode, ouvert, Type)], Type or None)
+
+
+def lire_attributs(l):
+    attributs = []
+    if not l.si("["):
+        return attributs
+    while True:
+        nom = l.nom()
+        args = ""
+        if l.si("("):
+            profondeur, morceaux = 1, []
+            while True:
+                g, v, _ = l.courant()
+                if g == "fin":
+                    l.erreur("attribut non terminé")
+                if v == "(":
+                    profondeur += 1
+                elif v == ")":
+                    profondeur -= 1
+                    if profondeur == 0:
+                        l.prendre()
+                        break
+                morceaux.append(cpp_argument(g, v))
+                l.prendre()
+            args = " ".join(morceaux).replace(" , ", ", ")
+        attributs.append((nom, args))
+        if not l.si(","):
+            break
+    l.prendre("]")
+    return attributs
+
+
+def cpp_argument(genre, valeur):
+    if genre == "chaine":
+        return 'u"' + valeur[1:-1].replace("''", "'").replace("\\", "\\\\").replace('"', '\\"') + '"'
+    return valeur
+
+
+def lire_index(l):
+    if l.courant()[0] == "entier":
+        mini = int(l.prendre())
+        l.prendre("..")
+        maxi = int(l.prendre(genre="entier"))
+        return Type("plage", mini=mini, maxi=maxi)
+    return Type("nom", nom=l.nom())
+
+
+def lire_type(l):
+    if l.si("array"):
+        index = None
+        if l.si("["):
+            index = lire_index(l)
+            l.prendre("]")
+        l.prendre("of")
+        element = lire_type(l)
+        return Type("fixe" if index else "dyn", element=element, index=index)
+    return Type("nom", nom=l.nom())
+
+
+def lire_parametres(l):
+    parametres = []
+    if not l.si("("):
+        return parametres
+    if l.si(")"):
+        return parametres
+    while True:
+        mode = "valeur"
+        for m in ("const", "var", "out"):
+            if l.si(m):
+                mode = m
+        noms = [l.nom()]
+        while l.si(","):
+            noms.append(l.nom())
+        l.prendre(":")
+        ouvert = False
+        if l.est("array") and l.j[l.i + 1][1].lower() == "of":
+            l.prendre("array")
+            l.prendre("of")
+            ouvert = True
+        t = lire_type(l)
+        for n in noms:
+            parametres.append((n, mode, ouvert, t))
+        if not l.si(";"):
+            break
+    l.prendre(")")
+    return parametres
+
+
+def lire_definition(l, d):
+    if l.si("("):
+        d.genre = "enumeration"
+        d.valeurs.append(l.nom())
+        while l.si(","):
+            d.valeurs.append(l.nom())
+        l.prendre(")")
+    elif l.si("set"):
+        l.prendre("of")
+        d.genre = "ensemble"
+        d.element = lire_index(l)
+    elif l.si("record"):
+        d.genre = "enregistrement"
+        while not l.si("end"):
+            attributs = lire_attributs(l)
+            noms = [l.nom()]
+            while l.si(","):
+                noms.append(l.nom())
+            l.prendre(":")
+            t = lire_type(l)
+            l.prendre(";")
+            for n in noms:
+                d.champs.append((n, t, attributs))
+    elif l.si("interface"):
+        d.genre = "interface"
+        l.prendre("(")
+        d.parent = l.nom()
+        l.prendre(")")
+        l.prendre("[")
+        guid = l.prendre(genre="chaine")[1:-1]
+        if not re.fullmatch(r"\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\}", guid):
+            l.erreur(f"GUID mal formé : {guid}")
+        d.guid = guid.upper()
+        l.prendre("]")
+        while not l.si("end"):
+            if l.si("procedure"):
+                nom = l.nom()
+                params = lire_parametres(l)
+                resultat = None
+            else:
+                l.prendre("function")
+                nom = l.nom()
+                params = lire_parametres(l)
+                l.prendre(":")
+                resultat = lire_type(l)
+            l.prendre(";")
+            d.methodes.append((nom, params, resultat))
+    elif l.courant()[0] == "entier":
+        d.genre = "plage"
+        d.element = lire_index(l)
+    elif l.est("array"):
+        t = lire_type(l)
+        d.genre = "tableau"
+        d.element = t.element
+        d.index = t.index
+    else:
+        l.erreur(f"définition de type attendue, « {l.courant()[1]} » trouvé")
+
+
+def lire(texte, fichier):
+    l = Lecteur(texte, fichier)
+    inclusions = []
+    while l.si("inclure"):
+        inclusions.append(l.prendre(genre="chaine")[1:-1])
+        l.prendre(";")
+    l.prendre("type")
+    declarations = []
+    while l.courant()[0] != "fin":
+        attributs = lire_attributs(l)
+        ligne = l.courant()[2]
+        d = Declaration(l.nom(), None, ligne)
+        d.attributs = attributs
+        l.prendre("=")
+        lire_definition(l, d)
+        l.prendre(";")
+        declarations.append(d)
+    return inclusions, declarations
+
+
+# --- Emitter -------------------------------------------------------------------
+
+class Generateur:
+    def __init__(self, inclusions, declarations, fichier, entete_relatif):
+        self.inclusions = inclusions
+        self.declarations = declarations
+        self.fichier = fichier
+        self.entete_relatif = entete_relatif
+        self.par_nom = {}
+        for d in declarations:
+            cle = d.nom.lower()
+            if cle in self.par_nom or cle in BASES:
+                raise ErreurDeclaration(f"{fichier}:{d.ligne}: type {d.nom} déclaré deux fois")
+            self.par_nom[cle] = d
+        self.anonymes = []  # (identifiant, code qui construit la description)
+        self.anonymes_par_nom = {}  # one description per anonymous type text
+
+    def erreur(self, d, message):
+        raise ErreurDeclaration(f"{self.fichier}:{d.ligne}: {message}")
+
+    def declaration(self, nom, d):
+        cle = nom.lower()
+        if cle not in self.par_nom:
+            self.erreur(d, f"type inconnu : {nom}")
+        return self.par_nom[cle]
+
+    # C++ type of a type expression.
+    def cpp(self, t, d):
+        if t.genre == "nom":
+            if t.nom.lower() in BASES:
+                return BASES[t.nom.lower()][0]
+            cible = self.declaration(t.nom, d)
+            if cible.genre == "plage":
+                return self.cpp_plage(cible.element)
+            return cible.nom
+        if t.genre == "dyn":
+            return f"std::vector<{self.cpp(t.element, d)}>"
+        if t.genre == "fixe":
+            return f"std::array<{self.cpp(t.element, d)}, {self.nombre_index(t.index, d)}>"
+        return self.cpp_plage(t)
+
+    def cpp_plage(self, p):
+        if p.mini >= 0 and p.maxi <= 255:
+            return "std::uint8_t"
+        if p.mini >= -128 and p.maxi <= 127:
+            return "std::int8_t"
+        if p.mini >= 0 and p.maxi <= 65535:
+            return "std::uint16_t"
+        if p.mini >= -32768 and p.maxi <= 32767:
+            return "std::int16_t"
+        return "std::int32_t"
+
+    def bornes(self, t, d):
+        """(mini, maxi, description of the ordinal type) of an index or set element."""
+        if t.genre == "plage":
+            return t.mini, t.maxi, self.description_plage(t)
+        if t.nom.lower() in BASES:
+            if t.nom.lower() == "boolean":
+                return 0, 1, "TypeInfoBoolean()"
+            if t.nom.lower() in ("byte", "ansichar"):
+                return 0, 255, BASES[t.nom.lower()][1]
+            self.erreur(d, f"{t.nom} ne peut servir d'index ni d'élément d'ensemble")
+        cible = self.declaration(t.nom, d)
+        if cible.genre == "enumeration":
+            return 0, len(cible.valeurs) - 1, f"TypeInfo_{cible.nom}()"
+        if cible.genre == "plage":
+            return cible.element.mini, cible.element.maxi, f"TypeInfo_{cible.nom}()"
+        self.erreur(d, f"{t.nom} n'est pas un type ordinal")
+
+    def nombre_index(self, index, d):
+        mini, maxi, _ = self.bornes(index, d)
+        return maxi - mini + 1
+
+    def type_parametre(self, t, mode, ouvert, d):
+        if ouvert:
+            return f"const std::vector<{self.cpp(t, d)}>&"
+        c = self.cpp(t, d)
+        if mode in ("var", "out"):
+            return f"{c}&"
+        if self.par_reference(t):
+            return f"const {c}&"
+        return c
+
+    def par_reference(self, t):
+        if t.genre in ("dyn", "fixe"):
+            return True
+        if t.genre == "plage":
+            return False
+        cle = t.nom.lower()
+        if cle in BASES:
+            return BASES[cle][2]
+        cible = self.par_nom[cle]
+        return cible.genre in ("enregistrement", "tableau", "ensemble")
+
+    # Description of a type expression: a C++ expression giving a PTypeInfo.
+    def description(self, t, d):
+        if t.genre == "nom":
+            if t.nom.lower() in BASES:
+                return BASES[t.nom.lower()][1]
+            return f"TypeInfo_{self.declaration(t.nom, d).nom}()"
+        return self.anonyme(t, d)
+
+    def description_plage(self, p):
+        return self.anonyme(p, None)
+
+    def anonyme(self, t, d):
+        cle = self.nom_type(t)
+        if cle in self.anonymes_par_nom:
+            return self.anonymes_par_nom[cle]
+        ident = f"gAnonyme{len(self.anonymes)}"
+        lignes = [f"const TTypeInfo* {ident}() {{", "    static const TTypeInfo t = [] {", "        TTypeInfo r;"]
+        if t.genre == "plage":
+            ot = {"std::uint8_t": "otUByte", "std::int8_t": "otSByte", "std::uint16_t": "otUWord",
+                  "std::int16_t": "otSWord", "std::int32_t": "otSLong"}[self.cpp_plage(t)]
+            lignes += ["        r.Kind = tkInteger;",
+                       f'        r.Nom = u"{t.mini}..{t.maxi}";',
+                       f"        r.OrdType = {ot};",
+                       f"        r.MinValue = {t.mini};",
+                       f"        r.MaxValue = {t.maxi};",
+                       f"        r.Taille = sizeof({self.cpp_plage(t)});"]
+        else:
+            lignes += self.lignes_tableau(t, d, cle)
+        lignes += ["        return r;", "    }();", "    return &t;", "}"]
+        self.anonymes.append((ident, lignes))
+        self.anonymes_par_nom[cle] = f"{ident}()"
+        return f"{ident}()"
+
+    def nom_type(self, t):
+        if t.genre == "nom":
+            return t.nom
+        if t.genre == "plage":
+            return f"{t.mini}..{t.maxi}"
+        if t.genre == "fixe":
+            return f"array[{self.nom_type(t.index)}] of {self.nom_type(t.element)}"
+        return f"array of {self.nom_type(t.element)}"
+
+    def lignes_tableau(self, t, d, nom):
+        c = self.cpp(t, d)
+        lignes = [f'        r.Nom = u"{nom}";',
+                  f"        r.Taille = sizeof({c});",
+                  f"        r.TypeElement = {self.description(t.element, d)};"]
+        if t.genre == "dyn":
+            lignes += ["        r.Kind = tkDynArray;",
+                       f"        r.OperationsTableau = OperationsTableauDe<{self.cpp(t.element, d)}>();",
+                       f"        r.Operations = OperationsValeurDe<{c}>();"]
+        else:
+            lignes += ["        r.Kind = tkArray;",
+                       f"        r.NombreElements = {self.nombre_index(t.index, d)};"]
+            if t.index.genre == "nom":
+                lignes.append(f"        r.TypeIndex = {self.bornes(t.index, d)[2]};")
+            lignes.append(f"        r.Operations = OperationsValeurDe<{c}>();")
+        return lignes
+
+    def attributs(self, attributs, cible):
+        return [f"        {cible}.push_back(std::make_shared<const {n}>({a}));" for n, a in attributs]
+
+    # --- header
+
+    def entete(self):
+        sortie = ["// Generated from " + os.path.basename(self.fichier) + ": do not edit.",
+                  "#pragma once", "",
+                  "#include <array>", "#include <cstdint>", "#include <vector>", "",
+                  '#include "foundation/core/DateTime.h"',
+                  '#include "foundation/objects/ObjetInterfacable.h"',
+                  '#include "foundation/types/Ensemble.h"',
+                  '#include "foundation/types/TypeInfo.h"']
+        sortie += [f'#include "{i}"' for i in self.inclusions]
+        sortie += ["", "namespace vx {", ""]
+        for d in self.declarations:
+            sortie += self.entete_declaration(d)
+            sortie.append("")
+        sortie += ["}  // namespace vx", ""]
+        return "\n".join(sortie)
+
+    def entete_declaration(self, d):
+        s = []
+        if d.genre == "enumeration":
+            n = len(d.valeurs)
+            sous = "std::uint8_t" if n <= 256 else "std::uint16_t" if n <= 65536 else "std::uint32_t"
+            s.append(f"enum {d.nom} : {sous} {{ {', '.join(d.valeurs)} }};")
+        elif d.genre == "ensemble":
+            mini, maxi, _ = self.bornes(d.element, d)
+            if maxi - mini > 255:
+                self.erreur(d, "un ensemble tient au plus 256 valeurs")
+            elem = self.cpp(d.element, d)
+            s.append(f"using {d.nom} = TEnsemble<{elem}, {mini}, {maxi}>;")
+        elif d.genre == "plage":
+            s.append(f"using {d.nom} = {self.cpp_plage(d.element)};")
+        elif d.genre == "tableau":
+            s.append(f"using {d.nom} = {self.cpp(Type('fixe' if d.index else 'dyn', element=d.element, index=d.index), d)};")
+        elif d.genre == "enregistrement":
+            s.append(f"struct {d.nom} {{")
+            for n, t, _ in d.champs:
+                s.append(f"    {self.cpp(t, d)} {n}{{}};")
+            s.append("};")
+        elif d.genre == "interface":
+            parent = d.parent
+            s.append(f"class {d.nom} : public {parent} {{")
+            s.append("public:")
+            if parent != "IInterface":
+                s.append(f"    using Ancetre = {parent};")
+            s.append(f'    static constexpr TGUID IID = Guid("{d.guid}");')
+            for nom, params, resultat in d.methodes:
+                retour = "void" if resultat is None else self.cpp(resultat, d)
+                args = ", ".join(f"{self.type_parametre(t, m, o, d)} {n}" for n, m, o, t in params)
+                s.append(f"    virtual {retour} {nom}({args}) = 0;")
+            s.append("};")
+        s.append(f"PTypeInfo TypeInfo_{d.nom}();")
+        if d.genre in ("enumeration", "ensemble", "enregistrement", "interface"):
+            s.append(f"template <> struct DescriptionType<{d.nom}> {{ static PTypeInfo Get() {{ return TypeInfo_{d.nom}(); }} }};")
+        return s
+
+    # --- source
+
+    def source(self):
+        corps = []
+        for d in self.declarations:
+            corps += self.source_declaration(d)
+            corps.append("")
+        sortie = ["// Generated from " + os.path.basename(self.fichier) + ": do not edit.",
+                  f'#include "{self.entete_relatif}"', "", "#include <cstddef>", "#include <memory>", "",
+                  "namespace vx {", "", "namespace {", ""]
+        for _, lignes in self.anonymes:
+            sortie += lignes
+            sortie.append("")
+        sortie += ["}  // namespace", ""]
+        sortie += corps
+        sortie += ["}  // namespace vx", ""]
+        return "\n".join(sortie)
+
+    def source_declaration(self, d):
+        s = [f"PTypeInfo TypeInfo_{d.nom}() {{", "    static const TTypeInfo t = [] {", "        TTypeInfo r;",
+             f'        r.Nom = u"{d.nom}";']
+        if d.genre == "enumeration":
+            n = len(d.valeurs)
+            ot = "otUByte" if n <= 256 else "otUWord" if n <= 65536 else "otULong"
+            s += ["        r.Kind = tkEnumeration;", f"        r.OrdType = {ot};", "        r.MinValue = 0;",
+                  f"        r.MaxValue = {n - 1};", f"        r.Taille = sizeof({d.nom});",
+                  "        r.NomsValeurs = {" + ", ".join(f'u"{v}"' for v in d.valeurs) + "};"]
+        elif d.genre == "ensemble":
+            _, _, element = self.bornes(d.element, d)
+            s += ["        r.Kind = tkSet;", f"        r.Taille = sizeof({d.nom});",
+                  f"        r.TypeElement = {element};"]
+        elif d.genre == "plage":
+            p = d.element
+            ot = {"std::uint8_t": "otUByte", "std::int8_t": "otSByte", "std::uint16_t": "otUWord",
+                  "std::int16_t": "otSWord", "std::int32_t": "otSLong"}[self.cpp_plage(p)]
+            s += ["        r.Kind = tkInteger;", f"        r.OrdType = {ot};", f"        r.MinValue = {p.mini};",
+                  f"        r.MaxValue = {p.maxi};", f"        r.Taille = sizeof({d.nom});"]
+        elif d.genre == "tableau":
+            t = Type("fixe" if d.index else "dyn", element=d.element, index=d.index)
+            s += [l for l in self.lignes_tableau(t, d, d.nom) if not l.startswith("        r.Nom")]
+        elif d.genre == "enregistrement":
+            s += ["        r.Kind = tkRecord;", f"        r.Taille = sizeof({d.nom});",
+                  f"        r.Operations = OperationsValeurDe<{d.nom}>();"]
+            for n, t, attributs in d.champs:
+                s.append("        {")
+                s.append(f"            TChampEnregistrement c{{u\"{n}\", offsetof({d.nom}, {n}), {self.description(t, d)}, {{}}}};")
+                s += ["    " + l for l in self.attributs(attributs, "c.AttributsChamp")]
+                s.append("            r.Champs.push_back(std::move(c));")
+                s.append("        }")
+        elif d.genre == "interface":
+            s += ["        r.Kind = tkInterface;", f"        r.Taille = sizeof(void*);",
+                  f"        r.Guid = {d.nom}::IID;"]
+            if d.parent != "IInterface":
+                s.append(f"        r.Parent = TypeInfo_{self.declaration(d.parent, d).nom}();")
+            for nom, params, resultat in d.methodes:
+                s.append("        {")
+                s.append(f'            TMethodeInterface m{{u"{nom}", {{}}, {"nullptr" if resultat is None else self.description(resultat, d)}}};')
+                modes = {"valeur": "mpValeur", "const": "mpConst", "var": "mpVar", "out": "mpOut"}
+                for n, m, o, t in params:
+                    s.append(f'            m.Parametres.push_back({{u"{n}", {modes[m]}, {"true" if o else "false"}, {self.description(t, d)}}});')
+                s.append("            r.Methodes.push_back(std::move(m));")
+                s.append("        }")
+        s += self.attributs(d.attributs, "r.AttributsType")
+        s += ["        return r;", "    }();", "    return &t;", "}"]
+        return s
+
+
+def main(argv=None):
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("entree", help="the declaration file (.vxd)")
+    p.add_argument("entete", help="the C++ header to write")
+    p.add_argument("source", help="the C++ source to write")
+    p.add_argument("--inclusion", required=True, help="how the source includes the header")
+    a = p.parse_args(argv)
+    try:
+        with open(a.entree, encoding="utf-8") as f:
+            inclusions, declarations = lire(f.read(), a.entree)
+        g = Generateur(inclusions, declarations, a.entree, a.inclusion)
+        entete, source = g.entete(), g.source()
+    except ErreurDeclaration as e:
+        print(f"vxdecl: {e}", file=sys.stderr)
+        return 1
+    for chemin, texte in ((a.entete, entete), (a.source, source)):
+        os.makedirs(os.path.dirname(os.path.abspath(chemin)), exist_ok=True)
+        ancien = None
+        if os.path.exists(chemin):
+            with open(chemin, encoding="utf-8") as f:
+                ancien = f.read()
+        if ancien != texte:  # unchanged outputs keep their time: no needless rebuilds
+            with open(chemin, "w", encoding="utf-8") as f:
+                f.write(texte)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
