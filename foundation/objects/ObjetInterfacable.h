@@ -45,6 +45,8 @@ template <class T, class... A>
 T* Creer(A&&... AArgs);
 
 class TObjetInterfacable : public TObject, public IAvecConteneur {
+    VX_CLASSE(TObjetInterfacable, TObject)
+
 public:
     explicit TObjetInterfacable(bool ALibererSurDernierRelease = true);
 
@@ -105,6 +107,16 @@ T* Creer(A&&... AArgs) {
     T* objet = new T(std::forward<A>(AArgs)...);
     static_cast<TObjetInterfacable*>(objet)->AfterConstruction();
     return objet;
+}
+
+template <class T>
+TObject* CreerInstance(bool ALibererSurDernierRelease) {
+    if constexpr (std::is_base_of_v<TObjetInterfacable, T>) {
+        if constexpr (std::is_constructible_v<T, bool>) return Creer<T>(ALibererSurDernierRelease);
+        else return Creer<T>();
+    } else {
+        return new T();
+    }
 }
 
 namespace detail {

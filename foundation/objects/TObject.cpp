@@ -7,6 +7,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "foundation/core/Exception.h"
+#include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/Utf.h"
 
 namespace vx {
@@ -27,6 +29,19 @@ String NomClasseDeType(const char* ANomMangled) {
     return Utf8VersUtf16(s.substr(debut));
 }
 
+VX_RESOURCESTRING(TObject_RS_ClasseNonDeclaree_S, u"La classe %s n'est pas déclarée.");
+
 String TObject::ClassName() const { return NomClasseDeType(typeid(*this).name()); }
+
+const TClasse& TObject::ClasseStatique() {
+    static const TClasse c{u"TObject", nullptr, &typeid(TObject), CreateurDe<TObject>()};
+    return c;
+}
+
+const TClasse& TObject::ClasseVerifiee() const {
+    const TClasse& c = ClassType();
+    if (*c.TypeCpp != typeid(*this)) throw Exception(TObject_RS_ClasseNonDeclaree_S, {ClassName()});
+    return c;
+}
 
 }  // namespace vx

@@ -1,7 +1,9 @@
 #pragma once
-// The root of the system's classes: a virtual destructor and the class name.
+// The root of the system's classes: a virtual destructor, the class name and
+// the class reference.
 
 #include "foundation/core/Types.h"
+#include "foundation/objects/Classe.h"
 
 namespace vx {
 
@@ -14,6 +16,14 @@ public:
 
     // The class's own name, without namespaces ("TObjetInterfacable").
     virtual String ClassName() const;
+
+    // The reference of TObject itself.
+    static const TClasse& ClasseStatique();
+    // The reference of the nearest class that declares itself (VX_CLASSE).
+    virtual const TClasse& ClassType() const { return ClasseStatique(); }
+    // The object's own class reference; raises when the object's class did
+    // not declare itself, so that no object travels under an ancestor's name.
+    const TClasse& ClasseVerifiee() const;
 };
 
 // The unqualified name of a C++ type as ClassName gives it.

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/core/Exception.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/text/Utf.h"
+
+namespace vx {
+namespace {
+
+class IEssai : public IInterface {
+public:
+    static constexpr TGUID IID = Guid("{0B5E3F0C-7B1A-4C55-9A5E-2D4F7E6A1B20}");
+};
+
+class TMere : public Implements<TObjetInterfacable, IEssai> {
+    VX_CLASSE(TMere, TObjetInterfacable)
+
+public:
+    using Implements::Implements;
+};
+
+class TFille : public TMere {
+    VX_CLASSE(TFille, TMere)
+
+public:
+    using TMere::TMere;
+};
+
+// Derives without declaring itself.
+class TNonDeclaree : public TFille {};
+
+class TAbstraite : public TObjetInterfacable {
+    VX_CLASSE(TAbstraite, TObjetInterfacable)
+
+public:
+    virtual void Faire() = 0;
+};
+
+TEST(Classe, ReferencesEtAscendance) {
+    const TClasse& fille = TFille::ClasseStatique();
+    EXPECT_EQ(fille.Nom, u"TFille");
+    EXPECT_EQ(fille.Parent, &TMere::ClasseStatique());
+    EXPECT_EQ(fille.Parent->Parent, &TObjetInterfacable::ClasseStatique());
+    EXPECT_EQ(fille.Parent->Parent->Parent, &TObject::ClasseStatique());
+    EXPECT_EQ(TObject::ClasseStatique().Parent, nullptr);
+    EXPECT_TRUE(fille.HeriteDe(TMere::ClasseStatique()));
+    EXPECT_FALSE(TMere::ClasseStatique().HeriteDe(fille));
+    EXPECT_EQ(TAbstraite::ClasseStatique().Creer, nullptr);
+}
+
+TEST(Classe, ConstructeurVirtuel) {
+    TObject* o = TFille::ClasseStatique().Creer(false);
+    auto* fille = dynamic_cast<TFille*>(o);
+    ASSERT_NE(fille, nullptr);
+    EXPECT_EQ(&fille->ClassType(), &TFille::ClasseStatique());
+    {
+        RefPtr<IEssai> ref(fille);
+    }
+    // Created with False: alive at count 0 until its owner frees it.
+    EXPECT_EQ(&fille->ClasseVerifiee(), &TFille::ClasseStatique());
+    fille->Liberer();
+}
+
+TEST(Classe, ClasseNonDeclareeRefusee) {
+    RefPtr<IEssai> objet = Creer<TNonDeclaree>();
+    auto* o = static_cast<TNonDeclaree*>(objet.get());
+    EXPECT_EQ(&o->ClassType(), &TFille::ClasseStatique());  // the nearest declared ancestor
+    try {
+        o->ClasseVerifiee();
+        FAIL() << "an undeclared class passed for its ancestor";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), U8("La classe TNonDeclaree n'est pas déclarée."));
+    }
+}
+
+}  // namespace
+}  // namespace vx
