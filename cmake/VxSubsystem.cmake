@@ -32,6 +32,13 @@ function(vx_subsystem)
   file(GLOB_RECURSE _declarations CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.vxd)
   list(FILTER _declarations EXCLUDE REGEX "/tests/")
+  if(NOT _sources AND NOT _declarations)
+    # Headers only, for now.
+    add_library(${ARG_NAME} INTERFACE)
+    target_include_directories(${ARG_NAME} INTERFACE ${PROJECT_SOURCE_DIR} ${VX_GENERE})
+    target_link_libraries(${ARG_NAME} INTERFACE ${ARG_LINKS})
+    return()
+  endif()
   add_library(${ARG_NAME} STATIC ${_sources})
   target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR} ${VX_GENERE})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LINKS})
@@ -50,6 +57,9 @@ function(vx_tests)
   endif()
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT _sources)
+    return()
+  endif()
   add_executable(${ARG_NAME} ${_sources})
   file(GLOB_RECURSE _declarations CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.vxd)
