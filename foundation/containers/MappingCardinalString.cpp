@@ -1,0 +1,7 @@
+#include "foundation/containers/MappingCardinalString.h"
+
+namespace vx {
+
+template class TypeMapping<std::uint32_t, String>;
+
+}  // namespace vx
