@@ -11,7 +11,7 @@ std::int32_t IdentifiantProcessus() {
 }
 
 std::uint32_t IdentifiantUtilisateur() {
-    return static_cast<std::uint32_t>(::getuid());
+    return static_cast<std::uint32_t>(::geteuid());
 }
 
 std::uint32_t IdentifiantSessionConnexion() {

@@ -7,6 +7,7 @@
 namespace vx::plateforme {
 
 std::int32_t IdentifiantProcessus();
+// The effective user, whose rights the process has.
 std::uint32_t IdentifiantUtilisateur();
 
 // The login session of the process (the kernel's audit session, shared by

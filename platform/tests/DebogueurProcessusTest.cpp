@@ -15,7 +15,7 @@ namespace {
 
 TEST(Processus, IdentifiantsDuProcessusCourant) {
     EXPECT_EQ(IdentifiantProcessus(), ::getpid());
-    EXPECT_EQ(IdentifiantUtilisateur(), ::getuid());
+    EXPECT_EQ(IdentifiantUtilisateur(), ::geteuid());
 }
 
 TEST(Processus, LaSessionEstCelleDesProcessusDeLaMemeConnexion) {
