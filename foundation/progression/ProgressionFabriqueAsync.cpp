@@ -52,17 +52,17 @@ std::int32_t TProgressionFabriqueAsync::GetValeur() {
 }
 
 void TProgressionFabriqueAsync::SetValeur(std::int32_t AValeur) {
+    // A value that reaches a bound is forced out at once.
     bool force = false;
-    if (EstInfinie()) {
-        FValeur = AValeur;
-    } else if (AValeur <= FMin) {
-        FValeur = FMin;
-        force = true;
-    } else if (AValeur >= FMax) {
-        FValeur = FMax;
-        force = true;
-    } else {
-        FValeur = AValeur;
+    FValeur = AValeur;
+    if (!EstInfinie()) {
+        if (AValeur <= FMin) {
+            FValeur = FMin;
+            force = true;
+        } else if (AValeur >= FMax) {
+            FValeur = FMax;
+            force = true;
+        }
     }
     if (FValeur == FDerniereValeurEnvoyee) return;
     const std::int64_t maintenant = FHorloge();

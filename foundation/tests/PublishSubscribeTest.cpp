@@ -13,7 +13,7 @@ namespace {
 // Each call as "subscriber:word/word".
 class TJournalAppels {
 public:
-    TypeCallbackNotification Abonne(std::string ANom) {
+    TypeCallbackNotification Abonne(const std::string& ANom) {
         return [this, ANom](TPublisher&, TypeEvenement AEvenement, void*) {
             std::string ligne = ANom + ":";
             for (std::size_t i = 0; i < AEvenement.size(); ++i)
