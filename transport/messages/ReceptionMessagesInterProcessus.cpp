@@ -9,6 +9,7 @@ TReceptionMessagesInterProcessus::TReceptionMessagesInterProcessus(
     : FSurMessage(std::move(ASurMessage)), FSurveillance(std::move(ASurveillance)) {}
 
 TReceptionMessagesInterProcessus::~TReceptionMessagesInterProcessus() {
+    *FVivant = false;
     // The loop's callbacks hold this object's address: they go first.
     if (FSurveillance)
         for (const auto& e : FEcoutes) FSurveillance->RetirerSurveillance(e->Ecouteur->Descripteur());
@@ -36,20 +37,26 @@ bool TReceptionMessagesInterProcessus::Autoriser(TMessageInterProcessus AMessage
 }
 
 int TReceptionMessagesInterProcessus::Traiter(TEcoute& AEcoute) {
+    // The handler may destroy this object (a window closing on a stop
+    // request): nothing of it is touched once that happened.
+    const std::shared_ptr<const bool> vivant = FVivant;
     int n = 0;
     plateforme::MessageRecu m;
-    while (AEcoute.Ecouteur->Recevoir(m)) {
+    while (*vivant && AEcoute.Ecouteur->Recevoir(m)) {
         ++n;
-        if (FSurMessage)
-            FSurMessage({AEcoute.Message, m.WParam, m.LParam, m.PidExpediteur, m.UidExpediteur});
+        // A copy, which outlives this object if the handler destroys it.
+        const TSurMessage surMessage = FSurMessage;
+        if (surMessage)
+            surMessage({AEcoute.Message, m.WParam, m.LParam, m.PidExpediteur, m.UidExpediteur});
     }
     return n;
 }
 
 int TReceptionMessagesInterProcessus::Traiter() {
     // By position: the handler may allow more messages meanwhile.
+    const std::shared_ptr<const bool> vivant = FVivant;
     int n = 0;
-    for (std::size_t i = 0; i < FEcoutes.size(); ++i) n += Traiter(*FEcoutes[i]);
+    for (std::size_t i = 0; *vivant && i < FEcoutes.size(); ++i) n += Traiter(*FEcoutes[i]);
     return n;
 }
 

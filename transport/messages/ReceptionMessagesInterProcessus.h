@@ -49,7 +49,8 @@ public:
     bool Autoriser(TMessageInterProcessus AMessage);
     bool EstAutorise(TMessageInterProcessus AMessage) const;
 
-    // Hands every message waiting to the handler; answers how many.
+    // Hands every message waiting to the handler; answers how many. The
+    // handler may destroy this object: delivery then stops.
     int Traiter();
     // The descriptors to watch, one per message allowed.
     std::vector<plateforme::THandle> Descripteurs() const;
@@ -66,6 +67,8 @@ private:
     TSurMessage FSurMessage;
     RefPtr<ISurveillanceDescripteurs> FSurveillance;
     std::vector<std::unique_ptr<TEcoute>> FEcoutes;
+    // False once destruction began; deliveries in progress hold a copy.
+    std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };
 
 }  // namespace vx

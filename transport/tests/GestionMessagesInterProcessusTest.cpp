@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -141,6 +142,27 @@ TEST_F(MessagesInterProcessus, AutoriserPasseLesZerosEtLesDoublons) {
     EXPECT_FALSE(Reception.Autoriser(0));
     EXPECT_FALSE(Reception.Autoriser(0xFFFF));
     EXPECT_EQ(Reception.Descripteurs().size(), 1u);
+}
+
+TEST_F(MessagesInterProcessus, LeDestinataireSeDetruitEnRecevantUnArret) {
+    std::unique_ptr<TReceptionMessagesInterProcessus> fenetre;
+    int recus = 0;
+    fenetre = std::make_unique<TReceptionMessagesInterProcessus>(
+        [&](const TMessageRecuInterProcessus&) {
+            ++recus;
+            fenetre.reset();
+        });
+    ASSERT_TRUE(fenetre->Autoriser(Arret));
+    const plateforme::THandle descripteur = fenetre->Descripteurs().at(0);
+    const TMessageInterProcessus arret = Arret;
+    EXPECT_EQ(AttendreEnfant(Enfant([arret] {
+                  return DiffuserMessage(arret, false) + DiffuserMessage(arret, false);
+              })),
+              2);
+    ASSERT_TRUE(AttendreLecture(descripteur));
+    EXPECT_EQ(fenetre->Traiter(), 1);
+    EXPECT_EQ(fenetre, nullptr);
+    EXPECT_EQ(recus, 1);
 }
 
 // The main loop, as far as the reception sees it.
