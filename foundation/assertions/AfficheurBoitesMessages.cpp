@@ -64,7 +64,8 @@ RefPtr<IAfficheurBoitesMessages> DefinirAfficheurBoitesMessages(
 }
 
 std::int32_t MessageBoutonsPersonnalises(const String& ATitre, const String& ATexte,
-                                         std::uint32_t AStyle, const TypeNomsBoutons& ANomsBoutons) {
+                                         std::uint32_t AStyle,
+                                         const TypeNomsBoutons& ANomsBoutons) {
     // Taken out of the lock: a box may run for long, and other threads may
     // show theirs meanwhile.
     const RefPtr<IAfficheurBoitesMessages> afficheur = AfficheurBoitesMessages();

@@ -113,8 +113,9 @@ void GererAssertion(const String& AMessage, const String& AFichier, std::int32_t
         const auto adresse = static_cast<std::uint32_t>(AAdresse);
         if (EstDesactivee(adresse)) return;
         if (debogueur.Present())
-            debogueur.Sortie(Format(ChargerChaineRessource(GestionAssertions_RS_SortieDebogueur_SDS),
-                                    {AFichier, ALigne, AMessage}));
+            debogueur.Sortie(
+                Format(ChargerChaineRessource(GestionAssertions_RS_SortieDebogueur_SDS),
+                       {AFichier, ALigne, AMessage}));
 
         const String position = Format(ChargerChaineRessource(GestionAssertions_RS_Position_SD),
                                        {NomSansDossier(AFichier), ALigne});
@@ -130,8 +131,8 @@ void GererAssertion(const String& AMessage, const String& AFichier, std::int32_t
             montre = AMessage;
         }
         const String texte = position + u"\r\n\r\n" + montre;
-        const String confirmation =
-            Format(ChargerChaineRessource(GestionAssertions_RS_Confirmation_SD), {AFichier, ALigne});
+        const String confirmation = Format(
+            ChargerChaineRessource(GestionAssertions_RS_Confirmation_SD), {AFichier, ALigne});
         switch (DialogueAssertion(titre, texte, confirmation)) {
             case raToujoursIgnorer:
                 Desactiver(adresse);
@@ -154,8 +155,9 @@ TypeReponseAssertion DialogueAssertion(const String& ATitre, const String& AText
     for (;;) {
         switch (MessageBoutonsPersonnalises(ATitre, ATexte, MB_YESNOCANCEL | MB_ICONSTOP, noms)) {
             case IDCANCEL: {
-                const String texte = AConfirmation + u"\r\n\r\n" +
-                                     ChargerChaineRessource(GestionAssertions_RS_RetourEcranPrecedent);
+                const String texte =
+                    AConfirmation + u"\r\n\r\n" +
+                    ChargerChaineRessource(GestionAssertions_RS_RetourEcranPrecedent);
                 if (MessageBoutonsPersonnalises(
                         ChargerChaineRessource(GestionAssertions_RS_TitreConfirmation), texte,
                         MB_YESNO | MB_ICONQUESTION, {}) == IDYES)

@@ -26,8 +26,9 @@ VX_RESOURCESTRING(GestionAssertions_RS_SortieDebogueur_SDS, u"Assertion non vali
 VX_RESOURCESTRING(GestionAssertions_RS_Position_SD, u"%s (ligne %d)");
 VX_RESOURCESTRING(GestionAssertions_RS_Titre_S, u"Assertion non valide : %s");
 VX_RESOURCESTRING(GestionAssertions_RS_AucunMessage, u"(Aucun message)");
-VX_RESOURCESTRING(GestionAssertions_RS_Confirmation_SD,
-                  u"Etes vous certains de vouloir désactiver cette assertion ?\r\n\r\n%s\r\nLigne : %d");
+VX_RESOURCESTRING(
+    GestionAssertions_RS_Confirmation_SD,
+    u"Etes vous certains de vouloir désactiver cette assertion ?\r\n\r\n%s\r\nLigne : %d");
 VX_RESOURCESTRING(GestionAssertions_RS_TitreConfirmation, u"Confirmation");
 VX_RESOURCESTRING(GestionAssertions_RS_RetourEcranPrecedent,
                   u"(Cliquez sur \"Non\" pour revenir à l'écran précédent)");
@@ -57,7 +58,7 @@ void GererAssertion(const String& AMessage, const String& AFichier, std::int32_t
 // What the assertion dialog answers.
 enum TypeReponseAssertion : std::uint8_t {
     raContinuer = 0,
-    raArreter = 1,        // stop in the debugger
+    raArreter = 1,  // stop in the debugger
     raToujoursIgnorer = 2
 };
 // The dialog: the box (again after a refused confirmation, or after being

@@ -66,7 +66,7 @@ String TTamponEvaluationsDebogueur::GetEvaluation(std::uint32_t ANumero) {
 std::int32_t TTamponEvaluationsDebogueur::TailleEvaluation(std::uint32_t ANumero) {
     const String texte = Lire(ANumero);
     return static_cast<std::int32_t>(texte.size() + 2 +
-                                      std::count(texte.begin(), texte.end(), u'\''));
+                                     std::count(texte.begin(), texte.end(), u'\''));
 }
 
 void TTamponEvaluationsDebogueur::Finaliser() {

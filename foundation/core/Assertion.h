@@ -47,13 +47,12 @@ void EchecAssertion(const String& AMessage, const char* AFichier, std::int32_t A
 
 // Each expansion has a static byte of its own, whose address names it (not
 // const, so that no compiler option may merge the bytes of two assertions).
-#define VX_ASSERT_MSG(ACondition, AMessage)                                            \
-    do {                                                                               \
-        if (!(ACondition)) {                                                           \
-            static char vx_site_assertion;                                             \
-            ::vx::EchecAssertion(::vx::String(AMessage), __FILE__, __LINE__,           \
-                                 &vx_site_assertion);                                  \
-        }                                                                              \
+#define VX_ASSERT_MSG(ACondition, AMessage)                                                       \
+    do {                                                                                          \
+        if (!(ACondition)) {                                                                      \
+            static char vx_site_assertion;                                                        \
+            ::vx::EchecAssertion(::vx::String(AMessage), __FILE__, __LINE__, &vx_site_assertion); \
+        }                                                                                         \
     } while (false)
 
 #define VX_ASSERT(ACondition) \

@@ -7,8 +7,7 @@ namespace vx {
 
 TProgressionFabriqueAsync::TProgressionFabriqueAsync(RefPtr<IFabriqueProgressionAsync> AFabrique,
                                                      TVXPatienceOptions AOptions,
-                                                     const String& ACaption,
-                                                     THorlogeTicks AHorloge)
+                                                     const String& ACaption, THorlogeTicks AHorloge)
     : FIdentifiant(NouveauGuid()),
       FFabrique(std::move(AFabrique)),
       FFabriqueLocale(Supports<IFabriqueProgressionAsyncLocale>(FFabrique)),

@@ -8,10 +8,10 @@
 namespace vx {
 
 enum TVXPatienceOption : std::uint8_t {
-    VXPOAvecInterruption,        // the user may interrupt
-    VXPOInfinie,                 // no bounds: the bounds read as 0 and 2 147 483 647
-    VXPODecroissant,             // Avancer counts down
-    VXPOInfoSecondaire,          // from here on, for the window only
+    VXPOAvecInterruption,  // the user may interrupt
+    VXPOInfinie,           // no bounds: the bounds read as 0 and 2 147 483 647
+    VXPODecroissant,       // Avancer counts down
+    VXPOInfoSecondaire,    // from here on, for the window only
     VXPOPourcentageProgression,
     VXPOChiffreProgression,
     VXPOAfficherRestant,

@@ -81,7 +81,7 @@ private:
     std::int32_t FHashContenu = 0;
     std::vector<std::unique_ptr<TNoeudEvenement>> FSuffixes;  // owned, in creation order
     TCallbacks FCallbacks;                                    // permanent subscribers
-    TCallbacks FCallbacksUneFois;                             // called at the next notification only
+    TCallbacks FCallbacksUneFois;  // called at the next notification only
 };
 
 }  // namespace vx

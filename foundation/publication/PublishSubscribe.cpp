@@ -50,8 +50,8 @@ void TPublisher::Appliquer(TNoeudEvenement* ANoeud, TypeEvenement AEvenement, vo
     TNoeudEvenement::TCallbacks uneFois;
     uneFois.swap(ANoeud->FCallbacksUneFois);
 
-    const TypeEvenement suffixe = AEvenement.subspan(
-        std::min(AEvenement.size(), static_cast<std::size_t>(ANoeud->Niveau())));
+    const TypeEvenement suffixe =
+        AEvenement.subspan(std::min(AEvenement.size(), static_cast<std::size_t>(ANoeud->Niveau())));
     for (const auto& c : permanents) c.Callback(*this, suffixe, AArg);
     for (const auto& c : uneFois) c.Callback(*this, suffixe, AArg);
     if (!uneFois.empty()) Nettoyer(ANoeud);
@@ -116,8 +116,9 @@ TAbonnement TPublisher::AbonnerATout(TypeCallbackNotification ACallback) {
 
 bool TPublisher::Retirer(TNoeudEvenement* ANoeud, TAbonnement AAbonnement) {
     for (auto* liste : {&ANoeud->FCallbacks, &ANoeud->FCallbacksUneFois}) {
-        auto it = std::find_if(liste->begin(), liste->end(),
-                               [AAbonnement](const auto& c) { return c.Abonnement == AAbonnement; });
+        auto it = std::find_if(liste->begin(), liste->end(), [AAbonnement](const auto& c) {
+            return c.Abonnement == AAbonnement;
+        });
         if (it != liste->end()) {
             liste->erase(it);
             Nettoyer(ANoeud);

@@ -46,7 +46,8 @@ public:
 
     // A subscriber of the node of that exact path (made when missing).
     TAbonnement Abonner(TypeEvenement AEvenement, TypeCallbackNotification ACallback);
-    TAbonnement Abonner(std::initializer_list<String> AEvenement, TypeCallbackNotification ACallback);
+    TAbonnement Abonner(std::initializer_list<String> AEvenement,
+                        TypeCallbackNotification ACallback);
     // The same, called at the next notification that reaches the node only.
     TAbonnement AbonnerUneFois(TypeEvenement AEvenement, TypeCallbackNotification ACallback);
     TAbonnement AbonnerUneFois(std::initializer_list<String> AEvenement,

@@ -44,7 +44,8 @@ public:
 class GestionAssertions : public ::testing::Test {
 protected:
     void SetUp() override {
-        FAfficheurAvant = DefinirAfficheurBoitesMessages(RefPtr<IAfficheurBoitesMessages>(Boites.get()));
+        FAfficheurAvant =
+            DefinirAfficheurBoitesMessages(RefPtr<IAfficheurBoitesMessages>(Boites.get()));
         FDebogueurAvant = DefinirDebogueurAssertions(
             {[this] { return DebogueurAttache; }, [this] { ++PointsArret; },
              [this](const String& ATexte) { Sorties.push_back(Utf16VersUtf8(ATexte)); }});
@@ -199,7 +200,8 @@ TEST_F(GestionAssertions, ArreterSansDebogueurLeDitPuisRedemande) {
     const TBoite& info = Boites->Boites[1];
     EXPECT_EQ(info.Titre, u"Opération impossible");
     const std::string attendu =
-        "Aucun débugger n'a été détecté.\r\nVeuiller attacher un debugger au processus actuel.\r\n\r\n" +
+        "Aucun débugger n'a été détecté.\r\nVeuiller attacher un debugger au processus "
+        "actuel.\r\n\r\n" +
         std::filesystem::read_symlink("/proc/self/exe").string() + " (" +
         std::to_string(plateforme::IdentifiantProcessus()) + ")";
     EXPECT_EQ(Utf16VersUtf8(info.Texte), attendu);

@@ -94,8 +94,9 @@ template <class TFabrique>
 class ProgressionTest : public ::testing::Test {
 protected:
     RefPtr<IProgression> Nouvelle(TVXPatienceOptions AOptions = {}) {
-        auto p = Creer<TProgressionFabriqueAsync>(RefPtr<IFabriqueProgressionAsync>(Fabrique.get()),
-                                                  AOptions, u"Calcul", [this] { return Maintenant; });
+        auto p =
+            Creer<TProgressionFabriqueAsync>(RefPtr<IFabriqueProgressionAsync>(Fabrique.get()),
+                                             AOptions, u"Calcul", [this] { return Maintenant; });
         Fabrique->Prendre();
         return p;
     }
@@ -270,9 +271,8 @@ TEST_F(ProgressionDistante, PasDInterruptionSansFabriqueLocale) {
 }
 
 TEST_F(ProgressionDistante, LaFabriqueDeProgressionsCreeSurSaFabrique) {
-    RefPtr<IFabriqueProgression> f =
-        CreerFabriqueProgression(RefPtr<IFabriqueProgressionAsync>(Fabrique.get()),
-                                 [this] { return Maintenant; });
+    RefPtr<IFabriqueProgression> f = CreerFabriqueProgression(
+        RefPtr<IFabriqueProgressionAsync>(Fabrique.get()), [this] { return Maintenant; });
     EXPECT_EQ(f->FabriqueAsync().get(), static_cast<IFabriqueProgressionAsync*>(Fabrique.get()));
     {
         RefPtr<IProgression> p = f->CreerProgression({VXPOChiffreProgression}, u"Import");
@@ -280,8 +280,9 @@ TEST_F(ProgressionDistante, LaFabriqueDeProgressionsCreeSurSaFabrique) {
         Maintenant += 10;
         p->SetValeur(20);
     }
-    EXPECT_EQ(Fabrique->Prendre(), (Appels{"Instancier " + Bits({VXPOChiffreProgression}) + " Import",
-                                           "SetValeur 10", "Liberer"}));
+    EXPECT_EQ(Fabrique->Prendre(),
+              (Appels{"Instancier " + Bits({VXPOChiffreProgression}) + " Import", "SetValeur 10",
+                      "Liberer"}));
 }
 
 }  // namespace

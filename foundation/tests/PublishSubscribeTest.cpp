@@ -64,8 +64,8 @@ TEST(PublishSubscribe, LeNoeudTrouvePuisSesAncetresDuPlusProfondALaRacine) {
         ++arg;
     });
     p.Notifier({u"BASE", u"T1", u"Ajout"}, &arg);
-    EXPECT_EQ(j.Prendre(), (Appels{"t1:Ajout", "t1bis:Ajout", "base:T1/Ajout",
-                                   "racine:BASE/T1/Ajout"}));
+    EXPECT_EQ(j.Prendre(),
+              (Appels{"t1:Ajout", "t1bis:Ajout", "base:T1/Ajout", "racine:BASE/T1/Ajout"}));
     EXPECT_EQ(arg, 1);
 
     // A path that stops above the deepest nodes reaches its own node.

@@ -23,7 +23,7 @@ bool PreparerDossierPrive(const std::string& ADossier) {
         NoterErrno(errno);
         return false;
     }
-    struct stat st{};
+    struct stat st {};
     bool ok = ::fstat(fd, &st) == 0;
     if (!ok) {
         NoterErrno(errno);
@@ -41,7 +41,7 @@ bool PreparerDossierPrive(const std::string& ADossier) {
 bool DossierExecutionDepuis(const std::string& AXdgRuntimeDir, const std::string& ABase,
                             const std::string& ANomProduit, std::string& ADossier) {
     std::string dossier;
-    struct stat st{};
+    struct stat st {};
     if (!AXdgRuntimeDir.empty() && AXdgRuntimeDir[0] == '/' &&
         ::stat(AXdgRuntimeDir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
         dossier = AXdgRuntimeDir;

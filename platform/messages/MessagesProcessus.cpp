@@ -76,7 +76,7 @@ std::int64_t PidDuNom(const std::string& ANom, std::size_t ADebut) {
 int EnvoyerA(const std::string& AChemin, const std::uint8_t (&ATrame)[kTailleTrameMessage]) {
     sockaddr_un adresse;
     if (!Adresse(AChemin, adresse)) return 0;
-    struct stat avant{};
+    struct stat avant {};
     if (::lstat(AChemin.c_str(), &avant) != 0 || !S_ISSOCK(avant.st_mode)) return 0;
     const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (s < 0) return 0;
@@ -87,7 +87,7 @@ int EnvoyerA(const std::string& AChemin, const std::uint8_t (&ATrame)[kTailleTra
     } else if (errno == ECONNREFUSED) {
         // Nobody listens there any more: the socket of a process that
         // ended without removing it. Removed unless it was replaced meanwhile.
-        struct stat apres{};
+        struct stat apres {};
         if (::lstat(AChemin.c_str(), &apres) == 0 && apres.st_ino == avant.st_ino &&
             apres.st_dev == avant.st_dev)
             ::unlink(AChemin.c_str());

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -22,7 +21,7 @@ namespace fs = std::filesystem;
 using tests::TDossierTemporaire;
 
 std::uint32_t Mode(const fs::path& AChemin) {
-    struct stat st{};
+    struct stat st {};
     EXPECT_EQ(::lstat(AChemin.c_str(), &st), 0) << AChemin;
     return st.st_mode & 07777;
 }
@@ -93,7 +92,8 @@ TEST_F(MessagesProcessus, UnAutreProcessusEnvoie) {
     EcouteurMessages ecouteur(Dossier, "canal");
     ASSERT_TRUE(ecouteur.Ouvert());
     pid_t enfant = 0;
-    const int code = DansUnEnfant([&] { return EnvoyerMessage(Dossier, "canal", 1, 2, 0); }, &enfant);
+    const int code =
+        DansUnEnfant([&] { return EnvoyerMessage(Dossier, "canal", 1, 2, 0); }, &enfant);
     EXPECT_EQ(code, 1);
     MessageRecu m;
     ASSERT_TRUE(ecouteur.Recevoir(m));
@@ -181,7 +181,7 @@ TEST_F(MessagesProcessus, NomsDeCanaux) {
     for (const char* nom : {"a", "A-z_09", "0123456789abcdef"})
         EXPECT_TRUE(NomCanalValide(nom)) << nom;
     for (const std::string& nom : {std::string(), std::string(65, 'a'), std::string("../x"),
-                                  std::string("a.b"), std::string("a/b"), std::string("é")})
+                                   std::string("a.b"), std::string("a/b"), std::string("é")})
         EXPECT_FALSE(NomCanalValide(nom)) << nom;
     EcouteurMessages ecouteur(Dossier, "a.b");
     EXPECT_FALSE(ecouteur.Ouvert());

@@ -12,7 +12,8 @@ TReceptionMessagesInterProcessus::~TReceptionMessagesInterProcessus() {
     *FVivant = false;
     // The loop's callbacks hold this object's address: they go first.
     if (FSurveillance)
-        for (const auto& e : FEcoutes) FSurveillance->RetirerSurveillance(e->Ecouteur->Descripteur());
+        for (const auto& e : FEcoutes)
+            FSurveillance->RetirerSurveillance(e->Ecouteur->Descripteur());
 }
 
 bool TReceptionMessagesInterProcessus::EstAutorise(TMessageInterProcessus AMessage) const {
@@ -26,13 +27,14 @@ bool TReceptionMessagesInterProcessus::Autoriser(TMessageInterProcessus AMessage
     const String nom = NomMessage(AMessage);
     std::string dossier;
     if (nom.empty() || !DossierMessagesInterProcessus(dossier)) return false;
-    auto ecouteur = std::make_unique<plateforme::EcouteurMessages>(
-        dossier, CanalMessageInterProcessus(nom));
+    auto ecouteur =
+        std::make_unique<plateforme::EcouteurMessages>(dossier, CanalMessageInterProcessus(nom));
     if (!ecouteur->Ouvert()) return false;
     FEcoutes.push_back(std::make_unique<TEcoute>(TEcoute{AMessage, std::move(ecouteur)}));
     TEcoute* ecoute = FEcoutes.back().get();
     if (FSurveillance)
-        FSurveillance->Surveiller(ecoute->Ecouteur->Descripteur(), [this, ecoute] { Traiter(*ecoute); });
+        FSurveillance->Surveiller(ecoute->Ecouteur->Descripteur(),
+                                  [this, ecoute] { Traiter(*ecoute); });
     return true;
 }
 

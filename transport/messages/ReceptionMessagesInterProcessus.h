@@ -38,8 +38,8 @@ public:
 
     // With ASurveillance, each listener is watched by the main loop, which
     // then delivers messages as they come; without, the owner calls Traiter.
-    explicit TReceptionMessagesInterProcessus(TSurMessage ASurMessage,
-                                              RefPtr<ISurveillanceDescripteurs> ASurveillance = nullptr);
+    explicit TReceptionMessagesInterProcessus(
+        TSurMessage ASurMessage, RefPtr<ISurveillanceDescripteurs> ASurveillance = nullptr);
     // Stops listening (and being watched).
     ~TReceptionMessagesInterProcessus() override;
 

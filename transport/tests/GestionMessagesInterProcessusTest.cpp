@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,7 +45,8 @@ protected:
     tests::TDossierTemporaire Temporaire;
     tests::TVariableEnvironnement Xdg{"XDG_RUNTIME_DIR", Temporaire.Chemin().string()};
 
-    TMessageInterProcessus Arret = EnregistrerMessage(u"/opt/Velmont/bin/Console", OIP_ArretDemande);
+    TMessageInterProcessus Arret =
+        EnregistrerMessage(u"/opt/Velmont/bin/Console", OIP_ArretDemande);
     std::vector<TMessageRecuInterProcessus> Recus;
     TReceptionMessagesInterProcessus Reception{
         [this](const TMessageRecuInterProcessus& AMessage) { Recus.push_back(AMessage); }};
@@ -56,7 +56,8 @@ TEST_F(MessagesInterProcessus, LeNomVientDuCheminEnMinusculesEtDeLOperation) {
     EXPECT_GE(Arret, kPremierMessageInterProcessus);
     EXPECT_EQ(NomMessage(Arret), u"/opt/velmont/bin/console#OIP_ArretDemande");
     EXPECT_EQ(EnregistrerMessage(u"/OPT/velmont/BIN/console", OIP_ArretDemande), Arret);
-    const TMessageInterProcessus autre = EnregistrerMessage(u"/opt/Velmont/bin/Serveur", OIP_ArretDemande);
+    const TMessageInterProcessus autre =
+        EnregistrerMessage(u"/opt/Velmont/bin/Serveur", OIP_ArretDemande);
     EXPECT_NE(autre, Arret);
     EXPECT_NE(autre, 0u);
     // Letters beyond ASCII follow the locale's lower case.
@@ -77,8 +78,8 @@ TEST_F(MessagesInterProcessus, UnAutreProcessusDemandeLArret) {
     for (bool avecSession : {false, true}) {
         // The sender spells the path with other letter cases.
         const pid_t enfant = Enfant([avecSession] {
-            return DiffuserMessage(EnregistrerMessage(u"/OPT/VELMONT/BIN/CONSOLE", OIP_ArretDemande),
-                                   avecSession);
+            return DiffuserMessage(
+                EnregistrerMessage(u"/OPT/VELMONT/BIN/CONSOLE", OIP_ArretDemande), avecSession);
         });
         EXPECT_EQ(AttendreEnfant(enfant), 1);
         ASSERT_TRUE(AttendreLecture(Reception.Descripteurs().at(0)));
@@ -112,7 +113,8 @@ TEST_F(MessagesInterProcessus, LaDiffusionAtteintChaqueProcessusALEcoute) {
     const TMessageInterProcessus arret = Arret;
     auto ecoutant = [&prets, arret] {
         std::optional<TMessageRecuInterProcessus> recu;
-        TReceptionMessagesInterProcessus r([&recu](const TMessageRecuInterProcessus& m) { recu = m; });
+        TReceptionMessagesInterProcessus r(
+            [&recu](const TMessageRecuInterProcessus& m) { recu = m; });
         const bool ok = r.Autoriser(arret);
         (void)!::write(prets[1], "x", 1);
         if (!ok || !AttendreLecture(r.Descripteurs().at(0)) || r.Traiter() != 1) return 1;
@@ -147,8 +149,8 @@ TEST_F(MessagesInterProcessus, AutoriserPasseLesZerosEtLesDoublons) {
 TEST_F(MessagesInterProcessus, LeDestinataireSeDetruitEnRecevantUnArret) {
     std::unique_ptr<TReceptionMessagesInterProcessus> fenetre;
     int recus = 0;
-    fenetre = std::make_unique<TReceptionMessagesInterProcessus>(
-        [&](const TMessageRecuInterProcessus&) {
+    fenetre =
+        std::make_unique<TReceptionMessagesInterProcessus>([&](const TMessageRecuInterProcessus&) {
             ++recus;
             fenetre.reset();
         });
@@ -168,7 +170,8 @@ TEST_F(MessagesInterProcessus, LeDestinataireSeDetruitEnRecevantUnArret) {
 // The main loop, as far as the reception sees it.
 class TBoucleEnregistreuse : public Implements<TObjetInterfacable, ISurveillanceDescripteurs> {
 public:
-    void Surveiller(plateforme::THandle ADescripteur, std::function<void()> ALecturePossible) override {
+    void Surveiller(plateforme::THandle ADescripteur,
+                    std::function<void()> ALecturePossible) override {
         Surveilles[ADescripteur] = std::move(ALecturePossible);
     }
     void RetirerSurveillance(plateforme::THandle ADescripteur) override {
