@@ -23,15 +23,15 @@ endfunction()
 
 # vx_subsystem(NAME <lib> LINKS <libs...>)
 # One static library per subsystem folder, built from every .cpp and .vxd
-# below it except its tests/ folder.
+# below it except its tests/ and fuzz/ folders.
 function(vx_subsystem)
   cmake_parse_arguments(ARG "" "NAME" "LINKS" ${ARGN})
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER _sources EXCLUDE REGEX "/tests/")
+  list(FILTER _sources EXCLUDE REGEX "/(tests|fuzz)/")
   file(GLOB_RECURSE _declarations CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.vxd)
-  list(FILTER _declarations EXCLUDE REGEX "/tests/")
+  list(FILTER _declarations EXCLUDE REGEX "/(tests|fuzz)/")
   if(NOT _sources AND NOT _declarations)
     # Headers only, for now.
     add_library(${ARG_NAME} INTERFACE)
@@ -75,4 +75,21 @@ function(vx_tests)
   gtest_discover_tests(${ARG_NAME}
     PROPERTIES LABELS "${ARG_LABELS}"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# vx_fuzz(LINKS <libs...>)
+# One libFuzzer program per .cpp of the subsystem's fuzz/ folder, named
+# after the file; built only with VX_BUILD_FUZZ (clang), never run by CTest.
+function(vx_fuzz)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  if(NOT VX_BUILD_FUZZ)
+    return()
+  endif()
+  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
+  foreach(_source ${_sources})
+    get_filename_component(_nom ${_source} NAME_WE)
+    add_executable(${_nom} ${_source})
+    target_link_libraries(${_nom} PRIVATE ${ARG_LINKS})
+    target_link_options(${_nom} PRIVATE -fsanitize=fuzzer)
+  endforeach()
 endfunction()

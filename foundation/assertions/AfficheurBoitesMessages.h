@@ -1,0 +1,46 @@
+#pragma once
+// Message boxes with custom button captions, for the developer aids of the
+// foundation (assertion dialogs) that run below the window layer.
+//
+// The window layer registers the implementation that shows real boxes.
+// Until then, and in tests and programs without windows, the boxes are
+// written to the standard error and answered at once, never waiting for
+// anyone: the answer is the button that leaves things as they are (OK, No,
+// Cancel, Ignore or Continue, by style).
+//
+// The boxes never suspend the other threads of the process: a thread
+// stopped while holding the heap's or another lock would hang the box.
+
+#include <cstdint>
+
+#include "foundation/assertions/StylesBoiteMessage.h"
+#include "foundation/core/Types.h"
+#include "foundation/objects/Interface.h"
+
+namespace vx {
+
+class IAfficheurBoitesMessages : public IInterface {
+public:
+    static constexpr TGUID IID = Guid("{733BEFC1-57DF-4AC0-AC54-1DF38AEBD0DF}");
+
+    // Shows a box and answers the identifier of the button chosen (IDOK...).
+    virtual std::int32_t Afficher(const String& ATitre, const String& ATexte, std::uint32_t AStyle,
+                                  const TypeNomsBoutons& ANomsBoutons) = 0;
+};
+
+// The answer of a box that nobody can see: OK, No, Cancel, Ignore or
+// Continue by the style's buttons.
+std::int32_t ReponseSansInteraction(std::uint32_t AStyle);
+
+// The implementation in place, and its replacement (nullptr puts the one
+// that writes to the standard error back); returns the one replaced.
+RefPtr<IAfficheurBoitesMessages> AfficheurBoitesMessages();
+RefPtr<IAfficheurBoitesMessages> DefinirAfficheurBoitesMessages(
+    RefPtr<IAfficheurBoitesMessages> AAfficheur);
+
+// A task-modal box whose buttons bear the given captions; answers the
+// identifier of the button chosen.
+std::int32_t MessageBoutonsPersonnalises(const String& ATitre, const String& ATexte,
+                                         std::uint32_t AStyle, const TypeNomsBoutons& ANomsBoutons);
+
+}  // namespace vx
