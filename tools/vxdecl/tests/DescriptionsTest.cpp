@@ -110,11 +110,15 @@ namespace {
 
 TEST(Declarations, Attributs) {
     PTypeInfo t = TypeInfoDe<TypeFiche>();
-    ASSERT_EQ(t->AttributsType.size(), 1u);
+    ASSERT_EQ(t->AttributsType.size(), 2u);
     auto* a = dynamic_cast<const AttributTest*>(t->AttributsType[0].get());
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->Texte, u"l'adresse");
     EXPECT_EQ(a->Nombre, 2);
+    // A class argument reaches the attribute as the class itself.
+    auto* c = dynamic_cast<const AttributClasse*>(t->AttributsType[1].get());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->NomClasse, u"TClasseExemple");
     ASSERT_EQ(t->Champs[0].AttributsChamp.size(), 1u);
     EXPECT_EQ(dynamic_cast<const AttributTest*>(t->Champs[0].AttributsChamp[0].get())->Texte, u"champ");
     EXPECT_TRUE(t->Champs[1].AttributsChamp.empty());
