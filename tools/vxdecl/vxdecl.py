@@ -478,8 +478,8 @@ class Generateur:
         else:
             lignes += ["        r.Kind = tkArray;",
                        f"        r.NombreElements = {self.nombre_index(t.index, d)};"]
-            if t.index.genre == "nom":
-                lignes.append(f"        r.TypeIndex = {self.bornes(t.index, d)[2]};")
+            # A subrange index is described too, so that its bounds are known.
+            lignes.append(f"        r.TypeIndex = {self.bornes(t.index, d)[2]};")
             lignes.append(f"        r.Operations = OperationsValeurDe<{c}>();")
         return lignes
 
@@ -582,7 +582,7 @@ class Generateur:
                   f"        r.MaxValue = {p.maxi};", f"        r.Taille = sizeof({d.nom});"]
         elif d.genre == "tableau":
             t = Type("fixe" if d.index else "dyn", element=d.element, index=d.index)
-            s += [l for l in self.lignes_tableau(t, d, d.nom) if not l.startswith("        r.Nom")]
+            s += [l for l in self.lignes_tableau(t, d, d.nom) if not l.startswith("        r.Nom = ")]
         elif d.genre == "enregistrement":
             s += ["        r.Kind = tkRecord;", f"        r.Taille = sizeof({d.nom});",
                   f"        r.Operations = OperationsValeurDe<{d.nom}>();"]

@@ -80,6 +80,12 @@ TEST(Declarations, EnregistrementsEtTableaux) {
     *static_cast<std::uint32_t*>(valeurs->OperationsTableau.Element(&f.Valeurs, 1)) = 7;
     EXPECT_EQ(valeurs->OperationsTableau.Longueur(&f.Valeurs), 2u);
     EXPECT_EQ(f.Valeurs[1], 7u);
+    // A subrange index is described with its bounds.
+    PTypeInfo trois = TypeInfo_TypeTroisOctets();
+    ASSERT_NE(trois->TypeIndex, nullptr);
+    EXPECT_EQ(trois->TypeIndex->MinValue, 5);
+    EXPECT_EQ(trois->TypeIndex->MaxValue, 7);
+    EXPECT_EQ(trois->NombreElements, 3u);
     // Fields listed together keep their order.
     PTypeInfo adresse = TypeInfoDe<TypeAdresse>();
     EXPECT_EQ(adresse->Champs[1].Nom, u"Pays");
