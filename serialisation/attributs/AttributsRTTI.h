@@ -50,7 +50,8 @@ private:
 // Keeps the text form class itself.
 class DefaultStringRepr : public TAttributType {
 public:
-    explicit DefaultStringRepr(TClassStringReprDecl ADeclStringRepr) : FStringRepr_(ADeclStringRepr) {}
+    explicit DefaultStringRepr(TClassStringReprDecl ADeclStringRepr)
+        : FStringRepr_(ADeclStringRepr) {}
     template <std::derived_from<TStringReprDecl> D>
     explicit DefaultStringRepr(std::type_identity<D>) : DefaultStringRepr(&ClasseDe<D>()) {}
 

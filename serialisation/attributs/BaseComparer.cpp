@@ -24,15 +24,24 @@ namespace {
 TypeFoncComparaisonNonType RoutineEnsemble(int ATaille) {
     using B = TBaseComparer;
     switch (ATaille) {
-        case 1: return &B::ComparerByte;
-        case 2: return &B::ComparerEnsembleDeuxOctets;
-        case 4: return &B::ComparerEnsembleQuatreOctets;
-        case 5: return &B::ComparerEnsembleCinqOctets;
-        case 6: return &B::ComparerEnsembleSixOctets;
-        case 7: return &B::ComparerEnsembleSeptOctets;
-        case 8: return &B::ComparerEnsembleHuitOctets;
-        case 9: return &B::ComparerEnsembleNeufOctets;
-        default: return nullptr;
+        case 1:
+            return &B::ComparerByte;
+        case 2:
+            return &B::ComparerEnsembleDeuxOctets;
+        case 4:
+            return &B::ComparerEnsembleQuatreOctets;
+        case 5:
+            return &B::ComparerEnsembleCinqOctets;
+        case 6:
+            return &B::ComparerEnsembleSixOctets;
+        case 7:
+            return &B::ComparerEnsembleSeptOctets;
+        case 8:
+            return &B::ComparerEnsembleHuitOctets;
+        case 9:
+            return &B::ComparerEnsembleNeufOctets;
+        default:
+            return nullptr;
     }
 }
 
@@ -46,7 +55,8 @@ TypeFoncComparaisonNonType RoutineParGenre(PTypeInfo t, int taille) {
             if (taille == 2) return &B::ComparerWord;
             if (taille == 1) return &B::ComparerByte;
             return nullptr;
-        case tkChar: return &B::ComparerAnsiChar;
+        case tkChar:
+            return &B::ComparerAnsiChar;
         case tkEnumeration:
             if (taille == 1) return &B::ComparerByte;
             if (taille == 2) return &B::ComparerWord;
@@ -55,9 +65,12 @@ TypeFoncComparaisonNonType RoutineParGenre(PTypeInfo t, int taille) {
             if (taille == 8) return &B::ComparerDouble;
             if (taille == 4) return &B::ComparerSingle;
             return nullptr;
-        case tkClass: return &B::ComparerTObject;
-        case tkUString: return &B::ComparerTexte;
-        default: return nullptr;
+        case tkClass:
+            return &B::ComparerTObject;
+        case tkUString:
+            return &B::ComparerTexte;
+        default:
+            return nullptr;
     }
 }
 

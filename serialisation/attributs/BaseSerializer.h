@@ -8,7 +8,8 @@
 
 namespace vx {
 
-class TInfosGlobalesSerialiseurs : public TSingletonInfosGlobales<TInfosGlobalesSerialiseurs, TSerialiseur_> {
+class TInfosGlobalesSerialiseurs
+    : public TSingletonInfosGlobales<TInfosGlobalesSerialiseurs, TSerialiseur_> {
 public:
     static TSerialiseur_ CalculerInfo(PTypeInfo AInfos, int ASize);
     static void ValeursInitiales(Dictionnaire& AInfos);

@@ -8,7 +8,8 @@
 
 namespace vx {
 
-class TInfosGlobalesStringRepr : public TSingletonInfosGlobales<TInfosGlobalesStringRepr, TClassStringReprDecl> {
+class TInfosGlobalesStringRepr
+    : public TSingletonInfosGlobales<TInfosGlobalesStringRepr, TClassStringReprDecl> {
 public:
     static TClassStringReprDecl CalculerInfo(PTypeInfo AInfos, int ASize);
     static void ValeursInitiales(Dictionnaire&) {}

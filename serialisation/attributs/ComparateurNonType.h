@@ -21,9 +21,11 @@ public:
 using TypeFoncComparaisonNonType = int (*)(const void* A, const void* B);
 
 // A comparer over a routine.
-class TComparateurNonTypeFoncComparaison : public Implements<TObjetInterfacable, IComparateurNonType> {
+class TComparateurNonTypeFoncComparaison
+    : public Implements<TObjetInterfacable, IComparateurNonType> {
 public:
-    explicit TComparateurNonTypeFoncComparaison(TypeFoncComparaisonNonType AFonction) : FFonction(AFonction) {}
+    explicit TComparateurNonTypeFoncComparaison(TypeFoncComparaisonNonType AFonction)
+        : FFonction(AFonction) {}
 
     int Comparer(const void* A, const void* B) override { return FFonction(A, B); }
     TypeFoncComparaisonNonType Fonction() const { return FFonction; }

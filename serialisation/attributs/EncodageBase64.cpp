@@ -5,7 +5,8 @@
 namespace vx {
 
 String EncoderBase64Ansi(StringView AText) {
-    static constexpr char16_t kAlphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static constexpr char16_t kAlphabet[] =
+        u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     const Octets o = TEncodage::Default().GetBytes(AText);
     String r;
     r.reserve((o.size() + 2) / 3 * 4);

@@ -40,14 +40,30 @@ int TBaseComparer::ComparerOctets(const void* a, const void* b, int ATaille) {
     return (r > 0) - (r < 0);
 }
 
-int TBaseComparer::ComparerAnsiChar(const void* a, const void* b) { return ComparerValeurs<std::uint8_t>(a, b); }
-int TBaseComparer::ComparerBoolean(const void* a, const void* b) { return ComparerValeurs<std::uint8_t>(a, b); }
-int TBaseComparer::ComparerByte(const void* a, const void* b) { return ComparerValeurs<std::uint8_t>(a, b); }
-int TBaseComparer::ComparerWord(const void* a, const void* b) { return ComparerValeurs<std::uint16_t>(a, b); }
-int TBaseComparer::ComparerChar(const void* a, const void* b) { return ComparerValeurs<std::uint16_t>(a, b); }
-int TBaseComparer::ComparerCardinal(const void* a, const void* b) { return ComparerValeurs<std::uint32_t>(a, b); }
-int TBaseComparer::ComparerInteger(const void* a, const void* b) { return ComparerValeurs<std::int32_t>(a, b); }
-int TBaseComparer::ComparerInt64(const void* a, const void* b) { return ComparerValeurs<std::int64_t>(a, b); }
+int TBaseComparer::ComparerAnsiChar(const void* a, const void* b) {
+    return ComparerValeurs<std::uint8_t>(a, b);
+}
+int TBaseComparer::ComparerBoolean(const void* a, const void* b) {
+    return ComparerValeurs<std::uint8_t>(a, b);
+}
+int TBaseComparer::ComparerByte(const void* a, const void* b) {
+    return ComparerValeurs<std::uint8_t>(a, b);
+}
+int TBaseComparer::ComparerWord(const void* a, const void* b) {
+    return ComparerValeurs<std::uint16_t>(a, b);
+}
+int TBaseComparer::ComparerChar(const void* a, const void* b) {
+    return ComparerValeurs<std::uint16_t>(a, b);
+}
+int TBaseComparer::ComparerCardinal(const void* a, const void* b) {
+    return ComparerValeurs<std::uint32_t>(a, b);
+}
+int TBaseComparer::ComparerInteger(const void* a, const void* b) {
+    return ComparerValeurs<std::int32_t>(a, b);
+}
+int TBaseComparer::ComparerInt64(const void* a, const void* b) {
+    return ComparerValeurs<std::int64_t>(a, b);
+}
 
 int TBaseComparer::ComparerDate(const void* a, const void* b) {
     const double x = Lire<double>(a), y = Lire<double>(b);
@@ -87,7 +103,9 @@ int TBaseComparer::ComparerTObject(const void* a, const void* b) {
                  reinterpret_cast<std::uintptr_t>(Lire<const TObject*>(b)));
 }
 
-int TBaseComparer::ComparerTGUID(const void* a, const void* b) { return ComparerOctets(a, b, sizeof(TGUID)); }
+int TBaseComparer::ComparerTGUID(const void* a, const void* b) {
+    return ComparerOctets(a, b, sizeof(TGUID));
+}
 
 int TBaseComparer::ComparerBlob(const void* a, const void* b) {
     const auto& x = *static_cast<const Octets*>(a);
@@ -98,12 +116,26 @@ int TBaseComparer::ComparerBlob(const void* a, const void* b) {
     return (r > 0) - (r < 0);
 }
 
-int TBaseComparer::ComparerEnsembleDeuxOctets(const void* a, const void* b) { return ComparerOctets(a, b, 2); }
-int TBaseComparer::ComparerEnsembleQuatreOctets(const void* a, const void* b) { return ComparerOctets(a, b, 4); }
-int TBaseComparer::ComparerEnsembleCinqOctets(const void* a, const void* b) { return ComparerOctets(a, b, 5); }
-int TBaseComparer::ComparerEnsembleSixOctets(const void* a, const void* b) { return ComparerOctets(a, b, 6); }
-int TBaseComparer::ComparerEnsembleSeptOctets(const void* a, const void* b) { return ComparerOctets(a, b, 7); }
-int TBaseComparer::ComparerEnsembleHuitOctets(const void* a, const void* b) { return ComparerOctets(a, b, 8); }
-int TBaseComparer::ComparerEnsembleNeufOctets(const void* a, const void* b) { return ComparerOctets(a, b, 9); }
+int TBaseComparer::ComparerEnsembleDeuxOctets(const void* a, const void* b) {
+    return ComparerOctets(a, b, 2);
+}
+int TBaseComparer::ComparerEnsembleQuatreOctets(const void* a, const void* b) {
+    return ComparerOctets(a, b, 4);
+}
+int TBaseComparer::ComparerEnsembleCinqOctets(const void* a, const void* b) {
+    return ComparerOctets(a, b, 5);
+}
+int TBaseComparer::ComparerEnsembleSixOctets(const void* a, const void* b) {
+    return ComparerOctets(a, b, 6);
+}
+int TBaseComparer::ComparerEnsembleSeptOctets(const void* a, const void* b) {
+    return ComparerOctets(a, b, 7);
+}
+int TBaseComparer::ComparerEnsembleHuitOctets(const void* a, const void* b) {
+    return ComparerOctets(a, b, 8);
+}
+int TBaseComparer::ComparerEnsembleNeufOctets(const void* a, const void* b) {
+    return ComparerOctets(a, b, 9);
+}
 
 }  // namespace vx

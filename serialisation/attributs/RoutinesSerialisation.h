@@ -16,21 +16,31 @@ class TBaseSerialiseur {
 public:
     static void SerialiserBool(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
     static void SerialiserChar(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
-    static void SerialiserInteger(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
+    static void SerialiserInteger(TypeModeSerialisation AMode, void* AContenu,
+                                  IFormatter& AFormateur);
     static void SerialiserWord(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
-    static void SerialiserCardinal(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
-    static void SerialiserDouble(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
-    static void SerialiserTDateTime(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
-    static void SerialiserString(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
+    static void SerialiserCardinal(TypeModeSerialisation AMode, void* AContenu,
+                                   IFormatter& AFormateur);
+    static void SerialiserDouble(TypeModeSerialisation AMode, void* AContenu,
+                                 IFormatter& AFormateur);
+    static void SerialiserTDateTime(TypeModeSerialisation AMode, void* AContenu,
+                                    IFormatter& AFormateur);
+    static void SerialiserString(TypeModeSerialisation AMode, void* AContenu,
+                                 IFormatter& AFormateur);
 
     // The widths the routines above do not cover, each with the formatter
     // pair of its own width and sign.
-    static void SerialiserShortInt(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
+    static void SerialiserShortInt(TypeModeSerialisation AMode, void* AContenu,
+                                   IFormatter& AFormateur);
     static void SerialiserByte(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
-    static void SerialiserSmallInt(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
-    static void SerialiserInt64(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
-    static void SerialiserUInt64(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
-    static void SerialiserSingle(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
+    static void SerialiserSmallInt(TypeModeSerialisation AMode, void* AContenu,
+                                   IFormatter& AFormateur);
+    static void SerialiserInt64(TypeModeSerialisation AMode, void* AContenu,
+                                IFormatter& AFormateur);
+    static void SerialiserUInt64(TypeModeSerialisation AMode, void* AContenu,
+                                 IFormatter& AFormateur);
+    static void SerialiserSingle(TypeModeSerialisation AMode, void* AContenu,
+                                 IFormatter& AFormateur);
 };
 
 // A serialiser declared for a type: its class-level GetSerialiseur gives the

@@ -9,8 +9,8 @@ namespace vx {
 namespace {
 
 int ComparerTextesSansAccents(const void* A, const void* B) {
-    const int r = Comparaisons_TypesCommuns::ComparerTextesSansAccents(*static_cast<const String*>(A),
-                                                                       *static_cast<const String*>(B));
+    const int r = Comparaisons_TypesCommuns::ComparerTextesSansAccents(
+        *static_cast<const String*>(A), *static_cast<const String*>(B));
     return (r > 0) - (r < 0);
 }
 
@@ -32,8 +32,8 @@ String TypeComparateur::ToString() const {
     return (FInverse ? u"!" : u"") + FField->FNomChamp;
 }
 
-std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(const std::vector<String>& AChamps,
-                                                                          const TInfosChamps& AInfosChamps) {
+std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(
+    const std::vector<String>& AChamps, const TInfosChamps& AInfosChamps) {
     std::unique_ptr<TComparateurChamps> c(new TComparateurChamps());
     for (const String& nomDemande : AChamps) {
         StringView nom = nomDemande;
@@ -53,7 +53,8 @@ std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(const 
         t.FComparateur = sansCasseNiAccents && EstTexte(t.FField->FTypeKind)
                              ? CreerComparateur(&ComparerTextesSansAccents)
                              : t.FField->FComparateur;
-        if (!t.FComparateur) throw EExceptionErreurCreationIndex(InfosChamps_RS_PasDeComparateur_S, {nom});
+        if (!t.FComparateur)
+            throw EExceptionErreurCreationIndex(InfosChamps_RS_PasDeComparateur_S, {nom});
         c->FComparateurs.push_back(std::move(t));
     }
     c->FNbChamps = static_cast<int>(c->FComparateurs.size());
@@ -78,10 +79,12 @@ std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisInfosChamps(
     return c;
 }
 
-int TComparateurChamps::ComparerArticles(const void* ARecord1, const void* ARecord2, int ALevel) const {
+int TComparateurChamps::ComparerArticles(const void* ARecord1, const void* ARecord2,
+                                         int ALevel) const {
     const int n = ALevel <= 0 ? FNbChamps : std::min(ALevel, FNbChamps);
     for (int i = 0; i < n; ++i)
-        if (const int r = FComparateurs[static_cast<std::size_t>(i)].AppliquerComparateur(ARecord1, ARecord2))
+        if (const int r =
+                FComparateurs[static_cast<std::size_t>(i)].AppliquerComparateur(ARecord1, ARecord2))
             return r;
     return 0;
 }

@@ -14,9 +14,11 @@
 namespace vx {
 
 VX_RESOURCESTRING(InfosChamps_RS_ChampInexistant_S,
-                  u"Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non renseignées ! : ");
-VX_RESOURCESTRING(InfosChamps_RS_PasDeComparateur_S,
-                  u"Erreur lors de la création de l'index : pas de comparateur pour le champ \"%s\"");
+                  u"Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI "
+                  u"non renseignées ! : ");
+VX_RESOURCESTRING(
+    InfosChamps_RS_PasDeComparateur_S,
+    u"Erreur lors de la création de l'index : pas de comparateur pour le champ \"%s\"");
 
 class EExceptionErreurCreationIndex : public Exception {
 public:
@@ -46,7 +48,8 @@ public:
                                                                  const TInfosChamps& AInfosChamps);
     // One ascending comparison per description, with its comparer; a
     // description without comparer raises EExceptionErreurCreationIndex.
-    static std::unique_ptr<TComparateurChamps> CreerDepuisInfosChamps(const std::vector<TInfoChamp*>& ATableauChamps);
+    static std::unique_ptr<TComparateurChamps> CreerDepuisInfosChamps(
+        const std::vector<TInfoChamp*>& ATableauChamps);
 
     // The first non-zero comparison of the first ALevel fields (all of them
     // when ALevel is 0 or less, and when it exceeds their number), or 0.

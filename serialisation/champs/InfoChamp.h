@@ -16,7 +16,8 @@
 
 namespace vx {
 
-VX_RESOURCESTRING(InfosChamps_RS_ContenuInvalide, u"<Invalide, exception dans TInfoChamp.StrContenuChamp>");
+VX_RESOURCESTRING(InfosChamps_RS_ContenuInvalide,
+                  u"<Invalide, exception dans TInfoChamp.StrContenuChamp>");
 
 class TInfoChamp : public TObject {
 public:

@@ -11,7 +11,8 @@ namespace vx {
 
 namespace {
 
-void Decrire(TInfosChamps& AInfos, PTypeInfo AType, TInfoChamp* AParent, const String& APrefixe, int ABase);
+void Decrire(TInfosChamps& AInfos, PTypeInfo AType, TInfoChamp* AParent, const String& APrefixe,
+             int ABase);
 
 bool EstTableauDOctets(PTypeInfo t) {
     return t->Kind == tkDynArray && t->TypeElement && t->TypeElement->Kind == tkInteger &&
@@ -46,16 +47,18 @@ void DecrireElements(TInfosChamps& AInfos, TInfoChamp& ATableau) {
     }
 }
 
-void Decrire(TInfosChamps& AInfos, PTypeInfo AType, TInfoChamp* AParent, const String& APrefixe, int ABase) {
+void Decrire(TInfosChamps& AInfos, PTypeInfo AType, TInfoChamp* AParent, const String& APrefixe,
+             int ABase) {
     if (!AType || AType->Kind != tkRecord) return;
     for (const TChampEnregistrement& f : AType->Champs) {
         const String nom = APrefixe + f.Nom;
         const int taille = f.Type ? static_cast<int>(f.Type->Taille) : -1;
-        TInfoChamp* d = AInfos.Ajouter(
-            std::make_unique<TInfoChamp>(AParent, nom, ABase + static_cast<int>(f.Offset), taille, f.Type));
+        TInfoChamp* d = AInfos.Ajouter(std::make_unique<TInfoChamp>(
+            AParent, nom, ABase + static_cast<int>(f.Offset), taille, f.Type));
         if (!f.Type) continue;
         if (f.Type->Kind == tkRecord) Decrire(AInfos, f.Type, d, nom + u".", d->FOffset);
-        if (EstTableauDOctets(f.Type) && !d->FComparateur) d->FComparateur = CreerComparateur(&TBaseComparer::ComparerBlob);
+        if (EstTableauDOctets(f.Type) && !d->FComparateur)
+            d->FComparateur = CreerComparateur(&TBaseComparer::ComparerBlob);
         // Arrays of one dimension only: an array of arrays is one dimension
         // whose elements are arrays, described as such and not unfolded.
         if (f.Type->Kind == tkArray && f.Type->NombreElements > 0) DecrireElements(AInfos, *d);
@@ -114,7 +117,8 @@ std::vector<String> TInfosChamps::NomsChamps(TypeModeFiltreChamps AFiltre) const
     return r;
 }
 
-std::vector<String> TInfosChamps::StrContenuSimple(const void* AData, TypeModeFiltreChamps AFiltre) const {
+std::vector<String> TInfosChamps::StrContenuSimple(const void* AData,
+                                                   TypeModeFiltreChamps AFiltre) const {
     std::vector<String> r;
     for (const TInfoChamp* c : Filtrer(AFiltre)) r.push_back(c->StrContenuChamp(AData));
     return r;

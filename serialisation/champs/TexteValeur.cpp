@@ -43,12 +43,14 @@ String TexteTableau(const void* v, PTypeInfo t) {
         r += TexteValeurParDefaut(element, e);
     };
     if (t->Kind == tkDynArray) {
-        void* tableau = const_cast<void*>(v);  // Element gives a writable address; nothing is written
+        void* tableau =
+            const_cast<void*>(v);  // Element gives a writable address; nothing is written
         const std::size_t n = t->OperationsTableau.Longueur(v);
         for (std::size_t i = 0; i < n; ++i) ajouter(t->OperationsTableau.Element(tableau, i));
     } else {
         const auto* p = static_cast<const std::uint8_t*>(v);
-        for (std::uint32_t i = 0; i < t->NombreElements; ++i) ajouter(p + std::size_t{i} * e->Taille);
+        for (std::uint32_t i = 0; i < t->NombreElements; ++i)
+            ajouter(p + std::size_t{i} * e->Taille);
     }
     return r + u"]";
 }
@@ -62,7 +64,8 @@ String TexteReelOuDate(const void* v, PTypeInfo t) {
     double d;
     std::memcpy(&d, v, 8);
     if (t != TypeInfoTDateTime() || !std::isfinite(d)) return FloatToStr(d);
-    return d == std::trunc(d) ? FormaterDateHeure(u"ddddd", d) : FormaterDateHeure(u"ddddd hh:nn:ss", d);
+    return d == std::trunc(d) ? FormaterDateHeure(u"ddddd", d)
+                              : FormaterDateHeure(u"ddddd hh:nn:ss", d);
 }
 
 }  // namespace
@@ -71,7 +74,8 @@ String TexteValeurParDefaut(const void* AValeur, PTypeInfo AType) {
     if (!AType) throw EArgumentException(TexteValeur_RS_SansDescription);
     switch (AType->Kind) {
         case tkInteger:
-        case tkEnumeration: return NomOrdinal(AType, LireOrdinal(AValeur, AType));
+        case tkEnumeration:
+            return NomOrdinal(AType, LireOrdinal(AValeur, AType));
         case tkInt64:
             if (AType->OrdType == otULong) {
                 std::uint64_t u;
@@ -79,23 +83,29 @@ String TexteValeurParDefaut(const void* AValeur, PTypeInfo AType) {
                 return UIntToStr(u);
             }
             return IntToStr(LireOrdinal(AValeur, AType));
-        case tkChar: return String(1, static_cast<Char>(*static_cast<const std::uint8_t*>(AValeur)));
+        case tkChar:
+            return String(1, static_cast<Char>(*static_cast<const std::uint8_t*>(AValeur)));
         case tkWChar: {
             Char c;
             std::memcpy(&c, AValeur, sizeof(c));
             return String(1, c);
         }
-        case tkFloat: return TexteReelOuDate(AValeur, AType);
-        case tkUString: return *static_cast<const String*>(AValeur);
-        case tkSet: return TexteEnsemble(AValeur, AType);
+        case tkFloat:
+            return TexteReelOuDate(AValeur, AType);
+        case tkUString:
+            return *static_cast<const String*>(AValeur);
+        case tkSet:
+            return TexteEnsemble(AValeur, AType);
         case tkArray:
-        case tkDynArray: return TexteTableau(AValeur, AType);
+        case tkDynArray:
+            return TexteTableau(AValeur, AType);
         case tkClass: {
             const TObject* o;
             std::memcpy(&o, AValeur, sizeof(o));
             return o ? u"(" + o->ClassName() + u")" : String(u"(nil)");
         }
-        default: return u"(" + AType->Nom + u")";
+        default:
+            return u"(" + AType->Nom + u")";
     }
 }
 

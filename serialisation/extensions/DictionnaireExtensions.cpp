@@ -21,7 +21,8 @@ void TDictionnaireExtensions::AjouterExtension(const TGUID& AGuid, IInterface* A
     FExtensions.Add(AGuid, RefPtr<IInterface>(AExtension));
 }
 
-void TDictionnaireExtensions::AjouterExtensions(std::span<const TGUID> AGuids, IInterface* AExtension) {
+void TDictionnaireExtensions::AjouterExtensions(std::span<const TGUID> AGuids,
+                                                IInterface* AExtension) {
     for (const TGUID& g : AGuids) AjouterExtension(g, AExtension);
 }
 
@@ -43,7 +44,8 @@ void TDictionnaireExtensions::Vider() {
     FExtensions.Clear();
 }
 
-bool TDictionnaireExtensions::TryGetNonType(const TGUID& AGuid, RefPtr<IInterface>& AExtension) const {
+bool TDictionnaireExtensions::TryGetNonType(const TGUID& AGuid,
+                                            RefPtr<IInterface>& AExtension) const {
     AExtension = nullptr;
     RefPtr<IInterface> stocke;
     if (!FExtensions.TryGetValue(AGuid, stocke)) return false;
@@ -58,8 +60,8 @@ bool TDictionnaireExtensions::TryGetNonType(const TGUID& AGuid, RefPtr<IInterfac
 RefPtr<IInterface> TDictionnaireExtensions::GetNonType(const TGUID& AGuid) const {
     RefPtr<IInterface> e;
     if (!TryGetNonType(AGuid, e))
-        throw EExtensionNonSupportee_GraveNePasIgnorer(DictionnaireExtensions_RS_ExtensionNonRecensee_S,
-                                                       {GuidEnTexte(AGuid)});
+        throw EExtensionNonSupportee_GraveNePasIgnorer(
+            DictionnaireExtensions_RS_ExtensionNonRecensee_S, {GuidEnTexte(AGuid)});
     return e;
 }
 

@@ -17,7 +17,8 @@ std::atomic<std::thread::id> gThreadAutorise{};
 
 }  // namespace
 
-TDictionnaireExtensions& TSingletonDictionnaireExtensions::GetDictionnaireExtensions(bool AOrdreStrictSuppressions) {
+TDictionnaireExtensions& TSingletonDictionnaireExtensions::GetDictionnaireExtensions(
+    bool AOrdreStrictSuppressions) {
     const std::thread::id courant = std::this_thread::get_id();
     std::thread::id attendu{};
     if (!gThreadAutorise.compare_exchange_strong(attendu, courant) && attendu != courant)
@@ -29,7 +30,8 @@ TDictionnaireExtensions& TSingletonDictionnaireExtensions::GetDictionnaireExtens
     return *gDictionnaire;
 }
 
-void TSingletonDictionnaireExtensions::AjouterExtensions(std::span<const TGUID> AGuids, IInterface* AExtension) {
+void TSingletonDictionnaireExtensions::AjouterExtensions(std::span<const TGUID> AGuids,
+                                                         IInterface* AExtension) {
     GetDictionnaireExtensions(false).AjouterExtensions(AGuids, AExtension);
 }
 

@@ -16,13 +16,15 @@ namespace vx {
 VX_RESOURCESTRING(DictionnaireExtensions_RS_AccesPlusieursThreads,
                   u"On ne doit pas accéder aux extensions plusieurs threads.");
 
-class TSingletonDictionnaireExtensions : public TClasseFinalisableDe<TSingletonDictionnaireExtensions> {
+class TSingletonDictionnaireExtensions
+    : public TClasseFinalisableDe<TSingletonDictionnaireExtensions> {
 public:
     // The process-wide dictionary, created by the first call with its flag.
     // The first calling thread is recorded for good; any other thread gets
     // Exception "On ne doit pas accéder aux extensions plusieurs threads."
     // and the dictionary is not touched.
-    static TDictionnaireExtensions& GetDictionnaireExtensions(bool AOrdreStrictSuppressions = false);
+    static TDictionnaireExtensions& GetDictionnaireExtensions(
+        bool AOrdreStrictSuppressions = false);
 
     static void AjouterExtensions(std::span<const TGUID> AGuids, IInterface* AExtension);
     static void AjouterExtensions(std::initializer_list<TGUID> AGuids, IInterface* AExtension) {

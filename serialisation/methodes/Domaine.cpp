@@ -10,13 +10,15 @@
 
 namespace vx {
 
-static_assert(sizeof(TypeNumerosCycles) == sizeof(std::uint64_t), "a domain's set view is its word");
+static_assert(sizeof(TypeNumerosCycles) == sizeof(std::uint64_t),
+              "a domain's set view is its word");
 
 TypeNumerosCycles TypeDomaine::Cycles() const {
     // Byte k of the set holds cycles 8k to 8k + 7, as byte k of the word
     // (from the low end) holds bits 8k to 8k + 7.
     TypeNumerosCycles c;
-    for (std::size_t k = 0; k < sizeof(Valeur); ++k) c.Octets()[k] = static_cast<std::uint8_t>(Valeur >> (8 * k));
+    for (std::size_t k = 0; k < sizeof(Valeur); ++k)
+        c.Octets()[k] = static_cast<std::uint8_t>(Valeur >> (8 * k));
     return c;
 }
 
@@ -75,8 +77,10 @@ PTypeInfo TypeInfo_TypeDomaine() {
         r.Operations = OperationsValeurDe<TypeDomaine>();
         // The record's two views of its one word.
         r.Champs.push_back({u"Valeur", offsetof(TypeDomaine, Valeur), TypeInfoUInt64(), {}});
-        r.Champs.push_back({u"Cycles", offsetof(TypeDomaine, Valeur), TypeInfo_TypeNumerosCycles(), {}});
-        r.AttributsType.push_back(std::make_shared<const DefaultComparer>(std::type_identity<TComparerDomaine>{}));
+        r.Champs.push_back(
+            {u"Cycles", offsetof(TypeDomaine, Valeur), TypeInfo_TypeNumerosCycles(), {}});
+        r.AttributsType.push_back(
+            std::make_shared<const DefaultComparer>(std::type_identity<TComparerDomaine>{}));
         r.AttributsType.push_back(
             std::make_shared<const DefaultSerializer>(std::type_identity<TSerializerDomaine>{}));
         r.AttributsType.push_back(

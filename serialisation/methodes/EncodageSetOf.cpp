@@ -30,7 +30,8 @@ std::vector<String> Decouper(StringView ATexte, StringView ASeparateur) {
 }  // namespace
 
 bool TEncodageSetOf::EncoderSetOfEnCHaine(String& AChaine, const TypeSetOfByte& ASetOf) {
-    AChaine = TexteDesPlages(0, 255, [&](int n) { return ASetOf.Contient(static_cast<std::uint8_t>(n)); });
+    AChaine = TexteDesPlages(0, 255,
+                             [&](int n) { return ASetOf.Contient(static_cast<std::uint8_t>(n)); });
     return true;
 }
 
@@ -46,7 +47,8 @@ bool TEncodageSetOf::DecoderChaineEnSetOf(StringView AChaine, TypeSetOfByte& ASe
             ASetOf.Inclure(static_cast<std::uint8_t>(premier));
         } else if (bornes.size() == 2) {
             if (!TryStrToInt(bornes[0], premier) || !TryStrToInt(bornes[1], dernier)) return false;
-            const auto de = static_cast<std::uint8_t>(premier), a = static_cast<std::uint8_t>(dernier);
+            const auto de = static_cast<std::uint8_t>(premier),
+                       a = static_cast<std::uint8_t>(dernier);
             for (int n = de; n <= a; ++n) ASetOf.Inclure(static_cast<std::uint8_t>(n));
         } else {
             return false;

@@ -4,7 +4,8 @@
 
 namespace vx {
 
-int TMethodesString::Comparer(const String& AValeur1, const String& AValeur2, int AMode, IInterface*) {
+int TMethodesString::Comparer(const String& AValeur1, const String& AValeur2, int AMode,
+                              IInterface*) {
     const int r = TBaseComparer::ComparerTexte(&AValeur1, &AValeur2);
     return AMode == 1 ? -r : r;
 }

@@ -33,7 +33,8 @@ public:
         (void)ALiberer;
         AValeur = T{};
     }
-    static void Serialiser(const T& AValeur, IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) {
+    static void Serialiser(const T& AValeur, IFormatter& AFormateur,
+                           TypeClasseFormatSerialisation AFormat) {
         (void)AFormat;
         (AFormateur.*Ecrire)(AValeur);
     }
@@ -43,7 +44,8 @@ public:
     }
 };
 
-class TMethodesBooleen : public TMethodesPaireFormateur<bool, &IFormatter::WriteBoolean, &IFormatter::ReadBoolean> {
+class TMethodesBooleen
+    : public TMethodesPaireFormateur<bool, &IFormatter::WriteBoolean, &IFormatter::ReadBoolean> {
 public:
     static constexpr TGUID GuidMetaInfo = Guid("{D5381AE6-CC50-4DE4-A078-91796D74706F}");
     static constexpr StringView NomMetaInfo = u"BOOLEAN";
@@ -53,59 +55,64 @@ public:
 // A byte travels as a 32-bit integer; reading keeps the low 8 bits. It is
 // named "BYTE" alone: sharing the integer's names would make both names
 // ambiguous in the registry, and such values unreadable by name.
-class TMethodesByte
-    : public TMethodesPaireFormateur<std::uint8_t, &IFormatter::WriteInteger, &IFormatter::ReadInteger> {
+class TMethodesByte : public TMethodesPaireFormateur<std::uint8_t, &IFormatter::WriteInteger,
+                                                     &IFormatter::ReadInteger> {
 public:
     static constexpr TGUID GuidMetaInfo = Guid("{40AAC242-CA51-4E20-A92A-2B46AC8CCF5E}");
     static constexpr StringView NomMetaInfo = u"BYTE";
     static constexpr std::array<StringView, 0> AutresNomsMetaInfo{};
 
-    static std::uint8_t Deserialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) {
+    static std::uint8_t Deserialiser(IFormatter& AFormateur,
+                                     TypeClasseFormatSerialisation AFormat) {
         (void)AFormat;
         return static_cast<std::uint8_t>(AFormateur.ReadInteger() & 0xFF);
     }
 };
 
-class TMethodesBytes : public TMethodesPaireFormateur<Octets, &IFormatter::WriteBytes, &IFormatter::ReadBytes> {
+class TMethodesBytes
+    : public TMethodesPaireFormateur<Octets, &IFormatter::WriteBytes, &IFormatter::ReadBytes> {
 public:
     static constexpr TGUID GuidMetaInfo = Guid("{CF6E2D22-3BF4-4CC6-8AF9-BBE5E0682370}");
     static constexpr StringView NomMetaInfo = u"TBYTES";
     static constexpr std::array<StringView, 1> AutresNomsMetaInfo{u"TBYTEDYNARRAY"};
 };
 
-class TMethodesCardinal
-    : public TMethodesPaireFormateur<std::uint32_t, &IFormatter::WriteCardinal, &IFormatter::ReadCardinal> {
+class TMethodesCardinal : public TMethodesPaireFormateur<std::uint32_t, &IFormatter::WriteCardinal,
+                                                         &IFormatter::ReadCardinal> {
 public:
     static constexpr TGUID GuidMetaInfo = Guid("{D4B4E294-DF27-413D-9616-D75D69765B60}");
     static constexpr StringView NomMetaInfo = u"CARDINAL";
-    static constexpr std::array<StringView, 3> AutresNomsMetaInfo{u"LONGWORD", u"LONGCARD", u"UINT32"};
+    static constexpr std::array<StringView, 3> AutresNomsMetaInfo{u"LONGWORD", u"LONGCARD",
+                                                                  u"UINT32"};
 };
 
 // The only name that keeps its mixed case (names are looked up without case).
-class TMethodesDateTime
-    : public TMethodesPaireFormateur<double, &IFormatter::WriteDateTime, &IFormatter::ReadDateTime> {
+class TMethodesDateTime : public TMethodesPaireFormateur<double, &IFormatter::WriteDateTime,
+                                                         &IFormatter::ReadDateTime> {
 public:
     static constexpr TGUID GuidMetaInfo = Guid("{C975B4F3-007D-4FC7-BC86-0EF14028FD5D}");
     static constexpr StringView NomMetaInfo = u"TDateTime";
     static constexpr std::array<StringView, 0> AutresNomsMetaInfo{};
 };
 
-class TMethodesDouble : public TMethodesPaireFormateur<double, &IFormatter::WriteDouble, &IFormatter::ReadDouble> {
+class TMethodesDouble
+    : public TMethodesPaireFormateur<double, &IFormatter::WriteDouble, &IFormatter::ReadDouble> {
 public:
     static constexpr TGUID GuidMetaInfo = Guid("{D7216D02-09B3-4B38-9C83-F7435A77B025}");
     static constexpr StringView NomMetaInfo = u"DOUBLE";
     static constexpr std::array<StringView, 1> AutresNomsMetaInfo{u"REAL"};
 };
 
-class TMethodesInt64 : public TMethodesPaireFormateur<std::int64_t, &IFormatter::WriteInt64, &IFormatter::ReadInt64> {
+class TMethodesInt64 : public TMethodesPaireFormateur<std::int64_t, &IFormatter::WriteInt64,
+                                                      &IFormatter::ReadInt64> {
 public:
     static constexpr TGUID GuidMetaInfo = Guid("{D15B85B0-D6DE-4430-BC7C-300B6B69116C}");
     static constexpr StringView NomMetaInfo = u"INT64";
     static constexpr std::array<StringView, 0> AutresNomsMetaInfo{};
 };
 
-class TMethodesInteger
-    : public TMethodesPaireFormateur<std::int32_t, &IFormatter::WriteInteger, &IFormatter::ReadInteger> {
+class TMethodesInteger : public TMethodesPaireFormateur<std::int32_t, &IFormatter::WriteInteger,
+                                                        &IFormatter::ReadInteger> {
 public:
     static constexpr TGUID GuidMetaInfo = Guid("{E1964C5D-A1DE-4C43-B074-B4E5071FCDA2}");
     static constexpr StringView NomMetaInfo = u"INTEGER";
@@ -121,7 +128,8 @@ public:
     static constexpr std::array<StringView, 0> AutresNomsMetaInfo{};
 };
 
-class TMethodesString : public TMethodesPaireFormateur<String, &IFormatter::WriteString, &IFormatter::ReadString> {
+class TMethodesString
+    : public TMethodesPaireFormateur<String, &IFormatter::WriteString, &IFormatter::ReadString> {
 public:
     static constexpr TGUID GuidMetaInfo = Guid("{D1A6AC12-502B-45F7-ACB9-66CBE41680B7}");
     static constexpr StringView NomMetaInfo = u"STRING";
@@ -130,7 +138,8 @@ public:
     static bool EstValeurNulle(const String& AValeur) { return AValeur.empty(); }
     // -1, 0 or 1: the user locale's comparison ignoring case, reversed when
     // AMode is 1 (descending order). AParam is not used.
-    static int Comparer(const String& AValeur1, const String& AValeur2, int AMode, IInterface* AParam = nullptr);
+    static int Comparer(const String& AValeur1, const String& AValeur2, int AMode,
+                        IInterface* AParam = nullptr);
 };
 
 }  // namespace vx

@@ -32,12 +32,14 @@ TypeFoncComparaisonNonType Routine(const RefPtr<IComparateurNonType>& AComparate
 // Every pair of a list in ascending order compares as their positions do,
 // values in one group being equal.
 template <class T>
-void VerifierOrdre(TypeFoncComparaisonNonType AComparer, const std::vector<std::vector<T>>& AGroupes) {
+void VerifierOrdre(TypeFoncComparaisonNonType AComparer,
+                   const std::vector<std::vector<T>>& AGroupes) {
     for (std::size_t i = 0; i < AGroupes.size(); ++i)
         for (std::size_t j = 0; j < AGroupes.size(); ++j)
             for (const T& a : AGroupes[i])
                 for (const T& b : AGroupes[j])
-                    EXPECT_EQ(AComparer(&a, &b), (i > j) - (i < j)) << "groupes " << i << " et " << j;
+                    EXPECT_EQ(AComparer(&a, &b), (i > j) - (i < j))
+                        << "groupes " << i << " et " << j;
 }
 
 TEST(ComparerParType, DoublesDansUnOrdreTotal) {
@@ -143,7 +145,8 @@ TEST(ComparateurParDefaut, RoutineChoisieSelonLeGenreEtLaTaille) {
     };
     for (const Cas& c : cas) {
         const RefPtr<IComparateurNonType> r = GetComparateurParDefaut(c.Type, c.Taille);
-        EXPECT_EQ(Routine(r), c.Attendue) << (c.Type ? std::string(c.Type->Nom.begin(), c.Type->Nom.end()) : "nil");
+        EXPECT_EQ(Routine(r), c.Attendue)
+            << (c.Type ? std::string(c.Type->Nom.begin(), c.Type->Nom.end()) : "nil");
         EXPECT_EQ(r == nullptr, c.Attendue == nullptr);
     }
     // A 2-byte signed field holding -1 sorts after one holding 1.
@@ -152,7 +155,8 @@ TEST(ComparateurParDefaut, RoutineChoisieSelonLeGenreEtLaTaille) {
 }
 
 TEST(ComparateurParDefaut, EnsemblesDeTailleSansRoutine) {
-    auto* e32 = dynamic_cast<TComparateurEnsemble*>(GetComparateurParDefaut(TypeInfoDe<TypeSetOfByte>(), 32).get());
+    auto* e32 = dynamic_cast<TComparateurEnsemble*>(
+        GetComparateurParDefaut(TypeInfoDe<TypeSetOfByte>(), 32).get());
     ASSERT_NE(e32, nullptr);
     EXPECT_EQ(e32->Taille(), 32);
 
@@ -187,12 +191,14 @@ TEST(ComparateurParDefaut, CalculeUneFoisMemeSansComparateur) {
     EXPECT_TRUE(TInfosGlobalesComparateurs::Connait(&enregistrement));
     EXPECT_EQ(GetComparateurParDefaut(&enregistrement, 4), nullptr);
     // The first size is the one kept: the key is the type alone.
-    const RefPtr<IComparateurNonType> avant = GetComparateurParDefaut(TypeInfoDe<TypeHuitOctetsEssai>(), 8);
+    const RefPtr<IComparateurNonType> avant =
+        GetComparateurParDefaut(TypeInfoDe<TypeHuitOctetsEssai>(), 8);
     EXPECT_EQ(GetComparateurParDefaut(TypeInfoDe<TypeHuitOctetsEssai>(), 3), avant);
 }
 
 TEST(ComparateurParDefaut, LePremierAttributDeclareGagne) {
-    const RefPtr<IComparateurNonType> c = GetComparateurParDefaut(TypeInfoDe<TypePoint>(), sizeof(TypePoint));
+    const RefPtr<IComparateurNonType> c =
+        GetComparateurParDefaut(TypeInfoDe<TypePoint>(), sizeof(TypePoint));
     ASSERT_NE(c, nullptr);
     const TypePoint a{1, 5}, b{2, 3};
     EXPECT_EQ(c->Comparer(&a, &b), 1);  // by Y; by X it would be -1

@@ -84,7 +84,8 @@ TEST(DictionnaireExtensions, NilIgnoreEtDoublonRefuse) {
 
     RefPtr<IServiceA> premier(Creer<TService>()), second(Creer<TService>());
     d.AjouterExtension(IServiceA::IID, premier.get());
-    EXPECT_EQ(Message([&] { d.AjouterExtension(IServiceA::IID, second.get()); }), u"Doublons non autorisés");
+    EXPECT_EQ(Message([&] { d.AjouterExtension(IServiceA::IID, second.get()); }),
+              u"Doublons non autorisés");
     EXPECT_EQ(d.Get<IServiceA>().get(), premier.get());  // the first registration stays
 
     // A refusal stops the list; the GUIDs added before it stay.
@@ -127,8 +128,8 @@ TEST(DictionnaireExtensions, LibereSesReferences) {
 
 TEST(SingletonDictionnaireExtensions, UnSeulThreadEtFinalisationPrecoce) {
     bool detruit = false;
-    TSingletonDictionnaireExtensions::AjouterExtensions({IServiceA::IID},
-                                                        static_cast<IServiceA*>(Creer<TService>(&detruit)));
+    TSingletonDictionnaireExtensions::AjouterExtensions(
+        {IServiceA::IID}, static_cast<IServiceA*>(Creer<TService>(&detruit)));
     TDictionnaireExtensions& d = TSingletonDictionnaireExtensions::GetDictionnaireExtensions(true);
     EXPECT_TRUE(d.Connait(IServiceA::IID));
 

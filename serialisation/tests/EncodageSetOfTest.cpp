@@ -49,7 +49,7 @@ TEST(EncodageSetOf, Lecture) {
         {u"[]", true, Ensemble({})},
         {u"[1,]", true, Ensemble({1})},
         {u"[256,257..258,$10]", true, Ensemble({0, 1, 2, 16})},  // low 8 bits; hexadecimal read
-        {u"[1.. 3]", true, Ensemble({1, 2, 3})},  // a blank after ".." is trimmed
+        {u"[1.. 3]", true, Ensemble({1, 2, 3})},                 // a blank after ".." is trimmed
         {u"1,2", false, Ensemble({})},
         {u"[1,2", false, Ensemble({})},
         {u"[", false, Ensemble({})},

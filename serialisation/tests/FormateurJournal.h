@@ -17,7 +17,8 @@ namespace vx::essais {
 
 class TFormateurJournal : public Implements<TObjetInterfacable, IFormatter> {
 public:
-    using Valeur = std::variant<bool, std::int64_t, std::uint64_t, double, String, Octets, std::vector<std::int32_t>>;
+    using Valeur = std::variant<bool, std::int64_t, std::uint64_t, double, String, Octets,
+                                std::vector<std::int32_t>>;
     struct Entree {
         std::string Paire;  // "Integer", "UInt64"...: the name after Write/Read
         Valeur V;
@@ -26,7 +27,9 @@ public:
     std::vector<Entree> Journal;
     std::size_t ProchaineLecture = 0;
 
-    void Ajouter(std::string APaire, Valeur AValeur) { Journal.push_back({std::move(APaire), std::move(AValeur)}); }
+    void Ajouter(std::string APaire, Valeur AValeur) {
+        Journal.push_back({std::move(APaire), std::move(AValeur)});
+    }
     std::vector<std::string> Paires() const {
         std::vector<std::string> r;
         for (const auto& e : Journal) r.push_back(e.Paire);
@@ -36,25 +39,41 @@ public:
     void WriteBoolean(bool v) override { Ajouter("Boolean", v); }
     bool ReadBoolean() override { return Lire<bool>("Boolean"); }
     void WriteShortInt(std::int8_t v) override { Ajouter("ShortInt", std::int64_t{v}); }
-    std::int8_t ReadShortInt() override { return static_cast<std::int8_t>(Lire<std::int64_t>("ShortInt")); }
+    std::int8_t ReadShortInt() override {
+        return static_cast<std::int8_t>(Lire<std::int64_t>("ShortInt"));
+    }
     void WriteSmallInt(std::int16_t v) override { Ajouter("SmallInt", std::int64_t{v}); }
-    std::int16_t ReadSmallInt() override { return static_cast<std::int16_t>(Lire<std::int64_t>("SmallInt")); }
+    std::int16_t ReadSmallInt() override {
+        return static_cast<std::int16_t>(Lire<std::int64_t>("SmallInt"));
+    }
     void WriteLongInt(std::int32_t v) override { Ajouter("LongInt", std::int64_t{v}); }
-    std::int32_t ReadLongInt() override { return static_cast<std::int32_t>(Lire<std::int64_t>("LongInt")); }
+    std::int32_t ReadLongInt() override {
+        return static_cast<std::int32_t>(Lire<std::int64_t>("LongInt"));
+    }
     void WriteInt64(std::int64_t v) override { Ajouter("Int64", v); }
     std::int64_t ReadInt64() override { return Lire<std::int64_t>("Int64"); }
     void WriteInteger(std::int32_t v) override { Ajouter("Integer", std::int64_t{v}); }
-    std::int32_t ReadInteger() override { return static_cast<std::int32_t>(Lire<std::int64_t>("Integer")); }
+    std::int32_t ReadInteger() override {
+        return static_cast<std::int32_t>(Lire<std::int64_t>("Integer"));
+    }
     void WriteByte(std::uint8_t v) override { Ajouter("Byte", std::uint64_t{v}); }
-    std::uint8_t ReadByte() override { return static_cast<std::uint8_t>(Lire<std::uint64_t>("Byte")); }
+    std::uint8_t ReadByte() override {
+        return static_cast<std::uint8_t>(Lire<std::uint64_t>("Byte"));
+    }
     void WriteWord(std::uint16_t v) override { Ajouter("Word", std::uint64_t{v}); }
-    std::uint16_t ReadWord() override { return static_cast<std::uint16_t>(Lire<std::uint64_t>("Word")); }
+    std::uint16_t ReadWord() override {
+        return static_cast<std::uint16_t>(Lire<std::uint64_t>("Word"));
+    }
     void WriteLongWord(std::uint32_t v) override { Ajouter("LongWord", std::uint64_t{v}); }
-    std::uint32_t ReadLongWord() override { return static_cast<std::uint32_t>(Lire<std::uint64_t>("LongWord")); }
+    std::uint32_t ReadLongWord() override {
+        return static_cast<std::uint32_t>(Lire<std::uint64_t>("LongWord"));
+    }
     void WriteUInt64(std::uint64_t v) override { Ajouter("UInt64", v); }
     std::uint64_t ReadUInt64() override { return Lire<std::uint64_t>("UInt64"); }
     void WriteCardinal(std::uint32_t v) override { Ajouter("Cardinal", std::uint64_t{v}); }
-    std::uint32_t ReadCardinal() override { return static_cast<std::uint32_t>(Lire<std::uint64_t>("Cardinal")); }
+    std::uint32_t ReadCardinal() override {
+        return static_cast<std::uint32_t>(Lire<std::uint64_t>("Cardinal"));
+    }
     void WriteSingle(float v) override { Ajouter("Single", double{v}); }
     float ReadSingle() override { return static_cast<float>(Lire<double>("Single")); }
     void WriteDouble(double v) override { Ajouter("Double", v); }
@@ -67,7 +86,9 @@ public:
     String ReadString() override { return Lire<String>("String"); }
     void WriteBytes(const Octets& v) override { Ajouter("Bytes", v); }
     Octets ReadBytes() override { return Lire<Octets>("Bytes"); }
-    void WriteTableauInteger(const std::vector<std::int32_t>& v) override { Ajouter("TableauInteger", v); }
+    void WriteTableauInteger(const std::vector<std::int32_t>& v) override {
+        Ajouter("TableauInteger", v);
+    }
     std::vector<std::int32_t> ReadTableauInteger() override {
         return Lire<std::vector<std::int32_t>>("TableauInteger");
     }
@@ -100,12 +121,17 @@ public:
 private:
     template <class T>
     T Lire(const char* APaire) {
-        if (ProchaineLecture >= Journal.size()) throw std::logic_error(std::string("lecture au-delà du journal : ") + APaire);
+        if (ProchaineLecture >= Journal.size())
+            throw std::logic_error(std::string("lecture au-delà du journal : ") + APaire);
         const Entree& e = Journal[ProchaineLecture++];
-        if (e.Paire != APaire) throw std::logic_error("lecture " + std::string(APaire) + " sur une écriture " + e.Paire);
+        if (e.Paire != APaire)
+            throw std::logic_error("lecture " + std::string(APaire) + " sur une écriture " +
+                                   e.Paire);
         return std::get<T>(e.V);
     }
-    [[noreturn]] static void NonUtilise() { throw std::logic_error("opération du formateur non utilisée"); }
+    [[noreturn]] static void NonUtilise() {
+        throw std::logic_error("opération du formateur non utilisée");
+    }
 };
 
 // A journal formatter held by a counted reference.

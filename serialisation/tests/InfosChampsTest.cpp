@@ -56,8 +56,10 @@ TEST_F(InfosChamps, ListePlateEnProfondeurAvecLesDecalages) {
         {u"Evaluations[Lundi].Valeur", evaluations + Pos(offsetof(TypeEvaluation, Valeur))},
         {u"Evaluations[Lundi].Coef", evaluations + Pos(offsetof(TypeEvaluation, Coef))},
         {u"Evaluations[Mardi]", evaluations + evaluation},
-        {u"Evaluations[Mardi].Valeur", evaluations + evaluation + Pos(offsetof(TypeEvaluation, Valeur))},
-        {u"Evaluations[Mardi].Coef", evaluations + evaluation + Pos(offsetof(TypeEvaluation, Coef))},
+        {u"Evaluations[Mardi].Valeur",
+         evaluations + evaluation + Pos(offsetof(TypeEvaluation, Valeur))},
+        {u"Evaluations[Mardi].Coef",
+         evaluations + evaluation + Pos(offsetof(TypeEvaluation, Coef))},
         {u"Codes", octets},
         {u"Codes[0]", octets},  // indexed 5 to 7: positions, not bounds
         {u"Codes[1]", octets + 1},
@@ -93,14 +95,16 @@ TEST_F(InfosChamps, RechercheSansCasseEtParIndiceQuelconque) {
     EXPECT_EQ(FInfos->GetInfoChamp(u"Inconnu"), nullptr);
 
     EXPECT_EQ(FInfos->GetChamps(u"Notes[*]"),
-              (std::vector<TInfoChamp*>{FInfos->GetInfoChamp(u"Notes[Lundi]"), FInfos->GetInfoChamp(u"Notes[Mardi]")}));
+              (std::vector<TInfoChamp*>{FInfos->GetInfoChamp(u"Notes[Lundi]"),
+                                        FInfos->GetInfoChamp(u"Notes[Mardi]")}));
     EXPECT_EQ(FInfos->GetChamps(u"evaluations[*].COEF"),
               (std::vector<TInfoChamp*>{FInfos->GetInfoChamp(u"Evaluations[Lundi].Coef"),
                                         FInfos->GetInfoChamp(u"Evaluations[Mardi].Coef")}));
     EXPECT_EQ(FInfos->GetChamps(u"Notes[*].Absent"), (std::vector<TInfoChamp*>{nullptr, nullptr}));
     EXPECT_TRUE(FInfos->GetChamps(u"Inconnu[*]").empty());
     EXPECT_TRUE(FInfos->GetChamps(u"Nom[*]").empty());  // not an array
-    EXPECT_EQ(FInfos->GetChamps(u"Numero"), std::vector<TInfoChamp*>{FInfos->GetInfoChamp(u"Numero")});
+    EXPECT_EQ(FInfos->GetChamps(u"Numero"),
+              std::vector<TInfoChamp*>{FInfos->GetInfoChamp(u"Numero")});
     EXPECT_EQ(FInfos->GetChamps(u"Absent"), std::vector<TInfoChamp*>{nullptr});
 
     EXPECT_TRUE(CreerInfosChamps(TypeInfoInteger())->GetListeChamps().empty());
@@ -151,19 +155,11 @@ TEST_F(InfosChamps, TexteDesChamps) {
         const char16_t* Texte;
     };
     const Cas cas[] = {
-        {u"Nom", u"Dupont"},
-        {u"Numero", u"12"},
-        {u"Adresse.Ville", u"Lyon"},
-        {u"Notes", u"[12,15]"},
-        {u"Notes[Mardi]", u"15"},
-        {u"Evaluations[Mardi].Coef", u"2"},
-        {u"Codes", u"[1,2,255]"},
-        {u"Position", u"(3;-4)"},  // its text form
-        {u"Photo", u"[7,8]"},
-        {u"Actif", u"True"},
-        {u"Compteur", u"4000000000"},
-        {u"Jour", u"Mardi"},
-        {u"Petit", u"-1"},
+        {u"Nom", u"Dupont"},      {u"Numero", u"12"},       {u"Adresse.Ville", u"Lyon"},
+        {u"Notes", u"[12,15]"},   {u"Notes[Mardi]", u"15"}, {u"Evaluations[Mardi].Coef", u"2"},
+        {u"Codes", u"[1,2,255]"}, {u"Position", u"(3;-4)"},  // its text form
+        {u"Photo", u"[7,8]"},     {u"Actif", u"True"},      {u"Compteur", u"4000000000"},
+        {u"Jour", u"Mardi"},      {u"Petit", u"-1"},
     };
     for (const Cas& c : cas) EXPECT_EQ(Champ(c.Champ).StrContenuChamp(&f), c.Texte);
     TypeFicheEssai vide;
@@ -176,7 +172,8 @@ TEST_F(InfosChamps, FiltreStandard) {
     // one gives way to them.
     const std::vector<String> std = FInfos->NomsChamps(mfStd);
     auto present = [&](StringView ANom) {
-        return std::any_of(std.begin(), std.end(), [&](const String& s) { return s.starts_with(String(ANom) + u" @"); });
+        return std::any_of(std.begin(), std.end(),
+                           [&](const String& s) { return s.starts_with(String(ANom) + u" @"); });
     };
     EXPECT_TRUE(present(u"Position"));
     EXPECT_FALSE(present(u"Position.X"));
@@ -202,7 +199,8 @@ TEST_F(InfosChamps, ValeurHorsEnumerationEtAccesTypes) {
     const std::uint8_t horsType = 7;
     std::memcpy(&f.Jour, &horsType, 1);
     EXPECT_FALSE(Champ(u"Jour").CheckValue(&f));
-    EXPECT_EQ(Champ(u"Jour").StrContenuChamp(&f), u"<Invalide, exception dans TInfoChamp.StrContenuChamp>");
+    EXPECT_EQ(Champ(u"Jour").StrContenuChamp(&f),
+              u"<Invalide, exception dans TInfoChamp.StrContenuChamp>");
     EXPECT_TRUE(Champ(u"Numero").CheckValue(&f));
 
     EXPECT_TRUE(Champ(u"Actif").GetBoolean(&f));
@@ -222,13 +220,15 @@ TEST_F(InfosChamps, ValeurHorsEnumerationEtAccesTypes) {
 
 TEST_F(InfosChamps, TexteDesDescriptions) {
     const int ville = Pos(offsetof(TypeFicheEssai, Adresse) + offsetof(TypeAdresseEssai, Ville));
-    EXPECT_EQ(Champ(u"Adresse.Ville").ToString(), u"Adresse.Ville @" + IntToStr(ville) + u" : tkUString");
+    EXPECT_EQ(Champ(u"Adresse.Ville").ToString(),
+              u"Adresse.Ville @" + IntToStr(ville) + u" : tkUString");
     EXPECT_EQ(Champ(u"Adresse").ToString().substr(0, 9), u"Adresse @");
     EXPECT_TRUE(FInfos->ToString().starts_with(u"Nom @0 : tkUString; Numero @"));
     EXPECT_TRUE(FInfos->ToString().ends_with(u" : tkInteger; "));  // Petit
 }
 
-std::vector<TypeFicheEssai> Fiches(std::initializer_list<std::pair<const char16_t*, int>> ANomsNumeros) {
+std::vector<TypeFicheEssai> Fiches(
+    std::initializer_list<std::pair<const char16_t*, int>> ANomsNumeros) {
     std::vector<TypeFicheEssai> r;
     for (const auto& [nom, numero] : ANomsNumeros) {
         TypeFicheEssai f;
@@ -242,15 +242,18 @@ std::vector<TypeFicheEssai> Fiches(std::initializer_list<std::pair<const char16_
 TEST_F(InfosChamps, ComparateurDeChampsNommes) {
     const auto c = TComparateurChamps::CreerDepuisChamps({u"!Nom^", u"Numero"}, *FInfos);
     EXPECT_EQ(c->ToString(), u"[!Nom, Numero]");
-    EXPECT_EQ(c->GetChamps(), (std::vector<TInfoChamp*>{FInfos->GetInfoChamp(u"Nom"), FInfos->GetInfoChamp(u"Numero")}));
+    EXPECT_EQ(c->GetChamps(), (std::vector<TInfoChamp*>{FInfos->GetInfoChamp(u"Nom"),
+                                                        FInfos->GetInfoChamp(u"Numero")}));
 
-    std::vector<TypeFicheEssai> fiches = Fiches({{u"Emile", 3}, {u"bob", 1}, {u"émile", 1}, {u"Zoé", 2}, {u"ZOE", 1}});
+    std::vector<TypeFicheEssai> fiches =
+        Fiches({{u"Emile", 3}, {u"bob", 1}, {u"émile", 1}, {u"Zoé", 2}, {u"ZOE", 1}});
     std::stable_sort(fiches.begin(), fiches.end(),
                      [&](const auto& a, const auto& b) { return c->ComparerArticles(&a, &b) < 0; });
     std::vector<std::pair<String, int>> ordre;
     for (const auto& f : fiches) ordre.emplace_back(f.Nom, f.Numero);
     // Names descending without case or accents, then numbers ascending.
-    EXPECT_EQ(ordre, (std::vector<std::pair<String, int>>{{u"ZOE", 1}, {u"Zoé", 2}, {u"émile", 1}, {u"Emile", 3}, {u"bob", 1}}));
+    EXPECT_EQ(ordre, (std::vector<std::pair<String, int>>{
+                         {u"ZOE", 1}, {u"Zoé", 2}, {u"émile", 1}, {u"Emile", 3}, {u"bob", 1}}));
 
     // One level: the numbers do not count.
     EXPECT_EQ(c->ComparerArticles(&fiches[0], &fiches[1], 1), 0);
@@ -281,8 +284,10 @@ TEST_F(InfosChamps, ErreursDeCreationDIndex) {
     };
     const Cas cas[] = {
         {{u"Numero", u"!Inconnu^"},
-         u"Erreur lors de la création de l'index : Champ \"Inconnu\" inexistant ou infos RTTI non renseignées ! : "},
-        {{u"Adresse^"}, u"Erreur lors de la création de l'index : pas de comparateur pour le champ \"Adresse\""},
+         u"Erreur lors de la création de l'index : Champ \"Inconnu\" inexistant ou infos RTTI non "
+         u"renseignées ! : "},
+        {{u"Adresse^"},
+         u"Erreur lors de la création de l'index : pas de comparateur pour le champ \"Adresse\""},
     };
     for (const Cas& c : cas) {
         try {

@@ -50,7 +50,8 @@ TEST(SerialiseurParDefaut, PaireDuFormateurSelonLeType) {
     VerifierAllerRetour<std::uint64_t>(TypeInfoUInt64(), ~std::uint64_t{0}, "UInt64");
     VerifierAllerRetour<float>(TypeInfoSingle(), 2.5f, "Single");
     // Declared by the type's attribute.
-    VerifierAllerRetour<TypeDomaine>(TypeInfoDe<TypeDomaine>(), TypeDomaine{(std::uint64_t{1} << 62) | 2}, "UInt64");
+    VerifierAllerRetour<TypeDomaine>(TypeInfoDe<TypeDomaine>(),
+                                     TypeDomaine{(std::uint64_t{1} << 62) | 2}, "UInt64");
 }
 
 TEST(SerialiseurParDefaut, TexteEtBooleenQuelconque) {
@@ -70,16 +71,21 @@ TEST(SerialiseurParDefaut, TexteEtBooleenQuelconque) {
 }
 
 TEST(SerialiseurParDefaut, AucunPourLesAutresGenres) {
-    const PTypeInfo types[] = {nullptr, TypeInfoDe<TypeJourEssai>(), TypeInfoDe<TypeAdresseEssai>(),
-                               TypeInfoTBytes(), TypeInfoDe<TypeHuitOctetsEssai>(), TypeInfoTGUID()};
-    for (PTypeInfo t : types) EXPECT_EQ(GetSerialiseurParDefaut(t, t ? static_cast<int>(t->Taille) : 0), nullptr);
+    const PTypeInfo types[] = {
+        nullptr,          TypeInfoDe<TypeJourEssai>(),       TypeInfoDe<TypeAdresseEssai>(),
+        TypeInfoTBytes(), TypeInfoDe<TypeHuitOctetsEssai>(), TypeInfoTGUID()};
+    for (PTypeInfo t : types)
+        EXPECT_EQ(GetSerialiseurParDefaut(t, t ? static_cast<int>(t->Taille) : 0), nullptr);
 }
 
 TEST(StringReprParDefaut, SeulementParAttribut) {
-    EXPECT_EQ(GetStringReprParDefaut(TypeInfoDe<TypePoint>(), sizeof(TypePoint)), &ClasseDe<TStringReprPoint>());
-    EXPECT_EQ(GetStringReprParDefaut(TypeInfoDe<TypeDomaine>(), 8), &ClasseDe<TStringReprDomaine>());
+    EXPECT_EQ(GetStringReprParDefaut(TypeInfoDe<TypePoint>(), sizeof(TypePoint)),
+              &ClasseDe<TStringReprPoint>());
+    EXPECT_EQ(GetStringReprParDefaut(TypeInfoDe<TypeDomaine>(), 8),
+              &ClasseDe<TStringReprDomaine>());
     EXPECT_EQ(GetStringReprParDefaut(TypeInfoInteger(), 4), nullptr);
-    EXPECT_EQ(GetStringReprParDefaut(TypeInfoDe<TypeAdresseEssai>(), sizeof(TypeAdresseEssai)), nullptr);
+    EXPECT_EQ(GetStringReprParDefaut(TypeInfoDe<TypeAdresseEssai>(), sizeof(TypeAdresseEssai)),
+              nullptr);
     EXPECT_EQ(GetStringReprParDefaut(nullptr, 0), nullptr);
 }
 
@@ -94,9 +100,9 @@ TEST(EncoderBase64Ansi, OctetsWindows1252) {
         {u"fo", u"Zm8="},
         {u"foo", u"Zm9v"},
         {u"Aladdin:open sesame", u"QWxhZGRpbjpvcGVuIHNlc2FtZQ=="},
-        {u"é", u"6Q=="},         // one byte, 0xE9, not two of UTF-8
-        {u"€ÿ", u"gP8="},        // 0x80 0xFF
-        {u"\u4E2D", u"Pw=="},    // outside the page: "?"
+        {u"é", u"6Q=="},       // one byte, 0xE9, not two of UTF-8
+        {u"€ÿ", u"gP8="},      // 0x80 0xFF
+        {u"\u4E2D", u"Pw=="},  // outside the page: "?"
     };
     for (const Cas& c : cas) EXPECT_EQ(EncoderBase64Ansi(c.Texte), c.Attendu);
 }
