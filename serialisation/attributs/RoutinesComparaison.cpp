@@ -6,7 +6,6 @@
 
 #include "foundation/core/Guid.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/TObject.h"
 #include "foundation/text/Collation.h"
 #include "foundation/values/Type_Note.h"
 
@@ -99,8 +98,8 @@ int TBaseComparer::ComparerTexte(const void* a, const void* b) {
 }
 
 int TBaseComparer::ComparerTObject(const void* a, const void* b) {
-    return Signe(reinterpret_cast<std::uintptr_t>(Lire<const TObject*>(a)),
-                 reinterpret_cast<std::uintptr_t>(Lire<const TObject*>(b)));
+    // A field holding an object holds its address.
+    return ComparerValeurs<std::uintptr_t>(a, b);
 }
 
 int TBaseComparer::ComparerTGUID(const void* a, const void* b) {

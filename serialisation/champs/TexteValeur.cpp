@@ -100,8 +100,8 @@ String TexteValeurParDefaut(const void* AValeur, PTypeInfo AType) {
         case tkDynArray:
             return TexteTableau(AValeur, AType);
         case tkClass: {
-            const TObject* o;
-            std::memcpy(&o, AValeur, sizeof(o));
+            const TObject* o = nullptr;
+            std::memcpy(&o, AValeur, sizeof(void*));  // the field holds the object's address
             return o ? u"(" + o->ClassName() + u")" : String(u"(nil)");
         }
         default:

@@ -250,6 +250,7 @@ TEST_F(InfosChamps, ComparateurDeChampsNommes) {
     std::stable_sort(fiches.begin(), fiches.end(),
                      [&](const auto& a, const auto& b) { return c->ComparerArticles(&a, &b) < 0; });
     std::vector<std::pair<String, int>> ordre;
+    ordre.reserve(fiches.size());
     for (const auto& f : fiches) ordre.emplace_back(f.Nom, f.Numero);
     // Names descending without case or accents, then numbers ascending.
     EXPECT_EQ(ordre, (std::vector<std::pair<String, int>>{

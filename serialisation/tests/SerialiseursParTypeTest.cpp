@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "serialisation/attributs/AttributsRTTI.h"
 #include "serialisation/attributs/BaseSerializer.h"
@@ -29,7 +30,8 @@ void VerifierAllerRetour(PTypeInfo AType, T AValeur, const char* APaire) {
     ASSERT_EQ(f->Paires(), std::vector<std::string>{APaire});
     T lu{};
     s(mDeserialise, &lu, *f);
-    EXPECT_EQ(std::memcmp(&lu, &AValeur, sizeof(T)), 0);
+    using Octets_ = std::array<std::uint8_t, sizeof(T)>;  // the same bytes, NaN payloads included
+    EXPECT_EQ(std::bit_cast<Octets_>(lu), std::bit_cast<Octets_>(AValeur));
 }
 
 TEST(SerialiseurParDefaut, PaireDuFormateurSelonLeType) {
