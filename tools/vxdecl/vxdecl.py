@@ -27,7 +27,11 @@ Grammar (comments: // to the end of the line, or (* ... *)):
 Names of base types: Boolean ShortInt Byte SmallInt Word Integer Cardinal
 Int64 UInt64 Single Double TDateTime Char AnsiChar string TGUID TBytes.
 An attribute is written in C++ as std::make_shared<const Nom>(arguments),
-its text arguments ('...') becoming u"..." literals.
+its text arguments ('...') becoming u"..." literals. An argument that names a
+class (the system's prefix T followed by a capital: TComparerDomaine) is a
+class reference: it becomes std::type_identity<TComparerDomaine>{}, so that
+the attribute's constructor receives the class itself and takes what it
+needs of it.
 """
 
 import argparse
@@ -175,7 +179,8 @@ def lire_attributs(l):
                     if profondeur == 0:
                         l.prendre()
                         break
-                morceaux.append(cpp_argument(g, v))
+                suivant = l.j[l.i + 1][1] if l.i + 1 < len(l.j) else ""
+                morceaux.append(cpp_argument(g, v, suivant))
                 l.prendre()
             args = " ".join(morceaux).replace(" , ", ", ")
         attributs.append((nom, args))
@@ -185,9 +190,14 @@ def lire_attributs(l):
     return attributs
 
 
-def cpp_argument(genre, valeur):
+CLASSE = re.compile(r"T[A-Z][A-Za-z0-9_]*")
+
+
+def cpp_argument(genre, valeur, suivant):
     if genre == "chaine":
         return 'u"' + valeur[1:-1].replace("''", "'").replace("\\", "\\\\").replace('"', '\\"') + '"'
+    if genre == "nom" and suivant != "(" and CLASSE.fullmatch(valeur):
+        return f"std::type_identity<{valeur}>{{}}"
     return valeur
 
 
@@ -468,8 +478,8 @@ class Generateur:
         else:
             lignes += ["        r.Kind = tkArray;",
                        f"        r.NombreElements = {self.nombre_index(t.index, d)};"]
-            if t.index.genre == "nom":
-                lignes.append(f"        r.TypeIndex = {self.bornes(t.index, d)[2]};")
+            # A subrange index is described too, so that its bounds are known.
+            lignes.append(f"        r.TypeIndex = {self.bornes(t.index, d)[2]};")
             lignes.append(f"        r.Operations = OperationsValeurDe<{c}>();")
         return lignes
 
@@ -540,7 +550,8 @@ class Generateur:
             corps += self.source_declaration(d)
             corps.append("")
         sortie = ["// Generated from " + os.path.basename(self.fichier) + ": do not edit.",
-                  f'#include "{self.entete_relatif}"', "", "#include <cstddef>", "#include <memory>", "",
+                  f'#include "{self.entete_relatif}"', "", "#include <cstddef>", "#include <memory>",
+                  "#include <type_traits>", "",
                   "namespace vx {", "", "namespace {", ""]
         for _, lignes in self.anonymes:
             sortie += lignes
@@ -571,7 +582,7 @@ class Generateur:
                   f"        r.MaxValue = {p.maxi};", f"        r.Taille = sizeof({d.nom});"]
         elif d.genre == "tableau":
             t = Type("fixe" if d.index else "dyn", element=d.element, index=d.index)
-            s += [l for l in self.lignes_tableau(t, d, d.nom) if not l.startswith("        r.Nom")]
+            s += [l for l in self.lignes_tableau(t, d, d.nom) if not l.startswith("        r.Nom = ")]
         elif d.genre == "enregistrement":
             s += ["        r.Kind = tkRecord;", f"        r.Taille = sizeof({d.nom});",
                   f"        r.Operations = OperationsValeurDe<{d.nom}>();"]

@@ -80,6 +80,12 @@ TEST(Declarations, EnregistrementsEtTableaux) {
     *static_cast<std::uint32_t*>(valeurs->OperationsTableau.Element(&f.Valeurs, 1)) = 7;
     EXPECT_EQ(valeurs->OperationsTableau.Longueur(&f.Valeurs), 2u);
     EXPECT_EQ(f.Valeurs[1], 7u);
+    // A subrange index is described with its bounds.
+    PTypeInfo trois = TypeInfo_TypeTroisOctets();
+    ASSERT_NE(trois->TypeIndex, nullptr);
+    EXPECT_EQ(trois->TypeIndex->MinValue, 5);
+    EXPECT_EQ(trois->TypeIndex->MaxValue, 7);
+    EXPECT_EQ(trois->NombreElements, 3u);
     // Fields listed together keep their order.
     PTypeInfo adresse = TypeInfoDe<TypeAdresse>();
     EXPECT_EQ(adresse->Champs[1].Nom, u"Pays");
@@ -110,11 +116,15 @@ namespace {
 
 TEST(Declarations, Attributs) {
     PTypeInfo t = TypeInfoDe<TypeFiche>();
-    ASSERT_EQ(t->AttributsType.size(), 1u);
+    ASSERT_EQ(t->AttributsType.size(), 2u);
     auto* a = dynamic_cast<const AttributTest*>(t->AttributsType[0].get());
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->Texte, u"l'adresse");
     EXPECT_EQ(a->Nombre, 2);
+    // A class argument reaches the attribute as the class itself.
+    auto* c = dynamic_cast<const AttributClasse*>(t->AttributsType[1].get());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->NomClasse, u"TClasseExemple");
     ASSERT_EQ(t->Champs[0].AttributsChamp.size(), 1u);
     EXPECT_EQ(dynamic_cast<const AttributTest*>(t->Champs[0].AttributsChamp[0].get())->Texte, u"champ");
     EXPECT_TRUE(t->Champs[1].AttributsChamp.empty());

@@ -1,0 +1,107 @@
+#include "serialisation/champs/ComparateurChamps.h"
+
+#include <algorithm>
+
+#include "foundation/text/Comparaisons_TypesCommuns.h"
+
+namespace vx {
+
+namespace {
+
+int ComparerTextesSansAccents(const void* A, const void* B) {
+    const int r = Comparaisons_TypesCommuns::ComparerTextesSansAccents(
+        *static_cast<const String*>(A), *static_cast<const String*>(B));
+    return (r > 0) - (r < 0);
+}
+
+bool EstTexte(TTypeKind AGenre) {
+    return AGenre == tkString || AGenre == tkUString;
+}
+
+}  // namespace
+
+int TypeComparateur::AppliquerComparateur(const void* ARecord1, const void* ARecord2) const {
+    const auto* a = static_cast<const std::uint8_t*>(ARecord1) + FOffset;
+    const auto* b = static_cast<const std::uint8_t*>(ARecord2) + FOffset;
+    const int r = FComparateur->Comparer(a, b);
+    return FInverse ? -r : r;
+}
+
+String TypeComparateur::ToString() const {
+    if (!FField) return u"(nil)";
+    return (FInverse ? u"!" : u"") + FField->FNomChamp;
+}
+
+std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(
+    const std::vector<String>& AChamps, const TInfosChamps& AInfosChamps) {
+    std::unique_ptr<TComparateurChamps> c(new TComparateurChamps());
+    for (const String& nomDemande : AChamps) {
+        StringView nom = nomDemande;
+        TypeComparateur t;
+        if (!nom.empty() && nom.front() == u'!') {
+            t.FInverse = true;
+            nom.remove_prefix(1);
+        }
+        bool sansCasseNiAccents = false;
+        if (!nom.empty() && nom.back() == u'^') {
+            sansCasseNiAccents = true;
+            nom.remove_suffix(1);
+        }
+        t.FField = AInfosChamps.GetInfoChamp(nom);
+        if (!t.FField) throw EExceptionErreurCreationIndex(InfosChamps_RS_ChampInexistant_S, {nom});
+        t.FOffset = t.FField->FOffset;
+        t.FComparateur = sansCasseNiAccents && EstTexte(t.FField->FTypeKind)
+                             ? CreerComparateur(&ComparerTextesSansAccents)
+                             : t.FField->FComparateur;
+        if (!t.FComparateur)
+            throw EExceptionErreurCreationIndex(InfosChamps_RS_PasDeComparateur_S, {nom});
+        c->FComparateurs.push_back(std::move(t));
+    }
+    c->FNbChamps = static_cast<int>(c->FComparateurs.size());
+    return c;
+}
+
+std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisInfosChamps(
+    const std::vector<TInfoChamp*>& ATableauChamps) {
+    std::unique_ptr<TComparateurChamps> c(new TComparateurChamps());
+    for (TInfoChamp* champ : ATableauChamps) {
+        // Refused here rather than failing at the first comparison.
+        if (!champ || !champ->FComparateur)
+            throw EExceptionErreurCreationIndex(InfosChamps_RS_PasDeComparateur_S,
+                                                {champ ? champ->FNomChamp : String(u"(nil)")});
+        TypeComparateur t;
+        t.FField = champ;
+        t.FOffset = champ->FOffset;
+        t.FComparateur = champ->FComparateur;
+        c->FComparateurs.push_back(std::move(t));
+    }
+    c->FNbChamps = static_cast<int>(c->FComparateurs.size());
+    return c;
+}
+
+int TComparateurChamps::ComparerArticles(const void* ARecord1, const void* ARecord2,
+                                         int ALevel) const {
+    const int n = ALevel <= 0 ? FNbChamps : std::min(ALevel, FNbChamps);
+    for (int i = 0; i < n; ++i)
+        if (const int r =
+                FComparateurs[static_cast<std::size_t>(i)].AppliquerComparateur(ARecord1, ARecord2))
+            return r;
+    return 0;
+}
+
+std::vector<TInfoChamp*> TComparateurChamps::GetChamps() const {
+    std::vector<TInfoChamp*> r;
+    for (const TypeComparateur& t : FComparateurs) r.push_back(t.FField);
+    return r;
+}
+
+String TComparateurChamps::ToString() const {
+    String r = u"[";
+    for (std::size_t i = 0; i < FComparateurs.size(); ++i) {
+        if (i) r += u", ";
+        r += FComparateurs[i].ToString();
+    }
+    return r + u"]";
+}
+
+}  // namespace vx
