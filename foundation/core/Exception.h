@@ -47,4 +47,11 @@ public:
     using Exception::Exception;
 };
 
+// A silent abort: the operation is given up on purpose (the application is
+// stopping, the user cancelled); it unwinds without an error message.
+class EAbort : public Exception {
+public:
+    using Exception::Exception;
+};
+
 }  // namespace vx

@@ -1,5 +1,6 @@
 #include "foundation/time/VXTickCount.h"
 
+#include <atomic>
 #include <limits>
 
 #include "foundation/core/Exception.h"
@@ -32,10 +33,18 @@ std::int64_t ArrondiPair(double AValeur) {
     return Mathematique::ArrondirSelonMode(AValeur, rmNearest);
 }
 
+std::atomic<TSourceTickCount> gSourceTickCount{nullptr};
+
 }  // namespace
 
 std::int64_t TickCount64() {
+    if (const TSourceTickCount source = gSourceTickCount.load(std::memory_order_acquire))
+        return source();
     return plateforme::TickCountMs();
+}
+
+TSourceTickCount DefinirSourceTickCount(TSourceTickCount ASource) {
+    return gSourceTickCount.exchange(ASource, std::memory_order_acq_rel);
 }
 
 std::int64_t HeureSystemeMs() {

@@ -49,6 +49,12 @@ inline constexpr double kJourZeroEnDateTime = -109205.0;
 std::int64_t TickCount64();
 std::int64_t HeureSystemeMs();
 
+// Where TickCount64 reads the time: the monotonic clock, unless a source
+// is set (tests drive delays by hand). Returns the former source; nullptr
+// gives the clock back. Every thread reads the source set last.
+using TSourceTickCount = std::int64_t (*)();
+TSourceTickCount DefinirSourceTickCount(TSourceTickCount ASource);
+
 std::int64_t TickCountVersHeureSysteme(std::int64_t AInstant);
 std::int64_t HeureSystemeVersTickCount(std::int64_t AInstant);
 
