@@ -12,6 +12,17 @@
 //
 // ClassType() then answers the class's reference; TClasse::Creer builds an
 // instance (with the free-on-last-release flag for interfaced objects).
+//
+// Class-level virtual operations (operations called on a class, that a
+// descendant class may override) live in an object of class-level methods:
+// a layer derives its own from TMethodesClasse with virtual functions, and a
+// class that overrides one of them defines
+//
+//   static const TMethodesClasse* MethodesDeClasse();
+//
+// returning its own object. VX_CLASSE records the nearest definition found
+// from the class (by ordinary name lookup), so descendants inherit their
+// ancestor's methods until they define their own.
 
 #include <concepts>
 #include <type_traits>
@@ -23,12 +34,20 @@ namespace vx {
 
 class TObject;
 
+// The class-level methods of a class; each layer derives its own.
+class TMethodesClasse {
+public:
+    virtual ~TMethodesClasse() = default;
+};
+
 struct TClasse {
     String Nom;
     const TClasse* Parent = nullptr;  // nullptr for TObject
     const std::type_info* TypeCpp = nullptr;
     // The virtual constructor; nullptr for a class that cannot be made so.
     TObject* (*Creer)(bool ALibererSurDernierRelease) = nullptr;
+    // The class-level methods (nullptr when the class has none).
+    const TMethodesClasse* (*Methodes)() = nullptr;
 
     // True for this class and its descendants.
     bool HeriteDe(const TClasse& AAncetre) const {
@@ -59,7 +78,7 @@ constexpr auto CreateurDe() -> TObject* (*)(bool) {
 public:                                                                                  \
     static const ::vx::TClasse& ClasseStatique() {                                       \
         static const ::vx::TClasse c{u"" #Classe, &Parent::ClasseStatique(), &typeid(Classe), \
-                                     ::vx::CreateurDe<Classe>()};                        \
+                                     ::vx::CreateurDe<Classe>(), &Classe::MethodesDeClasse}; \
         return c;                                                                        \
     }                                                                                    \
     const ::vx::TClasse& ClassType() const override { return ClasseStatique(); }         \

@@ -38,6 +38,52 @@ public:
     virtual void Faire() = 0;
 };
 
+// Class-level methods: TAvecMethodes defines its own, THeritiere inherits
+// them, TSurchargeante overrides them.
+class TMethodesEssai : public TMethodesClasse {
+public:
+    virtual String Decrire() const { return u"base"; }
+};
+class TMethodesSurchargees : public TMethodesEssai {
+public:
+    String Decrire() const override { return u"surchargée"; }
+};
+
+class TAvecMethodes : public TObjetInterfacable {
+    VX_CLASSE(TAvecMethodes, TObjetInterfacable)
+
+public:
+    static const TMethodesClasse* MethodesDeClasse() {
+        static const TMethodesEssai m;
+        return &m;
+    }
+};
+class THeritiere : public TAvecMethodes {
+    VX_CLASSE(THeritiere, TAvecMethodes)
+};
+class TSurchargeante : public THeritiere {
+    VX_CLASSE(TSurchargeante, THeritiere)
+
+public:
+    static const TMethodesClasse* MethodesDeClasse() {
+        static const TMethodesSurchargees m;
+        return &m;
+    }
+};
+
+String DecrireClasse(const TClasse& AClasse) {
+    const auto* m = dynamic_cast<const TMethodesEssai*>(AClasse.Methodes());
+    return m ? m->Decrire() : u"aucune";
+}
+
+TEST(Classe, MethodesDeClasseHeritees) {
+    EXPECT_EQ(DecrireClasse(TObject::ClasseStatique()), u"aucune");
+    EXPECT_EQ(DecrireClasse(TMere::ClasseStatique()), u"aucune");
+    EXPECT_EQ(DecrireClasse(TAvecMethodes::ClasseStatique()), u"base");
+    EXPECT_EQ(DecrireClasse(THeritiere::ClasseStatique()), u"base");
+    EXPECT_EQ(DecrireClasse(TSurchargeante::ClasseStatique()), U8("surchargée"));
+}
+
 TEST(Classe, ReferencesEtAscendance) {
     const TClasse& fille = TFille::ClasseStatique();
     EXPECT_EQ(fille.Nom, u"TFille");

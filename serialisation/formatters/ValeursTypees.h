@@ -1,0 +1,27 @@
+#pragma once
+// Generic typed operations over a formatter: a value of any described type
+// (TypeInfoDe<T>()) written and read through the formatter's companion, so
+// that it takes the form of the formatter in force.
+//
+//   EcrireValeur(F, TypeJour::jMardi);                 // binary: 01 00 00 00
+//   auto jours = LireValeur<TypeJours>(F, kOptionTolerant);
+
+#include <cstdint>
+
+#include "serialisation/formatters/IFormatter.h"
+
+namespace vx {
+
+template <class T>
+void EcrireValeur(IFormatter* AFormateur, const T& AValeur, std::uint8_t AOptions = 0) {
+    AFormateur->GetMethodesParametrees()->WriteValeur(&AValeur, AOptions, TypeInfoDe<T>());
+}
+
+template <class T>
+T LireValeur(IFormatter* AFormateur, std::uint8_t AOptions = 0) {
+    T valeur{};
+    AFormateur->GetMethodesParametrees()->ReadValeur(&valeur, AOptions, TypeInfoDe<T>());
+    return valeur;
+}
+
+}  // namespace vx
