@@ -64,10 +64,16 @@ using TClass = const TClasse*;
 template <class T>
 TObject* CreerInstance(bool ALibererSurDernierRelease);
 
+// Whether T can be built from these arguments. Unlike is_constructible, the
+// destructor need not be reachable: interfaced objects hide theirs and are
+// destroyed through Detruire.
+template <class T, class... A>
+concept ConstructiblePar = requires(void* AMemoire, A&&... AArgs) { ::new (AMemoire) T(static_cast<A&&>(AArgs)...); };
+
 template <class T>
 constexpr auto CreateurDe() -> TObject* (*)(bool) {
     if constexpr (std::is_abstract_v<T>) return nullptr;
-    else if constexpr (std::is_constructible_v<T, bool> || std::is_default_constructible_v<T>)
+    else if constexpr (ConstructiblePar<T, bool> || ConstructiblePar<T>)
         return &CreerInstance<T>;
     else return nullptr;
 }

@@ -109,6 +109,28 @@ TEST(Classe, ConstructeurVirtuel) {
     fille->Liberer();
 }
 
+// Interfaced objects hide their destructor: still made by their class.
+class TDestructeurCache : public TObjetInterfacable {
+    VX_CLASSE(TDestructeurCache, TObjetInterfacable)
+
+public:
+    using TObjetInterfacable::TObjetInterfacable;
+
+protected:
+    ~TDestructeurCache() override = default;
+};
+
+TEST(Classe, ConstructeurVirtuelMalgreUnDestructeurCache) {
+    ASSERT_NE(TDestructeurCache::ClasseStatique().Creer, nullptr);
+    auto* objet = static_cast<TObjetInterfacable*>(TDestructeurCache::ClasseStatique().Creer(false));
+    {
+        RefPtr<IAvecConteneur> reference(objet);
+    }
+    // The flag reached the constructor: the object outlived its last release.
+    EXPECT_EQ(objet->CompteurReferences(), 0);
+    objet->Detruire();
+}
+
 TEST(Classe, ClasseNonDeclareeRefusee) {
     RefPtr<IEssai> objet = Creer<TNonDeclaree>();
     auto* o = static_cast<TNonDeclaree*>(objet.get());

@@ -1,6 +1,8 @@
 // The composite operations of TCustomFormateur over meta-information:
 // names, classes, objects and interfaces.
 
+#include <optional>
+
 #include "foundation/core/Exception.h"
 #include "foundation/objects/Instanciateur.h"
 #include "foundation/streams/Stream.h"
@@ -122,8 +124,8 @@ void TCustomFormateur::WriteObjet(TObject* AObjet, TypeClasseFormatSerialisation
 
 TObject* TCustomFormateur::LireObjet(TypeClasseFormatSerialisation AFormat, RefPtr<IInterface>& AInterface) {
     DebutLectureStructure(kStructureObjet);
-    TProfondeurLecture profondeur(FProfondeurLecture);
     TObject* objet = nullptr;
+    std::optional<TProfondeurLecture> profondeur;
     {
         TSectionCritiqueMetaInfo section;
         RefPtr<IMetaInfo> mi = ReadMetaInfo();
@@ -131,6 +133,7 @@ TObject* TCustomFormateur::LireObjet(TypeClasseFormatSerialisation AFormat, RefP
             FinLectureStructure();
             return nullptr;
         }
+        profondeur.emplace(FProfondeurLecture);
         RefPtr<IInstanciateur> instanciateur = Supports<IInstanciateur>(mi);
         if (instanciateur) objet = instanciateur->Instancier();
         // A class that cannot be made (abstract) would leave its fields

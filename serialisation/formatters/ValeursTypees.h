@@ -24,4 +24,18 @@ T LireValeur(IFormatter* AFormateur, std::uint8_t AOptions = 0) {
     return valeur;
 }
 
+// The same with the description given, for types that share their C++ type
+// with others (dynamic arrays: TypeInfo_TypeNombres()).
+template <class T>
+void EcrireValeur(IFormatter* AFormateur, const T& AValeur, PTypeInfo ATypeInfo, std::uint8_t AOptions = 0) {
+    AFormateur->GetMethodesParametrees()->WriteValeur(&AValeur, AOptions, ATypeInfo);
+}
+
+template <class T>
+T LireValeur(IFormatter* AFormateur, PTypeInfo ATypeInfo, std::uint8_t AOptions = 0) {
+    T valeur{};
+    AFormateur->GetMethodesParametrees()->ReadValeur(&valeur, AOptions, ATypeInfo);
+    return valeur;
+}
+
 }  // namespace vx

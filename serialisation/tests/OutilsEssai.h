@@ -45,6 +45,12 @@ inline Octets Chaines(std::initializer_list<std::string_view> ATextes) {
     return r;
 }
 
+inline Octets Joindre(std::initializer_list<Octets> AParties) {
+    Octets r;
+    for (const Octets& p : AParties) r.insert(r.end(), p.begin(), p.end());
+    return r;
+}
+
 inline std::string EnHexa(const Octets& AOctets) {
     std::string r;
     char c[4];
