@@ -43,7 +43,11 @@ std::uint8_t TBinaryFormatter::ReadByte() {
     return o;
 }
 
-void TBinaryFormatter::WriteSmallInt(std::int16_t AValeur) { WriteWord(static_cast<std::uint16_t>(AValeur)); }
+void TBinaryFormatter::WriteSmallInt(std::int16_t AValeur) {
+    std::uint8_t o[2];
+    PB::Ecrire16(o, static_cast<std::uint16_t>(AValeur));
+    WriteRaw(o, 2);
+}
 
 std::int16_t TBinaryFormatter::ReadSmallInt() { return static_cast<std::int16_t>(ReadWord()); }
 
@@ -59,9 +63,17 @@ std::uint16_t TBinaryFormatter::ReadWord() {
     return PB::Lire16(o);
 }
 
-void TBinaryFormatter::WriteLongInt(std::int32_t AValeur) { WriteLongWord(static_cast<std::uint32_t>(AValeur)); }
+void TBinaryFormatter::WriteLongInt(std::int32_t AValeur) {
+    std::uint8_t o[4];
+    PB::Ecrire32(o, static_cast<std::uint32_t>(AValeur));
+    WriteRaw(o, 4);
+}
 
-std::int32_t TBinaryFormatter::ReadLongInt() { return static_cast<std::int32_t>(ReadLongWord()); }
+std::int32_t TBinaryFormatter::ReadLongInt() {
+    std::uint8_t o[4];
+    ReadRaw(o, 4);
+    return static_cast<std::int32_t>(PB::Lire32(o));
+}
 
 void TBinaryFormatter::WriteLongWord(std::uint32_t AValeur) {
     std::uint8_t o[4];
@@ -75,7 +87,11 @@ std::uint32_t TBinaryFormatter::ReadLongWord() {
     return PB::Lire32(o);
 }
 
-void TBinaryFormatter::WriteInt64(std::int64_t AValeur) { WriteUInt64(static_cast<std::uint64_t>(AValeur)); }
+void TBinaryFormatter::WriteInt64(std::int64_t AValeur) {
+    std::uint8_t o[8];
+    PB::Ecrire64(o, static_cast<std::uint64_t>(AValeur));
+    WriteRaw(o, 8);
+}
 
 std::int64_t TBinaryFormatter::ReadInt64() { return static_cast<std::int64_t>(ReadUInt64()); }
 
@@ -115,9 +131,17 @@ double TBinaryFormatter::ReadDouble() {
     return PB::LireDouble(o);
 }
 
-void TBinaryFormatter::WriteDateTime(double AValeur) { WriteDouble(AValeur); }
+void TBinaryFormatter::WriteDateTime(double AValeur) {
+    std::uint8_t o[8];
+    PB::EcrireDouble(o, AValeur);
+    WriteRaw(o, 8);
+}
 
-double TBinaryFormatter::ReadDateTime() { return ReadDouble(); }
+double TBinaryFormatter::ReadDateTime() {
+    std::uint8_t o[8];
+    ReadRaw(o, 8);
+    return PB::LireDouble(o);
+}
 
 void TBinaryFormatter::WriteChar(Char AValeur) { WriteWord(static_cast<std::uint16_t>(AValeur)); }
 
@@ -145,7 +169,10 @@ TGUID TBinaryFormatter::ReadGUID() {
 
 // --- Strings, byte arrays, raw bytes ------------------------------------------------
 
-void TBinaryFormatter::WriteString(StringView AValeur) { WriteBytes(Encodage().GetBytes(AValeur)); }
+void TBinaryFormatter::WriteString(StringView AValeur) {
+    Encodage().EcrireOctets(AValeur, FOctetsTexte);
+    WriteBytes(FOctetsTexte);
+}
 
 String TBinaryFormatter::ReadString() {
     const Octets octets = ReadBytes();

@@ -113,6 +113,10 @@ private:
     std::uint64_t TailleMinimale(PTypeInfo ATypeInfo, std::uint8_t AOptions) const;
     void EcrireTableauDynamique(const void* AValeur, std::uint8_t AOptions, PTypeInfo ATypeInfo);
     void LireTableauDynamique(void* AValeur, std::uint8_t AOptions, PTypeInfo ATypeInfo);
+
+    // The bytes of the string being written, kept from one string to the
+    // next so that writing a string allocates nothing once warm.
+    Octets FOctetsTexte;
 };
 
 }  // namespace vx
