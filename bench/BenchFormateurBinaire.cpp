@@ -38,7 +38,11 @@ struct TEnregistrement {
 std::vector<TEnregistrement> Enregistrements() {
     std::vector<TEnregistrement> r(kEnregistrements);
     for (int i = 0; i < kEnregistrements; ++i) {
-        r[i] = {i, i % 40, 45000.0 + i / 96.0, 1.5, u"Salle " + String(1, u'A' + i % 26),
+        r[i] = {i,
+                i % 40,
+                45000.0 + i / 96.0,
+                1.5,
+                u"Salle " + String(1, u'A' + i % 26),
                 TypeJoursBench{static_cast<TypeJourBench>(i % 10), jbMardi}};
     }
     return r;
@@ -82,7 +86,10 @@ const Octets& Serialises() {
     return o;
 }
 
-void Octets_(benchmark::State& AEtat) { AEtat.SetBytesProcessed(static_cast<std::int64_t>(AEtat.iterations()) * static_cast<std::int64_t>(Serialises().size())); }
+void Octets_(benchmark::State& AEtat) {
+    AEtat.SetBytesProcessed(static_cast<std::int64_t>(AEtat.iterations()) *
+                            static_cast<std::int64_t>(Serialises().size()));
+}
 
 void EcritureFormateur(benchmark::State& AEtat) {
     auto* flux = new TBytesStream();
@@ -109,7 +116,8 @@ void LectureFormateur(benchmark::State& AEtat) {
             benchmark::DoNotOptimize(e);
         }
     }
-    if (e.Numero != kEnregistrements - 1 || e.Salle != Donnees().back().Salle) AEtat.SkipWithError("read back wrong");
+    if (e.Numero != kEnregistrements - 1 || e.Salle != Donnees().back().Salle)
+        AEtat.SkipWithError("read back wrong");
     Octets_(AEtat);
 }
 
@@ -127,7 +135,8 @@ void Memcpy(benchmark::State& AEtat) {
 // appended one by one as a hand-written writer would.
 void ParChamp(benchmark::State& AEtat) {
     std::vector<Octets> salles;
-    for (const TEnregistrement& e : Donnees()) salles.push_back(TEncodage::UTF8().GetBytes(e.Salle));
+    for (const TEnregistrement& e : Donnees())
+        salles.push_back(TEncodage::UTF8().GetBytes(e.Salle));
     Octets destination;
     destination.reserve(Serialises().size());
     auto ajouter = [&](const void* p, std::size_t n) {

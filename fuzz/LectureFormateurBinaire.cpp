@@ -44,11 +44,15 @@ protected:
 };
 
 void LibererObjetLu(TObject* AObjet) {
-    if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(AObjet)) interfacable->Detruire();
-    else delete AObjet;
+    if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(AObjet))
+        interfacable->Detruire();
+    else
+        delete AObjet;
 }
 
-TPointFuzz::~TPointFuzz() { LibererObjetLu(Enfant); }
+TPointFuzz::~TPointFuzz() {
+    LibererObjetLu(Enfant);
+}
 
 // Objects nested in a list.
 class TListeFuzz : public TObjetSerialisable {
@@ -75,19 +79,42 @@ struct TDetruire {
 void Lire(TBinaryFormatter& F) {
     for (int operations = 0; operations < 64; ++operations) {
         const std::uint8_t code = F.ReadByte();
-        const std::uint8_t options = (code & 0x10 ? kOptionParNom : 0) | (code & 0x20 ? kOptionTolerant : 0);
+        const std::uint8_t options =
+            (code & 0x10 ? kOptionParNom : 0) | (code & 0x20 ? kOptionTolerant : 0);
         switch (code & 0x0F) {
-            case 0: LibererObjetLu(F.ReadObjet(nullptr)); break;
-            case 1: F.ReadInterface(nullptr); break;
-            case 2: F.ReadString(); break;
-            case 3: F.ReadBytes(); break;
-            case 4: F.ReadTableauInteger(); break;
-            case 5: LireValeur<TypeTextesFuzz>(&F, TypeInfo_TypeTextesFuzz(), options); break;
-            case 6: LireValeur<TypeMatriceFuzz>(&F, TypeInfo_TypeMatriceFuzz(), options); break;
-            case 7: LireValeur<TypeGenresFuzz>(&F, options); break;
-            case 8: LireValeur<TypePlageFuzz>(&F, options); break;
-            case 9: LireValeur<TypeGenreFuzz>(&F, options); break;
-            case 10: LireValeur<TypeGenresListeFuzz>(&F, TypeInfo_TypeGenresListeFuzz(), options); break;
+            case 0:
+                LibererObjetLu(F.ReadObjet(nullptr));
+                break;
+            case 1:
+                F.ReadInterface(nullptr);
+                break;
+            case 2:
+                F.ReadString();
+                break;
+            case 3:
+                F.ReadBytes();
+                break;
+            case 4:
+                F.ReadTableauInteger();
+                break;
+            case 5:
+                LireValeur<TypeTextesFuzz>(&F, TypeInfo_TypeTextesFuzz(), options);
+                break;
+            case 6:
+                LireValeur<TypeMatriceFuzz>(&F, TypeInfo_TypeMatriceFuzz(), options);
+                break;
+            case 7:
+                LireValeur<TypeGenresFuzz>(&F, options);
+                break;
+            case 8:
+                LireValeur<TypePlageFuzz>(&F, options);
+                break;
+            case 9:
+                LireValeur<TypeGenreFuzz>(&F, options);
+                break;
+            case 10:
+                LireValeur<TypeGenresListeFuzz>(&F, TypeInfo_TypeGenresListeFuzz(), options);
+                break;
             case 11: {
                 TMemoryStream copie;
                 F.ReadFlux(&copie);
@@ -97,13 +124,17 @@ void Lire(TBinaryFormatter& F) {
                 F.TryReadMarqueurString(u"DATA");
                 F.TryReadMarqueurInteger(7);
                 break;
-            case 13: F.ReadClasse(); break;
+            case 13:
+                F.ReadClasse();
+                break;
             case 14:
                 F.ReadGUID();
                 F.ReadChar();
                 F.ReadTableauCardinal();
                 break;
-            default: F.ReadInt64(); break;
+            default:
+                F.ReadInt64();
+                break;
         }
     }
 }
@@ -118,8 +149,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t ATaille) {
     using namespace vx;
-    std::unique_ptr<TBinaryFormatter, fuzz::TDetruire> formateur(
-        Creer<TBinaryFormatter>(&TEncodage::UTF8(), new TBytesStream(Octets(AOctets, AOctets + ATaille)), true));
+    std::unique_ptr<TBinaryFormatter, fuzz::TDetruire> formateur(Creer<TBinaryFormatter>(
+        &TEncodage::UTF8(), new TBytesStream(Octets(AOctets, AOctets + ATaille)), true));
     try {
         fuzz::Lire(*formateur);
     } catch (const Exception&) {

@@ -49,8 +49,12 @@ constexpr void EcrireDouble(std::uint8_t* AOctets, double AValeur) {
     Ecrire64(AOctets, std::bit_cast<std::uint64_t>(AValeur));
 }
 
-constexpr float LireSingle(const std::uint8_t* AOctets) { return std::bit_cast<float>(Lire32(AOctets)); }
+constexpr float LireSingle(const std::uint8_t* AOctets) {
+    return std::bit_cast<float>(Lire32(AOctets));
+}
 
-constexpr double LireDouble(const std::uint8_t* AOctets) { return std::bit_cast<double>(Lire64(AOctets)); }
+constexpr double LireDouble(const std::uint8_t* AOctets) {
+    return std::bit_cast<double>(Lire64(AOctets));
+}
 
 }  // namespace vx::PetitBoutiste

@@ -68,7 +68,9 @@ TObject* CreerInstance(bool ALibererSurDernierRelease);
 // destructor need not be reachable: interfaced objects hide theirs and are
 // destroyed through Detruire.
 template <class T, class... A>
-concept ConstructiblePar = requires(void* AMemoire, A&&... AArgs) { ::new (AMemoire) T(static_cast<A&&>(AArgs)...); };
+concept ConstructiblePar = requires(void* AMemoire, A&&... AArgs) {
+    ::new (AMemoire) T(static_cast<A&&>(AArgs)...);
+};
 
 template <class T>
 constexpr auto CreateurDe() -> TObject* (*)(bool) {
@@ -80,13 +82,13 @@ constexpr auto CreateurDe() -> TObject* (*)(bool) {
 
 }  // namespace vx
 
-#define VX_CLASSE(Classe, Parent)                                                        \
-public:                                                                                  \
-    static const ::vx::TClasse& ClasseStatique() {                                       \
+#define VX_CLASSE(Classe, Parent)                                                          \
+public:                                                                                    \
+    static const ::vx::TClasse& ClasseStatique() {                                         \
         static const ::vx::TClasse c{u"" #Classe, &Parent::ClasseStatique(), &typeid(Classe), \
-                                     ::vx::CreateurDe<Classe>(), &Classe::MethodesDeClasse}; \
-        return c;                                                                        \
-    }                                                                                    \
-    const ::vx::TClasse& ClassType() const override { return ClasseStatique(); }         \
-                                                                                         \
+                                     ::vx::CreateurDe<Classe>(), &Classe::MethodesDeClasse};  \
+        return c;                                                                          \
+    }                                                                                      \
+    const ::vx::TClasse& ClassType() const override { return ClasseStatique(); }           \
+                                                                                           \
 private:

@@ -21,19 +21,25 @@ TObject* TContexteSerialisation::GetObjet(StringView ANom) {
 }
 
 void TContexteSerialisation::SetObjet(StringView ANom, TObject* AObjet) {
-    if (AObjet) FObjets.AddOrSetValue(String(ANom), AObjet);
-    else FObjets.Remove(String(ANom));
+    if (AObjet)
+        FObjets.AddOrSetValue(String(ANom), AObjet);
+    else
+        FObjets.Remove(String(ANom));
 }
 
 RefPtr<IInterface> TContexteSerialisation::GetInterfaceNommee(StringView ANom) {
     RefPtr<IInterface> interface;
-    if (!TryGetInterfaceNommee(ANom, interface)) throw Exception(ContexteSerialisation_RS_ElementIntrouvable);
+    if (!TryGetInterfaceNommee(ANom, interface))
+        throw Exception(ContexteSerialisation_RS_ElementIntrouvable);
     return interface;
 }
 
-void TContexteSerialisation::SetInterfaceNommee(StringView ANom, const RefPtr<IInterface>& AInterface) {
-    if (AInterface) FInterfaces.AddOrSetValue(String(ANom), AInterface);
-    else FInterfaces.Remove(String(ANom));
+void TContexteSerialisation::SetInterfaceNommee(StringView ANom,
+                                                const RefPtr<IInterface>& AInterface) {
+    if (AInterface)
+        FInterfaces.AddOrSetValue(String(ANom), AInterface);
+    else
+        FInterfaces.Remove(String(ANom));
 }
 
 bool TContexteSerialisation::TryGetObjet(StringView ANom, TObject*& AObjet) {
@@ -43,7 +49,8 @@ bool TContexteSerialisation::TryGetObjet(StringView ANom, TObject*& AObjet) {
     return false;
 }
 
-bool TContexteSerialisation::TryGetInterfaceNommee(StringView ANom, RefPtr<IInterface>& AInterface) {
+bool TContexteSerialisation::TryGetInterfaceNommee(StringView ANom,
+                                                   RefPtr<IInterface>& AInterface) {
     if (FInterfaces.TryGetValue(String(ANom), AInterface)) return true;
     if (FParent) return FParent->TryGetInterfaceNommee(ANom, AInterface);
     AInterface = nullptr;

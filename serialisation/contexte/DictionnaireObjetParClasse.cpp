@@ -12,24 +12,31 @@ namespace {
 // The owner gives the object up: an interfaced object still referenced
 // goes with its last release.
 void Abandonner(TObject* AObjet) {
-    if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(AObjet)) interfacable->Liberer();
-    else delete AObjet;
+    if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(AObjet))
+        interfacable->Liberer();
+    else
+        delete AObjet;
 }
 
 }  // namespace
 
-TDictionnaireObjetParClasse::TDictionnaireObjetParClasse(bool AGetPermissif) : FGetPermissif(AGetPermissif) {}
+TDictionnaireObjetParClasse::TDictionnaireObjetParClasse(bool AGetPermissif)
+    : FGetPermissif(AGetPermissif) {}
 
-TDictionnaireObjetParClasse::~TDictionnaireObjetParClasse() { Vider(); }
+TDictionnaireObjetParClasse::~TDictionnaireObjetParClasse() {
+    Vider();
+}
 
 TObject* TDictionnaireObjetParClasse::Get_(TClass AClassType, bool AGetPermissif) const {
     TObject* objet = nullptr;
     if (FDictionnaire.TryGetValue(AClassType, objet)) return objet;
     if (AGetPermissif || FGetPermissif) return nullptr;
-    throw Exception(DictionnaireObjetParClasse_RS_ClasseNonRecensee_S, {AClassType ? AClassType->Nom : String()});
+    throw Exception(DictionnaireObjetParClasse_RS_ClasseNonRecensee_S,
+                    {AClassType ? AClassType->Nom : String()});
 }
 
-void TDictionnaireObjetParClasse::EnregistrerObjet(TClass AClasse, TObject* AObjet, bool ATenirObjet) {
+void TDictionnaireObjetParClasse::EnregistrerObjet(TClass AClasse, TObject* AObjet,
+                                                   bool ATenirObjet) {
     FDictionnaire.Add(AClasse, AObjet);
     if (ATenirObjet) FLiberationListeClass.push_back(AClasse);
 }

@@ -12,12 +12,16 @@ void TCustomFormatSerialisation::Deserialiser(IInterface* AObjet, IFormatter* AF
     if (AObjet) DeserialiserDans(AObjet, AFormateur, this);
 }
 
-void TCustomFormatSerialisation::SerialiserAvecFormat(TObject* AObjet, IFormatter* AFormateur) const {
-    if (auto* objet = dynamic_cast<TObjetInterfacable*>(AObjet)) Serialiser(objet->CommeInterface(), AFormateur);
+void TCustomFormatSerialisation::SerialiserAvecFormat(TObject* AObjet,
+                                                      IFormatter* AFormateur) const {
+    if (auto* objet = dynamic_cast<TObjetInterfacable*>(AObjet))
+        Serialiser(objet->CommeInterface(), AFormateur);
 }
 
-void TCustomFormatSerialisation::DeserialiserAvecFormat(TObject* AObjet, IFormatter* AFormateur) const {
-    if (auto* objet = dynamic_cast<TObjetInterfacable*>(AObjet)) Deserialiser(objet->CommeInterface(), AFormateur);
+void TCustomFormatSerialisation::DeserialiserAvecFormat(TObject* AObjet,
+                                                        IFormatter* AFormateur) const {
+    if (auto* objet = dynamic_cast<TObjetInterfacable*>(AObjet))
+        Deserialiser(objet->CommeInterface(), AFormateur);
 }
 
 }  // namespace vx

@@ -25,7 +25,8 @@ TypeClasseFormatSerialisation TFSTout::Classe() {
     return &instance;
 }
 
-void TFSTout::SerialiserDans(IInterface* AObjet, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) const {
+void TFSTout::SerialiserDans(IInterface* AObjet, IFormatter* AFormateur,
+                             TypeClasseFormatSerialisation AFormat) const {
     Appeler<IFSTout>(AObjet, &IFSTout::Serialiser, AFormateur, AFormat);
 }
 
@@ -60,15 +61,15 @@ TypeClasseFormatSerialisation TFSSerialisationGeneriqueV1::Classe() {
 
 void TFSSerialisationGeneriqueV1::SerialiserDans(IInterface* AObjet, IFormatter* AFormateur,
                                                  TypeClasseFormatSerialisation AFormat) const {
-    if (!Appeler<IFSSerialisationGeneriqueV1>(AObjet, &IFSSerialisationGeneriqueV1::SerialiserGeneriqueV1,
-                                              AFormateur, AFormat))
+    if (!Appeler<IFSSerialisationGeneriqueV1>(
+            AObjet, &IFSSerialisationGeneriqueV1::SerialiserGeneriqueV1, AFormateur, AFormat))
         TFSTout::SerialiserDans(AObjet, AFormateur, AFormat);
 }
 
 void TFSSerialisationGeneriqueV1::DeserialiserDans(IInterface* AObjet, IFormatter* AFormateur,
                                                    TypeClasseFormatSerialisation AFormat) const {
-    if (!Appeler<IFSSerialisationGeneriqueV1>(AObjet, &IFSSerialisationGeneriqueV1::DeserialiserGeneriqueV1,
-                                              AFormateur, AFormat))
+    if (!Appeler<IFSSerialisationGeneriqueV1>(
+            AObjet, &IFSSerialisationGeneriqueV1::DeserialiserGeneriqueV1, AFormateur, AFormat))
         TFSTout::DeserialiserDans(AObjet, AFormateur, AFormat);
 }
 
@@ -79,17 +80,19 @@ TypeClasseFormatSerialisation TFSSerialisationGeneriqueV1SousParametre::Classe()
     return &instance;
 }
 
-void TFSSerialisationGeneriqueV1SousParametre::SerialiserDans(IInterface* AObjet, IFormatter* AFormateur,
-                                                              TypeClasseFormatSerialisation AFormat) const {
+void TFSSerialisationGeneriqueV1SousParametre::SerialiserDans(
+    IInterface* AObjet, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) const {
     if (!Appeler<IFSSerialisationGeneriqueV1SousParametre>(
-            AObjet, &IFSSerialisationGeneriqueV1SousParametre::SerialiserSousParametre, AFormateur, AFormat))
+            AObjet, &IFSSerialisationGeneriqueV1SousParametre::SerialiserSousParametre, AFormateur,
+            AFormat))
         TFSSerialisationGeneriqueV1::SerialiserDans(AObjet, AFormateur, AFormat);
 }
 
-void TFSSerialisationGeneriqueV1SousParametre::DeserialiserDans(IInterface* AObjet, IFormatter* AFormateur,
-                                                                TypeClasseFormatSerialisation AFormat) const {
+void TFSSerialisationGeneriqueV1SousParametre::DeserialiserDans(
+    IInterface* AObjet, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) const {
     if (!Appeler<IFSSerialisationGeneriqueV1SousParametre>(
-            AObjet, &IFSSerialisationGeneriqueV1SousParametre::DeserialiserSousParametre, AFormateur, AFormat))
+            AObjet, &IFSSerialisationGeneriqueV1SousParametre::DeserialiserSousParametre,
+            AFormateur, AFormat))
         TFSSerialisationGeneriqueV1::DeserialiserDans(AObjet, AFormateur, AFormat);
 }
 
@@ -122,7 +125,8 @@ TypeClasseFormatSerialisation TFSPersistanceParametresBase::Classe() {
 void TFSPersistanceParametresBase::DeserialiserDans(IInterface* AObjet, IFormatter* AFormateur,
                                                     TypeClasseFormatSerialisation AFormat) const {
     if (!Appeler<IFSPersistanceParametresBase>(
-            AObjet, &IFSPersistanceParametresBase::DeserialiserPersistanceParametres, AFormateur, AFormat))
+            AObjet, &IFSPersistanceParametresBase::DeserialiserPersistanceParametres, AFormateur,
+            AFormat))
         TFSElements::DeserialiserDans(AObjet, AFormateur, AFormat);
 }
 
@@ -135,15 +139,15 @@ TypeClasseFormatSerialisation TFSRollbackTransaction::Classe() {
 
 void TFSRollbackTransaction::SerialiserDans(IInterface* AObjet, IFormatter* AFormateur,
                                             TypeClasseFormatSerialisation AFormat) const {
-    if (!Appeler<IFSRollbackTransaction>(AObjet, &IFSRollbackTransaction::SerialiserRollbackTransaction,
-                                         AFormateur, AFormat))
+    if (!Appeler<IFSRollbackTransaction>(
+            AObjet, &IFSRollbackTransaction::SerialiserRollbackTransaction, AFormateur, AFormat))
         TFSElements::SerialiserDans(AObjet, AFormateur, AFormat);
 }
 
 void TFSRollbackTransaction::DeserialiserDans(IInterface* AObjet, IFormatter* AFormateur,
                                               TypeClasseFormatSerialisation AFormat) const {
-    if (!Appeler<IFSRollbackTransaction>(AObjet, &IFSRollbackTransaction::DeserialiserRollbackTransaction,
-                                         AFormateur, AFormat))
+    if (!Appeler<IFSRollbackTransaction>(
+            AObjet, &IFSRollbackTransaction::DeserialiserRollbackTransaction, AFormateur, AFormat))
         TFSElements::DeserialiserDans(AObjet, AFormateur, AFormat);
 }
 
@@ -156,15 +160,15 @@ TypeClasseFormatSerialisation TFSFichierCommandes::Classe() {
 
 void TFSFichierCommandes::SerialiserDans(IInterface* AObjet, IFormatter* AFormateur,
                                          TypeClasseFormatSerialisation AFormat) const {
-    if (!Appeler<IFSFichierCommandes>(AObjet, &IFSFichierCommandes::SerialiserFichierCommandes, AFormateur,
-                                      AFormat))
+    if (!Appeler<IFSFichierCommandes>(AObjet, &IFSFichierCommandes::SerialiserFichierCommandes,
+                                      AFormateur, AFormat))
         TFSTout::SerialiserDans(AObjet, AFormateur, AFormat);
 }
 
 void TFSFichierCommandes::DeserialiserDans(IInterface* AObjet, IFormatter* AFormateur,
                                            TypeClasseFormatSerialisation AFormat) const {
-    if (!Appeler<IFSFichierCommandes>(AObjet, &IFSFichierCommandes::DeserialiserFichierCommandes, AFormateur,
-                                      AFormat))
+    if (!Appeler<IFSFichierCommandes>(AObjet, &IFSFichierCommandes::DeserialiserFichierCommandes,
+                                      AFormateur, AFormat))
         TFSTout::DeserialiserDans(AObjet, AFormateur, AFormat);
 }
 

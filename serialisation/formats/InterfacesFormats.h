@@ -29,31 +29,38 @@ public:
 class IFSPourTrace : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{D4A6F564-CD4E-408B-98B6-96CCB6025934}");
-    virtual void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
+    virtual void SerialiserPourTrace(IFormatter* AFormateur,
+                                     TypeClasseFormatSerialisation AFormat) = 0;
 };
 
 // The older layout of generic marshalling (remote-call parameters).
 class IFSSerialisationGeneriqueV1 : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{A6E66493-A0F3-40A1-B608-D3DE6A9E895D}");
-    virtual void SerialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
-    virtual void DeserialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
+    virtual void SerialiserGeneriqueV1(IFormatter* AFormateur,
+                                       TypeClasseFormatSerialisation AFormat) = 0;
+    virtual void DeserialiserGeneriqueV1(IFormatter* AFormateur,
+                                         TypeClasseFormatSerialisation AFormat) = 0;
 };
 
 // Records and arrays inside remote-call parameters.
 class IFSSerialisationGeneriqueV1SousParametre : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{F18F7CF8-43DF-40B9-A7EB-CBDA817A9AE6}");
-    virtual void SerialiserSousParametre(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
-    virtual void DeserialiserSousParametre(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
+    virtual void SerialiserSousParametre(IFormatter* AFormateur,
+                                         TypeClasseFormatSerialisation AFormat) = 0;
+    virtual void DeserialiserSousParametre(IFormatter* AFormateur,
+                                           TypeClasseFormatSerialisation AFormat) = 0;
 };
 
 // The elements of the record database's command journal.
 class IFSElements : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{AAFF827C-3801-422D-9B48-C8EE525F3E50}");
-    virtual void SerialiserElements(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
-    virtual void DeserialiserElements(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
+    virtual void SerialiserElements(IFormatter* AFormateur,
+                                    TypeClasseFormatSerialisation AFormat) = 0;
+    virtual void DeserialiserElements(IFormatter* AFormateur,
+                                      TypeClasseFormatSerialisation AFormat) = 0;
 };
 
 // Persisted parameters: read in a layout of their own, written as elements.
@@ -70,7 +77,8 @@ class IFSRollbackTransaction : public IFSElements {
 public:
     static constexpr TGUID IID = Guid("{950F3C2A-D23D-4E2A-8E52-F6DE9C56AF95}");
     using Ancetre = IFSElements;
-    virtual void SerialiserRollbackTransaction(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
+    virtual void SerialiserRollbackTransaction(IFormatter* AFormateur,
+                                               TypeClasseFormatSerialisation AFormat) = 0;
     virtual void DeserialiserRollbackTransaction(IFormatter* AFormateur,
                                                  TypeClasseFormatSerialisation AFormat) = 0;
 };
@@ -79,8 +87,10 @@ public:
 class IFSFichierCommandes : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{E6ADD6D5-013E-48E1-A802-9EACCB18B426}");
-    virtual void SerialiserFichierCommandes(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
-    virtual void DeserialiserFichierCommandes(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
+    virtual void SerialiserFichierCommandes(IFormatter* AFormateur,
+                                            TypeClasseFormatSerialisation AFormat) = 0;
+    virtual void DeserialiserFichierCommandes(IFormatter* AFormateur,
+                                              TypeClasseFormatSerialisation AFormat) = 0;
 };
 
 // Objects that carry their own XML layout (declared with the XML layer).

@@ -33,9 +33,13 @@ void TBinaryFormatter::WriteShortInt(std::int8_t AValeur) {
     WriteRaw(&o, 1);
 }
 
-std::int8_t TBinaryFormatter::ReadShortInt() { return static_cast<std::int8_t>(ReadByte()); }
+std::int8_t TBinaryFormatter::ReadShortInt() {
+    return static_cast<std::int8_t>(ReadByte());
+}
 
-void TBinaryFormatter::WriteByte(std::uint8_t AValeur) { WriteRaw(&AValeur, 1); }
+void TBinaryFormatter::WriteByte(std::uint8_t AValeur) {
+    WriteRaw(&AValeur, 1);
+}
 
 std::uint8_t TBinaryFormatter::ReadByte() {
     std::uint8_t o;
@@ -49,7 +53,9 @@ void TBinaryFormatter::WriteSmallInt(std::int16_t AValeur) {
     WriteRaw(o, 2);
 }
 
-std::int16_t TBinaryFormatter::ReadSmallInt() { return static_cast<std::int16_t>(ReadWord()); }
+std::int16_t TBinaryFormatter::ReadSmallInt() {
+    return static_cast<std::int16_t>(ReadWord());
+}
 
 void TBinaryFormatter::WriteWord(std::uint16_t AValeur) {
     std::uint8_t o[2];
@@ -93,7 +99,9 @@ void TBinaryFormatter::WriteInt64(std::int64_t AValeur) {
     WriteRaw(o, 8);
 }
 
-std::int64_t TBinaryFormatter::ReadInt64() { return static_cast<std::int64_t>(ReadUInt64()); }
+std::int64_t TBinaryFormatter::ReadInt64() {
+    return static_cast<std::int64_t>(ReadUInt64());
+}
 
 void TBinaryFormatter::WriteUInt64(std::uint64_t AValeur) {
     std::uint8_t o[8];
@@ -143,9 +151,13 @@ double TBinaryFormatter::ReadDateTime() {
     return PB::LireDouble(o);
 }
 
-void TBinaryFormatter::WriteChar(Char AValeur) { WriteWord(static_cast<std::uint16_t>(AValeur)); }
+void TBinaryFormatter::WriteChar(Char AValeur) {
+    WriteWord(static_cast<std::uint16_t>(AValeur));
+}
 
-Char TBinaryFormatter::ReadChar() { return static_cast<Char>(ReadWord()); }
+Char TBinaryFormatter::ReadChar() {
+    return static_cast<Char>(ReadWord());
+}
 
 void TBinaryFormatter::WriteGUID(const TGUID& AValeur) {
     std::uint8_t o[16];
@@ -198,12 +210,17 @@ Octets TBinaryFormatter::ReadBytes() {
     return r;
 }
 
-void TBinaryFormatter::WriteRaw(const void* ABuffer, std::uint32_t ACount) { Flux().WriteBuffer(ABuffer, ACount); }
+void TBinaryFormatter::WriteRaw(const void* ABuffer, std::uint32_t ACount) {
+    Flux().WriteBuffer(ABuffer, ACount);
+}
 
-void TBinaryFormatter::ReadRaw(void* ABuffer, std::uint32_t ACount) { Flux().ReadBuffer(ABuffer, ACount); }
+void TBinaryFormatter::ReadRaw(void* ABuffer, std::uint32_t ACount) {
+    Flux().ReadBuffer(ABuffer, ACount);
+}
 
 void TBinaryFormatter::ControlerCompteLu(std::int64_t ACompte, std::uint64_t AOctetsParElement) {
-    if (!LimitesBinaires::CompteTient(ACompte, AOctetsParElement, LimitesBinaires::OctetsRestants(Flux())))
+    if (!LimitesBinaires::CompteTient(ACompte, AOctetsParElement,
+                                      LimitesBinaires::OctetsRestants(Flux())))
         throw EReadError(Stream_RS_ErreurLecture);
 }
 
@@ -216,11 +233,12 @@ void TBinaryFormatter::WriteFlux(TStream* AFlux) {
     Flux().WriteBuffer(o, 4);
     if (taille == 0) return;
     AFlux->Seek(0, soBeginning);
-    std::vector<std::uint8_t> tampon(static_cast<std::size_t>(std::min(taille, kTailleTamponCopie)));
+    std::vector<std::uint8_t> tampon(
+        static_cast<std::size_t>(std::min(taille, kTailleTamponCopie)));
     std::int64_t copie = 0;
     while (copie < taille) {
-        const std::int64_t lu =
-            AFlux->Read(tampon.data(), std::min(taille - copie, static_cast<std::int64_t>(tampon.size())));
+        const std::int64_t lu = AFlux->Read(
+            tampon.data(), std::min(taille - copie, static_cast<std::int64_t>(tampon.size())));
         if (lu <= 0) break;
         Flux().WriteBuffer(tampon.data(), lu);
         copie += lu;
@@ -234,11 +252,12 @@ void TBinaryFormatter::ReadFlux(TStream* AFlux) {
     const std::int64_t taille = PB::Lire32(o);
     if (taille == 0) return;
     ControlerCompteLu(taille, 1);
-    std::vector<std::uint8_t> tampon(static_cast<std::size_t>(std::min(taille, kTailleTamponCopie)));
+    std::vector<std::uint8_t> tampon(
+        static_cast<std::size_t>(std::min(taille, kTailleTamponCopie)));
     std::int64_t copie = 0;
     while (copie < taille) {
-        const std::int64_t lu =
-            Flux().Read(tampon.data(), std::min(taille - copie, static_cast<std::int64_t>(tampon.size())));
+        const std::int64_t lu = Flux().Read(
+            tampon.data(), std::min(taille - copie, static_cast<std::int64_t>(tampon.size())));
         if (lu <= 0) break;
         AFlux->WriteBuffer(tampon.data(), lu);
         copie += lu;
@@ -270,7 +289,8 @@ bool TBinaryFormatter::TryReadMarqueurInteger(std::int32_t AAttendu) {
     TStream& flux = Flux();
     const std::int64_t position = flux.GetPosition();
     std::uint8_t o[4];
-    const bool present = flux.Read(o, 4) == 4 && static_cast<std::int32_t>(PB::Lire32(o)) == AAttendu;
+    const bool present =
+        flux.Read(o, 4) == 4 && static_cast<std::int32_t>(PB::Lire32(o)) == AAttendu;
     if (!present) flux.SetPosition(position);
     return present;
 }

@@ -16,16 +16,22 @@ namespace vx {
 
 namespace {
 
-bool ParNom(std::uint8_t AOptions) { return (AOptions & kOptionParNom) != 0; }
-bool EstTolerant(std::uint8_t AOptions) { return (AOptions & kOptionTolerant) != 0; }
+bool ParNom(std::uint8_t AOptions) {
+    return (AOptions & kOptionParNom) != 0;
+}
+bool EstTolerant(std::uint8_t AOptions) {
+    return (AOptions & kOptionTolerant) != 0;
+}
 
 void VerifierTypeElements(PTypeInfo ATypeInfo) {
-    if (!ATypeInfo->TypeElement) throw Exception(BinaryFormatter_RS_TypeElementsInconnu_S, {ATypeInfo->Nom});
+    if (!ATypeInfo->TypeElement)
+        throw Exception(BinaryFormatter_RS_TypeElementsInconnu_S, {ATypeInfo->Nom});
 }
 
 }  // namespace
 
-void TBinaryFormatter::WriteValeur(const void* AValeur, std::uint8_t AOptions, PTypeInfo ATypeInfo) {
+void TBinaryFormatter::WriteValeur(const void* AValeur, std::uint8_t AOptions,
+                                   PTypeInfo ATypeInfo) {
     switch (ATypeInfo->Kind) {
         case tkEnumeration:
             if (ParNom(AOptions)) break;
@@ -40,7 +46,8 @@ void TBinaryFormatter::WriteValeur(const void* AValeur, std::uint8_t AOptions, P
             if (ParNom(AOptions)) break;
             {
                 const auto* octets = static_cast<const std::uint8_t*>(AValeur);
-                if (Ensembles::BitsHorsBornes(octets, ATypeInfo)) throw ERangeError(Stream_RS_ErreurEcriture);
+                if (Ensembles::BitsHorsBornes(octets, ATypeInfo))
+                    throw ERangeError(Stream_RS_ErreurEcriture);
                 WriteRaw(octets, OctetsSignificatifsEnsemble(ATypeInfo));
             }
             return;
@@ -88,17 +95,20 @@ void TBinaryFormatter::ReadValeur(void* AValeur, std::uint8_t AOptions, PTypeInf
     TCustomFormateur::ReadValeur(AValeur, AOptions, ATypeInfo);
 }
 
-void TBinaryFormatter::EcrireTableauDynamique(const void* AValeur, std::uint8_t AOptions, PTypeInfo ATypeInfo) {
+void TBinaryFormatter::EcrireTableauDynamique(const void* AValeur, std::uint8_t AOptions,
+                                              PTypeInfo ATypeInfo) {
     VerifierTypeElements(ATypeInfo);
     const TOperationsTableau& tableau = ATypeInfo->OperationsTableau;
     const std::size_t n = LimitesBinaires::LongueurAdmise(tableau.Longueur(AValeur));
     WriteInteger(static_cast<std::int32_t>(n));
     // Element() gives access for reading and writing alike.
     void* valeur = const_cast<void*>(AValeur);
-    for (std::size_t i = 0; i < n; ++i) WriteValeur(tableau.Element(valeur, i), AOptions, ATypeInfo->TypeElement);
+    for (std::size_t i = 0; i < n; ++i)
+        WriteValeur(tableau.Element(valeur, i), AOptions, ATypeInfo->TypeElement);
 }
 
-void TBinaryFormatter::LireTableauDynamique(void* AValeur, std::uint8_t AOptions, PTypeInfo ATypeInfo) {
+void TBinaryFormatter::LireTableauDynamique(void* AValeur, std::uint8_t AOptions,
+                                            PTypeInfo ATypeInfo) {
     VerifierTypeElements(ATypeInfo);
     PTypeInfo element = ATypeInfo->TypeElement;
     const std::int32_t n = ReadInteger();
@@ -120,23 +130,31 @@ std::uint64_t TBinaryFormatter::TailleMinimale(PTypeInfo ATypeInfo, std::uint8_t
         case tkInteger:
             switch (ATypeInfo->OrdType) {
                 case otSByte:
-                case otUByte: return 1;
+                case otUByte:
+                    return 1;
                 case otSWord:
-                case otUWord: return 2;
-                default: return 4;
+                case otUWord:
+                    return 2;
+                default:
+                    return 4;
             }
-        case tkEnumeration: return 4;  // an ordinal, or the count of a name
+        case tkEnumeration:
+            return 4;  // an ordinal, or the count of a name
         case tkFloat:
             if (ATypeInfo->FloatType == ftSingle) return 4;
             if (ATypeInfo->FloatType == ftDouble) return 8;
             return 0;
-        case tkSet: return ParNom(AOptions) ? 4 : OctetsSignificatifsEnsemble(ATypeInfo);
-        case tkInt64: return 8;
+        case tkSet:
+            return ParNom(AOptions) ? 4 : OctetsSignificatifsEnsemble(ATypeInfo);
+        case tkInt64:
+            return 8;
         case tkUString:
         case tkDynArray:
         case tkClass:
-        case tkClassRef: return 4;
-        default: return 0;
+        case tkClassRef:
+            return 4;
+        default:
+            return 0;
     }
 }
 

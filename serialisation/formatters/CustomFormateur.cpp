@@ -26,15 +26,17 @@ std::int64_t CompteLu(std::int32_t ACompte) {
 }  // namespace
 
 void TMethodesParametreesCustomFormateur::WriteValeur(const void* AValeur, std::uint8_t AOptions,
-                                                     PTypeInfo ATypeInfo) {
+                                                      PTypeInfo ATypeInfo) {
     FFormateur->WriteValeur(AValeur, AOptions, ATypeInfo);
 }
 
-void TMethodesParametreesCustomFormateur::ReadValeur(void* AValeur, std::uint8_t AOptions, PTypeInfo ATypeInfo) {
+void TMethodesParametreesCustomFormateur::ReadValeur(void* AValeur, std::uint8_t AOptions,
+                                                     PTypeInfo ATypeInfo) {
     FFormateur->ReadValeur(AValeur, AOptions, ATypeInfo);
 }
 
-TCustomFormateur::TCustomFormateur(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux)
+TCustomFormateur::TCustomFormateur(const TEncodage* AEncodage, TStream* AFlux,
+                                   bool AProprietaireFlux)
     : TObjetInterfacable(false),
       FMethodesParametrees(std::make_unique<TMethodesParametreesCustomFormateur>(*this)),
       FProprietaireFlux(AFlux ? AProprietaireFlux : true),
@@ -65,11 +67,13 @@ void TCustomFormateur::ReserverCapacite(std::int64_t ACount) {
 void TCustomFormateur::ControlerCompteLu(std::int64_t, std::uint64_t) {}
 
 void TCustomFormateur::LeverEcritureNonPriseEnCharge(PTypeInfo ATypeInfo) {
-    throw Exception(CustomFormateur_RS_EcritureTypeNonPrisEnCharge_SS, {ClassName(), NomGenreType(ATypeInfo->Kind)});
+    throw Exception(CustomFormateur_RS_EcritureTypeNonPrisEnCharge_SS,
+                    {ClassName(), NomGenreType(ATypeInfo->Kind)});
 }
 
 void TCustomFormateur::LeverLectureNonPriseEnCharge(PTypeInfo ATypeInfo) {
-    throw Exception(CustomFormateur_RS_LectureTypeNonPrisEnCharge_SS, {ClassName(), NomGenreType(ATypeInfo->Kind)});
+    throw Exception(CustomFormateur_RS_LectureTypeNonPrisEnCharge_SS,
+                    {ClassName(), NomGenreType(ATypeInfo->Kind)});
 }
 
 // --- Counted arrays of integers -------------------------------------------------

@@ -34,7 +34,8 @@ class TCustomFormateur;
 // value by its type description (see ValeursTypees.h).
 class TMethodesParametreesCustomFormateur : public TMethodesParametreesFormateur {
 public:
-    explicit TMethodesParametreesCustomFormateur(TCustomFormateur& AFormateur) : FFormateur(&AFormateur) {}
+    explicit TMethodesParametreesCustomFormateur(TCustomFormateur& AFormateur)
+        : FFormateur(&AFormateur) {}
     void WriteValeur(const void* AValeur, std::uint8_t AOptions, PTypeInfo ATypeInfo) override;
     void ReadValeur(void* AValeur, std::uint8_t AOptions, PTypeInfo ATypeInfo) override;
 
@@ -58,11 +59,15 @@ public:
     std::int32_t _Release() override { return TObjetInterfacable::_Release(); }
 
     TStream* GetFlux() override { return FFlux; }
-    TMethodesParametreesFormateur* GetMethodesParametrees() override { return FMethodesParametrees.get(); }
+    TMethodesParametreesFormateur* GetMethodesParametrees() override {
+        return FMethodesParametrees.get();
+    }
     const TEncodage* GetEncoding() override { return FEncoding; }
     void ChangerEncodage(const TEncodage* AEncodage) override;
     RefPtr<IInterface> GetContexteSerialisation() override { return FContexteSerialisation; }
-    void SetContexteSerialisation(const RefPtr<IInterface>& AContexte) override { FContexteSerialisation = AContexte; }
+    void SetContexteSerialisation(const RefPtr<IInterface>& AContexte) override {
+        FContexteSerialisation = AContexte;
+    }
 
     // The 32-bit entry points: exactly what WriteLongInt / WriteLongWord give.
     void WriteInteger(std::int32_t AValeur) override { WriteLongInt(AValeur); }

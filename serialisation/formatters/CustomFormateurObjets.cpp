@@ -28,7 +28,8 @@ TypeClasseFormatSerialisation FormatOuDefaut(TypeClasseFormatSerialisation AForm
 class TProfondeurLecture {
 public:
     explicit TProfondeurLecture(int& AProfondeur) : FProfondeur(AProfondeur) {
-        if (FProfondeur >= TCustomFormateur::kProfondeurLectureMax) throw EReadError(Stream_RS_ErreurLecture);
+        if (FProfondeur >= TCustomFormateur::kProfondeurLectureMax)
+            throw EReadError(Stream_RS_ErreurLecture);
         ++FProfondeur;
     }
     ~TProfondeurLecture() { --FProfondeur; }
@@ -87,7 +88,8 @@ TClass TCustomFormateur::ReadClasse() {
     return mic->GetClasse();
 }
 
-void TCustomFormateur::WriteInterface(IInterface* AInterface, TypeClasseFormatSerialisation AFormat) {
+void TCustomFormateur::WriteInterface(IInterface* AInterface,
+                                      TypeClasseFormatSerialisation AFormat) {
     DebutEcritureStructure(kStructureObjet);
     try {
         if (!AInterface) {
@@ -118,11 +120,13 @@ void TCustomFormateur::WriteObjet(TObject* AObjet, TypeClasseFormatSerialisation
     }
     auto* interfacable = dynamic_cast<TObjetInterfacable*>(AObjet);
     RefPtr<IInterface> interface = interfacable ? Supports<IInterface>(interfacable) : nullptr;
-    if (!interface) throw Exception(CustomFormateur_RS_ClasseSansIInterface_S, {AObjet->ClassName()});
+    if (!interface)
+        throw Exception(CustomFormateur_RS_ClasseSansIInterface_S, {AObjet->ClassName()});
     WriteInterface(interface.get(), AFormat);
 }
 
-TObject* TCustomFormateur::LireObjet(TypeClasseFormatSerialisation AFormat, RefPtr<IInterface>& AInterface) {
+TObject* TCustomFormateur::LireObjet(TypeClasseFormatSerialisation AFormat,
+                                     RefPtr<IInterface>& AInterface) {
     DebutLectureStructure(kStructureObjet);
     TObject* objet = nullptr;
     std::optional<TProfondeurLecture> profondeur;

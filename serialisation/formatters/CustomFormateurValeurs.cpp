@@ -24,21 +24,36 @@ void Ecrire(void* AValeur, T AValeurLue) {
     std::memcpy(AValeur, &AValeurLue, sizeof(T));
 }
 
-bool EstTolerant(std::uint8_t AOptions) { return (AOptions & kOptionTolerant) != 0; }
+bool EstTolerant(std::uint8_t AOptions) {
+    return (AOptions & kOptionTolerant) != 0;
+}
 
 }  // namespace
 
-void TCustomFormateur::WriteValeur(const void* AValeur, std::uint8_t AOptions, PTypeInfo ATypeInfo) {
+void TCustomFormateur::WriteValeur(const void* AValeur, std::uint8_t AOptions,
+                                   PTypeInfo ATypeInfo) {
     (void)AOptions;
     switch (ATypeInfo->Kind) {
         case tkInteger:
             switch (ATypeInfo->OrdType) {
-                case otSByte: WriteShortInt(Lire<std::int8_t>(AValeur)); return;
-                case otUByte: WriteByte(Lire<std::uint8_t>(AValeur)); return;
-                case otSWord: WriteSmallInt(Lire<std::int16_t>(AValeur)); return;
-                case otUWord: WriteWord(Lire<std::uint16_t>(AValeur)); return;
-                case otSLong: WriteLongInt(Lire<std::int32_t>(AValeur)); return;
-                case otULong: WriteLongWord(Lire<std::uint32_t>(AValeur)); return;
+                case otSByte:
+                    WriteShortInt(Lire<std::int8_t>(AValeur));
+                    return;
+                case otUByte:
+                    WriteByte(Lire<std::uint8_t>(AValeur));
+                    return;
+                case otSWord:
+                    WriteSmallInt(Lire<std::int16_t>(AValeur));
+                    return;
+                case otUWord:
+                    WriteWord(Lire<std::uint16_t>(AValeur));
+                    return;
+                case otSLong:
+                    WriteLongInt(Lire<std::int32_t>(AValeur));
+                    return;
+                case otULong:
+                    WriteLongWord(Lire<std::uint32_t>(AValeur));
+                    return;
             }
             break;
         case tkEnumeration: {
@@ -78,12 +93,18 @@ void TCustomFormateur::ReadValeur(void* AValeur, std::uint8_t AOptions, PTypeInf
     switch (ATypeInfo->Kind) {
         case tkInteger:
             switch (ATypeInfo->OrdType) {
-                case otSByte: return Ecrire(AValeur, ReadShortInt());
-                case otUByte: return Ecrire(AValeur, ReadByte());
-                case otSWord: return Ecrire(AValeur, ReadSmallInt());
-                case otUWord: return Ecrire(AValeur, ReadWord());
-                case otSLong: return Ecrire(AValeur, ReadLongInt());
-                case otULong: return Ecrire(AValeur, ReadLongWord());
+                case otSByte:
+                    return Ecrire(AValeur, ReadShortInt());
+                case otUByte:
+                    return Ecrire(AValeur, ReadByte());
+                case otSWord:
+                    return Ecrire(AValeur, ReadSmallInt());
+                case otUWord:
+                    return Ecrire(AValeur, ReadWord());
+                case otSLong:
+                    return Ecrire(AValeur, ReadLongInt());
+                case otULong:
+                    return Ecrire(AValeur, ReadLongWord());
             }
             break;
         case tkEnumeration: {
@@ -127,10 +148,12 @@ void TCustomFormateur::EcrireEnsembleParNoms(const std::uint8_t* AOctets, PTypeI
         if (Ensembles::Contient(AOctets, ATypeInfo, o)) ++compte;
     WriteInteger(compte);
     for (std::int64_t o = element->MinValue; o <= element->MaxValue; ++o)
-        if (Ensembles::Contient(AOctets, ATypeInfo, o)) WriteString(Ensembles::NomMembre(element, o));
+        if (Ensembles::Contient(AOctets, ATypeInfo, o))
+            WriteString(Ensembles::NomMembre(element, o));
 }
 
-void TCustomFormateur::LireEnsembleParNoms(std::uint8_t* AOctets, std::uint8_t AOptions, PTypeInfo ATypeInfo) {
+void TCustomFormateur::LireEnsembleParNoms(std::uint8_t* AOctets, std::uint8_t AOptions,
+                                           PTypeInfo ATypeInfo) {
     const std::int32_t compte = ReadInteger();
     std::memset(AOctets, 0, ATypeInfo->Taille);
     PTypeInfo element = ATypeInfo->TypeElement;

@@ -8,10 +8,10 @@ namespace vx {
 
 String NomGenreType(TTypeKind AGenre) {
     static constexpr std::array<const char16_t*, 22> kNoms{
-        u"tkUnknown", u"tkInteger", u"tkChar",      u"tkEnumeration", u"tkFloat",     u"tkString",
-        u"tkSet",     u"tkClass",   u"tkMethod",    u"tkWChar",       u"tkLString",   u"tkWString",
-        u"tkVariant", u"tkArray",   u"tkRecord",    u"tkInterface",   u"tkInt64",     u"tkDynArray",
-        u"tkUString", u"tkClassRef", u"tkPointer",  u"tkProcedure"};
+        u"tkUnknown", u"tkInteger",  u"tkChar",    u"tkEnumeration", u"tkFloat",   u"tkString",
+        u"tkSet",     u"tkClass",    u"tkMethod",  u"tkWChar",       u"tkLString", u"tkWString",
+        u"tkVariant", u"tkArray",    u"tkRecord",  u"tkInterface",   u"tkInt64",   u"tkDynArray",
+        u"tkUString", u"tkClassRef", u"tkPointer", u"tkProcedure"};
     return AGenre < kNoms.size() ? String(kNoms[AGenre]) : String(u"tkUnknown");
 }
 
@@ -20,14 +20,17 @@ namespace Ensembles {
 namespace {
 
 // Bit position of an ordinal from the set's base.
-std::int64_t Position(PTypeInfo ATypeEnsemble, std::int64_t AOrdinal) { return AOrdinal - BaseEnsemble(ATypeEnsemble); }
+std::int64_t Position(PTypeInfo ATypeEnsemble, std::int64_t AOrdinal) {
+    return AOrdinal - BaseEnsemble(ATypeEnsemble);
+}
 
 // Masks of the bits outside [minimum, maximum] in the first and last
 // significant bytes.
 void MasquesHorsBornes(PTypeInfo ATypeEnsemble, std::uint8_t& APremier, std::uint8_t& ADernier) {
     const std::int64_t base = BaseEnsemble(ATypeEnsemble);
-    const auto bas = static_cast<unsigned>(ATypeEnsemble->TypeElement->MinValue - base);           // 0..7
-    const auto haut = static_cast<unsigned>((ATypeEnsemble->TypeElement->MaxValue - base) % 8);    // 0..7
+    const auto bas = static_cast<unsigned>(ATypeEnsemble->TypeElement->MinValue - base);  // 0..7
+    const auto haut =
+        static_cast<unsigned>((ATypeEnsemble->TypeElement->MaxValue - base) % 8);  // 0..7
     APremier = static_cast<std::uint8_t>((1u << bas) - 1);
     ADernier = static_cast<std::uint8_t>(0xFFu << (haut + 1));
 }

@@ -7,7 +7,8 @@
 namespace vx::LimitesBinaires {
 
 std::size_t LongueurAdmise(std::size_t ALongueur) {
-    if (ALongueur >= (std::size_t{1} << 31)) throw Exception(BinaryFormatter_RS_ElementTropGros_D, {2});
+    if (ALongueur >= (std::size_t{1} << 31))
+        throw Exception(BinaryFormatter_RS_ElementTropGros_D, {2});
     return ALongueur;
 }
 
@@ -24,7 +25,8 @@ std::int64_t OctetsRestants(TStream& AFlux) {
 bool CompteTient(std::int64_t ACompte, std::uint64_t AOctetsParElement, std::int64_t ARestants) {
     if (ACompte <= 0) return ACompte == 0;
     if (AOctetsParElement == 0) return true;
-    return static_cast<std::uint64_t>(ACompte) <= static_cast<std::uint64_t>(ARestants) / AOctetsParElement;
+    return static_cast<std::uint64_t>(ACompte) <=
+           static_cast<std::uint64_t>(ARestants) / AOctetsParElement;
 }
 
 }  // namespace vx::LimitesBinaires

@@ -27,7 +27,8 @@ T LireValeur(IFormatter* AFormateur, std::uint8_t AOptions = 0) {
 // The same with the description given, for types that share their C++ type
 // with others (dynamic arrays: TypeInfo_TypeNombres()).
 template <class T>
-void EcrireValeur(IFormatter* AFormateur, const T& AValeur, PTypeInfo ATypeInfo, std::uint8_t AOptions = 0) {
+void EcrireValeur(IFormatter* AFormateur, const T& AValeur, PTypeInfo ATypeInfo,
+                  std::uint8_t AOptions = 0) {
     AFormateur->GetMethodesParametrees()->WriteValeur(&AValeur, AOptions, ATypeInfo);
 }
 

@@ -5,12 +5,15 @@ namespace vx {
 TInstanciateurObjetSerialisable::TInstanciateurObjetSerialisable(TClass AClasseAInstancier)
     : Implements(static_cast<const void*>(AClasseAInstancier)) {}
 
-TObject* TInstanciateurObjetSerialisable::InstancierObjetSerialisable(bool ALibererSurDernierRelease) {
+TObject* TInstanciateurObjetSerialisable::InstancierObjetSerialisable(
+    bool ALibererSurDernierRelease) {
     TClass classe = ClasseAInstancier();
     if (!classe || !classe->Creer) return nullptr;
     return classe->Creer(ALibererSurDernierRelease);
 }
 
-TObject* TInstanciateurObjetSerialisable::Instancier() { return InstancierObjetSerialisable(false); }
+TObject* TInstanciateurObjetSerialisable::Instancier() {
+    return InstancierObjetSerialisable(false);
+}
 
 }  // namespace vx

@@ -18,7 +18,8 @@ void EnregistrerInterfacesSerialisation(TListeMetaInfo& AListe) {
     Enregistrer<IFSTout>(AListe, u"IFSTout");
     Enregistrer<IFSPourTrace>(AListe, u"IFSPourTrace");
     Enregistrer<IFSSerialisationGeneriqueV1>(AListe, u"IFSSerialisationGeneriqueV1");
-    Enregistrer<IFSSerialisationGeneriqueV1SousParametre>(AListe, u"IFSSerialisationGeneriqueV1SousParametre");
+    Enregistrer<IFSSerialisationGeneriqueV1SousParametre>(
+        AListe, u"IFSSerialisationGeneriqueV1SousParametre");
     Enregistrer<IFSElements>(AListe, u"IFSElements");
     Enregistrer<IFSPersistanceParametresBase>(AListe, u"IFSPersistanceParametresBase");
     Enregistrer<IFSRollbackTransaction>(AListe, u"IFSRollbackTransaction");

@@ -5,7 +5,9 @@
 
 namespace vx {
 
-String CleNomMetaInfo(StringView ANom) { return MajusculesInvariantes(ANom); }
+String CleNomMetaInfo(StringView ANom) {
+    return MajusculesInvariantes(ANom);
+}
 
 TListeMetaInfo::~TListeMetaInfo() {
     FAssocGuidInterface.Clear();

@@ -26,7 +26,8 @@ public:
     // The meta-information of a type known by its GUID, registered on the
     // first call under ANom (case kept) and each other name; later calls
     // with the same GUID return it and ignore the names.
-    RefPtr<IMetaInfo> GetMetaInfo(const TGUID& AGuid, StringView ANom, std::initializer_list<StringView> AAutresNoms);
+    RefPtr<IMetaInfo> GetMetaInfo(const TGUID& AGuid, StringView ANom,
+                                  std::initializer_list<StringView> AAutresNoms);
     // The meta-information of a class, registered (with every ancestor not
     // yet registered) on the first request; empty for no class.
     RefPtr<IMetaInfoClasse> GetMetaInfoClasse(TClass AClasse);

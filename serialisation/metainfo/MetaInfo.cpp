@@ -13,7 +13,10 @@ RefPtr<IMetaInfoClasse> TMetaInfo::GetMetaInfoClasse() {
     return TSingletonMetaInfo::GetMetaInfoClasse(&ClassType());
 }
 
-TMetaInfoClasse::TMetaInfoClasse(String ANom, TClass AClasse, RefPtr<IMetaInfoClasse> AMetaInfoParent)
-    : Implements(TGUID{}, false, std::move(ANom)), FClasse(AClasse), FMetaInfoParent(std::move(AMetaInfoParent)) {}
+TMetaInfoClasse::TMetaInfoClasse(String ANom, TClass AClasse,
+                                 RefPtr<IMetaInfoClasse> AMetaInfoParent)
+    : Implements(TGUID{}, false, std::move(ANom)),
+      FClasse(AClasse),
+      FMetaInfoParent(std::move(AMetaInfoParent)) {}
 
 }  // namespace vx

@@ -8,7 +8,8 @@
 
 namespace vx {
 
-class TMetaInfo : public Implements<TObjetInterfacableExtensible, ICacheGuid, IAvecMetaInfoClasse, IMetaInfo> {
+class TMetaInfo
+    : public Implements<TObjetInterfacableExtensible, ICacheGuid, IAvecMetaInfoClasse, IMetaInfo> {
     VX_CLASSE(TMetaInfo, TObjetInterfacableExtensible)
 
 public:

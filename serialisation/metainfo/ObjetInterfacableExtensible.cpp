@@ -2,7 +2,8 @@
 
 namespace vx {
 
-bool TObjetInterfacableExtensible::AttacherExtension(const TGUID& AGuid, IAvecConteneur* AExtension) {
+bool TObjetInterfacableExtensible::AttacherExtension(const TGUID& AGuid,
+                                                     IAvecConteneur* AExtension) {
     if (!AExtension) return false;
     for (const TExtension& e : FExtensions)
         if (e.Guid == AGuid) return false;

@@ -41,8 +41,8 @@ protected:
 private:
     struct TExtension {
         TGUID Guid;
-        void* Interface;          // the extension's interface of that GUID
-        IAvecConteneur* Objet;    // counts through this object once attached
+        void* Interface;        // the extension's interface of that GUID
+        IAvecConteneur* Objet;  // counts through this object once attached
     };
     // A few entries per object (two instanciators for a class): a short
     // list searched in order.

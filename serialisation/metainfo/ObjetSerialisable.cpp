@@ -22,7 +22,8 @@ void Attacher(IMetaInfoClasse* AMetaInfoClasse, const TGUID& AGuid, TClass AClas
 
 }  // namespace
 
-void TMethodesObjetSerialisable::DeclarerInstanciateurs(TClass AClasse, IMetaInfoClasse* AMetaInfoClasse) const {
+void TMethodesObjetSerialisable::DeclarerInstanciateurs(TClass AClasse,
+                                                        IMetaInfoClasse* AMetaInfoClasse) const {
     // Two objects: an object is attached to one container only once.
     Attacher(AMetaInfoClasse, IInstanciateur::IID, AClasse);
     Attacher(AMetaInfoClasse, IInstanciateurObjetSerialisable::IID, AClasse);
@@ -30,17 +31,21 @@ void TMethodesObjetSerialisable::DeclarerInstanciateurs(TClass AClasse, IMetaInf
 
 RefPtr<IMetaInfoClasse> TMethodesObjetSerialisable::DeclarerMetaInfoClasse(TClass AClasse) const {
     RefPtr<IMetaInfoClasse> mi = TSingletonMetaInfo::GetMetaInfoClasse(AClasse);
-    if (mi && !Supports<IInstanciateur>(mi)) MethodesDe(AClasse).DeclarerInstanciateurs(AClasse, mi.get());
+    if (mi && !Supports<IInstanciateur>(mi))
+        MethodesDe(AClasse).DeclarerInstanciateurs(AClasse, mi.get());
     return mi;
 }
 
-TObjetSerialisable::TObjetSerialisable(bool ALibererSurDernierRelease) : Implements(ALibererSurDernierRelease) {}
+TObjetSerialisable::TObjetSerialisable(bool ALibererSurDernierRelease)
+    : Implements(ALibererSurDernierRelease) {}
 
 void TObjetSerialisable::Serialiser(IFormatter*, TypeClasseFormatSerialisation) {}
 
 void TObjetSerialisable::Deserialiser(IFormatter*, TypeClasseFormatSerialisation) {}
 
-RefPtr<IMetaInfoClasse> TObjetSerialisable::GetMetaInfoClasse() { return DeclarerMetaInfoClasse(&ClasseVerifiee()); }
+RefPtr<IMetaInfoClasse> TObjetSerialisable::GetMetaInfoClasse() {
+    return DeclarerMetaInfoClasse(&ClasseVerifiee());
+}
 
 RefPtr<IMetaInfoClasse> TObjetSerialisable::DeclarerMetaInfoClasse(TClass AClasse) {
     return MethodesDe(AClasse).DeclarerMetaInfoClasse(AClasse);

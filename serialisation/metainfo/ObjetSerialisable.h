@@ -13,9 +13,9 @@
 //       VX_CLASSE(TPoint, TObjetSerialisable)
 //   public:
 //       using TObjetSerialisable::TObjetSerialisable;
-//       void Serialiser(IFormatter* F, TypeClasseFormatSerialisation) override { F->WriteInteger(X); }
-//       void Deserialiser(IFormatter* F, TypeClasseFormatSerialisation) override { X = F->ReadInteger(); }
-//       std::int32_t X = 0;
+//       void Serialiser(IFormatter* F, TypeClasseFormatSerialisation) override {
+//       F->WriteInteger(X); } void Deserialiser(IFormatter* F, TypeClasseFormatSerialisation)
+//       override { X = F->ReadInteger(); } std::int32_t X = 0;
 //   };
 //
 // DeclarerMetaInfoClasse and DeclarerInstanciateurs are class-level

@@ -51,9 +51,13 @@ RefPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(StringView ANom) {
     return Etat().Liste.GetMetaInfoParNom(ANom);
 }
 
-void TSingletonMetaInfo::EntrerSectionCritique() { Etat().SectionCritique.lock(); }
+void TSingletonMetaInfo::EntrerSectionCritique() {
+    Etat().SectionCritique.lock();
+}
 
-void TSingletonMetaInfo::SortirSectionCritique() { Etat().SectionCritique.unlock(); }
+void TSingletonMetaInfo::SortirSectionCritique() {
+    Etat().SectionCritique.unlock();
+}
 
 void TSingletonMetaInfo::Finaliser() {
     std::unique_ptr<TEtatMetaInfo> etat;

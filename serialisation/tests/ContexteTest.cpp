@@ -80,7 +80,8 @@ TEST(ContexteSerialisation, ChaineDeContextes) {
 TEST(ContexteSerialisation, MemorisationDesJetons) {
     auto* service = Creer<TServiceEssai>();
     RefPtr<IInterface> memorisation = service->CommeInterface();
-    RefPtr<IContexteSerialisation> contexte(Creer<TContexteSerialisationMemorisationJeton>(memorisation));
+    RefPtr<IContexteSerialisation> contexte(
+        Creer<TContexteSerialisationMemorisationJeton>(memorisation));
     EXPECT_EQ(contexte->GetInterfaceNommee(u"MemorisationJetonLogin"), memorisation);
     service->Liberer();
 }
@@ -91,15 +92,17 @@ TEST(DictionnaireObjetParClasse, RecensementParClasseExacte) {
     strict.EnregistrerObjet(&TServiceEssai::ClasseStatique(), &objet, false);
     EXPECT_EQ(strict.Get_(&TServiceEssai::ClasseStatique()), &objet);
     // No search through ancestors or descendants.
-    AttendreErreur([&] { strict.Get_(&TOutilEssai::ClasseStatique()); }, U8("Classe non recensée TOutilEssai"));
+    AttendreErreur([&] { strict.Get_(&TOutilEssai::ClasseStatique()); },
+                   U8("Classe non recensée TOutilEssai"));
     EXPECT_EQ(strict.Get_(&TOutilEssai::ClasseStatique(), true), nullptr);
     TDictionnaireObjetParClasseEx permissif(true);
     EXPECT_EQ(permissif.Get_(&TServiceEssai::ClasseStatique()), nullptr);
 
     // A class registered twice: refused, nothing changes.
     TObject autre;
-    AttendreErreur<EListError>([&] { strict.EnregistrerObjet(&TServiceEssai::ClasseStatique(), &autre, true); },
-                               U8("Doublons non autorisés"));
+    AttendreErreur<EListError>(
+        [&] { strict.EnregistrerObjet(&TServiceEssai::ClasseStatique(), &autre, true); },
+        U8("Doublons non autorisés"));
     EXPECT_EQ(strict.Get_(&TServiceEssai::ClasseStatique()), &objet);
     strict.Vider();  // the object was not owned: left alone
     EXPECT_EQ(strict.Get_(&TServiceEssai::ClasseStatique(), true), nullptr);
@@ -131,7 +134,8 @@ TEST(DictionnaireObjetParClasse, ObjetsTenus) {
         EXPECT_EQ(dictionnaire.Get_(&TServiceEssai::ClasseStatique(), true), nullptr);
         dictionnaire.EnregistrerObjet(&TServiceEssai::ClasseStatique(), garde, false);
         garde->Detruire();
-        dictionnaire.DeEnregistrerObjet(&TServiceEssai::ClasseStatique(), true);  // not owned: nothing freed
+        dictionnaire.DeEnregistrerObjet(&TServiceEssai::ClasseStatique(),
+                                        true);  // not owned: nothing freed
         auto* dernier = Creer<TServiceEssai>(&liberes, 6);
         dictionnaire.EnregistrerObjet(&TServiceEssai::ClasseStatique(), dernier, true);
     }

@@ -62,7 +62,9 @@ public:
     void FinLectureStructure() override { Lire(); }
 
 private:
-    void Noter(const char* AOperation, const std::string& AValeur) { Journal.push_back(std::string(AOperation) + " " + AValeur); }
+    void Noter(const char* AOperation, const std::string& AValeur) {
+        Journal.push_back(std::string(AOperation) + " " + AValeur);
+    }
     [[noreturn]] static void Lire() { throw Exception(String(u"le journal ne lit pas")); }
 };
 

@@ -22,7 +22,9 @@ struct TDetruireJournal {
     void operator()(TFormateurJournal* AFormateur) const { AFormateur->Detruire(); }
 };
 using PJournal = std::unique_ptr<TFormateurJournal, TDetruireJournal>;
-PJournal Journal() { return PJournal(Creer<TFormateurJournal>()); }
+PJournal Journal() {
+    return PJournal(Creer<TFormateurJournal>());
+}
 
 // An enumeration of three values with the given storage, and one value
 // name of 256 characters.
@@ -56,11 +58,12 @@ TEST(Formateur, ObjetDansSesStructures) {
     j->WriteObjet(nullptr, TFSTout::Classe());
     j->WriteClasse(&TPointEssai::ClasseStatique());
     j->WriteClasse(nullptr);
-    EXPECT_EQ(j->Journal, (Lignes{"Debut Objet", "Debut NomMetaInfo", "String TPOINTESSAI", "Fin", "LongInt 3",
-                                  "String p", "Fin",                                                        //
-                                  "Debut Objet", "Debut NomMetaInfo", "String NIL", "Fin", "Fin",           //
-                                  "Debut NomMetaInfo", "String TPOINTESSAI", "Fin",                         //
-                                  "Debut NomMetaInfo", "String NIL", "Fin"}));
+    EXPECT_EQ(j->Journal,
+              (Lignes{"Debut Objet", "Debut NomMetaInfo", "String TPOINTESSAI", "Fin", "LongInt 3",
+                      "String p", "Fin",                                               //
+                      "Debut Objet", "Debut NomMetaInfo", "String NIL", "Fin", "Fin",  //
+                      "Debut NomMetaInfo", "String TPOINTESSAI", "Fin",                //
+                      "Debut NomMetaInfo", "String NIL", "Fin"}));
     point->Detruire();
 }
 
@@ -68,15 +71,16 @@ TEST(Formateur, StructureFermeeMemeEnCasDEchec) {
     PJournal j = Journal();
     auto* objet = Creer<TEchecEcritureEssai>(false);
     AttendreErreur([&] { j->WriteObjet(objet, TFSTout::Classe()); }, U8("échec voulu"));
-    EXPECT_EQ(j->Journal, (Lignes{"Debut Objet", "Debut NomMetaInfo", "String TECHECECRITUREESSAI", "Fin",
-                                  "LongInt 7", "Fin"}));
+    EXPECT_EQ(j->Journal, (Lignes{"Debut Objet", "Debut NomMetaInfo", "String TECHECECRITUREESSAI",
+                                  "Fin", "LongInt 7", "Fin"}));
     objet->Detruire();
 }
 
 TEST(Formateur, ObjetsSansLesInterfacesVoulues) {
     PJournal j = Journal();
     TObject ordinaire;
-    AttendreErreur([&] { j->WriteObjet(&ordinaire, nullptr); }, U8("La classe TObject n'implémente pas IInterface"));
+    AttendreErreur([&] { j->WriteObjet(&ordinaire, nullptr); },
+                   U8("La classe TObject n'implémente pas IInterface"));
     EXPECT_TRUE(j->Journal.empty());
     auto* sansMetaInfo = Creer<TObjetInterfacable>(false);
     AttendreErreur([&] { j->WriteObjet(sansMetaInfo, nullptr); },
@@ -104,10 +108,11 @@ TEST(Formateur, ValeursParLeurType) {
     const TTypeInfo classe = Genre(tkClass);
     TClass point = &TPointEssai::ClasseStatique();
     j->WriteValeur(&point, 0, &classe);
-    EXPECT_EQ(j->Journal, (Lignes{"ShortInt -5", "Byte 200", "SmallInt -300", "Word 60000", "LongInt -70000",
-                                  "LongWord 4000000000", "Int64 -1", "UInt64 18446744073709551615",
-                                  "Single 1.500000", "Double 2.250000", "String abc", "String cBleu", "String True",
-                                  "Debut NomMetaInfo", "String TPOINTESSAI", "Fin"}));
+    EXPECT_EQ(j->Journal,
+              (Lignes{"ShortInt -5", "Byte 200", "SmallInt -300", "Word 60000", "LongInt -70000",
+                      "LongWord 4000000000", "Int64 -1", "UInt64 18446744073709551615",
+                      "Single 1.500000", "Double 2.250000", "String abc", "String cBleu",
+                      "String True", "Debut NomMetaInfo", "String TPOINTESSAI", "Fin"}));
 }
 
 TEST(Formateur, EnumerationsSelonLeurStockage) {
@@ -128,8 +133,8 @@ TEST(Formateur, EnsemblesParNoms) {
     EcrireValeur(j.get(), TypeCouleurs{cBlanc, cRouge, cJaune});
     EcrireValeur(j.get(), TypeCouleurs{});
     EcrireValeur(j.get(), TypeTroisADouze{12, 3});
-    EXPECT_EQ(j->Journal, (Lignes{"LongInt 3", "String cRouge", "String cJaune", "String cBlanc", "LongInt 0",
-                                  "LongInt 2", "String 3", "String 12"}));
+    EXPECT_EQ(j->Journal, (Lignes{"LongInt 3", "String cRouge", "String cJaune", "String cBlanc",
+                                  "LongInt 0", "LongInt 2", "String 3", "String 12"}));
 
     // Bits outside the element type's bounds are refused before anything is written.
     TypeCouleurs couleurs;
@@ -156,11 +161,13 @@ TEST(Formateur, GenresNonPrisEnCharge) {
     PJournal j = Journal();
     std::uint8_t valeur[64] = {};
     for (const Cas& c : cas) {
-        AttendreErreur([&] { j->WriteValeur(valeur, 0, &c.Type); },
-                       U8("TFormateurJournal.Write () ne sait pas écrire une donnée de type ") + U8(c.Genre));
+        AttendreErreur(
+            [&] { j->WriteValeur(valeur, 0, &c.Type); },
+            U8("TFormateurJournal.Write () ne sait pas écrire une donnée de type ") + U8(c.Genre));
         // Refused before anything is read.
-        AttendreErreur([&] { j->ReadValeur(valeur, 0, &c.Type); },
-                       U8("TFormateurJournal.Read () ne sait pas lire une donnée de type ") + U8(c.Genre));
+        AttendreErreur(
+            [&] { j->ReadValeur(valeur, 0, &c.Type); },
+            U8("TFormateurJournal.Read () ne sait pas lire une donnée de type ") + U8(c.Genre));
     }
     EXPECT_TRUE(j->Journal.empty());
 }
@@ -174,11 +181,12 @@ TEST(Formateur, TableauxDEntiers) {
     j->WriteCardinal(2);
     j->WriteTableauFixe(std::array<std::uint32_t, 7>{1, 2, 3, 4, 5, 6, 0x1FF});
     EXPECT_EQ(j->Journal, (Lignes{"LongInt 2", "LongInt 5", "LongInt -1", "LongInt 0", "LongInt 1",
-                                  "LongWord 4000000000", "LongInt 1", "LongWord 2", "Byte 1", "Byte 2", "Byte 3",
-                                  "Byte 4", "Byte 5", "Byte 6", "Byte 255"}));
+                                  "LongWord 4000000000", "LongInt 1", "LongWord 2", "Byte 1",
+                                  "Byte 2", "Byte 3", "Byte 4", "Byte 5", "Byte 6", "Byte 255"}));
 
-    PFormateurBinaire lecteur = Lecteur(Hexa("02 00 00 00 05 00 00 00 FF FF FF FF 00 00 00 00 "
-                                             "01 00 00 00 00 28 6B EE 0A 14 1E 28 32 3C 46 50 5A 64"));
+    PFormateurBinaire lecteur =
+        Lecteur(Hexa("02 00 00 00 05 00 00 00 FF FF FF FF 00 00 00 00 "
+                     "01 00 00 00 00 28 6B EE 0A 14 1E 28 32 3C 46 50 5A 64"));
     EXPECT_EQ(lecteur->ReadTableauInteger(), (std::vector<std::int32_t>{5, -1}));
     EXPECT_TRUE(lecteur->ReadTableauInteger().empty());
     EXPECT_EQ(lecteur->ReadTableauCardinal(), (std::vector<std::uint32_t>{4000000000u}));
@@ -189,15 +197,16 @@ TEST(Formateur, TableauxDEntiers) {
 
 TEST(Formateur, EnumerationsLuesParNom) {
     PFormateurBinaire e = Ecrivain();
-    e->WriteString(u"CBLEU");     // case ignored
-    e->WriteString(u"cViolet");   // no such value
+    e->WriteString(u"CBLEU");    // case ignored
+    e->WriteString(u"cViolet");  // no such value
     e->WriteString(u"cViolet");
     e->WriteString(String(256, u'x'));  // a value name, but too long to match
     const Octets octets = Contenu(*e);
 
     PFormateurBinaire l = Lecteur(octets);
     EXPECT_EQ(LireValeur<TypeCouleur>(l.get(), kOptionParNom), cBleu);
-    AttendreErreur<ERangeError>([&] { LireValeur<TypeCouleur>(l.get(), kOptionParNom); }, kErreurLecture);
+    AttendreErreur<ERangeError>([&] { LireValeur<TypeCouleur>(l.get(), kOptionParNom); },
+                                kErreurLecture);
     // Tolerant: the minimum, and the name is consumed.
     EXPECT_EQ(LireValeur<TypeCouleur>(l.get(), kOptionParNom | kOptionTolerant), cRouge);
     const TTypeInfo type = Enumeration(otUByte, 1);
@@ -212,21 +221,24 @@ TEST(Formateur, EnsemblesLusParNom) {
     EcrireValeur(e.get(), TypeCouleurs{cRouge, cJaune, cBlanc}, kOptionParNom);
     const Octets trois = Contenu(*e);
     EXPECT_EQ(trois, Joindre({Hexa("03 00 00 00"), Chaines({"cRouge", "cJaune", "cBlanc"})}));
-    EXPECT_EQ(LireValeur<TypeCouleurs>(Lecteur(trois).get(), kOptionParNom), (TypeCouleurs{cRouge, cJaune, cBlanc}));
+    EXPECT_EQ(LireValeur<TypeCouleurs>(Lecteur(trois).get(), kOptionParNom),
+              (TypeCouleurs{cRouge, cJaune, cBlanc}));
 
     // One name that matches no value.
     const Octets inconnu = Joindre({Hexa("03 00 00 00"), Chaines({"cRouge", "cViolet", "cBlanc"})});
-    AttendreErreur<ERangeError>([&] { LireValeur<TypeCouleurs>(Lecteur(inconnu).get(), kOptionParNom); },
-                                kErreurLecture);
+    AttendreErreur<ERangeError>(
+        [&] { LireValeur<TypeCouleurs>(Lecteur(inconnu).get(), kOptionParNom); }, kErreurLecture);
     EXPECT_EQ(LireValeur<TypeCouleurs>(Lecteur(inconnu).get(), kOptionParNom | kOptionTolerant),
               (TypeCouleurs{cRouge, cBlanc}));
 
     // Integer subranges are named by their decimal text.
     const Octets nombres = Joindre({Hexa("02 00 00 00"), Chaines({"12", "3"})});
-    EXPECT_EQ(LireValeur<TypeTroisADouze>(Lecteur(nombres).get(), kOptionParNom), (TypeTroisADouze{3, 12}));
+    EXPECT_EQ(LireValeur<TypeTroisADouze>(Lecteur(nombres).get(), kOptionParNom),
+              (TypeTroisADouze{3, 12}));
     const Octets horsBornes = Joindre({Hexa("01 00 00 00"), Chaines({"13"})});
-    AttendreErreur<ERangeError>([&] { LireValeur<TypeTroisADouze>(Lecteur(horsBornes).get(), kOptionParNom); },
-                                kErreurLecture);
+    AttendreErreur<ERangeError>(
+        [&] { LireValeur<TypeTroisADouze>(Lecteur(horsBornes).get(), kOptionParNom); },
+        kErreurLecture);
 }
 
 class TFluxCompte : public TMemoryStream {
@@ -252,7 +264,8 @@ TEST(Formateur, ProprieteDuFlux) {
     EXPECT_EQ(emprunte.GetPosition(), 4);
 
     {
-        PFormateurBinaire f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), new TFluxCompte(detruits), true));
+        PFormateurBinaire f(
+            Creer<TBinaryFormatter>(&TEncodage::UTF8(), new TFluxCompte(detruits), true));
         f->WriteInteger(1);
     }
     EXPECT_EQ(detruits, 1);

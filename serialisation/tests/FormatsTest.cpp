@@ -11,12 +11,14 @@ using namespace essai;
 
 struct CasForme {
     TypeClasseFormatSerialisation Format;
-    unsigned Formes;             // what the object offers
-    const char* Ecriture;        // method called when writing ("" for none)
-    const char* Lecture;         // method called when reading ("" for none)
+    unsigned Formes;       // what the object offers
+    const char* Ecriture;  // method called when writing ("" for none)
+    const char* Lecture;   // method called when reading ("" for none)
 };
 
-std::string Nom(TypeClasseFormatSerialisation AFormat) { return Utf16VersUtf8(AFormat->ClassType().Nom); }
+std::string Nom(TypeClasseFormatSerialisation AFormat) {
+    return Utf16VersUtf8(AFormat->ClassType().Nom);
+}
 
 TEST(Formats, ChoixDeLaFormeEtRepli) {
     const auto tout = TFSTout::Classe();
@@ -36,18 +38,22 @@ TEST(Formats, ChoixDeLaFormeEtRepli) {
         {trace, 0, "", ""},
         {v1, fTout | fV1, "SerialiserGeneriqueV1", "DeserialiserGeneriqueV1"},
         {v1, fTout, "Serialiser", "Deserialiser"},
-        {sousParametre, fTout | fSousParametre, "SerialiserSousParametre", "DeserialiserSousParametre"},
+        {sousParametre, fTout | fSousParametre, "SerialiserSousParametre",
+         "DeserialiserSousParametre"},
         {sousParametre, fTout | fV1, "SerialiserGeneriqueV1", "DeserialiserGeneriqueV1"},
         {sousParametre, fTout, "Serialiser", "Deserialiser"},
         {elements, fTout | fElements, "SerialiserElements", "DeserialiserElements"},
         {elements, fTout, "Serialiser", "Deserialiser"},
-        {persistance, fTout | fElements | fPersistance, "SerialiserElements", "DeserialiserPersistanceParametres"},
+        {persistance, fTout | fElements | fPersistance, "SerialiserElements",
+         "DeserialiserPersistanceParametres"},
         {persistance, fTout | fElements, "SerialiserElements", "DeserialiserElements"},
         {persistance, fTout, "Serialiser", "Deserialiser"},
-        {rollback, fTout | fElements | fRollback, "SerialiserRollbackTransaction", "DeserialiserRollbackTransaction"},
+        {rollback, fTout | fElements | fRollback, "SerialiserRollbackTransaction",
+         "DeserialiserRollbackTransaction"},
         {rollback, fTout | fElements, "SerialiserElements", "DeserialiserElements"},
         {rollback, fTout, "Serialiser", "Deserialiser"},
-        {commandes, fTout | fCommandes, "SerialiserFichierCommandes", "DeserialiserFichierCommandes"},
+        {commandes, fTout | fCommandes, "SerialiserFichierCommandes",
+         "DeserialiserFichierCommandes"},
         {commandes, fTout, "Serialiser", "Deserialiser"},
     };
     for (const CasForme& c : cas) {

@@ -90,14 +90,16 @@ public:
 TEST(MetaInfo, PremiereDemandeEnregistreLesAncetres) {
     EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoClasse(nullptr), nullptr);
 
-    RefPtr<IMetaInfoClasse> petitFils = TSingletonMetaInfo::GetMetaInfoClasse(&TMiPetitFils::ClasseStatique());
+    RefPtr<IMetaInfoClasse> petitFils =
+        TSingletonMetaInfo::GetMetaInfoClasse(&TMiPetitFils::ClasseStatique());
     ASSERT_TRUE(petitFils);
     EXPECT_EQ(petitFils->GetNom(), u"TMIPETITFILS");
     EXPECT_EQ(petitFils->GetClasse(), &TMiPetitFils::ClasseStatique());
 
     // Each ancestor got its entry, pointing to its own parent's.
     const TClasse* attendues[] = {&TMiFils::ClasseStatique(), &TMiPere::ClasseStatique(),
-                                  &TObjetSerialisable::ClasseStatique(), &TObjetInterfacable::ClasseStatique(),
+                                  &TObjetSerialisable::ClasseStatique(),
+                                  &TObjetInterfacable::ClasseStatique(),
                                   &TObject::ClasseStatique()};
     RefPtr<IMetaInfoClasse> mi = petitFils;
     for (const TClasse* classe : attendues) {
@@ -129,8 +131,10 @@ TEST(MetaInfo, NomsAmbigusIntrouvables) {
         String Nom;
     };
     const Cas cas[] = {
-        {"names differing in case", &TMiCasse::ClasseStatique(), &TMICASSE::ClasseStatique(), u"TMiCasse"},
-        {"one name in two units", &TMiPoint::ClasseStatique(), &autre::TMiPoint::ClasseStatique(), u"TMiPoint"},
+        {"names differing in case", &TMiCasse::ClasseStatique(), &TMICASSE::ClasseStatique(),
+         u"TMiCasse"},
+        {"one name in two units", &TMiPoint::ClasseStatique(), &autre::TMiPoint::ClasseStatique(),
+         u"TMiPoint"},
     };
     for (const Cas& c : cas) {
         RefPtr<IMetaInfoClasse> premiere = TObjetSerialisable::DeclarerMetaInfoClasse(c.Premiere);
@@ -151,7 +155,8 @@ TEST(MetaInfo, NomsAmbigusIntrouvables) {
 
 TEST(MetaInfo, TypesParGuid) {
     const TGUID guid = Guid("{6A0C1E5E-2222-4C3B-9A51-0E0F0A0B0C02}");
-    RefPtr<IMetaInfo> mi = TSingletonMetaInfo::GetMetaInfo(guid, u"IMiService", {u"MiAlias", u"mi.autre"});
+    RefPtr<IMetaInfo> mi =
+        TSingletonMetaInfo::GetMetaInfo(guid, u"IMiService", {u"MiAlias", u"mi.autre"});
     EXPECT_EQ(mi->GetNom(), u"IMiService");  // case kept
     RefPtr<ICacheGuid> cache = Supports<ICacheGuid>(mi);
     ASSERT_TRUE(cache);
@@ -177,7 +182,8 @@ TEST(MetaInfo, InterfacesDeLaCoucheConnuesDesLeDebut) {
         {u"IFSTout", IFSTout::IID},
         {u"IFSPourTrace", IFSPourTrace::IID},
         {u"IFSSerialisationGeneriqueV1", IFSSerialisationGeneriqueV1::IID},
-        {u"IFSSerialisationGeneriqueV1SousParametre", IFSSerialisationGeneriqueV1SousParametre::IID},
+        {u"IFSSerialisationGeneriqueV1SousParametre",
+         IFSSerialisationGeneriqueV1SousParametre::IID},
         {u"IFSElements", IFSElements::IID},
         {u"IFSPersistanceParametresBase", IFSPersistanceParametresBase::IID},
         {u"IFSRollbackTransaction", IFSRollbackTransaction::IID},
@@ -198,14 +204,16 @@ TEST(MetaInfo, LesMetaInformationsSeDecriventCommeDesObjets) {
     ASSERT_TRUE(avec);
     EXPECT_EQ(avec->GetMetaInfoClasse()->GetNom(), u"TMETAINFO");
     RefPtr<IMetaInfoClasse> classe = TObjetSerialisable::DeclarerMetaInfoClasse<TMiFils>();
-    EXPECT_EQ(Supports<IAvecMetaInfoClasse>(classe)->GetMetaInfoClasse()->GetNom(), u"TMETAINFOCLASSE");
+    EXPECT_EQ(Supports<IAvecMetaInfoClasse>(classe)->GetMetaInfoClasse()->GetNom(),
+              u"TMETAINFOCLASSE");
     EXPECT_EQ(Supports<ICacheGuid>(classe)->GetGuid(), TGUID{});
     EXPECT_FALSE(Supports<ICacheGuid>(classe)->GetGuidConnu());
 }
 
 TEST(MetaInfo, InstanciateursDeclaresParLaClasseElleMeme) {
     TObjetSerialisable::DeclarerMetaInfoClasse<TMiDescendant>();
-    RefPtr<IMetaInfoClasse> ancetre = TSingletonMetaInfo::GetMetaInfoClasse(&TMiAncetreSeul::ClasseStatique());
+    RefPtr<IMetaInfoClasse> ancetre =
+        TSingletonMetaInfo::GetMetaInfoClasse(&TMiAncetreSeul::ClasseStatique());
     // Registered through its descendant only: nothing can make it yet.
     EXPECT_EQ(Supports<IInstanciateur>(ancetre), nullptr);
     EXPECT_EQ(Supports<IInstanciateurObjetSerialisable>(ancetre), nullptr);
@@ -232,16 +240,15 @@ TEST(MetaInfo, ObjetsCreesParLInstanciateur) {
     TObject* objet = instanciateur->Instancier();
     auto* petitFils = dynamic_cast<TMiPetitFils*>(objet);
     ASSERT_NE(petitFils, nullptr);
-    {
-        RefPtr<IInterface> reference = Supports<IInterface>(petitFils);
-    }
+    { RefPtr<IInterface> reference = Supports<IInterface>(petitFils); }
     EXPECT_EQ(&petitFils->ClasseVerifiee(), &TMiPetitFils::ClasseStatique());
     petitFils->Detruire();
 
     // With True, the last release frees it (seen by the sanitizers otherwise).
-    RefPtr<IInstanciateurObjetSerialisable> serialisable = Supports<IInstanciateurObjetSerialisable>(mi);
-    RefPtr<IInterface> reference =
-        Supports<IInterface>(dynamic_cast<TObjetInterfacable*>(serialisable->InstancierObjetSerialisable(true)));
+    RefPtr<IInstanciateurObjetSerialisable> serialisable =
+        Supports<IInstanciateurObjetSerialisable>(mi);
+    RefPtr<IInterface> reference = Supports<IInterface>(
+        dynamic_cast<TObjetInterfacable*>(serialisable->InstancierObjetSerialisable(true)));
     EXPECT_TRUE(reference);
 }
 
@@ -252,7 +259,8 @@ TEST(MetaInfo, LObjetDonneLaMetaInformationDeSaPropreClasse) {
 
     // A class that did not declare itself never passes for its ancestor.
     RefPtr<IAvecMetaInfoClasse> nonDeclaree = Creer<TMiNonDeclaree>();
-    essai::AttendreErreur([&] { nonDeclaree->GetMetaInfoClasse(); }, U8("La classe TMiNonDeclaree n'est pas déclarée."));
+    essai::AttendreErreur([&] { nonDeclaree->GetMetaInfoClasse(); },
+                          U8("La classe TMiNonDeclaree n'est pas déclarée."));
 }
 
 // --- Class-level methods: a class that makes its objects its own way, and
@@ -273,7 +281,8 @@ public:
 
     class TMethodes : public TMethodesObjetSerialisable {
     public:
-        void DeclarerInstanciateurs(TClass AClasse, IMetaInfoClasse* AMetaInfoClasse) const override {
+        void DeclarerInstanciateurs(TClass AClasse,
+                                    IMetaInfoClasse* AMetaInfoClasse) const override {
             ++Declarations;
             RefPtr<IAvecConteneur> instanciateur(Creer<TInstanciateurMarquant>(AClasse));
             AMetaInfoClasse->AttacherExtension(IInstanciateur::IID, instanciateur.get());

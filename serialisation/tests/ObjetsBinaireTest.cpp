@@ -61,12 +61,14 @@ TEST(ObjetsBinaire, NomsInconnus) {
     for (const char* nom : {"nil", "TINCONNUE", ""}) {
         PFormateurBinaire l = Lecteur(Chaines({nom}));
         AttendreErreur([&] { l->ReadObjet(nullptr); },
-                       U8("Les méta-informations de nom \"") + U8(nom) + U8("\" sont incomplètes ou manquantes."));
+                       U8("Les méta-informations de nom \"") + U8(nom) +
+                           U8("\" sont incomplètes ou manquantes."));
     }
     // A name shared by two types finds neither.
     TSingletonMetaInfo::GetMetaInfo(Guid("{6A0C1E5E-5555-4C3B-9A51-0E0F0A0B0C05}"), u"TPointEssai");
-    AttendreErreur([&] { Lecteur(kPoint)->ReadObjet(nullptr); },
-                   U8("Les méta-informations de nom \"TPOINTESSAI\" sont incomplètes ou manquantes."));
+    AttendreErreur(
+        [&] { Lecteur(kPoint)->ReadObjet(nullptr); },
+        U8("Les méta-informations de nom \"TPOINTESSAI\" sont incomplètes ou manquantes."));
 }
 
 TEST(ObjetsBinaire, Classes) {
@@ -78,7 +80,8 @@ TEST(ObjetsBinaire, Classes) {
     PFormateurBinaire l = Lecteur(Contenu(*e));
     EXPECT_EQ(l->ReadClasse(), &TNoeudEssai::ClasseStatique());
     EXPECT_EQ(l->ReadClasse(), nullptr);
-    AttendreErreur([&] { Lecteur(Chaines({"ifstout"}))->ReadClasse(); }, U8("Le type IFSTout n'est pas une classe"));
+    AttendreErreur([&] { Lecteur(Chaines({"ifstout"}))->ReadClasse(); },
+                   U8("Le type IFSTout n'est pas une classe"));
 }
 
 // Declared through its descendant only.
@@ -119,7 +122,8 @@ public:
 };
 
 TEST(ObjetsBinaire, ObjetsNonInterfacablesRefuses) {
-    RefPtr<IMetaInfo> mi = TSingletonMetaInfo::GetMetaInfo(Guid("{6A0C1E5E-6666-4C3B-9A51-0E0F0A0B0C06}"), u"TBrut");
+    RefPtr<IMetaInfo> mi =
+        TSingletonMetaInfo::GetMetaInfo(Guid("{6A0C1E5E-6666-4C3B-9A51-0E0F0A0B0C06}"), u"TBrut");
     RefPtr<IAvecConteneur> instanciateur(Creer<TInstanciateurBrut>());
     ASSERT_TRUE(mi->AttacherExtension(IInstanciateur::IID, instanciateur.get()));
     AttendreErreur([&] { Lecteur(Chaines({"TBrut"}))->ReadObjet(nullptr); },
@@ -157,9 +161,10 @@ TEST(ObjetsBinaire, ObjetsImbriques) {
     PFormateurBinaire e = Ecrivain();
     e->WriteObjet(chaine, nullptr);
     chaine->Detruire();
-    EXPECT_EQ(Contenu(*e), Joindre({Chaines({"TNOEUDESSAI"}), Hexa("01 00 00 00"), Chaines({"TNOEUDESSAI"}),
-                                    Hexa("02 00 00 00"), Chaines({"TNOEUDESSAI"}), Hexa("03 00 00 00"),
-                                    Chaines({"NIL"})}));
+    EXPECT_EQ(Contenu(*e),
+              Joindre({Chaines({"TNOEUDESSAI"}), Hexa("01 00 00 00"), Chaines({"TNOEUDESSAI"}),
+                       Hexa("02 00 00 00"), Chaines({"TNOEUDESSAI"}), Hexa("03 00 00 00"),
+                       Chaines({"NIL"})}));
     auto* relue = dynamic_cast<TNoeudEssai*>(Lecteur(Contenu(*e))->ReadObjet(nullptr));
     ASSERT_NE(relue, nullptr);
     std::vector<int> valeurs;
@@ -170,7 +175,8 @@ TEST(ObjetsBinaire, ObjetsImbriques) {
 
 TEST(ObjetsBinaire, ImbricationBornee) {
     DeclarerClassesEssai();
-    for (int profondeur : {TCustomFormateur::kProfondeurLectureMax, TCustomFormateur::kProfondeurLectureMax + 1}) {
+    for (int profondeur :
+         {TCustomFormateur::kProfondeurLectureMax, TCustomFormateur::kProfondeurLectureMax + 1}) {
         TNoeudEssai* chaine = Chaine(profondeur);
         PFormateurBinaire e = Ecrivain();
         e->WriteObjet(chaine, nullptr);
@@ -193,7 +199,8 @@ class TObjetContextuel : public TObjetSerialisable {
 public:
     using TObjetSerialisable::TObjetSerialisable;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) override {
-        Base = Supports<IContexteSerialisation>(AFormateur->GetContexteSerialisation())->GetObjet(u"NetBase");
+        Base = Supports<IContexteSerialisation>(AFormateur->GetContexteSerialisation())
+                   ->GetObjet(u"NetBase");
     }
     TObject* Base = nullptr;
 };

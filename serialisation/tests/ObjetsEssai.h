@@ -83,7 +83,9 @@ public:
     using TObjetSerialisable::TObjetSerialisable;
     static inline int Destructions = 0;
 
-    void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) override { AFormateur->WriteInteger(7); }
+    void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) override {
+        AFormateur->WriteInteger(7);
+    }
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) override {
         AFormateur->ReadInteger();
         throw Exception(String(u"échec voulu"));
@@ -155,12 +157,16 @@ public:
     };
     std::vector<TAppel> Appels;
 
-    void Serialiser(IFormatter*, TypeClasseFormatSerialisation F) override { Noter("Serialiser", F); }
+    void Serialiser(IFormatter*, TypeClasseFormatSerialisation F) override {
+        Noter("Serialiser", F);
+    }
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation F) override {
         Noter("Deserialiser", F);
         AFormateur->ReadInteger();
     }
-    void SerialiserPourTrace(IFormatter*, TypeClasseFormatSerialisation F) override { Noter("SerialiserPourTrace", F); }
+    void SerialiserPourTrace(IFormatter*, TypeClasseFormatSerialisation F) override {
+        Noter("SerialiserPourTrace", F);
+    }
     void SerialiserGeneriqueV1(IFormatter*, TypeClasseFormatSerialisation F) override {
         Noter("SerialiserGeneriqueV1", F);
     }
@@ -173,7 +179,9 @@ public:
     void DeserialiserSousParametre(IFormatter*, TypeClasseFormatSerialisation F) override {
         Noter("DeserialiserSousParametre", F);
     }
-    void SerialiserElements(IFormatter*, TypeClasseFormatSerialisation F) override { Noter("SerialiserElements", F); }
+    void SerialiserElements(IFormatter*, TypeClasseFormatSerialisation F) override {
+        Noter("SerialiserElements", F);
+    }
     void DeserialiserElements(IFormatter*, TypeClasseFormatSerialisation F) override {
         Noter("DeserialiserElements", F);
     }
@@ -211,7 +219,9 @@ protected:
     }
 
 private:
-    void Noter(const char* AMethode, TypeClasseFormatSerialisation AFormat) { Appels.push_back({AMethode, AFormat}); }
+    void Noter(const char* AMethode, TypeClasseFormatSerialisation AFormat) {
+        Appels.push_back({AMethode, AFormat});
+    }
     unsigned FFormes;
 };
 

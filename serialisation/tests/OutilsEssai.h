@@ -68,16 +68,23 @@ struct TDetruireFormateur {
 using PFormateurBinaire = std::unique_ptr<TBinaryFormatter, TDetruireFormateur>;
 
 // A binary formatter (UTF-8) over its own in-memory stream.
-inline PFormateurBinaire Ecrivain() { return PFormateurBinaire(Creer<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true)); }
+inline PFormateurBinaire Ecrivain() {
+    return PFormateurBinaire(Creer<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true));
+}
 
 // A binary formatter (UTF-8) reading the bytes.
 inline PFormateurBinaire Lecteur(const Octets& AOctets) {
-    return PFormateurBinaire(Creer<TBinaryFormatter>(&TEncodage::UTF8(), new TBytesStream(AOctets), true));
+    return PFormateurBinaire(
+        Creer<TBinaryFormatter>(&TEncodage::UTF8(), new TBytesStream(AOctets), true));
 }
 
-inline Octets Contenu(TBinaryFormatter& AFormateur) { return AFormateur.GetFlux()->GetContenu(); }
+inline Octets Contenu(TBinaryFormatter& AFormateur) {
+    return AFormateur.GetFlux()->GetContenu();
+}
 
-inline std::int64_t Position(TBinaryFormatter& AFormateur) { return AFormateur.GetFlux()->GetPosition(); }
+inline std::int64_t Position(TBinaryFormatter& AFormateur) {
+    return AFormateur.GetFlux()->GetPosition();
+}
 
 // Runs AAction and expects a vx::Exception of class E with that message.
 template <class E = Exception, class F>

@@ -41,8 +41,10 @@ bool Relire(const Octets& AOctets) {
     PFormateurBinaire l = Lecteur(AOctets);
     try {
         TObject* objet = l->ReadObjet(nullptr);
-        if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet)) interfacable->Detruire();
-        else delete objet;
+        if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet))
+            interfacable->Detruire();
+        else
+            delete objet;
         LireValeur<TypeTextes>(l.get(), TypeInfo_TypeTextes());
         LireValeur<TypeMatrice>(l.get(), TypeInfo_TypeMatrice());
         LireValeur<TypeCouleurs>(l.get(), kOptionParNom);
@@ -79,7 +81,9 @@ TEST(Robustesse, OctetsAlteres) {
         for (int i = 0; i < changements; ++i) {
             const std::size_t p = position(aleas);
             // Counts turned huge or negative as often as random bytes.
-            altere[p] = static_cast<Octet>(essai % 3 == 0 ? 0xFF : essai % 3 == 1 ? 0x7F : octet(aleas));
+            altere[p] = static_cast<Octet>(essai % 3 == 0   ? 0xFF
+                                           : essai % 3 == 1 ? 0x7F
+                                                            : octet(aleas));
         }
         if (!Relire(altere)) ++refuses;
     }
