@@ -79,17 +79,24 @@ endfunction()
 
 # vx_fuzz(LINKS <libs...>)
 # One libFuzzer program per .cpp of the subsystem's fuzz/ folder, named
-# after the file; built only with VX_BUILD_FUZZ (clang), never run by CTest.
+# after the file, with the folder's .vxd declarations; built only with
+# VX_BUILD_FUZZ (clang, the fuzz preset), never run by CTest: scripts/test.sh
+# runs each one for a bounded time over its seeds in fuzz/corpus/<program>/.
 function(vx_fuzz)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   if(NOT VX_BUILD_FUZZ)
     return()
   endif()
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
+  file(GLOB _declarations CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.vxd)
   foreach(_source ${_sources})
     get_filename_component(_nom ${_source} NAME_WE)
     add_executable(${_nom} ${_source})
     target_link_libraries(${_nom} PRIVATE ${ARG_LINKS})
     target_link_options(${_nom} PRIVATE -fsanitize=fuzzer)
+    if(_declarations)
+      vx_declarations(${_nom} ${_declarations})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY VX_CIBLES_FUZZ ${_nom})
   endforeach()
 endfunction()

@@ -112,7 +112,7 @@ T* Creer(A&&... AArgs) {
 template <class T>
 TObject* CreerInstance(bool ALibererSurDernierRelease) {
     if constexpr (std::is_base_of_v<TObjetInterfacable, T>) {
-        if constexpr (std::is_constructible_v<T, bool>) return Creer<T>(ALibererSurDernierRelease);
+        if constexpr (ConstructiblePar<T, bool>) return Creer<T>(ALibererSurDernierRelease);
         else return Creer<T>();
     } else {
         return new T();

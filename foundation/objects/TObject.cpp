@@ -34,7 +34,7 @@ VX_RESOURCESTRING(TObject_RS_ClasseNonDeclaree_S, u"La classe %s n'est pas décl
 String TObject::ClassName() const { return NomClasseDeType(typeid(*this).name()); }
 
 const TClasse& TObject::ClasseStatique() {
-    static const TClasse c{u"TObject", nullptr, &typeid(TObject), CreateurDe<TObject>()};
+    static const TClasse c{u"TObject", nullptr, &typeid(TObject), CreateurDe<TObject>(), &TObject::MethodesDeClasse};
     return c;
 }
 

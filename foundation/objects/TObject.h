@@ -21,6 +21,8 @@ public:
     static const TClasse& ClasseStatique();
     // The reference of the nearest class that declares itself (VX_CLASSE).
     virtual const TClasse& ClassType() const { return ClasseStatique(); }
+    // The class-level methods: none for TObject (see Classe.h).
+    static const TMethodesClasse* MethodesDeClasse() { return nullptr; }
     // The object's own class reference; raises when the object's class did
     // not declare itself, so that no object travels under an ancestor's name.
     const TClasse& ClasseVerifiee() const;

@@ -32,6 +32,15 @@ std::int64_t TMemoryStream::Write(const void* ABuffer, std::int64_t ACompte) {
     if (ACompte <= 0) return 0;
     if (FPosition > kMax - ACompte) throw EWriteError(Stream_RS_ErreurEcriture);
     const std::int64_t fin = FPosition + ACompte;
+    if (FPosition == static_cast<std::int64_t>(FOctets.size()) &&
+        fin <= static_cast<std::int64_t>(FOctets.capacity())) {
+        // Appending within the memory reserved, as a writer of many small
+        // values does: no growth, no zero filling.
+        const auto* octets = static_cast<const Octet*>(ABuffer);
+        FOctets.insert(FOctets.end(), octets, octets + ACompte);
+        FPosition = fin;
+        return ACompte;
+    }
     if (fin > static_cast<std::int64_t>(FOctets.size())) Agrandir(TailleAdmise(fin, FOctets));
     std::memcpy(FOctets.data() + FPosition, ABuffer, static_cast<std::size_t>(ACompte));
     FPosition = fin;

@@ -38,6 +38,52 @@ public:
     virtual void Faire() = 0;
 };
 
+// Class-level methods: TAvecMethodes defines its own, THeritiere inherits
+// them, TSurchargeante overrides them.
+class TMethodesEssai : public TMethodesClasse {
+public:
+    virtual String Decrire() const { return u"base"; }
+};
+class TMethodesSurchargees : public TMethodesEssai {
+public:
+    String Decrire() const override { return u"surchargée"; }
+};
+
+class TAvecMethodes : public TObjetInterfacable {
+    VX_CLASSE(TAvecMethodes, TObjetInterfacable)
+
+public:
+    static const TMethodesClasse* MethodesDeClasse() {
+        static const TMethodesEssai m;
+        return &m;
+    }
+};
+class THeritiere : public TAvecMethodes {
+    VX_CLASSE(THeritiere, TAvecMethodes)
+};
+class TSurchargeante : public THeritiere {
+    VX_CLASSE(TSurchargeante, THeritiere)
+
+public:
+    static const TMethodesClasse* MethodesDeClasse() {
+        static const TMethodesSurchargees m;
+        return &m;
+    }
+};
+
+String DecrireClasse(const TClasse& AClasse) {
+    const auto* m = dynamic_cast<const TMethodesEssai*>(AClasse.Methodes());
+    return m ? m->Decrire() : u"aucune";
+}
+
+TEST(Classe, MethodesDeClasseHeritees) {
+    EXPECT_EQ(DecrireClasse(TObject::ClasseStatique()), u"aucune");
+    EXPECT_EQ(DecrireClasse(TMere::ClasseStatique()), u"aucune");
+    EXPECT_EQ(DecrireClasse(TAvecMethodes::ClasseStatique()), u"base");
+    EXPECT_EQ(DecrireClasse(THeritiere::ClasseStatique()), u"base");
+    EXPECT_EQ(DecrireClasse(TSurchargeante::ClasseStatique()), U8("surchargée"));
+}
+
 TEST(Classe, ReferencesEtAscendance) {
     const TClasse& fille = TFille::ClasseStatique();
     EXPECT_EQ(fille.Nom, u"TFille");
@@ -61,6 +107,28 @@ TEST(Classe, ConstructeurVirtuel) {
     // Created with False: alive at count 0 until its owner frees it.
     EXPECT_EQ(&fille->ClasseVerifiee(), &TFille::ClasseStatique());
     fille->Liberer();
+}
+
+// Interfaced objects hide their destructor: still made by their class.
+class TDestructeurCache : public TObjetInterfacable {
+    VX_CLASSE(TDestructeurCache, TObjetInterfacable)
+
+public:
+    using TObjetInterfacable::TObjetInterfacable;
+
+protected:
+    ~TDestructeurCache() override = default;
+};
+
+TEST(Classe, ConstructeurVirtuelMalgreUnDestructeurCache) {
+    ASSERT_NE(TDestructeurCache::ClasseStatique().Creer, nullptr);
+    auto* objet = static_cast<TObjetInterfacable*>(TDestructeurCache::ClasseStatique().Creer(false));
+    {
+        RefPtr<IAvecConteneur> reference(objet);
+    }
+    // The flag reached the constructor: the object outlived its last release.
+    EXPECT_EQ(objet->CompteurReferences(), 0);
+    objet->Detruire();
 }
 
 TEST(Classe, ClasseNonDeclareeRefusee) {

@@ -27,6 +27,24 @@ TEST(Encodage, OctetsDesEncodagesStandards) {
     EXPECT_EQ(TEncodage::Windows1252().GetString(Octets{0xE9, 0x80}), texte);
 }
 
+TEST(Encodage, EcrireOctetsRemplaceLeContenu) {
+    // ASCII runs, two-, three- and four-byte forms, a lone surrogate.
+    const String texte = U8("ab é€ 😀") + u"\xD800" + u"z";
+    const Octets utf8 = {'a', 'b', ' ', 0xC3, 0xA9, 0xE2, 0x82, 0xAC, ' ',
+                         0xF0, 0x9F, 0x98, 0x80, 0xEF, 0xBF, 0xBD, 'z'};
+    Octets o = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    TEncodage::UTF8().EcrireOctets(texte, o);
+    EXPECT_EQ(o, utf8);
+    EXPECT_EQ(TEncodage::UTF8().GetBytes(texte), utf8);
+    EXPECT_EQ(Utf16VersUtf8(texte), std::string(utf8.begin(), utf8.end()));
+    for (const TEncodage* e : {&TEncodage::Unicode(), &TEncodage::Windows1252(), &TEncodage::ASCII()}) {
+        e->EcrireOctets(U8("é€"), o);
+        EXPECT_EQ(o, e->GetBytes(U8("é€"))) << e->CodePage();
+    }
+    TEncodage::UTF8().EcrireOctets(u"", o);
+    EXPECT_TRUE(o.empty());
+}
+
 TEST(Encodage, ConvertirParEncodageRemplaceCeQueLEncodageNeTientPas) {
     EXPECT_EQ(ConvertirParEncodage(U8("Prix : 5 €"), TEncodage::Windows1252()), U8("Prix : 5 €"));
     EXPECT_EQ(ConvertirParEncodage(U8("Prix : 5 €"), TEncodage::Latin1()), U8("Prix : 5 ?"));

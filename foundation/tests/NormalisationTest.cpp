@@ -40,6 +40,28 @@ TEST(Normalisation, MinusculesInvariantesGardentLaLongueur) {
     }
 }
 
+TEST(Normalisation, MajusculesInvariantesGardentLaLongueur) {
+    struct Cas {
+        String Texte;
+        String Attendu;
+    };
+    const Cas cas[] = {
+        {U8("tObjetSérialisable x9"), U8("TOBJETSÉRIALISABLE X9")},
+        {U8("straße"), U8("STRAßE")},  // one-to-one: ß is not expanded to SS
+        {U8("ı i"), u"I I"},            // no locale rule (Turkish dotless i)
+        {U8("𐐨"), U8("𐐀")},            // outside the basic plane
+        {u"a\xD800"
+         u"b",
+         u"A\xD800"
+         u"B"},
+        {u"", u""},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(MajusculesInvariantes(c.Texte), c.Attendu) << Utf16VersUtf8(c.Texte);
+        EXPECT_EQ(MajusculesInvariantes(c.Texte).size(), c.Texte.size());
+    }
+}
+
 TEST(Normalisation, MinusculeCaractere) {
     struct Cas {
         Char Caractere;

@@ -45,6 +45,21 @@ TEST(MemoryStream, LectureEcritureEtPosition) {
     EXPECT_EQ(flux.GetPosition(), 10);
 }
 
+TEST(MemoryStream, AjoutsDansLaCapaciteReservee) {
+    TMemoryStream flux;
+    flux.AjusterCapacite(64);
+    Ecrire(flux, "abc");  // appended within the memory reserved
+    flux.SetPosition(1);
+    Ecrire(flux, "X");  // over the content
+    flux.Seek(0, soEnd);
+    Ecrire(flux, "de");
+    flux.SetPosition(7);
+    Ecrire(flux, "f");  // beyond the end: the gap is zeros
+    EXPECT_EQ(flux.GetContenu(), Texte(std::string("aXcde\0\0f", 8)));
+    EXPECT_EQ(flux.GetPosition(), 8);
+    EXPECT_EQ(flux.GetCapacite(), 64);
+}
+
 TEST(MemoryStream, Taille) {
     TMemoryStream flux;
     Ecrire(flux, "abcdef");

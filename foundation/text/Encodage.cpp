@@ -18,8 +18,13 @@ class TEncodageUtf8 final : public TEncodage {
 public:
     explicit TEncodageUtf8(bool partage) : FPartage(partage) {}
     Octets GetBytes(StringView t) const override {
-        std::string s = Utf16VersUtf8(t);
-        return Octets(s.begin(), s.end());
+        Octets o;
+        EcrireOctets(t, o);
+        return o;
+    }
+    void EcrireOctets(StringView t, Octets& o) const override {
+        o.clear();
+        AjouterUtf8(t, o);
     }
     String GetString(const Octet* o, std::size_t n) const override { return Utf8VersUtf16(o, n); }
     Octets GetPreamble() const override { return {0xEF, 0xBB, 0xBF}; }

@@ -19,6 +19,9 @@ public:
 
     // The bytes of the text (no byte-order mark).
     virtual Octets GetBytes(StringView ATexte) const = 0;
+    // The same bytes in place of AOctets' content, reusing its memory (for
+    // writers that convert many texts one after the other).
+    virtual void EcrireOctets(StringView ATexte, Octets& AOctets) const { AOctets = GetBytes(ATexte); }
     // The text of the bytes; bytes that cannot be decoded become U+FFFD.
     virtual String GetString(const Octet* AOctets, std::size_t ATaille) const = 0;
     String GetString(const Octets& AOctets) const { return GetString(AOctets.data(), AOctets.size()); }

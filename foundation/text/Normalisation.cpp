@@ -114,7 +114,12 @@ bool FoldString(StringView ATexte, TIndicateursFoldString AIndicateurs, String& 
     return true;
 }
 
-String MinusculesInvariantes(StringView ATexte) {
+namespace {
+
+// Maps every code point one to one (a mapping that would change the number
+// of code units keeps the character).
+template <UChar32 (*Correspondance)(UChar32)>
+String MapperUnPourUn(StringView ATexte) {
     String r;
     r.reserve(ATexte.size());
     const std::size_t n = ATexte.size();
@@ -122,7 +127,7 @@ String MinusculesInvariantes(StringView ATexte) {
     while (i < n) {
         UChar32 c;
         U16_NEXT(ATexte.data(), i, n, c);  // a lone surrogate comes back as itself
-        UChar32 m = u_tolower(c);
+        UChar32 m = Correspondance(c);
         if (U16_LENGTH(m) != U16_LENGTH(c)) m = c;
         if (m <= 0xFFFF) {
             r.push_back(static_cast<Char>(m));
@@ -133,6 +138,12 @@ String MinusculesInvariantes(StringView ATexte) {
     }
     return r;
 }
+
+}  // namespace
+
+String MinusculesInvariantes(StringView ATexte) { return MapperUnPourUn<u_tolower>(ATexte); }
+
+String MajusculesInvariantes(StringView ATexte) { return MapperUnPourUn<u_toupper>(ATexte); }
 
 Char MinusculeCaractere(Char ACaractere) {
     if (U16_IS_SURROGATE(ACaractere)) return ACaractere;

@@ -33,6 +33,11 @@ bool FoldString(StringView ATexte, TIndicateursFoldString AIndicateurs, String& 
 // (İ -> i, final sigma not special).
 String MinusculesInvariantes(StringView ATexte);
 
+// Upper-case mapping of the invariant locale, with the same one-to-one
+// mappings (ß and ŉ stay as they are): the key under which names that
+// compare without case are filed.
+String MajusculesInvariantes(StringView ATexte);
+
 // Lower-case mapping of one code unit with the same mappings; a surrogate
 // code unit is returned unchanged.
 Char MinusculeCaractere(Char ACaractere);

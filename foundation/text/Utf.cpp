@@ -116,27 +116,57 @@ String Ucs4VersUtf16(std::u32string_view cs) {
     return s;
 }
 
+namespace {
+
+// Appends the UTF-8 form of s to r (a std::string or a byte array); a lone
+// surrogate becomes U+FFFD.
+template <class Sortie>
+void EncoderUtf8(StringView s, Sortie& r) {
+    using Unite = typename Sortie::value_type;
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    while (i < n) {
+        // Runs of ASCII, the common case, go straight through.
+        std::size_t j = i;
+        while (j < n && s[j] < 0x80) ++j;
+        if (j > i) {
+            const std::size_t debut = r.size();
+            r.resize(debut + (j - i));
+            for (std::size_t k = i; k < j; ++k) r[debut + (k - i)] = static_cast<Unite>(s[k]);
+            i = j;
+            if (i == n) break;
+        }
+        char32_t c = s[i++];
+        if (c >= 0xD800 && c <= 0xDBFF && i < n && s[i] >= 0xDC00 && s[i] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(s[i++]) - 0xDC00);
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = kCaractereRemplacement;
+        }
+        if (c < 0x800) {
+            r.push_back(static_cast<Unite>(0xC0 | (c >> 6)));
+            r.push_back(static_cast<Unite>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            r.push_back(static_cast<Unite>(0xE0 | (c >> 12)));
+            r.push_back(static_cast<Unite>(0x80 | ((c >> 6) & 0x3F)));
+            r.push_back(static_cast<Unite>(0x80 | (c & 0x3F)));
+        } else {
+            r.push_back(static_cast<Unite>(0xF0 | (c >> 18)));
+            r.push_back(static_cast<Unite>(0x80 | ((c >> 12) & 0x3F)));
+            r.push_back(static_cast<Unite>(0x80 | ((c >> 6) & 0x3F)));
+            r.push_back(static_cast<Unite>(0x80 | (c & 0x3F)));
+        }
+    }
+}
+
+}  // namespace
+
 std::string Utf16VersUtf8(StringView s) {
     std::string r;
     r.reserve(s.size() + s.size() / 2);
-    for (char32_t c : Utf16VersUcs4(s)) {
-        if (c < 0x80) {
-            r.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            r.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            r.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            r.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            r.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            r.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            r.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            r.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            r.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            r.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
+    EncoderUtf8(s, r);
     return r;
 }
+
+void AjouterUtf8(StringView ATexte, Octets& AOctets) { EncoderUtf8(ATexte, AOctets); }
 
 }  // namespace vx

@@ -16,6 +16,8 @@ inline constexpr char32_t kCaractereRemplacement = U'\uFFFD';
 String Utf8VersUtf16(std::string_view AUtf8);
 String Utf8VersUtf16(const Octet* AOctets, std::size_t ATaille);
 std::string Utf16VersUtf8(StringView ATexte);
+// Appends the UTF-8 bytes of the text to AOctets (no intermediate copies).
+void AjouterUtf8(StringView ATexte, Octets& AOctets);
 
 // True when the bytes are well-formed UTF-8.
 bool EstUtf8Valide(std::string_view AUtf8);

@@ -8,6 +8,16 @@
 
 namespace vx {
 
+String NomGenreType(TTypeKind AGenre) {
+    static const char16_t* const kNoms[] = {
+        u"tkUnknown", u"tkInteger",  u"tkChar",    u"tkEnumeration", u"tkFloat",   u"tkString",
+        u"tkSet",     u"tkClass",    u"tkMethod",  u"tkWChar",       u"tkLString", u"tkWString",
+        u"tkVariant", u"tkArray",    u"tkRecord",  u"tkInterface",   u"tkInt64",   u"tkDynArray",
+        u"tkUString", u"tkClassRef", u"tkPointer", u"tkProcedure"};
+    const auto i = static_cast<std::size_t>(AGenre);
+    return i < std::size(kNoms) ? String(kNoms[i]) : String(u"tkUnknown");
+}
+
 std::uint32_t TailleOrdinal(PTypeInfo t) {
     if (t->Kind == tkInt64) return 8;
     switch (t->OrdType) {

@@ -118,6 +118,9 @@ PTypeInfo TypeInfoDe() {
     return DescriptionType<T>::Get();
 }
 
+// The name of a type kind, as messages give it ("tkInteger", "tkRecord"...).
+String NomGenreType(TTypeKind AGenre);
+
 // --- Ordinals ---------------------------------------------------------------
 
 // The ordinal stored at AValeur (1, 2, 4 or 8 bytes, signed by its OrdType).

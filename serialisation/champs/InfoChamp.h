@@ -57,7 +57,5 @@ public:
     std::vector<String> FValeursEnum;
 };
 
-// "tkInteger", "tkRecord"...
-String NomGenreType(TTypeKind AGenre);
 
 }  // namespace vx

@@ -9,7 +9,7 @@
 #include "serialisation/attributs/RoutinesComparaison.h"
 #include "serialisation/methodes/Domaine.vxd.h"
 #include "serialisation/methodes/EncodageSetOf.h"
-#include "serialisation/tests/TypesEssai.vxd.h"
+#include "serialisation/tests/TypesChampsEssai.vxd.h"
 
 namespace vx {
 namespace {

@@ -1,7 +1,7 @@
 #include "serialisation/tests/DeclarationsEssai.h"
 
 #include "foundation/text/ConversionsTexte.h"
-#include "serialisation/tests/TypesEssai.vxd.h"
+#include "serialisation/tests/TypesChampsEssai.vxd.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Declaration classes named by the attributes of the test types
-// (TypesEssai.vxd).
+// (TypesChampsEssai.vxd).
 
 #include "serialisation/attributs/RoutinesComparaison.h"
 #include "serialisation/attributs/StringReprDecl.h"

@@ -6,7 +6,7 @@
 #include "serialisation/attributs/BaseSerializer.h"
 #include "serialisation/attributs/BaseStringRepr.h"
 #include "serialisation/methodes/Domaine.h"
-#include "serialisation/tests/FormateurJournal.h"
+#include "serialisation/tests/FormateurJournalValeurs.h"
 
 namespace vx {
 namespace {
@@ -55,7 +55,7 @@ TEST(Domaine, GestionnairesDeclaresParLeType) {
     EXPECT_EQ(c->Comparer(&haut, &bas), 1);
     EXPECT_EQ(c->Comparer(&bas, &haut), -1);
 
-    auto f = essais::NouveauJournal();
+    auto f = essai::NouveauJournal();
     TypeDomaine d = DomaineDe({1, 2, 62});
     GetSerialiseurParDefaut(t, 8)(mSerialise, &d, *f);
     EXPECT_EQ(f->Paires(), std::vector<std::string>{"UInt64"});

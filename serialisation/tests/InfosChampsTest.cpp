@@ -9,7 +9,7 @@
 #include "serialisation/attributs/RoutinesComparaison.h"
 #include "serialisation/champs/ComparateurChamps.h"
 #include "serialisation/champs/InfosChamps.h"
-#include "serialisation/tests/TypesEssai.vxd.h"
+#include "serialisation/tests/TypesChampsEssai.vxd.h"
 
 namespace vx {
 namespace {

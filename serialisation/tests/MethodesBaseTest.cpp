@@ -4,12 +4,12 @@
 
 #include "foundation/text/ChainesBase.h"
 #include "serialisation/methodes/MethodesBase.h"
-#include "serialisation/tests/FormateurJournal.h"
+#include "serialisation/tests/FormateurJournalValeurs.h"
 
 namespace vx {
 namespace {
 
-using essais::NouveauJournal;
+using essai::NouveauJournal;
 
 // Writes the value with the class, checks the pair used, reads it back and
 // empties it.

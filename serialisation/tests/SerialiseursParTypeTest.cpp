@@ -9,13 +9,13 @@
 #include "serialisation/attributs/BaseStringRepr.h"
 #include "serialisation/attributs/EncodageBase64.h"
 #include "serialisation/methodes/Domaine.h"
-#include "serialisation/tests/FormateurJournal.h"
-#include "serialisation/tests/TypesEssai.vxd.h"
+#include "serialisation/tests/FormateurJournalValeurs.h"
+#include "serialisation/tests/TypesChampsEssai.vxd.h"
 
 namespace vx {
 namespace {
 
-using essais::NouveauJournal;
+using essai::NouveauJournal;
 
 // The type's serialiser writes the value with the pair named, and reads the
 // same bytes back.

@@ -1,0 +1,60 @@
+#pragma once
+// Little-endian byte order, in one place for every format that the system
+// writes or reads (the binary formatter, files, frames): integers are
+// written lowest byte first, two's complement for signed kinds; floating
+// values as the IEEE 754 bits of their width, lowest byte first.
+//
+// The shifts are spelt out so that the result does not depend on the
+// machine's own order; compilers turn them into plain loads and stores.
+
+#include <bit>
+#include <cstdint>
+
+namespace vx::PetitBoutiste {
+
+constexpr void Ecrire16(std::uint8_t* AOctets, std::uint16_t AValeur) {
+    AOctets[0] = static_cast<std::uint8_t>(AValeur);
+    AOctets[1] = static_cast<std::uint8_t>(AValeur >> 8);
+}
+
+constexpr void Ecrire32(std::uint8_t* AOctets, std::uint32_t AValeur) {
+    for (int i = 0; i < 4; ++i) AOctets[i] = static_cast<std::uint8_t>(AValeur >> (8 * i));
+}
+
+constexpr void Ecrire64(std::uint8_t* AOctets, std::uint64_t AValeur) {
+    for (int i = 0; i < 8; ++i) AOctets[i] = static_cast<std::uint8_t>(AValeur >> (8 * i));
+}
+
+constexpr std::uint16_t Lire16(const std::uint8_t* AOctets) {
+    return static_cast<std::uint16_t>(AOctets[0] | (AOctets[1] << 8));
+}
+
+constexpr std::uint32_t Lire32(const std::uint8_t* AOctets) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | AOctets[i];
+    return v;
+}
+
+constexpr std::uint64_t Lire64(const std::uint8_t* AOctets) {
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = (v << 8) | AOctets[i];
+    return v;
+}
+
+constexpr void EcrireSingle(std::uint8_t* AOctets, float AValeur) {
+    Ecrire32(AOctets, std::bit_cast<std::uint32_t>(AValeur));
+}
+
+constexpr void EcrireDouble(std::uint8_t* AOctets, double AValeur) {
+    Ecrire64(AOctets, std::bit_cast<std::uint64_t>(AValeur));
+}
+
+constexpr float LireSingle(const std::uint8_t* AOctets) {
+    return std::bit_cast<float>(Lire32(AOctets));
+}
+
+constexpr double LireDouble(const std::uint8_t* AOctets) {
+    return std::bit_cast<double>(Lire64(AOctets));
+}
+
+}  // namespace vx::PetitBoutiste

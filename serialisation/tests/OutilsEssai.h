@@ -1,0 +1,106 @@
+#pragma once
+// Helpers of the serialisation tests: bytes written as hexadecimal text,
+// formatters freed by their owner, and checks of raised messages.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "foundation/core/Exception.h"
+#include "foundation/streams/BytesStream.h"
+#include "foundation/text/Encodage.h"
+#include "foundation/text/Utf.h"
+#include "serialisation/formatters/BinaryFormatter.h"
+
+namespace vx::essai {
+
+// "03 00 00 00 61" -> bytes.
+inline Octets Hexa(std::string_view ATexte) {
+    Octets r;
+    unsigned valeur = 0;
+    int chiffres = 0;
+    for (char c : ATexte) {
+        if (c == ' ') continue;
+        valeur = valeur * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+        if (++chiffres == 2) {
+            r.push_back(static_cast<Octet>(valeur));
+            valeur = 0;
+            chiffres = 0;
+        }
+    }
+    return r;
+}
+
+// Strings as the binary form writes them (ASCII texts): count, then bytes.
+inline Octets Chaines(std::initializer_list<std::string_view> ATextes) {
+    Octets r;
+    for (std::string_view t : ATextes) {
+        const auto n = static_cast<std::uint32_t>(t.size());
+        for (int i = 0; i < 4; ++i) r.push_back(static_cast<Octet>(n >> (8 * i)));
+        r.insert(r.end(), t.begin(), t.end());
+    }
+    return r;
+}
+
+inline Octets Joindre(std::initializer_list<Octets> AParties) {
+    Octets r;
+    for (const Octets& p : AParties) r.insert(r.end(), p.begin(), p.end());
+    return r;
+}
+
+inline std::string EnHexa(const Octets& AOctets) {
+    std::string r;
+    char c[4];
+    for (Octet o : AOctets) {
+        std::snprintf(c, sizeof c, r.empty() ? "%02X" : " %02X", o);
+        r += c;
+    }
+    return r;
+}
+
+// Formatters are created not to free themselves: their owner destroys them.
+struct TDetruireFormateur {
+    void operator()(TCustomFormateur* AFormateur) const { AFormateur->Detruire(); }
+};
+using PFormateurBinaire = std::unique_ptr<TBinaryFormatter, TDetruireFormateur>;
+
+// A binary formatter (UTF-8) over its own in-memory stream.
+inline PFormateurBinaire Ecrivain() {
+    return PFormateurBinaire(Creer<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true));
+}
+
+// A binary formatter (UTF-8) reading the bytes.
+inline PFormateurBinaire Lecteur(const Octets& AOctets) {
+    return PFormateurBinaire(
+        Creer<TBinaryFormatter>(&TEncodage::UTF8(), new TBytesStream(AOctets), true));
+}
+
+inline Octets Contenu(TBinaryFormatter& AFormateur) {
+    return AFormateur.GetFlux()->GetContenu();
+}
+
+inline std::int64_t Position(TBinaryFormatter& AFormateur) {
+    return AFormateur.GetFlux()->GetPosition();
+}
+
+// Runs AAction and expects a vx::Exception of class E with that message.
+template <class E = Exception, class F>
+void AttendreErreur(F&& AAction, const String& AMessage) {
+    try {
+        AAction();
+        ADD_FAILURE() << "no exception; expected: " << Utf16VersUtf8(AMessage);
+    } catch (const E& e) {
+        EXPECT_EQ(e.Message(), AMessage);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "other exception: " << e.what();
+    }
+}
+
+inline const String kErreurLecture = U8("Erreur de lecture du flux");
+inline const String kErreurEcriture = U8("Erreur d'écriture dans le flux");
+inline const String kErreurEtendue = U8("Erreur de vérification d'étendue");
+
+}  // namespace vx::essai
