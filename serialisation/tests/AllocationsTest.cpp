@@ -18,17 +18,35 @@ std::atomic<bool> gSurveiller{false};
 std::atomic<std::size_t> gPlusGrande{0};
 }  // namespace
 
-void* operator new(std::size_t ATaille) {
+namespace {
+void* Allouer(std::size_t ATaille) noexcept {
     if (gSurveiller.load(std::memory_order_relaxed)) {
         std::size_t avant = gPlusGrande.load();
         while (ATaille > avant && !gPlusGrande.compare_exchange_weak(avant, ATaille)) {
         }
     }
-    if (void* p = std::malloc(ATaille ? ATaille : 1)) return p;
+    return std::malloc(ATaille ? ATaille : 1);
+}
+}  // namespace
+
+// Every form of the plain new and delete is replaced, so that memory from one
+// is never given back through another (the binary also holds other tests).
+void* operator new(std::size_t ATaille) {
+    if (void* p = Allouer(ATaille)) return p;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t ATaille) {
+    if (void* p = Allouer(ATaille)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t ATaille, const std::nothrow_t&) noexcept { return Allouer(ATaille); }
+void* operator new[](std::size_t ATaille, const std::nothrow_t&) noexcept { return Allouer(ATaille); }
 __attribute__((noinline)) void operator delete(void* AMemoire) noexcept { std::free(AMemoire); }
 __attribute__((noinline)) void operator delete(void* AMemoire, std::size_t) noexcept { std::free(AMemoire); }
+__attribute__((noinline)) void operator delete[](void* AMemoire) noexcept { std::free(AMemoire); }
+__attribute__((noinline)) void operator delete[](void* AMemoire, std::size_t) noexcept { std::free(AMemoire); }
+void operator delete(void* AMemoire, const std::nothrow_t&) noexcept { std::free(AMemoire); }
+void operator delete[](void* AMemoire, const std::nothrow_t&) noexcept { std::free(AMemoire); }
 
 namespace vx {
 namespace {
