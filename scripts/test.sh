@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything and runs every test; then builds the
-# core subsystems with the address and undefined-behaviour sanitizers and runs
-# their tests again; then builds the fuzz targets (clang, libFuzzer) and runs
-# each for a bounded time over its seeds.
+# Sets up the machine, builds everything and runs every test: the tests of
+# the default build, the core tests again under the address and
+# undefined-behaviour sanitizers, and each fuzz program for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,14 +9,11 @@ bash scripts/setup.sh
 
 cmake --preset default -DVX_BUILD_TESTS=ON
 cmake --build --preset default -j "$(nproc)"
-ctest --preset default
-
 cmake --preset sanitize -DVX_BUILD_TESTS=ON
 cmake --build --preset sanitize -j "$(nproc)"
-ctest --preset sanitize
-
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
+
 # Each fuzz program runs for 30 seconds over its committed seeds
 # (<subsystem>/fuzz/corpus/<program>/); new inputs go to a working folder.
 for graines in */fuzz/corpus/*/; do
@@ -27,3 +23,6 @@ for graines in */fuzz/corpus/*/; do
   mkdir -p "$travail"
   "build/fuzz/$sous_systeme/$cible" -max_total_time=30 -timeout=10 -print_final_stats=1 "$travail" "$graines"
 done
+
+ctest --preset sanitize
+ctest --preset default
