@@ -19,7 +19,7 @@ void TListeMetaInfo::Ajouter(const String& ACle, const RefPtr<IMetaInfo>& AMetaI
 }
 
 RefPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, StringView ANom,
-                                              std::initializer_list<StringView> AAutresNoms) {
+                                              std::span<const StringView> AAutresNoms) {
     RefPtr<IMetaInfo> mi;
     if (FAssocGuidInterface.TryGetValue(AGuid, mi)) return mi;
     mi = Creer<TMetaInfo>(AGuid, true, String(ANom));

@@ -7,6 +7,7 @@
 // (two classes whose names differ only in case, a class and an interface
 // of the same name): such a name finds nothing. Entries are never removed.
 
+#include <span>
 #include <initializer_list>
 #include <unordered_map>
 #include <vector>
@@ -27,7 +28,7 @@ public:
     // first call under ANom (case kept) and each other name; later calls
     // with the same GUID return it and ignore the names.
     RefPtr<IMetaInfo> GetMetaInfo(const TGUID& AGuid, StringView ANom,
-                                  std::initializer_list<StringView> AAutresNoms);
+                                  std::span<const StringView> AAutresNoms);
     // The meta-information of a class, registered (with every ancestor not
     // yet registered) on the first request; empty for no class.
     RefPtr<IMetaInfoClasse> GetMetaInfoClasse(TClass AClasse);

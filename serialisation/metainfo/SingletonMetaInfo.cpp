@@ -40,6 +40,11 @@ TEtatMetaInfo& Etat() {
 
 RefPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& AGuid, StringView ANom,
                                                   std::initializer_list<StringView> AAutresNoms) {
+    return GetMetaInfo(AGuid, ANom, std::span<const StringView>(AAutresNoms.begin(), AAutresNoms.size()));
+}
+
+RefPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& AGuid, StringView ANom,
+                                                  std::span<const StringView> AAutresNoms) {
     return Etat().Liste.GetMetaInfo(AGuid, ANom, AAutresNoms);
 }
 

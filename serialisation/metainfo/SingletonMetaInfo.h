@@ -12,6 +12,8 @@
 #include <initializer_list>
 
 #include "foundation/objects/ClasseFinalisable.h"
+#include <span>
+
 #include "serialisation/metainfo/InterfacesMetaInfo.h"
 
 namespace vx {
@@ -21,6 +23,8 @@ public:
     // See TListeMetaInfo.
     static RefPtr<IMetaInfo> GetMetaInfo(const TGUID& AGuid, StringView ANom,
                                          std::initializer_list<StringView> AAutresNoms = {});
+    static RefPtr<IMetaInfo> GetMetaInfo(const TGUID& AGuid, StringView ANom,
+                                         std::span<const StringView> AAutresNoms);
     static RefPtr<IMetaInfoClasse> GetMetaInfoClasse(TClass AClasse);
     static RefPtr<IMetaInfo> GetMetaInfoParNom(StringView ANom);
 

@@ -3,12 +3,13 @@
 // and arrays, with class-level operations that empty, write, read and name
 // a value of the type.
 //
-// Each class keeps the identity under which its type is named in streams:
-// GuidMetaInfo, NomMetaInfo and AutresNomsMetaInfo, the arguments of its
-// registration in the meta-information registry (DeclarerMetaInfo, one call
-// over these constants once the registry is there).
+// Each class keeps the identity under which its type is named in streams
+// (GuidMetaInfo, NomMetaInfo, AutresNomsMetaInfo); DeclarerMetaInfo
+// registers it in the meta-information registry (the first call registers,
+// later calls return the same object).
 
 #include <array>
+#include <span>
 #include <cstdint>
 #include <vector>
 
@@ -16,10 +17,19 @@
 #include "foundation/core/Types.h"
 #include "foundation/objects/Interface.h"
 #include "serialisation/formatters/IFormatter.h"
+#include "serialisation/metainfo/SingletonMetaInfo.h"
 
 namespace vx {
 
-class TCustomMethodes {};
+class TCustomMethodes {
+protected:
+    template <class M>
+    static RefPtr<IMetaInfo> DeclarerMetaInfoDe() {
+        return TSingletonMetaInfo::GetMetaInfo(
+            M::GuidMetaInfo, M::NomMetaInfo,
+            std::span<const StringView>(M::AutresNomsMetaInfo.data(), M::AutresNomsMetaInfo.size()));
+    }
+};
 
 // The operations of a type written and read with one formatter pair; the
 // format in force is not used by base values.
@@ -50,6 +60,7 @@ public:
     static constexpr TGUID GuidMetaInfo = Guid("{D5381AE6-CC50-4DE4-A078-91796D74706F}");
     static constexpr StringView NomMetaInfo = u"BOOLEAN";
     static constexpr std::array<StringView, 0> AutresNomsMetaInfo{};
+    static RefPtr<IMetaInfo> DeclarerMetaInfo() { return DeclarerMetaInfoDe<TMethodesBooleen>(); }
 };
 
 // A byte travels as a 32-bit integer; reading keeps the low 8 bits. It is
@@ -61,6 +72,7 @@ public:
     static constexpr TGUID GuidMetaInfo = Guid("{40AAC242-CA51-4E20-A92A-2B46AC8CCF5E}");
     static constexpr StringView NomMetaInfo = u"BYTE";
     static constexpr std::array<StringView, 0> AutresNomsMetaInfo{};
+    static RefPtr<IMetaInfo> DeclarerMetaInfo() { return DeclarerMetaInfoDe<TMethodesByte>(); }
 
     static std::uint8_t Deserialiser(IFormatter& AFormateur,
                                      TypeClasseFormatSerialisation AFormat) {
@@ -75,6 +87,7 @@ public:
     static constexpr TGUID GuidMetaInfo = Guid("{CF6E2D22-3BF4-4CC6-8AF9-BBE5E0682370}");
     static constexpr StringView NomMetaInfo = u"TBYTES";
     static constexpr std::array<StringView, 1> AutresNomsMetaInfo{u"TBYTEDYNARRAY"};
+    static RefPtr<IMetaInfo> DeclarerMetaInfo() { return DeclarerMetaInfoDe<TMethodesBytes>(); }
 };
 
 class TMethodesCardinal : public TMethodesPaireFormateur<std::uint32_t, &IFormatter::WriteCardinal,
@@ -84,6 +97,7 @@ public:
     static constexpr StringView NomMetaInfo = u"CARDINAL";
     static constexpr std::array<StringView, 3> AutresNomsMetaInfo{u"LONGWORD", u"LONGCARD",
                                                                   u"UINT32"};
+    static RefPtr<IMetaInfo> DeclarerMetaInfo() { return DeclarerMetaInfoDe<TMethodesCardinal>(); }
 };
 
 // The only name that keeps its mixed case (names are looked up without case).
@@ -93,6 +107,7 @@ public:
     static constexpr TGUID GuidMetaInfo = Guid("{C975B4F3-007D-4FC7-BC86-0EF14028FD5D}");
     static constexpr StringView NomMetaInfo = u"TDateTime";
     static constexpr std::array<StringView, 0> AutresNomsMetaInfo{};
+    static RefPtr<IMetaInfo> DeclarerMetaInfo() { return DeclarerMetaInfoDe<TMethodesDateTime>(); }
 };
 
 class TMethodesDouble
@@ -101,6 +116,7 @@ public:
     static constexpr TGUID GuidMetaInfo = Guid("{D7216D02-09B3-4B38-9C83-F7435A77B025}");
     static constexpr StringView NomMetaInfo = u"DOUBLE";
     static constexpr std::array<StringView, 1> AutresNomsMetaInfo{u"REAL"};
+    static RefPtr<IMetaInfo> DeclarerMetaInfo() { return DeclarerMetaInfoDe<TMethodesDouble>(); }
 };
 
 class TMethodesInt64 : public TMethodesPaireFormateur<std::int64_t, &IFormatter::WriteInt64,
@@ -109,6 +125,7 @@ public:
     static constexpr TGUID GuidMetaInfo = Guid("{D15B85B0-D6DE-4430-BC7C-300B6B69116C}");
     static constexpr StringView NomMetaInfo = u"INT64";
     static constexpr std::array<StringView, 0> AutresNomsMetaInfo{};
+    static RefPtr<IMetaInfo> DeclarerMetaInfo() { return DeclarerMetaInfoDe<TMethodesInt64>(); }
 };
 
 class TMethodesInteger : public TMethodesPaireFormateur<std::int32_t, &IFormatter::WriteInteger,
@@ -117,6 +134,7 @@ public:
     static constexpr TGUID GuidMetaInfo = Guid("{E1964C5D-A1DE-4C43-B074-B4E5071FCDA2}");
     static constexpr StringView NomMetaInfo = u"INTEGER";
     static constexpr std::array<StringView, 1> AutresNomsMetaInfo{u"LONGINT"};
+    static RefPtr<IMetaInfo> DeclarerMetaInfo() { return DeclarerMetaInfoDe<TMethodesInteger>(); }
 };
 
 class TMethodesIntegerDynArray
@@ -126,6 +144,7 @@ public:
     static constexpr TGUID GuidMetaInfo = Guid("{E60715E5-D9CB-49C8-804A-4D3EEBEE38BE}");
     static constexpr StringView NomMetaInfo = u"TINTEGERDYNARRAY";
     static constexpr std::array<StringView, 0> AutresNomsMetaInfo{};
+    static RefPtr<IMetaInfo> DeclarerMetaInfo() { return DeclarerMetaInfoDe<TMethodesIntegerDynArray>(); }
 };
 
 class TMethodesString
@@ -134,6 +153,7 @@ public:
     static constexpr TGUID GuidMetaInfo = Guid("{D1A6AC12-502B-45F7-ACB9-66CBE41680B7}");
     static constexpr StringView NomMetaInfo = u"STRING";
     static constexpr std::array<StringView, 0> AutresNomsMetaInfo{};
+    static RefPtr<IMetaInfo> DeclarerMetaInfo() { return DeclarerMetaInfoDe<TMethodesString>(); }
 
     static bool EstValeurNulle(const String& AValeur) { return AValeur.empty(); }
     // -1, 0 or 1: the user locale's comparison ignoring case, reversed when

@@ -82,3 +82,24 @@ TEST(MethodesBase, ComparaisonDesTextes) {
 
 }  // namespace
 }  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(MethodesBase, DeclarerMetaInfoEnregistreLesNomsDuType) {
+    RefPtr<IMetaInfo> entier = TMethodesInteger::DeclarerMetaInfo();
+    RefPtr<IMetaInfo> octet = TMethodesByte::DeclarerMetaInfo();
+    RefPtr<IMetaInfo> cardinal = TMethodesCardinal::DeclarerMetaInfo();
+    RefPtr<IMetaInfo> date = TMethodesDateTime::DeclarerMetaInfo();
+    EXPECT_EQ(TMethodesInteger::DeclarerMetaInfo().get(), entier.get());  // registered once
+    // A byte and an integer are told apart by name, so both can be read back.
+    EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(u"integer").get(), entier.get());
+    EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(u"LONGINT").get(), entier.get());
+    EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(u"BYTE").get(), octet.get());
+    EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(u"UINT32").get(), cardinal.get());
+    EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(u"TDATETIME").get(), date.get());
+    EXPECT_EQ(date->GetNom(), u"TDateTime");  // its case is kept
+}
+
+}  // namespace
+}  // namespace vx

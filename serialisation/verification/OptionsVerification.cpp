@@ -1,4 +1,4 @@
-#include "foundation/containers/OptionsVerification.h"
+#include "serialisation/verification/OptionsVerification.h"
 
 namespace vx {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/containers/OptionsVerification.h"
+#include "serialisation/tests/OutilsEssai.h"
+#include "serialisation/verification/OptionsVerification.h"
 #include "foundation/text/Utf.h"
 
 namespace vx {
@@ -80,6 +81,26 @@ TEST_F(OptionsVerification, RetrouveeParSonInterface) {
     RefPtr<IOptionsVerification> o = CreerOptionsVerification(0);
     RefPtr<IOptionsVerification> via = Supports<IOptionsVerification>(Supports<IInterface>(o));
     EXPECT_EQ(via.get(), o.get());
+}
+
+}  // namespace
+}  // namespace vx
+
+
+namespace vx {
+namespace {
+
+TEST(RapportVerification, VoyageSousLeNomDeSaClasse) {
+    TObjetSerialisable::DeclarerMetaInfoClasse<TRapportVerification>();
+    TRapportVerification* rapport = Creer<TRapportVerification>(false);
+    essai::PFormateurBinaire e = essai::Ecrivain();
+    e->WriteObjet(rapport, nullptr);
+    rapport->Liberer();
+    EXPECT_EQ(essai::Contenu(*e), essai::Chaines({"TRAPPORTVERIFICATION"}));
+    TObject* lu = essai::Lecteur(essai::Contenu(*e))->ReadObjet(nullptr);
+    ASSERT_NE(lu, nullptr);
+    EXPECT_EQ(&lu->ClassType(), &TRapportVerification::ClasseStatique());
+    static_cast<TRapportVerification*>(lu)->Liberer();
 }
 
 }  // namespace

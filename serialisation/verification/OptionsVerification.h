@@ -13,6 +13,7 @@
 
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "serialisation/metainfo/ObjetSerialisable.h"
 
 namespace vx {
 
@@ -24,10 +25,14 @@ inline constexpr Octet OptionsVerification_AvecRapports = 0x08;
 
 // A named report filled by the checks. Reports belong to the caller that
 // gives them to the options, which never frees them.
-class TRapportVerification : public TObjetInterfacable {
+// A named report of the checks: a serialisable object whose descendants
+// (the record database's reports) write and read their own fields.
+class TRapportVerification : public TObjetSerialisable {
+    VX_CLASSE(TRapportVerification, TObjetSerialisable)
+
 public:
     explicit TRapportVerification(bool ALibererSurDernierRelease = true)
-        : TObjetInterfacable(ALibererSurDernierRelease) {}
+        : TObjetSerialisable(ALibererSurDernierRelease) {}
 
     const String& GetNom() const { return FNom; }
     void SetNom(const String& ANom) { FNom = ANom; }
