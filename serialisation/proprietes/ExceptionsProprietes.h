@@ -33,7 +33,8 @@ public:
     using EExceptionPropriete::EExceptionPropriete;
 };
 
-VX_RESOURCESTRING(SauvegardeurProprietes_RS_TypeMismatch_DD, u"Type mismatch : %d attendu %d trouvé");
+VX_RESOURCESTRING(SauvegardeurProprietes_RS_TypeMismatch_DD,
+                  u"Type mismatch : %d attendu %d trouvé");
 // The store and the lookup spell "sous-propriété" differently; both texts
 // are kept as they are known to users.
 VX_RESOURCESTRING(SauvegardeurProprietes_RS_PathInvalideAjout_DD,
@@ -41,7 +42,9 @@ VX_RESOURCESTRING(SauvegardeurProprietes_RS_PathInvalideAjout_DD,
 VX_RESOURCESTRING(SauvegardeurProprietes_RS_PathInvalideLecture_DD,
                   u"Path invalide : sous-propriété de type %d et non %d (tvProprietes)");
 VX_RESOURCESTRING(SauvegardeurProprietes_RS_ProprieteNonTrouvee_S, u"Propriété non trouvée : %s");
-VX_RESOURCESTRING(SauvegardeurProprietes_RS_IndexHorsLimites_D, u"Index propriété hors limites (%d)");
-VX_RESOURCESTRING(SauvegardeurProprietes_RS_SeparateurMalPlace_SS, u"Séparateur \"%s\" mal placé dans \"%s\"");
+VX_RESOURCESTRING(SauvegardeurProprietes_RS_IndexHorsLimites_D,
+                  u"Index propriété hors limites (%d)");
+VX_RESOURCESTRING(SauvegardeurProprietes_RS_SeparateurMalPlace_SS,
+                  u"Séparateur \"%s\" mal placé dans \"%s\"");
 
 }  // namespace vx

@@ -60,7 +60,8 @@ std::int32_t TProprietes::Chercher(StringView ANom) const {
     return -(bas + 1);
 }
 
-void TProprietes::SetValeur(StringView APathProp, std::unique_ptr<TValeurProp> AValeur, bool AModifiable) {
+void TProprietes::SetValeur(StringView APathProp, std::unique_ptr<TValeurProp> AValeur,
+                            bool AModifiable) {
     StringView tete, reste;
     DecouperPath(APathProp, tete, reste);
     const std::int32_t i = Chercher(tete);
@@ -75,7 +76,8 @@ void TProprietes::SetValeur(StringView APathProp, std::unique_ptr<TValeurProp> A
             auto nouveau = std::make_shared<TProprietes>();
             fils = nouveau.get();
             FProps.insert(FProps.begin() + (-i - 1),
-                          TEntree{String(tete), TValeurProp::Create(TypeValeurProp::DepuisProprietes(nouveau))});
+                          TEntree{String(tete),
+                                  TValeurProp::Create(TypeValeurProp::DepuisProprietes(nouveau))});
         }
         fils->SetValeur(reste, std::move(AValeur), AModifiable);
         return;
@@ -168,13 +170,15 @@ bool TProprietes::Supprimer(StringView APathProp, bool ASupprimerPropsVide) {
     if (v.TypeProp != TypeTypeProp::tvProprietes) return false;
     TProprietes* fils = v.VProprietes.get();
     const bool supprime = fils->Supprimer(reste, ASupprimerPropsVide);
-    if (supprime && ASupprimerPropsVide && fils->NbProprietes() == 0) FProps.erase(FProps.begin() + i);
+    if (supprime && ASupprimerPropsVide && fils->NbProprietes() == 0)
+        FProps.erase(FProps.begin() + i);
     return supprime;
 }
 
 void TProprietes::GetPropNumero(std::int32_t ANumero, String& ANom, TypeValeurProp& AValeur) const {
     if (ANumero < 0 || ANumero >= NbProprietes())
-        throw EExceptionProprieteInexistante(SauvegardeurProprietes_RS_IndexHorsLimites_D, {ANumero});
+        throw EExceptionProprieteInexistante(SauvegardeurProprietes_RS_IndexHorsLimites_D,
+                                             {ANumero});
     ANom = FProps[ANumero].Nom;
     AValeur = FProps[ANumero].Valeur->FValeur;
 }
@@ -265,14 +269,16 @@ void TProprietes::LierOctet(StringView APathProp, Octet& AVal, TypeSensLiaison A
     }
 }
 
-void TProprietes::LierSet(StringView APathProp, void* AVal, std::int32_t ATaille, TypeSensLiaison AMode) {
+void TProprietes::LierSet(StringView APathProp, void* AVal, std::int32_t ATaille,
+                          TypeSensLiaison AMode) {
     if (AMode == sEcrire)
         AjouterSet(APathProp, AVal, ATaille);
     else
         GetSet(APathProp, AVal, ATaille);
 }
 
-TProprietes::TEnumerateurProprietes::TEnumerateurProprietes(const TProprietes* AProps, String APrefixe)
+TProprietes::TEnumerateurProprietes::TEnumerateurProprietes(const TProprietes* AProps,
+                                                            String APrefixe)
     : Props(AProps), Prefixe(std::move(APrefixe)) {}
 
 String TProprietes::TEnumerateurProprietes::Chemin(const String& ANom) const {

@@ -101,8 +101,7 @@ public:
     // A one-byte enumeration: written as tvInteger, read back from the
     // lowest byte of the stored payload whatever its kind.
     template <typename E>
-        requires(sizeof(E) == 1)
-    void LierEnum(StringView APathProp, E& AVal, TypeSensLiaison AMode) {
+    requires(sizeof(E) == 1) void LierEnum(StringView APathProp, E& AVal, TypeSensLiaison AMode) {
         LierOctet(APathProp, reinterpret_cast<Octet&>(AVal), AMode);
     }
     void LierSet(StringView APathProp, void* AVal, std::int32_t ATaille, TypeSensLiaison AMode);

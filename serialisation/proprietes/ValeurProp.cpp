@@ -72,8 +72,9 @@ TypeValeurProp TypeValeurProp::DepuisProprietes(std::shared_ptr<TProprietes> A) 
 
 void TypeValeurProp::VerifierType(TypeTypeProp AAttendu) const {
     if (TypeProp != AAttendu)
-        throw EExceptionProprieteTypeMismatch(SauvegardeurProprietes_RS_TypeMismatch_DD,
-                                              {static_cast<int>(AAttendu), static_cast<int>(TypeProp)});
+        throw EExceptionProprieteTypeMismatch(
+            SauvegardeurProprietes_RS_TypeMismatch_DD,
+            {static_cast<int>(AAttendu), static_cast<int>(TypeProp)});
 }
 
 std::int32_t TypeValeurProp::VersInteger() const {

@@ -37,7 +37,7 @@ inline constexpr int kNbTypesProp = 10;
 using TypeByteSet = std::array<Octet, 32>;
 
 struct TypeValeurProp {
-    std::string VString;       // UTF-8; the payload of tvString only
+    std::string VString;        // UTF-8; the payload of tvString only
     bool SeraFinalise = false;  // the value held inside a tree's holder
     TypeTypeProp TypeProp = TypeTypeProp::tvInteger;
     union {

@@ -104,9 +104,10 @@ TEST(Proprietes, SeparateursMalPlaces) {
         SCOPED_TRACE(Utf16VersUtf8(c.Path));
         TProprietes p;
         const String message = U8("Séparateur \".\" mal placé dans \"") + c.Reste + u"\"";
-        AttendreErreur<EExceptionProprietePathInvalide>([&] { p.Ajouter(c.Path, V::DepuisInteger(1)); },
+        AttendreErreur<EExceptionProprietePathInvalide>(
+            [&] { p.Ajouter(c.Path, V::DepuisInteger(1)); }, message);
+        AttendreErreur<EExceptionProprietePathInvalide>([&] { p.GetAvecException(c.Path); },
                                                         message);
-        AttendreErreur<EExceptionProprietePathInvalide>([&] { p.GetAvecException(c.Path); }, message);
         EXPECT_FALSE(p.ProprieteExiste(c.Path));
     }
     // A trailing "." names the path without it.
@@ -174,9 +175,9 @@ TEST(Proprietes, PositionHorsLimites) {
     String nom;
     V v;
     for (std::int32_t n : {1, -1}) {
-        AttendreErreur<EExceptionProprieteInexistante>([&] { p.GetPropNumero(n, nom, v); },
-                                                       U8("Index propriété hors limites (") +
-                                                           Utf8VersUtf16(std::to_string(n)) + u")");
+        AttendreErreur<EExceptionProprieteInexistante>(
+            [&] { p.GetPropNumero(n, nom, v); },
+            U8("Index propriété hors limites (") + Utf8VersUtf16(std::to_string(n)) + u")");
     }
 }
 

@@ -99,9 +99,12 @@ TEST(SauvegardeurTLV, EnsemblesEtBlobs) {
     const Octet b[3] = {0xDE, 0xAD, 0x00};
     p.SetValeur(u"f", TValeurProp::CreateBlob(b, 3), false);
     p.SetValeur(u"g", TValeurProp::CreateBlobVide(), false);
-    const std::string zeros30 = " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
-    const Octets attendu = Hexa(Bloc(3) + " 01 00 00 00 65 07 20 00 00 00 01 80" + zeros30 +
-                                " 01 00 00 00 66 08 03 00 00 00 DE AD 00" + " 01 00 00 00 67 08 00 00 00 00");
+    const std::string zeros30 =
+        " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+        "00";
+    const Octets attendu =
+        Hexa(Bloc(3) + " 01 00 00 00 65 07 20 00 00 00 01 80" + zeros30 +
+             " 01 00 00 00 66 08 03 00 00 00 DE AD 00" + " 01 00 00 00 67 08 00 00 00 00");
     EXPECT_EQ(EnHexa(Ecrire(&p)), EnHexa(attendu));
     TProprietes lu;
     Lire(attendu, lu);
@@ -115,9 +118,9 @@ TEST(SauvegardeurTLV, ArbreImbriqueEnBlocComplet) {
     TProprietes p;
     p.Ajouter(u"b", V::DepuisBoolean(false));
     p.Ajouter(u"A.x", V::DepuisInteger(7));
-    const Octets attendu = Hexa(Bloc(2) + " 01 00 00 00 41 06 " + Bloc(1) +
-                                " 01 00 00 00 78 00 04 00 00 00 07 00 00 00" +
-                                " 01 00 00 00 62 05 01 00 00 00 00");
+    const Octets attendu =
+        Hexa(Bloc(2) + " 01 00 00 00 41 06 " + Bloc(1) +
+             " 01 00 00 00 78 00 04 00 00 00 07 00 00 00" + " 01 00 00 00 62 05 01 00 00 00 00");
     EXPECT_EQ(EnHexa(Ecrire(&p)), EnHexa(attendu));
     TProprietes lu;
     EXPECT_EQ(Lire(attendu, lu), 0);
@@ -154,11 +157,10 @@ TEST(SauvegardeurTLV, AllerRetourCompletEtPositions) {
 TEST(SauvegardeurTLV, EntreesPasseesParLeurLongueur) {
     // An Integer of length 8 is dropped, not counted; tag 12 is counted,
     // also inside a nested block; reading goes on with the next entry.
-    const Octets octets = Hexa(Bloc(4) +
-                               " 01 00 00 00 61 00 08 00 00 00 01 02 03 04 05 06 07 08" +
-                               " 01 00 00 00 62 0C 03 00 00 00 AA BB CC" +
-                               " 01 00 00 00 63 06 " + Bloc(1) + " 01 00 00 00 64 FF 00 00 00 00" +
-                               " 01 00 00 00 65 00 04 00 00 00 05 00 00 00");
+    const Octets octets =
+        Hexa(Bloc(4) + " 01 00 00 00 61 00 08 00 00 00 01 02 03 04 05 06 07 08" +
+             " 01 00 00 00 62 0C 03 00 00 00 AA BB CC" + " 01 00 00 00 63 06 " + Bloc(1) +
+             " 01 00 00 00 64 FF 00 00 00 00" + " 01 00 00 00 65 00 04 00 00 00 05 00 00 00");
     TProprietes lu;
     EXPECT_EQ(Lire(octets, lu), 2);
     EXPECT_FALSE(lu.ProprieteExiste(u"a"));
@@ -185,7 +187,8 @@ TEST(SauvegardeurTLV, FichiersMalFormes) {
          U8("Header \"TLVtlv\" non respecté, trouvé $544C56746C56")},
         {"en-tete imbrique", Bloc(1) + " 01 00 00 00 61 06 00 00 00 00 00 00 00 00 00 00",
          U8("Header \"TLVtlv\" non respecté, trouvé $000000000000")},
-        {"nombre negatif", kEntete + " FF FF FF FF", U8("Corruption : header indique -1 propriétés")},
+        {"nombre negatif", kEntete + " FF FF FF FF",
+         U8("Corruption : header indique -1 propriétés")},
         {"nom vide", Bloc(1) + " 00 00 00 00", U8("Corruption : nom de propriété vide")},
         {"nom negatif", Bloc(1) + " FE FF FF FF 61", U8("Corruption : nom de propriété vide")},
         {"taille negative", Bloc(1) + " 01 00 00 00 61 04 FF FF FF FF",
@@ -196,7 +199,8 @@ TEST(SauvegardeurTLV, FichiersMalFormes) {
         {"chaine plus longue que le flux", Bloc(1) + " 01 00 00 00 61 04 FF FF FF 7F 41", lecture},
         {"blob plus long que le flux", Bloc(1) + " 01 00 00 00 61 08 00 00 00 10", lecture},
         {"saut plus long que le flux", Bloc(1) + " 01 00 00 00 61 0C 00 00 00 40", lecture},
-        {"taille fixe fausse au-dela du flux", Bloc(1) + " 01 00 00 00 61 00 00 01 00 00 01", lecture},
+        {"taille fixe fausse au-dela du flux", Bloc(1) + " 01 00 00 00 61 00 00 01 00 00 01",
+         lecture},
         {"valeur coupee", Bloc(1) + " 01 00 00 00 61 02 08 00 00 00 01 02", lecture},
         {"imbrication profonde", profond, imbrication},
         {"nom a points", Bloc(1) + nomPoints + " 00 04 00 00 00 01 00 00 00", imbrication},
@@ -217,16 +221,18 @@ TEST(SauvegardeurTLV, LesErreursOntLeursClasses) {
     TProprietes lu;
     EXPECT_THROW(Lire(Hexa("54 4C 56 74 6C 56 00 00 00 00"), lu), EExceptionSauvegardeurTLV);
     EXPECT_THROW(Lire(Hexa(Bloc(1) + " 01 00 00 00"), lu), EReadError);
-    EXPECT_THROW(Lire(Hexa(Bloc(2) + " 01 00 00 00 61 05 01 00 00 00 01 01 00 00 00 41 05 01 00 00 00 01"),
-                      lu),
-                 EListError);
+    EXPECT_THROW(
+        Lire(Hexa(Bloc(2) + " 01 00 00 00 61 05 01 00 00 00 01 01 00 00 00 41 05 01 00 00 00 01"),
+             lu),
+        EListError);
 }
 
 TEST(SauvegardeurTLV, UneErreurGardeCeQuiEtaitLu) {
     TProprietes lu;
-    EXPECT_THROW(Lire(Hexa(Bloc(3) + " 01 00 00 00 61 05 01 00 00 00 01" + " 01 00 00 00 62 00 04 00 00"),
-                      lu),
-                 EReadError);
+    EXPECT_THROW(
+        Lire(Hexa(Bloc(3) + " 01 00 00 00 61 05 01 00 00 00 01" + " 01 00 00 00 62 00 04 00 00"),
+             lu),
+        EReadError);
     EXPECT_EQ(lu.NbProprietes(), 1);
     EXPECT_TRUE(lu.Get(u"a", false));
 }
@@ -234,8 +240,8 @@ TEST(SauvegardeurTLV, UneErreurGardeCeQuiEtaitLu) {
 TEST(SauvegardeurTLV, EcrireUnNomVideEstRefuse) {
     TProprietes p;
     p.Ajouter(u"", V::DepuisInteger(1));
-    AttendreErreur<EExceptionSauvegardeurTLV>([&] { Ecrire(&p); },
-                                              U8("EcrireTLV : écriture d'une propriété de nom vide"));
+    AttendreErreur<EExceptionSauvegardeurTLV>(
+        [&] { Ecrire(&p); }, U8("EcrireTLV : écriture d'une propriété de nom vide"));
 }
 
 }  // namespace

@@ -61,11 +61,13 @@ std::int32_t TailleFixe(Octet ATag) {
 TypeValeurProp ValeurFixe(Octet ATag, const Octet* AOctets) {
     switch (static_cast<TypeTypeProp>(ATag)) {
         case TypeTypeProp::tvInteger:
-            return TypeValeurProp::DepuisInteger(static_cast<std::int32_t>(PetitBoutiste::Lire32(AOctets)));
+            return TypeValeurProp::DepuisInteger(
+                static_cast<std::int32_t>(PetitBoutiste::Lire32(AOctets)));
         case TypeTypeProp::tvCardinal:
             return TypeValeurProp::DepuisCardinal(PetitBoutiste::Lire32(AOctets));
         case TypeTypeProp::tvInt64:
-            return TypeValeurProp::DepuisInt64(static_cast<std::int64_t>(PetitBoutiste::Lire64(AOctets)));
+            return TypeValeurProp::DepuisInt64(
+                static_cast<std::int64_t>(PetitBoutiste::Lire64(AOctets)));
         case TypeTypeProp::tvDouble:
             return TypeValeurProp::DepuisDouble(PetitBoutiste::LireDouble(AOctets));
         case TypeTypeProp::tvTDateTime:
@@ -128,19 +130,22 @@ void TSauvegardeurTLV::Sauter(std::int32_t ATaille) {
 std::int32_t TSauvegardeurTLV::LireBloc(TProprietes& AProps, int AProfondeur) {
     AProps.Vider();
     if (AProfondeur > kProfondeurMax)
-        throw EExceptionSauvegardeurTLV(SauvegardeurTLV_RS_ImbricationExcessive_D, {kProfondeurMax});
+        throw EExceptionSauvegardeurTLV(SauvegardeurTLV_RS_ImbricationExcessive_D,
+                                        {kProfondeurMax});
     std::int32_t inconnues = 0;
 
     Octet entete[sizeof kEntete];
     FSTream->ReadBuffer(entete, sizeof entete);
     if (std::memcmp(entete, kEntete, sizeof kEntete) != 0)
-        throw EExceptionSauvegardeurTLV(SauvegardeurTLV_RS_HeaderNonRespecte_SS,
-                                        {String(u"TLVtlv"), Hexa::OctetsEnHexa(entete, sizeof entete, true)});
+        throw EExceptionSauvegardeurTLV(
+            SauvegardeurTLV_RS_HeaderNonRespecte_SS,
+            {String(u"TLVtlv"), Hexa::OctetsEnHexa(entete, sizeof entete, true)});
 
     // The count drives no allocation: every entry takes at least ten bytes,
     // so a count larger than the stream ends with the stream's read error.
     const std::int32_t nombre = LireEntier();
-    if (nombre < 0) throw EExceptionSauvegardeurTLV(SauvegardeurTLV_RS_NbProprietesCorrompu_D, {nombre});
+    if (nombre < 0)
+        throw EExceptionSauvegardeurTLV(SauvegardeurTLV_RS_NbProprietesCorrompu_D, {nombre});
 
     std::string octetsNom;
     Octets valeur;
@@ -154,7 +159,8 @@ std::int32_t TSauvegardeurTLV::LireBloc(TProprietes& AProps, int AProfondeur) {
         // Each "." of a name makes one more level of nested trees.
         const int profondeur = AProfondeur + NbSeparateurs(nom);
         if (profondeur > kProfondeurMax)
-            throw EExceptionSauvegardeurTLV(SauvegardeurTLV_RS_ImbricationExcessive_D, {kProfondeurMax});
+            throw EExceptionSauvegardeurTLV(SauvegardeurTLV_RS_ImbricationExcessive_D,
+                                            {kProfondeurMax});
 
         const Octet tag = LireOctet();
         std::int32_t taille = 0;
@@ -182,7 +188,8 @@ std::int32_t TSauvegardeurTLV::LireBloc(TProprietes& AProps, int AProfondeur) {
             valeur.resize(static_cast<std::size_t>(taille));
             FSTream->ReadBuffer(valeur.data(), taille);
             if (tag == static_cast<Octet>(TypeTypeProp::tvString))
-                porteur = TValeurProp::Create(TypeValeurProp::DepuisString(Utf8VersUtf16(valeur.data(), valeur.size())));
+                porteur = TValeurProp::Create(
+                    TypeValeurProp::DepuisString(Utf8VersUtf16(valeur.data(), valeur.size())));
             else
                 porteur = TValeurProp::CreateBlob(valeur.data(), taille);
         } else if (tag == kTagProprietes) {
@@ -247,7 +254,8 @@ void TSauvegardeurTLV::EcrireBloc(const TProprietes& AProps) {
             case TypeTypeProp::tvString:
                 EcrireEntier(static_cast<std::int32_t>(v.VString.size()));
                 if (!v.VString.empty())
-                    FSTream->WriteBuffer(v.VString.data(), static_cast<std::int64_t>(v.VString.size()));
+                    FSTream->WriteBuffer(v.VString.data(),
+                                         static_cast<std::int64_t>(v.VString.size()));
                 break;
             case TypeTypeProp::tvBlob:
                 EcrireEntier(v.VTaille());
@@ -257,7 +265,8 @@ void TSauvegardeurTLV::EcrireBloc(const TProprietes& AProps) {
                 EcrireTLV(v.VProprietes.get(), FSTream);
                 break;
             default:
-                throw EExceptionSauvegardeurTLV(SauvegardeurTLV_RS_TagInconnuEcriture_D, {static_cast<int>(tag)});
+                throw EExceptionSauvegardeurTLV(SauvegardeurTLV_RS_TagInconnuEcriture_D,
+                                                {static_cast<int>(tag)});
         }
     }
 }

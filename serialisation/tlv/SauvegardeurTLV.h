@@ -22,10 +22,14 @@ public:
     using EExceptionSauvegardeur::EExceptionSauvegardeur;
 };
 
-VX_RESOURCESTRING(SauvegardeurTLV_RS_NomVideEcriture, u"EcrireTLV : écriture d'une propriété de nom vide");
-VX_RESOURCESTRING(SauvegardeurTLV_RS_TagInconnuEcriture_D, u"Tag de type %d inconnu dans EcrireTLV");
-VX_RESOURCESTRING(SauvegardeurTLV_RS_HeaderNonRespecte_SS, u"Header \"%s\" non respecté, trouvé $%s");
-VX_RESOURCESTRING(SauvegardeurTLV_RS_NbProprietesCorrompu_D, u"Corruption : header indique %d propriétés");
+VX_RESOURCESTRING(SauvegardeurTLV_RS_NomVideEcriture,
+                  u"EcrireTLV : écriture d'une propriété de nom vide");
+VX_RESOURCESTRING(SauvegardeurTLV_RS_TagInconnuEcriture_D,
+                  u"Tag de type %d inconnu dans EcrireTLV");
+VX_RESOURCESTRING(SauvegardeurTLV_RS_HeaderNonRespecte_SS,
+                  u"Header \"%s\" non respecté, trouvé $%s");
+VX_RESOURCESTRING(SauvegardeurTLV_RS_NbProprietesCorrompu_D,
+                  u"Corruption : header indique %d propriétés");
 VX_RESOURCESTRING(SauvegardeurTLV_RS_NomVide, u"Corruption : nom de propriété vide");
 VX_RESOURCESTRING(SauvegardeurTLV_RS_TailleVide, u"Corruption : taille de propriété vide");
 VX_RESOURCESTRING(SauvegardeurTLV_RS_ImbricationExcessive_D,
