@@ -177,7 +177,7 @@ void TDocumentXml::Charger(const char* AOctets, std::size_t ATaille, const char*
         if (dtd) throw EDOMError(DOM_RS_DTDInterdite);
         throw EDOMError(DOM_RS_XmlMalForme_S, {message});
     }
-    RetirerBlancs(reinterpret_cast<xmlNodePtr>(d));
+    if (!FPreserverBlancs) RetirerBlancs(reinterpret_cast<xmlNodePtr>(d));
     // Wrappers of the former tree stay valid until the document goes.
     FAnciens.push_back(FDoc);
     FDoc = d;
@@ -202,6 +202,10 @@ void TDocumentXml::LoadFile(const String& AFichier) {
 }
 
 void TDocumentXml::SetProperty(const String& ANom, const String& AValeur) {
+    if (ANom == u"PreserveWhiteSpace") {
+        FPreserverBlancs = AValeur == u"true";
+        return;
+    }
     if (ANom != u"SelectionNamespaces") throw EDOMError(DOM_RS_ProprieteInconnue_S, {ANom});
     // xmlns:prefix="uri" (or 'uri'), separated by blanks.
     std::vector<std::pair<std::string, std::string>> prefixes;
@@ -232,6 +236,7 @@ void TDocumentXml::SetProperty(const String& ANom, const String& AValeur) {
 }
 
 String TDocumentXml::GetProperty(const String& ANom) {
+    if (ANom == u"PreserveWhiteSpace") return FPreserverBlancs ? u"true" : u"false";
     if (ANom != u"SelectionNamespaces") throw EDOMError(DOM_RS_ProprieteInconnue_S, {ANom});
     return FSelectionNamespaces;
 }

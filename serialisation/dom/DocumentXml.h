@@ -48,6 +48,7 @@ private:
     std::vector<xmlDocPtr> FAnciens;
     std::vector<xmlNodePtr> FDetaches;
     String FSelectionNamespaces;
+    bool FPreserverBlancs = false;
     std::vector<std::pair<std::string, std::string>> FPrefixes;
 };
 

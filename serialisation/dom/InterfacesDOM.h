@@ -119,8 +119,8 @@ public:
     // Loading replaces the content. Malformed text, a document type
     // declaration or an unreadable file raises EDOMError; nothing is fetched
     // from outside (no external entity, no DTD, no network). Blank text
-    // between elements is dropped; the blank content of an element that
-    // holds nothing else stays.
+    // between elements is dropped (unless "PreserveWhiteSpace" is "true");
+    // the blank content of an element that holds nothing else stays.
     virtual void LoadXML(const String& ATexte) = 0;
     virtual void Load(const Octets& AOctets) = 0;
     virtual void LoadFile(const String& AFichier) = 0;
@@ -129,7 +129,8 @@ public:
     virtual void SaveFile(const String& AFichier) = 0;
 
     // "SelectionNamespaces": blank-separated xmlns:prefix="uri" declarations
-    // used by XPath. Other names raise EDOMError.
+    // used by XPath. "PreserveWhiteSpace": "true" keeps every blank text of
+    // later loads. Other names raise EDOMError.
     virtual void SetProperty(const String& ANom, const String& AValeur) = 0;
     virtual String GetProperty(const String& ANom) = 0;
 
