@@ -99,6 +99,17 @@ TEST(DOM, LoadDropsLayoutBlanksButKeepsBlankContent) {
     EXPECT_EQ(fils[1]->GetChildNodes().size(), 3u);
 }
 
+TEST(DOM, PreserveWhiteSpaceKeepsEveryBlankText) {
+    auto d = CreerDocumentDOM();
+    d->SetProperty(u"PreserveWhiteSpace", u"true");
+    EXPECT_EQ(d->GetProperty(u"PreserveWhiteSpace"), u"true");
+    d->LoadXML(u"<a> <b/> </a>");
+    EXPECT_EQ(d->GetDocumentElement()->GetChildNodes().size(), 3u);
+    d->SetProperty(u"PreserveWhiteSpace", u"false");
+    d->LoadXML(u"<a> <b/> </a>");
+    EXPECT_EQ(d->GetDocumentElement()->GetChildNodes().size(), 1u);
+}
+
 TEST(DOM, LoadsBytesWithByteOrderMarkAndDeclaredEncoding) {
     Octets bom = {0xEF, 0xBB, 0xBF};
     const std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xC3\xA9</a>";

@@ -190,6 +190,11 @@ TEST(XMLUtils, FormatsOneElementPerLine) {
          u"<r>\r\n\t<a>  x  </a>\r\n\t<b> </b>\r\n\t<c>l1\nl2</c>\r\n\t<d><![CDATA[ <y> ]]></d>\r\n</r>"},
         // Mixed content: no line break goes right after a text.
         {u"<r>a <i>b</i> c<j/></r>", u"<r>a <i>b</i> c<j/></r>"},
+        // Under xml:space="preserve" every blank is data.
+        {u"<r><p xml:space=\"preserve\"> <a/> <b> </b></p><q/></r>",
+         u"<r>\r\n\t<p xml:space=\"preserve\"> <a/> <b> </b></p>\r\n\t<q/>\r\n</r>"},
+        // A comment ends at "-->", a processing instruction at "?>".
+        {u"<r><!-- a -> b --><?pi x>y?><a/></r>", u"<r>\r\n\t<!-- a -> b -->\r\n\t<?pi x>y?>\r\n\t<a/>\r\n</r>"},
         {u"", u""},
     };
     for (const auto& c : cas) EXPECT_EQ(TXMLUtils::FormaterXML(c.Entree), c.Sortie) << Utf16VersUtf8(c.Entree);
@@ -204,6 +209,8 @@ TEST(XMLUtils, FormatterRefusesMalformedText) {
         {u"<r><a", u"Balise non fermée"},
         {u"<r><![CDATA[x</r>", u"Balise non fermée"},
         {u"<r><!-- x</r>", u"Commentaire non fermé"},
+        {u"<r><!-- x -></r>", u"Commentaire non fermé"},
+        {u"<r><?pi x></r>", u"Balise non fermée"},
     };
     for (const auto& c : cas) {
         try {

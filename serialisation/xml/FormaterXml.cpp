@@ -7,7 +7,8 @@
 // tags are layout (dropped, then replaced by the indentation). A blank run
 // that is an element's whole content is data and stays, and an element
 // whose content holds text gets no line break at all among its children,
-// where it would become part of that text.
+// where it would become part of that text. Under xml:space="preserve"
+// nothing is added or removed.
 
 #include <vector>
 
@@ -45,12 +46,15 @@ String TXMLUtils::FormaterXML(const String& AContenu) {
     String R;
     String I;
     bool J = false;  // the last tag opened an element
-    // Per open element (the document first): its content holds text, so
-    // any line break put in it would become part of its text.
-    std::vector<bool> mixte{false};
+    // Per open element (the document first).
+    struct Contenu {
+        bool Mixte;     // holds text: a line break in it would join that text
+        bool Preserve;  // under xml:space="preserve": every blank is data
+    };
+    std::vector<Contenu> niveaux{{false, false}};
     std::size_t a = 0;
     auto nouvelleLigne = [&] {
-        if (!R.empty() && !mixte.back()) R += u"\r\n" + I;
+        if (!R.empty() && !niveaux.back().Mixte && !niveaux.back().Preserve) R += u"\r\n" + I;
     };
     while (a < C.size()) {
         std::size_t lt = C.find(u'<', a);
@@ -64,16 +68,22 @@ String TXMLUtils::FormaterXML(const String& AContenu) {
         if (finTexte > a) {
             const bool blanc = QueBlancs(C, a, finTexte);
             const bool contenuEntier = J && lt != String::npos && C.compare(lt + 1, 1, u"/") == 0;
-            if (!blanc || contenuEntier) {
+            if (!blanc || contenuEntier || niveaux.back().Preserve) {
                 R.append(C, a, finTexte - a);
-                if (!blanc) mixte.back() = true;
+                if (!blanc) niveaux.back().Mixte = true;
             }
         }
         if (lt == String::npos) break;
         std::size_t finBalise;
         if (C.compare(lt + 1, 2, u"!-") == 0) {
-            const std::size_t f = C.find(u"->", lt + 4);
+            // "->" may stand inside a comment; only "-->" ends it.
+            const std::size_t f = C.find(u"-->", lt + 4);
             if (f == String::npos) throw Exception(XMLUtils_RS_CommentaireNonFerme);
+            finBalise = f + 3;
+        } else if (C.compare(lt + 1, 1, u"?") == 0) {
+            // The data of a processing instruction may hold ">".
+            const std::size_t f = C.find(u"?>", lt + 2);
+            if (f == String::npos) throw Exception(XMLUtils_RS_BaliseNonFermee);
             finBalise = f + 2;
         } else {
             const std::size_t f = C.find(u'>', lt + 1);
@@ -88,7 +98,7 @@ String TXMLUtils::FormaterXML(const String& AContenu) {
             I.pop_back();
             if (J) J = false;
             else nouvelleLigne();
-            mixte.pop_back();
+            niveaux.pop_back();
         } else if (avantFin == u'?' || avantFin == u'-' || avantFin == u'/') {
             nouvelleLigne();
             J = false;
@@ -96,7 +106,14 @@ String TXMLUtils::FormaterXML(const String& AContenu) {
             nouvelleLigne();
             I += u'\t';
             J = true;
-            mixte.push_back(false);
+            bool preserve = niveaux.back().Preserve;
+            if (balise.find(u"xml:space=\"preserve\"") != String::npos ||
+                balise.find(u"xml:space='preserve'") != String::npos)
+                preserve = true;
+            else if (balise.find(u"xml:space=\"default\"") != String::npos ||
+                     balise.find(u"xml:space='default'") != String::npos)
+                preserve = false;
+            niveaux.push_back({false, preserve});
         }
         R += balise;
     }
