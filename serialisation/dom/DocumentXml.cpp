@@ -17,7 +17,9 @@ namespace vx::DOM {
 
 namespace {
 
-const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
+const xmlChar* X(const std::string& s) {
+    return reinterpret_cast<const xmlChar*>(s.c_str());
+}
 
 void InitialiserBibliotheque() {
     static std::once_flag fait;
@@ -57,7 +59,8 @@ void RetirerBlancs(xmlNodePtr N) {
 
 String MessageErreur(xmlParserCtxtPtr ctx) {
     const xmlError* e = xmlCtxtGetLastError(ctx);
-    String m = e && e->message ? DepuisUtf8(reinterpret_cast<const xmlChar*>(e->message)) : String();
+    String m =
+        e && e->message ? DepuisUtf8(reinterpret_cast<const xmlChar*>(e->message)) : String();
     while (!m.empty() && (m.back() == u'\n' || m.back() == u' ')) m.pop_back();
     if (e) m += u" (ligne " + IntToStr(e->line) + u")";
     return m;
@@ -84,7 +87,9 @@ TDocumentXml::~TDocumentXml() {
     xmlFreeDoc(FDoc);
 }
 
-void TDocumentXml::NoterDetache(xmlNodePtr ANoeud) { FDetaches.push_back(ANoeud); }
+void TDocumentXml::NoterDetache(xmlNodePtr ANoeud) {
+    FDetaches.push_back(ANoeud);
+}
 
 RefPtr<IDOMElement> TDocumentXml::GetDocumentElement() {
     xmlNodePtr r = xmlDocGetRootElement(FDoc);
@@ -101,12 +106,14 @@ RefPtr<IDOMElement> TDocumentXml::CreateElement(const String& ANom) {
     return RefPtr<IDOMElement>(Creer<TElementXml>(*this, e));
 }
 
-RefPtr<IDOMElement> TDocumentXml::CreateElementNS(const String& ANamespace, const String& ANomQualifie) {
+RefPtr<IDOMElement> TDocumentXml::CreateElementNS(const String& ANamespace,
+                                                  const String& ANomQualifie) {
     if (ANamespace.empty()) return CreateElement(ANomQualifie);
     VerifierNom(ANomQualifie);
     VerifierTexte(ANamespace);
     const std::size_t deuxPoints = ANomQualifie.find(u':');
-    const String local = deuxPoints == String::npos ? ANomQualifie : ANomQualifie.substr(deuxPoints + 1);
+    const String local =
+        deuxPoints == String::npos ? ANomQualifie : ANomQualifie.substr(deuxPoints + 1);
     const std::string l = EnUtf8(local), u = EnUtf8(ANamespace);
     xmlNodePtr e = xmlNewDocNode(FDoc, nullptr, X(l), nullptr);
     if (!e) throw std::bad_alloc();
@@ -128,7 +135,8 @@ RefPtr<IDOMNode> TDocumentXml::CreateTextNode(const String& ATexte) {
     return RefPtr<IDOMNode>(Creer<TNoeudXml>(*this, n));
 }
 
-RefPtr<IDOMNode> TDocumentXml::CreateProcessingInstruction(const String& ACible, const String& ADonnees) {
+RefPtr<IDOMNode> TDocumentXml::CreateProcessingInstruction(const String& ACible,
+                                                           const String& ADonnees) {
     VerifierNom(ACible);
     VerifierTexte(ADonnees);
     if (ADonnees.find(u"?>") != String::npos) throw EDOMError(DOM_RS_OperationImpossible);
@@ -163,14 +171,17 @@ void TDocumentXml::SaveFile(const String& AFichier) {
 }
 
 void TDocumentXml::Charger(const char* AOctets, std::size_t ATaille, const char* AEncodage) {
-    if (ATaille > static_cast<std::size_t>(INT_MAX)) throw EDOMError(DOM_RS_XmlMalForme_S, {String(u"taille")});
-    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctx(xmlNewParserCtxt(), xmlFreeParserCtxt);
+    if (ATaille > static_cast<std::size_t>(INT_MAX))
+        throw EDOMError(DOM_RS_XmlMalForme_S, {String(u"taille")});
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctx(xmlNewParserCtxt(),
+                                                                   xmlFreeParserCtxt);
     if (!ctx) throw std::bad_alloc();
     bool dtd = false;
     ctx->_private = &dtd;
     ctx->sax->internalSubset = RefuserDTD;
-    xmlDocPtr d = xmlCtxtReadMemory(ctx.get(), ATaille ? AOctets : "", static_cast<int>(ATaille), nullptr,
-                                    AEncodage, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlDocPtr d =
+        xmlCtxtReadMemory(ctx.get(), ATaille ? AOctets : "", static_cast<int>(ATaille), nullptr,
+                          AEncodage, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (dtd || !d || !ctx->wellFormed) {
         const String message = MessageErreur(ctx.get());
         if (d) xmlFreeDoc(d);
@@ -212,8 +223,8 @@ void TDocumentXml::SetProperty(const String& ANom, const String& AValeur) {
     std::size_t i = 0;
     auto erreur = [&] { return EDOMError(DOM_RS_SelectionNamespaces_S, {AValeur}); };
     while (true) {
-        while (i < AValeur.size() && (AValeur[i] == u' ' || AValeur[i] == u'\t' || AValeur[i] == u'\r' ||
-                                      AValeur[i] == u'\n'))
+        while (i < AValeur.size() && (AValeur[i] == u' ' || AValeur[i] == u'\t' ||
+                                      AValeur[i] == u'\r' || AValeur[i] == u'\n'))
             ++i;
         if (i >= AValeur.size()) break;
         if (AValeur.compare(i, 6, u"xmlns:") != 0) throw erreur();
@@ -224,7 +235,8 @@ void TDocumentXml::SetProperty(const String& ANom, const String& AValeur) {
         const Char guillemet = AValeur[egal + 1];
         if (guillemet != u'"' && guillemet != u'\'') throw erreur();
         const std::size_t fin = AValeur.find(guillemet, egal + 2);
-        if (fin == String::npos || prefixe.empty() || prefixe.find(u':') != String::npos) throw erreur();
+        if (fin == String::npos || prefixe.empty() || prefixe.find(u':') != String::npos)
+            throw erreur();
         VerifierNom(prefixe);
         const String uri = AValeur.substr(egal + 2, fin - egal - 2);
         VerifierTexte(uri);
@@ -245,6 +257,8 @@ String TDocumentXml::GetProperty(const String& ANom) {
 
 namespace vx {
 
-RefPtr<IDOMDocument> CreerDocumentDOM() { return RefPtr<IDOMDocument>(Creer<DOM::TDocumentXml>()); }
+RefPtr<IDOMDocument> CreerDocumentDOM() {
+    return RefPtr<IDOMDocument>(Creer<DOM::TDocumentXml>());
+}
 
 }  // namespace vx

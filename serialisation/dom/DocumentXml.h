@@ -18,9 +18,11 @@ public:
 
     RefPtr<IDOMElement> GetDocumentElement() override;
     RefPtr<IDOMElement> CreateElement(const String& ANom) override;
-    RefPtr<IDOMElement> CreateElementNS(const String& ANamespace, const String& ANomQualifie) override;
+    RefPtr<IDOMElement> CreateElementNS(const String& ANamespace,
+                                        const String& ANomQualifie) override;
     RefPtr<IDOMNode> CreateTextNode(const String& ATexte) override;
-    RefPtr<IDOMNode> CreateProcessingInstruction(const String& ACible, const String& ADonnees) override;
+    RefPtr<IDOMNode> CreateProcessingInstruction(const String& ACible,
+                                                 const String& ADonnees) override;
     String GetXml() override;
     void LoadXML(const String& ATexte) override;
     void Load(const Octets& AOctets) override;
@@ -35,7 +37,9 @@ public:
     // attached again by then.
     void NoterDetache(xmlNodePtr ANoeud);
     // Prefix and namespace pairs of "SelectionNamespaces".
-    const std::vector<std::pair<std::string, std::string>>& PrefixesXPath() const { return FPrefixes; }
+    const std::vector<std::pair<std::string, std::string>>& PrefixesXPath() const {
+        return FPrefixes;
+    }
 
 protected:
     TDocumentXml& Document() override { return *this; }

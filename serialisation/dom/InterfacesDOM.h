@@ -21,9 +21,11 @@ VX_RESOURCESTRING(DOM_RS_CaractereInterdit_X, u"Caractère interdit dans un docu
 VX_RESOURCESTRING(DOM_RS_NomIncorrect_S, u"Nom XML incorrect : \"%s\"");
 VX_RESOURCESTRING(DOM_RS_XPathIncorrect_S, u"Expression XPath incorrecte : \"%s\"");
 VX_RESOURCESTRING(DOM_RS_OperationImpossible, u"Opération impossible sur ce noeud XML");
-VX_RESOURCESTRING(DOM_RS_DTDInterdite, u"Les déclarations de type de document (DTD) ne sont pas acceptées");
+VX_RESOURCESTRING(DOM_RS_DTDInterdite,
+                  u"Les déclarations de type de document (DTD) ne sont pas acceptées");
 VX_RESOURCESTRING(DOM_RS_ProprieteInconnue_S, u"Propriété de document XML inconnue : \"%s\"");
-VX_RESOURCESTRING(DOM_RS_SelectionNamespaces_S, u"Déclarations d'espaces de noms incorrectes : \"%s\"");
+VX_RESOURCESTRING(DOM_RS_SelectionNamespaces_S,
+                  u"Déclarations d'espaces de noms incorrectes : \"%s\"");
 
 // Errors of the DOM itself (malformed text, a node of the wrong kind).
 class EDOMError : public Exception {
@@ -108,9 +110,11 @@ public:
 
     virtual RefPtr<IDOMElement> GetDocumentElement() = 0;
     virtual RefPtr<IDOMElement> CreateElement(const String& ANom) = 0;
-    virtual RefPtr<IDOMElement> CreateElementNS(const String& ANamespace, const String& ANomQualifie) = 0;
+    virtual RefPtr<IDOMElement> CreateElementNS(const String& ANamespace,
+                                                const String& ANomQualifie) = 0;
     virtual RefPtr<IDOMNode> CreateTextNode(const String& ATexte) = 0;
-    virtual RefPtr<IDOMNode> CreateProcessingInstruction(const String& ACible, const String& ADonnees) = 0;
+    virtual RefPtr<IDOMNode> CreateProcessingInstruction(const String& ACible,
+                                                         const String& ADonnees) = 0;
 
     // The document's text: its children in order, no declaration of its own
     // (a processing instruction "xml" among the children is written as is).

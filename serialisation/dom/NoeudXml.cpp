@@ -12,7 +12,9 @@ namespace vx::DOM {
 
 namespace {
 
-const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
+const xmlChar* X(const std::string& s) {
+    return reinterpret_cast<const xmlChar*>(s.c_str());
+}
 
 String NomQualifie(const xmlChar* APrefixe, const xmlChar* ANom) {
     if (APrefixe && *APrefixe) return DepuisUtf8(APrefixe) + u":" + DepuisUtf8(ANom);
@@ -172,7 +174,8 @@ std::vector<RefPtr<IDOMNode>> Fils(TDocumentXml& D, xmlNodePtr N) {
 
 RefPtr<IDOMNode> AjouterFils(TDocumentXml&, xmlNodePtr N, IDOMNode* AFils) {
     xmlNodePtr f = NatifDe(AFils);
-    if (N->type != XML_ELEMENT_NODE && N->type != XML_DOCUMENT_NODE) throw EDOMError(DOM_RS_OperationImpossible);
+    if (N->type != XML_ELEMENT_NODE && N->type != XML_DOCUMENT_NODE)
+        throw EDOMError(DOM_RS_OperationImpossible);
     if (!Attachable(f) || f->doc != N->doc) throw EDOMError(DOM_RS_OperationImpossible);
     for (xmlNodePtr a = N; a; a = a->parent)
         if (a == f) throw EDOMError(DOM_RS_OperationImpossible);
@@ -184,28 +187,34 @@ RefPtr<IDOMNode> AjouterFils(TDocumentXml&, xmlNodePtr N, IDOMNode* AFils) {
     f->parent = N;
     f->next = nullptr;
     f->prev = N->last;
-    if (N->last) N->last->next = f;
-    else N->children = f;
+    if (N->last)
+        N->last->next = f;
+    else
+        N->children = f;
     N->last = f;
     return RefPtr<IDOMNode>(AFils);
 }
 
 void SupprimerFils(TDocumentXml& D, xmlNodePtr N, IDOMNode* AFils) {
     xmlNodePtr f = NatifDe(AFils);
-    if (f->parent != N || f->type == XML_ATTRIBUTE_NODE) throw EDOMError(DOM_RS_OperationImpossible);
+    if (f->parent != N || f->type == XML_ATTRIBUTE_NODE)
+        throw EDOMError(DOM_RS_OperationImpossible);
     xmlUnlinkNode(f);
     D.NoterDetache(f);
 }
 
-std::vector<RefPtr<IDOMNode>> Selectionner(TDocumentXml& D, xmlNodePtr N, const String& AXPath, bool APremier) {
+std::vector<RefPtr<IDOMNode>> Selectionner(TDocumentXml& D, xmlNodePtr N, const String& AXPath,
+                                           bool APremier) {
     VerifierTexte(AXPath);
     std::unique_ptr<xmlXPathContext, LibererContexte> ctx(xmlXPathNewContext(N->doc));
     if (!ctx) throw std::bad_alloc();
     ctx->node = N;
     ctx->error = IgnorerErreur;
-    for (const auto& [prefixe, uri] : D.PrefixesXPath()) xmlXPathRegisterNs(ctx.get(), X(prefixe), X(uri));
+    for (const auto& [prefixe, uri] : D.PrefixesXPath())
+        xmlXPathRegisterNs(ctx.get(), X(prefixe), X(uri));
     const std::string expr = EnUtf8(AXPath);
-    std::unique_ptr<xmlXPathObject, LibererResultat> res(xmlXPathEvalExpression(X(expr), ctx.get()));
+    std::unique_ptr<xmlXPathObject, LibererResultat> res(
+        xmlXPathEvalExpression(X(expr), ctx.get()));
     if (!res) throw EDOMError(DOM_RS_XPathIncorrect_S, {AXPath});
     std::vector<RefPtr<IDOMNode>> r;
     if (res->type != XPATH_NODESET || !res->nodesetval) return r;
@@ -231,7 +240,9 @@ String TElementXml::GetAttribute(const String& ANom) {
     return a ? Contenu(reinterpret_cast<xmlNodePtr>(a)) : String();
 }
 
-bool TElementXml::HasAttribute(const String& ANom) { return TrouverAttribut(ANom) != nullptr; }
+bool TElementXml::HasAttribute(const String& ANom) {
+    return TrouverAttribut(ANom) != nullptr;
+}
 
 void TElementXml::SetAttribute(const String& ANom, const String& AValeur) {
     VerifierNom(ANom);
@@ -249,14 +260,18 @@ void TElementXml::RemoveAttribute(const String& ANom) {
     if (xmlAttrPtr a = TrouverAttribut(ANom)) xmlRemoveProp(a);
 }
 
-void TElementXml::SetAttributeNS(const String& ANamespace, const String& ANomQualifie, const String& AValeur) {
+void TElementXml::SetAttributeNS(const String& ANamespace, const String& ANomQualifie,
+                                 const String& AValeur) {
     VerifierNom(ANomQualifie);
     VerifierTexte(ANamespace);
     VerifierTexte(AValeur);
     const std::size_t deuxPoints = ANomQualifie.find(u':');
-    const String prefixe = deuxPoints == String::npos ? String() : ANomQualifie.substr(0, deuxPoints);
-    const String local = deuxPoints == String::npos ? ANomQualifie : ANomQualifie.substr(deuxPoints + 1);
-    const std::string v = EnUtf8(AValeur), l = EnUtf8(local), p = EnUtf8(prefixe), u = EnUtf8(ANamespace);
+    const String prefixe =
+        deuxPoints == String::npos ? String() : ANomQualifie.substr(0, deuxPoints);
+    const String local =
+        deuxPoints == String::npos ? ANomQualifie : ANomQualifie.substr(deuxPoints + 1);
+    const std::string v = EnUtf8(AValeur), l = EnUtf8(local), p = EnUtf8(prefixe),
+                      u = EnUtf8(ANamespace);
     if (prefixe == u"xmlns") {
         // A namespace declaration.
         for (xmlNsPtr ns = Natif()->nsDef; ns; ns = ns->next) {
@@ -274,7 +289,8 @@ void TElementXml::SetAttributeNS(const String& ANamespace, const String& ANomQua
         return;
     }
     xmlNsPtr ns = xmlSearchNsByHref(Natif()->doc, Natif(), X(u));
-    if (!ns || (!prefixe.empty() && (!ns->prefix || p != reinterpret_cast<const char*>(ns->prefix))))
+    if (!ns ||
+        (!prefixe.empty() && (!ns->prefix || p != reinterpret_cast<const char*>(ns->prefix))))
         ns = xmlNewNs(Natif(), X(u), prefixe.empty() ? nullptr : X(p));
     if (!ns) throw EDOMError(DOM_RS_NomIncorrect_S, {ANomQualifie});
     xmlSetNsProp(Natif(), ns, X(l), X(v));

@@ -27,7 +27,8 @@ RefPtr<IDOMNode> PremierFils(TDocumentXml& D, xmlNodePtr N);
 std::vector<RefPtr<IDOMNode>> Fils(TDocumentXml& D, xmlNodePtr N);
 RefPtr<IDOMNode> AjouterFils(TDocumentXml& D, xmlNodePtr N, IDOMNode* AFils);
 void SupprimerFils(TDocumentXml& D, xmlNodePtr N, IDOMNode* AFils);
-std::vector<RefPtr<IDOMNode>> Selectionner(TDocumentXml& D, xmlNodePtr N, const String& AXPath, bool APremier);
+std::vector<RefPtr<IDOMNode>> Selectionner(TDocumentXml& D, xmlNodePtr N, const String& AXPath,
+                                           bool APremier);
 }  // namespace OperationsNoeud
 
 template <class I>
@@ -36,16 +37,26 @@ public:
     String GetNodeName() override { return OperationsNoeud::NomNoeud(Natif()); }
     TypeNoeudDOM GetNodeType() override { return OperationsNoeud::TypeNoeud(Natif()); }
     String GetNodeValue() override { return OperationsNoeud::ValeurNoeud(Natif()); }
-    void SetNodeValue(const String& AValeur) override { OperationsNoeud::AffecterValeurNoeud(Natif(), AValeur); }
-    RefPtr<IDOMNode> GetParentNode() override { return OperationsNoeud::Parent(Document(), Natif()); }
+    void SetNodeValue(const String& AValeur) override {
+        OperationsNoeud::AffecterValeurNoeud(Natif(), AValeur);
+    }
+    RefPtr<IDOMNode> GetParentNode() override {
+        return OperationsNoeud::Parent(Document(), Natif());
+    }
     RefPtr<IDOMDocument> GetOwnerDocument() override;
-    RefPtr<IDOMNode> GetFirstChild() override { return OperationsNoeud::PremierFils(Document(), Natif()); }
-    std::vector<RefPtr<IDOMNode>> GetChildNodes() override { return OperationsNoeud::Fils(Document(), Natif()); }
+    RefPtr<IDOMNode> GetFirstChild() override {
+        return OperationsNoeud::PremierFils(Document(), Natif());
+    }
+    std::vector<RefPtr<IDOMNode>> GetChildNodes() override {
+        return OperationsNoeud::Fils(Document(), Natif());
+    }
     bool HasChildNodes() override { return Natif()->children != nullptr; }
     RefPtr<IDOMNode> AppendChild(IDOMNode* ANoeud) override {
         return OperationsNoeud::AjouterFils(Document(), Natif(), ANoeud);
     }
-    void RemoveChild(IDOMNode* ANoeud) override { OperationsNoeud::SupprimerFils(Document(), Natif(), ANoeud); }
+    void RemoveChild(IDOMNode* ANoeud) override {
+        OperationsNoeud::SupprimerFils(Document(), Natif(), ANoeud);
+    }
     RefPtr<IDOMNode> SelectSingleNode(const String& AXPath) override {
         auto noeuds = OperationsNoeud::Selectionner(Document(), Natif(), AXPath, true);
         return noeuds.empty() ? nullptr : noeuds.front();
@@ -53,7 +64,9 @@ public:
     std::vector<RefPtr<IDOMNode>> SelectNodes(const String& AXPath) override {
         return OperationsNoeud::Selectionner(Document(), Natif(), AXPath, false);
     }
-    bool EstMemeNoeud(IDOMNode* AAutre) override { return AAutre && AAutre->NoeudNatif() == NoeudNatif(); }
+    bool EstMemeNoeud(IDOMNode* AAutre) override {
+        return AAutre && AAutre->NoeudNatif() == NoeudNatif();
+    }
     void* NoeudNatif() override { return Natif(); }
 
 protected:
@@ -91,7 +104,8 @@ public:
     bool HasAttribute(const String& ANom) override;
     void SetAttribute(const String& ANom, const String& AValeur) override;
     void RemoveAttribute(const String& ANom) override;
-    void SetAttributeNS(const String& ANamespace, const String& ANomQualifie, const String& AValeur) override;
+    void SetAttributeNS(const String& ANamespace, const String& ANomQualifie,
+                        const String& AValeur) override;
 
 private:
     xmlAttrPtr TrouverAttribut(const String& ANom);

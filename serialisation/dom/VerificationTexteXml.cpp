@@ -10,8 +10,12 @@
 namespace vx::DOM {
 
 namespace {
-bool EstHaut(Char c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool EstBas(Char c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool EstHaut(Char c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool EstBas(Char c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 }  // namespace
 
 void VerifierTexte(StringView ATexte) {
@@ -34,10 +38,13 @@ void VerifierNom(StringView ANom) {
     VerifierTexte(ANom);
     const std::string nom = Utf16VersUtf8(ANom);
     const auto* n = reinterpret_cast<const xmlChar*>(nom.c_str());
-    if (ANom.empty() || xmlValidateQName(n, 0) != 0) throw EDOMError(DOM_RS_NomIncorrect_S, {String(ANom)});
+    if (ANom.empty() || xmlValidateQName(n, 0) != 0)
+        throw EDOMError(DOM_RS_NomIncorrect_S, {String(ANom)});
 }
 
-std::string EnUtf8(StringView ATexte) { return Utf16VersUtf8(ATexte); }
+std::string EnUtf8(StringView ATexte) {
+    return Utf16VersUtf8(ATexte);
+}
 
 String DepuisUtf8(const unsigned char* ATexte) {
     if (!ATexte) return {};

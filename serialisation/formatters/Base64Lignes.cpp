@@ -8,7 +8,8 @@ VX_RESOURCESTRING(Base64Lignes_RS_Base64Incorrect, u"Texte Base64 incorrect");
 
 namespace {
 
-constexpr char16_t kAlphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char16_t kAlphabet[] =
+    u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::size_t kLigne = 76;
 
 int Valeur(Char c) {

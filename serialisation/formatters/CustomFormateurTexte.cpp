@@ -41,12 +41,14 @@ int Chiffres(StringView S, std::size_t ADebut, std::size_t ANombre, bool& AOk) {
     return v;
 }
 
-String DeuxChiffres(std::int64_t v) { return String(1, Char(u'0' + v / 10)) + Char(u'0' + v % 10); }
+String DeuxChiffres(std::int64_t v) {
+    return String(1, Char(u'0' + v / 10)) + Char(u'0' + v % 10);
+}
 
 }  // namespace
 
-TCustomFormateurTexte::TCustomFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux,
-                                             String APreambule)
+TCustomFormateurTexte::TCustomFormateurTexte(const TEncodage* AEncodage, TStream* AFlux,
+                                             bool AProprietaireFlux, String APreambule)
     : TCustomFormateur(AEncodage, AFlux, AProprietaireFlux),
       FParametresReels(ParametresNeutres()),
       FPreambule(std::move(APreambule)) {}
@@ -63,9 +65,13 @@ void TCustomFormateurTexte::EcrireTexte(StringView ATexte) {
         throw Exception(Stream_RS_ErreurEcriture);
 }
 
-String TCustomFormateurTexte::LireTexte() { return {}; }
+String TCustomFormateurTexte::LireTexte() {
+    return {};
+}
 
-void TCustomFormateurTexte::WriteBoolean(bool AValeur) { EcrireTexte(AValeur ? u"true" : u"false"); }
+void TCustomFormateurTexte::WriteBoolean(bool AValeur) {
+    EcrireTexte(AValeur ? u"true" : u"false");
+}
 
 bool TCustomFormateurTexte::ReadBoolean() {
     const String t = LireTexte();
@@ -86,22 +92,36 @@ std::uint64_t TCustomFormateurTexte::LireNonSigne(std::uint64_t AMax) {
     return v;
 }
 
-std::int8_t TCustomFormateurTexte::ReadShortInt() { return static_cast<std::int8_t>(LireSigne(INT8_MIN, INT8_MAX)); }
+std::int8_t TCustomFormateurTexte::ReadShortInt() {
+    return static_cast<std::int8_t>(LireSigne(INT8_MIN, INT8_MAX));
+}
 std::int16_t TCustomFormateurTexte::ReadSmallInt() {
     return static_cast<std::int16_t>(LireSigne(INT16_MIN, INT16_MAX));
 }
 std::int32_t TCustomFormateurTexte::ReadLongInt() {
     return static_cast<std::int32_t>(LireSigne(INT32_MIN, INT32_MAX));
 }
-std::uint8_t TCustomFormateurTexte::ReadByte() { return static_cast<std::uint8_t>(LireNonSigne(UINT8_MAX)); }
-std::uint16_t TCustomFormateurTexte::ReadWord() { return static_cast<std::uint16_t>(LireNonSigne(UINT16_MAX)); }
-std::uint32_t TCustomFormateurTexte::ReadLongWord() { return static_cast<std::uint32_t>(LireNonSigne(UINT32_MAX)); }
+std::uint8_t TCustomFormateurTexte::ReadByte() {
+    return static_cast<std::uint8_t>(LireNonSigne(UINT8_MAX));
+}
+std::uint16_t TCustomFormateurTexte::ReadWord() {
+    return static_cast<std::uint16_t>(LireNonSigne(UINT16_MAX));
+}
+std::uint32_t TCustomFormateurTexte::ReadLongWord() {
+    return static_cast<std::uint32_t>(LireNonSigne(UINT32_MAX));
+}
 
-void TCustomFormateurTexte::WriteInt64(std::int64_t AValeur) { EcrireTexte(IntToStr(AValeur)); }
+void TCustomFormateurTexte::WriteInt64(std::int64_t AValeur) {
+    EcrireTexte(IntToStr(AValeur));
+}
 
-std::int64_t TCustomFormateurTexte::ReadInt64() { return StrToInt64(LireTexte()); }
+std::int64_t TCustomFormateurTexte::ReadInt64() {
+    return StrToInt64(LireTexte());
+}
 
-void TCustomFormateurTexte::WriteUInt64(std::uint64_t AValeur) { EcrireTexte(UIntToStr(AValeur)); }
+void TCustomFormateurTexte::WriteUInt64(std::uint64_t AValeur) {
+    EcrireTexte(UIntToStr(AValeur));
+}
 
 std::uint64_t TCustomFormateurTexte::ReadUInt64() {
     const String t = LireTexte();
@@ -116,9 +136,13 @@ std::uint64_t TCustomFormateurTexte::ReadUInt64() {
     return v;
 }
 
-void TCustomFormateurTexte::WriteDouble(double AValeur) { EcrireTexte(FloatToStr(AValeur, FParametresReels)); }
+void TCustomFormateurTexte::WriteDouble(double AValeur) {
+    EcrireTexte(FloatToStr(AValeur, FParametresReels));
+}
 
-double TCustomFormateurTexte::ReadDouble() { return StrToFloat(LireTexte(), FParametresReels); }
+double TCustomFormateurTexte::ReadDouble() {
+    return StrToFloat(LireTexte(), FParametresReels);
+}
 
 void TCustomFormateurTexte::WriteDateTime(double AValeur) {
     if (AValeur == 0) {
@@ -132,7 +156,8 @@ void TCustomFormateurTexte::WriteDateTime(double AValeur) {
                       {date.Annee, date.Mois, date.Jour, static_cast<int>(ms / 3600000),
                        static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60),
                        static_cast<int>(ms % 1000)});
-    const std::int64_t decalage = FuseauHoraire::DecalageDepuisLocal(jours * Calendrier::kMsParJour + ms) / 60000;
+    const std::int64_t decalage =
+        FuseauHoraire::DecalageDepuisLocal(jours * Calendrier::kMsParJour + ms) / 60000;
     if (decalage == 0) {
         t += u"Z";
     } else {
@@ -146,9 +171,12 @@ double TCustomFormateurTexte::ReadDateTime() {
     const String t = LireTexte();
     if (t == u"0") return 0;
     // YYYY-MM-DDThh:mm:ss[.zzz] then Z or +hh:mm / -hh:mm.
-    bool ok = t.size() >= 20 && t[4] == u'-' && t[7] == u'-' && t[10] == u'T' && t[13] == u':' && t[16] == u':';
-    const int annee = Chiffres(t, 0, 4, ok), mois = Chiffres(t, 5, 2, ok), jour = Chiffres(t, 8, 2, ok);
-    const int heure = Chiffres(t, 11, 2, ok), minute = Chiffres(t, 14, 2, ok), seconde = Chiffres(t, 17, 2, ok);
+    bool ok = t.size() >= 20 && t[4] == u'-' && t[7] == u'-' && t[10] == u'T' && t[13] == u':' &&
+              t[16] == u':';
+    const int annee = Chiffres(t, 0, 4, ok), mois = Chiffres(t, 5, 2, ok),
+              jour = Chiffres(t, 8, 2, ok);
+    const int heure = Chiffres(t, 11, 2, ok), minute = Chiffres(t, 14, 2, ok),
+              seconde = Chiffres(t, 17, 2, ok);
     std::size_t i = 19;
     int milli = 0;
     if (ok && i < t.size() && t[i] == u'.') {
@@ -163,21 +191,27 @@ double TCustomFormateurTexte::ReadDateTime() {
     } else {
         ok = false;
     }
-    if (!ok || !Calendrier::DateValide(annee, mois, jour) || heure > 23 || minute > 59 || seconde > 59)
+    if (!ok || !Calendrier::DateValide(annee, mois, jour) || heure > 23 || minute > 59 ||
+        seconde > 59)
         throw EConvertError(VXTickCount_RS_DateHeureIncorrecte_S, {t});
-    const std::int64_t utc = Calendrier::JoursDepuisDate(annee, mois, jour) * Calendrier::kMsParJour +
-                             ((heure * 60LL + minute) * 60 + seconde) * 1000 + milli - decalage;
+    const std::int64_t utc =
+        Calendrier::JoursDepuisDate(annee, mois, jour) * Calendrier::kMsParJour +
+        ((heure * 60LL + minute) * 60 + seconde) * 1000 + milli - decalage;
     const std::int64_t local = utc + FuseauHoraire::DecalageDepuisUtc(utc);
-    const std::int64_t joursLocal = local >= 0 ? local / Calendrier::kMsParJour
-                                               : -((-local + Calendrier::kMsParJour - 1) / Calendrier::kMsParJour);
+    const std::int64_t joursLocal =
+        local >= 0 ? local / Calendrier::kMsParJour
+                   : -((-local + Calendrier::kMsParJour - 1) / Calendrier::kMsParJour);
     const std::int64_t msLocal = local - joursLocal * Calendrier::kMsParJour;
     const auto d = Calendrier::DateDepuisJours(joursLocal);
-    return Calendrier::EncoderDateHeure(d.Annee, d.Mois, d.Jour, static_cast<int>(msLocal / 3600000),
-                                        static_cast<int>(msLocal / 60000 % 60), static_cast<int>(msLocal / 1000 % 60),
-                                        static_cast<int>(msLocal % 1000));
+    return Calendrier::EncoderDateHeure(
+        d.Annee, d.Mois, d.Jour, static_cast<int>(msLocal / 3600000),
+        static_cast<int>(msLocal / 60000 % 60), static_cast<int>(msLocal / 1000 % 60),
+        static_cast<int>(msLocal % 1000));
 }
 
-void TCustomFormateurTexte::WriteChar(Char AValeur) { EcrireTexte(String(1, AValeur)); }
+void TCustomFormateurTexte::WriteChar(Char AValeur) {
+    EcrireTexte(String(1, AValeur));
+}
 
 Char TCustomFormateurTexte::ReadChar() {
     const String t = LireTexte();
@@ -185,11 +219,17 @@ Char TCustomFormateurTexte::ReadChar() {
     return t[0];
 }
 
-void TCustomFormateurTexte::WriteString(StringView AValeur) { EcrireTexte(AValeur); }
+void TCustomFormateurTexte::WriteString(StringView AValeur) {
+    EcrireTexte(AValeur);
+}
 
-String TCustomFormateurTexte::ReadString() { return LireTexte(); }
+String TCustomFormateurTexte::ReadString() {
+    return LireTexte();
+}
 
-void TCustomFormateurTexte::WriteGUID(const TGUID& AValeur) { EcrireTexte(GuidEnTexte(AValeur)); }
+void TCustomFormateurTexte::WriteGUID(const TGUID& AValeur) {
+    EcrireTexte(GuidEnTexte(AValeur));
+}
 
 TGUID TCustomFormateurTexte::ReadGUID() {
     const String t = LireTexte();
@@ -202,7 +242,9 @@ void TCustomFormateurTexte::WriteBytes(const Octets& AValeur) {
     EcrireTexte(Base64Lignes::Encoder(AValeur.data(), AValeur.size()));
 }
 
-Octets TCustomFormateurTexte::ReadBytes() { return Base64Lignes::Decoder(LireTexte()); }
+Octets TCustomFormateurTexte::ReadBytes() {
+    return Base64Lignes::Decoder(LireTexte());
+}
 
 void TCustomFormateurTexte::WriteRaw(const void* ABuffer, std::uint32_t ACount) {
     EcrireTexte(Base64Lignes::Encoder(static_cast<const Octet*>(ABuffer), ACount));

@@ -29,7 +29,8 @@ class TCustomFormateurTexte : public TCustomFormateur {
 
 public:
     // APreambule goes in front of the first token written at position 0.
-    TCustomFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux, String APreambule);
+    TCustomFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux,
+                          String APreambule);
 
     void WriteBoolean(bool AValeur) override;
     bool ReadBoolean() override;

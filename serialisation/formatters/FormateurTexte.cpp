@@ -20,13 +20,20 @@ void TFormateurTexte::DebutEcritureStructure(StringView ANom) {
 }
 
 void TFormateurTexte::Desindenter() {
-    if (FIndentation.size() >= FUnite.size()) FIndentation.resize(FIndentation.size() - FUnite.size());
+    if (FIndentation.size() >= FUnite.size())
+        FIndentation.resize(FIndentation.size() - FUnite.size());
 }
 
-void TFormateurTexte::FinEcritureStructure() { Desindenter(); }
+void TFormateurTexte::FinEcritureStructure() {
+    Desindenter();
+}
 
-void TFormateurTexte::DebutLectureStructure(StringView) { FIndentation += FUnite; }
+void TFormateurTexte::DebutLectureStructure(StringView) {
+    FIndentation += FUnite;
+}
 
-void TFormateurTexte::FinLectureStructure() { Desindenter(); }
+void TFormateurTexte::FinLectureStructure() {
+    Desindenter();
+}
 
 }  // namespace vx

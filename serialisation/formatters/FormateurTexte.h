@@ -11,8 +11,8 @@ class TFormateurTexte : public TCustomFormateurTexte {
     VX_CLASSE(TFormateurTexte, TCustomFormateurTexte)
 
 public:
-    TFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux, String APreambule,
-                    String AIndentation);
+    TFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux,
+                    String APreambule, String AIndentation);
 
     // Indentation, token, CR LF: an empty token still gives a line.
     void EcrireTexte(StringView ATexte) override;

@@ -35,9 +35,13 @@ String TFormateurXml::EchapperTexte(StringView AValeur) {
     return r;
 }
 
-void TFormateurXml::WriteString(StringView AValeur) { EcrireTexte(EchapperTexte(AValeur)); }
+void TFormateurXml::WriteString(StringView AValeur) {
+    EcrireTexte(EchapperTexte(AValeur));
+}
 
-void TFormateurXml::WriteChar(Char AValeur) { EcrireTexte(EchapperTexte(StringView(&AValeur, 1))); }
+void TFormateurXml::WriteChar(Char AValeur) {
+    EcrireTexte(EchapperTexte(StringView(&AValeur, 1)));
+}
 
 void TFormateurXml::DebutEcritureStructure(StringView ANom) {
     String balise = u"<";
@@ -84,7 +88,8 @@ String TFormateurXml::LireTexte() {
     Analyser();
     if (FPosition < FNoeuds.size()) {
         const TypeNoeudDOM t = FNoeuds[FPosition]->GetNodeType();
-        if (t == TypeNoeudDOM::Texte || t == TypeNoeudDOM::CData) return FNoeuds[FPosition++]->GetNodeValue();
+        if (t == TypeNoeudDOM::Texte || t == TypeNoeudDOM::CData)
+            return FNoeuds[FPosition++]->GetNodeValue();
     }
     return {};
 }

@@ -17,7 +17,8 @@
 
 namespace vx {
 
-VX_RESOURCESTRING(FormateurXml_RS_BalisesDiscordantes, u"Des balises XML ouvrantes et fermantes ne concordent pas.");
+VX_RESOURCESTRING(FormateurXml_RS_BalisesDiscordantes,
+                  u"Des balises XML ouvrantes et fermantes ne concordent pas.");
 VX_RESOURCESTRING(FormateurXml_RS_XmlMalForme, u"XML mal formé");
 VX_RESOURCESTRING(FormateurXml_RS_TypeNoeudInattendu, u"Type de noeud inattendu");
 

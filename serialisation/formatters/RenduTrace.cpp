@@ -36,14 +36,17 @@ TCustomFormateur* FormateurTexte(TFluxMemoireTexte& AFlux) {
     return Creer<TFormateurTexte>(&TEncodage::UTF8(), &AFlux, false, String(), String(u"  "));
 }
 
-TCustomFormateur* FormateurXml(TFluxMemoireTexte& AFlux) { return Creer<TFormateurXml>(&AFlux, false); }
+TCustomFormateur* FormateurXml(TFluxMemoireTexte& AFlux) {
+    return Creer<TFormateurXml>(&AFlux, false);
+}
 
 }  // namespace
 
 String TexteTraceInterface(IInterface* AInterface) {
     TFluxMemoireTexte flux;
-    return Rendre(FormateurTexte(flux), flux,
-                  [&](TCustomFormateur& F) { F.WriteInterface(AInterface, TFSPourTrace::Classe()); });
+    return Rendre(FormateurTexte(flux), flux, [&](TCustomFormateur& F) {
+        F.WriteInterface(AInterface, TFSPourTrace::Classe());
+    });
 }
 
 String TexteTraceObjet(TObject* AObjet) {
@@ -54,8 +57,9 @@ String TexteTraceObjet(TObject* AObjet) {
 
 String XmlTraceInterface(IInterface* AInterface) {
     TFluxMemoireTexte flux;
-    return Rendre(FormateurXml(flux), flux,
-                  [&](TCustomFormateur& F) { F.WriteInterface(AInterface, TFSPourTrace::Classe()); });
+    return Rendre(FormateurXml(flux), flux, [&](TCustomFormateur& F) {
+        F.WriteInterface(AInterface, TFSPourTrace::Classe());
+    });
 }
 
 String XmlTraceObjet(TObject* AObjet) {

@@ -27,7 +27,8 @@ struct TDetruire {
 // The texts of the document's elements, in document order.
 std::vector<String> Valeurs(IDOMDocument& ADocument) {
     std::vector<String> r;
-    for (const auto& n : ADocument.SelectNodes(u"//*")) r.push_back(TXMLUtils::ValeurTexte(n.get(), u"", u"\1"));
+    for (const auto& n : ADocument.SelectNodes(u"//*"))
+        r.push_back(TXMLUtils::ValeurTexte(n.get(), u"", u"\1"));
     return r;
 }
 
@@ -55,7 +56,8 @@ void Helpers(const Octets& AOctets) {
 }
 
 void Formateur(const Octets& AOctets) {
-    std::unique_ptr<TFormateurXml, TDetruire> f(Creer<TFormateurXml>(new TBytesStream(AOctets), true));
+    std::unique_ptr<TFormateurXml, TDetruire> f(
+        Creer<TFormateurXml>(new TBytesStream(AOctets), true));
     try {
         f->DebutLectureStructure(u"Objet");
         f->DebutLectureStructure(u"NomMetaInfo");

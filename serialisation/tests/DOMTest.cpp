@@ -23,7 +23,8 @@ TEST(DOM, BuildsAndWritesElementsAttributesTextsAndInstructions) {
     racine->AppendChild(fils.get());
     fils->AppendChild(d->CreateTextNode(u"1 < 2 & \U0001F600").get());
     EXPECT_EQ(d->GetXml(),
-              u"<?xml version=\"1.0\"?>\n<Racine a=\"x&quot;&lt;&amp;é\"><Fils>1 &lt; 2 &amp; \U0001F600</Fils></Racine>\n");
+              u"<?xml version=\"1.0\"?>\n<Racine a=\"x&quot;&lt;&amp;é\"><Fils>1 &lt; 2 &amp; "
+              u"\U0001F600</Fils></Racine>\n");
     EXPECT_TRUE(d->GetDocumentElement()->EstMemeNoeud(racine.get()));
     EXPECT_EQ(racine->GetAttribute(u"a"), u"x\"<&é");
     EXPECT_EQ(fils->GetFirstChild()->GetNodeType(), TypeNoeudDOM::Texte);
@@ -60,13 +61,18 @@ TEST(DOM, ReadsBackWhatItWrites) {
 TEST(DOM, RefusesWhatXmlCannotCarry) {
     auto d = CreerDocumentDOM();
     auto e = d->CreateElement(u"e");
-    const String interdits[] = {String(1, u'\0'), u"\x01", u"\x1F", u"a\x0B", String(1, Char(0xD800)),
-                                String(1, Char(0xDC00)) + u"x", String(1, Char(0xFFFF))};
+    const String interdits[] = {String(1, u'\0'),
+                                u"\x01",
+                                u"\x1F",
+                                u"a\x0B",
+                                String(1, Char(0xD800)),
+                                String(1, Char(0xDC00)) + u"x",
+                                String(1, Char(0xFFFF))};
     for (const String& t : interdits) {
         EXPECT_THROW(d->CreateTextNode(t), EDOMError);
         EXPECT_THROW(e->SetAttribute(u"a", t), EDOMError);
     }
-    for (const char16_t* nom : {u"", u"a b", u"1a", u"a<", u"a:b:c"}) 
+    for (const char16_t* nom : {u"", u"a b", u"1a", u"a<", u"a:b:c"})
         EXPECT_THROW(d->CreateElement(nom), EDOMError) << Utf16VersUtf8(nom);
     EXPECT_THROW(d->CreateProcessingInstruction(u"p", u"a?>b"), EDOMError);
 }
@@ -91,7 +97,9 @@ TEST(DOM, RefusesMalformedTextAndDocumentTypes) {
 }
 
 TEST(DOM, LoadDropsLayoutBlanksButKeepsBlankContent) {
-    auto d = Charge(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<a>\r\n\t<b>  </b>\r\n\t<c xml:space=\"preserve\"> <d/> </c>\r\n</a>");
+    auto d = Charge(
+        u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<a>\r\n\t<b>  </b>\r\n\t<c "
+        u"xml:space=\"preserve\"> <d/> </c>\r\n</a>");
     auto a = d->GetDocumentElement();
     auto fils = a->GetChildNodes();
     ASSERT_EQ(fils.size(), 2u);
@@ -123,7 +131,8 @@ TEST(DOM, LoadsBytesWithByteOrderMarkAndDeclaredEncoding) {
 }
 
 TEST(DOM, SelectsWithXPathAndDeclaredPrefixes) {
-    auto d = Charge(u"<r xmlns=\"urn:a\" xmlns:q=\"urn:b\"><i n=\"1\"/><q:i n=\"2\"/><i n=\"3\"/></r>");
+    auto d =
+        Charge(u"<r xmlns=\"urn:a\" xmlns:q=\"urn:b\"><i n=\"1\"/><q:i n=\"2\"/><i n=\"3\"/></r>");
     EXPECT_TRUE(d->SelectNodes(u"//i").empty());  // default namespace: a prefix is needed
     d->SetProperty(u"SelectionNamespaces", u"xmlns:a='urn:a'  xmlns:b=\"urn:b\"");
     EXPECT_EQ(d->GetProperty(u"SelectionNamespaces"), u"xmlns:a='urn:a'  xmlns:b=\"urn:b\"");
@@ -140,7 +149,8 @@ TEST(DOM, SelectsWithXPathAndDeclaredPrefixes) {
     EXPECT_THROW(d->SelectNodes(u"//a:i["), EDOMError);
     EXPECT_THROW(d->SelectNodes(u"//z:i"), EDOMError);
     for (const char16_t* faux : {u"xmlns:a=urn", u"xmlns:a='urn", u"a='urn:a'", u"xmlns:='u'"})
-        EXPECT_THROW(d->SetProperty(u"SelectionNamespaces", faux), EDOMError) << Utf16VersUtf8(faux);
+        EXPECT_THROW(d->SetProperty(u"SelectionNamespaces", faux), EDOMError)
+            << Utf16VersUtf8(faux);
     EXPECT_THROW(d->SetProperty(u"ProhibitDTD", u"false"), EDOMError);
 }
 
@@ -178,7 +188,7 @@ TEST(DOM, RefusesImpossibleAppends) {
     auto d = Charge(u"<a><b/></a>");
     auto a = d->GetDocumentElement();
     auto b = a->GetFirstChild();
-    EXPECT_THROW(b->AppendChild(a.get()), EDOMError);   // a cycle
+    EXPECT_THROW(b->AppendChild(a.get()), EDOMError);                            // a cycle
     EXPECT_THROW(d->AppendChild(d->CreateElement(u"second").get()), EDOMError);  // two roots
     auto autre = CreerDocumentDOM();
     EXPECT_THROW(a->AppendChild(autre->CreateElement(u"x").get()), EDOMError);

@@ -34,7 +34,8 @@ std::string Texte(TStream& AFlux) {
 // The outline of what AEcrire writes, with a unit of two spaces.
 std::string Outline(const std::function<void(TFormateurTexte&)>& AEcrire) {
     TBytesStream flux;
-    PFormateur<TFormateurTexte> f(Creer<TFormateurTexte>(&TEncodage::UTF8(), &flux, false, String(), String(u"  ")));
+    PFormateur<TFormateurTexte> f(
+        Creer<TFormateurTexte>(&TEncodage::UTF8(), &flux, false, String(), String(u"  ")));
     AEcrire(*f);
     return Texte(flux);
 }
@@ -72,11 +73,14 @@ TEST(FormateursTexte, OutlineIndentsStructuresAndObjects) {
     point->Nom = u"nom";
     EXPECT_EQ(Outline([&](TFormateurTexte& f) { f.WriteObjet(point, nullptr); }),
               "Objet\r\n  NomMetaInfo\r\n    TPOINTESSAI\r\n  5\r\n  nom\r\n");
-    EXPECT_EQ(TexteTraceObjet(point), u"Objet\r\n  NomMetaInfo\r\n    TPOINTESSAI\r\n  5\r\n  nom\r\n");
-    EXPECT_EQ(XmlTraceObjet(point), u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Objet><NomMetaInfo>TPOINTESSAI"
-                                    u"</NomMetaInfo>5nom</Objet>");
+    EXPECT_EQ(TexteTraceObjet(point),
+              u"Objet\r\n  NomMetaInfo\r\n    TPOINTESSAI\r\n  5\r\n  nom\r\n");
+    EXPECT_EQ(XmlTraceObjet(point),
+              u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Objet><NomMetaInfo>TPOINTESSAI"
+              u"</NomMetaInfo>5nom</Objet>");
     RefPtr<IInterface> interface(static_cast<IInterface*>(static_cast<IAvecConteneur*>(point)));
-    EXPECT_EQ(XmlTraceInterface(interface.get()).substr(0, 45), u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Objet>");
+    EXPECT_EQ(XmlTraceInterface(interface.get()).substr(0, 45),
+              u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Objet>");
     interface.reset();
     point->Detruire();
 }
@@ -151,10 +155,12 @@ TEST(FormateursTexte, XmlReadsBackWhatItWrites) {
         dans(u"L", [&] { f.WriteBoolean(false); });
         f.FinEcritureStructure();
     });
-    EXPECT_EQ(x.Ecrit, kEntete +
-                           "<R><B>255</B><I>-2147483648</I><D>0.1</D><T>2026-03-29T03:30:00.250+02:00</T>"
-                           "<S>a &lt;b&gt; &amp; c&#13;\nd\t\"'</S><C>&lt;</C><V> </V><E></E><O>" +
-                           Utf16VersUtf8(Base64Lignes::Encoder(octets.data(), octets.size())) + "</O><L>false</L></R>");
+    EXPECT_EQ(x.Ecrit,
+              kEntete +
+                  "<R><B>255</B><I>-2147483648</I><D>0.1</D><T>2026-03-29T03:30:00.250+02:00</T>"
+                  "<S>a &lt;b&gt; &amp; c&#13;\nd\t\"'</S><C>&lt;</C><V> </V><E></E><O>" +
+                  Utf16VersUtf8(Base64Lignes::Encoder(octets.data(), octets.size())) +
+                  "</O><L>false</L></R>");
     x.Lire([&](TFormateurXml& f) {
         f.DebutLectureStructure(u"R");
         f.DebutLectureStructure(u"B");
@@ -187,26 +193,35 @@ TEST(FormateursTexte, XmlReadingErrors) {
         std::function<void(TFormateurXml&)> Lire;
         const char* Message;
     } cas[] = {
-        {"<V>256</V>", [](auto& f) { f.DebutLectureStructure(u"V"), f.ReadByte(); }, "Débordement d'entier"},
-        {"<V>-1</V>", [](auto& f) { f.DebutLectureStructure(u"V"), f.ReadLongWord(); }, "Débordement d'entier"},
-        {"<V>32768</V>", [](auto& f) { f.DebutLectureStructure(u"V"), f.ReadSmallInt(); }, "Débordement d'entier"},
+        {"<V>256</V>", [](auto& f) { f.DebutLectureStructure(u"V"), f.ReadByte(); },
+         "Débordement d'entier"},
+        {"<V>-1</V>", [](auto& f) { f.DebutLectureStructure(u"V"), f.ReadLongWord(); },
+         "Débordement d'entier"},
+        {"<V>32768</V>", [](auto& f) { f.DebutLectureStructure(u"V"), f.ReadSmallInt(); },
+         "Débordement d'entier"},
         {"<V>abc</V>", [](auto& f) { f.DebutLectureStructure(u"V"), f.ReadInt64(); },
          "'abc' n'est pas une valeur entière correcte"},
         {"<V>TRUE</V>", [](auto& f) { f.DebutLectureStructure(u"V"), f.ReadBoolean(); },
          "'TRUE' n'est pas une valeur booléenne"},
         {"<V>ab</V>", [](auto& f) { f.DebutLectureStructure(u"V"), f.ReadChar(); },
          "L'expression \"ab\" n'a pas le nombre de caractères attendu."},
-        {"<V>AAc=</V>", [](auto& f) {
+        {"<V>AAc=</V>",
+         [](auto& f) {
              Octet b[3];
              f.DebutLectureStructure(u"V"), f.ReadRaw(b, 3);
          },
          "Erreur de lecture du flux"},
-        {"<V>AA=A</V>", [](auto& f) { f.DebutLectureStructure(u"V"), f.ReadBytes(); }, "Texte Base64 incorrect"},
-        {"<V>AAc</V>", [](auto& f) { f.DebutLectureStructure(u"V"), f.ReadBytes(); }, "Texte Base64 incorrect"},
+        {"<V>AA=A</V>", [](auto& f) { f.DebutLectureStructure(u"V"), f.ReadBytes(); },
+         "Texte Base64 incorrect"},
+        {"<V>AAc</V>", [](auto& f) { f.DebutLectureStructure(u"V"), f.ReadBytes(); },
+         "Texte Base64 incorrect"},
         {"<objet/>", [](auto& f) { f.DebutLectureStructure(u"Objet"); }, "Type de noeud inattendu"},
         {"<V>1</V>", [](auto& f) { f.DebutLectureStructure(u"V"), f.DebutLectureStructure(u"W"); },
          "Type de noeud inattendu"},
-        {"<V>1</V>", [](auto& f) { f.DebutLectureStructure(u"V"), f.ReadInteger(), f.DebutLectureStructure(u"W"); },
+        {"<V>1</V>",
+         [](auto& f) {
+             f.DebutLectureStructure(u"V"), f.ReadInteger(), f.DebutLectureStructure(u"W");
+         },
          "Type de noeud inattendu"},
         {"<V>1", [](auto& f) { f.DebutLectureStructure(u"V"); }, "XML mal formé"},
         {"", [](auto& f) { f.ReadString(); }, "XML mal formé"},
@@ -248,7 +263,8 @@ public:
 
 TEST(FormateursTexte, ShortWriteIsAnError) {
     TFluxPlein flux;
-    PFormateur<TFormateurTexte> f(Creer<TFormateurTexte>(&TEncodage::UTF8(), &flux, false, String(), String()));
+    PFormateur<TFormateurTexte> f(
+        Creer<TFormateurTexte>(&TEncodage::UTF8(), &flux, false, String(), String()));
     try {
         f->WriteInteger(1);
         ADD_FAILURE();

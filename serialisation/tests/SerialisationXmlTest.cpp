@@ -14,9 +14,15 @@ class TObjetXmlEssai : public Implements<TObjetSerialisable, IFSSerialisableXml>
 
 public:
     using Implements<TObjetSerialisable, IFSSerialisableXml>::Implements;
-    RefPtr<IMetaInfoClasse> GetMetaInfoClasse() override { return TObjetSerialisable::GetMetaInfoClasse(); }
-    void SerialiserDansXml(IDOMElement* ANoeud) override { TXMLUtils::AjouterNoeudInt(ANoeud, u"x", X); }
-    void DeserialiserDepuisXml(IDOMElement* ANoeud) override { X = TXMLUtils::ValeurInt(ANoeud, u"x", -1); }
+    RefPtr<IMetaInfoClasse> GetMetaInfoClasse() override {
+        return TObjetSerialisable::GetMetaInfoClasse();
+    }
+    void SerialiserDansXml(IDOMElement* ANoeud) override {
+        TXMLUtils::AjouterNoeudInt(ANoeud, u"x", X);
+    }
+    void DeserialiserDepuisXml(IDOMElement* ANoeud) override {
+        X = TXMLUtils::ValeurInt(ANoeud, u"x", -1);
+    }
     std::int32_t X = 0;
 };
 
@@ -34,7 +40,8 @@ TEST(SerialisationXml, ObjectsWriteIntoTheGivenElementAndReadBack) {
     RefPtr<IFSSerialisableXml> i(objet);
     TFSSerialisationXml::SerialiserDansXml(r.get(), i.get());
     EXPECT_EQ(d->GetXml(),
-              u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r metainfo=\"TOBJETXMLESSAI\"><x>42</x></r>\n");
+              u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r "
+              u"metainfo=\"TOBJETXMLESSAI\"><x>42</x></r>\n");
     auto lu = Supports<IFSSerialisableXml>(TFSSerialisationXml::DeserialiserDepuisXml(r.get()));
     ASSERT_TRUE(lu);
     EXPECT_NE(lu.get(), i.get());
@@ -56,7 +63,8 @@ TEST(SerialisationXml, RefusesObjectsWithoutTheXmlForm) {
     auto d = TXMLUtils::NouveauDocumentAvecRacine(u"r");
     auto r = d->GetDocumentElement();
     RefPtr<IInterface> sansMetaInfo(static_cast<IAvecConteneur*>(Creer<TObjetInterfacable>()));
-    EXPECT_THROW(TFSSerialisationXml::SerialiserDansXml(r.get(), sansMetaInfo.get()), EIntfCastError);
+    EXPECT_THROW(TFSSerialisationXml::SerialiserDansXml(r.get(), sansMetaInfo.get()),
+                 EIntfCastError);
     RefPtr<IFSTout> point(Creer<essai::TPointEssai>());
     EXPECT_THROW(TFSSerialisationXml::SerialiserDansXml(r.get(), point.get()), EIntfCastError);
     // A class without the XML form is made, refused and freed.
@@ -67,7 +75,8 @@ TEST(SerialisationXml, RefusesObjectsWithoutTheXmlForm) {
         TFSSerialisationXml::DeserialiserDepuisXml(r.get());
         ADD_FAILURE();
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), u"Les méta-informations de nom \"TINCONNUEXML\" sont incomplètes ou manquantes.");
+        EXPECT_EQ(e.Message(),
+                  u"Les méta-informations de nom \"TINCONNUEXML\" sont incomplètes ou manquantes.");
     }
 }
 

@@ -31,9 +31,16 @@ TEST(XMLUtils, ReadsIntegersOrGivesTheDefault) {
         const char16_t* Texte;
         std::int32_t Attendu;
     } cas[] = {
-        {u"$1F", 31},         {u"0x1F", 31},        {u"  -12", -12},     {u"+7", 7},
-        {u"12a", -1},         {u"", -1},            {u"2147483647", 2147483647},
-        {u"2147483648", -1},  {u"1.5", -1},         {u"abc", -1},
+        {u"$1F", 31},
+        {u"0x1F", 31},
+        {u"  -12", -12},
+        {u"+7", 7},
+        {u"12a", -1},
+        {u"", -1},
+        {u"2147483647", 2147483647},
+        {u"2147483648", -1},
+        {u"1.5", -1},
+        {u"abc", -1},
     };
     for (const auto& c : cas) {
         auto d = AvecValeur(c.Texte);
@@ -60,7 +67,8 @@ TEST(XMLUtils, ReadsCardinalsAndInt64WithinTheirRange) {
     };
     for (const auto& c : cas) {
         auto d = AvecValeur(c.Texte);
-        EXPECT_EQ(TXMLUtils::ValeurCardinal(d.get(), u"//v", 3), c.Cardinal) << Utf16VersUtf8(c.Texte);
+        EXPECT_EQ(TXMLUtils::ValeurCardinal(d.get(), u"//v", 3), c.Cardinal)
+            << Utf16VersUtf8(c.Texte);
         EXPECT_EQ(TXMLUtils::ValeurTexteCardinal(d->SelectSingleNode(u"//v").get(), 3), c.Cardinal);
         EXPECT_EQ(TXMLUtils::ValeurInt64(d.get(), u"//v", 3), c.Int64) << Utf16VersUtf8(c.Texte);
     }
@@ -72,14 +80,16 @@ TEST(XMLUtils, ReadsBooleansTheDomWay) {
         bool SiDefautFaux;
         bool SiDefautVrai;
     } cas[] = {
-        {u"true", true, true}, {u"TRUE", true, true},   {u"True", true, true}, {u"1", true, true},
-        {u"0", false, false},  {u"yes", false, false},  {u"-1", false, false}, {u"", false, true},
+        {u"true", true, true}, {u"TRUE", true, true},  {u"True", true, true}, {u"1", true, true},
+        {u"0", false, false},  {u"yes", false, false}, {u"-1", false, false}, {u"", false, true},
     };
     for (const auto& c : cas) {
         auto d = AvecValeur(c.Texte);
         auto v = d->SelectSingleNode(u"//v");
-        EXPECT_EQ(TXMLUtils::ValeurBool(d.get(), u"//v", false), c.SiDefautFaux) << Utf16VersUtf8(c.Texte);
-        EXPECT_EQ(TXMLUtils::ValeurBool(d.get(), u"//v", true), c.SiDefautVrai) << Utf16VersUtf8(c.Texte);
+        EXPECT_EQ(TXMLUtils::ValeurBool(d.get(), u"//v", false), c.SiDefautFaux)
+            << Utf16VersUtf8(c.Texte);
+        EXPECT_EQ(TXMLUtils::ValeurBool(d.get(), u"//v", true), c.SiDefautVrai)
+            << Utf16VersUtf8(c.Texte);
         TXMLUtils::AffecterAttribut(v.get(), u"b", c.Texte);
         EXPECT_EQ(TXMLUtils::ValeurAttributBool(v.get(), u"b", false), c.SiDefautFaux);
         EXPECT_EQ(TXMLUtils::ValeurAttributBool(v.get(), u"b", true), c.SiDefautVrai);
@@ -99,13 +109,15 @@ TEST(XMLUtils, XsdBooleansAreExact) {
             XMLUtils::TexteEnBooleenXml(t);
             ADD_FAILURE() << Utf16VersUtf8(t);
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), String(t) + u" n'est pas une valeur correcte pour un type xsd:boolean.");
+            EXPECT_EQ(e.Message(),
+                      String(t) + u" n'est pas une valeur correcte pour un type xsd:boolean.");
         }
     }
 }
 
 TEST(XMLUtils, ReadsTheFirstTextChild) {
-    auto d = Charge(u"<r a=\"x\"><c><!--note--><![CDATA[cd]]>texte<e>f</e></c><p><e>1</e></p><vide/></r>");
+    auto d = Charge(
+        u"<r a=\"x\"><c><!--note--><![CDATA[cd]]>texte<e>f</e></c><p><e>1</e></p><vide/></r>");
     auto r = d->GetDocumentElement();
     EXPECT_EQ(TXMLUtils::ValeurTexte(r.get(), u"c", u"def"), u"texte");
     EXPECT_EQ(TXMLUtils::ValeurTexte(r.get(), u"p", u"def"), u"def");
@@ -150,7 +162,8 @@ TEST(XMLUtils, AppendsTypedElements) {
     TXMLUtils::AjouterNoeudTexte(r.get(), u"t", u"");
     TXMLUtils::AjouterNoeudDatetime(r.get(), u"d", 1.5, false);
     TXMLUtils::AjouterNoeudDatetime(r.get(), u"z", 0, false);
-    TXMLUtils::AjouterNoeudDatetime(r.get(), u"m", Calendrier::EncoderDateHeure(2026, 3, 9, 7, 5, 4, 3), false);
+    TXMLUtils::AjouterNoeudDatetime(r.get(), u"m",
+                                    Calendrier::EncoderDateHeure(2026, 3, 9, 7, 5, 4, 3), false);
     auto ns = TXMLUtils::AjouterNoeudFilsNS(r.get(), u"urn:x", u"x:n");
     TXMLUtils::AjouterNoeudFils(ns.get(), d->CreateElement(u"dedans").get());
     EXPECT_EQ(d->GetXml(),
@@ -187,17 +200,20 @@ TEST(XMLUtils, FormatsOneElementPerLine) {
         // Text content is never touched: blanks at its edges, blank content,
         // line breaks inside, CDATA.
         {u"<r><a>  x  </a><b> </b><c>l1\nl2</c><d><![CDATA[ <y> ]]></d></r>",
-         u"<r>\r\n\t<a>  x  </a>\r\n\t<b> </b>\r\n\t<c>l1\nl2</c>\r\n\t<d><![CDATA[ <y> ]]></d>\r\n</r>"},
+         u"<r>\r\n\t<a>  x  </a>\r\n\t<b> </b>\r\n\t<c>l1\nl2</c>\r\n\t<d><![CDATA[ <y> "
+         u"]]></d>\r\n</r>"},
         // Mixed content: no line break goes right after a text.
         {u"<r>a <i>b</i> c<j/></r>", u"<r>a <i>b</i> c<j/></r>"},
         // Under xml:space="preserve" every blank is data.
         {u"<r><p xml:space=\"preserve\"> <a/> <b> </b></p><q/></r>",
          u"<r>\r\n\t<p xml:space=\"preserve\"> <a/> <b> </b></p>\r\n\t<q/>\r\n</r>"},
         // A comment ends at "-->", a processing instruction at "?>".
-        {u"<r><!-- a -> b --><?pi x>y?><a/></r>", u"<r>\r\n\t<!-- a -> b -->\r\n\t<?pi x>y?>\r\n\t<a/>\r\n</r>"},
+        {u"<r><!-- a -> b --><?pi x>y?><a/></r>",
+         u"<r>\r\n\t<!-- a -> b -->\r\n\t<?pi x>y?>\r\n\t<a/>\r\n</r>"},
         {u"", u""},
     };
-    for (const auto& c : cas) EXPECT_EQ(TXMLUtils::FormaterXML(c.Entree), c.Sortie) << Utf16VersUtf8(c.Entree);
+    for (const auto& c : cas)
+        EXPECT_EQ(TXMLUtils::FormaterXML(c.Entree), c.Sortie) << Utf16VersUtf8(c.Entree);
 }
 
 TEST(XMLUtils, FormatterRefusesMalformedText) {
@@ -228,8 +244,10 @@ TEST(XMLUtils, DeclarationIsForcedToUtf8) {
         const char16_t* Sortie;
     } cas[] = {
         {u"<?xml version=\"1.0\"?><r/>", u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r/>"},
-        {u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><r/>", u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r/>"},
-        {u"<?xml version=\"1.0\" encoding=\"utf-8\"?><r/>", u"<?xml version=\"1.0\" encoding=\"utf-8\"?><r/>"},
+        {u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><r/>",
+         u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r/>"},
+        {u"<?xml version=\"1.0\" encoding=\"utf-8\"?><r/>",
+         u"<?xml version=\"1.0\" encoding=\"utf-8\"?><r/>"},
         {u"<?xml standalone=\"yes\"?><r/>", u"<?xml standalone=\"yes\" encoding=\"UTF-8\"?><r/>"},
         {u"<r/>", u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<r/>"},
         {u"<?pi x?><r/>", u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<?pi x?><r/>"},
@@ -240,12 +258,14 @@ TEST(XMLUtils, DeclarationIsForcedToUtf8) {
 
 TEST(XMLUtils, SavesFilesWithByteOrderMarkAndStreamsWithout) {
     auto d = AvecValeur(u"é");
-    const std::string attendu = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<r>\r\n\t<v>\xC3\xA9</v>\r\n</r>";
+    const std::string attendu =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<r>\r\n\t<v>\xC3\xA9</v>\r\n</r>";
     tests::TDossierTemporaire dossier;
     const auto chemin = dossier / "d.xml";
     TXMLUtils::SauverDocument(d.get(), Utf8VersUtf16(chemin.string()));
     std::ifstream f(chemin, std::ios::binary);
-    const std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::string contenu((std::istreambuf_iterator<char>(f)),
+                              std::istreambuf_iterator<char>());
     EXPECT_EQ(contenu, "\xEF\xBB\xBF" + attendu);
 
     TMemoryStream flux;
@@ -259,7 +279,8 @@ TEST(XMLUtils, SavesFilesWithByteOrderMarkAndStreamsWithout) {
 TEST(XMLUtils, SavedValuesReadBackExactly) {
     const String valeurs[] = {u"  bords  ", u" ", u"\t", u"l1\r\nl2", u"a < b & c > d", u"\n"};
     auto d = TXMLUtils::NouveauDocumentAvecRacine(u"r");
-    for (const String& v : valeurs) TXMLUtils::AjouterNoeudTexte(d->GetDocumentElement().get(), u"v", v);
+    for (const String& v : valeurs)
+        TXMLUtils::AjouterNoeudTexte(d->GetDocumentElement().get(), u"v", v);
     tests::TDossierTemporaire dossier;
     const String chemin = Utf8VersUtf16((dossier / "d.xml").string());
     TXMLUtils::SauverDocument(d.get(), chemin);
@@ -273,14 +294,18 @@ TEST(XMLUtils, SavedValuesReadBackExactly) {
 
 TEST(XMLUtils, ControlCharactersAreRefused) {
     auto d = TXMLUtils::NouveauDocumentAvecRacine(u"r");
-    EXPECT_THROW(TXMLUtils::AjouterNoeudTexte(d->GetDocumentElement().get(), u"v", u"a\x01"), EDOMError);
-    EXPECT_THROW(TXMLUtils::AffecterAttribut(d->GetDocumentElement().get(), u"a", u"\x1B[0m"), EDOMError);
+    EXPECT_THROW(TXMLUtils::AjouterNoeudTexte(d->GetDocumentElement().get(), u"v", u"a\x01"),
+                 EDOMError);
+    EXPECT_THROW(TXMLUtils::AffecterAttribut(d->GetDocumentElement().get(), u"a", u"\x1B[0m"),
+                 EDOMError);
 }
 
 TEST(XMLUtils, SelectionNamespacesEnablePrefixedXPath) {
-    auto d = Charge(u"<md:E xmlns:md=\"urn:oasis:names:tc:SAML:2.0:metadata\"><md:K>v</md:K></md:E>");
+    auto d =
+        Charge(u"<md:E xmlns:md=\"urn:oasis:names:tc:SAML:2.0:metadata\"><md:K>v</md:K></md:E>");
     EXPECT_THROW(XMLUtils::NoeudExiste(d.get(), u"//m:K"), EDOMError);
-    TExtensionsMsxml::SetSelectionNamespaces(d.get(), u"xmlns:m=\"urn:oasis:names:tc:SAML:2.0:metadata\"");
+    TExtensionsMsxml::SetSelectionNamespaces(d.get(),
+                                             u"xmlns:m=\"urn:oasis:names:tc:SAML:2.0:metadata\"");
     EXPECT_TRUE(XMLUtils::NoeudExiste(d.get(), u"//m:K"));
     EXPECT_EQ(TXMLUtils::ValeurTexte(d.get(), u"/m:E/m:K", u""), u"v");
 }

@@ -19,7 +19,9 @@ namespace vx {
 
 namespace {
 
-bool EstBlanc(Char c) { return c <= u' '; }
+bool EstBlanc(Char c) {
+    return c <= u' ';
+}
 
 bool QueBlancs(const String& S, std::size_t ADebut, std::size_t AFin) {
     for (std::size_t i = ADebut; i < AFin; ++i)
@@ -96,8 +98,10 @@ String TXMLUtils::FormaterXML(const String& AContenu) {
         if (balise.size() >= 2 && balise[1] == u'/') {
             if (I.empty()) throw Exception(XMLUtils_RS_TropDeBalisesFermantes);
             I.pop_back();
-            if (J) J = false;
-            else nouvelleLigne();
+            if (J)
+                J = false;
+            else
+                nouvelleLigne();
             niveaux.pop_back();
         } else if (avantFin == u'?' || avantFin == u'-' || avantFin == u'/') {
             nouvelleLigne();
@@ -134,15 +138,18 @@ String ForcerEncodageUTF8(const String& ATexte) {
     const String D = ATexte.substr(0, p + 1);
     String S = ATexte;
     const std::size_t enc = D.find(u"encoding");
-    const std::size_t valeurEnc = enc == String::npos ? String::npos : ApresMotEgalGuillemet(D, enc + 8);
+    const std::size_t valeurEnc =
+        enc == String::npos ? String::npos : ApresMotEgalGuillemet(D, enc + 8);
     if (valeurEnc != String::npos) {
         const std::size_t fin = D.find(u'"', valeurEnc);
         if (fin == String::npos) return S;
-        if (!SameText(D.substr(valeurEnc, fin - valeurEnc), u"UTF-8")) S.replace(valeurEnc, fin - valeurEnc, u"UTF-8");
+        if (!SameText(D.substr(valeurEnc, fin - valeurEnc), u"UTF-8"))
+            S.replace(valeurEnc, fin - valeurEnc, u"UTF-8");
         return S;
     }
     const std::size_t ver = D.find(u"version");
-    const std::size_t valeurVer = ver == String::npos ? String::npos : ApresMotEgalGuillemet(D, ver + 7);
+    const std::size_t valeurVer =
+        ver == String::npos ? String::npos : ApresMotEgalGuillemet(D, ver + 7);
     const std::size_t finVer = valeurVer == String::npos ? String::npos : D.find(u'"', valeurVer);
     S.insert(finVer != String::npos ? finVer + 1 : p, u" encoding=\"UTF-8\"");
     return S;

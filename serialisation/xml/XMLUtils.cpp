@@ -56,11 +56,14 @@ bool NoeudExiste(IDOMNode* ANoeud, const String& AXPath) {
 
 }  // namespace XMLUtils
 
-RefPtr<IDOMDocument> TXMLUtils::NouveauDocument() { return CreerDocumentDOM(); }
+RefPtr<IDOMDocument> TXMLUtils::NouveauDocument() {
+    return CreerDocumentDOM();
+}
 
 RefPtr<IDOMDocument> TXMLUtils::NouveauDocumentAvecRacine(const String& ARacine) {
     auto d = CreerDocumentDOM();
-    d->AppendChild(d->CreateProcessingInstruction(u"xml", u"version=\"1.0\" encoding=\"UTF-8\"").get());
+    d->AppendChild(
+        d->CreateProcessingInstruction(u"xml", u"version=\"1.0\" encoding=\"UTF-8\"").get());
     d->AppendChild(d->CreateElement(ARacine).get());
     return d;
 }
@@ -82,7 +85,8 @@ void TXMLUtils::SauverDocument(IDOMDocument* ADocument, const String& AFichier) 
 void TXMLUtils::SauverDocument(IDOMDocument* ADocument, TStream& AStream, bool AFormater) {
     Octets octets;
     AjouterUtf8(DocumentEnChaine(ADocument, AFormater), octets);
-    if (!octets.empty()) AStream.WriteBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
+    if (!octets.empty())
+        AStream.WriteBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
 }
 
 String TXMLUtils::ValeurAttribut(IDOMNode* ANoeud, const String& AAttributName) {
@@ -92,7 +96,8 @@ String TXMLUtils::ValeurAttribut(IDOMNode* ANoeud, const String& AAttributName) 
 
 String TXMLUtils::ValeurTexte(IDOMNode* ANoeud, const String& AXPath, const String& ADefaut) {
     if (!ANoeud) return ADefaut;
-    RefPtr<IDOMNode> n = AXPath.empty() ? RefPtr<IDOMNode>(ANoeud) : ANoeud->SelectSingleNode(AXPath);
+    RefPtr<IDOMNode> n =
+        AXPath.empty() ? RefPtr<IDOMNode>(ANoeud) : ANoeud->SelectSingleNode(AXPath);
     if (!n) return ADefaut;
     if (n->GetNodeType() != TypeNoeudDOM::Element) return n->GetNodeValue();
     for (const auto& fils : n->GetChildNodes())
@@ -117,12 +122,14 @@ std::int32_t TXMLUtils::ValeurTexteInt(IDOMNode* ANoeud, std::int32_t ADefaut) {
     return ValeurInt(ANoeud, String(), ADefaut);
 }
 
-std::int32_t TXMLUtils::ValeurAttributInt(IDOMNode* ANoeud, const String& AAttributName, std::int32_t ADefaut) {
+std::int32_t TXMLUtils::ValeurAttributInt(IDOMNode* ANoeud, const String& AAttributName,
+                                          std::int32_t ADefaut) {
     std::int32_t v;
     return TryStrToInt(ValeurAttribut(ANoeud, AAttributName), v) ? v : ADefaut;
 }
 
-std::uint32_t TXMLUtils::ValeurCardinal(IDOMNode* ANoeud, const String& AXPath, std::uint32_t ADefaut) {
+std::uint32_t TXMLUtils::ValeurCardinal(IDOMNode* ANoeud, const String& AXPath,
+                                        std::uint32_t ADefaut) {
     // Read wide, so that a negative text or one beyond 32 bits gives the
     // default rather than a wrapped value.
     std::int64_t v;
@@ -140,35 +147,44 @@ std::int64_t TXMLUtils::ValeurInt64(IDOMNode* ANoeud, const String& AXPath, std:
     return TryStrToInt64(ValeurTexte(ANoeud, AXPath, String()), v) ? v : ADefaut;
 }
 
-void TXMLUtils::AffecterAttribut(IDOMNode* ANoeud, const String& AAttributName, const String& AValeur) {
+void TXMLUtils::AffecterAttribut(IDOMNode* ANoeud, const String& AAttributName,
+                                 const String& AValeur) {
     // Only elements carry attributes in this DOM; an empty value is never
     // written.
     auto e = Supports<IDOMElement>(Requis(ANoeud));
     if (!e) throw EDOMError(DOM_RS_OperationImpossible);
-    if (AValeur.empty()) e->RemoveAttribute(AAttributName);
-    else e->SetAttribute(AAttributName, AValeur);
+    if (AValeur.empty())
+        e->RemoveAttribute(AAttributName);
+    else
+        e->SetAttribute(AAttributName, AValeur);
 }
 
-void TXMLUtils::AffecterAttributNS(IDOMNode* ANoeud, const String& ANamespace, const String& AAttributName,
-                                   const String& AValeur) {
+void TXMLUtils::AffecterAttributNS(IDOMNode* ANoeud, const String& ANamespace,
+                                   const String& AAttributName, const String& AValeur) {
     auto e = Supports<IDOMElement>(Requis(ANoeud));
     if (!e) throw EDOMError(DOM_RS_OperationImpossible);
-    if (AValeur.empty()) e->RemoveAttribute(AAttributName);
-    else e->SetAttributeNS(ANamespace, AAttributName, AValeur);
+    if (AValeur.empty())
+        e->RemoveAttribute(AAttributName);
+    else
+        e->SetAttributeNS(ANamespace, AAttributName, AValeur);
 }
 
 void TXMLUtils::AffecterTexte(IDOMNode* ANoeud, const String& AValeur) {
     Requis(ANoeud);
     for (const auto& fils : ANoeud->GetChildNodes()) {
         if (fils->GetNodeType() != TypeNoeudDOM::Texte) continue;
-        if (AValeur.empty()) ANoeud->RemoveChild(fils.get());
-        else fils->SetNodeValue(AValeur);
+        if (AValeur.empty())
+            ANoeud->RemoveChild(fils.get());
+        else
+            fils->SetNodeValue(AValeur);
         return;
     }
     if (!AValeur.empty()) ANoeud->AppendChild(DocumentDe(ANoeud)->CreateTextNode(AValeur).get());
 }
 
-void TXMLUtils::AffecterBool(IDOMNode* ANoeud, bool AValeur) { AffecterTexte(ANoeud, AValeur ? u"true" : u"false"); }
+void TXMLUtils::AffecterBool(IDOMNode* ANoeud, bool AValeur) {
+    AffecterTexte(ANoeud, AValeur ? u"true" : u"false");
+}
 
 String TXMLUtils::TexteDateTime(TDateTime AValeur, bool AHeureLocale) {
     std::int64_t jours, ms;
@@ -180,10 +196,12 @@ String TXMLUtils::TexteDateTime(TDateTime AValeur, bool AHeureLocale) {
                            static_cast<int>(ms % 1000)});
     if (!AHeureLocale) return texte + u"Z";
     // The value is a local time: its offset at that wall-clock moment.
-    const std::int64_t decalage = FuseauHoraire::DecalageDepuisLocal(jours * Calendrier::kMsParJour + ms) / 60000;
+    const std::int64_t decalage =
+        FuseauHoraire::DecalageDepuisLocal(jours * Calendrier::kMsParJour + ms) / 60000;
     const std::int64_t absolu = decalage < 0 ? -decalage : decalage;
-    return texte + Format(u"%s%.2d:%.2d", {String(decalage < 0 ? u"-" : u"+"), static_cast<int>(absolu / 60),
-                                          static_cast<int>(absolu % 60)});
+    return texte +
+           Format(u"%s%.2d:%.2d", {String(decalage < 0 ? u"-" : u"+"),
+                                   static_cast<int>(absolu / 60), static_cast<int>(absolu % 60)});
 }
 
 void TXMLUtils::AffecterDateTime(IDOMNode* ANoeud, TDateTime AValeur, bool AHeureLocale) {
@@ -207,30 +225,35 @@ RefPtr<IDOMElement> TXMLUtils::AjouterNoeudFilsNS(IDOMNode* ANoeudPere, const St
     return e;
 }
 
-RefPtr<IDOMElement> TXMLUtils::AjouterNoeudTexte(IDOMNode* ANoeudPere, const String& ANomFils, const String& AValeur) {
+RefPtr<IDOMElement> TXMLUtils::AjouterNoeudTexte(IDOMNode* ANoeudPere, const String& ANomFils,
+                                                 const String& AValeur) {
     auto e = AjouterNoeudFils(ANoeudPere, ANomFils);
     if (!AValeur.empty()) AffecterTexte(e.get(), AValeur);
     return e;
 }
 
-RefPtr<IDOMElement> TXMLUtils::AjouterNoeudInt(IDOMNode* ANoeudPere, const String& ANomFils, std::int32_t AValeur) {
+RefPtr<IDOMElement> TXMLUtils::AjouterNoeudInt(IDOMNode* ANoeudPere, const String& ANomFils,
+                                               std::int32_t AValeur) {
     return AjouterNoeudTexte(ANoeudPere, ANomFils, IntToStr(AValeur));
 }
 
-RefPtr<IDOMElement> TXMLUtils::AjouterNoeudCard(IDOMNode* ANoeudPere, const String& ANomFils, std::uint32_t AValeur) {
+RefPtr<IDOMElement> TXMLUtils::AjouterNoeudCard(IDOMNode* ANoeudPere, const String& ANomFils,
+                                                std::uint32_t AValeur) {
     return AjouterNoeudTexte(ANoeudPere, ANomFils, UIntToStr(AValeur));
 }
 
-RefPtr<IDOMElement> TXMLUtils::AjouterNoeudInt64(IDOMNode* ANoeudPere, const String& ANomFils, std::int64_t AValeur) {
+RefPtr<IDOMElement> TXMLUtils::AjouterNoeudInt64(IDOMNode* ANoeudPere, const String& ANomFils,
+                                                 std::int64_t AValeur) {
     return AjouterNoeudTexte(ANoeudPere, ANomFils, IntToStr(AValeur));
 }
 
-RefPtr<IDOMElement> TXMLUtils::AjouterNoeudBool(IDOMNode* ANoeudPere, const String& ANomFils, bool AValeur) {
+RefPtr<IDOMElement> TXMLUtils::AjouterNoeudBool(IDOMNode* ANoeudPere, const String& ANomFils,
+                                                bool AValeur) {
     return AjouterNoeudTexte(ANoeudPere, ANomFils, AValeur ? u"true" : u"false");
 }
 
-RefPtr<IDOMElement> TXMLUtils::AjouterNoeudDatetime(IDOMNode* ANoeudPere, const String& ANomFils, TDateTime ADate,
-                                                    bool AHeureLocale) {
+RefPtr<IDOMElement> TXMLUtils::AjouterNoeudDatetime(IDOMNode* ANoeudPere, const String& ANomFils,
+                                                    TDateTime ADate, bool AHeureLocale) {
     auto e = AjouterNoeudFils(ANoeudPere, ANomFils);
     if (ADate != 0) AffecterDateTime(e.get(), ADate, AHeureLocale);
     return e;
@@ -241,8 +264,8 @@ void TXMLUtils::SupprimerNoeud(IDOMNode* ANoeud) {
 }
 
 void TExtensionsMsxml::SetSelectionNamespaces(IDOMDocument* ADocument, const String& AValeur) {
-    ExtensionsMsxml::AffecterProprieteMsxml(ExtensionsMsxml::DocumentMsxml(ADocument), u"SelectionNamespaces",
-                                            AValeur);
+    ExtensionsMsxml::AffecterProprieteMsxml(ExtensionsMsxml::DocumentMsxml(ADocument),
+                                            u"SelectionNamespaces", AValeur);
 }
 
 namespace ExtensionsMsxml {

@@ -59,15 +59,18 @@ public:
     static bool ValeurAttributBool(IDOMNode* ANoeud, const String& AAttributName, bool ADefaut);
     static std::int32_t ValeurInt(IDOMNode* ANoeud, const String& AXPath, std::int32_t ADefaut);
     static std::int32_t ValeurTexteInt(IDOMNode* ANoeud, std::int32_t ADefaut);
-    static std::int32_t ValeurAttributInt(IDOMNode* ANoeud, const String& AAttributName, std::int32_t ADefaut);
-    static std::uint32_t ValeurCardinal(IDOMNode* ANoeud, const String& AXPath, std::uint32_t ADefaut);
+    static std::int32_t ValeurAttributInt(IDOMNode* ANoeud, const String& AAttributName,
+                                          std::int32_t ADefaut);
+    static std::uint32_t ValeurCardinal(IDOMNode* ANoeud, const String& AXPath,
+                                        std::uint32_t ADefaut);
     static std::uint32_t ValeurTexteCardinal(IDOMNode* ANoeud, std::uint32_t ADefaut);
     static std::int64_t ValeurInt64(IDOMNode* ANoeud, const String& AXPath, std::int64_t ADefaut);
 
     // Writing.
-    static void AffecterAttribut(IDOMNode* ANoeud, const String& AAttributName, const String& AValeur);
-    static void AffecterAttributNS(IDOMNode* ANoeud, const String& ANamespace, const String& AAttributName,
-                                   const String& AValeur);
+    static void AffecterAttribut(IDOMNode* ANoeud, const String& AAttributName,
+                                 const String& AValeur);
+    static void AffecterAttributNS(IDOMNode* ANoeud, const String& ANamespace,
+                                   const String& AAttributName, const String& AValeur);
     static void AffecterTexte(IDOMNode* ANoeud, const String& AValeur);
     static void AffecterBool(IDOMNode* ANoeud, bool AValeur);
     // yyyy-mm-ddThh:nn:ss.zzz, then "Z" for UTC or the local zone's offset
@@ -77,14 +80,19 @@ public:
     static RefPtr<IDOMElement> AjouterNoeudFils(IDOMNode* ANoeudPere, const String& ANomFils);
     static RefPtr<IDOMElement> AjouterNoeudFilsNS(IDOMNode* ANoeudPere, const String& ANamespace,
                                                   const String& ANomFils);
-    static RefPtr<IDOMElement> AjouterNoeudTexte(IDOMNode* ANoeudPere, const String& ANomFils, const String& AValeur);
-    static RefPtr<IDOMElement> AjouterNoeudInt(IDOMNode* ANoeudPere, const String& ANomFils, std::int32_t AValeur);
-    static RefPtr<IDOMElement> AjouterNoeudCard(IDOMNode* ANoeudPere, const String& ANomFils, std::uint32_t AValeur);
-    static RefPtr<IDOMElement> AjouterNoeudInt64(IDOMNode* ANoeudPere, const String& ANomFils, std::int64_t AValeur);
-    static RefPtr<IDOMElement> AjouterNoeudBool(IDOMNode* ANoeudPere, const String& ANomFils, bool AValeur);
+    static RefPtr<IDOMElement> AjouterNoeudTexte(IDOMNode* ANoeudPere, const String& ANomFils,
+                                                 const String& AValeur);
+    static RefPtr<IDOMElement> AjouterNoeudInt(IDOMNode* ANoeudPere, const String& ANomFils,
+                                               std::int32_t AValeur);
+    static RefPtr<IDOMElement> AjouterNoeudCard(IDOMNode* ANoeudPere, const String& ANomFils,
+                                                std::uint32_t AValeur);
+    static RefPtr<IDOMElement> AjouterNoeudInt64(IDOMNode* ANoeudPere, const String& ANomFils,
+                                                 std::int64_t AValeur);
+    static RefPtr<IDOMElement> AjouterNoeudBool(IDOMNode* ANoeudPere, const String& ANomFils,
+                                                bool AValeur);
     // A date of exactly 0 leaves the element empty.
-    static RefPtr<IDOMElement> AjouterNoeudDatetime(IDOMNode* ANoeudPere, const String& ANomFils, TDateTime ADate,
-                                                    bool AHeureLocale);
+    static RefPtr<IDOMElement> AjouterNoeudDatetime(IDOMNode* ANoeudPere, const String& ANomFils,
+                                                    TDateTime ADate, bool AHeureLocale);
     static void SupprimerNoeud(IDOMNode* ANoeud);
 
     // The text AffecterDateTime writes.
