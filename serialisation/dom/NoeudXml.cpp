@@ -257,7 +257,11 @@ void TElementXml::SetAttribute(const String& ANom, const String& AValeur) {
 }
 
 void TElementXml::RemoveAttribute(const String& ANom) {
-    if (xmlAttrPtr a = TrouverAttribut(ANom)) xmlRemoveProp(a);
+    // Unlinked, not freed: a wrapper of the attribute may still be held.
+    if (xmlAttrPtr a = TrouverAttribut(ANom)) {
+        xmlUnlinkNode(reinterpret_cast<xmlNodePtr>(a));
+        Document().NoterDetache(reinterpret_cast<xmlNodePtr>(a));
+    }
 }
 
 void TElementXml::SetAttributeNS(const String& ANamespace, const String& ANomQualifie,

@@ -137,6 +137,11 @@ TEST(DOM, SelectsWithXPathAndDeclaredPrefixes) {
     d->SetProperty(u"SelectionNamespaces", u"xmlns:a='urn:a'  xmlns:b=\"urn:b\"");
     EXPECT_EQ(d->GetProperty(u"SelectionNamespaces"), u"xmlns:a='urn:a'  xmlns:b=\"urn:b\"");
     EXPECT_EQ(d->SelectNodes(u"//a:i").size(), 2u);
+    // An attribute held while it is removed stays readable.
+    auto n = d->SelectSingleNode(u"//a:i/@n");
+    Supports<IDOMElement>(d->SelectSingleNode(u"//a:i"))->RemoveAttribute(u"n");
+    EXPECT_EQ(n->GetNodeValue(), u"1");
+    EXPECT_EQ(d->SelectNodes(u"//a:i/@n").size(), 1u);
     auto deuxieme = d->SelectSingleNode(u"/a:r/b:i");
     ASSERT_TRUE(deuxieme);
     EXPECT_EQ(deuxieme->GetNodeName(), u"q:i");
@@ -145,6 +150,8 @@ TEST(DOM, SelectsWithXPathAndDeclaredPrefixes) {
     ASSERT_TRUE(attr);
     EXPECT_EQ(attr->GetNodeType(), TypeNoeudDOM::Attribut);
     EXPECT_EQ(attr->GetNodeValue(), u"2");
+    attr->SetNodeValue(u"deux");
+    EXPECT_EQ(Supports<IDOMElement>(deuxieme)->GetAttribute(u"n"), u"deux");
     EXPECT_FALSE(d->SelectSingleNode(u"//a:absent"));
     EXPECT_THROW(d->SelectNodes(u"//a:i["), EDOMError);
     EXPECT_THROW(d->SelectNodes(u"//z:i"), EDOMError);
