@@ -179,7 +179,10 @@ RefPtr<IDOMNode> AjouterFils(TDocumentXml&, xmlNodePtr N, IDOMNode* AFils) {
     if (!Attachable(f) || f->doc != N->doc) throw EDOMError(DOM_RS_OperationImpossible);
     for (xmlNodePtr a = N; a; a = a->parent)
         if (a == f) throw EDOMError(DOM_RS_OperationImpossible);
-    if (N->type == XML_DOCUMENT_NODE && f->type == XML_ELEMENT_NODE && xmlDocGetRootElement(N->doc))
+    // A document holds one element, instructions and comments, no text.
+    if (N->type == XML_DOCUMENT_NODE &&
+        ((f->type == XML_ELEMENT_NODE && xmlDocGetRootElement(N->doc)) ||
+         f->type == XML_TEXT_NODE || f->type == XML_CDATA_SECTION_NODE))
         throw EDOMError(DOM_RS_OperationImpossible);
     if (f->parent) xmlUnlinkNode(f);
     // Linked by hand: xmlAddChild merges adjacent texts and frees the node

@@ -50,7 +50,9 @@ public:
     std::vector<RefPtr<IDOMNode>> GetChildNodes() override {
         return OperationsNoeud::Fils(Document(), Natif());
     }
-    bool HasChildNodes() override { return Natif()->children != nullptr; }
+    bool HasChildNodes() override {
+        return Natif()->type != XML_ATTRIBUTE_NODE && Natif()->children != nullptr;
+    }
     RefPtr<IDOMNode> AppendChild(IDOMNode* ANoeud) override {
         return OperationsNoeud::AjouterFils(Document(), Natif(), ANoeud);
     }

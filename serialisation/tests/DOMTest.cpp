@@ -197,6 +197,7 @@ TEST(DOM, RefusesImpossibleAppends) {
     auto b = a->GetFirstChild();
     EXPECT_THROW(b->AppendChild(a.get()), EDOMError);                            // a cycle
     EXPECT_THROW(d->AppendChild(d->CreateElement(u"second").get()), EDOMError);  // two roots
+    EXPECT_THROW(d->AppendChild(d->CreateTextNode(u"t").get()), EDOMError);
     auto autre = CreerDocumentDOM();
     EXPECT_THROW(a->AppendChild(autre->CreateElement(u"x").get()), EDOMError);
     // Moving a node takes it from where it was.
