@@ -1,0 +1,31 @@
+#pragma once
+// TFormateurTexte: an indented outline, one token per line (CR LF), each
+// structure's name on its own line and its content one unit further in.
+// It writes only: reading gives empty tokens.
+
+#include "serialisation/formatters/CustomFormateurTexte.h"
+
+namespace vx {
+
+class TFormateurTexte : public TCustomFormateurTexte {
+    VX_CLASSE(TFormateurTexte, TCustomFormateurTexte)
+
+public:
+    TFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux,
+                    String APreambule, String AIndentation);
+
+    // Indentation, token, CR LF: an empty token still gives a line.
+    void EcrireTexte(StringView ATexte) override;
+    void DebutEcritureStructure(StringView ANom) override;
+    void FinEcritureStructure() override;
+    void DebutLectureStructure(StringView ANom) override;
+    void FinLectureStructure() override;
+
+private:
+    void Desindenter();
+
+    String FUnite;
+    String FIndentation;
+};
+
+}  // namespace vx

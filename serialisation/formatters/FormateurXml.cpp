@@ -1,0 +1,97 @@
+#include "serialisation/formatters/FormateurXml.h"
+
+#include "foundation/streams/Stream.h"
+#include "foundation/text/Encodage.h"
+#include "serialisation/dom/VerificationTexteXml.h"
+
+namespace vx {
+
+TFormateurXml::TFormateurXml(TStream* AFlux, bool AProprietaireFlux)
+    : TCustomFormateurTexte(&TEncodage::UTF8(), AFlux, AProprietaireFlux,
+                            u"\uFEFF<?xml version=\"1.0\" encoding=\"UTF-8\"?>") {}
+
+String TFormateurXml::EchapperTexte(StringView AValeur) {
+    DOM::VerifierTexte(AValeur);
+    String r;
+    r.reserve(AValeur.size());
+    for (Char c : AValeur) {
+        switch (c) {
+            case u'&':
+                r += u"&amp;";
+                break;
+            case u'<':
+                r += u"&lt;";
+                break;
+            case u'>':
+                r += u"&gt;";
+                break;
+            case u'\r':
+                r += u"&#13;";
+                break;
+            default:
+                r += c;
+        }
+    }
+    return r;
+}
+
+void TFormateurXml::WriteString(StringView AValeur) {
+    EcrireTexte(EchapperTexte(AValeur));
+}
+
+void TFormateurXml::WriteChar(Char AValeur) {
+    EcrireTexte(EchapperTexte(StringView(&AValeur, 1)));
+}
+
+void TFormateurXml::DebutEcritureStructure(StringView ANom) {
+    String balise = u"<";
+    balise += ANom;
+    balise += u">";
+    EcrireTexte(balise);
+    FOuverts.emplace_back(ANom);
+}
+
+void TFormateurXml::FinEcritureStructure() {
+    if (FOuverts.empty()) throw Exception(FormateurXml_RS_BalisesDiscordantes);
+    const String nom = std::move(FOuverts.back());
+    FOuverts.pop_back();
+    EcrireTexte(u"</" + nom + u">");
+}
+
+void TFormateurXml::Analyser() {
+    if (FAnalyse) return;
+    Flux().SetPosition(0);
+    const Octets octets = Flux().GetContenu();
+    auto document = CreerDocumentDOM();
+    // The writer puts no layout between tags: every blank text is a value.
+    document->SetProperty(u"PreserveWhiteSpace", u"true");
+    try {
+        document->Load(octets);
+    } catch (const EDOMError&) {
+        throw Exception(FormateurXml_RS_XmlMalForme);
+    }
+    FNoeuds = document->SelectNodes(u"//*|//text()");
+    FDocument = document;
+    FPosition = 0;
+    FAnalyse = true;
+}
+
+void TFormateurXml::DebutLectureStructure(StringView ANom) {
+    Analyser();
+    if (FPosition >= FNoeuds.size() || FNoeuds[FPosition]->GetNodeType() != TypeNoeudDOM::Element ||
+        FNoeuds[FPosition]->GetNodeName() != ANom)
+        throw Exception(FormateurXml_RS_TypeNoeudInattendu);
+    ++FPosition;
+}
+
+String TFormateurXml::LireTexte() {
+    Analyser();
+    if (FPosition < FNoeuds.size()) {
+        const TypeNoeudDOM t = FNoeuds[FPosition]->GetNodeType();
+        if (t == TypeNoeudDOM::Texte || t == TypeNoeudDOM::CData)
+            return FNoeuds[FPosition++]->GetNodeValue();
+    }
+    return {};
+}
+
+}  // namespace vx
