@@ -1,6 +1,8 @@
 #include "serialisation/formatters/FormateurXml.h"
 
+#include "foundation/entities/FragmentSgml.h"
 #include "foundation/streams/Stream.h"
+#include "foundation/text/ChainesBase.h"
 #include "foundation/text/Encodage.h"
 #include "serialisation/dom/VerificationTexteXml.h"
 
@@ -12,27 +14,8 @@ TFormateurXml::TFormateurXml(TStream* AFlux, bool AProprietaireFlux)
 
 String TFormateurXml::EchapperTexte(StringView AValeur) {
     DOM::VerifierTexte(AValeur);
-    String r;
-    r.reserve(AValeur.size());
-    for (Char c : AValeur) {
-        switch (c) {
-            case u'&':
-                r += u"&amp;";
-                break;
-            case u'<':
-                r += u"&lt;";
-                break;
-            case u'>':
-                r += u"&gt;";
-                break;
-            case u'\r':
-                r += u"&#13;";
-                break;
-            default:
-                r += c;
-        }
-    }
-    return r;
+    // A CR written as such would come back as LF: it travels as a reference.
+    return RemplacerTout(FragmentSgml::EchapperCaracteresXml(AValeur, false), u"\r", u"&#13;");
 }
 
 void TFormateurXml::WriteString(StringView AValeur) {
