@@ -10,6 +10,7 @@
 
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/fichiers/Fichiers.h"
+#include "testing/DossierTemporaire.h"
 
 namespace vx::plateforme {
 namespace {
@@ -18,16 +19,6 @@ namespace fs = std::filesystem;
 
 class Fichiers : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string modele = (fs::temp_directory_path() / "vx-fichiers-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(modele.data()), nullptr);
-        FDossier = modele;
-    }
-    void TearDown() override {
-        std::error_code e;
-        fs::remove_all(FDossier, e);
-    }
-
     std::string Chemin(const char* nom) const { return (FDossier / nom).string(); }
 
     void EcrireOctets(const std::string& chemin, const std::string& octets) const {
@@ -39,7 +30,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
 
-    fs::path FDossier;
+    tests::TDossierTemporaire FDossier;
 };
 
 // Closes a descriptor at the end of a test, whatever happens.

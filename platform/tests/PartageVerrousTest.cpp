@@ -8,6 +8,7 @@
 
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/fichiers/PartageVerrous.h"
+#include "testing/DossierTemporaire.h"
 
 namespace vx::plateforme {
 namespace {
@@ -16,23 +17,13 @@ namespace fs = std::filesystem;
 
 class PartageVerrous : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string modele = (fs::temp_directory_path() / "vx-partage-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(modele.data()), nullptr);
-        FDossier = modele;
-        FChemin = (FDossier / "f").string();
-        std::ofstream(FChemin) << "x";
-    }
-    void TearDown() override {
-        std::error_code e;
-        fs::remove_all(FDossier, e);
-    }
+    void SetUp() override { FChemin = FDossier.Ecrire("f").string(); }
     DescripteurFichier Ouvrir() {
         return OuvrirFichier(FChemin, AccesFichier::LectureEcriture, CreationFichier::OuvrirExistant,
                              PartageFichier::Tous);
     }
 
-    fs::path FDossier;
+    tests::TDossierTemporaire FDossier;
     std::string FChemin;
 };
 
