@@ -16,104 +16,28 @@ namespace vx {
 VX_RESOURCESTRING(Parametres_RS_InterfaceNonSupportee, u"Interface non supportée");
 
 
-class IParametreBooleen : public ICustomParametre {
+// The typed interface of the parameters of one value type; each value type
+// has its own GUID (date-times and doubles share the C++ type only).
+template <class T, TGUID G>
+class IParametreValeur : public ICustomParametre {
 public:
-    static constexpr TGUID IID = Guid("{BB724B66-4DB2-412F-97E0-C83D40888493}");
+    static constexpr TGUID IID = G;
     using Ancetre = ICustomParametre;
-    using TValeur = bool;
-    virtual bool GetValeur() = 0;
-    virtual void SetValeur(const bool& AValeur) = 0;
+    using TValeur = T;
+    virtual T GetValeur() = 0;
+    virtual void SetValeur(const T& AValeur) = 0;
 };
 
-
-class IParametreByte : public ICustomParametre {
-public:
-    static constexpr TGUID IID = Guid("{E4119604-CC4E-43F0-B233-9416EAFD138F}");
-    using Ancetre = ICustomParametre;
-    using TValeur = std::uint8_t;
-    virtual std::uint8_t GetValeur() = 0;
-    virtual void SetValeur(const std::uint8_t& AValeur) = 0;
-};
-
-
-class IParametreBytes : public ICustomParametre {
-public:
-    static constexpr TGUID IID = Guid("{60F1DA2A-91F1-40FF-AB3C-C28EB53E8267}");
-    using Ancetre = ICustomParametre;
-    using TValeur = Octets;
-    virtual Octets GetValeur() = 0;
-    virtual void SetValeur(const Octets& AValeur) = 0;
-};
-
-
-class IParametreCardinal : public ICustomParametre {
-public:
-    static constexpr TGUID IID = Guid("{3876637E-0BD0-4A5F-89D1-E4C5525CB419}");
-    using Ancetre = ICustomParametre;
-    using TValeur = std::uint32_t;
-    virtual std::uint32_t GetValeur() = 0;
-    virtual void SetValeur(const std::uint32_t& AValeur) = 0;
-};
-
-
-class IParametreDateTime : public ICustomParametre {
-public:
-    static constexpr TGUID IID = Guid("{4BE75FF8-C12C-42F6-83D8-71A45509477F}");
-    using Ancetre = ICustomParametre;
-    using TValeur = double;
-    virtual double GetValeur() = 0;
-    virtual void SetValeur(const double& AValeur) = 0;
-};
-
-
-class IParametreDouble : public ICustomParametre {
-public:
-    static constexpr TGUID IID = Guid("{5D8B95CA-9F89-477D-84F2-416E4BBA9F0E}");
-    using Ancetre = ICustomParametre;
-    using TValeur = double;
-    virtual double GetValeur() = 0;
-    virtual void SetValeur(const double& AValeur) = 0;
-};
-
-
-class IParametreInt64 : public ICustomParametre {
-public:
-    static constexpr TGUID IID = Guid("{5B2A8738-BB69-4192-A5CF-2179D99F5F71}");
-    using Ancetre = ICustomParametre;
-    using TValeur = std::int64_t;
-    virtual std::int64_t GetValeur() = 0;
-    virtual void SetValeur(const std::int64_t& AValeur) = 0;
-};
-
-
-class IParametreInteger : public ICustomParametre {
-public:
-    static constexpr TGUID IID = Guid("{F90C7656-A512-40A2-928E-3ECD57D22DBF}");
-    using Ancetre = ICustomParametre;
-    using TValeur = std::int32_t;
-    virtual std::int32_t GetValeur() = 0;
-    virtual void SetValeur(const std::int32_t& AValeur) = 0;
-};
-
-
-class IParametreIntegerDynArray : public ICustomParametre {
-public:
-    static constexpr TGUID IID = Guid("{B932B854-AE5E-47B2-90A3-0EE48ED04DD3}");
-    using Ancetre = ICustomParametre;
-    using TValeur = std::vector<std::int32_t>;
-    virtual std::vector<std::int32_t> GetValeur() = 0;
-    virtual void SetValeur(const std::vector<std::int32_t>& AValeur) = 0;
-};
-
-
-class IParametreString : public ICustomParametre {
-public:
-    static constexpr TGUID IID = Guid("{6D8697E6-0023-4FFE-B7F1-DEFE28B0A871}");
-    using Ancetre = ICustomParametre;
-    using TValeur = String;
-    virtual String GetValeur() = 0;
-    virtual void SetValeur(const String& AValeur) = 0;
-};
+using IParametreBooleen = IParametreValeur<bool, Guid("{BB724B66-4DB2-412F-97E0-C83D40888493}")>;
+using IParametreByte = IParametreValeur<std::uint8_t, Guid("{E4119604-CC4E-43F0-B233-9416EAFD138F}")>;
+using IParametreBytes = IParametreValeur<Octets, Guid("{60F1DA2A-91F1-40FF-AB3C-C28EB53E8267}")>;
+using IParametreCardinal = IParametreValeur<std::uint32_t, Guid("{3876637E-0BD0-4A5F-89D1-E4C5525CB419}")>;
+using IParametreDateTime = IParametreValeur<double, Guid("{4BE75FF8-C12C-42F6-83D8-71A45509477F}")>;
+using IParametreDouble = IParametreValeur<double, Guid("{5D8B95CA-9F89-477D-84F2-416E4BBA9F0E}")>;
+using IParametreInt64 = IParametreValeur<std::int64_t, Guid("{5B2A8738-BB69-4192-A5CF-2179D99F5F71}")>;
+using IParametreInteger = IParametreValeur<std::int32_t, Guid("{F90C7656-A512-40A2-928E-3ECD57D22DBF}")>;
+using IParametreIntegerDynArray = IParametreValeur<std::vector<std::int32_t>, Guid("{B932B854-AE5E-47B2-90A3-0EE48ED04DD3}")>;
+using IParametreString = IParametreValeur<String, Guid("{6D8697E6-0023-4FFE-B7F1-DEFE28B0A871}")>;
 
 
 // The class methods of a parameter class whose value has the methods M.
