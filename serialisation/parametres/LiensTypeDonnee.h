@@ -24,32 +24,18 @@ public:
     virtual void AjouterClasseParametre(TClass AClasse) = 0;
 };
 
-// Attached to a parameter class's meta-information (AMetaInfoClasse, not
-// counted: the extension lives inside it); holds the data type counted.
-class TAvecMetaInfoTypeDonnee : public Implements<TObjetInterfacable, IAvecMetaInfoTypeDonnee> {
+// Attached to a data type's meta-information: the way back to the class
+// whose values are of that type (a parameter or an array class). The class's
+// meta-information is not counted (the class holds the data type, not the
+// reverse).
+template <class IRetour>
+class TLienVersClasse : public Implements<TObjetInterfacable, IRetour> {
 public:
-    TAvecMetaInfoTypeDonnee(IMetaInfo* AMetaInfo, IMetaInfo* AMetaInfoClasse);
-    ~TAvecMetaInfoTypeDonnee() override;
-
-    RefPtr<IMetaInfo> GetMetaInfoTypeDonnee() override { return FMetaInfo; }
-    void SetMetaInfoTypeDonnee(IMetaInfo* AMetaInfo) override { FMetaInfo = AMetaInfo; }
-
-private:
-    RefPtr<IMetaInfo> FMetaInfo;
-    IMetaInfo* FMetaInfoClasse;
-};
-
-// Attached to a data type's meta-information; the class's meta-information
-// is not counted (the class holds the data type, not the reverse).
-class TAvecClasseParametre : public Implements<TObjetInterfacable, IAvecClasseParametre> {
-public:
-    explicit TAvecClasseParametre(IMetaInfo* AMetaInfoClasse);
-    ~TAvecClasseParametre() override;
+    explicit TLienVersClasse(IMetaInfo* AMetaInfoClasse)
+        : Implements<TObjetInterfacable, IRetour>(true), FMetaInfoClasse(AMetaInfoClasse) {}
 
     RefPtr<IMetaInfo> GetMetaInfoClasseParametre() override { return RefPtr<IMetaInfo>(FMetaInfoClasse); }
-    void SetMetaInfoClasseParametre(IMetaInfo* AMetaInfoClasse) override {
-        FMetaInfoClasse = AMetaInfoClasse;
-    }
+    void SetMetaInfoClasseParametre(IMetaInfo* AMetaInfoClasse) override { FMetaInfoClasse = AMetaInfoClasse; }
     void AjouterClasseParametre(TClass) override {}
     // Whether the link designates AMetaInfoClasse, without counting it (it
     // may be under destruction).
@@ -57,6 +43,40 @@ public:
 
 private:
     IMetaInfo* FMetaInfoClasse;
+};
+
+// Attached to a class's meta-information (AMetaInfoClasse, not counted: the
+// extension lives inside it): the data type of the class's values, counted.
+// Implementations name the interface's two operations and read FMetaInfo.
+template <class I, class IRetour>
+class TLienVersTypeDonnee : public Implements<TObjetInterfacable, I> {
+public:
+    TLienVersTypeDonnee(IMetaInfo* AMetaInfo, IMetaInfo* AMetaInfoClasse)
+        : Implements<TObjetInterfacable, I>(true), FMetaInfo(AMetaInfo), FMetaInfoClasse(AMetaInfoClasse) {}
+    ~TLienVersTypeDonnee() override {
+        // The data type outlives the class (we hold it): never let it keep a
+        // link to the class's meta-information that is going away.
+        if (!FMetaInfo) return;
+        if (RefPtr<IRetour> lien = Supports<IRetour>(FMetaInfo)) {
+            auto* retour = dynamic_cast<TLienVersClasse<IRetour>*>(lien.get());
+            if (retour && retour->Designe(FMetaInfoClasse)) lien->SetMetaInfoClasseParametre(nullptr);
+        }
+    }
+
+protected:
+    RefPtr<IMetaInfo> FMetaInfo;
+
+private:
+    IMetaInfo* FMetaInfoClasse;
+};
+
+using TAvecClasseParametre = TLienVersClasse<IAvecClasseParametre>;
+
+class TAvecMetaInfoTypeDonnee : public TLienVersTypeDonnee<IAvecMetaInfoTypeDonnee, IAvecClasseParametre> {
+public:
+    using TLienVersTypeDonnee::TLienVersTypeDonnee;
+    RefPtr<IMetaInfo> GetMetaInfoTypeDonnee() override { return FMetaInfo; }
+    void SetMetaInfoTypeDonnee(IMetaInfo* AMetaInfo) override { FMetaInfo = AMetaInfo; }
 };
 
 }  // namespace vx

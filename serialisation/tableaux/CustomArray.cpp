@@ -58,17 +58,6 @@ RefPtr<IMetaInfoClasse> TMethodesCustomArray::DeclarerMetaInfoClasse(TClass ACla
     return mi;
 }
 
-TAvecMetaInfoTypeElements::TAvecMetaInfoTypeElements(IMetaInfo* AMetaInfo, IMetaInfo* AMetaInfoClasse)
-    : Implements(true), FMetaInfo(AMetaInfo), FMetaInfoClasse(AMetaInfoClasse) {}
-
-TAvecMetaInfoTypeElements::~TAvecMetaInfoTypeElements() {
-    if (!FMetaInfo) return;
-    if (RefPtr<IAvecClasseArray> lien = Supports<IAvecClasseArray>(FMetaInfo)) {
-        auto* avec = dynamic_cast<TAvecClasseArray*>(lien.get());
-        if (avec && avec->Designe(FMetaInfoClasse)) lien->SetMetaInfoClasseParametre(nullptr);
-    }
-}
-
 TCustomArray::TCustomArray(bool ALibererSurDernierRelease) : Implements(ALibererSurDernierRelease) {}
 
 TCustomArray* TCustomArray::Instancier(TClass AClasse, std::int32_t ATaille,

@@ -14,6 +14,7 @@
 #include "foundation/core/Exception.h"
 #include "foundation/objects/Instanciateur.h"
 #include "serialisation/formats/InterfacesFormats.h"
+#include "serialisation/parametres/LiensTypeDonnee.h"
 #include "serialisation/metainfo/ObjetSerialisable.h"
 #include "serialisation/parametres/CustomParametre.h"
 
@@ -139,31 +140,15 @@ public:
     virtual void AjouterClasseParametre(TClass AClasse) = 0;
 };
 
-class TAvecMetaInfoTypeElements : public Implements<TObjetInterfacable, IAvecMetaInfoTypeElements> {
+class TAvecMetaInfoTypeElements
+    : public TLienVersTypeDonnee<IAvecMetaInfoTypeElements, IAvecClasseArray> {
 public:
-    TAvecMetaInfoTypeElements(IMetaInfo* AMetaInfo, IMetaInfo* AMetaInfoClasse);
-    ~TAvecMetaInfoTypeElements() override;
+    using TLienVersTypeDonnee::TLienVersTypeDonnee;
     RefPtr<IMetaInfo> GetMetaInfoTypeElements() override { return FMetaInfo; }
     void SetMetaInfoTypeElements(IMetaInfo* AMetaInfo) override { FMetaInfo = AMetaInfo; }
-
-private:
-    RefPtr<IMetaInfo> FMetaInfo;
-    IMetaInfo* FMetaInfoClasse;  // the container, not counted
 };
 
-class TAvecClasseArray : public Implements<TObjetInterfacable, IAvecClasseArray> {
-public:
-    explicit TAvecClasseArray(IMetaInfo* AMetaInfoClasse) : Implements(true), FMetaInfoClasse(AMetaInfoClasse) {}
-    RefPtr<IMetaInfo> GetMetaInfoClasseParametre() override { return RefPtr<IMetaInfo>(FMetaInfoClasse); }
-    void SetMetaInfoClasseParametre(IMetaInfo* AMetaInfoClasse) override {
-        FMetaInfoClasse = AMetaInfoClasse;
-    }
-    void AjouterClasseParametre(TClass) override {}
-    bool Designe(const IMetaInfo* AMetaInfoClasse) const { return FMetaInfoClasse == AMetaInfoClasse; }
-
-private:
-    IMetaInfo* FMetaInfoClasse;
-};
+using TAvecClasseArray = TLienVersClasse<IAvecClasseArray>;
 
 // Registers the layer's interface names; run at start-up.
 void DeclarerTableaux();
