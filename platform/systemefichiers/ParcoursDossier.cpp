@@ -1,5 +1,7 @@
 #include "platform/systemefichiers/ParcoursDossier.h"
 
+#include "platform/systemefichiers/LectureDossier.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,28 +66,7 @@ bool ListerDossierOuvert(THandle ADossier, std::vector<EntreeDossier>& AEntrees)
         return false;
     }
     ::rewinddir(d.get());
-    std::vector<EntreeDossier> entrees;
-    errno = 0;
-    while (const dirent* e = ::readdir(d.get())) {
-        const std::string nom = e->d_name;
-        if (nom == "." || nom == "..") continue;
-        struct stat st {};
-        GenreEntree genre = GenreEntree::Autre;
-        if (::fstatat(static_cast<int>(ADossier), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            if (S_ISREG(st.st_mode))
-                genre = GenreEntree::Fichier;
-            else if (S_ISDIR(st.st_mode))
-                genre = GenreEntree::Dossier;
-            else if (S_ISLNK(st.st_mode))
-                genre = GenreEntree::Lien;
-        }
-        entrees.push_back({nom, genre});
-        errno = 0;
-    }
-    if (errno != 0) return Echec();
-    std::sort(entrees.begin(), entrees.end(),
-              [](const EntreeDossier& a, const EntreeDossier& b) { return a.Nom < b.Nom; });
-    AEntrees = std::move(entrees);
+    if (!LireEntreesDossier(d.get(), AEntrees)) return Echec();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/systemefichiers/SystemeFichiers.h"
 
+#include "platform/systemefichiers/LectureDossier.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -126,26 +128,29 @@ bool CorrespondMotif(const std::string& AMotif, const std::string& ANom) {
     return ::fnmatch(AMotif.c_str(), ANom.c_str(), 0) == 0;
 }
 
-bool ListerDossier(const std::string& AChemin, std::vector<EntreeDossier>& AEntrees) {
-    std::unique_ptr<DIR, FermerDir> d(::opendir(AChemin.c_str()));
-    if (!d) return Echec();
-    const int fd = ::dirfd(d.get());
+bool LireEntreesDossier(DIR* ADossier, std::vector<EntreeDossier>& AEntrees) {
+    const int fd = ::dirfd(ADossier);
     std::vector<EntreeDossier> entrees;
     errno = 0;
-    while (const dirent* e = ::readdir(d.get())) {
+    while (const dirent* e = ::readdir(ADossier)) {
         const std::string nom = e->d_name;
         if (nom == "." || nom == "..") continue;
         struct stat st {};
         GenreEntree genre = GenreEntree::Autre;
-        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-            genre = GenreDepuisMode(st.st_mode);
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) genre = GenreDepuisMode(st.st_mode);
         entrees.push_back({nom, genre});
         errno = 0;
     }
-    if (errno != 0) return Echec();
+    if (errno != 0) return false;
     std::sort(entrees.begin(), entrees.end(),
               [](const EntreeDossier& a, const EntreeDossier& b) { return a.Nom < b.Nom; });
     AEntrees = std::move(entrees);
+    return true;
+}
+
+bool ListerDossier(const std::string& AChemin, std::vector<EntreeDossier>& AEntrees) {
+    std::unique_ptr<DIR, FermerDir> d(::opendir(AChemin.c_str()));
+    if (!d || !LireEntreesDossier(d.get(), AEntrees)) return Echec();
     return true;
 }
 
