@@ -17,7 +17,6 @@ namespace pf = plateforme;
 
 namespace {
 
-constexpr std::int64_t kTailleTamponCopie = 1048576;
 
 String CheminComplet(const String& ANom) {
     if (!ANom.empty() && ANom.front() == u'/') return ANom;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -308,6 +309,31 @@ TEST(XMLUtils, SelectionNamespacesEnablePrefixedXPath) {
                                              u"xmlns:m=\"urn:oasis:names:tc:SAML:2.0:metadata\"");
     EXPECT_TRUE(XMLUtils::NoeudExiste(d.get(), u"//m:K"));
     EXPECT_EQ(TXMLUtils::ValeurTexte(d.get(), u"/m:E/m:K", u""), u"v");
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(XMLUtils, PreservedDocumentReadsBackWithTheSameTexts) {
+    const char* source =
+        "<md:E xmlns:md=\"urn>m\" xml:space=\"preserve\" ><md:K>&#49;&amp;</md:K> </md:E>";
+    auto valeurs = [](IDOMDocument* ADocument) {
+        std::vector<String> r;
+        for (const auto& n : ADocument->SelectNodes(u"//*")) r.push_back(TXMLUtils::ValeurTexte(n.get(), u"", u"\1"));
+        return r;
+    };
+    auto d = CreerDocumentDOM();
+    d->Load(Octets(source, source + std::strlen(source)));
+    const auto avant = valeurs(d.get());
+    for (bool formater : {false, true}) {
+        const String texte = TXMLUtils::DocumentEnChaine(d.get(), formater);
+        auto relu = CreerDocumentDOM();
+        relu->LoadXML(texte);
+        EXPECT_EQ(valeurs(relu.get()), avant) << formater << " " << Utf16VersUtf8(texte);
+    }
 }
 
 }  // namespace

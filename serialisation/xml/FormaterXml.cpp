@@ -41,6 +41,23 @@ std::size_t ApresMotEgalGuillemet(const String& D, std::size_t ADebut) {
     return i + 1;
 }
 
+// Position just after the ">" that ends the tag opened at ADebut; a ">" inside
+// a quoted attribute value does not end it. npos when the tag is not closed.
+std::size_t FinBalise(const String& C, std::size_t ADebut) {
+    Char guillemet = 0;
+    for (std::size_t i = ADebut + 1; i < C.size(); ++i) {
+        const Char c = C[i];
+        if (guillemet) {
+            if (c == guillemet) guillemet = 0;
+        } else if (c == u'"' || c == u'\'') {
+            guillemet = c;
+        } else if (c == u'>') {
+            return i + 1;
+        }
+    }
+    return String::npos;
+}
+
 }  // namespace
 
 String TXMLUtils::FormaterXML(const String& AContenu) {
@@ -88,9 +105,8 @@ String TXMLUtils::FormaterXML(const String& AContenu) {
             if (f == String::npos) throw Exception(XMLUtils_RS_BaliseNonFermee);
             finBalise = f + 2;
         } else {
-            const std::size_t f = C.find(u'>', lt + 1);
-            if (f == String::npos) throw Exception(XMLUtils_RS_BaliseNonFermee);
-            finBalise = f + 1;
+            finBalise = FinBalise(C, lt);
+            if (finBalise == String::npos) throw Exception(XMLUtils_RS_BaliseNonFermee);
         }
         const String balise = C.substr(lt, finBalise - lt);
         a = finBalise;
