@@ -31,8 +31,9 @@ struct OctetsSecrets {
 
 PChiffreur DepuisUtf8(const String& ATexte) {
     OctetsSecrets secret;
-    const std::string utf8 = Utf16VersUtf8(ATexte);
+    std::string utf8 = Utf16VersUtf8(ATexte);
     secret.Valeur.assign(utf8.begin(), utf8.end());
+    OPENSSL_cleanse(utf8.data(), utf8.size());
     return CreerChiffreurAESDepuisSecret(secret.Valeur);
 }
 

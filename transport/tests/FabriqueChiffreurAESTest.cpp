@@ -84,7 +84,8 @@ TEST_F(FabriqueChiffreurAES, SecretAbsentOuVide) {
 TEST_F(FabriqueChiffreurAES, LeChiffreurParDefautSuitLaCleReglee) {
     const Octets cle(kCleCanalParDefaut.begin(), kCleCanalParDefaut.end());
     const Octets e = CreerChiffreurAESParDefaut()->Chiffrer(kMessage);
-    EXPECT_EQ(e, Creer<TChiffreurSymetriqueCng>(P::BCRYPT_AES_CBC_ALG_HANDLE, cle, Octets(16, 0))->Chiffrer(kMessage));
+    const PChiffreur zero = Creer<TChiffreurSymetriqueCng>(P::BCRYPT_AES_CBC_ALG_HANDLE, cle, Octets(16, 0));
+    EXPECT_EQ(e, zero->Chiffrer(kMessage));
     DefinirCleCanalParDefaut(Octets(16, 0x77));
     EXPECT_NE(CreerChiffreurAESParDefaut()->Chiffrer(kMessage), e);
     EXPECT_EQ(CreerChiffreurAESParDefaut()->Dechiffrer(CreerChiffreurAES(Octets(16, 0x77), {})->Chiffrer(kMessage)),
