@@ -21,8 +21,8 @@ const std::string& CheminClef() {
 // The text of a string value; false when the value is missing or is not a text.
 bool LireTexte(const String& ANom, String& ATexte) {
     pf::ValeurRegistre valeur;
-    if (pf::LireValeurRegistre(pf::RacineRegistre::MachineLocale, CheminClef(), Utf16VersUtf8(ANom), valeur) !=
-        pf::ERROR_SUCCESS)
+    if (pf::LireValeurRegistre(pf::RacineRegistre::MachineLocale, CheminClef(), Utf16VersUtf8(ANom),
+                               valeur) != pf::ERROR_SUCCESS)
         return false;
     if (valeur.Type != pf::REG_SZ && valeur.Type != pf::REG_EXPAND_SZ) return false;
     ATexte = DonneesRegistre::DonneesVersTexte(valeur.Donnees);
@@ -37,7 +37,8 @@ void EnregistrerSurchargesRepertoires(ISurchargeRepertoiresWindows* ASurcharges)
         const auto racine = pf::RacineRegistre::MachineLocale;
         if (pf::CreerClefRegistre(racine, CheminClef()) != pf::ERROR_SUCCESS) return;
         for (const String& nom : ASurcharges->NomsSurcharges()) {
-            const pf::ValeurRegistre valeur{pf::REG_SZ, DonneesRegistre::TexteVersDonnees(ASurcharges->Surcharge(nom))};
+            const pf::ValeurRegistre valeur{
+                pf::REG_SZ, DonneesRegistre::TexteVersDonnees(ASurcharges->Surcharge(nom))};
             // A value that cannot be written is left out; the others still go.
             pf::EcrireValeurRegistre(racine, CheminClef(), Utf16VersUtf8(nom), valeur);
         }
@@ -50,7 +51,9 @@ void LireSurchargesRepertoires(String& ADonneesApplications, String& ADocuments)
     ADonneesApplications.clear();
     ADocuments.clear();
     try {
-        if (pf::OuvrirClefRegistre(pf::RacineRegistre::MachineLocale, CheminClef()) != pf::ERROR_SUCCESS) return;
+        if (pf::OuvrirClefRegistre(pf::RacineRegistre::MachineLocale, CheminClef()) !=
+            pf::ERROR_SUCCESS)
+            return;
         String texte;
         if (LireTexte(DossierModuleCourant(), texte)) ADonneesApplications = texte;
         if (ADonneesApplications.empty() && LireTexte(kSurchargeDonneesCommunes, texte))
@@ -73,7 +76,8 @@ String NomInterneModule(StringView AModule) {
     // The extension: from the last dot of the last name.
     const auto point = module.rfind(u'.');
     const auto separateur = module.find_last_of(u"/\\");
-    if (point != String::npos && (separateur == String::npos || point > separateur)) module.resize(point);
+    if (point != String::npos && (separateur == String::npos || point > separateur))
+        module.resize(point);
     String r;
     for (std::size_t i = 0; i < module.size(); ++i) {
         const Char c = module[i];
@@ -86,7 +90,8 @@ String NomInterneModule(StringView AModule) {
 
 String DossierInterneApplication(StringView AModule) {
     const String module = AModule.empty() ? CheminModuleCourant() : String(AModule);
-    return DossierDonneesCommunes() + u"Velmont/_Interne/Applications/" + NomInterneModule(module) + u"/";
+    return DossierDonneesCommunes() + u"Velmont/_Interne/Applications/" + NomInterneModule(module) +
+           u"/";
 }
 
 String CheminModuleCourant() {

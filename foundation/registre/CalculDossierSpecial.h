@@ -17,7 +17,8 @@
 
 namespace vx::CalculDossierSpecial {
 
-inline constexpr const char16_t* kClefSurchargesRepertoires = u"SOFTWARE\\Velmont\\SurchargeRepertoiresWindows";
+inline constexpr const char16_t* kClefSurchargesRepertoires =
+    u"SOFTWARE\\Velmont\\SurchargeRepertoiresWindows";
 
 // Writes every override given as a string value (name -> folder) under the
 // key, created when missing. Nothing is written, and nothing raised, when

@@ -15,7 +15,8 @@ std::vector<std::uint8_t> TexteVersDonnees(StringView ATexte) {
 String DonneesVersTexte(const std::vector<std::uint8_t>& ADonnees) {
     String r;
     for (std::size_t i = 0; i < ADonnees.size(); i += 2) {
-        const Char c = static_cast<Char>(ADonnees[i] | (i + 1 < ADonnees.size() ? ADonnees[i + 1] << 8 : 0));
+        const Char c =
+            static_cast<Char>(ADonnees[i] | (i + 1 < ADonnees.size() ? ADonnees[i + 1] << 8 : 0));
         if (c == u'\0') break;
         r += c;
     }

@@ -12,7 +12,8 @@ namespace vx {
 
 VX_RESOURCESTRING(ImplSurchargeRepertoiresWindows_RS_ElementIntrouvable, u"Élément introuvable");
 
-class TSurchargeRepertoireWindows : public Implements<TObjetInterfacable, ISurchargeRepertoiresWindows> {
+class TSurchargeRepertoireWindows
+    : public Implements<TObjetInterfacable, ISurchargeRepertoiresWindows> {
 public:
     TSurchargeRepertoireWindows() = default;
 

@@ -29,7 +29,8 @@ void TRegistre::Echec(String AMessage) {
 
 String TRegistre::Lire(bool AMachine, StringView AChemin, StringView ANom) {
     fWasError = false;
-    const auto racine = AMachine ? pf::RacineRegistre::MachineLocale : pf::RacineRegistre::UtilisateurCourant;
+    const auto racine =
+        AMachine ? pf::RacineRegistre::MachineLocale : pf::RacineRegistre::UtilisateurCourant;
     const std::string chemin = Utf16VersUtf8(AChemin);
     if (pf::OuvrirClefRegistre(racine, chemin) != pf::ERROR_SUCCESS) {
         Echec(Message(ObjRegistre_RS_OpenKeyEchec_S, {AChemin}));
@@ -44,9 +45,13 @@ String TRegistre::Lire(bool AMachine, StringView AChemin, StringView ANom) {
     return DonneesRegistre::DonneesVersTexte(valeur.Donnees);
 }
 
-String TRegistre::LireClef(StringView AChemin, StringView ANom) { return Lire(true, AChemin, ANom); }
+String TRegistre::LireClef(StringView AChemin, StringView ANom) {
+    return Lire(true, AChemin, ANom);
+}
 
-String TRegistre::LireUserClef(StringView AChemin, StringView ANom) { return Lire(false, AChemin, ANom); }
+String TRegistre::LireUserClef(StringView AChemin, StringView ANom) {
+    return Lire(false, AChemin, ANom);
+}
 
 void TRegistre::EcrireUserClef(StringView AChemin, StringView ANom, StringView AValeur) {
     fWasError = false;

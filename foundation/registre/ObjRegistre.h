@@ -14,7 +14,8 @@ namespace vx::ObjRegistre {
 VX_RESOURCESTRING(ObjRegistre_RS_OpenKeyEchec_S, u"OpenKey failed for path \"%s\"");
 VX_RESOURCESTRING(ObjRegistre_RS_ClefIntrouvable_SS, u"Key \"%s\" not found in path \"%s\"");
 VX_RESOURCESTRING(ObjRegistre_RS_CreateKeyEchec_S, u"CreateKey failed for path \"%s\"");
-VX_RESOURCESTRING(ObjRegistre_RS_RegSetValueExEchec_SS, u"RegSetValueEx failed for path \"%s\" key \"%s\"");
+VX_RESOURCESTRING(ObjRegistre_RS_RegSetValueExEchec_SS,
+                  u"RegSetValueEx failed for path \"%s\" key \"%s\"");
 
 // The largest value read, in bytes (the room of the reading buffer).
 inline constexpr std::size_t kTailleMaxValeur = 16383;

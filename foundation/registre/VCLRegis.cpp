@@ -30,8 +30,10 @@ std::int32_t TRegistre::LireEntier(StringView ANom, std::int32_t ADefaut, int /*
     FMessageErreur.clear();
     const auto racine = pf::RacineRegistre::MachineLocale;
     const std::string chemin = Utf16VersUtf8(FRacine);
-    if (const pf::CodeErreur code = pf::OuvrirClefRegistre(racine, chemin); code != pf::ERROR_SUCCESS) {
-        Echec(Message(VCLRegis_RS_OuvertureClefEchec_SD, {FRacine, static_cast<std::int64_t>(code)}));
+    if (const pf::CodeErreur code = pf::OuvrirClefRegistre(racine, chemin);
+        code != pf::ERROR_SUCCESS) {
+        Echec(
+            Message(VCLRegis_RS_OuvertureClefEchec_SD, {FRacine, static_cast<std::int64_t>(code)}));
         return ADefaut;
     }
     pf::ValeurRegistre valeur;
@@ -42,7 +44,8 @@ std::int32_t TRegistre::LireEntier(StringView ANom, std::int32_t ADefaut, int /*
     }
     // The bytes read fill the integer from its low end.
     std::uint32_t v = 0;
-    for (std::size_t i = 0; i < valeur.Donnees.size(); ++i) v |= static_cast<std::uint32_t>(valeur.Donnees[i]) << (8 * i);
+    for (std::size_t i = 0; i < valeur.Donnees.size(); ++i)
+        v |= static_cast<std::uint32_t>(valeur.Donnees[i]) << (8 * i);
     return static_cast<std::int32_t>(v);
 }
 

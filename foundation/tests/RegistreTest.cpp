@@ -24,8 +24,10 @@ class Registre : public test::DossierTemporaire {
 protected:
     void SetUp() override {
         test::DossierTemporaire::SetUp();
-        pf::DefinirDossierRegistre(pf::RacineRegistre::MachineLocale, (FDossier / "machine").string());
-        pf::DefinirDossierRegistre(pf::RacineRegistre::UtilisateurCourant, (FDossier / "utilisateur").string());
+        pf::DefinirDossierRegistre(pf::RacineRegistre::MachineLocale,
+                                   (FDossier / "machine").string());
+        pf::DefinirDossierRegistre(pf::RacineRegistre::UtilisateurCourant,
+                                   (FDossier / "utilisateur").string());
         DossiersConnus::DefinirDossierDonneesMachine(Chemin("donnees"));
     }
     void TearDown() override {
@@ -94,24 +96,29 @@ TEST_F(Registre, LireClefDonneLesDonneesJusquAuPremierNul) {
         Ecrire(kHklm, kMachine, "Valeur", c.Valeur);
         const String lu = r.LireClef(u"SOFTWARE\\Velmont\\Essai", u"Valeur");
         EXPECT_EQ(r.WasError(), c.Erreur) << c.Valeur.Donnees.size();
-        if (c.Texte) EXPECT_EQ(lu, c.Texte);
-        else EXPECT_EQ(lu, String(8191, u'x'));
+        if (c.Texte)
+            EXPECT_EQ(lu, c.Texte);
+        else
+            EXPECT_EQ(lu, String(8191, u'x'));
     }
 }
 
 TEST_F(Registre, EcrireUserClefPuisRelire) {
     ObjRegistre::TRegistre r;
-    r.EcrireUserClef(u"Software\\Velmont\\InfoCourrierAssistance\\ORVANNE\\FR", u"Nom", u"Hélène « test »");
+    r.EcrireUserClef(u"Software\\Velmont\\InfoCourrierAssistance\\ORVANNE\\FR", u"Nom",
+                     u"Hélène « test »");
     EXPECT_FALSE(r.WasError());
     EXPECT_EQ(r.LireUserClef(u"Software\\Velmont\\InfoCourrierAssistance\\ORVANNE\\FR", u"Nom"),
               u"Hélène « test »");
     // A string value of two bytes per character, without a terminating NUL.
     pf::ValeurRegistre v;
-    ASSERT_EQ(pf::LireValeurRegistre(kHkcu, "Software\\Velmont\\InfoCourrierAssistance\\ORVANNE\\FR", "Nom", v),
+    ASSERT_EQ(pf::LireValeurRegistre(
+                  kHkcu, "Software\\Velmont\\InfoCourrierAssistance\\ORVANNE\\FR", "Nom", v),
               pf::ERROR_SUCCESS);
     EXPECT_EQ(v, Texte(u"Hélène « test »"));
     r.EcrireUserClef(u"Software\\Velmont\\InfoCourrierAssistance\\ORVANNE\\FR", u"nom", u"");
-    EXPECT_EQ(r.LireUserClef(u"Software\\Velmont\\InfoCourrierAssistance\\ORVANNE\\FR", u"Nom"), u"");
+    EXPECT_EQ(r.LireUserClef(u"Software\\Velmont\\InfoCourrierAssistance\\ORVANNE\\FR", u"Nom"),
+              u"");
     EXPECT_FALSE(r.WasError());
 }
 
@@ -137,11 +144,13 @@ TEST_F(Registre, LireEntier) {
     VCLRegis::TRegistre r(u"Software\\Velmont\\Traces");
     EXPECT_EQ(r.LireEntier(u"EtatsServeur", 7), 7);
     EXPECT_TRUE(r.GetErreur());
-    EXPECT_EQ(r.GetMessageErreur(),
-              u"Échec à l'ouverture de la clé de registre \"Software\\Velmont\\Traces\". Erreur #2");
+    EXPECT_EQ(
+        r.GetMessageErreur(),
+        u"Échec à l'ouverture de la clé de registre \"Software\\Velmont\\Traces\". Erreur #2");
 
     Ecrire(kHklm, "Software\\Velmont\\Traces", "EtatsServeur", {pf::REG_DWORD, {2, 0, 0, 0}});
-    Ecrire(kHklm, "Software\\Velmont\\Traces", "Negatif", {pf::REG_DWORD, {0xFF, 0xFF, 0xFF, 0xFF}});
+    Ecrire(kHklm, "Software\\Velmont\\Traces", "Negatif",
+           {pf::REG_DWORD, {0xFF, 0xFF, 0xFF, 0xFF}});
     Ecrire(kHklm, "Software\\Velmont\\Traces", "Court", {pf::REG_BINARY, {0x34, 0x12}});
     Ecrire(kHklm, "Software\\Velmont\\Traces", "Long", {pf::REG_QWORD, {1, 0, 0, 0, 0, 0, 0, 0}});
     for (int vue : {VCLRegis::vrDefaut, VCLRegis::vr32Bits, VCLRegis::vr64Bits}) {
@@ -152,10 +161,12 @@ TEST_F(Registre, LireEntier) {
     EXPECT_EQ(r.LireEntier(u"Negatif", 0), -1);
     EXPECT_EQ(r.LireEntier(u"Court", 0), 0x1234);
     EXPECT_EQ(r.LireEntier(u"Long", 5), 5);
-    EXPECT_EQ(r.GetMessageErreur(), u"Key \"Long\" not found in path \"Software\\Velmont\\Traces\"");
+    EXPECT_EQ(r.GetMessageErreur(),
+              u"Key \"Long\" not found in path \"Software\\Velmont\\Traces\"");
     EXPECT_EQ(r.LireEntier(u"Absente", -4), -4);
     EXPECT_TRUE(r.GetErreur());
-    EXPECT_EQ(r.GetMessageErreur(), u"Key \"Absente\" not found in path \"Software\\Velmont\\Traces\"");
+    EXPECT_EQ(r.GetMessageErreur(),
+              u"Key \"Absente\" not found in path \"Software\\Velmont\\Traces\"");
 }
 
 TEST_F(Registre, SurchargesEnMemoire) {
@@ -165,8 +176,9 @@ TEST_F(Registre, SurchargesEnMemoire) {
     EXPECT_FALSE(s->AjouterSurcharge(u"CSIDL_MYDOCUMENTS", u"/ailleurs"));
     EXPECT_TRUE(s->AjouterSurcharge(u"csidl_mydocuments", u"/casse"));
     EXPECT_EQ(s->Surcharge(u"CSIDL_MYDOCUMENTS"), u"/srv/docs");
-    EXPECT_EQ(s->NomsSurcharges(),
-              (std::vector<String>{u"CSIDL_MYDOCUMENTS", u"CSIDL_COMMON_APPDATA", u"csidl_mydocuments"}));
+    EXPECT_EQ(
+        s->NomsSurcharges(),
+        (std::vector<String>{u"CSIDL_MYDOCUMENTS", u"CSIDL_COMMON_APPDATA", u"csidl_mydocuments"}));
     try {
         s->Surcharge(u"CSIDL_INCONNU");
         ADD_FAILURE() << "une surcharge absente doit lever";
@@ -187,14 +199,16 @@ TEST_F(Registre, LeDossierDuProgrammePasseAvantLaSurchargeCommune) {
     EXPECT_EQ(donnees, u"/srv/programme");
     EXPECT_EQ(documents, u"/srv/documents");
 
-    ASSERT_EQ(pf::SupprimerValeurRegistre(kHklm, "SOFTWARE\\Velmont\\SurchargeRepertoiresWindows",
-                                          Utf16VersUtf8(CalculDossierSpecial::DossierModuleCourant())),
-              pf::ERROR_SUCCESS);
+    ASSERT_EQ(
+        pf::SupprimerValeurRegistre(kHklm, "SOFTWARE\\Velmont\\SurchargeRepertoiresWindows",
+                                    Utf16VersUtf8(CalculDossierSpecial::DossierModuleCourant())),
+        pf::ERROR_SUCCESS);
     CalculDossierSpecial::LireSurchargesRepertoires(donnees, documents);
     EXPECT_EQ(donnees, u"/srv/commun");
 
     // Another program's folder does not count; an empty value is no override.
-    Ecrire(kHklm, "SOFTWARE\\Velmont\\SurchargeRepertoiresWindows", "/opt/autre/", Texte(u"/srv/autre"));
+    Ecrire(kHklm, "SOFTWARE\\Velmont\\SurchargeRepertoiresWindows", "/opt/autre/",
+           Texte(u"/srv/autre"));
     Ecrire(kHklm, "SOFTWARE\\Velmont\\SurchargeRepertoiresWindows",
            Utf16VersUtf8(CalculDossierSpecial::DossierModuleCourant()), Texte(u""));
     CalculDossierSpecial::LireSurchargesRepertoires(donnees, documents);
@@ -214,7 +228,8 @@ TEST_F(Registre, SansSurchargesLisibles) {
     EXPECT_EQ(donnees, u"");
 
     // An unreadable store: no override, no error.
-    std::ofstream(pf::FichierRegistre(kHklm), std::ios::binary | std::ios::trunc) << "pas un registre";
+    std::ofstream(pf::FichierRegistre(kHklm), std::ios::binary | std::ios::trunc)
+        << "pas un registre";
     EXPECT_NO_THROW(CalculDossierSpecial::LireSurchargesRepertoires(donnees, documents));
     EXPECT_EQ(donnees, u"");
 
@@ -247,12 +262,15 @@ TEST_F(Registre, DossierInterneApplication) {
     const String donnees = Chemin("donnees") + u"/";
     EXPECT_EQ(CalculDossierSpecial::DossierInterneApplication(u"D:\\Apps\\Console.exe"),
               donnees + u"Velmont/_Interne/Applications/D#Apps#Console/");
-    EXPECT_EQ(CalculDossierSpecial::DossierInterneApplication(),
-              donnees + u"Velmont/_Interne/Applications/" +
-                  CalculDossierSpecial::NomInterneModule(CalculDossierSpecial::CheminModuleCourant()) + u"/");
+    EXPECT_EQ(
+        CalculDossierSpecial::DossierInterneApplication(),
+        donnees + u"Velmont/_Interne/Applications/" +
+            CalculDossierSpecial::NomInterneModule(CalculDossierSpecial::CheminModuleCourant()) +
+            u"/");
     EXPECT_FALSE(CalculDossierSpecial::CheminModuleCourant().empty());
 
-    Ecrire(kHklm, "SOFTWARE\\Velmont\\SurchargeRepertoiresWindows", "CSIDL_COMMON_APPDATA", Texte(u"/srv/commun"));
+    Ecrire(kHklm, "SOFTWARE\\Velmont\\SurchargeRepertoiresWindows", "CSIDL_COMMON_APPDATA",
+           Texte(u"/srv/commun"));
     EXPECT_EQ(CalculDossierSpecial::DossierInterneApplication(u"/opt/bin/prog"),
               u"/srv/commun/Velmont/_Interne/Applications/opt#bin#prog/");
     Ecrire(kHklm, "SOFTWARE\\Velmont\\SurchargeRepertoiresWindows",

@@ -175,7 +175,8 @@ TEST_F(Traceur, UnFormatInapplicableNEcritRienEtNeLevePas) {
 
 TEST_F(Traceur, UnEcouteurQuiLeveNAnnulePasLaLigne) {
     TCustomTraceur t(u"");
-    t.SetOnTraceChangeEvent([](TCustomTraceur&, const String&) { throw Exception(String(u"boum")); });
+    t.SetOnTraceChangeEvent(
+        [](TCustomTraceur&, const String&) { throw Exception(String(u"boum")); });
     EXPECT_EQ(t.TracerChaine(u"x"), u"x\r\n");
     EXPECT_EQ(t.GetStream()->GetSize(), 6);
 }

@@ -38,9 +38,13 @@ TCustomTraceur::TCustomTraceur(StringView ANomFichier) : FStream(OuvrirDestinati
 
 TCustomTraceur::~TCustomTraceur() = default;
 
-void TCustomTraceur::SetIndentation(int AValeur) { FIndentation = std::max(AValeur, 0); }
+void TCustomTraceur::SetIndentation(int AValeur) {
+    FIndentation = std::max(AValeur, 0);
+}
 
-void TCustomTraceur::SetTailleIndent(int AValeur) { FTailleIndent = std::clamp(AValeur, 1, 8); }
+void TCustomTraceur::SetTailleIndent(int AValeur) {
+    FTailleIndent = std::clamp(AValeur, 1, 8);
+}
 
 String TCustomTraceur::ComposerLigne(StringView AChaine) const {
     String ligne;
@@ -102,7 +106,9 @@ String TCustomTraceur::TracerDebutParagraphe(int /*ATypeParagraphe*/, StringView
     return TracerChaine(ANomParagraphe);
 }
 
-String TCustomTraceur::TracerFinParagraphe(int /*ATypeParagraphe*/) { return String(); }
+String TCustomTraceur::TracerFinParagraphe(int /*ATypeParagraphe*/) {
+    return String();
+}
 
 String TCustomTraceur::TracerAttribut(StringView ANomAttribut, StringView AValeur) {
     String ligne(ANomAttribut);

@@ -138,8 +138,8 @@ std::string Guillemets(std::u16string_view AUnites) {
         } else if (u < 0x20 || u == 0x7F) {
             r += "\\u";
             AjouterHexa(r, u, 4);
-        } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < AUnites.size() && AUnites[i + 1] >= 0xDC00 &&
-                   AUnites[i + 1] <= 0xDFFF) {
+        } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < AUnites.size() &&
+                   AUnites[i + 1] >= 0xDC00 && AUnites[i + 1] <= 0xDFFF) {
             AjouterUtf8(r, 0x10000 + ((u - 0xD800) << 10) + (AUnites[i + 1] - 0xDC00));
             ++i;
         } else if (u >= 0xD800 && u <= 0xDFFF) {
@@ -157,10 +157,14 @@ bool LireHexa(std::string_view ATexte, std::uint64_t& AValeur) {
     AValeur = 0;
     for (char c : ATexte) {
         int v;
-        if (c >= '0' && c <= '9') v = c - '0';
-        else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-        else return false;
+        if (c >= '0' && c <= '9')
+            v = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            v = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            v = c - 'a' + 10;
+        else
+            return false;
         AValeur = (AValeur << 4) | static_cast<std::uint64_t>(v);
     }
     return true;
@@ -186,19 +190,31 @@ bool LireGuillemets(std::string_view ALigne, std::size_t& APos, std::u16string& 
         }
         if (++APos >= ALigne.size()) return false;
         switch (ALigne[APos]) {
-            case '\\': AUnites += u'\\'; break;
-            case '"': AUnites += u'"'; break;
-            case 'n': AUnites += u'\n'; break;
-            case 'r': AUnites += u'\r'; break;
-            case 't': AUnites += u'\t'; break;
+            case '\\':
+                AUnites += u'\\';
+                break;
+            case '"':
+                AUnites += u'"';
+                break;
+            case 'n':
+                AUnites += u'\n';
+                break;
+            case 'r':
+                AUnites += u'\r';
+                break;
+            case 't':
+                AUnites += u'\t';
+                break;
             case 'u': {
                 std::uint64_t v;
-                if (APos + 4 >= ALigne.size() || !LireHexa(ALigne.substr(APos + 1, 4), v)) return false;
+                if (APos + 4 >= ALigne.size() || !LireHexa(ALigne.substr(APos + 1, 4), v))
+                    return false;
                 AUnites += static_cast<char16_t>(v);
                 APos += 4;
                 break;
             }
-            default: return false;
+            default:
+                return false;
         }
         ++APos;
     }
@@ -236,7 +252,8 @@ bool LireDonnees(std::string_view ALigne, std::size_t APos, ValeurRegistre& AVal
         const bool court = ALigne[APos] == 'd';
         const std::size_t chiffres = court ? 8 : 16;
         std::uint64_t v;
-        if (ALigne.size() - APos - 6 != chiffres || !LireHexa(ALigne.substr(APos + 6), v)) return false;
+        if (ALigne.size() - APos - 6 != chiffres || !LireHexa(ALigne.substr(APos + 6), v))
+            return false;
         AValeur = {court ? REG_DWORD : REG_QWORD, {}};
         for (std::size_t i = 0; i < chiffres / 2; ++i)
             AValeur.Donnees.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -251,7 +268,8 @@ bool LireDonnees(std::string_view ALigne, std::size_t APos, ValeurRegistre& AVal
             if (ALigne.size() - APos < 2 || !LireHexa(ALigne.substr(APos, 2), v)) return false;
             AValeur.Donnees.push_back(static_cast<std::uint8_t>(v));
             APos += 2;
-            if (APos < ALigne.size() && (ALigne[APos] != ',' || ++APos == ALigne.size())) return false;
+            if (APos < ALigne.size() && (ALigne[APos] != ',' || ++APos == ALigne.size()))
+                return false;
         }
         return true;
     } else {
@@ -265,15 +283,18 @@ std::string TexteDonnees(const ValeurRegistre& AValeur) {
     std::string r;
     if (AValeur.Type == REG_DWORD && d.size() == 4) {
         r = "dword:";
-        AjouterHexa(r, static_cast<std::uint64_t>(d[0]) | (d[1] << 8) | (d[2] << 16) |
-                           (static_cast<std::uint64_t>(d[3]) << 24), 8);
+        AjouterHexa(r,
+                    static_cast<std::uint64_t>(d[0]) | (d[1] << 8) | (d[2] << 16) |
+                        (static_cast<std::uint64_t>(d[3]) << 24),
+                    8);
     } else if (AValeur.Type == REG_QWORD && d.size() == 8) {
         std::uint64_t v = 0;
         for (int i = 7; i >= 0; --i) v = (v << 8) | d[i];
         r = "qword:";
         AjouterHexa(r, v, 16);
     } else if ((AValeur.Type == REG_SZ || AValeur.Type == REG_EXPAND_SZ ||
-                AValeur.Type == REG_MULTI_SZ) && d.size() % 2 == 0) {
+                AValeur.Type == REG_MULTI_SZ) &&
+               d.size() % 2 == 0) {
         if (AValeur.Type != REG_SZ) r = "text(" + std::to_string(AValeur.Type) + "):";
         r += Guillemets(OctetsVersUnites(d));
     } else {
@@ -295,7 +316,8 @@ std::optional<std::string> MagasinRegistre::NormaliserChemin(std::string_view AC
         auto fin = AChemin.find('\\', debut);
         if (fin == std::string_view::npos) fin = AChemin.size();
         const auto nom = AChemin.substr(debut, fin - debut);
-        if (std::any_of(nom.begin(), nom.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }) ||
+        if (std::any_of(nom.begin(), nom.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; }) ||
             !NomValide(nom))
             return std::nullopt;
         if (!nom.empty()) {
@@ -307,11 +329,15 @@ std::optional<std::string> MagasinRegistre::NormaliserChemin(std::string_view AC
     return r;
 }
 
-bool MagasinRegistre::NomValide(std::string_view ANom) { return Utf8VersUnites(ANom).has_value(); }
+bool MagasinRegistre::NomValide(std::string_view ANom) {
+    return Utf8VersUnites(ANom).has_value();
+}
 
 bool MagasinRegistre::MemeNom(std::string_view A, std::string_view B) {
     return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char a, char b) {
-        const auto bas = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        const auto bas = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+        };
         return bas(a) == bas(b);
     });
 }
@@ -326,7 +352,9 @@ const ClefRegistre* MagasinRegistre::Trouver(std::string_view AChemin) const {
     return const_cast<MagasinRegistre*>(this)->TrouverModifiable(AChemin);
 }
 
-bool MagasinRegistre::Existe(std::string_view AChemin) const { return AChemin.empty() || Trouver(AChemin); }
+bool MagasinRegistre::Existe(std::string_view AChemin) const {
+    return AChemin.empty() || Trouver(AChemin);
+}
 
 ClefRegistre& MagasinRegistre::Creer(std::string_view AChemin) {
     if (ClefRegistre* c = TrouverModifiable(AChemin)) return *c;
@@ -336,7 +364,8 @@ ClefRegistre& MagasinRegistre::Creer(std::string_view AChemin) {
     return FClefs.back();
 }
 
-void MagasinRegistre::Ecrire(std::string_view AChemin, std::string_view ANom, ValeurRegistre AValeur) {
+void MagasinRegistre::Ecrire(std::string_view AChemin, std::string_view ANom,
+                             ValeurRegistre AValeur) {
     ClefRegistre& clef = Creer(AChemin);
     for (auto& v : clef.Valeurs)
         if (MemeNom(v.Nom, ANom)) {
@@ -346,7 +375,8 @@ void MagasinRegistre::Ecrire(std::string_view AChemin, std::string_view ANom, Va
     clef.Valeurs.push_back({std::string(ANom), std::move(AValeur)});
 }
 
-const ValeurRegistre* MagasinRegistre::TrouverValeur(const ClefRegistre& AClef, std::string_view ANom) {
+const ValeurRegistre* MagasinRegistre::TrouverValeur(const ClefRegistre& AClef,
+                                                     std::string_view ANom) {
     for (const auto& v : AClef.Valeurs)
         if (MemeNom(v.Nom, ANom)) return &v.Valeur;
     return nullptr;
@@ -355,7 +385,8 @@ const ValeurRegistre* MagasinRegistre::TrouverValeur(const ClefRegistre& AClef, 
 bool MagasinRegistre::Supprimer(std::string_view AChemin, std::string_view ANom) {
     ClefRegistre* clef = TrouverModifiable(AChemin);
     if (!clef) return false;
-    return std::erase_if(clef->Valeurs, [&](const ValeurNommee& v) { return MemeNom(v.Nom, ANom); }) > 0;
+    return std::erase_if(clef->Valeurs,
+                         [&](const ValeurNommee& v) { return MemeNom(v.Nom, ANom); }) > 0;
 }
 
 std::vector<std::string> MagasinRegistre::SousClefs(std::string_view AChemin) const {
@@ -364,8 +395,10 @@ std::vector<std::string> MagasinRegistre::SousClefs(std::string_view AChemin) co
         std::string_view chemin = c.Chemin;
         if (chemin.empty()) continue;
         const auto p = chemin.rfind('\\');
-        const std::string_view parent = p == std::string_view::npos ? std::string_view() : chemin.substr(0, p);
-        if (MemeNom(parent, AChemin)) r.emplace_back(p == std::string_view::npos ? chemin : chemin.substr(p + 1));
+        const std::string_view parent =
+            p == std::string_view::npos ? std::string_view() : chemin.substr(0, p);
+        if (MemeNom(parent, AChemin))
+            r.emplace_back(p == std::string_view::npos ? chemin : chemin.substr(p + 1));
     }
     return r;
 }
@@ -415,8 +448,8 @@ bool MagasinRegistre::Lire(std::string_view ATexte) {
         std::size_t pos = 0;
         std::u16string nom;
         ValeurRegistre valeur;
-        if (!courante || !LireGuillemets(ligne, pos, nom) || pos >= ligne.size() || ligne[pos] != '=' ||
-            !LireDonnees(ligne, pos + 1, valeur))
+        if (!courante || !LireGuillemets(ligne, pos, nom) || pos >= ligne.size() ||
+            ligne[pos] != '=' || !LireDonnees(ligne, pos + 1, valeur))
             return false;
         const std::string chemin = courante->Chemin;
         lu.Ecrire(chemin, UnitesVersUtf8(nom), std::move(valeur));

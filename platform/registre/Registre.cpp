@@ -74,7 +74,7 @@ CodeErreur Charger(RacineRegistre ARacine, MagasinRegistre& AMagasin) {
         }
         return CodeDepuisErrno(errno);
     }
-    struct stat infos{};
+    struct stat infos {};
     if (::fstat(f.Fd(), &infos) != 0) return CodeDepuisErrno(errno);
     if (!S_ISREG(infos.st_mode) || infos.st_size > kTailleMax) return ERROR_INVALID_DATA;
     std::string texte;
@@ -98,7 +98,7 @@ CodeErreur CreerDossiers(const std::string& ADossier, mode_t AMode) {
         const std::string partie = ADossier.substr(0, p);
         if (::mkdir(partie.c_str(), AMode) != 0 && errno != EEXIST) return CodeDepuisErrno(errno);
     }
-    struct stat infos{};
+    struct stat infos {};
     if (::stat(ADossier.c_str(), &infos) != 0) return CodeDepuisErrno(errno);
     return S_ISDIR(infos.st_mode) ? ERROR_SUCCESS : ERROR_PATH_NOT_FOUND;
 }
@@ -118,7 +118,8 @@ bool EcrireTout(int AFd, const std::string& ATexte) {
 
 // Replaces the store file with the text: a temporary file beside it,
 // synced, then renamed over it, and the folder synced.
-CodeErreur Remplacer(RacineRegistre ARacine, const std::string& ADossier, const std::string& ATexte) {
+CodeErreur Remplacer(RacineRegistre ARacine, const std::string& ADossier,
+                     const std::string& ATexte) {
     const std::string nom = ADossier + kFichier;
     std::string modele = nom + ".XXXXXX";
     Descripteur f(::mkostemp(modele.data(), O_CLOEXEC));
@@ -128,7 +129,8 @@ CodeErreur Remplacer(RacineRegistre ARacine, const std::string& ADossier, const 
     if (::fchmod(f.Fd(), mode) != 0 || !EcrireTout(f.Fd(), ATexte) || ::fsync(f.Fd()) != 0)
         code = CodeDepuisErrno(errno);
     if (::close(f.Lacher()) != 0 && code == ERROR_SUCCESS) code = CodeDepuisErrno(errno);
-    if (code == ERROR_SUCCESS && ::rename(modele.c_str(), nom.c_str()) != 0) code = CodeDepuisErrno(errno);
+    if (code == ERROR_SUCCESS && ::rename(modele.c_str(), nom.c_str()) != 0)
+        code = CodeDepuisErrno(errno);
     if (code != ERROR_SUCCESS) {
         ::unlink(modele.c_str());
         return code;
@@ -145,9 +147,11 @@ CodeErreur Modifier(RacineRegistre ARacine,
     const std::string dossier = DossierRegistre(ARacine);
     if (dossier.empty()) return ERROR_PATH_NOT_FOUND;
     const bool machine = ARacine == RacineRegistre::MachineLocale;
-    if (const CodeErreur c = CreerDossiers(dossier, machine ? 0755 : 0700); c != ERROR_SUCCESS) return c;
+    if (const CodeErreur c = CreerDossiers(dossier, machine ? 0755 : 0700); c != ERROR_SUCCESS)
+        return c;
     const std::string verrou = dossier + kVerrou;
-    Descripteur v(::open(verrou.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, machine ? 0644 : 0600));
+    Descripteur v(
+        ::open(verrou.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, machine ? 0644 : 0600));
     if (v.Fd() < 0) return CodeDepuisErrno(errno);
     while (::flock(v.Fd(), LOCK_EX) != 0)
         if (errno != EINTR) return CodeDepuisErrno(errno);
@@ -187,8 +191,8 @@ CodeErreur OuvrirClefRegistre(RacineRegistre ARacine, const std::string& AChemin
     return magasin.Existe(*chemin) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
 }
 
-CodeErreur LireValeurRegistre(RacineRegistre ARacine, const std::string& AChemin, const std::string& ANom,
-                              ValeurRegistre& AValeur) {
+CodeErreur LireValeurRegistre(RacineRegistre ARacine, const std::string& AChemin,
+                              const std::string& ANom, ValeurRegistre& AValeur) {
     const auto chemin = MagasinRegistre::NormaliserChemin(AChemin);
     if (!chemin) return ERROR_INVALID_PARAMETER;
     MagasinRegistre magasin;
@@ -201,7 +205,8 @@ CodeErreur LireValeurRegistre(RacineRegistre ARacine, const std::string& AChemin
 }
 
 CodeErreur ListerClefRegistre(RacineRegistre ARacine, const std::string& AChemin,
-                              std::vector<std::string>& AValeurs, std::vector<std::string>& ASousClefs) {
+                              std::vector<std::string>& AValeurs,
+                              std::vector<std::string>& ASousClefs) {
     const auto chemin = MagasinRegistre::NormaliserChemin(AChemin);
     if (!chemin) return ERROR_INVALID_PARAMETER;
     MagasinRegistre magasin;
@@ -228,8 +233,8 @@ CodeErreur CreerClefRegistre(RacineRegistre ARacine, const std::string& AChemin)
     });
 }
 
-CodeErreur EcrireValeurRegistre(RacineRegistre ARacine, const std::string& AChemin, const std::string& ANom,
-                                const ValeurRegistre& AValeur) {
+CodeErreur EcrireValeurRegistre(RacineRegistre ARacine, const std::string& AChemin,
+                                const std::string& ANom, const ValeurRegistre& AValeur) {
     const auto chemin = MagasinRegistre::NormaliserChemin(AChemin);
     if (!chemin || !MagasinRegistre::NomValide(ANom)) return ERROR_INVALID_PARAMETER;
     return Modifier(ARacine, [&](MagasinRegistre& m, bool& change) {
@@ -239,7 +244,8 @@ CodeErreur EcrireValeurRegistre(RacineRegistre ARacine, const std::string& AChem
     });
 }
 
-CodeErreur SupprimerValeurRegistre(RacineRegistre ARacine, const std::string& AChemin, const std::string& ANom) {
+CodeErreur SupprimerValeurRegistre(RacineRegistre ARacine, const std::string& AChemin,
+                                   const std::string& ANom) {
     const auto chemin = MagasinRegistre::NormaliserChemin(AChemin);
     if (!chemin) return ERROR_INVALID_PARAMETER;
     return Modifier(ARacine, [&](MagasinRegistre& m, bool& change) {

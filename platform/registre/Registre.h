@@ -47,18 +47,20 @@ std::string FichierRegistre(RacineRegistre ARacine);
 // Whether the key exists (opening it for reading).
 CodeErreur OuvrirClefRegistre(RacineRegistre ARacine, const std::string& AChemin);
 // A value of an existing key.
-CodeErreur LireValeurRegistre(RacineRegistre ARacine, const std::string& AChemin, const std::string& ANom,
-                              ValeurRegistre& AValeur);
+CodeErreur LireValeurRegistre(RacineRegistre ARacine, const std::string& AChemin,
+                              const std::string& ANom, ValeurRegistre& AValeur);
 // The names of a key's values and of its direct sub-keys, in store order.
 CodeErreur ListerClefRegistre(RacineRegistre ARacine, const std::string& AChemin,
-                              std::vector<std::string>& AValeurs, std::vector<std::string>& ASousClefs);
+                              std::vector<std::string>& AValeurs,
+                              std::vector<std::string>& ASousClefs);
 
 // Creates the key (and its missing parents); nothing to do when it exists.
 CodeErreur CreerClefRegistre(RacineRegistre ARacine, const std::string& AChemin);
 // Sets a value, creating the key when missing.
-CodeErreur EcrireValeurRegistre(RacineRegistre ARacine, const std::string& AChemin, const std::string& ANom,
-                                const ValeurRegistre& AValeur);
+CodeErreur EcrireValeurRegistre(RacineRegistre ARacine, const std::string& AChemin,
+                                const std::string& ANom, const ValeurRegistre& AValeur);
 // Removes a value; ERROR_FILE_NOT_FOUND when it is not there.
-CodeErreur SupprimerValeurRegistre(RacineRegistre ARacine, const std::string& AChemin, const std::string& ANom);
+CodeErreur SupprimerValeurRegistre(RacineRegistre ARacine, const std::string& AChemin,
+                                   const std::string& ANom);
 
 }  // namespace vx::plateforme

@@ -39,7 +39,8 @@ TEST(MagasinRegistre, FormeTexte) {
               "\"Chemin\"=text(2):\"%TEMP%\\\\x\"\n"
               "\"Impair\"=hex(1):41,00,42\n"
               "\n[SOFTWARE\\Velmont\\SurchargeRepertoiresWindows]\n"
-              "\"CSIDL_COMMON_APPDATA\"=\"/srv/donn\xC3\xA9" "es \\\"communes\\\"\\\\\"\n");
+              "\"CSIDL_COMMON_APPDATA\"=\"/srv/donn\xC3\xA9"
+              "es \\\"communes\\\"\\\\\"\n");
 }
 
 TEST(MagasinRegistre, AllerRetourSansPerte) {
@@ -64,37 +65,42 @@ TEST(MagasinRegistre, AllerRetourSansPerte) {
     EXPECT_EQ(relu.Texte(), m.Texte());
     i = 0;
     for (const auto& t : textes) {
-        const ValeurRegistre* v = MagasinRegistre::TrouverValeur(*relu.Trouver("A\\B"), "v" + std::to_string(i++));
+        const ValeurRegistre* v =
+            MagasinRegistre::TrouverValeur(*relu.Trouver("A\\B"), "v" + std::to_string(i++));
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(*v, (ValeurRegistre{REG_SZ, Utf16(t)})) << i;
     }
-    EXPECT_EQ(*MagasinRegistre::TrouverValeur(*relu.Trouver(""), "racine"), (ValeurRegistre{REG_DWORD, {1, 0, 0, 0}}));
+    EXPECT_EQ(*MagasinRegistre::TrouverValeur(*relu.Trouver(""), "racine"),
+              (ValeurRegistre{REG_DWORD, {1, 0, 0, 0}}));
     EXPECT_EQ(*MagasinRegistre::TrouverValeur(*relu.Trouver("a"), "NOM \"CITé\"\\\n"),
               (ValeurRegistre{REG_MULTI_SZ, Utf16(std::u16string(u"a\0b\0\0", 5))}));
-    EXPECT_EQ(*MagasinRegistre::TrouverValeur(*relu.Trouver("A"), ""), (ValeurRegistre{12345, {9, 8, 7}}));
+    EXPECT_EQ(*MagasinRegistre::TrouverValeur(*relu.Trouver("A"), ""),
+              (ValeurRegistre{12345, {9, 8, 7}}));
 }
 
 TEST(MagasinRegistre, LectureTolerante) {
     MagasinRegistre m;
-    ASSERT_TRUE(m.Lire("VXREGISTRE 1\r\n; note\r\n\r\n[\\A\\\\B\\]\r\n\"x\"=dword:0000000a\r\n"
-                       "[a\\b]\n\"X\"=\"deux\"\n"));
+    ASSERT_TRUE(
+        m.Lire("VXREGISTRE 1\r\n; note\r\n\r\n[\\A\\\\B\\]\r\n\"x\"=dword:0000000a\r\n"
+               "[a\\b]\n\"X\"=\"deux\"\n"));
     ASSERT_NE(m.Trouver("A\\B"), nullptr);
     EXPECT_TRUE(m.Existe("A"));
     EXPECT_EQ(m.Trouver("A\\B")->Valeurs.size(), 1u);
-    EXPECT_EQ(*MagasinRegistre::TrouverValeur(*m.Trouver("A\\B"), "x"), (ValeurRegistre{REG_SZ, Utf16(u"deux")}));
+    EXPECT_EQ(*MagasinRegistre::TrouverValeur(*m.Trouver("A\\B"), "x"),
+              (ValeurRegistre{REG_SZ, Utf16(u"deux")}));
     EXPECT_TRUE(m.Lire(""));
     EXPECT_TRUE(m.Clefs().empty());
 }
 
 TEST(MagasinRegistre, TextesRefuses) {
     const char* cas[] = {
-        "[A]\n",                                   // no header
-        "VXREGISTRE 2\n",                          // another version
-        "VXREGISTRE 1\n\"x\"=dword:00000001\n",    // a value before any key
-        "VXREGISTRE 1\n[A\n",                      // unclosed key
-        "VXREGISTRE 1\n[A\x01]\n",                 // control character in a name
-        "VXREGISTRE 1\n[A\xC3]\n",                 // not UTF-8
-        "VXREGISTRE 1\n[A]\n\"x\"=dword:1\n",      // short dword
+        "[A]\n",                                 // no header
+        "VXREGISTRE 2\n",                        // another version
+        "VXREGISTRE 1\n\"x\"=dword:00000001\n",  // a value before any key
+        "VXREGISTRE 1\n[A\n",                    // unclosed key
+        "VXREGISTRE 1\n[A\x01]\n",               // control character in a name
+        "VXREGISTRE 1\n[A\xC3]\n",               // not UTF-8
+        "VXREGISTRE 1\n[A]\n\"x\"=dword:1\n",    // short dword
         "VXREGISTRE 1\n[A]\n\"x\"=dword:0000000G\n",
         "VXREGISTRE 1\n[A]\n\"x\"=qword:00000001\n",
         "VXREGISTRE 1\n[A]\n\"x\"=hex(3):0,1\n",
@@ -102,8 +108,8 @@ TEST(MagasinRegistre, TextesRefuses) {
         "VXREGISTRE 1\n[A]\n\"x\"=hex():00\n",
         "VXREGISTRE 1\n[A]\n\"x\"=hex(99999999999):00\n",
         "VXREGISTRE 1\n[A]\n\"x\"=\"ouvert\n",
-        "VXREGISTRE 1\n[A]\n\"x\"=\"a\"b\n",       // after the closing quote
-        "VXREGISTRE 1\n[A]\n\"x\"=\"\\q\"\n",       // unknown escape
+        "VXREGISTRE 1\n[A]\n\"x\"=\"a\"b\n",   // after the closing quote
+        "VXREGISTRE 1\n[A]\n\"x\"=\"\\q\"\n",  // unknown escape
         "VXREGISTRE 1\n[A]\n\"x\"=\"\\u12\"\n",
         "VXREGISTRE 1\n[A]\n\"x\"=\"\xFF\"\n",
         "VXREGISTRE 1\n[A]\n\"x\"=\"\xE0\x80\x80\"\n",  // overlong
@@ -126,8 +132,13 @@ TEST(MagasinRegistre, NomsEtChemins) {
         const char* Normalise;  // nullptr: refused
     };
     const Cas cas[] = {
-        {"A\\B", "A\\B"}, {"\\A\\\\B\\", "A\\B"}, {"", ""}, {"\\", ""},
-        {"A/B", "A/B"},   {"A\tB", nullptr},      {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+        {"A\\B", "A\\B"},
+        {"\\A\\\\B\\", "A\\B"},
+        {"", ""},
+        {"\\", ""},
+        {"A/B", "A/B"},
+        {"A\tB", nullptr},
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
         {"\xC3", nullptr},
     };
     for (const auto& c : cas) {

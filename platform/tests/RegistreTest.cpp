@@ -19,8 +19,10 @@ namespace fs = std::filesystem;
 class Registre : public ::testing::Test {
 protected:
     void SetUp() override {
-        DefinirDossierRegistre(RacineRegistre::MachineLocale, (FDossier.Chemin() / "machine").string());
-        DefinirDossierRegistre(RacineRegistre::UtilisateurCourant, (FDossier.Chemin() / "utilisateur").string());
+        DefinirDossierRegistre(RacineRegistre::MachineLocale,
+                               (FDossier.Chemin() / "machine").string());
+        DefinirDossierRegistre(RacineRegistre::UtilisateurCourant,
+                               (FDossier.Chemin() / "utilisateur").string());
     }
     void TearDown() override {
         DefinirDossierRegistre(RacineRegistre::MachineLocale, "");
@@ -38,17 +40,20 @@ protected:
 TEST_F(Registre, EcrireEtRelire) {
     const auto m = RacineRegistre::MachineLocale;
     EXPECT_EQ(OuvrirClefRegistre(m, "Software\\Velmont\\Traces"), ERROR_FILE_NOT_FOUND);
-    ASSERT_EQ(EcrireValeurRegistre(m, "Software\\Velmont\\Traces", "EtatsServeur", Dword(3)), ERROR_SUCCESS);
+    ASSERT_EQ(EcrireValeurRegistre(m, "Software\\Velmont\\Traces", "EtatsServeur", Dword(3)),
+              ERROR_SUCCESS);
     EXPECT_EQ(OuvrirClefRegistre(m, "SOFTWARE\\VELMONT"), ERROR_SUCCESS);
     EXPECT_EQ(OuvrirClefRegistre(m, ""), ERROR_SUCCESS);
 
     ValeurRegistre v;
     ASSERT_EQ(LireValeurRegistre(m, "software\\velmont\\traces", "etatsserveur", v), ERROR_SUCCESS);
     EXPECT_EQ(v, Dword(3));
-    EXPECT_EQ(LireValeurRegistre(m, "Software\\Velmont\\Traces", "Absente", v), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(LireValeurRegistre(m, "Software\\Velmont\\Traces", "Absente", v),
+              ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(LireValeurRegistre(m, "Software\\Absente", "EtatsServeur", v), ERROR_FILE_NOT_FOUND);
     // The other store is apart.
-    EXPECT_EQ(LireValeurRegistre(RacineRegistre::UtilisateurCourant, "Software\\Velmont\\Traces", "EtatsServeur", v),
+    EXPECT_EQ(LireValeurRegistre(RacineRegistre::UtilisateurCourant, "Software\\Velmont\\Traces",
+                                 "EtatsServeur", v),
               ERROR_FILE_NOT_FOUND);
 
     EXPECT_EQ(Lire(FichierRegistre(m)),
@@ -63,12 +68,17 @@ TEST_F(Registre, EcrireEtRelire) {
 }
 
 TEST_F(Registre, DroitsDesFichiers) {
-    ASSERT_EQ(EcrireValeurRegistre(RacineRegistre::MachineLocale, "A", "x", Dword(1)), ERROR_SUCCESS);
-    ASSERT_EQ(EcrireValeurRegistre(RacineRegistre::UtilisateurCourant, "A", "x", Dword(1)), ERROR_SUCCESS);
-    struct stat machine{}, utilisateur{}, dossierUtilisateur{};
+    ASSERT_EQ(EcrireValeurRegistre(RacineRegistre::MachineLocale, "A", "x", Dword(1)),
+              ERROR_SUCCESS);
+    ASSERT_EQ(EcrireValeurRegistre(RacineRegistre::UtilisateurCourant, "A", "x", Dword(1)),
+              ERROR_SUCCESS);
+    struct stat machine {
+    }, utilisateur{}, dossierUtilisateur{};
     ASSERT_EQ(::stat(FichierRegistre(RacineRegistre::MachineLocale).c_str(), &machine), 0);
     ASSERT_EQ(::stat(FichierRegistre(RacineRegistre::UtilisateurCourant).c_str(), &utilisateur), 0);
-    ASSERT_EQ(::stat(DossierRegistre(RacineRegistre::UtilisateurCourant).c_str(), &dossierUtilisateur), 0);
+    ASSERT_EQ(
+        ::stat(DossierRegistre(RacineRegistre::UtilisateurCourant).c_str(), &dossierUtilisateur),
+        0);
     EXPECT_EQ(machine.st_mode & 0777, 0644u);
     EXPECT_EQ(utilisateur.st_mode & 0777, 0600u);
     EXPECT_EQ(dossierUtilisateur.st_mode & 0077, 0u);
@@ -119,7 +129,8 @@ TEST_F(Registre, UnMagasinIlisibleNEstJamaisEcrase) {
 TEST_F(Registre, DossierImpossible) {
     // A file stands where the store's folder should be.
     std::ofstream((FDossier.Chemin() / "fichier").string()) << "x";
-    DefinirDossierRegistre(RacineRegistre::MachineLocale, (FDossier.Chemin() / "fichier" / "registre").string());
+    DefinirDossierRegistre(RacineRegistre::MachineLocale,
+                           (FDossier.Chemin() / "fichier" / "registre").string());
     ValeurRegistre v;
     EXPECT_EQ(LireValeurRegistre(RacineRegistre::MachineLocale, "A", "x", v), ERROR_FILE_NOT_FOUND);
     const CodeErreur code = EcrireValeurRegistre(RacineRegistre::MachineLocale, "A", "x", Dword(1));
@@ -135,8 +146,10 @@ TEST_F(Registre, EmplacementsParDefaut) {
         tests::TVariableEnvironnement u("VELMONT_REGISTRE_UTILISATEUR", std::nullopt);
         tests::TVariableEnvironnement x("XDG_CONFIG_HOME", "/srv/config");
         EXPECT_EQ(DossierRegistre(RacineRegistre::MachineLocale), "/var/lib/velmont/registre/");
-        EXPECT_EQ(DossierRegistre(RacineRegistre::UtilisateurCourant), "/srv/config/velmont/registre/");
-        EXPECT_EQ(FichierRegistre(RacineRegistre::MachineLocale), "/var/lib/velmont/registre/registre.txt");
+        EXPECT_EQ(DossierRegistre(RacineRegistre::UtilisateurCourant),
+                  "/srv/config/velmont/registre/");
+        EXPECT_EQ(FichierRegistre(RacineRegistre::MachineLocale),
+                  "/var/lib/velmont/registre/registre.txt");
     }
     {
         tests::TVariableEnvironnement m("VELMONT_REGISTRE_MACHINE", "/etc/vx");
@@ -144,7 +157,8 @@ TEST_F(Registre, EmplacementsParDefaut) {
         tests::TVariableEnvironnement x("XDG_CONFIG_HOME", std::nullopt);
         tests::TVariableEnvironnement h("HOME", "/home/essai");
         EXPECT_EQ(DossierRegistre(RacineRegistre::MachineLocale), "/etc/vx/");
-        EXPECT_EQ(DossierRegistre(RacineRegistre::UtilisateurCourant), "/home/essai/.config/velmont/registre/");
+        EXPECT_EQ(DossierRegistre(RacineRegistre::UtilisateurCourant),
+                  "/home/essai/.config/velmont/registre/");
         // The setting wins over the environment.
         DefinirDossierRegistre(RacineRegistre::MachineLocale, "/opt/reglage");
         EXPECT_EQ(DossierRegistre(RacineRegistre::MachineLocale), "/opt/reglage/");
@@ -160,15 +174,18 @@ TEST_F(Registre, EcrivainsSimultanesNePerdentRien) {
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
             for (int i = 0; i < kEcritures; ++i)
-                codes[t * kEcritures + i] = EcrireValeurRegistre(
-                    m, "Essai\\T" + std::to_string(t), "v" + std::to_string(i), Dword(static_cast<std::uint8_t>(i)));
+                codes[t * kEcritures + i] =
+                    EcrireValeurRegistre(m, "Essai\\T" + std::to_string(t), "v" + std::to_string(i),
+                                         Dword(static_cast<std::uint8_t>(i)));
         });
     for (auto& t : threads) t.join();
     for (CodeErreur c : codes) EXPECT_EQ(c, ERROR_SUCCESS);
     for (int t = 0; t < kThreads; ++t)
         for (int i = 0; i < kEcritures; ++i) {
             ValeurRegistre v;
-            ASSERT_EQ(LireValeurRegistre(m, "Essai\\T" + std::to_string(t), "v" + std::to_string(i), v), ERROR_SUCCESS)
+            ASSERT_EQ(
+                LireValeurRegistre(m, "Essai\\T" + std::to_string(t), "v" + std::to_string(i), v),
+                ERROR_SUCCESS)
                 << t << " " << i;
             EXPECT_EQ(v, Dword(static_cast<std::uint8_t>(i)));
         }
