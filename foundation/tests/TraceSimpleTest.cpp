@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DossierTemporaire.h"
+#include "foundation/streams/FileStream.h"
 #include "foundation/text/Utf.h"
 #include "foundation/traces/TraceSimple.h"
 
@@ -138,6 +139,19 @@ TEST_F(TraceSimple, UneLigneImpossibleEstPerdueSansErreur) {
         EXPECT_NO_THROW(t->Effacer());
     }
     EXPECT_EQ(Contenu(bloque), "x");
+}
+
+TEST_F(TraceSimple, UneLigneEcriteQuandUnAutreTientLeFichierEstPerdue) {
+    const String f = Chemin("tenu.log");
+    auto t = Creer(u"Tenu", f, false, false);
+    t->Activer(1);
+    t->Tracer(u"avant", 1);
+    {
+        TFileStream detenteur(f, fmOpenReadWrite | fmShareExclusive);
+        EXPECT_NO_THROW(t->Tracer(u"pendant", 1));
+    }
+    t->Tracer(u"après", 1);
+    EXPECT_EQ(Contenu(f), "avant\r\napr\xC3\xA8s\r\n");
 }
 
 TEST_F(TraceSimple, LaDestructionDesactiveEtRetireLaTrace) {

@@ -195,6 +195,19 @@ TEST_F(Traceur, FichierInaccessibleTraceEnMemoire) {
     EXPECT_FALSE(std::filesystem::exists(FDossier / "absent"));
 }
 
+TEST_F(Traceur, UnSeulTraceurEcritDansUnFichier) {
+    const String chemin = Chemin("partage.log");
+    {
+        TCustomTraceur premier(chemin);
+        TCustomTraceur second(chemin);
+        EXPECT_NE(dynamic_cast<TFileStream*>(premier.GetStream()), nullptr);
+        EXPECT_NE(dynamic_cast<TMemoryStream*>(second.GetStream()), nullptr);
+        premier.TracerChaine(u"premier");
+        second.TracerChaine(u"second");
+    }
+    EXPECT_EQ(Contenu(chemin), kBom + "premier\r\n");
+}
+
 TEST_F(Traceur, LesFormesStatiquesAcceptentUnTraceurAbsent) {
     TCustomTraceur* aucun = nullptr;
     EXPECT_EQ(TCustomTraceur::TracerChaine(aucun, u"x"), u"");

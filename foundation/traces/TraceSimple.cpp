@@ -159,16 +159,19 @@ void TTraceSimple::TracerSi(StringView aTrace, bool aCond, int aNiveau) {
     if (aCond && FNiveauActivation >= aNiveau) EcrireLigne(aTrace);
 }
 
+// Each line holds the file exclusively for the time of its writing: another
+// writer at the same moment fails and its line is lost, rather than both
+// writing at the same end.
 void TTraceSimple::EcrireLigne(StringView aMessage) {
     try {
         const String nom = DonnerNomFichier();
         std::unique_ptr<TFileStream> flux;
         if (TPath::Exists(nom)) {
-            flux = std::make_unique<TFileStream>(nom, fmOpenReadWrite | fmShareDenyWrite);
+            flux = std::make_unique<TFileStream>(nom, fmOpenReadWrite | fmShareExclusive);
         } else {
             const String dossier = DossierDe(nom);
             if (!dossier.empty() && !TDirectory::CreateDirectory(dossier)) return;
-            flux = std::make_unique<TFileStream>(nom, fmCreate | fmShareDenyWrite);
+            flux = std::make_unique<TFileStream>(nom, fmCreate | fmExclusive | fmShareExclusive);
         }
         flux->Seek(0, soEnd);
         const String espaces(static_cast<std::size_t>(std::max(FNiveauIndentation, 0)), u' ');
