@@ -1,0 +1,127 @@
+#include "transport/chiffrement/Type_ChaineChiffree.h"
+
+#include <openssl/crypto.h>
+
+#include <cstring>
+#include <string>
+
+#include "foundation/core/Exception.h"
+#include "foundation/text/ChainesBase.h"
+#include "foundation/text/Collation.h"
+#include "foundation/text/Utf.h"
+#include "transport/chiffrement/ExceptionChiffrement.h"
+#include "transport/hachage/NombreAleatoire.h"
+
+namespace vx {
+
+namespace {
+
+constexpr std::size_t kTaillePrefixe = 4;
+
+IChiffreur& ChiffreurExige(IChiffreur* AChiffreur) {
+    if (!AChiffreur) throw Exception(Type_ChaineChiffree_RS_ChiffreurNonAssigne);
+    return *AChiffreur;
+}
+
+IFournisseurChiffreurs& FournisseurExige(IFournisseurChiffreurs* AFournisseur) {
+    if (!AFournisseur) throw Exception(Type_ChaineChiffree_RS_ChiffreurNonAssigne);
+    return *AFournisseur;
+}
+
+void Effacer(Octets& AOctets) {
+    OPENSSL_cleanse(AOctets.data(), AOctets.size());
+    AOctets.clear();
+}
+
+}  // namespace
+
+Octets TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(StringView ATexte, IChiffreur* AChiffreur) {
+    String texte = Trim(ATexte);
+    if (texte.empty()) return {};
+    IChiffreur& chiffreur = ChiffreurExige(AChiffreur);
+    std::string utf8 = Utf16VersUtf8(texte);
+    OPENSSL_cleanse(texte.data(), texte.size() * sizeof(Char));
+    Octets clair(kTaillePrefixe + utf8.size());
+    const std::uint32_t prefixe = NombreAleatoire::NombreAleatoire32();
+    std::memcpy(clair.data(), &prefixe, kTaillePrefixe);
+    if (!utf8.empty()) std::memcpy(clair.data() + kTaillePrefixe, utf8.data(), utf8.size());
+    OPENSSL_cleanse(utf8.data(), utf8.size());
+    Octets resultat = chiffreur.Chiffrer(clair);
+    Effacer(clair);
+    return resultat;
+}
+
+String TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(const Octets& AValeur, IChiffreur* AChiffreur) {
+    if (AValeur.empty()) return {};
+    Octets clair = ChiffreurExige(AChiffreur).Dechiffrer(AValeur);
+    if (clair.size() < kTaillePrefixe) {
+        Effacer(clair);
+        throw CreerExceptionEchecChiffrement();
+    }
+    String texte = Utf8VersUtf16(clair.data() + kTaillePrefixe, clair.size() - kTaillePrefixe);
+    Effacer(clair);
+    return texte;
+}
+
+int TypeValeurChaineChiffree::ComparerTextesChiffres(const Octets& AGauche, const Octets& ADroite,
+                                                     IChiffreur* AChiffreur) {
+    // Values are copied where the original shared one array: equal bytes
+    // stand for the same array (and can only hold the same text).
+    if (&AGauche == &ADroite || AGauche == ADroite) return 0;
+    String gauche = DechiffrerTexteAvecChiffreur(AGauche, AChiffreur);
+    String droite = DechiffrerTexteAvecChiffreur(ADroite, AChiffreur);
+    const int r = ComparerSelonLocale(gauche, droite, {TOptionComparaison::ocIgnorerCasse});
+    OPENSSL_cleanse(gauche.data(), gauche.size() * sizeof(Char));
+    OPENSSL_cleanse(droite.data(), droite.size() * sizeof(Char));
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+TypeChaineChiffree CreerChaineChiffree(StringView ATexte, IFournisseurChiffreurs* AFournisseur,
+                                       bool ADonneesStockees) {
+    const PChiffreur chiffreur = FournisseurExige(AFournisseur).ChiffreurNormal(ADonneesStockees);
+    return TypeChaineChiffree::CreateValChiffree(
+        TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(ATexte, chiffreur.get()));
+}
+
+TypeChaineChiffreeSensible CreerChaineChiffreeSensible(StringView ATexte, IFournisseurChiffreurs* AFournisseur,
+                                                       bool ADonneesStockees) {
+    const PChiffreur chiffreur = FournisseurExige(AFournisseur).ChiffreurSensible(ADonneesStockees);
+    return TypeChaineChiffreeSensible::CreateValChiffree(
+        TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(ATexte, chiffreur.get()));
+}
+
+String DechiffrerChaineChiffree(const TypeChaineChiffree& AValeur, IFournisseurChiffreurs* AFournisseur,
+                                bool ADonneesStockees) {
+    const PChiffreur chiffreur = FournisseurExige(AFournisseur).ChiffreurNormal(ADonneesStockees);
+    return TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(AValeur.FValeurChiffree, chiffreur.get());
+}
+
+String DechiffrerChaineChiffreeSensible(const TypeChaineChiffreeSensible& AValeur,
+                                        IFournisseurChiffreurs* AFournisseur, bool ADonneesStockees) {
+    const PChiffreur chiffreur = FournisseurExige(AFournisseur).ChiffreurSensible(ADonneesStockees);
+    return TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(AValeur.FValeurChiffree, chiffreur.get());
+}
+
+int ComparerChainesChiffrees(const TypeChaineChiffree& AGauche, const TypeChaineChiffree& ADroite,
+                             IFournisseurChiffreurs* AFournisseur) {
+    const PChiffreur chiffreur = FournisseurExige(AFournisseur).ChiffreurNormal(false);
+    return TypeValeurChaineChiffree::ComparerTextesChiffres(AGauche.FValeurChiffree, ADroite.FValeurChiffree,
+                                                            chiffreur.get());
+}
+
+int ComparerChainesChiffreesSensibles(const TypeChaineChiffreeSensible& AGauche,
+                                      const TypeChaineChiffreeSensible& ADroite,
+                                      IFournisseurChiffreurs* AFournisseur) {
+    const PChiffreur chiffreur = FournisseurExige(AFournisseur).ChiffreurSensible(false);
+    return TypeValeurChaineChiffree::ComparerTextesChiffres(AGauche.FValeurChiffree, ADroite.FValeurChiffree,
+                                                            chiffreur.get());
+}
+
+int TComparateurChaineChiffree_::Comparer(const void* A, const void* B) {
+    const PChiffreur chiffreur = Chiffreur();
+    return TypeValeurChaineChiffree::ComparerTextesChiffres(static_cast<const TypeChaineChiffree*>(A)->FValeurChiffree,
+                                                            static_cast<const TypeChaineChiffree*>(B)->FValeurChiffree,
+                                                            chiffreur.get());
+}
+
+}  // namespace vx

@@ -1,0 +1,31 @@
+#pragma once
+// TypeLoginChiffre: a login kept enciphered with the own cipher (users base,
+// settings of the HTTP client and of the mail accounts, list of administered
+// servers, sign-in exchange). Two logins that differ only in case are the
+// same login. Forms: ValeurChiffreeVelmont.h (text form) and
+// Type_LoginChiffre.vxd (older stored forms).
+
+#include "transport/chiffrement/Type_LoginChiffre.vxd.h"
+#include "transport/chiffrement/ValeurChiffreeVelmont.h"
+
+namespace vx {
+
+struct TypeLoginChiffre : TypeValeurChiffreeVelmont<TypeLoginChiffre> {
+    static constexpr TOptionsComparaison kModeParDefaut{TOptionComparaison::ocIgnorerCasse};
+
+    TypeLoginChiffre() = default;
+    // The clear login of the legacy block, enciphered again; ignores case.
+    explicit TypeLoginChiffre(const TypeLoginChiffreV1& AValeur);
+    // The same bytes; the options from the persisted flags.
+    explicit TypeLoginChiffre(const TypeLoginChiffreV2& AValeur);
+
+    // Both values' options together.
+    static TOptionsComparaison ModeComparaison(const TypeLoginChiffre& AGauche, const TypeLoginChiffre& ADroite) {
+        return AGauche.FModeComparaison + ADroite.FModeComparaison;
+    }
+
+    // The order of the users base's list of logins: case and accents ignored.
+    static int ComparerLoginsPourTri(const TypeLoginChiffre& AGauche, const TypeLoginChiffre& ADroite);
+};
+
+}  // namespace vx

@@ -1,0 +1,62 @@
+#include "transport/chiffrement/ValeurChiffreeVelmont.h"
+
+#include <openssl/crypto.h>
+
+#include "foundation/core/Exception.h"
+#include "foundation/text/ChainesBase.h"
+#include "foundation/text/Hexa.h"
+
+namespace vx::ValeurChiffreeVelmont {
+
+namespace {
+
+constexpr std::size_t kChiffresDrapeaux = 8;
+
+void EffacerTexte(String& ATexte) {
+    OPENSSL_cleanse(ATexte.data(), ATexte.size() * sizeof(Char));
+    ATexte.clear();
+}
+
+}  // namespace
+
+Octets ChiffrerTexte(StringView ATexte) {
+    String texte = Trim(ATexte);
+    Octets resultat = ChiffrementVelmont::ChiffrerChaine(texte);
+    EffacerTexte(texte);
+    return resultat;
+}
+
+String EnHexa(const Octets& AValeurChiffree, TOptionsComparaison AModeComparaison) {
+    const std::uint32_t drapeaux = ChiffrementVelmont::ModeComparaisonEnDrapeaux(AModeComparaison);
+    const Octet octets[4] = {static_cast<Octet>(drapeaux), static_cast<Octet>(drapeaux >> 8),
+                             static_cast<Octet>(drapeaux >> 16), static_cast<Octet>(drapeaux >> 24)};
+    return Hexa::OctetsEnHexa(AValeurChiffree, true) + Hexa::OctetsEnHexa(octets, 4, true);
+}
+
+void LireHexa(StringView ATexte, Octets& AValeurChiffree, TOptionsComparaison& AModeComparaison) {
+    if (ATexte.size() < kChiffresDrapeaux) throw EConvertError(Hexa_RS_ValeurHexaIncorrecte);
+    const StringView valeur = ATexte.substr(0, ATexte.size() - kChiffresDrapeaux);
+    if (valeur.size() % 2 != 0) throw EConvertError(Hexa_RS_ValeurHexaIncorrecte);
+    Octets octets(valeur.size() / 2);
+    Hexa::HexaEnOctets(valeur, octets.data(), static_cast<int>(octets.size()));
+    Octet drapeaux[4];
+    Hexa::HexaEnOctets(ATexte.substr(valeur.size()), drapeaux, 4);
+    AValeurChiffree = std::move(octets);
+    AModeComparaison = ChiffrementVelmont::DrapeauxEnModeComparaison(
+        static_cast<std::uint32_t>(drapeaux[0]) | static_cast<std::uint32_t>(drapeaux[1]) << 8 |
+        static_cast<std::uint32_t>(drapeaux[2]) << 16 | static_cast<std::uint32_t>(drapeaux[3]) << 24);
+}
+
+Octets ChiffrerDepuisAncienBloc(const std::uint32_t* AMots, std::size_t ANombreMots) {
+    // The words as they lie in the stored record (little-endian).
+    Octets bloc(ANombreMots * 4);
+    for (std::size_t i = 0; i < ANombreMots; ++i)
+        for (std::size_t k = 0; k < 4; ++k) bloc[4 * i + k] = static_cast<Octet>(AMots[i] >> (8 * k));
+    String texte = ChiffrementVelmont::DechiffrerAncienneChaine(bloc.data(), bloc.size());
+    OPENSSL_cleanse(bloc.data(), bloc.size());
+    Octets resultat = ChiffrerTexte(texte);
+    EffacerTexte(texte);
+    return resultat;
+}
+
+}  // namespace vx::ValeurChiffreeVelmont
