@@ -145,14 +145,14 @@ TEST(UtilitairesReseau, AdressesLocales) {
     for (const char16_t* mal : {u"1.2.3", u"", u"localhost", u"::1"}) {
         EXPECT_FALSE(EstAdresseLocale(mal, true)) << U8(mal);
     }
-    // TEST-NET-1, documentation only.
-    EXPECT_FALSE(EstAdresseLocale(u"192.0.2.77", true));
+    // TEST-NET-2, documentation only.
+    EXPECT_FALSE(EstAdresseLocale(u"198.51.100.77", true));
     EXPECT_TRUE(SontAdressesLocales({}));
     EXPECT_FALSE(SontAdressesLocales({u"127.0.0.1"}));
     if (const auto propre = AdresseInterfaceNonBoucle()) {
         EXPECT_TRUE(EstAdresseLocale(*propre, false));
         EXPECT_TRUE(SontAdressesLocales({*propre}));
-        EXPECT_FALSE(SontAdressesLocales({*propre, u"192.0.2.77"}));
+        EXPECT_FALSE(SontAdressesLocales({*propre, u"198.51.100.77"}));
     }
 }
 
