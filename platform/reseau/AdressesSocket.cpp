@@ -22,8 +22,10 @@ bool Refuser(CodeErreur ACode) {
 bool LirePort(std::string_view ATexte, std::uint16_t& APort) {
     if (ATexte.empty() || ATexte.size() > 5) return false;
     unsigned valeur = 0;
-    const auto [fin, erreur] = std::from_chars(ATexte.data(), ATexte.data() + ATexte.size(), valeur);
-    if (erreur != std::errc() || fin != ATexte.data() + ATexte.size() || valeur > 65535) return false;
+    const auto [fin, erreur] =
+        std::from_chars(ATexte.data(), ATexte.data() + ATexte.size(), valeur);
+    if (erreur != std::errc() || fin != ATexte.data() + ATexte.size() || valeur > 65535)
+        return false;
     APort = static_cast<std::uint16_t>(valeur);
     return true;
 }
@@ -31,7 +33,8 @@ bool LirePort(std::string_view ATexte, std::uint16_t& APort) {
 bool CaracteresIpv4(std::string_view ATexte) {
     if (ATexte.empty()) return false;
     for (char c : ATexte) {
-        const bool hexa = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        const bool hexa =
+            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
         if (!hexa && c != '.' && c != 'x' && c != 'X') return false;
     }
     return true;
@@ -63,7 +66,8 @@ bool TexteEnIpv6(std::string_view ATexte, sockaddr_in6& AAdresse) {
         const auto fermeture = ATexte.find(']');
         if (fermeture == std::string_view::npos) return false;
         const std::string_view reste = ATexte.substr(fermeture + 1);
-        if (!reste.empty() && (reste.front() != ':' || !LirePort(reste.substr(1), port))) return false;
+        if (!reste.empty() && (reste.front() != ':' || !LirePort(reste.substr(1), port)))
+            return false;
         adresse = ATexte.substr(1, fermeture - 1);
     }
     std::uint32_t portee = 0;
@@ -92,9 +96,12 @@ bool TexteEnIpv6(std::string_view ATexte, sockaddr_in6& AAdresse) {
 
 int LongueurAdresseFamille(int AFamille) {
     switch (AFamille) {
-        case AF_INET: return static_cast<int>(sizeof(sockaddr_in));
-        case AF_INET6: return static_cast<int>(sizeof(sockaddr_in6));
-        default: return 0;
+        case AF_INET:
+            return static_cast<int>(sizeof(sockaddr_in));
+        case AF_INET6:
+            return static_cast<int>(sizeof(sockaddr_in6));
+        default:
+            return 0;
     }
 }
 

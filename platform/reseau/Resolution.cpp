@@ -18,24 +18,35 @@ namespace {
 
 CodeErreur CodeResolution(int ACode, int AErrno) {
     switch (ACode) {
-        case 0: return ERROR_SUCCESS;
+        case 0:
+            return ERROR_SUCCESS;
         case EAI_NONAME:
 #ifdef EAI_ADDRFAMILY
         case EAI_ADDRFAMILY:
 #endif
             return WSAHOST_NOT_FOUND;
 #ifdef EAI_NODATA
-        case EAI_NODATA: return WSANO_DATA;
+        case EAI_NODATA:
+            return WSANO_DATA;
 #endif
-        case EAI_AGAIN: return WSATRY_AGAIN;
-        case EAI_FAIL: return WSANO_RECOVERY;
-        case EAI_SERVICE: return WSATYPE_NOT_FOUND;
-        case EAI_FAMILY: return WSAEAFNOSUPPORT;
-        case EAI_SOCKTYPE: return WSAESOCKTNOSUPPORT;
-        case EAI_BADFLAGS: return WSAEINVAL;
-        case EAI_MEMORY: return WSAENOBUFS;
-        case EAI_SYSTEM: return CodeSocketDepuisErrno(AErrno);
-        default: return WSANO_RECOVERY;
+        case EAI_AGAIN:
+            return WSATRY_AGAIN;
+        case EAI_FAIL:
+            return WSANO_RECOVERY;
+        case EAI_SERVICE:
+            return WSATYPE_NOT_FOUND;
+        case EAI_FAMILY:
+            return WSAEAFNOSUPPORT;
+        case EAI_SOCKTYPE:
+            return WSAESOCKTNOSUPPORT;
+        case EAI_BADFLAGS:
+            return WSAEINVAL;
+        case EAI_MEMORY:
+            return WSAENOBUFS;
+        case EAI_SYSTEM:
+            return CodeSocketDepuisErrno(AErrno);
+        default:
+            return WSANO_RECOVERY;
     }
 }
 
@@ -44,7 +55,9 @@ CodeErreur Noter(CodeErreur ACode) {
     return ACode;
 }
 
-bool ContientNul(const std::string& ATexte) { return ATexte.find('\0') != std::string::npos; }
+bool ContientNul(const std::string& ATexte) {
+    return ATexte.find('\0') != std::string::npos;
+}
 
 struct LibererAddrinfo {
     void operator()(addrinfo* p) const { ::freeaddrinfo(p); }
@@ -65,8 +78,9 @@ CodeErreur ResoudreAdresses(const std::string& AHote, const std::string& AServic
     indications.ai_socktype = AIndications.TypeSocket;
     indications.ai_protocol = AIndications.Protocole;
     addrinfo* brut = nullptr;
-    const int code = ::getaddrinfo(AHote.empty() ? nullptr : AHote.c_str(),
-                                   AService.empty() ? nullptr : AService.c_str(), &indications, &brut);
+    const int code =
+        ::getaddrinfo(AHote.empty() ? nullptr : AHote.c_str(),
+                      AService.empty() ? nullptr : AService.c_str(), &indications, &brut);
     const int erreurSysteme = errno;
     std::unique_ptr<addrinfo, LibererAddrinfo> resultats(brut);
     if (code != 0) return Noter(CodeResolution(code, erreurSysteme));
@@ -97,7 +111,8 @@ std::optional<InfoService> ServiceParNom(const std::string& ANom, const std::str
     }
     InfoService info;
     info.Nom = resultat->s_name ? resultat->s_name : "";
-    for (char** alias = resultat->s_aliases; alias && *alias; ++alias) info.Alias.emplace_back(*alias);
+    for (char** alias = resultat->s_aliases; alias && *alias; ++alias)
+        info.Alias.emplace_back(*alias);
     info.PortReseau = static_cast<std::uint16_t>(resultat->s_port);
     info.Protocole = resultat->s_proto ? resultat->s_proto : "";
     return info;

@@ -8,14 +8,19 @@
 
 namespace vx::plateforme {
 
-CodeErreur DemarrerBibliothequeSockets() { return ERROR_SUCCESS; }
+CodeErreur DemarrerBibliothequeSockets() {
+    return ERROR_SUCCESS;
+}
 
-CodeErreur ArreterBibliothequeSockets() { return ERROR_SUCCESS; }
+CodeErreur ArreterBibliothequeSockets() {
+    return ERROR_SUCCESS;
+}
 
 bool LireOptionSocket(DescripteurSocket ASocket, int ANiveau, int AOption, int& AValeur) {
     int valeur = 0;
     socklen_t longueur = sizeof valeur;
-    if (::getsockopt(ASocket, ANiveau, AOption, &valeur, &longueur) != 0 || longueur != sizeof valeur) {
+    if (::getsockopt(ASocket, ANiveau, AOption, &valeur, &longueur) != 0 ||
+        longueur != sizeof valeur) {
         DefinirDerniereErreur(CodeSocketDepuisErrno(errno));
         return false;
     }

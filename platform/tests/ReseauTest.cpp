@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -18,8 +17,12 @@
 namespace vx::plateforme {
 namespace {
 
-const sockaddr_in& V4(const AdresseSocket& a) { return reinterpret_cast<const sockaddr_in&>(a); }
-const sockaddr_in6& V6(const AdresseSocket& a) { return reinterpret_cast<const sockaddr_in6&>(a); }
+const sockaddr_in& V4(const AdresseSocket& a) {
+    return reinterpret_cast<const sockaddr_in&>(a);
+}
+const sockaddr_in6& V6(const AdresseSocket& a) {
+    return reinterpret_cast<const sockaddr_in6&>(a);
+}
 
 std::string Ipv4(const AdresseSocket& a) {
     char t[INET_ADDRSTRLEN];
@@ -109,9 +112,9 @@ TEST(AdressesSocket, LesTextesEcritsSeRelisent) {
         int Famille;
         const char* Texte;
     };
-    const Cas cas[] = {{AF_INET, "192.168.1.10"},   {AF_INET, "1.2.3.4:80"},
-                       {AF_INET, "0.0.0.0"},        {AF_INET6, "::1"},
-                       {AF_INET6, "[::1]:443"},     {AF_INET6, "fe80::1%3"},
+    const Cas cas[] = {{AF_INET, "192.168.1.10"},      {AF_INET, "1.2.3.4:80"},
+                       {AF_INET, "0.0.0.0"},           {AF_INET6, "::1"},
+                       {AF_INET6, "[::1]:443"},        {AF_INET6, "fe80::1%3"},
                        {AF_INET6, "[fe80::1%3]:8080"}, {AF_INET6, "2001:db8::8:800:200c:417a"}};
     for (const Cas& c : cas) {
         AdresseSocket a;
@@ -209,7 +212,8 @@ TEST(Resolution, ServicesParNom) {
 TEST(Resolution, HoteEtInterfaces) {
     EXPECT_FALSE(NomHote().empty());
     const auto interfaces = AdressesIpv4Interfaces();
-    EXPECT_NE(std::find(interfaces.begin(), interfaces.end(), htonl(INADDR_LOOPBACK)), interfaces.end());
+    EXPECT_NE(std::find(interfaces.begin(), interfaces.end(), htonl(INADDR_LOOPBACK)),
+              interfaces.end());
     const auto hote = AdressesIpv4Hote();
     for (std::size_t i = 0; i < hote.size(); ++i)
         EXPECT_EQ(std::count(hote.begin(), hote.end(), hote[i]), 1);

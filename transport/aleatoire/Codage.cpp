@@ -39,7 +39,8 @@ String SansObligatoires(int ANombreCaracteres, bool ASansRepetition, TypesPwdCha
     for (TypePwdChar g : kGenres)
         if (APossibles.Contient(g)) reserve += TCustomCodage::kAlphabetsGeneration[g];
     String resultat;
-    for (int i = 0; i < ANombreCaracteres && !reserve.empty(); ++i) resultat += Tirer(reserve, ASansRepetition);
+    for (int i = 0; i < ANombreCaracteres && !reserve.empty(); ++i)
+        resultat += Tirer(reserve, ASansRepetition);
     return resultat;
 }
 
@@ -49,14 +50,17 @@ void Enlever(std::vector<TypePwdChar>& AListe, TypePwdChar AGenre) {
 
 }  // namespace
 
-String TCustomCodage::GetRandomString(int ANombreCaracteres, bool ASansRepetition, TypesPwdChar APossibles,
-                                      TypesPwdChar AObligatoires) {
-    return GetRandomString(ANombreCaracteres, ASansRepetition, APossibles, AObligatoires, kOccurencesSansLimite);
+String TCustomCodage::GetRandomString(int ANombreCaracteres, bool ASansRepetition,
+                                      TypesPwdChar APossibles, TypesPwdChar AObligatoires) {
+    return GetRandomString(ANombreCaracteres, ASansRepetition, APossibles, AObligatoires,
+                           kOccurencesSansLimite);
 }
 
-String TCustomCodage::GetRandomString(int ANombreCaracteres, bool ASansRepetition, TypesPwdChar APossibles,
-                                      TypesPwdChar AObligatoires, const TypeOccurences& AOccurencesMax) {
-    if (AObligatoires.EstVide()) return SansObligatoires(ANombreCaracteres, ASansRepetition, APossibles);
+String TCustomCodage::GetRandomString(int ANombreCaracteres, bool ASansRepetition,
+                                      TypesPwdChar APossibles, TypesPwdChar AObligatoires,
+                                      const TypeOccurences& AOccurencesMax) {
+    if (AObligatoires.EstVide())
+        return SansObligatoires(ANombreCaracteres, ASansRepetition, APossibles);
 
     String alphabets[5];
     std::vector<TypePwdChar> obligatoires, utilisables;
@@ -66,7 +70,8 @@ String TCustomCodage::GetRandomString(int ANombreCaracteres, bool ASansRepetitio
         alphabets[g] = String(kAlphabetsGeneration[g]);
         if (AObligatoires.Contient(g)) obligatoires.push_back(g);
         // A limit of 0: never drawn.
-        if ((AObligatoires.Contient(g) || APossibles.Contient(g)) && limites[g] != 0) utilisables.push_back(g);
+        if ((AObligatoires.Contient(g) || APossibles.Contient(g)) && limites[g] != 0)
+            utilisables.push_back(g);
     }
     std::erase_if(obligatoires, [&](TypePwdChar g) { return limites[g] == 0; });
 
@@ -81,7 +86,8 @@ String TCustomCodage::GetRandomString(int ANombreCaracteres, bool ASansRepetitio
             break;
         }
         if (obligatoires.empty() || utilisables.empty()) break;
-        const TypePwdChar g = utilisables[TirerEntierInferieurA(static_cast<std::uint32_t>(utilisables.size()))];
+        const TypePwdChar g =
+            utilisables[TirerEntierInferieurA(static_cast<std::uint32_t>(utilisables.size()))];
         resultat += Tirer(alphabets[g], ASansRepetition);
         enAttente.Exclure(g);
         bool epuise = false;
@@ -97,9 +103,11 @@ String TCustomCodage::GetRandomString(int ANombreCaracteres, bool ASansRepetitio
 }
 
 bool TCustomCodage::VerifierString(StringView AString, int ANbCaracteresMin, bool ASansRepetition,
-                                   TypesPwdChar AObligatoires, const std::vector<String>& AChainesInterdites,
-                                   const TypeOccurences& AOccurencesMin, TypesPwdChar& AErrTypesManquants,
-                                   bool& AErrTropCourt, bool& AErrRepetitions, bool& AErrChaines) {
+                                   TypesPwdChar AObligatoires,
+                                   const std::vector<String>& AChainesInterdites,
+                                   const TypeOccurences& AOccurencesMin,
+                                   TypesPwdChar& AErrTypesManquants, bool& AErrTropCourt,
+                                   bool& AErrRepetitions, bool& AErrChaines) {
     AErrTypesManquants = {};
     AErrTropCourt = false;
     AErrRepetitions = false;
@@ -129,8 +137,9 @@ bool TCustomCodage::VerifierString(StringView AString, int ANbCaracteresMin, boo
     }
 
     const String minuscules = MinusculesInvariantes(AString);
-    AErrChaines = std::any_of(AChainesInterdites.begin(), AChainesInterdites.end(),
-                              [&](const String& c) { return MinusculesInvariantes(c) == minuscules; });
+    AErrChaines =
+        std::any_of(AChainesInterdites.begin(), AChainesInterdites.end(),
+                    [&](const String& c) { return MinusculesInvariantes(c) == minuscules; });
 
     return !AErrTropCourt && !AErrRepetitions && !AErrChaines && AErrTypesManquants.EstVide();
 }

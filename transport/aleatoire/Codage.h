@@ -52,10 +52,11 @@ public:
     // whose alphabet runs out under ASansRepetition, is no longer drawn; a
     // limit of 0 keeps the kind out of the draws. When every mandatory kind
     // is out of the draws the string ends, shorter than asked.
-    static String GetRandomString(int ANombreCaracteres, bool ASansRepetition, TypesPwdChar APossibles,
-                                  TypesPwdChar AObligatoires);
-    static String GetRandomString(int ANombreCaracteres, bool ASansRepetition, TypesPwdChar APossibles,
-                                  TypesPwdChar AObligatoires, const TypeOccurences& AOccurencesMax);
+    static String GetRandomString(int ANombreCaracteres, bool ASansRepetition,
+                                  TypesPwdChar APossibles, TypesPwdChar AObligatoires);
+    static String GetRandomString(int ANombreCaracteres, bool ASansRepetition,
+                                  TypesPwdChar APossibles, TypesPwdChar AObligatoires,
+                                  const TypeOccurences& AOccurencesMax);
 
     // True when the string breaks no rule; the outputs say which were
     // broken. AErrTypesManquants gets every kind of AObligatoires that does
@@ -63,9 +64,11 @@ public:
     // AOccurencesMin (negative: no minimum). A forbidden string matches the
     // whole string, letter case ignored.
     static bool VerifierString(StringView AString, int ANbCaracteresMin, bool ASansRepetition,
-                               TypesPwdChar AObligatoires, const std::vector<String>& AChainesInterdites,
-                               const TypeOccurences& AOccurencesMin, TypesPwdChar& AErrTypesManquants,
-                               bool& AErrTropCourt, bool& AErrRepetitions, bool& AErrChaines);
+                               TypesPwdChar AObligatoires,
+                               const std::vector<String>& AChainesInterdites,
+                               const TypeOccurences& AOccurencesMin,
+                               TypesPwdChar& AErrTypesManquants, bool& AErrTropCourt,
+                               bool& AErrRepetitions, bool& AErrChaines);
 };
 
 }  // namespace vx

@@ -25,7 +25,8 @@ bool MemeAdresseSocket(const vx::TypeAdresseWinsock& A, const vx::TypeAdresseWin
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t ATaille) {
     using namespace vx;
-    const String texte = Utf8VersUtf16(std::string_view(reinterpret_cast<const char*>(AOctets), ATaille));
+    const String texte =
+        Utf8VersUtf16(std::string_view(reinterpret_cast<const char*>(AOctets), ATaille));
 
     TypeIpv4 v4;
     if (AdresseIp::ChaineEnIpv4(texte, v4)) {
@@ -34,10 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
     }
     TypeIpv6 v6;
     if (AdresseIp::ChaineEnIpv6(texte, v6)) {
-        for (auto forme : {AdresseIp::TypeFormeIpv6::fiComplete, AdresseIp::TypeFormeIpv6::fiSansZeros,
-                           AdresseIp::TypeFormeIpv6::fiCompressee}) {
+        for (auto forme :
+             {AdresseIp::TypeFormeIpv6::fiComplete, AdresseIp::TypeFormeIpv6::fiSansZeros,
+              AdresseIp::TypeFormeIpv6::fiCompressee}) {
             TypeIpv6 relu;
-            Verifier(AdresseIp::ChaineEnIpv6(AdresseIp::Ipv6EnChaine(v6, forme), relu) && relu == v6);
+            Verifier(AdresseIp::ChaineEnIpv6(AdresseIp::Ipv6EnChaine(v6, forme), relu) &&
+                     relu == v6);
         }
     }
 
@@ -51,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
         Verifier(a.ss_family == famille);
         const String ecrit = UtilitairesWinsock::AdresseEnChaine(a);
         TypeAdresseWinsock relu;
-        Verifier(UtilitairesWinsock::EssayerChaineEnAdresse(famille, ecrit, relu) && MemeAdresseSocket(a, relu));
+        Verifier(UtilitairesWinsock::EssayerChaineEnAdresse(famille, ecrit, relu) &&
+                 MemeAdresseSocket(a, relu));
     }
     return 0;
 }

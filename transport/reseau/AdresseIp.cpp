@@ -8,8 +8,12 @@
 
 namespace vx {
 
-bool operator==(const TypePlageIpv4& A, const TypePlageIpv4& B) { return A.Debut == B.Debut && A.Fin == B.Fin; }
-bool operator==(const TypePlageIpv6& A, const TypePlageIpv6& B) { return A.Debut == B.Debut && A.Fin == B.Fin; }
+bool operator==(const TypePlageIpv4& A, const TypePlageIpv4& B) {
+    return A.Debut == B.Debut && A.Fin == B.Fin;
+}
+bool operator==(const TypePlageIpv6& A, const TypePlageIpv6& B) {
+    return A.Debut == B.Debut && A.Fin == B.Fin;
+}
 bool operator==(const TypeBlocIpv4& A, const TypeBlocIpv4& B) {
     return A.Plage == B.Plage && A.NombreBits == B.NombreBits;
 }
@@ -29,10 +33,13 @@ constexpr std::uint32_t kPrivees[3][2] = {
 // The address as a big-endian number, for the fixed ranges.
 std::uint32_t Ordinal(std::uint32_t AAdresse) {
     const TypeIpv4 a = Ipv4DeEntier(AAdresse);
-    return (std::uint32_t{a[0]} << 24) | (std::uint32_t{a[1]} << 16) | (std::uint32_t{a[2]} << 8) | a[3];
+    return (std::uint32_t{a[0]} << 24) | (std::uint32_t{a[1]} << 16) | (std::uint32_t{a[2]} << 8) |
+           a[3];
 }
 
-bool EstHexa(Char c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
+bool EstHexa(Char c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
 
 int ValeurHexa(Char c) {
     if (c <= u'9') return c - u'0';
@@ -40,7 +47,9 @@ int ValeurHexa(Char c) {
     return c - u'a' + 10;
 }
 
-bool BitA(const Octet* AAdresse, int ABit) { return (AAdresse[ABit / 8] >> (7 - ABit % 8)) & 1; }
+bool BitA(const Octet* AAdresse, int ABit) {
+    return (AAdresse[ABit / 8] >> (7 - ABit % 8)) & 1;
+}
 
 template <class Plage>
 bool EstVide(const Plage& APlage) {
@@ -63,7 +72,9 @@ void AjouterPlageT(std::vector<Plage>& APlages, const Plage& APlage) {
     if (EstVide(APlage)) return;
     auto i = static_cast<std::size_t>(
         std::find_if(APlages.begin(), APlages.end(),
-                     [&](const Plage& p) { return ComparerOctets(p.Debut.data(), APlage.Debut.data(), n) >= 0; }) -
+                     [&](const Plage& p) {
+                         return ComparerOctets(p.Debut.data(), APlage.Debut.data(), n) >= 0;
+                     }) -
         APlages.begin());
     APlages.insert(APlages.begin() + static_cast<std::ptrdiff_t>(i), APlage);
     if (i > 0 && FusionnerPlagesT(APlages[i - 1], APlages[i])) {
@@ -119,8 +130,9 @@ std::vector<Bloc> PlageEnBlocsT(const Plage& APlage) {
     auto debut = APlage.Debut;
     for (;;) {
         Bloc b{};
-        const bool fini = ExtrairePremierBloc(debut.data(), APlage.Fin.data(), n, b.Plage.Debut.data(),
-                                              b.Plage.Fin.data(), b.NombreBits);
+        const bool fini =
+            ExtrairePremierBloc(debut.data(), APlage.Fin.data(), n, b.Plage.Debut.data(),
+                                b.Plage.Fin.data(), b.NombreBits);
         blocs.push_back(b);
         if (fini) return blocs;
     }
@@ -148,13 +160,13 @@ std::vector<Plage> BlocsEnPlagesT(const std::vector<Bloc>& ABlocs) {
 // --- The 32-bit form
 
 TypeIpv4 Ipv4DeEntier(std::uint32_t AAdresse) {
-    return {static_cast<Octet>(AAdresse), static_cast<Octet>(AAdresse >> 8), static_cast<Octet>(AAdresse >> 16),
-            static_cast<Octet>(AAdresse >> 24)};
+    return {static_cast<Octet>(AAdresse), static_cast<Octet>(AAdresse >> 8),
+            static_cast<Octet>(AAdresse >> 16), static_cast<Octet>(AAdresse >> 24)};
 }
 
 std::uint32_t EntierDeIpv4(const TypeIpv4& AAdresse) {
-    return std::uint32_t{AAdresse[0]} | (std::uint32_t{AAdresse[1]} << 8) | (std::uint32_t{AAdresse[2]} << 16) |
-           (std::uint32_t{AAdresse[3]} << 24);
+    return std::uint32_t{AAdresse[0]} | (std::uint32_t{AAdresse[1]} << 8) |
+           (std::uint32_t{AAdresse[2]} << 16) | (std::uint32_t{AAdresse[3]} << 24);
 }
 
 // --- Order
@@ -166,8 +178,12 @@ int ComparerOctets(const Octet* A, const Octet* B, int ALongueur) {
     return 0;
 }
 
-int ComparerIpv4(const TypeIpv4& A, const TypeIpv4& B) { return ComparerOctets(A.data(), B.data(), 4); }
-int ComparerIpv6(const TypeIpv6& A, const TypeIpv6& B) { return ComparerOctets(A.data(), B.data(), 16); }
+int ComparerIpv4(const TypeIpv4& A, const TypeIpv4& B) {
+    return ComparerOctets(A.data(), B.data(), 4);
+}
+int ComparerIpv6(const TypeIpv6& A, const TypeIpv6& B) {
+    return ComparerOctets(A.data(), B.data(), 16);
+}
 
 // --- Byte arithmetic
 
@@ -195,7 +211,9 @@ bool EstContigu(const Octet* A, const Octet* B, int ALongueur) {
 
 // --- Text forms
 
-String Ipv4EnChaine(std::uint32_t AAdresse) { return Ipv4EnChaine(Ipv4DeEntier(AAdresse)); }
+String Ipv4EnChaine(std::uint32_t AAdresse) {
+    return Ipv4EnChaine(Ipv4DeEntier(AAdresse));
+}
 
 String Ipv4EnChaine(const TypeIpv4& AAdresse) {
     String texte;
@@ -219,7 +237,8 @@ bool ChaineEnIpv4(StringView ATexte, TypeIpv4& AAdresse) {
     std::size_t debut = 0;
     for (;;) {
         const std::size_t point = ATexte.find(u'.', debut);
-        const StringView texte = ATexte.substr(debut, point == StringView::npos ? StringView::npos : point - debut);
+        const StringView texte =
+            ATexte.substr(debut, point == StringView::npos ? StringView::npos : point - debut);
         if (partie >= lu.size() || !ChaineEnOctet(texte, lu[partie])) return false;
         ++partie;
         if (point == StringView::npos) break;
@@ -327,7 +346,9 @@ String BlocIpv6EnChaine(const TypeBlocIpv6& ABloc, TypeFormeIpv6 AForme) {
     return Ipv6EnChaine(ABloc.Plage.Debut, AForme) + u"/" + IntToStr(ABloc.NombreBits);
 }
 
-Octets OctetsDe(const Octet* AAdresse, int ALongueur) { return Octets(AAdresse, AAdresse + ALongueur); }
+Octets OctetsDe(const Octet* AAdresse, int ALongueur) {
+    return Octets(AAdresse, AAdresse + ALongueur);
+}
 
 Octets Ipv4EnOctets(std::uint32_t AAdresse) {
     const TypeIpv4 a = Ipv4DeEntier(AAdresse);
@@ -336,7 +357,8 @@ Octets Ipv4EnOctets(std::uint32_t AAdresse) {
 
 // --- Tests
 
-int PositionDansPlage(const Octet* AAdresse, const Octet* ADebut, const Octet* AFin, int ALongueur) {
+int PositionDansPlage(const Octet* AAdresse, const Octet* ADebut, const Octet* AFin,
+                      int ALongueur) {
     if (ComparerOctets(AAdresse, ADebut, ALongueur) < 0) return -1;
     if (ComparerOctets(AAdresse, AFin, ALongueur) > 0) return 1;
     return 0;
@@ -362,13 +384,16 @@ bool EstIpv4Privee(std::uint32_t AAdresse) {
                        [o](const std::uint32_t(&p)[2]) { return o >= p[0] && o <= p[1]; });
 }
 
-bool EstIpv4Locale(std::uint32_t AAdresse) { return (Ordinal(AAdresse) >> 24) == 127; }
+bool EstIpv4Locale(std::uint32_t AAdresse) {
+    return (Ordinal(AAdresse) >> 24) == 127;
+}
 
 // --- Blocks
 
 void CalculerBloc(const Octet* AAdresse, int ALongueur, int APrefixe, Octet* ADebut, Octet* AFin) {
     const int bits = 8 * ALongueur;
-    if (APrefixe < 0 || APrefixe > bits) throw EAdresseIp(AdresseIp_RS_NombreBitsInvalide_DD, {APrefixe, bits});
+    if (APrefixe < 0 || APrefixe > bits)
+        throw EAdresseIp(AdresseIp_RS_NombreBitsInvalide_DD, {APrefixe, bits});
     for (int i = 0; i < ALongueur; ++i) {
         const int dansPrefixe = APrefixe - 8 * i;
         if (dansPrefixe >= 8) {
@@ -414,20 +439,34 @@ int NombreBitsIpv4(std::uint32_t AAdresse) {
     return NombreBitsSignificatifs(a.data(), 4);
 }
 
-int NombreBitsIpv6(const TypeIpv6& AAdresse) { return NombreBitsSignificatifs(AAdresse.data(), 16); }
+int NombreBitsIpv6(const TypeIpv6& AAdresse) {
+    return NombreBitsSignificatifs(AAdresse.data(), 16);
+}
 
 // --- Range lists
 
-bool FusionnerPlages(TypePlageIpv4& A, const TypePlageIpv4& B) { return FusionnerPlagesT(A, B); }
-bool FusionnerPlages(TypePlageIpv6& A, const TypePlageIpv6& B) { return FusionnerPlagesT(A, B); }
+bool FusionnerPlages(TypePlageIpv4& A, const TypePlageIpv4& B) {
+    return FusionnerPlagesT(A, B);
+}
+bool FusionnerPlages(TypePlageIpv6& A, const TypePlageIpv6& B) {
+    return FusionnerPlagesT(A, B);
+}
 
-void AjouterPlageIpv4(std::vector<TypePlageIpv4>& APlages, const TypePlageIpv4& APlage) { AjouterPlageT(APlages, APlage); }
-void AjouterPlageIpv6(std::vector<TypePlageIpv6>& APlages, const TypePlageIpv6& APlage) { AjouterPlageT(APlages, APlage); }
-void RetirerPlageIpv4(std::vector<TypePlageIpv4>& APlages, const TypePlageIpv4& APlage) { RetirerPlageT(APlages, APlage); }
-void RetirerPlageIpv6(std::vector<TypePlageIpv6>& APlages, const TypePlageIpv6& APlage) { RetirerPlageT(APlages, APlage); }
+void AjouterPlageIpv4(std::vector<TypePlageIpv4>& APlages, const TypePlageIpv4& APlage) {
+    AjouterPlageT(APlages, APlage);
+}
+void AjouterPlageIpv6(std::vector<TypePlageIpv6>& APlages, const TypePlageIpv6& APlage) {
+    AjouterPlageT(APlages, APlage);
+}
+void RetirerPlageIpv4(std::vector<TypePlageIpv4>& APlages, const TypePlageIpv4& APlage) {
+    RetirerPlageT(APlages, APlage);
+}
+void RetirerPlageIpv6(std::vector<TypePlageIpv6>& APlages, const TypePlageIpv6& APlage) {
+    RetirerPlageT(APlages, APlage);
+}
 
-bool ExtrairePremierBloc(Octet* ADebut, const Octet* AFin, int ALongueur, Octet* ABlocDebut, Octet* ABlocFin,
-                         int& APrefixe) {
+bool ExtrairePremierBloc(Octet* ADebut, const Octet* AFin, int ALongueur, Octet* ABlocDebut,
+                         Octet* ABlocFin, int& APrefixe) {
     const int bits = 8 * ALongueur;
     int premier = 0;
     while (premier < ALongueur && ADebut[premier] == AFin[premier]) ++premier;
@@ -461,8 +500,12 @@ bool ExtrairePremierBloc(Octet* ADebut, const Octet* AFin, int ALongueur, Octet*
     return false;
 }
 
-std::vector<TypeBlocIpv4> PlageIpv4EnBlocs(const TypePlageIpv4& APlage) { return PlageEnBlocsT<TypeBlocIpv4>(APlage); }
-std::vector<TypeBlocIpv6> PlageIpv6EnBlocs(const TypePlageIpv6& APlage) { return PlageEnBlocsT<TypeBlocIpv6>(APlage); }
+std::vector<TypeBlocIpv4> PlageIpv4EnBlocs(const TypePlageIpv4& APlage) {
+    return PlageEnBlocsT<TypeBlocIpv4>(APlage);
+}
+std::vector<TypeBlocIpv6> PlageIpv6EnBlocs(const TypePlageIpv6& APlage) {
+    return PlageEnBlocsT<TypeBlocIpv6>(APlage);
+}
 
 std::vector<TypeBlocIpv4> PlagesIpv4EnBlocs(const std::vector<TypePlageIpv4>& APlages) {
     return PlagesEnBlocsT<TypeBlocIpv4>(APlages);

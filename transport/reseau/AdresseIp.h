@@ -23,8 +23,9 @@
 namespace vx {
 
 VX_RESOURCESTRING(AdresseIp_RS_PlageVide, u"Plage d'adresses IP vide.");
-VX_RESOURCESTRING(AdresseIp_RS_NombreBitsInvalide_DD,
-                  u"Le suffixe /%0.d est hors bornes, sa valeur doit être comprise entre 0 et %1:d.");
+VX_RESOURCESTRING(
+    AdresseIp_RS_NombreBitsInvalide_DD,
+    u"Le suffixe /%0.d est hors bornes, sa valeur doit être comprise entre 0 et %1:d.");
 
 // An empty range given to a decomposition, a prefix length out of bounds.
 class EAdresseIp : public Exception {

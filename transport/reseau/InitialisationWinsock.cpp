@@ -11,19 +11,24 @@ void TSingletonInitialisationWinsock::Initialiser() {
     if (FInitialise.load()) return;
     const plateforme::CodeErreur code = plateforme::DemarrerBibliothequeSockets();
     if (code != plateforme::ERROR_SUCCESS)
-        throw CreerExceptionSystemeRes(UtilitairesWinsock_RS_ErreurWSAStartup_DS, code, u"WSAStartup");
+        throw CreerExceptionSystemeRes(UtilitairesWinsock_RS_ErreurWSAStartup_DS, code,
+                                       u"WSAStartup");
     // Two first users on two threads: one registers the stop.
     bool attendu = false;
-    if (FInitialise.compare_exchange_strong(attendu, true)) InscrireFinalisation(cfFinalisationPrecoce);
+    if (FInitialise.compare_exchange_strong(attendu, true))
+        InscrireFinalisation(cfFinalisationPrecoce);
 }
 
-bool TSingletonInitialisationWinsock::EstInitialise() { return FInitialise.load(); }
+bool TSingletonInitialisationWinsock::EstInitialise() {
+    return FInitialise.load();
+}
 
 void TSingletonInitialisationWinsock::Finaliser() {
     if (!FInitialise.exchange(false)) return;
     const plateforme::CodeErreur code = plateforme::ArreterBibliothequeSockets();
     if (code != plateforme::ERROR_SUCCESS)
-        throw CreerExceptionSystemeRes(UtilitairesWinsock_RS_ErreurWSACleanup_DS, code, u"WSACleanup");
+        throw CreerExceptionSystemeRes(UtilitairesWinsock_RS_ErreurWSACleanup_DS, code,
+                                       u"WSACleanup");
 }
 
 }  // namespace vx

@@ -17,7 +17,8 @@ VX_RESOURCESTRING(UtilitairesWinsock_RS_ErreurWSAStartup_DS,
 VX_RESOURCESTRING(UtilitairesWinsock_RS_ErreurWSACleanup_DS,
                   u"Erreur au déchargement du module de communication (WSACleanup, %0:d) : %1:s");
 
-class TSingletonInitialisationWinsock : public TClasseFinalisableDe<TSingletonInitialisationWinsock> {
+class TSingletonInitialisationWinsock
+    : public TClasseFinalisableDe<TSingletonInitialisationWinsock> {
 public:
     // Starts the library when it is not started and registers the stop
     // (cfFinalisationPrecoce); raises the system-error exception

@@ -22,15 +22,18 @@ LectureDecimale LireDecimal(StringView ATexte, std::int64_t& AValeur) {
     std::size_t i = 0;
     while (i < ATexte.size() && ATexte[i] == u' ') ++i;
     bool negatif = false;
-    if (i < ATexte.size() && (ATexte[i] == u'+' || ATexte[i] == u'-')) negatif = ATexte[i++] == u'-';
+    if (i < ATexte.size() && (ATexte[i] == u'+' || ATexte[i] == u'-'))
+        negatif = ATexte[i++] == u'-';
     if (i == ATexte.size()) return LectureDecimale::Aucune;
     std::int64_t valeur = 0;
     bool grand = false;
     for (; i < ATexte.size(); ++i) {
         const Char c = ATexte[i];
         if (c < u'0' || c > u'9') return LectureDecimale::Aucune;
-        if (valeur < 1000000) valeur = valeur * 10 + (c - u'0');
-        else grand = true;
+        if (valeur < 1000000)
+            valeur = valeur * 10 + (c - u'0');
+        else
+            grand = true;
     }
     AValeur = negatif ? -valeur : valeur;
     return grand ? LectureDecimale::HorsBornes : LectureDecimale::Valeur;
@@ -66,7 +69,9 @@ TypeAdressesHote AdressesHote(TypeFormeAdresses AForme) {
     return adresses;
 }
 
-std::vector<String> AdressesIpLocales() { return AdressesHote(TypeFormeAdresses::faTextes).Textes; }
+std::vector<String> AdressesIpLocales() {
+    return AdressesHote(TypeFormeAdresses::faTextes).Textes;
+}
 
 String TexteAdressesIpLocales() {
     String texte;
@@ -82,7 +87,8 @@ bool EstAdresseLocale(StringView AAdresse, bool AAccepterBoucleLocale) {
     if (!AdresseIp::ChaineEnIpv4(AAdresse, octets)) return false;
     const std::uint32_t adresse = AdresseIp::EntierDeIpv4(octets);
     if (AdresseIp::EstIpv4Locale(adresse)) return AAccepterBoucleLocale;
-    const std::vector<std::uint32_t> interfaces = FormesEntieres(plateforme::AdressesIpv4Interfaces());
+    const std::vector<std::uint32_t> interfaces =
+        FormesEntieres(plateforme::AdressesIpv4Interfaces());
     return std::find(interfaces.begin(), interfaces.end(), adresse) != interfaces.end();
 }
 
@@ -103,12 +109,14 @@ TypeValiditePort AnalyserPort(StringView ATexte, std::uint16_t& APort) {
     if (ATexte.empty()) return vpNul;
     std::int64_t valeur = 0;
     switch (LireDecimal(ATexte, valeur)) {
-        case LectureDecimale::HorsBornes: return vpHorsBornes;
+        case LectureDecimale::HorsBornes:
+            return vpHorsBornes;
         case LectureDecimale::Valeur:
             if (valeur < 0 || valeur > 65535) return vpHorsBornes;
             APort = static_cast<std::uint16_t>(valeur);
             return ClassePort(APort);
-        case LectureDecimale::Aucune: break;
+        case LectureDecimale::Aucune:
+            break;
     }
     std::optional<TypeInfoService> service = ServiceParNom(ATexte, u"tcp");
     if (!service) service = ServiceParNom(ATexte, u"6");
@@ -124,20 +132,25 @@ std::uint16_t VerifierNumeroPort(StringView ATexte) {
     return port;
 }
 
-String PortEnChaine(std::uint16_t APort) { return APort == 0 ? String() : IntToStr(APort); }
+String PortEnChaine(std::uint16_t APort) {
+    return APort == 0 ? String() : IntToStr(APort);
+}
 
-bool ControlerPort(std::uint16_t APort, bool AAccepterReserve, const std::vector<std::uint16_t>& APortsInterdits,
-                   String& AMessage) {
+bool ControlerPort(std::uint16_t APort, bool AAccepterReserve,
+                   const std::vector<std::uint16_t>& APortsInterdits, String& AMessage) {
     AMessage.clear();
     const TypeValiditePort validite = ClassePort(APort);
     if (validite == vpNul) {
-        AMessage = Exception(UtilitairesReseau_RS_PortInvalide_D, {static_cast<int>(APort)}).Message();
+        AMessage =
+            Exception(UtilitairesReseau_RS_PortInvalide_D, {static_cast<int>(APort)}).Message();
         return false;
     }
     if (validite == vpReserve && !AAccepterReserve)
-        AMessage = Exception(UtilitairesReseau_RS_PortReserve_D, {static_cast<int>(APort)}).Message();
+        AMessage =
+            Exception(UtilitairesReseau_RS_PortReserve_D, {static_cast<int>(APort)}).Message();
     if (std::find(APortsInterdits.begin(), APortsInterdits.end(), APort) != APortsInterdits.end()) {
-        AMessage = Exception(UtilitairesReseau_RS_PortInterdit_D, {static_cast<int>(APort)}).Message();
+        AMessage =
+            Exception(UtilitairesReseau_RS_PortInterdit_D, {static_cast<int>(APort)}).Message();
         return false;
     }
     return true;
@@ -154,21 +167,28 @@ bool AnalyserPortOuService(StringView ATexte, bool AAccepterReserve,
         case vpHorsBornes:
             AMessage = Exception(UtilitairesReseau_RS_PortInvalide_S, {ATexte}).Message();
             return false;
-        default: return ControlerPort(APort, AAccepterReserve, APortsInterdits, AMessage);
+        default:
+            return ControlerPort(APort, AAccepterReserve, APortsInterdits, AMessage);
     }
 }
 
-void LireTaillesTampons(plateforme::DescripteurSocket ASocket, int& ATailleReception, int& ATailleEmission) {
-    if (!plateforme::LireOptionSocket(ASocket, SOL_SOCKET, SO_RCVBUF, ATailleReception)) ATailleReception = 0;
-    if (!plateforme::LireOptionSocket(ASocket, SOL_SOCKET, SO_SNDBUF, ATailleEmission)) ATailleEmission = 0;
+void LireTaillesTampons(plateforme::DescripteurSocket ASocket, int& ATailleReception,
+                        int& ATailleEmission) {
+    if (!plateforme::LireOptionSocket(ASocket, SOL_SOCKET, SO_RCVBUF, ATailleReception))
+        ATailleReception = 0;
+    if (!plateforme::LireOptionSocket(ASocket, SOL_SOCKET, SO_SNDBUF, ATailleEmission))
+        ATailleEmission = 0;
 }
 
-bool FixerTaillesTampons(plateforme::DescripteurSocket ASocket, int ATailleReception, int ATailleEmission) {
+bool FixerTaillesTampons(plateforme::DescripteurSocket ASocket, int ATailleReception,
+                         int ATailleEmission) {
     bool fixe = true;
     if (ATailleReception > 0)
-        fixe = plateforme::FixerOptionSocket(ASocket, SOL_SOCKET, SO_RCVBUF, ATailleReception) && fixe;
+        fixe =
+            plateforme::FixerOptionSocket(ASocket, SOL_SOCKET, SO_RCVBUF, ATailleReception) && fixe;
     if (ATailleEmission > 0)
-        fixe = plateforme::FixerOptionSocket(ASocket, SOL_SOCKET, SO_SNDBUF, ATailleEmission) && fixe;
+        fixe =
+            plateforme::FixerOptionSocket(ASocket, SOL_SOCKET, SO_SNDBUF, ATailleEmission) && fixe;
     return fixe;
 }
 

@@ -20,12 +20,15 @@ namespace vx {
 
 VX_RESOURCESTRING(UtilitairesReseau_RS_PortInvalide_S, u"%s n'est pas un numéro de port valide.");
 VX_RESOURCESTRING(UtilitairesReseau_RS_PortInvalide_D, u"%d n'est pas un numéro de port valide.");
-VX_RESOURCESTRING(UtilitairesReseau_RS_PortReserve_D,
-                  u"%d est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de "
-                  u"compatibilité avec d'autres applications.");
-VX_RESOURCESTRING(UtilitairesReseau_RS_PortInterdit_D, u"Le port %d n'est pas autorisé dans ce contexte");
-VX_RESOURCESTRING(UtilitairesReseau_RS_ServiceInconnu_S,
-                  u"Impossible de trouver le service %s. Vérifier l'orthographe ou définir le service.");
+VX_RESOURCESTRING(
+    UtilitairesReseau_RS_PortReserve_D,
+    u"%d est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de "
+    u"compatibilité avec d'autres applications.");
+VX_RESOURCESTRING(UtilitairesReseau_RS_PortInterdit_D,
+                  u"Le port %d n'est pas autorisé dans ce contexte");
+VX_RESOURCESTRING(
+    UtilitairesReseau_RS_ServiceInconnu_S,
+    u"Impossible de trouver le service %s. Vérifier l'orthographe ou définir le service.");
 
 // What a port text designates, by the ranges of port numbers.
 enum TypeValiditePort : std::uint8_t {
@@ -87,8 +90,8 @@ String PortEnChaine(std::uint16_t APort);
 // The verdict on a port; AMessage is empty when there is nothing to say.
 // Port 0 is refused; a well-known port is accepted with a warning unless
 // AAccepterReserve; a forbidden port is refused.
-bool ControlerPort(std::uint16_t APort, bool AAccepterReserve, const std::vector<std::uint16_t>& APortsInterdits,
-                   String& AMessage);
+bool ControlerPort(std::uint16_t APort, bool AAccepterReserve,
+                   const std::vector<std::uint16_t>& APortsInterdits, String& AMessage);
 // AnalyserPort, then ControlerPort of the port found; an unknown service or
 // a number out of bounds gives False, port 0 and its message.
 bool AnalyserPortOuService(StringView ATexte, bool AAccepterReserve,
@@ -99,10 +102,12 @@ bool AnalyserPortOuService(StringView ATexte, bool AAccepterReserve,
 
 // The receive and send buffer sizes (SO_RCVBUF, SO_SNDBUF), 0 for a size
 // that cannot be read.
-void LireTaillesTampons(plateforme::DescripteurSocket ASocket, int& ATailleReception, int& ATailleEmission);
+void LireTaillesTampons(plateforme::DescripteurSocket ASocket, int& ATailleReception,
+                        int& ATailleEmission);
 // Sets each size that is above 0; False when one of them could not be set
 // (the platform's last error says why).
-bool FixerTaillesTampons(plateforme::DescripteurSocket ASocket, int ATailleReception, int ATailleEmission);
+bool FixerTaillesTampons(plateforme::DescripteurSocket ASocket, int ATailleReception,
+                         int ATailleEmission);
 
 }  // namespace UtilitairesReseau
 }  // namespace vx

@@ -15,7 +15,8 @@ namespace vx {
 namespace {
 
 void VerifierFamille(const TypeAdresseWinsock& AAdresse, int AFamille) {
-    if (AAdresse.ss_family != AFamille) throw Exception(UtilitairesWinsock_RS_FamilleAdresseInvalide);
+    if (AAdresse.ss_family != AFamille)
+        throw Exception(UtilitairesWinsock_RS_FamilleAdresseInvalide);
 }
 
 }  // namespace
@@ -30,10 +31,18 @@ sockaddr_in6& TAideSockAddr::CommeIpv6() const {
     return reinterpret_cast<sockaddr_in6&>(FAdresse);
 }
 
-std::uint16_t TAideSockAddr::PortIpv4() const { return ntohs(CommeIpv4().sin_port); }
-std::uint16_t TAideSockAddr::PortIpv6() const { return ntohs(CommeIpv6().sin6_port); }
-void TAideSockAddr::SetPortIpv4(std::uint16_t APort) const { CommeIpv4().sin_port = htons(APort); }
-void TAideSockAddr::SetPortIpv6(std::uint16_t APort) const { CommeIpv6().sin6_port = htons(APort); }
+std::uint16_t TAideSockAddr::PortIpv4() const {
+    return ntohs(CommeIpv4().sin_port);
+}
+std::uint16_t TAideSockAddr::PortIpv6() const {
+    return ntohs(CommeIpv6().sin6_port);
+}
+void TAideSockAddr::SetPortIpv4(std::uint16_t APort) const {
+    CommeIpv4().sin_port = htons(APort);
+}
+void TAideSockAddr::SetPortIpv6(std::uint16_t APort) const {
+    CommeIpv6().sin6_port = htons(APort);
+}
 
 std::uint32_t TAideSockAddr::AdresseIpv4() const {
     TypeIpv4 octets;
@@ -50,7 +59,7 @@ Exception ExceptionWinsock(const ChaineRessource& ARes) {
 
 String NormaliserTexteIpv4(StringView ATexte) {
     String resultat;
-    bool debut = true;       // at the start of a component
+    bool debut = true;         // at the start of a component
     bool zerosSautes = false;  // leading zeros skipped in this component
     for (Char c : ATexte) {
         const bool chiffre = c >= u'0' && c <= u'9';
@@ -93,8 +102,8 @@ String AdresseEnChaine(const TypeAdresseWinsock& AAdresse, int ALongueur) {
     return Utf8VersUtf16(texte);
 }
 
-TypeTableauAdressesWinsock ResoudreNom(StringView AHote, StringView AService, int AOptions, int AFamille,
-                                       int ATypeSocket, int AProtocole) {
+TypeTableauAdressesWinsock ResoudreNom(StringView AHote, StringView AService, int AOptions,
+                                       int AFamille, int ATypeSocket, int AProtocole) {
     TSingletonInitialisationWinsock::Initialiser();
     plateforme::IndicationsResolution indications;
     indications.Options = AOptions;
@@ -102,8 +111,8 @@ TypeTableauAdressesWinsock ResoudreNom(StringView AHote, StringView AService, in
     indications.TypeSocket = ATypeSocket;
     indications.Protocole = AProtocole;
     std::vector<plateforme::AdresseResolue> resolues;
-    const plateforme::CodeErreur code =
-        plateforme::ResoudreAdresses(Utf16VersUtf8(AHote), Utf16VersUtf8(AService), indications, resolues);
+    const plateforme::CodeErreur code = plateforme::ResoudreAdresses(
+        Utf16VersUtf8(AHote), Utf16VersUtf8(AService), indications, resolues);
     if (code != plateforme::ERROR_SUCCESS)
         throw Exception(UtilitairesWinsock_RS_EchecGetAddrInfo_SDS,
                         {AHote, static_cast<std::int32_t>(code), TexteErreurSysteme(code)});

@@ -87,8 +87,8 @@ String AdresseEnChaine(const TypeAdresseWinsock& AAdresse, int ALongueur = kLong
 // Every address of the host and service (hints with the system's values:
 // AI_PASSIVE, AF_INET, SOCK_STREAM...), in the resolver's order, each in a
 // zeroed storage. Raises UtilitairesWinsock_RS_EchecGetAddrInfo_SDS.
-TypeTableauAdressesWinsock ResoudreNom(StringView AHote, StringView AService, int AOptions, int AFamille,
-                                       int ATypeSocket, int AProtocole);
+TypeTableauAdressesWinsock ResoudreNom(StringView AHote, StringView AService, int AOptions,
+                                       int AFamille, int ATypeSocket, int AProtocole);
 
 // The first AF_INET address of the list, or its first address when none
 // is; raises ERangeError (UtilitairesWinsock_RS_AucuneAdresse) for an empty

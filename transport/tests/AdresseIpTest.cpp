@@ -12,21 +12,29 @@ namespace {
 using namespace AdresseIp;
 using Forme = TypeFormeIpv6;
 
-std::string U8(const String& s) { return Utf16VersUtf8(s); }
+std::string U8(const String& s) {
+    return Utf16VersUtf8(s);
+}
 
 TypeIpv4 V4(StringView ATexte) {
     TypeIpv4 a{};
     EXPECT_TRUE(ChaineEnIpv4(ATexte, a)) << U8(String(ATexte));
     return a;
 }
-std::uint32_t E4(StringView ATexte) { return EntierDeIpv4(V4(ATexte)); }
+std::uint32_t E4(StringView ATexte) {
+    return EntierDeIpv4(V4(ATexte));
+}
 TypeIpv6 V6(StringView ATexte) {
     TypeIpv6 a{};
     EXPECT_TRUE(ChaineEnIpv6(ATexte, a)) << U8(String(ATexte));
     return a;
 }
-TypePlageIpv4 P4(StringView ADebut, StringView AFin) { return {V4(ADebut), V4(AFin)}; }
-TypePlageIpv6 P6(StringView ADebut, StringView AFin) { return {V6(ADebut), V6(AFin)}; }
+TypePlageIpv4 P4(StringView ADebut, StringView AFin) {
+    return {V4(ADebut), V4(AFin)};
+}
+TypePlageIpv6 P6(StringView ADebut, StringView AFin) {
+    return {V6(ADebut), V6(AFin)};
+}
 
 String Texte(const std::vector<TypeBlocIpv4>& ABlocs) {
     String t;
@@ -35,12 +43,14 @@ String Texte(const std::vector<TypeBlocIpv4>& ABlocs) {
 }
 String Texte(const std::vector<TypeBlocIpv6>& ABlocs) {
     String t;
-    for (const auto& b : ABlocs) t += (t.empty() ? u"" : u" ") + BlocIpv6EnChaine(b, Forme::fiCompressee);
+    for (const auto& b : ABlocs)
+        t += (t.empty() ? u"" : u" ") + BlocIpv6EnChaine(b, Forme::fiCompressee);
     return t;
 }
 String Texte(const std::vector<TypePlageIpv4>& APlages) {
     String t;
-    for (const auto& p : APlages) t += (t.empty() ? u"" : u" ") + Ipv4EnChaine(p.Debut) + u"-" + Ipv4EnChaine(p.Fin);
+    for (const auto& p : APlages)
+        t += (t.empty() ? u"" : u" ") + Ipv4EnChaine(p.Debut) + u"-" + Ipv4EnChaine(p.Fin);
     return t;
 }
 
@@ -82,8 +92,10 @@ TEST(AdresseIp, TextesIpv4) {
         TypeIpv4 a{9, 9, 9, 9};
         const bool lu = ChaineEnIpv4(c.Texte, a);
         EXPECT_EQ(lu, c.Attendu != nullptr) << U8(c.Texte);
-        if (c.Attendu) EXPECT_EQ(U8(Ipv4EnChaine(a)), U8(c.Attendu)) << U8(c.Texte);
-        else EXPECT_EQ(a, (TypeIpv4{9, 9, 9, 9})) << U8(c.Texte);
+        if (c.Attendu)
+            EXPECT_EQ(U8(Ipv4EnChaine(a)), U8(c.Attendu)) << U8(c.Texte);
+        else
+            EXPECT_EQ(a, (TypeIpv4{9, 9, 9, 9})) << U8(c.Texte);
     }
 }
 
@@ -129,8 +141,10 @@ TEST(AdresseIp, TextesIpv6Lus) {
         a.fill(0x55);
         const bool lu = ChaineEnIpv6(c.Texte, a);
         EXPECT_EQ(lu, c.Complet != nullptr) << U8(c.Texte);
-        if (c.Complet) EXPECT_EQ(U8(Ipv6EnChaine(a, Forme::fiComplete)), U8(c.Complet)) << U8(c.Texte);
-        else EXPECT_EQ(a[0], 0x55) << U8(c.Texte);
+        if (c.Complet)
+            EXPECT_EQ(U8(Ipv6EnChaine(a, Forme::fiComplete)), U8(c.Complet)) << U8(c.Texte);
+        else
+            EXPECT_EQ(a[0], 0x55) << U8(c.Texte);
     }
 }
 
@@ -144,13 +158,18 @@ TEST(AdresseIp, TextesIpv6Ecrits) {
     const Cas cas[] = {
         {u"::1", u"0000:0000:0000:0000:0000:0000:0000:0001", u"0:0:0:0:0:0:0:1", u"::1"},
         {u"::", u"0000:0000:0000:0000:0000:0000:0000:0000", u"0:0:0:0:0:0:0:0", u"::"},
-        {u"1:0:0:2:0:0:0:3", u"0001:0000:0000:0002:0000:0000:0000:0003", u"1:0:0:2:0:0:0:3", u"1:0:0:2::3"},
+        {u"1:0:0:2:0:0:0:3", u"0001:0000:0000:0002:0000:0000:0000:0003", u"1:0:0:2:0:0:0:3",
+         u"1:0:0:2::3"},
         // Of two runs of equal length, the first.
-        {u"1:0:0:2:0:0:3:4", u"0001:0000:0000:0002:0000:0000:0003:0004", u"1:0:0:2:0:0:3:4", u"1::2:0:0:3:4"},
+        {u"1:0:0:2:0:0:3:4", u"0001:0000:0000:0002:0000:0000:0003:0004", u"1:0:0:2:0:0:3:4",
+         u"1::2:0:0:3:4"},
         // A single "0" group is never compressed.
-        {u"1:0:2:3:4:5:6:7", u"0001:0000:0002:0003:0004:0005:0006:0007", u"1:0:2:3:4:5:6:7", u"1:0:2:3:4:5:6:7"},
-        {u"ab:100::", u"00ab:0100:0000:0000:0000:0000:0000:0000", u"ab:100:0:0:0:0:0:0", u"ab:100::"},
-        {u"FE80::A:0:0", u"fe80:0000:0000:0000:0000:000a:0000:0000", u"fe80:0:0:0:0:a:0:0", u"fe80::a:0:0"},
+        {u"1:0:2:3:4:5:6:7", u"0001:0000:0002:0003:0004:0005:0006:0007", u"1:0:2:3:4:5:6:7",
+         u"1:0:2:3:4:5:6:7"},
+        {u"ab:100::", u"00ab:0100:0000:0000:0000:0000:0000:0000", u"ab:100:0:0:0:0:0:0",
+         u"ab:100::"},
+        {u"FE80::A:0:0", u"fe80:0000:0000:0000:0000:000a:0000:0000", u"fe80:0:0:0:0:a:0:0",
+         u"fe80::a:0:0"},
     };
     for (const Cas& c : cas) {
         const TypeIpv6 a = V6(c.Adresse);
@@ -187,7 +206,8 @@ TEST(AdresseIp, Blocs) {
     };
     for (const Cas& c : cas) {
         const TypeBlocIpv4 b = BlocIpv4(E4(c.Adresse), c.Prefixe);
-        EXPECT_EQ(U8(Ipv4EnChaine(b.Plage.Debut)), U8(c.Debut)) << U8(c.Adresse) << "/" << c.Prefixe;
+        EXPECT_EQ(U8(Ipv4EnChaine(b.Plage.Debut)), U8(c.Debut))
+            << U8(c.Adresse) << "/" << c.Prefixe;
         EXPECT_EQ(U8(Ipv4EnChaine(b.Plage.Fin)), U8(c.Fin)) << U8(c.Adresse) << "/" << c.Prefixe;
         EXPECT_EQ(b.NombreBits, c.Prefixe);
     }
@@ -210,8 +230,8 @@ TEST(AdresseIp, SuffixeHorsBornes) {
 
 TEST(AdresseIp, NombreDeBitsSignificatifs) {
     const std::pair<const char16_t*, int> cas[] = {
-        {u"255.255.255.0", 24}, {u"192.168.1.0", 24}, {u"0.0.0.0", 0},     {u"255.255.255.255", 32},
-        {u"128.0.0.0", 1},      {u"10.0.0.0", 7},     {u"10.0.0.1", 32},   {u"255.255.128.0", 17},
+        {u"255.255.255.0", 24}, {u"192.168.1.0", 24}, {u"0.0.0.0", 0},   {u"255.255.255.255", 32},
+        {u"128.0.0.0", 1},      {u"10.0.0.0", 7},     {u"10.0.0.1", 32}, {u"255.255.128.0", 17},
     };
     for (const auto& [texte, bits] : cas) EXPECT_EQ(NombreBitsIpv4(E4(texte)), bits) << U8(texte);
     EXPECT_EQ(NombreBitsIpv6(V6(u"::1")), 128);
@@ -235,8 +255,10 @@ TEST(AdresseIp, DecompositionEnBlocs) {
         {u"10.0.0.255", u"10.0.1.0", u"10.0.0.255/32 10.0.1.0/32"},
         {u"128.0.0.0", u"255.255.255.255", u"128.0.0.0/1"},
         {u"0.0.0.0", u"127.255.255.254",
-         u"0.0.0.0/2 64.0.0.0/3 96.0.0.0/4 112.0.0.0/5 120.0.0.0/6 124.0.0.0/7 126.0.0.0/8 127.0.0.0/9 "
-         u"127.128.0.0/10 127.192.0.0/11 127.224.0.0/12 127.240.0.0/13 127.248.0.0/14 127.252.0.0/15 "
+         u"0.0.0.0/2 64.0.0.0/3 96.0.0.0/4 112.0.0.0/5 120.0.0.0/6 124.0.0.0/7 126.0.0.0/8 "
+         u"127.0.0.0/9 "
+         u"127.128.0.0/10 127.192.0.0/11 127.224.0.0/12 127.240.0.0/13 127.248.0.0/14 "
+         u"127.252.0.0/15 "
          u"127.254.0.0/16 127.255.0.0/17 127.255.128.0/18 127.255.192.0/19 127.255.224.0/20 "
          u"127.255.240.0/21 127.255.248.0/22 127.255.252.0/23 127.255.254.0/24 127.255.255.0/25 "
          u"127.255.255.128/26 127.255.255.192/27 127.255.255.224/28 127.255.255.240/29 "
@@ -246,11 +268,15 @@ TEST(AdresseIp, DecompositionEnBlocs) {
         EXPECT_EQ(U8(Texte(PlageIpv4EnBlocs(P4(c.Debut, c.Fin)))), U8(c.Blocs)) << U8(c.Debut);
 
     EXPECT_EQ(U8(Texte(PlageIpv6EnBlocs(P6(u"::1", u"::6")))), "::1/128 ::2/127 ::4/127 ::6/128");
-    EXPECT_EQ(U8(Texte(PlageIpv6EnBlocs(P6(u"::", u"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff")))), "::/0");
-    EXPECT_EQ(U8(Texte(PlageIpv6EnBlocs(P6(u"2001:db8::", u"2001:db8::ffff:ffff")))), "2001:db8::/96");
+    EXPECT_EQ(U8(Texte(PlageIpv6EnBlocs(P6(u"::", u"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff")))),
+              "::/0");
+    EXPECT_EQ(U8(Texte(PlageIpv6EnBlocs(P6(u"2001:db8::", u"2001:db8::ffff:ffff")))),
+              "2001:db8::/96");
 
-    EXPECT_EQ(U8(MessageDe([] { PlageIpv4EnBlocs(P4(u"10.0.0.6", u"10.0.0.1")); })), "Plage d'adresses IP vide.");
-    EXPECT_EQ(U8(MessageDe([] { PlageIpv6EnBlocs(P6(u"::2", u"::1")); })), "Plage d'adresses IP vide.");
+    EXPECT_EQ(U8(MessageDe([] { PlageIpv4EnBlocs(P4(u"10.0.0.6", u"10.0.0.1")); })),
+              "Plage d'adresses IP vide.");
+    EXPECT_EQ(U8(MessageDe([] { PlageIpv6EnBlocs(P6(u"::2", u"::1")); })),
+              "Plage d'adresses IP vide.");
 }
 
 // The blocks cover exactly [Debut, Fin], in order, each aligned, and each as
@@ -260,7 +286,8 @@ void VerifierDecomposition(const TypePlageIpv4& APlage) {
     const auto blocs = PlageIpv4EnBlocs(APlage);
     ASSERT_FALSE(blocs.empty());
     auto ordinal = [](const TypeIpv4& a) {
-        return (std::uint64_t{a[0]} << 24) | (std::uint64_t{a[1]} << 16) | (std::uint64_t{a[2]} << 8) | a[3];
+        return (std::uint64_t{a[0]} << 24) | (std::uint64_t{a[1]} << 16) |
+               (std::uint64_t{a[2]} << 8) | a[3];
     };
     std::uint64_t attendu = ordinal(APlage.Debut);
     for (const TypeBlocIpv4& b : blocs) {
@@ -271,7 +298,8 @@ void VerifierDecomposition(const TypePlageIpv4& APlage) {
         if (b.NombreBits > 0) {
             const std::uint64_t taille = std::uint64_t{2} << (32 - b.NombreBits);
             const std::uint64_t parent = debut - debut % taille;
-            EXPECT_TRUE(parent < debut || parent + taille - 1 > ordinal(APlage.Fin)) << U8(BlocIpv4EnChaine(b));
+            EXPECT_TRUE(parent < debut || parent + taille - 1 > ordinal(APlage.Fin))
+                << U8(BlocIpv4EnChaine(b));
         }
         attendu = fin + 1;
     }
@@ -285,8 +313,8 @@ TEST(AdresseIp, DecompositionsAleatoiresExactesEtMinimales) {
         if (i % 3 == 0) b = a + (alea() % 5000);  // short ranges too
         if (a > b) std::swap(a, b);
         auto v4 = [](std::uint32_t o) {
-            return TypeIpv4{static_cast<Octet>(o >> 24), static_cast<Octet>(o >> 16), static_cast<Octet>(o >> 8),
-                            static_cast<Octet>(o)};
+            return TypeIpv4{static_cast<Octet>(o >> 24), static_cast<Octet>(o >> 16),
+                            static_cast<Octet>(o >> 8), static_cast<Octet>(o)};
         };
         VerifierDecomposition({v4(a), v4(b)});
     }
@@ -307,7 +335,8 @@ TEST(AdresseIp, AjoutsEtRetraitsDePlages) {
     AjouterPlageIpv4(l, P4(u"9.0.0.0", u"9.0.0.0"));
     AjouterPlageIpv4(l, P4(u"10.0.0.30", u"10.0.0.40"));
     AjouterPlageIpv4(l, P4(u"10.0.0.50", u"10.0.0.60"));
-    EXPECT_EQ(U8(Texte(l)), "9.0.0.0-9.0.0.0 10.0.0.0-10.0.0.20 10.0.0.30-10.0.0.40 10.0.0.50-10.0.0.60");
+    EXPECT_EQ(U8(Texte(l)),
+              "9.0.0.0-9.0.0.0 10.0.0.0-10.0.0.20 10.0.0.30-10.0.0.40 10.0.0.50-10.0.0.60");
     AjouterPlageIpv4(l, P4(u"10.0.0.15", u"10.0.0.55"));
     EXPECT_EQ(U8(Texte(l)), "9.0.0.0-9.0.0.0 10.0.0.0-10.0.0.60");
     // A contained range changes nothing; an empty one neither.
@@ -341,8 +370,10 @@ TEST(AdresseIp, ListesDePlagesCommeUnEnsemble) {
         if (a > b) std::swap(a, b);
         const TypePlageIpv4 p{{10, 0, 0, static_cast<Octet>(a)}, {10, 0, 0, static_cast<Octet>(b)}};
         const bool ajout = alea() % 2 == 0;
-        if (ajout) AjouterPlageIpv4(l, p);
-        else RetirerPlageIpv4(l, p);
+        if (ajout)
+            AjouterPlageIpv4(l, p);
+        else
+            RetirerPlageIpv4(l, p);
         for (unsigned x = a; x <= b; ++x) modele[x] = ajout;
         std::vector<TypePlageIpv4> attendu;
         for (unsigned x = 0; x < 256;) {
@@ -352,7 +383,8 @@ TEST(AdresseIp, ListesDePlagesCommeUnEnsemble) {
             }
             unsigned y = x;
             while (y + 1 < 256 && modele[y + 1]) ++y;
-            attendu.push_back({{10, 0, 0, static_cast<Octet>(x)}, {10, 0, 0, static_cast<Octet>(y)}});
+            attendu.push_back(
+                {{10, 0, 0, static_cast<Octet>(x)}, {10, 0, 0, static_cast<Octet>(y)}});
             x = y + 1;
         }
         ASSERT_EQ(U8(Texte(l)), U8(Texte(attendu))) << "step " << etape;
@@ -372,11 +404,13 @@ TEST(AdresseIp, PlagesIpv6) {
 }
 
 TEST(AdresseIp, BlocsEnPlagesEtPlagesEnBlocs) {
-    const std::vector<TypeBlocIpv4> blocs = {BlocIpv4(E4(u"10.0.0.8"), 29), BlocIpv4(E4(u"10.0.0.4"), 31),
-                                             BlocIpv4(E4(u"10.0.0.0"), 30), BlocIpv4(E4(u"10.0.0.6"), 31),
-                                             BlocIpv4(E4(u"192.168.0.0"), 16)};
-    EXPECT_EQ(U8(Texte(BlocsIpv4EnPlages(blocs))), "10.0.0.0-10.0.0.15 192.168.0.0-192.168.255.255");
-    const auto plages6 = BlocsIpv6EnPlages({BlocIpv6(V6(u"fe80::"), 10), BlocIpv6(V6(u"::1"), 128)});
+    const std::vector<TypeBlocIpv4> blocs = {
+        BlocIpv4(E4(u"10.0.0.8"), 29), BlocIpv4(E4(u"10.0.0.4"), 31), BlocIpv4(E4(u"10.0.0.0"), 30),
+        BlocIpv4(E4(u"10.0.0.6"), 31), BlocIpv4(E4(u"192.168.0.0"), 16)};
+    EXPECT_EQ(U8(Texte(BlocsIpv4EnPlages(blocs))),
+              "10.0.0.0-10.0.0.15 192.168.0.0-192.168.255.255");
+    const auto plages6 =
+        BlocsIpv6EnPlages({BlocIpv6(V6(u"fe80::"), 10), BlocIpv6(V6(u"::1"), 128)});
     ASSERT_EQ(plages6.size(), 2u);
     EXPECT_EQ(plages6[0], P6(u"::1", u"::1"));
 
@@ -390,21 +424,24 @@ TEST(AdresseIp, BlocsEnPlagesEtPlagesEnBlocs) {
 }
 
 TEST(AdresseIp, AppartenanceAuxPlages) {
-    const std::vector<TypePlageIpv4> l = {P4(u"10.0.0.0", u"10.0.0.9"), P4(u"10.0.0.20", u"10.0.0.29")};
-    const std::pair<const char16_t*, bool> cas[] = {{u"9.255.255.255", false}, {u"10.0.0.0", true},
-                                                    {u"10.0.0.9", true},       {u"10.0.0.10", false},
-                                                    {u"10.0.0.25", true},      {u"10.0.0.30", false}};
-    for (const auto& [texte, dedans] : cas) EXPECT_EQ(Ipv4DansPlages(l, E4(texte)), dedans) << U8(texte);
+    const std::vector<TypePlageIpv4> l = {P4(u"10.0.0.0", u"10.0.0.9"),
+                                          P4(u"10.0.0.20", u"10.0.0.29")};
+    const std::pair<const char16_t*, bool> cas[] = {
+        {u"9.255.255.255", false}, {u"10.0.0.0", true},  {u"10.0.0.9", true},
+        {u"10.0.0.10", false},     {u"10.0.0.25", true}, {u"10.0.0.30", false}};
+    for (const auto& [texte, dedans] : cas)
+        EXPECT_EQ(Ipv4DansPlages(l, E4(texte)), dedans) << U8(texte);
     EXPECT_LT(PositionIpv4DansPlage(E4(u"10.0.0.19"), l[1]), 0);
     EXPECT_EQ(PositionIpv4DansPlage(E4(u"10.0.0.20"), l[1]), 0);
     EXPECT_GT(PositionIpv4DansPlage(E4(u"10.0.1.0"), l[1]), 0);
 
     const std::pair<const char16_t*, bool> privees[] = {
-        {u"10.0.0.0", true},        {u"10.255.255.255", true}, {u"9.255.255.255", false},
-        {u"11.0.0.0", false},       {u"172.15.255.255", false}, {u"172.16.0.0", true},
-        {u"172.31.255.255", true},  {u"172.32.0.0", false},    {u"192.168.0.1", true},
-        {u"192.169.0.0", false},    {u"127.0.0.1", false}};
-    for (const auto& [texte, privee] : privees) EXPECT_EQ(EstIpv4Privee(E4(texte)), privee) << U8(texte);
+        {u"10.0.0.0", true},       {u"10.255.255.255", true},  {u"9.255.255.255", false},
+        {u"11.0.0.0", false},      {u"172.15.255.255", false}, {u"172.16.0.0", true},
+        {u"172.31.255.255", true}, {u"172.32.0.0", false},     {u"192.168.0.1", true},
+        {u"192.169.0.0", false},   {u"127.0.0.1", false}};
+    for (const auto& [texte, privee] : privees)
+        EXPECT_EQ(EstIpv4Privee(E4(texte)), privee) << U8(texte);
     EXPECT_TRUE(EstIpv4Locale(E4(u"127.0.0.1")));
     EXPECT_TRUE(EstIpv4Locale(E4(u"127.255.255.255")));
     EXPECT_FALSE(EstIpv4Locale(E4(u"126.255.255.255")));

@@ -9,13 +9,19 @@
 namespace vx {
 namespace {
 
-std::string U8(const String& s) { return Utf16VersUtf8(s); }
+std::string U8(const String& s) {
+    return Utf16VersUtf8(s);
+}
 
-bool Dans(Char c, StringView AAlphabet) { return AAlphabet.find(c) != StringView::npos; }
+bool Dans(Char c, StringView AAlphabet) {
+    return AAlphabet.find(c) != StringView::npos;
+}
 bool ToutDans(const String& ATexte, StringView AAlphabet) {
     return std::all_of(ATexte.begin(), ATexte.end(), [&](Char c) { return Dans(c, AAlphabet); });
 }
-bool SansDoublon(const String& ATexte) { return std::set<Char>(ATexte.begin(), ATexte.end()).size() == ATexte.size(); }
+bool SansDoublon(const String& ATexte) {
+    return std::set<Char>(ATexte.begin(), ATexte.end()).size() == ATexte.size();
+}
 
 const StringView kNum = TCustomCodage::kAlphabetsGeneration[tcNum];
 const StringView kMin = TCustomCodage::kAlphabetsGeneration[tcMin];
@@ -85,7 +91,8 @@ TEST(Codage, ObligatoiresForcesEnFin) {
         ASSERT_TRUE(std::any_of(s.begin(), s.end(), [](Char c) { return Dans(c, kNum); })) << U8(s);
         ASSERT_TRUE(std::any_of(s.begin(), s.end(), [](Char c) { return Dans(c, kMaj); })) << U8(s);
         ASSERT_TRUE(std::any_of(s.begin(), s.end(), [](Char c) { return Dans(c, kSpe); })) << U8(s);
-        ASSERT_TRUE(ToutDans(s, String(kNum) + String(kMin) + String(kMaj) + String(kSpe))) << U8(s);
+        ASSERT_TRUE(ToutDans(s, String(kNum) + String(kMin) + String(kMaj) + String(kSpe)))
+            << U8(s);
     }
 }
 
@@ -95,7 +102,8 @@ TEST(Codage, SansRepetitionAvecObligatoiresEtLimites) {
         ASSERT_EQ(s.size(), 30u);
         ASSERT_TRUE(SansDoublon(s)) << U8(s);
         // A limit does not bring repetitions back.
-        const String l = TCustomCodage::GetRandomString(20, true, {tcMaj}, {tcNum}, {-1, -1, -1, 20, -1});
+        const String l =
+            TCustomCodage::GetRandomString(20, true, {tcMaj}, {tcNum}, {-1, -1, -1, 20, -1});
         ASSERT_TRUE(SansDoublon(l)) << U8(l);
         ASSERT_TRUE(std::any_of(l.begin(), l.end(), [](Char c) { return Dans(c, kNum); })) << U8(l);
     }
@@ -111,13 +119,15 @@ TEST(Codage, LimitesDOccurences) {
     for (int i = 0; i < 200; ++i) {
         // One digit at most; once it is made the only mandatory kind is out
         // of the draws and the string ends with it.
-        const String s = TCustomCodage::GetRandomString(10, false, {tcMin}, {tcNum}, {1, -1, -1, -1, -1});
+        const String s =
+            TCustomCodage::GetRandomString(10, false, {tcMin}, {tcNum}, {1, -1, -1, -1, -1});
         ASSERT_FALSE(s.empty());
         ASSERT_LE(s.size(), 10u);
         ASSERT_TRUE(Dans(s.back(), kNum)) << U8(s);
         ASSERT_TRUE(ToutDans(s.substr(0, s.size() - 1), kMin)) << U8(s);
         // A limit of 0 keeps the kind out.
-        const String z = TCustomCodage::GetRandomString(10, false, {tcMin, tcMaj}, {tcMaj}, {-1, -1, 0, -1, -1});
+        const String z =
+            TCustomCodage::GetRandomString(10, false, {tcMin, tcMaj}, {tcMaj}, {-1, -1, 0, -1, -1});
         ASSERT_EQ(z.size(), 10u);
         ASSERT_TRUE(ToutDans(z, kMaj)) << U8(z);
     }
@@ -130,11 +140,13 @@ struct Verdict {
 };
 
 Verdict Verifier(StringView AString, int AMin, bool ASansRepetition, TypesPwdChar AObligatoires,
-                 const std::vector<String>& AInterdites = {}, const TypeOccurences& AMinimums = kOccurencesSansLimite) {
+                 const std::vector<String>& AInterdites = {},
+                 const TypeOccurences& AMinimums = kOccurencesSansLimite) {
     // Outputs start from the opposite of what a clean string gives.
     Verdict v{false, {tcNum, tcLet, tcMin, tcMaj, tcSpe}, true, true, true};
-    v.Resultat = TCustomCodage::VerifierString(AString, AMin, ASansRepetition, AObligatoires, AInterdites, AMinimums,
-                                               v.Manquants, v.TropCourt, v.Repetitions, v.Chaines);
+    v.Resultat = TCustomCodage::VerifierString(AString, AMin, ASansRepetition, AObligatoires,
+                                               AInterdites, AMinimums, v.Manquants, v.TropCourt,
+                                               v.Repetitions, v.Chaines);
     return v;
 }
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,7 +15,9 @@ namespace {
 
 using namespace UtilitairesReseau;
 
-std::string U8(const String& s) { return Utf16VersUtf8(s); }
+std::string U8(const String& s) {
+    return Utf16VersUtf8(s);
+}
 
 TEST(UtilitairesReseau, AnalyseDesPorts) {
     struct Cas {
@@ -25,14 +26,21 @@ TEST(UtilitairesReseau, AnalyseDesPorts) {
         int Port;
     };
     const Cas cas[] = {
-        {u"", vpNul, 0},           {u"0", vpNul, 0},
-        {u"1", vpReserve, 1},      {u"1023", vpReserve, 1023},
-        {u"1024", vpEnregistre, 1024}, {u"49151", vpEnregistre, 49151},
-        {u"49152", vpDynamique, 49152}, {u"65535", vpDynamique, 65535},
-        {u" +80", vpReserve, 80},  {u"65536", vpHorsBornes, 0},
-        {u"70000", vpHorsBornes, 0}, {u"-1", vpHorsBornes, 0},
+        {u"", vpNul, 0},
+        {u"0", vpNul, 0},
+        {u"1", vpReserve, 1},
+        {u"1023", vpReserve, 1023},
+        {u"1024", vpEnregistre, 1024},
+        {u"49151", vpEnregistre, 49151},
+        {u"49152", vpDynamique, 49152},
+        {u"65535", vpDynamique, 65535},
+        {u" +80", vpReserve, 80},
+        {u"65536", vpHorsBornes, 0},
+        {u"70000", vpHorsBornes, 0},
+        {u"-1", vpHorsBornes, 0},
         {u"99999999999999999999", vpHorsBornes, 0},
-        {u"service-inconnu", vpServiceInconnu, 0}, {u"12a", vpServiceInconnu, 0},
+        {u"service-inconnu", vpServiceInconnu, 0},
+        {u"12a", vpServiceInconnu, 0},
         {u"-", vpServiceInconnu, 0},
     };
     for (const Cas& c : cas) {
@@ -73,7 +81,8 @@ TEST(UtilitairesReseau, PortEnChaine) {
 
 TEST(UtilitairesReseau, ControlerPort) {
     const std::string reserve =
-        "443 est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de compatibilité "
+        "443 est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de "
+        "compatibilité "
         "avec d'autres applications.";
     struct Cas {
         int Port;
@@ -93,7 +102,8 @@ TEST(UtilitairesReseau, ControlerPort) {
     };
     for (const Cas& c : cas) {
         String message = u"ancien";
-        EXPECT_EQ(ControlerPort(static_cast<std::uint16_t>(c.Port), c.AccepterReserve, c.Interdits, message),
+        EXPECT_EQ(ControlerPort(static_cast<std::uint16_t>(c.Port), c.AccepterReserve, c.Interdits,
+                                message),
                   c.Verdict)
             << c.Port;
         EXPECT_EQ(U8(message), c.Message) << c.Port;
@@ -109,19 +119,22 @@ TEST(UtilitairesReseau, AnalyserPortOuService) {
     };
     const Cas cas[] = {
         {u"service-inconnu", false, 0,
-         "Impossible de trouver le service service-inconnu. Vérifier l'orthographe ou définir le service."},
+         "Impossible de trouver le service service-inconnu. Vérifier l'orthographe ou définir le "
+         "service."},
         {u"70000", false, 0, "70000 n'est pas un numéro de port valide."},
         {u"", false, 0, "0 n'est pas un numéro de port valide."},
         {u"8080", true, 8080, ""},
         {u"9000", false, 9000, "Le port 9000 n'est pas autorisé dans ce contexte"},
         {u"22", true, 22,
-         "22 est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de compatibilité "
+         "22 est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de "
+         "compatibilité "
          "avec d'autres applications."},
     };
     for (const Cas& c : cas) {
         std::uint16_t port = 1;
         String message;
-        EXPECT_EQ(AnalyserPortOuService(c.Texte, false, {9000}, port, message), c.Verdict) << U8(c.Texte);
+        EXPECT_EQ(AnalyserPortOuService(c.Texte, false, {9000}, port, message), c.Verdict)
+            << U8(c.Texte);
         EXPECT_EQ(port, c.Port) << U8(c.Texte);
         EXPECT_EQ(U8(message), c.Message) << U8(c.Texte);
     }

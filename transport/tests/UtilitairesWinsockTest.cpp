@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netdb.h>
 #include <sys/socket.h>
 
@@ -17,7 +16,9 @@ namespace {
 
 using namespace UtilitairesWinsock;
 
-std::string U8(const String& s) { return Utf16VersUtf8(s); }
+std::string U8(const String& s) {
+    return Utf16VersUtf8(s);
+}
 
 template <class E = Exception, class F>
 std::string MessageDe(F AAction) {
@@ -39,13 +40,19 @@ bool ResteNul(const TypeAdresseWinsock& a, std::size_t ALongueur) {
 
 TEST(UtilitairesWinsock, NormalisationDesTextesIpv4) {
     const std::pair<const char16_t*, const char16_t*> cas[] = {
-        {u"010.000.001.020", u"10.0.1.20"}, {u"192.168.001.010", u"192.168.1.10"},
-        {u"0.0.0.0", u"0.0.0.0"},           {u"100.200.0.1", u"100.200.0.1"},
-        {u"000", u"0"},                     {u"1.2.3.4:080", u"1.2.3.4:80"},
-        {u"0x7f.1", u"0x7f.1"},             {u"1..2", u"1..2"},
-        {u"1.2.3.", u"1.2.3."},             {u"", u""},
+        {u"010.000.001.020", u"10.0.1.20"},
+        {u"192.168.001.010", u"192.168.1.10"},
+        {u"0.0.0.0", u"0.0.0.0"},
+        {u"100.200.0.1", u"100.200.0.1"},
+        {u"000", u"0"},
+        {u"1.2.3.4:080", u"1.2.3.4:80"},
+        {u"0x7f.1", u"0x7f.1"},
+        {u"1..2", u"1..2"},
+        {u"1.2.3.", u"1.2.3."},
+        {u"", u""},
     };
-    for (const auto& [texte, attendu] : cas) EXPECT_EQ(U8(NormaliserTexteIpv4(texte)), U8(attendu)) << U8(texte);
+    for (const auto& [texte, attendu] : cas)
+        EXPECT_EQ(U8(NormaliserTexteIpv4(texte)), U8(attendu)) << U8(texte);
 }
 
 TEST(UtilitairesWinsock, ChaineEnAdresseSansOctal) {
@@ -67,8 +74,9 @@ TEST(UtilitairesWinsock, TextesRefuses) {
         std::memset(&a, 0x5A, sizeof a);
         EXPECT_FALSE(EssayerChaineEnAdresse(AF_INET, texte, a)) << U8(texte);
         EXPECT_TRUE(ResteNul(a, 0)) << U8(texte);
-        EXPECT_EQ(MessageDe([&] { ChaineEnAdresse(AF_INET, texte); }),
-                  "Adresse invalide (WSAStringToAddress, 10022) : Un argument non valide a été fourni")
+        EXPECT_EQ(
+            MessageDe([&] { ChaineEnAdresse(AF_INET, texte); }),
+            "Adresse invalide (WSAStringToAddress, 10022) : Un argument non valide a été fourni")
             << U8(texte);
     }
     TypeAdresseWinsock a;
@@ -82,7 +90,8 @@ TEST(UtilitairesWinsock, AdresseEnChaineRefusee) {
               "Adresse invalide (WSAAddressToString, 10022) : Un argument non valide a été fourni");
     const TypeAdresseWinsock a = ChaineEnAdresse(AF_INET, u"1.2.3.4");
     EXPECT_EQ(MessageDe([&] { AdresseEnChaine(a, 8); }),
-              "Adresse invalide (WSAAddressToString, 10014) : Le système a détecté une adresse de pointeur non "
+              "Adresse invalide (WSAAddressToString, 10014) : Le système a détecté une adresse de "
+              "pointeur non "
               "valide");
 }
 
@@ -110,19 +119,22 @@ TEST(UtilitairesWinsock, AideSockAddr) {
 }
 
 TEST(UtilitairesWinsock, ResolutionDUneAdresseNumerique) {
-    const TypeTableauAdressesWinsock a = ResoudreNom(u"127.0.0.1", u"8080", 0, AF_INET, SOCK_STREAM, 0);
+    const TypeTableauAdressesWinsock a =
+        ResoudreNom(u"127.0.0.1", u"8080", 0, AF_INET, SOCK_STREAM, 0);
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(U8(AdresseEnChaine(a[0])), "127.0.0.1:8080");
     EXPECT_TRUE(ResteNul(a[0], sizeof(sockaddr_in)));
 }
 
 TEST(UtilitairesWinsock, ResolutionEnDeuxFamillesChacuneComplete) {
-    const TypeTableauAdressesWinsock a = ResoudreNom(u"", u"80", AI_PASSIVE, AF_UNSPEC, SOCK_STREAM, 0);
+    const TypeTableauAdressesWinsock a =
+        ResoudreNom(u"", u"80", AI_PASSIVE, AF_UNSPEC, SOCK_STREAM, 0);
     ASSERT_EQ(a.size(), 2u);
     std::vector<std::string> textes;
     for (const TypeAdresseWinsock& x : a) {
         textes.push_back(U8(AdresseEnChaine(x)));
-        EXPECT_TRUE(ResteNul(x, x.ss_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6)));
+        EXPECT_TRUE(
+            ResteNul(x, x.ss_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6)));
     }
     std::sort(textes.begin(), textes.end());
     EXPECT_EQ(textes, (std::vector<std::string>{"0.0.0.0:80", "[::]:80"}));
@@ -131,11 +143,15 @@ TEST(UtilitairesWinsock, ResolutionEnDeuxFamillesChacuneComplete) {
 }
 
 TEST(UtilitairesWinsock, EchecDeResolution) {
-    EXPECT_EQ(MessageDe([] { ResoudreNom(u"nom.invalid", u"80", AI_NUMERICHOST, AF_INET, SOCK_STREAM, 0); }),
-              "Échec de la résolution DNS du nom \"nom.invalid\" (GetAddrInfoW, 11001) : Hôte inconnu.\r\n"
+    EXPECT_EQ(MessageDe([] {
+                  ResoudreNom(u"nom.invalid", u"80", AI_NUMERICHOST, AF_INET, SOCK_STREAM, 0);
+              }),
+              "Échec de la résolution DNS du nom \"nom.invalid\" (GetAddrInfoW, 11001) : Hôte "
+              "inconnu.\r\n"
               "Veuillez vérifier que l'adresse saisie \"nom.invalid\" est correcte.");
-    EXPECT_NE(MessageDe([] { ResoudreNom(u"127.0.0.1", u"service-inexistant", 0, AF_INET, SOCK_STREAM, 0); })
-                  .find("(GetAddrInfoW, 10109)"),
+    EXPECT_NE(MessageDe([] {
+                  ResoudreNom(u"127.0.0.1", u"service-inexistant", 0, AF_INET, SOCK_STREAM, 0);
+              }).find("(GetAddrInfoW, 10109)"),
               std::string::npos);
 }
 
@@ -146,7 +162,8 @@ TEST(UtilitairesWinsock, PremiereAdresseIpv4) {
     const TypeAdresseWinsock v4b = ChaineEnAdresse(AF_INET, u"2.2.2.2");
     EXPECT_EQ(U8(AdresseEnChaine(PremiereAdresseIpv4({v6a, v4a, v4b}))), "1.1.1.1");
     EXPECT_EQ(U8(AdresseEnChaine(PremiereAdresseIpv4({v6b, v6a}))), "::2");
-    EXPECT_EQ(MessageDe<ERangeError>([] { PremiereAdresseIpv4({}); }), "Aucune adresse dans la liste.");
+    EXPECT_EQ(MessageDe<ERangeError>([] { PremiereAdresseIpv4({}); }),
+              "Aucune adresse dans la liste.");
 }
 
 TEST(UtilitairesWinsock, DemarrageUniqueEtArretInscrit) {
