@@ -7,21 +7,6 @@
 
 namespace vx {
 
-const StringView TCustomCodage::kAlphabetsGeneration[5] = {
-    u"23456789",
-    u"abcdefghjkmnpqrstuvwxyzABCDEFGHJKMNPQRSTUVWXYZ",
-    u"abcdefghjkmnpqrstuvwxyz",
-    u"ABCDEFGHJKMNPQRSTUVWXYZ",
-    u"&$*%!?#@+=",
-};
-
-const StringView TCustomCodage::kAlphabetsVerification[4] = {
-    u"0123456789",
-    u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ",
-    u"abcdefghijklmnopqrstuvwxyz",
-    u"ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-};
-
 namespace {
 
 constexpr TypePwdChar kGenres[5] = {tcNum, tcLet, tcMin, tcMaj, tcSpe};

@@ -34,8 +34,21 @@ inline constexpr TypeOccurences kOccurencesSansLimite = {-1, -1, -1, -1, -1};
 
 class TCustomCodage : public TClasseNonInstanciable {
 public:
-    static const StringView kAlphabetsGeneration[5];
-    static const StringView kAlphabetsVerification[4];
+    // By kind, in kind order (see the table above).
+    static constexpr StringView kAlphabetsGeneration[5] = {
+        u"23456789",
+        u"abcdefghjkmnpqrstuvwxyzABCDEFGHJKMNPQRSTUVWXYZ",
+        u"abcdefghjkmnpqrstuvwxyz",
+        u"ABCDEFGHJKMNPQRSTUVWXYZ",
+        u"&$*%!?#@+=",
+    };
+    // tcNum to tcMaj; a character in none of them counts as tcSpe.
+    static constexpr StringView kAlphabetsVerification[4] = {
+        u"0123456789",
+        u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ",
+        u"abcdefghijklmnopqrstuvwxyz",
+        u"ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+    };
 
     // A string of ANombreCaracteres characters drawn from the kinds of
     // APossibles and AObligatoires, with at least one character of each kind
