@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/text/Utf.h"
+#include "foundation/traces/TracePngEcran.h"
 #include "serialisation/options/jeux/JeuxOptions.h"
 #include "serialisation/options/jeux/OptionsAdminServeur.h"
 #include "serialisation/options/jeux/OptionsCommunProduits.h"
@@ -189,6 +190,16 @@ TEST_F(JeuxOptions, DemarrageSansFichier) {
         }
     }
     EXPECT_EQ(urltestactive, 14);
+}
+
+TEST_F(JeuxOptions, LEspionDeStructureSuitLOptionDesLibrairies) {
+    DeclarerJeuxOptions();
+    for (bool espion : {true, false, true}) {
+        OptionsLibrairies().EspionStructureVelmont = espion;
+        EXPECT_EQ(TDebuggerListeImage::Actif(), espion);
+    }
+    TDebuggerListeImage::DefinirTestActivation({});
+    EXPECT_FALSE(TDebuggerListeImage::Actif());
 }
 
 TEST_F(JeuxOptions, DemarrageAvecLeFichierDeLaConsole) {

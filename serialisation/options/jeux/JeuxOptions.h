@@ -3,7 +3,9 @@
 //
 // DeclarerJeuxOptions gives every live record its defaults, in the order
 // the sets depend on each other (the debug set looks at the libraries'
-// debug option), and declares the live registries in that order, once.
+// debug option), declares the live registries in that order, once, and
+// gives the foundation's image-name collector the libraries' structure-spy
+// option as its switch.
 // ChargerOptionsDemarrage then lets the options files override the live
 // values: the application runs it once, on the main thread, before its
 // first window is built.
