@@ -192,6 +192,25 @@ TEST_F(JeuxOptions, DemarrageSansFichier) {
     EXPECT_EQ(urltestactive, 14);
 }
 
+TEST_F(JeuxOptions, DefautsDuDeveloppeur) {
+    OptionsLibrairies().debug = false;
+    EXPECT_EQ(&OptionsDebugInitiales(), &OptionsDebugParDefaut());
+    OptionsLibrairies().debug = true;
+    EXPECT_EQ(&OptionsDebugInitiales(), &OptionsDebugDeveloppeur());
+    // The developer's record differs from the normal one exactly here.
+    TOptionsWrapperDebugAS o;
+    o.FOptions = OptionsDebugDeveloppeur();
+    o.Initialiser();
+    String differentes;
+    for (std::int32_t n = 0; n < o.NbOptions(); ++n)
+        if (!o.GetEstValeurParDefaut(n)) differentes += o.GetStrIdentifiant(n) + u" ";
+    EXPECT_EQ(Utf16VersUtf8(differentes),
+              "AvecEspaceMobileAppariteur DebugAbsencesRetardsDispenses DebugAffichageSelectionCoursHint "
+              "DebugOngletEvaluationsEtudiants DebugOngletNotation GenrationPourHebergementAvecMessage "
+              "InhiberChiffrementQCM NumeroCoursDansBloc NumeroCoursDansColonne NumeroCoursDansFicheCours "
+              "NumeroOrdrePeriodeVisible PageDebogageServiceWeb ");
+}
+
 TEST_F(JeuxOptions, LEspionDeStructureSuitLOptionDesLibrairies) {
     DeclarerJeuxOptions();
     for (bool espion : {true, false, true}) {

@@ -48,8 +48,12 @@ const TypeOptionsDebug& OptionsDebugDeveloppeur() {
     return d;
 }
 
+const TypeOptionsDebug& OptionsDebugInitiales() {
+    return OptionsLibrairies().debug ? OptionsDebugDeveloppeur() : OptionsDebugParDefaut();
+}
+
 TypeOptionsDebug& OptionsDebug() {
-    static TypeOptionsDebug o = OptionsLibrairies().debug ? OptionsDebugDeveloppeur() : OptionsDebugParDefaut();
+    static TypeOptionsDebug o = OptionsDebugInitiales();
     return o;
 }
 

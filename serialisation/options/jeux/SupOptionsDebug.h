@@ -11,6 +11,8 @@ namespace vx {
 
 const TypeOptionsDebug& OptionsDebugParDefaut();
 const TypeOptionsDebug& OptionsDebugDeveloppeur();
+// The record the live one starts from, by the libraries' debug option now.
+const TypeOptionsDebug& OptionsDebugInitiales();
 TypeOptionsDebug& OptionsDebug();
 
 class TOptionsWrapperDebug : public TOptionsWrapperRTTI<TypeOptionsDebug> {
