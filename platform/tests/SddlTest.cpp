@@ -34,6 +34,8 @@ TEST(Sddl, TextesLusPuisRecrits) {
         {u"D:(A;CIOIIDNP;GA;;;S-1-5-32-545)", u"D:(A;OICINPID;GA;;;BU)"},
         {u" O:S-1-22-1-1000  D: (A; ;GA; ; ;S-1-22-1-1000) ", u"O:S-1-22-1-1000D:(A;;GA;;;S-1-22-1-1000)"},
         {u"G:S-1-5-21-1-2-3-513O:SY", u"O:SYG:S-1-5-21-1-2-3-513"},
+        // An authority in hexadecimal ends after twelve digits, before a part's letter.
+        {u"O:S-1-2222221002220D:", u"O:S-1-0x020566B185ECD:"},
         {u"S:(ML;;NW;;;LW)", u"S:(ML;;NW;;;LW)"},
         {u"S:(AU;SAFA;GA;;;WD)D:(A;;GA;;;WD)", u"D:(A;;GA;;;WD)S:(AU;SAFA;GA;;;WD)"},
     };
@@ -134,7 +136,7 @@ TEST(Sid, TexteEtAlias) {
         {u"S-1-5-32-545", u"S-1-5-32-545", u"BU"},
         {u"BA", u"S-1-5-32-544", u"BA"},
         {u"S-1-22-1-1000", u"S-1-22-1-1000", u"S-1-22-1-1000"},
-        {u"S-1-0x1000000000-7", u"S-1-0x1000000000-7", u"S-1-0x1000000000-7"},
+        {u"S-1-0x1000000000-7", u"S-1-0x001000000000-7", u"S-1-0x001000000000-7"},
         {u"S-1-0x10-4294967295", u"S-1-16-4294967295", u"S-1-16-4294967295"},
     };
     for (const Cas& c : cas) {
