@@ -76,10 +76,10 @@ TEST(InfoOS, RempliDepuisLeNoyau) {
 TEST(InfoOS, EnChaine) {
     TypeInfoOS i{u"6.1.0", u"Debian", u"Linux", u"PROCESSOR_ARCHITECTURE_AMD64", u""};
     EXPECT_EQ(i.EnChaine(), u"Version=6.1.0;ServicePack=Debian;Type=Linux;ArchitectureProcesseur=PROCESSOR_ARCHITECTURE_AMD64");
-    i.InformationsComplementaires = u"WINE";
+    i.InformationsComplementaires = u"EMULATION";
     EXPECT_EQ(i.EnChaine(),
               u"Version=6.1.0;ServicePack=Debian;Type=Linux;ArchitectureProcesseur=PROCESSOR_ARCHITECTURE_AMD64;"
-              u"RestrictionsApiWindows=WINE");
+              u"RestrictionsApiWindows=EMULATION");
     // The running system's description carries no restriction text.
     EXPECT_EQ(TexteInfoOS().find(u";RestrictionsApiWindows="), String::npos);
     EXPECT_EQ(TexteInfoOS(), InfoOS().EnChaine());
