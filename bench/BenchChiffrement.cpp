@@ -35,7 +35,8 @@ const Octets& Clair() {
 }
 
 void Debit(benchmark::State& AEtat) {
-    AEtat.SetBytesProcessed(static_cast<std::int64_t>(AEtat.iterations()) * static_cast<std::int64_t>(kTaille));
+    AEtat.SetBytesProcessed(static_cast<std::int64_t>(AEtat.iterations()) *
+                            static_cast<std::int64_t>(kTaille));
 }
 
 void ChiffrerInterface(benchmark::State& AEtat) {
@@ -51,8 +52,10 @@ void ChiffrerInterface(benchmark::State& AEtat) {
 // padding, into an output buffer.
 int ChiffrerEvp(EVP_CIPHER_CTX* AContexte, int AChiffrer, const Octets& AEntree, Octets& ASortie) {
     int n1 = 0, n2 = 0;
-    EVP_CipherInit_ex2(AContexte, EVP_aes_256_cbc(), Cle().data(), Vecteur().data(), AChiffrer, nullptr);
-    EVP_CipherUpdate(AContexte, ASortie.data(), &n1, AEntree.data(), static_cast<int>(AEntree.size()));
+    EVP_CipherInit_ex2(AContexte, EVP_aes_256_cbc(), Cle().data(), Vecteur().data(), AChiffrer,
+                       nullptr);
+    EVP_CipherUpdate(AContexte, ASortie.data(), &n1, AEntree.data(),
+                     static_cast<int>(AEntree.size()));
     EVP_CipherFinal_ex(AContexte, ASortie.data() + n1, &n2);
     return n1 + n2;
 }
@@ -107,7 +110,8 @@ public:
             const auto evp = FTemps.find(nom.substr(0, fin) + "/evp");
             if (evp == FTemps.end() || evp->second <= 0) continue;
             const double ratio = temps / evp->second;
-            std::printf("%-28s %12.3f%s\n", nom.substr(0, fin).c_str(), ratio, ratio > 1.2 ? "  (above 1.2)" : "");
+            std::printf("%-28s %12.3f%s\n", nom.substr(0, fin).c_str(), ratio,
+                        ratio > 1.2 ? "  (above 1.2)" : "");
         }
     }
 

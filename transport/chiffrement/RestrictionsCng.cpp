@@ -12,11 +12,13 @@ std::atomic<bool> GSansBCryptHash{false};
 }  // namespace
 
 TypeRestrictionsCng RestrictionsCng() {
-    return {GSansPseudoHandles.load(std::memory_order_relaxed), GSansBCryptHash.load(std::memory_order_relaxed)};
+    return {GSansPseudoHandles.load(std::memory_order_relaxed),
+            GSansBCryptHash.load(std::memory_order_relaxed)};
 }
 
 void DefinirRestrictionsCng(const TypeRestrictionsCng& ARestrictions) {
-    GSansPseudoHandles.store(ARestrictions.SansSupportPseudoHandlesBCrypt, std::memory_order_relaxed);
+    GSansPseudoHandles.store(ARestrictions.SansSupportPseudoHandlesBCrypt,
+                             std::memory_order_relaxed);
     GSansBCryptHash.store(ARestrictions.SansBCryptHash, std::memory_order_relaxed);
 }
 

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
     const vx::Octets valeur(AOctets, AOctets + ATaille);
     vx::Octets clair;
     if (vx::ChiffrementVelmont::EssayerDechiffrerOctets(valeur, clair)) {
-        if (vx::ChiffrementVelmont::DechiffrerOctets(vx::ChiffrementVelmont::ChiffrerOctets(clair)) != clair)
+        if (vx::ChiffrementVelmont::DechiffrerOctets(
+                vx::ChiffrementVelmont::ChiffrerOctets(clair)) != clair)
             __builtin_trap();
     } else if (!clair.empty()) {
         __builtin_trap();
