@@ -251,18 +251,21 @@ Octets TGestion::SecretEnOctets(TDateTime ADateFinValidite, TypeStrategieCertifi
         throw Exception(ImplGestionSecretChiffrementSymetriqueBaseProduit_RS_IncoherenceTailles);
     const auto reste = static_cast<std::size_t>(static_cast<std::int64_t>(kTailleSecret) - ecrit);
     Octets bourrage;
-    if (AOptions & kSecretBourrageNul) bourrage.assign(reste, 0);
-    else if (FBourrage.size() == reste) bourrage = FBourrage;
-    else bourrage = OctetsAleatoires(reste);
+    if (AOptions & kSecretBourrageNul) {
+        bourrage.assign(reste, 0);
+    } else {
+        // New random padding is kept for the next blocks of the same size.
+        if (FBourrage.size() != reste) FBourrage = OctetsAleatoires(reste);
+        bourrage = FBourrage;
+    }
     if (reste) f->WriteRaw(bourrage.data(), static_cast<std::uint32_t>(reste));
 
-    // The manager now describes the block it gave: blocks, padding and
-    // digest stay together, so a reader that finds this digest in a cache
-    // takes the same blocks.
+    // The manager now describes the block it gave: blocks and digest stay
+    // together, so a reader that finds this digest in a cache takes the
+    // same blocks.
     FBlocSAVPresent = savPresent;
     FBlocClient = std::move(client);
     FBlocSAV = std::move(sav);
-    FBourrage = std::move(bourrage);
     FEmpreinte = empreinte;
     FEmpreinteCertificat = empreinteCertificat;
 
