@@ -118,7 +118,7 @@ int ComparerChainesChiffreesSensibles(const TypeChaineChiffreeSensible& AGauche,
 }
 
 int TComparateurChaineChiffree_::Comparer(const void* A, const void* B) {
-    const PChiffreur chiffreur = Chiffreur();
+    const PChiffreur chiffreur = ObtenirChiffreur();
     return TypeValeurChaineChiffree::ComparerTextesChiffres(static_cast<const TypeChaineChiffree*>(A)->FValeurChiffree,
                                                             static_cast<const TypeChaineChiffree*>(B)->FValeurChiffree,
                                                             chiffreur.get());

@@ -69,7 +69,7 @@ public:
 
 protected:
     // The cipher to decipher with.
-    virtual PChiffreur Chiffreur() = 0;
+    virtual PChiffreur ObtenirChiffreur() = 0;
 };
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "transport/chiffrement/I_Chiffreur.h"
+#include "transport/chiffrement/Type_SensibiliteDonnees.vxd.h"
 
 namespace vx {
 

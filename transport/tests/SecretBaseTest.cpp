@@ -22,6 +22,7 @@
 #include "transport/chiffrement/GestionChiffrementAsymSecretChiffrementSymetriqueClient.h"
 #include "transport/chiffrement/ImplGestionSecretChiffrementSymetriqueBaseProduit.h"
 #include "transport/chiffrement/Type_ChiffrementBase.h"
+#include "transport/chiffrement/Type_NetChaineChiffree.h"
 #include "transport/constantes/ConstantesSecretBase.h"
 #include "transport/hachage/ChiffrementVelmont.h"
 #include "transport/hachage/Hachage.h"
@@ -460,6 +461,23 @@ TEST_F(SecretBase, RechiffrementDesValeursLues) {
     EXPECT_EQ(CopierValeurChiffree(courant).FValeurChiffree, courant);
     EXPECT_EQ(CopierValeurChiffreeSensible(deja).FValeurChiffree, deja);
     AttendreErreur([&] { RechiffrerChaineChiffree(courant, nullptr); }, kChiffreurNonAssigne);
+}
+
+TEST_F(SecretBase, FormesStockeesDesTextesChiffres) {
+    const auto g = TGestion::CreateNouveau(FAsym, SCC_CertificatConfigure);
+    const RefPtr<TChiffreurBase> base = Creer<TChiffreurBase>(PGestionSecret(g));
+    const PChiffreur normal = g->ChiffreurEnVigueur(kGenreNormal), sensible = g->ChiffreurEnVigueur(kGenreSensible);
+    const TypeNetChaineChiffree n{TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"Nom", normal.get())};
+    const TypeNetChaineChiffreeSensible s{TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"Nom", sensible.get())};
+    EXPECT_EQ(n.EnChaineChiffree(base.get()).FValeurChiffree, n.FValeurChiffree);
+    EXPECT_EQ(s.EnChaineChiffreeSensible(base.get(), SD_Sensible).FValeurChiffree, s.FValeurChiffree);
+    // A value the file held as normal data becomes sensitive.
+    const TypeNetChaineChiffreeSensible ancienne{n.FValeurChiffree};
+    const TypeChaineChiffreeSensible lue = ancienne.EnChaineChiffreeSensible(base.get(), SD_Normale);
+    EXPECT_EQ(TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(lue.FValeurChiffree, sensible.get()), u"Nom");
+    EXPECT_EQ(TypeNetChaineChiffreeSensible::DepuisChaineChiffree(lue).FValeurChiffree, lue.FValeurChiffree);
+    EXPECT_EQ(TypeNetChaineChiffree::DepuisChaineChiffree(n.EnChaineChiffree(base.get())).FValeurChiffree,
+              n.FValeurChiffree);
 }
 
 TEST_F(SecretBase, VerificationALaLectureSelonLOption) {

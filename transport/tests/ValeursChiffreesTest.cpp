@@ -320,7 +320,7 @@ public:
     explicit TComparateurEssai(PChiffreur AChiffreur) : FChiffreur(std::move(AChiffreur)) {}
 
 protected:
-    PChiffreur Chiffreur() override { return FChiffreur; }
+    PChiffreur ObtenirChiffreur() override { return FChiffreur; }
 
 private:
     PChiffreur FChiffreur;
