@@ -24,12 +24,15 @@ private:
     std::int64_t FPosition;
 };
 
-bool Lire(TStream& AFlux, void* ABuffer, std::int64_t ACompte) { return AFlux.Read(ABuffer, ACompte) == ACompte; }
+bool Lire(TStream& AFlux, void* ABuffer, std::int64_t ACompte) {
+    return AFlux.Read(ABuffer, ACompte) == ACompte;
+}
 
 bool LireEntier(TStream& AFlux, std::int32_t& AValeur) {
     std::uint8_t o[4];
     if (!Lire(AFlux, o, 4)) return false;
-    AValeur = static_cast<std::int32_t>(o[0] | o[1] << 8 | o[2] << 16 | static_cast<std::uint32_t>(o[3]) << 24);
+    AValeur = static_cast<std::int32_t>(o[0] | o[1] << 8 | o[2] << 16 |
+                                        static_cast<std::uint32_t>(o[3]) << 24);
     return true;
 }
 
@@ -40,12 +43,14 @@ std::int64_t TrouverCanary(TStream& AFlux) {
     const std::int64_t taille = AFlux.GetSize();
     AFlux.SetPosition(0);
     std::uint8_t entete[4];
-    if (!Lire(AFlux, entete, 4) || entete[2] != kVersionFichier || entete[3] != kVarianteAvecSecret) return -1;
+    if (!Lire(AFlux, entete, 4) || entete[2] != kVersionFichier || entete[3] != kVarianteAvecSecret)
+        return -1;
     std::int32_t produit, genre, pays, nombreVersions;
     if (!LireEntier(AFlux, produit) || !LireEntier(AFlux, genre) || !LireEntier(AFlux, pays) ||
         !LireEntier(AFlux, nombreVersions) || nombreVersions < 0)
         return -1;
-    const std::int64_t marqueur = AFlux.GetPosition() + 4 * static_cast<std::int64_t>(nombreVersions) + kTailleEnteteBase;
+    const std::int64_t marqueur =
+        AFlux.GetPosition() + 4 * static_cast<std::int64_t>(nombreVersions) + kTailleEnteteBase;
     if (marqueur + kTailleMarqueur > taille) return -1;
     AFlux.SetPosition(marqueur);
     std::uint8_t lu[kTailleMarqueur];
@@ -60,7 +65,8 @@ std::int64_t TailleBlocSecret(TStream& AFlux, std::int64_t APosition) {
     TPositionGardee garde(AFlux);
     AFlux.SetPosition(APosition);
     std::int32_t compte;
-    if (!LireEntier(AFlux, compte) || compte < 0 || APosition + 4 + compte > AFlux.GetSize()) return -1;
+    if (!LireEntier(AFlux, compte) || compte < 0 || APosition + 4 + compte > AFlux.GetSize())
+        return -1;
     return compte;
 }
 

@@ -30,29 +30,35 @@ public:
 class TGestionChiffrementAsymSecretChiffrementSymetriqueClient
     : public Implements<TObjetInterfacable, IGestionChiffrementAsymSecretChiffrementSymetrique> {
 public:
-    TGestionChiffrementAsymSecretChiffrementSymetriqueClient(RefPtr<IConnexionServiceChiffrementAsym> AConnexion,
-                                                              std::int32_t AInstance)
+    TGestionChiffrementAsymSecretChiffrementSymetriqueClient(
+        RefPtr<IConnexionServiceChiffrementAsym> AConnexion, std::int32_t AInstance)
         : FConnexion(std::move(AConnexion)), FInstance(AInstance) {}
 
     // No generation here, no age limit: False and 0.
     void ParametresGeneration(bool& AGenerationAutorisee, std::uint32_t& AAgeMaxCles) override;
     // The service's own byte result is not used.
-    void GenererSecretChiffrementSymetrique(const TypeTableauTailleCles& ATailleCles, std::int32_t ATailleIV,
+    void GenererSecretChiffrementSymetrique(const TypeTableauTailleCles& ATailleCles,
+                                            std::int32_t ATailleIV,
                                             TypeStrategieCertificatChiffrement AStrategie,
-                                            TypeEmpreinteSha1& AEmpreinteCertificat, TypeTableauChiffreurs& AChiffreurs,
-                                            Octets& ABlocClient, Octets& ABlocSAV) override;
+                                            TypeEmpreinteSha1& AEmpreinteCertificat,
+                                            TypeTableauChiffreurs& AChiffreurs, Octets& ABlocClient,
+                                            Octets& ABlocSAV) override;
     void DechiffrerBlocClient(std::int32_t AVersion, const TypeEmpreinteSha256& AEmpreinteSecret,
                               const Octets& ABlocClient, const TypeTableauTailleCles& ATailleCles,
                               std::int32_t ATailleIV, TypeEmpreinteSha1& AEmpreinteCertificatLu,
-                              TDateTime& ADateGenerationCles, TypeTableauChiffreurs& AChiffreurs) override;
-    void DechiffrerBlocSAV(std::int32_t AVersion, const Octets& ABlocSAV, const TypeTableauTailleCles& ATailleCles,
-                           std::int32_t ATailleIV, TypeTableauChiffreurs& AChiffreurs) override;
-    Octets ChiffrerBlocSAVDureeLimitee(const Octets& ABlocClient, const TypeTableauTailleCles& ATailleCles,
+                              TDateTime& ADateGenerationCles,
+                              TypeTableauChiffreurs& AChiffreurs) override;
+    void DechiffrerBlocSAV(std::int32_t AVersion, const Octets& ABlocSAV,
+                           const TypeTableauTailleCles& ATailleCles, std::int32_t ATailleIV,
+                           TypeTableauChiffreurs& AChiffreurs) override;
+    Octets ChiffrerBlocSAVDureeLimitee(const Octets& ABlocClient,
+                                       const TypeTableauTailleCles& ATailleCles,
                                        std::int32_t ATailleIV, TDateTime ADateFinValidite) override;
     // The support block is not passed on: the service does not take it.
-    Octets ChiffrerBlocClient(TypeStrategieCertificatChiffrement AStrategie, const Octets& ABlocClient,
-                              const Octets& ABlocSAV, const TypeTableauTailleCles& ATailleCles,
-                              std::int32_t ATailleIV, TypeEmpreinteSha1& AEmpreinteCertificat) override;
+    Octets ChiffrerBlocClient(TypeStrategieCertificatChiffrement AStrategie,
+                              const Octets& ABlocClient, const Octets& ABlocSAV,
+                              const TypeTableauTailleCles& ATailleCles, std::int32_t ATailleIV,
+                              TypeEmpreinteSha1& AEmpreinteCertificat) override;
     bool StrategieNecessiteRechiffrement(const TypeEmpreinteSha1& AEmpreinteCertificatActuelle,
                                          TypeStrategieCertificatChiffrement AStrategie) override;
     bool EstDansUnContexteEmploye() override;

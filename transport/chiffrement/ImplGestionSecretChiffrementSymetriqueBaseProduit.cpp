@@ -36,7 +36,9 @@ PFormateurBinaire FormateurSur(TStream& AFlux) {
     return PFormateurBinaire(Creer<TBinaryFormatter>(&TEncodage::UTF8(), &AFlux, false));
 }
 
-bool GenreValide(int AGenre) { return AGenre == kGenreNormal || AGenre == kGenreSensible; }
+bool GenreValide(int AGenre) {
+    return AGenre == kGenreNormal || AGenre == kGenreSensible;
+}
 
 // Puts a stream back where it was, whatever happens.
 class TPositionGardee {
@@ -58,7 +60,8 @@ void Effacer(Octets& AOctets) {
 void CopierOctets(TStream& ASource, TStream& ADestination, std::int64_t ACompte) {
     Octets tampon(static_cast<std::size_t>(std::min<std::int64_t>(ACompte, 1 << 16)));
     while (ACompte > 0) {
-        const std::int64_t n = std::min<std::int64_t>(ACompte, static_cast<std::int64_t>(tampon.size()));
+        const std::int64_t n =
+            std::min<std::int64_t>(ACompte, static_cast<std::int64_t>(tampon.size()));
         ASource.ReadBuffer(tampon.data(), n);
         ADestination.WriteBuffer(tampon.data(), n);
         ACompte -= n;
@@ -99,12 +102,14 @@ TGestion::TGestionSecretChiffrementSymetrique(PGestionChiffrementAsym AGestionAs
 
 TGestion::PGestion TGestion::CreateAvecCleIntegree(PGestionChiffrementAsym AGestionAsym) {
     PGestion g(Creer<TGestion>(std::move(AGestionAsym)));
-    g->FChiffreursStockes[kGenreNormal] = CreerChiffreurAES(CleBaseIntegree(), VecteurBaseIntegre());
+    g->FChiffreursStockes[kGenreNormal] =
+        CreerChiffreurAES(CleBaseIntegree(), VecteurBaseIntegre());
     g->Generer(SCC_CertificatConfigure);
     return g;
 }
 
-TGestion::PGestion TGestion::CreateAvecCleChiffree(PGestionChiffrementAsym AGestionAsym, const Octets& ACleChiffree,
+TGestion::PGestion TGestion::CreateAvecCleChiffree(PGestionChiffrementAsym AGestionAsym,
+                                                   const Octets& ACleChiffree,
                                                    const Octets& AVecteurChiffre) {
     PGestion g(Creer<TGestion>(std::move(AGestionAsym)));
     Octets cle = ChiffrementVelmont::DechiffrerOctets(ACleChiffree);
@@ -119,16 +124,19 @@ TGestion::PGestion TGestion::CreateAvecCleChiffree(PGestionChiffrementAsym AGest
     return g;
 }
 
-TGestion::PGestion TGestion::CreateDepuisBloc(PGestionChiffrementAsym AGestionAsym, const Octets& ABloc,
-                                              int AModeRenouvellement, IGestionSecretChiffrementSymetrique* ACache) {
+TGestion::PGestion TGestion::CreateDepuisBloc(PGestionChiffrementAsym AGestionAsym,
+                                              const Octets& ABloc, int AModeRenouvellement,
+                                              IGestionSecretChiffrementSymetrique* ACache) {
     PGestion g(Creer<TGestion>(std::move(AGestionAsym)));
     const bool tropAgees = !ABloc.empty() && g->LireBloc(ABloc, ACache, true);
-    if (g->FGenerationAutorisee && (AModeRenouvellement == kRenouvellementToujours ||
-                                    (AModeRenouvellement == kRenouvellementClesTropAgees && tropAgees))) {
+    if (g->FGenerationAutorisee &&
+        (AModeRenouvellement == kRenouvellementToujours ||
+         (AModeRenouvellement == kRenouvellementClesTropAgees && tropAgees))) {
         g->Generer(SCC_CertificatConfigure);
     } else {
         for (int genre : {kGenreNormal, kGenreSensible})
-            if (!g->FChiffreursEnVigueur[genre]) g->FChiffreursEnVigueur[genre] = g->FChiffreursStockes[genre];
+            if (!g->FChiffreursEnVigueur[genre])
+                g->FChiffreursEnVigueur[genre] = g->FChiffreursStockes[genre];
     }
     return g;
 }
@@ -142,7 +150,8 @@ TGestion::PGestion TGestion::CreateNouveau(PGestionChiffrementAsym AGestionAsym,
 
 IGestionChiffrementAsymSecretChiffrementSymetrique& TGestion::GestionAsym() {
     if (!FGestionAsym)
-        throw Exception(ImplGestionSecretChiffrementSymetriqueBaseProduit_RS_GestionAsymNonAssignee);
+        throw Exception(
+            ImplGestionSecretChiffrementSymetriqueBaseProduit_RS_GestionAsymNonAssignee);
     return *FGestionAsym;
 }
 
@@ -154,8 +163,8 @@ void TGestion::Generer(TypeStrategieCertificatChiffrement AStrategie) {
     TypeTableauChiffreurs chiffreurs;
     Octets client, sav;
     TypeEmpreinteSha1 empreinte = FEmpreinteCertificat;
-    gestion.GenererSecretChiffrementSymetrique(kTaillesClesBase, kTailleVecteurBase, AStrategie, empreinte,
-                                               chiffreurs, client, sav);
+    gestion.GenererSecretChiffrementSymetrique(kTaillesClesBase, kTailleVecteurBase, AStrategie,
+                                               empreinte, chiffreurs, client, sav);
     FEmpreinteCertificat = empreinte;
     FChiffreursEnVigueur = chiffreurs;
     FBlocClient = std::move(client);
@@ -163,7 +172,8 @@ void TGestion::Generer(TypeStrategieCertificatChiffrement AStrategie) {
     FBlocSAVPresent = !FBlocSAV.empty();
 }
 
-bool TGestion::LireBloc(const Octets& ABloc, IGestionSecretChiffrementSymetrique* ACache, bool AVerifierAge) {
+bool TGestion::LireBloc(const Octets& ABloc, IGestionSecretChiffrementSymetrique* ACache,
+                        bool AVerifierAge) {
     TBytesStream flux(ABloc);
     PFormateurBinaire f = FormateurSur(flux);
     const std::int32_t version = f->ReadInteger();
@@ -194,13 +204,16 @@ bool TGestion::LireBloc(const Octets& ABloc, IGestionSecretChiffrementSymetrique
     TypeEmpreinteSha1 empreinteCertificat = FEmpreinteCertificat;
     if (FGestionAsym) {
         if (savPresent && FGestionAsym->EstDansUnContexteEmploye()) {
-            FGestionAsym->DechiffrerBlocSAV(version, sav, kTaillesClesBase, kTailleVecteurBase, stockes);
+            FGestionAsym->DechiffrerBlocSAV(version, sav, kTaillesClesBase, kTailleVecteurBase,
+                                            stockes);
         } else {
             TDateTime generation = 0;
-            FGestionAsym->DechiffrerBlocClient(version, empreinte, client, kTaillesClesBase, kTailleVecteurBase,
-                                               empreinteCertificat, generation, stockes);
+            FGestionAsym->DechiffrerBlocClient(version, empreinte, client, kTaillesClesBase,
+                                               kTailleVecteurBase, empreinteCertificat, generation,
+                                               stockes);
             if (AVerifierAge && FAgeMaxCles > 0) {
-                const TDateTime maintenant = VXTickCount::HeureSystemeVersDateTime(VXTickCount::HeureSystemeMs(), false);
+                const TDateTime maintenant =
+                    VXTickCount::HeureSystemeVersDateTime(VXTickCount::HeureSystemeMs(), false);
                 tropAgees = (maintenant - generation) * 86400.0 > static_cast<double>(FAgeMaxCles);
             }
         }
@@ -215,7 +228,8 @@ bool TGestion::LireBloc(const Octets& ABloc, IGestionSecretChiffrementSymetrique
     return tropAgees;
 }
 
-Octets TGestion::SecretEnOctets(TDateTime ADateFinValidite, TypeStrategieCertificatChiffrement AStrategie,
+Octets TGestion::SecretEnOctets(TDateTime ADateFinValidite,
+                                TypeStrategieCertificatChiffrement AStrategie,
                                 std::uint32_t AOptions) {
     TBytesStream flux;
     PFormateurBinaire f = FormateurSur(flux);
@@ -226,18 +240,18 @@ Octets TGestion::SecretEnOctets(TDateTime ADateFinValidite, TypeStrategieCertifi
 
     Octets client = FBlocClient;
     TypeEmpreinteSha1 empreinteCertificat = FEmpreinteCertificat;
-    const bool clientInchange =
-        AStrategie == SCC_CertificatActuel ||
-        (savPresent && AStrategie == SCC_CertificatConfigure && GestionAsym().EstDansUnContexteEmploye());
+    const bool clientInchange = AStrategie == SCC_CertificatActuel ||
+                                (savPresent && AStrategie == SCC_CertificatConfigure &&
+                                 GestionAsym().EstDansUnContexteEmploye());
     if (!clientInchange)
-        client = GestionAsym().ChiffrerBlocClient(AStrategie, FBlocClient,
-                                                  (AOptions & kSecretBlocSAVPourClient) ? FBlocSAV : Octets(),
-                                                  kTaillesClesBase, kTailleVecteurBase, empreinteCertificat);
+        client = GestionAsym().ChiffrerBlocClient(
+            AStrategie, FBlocClient, (AOptions & kSecretBlocSAVPourClient) ? FBlocSAV : Octets(),
+            kTaillesClesBase, kTailleVecteurBase, empreinteCertificat);
     f->WriteBytes(client);
 
     Octets sav = ADateFinValidite != 0
-                     ? GestionAsym().ChiffrerBlocSAVDureeLimitee(client, kTaillesClesBase, kTailleVecteurBase,
-                                                                 ADateFinValidite)
+                     ? GestionAsym().ChiffrerBlocSAVDureeLimitee(
+                           client, kTaillesClesBase, kTailleVecteurBase, ADateFinValidite)
                      : FBlocSAV;
     f->WriteBytes(sav);
 
@@ -274,17 +288,22 @@ Octets TGestion::SecretEnOctets(TDateTime ADateFinValidite, TypeStrategieCertifi
     return resultat;
 }
 
-PChiffreur TGestion::ChiffreurStocke(int AGenre) { return GenreValide(AGenre) ? FChiffreursStockes[AGenre] : nullptr; }
+PChiffreur TGestion::ChiffreurStocke(int AGenre) {
+    return GenreValide(AGenre) ? FChiffreursStockes[AGenre] : nullptr;
+}
 
 PChiffreur TGestion::ChiffreurEnVigueur(int AGenre) {
     return GenreValide(AGenre) ? FChiffreursEnVigueur[AGenre] : nullptr;
 }
 
 bool TGestion::RechiffrementNecessaire() {
-    return FChiffreursStockes[kGenreNormal] && FChiffreursStockes[kGenreNormal] != FChiffreursEnVigueur[kGenreNormal];
+    return FChiffreursStockes[kGenreNormal] &&
+           FChiffreursStockes[kGenreNormal] != FChiffreursEnVigueur[kGenreNormal];
 }
 
-void TGestion::OublierChiffreursStockes() { FChiffreursStockes = {}; }
+void TGestion::OublierChiffreursStockes() {
+    FChiffreursStockes = {};
+}
 
 void TGestion::Elements(Octets& ABlocClient, Octets& ABlocSAV, Octets& ABourrage,
                         TypeEmpreinteSha1& AEmpreinteCertificat) {
@@ -299,7 +318,8 @@ bool TGestion::StrategieNecessiteRechiffrement(TypeStrategieCertificatChiffremen
 }
 
 void TGestion::CopierFluxAvecNouveauSecret(TStream& ASource, TStream& ADestination,
-                                           TypeStrategieCertificatChiffrement AStrategie, TDateTime ADateFinValidite) {
+                                           TypeStrategieCertificatChiffrement AStrategie,
+                                           TDateTime ADateFinValidite) {
     TPositionGardee garde(ASource);
     const std::int64_t position = PositionSecret(ASource, false);
     const std::int64_t ancienne = TailleBlocSecret(ASource, position);
@@ -316,7 +336,8 @@ void TGestion::CopierFluxAvecNouveauSecret(TStream& ASource, TStream& ADestinati
     CopierOctets(ASource, ADestination, ASource.GetSize() - suite);
 }
 
-bool TGestion::MettreAJourSecretDansFlux(TStream& AFlux, TypeStrategieCertificatChiffrement AStrategie,
+bool TGestion::MettreAJourSecretDansFlux(TStream& AFlux,
+                                         TypeStrategieCertificatChiffrement AStrategie,
                                          TDateTime ADateFinValidite, bool ACanaryFacultatif) {
     TPositionGardee garde(AFlux);
     const std::int64_t position = PositionSecret(AFlux, ACanaryFacultatif);
@@ -333,7 +354,8 @@ bool TGestion::MettreAJourSecretDansFlux(TStream& AFlux, TypeStrategieCertificat
     return true;
 }
 
-bool TGestion::MettreAJourSecretDansFichier(const String& ANomFichier, TypeStrategieCertificatChiffrement AStrategie,
+bool TGestion::MettreAJourSecretDansFichier(const String& ANomFichier,
+                                            TypeStrategieCertificatChiffrement AStrategie,
                                             TDateTime ADateFinValidite, bool ACanaryFacultatif) {
     const String nomCopie = ANomFichier + u"." + GuidEnTexte(NouveauGuid()) + u".tmp";
     {
@@ -347,14 +369,16 @@ bool TGestion::MettreAJourSecretDansFichier(const String& ANomFichier, TypeStrat
             TFileStream copie(nomCopie, fmCreate | fmExclusive);
             CopierFluxAvecNouveauSecret(source, copie, AStrategie, ADateFinValidite);
             if (copie.GetSize() != source.GetSize())
-                throw Exception(ImplGestionSecretChiffrementSymetriqueBaseProduit_RS_IncoherenceTailles);
+                throw Exception(
+                    ImplGestionSecretChiffrementSymetriqueBaseProduit_RS_IncoherenceTailles);
         } catch (...) {
             plateforme::SupprimerFichier(Utf16VersUtf8(nomCopie));
             throw;
         }
     }
     if (!plateforme::Renommer(Utf16VersUtf8(nomCopie), Utf16VersUtf8(ANomFichier))) {
-        const Exception erreur = CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS, u"Renommer");
+        const Exception erreur =
+            CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS, u"Renommer");
         plateforme::SupprimerFichier(Utf16VersUtf8(nomCopie));
         throw erreur;
     }

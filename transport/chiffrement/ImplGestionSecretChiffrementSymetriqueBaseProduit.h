@@ -49,16 +49,19 @@ public:
     static PGestion CreateAvecCleIntegree(PGestionChiffrementAsym AGestionAsym);
     // A new secret for a database whose key and vector were kept as own
     // cipher values (key: MD5 of the deciphered value).
-    static PGestion CreateAvecCleChiffree(PGestionChiffrementAsym AGestionAsym, const Octets& ACleChiffree,
+    static PGestion CreateAvecCleChiffree(PGestionChiffrementAsym AGestionAsym,
+                                          const Octets& ACleChiffree,
                                           const Octets& AVecteurChiffre);
     // The secret of a block read from a database file (none when empty).
     // AModeRenouvellement: kRenouvellement*; ACache: a manager that has
     // already read the same block (its ciphers are taken instead of asking
     // the asymmetric manager), or nullptr.
     static PGestion CreateDepuisBloc(PGestionChiffrementAsym AGestionAsym, const Octets& ABloc,
-                                     int AModeRenouvellement, IGestionSecretChiffrementSymetrique* ACache);
+                                     int AModeRenouvellement,
+                                     IGestionSecretChiffrementSymetrique* ACache);
     // A new secret.
-    static PGestion CreateNouveau(PGestionChiffrementAsym AGestionAsym, TypeStrategieCertificatChiffrement AStrategie);
+    static PGestion CreateNouveau(PGestionChiffrementAsym AGestionAsym,
+                                  TypeStrategieCertificatChiffrement AStrategie);
 
     Octets SecretEnOctets(TDateTime ADateFinValidite, TypeStrategieCertificatChiffrement AStrategie,
                           std::uint32_t AOptions) override;
@@ -80,7 +83,8 @@ public:
     // the new file is a copy (CopierFluxAvecNouveauSecret) next to the
     // original, renamed over it once complete; on any failure the original
     // is left as it was and the copy removed.
-    bool MettreAJourSecretDansFichier(const String& ANomFichier, TypeStrategieCertificatChiffrement AStrategie,
+    bool MettreAJourSecretDansFichier(const String& ANomFichier,
+                                      TypeStrategieCertificatChiffrement AStrategie,
                                       TDateTime ADateFinValidite, bool ACanaryFacultatif);
 
     // Drops the ciphers in force and the blocks, and has the asymmetric
@@ -94,7 +98,8 @@ private:
     IGestionChiffrementAsymSecretChiffrementSymetrique& GestionAsym();
     // Reads a block into this manager; True when the age check is asked
     // and the keys are older than allowed.
-    bool LireBloc(const Octets& ABloc, IGestionSecretChiffrementSymetrique* ACache, bool AVerifierAge);
+    bool LireBloc(const Octets& ABloc, IGestionSecretChiffrementSymetrique* ACache,
+                  bool AVerifierAge);
 
     bool FGenerationAutorisee = false;
     std::uint32_t FAgeMaxCles = 0;

@@ -35,7 +35,8 @@ void Effacer(Octets& AOctets) {
 
 }  // namespace
 
-Octets TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(StringView ATexte, IChiffreur* AChiffreur) {
+Octets TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(StringView ATexte,
+                                                            IChiffreur* AChiffreur) {
     String texte = Trim(ATexte);
     if (texte.empty()) return {};
     IChiffreur& chiffreur = ChiffreurExige(AChiffreur);
@@ -51,7 +52,8 @@ Octets TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(StringView ATexte, I
     return resultat;
 }
 
-String TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(const Octets& AValeur, IChiffreur* AChiffreur) {
+String TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(const Octets& AValeur,
+                                                              IChiffreur* AChiffreur) {
     if (AValeur.empty()) return {};
     Octets clair = ChiffreurExige(AChiffreur).Dechiffrer(AValeur);
     if (clair.size() < kTaillePrefixe) {
@@ -83,45 +85,49 @@ TypeChaineChiffree CreerChaineChiffree(StringView ATexte, IFournisseurChiffreurs
         TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(ATexte, chiffreur.get()));
 }
 
-TypeChaineChiffreeSensible CreerChaineChiffreeSensible(StringView ATexte, IFournisseurChiffreurs* AFournisseur,
+TypeChaineChiffreeSensible CreerChaineChiffreeSensible(StringView ATexte,
+                                                       IFournisseurChiffreurs* AFournisseur,
                                                        bool ADonneesStockees) {
     const PChiffreur chiffreur = FournisseurExige(AFournisseur).ChiffreurSensible(ADonneesStockees);
     return TypeChaineChiffreeSensible::CreateValChiffree(
         TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(ATexte, chiffreur.get()));
 }
 
-String DechiffrerChaineChiffree(const TypeChaineChiffree& AValeur, IFournisseurChiffreurs* AFournisseur,
-                                bool ADonneesStockees) {
+String DechiffrerChaineChiffree(const TypeChaineChiffree& AValeur,
+                                IFournisseurChiffreurs* AFournisseur, bool ADonneesStockees) {
     const PChiffreur chiffreur = FournisseurExige(AFournisseur).ChiffreurNormal(ADonneesStockees);
-    return TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(AValeur.FValeurChiffree, chiffreur.get());
+    return TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(AValeur.FValeurChiffree,
+                                                                  chiffreur.get());
 }
 
 String DechiffrerChaineChiffreeSensible(const TypeChaineChiffreeSensible& AValeur,
-                                        IFournisseurChiffreurs* AFournisseur, bool ADonneesStockees) {
+                                        IFournisseurChiffreurs* AFournisseur,
+                                        bool ADonneesStockees) {
     const PChiffreur chiffreur = FournisseurExige(AFournisseur).ChiffreurSensible(ADonneesStockees);
-    return TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(AValeur.FValeurChiffree, chiffreur.get());
+    return TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(AValeur.FValeurChiffree,
+                                                                  chiffreur.get());
 }
 
 int ComparerChainesChiffrees(const TypeChaineChiffree& AGauche, const TypeChaineChiffree& ADroite,
                              IFournisseurChiffreurs* AFournisseur) {
     const PChiffreur chiffreur = FournisseurExige(AFournisseur).ChiffreurNormal(false);
-    return TypeValeurChaineChiffree::ComparerTextesChiffres(AGauche.FValeurChiffree, ADroite.FValeurChiffree,
-                                                            chiffreur.get());
+    return TypeValeurChaineChiffree::ComparerTextesChiffres(
+        AGauche.FValeurChiffree, ADroite.FValeurChiffree, chiffreur.get());
 }
 
 int ComparerChainesChiffreesSensibles(const TypeChaineChiffreeSensible& AGauche,
                                       const TypeChaineChiffreeSensible& ADroite,
                                       IFournisseurChiffreurs* AFournisseur) {
     const PChiffreur chiffreur = FournisseurExige(AFournisseur).ChiffreurSensible(false);
-    return TypeValeurChaineChiffree::ComparerTextesChiffres(AGauche.FValeurChiffree, ADroite.FValeurChiffree,
-                                                            chiffreur.get());
+    return TypeValeurChaineChiffree::ComparerTextesChiffres(
+        AGauche.FValeurChiffree, ADroite.FValeurChiffree, chiffreur.get());
 }
 
 int TComparateurChaineChiffree_::Comparer(const void* A, const void* B) {
     const PChiffreur chiffreur = ObtenirChiffreur();
-    return TypeValeurChaineChiffree::ComparerTextesChiffres(static_cast<const TypeChaineChiffree*>(A)->FValeurChiffree,
-                                                            static_cast<const TypeChaineChiffree*>(B)->FValeurChiffree,
-                                                            chiffreur.get());
+    return TypeValeurChaineChiffree::ComparerTextesChiffres(
+        static_cast<const TypeChaineChiffree*>(A)->FValeurChiffree,
+        static_cast<const TypeChaineChiffree*>(B)->FValeurChiffree, chiffreur.get());
 }
 
 }  // namespace vx

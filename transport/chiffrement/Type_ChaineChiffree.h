@@ -32,7 +32,8 @@ struct TypeValeurChaineChiffree {
     static String DechiffrerTexteAvecChiffreur(const Octets& AValeur, IChiffreur* AChiffreur);
     // -1, 0 or 1 by the clear texts, case ignored, in the user's locale;
     // equal arrays compare equal without deciphering.
-    static int ComparerTextesChiffres(const Octets& AGauche, const Octets& ADroite, IChiffreur* AChiffreur);
+    static int ComparerTextesChiffres(const Octets& AGauche, const Octets& ADroite,
+                                      IChiffreur* AChiffreur);
 };
 
 struct TypeChaineChiffree : TypeValeurChaineChiffree {
@@ -41,19 +42,23 @@ struct TypeChaineChiffree : TypeValeurChaineChiffree {
 };
 
 struct TypeChaineChiffreeSensible : TypeValeurChaineChiffree {
-    static TypeChaineChiffreeSensible CreateValChiffree(Octets AValeur) { return {{std::move(AValeur)}}; }
+    static TypeChaineChiffreeSensible CreateValChiffree(Octets AValeur) {
+        return {{std::move(AValeur)}};
+    }
 };
 
 // Through the provider's normal cipher (ChiffreurNormal) or its sensitive
 // one (ChiffreurSensible), stored or in force as ADonneesStockees says.
 TypeChaineChiffree CreerChaineChiffree(StringView ATexte, IFournisseurChiffreurs* AFournisseur,
                                        bool ADonneesStockees);
-TypeChaineChiffreeSensible CreerChaineChiffreeSensible(StringView ATexte, IFournisseurChiffreurs* AFournisseur,
+TypeChaineChiffreeSensible CreerChaineChiffreeSensible(StringView ATexte,
+                                                       IFournisseurChiffreurs* AFournisseur,
                                                        bool ADonneesStockees);
-String DechiffrerChaineChiffree(const TypeChaineChiffree& AValeur, IFournisseurChiffreurs* AFournisseur,
-                                bool ADonneesStockees);
+String DechiffrerChaineChiffree(const TypeChaineChiffree& AValeur,
+                                IFournisseurChiffreurs* AFournisseur, bool ADonneesStockees);
 String DechiffrerChaineChiffreeSensible(const TypeChaineChiffreeSensible& AValeur,
-                                        IFournisseurChiffreurs* AFournisseur, bool ADonneesStockees);
+                                        IFournisseurChiffreurs* AFournisseur,
+                                        bool ADonneesStockees);
 // The order of the clear texts, with the cipher in force.
 int ComparerChainesChiffrees(const TypeChaineChiffree& AGauche, const TypeChaineChiffree& ADroite,
                              IFournisseurChiffreurs* AFournisseur);

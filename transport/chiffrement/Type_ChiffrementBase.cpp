@@ -9,7 +9,9 @@ namespace vx {
 
 namespace {
 
-bool GenreValide(int AGenre) { return AGenre == kGenreNormal || AGenre == kGenreSensible; }
+bool GenreValide(int AGenre) {
+    return AGenre == kGenreNormal || AGenre == kGenreSensible;
+}
 
 IChiffreur& ChiffreurExige(const PChiffreur& AChiffreur) {
     if (!AChiffreur) throw Exception(Type_ChiffrementBase_RS_ChiffreurNonAssigne);
@@ -33,7 +35,8 @@ void Effacer(String& ATexte) {
 }
 
 Octets Rechiffrer(const Octets& AValeur, const PChiffreur& ADepuis, const PChiffreur& AVers) {
-    String texte = TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(AValeur, &ChiffreurExige(ADepuis));
+    String texte =
+        TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(AValeur, &ChiffreurExige(ADepuis));
     Octets resultat = TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(texte, AVers.get());
     Effacer(texte);
     return resultat;
@@ -53,12 +56,17 @@ PChiffreur TChiffreurBase::ChiffreurNormal(bool ADonneesStockees) {
 }
 
 PChiffreur TChiffreurBase::ChiffreurSensible(bool ADonneesStockees) {
-    return ChiffreurSelonNiveau(ADonneesStockees ? kNiveauStocke : kNiveauEnVigueur, kGenreSensible);
+    return ChiffreurSelonNiveau(ADonneesStockees ? kNiveauStocke : kNiveauEnVigueur,
+                                kGenreSensible);
 }
 
-void TChiffreurBase::AffecterGestionSecret(PGestionSecret AGestionSecret) { FGestionSecret = std::move(AGestionSecret); }
+void TChiffreurBase::AffecterGestionSecret(PGestionSecret AGestionSecret) {
+    FGestionSecret = std::move(AGestionSecret);
+}
 
-bool TChiffreurBase::RechiffrementNecessaire() { return FGestionSecret && FGestionSecret->RechiffrementNecessaire(); }
+bool TChiffreurBase::RechiffrementNecessaire() {
+    return FGestionSecret && FGestionSecret->RechiffrementNecessaire();
+}
 
 PChiffreur TChiffreurBase::ChiffreurSelonNiveau(int ANiveau, int AGenre) {
     if (!FGestionSecret || !GenreValide(AGenre)) return nullptr;
@@ -73,8 +81,10 @@ void TChiffreurBase::OublierChiffreursStockes() {
 
 Octets TChiffreurBase::DechiffrerBloc(const Octets& AOctets, int ANiveau, int AGenre) {
     PChiffreur chiffreur;
-    if (ANiveau == kNiveauStocke) chiffreur = ChiffreurLecture(*this, AGenre);
-    else if (ANiveau == kNiveauEnVigueur) chiffreur = ChiffreurSelonNiveau(kNiveauEnVigueur, AGenre);
+    if (ANiveau == kNiveauStocke)
+        chiffreur = ChiffreurLecture(*this, AGenre);
+    else if (ANiveau == kNiveauEnVigueur)
+        chiffreur = ChiffreurSelonNiveau(kNiveauEnVigueur, AGenre);
     return ChiffreurExige(chiffreur).Dechiffrer(AOctets);
 }
 
@@ -82,19 +92,22 @@ Octets TChiffreurBase::ChiffrerBloc(const Octets& AOctets, int AGenre) {
     return ChiffreurExige(ChiffreurSelonNiveau(kNiveauEnVigueur, AGenre)).Chiffrer(AOctets);
 }
 
-TypeChaineChiffree RechiffrerChaineChiffree(const Octets& AValeurStockee, IChiffreurBase* AChiffreur) {
+TypeChaineChiffree RechiffrerChaineChiffree(const Octets& AValeurStockee,
+                                            IChiffreurBase* AChiffreur) {
     IChiffreurBase& chiffreur = ChiffreurBaseExige(AChiffreur);
     TypeChaineChiffree resultat;
     if (chiffreur.RechiffrementNecessaire())
-        resultat.FValeurChiffree = Rechiffrer(AValeurStockee, chiffreur.ChiffreurSelonNiveau(kNiveauStocke, kGenreNormal),
-                                              chiffreur.ChiffreurSelonNiveau(kNiveauEnVigueur, kGenreNormal));
+        resultat.FValeurChiffree =
+            Rechiffrer(AValeurStockee, chiffreur.ChiffreurSelonNiveau(kNiveauStocke, kGenreNormal),
+                       chiffreur.ChiffreurSelonNiveau(kNiveauEnVigueur, kGenreNormal));
     else
         resultat.FValeurChiffree = AValeurStockee;
     VerifierLecture(resultat.FValeurChiffree, chiffreur, kGenreNormal);
     return resultat;
 }
 
-TypeChaineChiffreeSensible RechiffrerValeur(const Octets& AValeurStockee, IChiffreurBase* AChiffreur,
+TypeChaineChiffreeSensible RechiffrerValeur(const Octets& AValeurStockee,
+                                            IChiffreurBase* AChiffreur,
                                             bool AValeurStockeeSensible) {
     IChiffreurBase& chiffreur = ChiffreurBaseExige(AChiffreur);
     TypeChaineChiffreeSensible resultat;
@@ -102,8 +115,9 @@ TypeChaineChiffreeSensible RechiffrerValeur(const Octets& AValeurStockee, IChiff
         resultat.FValeurChiffree = AValeurStockee;
     } else {
         const int genre = AValeurStockeeSensible ? kGenreSensible : kGenreNormal;
-        resultat.FValeurChiffree = Rechiffrer(AValeurStockee, ChiffreurLecture(chiffreur, genre),
-                                              chiffreur.ChiffreurSelonNiveau(kNiveauEnVigueur, kGenreSensible));
+        resultat.FValeurChiffree =
+            Rechiffrer(AValeurStockee, ChiffreurLecture(chiffreur, genre),
+                       chiffreur.ChiffreurSelonNiveau(kNiveauEnVigueur, kGenreSensible));
     }
     VerifierLecture(resultat.FValeurChiffree, chiffreur, kGenreSensible);
     return resultat;

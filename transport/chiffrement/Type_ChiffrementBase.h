@@ -33,16 +33,17 @@ using TypeTableauChiffreurs = std::array<PChiffreur, 2>;
 // Kinds of data (index of the two arrays) and levels of ciphers.
 inline constexpr int kGenreNormal = 0;
 inline constexpr int kGenreSensible = 1;
-inline constexpr int kNiveauStocke = 0;    // the values' ciphers as written
-inline constexpr int kNiveauEnVigueur = 1; // the ciphers values are written under now
+inline constexpr int kNiveauStocke = 0;     // the values' ciphers as written
+inline constexpr int kNiveauEnVigueur = 1;  // the ciphers values are written under now
 
 // What the system always uses.
 inline constexpr TypeTableauTailleCles kTaillesClesBase = {16, 32};
 inline constexpr std::int32_t kTailleVecteurBase = 16;
 
 // Options of SecretEnOctets.
-inline constexpr std::uint32_t kSecretBourrageNul = 0x1;        // zero padding instead of random bytes
-inline constexpr std::uint32_t kSecretBlocSAVPourClient = 0x2;  // the support block goes to ChiffrerBlocClient
+inline constexpr std::uint32_t kSecretBourrageNul = 0x1;  // zero padding instead of random bytes
+inline constexpr std::uint32_t kSecretBlocSAVPourClient =
+    0x2;  // the support block goes to ChiffrerBlocClient
 
 // Enciphers and deciphers the secret's blocks with asymmetric keys held
 // elsewhere (in the console, by the server: the console's implementation
@@ -54,26 +55,33 @@ public:
     // Whether new secrets may be generated here, and the largest age in
     // seconds of the keys before renewal (0: no limit).
     virtual void ParametresGeneration(bool& AGenerationAutorisee, std::uint32_t& AAgeMaxCles) = 0;
-    virtual void GenererSecretChiffrementSymetrique(const TypeTableauTailleCles& ATailleCles, std::int32_t ATailleIV,
+    virtual void GenererSecretChiffrementSymetrique(const TypeTableauTailleCles& ATailleCles,
+                                                    std::int32_t ATailleIV,
                                                     TypeStrategieCertificatChiffrement AStrategie,
                                                     TypeEmpreinteSha1& AEmpreinteCertificat,
-                                                    TypeTableauChiffreurs& AChiffreurs, Octets& ABlocClient,
-                                                    Octets& ABlocSAV) = 0;
-    virtual void DechiffrerBlocClient(std::int32_t AVersion, const TypeEmpreinteSha256& AEmpreinteSecret,
-                                      const Octets& ABlocClient, const TypeTableauTailleCles& ATailleCles,
-                                      std::int32_t ATailleIV, TypeEmpreinteSha1& AEmpreinteCertificatLu,
-                                      TDateTime& ADateGenerationCles, TypeTableauChiffreurs& AChiffreurs) = 0;
+                                                    TypeTableauChiffreurs& AChiffreurs,
+                                                    Octets& ABlocClient, Octets& ABlocSAV) = 0;
+    virtual void DechiffrerBlocClient(
+        std::int32_t AVersion, const TypeEmpreinteSha256& AEmpreinteSecret,
+        const Octets& ABlocClient, const TypeTableauTailleCles& ATailleCles, std::int32_t ATailleIV,
+        TypeEmpreinteSha1& AEmpreinteCertificatLu, TDateTime& ADateGenerationCles,
+        TypeTableauChiffreurs& AChiffreurs) = 0;
     virtual void DechiffrerBlocSAV(std::int32_t AVersion, const Octets& ABlocSAV,
                                    const TypeTableauTailleCles& ATailleCles, std::int32_t ATailleIV,
                                    TypeTableauChiffreurs& AChiffreurs) = 0;
-    virtual Octets ChiffrerBlocSAVDureeLimitee(const Octets& ABlocClient, const TypeTableauTailleCles& ATailleCles,
-                                               std::int32_t ATailleIV, TDateTime ADateFinValidite) = 0;
+    virtual Octets ChiffrerBlocSAVDureeLimitee(const Octets& ABlocClient,
+                                               const TypeTableauTailleCles& ATailleCles,
+                                               std::int32_t ATailleIV,
+                                               TDateTime ADateFinValidite) = 0;
     // AEmpreinteCertificat: the certificate used so far, then the one used.
-    virtual Octets ChiffrerBlocClient(TypeStrategieCertificatChiffrement AStrategie, const Octets& ABlocClient,
-                                      const Octets& ABlocSAV, const TypeTableauTailleCles& ATailleCles,
-                                      std::int32_t ATailleIV, TypeEmpreinteSha1& AEmpreinteCertificat) = 0;
-    virtual bool StrategieNecessiteRechiffrement(const TypeEmpreinteSha1& AEmpreinteCertificatActuelle,
-                                                 TypeStrategieCertificatChiffrement AStrategie) = 0;
+    virtual Octets ChiffrerBlocClient(TypeStrategieCertificatChiffrement AStrategie,
+                                      const Octets& ABlocClient, const Octets& ABlocSAV,
+                                      const TypeTableauTailleCles& ATailleCles,
+                                      std::int32_t ATailleIV,
+                                      TypeEmpreinteSha1& AEmpreinteCertificat) = 0;
+    virtual bool StrategieNecessiteRechiffrement(
+        const TypeEmpreinteSha1& AEmpreinteCertificatActuelle,
+        TypeStrategieCertificatChiffrement AStrategie) = 0;
     // True when the program runs in the maker's support context.
     virtual bool EstDansUnContexteEmploye() = 0;
 };
@@ -89,7 +97,8 @@ public:
     // support block as it is, 1.0 removes it, any other date makes a new
     // one valid until then. AOptions: kSecretBourrageNul,
     // kSecretBlocSAVPourClient.
-    virtual Octets SecretEnOctets(TDateTime ADateFinValidite, TypeStrategieCertificatChiffrement AStrategie,
+    virtual Octets SecretEnOctets(TDateTime ADateFinValidite,
+                                  TypeStrategieCertificatChiffrement AStrategie,
                                   std::uint32_t AOptions) = 0;
     virtual TypeEmpreinteSha256 Empreinte() = 0;
     // AGenre: kGenreNormal or kGenreSensible; nothing for any other value.
@@ -108,7 +117,8 @@ public:
                                              TDateTime ADateFinValidite) = 0;
     // Rewrites the secret block of a database file when the strategy or the
     // date asks for it; True when it did.
-    virtual bool MettreAJourSecretDansFlux(TStream& AFlux, TypeStrategieCertificatChiffrement AStrategie,
+    virtual bool MettreAJourSecretDansFlux(TStream& AFlux,
+                                           TypeStrategieCertificatChiffrement AStrategie,
                                            TDateTime ADateFinValidite, bool ACanaryFacultatif) = 0;
 };
 
@@ -136,9 +146,11 @@ public:
 
 using PChiffreurBase = RefPtr<IChiffreurBase>;
 
-class TChiffreurBase : public Implements<TObjetInterfacable, IFournisseurChiffreurs, IChiffreurBase> {
+class TChiffreurBase
+    : public Implements<TObjetInterfacable, IFournisseurChiffreurs, IChiffreurBase> {
 public:
-    explicit TChiffreurBase(PGestionSecret AGestionSecret = nullptr) : FGestionSecret(std::move(AGestionSecret)) {}
+    explicit TChiffreurBase(PGestionSecret AGestionSecret = nullptr)
+        : FGestionSecret(std::move(AGestionSecret)) {}
 
     // IFournisseurChiffreurs: level stored or in force, as ADonneesStockees.
     PChiffreur ChiffreurNormal(bool ADonneesStockees) override;
@@ -163,12 +175,14 @@ private:
 // The normal value of stored bytes: enciphered again (stored normal cipher
 // to the one in force) while the database changes its secret, else the
 // bytes unchanged.
-TypeChaineChiffree RechiffrerChaineChiffree(const Octets& AValeurStockee, IChiffreurBase* AChiffreur);
+TypeChaineChiffree RechiffrerChaineChiffree(const Octets& AValeurStockee,
+                                            IChiffreurBase* AChiffreur);
 // The sensitive value of stored bytes: a normal value, or any value while
 // the database changes its secret, is deciphered with the stored cipher of
 // its kind and enciphered with the sensitive cipher in force; a sensitive
 // value otherwise keeps its bytes.
-TypeChaineChiffreeSensible RechiffrerValeur(const Octets& AValeurStockee, IChiffreurBase* AChiffreur,
+TypeChaineChiffreeSensible RechiffrerValeur(const Octets& AValeurStockee,
+                                            IChiffreurBase* AChiffreur,
                                             bool AValeurStockeeSensible);
 TypeChaineChiffree CopierValeurChiffree(const Octets& AValeurStockee);
 TypeChaineChiffreeSensible CopierValeurChiffreeSensible(const Octets& AValeurStockee);

@@ -3,7 +3,8 @@
 namespace vx {
 
 TypeLoginChiffre::TypeLoginChiffre(const TypeLoginChiffreV1& AValeur) {
-    FValeurChiffree = ValeurChiffreeVelmont::ChiffrerDepuisAncienBloc(AValeur.data(), AValeur.size());
+    FValeurChiffree =
+        ValeurChiffreeVelmont::ChiffrerDepuisAncienBloc(AValeur.data(), AValeur.size());
     FModeComparaison = kModeParDefaut;
 }
 
@@ -12,9 +13,11 @@ TypeLoginChiffre::TypeLoginChiffre(const TypeLoginChiffreV2& AValeur) {
     FModeComparaison = ChiffrementVelmont::DrapeauxEnModeComparaison(AValeur.FModeComparaison);
 }
 
-int TypeLoginChiffre::ComparerLoginsPourTri(const TypeLoginChiffre& AGauche, const TypeLoginChiffre& ADroite) {
-    return ComparerPourIndex(AGauche, ADroite,
-                             {TOptionComparaison::ocIgnorerCasse, TOptionComparaison::ocIgnorerNonEspacants});
+int TypeLoginChiffre::ComparerLoginsPourTri(const TypeLoginChiffre& AGauche,
+                                            const TypeLoginChiffre& ADroite) {
+    return ComparerPourIndex(
+        AGauche, ADroite,
+        {TOptionComparaison::ocIgnorerCasse, TOptionComparaison::ocIgnorerNonEspacants});
 }
 
 }  // namespace vx

@@ -20,12 +20,14 @@ struct TypeLoginChiffre : TypeValeurChiffreeVelmont<TypeLoginChiffre> {
     explicit TypeLoginChiffre(const TypeLoginChiffreV2& AValeur);
 
     // Both values' options together.
-    static TOptionsComparaison ModeComparaison(const TypeLoginChiffre& AGauche, const TypeLoginChiffre& ADroite) {
+    static TOptionsComparaison ModeComparaison(const TypeLoginChiffre& AGauche,
+                                               const TypeLoginChiffre& ADroite) {
         return AGauche.FModeComparaison + ADroite.FModeComparaison;
     }
 
     // The order of the users base's list of logins: case and accents ignored.
-    static int ComparerLoginsPourTri(const TypeLoginChiffre& AGauche, const TypeLoginChiffre& ADroite);
+    static int ComparerLoginsPourTri(const TypeLoginChiffre& AGauche,
+                                     const TypeLoginChiffre& ADroite);
 };
 
 }  // namespace vx

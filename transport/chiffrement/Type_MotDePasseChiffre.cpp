@@ -3,7 +3,8 @@
 namespace vx {
 
 TypeMotDePasseChiffre::TypeMotDePasseChiffre(const TypeMotDePasseChiffreV1& AValeur) {
-    FValeurChiffree = ValeurChiffreeVelmont::ChiffrerDepuisAncienBloc(AValeur.data(), AValeur.size());
+    FValeurChiffree =
+        ValeurChiffreeVelmont::ChiffrerDepuisAncienBloc(AValeur.data(), AValeur.size());
     FModeComparaison = kModeParDefaut;
 }
 

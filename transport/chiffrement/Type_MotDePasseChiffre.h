@@ -20,7 +20,8 @@ struct TypeMotDePasseChiffre : TypeValeurChiffreeVelmont<TypeMotDePasseChiffre> 
     // The same bytes; the options from the persisted flags.
     explicit TypeMotDePasseChiffre(const TypeMotDePasseChiffreV2& AValeur);
 
-    static TOptionsComparaison ModeComparaison(const TypeMotDePasseChiffre&, const TypeMotDePasseChiffre&) {
+    static TOptionsComparaison ModeComparaison(const TypeMotDePasseChiffre&,
+                                               const TypeMotDePasseChiffre&) {
         return {};
     }
 };

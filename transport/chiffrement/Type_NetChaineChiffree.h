@@ -27,7 +27,8 @@ struct TypeNetChaineChiffreeSensible {
                                                         TypeSensibiliteDonnees ASensibilite) const {
         return RechiffrerValeur(FValeurChiffree, AChiffreur, ASensibilite == SD_Sensible);
     }
-    static TypeNetChaineChiffreeSensible DepuisChaineChiffree(const TypeChaineChiffreeSensible& AValeur) {
+    static TypeNetChaineChiffreeSensible DepuisChaineChiffree(
+        const TypeChaineChiffreeSensible& AValeur) {
         return {AValeur.FValeurChiffree};
     }
 };

@@ -4,7 +4,9 @@
 
 namespace vx {
 
-PChiffreur TFournisseurChiffreurNormale::ChiffreurNormal(bool) { return FChiffreur; }
+PChiffreur TFournisseurChiffreurNormale::ChiffreurNormal(bool) {
+    return FChiffreur;
+}
 
 PChiffreur TFournisseurChiffreurNormale::ChiffreurSensible(bool) {
     throw Exception(Type_SensibiliteDonnees_RS_AppelHorsDePropos);

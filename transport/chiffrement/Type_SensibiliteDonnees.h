@@ -28,7 +28,8 @@ using PFournisseurChiffreurs = RefPtr<IFournisseurChiffreurs>;
 // for sensitive data: asking for it raises Exception "Appel hors de propos".
 class TFournisseurChiffreurNormale : public Implements<TObjetInterfacable, IFournisseurChiffreurs> {
 public:
-    explicit TFournisseurChiffreurNormale(PChiffreur AChiffreur) : FChiffreur(std::move(AChiffreur)) {}
+    explicit TFournisseurChiffreurNormale(PChiffreur AChiffreur)
+        : FChiffreur(std::move(AChiffreur)) {}
 
     PChiffreur ChiffreurNormal(bool ADonneesStockees) override;
     PChiffreur ChiffreurSensible(bool ADonneesStockees) override;

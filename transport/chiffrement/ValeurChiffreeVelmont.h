@@ -68,7 +68,9 @@ struct TypeValeurChiffreeVelmont {
     void AffecterHexa(StringView AValeurHexa) {
         ValeurChiffreeVelmont::LireHexa(AValeurHexa, FValeurChiffree, FModeComparaison);
     }
-    String EnHexa() const { return ValeurChiffreeVelmont::EnHexa(FValeurChiffree, FModeComparaison); }
+    String EnHexa() const {
+        return ValeurChiffreeVelmont::EnHexa(FValeurChiffree, FModeComparaison);
+    }
 
     TSelf Dupliquer() const { return static_cast<const TSelf&>(*this); }
 
@@ -76,9 +78,10 @@ struct TypeValeurChiffreeVelmont {
     static int Comparer(const TSelf& AGauche, const TSelf& ADroite) {
         return ComparerPourIndex(AGauche, ADroite, TSelf::ModeComparaison(AGauche, ADroite));
     }
-    static int ComparerPourIndex(const TSelf& AGauche, const TSelf& ADroite, TOptionsComparaison AModeComparaison) {
-        return ChiffrementVelmont::ComparerChiffres(AGauche.FValeurChiffree, ADroite.FValeurChiffree,
-                                                    AModeComparaison);
+    static int ComparerPourIndex(const TSelf& AGauche, const TSelf& ADroite,
+                                 TOptionsComparaison AModeComparaison) {
+        return ChiffrementVelmont::ComparerChiffres(AGauche.FValeurChiffree,
+                                                    ADroite.FValeurChiffree, AModeComparaison);
     }
     bool MemeValeurQue(const TSelf& AAutre) const {
         return Comparer(static_cast<const TSelf&>(*this), AAutre) == 0;

@@ -28,22 +28,31 @@ Octets Lire(Octets Reglages::*AValeur) {
 
 void Ecrire(Octets Reglages::*AValeur, const Octets& ANouvelle, const char16_t* ANom) {
     if (ANouvelle.size() != 16)
-        throw EArgumentException(ConstantesChiffrement_RS_TailleIncorrecte_SD, {ANom, std::int64_t{16}});
+        throw EArgumentException(ConstantesChiffrement_RS_TailleIncorrecte_SD,
+                                 {ANom, std::int64_t{16}});
     std::lock_guard verrou(LesReglages().Verrou);
     LesReglages().*AValeur = ANouvelle;
 }
 
 }  // namespace
 
-Octets MarqueurSecretBase() { return Lire(&Reglages::Marqueur); }
+Octets MarqueurSecretBase() {
+    return Lire(&Reglages::Marqueur);
+}
 void DefinirMarqueurSecretBase(const Octets& AMarqueur) {
     Ecrire(&Reglages::Marqueur, AMarqueur, u"MarqueurSecretBase");
 }
 
-Octets CleBaseIntegree() { return Lire(&Reglages::Cle); }
-void DefinirCleBaseIntegree(const Octets& ACle) { Ecrire(&Reglages::Cle, ACle, u"CleBaseIntegree"); }
+Octets CleBaseIntegree() {
+    return Lire(&Reglages::Cle);
+}
+void DefinirCleBaseIntegree(const Octets& ACle) {
+    Ecrire(&Reglages::Cle, ACle, u"CleBaseIntegree");
+}
 
-Octets VecteurBaseIntegre() { return Lire(&Reglages::Vecteur); }
+Octets VecteurBaseIntegre() {
+    return Lire(&Reglages::Vecteur);
+}
 void DefinirVecteurBaseIntegre(const Octets& AVecteur) {
     Ecrire(&Reglages::Vecteur, AVecteur, u"VecteurBaseIntegre");
 }

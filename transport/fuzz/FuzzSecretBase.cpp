@@ -36,7 +36,8 @@ void Bloc(const Octets& ABloc) {
         return;  // blocks too large for 1024 bytes
     }
     if (nouveau.size() != vx::kTailleSecret) __builtin_trap();
-    const auto relu = TGestion::CreateDepuisBloc(nullptr, nouveau, vx::kRenouvellementJamais, nullptr);
+    const auto relu =
+        TGestion::CreateDepuisBloc(nullptr, nouveau, vx::kRenouvellementJamais, nullptr);
     Octets c1, s1, b1, c2, s2, b2;
     vx::TypeEmpreinteSha1 e1, e2;
     g->Elements(c1, s1, b1, e1);
@@ -49,21 +50,25 @@ void Fichier(const Octets& AFichier) {
     const std::int64_t position = vx::TrouverCanary(source);
     if (position < 0) return;
     const std::int64_t ancienne = vx::TailleBlocSecret(source, position);
-    if (ancienne < 0 || position + 4 + ancienne > static_cast<std::int64_t>(AFichier.size())) __builtin_trap();
+    if (ancienne < 0 || position + 4 + ancienne > static_cast<std::int64_t>(AFichier.size()))
+        __builtin_trap();
     const auto g = TGestion::CreateDepuisBloc(nullptr, {}, vx::kRenouvellementJamais, nullptr);
     vx::TBytesStream copie;
     g->CopierFluxAvecNouveauSecret(source, copie, vx::SCC_CertificatActuel, 0);
     const Octets& c = copie.GetContenu();
-    const auto p = static_cast<std::size_t>(position), fin = p + 4 + static_cast<std::size_t>(ancienne);
+    const auto p = static_cast<std::size_t>(position),
+               fin = p + 4 + static_cast<std::size_t>(ancienne);
     if (c.size() != AFichier.size() - (fin - p) + 4 + vx::kTailleSecret ||
-        !std::equal(AFichier.begin(), AFichier.begin() + static_cast<std::ptrdiff_t>(p), c.begin()) ||
+        !std::equal(AFichier.begin(), AFichier.begin() + static_cast<std::ptrdiff_t>(p),
+                    c.begin()) ||
         !std::equal(AFichier.begin() + static_cast<std::ptrdiff_t>(fin), AFichier.end(),
                     c.end() - static_cast<std::ptrdiff_t>(AFichier.size() - fin)))
         __builtin_trap();
 }
 
 void Texte(const std::uint8_t* AOctets, std::size_t ATaille) {
-    const vx::String texte = vx::Utf8VersUtf16(std::string(reinterpret_cast<const char*>(AOctets), ATaille));
+    const vx::String texte =
+        vx::Utf8VersUtf16(std::string(reinterpret_cast<const char*>(AOctets), ATaille));
     vx::TypeLoginChiffre login;
     try {
         login.AffecterHexa(texte);
@@ -71,7 +76,8 @@ void Texte(const std::uint8_t* AOctets, std::size_t ATaille) {
         return;
     }
     const auto relu = vx::TypeLoginChiffre::CreateHexa(login.EnHexa());
-    if (relu.FValeurChiffree != login.FValeurChiffree || !(relu.FModeComparaison == login.FModeComparaison))
+    if (relu.FValeurChiffree != login.FValeurChiffree ||
+        !(relu.FModeComparaison == login.FModeComparaison))
         __builtin_trap();
 }
 

@@ -49,7 +49,8 @@ Octets Date(TDateTime ADate) {
 
 // An asymmetric manager of the tests: blocks are plain tags from which it
 // finds the ciphers it generated; every call is noted.
-class TGestionAsymEssai : public Implements<TObjetInterfacable, IGestionChiffrementAsymSecretChiffrementSymetrique> {
+class TGestionAsymEssai
+    : public Implements<TObjetInterfacable, IGestionChiffrementAsymSecretChiffrementSymetrique> {
 public:
     bool GenerationAutorisee = false;
     std::uint32_t AgeMaxCles = 0;
@@ -59,7 +60,8 @@ public:
     bool EchecBlocSAV = false;
     Octets BlocSAVGenere;  // support block given by generation
 
-    int Generations = 0, LecturesClient = 0, LecturesSAV = 0, ChiffrementsClient = 0, ChiffrementsSAV = 0;
+    int Generations = 0, LecturesClient = 0, LecturesSAV = 0, ChiffrementsClient = 0,
+        ChiffrementsSAV = 0;
     Octets DernierSAVPourClient;
     std::int32_t DerniereVersion = -1;
     TypeEmpreinteSha256 DerniereEmpreinteSecret;
@@ -70,15 +72,18 @@ public:
         AGenerationAutorisee = GenerationAutorisee;
         AAgeMaxCles = AgeMaxCles;
     }
-    void GenererSecretChiffrementSymetrique(const TypeTableauTailleCles& ATailleCles, std::int32_t ATailleIV,
-                                            TypeStrategieCertificatChiffrement, TypeEmpreinteSha1& AEmpreinteCertificat,
+    void GenererSecretChiffrementSymetrique(const TypeTableauTailleCles& ATailleCles,
+                                            std::int32_t ATailleIV,
+                                            TypeStrategieCertificatChiffrement,
+                                            TypeEmpreinteSha1& AEmpreinteCertificat,
                                             TypeTableauChiffreurs& AChiffreurs, Octets& ABlocClient,
                                             Octets& ABlocSAV) override {
         EXPECT_EQ(ATailleCles, kTaillesClesBase);
         EXPECT_EQ(ATailleIV, 16);
         ++Generations;
-        AChiffreurs = {CreerChiffreurAES(OctetsAleatoires(ATailleCles[0]), OctetsAleatoires(ATailleIV)),
-                       CreerChiffreurAES(OctetsAleatoires(ATailleCles[1]), OctetsAleatoires(ATailleIV))};
+        AChiffreurs = {
+            CreerChiffreurAES(OctetsAleatoires(ATailleCles[0]), OctetsAleatoires(ATailleIV)),
+            CreerChiffreurAES(OctetsAleatoires(ATailleCles[1]), OctetsAleatoires(ATailleIV))};
         ABlocClient = Concat(Ascii("CLIENT"), Octets{static_cast<Octet>(Generations)});
         ABlocSAV = BlocSAVGenere;
         AEmpreinteCertificat.Valeur.fill(0xC1);
@@ -88,7 +93,8 @@ public:
     }
     void DechiffrerBlocClient(std::int32_t AVersion, const TypeEmpreinteSha256& AEmpreinteSecret,
                               const Octets& ABlocClient, const TypeTableauTailleCles&, std::int32_t,
-                              TypeEmpreinteSha1& AEmpreinteCertificatLu, TDateTime& ADateGenerationCles,
+                              TypeEmpreinteSha1& AEmpreinteCertificatLu,
+                              TDateTime& ADateGenerationCles,
                               TypeTableauChiffreurs& AChiffreurs) override {
         ++LecturesClient;
         DerniereVersion = AVersion;
@@ -97,30 +103,33 @@ public:
         AEmpreinteCertificatLu.Valeur.fill(0xC2);
         ADateGenerationCles = DateGeneration;
     }
-    void DechiffrerBlocSAV(std::int32_t, const Octets& ABlocSAV, const TypeTableauTailleCles&, std::int32_t,
-                           TypeTableauChiffreurs& AChiffreurs) override {
+    void DechiffrerBlocSAV(std::int32_t, const Octets& ABlocSAV, const TypeTableauTailleCles&,
+                           std::int32_t, TypeTableauChiffreurs& AChiffreurs) override {
         ++LecturesSAV;
         AChiffreurs = ParBloc.at(ABlocSAV);
     }
-    Octets ChiffrerBlocSAVDureeLimitee(const Octets& ABlocClient, const TypeTableauTailleCles&, std::int32_t,
-                                       TDateTime ADateFinValidite) override {
+    Octets ChiffrerBlocSAVDureeLimitee(const Octets& ABlocClient, const TypeTableauTailleCles&,
+                                       std::int32_t, TDateTime ADateFinValidite) override {
         if (EchecBlocSAV) throw Exception(u"serveur injoignable");
         ++ChiffrementsSAV;
         Octets sav = Concat(Concat(Ascii("SAV"), Date(ADateFinValidite)), ABlocClient);
         if (ParBloc.count(ABlocClient)) ParBloc[sav] = ParBloc[ABlocClient];
         return sav;
     }
-    Octets ChiffrerBlocClient(TypeStrategieCertificatChiffrement AStrategie, const Octets& ABlocClient,
-                              const Octets& ABlocSAV, const TypeTableauTailleCles&, std::int32_t,
+    Octets ChiffrerBlocClient(TypeStrategieCertificatChiffrement AStrategie,
+                              const Octets& ABlocClient, const Octets& ABlocSAV,
+                              const TypeTableauTailleCles&, std::int32_t,
                               TypeEmpreinteSha1& AEmpreinteCertificat) override {
         ++ChiffrementsClient;
         DernierSAVPourClient = ABlocSAV;
-        Octets client = Concat(Ascii(AStrategie == SCC_ForcerCertificatRessource ? "RES" : "CFG"), ABlocClient);
+        Octets client =
+            Concat(Ascii(AStrategie == SCC_ForcerCertificatRessource ? "RES" : "CFG"), ABlocClient);
         if (ParBloc.count(ABlocClient)) ParBloc[client] = ParBloc[ABlocClient];
         AEmpreinteCertificat.Valeur.fill(0xC3);
         return client;
     }
-    bool StrategieNecessiteRechiffrement(const TypeEmpreinteSha1&, TypeStrategieCertificatChiffrement) override {
+    bool StrategieNecessiteRechiffrement(const TypeEmpreinteSha1&,
+                                         TypeStrategieCertificatChiffrement) override {
         return NecessiteRechiffrement;
     }
     bool EstDansUnContexteEmploye() override { return Employe; }
@@ -157,7 +166,8 @@ TypeBlocLu Decomposer(const Octets& ABloc) {
         return v;
     };
     auto Octs = [&](std::size_t n) {
-        Octets o(ABloc.begin() + static_cast<std::ptrdiff_t>(p), ABloc.begin() + static_cast<std::ptrdiff_t>(p + n));
+        Octets o(ABloc.begin() + static_cast<std::ptrdiff_t>(p),
+                 ABloc.begin() + static_cast<std::ptrdiff_t>(p + n));
         p += n;
         return o;
     };
@@ -176,13 +186,15 @@ TypeBlocLu Decomposer(const Octets& ABloc) {
 TEST_F(SecretBase, LeBlocFaitToujours1024OctetsEtPorteSonEmpreinte) {
     const auto g = TGestion::CreateNouveau(FAsym, SCC_CertificatConfigure);
     for (TDateTime d : {0.0, 1.0, 46000.5}) {
-        for (auto s : {SCC_CertificatConfigure, SCC_ForcerCertificatRessource, SCC_CertificatActuel}) {
+        for (auto s :
+             {SCC_CertificatConfigure, SCC_ForcerCertificatRessource, SCC_CertificatActuel}) {
             for (std::uint32_t options : {0u, kSecretBourrageNul, kSecretBlocSAVPourClient}) {
                 const Octets bloc = g->SecretEnOctets(d, s, options);
                 ASSERT_EQ(bloc.size(), 1024u);
                 const TypeBlocLu lu = Decomposer(bloc);
                 EXPECT_EQ(lu.Version, 1);
-                const Octets debut(bloc.begin(), bloc.begin() + static_cast<std::ptrdiff_t>(lu.TailleAvantEmpreinte));
+                const Octets debut(bloc.begin(), bloc.begin() + static_cast<std::ptrdiff_t>(
+                                                                    lu.TailleAvantEmpreinte));
                 const auto sha = Hachage::SHA256DeOctets(debut);
                 EXPECT_EQ(lu.Empreinte, Octets(sha.begin(), sha.end()));
                 EXPECT_EQ(g->Empreinte().Valeur, sha);
@@ -219,12 +231,14 @@ TEST_F(SecretBase, BlocClientEtBlocSAVSelonLaDateEtLaStrategie) {
     const Cas cas[] = {
         {"date 0 sans SAV", false, false, 0, SCC_CertificatConfigure, false, true, "aucun"},
         {"date 0 garde le SAV", true, false, 0, SCC_CertificatConfigure, true, true, "ancien"},
-        {"date 1.0 retire le SAV", true, false, 1.0, SCC_CertificatConfigure, false, true, "nouveau"},
+        {"date 1.0 retire le SAV", true, false, 1.0, SCC_CertificatConfigure, false, true,
+         "nouveau"},
         {"nouvelle date", false, false, fin, SCC_ForcerCertificatRessource, true, true, "nouveau"},
         {"certificat actuel", true, false, 0, SCC_CertificatActuel, true, false, "ancien"},
         {"employe avec SAV", true, true, fin, SCC_CertificatConfigure, true, false, "nouveau"},
         {"employe sans SAV", false, true, 1.0, SCC_CertificatConfigure, false, true, "nouveau"},
-        {"employe, ressource forcee", true, true, 0, SCC_ForcerCertificatRessource, true, true, "ancien"},
+        {"employe, ressource forcee", true, true, 0, SCC_ForcerCertificatRessource, true, true,
+         "ancien"},
     };
     for (const Cas& c : cas) {
         FAsym->BlocSAVGenere = c.SAVAvant ? Ascii("SAV-INITIAL") : Octets();
@@ -236,16 +250,19 @@ TEST_F(SecretBase, BlocClientEtBlocSAVSelonLaDateEtLaStrategie) {
         const int chiffrementsAvant = FAsym->ChiffrementsClient;
         const TypeBlocLu lu = Decomposer(g->SecretEnOctets(c.Date, c.Strategie, 0));
         EXPECT_EQ(lu.SAVPresent, c.SAVPresent) << c.Nom;
-        EXPECT_EQ(FAsym->ChiffrementsClient - chiffrementsAvant, c.ClientRechiffre ? 1 : 0) << c.Nom;
+        EXPECT_EQ(FAsym->ChiffrementsClient - chiffrementsAvant, c.ClientRechiffre ? 1 : 0)
+            << c.Nom;
         const Octets clientAttendu =
             c.ClientRechiffre
-                ? Concat(Ascii(c.Strategie == SCC_ForcerCertificatRessource ? "RES" : "CFG"), clientAvant)
+                ? Concat(Ascii(c.Strategie == SCC_ForcerCertificatRessource ? "RES" : "CFG"),
+                         clientAvant)
                 : clientAvant;
         EXPECT_EQ(lu.Client, clientAttendu) << c.Nom;
         const std::string sav = c.SAV;
-        const Octets savAttendu = sav == "aucun"    ? Octets()
-                                  : sav == "ancien" ? savAvant
-                                                    : Concat(Concat(Ascii("SAV"), Date(c.Date)), lu.Client);
+        const Octets savAttendu = sav == "aucun" ? Octets()
+                                  : sav == "ancien"
+                                      ? savAvant
+                                      : Concat(Concat(Ascii("SAV"), Date(c.Date)), lu.Client);
         EXPECT_EQ(lu.SAV, savAttendu) << c.Nom;
         // The manager now describes that block.
         Octets client, savApres;
@@ -269,8 +286,10 @@ TEST_F(SecretBase, UneVersionInconnueEstRefusee) {
     for (std::int32_t version : {2, 0, -1}) {
         Octets bloc = g->SecretEnOctets(0, SCC_CertificatActuel, 0);
         std::memcpy(bloc.data(), &version, 4);
-        AttendreErreur([&] { TGestion::CreateDepuisBloc(FAsym, bloc, kRenouvellementJamais, nullptr); },
-                       U8("La version du secret de chiffrement (" + std::to_string(version) + ") est inconnue"));
+        AttendreErreur(
+            [&] { TGestion::CreateDepuisBloc(FAsym, bloc, kRenouvellementJamais, nullptr); },
+            U8("La version du secret de chiffrement (" + std::to_string(version) +
+               ") est inconnue"));
     }
 }
 
@@ -278,7 +297,8 @@ TEST_F(SecretBase, UneVersionInconnueEstRefusee) {
 
 TEST_F(SecretBase, CleIntegreePuisRechiffrement) {
     const Octets clair = Ascii("Une valeur d'une ancienne base");
-    const Octets ancien = CreerChiffreurAES(CleBaseIntegree(), VecteurBaseIntegre())->Chiffrer(clair);
+    const Octets ancien =
+        CreerChiffreurAES(CleBaseIntegree(), VecteurBaseIntegre())->Chiffrer(clair);
     const auto g = TGestion::CreateAvecCleIntegree(FAsym);
     EXPECT_EQ(FAsym->Generations, 1);
     ASSERT_TRUE(g->ChiffreurStocke(kGenreNormal));
@@ -305,7 +325,8 @@ TEST_F(SecretBase, CleChiffreeParLeChiffrementPropre) {
     const Octets cle = Ascii("cle de la base"), vecteur = Octets(16, 0x5A);
     const auto md5 = Hachage::MD5DeOctets(cle);
     const Octets clair = Ascii("valeur");
-    const Octets ancien = CreerChiffreurAES(Octets(md5.begin(), md5.end()), vecteur)->Chiffrer(clair);
+    const Octets ancien =
+        CreerChiffreurAES(Octets(md5.begin(), md5.end()), vecteur)->Chiffrer(clair);
     const auto g = TGestion::CreateAvecCleChiffree(FAsym, ChiffrementVelmont::ChiffrerOctets(cle),
                                                    ChiffrementVelmont::ChiffrerOctets(vecteur));
     EXPECT_EQ(g->ChiffreurStocke(kGenreNormal)->Dechiffrer(ancien), clair);
@@ -382,7 +403,8 @@ TEST_F(SecretBase, RenouvellementALaLecture) {
         int Mode;
         bool Renouvele;
     };
-    for (const Cas& c : {Cas{true, 0, 0, kRenouvellementToujours, true}, Cas{false, 0, 0, kRenouvellementToujours, false},
+    for (const Cas& c : {Cas{true, 0, 0, kRenouvellementToujours, true},
+                         Cas{false, 0, 0, kRenouvellementToujours, false},
                          Cas{true, 3600, 2, kRenouvellementClesTropAgees, true},
                          Cas{true, 3600, 0.01, kRenouvellementClesTropAgees, false},
                          Cas{true, 0, 1000, kRenouvellementClesTropAgees, false},
@@ -391,7 +413,8 @@ TEST_F(SecretBase, RenouvellementALaLecture) {
         FAsym->GenerationAutorisee = c.Autorisee;
         FAsym->AgeMaxCles = c.AgeMax;
         FAsym->DateGeneration =
-            VXTickCount::HeureSystemeVersDateTime(VXTickCount::HeureSystemeMs(), false) - c.AgeJours;
+            VXTickCount::HeureSystemeVersDateTime(VXTickCount::HeureSystemeMs(), false) -
+            c.AgeJours;
         const int avant = FAsym->Generations;
         const auto g = TGestion::CreateDepuisBloc(FAsym, bloc, c.Mode, nullptr);
         EXPECT_EQ(FAsym->Generations - avant, c.Renouvele ? 1 : 0) << c.Mode << " " << c.AgeJours;
@@ -405,12 +428,15 @@ TEST_F(SecretBase, SansBlocNiCacheIlNYAPasDeChiffreur) {
     const RefPtr<TChiffreurBase> base = Creer<TChiffreurBase>(PGestionSecret(g));
     EXPECT_FALSE(base->RechiffrementNecessaire());
     for (int niveau : {kNiveauStocke, kNiveauEnVigueur})
-        AttendreErreur([&] { base->DechiffrerBloc(Octets(16, 1), niveau, kGenreNormal); }, kChiffreurNonAssigne);
-    AttendreErreur([&] { base->ChiffrerBloc(Octets(16, 1), kGenreSensible); }, kChiffreurNonAssigne);
+        AttendreErreur([&] { base->DechiffrerBloc(Octets(16, 1), niveau, kGenreNormal); },
+                       kChiffreurNonAssigne);
+    AttendreErreur([&] { base->ChiffrerBloc(Octets(16, 1), kGenreSensible); },
+                   kChiffreurNonAssigne);
     // Nor without any manager.
     const RefPtr<TChiffreurBase> vide = Creer<TChiffreurBase>();
     EXPECT_FALSE(vide->RechiffrementNecessaire());
-    AttendreErreur([&] { vide->DechiffrerBloc(Octets(16, 1), kNiveauStocke, kGenreNormal); }, kChiffreurNonAssigne);
+    AttendreErreur([&] { vide->DechiffrerBloc(Octets(16, 1), kNiveauStocke, kGenreNormal); },
+                   kChiffreurNonAssigne);
 }
 
 // --- The provider of a database ----------------------------------------------------
@@ -427,7 +453,8 @@ TEST_F(SecretBase, LeChiffreurDeBaseDonneLesChiffreursParNiveau) {
     EXPECT_EQ(base->ChiffreurSelonNiveau(kNiveauEnVigueur, 2), nullptr);
     // Level 1 never falls back to the stored ciphers.
     const Octets ancien = g->ChiffreurStocke(kGenreNormal)->Chiffrer(Ascii("x"));
-    EXPECT_THROW(base->DechiffrerBloc(ancien, kNiveauEnVigueur, kGenreNormal), EExceptionChiffrement);
+    EXPECT_THROW(base->DechiffrerBloc(ancien, kNiveauEnVigueur, kGenreNormal),
+                 EExceptionChiffrement);
     EXPECT_EQ(base->GestionSecret(), PGestionSecret(g));
     base->AffecterGestionSecret(nullptr);
     EXPECT_EQ(f->ChiffreurNormal(false), nullptr);
@@ -436,7 +463,8 @@ TEST_F(SecretBase, LeChiffreurDeBaseDonneLesChiffreursParNiveau) {
 TEST_F(SecretBase, RechiffrementDesValeursLues) {
     const auto g = TGestion::CreateAvecCleIntegree(FAsym);
     const RefPtr<TChiffreurBase> base = Creer<TChiffreurBase>(PGestionSecret(g));
-    const PChiffreur stocke = g->ChiffreurStocke(kGenreNormal), normal = g->ChiffreurEnVigueur(kGenreNormal),
+    const PChiffreur stocke = g->ChiffreurStocke(kGenreNormal),
+                     normal = g->ChiffreurEnVigueur(kGenreNormal),
                      sensible = g->ChiffreurEnVigueur(kGenreSensible);
     auto C = [](const char16_t* t, const PChiffreur& c) {
         return TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(t, c.get());
@@ -466,18 +494,27 @@ TEST_F(SecretBase, RechiffrementDesValeursLues) {
 TEST_F(SecretBase, FormesStockeesDesTextesChiffres) {
     const auto g = TGestion::CreateNouveau(FAsym, SCC_CertificatConfigure);
     const RefPtr<TChiffreurBase> base = Creer<TChiffreurBase>(PGestionSecret(g));
-    const PChiffreur normal = g->ChiffreurEnVigueur(kGenreNormal), sensible = g->ChiffreurEnVigueur(kGenreSensible);
-    const TypeNetChaineChiffree n{TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"Nom", normal.get())};
-    const TypeNetChaineChiffreeSensible s{TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"Nom", sensible.get())};
+    const PChiffreur normal = g->ChiffreurEnVigueur(kGenreNormal),
+                     sensible = g->ChiffreurEnVigueur(kGenreSensible);
+    const TypeNetChaineChiffree n{
+        TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"Nom", normal.get())};
+    const TypeNetChaineChiffreeSensible s{
+        TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"Nom", sensible.get())};
     EXPECT_EQ(n.EnChaineChiffree(base.get()).FValeurChiffree, n.FValeurChiffree);
-    EXPECT_EQ(s.EnChaineChiffreeSensible(base.get(), SD_Sensible).FValeurChiffree, s.FValeurChiffree);
+    EXPECT_EQ(s.EnChaineChiffreeSensible(base.get(), SD_Sensible).FValeurChiffree,
+              s.FValeurChiffree);
     // A value the file held as normal data becomes sensitive.
     const TypeNetChaineChiffreeSensible ancienne{n.FValeurChiffree};
-    const TypeChaineChiffreeSensible lue = ancienne.EnChaineChiffreeSensible(base.get(), SD_Normale);
-    EXPECT_EQ(TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(lue.FValeurChiffree, sensible.get()), u"Nom");
-    EXPECT_EQ(TypeNetChaineChiffreeSensible::DepuisChaineChiffree(lue).FValeurChiffree, lue.FValeurChiffree);
-    EXPECT_EQ(TypeNetChaineChiffree::DepuisChaineChiffree(n.EnChaineChiffree(base.get())).FValeurChiffree,
-              n.FValeurChiffree);
+    const TypeChaineChiffreeSensible lue =
+        ancienne.EnChaineChiffreeSensible(base.get(), SD_Normale);
+    EXPECT_EQ(
+        TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(lue.FValeurChiffree, sensible.get()),
+        u"Nom");
+    EXPECT_EQ(TypeNetChaineChiffreeSensible::DepuisChaineChiffree(lue).FValeurChiffree,
+              lue.FValeurChiffree);
+    EXPECT_EQ(
+        TypeNetChaineChiffree::DepuisChaineChiffree(n.EnChaineChiffree(base.get())).FValeurChiffree,
+        n.FValeurChiffree);
 }
 
 TEST_F(SecretBase, VerificationALaLectureSelonLOption) {
@@ -490,7 +527,8 @@ TEST_F(SecretBase, VerificationALaLectureSelonLOption) {
     OptionsLibrairies().netbase.VerifierDechiffrementALaLecture = true;
     EXPECT_THROW(RechiffrerChaineChiffree(illisible, base.get()), EExceptionChiffrement);
     EXPECT_THROW(RechiffrerValeur(illisible, base.get(), true), EExceptionChiffrement);
-    const Octets bon = TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"ok", g->ChiffreurEnVigueur(0).get());
+    const Octets bon =
+        TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"ok", g->ChiffreurEnVigueur(0).get());
     EXPECT_EQ(RechiffrerChaineChiffree(bon, base.get()).FValeurChiffree, bon);
 }
 
@@ -499,8 +537,8 @@ TEST_F(SecretBase, VerificationALaLectureSelonLOption) {
 // A database file: header of the given variant, the 48-byte base header
 // (its identifier may hold anything), the marker and the block when the
 // variant has them, then the rest.
-Octets FichierBase(std::uint8_t AVariante, const Octets& AIdentifiant, const Octets& ABloc, const Octets& ASuite,
-                   const Octets& AMarqueur = MarqueurSecretBase()) {
+Octets FichierBase(std::uint8_t AVariante, const Octets& AIdentifiant, const Octets& ABloc,
+                   const Octets& ASuite, const Octets& AMarqueur = MarqueurSecretBase()) {
     Octets f = {0x55, 0x01, 0x01, AVariante};
     for (std::int32_t v : {4, 13, 0, 4}) f = Concat(f, Octets{static_cast<Octet>(v), 0, 0, 0});
     for (int i = 0; i < 4; ++i) f = Concat(f, Octets{static_cast<Octet>(2024 + i), 7, 0, 0});
@@ -520,7 +558,8 @@ constexpr std::size_t kPositionBloc = 84 + 16;  // after the marker, with 4 vers
 
 // Data that holds the marker followed by a plausible block count.
 Octets DonneesPiegees() {
-    return Concat(Concat(Ascii("PARAM blob:"), MarqueurSecretBase()), Concat(Octets{0, 4, 0, 0}, Octets(1100, 0xEE)));
+    return Concat(Concat(Ascii("PARAM blob:"), MarqueurSecretBase()),
+                  Concat(Octets{0, 4, 0, 0}, Octets(1100, 0xEE)));
 }
 
 TEST_F(SecretBase, LeBlocEstTrouveParLaStructureDuFichier) {
@@ -534,14 +573,18 @@ TEST_F(SecretBase, LeBlocEstTrouveParLaStructureDuFichier) {
     const Octets marqueur = MarqueurSecretBase();
     const Cas cas[] = {
         {"variante 6", FichierBase(6, Ascii("BASE"), bloc, DonneesPiegees()), kPositionBloc},
-        {"marqueur dans l'identifiant", FichierBase(6, Concat(Octets{16}, marqueur), bloc, {}), kPositionBloc},
-        {"variante 5 avec le marqueur dans les donnees", FichierBase(5, {}, {}, DonneesPiegees()), -1},
+        {"marqueur dans l'identifiant", FichierBase(6, Concat(Octets{16}, marqueur), bloc, {}),
+         kPositionBloc},
+        {"variante 5 avec le marqueur dans les donnees", FichierBase(5, {}, {}, DonneesPiegees()),
+         -1},
         {"autre marqueur", FichierBase(6, {}, bloc, DonneesPiegees(), Octets(16, 0x11)), -1},
-        {"bloc coupe", [&] {
+        {"bloc coupe",
+         [&] {
              Octets f = FichierBase(6, {}, bloc, {});
              f.resize(f.size() - 1);
              return f;
-         }(), -1},
+         }(),
+         -1},
         {"entete coupe", Octets{0x55, 0x01, 0x01, 0x06, 4, 0}, -1},
         {"vide", {}, -1},
     };
@@ -555,8 +598,8 @@ TEST_F(SecretBase, LeBlocEstTrouveParLaStructureDuFichier) {
 
 TEST_F(SecretBase, LaCopieRemplaceExactementLeBloc) {
     const auto ancien = TGestion::CreateNouveau(FAsym, SCC_CertificatConfigure);
-    const Octets fichier =
-        FichierBase(6, Ascii("BASE"), ancien->SecretEnOctets(0, SCC_CertificatActuel, 0), DonneesPiegees());
+    const Octets fichier = FichierBase(
+        6, Ascii("BASE"), ancien->SecretEnOctets(0, SCC_CertificatActuel, 0), DonneesPiegees());
     const auto g = TGestion::CreateNouveau(FAsym, SCC_CertificatConfigure);
     TBytesStream source(fichier), destination(Octets(5000, 0x99));
     source.SetPosition(17);
@@ -570,18 +613,20 @@ TEST_F(SecretBase, LaCopieRemplaceExactementLeBloc) {
     EXPECT_EQ(Octets(copie.begin() + debut, copie.begin() + debut + 4), (Octets{0, 4, 0, 0}));
     const Octets nouveau(copie.begin() + debut + 4, copie.begin() + fin);
     const TypeEmpreinteSha256 empreinte = g->Empreinte();
-    EXPECT_EQ(Decomposer(nouveau).Empreinte, Octets(empreinte.Valeur.begin(), empreinte.Valeur.end()));
+    EXPECT_EQ(Decomposer(nouveau).Empreinte,
+              Octets(empreinte.Valeur.begin(), empreinte.Valeur.end()));
 
     TBytesStream sansMarqueur(FichierBase(5, {}, {}, DonneesPiegees())), intacte(Octets(10, 7));
-    AttendreErreur([&] { g->CopierFluxAvecNouveauSecret(sansMarqueur, intacte, SCC_CertificatActuel, 0); },
-                   U8("Canary chiffrement introuvable"));
+    AttendreErreur(
+        [&] { g->CopierFluxAvecNouveauSecret(sansMarqueur, intacte, SCC_CertificatActuel, 0); },
+        U8("Canary chiffrement introuvable"));
     EXPECT_EQ(intacte.GetContenu(), Octets(10, 7));
 }
 
 TEST_F(SecretBase, MiseAJourDansLeFlux) {
     const auto ancien = TGestion::CreateNouveau(FAsym, SCC_CertificatConfigure);
-    const Octets fichier =
-        FichierBase(6, Ascii("BASE"), ancien->SecretEnOctets(0, SCC_CertificatActuel, 0), DonneesPiegees());
+    const Octets fichier = FichierBase(
+        6, Ascii("BASE"), ancien->SecretEnOctets(0, SCC_CertificatActuel, 0), DonneesPiegees());
     const auto g = TGestion::CreateNouveau(FAsym, SCC_CertificatConfigure);
 
     // Nothing asks for a new block.
@@ -616,8 +661,9 @@ TEST_F(SecretBase, MiseAJourSansMarqueur) {
     TBytesStream flux(fichier);
     EXPECT_FALSE(g->MettreAJourSecretDansFlux(flux, SCC_CertificatConfigure, 46000.5, true));
     EXPECT_EQ(flux.GetContenu(), fichier);
-    AttendreErreur([&] { g->MettreAJourSecretDansFlux(flux, SCC_CertificatConfigure, 46000.5, false); },
-                   U8("Canary chiffrement introuvable"));
+    AttendreErreur(
+        [&] { g->MettreAJourSecretDansFlux(flux, SCC_CertificatConfigure, 46000.5, false); },
+        U8("Canary chiffrement introuvable"));
     EXPECT_EQ(flux.GetContenu(), fichier);
 }
 
@@ -627,8 +673,9 @@ TEST_F(SecretBase, UnBlocDUneAutreTailleNEstPasRemplaceSurPlace) {
     court.resize(1000);
     const Octets fichier = FichierBase(6, {}, court, Ascii("suite"));
     TBytesStream flux(fichier);
-    AttendreErreur([&] { g->MettreAJourSecretDansFlux(flux, SCC_CertificatActuel, 46000.5, false); },
-                   U8("Incohérence entre les tailles de bloc de chiffrement"));
+    AttendreErreur(
+        [&] { g->MettreAJourSecretDansFlux(flux, SCC_CertificatActuel, 46000.5, false); },
+        U8("Incohérence entre les tailles de bloc de chiffrement"));
     EXPECT_EQ(flux.GetContenu(), fichier);
     // The copy skips the old block by its own size.
     TBytesStream source(fichier), copie;
@@ -641,12 +688,13 @@ TEST_F(SecretBase, UnBlocDUneAutreTailleNEstPasRemplaceSurPlace) {
 TEST_F(SecretBase, MiseAJourDUnFichierParUneCopie) {
     tests::TDossierTemporaire dossier;
     const auto ancien = TGestion::CreateNouveau(FAsym, SCC_CertificatConfigure);
-    const Octets fichier =
-        FichierBase(6, Ascii("BASE"), ancien->SecretEnOctets(0, SCC_CertificatActuel, 0), DonneesPiegees());
+    const Octets fichier = FichierBase(
+        6, Ascii("BASE"), ancien->SecretEnOctets(0, SCC_CertificatActuel, 0), DonneesPiegees());
     const auto chemin = dossier / "base.dat";
     {
         std::ofstream f(chemin, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(fichier.data()), static_cast<std::streamsize>(fichier.size()));
+        f.write(reinterpret_cast<const char*>(fichier.data()),
+                static_cast<std::streamsize>(fichier.size()));
     }
     auto Lire = [&] {
         std::ifstream f(chemin, std::ios::binary);
@@ -663,8 +711,9 @@ TEST_F(SecretBase, MiseAJourDUnFichierParUneCopie) {
 
     // A failure while the copy is made leaves the file and no copy.
     FAsym->EchecBlocSAV = true;
-    AttendreErreur([&] { g->MettreAJourSecretDansFichier(nom, SCC_CertificatConfigure, 46000.5, false); },
-                   u"serveur injoignable");
+    AttendreErreur(
+        [&] { g->MettreAJourSecretDansFichier(nom, SCC_CertificatConfigure, 46000.5, false); },
+        u"serveur injoignable");
     EXPECT_EQ(Lire(), fichier);
     EXPECT_EQ(NombreFichiers(), 1);
 
@@ -684,20 +733,23 @@ TEST_F(SecretBase, MiseAJourDUnFichierParUneCopie) {
         std::ofstream f(sansMarqueur, std::ios::binary);
         f.write(reinterpret_cast<const char*>(v5.data()), static_cast<std::streamsize>(v5.size()));
     }
-    EXPECT_FALSE(g->MettreAJourSecretDansFichier(U8(sansMarqueur.string()), SCC_CertificatActuel, 46000.5, true));
+    EXPECT_FALSE(g->MettreAJourSecretDansFichier(U8(sansMarqueur.string()), SCC_CertificatActuel,
+                                                 46000.5, true));
 }
 
 // --- The console's asymmetric manager -----------------------------------------------
 
-class TServiceEssai : public Implements<TObjetInterfacable, IServiceChiffrementAsymSecretChiffrementSymetrique> {
+class TServiceEssai
+    : public Implements<TObjetInterfacable, IServiceChiffrementAsymSecretChiffrementSymetrique> {
 public:
     std::string Appels;
     TypeTableauChiffreurs Chiffreurs = {CreerChiffreurAES(Octets(16, 1), Octets(16, 2)),
                                         CreerChiffreurAES(Octets(32, 3), Octets(16, 4))};
 
     void DechiffrerBlocClient(std::int32_t AVersion, const TypeEmpreinteSha256& AEmpreinteSecret,
-                              const Octets& AContenuChiffre, const TypeTableauTailleCles& ATailleCles,
-                              std::int32_t ATailleIV, TypeEmpreinteSha1& ALu, TDateTime& ADate,
+                              const Octets& AContenuChiffre,
+                              const TypeTableauTailleCles& ATailleCles, std::int32_t ATailleIV,
+                              TypeEmpreinteSha1& ALu, TDateTime& ADate,
                               TypeTableauChiffreurs& AChiffreurs) override {
         Appels += "DechiffrerBlocClient ";
         EXPECT_EQ(AVersion, 1);
@@ -709,13 +761,14 @@ public:
         ADate = 45000.25;
         AChiffreurs = Chiffreurs;
     }
-    Octets ChiffrerBlocSAVDureeLimitee(const Octets& AClient, const TypeTableauTailleCles&, std::int32_t,
-                                       TDateTime ADate) override {
+    Octets ChiffrerBlocSAVDureeLimitee(const Octets& AClient, const TypeTableauTailleCles&,
+                                       std::int32_t, TDateTime ADate) override {
         Appels += "ChiffrerBlocSAVDureeLimitee ";
         return Concat(AClient, Date(ADate));
     }
     Octets ChiffrerBlocClient(TypeStrategieCertificatChiffrement AStrategie, const Octets& AClient,
-                              const TypeTableauTailleCles&, std::int32_t, TypeEmpreinteSha1& AEmpreinte) override {
+                              const TypeTableauTailleCles&, std::int32_t,
+                              TypeEmpreinteSha1& AEmpreinte) override {
         Appels += "ChiffrerBlocClient ";
         EXPECT_EQ(AStrategie, SCC_ForcerCertificatRessource);
         EXPECT_EQ(AEmpreinte.Valeur[0], 0x22);
@@ -723,7 +776,8 @@ public:
         return Concat(AClient, Ascii("!"));
     }
     Octets GenererSecretChiffrementSymetrique(const TypeTableauTailleCles&, std::int32_t,
-                                              TypeStrategieCertificatChiffrement, TypeEmpreinteSha1& AEmpreinte,
+                                              TypeStrategieCertificatChiffrement,
+                                              TypeEmpreinteSha1& AEmpreinte,
                                               TypeTableauChiffreurs& AChiffreurs, Octets& AClient,
                                               Octets& ASAV) override {
         Appels += "GenererSecretChiffrementSymetrique ";
@@ -742,8 +796,8 @@ public:
         Appels += "EstDansUnContexteEmploye ";
         return true;
     }
-    void DechiffrerBlocSAV(std::int32_t, const Octets& AContenu, const TypeTableauTailleCles&, std::int32_t,
-                           TypeTableauChiffreurs& AChiffreurs) override {
+    void DechiffrerBlocSAV(std::int32_t, const Octets& AContenu, const TypeTableauTailleCles&,
+                           std::int32_t, TypeTableauChiffreurs& AChiffreurs) override {
         Appels += "DechiffrerBlocSAV ";
         EXPECT_EQ(AContenu, Ascii("sav"));
         AChiffreurs = Chiffreurs;
@@ -764,7 +818,8 @@ public:
 TEST_F(SecretBase, LaConsoleTransmetAuServeur) {
     const RefPtr<TConnexionEssai> connexion = Creer<TConnexionEssai>();
     const PGestionChiffrementAsym g =
-        Creer<TGestionChiffrementAsymSecretChiffrementSymetriqueClient>(RefPtr<IConnexionServiceChiffrementAsym>(connexion), 7);
+        Creer<TGestionChiffrementAsymSecretChiffrementSymetriqueClient>(
+            RefPtr<IConnexionServiceChiffrementAsym>(connexion), 7);
     bool autorisee = true;
     std::uint32_t age = 9;
     g->ParametresGeneration(autorisee, age);
@@ -775,7 +830,8 @@ TEST_F(SecretBase, LaConsoleTransmetAuServeur) {
     TypeEmpreinteSha1 empreinte;
     TypeTableauChiffreurs chiffreurs;
     Octets client, sav;
-    g->GenererSecretChiffrementSymetrique(kTaillesClesBase, 16, SCC_CertificatConfigure, empreinte, chiffreurs, client, sav);
+    g->GenererSecretChiffrementSymetrique(kTaillesClesBase, 16, SCC_CertificatConfigure, empreinte,
+                                          chiffreurs, client, sav);
     EXPECT_EQ(connexion->Instance, 7);
     EXPECT_EQ(empreinte.Valeur[0], 0x44);
     EXPECT_EQ(chiffreurs, connexion->Service->Chiffreurs);
@@ -786,17 +842,19 @@ TEST_F(SecretBase, LaConsoleTransmetAuServeur) {
     secret.Valeur.fill(0xAB);
     TDateTime date = 0;
     chiffreurs = {};
-    g->DechiffrerBlocClient(1, secret, Ascii("client"), kTaillesClesBase, 16, empreinte, date, chiffreurs);
+    g->DechiffrerBlocClient(1, secret, Ascii("client"), kTaillesClesBase, 16, empreinte, date,
+                            chiffreurs);
     EXPECT_EQ(empreinte.Valeur[0], 0x11);
     EXPECT_EQ(date, 45000.25);
     EXPECT_EQ(chiffreurs, connexion->Service->Chiffreurs);
     chiffreurs = {};
     g->DechiffrerBlocSAV(1, Ascii("sav"), kTaillesClesBase, 16, chiffreurs);
     EXPECT_EQ(chiffreurs, connexion->Service->Chiffreurs);
-    EXPECT_EQ(g->ChiffrerBlocSAVDureeLimitee(Ascii("c"), kTaillesClesBase, 16, 2.5), Concat(Ascii("c"), Date(2.5)));
+    EXPECT_EQ(g->ChiffrerBlocSAVDureeLimitee(Ascii("c"), kTaillesClesBase, 16, 2.5),
+              Concat(Ascii("c"), Date(2.5)));
     empreinte.Valeur.fill(0x22);
-    EXPECT_EQ(g->ChiffrerBlocClient(SCC_ForcerCertificatRessource, Ascii("c"), Ascii("sav"), kTaillesClesBase, 16,
-                                    empreinte),
+    EXPECT_EQ(g->ChiffrerBlocClient(SCC_ForcerCertificatRessource, Ascii("c"), Ascii("sav"),
+                                    kTaillesClesBase, 16, empreinte),
               Ascii("c!"));
     EXPECT_EQ(empreinte.Valeur[0], 0x33);
     empreinte.Valeur.fill(0x55);
@@ -804,12 +862,14 @@ TEST_F(SecretBase, LaConsoleTransmetAuServeur) {
     EXPECT_FALSE(g->StrategieNecessiteRechiffrement(empreinte, SCC_CertificatConfigure));
     EXPECT_TRUE(g->EstDansUnContexteEmploye());
     EXPECT_EQ(connexion->Service->Appels,
-              "GenererSecretChiffrementSymetrique DechiffrerBlocClient DechiffrerBlocSAV ChiffrerBlocSAVDureeLimitee "
+              "GenererSecretChiffrementSymetrique DechiffrerBlocClient DechiffrerBlocSAV "
+              "ChiffrerBlocSAVDureeLimitee "
               "ChiffrerBlocClient StrategieNecessiteRechiffrement StrategieNecessiteRechiffrement "
               "EstDansUnContexteEmploye ");
 
     connexion->Absent = true;
-    AttendreErreur([&] { g->EstDansUnContexteEmploye(); }, U8("Le service de chiffrement du serveur est indisponible"));
+    AttendreErreur([&] { g->EstDansUnContexteEmploye(); },
+                   U8("Le service de chiffrement du serveur est indisponible"));
     // A manager of the console reads a block but never renews it.
     connexion->Absent = false;
     const std::string avant = connexion->Service->Appels;

@@ -53,7 +53,8 @@ TBloc AncienBloc(StringView ATexte) {
 // --- Logins and passwords ---------------------------------------------------
 
 TEST_F(ValeursChiffrees, LesEspacesAutourDuTexteNeComptentPas) {
-    const auto avec = TypeLoginChiffre::Create(u"  dupont\t "), sans = TypeLoginChiffre::Create(u"dupont");
+    const auto avec = TypeLoginChiffre::Create(u"  dupont\t "),
+               sans = TypeLoginChiffre::Create(u"dupont");
     EXPECT_NE(avec.FValeurChiffree, sans.FValeurChiffree);  // each has its own seed
     EXPECT_TRUE(avec.MemeValeurQue(sans));
     EXPECT_EQ(avec.EnClair(), u"dupont");
@@ -75,7 +76,8 @@ TEST_F(ValeursChiffrees, LesLoginsIgnorentLaCasseEtLesMotsDePasseNon) {
     for (const Cas& c : {Cas{"Dupont", "DUPONT", 0, -1, 0}, Cas{"élève", "eleve", 1, 1, 0},
                          Cas{"alain", "Bruno", -1, -1, -1}, Cas{"Zoé", "zoe", 1, 1, 0}}) {
         const auto la = TypeLoginChiffre::Create(U8(c.A)), lb = TypeLoginChiffre::Create(U8(c.B));
-        const auto ma = TypeMotDePasseChiffre::Create(U8(c.A)), mb = TypeMotDePasseChiffre::Create(U8(c.B));
+        const auto ma = TypeMotDePasseChiffre::Create(U8(c.A)),
+                   mb = TypeMotDePasseChiffre::Create(U8(c.B));
         EXPECT_EQ(TypeLoginChiffre::Comparer(la, lb), c.Login) << c.A << " / " << c.B;
         EXPECT_EQ(TypeLoginChiffre::Comparer(lb, la), -c.Login) << c.A << " / " << c.B;
         EXPECT_EQ(la.MemeValeurQue(lb), c.Login == 0) << c.A << " / " << c.B;
@@ -119,10 +121,10 @@ TEST_F(ValeursChiffrees, FormeTexte) {
         const char16_t* Drapeaux;
         TOptionsComparaison Mode;
     };
-    for (const Cas& c : {Cas{u"00000000", {}}, Cas{u"01000000", {O::ocIgnorerCasse}},
-                         Cas{u"02000000", {O::ocIgnorerNonEspacants}},
-                         Cas{u"03000000", {O::ocIgnorerCasse, O::ocIgnorerNonEspacants}},
-                         Cas{u"00000001", {}}}) {
+    for (const Cas& c :
+         {Cas{u"00000000", {}}, Cas{u"01000000", {O::ocIgnorerCasse}},
+          Cas{u"02000000", {O::ocIgnorerNonEspacants}},
+          Cas{u"03000000", {O::ocIgnorerCasse, O::ocIgnorerNonEspacants}}, Cas{u"00000001", {}}}) {
         const auto m = TypeMotDePasseChiffre::CreateHexa(valeur + c.Drapeaux);
         EXPECT_EQ(m.FModeComparaison, c.Mode) << Utf16VersUtf8(c.Drapeaux);
     }
@@ -132,10 +134,10 @@ TEST_F(ValeursChiffrees, FormeTexte) {
 TEST_F(ValeursChiffrees, UneFormeTexteIncorrecteEstRefuseeSansRienChanger) {
     const auto origine = TypeLoginChiffre::Create(u"abcde");
     const String hexa = origine.EnHexa();
-    for (const String& texte : {hexa.substr(1),                       // odd count before the flags
-                                hexa.substr(0, 39) + u"G01000000",    // bad digit in the value
-                                hexa.substr(0, 40) + u"0100000Z",     // bad digit in the flags
-                                String(u"0100000"), String()}) {      // shorter than the flags
+    for (const String& texte : {hexa.substr(1),                     // odd count before the flags
+                                hexa.substr(0, 39) + u"G01000000",  // bad digit in the value
+                                hexa.substr(0, 40) + u"0100000Z",   // bad digit in the flags
+                                String(u"0100000"), String()}) {    // shorter than the flags
         auto login = origine;
         AttendreErreur<EConvertError>([&] { login.AffecterHexa(texte); }, kHexaIncorrecte);
         EXPECT_EQ(login.FValeurChiffree, origine.FValeurChiffree) << Utf16VersUtf8(texte);
@@ -150,7 +152,8 @@ TEST_F(ValeursChiffrees, UneValeurEndommageeNeSeDechiffrePas) {
     login.FValeurChiffree.back() ^= 0x55;
     AttendreErreur([&] { login.EnClair(); }, U8("Erreur de déchiffrement."));
     const auto autre = TypeLoginChiffre::Create(u"durand");
-    AttendreErreur([&] { TypeLoginChiffre::Comparer(login, autre); }, U8("Erreur de déchiffrement."));
+    AttendreErreur([&] { TypeLoginChiffre::Comparer(login, autre); },
+                   U8("Erreur de déchiffrement."));
 }
 
 TEST_F(ValeursChiffrees, ConversionDesAnciennesFormes) {
@@ -187,7 +190,8 @@ TEST_F(ValeursChiffrees, ConversionDesAnciennesFormes) {
 // A cipher that counts its calls, over an AES cipher.
 class TChiffreurCompteur : public TChiffreur {
 public:
-    explicit TChiffreurCompteur(Octet AOctetCle) : FInterne(CreerChiffreurAES(Octets(16, AOctetCle), Octets(16, 0))) {}
+    explicit TChiffreurCompteur(Octet AOctetCle)
+        : FInterne(CreerChiffreurAES(Octets(16, AOctetCle), Octets(16, 0))) {}
 
     Octets Chiffrer(const void* ADonnees, std::size_t ATaille) override {
         ++Appels;
@@ -207,16 +211,21 @@ private:
     PChiffreur FInterne;
 };
 
-RefPtr<TChiffreurCompteur> NouveauChiffreur(Octet AOctetCle) { return Creer<TChiffreurCompteur>(AOctetCle); }
+RefPtr<TChiffreurCompteur> NouveauChiffreur(Octet AOctetCle) {
+    return Creer<TChiffreurCompteur>(AOctetCle);
+}
 
 TEST_F(ValeursChiffrees, TexteChiffreAllerRetour) {
     const auto chiffreur = NouveauChiffreur(1);
-    const Octets a = TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"  Élodie Dupont ", chiffreur.get());
-    const Octets b = TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"Élodie Dupont", chiffreur.get());
+    const Octets a =
+        TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"  Élodie Dupont ", chiffreur.get());
+    const Octets b =
+        TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"Élodie Dupont", chiffreur.get());
     // 4-byte prefix + 14 UTF-8 bytes, one AES block of padding at most.
     EXPECT_EQ(a.size(), 32u);
     EXPECT_NE(a, b);  // different prefixes
-    EXPECT_EQ(TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(a, chiffreur.get()), U8("Élodie Dupont"));
+    EXPECT_EQ(TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(a, chiffreur.get()),
+              U8("Élodie Dupont"));
     const Octets clair = chiffreur->Dechiffrer(a);
     EXPECT_EQ(Octets(clair.begin() + 4, clair.end()), Ascii("\xC3\x89lodie Dupont"));
     EXPECT_EQ(TypeValeurChaineChiffree::ComparerTextesChiffres(a, b, chiffreur.get()), 0);
@@ -225,7 +234,8 @@ TEST_F(ValeursChiffrees, TexteChiffreAllerRetour) {
 TEST_F(ValeursChiffrees, UnTexteVideNAppellePasLeChiffreur) {
     const auto chiffreur = NouveauChiffreur(1);
     for (const char16_t* texte : {u"", u"   ", u" \t\r\n "}) {
-        EXPECT_TRUE(TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(texte, chiffreur.get()).empty());
+        EXPECT_TRUE(
+            TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(texte, chiffreur.get()).empty());
     }
     EXPECT_EQ(TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur({}, chiffreur.get()), u"");
     EXPECT_EQ(chiffreur->Appels, 0);
@@ -237,7 +247,9 @@ TEST_F(ValeursChiffrees, UnTexteVideNAppellePasLeChiffreur) {
 
 TEST_F(ValeursChiffrees, OrdreDesTextesChiffres) {
     const auto chiffreur = NouveauChiffreur(2);
-    auto C = [&](const char* t) { return TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(U8(t), chiffreur.get()); };
+    auto C = [&](const char* t) {
+        return TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(U8(t), chiffreur.get());
+    };
     struct Cas {
         const char* A;
         const char* B;
@@ -245,7 +257,8 @@ TEST_F(ValeursChiffrees, OrdreDesTextesChiffres) {
     };
     for (const Cas& c : {Cas{"Dupont", "DUPONT", 0}, Cas{"alpha", "Beta", -1}, Cas{"Zoé", "zoe", 1},
                          Cas{"", "a", -1}, Cas{"b", "", 1}}) {
-        EXPECT_EQ(TypeValeurChaineChiffree::ComparerTextesChiffres(C(c.A), C(c.B), chiffreur.get()), c.Ordre)
+        EXPECT_EQ(TypeValeurChaineChiffree::ComparerTextesChiffres(C(c.A), C(c.B), chiffreur.get()),
+                  c.Ordre)
             << c.A << " / " << c.B;
     }
     const Octets a = C("même");
@@ -256,24 +269,32 @@ TEST_F(ValeursChiffrees, OrdreDesTextesChiffres) {
 
 TEST_F(ValeursChiffrees, UnTexteEndommageLeveLExceptionDeChiffrement) {
     const auto chiffreur = NouveauChiffreur(3), autre = NouveauChiffreur(4);
-    const Octets bon = TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"Durand", chiffreur.get());
+    const Octets bon =
+        TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"Durand", chiffreur.get());
     const Octets tronque(bon.begin(), bon.end() - 1);
-    const Octets mauvaiseCle = TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"Durand", autre.get());
+    const Octets mauvaiseCle =
+        TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"Durand", autre.get());
     // Deciphers, but holds less than the prefix.
     const Octets court = chiffreur->Chiffrer(Octets{1, 2, 3});
     for (const Octets* v : {&tronque, &mauvaiseCle, &court}) {
         AttendreErreur<EExceptionChiffrement>(
-            [&] { TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(*v, chiffreur.get()); }, kEchecChiffrement);
+            [&] { TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(*v, chiffreur.get()); },
+            kEchecChiffrement);
         AttendreErreur<EExceptionChiffrement>(
-            [&] { TypeValeurChaineChiffree::ComparerTextesChiffres(bon, *v, chiffreur.get()); }, kEchecChiffrement);
+            [&] { TypeValeurChaineChiffree::ComparerTextesChiffres(bon, *v, chiffreur.get()); },
+            kEchecChiffrement);
     }
 }
 
 // Four distinct ciphers: normal or sensitive, stored or in force.
 class TFournisseurQuatre : public Implements<TObjetInterfacable, IFournisseurChiffreurs> {
 public:
-    PChiffreur ChiffreurNormal(bool ADonneesStockees) override { return Chiffreurs[0][ADonneesStockees]; }
-    PChiffreur ChiffreurSensible(bool ADonneesStockees) override { return Chiffreurs[1][ADonneesStockees]; }
+    PChiffreur ChiffreurNormal(bool ADonneesStockees) override {
+        return Chiffreurs[0][ADonneesStockees];
+    }
+    PChiffreur ChiffreurSensible(bool ADonneesStockees) override {
+        return Chiffreurs[1][ADonneesStockees];
+    }
     // [normal, sensitive][in force, stored]
     PChiffreur Chiffreurs[2][2] = {{NouveauChiffreur(10), NouveauChiffreur(11)},
                                    {NouveauChiffreur(12), NouveauChiffreur(13)}};
@@ -283,22 +304,28 @@ TEST_F(ValeursChiffrees, LeFournisseurChoisitLeChiffreur) {
     const RefPtr<TFournisseurQuatre> f = Creer<TFournisseurQuatre>();
     for (bool stockees : {false, true}) {
         const TypeChaineChiffree n = CreerChaineChiffree(u"normal", f.get(), stockees);
-        const TypeChaineChiffreeSensible s = CreerChaineChiffreeSensible(u"sensible", f.get(), stockees);
+        const TypeChaineChiffreeSensible s =
+            CreerChaineChiffreeSensible(u"sensible", f.get(), stockees);
         const int i = stockees ? 1 : 0;
-        EXPECT_EQ(TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(n.FValeurChiffree, f->Chiffreurs[0][i].get()),
+        EXPECT_EQ(TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(n.FValeurChiffree,
+                                                                         f->Chiffreurs[0][i].get()),
                   u"normal");
-        EXPECT_EQ(TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(s.FValeurChiffree, f->Chiffreurs[1][i].get()),
+        EXPECT_EQ(TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(s.FValeurChiffree,
+                                                                         f->Chiffreurs[1][i].get()),
                   u"sensible");
         EXPECT_EQ(DechiffrerChaineChiffree(n, f.get(), stockees), u"normal");
         EXPECT_EQ(DechiffrerChaineChiffreeSensible(s, f.get(), stockees), u"sensible");
         // Any other cipher fails.
         EXPECT_THROW(DechiffrerChaineChiffree(n, f.get(), !stockees), EExceptionChiffrement);
-        EXPECT_THROW(DechiffrerChaineChiffreeSensible(s, f.get(), !stockees), EExceptionChiffrement);
+        EXPECT_THROW(DechiffrerChaineChiffreeSensible(s, f.get(), !stockees),
+                     EExceptionChiffrement);
     }
     // Comparisons use the ciphers in force.
-    const auto n1 = CreerChaineChiffree(u"Martin", f.get(), false), n2 = CreerChaineChiffree(u"MARTIN", f.get(), false);
+    const auto n1 = CreerChaineChiffree(u"Martin", f.get(), false),
+               n2 = CreerChaineChiffree(u"MARTIN", f.get(), false);
     EXPECT_EQ(ComparerChainesChiffrees(n1, n2, f.get()), 0);
-    const auto s1 = CreerChaineChiffreeSensible(u"a", f.get(), false), s2 = CreerChaineChiffreeSensible(u"b", f.get(), false);
+    const auto s1 = CreerChaineChiffreeSensible(u"a", f.get(), false),
+               s2 = CreerChaineChiffreeSensible(u"b", f.get(), false);
     EXPECT_EQ(ComparerChainesChiffreesSensibles(s1, s2, f.get()), -1);
     const auto stockee = CreerChaineChiffree(u"Martin", f.get(), true);
     EXPECT_THROW(ComparerChainesChiffrees(n1, stockee, f.get()), EExceptionChiffrement);
@@ -310,9 +337,11 @@ TEST_F(ValeursChiffrees, FournisseurDUnSeulChiffreur) {
     EXPECT_EQ(f->ChiffreurNormal(true).get(), chiffreur.get());
     EXPECT_EQ(f->ChiffreurNormal(false).get(), chiffreur.get());
     const String horsDePropos = U8("Appel hors de propos");
-    for (bool stockees : {false, true}) AttendreErreur([&] { f->ChiffreurSensible(stockees); }, horsDePropos);
+    for (bool stockees : {false, true})
+        AttendreErreur([&] { f->ChiffreurSensible(stockees); }, horsDePropos);
     AttendreErreur([&] { CreerChaineChiffreeSensible(u"x", f.get(), false); }, horsDePropos);
-    EXPECT_EQ(DechiffrerChaineChiffree(CreerChaineChiffree(u"x", f.get(), false), f.get(), true), u"x");
+    EXPECT_EQ(DechiffrerChaineChiffree(CreerChaineChiffree(u"x", f.get(), false), f.get(), true),
+              u"x");
 }
 
 class TComparateurEssai : public TComparateurChaineChiffree_ {
