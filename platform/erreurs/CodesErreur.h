@@ -26,6 +26,7 @@ inline constexpr CodeErreur ERROR_LOCK_VIOLATION = 33;
 inline constexpr CodeErreur ERROR_HANDLE_EOF = 38;
 inline constexpr CodeErreur ERROR_NOT_SUPPORTED = 50;
 inline constexpr CodeErreur ERROR_FILE_EXISTS = 80;
+inline constexpr CodeErreur ERROR_INVALID_PASSWORD = 86;
 inline constexpr CodeErreur ERROR_INVALID_PARAMETER = 87;
 inline constexpr CodeErreur ERROR_BROKEN_PIPE = 109;
 inline constexpr CodeErreur ERROR_DISK_FULL = 112;

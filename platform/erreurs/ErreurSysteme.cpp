@@ -28,6 +28,7 @@ const std::unordered_map<CodeErreur, const char16_t*>& Textes() {
         {ERROR_HANDLE_EOF, u"Fin de fichier atteinte."},
         {ERROR_NOT_SUPPORTED, u"Cette demande n'est pas prise en charge."},
         {ERROR_FILE_EXISTS, u"Le fichier existe."},
+        {ERROR_INVALID_PASSWORD, u"Le mot de passe réseau spécifié est incorrect."},
         {ERROR_INVALID_PARAMETER, u"Paramètre incorrect."},
         {ERROR_BROKEN_PIPE, u"Le canal de communication a été fermé."},
         {ERROR_DISK_FULL, u"Espace insuffisant sur le disque."},
