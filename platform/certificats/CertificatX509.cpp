@@ -299,6 +299,13 @@ OctetsCert CertificatX509::CleDER() const {
   return LResultat;
 }
 
+std::string CertificatX509::ClePEM() const {
+  if (!FCle) return {};
+  BioMemoire LBio(BIO_new(BIO_s_mem()));
+  PEM_write_bio_PrivateKey(LBio.Bio, FCle, nullptr, nullptr, 0, nullptr, nullptr);
+  return LBio.Texte();
+}
+
 bool CertificatX509::ChargerCle(const OctetsCert& AOctets) {
   const unsigned char* LPointeur = AOctets.data();
   EVP_PKEY* LCle = d2i_AutoPrivateKey(nullptr, &LPointeur, static_cast<long>(AOctets.size()));
@@ -441,9 +448,23 @@ bool CertificatX509::Dechiffrer(const OctetsCert& AChiffre, bool AOaep, OctetsCe
   return ChiffrementRSA(FCle, false, AOaep, AChiffre, AClair);
 }
 
-std::string NomEnTexte(const OctetsCert& ANomDER, FormeNom AForme) {
+std::string NomEnTexte(const OctetsCert& ANomDER, FormeNom AForme, bool AInverse) {
   X509_NAME* LNom = DecoderNom(ANomDER);
   if (!LNom) return {};
+  if (AInverse) {
+    // The same parts, last first (each part's values stay together).
+    X509_NAME* LInverse = X509_NAME_new();
+    const int LNombre = X509_NAME_entry_count(LNom);
+    int LDernierEnsemble = -1;
+    for (int i = LNombre - 1; i >= 0; --i) {
+      const X509_NAME_ENTRY* LEntree = X509_NAME_get_entry(LNom, i);
+      const int LEnsemble = X509_NAME_ENTRY_set(LEntree);
+      X509_NAME_add_entry(LInverse, LEntree, -1, LEnsemble == LDernierEnsemble ? -1 : 0);
+      LDernierEnsemble = LEnsemble;
+    }
+    X509_NAME_free(LNom);
+    LNom = LInverse;
+  }
   std::string LTexte = NomNatifEnTexte(LNom, AForme);
   X509_NAME_free(LNom);
   return LTexte;

@@ -63,8 +63,9 @@ class CertificatX509 {
 
   OctetsCert DER() const;
   std::string PEM() const;
-  // The private key in PKCS #8 DER; empty without a key.
+  // The private key in PKCS #8 DER, or PEM; empty without a key.
   OctetsCert CleDER() const;
+  std::string ClePEM() const;
   // Replaces the private key by one read from PKCS #8 (or traditional) DER;
   // False when the bytes are not a key or the key does not match the
   // certificate's public key.
@@ -104,7 +105,7 @@ class CertificatX509 {
 };
 
 // Names as text and back. AInverse reverses the order of the name's parts.
-std::string NomEnTexte(const OctetsCert& ANomDER, FormeNom AForme);
+std::string NomEnTexte(const OctetsCert& ANomDER, FormeNom AForme, bool AInverse = false);
 // "CN=Nom, O=Org" or "2.5.4.3=Nom" into a DER name; False (CRYPT_E_BAD_ENCODE)
 // for an unknown key or a part without "=".
 bool TexteEnNom(const std::string& ATexte, bool AInverse, OctetsCert& ANomDER);

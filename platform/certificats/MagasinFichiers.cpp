@@ -149,6 +149,12 @@ void DefinirFichierAutoritesSysteme(const std::string& AFichier) {
   GAutorites = AFichier;
 }
 
+void RetablirFichierAutoritesSysteme() {
+  std::lock_guard<std::mutex> LGarde(GVerrou);
+  GAutoritesDefinies = false;
+  GAutorites.clear();
+}
+
 std::string EmpreinteEnNomFichier(const OctetsCert& AEmpreinte) {
   static const char kHexa[] = "0123456789ABCDEF";
   std::string LNom;

@@ -29,6 +29,8 @@ void DefinirRacineMagasins(PorteeMagasin APortee, const std::string& ADossier);
 // in "ROOT" (tests).
 std::string FichierAutoritesSysteme();
 void DefinirFichierAutoritesSysteme(const std::string& AFichier);
+// Back to the file the system ships.
+void RetablirFichierAutoritesSysteme();
 
 struct EntreeMagasin {
   std::shared_ptr<CertificatX509> Certificat;  // with its key when the store has it

@@ -77,6 +77,20 @@ const std::unordered_map<CodeErreur, const char16_t*>& Textes() {
         {WSAECONNREFUSED, u"Aucune connexion n'a pu être établie car l'ordinateur cible l'a expressément refusée."},
         {WSAEHOSTUNREACH, u"Une opération de socket a été tentée vers un hôte impossible à atteindre."},
         {WSAHOST_NOT_FOUND, u"Hôte inconnu."},
+        {SEC_I_CONTINUE_NEEDED, u"La fonction a réussi. Il faut encore échanger avec l'autre partie."},
+        {SEC_I_CONTEXT_EXPIRED, u"Le contexte a expiré et ne peut plus être utilisé."},
+        {SEC_E_INVALID_HANDLE, u"Le handle spécifié n'est pas valide."},
+        {SEC_E_UNSUPPORTED_FUNCTION, u"La fonction demandée n'est pas prise en charge."},
+        {SEC_E_INTERNAL_ERROR, u"L'autorité de sécurité locale ne peut pas être contactée."},
+        {SEC_E_NO_CREDENTIALS, u"Aucune information d'identification n'est disponible dans le package de sécurité."},
+        {SEC_E_INCOMPLETE_MESSAGE, u"Le message fourni est incomplet. La signature n'a pas été vérifiée."},
+        {SEC_E_WRONG_PRINCIPAL, u"Le nom principal cible est incorrect."},
+        {SEC_E_UNTRUSTED_ROOT, u"La chaîne de certificats a été émise par une autorité qui n'est pas approuvée."},
+        {SEC_E_ILLEGAL_MESSAGE, u"Le message reçu était inattendu ou formaté de manière incorrecte."},
+        {SEC_E_CERT_UNKNOWN, u"Une erreur inconnue s'est produite lors du traitement du certificat."},
+        {SEC_E_CERT_EXPIRED, u"Le certificat reçu a expiré."},
+        {SEC_E_DECRYPT_FAILURE, u"Le message ou la signature fournie pour la vérification a été modifié."},
+        {SEC_E_ALGORITHM_MISMATCH, u"Le client et le serveur ne peuvent pas communiquer car ils ne possèdent pas d'algorithme commun."},
     };
     return textes;
 }

@@ -95,6 +95,7 @@ class MagasinFichiersTest : public ::testing::Test {
   void TearDown() override {
     DefinirRacineMagasins(PorteeMagasin::Machine, "");
     DefinirRacineMagasins(PorteeMagasin::Utilisateur, "");
+    RetablirFichierAutoritesSysteme();
   }
   tests::TDossierTemporaire FDossier;
 };

@@ -23,27 +23,6 @@ struct SessionTLS::Etat {
   }
 };
 
-std::u16string TexteStatutSecurite(StatutSecurite AStatut) {
-  switch (AStatut) {
-    case SEC_E_OK: return u"L'opération a réussi.";
-    case SEC_I_CONTINUE_NEEDED: return u"La fonction a réussi. Il faut encore échanger avec l'autre partie.";
-    case SEC_I_CONTEXT_EXPIRED: return u"Le contexte a expiré et ne peut plus être utilisé.";
-    case SEC_E_INVALID_HANDLE: return u"Le handle spécifié n'est pas valide.";
-    case SEC_E_UNSUPPORTED_FUNCTION: return u"La fonction demandée n'est pas prise en charge.";
-    case SEC_E_INTERNAL_ERROR: return u"L'autorité de sécurité locale ne peut pas être contactée.";
-    case SEC_E_NO_CREDENTIALS: return u"Aucune information d'identification n'est disponible dans le package de sécurité.";
-    case SEC_E_INCOMPLETE_MESSAGE: return u"Le message fourni est incomplet. La signature n'a pas été vérifiée.";
-    case SEC_E_WRONG_PRINCIPAL: return u"Le nom principal cible est incorrect.";
-    case SEC_E_UNTRUSTED_ROOT: return u"La chaîne de certificats a été émise par une autorité qui n'est pas approuvée.";
-    case SEC_E_ILLEGAL_MESSAGE: return u"Le message reçu était inattendu ou formaté de manière incorrecte.";
-    case SEC_E_CERT_UNKNOWN: return u"Une erreur inconnue s'est produite lors du traitement du certificat.";
-    case SEC_E_CERT_EXPIRED: return u"Le certificat reçu a expiré.";
-    case SEC_E_DECRYPT_FAILURE: return u"Le message ou la signature fournie pour la vérification a été modifié.";
-    case SEC_E_ALGORITHM_MISMATCH: return u"Le client et le serveur ne peuvent pas communiquer car ils ne possèdent pas d'algorithme commun.";
-    default: return {};
-  }
-}
-
 namespace {
 
 struct Version {

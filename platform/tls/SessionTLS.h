@@ -16,28 +16,13 @@
 #include <vector>
 
 #include "platform/certificats/CertificatX509.h"
+#include "platform/erreurs/CodesErreur.h"
 
 namespace vx::plateforme {
 
-using StatutSecurite = std::uint32_t;
+// Security statuses are error codes (platform/erreurs/CodesErreur.h).
+using StatutSecurite = CodeErreur;
 
-inline constexpr StatutSecurite SEC_E_OK = 0;
-inline constexpr StatutSecurite SEC_I_CONTINUE_NEEDED = 0x00090312;
-inline constexpr StatutSecurite SEC_I_CONTEXT_EXPIRED = 0x00090317;
-inline constexpr StatutSecurite SEC_I_INCOMPLETE_CREDENTIALS = 0x00090320;
-inline constexpr StatutSecurite SEC_I_RENEGOTIATE = 0x00090321;
-inline constexpr StatutSecurite SEC_E_INVALID_HANDLE = 0x80090301;
-inline constexpr StatutSecurite SEC_E_UNSUPPORTED_FUNCTION = 0x80090302;
-inline constexpr StatutSecurite SEC_E_INTERNAL_ERROR = 0x80090304;
-inline constexpr StatutSecurite SEC_E_NO_CREDENTIALS = 0x8009030E;
-inline constexpr StatutSecurite SEC_E_INCOMPLETE_MESSAGE = 0x80090318;
-inline constexpr StatutSecurite SEC_E_WRONG_PRINCIPAL = 0x80090322;
-inline constexpr StatutSecurite SEC_E_UNTRUSTED_ROOT = 0x80090325;
-inline constexpr StatutSecurite SEC_E_ILLEGAL_MESSAGE = 0x80090326;
-inline constexpr StatutSecurite SEC_E_CERT_UNKNOWN = 0x80090327;
-inline constexpr StatutSecurite SEC_E_CERT_EXPIRED = 0x80090328;
-inline constexpr StatutSecurite SEC_E_DECRYPT_FAILURE = 0x80090330;
-inline constexpr StatutSecurite SEC_E_ALGORITHM_MISMATCH = 0x80090331;
 
 // Protocol bits: each version has a client bit and a server bit.
 inline constexpr std::uint32_t SP_PROT_TLS1_0_SERVER = 0x40;
@@ -48,9 +33,6 @@ inline constexpr std::uint32_t SP_PROT_TLS1_2_SERVER = 0x400;
 inline constexpr std::uint32_t SP_PROT_TLS1_2_CLIENT = 0x800;
 inline constexpr std::uint32_t SP_PROT_TLS1_3_SERVER = 0x1000;
 inline constexpr std::uint32_t SP_PROT_TLS1_3_CLIENT = 0x2000;
-
-// The system's text for a security status ("" when it has none).
-std::u16string TexteStatutSecurite(StatutSecurite AStatut);
 
 struct IdentiteTLS {
   bool Client = true;
