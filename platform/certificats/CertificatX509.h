@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/chiffrement/WinCrypt.h"
 #include "platform/erreurs/CodesErreur.h"
 
 typedef struct x509_st X509;
@@ -23,8 +24,6 @@ using OctetsCert = std::vector<std::uint8_t>;
 inline constexpr CodeErreur CRYPT_E_NOT_FOUND = 0x80092004;
 inline constexpr CodeErreur CRYPT_E_ASN1_BADTAG = 0x8009310B;
 inline constexpr CodeErreur NTE_BAD_SIGNATURE = 0x80090006;
-inline constexpr CodeErreur NTE_BAD_KEY = 0x80090003;
-inline constexpr CodeErreur NTE_BAD_DATA = 0x80090005;
 inline constexpr CodeErreur NTE_NO_KEY = 0x8009000D;
 inline constexpr CodeErreur NTE_NOT_SUPPORTED = 0x80090029;
 inline constexpr CodeErreur CRYPT_E_BAD_ENCODE = 0x80092002;

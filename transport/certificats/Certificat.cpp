@@ -8,6 +8,8 @@
 #include "foundation/text/Utf.h"
 #include "platform/certificats/MagasinFichiers.h"
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/securite/DroitsPosix.h"
+#include "platform/securite/Sddl.h"
 #include "transport/chiffrement/ExceptionChiffrement.h"
 
 namespace vx {
@@ -269,6 +271,20 @@ private:
 
     std::unique_ptr<plateforme::MagasinFichiers> FMagasin;
 };
+
+void TCertificat::AffecterDroitsClePrivee(const String& ADescripteurSecurite) {
+    ClePrivee();
+    plateforme::DescripteurSecurite LDescripteur;
+    std::uint32_t LCode = plateforme::SddlVersDescripteur(ADescripteurSecurite, LDescripteur);
+    if (LCode == 0 && FFichierCle.empty()) LCode = plateforme::ERROR_FILE_NOT_FOUND;
+    if (LCode == 0) {
+        // Only the access list: the key file keeps its owner and group.
+        LDescripteur.Proprietaire.reset();
+        LDescripteur.Groupe.reset();
+        LCode = plateforme::AppliquerDescripteur(FFichierCle, LDescripteur);
+    }
+    if (LCode != 0) throw Exception(FormaterErreurSystemeRes(Certificat_RS_DroitsClePrivee, LCode, u""));
+}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "foundation/core/Exception.h"
 #include "foundation/text/Utf.h"
@@ -129,6 +130,33 @@ TEST_F(CertificatTest, ErreursDOuvertureEtDeChargement) {
     const Octets LNom = EncoderNomCertificat(X509_ASN_ENCODING, u"CN=A, O=B", CERT_X500_NAME_STR);
     EXPECT_EQ(NomCertificatEnTexte(X509_ASN_ENCODING, LNom, CERT_OID_NAME_STR), u"2.5.4.3=A, 2.5.4.10=B");
     EXPECT_THROW(EncoderNomCertificat(X509_ASN_ENCODING, u"pas un nom", CERT_X500_NAME_STR), Exception);
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST_F(CertificatTest, DroitsDeLaClePrivee) {
+    RefPtr<ICertificat> LCertificat = Stocker(Serveur()->Contexte(false));
+    const std::string LCle = (FDossier / "machine" / "MY").string() + "/" +
+                             Utf16VersUtf8(THlpCertificat::EmpreinteSha1DeCertificat(LCertificat)) + ".key";
+    struct stat LInfos{};
+    ASSERT_EQ(stat(LCle.c_str(), &LInfos), 0);
+    EXPECT_EQ(LInfos.st_mode & 0777, 0600u);
+    // Read for everyone, and the owner keeps full use.
+    LCertificat->AffecterDroitsClePrivee(u"D:(A;;FA;;;OW)(A;;FR;;;WD)");
+    ASSERT_EQ(stat(LCle.c_str(), &LInfos), 0);
+    EXPECT_EQ(LInfos.st_mode & 0777, 0644u);
+    try {
+        LCertificat->AffecterDroitsClePrivee(u"D:(pas du SDDL");
+        FAIL();
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message().rfind(u"Impossible de modifier les droits du conteneur de la clé privée du certificat importé [0x", 0), 0u);
+    }
+    RefPtr<ICertificat> LHorsMagasin = Serveur();
+    EXPECT_THROW(LHorsMagasin->AffecterDroitsClePrivee(u"D:(A;;FR;;;WD)"), Exception);
 }
 
 }  // namespace

@@ -129,9 +129,10 @@ TEST_F(ContexteSecuriteTLSTest, LeClientRefuseUnServeurNonApprouveOuMalNomme) {
         std::uint32_t Statut;
     };
     for (const Cas& LCas : {Cas{u"autre.test", true, 0x80090322u}, Cas{u"serveur.test", false, 0x80090325u}}) {
-        if (!LCas.Approuve)
+        if (!LCas.Approuve) {
             ASSERT_TRUE(plateforme::MagasinFichiers::Ouvrir(plateforme::PorteeMagasin::Machine, "ROOT")
                             ->Supprimer(Racine->EmpreinteSha1()));
+        }
         auto LClient = CreerContexteSecuriteTLS(
             CreerIdentificationTLSClient(LCas.Nom, false, nullptr, DrapeauxRequeteClientTLS));
         auto LServeur = CreerContexteSecuriteTLS(CreerIdentificationTLSServeur(Serveur(), false, DrapeauxRequeteServeurTLS));

@@ -181,7 +181,9 @@ TEST_F(TestCertificatServeurTest, EchangeAvecUnVraiServeurTLS) {
         CreerIdentificationTLSClient(u"serveur.test", false, nullptr, DrapeauxRequeteClientTLS));
     auto Envoyer = [&] {
         const Octets LOctets = LClient->ExtraireDonneesAEmettre();
-        if (!LOctets.empty()) ASSERT_EQ(send(LSocket, LOctets.data(), LOctets.size(), 0), static_cast<ssize_t>(LOctets.size()));
+        if (!LOctets.empty()) {
+            ASSERT_EQ(send(LSocket, LOctets.data(), LOctets.size(), 0), static_cast<ssize_t>(LOctets.size()));
+        }
     };
     auto Recevoir = [&] {
         pollfd LAttente{LSocket, POLLIN, 0};

@@ -37,8 +37,6 @@ plateforme::ResultatChaine Chaine(const PCertificat& ACertificat) {
     return plateforme::ConstruireChaine(*ACertificat, LRacines, Intermediaires());
 }
 
-Octets EnOctets(const TypeEmpreinteSha1& AEmpreinte) { return Octets(AEmpreinte.Valeur.begin(), AEmpreinte.Valeur.end()); }
-
 void VerifierTexteRecu(const RefPtr<IContexteSecuriteTLS>& AContexte, const std::string& AAttendu) {
     const Octets LRecu = AContexte->ExtraireDonneesRecues();
     if (std::string(LRecu.begin(), LRecu.end()) != AAttendu)
