@@ -123,10 +123,10 @@ std::string RacineMagasins(PorteeMagasin APortee) {
   }
   std::string LValeur;
   if (APortee == PorteeMagasin::Machine) {
-    if (LireVariable("VX_MAGASINS_MACHINE", LValeur) && !LValeur.empty() && LValeur[0] == '/') return LValeur;
+    if (LireVariable("VELMONT_CERTIFICATS_MACHINE", LValeur) && !LValeur.empty() && LValeur[0] == '/') return LValeur;
     return "/var/lib/velmont/certificats";
   }
-  if (LireVariable("VX_MAGASINS_UTILISATEUR", LValeur) && !LValeur.empty() && LValeur[0] == '/') return LValeur;
+  if (LireVariable("VELMONT_CERTIFICATS_UTILISATEUR", LValeur) && !LValeur.empty() && LValeur[0] == '/') return LValeur;
   if (LireVariable("XDG_DATA_HOME", LValeur) && !LValeur.empty() && LValeur[0] == '/')
     return LValeur + "/velmont/certificats";
   return DossierPersonnel() + "/.local/share/velmont/certificats";

@@ -18,8 +18,8 @@ namespace vx::plateforme {
 
 enum class PorteeMagasin { Machine, Utilisateur };
 
-// The folder under which a scope's stores live. Machine: $VX_MAGASINS_MACHINE
-// or /var/lib/velmont/certificats; user: $VX_MAGASINS_UTILISATEUR or
+// The folder under which a scope's stores live. Machine: $VELMONT_CERTIFICATS_MACHINE
+// or /var/lib/velmont/certificats; user: $VELMONT_CERTIFICATS_UTILISATEUR or
 // $XDG_DATA_HOME/velmont/certificats (~/.local/share/...). A value set here
 // wins over both (tests, the service's own settings); empty restores them.
 std::string RacineMagasins(PorteeMagasin APortee);
