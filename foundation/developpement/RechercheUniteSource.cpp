@@ -53,12 +53,14 @@ bool CheminUnite(const std::vector<String>& ALignes, StringView AUnite, String& 
     const String cherche = UpperCase(Format(u"%s.pas", {String(AUnite)}));
     for (const String& ligne : ALignes) {
         const String haute = UpperCase(ligne);
-        for (std::size_t p = haute.find(cherche); p != String::npos; p = haute.find(cherche, p + 1)) {
+        for (std::size_t p = haute.find(cherche); p != String::npos;
+             p = haute.find(cherche, p + 1)) {
             if (p == 0) continue;
             const Char avant = haute[p - 1];
             if (avant != u'\'' && avant != u'\\' && avant != u'/') continue;
             const std::size_t debut = ligne.find(u'/');
-            const std::size_t pas = debut == String::npos ? String::npos : haute.find(u".PAS", debut);
+            const std::size_t pas =
+                debut == String::npos ? String::npos : haute.find(u".PAS", debut);
             AChemin = pas == String::npos ? String() : ligne.substr(debut, pas + 4 - debut);
             return true;
         }
@@ -66,7 +68,8 @@ bool CheminUnite(const std::vector<String>& ALignes, StringView AUnite, String& 
     return false;
 }
 
-void LireUses(const std::vector<String>& AProjet, const String& ASource, TSearchPathUses& ARecherche) {
+void LireUses(const std::vector<String>& AProjet, const String& ASource,
+              TSearchPathUses& ARecherche) {
     int clause = 0;
     bool dedans = false;
     for (const String& brute : LireLignes(ASource)) {
@@ -78,7 +81,8 @@ void LireUses(const std::vector<String>& AProjet, const String& ASource, TSearch
             }
             continue;
         }
-        std::vector<String>& liste = clause == 1 ? ARecherche.UsesInterface : ARecherche.UsesImplementation;
+        std::vector<String>& liste =
+            clause == 1 ? ARecherche.UsesInterface : ARecherche.UsesImplementation;
         const bool derniere = !ligne.empty() && ligne.back() == u';';
         if (ligne.rfind(u"//", 0) == 0) {
             liste.push_back(ligne);
@@ -109,7 +113,8 @@ bool ChercherUniteSource(StringView AUnite, TSearchPathUses& ARecherche, bool AA
     ARecherche.Erreur = ChargerChaineRessource(RechercheUniteSource_RS_UniteNonReferencee);
     if (!CheminUnite(lignes, AUnite, ARecherche.SourcePath)) return false;
     ARecherche.Erreur.clear();
-    if (AAvecUses && !ARecherche.SourcePath.empty()) LireUses(lignes, ARecherche.SourcePath, ARecherche);
+    if (AAvecUses && !ARecherche.SourcePath.empty())
+        LireUses(lignes, ARecherche.SourcePath, ARecherche);
     return true;
 }
 

@@ -22,8 +22,8 @@ TEventLogger::TEventLogger(StringView ANomExecutable, StringView AMillesime)
 
 TEventLogger::~TEventLogger() = default;  // the source's connection closes with it
 
-void TEventLogger::LogMessage(StringView AMessage, TTypeEvenement AEventType, std::uint32_t AMessageID,
-                              std::uint16_t ACategorie) {
+void TEventLogger::LogMessage(StringView AMessage, TTypeEvenement AEventType,
+                              std::uint32_t AMessageID, std::uint16_t ACategorie) {
     if (!EstEnregistree()) {
         if (!FHandleMessage) FHandleMessage = std::make_unique<plateforme::SourceJournalSysteme>();
         if (!FHandleMessage->Ouvrir(Utf16VersUtf8(FNomSource))) return;

@@ -27,7 +27,8 @@ public:
 
     void LogMessage(StringView AMessage, TTypeEvenement AEventType, std::uint32_t AMessageID,
                     std::uint16_t ACategorie);
-    void EcrireMessageErreur(StringView AMessage, std::uint32_t AMessageID, std::uint16_t ACategorie);
+    void EcrireMessageErreur(StringView AMessage, std::uint32_t AMessageID,
+                             std::uint16_t ACategorie);
     void EcrireMessageAvertissement(StringView AMessage, std::uint32_t AMessageID,
                                     std::uint16_t ACategorie);
     void EcrireMessageInformation(StringView AMessage, std::uint32_t AMessageID,

@@ -45,10 +45,13 @@ void TJournalEvenementsWindows::Ecrire(StringView ASource, StringView APriorite,
 }
 
 bool TJournalEvenementsWindows::OuvrirObservateur() {
-    return ProcessusExterne::Executer(ObservateurJournal(), u"", u"", u"open", false, SW_SHOW, true);
+    return ProcessusExterne::Executer(ObservateurJournal(), u"", u"", u"open", false, SW_SHOW,
+                                      true);
 }
 
-String TJournalEvenementsWindows::ObservateurJournal() { return Observateur(); }
+String TJournalEvenementsWindows::ObservateurJournal() {
+    return Observateur();
+}
 
 void TJournalEvenementsWindows::DefinirObservateurJournal(StringView AProgramme) {
     Observateur() = String(AProgramme);

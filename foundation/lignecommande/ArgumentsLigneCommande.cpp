@@ -10,7 +10,9 @@ bool EstSur(Char c) {
            c == u',' || c == u'.' || c == u'/' || c == u'-';
 }
 
-bool EstBlanc(Char c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool EstBlanc(Char c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
 
 }  // namespace
 

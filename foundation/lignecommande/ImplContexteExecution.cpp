@@ -31,15 +31,16 @@ TContexteExecution::TContexteExecution(std::uint8_t AGenre, StringView AContexte
 
 String ContexteParDefaut(StringView ACheminExecutable) {
     const std::string octets = Utf16VersUtf8(MajusculesSelonLocale(ACheminExecutable));
-    const std::vector<std::uint8_t> d =
-        plateforme::CalculerEmpreinte(plateforme::AlgorithmeEmpreinte::MD5, octets.data(), octets.size());
+    const std::vector<std::uint8_t> d = plateforme::CalculerEmpreinte(
+        plateforme::AlgorithmeEmpreinte::MD5, octets.data(), octets.size());
     // The digest's 16 bytes laid over a GUID: the first three fields are
     // little-endian numbers.
     TGUID g;
     g.D1 = PetitBoutiste::Lire32(d.data());
     g.D2 = PetitBoutiste::Lire16(d.data() + 4);
     g.D3 = PetitBoutiste::Lire16(d.data() + 6);
-    for (int i = 0; i < 8; ++i) g.D4[static_cast<std::size_t>(i)] = d[8 + static_cast<std::size_t>(i)];
+    for (int i = 0; i < 8; ++i)
+        g.D4[static_cast<std::size_t>(i)] = d[8 + static_cast<std::size_t>(i)];
     return GuidEnTexte(g);
 }
 

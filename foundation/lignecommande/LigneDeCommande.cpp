@@ -1,6 +1,5 @@
 #include "foundation/lignecommande/LigneDeCommande.h"
 
-
 #include "foundation/text/Utf.h"
 #include "platform/processus/LigneCommandeProcessus.h"
 #include "platform/systemefichiers/SystemeFichiers.h"

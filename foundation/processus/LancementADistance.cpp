@@ -69,7 +69,9 @@ bool TSingletonLancementADistance::EstLanceSurDisqueDistant() {
 bool TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant() {
     return Instance().EstInitialementLanceSurDisqueDistant();
 }
-String TSingletonLancementADistance::ExeOriginalDistant() { return Instance().ExeOriginalDistant(); }
+String TSingletonLancementADistance::ExeOriginalDistant() {
+    return Instance().ExeOriginalDistant();
+}
 String TSingletonLancementADistance::LigneDeCommandeOriginale() {
     return Instance().LigneDeCommandeOriginale();
 }
@@ -81,6 +83,8 @@ void TSingletonLancementADistance::DefinirTestDisqueDistant(TTestDisqueDistant A
     GTestDisqueDistant = std::move(ATest);
 }
 
-void TSingletonLancementADistance::Finaliser() { GInstance.reset(); }
+void TSingletonLancementADistance::Finaliser() {
+    GInstance.reset();
+}
 
 }  // namespace vx

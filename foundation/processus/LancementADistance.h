@@ -38,7 +38,9 @@ public:
     explicit TLancementADistance(const TTestDisqueDistant& ATest);
 
     bool EstLanceSurDisqueDistant() const { return FEstLanceSurDisqueDistant; }
-    bool EstInitialementLanceSurDisqueDistant() const { return FEstInitialementLanceSurDisqueDistant; }
+    bool EstInitialementLanceSurDisqueDistant() const {
+        return FEstInitialementLanceSurDisqueDistant;
+    }
     String ExeOriginalDistant() const { return FExeOriginalDistant; }
     // The original executable, then every parameter but "CopieLocale",
     // "ExeOriginal" and "Contexte" with their values. Switches are

@@ -36,8 +36,9 @@ std::string CibleSysteme(StringView AFichier) {
 bool Echec(StringView AFichier, bool ALeverException) {
     const CodeErreur code = plateforme::DerniereErreur();
     if (ALeverException)
-        throw Exception(ProcessusExterne_RS_ImpossibleDeLancer_SDS,
-                        {String(AFichier), static_cast<std::int32_t>(code), plateforme::TexteErreur(code)});
+        throw Exception(
+            ProcessusExterne_RS_ImpossibleDeLancer_SDS,
+            {String(AFichier), static_cast<std::int32_t>(code), plateforme::TexteErreur(code)});
     return false;
 }
 
@@ -99,7 +100,8 @@ bool TConditionAttenteFinProcessus::AttenteTerminee(bool AArretEnCours, bool /*A
     return FTerminee;
 }
 
-void TConditionAttenteFinProcessus::ResultatProcessus(std::uint32_t& ACodeSortie, bool& ADelaiDepasse,
+void TConditionAttenteFinProcessus::ResultatProcessus(std::uint32_t& ACodeSortie,
+                                                      bool& ADelaiDepasse,
                                                       bool& AArreteParApplication) {
     ACodeSortie = FCodeSortie;
     ADelaiDepasse = FDelaiDepasse;
@@ -112,7 +114,8 @@ bool ExecuterArguments(StringView AFichier, const std::vector<String>& AArgument
                        StringView ADossier, StringView AVerbe, int /*AModeAffichage*/,
                        bool ALeverException, IHandle* AHandleProcessus) {
     bool ouvert = false;
-    const THandle h = Lancer(AFichier, AArguments, ADossier, AVerbe, AHandleProcessus != nullptr, ouvert);
+    const THandle h =
+        Lancer(AFichier, AArguments, ADossier, AVerbe, AHandleProcessus != nullptr, ouvert);
     if (h == INVALID_HANDLE_VALUE) return ouvert || Echec(AFichier, ALeverException);
     if (AHandleProcessus)
         AHandleProcessus->AffecterHandle(h);

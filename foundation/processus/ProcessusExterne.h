@@ -26,7 +26,8 @@
 
 namespace vx {
 
-VX_RESOURCESTRING(ProcessusExterne_RS_ImpossibleDeLancer_SDS, u"Impossible de lancer %0:s (%1:d - %2:s).");
+VX_RESOURCESTRING(ProcessusExterne_RS_ImpossibleDeLancer_SDS,
+                  u"Impossible de lancer %0:s (%1:d - %2:s).");
 
 // Show modes, accepted for the callers' sake.
 inline constexpr int SW_HIDE = 0;

@@ -11,7 +11,8 @@ namespace {
 
 bool OuvrirLien(StringView AUrl) {
     const std::string lien = Utf16VersUtf8(AUrl);
-    return plateforme::SchemaAutorise(plateforme::SchemaUrl(lien)) && plateforme::OuvrirAvecBureau(lien);
+    return plateforme::SchemaAutorise(plateforme::SchemaUrl(lien)) &&
+           plateforme::OuvrirAvecBureau(lien);
 }
 
 }  // namespace

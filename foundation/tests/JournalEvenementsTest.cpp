@@ -48,7 +48,8 @@ protected:
         const std::string trame(tampon, static_cast<std::size_t>(n));
         const std::size_t fin = trame.find('>');
         const std::size_t corps = trame.find("]: ");
-        if (trame[0] != '<' || fin == std::string::npos || corps == std::string::npos) return {-2, trame};
+        if (trame[0] != '<' || fin == std::string::npos || corps == std::string::npos)
+            return {-2, trame};
         return {std::stoi(trame.substr(1, fin - 1)), trame.substr(corps + 3)};
     }
     std::string Trame() {
@@ -70,7 +71,8 @@ TEST_F(JournalEvenements, LaSourceEstNommeeDApresLeProgrammeEtEnregistreeAuPremi
     logger.EcrireMessageInformation(u"bonjour", 1, 0);
     EXPECT_TRUE(logger.EstEnregistree());
     const std::string trame = Trame();
-    EXPECT_NE(trame.find(" Console 2025[" + std::to_string(::getpid()) + "]: bonjour"), std::string::npos)
+    EXPECT_NE(trame.find(" Console 2025[" + std::to_string(::getpid()) + "]: bonjour"),
+              std::string::npos)
         << trame;
     EXPECT_EQ(TEventLogger(u"/opt/a.b/Serveur", u"").NomSource(), u"Serveur ");
 }
@@ -129,7 +131,8 @@ TEST_F(JournalEvenements, LesPrioritesSontComparesTraduites) {
     });
     EXPECT_EQ(TJournalEvenementsWindows::TypeDePriorite(u"Warning"), TTypeEvenement::Avertissement);
     EXPECT_EQ(TJournalEvenementsWindows::TypeDePriorite(u"Avertissement"), TTypeEvenement::Erreur);
-    EXPECT_EQ(TJournalEvenementsWindows::TypeDePriorite(u"Informations"), TTypeEvenement::Information);
+    EXPECT_EQ(TJournalEvenementsWindows::TypeDePriorite(u"Informations"),
+              TTypeEvenement::Information);
 }
 
 TEST(IdentifiantEvenement, DixPourLApplicationUnSinon) {

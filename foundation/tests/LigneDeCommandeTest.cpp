@@ -44,10 +44,9 @@ TEST_F(LigneDeCommande, NombreDeParametres) {
 }
 
 TEST_F(LigneDeCommande, LesDeuxFormesDeSwitchEtLaCasse) {
-    const std::pair<String, bool> cas[] = {{u"-Serveur", true},  {u"/Serveur", true},
-                                           {u"-serveur", false}, {u"Serveur", false},
-                                           {u"--Serveur", false}, {u"-Serveurs", false},
-                                           {u"\\Serveur", false}};
+    const std::pair<String, bool> cas[] = {
+        {u"-Serveur", true},   {u"/Serveur", true},   {u"-serveur", false}, {u"Serveur", false},
+        {u"--Serveur", false}, {u"-Serveurs", false}, {u"\\Serveur", false}};
     for (const auto& [mot, present] : cas) {
         Definir({mot, u"C1"});
         EXPECT_EQ(TLigneDeCommande::ParametrePresent(u"Serveur"), present) << Utf16VersUtf8(mot);
@@ -59,8 +58,8 @@ TEST_F(LigneDeCommande, LesDeuxFormesDeSwitchEtLaCasse) {
 }
 
 TEST_F(LigneDeCommande, ValeurDUnSwitchEnDernier) {
-    for (const std::vector<String>& mots :
-         {std::vector<String>{u"-a", u"-Serveur"}, std::vector<String>{u"-Serveur", u"--", u"C1"}}) {
+    for (const std::vector<String>& mots : {std::vector<String>{u"-a", u"-Serveur"},
+                                            std::vector<String>{u"-Serveur", u"--", u"C1"}}) {
         Definir(mots);
         String valeur = u"avant";
         EXPECT_TRUE(TLigneDeCommande::ValeurParam(u"Serveur", valeur));
@@ -125,7 +124,8 @@ TEST(ArgumentsLigneCommande, DecoupageDesFormesDuShell) {
 }
 
 TEST(ArgumentsLigneCommande, LignesMalFormees) {
-    for (const String& ligne : {String(u"'a"), String(u"a \"b"), String(u"a\\"), String(u"\"a\\\"")}) {
+    for (const String& ligne :
+         {String(u"'a"), String(u"a \"b"), String(u"a\\"), String(u"\"a\\\"")}) {
         std::vector<String> lus{u"reste"};
         EXPECT_FALSE(DecouperArguments(ligne, lus)) << Utf16VersUtf8(ligne);
         EXPECT_TRUE(lus.empty());
@@ -133,7 +133,8 @@ TEST(ArgumentsLigneCommande, LignesMalFormees) {
 }
 
 TEST(ArgumentsLigneCommande, JoindrePuisDecouperRendLesMemesMots) {
-    const std::vector<String> mots{u"/opt/App", u"", u"a b", u"it's", u"\"q\"", u"\\", u"$x", u"-a", u"é è"};
+    const std::vector<String> mots{u"/opt/App", u"",   u"a b", u"it's", u"\"q\"",
+                                   u"\\",       u"$x", u"-a",  u"é è"};
     const String ligne = JoindreArguments(mots);
     std::vector<String> lus;
     ASSERT_TRUE(DecouperArguments(ligne, lus));
@@ -144,9 +145,12 @@ TEST(ArgumentsLigneCommande, JoindrePuisDecouperRendLesMemesMots) {
 // The default context, computed apart: MD5 of the upper-cased path, the
 // first three fields of the GUID read little-endian.
 TEST(ContexteExecution, ContexteParDefautDuChemin) {
-    EXPECT_EQ(ContexteParDefaut(u"/opt/velmont/bin/Console"), u"{C619001C-AA0C-2E23-2B98-87458E5A59EC}");
-    EXPECT_EQ(ContexteParDefaut(u"/OPT/VELMONT/BIN/CONSOLE"), u"{C619001C-AA0C-2E23-2B98-87458E5A59EC}");
-    EXPECT_EQ(ContexteParDefaut(u"/opt/vélmont/été/Console"), u"{2D701170-95F6-3AE0-0E77-B5CED37A8196}");
+    EXPECT_EQ(ContexteParDefaut(u"/opt/velmont/bin/Console"),
+              u"{C619001C-AA0C-2E23-2B98-87458E5A59EC}");
+    EXPECT_EQ(ContexteParDefaut(u"/OPT/VELMONT/BIN/CONSOLE"),
+              u"{C619001C-AA0C-2E23-2B98-87458E5A59EC}");
+    EXPECT_EQ(ContexteParDefaut(u"/opt/vélmont/été/Console"),
+              u"{2D701170-95F6-3AE0-0E77-B5CED37A8196}");
 }
 
 TEST_F(LigneDeCommande, OrigineDuContexte) {
@@ -165,7 +169,8 @@ TEST_F(LigneDeCommande, OrigineDuContexte) {
     };
     for (const Cas& c : cas) {
         Definir(c.Mots);
-        const RefPtr<IContexteExecution> ctx = CreerContexteExecution(u"Serveur", 2, c.Texte, c.ParDefaut, false);
+        const RefPtr<IContexteExecution> ctx =
+            CreerContexteExecution(u"Serveur", 2, c.Texte, c.ParDefaut, false);
         ASSERT_TRUE(ctx);
         EXPECT_EQ(ctx->Contexte(), c.Attendu);
         EXPECT_EQ(ctx->Genre(), 2);
@@ -180,7 +185,8 @@ TEST_F(LigneDeCommande, ContexteAbsent) {
         CreerContexteExecution(u"Serveur", 0, u"", false, false);
         FAIL() << "no exception";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), u"ATTENTION !!! L'application a été lancée sans les paramètres d'éxécution !");
+        EXPECT_EQ(e.Message(),
+                  u"ATTENTION !!! L'application a été lancée sans les paramètres d'éxécution !");
     }
 }
 

@@ -25,10 +25,10 @@ protected:
     }
     void TearDown() override { plateforme::DefinirProgrammeOuverture(FAncien); }
     void Ouvreur(int AStatut) {
-        const fs::path p = FDossier.Ecrire(
-            "ouvreur" + std::to_string(AStatut),
-            "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + (FDossier / "ouvreur.args").string() + "'\nexit " +
-                std::to_string(AStatut) + "\n");
+        const fs::path p = FDossier.Ecrire("ouvreur" + std::to_string(AStatut),
+                                           "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" +
+                                               (FDossier / "ouvreur.args").string() + "'\nexit " +
+                                               std::to_string(AStatut) + "\n");
         fs::permissions(p, fs::perms::owner_all);
         plateforme::DefinirProgrammeOuverture(p.string());
     }

@@ -29,7 +29,9 @@ std::string Lire(const fs::path& AChemin) {
     return s.str();
 }
 
-String U(const fs::path& AChemin) { return Utf8VersUtf16(AChemin.string()); }
+String U(const fs::path& AChemin) {
+    return Utf8VersUtf16(AChemin.string());
+}
 
 // A waiter that asks the condition once, telling it the application stops,
 // and keeps what was done to the windows.
@@ -59,7 +61,8 @@ protected:
     void SetUp() override {
         FAncienOuvreur = plateforme::ProgrammeOuverture();
         FAnciensMessages = plateforme::ProgrammeMessagesBureau();
-        plateforme::DefinirProgrammeOuverture(Script("ouvreur", "printf '%s\\n' \"$@\" > ouvreur.args"));
+        plateforme::DefinirProgrammeOuverture(
+            Script("ouvreur", "printf '%s\\n' \"$@\" > ouvreur.args"));
         plateforme::DefinirProgrammeMessagesBureau(
             Script("messages", "printf '%s\\n' \"$@\" > messages.args"));
     }
@@ -100,7 +103,8 @@ TEST_F(LancementExterne, UnProgrammeRecoitSesParametresMotAMot) {
 TEST_F(LancementExterne, SansAAvecParametresLesParametresNeSontPasPasses) {
     const String prog = Utf8VersUtf16(Script("prog", "echo $# > prog.args"));
     const RefPtr<IHandle> h = CreerHandle(INVALID_HANDLE_VALUE);
-    ASSERT_TRUE(ProcessusExterne::Executer(prog, u"-a b", u"", u"", false, SW_SHOW, false, h.get()));
+    ASSERT_TRUE(
+        ProcessusExterne::Executer(prog, u"-a b", u"", u"", false, SW_SHOW, false, h.get()));
     EXPECT_EQ(CodeFinal(h.get()), 0u);
     EXPECT_EQ(Lire(FDossier / "prog.args"), "0\n");
 }
@@ -108,8 +112,8 @@ TEST_F(LancementExterne, SansAAvecParametresLesParametresNeSontPasPasses) {
 TEST_F(LancementExterne, LeDossierDeTravailEstCeluiDonne) {
     const fs::path sous = FDossier.Dossier("travail");
     const RefPtr<IHandle> h = CreerHandle(INVALID_HANDLE_VALUE);
-    ASSERT_TRUE(ProcessusExterne::ExecuterArguments(u"/bin/sh", {u"-c", u"pwd > ici.txt"}, U(sous), u"",
-                                                    SW_HIDE, false, h.get()));
+    ASSERT_TRUE(ProcessusExterne::ExecuterArguments(u"/bin/sh", {u"-c", u"pwd > ici.txt"}, U(sous),
+                                                    u"", SW_HIDE, false, h.get()));
     EXPECT_EQ(CodeFinal(h.get()), 0u);
     EXPECT_EQ(Lire(sous / "ici.txt"), sous.string() + "\n");
 }
@@ -117,7 +121,8 @@ TEST_F(LancementExterne, LeDossierDeTravailEstCeluiDonne) {
 TEST_F(LancementExterne, UnDocumentVaALOuvreur) {
     const fs::path doc = FDossier.Ecrire("rapport.pdf");
     const RefPtr<IHandle> h = CreerHandle(INVALID_HANDLE_VALUE);
-    ASSERT_TRUE(ProcessusExterne::Executer(U(doc), u"ignore", u"", u"open", true, SW_SHOW, false, h.get()));
+    ASSERT_TRUE(
+        ProcessusExterne::Executer(U(doc), u"ignore", u"", u"open", true, SW_SHOW, false, h.get()));
     EXPECT_EQ(CodeFinal(h.get()), 0u);
     EXPECT_EQ(Lire(FDossier / "ouvreur.args"), doc.string() + "\n");
     // Without a holder, the opener's answer is awaited before returning.
@@ -139,7 +144,8 @@ TEST_F(LancementExterne, EchecsDeLancement) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(Utf16VersUtf8(c.Fichier));
-        EXPECT_FALSE(ProcessusExterne::Executer(c.Fichier, c.Parametres, u"", c.Verbe, true, SW_SHOW, false));
+        EXPECT_FALSE(ProcessusExterne::Executer(c.Fichier, c.Parametres, u"", c.Verbe, true,
+                                                SW_SHOW, false));
         EXPECT_EQ(plateforme::DerniereErreur(), c.Code);
         try {
             ProcessusExterne::Executer(c.Fichier, c.Parametres, u"", c.Verbe, true, SW_SHOW, true);
@@ -156,11 +162,11 @@ TEST_F(LancementExterne, EchecsDeLancement) {
 TEST_F(LancementExterne, AttendreSansAttenteDonneLeCodeDeSortie) {
     std::uint32_t code = 99;
     // Delay 0: no limit.
-    EXPECT_TRUE(ProcessusExterne::ExecuterEtAttendre(u"/bin/sh", u"-c 'sleep 0.2; exit 4'", u"", u"",
-                                                     true, SW_HIDE, false, code, nullptr, 0));
+    EXPECT_TRUE(ProcessusExterne::ExecuterEtAttendre(u"/bin/sh", u"-c 'sleep 0.2; exit 4'", u"",
+                                                     u"", true, SW_HIDE, false, code, nullptr, 0));
     EXPECT_EQ(code, 4u);
-    EXPECT_TRUE(ProcessusExterne::ExecuterEtAttendre(u"/bin/sh", u"-c 'exit 0'", u"", u"", true, SW_HIDE,
-                                                     false, code, nullptr, 60000));
+    EXPECT_TRUE(ProcessusExterne::ExecuterEtAttendre(u"/bin/sh", u"-c 'exit 0'", u"", u"", true,
+                                                     SW_HIDE, false, code, nullptr, 60000));
     EXPECT_EQ(code, 0u);
 }
 
@@ -180,14 +186,15 @@ TEST_F(LancementExterne, UnLancementManqueNAttendRien) {
 TEST_F(LancementExterne, UnEnfantQuiDepasseLeDelaiEstTermineAvec1460) {
     const String prog = Utf8VersUtf16(Script("long", "echo $$ > pid.txt; exec sleep 600"));
     std::uint32_t code = 0;
-    EXPECT_FALSE(ProcessusExterne::ExecuterEtAttendre(prog, u"", u"", u"", false, SW_HIDE, false, code,
-                                                      nullptr, 300));
+    EXPECT_FALSE(ProcessusExterne::ExecuterEtAttendre(prog, u"", u"", u"", false, SW_HIDE, false,
+                                                      code, nullptr, 300));
     EXPECT_EQ(code, 1460u);
     const std::string pid = Lire(FDossier / "pid.txt");
     ASSERT_FALSE(pid.empty());
     // Killed: gone, or a zombie left for the next collection.
     const fs::path stat = "/proc/" + pid.substr(0, pid.size() - 1) + "/stat";
-    for (int i = 0; i < 500 && fs::exists(stat) && Lire(stat).find(") Z ") == std::string::npos; ++i)
+    for (int i = 0; i < 500 && fs::exists(stat) && Lire(stat).find(") Z ") == std::string::npos;
+         ++i)
         ::usleep(10000);
     EXPECT_TRUE(!fs::exists(stat) || Lire(stat).find(") Z ") != std::string::npos);
 }
@@ -195,8 +202,8 @@ TEST_F(LancementExterne, UnEnfantQuiDepasseLeDelaiEstTermineAvec1460) {
 TEST_F(LancementExterne, AvecUneAttenteBloquante) {
     const RefPtr<IAttente> attente = Creer<TAttenteBloquante>();
     std::uint32_t code = 0;
-    EXPECT_TRUE(ProcessusExterne::ExecuterEtAttendre(u"/bin/sh", u"-c 'exit 5'", u"", u"", true, SW_HIDE,
-                                                     false, code, attente.get(), 0));
+    EXPECT_TRUE(ProcessusExterne::ExecuterEtAttendre(u"/bin/sh", u"-c 'exit 5'", u"", u"", true,
+                                                     SW_HIDE, false, code, attente.get(), 0));
     EXPECT_EQ(code, 5u);
 }
 
@@ -204,8 +211,8 @@ TEST_F(LancementExterne, LArretDeLApplicationTermineLEnfantEtAbandonne) {
     TAttenteArret* attente = Creer<TAttenteArret>();
     RefPtr<IAttente> garde(attente);
     std::uint32_t code = 99;
-    EXPECT_THROW(ProcessusExterne::ExecuterEtAttendre(u"/bin/sleep", u"600", u"", u"", true, SW_HIDE, false,
-                                                      code, attente, 0),
+    EXPECT_THROW(ProcessusExterne::ExecuterEtAttendre(u"/bin/sleep", u"600", u"", u"", true,
+                                                      SW_HIDE, false, code, attente, 0),
                  EAbort);
     EXPECT_TRUE(attente->FRepondu);
     EXPECT_EQ(attente->FPas, 1000u);
@@ -218,8 +225,8 @@ class ConditionAttenteFinProcessus : public LancementExterne {
 protected:
     RefPtr<IHandle> LancerLong() {
         const RefPtr<IHandle> h = CreerHandle(INVALID_HANDLE_VALUE);
-        EXPECT_TRUE(ProcessusExterne::ExecuterArguments(u"/bin/sleep", {u"600"}, u"", u"", SW_HIDE, true,
-                                                        h.get()));
+        EXPECT_TRUE(ProcessusExterne::ExecuterArguments(u"/bin/sleep", {u"600"}, u"", u"", SW_HIDE,
+                                                        true, h.get()));
         return h;
     }
     struct Resultat {
@@ -275,8 +282,8 @@ TEST_F(ConditionAttenteFinProcessus, LArretTermineLEnfantAvecZero) {
 
 TEST_F(ConditionAttenteFinProcessus, UnEnfantFiniNEstPlusTermine) {
     const RefPtr<IHandle> h = CreerHandle(INVALID_HANDLE_VALUE);
-    ASSERT_TRUE(ProcessusExterne::ExecuterArguments(u"/bin/sh", {u"-c", u"exit 3"}, u"", u"", SW_HIDE, true,
-                                                    h.get()));
+    ASSERT_TRUE(ProcessusExterne::ExecuterArguments(u"/bin/sh", {u"-c", u"exit 3"}, u"", u"",
+                                                    SW_HIDE, true, h.get()));
     EXPECT_EQ(CodeFinal(h.get()), 3u);
     const RefPtr<TConditionAttenteFinProcessus> c = Creer<TConditionAttenteFinProcessus>(h, 1);
     // The application stops, but the child had already ended by itself.
@@ -289,7 +296,8 @@ TEST_F(ConditionAttenteFinProcessus, UnEnfantFiniNEstPlusTermine) {
 TEST_F(LancementExterne, AfficherUnFichierOuUnDossier) {
     const fs::path doc = FDossier.Ecrire("sous/doc.txt");
     AfficherDansExplorateur(U(doc));
-    EXPECT_NE(Lire(FDossier / "messages.args").find("array:string:" + plateforme::UriFichier(doc.string())),
+    EXPECT_NE(Lire(FDossier / "messages.args")
+                  .find("array:string:" + plateforme::UriFichier(doc.string())),
               std::string::npos);
     EXPECT_FALSE(fs::exists(FDossier / "ouvreur.args"));
     AfficherDansExplorateur(U(FDossier / "sous") + u"/");

@@ -16,9 +16,14 @@ protected:
         TLigneDeCommande::DefinirParametres({U(FRacine + "/bin/Console")});
         FDossier.Ecrire("Console.dpr",
                         "program Console;\r\nuses\r\n"
-                        "  UnitA in '" + FRacine + "/src/UnitA.pas',\r\n"
-                        "  SousUnitB in '" + FRacine + "/src/SousUnitB.pas',\r\n"
-                        "  UnitB in '" + FRacine + "/src/UnitB.pas';\r\nbegin\r\nend.\r\n");
+                        "  UnitA in '" +
+                            FRacine +
+                            "/src/UnitA.pas',\r\n"
+                            "  SousUnitB in '" +
+                            FRacine +
+                            "/src/SousUnitB.pas',\r\n"
+                            "  UnitB in '" +
+                            FRacine + "/src/UnitB.pas';\r\nbegin\r\nend.\r\n");
         FDossier.Ecrire("src/UnitA.pas",
                         "unit UnitA;\ninterface\nuses\n  UnitB,\n  // un commentaire\n  Inconnue;\n"
                         "type\nimplementation\n\n  Uses\n  , UnitA;\nuses\n  UnitB;\nend.\n");
@@ -35,7 +40,7 @@ TEST_F(RechercheUniteSource, UniteEtSesUses) {
     ASSERT_TRUE(ChercherUniteSource(u"unita", r, true));
     EXPECT_EQ(r.Erreur, u"");
     EXPECT_EQ(r.SourcePath, U(FRacine + "/src/UnitA.pas"));
-    const std::vector<String> interface{U(FRacine + "/src/UnitB.pas"), u"// un commentaire"};
+    const std::vector<String> interface { U(FRacine + "/src/UnitB.pas"), u"// un commentaire" };
     const std::vector<String> implementation{U(FRacine + "/src/UnitA.pas")};
     EXPECT_EQ(r.UsesInterface, interface);
     EXPECT_EQ(r.UsesImplementation, implementation);

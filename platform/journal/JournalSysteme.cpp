@@ -45,8 +45,8 @@ std::string Horodatage() {
     static const char* const kMois[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     char tampon[32];
-    std::snprintf(tampon, sizeof tampon, "%s %2d %02d:%02d:%02d", kMois[local.tm_mon], local.tm_mday,
-                  local.tm_hour, local.tm_min, local.tm_sec);
+    std::snprintf(tampon, sizeof tampon, "%s %2d %02d:%02d:%02d", kMois[local.tm_mon],
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     return tampon;
 }
 
@@ -64,16 +64,23 @@ void DefinirSocketJournalSysteme(const std::string& AChemin) {
 
 int PrioriteSyslog(TypeEvenementSysteme AType) {
     switch (AType) {
-        case TypeEvenementSysteme::Erreur: return LOG_USER | LOG_ERR;
-        case TypeEvenementSysteme::Avertissement: return LOG_USER | LOG_WARNING;
-        case TypeEvenementSysteme::Information: return LOG_USER | LOG_INFO;
-        case TypeEvenementSysteme::SuccesAudit: return LOG_AUTHPRIV | LOG_INFO;
-        case TypeEvenementSysteme::EchecAudit: return LOG_AUTHPRIV | LOG_WARNING;
+        case TypeEvenementSysteme::Erreur:
+            return LOG_USER | LOG_ERR;
+        case TypeEvenementSysteme::Avertissement:
+            return LOG_USER | LOG_WARNING;
+        case TypeEvenementSysteme::Information:
+            return LOG_USER | LOG_INFO;
+        case TypeEvenementSysteme::SuccesAudit:
+            return LOG_AUTHPRIV | LOG_INFO;
+        case TypeEvenementSysteme::EchecAudit:
+            return LOG_AUTHPRIV | LOG_WARNING;
     }
     return LOG_USER | LOG_ERR;
 }
 
-SourceJournalSysteme::~SourceJournalSysteme() { Fermer(); }
+SourceJournalSysteme::~SourceJournalSysteme() {
+    Fermer();
+}
 
 bool SourceJournalSysteme::Connecter() {
     const std::string chemin = SocketJournalSysteme();

@@ -9,7 +9,8 @@ namespace {
 
 std::vector<std::string> LireArguments() {
     std::ifstream f("/proc/self/cmdline", std::ios::binary);
-    const std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::string contenu((std::istreambuf_iterator<char>(f)),
+                              std::istreambuf_iterator<char>());
     // Each word ends with a NUL.
     std::vector<std::string> mots;
     std::string::size_type debut = 0;

@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,7 +25,9 @@ namespace {
 
 // Called through syscall: the C library's header of these calls lacks C
 // linkage in C++.
-int OuvrirPidfd(pid_t APid) { return static_cast<int>(::syscall(SYS_pidfd_open, APid, 0)); }
+int OuvrirPidfd(pid_t APid) {
+    return static_cast<int>(::syscall(SYS_pidfd_open, APid, 0));
+}
 int EnvoyerSignalPidfd(int APidfd, int ASignal) {
     return static_cast<int>(::syscall(SYS_pidfd_send_signal, APidfd, ASignal, nullptr, 0));
 }
@@ -96,15 +98,20 @@ Enfant* EnfantDuHandle(THandle AHandle, pid_t& APid) {
     return &it->second;
 }
 
-bool MotValide(const std::string& AMot) { return AMot.find('\0') == std::string::npos; }
+bool MotValide(const std::string& AMot) {
+    return AMot.find('\0') == std::string::npos;
+}
 
 CodeErreur CodeEchecLancement(int AErreur) {
     switch (AErreur) {
-        case ENOENT: return ERROR_FILE_NOT_FOUND;
+        case ENOENT:
+            return ERROR_FILE_NOT_FOUND;
         case EACCES:
         case EPERM:
-        case ENOEXEC: return ERROR_ACCESS_DENIED;
-        default: return CodeDepuisErrno(AErreur);
+        case ENOEXEC:
+            return ERROR_ACCESS_DENIED;
+        default:
+            return CodeDepuisErrno(AErreur);
     }
 }
 
@@ -226,8 +233,7 @@ bool TerminerProcessus(THandle AHandle, std::uint32_t ACode) {
     Enfant* enfant = EnfantDuHandle(AHandle, pid);
     if (!enfant) return false;
     if (!enfant->CodeTerminaison) enfant->CodeTerminaison = ACode;
-    if (EnvoyerSignalPidfd(static_cast<int>(AHandle), SIGKILL) != 0 &&
-        errno != ESRCH) {
+    if (EnvoyerSignalPidfd(static_cast<int>(AHandle), SIGKILL) != 0 && errno != ESRCH) {
         NoterErrno(errno);
         return false;
     }

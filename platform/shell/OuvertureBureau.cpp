@@ -52,7 +52,8 @@ std::string SchemaUrl(const std::string& ATexte) {
         const unsigned char c = static_cast<unsigned char>(ATexte[i]);
         if (c == ':') {
             std::string schema = ATexte.substr(0, i);
-            for (char& x : schema) x = static_cast<char>(std::tolower(static_cast<unsigned char>(x)));
+            for (char& x : schema)
+                x = static_cast<char>(std::tolower(static_cast<unsigned char>(x)));
             return schema;
         }
         if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return {};
@@ -162,12 +163,13 @@ bool MontrerDansGestionnaireFichiers(const std::string& ACheminAbsolu) {
     }
     // The URI has no comma left, which dbus-send would take as a separator
     // of the array's elements.
-    const THandle h = LancerProcessus(
-        {ProgrammeMessagesBureau(),
-         {"--session", "--print-reply", "--reply-timeout=5000", "--dest=org.freedesktop.FileManager1",
-          "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1.ShowItems",
-          "array:string:" + UriFichier(ACheminAbsolu), "string:"},
-         {}});
+    const THandle h =
+        LancerProcessus({ProgrammeMessagesBureau(),
+                         {"--session", "--print-reply", "--reply-timeout=5000",
+                          "--dest=org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                          "org.freedesktop.FileManager1.ShowItems",
+                          "array:string:" + UriFichier(ACheminAbsolu), "string:"},
+                         {}});
     std::uint32_t code = 0;
     if (h != INVALID_HANDLE_VALUE && AttendreReponse(h, code)) return true;
     const std::string::size_type dernier = ACheminAbsolu.find_last_of('/');

@@ -56,8 +56,9 @@ TEST_F(JournalSysteme, UneEntreeParDatagrammeAvecSourceEtPriorite) {
     ASSERT_TRUE(source.Ouvrir("Console 2025"));
     ASSERT_TRUE(source.Ecrire(TypeEvenementSysteme::Erreur, 0, 1, "Application\r\nA\r\nB\r\n"));
     const std::string trame = Recevoir();
-    const std::regex forme(R"(<11>[A-Z][a-z]{2} [ 1-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-6][0-9] Console 2025\[)" +
-                           std::to_string(::getpid()) + R"(\]: Application\nA\nB)");
+    const std::regex forme(
+        R"(<11>[A-Z][a-z]{2} [ 1-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-6][0-9] Console 2025\[)" +
+        std::to_string(::getpid()) + R"(\]: Application\nA\nB)");
     EXPECT_TRUE(std::regex_match(trame, forme)) << trame;
 }
 

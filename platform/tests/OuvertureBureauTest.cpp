@@ -51,9 +51,9 @@ protected:
 
 TEST(SchemaUrl, DebutDesTextes) {
     const std::pair<const char*, const char*> cas[] = {
-        {"http://a", "http"},  {"HTTPS://a", "https"}, {"mailto:x@y", "mailto"},
-        {"svn+ssh://h", "svn+ssh"}, {"/tmp/a:b", ""},   {"a b:c", ""},
-        {"www.exemple.fr", ""}, {"1http://a", ""},     {"", ""},
+        {"http://a", "http"},          {"HTTPS://a", "https"}, {"mailto:x@y", "mailto"},
+        {"svn+ssh://h", "svn+ssh"},    {"/tmp/a:b", ""},       {"a b:c", ""},
+        {"www.exemple.fr", ""},        {"1http://a", ""},      {"", ""},
         {"javascript:x", "javascript"}};
     for (const auto& [texte, schema] : cas) EXPECT_EQ(SchemaUrl(texte), schema) << texte;
 }
@@ -102,8 +102,8 @@ TEST_F(OuvertureBureau, UnCheminAbsentEstSignale) {
 }
 
 TEST_F(OuvertureBureau, LeStatutDeLOuvreurDitLEchec) {
-    const std::pair<int, CodeErreur> cas[] = {{2, ERROR_FILE_NOT_FOUND}, {3, ERROR_NOT_SUPPORTED},
-                                              {4, ERROR_NOT_SUPPORTED}};
+    const std::pair<int, CodeErreur> cas[] = {
+        {2, ERROR_FILE_NOT_FOUND}, {3, ERROR_NOT_SUPPORTED}, {4, ERROR_NOT_SUPPORTED}};
     for (const auto& [statut, code] : cas) {
         DefinirProgrammeOuverture(Script("ouvreur" + std::to_string(statut), statut));
         DefinirDerniereErreur(ERROR_SUCCESS);

@@ -54,10 +54,10 @@ TEST(ProcessusEnfant, LeCodeDeSortieEstCeluiDuProgramme) {
 
 TEST(ProcessusEnfant, LesArgumentsArriventTelsQuels) {
     tests::TDossierTemporaire dossier;
-    const std::vector<std::string> mots{"a b", "$HOME", "it's", "\"x\"", "", "*", "-c", "; rm -rf /"};
-    const THandle h =
-        LancerShell("for m in \"$@\"; do printf '[%s]\\n' \"$m\"; done > mots.txt", mots,
-                    dossier.Chemin().string());
+    const std::vector<std::string> mots{"a b", "$HOME", "it's", "\"x\"",
+                                        "",    "*",     "-c",   "; rm -rf /"};
+    const THandle h = LancerShell("for m in \"$@\"; do printf '[%s]\\n' \"$m\"; done > mots.txt",
+                                  mots, dossier.Chemin().string());
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     EXPECT_EQ(CodeFinal(h), 0u);
     FermerHandle(h);

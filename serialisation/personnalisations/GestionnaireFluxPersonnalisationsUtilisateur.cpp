@@ -20,8 +20,8 @@ namespace {
 String NomFichier(StringView ABase, std::uint8_t AGenreUtilisateur, std::uint32_t AIdentifiant,
                   std::uint8_t AGenreClient, const char16_t* AExtension) {
     // Format writes hexadecimal in upper case; these names are lower case.
-    const String nom = LowerCase(Format(u"%.2x_%.8x_%.2x.%s",
-                                        {AGenreUtilisateur, AIdentifiant, AGenreClient, String(AExtension)}));
+    const String nom = LowerCase(Format(
+        u"%.2x_%.8x_%.2x.%s", {AGenreUtilisateur, AIdentifiant, AGenreClient, String(AExtension)}));
     return Format(u"%s/%s/%s", {TGestionnaireFluxPersonnalisationsUtilisateur::DossierBase(ABase),
                                 String(kDossierUtilisateurs), nom});
 }
@@ -52,14 +52,14 @@ String TGestionnaireFluxPersonnalisationsUtilisateur::NomFichierPersonnalisation
     return NomFichier(ANomFichierBase, AGenreUtilisateur, AIdentifiant, AGenreClient, u"util");
 }
 
-String TGestionnaireFluxPersonnalisationsUtilisateur::NomFichierImport(StringView ANomFichierBase,
-                                                                        std::uint8_t AGenreUtilisateur,
-                                                                        std::uint32_t AIdentifiant,
-                                                                        std::uint8_t AGenreClient) {
+String TGestionnaireFluxPersonnalisationsUtilisateur::NomFichierImport(
+    StringView ANomFichierBase, std::uint8_t AGenreUtilisateur, std::uint32_t AIdentifiant,
+    std::uint8_t AGenreClient) {
     return NomFichier(ANomFichierBase, AGenreUtilisateur, AIdentifiant, AGenreClient, u"imp");
 }
 
-String TGestionnaireFluxPersonnalisationsUtilisateur::MasqueFichiersUtilisateurs(StringView ANomFichierBase) {
+String TGestionnaireFluxPersonnalisationsUtilisateur::MasqueFichiersUtilisateurs(
+    StringView ANomFichierBase) {
     return Format(u"%s/%s/*.*", {DossierBase(ANomFichierBase), String(kDossierUtilisateurs)});
 }
 
@@ -71,7 +71,8 @@ Octets TGestionnaireFluxPersonnalisationsUtilisateur::RecupererFlux(StringView A
         NomFichierPersonnalisation(ANomFichierBase, AGenreUtilisateur, AIdentifiant, AGenreClient);
     if (!TPath::Exists(fichier)) return {};
     Octets contenu = LireFichier(fichier);
-    const String import = NomFichierImport(ANomFichierBase, AGenreUtilisateur, AIdentifiant, AGenreClient);
+    const String import =
+        NomFichierImport(ANomFichierBase, AGenreUtilisateur, AIdentifiant, AGenreClient);
     if (!TPath::Exists(import)) return contenu;
 
     TFileStream fluxImport(import, fmOpenRead | fmShareDenyWrite);
@@ -86,7 +87,8 @@ Octets TGestionnaireFluxPersonnalisationsUtilisateur::RecupererFlux(StringView A
     return resultat;
 }
 
-void TGestionnaireFluxPersonnalisationsUtilisateur::SauverFlux(const Octets& AFlux, StringView ANomFichierBase,
+void TGestionnaireFluxPersonnalisationsUtilisateur::SauverFlux(const Octets& AFlux,
+                                                               StringView ANomFichierBase,
                                                                std::uint8_t AGenreUtilisateur,
                                                                std::uint32_t AIdentifiant,
                                                                std::uint8_t AGenreClient) {
@@ -97,7 +99,8 @@ void TGestionnaireFluxPersonnalisationsUtilisateur::SauverFlux(const Octets& AFl
         TFileStream flux(fichier, fmCreate);
         if (!AFlux.empty()) flux.WriteBuffer(AFlux.data(), static_cast<std::int64_t>(AFlux.size()));
     }
-    const String import = NomFichierImport(ANomFichierBase, AGenreUtilisateur, AIdentifiant, AGenreClient);
+    const String import =
+        NomFichierImport(ANomFichierBase, AGenreUtilisateur, AIdentifiant, AGenreClient);
     if (TPath::Exists(import)) plateforme::SupprimerFichier(CheminVersSysteme(import));
 }
 

@@ -43,7 +43,8 @@ public:
     // The database's own folder: the database file's folder and its name
     // without extension, trimmed of blanks and control characters.
     static String DossierBase(StringView ANomFichierBase);
-    static String NomFichierPersonnalisation(StringView ANomFichierBase, std::uint8_t AGenreUtilisateur,
+    static String NomFichierPersonnalisation(StringView ANomFichierBase,
+                                             std::uint8_t AGenreUtilisateur,
                                              std::uint32_t AIdentifiant, std::uint8_t AGenreClient);
     static String NomFichierImport(StringView ANomFichierBase, std::uint8_t AGenreUtilisateur,
                                    std::uint32_t AIdentifiant, std::uint8_t AGenreClient);

@@ -15,7 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 using TGestionnaire = TGestionnaireFluxPersonnalisationsUtilisateur;
 
-Octets O(std::string_view ATexte) { return Octets(ATexte.begin(), ATexte.end()); }
+Octets O(std::string_view ATexte) {
+    return Octets(ATexte.begin(), ATexte.end());
+}
 
 std::string Lire(const fs::path& AChemin) {
     std::ifstream f(AChemin, std::ios::binary);
@@ -34,13 +36,16 @@ TEST(PersonnalisationsUtilisateur, NomsDesFichiers) {
     };
     const Cas cas[] = {
         {u"/srv/Bases/Lycee.ext", 1, 255, 2, u"/srv/Bases/Lycee/UTILISATEURS/01_000000ff_02"},
-        {u"/srv/Bases/Lycee.ext", 0xFF, 0xABCDEF12, 0xA0, u"/srv/Bases/Lycee/UTILISATEURS/ff_abcdef12_a0"},
+        {u"/srv/Bases/Lycee.ext", 0xFF, 0xABCDEF12, 0xA0,
+         u"/srv/Bases/Lycee/UTILISATEURS/ff_abcdef12_a0"},
         {u"/SRV/v1.2/BASE", 0, 0, 0, u"/SRV/v1.2/BASE/UTILISATEURS/00_00000000_00"},
         {u" /srv/Base.a.ext\t", 3, 16, 4, u"/srv/Base.a/UTILISATEURS/03_00000010_04"},
     };
     for (const Cas& c : cas) {
-        EXPECT_EQ(TGestionnaire::NomFichierPersonnalisation(c.Base, c.Genre, c.Id, c.Client), c.Fichier + u".util");
-        EXPECT_EQ(TGestionnaire::NomFichierImport(c.Base, c.Genre, c.Id, c.Client), c.Fichier + u".imp");
+        EXPECT_EQ(TGestionnaire::NomFichierPersonnalisation(c.Base, c.Genre, c.Id, c.Client),
+                  c.Fichier + u".util");
+        EXPECT_EQ(TGestionnaire::NomFichierImport(c.Base, c.Genre, c.Id, c.Client),
+                  c.Fichier + u".imp");
     }
     EXPECT_EQ(TGestionnaire::MasqueFichiersUtilisateurs(u"/srv/Bases/Lycee.ext"),
               u"/srv/Bases/Lycee/UTILISATEURS/*.*");
