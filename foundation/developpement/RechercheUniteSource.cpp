@@ -39,7 +39,7 @@ String ChercherProjet() {
     nom += u".dpr";
     String dossier = exe.substr(0, barre);
     for (;;) {
-        const String candidat = dossier + u"/" + nom;
+        String candidat = dossier + u"/" + nom;
         if (TPath::Exists(candidat)) return candidat;
         if (dossier.empty()) return {};
         barre = dossier.rfind(u'/');
