@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/errors/ExceptionSysteme.h"
 #include "foundation/paths/CheminsPosix.h"
 #include "foundation/paths/VXDirectory.h"
 #include "foundation/paths/VXPath.h"
@@ -101,7 +102,10 @@ void TGestionnaireFluxPersonnalisationsUtilisateur::SauverFlux(const Octets& AFl
     }
     const String import =
         NomFichierImport(ANomFichierBase, AGenreUtilisateur, AIdentifiant, AGenreClient);
-    if (TPath::Exists(import)) plateforme::SupprimerFichier(CheminVersSysteme(import));
+    // An import left behind would be applied a second time over the saved
+    // customisation that already holds it.
+    if (TPath::Exists(import) && !plateforme::SupprimerFichier(CheminVersSysteme(import)))
+        throw CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS, import);
 }
 
 }  // namespace vx

@@ -36,7 +36,8 @@ public:
     Octets RecupererFlux(StringView ANomFichierBase, std::uint8_t AGenreUtilisateur,
                          std::uint32_t AIdentifiant, std::uint8_t AGenreClient);
     // Writes the user's customisation (its folders made first, the file
-    // replaced), then deletes the pending import. File errors propagate.
+    // replaced), then deletes the pending import. File errors propagate,
+    // an import that cannot be deleted included.
     void SauverFlux(const Octets& AFlux, StringView ANomFichierBase, std::uint8_t AGenreUtilisateur,
                     std::uint32_t AIdentifiant, std::uint8_t AGenreClient);
 

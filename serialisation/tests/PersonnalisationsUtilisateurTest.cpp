@@ -111,5 +111,19 @@ TEST_F(PersonnalisationsFichiers, LesErreursDeFichierRemontent) {
     EXPECT_THROW(FGestionnaire.RecupererFlux(Base(), 1, 255, 2), Exception);
 }
 
+TEST_F(PersonnalisationsFichiers, UnImportQuiNePeutPartirEstSignale) {
+    // A folder in place of the import: it cannot be deleted like a file.
+    fs::create_directories(Fichier("imp") / "dedans");
+    try {
+        FGestionnaire.SauverFlux(O("x"), Base(), 1, 255, 2);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message().find(Utf8VersUtf16(Fichier("imp").string())), String::npos)
+            << Utf16VersUtf8(e.Message());
+    }
+    // The customisation itself was written.
+    EXPECT_EQ(Lire(Fichier("util")), "x");
+}
+
 }  // namespace
 }  // namespace vx
