@@ -2,6 +2,7 @@
 
 #include "foundation/lignecommande/ArgumentsLigneCommande.h"
 #include "foundation/lignecommande/LigneDeCommande.h"
+#include "foundation/systeme/DisqueVolumeInformations.h"
 
 namespace vx {
 
@@ -14,7 +15,7 @@ String DossierExecutable() {
 }
 
 std::unique_ptr<TLancementADistance> GInstance;
-TTestDisqueDistant GTestDisqueDistant;
+TTestDisqueDistant GTestDisqueDistant = TSingletonLancementADistance::TestDisqueDistantParDefaut();
 
 }  // namespace
 
@@ -81,6 +82,10 @@ std::vector<String> TSingletonLancementADistance::ArgumentsOriginaux() {
 
 void TSingletonLancementADistance::DefinirTestDisqueDistant(TTestDisqueDistant ATest) {
     GTestDisqueDistant = std::move(ATest);
+}
+
+TTestDisqueDistant TSingletonLancementADistance::TestDisqueDistantParDefaut() {
+    return [](StringView ADossier) { return TVXPartition::EstDisqueDistant(ADossier); };
 }
 
 void TSingletonLancementADistance::Finaliser() {

@@ -64,9 +64,10 @@ public:
     static String LigneDeCommandeOriginale();
     static std::vector<String> ArgumentsOriginaux();
 
-    // The test of drives used when the instance is made; until one is
-    // given, no folder counts as remote.
+    // The test of drives used when the instance is made (tests give their
+    // own); TestDisqueDistantParDefaut asks the volume the folder lies on.
     static void DefinirTestDisqueDistant(TTestDisqueDistant ATest);
+    static TTestDisqueDistant TestDisqueDistantParDefaut();
     static void Finaliser();
 
 private:

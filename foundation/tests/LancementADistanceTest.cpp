@@ -2,6 +2,9 @@
 
 #include "foundation/lignecommande/LigneDeCommande.h"
 #include "foundation/processus/LancementADistance.h"
+#include "foundation/systeme/DisqueVolumeInformations.h"
+#include "foundation/text/Utf.h"
+#include "testing/DossierTemporaire.h"
 
 namespace vx {
 namespace {
@@ -10,7 +13,8 @@ class LancementADistance : public ::testing::Test {
 protected:
     void TearDown() override {
         TLigneDeCommande::RetablirParametres();
-        TSingletonLancementADistance::DefinirTestDisqueDistant(nullptr);
+        TSingletonLancementADistance::DefinirTestDisqueDistant(
+            TSingletonLancementADistance::TestDisqueDistantParDefaut());
         TSingletonLancementADistance::Finaliser();
     }
     static void Definir(std::vector<String> AMots) {
@@ -102,6 +106,19 @@ TEST_F(LancementADistance, LeSingletonLitLaLigneAuPremierUsage) {
     TSingletonLancementADistance::Finaliser();
     EXPECT_EQ(TSingletonLancementADistance::ExeOriginalDistant(), u"/autre");
     EXPECT_FALSE(TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant());
+}
+
+// By default the volume of the executable's folder decides.
+TEST_F(LancementADistance, ParDefautLeVolumeDuDossierDecide) {
+    tests::TDossierTemporaire dossier;
+    const String local = Utf8VersUtf16(dossier.Chemin().string());
+    TLigneDeCommande::DefinirParametres({local + u"/Console"});
+    const TTestDisqueDistant parDefaut = TSingletonLancementADistance::TestDisqueDistantParDefaut();
+    EXPECT_FALSE(TLancementADistance(parDefaut).EstLanceSurDisqueDistant());
+    TLigneDeCommande::DefinirParametres({local + u"/absent/Console"});
+    EXPECT_EQ(TLancementADistance(parDefaut).EstLanceSurDisqueDistant(),
+              TVXPartition::EstDisqueDistant(local + u"/absent/"));
+    EXPECT_TRUE(TVXPartition::EstDisqueDistant(local + u"/absent/"));
 }
 
 }  // namespace
