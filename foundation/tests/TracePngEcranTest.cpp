@@ -48,7 +48,8 @@ TEST_F(DebuggerListeImage, UnEnsembleParGenreSansDoublons) {
     EXPECT_EQ(TDebuggerListeImage::Liste(dtTextBrut).Items(), (std::vector<String>{u"Bonjour"}));
 
     TDebuggerListeImage::Reset();
-    for (TDebugType g : {dtOrnaChar, dtPng, dtTextBrut}) EXPECT_EQ(TDebuggerListeImage::Liste(g).Count(), 0);
+    for (TDebugType g : {dtOrnaChar, dtPng, dtTextBrut})
+        EXPECT_EQ(TDebuggerListeImage::Liste(g).Count(), 0);
 }
 
 TEST_F(DebuggerListeImage, DescriptionDesCaracteresDeLaPolice) {
@@ -67,11 +68,13 @@ TEST_F(DebuggerListeImage, DescriptionDesCaracteresDeLaPolice) {
 
 TEST(SortieDebogueur, LeTexteFormateVaALaSortieDuDebogueur) {
     ::testing::internal::CaptureStderr();
-    TracerDansDebogueur(u"oubli de fermeture de commit ou rollback transaction %s", {String(u"T1")});
+    TracerDansDebogueur(u"oubli de fermeture de commit ou rollback transaction %s",
+                        {String(u"T1")});
     TracerDansDebogueur(u"%d", {String(u"pas un nombre")});
     EcrireDansDebogueur(u"é");
     const std::string sortie = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(sortie.find("oubli de fermeture de commit ou rollback transaction T1"), std::string::npos);
+    EXPECT_NE(sortie.find("oubli de fermeture de commit ou rollback transaction T1"),
+              std::string::npos);
     EXPECT_EQ(sortie.find("pas un nombre"), std::string::npos);
     EXPECT_NE(sortie.find("\xC3\xA9"), std::string::npos);
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <regex>
 #include <string>
 
 #include "DossierTemporaire.h"
+#include "foundation/streams/FileStream.h"
 #include "foundation/text/Utf.h"
 #include "foundation/traces/TraceSimple.h"
 
@@ -17,9 +19,11 @@ protected:
         const Octets o = LireFichier(AChemin);
         return std::string(o.begin(), o.end());
     }
-    bool Existe(const String& AChemin) const { return std::filesystem::exists(Utf16VersUtf8(AChemin)); }
-    std::unique_ptr<TTraceSimple> Creer(const String& ANom, const String& AFichier, bool ADatee = false,
-                                        bool AControle = true) {
+    bool Existe(const String& AChemin) const {
+        return std::filesystem::exists(Utf16VersUtf8(AChemin));
+    }
+    std::unique_ptr<TTraceSimple> Creer(const String& ANom, const String& AFichier,
+                                        bool ADatee = false, bool AControle = true) {
         return std::make_unique<TTraceSimple>(ANom, AFichier, ADatee, 3, AControle);
     }
 };
@@ -45,8 +49,12 @@ TEST_F(TraceSimple, LignesDeControleALaPremiereActivationSeulement) {
     t->Activer(0);
     t->Activer(-1);
     EXPECT_EQ(Contenu(f),
-              "Trace activ\xC3\xA9" "e (1).\r\nTrace activ\xC3\xA9" "e (2).\r\n"
-              "Trace d\xC3\xA9sactiv\xC3\xA9" "e.\r\nTrace d\xC3\xA9sactiv\xC3\xA9" "e.\r\n");
+              "Trace activ\xC3\xA9"
+              "e (1).\r\nTrace activ\xC3\xA9"
+              "e (2).\r\n"
+              "Trace d\xC3\xA9sactiv\xC3\xA9"
+              "e.\r\nTrace d\xC3\xA9sactiv\xC3\xA9"
+              "e.\r\n");
 }
 
 TEST_F(TraceSimple, SansLignesDeControle) {
@@ -73,7 +81,9 @@ TEST_F(TraceSimple, FiltrageParNiveau) {
     t->Tracer(u"niveau 1", 1);
     t->FormatterEtTracer(u"%s n°%d", {String(u"paquet"), 7}, 1);
     t->TracerSi(u"si vrai", true, 1);
-    EXPECT_EQ(Contenu(f), "niveau 1\r\npaquet n\xC2\xB0" "7\r\nsi vrai\r\n");
+    EXPECT_EQ(Contenu(f),
+              "niveau 1\r\npaquet n\xC2\xB0"
+              "7\r\nsi vrai\r\n");
 }
 
 TEST_F(TraceSimple, LigneDateeEtIndentee) {
@@ -83,7 +93,8 @@ TEST_F(TraceSimple, LigneDateeEtIndentee) {
     t->Indenter();
     t->Tracer(u"indentée", 1);
     const std::regex forme(
-        "^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d:\\d{3} :   indent\xC3\xA9" "e\\r\\n$");
+        "^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d:\\d{3} :   indent\xC3\xA9"
+        "e\\r\\n$");
     const std::string contenu = Contenu(f);
     EXPECT_TRUE(std::regex_match(contenu, forme)) << contenu;
 }
@@ -130,15 +141,49 @@ TEST_F(TraceSimple, UneLigneImpossibleEstPerdueSansErreur) {
     EXPECT_EQ(Contenu(bloque), "x");
 }
 
+TEST_F(TraceSimple, UneLigneEcriteQuandUnAutreTientLeFichierEstPerdue) {
+    const String f = Chemin("tenu.log");
+    auto t = Creer(u"Tenu", f, false, false);
+    t->Activer(1);
+    t->Tracer(u"avant", 1);
+    {
+        TFileStream detenteur(f, fmOpenReadWrite | fmShareExclusive);
+        EXPECT_NO_THROW(t->Tracer(u"pendant", 1));
+    }
+    t->Tracer(u"après", 1);
+    EXPECT_EQ(Contenu(f), "avant\r\napr\xC3\xA8s\r\n");
+}
+
 TEST_F(TraceSimple, LaDestructionDesactiveEtRetireLaTrace) {
     const String f = Chemin("fin.log");
     auto t = Creer(u"Fin", f);
     t->Activer(2);
     t.reset();
     EXPECT_EQ(TTraceSimple::Trouver(u"Fin"), nullptr);
-    EXPECT_EQ(Contenu(f), "Trace activ\xC3\xA9" "e (2).\r\nTrace d\xC3\xA9sactiv\xC3\xA9" "e.\r\n");
+    EXPECT_EQ(Contenu(f),
+              "Trace activ\xC3\xA9"
+              "e (2).\r\nTrace d\xC3\xA9sactiv\xC3\xA9"
+              "e.\r\n");
     TTraceSimple::Tracer(u"Fin", u"après", 0);
-    EXPECT_EQ(Contenu(f), "Trace activ\xC3\xA9" "e (2).\r\nTrace d\xC3\xA9sactiv\xC3\xA9" "e.\r\n");
+    EXPECT_EQ(Contenu(f),
+              "Trace activ\xC3\xA9"
+              "e (2).\r\nTrace d\xC3\xA9sactiv\xC3\xA9"
+              "e.\r\n");
+}
+
+TEST_F(TraceSimple, LesTracesRestantesSontDetruitesEnFinDeProgramme) {
+    const String f = Chemin("fin_programme.log");
+    EXPECT_EXIT(
+        {
+            auto* t = new TTraceSimple(u"FinProgramme", f, false, 1, true);
+            t->Activer(1);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Contenu(f),
+              "Trace activ\xC3\xA9"
+              "e (1).\r\nTrace d\xC3\xA9sactiv\xC3\xA9"
+              "e.\r\n");
 }
 
 TEST_F(TraceSimple, FormesParNom) {
@@ -200,7 +245,8 @@ TEST_F(TraceSimple, UnFormatInapplicableNEcritRien) {
 // A trace whose file name is computed, and which records its level changes.
 class TTraceCalculee : public TTraceSimple {
 public:
-    TTraceCalculee(String AFichier) : TTraceSimple(u"Calculee", u"", false, 1, true), FFichier(std::move(AFichier)) {}
+    TTraceCalculee(String AFichier)
+        : TTraceSimple(u"Calculee", u"", false, 1, true), FFichier(std::move(AFichier)) {}
     ~TTraceCalculee() override { Desactiver(); }
     String DonnerNomFichier() override { return FFichier; }
     void ChangerNiveau(int AAncien, int ANouveau) override {
@@ -222,7 +268,10 @@ TEST_F(TraceSimple, LesOperationsVirtuellesSontCelleDeLaClasse) {
         t.Tracer(u"ici", 1);
         EXPECT_EQ(t.Changements, (std::vector<std::pair<int, int>>{{0, 3}, {3, 3}}));
     }
-    EXPECT_EQ(Contenu(f), "Trace activ\xC3\xA9" "e (3).\r\nici\r\nTrace d\xC3\xA9sactiv\xC3\xA9" "e.\r\n");
+    EXPECT_EQ(Contenu(f),
+              "Trace activ\xC3\xA9"
+              "e (3).\r\nici\r\nTrace d\xC3\xA9sactiv\xC3\xA9"
+              "e.\r\n");
 }
 
 }  // namespace

@@ -175,7 +175,8 @@ TEST_F(Traceur, UnFormatInapplicableNEcritRienEtNeLevePas) {
 
 TEST_F(Traceur, UnEcouteurQuiLeveNAnnulePasLaLigne) {
     TCustomTraceur t(u"");
-    t.SetOnTraceChangeEvent([](TCustomTraceur&, const String&) { throw Exception(String(u"boum")); });
+    t.SetOnTraceChangeEvent(
+        [](TCustomTraceur&, const String&) { throw Exception(String(u"boum")); });
     EXPECT_EQ(t.TracerChaine(u"x"), u"x\r\n");
     EXPECT_EQ(t.GetStream()->GetSize(), 6);
 }
@@ -192,6 +193,19 @@ TEST_F(Traceur, FichierInaccessibleTraceEnMemoire) {
     }
     EXPECT_EQ(detenteur.GetSize(), 0);
     EXPECT_FALSE(std::filesystem::exists(FDossier / "absent"));
+}
+
+TEST_F(Traceur, UnSeulTraceurEcritDansUnFichier) {
+    const String chemin = Chemin("partage.log");
+    {
+        TCustomTraceur premier(chemin);
+        TCustomTraceur second(chemin);
+        EXPECT_NE(dynamic_cast<TFileStream*>(premier.GetStream()), nullptr);
+        EXPECT_NE(dynamic_cast<TMemoryStream*>(second.GetStream()), nullptr);
+        premier.TracerChaine(u"premier");
+        second.TracerChaine(u"second");
+    }
+    EXPECT_EQ(Contenu(chemin), kBom + "premier\r\n");
 }
 
 TEST_F(Traceur, LesFormesStatiquesAcceptentUnTraceurAbsent) {

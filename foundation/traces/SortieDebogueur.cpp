@@ -6,7 +6,9 @@
 
 namespace vx {
 
-void EcrireDansDebogueur(StringView ATexte) { plateforme::EcrireSortieDebogueur(Utf16VersUtf8(ATexte)); }
+void EcrireDansDebogueur(StringView ATexte) {
+    plateforme::EcrireSortieDebogueur(Utf16VersUtf8(ATexte));
+}
 
 void TracerDansDebogueur(StringView AFormat, ArgsFormat AArgs) {
     String texte;

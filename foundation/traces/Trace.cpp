@@ -16,16 +16,20 @@ namespace {
 
 constexpr Octet kMarqueOrdreOctets[] = {0xEF, 0xBB, 0xBF};
 
+// The file is held exclusively, so that no other writer gets in while the
+// tracer lives (a share that only denies writing is a lock other writers
+// could take as well); it is created only when it is not there, so that a
+// file another tracer has just made is never emptied.
 std::unique_ptr<TStream> OuvrirDestination(StringView ANomFichier) {
     if (ANomFichier.empty()) return std::make_unique<TMemoryStream>();
     try {
         const String nom(ANomFichier);
         if (TPath::Exists(nom)) {
-            auto flux = std::make_unique<TFileStream>(nom, fmOpenWrite | fmShareDenyWrite);
+            auto flux = std::make_unique<TFileStream>(nom, fmOpenWrite | fmShareExclusive);
             flux->Seek(0, soEnd);
             return flux;
         }
-        return std::make_unique<TFileStream>(nom, fmCreate | fmShareDenyWrite);
+        return std::make_unique<TFileStream>(nom, fmCreate | fmExclusive | fmShareExclusive);
     } catch (...) {
         // A tracer always has somewhere to write.
         return std::make_unique<TMemoryStream>();
@@ -38,9 +42,13 @@ TCustomTraceur::TCustomTraceur(StringView ANomFichier) : FStream(OuvrirDestinati
 
 TCustomTraceur::~TCustomTraceur() = default;
 
-void TCustomTraceur::SetIndentation(int AValeur) { FIndentation = std::max(AValeur, 0); }
+void TCustomTraceur::SetIndentation(int AValeur) {
+    FIndentation = std::max(AValeur, 0);
+}
 
-void TCustomTraceur::SetTailleIndent(int AValeur) { FTailleIndent = std::clamp(AValeur, 1, 8); }
+void TCustomTraceur::SetTailleIndent(int AValeur) {
+    FTailleIndent = std::clamp(AValeur, 1, 8);
+}
 
 String TCustomTraceur::ComposerLigne(StringView AChaine) const {
     String ligne;
@@ -102,7 +110,9 @@ String TCustomTraceur::TracerDebutParagraphe(int /*ATypeParagraphe*/, StringView
     return TracerChaine(ANomParagraphe);
 }
 
-String TCustomTraceur::TracerFinParagraphe(int /*ATypeParagraphe*/) { return String(); }
+String TCustomTraceur::TracerFinParagraphe(int /*ATypeParagraphe*/) {
+    return String();
+}
 
 String TCustomTraceur::TracerAttribut(StringView ANomAttribut, StringView AValeur) {
     String ligne(ANomAttribut);

@@ -54,7 +54,9 @@ public:
     bool GetAvecDateEtHeure() const { return FAvecDateEtHeure; }
     void SetAvecDateEtHeure(bool AValeur) { FAvecDateEtHeure = AValeur; }
     const TTraceChangeEvent& GetOnTraceChangeEvent() const { return FOnTraceChangeEvent; }
-    void SetOnTraceChangeEvent(TTraceChangeEvent AEvenement) { FOnTraceChangeEvent = std::move(AEvenement); }
+    void SetOnTraceChangeEvent(TTraceChangeEvent AEvenement) {
+        FOnTraceChangeEvent = std::move(AEvenement);
+    }
 
     // Each returns the line written, empty when nothing was written.
     // The paragraph's name as a line; its type is not written.
@@ -71,7 +73,8 @@ public:
     // The same operations on an optional tracer: nothing for nullptr.
     static String TracerDebutParagraphe(TCustomTraceur* ATraceur, int ATypeParagraphe,
                                         StringView ANomParagraphe) {
-        return ATraceur ? ATraceur->TracerDebutParagraphe(ATypeParagraphe, ANomParagraphe) : String();
+        return ATraceur ? ATraceur->TracerDebutParagraphe(ATypeParagraphe, ANomParagraphe)
+                        : String();
     }
     static String TracerChaine(TCustomTraceur* ATraceur, StringView AChaine) {
         return ATraceur ? ATraceur->TracerChaine(AChaine) : String();
@@ -82,7 +85,8 @@ public:
     static String TracerFinParagraphe(TCustomTraceur* ATraceur, int ATypeParagraphe) {
         return ATraceur ? ATraceur->TracerFinParagraphe(ATypeParagraphe) : String();
     }
-    static String TracerAttribut(TCustomTraceur* ATraceur, StringView ANomAttribut, StringView AValeur) {
+    static String TracerAttribut(TCustomTraceur* ATraceur, StringView ANomAttribut,
+                                 StringView AValeur) {
         return ATraceur ? ATraceur->TracerAttribut(ANomAttribut, AValeur) : String();
     }
 

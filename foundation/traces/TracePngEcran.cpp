@@ -65,9 +65,15 @@ void TDebuggerListeImage::Ajouter(TDebugType AType, StringView ATexte) {
     ensemble->Add(String(ATexte));
 }
 
-void TDebuggerListeImage::TraceOrnafontChar(StringView AChars) { Ajouter(dtOrnaChar, AChars); }
-void TDebuggerListeImage::TraceImgRessource(StringView AImgRes) { Ajouter(dtPng, AImgRes); }
-void TDebuggerListeImage::TraceTexteBrut(StringView ATexte) { Ajouter(dtTextBrut, ATexte); }
+void TDebuggerListeImage::TraceOrnafontChar(StringView AChars) {
+    Ajouter(dtOrnaChar, AChars);
+}
+void TDebuggerListeImage::TraceImgRessource(StringView AImgRes) {
+    Ajouter(dtPng, AImgRes);
+}
+void TDebuggerListeImage::TraceTexteBrut(StringView ATexte) {
+    Ajouter(dtTextBrut, ATexte);
+}
 
 TypeEnsemble<String> TDebuggerListeImage::Liste(TDebugType AType) {
     auto& etat = Etat();

@@ -53,7 +53,8 @@ public:
 
     // The glyph names of the icon font (empty while no provider is set).
     static std::vector<TypeNomGlyphe> NomsGlyphesOrnafont();
-    static void DefinirFournisseurNomsGlyphes(std::function<std::vector<TypeNomGlyphe>()> AFournisseur);
+    static void DefinirFournisseurNomsGlyphes(
+        std::function<std::vector<TypeNomGlyphe>()> AFournisseur);
     // A character's code as the developer views write it ("#E846"), with
     // the glyph's name before it when the font has one ("C_icon_x #E846").
     static String DescriptionCaractere(char32_t ACode);

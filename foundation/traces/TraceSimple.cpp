@@ -93,7 +93,9 @@ TTraceSimple::~TTraceSimple() {
     TRegistreTracesSimples::Retirer(this);
 }
 
-String TTraceSimple::DonnerNomFichier() { return FNomFichierTrace; }
+String TTraceSimple::DonnerNomFichier() {
+    return FNomFichierTrace;
+}
 
 void TTraceSimple::ChangerNiveau(int aAncienNiveau, int aNouveauNiveau) {
     if (!FTracesControle || aNouveauNiveau == aAncienNiveau) return;
@@ -101,7 +103,8 @@ void TTraceSimple::ChangerNiveau(int aAncienNiveau, int aNouveauNiveau) {
         EcrireLigne(ChargerChaineRessource(TraceSimple_RS_TraceDesactivee));
     } else {
         try {
-            EcrireLigne(Format(ChargerChaineRessource(TraceSimple_RS_TraceActivee_D), {aNouveauNiveau}));
+            EcrireLigne(
+                Format(ChargerChaineRessource(TraceSimple_RS_TraceActivee_D), {aNouveauNiveau}));
         } catch (...) {
             // A translated text that does not take the level: no control line.
         }
@@ -129,7 +132,9 @@ void TTraceSimple::Desactiver() {
     FNiveauActivation = 0;
 }
 
-void TTraceSimple::Indenter() { FNiveauIndentation += 2; }
+void TTraceSimple::Indenter() {
+    FNiveauIndentation += 2;
+}
 
 void TTraceSimple::Desindenter() {
     if (FNiveauIndentation > 1) FNiveauIndentation -= 2;
@@ -154,16 +159,19 @@ void TTraceSimple::TracerSi(StringView aTrace, bool aCond, int aNiveau) {
     if (aCond && FNiveauActivation >= aNiveau) EcrireLigne(aTrace);
 }
 
+// Each line holds the file exclusively for the time of its writing: another
+// writer at the same moment fails and its line is lost, rather than both
+// writing at the same end.
 void TTraceSimple::EcrireLigne(StringView aMessage) {
     try {
         const String nom = DonnerNomFichier();
         std::unique_ptr<TFileStream> flux;
         if (TPath::Exists(nom)) {
-            flux = std::make_unique<TFileStream>(nom, fmOpenReadWrite | fmShareDenyWrite);
+            flux = std::make_unique<TFileStream>(nom, fmOpenReadWrite | fmShareExclusive);
         } else {
             const String dossier = DossierDe(nom);
             if (!dossier.empty() && !TDirectory::CreateDirectory(dossier)) return;
-            flux = std::make_unique<TFileStream>(nom, fmCreate | fmShareDenyWrite);
+            flux = std::make_unique<TFileStream>(nom, fmCreate | fmExclusive | fmShareExclusive);
         }
         flux->Seek(0, soEnd);
         const String espaces(static_cast<std::size_t>(std::max(FNiveauIndentation, 0)), u' ');
@@ -182,7 +190,9 @@ void TTraceSimple::EcrireLigne(StringView aMessage) {
     }
 }
 
-TTraceSimple* TTraceSimple::Trouver(StringView aNomTrace) { return TRegistreTracesSimples::Trouver(aNomTrace); }
+TTraceSimple* TTraceSimple::Trouver(StringView aNomTrace) {
+    return TRegistreTracesSimples::Trouver(aNomTrace);
+}
 
 void TTraceSimple::Effacer(StringView aNomTrace) {
     SurTraceNommee(aNomTrace, [](TTraceSimple& t) { t.Effacer(); });
@@ -196,9 +206,10 @@ void TTraceSimple::Tracer(StringView aNomTrace, StringView aTrace, int aNiveau) 
     SurTraceNommee(aNomTrace, [&](TTraceSimple& t) { t.Tracer(aTrace, aNiveau); });
 }
 
-void TTraceSimple::FormatterEtTracer(StringView aNomTrace, StringView aFormatTrace, ArgsFormat aArgs,
-                                     int aNiveau) {
-    SurTraceNommee(aNomTrace, [&](TTraceSimple& t) { t.FormatterEtTracer(aFormatTrace, aArgs, aNiveau); });
+void TTraceSimple::FormatterEtTracer(StringView aNomTrace, StringView aFormatTrace,
+                                     ArgsFormat aArgs, int aNiveau) {
+    SurTraceNommee(aNomTrace,
+                   [&](TTraceSimple& t) { t.FormatterEtTracer(aFormatTrace, aArgs, aNiveau); });
 }
 
 }  // namespace vx

@@ -110,7 +110,10 @@ private:
             // An authority of 2^32 and more is written in hexadecimal.
             if (FTexte.substr(FPos).starts_with(u"S-1-0x") && fin == FPos + 5) {
                 ++fin;
-                while (fin < FTexte.size() && std::u16string_view(u"0123456789abcdefABCDEF").find(FTexte[fin]) != std::u16string_view::npos)
+                // Twelve digits at most: a part's letter may follow.
+                for (int n = 0; n < 12 && fin < FTexte.size() &&
+                                std::u16string_view(u"0123456789abcdefABCDEF").find(FTexte[fin]) != std::u16string_view::npos;
+                     ++n)
                     ++fin;
                 while (fin < FTexte.size() && ((FTexte[fin] >= u'0' && FTexte[fin] <= u'9') || FTexte[fin] == u'-')) ++fin;
             }

@@ -106,7 +106,8 @@ std::u16string SidEnTexte(const Sid& ASid) {
     if (ASid.Autorite >= 0x100000000ull) {
         static constexpr char16_t kHexa[] = u"0123456789ABCDEF";
         std::u16string h;
-        for (std::uint64_t v = ASid.Autorite; v != 0; v >>= 4) h.insert(h.begin(), kHexa[v & 0xF]);
+        // Always twelve digits, so that a reader knows where the authority ends.
+        for (int i = 11; i >= 0; --i) h += kHexa[(ASid.Autorite >> (4 * i)) & 0xF];
         t += u"0x" + h;
     } else {
         t += Decimal(ASid.Autorite);

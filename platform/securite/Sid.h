@@ -31,7 +31,8 @@ inline constexpr std::size_t kSousAutoritesMax = 15;
 // "S-1-..." (authority in decimal, or "0x" and hexadecimal digits) or a
 // well-known alias; nothing when the text is neither.
 std::optional<Sid> SidDepuisTexte(std::u16string_view ATexte);
-// Always the "S-1-..." form (authority in hexadecimal from 2^32 up).
+// Always the "S-1-..." form (an authority from 2^32 up in twelve
+// hexadecimal digits).
 std::u16string SidEnTexte(const Sid& ASid);
 // The alias when the SID has one, else the "S-1-..." form.
 std::u16string SidEnSddl(const Sid& ASid);

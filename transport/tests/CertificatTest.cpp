@@ -161,3 +161,50 @@ TEST_F(CertificatTest, DroitsDeLaClePrivee) {
 
 }  // namespace
 }  // namespace vx
+
+#include "transport/certificats/DialoguesCertificats.h"
+
+namespace vx {
+namespace {
+
+class TDialoguesEssai : public Implements<TObjetInterfacable, IDialoguesCertificats> {
+public:
+    void ImporterCertificatParAssistant(void*, const String& ATitre, const RefPtr<IMagasinCertificats>&,
+                                        bool AOrdinateurLocal) override {
+        Titre = ATitre;
+        Local = AOrdinateurLocal;
+    }
+    void AfficherCertificat(void*, const RefPtr<ICertificat>& ACertificat) override { Affiche = ACertificat; }
+    RefPtr<ICertificat> ChoisirCertificat(const RefPtr<IMagasinCertificats>& AMagasin, void*) override {
+        auto LCertificats = AMagasin->Certificats();
+        return LCertificats.empty() ? nullptr : LCertificats.front();
+    }
+    String Titre;
+    bool Local = false;
+    RefPtr<ICertificat> Affiche;
+};
+
+TEST_F(CertificatTest, LesDialoguesPassentParLaCoucheFenetres) {
+    auto LMagasin = OuvrirMagasinSysteme(u"MY", true);
+    try {
+        ChoisirCertificat(LMagasin, nullptr);
+        FAIL();
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), u"Les dialogues de certificats ne sont pas disponibles.");
+    }
+    RefPtr<TDialoguesEssai> LDialogues = Creer<TDialoguesEssai>();
+    DefinirDialoguesCertificats(LDialogues);
+    ImporterCertificatParAssistant(nullptr, u"Importer", LMagasin, true);
+    EXPECT_EQ(LDialogues->Titre, u"Importer");
+    EXPECT_TRUE(LDialogues->Local);
+    EXPECT_FALSE(ChoisirCertificat(LMagasin, nullptr));
+    RefPtr<ICertificat> LCertificat = Stocker(Serveur()->Contexte(false));
+    EXPECT_EQ(THlpCertificat::EmpreinteSha1DeCertificat(ChoisirCertificat(LMagasin, nullptr)),
+              THlpCertificat::EmpreinteSha1DeCertificat(LCertificat));
+    AfficherCertificat(nullptr, LCertificat);
+    EXPECT_EQ(LDialogues->Affiche.get(), LCertificat.get());
+    DefinirDialoguesCertificats(nullptr);
+}
+
+}  // namespace
+}  // namespace vx
