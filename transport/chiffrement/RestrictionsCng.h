@@ -1,0 +1,21 @@
+#pragma once
+// What the primitive-cryptography layer lacks on some systems, and the
+// callers work around: algorithm pseudo-handles (replaced by real handles
+// cached per thread, PseudoHandlesBCrypt.h) and the one-call digest
+// (replaced by a hash object, Hachage.h).
+//
+// Our layer (platform/chiffrement) has both, so both flags are False by
+// default; setting them runs the substitute paths, which stay supported.
+
+namespace vx {
+
+struct TypeRestrictionsCng {
+    bool SansSupportPseudoHandlesBCrypt = false;
+    bool SansBCryptHash = false;
+};
+
+TypeRestrictionsCng RestrictionsCng();
+// Set during start-up, before other threads use the cryptography layer.
+void DefinirRestrictionsCng(const TypeRestrictionsCng& ARestrictions);
+
+}  // namespace vx
