@@ -91,7 +91,8 @@ NTSTATUS Supprimer(HandleCng AHandle) {
     {
         std::lock_guard verrou(GVerrou);
         auto it = Objets().find(AHandle);
-        if (it == Objets().end() || !dynamic_cast<T*>(it->second.get())) return STATUS_INVALID_HANDLE;
+        if (it == Objets().end() || !dynamic_cast<T*>(it->second.get()))
+            return STATUS_INVALID_HANDLE;
         objet = std::move(it->second);
         Objets().erase(it);
     }
@@ -120,15 +121,21 @@ bool Resoudre(BCRYPT_ALG_HANDLE AHandle, VueAlgorithme& AVue) {
     return true;
 }
 
-std::u16string_view Texte(const char16_t* ATexte) { return ATexte ? std::u16string_view(ATexte) : u""; }
+std::u16string_view Texte(const char16_t* ATexte) {
+    return ATexte ? std::u16string_view(ATexte) : u"";
+}
 
 const EVP_CIPHER* MethodeChiffre(const DescriptionAlgorithme& AAlgo, std::uint32_t ATailleCle) {
     if (AAlgo.Bloc == 8) return ATailleCle == 24 ? EVP_des_ede3_cbc() : nullptr;
     switch (ATailleCle) {
-        case 16: return EVP_aes_128_cbc();
-        case 24: return EVP_aes_192_cbc();
-        case 32: return EVP_aes_256_cbc();
-        default: return nullptr;
+        case 16:
+            return EVP_aes_128_cbc();
+        case 24:
+            return EVP_aes_192_cbc();
+        case 32:
+            return EVP_aes_256_cbc();
+        default:
+            return nullptr;
     }
 }
 
@@ -142,10 +149,10 @@ NTSTATUS Ecrire4(std::uint32_t AValeur, std::uint8_t* ASortie, std::uint32_t ATa
     return STATUS_SUCCESS;
 }
 
-NTSTATUS Chiffrer(bool AEnchiffrer, BCRYPT_KEY_HANDLE ACle, const std::uint8_t* AEntree, std::uint32_t ATailleEntree,
-                  void* AInfosBourrage, std::uint8_t* AVecteur, std::uint32_t ATailleVecteur,
-                  std::uint8_t* ASortie, std::uint32_t ATailleSortie, std::uint32_t* ATailleResultat,
-                  std::uint32_t AIndicateurs) {
+NTSTATUS Chiffrer(bool AEnchiffrer, BCRYPT_KEY_HANDLE ACle, const std::uint8_t* AEntree,
+                  std::uint32_t ATailleEntree, void* AInfosBourrage, std::uint8_t* AVecteur,
+                  std::uint32_t ATailleVecteur, std::uint8_t* ASortie, std::uint32_t ATailleSortie,
+                  std::uint32_t* ATailleResultat, std::uint32_t AIndicateurs) {
     Cle* cle = Trouver<Cle>(ACle);
     if (!cle) return STATUS_INVALID_HANDLE;
     if (!AEntree || !ATailleResultat || AInfosBourrage) return STATUS_INVALID_PARAMETER;
@@ -159,7 +166,8 @@ NTSTATUS Chiffrer(bool AEnchiffrer, BCRYPT_KEY_HANDLE ACle, const std::uint8_t* 
 
     // Enciphering with padding adds 1 to b bytes; deciphering needs room for
     // the whole input before the padding is removed.
-    const std::uint32_t maximum = AEnchiffrer && bourrage ? b * (ATailleEntree / b + 1) : ATailleEntree;
+    const std::uint32_t maximum =
+        AEnchiffrer && bourrage ? b * (ATailleEntree / b + 1) : ATailleEntree;
     if (!ASortie) {
         *ATailleResultat = maximum;
         return STATUS_SUCCESS;
@@ -174,7 +182,8 @@ NTSTATUS Chiffrer(bool AEnchiffrer, BCRYPT_KEY_HANDLE ACle, const std::uint8_t* 
     EVP_CIPHER_CTX_set_padding(ctx, bourrage ? 1 : 0);
     // Deciphering in place overwrites the block the vector continues from.
     std::uint8_t dernierEntre[16] = {};
-    if (!AEnchiffrer && ATailleEntree >= b) std::memcpy(dernierEntre, AEntree + ATailleEntree - b, b);
+    if (!AEnchiffrer && ATailleEntree >= b)
+        std::memcpy(dernierEntre, AEntree + ATailleEntree - b, b);
     int n1 = 0, n2 = 0;
     if (EVP_CipherUpdate(ctx, ASortie, &n1, AEntree, static_cast<int>(ATailleEntree)) != 1)
         return STATUS_UNSUCCESSFUL;
@@ -219,11 +228,11 @@ NTSTATUS BCryptGetProperty(HandleCng AObjet, const char16_t* APropriete, std::ui
     const DescriptionAlgorithme& d = *vue.Description;
     const std::u16string_view nom = APropriete;
     if (nom == BCRYPT_OBJECT_LENGTH)
-        return Ecrire4(d.Genre == Famille::Empreinte ? sizeof(Hash) : sizeof(Cle), ASortie, ATailleSortie,
-                       ATailleResultat);
+        return Ecrire4(d.Genre == Famille::Empreinte ? sizeof(Hash) : sizeof(Cle), ASortie,
+                       ATailleSortie, ATailleResultat);
     if (nom == BCRYPT_HASH_LENGTH && d.Genre == Famille::Empreinte)
-        return Ecrire4(static_cast<std::uint32_t>(TailleEmpreinte(d.Empreinte)), ASortie, ATailleSortie,
-                       ATailleResultat);
+        return Ecrire4(static_cast<std::uint32_t>(TailleEmpreinte(d.Empreinte)), ASortie,
+                       ATailleSortie, ATailleResultat);
     if (nom == BCRYPT_BLOCK_LENGTH && d.Genre == Famille::Chiffre)
         return Ecrire4(d.Bloc, ASortie, ATailleSortie, ATailleResultat);
     if (nom == BCRYPT_CHAINING_MODE && d.Genre == Famille::Chiffre) {
@@ -239,14 +248,16 @@ NTSTATUS BCryptGetProperty(HandleCng AObjet, const char16_t* APropriete, std::ui
     return STATUS_NOT_SUPPORTED;
 }
 
-NTSTATUS BCryptSetProperty(HandleCng AObjet, const char16_t* APropriete, const std::uint8_t* AEntree,
-                           std::uint32_t ATailleEntree, std::uint32_t AIndicateurs) {
+NTSTATUS BCryptSetProperty(HandleCng AObjet, const char16_t* APropriete,
+                           const std::uint8_t* AEntree, std::uint32_t ATailleEntree,
+                           std::uint32_t AIndicateurs) {
     if (AIndicateurs != 0 || !APropriete || !AEntree) return STATUS_INVALID_PARAMETER;
     // The built-in algorithms are shared and cannot be changed.
     if (EstPseudoHandleCng(AObjet)) return STATUS_INVALID_HANDLE;
     Algorithme* a = Trouver<Algorithme>(AObjet);
     if (!a) return STATUS_INVALID_HANDLE;
-    if (std::u16string_view(APropriete) != BCRYPT_CHAINING_MODE || a->Description->Genre != Famille::Chiffre)
+    if (std::u16string_view(APropriete) != BCRYPT_CHAINING_MODE ||
+        a->Description->Genre != Famille::Chiffre)
         return STATUS_NOT_SUPPORTED;
     // The text, with or without its terminating null character.
     std::u16string valeur(ATailleEntree / 2, u'\0');
@@ -278,27 +289,32 @@ NTSTATUS BCryptGenerateSymmetricKey(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_KEY_HA
     return STATUS_SUCCESS;
 }
 
-NTSTATUS BCryptDestroyKey(BCRYPT_KEY_HANDLE ACle) { return Supprimer<Cle>(ACle); }
-
-NTSTATUS BCryptEncrypt(BCRYPT_KEY_HANDLE ACle, const std::uint8_t* AEntree, std::uint32_t ATailleEntree,
-                       void* AInfosBourrage, std::uint8_t* AVecteur, std::uint32_t ATailleVecteur,
-                       std::uint8_t* ASortie, std::uint32_t ATailleSortie, std::uint32_t* ATailleResultat,
-                       std::uint32_t AIndicateurs) {
-    return Chiffrer(true, ACle, AEntree, ATailleEntree, AInfosBourrage, AVecteur, ATailleVecteur, ASortie,
-                    ATailleSortie, ATailleResultat, AIndicateurs);
+NTSTATUS BCryptDestroyKey(BCRYPT_KEY_HANDLE ACle) {
+    return Supprimer<Cle>(ACle);
 }
 
-NTSTATUS BCryptDecrypt(BCRYPT_KEY_HANDLE ACle, const std::uint8_t* AEntree, std::uint32_t ATailleEntree,
-                       void* AInfosBourrage, std::uint8_t* AVecteur, std::uint32_t ATailleVecteur,
-                       std::uint8_t* ASortie, std::uint32_t ATailleSortie, std::uint32_t* ATailleResultat,
+NTSTATUS BCryptEncrypt(BCRYPT_KEY_HANDLE ACle, const std::uint8_t* AEntree,
+                       std::uint32_t ATailleEntree, void* AInfosBourrage, std::uint8_t* AVecteur,
+                       std::uint32_t ATailleVecteur, std::uint8_t* ASortie,
+                       std::uint32_t ATailleSortie, std::uint32_t* ATailleResultat,
                        std::uint32_t AIndicateurs) {
-    return Chiffrer(false, ACle, AEntree, ATailleEntree, AInfosBourrage, AVecteur, ATailleVecteur, ASortie,
-                    ATailleSortie, ATailleResultat, AIndicateurs);
+    return Chiffrer(true, ACle, AEntree, ATailleEntree, AInfosBourrage, AVecteur, ATailleVecteur,
+                    ASortie, ATailleSortie, ATailleResultat, AIndicateurs);
 }
 
-NTSTATUS BCryptCreateHash(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_HASH_HANDLE* AHash, std::uint8_t* /*AObjetHash*/,
-                          std::uint32_t /*ATailleObjetHash*/, const std::uint8_t* ASecret,
-                          std::uint32_t ATailleSecret, std::uint32_t AIndicateurs) {
+NTSTATUS BCryptDecrypt(BCRYPT_KEY_HANDLE ACle, const std::uint8_t* AEntree,
+                       std::uint32_t ATailleEntree, void* AInfosBourrage, std::uint8_t* AVecteur,
+                       std::uint32_t ATailleVecteur, std::uint8_t* ASortie,
+                       std::uint32_t ATailleSortie, std::uint32_t* ATailleResultat,
+                       std::uint32_t AIndicateurs) {
+    return Chiffrer(false, ACle, AEntree, ATailleEntree, AInfosBourrage, AVecteur, ATailleVecteur,
+                    ASortie, ATailleSortie, ATailleResultat, AIndicateurs);
+}
+
+NTSTATUS BCryptCreateHash(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_HASH_HANDLE* AHash,
+                          std::uint8_t* /*AObjetHash*/, std::uint32_t /*ATailleObjetHash*/,
+                          const std::uint8_t* ASecret, std::uint32_t ATailleSecret,
+                          std::uint32_t AIndicateurs) {
     if (!AHash || AIndicateurs != 0) return STATUS_INVALID_PARAMETER;
     if (ASecret || ATailleSecret) return STATUS_NOT_SUPPORTED;
     VueAlgorithme vue;
@@ -314,8 +330,8 @@ NTSTATUS BCryptCreateHash(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_HASH_HANDLE* AHa
     return STATUS_SUCCESS;
 }
 
-NTSTATUS BCryptHashData(BCRYPT_HASH_HANDLE AHash, const std::uint8_t* AEntree, std::uint32_t ATailleEntree,
-                        std::uint32_t AIndicateurs) {
+NTSTATUS BCryptHashData(BCRYPT_HASH_HANDLE AHash, const std::uint8_t* AEntree,
+                        std::uint32_t ATailleEntree, std::uint32_t AIndicateurs) {
     if (AIndicateurs != 0 || (!AEntree && ATailleEntree)) return STATUS_INVALID_PARAMETER;
     Hash* h = Trouver<Hash>(AHash);
     if (!h) return STATUS_INVALID_HANDLE;
@@ -327,8 +343,8 @@ NTSTATUS BCryptHashData(BCRYPT_HASH_HANDLE AHash, const std::uint8_t* AEntree, s
     return STATUS_SUCCESS;
 }
 
-NTSTATUS BCryptFinishHash(BCRYPT_HASH_HANDLE AHash, std::uint8_t* ASortie, std::uint32_t ATailleSortie,
-                          std::uint32_t AIndicateurs) {
+NTSTATUS BCryptFinishHash(BCRYPT_HASH_HANDLE AHash, std::uint8_t* ASortie,
+                          std::uint32_t ATailleSortie, std::uint32_t AIndicateurs) {
     if (AIndicateurs != 0 || !ASortie) return STATUS_INVALID_PARAMETER;
     Hash* h = Trouver<Hash>(AHash);
     if (!h) return STATUS_INVALID_HANDLE;
@@ -342,19 +358,24 @@ NTSTATUS BCryptFinishHash(BCRYPT_HASH_HANDLE AHash, std::uint8_t* ASortie, std::
     return STATUS_SUCCESS;
 }
 
-NTSTATUS BCryptDestroyHash(BCRYPT_HASH_HANDLE AHash) { return Supprimer<Hash>(AHash); }
+NTSTATUS BCryptDestroyHash(BCRYPT_HASH_HANDLE AHash) {
+    return Supprimer<Hash>(AHash);
+}
 
-NTSTATUS BCryptHash(BCRYPT_ALG_HANDLE AAlgorithme, const std::uint8_t* ASecret, std::uint32_t ATailleSecret,
-                    const std::uint8_t* AEntree, std::uint32_t ATailleEntree, std::uint8_t* ASortie,
+NTSTATUS BCryptHash(BCRYPT_ALG_HANDLE AAlgorithme, const std::uint8_t* ASecret,
+                    std::uint32_t ATailleSecret, const std::uint8_t* AEntree,
+                    std::uint32_t ATailleEntree, std::uint8_t* ASortie,
                     std::uint32_t ATailleSortie) {
     if (ASecret || ATailleSecret) return STATUS_NOT_SUPPORTED;
     if ((!AEntree && ATailleEntree) || !ASortie) return STATUS_INVALID_PARAMETER;
     VueAlgorithme vue;
     if (!Resoudre(AAlgorithme, vue) || vue.Description->Genre != Famille::Empreinte)
         return STATUS_INVALID_HANDLE;
-    if (ATailleSortie != TailleEmpreinte(vue.Description->Empreinte)) return STATUS_INVALID_PARAMETER;
+    if (ATailleSortie != TailleEmpreinte(vue.Description->Empreinte))
+        return STATUS_INVALID_PARAMETER;
     try {
-        const auto empreinte = CalculerEmpreinte(vue.Description->Empreinte, AEntree, ATailleEntree);
+        const auto empreinte =
+            CalculerEmpreinte(vue.Description->Empreinte, AEntree, ATailleEntree);
         std::memcpy(ASortie, empreinte.data(), empreinte.size());
     } catch (const std::exception&) {
         return STATUS_UNSUCCESSFUL;
@@ -362,9 +383,10 @@ NTSTATUS BCryptHash(BCRYPT_ALG_HANDLE AAlgorithme, const std::uint8_t* ASecret, 
     return STATUS_SUCCESS;
 }
 
-NTSTATUS BCryptGenRandom(BCRYPT_ALG_HANDLE AAlgorithme, std::uint8_t* ATampon, std::uint32_t ATaille,
-                         std::uint32_t AIndicateurs) {
-    if (AAlgorithme != 0 || AIndicateurs != BCRYPT_USE_SYSTEM_PREFERRED_RNG) return STATUS_INVALID_PARAMETER;
+NTSTATUS BCryptGenRandom(BCRYPT_ALG_HANDLE AAlgorithme, std::uint8_t* ATampon,
+                         std::uint32_t ATaille, std::uint32_t AIndicateurs) {
+    if (AAlgorithme != 0 || AIndicateurs != BCRYPT_USE_SYSTEM_PREFERRED_RNG)
+        return STATUS_INVALID_PARAMETER;
     if (ATaille == 0) return STATUS_SUCCESS;
     if (!ATampon) return STATUS_INVALID_PARAMETER;
     // RAND_bytes takes an int: large requests go in slices.
@@ -379,9 +401,9 @@ NTSTATUS BCryptGenRandom(BCRYPT_ALG_HANDLE AAlgorithme, std::uint8_t* ATampon, s
 
 std::uint32_t NombreAlgorithmesOuverts() {
     std::lock_guard verrou(GVerrou);
-    return static_cast<std::uint32_t>(std::count_if(Objets().begin(), Objets().end(), [](const auto& e) {
-        return dynamic_cast<const Algorithme*>(e.second.get()) != nullptr;
-    }));
+    return static_cast<std::uint32_t>(std::count_if(
+        Objets().begin(), Objets().end(),
+        [](const auto& e) { return dynamic_cast<const Algorithme*>(e.second.get()) != nullptr; }));
 }
 
 }  // namespace vx::plateforme

@@ -59,7 +59,9 @@ inline constexpr const char16_t* BCRYPT_CHAINING_MODE = u"ChainingMode";
 inline constexpr const char16_t* BCRYPT_CHAIN_MODE_CBC = u"ChainingModeCBC";
 
 // True for a value that stands for a built-in algorithm (low four bits 1).
-constexpr bool EstPseudoHandleCng(HandleCng AHandle) { return (AHandle & 0xF) == 1; }
+constexpr bool EstPseudoHandleCng(HandleCng AHandle) {
+    return (AHandle & 0xF) == 1;
+}
 
 NTSTATUS BCryptOpenAlgorithmProvider(BCRYPT_ALG_HANDLE* AAlgorithme, const char16_t* AIdAlgorithme,
                                      const char16_t* AImplementation, std::uint32_t AIndicateurs);
@@ -68,8 +70,9 @@ NTSTATUS BCryptCloseAlgorithmProvider(BCRYPT_ALG_HANDLE AAlgorithme, std::uint32
 NTSTATUS BCryptGetProperty(HandleCng AObjet, const char16_t* APropriete, std::uint8_t* ASortie,
                            std::uint32_t ATailleSortie, std::uint32_t* ATailleResultat,
                            std::uint32_t AIndicateurs);
-NTSTATUS BCryptSetProperty(HandleCng AObjet, const char16_t* APropriete, const std::uint8_t* AEntree,
-                           std::uint32_t ATailleEntree, std::uint32_t AIndicateurs);
+NTSTATUS BCryptSetProperty(HandleCng AObjet, const char16_t* APropriete,
+                           const std::uint8_t* AEntree, std::uint32_t ATailleEntree,
+                           std::uint32_t AIndicateurs);
 
 // The key object buffer is optional and unused: keys keep their own memory.
 NTSTATUS BCryptGenerateSymmetricKey(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_KEY_HANDLE* ACle,
@@ -83,33 +86,37 @@ NTSTATUS BCryptDestroyKey(BCRYPT_KEY_HANDLE ACle);
 // block, is updated with the last enciphered block so that calls chain. A
 // null output answers the size needed. The input pointer must not be null,
 // even for 0 bytes.
-NTSTATUS BCryptEncrypt(BCRYPT_KEY_HANDLE ACle, const std::uint8_t* AEntree, std::uint32_t ATailleEntree,
-                       void* AInfosBourrage, std::uint8_t* AVecteur, std::uint32_t ATailleVecteur,
-                       std::uint8_t* ASortie, std::uint32_t ATailleSortie, std::uint32_t* ATailleResultat,
+NTSTATUS BCryptEncrypt(BCRYPT_KEY_HANDLE ACle, const std::uint8_t* AEntree,
+                       std::uint32_t ATailleEntree, void* AInfosBourrage, std::uint8_t* AVecteur,
+                       std::uint32_t ATailleVecteur, std::uint8_t* ASortie,
+                       std::uint32_t ATailleSortie, std::uint32_t* ATailleResultat,
                        std::uint32_t AIndicateurs);
-NTSTATUS BCryptDecrypt(BCRYPT_KEY_HANDLE ACle, const std::uint8_t* AEntree, std::uint32_t ATailleEntree,
-                       void* AInfosBourrage, std::uint8_t* AVecteur, std::uint32_t ATailleVecteur,
-                       std::uint8_t* ASortie, std::uint32_t ATailleSortie, std::uint32_t* ATailleResultat,
+NTSTATUS BCryptDecrypt(BCRYPT_KEY_HANDLE ACle, const std::uint8_t* AEntree,
+                       std::uint32_t ATailleEntree, void* AInfosBourrage, std::uint8_t* AVecteur,
+                       std::uint32_t ATailleVecteur, std::uint8_t* ASortie,
+                       std::uint32_t ATailleSortie, std::uint32_t* ATailleResultat,
                        std::uint32_t AIndicateurs);
 
 // Hash objects; keyed hashes (a secret) are not supported.
-NTSTATUS BCryptCreateHash(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_HASH_HANDLE* AHash, std::uint8_t* AObjetHash,
-                          std::uint32_t ATailleObjetHash, const std::uint8_t* ASecret,
-                          std::uint32_t ATailleSecret, std::uint32_t AIndicateurs);
-NTSTATUS BCryptHashData(BCRYPT_HASH_HANDLE AHash, const std::uint8_t* AEntree, std::uint32_t ATailleEntree,
-                        std::uint32_t AIndicateurs);
-// The output must have exactly the digest's length.
-NTSTATUS BCryptFinishHash(BCRYPT_HASH_HANDLE AHash, std::uint8_t* ASortie, std::uint32_t ATailleSortie,
+NTSTATUS BCryptCreateHash(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_HASH_HANDLE* AHash,
+                          std::uint8_t* AObjetHash, std::uint32_t ATailleObjetHash,
+                          const std::uint8_t* ASecret, std::uint32_t ATailleSecret,
                           std::uint32_t AIndicateurs);
+NTSTATUS BCryptHashData(BCRYPT_HASH_HANDLE AHash, const std::uint8_t* AEntree,
+                        std::uint32_t ATailleEntree, std::uint32_t AIndicateurs);
+// The output must have exactly the digest's length.
+NTSTATUS BCryptFinishHash(BCRYPT_HASH_HANDLE AHash, std::uint8_t* ASortie,
+                          std::uint32_t ATailleSortie, std::uint32_t AIndicateurs);
 NTSTATUS BCryptDestroyHash(BCRYPT_HASH_HANDLE AHash);
-NTSTATUS BCryptHash(BCRYPT_ALG_HANDLE AAlgorithme, const std::uint8_t* ASecret, std::uint32_t ATailleSecret,
-                    const std::uint8_t* AEntree, std::uint32_t ATailleEntree, std::uint8_t* ASortie,
+NTSTATUS BCryptHash(BCRYPT_ALG_HANDLE AAlgorithme, const std::uint8_t* ASecret,
+                    std::uint32_t ATailleSecret, const std::uint8_t* AEntree,
+                    std::uint32_t ATailleEntree, std::uint8_t* ASortie,
                     std::uint32_t ATailleSortie);
 
 // The system-preferred generator (flag BCRYPT_USE_SYSTEM_PREFERRED_RNG and
 // no algorithm) is OpenSSL's CSPRNG.
-NTSTATUS BCryptGenRandom(BCRYPT_ALG_HANDLE AAlgorithme, std::uint8_t* ATampon, std::uint32_t ATaille,
-                         std::uint32_t AIndicateurs);
+NTSTATUS BCryptGenRandom(BCRYPT_ALG_HANDLE AAlgorithme, std::uint8_t* ATampon,
+                         std::uint32_t ATaille, std::uint32_t AIndicateurs);
 
 // How many algorithm providers are open (for checks of the callers' caches).
 std::uint32_t NombreAlgorithmesOuverts();

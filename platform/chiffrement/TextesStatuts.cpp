@@ -12,13 +12,17 @@ struct TexteStatut {
     const char16_t* Texte;
 };
 
-constexpr std::uint32_t U(NTSTATUS AStatut) { return static_cast<std::uint32_t>(AStatut); }
+constexpr std::uint32_t U(NTSTATUS AStatut) {
+    return static_cast<std::uint32_t>(AStatut);
+}
 
 const TexteStatut kTextes[] = {
     {U(STATUS_UNSUCCESSFUL), u"L'opération a échoué."},
     {U(STATUS_INVALID_HANDLE), u"Un handle non valide a été spécifié."},
-    {U(STATUS_INVALID_PARAMETER), u"Un paramètre non valide a été passé à un service ou à une fonction."},
-    {U(STATUS_NO_MEMORY), u"Les ressources en mémoire virtuelle ou en fichier d'échange sont insuffisantes."},
+    {U(STATUS_INVALID_PARAMETER),
+     u"Un paramètre non valide a été passé à un service ou à une fonction."},
+    {U(STATUS_NO_MEMORY),
+     u"Les ressources en mémoire virtuelle ou en fichier d'échange sont insuffisantes."},
     {U(STATUS_BUFFER_TOO_SMALL), u"La mémoire tampon est trop petite pour contenir l'entrée."},
     {U(STATUS_DATA_ERROR), u"Une erreur de données s'est produite."},
     {U(STATUS_NOT_SUPPORTED), u"La demande n'est pas prise en charge."},

@@ -75,7 +75,8 @@ Cle* CleUtilisable(HCRYPTKEY ACle) {
 }
 
 std::uint32_t Lire32(const std::uint8_t* AOctets) {
-    return AOctets[0] | AOctets[1] << 8 | AOctets[2] << 16 | static_cast<std::uint32_t>(AOctets[3]) << 24;
+    return AOctets[0] | AOctets[1] << 8 | AOctets[2] << 16 |
+           static_cast<std::uint32_t>(AOctets[3]) << 24;
 }
 
 bool Operer(bool AEnchiffrer, Cle& ACle, bool AFinal, std::uint8_t* ADonnees, std::uint32_t ATaille,
@@ -84,8 +85,8 @@ bool Operer(bool AEnchiffrer, Cle& ACle, bool AFinal, std::uint8_t* ADonnees, st
     if (!ctx) return Echec(ERROR_NOT_ENOUGH_MEMORY);
     std::vector<std::uint8_t> sortie(ATaille + ACle.Bloc);
     int n1 = 0, n2 = 0;
-    bool ok = EVP_CipherInit_ex2(ctx, ACle.Methode, ACle.Octets.data(), ACle.Vecteur, AEnchiffrer ? 1 : 0,
-                                 nullptr) == 1;
+    bool ok = EVP_CipherInit_ex2(ctx, ACle.Methode, ACle.Octets.data(), ACle.Vecteur,
+                                 AEnchiffrer ? 1 : 0, nullptr) == 1;
     EVP_CIPHER_CTX_set_padding(ctx, AFinal ? 1 : 0);
     ok = ok && EVP_CipherUpdate(ctx, sortie.data(), &n1, ADonnees, static_cast<int>(ATaille)) == 1;
     const bool finOk = ok && EVP_CipherFinal_ex(ctx, sortie.data() + n1, &n2) == 1;
@@ -108,8 +109,9 @@ bool Operer(bool AEnchiffrer, Cle& ACle, bool AFinal, std::uint8_t* ADonnees, st
 
 }  // namespace
 
-bool CryptAcquireContext(HCRYPTPROV* AContexte, const char16_t* AConteneur, const char16_t* /*AFournisseur*/,
-                         std::uint32_t ATypeFournisseur, std::uint32_t AIndicateurs) {
+bool CryptAcquireContext(HCRYPTPROV* AContexte, const char16_t* AConteneur,
+                         const char16_t* /*AFournisseur*/, std::uint32_t ATypeFournisseur,
+                         std::uint32_t AIndicateurs) {
     if (!AContexte) return Echec(ERROR_INVALID_PARAMETER);
     if (ATypeFournisseur != PROV_RSA_AES) return Echec(NTE_PROV_TYPE_NOT_DEF);
     if (AConteneur || AIndicateurs != CRYPT_VERIFYCONTEXT) return Echec(NTE_BAD_FLAGS);
@@ -135,11 +137,20 @@ bool CryptImportKey(HCRYPTPROV AContexte, const std::uint8_t* ADonnees, std::uin
     const EVP_CIPHER* methode = nullptr;
     std::uint32_t attendue = 0;
     switch (algo) {
-        case CALG_AES_128: methode = EVP_aes_128_cbc(), attendue = 16; break;
-        case CALG_AES_192: methode = EVP_aes_192_cbc(), attendue = 24; break;
-        case CALG_AES_256: methode = EVP_aes_256_cbc(), attendue = 32; break;
-        case CALG_3DES: methode = EVP_des_ede3_cbc(), attendue = 24; break;
-        default: return Echec(NTE_BAD_ALGID);
+        case CALG_AES_128:
+            methode = EVP_aes_128_cbc(), attendue = 16;
+            break;
+        case CALG_AES_192:
+            methode = EVP_aes_192_cbc(), attendue = 24;
+            break;
+        case CALG_AES_256:
+            methode = EVP_aes_256_cbc(), attendue = 32;
+            break;
+        case CALG_3DES:
+            methode = EVP_des_ede3_cbc(), attendue = 24;
+            break;
+        default:
+            return Echec(NTE_BAD_ALGID);
     }
     if (longueur != attendue) return Echec(NTE_BAD_DATA);
     auto cle = std::make_unique<Cle>();
@@ -163,14 +174,18 @@ bool CryptSetKeyParam(HCRYPTKEY ACle, std::uint32_t AParametre, const std::uint8
             std::memcpy(cle->VecteurDepart, ADonnees, cle->Bloc);
             std::memcpy(cle->Vecteur, ADonnees, cle->Bloc);
             return true;
-        default: return Echec(NTE_BAD_TYPE);
+        default:
+            return Echec(NTE_BAD_TYPE);
     }
 }
 
-bool CryptDestroyKey(HCRYPTKEY ACle) { return Supprimer<Cle>(ACle) || Echec(ERROR_INVALID_HANDLE); }
+bool CryptDestroyKey(HCRYPTKEY ACle) {
+    return Supprimer<Cle>(ACle) || Echec(ERROR_INVALID_HANDLE);
+}
 
 bool CryptEncrypt(HCRYPTKEY ACle, HCRYPTHASH AHash, bool AFinal, std::uint32_t AIndicateurs,
-                  std::uint8_t* ADonnees, std::uint32_t* ATailleDonnees, std::uint32_t ATailleTampon) {
+                  std::uint8_t* ADonnees, std::uint32_t* ATailleDonnees,
+                  std::uint32_t ATailleTampon) {
     Cle* cle = CleUtilisable(ACle);
     if (!cle) return Echec(ERROR_INVALID_HANDLE);
     if (AHash != 0 || AIndicateurs != 0) return Echec(NTE_BAD_FLAGS);

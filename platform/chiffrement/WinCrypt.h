@@ -40,8 +40,9 @@ inline constexpr CodeErreur NTE_PROV_TYPE_NOT_DEF = 0x80090017u;
 
 // Only ephemeral contexts (no key container, CRYPT_VERIFYCONTEXT) of type
 // PROV_RSA_AES; the provider's name is not checked.
-bool CryptAcquireContext(HCRYPTPROV* AContexte, const char16_t* AConteneur, const char16_t* AFournisseur,
-                         std::uint32_t ATypeFournisseur, std::uint32_t AIndicateurs);
+bool CryptAcquireContext(HCRYPTPROV* AContexte, const char16_t* AConteneur,
+                         const char16_t* AFournisseur, std::uint32_t ATypeFournisseur,
+                         std::uint32_t AIndicateurs);
 // Keys imported into the context become unusable.
 bool CryptReleaseContext(HCRYPTPROV AContexte, std::uint32_t AIndicateurs);
 
@@ -60,7 +61,8 @@ bool CryptDestroyKey(HCRYPTKEY ACle);
 // key restarts from its starting vector. A buffer too small for the result
 // fails with ERROR_MORE_DATA and the length needed.
 bool CryptEncrypt(HCRYPTKEY ACle, HCRYPTHASH AHash, bool AFinal, std::uint32_t AIndicateurs,
-                  std::uint8_t* ADonnees, std::uint32_t* ATailleDonnees, std::uint32_t ATailleTampon);
+                  std::uint8_t* ADonnees, std::uint32_t* ATailleDonnees,
+                  std::uint32_t ATailleTampon);
 bool CryptDecrypt(HCRYPTKEY ACle, HCRYPTHASH AHash, bool AFinal, std::uint32_t AIndicateurs,
                   std::uint8_t* ADonnees, std::uint32_t* ATailleDonnees);
 

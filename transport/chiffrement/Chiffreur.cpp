@@ -4,7 +4,9 @@
 
 namespace vx {
 
-Octets TChiffreur::Chiffrer(const Octets& ADonnees) { return Chiffrer(ADonnees.data(), ADonnees.size()); }
+Octets TChiffreur::Chiffrer(const Octets& ADonnees) {
+    return Chiffrer(ADonnees.data(), ADonnees.size());
+}
 
 bool TChiffreur::EssayerDechiffrer(const Octets& ADonnees, Octets& AClair) {
     AClair.clear();
@@ -17,7 +19,9 @@ Octets TChiffreur::Dechiffrer(const void* ADonnees, std::size_t ATaille) {
     return clair;
 }
 
-Octets TChiffreur::Dechiffrer(const Octets& ADonnees) { return Dechiffrer(ADonnees.data(), ADonnees.size()); }
+Octets TChiffreur::Dechiffrer(const Octets& ADonnees) {
+    return Dechiffrer(ADonnees.data(), ADonnees.size());
+}
 
 bool TChiffreur::Verifier(const Octets& AClair, const Octets& AChiffre) {
     Octets clair;

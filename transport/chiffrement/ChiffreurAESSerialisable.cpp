@@ -32,7 +32,9 @@ TChiffreurAESSerialisable::~TChiffreurAESSerialisable() {
     Effacer(FVecteurMasque);
 }
 
-void TChiffreurAESSerialisable::Declarer() { TObjetSerialisable::DeclarerMetaInfoClasse<TChiffreurAESSerialisable>(); }
+void TChiffreurAESSerialisable::Declarer() {
+    TObjetSerialisable::DeclarerMetaInfoClasse<TChiffreurAESSerialisable>();
+}
 
 void TChiffreurAESSerialisable::CreerInterne() {
     Octets cle = Masquer(FCleMasquee);
@@ -53,13 +55,15 @@ void TChiffreurAESSerialisable::Initialiser(const Octets& ACle, const Octets& AV
     CreerInterne();
 }
 
-void TChiffreurAESSerialisable::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+void TChiffreurAESSerialisable::Serialiser(IFormatter* AFormateur,
+                                           TypeClasseFormatSerialisation AFormat) {
     TObjetSerialisable::Serialiser(AFormateur, AFormat);
     AFormateur->WriteBytes(FCleMasquee);
     AFormateur->WriteBytes(FVecteurMasque);
 }
 
-void TChiffreurAESSerialisable::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+void TChiffreurAESSerialisable::Deserialiser(IFormatter* AFormateur,
+                                             TypeClasseFormatSerialisation AFormat) {
     TObjetSerialisable::Deserialiser(AFormateur, AFormat);
     FChiffreur.reset();
     FCleMasquee = AFormateur->ReadBytes();
@@ -76,11 +80,16 @@ Octets TChiffreurAESSerialisable::Chiffrer(const void* ADonnees, std::size_t ATa
     return Interne().Chiffrer(ADonnees, ATaille);
 }
 
-Octets TChiffreurAESSerialisable::Chiffrer(const Octets& ADonnees) { return Interne().Chiffrer(ADonnees); }
+Octets TChiffreurAESSerialisable::Chiffrer(const Octets& ADonnees) {
+    return Interne().Chiffrer(ADonnees);
+}
 
-bool TChiffreurAESSerialisable::EstOperationnel() { return FChiffreur && FChiffreur->EstOperationnel(); }
+bool TChiffreurAESSerialisable::EstOperationnel() {
+    return FChiffreur && FChiffreur->EstOperationnel();
+}
 
-bool TChiffreurAESSerialisable::EssayerDechiffrer(const void* ADonnees, std::size_t ATaille, Octets& AClair) {
+bool TChiffreurAESSerialisable::EssayerDechiffrer(const void* ADonnees, std::size_t ATaille,
+                                                  Octets& AClair) {
     AClair.clear();
     return FChiffreur && FChiffreur->EssayerDechiffrer(ADonnees, ATaille, AClair);
 }
@@ -94,7 +103,9 @@ Octets TChiffreurAESSerialisable::Dechiffrer(const void* ADonnees, std::size_t A
     return Interne().Dechiffrer(ADonnees, ATaille);
 }
 
-Octets TChiffreurAESSerialisable::Dechiffrer(const Octets& ADonnees) { return Interne().Dechiffrer(ADonnees); }
+Octets TChiffreurAESSerialisable::Dechiffrer(const Octets& ADonnees) {
+    return Interne().Dechiffrer(ADonnees);
+}
 
 bool TChiffreurAESSerialisable::Verifier(const Octets& AClair, const Octets& AChiffre) {
     return FChiffreur && FChiffreur->Verifier(AClair, AChiffre);

@@ -21,15 +21,23 @@ void Ecrire32(std::uint8_t* ADestination, std::uint32_t AValeur) {
 
 }  // namespace
 
-TChiffreurSymetriqueCapi::TChiffreurSymetriqueCapi(P::BCRYPT_ALG_HANDLE AAlgorithme, const Octets& ACle) {
+TChiffreurSymetriqueCapi::TChiffreurSymetriqueCapi(P::BCRYPT_ALG_HANDLE AAlgorithme,
+                                                   const Octets& ACle) {
     P::ALG_ID identifiant = 0;
     if (AAlgorithme == P::BCRYPT_AES_CBC_ALG_HANDLE) {
         FLongueurBloc = 16;
         switch (ACle.size()) {
-            case 16: identifiant = P::CALG_AES_128; break;
-            case 24: identifiant = P::CALG_AES_192; break;
-            case 32: identifiant = P::CALG_AES_256; break;
-            default: throw CreerExceptionEchecChiffrement();
+            case 16:
+                identifiant = P::CALG_AES_128;
+                break;
+            case 24:
+                identifiant = P::CALG_AES_192;
+                break;
+            case 32:
+                identifiant = P::CALG_AES_256;
+                break;
+            default:
+                throw CreerExceptionEchecChiffrement();
         }
     } else if (AAlgorithme == P::BCRYPT_3DES_CBC_ALG_HANDLE && ACle.size() == 24) {
         FLongueurBloc = 8;
@@ -45,7 +53,8 @@ TChiffreurSymetriqueCapi::TChiffreurSymetriqueCapi(P::BCRYPT_ALG_HANDLE AAlgorit
     std::memcpy(&blob[12], ACle.data(), ACle.size());
     try {
         VXWinCryptExcept::CryptImportKey(TSingletonFournisseurCryptoMS::GetContexte(), blob.data(),
-                                         static_cast<std::uint32_t>(blob.size()), 0, P::CRYPT_EXPORTABLE, &FCle);
+                                         static_cast<std::uint32_t>(blob.size()), 0,
+                                         P::CRYPT_EXPORTABLE, &FCle);
         OPENSSL_cleanse(blob.data(), blob.size());
         std::uint8_t mode[4];
         Ecrire32(mode, P::CRYPT_MODE_CBC);
@@ -61,7 +70,8 @@ TChiffreurSymetriqueCapi::~TChiffreurSymetriqueCapi() {
 }
 
 Octets TChiffreurSymetriqueCapi::Chiffrer(const void* ADonnees, std::size_t ATaille) {
-    if (ATaille > std::numeric_limits<std::uint32_t>::max() / 2) throw CreerExceptionEchecChiffrement();
+    if (ATaille > std::numeric_limits<std::uint32_t>::max() / 2)
+        throw CreerExceptionEchecChiffrement();
     const auto n = static_cast<std::uint32_t>(ATaille);
     const std::uint32_t attendue = FLongueurBloc * (n / FLongueurBloc + 1);
     Octets resultat(attendue);
@@ -72,10 +82,12 @@ Octets TChiffreurSymetriqueCapi::Chiffrer(const void* ADonnees, std::size_t ATai
     return resultat;
 }
 
-bool TChiffreurSymetriqueCapi::EssayerDechiffrer(const void* ADonnees, std::size_t ATaille, Octets& AClair) {
+bool TChiffreurSymetriqueCapi::EssayerDechiffrer(const void* ADonnees, std::size_t ATaille,
+                                                 Octets& AClair) {
     AClair.clear();
     if (ATaille > std::numeric_limits<std::uint32_t>::max() / 2) return false;
-    AClair.assign(static_cast<const std::uint8_t*>(ADonnees), static_cast<const std::uint8_t*>(ADonnees) + ATaille);
+    AClair.assign(static_cast<const std::uint8_t*>(ADonnees),
+                  static_cast<const std::uint8_t*>(ADonnees) + ATaille);
     std::uint32_t taille = static_cast<std::uint32_t>(ATaille);
     if (!P::CryptDecrypt(FCle, 0, true, 0, AClair.data(), &taille)) {
         OPENSSL_cleanse(AClair.data(), AClair.size());

@@ -13,7 +13,8 @@ String TexteErreurChiffrement(std::uint32_t ACode) {
     return texte;
 }
 
-String FormaterErreurChiffrement(const ChaineRessource& ARes, std::uint32_t ACode, StringView ADetail) {
+String FormaterErreurChiffrement(const ChaineRessource& ARes, std::uint32_t ACode,
+                                 StringView ADetail) {
     return Format(ChargerChaineRessource(ARes), {ACode, TexteErreurChiffrement(ACode), ADetail});
 }
 
@@ -22,7 +23,8 @@ EExceptionChiffrement CreerExceptionChiffrementRes(const ChaineRessource& ARes, 
     return EExceptionChiffrement(FormaterErreurChiffrement(ARes, ACode, ADetail));
 }
 
-Exception CreerExceptionCryptographieRes(const ChaineRessource& ARes, std::uint32_t ACode, StringView ADetail) {
+Exception CreerExceptionCryptographieRes(const ChaineRessource& ARes, std::uint32_t ACode,
+                                         StringView ADetail) {
     return Exception(FormaterErreurChiffrement(ARes, ACode, ADetail));
 }
 

@@ -24,12 +24,14 @@ String TexteErreurChiffrement(std::uint32_t ACode);
 
 // ARes formatted as system errors are: %0 the code, %1 its text, %2 ADetail
 // (the failing function's name).
-String FormaterErreurChiffrement(const ChaineRessource& ARes, std::uint32_t ACode, StringView ADetail);
+String FormaterErreurChiffrement(const ChaineRessource& ARes, std::uint32_t ACode,
+                                 StringView ADetail);
 
 EExceptionChiffrement CreerExceptionChiffrementRes(const ChaineRessource& ARes, std::uint32_t ACode,
                                                    StringView ADetail);
 // The same message in the base exception class.
-Exception CreerExceptionCryptographieRes(const ChaineRessource& ARes, std::uint32_t ACode, StringView ADetail);
+Exception CreerExceptionCryptographieRes(const ChaineRessource& ARes, std::uint32_t ACode,
+                                         StringView ADetail);
 
 // "Échec de l'opération de chiffrement".
 EExceptionChiffrement CreerExceptionEchecChiffrement();

@@ -31,8 +31,9 @@ struct OctetsSecrets {
 
 PChiffreur DepuisUtf8(const String& ATexte) {
     OctetsSecrets secret;
-    const std::string utf8 = Utf16VersUtf8(ATexte);
+    std::string utf8 = Utf16VersUtf8(ATexte);
     secret.Valeur.assign(utf8.begin(), utf8.end());
+    OPENSSL_cleanse(utf8.data(), utf8.size());
     return CreerChiffreurAESDepuisSecret(secret.Valeur);
 }
 
@@ -42,12 +43,18 @@ String LoginNormalise(StringView ALogin, TOptionsComparaison AOptions) {
 
 }  // namespace
 
-bool UtiliserCapiPourAES() { return GUtiliserCapiPourAES.load(std::memory_order_relaxed); }
+bool UtiliserCapiPourAES() {
+    return GUtiliserCapiPourAES.load(std::memory_order_relaxed);
+}
 
-void DefinirUtiliserCapiPourAES(bool AValeur) { GUtiliserCapiPourAES.store(AValeur, std::memory_order_relaxed); }
+void DefinirUtiliserCapiPourAES(bool AValeur) {
+    GUtiliserCapiPourAES.store(AValeur, std::memory_order_relaxed);
+}
 
-PChiffreur CreerChiffreurSymetrique(P::BCRYPT_ALG_HANDLE AAlgorithme, const Octets& ACle, const Octets& AVecteur) {
-    if (AVecteur.empty() && UtiliserCapiPourAES()) return Creer<TChiffreurSymetriqueCapi>(AAlgorithme, ACle);
+PChiffreur CreerChiffreurSymetrique(P::BCRYPT_ALG_HANDLE AAlgorithme, const Octets& ACle,
+                                    const Octets& AVecteur) {
+    if (AVecteur.empty() && UtiliserCapiPourAES())
+        return Creer<TChiffreurSymetriqueCapi>(AAlgorithme, ACle);
     return Creer<TChiffreurSymetriqueCng>(AAlgorithme, ACle, AVecteur);
 }
 
@@ -64,21 +71,28 @@ PChiffreur CreerChiffreurAESDepuisSecret(const Octets& ASecret) {
     return CreerChiffreurAES(cle.Valeur, vecteur);
 }
 
-PChiffreur CreerChiffreurAESDepuisTexte(StringView ATexte) { return DepuisUtf8(String(ATexte)); }
+PChiffreur CreerChiffreurAESDepuisTexte(StringView ATexte) {
+    return DepuisUtf8(String(ATexte));
+}
 
 PChiffreur CreerChiffreurAESSecretOptionnel(const std::optional<Octets>& ASecret) {
     if (!ASecret) return nullptr;
     return CreerChiffreurAESDepuisSecret(*ASecret);
 }
 
-PChiffreur CreerChiffreurAESParDefaut() { return CreerChiffreurAES(CleCanalParDefaut(), {}); }
+PChiffreur CreerChiffreurAESParDefaut() {
+    return CreerChiffreurAES(CleCanalParDefaut(), {});
+}
 
 String TexteCanalLogin(StringView ALogin) {
-    return u"$" + LoginNormalise(ALogin, {TOptionComparaison::ocIgnorerCasse, TOptionComparaison::ocIgnorerNonEspacants}) +
+    return u"$" +
+           LoginNormalise(ALogin, {TOptionComparaison::ocIgnorerCasse,
+                                   TOptionComparaison::ocIgnorerNonEspacants}) +
            u"$";
 }
 
-String TexteCanalLoginMotDePasse(StringView ALogin, TOptionsComparaison AOptionsLogin, StringView AMotDePasse) {
+String TexteCanalLoginMotDePasse(StringView ALogin, TOptionsComparaison AOptionsLogin,
+                                 StringView AMotDePasse) {
     String texte = u"$" + LoginNormalise(ALogin, AOptionsLogin);
     texte += u'-';
     texte += AMotDePasse;
@@ -86,7 +100,9 @@ String TexteCanalLoginMotDePasse(StringView ALogin, TOptionsComparaison AOptions
     return texte;
 }
 
-PChiffreur CreerChiffreurAESLogin(StringView ALogin) { return DepuisUtf8(TexteCanalLogin(ALogin)); }
+PChiffreur CreerChiffreurAESLogin(StringView ALogin) {
+    return DepuisUtf8(TexteCanalLogin(ALogin));
+}
 
 PChiffreur CreerChiffreurAESLoginMotDePasse(StringView ALogin, TOptionsComparaison AOptionsLogin,
                                             StringView AMotDePasse) {
@@ -100,7 +116,8 @@ void GenererOctetsAleatoires(void* ATampon, std::size_t ATaille) {
     auto* p = static_cast<std::uint8_t*>(ATampon);
     while (ATaille > 0) {
         const std::size_t tranche = std::min<std::size_t>(ATaille, std::size_t{1} << 30);
-        VXBCryptExcept::BCryptGenRandom(0, p, static_cast<std::uint32_t>(tranche), P::BCRYPT_USE_SYSTEM_PREFERRED_RNG);
+        VXBCryptExcept::BCryptGenRandom(0, p, static_cast<std::uint32_t>(tranche),
+                                        P::BCRYPT_USE_SYSTEM_PREFERRED_RNG);
         p += tranche;
         ATaille -= tranche;
     }
@@ -117,7 +134,8 @@ bool AutoTesterChiffreurAES() {
     bool reussi = false;
     try {
         const Octets cle(kCleAutoTestAES.begin(), kCleAutoTestAES.end());
-        const Octets message(kMessageAutoTestAES, kMessageAutoTestAES + sizeof kMessageAutoTestAES - 1);
+        const Octets message(kMessageAutoTestAES,
+                             kMessageAutoTestAES + sizeof kMessageAutoTestAES - 1);
         PChiffreur chiffreur = CreerChiffreurAES(cle, {});
         const Octets chiffre = chiffreur->Chiffrer(message);
         const bool premier = chiffreur->Verifier(message, chiffre);

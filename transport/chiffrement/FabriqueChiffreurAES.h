@@ -41,7 +41,8 @@ PChiffreur CreerChiffreurAESParDefaut();
 
 // The channel texts.
 String TexteCanalLogin(StringView ALogin);
-String TexteCanalLoginMotDePasse(StringView ALogin, TOptionsComparaison AOptionsLogin, StringView AMotDePasse);
+String TexteCanalLoginMotDePasse(StringView ALogin, TOptionsComparaison AOptionsLogin,
+                                 StringView AMotDePasse);
 // The cipher of the login-only channel text (login normalised ignoring case
 // and accents), from the clear login.
 PChiffreur CreerChiffreurAESLogin(StringView ALogin);

@@ -61,10 +61,14 @@ BCRYPT_ALG_HANDLE TCacheHandlesBCrypt::Substituer(BCRYPT_ALG_HANDLE AHandle) {
     static const Entree kTable[] = {
         {P::BCRYPT_MD5_ALG_HANDLE, &TCacheHandlesBCrypt::FMd5, P::BCRYPT_MD5_ALGORITHM, false},
         {P::BCRYPT_SHA1_ALG_HANDLE, &TCacheHandlesBCrypt::FSha1, P::BCRYPT_SHA1_ALGORITHM, false},
-        {P::BCRYPT_SHA256_ALG_HANDLE, &TCacheHandlesBCrypt::FSha256, P::BCRYPT_SHA256_ALGORITHM, false},
-        {P::BCRYPT_SHA384_ALG_HANDLE, &TCacheHandlesBCrypt::FSha384, P::BCRYPT_SHA384_ALGORITHM, false},
-        {P::BCRYPT_AES_CBC_ALG_HANDLE, &TCacheHandlesBCrypt::FAesCbc, P::BCRYPT_AES_ALGORITHM, true},
-        {P::BCRYPT_3DES_CBC_ALG_HANDLE, &TCacheHandlesBCrypt::F3DesCbc, P::BCRYPT_3DES_ALGORITHM, true},
+        {P::BCRYPT_SHA256_ALG_HANDLE, &TCacheHandlesBCrypt::FSha256, P::BCRYPT_SHA256_ALGORITHM,
+         false},
+        {P::BCRYPT_SHA384_ALG_HANDLE, &TCacheHandlesBCrypt::FSha384, P::BCRYPT_SHA384_ALGORITHM,
+         false},
+        {P::BCRYPT_AES_CBC_ALG_HANDLE, &TCacheHandlesBCrypt::FAesCbc, P::BCRYPT_AES_ALGORITHM,
+         true},
+        {P::BCRYPT_3DES_CBC_ALG_HANDLE, &TCacheHandlesBCrypt::F3DesCbc, P::BCRYPT_3DES_ALGORITHM,
+         true},
     };
     for (const Entree& e : kTable) {
         if (e.PseudoHandle != AHandle) continue;
@@ -72,7 +76,8 @@ BCRYPT_ALG_HANDLE TCacheHandlesBCrypt::Substituer(BCRYPT_ALG_HANDLE AHandle) {
         if (!champ) champ = Ouvrir(e.Algorithme, e.ModeCbc);
         return champ;
     }
-    throw Exception(PseudoHandlesBCrypt_RS_PseudoHandleNonGere, {static_cast<std::uint64_t>(AHandle)});
+    throw Exception(PseudoHandlesBCrypt_RS_PseudoHandleNonGere,
+                    {static_cast<std::uint64_t>(AHandle)});
 }
 
 BCRYPT_ALG_HANDLE TSingletonCacheHandlesBCrypt::Substituer(BCRYPT_ALG_HANDLE AHandle) {

@@ -20,7 +20,8 @@ plateforme::HCRYPTPROV TSingletonFournisseurCryptoMS::GetContexte() {
 void TSingletonFournisseurCryptoMS::Initialiser() {
     if (GContexte) return;
     plateforme::HCRYPTPROV contexte = 0;
-    VXWinCryptExcept::CryptAcquireContext(&contexte, nullptr, kNomFournisseurCryptoAES, plateforme::PROV_RSA_AES,
+    VXWinCryptExcept::CryptAcquireContext(&contexte, nullptr, kNomFournisseurCryptoAES,
+                                          plateforme::PROV_RSA_AES,
                                           plateforme::CRYPT_VERIFYCONTEXT);
     GContexte = contexte;
     InscrireFinalisation(cfFinalisationThread);

@@ -9,7 +9,8 @@
 namespace vx {
 
 // The provider asked for; the layer gives the same ciphers whatever the name.
-inline constexpr const char16_t* kNomFournisseurCryptoAES = u"Microsoft Enhanced RSA and AES Cryptographic Provider";
+inline constexpr const char16_t* kNomFournisseurCryptoAES =
+    u"Microsoft Enhanced RSA and AES Cryptographic Provider";
 
 class TSingletonFournisseurCryptoMS : public TClasseFinalisableDe<TSingletonFournisseurCryptoMS> {
 public:

@@ -22,10 +22,12 @@ void Interne(bool AResultat, const char16_t* AFonction) {
 
 }  // namespace
 
-void CryptAcquireContext(HCRYPTPROV* AContexte, const char16_t* AConteneur, const char16_t* AFournisseur,
-                         std::uint32_t ATypeFournisseur, std::uint32_t AIndicateurs) {
-    Interne(P::CryptAcquireContext(AContexte, AConteneur, AFournisseur, ATypeFournisseur, AIndicateurs),
-            u"CryptAcquireContext");
+void CryptAcquireContext(HCRYPTPROV* AContexte, const char16_t* AConteneur,
+                         const char16_t* AFournisseur, std::uint32_t ATypeFournisseur,
+                         std::uint32_t AIndicateurs) {
+    Interne(
+        P::CryptAcquireContext(AContexte, AConteneur, AFournisseur, ATypeFournisseur, AIndicateurs),
+        u"CryptAcquireContext");
 }
 
 void CryptSetKeyParam(HCRYPTKEY ACle, std::uint32_t AParametre, const std::uint8_t* ADonnees,
@@ -35,13 +37,16 @@ void CryptSetKeyParam(HCRYPTKEY ACle, std::uint32_t AParametre, const std::uint8
 
 void CryptImportKey(HCRYPTPROV AContexte, const std::uint8_t* ADonnees, std::uint32_t ATaille,
                     HCRYPTKEY AClePublique, std::uint32_t AIndicateurs, HCRYPTKEY* ACle) {
-    Interne(P::CryptImportKey(AContexte, ADonnees, ATaille, AClePublique, AIndicateurs, ACle), u"CryptImportKey");
+    Interne(P::CryptImportKey(AContexte, ADonnees, ATaille, AClePublique, AIndicateurs, ACle),
+            u"CryptImportKey");
 }
 
-void CryptEncrypt(HCRYPTKEY ACle, HCRYPTHASH AHash, bool AFinal, std::uint32_t AIndicateurs, std::uint8_t* ADonnees,
-                  std::uint32_t* ATailleDonnees, std::uint32_t ATailleTampon) {
-    Interne(P::CryptEncrypt(ACle, AHash, AFinal, AIndicateurs, ADonnees, ATailleDonnees, ATailleTampon),
-            u"CryptEncrypt");
+void CryptEncrypt(HCRYPTKEY ACle, HCRYPTHASH AHash, bool AFinal, std::uint32_t AIndicateurs,
+                  std::uint8_t* ADonnees, std::uint32_t* ATailleDonnees,
+                  std::uint32_t ATailleTampon) {
+    Interne(
+        P::CryptEncrypt(ACle, AHash, AFinal, AIndicateurs, ADonnees, ATailleDonnees, ATailleTampon),
+        u"CryptEncrypt");
 }
 
 }  // namespace vx::VXWinCryptExcept

@@ -26,14 +26,16 @@ using plateforme::HCRYPTPROV;
 // included).
 void VerifierResultat(bool AResultat, const ChaineRessource& ARes, StringView AFonction);
 
-void CryptAcquireContext(HCRYPTPROV* AContexte, const char16_t* AConteneur, const char16_t* AFournisseur,
-                         std::uint32_t ATypeFournisseur, std::uint32_t AIndicateurs);
+void CryptAcquireContext(HCRYPTPROV* AContexte, const char16_t* AConteneur,
+                         const char16_t* AFournisseur, std::uint32_t ATypeFournisseur,
+                         std::uint32_t AIndicateurs);
 void CryptSetKeyParam(HCRYPTKEY ACle, std::uint32_t AParametre, const std::uint8_t* ADonnees,
                       std::uint32_t AIndicateurs);
 void CryptImportKey(HCRYPTPROV AContexte, const std::uint8_t* ADonnees, std::uint32_t ATaille,
                     HCRYPTKEY AClePublique, std::uint32_t AIndicateurs, HCRYPTKEY* ACle);
-void CryptEncrypt(HCRYPTKEY ACle, HCRYPTHASH AHash, bool AFinal, std::uint32_t AIndicateurs, std::uint8_t* ADonnees,
-                  std::uint32_t* ATailleDonnees, std::uint32_t ATailleTampon);
+void CryptEncrypt(HCRYPTKEY ACle, HCRYPTHASH AHash, bool AFinal, std::uint32_t AIndicateurs,
+                  std::uint8_t* ADonnees, std::uint32_t* ATailleDonnees,
+                  std::uint32_t ATailleTampon);
 
 }  // namespace VXWinCryptExcept
 

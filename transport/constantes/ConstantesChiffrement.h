@@ -21,8 +21,8 @@ VX_RESOURCESTRING(ConstantesChiffrement_RS_TailleIncorrecte_SD,
                   u"La valeur de %0:s doit avoir %1:d éléments");
 
 // Key of the default channel cipher (AES-128), used before the user signs in.
-inline constexpr std::array<Octet, 16> kCleCanalParDefaut = {0xB2, 0xF7, 0xC4, 0x99, 0xB9, 0xF0, 0x0D, 0x4C,
-                                                             0x48, 0xA6, 0x67, 0xA6, 0xA0, 0x43, 0x36, 0x37};
+inline constexpr std::array<Octet, 16> kCleCanalParDefaut = {
+    0xB2, 0xF7, 0xC4, 0x99, 0xB9, 0xF0, 0x0D, 0x4C, 0x48, 0xA6, 0x67, 0xA6, 0xA0, 0x43, 0x36, 0x37};
 Octets CleCanalParDefaut();
 void DefinirCleCanalParDefaut(const Octets& ACle);
 
@@ -35,7 +35,8 @@ void DefinirMasqueChiffreurAESSerialisable(Octet AMasque);
 // The four 16-bit seed constants of the own cipher's generator (W0, W1, W3,
 // W4): values enciphered under other constants cannot be read back.
 using TypeGrainesChiffrement = std::array<std::uint16_t, 4>;
-inline constexpr TypeGrainesChiffrement kGrainesChiffrementParDefaut = {0xFE90, 0x81D2, 0x2685, 0xF543};
+inline constexpr TypeGrainesChiffrement kGrainesChiffrementParDefaut = {0xFE90, 0x81D2, 0x2685,
+                                                                        0xF543};
 TypeGrainesChiffrement GrainesChiffrement();
 void DefinirGrainesChiffrement(const TypeGrainesChiffrement& AGraines);
 
@@ -50,8 +51,8 @@ namespace vx {
 
 // Key and message of the start-up self-test of the AES cipher: any values
 // serve, they protect nothing.
-inline constexpr std::array<Octet, 16> kCleAutoTestAES = {0x69, 0x44, 0x3C, 0x84, 0xCA, 0x69, 0xF8, 0xF8,
-                                                          0xEB, 0xF9, 0xC9, 0x97, 0x25, 0x8B, 0xED, 0x46};
+inline constexpr std::array<Octet, 16> kCleAutoTestAES = {
+    0x69, 0x44, 0x3C, 0x84, 0xCA, 0x69, 0xF8, 0xF8, 0xEB, 0xF9, 0xC9, 0x97, 0x25, 0x8B, 0xED, 0x46};
 inline constexpr char kMessageAutoTestAES[] = "Essai du chiffrement AES";  // 24 bytes
 
 }  // namespace vx

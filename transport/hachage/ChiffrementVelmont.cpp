@@ -22,8 +22,8 @@ void Effacer(Octets& AOctets) {
 
 }  // namespace
 
-void ChiffrerTampon(const void* ASource, void* ADestination, std::size_t ATaille, const void* AGraine,
-                    std::size_t ATailleGraine) {
+void ChiffrerTampon(const void* ASource, void* ADestination, std::size_t ATaille,
+                    const void* AGraine, std::size_t ATailleGraine) {
     if (ATaille % 2 != 0) throw ERangeError(ChiffrementVelmont_RS_TailleImpaire);
     if (ATaille == 0) return;
     TypeEtatNombreAleatoire etat;
@@ -43,9 +43,11 @@ Octets ChiffrerOctets(const Octets& AClair) {
     const std::size_t p = (n | 15) + 1;
     Octets resultat(kTailleGraine + p, static_cast<Octet>(p - n));
     const std::uint32_t graine = NombreAleatoire::NombreAleatoire32();
-    for (std::size_t i = 0; i < kTailleGraine; ++i) resultat[i] = static_cast<Octet>(graine >> (8 * i));
+    for (std::size_t i = 0; i < kTailleGraine; ++i)
+        resultat[i] = static_cast<Octet>(graine >> (8 * i));
     if (n) std::memcpy(&resultat[kTailleGraine], AClair.data(), n);
-    ChiffrerTampon(&resultat[kTailleGraine], &resultat[kTailleGraine], p, resultat.data(), kTailleGraine);
+    ChiffrerTampon(&resultat[kTailleGraine], &resultat[kTailleGraine], p, resultat.data(),
+                   kTailleGraine);
     return resultat;
 }
 
@@ -63,10 +65,12 @@ bool EssayerDechiffrerOctets(const Octets& AChiffre, Octets& AClair) {
     const std::size_t l = AChiffre.size();
     if (l <= kTailleGraine || (l - kTailleGraine) % 16 != 0) return false;
     Octets clair(l - kTailleGraine);
-    ChiffrerTampon(&AChiffre[kTailleGraine], clair.data(), clair.size(), AChiffre.data(), kTailleGraine);
+    ChiffrerTampon(&AChiffre[kTailleGraine], clair.data(), clair.size(), AChiffre.data(),
+                   kTailleGraine);
     const std::size_t p = clair.back();
     bool valide = p >= 1 && p <= 16 && p <= clair.size();
-    for (std::size_t i = clair.size() - (valide ? p : 0); valide && i < clair.size(); ++i) valide = clair[i] == p;
+    for (std::size_t i = clair.size() - (valide ? p : 0); valide && i < clair.size(); ++i)
+        valide = clair[i] == p;
     if (!valide) {
         Effacer(clair);
         return false;
@@ -78,7 +82,8 @@ bool EssayerDechiffrerOctets(const Octets& AChiffre, Octets& AClair) {
 
 Octets DechiffrerOctets(const Octets& AChiffre) {
     Octets clair;
-    if (!EssayerDechiffrerOctets(AChiffre, clair)) throw Exception(ChiffrementVelmont_RS_ErreurDechiffrement);
+    if (!EssayerDechiffrerOctets(AChiffre, clair))
+        throw Exception(ChiffrementVelmont_RS_ErreurDechiffrement);
     return clair;
 }
 
@@ -93,11 +98,13 @@ bool EssayerDechiffrerChaine(const Octets& AChiffre, String& ATexte) {
 
 String DechiffrerChaine(const Octets& AChiffre) {
     String texte;
-    if (!EssayerDechiffrerChaine(AChiffre, texte)) throw Exception(ChiffrementVelmont_RS_ErreurDechiffrement);
+    if (!EssayerDechiffrerChaine(AChiffre, texte))
+        throw Exception(ChiffrementVelmont_RS_ErreurDechiffrement);
     return texte;
 }
 
-int ComparerChiffres(const Octets& AGauche, const Octets& ADroite, TOptionsComparaison AModeComparaison) {
+int ComparerChiffres(const Octets& AGauche, const Octets& ADroite,
+                     TOptionsComparaison AModeComparaison) {
     if (&AGauche == &ADroite || AGauche == ADroite) return 0;
     const String gauche = DechiffrerChaine(AGauche);
     const String droite = DechiffrerChaine(ADroite);
@@ -105,7 +112,8 @@ int ComparerChiffres(const Octets& AGauche, const Octets& ADroite, TOptionsCompa
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-void DechiffrerAncienBloc(const void* ABloc, std::size_t ATailleBloc, void* ADestination, std::size_t ANombreOctets) {
+void DechiffrerAncienBloc(const void* ABloc, std::size_t ATailleBloc, void* ADestination,
+                          std::size_t ANombreOctets) {
     if (ATailleBloc < kTailleGraine || ANombreOctets > ATailleBloc - kTailleGraine)
         throw ERangeError(ChiffrementVelmont_RS_BlocTropCourt);
     const auto* bloc = static_cast<const std::uint8_t*>(ABloc);
@@ -132,15 +140,18 @@ String DechiffrerAncienneChaine(const void* ABloc, std::size_t ATailleBloc) {
 
 std::uint32_t ModeComparaisonEnDrapeaux(TOptionsComparaison AModeComparaison) {
     std::uint32_t drapeaux = 0;
-    if (AModeComparaison.Contient(TOptionComparaison::ocIgnorerCasse)) drapeaux |= kDrapeauIgnorerCasse;
-    if (AModeComparaison.Contient(TOptionComparaison::ocIgnorerNonEspacants)) drapeaux |= kDrapeauIgnorerNonEspacants;
+    if (AModeComparaison.Contient(TOptionComparaison::ocIgnorerCasse))
+        drapeaux |= kDrapeauIgnorerCasse;
+    if (AModeComparaison.Contient(TOptionComparaison::ocIgnorerNonEspacants))
+        drapeaux |= kDrapeauIgnorerNonEspacants;
     return drapeaux;
 }
 
 TOptionsComparaison DrapeauxEnModeComparaison(std::uint32_t ADrapeaux) {
     TOptionsComparaison mode;
     if (ADrapeaux & kDrapeauIgnorerCasse) mode.Inclure(TOptionComparaison::ocIgnorerCasse);
-    if (ADrapeaux & kDrapeauIgnorerNonEspacants) mode.Inclure(TOptionComparaison::ocIgnorerNonEspacants);
+    if (ADrapeaux & kDrapeauIgnorerNonEspacants)
+        mode.Inclure(TOptionComparaison::ocIgnorerNonEspacants);
     return mode;
 }
 

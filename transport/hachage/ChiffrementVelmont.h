@@ -20,7 +20,8 @@
 
 namespace vx {
 
-VX_RESOURCESTRING(ChiffrementVelmont_RS_TailleImpaire, u"La mémoire tampon de chiffrement doit être de taille paire");
+VX_RESOURCESTRING(ChiffrementVelmont_RS_TailleImpaire,
+                  u"La mémoire tampon de chiffrement doit être de taille paire");
 VX_RESOURCESTRING(ChiffrementVelmont_RS_ErreurDechiffrement, u"Erreur de déchiffrement.");
 VX_RESOURCESTRING(ChiffrementVelmont_RS_BlocTropCourt, u"Erreur de vérification d'étendue");
 
@@ -33,8 +34,8 @@ namespace ChiffrementVelmont {
 // Enciphers or deciphers (the same operation) ATaille bytes; source and
 // destination may be the same buffer. An odd size raises ERangeError
 // before anything is written.
-void ChiffrerTampon(const void* ASource, void* ADestination, std::size_t ATaille, const void* AGraine,
-                    std::size_t ATailleGraine);
+void ChiffrerTampon(const void* ASource, void* ADestination, std::size_t ATaille,
+                    const void* AGraine, std::size_t ATailleGraine);
 
 // A new enciphered value (a fresh seed each time).
 Octets ChiffrerOctets(const Octets& AClair);
@@ -49,12 +50,14 @@ String DechiffrerChaine(const Octets& AChiffre);
 
 // Compares two enciphered values by their clear texts (-1, 0 or 1): the
 // same array, or equal bytes, compare equal without deciphering.
-int ComparerChiffres(const Octets& AGauche, const Octets& ADroite, TOptionsComparaison AModeComparaison);
+int ComparerChiffres(const Octets& AGauche, const Octets& ADroite,
+                     TOptionsComparaison AModeComparaison);
 
 // Legacy blocks: the first ANombreOctets clear bytes after the seed. A
 // block shorter than its seed, or fewer clear bytes than asked, raises
 // ERangeError.
-void DechiffrerAncienBloc(const void* ABloc, std::size_t ATailleBloc, void* ADestination, std::size_t ANombreOctets);
+void DechiffrerAncienBloc(const void* ABloc, std::size_t ATailleBloc, void* ADestination,
+                          std::size_t ANombreOctets);
 // A UTF-16 text of (ATailleBloc - 4) / 2 characters, cut before its first
 // null character.
 String DechiffrerAncienneChaine(const void* ABloc, std::size_t ATailleBloc);

@@ -21,12 +21,15 @@ namespace {
 
 constexpr std::size_t kTailleMorceau = 16384;
 
-[[noreturn]] void ErreurTaille() { throw Exception(Hachage_RS_TailleHachageIncorrecte); }
+[[noreturn]] void ErreurTaille() {
+    throw Exception(Hachage_RS_TailleHachageIncorrecte);
+}
 
 std::uint32_t Longueur(BCRYPT_ALG_HANDLE AEffectif) {
     std::uint32_t longueur = 0, obtenue = 0;
-    VXBCryptExcept::BCryptGetProperty(AEffectif, P::BCRYPT_HASH_LENGTH, reinterpret_cast<std::uint8_t*>(&longueur),
-                                      sizeof longueur, &obtenue, 0);
+    VXBCryptExcept::BCryptGetProperty(AEffectif, P::BCRYPT_HASH_LENGTH,
+                                      reinterpret_cast<std::uint8_t*>(&longueur), sizeof longueur,
+                                      &obtenue, 0);
     if (obtenue != sizeof longueur) ErreurTaille();
     return longueur;
 }
@@ -40,8 +43,9 @@ class ObjetHash {
 public:
     explicit ObjetHash(BCRYPT_ALG_HANDLE AEffectif) {
         std::uint32_t taille = 0, obtenue = 0;
-        VXBCryptExcept::BCryptGetProperty(AEffectif, P::BCRYPT_OBJECT_LENGTH, reinterpret_cast<std::uint8_t*>(&taille),
-                                          sizeof taille, &obtenue, 0);
+        VXBCryptExcept::BCryptGetProperty(AEffectif, P::BCRYPT_OBJECT_LENGTH,
+                                          reinterpret_cast<std::uint8_t*>(&taille), sizeof taille,
+                                          &obtenue, 0);
         FObjet.resize(taille);
         VXBCryptExcept::BCryptCreateHash(AEffectif, &FHash, FObjet.data(), taille, nullptr, 0, 0);
     }
@@ -72,7 +76,8 @@ private:
 };
 
 template <std::size_t N>
-std::array<Octet, N> Empreinte(BCRYPT_ALG_HANDLE AAlgorithme, const void* ADonnees, std::size_t ATaille) {
+std::array<Octet, N> Empreinte(BCRYPT_ALG_HANDLE AAlgorithme, const void* ADonnees,
+                               std::size_t ATaille) {
     std::array<Octet, N> r;
     Hacher(AAlgorithme, ADonnees, ATaille, r.data(), N);
     return r;
@@ -87,10 +92,12 @@ std::array<Octet, N> EmpreinteFlux(BCRYPT_ALG_HANDLE AAlgorithme, TStream& AFlux
 
 }  // namespace
 
-std::uint32_t LongueurEmpreinte(BCRYPT_ALG_HANDLE AAlgorithme) { return Longueur(HandleEffectif(AAlgorithme)); }
+std::uint32_t LongueurEmpreinte(BCRYPT_ALG_HANDLE AAlgorithme) {
+    return Longueur(HandleEffectif(AAlgorithme));
+}
 
-void Hacher(BCRYPT_ALG_HANDLE AAlgorithme, const void* ADonnees, std::size_t ATaille, void* AEmpreinte,
-            std::size_t ATailleEmpreinte) {
+void Hacher(BCRYPT_ALG_HANDLE AAlgorithme, const void* ADonnees, std::size_t ATaille,
+            void* AEmpreinte, std::size_t ATailleEmpreinte) {
     const BCRYPT_ALG_HANDLE effectif = HandleEffectif(AAlgorithme);
     VerifierTaille(effectif, ATailleEmpreinte);
     static const std::uint8_t kVide[1] = {0};
@@ -102,7 +109,8 @@ void Hacher(BCRYPT_ALG_HANDLE AAlgorithme, const void* ADonnees, std::size_t ATa
         return;
     }
     VXBCryptExcept::BCryptHash(effectif, nullptr, 0, donnees, static_cast<std::uint32_t>(ATaille),
-                               static_cast<std::uint8_t*>(AEmpreinte), static_cast<std::uint32_t>(ATailleEmpreinte));
+                               static_cast<std::uint8_t*>(AEmpreinte),
+                               static_cast<std::uint32_t>(ATailleEmpreinte));
 }
 
 void HacherOctets(BCRYPT_ALG_HANDLE AAlgorithme, const Octets& ADonnees, void* AEmpreinte,
@@ -110,15 +118,17 @@ void HacherOctets(BCRYPT_ALG_HANDLE AAlgorithme, const Octets& ADonnees, void* A
     Hacher(AAlgorithme, ADonnees.data(), ADonnees.size(), AEmpreinte, ATailleEmpreinte);
 }
 
-void HacherChaine(BCRYPT_ALG_HANDLE AAlgorithme, StringView ATexte, void* AEmpreinte, std::size_t ATailleEmpreinte) {
+void HacherChaine(BCRYPT_ALG_HANDLE AAlgorithme, StringView ATexte, void* AEmpreinte,
+                  std::size_t ATailleEmpreinte) {
     const std::string utf8 = Utf16VersUtf8(ATexte);
     Hacher(AAlgorithme, utf8.data(), utf8.size(), AEmpreinte, ATailleEmpreinte);
 }
 
-void HacherFlux(BCRYPT_ALG_HANDLE AAlgorithme, TStream& AFlux, void* AEmpreinte, std::size_t ATailleEmpreinte) {
+void HacherFlux(BCRYPT_ALG_HANDLE AAlgorithme, TStream& AFlux, void* AEmpreinte,
+                std::size_t ATailleEmpreinte) {
     if (auto* memoire = dynamic_cast<TMemoryStream*>(&AFlux)) {
-        Hacher(AAlgorithme, memoire->Memoire(), static_cast<std::size_t>(memoire->GetSize()), AEmpreinte,
-               ATailleEmpreinte);
+        Hacher(AAlgorithme, memoire->Memoire(), static_cast<std::size_t>(memoire->GetSize()),
+               AEmpreinte, ATailleEmpreinte);
         return;
     }
     const BCRYPT_ALG_HANDLE effectif = HandleEffectif(AAlgorithme);
@@ -158,7 +168,9 @@ TValeurEmpreinteMD5 MD5DeChaine(StringView ATexte) {
     return Empreinte<16>(P::BCRYPT_MD5_ALG_HANDLE, utf8.data(), utf8.size());
 }
 
-TValeurEmpreinteMD5 MD5DeFlux(TStream& AFlux) { return EmpreinteFlux<16>(P::BCRYPT_MD5_ALG_HANDLE, AFlux); }
+TValeurEmpreinteMD5 MD5DeFlux(TStream& AFlux) {
+    return EmpreinteFlux<16>(P::BCRYPT_MD5_ALG_HANDLE, AFlux);
+}
 
 TValeurEmpreinteSha256 SHA256DeOctets(const Octets& ADonnees) {
     return Empreinte<32>(P::BCRYPT_SHA256_ALG_HANDLE, ADonnees.data(), ADonnees.size());
@@ -169,7 +181,9 @@ TValeurEmpreinteSha256 SHA256DeChaine(StringView ATexte) {
     return Empreinte<32>(P::BCRYPT_SHA256_ALG_HANDLE, utf8.data(), utf8.size());
 }
 
-TValeurEmpreinteSha256 SHA256DeFlux(TStream& AFlux) { return EmpreinteFlux<32>(P::BCRYPT_SHA256_ALG_HANDLE, AFlux); }
+TValeurEmpreinteSha256 SHA256DeFlux(TStream& AFlux) {
+    return EmpreinteFlux<32>(P::BCRYPT_SHA256_ALG_HANDLE, AFlux);
+}
 
 String MD5EnHexa(const TValeurEmpreinteMD5& AEmpreinte) {
     return Hexa::OctetsEnHexa(AEmpreinte.data(), static_cast<int>(AEmpreinte.size()), true);

@@ -14,7 +14,8 @@
 
 namespace vx {
 
-VX_RESOURCESTRING(Hachage_RS_TailleHachageIncorrecte, u"La valeur de hachage n'a pas la taille attendue");
+VX_RESOURCESTRING(Hachage_RS_TailleHachageIncorrecte,
+                  u"La valeur de hachage n'a pas la taille attendue");
 
 using TValeurEmpreinteMD5 = std::array<Octet, 16>;
 using TValeurEmpreinteSha1 = std::array<Octet, 20>;
@@ -40,16 +41,18 @@ std::uint32_t LongueurEmpreinte(BCRYPT_ALG_HANDLE AAlgorithme);
 // The digest of ATaille bytes at ADonnees into AEmpreinte. An output size
 // other than the digest length raises "La valeur de hachage n'a pas la
 // taille attendue"; a failed call raises the guarded calls' exceptions.
-void Hacher(BCRYPT_ALG_HANDLE AAlgorithme, const void* ADonnees, std::size_t ATaille, void* AEmpreinte,
-            std::size_t ATailleEmpreinte);
+void Hacher(BCRYPT_ALG_HANDLE AAlgorithme, const void* ADonnees, std::size_t ATaille,
+            void* AEmpreinte, std::size_t ATailleEmpreinte);
 void HacherOctets(BCRYPT_ALG_HANDLE AAlgorithme, const Octets& ADonnees, void* AEmpreinte,
                   std::size_t ATailleEmpreinte);
 // The UTF-8 bytes of the text.
-void HacherChaine(BCRYPT_ALG_HANDLE AAlgorithme, StringView ATexte, void* AEmpreinte, std::size_t ATailleEmpreinte);
+void HacherChaine(BCRYPT_ALG_HANDLE AAlgorithme, StringView ATexte, void* AEmpreinte,
+                  std::size_t ATailleEmpreinte);
 // The stream's whole content, whatever its position, which is kept. A
 // memory stream is hashed as one buffer; any other stream in chunks of
 // 16384 bytes.
-void HacherFlux(BCRYPT_ALG_HANDLE AAlgorithme, TStream& AFlux, void* AEmpreinte, std::size_t ATailleEmpreinte);
+void HacherFlux(BCRYPT_ALG_HANDLE AAlgorithme, TStream& AFlux, void* AEmpreinte,
+                std::size_t ATailleEmpreinte);
 
 // The digest as a new array of the algorithm's length.
 Octets EmpreinteOctets(BCRYPT_ALG_HANDLE AAlgorithme, const Octets& ADonnees);

@@ -17,7 +17,8 @@ std::uint16_t Pas(std::uint16_t& A, std::uint16_t& B, std::uint16_t& C) {
 
 }  // namespace
 
-void InitialiserNombreAleatoire(TypeEtatNombreAleatoire& AEtat, const void* AGraine, std::size_t ATailleGraine) {
+void InitialiserNombreAleatoire(TypeEtatNombreAleatoire& AEtat, const void* AGraine,
+                                std::size_t ATailleGraine) {
     auto& W = AEtat.W;
     const TypeGrainesChiffrement graines = GrainesChiffrement();
     W[0] = graines[0];
@@ -48,7 +49,8 @@ std::uint16_t TirerNombreAleatoire(TypeEtatNombreAleatoire& AEtat) {
 std::uint32_t NombreAleatoire32() {
     std::uint8_t octets[4];
     GenererOctetsAleatoires(octets, sizeof octets);
-    return octets[0] | octets[1] << 8 | octets[2] << 16 | static_cast<std::uint32_t>(octets[3]) << 24;
+    return octets[0] | octets[1] << 8 | octets[2] << 16 |
+           static_cast<std::uint32_t>(octets[3]) << 24;
 }
 
 }  // namespace vx::NombreAleatoire

@@ -25,7 +25,8 @@ struct TypeEtatNombreAleatoire {
 
 namespace NombreAleatoire {
 
-void InitialiserNombreAleatoire(TypeEtatNombreAleatoire& AEtat, const void* AGraine, std::size_t ATailleGraine);
+void InitialiserNombreAleatoire(TypeEtatNombreAleatoire& AEtat, const void* AGraine,
+                                std::size_t ATailleGraine);
 std::uint16_t TirerNombreAleatoire(TypeEtatNombreAleatoire& AEtat);
 // A fresh 32-bit value for the seeds of enciphered values, from the
 // system's CSPRNG.

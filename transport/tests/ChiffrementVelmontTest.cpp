@@ -48,9 +48,11 @@ TEST_F(ChiffrementVelmont_, LeTamponSeDechiffreEnLeRechiffrantSurPlace) {
     const Octets graine = {9, 8, 7, 6};
     Octets donnees = Ascii("Quelques octets en clair, 32 oct");
     const Octets clair = donnees;
-    CV::ChiffrerTampon(donnees.data(), donnees.data(), donnees.size(), graine.data(), graine.size());
+    CV::ChiffrerTampon(donnees.data(), donnees.data(), donnees.size(), graine.data(),
+                       graine.size());
     EXPECT_NE(donnees, clair);
-    CV::ChiffrerTampon(donnees.data(), donnees.data(), donnees.size(), graine.data(), graine.size());
+    CV::ChiffrerTampon(donnees.data(), donnees.data(), donnees.size(), graine.data(),
+                       graine.size());
     EXPECT_EQ(donnees, clair);
 }
 
@@ -64,7 +66,8 @@ TEST_F(ChiffrementVelmont_, UneTailleImpaireEstRefuseeSansRienEcrire) {
 }
 
 TEST_F(ChiffrementVelmont_, TaillesEtAllersRetours) {
-    for (auto [clair, chiffre] : {std::pair{0, 20}, {1, 20}, {15, 20}, {16, 36}, {31, 36}, {32, 52}}) {
+    for (auto [clair, chiffre] :
+         {std::pair{0, 20}, {1, 20}, {15, 20}, {16, 36}, {31, 36}, {32, 52}}) {
         Octets donnees(static_cast<std::size_t>(clair));
         for (std::size_t i = 0; i < donnees.size(); ++i) donnees[i] = static_cast<Octet>(255 - i);
         const Octets e = CV::ChiffrerOctets(donnees);
@@ -143,7 +146,8 @@ TEST_F(ChiffrementVelmont_, AnciensBlocs) {
     // "abc" in UTF-16 and null characters, 28 bytes, computed apart from this
     // code with the seed 09 08 07 06.
     Octets bloc = {9, 8, 7, 6};
-    const Octets chiffre = DepuisHexa("CA 46 F7 9A 17 06 BA F2 6E 9C 63 11 7B B9 52 F3 C7 65 44 5B 49 D9 28 B6");
+    const Octets chiffre =
+        DepuisHexa("CA 46 F7 9A 17 06 BA F2 6E 9C 63 11 7B B9 52 F3 C7 65 44 5B 49 D9 28 B6");
     bloc.insert(bloc.end(), chiffre.begin(), chiffre.end());
     EXPECT_EQ(CV::DechiffrerAncienneChaine(bloc.data(), bloc.size()), u"abc");
     Octets debut(6, 0);
@@ -152,7 +156,8 @@ TEST_F(ChiffrementVelmont_, AnciensBlocs) {
     // Asking for more clear bytes than the block holds, or a block shorter
     // than its seed, is refused instead of reading past the block.
     Octets trop(25, 0);
-    EXPECT_THROW(CV::DechiffrerAncienBloc(bloc.data(), bloc.size(), trop.data(), trop.size()), ERangeError);
+    EXPECT_THROW(CV::DechiffrerAncienBloc(bloc.data(), bloc.size(), trop.data(), trop.size()),
+                 ERangeError);
     EXPECT_EQ(trop, Octets(25, 0));
     EXPECT_THROW(CV::DechiffrerAncienneChaine(bloc.data(), 3), ERangeError);
 }
@@ -160,7 +165,10 @@ TEST_F(ChiffrementVelmont_, AnciensBlocs) {
 TEST_F(ChiffrementVelmont_, DrapeauxDeComparaison) {
     using O = TOptionComparaison;
     const std::pair<TOptionsComparaison, std::uint32_t> cas[] = {
-        {{}, 0}, {{O::ocIgnorerCasse}, 1}, {{O::ocIgnorerNonEspacants}, 2}, {{O::ocIgnorerCasse, O::ocIgnorerNonEspacants}, 3}};
+        {{}, 0},
+        {{O::ocIgnorerCasse}, 1},
+        {{O::ocIgnorerNonEspacants}, 2},
+        {{O::ocIgnorerCasse, O::ocIgnorerNonEspacants}, 3}};
     for (const auto& [mode, drapeaux] : cas) {
         EXPECT_EQ(CV::ModeComparaisonEnDrapeaux(mode), drapeaux);
         EXPECT_EQ(CV::DrapeauxEnModeComparaison(drapeaux), mode);
@@ -187,7 +195,8 @@ TEST_F(ChiffrementVelmont_, GenerateurReproductibleParGraine) {
 
 TEST_F(ChiffrementVelmont_, EmpreinteDeControle) {
     auto attendue = [](const std::string& ATexte) {
-        const auto e = plateforme::CalculerEmpreinte(plateforme::AlgorithmeEmpreinte::SHA256, ATexte.data(), ATexte.size());
+        const auto e = plateforme::CalculerEmpreinte(plateforme::AlgorithmeEmpreinte::SHA256,
+                                                     ATexte.data(), ATexte.size());
         String hexa;
         for (Octet o : e) {
             hexa += u"0123456789ABCDEF"[o >> 4];
@@ -196,11 +205,13 @@ TEST_F(ChiffrementVelmont_, EmpreinteDeControle) {
         return hexa;
     };
     const String e = EmpreinteControle(u"https://passerelle/connexion", U8("état=1"));
-    EXPECT_EQ(e, attendue("https://passerelle/connexion|\xC3\xA9tat=1" + Utf16VersUtf8(kConstanteControlePasserelle)));
+    EXPECT_EQ(e, attendue("https://passerelle/connexion|\xC3\xA9tat=1" +
+                          Utf16VersUtf8(kConstanteControlePasserelle)));
     DefinirConstanteControlePasserelle(u"ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(EmpreinteControle(u"u", u"p"), attendue("u|pABCDEFGHIJKLMNOPQRST"));
-    AttendreErreur<EArgumentException>([] { DefinirConstanteControlePasserelle(u"court"); },
-                                       U8("La valeur de ConstanteControlePasserelle doit avoir 20 éléments"));
+    AttendreErreur<EArgumentException>(
+        [] { DefinirConstanteControlePasserelle(u"court"); },
+        U8("La valeur de ConstanteControlePasserelle doit avoir 20 éléments"));
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ bool EstDe(const PChiffreur& AChiffreur) {
 // The cipher of d = SHA-384(secret): key d[0..31], vector d[32..47],
 // computed here without the factory.
 PChiffreur AttenduDepuisSecret(const Octets& ASecret) {
-    const auto d = P::CalculerEmpreinte(P::AlgorithmeEmpreinte::SHA384, ASecret.data(), ASecret.size());
+    const auto d =
+        P::CalculerEmpreinte(P::AlgorithmeEmpreinte::SHA384, ASecret.data(), ASecret.size());
     return CreerChiffreurAES(Octets(d.begin(), d.begin() + 32), Octets(d.begin() + 32, d.end()));
 }
 
@@ -54,7 +55,8 @@ TEST_F(FabriqueChiffreurAES, LAncienneImplementationSeulementSansVecteurQuandDem
     DefinirUtiliserCapiPourAES(true);
     EXPECT_TRUE(EstDe<TChiffreurSymetriqueCapi>(CreerChiffreurAES(cle, {})));
     EXPECT_TRUE(EstDe<TChiffreurSymetriqueCng>(CreerChiffreurAES(cle, vecteur)));
-    EXPECT_TRUE(EstDe<TChiffreurSymetriqueCapi>(CreerChiffreurSymetrique(P::BCRYPT_3DES_CBC_ALG_HANDLE, Octets(24, 3), {})));
+    EXPECT_TRUE(EstDe<TChiffreurSymetriqueCapi>(
+        CreerChiffreurSymetrique(P::BCRYPT_3DES_CBC_ALG_HANDLE, Octets(24, 3), {})));
 }
 
 TEST_F(FabriqueChiffreurAES, LeSecretDonneCleEtVecteurParSha384) {
@@ -84,10 +86,13 @@ TEST_F(FabriqueChiffreurAES, SecretAbsentOuVide) {
 TEST_F(FabriqueChiffreurAES, LeChiffreurParDefautSuitLaCleReglee) {
     const Octets cle(kCleCanalParDefaut.begin(), kCleCanalParDefaut.end());
     const Octets e = CreerChiffreurAESParDefaut()->Chiffrer(kMessage);
-    EXPECT_EQ(e, Creer<TChiffreurSymetriqueCng>(P::BCRYPT_AES_CBC_ALG_HANDLE, cle, Octets(16, 0))->Chiffrer(kMessage));
+    const PChiffreur zero =
+        Creer<TChiffreurSymetriqueCng>(P::BCRYPT_AES_CBC_ALG_HANDLE, cle, Octets(16, 0));
+    EXPECT_EQ(e, zero->Chiffrer(kMessage));
     DefinirCleCanalParDefaut(Octets(16, 0x77));
     EXPECT_NE(CreerChiffreurAESParDefaut()->Chiffrer(kMessage), e);
-    EXPECT_EQ(CreerChiffreurAESParDefaut()->Dechiffrer(CreerChiffreurAES(Octets(16, 0x77), {})->Chiffrer(kMessage)),
+    EXPECT_EQ(CreerChiffreurAESParDefaut()->Dechiffrer(
+                  CreerChiffreurAES(Octets(16, 0x77), {})->Chiffrer(kMessage)),
               kMessage);
     // A key of another size is refused and the one in force stays.
     AttendreErreur<EArgumentException>([] { DefinirCleCanalParDefaut(Octets(15, 1)); },
@@ -101,9 +106,11 @@ TEST_F(FabriqueChiffreurAES, TextesDesCanaux) {
     EXPECT_EQ(TexteCanalLogin(U8("Yıldız")), u"$yildiz$");
     // The login-and-password text keeps what the options do not ignore.
     EXPECT_EQ(TexteCanalLoginMotDePasse(U8("Élève"), {}, u"Secret-1"), U8("$Élève-Secret-1$"));
-    EXPECT_EQ(TexteCanalLoginMotDePasse(U8("Élève"), {TOptionComparaison::ocIgnorerCasse}, u"Secret-1"),
-              U8("$élève-Secret-1$"));
-    EXPECT_EQ(TexteCanalLoginMotDePasse(U8("Élève"), {TOptionComparaison::ocIgnorerNonEspacants}, u"Secret-1"),
+    EXPECT_EQ(
+        TexteCanalLoginMotDePasse(U8("Élève"), {TOptionComparaison::ocIgnorerCasse}, u"Secret-1"),
+        U8("$élève-Secret-1$"));
+    EXPECT_EQ(TexteCanalLoginMotDePasse(U8("Élève"), {TOptionComparaison::ocIgnorerNonEspacants},
+                                        u"Secret-1"),
               U8("$Eleve-Secret-1$"));
 }
 
@@ -112,10 +119,12 @@ TEST_F(FabriqueChiffreurAES, ChiffreursDeLogin) {
     EXPECT_EQ(CreerChiffreurAESLogin(u"eleve")->Chiffrer(kMessage), e);
     EXPECT_EQ(CreerChiffreurAESDepuisTexte(u"$eleve$")->Chiffrer(kMessage), e);
     const TOptionsComparaison casse{TOptionComparaison::ocIgnorerCasse};
-    const Octets lmp = CreerChiffreurAESLoginMotDePasse(u"Dupont", casse, u"MotDePasse")->Chiffrer(kMessage);
+    const Octets lmp =
+        CreerChiffreurAESLoginMotDePasse(u"Dupont", casse, u"MotDePasse")->Chiffrer(kMessage);
     EXPECT_EQ(CreerChiffreurAESDepuisTexte(u"$dupont-MotDePasse$")->Chiffrer(kMessage), lmp);
     // The password is used exactly.
-    EXPECT_NE(CreerChiffreurAESLoginMotDePasse(u"Dupont", casse, u"motdepasse")->Chiffrer(kMessage), lmp);
+    EXPECT_NE(CreerChiffreurAESLoginMotDePasse(u"Dupont", casse, u"motdepasse")->Chiffrer(kMessage),
+              lmp);
 }
 
 TEST_F(FabriqueChiffreurAES, OctetsAleatoires) {
@@ -160,17 +169,21 @@ Octets Masque(const Octets& AOctets, Octet AMasque) {
     return r;
 }
 
-Octets Longueur(std::uint32_t N) { return {Octet(N), Octet(N >> 8), Octet(N >> 16), Octet(N >> 24)}; }
+Octets Longueur(std::uint32_t N) {
+    return {Octet(N), Octet(N >> 8), Octet(N >> 16), Octet(N >> 24)};
+}
 
 TEST_F(FabriqueChiffreurAES, LeChiffreurSerialisableVoyageMasque) {
-    const Octets cle = DepuisHexa("000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F");
+    const Octets cle =
+        DepuisHexa("000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F");
     const Octets vecteur = DepuisHexa("F0E0D0C0B0A090807060504030201000");
     auto* envoye = Creer<TChiffreurAESSerialisable>(false);
     envoye->Initialiser(cle, vecteur);
     const Octets octets = Ecrire(envoye);
 
     Octets attendu = Longueur(25);
-    for (char c : std::string_view("TCHIFFREURAESSERIALISABLE")) attendu.push_back(static_cast<Octet>(c));
+    for (char c : std::string_view("TCHIFFREURAESSERIALISABLE"))
+        attendu.push_back(static_cast<Octet>(c));
     for (const Octets* partie : {&cle, &vecteur}) {
         const Octets l = Longueur(static_cast<std::uint32_t>(partie->size()));
         attendu.insert(attendu.end(), l.begin(), l.end());
@@ -225,7 +238,8 @@ TEST_F(FabriqueChiffreurAES, UnChiffreurSerialisableAvecUneMauvaiseCleEstRefuseA
     octets.back() = 0;
     octets[octets.size() - 4] = 8;
     octets.insert(octets.end(), 8, 0);
-    AttendreErreur<EExceptionChiffrement>([&] { Lire(octets); }, U8("Échec de l'opération de chiffrement"));
+    AttendreErreur<EExceptionChiffrement>([&] { Lire(octets); },
+                                          U8("Échec de l'opération de chiffrement"));
 }
 
 }  // namespace

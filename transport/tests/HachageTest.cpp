@@ -28,14 +28,17 @@ struct VecteurPublie {
 const VecteurPublie kVecteurs[] = {
     {P::BCRYPT_MD5_ALG_HANDLE, 16, "900150983CD24FB0D6963F7D28E17F72"},
     {P::BCRYPT_SHA1_ALG_HANDLE, 20, "A9993E364706816ABA3E25717850C26C9CD0D89D"},
-    {P::BCRYPT_SHA256_ALG_HANDLE, 32, "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"},
+    {P::BCRYPT_SHA256_ALG_HANDLE, 32,
+     "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"},
     {P::BCRYPT_SHA384_ALG_HANDLE, 48,
-     "CB00753F45A35E8BB5A03D699AC65007272C32AB0EDED1631A8B605A43FF5BED8086072BA1E7CC2358BAECA134C825A7"},
+     "CB00753F45A35E8BB5A03D699AC65007272C32AB0EDED1631A8B605A43FF5BED8086072BA1E7CC2358BAECA134C82"
+     "5A7"},
 };
 
 // Both ways of computing a digest: one call, or a hash object (and real
 // handles in place of the pseudo-handles).
-const TypeRestrictionsCng kRestrictions[] = {{}, {.SansSupportPseudoHandlesBCrypt = true, .SansBCryptHash = true}};
+const TypeRestrictionsCng kRestrictions[] = {
+    {}, {.SansSupportPseudoHandlesBCrypt = true, .SansBCryptHash = true}};
 
 class Hachage_ : public ::testing::Test {
 protected:
@@ -67,15 +70,20 @@ TEST_F(Hachage_, UneSortieDeMauvaiseTailleEstRefusee) {
         TRestrictionsTemporaires restrictions(r);
         std::uint8_t sortie[64];
         const String message = U8("La valeur de hachage n'a pas la taille attendue");
-        AttendreErreur([&] { Hachage::Hacher(P::BCRYPT_SHA256_ALG_HANDLE, "abc", 3, sortie, 20); }, message);
-        AttendreErreur([&] { Hachage::HacherOctets(P::BCRYPT_MD5_ALG_HANDLE, Octets{}, sortie, 64); }, message);
+        AttendreErreur([&] { Hachage::Hacher(P::BCRYPT_SHA256_ALG_HANDLE, "abc", 3, sortie, 20); },
+                       message);
+        AttendreErreur(
+            [&] { Hachage::HacherOctets(P::BCRYPT_MD5_ALG_HANDLE, Octets{}, sortie, 64); },
+            message);
         TBytesStream flux(Ascii("abc"));
-        AttendreErreur([&] { Hachage::HacherFlux(P::BCRYPT_SHA384_ALG_HANDLE, flux, sortie, 32); }, message);
+        AttendreErreur([&] { Hachage::HacherFlux(P::BCRYPT_SHA384_ALG_HANDLE, flux, sortie, 32); },
+                       message);
     }
 }
 
 TEST_F(Hachage_, ChaineEnUtf8EtFormesCourtes) {
-    EXPECT_EQ(Hachage::MD5EnHexa(Hachage::MD5DeChaine(u"abc")), u"900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(Hachage::MD5EnHexa(Hachage::MD5DeChaine(u"abc")),
+              u"900150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(Hachage::SHA256DeChaine(U8("é")), Hachage::SHA256DeOctets({0xC3, 0xA9}));
     EXPECT_EQ(Hachage::MD5DeOctets(Ascii("abc")), Hachage::MD5DeChaine(u"abc"));
     // The empty input has its digest too.
@@ -90,17 +98,21 @@ TEST_F(Hachage_, EmpreinteSha1EnHexaEtRetour) {
     EXPECT_TRUE(a == b);
     b.Valeur[19] ^= 1;
     EXPECT_TRUE(a != b);
-    for (const char16_t* faux : {u"A9993E364706816ABA3E25717850C26C9CD0D89", u"A9993E364706816ABA3E25717850C26C9CD0D89DD",
-                                 u"G9993E364706816ABA3E25717850C26C9CD0D89D", u""}) {
-        AttendreErreur<EConvertError>([&] { Hachage::SHA1DepuisHexa(faux); }, U8("Valeur héxadécimale incorrecte"));
+    for (const char16_t* faux :
+         {u"A9993E364706816ABA3E25717850C26C9CD0D89", u"A9993E364706816ABA3E25717850C26C9CD0D89DD",
+          u"G9993E364706816ABA3E25717850C26C9CD0D89D", u""}) {
+        AttendreErreur<EConvertError>([&] { Hachage::SHA1DepuisHexa(faux); },
+                                      U8("Valeur héxadécimale incorrecte"));
     }
 }
 
 TEST_F(Hachage_, UnFluxEstHacheEnEntierEtGardeSaPosition) {
     // More than two chunks of 16384 bytes, and not a multiple of them.
     std::string contenu(40000, '\0');
-    for (std::size_t i = 0; i < contenu.size(); ++i) contenu[i] = static_cast<char>(i * 31 + i / 256);
-    const auto attendue = P::CalculerEmpreinte(P::AlgorithmeEmpreinte::SHA256, contenu.data(), contenu.size());
+    for (std::size_t i = 0; i < contenu.size(); ++i)
+        contenu[i] = static_cast<char>(i * 31 + i / 256);
+    const auto attendue =
+        P::CalculerEmpreinte(P::AlgorithmeEmpreinte::SHA256, contenu.data(), contenu.size());
     tests::TDossierTemporaire dossier;
     const auto chemin = dossier.Ecrire("donnees.bin", contenu);
     for (const TypeRestrictionsCng& r : kRestrictions) {

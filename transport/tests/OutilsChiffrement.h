@@ -30,7 +30,9 @@ inline Octets DepuisHexa(std::string_view ATexte) {
     return r;
 }
 
-inline Octets Ascii(std::string_view ATexte) { return Octets(ATexte.begin(), ATexte.end()); }
+inline Octets Ascii(std::string_view ATexte) {
+    return Octets(ATexte.begin(), ATexte.end());
+}
 
 // Runs AAction and expects an exception of class E with that message.
 template <class E = Exception, class F>
@@ -48,7 +50,8 @@ void AttendreErreur(F&& AAction, const String& AMessage) {
 // The restrictions in force for the test's duration.
 class TRestrictionsTemporaires {
 public:
-    explicit TRestrictionsTemporaires(TypeRestrictionsCng ARestrictions) : FAvant(RestrictionsCng()) {
+    explicit TRestrictionsTemporaires(TypeRestrictionsCng ARestrictions)
+        : FAvant(RestrictionsCng()) {
         DefinirRestrictionsCng(ARestrictions);
     }
     ~TRestrictionsTemporaires() { DefinirRestrictionsCng(FAvant); }
