@@ -1,6 +1,9 @@
 #include "invocation/descriptions/InfoMethodeServiceInvocable.h"
 
+#include <limits>
+
 #include "foundation/core/Exception.h"
+#include "foundation/streams/Stream.h"
 #include "invocation/conteneurs/ConteneurParametre.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 
@@ -21,10 +24,21 @@ std::vector<std::int32_t> LireChemin(IFormatter* F) {
     return chemin;
 }
 
+// The container a path reaches; a path that leads nowhere (it comes with a
+// peer's description) is refused as a malformed description.
 TConteneurParametre* Atteindre(const std::vector<TConteneurParametre*>& AConteneurs,
                                const std::vector<std::int32_t>& AChemin) {
-    TConteneurParametre* c = AConteneurs.at(static_cast<std::size_t>(AChemin.at(0)));
-    for (std::size_t i = 1; i < AChemin.size(); ++i) c = c->GetSousConteneurs(AChemin[i]);
+    auto dans = [](std::int32_t APosition, std::size_t ANombre) {
+        return APosition >= 0 && static_cast<std::size_t>(APosition) < ANombre;
+    };
+    if (AChemin.empty() || !dans(AChemin[0], AConteneurs.size())) throw Exception(Stream_RS_ErreurLecture);
+    TConteneurParametre* c = AConteneurs[static_cast<std::size_t>(AChemin[0])];
+    for (std::size_t i = 1; i < AChemin.size(); ++i) {
+        if (!c || !dans(AChemin[i], static_cast<std::size_t>(c->NombreSousConteneurs())))
+            throw Exception(Stream_RS_ErreurLecture);
+        c = c->GetSousConteneurs(AChemin[i]);
+    }
+    if (!c) throw Exception(Stream_RS_ErreurLecture);
     return c;
 }
 
@@ -93,9 +107,13 @@ void TInfoMethodeServiceInvocable::CalculerPile() {
     }
     OffsetInterface = 24;
     TaillePile = 8;
+    // Sizes come with a peer's description: a frame beyond 2 GB is refused.
     auto placer = [this](TInfoParametreServiceInvocable* p) {
+        const std::int64_t taille = Contient(p->Modes, mpParReference) ? 8 : (std::int64_t{p->Taille()} + 7) / 8 * 8;
+        if (std::int64_t{TaillePile} + 24 + taille > std::numeric_limits<std::int32_t>::max() - 16)
+            throw Exception(Stream_RS_ErreurLecture);
         p->Offset = TaillePile + 24;
-        TaillePile += Contient(p->Modes, mpParReference) ? 8 : p->TailleDansPile();
+        TaillePile += static_cast<std::int32_t>(taille);
     };
     std::int32_t premier = 0;
     if (AvecValeurRetour && GetNombreParametres() > 0) {

@@ -5,6 +5,7 @@
 #include "foundation/core/Exception.h"
 #include "foundation/streams/Stream.h"
 #include "invocation/conteneurs/ConteneurParametre.h"
+#include "invocation/serialiseurs/DeclarationSerialisateurs.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/formatters/LimitesBinaires.h"
 #include "serialisation/formatters/ValeursTypees.h"
@@ -86,6 +87,7 @@ bool TInfoParametreServiceInvocable::EstTaillePetite() const {
 
 void TInfoParametreServiceInvocable::LireSerialisateur(IFormatter* AFormateur,
                                                        TypeClasseFormatSerialisation AFormat) {
+    DeclarerSerialisateursParametres();  // their names must be known before any is read
     RefPtr<IInterface> lu = AFormateur->ReadInterface(AFormat);
     RefPtr<ISerialisateurParametre> serialisateur = Supports<ISerialisateurParametre>(lu);
     // Only serialisers may stand here, whatever class the stream names.

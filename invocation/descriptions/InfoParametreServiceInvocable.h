@@ -64,7 +64,7 @@ public:
     std::int32_t NombreEmplacements() const;
     bool EstFlottantEnRegistre() const;
 
-    std::int32_t TailleDansPile() const { return (Taille() + 7) / 8 * 8; }
+    std::int32_t TailleDansPile() const { return static_cast<std::int32_t>((std::int64_t{Taille()} + 7) / 8 * 8); }
     bool EstTailleRegistre() const;
     bool EstTaillePetite() const;
     bool RenduEnRegistre() const { return EstTailleRegistre() && !EstGere(); }

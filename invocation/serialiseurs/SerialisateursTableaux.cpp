@@ -271,7 +271,10 @@ void TSerialisateurParametreTableauDynamique::FinaliserValeur(void* AAdresse, bo
         const TOperationsTableau& o = FTypeTableau->OperationsTableau;
         const std::size_t n = o.Longueur(AAdresse);
         for (std::size_t i = 0; i < n; ++i) GetElements()->FinaliserValeur(o.Element(AAdresse, i), ALiberer);
-        o.Redimensionner(AAdresse, 0);
+        // Emptied with its storage given back: containers free their bytes
+        // without running destructors, which an empty value does not need.
+        FTypeTableau->Operations.Detruire(AAdresse);
+        FTypeTableau->Operations.Construire(AAdresse);
         return;
     }
     AjusterReferences(Bloc(AAdresse), ALiberer, -1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "invocation/serialiseurs/DeclarationSerialisateurs.h"
 #include "invocation/tests/OutilsInvocation.h"
 #include "invocation/tests/TypesInvocation.vxd.h"
 #include "foundation/text/Normalisation.h"
@@ -29,6 +30,7 @@ RefPtr<TInfoServiceInvocable> LireService(const Octets& AOctets, TypeClasseForma
 }
 
 PSerialisateur LireSerialisateur(const Octets& AOctets, TypeClasseFormatSerialisation AFormat) {
+    DeclarerSerialisateursParametres();
     auto f = Lecteur(AOctets);
     return Supports<ISerialisateurParametre>(f->ReadInterface(AFormat));
 }
@@ -287,6 +289,16 @@ TEST(FormesDescriptions, DescriptionsMalFormeesRefusees) {
         SCOPED_TRACE(c.Cas);
         AttendreErreur([&] { LireSerialisateur(c.Donnees, TFSTout::Classe()); }, kErreurLecture);
     }
+    // Parameter sizes whose frame would pass 2 GB.
+    RefPtr<TInfoServiceInvocable> info(Creer<TInfoServiceInvocable>());
+    info->SetNombreMethodes(1);
+    TInfoMethodeServiceInvocable* m = info->GetMethode(0);
+    m->AjouterParametres(2);
+    for (std::int32_t i = 0; i < 2; ++i) {
+        m->GetParametre(i)->ModesAPriori = kModesEntrant;
+        m->GetParametre(i)->SetSerialisateur(PSerialisateur(Creer<TSerialisateurParametreRaw>(0x7FFFFFF0, 1)));
+    }
+    AttendreErreur([&] { m->CalculerPile(); }, kErreurLecture);
     // A method count the stream cannot hold is refused before anything is made.
     AttendreErreur([&] {
         LireService(Joindre({Hexa("00000000000000000000000000000000"), Chaines({"I"}), Entier(0), Entier(0x7FFFFFFF)}),

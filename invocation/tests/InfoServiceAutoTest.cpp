@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "invocation/tests/OutilsInvocation.h"
 #include "invocation/tests/TypesInvocation.vxd.h"
 
@@ -194,6 +196,32 @@ TEST(DispositionPile, PlacesModesTailleEtRegistresFlottants) {
                         64, 2);
     // A large record result is passed by address, first.
     VerifierDisposition(info->GetMethodeParNom(u"Fiche"), {{32, 6}, {40, 1}}, 32, 0);
+}
+
+}  // namespace
+}  // namespace vx::essai
+
+namespace vx::essai {
+namespace {
+
+TEST(DispositionPile, AdresseDesValeursDansUneTrame) {
+    RefPtr<IInfoServiceInvocable> info = Decrire(TypeInfo_IServiceDispositions());
+    TInfoMethodeServiceInvocable* m = info->GetMethodeParNom(u"Modes");
+    alignas(8) std::uint8_t trame[96] = {};
+    // By value: the value lies in the frame at the parameter's offset.
+    TInfoParametreServiceInvocable* reel = m->GetParametre(0);
+    EXPECT_EQ(reel->GetAdresseValeur(trame), trame + 32);
+    // By address: the frame holds the address of the value.
+    TInfoParametreServiceInvocable* entier = m->GetParametre(2);
+    std::int32_t valeur = 0;
+    entier->SetAdresseValeur(trame, &valeur);
+    EXPECT_EQ(entier->GetAdresseValeur(trame), &valeur);
+    void* stockee = nullptr;
+    std::memcpy(&stockee, trame + 48, sizeof stockee);
+    EXPECT_EQ(stockee, &valeur);
+    // {in, out, by address} is not a variable parameter: only {in, out} is.
+    EXPECT_FALSE(entier->EstVariable());
+    EXPECT_EQ(entier->Modes, kModesVar);
 }
 
 }  // namespace

@@ -340,6 +340,17 @@ TEST(Conteneurs, LesCouplagesDUneMethodeSuiventLeursChemins) {
     couplage.CouplerConteneurs({premier.get(), second.get()});
     ASSERT_EQ(premier->NombreConteneursCouples(), 1);
     EXPECT_EQ(premier->GetConteneursCouples(0), second->GetSousConteneurs(1));
+
+    // Paths come with a peer's description: one that leads nowhere is refused.
+    const std::vector<std::int32_t> mauvais[] = {{}, {2}, {-1}, {1, 2}, {1, -1}, {0, 0}, {1, 1, 0}};
+    for (const auto& chemin : mauvais) {
+        SCOPED_TRACE(chemin.size());
+        AttendreErreur([&] { TypeInfoCouplageParametresServiceInvocable{chemin, {0}}.CouplerConteneurs({premier.get(), second.get()}); },
+                       kErreurLecture);
+        AttendreErreur([&] { TypeInfoCouplageParametresServiceInvocable{{0}, chemin}.CouplerConteneurs({premier.get(), second.get()}); },
+                       kErreurLecture);
+    }
+    EXPECT_EQ(premier->NombreConteneursCouples(), 1);
 }
 
 }  // namespace
