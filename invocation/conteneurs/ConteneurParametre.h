@@ -128,6 +128,7 @@ public:
     TypeTableauOuvert FValeur;
     // Elements read from a stream (constructed by the element serialiser).
     std::unique_ptr<TStockageAligne> FStockage;
+    std::int64_t FNombreStockes = 0;
 };
 
 }  // namespace vx

@@ -6,8 +6,8 @@
 // method that has any. Refusals must be the system's own exceptions;
 // anything else (a crash, a sanitizer report, another exception, an
 // allocation the input cannot back) is a finding. A description that was
-// read writes back, and those bytes read again into a description that
-// writes the very same bytes.
+// read writes back, and reads again into a description that writes back the
+// same bytes once the modes in force have settled.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +20,7 @@
 #include "invocation/conteneurs/ConteneurParametre.h"
 #include "invocation/descriptions/InfoServiceInvocable.h"
 #include "invocation/serialiseurs/DeclarationSerialisateurs.h"
-#include "invocation/serialiseurs/SerialisateurParametreRecord.h"
+#include "invocation/serialiseurs/SerialisateursTableaux.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/formatters/BinaryFormatter.h"
 
@@ -61,6 +61,8 @@ void LireValeurs(TInfoMethodeServiceInvocable* AMethode, IFormatter* AFormateur)
 // such methods are left out here.
 bool Raisonnable(ISerialisateurParametre* ASerialisateur) {
     if (ASerialisateur->TailleMemoire() > (1 << 20) || ASerialisateur->Taille() > (1 << 20)) return false;
+    if (auto* fixe = dynamic_cast<TSerialisateurParametreTableauTailleFixe*>(ASerialisateur))
+        if (fixe->GetNombreElements() > (1 << 20)) return false;
     RefPtr<ISerialisateurAvecSousParametres> parties = Supports<ISerialisateurAvecSousParametres>(ASerialisateur);
     if (!parties) return true;
     for (TInfoParametreServiceInvocable* p : parties->GetSousParametres())
@@ -94,12 +96,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
             break;
         }
     }
-    // A description that was read writes back and reads again the same.
-    const Octets premier = Ecrire(lu.get(), forme);
-    RefPtr<TInfoServiceInvocable> relu(Creer<TInfoServiceInvocable>());
-    TFormateur g(new TBytesStream(premier));
-    forme->Deserialiser(relu->CommeInterface(), g.F);
-    if (g.F->GetFlux()->GetPosition() != static_cast<std::int64_t>(premier.size())) std::abort();
-    if (Ecrire(relu.get(), forme) != premier) std::abort();
+    // A description that was read writes back and reads again. The modes
+    // in force, which version 1 carries, settle after one more reading
+    // (arbitrary declared modes need not be a fixed point of the layout
+    // rules); from then on the bytes stay the same.
+    Octets octets = Ecrire(lu.get(), forme);
+    for (int tour = 0; tour < 2; ++tour) {
+        RefPtr<TInfoServiceInvocable> relu(Creer<TInfoServiceInvocable>());
+        TFormateur g(new TBytesStream(octets));
+        forme->Deserialiser(relu->CommeInterface(), g.F);
+        if (g.F->GetFlux()->GetPosition() != static_cast<std::int64_t>(octets.size())) std::abort();
+        Octets suivants = Ecrire(relu.get(), forme);
+        if (tour == 1 && suivants != octets) std::abort();
+        octets = std::move(suivants);
+    }
     return 0;
 }

@@ -44,8 +44,11 @@ void VerifierCompteLu(IFormatter* AFormateur, std::int64_t ACompte, std::int64_t
     TStream* flux = AFormateur->GetFlux();
     if (!flux || ACompte == 0) return;
     const std::int64_t limite = 4 * flux->GetSize();
-    // ACompte * AOctetsParElement > limite, without overflow.
-    if (AOctetsParElement > 0 && ACompte > limite / AOctetsParElement) throw Exception(Stream_RS_ErreurLecture);
+    // Elements that take no byte (records without fields) count as one, so
+    // that a count alone never makes a reader loop without end.
+    const std::int64_t octets = AOctetsParElement < 1 ? 1 : AOctetsParElement;
+    // ACompte * octets > limite, without overflow.
+    if (ACompte > limite / octets) throw Exception(Stream_RS_ErreurLecture);
 }
 
 }  // namespace vx

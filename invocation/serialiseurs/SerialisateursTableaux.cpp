@@ -1,5 +1,6 @@
 #include "invocation/serialiseurs/SerialisateursTableaux.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -175,7 +176,9 @@ void TSerialisateurParametreTableauTailleFixe::Deserialiser(IFormatter* AFormate
                                                             TypeClasseFormatSerialisation AFormat) {
     TSerialisateurParametreTableau::Deserialiser(AFormateur, AFormat);
     FNombreElements = AFormateur->ReadInteger();
-    (void)Taille();  // refuses a negative count or a size beyond 2 GB
+    // Refuses a negative count, or a size beyond 2 GB (elements of no
+    // size counting one byte each).
+    (void)Produit(std::max(TailleElement(), 1), FNombreElements);
     (void)TailleMemoire();
 }
 
@@ -337,8 +340,9 @@ TConteneurParametre* TSerialisateurParametreTableauOuvert::CreerConteneur(String
 void TSerialisateurParametreTableauOuvert::ViderStockage(TConteneurParametreTableauOuvert* AConteneur) {
     if (!AConteneur->FStockage) return;
     void* premier = AConteneur->FStockage->Donnees();
-    const std::int64_t n = static_cast<std::int64_t>(AConteneur->FStockage->Taille()) / TailleMemoireElement();
-    for (std::int64_t i = 0; i < n; ++i) GetElements()->FinaliserValeur(Element(premier, i), false);
+    for (std::int64_t i = 0; i < AConteneur->FNombreStockes; ++i)
+        GetElements()->FinaliserValeur(Element(premier, i), false);
+    AConteneur->FNombreStockes = 0;
     if (AConteneur->FValeur.PtrValeurs == premier) AConteneur->FValeur = TypeTableauOuvert();
     AConteneur->FStockage.reset();
 }
@@ -382,6 +386,7 @@ void TSerialisateurParametreTableauOuvert::DeserialiserValeur(TConteneurParametr
         conteneur->FStockage = std::make_unique<TStockageAligne>(static_cast<std::size_t>(n * TailleMemoireElement()));
         premier = conteneur->FStockage->Donnees();
         for (std::int64_t i = 0; i < n; ++i) GetElements()->GetSerialisateur()->InitialiserValeur(Element(premier, i));
+        conteneur->FNombreStockes = n;
     }
     DeserialiserElements(AConteneur, premier, n, AFormateur, AFormat, AEnPlace);
     conteneur->FValeur = TypeTableauOuvert{premier, h};

@@ -330,3 +330,23 @@ TEST(FormesDescriptions, FormeDeTrace) {
 
 }  // namespace
 }  // namespace vx::essai
+
+namespace vx::essai {
+namespace {
+
+TEST(FormesDescriptions, DesElementsSansOctetsNeDispensentPasDeLaBorne) {
+    // A dynamic array of records without fields, as a peer may describe it.
+    DeclarerSerialisateursParametres();
+    auto f = Lecteur(Joindre({Chaines({"TSERIALISATEURPARAMETRETABLEAUDYNAMIQUE", "Elements"}), Hexa("00"),
+                              Chaines({"TSERIALISATEURPARAMETRERECORD"}), Hexa("00"), Entier(0), Hexa("00 01")}));
+    RefPtr<ISerialisateurParametre> s = Supports<ISerialisateurParametre>(f->ReadInterface(TFSTout::Classe()));
+    ASSERT_TRUE(s);
+    TConteneurEssai c(s.get());
+    auto g = Lecteur(Hexa("05 00 00 00"));
+    s->DeserialiserValeur(c.get(), g.get(), TFSTout::Classe(), false);
+    auto h = Lecteur(Hexa("FF FF 00 00"));
+    AttendreErreur([&] { s->DeserialiserValeur(c.get(), h.get(), TFSTout::Classe(), false); }, kErreurLecture);
+}
+
+}  // namespace
+}  // namespace vx::essai
