@@ -9,6 +9,7 @@
 #include "foundation/streams/Stream.h"
 #include "invocation/serialiseurs/SerialisateursSimples.h"
 #include "serialisation/formats/FormatsSerialisation.h"
+#include "serialisation/formatters/LimitesBinaires.h"
 
 namespace vx {
 
@@ -297,8 +298,7 @@ void TSerialisateurParametreTableauDynamique::SerialiserValeur(TConteneurParamet
         premier = Bloc(valeur);
         n = NombreElementsBloc(premier);
     }
-    if (n > std::numeric_limits<std::int32_t>::max()) throw Exception(Stream_RS_ErreurLecture);
-    AFormateur->WriteInteger(static_cast<std::int32_t>(n));
+    AFormateur->WriteInteger(static_cast<std::int32_t>(LimitesBinaires::LongueurAdmise(static_cast<std::size_t>(n))));
     SerialiserElements(AConteneur, premier, n, AFormateur, AFormat, AEnPlace);
 }
 
@@ -368,7 +368,7 @@ void TSerialisateurParametreTableauOuvert::FinaliserValeur(void* AAdresse, bool 
 void TSerialisateurParametreTableauOuvert::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
                                                             TypeClasseFormatSerialisation AFormat, bool AEnPlace) {
     const TypeTableauOuvert& t = Ouvert(AConteneur->GetAdresseValeur());
-    if (t.TailleMoinsUn >= std::numeric_limits<std::int32_t>::max()) throw Exception(Stream_RS_ErreurLecture);
+    if (t.TailleMoinsUn >= 0) LimitesBinaires::LongueurAdmise(static_cast<std::size_t>(t.TailleMoinsUn + 1));
     AFormateur->WriteInteger(static_cast<std::int32_t>(t.TailleMoinsUn));
     SerialiserElements(AConteneur, t.PtrValeurs, t.TailleMoinsUn + 1, AFormateur, AFormat, AEnPlace);
 }
