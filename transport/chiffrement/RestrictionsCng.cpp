@@ -2,24 +2,34 @@
 
 #include <atomic>
 
+#include "foundation/systeme/RestrictionsApiWindows.h"
+
 namespace vx {
 
 namespace {
 
-std::atomic<bool> GSansPseudoHandles{false};
-std::atomic<bool> GSansBCryptHash{false};
+// Starts from the process-wide restrictions record; tests and start-up code
+// may replace the two flags.
+struct TEtatRestrictions {
+    std::atomic<bool> SansPseudoHandles{RestrictionsApiWindows().SansSupportPseudoHandlesBCrypt};
+    std::atomic<bool> SansBCryptHash{RestrictionsApiWindows().SansBCryptHash};
+};
+
+TEtatRestrictions& Etat() {
+    static TEtatRestrictions LEtat;
+    return LEtat;
+}
 
 }  // namespace
 
 TypeRestrictionsCng RestrictionsCng() {
-    return {GSansPseudoHandles.load(std::memory_order_relaxed),
-            GSansBCryptHash.load(std::memory_order_relaxed)};
+    return {Etat().SansPseudoHandles.load(std::memory_order_relaxed),
+            Etat().SansBCryptHash.load(std::memory_order_relaxed)};
 }
 
 void DefinirRestrictionsCng(const TypeRestrictionsCng& ARestrictions) {
-    GSansPseudoHandles.store(ARestrictions.SansSupportPseudoHandlesBCrypt,
-                             std::memory_order_relaxed);
-    GSansBCryptHash.store(ARestrictions.SansBCryptHash, std::memory_order_relaxed);
+    Etat().SansPseudoHandles.store(ARestrictions.SansSupportPseudoHandlesBCrypt, std::memory_order_relaxed);
+    Etat().SansBCryptHash.store(ARestrictions.SansBCryptHash, std::memory_order_relaxed);
 }
 
 }  // namespace vx

@@ -4,8 +4,9 @@
 // cached per thread, PseudoHandlesBCrypt.h) and the one-call digest
 // (replaced by a hash object, Hachage.h).
 //
-// Our layer (platform/chiffrement) has both, so both flags are False by
-// default; setting them runs the substitute paths, which stay supported.
+// The flags start as the process-wide restrictions record has them (our
+// layer, platform/chiffrement, has both features: False); setting them runs
+// the substitute paths, which stay supported.
 
 namespace vx {
 

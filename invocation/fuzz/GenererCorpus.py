@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Writes the seeds of FuzzLectureDescriptions: service descriptions in the
+ordinary and version-1 forms, each followed by parameter values of its first
+method with parameters (binary form: little-endian, strings as a 32-bit
+byte count then UTF-8)."""
+
+import os
+import struct
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+SORTIE = os.path.join(ICI, "corpus", "FuzzLectureDescriptions")
+
+
+def i32(v):
+    return struct.pack("<i", v)
+
+
+def chaine(t):
+    b = t.encode("utf-8")
+    return i32(len(b)) + b
+
+
+def booleen(v):
+    return b"\x01" if v else b"\x00"
+
+
+GUID = bytes(range(16))
+
+
+# Serialisers: (class name, ordinary form, version-1 form), forms as
+# functions returning bytes.
+def raw(utile, alignement):
+    return ("TSERIALISATEURPARAMETRERAW", lambda: i32(utile) + i32(alignement), lambda: i32(utile))
+
+
+def flottant(taille):
+    return ("TSERIALISATEURPARAMETREFLOTTANT", lambda: i32(taille) + i32(taille), lambda: i32(taille))
+
+
+CHAINE = ("TSERIALISATEURPARAMETRESTRING", lambda: b"", lambda: b"")
+INTERFACE = ("TSERIALISATEURPARAMETREINTERFACE", lambda: GUID, lambda: GUID)
+
+
+def serialisateur(s, v1):
+    nom, ordinaire, version1 = s
+    return chaine(nom) + (version1() if v1 else ordinaire())
+
+
+def parametre(nom, modes, s, v1, offset=0, plusieurs=False):
+    if v1:
+        return chaine(nom) + i32(offset) + bytes([modes]) + serialisateur(s, True) + booleen(False) + booleen(plusieurs)
+    return chaine(nom) + bytes([modes]) + serialisateur(s, False) + booleen(False) + booleen(plusieurs)
+
+
+def tableau(classe, element, nombre=None):
+    def ordinaire():
+        r = parametre("Elements", 0, element, False, plusieurs=True)
+        return r + (i32(nombre) if nombre is not None else b"")
+
+    def version1():
+        return parametre("Elements", 0, element, True, plusieurs=True)
+
+    return (classe, ordinaire, version1)
+
+
+def record(champs):
+    def ordinaire():
+        return booleen(False) + i32(len(champs)) + b"".join(parametre(n, 0, s, False) for n, s in champs)
+
+    def version1():
+        return i32(0) + i32(len(champs)) + b"".join(parametre(n, 0, s, True) for n, s in champs)
+
+    return ("TSERIALISATEURPARAMETRERECORD", ordinaire, version1)
+
+
+def methode(nom, parametres, v1, couplages=()):
+    if v1:
+        return (chaine(nom) + i32(32) + booleen(False) + i32(0) + i32(16) + i32(len(parametres))
+                + b"".join(parametre(n, m, s, True, offset=24 + 8 * k) for k, (n, m, s) in enumerate(parametres)))
+    r = chaine(nom) + booleen(False) + i32(0) + i32(len(parametres))
+    r += b"".join(parametre(n, m, s, False) for n, m, s in parametres)
+    r += i32(len(couplages))
+    for utilisateur, utilise in couplages:
+        r += i32(len(utilisateur)) + b"".join(i32(p) for p in utilisateur)
+        r += i32(len(utilise)) + b"".join(i32(p) for p in utilise)
+    return r
+
+
+def service(methodes, v1):
+    r = GUID + chaine("IServiceEssai")
+    if not v1:
+        r += i32(0)
+    vides = [methode(n, [], v1) for n in ("QueryInterface", "_AddRef", "_Release")]
+    return r + i32(3 + len(methodes)) + b"".join(vides) + b"".join(methodes)
+
+
+FICHE = record([("Age", raw(4, 4)), ("Nom", CHAINE),
+                ("Notes", tableau("TSERIALISATEURPARAMETRETABLEAUDYNAMIQUE", CHAINE))])
+PARAMETRES = [("AEntier", 1, raw(4, 4)), ("ATexte", 5, CHAINE), ("AReel", 1, flottant(8)),
+              ("AFiche", 5, FICHE), ("AOuvert", 1, tableau("TSERIALISATEURPARAMETRETABLEAUOUVERT", raw(2, 2))),
+              ("AFixe", 5, tableau("TSERIALISATEURPARAMETRETABLEAUTAILLEFIXE", raw(1, 1), 3)),
+              ("AInterface", 5, INTERFACE)]
+VALEURS = (i32(7) + chaine("abc") + struct.pack("<d", 1.5)
+           + i32(3) + chaine("Zoé") + i32(2) + chaine("a") + chaine("")
+           + i32(1) + struct.pack("<hh", 5, 6) + b"\x01\x02\x03" + chaine("NIL"))
+
+
+def main():
+    os.makedirs(SORTIE, exist_ok=True)
+    graines = {
+        "ordinaire": b"\x00" + service([methode("Faire", PARAMETRES, False, [([3, 1], [0])])], False) + VALEURS,
+        "version1": b"\x01" + service([methode("Faire", [p for p in PARAMETRES if p[0] != "AFixe"], True)], True)
+        + VALEURS.replace(b"\x01\x02\x03", b""),
+        "vide": b"\x00" + service([], False),
+    }
+    for nom, octets in graines.items():
+        with open(os.path.join(SORTIE, nom), "wb") as f:
+            f.write(octets)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,33 @@
+#include "invocation/serialiseurs/DeclarationSerialisateurs.h"
+
+#include "invocation/serialiseurs/SerialisateursSimples.h"
+#include "invocation/serialiseurs/SerialisateursTableaux.h"
+#include "serialisation/metainfo/SingletonMetaInfo.h"
+
+namespace vx {
+
+namespace {
+
+[[maybe_unused]] const bool kSerialisateursDeclares = (DeclarerSerialisateursParametres(), true);
+
+}  // namespace
+
+void DeclarerSerialisateursParametres() {
+    static const bool declares = [] {
+        TSingletonMetaInfo::GetMetaInfo(ISerialisateurParametre::IID, u"ISerialisateurParametre");
+        // The order in which peers declare them.
+        TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreFlottant>();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreInterface>();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreObject>();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreRaw>();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreRecord>();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreString>();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreTableauDynamique>();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreTableauOuvert>();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreTableauTailleFixe>();
+        return true;
+    }();
+    (void)declares;
+}
+
+}  // namespace vx

@@ -1,0 +1,136 @@
+#pragma once
+// Serialisers of single values: plain blocks (Raw), floating values
+// (Flottant), strings, interfaces and objects.
+
+#include "invocation/serialiseurs/SerialisateurParametre.h"
+
+namespace vx {
+
+// A plain block of TailleUtile bytes. In memory and in a call frame it
+// takes Taille bytes: TailleUtile rounded up to 1, 2, 4 or 8 below 8,
+// unchanged from 8 up. Only the TailleUtile bytes are copied and travel;
+// the rest of a container stays zero.
+class TSerialisateurParametreRaw : public Implements<TSerialisateurParametre, IFSSerialisationGeneriqueV1> {
+    VX_CLASSE(TSerialisateurParametreRaw, TSerialisateurParametre)
+
+public:
+    explicit TSerialisateurParametreRaw(bool ALibererSurDernierRelease = true);
+    // AAlignement -1: the useful size.
+    TSerialisateurParametreRaw(std::int32_t ATailleUtile, std::int32_t AAlignement);
+
+    std::int32_t GetTailleUtile() const { return FTailleUtile; }
+
+    TConteneurParametre* CreerConteneur(StringView ANom) override;
+    void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
+    void FinaliserValeur(void* AAdresse, bool ALiberer) override;
+    void SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                          TypeClasseFormatSerialisation AFormat, bool AEnPlace) override;
+    void DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                            TypeClasseFormatSerialisation AFormat, bool AEnPlace) override;
+    std::int32_t Taille() override { return FTaille; }
+    std::int32_t Alignement() override { return FAlignement; }
+    // In a record or an array, the block takes its useful size, aligned as
+    // its alignment allows in memory (a power of two, else 1).
+    std::int32_t TailleMemoire() override { return FTailleUtile; }
+    std::int32_t AlignementMemoire() override;
+
+    void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+
+protected:
+    void Decrire(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+
+private:
+    void DefinirTailleUtile(std::int32_t ATailleUtile);
+
+    std::int32_t FTailleUtile = 0;
+    std::int32_t FTaille = 1;
+    std::int32_t FAlignement = 0;
+};
+
+// A Single (4 bytes) or a Double (8), carried in floating-point registers.
+class TSerialisateurParametreFlottant : public TSerialisateurParametreRaw {
+    VX_CLASSE(TSerialisateurParametreFlottant, TSerialisateurParametreRaw)
+
+public:
+    using TSerialisateurParametreRaw::TSerialisateurParametreRaw;
+    bool EstFlottant() override { return true; }
+};
+
+// A String; an 8-byte reference in a call frame.
+class TSerialisateurParametreString : public TSerialisateurParametre {
+    VX_CLASSE(TSerialisateurParametreString, TSerialisateurParametre)
+
+public:
+    using TSerialisateurParametre::TSerialisateurParametre;
+
+    TConteneurParametre* CreerConteneur(StringView ANom) override;
+    void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
+    void FinaliserValeur(void* AAdresse, bool ALiberer) override;
+    void SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                          TypeClasseFormatSerialisation AFormat, bool AEnPlace) override;
+    void DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                            TypeClasseFormatSerialisation AFormat, bool AEnPlace) override;
+    std::int32_t Taille() override { return 8; }
+    bool EstGere() override { return true; }
+    void InitialiserValeur(void* AAdresse) override;
+    std::int32_t TailleMemoire() override;
+    std::int32_t AlignementMemoire() override;
+};
+
+// An interface reference (RefPtr<IInterface> in memory) of one interface
+// type: what is read is kept as that interface, or nothing.
+class TSerialisateurParametreInterface
+    : public Implements<TSerialisateurParametre, ISerialisateurParametreInterface> {
+    VX_CLASSE(TSerialisateurParametreInterface, TSerialisateurParametre)
+
+public:
+    explicit TSerialisateurParametreInterface(bool ALibererSurDernierRelease = true);
+    explicit TSerialisateurParametreInterface(const TGUID& AGuid);
+
+    TGUID GetGuid() override { return FGuid; }
+
+    TConteneurParametre* CreerConteneur(StringView ANom) override;
+    void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
+    void FinaliserValeur(void* AAdresse, bool ALiberer) override;
+    void SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                          TypeClasseFormatSerialisation AFormat, bool AEnPlace) override;
+    void DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                            TypeClasseFormatSerialisation AFormat, bool AEnPlace) override;
+    std::int32_t Taille() override { return 8; }
+    bool EstGere() override { return true; }
+    // Same size and alignment, and the same interface.
+    bool EstCompatible(ISerialisateurParametre* AAutre) override;
+    void InitialiserValeur(void* AAdresse) override;
+
+    void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+
+protected:
+    void Decrire(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+
+private:
+    TGUID FGuid;
+};
+
+// An object reference (TObject* in memory); with the release indicator the
+// object held is freed when the value is overwritten or finalised.
+class TSerialisateurParametreObject : public TSerialisateurParametre {
+    VX_CLASSE(TSerialisateurParametreObject, TSerialisateurParametre)
+
+public:
+    using TSerialisateurParametre::TSerialisateurParametre;
+
+    TConteneurParametre* CreerConteneur(StringView ANom) override;
+    void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
+    void FinaliserValeur(void* AAdresse, bool ALiberer) override;
+    void SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                          TypeClasseFormatSerialisation AFormat, bool AEnPlace) override;
+    void DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                            TypeClasseFormatSerialisation AFormat, bool AEnPlace) override;
+    std::int32_t Taille() override { return 8; }
+};
+
+}  // namespace vx
