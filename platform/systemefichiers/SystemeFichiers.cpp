@@ -88,6 +88,24 @@ bool Renommer(const std::string& ASource, const std::string& ADestination) {
     return true;
 }
 
+bool PreparerRemplacement(const std::string& AOriginal, const std::string& ACopie) {
+    struct stat origine {};
+    if (::stat(AOriginal.c_str(), &origine) != 0) return Echec();
+    const int f = ::open(ACopie.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (f < 0) return Echec();
+    bool ok = true;
+    if (::geteuid() == 0 && ::fchown(f, origine.st_uid, origine.st_gid) != 0) ok = false;
+    if (ok && ::fchmod(f, origine.st_mode & 07777) != 0) ok = false;
+    if (ok && ::fsync(f) != 0) ok = false;
+    const int erreur = errno;
+    ::close(f);
+    if (!ok) {
+        errno = erreur;
+        return Echec();
+    }
+    return true;
+}
+
 bool CheminReel(const std::string& AChemin, std::string& AResultat) {
     std::unique_ptr<char, decltype(&::free)> r(::realpath(AChemin.c_str(), nullptr), &::free);
     if (!r) return Echec();

@@ -40,6 +40,10 @@ bool SupprimerFichier(const std::string& AChemin);
 // Removes an empty folder.
 bool SupprimerDossierVide(const std::string& AChemin);
 bool Renommer(const std::string& ASource, const std::string& ADestination);
+// Before a copy replaces a file: gives ACopie the permission bits of
+// AOriginal, and its owner and group when the process may (root), then
+// writes ACopie's content to the disk.
+bool PreparerRemplacement(const std::string& AOriginal, const std::string& ACopie);
 
 // The absolute path with every link, "." and ".." resolved; the path must exist.
 bool CheminReel(const std::string& AChemin, std::string& AResultat);

@@ -376,9 +376,12 @@ bool TGestion::MettreAJourSecretDansFichier(const String& ANomFichier,
             throw;
         }
     }
-    if (!plateforme::Renommer(Utf16VersUtf8(nomCopie), Utf16VersUtf8(ANomFichier))) {
-        const Exception erreur =
-            CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS, u"Renommer");
+    // The copy takes the database's rights (a database readable by its owner
+    // only stays so) and reaches the disk before it replaces the original.
+    const bool pret = plateforme::PreparerRemplacement(Utf16VersUtf8(ANomFichier), Utf16VersUtf8(nomCopie));
+    if (!pret || !plateforme::Renommer(Utf16VersUtf8(nomCopie), Utf16VersUtf8(ANomFichier))) {
+        const Exception erreur = CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS,
+                                                              pret ? u"Renommer" : u"PreparerRemplacement");
         plateforme::SupprimerFichier(Utf16VersUtf8(nomCopie));
         throw erreur;
     }

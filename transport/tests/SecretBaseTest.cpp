@@ -718,7 +718,11 @@ TEST_F(SecretBase, MiseAJourDUnFichierParUneCopie) {
     EXPECT_EQ(NombreFichiers(), 1);
 
     FAsym->EchecBlocSAV = false;
+    // The rewritten database keeps its rights: readable by its owner only.
+    std::filesystem::permissions(chemin, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_TRUE(g->MettreAJourSecretDansFichier(nom, SCC_CertificatActuel, 46000.5, false));
+    EXPECT_EQ(std::filesystem::status(chemin).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     const Octets apres = Lire();
     ASSERT_EQ(apres.size(), fichier.size());
     const auto debut = static_cast<std::ptrdiff_t>(kPositionBloc) + 4, fin = debut + 1024;
