@@ -23,4 +23,12 @@ String DonneesVersTexte(const std::vector<std::uint8_t>& ADonnees) {
     return r;
 }
 
+String MessageErreur(const ChaineRessource& ARes, ArgsFormat AArgs) {
+    try {
+        return Format(ChargerChaineRessource(ARes), AArgs);
+    } catch (...) {
+        return ChargerChaineRessource(ARes);
+    }
+}
+
 }  // namespace vx::DonneesRegistre

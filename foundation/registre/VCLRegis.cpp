@@ -1,5 +1,6 @@
 #include "foundation/registre/VCLRegis.h"
 
+#include "foundation/registre/DonneesRegistre.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
 #include "platform/registre/Registre.h"
@@ -7,18 +8,6 @@
 namespace vx::VCLRegis {
 
 namespace pf = plateforme;
-
-namespace {
-
-String Message(const ChaineRessource& ARes, ArgsFormat AArgs) {
-    try {
-        return Format(ChargerChaineRessource(ARes), AArgs);
-    } catch (...) {
-        return ChargerChaineRessource(ARes);
-    }
-}
-
-}  // namespace
 
 void TRegistre::Echec(String AMessage) {
     FErreur = true;
@@ -33,13 +22,13 @@ std::int32_t TRegistre::LireEntier(StringView ANom, std::int32_t ADefaut, int /*
     if (const pf::CodeErreur code = pf::OuvrirClefRegistre(racine, chemin);
         code != pf::ERROR_SUCCESS) {
         Echec(
-            Message(VCLRegis_RS_OuvertureClefEchec_SD, {FRacine, static_cast<std::int64_t>(code)}));
+            DonneesRegistre::MessageErreur(VCLRegis_RS_OuvertureClefEchec_SD, {FRacine, static_cast<std::int64_t>(code)}));
         return ADefaut;
     }
     pf::ValeurRegistre valeur;
     if (pf::LireValeurRegistre(racine, chemin, Utf16VersUtf8(ANom), valeur) != pf::ERROR_SUCCESS ||
         valeur.Donnees.size() > 4) {
-        Echec(Message(VCLRegis_RS_ClefIntrouvable_SS, {ANom, FRacine}));
+        Echec(DonneesRegistre::MessageErreur(VCLRegis_RS_ClefIntrouvable_SS, {ANom, FRacine}));
         return ADefaut;
     }
     // The bytes read fill the integer from its low end.
