@@ -1,0 +1,385 @@
+#include "platform/reacteur/PortTerminaison.h"
+
+#include <fcntl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+
+#include "platform/erreurs/ErreurSysteme.h"
+
+namespace vx::plateforme {
+
+namespace {
+
+constexpr int kEvenementsParTour = 64;
+
+std::uint64_t MaintenantMs() {
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
+}
+
+bool RendreNonBloquant(int ADescripteur) {
+    const int drapeaux = ::fcntl(ADescripteur, F_GETFL);
+    return drapeaux >= 0 && ::fcntl(ADescripteur, F_SETFL, drapeaux | O_NONBLOCK) == 0;
+}
+
+}  // namespace
+
+PortTerminaison::PortTerminaison() {
+    FEpoll = ::epoll_create1(EPOLL_CLOEXEC);
+    if (FEpoll < 0) {
+        NoterErrno(errno);
+        return;
+    }
+    FReveil = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    epoll_event e{};
+    e.events = EPOLLIN;
+    e.data.fd = FReveil;
+    if (FReveil < 0 || ::epoll_ctl(FEpoll, EPOLL_CTL_ADD, FReveil, &e) != 0) {
+        NoterErrno(errno);
+        if (FReveil >= 0) ::close(FReveil);
+        ::close(FEpoll);
+        FReveil = FEpoll = -1;
+    }
+}
+
+PortTerminaison::~PortTerminaison() {
+    if (FReveil >= 0) ::close(FReveil);
+    if (FEpoll >= 0) ::close(FEpoll);
+}
+
+bool PortTerminaison::Poster(POverlapped APtrOverlapped, CodeErreur ACode, std::uint32_t ANbOctets) {
+    {
+        std::lock_guard verrou(FVerrouPostees);
+        FPostees.push_back({APtrOverlapped, ACode, ANbOctets});
+    }
+    const std::uint64_t un = 1;
+    // A full counter (never in practice) still leaves the waiter woken.
+    if (::write(FReveil, &un, sizeof un) != sizeof un && errno != EAGAIN) {
+        NoterErrno(errno);
+        return false;
+    }
+    return true;
+}
+
+void PortTerminaison::RecupererPostees() {
+    {
+        std::lock_guard verrou(FVerrouPostees);
+        if (FPostees.empty()) return;
+        FPostees.swap(FPosteesPrises);
+    }
+    for (const Completion& c : FPosteesPrises) FTerminees.push_back(c);
+    FPosteesPrises.clear();
+}
+
+void PortTerminaison::Terminer(POverlapped APtrOverlapped, CodeErreur ACode, std::uint32_t ANbOctets) {
+    FTerminees.push_back({APtrOverlapped, ACode, ANbOctets});
+}
+
+bool PortTerminaison::Attendre(std::uint32_t ADelaiMs, Completion& ACompletion) {
+    const bool infini = ADelaiMs == kAttenteInfinie;
+    const std::uint64_t fin = infini ? 0 : MaintenantMs() + ADelaiMs;
+    epoll_event evenements[kEvenementsParTour];
+    for (;;) {
+        RecupererPostees();
+        if (!FTerminees.empty()) {
+            ACompletion = FTerminees.front();
+            FTerminees.pop_front();
+            return true;
+        }
+        if (!MettreAJourInterets()) return false;
+        int attente = -1;
+        if (!infini) {
+            const std::uint64_t maintenant = MaintenantMs();
+            attente = maintenant >= fin ? 0 : static_cast<int>(std::min<std::uint64_t>(fin - maintenant, 0x7FFFFFFF));
+        }
+        const int n = ::epoll_wait(FEpoll, evenements, kEvenementsParTour, attente);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            NoterErrno(errno);
+            return false;
+        }
+        for (int i = 0; i < n; ++i) {
+            const int d = evenements[i].data.fd;
+            if (d == FReveil) {
+                std::uint64_t compte;
+                while (::read(FReveil, &compte, sizeof compte) > 0) {
+                }
+            } else {
+                Progresser(d, evenements[i].events);
+            }
+        }
+        if (n == 0 && attente == 0) {
+            RecupererPostees();
+            if (FTerminees.empty()) {
+                DefinirDerniereErreur(WAIT_TIMEOUT);
+                return false;
+            }
+        }
+    }
+}
+
+CodeErreur PortTerminaison::CodeDe(GenreDescripteur AGenre, int AErrno) const {
+    if (AGenre == GenreDescripteur::Socket) return CodeSocketDepuisErrno(AErrno);
+    switch (AErrno) {
+        case EPIPE:
+        case ECONNRESET: return ERROR_BROKEN_PIPE;
+        case ENOTCONN: return ERROR_PIPE_NOT_CONNECTED;
+        default: return CodeDepuisErrno(AErrno);
+    }
+}
+
+CodeErreur PortTerminaison::Associer(THandle ADescripteur, GenreDescripteur AGenre) {
+    const int d = static_cast<int>(ADescripteur);
+    if (d < 0 || FDescripteurs.count(d) != 0) return ERROR_INVALID_HANDLE;
+    if (!RendreNonBloquant(d)) return CodeDepuisErrno(errno);
+    FDescripteurs[d].Genre = AGenre;
+    return ERROR_SUCCESS;
+}
+
+bool PortTerminaison::EstAssocie(THandle ADescripteur) const {
+    return FDescripteurs.count(static_cast<int>(ADescripteur)) != 0;
+}
+
+void PortTerminaison::MarquerSale(int ADescripteur, Descripteur& AEtat) {
+    if (AEtat.Sale) return;
+    AEtat.Sale = true;
+    FSales.push_back(ADescripteur);
+}
+
+bool PortTerminaison::MettreAJourInterets() {
+    for (int d : FSales) {
+        auto it = FDescripteurs.find(d);
+        if (it == FDescripteurs.end()) continue;
+        Descripteur& etat = it->second;
+        etat.Sale = false;
+        std::uint32_t voulus = 0;
+        if (!etat.Lectures.empty() || !etat.Acceptations.empty()) voulus |= EPOLLIN;
+        if (!etat.Ecritures.empty() || etat.Connexion) voulus |= EPOLLOUT;
+        if (voulus == etat.Evenements) continue;
+        // A descriptor with nothing pending leaves the watch: a hung-up
+        // peer would otherwise wake every wait.
+        epoll_event e{};
+        e.events = voulus | EPOLLRDHUP;
+        e.data.fd = d;
+        const int op = voulus == 0 ? EPOLL_CTL_DEL : etat.Evenements == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
+        if (::epoll_ctl(FEpoll, op, d, &e) != 0) {
+            NoterErrno(errno);
+            FSales.clear();
+            return false;
+        }
+        etat.Evenements = voulus;
+    }
+    FSales.clear();
+    return true;
+}
+
+void PortTerminaison::Progresser(int ADescripteur, std::uint32_t AEvenements) {
+    auto it = FDescripteurs.find(ADescripteur);
+    if (it == FDescripteurs.end()) return;
+    Descripteur& etat = it->second;
+    if (AEvenements & (EPOLLIN | EPOLLHUP | EPOLLERR | EPOLLRDHUP)) {
+        AvancerLectures(ADescripteur, etat);
+        if (!etat.Acceptations.empty()) AvancerAcceptations(ADescripteur, etat);
+    }
+    if (AEvenements & (EPOLLOUT | EPOLLHUP | EPOLLERR)) {
+        if (etat.Connexion) AvancerConnexion(ADescripteur, etat);
+        AvancerEcritures(ADescripteur, etat);
+    }
+    MarquerSale(ADescripteur, etat);
+}
+
+void PortTerminaison::AvancerLectures(int ADescripteur, Descripteur& AEtat) {
+    while (!AEtat.Lectures.empty()) {
+        Operation& op = AEtat.Lectures.front();
+        const ssize_t n = ::recv(ADescripteur, op.Tampon, op.Taille, MSG_DONTWAIT);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+            const CodeErreur code = CodeDe(AEtat.Genre, errno);
+            Terminer(op.PtrOverlapped, code, 0);
+        } else {
+            Terminer(op.PtrOverlapped, ERROR_SUCCESS, static_cast<std::uint32_t>(n));
+        }
+        AEtat.Lectures.pop_front();
+    }
+}
+
+void PortTerminaison::AvancerEcritures(int ADescripteur, Descripteur& AEtat) {
+    while (!AEtat.Ecritures.empty()) {
+        Operation& op = AEtat.Ecritures.front();
+        while (op.Faits < op.Taille) {
+            const ssize_t n = ::send(ADescripteur, op.Tampon + op.Faits, op.Taille - op.Faits,
+                                     MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+                Terminer(op.PtrOverlapped, CodeDe(AEtat.Genre, errno), op.Faits);
+                break;
+            }
+            op.Faits += static_cast<std::uint32_t>(n);
+        }
+        if (op.Faits == op.Taille) Terminer(op.PtrOverlapped, ERROR_SUCCESS, op.Taille);
+        AEtat.Ecritures.pop_front();
+    }
+}
+
+CodeErreur PortTerminaison::PrendreConnexion(int AEcoute, Descripteur& AEtat, const Operation& AOperation) {
+    for (;;) {
+        const int c = ::accept4(AEcoute, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (c < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) return ERROR_IO_PENDING;
+            return CodeDe(AEtat.Genre, errno);
+        }
+        // The connection takes the number of the descriptor that stood for it.
+        const bool remplace = ::dup3(c, AOperation.Place, O_CLOEXEC) >= 0;
+        const int erreur = errno;
+        ::close(c);
+        if (!remplace) return CodeDepuisErrno(erreur);
+        FDescripteurs[AOperation.Place].Genre = AEtat.Genre;
+        return ERROR_SUCCESS;
+    }
+}
+
+bool PortTerminaison::AvancerAcceptations(int ADescripteur, Descripteur& AEtat) {
+    while (!AEtat.Acceptations.empty()) {
+        const Operation op = AEtat.Acceptations.front();
+        const CodeErreur code = PrendreConnexion(ADescripteur, AEtat, op);
+        if (code == ERROR_IO_PENDING) return false;
+        // FDescripteurs may have grown: AEtat is a node of the map and stays valid.
+        AEtat.Acceptations.pop_front();
+        Terminer(op.PtrOverlapped, code, 0);
+    }
+    return true;
+}
+
+void PortTerminaison::AvancerConnexion(int ADescripteur, Descripteur& AEtat) {
+    int erreur = 0;
+    socklen_t taille = sizeof erreur;
+    if (::getsockopt(ADescripteur, SOL_SOCKET, SO_ERROR, &erreur, &taille) != 0) erreur = errno;
+    if (erreur == EINPROGRESS || erreur == EALREADY) return;
+    AEtat.Connexion = false;
+    CodeErreur code = ERROR_SUCCESS;
+    if (erreur == ECONNREFUSED) code = ERROR_CONNECTION_REFUSED;
+    else if (erreur != 0) code = CodeDe(AEtat.Genre, erreur);
+    Terminer(AEtat.OperationConnexion.PtrOverlapped, code, 0);
+}
+
+CodeErreur PortTerminaison::Lire(THandle ADescripteur, std::uint8_t* ATampon, std::uint32_t ATaille,
+                                 POverlapped APtrOverlapped) {
+    const int d = static_cast<int>(ADescripteur);
+    auto it = FDescripteurs.find(d);
+    if (it == FDescripteurs.end()) return ERROR_INVALID_HANDLE;
+    Descripteur& etat = it->second;
+    etat.Lectures.push_back({GenreOperation::Lecture, APtrOverlapped, ATampon, ATaille});
+    // Tried at once: most reads find their bytes already there.
+    if (etat.Lectures.size() == 1) AvancerLectures(d, etat);
+    MarquerSale(d, etat);
+    return ERROR_IO_PENDING;
+}
+
+CodeErreur PortTerminaison::Ecrire(THandle ADescripteur, const std::uint8_t* ADonnees, std::uint32_t ATaille,
+                                   POverlapped APtrOverlapped) {
+    const int d = static_cast<int>(ADescripteur);
+    auto it = FDescripteurs.find(d);
+    if (it == FDescripteurs.end()) return ERROR_INVALID_HANDLE;
+    Descripteur& etat = it->second;
+    // The bytes are only read: the cast spares a second kind of operation.
+    etat.Ecritures.push_back(
+        {GenreOperation::Ecriture, APtrOverlapped, const_cast<std::uint8_t*>(ADonnees), ATaille});
+    if (etat.Ecritures.size() == 1) AvancerEcritures(d, etat);
+    MarquerSale(d, etat);
+    return ERROR_IO_PENDING;
+}
+
+CodeErreur PortTerminaison::Connecter(THandle ASocket, const sockaddr* AAdresse, socklen_t ATaille,
+                                      POverlapped APtrOverlapped) {
+    const int d = static_cast<int>(ASocket);
+    auto it = FDescripteurs.find(d);
+    if (it == FDescripteurs.end()) return ERROR_INVALID_HANDLE;
+    Descripteur& etat = it->second;
+    if (etat.Connexion) return CodeDe(etat.Genre, EALREADY);
+    for (;;) {
+        if (::connect(d, AAdresse, ATaille) == 0) return ERROR_SUCCESS;
+        if (errno == EINTR) continue;
+        break;
+    }
+    if (errno == ECONNREFUSED) return ERROR_CONNECTION_REFUSED;
+    if (errno != EINPROGRESS) return CodeDe(etat.Genre, errno);
+    etat.Connexion = true;
+    etat.OperationConnexion = {GenreOperation::Connexion, APtrOverlapped};
+    MarquerSale(d, etat);
+    return ERROR_IO_PENDING;
+}
+
+CodeErreur PortTerminaison::Accepter(THandle AEcoute, THandle APlace, POverlapped APtrOverlapped) {
+    const int d = static_cast<int>(AEcoute);
+    auto it = FDescripteurs.find(d);
+    if (it == FDescripteurs.end() || APlace < 0 || FDescripteurs.count(static_cast<int>(APlace)) != 0)
+        return ERROR_INVALID_HANDLE;
+    Descripteur& etat = it->second;
+    Operation op{GenreOperation::Acceptation, APtrOverlapped};
+    op.Place = static_cast<int>(APlace);
+    if (etat.Acceptations.empty()) {
+        const CodeErreur code = PrendreConnexion(d, etat, op);
+        if (code != ERROR_IO_PENDING) return code;
+    }
+    etat.Acceptations.push_back(op);
+    MarquerSale(d, etat);
+    return ERROR_IO_PENDING;
+}
+
+CodeErreur PortTerminaison::AnnulerIo(THandle ADescripteur) {
+    const int d = static_cast<int>(ADescripteur);
+    bool trouve = false;
+    auto it = FDescripteurs.find(d);
+    if (it != FDescripteurs.end()) {
+        trouve = true;
+        Descripteur& etat = it->second;
+        for (std::deque<Operation>* file : {&etat.Lectures, &etat.Ecritures, &etat.Acceptations}) {
+            for (const Operation& op : *file) Terminer(op.PtrOverlapped, ERROR_OPERATION_ABORTED, op.Faits);
+            file->clear();
+        }
+        if (etat.Connexion) {
+            etat.Connexion = false;
+            Terminer(etat.OperationConnexion.PtrOverlapped, ERROR_OPERATION_ABORTED, 0);
+        }
+        MarquerSale(d, etat);
+    }
+    // Accepts waiting on a listening socket for this descriptor.
+    for (auto& [ecoute, etat] : FDescripteurs) {
+        for (auto op = etat.Acceptations.begin(); op != etat.Acceptations.end();) {
+            if (op->Place != d) {
+                ++op;
+                continue;
+            }
+            trouve = true;
+            Terminer(op->PtrOverlapped, ERROR_OPERATION_ABORTED, 0);
+            op = etat.Acceptations.erase(op);
+            MarquerSale(ecoute, etat);
+        }
+    }
+    // Like a handle with nothing pending, an open descriptor unknown to the
+    // port has nothing to cancel.
+    if (!trouve && (d < 0 || ::fcntl(d, F_GETFD) < 0)) return ERROR_INVALID_HANDLE;
+    return ERROR_SUCCESS;
+}
+
+CodeErreur PortTerminaison::Fermer(THandle ADescripteur) {
+    const int d = static_cast<int>(ADescripteur);
+    AnnulerIo(ADescripteur);
+    auto it = FDescripteurs.find(d);
+    if (it != FDescripteurs.end()) {
+        if (it->second.Evenements != 0) ::epoll_ctl(FEpoll, EPOLL_CTL_DEL, d, nullptr);
+        FDescripteurs.erase(it);
+    }
+    if (::close(d) != 0) return CodeDepuisErrno(errno);
+    return ERROR_SUCCESS;
+}
+
+}  // namespace vx::plateforme
