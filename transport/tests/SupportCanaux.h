@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     void TraiterFinInitialisation() override { Noter("init"); }
     void TraiterOuvertureCanal(TCanal ACanal, const String& ANomCanal) override {
         Noter("ouverture " + std::to_string(ACanal) + " " + Utf16VersUtf8(ANomCanal));
+        if (SurOuverture) SurOuverture(ACanal);
     }
     void TraiterFermetureCanal(TCanal ACanal) override {
         Noter("fermeture " + std::to_string(ACanal));
@@ -50,6 +52,7 @@ public:
     std::vector<std::string> Evenements;
     std::vector<Octets> Messages;
     bool ConsommerTout = true;
+    std::function<void(TCanal)> SurOuverture;
     std::function<void(TCanal, Octets&)> SurReception;
     std::function<void(TCanal)> SurFermeture;
 
@@ -74,7 +77,8 @@ public:
         if (FSuivant >= FSockets.size()) return 0;
         const int s = FSockets[FSuivant++];
         ACanal = static_cast<TCanal>(s);
-        return APort.Associer(s, plateforme::GenreDescripteur::Tube);
+        const std::uint32_t code = APort.Associer(s, plateforme::GenreDescripteur::Tube);
+        return code != 0 ? code : std::exchange(CodeOuverture, 0);
     }
     bool DecrireCanal(TCanal ACanal, String& ANomCanal) override {
         ANomCanal = u"canal";
@@ -89,6 +93,8 @@ public:
 
     std::uint32_t CodeInitialisation = 0;
     std::uint32_t CodeFinalisation = 0;
+    // The code of the next open (its socket is handed out all the same).
+    std::uint32_t CodeOuverture = 0;
     std::set<TCanal> Refuses;
     std::vector<TCanal> Fermes;
 
