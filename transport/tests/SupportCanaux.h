@@ -12,7 +12,13 @@
 #include <string>
 #include <vector>
 
+#include <condition_variable>
+#include <mutex>
+
+#include "foundation/containers/PileObjetsEmpilables.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/threads/I_ReveilThread.h"
+#include "transport/canaux/ThreadCommunication.h"
 #include "foundation/text/Utf.h"
 #include "transport/canaux/I_AbonneSequenceurCommunication.h"
 #include "transport/canaux/I_PointDAttacheCanauxCommunication.h"
@@ -141,6 +147,56 @@ inline Octets Motif(std::size_t ATaille, unsigned AGraine) {
     Octets o(ATaille);
     for (std::size_t i = 0; i < ATaille; ++i) o[i] = static_cast<Octet>((i * 31 + AGraine * 7 + i / 251) & 0xFF);
     return o;
+}
+
+// The service thread's wake-up: counts the calls and wakes whoever waits.
+class TReveilService : public Implements<TObjetInterfacable, IReveilThread> {
+public:
+    void Reveiller(TThread*) override {
+        std::lock_guard verrou(FVerrou);
+        ++FReveils;
+        FCondition.notify_all();
+    }
+    int Reveils() {
+        std::lock_guard verrou(FVerrou);
+        return FReveils;
+    }
+    // Waits until the count passes AVus (or a second has gone: the caller
+    // then looks again at what it waits for).
+    void AttendrePlusQue(int AVus) {
+        std::unique_lock verrou(FVerrou);
+        FCondition.wait_for(verrou, std::chrono::seconds(1), [&] { return FReveils > AVus; });
+    }
+
+private:
+    std::mutex FVerrou;
+    std::condition_variable FCondition;
+    int FReveils = 0;
+};
+
+// What the service thread does: takes every result and hands it to AAbonne.
+inline void Distribuer(TThreadCommunication& AThread, IAbonneSequenceurCommunication* AAbonne) {
+    TPileObjetsEmpilables pile;
+    AThread.RecupererParamPourService(pile);
+    TObjetEmpilable* objet;
+    while (pile.TryDepiler(objet)) {
+        std::unique_ptr<TParamPourServiceCommunication> r(static_cast<TParamPourServiceCommunication*>(objet));
+        r->InvoquerAbonne(AAbonne);
+    }
+}
+
+// Serves the results until AFini answers True or the thread has finished
+// (its last results then served too).
+template <class Fini>
+void ServirJusqua(TThreadCommunication& AThread, TReveilService& AReveil, IAbonneSequenceurCommunication* AAbonne,
+                  Fini AFini) {
+    for (;;) {
+        const int vus = AReveil.Reveils();
+        const bool termine = AThread.Finished();
+        Distribuer(AThread, AAbonne);
+        if (AFini() || termine) return;
+        AReveil.AttendrePlusQue(vus);
+    }
 }
 
 }  // namespace vx::tests
