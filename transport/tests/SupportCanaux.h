@@ -40,8 +40,8 @@ public:
     void TraiterReceptionDonnees(TCanal ACanal, Octets& ADonnees) override {
         Messages.push_back(ADonnees);
         Noter("reception " + std::to_string(ACanal) + " " + std::to_string(ADonnees.size()));
-        if (ConsommerTout) ADonnees.clear();
         if (SurReception) SurReception(ACanal, ADonnees);
+        if (ConsommerTout) ADonnees.clear();
     }
     void TraiterEnvoiDonnees(TCanal ACanal, std::int32_t AIdEchange) override {
         Noter("envoi " + std::to_string(ACanal) + " " + std::to_string(AIdEchange));
@@ -161,11 +161,11 @@ public:
         std::lock_guard verrou(FVerrou);
         return FReveils;
     }
-    // Waits until the count passes AVus (or a second has gone: the caller
-    // then looks again at what it waits for).
+    // Waits until the count passes AVus, or a short while (the caller then
+    // looks again: the thread's end wakes nobody).
     void AttendrePlusQue(int AVus) {
         std::unique_lock verrou(FVerrou);
-        FCondition.wait_for(verrou, std::chrono::seconds(1), [&] { return FReveils > AVus; });
+        FCondition.wait_for(verrou, std::chrono::milliseconds(20), [&] { return FReveils > AVus; });
     }
 
 private:
