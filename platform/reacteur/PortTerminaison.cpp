@@ -57,6 +57,9 @@ bool PortTerminaison::Poster(POverlapped APtrOverlapped, CodeErreur ACode, std::
         std::lock_guard verrou(FVerrouPostees);
         FPostees.push_back({APtrOverlapped, ACode, ANbOctets});
     }
+    // One wake-up stands for every completion posted until the waiter
+    // takes them: a burst of posts costs one system call.
+    if (FReveilEnCours.exchange(true, std::memory_order_acq_rel)) return true;
     const std::uint64_t un = 1;
     // A full counter (never in practice) still leaves the waiter woken.
     if (::write(FReveil, &un, sizeof un) != sizeof un && errno != EAGAIN) {
@@ -67,6 +70,9 @@ bool PortTerminaison::Poster(POverlapped APtrOverlapped, CodeErreur ACode, std::
 }
 
 void PortTerminaison::RecupererPostees() {
+    // Cleared before the queue is taken: a completion posted after this
+    // point either is taken now or wakes the waiter again.
+    FReveilEnCours.store(false, std::memory_order_release);
     {
         std::lock_guard verrou(FVerrouPostees);
         if (FPostees.empty()) return;

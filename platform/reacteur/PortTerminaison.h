@@ -22,6 +22,7 @@
 
 #include <sys/socket.h>
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -153,6 +154,7 @@ private:
     std::unordered_map<int, Descripteur> FDescripteurs;
     std::vector<int> FSales;
     std::deque<Completion> FTerminees;
+    std::atomic<bool> FReveilEnCours{false};
     std::mutex FVerrouPostees;
     std::vector<Completion> FPostees;
     std::vector<Completion> FPosteesPrises;

@@ -15,7 +15,7 @@ void TParamOuvertureCanal::TraiterFinOperation(std::uint32_t ACode, std::uint32_
 }
 
 void TParamReadFile::TraiterFinOperation(std::uint32_t ACode, std::uint32_t ANbOctets) {
-    FSequenceur->TerminerLecture(FCanal, FDonneesDejaRecues, FTampon, ACode, ANbOctets);
+    FSequenceur->TerminerLecture(FCanal, FDonnees, FDejaRecus, FTaille, ACode, ANbOctets);
 }
 
 void TParamWriteFile::TraiterFinOperation(std::uint32_t ACode, std::uint32_t) {
@@ -80,7 +80,11 @@ void TSequenceurCommunication::Finaliser() {
 }
 
 void TSequenceurCommunication::DemanderEnvoiDonnees(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange) {
-    LancerEcriture(ACanal, std::move(ADonnees), AIdEchange);
+    LancerEcriture(ACanal, std::move(ADonnees), AIdEchange, false);
+}
+
+void TSequenceurCommunication::DemanderEnvoiTrame(TCanal ACanal, Octets ATrame, std::int32_t AIdEchange) {
+    LancerEcriture(ACanal, std::move(ATrame), AIdEchange, true);
 }
 
 void TSequenceurCommunication::DemanderDiffusionParametre(TCanal ACanal, const RefPtr<IInterface>& AParametre) {
@@ -127,11 +131,11 @@ void TSequenceurCommunication::LancerLecture(TCanal ACanal, Octets ADonneesDejaR
     auto* param = new TParamReadFile(this, ACanal, std::move(ADonneesDejaRecues), ATaille);
     AjouterParamOperation(param);
     param->SetCodeDebut(
-        PortTerminaison().Lire(HandleDeCanal(ACanal), param->Tampon().data(), ATaille, param->PtrOverlapped()));
+        PortTerminaison().Lire(HandleDeCanal(ACanal), param->PtrLecture(), ATaille, param->PtrOverlapped()));
 }
 
-void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonneesDejaRecues, Octets& ATampon,
-                                               std::uint32_t ACode, std::uint32_t ANbOctets) {
+void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees, std::size_t ADejaRecus,
+                                               std::uint32_t ATaille, std::uint32_t ACode, std::uint32_t ANbOctets) {
     if ((ACode == ERROR_SUCCESS && ANbOctets == 0) || ACode == ERROR_BROKEN_PIPE ||
         ACode == ERROR_PIPE_NOT_CONNECTED) {
         // The peer has gone: a quiet close.
@@ -142,25 +146,19 @@ void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonneesDe
         SignalerErreurCode(ACanal, SequenceurCommunication_RS_EchecReadFile_DS, ACode, true);
         return;
     }
-    if (ANbOctets > ATampon.size()) {
+    if (ANbOctets > ATaille) {
         SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_TailleIncorrecte), true);
         return;
     }
-    std::uint32_t taille = static_cast<std::uint32_t>(ATampon.size());
-    const std::size_t recus = ACode == ERROR_MORE_DATA ? ATampon.size() : ANbOctets;
-    Octets donnees;
-    if (ADonneesDejaRecues.empty()) {
-        donnees = std::move(ATampon);
-        donnees.resize(recus);
-    } else {
-        donnees = std::move(ADonneesDejaRecues);
-        donnees.insert(donnees.end(), ATampon.begin(), ATampon.begin() + static_cast<std::ptrdiff_t>(recus));
-    }
+    std::uint32_t taille = ATaille;
+    const std::size_t recus = ACode == ERROR_MORE_DATA ? ATaille : ANbOctets;
+    Octets donnees = std::move(ADonnees);
+    donnees.resize(ADejaRecus + recus);
     if (ACode == ERROR_SUCCESS && FEncapsulerMessages) {
         std::size_t position = 0;
         Octets message;
         bool enTeteIncorrect = false;
-        while (DecapsulerMessageDepuis(donnees, position, taille, message, enTeteIncorrect))
+        while (DecapsulerMessageDe(donnees, position, taille, message, enTeteIncorrect))
             FAbonne->TraiterReceptionDonnees(ACanal, message);
         if (enTeteIncorrect) {
             SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_ErreurEncapsulation), true);
@@ -174,14 +172,16 @@ void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonneesDe
     if (ouvert) LancerLecture(ACanal, std::move(donnees), taille);
 }
 
-void TSequenceurCommunication::LancerEcriture(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange) {
+void TSequenceurCommunication::LancerEcriture(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange,
+                                              bool AEncadre) {
     if (!EstOuvert(ACanal)) {
         SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_CanalInvalide), false);
         return;
     }
     // A frame's length is 32-bit, and so is a write's.
-    const bool tropLong = ADonnees.size() > (FEncapsulerMessages ? 0x7FFFFFFFu : 0xFFFFFFFFu - kTailleEnTeteMessage);
-    if (FEncapsulerMessages && !tropLong) EncapsulerMessage(ADonnees);
+    const bool aEncadrer = FEncapsulerMessages && !AEncadre;
+    const bool tropLong = ADonnees.size() > (aEncadrer ? 0x7FFFFFFFu : 0xFFFFFFFFu - kTailleEnTeteMessage);
+    if (aEncadrer && !tropLong) EncapsulerMessage(ADonnees);
     auto* param = new TParamWriteFile(this, ACanal, std::move(ADonnees), AIdEchange);
     AjouterParamOperation(param);
     param->SetCodeDebut(tropLong ? ERROR_INVALID_PARAMETER

@@ -67,21 +67,28 @@ private:
     TSequenceurCommunication* FSequenceur;
 };
 
+// The bytes already received and, after them, room for the read: the read
+// lands where it belongs, with no copy.
 class TParamReadFile : public TParamCommunication {
 public:
     TParamReadFile(TSequenceurCommunication* ASequenceur, TCanal ACanal, Octets ADonneesDejaRecues,
                    std::uint32_t ATaille)
         : TParamCommunication(ACanal),
           FSequenceur(ASequenceur),
-          FDonneesDejaRecues(std::move(ADonneesDejaRecues)),
-          FTampon(ATaille) {}
+          FDejaRecus(ADonneesDejaRecues.size()),
+          FTaille(ATaille),
+          FDonnees(std::move(ADonneesDejaRecues)) {
+        FDonnees.resize(FDejaRecus + FTaille);
+    }
     void TraiterFinOperation(std::uint32_t ACode, std::uint32_t ANbOctets) override;
-    Octets& Tampon() { return FTampon; }
+    Octet* PtrLecture() { return FDonnees.data() + FDejaRecus; }
+    std::uint32_t Taille() const { return FTaille; }
 
 private:
     TSequenceurCommunication* FSequenceur;
-    Octets FDonneesDejaRecues;
-    Octets FTampon;
+    std::size_t FDejaRecus;
+    std::uint32_t FTaille;
+    Octets FDonnees;
 };
 
 class TParamWriteFile : public TParamCommunication {
@@ -118,6 +125,9 @@ public:
 
     // Starts writing a copy of ADonnees (framed when framing is on).
     void DemanderEnvoiDonnees(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange);
+    // The same with a message that its sender has already framed (or not,
+    // as EncapsulerMessages says): framing then costs no copy here.
+    void DemanderEnvoiTrame(TCanal ACanal, Octets ATrame, std::int32_t AIdEchange);
     // Hands the parameter back to the subscriber at once.
     void DemanderDiffusionParametre(TCanal ACanal, const RefPtr<IInterface>& AParametre);
     // Reports ARaison as an error of the channel and closes it.
@@ -144,9 +154,11 @@ private:
     void LancerOuverture();
     void TerminerOuverture(TCanal ACanal, std::uint32_t ACode);
     void LancerLecture(TCanal ACanal, Octets ADonneesDejaRecues, std::uint32_t ATaille);
-    void TerminerLecture(TCanal ACanal, Octets& ADonneesDejaRecues, Octets& ATampon, std::uint32_t ACode,
-                         std::uint32_t ANbOctets);
-    void LancerEcriture(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange);
+    // ADonnees: the ADejaRecus bytes received before, then the read's
+    // buffer of ATaille bytes.
+    void TerminerLecture(TCanal ACanal, Octets& ADonnees, std::size_t ADejaRecus, std::uint32_t ATaille,
+                         std::uint32_t ACode, std::uint32_t ANbOctets);
+    void LancerEcriture(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange, bool AEncadre);
     void TerminerEcriture(TCanal ACanal, std::uint32_t ACode, std::int32_t AIdEchange);
     void FermerCanal(TCanal ACanal, bool AForcer);
     void FermerCanaux(bool AForcer);

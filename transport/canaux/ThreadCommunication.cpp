@@ -1,6 +1,7 @@
 #include "transport/canaux/ThreadCommunication.h"
 
 #include "foundation/objects/ObjetInterfacable.h"
+#include "transport/canaux/TrameFlux.h"
 
 namespace vx {
 
@@ -101,10 +102,16 @@ private:
 
 class TParamDemanderEnvoiDonnees : public TParamDeServiceCommunication {
 public:
-    TParamDemanderEnvoiDonnees(TCanal ACanal, const Octets& ADonnees, std::int32_t AIdEchange)
-        : FCanal(ACanal), FDonnees(ADonnees), FIdEchange(AIdEchange) {}
+    // The copy of the caller's bytes is framed as it is made (a message too
+    // long for a frame is left for the sequencer to refuse).
+    TParamDemanderEnvoiDonnees(TCanal ACanal, const Octets& ADonnees, std::int32_t AIdEchange, bool AEncadrer)
+        : FCanal(ACanal),
+          FDonnees(AEncadrer && ADonnees.size() <= 0x7FFFFFFFu ? TrameDe(ADonnees) : ADonnees),
+          FIdEchange(AIdEchange),
+          FEncadre(AEncadrer && ADonnees.size() <= 0x7FFFFFFFu) {}
     void InvoquerSequenceur(TSequenceurCommunication& ASequenceur) override {
-        ASequenceur.DemanderEnvoiDonnees(FCanal, std::move(FDonnees), FIdEchange);
+        if (FEncadre) ASequenceur.DemanderEnvoiTrame(FCanal, std::move(FDonnees), FIdEchange);
+        else ASequenceur.DemanderEnvoiDonnees(FCanal, std::move(FDonnees), FIdEchange);
     }
     void Annuler(IAbonneSequenceurCommunication* AAbonne) override {
         if (FIdEchange != 0) AAbonne->TraiterErreur(FCanal, ChargerChaineRessource(ThreadCommunication_RS_EnvoiAnnule));
@@ -114,6 +121,7 @@ private:
     TCanal FCanal;
     Octets FDonnees;
     std::int32_t FIdEchange;
+    bool FEncadre;
 };
 
 class TParamDemanderDiffusionParametre : public TParamDeServiceCommunication {
@@ -270,7 +278,8 @@ void TThreadCommunication::TraiterPileParamDeService() {
 }
 
 void TThreadCommunication::DemanderEnvoiDonnees(TCanal ACanal, const Octets& ADonnees, std::int32_t AIdEchange) {
-    EmpilerParamDeService(new TParamDemanderEnvoiDonnees(ACanal, ADonnees, AIdEchange));
+    EmpilerParamDeService(
+        new TParamDemanderEnvoiDonnees(ACanal, ADonnees, AIdEchange, FSequenceur->EncapsulerMessages()));
 }
 
 void TThreadCommunication::DemanderDiffusionParametre(TCanal ACanal, const RefPtr<IInterface>& AParametre) {

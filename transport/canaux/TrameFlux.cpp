@@ -45,6 +45,31 @@ void EncapsulerMessage(Octets& AMessage) {
                                                               MultiplicateurLongueurCanal()));
 }
 
+namespace {
+
+// The payload length announced by a header, or -1 when the header is refused.
+std::int64_t LongueurAnnoncee(const Octet* ATrame) {
+    if (Lire64(ATrame) != kMotEnTeteMessage) return -1;
+    const std::int64_t k = MultiplicateurLongueurCanal();
+    const std::uint64_t v = Lire64(ATrame + 8);
+    const std::int32_t n = static_cast<std::int32_t>(static_cast<std::uint32_t>(v / static_cast<std::uint64_t>(k)));
+    if (n < 0 || static_cast<std::uint64_t>(static_cast<std::int64_t>(n) * k) != v ||
+        static_cast<std::uint32_t>(n) > TailleMessageCanalMax())
+        return -1;
+    return n;
+}
+
+}  // namespace
+
+Octets TrameDe(std::span<const Octet> AMessage) {
+    Octets trame(AMessage.size() + kTailleEnTeteMessage);
+    Ecrire64(trame.data(), kMotEnTeteMessage);
+    Ecrire64(trame.data() + 8, static_cast<std::uint64_t>(static_cast<std::int64_t>(AMessage.size()) *
+                                                          MultiplicateurLongueurCanal()));
+    if (!AMessage.empty()) std::memcpy(trame.data() + kTailleEnTeteMessage, AMessage.data(), AMessage.size());
+    return trame;
+}
+
 bool DecapsulerMessageDepuis(std::span<const Octet> ADonnees, std::size_t& APosition,
                              std::uint32_t& ATailleLecture, Octets& AMessage, bool& AEnTeteIncorrect) {
     AMessage.clear();
@@ -53,15 +78,8 @@ bool DecapsulerMessageDepuis(std::span<const Octet> ADonnees, std::size_t& APosi
     const std::size_t disponibles = ADonnees.size() - APosition;
     if (disponibles <= kTailleEnTeteMessage) return false;
     const Octet* trame = ADonnees.data() + APosition;
-    if (Lire64(trame) != kMotEnTeteMessage) {
-        AEnTeteIncorrect = true;
-        return false;
-    }
-    const std::int64_t k = MultiplicateurLongueurCanal();
-    const std::uint64_t v = Lire64(trame + 8);
-    const std::int32_t n = static_cast<std::int32_t>(static_cast<std::uint32_t>(v / static_cast<std::uint64_t>(k)));
-    if (n < 0 || static_cast<std::uint64_t>(static_cast<std::int64_t>(n) * k) != v ||
-        static_cast<std::uint32_t>(n) > TailleMessageCanalMax()) {
+    const std::int64_t n = LongueurAnnoncee(trame);
+    if (n < 0) {
         AEnTeteIncorrect = true;
         return false;
     }
@@ -77,6 +95,22 @@ bool DecapsulerMessageDepuis(std::span<const Octet> ADonnees, std::size_t& APosi
     APosition += taille;
     ATailleLecture = kTailleLectureCanal;
     return true;
+}
+
+bool DecapsulerMessageDe(Octets& ABuffer, std::size_t& APosition, std::uint32_t& ATailleLecture, Octets& AMessage,
+                         bool& AEnTeteIncorrect) {
+    // A long message that fills the buffer is handed over whole, without a copy.
+    if (APosition == 0 && ABuffer.size() > kTailleEnTeteMessage &&
+        LongueurAnnoncee(ABuffer.data()) + static_cast<std::int64_t>(kTailleEnTeteMessage) ==
+            static_cast<std::int64_t>(ABuffer.size())) {
+        AEnTeteIncorrect = false;
+        AMessage = std::move(ABuffer);
+        ABuffer.clear();
+        AMessage.erase(AMessage.begin(), AMessage.begin() + kTailleEnTeteMessage);
+        ATailleLecture = kTailleLectureCanal;
+        return true;
+    }
+    return DecapsulerMessageDepuis(ABuffer, APosition, ATailleLecture, AMessage, AEnTeteIncorrect);
 }
 
 bool DecapsulerMessage(Octets& ATampon, std::uint32_t& ATailleLecture, Octets& AMessage,

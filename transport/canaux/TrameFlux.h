@@ -44,6 +44,8 @@ void DefinirTailleMessageCanalMax(std::uint32_t ATaille);
 
 // Prefixes the message with its header (the array grows by 16 bytes).
 void EncapsulerMessage(Octets& AMessage);
+// The frame of a message, made in one copy.
+Octets TrameDe(std::span<const Octet> AMessage);
 
 // Takes the first message of ATampon when it is whole: True with the message
 // in AMessage, its frame removed from ATampon (the rest stays) and
@@ -58,5 +60,10 @@ bool DecapsulerMessage(Octets& ATampon, std::uint32_t& ATailleLecture, Octets& A
 // their frames once.
 bool DecapsulerMessageDepuis(std::span<const Octet> ADonnees, std::size_t& APosition,
                              std::uint32_t& ATailleLecture, Octets& AMessage, bool& AEnTeteIncorrect);
+// The same over the whole of ABuffer from APosition; when the frame found
+// is all there is (from 0 to the end), the message takes ABuffer's storage
+// instead of a copy and ABuffer is left empty.
+bool DecapsulerMessageDe(Octets& ABuffer, std::size_t& APosition, std::uint32_t& ATailleLecture, Octets& AMessage,
+                         bool& AEnTeteIncorrect);
 
 }  // namespace vx

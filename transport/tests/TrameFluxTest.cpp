@@ -84,6 +84,37 @@ TEST(TrameFlux, DeuxMessagesDansUneLectureSontRendusDansLOrdre) {
     EXPECT_EQ(tampon, Octets{0xA0});
 }
 
+TEST(TrameFlux, UnMessageQuiRemplitLeTamponEstPrisSansCopie) {
+    const Octets contenu = Motif(50000, 9);
+    Octets tampon = contenu;
+    EncapsulerMessage(tampon);
+    const Octet* stockage = tampon.data();
+    std::size_t position = 0;
+    std::uint32_t lecture = 0;
+    Octets message;
+    bool incorrect = true;
+    ASSERT_TRUE(DecapsulerMessageDe(tampon, position, lecture, message, incorrect));
+    EXPECT_FALSE(incorrect);
+    EXPECT_EQ(message, contenu);
+    EXPECT_EQ(message.data(), stockage);
+    EXPECT_TRUE(tampon.empty());
+    EXPECT_EQ(lecture, kTailleLectureCanal);
+    // Followed by one byte more, it is copied and the byte stays.
+    tampon = contenu;
+    EncapsulerMessage(tampon);
+    tampon.push_back(0xA0);
+    position = 0;
+    ASSERT_TRUE(DecapsulerMessageDe(tampon, position, lecture, message, incorrect));
+    EXPECT_EQ(message, contenu);
+    EXPECT_EQ(position, contenu.size() + 16);
+    EXPECT_EQ(tampon.size(), contenu.size() + 17);
+    // A refused header is refused here too.
+    tampon[0] = 0;
+    position = 0;
+    EXPECT_FALSE(DecapsulerMessageDe(tampon, position, lecture, message, incorrect));
+    EXPECT_TRUE(incorrect);
+}
+
 TEST(TrameFlux, SeizeOctetsAnnoncantZeroNeDonnentRienAvantUnOctetDePlus) {
     Octets tampon = Trame(0, {});
     std::uint32_t lecture = 123;
