@@ -13,7 +13,10 @@ function(vx_declarations CIBLE)
     add_custom_command(
       OUTPUT ${_h} ${_cpp}
       COMMAND Python3::Interpreter ${VX_VXDECL} ${_vxd} ${_h} ${_cpp} --inclusion ${_relatif}.h
+              --dependances ${_h}.d
       DEPENDS ${_vxd} ${VX_VXDECL}
+      # The declaration files whose generated headers this one includes.
+      DEPFILE ${_h}.d
       COMMENT "Declarations ${_relatif}"
       VERBATIM)
     target_sources(${CIBLE} PRIVATE ${_cpp} ${_h})

@@ -62,6 +62,8 @@ inline constexpr CodeErreur WSAEINPROGRESS = 10036;
 inline constexpr CodeErreur WSAEALREADY = 10037;
 inline constexpr CodeErreur WSAENOTSOCK = 10038;
 inline constexpr CodeErreur WSAEMSGSIZE = 10040;
+inline constexpr CodeErreur WSAESOCKTNOSUPPORT = 10044;
+inline constexpr CodeErreur WSAEAFNOSUPPORT = 10047;
 inline constexpr CodeErreur WSAEADDRINUSE = 10048;
 inline constexpr CodeErreur WSAEADDRNOTAVAIL = 10049;
 inline constexpr CodeErreur WSAENETDOWN = 10050;
@@ -74,7 +76,11 @@ inline constexpr CodeErreur WSAENOTCONN = 10057;
 inline constexpr CodeErreur WSAETIMEDOUT = 10060;
 inline constexpr CodeErreur WSAECONNREFUSED = 10061;
 inline constexpr CodeErreur WSAEHOSTUNREACH = 10065;
+inline constexpr CodeErreur WSATYPE_NOT_FOUND = 10109;
 inline constexpr CodeErreur WSAHOST_NOT_FOUND = 11001;
+inline constexpr CodeErreur WSATRY_AGAIN = 11002;
+inline constexpr CodeErreur WSANO_RECOVERY = 11003;
+inline constexpr CodeErreur WSANO_DATA = 11004;
 
 // Codes of errno values that have no counterpart: this bit, then errno.
 inline constexpr CodeErreur kBitErrnoSansEquivalent = 0x20000000;

@@ -63,6 +63,8 @@ const std::unordered_map<CodeErreur, const char16_t*>& Textes() {
         {WSAEALREADY, u"Une opération a été tentée sur un socket non bloquant qui avait déjà une opération en cours."},
         {WSAENOTSOCK, u"Une opération a été tentée sur un élément qui n'est pas un socket."},
         {WSAEMSGSIZE, u"Un message envoyé sur un socket datagramme était plus volumineux que la mémoire tampon."},
+        {WSAESOCKTNOSUPPORT, u"La prise en charge du type de socket spécifié n'existe pas dans cette famille d'adresses."},
+        {WSAEAFNOSUPPORT, u"Une adresse incompatible avec le protocole demandé a été utilisée."},
         {WSAEADDRINUSE, u"Une seule utilisation de chaque adresse de socket est habituellement autorisée."},
         {WSAEADDRNOTAVAIL, u"L'adresse demandée n'est pas valide dans son contexte."},
         {WSAENETDOWN, u"Une opération de socket a rencontré un réseau inactif."},
@@ -75,7 +77,11 @@ const std::unordered_map<CodeErreur, const char16_t*>& Textes() {
         {WSAETIMEDOUT, u"Une tentative de connexion a échoué car le parti connecté n'a pas répondu convenablement au-delà d'une certaine durée."},
         {WSAECONNREFUSED, u"Aucune connexion n'a pu être établie car l'ordinateur cible l'a expressément refusée."},
         {WSAEHOSTUNREACH, u"Une opération de socket a été tentée vers un hôte impossible à atteindre."},
+        {WSATYPE_NOT_FOUND, u"Le type de classe spécifié est introuvable."},
         {WSAHOST_NOT_FOUND, u"Hôte inconnu."},
+        {WSATRY_AGAIN, u"Ceci est habituellement une erreur temporaire qui se produit durant la résolution du nom d'hôte et qui signifie que le serveur local n'a pas reçu de réponse d'un serveur faisant autorité."},
+        {WSANO_RECOVERY, u"Une erreur irrécupérable s'est produite lors d'une recherche sur la base de données."},
+        {WSANO_DATA, u"Le nom demandé est valide, mais aucune donnée du type requis n'a été trouvée."},
     };
     return textes;
 }

@@ -39,6 +39,7 @@ void Remplir(const struct stat& st, InfosEntree& AInfos) {
     AInfos.ModificationSecondes = static_cast<std::int64_t>(st.st_mtim.tv_sec);
     AInfos.ModificationNanosecondes = static_cast<std::int32_t>(st.st_mtim.tv_nsec);
     AInfos.Mode = static_cast<std::uint32_t>(st.st_mode & 07777);
+    AInfos.Proprietaire = static_cast<std::uint32_t>(st.st_uid);
 }
 
 bool Echec() {

@@ -20,6 +20,7 @@ struct InfosEntree {
     std::int64_t ModificationSecondes = 0;
     std::int32_t ModificationNanosecondes = 0;
     std::uint32_t Mode = 0;  // permission bits
+    std::uint32_t Proprietaire = 0;  // the owner's user id
 };
 
 struct EntreeDossier {

@@ -31,6 +31,17 @@ TEST(SystemeFichiers, InfosSuiventOuNonLesLiens) {
     EXPECT_EQ(DerniereErreur(), ERROR_FILE_NOT_FOUND);
 }
 
+TEST(SystemeFichiers, ProprietaireEtDroits) {
+    TDossierTemporaire t;
+    const auto fichier = t.Ecrire("f.txt");
+    fs::permissions(fichier, fs::perms::owner_read | fs::perms::group_write);
+    InfosEntree infos;
+    infos.Proprietaire = 12345;
+    ASSERT_TRUE(LireInfos(fichier.string(), true, infos));
+    EXPECT_EQ(infos.Proprietaire, static_cast<std::uint32_t>(::geteuid()));
+    EXPECT_EQ(infos.Mode, 0420u);
+}
+
 TEST(SystemeFichiers, CreerEtSupprimer) {
     TDossierTemporaire t;
     const std::string d = (t / "d").string();

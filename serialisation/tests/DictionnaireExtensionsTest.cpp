@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "foundation/containers/ExceptionsConteneurs.h"
@@ -148,10 +149,16 @@ TEST(SingletonDictionnaireExtensions, UnSeulThreadEtFinalisationPrecoce) {
     EXPECT_TRUE(d.Connait(IServiceA::IID));
 
     // The early finalisation frees the dictionary and its services; the next
-    // call starts a new one.
-    TClasseFinalisable::FinaliserTout(cfFinalisationPrecoce);
-    EXPECT_TRUE(detruit);
-    EXPECT_TRUE(TSingletonDictionnaireExtensions::GetDictionnaireExtensions().EstVide());
+    // call starts a new one. It finalises every early singleton of the
+    // process, so it runs in a child process: the other tests keep theirs.
+    EXPECT_EXIT(
+        {
+            TClasseFinalisable::FinaliserTout(cfFinalisationPrecoce);
+            const bool vide = TSingletonDictionnaireExtensions::GetDictionnaireExtensions().EstVide();
+            std::_Exit(detruit && vide ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    TSingletonDictionnaireExtensions::SupprimerExtension(IServiceA::IID);
 }
 
 }  // namespace

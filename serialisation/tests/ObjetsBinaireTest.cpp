@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "foundation/objects/Instanciateur.h"
 #include "serialisation/contexte/ContexteSerialisation.h"
 #include "serialisation/metainfo/SingletonMetaInfo.h"
@@ -64,11 +66,23 @@ TEST(ObjetsBinaire, NomsInconnus) {
                        U8("Les méta-informations de nom \"") + U8(nom) +
                            U8("\" sont incomplètes ou manquantes."));
     }
-    // A name shared by two types finds neither.
-    TSingletonMetaInfo::GetMetaInfo(Guid("{6A0C1E5E-5555-4C3B-9A51-0E0F0A0B0C05}"), u"TPointEssai");
-    AttendreErreur(
-        [&] { Lecteur(kPoint)->ReadObjet(nullptr); },
-        U8("Les méta-informations de nom \"TPOINTESSAI\" sont incomplètes ou manquantes."));
+    // A name shared by two types finds neither. The second type stays in the
+    // process's registry, so this runs in a child process: the other tests
+    // keep reading TPointEssai.
+    EXPECT_EXIT(
+        {
+            TSingletonMetaInfo::GetMetaInfo(Guid("{6A0C1E5E-5555-4C3B-9A51-0E0F0A0B0C05}"), u"TPointEssai");
+            try {
+                Lecteur(kPoint)->ReadObjet(nullptr);
+            } catch (const Exception& e) {
+                std::_Exit(e.Message() == U8("Les méta-informations de nom \"TPOINTESSAI\" sont incomplètes ou "
+                                             "manquantes.")
+                               ? 0
+                               : 2);
+            }
+            std::_Exit(1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ObjetsBinaire, Classes) {

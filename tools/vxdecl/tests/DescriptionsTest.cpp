@@ -132,3 +132,20 @@ TEST(Declarations, Attributs) {
 
 }  // namespace
 }  // namespace vx
+
+namespace vx {
+namespace {
+
+// Types of an included declaration file are the same descriptions, not copies.
+TEST(Declarations, TypesDUnFichierInclus) {
+    PTypeInfo p = TypeInfoDe<TypePeinture>();
+    ASSERT_EQ(p->Champs.size(), 2u);
+    EXPECT_EQ(p->Champs[0].Type, TypeInfoDe<TypeCouleur>());
+    EXPECT_EQ(p->Champs[1].Type, TypeInfoDe<TypeCouleurs>());
+    EXPECT_EQ(TypeElementsEnsemble(TypeInfoDe<TypeCouleurs>()), TypeInfoDe<TypeCouleur>());
+    TypeCouleurs e{cBleu};
+    EXPECT_EQ(e.Octets()[0], 0x04);
+}
+
+}  // namespace
+}  // namespace vx

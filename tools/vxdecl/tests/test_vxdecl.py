@@ -44,6 +44,32 @@ class SortiesAttendues(unittest.TestCase):
                     self.assertEqual(obtenu, f.read(), attendu)
 
 
+class Dependances(unittest.TestCase):
+    def test_fichiers_inclus(self):
+        with tempfile.TemporaryDirectory() as d:
+            entree = os.path.join(ICI, "Exemple.vxd")
+            h, cpp, dep = (os.path.join(d, n) for n in ("x.h", "x.cpp", "x.d"))
+            r = subprocess.run([sys.executable, GENERATEUR, entree, h, cpp, "--inclusion", INCLUSION,
+                                "--dependances", dep], capture_output=True, text=True)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(dep, encoding="utf-8") as f:
+                self.assertEqual(f.read(), f"{h}: {os.path.join(ICI, 'Externe.vxd')}\n")
+
+    def test_type_inclus_redeclare(self):
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, "Autre.vxd"), "w", encoding="utf-8") as f:
+                f.write("type TypeA = (a1);")
+            r, h, _ = generer("inclure 'Autre.vxd.h'; type TypeA = (a2);", d)
+            self.assertEqual(r.returncode, 1)
+            self.assertIn("type TypeA déclaré deux fois", r.stderr)
+            r, h, _ = generer("inclure 'Autre.vxd.h'; type TypeB = set of TypeA;", d)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(h, encoding="utf-8") as f:
+                texte = f.read()
+            self.assertIn("using TypeB = TEnsemble<TypeA, 0, 0>;", texte)
+            self.assertNotIn("enum TypeA", texte)
+
+
 class Erreurs(unittest.TestCase):
     CAS = [
         ("type T = record A: Inconnu; end;", "type inconnu : Inconnu"),
@@ -53,6 +79,7 @@ class Erreurs(unittest.TestCase):
         ("type T = record A: Integer end;", "« ; » attendu"),
         ("type T = record A: array[string] of Integer; end;", "ne peut servir d'index"),
         ("type T = #;", "caractère inattendu"),
+        ("inclure 'absent/Rien.vxd.h'; type T = (a);", "déclarations introuvables : absent/Rien.vxd"),
     ]
 
     def test_messages(self):

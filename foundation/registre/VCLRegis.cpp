@@ -1,0 +1,52 @@
+#include "foundation/registre/VCLRegis.h"
+
+#include "foundation/text/Format.h"
+#include "foundation/text/Utf.h"
+#include "platform/registre/Registre.h"
+
+namespace vx::VCLRegis {
+
+namespace pf = plateforme;
+
+namespace {
+
+String Message(const ChaineRessource& ARes, ArgsFormat AArgs) {
+    try {
+        return Format(ChargerChaineRessource(ARes), AArgs);
+    } catch (...) {
+        return ChargerChaineRessource(ARes);
+    }
+}
+
+}  // namespace
+
+void TRegistre::Echec(String AMessage) {
+    FErreur = true;
+    FMessageErreur = std::move(AMessage);
+}
+
+std::int32_t TRegistre::LireEntier(StringView ANom, std::int32_t ADefaut, int /*AVue*/) {
+    FErreur = false;
+    FMessageErreur.clear();
+    const auto racine = pf::RacineRegistre::MachineLocale;
+    const std::string chemin = Utf16VersUtf8(FRacine);
+    if (const pf::CodeErreur code = pf::OuvrirClefRegistre(racine, chemin);
+        code != pf::ERROR_SUCCESS) {
+        Echec(
+            Message(VCLRegis_RS_OuvertureClefEchec_SD, {FRacine, static_cast<std::int64_t>(code)}));
+        return ADefaut;
+    }
+    pf::ValeurRegistre valeur;
+    if (pf::LireValeurRegistre(racine, chemin, Utf16VersUtf8(ANom), valeur) != pf::ERROR_SUCCESS ||
+        valeur.Donnees.size() > 4) {
+        Echec(Message(VCLRegis_RS_ClefIntrouvable_SS, {ANom, FRacine}));
+        return ADefaut;
+    }
+    // The bytes read fill the integer from its low end.
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < valeur.Donnees.size(); ++i)
+        v |= static_cast<std::uint32_t>(valeur.Donnees[i]) << (8 * i);
+    return static_cast<std::int32_t>(v);
+}
+
+}  // namespace vx::VCLRegis

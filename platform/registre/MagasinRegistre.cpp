@@ -1,0 +1,463 @@
+#include "platform/registre/MagasinRegistre.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace vx::plateforme {
+
+namespace {
+
+constexpr std::string_view kEntete = "VXREGISTRE 1";
+
+// --- UTF-8 <-> UTF-16 code units, strict -----------------------------------
+
+void AjouterUtf8(std::string& AOut, char32_t c) {
+    if (c < 0x80) {
+        AOut += static_cast<char>(c);
+    } else if (c < 0x800) {
+        AOut += static_cast<char>(0xC0 | (c >> 6));
+        AOut += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        AOut += static_cast<char>(0xE0 | (c >> 12));
+        AOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        AOut += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        AOut += static_cast<char>(0xF0 | (c >> 18));
+        AOut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        AOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        AOut += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// One code point from well-formed UTF-8 at APos; false for anything else.
+bool LireCaractereUtf8(std::string_view ATexte, std::size_t& APos, char32_t& ACar) {
+    const auto o = [&](std::size_t i) { return static_cast<unsigned char>(ATexte[i]); };
+    const unsigned char b = o(APos);
+    int suite;
+    char32_t c;
+    char32_t min;
+    if (b < 0x80) {
+        ACar = b;
+        ++APos;
+        return true;
+    } else if ((b & 0xE0) == 0xC0) {
+        suite = 1, c = b & 0x1F, min = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        suite = 2, c = b & 0x0F, min = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        suite = 3, c = b & 0x07, min = 0x10000;
+    } else {
+        return false;
+    }
+    for (int i = 1; i <= suite; ++i) {
+        if (APos + i >= ATexte.size() || (o(APos + i) & 0xC0) != 0x80) return false;
+        c = (c << 6) | (o(APos + i) & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    APos += suite + 1;
+    ACar = c;
+    return true;
+}
+
+void AjouterUnites(std::u16string& AOut, char32_t c) {
+    if (c < 0x10000) {
+        AOut += static_cast<char16_t>(c);
+    } else {
+        c -= 0x10000;
+        AOut += static_cast<char16_t>(0xD800 + (c >> 10));
+        AOut += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    }
+}
+
+std::optional<std::u16string> Utf8VersUnites(std::string_view ATexte) {
+    std::u16string r;
+    for (std::size_t p = 0; p < ATexte.size();) {
+        char32_t c;
+        if (!LireCaractereUtf8(ATexte, p, c)) return std::nullopt;
+        AjouterUnites(r, c);
+    }
+    return r;
+}
+
+// Lone surrogates become U+FFFD.
+std::string UnitesVersUtf8(std::u16string_view AUnites) {
+    std::string r;
+    for (std::size_t i = 0; i < AUnites.size(); ++i) {
+        char32_t c = AUnites[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < AUnites.size() && AUnites[i + 1] >= 0xDC00 &&
+            AUnites[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (AUnites[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        AjouterUtf8(r, c);
+    }
+    return r;
+}
+
+std::u16string OctetsVersUnites(const std::vector<std::uint8_t>& AOctets) {
+    std::u16string r(AOctets.size() / 2, u'\0');
+    for (std::size_t i = 0; i < r.size(); ++i)
+        r[i] = static_cast<char16_t>(AOctets[2 * i] | (AOctets[2 * i + 1] << 8));
+    return r;
+}
+
+std::vector<std::uint8_t> UnitesVersOctets(std::u16string_view AUnites) {
+    std::vector<std::uint8_t> r;
+    r.reserve(AUnites.size() * 2);
+    for (char16_t u : AUnites) {
+        r.push_back(static_cast<std::uint8_t>(u & 0xFF));
+        r.push_back(static_cast<std::uint8_t>(u >> 8));
+    }
+    return r;
+}
+
+// --- quoted texts -----------------------------------------------------------
+
+void AjouterHexa(std::string& AOut, std::uint64_t AValeur, int AChiffres) {
+    static constexpr char kChiffres[] = "0123456789ABCDEF";
+    for (int i = AChiffres - 1; i >= 0; --i) AOut += kChiffres[(AValeur >> (4 * i)) & 0xF];
+}
+
+std::string Guillemets(std::u16string_view AUnites) {
+    std::string r = "\"";
+    for (std::size_t i = 0; i < AUnites.size(); ++i) {
+        const char16_t u = AUnites[i];
+        if (u == u'\\') {
+            r += "\\\\";
+        } else if (u == u'"') {
+            r += "\\\"";
+        } else if (u == u'\n') {
+            r += "\\n";
+        } else if (u == u'\r') {
+            r += "\\r";
+        } else if (u == u'\t') {
+            r += "\\t";
+        } else if (u < 0x20 || u == 0x7F) {
+            r += "\\u";
+            AjouterHexa(r, u, 4);
+        } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < AUnites.size() &&
+                   AUnites[i + 1] >= 0xDC00 && AUnites[i + 1] <= 0xDFFF) {
+            AjouterUtf8(r, 0x10000 + ((u - 0xD800) << 10) + (AUnites[i + 1] - 0xDC00));
+            ++i;
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+            r += "\\u";  // a lone surrogate stays what it is
+            AjouterHexa(r, u, 4);
+        } else {
+            AjouterUtf8(r, u);
+        }
+    }
+    return r + "\"";
+}
+
+bool LireHexa(std::string_view ATexte, std::uint64_t& AValeur) {
+    if (ATexte.empty() || ATexte.size() > 16) return false;
+    AValeur = 0;
+    for (char c : ATexte) {
+        int v;
+        if (c >= '0' && c <= '9')
+            v = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            v = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            v = c - 'a' + 10;
+        else
+            return false;
+        AValeur = (AValeur << 4) | static_cast<std::uint64_t>(v);
+    }
+    return true;
+}
+
+// A quoted text at APos (on its opening quote); APos ends after the closing one.
+bool LireGuillemets(std::string_view ALigne, std::size_t& APos, std::u16string& AUnites) {
+    if (APos >= ALigne.size() || ALigne[APos] != '"') return false;
+    ++APos;
+    AUnites.clear();
+    while (APos < ALigne.size()) {
+        const char c = ALigne[APos];
+        if (c == '"') {
+            ++APos;
+            return true;
+        }
+        if (static_cast<unsigned char>(c) < 0x20) return false;
+        if (c != '\\') {
+            char32_t car;
+            if (!LireCaractereUtf8(ALigne, APos, car)) return false;
+            AjouterUnites(AUnites, car);
+            continue;
+        }
+        if (++APos >= ALigne.size()) return false;
+        switch (ALigne[APos]) {
+            case '\\':
+                AUnites += u'\\';
+                break;
+            case '"':
+                AUnites += u'"';
+                break;
+            case 'n':
+                AUnites += u'\n';
+                break;
+            case 'r':
+                AUnites += u'\r';
+                break;
+            case 't':
+                AUnites += u'\t';
+                break;
+            case 'u': {
+                std::uint64_t v;
+                if (APos + 4 >= ALigne.size() || !LireHexa(ALigne.substr(APos + 1, 4), v))
+                    return false;
+                AUnites += static_cast<char16_t>(v);
+                APos += 4;
+                break;
+            }
+            default:
+                return false;
+        }
+        ++APos;
+    }
+    return false;
+}
+
+// "(" decimal "):" at APos.
+bool LireTypeEntreParentheses(std::string_view ALigne, std::size_t& APos, std::uint32_t& AType) {
+    if (APos >= ALigne.size() || ALigne[APos] != '(') return false;
+    const auto fin = ALigne.find("):", APos);
+    if (fin == std::string_view::npos || fin == APos + 1) return false;
+    const char* debut = ALigne.data() + APos + 1;
+    const auto [p, e] = std::from_chars(debut, ALigne.data() + fin, AType);
+    if (e != std::errc() || p != ALigne.data() + fin) return false;
+    APos = fin + 2;
+    return true;
+}
+
+bool Commence(std::string_view ATexte, std::size_t APos, std::string_view APrefixe) {
+    return ATexte.substr(APos, APrefixe.size()) == APrefixe;
+}
+
+bool LireDonnees(std::string_view ALigne, std::size_t APos, ValeurRegistre& AValeur) {
+    std::u16string unites;
+    if (Commence(ALigne, APos, "\"")) {
+        if (!LireGuillemets(ALigne, APos, unites)) return false;
+        AValeur = {REG_SZ, UnitesVersOctets(unites)};
+    } else if (Commence(ALigne, APos, "text")) {
+        APos += 4;
+        std::uint32_t type;
+        if (!LireTypeEntreParentheses(ALigne, APos, type) || !LireGuillemets(ALigne, APos, unites))
+            return false;
+        AValeur = {type, UnitesVersOctets(unites)};
+    } else if (Commence(ALigne, APos, "dword:") || Commence(ALigne, APos, "qword:")) {
+        const bool court = ALigne[APos] == 'd';
+        const std::size_t chiffres = court ? 8 : 16;
+        std::uint64_t v;
+        if (ALigne.size() - APos - 6 != chiffres || !LireHexa(ALigne.substr(APos + 6), v))
+            return false;
+        AValeur = {court ? REG_DWORD : REG_QWORD, {}};
+        for (std::size_t i = 0; i < chiffres / 2; ++i)
+            AValeur.Donnees.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        return true;
+    } else if (Commence(ALigne, APos, "hex")) {
+        APos += 3;
+        std::uint32_t type;
+        if (!LireTypeEntreParentheses(ALigne, APos, type)) return false;
+        AValeur = {type, {}};
+        while (APos < ALigne.size()) {
+            std::uint64_t v;
+            if (ALigne.size() - APos < 2 || !LireHexa(ALigne.substr(APos, 2), v)) return false;
+            AValeur.Donnees.push_back(static_cast<std::uint8_t>(v));
+            APos += 2;
+            if (APos < ALigne.size() && (ALigne[APos] != ',' || ++APos == ALigne.size()))
+                return false;
+        }
+        return true;
+    } else {
+        return false;
+    }
+    return APos == ALigne.size();
+}
+
+std::string TexteDonnees(const ValeurRegistre& AValeur) {
+    const auto& d = AValeur.Donnees;
+    std::string r;
+    if (AValeur.Type == REG_DWORD && d.size() == 4) {
+        r = "dword:";
+        AjouterHexa(r,
+                    static_cast<std::uint64_t>(d[0]) | (d[1] << 8) | (d[2] << 16) |
+                        (static_cast<std::uint64_t>(d[3]) << 24),
+                    8);
+    } else if (AValeur.Type == REG_QWORD && d.size() == 8) {
+        std::uint64_t v = 0;
+        for (int i = 7; i >= 0; --i) v = (v << 8) | d[i];
+        r = "qword:";
+        AjouterHexa(r, v, 16);
+    } else if ((AValeur.Type == REG_SZ || AValeur.Type == REG_EXPAND_SZ ||
+                AValeur.Type == REG_MULTI_SZ) &&
+               d.size() % 2 == 0) {
+        if (AValeur.Type != REG_SZ) r = "text(" + std::to_string(AValeur.Type) + "):";
+        r += Guillemets(OctetsVersUnites(d));
+    } else {
+        r = "hex(" + std::to_string(AValeur.Type) + "):";
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            if (i) r += ',';
+            AjouterHexa(r, d[i], 2);
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+std::optional<std::string> MagasinRegistre::NormaliserChemin(std::string_view AChemin) {
+    std::string r;
+    std::size_t debut = 0;
+    while (debut <= AChemin.size()) {
+        auto fin = AChemin.find('\\', debut);
+        if (fin == std::string_view::npos) fin = AChemin.size();
+        const auto nom = AChemin.substr(debut, fin - debut);
+        if (std::any_of(nom.begin(), nom.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; }) ||
+            !NomValide(nom))
+            return std::nullopt;
+        if (!nom.empty()) {
+            if (!r.empty()) r += '\\';
+            r += nom;
+        }
+        debut = fin + 1;
+    }
+    return r;
+}
+
+bool MagasinRegistre::NomValide(std::string_view ANom) {
+    return Utf8VersUnites(ANom).has_value();
+}
+
+bool MagasinRegistre::MemeNom(std::string_view A, std::string_view B) {
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char a, char b) {
+        const auto bas = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+        };
+        return bas(a) == bas(b);
+    });
+}
+
+ClefRegistre* MagasinRegistre::TrouverModifiable(std::string_view AChemin) {
+    for (auto& c : FClefs)
+        if (MemeNom(c.Chemin, AChemin)) return &c;
+    return nullptr;
+}
+
+const ClefRegistre* MagasinRegistre::Trouver(std::string_view AChemin) const {
+    return const_cast<MagasinRegistre*>(this)->TrouverModifiable(AChemin);
+}
+
+bool MagasinRegistre::Existe(std::string_view AChemin) const {
+    return AChemin.empty() || Trouver(AChemin);
+}
+
+ClefRegistre& MagasinRegistre::Creer(std::string_view AChemin) {
+    if (ClefRegistre* c = TrouverModifiable(AChemin)) return *c;
+    const auto p = AChemin.rfind('\\');
+    if (p != std::string_view::npos) Creer(AChemin.substr(0, p));
+    FClefs.push_back({std::string(AChemin), {}});
+    return FClefs.back();
+}
+
+void MagasinRegistre::Ecrire(std::string_view AChemin, std::string_view ANom,
+                             ValeurRegistre AValeur) {
+    ClefRegistre& clef = Creer(AChemin);
+    for (auto& v : clef.Valeurs)
+        if (MemeNom(v.Nom, ANom)) {
+            v.Valeur = std::move(AValeur);
+            return;
+        }
+    clef.Valeurs.push_back({std::string(ANom), std::move(AValeur)});
+}
+
+const ValeurRegistre* MagasinRegistre::TrouverValeur(const ClefRegistre& AClef,
+                                                     std::string_view ANom) {
+    for (const auto& v : AClef.Valeurs)
+        if (MemeNom(v.Nom, ANom)) return &v.Valeur;
+    return nullptr;
+}
+
+bool MagasinRegistre::Supprimer(std::string_view AChemin, std::string_view ANom) {
+    ClefRegistre* clef = TrouverModifiable(AChemin);
+    if (!clef) return false;
+    return std::erase_if(clef->Valeurs,
+                         [&](const ValeurNommee& v) { return MemeNom(v.Nom, ANom); }) > 0;
+}
+
+std::vector<std::string> MagasinRegistre::SousClefs(std::string_view AChemin) const {
+    std::vector<std::string> r;
+    for (const auto& c : FClefs) {
+        std::string_view chemin = c.Chemin;
+        if (chemin.empty()) continue;
+        const auto p = chemin.rfind('\\');
+        const std::string_view parent =
+            p == std::string_view::npos ? std::string_view() : chemin.substr(0, p);
+        if (MemeNom(parent, AChemin))
+            r.emplace_back(p == std::string_view::npos ? chemin : chemin.substr(p + 1));
+    }
+    return r;
+}
+
+std::string MagasinRegistre::Texte() const {
+    std::string r(kEntete);
+    r += '\n';
+    for (const auto& c : FClefs) {
+        r += "\n[" + c.Chemin + "]\n";
+        for (const auto& v : c.Valeurs) {
+            // Names are valid UTF-8: Registre checks them, Lire makes them.
+            r += Guillemets(Utf8VersUnites(v.Nom).value_or(u"\uFFFD"));
+            r += '=';
+            r += TexteDonnees(v.Valeur);
+            r += '\n';
+        }
+    }
+    return r;
+}
+
+bool MagasinRegistre::Lire(std::string_view ATexte) {
+    FClefs.clear();
+    if (ATexte.empty()) return true;
+    MagasinRegistre lu;
+    ClefRegistre* courante = nullptr;
+    bool entete = true;
+    std::size_t debut = 0;
+    while (debut < ATexte.size()) {
+        auto fin = ATexte.find('\n', debut);
+        if (fin == std::string_view::npos) fin = ATexte.size();
+        std::string_view ligne = ATexte.substr(debut, fin - debut);
+        debut = fin + 1;
+        if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+        if (entete) {
+            if (ligne != kEntete) return false;
+            entete = false;
+            continue;
+        }
+        if (ligne.empty() || ligne[0] == ';') continue;
+        if (ligne[0] == '[') {
+            if (ligne.back() != ']' || ligne.size() < 2) return false;
+            const auto chemin = NormaliserChemin(ligne.substr(1, ligne.size() - 2));
+            if (!chemin) return false;
+            courante = &lu.Creer(*chemin);
+            continue;
+        }
+        std::size_t pos = 0;
+        std::u16string nom;
+        ValeurRegistre valeur;
+        if (!courante || !LireGuillemets(ligne, pos, nom) || pos >= ligne.size() ||
+            ligne[pos] != '=' || !LireDonnees(ligne, pos + 1, valeur))
+            return false;
+        const std::string chemin = courante->Chemin;
+        lu.Ecrire(chemin, UnitesVersUtf8(nom), std::move(valeur));
+        courante = lu.TrouverModifiable(chemin);
+    }
+    if (entete) return false;
+    FClefs = std::move(lu.FClefs);
+    return true;
+}
+
+}  // namespace vx::plateforme
