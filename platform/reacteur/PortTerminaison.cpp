@@ -5,8 +5,10 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 
 #include "platform/erreurs/ErreurSysteme.h"
 
@@ -199,9 +201,55 @@ void PortTerminaison::Progresser(int ADescripteur, std::uint32_t AEvenements) {
     MarquerSale(ADescripteur, etat);
 }
 
+bool PortTerminaison::LireMessage(int ADescripteur, Descripteur& AEtat, const Operation& AOperation) {
+    if (AEtat.Reste.empty()) {
+        // The whole message's length, without taking it.
+        ssize_t longueur;
+        do {
+            longueur = ::recv(ADescripteur, nullptr, 0, MSG_PEEK | MSG_TRUNC | MSG_DONTWAIT);
+        } while (longueur < 0 && errno == EINTR);
+        if (longueur < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK) return false;
+            Terminer(AOperation.PtrOverlapped, CodeDe(AEtat.Genre, errno), 0);
+            return true;
+        }
+        if (static_cast<std::size_t>(longueur) <= AOperation.Taille) {
+            const ssize_t n = ::recv(ADescripteur, AOperation.Tampon, AOperation.Taille, MSG_DONTWAIT);
+            if (n < 0) Terminer(AOperation.PtrOverlapped, CodeDe(AEtat.Genre, errno), 0);
+            else Terminer(AOperation.PtrOverlapped, ERROR_SUCCESS, static_cast<std::uint32_t>(n));
+            return true;
+        }
+        AEtat.Reste.resize(static_cast<std::size_t>(longueur));
+        const ssize_t n = ::recv(ADescripteur, AEtat.Reste.data(), AEtat.Reste.size(), MSG_DONTWAIT);
+        if (n < 0) {
+            AEtat.Reste.clear();
+            Terminer(AOperation.PtrOverlapped, CodeDe(AEtat.Genre, errno), 0);
+            return true;
+        }
+        AEtat.Reste.resize(static_cast<std::size_t>(n));
+        AEtat.PositionReste = 0;
+    }
+    const std::size_t restants = AEtat.Reste.size() - AEtat.PositionReste;
+    const std::size_t pris = std::min<std::size_t>(restants, AOperation.Taille);
+    std::memcpy(AOperation.Tampon, AEtat.Reste.data() + AEtat.PositionReste, pris);
+    AEtat.PositionReste += pris;
+    const bool fini = AEtat.PositionReste == AEtat.Reste.size();
+    if (fini) {
+        AEtat.Reste.clear();
+        AEtat.PositionReste = 0;
+    }
+    Terminer(AOperation.PtrOverlapped, fini ? ERROR_SUCCESS : ERROR_MORE_DATA, static_cast<std::uint32_t>(pris));
+    return true;
+}
+
 void PortTerminaison::AvancerLectures(int ADescripteur, Descripteur& AEtat) {
     while (!AEtat.Lectures.empty()) {
         Operation& op = AEtat.Lectures.front();
+        if (AEtat.Genre == GenreDescripteur::TubeMessages) {
+            if (!LireMessage(ADescripteur, AEtat, op)) return;
+            AEtat.Lectures.pop_front();
+            continue;
+        }
         const ssize_t n = ::recv(ADescripteur, op.Tampon, op.Taille, MSG_DONTWAIT);
         if (n < 0) {
             if (errno == EINTR) continue;

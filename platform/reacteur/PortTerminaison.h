@@ -40,8 +40,11 @@ struct Overlapped {
 };
 using POverlapped = Overlapped*;
 
-// How errors of a descriptor are told: as pipe codes or as socket codes.
-enum class GenreDescripteur { Tube, Socket };
+// How a descriptor's reads and errors are told: a byte-stream pipe, a
+// message pipe (a SOCK_SEQPACKET socket: a message longer than the read
+// fills it and ends with ERROR_MORE_DATA, the next reads take the rest), or
+// a socket (socket error codes).
+enum class GenreDescripteur { Tube, TubeMessages, Socket };
 
 struct Completion {
     POverlapped PtrOverlapped = nullptr;
@@ -126,6 +129,9 @@ private:
         std::deque<Operation> Acceptations;
         bool Connexion = false;
         Operation OperationConnexion{GenreOperation::Connexion, nullptr};
+        // The part of a long message not yet read (message pipes).
+        std::vector<std::uint8_t> Reste;
+        std::size_t PositionReste = 0;
         std::uint32_t Evenements = 0;  // what epoll watches now (0: not registered)
         bool Sale = false;             // what it should watch may have changed
     };
@@ -135,6 +141,8 @@ private:
     void Progresser(int ADescripteur, std::uint32_t AEvenements);
     // Reads, writes and accepts what can be done now on the descriptor.
     void AvancerLectures(int ADescripteur, Descripteur& AEtat);
+    // One read of a message pipe: False when nothing can be read yet.
+    bool LireMessage(int ADescripteur, Descripteur& AEtat, const Operation& AOperation);
     void AvancerEcritures(int ADescripteur, Descripteur& AEtat);
     bool AvancerAcceptations(int ADescripteur, Descripteur& AEtat);
     void AvancerConnexion(int ADescripteur, Descripteur& AEtat);

@@ -124,6 +124,36 @@ TEST(PortTerminaison, AnnulerOuFermerTermineLesOperationsEnCoursEnAbandon) {
     EXPECT_EQ(port.AnnulerIo(p.A), ERROR_INVALID_HANDLE);
 }
 
+TEST(PortTerminaison, UnLongMessageDeTubeEstLuEnPlusieursFoisAvecMoreData) {
+    PortTerminaison port;
+    int s[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, s), 0);
+    ASSERT_EQ(port.Associer(s[0], GenreDescripteur::TubeMessages), ERROR_SUCCESS);
+    std::vector<std::uint8_t> long_(40000), court(10, 7);
+    for (std::size_t i = 0; i < long_.size(); ++i) long_[i] = static_cast<std::uint8_t>(i * 13);
+    ASSERT_EQ(::send(s[1], long_.data(), long_.size(), 0), static_cast<ssize_t>(long_.size()));
+    ASSERT_EQ(::send(s[1], court.data(), court.size(), 0), static_cast<ssize_t>(court.size()));
+    std::vector<std::uint8_t> lu, tampon(16384);
+    struct Attendu {
+        CodeErreur Code;
+        std::uint32_t Octets;
+    };
+    for (const Attendu& a : {Attendu{ERROR_MORE_DATA, 16384}, Attendu{ERROR_MORE_DATA, 16384},
+                             Attendu{ERROR_SUCCESS, 40000 - 2 * 16384}, Attendu{ERROR_SUCCESS, 10}}) {
+        Overlapped ov;
+        ASSERT_EQ(port.Lire(s[0], tampon.data(), static_cast<std::uint32_t>(tampon.size()), &ov), ERROR_IO_PENDING);
+        const Completion c = Prendre(port);
+        EXPECT_EQ(c.Code, a.Code);
+        EXPECT_EQ(c.NbOctets, a.Octets);
+        lu.insert(lu.end(), tampon.begin(), tampon.begin() + c.NbOctets);
+    }
+    std::vector<std::uint8_t> attendu = long_;
+    attendu.insert(attendu.end(), court.begin(), court.end());
+    EXPECT_EQ(lu, attendu);
+    port.Fermer(s[0]);
+    ::close(s[1]);
+}
+
 TEST(PortTerminaison, UnPairPartiDonneLesCodesDuGenreDeDescripteur) {
     struct Cas {
         GenreDescripteur Genre;

@@ -32,6 +32,8 @@ bool PrefixeTube(const std::string& ANom, std::size_t& ALongueur) {
     return true;
 }
 
+int TypeSocket(bool AMessages) { return AMessages ? SOCK_SEQPACKET : SOCK_STREAM; }
+
 bool AdresseUnix(const std::string& AChemin, sockaddr_un& AAdresse) {
     AAdresse = {};
     AAdresse.sun_family = AF_UNIX;
@@ -100,7 +102,7 @@ bool IdentitePair(THandle ASocket, std::uint32_t& AUid, std::int32_t& APid) {
     return true;
 }
 
-CodeErreur EcouterTube(const std::string& AChemin, THandle& ASocket) {
+CodeErreur EcouterTube(const std::string& AChemin, THandle& ASocket, bool AMessages) {
     ASocket = INVALID_HANDLE_VALUE;
     sockaddr_un adresse;
     if (!AdresseUnix(AChemin, adresse)) return ERROR_FILENAME_EXCED_RANGE;
@@ -108,13 +110,13 @@ CodeErreur EcouterTube(const std::string& AChemin, THandle& ASocket) {
     if (::lstat(AChemin.c_str(), &existant) == 0) {
         if (!S_ISSOCK(existant.st_mode)) return ERROR_ACCESS_DENIED;
         THandle essai = INVALID_HANDLE_VALUE;
-        const CodeErreur code = ConnecterTube(AChemin, essai);
+        const CodeErreur code = ConnecterTube(AChemin, essai, AMessages);
         if (essai != INVALID_HANDLE_VALUE) ::close(static_cast<int>(essai));
         // Someone serves this name: it stays theirs.
         if (code != ERROR_FILE_NOT_FOUND) return ERROR_ACCESS_DENIED;
         ::unlink(AChemin.c_str());
     }
-    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int s = ::socket(AF_UNIX, TypeSocket(AMessages) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (s < 0) return CodeDepuisErrno(errno);
     if (::bind(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0) {
         // Another server was quicker.
@@ -132,11 +134,11 @@ CodeErreur EcouterTube(const std::string& AChemin, THandle& ASocket) {
     return ERROR_SUCCESS;
 }
 
-CodeErreur ConnecterTube(const std::string& AChemin, THandle& ASocket) {
+CodeErreur ConnecterTube(const std::string& AChemin, THandle& ASocket, bool AMessages) {
     ASocket = INVALID_HANDLE_VALUE;
     sockaddr_un adresse;
     if (!AdresseUnix(AChemin, adresse)) return ERROR_FILENAME_EXCED_RANGE;
-    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int s = ::socket(AF_UNIX, TypeSocket(AMessages) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (s < 0) return CodeDepuisErrno(errno);
     int resultat;
     do {
@@ -157,8 +159,8 @@ CodeErreur ConnecterTube(const std::string& AChemin, THandle& ASocket) {
     }
 }
 
-CodeErreur CreerPlaceInstance(THandle& ADescripteur) {
-    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+CodeErreur CreerPlaceInstance(THandle& ADescripteur, bool AMessages) {
+    const int s = ::socket(AF_UNIX, TypeSocket(AMessages) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (s < 0) {
         ADescripteur = INVALID_HANDLE_VALUE;
         return CodeDepuisErrno(errno);

@@ -7,6 +7,9 @@
 // "_" and "-" written "%XX". A name whose socket path would not fit the
 // system's limit becomes "#" and 32 hexadecimal digits of its SHA-256.
 //
+// A message pipe is a SOCK_SEQPACKET socket (AMessages below), a byte pipe a
+// SOCK_STREAM one; an end of the other kind cannot connect.
+//
 // Access: the pipes folder is private to the user (mode 0700), sockets are
 // made with mode 0600, and each end checks the other's user as the kernel
 // tells it (SO_PEERCRED): the same user, or root. A listening socket is made
@@ -43,16 +46,16 @@ bool IdentitePair(THandle ASocket, std::uint32_t& AUid, std::int32_t& APid);
 // listening socket in ASocket, ERROR_ACCESS_DENIED when a live socket (or
 // anything that is not a socket) is already there, or the system's code. A
 // socket left behind by an ended process is replaced.
-CodeErreur EcouterTube(const std::string& AChemin, THandle& ASocket);
+CodeErreur EcouterTube(const std::string& AChemin, THandle& ASocket, bool AMessages = false);
 
 // Connects to the pipe at AChemin without waiting: 0 with the connected
 // socket in ASocket; ERROR_FILE_NOT_FOUND when no server listens there,
 // ERROR_PIPE_BUSY when its queue is full, or the system's code (ASocket is
 // then INVALID_HANDLE_VALUE).
-CodeErreur ConnecterTube(const std::string& AChemin, THandle& ASocket);
+CodeErreur ConnecterTube(const std::string& AChemin, THandle& ASocket, bool AMessages = false);
 
 // A descriptor that stands for a pipe instance until a client connects (the
 // connection then takes its number, see PortTerminaison::Accepter).
-CodeErreur CreerPlaceInstance(THandle& ADescripteur);
+CodeErreur CreerPlaceInstance(THandle& ADescripteur, bool AMessages = false);
 
 }  // namespace vx::plateforme

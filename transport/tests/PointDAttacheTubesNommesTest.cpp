@@ -113,6 +113,28 @@ TEST(PointDAttacheTubesNommes, UnServeurEtUnClientEchangentDesMessagesEncadres) 
     EXPECT_FALSE(serveur.AVu("erreur"));
 }
 
+TEST(PointDAttacheTubesNommes, UnTubeDeMessagesLivreChaqueMessageEntierSansEncadrement) {
+    TDossierTemporaire dossier;
+    auto pointDAttache = Creer<TPointDAttacheServeurTubesNommes>(kNomTube, 0x40080003u, PIPE_TYPE_MESSAGE, 255u,
+                                                                  65536u, 65536u, 50u, u"", dossier.Chemin());
+    Bout serveur(pointDAttache);
+    serveur.Servir([&] { return serveur.AVu("init"); });
+    Bout client(Creer<TPointDAttacheClientTubeNomme>(kNomTube, GENERIC_READ_WRITE, PIPE_READMODE_MESSAGE,
+                                                     dossier.Chemin()));
+    client.Servir([&] { return client.AVu("ouverture") || client.AVu("erreur"); });
+    ASSERT_TRUE(client.AVu("ouverture")) << client.Abonne->Evenements.back();
+    const TCanal canal = CanalDe(client.Abonne->Evenements[1]);
+    const Octets grand = Motif(50000, 8), petit = Motif(3, 9);
+    client.Thread->DemanderEnvoiDonnees(canal, grand, 0);
+    client.Thread->DemanderEnvoiDonnees(canal, petit, 0);
+    serveur.Servir([&] { return serveur.Abonne->Messages.size() == 2; });
+    EXPECT_EQ(serveur.Abonne->Messages, (std::vector<Octets>{grand, petit}));
+    // A byte-stream client cannot open a message pipe.
+    Bout autre(Client(dossier.Chemin()));
+    autre.Servir([] { return false; });
+    EXPECT_TRUE(autre.AVu("erreur - Erreur de connexion")) << autre.Abonne->Evenements.back();
+}
+
 // Runs AEnfant in a child process as another user; the child's exit code
 // is what the function returns (-1 when it could not run).
 template <class Enfant>

@@ -160,6 +160,28 @@ TEST_F(SequenceurCommunication, SansEncadrementCeQueLAbonneLaisseRevientAvecLaSu
     EXPECT_EQ(FAbonne->Messages, (std::vector<Octets>{{'a', 'b', 'c'}, {'a', 'b', 'c', 'd', 'e', 'f'}}));
 }
 
+TEST(SequenceurCommunicationMessages, UnLongMessageArriveEntierApresSaDernierePartie) {
+    int s[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, s), 0);
+    auto pointDAttache = Creer<TPointDAttacheDonne>(std::vector<int>{s[0]});
+    pointDAttache->ModeMessage = true;
+    auto abonne = Creer<TAbonneEnregistreur>();
+    // Framing asked for, but messages need none.
+    TSequenceurCommunication seq(RefPtr<IPointDAttacheCanauxCommunication>(pointDAttache),
+                                 RefPtr<IAbonneSequenceurCommunication>(abonne), true);
+    EXPECT_FALSE(seq.EncapsulerMessages());
+    const Octets long_ = Motif(40000, 3), court = Motif(5, 4);
+    ASSERT_EQ(::send(s[1], long_.data(), long_.size(), 0), static_cast<ssize_t>(long_.size()));
+    ASSERT_EQ(::send(s[1], court.data(), court.size(), 0), static_cast<ssize_t>(court.size()));
+    ::shutdown(s[1], SHUT_WR);
+    seq.Initialiser();
+    seq.Boucler();
+    seq.Finaliser();
+    ::close(s[1]);
+    EXPECT_EQ(abonne->Messages, (std::vector<Octets>{long_, court}));
+    EXPECT_EQ(abonne->Evenements.back(), "fermeture " + std::to_string(s[0]));
+}
+
 TEST_F(SequenceurCommunication, UnSecondSequenceurSurLeMemePointDAttacheEstRefuse) {
     try {
         TSequenceurCommunication second(RefPtr<IPointDAttacheCanauxCommunication>(FPointDAttache),

@@ -83,7 +83,8 @@ public:
         if (FSuivant >= FSockets.size()) return 0;
         const int s = FSockets[FSuivant++];
         ACanal = static_cast<TCanal>(s);
-        const std::uint32_t code = APort.Associer(s, plateforme::GenreDescripteur::Tube);
+        const std::uint32_t code = APort.Associer(
+            s, ModeMessage ? plateforme::GenreDescripteur::TubeMessages : plateforme::GenreDescripteur::Tube);
         return code != 0 ? code : std::exchange(CodeOuverture, 0);
     }
     bool DecrireCanal(TCanal ACanal, String& ANomCanal) override {
@@ -95,8 +96,10 @@ public:
         Fermes.push_back(ACanal);
         return FPort->Fermer(static_cast<plateforme::THandle>(ACanal));
     }
-    bool EstEnModeMessage() override { return false; }
+    bool EstEnModeMessage() override { return ModeMessage; }
 
+    // The sockets carry messages (SOCK_SEQPACKET).
+    bool ModeMessage = false;
     std::uint32_t CodeInitialisation = 0;
     std::uint32_t CodeFinalisation = 0;
     // The code of the next open (its socket is handed out all the same).

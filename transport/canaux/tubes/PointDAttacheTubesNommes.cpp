@@ -63,7 +63,6 @@ TPointDAttacheServeurTubesNommes::TPointDAttacheServeurTubesNommes(
 TPointDAttacheServeurTubesNommes::~TPointDAttacheServeurTubesNommes() { FermerEcoute(); }
 
 std::uint32_t TPointDAttacheServeurTubesNommes::Initialiser(PortTerminaison& APort) {
-    if (EstEnModeMessage()) return ERROR_NOT_SUPPORTED;
     FPort = &APort;
     FEchecEcoute = ERROR_SUCCESS;
     return PreparerChemin(FNom, FDossier, FChemin);
@@ -88,7 +87,7 @@ std::uint32_t TPointDAttacheServeurTubesNommes::OuvrirCanal(PortTerminaison& APo
                                                             TCanal& ACanal) {
     if (FEchecEcoute != ERROR_SUCCESS) return FEchecEcoute;
     if (FEcoute == INVALID_HANDLE_VALUE) {
-        const std::uint32_t code = EcouterTube(FChemin, FEcoute);
+        const std::uint32_t code = EcouterTube(FChemin, FEcoute, EstEnModeMessage());
         // Only the first instance of the end point's life asks to be the first.
         FModeOuverture &= ~FILE_FLAG_FIRST_PIPE_INSTANCE;
         if (code != ERROR_SUCCESS) {
@@ -97,7 +96,8 @@ std::uint32_t TPointDAttacheServeurTubesNommes::OuvrirCanal(PortTerminaison& APo
         }
         struct stat etat {};
         if (::lstat(FChemin.c_str(), &etat) == 0) FInodeEcoute = etat.st_ino;
-        const std::uint32_t association = APort.Associer(FEcoute, GenreDescripteur::Tube);
+        const std::uint32_t association =
+            APort.Associer(FEcoute, EstEnModeMessage() ? GenreDescripteur::TubeMessages : GenreDescripteur::Tube);
         if (association != ERROR_SUCCESS) {
             FermerEcoute();
             return association;
@@ -105,7 +105,7 @@ std::uint32_t TPointDAttacheServeurTubesNommes::OuvrirCanal(PortTerminaison& APo
     }
     if (FNbInstancesMax < PIPE_UNLIMITED_INSTANCES && FInstances.size() >= FNbInstancesMax) return ERROR_PIPE_BUSY;
     THandle place;
-    const std::uint32_t code = CreerPlaceInstance(place);
+    const std::uint32_t code = CreerPlaceInstance(place, EstEnModeMessage());
     if (code != ERROR_SUCCESS) return code;
     ACanal = CanalDeHandle(place);
     FInstances.insert(ACanal);
@@ -143,7 +143,6 @@ TPointDAttacheClientTubeNomme::TPointDAttacheClientTubeNomme(const String& ANom,
     : FNom(ANom), FAccesDesire(AAccesDesire), FMode(AMode), FDossier(ADossier), FUidAttendu(IdentifiantUtilisateur()) {}
 
 std::uint32_t TPointDAttacheClientTubeNomme::Initialiser(PortTerminaison& APort) {
-    if (EstEnModeMessage()) return ERROR_NOT_SUPPORTED;
     FPort = &APort;
     FCanalOuvert = false;
     return PreparerChemin(FNom, FDossier, FChemin);
@@ -155,7 +154,7 @@ std::uint32_t TPointDAttacheClientTubeNomme::OuvrirCanal(PortTerminaison& APort,
     FCanalOuvert = true;
     THandle socket;
     // No wait for a busy pipe: ERROR_PIPE_BUSY at once.
-    const std::uint32_t code = ConnecterTube(FChemin, socket);
+    const std::uint32_t code = ConnecterTube(FChemin, socket, EstEnModeMessage());
     if (code != ERROR_SUCCESS) return code;
     ACanal = CanalDeHandle(socket);
     // The server must be who the pipe's name promises: a process of ours.
@@ -163,7 +162,7 @@ std::uint32_t TPointDAttacheClientTubeNomme::OuvrirCanal(PortTerminaison& APort,
     std::int32_t pid = 0;
     if (!IdentitePair(socket, uid, pid)) return DerniereErreur();
     if (!PairAutorise(uid, FUidAttendu)) return ERROR_ACCESS_DENIED;
-    return APort.Associer(socket, GenreDescripteur::Tube);
+    return APort.Associer(socket, EstEnModeMessage() ? GenreDescripteur::TubeMessages : GenreDescripteur::Tube);
 }
 
 bool TPointDAttacheClientTubeNomme::DecrireCanal(TCanal ACanal, String& ANomCanal) {

@@ -44,9 +44,9 @@ String EchapperJson(const String& ATexte);
 class TPointDAttacheServeurTubesNommes : public Implements<TObjetInterfacable, IPointDAttacheCanauxCommunication> {
 public:
     // ADossier: the folder of the pipes' sockets; empty: the user's own.
-    // ASddl is kept for the record: the access rules are those above.
-    // Message-type pipes are not offered (Initialiser then fails with
-    // ERROR_NOT_SUPPORTED): every channel of the system is a byte stream.
+    // ASddl is kept for the record: the access rules are those above. A
+    // message-type pipe (PIPE_TYPE_MESSAGE in AModeDonnees) is a
+    // SOCK_SEQPACKET socket.
     TPointDAttacheServeurTubesNommes(const String& ANom, std::uint32_t AModeOuverture, std::uint32_t AModeDonnees,
                                      std::uint32_t ANbInstancesMax, std::uint32_t ATailleTamponSortie,
                                      std::uint32_t ATailleTamponEntree, std::uint32_t ATimeoutParDefaut,
@@ -102,7 +102,8 @@ private:
 
 class TPointDAttacheClientTubeNomme : public Implements<TObjetInterfacable, IPointDAttacheCanauxCommunication> {
 public:
-    // ADossier as for the server. Message read mode is not offered.
+    // ADossier as for the server. Message read mode (PIPE_READMODE_MESSAGE
+    // in AMode) opens a message-type pipe.
     TPointDAttacheClientTubeNomme(const String& ANom, std::uint32_t AAccesDesire, std::uint32_t AMode,
                                   const std::string& ADossier = {});
 
