@@ -136,7 +136,7 @@ TEST(PointDAttacheSockets, UneSeuleConnexionParExecution) {
     AdresseSocket adresse;
     const int ecoute = Ecouter(AF_INET, adresse);
     ASSERT_GE(ecoute, 0);
-    auto pointDAttache = Creer<TPointDAttacheClientSocket>(adresse);
+    RefPtr<TPointDAttacheClientSocket> pointDAttache(Creer<TPointDAttacheClientSocket>(adresse));
     plateforme::PortTerminaison port;
     plateforme::Overlapped ov;
     ASSERT_EQ(pointDAttache->Initialiser(port), 0u);
