@@ -103,6 +103,30 @@ TEST_F(SequenceurCommunication, LesEnvoisPartentEncadresDansLOrdreEtSeulUnIdenti
                                            "envoi " + Canal() + " 42", "fermeture " + Canal()}));
 }
 
+TEST_F(SequenceurCommunication, UneEcritureVersUnPairPartiEstSignaleeEtFermeLeCanal) {
+    FAbonne->SurOuverture = [&](TCanal ACanal) {
+        ::close(FPaire.Pair);
+        FPaire.Pair = -1;
+        FSequenceur->DemanderEnvoiDonnees(ACanal, Motif(10, 1), 4);
+    };
+    Executer();
+    EXPECT_EQ(FAbonne->Evenements,
+              (Lignes{"init", "ouverture " + Canal() + " canal",
+                      "erreur " + Canal() + " Erreur d'écriture (WriteFile, 0x0000006D) : Le canal de communication a été fermé",
+                      "fermeture " + Canal()}));
+}
+
+TEST_F(SequenceurCommunication, UneFinPourUneOperationInconnueDevientUneTrace) {
+    // Queued before the loop starts: taken by its first poll, before the
+    // opens that finished at their start.
+    plateforme::Overlapped etranger;
+    FSequenceur->PortTerminaison().Poster(&etranger, 0, 0);
+    FermerPair();
+    Executer();
+    EXPECT_EQ(FAbonne->Evenements, (Lignes{"init", "trace Signalement inattendu de fin d'opération overlapped",
+                                           "ouverture " + Canal() + " canal", "fermeture " + Canal()}));
+}
+
 TEST_F(SequenceurCommunication, EcrireSurUnCanalFermeNEcritRien) {
     FermerPair();
     Executer();
