@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,6 +95,7 @@ bool PortTerminaison::Attendre(std::uint32_t ADelaiMs, Completion& ACompletion) 
     epoll_event evenements[kEvenementsParTour];
     for (;;) {
         RecupererPostees();
+        if (FTerminees.empty() && !FAEcrire.empty()) EnvoyerEcrituresEnAttente();
         if (!FTerminees.empty()) {
             ACompletion = FTerminees.front();
             FTerminees.pop_front();
@@ -264,22 +266,52 @@ void PortTerminaison::AvancerLectures(int ADescripteur, Descripteur& AEtat) {
 }
 
 void PortTerminaison::AvancerEcritures(int ADescripteur, Descripteur& AEtat) {
+    constexpr std::size_t kMorceauxParEnvoi = 64;
     while (!AEtat.Ecritures.empty()) {
-        Operation& op = AEtat.Ecritures.front();
-        while (op.Faits < op.Taille) {
-            const ssize_t n = ::send(ADescripteur, op.Tampon + op.Faits, op.Taille - op.Faits,
-                                     MSG_DONTWAIT | MSG_NOSIGNAL);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                if (errno == EAGAIN || errno == EWOULDBLOCK) return;
-                Terminer(op.PtrOverlapped, CodeDe(AEtat.Genre, errno), op.Faits);
+        // Byte streams take every queued write in one call; a message pipe
+        // takes one message per call.
+        iovec morceaux[kMorceauxParEnvoi];
+        std::size_t nombre = 0;
+        const std::size_t maximum = AEtat.Genre == GenreDescripteur::TubeMessages ? 1 : kMorceauxParEnvoi;
+        for (auto it = AEtat.Ecritures.begin(); it != AEtat.Ecritures.end() && nombre < maximum; ++it, ++nombre) {
+            morceaux[nombre].iov_base = it->Tampon + it->Faits;
+            morceaux[nombre].iov_len = it->Taille - it->Faits;
+        }
+        msghdr message{};
+        message.msg_iov = morceaux;
+        message.msg_iovlen = nombre;
+        const ssize_t n = ::sendmsg(ADescripteur, &message, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+            const Operation op = AEtat.Ecritures.front();
+            AEtat.Ecritures.pop_front();
+            Terminer(op.PtrOverlapped, CodeDe(AEtat.Genre, errno), op.Faits);
+            continue;
+        }
+        // The writes wholly sent are done; the next one keeps its progress.
+        std::size_t envoyes = static_cast<std::size_t>(n);
+        while (!AEtat.Ecritures.empty()) {
+            Operation& op = AEtat.Ecritures.front();
+            const std::size_t manquants = op.Taille - op.Faits;
+            if (envoyes < manquants) {
+                op.Faits += static_cast<std::uint32_t>(envoyes);
                 break;
             }
-            op.Faits += static_cast<std::uint32_t>(n);
+            envoyes -= manquants;
+            const Operation faite = op;
+            AEtat.Ecritures.pop_front();
+            Terminer(faite.PtrOverlapped, ERROR_SUCCESS, faite.Taille);
         }
-        if (op.Faits == op.Taille) Terminer(op.PtrOverlapped, ERROR_SUCCESS, op.Taille);
-        AEtat.Ecritures.pop_front();
     }
+}
+
+void PortTerminaison::EnvoyerEcrituresEnAttente() {
+    for (int d : FAEcrire) {
+        auto it = FDescripteurs.find(d);
+        if (it != FDescripteurs.end()) AvancerEcritures(d, it->second);
+    }
+    FAEcrire.clear();
 }
 
 CodeErreur PortTerminaison::PrendreConnexion(int AEcoute, Descripteur& AEtat, const Operation& AOperation) {
@@ -346,7 +378,9 @@ CodeErreur PortTerminaison::Ecrire(THandle ADescripteur, const std::uint8_t* ADo
     // The bytes are only read: the cast spares a second kind of operation.
     etat.Ecritures.push_back(
         {GenreOperation::Ecriture, APtrOverlapped, const_cast<std::uint8_t*>(ADonnees), ATaille});
-    if (etat.Ecritures.size() == 1) AvancerEcritures(d, etat);
+    // Sent once the completions already queued have been taken, together
+    // with the writes asked for meanwhile.
+    if (etat.Ecritures.size() == 1) FAEcrire.push_back(d);
     MarquerSale(d, etat);
     return ERROR_IO_PENDING;
 }

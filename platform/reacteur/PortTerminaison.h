@@ -11,6 +11,9 @@
 // Rules kept from the completion ports the system was written for:
 // - a read or a write always ends through the port, even when it could be
 //   done at once (the byte count travels with the completion);
+// - writes go out in the order they were started; on a byte stream, the
+//   writes started while completions were being taken go out together in
+//   one system call, once those completions are taken;
 // - an accept or a connect that is done at once answers 0 and queues
 //   nothing (the caller completes it itself);
 // - cancelling the I/O of a descriptor, or closing it, completes its
@@ -144,6 +147,8 @@ private:
     // One read of a message pipe: False when nothing can be read yet.
     bool LireMessage(int ADescripteur, Descripteur& AEtat, const Operation& AOperation);
     void AvancerEcritures(int ADescripteur, Descripteur& AEtat);
+    // Sends the writes started since the last wait (FAEcrire).
+    void EnvoyerEcrituresEnAttente();
     bool AvancerAcceptations(int ADescripteur, Descripteur& AEtat);
     void AvancerConnexion(int ADescripteur, Descripteur& AEtat);
     // Notes that what the descriptor should watch may have changed; the
@@ -161,6 +166,7 @@ private:
     int FReveil = -1;
     std::unordered_map<int, Descripteur> FDescripteurs;
     std::vector<int> FSales;
+    std::vector<int> FAEcrire;
     std::deque<Completion> FTerminees;
     std::atomic<bool> FReveilEnCours{false};
     std::mutex FVerrouPostees;

@@ -104,6 +104,43 @@ TEST(PortTerminaison, LesEcrituresSeSuiventDansLOrdreMemeQuandLeTamponEstPlein) 
     port.Fermer(p.A);
 }
 
+TEST(PortTerminaison, DesEcrituresNombreusesPartentEnsembleDansLOrdreChacuneEntiere) {
+    PortTerminaison port;
+    Paire p;
+    ASSERT_EQ(port.Associer(p.A, GenreDescripteur::Tube), ERROR_SUCCESS);
+    // More writes than one call takes, of sizes that cut across the
+    // socket's buffer, with empty ones among them.
+    constexpr int kEcritures = 300;
+    std::vector<std::vector<std::uint8_t>> donnees;
+    std::vector<Overlapped> ovs(kEcritures);
+    std::vector<std::uint8_t> attendu;
+    for (int i = 0; i < kEcritures; ++i) {
+        donnees.emplace_back(static_cast<std::size_t>((i * 7919) % 20000), static_cast<std::uint8_t>(i));
+        attendu.insert(attendu.end(), donnees.back().begin(), donnees.back().end());
+    }
+    for (int i = 0; i < kEcritures; ++i)
+        ASSERT_EQ(port.Ecrire(p.A, donnees[i].data(), static_cast<std::uint32_t>(donnees[i].size()), &ovs[i]),
+                  ERROR_IO_PENDING);
+    std::vector<std::uint8_t> recu;
+    std::thread lecteur([&] {
+        std::uint8_t t[65536];
+        while (recu.size() < attendu.size()) {
+            const ssize_t n = ::read(p.B, t, sizeof t);
+            if (n <= 0) break;
+            recu.insert(recu.end(), t, t + n);
+        }
+    });
+    for (int i = 0; i < kEcritures; ++i) {
+        const Completion c = Prendre(port);
+        EXPECT_EQ(c.PtrOverlapped, &ovs[i]) << i;
+        EXPECT_EQ(c.Code, ERROR_SUCCESS);
+        EXPECT_EQ(c.NbOctets, donnees[i].size()) << i;
+    }
+    lecteur.join();
+    EXPECT_TRUE(recu == attendu);
+    port.Fermer(p.A);
+}
+
 TEST(PortTerminaison, AnnulerOuFermerTermineLesOperationsEnCoursEnAbandon) {
     PortTerminaison port;
     Paire p;

@@ -99,16 +99,21 @@ bool DecapsulerMessageDepuis(std::span<const Octet> ADonnees, std::size_t& APosi
 
 bool DecapsulerMessageDe(Octets& ABuffer, std::size_t& APosition, std::uint32_t& ATailleLecture, Octets& AMessage,
                          bool& AEnTeteIncorrect) {
-    // A long message that fills the buffer is handed over whole, without a copy.
-    if (APosition == 0 && ABuffer.size() > kTailleEnTeteMessage &&
-        LongueurAnnoncee(ABuffer.data()) + static_cast<std::int64_t>(kTailleEnTeteMessage) ==
-            static_cast<std::int64_t>(ABuffer.size())) {
-        AEnTeteIncorrect = false;
-        AMessage = std::move(ABuffer);
-        ABuffer.clear();
-        AMessage.erase(AMessage.begin(), AMessage.begin() + kTailleEnTeteMessage);
-        ATailleLecture = kTailleLectureCanal;
-        return true;
+    // A message at the head that is most of the buffer keeps the buffer's
+    // storage: the bytes after it (fewer) are what gets copied.
+    if (APosition == 0 && ABuffer.size() > kTailleEnTeteMessage) {
+        const std::int64_t n = LongueurAnnoncee(ABuffer.data());
+        const std::size_t taille = static_cast<std::size_t>(n) + kTailleEnTeteMessage;
+        if (n >= 0 && taille <= ABuffer.size() && 2 * taille >= ABuffer.size()) {
+            AEnTeteIncorrect = false;
+            Octets reste(ABuffer.begin() + static_cast<std::ptrdiff_t>(taille), ABuffer.end());
+            AMessage = std::move(ABuffer);
+            AMessage.resize(taille);
+            AMessage.erase(AMessage.begin(), AMessage.begin() + kTailleEnTeteMessage);
+            ABuffer = std::move(reste);
+            ATailleLecture = kTailleLectureCanal;
+            return true;
+        }
     }
     return DecapsulerMessageDepuis(ABuffer, APosition, ATailleLecture, AMessage, AEnTeteIncorrect);
 }

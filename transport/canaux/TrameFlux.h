@@ -61,8 +61,9 @@ bool DecapsulerMessage(Octets& ATampon, std::uint32_t& ATailleLecture, Octets& A
 bool DecapsulerMessageDepuis(std::span<const Octet> ADonnees, std::size_t& APosition,
                              std::uint32_t& ATailleLecture, Octets& AMessage, bool& AEnTeteIncorrect);
 // The same over the whole of ABuffer from APosition; when the frame found
-// is all there is (from 0 to the end), the message takes ABuffer's storage
-// instead of a copy and ABuffer is left empty.
+// starts at 0 and is at least half of ABuffer, the message takes ABuffer's
+// storage instead of a copy, and ABuffer is left holding the bytes that
+// followed the frame (APosition stays 0).
 bool DecapsulerMessageDe(Octets& ABuffer, std::size_t& APosition, std::uint32_t& ATailleLecture, Octets& AMessage,
                          bool& AEnTeteIncorrect);
 

@@ -52,8 +52,14 @@ Lecture Lire(std::span<const vx::Octet> AFlux, std::span<const vx::Octet> ATaill
             // The frame is exactly the bytes it was taken from.
             Verifier(depart + trame.size() <= avant.size() &&
                      std::equal(trame.begin(), trame.end(), avant.begin() + static_cast<std::ptrdiff_t>(depart)));
-            if (tampon.empty()) position = 0;
-            else Verifier(position == depart + trame.size());
+            // Either the frame was passed over, or the message took the
+            // buffer and the buffer kept what followed the frame.
+            if (position == 0)
+                Verifier(depart == 0 && std::equal(tampon.begin(), tampon.end(),
+                                                   avant.begin() + static_cast<std::ptrdiff_t>(trame.size()),
+                                                   avant.end()));
+            else
+                Verifier(position == depart + trame.size());
             r.Messages.push_back(message);
         }
         Verifier(taille % vx::kTailleLectureCanal == 0 && taille >= vx::kTailleLectureCanal &&

@@ -104,9 +104,10 @@ TEST_F(SequenceurCommunication, LesEnvoisPartentEncadresDansLOrdreEtSeulUnIdenti
 }
 
 TEST_F(SequenceurCommunication, UneEcritureVersUnPairPartiEstSignaleeEtFermeLeCanal) {
+    // The peer takes nothing more, but has not ended its side: no end of
+    // stream comes before the write's failure.
     FAbonne->SurOuverture = [&](TCanal ACanal) {
-        ::close(FPaire.Pair);
-        FPaire.Pair = -1;
+        ::shutdown(FPaire.Pair, SHUT_RD);
         FSequenceur->DemanderEnvoiDonnees(ACanal, Motif(10, 1), 4);
     };
     Executer();

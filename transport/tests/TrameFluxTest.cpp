@@ -84,33 +84,44 @@ TEST(TrameFlux, DeuxMessagesDansUneLectureSontRendusDansLOrdre) {
     EXPECT_EQ(tampon, Octets{0xA0});
 }
 
-TEST(TrameFlux, UnMessageQuiRemplitLeTamponEstPrisSansCopie) {
-    const Octets contenu = Motif(50000, 9);
-    Octets tampon = contenu;
+TEST(TrameFlux, UnMessageQuiFaitLEssentielDuTamponEstPrisSansCopie) {
+    struct Cas {
+        std::size_t Message;
+        std::size_t Apres;  // bytes after the frame
+        bool SansCopie;
+    };
+    const Cas cas[] = {{50000, 0, true}, {50000, 17, true}, {100, 116, true}, {100, 117, false}, {0, 40, false}};
+    for (const Cas& c : cas) {
+        const Octets contenu = Motif(c.Message, 9), apres = Motif(c.Apres, 4);
+        Octets tampon = contenu;
+        EncapsulerMessage(tampon);
+        tampon.insert(tampon.end(), apres.begin(), apres.end());
+        const Octet* stockage = tampon.data();
+        std::size_t position = 0;
+        std::uint32_t lecture = 0;
+        Octets message;
+        bool incorrect = true;
+        ASSERT_TRUE(DecapsulerMessageDe(tampon, position, lecture, message, incorrect)) << c.Message;
+        EXPECT_FALSE(incorrect);
+        EXPECT_EQ(message, contenu);
+        EXPECT_EQ(lecture, kTailleLectureCanal);
+        if (c.SansCopie) {
+            EXPECT_EQ(message.data(), stockage) << c.Message << " " << c.Apres;
+            EXPECT_EQ(position, 0u);
+            EXPECT_EQ(tampon, apres);
+        } else {
+            EXPECT_EQ(position, c.Message + 16) << c.Message << " " << c.Apres;
+            EXPECT_EQ(tampon.size(), c.Message + 16 + c.Apres);
+        }
+    }
+    // A refused header is refused here too.
+    Octets tampon = Motif(40, 1);
     EncapsulerMessage(tampon);
-    const Octet* stockage = tampon.data();
+    tampon[0] = 0;
     std::size_t position = 0;
     std::uint32_t lecture = 0;
     Octets message;
-    bool incorrect = true;
-    ASSERT_TRUE(DecapsulerMessageDe(tampon, position, lecture, message, incorrect));
-    EXPECT_FALSE(incorrect);
-    EXPECT_EQ(message, contenu);
-    EXPECT_EQ(message.data(), stockage);
-    EXPECT_TRUE(tampon.empty());
-    EXPECT_EQ(lecture, kTailleLectureCanal);
-    // Followed by one byte more, it is copied and the byte stays.
-    tampon = contenu;
-    EncapsulerMessage(tampon);
-    tampon.push_back(0xA0);
-    position = 0;
-    ASSERT_TRUE(DecapsulerMessageDe(tampon, position, lecture, message, incorrect));
-    EXPECT_EQ(message, contenu);
-    EXPECT_EQ(position, contenu.size() + 16);
-    EXPECT_EQ(tampon.size(), contenu.size() + 17);
-    // A refused header is refused here too.
-    tampon[0] = 0;
-    position = 0;
+    bool incorrect = false;
     EXPECT_FALSE(DecapsulerMessageDe(tampon, position, lecture, message, incorrect));
     EXPECT_TRUE(incorrect);
 }
