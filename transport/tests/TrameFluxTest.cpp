@@ -26,6 +26,7 @@ TEST(TrameFlux, UnMessageDeNOctetsPartEnNPlus16OctetsEnTeteEnPremier) {
         Octets trame = contenu;
         EncapsulerMessage(trame);
         EXPECT_EQ(trame, Trame(n * K(), contenu)) << n;
+        EXPECT_EQ(TrameDe(contenu), trame) << n;
     }
 }
 
