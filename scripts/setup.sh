@@ -7,7 +7,7 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libicu-dev zlib1g-dev libxml2-dev libssl-dev openssl
+  libicu-dev zlib1g-dev libxml2-dev libssl-dev openssl ca-certificates
   python3
 )
 

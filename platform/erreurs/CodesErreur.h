@@ -26,6 +26,7 @@ inline constexpr CodeErreur ERROR_LOCK_VIOLATION = 33;
 inline constexpr CodeErreur ERROR_HANDLE_EOF = 38;
 inline constexpr CodeErreur ERROR_NOT_SUPPORTED = 50;
 inline constexpr CodeErreur ERROR_FILE_EXISTS = 80;
+inline constexpr CodeErreur ERROR_INVALID_PASSWORD = 86;
 inline constexpr CodeErreur ERROR_INVALID_PARAMETER = 87;
 inline constexpr CodeErreur ERROR_BROKEN_PIPE = 109;
 inline constexpr CodeErreur ERROR_DISK_FULL = 112;
@@ -84,5 +85,25 @@ inline constexpr CodeErreur WSANO_DATA = 11004;
 
 // Codes of errno values that have no counterpart: this bit, then errno.
 inline constexpr CodeErreur kBitErrnoSansEquivalent = 0x20000000;
+
+
+// Statuses of the security contexts (TLS).
+inline constexpr CodeErreur SEC_I_CONTINUE_NEEDED = 0x00090312;
+inline constexpr CodeErreur SEC_I_CONTEXT_EXPIRED = 0x00090317;
+inline constexpr CodeErreur SEC_I_INCOMPLETE_CREDENTIALS = 0x00090320;
+inline constexpr CodeErreur SEC_I_RENEGOTIATE = 0x00090321;
+inline constexpr CodeErreur SEC_E_INVALID_HANDLE = 0x80090301;
+inline constexpr CodeErreur SEC_E_UNSUPPORTED_FUNCTION = 0x80090302;
+inline constexpr CodeErreur SEC_E_INTERNAL_ERROR = 0x80090304;
+inline constexpr CodeErreur SEC_E_NO_CREDENTIALS = 0x8009030E;
+inline constexpr CodeErreur SEC_E_INCOMPLETE_MESSAGE = 0x80090318;
+inline constexpr CodeErreur SEC_E_WRONG_PRINCIPAL = 0x80090322;
+inline constexpr CodeErreur SEC_E_UNTRUSTED_ROOT = 0x80090325;
+inline constexpr CodeErreur SEC_E_ILLEGAL_MESSAGE = 0x80090326;
+inline constexpr CodeErreur SEC_E_CERT_UNKNOWN = 0x80090327;
+inline constexpr CodeErreur SEC_E_CERT_EXPIRED = 0x80090328;
+inline constexpr CodeErreur SEC_E_DECRYPT_FAILURE = 0x80090330;
+inline constexpr CodeErreur SEC_E_ALGORITHM_MISMATCH = 0x80090331;
+inline constexpr CodeErreur SEC_E_OK = 0;
 
 }  // namespace vx::plateforme

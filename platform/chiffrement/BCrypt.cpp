@@ -1,0 +1,409 @@
+#include "platform/chiffrement/BCrypt.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/hachage/Empreinte.h"
+
+namespace vx::plateforme {
+
+namespace {
+
+enum class Famille { Empreinte, Chiffre };
+
+struct DescriptionAlgorithme {
+    std::u16string_view Nom;
+    HandleCng PseudoHandle;
+    Famille Genre;
+    AlgorithmeEmpreinte Empreinte;  // digests
+    std::uint32_t Bloc;             // ciphers
+};
+
+constexpr DescriptionAlgorithme kAlgorithmes[] = {
+    {u"MD5", BCRYPT_MD5_ALG_HANDLE, Famille::Empreinte, AlgorithmeEmpreinte::MD5, 0},
+    {u"SHA1", BCRYPT_SHA1_ALG_HANDLE, Famille::Empreinte, AlgorithmeEmpreinte::SHA1, 0},
+    {u"SHA256", BCRYPT_SHA256_ALG_HANDLE, Famille::Empreinte, AlgorithmeEmpreinte::SHA256, 0},
+    {u"SHA384", BCRYPT_SHA384_ALG_HANDLE, Famille::Empreinte, AlgorithmeEmpreinte::SHA384, 0},
+    {u"SHA512", BCRYPT_SHA512_ALG_HANDLE, Famille::Empreinte, AlgorithmeEmpreinte::SHA512, 0},
+    {u"AES", BCRYPT_AES_CBC_ALG_HANDLE, Famille::Chiffre, AlgorithmeEmpreinte::MD5, 16},
+    {u"3DES", BCRYPT_3DES_CBC_ALG_HANDLE, Famille::Chiffre, AlgorithmeEmpreinte::MD5, 8},
+};
+
+// Every live object behind a real handle. Objects are 16-byte aligned, so a
+// real handle never looks like a pseudo-handle.
+struct alignas(16) Objet {
+    virtual ~Objet() = default;
+};
+
+struct Algorithme : Objet {
+    const DescriptionAlgorithme* Description = nullptr;
+    bool ModeCbc = false;  // ciphers: chaining mode set
+};
+
+struct Cle : Objet {
+    const EVP_CIPHER* Methode = nullptr;
+    std::uint32_t Bloc = 0;
+    std::vector<std::uint8_t> Octets;
+    EVP_CIPHER_CTX* Contexte = EVP_CIPHER_CTX_new();
+    ~Cle() override {
+        EVP_CIPHER_CTX_free(Contexte);
+        OPENSSL_cleanse(Octets.data(), Octets.size());
+    }
+};
+
+struct Hash : Objet {
+    explicit Hash(AlgorithmeEmpreinte A) : Calcul(A) {}
+    CalculEmpreinte Calcul;
+};
+
+std::mutex GVerrou;
+std::unordered_map<HandleCng, std::unique_ptr<Objet>>& Objets() {
+    static auto* objets = new std::unordered_map<HandleCng, std::unique_ptr<Objet>>();
+    return *objets;
+}
+
+HandleCng Inscrire(std::unique_ptr<Objet> AObjet) {
+    const auto h = reinterpret_cast<HandleCng>(AObjet.get());
+    std::lock_guard verrou(GVerrou);
+    Objets().emplace(h, std::move(AObjet));
+    return h;
+}
+
+template <class T>
+T* Trouver(HandleCng AHandle) {
+    std::lock_guard verrou(GVerrou);
+    auto it = Objets().find(AHandle);
+    return it == Objets().end() ? nullptr : dynamic_cast<T*>(it->second.get());
+}
+
+template <class T>
+NTSTATUS Supprimer(HandleCng AHandle) {
+    std::unique_ptr<Objet> objet;
+    {
+        std::lock_guard verrou(GVerrou);
+        auto it = Objets().find(AHandle);
+        if (it == Objets().end() || !dynamic_cast<T*>(it->second.get()))
+            return STATUS_INVALID_HANDLE;
+        objet = std::move(it->second);
+        Objets().erase(it);
+    }
+    return STATUS_SUCCESS;
+}
+
+// The algorithm behind a handle: a pseudo-handle stands for the built-in
+// algorithm, a real one for what was opened (its chaining mode included).
+struct VueAlgorithme {
+    const DescriptionAlgorithme* Description = nullptr;
+    bool ModeCbc = false;
+};
+
+bool Resoudre(BCRYPT_ALG_HANDLE AHandle, VueAlgorithme& AVue) {
+    if (EstPseudoHandleCng(AHandle)) {
+        for (const auto& d : kAlgorithmes)
+            if (d.PseudoHandle == AHandle) {
+                AVue = {&d, true};
+                return true;
+            }
+        return false;
+    }
+    Algorithme* a = Trouver<Algorithme>(AHandle);
+    if (!a) return false;
+    AVue = {a->Description, a->ModeCbc};
+    return true;
+}
+
+std::u16string_view Texte(const char16_t* ATexte) {
+    return ATexte ? std::u16string_view(ATexte) : u"";
+}
+
+const EVP_CIPHER* MethodeChiffre(const DescriptionAlgorithme& AAlgo, std::uint32_t ATailleCle) {
+    if (AAlgo.Bloc == 8) return ATailleCle == 24 ? EVP_des_ede3_cbc() : nullptr;
+    switch (ATailleCle) {
+        case 16:
+            return EVP_aes_128_cbc();
+        case 24:
+            return EVP_aes_192_cbc();
+        case 32:
+            return EVP_aes_256_cbc();
+        default:
+            return nullptr;
+    }
+}
+
+NTSTATUS Ecrire4(std::uint32_t AValeur, std::uint8_t* ASortie, std::uint32_t ATailleSortie,
+                 std::uint32_t* ATailleResultat) {
+    if (!ATailleResultat) return STATUS_INVALID_PARAMETER;
+    *ATailleResultat = 4;
+    if (!ASortie) return STATUS_SUCCESS;
+    if (ATailleSortie < 4) return STATUS_BUFFER_TOO_SMALL;
+    std::memcpy(ASortie, &AValeur, 4);
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS Chiffrer(bool AEnchiffrer, BCRYPT_KEY_HANDLE ACle, const std::uint8_t* AEntree,
+                  std::uint32_t ATailleEntree, void* AInfosBourrage, std::uint8_t* AVecteur,
+                  std::uint32_t ATailleVecteur, std::uint8_t* ASortie, std::uint32_t ATailleSortie,
+                  std::uint32_t* ATailleResultat, std::uint32_t AIndicateurs) {
+    Cle* cle = Trouver<Cle>(ACle);
+    if (!cle) return STATUS_INVALID_HANDLE;
+    if (!AEntree || !ATailleResultat || AInfosBourrage) return STATUS_INVALID_PARAMETER;
+    if ((AIndicateurs & ~BCRYPT_BLOCK_PADDING) != 0) return STATUS_INVALID_PARAMETER;
+    if (AVecteur && ATailleVecteur != cle->Bloc) return STATUS_INVALID_PARAMETER;
+    const bool bourrage = (AIndicateurs & BCRYPT_BLOCK_PADDING) != 0;
+    const std::uint32_t b = cle->Bloc;
+    if ((!bourrage || !AEnchiffrer) && ATailleEntree % b != 0) return STATUS_INVALID_BUFFER_SIZE;
+    if (bourrage && !AEnchiffrer && ATailleEntree == 0) return STATUS_INVALID_BUFFER_SIZE;
+    if (ATailleEntree > 0x7FFFFFF0u) return STATUS_INVALID_PARAMETER;
+
+    // Enciphering with padding adds 1 to b bytes; deciphering needs room for
+    // the whole input before the padding is removed.
+    const std::uint32_t maximum =
+        AEnchiffrer && bourrage ? b * (ATailleEntree / b + 1) : ATailleEntree;
+    if (!ASortie) {
+        *ATailleResultat = maximum;
+        return STATUS_SUCCESS;
+    }
+    if (ATailleSortie < maximum) return STATUS_BUFFER_TOO_SMALL;
+
+    const std::uint8_t zero[16] = {};
+    EVP_CIPHER_CTX* ctx = cle->Contexte;
+    if (EVP_CipherInit_ex2(ctx, cle->Methode, cle->Octets.data(), AVecteur ? AVecteur : zero,
+                           AEnchiffrer ? 1 : 0, nullptr) != 1)
+        return STATUS_UNSUCCESSFUL;
+    EVP_CIPHER_CTX_set_padding(ctx, bourrage ? 1 : 0);
+    // Deciphering in place overwrites the block the vector continues from.
+    std::uint8_t dernierEntre[16] = {};
+    if (!AEnchiffrer && ATailleEntree >= b)
+        std::memcpy(dernierEntre, AEntree + ATailleEntree - b, b);
+    int n1 = 0, n2 = 0;
+    if (EVP_CipherUpdate(ctx, ASortie, &n1, AEntree, static_cast<int>(ATailleEntree)) != 1)
+        return STATUS_UNSUCCESSFUL;
+    if (EVP_CipherFinal_ex(ctx, ASortie + n1, &n2) != 1) return STATUS_DATA_ERROR;
+    const auto total = static_cast<std::uint32_t>(n1 + n2);
+    // The vector carries on from the last enciphered block.
+    if (AVecteur && (AEnchiffrer ? total : ATailleEntree) >= b) {
+        const std::uint8_t* dernier = AEnchiffrer ? ASortie + total - b : dernierEntre;
+        std::memmove(AVecteur, dernier, b);
+    }
+    *ATailleResultat = total;
+    return STATUS_SUCCESS;
+}
+
+}  // namespace
+
+NTSTATUS BCryptOpenAlgorithmProvider(BCRYPT_ALG_HANDLE* AAlgorithme, const char16_t* AIdAlgorithme,
+                                     const char16_t* AImplementation, std::uint32_t AIndicateurs) {
+    if (!AAlgorithme || !AIdAlgorithme) return STATUS_INVALID_PARAMETER;
+    if (AImplementation || AIndicateurs != 0) return STATUS_NOT_SUPPORTED;
+    for (const auto& d : kAlgorithmes) {
+        if (d.Nom != Texte(AIdAlgorithme)) continue;
+        auto algo = std::make_unique<Algorithme>();
+        algo->Description = &d;
+        *AAlgorithme = Inscrire(std::move(algo));
+        return STATUS_SUCCESS;
+    }
+    return STATUS_NOT_FOUND;
+}
+
+NTSTATUS BCryptCloseAlgorithmProvider(BCRYPT_ALG_HANDLE AAlgorithme, std::uint32_t AIndicateurs) {
+    if (AIndicateurs != 0) return STATUS_INVALID_PARAMETER;
+    return Supprimer<Algorithme>(AAlgorithme);
+}
+
+NTSTATUS BCryptGetProperty(HandleCng AObjet, const char16_t* APropriete, std::uint8_t* ASortie,
+                           std::uint32_t ATailleSortie, std::uint32_t* ATailleResultat,
+                           std::uint32_t AIndicateurs) {
+    if (AIndicateurs != 0 || !APropriete) return STATUS_INVALID_PARAMETER;
+    VueAlgorithme vue;
+    if (!Resoudre(AObjet, vue)) return STATUS_INVALID_HANDLE;
+    const DescriptionAlgorithme& d = *vue.Description;
+    const std::u16string_view nom = APropriete;
+    if (nom == BCRYPT_OBJECT_LENGTH)
+        return Ecrire4(d.Genre == Famille::Empreinte ? sizeof(Hash) : sizeof(Cle), ASortie,
+                       ATailleSortie, ATailleResultat);
+    if (nom == BCRYPT_HASH_LENGTH && d.Genre == Famille::Empreinte)
+        return Ecrire4(static_cast<std::uint32_t>(TailleEmpreinte(d.Empreinte)), ASortie,
+                       ATailleSortie, ATailleResultat);
+    if (nom == BCRYPT_BLOCK_LENGTH && d.Genre == Famille::Chiffre)
+        return Ecrire4(d.Bloc, ASortie, ATailleSortie, ATailleResultat);
+    if (nom == BCRYPT_CHAINING_MODE && d.Genre == Famille::Chiffre) {
+        if (!ATailleResultat) return STATUS_INVALID_PARAMETER;
+        const std::u16string_view mode = BCRYPT_CHAIN_MODE_CBC;
+        const auto taille = static_cast<std::uint32_t>((mode.size() + 1) * 2);
+        *ATailleResultat = taille;
+        if (!ASortie) return STATUS_SUCCESS;
+        if (ATailleSortie < taille) return STATUS_BUFFER_TOO_SMALL;
+        std::memcpy(ASortie, BCRYPT_CHAIN_MODE_CBC, taille);
+        return STATUS_SUCCESS;
+    }
+    return STATUS_NOT_SUPPORTED;
+}
+
+NTSTATUS BCryptSetProperty(HandleCng AObjet, const char16_t* APropriete,
+                           const std::uint8_t* AEntree, std::uint32_t ATailleEntree,
+                           std::uint32_t AIndicateurs) {
+    if (AIndicateurs != 0 || !APropriete || !AEntree) return STATUS_INVALID_PARAMETER;
+    // The built-in algorithms are shared and cannot be changed.
+    if (EstPseudoHandleCng(AObjet)) return STATUS_INVALID_HANDLE;
+    Algorithme* a = Trouver<Algorithme>(AObjet);
+    if (!a) return STATUS_INVALID_HANDLE;
+    if (std::u16string_view(APropriete) != BCRYPT_CHAINING_MODE ||
+        a->Description->Genre != Famille::Chiffre)
+        return STATUS_NOT_SUPPORTED;
+    // The text, with or without its terminating null character.
+    std::u16string valeur(ATailleEntree / 2, u'\0');
+    std::memcpy(valeur.data(), AEntree, valeur.size() * 2);
+    if (!valeur.empty() && valeur.back() == u'\0') valeur.pop_back();
+    if (valeur != BCRYPT_CHAIN_MODE_CBC) return STATUS_NOT_SUPPORTED;
+    a->ModeCbc = true;
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS BCryptGenerateSymmetricKey(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_KEY_HANDLE* ACle,
+                                    std::uint8_t* /*AObjetCle*/, std::uint32_t /*ATailleObjetCle*/,
+                                    const std::uint8_t* ASecret, std::uint32_t ATailleSecret,
+                                    std::uint32_t AIndicateurs) {
+    if (!ACle || !ASecret || AIndicateurs != 0) return STATUS_INVALID_PARAMETER;
+    VueAlgorithme vue;
+    if (!Resoudre(AAlgorithme, vue)) return STATUS_INVALID_HANDLE;
+    if (vue.Description->Genre != Famille::Chiffre) return STATUS_INVALID_HANDLE;
+    // Only CBC is offered: an algorithm opened without that mode has none.
+    if (!vue.ModeCbc) return STATUS_NOT_SUPPORTED;
+    const EVP_CIPHER* methode = MethodeChiffre(*vue.Description, ATailleSecret);
+    if (!methode) return STATUS_INVALID_PARAMETER;
+    auto cle = std::make_unique<Cle>();
+    if (!cle->Contexte) return STATUS_NO_MEMORY;
+    cle->Methode = methode;
+    cle->Bloc = vue.Description->Bloc;
+    cle->Octets.assign(ASecret, ASecret + ATailleSecret);
+    *ACle = Inscrire(std::move(cle));
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS BCryptDestroyKey(BCRYPT_KEY_HANDLE ACle) {
+    return Supprimer<Cle>(ACle);
+}
+
+NTSTATUS BCryptEncrypt(BCRYPT_KEY_HANDLE ACle, const std::uint8_t* AEntree,
+                       std::uint32_t ATailleEntree, void* AInfosBourrage, std::uint8_t* AVecteur,
+                       std::uint32_t ATailleVecteur, std::uint8_t* ASortie,
+                       std::uint32_t ATailleSortie, std::uint32_t* ATailleResultat,
+                       std::uint32_t AIndicateurs) {
+    return Chiffrer(true, ACle, AEntree, ATailleEntree, AInfosBourrage, AVecteur, ATailleVecteur,
+                    ASortie, ATailleSortie, ATailleResultat, AIndicateurs);
+}
+
+NTSTATUS BCryptDecrypt(BCRYPT_KEY_HANDLE ACle, const std::uint8_t* AEntree,
+                       std::uint32_t ATailleEntree, void* AInfosBourrage, std::uint8_t* AVecteur,
+                       std::uint32_t ATailleVecteur, std::uint8_t* ASortie,
+                       std::uint32_t ATailleSortie, std::uint32_t* ATailleResultat,
+                       std::uint32_t AIndicateurs) {
+    return Chiffrer(false, ACle, AEntree, ATailleEntree, AInfosBourrage, AVecteur, ATailleVecteur,
+                    ASortie, ATailleSortie, ATailleResultat, AIndicateurs);
+}
+
+NTSTATUS BCryptCreateHash(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_HASH_HANDLE* AHash,
+                          std::uint8_t* /*AObjetHash*/, std::uint32_t /*ATailleObjetHash*/,
+                          const std::uint8_t* ASecret, std::uint32_t ATailleSecret,
+                          std::uint32_t AIndicateurs) {
+    if (!AHash || AIndicateurs != 0) return STATUS_INVALID_PARAMETER;
+    if (ASecret || ATailleSecret) return STATUS_NOT_SUPPORTED;
+    VueAlgorithme vue;
+    if (!Resoudre(AAlgorithme, vue) || vue.Description->Genre != Famille::Empreinte)
+        return STATUS_INVALID_HANDLE;
+    try {
+        *AHash = Inscrire(std::make_unique<Hash>(vue.Description->Empreinte));
+    } catch (const std::bad_alloc&) {
+        return STATUS_NO_MEMORY;
+    } catch (const std::exception&) {
+        return STATUS_UNSUCCESSFUL;
+    }
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS BCryptHashData(BCRYPT_HASH_HANDLE AHash, const std::uint8_t* AEntree,
+                        std::uint32_t ATailleEntree, std::uint32_t AIndicateurs) {
+    if (AIndicateurs != 0 || (!AEntree && ATailleEntree)) return STATUS_INVALID_PARAMETER;
+    Hash* h = Trouver<Hash>(AHash);
+    if (!h) return STATUS_INVALID_HANDLE;
+    try {
+        h->Calcul.Ajouter(AEntree, ATailleEntree);
+    } catch (const std::exception&) {
+        return STATUS_UNSUCCESSFUL;
+    }
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS BCryptFinishHash(BCRYPT_HASH_HANDLE AHash, std::uint8_t* ASortie,
+                          std::uint32_t ATailleSortie, std::uint32_t AIndicateurs) {
+    if (AIndicateurs != 0 || !ASortie) return STATUS_INVALID_PARAMETER;
+    Hash* h = Trouver<Hash>(AHash);
+    if (!h) return STATUS_INVALID_HANDLE;
+    if (ATailleSortie != TailleEmpreinte(h->Calcul.Algorithme())) return STATUS_INVALID_PARAMETER;
+    try {
+        const auto empreinte = h->Calcul.Terminer();
+        std::memcpy(ASortie, empreinte.data(), empreinte.size());
+    } catch (const std::exception&) {
+        return STATUS_UNSUCCESSFUL;
+    }
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS BCryptDestroyHash(BCRYPT_HASH_HANDLE AHash) {
+    return Supprimer<Hash>(AHash);
+}
+
+NTSTATUS BCryptHash(BCRYPT_ALG_HANDLE AAlgorithme, const std::uint8_t* ASecret,
+                    std::uint32_t ATailleSecret, const std::uint8_t* AEntree,
+                    std::uint32_t ATailleEntree, std::uint8_t* ASortie,
+                    std::uint32_t ATailleSortie) {
+    if (ASecret || ATailleSecret) return STATUS_NOT_SUPPORTED;
+    if ((!AEntree && ATailleEntree) || !ASortie) return STATUS_INVALID_PARAMETER;
+    VueAlgorithme vue;
+    if (!Resoudre(AAlgorithme, vue) || vue.Description->Genre != Famille::Empreinte)
+        return STATUS_INVALID_HANDLE;
+    if (ATailleSortie != TailleEmpreinte(vue.Description->Empreinte))
+        return STATUS_INVALID_PARAMETER;
+    try {
+        const auto empreinte =
+            CalculerEmpreinte(vue.Description->Empreinte, AEntree, ATailleEntree);
+        std::memcpy(ASortie, empreinte.data(), empreinte.size());
+    } catch (const std::exception&) {
+        return STATUS_UNSUCCESSFUL;
+    }
+    return STATUS_SUCCESS;
+}
+
+NTSTATUS BCryptGenRandom(BCRYPT_ALG_HANDLE AAlgorithme, std::uint8_t* ATampon,
+                         std::uint32_t ATaille, std::uint32_t AIndicateurs) {
+    if (AAlgorithme != 0 || AIndicateurs != BCRYPT_USE_SYSTEM_PREFERRED_RNG)
+        return STATUS_INVALID_PARAMETER;
+    if (ATaille == 0) return STATUS_SUCCESS;
+    if (!ATampon) return STATUS_INVALID_PARAMETER;
+    // RAND_bytes takes an int: large requests go in slices.
+    while (ATaille > 0) {
+        const std::uint32_t tranche = std::min<std::uint32_t>(ATaille, 1u << 30);
+        if (RAND_bytes(ATampon, static_cast<int>(tranche)) != 1) return STATUS_UNSUCCESSFUL;
+        ATampon += tranche;
+        ATaille -= tranche;
+    }
+    return STATUS_SUCCESS;
+}
+
+std::uint32_t NombreAlgorithmesOuverts() {
+    std::lock_guard verrou(GVerrou);
+    return static_cast<std::uint32_t>(std::count_if(
+        Objets().begin(), Objets().end(),
+        [](const auto& e) { return dynamic_cast<const Algorithme*>(e.second.get()) != nullptr; }));
+}
+
+}  // namespace vx::plateforme

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+#include <grp.h>
+#include <unistd.h>
+
+#include "platform/securite/Comptes.h"
+#include "platform/tests/AutreUtilisateur.h"
+
+namespace vx::plateforme {
+namespace {
+
+class Comptes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!tests::PeutChangerDUtilisateur()) GTEST_SKIP() << "needs root";
+    }
+    void TearDown() override { DefinirGroupeAdministrateurs(""); }
+};
+
+std::string Administrateur(const std::vector<gid_t>& AGroupes) {
+    const auto r = tests::ExecuterCommeAutreUtilisateur(AGroupes, [] {
+        bool admin = true;
+        const CodeErreur code = EstAdministrateur(admin);
+        return std::to_string(code) + (admin ? ":oui" : ":non");
+    });
+    return r.value_or("échec");
+}
+
+TEST_F(Comptes, RootEstAdministrateur) {
+    bool admin = false;
+    EXPECT_EQ(EstAdministrateur(admin), ERROR_SUCCESS);
+    EXPECT_TRUE(admin);
+}
+
+TEST_F(Comptes, AdministrateurParLeGroupeConfigure) {
+    const struct group* daemon = ::getgrgid(1);
+    ASSERT_NE(daemon, nullptr);
+    const std::string nomGroupe = daemon->gr_name;
+
+    EXPECT_EQ(Administrateur({1}), "0:non") << "no group configured: root alone";
+    DefinirGroupeAdministrateurs(nomGroupe);
+    EXPECT_EQ(GroupeAdministrateurs(), nomGroupe);
+    EXPECT_EQ(Administrateur({1}), "0:oui");
+    EXPECT_EQ(Administrateur({}), "0:non");
+    DefinirGroupeAdministrateurs("groupe-qui-n-existe-pas");
+    EXPECT_EQ(Administrateur({1}), "0:non");
+}
+
+TEST_F(Comptes, NomsDuCompte) {
+    const auto r = tests::ExecuterCommeAutreUtilisateur({}, [] {
+        std::string nom, complet;
+        if (!NomCompteCourant(nom) || !NomCompletCompteCourant(complet)) return std::string("échec");
+        return nom + "|" + complet;
+    });
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, "nobody|nobody");
+    std::string machine;
+    ASSERT_TRUE(NomMachineCourte(machine));
+    EXPECT_FALSE(machine.empty());
+    EXPECT_EQ(machine.find('.'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::plateforme

@@ -1,0 +1,37 @@
+#include "transport/chiffrement/Chiffreur.h"
+
+#include "transport/chiffrement/ExceptionChiffrement.h"
+
+namespace vx {
+
+Octets TChiffreur::Chiffrer(const Octets& ADonnees) {
+    return Chiffrer(ADonnees.data(), ADonnees.size());
+}
+
+bool TChiffreur::EssayerDechiffrer(const Octets& ADonnees, Octets& AClair) {
+    AClair.clear();
+    return EssayerDechiffrer(ADonnees.data(), ADonnees.size(), AClair);
+}
+
+Octets TChiffreur::Dechiffrer(const void* ADonnees, std::size_t ATaille) {
+    Octets clair;
+    if (!EssayerDechiffrer(ADonnees, ATaille, clair)) throw CreerExceptionEchecChiffrement();
+    return clair;
+}
+
+Octets TChiffreur::Dechiffrer(const Octets& ADonnees) {
+    return Dechiffrer(ADonnees.data(), ADonnees.size());
+}
+
+bool TChiffreur::Verifier(const Octets& AClair, const Octets& AChiffre) {
+    Octets clair;
+    if (!EssayerDechiffrer(AChiffre, clair)) return false;
+    return clair == AClair;
+}
+
+bool TChiffreur::VerifierStrictement(const Octets& AClair, const Octets& AChiffre) {
+    if (!Verifier(AClair, AChiffre)) throw CreerExceptionEchecChiffrement();
+    return true;
+}
+
+}  // namespace vx

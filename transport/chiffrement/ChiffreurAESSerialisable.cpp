@@ -1,0 +1,118 @@
+#include "transport/chiffrement/ChiffreurAESSerialisable.h"
+
+#include <openssl/crypto.h>
+
+#include "serialisation/formatters/IFormatter.h"
+#include "transport/chiffrement/ExceptionChiffrement.h"
+#include "transport/chiffrement/FabriqueChiffreurAES.h"
+#include "transport/constantes/ConstantesChiffrement.h"
+
+namespace vx {
+
+namespace {
+
+Octets Masquer(const Octets& AOctets) {
+    const Octet masque = MasqueChiffreurAESSerialisable();
+    Octets r(AOctets);
+    for (Octet& o : r) o ^= masque;
+    return r;
+}
+
+void Effacer(Octets& AOctets) {
+    OPENSSL_cleanse(AOctets.data(), AOctets.size());
+    AOctets.clear();
+}
+
+[[maybe_unused]] const bool kDeclare = (TChiffreurAESSerialisable::Declarer(), true);
+
+}  // namespace
+
+TChiffreurAESSerialisable::~TChiffreurAESSerialisable() {
+    Effacer(FCleMasquee);
+    Effacer(FVecteurMasque);
+}
+
+void TChiffreurAESSerialisable::Declarer() {
+    TObjetSerialisable::DeclarerMetaInfoClasse<TChiffreurAESSerialisable>();
+}
+
+void TChiffreurAESSerialisable::CreerInterne() {
+    Octets cle = Masquer(FCleMasquee);
+    const Octets vecteur = Masquer(FVecteurMasque);
+    try {
+        FChiffreur = CreerChiffreurAES(cle, vecteur);
+    } catch (...) {
+        Effacer(cle);
+        throw;
+    }
+    Effacer(cle);
+}
+
+void TChiffreurAESSerialisable::Initialiser(const Octets& ACle, const Octets& AVecteur) {
+    FChiffreur.reset();
+    FCleMasquee = Masquer(ACle);
+    FVecteurMasque = Masquer(AVecteur);
+    CreerInterne();
+}
+
+void TChiffreurAESSerialisable::Serialiser(IFormatter* AFormateur,
+                                           TypeClasseFormatSerialisation AFormat) {
+    TObjetSerialisable::Serialiser(AFormateur, AFormat);
+    AFormateur->WriteBytes(FCleMasquee);
+    AFormateur->WriteBytes(FVecteurMasque);
+}
+
+void TChiffreurAESSerialisable::Deserialiser(IFormatter* AFormateur,
+                                             TypeClasseFormatSerialisation AFormat) {
+    TObjetSerialisable::Deserialiser(AFormateur, AFormat);
+    FChiffreur.reset();
+    FCleMasquee = AFormateur->ReadBytes();
+    FVecteurMasque = AFormateur->ReadBytes();
+    CreerInterne();
+}
+
+IChiffreur& TChiffreurAESSerialisable::Interne() {
+    if (!FChiffreur) throw CreerExceptionEchecChiffrement();
+    return *FChiffreur;
+}
+
+Octets TChiffreurAESSerialisable::Chiffrer(const void* ADonnees, std::size_t ATaille) {
+    return Interne().Chiffrer(ADonnees, ATaille);
+}
+
+Octets TChiffreurAESSerialisable::Chiffrer(const Octets& ADonnees) {
+    return Interne().Chiffrer(ADonnees);
+}
+
+bool TChiffreurAESSerialisable::EstOperationnel() {
+    return FChiffreur && FChiffreur->EstOperationnel();
+}
+
+bool TChiffreurAESSerialisable::EssayerDechiffrer(const void* ADonnees, std::size_t ATaille,
+                                                  Octets& AClair) {
+    AClair.clear();
+    return FChiffreur && FChiffreur->EssayerDechiffrer(ADonnees, ATaille, AClair);
+}
+
+bool TChiffreurAESSerialisable::EssayerDechiffrer(const Octets& ADonnees, Octets& AClair) {
+    AClair.clear();
+    return FChiffreur && FChiffreur->EssayerDechiffrer(ADonnees, AClair);
+}
+
+Octets TChiffreurAESSerialisable::Dechiffrer(const void* ADonnees, std::size_t ATaille) {
+    return Interne().Dechiffrer(ADonnees, ATaille);
+}
+
+Octets TChiffreurAESSerialisable::Dechiffrer(const Octets& ADonnees) {
+    return Interne().Dechiffrer(ADonnees);
+}
+
+bool TChiffreurAESSerialisable::Verifier(const Octets& AClair, const Octets& AChiffre) {
+    return FChiffreur && FChiffreur->Verifier(AClair, AChiffre);
+}
+
+bool TChiffreurAESSerialisable::VerifierStrictement(const Octets& AClair, const Octets& AChiffre) {
+    return Interne().VerifierStrictement(AClair, AChiffre);
+}
+
+}  // namespace vx

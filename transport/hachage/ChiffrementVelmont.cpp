@@ -1,0 +1,158 @@
+#include "transport/hachage/ChiffrementVelmont.h"
+
+#include <openssl/crypto.h>
+
+#include <cstring>
+#include <string>
+
+#include "foundation/core/Exception.h"
+#include "foundation/text/Utf.h"
+#include "transport/hachage/NombreAleatoire.h"
+
+namespace vx::ChiffrementVelmont {
+
+namespace {
+
+constexpr std::size_t kTailleGraine = 4;
+
+void Effacer(Octets& AOctets) {
+    OPENSSL_cleanse(AOctets.data(), AOctets.size());
+    AOctets.clear();
+}
+
+}  // namespace
+
+void ChiffrerTampon(const void* ASource, void* ADestination, std::size_t ATaille,
+                    const void* AGraine, std::size_t ATailleGraine) {
+    if (ATaille % 2 != 0) throw ERangeError(ChiffrementVelmont_RS_TailleImpaire);
+    if (ATaille == 0) return;
+    TypeEtatNombreAleatoire etat;
+    NombreAleatoire::InitialiserNombreAleatoire(etat, AGraine, ATailleGraine);
+    const auto* source = static_cast<const std::uint8_t*>(ASource);
+    auto* destination = static_cast<std::uint8_t*>(ADestination);
+    for (std::size_t i = 0; i < ATaille; i += 2) {
+        const std::uint16_t mot = static_cast<std::uint16_t>(source[i] | source[i + 1] << 8);
+        const std::uint16_t chiffre = mot ^ NombreAleatoire::TirerNombreAleatoire(etat);
+        destination[i] = static_cast<std::uint8_t>(chiffre);
+        destination[i + 1] = static_cast<std::uint8_t>(chiffre >> 8);
+    }
+}
+
+Octets ChiffrerOctets(const Octets& AClair) {
+    const std::size_t n = AClair.size();
+    const std::size_t p = (n | 15) + 1;
+    Octets resultat(kTailleGraine + p, static_cast<Octet>(p - n));
+    const std::uint32_t graine = NombreAleatoire::NombreAleatoire32();
+    for (std::size_t i = 0; i < kTailleGraine; ++i)
+        resultat[i] = static_cast<Octet>(graine >> (8 * i));
+    if (n) std::memcpy(&resultat[kTailleGraine], AClair.data(), n);
+    ChiffrerTampon(&resultat[kTailleGraine], &resultat[kTailleGraine], p, resultat.data(),
+                   kTailleGraine);
+    return resultat;
+}
+
+Octets ChiffrerChaine(StringView ATexte) {
+    std::string utf8 = Utf16VersUtf8(ATexte);
+    Octets clair(utf8.begin(), utf8.end());
+    OPENSSL_cleanse(utf8.data(), utf8.size());
+    Octets resultat = ChiffrerOctets(clair);
+    Effacer(clair);
+    return resultat;
+}
+
+bool EssayerDechiffrerOctets(const Octets& AChiffre, Octets& AClair) {
+    AClair.clear();
+    const std::size_t l = AChiffre.size();
+    if (l <= kTailleGraine || (l - kTailleGraine) % 16 != 0) return false;
+    Octets clair(l - kTailleGraine);
+    ChiffrerTampon(&AChiffre[kTailleGraine], clair.data(), clair.size(), AChiffre.data(),
+                   kTailleGraine);
+    const std::size_t p = clair.back();
+    bool valide = p >= 1 && p <= 16 && p <= clair.size();
+    for (std::size_t i = clair.size() - (valide ? p : 0); valide && i < clair.size(); ++i)
+        valide = clair[i] == p;
+    if (!valide) {
+        Effacer(clair);
+        return false;
+    }
+    clair.resize(clair.size() - p);
+    AClair = std::move(clair);
+    return true;
+}
+
+Octets DechiffrerOctets(const Octets& AChiffre) {
+    Octets clair;
+    if (!EssayerDechiffrerOctets(AChiffre, clair))
+        throw Exception(ChiffrementVelmont_RS_ErreurDechiffrement);
+    return clair;
+}
+
+bool EssayerDechiffrerChaine(const Octets& AChiffre, String& ATexte) {
+    ATexte.clear();
+    Octets clair;
+    if (!EssayerDechiffrerOctets(AChiffre, clair)) return false;
+    ATexte = Utf8VersUtf16(clair.data(), clair.size());
+    Effacer(clair);
+    return true;
+}
+
+String DechiffrerChaine(const Octets& AChiffre) {
+    String texte;
+    if (!EssayerDechiffrerChaine(AChiffre, texte))
+        throw Exception(ChiffrementVelmont_RS_ErreurDechiffrement);
+    return texte;
+}
+
+int ComparerChiffres(const Octets& AGauche, const Octets& ADroite,
+                     TOptionsComparaison AModeComparaison) {
+    if (&AGauche == &ADroite || AGauche == ADroite) return 0;
+    const String gauche = DechiffrerChaine(AGauche);
+    const String droite = DechiffrerChaine(ADroite);
+    const int r = ComparerSelonLocale(gauche, droite, AModeComparaison);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+void DechiffrerAncienBloc(const void* ABloc, std::size_t ATailleBloc, void* ADestination,
+                          std::size_t ANombreOctets) {
+    if (ATailleBloc < kTailleGraine || ANombreOctets > ATailleBloc - kTailleGraine)
+        throw ERangeError(ChiffrementVelmont_RS_BlocTropCourt);
+    const auto* bloc = static_cast<const std::uint8_t*>(ABloc);
+    Octets clair(ATailleBloc - kTailleGraine);
+    ChiffrerTampon(bloc + kTailleGraine, clair.data(), clair.size(), bloc, kTailleGraine);
+    if (ANombreOctets) std::memcpy(ADestination, clair.data(), ANombreOctets);
+    Effacer(clair);
+}
+
+String DechiffrerAncienneChaine(const void* ABloc, std::size_t ATailleBloc) {
+    if (ATailleBloc < kTailleGraine) throw ERangeError(ChiffrementVelmont_RS_BlocTropCourt);
+    const std::size_t caracteres = (ATailleBloc - kTailleGraine) / 2;
+    Octets clair(caracteres * 2);
+    DechiffrerAncienBloc(ABloc, ATailleBloc, clair.data(), clair.size());
+    String texte;
+    for (std::size_t i = 0; i < caracteres; ++i) {
+        const auto c = static_cast<Char>(clair[2 * i] | clair[2 * i + 1] << 8);
+        if (c == 0) break;
+        texte += c;
+    }
+    Effacer(clair);
+    return texte;
+}
+
+std::uint32_t ModeComparaisonEnDrapeaux(TOptionsComparaison AModeComparaison) {
+    std::uint32_t drapeaux = 0;
+    if (AModeComparaison.Contient(TOptionComparaison::ocIgnorerCasse))
+        drapeaux |= kDrapeauIgnorerCasse;
+    if (AModeComparaison.Contient(TOptionComparaison::ocIgnorerNonEspacants))
+        drapeaux |= kDrapeauIgnorerNonEspacants;
+    return drapeaux;
+}
+
+TOptionsComparaison DrapeauxEnModeComparaison(std::uint32_t ADrapeaux) {
+    TOptionsComparaison mode;
+    if (ADrapeaux & kDrapeauIgnorerCasse) mode.Inclure(TOptionComparaison::ocIgnorerCasse);
+    if (ADrapeaux & kDrapeauIgnorerNonEspacants)
+        mode.Inclure(TOptionComparaison::ocIgnorerNonEspacants);
+    return mode;
+}
+
+}  // namespace vx::ChiffrementVelmont

@@ -1,0 +1,138 @@
+#include "transport/url/UrlDecomposee.h"
+
+#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/text/Format.h"
+#include "platform/erreurs/ErreurSysteme.h"
+
+namespace vx {
+
+namespace {
+
+bool CommencePar(const String& ATexte, StringView APrefixe) {
+    if (ATexte.size() < APrefixe.size()) return false;
+    for (std::size_t i = 0; i < APrefixe.size(); ++i) {
+        char16_t LCar = ATexte[i];
+        if (LCar >= u'A' && LCar <= u'Z') LCar = static_cast<char16_t>(LCar + 32);
+        if (LCar != APrefixe[i]) return false;
+    }
+    return true;
+}
+
+bool EstAlphanumerique(char16_t ACar) {
+    return (ACar >= u'a' && ACar <= u'z') || (ACar >= u'A' && ACar <= u'Z') || (ACar >= u'0' && ACar <= u'9');
+}
+
+bool Echec(std::uint32_t ACode) {
+    plateforme::DefinirDerniereErreur(ACode);
+    return false;
+}
+
+String TexteCode(std::uint32_t ACode) {
+    switch (ACode) {
+        case 12153: return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpInvalidHeader);
+        case 12178: return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpAutoProxyServiceError);
+        case 12185: return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpClientCertNoPrivateKey);
+        case 12186: return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpClientCertNoAccessPrivateKey);
+        default: break;
+    }
+    String LTexte = TexteErreurSysteme(ACode);
+    return LTexte.empty() ? ChargerChaineRessource(ExceptionWinhttp_RS_AutreErreurWinHttp) : LTexte + u".";
+}
+
+}  // namespace
+
+String MessageExceptionWinhttp(std::uint32_t ACode, StringView AComplInfo) {
+    String LMessage = ChargerChaineRessource(ExceptionWinhttp_RS_EchecWinhttp);
+    if (ACode != 0) {
+        LMessage += u" (";
+        if (!AComplInfo.empty()) LMessage += String(AComplInfo) + u" - ";
+        LMessage += Format(u"0x%.8X)", {ACode}) + u"\r\n" + TexteCode(ACode);
+    } else if (!AComplInfo.empty()) {
+        LMessage += u" (" + String(AComplInfo) + u")";
+    }
+    return LMessage;
+}
+
+EExceptionWinhttp::EExceptionWinhttp(std::uint32_t ACode, StringView AComplInfo)
+    : Exception(MessageExceptionWinhttp(ACode, AComplInfo)), FCode(ACode) {}
+
+TypeUrlDecomposee TypeUrlDecomposee::Create(const String& AUrlComplete) {
+    TypeUrlDecomposee LUrl;
+    LUrl.SetUrlComplete(AUrlComplete);
+    return LUrl;
+}
+
+void TypeUrlDecomposee::SetUrlComplete(const String& AUrl) {
+    if (!TrySetUrlComplete(AUrl)) throw EExceptionWinhttp(plateforme::DerniereErreur(), u"WinHttpCrackUrl");
+}
+
+bool TypeUrlDecomposee::TrySetUrlComplete(const String& AUrl) {
+    String LTexte = AUrl;
+    if (CommencePar(AUrl, u"http:")) {
+        Protocole = u"http";
+    } else if (CommencePar(AUrl, u"https:")) {
+        Protocole = u"https";
+    } else {
+        std::size_t LFin = 0;
+        while (LFin < AUrl.size() && EstAlphanumerique(AUrl[LFin])) ++LFin;
+        if (LFin < AUrl.size() && AUrl[LFin] == u':') {
+            Protocole = AUrl.substr(0, LFin);
+            LTexte = u"http" + AUrl.substr(LFin);
+        } else {
+            Protocole.clear();
+        }
+    }
+    // scheme "://" [user [":" password] "@"] host [":" port] [path] [("?" | "#") extra]
+    bool LHttps;
+    std::size_t LPosition;
+    if (CommencePar(LTexte, u"https://")) {
+        LHttps = true;
+        LPosition = 8;
+    } else if (CommencePar(LTexte, u"http://")) {
+        LHttps = false;
+        LPosition = 7;
+    } else {
+        return Echec(LTexte.find(u':') == String::npos ? ERROR_WINHTTP_UNRECOGNIZED_SCHEME
+                                                        : ERROR_WINHTTP_INVALID_URL);
+    }
+    const std::size_t LFinAutorite = LTexte.find_first_of(u"/?#", LPosition);
+    const String LAutorite =
+        LTexte.substr(LPosition, LFinAutorite == String::npos ? String::npos : LFinAutorite - LPosition);
+    const String LReste = LFinAutorite == String::npos ? String() : LTexte.substr(LFinAutorite);
+    String LIdentifiant, LMotDePasse, LHote = LAutorite;
+    const std::size_t LArobase = LAutorite.rfind(u'@');
+    if (LArobase != String::npos) {
+        const String LLogin = LAutorite.substr(0, LArobase);
+        LHote = LAutorite.substr(LArobase + 1);
+        const std::size_t LDeuxPoints = LLogin.find(u':');
+        LIdentifiant = LLogin.substr(0, LDeuxPoints);
+        if (LDeuxPoints != String::npos) LMotDePasse = LLogin.substr(LDeuxPoints + 1);
+    }
+    std::uint32_t LPort = LHttps ? 443 : 80;
+    const std::size_t LFinHote = LHote.size() && LHote[0] == u'[' ? LHote.find(u']') : 0;
+    if (LFinHote == String::npos) return Echec(ERROR_WINHTTP_INVALID_URL);
+    const std::size_t LDeuxPointsPort = LHote.find(u':', LFinHote);
+    if (LDeuxPointsPort != String::npos) {
+        const String LTextePort = LHote.substr(LDeuxPointsPort + 1);
+        if (LTextePort.empty() || LTextePort.size() > 5) return Echec(ERROR_WINHTTP_INVALID_URL);
+        LPort = 0;
+        for (char16_t LCar : LTextePort) {
+            if (LCar < u'0' || LCar > u'9') return Echec(ERROR_WINHTTP_INVALID_URL);
+            LPort = LPort * 10 + static_cast<std::uint32_t>(LCar - u'0');
+        }
+        if (LPort == 0 || LPort > 65535) return Echec(ERROR_WINHTTP_INVALID_URL);
+        LHote.resize(LDeuxPointsPort);
+    }
+    if (LHote.empty()) return Echec(ERROR_WINHTTP_INVALID_URL);
+    const std::size_t LDebutExtra = LReste.find_first_of(u"?#");
+    Https = LHttps;
+    NomServeur = LHote;
+    PortTcp = static_cast<std::uint16_t>(LPort);
+    Identifiant = LIdentifiant;
+    MotDePasse = LMotDePasse;
+    ParamUrl = LReste.substr(0, LDebutExtra);
+    ExtraInfo = LDebutExtra == String::npos ? String() : LReste.substr(LDebutExtra);
+    return true;
+}
+
+}  // namespace vx
