@@ -11,6 +11,7 @@
 #include <cstring>
 #include <thread>
 
+#include "foundation/core/Exception.h"
 #include "foundation/text/Utf.h"
 #include "platform/tubes/Tubes.h"
 #include "testing/DossierTemporaire.h"
@@ -249,6 +250,25 @@ TEST(PointDAttacheTubesNommes, UnNomDejaServiParUnAutreNEstJamaisPartage) {
     Bout client(Client(dossier.Chemin()));
     client.Servir([&] { return client.AVu("ouverture"); });
     EXPECT_TRUE(client.AVu("ouverture"));
+}
+
+TEST(PointDAttacheTubesNommes, LeTexteSddlEstLuALaCreationMaisNOuvrePasLaSocketATous) {
+    TDossierTemporaire dossier;
+    EXPECT_THROW(Creer<TPointDAttacheServeurTubesNommes>(kNomTube, 0x40080003u, 0u, 255u, 65536u, 65536u, 50u,
+                                                         u"pas un descripteur", dossier.Chemin()),
+                 Exception);
+    auto pointDAttache = Serveur(dossier.Chemin());  // everyone full access
+    ASSERT_NE(pointDAttache->Droits(), nullptr);
+    RefPtr<TPointDAttacheServeurTubesNommes> sansSddl(Creer<TPointDAttacheServeurTubesNommes>(
+        kNomTube, 0x40080003u, 0u, 255u, 65536u, 65536u, 50u, u"", dossier.Chemin()));
+    EXPECT_EQ(sansSddl->Droits(), nullptr);
+    Bout serveur(pointDAttache);
+    serveur.Servir([&] { return serveur.AVu("init"); });
+    Bout client(Client(dossier.Chemin()));
+    client.Servir([&] { return client.AVu("ouverture"); });
+    struct stat etat {};
+    ASSERT_EQ(::stat(pointDAttache->CheminSocket().c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 0777, 0600u);
 }
 
 TEST(PointDAttacheTubesNommes, UneSocketLaisseeParUnProcessusTermineEstRemplacee) {

@@ -58,7 +58,9 @@ TPointDAttacheServeurTubesNommes::TPointDAttacheServeurTubesNommes(
       FTimeoutParDefaut(ATimeoutParDefaut),
       FSddl(ASddl),
       FDossier(ADossier),
-      FUidAttendu(IdentifiantUtilisateur()) {}
+      FUidAttendu(IdentifiantUtilisateur()) {
+    if (!FSddl.empty()) FDroits = CreerDroitsWindows(FSddl, false);
+}
 
 TPointDAttacheServeurTubesNommes::~TPointDAttacheServeurTubesNommes() { FermerEcoute(); }
 

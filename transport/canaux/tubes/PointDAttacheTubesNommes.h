@@ -18,6 +18,7 @@
 #include <unordered_set>
 
 #include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/securite/I_DroitsWindows.h"
 #include "transport/canaux/I_PointDAttacheCanauxCommunication.h"
 
 namespace vx {
@@ -44,7 +45,9 @@ String EchapperJson(const String& ATexte);
 class TPointDAttacheServeurTubesNommes : public Implements<TObjetInterfacable, IPointDAttacheCanauxCommunication> {
 public:
     // ADossier: the folder of the pipes' sockets; empty: the user's own.
-    // ASddl is kept for the record: the access rules are those above. A
+    // ASddl, when given, is read into the rights object (a text that is not
+    // a descriptor raises there) and kept; the sockets themselves follow
+    // the rules above, whatever the descriptor grants to others. A
     // message-type pipe (PIPE_TYPE_MESSAGE in AModeDonnees) is a
     // SOCK_SEQPACKET socket.
     TPointDAttacheServeurTubesNommes(const String& ANom, std::uint32_t AModeOuverture, std::uint32_t AModeDonnees,
@@ -72,6 +75,8 @@ public:
     std::uint32_t TailleTamponEntree() const { return FTailleTamponEntree; }
     std::uint32_t TimeoutParDefaut() const { return FTimeoutParDefaut; }
     const String& Sddl() const { return FSddl; }
+    // Nil when no SDDL text was given.
+    IDroitsWindows* Droits() const { return FDroits.get(); }
 
 protected:
     ~TPointDAttacheServeurTubesNommes() override;
@@ -88,6 +93,7 @@ private:
     std::uint32_t FTailleTamponEntree;
     std::uint32_t FTimeoutParDefaut;
     String FSddl;
+    RefPtr<IDroitsWindows> FDroits;
     std::string FDossier;
     std::string FChemin;
     plateforme::PortTerminaison* FPort = nullptr;
