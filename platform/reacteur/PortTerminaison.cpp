@@ -173,8 +173,10 @@ bool PortTerminaison::MettreAJourInterets() {
         if (voulus == etat.Evenements) continue;
         // A descriptor with nothing pending leaves the watch: a hung-up
         // peer would otherwise wake every wait.
+        // The peer's half-close matters only to a pending read: watched
+        // without one, it would wake every wait while a write waits for room.
         epoll_event e{};
-        e.events = voulus | EPOLLRDHUP;
+        e.events = voulus | ((voulus & EPOLLIN) ? EPOLLRDHUP : 0u);
         e.data.fd = d;
         const int op = voulus == 0 ? EPOLL_CTL_DEL : etat.Evenements == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
         if (::epoll_ctl(FEpoll, op, d, &e) != 0) {
