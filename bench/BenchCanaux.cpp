@@ -32,7 +32,9 @@ using namespace vx;
 
 constexpr std::size_t kOctetsParPasse = 1u << 20;
 
-std::size_t MessagesParPasse(std::size_t ATaille) { return kOctetsParPasse / ATaille; }
+std::size_t MessagesParPasse(std::size_t ATaille) {
+    return kOctetsParPasse / ATaille;
+}
 
 class TReveil : public Implements<TObjetInterfacable, IReveilThread> {
 public:
@@ -45,7 +47,8 @@ public:
     }
     void Attendre(std::uint64_t& AVus) {
         std::unique_lock verrou(FVerrou);
-        FCondition.wait_for(verrou, std::chrono::milliseconds(50), [&] { return FReveils != AVus; });
+        FCondition.wait_for(verrou, std::chrono::milliseconds(50),
+                            [&] { return FReveils != AVus; });
         AVus = FReveils;
     }
 
@@ -81,7 +84,8 @@ struct Bout {
     explicit Bout(RefPtr<IPointDAttacheCanauxCommunication> APointDAttache)
         : Reveil(Creer<TReveil>()),
           Abonne(Creer<TCompteur>()),
-          Thread(std::make_unique<TThreadCommunication>(RefPtr<IReveilThread>(Reveil), std::move(APointDAttache), true)) {
+          Thread(std::make_unique<TThreadCommunication>(RefPtr<IReveilThread>(Reveil),
+                                                        std::move(APointDAttache), true)) {
         Thread->Start();
     }
     ~Bout() {
@@ -95,7 +99,8 @@ struct Bout {
         Thread->RecupererParamPourService(pile);
         TObjetEmpilable* o;
         while (pile.TryDepiler(o)) {
-            std::unique_ptr<TParamPourServiceCommunication> r(static_cast<TParamPourServiceCommunication*>(o));
+            std::unique_ptr<TParamPourServiceCommunication> r(
+                static_cast<TParamPourServiceCommunication*>(o));
             r->InvoquerAbonne(Abonne.get());
         }
     }
@@ -126,8 +131,8 @@ void PointsDAttache(benchmark::State& AEtat) {
     const std::string dossier = DossierTemporaire();
     const String nom = u"\\\\.\\pipe\\Velmont\\Bench";
     {
-        Bout serveur(Creer<TPointDAttacheServeurTubesNommes>(nom, 0x40080003u, 0u, 255u, 65536u, 65536u, 50u, u"",
-                                                             dossier));
+        Bout serveur(Creer<TPointDAttacheServeurTubesNommes>(nom, 0x40080003u, 0u, 255u, 65536u,
+                                                             65536u, 50u, u"", dossier));
         serveur.ServirJusqua([&] { return serveur.Abonne->Pret; });
         Bout client(Creer<TPointDAttacheClientTubeNomme>(nom, GENERIC_READ_WRITE, 0u, dossier));
         if (!client.ServirJusqua([&] { return client.Abonne->Canal != kAucunCanal; })) {
@@ -139,7 +144,8 @@ void PointsDAttache(benchmark::State& AEtat) {
         const std::size_t n = MessagesParPasse(taille);
         for (auto _ : AEtat) {
             const std::size_t attendus = serveur.Abonne->Messages + n;
-            for (std::size_t i = 0; i < n; ++i) client.Thread->DemanderEnvoiDonnees(canal, message, 0);
+            for (std::size_t i = 0; i < n; ++i)
+                client.Thread->DemanderEnvoiDonnees(canal, message, 0);
             if (!serveur.ServirJusqua([&] { return serveur.Abonne->Messages >= attendus; })) {
                 AEtat.SkipWithError("server ended");
                 break;
@@ -177,7 +183,8 @@ void SocketsBrutes(benchmark::State& AEtat) {
         for (std::size_t i = 0; i < n; ++i) {
             std::size_t faits = 0;
             while (faits < trame.size()) {
-                const ssize_t w = ::send(s[0], trame.data() + faits, trame.size() - faits, MSG_NOSIGNAL);
+                const ssize_t w =
+                    ::send(s[0], trame.data() + faits, trame.size() - faits, MSG_NOSIGNAL);
                 if (w <= 0) std::abort();
                 faits += static_cast<std::size_t>(w);
             }
@@ -198,7 +205,8 @@ public:
         for (const Run& r : ARuns)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
                 auto it = r.counters.find("bytes_per_second");
-                if (it != r.counters.end()) FDebits[r.run_name.function_name + "/" + r.run_name.args] = it->second.value;
+                if (it != r.counters.end())
+                    FDebits[r.run_name.function_name + "/" + r.run_name.args] = it->second.value;
             }
     }
     void Finalize() override {
@@ -207,7 +215,8 @@ public:
         for (const char* taille : {"1024", "65536"}) {
             const double brut = FDebits[std::string("sockets_brutes/") + taille];
             const double canaux = FDebits[std::string("points_d_attache/") + taille];
-            std::printf("%6s bytes: raw %9.1f MB/s, end points %9.1f MB/s", taille, brut / 1e6, canaux / 1e6);
+            std::printf("%6s bytes: raw %9.1f MB/s, end points %9.1f MB/s", taille, brut / 1e6,
+                        canaux / 1e6);
             if (brut > 0 && canaux > 0) std::printf(", raw is %.2f times faster", brut / canaux);
             std::printf("\n");
         }
@@ -220,8 +229,16 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("sockets_brutes", SocketsBrutes)->Arg(1024)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("points_d_attache", PointsDAttache)->Arg(1024)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("sockets_brutes", SocketsBrutes)
+        ->Arg(1024)
+        ->Arg(65536)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("points_d_attache", PointsDAttache)
+        ->Arg(1024)
+        ->Arg(65536)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     TRapport rapport;

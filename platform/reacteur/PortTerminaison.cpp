@@ -55,7 +55,8 @@ PortTerminaison::~PortTerminaison() {
     if (FEpoll >= 0) ::close(FEpoll);
 }
 
-bool PortTerminaison::Poster(POverlapped APtrOverlapped, CodeErreur ACode, std::uint32_t ANbOctets) {
+bool PortTerminaison::Poster(POverlapped APtrOverlapped, CodeErreur ACode,
+                             std::uint32_t ANbOctets) {
     {
         std::lock_guard verrou(FVerrouPostees);
         FPostees.push_back({APtrOverlapped, ACode, ANbOctets});
@@ -85,7 +86,8 @@ void PortTerminaison::RecupererPostees() {
     FPosteesPrises.clear();
 }
 
-void PortTerminaison::Terminer(POverlapped APtrOverlapped, CodeErreur ACode, std::uint32_t ANbOctets) {
+void PortTerminaison::Terminer(POverlapped APtrOverlapped, CodeErreur ACode,
+                               std::uint32_t ANbOctets) {
     FTerminees.push_back({APtrOverlapped, ACode, ANbOctets});
 }
 
@@ -105,7 +107,9 @@ bool PortTerminaison::Attendre(std::uint32_t ADelaiMs, Completion& ACompletion) 
         int attente = -1;
         if (!infini) {
             const std::uint64_t maintenant = MaintenantMs();
-            attente = maintenant >= fin ? 0 : static_cast<int>(std::min<std::uint64_t>(fin - maintenant, 0x7FFFFFFF));
+            attente = maintenant >= fin
+                          ? 0
+                          : static_cast<int>(std::min<std::uint64_t>(fin - maintenant, 0x7FFFFFFF));
         }
         const int n = ::epoll_wait(FEpoll, evenements, kEvenementsParTour, attente);
         if (n < 0) {
@@ -137,9 +141,12 @@ CodeErreur PortTerminaison::CodeDe(GenreDescripteur AGenre, int AErrno) const {
     if (AGenre == GenreDescripteur::Socket) return CodeSocketDepuisErrno(AErrno);
     switch (AErrno) {
         case EPIPE:
-        case ECONNRESET: return ERROR_BROKEN_PIPE;
-        case ENOTCONN: return ERROR_PIPE_NOT_CONNECTED;
-        default: return CodeDepuisErrno(AErrno);
+        case ECONNRESET:
+            return ERROR_BROKEN_PIPE;
+        case ENOTCONN:
+            return ERROR_PIPE_NOT_CONNECTED;
+        default:
+            return CodeDepuisErrno(AErrno);
     }
 }
 
@@ -178,7 +185,9 @@ bool PortTerminaison::MettreAJourInterets() {
         epoll_event e{};
         e.events = voulus | ((voulus & EPOLLIN) ? EPOLLRDHUP : 0u);
         e.data.fd = d;
-        const int op = voulus == 0 ? EPOLL_CTL_DEL : etat.Evenements == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
+        const int op = voulus == 0            ? EPOLL_CTL_DEL
+                       : etat.Evenements == 0 ? EPOLL_CTL_ADD
+                                              : EPOLL_CTL_MOD;
         if (::epoll_ctl(FEpoll, op, d, &e) != 0) {
             NoterErrno(errno);
             FSales.clear();
@@ -205,7 +214,8 @@ void PortTerminaison::Progresser(int ADescripteur, std::uint32_t AEvenements) {
     MarquerSale(ADescripteur, etat);
 }
 
-bool PortTerminaison::LireMessage(int ADescripteur, Descripteur& AEtat, const Operation& AOperation) {
+bool PortTerminaison::LireMessage(int ADescripteur, Descripteur& AEtat,
+                                  const Operation& AOperation) {
     if (AEtat.Reste.empty()) {
         // The whole message's length, without taking it.
         ssize_t longueur;
@@ -218,13 +228,17 @@ bool PortTerminaison::LireMessage(int ADescripteur, Descripteur& AEtat, const Op
             return true;
         }
         if (static_cast<std::size_t>(longueur) <= AOperation.Taille) {
-            const ssize_t n = ::recv(ADescripteur, AOperation.Tampon, AOperation.Taille, MSG_DONTWAIT);
-            if (n < 0) Terminer(AOperation.PtrOverlapped, CodeDe(AEtat.Genre, errno), 0);
-            else Terminer(AOperation.PtrOverlapped, ERROR_SUCCESS, static_cast<std::uint32_t>(n));
+            const ssize_t n =
+                ::recv(ADescripteur, AOperation.Tampon, AOperation.Taille, MSG_DONTWAIT);
+            if (n < 0)
+                Terminer(AOperation.PtrOverlapped, CodeDe(AEtat.Genre, errno), 0);
+            else
+                Terminer(AOperation.PtrOverlapped, ERROR_SUCCESS, static_cast<std::uint32_t>(n));
             return true;
         }
         AEtat.Reste.resize(static_cast<std::size_t>(longueur));
-        const ssize_t n = ::recv(ADescripteur, AEtat.Reste.data(), AEtat.Reste.size(), MSG_DONTWAIT);
+        const ssize_t n =
+            ::recv(ADescripteur, AEtat.Reste.data(), AEtat.Reste.size(), MSG_DONTWAIT);
         if (n < 0) {
             AEtat.Reste.clear();
             Terminer(AOperation.PtrOverlapped, CodeDe(AEtat.Genre, errno), 0);
@@ -242,7 +256,8 @@ bool PortTerminaison::LireMessage(int ADescripteur, Descripteur& AEtat, const Op
         AEtat.Reste.clear();
         AEtat.PositionReste = 0;
     }
-    Terminer(AOperation.PtrOverlapped, fini ? ERROR_SUCCESS : ERROR_MORE_DATA, static_cast<std::uint32_t>(pris));
+    Terminer(AOperation.PtrOverlapped, fini ? ERROR_SUCCESS : ERROR_MORE_DATA,
+             static_cast<std::uint32_t>(pris));
     return true;
 }
 
@@ -274,8 +289,10 @@ void PortTerminaison::AvancerEcritures(int ADescripteur, Descripteur& AEtat) {
         // takes one message per call.
         iovec morceaux[kMorceauxParEnvoi];
         std::size_t nombre = 0;
-        const std::size_t maximum = AEtat.Genre == GenreDescripteur::TubeMessages ? 1 : kMorceauxParEnvoi;
-        for (auto it = AEtat.Ecritures.begin(); it != AEtat.Ecritures.end() && nombre < maximum; ++it, ++nombre) {
+        const std::size_t maximum =
+            AEtat.Genre == GenreDescripteur::TubeMessages ? 1 : kMorceauxParEnvoi;
+        for (auto it = AEtat.Ecritures.begin(); it != AEtat.Ecritures.end() && nombre < maximum;
+             ++it, ++nombre) {
             morceaux[nombre].iov_base = it->Tampon + it->Faits;
             morceaux[nombre].iov_len = it->Taille - it->Faits;
         }
@@ -316,7 +333,8 @@ void PortTerminaison::EnvoyerEcrituresEnAttente() {
     FAEcrire.clear();
 }
 
-CodeErreur PortTerminaison::PrendreConnexion(int AEcoute, Descripteur& AEtat, const Operation& AOperation) {
+CodeErreur PortTerminaison::PrendreConnexion(int AEcoute, Descripteur& AEtat,
+                                             const Operation& AOperation) {
     for (;;) {
         const int c = ::accept4(AEcoute, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (c < 0) {
@@ -353,8 +371,10 @@ void PortTerminaison::AvancerConnexion(int ADescripteur, Descripteur& AEtat) {
     if (erreur == EINPROGRESS || erreur == EALREADY) return;
     AEtat.Connexion = false;
     CodeErreur code = ERROR_SUCCESS;
-    if (erreur == ECONNREFUSED) code = ERROR_CONNECTION_REFUSED;
-    else if (erreur != 0) code = CodeDe(AEtat.Genre, erreur);
+    if (erreur == ECONNREFUSED)
+        code = ERROR_CONNECTION_REFUSED;
+    else if (erreur != 0)
+        code = CodeDe(AEtat.Genre, erreur);
     Terminer(AEtat.OperationConnexion.PtrOverlapped, code, 0);
 }
 
@@ -371,8 +391,8 @@ CodeErreur PortTerminaison::Lire(THandle ADescripteur, std::uint8_t* ATampon, st
     return ERROR_IO_PENDING;
 }
 
-CodeErreur PortTerminaison::Ecrire(THandle ADescripteur, const std::uint8_t* ADonnees, std::uint32_t ATaille,
-                                   POverlapped APtrOverlapped) {
+CodeErreur PortTerminaison::Ecrire(THandle ADescripteur, const std::uint8_t* ADonnees,
+                                   std::uint32_t ATaille, POverlapped APtrOverlapped) {
     const int d = static_cast<int>(ADescripteur);
     auto it = FDescripteurs.find(d);
     if (it == FDescripteurs.end()) return ERROR_INVALID_HANDLE;
@@ -410,7 +430,8 @@ CodeErreur PortTerminaison::Connecter(THandle ASocket, const sockaddr* AAdresse,
 CodeErreur PortTerminaison::Accepter(THandle AEcoute, THandle APlace, POverlapped APtrOverlapped) {
     const int d = static_cast<int>(AEcoute);
     auto it = FDescripteurs.find(d);
-    if (it == FDescripteurs.end() || APlace < 0 || FDescripteurs.count(static_cast<int>(APlace)) != 0)
+    if (it == FDescripteurs.end() || APlace < 0 ||
+        FDescripteurs.count(static_cast<int>(APlace)) != 0)
         return ERROR_INVALID_HANDLE;
     Descripteur& etat = it->second;
     Operation op{GenreOperation::Acceptation, APtrOverlapped};
@@ -432,7 +453,8 @@ CodeErreur PortTerminaison::AnnulerIo(THandle ADescripteur) {
         trouve = true;
         Descripteur& etat = it->second;
         for (std::deque<Operation>* file : {&etat.Lectures, &etat.Ecritures, &etat.Acceptations}) {
-            for (const Operation& op : *file) Terminer(op.PtrOverlapped, ERROR_OPERATION_ABORTED, op.Faits);
+            for (const Operation& op : *file)
+                Terminer(op.PtrOverlapped, ERROR_OPERATION_ABORTED, op.Faits);
             file->clear();
         }
         if (etat.Connexion) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -81,8 +80,10 @@ TEST(PortTerminaison, LesEcrituresSeSuiventDansLOrdreMemeQuandLeTamponEstPlein) 
     ASSERT_EQ(port.Associer(p.A, GenreDescripteur::Tube), ERROR_SUCCESS);
     std::vector<std::uint8_t> grand(4 << 20, 0x11), petit(10, 0x22);
     Overlapped e1, e2;
-    EXPECT_EQ(port.Ecrire(p.A, grand.data(), static_cast<std::uint32_t>(grand.size()), &e1), ERROR_IO_PENDING);
-    EXPECT_EQ(port.Ecrire(p.A, petit.data(), static_cast<std::uint32_t>(petit.size()), &e2), ERROR_IO_PENDING);
+    EXPECT_EQ(port.Ecrire(p.A, grand.data(), static_cast<std::uint32_t>(grand.size()), &e1),
+              ERROR_IO_PENDING);
+    EXPECT_EQ(port.Ecrire(p.A, petit.data(), static_cast<std::uint32_t>(petit.size()), &e2),
+              ERROR_IO_PENDING);
     std::vector<std::uint8_t> recu;
     std::thread lecteur([&] {
         std::uint8_t t[65536];
@@ -115,11 +116,13 @@ TEST(PortTerminaison, DesEcrituresNombreusesPartentEnsembleDansLOrdreChacuneEnti
     std::vector<Overlapped> ovs(kEcritures);
     std::vector<std::uint8_t> attendu;
     for (int i = 0; i < kEcritures; ++i) {
-        donnees.emplace_back(static_cast<std::size_t>((i * 7919) % 20000), static_cast<std::uint8_t>(i));
+        donnees.emplace_back(static_cast<std::size_t>((i * 7919) % 20000),
+                             static_cast<std::uint8_t>(i));
         attendu.insert(attendu.end(), donnees.back().begin(), donnees.back().end());
     }
     for (int i = 0; i < kEcritures; ++i)
-        ASSERT_EQ(port.Ecrire(p.A, donnees[i].data(), static_cast<std::uint32_t>(donnees[i].size()), &ovs[i]),
+        ASSERT_EQ(port.Ecrire(p.A, donnees[i].data(), static_cast<std::uint32_t>(donnees[i].size()),
+                              &ovs[i]),
                   ERROR_IO_PENDING);
     std::vector<std::uint8_t> recu;
     std::thread lecteur([&] {
@@ -175,10 +178,12 @@ TEST(PortTerminaison, UnLongMessageDeTubeEstLuEnPlusieursFoisAvecMoreData) {
         CodeErreur Code;
         std::uint32_t Octets;
     };
-    for (const Attendu& a : {Attendu{ERROR_MORE_DATA, 16384}, Attendu{ERROR_MORE_DATA, 16384},
-                             Attendu{ERROR_SUCCESS, 40000 - 2 * 16384}, Attendu{ERROR_SUCCESS, 10}}) {
+    for (const Attendu& a :
+         {Attendu{ERROR_MORE_DATA, 16384}, Attendu{ERROR_MORE_DATA, 16384},
+          Attendu{ERROR_SUCCESS, 40000 - 2 * 16384}, Attendu{ERROR_SUCCESS, 10}}) {
         Overlapped ov;
-        ASSERT_EQ(port.Lire(s[0], tampon.data(), static_cast<std::uint32_t>(tampon.size()), &ov), ERROR_IO_PENDING);
+        ASSERT_EQ(port.Lire(s[0], tampon.data(), static_cast<std::uint32_t>(tampon.size()), &ov),
+                  ERROR_IO_PENDING);
         const Completion c = Prendre(port);
         EXPECT_EQ(c.Code, a.Code);
         EXPECT_EQ(c.NbOctets, a.Octets);
@@ -196,7 +201,8 @@ TEST(PortTerminaison, UnPairPartiDonneLesCodesDuGenreDeDescripteur) {
         GenreDescripteur Genre;
         CodeErreur Code;
     };
-    for (const Cas& cas : {Cas{GenreDescripteur::Tube, ERROR_BROKEN_PIPE}, Cas{GenreDescripteur::Socket, WSAECONNRESET}}) {
+    for (const Cas& cas : {Cas{GenreDescripteur::Tube, ERROR_BROKEN_PIPE},
+                           Cas{GenreDescripteur::Socket, WSAECONNRESET}}) {
         PortTerminaison port;
         int s[2];
         ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s), 0);
@@ -229,7 +235,8 @@ TEST(PortTerminaison, UneAcceptationDonneSonNumeroAuDescripteurQuiAttendait) {
     const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_EQ(port.Associer(client, GenreDescripteur::Socket), ERROR_SUCCESS);
     Overlapped connexion;
-    const CodeErreur debut = port.Connecter(client, reinterpret_cast<sockaddr*>(&a), sizeof a, &connexion);
+    const CodeErreur debut =
+        port.Connecter(client, reinterpret_cast<sockaddr*>(&a), sizeof a, &connexion);
     ASSERT_TRUE(debut == ERROR_SUCCESS || debut == ERROR_IO_PENDING) << debut;
     int attendues = debut == ERROR_IO_PENDING ? 2 : 1;
     while (attendues-- > 0) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,7 +71,8 @@ TEST(Tubes, UneEcouteRefuseUnNomVivantEtRemplaceUneSocketAbandonnee) {
     // Something that is not a socket is never removed.
     ::unlink(chemin.c_str());
     dossier.Ecrire("essai", "donnees");
-    EXPECT_EQ(EcouterTube(CheminTube(dossier.Chemin(), "\\\\.\\pipe\\essai"), second), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(EcouterTube(CheminTube(dossier.Chemin(), "\\\\.\\pipe\\essai"), second),
+              ERROR_ACCESS_DENIED);
     EXPECT_EQ(ConnecterTube(dossier.Chemin().string() + "/absent", client), ERROR_FILE_NOT_FOUND);
 }
 

@@ -32,7 +32,9 @@ bool PrefixeTube(const std::string& ANom, std::size_t& ALongueur) {
     return true;
 }
 
-int TypeSocket(bool AMessages) { return AMessages ? SOCK_SEQPACKET : SOCK_STREAM; }
+int TypeSocket(bool AMessages) {
+    return AMessages ? SOCK_SEQPACKET : SOCK_STREAM;
+}
 
 bool AdresseUnix(const std::string& AChemin, sockaddr_un& AAdresse) {
     AAdresse = {};
@@ -153,9 +155,12 @@ CodeErreur ConnecterTube(const std::string& AChemin, THandle& ASocket, bool AMes
     switch (erreur) {
         case ENOENT:
         case ECONNREFUSED:
-        case ENOTSOCK: return ERROR_FILE_NOT_FOUND;
-        case EAGAIN: return ERROR_PIPE_BUSY;
-        default: return CodeDepuisErrno(erreur);
+        case ENOTSOCK:
+            return ERROR_FILE_NOT_FOUND;
+        case EAGAIN:
+            return ERROR_PIPE_BUSY;
+        default:
+            return CodeDepuisErrno(erreur);
     }
 }
 

@@ -15,8 +15,12 @@ namespace vx {
 using TCanal = std::uint64_t;
 inline constexpr TCanal kAucunCanal = ~TCanal{0};
 
-inline plateforme::THandle HandleDeCanal(TCanal ACanal) { return static_cast<plateforme::THandle>(ACanal); }
-inline TCanal CanalDeHandle(plateforme::THandle AHandle) { return static_cast<TCanal>(AHandle); }
+inline plateforme::THandle HandleDeCanal(TCanal ACanal) {
+    return static_cast<plateforme::THandle>(ACanal);
+}
+inline TCanal CanalDeHandle(plateforme::THandle AHandle) {
+    return static_cast<TCanal>(AHandle);
+}
 
 class IPointDAttacheCanauxCommunication : public IInterface {
 public:
@@ -34,8 +38,8 @@ public:
     // handle exists, also when the call then fails. 0: open at once, no
     // completion will come (0 with no channel: nothing more to open);
     // ERROR_IO_PENDING: a completion will come; anything else: failed.
-    virtual std::uint32_t OuvrirCanal(plateforme::PortTerminaison& APort, plateforme::POverlapped APtrOverlapped,
-                                      TCanal& ACanal) = 0;
+    virtual std::uint32_t OuvrirCanal(plateforme::PortTerminaison& APort,
+                                      plateforme::POverlapped APtrOverlapped, TCanal& ACanal) = 0;
     // Finishes the opening if needed and describes the channel (a JSON
     // text); False: the channel cannot be used.
     virtual bool DecrireCanal(TCanal ACanal, String& ANomCanal) = 0;

@@ -22,9 +22,9 @@ void TParamWriteFile::TraiterFinOperation(std::uint32_t ACode, std::uint32_t) {
     FSequenceur->TerminerEcriture(FCanal, ACode, FIdEchange);
 }
 
-TSequenceurCommunication::TSequenceurCommunication(RefPtr<IPointDAttacheCanauxCommunication> APointDAttache,
-                                                   RefPtr<IAbonneSequenceurCommunication> AAbonne,
-                                                   bool AEncapsulerMessagesEnModeFlux)
+TSequenceurCommunication::TSequenceurCommunication(
+    RefPtr<IPointDAttacheCanauxCommunication> APointDAttache,
+    RefPtr<IAbonneSequenceurCommunication> AAbonne, bool AEncapsulerMessagesEnModeFlux)
     : FAbonne(std::move(AAbonne)),
       FPointDAttache(std::move(APointDAttache)),
       FEncapsulerMessages(AEncapsulerMessagesEnModeFlux && !FPointDAttache->EstEnModeMessage()) {
@@ -42,7 +42,8 @@ bool TSequenceurCommunication::EstOuvert(TCanal ACanal) const {
     return std::find(FCanaux.begin(), FCanaux.end(), ACanal) != FCanaux.end();
 }
 
-void TSequenceurCommunication::TraiterSignalementInattendu(POverlapped, std::uint32_t, std::uint32_t) {
+void TSequenceurCommunication::TraiterSignalementInattendu(POverlapped, std::uint32_t,
+                                                           std::uint32_t) {
     FAbonne->TraiterTrace(ChargerChaineRessource(SequenceurCommunication_RS_SignalementInattendu));
 }
 
@@ -51,15 +52,16 @@ void TSequenceurCommunication::SignalerErreur(TCanal ACanal, const String& AErre
     if (AFermer) FermerCanal(ACanal, true);
 }
 
-void TSequenceurCommunication::SignalerErreurCode(TCanal ACanal, const ChaineRessource& ARes, std::uint32_t ACode,
-                                                  bool AFermer) {
+void TSequenceurCommunication::SignalerErreurCode(TCanal ACanal, const ChaineRessource& ARes,
+                                                  std::uint32_t ACode, bool AFermer) {
     SignalerErreur(ACanal, FormaterErreurSystemeRes(ARes, ACode, u""), AFermer);
 }
 
 void TSequenceurCommunication::Initialiser() {
     const std::uint32_t code = FPointDAttache->Initialiser(PortTerminaison());
     if (code != 0) {
-        SignalerErreurCode(kAucunCanal, SequenceurCommunication_RS_EchecInitialisation_DS, code, false);
+        SignalerErreurCode(kAucunCanal, SequenceurCommunication_RS_EchecInitialisation_DS, code,
+                           false);
         return;
     }
     LancerOuverture();
@@ -75,19 +77,24 @@ void TSequenceurCommunication::Finaliser() {
         erreur = std::current_exception();
     }
     const std::uint32_t code = FPointDAttache->Finaliser();
-    if (code != 0) SignalerErreurCode(kAucunCanal, SequenceurCommunication_RS_EchecFinalisation_DS, code, false);
+    if (code != 0)
+        SignalerErreurCode(kAucunCanal, SequenceurCommunication_RS_EchecFinalisation_DS, code,
+                           false);
     if (erreur) std::rethrow_exception(erreur);
 }
 
-void TSequenceurCommunication::DemanderEnvoiDonnees(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange) {
+void TSequenceurCommunication::DemanderEnvoiDonnees(TCanal ACanal, Octets ADonnees,
+                                                    std::int32_t AIdEchange) {
     LancerEcriture(ACanal, std::move(ADonnees), AIdEchange, false);
 }
 
-void TSequenceurCommunication::DemanderEnvoiTrame(TCanal ACanal, Octets ATrame, std::int32_t AIdEchange) {
+void TSequenceurCommunication::DemanderEnvoiTrame(TCanal ACanal, Octets ATrame,
+                                                  std::int32_t AIdEchange) {
     LancerEcriture(ACanal, std::move(ATrame), AIdEchange, true);
 }
 
-void TSequenceurCommunication::DemanderDiffusionParametre(TCanal ACanal, const RefPtr<IInterface>& AParametre) {
+void TSequenceurCommunication::DemanderDiffusionParametre(TCanal ACanal,
+                                                          const RefPtr<IInterface>& AParametre) {
     FAbonne->TraiterDiffusionParametre(ACanal, AParametre);
 }
 
@@ -95,13 +102,16 @@ void TSequenceurCommunication::DemanderFermetureCanal(TCanal ACanal, const Strin
     SignalerErreur(ACanal, ARaison, true);
 }
 
-void TSequenceurCommunication::DemanderArret(bool AForcerFermeture) { FermerCanaux(AForcerFermeture); }
+void TSequenceurCommunication::DemanderArret(bool AForcerFermeture) {
+    FermerCanaux(AForcerFermeture);
+}
 
 void TSequenceurCommunication::LancerOuverture() {
     auto* param = new TParamOuvertureCanal(this);
     AjouterParamOperation(param);
     TCanal canal = kAucunCanal;
-    param->SetCodeDebut(FPointDAttache->OuvrirCanal(PortTerminaison(), param->PtrOverlapped(), canal));
+    param->SetCodeDebut(
+        FPointDAttache->OuvrirCanal(PortTerminaison(), param->PtrOverlapped(), canal));
     if (canal != kAucunCanal) {
         param->FCanal = canal;
         FCanaux.push_back(canal);
@@ -110,7 +120,8 @@ void TSequenceurCommunication::LancerOuverture() {
 
 void TSequenceurCommunication::TerminerOuverture(TCanal ACanal, std::uint32_t ACode) {
     if (ACode != 0) {
-        SignalerErreurCode(kAucunCanal, SequenceurCommunication_RS_ErreurConnexion_DS, ACode, false);
+        SignalerErreurCode(kAucunCanal, SequenceurCommunication_RS_ErreurConnexion_DS, ACode,
+                           false);
         if (ACanal != kAucunCanal) FermerCanal(ACanal, true);
         return;
     }
@@ -127,15 +138,17 @@ void TSequenceurCommunication::TerminerOuverture(TCanal ACanal, std::uint32_t AC
     }
 }
 
-void TSequenceurCommunication::LancerLecture(TCanal ACanal, Octets ADonneesDejaRecues, std::uint32_t ATaille) {
+void TSequenceurCommunication::LancerLecture(TCanal ACanal, Octets ADonneesDejaRecues,
+                                             std::uint32_t ATaille) {
     auto* param = new TParamReadFile(this, ACanal, std::move(ADonneesDejaRecues), ATaille);
     AjouterParamOperation(param);
-    param->SetCodeDebut(
-        PortTerminaison().Lire(HandleDeCanal(ACanal), param->PtrLecture(), ATaille, param->PtrOverlapped()));
+    param->SetCodeDebut(PortTerminaison().Lire(HandleDeCanal(ACanal), param->PtrLecture(), ATaille,
+                                               param->PtrOverlapped()));
 }
 
-void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees, std::size_t ADejaRecus,
-                                               std::uint32_t ATaille, std::uint32_t ACode, std::uint32_t ANbOctets) {
+void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees,
+                                               std::size_t ADejaRecus, std::uint32_t ATaille,
+                                               std::uint32_t ACode, std::uint32_t ANbOctets) {
     if ((ACode == ERROR_SUCCESS && ANbOctets == 0) || ACode == ERROR_BROKEN_PIPE ||
         ACode == ERROR_PIPE_NOT_CONNECTED) {
         // The peer has gone: a quiet close.
@@ -147,7 +160,8 @@ void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees, 
         return;
     }
     if (ANbOctets > ATaille) {
-        SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_TailleIncorrecte), true);
+        SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_TailleIncorrecte),
+                       true);
         return;
     }
     std::uint32_t taille = ATaille;
@@ -161,7 +175,9 @@ void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees, 
         while (DecapsulerMessageDe(donnees, position, taille, message, enTeteIncorrect))
             FAbonne->TraiterReceptionDonnees(ACanal, message);
         if (enTeteIncorrect) {
-            SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_ErreurEncapsulation), true);
+            SignalerErreur(ACanal,
+                           ChargerChaineRessource(SequenceurCommunication_RS_ErreurEncapsulation),
+                           true);
             return;
         }
         donnees.erase(donnees.begin(), donnees.begin() + static_cast<std::ptrdiff_t>(position));
@@ -172,27 +188,32 @@ void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees, 
     if (ouvert) LancerLecture(ACanal, std::move(donnees), taille);
 }
 
-void TSequenceurCommunication::LancerEcriture(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange,
-                                              bool AEncadre) {
+void TSequenceurCommunication::LancerEcriture(TCanal ACanal, Octets ADonnees,
+                                              std::int32_t AIdEchange, bool AEncadre) {
     if (!EstOuvert(ACanal)) {
-        SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_CanalInvalide), false);
+        SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_CanalInvalide),
+                       false);
         return;
     }
     // A frame's length is 32-bit, and so is a write's.
     const bool aEncadrer = FEncapsulerMessages && !AEncadre;
-    const bool tropLong = ADonnees.size() > (aEncadrer ? 0x7FFFFFFFu : 0xFFFFFFFFu - kTailleEnTeteMessage);
+    const bool tropLong =
+        ADonnees.size() > (aEncadrer ? 0x7FFFFFFFu : 0xFFFFFFFFu - kTailleEnTeteMessage);
     if (aEncadrer && !tropLong) EncapsulerMessage(ADonnees);
     auto* param = new TParamWriteFile(this, ACanal, std::move(ADonnees), AIdEchange);
     AjouterParamOperation(param);
-    param->SetCodeDebut(tropLong ? ERROR_INVALID_PARAMETER
-                                 : PortTerminaison().Ecrire(HandleDeCanal(ACanal), param->PtrDonnees(),
-                                                            static_cast<std::uint32_t>(param->TailleDonnees()),
-                                                            param->PtrOverlapped()));
+    param->SetCodeDebut(
+        tropLong ? ERROR_INVALID_PARAMETER
+                 : PortTerminaison().Ecrire(HandleDeCanal(ACanal), param->PtrDonnees(),
+                                            static_cast<std::uint32_t>(param->TailleDonnees()),
+                                            param->PtrOverlapped()));
 }
 
-void TSequenceurCommunication::TerminerEcriture(TCanal ACanal, std::uint32_t ACode, std::int32_t AIdEchange) {
+void TSequenceurCommunication::TerminerEcriture(TCanal ACanal, std::uint32_t ACode,
+                                                std::int32_t AIdEchange) {
     if (ACode != ERROR_SUCCESS)
-        SignalerErreurCode(ACanal, SequenceurCommunication_RS_EchecWriteFile_DS, ACode, ACode != ERROR_INVALID_HANDLE);
+        SignalerErreurCode(ACanal, SequenceurCommunication_RS_EchecWriteFile_DS, ACode,
+                           ACode != ERROR_INVALID_HANDLE);
     else if (AIdEchange != 0)
         FAbonne->TraiterEnvoiDonnees(ACanal, AIdEchange);
 }
@@ -203,12 +224,14 @@ void TSequenceurCommunication::FermerCanal(TCanal ACanal, bool AForcer) {
         auto* p = dynamic_cast<TParamCommunication*>(param);
         if (p && p->FCanal == ACanal) enCours.push_back(p);
     }
-    if (!AForcer && std::any_of(enCours.begin(), enCours.end(),
-                                [](const TParamCommunication* p) { return p->EmpecheFermetureCanal(); }))
+    if (!AForcer && std::any_of(enCours.begin(), enCours.end(), [](const TParamCommunication* p) {
+            return p->EmpecheFermetureCanal();
+        }))
         return;
     auto it = std::find(FCanaux.begin(), FCanaux.end(), ACanal);
     if (it == FCanaux.end()) {
-        SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_CanalInvalide), false);
+        SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_CanalInvalide),
+                       false);
         return;
     }
     FCanaux.erase(it);
@@ -216,12 +239,14 @@ void TSequenceurCommunication::FermerCanal(TCanal ACanal, bool AForcer) {
     const std::uint32_t annulation = PortTerminaison().AnnulerIo(HandleDeCanal(ACanal));
     if (annulation != ERROR_SUCCESS)
         SignalerErreur(ACanal,
-                       FormaterErreurSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, annulation, u"CancelIo"),
+                       FormaterErreurSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, annulation,
+                                                u"CancelIo"),
                        false);
     for (TParamCommunication* p : enCours) p->Annuler();
     const std::uint32_t fermeture = FPointDAttache->FermerCanal(ACanal);
     if (fermeture != ERROR_SUCCESS)
-        SignalerErreurCode(ACanal, SequenceurCommunication_RS_ErreurDeconnexion_DS, fermeture, false);
+        SignalerErreurCode(ACanal, SequenceurCommunication_RS_ErreurDeconnexion_DS, fermeture,
+                           false);
 }
 
 void TSequenceurCommunication::FermerCanaux(bool AForcer) {

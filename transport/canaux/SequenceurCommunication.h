@@ -26,19 +26,26 @@
 namespace vx {
 
 // %0: the code in hexadecimal, %1: the system's text for it.
-VX_RESOURCESTRING(SequenceurCommunication_RS_EchecInitialisation_DS, u"Communication impossible (0x%0:.8x) : %1:s");
-VX_RESOURCESTRING(SequenceurCommunication_RS_ErreurConnexion_DS, u"Erreur de connexion (0x%0:.8x) : %1:s");
-VX_RESOURCESTRING(SequenceurCommunication_RS_TailleIncorrecte, u"Le nombre d'octets reçus n'est pas correct.");
+VX_RESOURCESTRING(SequenceurCommunication_RS_EchecInitialisation_DS,
+                  u"Communication impossible (0x%0:.8x) : %1:s");
+VX_RESOURCESTRING(SequenceurCommunication_RS_ErreurConnexion_DS,
+                  u"Erreur de connexion (0x%0:.8x) : %1:s");
+VX_RESOURCESTRING(SequenceurCommunication_RS_TailleIncorrecte,
+                  u"Le nombre d'octets reçus n'est pas correct.");
 VX_RESOURCESTRING(SequenceurCommunication_RS_ErreurEncapsulation, u"En-tête de message incorrect.");
-VX_RESOURCESTRING(SequenceurCommunication_RS_EchecReadFile_DS, u"Erreur de lecture (ReadFile, 0x%0:.8x) : %1:s");
-VX_RESOURCESTRING(SequenceurCommunication_RS_EchecWriteFile_DS, u"Erreur d'écriture (WriteFile, 0x%0:.8x) : %1:s");
+VX_RESOURCESTRING(SequenceurCommunication_RS_EchecReadFile_DS,
+                  u"Erreur de lecture (ReadFile, 0x%0:.8x) : %1:s");
+VX_RESOURCESTRING(SequenceurCommunication_RS_EchecWriteFile_DS,
+                  u"Erreur d'écriture (WriteFile, 0x%0:.8x) : %1:s");
 VX_RESOURCESTRING(SequenceurCommunication_RS_CanalInvalide,
                   u"Impossible d'accéder à un canal de communication fermé.");
-VX_RESOURCESTRING(SequenceurCommunication_RS_ErreurDeconnexion_DS, u"Erreur de déconnexion (0x%0:.8x) : %1:s");
+VX_RESOURCESTRING(SequenceurCommunication_RS_ErreurDeconnexion_DS,
+                  u"Erreur de déconnexion (0x%0:.8x) : %1:s");
 VX_RESOURCESTRING(SequenceurCommunication_RS_EchecFinalisation_DS,
                   u"La communication ne s'est pas terminée correctement (0x%0:.8x) : %1:s");
-VX_RESOURCESTRING(SequenceurCommunication_RS_PointDAttacheVerrouille,
-                  u"Impossible d'accéder aux mêmes canaux de communication depuis plusieurs threads.");
+VX_RESOURCESTRING(
+    SequenceurCommunication_RS_PointDAttacheVerrouille,
+    u"Impossible d'accéder aux mêmes canaux de communication depuis plusieurs threads.");
 VX_RESOURCESTRING(SequenceurCommunication_RS_SignalementInattendu,
                   u"Signalement inattendu de fin d'opération overlapped");
 
@@ -93,8 +100,12 @@ private:
 
 class TParamWriteFile : public TParamCommunication {
 public:
-    TParamWriteFile(TSequenceurCommunication* ASequenceur, TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange)
-        : TParamCommunication(ACanal), FSequenceur(ASequenceur), FDonnees(std::move(ADonnees)), FIdEchange(AIdEchange) {}
+    TParamWriteFile(TSequenceurCommunication* ASequenceur, TCanal ACanal, Octets ADonnees,
+                    std::int32_t AIdEchange)
+        : TParamCommunication(ACanal),
+          FSequenceur(ASequenceur),
+          FDonnees(std::move(ADonnees)),
+          FIdEchange(AIdEchange) {}
     bool EmpecheFermetureCanal() const override { return true; }
     void TraiterFinOperation(std::uint32_t ACode, std::uint32_t ANbOctets) override;
     const Octet* PtrDonnees() const { return FDonnees.data(); }
@@ -113,7 +124,8 @@ public:
     // sequencer holds it. Framing is on when asked for and the end point's
     // channels are byte streams.
     TSequenceurCommunication(RefPtr<IPointDAttacheCanauxCommunication> APointDAttache,
-                             RefPtr<IAbonneSequenceurCommunication> AAbonne, bool AEncapsulerMessagesEnModeFlux);
+                             RefPtr<IAbonneSequenceurCommunication> AAbonne,
+                             bool AEncapsulerMessagesEnModeFlux);
     // Gives the end point's lock back.
     ~TSequenceurCommunication() override;
 
@@ -150,14 +162,15 @@ private:
 
     bool EstOuvert(TCanal ACanal) const;
     void SignalerErreur(TCanal ACanal, const String& AErreur, bool AFermer);
-    void SignalerErreurCode(TCanal ACanal, const ChaineRessource& ARes, std::uint32_t ACode, bool AFermer);
+    void SignalerErreurCode(TCanal ACanal, const ChaineRessource& ARes, std::uint32_t ACode,
+                            bool AFermer);
     void LancerOuverture();
     void TerminerOuverture(TCanal ACanal, std::uint32_t ACode);
     void LancerLecture(TCanal ACanal, Octets ADonneesDejaRecues, std::uint32_t ATaille);
     // ADonnees: the ADejaRecus bytes received before, then the read's
     // buffer of ATaille bytes.
-    void TerminerLecture(TCanal ACanal, Octets& ADonnees, std::size_t ADejaRecus, std::uint32_t ATaille,
-                         std::uint32_t ACode, std::uint32_t ANbOctets);
+    void TerminerLecture(TCanal ACanal, Octets& ADonnees, std::size_t ADejaRecus,
+                         std::uint32_t ATaille, std::uint32_t ACode, std::uint32_t ANbOctets);
     void LancerEcriture(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange, bool AEncadre);
     void TerminerEcriture(TCanal ACanal, std::uint32_t ACode, std::int32_t AIdEchange);
     void FermerCanal(TCanal ACanal, bool AForcer);

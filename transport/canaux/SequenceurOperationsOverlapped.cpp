@@ -14,7 +14,8 @@ TParamOperationOverlapped::TParamOperationOverlapped() : FPtrOverlapped(&FOverla
 
 TSequenceurOperationsOverlapped::TSequenceurOperationsOverlapped() {
     if (!FPortTerminaison.Valide())
-        throw CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS, u"CreateIoCompletionPort");
+        throw CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS,
+                                           u"CreateIoCompletionPort");
 }
 
 TSequenceurOperationsOverlapped::~TSequenceurOperationsOverlapped() {
@@ -52,9 +53,11 @@ void TSequenceurOperationsOverlapped::DetruireParamCommandes() {
     FParamCommandes = nullptr;
 }
 
-void TSequenceurOperationsOverlapped::TraiterSignalementInattendu(POverlapped, std::uint32_t, std::uint32_t) {}
+void TSequenceurOperationsOverlapped::TraiterSignalementInattendu(POverlapped, std::uint32_t,
+                                                                  std::uint32_t) {}
 
-void TSequenceurOperationsOverlapped::TerminerOperation(TParamOperationOverlapped* AParam, std::uint32_t ACode,
+void TSequenceurOperationsOverlapped::TerminerOperation(TParamOperationOverlapped* AParam,
+                                                        std::uint32_t ACode,
                                                         std::uint32_t ANbOctets) {
     EnleverParamOperation(AParam);
     // Freed whatever its handler does.
@@ -71,7 +74,8 @@ TParamOperationOverlapped* TSequenceurOperationsOverlapped::OperationTermineeAuD
 }
 
 void TSequenceurOperationsOverlapped::Boucler() {
-    const std::uint32_t attente = FAttenteMax > 0 ? static_cast<std::uint32_t>(FAttenteMax) : kAttenteInfinie;
+    const std::uint32_t attente =
+        FAttenteMax > 0 ? static_cast<std::uint32_t>(FAttenteMax) : kAttenteInfinie;
     while (!FDicParamOperations.empty()) {
         TParamOperationOverlapped* termine = OperationTermineeAuDebut();
         Completion completion;
@@ -81,8 +85,10 @@ void TSequenceurOperationsOverlapped::Boucler() {
             if (code != WAIT_TIMEOUT)
                 throw CreerExceptionSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, code,
                                                u"GetQueuedCompletionStatus");
-            if (termine) TerminerOperation(termine, termine->CodeDebut(), termine->NbOctetsDebut());
-            else if (FParamCommandes) FParamCommandes->TraiterFinOperation(WAIT_TIMEOUT, 0);
+            if (termine)
+                TerminerOperation(termine, termine->CodeDebut(), termine->NbOctetsDebut());
+            else if (FParamCommandes)
+                FParamCommandes->TraiterFinOperation(WAIT_TIMEOUT, 0);
             continue;
         }
         auto it = FDicParamOperations.find(completion.PtrOverlapped);
@@ -91,7 +97,8 @@ void TSequenceurOperationsOverlapped::Boucler() {
         else if (FParamCommandes && completion.PtrOverlapped == FParamCommandes->PtrOverlapped())
             FParamCommandes->TraiterFinOperation(completion.Code, completion.NbOctets);
         else
-            TraiterSignalementInattendu(completion.PtrOverlapped, completion.Code, completion.NbOctets);
+            TraiterSignalementInattendu(completion.PtrOverlapped, completion.Code,
+                                        completion.NbOctets);
     }
 }
 

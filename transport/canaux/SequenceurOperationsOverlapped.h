@@ -98,7 +98,8 @@ protected:
     }
 
 private:
-    void TerminerOperation(TParamOperationOverlapped* AParam, std::uint32_t ACode, std::uint32_t ANbOctets);
+    void TerminerOperation(TParamOperationOverlapped* AParam, std::uint32_t ACode,
+                           std::uint32_t ANbOctets);
     // A pending operation that will get no completion, or nil.
     TParamOperationOverlapped* OperationTermineeAuDebut();
 

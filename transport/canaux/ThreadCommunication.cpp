@@ -14,12 +14,15 @@ namespace {
 
 class TParamTraiterFinInitialisation : public TParamPourServiceCommunication {
 public:
-    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override { AAbonne->TraiterFinInitialisation(); }
+    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override {
+        AAbonne->TraiterFinInitialisation();
+    }
 };
 
 class TParamTraiterOuvertureCanal : public TParamPourServiceCommunication {
 public:
-    TParamTraiterOuvertureCanal(TCanal ACanal, const String& ANomCanal) : FCanal(ACanal), FNomCanal(ANomCanal) {}
+    TParamTraiterOuvertureCanal(TCanal ACanal, const String& ANomCanal)
+        : FCanal(ACanal), FNomCanal(ANomCanal) {}
     void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override {
         AAbonne->TraiterOuvertureCanal(FCanal, FNomCanal);
     }
@@ -32,7 +35,9 @@ private:
 class TParamTraiterFermetureCanal : public TParamPourServiceCommunication {
 public:
     explicit TParamTraiterFermetureCanal(TCanal ACanal) : FCanal(ACanal) {}
-    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override { AAbonne->TraiterFermetureCanal(FCanal); }
+    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override {
+        AAbonne->TraiterFermetureCanal(FCanal);
+    }
 
 private:
     TCanal FCanal;
@@ -42,7 +47,8 @@ class TParamTraiterReceptionDonnees : public TParamPourServiceCommunication {
 public:
     // Takes the bytes and leaves the caller's array empty: the sequencer
     // keeps nothing as already received.
-    TParamTraiterReceptionDonnees(TCanal ACanal, Octets& ADonnees) : FCanal(ACanal), FDonnees(std::move(ADonnees)) {
+    TParamTraiterReceptionDonnees(TCanal ACanal, Octets& ADonnees)
+        : FCanal(ACanal), FDonnees(std::move(ADonnees)) {
         ADonnees.clear();
     }
     void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override {
@@ -56,7 +62,8 @@ private:
 
 class TParamTraiterEnvoiDonnees : public TParamPourServiceCommunication {
 public:
-    TParamTraiterEnvoiDonnees(TCanal ACanal, std::int32_t AIdEchange) : FCanal(ACanal), FIdEchange(AIdEchange) {}
+    TParamTraiterEnvoiDonnees(TCanal ACanal, std::int32_t AIdEchange)
+        : FCanal(ACanal), FIdEchange(AIdEchange) {}
     void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override {
         AAbonne->TraiterEnvoiDonnees(FCanal, FIdEchange);
     }
@@ -82,7 +89,9 @@ private:
 class TParamTraiterTrace : public TParamPourServiceCommunication {
 public:
     explicit TParamTraiterTrace(const String& ATrace) : FTrace(ATrace) {}
-    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override { AAbonne->TraiterTrace(FTrace); }
+    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override {
+        AAbonne->TraiterTrace(FTrace);
+    }
 
 private:
     String FTrace;
@@ -91,7 +100,9 @@ private:
 class TParamTraiterErreur : public TParamPourServiceCommunication {
 public:
     TParamTraiterErreur(TCanal ACanal, const String& AErreur) : FCanal(ACanal), FErreur(AErreur) {}
-    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override { AAbonne->TraiterErreur(FCanal, FErreur); }
+    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override {
+        AAbonne->TraiterErreur(FCanal, FErreur);
+    }
 
 private:
     TCanal FCanal;
@@ -104,17 +115,22 @@ class TParamDemanderEnvoiDonnees : public TParamDeServiceCommunication {
 public:
     // The copy of the caller's bytes is framed as it is made (a message too
     // long for a frame is left for the sequencer to refuse).
-    TParamDemanderEnvoiDonnees(TCanal ACanal, const Octets& ADonnees, std::int32_t AIdEchange, bool AEncadrer)
+    TParamDemanderEnvoiDonnees(TCanal ACanal, const Octets& ADonnees, std::int32_t AIdEchange,
+                               bool AEncadrer)
         : FCanal(ACanal),
           FDonnees(AEncadrer && ADonnees.size() <= 0x7FFFFFFFu ? TrameDe(ADonnees) : ADonnees),
           FIdEchange(AIdEchange),
           FEncadre(AEncadrer && ADonnees.size() <= 0x7FFFFFFFu) {}
     void InvoquerSequenceur(TSequenceurCommunication& ASequenceur) override {
-        if (FEncadre) ASequenceur.DemanderEnvoiTrame(FCanal, std::move(FDonnees), FIdEchange);
-        else ASequenceur.DemanderEnvoiDonnees(FCanal, std::move(FDonnees), FIdEchange);
+        if (FEncadre)
+            ASequenceur.DemanderEnvoiTrame(FCanal, std::move(FDonnees), FIdEchange);
+        else
+            ASequenceur.DemanderEnvoiDonnees(FCanal, std::move(FDonnees), FIdEchange);
     }
     void Annuler(IAbonneSequenceurCommunication* AAbonne) override {
-        if (FIdEchange != 0) AAbonne->TraiterErreur(FCanal, ChargerChaineRessource(ThreadCommunication_RS_EnvoiAnnule));
+        if (FIdEchange != 0)
+            AAbonne->TraiterErreur(FCanal,
+                                   ChargerChaineRessource(ThreadCommunication_RS_EnvoiAnnule));
     }
 
 private:
@@ -143,7 +159,8 @@ private:
 
 class TParamDemanderFermetureCanal : public TParamDeServiceCommunication {
 public:
-    TParamDemanderFermetureCanal(TCanal ACanal, const String& ARaison) : FCanal(ACanal), FRaison(ARaison) {}
+    TParamDemanderFermetureCanal(TCanal ACanal, const String& ARaison)
+        : FCanal(ACanal), FRaison(ARaison) {}
     void InvoquerSequenceur(TSequenceurCommunication& ASequenceur) override {
         ASequenceur.DemanderFermetureCanal(FCanal, FRaison);
     }
@@ -170,9 +187,12 @@ private:
 class TProxyAbonneSequenceurCommunication
     : public Implements<TObjetInterfacable, IAbonneSequenceurCommunication> {
 public:
-    explicit TProxyAbonneSequenceurCommunication(TThreadCommunication* AThread) : FThread(AThread) {}
+    explicit TProxyAbonneSequenceurCommunication(TThreadCommunication* AThread)
+        : FThread(AThread) {}
 
-    void TraiterFinInitialisation() override { FThread->EmpilerParamPourService(new TParamTraiterFinInitialisation); }
+    void TraiterFinInitialisation() override {
+        FThread->EmpilerParamPourService(new TParamTraiterFinInitialisation);
+    }
     void TraiterOuvertureCanal(TCanal ACanal, const String& ANomCanal) override {
         FThread->EmpilerParamPourService(new TParamTraiterOuvertureCanal(ACanal, ANomCanal));
     }
@@ -202,8 +222,11 @@ private:
 // The sequencer's commands parameter: a wake-up of the port means requests wait.
 class TParamCommandeTraiterPileParamDeService : public TParamOperationOverlapped {
 public:
-    explicit TParamCommandeTraiterPileParamDeService(TThreadCommunication* AThread) : FThread(AThread) {}
-    void TraiterFinOperation(std::uint32_t, std::uint32_t) override { FThread->TraiterPileParamDeService(); }
+    explicit TParamCommandeTraiterPileParamDeService(TThreadCommunication* AThread)
+        : FThread(AThread) {}
+    void TraiterFinOperation(std::uint32_t, std::uint32_t) override {
+        FThread->TraiterPileParamDeService();
+    }
 
 private:
     TThreadCommunication* FThread;
@@ -214,8 +237,8 @@ TThreadCommunication::TThreadCommunication(RefPtr<IReveilThread> AReveilThreadSe
                                            bool AEncapsulerMessagesEnModeFlux)
     : TVXThread(std::move(AReveilThreadService), false) {
     RefPtr<IAbonneSequenceurCommunication> proxy(Creer<TProxyAbonneSequenceurCommunication>(this));
-    FSequenceur = std::make_unique<TSequenceurCommunication>(std::move(APointDAttache), std::move(proxy),
-                                                             AEncapsulerMessagesEnModeFlux);
+    FSequenceur = std::make_unique<TSequenceurCommunication>(
+        std::move(APointDAttache), std::move(proxy), AEncapsulerMessagesEnModeFlux);
     FSequenceur->SetParamCommandes(new TParamCommandeTraiterPileParamDeService(this));
 }
 
@@ -272,17 +295,20 @@ void TThreadCommunication::TraiterPileParamDeService() {
     }
     TObjetEmpilable* objet;
     while (FPileParamDeServiceInterne.TryDepiler(objet)) {
-        std::unique_ptr<TParamDeServiceCommunication> requete(static_cast<TParamDeServiceCommunication*>(objet));
+        std::unique_ptr<TParamDeServiceCommunication> requete(
+            static_cast<TParamDeServiceCommunication*>(objet));
         requete->InvoquerSequenceur(*FSequenceur);
     }
 }
 
-void TThreadCommunication::DemanderEnvoiDonnees(TCanal ACanal, const Octets& ADonnees, std::int32_t AIdEchange) {
-    EmpilerParamDeService(
-        new TParamDemanderEnvoiDonnees(ACanal, ADonnees, AIdEchange, FSequenceur->EncapsulerMessages()));
+void TThreadCommunication::DemanderEnvoiDonnees(TCanal ACanal, const Octets& ADonnees,
+                                                std::int32_t AIdEchange) {
+    EmpilerParamDeService(new TParamDemanderEnvoiDonnees(ACanal, ADonnees, AIdEchange,
+                                                         FSequenceur->EncapsulerMessages()));
 }
 
-void TThreadCommunication::DemanderDiffusionParametre(TCanal ACanal, const RefPtr<IInterface>& AParametre) {
+void TThreadCommunication::DemanderDiffusionParametre(TCanal ACanal,
+                                                      const RefPtr<IInterface>& AParametre) {
     EmpilerParamDeService(new TParamDemanderDiffusionParametre(ACanal, AParametre));
 }
 
@@ -302,7 +328,8 @@ void TThreadCommunication::RecupererParamPourService(TPileObjetsEmpilables& APil
 void TThreadCommunication::AnnulerParamDeService(IAbonneSequenceurCommunication* AAbonne) {
     TObjetEmpilable* objet;
     while (FPileParamDeService.TryDepiler(objet)) {
-        std::unique_ptr<TParamDeServiceCommunication> requete(static_cast<TParamDeServiceCommunication*>(objet));
+        std::unique_ptr<TParamDeServiceCommunication> requete(
+            static_cast<TParamDeServiceCommunication*>(objet));
         requete->Annuler(AAbonne);
     }
 }

@@ -48,7 +48,8 @@ public:
     // Suspended; the owner starts it. Raises when the end point is held by
     // another sequencer.
     TThreadCommunication(RefPtr<IReveilThread> AReveilThreadService,
-                         RefPtr<IPointDAttacheCanauxCommunication> APointDAttache, bool AEncapsulerMessagesEnModeFlux);
+                         RefPtr<IPointDAttacheCanauxCommunication> APointDAttache,
+                         bool AEncapsulerMessagesEnModeFlux);
     // Called once the thread has finished (a thread still running is
     // stopped, forced, and waited for first).
     ~TThreadCommunication() override;

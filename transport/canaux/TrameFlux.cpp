@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstring>
 
-
 namespace vx {
 
 namespace {
@@ -23,14 +22,18 @@ void Ecrire64(Octet* AOctets, std::uint64_t AValeur) {
 
 }  // namespace
 
-std::int64_t MultiplicateurLongueurCanal() { return GMultiplicateur.load(std::memory_order_relaxed); }
+std::int64_t MultiplicateurLongueurCanal() {
+    return GMultiplicateur.load(std::memory_order_relaxed);
+}
 
 void DefinirMultiplicateurLongueurCanal(std::int64_t AMultiplicateur) {
     if (AMultiplicateur < 1 || AMultiplicateur > 0x7FFFFFFF) return;
     GMultiplicateur.store(AMultiplicateur, std::memory_order_relaxed);
 }
 
-std::uint32_t TailleMessageCanalMax() { return GTailleMax.load(std::memory_order_relaxed); }
+std::uint32_t TailleMessageCanalMax() {
+    return GTailleMax.load(std::memory_order_relaxed);
+}
 
 void DefinirTailleMessageCanalMax(std::uint32_t ATaille) {
     GTailleMax.store(ATaille > 0x7FFFFFFFu ? 0x7FFFFFFFu : ATaille, std::memory_order_relaxed);
@@ -39,10 +42,11 @@ void DefinirTailleMessageCanalMax(std::uint32_t ATaille) {
 void EncapsulerMessage(Octets& AMessage) {
     const std::int32_t n = static_cast<std::int32_t>(AMessage.size());
     AMessage.resize(AMessage.size() + kTailleEnTeteMessage);
-    std::memmove(AMessage.data() + kTailleEnTeteMessage, AMessage.data(), static_cast<std::size_t>(n));
+    std::memmove(AMessage.data() + kTailleEnTeteMessage, AMessage.data(),
+                 static_cast<std::size_t>(n));
     Ecrire64(AMessage.data(), kMotEnTeteMessage);
     Ecrire64(AMessage.data() + 8, static_cast<std::uint64_t>(static_cast<std::int64_t>(n) *
-                                                              MultiplicateurLongueurCanal()));
+                                                             MultiplicateurLongueurCanal()));
 }
 
 namespace {
@@ -52,7 +56,8 @@ std::int64_t LongueurAnnoncee(const Octet* ATrame) {
     if (Lire64(ATrame) != kMotEnTeteMessage) return -1;
     const std::int64_t k = MultiplicateurLongueurCanal();
     const std::uint64_t v = Lire64(ATrame + 8);
-    const std::int32_t n = static_cast<std::int32_t>(static_cast<std::uint32_t>(v / static_cast<std::uint64_t>(k)));
+    const std::int32_t n =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(v / static_cast<std::uint64_t>(k)));
     if (n < 0 || static_cast<std::uint64_t>(static_cast<std::int64_t>(n) * k) != v ||
         static_cast<std::uint32_t>(n) > TailleMessageCanalMax())
         return -1;
@@ -64,14 +69,17 @@ std::int64_t LongueurAnnoncee(const Octet* ATrame) {
 Octets TrameDe(std::span<const Octet> AMessage) {
     Octets trame(AMessage.size() + kTailleEnTeteMessage);
     Ecrire64(trame.data(), kMotEnTeteMessage);
-    Ecrire64(trame.data() + 8, static_cast<std::uint64_t>(static_cast<std::int64_t>(AMessage.size()) *
-                                                          MultiplicateurLongueurCanal()));
-    if (!AMessage.empty()) std::memcpy(trame.data() + kTailleEnTeteMessage, AMessage.data(), AMessage.size());
+    Ecrire64(trame.data() + 8,
+             static_cast<std::uint64_t>(static_cast<std::int64_t>(AMessage.size()) *
+                                        MultiplicateurLongueurCanal()));
+    if (!AMessage.empty())
+        std::memcpy(trame.data() + kTailleEnTeteMessage, AMessage.data(), AMessage.size());
     return trame;
 }
 
 bool DecapsulerMessageDepuis(std::span<const Octet> ADonnees, std::size_t& APosition,
-                             std::uint32_t& ATailleLecture, Octets& AMessage, bool& AEnTeteIncorrect) {
+                             std::uint32_t& ATailleLecture, Octets& AMessage,
+                             bool& AEnTeteIncorrect) {
     AMessage.clear();
     AEnTeteIncorrect = false;
     if (APosition > ADonnees.size()) return false;
@@ -86,7 +94,8 @@ bool DecapsulerMessageDepuis(std::span<const Octet> ADonnees, std::size_t& APosi
     const std::size_t taille = static_cast<std::size_t>(n) + kTailleEnTeteMessage;
     if (taille > disponibles) {
         const std::size_t manquants = taille - disponibles;
-        std::size_t lecture = (manquants + kTailleLectureCanal - 1) / kTailleLectureCanal * kTailleLectureCanal;
+        std::size_t lecture =
+            (manquants + kTailleLectureCanal - 1) / kTailleLectureCanal * kTailleLectureCanal;
         if (lecture > kTailleLectureCanalMax) lecture = kTailleLectureCanalMax;
         ATailleLecture = static_cast<std::uint32_t>(lecture);
         return false;
@@ -97,8 +106,8 @@ bool DecapsulerMessageDepuis(std::span<const Octet> ADonnees, std::size_t& APosi
     return true;
 }
 
-bool DecapsulerMessageDe(Octets& ABuffer, std::size_t& APosition, std::uint32_t& ATailleLecture, Octets& AMessage,
-                         bool& AEnTeteIncorrect) {
+bool DecapsulerMessageDe(Octets& ABuffer, std::size_t& APosition, std::uint32_t& ATailleLecture,
+                         Octets& AMessage, bool& AEnTeteIncorrect) {
     // A message at the head that is most of the buffer keeps the buffer's
     // storage: the bytes after it (fewer) are what gets copied.
     if (APosition == 0 && ABuffer.size() > kTailleEnTeteMessage) {

@@ -59,12 +59,13 @@ bool DecapsulerMessage(Octets& ATampon, std::uint32_t& ATailleLecture, Octets& A
 // frame taken: a reader that takes several messages from one read removes
 // their frames once.
 bool DecapsulerMessageDepuis(std::span<const Octet> ADonnees, std::size_t& APosition,
-                             std::uint32_t& ATailleLecture, Octets& AMessage, bool& AEnTeteIncorrect);
+                             std::uint32_t& ATailleLecture, Octets& AMessage,
+                             bool& AEnTeteIncorrect);
 // The same over the whole of ABuffer from APosition; when the frame found
 // starts at 0 and is at least half of ABuffer, the message takes ABuffer's
 // storage instead of a copy, and ABuffer is left holding the bytes that
 // followed the frame (APosition stays 0).
-bool DecapsulerMessageDe(Octets& ABuffer, std::size_t& APosition, std::uint32_t& ATailleLecture, Octets& AMessage,
-                         bool& AEnTeteIncorrect);
+bool DecapsulerMessageDe(Octets& ABuffer, std::size_t& APosition, std::uint32_t& ATailleLecture,
+                         Octets& AMessage, bool& AEnTeteIncorrect);
 
 }  // namespace vx

@@ -30,7 +30,8 @@ Lecture Lire(std::span<const vx::Octet> AFlux, std::span<const vx::Octet> ATaill
     vx::Octets tampon;
     std::size_t lus = 0, i = 0;
     while (lus < AFlux.size()) {
-        const std::size_t n = ATailles.empty() ? AFlux.size() : 1 + ATailles[i++ % ATailles.size()] % 64;
+        const std::size_t n =
+            ATailles.empty() ? AFlux.size() : 1 + ATailles[i++ % ATailles.size()] % 64;
         const std::size_t fin = std::min(AFlux.size(), lus + n);
         tampon.insert(tampon.end(), AFlux.begin() + lus, AFlux.begin() + fin);
         lus = fin;
@@ -43,21 +44,24 @@ Lecture Lire(std::span<const vx::Octet> AFlux, std::span<const vx::Octet> ATaill
         for (;;) {
             const vx::Octets avant = tampon;
             const std::size_t depart = position;
-            const bool pris = ATailles.empty()
-                                  ? vx::DecapsulerMessageDepuis(tampon, position, taille, message, refus)
-                                  : vx::DecapsulerMessageDe(tampon, position, taille, message, refus);
+            const bool pris =
+                ATailles.empty()
+                    ? vx::DecapsulerMessageDepuis(tampon, position, taille, message, refus)
+                    : vx::DecapsulerMessageDe(tampon, position, taille, message, refus);
             if (!pris) break;
             vx::Octets trame = message;
             vx::EncapsulerMessage(trame);
             // The frame is exactly the bytes it was taken from.
             Verifier(depart + trame.size() <= avant.size() &&
-                     std::equal(trame.begin(), trame.end(), avant.begin() + static_cast<std::ptrdiff_t>(depart)));
+                     std::equal(trame.begin(), trame.end(),
+                                avant.begin() + static_cast<std::ptrdiff_t>(depart)));
             // Either the frame was passed over, or the message took the
             // buffer and the buffer kept what followed the frame.
             if (position == 0)
-                Verifier(depart == 0 && std::equal(tampon.begin(), tampon.end(),
-                                                   avant.begin() + static_cast<std::ptrdiff_t>(trame.size()),
-                                                   avant.end()));
+                Verifier(depart == 0 &&
+                         std::equal(tampon.begin(), tampon.end(),
+                                    avant.begin() + static_cast<std::ptrdiff_t>(trame.size()),
+                                    avant.end()));
             else
                 Verifier(position == depart + trame.size());
             r.Messages.push_back(message);

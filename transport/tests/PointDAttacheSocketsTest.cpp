@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -36,7 +35,8 @@ int Ecouter(int AFamille, AdresseSocket& AAdresse) {
         longueur = sizeof a;
     }
     const int s = ::socket(AFamille, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&AAdresse), longueur) != 0 || ::listen(s, 4) != 0 ||
+    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&AAdresse), longueur) != 0 ||
+        ::listen(s, 4) != 0 ||
         ::getsockname(s, reinterpret_cast<sockaddr*>(&AAdresse), &longueur) != 0) {
         if (s >= 0) ::close(s);
         return -1;
@@ -45,8 +45,9 @@ int Ecouter(int AFamille, AdresseSocket& AAdresse) {
 }
 
 std::uint16_t Port(const AdresseSocket& AAdresse) {
-    return ntohs(AAdresse.ss_family == AF_INET ? reinterpret_cast<const sockaddr_in&>(AAdresse).sin_port
-                                               : reinterpret_cast<const sockaddr_in6&>(AAdresse).sin6_port);
+    return ntohs(AAdresse.ss_family == AF_INET
+                     ? reinterpret_cast<const sockaddr_in&>(AAdresse).sin_port
+                     : reinterpret_cast<const sockaddr_in6&>(AAdresse).sin6_port);
 }
 
 struct BoutTcp {
@@ -54,8 +55,9 @@ struct BoutTcp {
         : PointDAttache(Creer<TPointDAttacheClientSocket>(AAdresse)),
           Abonne(Creer<TAbonneEnregistreur>()),
           Reveil(Creer<TReveilService>()),
-          Thread(std::make_unique<TThreadCommunication>(RefPtr<IReveilThread>(Reveil),
-                                                        RefPtr<IPointDAttacheCanauxCommunication>(PointDAttache), true)) {
+          Thread(std::make_unique<TThreadCommunication>(
+              RefPtr<IReveilThread>(Reveil),
+              RefPtr<IPointDAttacheCanauxCommunication>(PointDAttache), true)) {
         Thread->Start();
     }
     ~BoutTcp() {
@@ -87,7 +89,8 @@ TEST(PointDAttacheSockets, UnPortFermeDuBouclageDonneLErreurDeConnexion) {
     ASSERT_EQ(client.Abonne->Evenements.size(), 3u);
     EXPECT_EQ(client.Abonne->Evenements[0], "init");
     EXPECT_EQ(client.Abonne->Evenements[1],
-              "erreur - Erreur de connexion (0x000004C9) : L'ordinateur distant a refusé la connexion réseau");
+              "erreur - Erreur de connexion (0x000004C9) : L'ordinateur distant a refusé la "
+              "connexion réseau");
     // The socket made for the attempt is closed, though it was never open.
     EXPECT_EQ(client.Abonne->Evenements[2].rfind("fermeture ", 0), 0u);
 }
@@ -116,9 +119,12 @@ TEST(PointDAttacheSockets, UnServeurDuBouclageEchangeDesMessagesEncadres) {
         const std::string& ouverture = client.Abonne->Evenements[1];
         const TCanal canal = std::stoull(ouverture.substr(10, ouverture.find(' ', 10) - 10));
         const std::string boucle = famille == AF_INET ? "127.0.0.1:" : "[::1]:";
-        EXPECT_NE(ouverture.find("{\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"" + boucle), std::string::npos)
+        EXPECT_NE(
+            ouverture.find("{\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"" + boucle),
+            std::string::npos)
             << ouverture;
-        EXPECT_NE(ouverture.find("\"remoteaddress\":\"" + boucle + std::to_string(Port(adresse)) + "\",\"handle\":\"0x"),
+        EXPECT_NE(ouverture.find("\"remoteaddress\":\"" + boucle + std::to_string(Port(adresse)) +
+                                 "\",\"handle\":\"0x"),
                   std::string::npos)
             << ouverture;
         EXPECT_EQ(client.PointDAttache->AdresseLocale().ss_family, famille);

@@ -1,11 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <atomic>
 #include <cstring>
@@ -30,12 +28,14 @@ using Lignes = std::vector<std::string>;
 constexpr char16_t kNomTube[] = u"\\\\.\\pipe\\Velmont\\Essai\\v1.0";
 constexpr std::uint32_t kUidAutre = 65534;
 
-RefPtr<TPointDAttacheServeurTubesNommes> Serveur(const std::string& ADossier, const String& ANom = kNomTube) {
+RefPtr<TPointDAttacheServeurTubesNommes> Serveur(const std::string& ADossier,
+                                                 const String& ANom = kNomTube) {
     return Creer<TPointDAttacheServeurTubesNommes>(ANom, 0x40080003u, 0u, 255u, 65536u, 65536u, 50u,
                                                    u"D:(D;;GA;;;NU)(A;;GA;;;WD)", ADossier);
 }
 
-RefPtr<TPointDAttacheClientTubeNomme> Client(const std::string& ADossier, const String& ANom = kNomTube) {
+RefPtr<TPointDAttacheClientTubeNomme> Client(const std::string& ADossier,
+                                             const String& ANom = kNomTube) {
     return Creer<TPointDAttacheClientTubeNomme>(ANom, GENERIC_READ_WRITE, 0u, ADossier);
 }
 
@@ -44,8 +44,8 @@ struct Bout {
     Bout(RefPtr<IPointDAttacheCanauxCommunication> APointDAttache)
         : Abonne(Creer<TAbonneEnregistreur>()),
           Reveil(Creer<TReveilService>()),
-          Thread(std::make_unique<TThreadCommunication>(RefPtr<IReveilThread>(Reveil), std::move(APointDAttache),
-                                                        true)) {
+          Thread(std::make_unique<TThreadCommunication>(RefPtr<IReveilThread>(Reveil),
+                                                        std::move(APointDAttache), true)) {
         Thread->Start();
     }
     ~Bout() {
@@ -84,7 +84,8 @@ TEST(PointDAttacheTubesNommes, UnServeurEtUnClientEchangentDesMessagesEncadres) 
     client.Servir([&] { return client.AVu("ouverture"); });
     ASSERT_TRUE(client.AVu("ouverture")) << client.Abonne->Evenements.back();
     const TCanal canal = CanalDe(client.Abonne->Evenements[1]);
-    for (int i = 0; i < 3; ++i) client.Thread->DemanderEnvoiDonnees(canal, Motif(20000 * i + 1, i), i + 1);
+    for (int i = 0; i < 3; ++i)
+        client.Thread->DemanderEnvoiDonnees(canal, Motif(20000 * i + 1, i), i + 1);
     while (client.Abonne->Messages.size() < 3 && !client.Thread->Finished()) {
         serveur.Servir([&] { return serveur.Abonne->Messages.size() == 3; });
         client.Servir([&] { return client.Abonne->Messages.size() == 3; });
@@ -98,13 +99,15 @@ TEST(PointDAttacheTubesNommes, UnServeurEtUnClientEchangentDesMessagesEncadres) 
     EXPECT_TRUE(client.AVu("envoi " + std::to_string(canal) + " 3"));
     // Each end describes itself, the name's backslashes doubled.
     const std::string nom = "\\\\\\\\.\\\\pipe\\\\Velmont\\\\Essai\\\\v1.0";
-    EXPECT_NE(client.Abonne->Evenements[1].find("{\"type\":\"namedpipe\",\"role\":\"client\",\"name\":\"" + nom +
-                                                "\",\"handle\":\"0x"),
-              std::string::npos);
+    EXPECT_NE(
+        client.Abonne->Evenements[1].find(
+            "{\"type\":\"namedpipe\",\"role\":\"client\",\"name\":\"" + nom + "\",\"handle\":\"0x"),
+        std::string::npos);
     EXPECT_TRUE(serveur.AVu("ouverture"));
     bool descriptionServeur = false;
     for (const std::string& e : serveur.Abonne->Evenements)
-        descriptionServeur |= e.find("\"role\":\"server\",\"name\":\"" + nom + "\"") != std::string::npos;
+        descriptionServeur |=
+            e.find("\"role\":\"server\",\"name\":\"" + nom + "\"") != std::string::npos;
     EXPECT_TRUE(descriptionServeur);
     // The client closes: the server sees its channel closed, without error.
     client.Thread->DemanderArret(true);
@@ -116,12 +119,12 @@ TEST(PointDAttacheTubesNommes, UnServeurEtUnClientEchangentDesMessagesEncadres) 
 
 TEST(PointDAttacheTubesNommes, UnTubeDeMessagesLivreChaqueMessageEntierSansEncadrement) {
     TDossierTemporaire dossier;
-    auto pointDAttache = Creer<TPointDAttacheServeurTubesNommes>(kNomTube, 0x40080003u, PIPE_TYPE_MESSAGE, 255u,
-                                                                  65536u, 65536u, 50u, u"", dossier.Chemin());
+    auto pointDAttache = Creer<TPointDAttacheServeurTubesNommes>(
+        kNomTube, 0x40080003u, PIPE_TYPE_MESSAGE, 255u, 65536u, 65536u, 50u, u"", dossier.Chemin());
     Bout serveur(pointDAttache);
     serveur.Servir([&] { return serveur.AVu("init"); });
-    Bout client(Creer<TPointDAttacheClientTubeNomme>(kNomTube, GENERIC_READ_WRITE, PIPE_READMODE_MESSAGE,
-                                                     dossier.Chemin()));
+    Bout client(Creer<TPointDAttacheClientTubeNomme>(kNomTube, GENERIC_READ_WRITE,
+                                                     PIPE_READMODE_MESSAGE, dossier.Chemin()));
     client.Servir([&] { return client.AVu("ouverture") || client.AVu("erreur"); });
     ASSERT_TRUE(client.AVu("ouverture")) << client.Abonne->Evenements.back();
     const TCanal canal = CanalDe(client.Abonne->Evenements[1]);
@@ -142,7 +145,8 @@ template <class Enfant>
 int CommeAutreUtilisateur(Enfant AEnfant) {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (::setresgid(kUidAutre, kUidAutre, kUidAutre) != 0 || ::setresuid(kUidAutre, kUidAutre, kUidAutre) != 0)
+        if (::setresgid(kUidAutre, kUidAutre, kUidAutre) != 0 ||
+            ::setresuid(kUidAutre, kUidAutre, kUidAutre) != 0)
             ::_exit(90);
         ::_exit(AEnfant());
     }
@@ -153,7 +157,9 @@ int CommeAutreUtilisateur(Enfant AEnfant) {
 
 // The folder and socket opened to everyone, so that only the check of the
 // peer's user stands between the two.
-void OuvrirATous(const std::string& ADossier) { ::chmod(ADossier.c_str(), 0777); }
+void OuvrirATous(const std::string& ADossier) {
+    ::chmod(ADossier.c_str(), 0777);
+}
 
 TEST(PointDAttacheTubesNommes, UnClientDUnAutreUtilisateurEstRefuse) {
     TDossierTemporaire dossier;
@@ -205,7 +211,8 @@ TEST(PointDAttacheTubesNommes, UnClientRefuseUnServeurDUnAutreUtilisateur) {
         // A squatter of another user serves the name until told to stop.
         enfant = ::fork();
         if (enfant == 0) {
-            if (::setresgid(kUidAutre, kUidAutre, kUidAutre) != 0 || ::setresuid(kUidAutre, kUidAutre, kUidAutre) != 0)
+            if (::setresgid(kUidAutre, kUidAutre, kUidAutre) != 0 ||
+                ::setresuid(kUidAutre, kUidAutre, kUidAutre) != 0)
                 ::_exit(90);
             THandle s;
             const char etat = plateforme::EcouterTube(chemin, s) == 0 ? 'o' : 'n';
@@ -227,7 +234,8 @@ TEST(PointDAttacheTubesNommes, UnClientRefuseUnServeurDUnAutreUtilisateur) {
     {
         Bout client(pointDAttache);
         client.Servir([] { return false; });
-        EXPECT_EQ(client.Abonne->Evenements.at(1), "erreur - Erreur de connexion (0x00000005) : Accès refusé");
+        EXPECT_EQ(client.Abonne->Evenements.at(1),
+                  "erreur - Erreur de connexion (0x00000005) : Accès refusé");
         EXPECT_FALSE(client.AVu("ouverture"));
     }
     (void)!::write(fin[1], "x", 1);
@@ -254,9 +262,10 @@ TEST(PointDAttacheTubesNommes, UnNomDejaServiParUnAutreNEstJamaisPartage) {
 
 TEST(PointDAttacheTubesNommes, LeTexteSddlEstLuALaCreationMaisNOuvrePasLaSocketATous) {
     TDossierTemporaire dossier;
-    EXPECT_THROW(Creer<TPointDAttacheServeurTubesNommes>(kNomTube, 0x40080003u, 0u, 255u, 65536u, 65536u, 50u,
-                                                         u"pas un descripteur", dossier.Chemin()),
-                 Exception);
+    EXPECT_THROW(
+        Creer<TPointDAttacheServeurTubesNommes>(kNomTube, 0x40080003u, 0u, 255u, 65536u, 65536u,
+                                                50u, u"pas un descripteur", dossier.Chemin()),
+        Exception);
     auto pointDAttache = Serveur(dossier.Chemin());  // everyone full access
     ASSERT_NE(pointDAttache->Droits(), nullptr);
     RefPtr<TPointDAttacheServeurTubesNommes> sansSddl(Creer<TPointDAttacheServeurTubesNommes>(
@@ -294,8 +303,11 @@ TEST(PointDAttacheTubesNommes, UnClientSansServeurSignaleLErreurDeConnexion) {
     TDossierTemporaire dossier;
     Bout client(Client(dossier.Chemin()));
     client.Servir([] { return false; });
-    EXPECT_EQ(client.Abonne->Evenements,
-              (Lignes{"init", "erreur - Erreur de connexion (0x00000002) : Le fichier spécifié est introuvable"}));
+    EXPECT_EQ(
+        client.Abonne->Evenements,
+        (Lignes{
+            "init",
+            "erreur - Erreur de connexion (0x00000002) : Le fichier spécifié est introuvable"}));
 }
 
 TEST(PointDAttacheTubesNommes, UnClientOuvreUnSeulCanalParExecution) {
@@ -314,14 +326,16 @@ TEST(PointDAttacheTubesNommes, UnClientOuvreUnSeulCanalParExecution) {
     EXPECT_EQ(second, kAucunCanal);
     String description;
     ASSERT_TRUE(client->DecrireCanal(premier, description));
-    EXPECT_EQ(Utf16VersUtf8(description),
-              "{\"type\":\"namedpipe\",\"role\":\"client\",\"name\":\"\\\\\\\\.\\\\pipe\\\\a\\\\b\",\"handle\":\"0x" +
-                  [&] {
-                      char h[32];
-                      std::snprintf(h, sizeof h, "%llX", static_cast<unsigned long long>(premier));
-                      return std::string(h);
-                  }() +
-                  "\"}");
+    EXPECT_EQ(
+        Utf16VersUtf8(description),
+        "{\"type\":\"namedpipe\",\"role\":\"client\",\"name\":\"\\\\\\\\.\\\\pipe\\\\a\\\\b\","
+        "\"handle\":\"0x" +
+            [&] {
+                char h[32];
+                std::snprintf(h, sizeof h, "%llX", static_cast<unsigned long long>(premier));
+                return std::string(h);
+            }() +
+            "\"}");
     EXPECT_EQ(client->FermerCanal(premier), 0u);
     EXPECT_EQ(client->FermerCanal(kAucunCanal), 0u);
     // A new run opens again.
@@ -346,7 +360,9 @@ public:
     void TraiterEnvoiDonnees(TCanal, std::int32_t) override {}
     void TraiterDiffusionParametre(TCanal, const RefPtr<IInterface>&) override {}
     void TraiterTrace(const String&) override {}
-    void TraiterErreur(TCanal, const String& AErreur) override { Erreurs.push_back(Utf16VersUtf8(AErreur)); }
+    void TraiterErreur(TCanal, const String& AErreur) override {
+        Erreurs.push_back(Utf16VersUtf8(AErreur));
+    }
 
     bool Pret = false;
     int Ouvertures = 0, Fermetures = 0;
@@ -364,8 +380,8 @@ TEST(PointDAttacheTubesNommes, DeuxCentsClientsEchangentMilleMessagesChacunSansP
     TThreadCommunication* thread = nullptr;
     auto abonne = RefPtr<TServeurEcho>(Creer<TServeurEcho>(thread));
     auto reveil = RefPtr<TReveilService>(Creer<TReveilService>());
-    TThreadCommunication serveur(RefPtr<IReveilThread>(reveil), RefPtr<IPointDAttacheCanauxCommunication>(pointDAttache),
-                                 true);
+    TThreadCommunication serveur(RefPtr<IReveilThread>(reveil),
+                                 RefPtr<IPointDAttacheCanauxCommunication>(pointDAttache), true);
     thread = &serveur;
     serveur.Start();
     ServirJusqua(serveur, *reveil, abonne.get(), [&] { return abonne->Pret; });
@@ -386,14 +402,15 @@ TEST(PointDAttacheTubesNommes, DeuxCentsClientsEchangentMilleMessagesChacunSansP
         ::fcntl(d, F_SETFL, drapeaux & ~O_NONBLOCK);
         Octets flux;
         for (int m = 0; m < kMessages; ++m) {
-            Octets message = {static_cast<Octet>(ANumero), static_cast<Octet>(ANumero >> 8), static_cast<Octet>(m),
-                              static_cast<Octet>(m >> 8)};
+            Octets message = {static_cast<Octet>(ANumero), static_cast<Octet>(ANumero >> 8),
+                              static_cast<Octet>(m), static_cast<Octet>(m >> 8)};
             message.resize(4 + (m % 50));
             EncapsulerMessage(message);
             flux.insert(flux.end(), message.begin(), message.end());
         }
         Octets recu;
-        if (!EcrireTout(d, flux) || !LireExactement(d, recu, flux.size()) || recu != flux) ++erreursClients;
+        if (!EcrireTout(d, flux) || !LireExactement(d, recu, flux.size()) || recu != flux)
+            ++erreursClients;
         ::close(d);
     };
     std::vector<std::thread> fils;

@@ -28,8 +28,9 @@ protected:
         ASSERT_GE(FPaire.Nous, 0);
         FPointDAttache = Creer<TPointDAttacheDonne>(std::vector<int>{FPaire.Nous});
         FAbonne = Creer<TAbonneEnregistreur>();
-        FSequenceur = std::make_unique<TSequenceurCommunication>(RefPtr<IPointDAttacheCanauxCommunication>(FPointDAttache),
-                                                                 RefPtr<IAbonneSequenceurCommunication>(FAbonne), true);
+        FSequenceur = std::make_unique<TSequenceurCommunication>(
+            RefPtr<IPointDAttacheCanauxCommunication>(FPointDAttache),
+            RefPtr<IAbonneSequenceurCommunication>(FAbonne), true);
     }
     void TearDown() override {
         if (FPaire.Pair >= 0) ::close(FPaire.Pair);
@@ -48,7 +49,8 @@ protected:
     std::unique_ptr<TSequenceurCommunication> FSequenceur;
 };
 
-TEST_F(SequenceurCommunication, LesMessagesEncadresArriventEntiersDansLOrdreEtLaFinDuPairFermeSansErreur) {
+TEST_F(SequenceurCommunication,
+       LesMessagesEncadresArriventEntiersDansLOrdreEtLaFinDuPairFermeSansErreur) {
     // An empty message needs one more byte after its header before it is
     // taken, so it does not come last.
     const Octets grand = Motif(70000, 1), vide, petit = Motif(10, 2);
@@ -62,7 +64,8 @@ TEST_F(SequenceurCommunication, LesMessagesEncadresArriventEntiersDansLOrdreEtLa
     Executer();
     EXPECT_EQ(FAbonne->Evenements,
               (Lignes{"init", "ouverture " + Canal() + " canal", "reception " + Canal() + " 70000",
-                      "reception " + Canal() + " 0", "reception " + Canal() + " 10", "fermeture " + Canal()}));
+                      "reception " + Canal() + " 0", "reception " + Canal() + " 10",
+                      "fermeture " + Canal()}));
     EXPECT_EQ(FAbonne->Messages, (std::vector<Octets>{grand, vide, petit}));
     EXPECT_EQ(FPointDAttache->Fermes, std::vector<TCanal>{static_cast<TCanal>(FPaire.Nous)});
     EXPECT_EQ(FSequenceur->NombreOperationsEnCours(), 0u);
@@ -75,9 +78,10 @@ TEST_F(SequenceurCommunication, UnEnTeteIncorrectEstSignaleEtFermeLeCanalApresLe
     flux.insert(flux.end(), mauvais.begin(), mauvais.end());
     ASSERT_TRUE(EcrireTout(FPaire.Pair, flux));
     Executer();
-    EXPECT_EQ(FAbonne->Evenements,
-              (Lignes{"init", "ouverture " + Canal() + " canal", "reception " + Canal() + " 5",
-                      "erreur " + Canal() + " En-tête de message incorrect.", "fermeture " + Canal()}));
+    EXPECT_EQ(
+        FAbonne->Evenements,
+        (Lignes{"init", "ouverture " + Canal() + " canal", "reception " + Canal() + " 5",
+                "erreur " + Canal() + " En-tête de message incorrect.", "fermeture " + Canal()}));
 }
 
 TEST_F(SequenceurCommunication, LesEnvoisPartentEncadresDansLOrdreEtSeulUnIdentifiantRevient) {
@@ -99,8 +103,9 @@ TEST_F(SequenceurCommunication, LesEnvoisPartentEncadresDansLOrdreEtSeulUnIdenti
     const Octets tb = Encadre(b);
     attendu.insert(attendu.end(), tb.begin(), tb.end());
     EXPECT_EQ(recu, attendu);
-    EXPECT_EQ(FAbonne->Evenements, (Lignes{"init", "ouverture " + Canal() + " canal", "diffusion " + Canal() + " nil",
-                                           "envoi " + Canal() + " 42", "fermeture " + Canal()}));
+    EXPECT_EQ(FAbonne->Evenements,
+              (Lignes{"init", "ouverture " + Canal() + " canal", "diffusion " + Canal() + " nil",
+                      "envoi " + Canal() + " 42", "fermeture " + Canal()}));
 }
 
 TEST_F(SequenceurCommunication, UneEcritureVersUnPairPartiEstSignaleeEtFermeLeCanal) {
@@ -111,10 +116,11 @@ TEST_F(SequenceurCommunication, UneEcritureVersUnPairPartiEstSignaleeEtFermeLeCa
         FSequenceur->DemanderEnvoiDonnees(ACanal, Motif(10, 1), 4);
     };
     Executer();
-    EXPECT_EQ(FAbonne->Evenements,
-              (Lignes{"init", "ouverture " + Canal() + " canal",
-                      "erreur " + Canal() + " Erreur d'écriture (WriteFile, 0x0000006D) : Le canal de communication a été fermé",
-                      "fermeture " + Canal()}));
+    EXPECT_EQ(FAbonne->Evenements, (Lignes{"init", "ouverture " + Canal() + " canal",
+                                           "erreur " + Canal() +
+                                               " Erreur d'écriture (WriteFile, 0x0000006D) : Le "
+                                               "canal de communication a été fermé",
+                                           "fermeture " + Canal()}));
 }
 
 TEST_F(SequenceurCommunication, UneFinPourUneOperationInconnueDevientUneTrace) {
@@ -124,8 +130,9 @@ TEST_F(SequenceurCommunication, UneFinPourUneOperationInconnueDevientUneTrace) {
     FSequenceur->PortTerminaison().Poster(&etranger, 0, 0);
     FermerPair();
     Executer();
-    EXPECT_EQ(FAbonne->Evenements, (Lignes{"init", "trace Signalement inattendu de fin d'opération overlapped",
-                                           "ouverture " + Canal() + " canal", "fermeture " + Canal()}));
+    EXPECT_EQ(FAbonne->Evenements,
+              (Lignes{"init", "trace Signalement inattendu de fin d'opération overlapped",
+                      "ouverture " + Canal() + " canal", "fermeture " + Canal()}));
 }
 
 TEST_F(SequenceurCommunication, EcrireSurUnCanalFermeNEcritRien) {
@@ -163,13 +170,15 @@ TEST_F(SequenceurCommunication, UneFermetureDemandeeSignaleSaRaison) {
     FSequenceur->Initialiser();
     FSequenceur->DemanderFermetureCanal(canal, u"Fin de session");
     FSequenceur->Boucler();
-    EXPECT_EQ(FAbonne->Evenements, (Lignes{"init", "erreur " + Canal() + " Fin de session", "fermeture " + Canal()}));
+    EXPECT_EQ(FAbonne->Evenements,
+              (Lignes{"init", "erreur " + Canal() + " Fin de session", "fermeture " + Canal()}));
 }
 
 TEST_F(SequenceurCommunication, SansEncadrementCeQueLAbonneLaisseRevientAvecLaSuite) {
     FSequenceur.reset();
-    FSequenceur = std::make_unique<TSequenceurCommunication>(RefPtr<IPointDAttacheCanauxCommunication>(FPointDAttache),
-                                                             RefPtr<IAbonneSequenceurCommunication>(FAbonne), false);
+    FSequenceur = std::make_unique<TSequenceurCommunication>(
+        RefPtr<IPointDAttacheCanauxCommunication>(FPointDAttache),
+        RefPtr<IAbonneSequenceurCommunication>(FAbonne), false);
     FAbonne->ConsommerTout = false;
     int lectures = 0;
     FAbonne->SurReception = [&](TCanal, Octets& ADonnees) {
@@ -182,7 +191,8 @@ TEST_F(SequenceurCommunication, SansEncadrementCeQueLAbonneLaisseRevientAvecLaSu
     };
     ASSERT_TRUE(EcrireTout(FPaire.Pair, {'a', 'b', 'c'}));
     Executer();
-    EXPECT_EQ(FAbonne->Messages, (std::vector<Octets>{{'a', 'b', 'c'}, {'a', 'b', 'c', 'd', 'e', 'f'}}));
+    EXPECT_EQ(FAbonne->Messages,
+              (std::vector<Octets>{{'a', 'b', 'c'}, {'a', 'b', 'c', 'd', 'e', 'f'}}));
 }
 
 TEST(SequenceurCommunicationMessages, UnLongMessageArriveEntierApresSaDernierePartie) {
@@ -213,7 +223,9 @@ TEST_F(SequenceurCommunication, UnSecondSequenceurSurLeMemePointDAttacheEstRefus
                                         RefPtr<IAbonneSequenceurCommunication>(FAbonne), true);
         FAIL() << "accepted";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), u"Impossible d'accéder aux mêmes canaux de communication depuis plusieurs threads.");
+        EXPECT_EQ(
+            e.Message(),
+            u"Impossible d'accéder aux mêmes canaux de communication depuis plusieurs threads.");
     }
     EXPECT_TRUE(FPointDAttache->GetVerrouille());
     FSequenceur.reset();
@@ -225,15 +237,17 @@ TEST_F(SequenceurCommunication, UnEchecDInitialisationEstSignaleEtRienNeDemarre)
     FSequenceur->Initialiser();
     EXPECT_EQ(FSequenceur->NombreOperationsEnCours(), 0u);
     FSequenceur->Boucler();
-    EXPECT_EQ(FAbonne->Evenements, (Lignes{"erreur - Communication impossible (0x00000005) : Accès refusé"}));
+    EXPECT_EQ(FAbonne->Evenements,
+              (Lignes{"erreur - Communication impossible (0x00000005) : Accès refusé"}));
 }
 
 TEST_F(SequenceurCommunication, UneOuvertureEchoueeSignaleLErreurPuisFermeLeCanal) {
     FPointDAttache->CodeOuverture = 1225;
     Executer();
-    EXPECT_EQ(FAbonne->Evenements,
-              (Lignes{"init", "erreur - Erreur de connexion (0x000004C9) : L'ordinateur distant a refusé la connexion réseau",
-                      "fermeture " + Canal()}));
+    EXPECT_EQ(FAbonne->Evenements, (Lignes{"init",
+                                           "erreur - Erreur de connexion (0x000004C9) : "
+                                           "L'ordinateur distant a refusé la connexion réseau",
+                                           "fermeture " + Canal()}));
     EXPECT_EQ(FPointDAttache->Fermes, std::vector<TCanal>{static_cast<TCanal>(FPaire.Nous)});
 }
 

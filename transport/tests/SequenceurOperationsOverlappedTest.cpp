@@ -25,7 +25,8 @@ public:
     TParamTest(Journal& AJournal, std::string ANom) : FJournal(AJournal), FNom(std::move(ANom)) {}
     ~TParamTest() override { ++FJournal.Liberes; }
     void TraiterFinOperation(std::uint32_t ACode, std::uint32_t ANbOctets) override {
-        FJournal.Lignes.push_back(FNom + " " + std::to_string(ACode) + " " + std::to_string(ANbOctets));
+        FJournal.Lignes.push_back(FNom + " " + std::to_string(ACode) + " " +
+                                  std::to_string(ANbOctets));
         if (Suite) Suite();
     }
     std::function<void()> Suite;
@@ -41,12 +42,14 @@ public:
     std::vector<std::string> Inattendus;
 
 protected:
-    void TraiterSignalementInattendu(POverlapped, std::uint32_t ACode, std::uint32_t ANbOctets) override {
+    void TraiterSignalementInattendu(POverlapped, std::uint32_t ACode,
+                                     std::uint32_t ANbOctets) override {
         Inattendus.push_back(std::to_string(ACode) + " " + std::to_string(ANbOctets));
     }
 };
 
-TParamTest* Ajouter(TSequenceurTest& ASeq, Journal& AJournal, const std::string& ANom, std::uint32_t ACodeDebut) {
+TParamTest* Ajouter(TSequenceurTest& ASeq, Journal& AJournal, const std::string& ANom,
+                    std::uint32_t ACodeDebut) {
     auto* p = new TParamTest(AJournal, ANom);
     ASeq.AjouterParamOperation(p);
     p->SetCodeDebut(ACodeDebut);
@@ -118,8 +121,8 @@ TEST(SequenceurOperationsOverlapped, LAttenteMaxFaitTournerLesCommandesAvecLeCod
         if (++tours == 3) seq.SignalerParamOperation(attente);
     };
     seq.Boucler();
-    EXPECT_EQ(j.Lignes, (std::vector<std::string>{"commandes 258 0", "commandes 258 0", "commandes 258 0",
-                                                  "attente 0 0"}));
+    EXPECT_EQ(j.Lignes, (std::vector<std::string>{"commandes 258 0", "commandes 258 0",
+                                                  "commandes 258 0", "attente 0 0"}));
     seq.DetruireParamCommandes();
 }
 

@@ -6,22 +6,21 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <functional>
-#include <set>
-#include <utility>
-#include <string>
-#include <vector>
-
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/containers/PileObjetsEmpilables.h"
 #include "foundation/objects/ObjetInterfacable.h"
-#include "foundation/threads/I_ReveilThread.h"
-#include "transport/canaux/ThreadCommunication.h"
 #include "foundation/text/Utf.h"
+#include "foundation/threads/I_ReveilThread.h"
 #include "transport/canaux/I_AbonneSequenceurCommunication.h"
 #include "transport/canaux/I_PointDAttacheCanauxCommunication.h"
+#include "transport/canaux/ThreadCommunication.h"
 
 namespace vx::tests {
 
@@ -51,8 +50,8 @@ public:
     }
     void TraiterTrace(const String& ATrace) override { Noter("trace " + Utf16VersUtf8(ATrace)); }
     void TraiterErreur(TCanal ACanal, const String& AErreur) override {
-        Noter("erreur " + (ACanal == kAucunCanal ? std::string("-") : std::to_string(ACanal)) + " " +
-              Utf16VersUtf8(AErreur));
+        Noter("erreur " + (ACanal == kAucunCanal ? std::string("-") : std::to_string(ACanal)) +
+              " " + Utf16VersUtf8(AErreur));
     }
 
     std::vector<std::string> Evenements;
@@ -68,7 +67,8 @@ private:
 
 // Opens, one by one, the sockets it was given (each is one channel, open at
 // once); then nothing more. Closing closes through the port.
-class TPointDAttacheDonne : public Implements<TObjetInterfacable, IPointDAttacheCanauxCommunication> {
+class TPointDAttacheDonne
+    : public Implements<TObjetInterfacable, IPointDAttacheCanauxCommunication> {
 public:
     explicit TPointDAttacheDonne(std::vector<int> ASockets) : FSockets(std::move(ASockets)) {}
 
@@ -79,12 +79,14 @@ public:
         return CodeInitialisation;
     }
     std::uint32_t Finaliser() override { return CodeFinalisation; }
-    std::uint32_t OuvrirCanal(plateforme::PortTerminaison& APort, plateforme::POverlapped, TCanal& ACanal) override {
+    std::uint32_t OuvrirCanal(plateforme::PortTerminaison& APort, plateforme::POverlapped,
+                              TCanal& ACanal) override {
         if (FSuivant >= FSockets.size()) return 0;
         const int s = FSockets[FSuivant++];
         ACanal = static_cast<TCanal>(s);
-        const std::uint32_t code = APort.Associer(
-            s, ModeMessage ? plateforme::GenreDescripteur::TubeMessages : plateforme::GenreDescripteur::Tube);
+        const std::uint32_t code =
+            APort.Associer(s, ModeMessage ? plateforme::GenreDescripteur::TubeMessages
+                                          : plateforme::GenreDescripteur::Tube);
         return code != 0 ? code : std::exchange(CodeOuverture, 0);
     }
     bool DecrireCanal(TCanal ACanal, String& ANomCanal) override {
@@ -128,7 +130,8 @@ inline PaireSockets CreerPaire() {
 inline bool EcrireTout(int ASocket, const Octets& ADonnees) {
     std::size_t faits = 0;
     while (faits < ADonnees.size()) {
-        const ssize_t n = ::send(ASocket, ADonnees.data() + faits, ADonnees.size() - faits, MSG_NOSIGNAL);
+        const ssize_t n =
+            ::send(ASocket, ADonnees.data() + faits, ADonnees.size() - faits, MSG_NOSIGNAL);
         if (n <= 0) return false;
         faits += static_cast<std::size_t>(n);
     }
@@ -148,7 +151,8 @@ inline bool LireExactement(int ASocket, Octets& ADonnees, std::size_t ATaille) {
 
 inline Octets Motif(std::size_t ATaille, unsigned AGraine) {
     Octets o(ATaille);
-    for (std::size_t i = 0; i < ATaille; ++i) o[i] = static_cast<Octet>((i * 31 + AGraine * 7 + i / 251) & 0xFF);
+    for (std::size_t i = 0; i < ATaille; ++i)
+        o[i] = static_cast<Octet>((i * 31 + AGraine * 7 + i / 251) & 0xFF);
     return o;
 }
 
@@ -183,7 +187,8 @@ inline void Distribuer(TThreadCommunication& AThread, IAbonneSequenceurCommunica
     AThread.RecupererParamPourService(pile);
     TObjetEmpilable* objet;
     while (pile.TryDepiler(objet)) {
-        std::unique_ptr<TParamPourServiceCommunication> r(static_cast<TParamPourServiceCommunication*>(objet));
+        std::unique_ptr<TParamPourServiceCommunication> r(
+            static_cast<TParamPourServiceCommunication*>(objet));
         r->InvoquerAbonne(AAbonne);
     }
 }
@@ -191,8 +196,8 @@ inline void Distribuer(TThreadCommunication& AThread, IAbonneSequenceurCommunica
 // Serves the results until AFini answers True or the thread has finished
 // (its last results then served too).
 template <class Fini>
-void ServirJusqua(TThreadCommunication& AThread, TReveilService& AReveil, IAbonneSequenceurCommunication* AAbonne,
-                  Fini AFini) {
+void ServirJusqua(TThreadCommunication& AThread, TReveilService& AReveil,
+                  IAbonneSequenceurCommunication* AAbonne, Fini AFini) {
     for (;;) {
         const int vus = AReveil.Reveils();
         const bool termine = AThread.Finished();

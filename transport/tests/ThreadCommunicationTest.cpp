@@ -21,8 +21,9 @@ protected:
         FPointDAttache = Creer<TPointDAttacheDonne>(std::vector<int>{FPaire.Nous});
         FAbonne = Creer<TAbonneEnregistreur>();
         FReveil = Creer<TReveilService>();
-        FThread = std::make_unique<TThreadCommunication>(RefPtr<IReveilThread>(FReveil),
-                                                         RefPtr<IPointDAttacheCanauxCommunication>(FPointDAttache), true);
+        FThread = std::make_unique<TThreadCommunication>(
+            RefPtr<IReveilThread>(FReveil),
+            RefPtr<IPointDAttacheCanauxCommunication>(FPointDAttache), true);
     }
     void TearDown() override {
         if (FThread && FThread->Started()) {
@@ -48,7 +49,8 @@ protected:
 
 TEST_F(ThreadCommunication, DixEnvoisDemandesDeSuiteArriventDansLOrdre) {
     FThread->Start();
-    ServirJusqua(*FThread, *FReveil, FAbonne.get(), [&] { return AVu("ouverture " + Canal() + " canal"); });
+    ServirJusqua(*FThread, *FReveil, FAbonne.get(),
+                 [&] { return AVu("ouverture " + Canal() + " canal"); });
     ASSERT_TRUE(AVu("ouverture " + Canal() + " canal"));
     for (int i = 1; i <= 10; ++i) FThread->DemanderEnvoiDonnees(CanalNous(), Motif(100 * i, i), i);
     for (int i = 1; i <= 10; ++i) {
@@ -56,7 +58,8 @@ TEST_F(ThreadCommunication, DixEnvoisDemandesDeSuiteArriventDansLOrdre) {
         ASSERT_TRUE(LireExactement(FPaire.Pair, trame, 100 * i + kTailleEnTeteMessage));
         EXPECT_EQ(Octets(trame.begin() + 16, trame.end()), Motif(100 * i, i)) << i;
     }
-    ServirJusqua(*FThread, *FReveil, FAbonne.get(), [&] { return AVu("envoi " + Canal() + " 10"); });
+    ServirJusqua(*FThread, *FReveil, FAbonne.get(),
+                 [&] { return AVu("envoi " + Canal() + " 10"); });
     Lignes envois;
     for (const std::string& e : FAbonne->Evenements)
         if (e.rfind("envoi", 0) == 0) envois.push_back(e);
@@ -85,7 +88,8 @@ TEST_F(ThreadCommunication, UneRafaleDeResultatsNeReveilleLeServiceQuUneFois) {
     EXPECT_EQ(FReveil->Reveils(), 1);
     Distribuer(*FThread, FAbonne.get());
     Lignes attendus = {"init", "ouverture " + Canal() + " canal"};
-    for (int i = 0; i < 5; ++i) attendus.push_back("reception " + Canal() + " " + std::to_string(50 + i));
+    for (int i = 0; i < 5; ++i)
+        attendus.push_back("reception " + Canal() + " " + std::to_string(50 + i));
     attendus.push_back("fermeture " + Canal());
     EXPECT_EQ(FAbonne->Evenements, attendus);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(FAbonne->Messages[i], Motif(50 + i, i));
@@ -104,8 +108,9 @@ TEST_F(ThreadCommunication, LesDemandesVenuesTropTardSontAnnuleesSelonLeurGenre)
     FThread->DemanderFermetureCanal(CanalNous(), u"raison");
     FThread->DemanderArret(false);
     FThread->AnnulerParamDeService(FAbonne.get());
-    EXPECT_EQ(FAbonne->Evenements, (Lignes{"erreur " + Canal() + " La communication a dû être interrompue.",
-                                           "diffusion " + Canal() + " objet"}));
+    EXPECT_EQ(FAbonne->Evenements,
+              (Lignes{"erreur " + Canal() + " La communication a dû être interrompue.",
+                      "diffusion " + Canal() + " objet"}));
     // Nothing is left to cancel a second time.
     FThread->AnnulerParamDeService(FAbonne.get());
     EXPECT_EQ(FAbonne->Evenements.size(), 2u);
@@ -114,10 +119,13 @@ TEST_F(ThreadCommunication, LesDemandesVenuesTropTardSontAnnuleesSelonLeurGenre)
 TEST_F(ThreadCommunication, UnSecondThreadSurLeMemePointDAttacheEstRefuse) {
     try {
         TThreadCommunication second(RefPtr<IReveilThread>(FReveil),
-                                    RefPtr<IPointDAttacheCanauxCommunication>(FPointDAttache), true);
+                                    RefPtr<IPointDAttacheCanauxCommunication>(FPointDAttache),
+                                    true);
         FAIL() << "accepted";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), u"Impossible d'accéder aux mêmes canaux de communication depuis plusieurs threads.");
+        EXPECT_EQ(
+            e.Message(),
+            u"Impossible d'accéder aux mêmes canaux de communication depuis plusieurs threads.");
     }
     EXPECT_TRUE(FPointDAttache->GetVerrouille());
 }
@@ -127,8 +135,8 @@ TEST_F(ThreadCommunication, UnEchecDInitialisationTermineLeThreadAvecSonErreur) 
     FThread->Start();
     FThread->WaitFor();
     Distribuer(*FThread, FAbonne.get());
-    EXPECT_EQ(FAbonne->Evenements,
-              (Lignes{"erreur - Communication impossible (0x00000002) : Le fichier spécifié est introuvable"}));
+    EXPECT_EQ(FAbonne->Evenements, (Lignes{"erreur - Communication impossible (0x00000002) : Le "
+                                           "fichier spécifié est introuvable"}));
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ Octets Trame(std::uint64_t AMotLongueur, const Octets& AContenu, Octet APremier 
     return t;
 }
 
-std::uint64_t K() { return static_cast<std::uint64_t>(MultiplicateurLongueurCanal()); }
+std::uint64_t K() {
+    return static_cast<std::uint64_t>(MultiplicateurLongueurCanal());
+}
 
 TEST(TrameFlux, UnMessageDeNOctetsPartEnNPlus16OctetsEnTeteEnPremier) {
     for (std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{1000}, std::size_t{70000}}) {
@@ -91,7 +93,8 @@ TEST(TrameFlux, UnMessageQuiFaitLEssentielDuTamponEstPrisSansCopie) {
         std::size_t Apres;  // bytes after the frame
         bool SansCopie;
     };
-    const Cas cas[] = {{50000, 0, true}, {50000, 17, true}, {100, 116, true}, {100, 117, false}, {0, 40, false}};
+    const Cas cas[] = {
+        {50000, 0, true}, {50000, 17, true}, {100, 116, true}, {100, 117, false}, {0, 40, false}};
     for (const Cas& c : cas) {
         const Octets contenu = Motif(c.Message, 9), apres = Motif(c.Apres, 4);
         Octets tampon = contenu;
@@ -102,7 +105,8 @@ TEST(TrameFlux, UnMessageQuiFaitLEssentielDuTamponEstPrisSansCopie) {
         std::uint32_t lecture = 0;
         Octets message;
         bool incorrect = true;
-        ASSERT_TRUE(DecapsulerMessageDe(tampon, position, lecture, message, incorrect)) << c.Message;
+        ASSERT_TRUE(DecapsulerMessageDe(tampon, position, lecture, message, incorrect))
+            << c.Message;
         EXPECT_FALSE(incorrect);
         EXPECT_EQ(message, contenu);
         EXPECT_EQ(lecture, kTailleLectureCanal);
@@ -149,9 +153,9 @@ TEST(TrameFlux, LaLectureSuivanteAttendCeQuiManqueArrondiA16Kio) {
         std::uint32_t Lecture;
     };
     const Cas cas[] = {
-        {40000, 10000, 32768},            // 30016 missing
-        {40000, 17, 49152},               // 39999 missing
-        {16384, 16, 0},                   // header alone: nothing said yet
+        {40000, 10000, 32768},  // 30016 missing
+        {40000, 17, 49152},     // 39999 missing
+        {16384, 16, 0},         // header alone: nothing said yet
         {100, 50, 16384},
         {64u << 20, 100, kTailleLectureCanalMax},  // never more than 1 MiB at a time
     };
@@ -181,7 +185,8 @@ TEST(TrameFlux, UnEnTeteIncorrectEstRefuseAvantToutReservation) {
         {"pas un multiple de K", Trame(k + 1, {1})},
         {"quotient negatif sur 32 bits", Trame(0x80000000ull * k, {1})},
         {"quotient au-dela de 32 bits", Trame((0x100000000ull + 1) * k, {1})},
-        {"au-dela du plus grand message", Trame((std::uint64_t{TailleMessageCanalMax()} + 1) * k, {1})},
+        {"au-dela du plus grand message",
+         Trame((std::uint64_t{TailleMessageCanalMax()} + 1) * k, {1})},
         {"mot negatif", Trame(~std::uint64_t{0} - 5, {1})},
     };
     for (const Cas& c : cas) {

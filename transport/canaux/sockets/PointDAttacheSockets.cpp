@@ -16,7 +16,8 @@ namespace vx {
 
 using namespace plateforme;
 
-TPointDAttacheClientSocket::TPointDAttacheClientSocket(const AdresseSocket& AAdresse) : FAdresse(AAdresse) {
+TPointDAttacheClientSocket::TPointDAttacheClientSocket(const AdresseSocket& AAdresse)
+    : FAdresse(AAdresse) {
     FAdresseLocale = {};
     FAdresseLocale.ss_family = FAdresse.ss_family;
     TSingletonInitialisationWinsock::Initialiser();
@@ -28,8 +29,8 @@ std::uint32_t TPointDAttacheClientSocket::Initialiser(PortTerminaison& APort) {
     return ERROR_SUCCESS;
 }
 
-std::uint32_t TPointDAttacheClientSocket::OuvrirCanal(PortTerminaison& APort, POverlapped APtrOverlapped,
-                                                      TCanal& ACanal) {
+std::uint32_t TPointDAttacheClientSocket::OuvrirCanal(PortTerminaison& APort,
+                                                      POverlapped APtrOverlapped, TCanal& ACanal) {
     // One connection per run.
     if (FCanalOuvert) return ERROR_SUCCESS;
     FCanalOuvert = true;
@@ -44,7 +45,8 @@ std::uint32_t TPointDAttacheClientSocket::OuvrirCanal(PortTerminaison& APort, PO
     if (longueur == 0) return WSAEINVAL;
     if (::bind(s, reinterpret_cast<const sockaddr*>(&FAdresseLocale), longueur) != 0)
         return CodeSocketDepuisErrno(errno);
-    return APort.Connecter(s, reinterpret_cast<const sockaddr*>(&FAdresse), longueur, APtrOverlapped);
+    return APort.Connecter(s, reinterpret_cast<const sockaddr*>(&FAdresse), longueur,
+                           APtrOverlapped);
 }
 
 bool TPointDAttacheClientSocket::DecrireCanal(TCanal ACanal, String& ANomCanal) {
@@ -55,10 +57,11 @@ bool TPointDAttacheClientSocket::DecrireCanal(TCanal ACanal, String& ANomCanal) 
         ::getpeername(s, reinterpret_cast<sockaddr*>(&distante), &longueurDistante) != 0)
         return false;
     try {
-        ANomCanal = Format(kDescriptionSocketClient,
-                           {UtilitairesWinsock::AdresseEnChaine(locale, static_cast<int>(longueurLocale)),
-                            UtilitairesWinsock::AdresseEnChaine(distante, static_cast<int>(longueurDistante)),
-                            static_cast<std::uint64_t>(ACanal)});
+        ANomCanal = Format(
+            kDescriptionSocketClient,
+            {UtilitairesWinsock::AdresseEnChaine(locale, static_cast<int>(longueurLocale)),
+             UtilitairesWinsock::AdresseEnChaine(distante, static_cast<int>(longueurDistante)),
+             static_cast<std::uint64_t>(ACanal)});
     } catch (const Exception&) {
         return false;
     }
@@ -68,7 +71,8 @@ bool TPointDAttacheClientSocket::DecrireCanal(TCanal ACanal, String& ANomCanal) 
 std::uint32_t TPointDAttacheClientSocket::FermerCanal(TCanal ACanal) {
     if (ACanal == kAucunCanal) return ERROR_SUCCESS;
     if (FPort) return FPort->Fermer(HandleDeCanal(ACanal));
-    return ::close(static_cast<int>(HandleDeCanal(ACanal))) == 0 ? ERROR_SUCCESS : CodeSocketDepuisErrno(errno);
+    return ::close(static_cast<int>(HandleDeCanal(ACanal))) == 0 ? ERROR_SUCCESS
+                                                                 : CodeSocketDepuisErrno(errno);
 }
 
 }  // namespace vx

@@ -15,9 +15,11 @@ namespace vx {
 
 // %0 the local address, %1 the remote address (texts with their ports), %2 the handle.
 inline constexpr char16_t kDescriptionSocketClient[] =
-    u"{\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"%0:s\",\"remoteaddress\":\"%1:s\",\"handle\":\"0x%2:x\"}";
+    u"{\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"%0:s\",\"remoteaddress\":\"%1:s\","
+    u"\"handle\":\"0x%2:x\"}";
 
-class TPointDAttacheClientSocket : public Implements<TObjetInterfacable, IPointDAttacheCanauxCommunication> {
+class TPointDAttacheClientSocket
+    : public Implements<TObjetInterfacable, IPointDAttacheCanauxCommunication> {
 public:
     // Copies the server's address; makes sure the socket library is started.
     explicit TPointDAttacheClientSocket(const plateforme::AdresseSocket& AAdresse);
@@ -26,8 +28,8 @@ public:
     void SetVerrouille(bool AValeur) override { FVerrouille = AValeur; }
     std::uint32_t Initialiser(plateforme::PortTerminaison& APort) override;
     std::uint32_t Finaliser() override { return 0; }
-    std::uint32_t OuvrirCanal(plateforme::PortTerminaison& APort, plateforme::POverlapped APtrOverlapped,
-                              TCanal& ACanal) override;
+    std::uint32_t OuvrirCanal(plateforme::PortTerminaison& APort,
+                              plateforme::POverlapped APtrOverlapped, TCanal& ACanal) override;
     // False when either address of the connected socket cannot be read.
     bool DecrireCanal(TCanal ACanal, String& ANomCanal) override;
     std::uint32_t FermerCanal(TCanal ACanal) override;

@@ -20,7 +20,8 @@ namespace {
 
 // The pipes folder and the socket path of a name: ADossier when given,
 // else the user's own folder. 0 or the error code.
-std::uint32_t PreparerChemin(const String& ANom, const std::string& ADossier, std::string& AChemin) {
+std::uint32_t PreparerChemin(const String& ANom, const std::string& ADossier,
+                             std::string& AChemin) {
     std::string dossier = ADossier;
     if (dossier.empty() && !DossierTubesUtilisateur(dossier)) return DerniereErreur();
     AChemin = CheminTube(dossier, Utf16VersUtf8(ANom));
@@ -46,9 +47,10 @@ String EchapperJson(const String& ATexte) {
 // Server.
 
 TPointDAttacheServeurTubesNommes::TPointDAttacheServeurTubesNommes(
-    const String& ANom, std::uint32_t AModeOuverture, std::uint32_t AModeDonnees, std::uint32_t ANbInstancesMax,
-    std::uint32_t ATailleTamponSortie, std::uint32_t ATailleTamponEntree, std::uint32_t ATimeoutParDefaut,
-    const String& ASddl, const std::string& ADossier)
+    const String& ANom, std::uint32_t AModeOuverture, std::uint32_t AModeDonnees,
+    std::uint32_t ANbInstancesMax, std::uint32_t ATailleTamponSortie,
+    std::uint32_t ATailleTamponEntree, std::uint32_t ATimeoutParDefaut, const String& ASddl,
+    const std::string& ADossier)
     : FNom(ANom),
       FModeOuverture(AModeOuverture),
       FModeDonnees(AModeDonnees),
@@ -62,7 +64,9 @@ TPointDAttacheServeurTubesNommes::TPointDAttacheServeurTubesNommes(
     if (!FSddl.empty()) FDroits = CreerDroitsWindows(FSddl, false);
 }
 
-TPointDAttacheServeurTubesNommes::~TPointDAttacheServeurTubesNommes() { FermerEcoute(); }
+TPointDAttacheServeurTubesNommes::~TPointDAttacheServeurTubesNommes() {
+    FermerEcoute();
+}
 
 std::uint32_t TPointDAttacheServeurTubesNommes::Initialiser(PortTerminaison& APort) {
     FPort = &APort;
@@ -72,12 +76,15 @@ std::uint32_t TPointDAttacheServeurTubesNommes::Initialiser(PortTerminaison& APo
 
 void TPointDAttacheServeurTubesNommes::FermerEcoute() {
     if (FEcoute == INVALID_HANDLE_VALUE) return;
-    if (FPort && FPort->EstAssocie(FEcoute)) FPort->Fermer(FEcoute);
-    else ::close(static_cast<int>(FEcoute));
+    if (FPort && FPort->EstAssocie(FEcoute))
+        FPort->Fermer(FEcoute);
+    else
+        ::close(static_cast<int>(FEcoute));
     FEcoute = INVALID_HANDLE_VALUE;
     // Removed only while it is still ours.
     struct stat etat {};
-    if (::lstat(FChemin.c_str(), &etat) == 0 && etat.st_ino == FInodeEcoute) ::unlink(FChemin.c_str());
+    if (::lstat(FChemin.c_str(), &etat) == 0 && etat.st_ino == FInodeEcoute)
+        ::unlink(FChemin.c_str());
 }
 
 std::uint32_t TPointDAttacheServeurTubesNommes::Finaliser() {
@@ -85,7 +92,8 @@ std::uint32_t TPointDAttacheServeurTubesNommes::Finaliser() {
     return ERROR_SUCCESS;
 }
 
-std::uint32_t TPointDAttacheServeurTubesNommes::OuvrirCanal(PortTerminaison& APort, POverlapped APtrOverlapped,
+std::uint32_t TPointDAttacheServeurTubesNommes::OuvrirCanal(PortTerminaison& APort,
+                                                            POverlapped APtrOverlapped,
                                                             TCanal& ACanal) {
     if (FEchecEcoute != ERROR_SUCCESS) return FEchecEcoute;
     if (FEcoute == INVALID_HANDLE_VALUE) {
@@ -98,14 +106,15 @@ std::uint32_t TPointDAttacheServeurTubesNommes::OuvrirCanal(PortTerminaison& APo
         }
         struct stat etat {};
         if (::lstat(FChemin.c_str(), &etat) == 0) FInodeEcoute = etat.st_ino;
-        const std::uint32_t association =
-            APort.Associer(FEcoute, EstEnModeMessage() ? GenreDescripteur::TubeMessages : GenreDescripteur::Tube);
+        const std::uint32_t association = APort.Associer(
+            FEcoute, EstEnModeMessage() ? GenreDescripteur::TubeMessages : GenreDescripteur::Tube);
         if (association != ERROR_SUCCESS) {
             FermerEcoute();
             return association;
         }
     }
-    if (FNbInstancesMax < PIPE_UNLIMITED_INSTANCES && FInstances.size() >= FNbInstancesMax) return ERROR_PIPE_BUSY;
+    if (FNbInstancesMax < PIPE_UNLIMITED_INSTANCES && FInstances.size() >= FNbInstancesMax)
+        return ERROR_PIPE_BUSY;
     THandle place;
     const std::uint32_t code = CreerPlaceInstance(place, EstEnModeMessage());
     if (code != ERROR_SUCCESS) return code;
@@ -133,16 +142,23 @@ std::uint32_t TPointDAttacheServeurTubesNommes::FermerCanal(TCanal ACanal) {
     // The disconnection; an instance no client reached has nothing to disconnect.
     std::uint32_t deconnexion = ERROR_SUCCESS;
     if (::shutdown(d, SHUT_RDWR) != 0 && errno != ENOTCONN) deconnexion = CodeDepuisErrno(errno);
-    const std::uint32_t fermeture = FPort ? FPort->Fermer(HandleDeCanal(ACanal))
-                                          : (::close(d) == 0 ? ERROR_SUCCESS : CodeDepuisErrno(errno));
+    const std::uint32_t fermeture =
+        FPort ? FPort->Fermer(HandleDeCanal(ACanal))
+              : (::close(d) == 0 ? ERROR_SUCCESS : CodeDepuisErrno(errno));
     return deconnexion != ERROR_SUCCESS ? deconnexion : fermeture;
 }
 
 // Client.
 
-TPointDAttacheClientTubeNomme::TPointDAttacheClientTubeNomme(const String& ANom, std::uint32_t AAccesDesire,
-                                                             std::uint32_t AMode, const std::string& ADossier)
-    : FNom(ANom), FAccesDesire(AAccesDesire), FMode(AMode), FDossier(ADossier), FUidAttendu(IdentifiantUtilisateur()) {}
+TPointDAttacheClientTubeNomme::TPointDAttacheClientTubeNomme(const String& ANom,
+                                                             std::uint32_t AAccesDesire,
+                                                             std::uint32_t AMode,
+                                                             const std::string& ADossier)
+    : FNom(ANom),
+      FAccesDesire(AAccesDesire),
+      FMode(AMode),
+      FDossier(ADossier),
+      FUidAttendu(IdentifiantUtilisateur()) {}
 
 std::uint32_t TPointDAttacheClientTubeNomme::Initialiser(PortTerminaison& APort) {
     FPort = &APort;
@@ -150,7 +166,8 @@ std::uint32_t TPointDAttacheClientTubeNomme::Initialiser(PortTerminaison& APort)
     return PreparerChemin(FNom, FDossier, FChemin);
 }
 
-std::uint32_t TPointDAttacheClientTubeNomme::OuvrirCanal(PortTerminaison& APort, POverlapped, TCanal& ACanal) {
+std::uint32_t TPointDAttacheClientTubeNomme::OuvrirCanal(PortTerminaison& APort, POverlapped,
+                                                         TCanal& ACanal) {
     // One channel per run.
     if (FCanalOuvert) return ERROR_SUCCESS;
     FCanalOuvert = true;
@@ -164,7 +181,8 @@ std::uint32_t TPointDAttacheClientTubeNomme::OuvrirCanal(PortTerminaison& APort,
     std::int32_t pid = 0;
     if (!IdentitePair(socket, uid, pid)) return DerniereErreur();
     if (!PairAutorise(uid, FUidAttendu)) return ERROR_ACCESS_DENIED;
-    return APort.Associer(socket, EstEnModeMessage() ? GenreDescripteur::TubeMessages : GenreDescripteur::Tube);
+    return APort.Associer(
+        socket, EstEnModeMessage() ? GenreDescripteur::TubeMessages : GenreDescripteur::Tube);
 }
 
 bool TPointDAttacheClientTubeNomme::DecrireCanal(TCanal ACanal, String& ANomCanal) {
@@ -175,7 +193,8 @@ bool TPointDAttacheClientTubeNomme::DecrireCanal(TCanal ACanal, String& ANomCana
 std::uint32_t TPointDAttacheClientTubeNomme::FermerCanal(TCanal ACanal) {
     if (ACanal == kAucunCanal) return ERROR_SUCCESS;
     if (FPort) return FPort->Fermer(HandleDeCanal(ACanal));
-    return ::close(static_cast<int>(HandleDeCanal(ACanal))) == 0 ? ERROR_SUCCESS : CodeDepuisErrno(errno);
+    return ::close(static_cast<int>(HandleDeCanal(ACanal))) == 0 ? ERROR_SUCCESS
+                                                                 : CodeDepuisErrno(errno);
 }
 
 }  // namespace vx

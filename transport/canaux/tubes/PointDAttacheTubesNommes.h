@@ -42,7 +42,8 @@ inline constexpr char16_t kDescriptionTubeClient[] =
 // A text placed between double quotes of a JSON description.
 String EchapperJson(const String& ATexte);
 
-class TPointDAttacheServeurTubesNommes : public Implements<TObjetInterfacable, IPointDAttacheCanauxCommunication> {
+class TPointDAttacheServeurTubesNommes
+    : public Implements<TObjetInterfacable, IPointDAttacheCanauxCommunication> {
 public:
     // ADossier: the folder of the pipes' sockets; empty: the user's own.
     // ASddl, when given, is read into the rights object (a text that is not
@@ -50,17 +51,19 @@ public:
     // the rules above, whatever the descriptor grants to others. A
     // message-type pipe (PIPE_TYPE_MESSAGE in AModeDonnees) is a
     // SOCK_SEQPACKET socket.
-    TPointDAttacheServeurTubesNommes(const String& ANom, std::uint32_t AModeOuverture, std::uint32_t AModeDonnees,
-                                     std::uint32_t ANbInstancesMax, std::uint32_t ATailleTamponSortie,
-                                     std::uint32_t ATailleTamponEntree, std::uint32_t ATimeoutParDefaut,
-                                     const String& ASddl, const std::string& ADossier = {});
+    TPointDAttacheServeurTubesNommes(const String& ANom, std::uint32_t AModeOuverture,
+                                     std::uint32_t AModeDonnees, std::uint32_t ANbInstancesMax,
+                                     std::uint32_t ATailleTamponSortie,
+                                     std::uint32_t ATailleTamponEntree,
+                                     std::uint32_t ATimeoutParDefaut, const String& ASddl,
+                                     const std::string& ADossier = {});
 
     bool GetVerrouille() override { return FVerrouille; }
     void SetVerrouille(bool AValeur) override { FVerrouille = AValeur; }
     std::uint32_t Initialiser(plateforme::PortTerminaison& APort) override;
     std::uint32_t Finaliser() override;
-    std::uint32_t OuvrirCanal(plateforme::PortTerminaison& APort, plateforme::POverlapped APtrOverlapped,
-                              TCanal& ACanal) override;
+    std::uint32_t OuvrirCanal(plateforme::PortTerminaison& APort,
+                              plateforme::POverlapped APtrOverlapped, TCanal& ACanal) override;
     bool DecrireCanal(TCanal ACanal, String& ANomCanal) override;
     std::uint32_t FermerCanal(TCanal ACanal) override;
     bool EstEnModeMessage() override { return (FModeDonnees & PIPE_TYPE_MESSAGE) != 0; }
@@ -106,19 +109,20 @@ private:
     std::uint32_t FClientsRefuses = 0;
 };
 
-class TPointDAttacheClientTubeNomme : public Implements<TObjetInterfacable, IPointDAttacheCanauxCommunication> {
+class TPointDAttacheClientTubeNomme
+    : public Implements<TObjetInterfacable, IPointDAttacheCanauxCommunication> {
 public:
     // ADossier as for the server. Message read mode (PIPE_READMODE_MESSAGE
     // in AMode) opens a message-type pipe.
-    TPointDAttacheClientTubeNomme(const String& ANom, std::uint32_t AAccesDesire, std::uint32_t AMode,
-                                  const std::string& ADossier = {});
+    TPointDAttacheClientTubeNomme(const String& ANom, std::uint32_t AAccesDesire,
+                                  std::uint32_t AMode, const std::string& ADossier = {});
 
     bool GetVerrouille() override { return FVerrouille; }
     void SetVerrouille(bool AValeur) override { FVerrouille = AValeur; }
     std::uint32_t Initialiser(plateforme::PortTerminaison& APort) override;
     std::uint32_t Finaliser() override { return 0; }
-    std::uint32_t OuvrirCanal(plateforme::PortTerminaison& APort, plateforme::POverlapped APtrOverlapped,
-                              TCanal& ACanal) override;
+    std::uint32_t OuvrirCanal(plateforme::PortTerminaison& APort,
+                              plateforme::POverlapped APtrOverlapped, TCanal& ACanal) override;
     bool DecrireCanal(TCanal ACanal, String& ANomCanal) override;
     std::uint32_t FermerCanal(TCanal ACanal) override;
     bool EstEnModeMessage() override { return (FMode & PIPE_READMODE_MESSAGE) != 0; }
