@@ -30,7 +30,7 @@ namespace {
 
 using namespace vx;
 
-constexpr std::size_t kOctetsParPasse = 1u << 20;
+constexpr std::size_t kOctetsParPasse = 4u << 20;
 
 std::size_t MessagesParPasse(std::size_t ATaille) {
     return kOctetsParPasse / ATaille;
