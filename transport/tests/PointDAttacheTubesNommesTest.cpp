@@ -346,6 +346,45 @@ TEST(PointDAttacheTubesNommes, UnClientOuvreUnSeulCanalParExecution) {
     ::close(static_cast<int>(ecoute));
 }
 
+TEST(PointDAttacheTubesNommes, UnClientArriveAvantLInstanceEstUneOuvertureImmediate) {
+    TDossierTemporaire dossier;
+    auto serveur = Serveur(dossier.Chemin());
+    plateforme::PortTerminaison port;
+    plateforme::Overlapped premiere, seconde;
+    ASSERT_EQ(serveur->Initialiser(port), 0u);
+    TCanal instance1 = kAucunCanal, instance2 = kAucunCanal;
+    // The first instance waits for a client: its open ends on the port.
+    ASSERT_EQ(serveur->OuvrirCanal(port, &premiere, instance1), plateforme::ERROR_IO_PENDING);
+    EXPECT_EQ(serveur->ModeOuverture() & FILE_FLAG_FIRST_PIPE_INSTANCE, 0u);
+    THandle client1, client2;
+    ASSERT_EQ(plateforme::ConnecterTube(serveur->CheminSocket(), client1), 0u);
+    plateforme::Completion c;
+    ASSERT_TRUE(port.Attendre(plateforme::kAttenteInfinie, c));
+    EXPECT_EQ(c.PtrOverlapped, &premiere);
+    EXPECT_EQ(c.Code, 0u);
+    // A client already there when the next instance is made: open at once,
+    // nothing queued.
+    ASSERT_EQ(plateforme::ConnecterTube(serveur->CheminSocket(), client2), 0u);
+    EXPECT_EQ(serveur->OuvrirCanal(port, &seconde, instance2), 0u);
+    EXPECT_FALSE(port.Attendre(0, c));
+    String description;
+    EXPECT_TRUE(serveur->DecrireCanal(instance1, description));
+    EXPECT_TRUE(serveur->DecrireCanal(instance2, description));
+    // Each instance is the server's end of its own client.
+    ASSERT_EQ(::write(static_cast<int>(client2), "2", 1), 1);
+    char octet = 0;
+    ASSERT_EQ(::recv(static_cast<int>(HandleDeCanal(instance2)), &octet, 1, 0), 1);
+    EXPECT_EQ(octet, '2');
+    EXPECT_EQ(serveur->FermerCanal(instance1), 0u);
+    EXPECT_EQ(serveur->FermerCanal(instance2), 0u);
+    EXPECT_EQ(serveur->Finaliser(), 0u);
+    struct stat etat {};
+    EXPECT_NE(::lstat(serveur->CheminSocket().c_str(), &etat),
+              0);  // the socket goes with the end point's run
+    ::close(static_cast<int>(client1));
+    ::close(static_cast<int>(client2));
+}
+
 // A light subscriber for many channels: the server echoes every message.
 class TServeurEcho : public Implements<TObjetInterfacable, IAbonneSequenceurCommunication> {
 public:
