@@ -112,9 +112,6 @@ public:
     // the close's error code.
     CodeErreur Fermer(THandle ADescripteur);
 
-    // Descriptors associated (for tests and traces).
-    std::size_t NombreAssocies() const { return FDescripteurs.size(); }
-
 private:
     enum class GenreOperation { Lecture, Ecriture, Connexion, Acceptation };
     struct Operation {
