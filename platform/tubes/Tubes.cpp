@@ -1,0 +1,177 @@
+#include "platform/tubes/Tubes.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/environnement/DossierExecution.h"
+#include "platform/erreurs/ErreurSysteme.h"
+#include "platform/hachage/Empreinte.h"
+
+namespace vx::plateforme {
+
+namespace {
+
+constexpr char kChiffres[] = "0123456789ABCDEF";
+constexpr char kProduit[] = "velmont";
+
+bool PrefixeTube(const std::string& ANom, std::size_t& ALongueur) {
+    static const char kPrefixe[] = "\\\\.\\pipe\\";
+    const std::size_t n = sizeof kPrefixe - 1;
+    if (ANom.size() < n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        char c = ANom[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != kPrefixe[i]) return false;
+    }
+    ALongueur = n;
+    return true;
+}
+
+int TypeSocket(bool AMessages) {
+    return AMessages ? SOCK_SEQPACKET : SOCK_STREAM;
+}
+
+bool AdresseUnix(const std::string& AChemin, sockaddr_un& AAdresse) {
+    AAdresse = {};
+    AAdresse.sun_family = AF_UNIX;
+    if (AChemin.empty() || AChemin.size() >= sizeof AAdresse.sun_path) return false;
+    std::memcpy(AAdresse.sun_path, AChemin.c_str(), AChemin.size() + 1);
+    return true;
+}
+
+}  // namespace
+
+std::string NomFichierTube(const std::string& ANomTube, std::size_t ATailleDossier) {
+    std::size_t debut = 0;
+    PrefixeTube(ANomTube, debut);
+    std::string nom;
+    for (std::size_t i = debut; i < ANomTube.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(ANomTube[i]);
+        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-') {
+            nom.push_back(static_cast<char>(c));
+        } else {
+            nom.push_back('%');
+            nom.push_back(kChiffres[c >> 4]);
+            nom.push_back(kChiffres[c & 15]);
+        }
+    }
+    // "." and ".." name folders, not sockets.
+    if (nom.empty() || nom == "." || nom == "..") nom.insert(0, "%");
+    const std::size_t limite = sizeof(sockaddr_un{}.sun_path) - 1;
+    if (ATailleDossier + 1 + nom.size() <= limite && nom.size() <= 255) return nom;
+    const std::vector<std::uint8_t> empreinte =
+        CalculerEmpreinte(AlgorithmeEmpreinte::SHA256, nom.data(), nom.size());
+    std::string court = "#";
+    for (std::size_t i = 0; i < 16; ++i) {
+        court.push_back(kChiffres[empreinte[i] >> 4]);
+        court.push_back(kChiffres[empreinte[i] & 15]);
+    }
+    return court;
+}
+
+bool DossierTubesUtilisateur(std::string& ADossier) {
+    std::string racine;
+    if (!DossierExecutionUtilisateur(kProduit, racine)) return false;
+    const std::string dossier = racine + "/tubes";
+    if (!PreparerDossierPrive(dossier)) return false;
+    ADossier = dossier;
+    return true;
+}
+
+std::string CheminTube(const std::string& ADossier, const std::string& ANomTube) {
+    return ADossier + "/" + NomFichierTube(ANomTube, ADossier.size());
+}
+
+bool PairAutorise(std::uint32_t AUidPair, std::uint32_t AUidAttendu) {
+    return AUidPair == AUidAttendu || AUidPair == 0;
+}
+
+bool IdentitePair(THandle ASocket, std::uint32_t& AUid, std::int32_t& APid) {
+    ucred identite{};
+    socklen_t taille = sizeof identite;
+    if (::getsockopt(static_cast<int>(ASocket), SOL_SOCKET, SO_PEERCRED, &identite, &taille) != 0) {
+        NoterErrno(errno);
+        return false;
+    }
+    AUid = identite.uid;
+    APid = identite.pid;
+    return true;
+}
+
+CodeErreur EcouterTube(const std::string& AChemin, THandle& ASocket, bool AMessages) {
+    ASocket = INVALID_HANDLE_VALUE;
+    sockaddr_un adresse;
+    if (!AdresseUnix(AChemin, adresse)) return ERROR_FILENAME_EXCED_RANGE;
+    struct stat existant {};
+    if (::lstat(AChemin.c_str(), &existant) == 0) {
+        if (!S_ISSOCK(existant.st_mode)) return ERROR_ACCESS_DENIED;
+        THandle essai = INVALID_HANDLE_VALUE;
+        const CodeErreur code = ConnecterTube(AChemin, essai, AMessages);
+        if (essai != INVALID_HANDLE_VALUE) ::close(static_cast<int>(essai));
+        // Someone serves this name: it stays theirs.
+        if (code != ERROR_FILE_NOT_FOUND) return ERROR_ACCESS_DENIED;
+        ::unlink(AChemin.c_str());
+    }
+    const int s = ::socket(AF_UNIX, TypeSocket(AMessages) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (s < 0) return CodeDepuisErrno(errno);
+    if (::bind(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0) {
+        // Another server was quicker.
+        const CodeErreur code = errno == EADDRINUSE ? ERROR_ACCESS_DENIED : CodeDepuisErrno(errno);
+        ::close(s);
+        return code;
+    }
+    if (::chmod(AChemin.c_str(), 0600) != 0 || ::listen(s, SOMAXCONN) != 0) {
+        const CodeErreur code = CodeDepuisErrno(errno);
+        ::unlink(AChemin.c_str());
+        ::close(s);
+        return code;
+    }
+    ASocket = s;
+    return ERROR_SUCCESS;
+}
+
+CodeErreur ConnecterTube(const std::string& AChemin, THandle& ASocket, bool AMessages) {
+    ASocket = INVALID_HANDLE_VALUE;
+    sockaddr_un adresse;
+    if (!AdresseUnix(AChemin, adresse)) return ERROR_FILENAME_EXCED_RANGE;
+    const int s = ::socket(AF_UNIX, TypeSocket(AMessages) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (s < 0) return CodeDepuisErrno(errno);
+    int resultat;
+    do {
+        resultat = ::connect(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse);
+    } while (resultat != 0 && errno == EINTR);
+    if (resultat == 0) {
+        ASocket = s;
+        return ERROR_SUCCESS;
+    }
+    const int erreur = errno;
+    ::close(s);
+    switch (erreur) {
+        case ENOENT:
+        case ECONNREFUSED:
+        case ENOTSOCK:
+            return ERROR_FILE_NOT_FOUND;
+        case EAGAIN:
+            return ERROR_PIPE_BUSY;
+        default:
+            return CodeDepuisErrno(erreur);
+    }
+}
+
+CodeErreur CreerPlaceInstance(THandle& ADescripteur, bool AMessages) {
+    const int s = ::socket(AF_UNIX, TypeSocket(AMessages) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (s < 0) {
+        ADescripteur = INVALID_HANDLE_VALUE;
+        return CodeDepuisErrno(errno);
+    }
+    ADescripteur = s;
+    return ERROR_SUCCESS;
+}
+
+}  // namespace vx::plateforme

@@ -1,0 +1,259 @@
+#include "transport/canaux/SequenceurCommunication.h"
+
+#include <algorithm>
+
+#include "foundation/core/Exception.h"
+#include "foundation/errors/ExceptionSysteme.h"
+#include "transport/canaux/TrameFlux.h"
+
+namespace vx {
+
+using namespace plateforme;
+
+void TParamOuvertureCanal::TraiterFinOperation(std::uint32_t ACode, std::uint32_t) {
+    FSequenceur->TerminerOuverture(FCanal, ACode);
+}
+
+void TParamReadFile::TraiterFinOperation(std::uint32_t ACode, std::uint32_t ANbOctets) {
+    FSequenceur->TerminerLecture(FCanal, FDonnees, FDejaRecus, FTaille, ACode, ANbOctets);
+}
+
+void TParamWriteFile::TraiterFinOperation(std::uint32_t ACode, std::uint32_t) {
+    FSequenceur->TerminerEcriture(FCanal, ACode, FIdEchange);
+}
+
+TSequenceurCommunication::TSequenceurCommunication(
+    RefPtr<IPointDAttacheCanauxCommunication> APointDAttache,
+    RefPtr<IAbonneSequenceurCommunication> AAbonne, bool AEncapsulerMessagesEnModeFlux)
+    : FAbonne(std::move(AAbonne)),
+      FPointDAttache(std::move(APointDAttache)),
+      FEncapsulerMessages(AEncapsulerMessagesEnModeFlux && !FPointDAttache->EstEnModeMessage()) {
+    if (FPointDAttache->GetVerrouille())
+        throw Exception(ChargerChaineRessource(SequenceurCommunication_RS_PointDAttacheVerrouille));
+    FPointDAttache->SetVerrouille(true);
+    FVerrouPris = true;
+}
+
+TSequenceurCommunication::~TSequenceurCommunication() {
+    if (FVerrouPris) FPointDAttache->SetVerrouille(false);
+}
+
+bool TSequenceurCommunication::EstOuvert(TCanal ACanal) const {
+    return std::find(FCanaux.begin(), FCanaux.end(), ACanal) != FCanaux.end();
+}
+
+void TSequenceurCommunication::TraiterSignalementInattendu(POverlapped, std::uint32_t,
+                                                           std::uint32_t) {
+    FAbonne->TraiterTrace(ChargerChaineRessource(SequenceurCommunication_RS_SignalementInattendu));
+}
+
+void TSequenceurCommunication::SignalerErreur(TCanal ACanal, const String& AErreur, bool AFermer) {
+    FAbonne->TraiterErreur(ACanal, AErreur);
+    if (AFermer) FermerCanal(ACanal, true);
+}
+
+void TSequenceurCommunication::SignalerErreurCode(TCanal ACanal, const ChaineRessource& ARes,
+                                                  std::uint32_t ACode, bool AFermer) {
+    SignalerErreur(ACanal, FormaterErreurSystemeRes(ARes, ACode, u""), AFermer);
+}
+
+void TSequenceurCommunication::Initialiser() {
+    const std::uint32_t code = FPointDAttache->Initialiser(PortTerminaison());
+    if (code != 0) {
+        SignalerErreurCode(kAucunCanal, SequenceurCommunication_RS_EchecInitialisation_DS, code,
+                           false);
+        return;
+    }
+    LancerOuverture();
+    LancerOuverture();
+    FAbonne->TraiterFinInitialisation();
+}
+
+void TSequenceurCommunication::Finaliser() {
+    std::exception_ptr erreur;
+    try {
+        FermerCanaux(true);
+    } catch (...) {
+        erreur = std::current_exception();
+    }
+    const std::uint32_t code = FPointDAttache->Finaliser();
+    if (code != 0)
+        SignalerErreurCode(kAucunCanal, SequenceurCommunication_RS_EchecFinalisation_DS, code,
+                           false);
+    if (erreur) std::rethrow_exception(erreur);
+}
+
+void TSequenceurCommunication::DemanderEnvoiDonnees(TCanal ACanal, Octets ADonnees,
+                                                    std::int32_t AIdEchange) {
+    LancerEcriture(ACanal, std::move(ADonnees), AIdEchange, false);
+}
+
+void TSequenceurCommunication::DemanderEnvoiTrame(TCanal ACanal, Octets ATrame,
+                                                  std::int32_t AIdEchange) {
+    LancerEcriture(ACanal, std::move(ATrame), AIdEchange, true);
+}
+
+void TSequenceurCommunication::DemanderDiffusionParametre(TCanal ACanal,
+                                                          const RefPtr<IInterface>& AParametre) {
+    FAbonne->TraiterDiffusionParametre(ACanal, AParametre);
+}
+
+void TSequenceurCommunication::DemanderFermetureCanal(TCanal ACanal, const String& ARaison) {
+    SignalerErreur(ACanal, ARaison, true);
+}
+
+void TSequenceurCommunication::DemanderArret(bool AForcerFermeture) {
+    FermerCanaux(AForcerFermeture);
+}
+
+void TSequenceurCommunication::LancerOuverture() {
+    auto* param = new TParamOuvertureCanal(this);
+    AjouterParamOperation(param);
+    TCanal canal = kAucunCanal;
+    param->SetCodeDebut(
+        FPointDAttache->OuvrirCanal(PortTerminaison(), param->PtrOverlapped(), canal));
+    if (canal != kAucunCanal) {
+        param->FCanal = canal;
+        FCanaux.push_back(canal);
+    }
+}
+
+void TSequenceurCommunication::TerminerOuverture(TCanal ACanal, std::uint32_t ACode) {
+    if (ACode != 0) {
+        SignalerErreurCode(kAucunCanal, SequenceurCommunication_RS_ErreurConnexion_DS, ACode,
+                           false);
+        if (ACanal != kAucunCanal) FermerCanal(ACanal, true);
+        return;
+    }
+    if (ACanal == kAucunCanal) return;
+    // The next client can come while this one is described.
+    LancerOuverture();
+    String nom;
+    if (FPointDAttache->DecrireCanal(ACanal, nom)) {
+        FAbonne->TraiterOuvertureCanal(ACanal, nom);
+        LancerLecture(ACanal, {}, kTailleLectureCanal);
+    } else {
+        std::erase(FCanaux, ACanal);
+        FPointDAttache->FermerCanal(ACanal);
+    }
+}
+
+void TSequenceurCommunication::LancerLecture(TCanal ACanal, Octets ADonneesDejaRecues,
+                                             std::uint32_t ATaille) {
+    auto* param = new TParamReadFile(this, ACanal, std::move(ADonneesDejaRecues), ATaille);
+    AjouterParamOperation(param);
+    param->SetCodeDebut(PortTerminaison().Lire(HandleDeCanal(ACanal), param->PtrLecture(), ATaille,
+                                               param->PtrOverlapped()));
+}
+
+void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees,
+                                               std::size_t ADejaRecus, std::uint32_t ATaille,
+                                               std::uint32_t ACode, std::uint32_t ANbOctets) {
+    if ((ACode == ERROR_SUCCESS && ANbOctets == 0) || ACode == ERROR_BROKEN_PIPE ||
+        ACode == ERROR_PIPE_NOT_CONNECTED) {
+        // The peer has gone: a quiet close.
+        FermerCanal(ACanal, true);
+        return;
+    }
+    if (ACode != ERROR_SUCCESS && ACode != ERROR_MORE_DATA) {
+        SignalerErreurCode(ACanal, SequenceurCommunication_RS_EchecReadFile_DS, ACode, true);
+        return;
+    }
+    if (ANbOctets > ATaille) {
+        SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_TailleIncorrecte),
+                       true);
+        return;
+    }
+    std::uint32_t taille = ATaille;
+    const std::size_t recus = ACode == ERROR_MORE_DATA ? ATaille : ANbOctets;
+    Octets donnees = std::move(ADonnees);
+    donnees.resize(ADejaRecus + recus);
+    if (ACode == ERROR_SUCCESS && FEncapsulerMessages) {
+        std::size_t position = 0;
+        Octets message;
+        bool enTeteIncorrect = false;
+        while (DecapsulerMessageDe(donnees, position, taille, message, enTeteIncorrect))
+            FAbonne->TraiterReceptionDonnees(ACanal, message);
+        if (enTeteIncorrect) {
+            SignalerErreur(ACanal,
+                           ChargerChaineRessource(SequenceurCommunication_RS_ErreurEncapsulation),
+                           true);
+            return;
+        }
+        donnees.erase(donnees.begin(), donnees.begin() + static_cast<std::ptrdiff_t>(position));
+    } else if (ACode == ERROR_SUCCESS) {
+        FAbonne->TraiterReceptionDonnees(ACanal, donnees);
+    }
+    const bool ouvert = ACode == ERROR_MORE_DATA || EstOuvert(ACanal);
+    if (ouvert) LancerLecture(ACanal, std::move(donnees), taille);
+}
+
+void TSequenceurCommunication::LancerEcriture(TCanal ACanal, Octets ADonnees,
+                                              std::int32_t AIdEchange, bool AEncadre) {
+    if (!EstOuvert(ACanal)) {
+        SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_CanalInvalide),
+                       false);
+        return;
+    }
+    // A frame's length is 32-bit, and so is a write's.
+    const bool aEncadrer = FEncapsulerMessages && !AEncadre;
+    const bool tropLong =
+        ADonnees.size() > (aEncadrer ? 0x7FFFFFFFu : 0xFFFFFFFFu - kTailleEnTeteMessage);
+    if (aEncadrer && !tropLong) EncapsulerMessage(ADonnees);
+    auto* param = new TParamWriteFile(this, ACanal, std::move(ADonnees), AIdEchange);
+    AjouterParamOperation(param);
+    param->SetCodeDebut(
+        tropLong ? ERROR_INVALID_PARAMETER
+                 : PortTerminaison().Ecrire(HandleDeCanal(ACanal), param->PtrDonnees(),
+                                            static_cast<std::uint32_t>(param->TailleDonnees()),
+                                            param->PtrOverlapped()));
+}
+
+void TSequenceurCommunication::TerminerEcriture(TCanal ACanal, std::uint32_t ACode,
+                                                std::int32_t AIdEchange) {
+    if (ACode != ERROR_SUCCESS)
+        SignalerErreurCode(ACanal, SequenceurCommunication_RS_EchecWriteFile_DS, ACode,
+                           ACode != ERROR_INVALID_HANDLE);
+    else if (AIdEchange != 0)
+        FAbonne->TraiterEnvoiDonnees(ACanal, AIdEchange);
+}
+
+void TSequenceurCommunication::FermerCanal(TCanal ACanal, bool AForcer) {
+    std::vector<TParamCommunication*> enCours;
+    for (const auto& [ptr, param] : ParamOperations()) {
+        auto* p = dynamic_cast<TParamCommunication*>(param);
+        if (p && p->FCanal == ACanal) enCours.push_back(p);
+    }
+    if (!AForcer && std::any_of(enCours.begin(), enCours.end(), [](const TParamCommunication* p) {
+            return p->EmpecheFermetureCanal();
+        }))
+        return;
+    auto it = std::find(FCanaux.begin(), FCanaux.end(), ACanal);
+    if (it == FCanaux.end()) {
+        SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_CanalInvalide),
+                       false);
+        return;
+    }
+    FCanaux.erase(it);
+    FAbonne->TraiterFermetureCanal(ACanal);
+    const std::uint32_t annulation = PortTerminaison().AnnulerIo(HandleDeCanal(ACanal));
+    if (annulation != ERROR_SUCCESS)
+        SignalerErreur(ACanal,
+                       FormaterErreurSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, annulation,
+                                                u"CancelIo"),
+                       false);
+    for (TParamCommunication* p : enCours) p->Annuler();
+    const std::uint32_t fermeture = FPointDAttache->FermerCanal(ACanal);
+    if (fermeture != ERROR_SUCCESS)
+        SignalerErreurCode(ACanal, SequenceurCommunication_RS_ErreurDeconnexion_DS, fermeture,
+                           false);
+}
+
+void TSequenceurCommunication::FermerCanaux(bool AForcer) {
+    const std::vector<TCanal> canaux = FCanaux;
+    for (auto it = canaux.rbegin(); it != canaux.rend(); ++it)
+        // A callback may already have closed it.
+        if (EstOuvert(*it)) FermerCanal(*it, AForcer);
+}
+
+}  // namespace vx

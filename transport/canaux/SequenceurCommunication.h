@@ -1,0 +1,186 @@
+#pragma once
+// TSequenceurCommunication: runs the channels of one end point on one
+// thread. It keeps open operations pending (two at a time on an end point
+// that opens many channels), keeps one read pending on every open channel,
+// starts writes in the order they are asked for, closes channels and tells
+// every event to its subscriber. With framing (stream channels), each
+// message written gets the frame header of TrameFlux.h and the reader hands
+// on whole messages only.
+//
+// Per channel: opening (in Canaux, its open pending) -> open (described to
+// the subscriber, one read pending, writes in flight) -> closed (out of
+// Canaux, its I/O cancelled, its handle closed; the cancelled operations
+// drain through the port without running their handlers).
+//
+// The operations whose names begin with Demander are called on the
+// sequencer's thread: from the commands parameter's handler of the owner or
+// from the subscriber's callbacks.
+
+#include <vector>
+
+#include "foundation/core/ChaineRessource.h"
+#include "transport/canaux/I_AbonneSequenceurCommunication.h"
+#include "transport/canaux/I_PointDAttacheCanauxCommunication.h"
+#include "transport/canaux/SequenceurOperationsOverlapped.h"
+
+namespace vx {
+
+// %0: the code in hexadecimal, %1: the system's text for it.
+VX_RESOURCESTRING(SequenceurCommunication_RS_EchecInitialisation_DS,
+                  u"Communication impossible (0x%0:.8x) : %1:s");
+VX_RESOURCESTRING(SequenceurCommunication_RS_ErreurConnexion_DS,
+                  u"Erreur de connexion (0x%0:.8x) : %1:s");
+VX_RESOURCESTRING(SequenceurCommunication_RS_TailleIncorrecte,
+                  u"Le nombre d'octets reçus n'est pas correct.");
+VX_RESOURCESTRING(SequenceurCommunication_RS_ErreurEncapsulation, u"En-tête de message incorrect.");
+VX_RESOURCESTRING(SequenceurCommunication_RS_EchecReadFile_DS,
+                  u"Erreur de lecture (ReadFile, 0x%0:.8x) : %1:s");
+VX_RESOURCESTRING(SequenceurCommunication_RS_EchecWriteFile_DS,
+                  u"Erreur d'écriture (WriteFile, 0x%0:.8x) : %1:s");
+VX_RESOURCESTRING(SequenceurCommunication_RS_CanalInvalide,
+                  u"Impossible d'accéder à un canal de communication fermé.");
+VX_RESOURCESTRING(SequenceurCommunication_RS_ErreurDeconnexion_DS,
+                  u"Erreur de déconnexion (0x%0:.8x) : %1:s");
+VX_RESOURCESTRING(SequenceurCommunication_RS_EchecFinalisation_DS,
+                  u"La communication ne s'est pas terminée correctement (0x%0:.8x) : %1:s");
+VX_RESOURCESTRING(
+    SequenceurCommunication_RS_PointDAttacheVerrouille,
+    u"Impossible d'accéder aux mêmes canaux de communication depuis plusieurs threads.");
+VX_RESOURCESTRING(SequenceurCommunication_RS_SignalementInattendu,
+                  u"Signalement inattendu de fin d'opération overlapped");
+
+class TSequenceurCommunication;
+
+// A pending operation of one channel.
+class TParamCommunication : public TParamOperationOverlapped {
+public:
+    explicit TParamCommunication(TCanal ACanal) : FCanal(ACanal) {}
+    TCanal Canal() const { return FCanal; }
+    // True when this pending operation keeps its channel from an unforced close.
+    virtual bool EmpecheFermetureCanal() const { return false; }
+
+protected:
+    friend class TSequenceurCommunication;
+    TCanal FCanal;
+};
+
+class TParamOuvertureCanal : public TParamCommunication {
+public:
+    explicit TParamOuvertureCanal(TSequenceurCommunication* ASequenceur)
+        : TParamCommunication(kAucunCanal), FSequenceur(ASequenceur) {}
+    void TraiterFinOperation(std::uint32_t ACode, std::uint32_t ANbOctets) override;
+
+private:
+    TSequenceurCommunication* FSequenceur;
+};
+
+// The bytes already received and, after them, room for the read: the read
+// lands where it belongs, with no copy.
+class TParamReadFile : public TParamCommunication {
+public:
+    TParamReadFile(TSequenceurCommunication* ASequenceur, TCanal ACanal, Octets ADonneesDejaRecues,
+                   std::uint32_t ATaille)
+        : TParamCommunication(ACanal),
+          FSequenceur(ASequenceur),
+          FDejaRecus(ADonneesDejaRecues.size()),
+          FTaille(ATaille),
+          FDonnees(std::move(ADonneesDejaRecues)) {
+        FDonnees.resize(FDejaRecus + FTaille);
+    }
+    void TraiterFinOperation(std::uint32_t ACode, std::uint32_t ANbOctets) override;
+    Octet* PtrLecture() { return FDonnees.data() + FDejaRecus; }
+    std::uint32_t Taille() const { return FTaille; }
+
+private:
+    TSequenceurCommunication* FSequenceur;
+    std::size_t FDejaRecus;
+    std::uint32_t FTaille;
+    Octets FDonnees;
+};
+
+class TParamWriteFile : public TParamCommunication {
+public:
+    TParamWriteFile(TSequenceurCommunication* ASequenceur, TCanal ACanal, Octets ADonnees,
+                    std::int32_t AIdEchange)
+        : TParamCommunication(ACanal),
+          FSequenceur(ASequenceur),
+          FDonnees(std::move(ADonnees)),
+          FIdEchange(AIdEchange) {}
+    bool EmpecheFermetureCanal() const override { return true; }
+    void TraiterFinOperation(std::uint32_t ACode, std::uint32_t ANbOctets) override;
+    const Octet* PtrDonnees() const { return FDonnees.data(); }
+    std::size_t TailleDonnees() const { return FDonnees.size(); }
+
+private:
+    TSequenceurCommunication* FSequenceur;
+    Octets FDonnees;
+    std::int32_t FIdEchange;
+};
+
+class TSequenceurCommunication : public TSequenceurOperationsOverlapped {
+public:
+    // Takes the end point's lock; raises "Impossible d'accéder aux mêmes
+    // canaux de communication depuis plusieurs threads." when another
+    // sequencer holds it. Framing is on when asked for and the end point's
+    // channels are byte streams.
+    TSequenceurCommunication(RefPtr<IPointDAttacheCanauxCommunication> APointDAttache,
+                             RefPtr<IAbonneSequenceurCommunication> AAbonne,
+                             bool AEncapsulerMessagesEnModeFlux);
+    // Gives the end point's lock back.
+    ~TSequenceurCommunication() override;
+
+    // Prepares the end point and starts two open operations; a failure is
+    // reported and nothing is started.
+    void Initialiser();
+    // Closes every channel (forced), then releases the end point.
+    void Finaliser();
+
+    // Starts writing a copy of ADonnees (framed when framing is on).
+    void DemanderEnvoiDonnees(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange);
+    // The same with a message that its sender has already framed (or not,
+    // as EncapsulerMessages says): framing then costs no copy here.
+    void DemanderEnvoiTrame(TCanal ACanal, Octets ATrame, std::int32_t AIdEchange);
+    // Hands the parameter back to the subscriber at once.
+    void DemanderDiffusionParametre(TCanal ACanal, const RefPtr<IInterface>& AParametre);
+    // Reports ARaison as an error of the channel and closes it.
+    void DemanderFermetureCanal(TCanal ACanal, const String& ARaison);
+    // Closes every channel; unforced, a channel with a write in flight stays open.
+    void DemanderArret(bool AForcerFermeture);
+
+    bool EncapsulerMessages() const { return FEncapsulerMessages; }
+    // The channels open or being opened, in the order they were created.
+    const std::vector<TCanal>& Canaux() const { return FCanaux; }
+
+protected:
+    void TraiterSignalementInattendu(POverlapped APtrOverlapped, std::uint32_t ACode,
+                                     std::uint32_t ANbOctets) override;
+
+private:
+    friend class TParamOuvertureCanal;
+    friend class TParamReadFile;
+    friend class TParamWriteFile;
+
+    bool EstOuvert(TCanal ACanal) const;
+    void SignalerErreur(TCanal ACanal, const String& AErreur, bool AFermer);
+    void SignalerErreurCode(TCanal ACanal, const ChaineRessource& ARes, std::uint32_t ACode,
+                            bool AFermer);
+    void LancerOuverture();
+    void TerminerOuverture(TCanal ACanal, std::uint32_t ACode);
+    void LancerLecture(TCanal ACanal, Octets ADonneesDejaRecues, std::uint32_t ATaille);
+    // ADonnees: the ADejaRecus bytes received before, then the read's
+    // buffer of ATaille bytes.
+    void TerminerLecture(TCanal ACanal, Octets& ADonnees, std::size_t ADejaRecus,
+                         std::uint32_t ATaille, std::uint32_t ACode, std::uint32_t ANbOctets);
+    void LancerEcriture(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange, bool AEncadre);
+    void TerminerEcriture(TCanal ACanal, std::uint32_t ACode, std::int32_t AIdEchange);
+    void FermerCanal(TCanal ACanal, bool AForcer);
+    void FermerCanaux(bool AForcer);
+
+    RefPtr<IAbonneSequenceurCommunication> FAbonne;
+    RefPtr<IPointDAttacheCanauxCommunication> FPointDAttache;
+    bool FEncapsulerMessages;
+    bool FVerrouPris = false;
+    std::vector<TCanal> FCanaux;
+};
+
+}  // namespace vx

@@ -1,0 +1,105 @@
+#include "transport/canaux/SequenceurOperationsOverlapped.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "foundation/errors/ExceptionSysteme.h"
+#include "platform/erreurs/ErreurSysteme.h"
+
+namespace vx {
+
+using namespace plateforme;
+
+TParamOperationOverlapped::TParamOperationOverlapped() : FPtrOverlapped(&FOverlapped) {}
+
+TSequenceurOperationsOverlapped::TSequenceurOperationsOverlapped() {
+    if (!FPortTerminaison.Valide())
+        throw CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS,
+                                           u"CreateIoCompletionPort");
+}
+
+TSequenceurOperationsOverlapped::~TSequenceurOperationsOverlapped() {
+    // Operations whose completions never came back (a loop left by an
+    // exception): nothing else owns their parameters, and the port that
+    // could still write into their buffers goes with the sequencer.
+    for (const auto& [ptr, param] : FDicParamOperations) delete param;
+}
+
+void TSequenceurOperationsOverlapped::AjouterParamOperation(TParamOperationOverlapped* AParam) {
+    FDicParamOperations[AParam->PtrOverlapped()] = AParam;
+    FNouveaux.push_back(AParam);
+}
+
+void TSequenceurOperationsOverlapped::EnleverParamOperation(TParamOperationOverlapped* AParam) {
+    FDicParamOperations.erase(AParam->PtrOverlapped());
+    std::erase(FNouveaux, AParam);
+    std::erase(FTerminesAuDebut, AParam);
+}
+
+void TSequenceurOperationsOverlapped::SignalerPtrOverlapped(POverlapped APtrOverlapped) {
+    FPortTerminaison.Poster(APtrOverlapped, ERROR_SUCCESS, 0);
+}
+
+void TSequenceurOperationsOverlapped::SignalerParamOperation(TParamOperationOverlapped* AParam) {
+    SignalerPtrOverlapped(AParam->PtrOverlapped());
+}
+
+void TSequenceurOperationsOverlapped::SignalerCommandes() {
+    if (FParamCommandes) SignalerPtrOverlapped(FParamCommandes->PtrOverlapped());
+}
+
+void TSequenceurOperationsOverlapped::DetruireParamCommandes() {
+    delete FParamCommandes;
+    FParamCommandes = nullptr;
+}
+
+void TSequenceurOperationsOverlapped::TraiterSignalementInattendu(POverlapped, std::uint32_t,
+                                                                  std::uint32_t) {}
+
+void TSequenceurOperationsOverlapped::TerminerOperation(TParamOperationOverlapped* AParam,
+                                                        std::uint32_t ACode,
+                                                        std::uint32_t ANbOctets) {
+    EnleverParamOperation(AParam);
+    // Freed whatever its handler does.
+    std::unique_ptr<TParamOperationOverlapped> garde(AParam);
+    if (!AParam->OperationAnnulee()) AParam->TraiterFinOperation(ACode, ANbOctets);
+}
+
+TParamOperationOverlapped* TSequenceurOperationsOverlapped::OperationTermineeAuDebut() {
+    // A start's code is written right after the start, so by now it is final.
+    for (TParamOperationOverlapped* p : FNouveaux)
+        if (p->CodeDebut() != ERROR_IO_PENDING) FTerminesAuDebut.push_back(p);
+    FNouveaux.clear();
+    return FTerminesAuDebut.empty() ? nullptr : FTerminesAuDebut.front();
+}
+
+void TSequenceurOperationsOverlapped::Boucler() {
+    const std::uint32_t attente =
+        FAttenteMax > 0 ? static_cast<std::uint32_t>(FAttenteMax) : kAttenteInfinie;
+    while (!FDicParamOperations.empty()) {
+        TParamOperationOverlapped* termine = OperationTermineeAuDebut();
+        Completion completion;
+        const bool recue = FPortTerminaison.Attendre(termine ? 0 : attente, completion);
+        const std::uint32_t code = recue ? ERROR_SUCCESS : DerniereErreur();
+        if (!recue) {
+            if (code != WAIT_TIMEOUT)
+                throw CreerExceptionSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, code,
+                                               u"GetQueuedCompletionStatus");
+            if (termine)
+                TerminerOperation(termine, termine->CodeDebut(), termine->NbOctetsDebut());
+            else if (FParamCommandes)
+                FParamCommandes->TraiterFinOperation(WAIT_TIMEOUT, 0);
+            continue;
+        }
+        auto it = FDicParamOperations.find(completion.PtrOverlapped);
+        if (it != FDicParamOperations.end())
+            TerminerOperation(it->second, completion.Code, completion.NbOctets);
+        else if (FParamCommandes && completion.PtrOverlapped == FParamCommandes->PtrOverlapped())
+            FParamCommandes->TraiterFinOperation(completion.Code, completion.NbOctets);
+        else
+            TraiterSignalementInattendu(completion.PtrOverlapped, completion.Code,
+                                        completion.NbOctets);
+    }
+}
+
+}  // namespace vx

@@ -1,0 +1,337 @@
+#include "transport/canaux/ThreadCommunication.h"
+
+#include "foundation/objects/ObjetInterfacable.h"
+#include "transport/canaux/TrameFlux.h"
+
+namespace vx {
+
+void TParamDeServiceCommunication::Annuler(IAbonneSequenceurCommunication*) {}
+
+namespace {
+
+// Results: each carries the arguments of one subscriber call, copied so
+// that nothing is shared between the threads.
+
+class TParamTraiterFinInitialisation : public TParamPourServiceCommunication {
+public:
+    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override {
+        AAbonne->TraiterFinInitialisation();
+    }
+};
+
+class TParamTraiterOuvertureCanal : public TParamPourServiceCommunication {
+public:
+    TParamTraiterOuvertureCanal(TCanal ACanal, const String& ANomCanal)
+        : FCanal(ACanal), FNomCanal(ANomCanal) {}
+    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override {
+        AAbonne->TraiterOuvertureCanal(FCanal, FNomCanal);
+    }
+
+private:
+    TCanal FCanal;
+    String FNomCanal;
+};
+
+class TParamTraiterFermetureCanal : public TParamPourServiceCommunication {
+public:
+    explicit TParamTraiterFermetureCanal(TCanal ACanal) : FCanal(ACanal) {}
+    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override {
+        AAbonne->TraiterFermetureCanal(FCanal);
+    }
+
+private:
+    TCanal FCanal;
+};
+
+class TParamTraiterReceptionDonnees : public TParamPourServiceCommunication {
+public:
+    // Takes the bytes and leaves the caller's array empty: the sequencer
+    // keeps nothing as already received.
+    TParamTraiterReceptionDonnees(TCanal ACanal, Octets& ADonnees)
+        : FCanal(ACanal), FDonnees(std::move(ADonnees)) {
+        ADonnees.clear();
+    }
+    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override {
+        AAbonne->TraiterReceptionDonnees(FCanal, FDonnees);
+    }
+
+private:
+    TCanal FCanal;
+    Octets FDonnees;
+};
+
+class TParamTraiterEnvoiDonnees : public TParamPourServiceCommunication {
+public:
+    TParamTraiterEnvoiDonnees(TCanal ACanal, std::int32_t AIdEchange)
+        : FCanal(ACanal), FIdEchange(AIdEchange) {}
+    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override {
+        AAbonne->TraiterEnvoiDonnees(FCanal, FIdEchange);
+    }
+
+private:
+    TCanal FCanal;
+    std::int32_t FIdEchange;
+};
+
+class TParamTraiterDiffusionParametre : public TParamPourServiceCommunication {
+public:
+    TParamTraiterDiffusionParametre(TCanal ACanal, const RefPtr<IInterface>& AParametre)
+        : FCanal(ACanal), FParametre(AParametre) {}
+    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override {
+        AAbonne->TraiterDiffusionParametre(FCanal, FParametre);
+    }
+
+private:
+    TCanal FCanal;
+    RefPtr<IInterface> FParametre;
+};
+
+class TParamTraiterTrace : public TParamPourServiceCommunication {
+public:
+    explicit TParamTraiterTrace(const String& ATrace) : FTrace(ATrace) {}
+    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override {
+        AAbonne->TraiterTrace(FTrace);
+    }
+
+private:
+    String FTrace;
+};
+
+class TParamTraiterErreur : public TParamPourServiceCommunication {
+public:
+    TParamTraiterErreur(TCanal ACanal, const String& AErreur) : FCanal(ACanal), FErreur(AErreur) {}
+    void InvoquerAbonne(IAbonneSequenceurCommunication* AAbonne) override {
+        AAbonne->TraiterErreur(FCanal, FErreur);
+    }
+
+private:
+    TCanal FCanal;
+    String FErreur;
+};
+
+// Requests.
+
+class TParamDemanderEnvoiDonnees : public TParamDeServiceCommunication {
+public:
+    // The copy of the caller's bytes is framed as it is made (a message too
+    // long for a frame is left for the sequencer to refuse).
+    TParamDemanderEnvoiDonnees(TCanal ACanal, const Octets& ADonnees, std::int32_t AIdEchange,
+                               bool AEncadrer)
+        : FCanal(ACanal),
+          FDonnees(AEncadrer && ADonnees.size() <= 0x7FFFFFFFu ? TrameDe(ADonnees) : ADonnees),
+          FIdEchange(AIdEchange),
+          FEncadre(AEncadrer && ADonnees.size() <= 0x7FFFFFFFu) {}
+    void InvoquerSequenceur(TSequenceurCommunication& ASequenceur) override {
+        if (FEncadre)
+            ASequenceur.DemanderEnvoiTrame(FCanal, std::move(FDonnees), FIdEchange);
+        else
+            ASequenceur.DemanderEnvoiDonnees(FCanal, std::move(FDonnees), FIdEchange);
+    }
+    void Annuler(IAbonneSequenceurCommunication* AAbonne) override {
+        if (FIdEchange != 0)
+            AAbonne->TraiterErreur(FCanal,
+                                   ChargerChaineRessource(ThreadCommunication_RS_EnvoiAnnule));
+    }
+
+private:
+    TCanal FCanal;
+    Octets FDonnees;
+    std::int32_t FIdEchange;
+    bool FEncadre;
+};
+
+class TParamDemanderDiffusionParametre : public TParamDeServiceCommunication {
+public:
+    TParamDemanderDiffusionParametre(TCanal ACanal, const RefPtr<IInterface>& AParametre)
+        : FCanal(ACanal), FParametre(AParametre) {}
+    void InvoquerSequenceur(TSequenceurCommunication& ASequenceur) override {
+        ASequenceur.DemanderDiffusionParametre(FCanal, FParametre);
+    }
+    // The broadcast is delivered anyway.
+    void Annuler(IAbonneSequenceurCommunication* AAbonne) override {
+        AAbonne->TraiterDiffusionParametre(FCanal, FParametre);
+    }
+
+private:
+    TCanal FCanal;
+    RefPtr<IInterface> FParametre;
+};
+
+class TParamDemanderFermetureCanal : public TParamDeServiceCommunication {
+public:
+    TParamDemanderFermetureCanal(TCanal ACanal, const String& ARaison)
+        : FCanal(ACanal), FRaison(ARaison) {}
+    void InvoquerSequenceur(TSequenceurCommunication& ASequenceur) override {
+        ASequenceur.DemanderFermetureCanal(FCanal, FRaison);
+    }
+
+private:
+    TCanal FCanal;
+    String FRaison;
+};
+
+class TParamDemanderArret : public TParamDeServiceCommunication {
+public:
+    explicit TParamDemanderArret(bool AForcerFermeture) : FForcerFermeture(AForcerFermeture) {}
+    void InvoquerSequenceur(TSequenceurCommunication& ASequenceur) override {
+        ASequenceur.DemanderArret(FForcerFermeture);
+    }
+
+private:
+    bool FForcerFermeture;
+};
+
+}  // namespace
+
+// The sequencer's subscriber: turns each event into a result for the service.
+class TProxyAbonneSequenceurCommunication
+    : public Implements<TObjetInterfacable, IAbonneSequenceurCommunication> {
+public:
+    explicit TProxyAbonneSequenceurCommunication(TThreadCommunication* AThread)
+        : FThread(AThread) {}
+
+    void TraiterFinInitialisation() override {
+        FThread->EmpilerParamPourService(new TParamTraiterFinInitialisation);
+    }
+    void TraiterOuvertureCanal(TCanal ACanal, const String& ANomCanal) override {
+        FThread->EmpilerParamPourService(new TParamTraiterOuvertureCanal(ACanal, ANomCanal));
+    }
+    void TraiterFermetureCanal(TCanal ACanal) override {
+        FThread->EmpilerParamPourService(new TParamTraiterFermetureCanal(ACanal));
+    }
+    void TraiterReceptionDonnees(TCanal ACanal, Octets& ADonnees) override {
+        FThread->EmpilerParamPourService(new TParamTraiterReceptionDonnees(ACanal, ADonnees));
+    }
+    void TraiterEnvoiDonnees(TCanal ACanal, std::int32_t AIdEchange) override {
+        FThread->EmpilerParamPourService(new TParamTraiterEnvoiDonnees(ACanal, AIdEchange));
+    }
+    void TraiterDiffusionParametre(TCanal ACanal, const RefPtr<IInterface>& AParametre) override {
+        FThread->EmpilerParamPourService(new TParamTraiterDiffusionParametre(ACanal, AParametre));
+    }
+    void TraiterTrace(const String& ATrace) override {
+        FThread->EmpilerParamPourService(new TParamTraiterTrace(ATrace));
+    }
+    void TraiterErreur(TCanal ACanal, const String& AErreur) override {
+        FThread->EmpilerParamPourService(new TParamTraiterErreur(ACanal, AErreur));
+    }
+
+private:
+    TThreadCommunication* FThread;  // not counted: the thread owns the sequencer that holds this
+};
+
+// The sequencer's commands parameter: a wake-up of the port means requests wait.
+class TParamCommandeTraiterPileParamDeService : public TParamOperationOverlapped {
+public:
+    explicit TParamCommandeTraiterPileParamDeService(TThreadCommunication* AThread)
+        : FThread(AThread) {}
+    void TraiterFinOperation(std::uint32_t, std::uint32_t) override {
+        FThread->TraiterPileParamDeService();
+    }
+
+private:
+    TThreadCommunication* FThread;
+};
+
+TThreadCommunication::TThreadCommunication(RefPtr<IReveilThread> AReveilThreadService,
+                                           RefPtr<IPointDAttacheCanauxCommunication> APointDAttache,
+                                           bool AEncapsulerMessagesEnModeFlux)
+    : TVXThread(std::move(AReveilThreadService), false) {
+    RefPtr<IAbonneSequenceurCommunication> proxy(Creer<TProxyAbonneSequenceurCommunication>(this));
+    FSequenceur = std::make_unique<TSequenceurCommunication>(
+        std::move(APointDAttache), std::move(proxy), AEncapsulerMessagesEnModeFlux);
+    FSequenceur->SetParamCommandes(new TParamCommandeTraiterPileParamDeService(this));
+}
+
+TThreadCommunication::~TThreadCommunication() {
+    if (Started() && !Finished()) {
+        DemanderArret(true);
+        WaitFor();
+    }
+    FSequenceur->DetruireParamCommandes();
+    FSequenceur.reset();
+    FPileParamPourService.Vider(true);
+    FPileParamDeService.Vider(true);
+    FPileParamDeServiceInterne.Vider(true);
+}
+
+void TThreadCommunication::Execute() {
+    std::exception_ptr erreur;
+    try {
+        FSequenceur->Initialiser();
+        FSequenceur->Boucler();
+    } catch (...) {
+        erreur = std::current_exception();
+    }
+    try {
+        FSequenceur->Finaliser();
+    } catch (...) {
+        if (!erreur) erreur = std::current_exception();
+    }
+    if (erreur) std::rethrow_exception(erreur);
+}
+
+void TThreadCommunication::EmpilerParamDeService(TParamDeServiceCommunication* AParam) {
+    {
+        std::lock_guard verrou(FSectionCritique);
+        FPileParamDeService.Empiler(AParam);
+    }
+    FSequenceur->SignalerCommandes();
+}
+
+void TThreadCommunication::EmpilerParamPourService(TParamPourServiceCommunication* AParam) {
+    bool etaitVide;
+    {
+        std::lock_guard verrou(FSectionCritique);
+        etaitVide = FPileParamPourService.EstVide();
+        FPileParamPourService.Empiler(AParam);
+    }
+    if (etaitVide) ReveillerThreadControle();
+}
+
+void TThreadCommunication::TraiterPileParamDeService() {
+    {
+        std::lock_guard verrou(FSectionCritique);
+        FPileParamDeServiceInterne.TransfererDepuis(FPileParamDeService);
+    }
+    TObjetEmpilable* objet;
+    while (FPileParamDeServiceInterne.TryDepiler(objet)) {
+        std::unique_ptr<TParamDeServiceCommunication> requete(
+            static_cast<TParamDeServiceCommunication*>(objet));
+        requete->InvoquerSequenceur(*FSequenceur);
+    }
+}
+
+void TThreadCommunication::DemanderEnvoiDonnees(TCanal ACanal, const Octets& ADonnees,
+                                                std::int32_t AIdEchange) {
+    EmpilerParamDeService(new TParamDemanderEnvoiDonnees(ACanal, ADonnees, AIdEchange,
+                                                         FSequenceur->EncapsulerMessages()));
+}
+
+void TThreadCommunication::DemanderDiffusionParametre(TCanal ACanal,
+                                                      const RefPtr<IInterface>& AParametre) {
+    EmpilerParamDeService(new TParamDemanderDiffusionParametre(ACanal, AParametre));
+}
+
+void TThreadCommunication::DemanderFermetureCanal(TCanal ACanal, const String& ARaison) {
+    EmpilerParamDeService(new TParamDemanderFermetureCanal(ACanal, ARaison));
+}
+
+void TThreadCommunication::DemanderArret(bool AForcerFermeture) {
+    EmpilerParamDeService(new TParamDemanderArret(AForcerFermeture));
+}
+
+void TThreadCommunication::RecupererParamPourService(TPileObjetsEmpilables& APile) {
+    std::lock_guard verrou(FSectionCritique);
+    APile.TransfererDepuis(FPileParamPourService);
+}
+
+void TThreadCommunication::AnnulerParamDeService(IAbonneSequenceurCommunication* AAbonne) {
+    TObjetEmpilable* objet;
+    while (FPileParamDeService.TryDepiler(objet)) {
+        std::unique_ptr<TParamDeServiceCommunication> requete(
+            static_cast<TParamDeServiceCommunication*>(objet));
+        requete->Annuler(AAbonne);
+    }
+}
+
+}  // namespace vx

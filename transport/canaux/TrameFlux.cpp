@@ -1,0 +1,139 @@
+#include "transport/canaux/TrameFlux.h"
+
+#include <atomic>
+#include <cstring>
+
+namespace vx {
+
+namespace {
+
+std::atomic<std::int64_t> GMultiplicateur{kMultiplicateurLongueurCanalParDefaut};
+std::atomic<std::uint32_t> GTailleMax{kTailleMessageCanalMaxParDefaut};
+
+std::uint64_t Lire64(const Octet* AOctets) {
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = (v << 8) | AOctets[i];
+    return v;
+}
+
+void Ecrire64(Octet* AOctets, std::uint64_t AValeur) {
+    for (int i = 0; i < 8; ++i) AOctets[i] = static_cast<Octet>(AValeur >> (8 * i));
+}
+
+}  // namespace
+
+std::int64_t MultiplicateurLongueurCanal() {
+    return GMultiplicateur.load(std::memory_order_relaxed);
+}
+
+void DefinirMultiplicateurLongueurCanal(std::int64_t AMultiplicateur) {
+    if (AMultiplicateur < 1 || AMultiplicateur > 0x7FFFFFFF) return;
+    GMultiplicateur.store(AMultiplicateur, std::memory_order_relaxed);
+}
+
+std::uint32_t TailleMessageCanalMax() {
+    return GTailleMax.load(std::memory_order_relaxed);
+}
+
+void DefinirTailleMessageCanalMax(std::uint32_t ATaille) {
+    GTailleMax.store(ATaille > 0x7FFFFFFFu ? 0x7FFFFFFFu : ATaille, std::memory_order_relaxed);
+}
+
+void EncapsulerMessage(Octets& AMessage) {
+    const std::int32_t n = static_cast<std::int32_t>(AMessage.size());
+    AMessage.resize(AMessage.size() + kTailleEnTeteMessage);
+    std::memmove(AMessage.data() + kTailleEnTeteMessage, AMessage.data(),
+                 static_cast<std::size_t>(n));
+    Ecrire64(AMessage.data(), kMotEnTeteMessage);
+    Ecrire64(AMessage.data() + 8, static_cast<std::uint64_t>(static_cast<std::int64_t>(n) *
+                                                             MultiplicateurLongueurCanal()));
+}
+
+namespace {
+
+// The payload length announced by a header, or -1 when the header is refused.
+std::int64_t LongueurAnnoncee(const Octet* ATrame) {
+    if (Lire64(ATrame) != kMotEnTeteMessage) return -1;
+    const std::int64_t k = MultiplicateurLongueurCanal();
+    const std::uint64_t v = Lire64(ATrame + 8);
+    const std::int32_t n =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(v / static_cast<std::uint64_t>(k)));
+    if (n < 0 || static_cast<std::uint64_t>(static_cast<std::int64_t>(n) * k) != v ||
+        static_cast<std::uint32_t>(n) > TailleMessageCanalMax())
+        return -1;
+    return n;
+}
+
+}  // namespace
+
+Octets TrameDe(std::span<const Octet> AMessage) {
+    Octets trame(AMessage.size() + kTailleEnTeteMessage);
+    Ecrire64(trame.data(), kMotEnTeteMessage);
+    Ecrire64(trame.data() + 8,
+             static_cast<std::uint64_t>(static_cast<std::int64_t>(AMessage.size()) *
+                                        MultiplicateurLongueurCanal()));
+    if (!AMessage.empty())
+        std::memcpy(trame.data() + kTailleEnTeteMessage, AMessage.data(), AMessage.size());
+    return trame;
+}
+
+bool DecapsulerMessageDepuis(std::span<const Octet> ADonnees, std::size_t& APosition,
+                             std::uint32_t& ATailleLecture, Octets& AMessage,
+                             bool& AEnTeteIncorrect) {
+    AMessage.clear();
+    AEnTeteIncorrect = false;
+    if (APosition > ADonnees.size()) return false;
+    const std::size_t disponibles = ADonnees.size() - APosition;
+    if (disponibles <= kTailleEnTeteMessage) return false;
+    const Octet* trame = ADonnees.data() + APosition;
+    const std::int64_t n = LongueurAnnoncee(trame);
+    if (n < 0) {
+        AEnTeteIncorrect = true;
+        return false;
+    }
+    const std::size_t taille = static_cast<std::size_t>(n) + kTailleEnTeteMessage;
+    if (taille > disponibles) {
+        const std::size_t manquants = taille - disponibles;
+        std::size_t lecture =
+            (manquants + kTailleLectureCanal - 1) / kTailleLectureCanal * kTailleLectureCanal;
+        if (lecture > kTailleLectureCanalMax) lecture = kTailleLectureCanalMax;
+        ATailleLecture = static_cast<std::uint32_t>(lecture);
+        return false;
+    }
+    AMessage.assign(trame + kTailleEnTeteMessage, trame + taille);
+    APosition += taille;
+    ATailleLecture = kTailleLectureCanal;
+    return true;
+}
+
+bool DecapsulerMessageDe(Octets& ABuffer, std::size_t& APosition, std::uint32_t& ATailleLecture,
+                         Octets& AMessage, bool& AEnTeteIncorrect) {
+    // A message at the head that is most of the buffer keeps the buffer's
+    // storage: the bytes after it (fewer) are what gets copied.
+    if (APosition == 0 && ABuffer.size() > kTailleEnTeteMessage) {
+        const std::int64_t n = LongueurAnnoncee(ABuffer.data());
+        const std::size_t taille = static_cast<std::size_t>(n) + kTailleEnTeteMessage;
+        if (n >= 0 && taille <= ABuffer.size() && 2 * taille >= ABuffer.size()) {
+            AEnTeteIncorrect = false;
+            Octets reste(ABuffer.begin() + static_cast<std::ptrdiff_t>(taille), ABuffer.end());
+            AMessage = std::move(ABuffer);
+            AMessage.resize(taille);
+            AMessage.erase(AMessage.begin(), AMessage.begin() + kTailleEnTeteMessage);
+            ABuffer = std::move(reste);
+            ATailleLecture = kTailleLectureCanal;
+            return true;
+        }
+    }
+    return DecapsulerMessageDepuis(ABuffer, APosition, ATailleLecture, AMessage, AEnTeteIncorrect);
+}
+
+bool DecapsulerMessage(Octets& ATampon, std::uint32_t& ATailleLecture, Octets& AMessage,
+                       bool& AEnTeteIncorrect) {
+    std::size_t position = 0;
+    if (!DecapsulerMessageDepuis(ATampon, position, ATailleLecture, AMessage, AEnTeteIncorrect))
+        return false;
+    ATampon.erase(ATampon.begin(), ATampon.begin() + static_cast<std::ptrdiff_t>(position));
+    return true;
+}
+
+}  // namespace vx

@@ -1,0 +1,200 @@
+#include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "foundation/text/Format.h"
+#include "foundation/text/Utf.h"
+#include "platform/erreurs/ErreurSysteme.h"
+#include "platform/processus/Processus.h"
+#include "platform/tubes/Tubes.h"
+
+namespace vx {
+
+using namespace plateforme;
+
+namespace {
+
+// The pipes folder and the socket path of a name: ADossier when given,
+// else the user's own folder. 0 or the error code.
+std::uint32_t PreparerChemin(const String& ANom, const std::string& ADossier,
+                             std::string& AChemin) {
+    std::string dossier = ADossier;
+    if (dossier.empty() && !DossierTubesUtilisateur(dossier)) return DerniereErreur();
+    AChemin = CheminTube(dossier, Utf16VersUtf8(ANom));
+    return ERROR_SUCCESS;
+}
+
+String Decrire(const char16_t* AFormat, const String& ANom, TCanal ACanal) {
+    return Format(AFormat, {EchapperJson(ANom), static_cast<std::uint64_t>(ACanal)});
+}
+
+}  // namespace
+
+String EchapperJson(const String& ATexte) {
+    String r;
+    r.reserve(ATexte.size());
+    for (Char c : ATexte) {
+        if (c == u'\\' || c == u'"') r.push_back(u'\\');
+        r.push_back(c);
+    }
+    return r;
+}
+
+// Server.
+
+TPointDAttacheServeurTubesNommes::TPointDAttacheServeurTubesNommes(
+    const String& ANom, std::uint32_t AModeOuverture, std::uint32_t AModeDonnees,
+    std::uint32_t ANbInstancesMax, std::uint32_t ATailleTamponSortie,
+    std::uint32_t ATailleTamponEntree, std::uint32_t ATimeoutParDefaut, const String& ASddl,
+    const std::string& ADossier)
+    : FNom(ANom),
+      FModeOuverture(AModeOuverture),
+      FModeDonnees(AModeDonnees),
+      FNbInstancesMax(ANbInstancesMax),
+      FTailleTamponSortie(ATailleTamponSortie),
+      FTailleTamponEntree(ATailleTamponEntree),
+      FTimeoutParDefaut(ATimeoutParDefaut),
+      FSddl(ASddl),
+      FDossier(ADossier),
+      FUidAttendu(IdentifiantUtilisateur()) {
+    if (!FSddl.empty()) FDroits = CreerDroitsWindows(FSddl, false);
+}
+
+TPointDAttacheServeurTubesNommes::~TPointDAttacheServeurTubesNommes() {
+    FermerEcoute();
+}
+
+std::uint32_t TPointDAttacheServeurTubesNommes::Initialiser(PortTerminaison& APort) {
+    FPort = &APort;
+    FEchecEcoute = ERROR_SUCCESS;
+    return PreparerChemin(FNom, FDossier, FChemin);
+}
+
+void TPointDAttacheServeurTubesNommes::FermerEcoute() {
+    if (FEcoute == INVALID_HANDLE_VALUE) return;
+    if (FPort && FPort->EstAssocie(FEcoute))
+        FPort->Fermer(FEcoute);
+    else
+        ::close(static_cast<int>(FEcoute));
+    FEcoute = INVALID_HANDLE_VALUE;
+    // Removed only while it is still ours.
+    struct stat etat {};
+    if (::lstat(FChemin.c_str(), &etat) == 0 && etat.st_ino == FInodeEcoute)
+        ::unlink(FChemin.c_str());
+}
+
+std::uint32_t TPointDAttacheServeurTubesNommes::Finaliser() {
+    FermerEcoute();
+    return ERROR_SUCCESS;
+}
+
+std::uint32_t TPointDAttacheServeurTubesNommes::OuvrirCanal(PortTerminaison& APort,
+                                                            POverlapped APtrOverlapped,
+                                                            TCanal& ACanal) {
+    if (FEchecEcoute != ERROR_SUCCESS) return FEchecEcoute;
+    if (FEcoute == INVALID_HANDLE_VALUE) {
+        const std::uint32_t code = EcouterTube(FChemin, FEcoute, EstEnModeMessage());
+        // Only the first instance of the end point's life asks to be the first.
+        FModeOuverture &= ~FILE_FLAG_FIRST_PIPE_INSTANCE;
+        if (code != ERROR_SUCCESS) {
+            FEchecEcoute = code;
+            return code;
+        }
+        struct stat etat {};
+        if (::lstat(FChemin.c_str(), &etat) == 0) FInodeEcoute = etat.st_ino;
+        const std::uint32_t association = APort.Associer(
+            FEcoute, EstEnModeMessage() ? GenreDescripteur::TubeMessages : GenreDescripteur::Tube);
+        if (association != ERROR_SUCCESS) {
+            FermerEcoute();
+            return association;
+        }
+    }
+    if (FNbInstancesMax < PIPE_UNLIMITED_INSTANCES && FInstances.size() >= FNbInstancesMax)
+        return ERROR_PIPE_BUSY;
+    THandle place;
+    const std::uint32_t code = CreerPlaceInstance(place, EstEnModeMessage());
+    if (code != ERROR_SUCCESS) return code;
+    ACanal = CanalDeHandle(place);
+    FInstances.insert(ACanal);
+    // A client already waiting is taken at once: an open that needs no completion.
+    return APort.Accepter(FEcoute, place, APtrOverlapped);
+}
+
+bool TPointDAttacheServeurTubesNommes::DecrireCanal(TCanal ACanal, String& ANomCanal) {
+    std::uint32_t uid = 0;
+    std::int32_t pid = 0;
+    if (!IdentitePair(HandleDeCanal(ACanal), uid, pid) || !PairAutorise(uid, FUidAttendu)) {
+        ++FClientsRefuses;
+        return false;
+    }
+    ANomCanal = Decrire(kDescriptionTubeServeur, FNom, ACanal);
+    return true;
+}
+
+std::uint32_t TPointDAttacheServeurTubesNommes::FermerCanal(TCanal ACanal) {
+    if (ACanal == kAucunCanal) return ERROR_SUCCESS;
+    FInstances.erase(ACanal);
+    const int d = static_cast<int>(HandleDeCanal(ACanal));
+    // The disconnection; an instance no client reached has nothing to disconnect.
+    std::uint32_t deconnexion = ERROR_SUCCESS;
+    if (::shutdown(d, SHUT_RDWR) != 0 && errno != ENOTCONN) deconnexion = CodeDepuisErrno(errno);
+    const std::uint32_t fermeture =
+        FPort ? FPort->Fermer(HandleDeCanal(ACanal))
+              : (::close(d) == 0 ? ERROR_SUCCESS : CodeDepuisErrno(errno));
+    return deconnexion != ERROR_SUCCESS ? deconnexion : fermeture;
+}
+
+// Client.
+
+TPointDAttacheClientTubeNomme::TPointDAttacheClientTubeNomme(const String& ANom,
+                                                             std::uint32_t AAccesDesire,
+                                                             std::uint32_t AMode,
+                                                             const std::string& ADossier)
+    : FNom(ANom),
+      FAccesDesire(AAccesDesire),
+      FMode(AMode),
+      FDossier(ADossier),
+      FUidAttendu(IdentifiantUtilisateur()) {}
+
+std::uint32_t TPointDAttacheClientTubeNomme::Initialiser(PortTerminaison& APort) {
+    FPort = &APort;
+    FCanalOuvert = false;
+    return PreparerChemin(FNom, FDossier, FChemin);
+}
+
+std::uint32_t TPointDAttacheClientTubeNomme::OuvrirCanal(PortTerminaison& APort, POverlapped,
+                                                         TCanal& ACanal) {
+    // One channel per run.
+    if (FCanalOuvert) return ERROR_SUCCESS;
+    FCanalOuvert = true;
+    THandle socket;
+    // No wait for a busy pipe: ERROR_PIPE_BUSY at once.
+    const std::uint32_t code = ConnecterTube(FChemin, socket, EstEnModeMessage());
+    if (code != ERROR_SUCCESS) return code;
+    ACanal = CanalDeHandle(socket);
+    // The server must be who the pipe's name promises: a process of ours.
+    std::uint32_t uid = 0;
+    std::int32_t pid = 0;
+    if (!IdentitePair(socket, uid, pid)) return DerniereErreur();
+    if (!PairAutorise(uid, FUidAttendu)) return ERROR_ACCESS_DENIED;
+    return APort.Associer(
+        socket, EstEnModeMessage() ? GenreDescripteur::TubeMessages : GenreDescripteur::Tube);
+}
+
+bool TPointDAttacheClientTubeNomme::DecrireCanal(TCanal ACanal, String& ANomCanal) {
+    ANomCanal = Decrire(kDescriptionTubeClient, FNom, ACanal);
+    return true;
+}
+
+std::uint32_t TPointDAttacheClientTubeNomme::FermerCanal(TCanal ACanal) {
+    if (ACanal == kAucunCanal) return ERROR_SUCCESS;
+    if (FPort) return FPort->Fermer(HandleDeCanal(ACanal));
+    return ::close(static_cast<int>(HandleDeCanal(ACanal))) == 0 ? ERROR_SUCCESS
+                                                                 : CodeDepuisErrno(errno);
+}
+
+}  // namespace vx

@@ -1,0 +1,170 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "transport/canaux/ThreadCommunication.h"
+#include "transport/canaux/TrameFlux.h"
+#include "transport/canaux/sockets/PointDAttacheSockets.h"
+#include "transport/tests/SupportCanaux.h"
+
+namespace vx {
+namespace {
+
+using namespace tests;
+using Lignes = std::vector<std::string>;
+using plateforme::AdresseSocket;
+
+// A loopback listener of the family on a port the system chooses; -1 when
+// the family has no loopback here.
+int Ecouter(int AFamille, AdresseSocket& AAdresse) {
+    AAdresse = {};
+    socklen_t longueur;
+    if (AFamille == AF_INET) {
+        auto& a = reinterpret_cast<sockaddr_in&>(AAdresse);
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        longueur = sizeof a;
+    } else {
+        auto& a = reinterpret_cast<sockaddr_in6&>(AAdresse);
+        a.sin6_family = AF_INET6;
+        a.sin6_addr = in6addr_loopback;
+        longueur = sizeof a;
+    }
+    const int s = ::socket(AFamille, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&AAdresse), longueur) != 0 ||
+        ::listen(s, 4) != 0 ||
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&AAdresse), &longueur) != 0) {
+        if (s >= 0) ::close(s);
+        return -1;
+    }
+    return s;
+}
+
+std::uint16_t Port(const AdresseSocket& AAdresse) {
+    return ntohs(AAdresse.ss_family == AF_INET
+                     ? reinterpret_cast<const sockaddr_in&>(AAdresse).sin_port
+                     : reinterpret_cast<const sockaddr_in6&>(AAdresse).sin6_port);
+}
+
+struct BoutTcp {
+    explicit BoutTcp(const AdresseSocket& AAdresse)
+        : PointDAttache(Creer<TPointDAttacheClientSocket>(AAdresse)),
+          Abonne(Creer<TAbonneEnregistreur>()),
+          Reveil(Creer<TReveilService>()),
+          Thread(std::make_unique<TThreadCommunication>(
+              RefPtr<IReveilThread>(Reveil),
+              RefPtr<IPointDAttacheCanauxCommunication>(PointDAttache), true)) {
+        Thread->Start();
+    }
+    ~BoutTcp() {
+        Thread->DemanderArret(true);
+        Thread->WaitFor();
+    }
+    template <class Fini>
+    void Servir(Fini AFini) {
+        ServirJusqua(*Thread, *Reveil, Abonne.get(), AFini);
+    }
+    bool AVu(const std::string& ADebut) const {
+        for (const std::string& e : Abonne->Evenements)
+            if (e.rfind(ADebut, 0) == 0) return true;
+        return false;
+    }
+    RefPtr<TPointDAttacheClientSocket> PointDAttache;
+    RefPtr<TAbonneEnregistreur> Abonne;
+    RefPtr<TReveilService> Reveil;
+    std::unique_ptr<TThreadCommunication> Thread;
+};
+
+TEST(PointDAttacheSockets, UnPortFermeDuBouclageDonneLErreurDeConnexion) {
+    AdresseSocket adresse;
+    const int s = Ecouter(AF_INET, adresse);
+    ASSERT_GE(s, 0);
+    ::close(s);  // nobody listens there any more
+    BoutTcp client(adresse);
+    client.Servir([] { return false; });
+    ASSERT_EQ(client.Abonne->Evenements.size(), 3u);
+    EXPECT_EQ(client.Abonne->Evenements[0], "init");
+    EXPECT_EQ(client.Abonne->Evenements[1],
+              "erreur - Erreur de connexion (0x000004C9) : L'ordinateur distant a refusé la "
+              "connexion réseau");
+    // The socket made for the attempt is closed, though it was never open.
+    EXPECT_EQ(client.Abonne->Evenements[2].rfind("fermeture ", 0), 0u);
+}
+
+TEST(PointDAttacheSockets, UnServeurDuBouclageEchangeDesMessagesEncadres) {
+    for (int famille : {AF_INET, AF_INET6}) {
+        AdresseSocket adresse;
+        const int ecoute = Ecouter(famille, adresse);
+        if (ecoute < 0) {
+            ASSERT_EQ(famille, AF_INET6) << "no IPv4 loopback";
+            continue;  // no IPv6 loopback on this machine
+        }
+        // The server echoes one framed message, then closes.
+        std::thread serveur([&] {
+            const int c = ::accept(ecoute, nullptr, nullptr);
+            Octets enTete, contenu;
+            if (c >= 0 && LireExactement(c, enTete, 16) && LireExactement(c, contenu, 5)) {
+                enTete.insert(enTete.end(), contenu.begin(), contenu.end());
+                EcrireTout(c, enTete);
+            }
+            if (c >= 0) ::close(c);
+        });
+        BoutTcp client(adresse);
+        client.Servir([&] { return client.AVu("ouverture") || client.AVu("erreur"); });
+        ASSERT_TRUE(client.AVu("ouverture")) << client.Abonne->Evenements.back();
+        const std::string& ouverture = client.Abonne->Evenements[1];
+        const TCanal canal = std::stoull(ouverture.substr(10, ouverture.find(' ', 10) - 10));
+        const std::string boucle = famille == AF_INET ? "127.0.0.1:" : "[::1]:";
+        EXPECT_NE(
+            ouverture.find("{\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"" + boucle),
+            std::string::npos)
+            << ouverture;
+        EXPECT_NE(ouverture.find("\"remoteaddress\":\"" + boucle + std::to_string(Port(adresse)) +
+                                 "\",\"handle\":\"0x"),
+                  std::string::npos)
+            << ouverture;
+        EXPECT_EQ(client.PointDAttache->AdresseLocale().ss_family, famille);
+        client.Thread->DemanderEnvoiDonnees(canal, {'h', 'e', 'l', 'l', 'o'}, 1);
+        client.Servir([&] { return client.AVu("fermeture"); });
+        serveur.join();
+        ::close(ecoute);
+        EXPECT_EQ(client.Abonne->Messages, (std::vector<Octets>{{'h', 'e', 'l', 'l', 'o'}}));
+        EXPECT_TRUE(client.AVu("envoi " + std::to_string(canal) + " 1"));
+        EXPECT_FALSE(client.AVu("erreur"));
+    }
+}
+
+TEST(PointDAttacheSockets, UneSeuleConnexionParExecution) {
+    AdresseSocket adresse;
+    const int ecoute = Ecouter(AF_INET, adresse);
+    ASSERT_GE(ecoute, 0);
+    RefPtr<TPointDAttacheClientSocket> pointDAttache(Creer<TPointDAttacheClientSocket>(adresse));
+    plateforme::PortTerminaison port;
+    plateforme::Overlapped ov;
+    ASSERT_EQ(pointDAttache->Initialiser(port), 0u);
+    TCanal premier = kAucunCanal, second = kAucunCanal;
+    const std::uint32_t code = pointDAttache->OuvrirCanal(port, &ov, premier);
+    EXPECT_TRUE(code == 0 || code == plateforme::ERROR_IO_PENDING) << code;
+    EXPECT_NE(premier, kAucunCanal);
+    EXPECT_EQ(pointDAttache->OuvrirCanal(port, &ov, second), 0u);
+    EXPECT_EQ(second, kAucunCanal);
+    EXPECT_EQ(pointDAttache->FermerCanal(premier), 0u);
+    ASSERT_EQ(pointDAttache->Initialiser(port), 0u);
+    const std::uint32_t nouveau = pointDAttache->OuvrirCanal(port, &ov, second);
+    EXPECT_TRUE(nouveau == 0 || nouveau == plateforme::ERROR_IO_PENDING) << nouveau;
+    EXPECT_NE(second, kAucunCanal);
+    EXPECT_EQ(pointDAttache->FermerCanal(second), 0u);
+    EXPECT_EQ(pointDAttache->FermerCanal(kAucunCanal), 0u);
+    // Drains the aborted connects.
+    plateforme::Completion c;
+    while (port.Attendre(0, c)) {
+    }
+    ::close(ecoute);
+}
+
+}  // namespace
+}  // namespace vx

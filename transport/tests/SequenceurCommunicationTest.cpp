@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "foundation/core/Exception.h"
+#include "foundation/text/Utf.h"
+#include "transport/canaux/SequenceurCommunication.h"
+#include "transport/canaux/TrameFlux.h"
+#include "transport/tests/SupportCanaux.h"
+
+namespace vx {
+namespace {
+
+using namespace tests;
+using Lignes = std::vector<std::string>;
+
+Octets Encadre(Octets AContenu) {
+    EncapsulerMessage(AContenu);
+    return AContenu;
+}
+
+// One channel over a socket pair: the sequencer drives "Nous", the test
+// plays the peer on "Pair".
+class SequenceurCommunication : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FPaire = CreerPaire();
+        ASSERT_GE(FPaire.Nous, 0);
+        FPointDAttache = Creer<TPointDAttacheDonne>(std::vector<int>{FPaire.Nous});
+        FAbonne = Creer<TAbonneEnregistreur>();
+        FSequenceur = std::make_unique<TSequenceurCommunication>(
+            RefPtr<IPointDAttacheCanauxCommunication>(FPointDAttache),
+            RefPtr<IAbonneSequenceurCommunication>(FAbonne), true);
+    }
+    void TearDown() override {
+        if (FPaire.Pair >= 0) ::close(FPaire.Pair);
+    }
+    void Executer() {
+        FSequenceur->Initialiser();
+        FSequenceur->Boucler();
+        FSequenceur->Finaliser();
+    }
+    std::string Canal() const { return std::to_string(FPaire.Nous); }
+    void FermerPair() { ::shutdown(FPaire.Pair, SHUT_WR); }
+
+    PaireSockets FPaire;
+    RefPtr<TPointDAttacheDonne> FPointDAttache;
+    RefPtr<TAbonneEnregistreur> FAbonne;
+    std::unique_ptr<TSequenceurCommunication> FSequenceur;
+};
+
+TEST_F(SequenceurCommunication,
+       LesMessagesEncadresArriventEntiersDansLOrdreEtLaFinDuPairFermeSansErreur) {
+    // An empty message needs one more byte after its header before it is
+    // taken, so it does not come last.
+    const Octets grand = Motif(70000, 1), vide, petit = Motif(10, 2);
+    Octets flux;
+    for (const Octets& m : {grand, vide, petit}) {
+        const Octets t = Encadre(m);
+        flux.insert(flux.end(), t.begin(), t.end());
+    }
+    ASSERT_TRUE(EcrireTout(FPaire.Pair, flux));
+    FermerPair();
+    Executer();
+    EXPECT_EQ(FAbonne->Evenements,
+              (Lignes{"init", "ouverture " + Canal() + " canal", "reception " + Canal() + " 70000",
+                      "reception " + Canal() + " 0", "reception " + Canal() + " 10",
+                      "fermeture " + Canal()}));
+    EXPECT_EQ(FAbonne->Messages, (std::vector<Octets>{grand, vide, petit}));
+    EXPECT_EQ(FPointDAttache->Fermes, std::vector<TCanal>{static_cast<TCanal>(FPaire.Nous)});
+    EXPECT_EQ(FSequenceur->NombreOperationsEnCours(), 0u);
+}
+
+TEST_F(SequenceurCommunication, UnEnTeteIncorrectEstSignaleEtFermeLeCanalApresLesMessagesPris) {
+    Octets flux = Encadre(Motif(5, 1));
+    Octets mauvais = Encadre(Motif(5, 2));
+    mauvais[8] ^= 1;  // a length that is no multiple of K
+    flux.insert(flux.end(), mauvais.begin(), mauvais.end());
+    ASSERT_TRUE(EcrireTout(FPaire.Pair, flux));
+    Executer();
+    EXPECT_EQ(
+        FAbonne->Evenements,
+        (Lignes{"init", "ouverture " + Canal() + " canal", "reception " + Canal() + " 5",
+                "erreur " + Canal() + " En-tête de message incorrect.", "fermeture " + Canal()}));
+}
+
+TEST_F(SequenceurCommunication, LesEnvoisPartentEncadresDansLOrdreEtSeulUnIdentifiantRevient) {
+    const Octets a = Motif(3000, 4), b = Motif(7, 5);
+    FAbonne->SurOuverture = [&](TCanal ACanal) {
+        FSequenceur->DemanderEnvoiDonnees(ACanal, a, 0);
+        FSequenceur->DemanderEnvoiDonnees(ACanal, b, 42);
+        FSequenceur->DemanderDiffusionParametre(ACanal, nullptr);
+    };
+    // The peer reads both frames, then closes: the loop ends.
+    Octets recu;
+    std::thread pair([&] {
+        LireExactement(FPaire.Pair, recu, a.size() + b.size() + 32);
+        FermerPair();
+    });
+    Executer();
+    pair.join();
+    Octets attendu = Encadre(a);
+    const Octets tb = Encadre(b);
+    attendu.insert(attendu.end(), tb.begin(), tb.end());
+    EXPECT_EQ(recu, attendu);
+    EXPECT_EQ(FAbonne->Evenements,
+              (Lignes{"init", "ouverture " + Canal() + " canal", "diffusion " + Canal() + " nil",
+                      "envoi " + Canal() + " 42", "fermeture " + Canal()}));
+}
+
+TEST_F(SequenceurCommunication, UneEcritureVersUnPairPartiEstSignaleeEtFermeLeCanal) {
+    // The peer takes nothing more, but has not ended its side: no end of
+    // stream comes before the write's failure.
+    FAbonne->SurOuverture = [&](TCanal ACanal) {
+        ::shutdown(FPaire.Pair, SHUT_RD);
+        FSequenceur->DemanderEnvoiDonnees(ACanal, Motif(10, 1), 4);
+    };
+    Executer();
+    EXPECT_EQ(FAbonne->Evenements, (Lignes{"init", "ouverture " + Canal() + " canal",
+                                           "erreur " + Canal() +
+                                               " Erreur d'écriture (WriteFile, 0x0000006D) : Le "
+                                               "canal de communication a été fermé",
+                                           "fermeture " + Canal()}));
+}
+
+TEST_F(SequenceurCommunication, UneFinPourUneOperationInconnueDevientUneTrace) {
+    // Queued before the loop starts: taken by its first poll, before the
+    // opens that finished at their start.
+    plateforme::Overlapped etranger;
+    FSequenceur->PortTerminaison().Poster(&etranger, 0, 0);
+    FermerPair();
+    Executer();
+    EXPECT_EQ(FAbonne->Evenements,
+              (Lignes{"init", "trace Signalement inattendu de fin d'opération overlapped",
+                      "ouverture " + Canal() + " canal", "fermeture " + Canal()}));
+}
+
+TEST_F(SequenceurCommunication, EcrireSurUnCanalFermeNEcritRien) {
+    FermerPair();
+    Executer();
+    FSequenceur->DemanderEnvoiDonnees(static_cast<TCanal>(FPaire.Nous), Motif(4, 1), 3);
+    EXPECT_EQ(FAbonne->Evenements.back(),
+              "erreur " + Canal() + " Impossible d'accéder à un canal de communication fermé.");
+    EXPECT_EQ(FSequenceur->NombreOperationsEnCours(), 0u);
+}
+
+TEST_F(SequenceurCommunication, UnArretNonForceLaisseOuvertUnCanalQuiEcritUnArretForceLeFerme) {
+    const TCanal canal = static_cast<TCanal>(FPaire.Nous);
+    bool resteOuvert = false;
+    std::size_t evenementsAvantForce = 0;
+    // A write far larger than the socket's buffers (the peer reads
+    // nothing), an unforced stop, then a forced one.
+    FSequenceur->Initialiser();
+    FSequenceur->DemanderEnvoiDonnees(canal, Motif(8 << 20, 1), 9);
+    FSequenceur->DemanderArret(false);
+    resteOuvert = FSequenceur->Canaux() == std::vector<TCanal>{canal};
+    evenementsAvantForce = FAbonne->Evenements.size();
+    FSequenceur->DemanderArret(true);
+    FSequenceur->Boucler();
+    FSequenceur->Finaliser();
+    EXPECT_TRUE(resteOuvert);
+    EXPECT_EQ(evenementsAvantForce, 1u);  // "init" only
+    // The cancelled write ran no handler: no "envoi", no error.
+    EXPECT_EQ(FAbonne->Evenements, (Lignes{"init", "fermeture " + Canal()}));
+    EXPECT_EQ(FSequenceur->NombreOperationsEnCours(), 0u);
+}
+
+TEST_F(SequenceurCommunication, UneFermetureDemandeeSignaleSaRaison) {
+    const TCanal canal = static_cast<TCanal>(FPaire.Nous);
+    FSequenceur->Initialiser();
+    FSequenceur->DemanderFermetureCanal(canal, u"Fin de session");
+    FSequenceur->Boucler();
+    EXPECT_EQ(FAbonne->Evenements,
+              (Lignes{"init", "erreur " + Canal() + " Fin de session", "fermeture " + Canal()}));
+}
+
+TEST_F(SequenceurCommunication, SansEncadrementCeQueLAbonneLaisseRevientAvecLaSuite) {
+    FSequenceur.reset();
+    FSequenceur = std::make_unique<TSequenceurCommunication>(
+        RefPtr<IPointDAttacheCanauxCommunication>(FPointDAttache),
+        RefPtr<IAbonneSequenceurCommunication>(FAbonne), false);
+    FAbonne->ConsommerTout = false;
+    int lectures = 0;
+    FAbonne->SurReception = [&](TCanal, Octets& ADonnees) {
+        if (++lectures == 1) {
+            EcrireTout(FPaire.Pair, {'d', 'e', 'f'});
+        } else {
+            ADonnees.clear();
+            FermerPair();
+        }
+    };
+    ASSERT_TRUE(EcrireTout(FPaire.Pair, {'a', 'b', 'c'}));
+    Executer();
+    EXPECT_EQ(FAbonne->Messages,
+              (std::vector<Octets>{{'a', 'b', 'c'}, {'a', 'b', 'c', 'd', 'e', 'f'}}));
+}
+
+TEST(SequenceurCommunicationMessages, UnLongMessageArriveEntierApresSaDernierePartie) {
+    int s[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, s), 0);
+    auto pointDAttache = Creer<TPointDAttacheDonne>(std::vector<int>{s[0]});
+    pointDAttache->ModeMessage = true;
+    auto abonne = Creer<TAbonneEnregistreur>();
+    // Framing asked for, but messages need none.
+    TSequenceurCommunication seq(RefPtr<IPointDAttacheCanauxCommunication>(pointDAttache),
+                                 RefPtr<IAbonneSequenceurCommunication>(abonne), true);
+    EXPECT_FALSE(seq.EncapsulerMessages());
+    const Octets long_ = Motif(40000, 3), court = Motif(5, 4);
+    ASSERT_EQ(::send(s[1], long_.data(), long_.size(), 0), static_cast<ssize_t>(long_.size()));
+    ASSERT_EQ(::send(s[1], court.data(), court.size(), 0), static_cast<ssize_t>(court.size()));
+    ::shutdown(s[1], SHUT_WR);
+    seq.Initialiser();
+    seq.Boucler();
+    seq.Finaliser();
+    ::close(s[1]);
+    EXPECT_EQ(abonne->Messages, (std::vector<Octets>{long_, court}));
+    EXPECT_EQ(abonne->Evenements.back(), "fermeture " + std::to_string(s[0]));
+}
+
+TEST_F(SequenceurCommunication, UnSecondSequenceurSurLeMemePointDAttacheEstRefuse) {
+    try {
+        TSequenceurCommunication second(RefPtr<IPointDAttacheCanauxCommunication>(FPointDAttache),
+                                        RefPtr<IAbonneSequenceurCommunication>(FAbonne), true);
+        FAIL() << "accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(
+            e.Message(),
+            u"Impossible d'accéder aux mêmes canaux de communication depuis plusieurs threads.");
+    }
+    EXPECT_TRUE(FPointDAttache->GetVerrouille());
+    FSequenceur.reset();
+    EXPECT_FALSE(FPointDAttache->GetVerrouille());
+}
+
+TEST_F(SequenceurCommunication, UnEchecDInitialisationEstSignaleEtRienNeDemarre) {
+    FPointDAttache->CodeInitialisation = 5;
+    FSequenceur->Initialiser();
+    EXPECT_EQ(FSequenceur->NombreOperationsEnCours(), 0u);
+    FSequenceur->Boucler();
+    EXPECT_EQ(FAbonne->Evenements,
+              (Lignes{"erreur - Communication impossible (0x00000005) : Accès refusé"}));
+}
+
+TEST_F(SequenceurCommunication, UneOuvertureEchoueeSignaleLErreurPuisFermeLeCanal) {
+    FPointDAttache->CodeOuverture = 1225;
+    Executer();
+    EXPECT_EQ(FAbonne->Evenements, (Lignes{"init",
+                                           "erreur - Erreur de connexion (0x000004C9) : "
+                                           "L'ordinateur distant a refusé la connexion réseau",
+                                           "fermeture " + Canal()}));
+    EXPECT_EQ(FPointDAttache->Fermes, std::vector<TCanal>{static_cast<TCanal>(FPaire.Nous)});
+}
+
+TEST_F(SequenceurCommunication, UnCanalQuiNePeutEtreDecritEstFermeSansPrevenirLAbonne) {
+    FPointDAttache->Refuses.insert(static_cast<TCanal>(FPaire.Nous));
+    Executer();
+    EXPECT_EQ(FAbonne->Evenements, Lignes{"init"});
+    EXPECT_EQ(FPointDAttache->Fermes, std::vector<TCanal>{static_cast<TCanal>(FPaire.Nous)});
+    EXPECT_TRUE(FSequenceur->Canaux().empty());
+}
+
+}  // namespace
+}  // namespace vx
