@@ -3,7 +3,10 @@
 
 #include <cstdio>
 
+#include "platform/memoire/AllocateurMemoire.h"
+
 int main() {
+    vx::plateforme::ReglerAllocateurMemoire();
     std::fputs("La console d'administration n'est pas encore disponible : "
                "seules les bibliothèques de base sont construites.\n",
                stdout);

@@ -21,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/memoire/AllocateurMemoire.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "transport/canaux/ThreadCommunication.h"
 #include "transport/canaux/TrameFlux.h"
@@ -229,6 +230,17 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The allocator policy of the system's programs (the console sets it
+    // first thing); "--allocateur-par-defaut" measures without it.
+    bool parDefaut = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--allocateur-par-defaut") {
+            parDefaut = true;
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
+    if (!parDefaut) vx::plateforme::ReglerAllocateurMemoire();
     benchmark::RegisterBenchmark("sockets_brutes", SocketsBrutes)
         ->Arg(1024)
         ->Arg(65536)
