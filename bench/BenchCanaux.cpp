@@ -21,8 +21,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/memoire/AllocateurMemoire.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "platform/memoire/AllocateurMemoire.h"
 #include "transport/canaux/ThreadCommunication.h"
 #include "transport/canaux/TrameFlux.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
