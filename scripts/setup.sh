@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libicu-dev zlib1g-dev libxml2-dev libssl-dev openssl ca-certificates
   python3
+  xdg-utils dbus-bin  # opening documents and links, showing files in the file manager
 )
 
 missing=()
