@@ -1,5 +1,7 @@
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 
+#include <algorithm>
+
 #include <openssl/crypto.h>
 
 #include <atomic>
@@ -146,6 +148,28 @@ bool AutoTesterChiffreurAES() {
     }
     DefinirUtiliserCapiPourAES(!reussi);
     return !reussi;
+}
+
+namespace {
+
+// A clear text wiped when it goes.
+struct TTexteClairEphemere {
+    String Texte;
+    ~TTexteClairEphemere() { std::fill(Texte.begin(), Texte.end(), u'\0'); }
+};
+
+}  // namespace
+
+PChiffreur CreerChiffreurAESLogin(const TypeLoginChiffre& ALogin) {
+    const TTexteClairEphemere login{ALogin.EnClair()};
+    return CreerChiffreurAESLogin(login.Texte);
+}
+
+PChiffreur CreerChiffreurAESLoginMotDePasse(const TypeLoginChiffre& ALogin, TOptionsComparaison AOptionsLogin,
+                                            const TypeMotDePasseChiffre& AMotDePasse) {
+    const TTexteClairEphemere login{ALogin.EnClair()};
+    const TTexteClairEphemere motDePasse{AMotDePasse.EnClair()};
+    return CreerChiffreurAESLoginMotDePasse(login.Texte, AOptionsLogin, motDePasse.Texte);
 }
 
 }  // namespace vx

@@ -16,6 +16,8 @@
 #include "foundation/text/Collation.h"
 #include "platform/chiffrement/BCrypt.h"
 #include "transport/chiffrement/I_Chiffreur.h"
+#include "transport/chiffrement/Type_LoginChiffre.h"
+#include "transport/chiffrement/Type_MotDePasseChiffre.h"
 
 namespace vx {
 
@@ -52,6 +54,11 @@ PChiffreur CreerChiffreurAESLogin(StringView ALogin);
 // value the server holds).
 PChiffreur CreerChiffreurAESLoginMotDePasse(StringView ALogin, TOptionsComparaison AOptionsLogin,
                                             StringView AMotDePasse);
+// The same from the enciphered values the sign-in screens hold; the clear
+// texts live only for the derivation and are wiped after it.
+PChiffreur CreerChiffreurAESLogin(const TypeLoginChiffre& ALogin);
+PChiffreur CreerChiffreurAESLoginMotDePasse(const TypeLoginChiffre& ALogin, TOptionsComparaison AOptionsLogin,
+                                            const TypeMotDePasseChiffre& AMotDePasse);
 
 // Fills ATaille bytes from the system's CSPRNG.
 void GenererOctetsAleatoires(void* ATampon, std::size_t ATaille);

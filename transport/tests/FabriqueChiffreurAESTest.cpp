@@ -125,6 +125,12 @@ TEST_F(FabriqueChiffreurAES, ChiffreursDeLogin) {
     // The password is used exactly.
     EXPECT_NE(CreerChiffreurAESLoginMotDePasse(u"Dupont", casse, u"motdepasse")->Chiffrer(kMessage),
               lmp);
+    // From the enciphered values the sign-in holds: the same ciphers.
+    EXPECT_EQ(CreerChiffreurAESLogin(TypeLoginChiffre::Create(U8("ÉLÈVE")))->Chiffrer(kMessage), e);
+    EXPECT_EQ(CreerChiffreurAESLoginMotDePasse(TypeLoginChiffre::Create(u"Dupont"), casse,
+                                               TypeMotDePasseChiffre::Create(u"MotDePasse"))
+                  ->Chiffrer(kMessage),
+              lmp);
 }
 
 TEST_F(FabriqueChiffreurAES, OctetsAleatoires) {
