@@ -14,6 +14,7 @@
 #include "platform/securite/DroitsPosix.h"
 #include "platform/tests/AutreUtilisateur.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/ListesAccesParDefaut.h"
 
 namespace vx {
 namespace {
@@ -30,6 +31,8 @@ TEST(DroitsFichiers, DossierOuvertATousEtHerite) {
     tests::TDossierTemporaire temporaire;
     const auto dossier = temporaire / "donnees";
     std::filesystem::create_directory(dossier);
+    if (!tests::ListesAccesParDefautPrisesEnCharge(dossier.string()))
+        GTEST_SKIP() << "the temporary folder's file system takes no default access lists";
     ASSERT_EQ(::chmod(dossier.c_str(), 0750), 0);
     EXPECT_EQ(DroitsFichiers::AccorderControleTotalUtilisateurs(U16(dossier), false), 0u);
     EXPECT_EQ(ModeDe(dossier), 0757u);
@@ -70,6 +73,8 @@ TEST(DroitsFichiers, DejaAccordeRienNEstEcritSaufSiForce) {
     tests::TDossierTemporaire temporaire;
     const auto dossier = temporaire / "partage";
     std::filesystem::create_directory(dossier);
+    if (!tests::ListesAccesParDefautPrisesEnCharge(dossier.string()))
+        GTEST_SKIP() << "the temporary folder's file system takes no default access lists";
     ASSERT_EQ(::chmod(temporaire.Chemin().c_str(), 0755), 0);
     ASSERT_EQ(::chmod(dossier.c_str(), 0700), 0);
     const auto commeAutre = [&](bool AForcer) {

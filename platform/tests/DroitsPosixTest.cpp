@@ -11,6 +11,7 @@
 #include "platform/securite/Sddl.h"
 #include "platform/tests/AutreUtilisateur.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/ListesAccesParDefaut.h"
 
 namespace vx::plateforme {
 namespace {
@@ -128,6 +129,8 @@ TEST(DroitsPosix, DroitsDesAutresHeritesParLesNouvellesEntrees) {
     const std::string d = (dossier / "partage").string();
     ASSERT_EQ(::mkdir(d.c_str(), 0750), 0);
     ASSERT_EQ(::chmod(d.c_str(), 0750), 0);
+    if (!tests::ListesAccesParDefautPrisesEnCharge(d))
+        GTEST_SKIP() << "the temporary folder's file system takes no default access lists";
 
     DroitsFichier avant;
     ASSERT_EQ(LireDroitsFichier(d, avant), ERROR_SUCCESS);
