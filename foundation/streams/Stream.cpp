@@ -22,25 +22,14 @@ void TStream::WriteBuffer(const void* ABuffer, std::int64_t ACompte) {
 }
 
 const Octets& TStream::GetContenu() {
-    const std::int64_t position = GetPosition();
-    try {
-        const std::int64_t taille = GetSize();
-        if (taille < 0 || static_cast<std::uint64_t>(taille) > FContenu.max_size())
-            throw EReadError(Stream_RS_ErreurLecture);
-        Octets contenu(static_cast<std::size_t>(taille));
-        Seek(0, soBeginning);
-        ReadBuffer(contenu.data(), taille);
-        FContenu = std::move(contenu);
-        Seek(position, soBeginning);
-    } catch (...) {
-        // The failure that matters is the reading's; a stream that cannot
-        // even seek back has nothing better to report.
-        try {
-            Seek(position, soBeginning);
-        } catch (...) {
-        }
-        throw;
-    }
+    TPositionGardee garde(*this);
+    const std::int64_t taille = GetSize();
+    if (taille < 0 || static_cast<std::uint64_t>(taille) > FContenu.max_size())
+        throw EReadError(Stream_RS_ErreurLecture);
+    Octets contenu(static_cast<std::size_t>(taille));
+    Seek(0, soBeginning);
+    ReadBuffer(contenu.data(), taille);
+    FContenu = std::move(contenu);
     return FContenu;
 }
 

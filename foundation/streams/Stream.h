@@ -7,6 +7,7 @@
 // medium raise exceptions; Read and Write return how many bytes they moved.
 
 #include <cstdint>
+#include <exception>
 
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Exception.h"
@@ -84,6 +85,32 @@ protected:
 
 private:
     Octets FContenu;  // what GetContenu read last
+};
+
+// Puts a stream back at the position it had when the guard was made, when
+// the guard goes. While another failure is under way, a failure to seek back
+// is dropped (the first one is what matters); otherwise it is raised.
+class TPositionGardee {
+public:
+    explicit TPositionGardee(TStream& AFlux)
+        : FFlux(AFlux), FPosition(AFlux.GetPosition()), FEchecsEnCours(std::uncaught_exceptions()) {}
+    ~TPositionGardee() noexcept(false) {
+        if (std::uncaught_exceptions() == FEchecsEnCours) {
+            FFlux.SetPosition(FPosition);
+            return;
+        }
+        try {
+            FFlux.SetPosition(FPosition);
+        } catch (...) {
+        }
+    }
+    TPositionGardee(const TPositionGardee&) = delete;
+    TPositionGardee& operator=(const TPositionGardee&) = delete;
+
+private:
+    TStream& FFlux;
+    std::int64_t FPosition;
+    int FEchecsEnCours;
 };
 
 }  // namespace vx

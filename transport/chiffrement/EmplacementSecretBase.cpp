@@ -13,17 +13,6 @@ constexpr std::uint8_t kVarianteAvecSecret = 6;
 constexpr std::int64_t kTailleEnteteBase = 48;
 constexpr std::int64_t kTailleMarqueur = 16;
 
-// Puts the stream back where it was, whatever happens.
-class TPositionGardee {
-public:
-    explicit TPositionGardee(TStream& AFlux) : FFlux(AFlux), FPosition(AFlux.GetPosition()) {}
-    ~TPositionGardee() { FFlux.SetPosition(FPosition); }
-
-private:
-    TStream& FFlux;
-    std::int64_t FPosition;
-};
-
 bool Lire(TStream& AFlux, void* ABuffer, std::int64_t ACompte) {
     return AFlux.Read(ABuffer, ACompte) == ACompte;
 }

@@ -40,17 +40,6 @@ bool GenreValide(int AGenre) {
     return AGenre == kGenreNormal || AGenre == kGenreSensible;
 }
 
-// Puts a stream back where it was, whatever happens.
-class TPositionGardee {
-public:
-    explicit TPositionGardee(TStream& AFlux) : FFlux(AFlux), FPosition(AFlux.GetPosition()) {}
-    ~TPositionGardee() { FFlux.SetPosition(FPosition); }
-
-private:
-    TStream& FFlux;
-    std::int64_t FPosition;
-};
-
 void Effacer(Octets& AOctets) {
     OPENSSL_cleanse(AOctets.data(), AOctets.size());
     AOctets.clear();

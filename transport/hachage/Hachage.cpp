@@ -134,23 +134,17 @@ void HacherFlux(BCRYPT_ALG_HANDLE AAlgorithme, TStream& AFlux, void* AEmpreinte,
     const BCRYPT_ALG_HANDLE effectif = HandleEffectif(AAlgorithme);
     VerifierTaille(effectif, ATailleEmpreinte);
     ObjetHash hash(effectif);
-    const std::int64_t position = AFlux.GetPosition();
-    try {
-        AFlux.SetPosition(0);
-        std::int64_t reste = AFlux.GetSize();
-        std::vector<std::uint8_t> morceau(kTailleMorceau);
-        while (reste > 0) {
-            const auto n = static_cast<std::int64_t>(std::min<std::int64_t>(reste, kTailleMorceau));
-            AFlux.ReadBuffer(morceau.data(), n);
-            hash.Ajouter(morceau.data(), static_cast<std::size_t>(n));
-            reste -= n;
-        }
-        hash.Terminer(AEmpreinte, ATailleEmpreinte);
-    } catch (...) {
-        AFlux.SetPosition(position);
-        throw;
+    TPositionGardee garde(AFlux);
+    AFlux.SetPosition(0);
+    std::int64_t reste = AFlux.GetSize();
+    std::vector<std::uint8_t> morceau(kTailleMorceau);
+    while (reste > 0) {
+        const auto n = static_cast<std::int64_t>(std::min<std::int64_t>(reste, kTailleMorceau));
+        AFlux.ReadBuffer(morceau.data(), n);
+        hash.Ajouter(morceau.data(), static_cast<std::size_t>(n));
+        reste -= n;
     }
-    AFlux.SetPosition(position);
+    hash.Terminer(AEmpreinte, ATailleEmpreinte);
 }
 
 Octets EmpreinteOctets(BCRYPT_ALG_HANDLE AAlgorithme, const Octets& ADonnees) {
