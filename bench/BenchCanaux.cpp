@@ -16,11 +16,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "bench/RapportBench.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "transport/canaux/ThreadCommunication.h"
@@ -199,33 +199,16 @@ void SocketsBrutes(benchmark::State& AEtat) {
     AEtat.SetBytesProcessed(static_cast<std::int64_t>(AEtat.iterations() * n * taille));
 }
 
-class TRapport : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& ARuns) override {
-        ConsoleReporter::ReportRuns(ARuns);
-        for (const Run& r : ARuns)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
-                auto it = r.counters.find("bytes_per_second");
-                if (it != r.counters.end())
-                    FDebits[r.run_name.function_name + "/" + r.run_name.args] = it->second.value;
-            }
+void ResumerDebits(const vx::bench::TRapportAvecResume& ARapport) {
+    std::printf("\npayload bytes per second (frame headers not counted)\n");
+    for (const char* taille : {"1024", "65536"}) {
+        const double brut = ARapport.Debit(std::string("sockets_brutes/") + taille);
+        const double canaux = ARapport.Debit(std::string("points_d_attache/") + taille);
+        std::printf("%6s bytes: raw %9.1f MB/s, end points %9.1f MB/s", taille, brut / 1e6, canaux / 1e6);
+        if (brut > 0 && canaux > 0) std::printf(", raw is %.2f times faster", brut / canaux);
+        std::printf("\n");
     }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\npayload bytes per second (frame headers not counted)\n");
-        for (const char* taille : {"1024", "65536"}) {
-            const double brut = FDebits[std::string("sockets_brutes/") + taille];
-            const double canaux = FDebits[std::string("points_d_attache/") + taille];
-            std::printf("%6s bytes: raw %9.1f MB/s, end points %9.1f MB/s", taille, brut / 1e6,
-                        canaux / 1e6);
-            if (brut > 0 && canaux > 0) std::printf(", raw is %.2f times faster", brut / canaux);
-            std::printf("\n");
-        }
-    }
-
-private:
-    std::map<std::string, double> FDebits;
-};
+}
 
 }  // namespace
 
@@ -253,7 +236,7 @@ int main(int argc, char** argv) {
         ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TRapport rapport;
+    vx::bench::TRapportAvecResume rapport(ResumerDebits);
     benchmark::RunSpecifiedBenchmarks(&rapport);
     benchmark::Shutdown();
     return 0;

@@ -7,10 +7,10 @@
 #include <openssl/evp.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/RapportBench.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 
 namespace {
@@ -92,39 +92,24 @@ BENCHMARK(ChiffrerEvpDirect)->Name("AES256CBC_Chiffrer_1Mio/evp");
 BENCHMARK(DechiffrerInterface)->Name("AES256CBC_Dechiffrer_1Mio/interface");
 BENCHMARK(DechiffrerEvpDirect)->Name("AES256CBC_Dechiffrer_1Mio/evp");
 
-class TRapport : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& ARuns) override {
-        ConsoleReporter::ReportRuns(ARuns);
-        for (const Run& r : ARuns)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                FTemps[r.benchmark_name()] = r.GetAdjustedRealTime();
+void ResumerRatios(const vx::bench::TRapportAvecResume& ARapport) {
+    std::printf("\n%-28s %12s\n", "Operation", "interface/evp");
+    for (const auto& [nom, temps] : ARapport.TousLesTemps()) {
+        const std::size_t fin = nom.rfind("/interface");
+        if (fin == std::string::npos) continue;
+        const double evp = ARapport.Temps(nom.substr(0, fin) + "/evp");
+        if (evp <= 0) continue;
+        const double ratio = temps / evp;
+        std::printf("%-28s %12.3f%s\n", nom.substr(0, fin).c_str(), ratio, ratio > 1.2 ? "  (above 1.2)" : "");
     }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-28s %12s\n", "Operation", "interface/evp");
-        for (const auto& [nom, temps] : FTemps) {
-            const std::size_t fin = nom.rfind("/interface");
-            if (fin == std::string::npos) continue;
-            const auto evp = FTemps.find(nom.substr(0, fin) + "/evp");
-            if (evp == FTemps.end() || evp->second <= 0) continue;
-            const double ratio = temps / evp->second;
-            std::printf("%-28s %12.3f%s\n", nom.substr(0, fin).c_str(), ratio,
-                        ratio > 1.2 ? "  (above 1.2)" : "");
-        }
-    }
-
-private:
-    std::map<std::string, double> FTemps;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TRapport rapport;
+    vx::bench::TRapportAvecResume rapport(ResumerRatios);
     benchmark::RunSpecifiedBenchmarks(&rapport);
     benchmark::Shutdown();
     return 0;

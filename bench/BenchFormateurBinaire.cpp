@@ -10,10 +10,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/RapportBench.h"
 #include "bench/TypesBench.vxd.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
@@ -162,32 +162,17 @@ void ParChamp(benchmark::State& AEtat) {
     Octets_(AEtat);
 }
 
-class TRapport : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& ARuns) override {
-        ConsoleReporter::ReportRuns(ARuns);
-        for (const Run& r : ARuns)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
-                auto it = r.counters.find("bytes_per_second");
-                if (it != r.counters.end()) FDebits[r.benchmark_name()] = it->second.value;
-            }
+void ResumerDebits(const vx::bench::TRapportAvecResume& ARapport) {
+    const double memcpy = ARapport.Debit("memcpy");
+    std::printf("\n%zu bytes per pass (%d records)\n", Serialises().size(), kEnregistrements);
+    for (const char* nom : {"memcpy", "par_champ", "ecriture", "lecture"}) {
+        const double debit = ARapport.Debit(nom);
+        std::printf("%-10s %10.1f MB/s", nom, debit / 1e6);
+        if (memcpy > 0 && debit > 0 && std::string(nom) != "memcpy")
+            std::printf("   memcpy is %.1f times faster", memcpy / debit);
+        std::printf("\n");
     }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double memcpy = FDebits["memcpy"];
-        std::printf("\n%zu bytes per pass (%d records)\n", Serialises().size(), kEnregistrements);
-        for (const char* nom : {"memcpy", "par_champ", "ecriture", "lecture"}) {
-            const double debit = FDebits[nom];
-            std::printf("%-10s %10.1f MB/s", nom, debit / 1e6);
-            if (memcpy > 0 && debit > 0 && std::string(nom) != "memcpy")
-                std::printf("   memcpy is %.1f times faster", memcpy / debit);
-            std::printf("\n");
-        }
-    }
-
-private:
-    std::map<std::string, double> FDebits;
-};
+}
 
 }  // namespace
 
@@ -199,7 +184,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("lecture", LectureFormateur)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TRapport rapport;
+    vx::bench::TRapportAvecResume rapport(ResumerDebits);
     benchmark::RunSpecifiedBenchmarks(&rapport);
     benchmark::Shutdown();
     return 0;

@@ -1,0 +1,54 @@
+#pragma once
+// The console report of a bench program, which also keeps each run's real
+// time and bytes per second by name ("Nom" or "Nom/argument") and ends with
+// a summary the program writes from them (ratios against a counterpart).
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vx::bench {
+
+class TRapportAvecResume : public benchmark::ConsoleReporter {
+public:
+    using TResume = std::function<void(const TRapportAvecResume&)>;
+
+    explicit TRapportAvecResume(TResume AResume) : FResume(std::move(AResume)) {}
+
+    void ReportRuns(const std::vector<Run>& ARuns) override {
+        ConsoleReporter::ReportRuns(ARuns);
+        for (const Run& r : ARuns) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            const std::string nom =
+                r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
+            FTemps[nom] = r.GetAdjustedRealTime();
+            const auto debit = r.counters.find("bytes_per_second");
+            if (debit != r.counters.end()) FDebits[nom] = debit->second.value;
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        FResume(*this);
+    }
+
+    // Real time of the run (in its unit), bytes per second; 0 when absent.
+    double Temps(const std::string& ANom) const { return Valeur(FTemps, ANom); }
+    double Debit(const std::string& ANom) const { return Valeur(FDebits, ANom); }
+    const std::map<std::string, double>& TousLesTemps() const { return FTemps; }
+
+private:
+    static double Valeur(const std::map<std::string, double>& AValeurs, const std::string& ANom) {
+        const auto it = AValeurs.find(ANom);
+        return it == AValeurs.end() ? 0 : it->second;
+    }
+
+    TResume FResume;
+    std::map<std::string, double> FTemps;
+    std::map<std::string, double> FDebits;
+};
+
+}  // namespace vx::bench
