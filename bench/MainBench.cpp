@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/RapportBench.h"
 #include "bench/EnregistrementBench.h"
+#include "bench/RapportBench.h"
 
 namespace {
 
