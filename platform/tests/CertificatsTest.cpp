@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 
 #include "platform/certificats/CertificatX509.h"
 #include "platform/certificats/MagasinFichiers.h"
@@ -145,6 +148,50 @@ TEST_F(MagasinFichiersTest, RootMontreLesAutoritesDuSysteme) {
   EXPECT_TRUE(LRoot->Contient(LSysteme->EmpreinteSha1()));
   EXPECT_FALSE(LRoot->Supprimer(LSysteme->EmpreinteSha1()));
   EXPECT_FALSE(MagasinFichiers::Ouvrir(PorteeMagasin::Machine, "CA")->Contient(LSysteme->EmpreinteSha1()));
+}
+
+}  // namespace
+}  // namespace vx::plateforme
+
+namespace vx::plateforme {
+namespace {
+
+// A PKCS #12 bundle made by the system's own tool from a certificate, its
+// key and its issuer.
+TEST(CertificatX509, PaquetPKCS12AvecCleEtChaine) {
+  tests::TDossierTemporaire LDossier;
+  DemandeCertificat LDemande;
+  LDemande.Sujet = "CN=Autorité";
+  LDemande.Autorite = true;
+  LDemande.Debut = std::time(nullptr) - 60;
+  LDemande.Fin = LDemande.Debut + 86400;
+  auto LAutorite = FabriquerCertificat(LDemande, nullptr);
+  LDemande.Sujet = "CN=Serveur";
+  LDemande.Autorite = false;
+  LDemande.NumeroSerie = 2;
+  auto LServeur = FabriquerCertificat(LDemande, LAutorite.get());
+  ASSERT_TRUE(LAutorite && LServeur);
+  const std::string LCommande =
+      "openssl pkcs12 -export -in '" + LDossier.Ecrire("c.pem", LServeur->PEM()).string() + "' -inkey '" +
+      LDossier.Ecrire("k.pem", LServeur->ClePEM()).string() + "' -certfile '" +
+      LDossier.Ecrire("a.pem", LAutorite->PEM()).string() + "' -passout pass:secret -out '" +
+      (LDossier / "paquet.p12").string() + "'";
+  ASSERT_EQ(std::system(LCommande.c_str()), 0);
+  std::ifstream LFichier(LDossier / "paquet.p12", std::ios::binary);
+  const OctetsCert LPaquet((std::istreambuf_iterator<char>(LFichier)), {});
+
+  std::shared_ptr<CertificatX509> LLu;
+  std::vector<std::shared_ptr<CertificatX509>> LAutres;
+  ASSERT_TRUE(CertificatX509::DepuisPKCS12(LPaquet, "secret", LLu, LAutres));
+  EXPECT_EQ(LLu->EmpreinteSha1(), LServeur->EmpreinteSha1());
+  EXPECT_TRUE(LLu->AClePrivee());
+  ASSERT_EQ(LAutres.size(), 1u);
+  EXPECT_EQ(LAutres[0]->EmpreinteSha1(), LAutorite->EmpreinteSha1());
+
+  EXPECT_FALSE(CertificatX509::DepuisPKCS12(LPaquet, "autre", LLu, LAutres));
+  EXPECT_EQ(DerniereErreur(), ERROR_INVALID_PASSWORD);
+  EXPECT_FALSE(CertificatX509::DepuisPKCS12(OctetsCert{1, 2, 3}, "secret", LLu, LAutres));
+  EXPECT_EQ(DerniereErreur(), CRYPT_E_ASN1_BADTAG);
 }
 
 }  // namespace
