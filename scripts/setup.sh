@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libicu-dev zlib1g-dev libxml2-dev libssl-dev openssl ca-certificates
   python3
+  ccache  # compiler cache, used by every build where present
+  libprotobuf-dev protobuf-compiler  # the reference serialiser the formatter benchmark measures against
   xdg-utils dbus-bin  # opening documents and links, showing files in the file manager
 )
 
