@@ -78,6 +78,26 @@ function(vx_tests)
   gtest_discover_tests(${ARG_NAME}
     PROPERTIES LABELS "${ARG_LABELS}"
     DISCOVERY_TIMEOUT 60)
+  # Each label's binaries, so that a preset can build just the tests it runs
+  # (target vx_tests_<label>, made at the end of the top-level list).
+  foreach(_label ${ARG_LABELS})
+    set_property(GLOBAL APPEND PROPERTY VX_TESTS_LABELS ${_label})
+    set_property(GLOBAL APPEND PROPERTY VX_TESTS_${_label} ${ARG_NAME})
+  endforeach()
+endfunction()
+
+# vx_test_label_targets(): one target vx_tests_<label> per label given to
+# vx_tests, building every test binary of that label and nothing else.
+function(vx_test_label_targets)
+  get_property(_labels GLOBAL PROPERTY VX_TESTS_LABELS)
+  if(NOT _labels)
+    return()
+  endif()
+  list(REMOVE_DUPLICATES _labels)
+  foreach(_label ${_labels})
+    get_property(_binaires GLOBAL PROPERTY VX_TESTS_${_label})
+    add_custom_target(vx_tests_${_label} DEPENDS ${_binaires})
+  endforeach()
 endfunction()
 
 # vx_fuzz(LINKS <libs...>)

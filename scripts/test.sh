@@ -1,28 +1,63 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs every test: the tests of
 # the default build, the core tests again under the address and
-# undefined-behaviour sanitizers, and each fuzz program for a bounded time.
+# undefined-behaviour sanitizers, and the fuzz programs side by side within
+# one fixed wall-clock budget. Prints the time of each stage at the end,
+# also when a stage fails.
+#
+#   VX_FUZZ_BUDGET   seconds of the whole fuzz stage (default 75)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+racine=$(pwd)
 
-bash scripts/setup.sh
+# The compiler cache (used by CMake where installed) is keyed on paths
+# relative to the checkout, so that a fresh clone elsewhere still hits it.
+export CCACHE_BASEDIR="$racine"
+export CCACHE_NOHASHDIR=true
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
 
-cmake --preset default -DVX_BUILD_TESTS=ON
-cmake --build --preset default -j "$(nproc)"
-cmake --preset sanitize -DVX_BUILD_TESTS=ON
-cmake --build --preset sanitize -j "$(nproc)"
-cmake --preset fuzz
-cmake --build --preset fuzz -j "$(nproc)"
+noms_etapes=()
+durees_etapes=()
+debut_etape=0
 
-# Each fuzz program runs for 30 seconds over its committed seeds
-# (<subsystem>/fuzz/corpus/<program>/); new inputs go to a working folder.
-for graines in */fuzz/corpus/*/; do
-  cible=$(basename "$graines")
-  sous_systeme=${graines%%/*}
-  travail="build/fuzz/corpus-travail/$cible"
-  mkdir -p "$travail"
-  "build/fuzz/$sous_systeme/$cible" -max_total_time=30 -timeout=10 -print_final_stats=1 "$travail" "$graines"
-done
+afficher_durees() {
+  local statut=$?
+  ((${#noms_etapes[@]})) || return "$statut"
+  echo
+  echo "Stage times:"
+  local i total=0
+  for i in "${!noms_etapes[@]}"; do
+    printf '  %-28s %5d s\n' "${noms_etapes[$i]}" "${durees_etapes[$i]}"
+    total=$((total + durees_etapes[i]))
+  done
+  printf '  %-28s %5d s\n' "total" "$total"
+  return "$statut"
+}
+trap afficher_durees EXIT
 
-ctest --preset sanitize
-ctest --preset default
+# etape NAME COMMAND...: runs the command as one timed stage; the time is
+# recorded whether the command succeeds or fails.
+etape() {
+  local nom=$1
+  shift
+  echo "=== $nom"
+  debut_etape=$SECONDS
+  local statut=0
+  "$@" || statut=$?
+  noms_etapes+=("$nom")
+  durees_etapes+=($((SECONDS - debut_etape)))
+  return "$statut"
+}
+
+construire() {
+  cmake --preset "$1" ${2:+"$2"} >/dev/null
+  cmake --build --preset "$1" -j "$(nproc)"
+}
+
+etape "set-up" bash scripts/setup.sh
+etape "build default" construire default -DVX_BUILD_TESTS=ON
+etape "build sanitize" construire sanitize -DVX_BUILD_TESTS=ON
+etape "build fuzz" construire fuzz
+etape "fuzz" bash scripts/fuzz.sh "${VX_FUZZ_BUDGET:-75}"
+etape "tests sanitize" ctest --preset sanitize
+etape "tests default" ctest --preset default
