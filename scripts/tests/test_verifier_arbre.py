@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""The layer check finds what it must and nothing else."""
+
+import importlib.util
+import sys
+import unittest
+from pathlib import Path
+
+_chemin = Path(__file__).resolve().parent.parent / "verifier-arbre.py"
+_spec = importlib.util.spec_from_file_location("verifier_arbre", _chemin)
+verifier_arbre = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(verifier_arbre)
+
+
+def offenses(chemin, *lignes):
+    return [n for n, _ in verifier_arbre.offenses_couches(chemin, list(lignes))]
+
+
+class Couches(unittest.TestCase):
+    def test_en_tetes(self):
+        cas = [
+            # file, included line, offence expected
+            ("transport/canaux/X.cpp", "#include <unistd.h>", True),
+            ("transport/canaux/X.cpp", "#  include <sys/socket.h>", True),
+            ("foundation/text/X.h", "#include <netinet/in.h>", True),
+            ("serialisation/X.cpp", "#include <linux/limits.h>", True),
+            ("transport/canaux/X.cpp", "#include <vector>", False),
+            ("transport/canaux/X.cpp", "#include <cerrno>", False),
+            ("foundation/text/X.cpp", "#include <unicode/ucol.h>", False),
+            ("transport/chiffrement/X.cpp", "#include <openssl/evp.h>", False),
+            ("platform/reseau/X.cpp", "#include <sys/socket.h>", False),
+            ("transport/tests/XTest.cpp", "#include <sys/socket.h>", False),
+            ("serialisation/fuzz/FuzzX.cpp", "#include <unistd.h>", False),
+            ("bench/BenchX.cpp", "#include <unistd.h>", False),
+            ("testing/X.h", "#include <sys/xattr.h>", False),
+            ("foundation/X.cpp", '#include "foundation/core/X.h"', False),
+            ("foundation/X.cpp", '#include "platform/fichiers/X.h"', False),
+            ("foundation/X.cpp", '#include "serialisation/X.h"', True),
+            ("platform/X.cpp", '#include "foundation/core/X.h"', True),
+            ("transport/X.cpp", '#include "invocation/X.h"', True),
+            ("invocation/X.cpp", '#include "transport/X.h"', False),
+            ("foundation/X.cpp", '#include "testing/DossierTemporaire.h"', True),
+            ("foundation/tests/XTest.cpp", '#include "testing/DossierTemporaire.h"', False),
+            ("foundation/tests/XTest.cpp", '#include "transport/X.h"', True),
+            ("testing/X.h", '#include "serialisation/X.h"', True),
+            ("foundation/X.cpp", '#include "foundation/types/X.vxd.h"', False),
+            ("foundation/X.cpp", "// #include <unistd.h> is not an inclusion", False),
+        ]
+        for chemin, ligne, attendue in cas:
+            with self.subTest(chemin=chemin, ligne=ligne):
+                self.assertEqual(offenses(chemin, ligne) == [1], attendue)
+
+    def test_numero_de_ligne(self):
+        self.assertEqual(offenses("transport/X.cpp", "#include <vector>", "", "#include <poll.h>"),
+                         [3])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Checks that the tree keeps its own rules, on the tracked sources:
+
+- layers: a file includes no header of a library above its own (the order of
+  the root CMakeLists), and no file above platform/ outside the tests
+  includes a system header (system calls belong to platform/);
+- format: every tracked C++ source is formatted with the tree's
+  .clang-format (clang-format --dry-run -Werror).
+
+    python3 scripts/verifier-arbre.py [couches] [format]
+
+Prints every offence with its file and line; exits 1 when there is one.
+"""
+
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+RACINE = Path(__file__).resolve().parent.parent
+
+# Libraries lowest first: a library may include its own headers and those of
+# the libraries before it. testing/ is test support: it stands on the
+# foundation, and every subsystem's tests may include it.
+ORDRE = ["platform", "foundation", "testing", "serialisation", "transport", "invocation",
+         "tools", "app"]
+RANG = {nom: rang for rang, nom in enumerate(ORDRE)}
+
+# Headers of the operating system rather than of the language or of a
+# library we link: only platform/ may include them.
+EN_TETES_SYSTEME = re.compile(
+    r"^(unistd|fcntl|poll|netdb|dirent|pthread|signal|spawn|syslog|pwd|grp|ifaddrs|dlfcn"
+    r"|termios|sched|semaphore|mqueue|aio|utmp|utmpx|shadow|paths|link|elf|err|fnmatch|glob"
+    r"|wordexp|libgen|ftw|mntent|malloc|execinfo|ucontext|resolv"
+    r"|sys/.*|netinet/.*|arpa/.*|linux/.*|asm/.*|net/.*|bits/.*)\.h$")
+
+INCLUSION = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+EXTENSIONS = (".h", ".cpp")
+
+
+def fichiers_suivis():
+    sortie = subprocess.run(["git", "ls-files", "-z"], cwd=RACINE, check=True,
+                            capture_output=True).stdout.decode()
+    return [f for f in sortie.split("\0") if f.endswith(EXTENSIONS)]
+
+
+def est_de_test(chemin):
+    """Tests, fuzz programs, benchmarks and test support may call the system
+    themselves: they play peers and inspect what the code left behind."""
+    parties = chemin.split("/")
+    return ("tests" in parties or "fuzz" in parties or parties[0] in ("bench", "testing"))
+
+
+def offenses_couches(chemin, lignes):
+    couche = chemin.split("/")[0]
+    if couche not in RANG:
+        return
+    for numero, ligne in enumerate(lignes, 1):
+        m = INCLUSION.match(ligne)
+        if not m:
+            continue
+        delimiteur, inclus = m.groups()
+        if delimiteur == "<":
+            if couche != "platform" and not est_de_test(chemin) and EN_TETES_SYSTEME.match(inclus):
+                yield numero, f"system header <{inclus}> above platform/"
+            continue
+        cible = inclus.split("/")[0]
+        if cible == "testing" and est_de_test(chemin):
+            continue
+        if cible in RANG and RANG[cible] > RANG[couche]:
+            yield numero, f'"{inclus}" belongs to a higher layer than {couche}/'
+
+
+def verifier_couches():
+    offenses = 0
+    for chemin in fichiers_suivis():
+        lignes = (RACINE / chemin).read_text(encoding="utf-8").splitlines()
+        for numero, message in offenses_couches(chemin, lignes):
+            print(f"{chemin}:{numero}: {message}")
+            offenses += 1
+    return offenses
+
+
+def verifier_format():
+    fichiers = fichiers_suivis()
+    resultat = subprocess.run(["clang-format", "--dry-run", "-Werror", *fichiers], cwd=RACINE,
+                              capture_output=True, text=True)
+    fautifs = sorted({ligne.split(":")[0] for ligne in resultat.stderr.splitlines()
+                      if "error:" in ligne})
+    for f in fautifs:
+        print(f"{f}: not formatted (clang-format -i {f})")
+    if resultat.returncode != 0 and not fautifs:
+        print(resultat.stderr, end="")
+        return 1
+    return len(fautifs)
+
+
+def main(arguments):
+    verifications = {"couches": verifier_couches, "format": verifier_format}
+    noms = arguments or list(verifications)
+    inconnus = [n for n in noms if n not in verifications]
+    if inconnus:
+        print(f"unknown check: {', '.join(inconnus)} (known: {', '.join(verifications)})")
+        return 2
+    offenses = 0
+    for nom in noms:
+        n = verifications[nom]()
+        print(f"{nom}: {'ok' if n == 0 else f'{n} offence(s)'}")
+        offenses += n
+    return 1 if offenses else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
