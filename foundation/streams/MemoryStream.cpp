@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <typeinfo>
+
+#include "foundation/streams/BytesStream.h"
 
 namespace vx {
 
@@ -83,6 +86,19 @@ void TMemoryStream::SetCapacite(std::int64_t ACapacite) {
 void TMemoryStream::Clear() {
     Octets().swap(FOctets);
     FPosition = 0;
+}
+
+TMemoryStream* TMemoryStream::AccesDirect(TStream* AFlux) {
+    if (!AFlux) return nullptr;
+    const std::type_info& type = typeid(*AFlux);
+    if (type == typeid(TMemoryStream) || type == typeid(TBytesStream))
+        return static_cast<TMemoryStream*>(AFlux);
+    return nullptr;
+}
+
+void TMemoryStream::EcrireEnGrandissant(const void* ABuffer, std::size_t ACompte) {
+    if (ACompte > static_cast<std::size_t>(kMax)) throw EWriteError(Stream_RS_ErreurEcriture);
+    WriteBuffer(ABuffer, static_cast<std::int64_t>(ACompte));
 }
 
 void TMemoryStream::Agrandir(std::size_t ATaille) {
