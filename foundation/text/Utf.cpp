@@ -201,6 +201,11 @@ Octet* EcrireUtf8(StringView ATexte, Octet* ADestination) {
             i += 8;
             d += 8;
         }
+        if (n - i >= 4 && (s[i] | s[i + 1] | s[i + 2] | s[i + 3]) < 0x80) {
+            for (int k = 0; k < 4; ++k) d[k] = static_cast<Octet>(s[i + k]);
+            i += 4;
+            d += 4;
+        }
         if (i == n) break;
         char32_t c = s[i++];
         if (c < 0x80) {

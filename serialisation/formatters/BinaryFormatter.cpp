@@ -212,13 +212,14 @@ void TBinaryFormatter::WriteString(StringView AValeur) {
         WriteBytes(FOctetsTexte);
         return;
     }
-    // The count and the UTF-8 bytes, made in the text buffer (grown, never
-    // cut), then appended to the stream in one piece.
-    const std::size_t n = LimitesBinaires::LongueurAdmise(LongueurUtf8(AValeur));
-    if (FOctetsTexte.size() < n + 4) FOctetsTexte.resize(n + 4);
+    // The count and the UTF-8 bytes (at most three per code unit), made in
+    // one pass in the text buffer (grown, never cut), then appended to the
+    // stream in one piece.
+    const std::size_t maximum = AValeur.size() * 3 + 4;
+    if (FOctetsTexte.size() < maximum) FOctetsTexte.resize(maximum);
     std::uint8_t* o = FOctetsTexte.data();
-    PB::Ecrire32(o, static_cast<std::uint32_t>(n));
-    EcrireUtf8(AValeur, o + 4);
+    const auto n = static_cast<std::size_t>(EcrireUtf8(AValeur, o + 4) - (o + 4));
+    PB::Ecrire32(o, static_cast<std::uint32_t>(LimitesBinaires::LongueurAdmise(n)));
     FMemoire->EcrireDirect(o, n + 4);
 }
 
