@@ -306,11 +306,14 @@ void ResumerDebits(const vx::bench::TRapportAvecResume& ARapport) {
         const char* Nous;
         const char* Protobuf;
     } paires[] = {{"writing", "ecriture", "pb_ecriture"}, {"reading", "lecture", "pb_lecture"}};
+    // Both figures on CPU time, as the throughputs are: per record, each
+    // side's throughput over its own bytes per record.
+    const double octetsNous = static_cast<double>(Serialises().size());
+    const double octetsPb = static_cast<double>(MessagesSerialises().size());
     for (const auto& p : paires) {
         const double nous = ARapport.Debit(p.Nous), pb = ARapport.Debit(p.Protobuf);
-        const double tempsNous = ARapport.Temps(p.Nous), tempsPb = ARapport.Temps(p.Protobuf);
         std::printf("%-10s %12.1f %12.1f %16.2f %16.2f\n", p.Quoi, nous / 1e6, pb / 1e6,
-                    pb > 0 ? nous / pb : 0.0, tempsNous > 0 ? tempsPb / tempsNous : 0.0);
+                    pb > 0 ? nous / pb : 0.0, pb > 0 ? (nous / octetsNous) / (pb / octetsPb) : 0.0);
     }
 #else
     std::printf("\n(built without Protocol Buffers: no comparison)\n");
