@@ -271,10 +271,10 @@ void ResumerRatios(const vx::bench::TRapportAvecResume& ARapport) {
         for (const char* jeu : kNomsJeux) {
             const std::string nom = std::string(c.Nom) + "/" + jeu;
             const double vx = ARapport.Debit(nom + "/vx"), icu = ARapport.Debit(nom + "/icu");
-            const double tVx = ARapport.Temps(nom + "/vx"), tIcu = ARapport.Temps(nom + "/icu");
-            if (vx <= 0 || icu <= 0 || tIcu <= 0) continue;
+            if (vx <= 0 || icu <= 0) continue;
+            // On CPU time, as the throughputs are: ICU's throughput over ours.
             std::printf("%-30s %12.1f %12.1f %10.2f%s\n", nom.c_str(), vx / 1e6, icu / 1e6,
-                        tVx / tIcu, tVx > tIcu ? "  (slower than ICU)" : "");
+                        icu / vx, icu > vx ? "  (slower than ICU)" : "");
         }
     std::printf("(vx/icu: our time over ICU's; below 1 is faster)\n");
 }
