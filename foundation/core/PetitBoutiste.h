@@ -5,7 +5,9 @@
 // values as the IEEE 754 bits of their width, lowest byte first.
 //
 // The shifts are spelt out so that the result does not depend on the
-// machine's own order; compilers turn them into plain loads and stores.
+// machine's own order; written one statement per byte (not as a loop, which
+// GCC keeps byte by byte at -O2), compilers turn them into plain loads and
+// stores.
 
 #include <bit>
 #include <cstdint>
@@ -18,11 +20,15 @@ constexpr void Ecrire16(std::uint8_t* AOctets, std::uint16_t AValeur) {
 }
 
 constexpr void Ecrire32(std::uint8_t* AOctets, std::uint32_t AValeur) {
-    for (int i = 0; i < 4; ++i) AOctets[i] = static_cast<std::uint8_t>(AValeur >> (8 * i));
+    AOctets[0] = static_cast<std::uint8_t>(AValeur);
+    AOctets[1] = static_cast<std::uint8_t>(AValeur >> 8);
+    AOctets[2] = static_cast<std::uint8_t>(AValeur >> 16);
+    AOctets[3] = static_cast<std::uint8_t>(AValeur >> 24);
 }
 
 constexpr void Ecrire64(std::uint8_t* AOctets, std::uint64_t AValeur) {
-    for (int i = 0; i < 8; ++i) AOctets[i] = static_cast<std::uint8_t>(AValeur >> (8 * i));
+    Ecrire32(AOctets, static_cast<std::uint32_t>(AValeur));
+    Ecrire32(AOctets + 4, static_cast<std::uint32_t>(AValeur >> 32));
 }
 
 constexpr std::uint16_t Lire16(const std::uint8_t* AOctets) {
@@ -30,15 +36,14 @@ constexpr std::uint16_t Lire16(const std::uint8_t* AOctets) {
 }
 
 constexpr std::uint32_t Lire32(const std::uint8_t* AOctets) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | AOctets[i];
-    return v;
+    return static_cast<std::uint32_t>(AOctets[0]) | static_cast<std::uint32_t>(AOctets[1]) << 8 |
+           static_cast<std::uint32_t>(AOctets[2]) << 16 |
+           static_cast<std::uint32_t>(AOctets[3]) << 24;
 }
 
 constexpr std::uint64_t Lire64(const std::uint8_t* AOctets) {
-    std::uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | AOctets[i];
-    return v;
+    return static_cast<std::uint64_t>(Lire32(AOctets)) |
+           static_cast<std::uint64_t>(Lire32(AOctets + 4)) << 32;
 }
 
 constexpr void EcrireSingle(std::uint8_t* AOctets, float AValeur) {

@@ -5,13 +5,12 @@
 namespace vx {
 
 TBytesStream::TBytesStream(Octets AOctets) {
-    FOctets = std::move(AOctets);
+    PrendreOctets(std::move(AOctets));
 }
 
 void TBytesStream::GetContenuEtVider(Octets& AContenu) {
-    AContenu = std::move(FOctets);
-    FOctets = Octets();
-    FPosition = 0;
+    AContenu = std::move(OctetsAuPlusJuste());
+    PrendreOctets(Octets());
 }
 
 }  // namespace vx

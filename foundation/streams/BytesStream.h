@@ -19,7 +19,7 @@ public:
 
     // The stream's array itself, exactly the stream's size long: no copy.
     // The caller shares it with the stream until the stream changes.
-    const Octets& GetContenu() override { return FOctets; }
+    const Octets& GetContenu() override { return OctetsAuPlusJuste(); }
 
     // Moves the array out (exactly the content, no copy): the caller
     // becomes its only holder; the stream's size and position become 0.

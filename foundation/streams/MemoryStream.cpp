@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <typeinfo>
+
+#include "foundation/streams/BytesStream.h"
 
 namespace vx {
 
@@ -20,7 +23,7 @@ std::size_t TailleAdmise(std::int64_t ATaille, const Octets& AOctets) {
 }  // namespace
 
 std::int64_t TMemoryStream::Read(void* ABuffer, std::int64_t ACompte) {
-    const auto taille = static_cast<std::int64_t>(FOctets.size());
+    const auto taille = static_cast<std::int64_t>(FTaille);
     if (ACompte <= 0 || FPosition >= taille) return 0;
     const std::int64_t n = std::min(ACompte, taille - FPosition);
     std::memcpy(ABuffer, FOctets.data() + FPosition, static_cast<std::size_t>(n));
@@ -32,33 +35,27 @@ std::int64_t TMemoryStream::Write(const void* ABuffer, std::int64_t ACompte) {
     if (ACompte <= 0) return 0;
     if (FPosition > kMax - ACompte) throw EWriteError(Stream_RS_ErreurEcriture);
     const std::int64_t fin = FPosition + ACompte;
-    if (FPosition == static_cast<std::int64_t>(FOctets.size()) &&
-        fin <= static_cast<std::int64_t>(FOctets.capacity())) {
-        // Appending within the memory reserved, as a writer of many small
-        // values does: no growth, no zero filling.
-        const auto* octets = static_cast<const Octet*>(ABuffer);
-        FOctets.insert(FOctets.end(), octets, octets + ACompte);
-        FPosition = fin;
-        return ACompte;
-    }
-    if (fin > static_cast<std::int64_t>(FOctets.size())) Agrandir(TailleAdmise(fin, FOctets));
+    if (fin > static_cast<std::int64_t>(FTaille)) Agrandir(TailleAdmise(fin, FOctets));
     std::memcpy(FOctets.data() + FPosition, ABuffer, static_cast<std::size_t>(ACompte));
     FPosition = fin;
     return ACompte;
 }
 
 std::int64_t TMemoryStream::Seek(std::int64_t ADeplacement, TSeekOrigin AOrigine) {
-    FPosition = CalculerPosition(FPosition, static_cast<std::int64_t>(FOctets.size()), ADeplacement,
-                                 AOrigine);
+    FPosition =
+        CalculerPosition(FPosition, static_cast<std::int64_t>(FTaille), ADeplacement, AOrigine);
     return FPosition;
 }
 
 void TMemoryStream::SetSize(std::int64_t ATaille) {
     const std::size_t taille = TailleAdmise(ATaille, FOctets);
-    if (taille > FOctets.size())
+    if (taille > FTaille) {
         Agrandir(taille);
-    else
+    } else {
+        // Cut with what follows, so that the bytes beyond the size stay zeros.
         FOctets.resize(taille);
+        FTaille = taille;
+    }
     FPosition = std::min(FPosition, ATaille);
 }
 
@@ -69,32 +66,56 @@ void TMemoryStream::AjusterCapacite(std::int64_t ATailleMin) {
 
 void TMemoryStream::SetCapacite(std::int64_t ACapacite) {
     const std::size_t capacite =
-        std::max(TailleAdmise(std::max<std::int64_t>(ACapacite, 0), FOctets), FOctets.size());
+        std::max(TailleAdmise(std::max<std::int64_t>(ACapacite, 0), FOctets), FTaille);
     if (capacite > FOctets.capacity()) {
         FOctets.reserve(capacite);
     } else if (capacite < FOctets.capacity()) {
         Octets nouveau;
         nouveau.reserve(capacite);
-        nouveau.assign(FOctets.begin(), FOctets.end());
+        nouveau.assign(FOctets.begin(), FOctets.begin() + static_cast<std::ptrdiff_t>(FTaille));
         FOctets.swap(nouveau);
     }
 }
 
 void TMemoryStream::Clear() {
     Octets().swap(FOctets);
+    FTaille = 0;
     FPosition = 0;
 }
 
+TMemoryStream* TMemoryStream::AccesDirect(TStream* AFlux) {
+    if (!AFlux) return nullptr;
+    const std::type_info& type = typeid(*AFlux);
+    if (type == typeid(TMemoryStream) || type == typeid(TBytesStream))
+        return static_cast<TMemoryStream*>(AFlux);
+    return nullptr;
+}
+
+void TMemoryStream::EcrireEnGrandissant(const void* ABuffer, std::size_t ACompte) {
+    if (ACompte > static_cast<std::size_t>(kMax)) throw EWriteError(Stream_RS_ErreurEcriture);
+    WriteBuffer(ABuffer, static_cast<std::int64_t>(ACompte));
+}
+
 void TMemoryStream::Agrandir(std::size_t ATaille) {
-    // Doubling keeps a long run of small writes linear; the new bytes
-    // (a gap before the position, or an extension by SetSize) are zeros.
+    // Doubling keeps a long run of small writes linear. Zeros are made
+    // ready beyond the new size, within the capacity, a run at a time
+    // (twice what the array holds, at least kAvance), so that the next
+    // appends find them.
+    constexpr std::size_t kAvance = 4096;
     if (ATaille > FOctets.capacity()) {
         const std::size_t double_ = FOctets.capacity() > FOctets.max_size() / 2
                                         ? FOctets.max_size()
                                         : FOctets.capacity() * 2;
         FOctets.reserve(std::max(ATaille, double_));
     }
-    FOctets.resize(ATaille);
+    if (ATaille > FOctets.size()) {
+        const std::size_t avance = std::max(FOctets.size(), kAvance);
+        const std::size_t longueur = FOctets.size() > FOctets.capacity() - avance
+                                         ? FOctets.capacity()
+                                         : std::min(FOctets.capacity(), FOctets.size() + avance);
+        FOctets.resize(std::max(ATaille, longueur));
+    }
+    FTaille = ATaille;
 }
 
 }  // namespace vx

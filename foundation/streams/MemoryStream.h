@@ -1,10 +1,16 @@
 #pragma once
-// TMemoryStream: a stream held in memory, as one byte array whose length is
-// the stream's size. Writing past the end grows it (zero bytes fill a gap
-// left by a seek beyond the end); its capacity (the memory reserved) grows
-// geometrically and can be reserved ahead with AjusterCapacite.
+// TMemoryStream: a stream held in memory, as one byte array. Writing past
+// the end grows it (zero bytes fill a gap left by a seek beyond the end);
+// its capacity (the memory reserved) grows geometrically and can be
+// reserved ahead with AjusterCapacite.
+//
+// Within the capacity, the array is made longer than the stream ahead of the
+// writes, by zero bytes: an append is then one check and a store, with no
+// call into the array's growth. Those bytes are not the stream's (its size
+// is FTaille), and the array is cut to the size before it is handed out.
 
 #include <cstdint>
+#include <cstring>
 
 #include "foundation/streams/Stream.h"
 
@@ -19,7 +25,7 @@ public:
     // A position before the start raises EStreamError; a position beyond
     // the end is allowed (a write there extends the stream).
     std::int64_t Seek(std::int64_t ADeplacement, TSeekOrigin AOrigine) override;
-    std::int64_t GetSize() override { return static_cast<std::int64_t>(FOctets.size()); }
+    std::int64_t GetSize() override { return static_cast<std::int64_t>(FTaille); }
     void SetSize(std::int64_t ATaille) override;
 
     // Raises the capacity to ATailleMin when it is below; never shrinks.
@@ -36,15 +42,69 @@ public:
     // Empties the stream and gives its memory back.
     void Clear();
 
+    // The stream as a memory stream whose reading and writing are exactly
+    // this class's (a TMemoryStream or a TBytesStream, no other derived
+    // class), else nullptr. A writer of many small values that gets one may
+    // call the direct operations below, which skip the virtual calls.
+    static TMemoryStream* AccesDirect(TStream* AFlux);
+
+    // WriteBuffer and ReadBuffer as this class does them (same effect, same
+    // failures), inline for the common case: an append within the memory
+    // reserved, a read of bytes that are there.
+    void EcrireDirect(const void* ABuffer, std::size_t ACompte) {
+        if (static_cast<std::size_t>(FPosition) == FTaille && ACompte <= FOctets.size() - FTaille) {
+            std::memcpy(FOctets.data() + FTaille, ABuffer, ACompte);
+            FTaille += ACompte;
+            FPosition = static_cast<std::int64_t>(FTaille);
+        } else {
+            EcrireEnGrandissant(ABuffer, ACompte);
+        }
+    }
+    void LireDirect(void* ABuffer, std::size_t ACompte) {
+        if (ACompte == 0) return;
+        if (const Octet* octets = Consommer(ACompte))
+            std::memcpy(ABuffer, octets, ACompte);
+        else
+            throw EReadError(Stream_RS_ErreurLecture);
+    }
+    // The next ACompte bytes (at least one) in place, the position moved
+    // past them; nullptr (and the position unchanged) when fewer remain.
+    // Valid until the stream changes.
+    const Octet* Consommer(std::size_t ACompte) {
+        const auto taille = static_cast<std::int64_t>(FTaille);
+        if (FPosition > taille || ACompte > static_cast<std::size_t>(taille - FPosition))
+            return nullptr;
+        const Octet* octets = FOctets.data() + FPosition;
+        FPosition += static_cast<std::int64_t>(ACompte);
+        return octets;
+    }
+
 protected:
-    // The stream's bytes (size = the stream's size) and its position, for
-    // derived streams that take or hand the array over.
-    Octets FOctets;
-    std::int64_t FPosition = 0;
+    // The array cut to the stream's size, for derived streams that hand it
+    // over.
+    Octets& OctetsAuPlusJuste() {
+        FOctets.resize(FTaille);
+        return FOctets;
+    }
+    // The array taken over as the whole content, at position 0.
+    void PrendreOctets(Octets&& AOctets) {
+        FOctets = std::move(AOctets);
+        FTaille = FOctets.size();
+        FPosition = 0;
+    }
 
 private:
-    // Makes the array ATaille bytes long, growing its memory geometrically.
+    // Makes the stream ATaille bytes long (more than it is): the bytes
+    // added are zeros; the memory grows geometrically.
     void Agrandir(std::size_t ATaille);
+    // EcrireDirect beyond the zeros made ready, or before the end.
+    void EcrireEnGrandissant(const void* ABuffer, std::size_t ACompte);
+
+    // The bytes: the first FTaille are the stream's, the rest (within the
+    // capacity) zeros made ready for the next writes.
+    Octets FOctets;
+    std::size_t FTaille = 0;
+    std::int64_t FPosition = 0;
 };
 
 }  // namespace vx

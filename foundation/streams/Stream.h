@@ -93,7 +93,9 @@ private:
 class TPositionGardee {
 public:
     explicit TPositionGardee(TStream& AFlux)
-        : FFlux(AFlux), FPosition(AFlux.GetPosition()), FEchecsEnCours(std::uncaught_exceptions()) {}
+        : FFlux(AFlux),
+          FPosition(AFlux.GetPosition()),
+          FEchecsEnCours(std::uncaught_exceptions()) {}
     ~TPositionGardee() noexcept(false) {
         if (std::uncaught_exceptions() == FEchecsEnCours) {
             FFlux.SetPosition(FPosition);

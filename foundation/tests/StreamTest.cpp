@@ -139,6 +139,64 @@ TEST(MemoryStream, AjusterCapacite) {
     EXPECT_EQ(flux.GetContenu().size(), 99002u);
 }
 
+TEST(MemoryStream, AccesDirectAuxSeulesClassesDeBase) {
+    TMemoryStream memoire;
+    TBytesStream octets;
+    TFluxTronque derive;
+    EXPECT_EQ(TMemoryStream::AccesDirect(&memoire), &memoire);
+    EXPECT_EQ(TMemoryStream::AccesDirect(&octets), &octets);
+    EXPECT_EQ(TMemoryStream::AccesDirect(&derive), nullptr);  // its own GetSize would be skipped
+    EXPECT_EQ(TMemoryStream::AccesDirect(nullptr), nullptr);
+}
+
+// The direct operations against the virtual ones, over the same sequence:
+// appends, a cut, writes over the content and beyond the end; the bytes
+// beyond a cut never come back.
+TEST(MemoryStream, OperationsDirectesCommeLesVirtuelles) {
+    TBytesStream direct, virtuel;
+    const auto ecrire = [&](const std::string& s) {
+        direct.EcrireDirect(s.data(), s.size());
+        Ecrire(virtuel, s);
+    };
+    const auto placer = [&](std::int64_t APosition) {
+        direct.SetPosition(APosition);
+        virtuel.SetPosition(APosition);
+    };
+    ecrire("abcdef");
+    direct.SetSize(2);
+    virtuel.SetSize(2);
+    placer(4);
+    ecrire("z");  // the gap is zeros, not "cd"
+    placer(1);
+    ecrire("XY");
+    placer(5);
+    ecrire(std::string(5000, 'q'));  // beyond the zeros made ready
+    EXPECT_EQ(direct.GetSize(), 5005);
+    EXPECT_EQ(direct.GetPosition(), virtuel.GetPosition());
+    EXPECT_EQ(direct.GetContenu(), virtuel.GetContenu());
+    EXPECT_EQ(Octets(direct.GetContenu().begin(), direct.GetContenu().begin() + 5),
+              Octets({'a', 'X', 'Y', 0, 'z'}));
+
+    direct.SetPosition(5000);
+    char lu[5];
+    direct.LireDirect(lu, 5);
+    EXPECT_EQ(std::string(lu, 5), "qqqqq");
+    EXPECT_THROW(direct.LireDirect(lu, 1), EReadError);
+    EXPECT_EQ(direct.GetPosition(), 5005);
+    direct.SetPosition(5003);
+    EXPECT_EQ(direct.Consommer(3), nullptr);  // two left
+    EXPECT_EQ(direct.GetPosition(), 5003);
+    ASSERT_NE(direct.Consommer(2), nullptr);
+    EXPECT_EQ(direct.GetPosition(), 5005);
+
+    Octets contenu;
+    direct.GetContenuEtVider(contenu);
+    EXPECT_EQ(contenu.size(), 5005u);  // exactly the content
+    EXPECT_EQ(direct.GetSize(), 0);
+    direct.EcrireDirect("k", 1);
+    EXPECT_EQ(direct.GetContenu(), Texte("k"));
+}
+
 TEST(BytesStream, ConstruitSurUnTableauSansCopie) {
     Octets octets = Texte("abcdef");
     const Octet* donnees = octets.data();

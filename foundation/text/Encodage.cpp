@@ -4,6 +4,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -38,7 +39,8 @@ private:
 
 class TEncodageUtf16 final : public TEncodage {
 public:
-    TEncodageUtf16(bool grandBoutiste, bool partage) : FGrandBoutiste(grandBoutiste), FPartage(partage) {}
+    TEncodageUtf16(bool grandBoutiste, bool partage)
+        : FGrandBoutiste(grandBoutiste), FPartage(partage) {}
     Octets GetBytes(StringView t) const override {
         Octets r;
         r.reserve(t.size() * 2);
@@ -115,7 +117,41 @@ private:
 class TEncodageIcu final : public TEncodage {
 public:
     TEncodageIcu(int codePage, std::string nomIcu, bool partage)
-        : FCodePage(codePage), FNomIcu(std::move(nomIcu)), FPartage(partage) {}
+        : FCodePage(codePage),
+          FNomIcu(std::move(nomIcu)),
+          FPartage(partage),
+          FAsciiTelQuel(AsciiTelQuel(FNomIcu)) {}
+
+    // True when the page is single-byte and ICU turns each ASCII character
+    // into the byte of the same value and back: a text or bytes all ASCII
+    // are then converted without ICU (and without the lock), to the same
+    // result.
+    static bool AsciiTelQuel(const std::string& nomIcu) {
+        UErrorCode err = U_ZERO_ERROR;
+        UConverter* c = ucnv_open(nomIcu.c_str(), &err);
+        if (!c) return false;
+        bool tel = U_SUCCESS(err) && ucnv_getMaxCharSize(c) == 1;
+        char16_t unites[128];
+        char octets[128];
+        for (int i = 0; i < 128; ++i) {
+            unites[i] = static_cast<char16_t>(i);
+            octets[i] = static_cast<char>(i);
+        }
+        char versOctets[256];
+        char16_t versUnites[256];
+        if (tel) {
+            err = U_ZERO_ERROR;
+            const int32_t n = ucnv_fromUChars(c, versOctets, 256, unites, 128, &err);
+            tel = U_SUCCESS(err) && n == 128 && std::equal(octets, octets + 128, versOctets);
+        }
+        if (tel) {
+            err = U_ZERO_ERROR;
+            const int32_t n = ucnv_toUChars(c, versUnites, 256, octets, 128, &err);
+            tel = U_SUCCESS(err) && n == 128 && std::equal(unites, unites + 128, versUnites);
+        }
+        ucnv_close(c);
+        return tel;
+    }
 
     static bool Existe(const std::string& nomIcu) {
         UErrorCode err = U_ZERO_ERROR;
@@ -126,12 +162,15 @@ public:
 
     Octets GetBytes(StringView t) const override {
         if (t.empty()) return {};
+        if (FAsciiTelQuel && std::all_of(t.begin(), t.end(), [](Char c) { return c < 0x80; }))
+            return Octets(t.begin(), t.end());
         std::lock_guard verrou(FVerrou);
         UConverter* c = Convertisseur();
         if (!c) return {};
         ucnv_resetFromUnicode(c);
         UErrorCode err = U_ZERO_ERROR;
-        const int32_t max = UCNV_GET_MAX_BYTES_FOR_STRING(static_cast<int32_t>(t.size()), ucnv_getMaxCharSize(c));
+        const int32_t max =
+            UCNV_GET_MAX_BYTES_FOR_STRING(static_cast<int32_t>(t.size()), ucnv_getMaxCharSize(c));
         Octets r(static_cast<std::size_t>(max));
         int32_t n = ucnv_fromUChars(c, reinterpret_cast<char*>(r.data()), max, t.data(),
                                     static_cast<int32_t>(t.size()), &err);
@@ -141,6 +180,8 @@ public:
 
     String GetString(const Octet* o, std::size_t n) const override {
         if (n == 0) return {};
+        if (FAsciiTelQuel && std::all_of(o, o + n, [](Octet b) { return b < 0x80; }))
+            return String(o, o + n);
         std::lock_guard verrou(FVerrou);
         UConverter* c = Convertisseur();
         if (!c) return {};
@@ -178,6 +219,7 @@ private:
     int FCodePage;
     std::string FNomIcu;
     bool FPartage;
+    const bool FAsciiTelQuel;
     mutable std::mutex FVerrou;
     mutable UConverter* FConvertisseur = nullptr;
 };
@@ -197,10 +239,14 @@ std::string NomIcuDePage(int page) {
 
 TEncodage* Nouvelle(int page, bool partage) {
     switch (page) {
-        case 65001: return new TEncodageUtf8(partage);
-        case 1200: return new TEncodageUtf16(false, partage);
-        case 1201: return new TEncodageUtf16(true, partage);
-        case 20127: return new TEncodageAscii(partage);
+        case 65001:
+            return new TEncodageUtf8(partage);
+        case 1200:
+            return new TEncodageUtf16(false, partage);
+        case 1201:
+            return new TEncodageUtf16(true, partage);
+        case 20127:
+            return new TEncodageAscii(partage);
         default: {
             std::string nom = NomIcuDePage(page);
             if (nom.empty()) return nullptr;
@@ -218,12 +264,18 @@ const TEncodage& Partagee(int page) {
     static const TEncodage* const w1252 = Nouvelle(1252, true);
     static const TEncodage* const latin1 = Nouvelle(28591, true);
     switch (page) {
-        case 65001: return *utf8;
-        case 1200: return *utf16;
-        case 1201: return *utf16be;
-        case 20127: return *ascii;
-        case 1252: return *w1252;
-        default: return *latin1;
+        case 65001:
+            return *utf8;
+        case 1200:
+            return *utf16;
+        case 1201:
+            return *utf16be;
+        case 20127:
+            return *ascii;
+        case 1252:
+            return *w1252;
+        default:
+            return *latin1;
     }
 }
 
@@ -236,15 +288,31 @@ bool CommencePar(const Octet* o, std::size_t n, const Octets& marque) {
 
 }  // namespace
 
-const TEncodage& TEncodage::UTF8() { return Partagee(65001); }
-const TEncodage& TEncodage::Unicode() { return Partagee(1200); }
-const TEncodage& TEncodage::BigEndianUnicode() { return Partagee(1201); }
-const TEncodage& TEncodage::ASCII() { return Partagee(20127); }
-const TEncodage& TEncodage::Windows1252() { return Partagee(1252); }
-const TEncodage& TEncodage::Latin1() { return Partagee(28591); }
-const TEncodage& TEncodage::Default() { return Windows1252(); }
+const TEncodage& TEncodage::UTF8() {
+    return Partagee(65001);
+}
+const TEncodage& TEncodage::Unicode() {
+    return Partagee(1200);
+}
+const TEncodage& TEncodage::BigEndianUnicode() {
+    return Partagee(1201);
+}
+const TEncodage& TEncodage::ASCII() {
+    return Partagee(20127);
+}
+const TEncodage& TEncodage::Windows1252() {
+    return Partagee(1252);
+}
+const TEncodage& TEncodage::Latin1() {
+    return Partagee(28591);
+}
+const TEncodage& TEncodage::Default() {
+    return Windows1252();
+}
 
-TEncodage* TEncodage::GetEncoding(int ACodePage) { return Nouvelle(ACodePage, false); }
+TEncodage* TEncodage::GetEncoding(int ACodePage) {
+    return Nouvelle(ACodePage, false);
+}
 
 int TEncodage::GetBufferEncoding(const Octet* o, std::size_t n, const TEncodage*& AEncodage,
                                  const TEncodage& AParDefaut) {
@@ -267,7 +335,8 @@ void LibererEncodage(const TEncodage*& AEncodage) {
 int DetecterEncodageTampon(const Octets& ATampon, const TEncodage*& AEncodage,
                            const TEncodage& AEncodageParDefaut) {
     AEncodage = nullptr;
-    return TEncodage::GetBufferEncoding(ATampon.data(), ATampon.size(), AEncodage, AEncodageParDefaut);
+    return TEncodage::GetBufferEncoding(ATampon.data(), ATampon.size(), AEncodage,
+                                        AEncodageParDefaut);
 }
 
 String ConvertirParEncodage(StringView ATexte, const TEncodage& AEncodage) {

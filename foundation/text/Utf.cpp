@@ -4,7 +4,9 @@ namespace vx {
 
 namespace {
 
-bool EstSuite(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool EstSuite(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 void AjouterUcs4(String& s, char32_t c) {
     if (c < 0x10000) {
@@ -53,11 +55,37 @@ char32_t LireUtf8(const unsigned char*& p, const unsigned char* fin) {
 }  // namespace
 
 String Utf8VersUtf16(const Octet* AOctets, std::size_t ATaille) {
-    String r;
-    r.reserve(ATaille);
+    // Every byte gives at most one code unit (a four-byte form gives two):
+    // the text is sized once, then cut to what was decoded.
+    String r(ATaille, u'\0');
+    Char* d = r.data();
     const unsigned char* p = AOctets;
     const unsigned char* fin = AOctets + ATaille;
-    while (p < fin) AjouterUcs4(r, LireUtf8(p, fin));
+    while (p < fin) {
+        // Blocks of ASCII, the common case, are copied as they are.
+        while (fin - p >= 8) {
+            unsigned char ou = 0;
+            for (int k = 0; k < 8; ++k) ou |= p[k];
+            if (ou >= 0x80) break;
+            for (int k = 0; k < 8; ++k) d[k] = p[k];
+            p += 8;
+            d += 8;
+        }
+        if (p == fin) break;
+        if (*p < 0x80) {
+            *d++ = *p++;
+            continue;
+        }
+        char32_t c = LireUtf8(p, fin);
+        if (c < 0x10000) {
+            *d++ = static_cast<Char>(c);
+        } else {
+            c -= 0x10000;
+            *d++ = static_cast<Char>(0xD800 + (c >> 10));
+            *d++ = static_cast<Char>(0xDC00 + (c & 0x3FF));
+        }
+    }
+    r.resize(static_cast<std::size_t>(d - r.data()));
     return r;
 }
 
@@ -118,47 +146,96 @@ String Ucs4VersUtf16(std::u32string_view cs) {
 
 namespace {
 
-// Appends the UTF-8 form of s to r (a std::string or a byte array); a lone
-// surrogate becomes U+FFFD.
+bool EstHaut(char32_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool EstBas(char32_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+bool EstSurrogat(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+// Appends the UTF-8 form of s to r (a std::string or a byte array), sized
+// once.
 template <class Sortie>
 void EncoderUtf8(StringView s, Sortie& r) {
-    using Unite = typename Sortie::value_type;
-    const std::size_t n = s.size();
-    std::size_t i = 0;
-    while (i < n) {
-        // Runs of ASCII, the common case, go straight through.
-        std::size_t j = i;
-        while (j < n && s[j] < 0x80) ++j;
-        if (j > i) {
-            const std::size_t debut = r.size();
-            r.resize(debut + (j - i));
-            for (std::size_t k = i; k < j; ++k) r[debut + (k - i)] = static_cast<Unite>(s[k]);
-            i = j;
-            if (i == n) break;
-        }
-        char32_t c = s[i++];
-        if (c >= 0xD800 && c <= 0xDBFF && i < n && s[i] >= 0xDC00 && s[i] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(s[i++]) - 0xDC00);
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = kCaractereRemplacement;
-        }
-        if (c < 0x800) {
-            r.push_back(static_cast<Unite>(0xC0 | (c >> 6)));
-            r.push_back(static_cast<Unite>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            r.push_back(static_cast<Unite>(0xE0 | (c >> 12)));
-            r.push_back(static_cast<Unite>(0x80 | ((c >> 6) & 0x3F)));
-            r.push_back(static_cast<Unite>(0x80 | (c & 0x3F)));
-        } else {
-            r.push_back(static_cast<Unite>(0xF0 | (c >> 18)));
-            r.push_back(static_cast<Unite>(0x80 | ((c >> 12) & 0x3F)));
-            r.push_back(static_cast<Unite>(0x80 | ((c >> 6) & 0x3F)));
-            r.push_back(static_cast<Unite>(0x80 | (c & 0x3F)));
-        }
-    }
+    const std::size_t debut = r.size();
+    r.resize(debut + LongueurUtf8(s));
+    EcrireUtf8(s, reinterpret_cast<Octet*>(r.data()) + debut);
 }
 
 }  // namespace
+
+std::size_t LongueurUtf8(StringView ATexte) {
+    const std::size_t n = ATexte.size();
+    std::size_t octets = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char32_t c = ATexte[i];
+        if (c < 0x80) {
+            octets += 1;
+        } else if (c < 0x800) {
+            octets += 2;
+        } else if (EstHaut(c) && i + 1 < n && EstBas(ATexte[i + 1])) {
+            octets += 4;
+            ++i;
+        } else {
+            octets += 3;  // a lone surrogate included: U+FFFD
+        }
+    }
+    return octets;
+}
+
+Octet* EcrireUtf8(StringView ATexte, Octet* ADestination) {
+    const Char* s = ATexte.data();
+    const std::size_t n = ATexte.size();
+    Octet* d = ADestination;
+    std::size_t i = 0;
+    while (i < n) {
+        // Blocks of ASCII, the common case, go straight through.
+        while (n - i >= 8) {
+            Char ou = 0;
+            for (int k = 0; k < 8; ++k) ou |= s[i + k];
+            if (ou >= 0x80) break;
+            for (int k = 0; k < 8; ++k) d[k] = static_cast<Octet>(s[i + k]);
+            i += 8;
+            d += 8;
+        }
+        if (n - i >= 4 && (s[i] | s[i + 1] | s[i + 2] | s[i + 3]) < 0x80) {
+            for (int k = 0; k < 4; ++k) d[k] = static_cast<Octet>(s[i + k]);
+            i += 4;
+            d += 4;
+        }
+        if (i == n) break;
+        char32_t c = s[i++];
+        if (c < 0x80) {
+            *d++ = static_cast<Octet>(c);
+            continue;
+        }
+        if (EstHaut(c) && i < n && EstBas(s[i])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(s[i++]) - 0xDC00);
+        } else if (EstSurrogat(c)) {
+            c = kCaractereRemplacement;
+        }
+        if (c < 0x800) {
+            d[0] = static_cast<Octet>(0xC0 | (c >> 6));
+            d[1] = static_cast<Octet>(0x80 | (c & 0x3F));
+            d += 2;
+        } else if (c < 0x10000) {
+            d[0] = static_cast<Octet>(0xE0 | (c >> 12));
+            d[1] = static_cast<Octet>(0x80 | ((c >> 6) & 0x3F));
+            d[2] = static_cast<Octet>(0x80 | (c & 0x3F));
+            d += 3;
+        } else {
+            d[0] = static_cast<Octet>(0xF0 | (c >> 18));
+            d[1] = static_cast<Octet>(0x80 | ((c >> 12) & 0x3F));
+            d[2] = static_cast<Octet>(0x80 | ((c >> 6) & 0x3F));
+            d[3] = static_cast<Octet>(0x80 | (c & 0x3F));
+            d += 4;
+        }
+    }
+    return d;
+}
 
 std::string Utf16VersUtf8(StringView s) {
     std::string r;
@@ -167,6 +244,8 @@ std::string Utf16VersUtf8(StringView s) {
     return r;
 }
 
-void AjouterUtf8(StringView ATexte, Octets& AOctets) { EncoderUtf8(ATexte, AOctets); }
+void AjouterUtf8(StringView ATexte, Octets& AOctets) {
+    EncoderUtf8(ATexte, AOctets);
+}
 
 }  // namespace vx

@@ -9,28 +9,46 @@
 #include "foundation/core/PetitBoutiste.h"
 #include "foundation/streams/Stream.h"
 #include "foundation/text/Encodage.h"
+#include "foundation/text/Utf.h"
 #include "serialisation/formatters/LimitesBinaires.h"
 
 namespace vx {
 
 namespace PB = PetitBoutiste;
 
+TBinaryFormatter::TBinaryFormatter(const TEncodage* AEncodage, TStream* AFlux,
+                                   bool AProprietaireFlux)
+    : Implements(AEncodage, AFlux, AProprietaireFlux),
+      FMemoire(TMemoryStream::AccesDirect(GetFlux())) {}
+
 // --- Typed primitives ------------------------------------------------------------
+
+void TBinaryFormatter::Poser32(std::uint32_t AValeur) {
+    std::uint8_t o[4];
+    PB::Ecrire32(o, AValeur);
+    Poser(o, 4);
+}
+
+std::uint32_t TBinaryFormatter::Prendre32() {
+    std::uint8_t o[4];
+    Prendre(o, 4);
+    return PB::Lire32(o);
+}
 
 void TBinaryFormatter::WriteBoolean(bool AValeur) {
     const std::uint8_t o = AValeur ? 1 : 0;
-    WriteRaw(&o, 1);
+    Poser(&o, 1);
 }
 
 bool TBinaryFormatter::ReadBoolean() {
     std::uint8_t o;
-    ReadRaw(&o, 1);
+    Prendre(&o, 1);
     return o != 0;
 }
 
 void TBinaryFormatter::WriteShortInt(std::int8_t AValeur) {
     const auto o = static_cast<std::uint8_t>(AValeur);
-    WriteRaw(&o, 1);
+    Poser(&o, 1);
 }
 
 std::int8_t TBinaryFormatter::ReadShortInt() {
@@ -38,19 +56,17 @@ std::int8_t TBinaryFormatter::ReadShortInt() {
 }
 
 void TBinaryFormatter::WriteByte(std::uint8_t AValeur) {
-    WriteRaw(&AValeur, 1);
+    Poser(&AValeur, 1);
 }
 
 std::uint8_t TBinaryFormatter::ReadByte() {
     std::uint8_t o;
-    ReadRaw(&o, 1);
+    Prendre(&o, 1);
     return o;
 }
 
 void TBinaryFormatter::WriteSmallInt(std::int16_t AValeur) {
-    std::uint8_t o[2];
-    PB::Ecrire16(o, static_cast<std::uint16_t>(AValeur));
-    WriteRaw(o, 2);
+    TBinaryFormatter::WriteWord(static_cast<std::uint16_t>(AValeur));
 }
 
 std::int16_t TBinaryFormatter::ReadSmallInt() {
@@ -60,43 +76,51 @@ std::int16_t TBinaryFormatter::ReadSmallInt() {
 void TBinaryFormatter::WriteWord(std::uint16_t AValeur) {
     std::uint8_t o[2];
     PB::Ecrire16(o, AValeur);
-    WriteRaw(o, 2);
+    Poser(o, 2);
 }
 
 std::uint16_t TBinaryFormatter::ReadWord() {
     std::uint8_t o[2];
-    ReadRaw(o, 2);
+    Prendre(o, 2);
     return PB::Lire16(o);
 }
 
 void TBinaryFormatter::WriteLongInt(std::int32_t AValeur) {
-    std::uint8_t o[4];
-    PB::Ecrire32(o, static_cast<std::uint32_t>(AValeur));
-    WriteRaw(o, 4);
+    Poser32(static_cast<std::uint32_t>(AValeur));
 }
 
 std::int32_t TBinaryFormatter::ReadLongInt() {
-    std::uint8_t o[4];
-    ReadRaw(o, 4);
-    return static_cast<std::int32_t>(PB::Lire32(o));
+    return static_cast<std::int32_t>(Prendre32());
+}
+
+// The 32-bit entry points write what WriteLongInt / WriteLongWord write,
+// without going through them.
+void TBinaryFormatter::WriteInteger(std::int32_t AValeur) {
+    Poser32(static_cast<std::uint32_t>(AValeur));
+}
+
+std::int32_t TBinaryFormatter::ReadInteger() {
+    return static_cast<std::int32_t>(Prendre32());
+}
+
+void TBinaryFormatter::WriteCardinal(std::uint32_t AValeur) {
+    Poser32(AValeur);
+}
+
+std::uint32_t TBinaryFormatter::ReadCardinal() {
+    return Prendre32();
 }
 
 void TBinaryFormatter::WriteLongWord(std::uint32_t AValeur) {
-    std::uint8_t o[4];
-    PB::Ecrire32(o, AValeur);
-    WriteRaw(o, 4);
+    Poser32(AValeur);
 }
 
 std::uint32_t TBinaryFormatter::ReadLongWord() {
-    std::uint8_t o[4];
-    ReadRaw(o, 4);
-    return PB::Lire32(o);
+    return Prendre32();
 }
 
 void TBinaryFormatter::WriteInt64(std::int64_t AValeur) {
-    std::uint8_t o[8];
-    PB::Ecrire64(o, static_cast<std::uint64_t>(AValeur));
-    WriteRaw(o, 8);
+    TBinaryFormatter::WriteUInt64(static_cast<std::uint64_t>(AValeur));
 }
 
 std::int64_t TBinaryFormatter::ReadInt64() {
@@ -106,49 +130,45 @@ std::int64_t TBinaryFormatter::ReadInt64() {
 void TBinaryFormatter::WriteUInt64(std::uint64_t AValeur) {
     std::uint8_t o[8];
     PB::Ecrire64(o, AValeur);
-    WriteRaw(o, 8);
+    Poser(o, 8);
 }
 
 std::uint64_t TBinaryFormatter::ReadUInt64() {
     std::uint8_t o[8];
-    ReadRaw(o, 8);
+    Prendre(o, 8);
     return PB::Lire64(o);
 }
 
 void TBinaryFormatter::WriteSingle(float AValeur) {
     std::uint8_t o[4];
     PB::EcrireSingle(o, AValeur);
-    WriteRaw(o, 4);
+    Poser(o, 4);
 }
 
 float TBinaryFormatter::ReadSingle() {
     std::uint8_t o[4];
-    ReadRaw(o, 4);
+    Prendre(o, 4);
     return PB::LireSingle(o);
 }
 
 void TBinaryFormatter::WriteDouble(double AValeur) {
     std::uint8_t o[8];
     PB::EcrireDouble(o, AValeur);
-    WriteRaw(o, 8);
+    Poser(o, 8);
 }
 
 double TBinaryFormatter::ReadDouble() {
     std::uint8_t o[8];
-    ReadRaw(o, 8);
+    Prendre(o, 8);
     return PB::LireDouble(o);
 }
 
 void TBinaryFormatter::WriteDateTime(double AValeur) {
-    std::uint8_t o[8];
-    PB::EcrireDouble(o, AValeur);
-    WriteRaw(o, 8);
+    TBinaryFormatter::WriteDouble(AValeur);
 }
 
 double TBinaryFormatter::ReadDateTime() {
-    std::uint8_t o[8];
-    ReadRaw(o, 8);
-    return PB::LireDouble(o);
+    return TBinaryFormatter::ReadDouble();
 }
 
 void TBinaryFormatter::WriteChar(Char AValeur) {
@@ -165,12 +185,12 @@ void TBinaryFormatter::WriteGUID(const TGUID& AValeur) {
     PB::Ecrire16(o + 4, AValeur.D2);
     PB::Ecrire16(o + 6, AValeur.D3);
     std::memcpy(o + 8, AValeur.D4.data(), 8);
-    WriteRaw(o, 16);
+    Poser(o, 16);
 }
 
 TGUID TBinaryFormatter::ReadGUID() {
     std::uint8_t o[16];
-    ReadRaw(o, 16);
+    Prendre(o, 16);
     TGUID g;
     g.D1 = PB::Lire32(o);
     g.D2 = PB::Lire16(o + 4);
@@ -181,41 +201,64 @@ TGUID TBinaryFormatter::ReadGUID() {
 
 // --- Strings, byte arrays, raw bytes ------------------------------------------------
 
+bool TBinaryFormatter::TexteEnPlace() const {
+    static const TEncodage* const utf8 = &TEncodage::UTF8();
+    return FMemoire && &Encodage() == utf8;
+}
+
 void TBinaryFormatter::WriteString(StringView AValeur) {
-    Encodage().EcrireOctets(AValeur, FOctetsTexte);
-    WriteBytes(FOctetsTexte);
+    if (!TexteEnPlace()) {
+        Encodage().EcrireOctets(AValeur, FOctetsTexte);
+        WriteBytes(FOctetsTexte);
+        return;
+    }
+    // The count and the UTF-8 bytes (at most three per code unit), made in
+    // one pass in the text buffer (grown, never cut), then appended to the
+    // stream in one piece.
+    const std::size_t maximum = AValeur.size() * 3 + 4;
+    if (FOctetsTexte.size() < maximum) FOctetsTexte.resize(maximum);
+    std::uint8_t* o = FOctetsTexte.data();
+    const auto n = static_cast<std::size_t>(EcrireUtf8(AValeur, o + 4) - (o + 4));
+    PB::Ecrire32(o, static_cast<std::uint32_t>(LimitesBinaires::LongueurAdmise(n)));
+    FMemoire->EcrireDirect(o, n + 4);
 }
 
 String TBinaryFormatter::ReadString() {
-    const Octets octets = ReadBytes();
-    return Encodage().GetString(octets);
+    if (!TexteEnPlace()) {
+        const Octets octets = ReadBytes();
+        return Encodage().GetString(octets);
+    }
+    // The text decoded from the stream's memory, with the checks and
+    // failures of ReadBytes.
+    const auto compte = static_cast<std::int32_t>(Prendre32());
+    if (compte < 0) LeverErreurEtendue();
+    if (compte == 0) return {};
+    const Octet* octets = FMemoire->Consommer(static_cast<std::size_t>(compte));
+    if (!octets) throw EReadError(Stream_RS_ErreurLecture);
+    return Utf8VersUtf16(octets, static_cast<std::size_t>(compte));
 }
 
 void TBinaryFormatter::WriteBytes(const Octets& AValeur) {
     const auto compte = static_cast<std::uint32_t>(LimitesBinaires::LongueurAdmise(AValeur.size()));
-    std::uint8_t o[4];
-    PB::Ecrire32(o, compte);
-    Flux().WriteBuffer(o, 4);
-    if (compte) Flux().WriteBuffer(AValeur.data(), compte);
+    Poser32(compte);
+    if (compte) Poser(AValeur.data(), compte);
 }
 
 Octets TBinaryFormatter::ReadBytes() {
-    std::uint8_t o[4];
-    Flux().ReadBuffer(o, 4);
-    const auto compte = static_cast<std::int32_t>(PB::Lire32(o));
+    const auto compte = static_cast<std::int32_t>(Prendre32());
     if (compte < 0) LeverErreurEtendue();
     ControlerCompteLu(compte, 1);
     Octets r(static_cast<std::size_t>(compte));
-    if (compte) Flux().ReadBuffer(r.data(), compte);
+    if (compte) Prendre(r.data(), static_cast<std::size_t>(compte));
     return r;
 }
 
 void TBinaryFormatter::WriteRaw(const void* ABuffer, std::uint32_t ACount) {
-    Flux().WriteBuffer(ABuffer, ACount);
+    Poser(ABuffer, ACount);
 }
 
 void TBinaryFormatter::ReadRaw(void* ABuffer, std::uint32_t ACount) {
-    Flux().ReadBuffer(ABuffer, ACount);
+    Prendre(ABuffer, ACount);
 }
 
 void TBinaryFormatter::ControlerCompteLu(std::int64_t ACompte, std::uint64_t AOctetsParElement) {

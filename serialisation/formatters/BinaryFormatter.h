@@ -32,7 +32,15 @@
 // Every count read is checked against the bytes that remain before anything
 // is allocated; a stream that ends early, or a count that cannot be there,
 // raises "Erreur de lecture du flux".
+//
+// Over a plain memory stream (TMemoryStream or TBytesStream, the case of
+// remote calls and of every record written in memory), the values go to
+// the stream's memory through its inline direct operations, and the texts
+// of the shared UTF-8 encoding are encoded and decoded in place; over any
+// other stream, through the stream's virtual operations. Both give the same
+// bytes and the same failures.
 
+#include "foundation/streams/MemoryStream.h"
 #include "serialisation/formatters/CustomFormateur.h"
 #include "serialisation/formatters/IBinaryFormatter.h"
 
@@ -42,9 +50,9 @@ class TBinaryFormatter : public Implements<TCustomFormateur, IBinaryFormatter> {
     VX_CLASSE(TBinaryFormatter, TCustomFormateur)
 
 public:
-    using Implements::Implements;
+    TBinaryFormatter(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux);
 
-    // Typed primitives: each goes through WriteRaw / ReadRaw with its width.
+    // Typed primitives: each writes or reads its width of bytes on the stream.
     void WriteBoolean(bool AValeur) override;
     bool ReadBoolean() override;
     void WriteShortInt(std::int8_t AValeur) override;
@@ -53,6 +61,10 @@ public:
     std::int16_t ReadSmallInt() override;
     void WriteLongInt(std::int32_t AValeur) override;
     std::int32_t ReadLongInt() override;
+    void WriteInteger(std::int32_t AValeur) override;
+    std::int32_t ReadInteger() override;
+    void WriteCardinal(std::uint32_t AValeur) override;
+    std::uint32_t ReadCardinal() override;
     void WriteInt64(std::int64_t AValeur) override;
     std::int64_t ReadInt64() override;
     void WriteByte(std::uint8_t AValeur) override;
@@ -74,7 +86,7 @@ public:
     void WriteGUID(const TGUID& AValeur) override;
     TGUID ReadGUID() override;
 
-    // Through WriteBytes / ReadBytes.
+    // A count and the encoding's bytes, as WriteBytes / ReadBytes.
     void WriteString(StringView AValeur) override;
     String ReadString() override;
 
@@ -108,15 +120,37 @@ protected:
     void ControlerCompteLu(std::int64_t ACompte, std::uint64_t AOctetsParElement) override;
 
 private:
+    // ACount bytes to or from the stream: directly in a plain memory stream,
+    // else by WriteBuffer / ReadBuffer.
+    void Poser(const void* ABuffer, std::size_t ACount) {
+        if (FMemoire)
+            FMemoire->EcrireDirect(ABuffer, ACount);
+        else
+            Flux().WriteBuffer(ABuffer, static_cast<std::int64_t>(ACount));
+    }
+    void Prendre(void* ABuffer, std::size_t ACount) {
+        if (FMemoire)
+            FMemoire->LireDirect(ABuffer, ACount);
+        else
+            Flux().ReadBuffer(ABuffer, static_cast<std::int64_t>(ACount));
+    }
+    void Poser32(std::uint32_t AValeur);
+    std::uint32_t Prendre32();
+    // True when the texts can be encoded and decoded in the memory stream
+    // itself: a plain memory stream and the shared UTF-8 encoding.
+    bool TexteEnPlace() const;
+
     // Fewest bytes an element of the type takes on the stream; 0 for a kind
     // this form cannot read.
     std::uint64_t TailleMinimale(PTypeInfo ATypeInfo, std::uint8_t AOptions) const;
     void EcrireTableauDynamique(const void* AValeur, std::uint8_t AOptions, PTypeInfo ATypeInfo);
     void LireTableauDynamique(void* AValeur, std::uint8_t AOptions, PTypeInfo ATypeInfo);
 
-    // The bytes of the string being written, kept from one string to the
-    // next so that writing a string allocates nothing once warm.
+    // The bytes of the string being written or read, kept from one string
+    // to the next so that a string allocates nothing here once warm.
     Octets FOctetsTexte;
+    // The stream when it is a plain memory stream (see the head comment).
+    TMemoryStream* FMemoire;
 };
 
 }  // namespace vx

@@ -48,7 +48,7 @@ void TBinaryFormatter::WriteValeur(const void* AValeur, std::uint8_t AOptions,
                 const auto* octets = static_cast<const std::uint8_t*>(AValeur);
                 if (Ensembles::BitsHorsBornes(octets, ATypeInfo))
                     throw ERangeError(Stream_RS_ErreurEcriture);
-                WriteRaw(octets, OctetsSignificatifsEnsemble(ATypeInfo));
+                Poser(octets, OctetsSignificatifsEnsemble(ATypeInfo));
             }
             return;
         case tkDynArray:
@@ -78,7 +78,7 @@ void TBinaryFormatter::ReadValeur(void* AValeur, std::uint8_t AOptions, PTypeInf
             {
                 auto* octets = static_cast<std::uint8_t*>(AValeur);
                 const std::uint32_t n = OctetsSignificatifsEnsemble(ATypeInfo);
-                ReadRaw(octets, n);
+                Prendre(octets, n);
                 if (ATypeInfo->Taille > n) std::memset(octets + n, 0, ATypeInfo->Taille - n);
                 if (Ensembles::BitsHorsBornes(octets, ATypeInfo)) {
                     if (!EstTolerant(AOptions)) throw ERangeError(Stream_RS_ErreurLecture);

@@ -7,7 +7,9 @@
 #include <functional>
 #include <limits>
 
+#include "foundation/streams/BytesStream.h"
 #include "foundation/streams/MemoryStream.h"
+#include "foundation/text/Encodage.h"
 #include "serialisation/formatters/ValeursTypees.h"
 #include "serialisation/tests/ObjetsEssai.h"
 #include "serialisation/tests/OutilsEssai.h"
@@ -105,6 +107,83 @@ TEST(FormateurBinaire, ValeursRelues) {
     EXPECT_EQ(l->ReadGUID(), Guid("{01020304-0506-0708-090A-0B0C0D0E0F10}"));
     EXPECT_EQ(l->ReadBytes(), (Octets{0xFF, 0x00, 0x01}));
     EXPECT_EQ(Position(*l), static_cast<std::int64_t>(octets.size()));
+}
+
+// A memory stream of another class: the formatter writes and reads it
+// through the stream's virtual operations only.
+class TFluxMemoireDerive : public TMemoryStream {};
+
+// Texts as the formatter writes them: a count, then the encoding's bytes,
+// whatever the stream; texts that are not well formed included.
+TEST(FormateurBinaire, OctetsDesTextes) {
+    struct Cas {
+        const char* Quoi;
+        String Texte;
+        const TEncodage& Encodage;
+        const char* Octets;
+    };
+    const TEncodage& utf8 = TEncodage::UTF8();
+    const TEncodage& w1252 = TEncodage::Windows1252();
+    const Cas cas[] = {
+        {"short ASCII", u"Salle A", utf8, "07 00 00 00 53 61 6C 6C 65 20 41"},
+        {"NUL", String(1, u'\0'), utf8, "01 00 00 00 00"},
+        {"accents", U8("hé€😀"), utf8, "0A 00 00 00 68 C3 A9 E2 82 AC F0 9F 98 80"},
+        {"lone high", String{u'a', u'\xD800'}, utf8, "04 00 00 00 61 EF BF BD"},
+        {"lone low", String{u'\xDC00', u'b'}, utf8, "04 00 00 00 EF BF BD 62"},
+        {"low then high", String{u'\xDC00', u'\xD800'}, utf8, "06 00 00 00 EF BF BD EF BF BD"},
+        {"high, high, low", String{u'\xD800', u'\xD800', u'\xDC00'}, utf8,
+         "07 00 00 00 EF BF BD F0 90 80 80"},
+        {"Windows-1252", U8("é€") + u"\u0100", w1252, "03 00 00 00 E9 80 3F"},
+        {"Windows-1252 lone high", String{u'a', u'\xD800'}, w1252, "02 00 00 00 61 3F"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        const Octets attendu = Joindre({Hexa("2A"), Hexa(c.Octets)});
+        for (TMemoryStream* flux : {static_cast<TMemoryStream*>(new TBytesStream()),
+                                    static_cast<TMemoryStream*>(new TFluxMemoireDerive())}) {
+            PFormateurBinaire f(Creer<TBinaryFormatter>(&c.Encodage, flux, true));
+            f->WriteByte(0x2A);
+            f->WriteString(c.Texte);
+            EXPECT_EQ(EnHexa(Contenu(*f)), EnHexa(attendu));
+        }
+    }
+}
+
+// Bytes read as text: what the encoding cannot decode becomes U+FFFD, one
+// per maximal ill-formed part, whatever the stream.
+TEST(FormateurBinaire, TextesMalFormesRelus) {
+    struct Cas {
+        const char* Quoi;
+        const char* Octets;
+        String Texte;
+    };
+    const Cas cas[] = {
+        {"lone continuation", "03 00 00 00 61 80 62", u"a\uFFFDb"},
+        {"overlong", "02 00 00 00 C0 AF", u"\uFFFD\uFFFD"},
+        {"encoded surrogate", "03 00 00 00 ED A0 80", u"\uFFFD\uFFFD\uFFFD"},
+        {"truncated", "03 00 00 00 78 E2 82", u"x\uFFFD"},
+        {"truncated before ASCII", "03 00 00 00 E2 82 41",
+         u"\uFFFD"
+         "A"},
+        {"beyond U+10FFFF", "04 00 00 00 F4 90 80 80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"FF", "01 00 00 00 FF", u"\uFFFD"},
+        {"NUL", "01 00 00 00 00", String(1, u'\0')},
+        {"pair", "04 00 00 00 F0 9F 98 80", u"\U0001F600"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        const Octets octets = Joindre({Hexa(c.Octets), Hexa("2A")});
+        for (TMemoryStream* flux : {static_cast<TMemoryStream*>(new TBytesStream()),
+                                    static_cast<TMemoryStream*>(new TFluxMemoireDerive())}) {
+            flux->SetContenu(octets);
+            PFormateurBinaire l(Creer<TBinaryFormatter>(&TEncodage::UTF8(), flux, true));
+            EXPECT_EQ(l->ReadString(), c.Texte);
+            EXPECT_EQ(l->ReadByte(), 0x2A);
+        }
+    }
+    PFormateurBinaire l(Creer<TBinaryFormatter>(
+        &TEncodage::Windows1252(), new TBytesStream(Hexa("03 00 00 00 E9 80 81")), true));
+    EXPECT_EQ(l->ReadString(), u"\u00E9\u20AC\u0081");
 }
 
 TEST(FormateurBinaire, ReelsAllerRetour) {
