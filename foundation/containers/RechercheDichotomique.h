@@ -18,18 +18,23 @@ namespace vx {
 template <class T, class TMoins>
 const T* PremierNonInferieur(const T* ADebut, std::int32_t ALongueur, const T& X, TMoins AMoins) {
     if (ALongueur <= 0) return ADebut;
-    // Below this many elements (16 KiB of ints) the array is most likely in
-    // the first-level cache and prefetching only costs instructions.
-    constexpr std::int32_t SeuilPrechargement = 4096;
+    // An array that fits in the first-level cache (32 KiB) gains nothing from
+    // prefetching. In a larger one every step may miss, down to the last
+    // ones, whose two candidates share a cache line.
+    constexpr std::int32_t ParLigne =
+        sizeof(T) >= 64 ? 1 : static_cast<std::int32_t>(64 / sizeof(T));
+    constexpr std::int32_t SeuilPrechargement = static_cast<std::int32_t>(32768 / sizeof(T));
     const T* base = ADebut;
     std::int32_t n = ALongueur;
     // The answer stays within [base, base + n].
-    while (n > SeuilPrechargement) {
-        const std::int32_t moitie = n / 2;
-        __builtin_prefetch(base + moitie / 2);
-        __builtin_prefetch(base + moitie + moitie / 2);
-        base = AMoins(base[moitie], X) ? base + moitie : base;
-        n -= moitie;
+    if (n > SeuilPrechargement) {
+        while (n > ParLigne) {
+            const std::int32_t moitie = n / 2;
+            __builtin_prefetch(base + moitie / 2);
+            __builtin_prefetch(base + moitie + moitie / 2);
+            base = AMoins(base[moitie], X) ? base + moitie : base;
+            n -= moitie;
+        }
     }
     while (n > 1) {
         const std::int32_t moitie = n / 2;
