@@ -5,7 +5,9 @@
 // Like TypeListe it is a value: copies share their storage and the first one
 // that writes takes a private copy; iterating walks a snapshot. Membership
 // and insertion points are found by bisection, and the set algebra merges
-// the sorted arrays.
+// the sorted arrays. While the order of T is still the built-in `<` of
+// numbers, enumerations or pointers (no comparer replaced it), searches and
+// sorts use it inlined; otherwise every comparison goes through the comparer.
 //
 // A set moved from keeps its count but no storage, and then raises
 // "Initialisation manquante" until it is cleared or assigned.
