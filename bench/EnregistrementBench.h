@@ -14,8 +14,14 @@ inline void Enregistrer(const std::string& ANom, void (*AFonction)(benchmark::St
     benchmark::RegisterBenchmark(ANom.c_str(), AFonction)->Unit(benchmark::kMillisecond);
 }
 
+class TRapportAvecResume;
+
 void EnregistrerBenchListe();
 void EnregistrerBenchEnsemble();
 void EnregistrerBenchHashMap();
+
+// The sorted set against the sorted vector in the same order, for the
+// operations both do the same way (search, building from an array).
+void ResumerBenchEnsemble(const TRapportAvecResume& ARapport);
 
 }  // namespace vx::bench

@@ -16,7 +16,7 @@ namespace {
 // For each operation, our container's time divided by each counterpart's.
 void ResumerRatios(const vx::bench::TRapportAvecResume& ARapport) {
     const auto& temps = ARapport.TousLesTemps();
-    std::printf("\n%-34s %-18s %10s\n", "Operation", "Counterpart", "vx / std");
+    std::printf("\n%-34s %-28s %10s\n", "Operation", "Counterpart", "vx / std");
     for (const auto& [nom, tempsVx] : temps) {
         const std::size_t fin = nom.rfind("/vx");
         if (fin == std::string::npos || fin + 3 != nom.size()) continue;
@@ -24,8 +24,9 @@ void ResumerRatios(const vx::bench::TRapportAvecResume& ARapport) {
         for (const auto& [autre, tempsAutre] : temps) {
             if (autre.rfind(base, 0) != 0 || autre == nom || tempsAutre <= 0) continue;
             const double ratio = tempsVx / tempsAutre;
-            std::printf("%-34s %-18s %10.2f%s\n", base.substr(0, base.size() - 1).c_str(),
-                        autre.substr(base.size()).c_str(), ratio, ratio > 1.5 ? "  (above 1.5)" : "");
+            std::printf("%-34s %-28s %10.2f%s\n", base.substr(0, base.size() - 1).c_str(),
+                        autre.substr(base.size()).c_str(), ratio,
+                        ratio > 1.5 ? "  (above 1.5)" : "");
         }
     }
 }
@@ -38,7 +39,10 @@ int main(int argc, char** argv) {
     vx::bench::EnregistrerBenchHashMap();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vx::bench::TRapportAvecResume rapport(ResumerRatios);
+    vx::bench::TRapportAvecResume rapport([](const vx::bench::TRapportAvecResume& ARapport) {
+        ResumerRatios(ARapport);
+        vx::bench::ResumerBenchEnsemble(ARapport);
+    });
     benchmark::RunSpecifiedBenchmarks(&rapport);
     benchmark::Shutdown();
     return 0;

@@ -2,9 +2,11 @@
 // The console report of a bench program, which also keeps each run's real
 // time and bytes per second by name ("Nom" or "Nom/argument") and ends with
 // a summary the program writes from them (ratios against a counterpart).
+// With --benchmark_repetitions, each figure is the median of the runs.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,9 +26,10 @@ public:
             if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
             const std::string nom =
                 r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
-            FTemps[nom] = r.GetAdjustedRealTime();
+            Ajouter(FTemps, FEchantillonsTemps, nom, r.GetAdjustedRealTime());
             const auto debit = r.counters.find("bytes_per_second");
-            if (debit != r.counters.end()) FDebits[nom] = debit->second.value;
+            if (debit != r.counters.end())
+                Ajouter(FDebits, FEchantillonsDebits, nom, debit->second.value);
         }
     }
 
@@ -41,6 +44,19 @@ public:
     const std::map<std::string, double>& TousLesTemps() const { return FTemps; }
 
 private:
+    using TEchantillons = std::map<std::string, std::vector<double>>;
+
+    // Records one run's figure and sets the name's value to the median so far.
+    static void Ajouter(std::map<std::string, double>& AValeurs, TEchantillons& AEchantillons,
+                        const std::string& ANom, double AValeur) {
+        std::vector<double>& v = AEchantillons[ANom];
+        v.push_back(AValeur);
+        std::vector<double> tries = v;
+        std::sort(tries.begin(), tries.end());
+        const std::size_t m = tries.size() / 2;
+        AValeurs[ANom] = tries.size() % 2 ? tries[m] : (tries[m - 1] + tries[m]) / 2;
+    }
+
     static double Valeur(const std::map<std::string, double>& AValeurs, const std::string& ANom) {
         const auto it = AValeurs.find(ANom);
         return it == AValeurs.end() ? 0 : it->second;
@@ -49,6 +65,8 @@ private:
     TResume FResume;
     std::map<std::string, double> FTemps;
     std::map<std::string, double> FDebits;
+    TEchantillons FEchantillonsTemps;
+    TEchantillons FEchantillonsDebits;
 };
 
 }  // namespace vx::bench

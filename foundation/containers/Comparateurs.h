@@ -8,6 +8,9 @@
 // - TComparateurClasse<Famille, T>: the comparer shared by every container of
 //   one family (lists, sorted sets) and element type, which a program may
 //   replace once.
+// - TComparateurClasse::OrdreNatifEnVigueur(): that comparer is still the
+//   built-in `<` of the values (numbers, enumerations, pointers), which the
+//   containers may then inline in their searches and sorts.
 
 #include <compare>
 #include <concepts>
@@ -39,6 +42,27 @@ struct EstRefPtr : std::false_type {};
 template <class I>
 struct EstRefPtr<RefPtr<I>> : std::true_type {};
 
+// The value a native order compares: the number itself, an enumeration's
+// underlying integer (whatever operator< the enumeration declares), a
+// pointer's address.
+template <class T>
+auto CleNative(const T& A) {
+    if constexpr (std::is_enum_v<T>)
+        return static_cast<std::underlying_type_t<T>>(A);
+    else if constexpr (std::is_pointer_v<T>)
+        return reinterpret_cast<std::uintptr_t>(A);
+    else
+        return A;
+}
+
+// The native order as a "less than" for the standard algorithms.
+struct TMoinsNatif {
+    template <class T>
+    bool operator()(const T& A, const T& B) const {
+        return CleNative(A) < CleNative(B);
+    }
+};
+
 // Values compared by their bytes: plain records without padding.
 template <class T>
 concept ComparableParOctets = std::is_class_v<T> && std::is_trivially_copyable_v<T> &&
@@ -50,6 +74,11 @@ concept ComparableParOctets = std::is_class_v<T> && std::is_trivially_copyable_v
 // their own three-way comparison.
 template <class T>
 struct TComparaisonParDefaut {
+    // The order is the built-in `<` on CleNative(value). A specialisation
+    // leaves this out, and the containers then call its Comparer.
+    static constexpr bool OrdreNatif =
+        std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>;
+
     static int Comparer(const T& A, const T& B) {
         if constexpr (std::is_arithmetic_v<T>) {
             return detail::Signe(A, B);
@@ -88,6 +117,7 @@ struct TComparerObjetsParRefs {
 template <class T>
 struct TComparaisonInitiale {
     static constexpr bool Reaffectee = false;
+    static constexpr bool OrdreNatif = requires { requires TComparaisonParDefaut<T>::OrdreNatif; };
     static int Comparer(const T& A, const T& B) { return TComparaisonParDefaut<T>::Comparer(A, B); }
 };
 
@@ -108,6 +138,19 @@ public:
         if (const IComparer<T>* c = FComparateur.get()) [[unlikely]]
             return (*c)(A, B);
         return TComparaisonInitiale<T>::Comparer(A, B);
+    }
+
+    // True while the family compares T by the built-in `<` of its values:
+    // the initial order is native and has not been replaced. Callers test it
+    // once per operation, then compare with detail::CleNative inlined.
+    static constexpr bool OrdreNatifInitial = requires {
+        requires TComparaisonInitiale<T>::OrdreNatif;
+    };
+    static bool OrdreNatifEnVigueur() noexcept {
+        if constexpr (OrdreNatifInitial)
+            return FComparateur == nullptr;
+        else
+            return false;
     }
 
     static void Reaffecter(IComparer<T> AComp) {

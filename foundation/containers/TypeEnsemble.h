@@ -5,11 +5,14 @@
 // Like TypeListe it is a value: copies share their storage and the first one
 // that writes takes a private copy; iterating walks a snapshot. Membership
 // and insertion points are found by bisection, and the set algebra merges
-// the sorted arrays.
+// the sorted arrays. While the order of T is still the built-in `<` of
+// numbers, enumerations or pointers (no comparer replaced it), searches and
+// sorts use it inlined; otherwise every comparison goes through the comparer.
 //
 // A set moved from keeps its count but no storage, and then raises
 // "Initialisation manquante" until it is cleared or assigned.
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -20,6 +23,7 @@
 #include "foundation/containers/Comparateurs.h"
 #include "foundation/containers/ExceptionsConteneurs.h"
 #include "foundation/containers/Iterateurs.h"
+#include "foundation/containers/RechercheDichotomique.h"
 #include "foundation/containers/ReglesConteneurs.h"
 #include "foundation/containers/StockagePartage.h"
 #include "foundation/containers/TriRapide.h"
@@ -117,21 +121,8 @@ public:
     void AssignBySortAndDedup(std::span<const T> AValeurs) {
         const auto n = static_cast<std::int32_t>(AValeurs.size());
         TStockagePartage<T> items = TStockagePartage<T>::Allouer(n);
-        for (std::int32_t i = 0; i < n; ++i) items.Placer(i, AValeurs[i]);
-        T* e = items.Elements();
         std::int32_t gardes = 0;
-        if (n > 0) {
-            auto comparer = [](const T& A, const T& B) { return ComparerElements(A, B); };
-            TriRapide(e, 0, n - 1, comparer);
-            // Drops every element equal to the last one kept.
-            gardes = 1;
-            for (std::int32_t i = 1; i < n; ++i)
-                if (ComparerElements(e[i], e[gardes - 1]) != 0) {
-                    if (i != gardes) e[gardes] = std::move(e[i]);
-                    ++gardes;
-                }
-            items.Tronquer(gardes);
-        }
+        if (n > 0) gardes = TrierSansDoublons(items, AValeurs);
         FItems = std::move(items);
         FCount = gardes;
     }
@@ -308,6 +299,57 @@ public:
     }
 
 private:
+    using TComparateur = TComparateurClasse<detail::FamilleEnsemble, T>;
+
+    // Under a native order, elements that compare equal are the same value,
+    // except for floating-point numbers (-0.0 and 0.0): where they are, which
+    // duplicate survives a sort cannot be seen, so any sort will do.
+    static constexpr bool TriNatifPossible =
+        TComparateur::OrdreNatifInitial && !std::is_floating_point_v<T>;
+
+    // Copies the nonempty AValeurs into the empty block AItems (of their
+    // size), sorts them and moves the distinct ones to the front; returns
+    // how many there are.
+    static std::int32_t TrierSansDoublons(TStockagePartage<T>& AItems,
+                                          std::span<const T> AValeurs) {
+        if constexpr (TriNatifPossible)
+            if (TComparateur::OrdreNatifEnVigueur()) return TrierNatif(AItems, AValeurs);
+        return TrierParComparateur(AItems, AValeurs);
+    }
+
+    // By the native order, with the standard sort.
+    static std::int32_t TrierNatif(TStockagePartage<T>& AItems, std::span<const T> AValeurs) {
+        static_assert(TStockagePartage<T>::Trivial, "native orders are for plain values");
+        T* e = AItems.Elements();
+        std::copy(AValeurs.begin(), AValeurs.end(), e);
+        const auto n = static_cast<std::int32_t>(AValeurs.size());
+        const detail::TMoinsNatif moins;
+        std::sort(e, e + n, moins);
+        const T* fin = std::unique(e, e + n, [&](const T& A, const T& B) { return !moins(A, B); });
+        return static_cast<std::int32_t>(fin - e);
+    }
+
+    // By the comparer in force, with the containers' own quicksort. Elements
+    // that comparer calls equal may differ (texts under a collation), and the
+    // one kept is the first of its run after that very sort: keep it.
+    static std::int32_t TrierParComparateur(TStockagePartage<T>& AItems,
+                                            std::span<const T> AValeurs) {
+        const auto n = static_cast<std::int32_t>(AValeurs.size());
+        for (std::int32_t i = 0; i < n; ++i) AItems.Placer(i, AValeurs[i]);
+        T* e = AItems.Elements();
+        auto comparer = [](const T& A, const T& B) { return ComparerElements(A, B); };
+        TriRapide(e, 0, n - 1, comparer);
+        // Drops every element equal to the last one kept.
+        std::int32_t gardes = 1;
+        for (std::int32_t i = 1; i < n; ++i)
+            if (ComparerElements(e[i], e[gardes - 1]) != 0) {
+                if (i != gardes) e[gardes] = std::move(e[i]);
+                ++gardes;
+            }
+        AItems.Tronquer(gardes);
+        return gardes;
+    }
+
     void VerifierInitialisation() const {
         if (!FItems.Existe() && FCount != 0) [[unlikely]]
             LeverErreurInitialisation();
@@ -320,6 +362,25 @@ private:
     // Bisection over the elements from ALo on: True with the index of X, or
     // False with the index where X would go.
     bool Rechercher(const T& X, std::int32_t& APos, std::int32_t ALo) const {
+        if constexpr (TComparateur::OrdreNatifInitial)
+            if (TComparateur::OrdreNatifEnVigueur()) return RechercherNatif(X, APos, ALo);
+        return RechercherParComparateur(X, APos, ALo);
+    }
+
+    // The first element not below X, with `<` inlined; X is there when it is
+    // not below X either.
+    bool RechercherNatif(const T& X, std::int32_t& APos, std::int32_t ALo) const {
+        const T* e = FItems.Elements();
+        const T* fin = e + FCount;
+        const detail::TMoinsNatif moins;
+        const T* p = PremierNonInferieur(e + ALo, FCount - ALo, X, moins);
+        APos = static_cast<std::int32_t>(p - e);
+        return p != fin && !moins(X, *p);
+    }
+
+    // Three-way bisection, which stops at the first equal element: fewer
+    // calls to a comparer that may be dear (a collation).
+    bool RechercherParComparateur(const T& X, std::int32_t& APos, std::int32_t ALo) const {
         const T* e = FItems.Elements();
         std::int32_t lo = ALo;
         std::int32_t hi = FCount - 1;
