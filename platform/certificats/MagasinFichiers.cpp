@@ -14,6 +14,7 @@
 
 #include "platform/environnement/Environnement.h"
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/handles/DescripteurPossede.h"
 
 namespace vx::plateforme {
 
@@ -70,18 +71,18 @@ bool LireTout(const std::string& AChemin, std::string& AContenu) {
 bool EcrireAtomique(const std::string& AChemin, const void* ADonnees, std::size_t ATaille,
                     mode_t AMode) {
     std::string LTemporaire = AChemin + ".tmp" + std::to_string(getpid());
-    int LFd =
-        open(LTemporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, AMode);
-    if (LFd < 0) {
+    DescripteurPossede LFd(
+        open(LTemporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, AMode));
+    if (!LFd) {
         NoterErrno(errno);
         return false;
     }
-    fchmod(LFd, AMode);
+    fchmod(LFd.Valeur(), AMode);
     const char* LPointeur = static_cast<const char*>(ADonnees);
     std::size_t LReste = ATaille;
     bool LOk = true;
     while (LReste > 0) {
-        ssize_t LEcrit = write(LFd, LPointeur, LReste);
+        ssize_t LEcrit = write(LFd.Valeur(), LPointeur, LReste);
         if (LEcrit < 0 && errno == EINTR) continue;
         if (LEcrit <= 0) {
             LOk = false;
@@ -90,9 +91,10 @@ bool EcrireAtomique(const std::string& AChemin, const void* ADonnees, std::size_
         LPointeur += LEcrit;
         LReste -= static_cast<std::size_t>(LEcrit);
     }
-    LOk = LOk && fsync(LFd) == 0;
+    LOk = LOk && fsync(LFd.Valeur()) == 0;
     int LErreur = errno;
-    close(LFd);
+    // Closed before the rename, so that the file is whole under its name.
+    LFd.Reinitialiser();
     if (LOk && rename(LTemporaire.c_str(), AChemin.c_str()) == 0) return true;
     LErreur = errno;
     unlink(LTemporaire.c_str());
