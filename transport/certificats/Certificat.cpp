@@ -33,18 +33,18 @@ FormeNom Forme(std::uint32_t ATypeChaine) {
 }
 
 plateforme::AlgorithmeSignature AlgorithmeDeHachage(plateforme::BCRYPT_ALG_HANDLE AAlgorithme) {
-    switch (AAlgorithme) {
-        case plateforme::BCRYPT_SHA1_ALG_HANDLE:
+    switch (AAlgorithme.Valeur()) {
+        case plateforme::BCRYPT_SHA1_ALG_HANDLE.Valeur():
             return plateforme::AlgorithmeSignature::SHA1;
-        case plateforme::BCRYPT_SHA256_ALG_HANDLE:
+        case plateforme::BCRYPT_SHA256_ALG_HANDLE.Valeur():
             return plateforme::AlgorithmeSignature::SHA256;
-        case plateforme::BCRYPT_SHA384_ALG_HANDLE:
+        case plateforme::BCRYPT_SHA384_ALG_HANDLE.Valeur():
             return plateforme::AlgorithmeSignature::SHA384;
-        case plateforme::BCRYPT_SHA512_ALG_HANDLE:
+        case plateforme::BCRYPT_SHA512_ALG_HANDLE.Valeur():
             return plateforme::AlgorithmeSignature::SHA512;
         default:
             throw Exception(Certificat_RS_AlgorithmeHachageNonGere,
-                            {static_cast<std::uint32_t>(AAlgorithme)});
+                            {static_cast<std::uint32_t>(AAlgorithme.Valeur())});
     }
 }
 
