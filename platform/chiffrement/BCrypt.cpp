@@ -22,7 +22,7 @@ enum class Famille { Empreinte, Chiffre };
 
 struct DescriptionAlgorithme {
     std::u16string_view Nom;
-    HandleCng PseudoHandle;
+    BCRYPT_ALG_HANDLE PseudoHandle;
     Famille Genre;
     AlgorithmeEmpreinte Empreinte;  // digests
     std::uint32_t Bloc;             // ciphers
@@ -66,22 +66,24 @@ struct Hash : Objet {
 };
 
 std::mutex GVerrou;
-std::unordered_map<HandleCng, std::unique_ptr<Objet>>& Objets() {
-    static auto* objets = new std::unordered_map<HandleCng, std::unique_ptr<Objet>>();
+std::unordered_map<std::uintptr_t, std::unique_ptr<Objet>>& Objets() {
+    static auto* objets = new std::unordered_map<std::uintptr_t, std::unique_ptr<Objet>>();
     return *objets;
 }
 
-HandleCng Inscrire(std::unique_ptr<Objet> AObjet) {
-    const auto h = reinterpret_cast<HandleCng>(AObjet.get());
+// The handle of the object, of the kind THandle.
+template <class THandle>
+THandle Inscrire(std::unique_ptr<Objet> AObjet) {
+    const auto h = reinterpret_cast<std::uintptr_t>(AObjet.get());
     std::lock_guard verrou(GVerrou);
     Objets().emplace(h, std::move(AObjet));
-    return h;
+    return THandle::DepuisValeur(h);
 }
 
 template <class T>
 T* Trouver(HandleCng AHandle) {
     std::lock_guard verrou(GVerrou);
-    auto it = Objets().find(AHandle);
+    auto it = Objets().find(AHandle.Valeur());
     return it == Objets().end() ? nullptr : dynamic_cast<T*>(it->second.get());
 }
 
@@ -90,7 +92,7 @@ NTSTATUS Supprimer(HandleCng AHandle) {
     std::unique_ptr<Objet> objet;
     {
         std::lock_guard verrou(GVerrou);
-        auto it = Objets().find(AHandle);
+        auto it = Objets().find(AHandle.Valeur());
         if (it == Objets().end() || !dynamic_cast<T*>(it->second.get()))
             return STATUS_INVALID_HANDLE;
         objet = std::move(it->second);
@@ -106,10 +108,10 @@ struct VueAlgorithme {
     bool ModeCbc = false;
 };
 
-bool Resoudre(BCRYPT_ALG_HANDLE AHandle, VueAlgorithme& AVue) {
+bool Resoudre(HandleCng AHandle, VueAlgorithme& AVue) {
     if (EstPseudoHandleCng(AHandle)) {
         for (const auto& d : kAlgorithmes)
-            if (d.PseudoHandle == AHandle) {
+            if (HandleCng(d.PseudoHandle) == AHandle) {
                 AVue = {&d, true};
                 return true;
             }
@@ -208,7 +210,7 @@ NTSTATUS BCryptOpenAlgorithmProvider(BCRYPT_ALG_HANDLE* AAlgorithme, const char1
         if (d.Nom != Texte(AIdAlgorithme)) continue;
         auto algo = std::make_unique<Algorithme>();
         algo->Description = &d;
-        *AAlgorithme = Inscrire(std::move(algo));
+        *AAlgorithme = Inscrire<BCRYPT_ALG_HANDLE>(std::move(algo));
         return STATUS_SUCCESS;
     }
     return STATUS_NOT_FOUND;
@@ -285,7 +287,7 @@ NTSTATUS BCryptGenerateSymmetricKey(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_KEY_HA
     cle->Methode = methode;
     cle->Bloc = vue.Description->Bloc;
     cle->Octets.assign(ASecret, ASecret + ATailleSecret);
-    *ACle = Inscrire(std::move(cle));
+    *ACle = Inscrire<BCRYPT_KEY_HANDLE>(std::move(cle));
     return STATUS_SUCCESS;
 }
 
@@ -321,7 +323,7 @@ NTSTATUS BCryptCreateHash(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_HASH_HANDLE* AHa
     if (!Resoudre(AAlgorithme, vue) || vue.Description->Genre != Famille::Empreinte)
         return STATUS_INVALID_HANDLE;
     try {
-        *AHash = Inscrire(std::make_unique<Hash>(vue.Description->Empreinte));
+        *AHash = Inscrire<BCRYPT_HASH_HANDLE>(std::make_unique<Hash>(vue.Description->Empreinte));
     } catch (const std::bad_alloc&) {
         return STATUS_NO_MEMORY;
     } catch (const std::exception&) {

@@ -13,13 +13,11 @@
 
 #include <cstdint>
 
+#include "platform/chiffrement/HandlesCng.h"
+
 namespace vx::plateforme {
 
 using NTSTATUS = std::int32_t;
-using HandleCng = std::uintptr_t;
-using BCRYPT_ALG_HANDLE = HandleCng;
-using BCRYPT_KEY_HANDLE = HandleCng;
-using BCRYPT_HASH_HANDLE = HandleCng;
 
 inline constexpr NTSTATUS STATUS_SUCCESS = 0;
 inline constexpr NTSTATUS STATUS_UNSUCCESSFUL = static_cast<NTSTATUS>(0xC0000001u);
@@ -60,7 +58,7 @@ inline constexpr const char16_t* BCRYPT_CHAIN_MODE_CBC = u"ChainingModeCBC";
 
 // True for a value that stands for a built-in algorithm (low four bits 1).
 constexpr bool EstPseudoHandleCng(HandleCng AHandle) {
-    return (AHandle & 0xF) == 1;
+    return (AHandle.Valeur() & 0xF) == 1;
 }
 
 NTSTATUS BCryptOpenAlgorithmProvider(BCRYPT_ALG_HANDLE* AAlgorithme, const char16_t* AIdAlgorithme,

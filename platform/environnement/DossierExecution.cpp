@@ -8,6 +8,7 @@
 
 #include "platform/environnement/Environnement.h"
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/handles/DescripteurPossede.h"
 
 namespace vx::plateforme {
 
@@ -18,23 +19,23 @@ bool PreparerDossierPrive(const std::string& ADossier) {
     }
     // Through a handle opened without following a link, so that what is
     // checked is what gets its rights changed.
-    const int fd = ::open(ADossier.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
+    const DescripteurPossede fd(
+        ::open(ADossier.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd) {
         NoterErrno(errno);
         return false;
     }
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
+    bool ok = ::fstat(fd.Valeur(), &st) == 0;
     if (!ok) {
         NoterErrno(errno);
     } else if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
         DefinirDerniereErreur(ERROR_ACCESS_DENIED);
         ok = false;
-    } else if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0) {
+    } else if ((st.st_mode & 077) != 0 && ::fchmod(fd.Valeur(), 0700) != 0) {
         NoterErrno(errno);
         ok = false;
     }
-    ::close(fd);
     return ok;
 }
 

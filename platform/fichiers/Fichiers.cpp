@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/handles/DescripteurPossede.h"
 
 namespace vx::plateforme {
 
@@ -55,8 +56,8 @@ int OperationVerrou(PartageFichier partage) {
 }
 
 // Closes a descriptor after a failure, keeping the failure's code.
-void AbandonnerOuverture(int fd, CodeErreur code) {
-    ::close(fd);
+void AbandonnerOuverture(DescripteurPossede& fd, CodeErreur code) {
+    fd.Reinitialiser();
     DefinirDerniereErreur(code);
 }
 
@@ -68,17 +69,17 @@ DescripteurFichier OuvrirFichier(const std::string& ACheminUtf8, AccesFichier AA
         DefinirDerniereErreur(ACheminUtf8.empty() ? ERROR_PATH_NOT_FOUND : ERROR_INVALID_NAME);
         return kDescripteurInvalide;
     }
-    int fd;
+    DescripteurPossede fd;
     do {
-        fd = ::open(ACheminUtf8.c_str(), DrapeauxOuverture(AAcces, ACreation), 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
+        fd.Reinitialiser(::open(ACheminUtf8.c_str(), DrapeauxOuverture(AAcces, ACreation), 0666));
+    } while (!fd && errno == EINTR);
+    if (!fd) {
         NoterErrno(errno);
         return kDescripteurInvalide;
     }
 
     struct stat etat {};
-    if (::fstat(fd, &etat) != 0) {
+    if (::fstat(fd.Valeur(), &etat) != 0) {
         AbandonnerOuverture(fd, CodeDepuisErrno(errno));
         return kDescripteurInvalide;
     }
@@ -86,8 +87,8 @@ DescripteurFichier OuvrirFichier(const std::string& ACheminUtf8, AccesFichier AA
         AbandonnerOuverture(fd, ERROR_ACCESS_DENIED);
         return kDescripteurInvalide;
     }
-    const int etatDescripteur = ::fcntl(fd, F_GETFL);
-    if (etatDescripteur < 0 || ::fcntl(fd, F_SETFL, etatDescripteur & ~O_NONBLOCK) != 0) {
+    const int etatDescripteur = ::fcntl(fd.Valeur(), F_GETFL);
+    if (etatDescripteur < 0 || ::fcntl(fd.Valeur(), F_SETFL, etatDescripteur & ~O_NONBLOCK) != 0) {
         AbandonnerOuverture(fd, CodeDepuisErrno(errno));
         return kDescripteurInvalide;
     }
@@ -95,7 +96,7 @@ DescripteurFichier OuvrirFichier(const std::string& ACheminUtf8, AccesFichier AA
     if (int operation = OperationVerrou(APartage)) {
         int r;
         do {
-            r = ::flock(fd, operation | LOCK_NB);
+            r = ::flock(fd.Valeur(), operation | LOCK_NB);
         } while (r != 0 && errno == EINTR);
         if (r != 0) {
             const int e = errno;
@@ -106,12 +107,12 @@ DescripteurFichier OuvrirFichier(const std::string& ACheminUtf8, AccesFichier AA
     }
 
     if (ACreation == CreationFichier::CreerToujours && S_ISREG(etat.st_mode) && etat.st_size > 0 &&
-        ::ftruncate(fd, 0) != 0) {
+        ::ftruncate(fd.Valeur(), 0) != 0) {
         AbandonnerOuverture(fd, CodeDepuisErrno(errno));
         return kDescripteurInvalide;
     }
     DefinirDerniereErreur(ERROR_SUCCESS);
-    return fd;
+    return fd.Lacher();
 }
 
 std::int64_t LireFichier(DescripteurFichier AFichier, void* ABuffer, std::size_t ATaille) {

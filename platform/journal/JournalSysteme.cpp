@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <utility>
 
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/processus/Processus.h"
@@ -93,18 +94,19 @@ bool SourceJournalSysteme::Connecter() {
     std::memcpy(adresse.sun_path, chemin.c_str(), chemin.size() + 1);
     // A datagram socket, as the log daemons offer; a stream one otherwise.
     for (const int genre : {SOCK_DGRAM, SOCK_STREAM}) {
-        const int s = ::socket(AF_UNIX, genre | SOCK_CLOEXEC, 0);
-        if (s < 0) {
+        DescripteurPossede s(::socket(AF_UNIX, genre | SOCK_CLOEXEC, 0));
+        if (!s) {
             NoterErrno(errno);
             return false;
         }
-        if (::connect(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0) {
-            FSocket = s;
+        if (::connect(s.Valeur(), reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) ==
+            0) {
+            FSocket = std::move(s);
             FFlux = genre == SOCK_STREAM;
             return true;
         }
         const int erreur = errno;
-        ::close(s);
+        s.Reinitialiser();
         if (erreur != EPROTOTYPE) {
             NoterErrno(erreur);
             return false;
@@ -122,7 +124,7 @@ bool SourceJournalSysteme::Ouvrir(const std::string& ANomSource) {
 
 bool SourceJournalSysteme::Ecrire(TypeEvenementSysteme AType, std::uint16_t /*ACategorie*/,
                                   std::uint32_t /*AIdentifiant*/, const std::string& AMessage) {
-    if (FSocket < 0) {
+    if (!FSocket) {
         DefinirDerniereErreur(ERROR_INVALID_HANDLE);
         return false;
     }
@@ -131,13 +133,12 @@ bool SourceJournalSysteme::Ecrire(TypeEvenementSysteme AType, std::uint16_t /*AC
                         "]: " + MessageEnLignes(AMessage);
     for (int essai = 0; essai < 2; ++essai) {
         if (FFlux) trame += '\0';
-        if (::send(FSocket, trame.data(), trame.size(), MSG_NOSIGNAL) >= 0) return true;
+        if (::send(FSocket.Valeur(), trame.data(), trame.size(), MSG_NOSIGNAL) >= 0) return true;
         const int erreur = errno;
         if (FFlux) trame.pop_back();
-        ::close(FSocket);
-        FSocket = -1;
+        FSocket.Reinitialiser();
         if (essai > 0 || !Connecter()) {
-            if (FSocket < 0) NoterErrno(erreur);
+            if (!FSocket) NoterErrno(erreur);
             return false;
         }
     }
@@ -145,8 +146,7 @@ bool SourceJournalSysteme::Ecrire(TypeEvenementSysteme AType, std::uint16_t /*AC
 }
 
 void SourceJournalSysteme::Fermer() {
-    if (FSocket >= 0) ::close(FSocket);
-    FSocket = -1;
+    FSocket.Reinitialiser();
 }
 
 }  // namespace vx::plateforme

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/handles/DescripteurPossede.h"
+
 namespace vx::plateforme {
 
 enum class TypeEvenementSysteme : std::uint8_t {
@@ -44,7 +46,7 @@ public:
     // Connects to the log's socket. False, with the last error set, when
     // nothing listens there.
     bool Ouvrir(const std::string& ANomSource);
-    bool EstOuverte() const { return FSocket >= 0; }
+    bool EstOuverte() const { return FSocket.EstOuvert(); }
     // Writes one entry (reconnecting once when the log was restarted).
     // False, with the last error set, when it could not be written.
     bool Ecrire(TypeEvenementSysteme AType, std::uint16_t ACategorie, std::uint32_t AIdentifiant,
@@ -54,7 +56,7 @@ public:
 private:
     bool Connecter();
 
-    int FSocket = -1;
+    DescripteurPossede FSocket;
     bool FFlux = false;  // a stream socket: entries end with a NUL
     std::string FNomSource;
 };

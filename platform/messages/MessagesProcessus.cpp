@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/environnement/DossierExecution.h"
@@ -78,11 +79,11 @@ int EnvoyerA(const std::string& AChemin, const std::uint8_t (&ATrame)[kTailleTra
     if (!Adresse(AChemin, adresse)) return 0;
     struct stat avant {};
     if (::lstat(AChemin.c_str(), &avant) != 0 || !S_ISSOCK(avant.st_mode)) return 0;
-    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (s < 0) return 0;
+    const DescripteurPossede s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!s) return 0;
     int atteint = 0;
-    if (::connect(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0) {
-        atteint = ::send(s, ATrame, kTailleTrameMessage, MSG_NOSIGNAL) ==
+    if (::connect(s.Valeur(), reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0) {
+        atteint = ::send(s.Valeur(), ATrame, kTailleTrameMessage, MSG_NOSIGNAL) ==
                   static_cast<ssize_t>(kTailleTrameMessage);
     } else if (errno == ECONNREFUSED) {
         // Nobody listens there any more: the socket of a process that
@@ -93,7 +94,6 @@ int EnvoyerA(const std::string& AChemin, const std::uint8_t (&ATrame)[kTailleTra
             ::unlink(AChemin.c_str());
     }
     // EAGAIN: the listener's queue is full (it does not accept any more).
-    ::close(s);
     return atteint;
 }
 
@@ -127,49 +127,49 @@ EcouteurMessages::EcouteurMessages(const std::string& ADossier, const std::strin
     sockaddr_un adresse;
     if (!Adresse(provisoire, adresse)) return;  // the longer of the two names
 
-    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (s < 0) {
+    DescripteurPossede s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!s) {
         NoterErrno(errno);
         return;
     }
     ::unlink(provisoire.c_str());
-    if (::bind(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0 ||
-        ::listen(s, kFileAttente) != 0 || ::rename(provisoire.c_str(), chemin.c_str()) != 0) {
+    if (::bind(s.Valeur(), reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0 ||
+        ::listen(s.Valeur(), kFileAttente) != 0 ||
+        ::rename(provisoire.c_str(), chemin.c_str()) != 0) {
         NoterErrno(errno);
-        ::close(s);
+        s.Reinitialiser();
         ::unlink(provisoire.c_str());
         return;
     }
-    FSocket = s;
+    FSocket = std::move(s);
     FChemin = chemin;
 }
 
 EcouteurMessages::~EcouteurMessages() {
     if (!Ouvert()) return;
     ::unlink(FChemin.c_str());
-    ::close(static_cast<int>(FSocket));
+    // FSocket closes itself after the socket file is gone.
 }
 
 bool EcouteurMessages::Recevoir(MessageRecu& AMessage) {
     if (!Ouvert()) return false;
     for (;;) {
-        const int c = ::accept4(static_cast<int>(FSocket), nullptr, nullptr, SOCK_CLOEXEC);
-        if (c < 0) {
+        DescripteurPossede c(::accept4(FSocket.Valeur(), nullptr, nullptr, SOCK_CLOEXEC));
+        if (!c) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
             if (errno != EAGAIN && errno != EWOULDBLOCK) NoterErrno(errno);
             return false;
         }
         ucred identite{};
         socklen_t taille = sizeof identite;
-        if (::getsockopt(c, SOL_SOCKET, SO_PEERCRED, &identite, &taille) != 0 ||
+        if (::getsockopt(c.Valeur(), SOL_SOCKET, SO_PEERCRED, &identite, &taille) != 0 ||
             !ExpediteurAutorise(identite.uid, ::geteuid())) {
             ++FRefuses;
-            ::close(c);
             continue;
         }
         std::uint8_t trame[kTailleTrameMessage];
-        const bool lue = LireTrame(c, trame);
-        ::close(c);
+        const bool lue = LireTrame(c.Valeur(), trame);
+        c.Reinitialiser();
         if (!lue) continue;
         AMessage.WParam = LireLE(trame + 4);
         AMessage.LParam = static_cast<std::int64_t>(LireLE(trame + 12));

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/handles/DescripteurPossede.h"
 #include "platform/handles/Handle.h"
 
 namespace vx::plateforme {
@@ -49,9 +50,9 @@ public:
     EcouteurMessages& operator=(const EcouteurMessages&) = delete;
 
     // False when the listener could not be set up (last error set then).
-    bool Ouvert() const { return FSocket != INVALID_HANDLE_VALUE; }
+    bool Ouvert() const { return FSocket.EstOuvert(); }
     // Readable when a sender waits: for the main loop to watch.
-    THandle Descripteur() const { return FSocket; }
+    THandle Descripteur() const { return FSocket.Valeur(); }
     const std::string& Chemin() const { return FChemin; }
 
     // Takes the next message waiting; False when none waits. Senders of
@@ -63,7 +64,7 @@ public:
     std::uint32_t Refuses() const { return FRefuses; }
 
 private:
-    THandle FSocket = INVALID_HANDLE_VALUE;
+    DescripteurPossede FSocket;
     std::string FChemin;
     std::uint32_t FRefuses = 0;
 };

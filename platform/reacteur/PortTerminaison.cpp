@@ -33,27 +33,24 @@ bool RendreNonBloquant(int ADescripteur) {
 }  // namespace
 
 PortTerminaison::PortTerminaison() {
-    FEpoll = ::epoll_create1(EPOLL_CLOEXEC);
-    if (FEpoll < 0) {
+    FEpoll.Reinitialiser(::epoll_create1(EPOLL_CLOEXEC));
+    if (!FEpoll) {
         NoterErrno(errno);
         return;
     }
-    FReveil = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    FReveil.Reinitialiser(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     epoll_event e{};
     e.events = EPOLLIN;
-    e.data.fd = FReveil;
-    if (FReveil < 0 || ::epoll_ctl(FEpoll, EPOLL_CTL_ADD, FReveil, &e) != 0) {
+    e.data.fd = FReveil.Valeur();
+    if (!FReveil || ::epoll_ctl(FEpoll.Valeur(), EPOLL_CTL_ADD, FReveil.Valeur(), &e) != 0) {
         NoterErrno(errno);
-        if (FReveil >= 0) ::close(FReveil);
-        ::close(FEpoll);
-        FReveil = FEpoll = -1;
+        FReveil.Reinitialiser();
+        FEpoll.Reinitialiser();
     }
 }
 
-PortTerminaison::~PortTerminaison() {
-    if (FReveil >= 0) ::close(FReveil);
-    if (FEpoll >= 0) ::close(FEpoll);
-}
+// FReveil, then FEpoll, close themselves.
+PortTerminaison::~PortTerminaison() = default;
 
 bool PortTerminaison::Poster(POverlapped APtrOverlapped, CodeErreur ACode,
                              std::uint32_t ANbOctets) {
@@ -66,7 +63,7 @@ bool PortTerminaison::Poster(POverlapped APtrOverlapped, CodeErreur ACode,
     if (FReveilEnCours.exchange(true, std::memory_order_acq_rel)) return true;
     const std::uint64_t un = 1;
     // A full counter (never in practice) still leaves the waiter woken.
-    if (::write(FReveil, &un, sizeof un) != sizeof un && errno != EAGAIN) {
+    if (::write(FReveil.Valeur(), &un, sizeof un) != sizeof un && errno != EAGAIN) {
         NoterErrno(errno);
         return false;
     }
@@ -111,7 +108,7 @@ bool PortTerminaison::Attendre(std::uint32_t ADelaiMs, Completion& ACompletion) 
                           ? 0
                           : static_cast<int>(std::min<std::uint64_t>(fin - maintenant, 0x7FFFFFFF));
         }
-        const int n = ::epoll_wait(FEpoll, evenements, kEvenementsParTour, attente);
+        const int n = ::epoll_wait(FEpoll.Valeur(), evenements, kEvenementsParTour, attente);
         if (n < 0) {
             if (errno == EINTR) continue;
             NoterErrno(errno);
@@ -119,9 +116,9 @@ bool PortTerminaison::Attendre(std::uint32_t ADelaiMs, Completion& ACompletion) 
         }
         for (int i = 0; i < n; ++i) {
             const int d = evenements[i].data.fd;
-            if (d == FReveil) {
+            if (d == FReveil.Valeur()) {
                 std::uint64_t compte;
-                while (::read(FReveil, &compte, sizeof compte) > 0) {
+                while (::read(FReveil.Valeur(), &compte, sizeof compte) > 0) {
                 }
             } else {
                 Progresser(d, evenements[i].events);
@@ -188,7 +185,7 @@ bool PortTerminaison::MettreAJourInterets() {
         const int op = voulus == 0            ? EPOLL_CTL_DEL
                        : etat.Evenements == 0 ? EPOLL_CTL_ADD
                                               : EPOLL_CTL_MOD;
-        if (::epoll_ctl(FEpoll, op, d, &e) != 0) {
+        if (::epoll_ctl(FEpoll.Valeur(), op, d, &e) != 0) {
             NoterErrno(errno);
             FSales.clear();
             return false;
@@ -336,16 +333,16 @@ void PortTerminaison::EnvoyerEcrituresEnAttente() {
 CodeErreur PortTerminaison::PrendreConnexion(int AEcoute, Descripteur& AEtat,
                                              const Operation& AOperation) {
     for (;;) {
-        const int c = ::accept4(AEcoute, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (c < 0) {
+        DescripteurPossede c(::accept4(AEcoute, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+        if (!c) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
             if (errno == EAGAIN || errno == EWOULDBLOCK) return ERROR_IO_PENDING;
             return CodeDe(AEtat.Genre, errno);
         }
         // The connection takes the number of the descriptor that stood for it.
-        const bool remplace = ::dup3(c, AOperation.Place, O_CLOEXEC) >= 0;
+        const bool remplace = ::dup3(c.Valeur(), AOperation.Place, O_CLOEXEC) >= 0;
         const int erreur = errno;
-        ::close(c);
+        c.Reinitialiser();
         if (!remplace) return CodeDepuisErrno(erreur);
         FDescripteurs[AOperation.Place].Genre = AEtat.Genre;
         return ERROR_SUCCESS;
@@ -487,7 +484,7 @@ CodeErreur PortTerminaison::Fermer(THandle ADescripteur) {
     AnnulerIo(ADescripteur);
     auto it = FDescripteurs.find(d);
     if (it != FDescripteurs.end()) {
-        if (it->second.Evenements != 0) ::epoll_ctl(FEpoll, EPOLL_CTL_DEL, d, nullptr);
+        if (it->second.Evenements != 0) ::epoll_ctl(FEpoll.Valeur(), EPOLL_CTL_DEL, d, nullptr);
         FDescripteurs.erase(it);
     }
     if (::close(d) != 0) return CodeDepuisErrno(errno);

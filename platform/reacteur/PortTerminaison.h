@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "platform/erreurs/CodesErreur.h"
+#include "platform/handles/DescripteurPossede.h"
 #include "platform/handles/Handle.h"
 
 namespace vx::plateforme {
@@ -66,7 +67,7 @@ public:
     PortTerminaison(const PortTerminaison&) = delete;
     PortTerminaison& operator=(const PortTerminaison&) = delete;
 
-    bool Valide() const { return FEpoll >= 0; }
+    bool Valide() const { return FEpoll.EstOuvert(); }
 
     // Any thread: queues a completion for APtrOverlapped and wakes the
     // waiting thread. False (last error set) when the wake-up failed.
@@ -159,8 +160,8 @@ private:
     CodeErreur PrendreConnexion(int AEcoute, Descripteur& AEtat, const Operation& AOperation);
     CodeErreur CodeDe(GenreDescripteur AGenre, int AErrno) const;
 
-    int FEpoll = -1;
-    int FReveil = -1;
+    DescripteurPossede FEpoll;
+    DescripteurPossede FReveil;  // declared last, closed first
     std::unordered_map<int, Descripteur> FDescripteurs;
     std::vector<int> FSales;
     std::vector<int> FAEcrire;

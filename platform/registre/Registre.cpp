@@ -13,6 +13,7 @@
 
 #include "platform/environnement/Environnement.h"
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/handles/DescripteurPossede.h"
 
 namespace vx::plateforme {
 
@@ -47,27 +48,12 @@ std::string DossierParDefaut(RacineRegistre ARacine) {
     return AvecBarre(personnel) + ".config/velmont/registre/";
 }
 
-class Descripteur {
-public:
-    explicit Descripteur(int AFd = -1) : FFd(AFd) {}
-    ~Descripteur() {
-        if (FFd >= 0) ::close(FFd);
-    }
-    Descripteur(const Descripteur&) = delete;
-    Descripteur& operator=(const Descripteur&) = delete;
-    int Fd() const { return FFd; }
-    int Lacher() { return std::exchange(FFd, -1); }
-
-private:
-    int FFd;
-};
-
 // The store as the file holds it; a missing file is an empty store.
 CodeErreur Charger(RacineRegistre ARacine, MagasinRegistre& AMagasin) {
     const std::string nom = FichierRegistre(ARacine);
     if (nom.empty()) return ERROR_PATH_NOT_FOUND;
-    Descripteur f(::open(nom.c_str(), O_RDONLY | O_CLOEXEC));
-    if (f.Fd() < 0) {
+    DescripteurPossede f(::open(nom.c_str(), O_RDONLY | O_CLOEXEC));
+    if (f.Valeur() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             AMagasin = MagasinRegistre();
             return ERROR_SUCCESS;
@@ -75,12 +61,12 @@ CodeErreur Charger(RacineRegistre ARacine, MagasinRegistre& AMagasin) {
         return CodeDepuisErrno(errno);
     }
     struct stat infos {};
-    if (::fstat(f.Fd(), &infos) != 0) return CodeDepuisErrno(errno);
+    if (::fstat(f.Valeur(), &infos) != 0) return CodeDepuisErrno(errno);
     if (!S_ISREG(infos.st_mode) || infos.st_size > kTailleMax) return ERROR_INVALID_DATA;
     std::string texte;
     char tampon[16384];
     for (;;) {
-        const ssize_t n = ::read(f.Fd(), tampon, sizeof tampon);
+        const ssize_t n = ::read(f.Valeur(), tampon, sizeof tampon);
         if (n < 0) {
             if (errno == EINTR) continue;
             return CodeDepuisErrno(errno);
@@ -122,21 +108,23 @@ CodeErreur Remplacer(RacineRegistre ARacine, const std::string& ADossier,
                      const std::string& ATexte) {
     const std::string nom = ADossier + kFichier;
     std::string modele = nom + ".XXXXXX";
-    Descripteur f(::mkostemp(modele.data(), O_CLOEXEC));
-    if (f.Fd() < 0) return CodeDepuisErrno(errno);
+    DescripteurPossede f(::mkostemp(modele.data(), O_CLOEXEC));
+    if (f.Valeur() < 0) return CodeDepuisErrno(errno);
     const mode_t mode = ARacine == RacineRegistre::MachineLocale ? 0644 : 0600;
     CodeErreur code = ERROR_SUCCESS;
-    if (::fchmod(f.Fd(), mode) != 0 || !EcrireTout(f.Fd(), ATexte) || ::fsync(f.Fd()) != 0)
+    if (::fchmod(f.Valeur(), mode) != 0 || !EcrireTout(f.Valeur(), ATexte) ||
+        ::fsync(f.Valeur()) != 0)
         code = CodeDepuisErrno(errno);
-    if (::close(f.Lacher()) != 0 && code == ERROR_SUCCESS) code = CodeDepuisErrno(errno);
+    const CodeErreur fermeture = f.Fermer();
+    if (fermeture != ERROR_SUCCESS && code == ERROR_SUCCESS) code = fermeture;
     if (code == ERROR_SUCCESS && ::rename(modele.c_str(), nom.c_str()) != 0)
         code = CodeDepuisErrno(errno);
     if (code != ERROR_SUCCESS) {
         ::unlink(modele.c_str());
         return code;
     }
-    Descripteur dossier(::open(ADossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dossier.Fd() >= 0) ::fsync(dossier.Fd());
+    DescripteurPossede dossier(::open(ADossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dossier.Valeur() >= 0) ::fsync(dossier.Valeur());
     return ERROR_SUCCESS;
 }
 
@@ -150,10 +138,10 @@ CodeErreur Modifier(RacineRegistre ARacine,
     if (const CodeErreur c = CreerDossiers(dossier, machine ? 0755 : 0700); c != ERROR_SUCCESS)
         return c;
     const std::string verrou = dossier + kVerrou;
-    Descripteur v(
+    DescripteurPossede v(
         ::open(verrou.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, machine ? 0644 : 0600));
-    if (v.Fd() < 0) return CodeDepuisErrno(errno);
-    while (::flock(v.Fd(), LOCK_EX) != 0)
+    if (v.Valeur() < 0) return CodeDepuisErrno(errno);
+    while (::flock(v.Valeur(), LOCK_EX) != 0)
         if (errno != EINTR) return CodeDepuisErrno(errno);
     MagasinRegistre magasin;
     if (const CodeErreur c = Charger(ARacine, magasin); c != ERROR_SUCCESS) return c;

@@ -3,7 +3,8 @@
 // between address texts and socket-address structures.
 //
 // A socket address is the system's own 128-byte storage, so that it goes to
-// the socket calls as it is. Families are the system's values (AF_INET,
+// the socket calls as it is; the IPv4 and IPv6 structures (sockaddr_in,
+// sockaddr_in6) come with this header. Families are the system's values (AF_INET,
 // AF_INET6); a family number written to a file must be translated by the
 // code that stores it.
 //
@@ -16,6 +17,7 @@
 //         the scope is not 0, the whole in brackets followed by ":port" when
 //         the port is not 0; on reading, a scope may be an interface name.
 
+#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <cstddef>

@@ -1,6 +1,8 @@
 #include "platform/reseau/Sockets.h"
 
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -34,6 +36,47 @@ bool FixerOptionSocket(DescripteurSocket ASocket, int ANiveau, int AOption, int 
         return false;
     }
     return true;
+}
+
+CodeErreur CreerSocketTcp(int AFamille, DescripteurPossede& ASocket) {
+    ASocket.Reinitialiser(::socket(AFamille, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP));
+    if (!ASocket) return CodeSocketDepuisErrno(errno);
+    return ERROR_SUCCESS;
+}
+
+CodeErreur LierSocket(DescripteurSocket ASocket, const AdresseSocket& AAdresse, int ALongueur) {
+    if (::bind(ASocket, reinterpret_cast<const sockaddr*>(&AAdresse),
+               static_cast<socklen_t>(ALongueur)) != 0)
+        return CodeSocketDepuisErrno(errno);
+    return ERROR_SUCCESS;
+}
+
+namespace {
+
+template <class TAppel>
+CodeErreur LireAdresse(TAppel AAppel, DescripteurSocket ASocket, AdresseSocket& AAdresse,
+                       int& ALongueur) {
+    socklen_t longueur = sizeof AAdresse;
+    if (AAppel(ASocket, reinterpret_cast<sockaddr*>(&AAdresse), &longueur) != 0)
+        return CodeSocketDepuisErrno(errno);
+    ALongueur = static_cast<int>(longueur);
+    return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+CodeErreur AdresseLocaleSocket(DescripteurSocket ASocket, AdresseSocket& AAdresse, int& ALongueur) {
+    return LireAdresse(::getsockname, ASocket, AAdresse, ALongueur);
+}
+
+CodeErreur AdresseDistanteSocket(DescripteurSocket ASocket, AdresseSocket& AAdresse,
+                                 int& ALongueur) {
+    return LireAdresse(::getpeername, ASocket, AAdresse, ALongueur);
+}
+
+CodeErreur FermerSocket(DescripteurSocket ASocket) {
+    if (::close(ASocket) != 0) return CodeSocketDepuisErrno(errno);
+    return ERROR_SUCCESS;
 }
 
 }  // namespace vx::plateforme

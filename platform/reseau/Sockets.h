@@ -3,6 +3,8 @@
 // stop of the socket library, and integer socket options.
 
 #include "platform/erreurs/CodesErreur.h"
+#include "platform/handles/DescripteurPossede.h"
+#include "platform/reseau/AdressesSocket.h"
 
 namespace vx::plateforme {
 
@@ -20,5 +22,25 @@ CodeErreur ArreterBibliothequeSockets();
 // Winsock code of the failure, when the option cannot be read or set.
 bool LireOptionSocket(DescripteurSocket ASocket, int ANiveau, int AOption, int& AValeur);
 bool FixerOptionSocket(DescripteurSocket ASocket, int ANiveau, int AOption, int AValeur);
+
+// The calls below answer ERROR_SUCCESS or the Winsock code of the failure.
+
+// A TCP stream socket of the family (AF_INET, AF_INET6), closed on exec,
+// owned by ASocket.
+[[nodiscard]] CodeErreur CreerSocketTcp(int AFamille, DescripteurPossede& ASocket);
+
+// Binds the socket to the first ALongueur bytes of AAdresse.
+[[nodiscard]] CodeErreur LierSocket(DescripteurSocket ASocket, const AdresseSocket& AAdresse,
+                                    int ALongueur);
+
+// The local and the peer's address of a socket; ALongueur gets the length
+// of the structure filled.
+[[nodiscard]] CodeErreur AdresseLocaleSocket(DescripteurSocket ASocket, AdresseSocket& AAdresse,
+                                             int& ALongueur);
+[[nodiscard]] CodeErreur AdresseDistanteSocket(DescripteurSocket ASocket, AdresseSocket& AAdresse,
+                                               int& ALongueur);
+
+// Closes a socket that no port watches.
+[[nodiscard]] CodeErreur FermerSocket(DescripteurSocket ASocket);
 
 }  // namespace vx::plateforme

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/erreurs/ErreurSysteme.h"
 
@@ -46,32 +47,30 @@ bool NotificationsDossier::Ouvrir(const std::string& ADossier, std::uint32_t AFi
         return false;
     }
     Fermer();
-    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (fd < 0) {
+    DescripteurPossede fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (!fd) {
         NoterErrno(errno);
         return false;
     }
-    if (::inotify_add_watch(fd, ADossier.c_str(), MasqueInotify(AFiltre)) < 0) {
+    if (::inotify_add_watch(fd.Valeur(), ADossier.c_str(), MasqueInotify(AFiltre)) < 0) {
         NoterErrno(errno);
-        ::close(fd);
         return false;
     }
-    FDescripteur = fd;
+    FDescripteur = std::move(fd);
     FPerdu = false;
     FErreurLecture = 0;
     return true;
 }
 
 void NotificationsDossier::Fermer() {
-    if (FDescripteur >= 0) ::close(FDescripteur);
-    FDescripteur = -1;
+    FDescripteur.Reinitialiser();
 }
 
 void NotificationsDossier::Vider() {
-    if (FDescripteur < 0) return;
+    if (!FDescripteur) return;
     alignas(inotify_event) char tampon[4096];
     for (;;) {
-        const ssize_t lus = ::read(FDescripteur, tampon, sizeof tampon);
+        const ssize_t lus = ::read(FDescripteur.Valeur(), tampon, sizeof tampon);
         if (lus < 0) {
             if (errno == EINTR) continue;
             if (errno != EAGAIN) FErreurLecture = CodeDepuisErrno(errno);
@@ -86,7 +85,7 @@ void NotificationsDossier::Vider() {
 }
 
 bool NotificationsDossier::Rearmer() {
-    if (FDescripteur < 0) {
+    if (!FDescripteur) {
         DefinirDerniereErreur(ERROR_INVALID_HANDLE);
         return false;
     }

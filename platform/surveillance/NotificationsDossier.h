@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/erreurs/CodesErreur.h"
+#include "platform/handles/DescripteurPossede.h"
 #include "platform/synchronisation/Attente.h"
 
 namespace vx::plateforme {
@@ -44,7 +45,7 @@ public:
     // ERROR_FILE_NOT_FOUND for a missing folder, ERROR_PATH_NOT_FOUND for
     // a path that is not a folder, the system's code otherwise.
     bool Ouvrir(const std::string& ADossier, std::uint32_t AFiltre);
-    bool EstOuvert() const { return FDescripteur >= 0; }
+    bool EstOuvert() const { return FDescripteur.EstOuvert(); }
     void Fermer();
 
     // Takes the changes waiting now; later ones signal the object again.
@@ -56,11 +57,11 @@ public:
     // Changes made since Vider stay waiting for the next wait.
     bool Rearmer();
 
-    THandle Descripteur() const override { return FDescripteur; }
+    THandle Descripteur() const override { return FDescripteur.Valeur(); }
     bool Prendre() override { return true; }
 
 private:
-    int FDescripteur = -1;
+    DescripteurPossede FDescripteur;
     bool FPerdu = false;
     // The system's code when reading the notifications failed; 0 when none.
     CodeErreur FErreurLecture = 0;

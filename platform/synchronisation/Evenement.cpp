@@ -10,12 +10,10 @@
 
 namespace vx::plateforme {
 
-Evenement::~Evenement() {
-    if (FDescripteur >= 0) ::close(FDescripteur);
-}
+Evenement::~Evenement() = default;
 
 bool Evenement::Creer(bool AReinitialisationManuelle, bool ASignale) {
-    if (FDescripteur >= 0) {
+    if (FDescripteur.EstOuvert()) {
         DefinirDerniereErreur(ERROR_ALREADY_EXISTS);
         return false;
     }
@@ -24,19 +22,19 @@ bool Evenement::Creer(bool AReinitialisationManuelle, bool ASignale) {
         NoterErrno(errno);
         return false;
     }
-    FDescripteur = fd;
+    FDescripteur.Reinitialiser(fd);
     FManuel = AReinitialisationManuelle;
     return true;
 }
 
 bool Evenement::Signaler() {
-    if (FDescripteur < 0) {
+    if (!FDescripteur) {
         DefinirDerniereErreur(ERROR_INVALID_HANDLE);
         return false;
     }
     const std::uint64_t un = 1;
     for (;;) {
-        if (::write(FDescripteur, &un, sizeof un) == sizeof un) return true;
+        if (::write(FDescripteur.Valeur(), &un, sizeof un) == sizeof un) return true;
         // The counter is full: the event is as signalled as it can be.
         if (errno == EAGAIN) return true;
         if (errno != EINTR) {
@@ -47,12 +45,12 @@ bool Evenement::Signaler() {
 }
 
 bool Evenement::Reinitialiser() {
-    if (FDescripteur < 0) {
+    if (!FDescripteur) {
         DefinirDerniereErreur(ERROR_INVALID_HANDLE);
         return false;
     }
     std::uint64_t valeur = 0;
-    while (::read(FDescripteur, &valeur, sizeof valeur) < 0) {
+    while (::read(FDescripteur.Valeur(), &valeur, sizeof valeur) < 0) {
         if (errno == EAGAIN) return true;  // was not signalled
         if (errno != EINTR) {
             NoterErrno(errno);
@@ -66,7 +64,7 @@ bool Evenement::Prendre() {
     if (FManuel) return true;
     std::uint64_t valeur = 0;
     for (;;) {
-        if (::read(FDescripteur, &valeur, sizeof valeur) == sizeof valeur) return true;
+        if (::read(FDescripteur.Valeur(), &valeur, sizeof valeur) == sizeof valeur) return true;
         if (errno != EINTR) return false;  // EAGAIN: another waiter took it
     }
 }

@@ -6,6 +6,7 @@
 // is already signalled changes nothing, and a signal given while nobody
 // waits stays until a wait takes it: no wake-up is lost.
 
+#include "platform/handles/DescripteurPossede.h"
 #include "platform/handles/Handle.h"
 #include "platform/synchronisation/Attente.h"
 
@@ -20,7 +21,7 @@ public:
 
     // False, with the last error set, when the system refuses the event.
     bool Creer(bool AReinitialisationManuelle, bool ASignale);
-    bool EstCree() const { return FDescripteur >= 0; }
+    bool EstCree() const { return FDescripteur.EstOuvert(); }
 
     // Safe from any thread while the event exists.
     bool Signaler();
@@ -28,11 +29,11 @@ public:
     // True when signalled; an auto-reset event is taken (reset) by the look.
     bool EstSignale() { return AttendreObjet(*this, 0) == 0; }
 
-    THandle Descripteur() const override { return FDescripteur; }
+    THandle Descripteur() const override { return FDescripteur.Valeur(); }
     bool Prendre() override;
 
 private:
-    int FDescripteur = -1;
+    DescripteurPossede FDescripteur;
     bool FManuel = false;
 };
 

@@ -1,7 +1,5 @@
 #include "platform/systemefichiers/ParcoursDossier.h"
 
-#include "platform/systemefichiers/LectureDossier.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +10,8 @@
 #include <memory>
 
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/handles/DescripteurPossede.h"
+#include "platform/systemefichiers/LectureDossier.h"
 
 namespace vx::plateforme {
 
@@ -56,15 +56,17 @@ bool ListerDossierOuvert(THandle ADossier, std::vector<EntreeDossier>& AEntrees)
         return false;
     }
     // fdopendir takes the handle it is given: walk a copy, the caller keeps its own.
-    const int copie = ::fcntl(static_cast<int>(ADossier), F_DUPFD_CLOEXEC, 0);
-    if (copie < 0) return Echec();
-    std::unique_ptr<DIR, FermerDir> d(::fdopendir(copie));
+    DescripteurPossede copie(::fcntl(static_cast<int>(ADossier), F_DUPFD_CLOEXEC, 0));
+    if (!copie) return Echec();
+    std::unique_ptr<DIR, FermerDir> d(::fdopendir(copie.Valeur()));
     if (!d) {
         const int e = errno;
-        ::close(copie);
+        copie.Reinitialiser();
         NoterErrno(e);
         return false;
     }
+    // The stream closes the copy from here on.
+    static_cast<void>(copie.Lacher());
     ::rewinddir(d.get());
     if (!LireEntreesDossier(d.get(), AEntrees)) return Echec();
     return true;
@@ -82,17 +84,17 @@ bool AutoriserProprietaireDans(THandle ADossier, const std::string& ANom) {
     // A path handle opened without following links pins the folder itself;
     // its mode is then changed through /proc, which fchmod cannot do on such
     // a handle. A link swapped in meanwhile is refused by O_NOFOLLOW.
-    const int fd = ::openat(static_cast<int>(ADossier), ANom.c_str(),
-                            O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return Echec();
+    DescripteurPossede fd(::openat(static_cast<int>(ADossier), ANom.c_str(),
+                                   O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC));
+    if (!fd) return Echec();
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
+    bool ok = ::fstat(fd.Valeur(), &st) == 0;
     if (ok && (st.st_mode & S_IRWXU) != S_IRWXU) {
-        const std::string chemin = "/proc/self/fd/" + std::to_string(fd);
+        const std::string chemin = "/proc/self/fd/" + std::to_string(fd.Valeur());
         ok = ::chmod(chemin.c_str(), (st.st_mode & 07777) | S_IRWXU) == 0;
     }
     const int e = errno;
-    ::close(fd);
+    fd.Reinitialiser();
     if (!ok) NoterErrno(e);
     return ok;
 }

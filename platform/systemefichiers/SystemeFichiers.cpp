@@ -1,7 +1,5 @@
 #include "platform/systemefichiers/SystemeFichiers.h"
 
-#include "platform/systemefichiers/LectureDossier.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -15,6 +13,8 @@
 #include <memory>
 
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/handles/DescripteurPossede.h"
+#include "platform/systemefichiers/LectureDossier.h"
 
 namespace vx::plateforme {
 
@@ -91,18 +91,14 @@ bool Renommer(const std::string& ASource, const std::string& ADestination) {
 bool PreparerRemplacement(const std::string& AOriginal, const std::string& ACopie) {
     struct stat origine {};
     if (::stat(AOriginal.c_str(), &origine) != 0) return Echec();
-    const int f = ::open(ACopie.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (f < 0) return Echec();
+    DescripteurPossede f(::open(ACopie.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!f) return Echec();
     bool ok = true;
-    if (::geteuid() == 0 && ::fchown(f, origine.st_uid, origine.st_gid) != 0) ok = false;
-    if (ok && ::fchmod(f, origine.st_mode & 07777) != 0) ok = false;
-    if (ok && ::fsync(f) != 0) ok = false;
-    const int erreur = errno;
-    ::close(f);
-    if (!ok) {
-        errno = erreur;
-        return Echec();
-    }
+    if (::geteuid() == 0 && ::fchown(f.Valeur(), origine.st_uid, origine.st_gid) != 0) ok = false;
+    if (ok && ::fchmod(f.Valeur(), origine.st_mode & 07777) != 0) ok = false;
+    if (ok && ::fsync(f.Valeur()) != 0) ok = false;
+    f.Reinitialiser();  // errno kept
+    if (!ok) return Echec();
     return true;
 }
 
@@ -156,7 +152,8 @@ bool LireEntreesDossier(DIR* ADossier, std::vector<EntreeDossier>& AEntrees) {
         if (nom == "." || nom == "..") continue;
         struct stat st {};
         GenreEntree genre = GenreEntree::Autre;
-        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) genre = GenreDepuisMode(st.st_mode);
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            genre = GenreDepuisMode(st.st_mode);
         entrees.push_back({nom, genre});
         errno = 0;
     }

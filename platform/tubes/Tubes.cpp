@@ -11,6 +11,7 @@
 #include "platform/environnement/DossierExecution.h"
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/hachage/Empreinte.h"
+#include "platform/handles/DescripteurPossede.h"
 
 namespace vx::plateforme {
 
@@ -113,26 +114,26 @@ CodeErreur EcouterTube(const std::string& AChemin, THandle& ASocket, bool AMessa
         if (!S_ISSOCK(existant.st_mode)) return ERROR_ACCESS_DENIED;
         THandle essai = INVALID_HANDLE_VALUE;
         const CodeErreur code = ConnecterTube(AChemin, essai, AMessages);
-        if (essai != INVALID_HANDLE_VALUE) ::close(static_cast<int>(essai));
+        // Only whether someone answered counts: the trial connection ends here.
+        DescripteurPossede connexionEssai(static_cast<int>(essai));
+        connexionEssai.Reinitialiser();
         // Someone serves this name: it stays theirs.
         if (code != ERROR_FILE_NOT_FOUND) return ERROR_ACCESS_DENIED;
         ::unlink(AChemin.c_str());
     }
-    const int s = ::socket(AF_UNIX, TypeSocket(AMessages) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (s < 0) return CodeDepuisErrno(errno);
-    if (::bind(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0) {
+    DescripteurPossede s(
+        ::socket(AF_UNIX, TypeSocket(AMessages) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!s) return CodeDepuisErrno(errno);
+    if (::bind(s.Valeur(), reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0) {
         // Another server was quicker.
-        const CodeErreur code = errno == EADDRINUSE ? ERROR_ACCESS_DENIED : CodeDepuisErrno(errno);
-        ::close(s);
-        return code;
+        return errno == EADDRINUSE ? ERROR_ACCESS_DENIED : CodeDepuisErrno(errno);
     }
-    if (::chmod(AChemin.c_str(), 0600) != 0 || ::listen(s, SOMAXCONN) != 0) {
+    if (::chmod(AChemin.c_str(), 0600) != 0 || ::listen(s.Valeur(), SOMAXCONN) != 0) {
         const CodeErreur code = CodeDepuisErrno(errno);
         ::unlink(AChemin.c_str());
-        ::close(s);
         return code;
     }
-    ASocket = s;
+    ASocket = s.Lacher();
     return ERROR_SUCCESS;
 }
 
@@ -140,18 +141,20 @@ CodeErreur ConnecterTube(const std::string& AChemin, THandle& ASocket, bool AMes
     ASocket = INVALID_HANDLE_VALUE;
     sockaddr_un adresse;
     if (!AdresseUnix(AChemin, adresse)) return ERROR_FILENAME_EXCED_RANGE;
-    const int s = ::socket(AF_UNIX, TypeSocket(AMessages) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (s < 0) return CodeDepuisErrno(errno);
+    DescripteurPossede s(
+        ::socket(AF_UNIX, TypeSocket(AMessages) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!s) return CodeDepuisErrno(errno);
     int resultat;
     do {
-        resultat = ::connect(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse);
+        resultat =
+            ::connect(s.Valeur(), reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse);
     } while (resultat != 0 && errno == EINTR);
     if (resultat == 0) {
-        ASocket = s;
+        ASocket = s.Lacher();
         return ERROR_SUCCESS;
     }
     const int erreur = errno;
-    ::close(s);
+    s.Reinitialiser();
     switch (erreur) {
         case ENOENT:
         case ECONNREFUSED:
@@ -171,6 +174,33 @@ CodeErreur CreerPlaceInstance(THandle& ADescripteur, bool AMessages) {
         return CodeDepuisErrno(errno);
     }
     ADescripteur = s;
+    return ERROR_SUCCESS;
+}
+
+CodeErreur FermerTube(THandle ASocket) {
+    if (::close(static_cast<int>(ASocket)) != 0) return CodeDepuisErrno(errno);
+    return ERROR_SUCCESS;
+}
+
+CodeErreur DeconnecterTube(THandle ASocket) {
+    if (::shutdown(static_cast<int>(ASocket), SHUT_RDWR) != 0 && errno != ENOTCONN)
+        return CodeDepuisErrno(errno);
+    return ERROR_SUCCESS;
+}
+
+CodeErreur InodeFichierTube(const std::string& AChemin, std::uint64_t& AInode) {
+    struct stat etat {};
+    if (::lstat(AChemin.c_str(), &etat) != 0) return CodeDepuisErrno(errno);
+    AInode = etat.st_ino;
+    return ERROR_SUCCESS;
+}
+
+CodeErreur SupprimerFichierTube(const std::string& AChemin, std::uint64_t AInode) {
+    std::uint64_t inode = 0;
+    const CodeErreur code = InodeFichierTube(AChemin, inode);
+    if (code != ERROR_SUCCESS) return code;
+    if (inode != AInode) return ERROR_FILE_NOT_FOUND;
+    if (::unlink(AChemin.c_str()) != 0) return CodeDepuisErrno(errno);
     return ERROR_SUCCESS;
 }
 

@@ -58,4 +58,21 @@ CodeErreur ConnecterTube(const std::string& AChemin, THandle& ASocket, bool AMes
 // connection then takes its number, see PortTerminaison::Accepter).
 CodeErreur CreerPlaceInstance(THandle& ADescripteur, bool AMessages = false);
 
+// Closes an end of a pipe that no port watches: 0 or the system's code.
+[[nodiscard]] CodeErreur FermerTube(THandle ASocket);
+
+// Disconnects both directions of an end: 0 (also when no client ever
+// connected to it) or the system's code.
+[[nodiscard]] CodeErreur DeconnecterTube(THandle ASocket);
+
+// The inode of the socket file at AChemin (the link itself, never followed):
+// 0 with AInode set, or the system's code.
+[[nodiscard]] CodeErreur InodeFichierTube(const std::string& AChemin, std::uint64_t& AInode);
+
+// Removes the socket file at AChemin only while it is still the one of inode
+// AInode, so that a file another server put there meanwhile stays: 0 when
+// removed, ERROR_FILE_NOT_FOUND when another (or none) is there, or the
+// system's code.
+[[nodiscard]] CodeErreur SupprimerFichierTube(const std::string& AChemin, std::uint64_t AInode);
+
 }  // namespace vx::plateforme

@@ -4,8 +4,8 @@
 
 #include "foundation/errors/ExceptionSysteme.h"
 #include "foundation/text/Normalisation.h"
-#include "foundation/time/VXTickCount.h"
 #include "foundation/text/Utf.h"
+#include "foundation/time/VXTickCount.h"
 #include "platform/certificats/MagasinFichiers.h"
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/securite/DroitsPosix.h"
@@ -23,20 +23,28 @@ constexpr std::int64_t kDecalage1601 = VXTickCount::kDecalageUnixMs;
 
 FormeNom Forme(std::uint32_t ATypeChaine) {
     switch (ATypeChaine & 0xFF) {
-        case CERT_SIMPLE_NAME_STR: return FormeNom::Simple;
-        case CERT_OID_NAME_STR: return FormeNom::Oid;
-        default: return FormeNom::X500;
+        case CERT_SIMPLE_NAME_STR:
+            return FormeNom::Simple;
+        case CERT_OID_NAME_STR:
+            return FormeNom::Oid;
+        default:
+            return FormeNom::X500;
     }
 }
 
 plateforme::AlgorithmeSignature AlgorithmeDeHachage(plateforme::BCRYPT_ALG_HANDLE AAlgorithme) {
-    switch (AAlgorithme) {
-        case plateforme::BCRYPT_SHA1_ALG_HANDLE: return plateforme::AlgorithmeSignature::SHA1;
-        case plateforme::BCRYPT_SHA256_ALG_HANDLE: return plateforme::AlgorithmeSignature::SHA256;
-        case plateforme::BCRYPT_SHA384_ALG_HANDLE: return plateforme::AlgorithmeSignature::SHA384;
-        case plateforme::BCRYPT_SHA512_ALG_HANDLE: return plateforme::AlgorithmeSignature::SHA512;
+    switch (AAlgorithme.Valeur()) {
+        case plateforme::BCRYPT_SHA1_ALG_HANDLE.Valeur():
+            return plateforme::AlgorithmeSignature::SHA1;
+        case plateforme::BCRYPT_SHA256_ALG_HANDLE.Valeur():
+            return plateforme::AlgorithmeSignature::SHA256;
+        case plateforme::BCRYPT_SHA384_ALG_HANDLE.Valeur():
+            return plateforme::AlgorithmeSignature::SHA384;
+        case plateforme::BCRYPT_SHA512_ALG_HANDLE.Valeur():
+            return plateforme::AlgorithmeSignature::SHA512;
         default:
-            throw Exception(Certificat_RS_AlgorithmeHachageNonGere, {static_cast<std::uint32_t>(AAlgorithme)});
+            throw Exception(Certificat_RS_AlgorithmeHachageNonGere,
+                            {static_cast<std::uint32_t>(AAlgorithme.Valeur())});
     }
 }
 
@@ -52,15 +60,16 @@ bool MemeNumeroSerie(const Octets& ACertificat, const Octets& ADonne) {
 Octets EncoderNom(const String& ATexte, bool AInverse, const char16_t* AFonction) {
     Octets LNom;
     if (!plateforme::TexteEnNom(Utf16VersUtf8(ATexte), AInverse, LNom))
-        throw CreerExceptionSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, plateforme::DerniereErreur(),
-                                       AFonction);
+        throw CreerExceptionSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS,
+                                       plateforme::DerniereErreur(), AFonction);
     return LNom;
 }
 
 class TCertificat : public Implements<TObjetInterfacable, ICertificat> {
 public:
     TCertificat(PCertificat AContexte, String ANomConvivial, std::string AFichierCle)
-        : FContexte(std::move(AContexte)), FNomConvivial(std::move(ANomConvivial)),
+        : FContexte(std::move(AContexte)),
+          FNomConvivial(std::move(ANomConvivial)),
           FFichierCle(std::move(AFichierCle)) {}
 
     String NomEmetteur(std::uint32_t ATypeChaine) override {
@@ -89,10 +98,10 @@ public:
         const int LOctet = Ctx().OctetUsagesCle();
         if (LOctet < 0) return 0;
         static const std::pair<int, std::uint32_t> kCorrespondances[] = {
-            {0x01, UsageCleChiffrementSeul},       {0x02, UsageCleSignatureCRL},
-            {0x04, UsageCleSignatureCertificat},   {0x08, UsageCleAccordCle},
-            {0x10, UsageCleChiffrementDonnees},    {0x20, UsageCleChiffrementCle},
-            {0x40, UsageCleNonRepudiation},        {0x80, UsageCleSignatureNumerique},
+            {0x01, UsageCleChiffrementSeul},     {0x02, UsageCleSignatureCRL},
+            {0x04, UsageCleSignatureCertificat}, {0x08, UsageCleAccordCle},
+            {0x10, UsageCleChiffrementDonnees},  {0x20, UsageCleChiffrementCle},
+            {0x40, UsageCleNonRepudiation},      {0x80, UsageCleSignatureNumerique},
         };
         std::uint32_t LUsages = 0;
         for (const auto& [LBit, LDrapeaux] : kCorrespondances)
@@ -106,7 +115,8 @@ public:
     TypeEmpreinteSha1 EmpreinteSha1() override {
         const Octets LEmpreinte = Ctx().EmpreinteSha1();
         if (LEmpreinte.empty())
-            throw Exception(FormaterErreurSystemeRes(Certificat_RS_EvaluationEmpreinte, plateforme::NTE_BAD_DATA, u""));
+            throw Exception(FormaterErreurSystemeRes(Certificat_RS_EvaluationEmpreinte,
+                                                     plateforme::NTE_BAD_DATA, u""));
         if (LEmpreinte.size() != 20) throw Exception(Hachage_RS_TailleHachageIncorrecte);
         TypeEmpreinteSha1 LResultat;
         std::copy(LEmpreinte.begin(), LEmpreinte.end(), LResultat.Valeur.begin());
@@ -124,7 +134,8 @@ public:
 
     Octets Propriete(std::uint32_t AIdentifiant) override {
         switch (AIdentifiant) {
-            case CERT_SHA1_HASH_PROP_ID: return Ctx().EmpreinteSha1();
+            case CERT_SHA1_HASH_PROP_ID:
+                return Ctx().EmpreinteSha1();
             case CERT_MD5_HASH_PROP_ID:
                 return Hachage::EmpreinteOctets(plateforme::BCRYPT_MD5_ALG_HANDLE, Ctx().DER());
             case CERT_FRIENDLY_NAME_PROP_ID: {
@@ -136,31 +147,37 @@ public:
                 }
                 return LOctets;
             }
-            default: return {};
+            default:
+                return {};
         }
     }
 
     void AffecterDroitsClePrivee(const String& ADescripteurSecurite) override;
 
-    Octets Signer(const Octets& ADonnees, plateforme::BCRYPT_ALG_HANDLE AAlgorithmeHachage) override {
+    Octets Signer(const Octets& ADonnees,
+                  plateforme::BCRYPT_ALG_HANDLE AAlgorithmeHachage) override {
         const auto LAlgorithme = AlgorithmeDeHachage(AAlgorithmeHachage);
         ClePrivee();
         Octets LSignature;
-        if (!Ctx().Signer(LAlgorithme, ADonnees, LSignature)) throw CreerExceptionEchecChiffrement();
+        if (!Ctx().Signer(LAlgorithme, ADonnees, LSignature))
+            throw CreerExceptionEchecChiffrement();
         return LSignature;
     }
 
     void VerifierSignature(const Octets& ADonnees, const Octets& ASignature,
                            plateforme::BCRYPT_ALG_HANDLE AAlgorithmeHachage) override {
         if (!Ctx().VerifierSignature(AlgorithmeDeHachage(AAlgorithmeHachage), ADonnees, ASignature))
-            throw CreerExceptionChiffrementRes(Certificat_RS_VerificationSignature, plateforme::DerniereErreur(),
+            throw CreerExceptionChiffrementRes(Certificat_RS_VerificationSignature,
+                                               plateforme::DerniereErreur(),
                                                u"BCryptVerifySignature");
     }
 
-    Octets Chiffrer(const void* ATampon, std::size_t ATaille, std::uint32_t AIndicateursCng) override {
+    Octets Chiffrer(const void* ATampon, std::size_t ATaille,
+                    std::uint32_t AIndicateursCng) override {
         const auto* LDebut = static_cast<const Octet*>(ATampon);
         Octets LChiffre;
-        if (!Ctx().Chiffrer(Octets(LDebut, LDebut + ATaille), AIndicateursCng & BCRYPT_PAD_OAEP, LChiffre))
+        if (!Ctx().Chiffrer(Octets(LDebut, LDebut + ATaille), AIndicateursCng & BCRYPT_PAD_OAEP,
+                            LChiffre))
             throw CreerExceptionEchecChiffrement();
         return LChiffre;
     }
@@ -169,7 +186,8 @@ public:
                            Octets& AClair) override {
         ClePrivee();
         const auto* LDebut = static_cast<const Octet*>(AChiffre);
-        return Ctx().Dechiffrer(Octets(LDebut, LDebut + ATaille), AIndicateursCng & BCRYPT_PAD_OAEP, AClair);
+        return Ctx().Dechiffrer(Octets(LDebut, LDebut + ATaille), AIndicateursCng & BCRYPT_PAD_OAEP,
+                                AClair);
     }
 
     bool CorrespondA(const String& AEmetteur, const Octets& ANumeroSerie) override {
@@ -179,7 +197,9 @@ public:
         return plateforme::NomsEgaux(LDonne, LPropre);
     }
 
-    RefPtr<ICertificat> Dupliquer() override { return Creer<TCertificat>(FContexte, FNomConvivial, FFichierCle); }
+    RefPtr<ICertificat> Dupliquer() override {
+        return Creer<TCertificat>(FContexte, FNomConvivial, FFichierCle);
+    }
 
 private:
     const plateforme::CertificatX509& Ctx() {
@@ -212,14 +232,18 @@ public:
 
     std::vector<RefPtr<ICertificat>> Certificats() override {
         std::vector<RefPtr<ICertificat>> LCertificats;
-        for (const auto& LEntree : FMagasin->Lister()) LCertificats.push_back(CertificatDeEntree(LEntree, *FMagasin));
+        for (const auto& LEntree : FMagasin->Lister())
+            LCertificats.push_back(CertificatDeEntree(LEntree, *FMagasin));
         return LCertificats;
     }
 
-    RefPtr<ICertificat> Ajouter(const RefPtr<ICertificat>& ACertificat, const String& ADescripteurSecurite) override {
+    RefPtr<ICertificat> Ajouter(const RefPtr<ICertificat>& ACertificat,
+                                const String& ADescripteurSecurite) override {
         PCertificat LContexte = ACertificat->Contexte(false);
-        if (!LContexte || !FMagasin->Ajouter(*LContexte, Utf16VersUtf8(ACertificat->NomConvivial()), false))
-            throw Exception(FormaterErreurSystemeRes(Certificat_RS_AjoutMagasin, plateforme::DerniereErreur(), u""));
+        if (!LContexte ||
+            !FMagasin->Ajouter(*LContexte, Utf16VersUtf8(ACertificat->NomConvivial()), false))
+            throw Exception(FormaterErreurSystemeRes(Certificat_RS_AjoutMagasin,
+                                                     plateforme::DerniereErreur(), u""));
         RefPtr<ICertificat> LCopie = ParEmpreinteSha1(ACertificat->EmpreinteSha1());
         if (LCopie && !ADescripteurSecurite.empty() && LCopie->AClePrivee())
             LCopie->AffecterDroitsClePrivee(ADescripteurSecurite);
@@ -230,8 +254,8 @@ public:
         const TypeEmpreinteSha1 LEmpreinte = ACertificat->EmpreinteSha1();
         ACertificat->Contexte(true);
         if (!FMagasin->Supprimer(Octets(LEmpreinte.Valeur.begin(), LEmpreinte.Valeur.end())))
-            throw Exception(
-                FormaterErreurSystemeRes(Certificat_RS_SuppressionMagasin, plateforme::DerniereErreur(), u""));
+            throw Exception(FormaterErreurSystemeRes(Certificat_RS_SuppressionMagasin,
+                                                     plateforme::DerniereErreur(), u""));
     }
 
     RefPtr<ICertificat> ParEmpreinteSha1(const TypeEmpreinteSha1& AEmpreinte) override {
@@ -249,7 +273,8 @@ public:
         });
     }
 
-    RefPtr<ICertificat> ParEmetteurEtNumeroSerie(const String& AEmetteur, const Octets& ANumeroSerie) override {
+    RefPtr<ICertificat> ParEmetteurEtNumeroSerie(const String& AEmetteur,
+                                                 const Octets& ANumeroSerie) override {
         for (bool LInverse : {false, true}) {
             const Octets LEmetteur = EncoderNom(AEmetteur, LInverse, u"CertStrToName");
             auto LTrouve = Premier([&](const plateforme::CertificatX509& ACertificat) {
@@ -283,7 +308,8 @@ void TCertificat::AffecterDroitsClePrivee(const String& ADescripteurSecurite) {
         LDescripteur.Groupe.reset();
         LCode = plateforme::AppliquerDescripteur(FFichierCle, LDescripteur);
     }
-    if (LCode != 0) throw Exception(FormaterErreurSystemeRes(Certificat_RS_DroitsClePrivee, LCode, u""));
+    if (LCode != 0)
+        throw Exception(FormaterErreurSystemeRes(Certificat_RS_DroitsClePrivee, LCode, u""));
 }
 
 }  // namespace
@@ -295,14 +321,15 @@ RefPtr<ICertificat> CreerCertificat(const PCertificat& AContexte, bool) {
 RefPtr<ICertificat> ChargerCertificat(const Octets& AOctets) {
     auto LCertificat = plateforme::CertificatX509::DepuisDER(AOctets);
     if (!LCertificat)
-        throw Exception(
-            FormaterErreurSystemeRes(Certificat_RS_ChargementCertificat, plateforme::DerniereErreur(), u""));
+        throw Exception(FormaterErreurSystemeRes(Certificat_RS_ChargementCertificat,
+                                                 plateforme::DerniereErreur(), u""));
     return CreerCertificat(LCertificat, false);
 }
 
 RefPtr<IMagasinCertificats> OuvrirMagasinSysteme(const String& ANom, bool AOrdinateurLocal) {
     auto LMagasin = plateforme::MagasinFichiers::Ouvrir(
-        AOrdinateurLocal ? plateforme::PorteeMagasin::Machine : plateforme::PorteeMagasin::Utilisateur,
+        AOrdinateurLocal ? plateforme::PorteeMagasin::Machine
+                         : plateforme::PorteeMagasin::Utilisateur,
         Utf16VersUtf8(ANom));
     if (!LMagasin) {
         const std::uint32_t LCode = plateforme::DerniereErreur();
@@ -311,12 +338,15 @@ RefPtr<IMagasinCertificats> OuvrirMagasinSysteme(const String& ANom, bool AOrdin
     return Creer<TMagasinCertificats>(std::move(LMagasin));
 }
 
-RefPtr<ICertificat> CertificatParEmpreinteEtUsages(const String& ANomMagasin, const String& AEmpreinte,
-                                                   std::uint32_t AUsagesRequis, bool AOrdinateurLocal) {
+RefPtr<ICertificat> CertificatParEmpreinteEtUsages(const String& ANomMagasin,
+                                                   const String& AEmpreinte,
+                                                   std::uint32_t AUsagesRequis,
+                                                   bool AOrdinateurLocal) {
     if (AEmpreinte.empty()) return nullptr;
     TypeEmpreinteSha1 LEmpreinte;
     LEmpreinte.Valeur = Hachage::SHA1DepuisHexa(AEmpreinte);
-    RefPtr<ICertificat> LCertificat = OuvrirMagasinSysteme(ANomMagasin, AOrdinateurLocal)->ParEmpreinteSha1(LEmpreinte);
+    RefPtr<ICertificat> LCertificat =
+        OuvrirMagasinSysteme(ANomMagasin, AOrdinateurLocal)->ParEmpreinteSha1(LEmpreinte);
     if (LCertificat && (LCertificat->UsagesCle() & AUsagesRequis) != AUsagesRequis) return nullptr;
     return LCertificat;
 }
@@ -326,7 +356,8 @@ Octets EncoderNomCertificat(std::uint32_t, const String& ANom, std::uint32_t ATy
 }
 
 String NomCertificatEnTexte(std::uint32_t, const Octets& ANom, std::uint32_t ATypeChaine) {
-    return Utf8VersUtf16(plateforme::NomEnTexte(ANom, Forme(ATypeChaine), ATypeChaine & CERT_NAME_STR_REVERSE_FLAG));
+    return Utf8VersUtf16(
+        plateforme::NomEnTexte(ANom, Forme(ATypeChaine), ATypeChaine & CERT_NAME_STR_REVERSE_FLAG));
 }
 
 RefPtr<ICertificat> THlpCertificat::CertificatParEmpreinteSha1(const String& AEmpreinteSHA1) {

@@ -77,7 +77,7 @@ BCRYPT_ALG_HANDLE TCacheHandlesBCrypt::Substituer(BCRYPT_ALG_HANDLE AHandle) {
         return champ;
     }
     throw Exception(PseudoHandlesBCrypt_RS_PseudoHandleNonGere,
-                    {static_cast<std::uint64_t>(AHandle)});
+                    {static_cast<std::uint64_t>(AHandle.Valeur())});
 }
 
 BCRYPT_ALG_HANDLE TSingletonCacheHandlesBCrypt::Substituer(BCRYPT_ALG_HANDLE AHandle) {

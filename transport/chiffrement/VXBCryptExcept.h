@@ -38,40 +38,85 @@ using plateforme::NTSTATUS;
 NTSTATUS VerifierStatut(NTSTATUS AStatut, const ChaineRessource& ARes, StringView AFonction,
                         bool AExceptionChiffrement);
 
-NTSTATUS BCryptOpenAlgorithmProvider(BCRYPT_ALG_HANDLE* AAlgorithme, const char16_t* AIdAlgorithme,
-                                     const char16_t* AImplementation, std::uint32_t AIndicateurs);
-NTSTATUS BCryptGetProperty(HandleCng AObjet, const char16_t* APropriete, std::uint8_t* ASortie,
-                           std::uint32_t ATailleSortie, std::uint32_t* ATailleResultat,
-                           std::uint32_t AIndicateurs);
-NTSTATUS BCryptSetProperty(HandleCng AObjet, const char16_t* APropriete,
-                           const std::uint8_t* AEntree, std::uint32_t ATailleEntree,
-                           std::uint32_t AIndicateurs);
-NTSTATUS BCryptCloseAlgorithmProvider(BCRYPT_ALG_HANDLE AAlgorithme, std::uint32_t AIndicateurs);
-NTSTATUS BCryptGenerateSymmetricKey(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_KEY_HANDLE* ACle,
-                                    std::uint8_t* AObjetCle, std::uint32_t ATailleObjetCle,
-                                    const std::uint8_t* ASecret, std::uint32_t ATailleSecret,
-                                    std::uint32_t AIndicateurs);
+// Which message a failed call raises.
+enum class FamilleAppel { Interne, Hachage, Chiffrement };
+
+// An input of 0 bytes becomes a valid pointer to an empty buffer, whatever
+// pointer it was.
+void RendreEntreeVideValide(const std::uint8_t*& AEntree, std::uint32_t ATailleEntree);
+
+namespace detail {
+
+// Passes the arguments on as they are.
+struct ArgumentsInchanges {
+    template <class... TArgs>
+    constexpr void operator()(TArgs&...) const noexcept {}
+};
+
+// Enciphering: the input and its size follow the key.
+struct EntreeChiffrementValide {
+    template <class... TReste>
+    void operator()(BCRYPT_KEY_HANDLE&, const std::uint8_t*& AEntree, std::uint32_t& ATailleEntree,
+                    TReste&...) const {
+        RendreEntreeVideValide(AEntree, ATailleEntree);
+    }
+};
+
+// The guarded form of the platform call AAppel: its parameters are those of
+// AAppel, taken from its type, so each signature is written once, in
+// BCrypt.h. TPreparation may adjust the arguments before the call.
+template <auto AAppel, class TPreparation = ArgumentsInchanges, class = decltype(AAppel)>
+class TAppelGarde;
+
+template <auto AAppel, class TPreparation, class... TArgs>
+class TAppelGarde<AAppel, TPreparation, NTSTATUS (*)(TArgs...)> {
+public:
+    constexpr TAppelGarde(const char16_t* ANom, FamilleAppel AFamille) noexcept
+        : FNom(ANom), FFamille(AFamille) {}
+
+    NTSTATUS operator()(TArgs... AArgs) const {
+        TPreparation{}(AArgs...);
+        const NTSTATUS statut = AAppel(AArgs...);
+        switch (FFamille) {
+            case FamilleAppel::Hachage:
+                return VerifierStatut(statut, VXBCryptExcept_RS_EchecHachage_DSS, FNom, false);
+            case FamilleAppel::Chiffrement:
+                return VerifierStatut(statut, VXBCryptExcept_RS_ChiffrementImpossible_DSS, FNom,
+                                      true);
+            case FamilleAppel::Interne:
+                break;
+        }
+        return VerifierStatut(statut, VXBCryptExcept_RS_ErreurInterne_DSS, FNom, false);
+    }
+
+private:
+    const char16_t* FNom;
+    FamilleAppel FFamille;
+};
+
+}  // namespace detail
+
+// VXBCryptExcept::Nom guards plateforme::Nom and names it in its message.
+#define VX_APPEL_GARDE_BCRYPT(Nom, Famille, ...)                                            \
+    inline constexpr detail::TAppelGarde<&plateforme::Nom __VA_OPT__(, ) __VA_ARGS__> Nom { \
+        u"" #Nom, FamilleAppel::Famille                                                     \
+    }
+
+VX_APPEL_GARDE_BCRYPT(BCryptOpenAlgorithmProvider, Interne);
+VX_APPEL_GARDE_BCRYPT(BCryptGetProperty, Interne);
+VX_APPEL_GARDE_BCRYPT(BCryptSetProperty, Interne);
+VX_APPEL_GARDE_BCRYPT(BCryptCloseAlgorithmProvider, Interne);
+VX_APPEL_GARDE_BCRYPT(BCryptGenerateSymmetricKey, Interne);
 // An input of 0 bytes reaches the layer as a valid pointer to an empty
 // buffer, whatever pointer the caller gave.
-NTSTATUS BCryptEncrypt(BCRYPT_KEY_HANDLE ACle, const std::uint8_t* AEntree,
-                       std::uint32_t ATailleEntree, void* AInfosBourrage, std::uint8_t* AVecteur,
-                       std::uint32_t ATailleVecteur, std::uint8_t* ASortie,
-                       std::uint32_t ATailleSortie, std::uint32_t* ATailleResultat,
-                       std::uint32_t AIndicateurs);
-NTSTATUS BCryptCreateHash(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_HASH_HANDLE* AHash,
-                          std::uint8_t* AObjetHash, std::uint32_t ATailleObjetHash,
-                          const std::uint8_t* ASecret, std::uint32_t ATailleSecret,
-                          std::uint32_t AIndicateurs);
-NTSTATUS BCryptHashData(BCRYPT_HASH_HANDLE AHash, const std::uint8_t* AEntree,
-                        std::uint32_t ATailleEntree, std::uint32_t AIndicateurs);
-NTSTATUS BCryptFinishHash(BCRYPT_HASH_HANDLE AHash, std::uint8_t* ASortie,
-                          std::uint32_t ATailleSortie, std::uint32_t AIndicateurs);
-NTSTATUS BCryptHash(BCRYPT_ALG_HANDLE AAlgorithme, const std::uint8_t* ASecret,
-                    std::uint32_t ATailleSecret, const std::uint8_t* AEntree,
-                    std::uint32_t ATailleEntree, std::uint8_t* ASortie,
-                    std::uint32_t ATailleSortie);
-NTSTATUS BCryptGenRandom(BCRYPT_ALG_HANDLE AAlgorithme, std::uint8_t* ATampon,
-                         std::uint32_t ATaille, std::uint32_t AIndicateurs);
+VX_APPEL_GARDE_BCRYPT(BCryptEncrypt, Chiffrement, detail::EntreeChiffrementValide);
+VX_APPEL_GARDE_BCRYPT(BCryptCreateHash, Hachage);
+VX_APPEL_GARDE_BCRYPT(BCryptHashData, Hachage);
+VX_APPEL_GARDE_BCRYPT(BCryptFinishHash, Hachage);
+VX_APPEL_GARDE_BCRYPT(BCryptHash, Hachage);
+VX_APPEL_GARDE_BCRYPT(BCryptGenRandom, Interne);
+
+#undef VX_APPEL_GARDE_BCRYPT
 
 }  // namespace VXBCryptExcept
 

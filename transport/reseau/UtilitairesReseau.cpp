@@ -1,7 +1,5 @@
 #include "transport/reseau/UtilitairesReseau.h"
 
-#include <sys/socket.h>
-
 #include <algorithm>
 #include <cstring>
 

@@ -13,8 +13,6 @@
 // with ":port" when the port is not 0; IPv6 compressed, "%scope", in
 // brackets with ":port").
 
-#include <netinet/in.h>
-
 #include <cstdint>
 #include <vector>
 

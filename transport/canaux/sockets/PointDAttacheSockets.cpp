@@ -1,14 +1,9 @@
 #include "transport/canaux/sockets/PointDAttacheSockets.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "foundation/core/Exception.h"
 #include "foundation/text/Format.h"
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/reseau/Sockets.h"
 #include "transport/reseau/InitialisationWinsock.h"
 #include "transport/reseau/UtilitairesWinsock.h"
 
@@ -35,33 +30,35 @@ std::uint32_t TPointDAttacheClientSocket::OuvrirCanal(PortTerminaison& APort,
     if (FCanalOuvert) return ERROR_SUCCESS;
     FCanalOuvert = true;
     const int famille = FAdresse.ss_family;
-    const int s = ::socket(famille, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
-    if (s < 0) return CodeSocketDepuisErrno(errno);
-    // From here on the socket is the channel, also when a later step fails.
+    DescripteurPossede socket;
+    const CodeErreur creation = CreerSocketTcp(famille, socket);
+    if (creation != ERROR_SUCCESS) return creation;
+    // From here on the socket is the channel, also when a later step fails:
+    // FermerCanal closes it.
+    const DescripteurSocket s = socket.Lacher();
     ACanal = CanalDeHandle(s);
     const std::uint32_t association = APort.Associer(s, GenreDescripteur::Socket);
     if (association != ERROR_SUCCESS) return association;
-    const socklen_t longueur = static_cast<socklen_t>(LongueurAdresseFamille(famille));
+    const int longueur = LongueurAdresseFamille(famille);
     if (longueur == 0) return WSAEINVAL;
-    if (::bind(s, reinterpret_cast<const sockaddr*>(&FAdresseLocale), longueur) != 0)
-        return CodeSocketDepuisErrno(errno);
-    return APort.Connecter(s, reinterpret_cast<const sockaddr*>(&FAdresse), longueur,
-                           APtrOverlapped);
+    const CodeErreur liaison = LierSocket(s, FAdresseLocale, longueur);
+    if (liaison != ERROR_SUCCESS) return liaison;
+    return APort.Connecter(s, reinterpret_cast<const sockaddr*>(&FAdresse),
+                           static_cast<socklen_t>(longueur), APtrOverlapped);
 }
 
 bool TPointDAttacheClientSocket::DecrireCanal(TCanal ACanal, String& ANomCanal) {
-    const int s = static_cast<int>(HandleDeCanal(ACanal));
+    const auto s = static_cast<DescripteurSocket>(HandleDeCanal(ACanal));
     AdresseSocket locale{}, distante{};
-    socklen_t longueurLocale = sizeof locale, longueurDistante = sizeof distante;
-    if (::getsockname(s, reinterpret_cast<sockaddr*>(&locale), &longueurLocale) != 0 ||
-        ::getpeername(s, reinterpret_cast<sockaddr*>(&distante), &longueurDistante) != 0)
+    int longueurLocale = 0, longueurDistante = 0;
+    if (AdresseLocaleSocket(s, locale, longueurLocale) != ERROR_SUCCESS ||
+        AdresseDistanteSocket(s, distante, longueurDistante) != ERROR_SUCCESS)
         return false;
     try {
-        ANomCanal = Format(
-            kDescriptionSocketClient,
-            {UtilitairesWinsock::AdresseEnChaine(locale, static_cast<int>(longueurLocale)),
-             UtilitairesWinsock::AdresseEnChaine(distante, static_cast<int>(longueurDistante)),
-             static_cast<std::uint64_t>(ACanal)});
+        ANomCanal = Format(kDescriptionSocketClient,
+                           {UtilitairesWinsock::AdresseEnChaine(locale, longueurLocale),
+                            UtilitairesWinsock::AdresseEnChaine(distante, longueurDistante),
+                            static_cast<std::uint64_t>(ACanal)});
     } catch (const Exception&) {
         return false;
     }
@@ -71,8 +68,7 @@ bool TPointDAttacheClientSocket::DecrireCanal(TCanal ACanal, String& ANomCanal) 
 std::uint32_t TPointDAttacheClientSocket::FermerCanal(TCanal ACanal) {
     if (ACanal == kAucunCanal) return ERROR_SUCCESS;
     if (FPort) return FPort->Fermer(HandleDeCanal(ACanal));
-    return ::close(static_cast<int>(HandleDeCanal(ACanal))) == 0 ? ERROR_SUCCESS
-                                                                 : CodeSocketDepuisErrno(errno);
+    return FermerSocket(static_cast<DescripteurSocket>(HandleDeCanal(ACanal)));
 }
 
 }  // namespace vx

@@ -1,11 +1,5 @@
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
 
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
 #include "platform/erreurs/ErreurSysteme.h"
@@ -76,15 +70,15 @@ std::uint32_t TPointDAttacheServeurTubesNommes::Initialiser(PortTerminaison& APo
 
 void TPointDAttacheServeurTubesNommes::FermerEcoute() {
     if (FEcoute == INVALID_HANDLE_VALUE) return;
+    // A failed close or removal changes nothing here: the end point stops
+    // listening either way.
     if (FPort && FPort->EstAssocie(FEcoute))
         FPort->Fermer(FEcoute);
     else
-        ::close(static_cast<int>(FEcoute));
+        static_cast<void>(FermerTube(FEcoute));
     FEcoute = INVALID_HANDLE_VALUE;
     // Removed only while it is still ours.
-    struct stat etat {};
-    if (::lstat(FChemin.c_str(), &etat) == 0 && etat.st_ino == FInodeEcoute)
-        ::unlink(FChemin.c_str());
+    static_cast<void>(SupprimerFichierTube(FChemin, FInodeEcoute));
 }
 
 std::uint32_t TPointDAttacheServeurTubesNommes::Finaliser() {
@@ -104,8 +98,8 @@ std::uint32_t TPointDAttacheServeurTubesNommes::OuvrirCanal(PortTerminaison& APo
             FEchecEcoute = code;
             return code;
         }
-        struct stat etat {};
-        if (::lstat(FChemin.c_str(), &etat) == 0) FInodeEcoute = etat.st_ino;
+        std::uint64_t inode = 0;
+        if (InodeFichierTube(FChemin, inode) == ERROR_SUCCESS) FInodeEcoute = inode;
         const std::uint32_t association = APort.Associer(
             FEcoute, EstEnModeMessage() ? GenreDescripteur::TubeMessages : GenreDescripteur::Tube);
         if (association != ERROR_SUCCESS) {
@@ -138,13 +132,10 @@ bool TPointDAttacheServeurTubesNommes::DecrireCanal(TCanal ACanal, String& ANomC
 std::uint32_t TPointDAttacheServeurTubesNommes::FermerCanal(TCanal ACanal) {
     if (ACanal == kAucunCanal) return ERROR_SUCCESS;
     FInstances.erase(ACanal);
-    const int d = static_cast<int>(HandleDeCanal(ACanal));
+    const THandle d = HandleDeCanal(ACanal);
     // The disconnection; an instance no client reached has nothing to disconnect.
-    std::uint32_t deconnexion = ERROR_SUCCESS;
-    if (::shutdown(d, SHUT_RDWR) != 0 && errno != ENOTCONN) deconnexion = CodeDepuisErrno(errno);
-    const std::uint32_t fermeture =
-        FPort ? FPort->Fermer(HandleDeCanal(ACanal))
-              : (::close(d) == 0 ? ERROR_SUCCESS : CodeDepuisErrno(errno));
+    const std::uint32_t deconnexion = DeconnecterTube(d);
+    const std::uint32_t fermeture = FPort ? FPort->Fermer(d) : FermerTube(d);
     return deconnexion != ERROR_SUCCESS ? deconnexion : fermeture;
 }
 
@@ -193,8 +184,7 @@ bool TPointDAttacheClientTubeNomme::DecrireCanal(TCanal ACanal, String& ANomCana
 std::uint32_t TPointDAttacheClientTubeNomme::FermerCanal(TCanal ACanal) {
     if (ACanal == kAucunCanal) return ERROR_SUCCESS;
     if (FPort) return FPort->Fermer(HandleDeCanal(ACanal));
-    return ::close(static_cast<int>(HandleDeCanal(ACanal))) == 0 ? ERROR_SUCCESS
-                                                                 : CodeDepuisErrno(errno);
+    return FermerTube(HandleDeCanal(ACanal));
 }
 
 }  // namespace vx
