@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/core/Exception.h"
+#include "foundation/objects/Possede.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
 #include "invocation/conteneurs/ConteneurParametre.h"
@@ -29,8 +30,10 @@ namespace {
 using namespace vx;
 
 struct TFormateur {
-    explicit TFormateur(TStream* AFlux) : F(Creer<TBinaryFormatter>(&TEncodage::UTF8(), AFlux, true)) {}
-    ~TFormateur() { F->Detruire(); }
+    explicit TFormateur(TStream* AFlux)
+        : Possesseur(CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), AFlux, true)),
+          F(Possesseur.get()) {}
+    Possede<TBinaryFormatter> Possesseur;
     TBinaryFormatter* F;
 };
 
@@ -48,8 +51,8 @@ void LireValeurs(TInfoMethodeServiceInvocable* AMethode, IFormatter* AFormateur)
             conteneurs.push_back(AMethode->GetParametre(i)->CreerConteneur());
         for (const auto& c : AMethode->InfoCouplages) c.CouplerConteneurs(conteneurs);
         for (std::int32_t i = 0; i < AMethode->GetNombreParametres(); ++i)
-            AMethode->GetParametre(i)->DeserialiserValeur(conteneurs[static_cast<std::size_t>(i)], AFormateur,
-                                                          TFSTout::Classe(), false);
+            AMethode->GetParametre(i)->DeserialiserValeur(conteneurs[static_cast<std::size_t>(i)],
+                                                          AFormateur, TFSTout::Classe(), false);
     } catch (const Exception&) {
     }
     for (std::size_t i = 0; i < conteneurs.size(); ++i)
@@ -60,10 +63,12 @@ void LireValeurs(TInfoMethodeServiceInvocable* AMethode, IFormatter* AFormateur)
 // (or an array's element container) is as large as its value: calls of
 // such methods are left out here.
 bool Raisonnable(ISerialisateurParametre* ASerialisateur) {
-    if (ASerialisateur->TailleMemoire() > (1 << 20) || ASerialisateur->Taille() > (1 << 20)) return false;
+    if (ASerialisateur->TailleMemoire() > (1 << 20) || ASerialisateur->Taille() > (1 << 20))
+        return false;
     if (auto* fixe = dynamic_cast<TSerialisateurParametreTableauTailleFixe*>(ASerialisateur))
         if (fixe->GetNombreElements() > (1 << 20)) return false;
-    RefPtr<ISerialisateurAvecSousParametres> parties = Supports<ISerialisateurAvecSousParametres>(ASerialisateur);
+    RefPtr<ISerialisateurAvecSousParametres> parties =
+        Supports<ISerialisateurAvecSousParametres>(ASerialisateur);
     if (!parties) return true;
     for (TInfoParametreServiceInvocable* p : parties->GetSousParametres())
         if (!Raisonnable(p->GetSerialisateur())) return false;

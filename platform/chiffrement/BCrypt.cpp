@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/hachage/Empreinte.h"
+#include "platform/memoire/OctetsSecrets.h"
 
 namespace vx::plateforme {
 
@@ -52,12 +53,9 @@ struct Algorithme : Objet {
 struct Cle : Objet {
     const EVP_CIPHER* Methode = nullptr;
     std::uint32_t Bloc = 0;
-    std::vector<std::uint8_t> Octets;
+    OctetsSecrets Octets;
     EVP_CIPHER_CTX* Contexte = EVP_CIPHER_CTX_new();
-    ~Cle() override {
-        EVP_CIPHER_CTX_free(Contexte);
-        OPENSSL_cleanse(Octets.data(), Octets.size());
-    }
+    ~Cle() override { EVP_CIPHER_CTX_free(Contexte); }
 };
 
 struct Hash : Objet {
@@ -286,7 +284,7 @@ NTSTATUS BCryptGenerateSymmetricKey(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_KEY_HA
     if (!cle->Contexte) return STATUS_NO_MEMORY;
     cle->Methode = methode;
     cle->Bloc = vue.Description->Bloc;
-    cle->Octets.assign(ASecret, ASecret + ATailleSecret);
+    cle->Octets = OctetsSecrets(ASecret, ATailleSecret);
     *ACle = Inscrire<BCRYPT_KEY_HANDLE>(std::move(cle));
     return STATUS_SUCCESS;
 }

@@ -1,6 +1,5 @@
 #include "platform/chiffrement/WinCrypt.h"
 
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <cstring>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/memoire/OctetsSecrets.h"
 
 namespace vx::plateforme {
 
@@ -25,10 +25,9 @@ struct Cle : Objet {
     HCRYPTPROV Contexte = 0;
     const EVP_CIPHER* Methode = nullptr;
     std::uint32_t Bloc = 0;
-    std::vector<std::uint8_t> Octets;
+    OctetsSecrets Octets;
     std::uint8_t VecteurDepart[16] = {};
     std::uint8_t Vecteur[16] = {};
-    ~Cle() override { OPENSSL_cleanse(Octets.data(), Octets.size()); }
 };
 
 std::mutex GVerrou;
@@ -83,7 +82,7 @@ bool Operer(bool AEnchiffrer, Cle& ACle, bool AFinal, std::uint8_t* ADonnees, st
             std::uint32_t& AResultat) {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     if (!ctx) return Echec(ERROR_NOT_ENOUGH_MEMORY);
-    std::vector<std::uint8_t> sortie(ATaille + ACle.Bloc);
+    OctetsSecrets sortie(ATaille + ACle.Bloc);
     int n1 = 0, n2 = 0;
     bool ok = EVP_CipherInit_ex2(ctx, ACle.Methode, ACle.Octets.data(), ACle.Vecteur,
                                  AEnchiffrer ? 1 : 0, nullptr) == 1;
@@ -92,7 +91,6 @@ bool Operer(bool AEnchiffrer, Cle& ACle, bool AFinal, std::uint8_t* ADonnees, st
     const bool finOk = ok && EVP_CipherFinal_ex(ctx, sortie.data() + n1, &n2) == 1;
     EVP_CIPHER_CTX_free(ctx);
     if (!finOk) {
-        OPENSSL_cleanse(sortie.data(), sortie.size());
         return Echec(ok ? NTE_BAD_DATA : NTE_BAD_KEY);
     }
     AResultat = static_cast<std::uint32_t>(n1 + n2);
@@ -103,7 +101,6 @@ bool Operer(bool AEnchiffrer, Cle& ACle, bool AFinal, std::uint8_t* ADonnees, st
         std::memcpy(ACle.Vecteur, chiffre - ACle.Bloc, ACle.Bloc);
     }
     std::memcpy(ADonnees, sortie.data(), AResultat);
-    OPENSSL_cleanse(sortie.data(), sortie.size());
     return true;
 }
 
@@ -157,7 +154,7 @@ bool CryptImportKey(HCRYPTPROV AContexte, const std::uint8_t* ADonnees, std::uin
     cle->Contexte = AContexte;
     cle->Methode = methode;
     cle->Bloc = algo == CALG_3DES ? 8 : 16;
-    cle->Octets.assign(ADonnees + 12, ADonnees + ATaille);
+    cle->Octets = OctetsSecrets(ADonnees + 12, ATaille - 12);
     *ACle = Inscrire(std::move(cle));
     return true;
 }

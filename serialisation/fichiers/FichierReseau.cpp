@@ -17,7 +17,6 @@ namespace pf = plateforme;
 
 namespace {
 
-
 String CheminComplet(const String& ANom) {
     if (!ANom.empty() && ANom.front() == u'/') return ANom;
     std::string courant;
@@ -46,7 +45,8 @@ bool Existe(const String& AChemin) {
 }
 
 [[noreturn]] void EchecCreation(const String& ACheminComplet) {
-    throw EFCreateError(FichierReseau_RS_CreationImpossible_S, ACheminComplet, pf::DerniereErreur());
+    throw EFCreateError(FichierReseau_RS_CreationImpossible_S, ACheminComplet,
+                        pf::DerniereErreur());
 }
 
 // Creates the file empty (or empties it) and closes it.
@@ -86,11 +86,15 @@ TStream* OuvrirFlux(const String& AChemin, TypeModeOuvertureFichier AMode) {
 TFichierReseau::TFichierReseau(TStream* AFlux, bool AProprietaireFlux)
     : TBinaryFormatter(&TEncodage::UTF8(), AFlux, AProprietaireFlux) {}
 
+TFichierReseau::TFichierReseau(std::unique_ptr<TStream> AFlux)
+    : TFichierReseau(AFlux.release(), true) {}
+
 TFichierReseau::TFichierReseau(const String& ANomFichier, TypeModeOuvertureFichier AMode,
                                bool ACreerSiAbsent, bool ARemplacer, bool AReessayer,
                                const TypeReessaiOuverture& AReessai)
     : TBinaryFormatter(&TEncodage::UTF8(),
-                       Ouvrir(ANomFichier, AMode, ACreerSiAbsent, ARemplacer, AReessayer, AReessai), true) {}
+                       Ouvrir(ANomFichier, AMode, ACreerSiAbsent, ARemplacer, AReessayer, AReessai),
+                       true) {}
 
 TFichierReseau::TFichierReseau(TFichierReseau& ASource, const String& ANomFichier,
                                TypeModeOuvertureFichier AMode, bool ACreerSiAbsent, bool ARemplacer,
@@ -127,8 +131,10 @@ TStream* TFichierReseau::Ouvrir(const String& ANomFichier, TypeModeOuvertureFich
         // would go on writing into a backup about to be deleted. So the move
         // happens only while nobody else has the file open.
         try {
-            TFluxFichierPartage garde(chemin, pf::AccesFichier::Lecture, pf::PartageAcces{true, false, false, false});
-            if (!pf::Renommer(Utf16VersUtf8(chemin), Utf16VersUtf8(sauvegarde))) EchecCreation(chemin);
+            TFluxFichierPartage garde(chemin, pf::AccesFichier::Lecture,
+                                      pf::PartageAcces{true, false, false, false});
+            if (!pf::Renommer(Utf16VersUtf8(chemin), Utf16VersUtf8(sauvegarde)))
+                EchecCreation(chemin);
         } catch (const EFOpenError& e) {
             pf::DefinirDerniereErreur(e.Code());
             EchecCreation(chemin);

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/streams/FileStream.h"
@@ -50,6 +51,8 @@ class TFichierReseau : public TBinaryFormatter {
 
 public:
     TFichierReseau(TStream* AFlux, bool AProprietaireFlux);
+    // Over a stream handed over: the file destroys it.
+    explicit TFichierReseau(std::unique_ptr<TStream> AFlux);
     // Opens, creates (folder and missing parents included) or replaces the
     // file. A missing file without ACreerSiAbsent, a backup that cannot be
     // made or deleted: EFCreateError "Impossible de créer le fichier %s"
@@ -60,9 +63,9 @@ public:
     // The previous constructor, then the whole content of ASource's stream
     // (from its start, whatever its position) copied in; the new file's
     // position is after the copied bytes.
-    TFichierReseau(TFichierReseau& ASource, const String& ANomFichier, TypeModeOuvertureFichier AMode,
-                   bool ACreerSiAbsent, bool ARemplacer, bool AReessayer,
-                   const TypeReessaiOuverture& AReessai = {});
+    TFichierReseau(TFichierReseau& ASource, const String& ANomFichier,
+                   TypeModeOuvertureFichier AMode, bool ACreerSiAbsent, bool ARemplacer,
+                   bool AReessayer, const TypeReessaiOuverture& AReessai = {});
 
     // True while the stream is a file stream whose descriptor still answers
     // a query of the file's status; never raises.

@@ -11,12 +11,13 @@
 #include <cstdint>
 
 #include "foundation/core/Exception.h"
+#include "foundation/objects/Possede.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/text/Encodage.h"
-#include "serialisation/fuzz/TypesFuzz.vxd.h"
 #include "serialisation/formatters/BinaryFormatter.h"
 #include "serialisation/formatters/ValeursTypees.h"
+#include "serialisation/fuzz/TypesFuzz.vxd.h"
 #include "serialisation/metainfo/ObjetSerialisable.h"
 
 namespace vx::fuzz {
@@ -70,10 +71,6 @@ protected:
     ~TListeFuzz() override {
         for (TObject* e : Elements) LibererObjetLu(e);
     }
-};
-
-struct TDetruire {
-    void operator()(TBinaryFormatter* F) const { F->Detruire(); }
 };
 
 void Lire(TBinaryFormatter& F) {
@@ -149,8 +146,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t ATaille) {
     using namespace vx;
-    std::unique_ptr<TBinaryFormatter, fuzz::TDetruire> formateur(Creer<TBinaryFormatter>(
-        &TEncodage::UTF8(), new TBytesStream(Octets(AOctets, AOctets + ATaille)), true));
+    const Possede<TBinaryFormatter> formateur = CreerPossede<TBinaryFormatter>(
+        &TEncodage::UTF8(), new TBytesStream(Octets(AOctets, AOctets + ATaille)), true);
     try {
         fuzz::Lire(*formateur);
     } catch (const Exception&) {

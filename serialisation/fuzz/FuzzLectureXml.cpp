@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "foundation/core/Exception.h"
+#include "foundation/objects/Possede.h"
 #include "foundation/streams/BytesStream.h"
 #include "serialisation/dom/InterfacesDOM.h"
 #include "serialisation/formatters/FormateurXml.h"
@@ -19,10 +20,6 @@
 
 namespace vx::fuzz {
 namespace {
-
-struct TDetruire {
-    void operator()(TCustomFormateur* F) const { F->Detruire(); }
-};
 
 // The texts of the document's elements, in document order.
 std::vector<String> Valeurs(IDOMDocument& ADocument) {
@@ -56,8 +53,7 @@ void Helpers(const Octets& AOctets) {
 }
 
 void Formateur(const Octets& AOctets) {
-    std::unique_ptr<TFormateurXml, TDetruire> f(
-        Creer<TFormateurXml>(new TBytesStream(AOctets), true));
+    const Possede<TFormateurXml> f = CreerPossede<TFormateurXml>(new TBytesStream(AOctets), true);
     try {
         f->DebutLectureStructure(u"Objet");
         f->DebutLectureStructure(u"NomMetaInfo");

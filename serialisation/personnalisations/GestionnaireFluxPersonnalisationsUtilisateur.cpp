@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/objects/Possede.h"
 #include "foundation/paths/CheminsPosix.h"
 #include "foundation/paths/VXDirectory.h"
 #include "foundation/paths/VXPath.h"
@@ -31,10 +32,6 @@ Octets LireFichier(const String& AChemin) {
     TFileStream flux(AChemin, fmOpenRead | fmShareDenyWrite);
     return flux.GetContenu();
 }
-
-struct TDetruireFormateur {
-    void operator()(TBinaryFormatter* AFormateur) const { AFormateur->Detruire(); }
-};
 
 }  // namespace
 
@@ -78,8 +75,8 @@ Octets TGestionnaireFluxPersonnalisationsUtilisateur::RecupererFlux(StringView A
 
     TFileStream fluxImport(import, fmOpenRead | fmShareDenyWrite);
     auto* flux = new TBytesStream(std::move(contenu));
-    std::unique_ptr<TBinaryFormatter, TDetruireFormateur> formateur(
-        Creer<TBinaryFormatter>(&TEncodage::UTF8(), flux, true));
+    const Possede<TBinaryFormatter> formateur =
+        CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), flux, true);
     flux->Seek(0, soEnd);
     formateur->WriteCardinal(kMarqueurImportPersonnalisation);
     formateur->WriteFlux(&fluxImport);

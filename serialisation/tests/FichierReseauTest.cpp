@@ -5,6 +5,7 @@
 #include <iterator>
 #include <regex>
 
+#include "foundation/objects/Possede.h"
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/text/Utf.h"
 #include "serialisation/fichiers/FichierReseau.h"
@@ -15,15 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TDetruire {
-    void operator()(TFichierReseau* AFichier) const { AFichier->Detruire(); }
-};
-using PFichier = std::unique_ptr<TFichierReseau, TDetruire>;
+using PFichier = Possede<TFichierReseau>;
 
 PFichier Ouvrir(const fs::path& AChemin, TypeModeOuvertureFichier AMode, bool ACreer = false,
-                bool ARemplacer = false, bool AReessayer = false, const TypeReessaiOuverture& AReessai = {}) {
-    return PFichier(Creer<TFichierReseau>(Utf8VersUtf16(AChemin.string()), AMode, ACreer, ARemplacer,
-                                          AReessayer, AReessai));
+                bool ARemplacer = false, bool AReessayer = false,
+                const TypeReessaiOuverture& AReessai = {}) {
+    return PFichier(Creer<TFichierReseau>(Utf8VersUtf16(AChemin.string()), AMode, ACreer,
+                                          ARemplacer, AReessayer, AReessai));
 }
 
 void Ecrire(const fs::path& AChemin, const std::string& AContenu) {
@@ -37,7 +36,8 @@ std::string Lire(const fs::path& AChemin) {
 
 std::vector<std::string> Noms(const fs::path& ADossier) {
     std::vector<std::string> noms;
-    for (const auto& e : fs::directory_iterator(ADossier)) noms.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(ADossier))
+        noms.push_back(e.path().filename().string());
     std::sort(noms.begin(), noms.end());
     return noms;
 }
@@ -95,8 +95,8 @@ TEST(FichierReseau, MissingFileWithoutCreationNamesTheFullPath) {
         Ouvrir("absent.dat", GOF_LectureSeule);
         ADD_FAILURE() << "opened a missing file";
     } catch (const EFCreateError& e) {
-        EXPECT_EQ(e.Message(),
-                  u"Impossible de créer le fichier " + Utf8VersUtf16(fs::current_path().string()) + u"/absent.dat");
+        EXPECT_EQ(e.Message(), u"Impossible de créer le fichier " +
+                                   Utf8VersUtf16(fs::current_path().string()) + u"/absent.dat");
     }
     fs::current_path(avant);
     EXPECT_TRUE(Noms(dossier.Chemin()).empty());
@@ -117,7 +117,8 @@ TEST(FichierReseau, ReplacementKeepsAGuidBackupOnlyWhileItRuns) {
     };
     auto f = Ouvrir(chemin, GOF_LectureEcriture, false, true, false, reessai);
     ASSERT_EQ(vus.size(), 1u);
-    EXPECT_TRUE(std::regex_match(vus[0], std::regex(R"(\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\}\.dat)")))
+    EXPECT_TRUE(std::regex_match(
+        vus[0], std::regex(R"(\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\}\.dat)")))
         << vus[0];
     EXPECT_EQ(f->GetFlux()->GetSize(), 0);
     EXPECT_EQ(Noms(dossier.Chemin()), std::vector<std::string>{"base.dat"});
@@ -128,7 +129,9 @@ TEST(FichierReseau, FailedOpeningPutsTheOldFileBack) {
     const fs::path chemin = dossier.Chemin() / "base.dat";
     Ecrire(chemin, "ancien");
     TypeReessaiOuverture reessai;
-    reessai.AvantOuverture = [](const String&) { throw EStreamError(String(u"ouverture refusée")); };
+    reessai.AvantOuverture = [](const String&) {
+        throw EStreamError(String(u"ouverture refusée"));
+    };
     EXPECT_THROW(Ouvrir(chemin, GOF_LectureEcriture, false, true, false, reessai), EStreamError);
     EXPECT_EQ(Lire(chemin), "ancien");
     EXPECT_EQ(Noms(dossier.Chemin()), std::vector<std::string>{"base.dat"});
@@ -188,8 +191,9 @@ TEST(FichierReseau, RetriesArePacedAndBounded) {
 TEST(FichierReseau, CopyTakesTheWholeSourceWhateverItsPosition) {
     tests::TDossierTemporaire dossier;
     auto source = Ouvrir(dossier.Chemin() / "source.dat", GOF_LectureEcriture, true, true);
-    auto videe = PFichier(Creer<TFichierReseau>(*source, Utf8VersUtf16((dossier.Chemin() / "vide.dat").string()),
-                                                GOF_LectureEcriture, true, true, false));
+    auto videe = PFichier(
+        Creer<TFichierReseau>(*source, Utf8VersUtf16((dossier.Chemin() / "vide.dat").string()),
+                              GOF_LectureEcriture, true, true, false));
     EXPECT_EQ(videe->GetFlux()->GetSize(), 0);
 
     std::string contenu(1048576 + 10, 'x');
@@ -197,8 +201,8 @@ TEST(FichierReseau, CopyTakesTheWholeSourceWhateverItsPosition) {
     source->GetFlux()->WriteBuffer(contenu.data(), static_cast<std::int64_t>(contenu.size()));
     const fs::path copie = dossier.Chemin() / "copie.dat";
     Ecrire(copie, "a remplacer");
-    auto f = PFichier(Creer<TFichierReseau>(*source, Utf8VersUtf16(copie.string()), GOF_LectureEcriture, false,
-                                            true, false));
+    auto f = PFichier(Creer<TFichierReseau>(*source, Utf8VersUtf16(copie.string()),
+                                            GOF_LectureEcriture, false, true, false));
     EXPECT_EQ(f->GetFlux()->GetPosition(), static_cast<std::int64_t>(contenu.size()));
     f.reset();
     EXPECT_EQ(Lire(copie), contenu);
@@ -206,8 +210,9 @@ TEST(FichierReseau, CopyTakesTheWholeSourceWhateverItsPosition) {
 
 TEST(FichierReseau, AccessibleOnlyOverAnOpenFile) {
     tests::TDossierTemporaire dossier;
-    EXPECT_TRUE(Ouvrir(dossier.Chemin() / "base.dat", GOF_LectureEcriture, true)->FichierAccessible());
-    auto memoire = PFichier(Creer<TFichierReseau>(new TMemoryStream, true));
+    EXPECT_TRUE(
+        Ouvrir(dossier.Chemin() / "base.dat", GOF_LectureEcriture, true)->FichierAccessible());
+    auto memoire = CreerPossede<TFichierReseau>(std::make_unique<TMemoryStream>());
     EXPECT_FALSE(memoire->FichierAccessible());
 }
 

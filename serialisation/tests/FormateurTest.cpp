@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/objects/Possede.h"
 #include "foundation/streams/MemoryStream.h"
 #include "serialisation/contexte/ContexteSerialisation.h"
 #include "serialisation/formatters/ValeursTypees.h"
@@ -18,12 +19,9 @@ namespace {
 using namespace essai;
 using Lignes = std::vector<std::string>;
 
-struct TDetruireJournal {
-    void operator()(TFormateurJournal* AFormateur) const { AFormateur->Detruire(); }
-};
-using PJournal = std::unique_ptr<TFormateurJournal, TDetruireJournal>;
+using PJournal = Possede<TFormateurJournal>;
 PJournal Journal() {
-    return PJournal(Creer<TFormateurJournal>());
+    return CreerPossede<TFormateurJournal>();
 }
 
 // An enumeration of three values with the given storage, and one value

@@ -24,7 +24,7 @@ namespace {
 using essai::TPointEssai;
 
 template <class F>
-using PFormateur = std::unique_ptr<F, essai::TDetruireFormateur>;
+using PFormateur = Possede<F>;
 
 std::string Texte(TStream& AFlux) {
     const Octets& o = AFlux.GetContenu();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/core/Exception.h"
+#include "foundation/objects/Possede.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
 #include "foundation/text/Utf.h"
@@ -62,10 +63,7 @@ inline std::string EnHexa(const Octets& AOctets) {
 }
 
 // Formatters are created not to free themselves: their owner destroys them.
-struct TDetruireFormateur {
-    void operator()(TCustomFormateur* AFormateur) const { AFormateur->Detruire(); }
-};
-using PFormateurBinaire = std::unique_ptr<TBinaryFormatter, TDetruireFormateur>;
+using PFormateurBinaire = Possede<TBinaryFormatter>;
 
 // A binary formatter (UTF-8) over its own in-memory stream.
 inline PFormateurBinaire Ecrivain() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/objects/Possede.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/metainfo/SingletonMetaInfo.h"
 #include "serialisation/tableaux/ArrayOfString.h"
@@ -17,10 +18,7 @@ namespace {
 
 using namespace essai;
 
-struct TDetruireTableau {
-    void operator()(TCustomArray* ATableau) const { ATableau->Detruire(); }
-};
-using PTableau = std::unique_ptr<TArrayOfString, TDetruireTableau>;
+using PTableau = Possede<TArrayOfString>;
 
 PTableau Nouveau(std::initializer_list<const char16_t*> AElements = {}, bool AToujoursTrie = false,
                  bool ADoublons = true) {
@@ -113,12 +111,12 @@ TEST(ArrayOfString, RechercheDichotomique) {
         std::int32_t Indice;
     };
     const Cas cas[] = {
-        {u"b", 0, true, true, 1},    // leftmost equal
-        {u"b", 3, false, true, 2},   // rightmost equal
-        {u"d", 0, true, false, 4},   // after everything: count
-        {u"0", 3, false, false, -1}, // before everything
-        {u"bb", 0, true, false, 3},  // insertion place
-        {u"a", 4, true, false, 4},   // start out of range
+        {u"b", 0, true, true, 1},     // leftmost equal
+        {u"b", 3, false, true, 2},    // rightmost equal
+        {u"d", 0, true, false, 4},    // after everything: count
+        {u"0", 3, false, false, -1},  // before everything
+        {u"bb", 0, true, false, 3},   // insertion place
+        {u"a", 4, true, false, 4},    // start out of range
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(Utf16VersUtf8(c.Valeur));
@@ -200,7 +198,8 @@ TEST(ArrayOfString, DeplacerEtEchanger) {
 TEST(ArrayOfString, AccesParParametresTypes) {
     PTableau t = Nouveau({u"a"});
     RefPtr<IParametreString> p = Supports<IParametreString>(
-        static_cast<TObjetInterfacable*>(TParametreString::ClasseStatique().Creer(true))->CommeInterface());
+        static_cast<TObjetInterfacable*>(TParametreString::ClasseStatique().Creer(true))
+            ->CommeInterface());
     t->LireElement(0, p.get());
     EXPECT_EQ(p->GetValeur(), u"a");
     p->SetValeur(u"b");
@@ -285,9 +284,9 @@ TEST(ArrayOfString, SourceDUneAutreClasseRefusee) {
     etranger->Detruire();
 }
 
-const Octets kDeuxChaines = Joindre({Hexa("64 00 00 00 64 00 00 00 00 00 00 00 00 00"),
-                                     Chaines({"NIL"}), Hexa("00 01 02 00 00 00"),
-                                     Chaines({"a", "b"})});
+const Octets kDeuxChaines =
+    Joindre({Hexa("64 00 00 00 64 00 00 00 00 00 00 00 00 00"), Chaines({"NIL"}),
+             Hexa("00 01 02 00 00 00"), Chaines({"a", "b"})});
 
 TEST(ArrayOfString, FormeBinaireEtRelecture) {
     PTableau t = Nouveau({u"a", u"b"});
@@ -337,21 +336,48 @@ TEST(ArrayOfString, FormePourTrace) {
     PTableau t = Nouveau({u"a", u"b"});
     auto* journal = Creer<TFormateurJournal>();
     TFSPourTrace::Classe()->Serialiser(t->CommeInterface(), journal);
-    const std::vector<std::string> attendu = {
-        "Debut Classe", "String TArrayOfString", "Fin",
-        "Debut NombreElements", "LongInt 2", "Fin",
-        "Debut Taille", "LongInt 100", "Fin",
-        "Debut IncrementTaille", "LongInt 100", "Fin",
-        "Debut LibererElements", "Boolean false", "Fin",
-        "Debut Trie", "Boolean false", "Fin",
-        "Debut ModeComparaison", "LongInt 0", "Fin",
-        "Debut ToujoursTrie", "Boolean false", "Fin",
-        "Debut DoublonsAutorises", "Boolean true", "Fin",
-        "Debut ParamComparaison", "Debut Objet", "Debut NomMetaInfo", "String NIL", "Fin", "Fin", "Fin",
-        "Debut Elements",
-        "Debut Element 0", "String a", "Fin",
-        "Debut Element 1", "String b", "Fin",
-        "Fin"};
+    const std::vector<std::string> attendu = {"Debut Classe",
+                                              "String TArrayOfString",
+                                              "Fin",
+                                              "Debut NombreElements",
+                                              "LongInt 2",
+                                              "Fin",
+                                              "Debut Taille",
+                                              "LongInt 100",
+                                              "Fin",
+                                              "Debut IncrementTaille",
+                                              "LongInt 100",
+                                              "Fin",
+                                              "Debut LibererElements",
+                                              "Boolean false",
+                                              "Fin",
+                                              "Debut Trie",
+                                              "Boolean false",
+                                              "Fin",
+                                              "Debut ModeComparaison",
+                                              "LongInt 0",
+                                              "Fin",
+                                              "Debut ToujoursTrie",
+                                              "Boolean false",
+                                              "Fin",
+                                              "Debut DoublonsAutorises",
+                                              "Boolean true",
+                                              "Fin",
+                                              "Debut ParamComparaison",
+                                              "Debut Objet",
+                                              "Debut NomMetaInfo",
+                                              "String NIL",
+                                              "Fin",
+                                              "Fin",
+                                              "Fin",
+                                              "Debut Elements",
+                                              "Debut Element 0",
+                                              "String a",
+                                              "Fin",
+                                              "Debut Element 1",
+                                              "String b",
+                                              "Fin",
+                                              "Fin"};
     EXPECT_EQ(journal->Journal, attendu);
     journal->Detruire();
 }
@@ -359,14 +385,16 @@ TEST(ArrayOfString, FormePourTrace) {
 TEST(ArrayOfString, LiensEtInstanciateur) {
     RefPtr<IMetaInfoClasse> mi = TObjetSerialisable::DeclarerMetaInfoClasse<TArrayOfString>();
     RefPtr<IMetaInfo> chaine = TMethodesString::DeclarerMetaInfo();
-    EXPECT_EQ(Supports<IAvecMetaInfoTypeElements>(mi)->GetMetaInfoTypeElements().get(), chaine.get());
+    EXPECT_EQ(Supports<IAvecMetaInfoTypeElements>(mi)->GetMetaInfoTypeElements().get(),
+              chaine.get());
     EXPECT_EQ(Supports<IAvecClasseArray>(chaine)->GetMetaInfoClasseParametre().get(),
               static_cast<IMetaInfo*>(mi.get()));
-    for (StringView nom : {u"IInstanciateurArray", u"IAvecMetaInfoTypeElements", u"IAvecClasseArray"})
+    for (StringView nom :
+         {u"IInstanciateurArray", u"IAvecMetaInfoTypeElements", u"IAvecClasseArray"})
         EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(nom)) << Utf16VersUtf8(nom);
 
-    PTableau t(static_cast<TArrayOfString*>(
-        Supports<IInstanciateurArray>(mi)->InstancierArray(5, 10)));
+    PTableau t(
+        static_cast<TArrayOfString*>(Supports<IInstanciateurArray>(mi)->InstancierArray(5, 10)));
     EXPECT_EQ(t->GetTaille(), 5);
     EXPECT_EQ(t->IncrementTaille, 10);
     EXPECT_TRUE(t->Trie);

@@ -1,7 +1,5 @@
 #include "transport/chiffrement/ChiffreurAESSerialisable.h"
 
-#include <openssl/crypto.h>
-
 #include "serialisation/formatters/IFormatter.h"
 #include "transport/chiffrement/ExceptionChiffrement.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
@@ -11,41 +9,29 @@ namespace vx {
 
 namespace {
 
-Octets Masquer(const Octets& AOctets) {
-    const Octet masque = MasqueChiffreurAESSerialisable();
-    Octets r(AOctets);
-    for (Octet& o : r) o ^= masque;
-    return r;
-}
+using plateforme::OctetsSecrets;
 
-void Effacer(Octets& AOctets) {
-    OPENSSL_cleanse(AOctets.data(), AOctets.size());
-    AOctets.clear();
+OctetsSecrets Masquer(const Octets& AOctets) {
+    const Octet masque = MasqueChiffreurAESSerialisable();
+    OctetsSecrets r(AOctets.data(), AOctets.size());
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] ^= masque;
+    return r;
 }
 
 [[maybe_unused]] const bool kDeclare = (TChiffreurAESSerialisable::Declarer(), true);
 
 }  // namespace
 
-TChiffreurAESSerialisable::~TChiffreurAESSerialisable() {
-    Effacer(FCleMasquee);
-    Effacer(FVecteurMasque);
-}
+TChiffreurAESSerialisable::~TChiffreurAESSerialisable() = default;
 
 void TChiffreurAESSerialisable::Declarer() {
     TObjetSerialisable::DeclarerMetaInfoClasse<TChiffreurAESSerialisable>();
 }
 
 void TChiffreurAESSerialisable::CreerInterne() {
-    Octets cle = Masquer(FCleMasquee);
-    const Octets vecteur = Masquer(FVecteurMasque);
-    try {
-        FChiffreur = CreerChiffreurAES(cle, vecteur);
-    } catch (...) {
-        Effacer(cle);
-        throw;
-    }
-    Effacer(cle);
+    const OctetsSecrets cle = Masquer(FCleMasquee.Valeur());
+    const OctetsSecrets vecteur = Masquer(FVecteurMasque.Valeur());
+    FChiffreur = CreerChiffreurAES(cle.Valeur(), vecteur.Valeur());
 }
 
 void TChiffreurAESSerialisable::Initialiser(const Octets& ACle, const Octets& AVecteur) {
@@ -58,16 +44,16 @@ void TChiffreurAESSerialisable::Initialiser(const Octets& ACle, const Octets& AV
 void TChiffreurAESSerialisable::Serialiser(IFormatter* AFormateur,
                                            TypeClasseFormatSerialisation AFormat) {
     TObjetSerialisable::Serialiser(AFormateur, AFormat);
-    AFormateur->WriteBytes(FCleMasquee);
-    AFormateur->WriteBytes(FVecteurMasque);
+    AFormateur->WriteBytes(FCleMasquee.Valeur());
+    AFormateur->WriteBytes(FVecteurMasque.Valeur());
 }
 
 void TChiffreurAESSerialisable::Deserialiser(IFormatter* AFormateur,
                                              TypeClasseFormatSerialisation AFormat) {
     TObjetSerialisable::Deserialiser(AFormateur, AFormat);
     FChiffreur.reset();
-    FCleMasquee = AFormateur->ReadBytes();
-    FVecteurMasque = AFormateur->ReadBytes();
+    FCleMasquee = OctetsSecrets(AFormateur->ReadBytes());
+    FVecteurMasque = OctetsSecrets(AFormateur->ReadBytes());
     CreerInterne();
 }
 

@@ -11,6 +11,7 @@
 // The mask only hides the key from a casual look: the object must travel
 // inside a channel that is itself enciphered under a session key.
 
+#include "platform/memoire/OctetsSecrets.h"
 #include "serialisation/metainfo/ObjetSerialisable.h"
 #include "transport/chiffrement/I_Chiffreur.h"
 
@@ -54,8 +55,8 @@ private:
     IChiffreur& Interne();
     void CreerInterne();
 
-    Octets FCleMasquee;
-    Octets FVecteurMasque;
+    plateforme::OctetsSecrets FCleMasquee;
+    plateforme::OctetsSecrets FVecteurMasque;
     PChiffreur FChiffreur;
 };
 

@@ -1,10 +1,9 @@
 #include "transport/chiffrement/ChiffreurSymetriqueCapi.h"
 
-#include <openssl/crypto.h>
-
 #include <cstring>
 #include <limits>
 
+#include "platform/memoire/OctetsSecrets.h"
 #include "transport/chiffrement/ExceptionChiffrement.h"
 #include "transport/chiffrement/SingletonFournisseurCryptoMS.h"
 #include "transport/chiffrement/VXWinCryptExcept.h"
@@ -45,24 +44,19 @@ TChiffreurSymetriqueCapi::TChiffreurSymetriqueCapi(P::BCRYPT_ALG_HANDLE AAlgorit
     } else {
         throw CreerExceptionEchecChiffrement();
     }
-    Octets blob(ACle.size() + 12, 0);
+    plateforme::OctetsSecrets blob(ACle.size() + 12);
     blob[0] = P::PLAINTEXTKEYBLOB;
     blob[1] = P::CUR_BLOB_VERSION;
     Ecrire32(&blob[4], identifiant);
     Ecrire32(&blob[8], static_cast<std::uint32_t>(ACle.size()));
     std::memcpy(&blob[12], ACle.data(), ACle.size());
-    try {
-        VXWinCryptExcept::CryptImportKey(TSingletonFournisseurCryptoMS::GetContexte(), blob.data(),
-                                         static_cast<std::uint32_t>(blob.size()), 0,
-                                         P::CRYPT_EXPORTABLE, &FCle);
-        OPENSSL_cleanse(blob.data(), blob.size());
-        std::uint8_t mode[4];
-        Ecrire32(mode, P::CRYPT_MODE_CBC);
-        VXWinCryptExcept::CryptSetKeyParam(FCle, P::KP_MODE, mode, 0);
-    } catch (...) {
-        OPENSSL_cleanse(blob.data(), blob.size());
-        throw;
-    }
+    VXWinCryptExcept::CryptImportKey(TSingletonFournisseurCryptoMS::GetContexte(), blob.data(),
+                                     static_cast<std::uint32_t>(blob.size()), 0,
+                                     P::CRYPT_EXPORTABLE, &FCle);
+    blob.Vider();
+    std::uint8_t mode[4];
+    Ecrire32(mode, P::CRYPT_MODE_CBC);
+    VXWinCryptExcept::CryptSetKeyParam(FCle, P::KP_MODE, mode, 0);
 }
 
 TChiffreurSymetriqueCapi::~TChiffreurSymetriqueCapi() {
@@ -86,15 +80,10 @@ bool TChiffreurSymetriqueCapi::EssayerDechiffrer(const void* ADonnees, std::size
                                                  Octets& AClair) {
     AClair.clear();
     if (ATaille > std::numeric_limits<std::uint32_t>::max() / 2) return false;
-    AClair.assign(static_cast<const std::uint8_t*>(ADonnees),
-                  static_cast<const std::uint8_t*>(ADonnees) + ATaille);
+    plateforme::OctetsSecrets clair(ADonnees, ATaille);
     std::uint32_t taille = static_cast<std::uint32_t>(ATaille);
-    if (!P::CryptDecrypt(FCle, 0, true, 0, AClair.data(), &taille)) {
-        OPENSSL_cleanse(AClair.data(), AClair.size());
-        AClair.clear();
-        return false;
-    }
-    AClair.resize(taille);
+    if (!P::CryptDecrypt(FCle, 0, true, 0, clair.data(), &taille)) return false;
+    AClair.assign(clair.data(), clair.data() + taille);
     return true;
 }
 

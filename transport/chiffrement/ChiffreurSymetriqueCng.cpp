@@ -1,7 +1,5 @@
 #include "transport/chiffrement/ChiffreurSymetriqueCng.h"
 
-#include <openssl/crypto.h>
-
 #include <limits>
 
 #include "transport/chiffrement/ExceptionChiffrement.h"
@@ -32,11 +30,11 @@ TChiffreurSymetriqueCng::TChiffreurSymetriqueCng(P::BCRYPT_ALG_HANDLE AAlgorithm
                                       reinterpret_cast<std::uint8_t*>(&FLongueurBloc),
                                       sizeof FLongueurBloc, &longueur, 0);
     if (longueur != sizeof FLongueurBloc) throw CreerExceptionEchecChiffrement();
-    FVecteurInitial.assign(FLongueurBloc, 0);
+    FVecteurInitial = plateforme::OctetsSecrets(FLongueurBloc);
     FVecteurTravail.assign(FLongueurBloc, 0);
     if (!AVecteurInitial.empty()) {
         if (AVecteurInitial.size() != FLongueurBloc) throw CreerExceptionEchecChiffrement();
-        FVecteurInitial = AVecteurInitial;
+        FVecteurInitial = plateforme::OctetsSecrets(AVecteurInitial.data(), AVecteurInitial.size());
     }
     // A key of no byte still goes through a valid pointer.
     static const std::uint8_t kVide[1] = {0};
@@ -47,14 +45,13 @@ TChiffreurSymetriqueCng::TChiffreurSymetriqueCng(P::BCRYPT_ALG_HANDLE AAlgorithm
 
 TChiffreurSymetriqueCng::~TChiffreurSymetriqueCng() {
     if (FCle) P::BCryptDestroyKey(FCle);
-    OPENSSL_cleanse(FVecteurInitial.data(), FVecteurInitial.size());
 }
 
 Octets TChiffreurSymetriqueCng::Chiffrer(const void* ADonnees, std::size_t ATaille) {
     const std::uint32_t n = Taille32(ATaille);
     const std::uint32_t attendue = FLongueurBloc * (n / FLongueurBloc + 1);
     Octets resultat(attendue);
-    FVecteurTravail = FVecteurInitial;
+    FVecteurTravail = FVecteurInitial.Valeur();
     std::uint32_t obtenue = 0;
     VXBCryptExcept::BCryptEncrypt(FCle, static_cast<const std::uint8_t*>(ADonnees), n, nullptr,
                                   FVecteurTravail.data(), FLongueurBloc, resultat.data(), attendue,
@@ -68,19 +65,15 @@ bool TChiffreurSymetriqueCng::EssayerDechiffrer(const void* ADonnees, std::size_
     AClair.clear();
     if (ATaille > std::numeric_limits<std::uint32_t>::max() / 2) return false;
     const auto n = static_cast<std::uint32_t>(ATaille);
-    AClair.resize(n);
-    FVecteurTravail = FVecteurInitial;
+    plateforme::OctetsSecrets clair(n);
+    FVecteurTravail = FVecteurInitial.Valeur();
     static const std::uint8_t kVide[1] = {0};
     std::uint32_t obtenue = 0;
     const P::NTSTATUS statut = P::BCryptDecrypt(
         FCle, n ? static_cast<const std::uint8_t*>(ADonnees) : kVide, n, nullptr,
-        FVecteurTravail.data(), FLongueurBloc, AClair.data(), n, &obtenue, P::BCRYPT_BLOCK_PADDING);
-    if (statut < 0) {
-        OPENSSL_cleanse(AClair.data(), AClair.size());
-        AClair.clear();
-        return false;
-    }
-    AClair.resize(obtenue);
+        FVecteurTravail.data(), FLongueurBloc, clair.data(), n, &obtenue, P::BCRYPT_BLOCK_PADDING);
+    if (statut < 0) return false;
+    AClair.assign(clair.data(), clair.data() + obtenue);
     return true;
 }
 

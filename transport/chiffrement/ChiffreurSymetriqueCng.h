@@ -7,6 +7,7 @@
 // One call at a time: each call rewrites the working vector.
 
 #include "platform/chiffrement/BCrypt.h"
+#include "platform/memoire/OctetsSecrets.h"
 #include "transport/chiffrement/Chiffreur.h"
 
 namespace vx {
@@ -32,7 +33,7 @@ protected:
 private:
     std::uint32_t FLongueurBloc = 0;
     plateforme::BCRYPT_KEY_HANDLE FCle = 0;
-    Octets FVecteurInitial;
+    plateforme::OctetsSecrets FVecteurInitial;
     Octets FVecteurTravail;
 };
 

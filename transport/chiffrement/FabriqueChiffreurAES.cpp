@@ -1,18 +1,17 @@
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 
 #include <algorithm>
-
-#include <openssl/crypto.h>
-
 #include <atomic>
 #include <string>
 
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/Chaine.h"
-#include "foundation/text/Utf.h"
+#include "platform/memoire/OctetsSecrets.h"
+#include "platform/memoire/TexteSecret.h"
 #include "transport/chiffrement/ChiffreurSymetriqueCapi.h"
 #include "transport/chiffrement/ChiffreurSymetriqueCng.h"
+#include "transport/chiffrement/ClairUtf8.h"
 #include "transport/chiffrement/VXBCryptExcept.h"
 #include "transport/constantes/ConstantesChiffrement.h"
 #include "transport/hachage/Hachage.h"
@@ -20,23 +19,16 @@
 namespace vx {
 
 namespace P = plateforme;
+using P::OctetsSecrets;
+using P::TexteSecret;
 
 namespace {
 
 std::atomic<bool> GUtiliserCapiPourAES{false};
 
-// Bytes overwritten with zeros when they go.
-struct OctetsSecrets {
-    Octets Valeur;
-    ~OctetsSecrets() { OPENSSL_cleanse(Valeur.data(), Valeur.size()); }
-};
-
-PChiffreur DepuisUtf8(const String& ATexte) {
-    OctetsSecrets secret;
-    std::string utf8 = Utf16VersUtf8(ATexte);
-    secret.Valeur.assign(utf8.begin(), utf8.end());
-    OPENSSL_cleanse(utf8.data(), utf8.size());
-    return CreerChiffreurAESDepuisSecret(secret.Valeur);
+PChiffreur DepuisUtf8(StringView ATexte) {
+    const OctetsSecrets secret = ClairUtf8(ATexte);
+    return CreerChiffreurAESDepuisSecret(secret.Valeur());
 }
 
 String LoginNormalise(StringView ALogin, TOptionsComparaison AOptions) {
@@ -65,16 +57,15 @@ PChiffreur CreerChiffreurAES(const Octets& ACle, const Octets& AVecteur) {
 }
 
 PChiffreur CreerChiffreurAESDepuisSecret(const Octets& ASecret) {
-    OctetsSecrets d, cle;
-    d.Valeur.resize(48);
-    Hachage::HacherOctets(P::BCRYPT_SHA384_ALG_HANDLE, ASecret, d.Valeur.data(), d.Valeur.size());
-    cle.Valeur.assign(d.Valeur.begin(), d.Valeur.begin() + 32);
-    const Octets vecteur(d.Valeur.begin() + 32, d.Valeur.end());
-    return CreerChiffreurAES(cle.Valeur, vecteur);
+    OctetsSecrets d(48);
+    Hachage::HacherOctets(P::BCRYPT_SHA384_ALG_HANDLE, ASecret, d.data(), d.size());
+    const OctetsSecrets cle(d.data(), 32);
+    const Octets vecteur(d.data() + 32, d.data() + d.size());
+    return CreerChiffreurAES(cle.Valeur(), vecteur);
 }
 
 PChiffreur CreerChiffreurAESDepuisTexte(StringView ATexte) {
-    return DepuisUtf8(String(ATexte));
+    return DepuisUtf8(ATexte);
 }
 
 PChiffreur CreerChiffreurAESSecretOptionnel(const std::optional<Octets>& ASecret) {
@@ -95,7 +86,12 @@ String TexteCanalLogin(StringView ALogin) {
 
 String TexteCanalLoginMotDePasse(StringView ALogin, TOptionsComparaison AOptionsLogin,
                                  StringView AMotDePasse) {
-    String texte = u"$" + LoginNormalise(ALogin, AOptionsLogin);
+    const String login = LoginNormalise(ALogin, AOptionsLogin);
+    String texte;
+    // Sized once: growing after the password is in would free a copy of it.
+    texte.reserve(login.size() + AMotDePasse.size() + 3);
+    texte += u'$';
+    texte += login;
     texte += u'-';
     texte += AMotDePasse;
     texte += u'$';
@@ -103,15 +99,14 @@ String TexteCanalLoginMotDePasse(StringView ALogin, TOptionsComparaison AOptions
 }
 
 PChiffreur CreerChiffreurAESLogin(StringView ALogin) {
-    return DepuisUtf8(TexteCanalLogin(ALogin));
+    const TexteSecret texte(TexteCanalLogin(ALogin));
+    return DepuisUtf8(texte);
 }
 
 PChiffreur CreerChiffreurAESLoginMotDePasse(StringView ALogin, TOptionsComparaison AOptionsLogin,
                                             StringView AMotDePasse) {
-    String texte = TexteCanalLoginMotDePasse(ALogin, AOptionsLogin, AMotDePasse);
-    PChiffreur chiffreur = DepuisUtf8(texte);
-    OPENSSL_cleanse(texte.data(), texte.size() * sizeof(Char));
-    return chiffreur;
+    const TexteSecret texte(TexteCanalLoginMotDePasse(ALogin, AOptionsLogin, AMotDePasse));
+    return DepuisUtf8(texte);
 }
 
 void GenererOctetsAleatoires(void* ATampon, std::size_t ATaille) {
@@ -150,26 +145,18 @@ bool AutoTesterChiffreurAES() {
     return !reussi;
 }
 
-namespace {
-
-// A clear text wiped when it goes.
-struct TTexteClairEphemere {
-    String Texte;
-    ~TTexteClairEphemere() { std::fill(Texte.begin(), Texte.end(), u'\0'); }
-};
-
-}  // namespace
-
 PChiffreur CreerChiffreurAESLogin(const TypeLoginChiffre& ALogin) {
-    const TTexteClairEphemere login{ALogin.EnClair()};
-    return CreerChiffreurAESLogin(login.Texte);
+    const TexteSecret login(ALogin.EnClair());
+    return CreerChiffreurAESLogin(StringView(login));
 }
 
-PChiffreur CreerChiffreurAESLoginMotDePasse(const TypeLoginChiffre& ALogin, TOptionsComparaison AOptionsLogin,
+PChiffreur CreerChiffreurAESLoginMotDePasse(const TypeLoginChiffre& ALogin,
+                                            TOptionsComparaison AOptionsLogin,
                                             const TypeMotDePasseChiffre& AMotDePasse) {
-    const TTexteClairEphemere login{ALogin.EnClair()};
-    const TTexteClairEphemere motDePasse{AMotDePasse.EnClair()};
-    return CreerChiffreurAESLoginMotDePasse(login.Texte, AOptionsLogin, motDePasse.Texte);
+    const TexteSecret login(ALogin.EnClair());
+    const TexteSecret motDePasse(AMotDePasse.EnClair());
+    return CreerChiffreurAESLoginMotDePasse(StringView(login), AOptionsLogin,
+                                            StringView(motDePasse));
 }
 
 }  // namespace vx

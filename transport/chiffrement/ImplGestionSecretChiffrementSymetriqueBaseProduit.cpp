@@ -1,19 +1,19 @@
 #include "transport/chiffrement/ImplGestionSecretChiffrementSymetriqueBaseProduit.h"
 
-#include <openssl/crypto.h>
-
 #include <algorithm>
 #include <memory>
 
 #include "foundation/core/Exception.h"
 #include "foundation/core/Guid.h"
 #include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/objects/Possede.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/streams/FileStream.h"
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/text/Encodage.h"
 #include "foundation/text/Utf.h"
 #include "foundation/time/VXTickCount.h"
+#include "platform/memoire/OctetsSecrets.h"
 #include "platform/systemefichiers/SystemeFichiers.h"
 #include "serialisation/formatters/BinaryFormatter.h"
 #include "transport/chiffrement/EmplacementSecretBase.h"
@@ -26,23 +26,23 @@ namespace vx {
 namespace {
 
 using TGestion = TGestionSecretChiffrementSymetrique;
+using plateforme::OctetsSecrets;
 
-struct TDetruireFormateur {
-    void operator()(TBinaryFormatter* AFormateur) const { AFormateur->Detruire(); }
-};
-using PFormateurBinaire = std::unique_ptr<TBinaryFormatter, TDetruireFormateur>;
-
-PFormateurBinaire FormateurSur(TStream& AFlux) {
-    return PFormateurBinaire(Creer<TBinaryFormatter>(&TEncodage::UTF8(), &AFlux, false));
+Possede<TBinaryFormatter> FormateurSur(TStream& AFlux) {
+    return CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), &AFlux, false);
 }
 
 bool GenreValide(int AGenre) {
     return AGenre == kGenreNormal || AGenre == kGenreSensible;
 }
 
-void Effacer(Octets& AOctets) {
-    OPENSSL_cleanse(AOctets.data(), AOctets.size());
-    AOctets.clear();
+// The AES key stored enciphered: the MD5 digest of the clear key.
+OctetsSecrets CleAESDepuisCleChiffree(const Octets& ACleChiffree) {
+    const OctetsSecrets cle(ChiffrementVelmont::DechiffrerOctets(ACleChiffree));
+    OctetsSecrets cleAES(std::tuple_size_v<TValeurEmpreinteMD5>);
+    Hachage::HacherOctets(plateforme::BCRYPT_MD5_ALG_HANDLE, cle.Valeur(), cleAES.data(),
+                          cleAES.size());
+    return cleAES;
 }
 
 // Copies ACompte bytes from the source's position to the destination's.
@@ -101,14 +101,9 @@ TGestion::PGestion TGestion::CreateAvecCleChiffree(PGestionChiffrementAsym AGest
                                                    const Octets& ACleChiffree,
                                                    const Octets& AVecteurChiffre) {
     PGestion g(Creer<TGestion>(std::move(AGestionAsym)));
-    Octets cle = ChiffrementVelmont::DechiffrerOctets(ACleChiffree);
-    const TValeurEmpreinteMD5 empreinte = Hachage::MD5DeOctets(cle);
-    Effacer(cle);
-    Octets cleAES(empreinte.begin(), empreinte.end());
-    Octets vecteur = ChiffrementVelmont::DechiffrerOctets(AVecteurChiffre);
-    g->FChiffreursStockes[kGenreNormal] = CreerChiffreurAES(cleAES, vecteur);
-    Effacer(cleAES);
-    Effacer(vecteur);
+    const OctetsSecrets cleAES = CleAESDepuisCleChiffree(ACleChiffree);
+    const OctetsSecrets vecteur(ChiffrementVelmont::DechiffrerOctets(AVecteurChiffre));
+    g->FChiffreursStockes[kGenreNormal] = CreerChiffreurAES(cleAES.Valeur(), vecteur.Valeur());
     g->Generer(SCC_CertificatConfigure);
     return g;
 }
@@ -164,7 +159,7 @@ void TGestion::Generer(TypeStrategieCertificatChiffrement AStrategie) {
 bool TGestion::LireBloc(const Octets& ABloc, IGestionSecretChiffrementSymetrique* ACache,
                         bool AVerifierAge) {
     TBytesStream flux(ABloc);
-    PFormateurBinaire f = FormateurSur(flux);
+    Possede<TBinaryFormatter> f = FormateurSur(flux);
     const std::int32_t version = f->ReadInteger();
     if (version != kVersionSecret)
         throw Exception(ImplGestionSecretChiffrementSymetriqueBaseProduit_RS_VersionInconnue_D,
@@ -221,7 +216,7 @@ Octets TGestion::SecretEnOctets(TDateTime ADateFinValidite,
                                 TypeStrategieCertificatChiffrement AStrategie,
                                 std::uint32_t AOptions) {
     TBytesStream flux;
-    PFormateurBinaire f = FormateurSur(flux);
+    Possede<TBinaryFormatter> f = FormateurSur(flux);
     f->WriteInteger(kVersionSecret);
 
     const bool savPresent = ADateFinValidite != 1.0 && (ADateFinValidite != 0 || FBlocSAVPresent);
@@ -367,10 +362,11 @@ bool TGestion::MettreAJourSecretDansFichier(const String& ANomFichier,
     }
     // The copy takes the database's rights (a database readable by its owner
     // only stays so) and reaches the disk before it replaces the original.
-    const bool pret = plateforme::PreparerRemplacement(Utf16VersUtf8(ANomFichier), Utf16VersUtf8(nomCopie));
+    const bool pret =
+        plateforme::PreparerRemplacement(Utf16VersUtf8(ANomFichier), Utf16VersUtf8(nomCopie));
     if (!pret || !plateforme::Renommer(Utf16VersUtf8(nomCopie), Utf16VersUtf8(ANomFichier))) {
-        const Exception erreur = CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS,
-                                                              pret ? u"Renommer" : u"PreparerRemplacement");
+        const Exception erreur = CreerExceptionDerniereErreur(
+            ExceptionSysteme_RS_ErreurInterne_DSS, pret ? u"Renommer" : u"PreparerRemplacement");
         plateforme::SupprimerFichier(Utf16VersUtf8(nomCopie));
         throw erreur;
     }

@@ -1,14 +1,14 @@
 #include "transport/chiffrement/Type_ChaineChiffree.h"
 
-#include <openssl/crypto.h>
-
-#include <cstring>
 #include <string>
 
 #include "foundation/core/Exception.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Collation.h"
 #include "foundation/text/Utf.h"
+#include "platform/memoire/OctetsSecrets.h"
+#include "platform/memoire/TexteSecret.h"
+#include "transport/chiffrement/ClairUtf8.h"
 #include "transport/chiffrement/ExceptionChiffrement.h"
 #include "transport/hachage/NombreAleatoire.h"
 
@@ -28,41 +28,31 @@ IFournisseurChiffreurs& FournisseurExige(IFournisseurChiffreurs* AFournisseur) {
     return *AFournisseur;
 }
 
-void Effacer(Octets& AOctets) {
-    OPENSSL_cleanse(AOctets.data(), AOctets.size());
-    AOctets.clear();
-}
+using plateforme::OctetsSecrets;
+using plateforme::TexteSecret;
 
 }  // namespace
 
 Octets TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(StringView ATexte,
                                                             IChiffreur* AChiffreur) {
-    String texte = Trim(ATexte);
+    const TexteSecret texte(Trim(ATexte));
     if (texte.empty()) return {};
     IChiffreur& chiffreur = ChiffreurExige(AChiffreur);
-    std::string utf8 = Utf16VersUtf8(texte);
-    OPENSSL_cleanse(texte.data(), texte.size() * sizeof(Char));
-    Octets clair(kTaillePrefixe + utf8.size());
+    const OctetsSecrets utf8 = ClairUtf8(texte);
+    OctetsSecrets clair;
+    clair.Reserver(kTaillePrefixe + utf8.size());
     const std::uint32_t prefixe = NombreAleatoire::NombreAleatoire32();
-    std::memcpy(clair.data(), &prefixe, kTaillePrefixe);
-    if (!utf8.empty()) std::memcpy(clair.data() + kTaillePrefixe, utf8.data(), utf8.size());
-    OPENSSL_cleanse(utf8.data(), utf8.size());
-    Octets resultat = chiffreur.Chiffrer(clair);
-    Effacer(clair);
-    return resultat;
+    clair.Ajouter(&prefixe, kTaillePrefixe);
+    clair.Ajouter(utf8.data(), utf8.size());
+    return chiffreur.Chiffrer(clair.Valeur());
 }
 
 String TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(const Octets& AValeur,
                                                               IChiffreur* AChiffreur) {
     if (AValeur.empty()) return {};
-    Octets clair = ChiffreurExige(AChiffreur).Dechiffrer(AValeur);
-    if (clair.size() < kTaillePrefixe) {
-        Effacer(clair);
-        throw CreerExceptionEchecChiffrement();
-    }
-    String texte = Utf8VersUtf16(clair.data() + kTaillePrefixe, clair.size() - kTaillePrefixe);
-    Effacer(clair);
-    return texte;
+    const OctetsSecrets clair(ChiffreurExige(AChiffreur).Dechiffrer(AValeur));
+    if (clair.size() < kTaillePrefixe) throw CreerExceptionEchecChiffrement();
+    return Utf8VersUtf16(clair.data() + kTaillePrefixe, clair.size() - kTaillePrefixe);
 }
 
 int TypeValeurChaineChiffree::ComparerTextesChiffres(const Octets& AGauche, const Octets& ADroite,
@@ -70,11 +60,9 @@ int TypeValeurChaineChiffree::ComparerTextesChiffres(const Octets& AGauche, cons
     // Values are copied where the original shared one array: equal bytes
     // stand for the same array (and can only hold the same text).
     if (&AGauche == &ADroite || AGauche == ADroite) return 0;
-    String gauche = DechiffrerTexteAvecChiffreur(AGauche, AChiffreur);
-    String droite = DechiffrerTexteAvecChiffreur(ADroite, AChiffreur);
+    const TexteSecret gauche(DechiffrerTexteAvecChiffreur(AGauche, AChiffreur));
+    const TexteSecret droite(DechiffrerTexteAvecChiffreur(ADroite, AChiffreur));
     const int r = ComparerSelonLocale(gauche, droite, {TOptionComparaison::ocIgnorerCasse});
-    OPENSSL_cleanse(gauche.data(), gauche.size() * sizeof(Char));
-    OPENSSL_cleanse(droite.data(), droite.size() * sizeof(Char));
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 

@@ -1,8 +1,7 @@
 #include "transport/chiffrement/Type_ChiffrementBase.h"
 
-#include <openssl/crypto.h>
-
 #include "foundation/core/Exception.h"
+#include "platform/memoire/TexteSecret.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 
 namespace vx {
@@ -29,24 +28,16 @@ PChiffreur ChiffreurLecture(IChiffreurBase& AChiffreur, int AGenre) {
     return c ? c : AChiffreur.ChiffreurSelonNiveau(kNiveauEnVigueur, AGenre);
 }
 
-void Effacer(String& ATexte) {
-    OPENSSL_cleanse(ATexte.data(), ATexte.size() * sizeof(Char));
-    ATexte.clear();
-}
-
 Octets Rechiffrer(const Octets& AValeur, const PChiffreur& ADepuis, const PChiffreur& AVers) {
-    String texte =
-        TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(AValeur, &ChiffreurExige(ADepuis));
-    Octets resultat = TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(texte, AVers.get());
-    Effacer(texte);
-    return resultat;
+    const plateforme::TexteSecret texte(
+        TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(AValeur, &ChiffreurExige(ADepuis)));
+    return TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(texte, AVers.get());
 }
 
 void VerifierLecture(const Octets& AValeur, IChiffreurBase& AChiffreur, int AGenre) {
     if (!OptionsLibrairies().netbase.VerifierDechiffrementALaLecture) return;
-    String texte = TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(
-        AValeur, AChiffreur.ChiffreurSelonNiveau(kNiveauEnVigueur, AGenre).get());
-    Effacer(texte);
+    const plateforme::TexteSecret texte(TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(
+        AValeur, AChiffreur.ChiffreurSelonNiveau(kNiveauEnVigueur, AGenre).get()));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "transport/chiffrement/ValeurChiffreeVelmont.h"
 
-#include <openssl/crypto.h>
-
 #include "foundation/core/Exception.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Hexa.h"
+#include "platform/memoire/OctetsSecrets.h"
+#include "platform/memoire/TexteSecret.h"
 
 namespace vx::ValeurChiffreeVelmont {
 
@@ -12,18 +12,14 @@ namespace {
 
 constexpr std::size_t kChiffresDrapeaux = 8;
 
-void EffacerTexte(String& ATexte) {
-    OPENSSL_cleanse(ATexte.data(), ATexte.size() * sizeof(Char));
-    ATexte.clear();
-}
+using plateforme::OctetsSecrets;
+using plateforme::TexteSecret;
 
 }  // namespace
 
 Octets ChiffrerTexte(StringView ATexte) {
-    String texte = Trim(ATexte);
-    Octets resultat = ChiffrementVelmont::ChiffrerChaine(texte);
-    EffacerTexte(texte);
-    return resultat;
+    const TexteSecret texte(Trim(ATexte));
+    return ChiffrementVelmont::ChiffrerChaine(texte);
 }
 
 String EnHexa(const Octets& AValeurChiffree, TOptionsComparaison AModeComparaison) {
@@ -51,15 +47,12 @@ void LireHexa(StringView ATexte, Octets& AValeurChiffree, TOptionsComparaison& A
 
 Octets ChiffrerDepuisAncienBloc(const std::uint32_t* AMots, std::size_t ANombreMots) {
     // The words as they lie in the stored record (little-endian).
-    Octets bloc(ANombreMots * 4);
+    OctetsSecrets bloc(ANombreMots * 4);
     for (std::size_t i = 0; i < ANombreMots; ++i)
         for (std::size_t k = 0; k < 4; ++k)
             bloc[4 * i + k] = static_cast<Octet>(AMots[i] >> (8 * k));
-    String texte = ChiffrementVelmont::DechiffrerAncienneChaine(bloc.data(), bloc.size());
-    OPENSSL_cleanse(bloc.data(), bloc.size());
-    Octets resultat = ChiffrerTexte(texte);
-    EffacerTexte(texte);
-    return resultat;
+    const TexteSecret texte(ChiffrementVelmont::DechiffrerAncienneChaine(bloc.data(), bloc.size()));
+    return ChiffrerTexte(texte);
 }
 
 }  // namespace vx::ValeurChiffreeVelmont

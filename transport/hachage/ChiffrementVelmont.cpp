@@ -1,12 +1,13 @@
 #include "transport/hachage/ChiffrementVelmont.h"
 
-#include <openssl/crypto.h>
-
 #include <cstring>
 #include <string>
 
 #include "foundation/core/Exception.h"
 #include "foundation/text/Utf.h"
+#include "platform/memoire/OctetsSecrets.h"
+#include "platform/memoire/TexteSecret.h"
+#include "transport/chiffrement/ClairUtf8.h"
 #include "transport/hachage/NombreAleatoire.h"
 
 namespace vx::ChiffrementVelmont {
@@ -15,10 +16,8 @@ namespace {
 
 constexpr std::size_t kTailleGraine = 4;
 
-void Effacer(Octets& AOctets) {
-    OPENSSL_cleanse(AOctets.data(), AOctets.size());
-    AOctets.clear();
-}
+using plateforme::OctetsSecrets;
+using plateforme::TexteSecret;
 
 }  // namespace
 
@@ -52,31 +51,23 @@ Octets ChiffrerOctets(const Octets& AClair) {
 }
 
 Octets ChiffrerChaine(StringView ATexte) {
-    std::string utf8 = Utf16VersUtf8(ATexte);
-    Octets clair(utf8.begin(), utf8.end());
-    OPENSSL_cleanse(utf8.data(), utf8.size());
-    Octets resultat = ChiffrerOctets(clair);
-    Effacer(clair);
-    return resultat;
+    const OctetsSecrets clair = ClairUtf8(ATexte);
+    return ChiffrerOctets(clair.Valeur());
 }
 
 bool EssayerDechiffrerOctets(const Octets& AChiffre, Octets& AClair) {
     AClair.clear();
     const std::size_t l = AChiffre.size();
     if (l <= kTailleGraine || (l - kTailleGraine) % 16 != 0) return false;
-    Octets clair(l - kTailleGraine);
+    OctetsSecrets clair(l - kTailleGraine);
     ChiffrerTampon(&AChiffre[kTailleGraine], clair.data(), clair.size(), AChiffre.data(),
                    kTailleGraine);
-    const std::size_t p = clair.back();
+    const std::size_t p = clair[clair.size() - 1];
     bool valide = p >= 1 && p <= 16 && p <= clair.size();
     for (std::size_t i = clair.size() - (valide ? p : 0); valide && i < clair.size(); ++i)
         valide = clair[i] == p;
-    if (!valide) {
-        Effacer(clair);
-        return false;
-    }
-    clair.resize(clair.size() - p);
-    AClair = std::move(clair);
+    if (!valide) return false;
+    AClair.assign(clair.data(), clair.data() + (clair.size() - p));
     return true;
 }
 
@@ -89,10 +80,13 @@ Octets DechiffrerOctets(const Octets& AChiffre) {
 
 bool EssayerDechiffrerChaine(const Octets& AChiffre, String& ATexte) {
     ATexte.clear();
-    Octets clair;
-    if (!EssayerDechiffrerOctets(AChiffre, clair)) return false;
+    OctetsSecrets clair;
+    {
+        Octets lu;
+        if (!EssayerDechiffrerOctets(AChiffre, lu)) return false;
+        clair = OctetsSecrets(std::move(lu));
+    }
     ATexte = Utf8VersUtf16(clair.data(), clair.size());
-    Effacer(clair);
     return true;
 }
 
@@ -106,8 +100,8 @@ String DechiffrerChaine(const Octets& AChiffre) {
 int ComparerChiffres(const Octets& AGauche, const Octets& ADroite,
                      TOptionsComparaison AModeComparaison) {
     if (&AGauche == &ADroite || AGauche == ADroite) return 0;
-    const String gauche = DechiffrerChaine(AGauche);
-    const String droite = DechiffrerChaine(ADroite);
+    const TexteSecret gauche(DechiffrerChaine(AGauche));
+    const TexteSecret droite(DechiffrerChaine(ADroite));
     const int r = ComparerSelonLocale(gauche, droite, AModeComparaison);
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
@@ -117,25 +111,23 @@ void DechiffrerAncienBloc(const void* ABloc, std::size_t ATailleBloc, void* ADes
     if (ATailleBloc < kTailleGraine || ANombreOctets > ATailleBloc - kTailleGraine)
         throw ERangeError(ChiffrementVelmont_RS_BlocTropCourt);
     const auto* bloc = static_cast<const std::uint8_t*>(ABloc);
-    Octets clair(ATailleBloc - kTailleGraine);
+    OctetsSecrets clair(ATailleBloc - kTailleGraine);
     ChiffrerTampon(bloc + kTailleGraine, clair.data(), clair.size(), bloc, kTailleGraine);
     if (ANombreOctets) std::memcpy(ADestination, clair.data(), ANombreOctets);
-    Effacer(clair);
 }
 
 String DechiffrerAncienneChaine(const void* ABloc, std::size_t ATailleBloc) {
     if (ATailleBloc < kTailleGraine) throw ERangeError(ChiffrementVelmont_RS_BlocTropCourt);
     const std::size_t caracteres = (ATailleBloc - kTailleGraine) / 2;
-    Octets clair(caracteres * 2);
+    OctetsSecrets clair(caracteres * 2);
     DechiffrerAncienBloc(ABloc, ATailleBloc, clair.data(), clair.size());
-    String texte;
+    TexteSecret texte;
     for (std::size_t i = 0; i < caracteres; ++i) {
         const auto c = static_cast<Char>(clair[2 * i] | clair[2 * i + 1] << 8);
         if (c == 0) break;
-        texte += c;
+        texte.Ajouter(c);
     }
-    Effacer(clair);
-    return texte;
+    return texte.Valeur();
 }
 
 std::uint32_t ModeComparaisonEnDrapeaux(TOptionsComparaison AModeComparaison) {

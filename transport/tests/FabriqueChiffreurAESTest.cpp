@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation/objects/ClasseFinalisable.h"
+#include "foundation/objects/Possede.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
 #include "platform/hachage/Empreinte.h"
@@ -153,10 +154,7 @@ TEST_F(FabriqueChiffreurAES, AutoTestReussiGardeLaPremiereImplementation) {
 
 // --- Serialisable AES cipher
 
-struct TDetruire {
-    void operator()(TBinaryFormatter* F) const { F->Detruire(); }
-};
-using PFormateur = std::unique_ptr<TBinaryFormatter, TDetruire>;
+using PFormateur = Possede<TBinaryFormatter>;
 
 Octets Ecrire(TObject* AObjet) {
     PFormateur f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true));
