@@ -451,10 +451,14 @@ TEST_F(SecretBase, LeChiffreurDeBaseDonneLesChiffreursParNiveau) {
     EXPECT_EQ(f->ChiffreurSensible(false), g->ChiffreurEnVigueur(kGenreSensible));
     EXPECT_EQ(base->ChiffreurSelonNiveau(2, kGenreNormal), nullptr);
     EXPECT_EQ(base->ChiffreurSelonNiveau(kNiveauEnVigueur, 2), nullptr);
-    // Level 1 never falls back to the stored ciphers.
+    // Level 1 never falls back to the stored ciphers: the key in force
+    // refuses the padding, or (about once in 256 random keys) finds it
+    // valid and gives other bytes, never the clear text.
     const Octets ancien = g->ChiffreurStocke(kGenreNormal)->Chiffrer(Ascii("x"));
-    EXPECT_THROW(base->DechiffrerBloc(ancien, kNiveauEnVigueur, kGenreNormal),
-                 EExceptionChiffrement);
+    try {
+        EXPECT_NE(base->DechiffrerBloc(ancien, kNiveauEnVigueur, kGenreNormal), Ascii("x"));
+    } catch (const EExceptionChiffrement&) {
+    }
     EXPECT_EQ(base->GestionSecret(), PGestionSecret(g));
     base->AffecterGestionSecret(nullptr);
     EXPECT_EQ(f->ChiffreurNormal(false), nullptr);
