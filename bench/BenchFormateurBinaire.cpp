@@ -23,12 +23,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "bench/RapportBench.h"
 #include "bench/TypesBench.vxd.h"
+#include "foundation/objects/Possede.h"
 #include "foundation/core/PetitBoutiste.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
@@ -75,11 +77,6 @@ const std::vector<TEnregistrement>& Donnees() {
     return d;
 }
 
-struct TDetruire {
-    void operator()(TBinaryFormatter* F) const { F->Detruire(); }
-};
-using PFormateur = std::unique_ptr<TBinaryFormatter, TDetruire>;
-
 void Ecrire(IFormatter* F, const TEnregistrement& e) {
     F->WriteInteger(e.Numero);
     F->WriteInteger(e.Effectif);
@@ -101,7 +98,8 @@ void Lire(IFormatter* F, TEnregistrement& e) {
 // The bytes of all the records, as the formatter writes them.
 const Octets& Serialises() {
     static const Octets o = [] {
-        PFormateur f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true));
+        const Possede<TBinaryFormatter> f =
+            CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true);
         for (const TEnregistrement& e : Donnees()) Ecrire(f.get(), e);
         return f->GetFlux()->GetContenu();
     }();
@@ -114,8 +112,10 @@ void Octets_(benchmark::State& AEtat) {
 }
 
 void EcritureFormateur(benchmark::State& AEtat) {
-    auto* flux = new TBytesStream();
-    PFormateur f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), flux, true));
+    auto possede = std::make_unique<TBytesStream>();
+    TBytesStream* flux = possede.get();
+    const Possede<TBinaryFormatter> f =
+        CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), std::move(possede));
     f->ReserverCapacite(static_cast<std::int64_t>(Serialises().size()));
     IFormatter* formateur = f.get();
     for (auto _ : AEtat) {
@@ -128,7 +128,8 @@ void EcritureFormateur(benchmark::State& AEtat) {
 }
 
 void LectureFormateur(benchmark::State& AEtat) {
-    PFormateur f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), new TBytesStream(Serialises()), true));
+    const Possede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(
+        &TEncodage::UTF8(), std::make_unique<TBytesStream>(Serialises()));
     IFormatter* formateur = f.get();
     TEnregistrement e;
     for (auto _ : AEtat) {

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "foundation/core/Exception.h"
@@ -30,8 +31,8 @@ namespace {
 using namespace vx;
 
 struct TFormateur {
-    explicit TFormateur(TStream* AFlux)
-        : Possesseur(CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), AFlux, true)),
+    explicit TFormateur(std::unique_ptr<TStream> AFlux)
+        : Possesseur(CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), std::move(AFlux))),
           F(Possesseur.get()) {}
     Possede<TBinaryFormatter> Possesseur;
     TBinaryFormatter* F;
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
     const TypeClasseFormatSerialisation forme =
         (AOctets[0] & 1) ? TFSSerialisationGeneriqueV1::Classe() : TFSTout::Classe();
     RefPtr<TInfoServiceInvocable> lu(Creer<TInfoServiceInvocable>());
-    TFormateur f(new TBytesStream(Octets(AOctets + 1, AOctets + ATaille)));
+    TFormateur f(std::make_unique<TBytesStream>(Octets(AOctets + 1, AOctets + ATaille)));
     try {
         forme->Deserialiser(lu->CommeInterface(), f.F);
     } catch (const Exception&) {
@@ -108,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
     Octets octets = Ecrire(lu.get(), forme);
     for (int tour = 0; tour < 2; ++tour) {
         RefPtr<TInfoServiceInvocable> relu(Creer<TInfoServiceInvocable>());
-        TFormateur g(new TBytesStream(octets));
+        TFormateur g(std::make_unique<TBytesStream>(octets));
         forme->Deserialiser(relu->CommeInterface(), g.F);
         if (g.F->GetFlux()->GetPosition() != static_cast<std::int64_t>(octets.size())) std::abort();
         Octets suivants = Ecrire(relu.get(), forme);

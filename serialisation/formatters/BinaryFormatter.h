@@ -51,6 +51,9 @@ class TBinaryFormatter : public Implements<TCustomFormateur, IBinaryFormatter> {
 
 public:
     TBinaryFormatter(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux);
+    // The stream handed over: the formatter frees it.
+    TBinaryFormatter(const TEncodage* AEncodage, std::unique_ptr<TStream> AFlux)
+        : TBinaryFormatter(AEncodage, AFlux.release(), true) {}
 
     // Typed primitives: each writes or reads its width of bytes on the stream.
     void WriteBoolean(bool AValeur) override;

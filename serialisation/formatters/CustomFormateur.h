@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/streams/Stream.h"
 #include "serialisation/formatters/IFormatter.h"
 #include "serialisation/metainfo/InterfacesMetaInfo.h"
 
@@ -51,6 +52,9 @@ public:
     // owned. AFlux: the stream, or nullptr for a new in-memory stream that
     // the formatter owns; AProprietaireFlux: the formatter frees AFlux.
     TCustomFormateur(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux);
+    // The stream handed over: the formatter frees it.
+    TCustomFormateur(const TEncodage* AEncodage, std::unique_ptr<TStream> AFlux)
+        : TCustomFormateur(AEncodage, AFlux.release(), true) {}
 
     HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override {
         return TObjetInterfacable::QueryInterface(AIid, AObjet);

@@ -13,6 +13,11 @@ class TFormateurTexte : public TCustomFormateurTexte {
 public:
     TFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux,
                     String APreambule, String AIndentation);
+    // The stream handed over: the formatter frees it.
+    TFormateurTexte(const TEncodage* AEncodage, std::unique_ptr<TStream> AFlux, String APreambule,
+                    String AIndentation)
+        : TFormateurTexte(AEncodage, AFlux.release(), true, std::move(APreambule),
+                          std::move(AIndentation)) {}
 
     // Indentation, token, CR LF: an empty token still gives a line.
     void EcrireTexte(StringView ATexte) override;

@@ -10,6 +10,7 @@
 // cannot carry are refused (EDOMError) rather than written into a document
 // that no reader would accept.
 
+#include <memory>
 #include <vector>
 
 #include "serialisation/dom/InterfacesDOM.h"
@@ -27,6 +28,8 @@ class TFormateurXml : public TCustomFormateurTexte {
 
 public:
     TFormateurXml(TStream* AFlux, bool AProprietaireFlux);
+    // The stream handed over: the formatter frees it.
+    explicit TFormateurXml(std::unique_ptr<TStream> AFlux) : TFormateurXml(AFlux.release(), true) {}
 
     void WriteString(StringView AValeur) override;
     void WriteChar(Char AValeur) override;

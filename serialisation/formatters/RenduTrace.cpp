@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "foundation/core/Exception.h"
+#include "foundation/objects/Possede.h"
 #include "foundation/streams/FluxTexte.h"
 #include "foundation/text/Encodage.h"
 #include "serialisation/formats/FormatsSerialisation.h"
@@ -13,14 +14,10 @@ namespace vx {
 
 namespace {
 
-// Formatters are freed by their creator (not by their last release).
-struct DetruireFormateur {
-    void operator()(TCustomFormateur* F) const { F->Detruire(); }
-};
-
 String Rendre(TCustomFormateur* AFormateur, TFluxMemoireTexte& AFlux,
               const std::function<void(TCustomFormateur&)>& AEcrire) {
-    std::unique_ptr<TCustomFormateur, DetruireFormateur> formateur(AFormateur);
+    // Formatters are freed by their creator (not by their last release).
+    const Possede<TCustomFormateur> formateur(AFormateur);
     try {
         AEcrire(*formateur);
     } catch (const Exception& e) {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "foundation/core/Exception.h"
 #include "foundation/objects/Possede.h"
@@ -147,7 +148,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t ATaille) {
     using namespace vx;
     const Possede<TBinaryFormatter> formateur = CreerPossede<TBinaryFormatter>(
-        &TEncodage::UTF8(), new TBytesStream(Octets(AOctets, AOctets + ATaille)), true);
+        &TEncodage::UTF8(), std::make_unique<TBytesStream>(Octets(AOctets, AOctets + ATaille)));
     try {
         fuzz::Lire(*formateur);
     } catch (const Exception&) {

@@ -53,7 +53,8 @@ void Helpers(const Octets& AOctets) {
 }
 
 void Formateur(const Octets& AOctets) {
-    const Possede<TFormateurXml> f = CreerPossede<TFormateurXml>(new TBytesStream(AOctets), true);
+    const Possede<TFormateurXml> f =
+        CreerPossede<TFormateurXml>(std::make_unique<TBytesStream>(AOctets));
     try {
         f->DebutLectureStructure(u"Objet");
         f->DebutLectureStructure(u"NomMetaInfo");

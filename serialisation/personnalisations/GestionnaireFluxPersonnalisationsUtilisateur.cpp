@@ -74,9 +74,10 @@ Octets TGestionnaireFluxPersonnalisationsUtilisateur::RecupererFlux(StringView A
     if (!TPath::Exists(import)) return contenu;
 
     TFileStream fluxImport(import, fmOpenRead | fmShareDenyWrite);
-    auto* flux = new TBytesStream(std::move(contenu));
+    auto possede = std::make_unique<TBytesStream>(std::move(contenu));
+    TBytesStream* flux = possede.get();
     const Possede<TBinaryFormatter> formateur =
-        CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), flux, true);
+        CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), std::move(possede));
     flux->Seek(0, soEnd);
     formateur->WriteCardinal(kMarqueurImportPersonnalisation);
     formateur->WriteFlux(&fluxImport);

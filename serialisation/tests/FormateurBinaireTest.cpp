@@ -182,7 +182,7 @@ TEST(FormateurBinaire, TextesMalFormesRelus) {
         }
     }
     PFormateurBinaire l(Creer<TBinaryFormatter>(
-        &TEncodage::Windows1252(), new TBytesStream(Hexa("03 00 00 00 E9 80 81")), true));
+        &TEncodage::Windows1252(), std::make_unique<TBytesStream>(Hexa("03 00 00 00 E9 80 81"))));
     EXPECT_EQ(l->ReadString(), u"\u00E9\u20AC\u0081");
 }
 

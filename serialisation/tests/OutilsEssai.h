@@ -73,7 +73,7 @@ inline PFormateurBinaire Ecrivain() {
 // A binary formatter (UTF-8) reading the bytes.
 inline PFormateurBinaire Lecteur(const Octets& AOctets) {
     return PFormateurBinaire(
-        Creer<TBinaryFormatter>(&TEncodage::UTF8(), new TBytesStream(AOctets), true));
+        Creer<TBinaryFormatter>(&TEncodage::UTF8(), std::make_unique<TBytesStream>(AOctets)));
 }
 
 inline Octets Contenu(TBinaryFormatter& AFormateur) {

@@ -163,7 +163,8 @@ Octets Ecrire(TObject* AObjet) {
 }
 
 TObject* Lire(const Octets& AOctets) {
-    PFormateur f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), new TBytesStream(AOctets), true));
+    PFormateur f(
+        Creer<TBinaryFormatter>(&TEncodage::UTF8(), std::make_unique<TBytesStream>(AOctets)));
     return f->ReadObjet(nullptr);
 }
 
