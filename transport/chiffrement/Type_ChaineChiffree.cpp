@@ -9,6 +9,7 @@
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Collation.h"
 #include "foundation/text/Utf.h"
+#include "platform/octets/PetitBoutiste.h"
 #include "transport/chiffrement/ExceptionChiffrement.h"
 #include "transport/hachage/NombreAleatoire.h"
 
@@ -44,7 +45,7 @@ Octets TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(StringView ATexte,
     OPENSSL_cleanse(texte.data(), texte.size() * sizeof(Char));
     Octets clair(kTaillePrefixe + utf8.size());
     const std::uint32_t prefixe = NombreAleatoire::NombreAleatoire32();
-    std::memcpy(clair.data(), &prefixe, kTaillePrefixe);
+    PetitBoutiste::Ecrire32(clair.data(), prefixe);
     if (!utf8.empty()) std::memcpy(clair.data() + kTaillePrefixe, utf8.data(), utf8.size());
     OPENSSL_cleanse(utf8.data(), utf8.size());
     Octets resultat = chiffreur.Chiffrer(clair);
