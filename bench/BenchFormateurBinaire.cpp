@@ -31,10 +31,10 @@
 #include "bench/RapportBench.h"
 #include "bench/TypesBench.vxd.h"
 #include "foundation/objects/Possede.h"
-#include "foundation/core/PetitBoutiste.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
 #include "foundation/text/Utf.h"
+#include "platform/octets/PetitBoutiste.h"
 #include "serialisation/formatters/BinaryFormatter.h"
 #include "serialisation/formatters/ValeursTypees.h"
 

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/ExceptionSysteme.h"
 #include "platform/environnement/Environnement.h"
+#include "platform/octets/GrandBoutiste.h"
 
 namespace vx {
 
@@ -71,11 +72,11 @@ TGUID NouveauGuid() {
     if (!plateforme::OctetsAleatoires(o.data(), o.size()))
         throw CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS, u"getrandom");
     TGUID g;
-    g.D1 = static_cast<std::uint32_t>(o[0]) << 24 | static_cast<std::uint32_t>(o[1]) << 16 |
-           static_cast<std::uint32_t>(o[2]) << 8 | o[3];
-    g.D2 = static_cast<std::uint16_t>(o[4] << 8 | o[5]);
+    // The fields take the random bytes in text order (highest byte first).
+    g.D1 = GrandBoutiste::Lire32(&o[0]);
+    g.D2 = GrandBoutiste::Lire16(&o[4]);
     // Version 4 (random) in the high nibble of D3, variant 10xx in D4[0].
-    g.D3 = static_cast<std::uint16_t>(((o[6] & 0x0F) | 0x40) << 8 | o[7]);
+    g.D3 = static_cast<std::uint16_t>((GrandBoutiste::Lire16(&o[6]) & 0x0FFF) | 0x4000);
     g.D4[0] = static_cast<std::uint8_t>((o[8] & 0x3F) | 0x80);
     for (int i = 1; i < 8; ++i) g.D4[i] = o[8 + i];
     return g;

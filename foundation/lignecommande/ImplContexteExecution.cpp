@@ -5,11 +5,11 @@
 
 #include "foundation/core/Exception.h"
 #include "foundation/core/Guid.h"
-#include "foundation/core/PetitBoutiste.h"
 #include "foundation/lignecommande/LigneDeCommande.h"
 #include "foundation/text/ParametresFormat.h"
 #include "foundation/text/Utf.h"
 #include "platform/hachage/Empreinte.h"
+#include "platform/octets/PetitBoutiste.h"
 
 namespace vx {
 

@@ -1,22 +1,19 @@
 #include "foundation/registre/DonneesRegistre.h"
 
+#include "platform/octets/PetitBoutiste.h"
+#include "platform/octets/UnitesUtf16.h"
+
 namespace vx::DonneesRegistre {
 
 std::vector<std::uint8_t> TexteVersDonnees(StringView ATexte) {
-    std::vector<std::uint8_t> r;
-    r.reserve(ATexte.size() * 2);
-    for (Char c : ATexte) {
-        r.push_back(static_cast<std::uint8_t>(c & 0xFF));
-        r.push_back(static_cast<std::uint8_t>(c >> 8));
-    }
-    return r;
+    return PetitBoutiste::OctetsDesUnites(ATexte);
 }
 
 String DonneesVersTexte(const std::vector<std::uint8_t>& ADonnees) {
     String r;
     for (std::size_t i = 0; i < ADonnees.size(); i += 2) {
-        const Char c =
-            static_cast<Char>(ADonnees[i] | (i + 1 < ADonnees.size() ? ADonnees[i + 1] << 8 : 0));
+        // A lone last byte is the low half of its unit.
+        const Char c = i + 1 < ADonnees.size() ? PetitBoutiste::Lire16(&ADonnees[i]) : ADonnees[i];
         if (c == u'\0') break;
         r += c;
     }

@@ -1,8 +1,11 @@
 #include "foundation/registre/VCLRegis.h"
 
+#include <algorithm>
+
 #include "foundation/registre/DonneesRegistre.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
+#include "platform/octets/PetitBoutiste.h"
 #include "platform/registre/Registre.h"
 
 namespace vx::VCLRegis {
@@ -32,10 +35,9 @@ std::int32_t TRegistre::LireEntier(StringView ANom, std::int32_t ADefaut, int /*
         return ADefaut;
     }
     // The bytes read fill the integer from its low end.
-    std::uint32_t v = 0;
-    for (std::size_t i = 0; i < valeur.Donnees.size(); ++i)
-        v |= static_cast<std::uint32_t>(valeur.Donnees[i]) << (8 * i);
-    return static_cast<std::int32_t>(v);
+    std::uint8_t octets[4] = {};
+    std::copy(valeur.Donnees.begin(), valeur.Donnees.end(), octets);
+    return static_cast<std::int32_t>(PetitBoutiste::Lire32(octets));
 }
 
 }  // namespace vx::VCLRegis

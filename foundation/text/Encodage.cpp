@@ -10,6 +10,8 @@
 #include <string>
 
 #include "foundation/text/Utf.h"
+#include "platform/octets/GrandBoutiste.h"
+#include "platform/octets/PetitBoutiste.h"
 
 namespace vx {
 
@@ -42,21 +44,18 @@ public:
     TEncodageUtf16(bool grandBoutiste, bool partage)
         : FGrandBoutiste(grandBoutiste), FPartage(partage) {}
     Octets GetBytes(StringView t) const override {
-        Octets r;
-        r.reserve(t.size() * 2);
-        for (Char c : t) {
-            Octet fort = static_cast<Octet>(c >> 8), faible = static_cast<Octet>(c & 0xFF);
-            r.push_back(FGrandBoutiste ? fort : faible);
-            r.push_back(FGrandBoutiste ? faible : fort);
-        }
+        Octets r(t.size() * 2);
+        for (std::size_t i = 0; i < t.size(); ++i)
+            FGrandBoutiste ? GrandBoutiste::Ecrire16(&r[2 * i], t[i])
+                           : PetitBoutiste::Ecrire16(&r[2 * i], t[i]);
         return r;
     }
     String GetString(const Octet* o, std::size_t n) const override {
         String r;
         r.reserve(n / 2 + 1);
         for (std::size_t i = 0; i + 1 < n; i += 2)
-            r.push_back(FGrandBoutiste ? static_cast<Char>(o[i] << 8 | o[i + 1])
-                                       : static_cast<Char>(o[i + 1] << 8 | o[i]));
+            r.push_back(FGrandBoutiste ? GrandBoutiste::Lire16(o + i)
+                                       : PetitBoutiste::Lire16(o + i));
         if (n % 2) r.push_back(u'\uFFFD');  // a lone last byte
         return r;
     }

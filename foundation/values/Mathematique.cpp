@@ -8,6 +8,7 @@
 
 #include "foundation/core/Exception.h"
 #include "foundation/text/TexteReel.h"
+#include "platform/octets/UnitesUtf16.h"
 
 namespace vx {
 
@@ -47,13 +48,7 @@ std::uint32_t TMethodesMathematique::Crc32(const Octets& ADonnees, std::uint32_t
 }
 
 std::uint32_t TMethodesMathematique::Crc32_Old(StringView AChaine) {
-    Octets octets;
-    octets.reserve(AChaine.size() * 2);
-    for (Char c : AChaine) {
-        octets.push_back(static_cast<Octet>(c & 0xFF));
-        octets.push_back(static_cast<Octet>(c >> 8));
-    }
-    return ~Crc32(octets, 0xFFFFFFFFu);
+    return ~Crc32(PetitBoutiste::OctetsDesUnites(AChaine), 0xFFFFFFFFu);
 }
 
 int TMethodesMathematique::CompterElements(const void* AEnsemble, std::size_t ATaille) {

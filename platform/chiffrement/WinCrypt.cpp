@@ -10,6 +10,7 @@
 
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/memoire/OctetsSecrets.h"
+#include "platform/octets/PetitBoutiste.h"
 
 namespace vx::plateforme {
 
@@ -73,10 +74,8 @@ Cle* CleUtilisable(HCRYPTKEY ACle) {
     return cle;
 }
 
-std::uint32_t Lire32(const std::uint8_t* AOctets) {
-    return AOctets[0] | AOctets[1] << 8 | AOctets[2] << 16 |
-           static_cast<std::uint32_t>(AOctets[3]) << 24;
-}
+// Key blobs and key parameters are little-endian.
+using PetitBoutiste::Lire32;
 
 bool Operer(bool AEnchiffrer, Cle& ACle, bool AFinal, std::uint8_t* ADonnees, std::uint32_t ATaille,
             std::uint32_t& AResultat) {

@@ -13,6 +13,7 @@
 
 #include "platform/environnement/DossierExecution.h"
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/octets/PetitBoutiste.h"
 #include "platform/systemefichiers/SystemeFichiers.h"
 
 namespace vx::plateforme {
@@ -37,16 +38,6 @@ bool Adresse(const std::string& AChemin, sockaddr_un& AAdresse) {
     }
     std::memcpy(AAdresse.sun_path, AChemin.c_str(), AChemin.size() + 1);
     return true;
-}
-
-void EcrireLE(std::uint8_t* AOctets, std::uint64_t AValeur) {
-    for (int i = 0; i < 8; ++i) AOctets[i] = static_cast<std::uint8_t>(AValeur >> (8 * i));
-}
-
-std::uint64_t LireLE(const std::uint8_t* AOctets) {
-    std::uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | AOctets[i];
-    return v;
 }
 
 // Reads the whole frame, or fails (time-out, end, error).
@@ -171,8 +162,8 @@ bool EcouteurMessages::Recevoir(MessageRecu& AMessage) {
         const bool lue = LireTrame(c.Valeur(), trame);
         c.Reinitialiser();
         if (!lue) continue;
-        AMessage.WParam = LireLE(trame + 4);
-        AMessage.LParam = static_cast<std::int64_t>(LireLE(trame + 12));
+        AMessage.WParam = PetitBoutiste::Lire64(trame + 4);
+        AMessage.LParam = static_cast<std::int64_t>(PetitBoutiste::Lire64(trame + 12));
         AMessage.PidExpediteur = identite.pid;
         AMessage.UidExpediteur = identite.uid;
         return true;
@@ -184,8 +175,8 @@ int EnvoyerMessage(const std::string& ADossier, const std::string& ACanal, std::
     if (!NomCanalValide(ACanal)) return -1;
     std::uint8_t trame[kTailleTrameMessage];
     std::memcpy(trame, kMarqueur, sizeof kMarqueur);
-    EcrireLE(trame + 4, AWParam);
-    EcrireLE(trame + 12, static_cast<std::uint64_t>(ALParam));
+    PetitBoutiste::Ecrire64(trame + 4, AWParam);
+    PetitBoutiste::Ecrire64(trame + 12, static_cast<std::uint64_t>(ALParam));
 
     std::vector<EntreeDossier> entrees;
     if (!ListerDossier(ADossier, entrees)) return 0;

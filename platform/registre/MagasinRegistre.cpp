@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/octets/PetitBoutiste.h"
+#include "platform/octets/UnitesUtf16.h"
+
 namespace vx::plateforme {
 
 namespace {
@@ -93,23 +96,6 @@ std::string UnitesVersUtf8(std::u16string_view AUnites) {
             c = 0xFFFD;
         }
         AjouterUtf8(r, c);
-    }
-    return r;
-}
-
-std::u16string OctetsVersUnites(const std::vector<std::uint8_t>& AOctets) {
-    std::u16string r(AOctets.size() / 2, u'\0');
-    for (std::size_t i = 0; i < r.size(); ++i)
-        r[i] = static_cast<char16_t>(AOctets[2 * i] | (AOctets[2 * i + 1] << 8));
-    return r;
-}
-
-std::vector<std::uint8_t> UnitesVersOctets(std::u16string_view AUnites) {
-    std::vector<std::uint8_t> r;
-    r.reserve(AUnites.size() * 2);
-    for (char16_t u : AUnites) {
-        r.push_back(static_cast<std::uint8_t>(u & 0xFF));
-        r.push_back(static_cast<std::uint8_t>(u >> 8));
     }
     return r;
 }
@@ -241,22 +227,24 @@ bool LireDonnees(std::string_view ALigne, std::size_t APos, ValeurRegistre& AVal
     std::u16string unites;
     if (Commence(ALigne, APos, "\"")) {
         if (!LireGuillemets(ALigne, APos, unites)) return false;
-        AValeur = {REG_SZ, UnitesVersOctets(unites)};
+        AValeur = {REG_SZ, PetitBoutiste::OctetsDesUnites(unites)};
     } else if (Commence(ALigne, APos, "text")) {
         APos += 4;
         std::uint32_t type;
         if (!LireTypeEntreParentheses(ALigne, APos, type) || !LireGuillemets(ALigne, APos, unites))
             return false;
-        AValeur = {type, UnitesVersOctets(unites)};
+        AValeur = {type, PetitBoutiste::OctetsDesUnites(unites)};
     } else if (Commence(ALigne, APos, "dword:") || Commence(ALigne, APos, "qword:")) {
         const bool court = ALigne[APos] == 'd';
         const std::size_t chiffres = court ? 8 : 16;
         std::uint64_t v;
         if (ALigne.size() - APos - 6 != chiffres || !LireHexa(ALigne.substr(APos + 6), v))
             return false;
-        AValeur = {court ? REG_DWORD : REG_QWORD, {}};
-        for (std::size_t i = 0; i < chiffres / 2; ++i)
-            AValeur.Donnees.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        AValeur = {court ? REG_DWORD : REG_QWORD, std::vector<std::uint8_t>(chiffres / 2)};
+        if (court)
+            PetitBoutiste::Ecrire32(AValeur.Donnees.data(), static_cast<std::uint32_t>(v));
+        else
+            PetitBoutiste::Ecrire64(AValeur.Donnees.data(), v);
         return true;
     } else if (Commence(ALigne, APos, "hex")) {
         APos += 3;
@@ -283,20 +271,15 @@ std::string TexteDonnees(const ValeurRegistre& AValeur) {
     std::string r;
     if (AValeur.Type == REG_DWORD && d.size() == 4) {
         r = "dword:";
-        AjouterHexa(r,
-                    static_cast<std::uint64_t>(d[0]) | (d[1] << 8) | (d[2] << 16) |
-                        (static_cast<std::uint64_t>(d[3]) << 24),
-                    8);
+        AjouterHexa(r, PetitBoutiste::Lire32(d.data()), 8);
     } else if (AValeur.Type == REG_QWORD && d.size() == 8) {
-        std::uint64_t v = 0;
-        for (int i = 7; i >= 0; --i) v = (v << 8) | d[i];
         r = "qword:";
-        AjouterHexa(r, v, 16);
+        AjouterHexa(r, PetitBoutiste::Lire64(d.data()), 16);
     } else if ((AValeur.Type == REG_SZ || AValeur.Type == REG_EXPAND_SZ ||
                 AValeur.Type == REG_MULTI_SZ) &&
                d.size() % 2 == 0) {
         if (AValeur.Type != REG_SZ) r = "text(" + std::to_string(AValeur.Type) + "):";
-        r += Guillemets(OctetsVersUnites(d));
+        r += Guillemets(PetitBoutiste::UnitesDesOctets(d));
     } else {
         r = "hex(" + std::to_string(AValeur.Type) + "):";
         for (std::size_t i = 0; i < d.size(); ++i) {

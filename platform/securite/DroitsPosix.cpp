@@ -5,9 +5,12 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <span>
 #include <vector>
 
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/octets/LecteurOctets.h"
+#include "platform/octets/PetitBoutiste.h"
 
 namespace vx::plateforme {
 namespace {
@@ -59,37 +62,36 @@ struct EntreeAcl {
     std::uint32_t Id;
 };
 
-std::uint32_t Lire32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
-std::uint16_t Lire16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-void Ecrire32(std::vector<unsigned char>& o, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) o.push_back(static_cast<unsigned char>(v >> (8 * i)));
-}
-void Ecrire16(std::vector<unsigned char>& o, std::uint16_t v) {
-    o.push_back(static_cast<unsigned char>(v));
-    o.push_back(static_cast<unsigned char>(v >> 8));
-}
+constexpr std::size_t kTailleEnteteListe = 4, kTailleEntreeListe = 8;
 
 // The entries of a folder's default list; false when it has none (or none
 // can be read).
 bool LireListeDefaut(const std::string& AChemin, std::vector<EntreeAcl>& AEntrees) {
     const ssize_t taille = ::getxattr(AChemin.c_str(), kAttributDefaut, nullptr, 0);
     if (taille <= 0) return false;
-    std::vector<unsigned char> o(static_cast<std::size_t>(taille));
+    std::vector<std::uint8_t> o(static_cast<std::size_t>(taille));
     const ssize_t lu = ::getxattr(AChemin.c_str(), kAttributDefaut, o.data(), o.size());
-    if (lu < 4 || (lu - 4) % 8 != 0 || Lire32(o.data()) != 2) return false;
+    if (lu < 0) return false;
+    LecteurOctets lecteur{std::span(o).first(static_cast<std::size_t>(lu))};
+    std::uint32_t version;
+    if (!lecteur.Lire32(version) || version != 2 || lecteur.Restants() % kTailleEntreeListe != 0)
+        return false;
     AEntrees.clear();
-    for (ssize_t i = 4; i < lu; i += 8)
-        AEntrees.push_back({Lire16(&o[i]), Lire16(&o[i + 2]), Lire32(&o[i + 4])});
+    EntreeAcl e;
+    while (lecteur.Lire16(e.Tag) && lecteur.Lire16(e.Droits) && lecteur.Lire32(e.Id))
+        AEntrees.push_back(e);
     return true;
 }
 
 bool EcrireListeDefaut(const std::string& AChemin, const std::vector<EntreeAcl>& AEntrees) {
-    std::vector<unsigned char> o;
-    Ecrire32(o, 2);
+    std::vector<std::uint8_t> o(kTailleEnteteListe + kTailleEntreeListe * AEntrees.size());
+    PetitBoutiste::Ecrire32(o.data(), 2);
+    std::uint8_t* p = o.data() + kTailleEnteteListe;
     for (const EntreeAcl& e : AEntrees) {
-        Ecrire16(o, e.Tag);
-        Ecrire16(o, e.Droits);
-        Ecrire32(o, e.Id);
+        PetitBoutiste::Ecrire16(p, e.Tag);
+        PetitBoutiste::Ecrire16(p + 2, e.Droits);
+        PetitBoutiste::Ecrire32(p + 4, e.Id);
+        p += kTailleEntreeListe;
     }
     return ::setxattr(AChemin.c_str(), kAttributDefaut, o.data(), o.size(), 0) == 0;
 }

@@ -6,6 +6,8 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include "platform/octets/GrandBoutiste.h"
+
 namespace vx::plateforme {
 
 struct SessionTLS::Etat {
@@ -154,7 +156,7 @@ bool SessionTLS::TransmettreRecords() {
   std::size_t LFin = 0;
   const auto& LRecus = FEtat->Recus;
   while (LRecus.size() - LFin >= 5) {
-    const std::size_t LTaille = 5 + (static_cast<std::size_t>(LRecus[LFin + 3]) << 8 | LRecus[LFin + 4]);
+    const std::size_t LTaille = 5 + std::size_t{GrandBoutiste::Lire16(&LRecus[LFin + 3])};
     if (LRecus.size() - LFin < LTaille) break;
     LFin += LTaille;
   }

@@ -6,10 +6,10 @@
 
 #include "foundation/containers/ExceptionsConteneurs.h"
 #include "foundation/core/Exception.h"
-#include "foundation/core/PetitBoutiste.h"
 #include "foundation/streams/Stream.h"
 #include "foundation/text/Encodage.h"
 #include "foundation/text/Utf.h"
+#include "platform/octets/PetitBoutiste.h"
 #include "serialisation/formatters/LimitesBinaires.h"
 
 namespace vx {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/octets/PetitBoutiste.h"
 #include "serialisation/attributs/AttributsRTTI.h"
 #include "serialisation/methodes/EncodageSetOf.h"
 
@@ -17,15 +18,12 @@ TypeNumerosCycles TypeDomaine::Cycles() const {
     // Byte k of the set holds cycles 8k to 8k + 7, as byte k of the word
     // (from the low end) holds bits 8k to 8k + 7.
     TypeNumerosCycles c;
-    for (std::size_t k = 0; k < sizeof(Valeur); ++k)
-        c.Octets()[k] = static_cast<std::uint8_t>(Valeur >> (8 * k));
+    PetitBoutiste::Ecrire64(c.Octets(), Valeur);
     return c;
 }
 
 void TypeDomaine::SetCycles(const TypeNumerosCycles& ACycles) {
-    Valeur = 0;
-    for (std::size_t k = 0; k < sizeof(Valeur); ++k)
-        Valeur |= static_cast<std::uint64_t>(ACycles.Octets()[k]) << (8 * k);
+    Valeur = PetitBoutiste::Lire64(ACycles.Octets());
 }
 
 int TypeDomaine::Comparer(const TypeDomaine& A, const TypeDomaine& B) {

@@ -28,9 +28,9 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/core/PetitBoutiste.h"
 #include "foundation/text/Hexa.h"
 #include "foundation/text/Utf.h"
+#include "platform/octets/PetitBoutiste.h"
 
 namespace vx {
 

@@ -4,6 +4,7 @@
 
 #include "foundation/text/Comparaisons_TypesCommuns.h"
 #include "foundation/text/ConversionsTexte.h"
+#include "platform/octets/GrandBoutiste.h"
 #include "serialisation/xml/XMLUtils.h"
 
 namespace vx {
@@ -93,14 +94,10 @@ TypeVersion::operator Octets() const {
         for (std::uint32_t n : numeros) octets.push_back(static_cast<Octet>(n));
         return octets;
     }
-    octets.reserve(1 + 4 * numeros.size());
-    octets.push_back(0xFF);
-    for (std::uint32_t n : numeros) {
-        octets.push_back(static_cast<Octet>(n >> 24));
-        octets.push_back(static_cast<Octet>(n >> 16));
-        octets.push_back(static_cast<Octet>(n >> 8));
-        octets.push_back(static_cast<Octet>(n));
-    }
+    octets.resize(1 + 4 * numeros.size());
+    octets[0] = 0xFF;
+    for (std::size_t i = 0; i < numeros.size(); ++i)
+        GrandBoutiste::Ecrire32(&octets[1 + 4 * i], numeros[i]);
     return octets;
 }
 
@@ -114,8 +111,7 @@ TypeVersion TypeVersion::DepuisOctets(const Octets& AOctets) {
     if (reste % 4 != 0) throw EConvertError(Version_RS_NumerosInvalides);
     numeros.reserve(reste / 4);
     for (std::size_t i = 1; i < AOctets.size(); i += 4)
-        numeros.push_back(std::uint32_t(AOctets[i]) << 24 | std::uint32_t(AOctets[i + 1]) << 16 |
-                          std::uint32_t(AOctets[i + 2]) << 8 | std::uint32_t(AOctets[i + 3]));
+        numeros.push_back(GrandBoutiste::Lire32(&AOctets[i]));
     return TypeVersion(std::move(numeros));
 }
 

@@ -3,22 +3,15 @@
 #include <atomic>
 #include <cstring>
 
+#include "platform/octets/LecteurOctets.h"
+#include "platform/octets/PetitBoutiste.h"
+
 namespace vx {
 
 namespace {
 
 std::atomic<std::int64_t> GMultiplicateur{kMultiplicateurLongueurCanalParDefaut};
 std::atomic<std::uint32_t> GTailleMax{kTailleMessageCanalMaxParDefaut};
-
-std::uint64_t Lire64(const Octet* AOctets) {
-    std::uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | AOctets[i];
-    return v;
-}
-
-void Ecrire64(Octet* AOctets, std::uint64_t AValeur) {
-    for (int i = 0; i < 8; ++i) AOctets[i] = static_cast<Octet>(AValeur >> (8 * i));
-}
 
 }  // namespace
 
@@ -44,18 +37,21 @@ void EncapsulerMessage(Octets& AMessage) {
     AMessage.resize(AMessage.size() + kTailleEnTeteMessage);
     std::memmove(AMessage.data() + kTailleEnTeteMessage, AMessage.data(),
                  static_cast<std::size_t>(n));
-    Ecrire64(AMessage.data(), kMotEnTeteMessage);
-    Ecrire64(AMessage.data() + 8, static_cast<std::uint64_t>(static_cast<std::int64_t>(n) *
-                                                             MultiplicateurLongueurCanal()));
+    PetitBoutiste::Ecrire64(AMessage.data(), kMotEnTeteMessage);
+    PetitBoutiste::Ecrire64(
+        AMessage.data() + 8,
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(n) * MultiplicateurLongueurCanal()));
 }
 
 namespace {
 
-// The payload length announced by a header, or -1 when the header is refused.
-std::int64_t LongueurAnnoncee(const Octet* ATrame) {
-    if (Lire64(ATrame) != kMotEnTeteMessage) return -1;
+// The payload length announced by the header that starts ATrame, or -1 when
+// the header is refused (or incomplete).
+std::int64_t LongueurAnnoncee(std::span<const Octet> ATrame) {
+    LecteurOctets lecteur(ATrame);
+    std::uint64_t mot, v;
+    if (!lecteur.Lire64(mot) || mot != kMotEnTeteMessage || !lecteur.Lire64(v)) return -1;
     const std::int64_t k = MultiplicateurLongueurCanal();
-    const std::uint64_t v = Lire64(ATrame + 8);
     const std::int32_t n =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(v / static_cast<std::uint64_t>(k)));
     if (n < 0 || static_cast<std::uint64_t>(static_cast<std::int64_t>(n) * k) != v ||
@@ -68,10 +64,10 @@ std::int64_t LongueurAnnoncee(const Octet* ATrame) {
 
 Octets TrameDe(std::span<const Octet> AMessage) {
     Octets trame(AMessage.size() + kTailleEnTeteMessage);
-    Ecrire64(trame.data(), kMotEnTeteMessage);
-    Ecrire64(trame.data() + 8,
-             static_cast<std::uint64_t>(static_cast<std::int64_t>(AMessage.size()) *
-                                        MultiplicateurLongueurCanal()));
+    PetitBoutiste::Ecrire64(trame.data(), kMotEnTeteMessage);
+    PetitBoutiste::Ecrire64(trame.data() + 8,
+                            static_cast<std::uint64_t>(static_cast<std::int64_t>(AMessage.size()) *
+                                                       MultiplicateurLongueurCanal()));
     if (!AMessage.empty())
         std::memcpy(trame.data() + kTailleEnTeteMessage, AMessage.data(), AMessage.size());
     return trame;
@@ -86,7 +82,7 @@ bool DecapsulerMessageDepuis(std::span<const Octet> ADonnees, std::size_t& APosi
     const std::size_t disponibles = ADonnees.size() - APosition;
     if (disponibles <= kTailleEnTeteMessage) return false;
     const Octet* trame = ADonnees.data() + APosition;
-    const std::int64_t n = LongueurAnnoncee(trame);
+    const std::int64_t n = LongueurAnnoncee(ADonnees.subspan(APosition));
     if (n < 0) {
         AEnTeteIncorrect = true;
         return false;
@@ -111,7 +107,7 @@ bool DecapsulerMessageDe(Octets& ABuffer, std::size_t& APosition, std::uint32_t&
     // A message at the head that is most of the buffer keeps the buffer's
     // storage: the bytes after it (fewer) are what gets copied.
     if (APosition == 0 && ABuffer.size() > kTailleEnTeteMessage) {
-        const std::int64_t n = LongueurAnnoncee(ABuffer.data());
+        const std::int64_t n = LongueurAnnoncee(ABuffer);
         const std::size_t taille = static_cast<std::size_t>(n) + kTailleEnTeteMessage;
         if (n >= 0 && taille <= ABuffer.size() && 2 * taille >= ABuffer.size()) {
             AEnTeteIncorrect = false;

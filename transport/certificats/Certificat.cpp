@@ -8,6 +8,7 @@
 #include "foundation/time/VXTickCount.h"
 #include "platform/certificats/MagasinFichiers.h"
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/octets/UnitesUtf16.h"
 #include "platform/securite/DroitsPosix.h"
 #include "platform/securite/Sddl.h"
 #include "transport/chiffrement/ExceptionChiffrement.h"
@@ -140,12 +141,7 @@ public:
                 return Hachage::EmpreinteOctets(plateforme::BCRYPT_MD5_ALG_HANDLE, Ctx().DER());
             case CERT_FRIENDLY_NAME_PROP_ID: {
                 if (FNomConvivial.empty()) return {};
-                Octets LOctets;
-                for (char16_t LCar : FNomConvivial + u'\0') {
-                    LOctets.push_back(static_cast<Octet>(LCar & 0xFF));
-                    LOctets.push_back(static_cast<Octet>(LCar >> 8));
-                }
-                return LOctets;
+                return PetitBoutiste::OctetsDesUnites(FNomConvivial + u'\0');
             }
             default:
                 return {};

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/memoire/OctetsSecrets.h"
+#include "platform/octets/PetitBoutiste.h"
 #include "transport/chiffrement/ExceptionChiffrement.h"
 #include "transport/chiffrement/SingletonFournisseurCryptoMS.h"
 #include "transport/chiffrement/VXWinCryptExcept.h"
@@ -14,9 +15,8 @@ namespace P = plateforme;
 
 namespace {
 
-void Ecrire32(std::uint8_t* ADestination, std::uint32_t AValeur) {
-    for (int i = 0; i < 4; ++i) ADestination[i] = static_cast<std::uint8_t>(AValeur >> (8 * i));
-}
+// The key blob's fields and the key's parameters are little-endian.
+using PetitBoutiste::Ecrire32;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/octets/PetitBoutiste.h"
 #include "transport/constantes/ConstantesSecretBase.h"
 
 namespace vx {
@@ -20,8 +21,7 @@ bool Lire(TStream& AFlux, void* ABuffer, std::int64_t ACompte) {
 bool LireEntier(TStream& AFlux, std::int32_t& AValeur) {
     std::uint8_t o[4];
     if (!Lire(AFlux, o, 4)) return false;
-    AValeur = static_cast<std::int32_t>(o[0] | o[1] << 8 | o[2] << 16 |
-                                        static_cast<std::uint32_t>(o[3]) << 24);
+    AValeur = static_cast<std::int32_t>(PetitBoutiste::Lire32(o));
     return true;
 }
 

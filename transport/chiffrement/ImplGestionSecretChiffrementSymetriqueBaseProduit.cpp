@@ -14,6 +14,7 @@
 #include "foundation/text/Utf.h"
 #include "foundation/time/VXTickCount.h"
 #include "platform/memoire/OctetsSecrets.h"
+#include "platform/octets/PetitBoutiste.h"
 #include "platform/systemefichiers/SystemeFichiers.h"
 #include "serialisation/formatters/BinaryFormatter.h"
 #include "transport/chiffrement/EmplacementSecretBase.h"
@@ -60,8 +61,8 @@ void CopierOctets(TStream& ASource, TStream& ADestination, std::int64_t ACompte)
 // The block as the database file holds it: i32 count, then the block.
 void EcrireBlocCompte(TStream& AFlux, const Octets& ABloc) {
     const auto compte = static_cast<std::uint32_t>(ABloc.size());
-    const Octet octets[4] = {static_cast<Octet>(compte), static_cast<Octet>(compte >> 8),
-                             static_cast<Octet>(compte >> 16), static_cast<Octet>(compte >> 24)};
+    Octet octets[4];
+    PetitBoutiste::Ecrire32(octets, compte);
     AFlux.WriteBuffer(octets, 4);
     AFlux.WriteBuffer(ABloc.data(), static_cast<std::int64_t>(ABloc.size()));
 }

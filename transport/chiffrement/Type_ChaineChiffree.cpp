@@ -8,6 +8,7 @@
 #include "foundation/text/Utf.h"
 #include "platform/memoire/OctetsSecrets.h"
 #include "platform/memoire/TexteSecret.h"
+#include "platform/octets/PetitBoutiste.h"
 #include "transport/chiffrement/ClairUtf8.h"
 #include "transport/chiffrement/ExceptionChiffrement.h"
 #include "transport/hachage/NombreAleatoire.h"
@@ -42,7 +43,9 @@ Octets TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(StringView ATexte,
     OctetsSecrets clair;
     clair.Reserver(kTaillePrefixe + utf8.size());
     const std::uint32_t prefixe = NombreAleatoire::NombreAleatoire32();
-    clair.Ajouter(&prefixe, kTaillePrefixe);
+    std::uint8_t octetsPrefixe[kTaillePrefixe];
+    PetitBoutiste::Ecrire32(octetsPrefixe, prefixe);
+    clair.Ajouter(octetsPrefixe, kTaillePrefixe);
     clair.Ajouter(utf8.data(), utf8.size());
     return chiffreur.Chiffrer(clair.Valeur());
 }

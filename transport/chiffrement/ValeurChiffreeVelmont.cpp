@@ -5,6 +5,7 @@
 #include "foundation/text/Hexa.h"
 #include "platform/memoire/OctetsSecrets.h"
 #include "platform/memoire/TexteSecret.h"
+#include "platform/octets/PetitBoutiste.h"
 
 namespace vx::ValeurChiffreeVelmont {
 
@@ -24,9 +25,8 @@ Octets ChiffrerTexte(StringView ATexte) {
 
 String EnHexa(const Octets& AValeurChiffree, TOptionsComparaison AModeComparaison) {
     const std::uint32_t drapeaux = ChiffrementVelmont::ModeComparaisonEnDrapeaux(AModeComparaison);
-    const Octet octets[4] = {static_cast<Octet>(drapeaux), static_cast<Octet>(drapeaux >> 8),
-                             static_cast<Octet>(drapeaux >> 16),
-                             static_cast<Octet>(drapeaux >> 24)};
+    Octet octets[4];
+    PetitBoutiste::Ecrire32(octets, drapeaux);
     return Hexa::OctetsEnHexa(AValeurChiffree, true) + Hexa::OctetsEnHexa(octets, 4, true);
 }
 
@@ -39,18 +39,14 @@ void LireHexa(StringView ATexte, Octets& AValeurChiffree, TOptionsComparaison& A
     Octet drapeaux[4];
     Hexa::HexaEnOctets(ATexte.substr(valeur.size()), drapeaux, 4);
     AValeurChiffree = std::move(octets);
-    AModeComparaison = ChiffrementVelmont::DrapeauxEnModeComparaison(
-        static_cast<std::uint32_t>(drapeaux[0]) | static_cast<std::uint32_t>(drapeaux[1]) << 8 |
-        static_cast<std::uint32_t>(drapeaux[2]) << 16 |
-        static_cast<std::uint32_t>(drapeaux[3]) << 24);
+    AModeComparaison =
+        ChiffrementVelmont::DrapeauxEnModeComparaison(PetitBoutiste::Lire32(drapeaux));
 }
 
 Octets ChiffrerDepuisAncienBloc(const std::uint32_t* AMots, std::size_t ANombreMots) {
     // The words as they lie in the stored record (little-endian).
     OctetsSecrets bloc(ANombreMots * 4);
-    for (std::size_t i = 0; i < ANombreMots; ++i)
-        for (std::size_t k = 0; k < 4; ++k)
-            bloc[4 * i + k] = static_cast<Octet>(AMots[i] >> (8 * k));
+    for (std::size_t i = 0; i < ANombreMots; ++i) PetitBoutiste::Ecrire32(&bloc[4 * i], AMots[i]);
     const TexteSecret texte(ChiffrementVelmont::DechiffrerAncienneChaine(bloc.data(), bloc.size()));
     return ChiffrerTexte(texte);
 }

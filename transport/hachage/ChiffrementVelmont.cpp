@@ -7,6 +7,7 @@
 #include "foundation/text/Utf.h"
 #include "platform/memoire/OctetsSecrets.h"
 #include "platform/memoire/TexteSecret.h"
+#include "platform/octets/PetitBoutiste.h"
 #include "transport/chiffrement/ClairUtf8.h"
 #include "transport/hachage/NombreAleatoire.h"
 
@@ -30,10 +31,8 @@ void ChiffrerTampon(const void* ASource, void* ADestination, std::size_t ATaille
     const auto* source = static_cast<const std::uint8_t*>(ASource);
     auto* destination = static_cast<std::uint8_t*>(ADestination);
     for (std::size_t i = 0; i < ATaille; i += 2) {
-        const std::uint16_t mot = static_cast<std::uint16_t>(source[i] | source[i + 1] << 8);
-        const std::uint16_t chiffre = mot ^ NombreAleatoire::TirerNombreAleatoire(etat);
-        destination[i] = static_cast<std::uint8_t>(chiffre);
-        destination[i + 1] = static_cast<std::uint8_t>(chiffre >> 8);
+        const std::uint16_t mot = PetitBoutiste::Lire16(source + i);
+        PetitBoutiste::Ecrire16(destination + i, mot ^ NombreAleatoire::TirerNombreAleatoire(etat));
     }
 }
 
@@ -42,8 +41,7 @@ Octets ChiffrerOctets(const Octets& AClair) {
     const std::size_t p = (n | 15) + 1;
     Octets resultat(kTailleGraine + p, static_cast<Octet>(p - n));
     const std::uint32_t graine = NombreAleatoire::NombreAleatoire32();
-    for (std::size_t i = 0; i < kTailleGraine; ++i)
-        resultat[i] = static_cast<Octet>(graine >> (8 * i));
+    PetitBoutiste::Ecrire32(resultat.data(), graine);
     if (n) std::memcpy(&resultat[kTailleGraine], AClair.data(), n);
     ChiffrerTampon(&resultat[kTailleGraine], &resultat[kTailleGraine], p, resultat.data(),
                    kTailleGraine);
@@ -123,7 +121,7 @@ String DechiffrerAncienneChaine(const void* ABloc, std::size_t ATailleBloc) {
     DechiffrerAncienBloc(ABloc, ATailleBloc, clair.data(), clair.size());
     TexteSecret texte;
     for (std::size_t i = 0; i < caracteres; ++i) {
-        const auto c = static_cast<Char>(clair[2 * i] | clair[2 * i + 1] << 8);
+        const Char c = PetitBoutiste::Lire16(&clair[2 * i]);
         if (c == 0) break;
         texte.Ajouter(c);
     }

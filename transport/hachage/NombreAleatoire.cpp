@@ -1,5 +1,6 @@
 #include "transport/hachage/NombreAleatoire.h"
 
+#include "platform/octets/PetitBoutiste.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "transport/constantes/ConstantesChiffrement.h"
 
@@ -49,8 +50,7 @@ std::uint16_t TirerNombreAleatoire(TypeEtatNombreAleatoire& AEtat) {
 std::uint32_t NombreAleatoire32() {
     std::uint8_t octets[4];
     GenererOctetsAleatoires(octets, sizeof octets);
-    return octets[0] | octets[1] << 8 | octets[2] << 16 |
-           static_cast<std::uint32_t>(octets[3]) << 24;
+    return PetitBoutiste::Lire32(octets);
 }
 
 }  // namespace vx::NombreAleatoire

@@ -5,6 +5,8 @@
 
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Format.h"
+#include "platform/octets/GrandBoutiste.h"
+#include "platform/octets/PetitBoutiste.h"
 
 namespace vx {
 
@@ -32,9 +34,7 @@ constexpr std::uint32_t kPrivees[3][2] = {
 
 // The address as a big-endian number, for the fixed ranges.
 std::uint32_t Ordinal(std::uint32_t AAdresse) {
-    const TypeIpv4 a = Ipv4DeEntier(AAdresse);
-    return (std::uint32_t{a[0]} << 24) | (std::uint32_t{a[1]} << 16) | (std::uint32_t{a[2]} << 8) |
-           a[3];
+    return GrandBoutiste::Lire32(Ipv4DeEntier(AAdresse).data());
 }
 
 bool EstHexa(Char c) {
@@ -160,13 +160,13 @@ std::vector<Plage> BlocsEnPlagesT(const std::vector<Bloc>& ABlocs) {
 // --- The 32-bit form
 
 TypeIpv4 Ipv4DeEntier(std::uint32_t AAdresse) {
-    return {static_cast<Octet>(AAdresse), static_cast<Octet>(AAdresse >> 8),
-            static_cast<Octet>(AAdresse >> 16), static_cast<Octet>(AAdresse >> 24)};
+    TypeIpv4 octets;
+    PetitBoutiste::Ecrire32(octets.data(), AAdresse);
+    return octets;
 }
 
 std::uint32_t EntierDeIpv4(const TypeIpv4& AAdresse) {
-    return std::uint32_t{AAdresse[0]} | (std::uint32_t{AAdresse[1]} << 8) |
-           (std::uint32_t{AAdresse[2]} << 16) | (std::uint32_t{AAdresse[3]} << 24);
+    return PetitBoutiste::Lire32(AAdresse.data());
 }
 
 // --- Order

@@ -1,11 +1,14 @@
 #include "transport/reseau/UtilitairesReseau.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "foundation/core/Exception.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Utf.h"
+#include "platform/octets/GrandBoutiste.h"
 #include "transport/reseau/AdresseIp.h"
 
 namespace vx::UtilitairesReseau {
@@ -119,7 +122,9 @@ TypeValiditePort AnalyserPort(StringView ATexte, std::uint16_t& APort) {
     std::optional<TypeInfoService> service = ServiceParNom(ATexte, u"tcp");
     if (!service) service = ServiceParNom(ATexte, u"6");
     if (!service) return vpServiceInconnu;
-    APort = static_cast<std::uint16_t>((service->PortReseau >> 8) | (service->PortReseau << 8));
+    // The port's bytes, as they lie in memory, are in network order.
+    APort = GrandBoutiste::Lire16(
+        std::bit_cast<std::array<std::uint8_t, 2>>(service->PortReseau).data());
     return ClassePort(APort);
 }
 

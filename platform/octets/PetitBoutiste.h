@@ -1,8 +1,17 @@
 #pragma once
 // Little-endian byte order, in one place for every format that the system
-// writes or reads (the binary formatter, files, frames): integers are
-// written lowest byte first, two's complement for signed kinds; floating
-// values as the IEEE 754 bits of their width, lowest byte first.
+// writes or reads (the binary formatter, files, frames, datagrams, stored
+// records): integers are written lowest byte first, two's complement for
+// signed kinds; floating values as the IEEE 754 bits of their width, lowest
+// byte first.
+//
+// This folder holds every conversion between integers and bytes, so that no
+// other file spells out a shift per byte or copies a native integer into
+// bytes that are stored or sent:
+//   PetitBoutiste.h  little-endian integers and floating values
+//   GrandBoutiste.h  big-endian integers (network order, a few fields)
+//   UnitesUtf16.h    UTF-16 code units as little-endian byte pairs
+//   LecteurOctets.h  a checked reader over a span, for parsers
 //
 // The shifts are spelt out so that the result does not depend on the
 // machine's own order; written one statement per byte (not as a loop, which
