@@ -12,6 +12,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/Utf.h"
 #include "platform/processus/Processus.h"
+#include "testing/VerificationExceptions.h"
 
 namespace vx {
 namespace {
@@ -73,14 +74,7 @@ private:
     TDebogueurAssertions FDebogueurAvant;
 };
 
-std::string MessageDe(void (*AEchec)()) {
-    try {
-        AEchec();
-    } catch (const EAssertionFailed& e) {
-        return e.what();
-    }
-    return "(no exception)";
-}
+using tests::MessageDe;
 
 const std::string kFichier = __FILE__;
 int GLigneEchec = 0;
@@ -100,17 +94,19 @@ void EchecRepete() {
 
 TEST_F(GestionAssertions, LeGestionnaireParDefautLeveEAssertionFailed) {
     EXPECT_NO_THROW(VX_ASSERT(1 + 1 == 2));
-    const std::string message = MessageDe(&EchecSansMessage);
+    const std::string message = MessageDe<EAssertionFailed>(&EchecSansMessage);
     EXPECT_EQ(message,
               "Echec de l'assertion (" + kFichier + ", ligne " + std::to_string(GLigneEchec) + ")");
-    EXPECT_EQ(MessageDe(&EchecAvecMessage).rfind("x vaut 3 (" + kFichier + ", ligne ", 0), 0u);
+    EXPECT_EQ(MessageDe<EAssertionFailed>(&EchecAvecMessage)
+                  .rfind("x vaut 3 (" + kFichier + ", ligne ", 0),
+              0u);
 }
 
 TEST_F(GestionAssertions, ModeStdCommeSansGestionnaire) {
-    const std::string avant = MessageDe(&EchecAvecMessage);
+    const std::string avant = MessageDe<EAssertionFailed>(&EchecAvecMessage);
     InstallerGestionAssertions();
     EXPECT_EQ(GestionnaireAssertion(), &GererAssertion);
-    EXPECT_EQ(MessageDe(&EchecAvecMessage), avant);
+    EXPECT_EQ(MessageDe<EAssertionFailed>(&EchecAvecMessage), avant);
     EXPECT_TRUE(Boites->Boites.empty());
 }
 

@@ -6,6 +6,7 @@
 
 #include "foundation/containers/HashMap.h"
 #include "foundation/text/Utf.h"
+#include "testing/VerificationExceptions.h"
 
 namespace vx {
 
@@ -23,16 +24,7 @@ struct TEgaliteParDefaut<ClePlacee> {
 
 namespace {
 
-template <class E, class F>
-std::string MessageDe(F&& AAction) {
-    try {
-        AAction();
-    } catch (const E& e) {
-        return Utf16VersUtf8(e.Message());
-    }
-    ADD_FAILURE() << "no exception raised";
-    return {};
-}
+using tests::MessageDe;
 
 TEST(THashMap, TableStartsAtFourSlotsAndDoublesAtThreeQuarters) {
     THashMap<int, int> m;

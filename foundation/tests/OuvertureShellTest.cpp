@@ -9,6 +9,7 @@
 #include "foundation/text/Utf.h"
 #include "platform/shell/OuvertureBureau.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {
@@ -17,20 +18,16 @@ namespace fs = std::filesystem;
 
 // The desktop's opener replaced by a script that appends its argument to
 // a file and ends with the status of the test's choice.
-class OuvertureShell : public ::testing::Test {
+class OuvertureShell : public tests::TestReglagesRestaures {
 protected:
-    void SetUp() override {
-        FAncien = plateforme::ProgrammeOuverture();
-        Ouvreur(0);
-    }
-    void TearDown() override { plateforme::DefinirProgrammeOuverture(FAncien); }
+    void SetUp() override { Ouvreur(0); }
     void Ouvreur(int AStatut) {
         const fs::path p = FDossier.Ecrire("ouvreur" + std::to_string(AStatut),
                                            "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" +
                                                (FDossier / "ouvreur.args").string() + "'\nexit " +
                                                std::to_string(AStatut) + "\n");
         fs::permissions(p, fs::perms::owner_all);
-        plateforme::DefinirProgrammeOuverture(p.string());
+        Regler(&plateforme::DefinirProgrammeOuverture, &plateforme::ProgrammeOuverture, p.string());
     }
     std::string Ouverts() {
         std::ifstream f(FDossier / "ouvreur.args");
@@ -39,7 +36,6 @@ protected:
         return s.str();
     }
     tests::TDossierTemporaire FDossier;
-    std::string FAncien;
 };
 
 TEST_F(OuvertureShell, LiensWeb) {

@@ -16,6 +16,7 @@
 #include "platform/processus/ProcessusEnfant.h"
 #include "platform/shell/OuvertureBureau.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {
@@ -56,19 +57,13 @@ public:
     std::uint64_t FPas = 0;
 };
 
-class LancementExterne : public ::testing::Test {
+class LancementExterne : public tests::TestReglagesRestaures {
 protected:
     void SetUp() override {
-        FAncienOuvreur = plateforme::ProgrammeOuverture();
-        FAnciensMessages = plateforme::ProgrammeMessagesBureau();
-        plateforme::DefinirProgrammeOuverture(
-            Script("ouvreur", "printf '%s\\n' \"$@\" > ouvreur.args"));
-        plateforme::DefinirProgrammeMessagesBureau(
-            Script("messages", "printf '%s\\n' \"$@\" > messages.args"));
-    }
-    void TearDown() override {
-        plateforme::DefinirProgrammeOuverture(FAncienOuvreur);
-        plateforme::DefinirProgrammeMessagesBureau(FAnciensMessages);
+        Regler(&plateforme::DefinirProgrammeOuverture, &plateforme::ProgrammeOuverture,
+               Script("ouvreur", "printf '%s\\n' \"$@\" > ouvreur.args"));
+        Regler(&plateforme::DefinirProgrammeMessagesBureau, &plateforme::ProgrammeMessagesBureau,
+               Script("messages", "printf '%s\\n' \"$@\" > messages.args"));
     }
     // An executable script of the test's folder, run in that folder.
     std::string Script(const std::string& ANom, const std::string& ACorps) {
@@ -87,7 +82,6 @@ protected:
     }
 
     tests::TDossierTemporaire FDossier;
-    std::string FAncienOuvreur, FAnciensMessages;
 };
 
 TEST_F(LancementExterne, UnProgrammeRecoitSesParametresMotAMot) {

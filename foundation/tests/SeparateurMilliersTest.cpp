@@ -6,21 +6,16 @@
 #include "foundation/text/ParametresFormat.h"
 #include "foundation/text/SeparateurMilliers.h"
 #include "foundation/text/Utf.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {
 
 // Replaces the process-wide settings for the test's duration.
-class ParametresTemporaires {
+class ParametresTemporaires : public tests::TReglageTemporaire<TFormatSettings> {
 public:
     explicit ParametresTemporaires(const TFormatSettings& AParametres)
-        : FAnciens(ParametresFormat()) {
-        DefinirParametresFormat(AParametres);
-    }
-    ~ParametresTemporaires() { DefinirParametresFormat(FAnciens); }
-
-private:
-    TFormatSettings FAnciens;
+        : TReglageTemporaire(&DefinirParametresFormat, ParametresFormat(), AParametres) {}
 };
 
 TEST(SeparateurMilliers, GroupesDeTroisChiffres) {

@@ -6,6 +6,8 @@
 #include "foundation/containers/ComparaisonChaines.h"
 #include "foundation/containers/TypeListe.h"
 #include "foundation/text/Utf.h"
+#include "testing/ReglagesRestaures.h"
+#include "testing/VerificationExceptions.h"
 
 namespace vx {
 namespace {
@@ -15,17 +17,7 @@ std::vector<T> Contenu(const TypeListe<T>& L) {
     return L.Items();
 }
 
-// Runs AAction and returns the message of the exception E it raises.
-template <class E, class F>
-std::string MessageDe(F&& AAction) {
-    try {
-        AAction();
-    } catch (const E& e) {
-        return Utf16VersUtf8(e.Message());
-    }
-    ADD_FAILURE() << "no exception raised";
-    return {};
-}
+using tests::MessageDe;
 
 TEST(TypeListe, CapacityGrowsByHalfFromEight) {
     TypeListe<int> l;
@@ -467,11 +459,10 @@ int ComparerSansCasse(StringView a, StringView b) {
     return static_cast<int>(a.size()) - static_cast<int>(b.size());
 }
 
-struct ComparaisonInstallee {
-    explicit ComparaisonInstallee(TFonctionComparaisonChaines f) {
-        DefinirComparaisonChainesConteneurs(f);
-    }
-    ~ComparaisonInstallee() { DefinirComparaisonChainesConteneurs(nullptr); }
+struct ComparaisonInstallee : tests::TReglageTemporaire<TFonctionComparaisonChaines> {
+    explicit ComparaisonInstallee(TFonctionComparaisonChaines f)
+        : TReglageTemporaire(&DefinirComparaisonChainesConteneurs, ComparaisonChainesConteneurs(),
+                             f) {}
 };
 
 TEST(TypeListe, TextsFollowTheInstalledComparison) {

@@ -10,6 +10,7 @@
 #include "platform/certificats/MagasinFichiers.h"
 #include "platform/erreurs/ErreurSysteme.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx::plateforme {
 namespace {
@@ -88,19 +89,22 @@ TEST(CertificatX509, SignatureEtChiffrementAvecLaCle) {
   EXPECT_TRUE(LPublic->ChargerCle(LCertificat->CleDER()));
 }
 
-class MagasinFichiersTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    DefinirRacineMagasins(PorteeMagasin::Machine, (FDossier / "machine").string());
-    DefinirRacineMagasins(PorteeMagasin::Utilisateur, (FDossier / "utilisateur").string());
-    DefinirFichierAutoritesSysteme("");
-  }
-  void TearDown() override {
-    DefinirRacineMagasins(PorteeMagasin::Machine, "");
-    DefinirRacineMagasins(PorteeMagasin::Utilisateur, "");
-    RetablirFichierAutoritesSysteme();
-  }
-  tests::TDossierTemporaire FDossier;
+class MagasinFichiersTest : public tests::TestReglagesRestaures {
+protected:
+    void SetUp() override {
+        Racine(PorteeMagasin::Machine, (FDossier / "machine").string());
+        Racine(PorteeMagasin::Utilisateur, (FDossier / "utilisateur").string());
+        DefinirFichierAutoritesSysteme("");
+    }
+    // The system's file has no value to read back: its own call restores it.
+    void TearDown() override { RetablirFichierAutoritesSysteme(); }
+    // The root is read back resolved: the value to put back is the empty
+    // setting, which means the default places.
+    void Racine(PorteeMagasin APortee, const std::string& ADossier) {
+        ReglerVers<std::string>(
+            [APortee](const std::string& d) { DefinirRacineMagasins(APortee, d); }, "", ADossier);
+    }
+    tests::TDossierTemporaire FDossier;
 };
 
 TEST_F(MagasinFichiersTest, AjoutRemplacementEtSuppression) {

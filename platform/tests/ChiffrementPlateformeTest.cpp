@@ -11,18 +11,14 @@
 #include "platform/chiffrement/TextesStatuts.h"
 #include "platform/chiffrement/WinCrypt.h"
 #include "platform/erreurs/ErreurSysteme.h"
+#include "testing/OctetsHexa.h"
 
 namespace vx::plateforme {
 namespace {
 
 using Octets = std::vector<std::uint8_t>;
 
-Octets Hexa(const std::string& ATexte) {
-    Octets r;
-    for (std::size_t i = 0; i + 1 < ATexte.size(); i += 2)
-        r.push_back(static_cast<std::uint8_t>(std::stoi(ATexte.substr(i, 2), nullptr, 16)));
-    return r;
-}
+using tests::Hexa;
 
 // The published AES-128 CBC example: two blocks.
 const Octets kCle = Hexa("2b7e151628aed2a6abf7158809cf4f3c");

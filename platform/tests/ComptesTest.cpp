@@ -1,19 +1,23 @@
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "platform/securite/Comptes.h"
 #include "platform/tests/AutreUtilisateur.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx::plateforme {
 namespace {
 
-class Comptes : public ::testing::Test {
+class Comptes : public tests::TestReglagesRestaures {
 protected:
     void SetUp() override {
         if (!tests::PeutChangerDUtilisateur()) GTEST_SKIP() << "needs root";
     }
-    void TearDown() override { DefinirGroupeAdministrateurs(""); }
+    // The group is read back resolved: the default to put back is the empty name.
+    void Administrateurs(const std::string& AGroupe) {
+        ReglerVers<std::string>(&DefinirGroupeAdministrateurs, "", AGroupe);
+    }
 };
 
 std::string Administrateur(const std::vector<gid_t>& AGroupes) {
@@ -37,11 +41,11 @@ TEST_F(Comptes, AdministrateurParLeGroupeConfigure) {
     const std::string nomGroupe = daemon->gr_name;
 
     EXPECT_EQ(Administrateur({1}), "0:non") << "no group configured: root alone";
-    DefinirGroupeAdministrateurs(nomGroupe);
+    Administrateurs(nomGroupe);
     EXPECT_EQ(GroupeAdministrateurs(), nomGroupe);
     EXPECT_EQ(Administrateur({1}), "0:oui");
     EXPECT_EQ(Administrateur({}), "0:non");
-    DefinirGroupeAdministrateurs("groupe-qui-n-existe-pas");
+    Administrateurs("groupe-qui-n-existe-pas");
     EXPECT_EQ(Administrateur({1}), "0:non");
 }
 

@@ -11,16 +11,16 @@
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/journal/JournalSysteme.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx::plateforme {
 namespace {
 
 // A log daemon of our own: a datagram socket in a temporary folder, made
 // the log's socket for the test.
-class JournalSysteme : public ::testing::Test {
+class JournalSysteme : public tests::TestReglagesRestaures {
 protected:
     void SetUp() override {
-        FAncien = SocketJournalSysteme();
         FChemin = (FDossier / "log").string();
         FEcoute = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         ASSERT_GE(FEcoute, 0);
@@ -28,10 +28,9 @@ protected:
         a.sun_family = AF_UNIX;
         std::strcpy(a.sun_path, FChemin.c_str());
         ASSERT_EQ(::bind(FEcoute, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        DefinirSocketJournalSysteme(FChemin);
+        Regler(&DefinirSocketJournalSysteme, &SocketJournalSysteme, FChemin);
     }
     void TearDown() override {
-        DefinirSocketJournalSysteme(FAncien);
         if (FEcoute >= 0) ::close(FEcoute);
     }
     std::string Recevoir() {
@@ -47,7 +46,7 @@ protected:
     }
 
     tests::TDossierTemporaire FDossier;
-    std::string FChemin, FAncien;
+    std::string FChemin;
     int FEcoute = -1;
 };
 

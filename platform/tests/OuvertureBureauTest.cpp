@@ -8,6 +8,7 @@
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/shell/OuvertureBureau.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx::plateforme {
 namespace {
@@ -21,19 +22,11 @@ std::string Lire(const std::filesystem::path& AChemin) {
 
 // Stand-ins for the desktop's programs: scripts that write one line per
 // argument to a file of their own and end with a chosen status.
-class OuvertureBureau : public ::testing::Test {
+class OuvertureBureau : public tests::TestReglagesRestaures {
 protected:
     void SetUp() override {
-        FAncienneOuverture = ProgrammeOuverture();
-        FAnciensMessages = ProgrammeMessagesBureau();
-        FAncienDelai = DelaiConfirmationOuverture();
-        DefinirProgrammeOuverture(Script("ouvreur", 0));
-        DefinirProgrammeMessagesBureau(Script("messages", 0));
-    }
-    void TearDown() override {
-        DefinirProgrammeOuverture(FAncienneOuverture);
-        DefinirProgrammeMessagesBureau(FAnciensMessages);
-        DefinirDelaiConfirmationOuverture(FAncienDelai);
+        Regler(&DefinirProgrammeOuverture, &ProgrammeOuverture, Script("ouvreur", 0));
+        Regler(&DefinirProgrammeMessagesBureau, &ProgrammeMessagesBureau, Script("messages", 0));
     }
     std::string Script(const std::string& ANom, int AStatut, const std::string& AAvant = {}) {
         const auto chemin = FDossier.Ecrire(
@@ -45,8 +38,6 @@ protected:
     std::filesystem::path Journal(const std::string& ANom) { return FDossier / (ANom + ".args"); }
 
     tests::TDossierTemporaire FDossier;
-    std::string FAncienneOuverture, FAnciensMessages;
-    std::int64_t FAncienDelai = 0;
 };
 
 TEST(SchemaUrl, DebutDesTextes) {
@@ -114,7 +105,7 @@ TEST_F(OuvertureBureau, LeStatutDeLOuvreurDitLEchec) {
 
 TEST_F(OuvertureBureau, UnOuvreurQuiTardeEstTenuPourReussi) {
     DefinirProgrammeOuverture(Script("lent", 9, "sleep 2; exit 9\n"));
-    DefinirDelaiConfirmationOuverture(50);
+    Regler(&DefinirDelaiConfirmationOuverture, &DelaiConfirmationOuverture, 50);
     EXPECT_TRUE(OuvrirAvecBureau("http://exemple.fr"));
 }
 

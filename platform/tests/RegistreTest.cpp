@@ -10,23 +10,24 @@
 
 #include "platform/registre/Registre.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx::plateforme {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Registre : public ::testing::Test {
+class Registre : public tests::TestReglagesRestaures {
 protected:
     void SetUp() override {
-        DefinirDossierRegistre(RacineRegistre::MachineLocale,
-                               (FDossier.Chemin() / "machine").string());
-        DefinirDossierRegistre(RacineRegistre::UtilisateurCourant,
-                               (FDossier.Chemin() / "utilisateur").string());
+        Dossier(RacineRegistre::MachineLocale, (FDossier.Chemin() / "machine").string());
+        Dossier(RacineRegistre::UtilisateurCourant, (FDossier.Chemin() / "utilisateur").string());
     }
-    void TearDown() override {
-        DefinirDossierRegistre(RacineRegistre::MachineLocale, "");
-        DefinirDossierRegistre(RacineRegistre::UtilisateurCourant, "");
+    // The folder is read back resolved (environment, defaults): the value to
+    // put back is the empty setting, which means the default places.
+    void Dossier(RacineRegistre ARacine, const std::string& ADossier) {
+        ReglerVers<std::string>(
+            [ARacine](const std::string& d) { DefinirDossierRegistre(ARacine, d); }, "", ADossier);
     }
     static std::string Lire(const std::string& AChemin) {
         std::ifstream f(AChemin, std::ios::binary);

@@ -7,6 +7,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "serialisation/extensions/DictionnaireExtensions.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "testing/VerificationExceptions.h"
 
 namespace vx {
 namespace {
@@ -40,14 +41,7 @@ private:
     bool* FDetruit;
 };
 
-String Message(const std::function<void()>& AAppel) {
-    try {
-        AAppel();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return u"(rien)";
-}
+using tests::MessageTexteDe;
 
 TEST(DictionnaireExtensions, DonneLInterfaceDemandeeDuServiceEnregistre) {
     TDictionnaireExtensions d;
@@ -70,7 +64,7 @@ TEST(DictionnaireExtensions, ServiceQuiNImplementePasLeGuidNiGuidInconnu) {
     RefPtr<IInterface> e(a.get());
     EXPECT_FALSE(d.TryGetNonType(IServiceC::IID, e));
     EXPECT_EQ(e, nullptr);
-    EXPECT_EQ(Message([&] { d.GetNonType(IServiceC::IID); }),
+    EXPECT_EQ(MessageTexteDe([&] { d.GetNonType(IServiceC::IID); }),
               u"Extension non recensée {5C0B6E21-8A4D-4F7B-9E51-0C2D7A3B6FC2}");
     EXPECT_THROW(d.GetNonType(IServiceB::IID), EExtensionNonSupportee_GraveNePasIgnorer);
     RefPtr<IServiceB> b(Creer<TService>());
@@ -85,7 +79,7 @@ TEST(DictionnaireExtensions, NilIgnoreEtDoublonRefuse) {
 
     RefPtr<IServiceA> premier(Creer<TService>()), second(Creer<TService>());
     d.AjouterExtension(IServiceA::IID, premier.get());
-    EXPECT_EQ(Message([&] { d.AjouterExtension(IServiceA::IID, second.get()); }),
+    EXPECT_EQ(MessageTexteDe([&] { d.AjouterExtension(IServiceA::IID, second.get()); }),
               u"Doublons non autorisés");
     EXPECT_EQ(d.Get<IServiceA>().get(), premier.get());  // the first registration stays
 

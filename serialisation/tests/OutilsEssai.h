@@ -15,25 +15,13 @@
 #include "foundation/text/Encodage.h"
 #include "foundation/text/Utf.h"
 #include "serialisation/formatters/BinaryFormatter.h"
+#include "testing/OctetsHexa.h"
+#include "testing/VerificationExceptions.h"
 
 namespace vx::essai {
 
 // "03 00 00 00 61" -> bytes.
-inline Octets Hexa(std::string_view ATexte) {
-    Octets r;
-    unsigned valeur = 0;
-    int chiffres = 0;
-    for (char c : ATexte) {
-        if (c == ' ') continue;
-        valeur = valeur * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
-        if (++chiffres == 2) {
-            r.push_back(static_cast<Octet>(valeur));
-            valeur = 0;
-            chiffres = 0;
-        }
-    }
-    return r;
-}
+using tests::Hexa;
 
 // Strings as the binary form writes them (ASCII texts): count, then bytes.
 inline Octets Chaines(std::initializer_list<std::string_view> ATextes) {
@@ -84,18 +72,7 @@ inline std::int64_t Position(TBinaryFormatter& AFormateur) {
     return AFormateur.GetFlux()->GetPosition();
 }
 
-// Runs AAction and expects a vx::Exception of class E with that message.
-template <class E = Exception, class F>
-void AttendreErreur(F&& AAction, const String& AMessage) {
-    try {
-        AAction();
-        ADD_FAILURE() << "no exception; expected: " << Utf16VersUtf8(AMessage);
-    } catch (const E& e) {
-        EXPECT_EQ(e.Message(), AMessage);
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "other exception: " << e.what();
-    }
-}
+using tests::AttendreErreur;
 
 inline const String kErreurLecture = U8("Erreur de lecture du flux");
 inline const String kErreurEcriture = U8("Erreur d'écriture dans le flux");

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "foundation/text/Utf.h"
+#include "testing/VerificationExceptions.h"
 #include "transport/reseau/AdresseIp.h"
 
 namespace vx {
@@ -54,15 +55,7 @@ String Texte(const std::vector<TypePlageIpv4>& APlages) {
     return t;
 }
 
-template <class F>
-String MessageDe(F AAction) {
-    try {
-        AAction();
-    } catch (const EAdresseIp& e) {
-        return e.Message();
-    }
-    return u"(pas d'exception)";
-}
+using tests::MessageDe;
 
 TEST(AdresseIp, TextesIpv4) {
     struct Cas {
@@ -220,11 +213,11 @@ TEST(AdresseIp, Blocs) {
 }
 
 TEST(AdresseIp, SuffixeHorsBornes) {
-    EXPECT_EQ(U8(MessageDe([] { BlocIpv4(0, 33); })),
+    EXPECT_EQ(MessageDe<EAdresseIp>([] { BlocIpv4(0, 33); }),
               "Le suffixe /33 est hors bornes, sa valeur doit être comprise entre 0 et 32.");
-    EXPECT_EQ(U8(MessageDe([] { BlocIpv4(0, -1); })),
+    EXPECT_EQ(MessageDe<EAdresseIp>([] { BlocIpv4(0, -1); }),
               "Le suffixe /-1 est hors bornes, sa valeur doit être comprise entre 0 et 32.");
-    EXPECT_EQ(U8(MessageDe([] { BlocIpv6(TypeIpv6{}, 129); })),
+    EXPECT_EQ(MessageDe<EAdresseIp>([] { BlocIpv6(TypeIpv6{}, 129); }),
               "Le suffixe /129 est hors bornes, sa valeur doit être comprise entre 0 et 128.");
 }
 
@@ -273,9 +266,9 @@ TEST(AdresseIp, DecompositionEnBlocs) {
     EXPECT_EQ(U8(Texte(PlageIpv6EnBlocs(P6(u"2001:db8::", u"2001:db8::ffff:ffff")))),
               "2001:db8::/96");
 
-    EXPECT_EQ(U8(MessageDe([] { PlageIpv4EnBlocs(P4(u"10.0.0.6", u"10.0.0.1")); })),
+    EXPECT_EQ(MessageDe<EAdresseIp>([] { PlageIpv4EnBlocs(P4(u"10.0.0.6", u"10.0.0.1")); }),
               "Plage d'adresses IP vide.");
-    EXPECT_EQ(U8(MessageDe([] { PlageIpv6EnBlocs(P6(u"::2", u"::1")); })),
+    EXPECT_EQ(MessageDe<EAdresseIp>([] { PlageIpv6EnBlocs(P6(u"::2", u"::1")); }),
               "Plage d'adresses IP vide.");
 }
 

@@ -40,7 +40,7 @@ TEST_F(ChiffrementVelmont_, FluxDeCleDuGenerateur) {
         DefinirGrainesChiffrement(c.Constantes);
         Octets sortie(8, 0xFF);
         CV::ChiffrerTampon(Octets(8, 0).data(), sortie.data(), 8, graine.data(), graine.size());
-        EXPECT_EQ(sortie, DepuisHexa(c.Attendu));
+        EXPECT_EQ(sortie, Hexa(c.Attendu));
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(ChiffrementVelmont_, AnciensBlocs) {
     // code with the seed 09 08 07 06.
     Octets bloc = {9, 8, 7, 6};
     const Octets chiffre =
-        DepuisHexa("CA 46 F7 9A 17 06 BA F2 6E 9C 63 11 7B B9 52 F3 C7 65 44 5B 49 D9 28 B6");
+        Hexa("CA 46 F7 9A 17 06 BA F2 6E 9C 63 11 7B B9 52 F3 C7 65 44 5B 49 D9 28 B6");
     bloc.insert(bloc.end(), chiffre.begin(), chiffre.end());
     EXPECT_EQ(CV::DechiffrerAncienneChaine(bloc.data(), bloc.size()), u"abc");
     Octets debut(6, 0);

@@ -61,21 +61,19 @@ TEST_F(ChiffreursSymetriques, LeBourrageAjouteUnAUnBlocEtToutRevient) {
 
 TEST_F(ChiffreursSymetriques, VecteursPublies) {
     // AES-128 and AES-256 in CBC mode, first blocks of the published examples.
-    const Octets vecteur = DepuisHexa("000102030405060708090a0b0c0d0e0f");
-    const Octets clair =
-        DepuisHexa("6bc1bee22e409f96e93d7e117393172a ae2d8a571e03ac9c9eb76fac45af8e51");
+    const Octets vecteur = Hexa("000102030405060708090a0b0c0d0e0f");
+    const Octets clair = Hexa("6bc1bee22e409f96e93d7e117393172a ae2d8a571e03ac9c9eb76fac45af8e51");
     PChiffreur aes128 =
-        Cng(P::BCRYPT_AES_CBC_ALG_HANDLE, DepuisHexa("2b7e151628aed2a6abf7158809cf4f3c"), vecteur);
+        Cng(P::BCRYPT_AES_CBC_ALG_HANDLE, Hexa("2b7e151628aed2a6abf7158809cf4f3c"), vecteur);
     const Octets e128 = aes128->Chiffrer(clair);
     ASSERT_EQ(e128.size(), 48u);
     EXPECT_EQ(Octets(e128.begin(), e128.begin() + 32),
-              DepuisHexa("7649abac8119b246cee98e9b12e9197d 5086cb9b507219ee95db113a917678b2"));
-    PChiffreur aes256 = Cng(
-        P::BCRYPT_AES_CBC_ALG_HANDLE,
-        DepuisHexa("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4"), vecteur);
+              Hexa("7649abac8119b246cee98e9b12e9197d 5086cb9b507219ee95db113a917678b2"));
+    PChiffreur aes256 =
+        Cng(P::BCRYPT_AES_CBC_ALG_HANDLE,
+            Hexa("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4"), vecteur);
     const Octets e256 = aes256->Chiffrer(clair);
-    EXPECT_EQ(Octets(e256.begin(), e256.begin() + 16),
-              DepuisHexa("f58c4c04d6e5f1ba779eabfb5f7bfbd6"));
+    EXPECT_EQ(Octets(e256.begin(), e256.begin() + 16), Hexa("f58c4c04d6e5f1ba779eabfb5f7bfbd6"));
 }
 
 TEST_F(ChiffreursSymetriques, ChaqueAppelRepartDuVecteurInitial) {

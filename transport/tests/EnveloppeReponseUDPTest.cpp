@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/values/Mathematique.h"
+#include "testing/ReglagesRestaures.h"
 #include "transport/constantes/ConstantesProjet.h"
 #include "transport/decouverte/EnveloppeReponseUDP.h"
 
@@ -14,10 +15,10 @@ namespace {
 const Octets kReponse13 = {0x50, 'Z', 'e', 'p', 'h', 'c', 'o', 'm', 0x24, 0x39, 0x24, 0x0D, 0x42};
 
 // Restores the mask at the end of a test that changes it.
-class TMasqueTemporaire {
+class TMasqueTemporaire : public tests::TReglageTemporaire<std::uint32_t> {
 public:
-    explicit TMasqueTemporaire(std::uint32_t AMasque) { DefinirMasqueReponseUDP(AMasque); }
-    ~TMasqueTemporaire() { DefinirMasqueReponseUDP(kMasqueReponseUDPParDefaut); }
+    explicit TMasqueTemporaire(std::uint32_t AMasque)
+        : TReglageTemporaire(&DefinirMasqueReponseUDP, MasqueReponseUDP(), AMasque) {}
 };
 
 Octets Octet_(std::initializer_list<int> AOctets) {

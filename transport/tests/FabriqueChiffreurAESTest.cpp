@@ -179,9 +179,8 @@ Octets Longueur(std::uint32_t N) {
 }
 
 TEST_F(FabriqueChiffreurAES, LeChiffreurSerialisableVoyageMasque) {
-    const Octets cle =
-        DepuisHexa("000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F");
-    const Octets vecteur = DepuisHexa("F0E0D0C0B0A090807060504030201000");
+    const Octets cle = Hexa("000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F");
+    const Octets vecteur = Hexa("F0E0D0C0B0A090807060504030201000");
     auto* envoye = Creer<TChiffreurAESSerialisable>(false);
     envoye->Initialiser(cle, vecteur);
     const Octets octets = Ecrire(envoye);

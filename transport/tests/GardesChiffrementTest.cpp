@@ -99,7 +99,7 @@ TEST(GardesChiffrement, UnAppelEchoueLeveLeMessageDeSaFamille) {
         {"import de clé",
          [&] {
              const Octets blob =
-                 DepuisHexa("08 02 00 00 01 68 00 00 10 00 00 00 00000000000000000000000000000000");
+                 Hexa("08 02 00 00 01 68 00 00 10 00 00 00 00000000000000000000000000000000");
              P::HCRYPTKEY cle;
              VXWinCryptExcept::CryptImportKey(TSingletonFournisseurCryptoMS::GetContexte(),
                                               blob.data(), 28, 0, 0, &cle);
@@ -230,8 +230,7 @@ TEST(PseudoHandles, SansSupportUnPseudoHandleHorsTableEstRefuseEtUnHandleReelPas
 
 TEST(FournisseurCryptoMS, UnContexteParThreadLibereASaFin) {
     P::HCRYPTPROV premier = 0, second = 0;
-    Octets blob =
-        DepuisHexa("08 02 00 00 0E 66 00 00 10 00 00 00 000102030405060708090A0B0C0D0E0F");
+    Octets blob = Hexa("08 02 00 00 0E 66 00 00 10 00 00 00 000102030405060708090A0B0C0D0E0F");
     P::HCRYPTKEY cle = 0;
     SurUnAutreThread([&] {
         premier = TSingletonFournisseurCryptoMS::GetContexte();

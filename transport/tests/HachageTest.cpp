@@ -53,7 +53,7 @@ TEST_F(Hachage_, VecteursPubliesParLesDeuxChemins) {
             EXPECT_EQ(Hachage::LongueurEmpreinte(v.Algo), v.Longueur);
             Octets empreinte(v.Longueur);
             Hachage::Hacher(v.Algo, "abc", 3, empreinte.data(), empreinte.size());
-            EXPECT_EQ(empreinte, DepuisHexa(v.Abc));
+            EXPECT_EQ(empreinte, Hexa(v.Abc));
             Octets deChaine(v.Longueur);
             Hachage::HacherChaine(v.Algo, u"abc", deChaine.data(), deChaine.size());
             EXPECT_EQ(deChaine, empreinte);

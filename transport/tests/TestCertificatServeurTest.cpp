@@ -13,6 +13,7 @@
 #include "foundation/text/Utf.h"
 #include "foundation/time/FormatDateHeure.h"
 #include "foundation/time/VXTickCount.h"
+#include "testing/VerificationExceptions.h"
 #include "transport/tests/PkiEssai.h"
 #include "transport/tls/TestCertificatServeur.h"
 #include "transport/url/UrlDecomposee.h"
@@ -24,14 +25,7 @@ namespace {
 
 class TestCertificatServeurTest : public tests::TPkiEssai {};
 
-String MessageDe(const std::function<void()>& AAction) {
-    try {
-        AAction();
-    } catch (const Exception& E) {
-        return E.Message();
-    }
-    return u"(pas d'exception)";
-}
+using tests::MessageTexteDe;
 
 TEST_F(TestCertificatServeurTest, UnCertificatConvenableEstAccepte) {
     RefPtr<ICertificat> LCertificat = Serveur();
@@ -50,19 +44,27 @@ TEST_F(TestCertificatServeurTest, VerificationsStatiques) {
     auto LClient = CreerCertificat(Fabriquer("CN=client", Racine.get(), false, 21, 0, {"clientAuth"}), false);
     auto LSansCle = CreerCertificat(plateforme::CertificatX509::DepuisDER(Serveur()->Contexte(false)->DER()), false);
 
-    EXPECT_EQ(MessageDe([] { TesterCertificatServeur(nullptr); }), u"Le certificat est introuvable.");
-    EXPECT_EQ(MessageDe([&] { TesterCertificatServeur(LClient); }),
-              u"Le certificat ne convient pas car il n'a pas pour rôle de garantir l'identité d'un serveur distant.");
-    EXPECT_EQ(MessageDe([&] { TesterCertificatServeur(LSansCle); }),
+    EXPECT_EQ(MessageTexteDe([] { TesterCertificatServeur(nullptr); }),
+              u"Le certificat est introuvable.");
+    EXPECT_EQ(MessageTexteDe([&] { TesterCertificatServeur(LClient); }),
+              u"Le certificat ne convient pas car il n'a pas pour rôle de garantir l'identité d'un "
+              u"serveur distant.");
+    EXPECT_EQ(MessageTexteDe([&] { TesterCertificatServeur(LSansCle); }),
               u"Le certificat ne convient pas car il n'y a pas de clé privée associée.");
-    EXPECT_EQ(MessageDe([&] { TesterCertificatServeur(LFutur); }), LAttendu);
+    EXPECT_EQ(MessageTexteDe([&] { TesterCertificatServeur(LFutur); }), LAttendu);
 }
 
 TEST_F(TestCertificatServeurTest, UnCertificatAutoSigneHorsDesMagasinsEchoue) {
     auto LAutoSigne = CreerCertificat(Fabriquer("CN=serveur.test", nullptr, false, 30), false);
-    EXPECT_EQ(MessageDe([&] { TesterCertificatServeur(LAutoSigne); }).rfind(u"Le certificat ne convient pas (CertVerifyCertificateChainPolicy, 0x800B0109) : ", 0), 0u);
-    EXPECT_EQ(MessageDe([&] { TesterEchangeTLS(u"serveur.test", LAutoSigne); })
-                  .rfind(u"Impossible de sécuriser l'échange avec TLS (0x80090325 - ", 0),
+    EXPECT_EQ(
+        MessageTexteDe([&] { TesterCertificatServeur(LAutoSigne); })
+            .rfind(
+                u"Le certificat ne convient pas (CertVerifyCertificateChainPolicy, 0x800B0109) : ",
+                0),
+        0u);
+    EXPECT_EQ(MessageTexteDe([&] {
+                  TesterEchangeTLS(u"serveur.test", LAutoSigne);
+              }).rfind(u"Impossible de sécuriser l'échange avec TLS (0x80090325 - ", 0),
               0u);
 }
 
@@ -80,14 +82,14 @@ TEST_F(TestCertificatServeurTest, IntermediaireManquant) {
         std::copy(LOctets.begin(), LOctets.end(), LEmpreinte.Valeur.begin());
         EXPECT_TRUE(LCa->ParEmpreinteSha1(LEmpreinte)) << "the administrator's test adds it to \"CA\"";
     } else {
-        EXPECT_EQ(MessageDe([&] { TesterCertificatServeur(LCertificat); }),
+        EXPECT_EQ(MessageTexteDe([&] { TesterCertificatServeur(LCertificat); }),
                   ChargerChaineRessource(TestCertificatServeur_RS_IntermediaireManquant));
         EXPECT_TRUE(LCa->Certificats().empty());
     }
 }
 
 TEST_F(TestCertificatServeurTest, UrlHttpRefuseeAvantToutEchange) {
-    EXPECT_EQ(MessageDe([&] { TesterCertificatUrl(u"http://serveur.test/", Serveur()); }),
+    EXPECT_EQ(MessageTexteDe([&] { TesterCertificatUrl(u"http://serveur.test/", Serveur()); }),
               u"L'URL doit commencer par https://");
     try {
         TesterCertificatUrl(u"serveur.test", Serveur());

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "foundation/text/Utf.h"
+#include "testing/VerificationExceptions.h"
 #include "transport/reseau/AdresseIp.h"
 #include "transport/reseau/InitialisationWinsock.h"
 #include "transport/reseau/UtilitairesWinsock.h"
@@ -20,15 +21,7 @@ std::string U8(const String& s) {
     return Utf16VersUtf8(s);
 }
 
-template <class E = Exception, class F>
-std::string MessageDe(F AAction) {
-    try {
-        AAction();
-    } catch (const E& e) {
-        return U8(e.Message());
-    }
-    return "(pas d'exception)";
-}
+using tests::MessageDe;
 
 // The bytes past the family's structure are all zero.
 bool ResteNul(const TypeAdresseWinsock& a, std::size_t ALongueur) {
