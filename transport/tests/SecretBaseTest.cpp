@@ -524,7 +524,8 @@ TEST_F(SecretBase, FormesStockeesDesTextesChiffres) {
 TEST_F(SecretBase, VerificationALaLectureSelonLOption) {
     const auto g = TGestion::CreateNouveau(FAsym, SCC_CertificatConfigure);
     const RefPtr<TChiffreurBase> base = Creer<TChiffreurBase>(PGestionSecret(g));
-    const Octets illisible(32, 0x42);
+    // Not a whole number of cipher blocks: no key can read it.
+    const Octets illisible(31, 0x42);
     OptionsLibrairies().netbase.VerifierDechiffrementALaLecture = false;
     EXPECT_EQ(RechiffrerChaineChiffree(illisible, base.get()).FValeurChiffree, illisible);
     EXPECT_EQ(RechiffrerValeur(illisible, base.get(), true).FValeurChiffree, illisible);

@@ -267,22 +267,45 @@ TEST_F(ValeursChiffrees, OrdreDesTextesChiffres) {
     EXPECT_EQ(chiffreur->Appels, 0);
 }
 
+template <class F>
+void ExpectJamaisLeClair(F&& ADechiffrer, const String& AClair) {
+    try {
+        EXPECT_NE(ADechiffrer(), AClair);
+    } catch (const EExceptionChiffrement&) {
+    }
+}
+
 TEST_F(ValeursChiffrees, UnTexteEndommageLeveLExceptionDeChiffrement) {
     const auto chiffreur = NouveauChiffreur(3), autre = NouveauChiffreur(4);
     const Octets bon =
         TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"Durand", chiffreur.get());
     const Octets tronque(bon.begin(), bon.end() - 1);
-    const Octets mauvaiseCle =
-        TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"Durand", autre.get());
     // Deciphers, but holds less than the prefix.
     const Octets court = chiffreur->Chiffrer(Octets{1, 2, 3});
-    for (const Octets* v : {&tronque, &mauvaiseCle, &court}) {
+    for (const Octets* v : {&tronque, &court}) {
         AttendreErreur<EExceptionChiffrement>(
             [&] { TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(*v, chiffreur.get()); },
             kEchecChiffrement);
         AttendreErreur<EExceptionChiffrement>(
             [&] { TypeValeurChaineChiffree::ComparerTextesChiffres(bon, *v, chiffreur.get()); },
             kEchecChiffrement);
+    }
+    // Another key refuses the padding or, once in about 256 random prefixes,
+    // finds it valid and gives other text: never the clear text, never equal.
+    const Octets mauvaiseCle =
+        TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(u"Durand", autre.get());
+    ExpectJamaisLeClair(
+        [&] {
+            return TypeValeurChaineChiffree::DechiffrerTexteAvecChiffreur(mauvaiseCle,
+                                                                          chiffreur.get());
+        },
+        u"Durand");
+    try {
+        EXPECT_NE(TypeValeurChaineChiffree::ComparerTextesChiffres(bon, mauvaiseCle,
+                                                                   chiffreur.get()),
+                  0);
+    } catch (const EExceptionChiffrement& e) {
+        EXPECT_EQ(e.Message(), kEchecChiffrement);
     }
 }
 
@@ -315,10 +338,13 @@ TEST_F(ValeursChiffrees, LeFournisseurChoisitLeChiffreur) {
                   u"sensible");
         EXPECT_EQ(DechiffrerChaineChiffree(n, f.get(), stockees), u"normal");
         EXPECT_EQ(DechiffrerChaineChiffreeSensible(s, f.get(), stockees), u"sensible");
-        // Any other cipher fails.
-        EXPECT_THROW(DechiffrerChaineChiffree(n, f.get(), !stockees), EExceptionChiffrement);
-        EXPECT_THROW(DechiffrerChaineChiffreeSensible(s, f.get(), !stockees),
-                     EExceptionChiffrement);
+        // Any other cipher never gives the clear text: it refuses the
+        // padding or, about once in 256 random prefixes, finds it valid and
+        // gives other text.
+        ExpectJamaisLeClair([&] { return DechiffrerChaineChiffree(n, f.get(), !stockees); },
+                            u"normal");
+        ExpectJamaisLeClair(
+            [&] { return DechiffrerChaineChiffreeSensible(s, f.get(), !stockees); }, u"sensible");
     }
     // Comparisons use the ciphers in force.
     const auto n1 = CreerChaineChiffree(u"Martin", f.get(), false),
@@ -327,8 +353,13 @@ TEST_F(ValeursChiffrees, LeFournisseurChoisitLeChiffreur) {
     const auto s1 = CreerChaineChiffreeSensible(u"a", f.get(), false),
                s2 = CreerChaineChiffreeSensible(u"b", f.get(), false);
     EXPECT_EQ(ComparerChainesChiffreesSensibles(s1, s2, f.get()), -1);
+    // A stored value is not read with the cipher in force: refused, or
+    // (valid padding by chance) other text that is never equal.
     const auto stockee = CreerChaineChiffree(u"Martin", f.get(), true);
-    EXPECT_THROW(ComparerChainesChiffrees(n1, stockee, f.get()), EExceptionChiffrement);
+    try {
+        EXPECT_NE(ComparerChainesChiffrees(n1, stockee, f.get()), 0);
+    } catch (const EExceptionChiffrement&) {
+    }
 }
 
 TEST_F(ValeursChiffrees, FournisseurDUnSeulChiffreur) {
