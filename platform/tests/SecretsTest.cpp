@@ -8,48 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "platform/memoire/Effacement.h"
 #include "platform/memoire/OctetsSecrets.h"
 #include "platform/memoire/TexteSecret.h"
+#include "testing/EffacementsNotes.h"
 
 namespace vx::plateforme {
 namespace {
 
-struct Effacement {
-    std::uintptr_t Adresse;
-    std::size_t Taille;
-    bool ToutAZero;
-};
-
-std::vector<Effacement>& Effacements() {
-    static std::vector<Effacement> effacements;
-    return effacements;
-}
-
-void Noter(const void* AAdresse, std::size_t ATaille) {
-    const auto* p = static_cast<const std::uint8_t*>(AAdresse);
-    Effacements().push_back({reinterpret_cast<std::uintptr_t>(AAdresse), ATaille,
-                             std::all_of(p, p + ATaille, [](std::uint8_t o) { return o == 0; })});
-}
-
 class Secrets : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Effacements().clear();
-        FAvant = DefinirObservateurEffacement(&Noter);
-    }
-    void TearDown() override { DefinirObservateurEffacement(FAvant); }
-
     // Whether [AAdresse, AAdresse + ATaille) was zeroed by one wipe.
     static bool Efface(const void* AAdresse, std::size_t ATaille) {
-        const auto debut = reinterpret_cast<std::uintptr_t>(AAdresse);
-        return std::any_of(Effacements().begin(), Effacements().end(), [&](const Effacement& e) {
-            return e.ToutAZero && e.Adresse <= debut && debut + ATaille <= e.Adresse + e.Taille;
-        });
+        return tests::TEffacementsNotes::Efface(AAdresse, ATaille);
     }
 
 private:
-    ObservateurEffacement FAvant = nullptr;
+    tests::TEffacementsNotes FNotes;
 };
 
 std::vector<std::uint8_t> Motif(std::size_t ATaille) {

@@ -9,35 +9,12 @@
 #include <vector>
 
 #include "foundation/core/Exception.h"
-#include "platform/memoire/Effacement.h"
+#include "testing/EffacementsNotes.h"
 #include "transport/chiffrement/Chiffreur.h"
 #include "transport/chiffrement/Type_ChaineChiffree.h"
 
 namespace vx {
 namespace {
-
-struct Effacement {
-    std::uintptr_t Adresse;
-    std::size_t Taille;
-    bool ToutAZero;
-};
-
-std::vector<Effacement>& Effacements() {
-    static std::vector<Effacement> effacements;
-    return effacements;
-}
-
-void Noter(const void* AAdresse, std::size_t ATaille) {
-    const auto* p = static_cast<const std::uint8_t*>(AAdresse);
-    Effacements().push_back({reinterpret_cast<std::uintptr_t>(AAdresse), ATaille,
-                             std::all_of(p, p + ATaille, [](std::uint8_t o) { return o == 0; })});
-}
-
-bool Efface(std::uintptr_t ADebut, std::size_t ATaille) {
-    return std::any_of(Effacements().begin(), Effacements().end(), [&](const Effacement& e) {
-        return e.ToutAZero && e.Adresse <= ADebut && ADebut + ATaille <= e.Adresse + e.Taille;
-    });
-}
 
 // A cipher that notes the clear bytes it is given, then raises.
 class TChiffreurQuiLeve : public TChiffreur {
@@ -62,14 +39,7 @@ public:
 
 class ClairsEffaces : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Effacements().clear();
-        FAvant = plateforme::DefinirObservateurEffacement(&Noter);
-    }
-    void TearDown() override { plateforme::DefinirObservateurEffacement(FAvant); }
-
-private:
-    plateforme::ObservateurEffacement FAvant = nullptr;
+    tests::TEffacementsNotes FNotes;
 };
 
 TEST_F(ClairsEffaces, UnChiffreurQuiLeveLaisseLeTexteClairEfface) {
@@ -83,7 +53,7 @@ TEST_F(ClairsEffaces, UnChiffreurQuiLeveLaisseLeTexteClairEfface) {
                        {u"Élodie-Mot2Passe", "\xC3\x89lodie-Mot2Passe"},
                        {std::u16string(300, u'z'), std::string(300, 'z')}};
     for (const auto& [texte, utf8] : cas) {
-        Effacements().clear();
+        FNotes.Oublier();
         const RefPtr<TChiffreurQuiLeve> chiffreur = Creer<TChiffreurQuiLeve>();
         EXPECT_THROW(TypeValeurChaineChiffree::ChiffrerTexteAvecChiffreur(texte, chiffreur.get()),
                      Exception);
@@ -93,7 +63,7 @@ TEST_F(ClairsEffaces, UnChiffreurQuiLeveLaisseLeTexteClairEfface) {
         EXPECT_EQ(Octets(chiffreur->Recu.begin() + 4, chiffreur->Recu.end()),
                   Octets(utf8.begin(), utf8.end()));
         // ...and the storage it saw was zeroed before it was freed.
-        EXPECT_TRUE(Efface(chiffreur->Adresse, chiffreur->Recu.size())) << utf8;
+        EXPECT_TRUE(FNotes.Efface(chiffreur->Adresse, chiffreur->Recu.size())) << utf8;
     }
 }
 
