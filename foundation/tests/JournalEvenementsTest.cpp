@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <syslog.h>
 #include <unistd.h>
 
@@ -13,8 +12,10 @@
 #include "foundation/journal/JournalEvenements.h"
 #include "foundation/lignecommande/LigneDeCommande.h"
 #include "foundation/text/Utf.h"
+#include "platform/handles/DescripteurPossede.h"
 #include "platform/journal/JournalSysteme.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/PairsBruts.h"
 
 namespace vx {
 namespace {
@@ -28,22 +29,19 @@ protected:
     }
     void TearDown() override {
         plateforme::DefinirSocketJournalSysteme(FAncien);
-        if (FEcoute >= 0) ::close(FEcoute);
+        FEcoute.Reinitialiser();
         TLigneDeCommande::RetablirParametres();
         DefinirTraducteurRessources(nullptr);
     }
     void Ecouter() {
-        FEcoute = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        ASSERT_GE(FEcoute, 0);
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        std::strcpy(a.sun_path, (FDossier / "log").c_str());
-        ASSERT_EQ(::bind(FEcoute, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        FEcoute = tests::SocketUnix(tests::GenreSocket::Datagrammes);
+        ASSERT_GE(FEcoute.Valeur(), 0);
+        ASSERT_EQ(tests::LierUnix(FEcoute.Valeur(), (FDossier / "log").string()), 0);
     }
     // The next entry: its priority and what follows the source's tag.
     std::pair<int, std::string> Recevoir() {
         char tampon[4096];
-        const ssize_t n = ::recv(FEcoute, tampon, sizeof tampon, MSG_DONTWAIT);
+        const ssize_t n = ::recv(FEcoute.Valeur(), tampon, sizeof tampon, MSG_DONTWAIT);
         if (n <= 0) return {-1, {}};
         const std::string trame(tampon, static_cast<std::size_t>(n));
         const std::size_t fin = trame.find('>');
@@ -54,13 +52,13 @@ protected:
     }
     std::string Trame() {
         char tampon[4096];
-        const ssize_t n = ::recv(FEcoute, tampon, sizeof tampon, MSG_DONTWAIT);
+        const ssize_t n = ::recv(FEcoute.Valeur(), tampon, sizeof tampon, MSG_DONTWAIT);
         return n <= 0 ? std::string() : std::string(tampon, static_cast<std::size_t>(n));
     }
 
     tests::TDossierTemporaire FDossier;
     std::string FAncien;
-    int FEcoute = -1;
+    plateforme::DescripteurPossede FEcoute;
 };
 
 TEST_F(JournalEvenements, LaSourceEstNommeeDApresLeProgrammeEtEnregistreeAuPremierMessage) {

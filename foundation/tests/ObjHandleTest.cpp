@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "foundation/handles/ObjHandle.h"
+#include "platform/handles/Handle.h"
 
 namespace vx {
 namespace {
@@ -15,7 +16,7 @@ protected:
     void SetUp() override { ASSERT_EQ(::pipe(FTube), 0); }
     void TearDown() override {
         for (int fd : FTube)
-            if (EstOuvert(fd)) ::close(fd);
+            if (EstOuvert(fd)) plateforme::FermerHandle(fd);
     }
     int FTube[2];
 };

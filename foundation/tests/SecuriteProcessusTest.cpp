@@ -11,6 +11,7 @@
 #include "foundation/securite/SecuriteProcessus.h"
 #include "foundation/text/Utf.h"
 #include "platform/erreurs/CodesErreur.h"
+#include "platform/handles/Handle.h"
 #include "platform/securite/DroitsPosix.h"
 #include "platform/tests/AutreUtilisateur.h"
 #include "testing/DossierTemporaire.h"
@@ -45,7 +46,7 @@ TEST(DroitsFichiers, DossierOuvertATousEtHerite) {
     const int fd = ::creat((dossier / "f").c_str(), 0666);
     ::umask(ancien);
     ASSERT_GE(fd, 0);
-    ::close(fd);
+    plateforme::FermerHandle(fd);
     EXPECT_EQ(ModeDe((dossier / "sous").string()) & 7, 7u);
     EXPECT_EQ(ModeDe((dossier / "f").string()) & 7, 6u);
 }

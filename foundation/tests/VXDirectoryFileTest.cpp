@@ -15,6 +15,7 @@
 #include "foundation/text/Utf.h"
 #include "foundation/time/Calendrier.h"
 #include "foundation/time/FuseauHoraire.h"
+#include "platform/handles/Handle.h"
 #include "testing/DossierTemporaire.h"
 
 namespace vx {
@@ -129,7 +130,7 @@ public:
         ::getrlimit(RLIMIT_NOFILE, &FAvant);
         // The lowest free handle number: every handle below it is open.
         const int premier = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        ::close(premier);
+        plateforme::FermerHandle(premier);
         rlimit r = FAvant;
         r.rlim_cur = static_cast<rlim_t>(premier) + ALibres;
         ::setrlimit(RLIMIT_NOFILE, &r);
@@ -251,7 +252,7 @@ TEST(InformationsArchiveStream, DerniereModificationDuFichierOuvert) {
     ASSERT_GE(fd, 0);
     TypeInformationsArchiveStream infos;
     infos.SetDerniereModificationForFileStream(fd);
-    ::close(fd);
+    plateforme::FermerHandle(fd);
     EXPECT_TRUE(infos.AvecDerniereModification);
     const std::uint32_t date = (2024 - 1980) << 9 | 3 << 5 | 5;
     const std::uint32_t heure = 15 << 11 | 30 << 5 | 7 / 2;

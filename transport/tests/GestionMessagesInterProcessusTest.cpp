@@ -10,6 +10,7 @@
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/Utf.h"
+#include "platform/handles/Handle.h"
 #include "platform/processus/Processus.h"
 #include "testing/DossierTemporaire.h"
 #include "transport/messages/GestionMessagesWindowsInterProcessus.h"
@@ -125,8 +126,8 @@ TEST_F(MessagesInterProcessus, LaDiffusionAtteintChaqueProcessusALEcoute) {
     char c;
     ASSERT_EQ(::read(prets[0], &c, 1), 1);
     ASSERT_EQ(::read(prets[0], &c, 1), 1);
-    ::close(prets[0]);
-    ::close(prets[1]);
+    plateforme::FermerHandle(prets[0]);
+    plateforme::FermerHandle(prets[1]);
 
     EXPECT_EQ(DiffuserMessage(Arret, false), 2);
     EXPECT_EQ(AttendreEnfant(a), 0);

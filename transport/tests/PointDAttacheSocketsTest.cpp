@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <thread>
 
+#include "platform/handles/DescripteurPossede.h"
+#include "platform/reseau/Sockets.h"
 #include "transport/canaux/ThreadCommunication.h"
 #include "transport/canaux/TrameFlux.h"
 #include "transport/canaux/sockets/PointDAttacheSockets.h"
@@ -18,11 +19,11 @@ using namespace tests;
 using Lignes = std::vector<std::string>;
 using plateforme::AdresseSocket;
 
-// A loopback listener of the family on a port the system chooses; -1 when
+// A loopback listener of the family on a port the system chooses; none when
 // the family has no loopback here.
-int Ecouter(int AFamille, AdresseSocket& AAdresse) {
+plateforme::DescripteurPossede Ecouter(int AFamille, AdresseSocket& AAdresse) {
     AAdresse = {};
-    socklen_t longueur;
+    int longueur;
     if (AFamille == AF_INET) {
         auto& a = reinterpret_cast<sockaddr_in&>(AAdresse);
         a.sin_family = AF_INET;
@@ -34,13 +35,13 @@ int Ecouter(int AFamille, AdresseSocket& AAdresse) {
         a.sin6_addr = in6addr_loopback;
         longueur = sizeof a;
     }
-    const int s = ::socket(AFamille, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&AAdresse), longueur) != 0 ||
-        ::listen(s, 4) != 0 ||
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&AAdresse), &longueur) != 0) {
-        if (s >= 0) ::close(s);
-        return -1;
-    }
+    plateforme::DescripteurPossede s;
+    if (plateforme::CreerSocketTcp(AFamille, s) != plateforme::ERROR_SUCCESS ||
+        plateforme::LierSocket(s.Valeur(), AAdresse, longueur) != plateforme::ERROR_SUCCESS ||
+        MettreEnEcoute(s.Valeur(), 4) != 0 ||
+        plateforme::AdresseLocaleSocket(s.Valeur(), AAdresse, longueur) !=
+            plateforme::ERROR_SUCCESS)
+        return {};
     return s;
 }
 
@@ -81,9 +82,9 @@ struct BoutTcp {
 
 TEST(PointDAttacheSockets, UnPortFermeDuBouclageDonneLErreurDeConnexion) {
     AdresseSocket adresse;
-    const int s = Ecouter(AF_INET, adresse);
-    ASSERT_GE(s, 0);
-    ::close(s);  // nobody listens there any more
+    plateforme::DescripteurPossede s = Ecouter(AF_INET, adresse);
+    ASSERT_GE(s.Valeur(), 0);
+    s.Reinitialiser();  // nobody listens there any more
     BoutTcp client(adresse);
     client.Servir([] { return false; });
     ASSERT_EQ(client.Abonne->Evenements.size(), 3u);
@@ -98,20 +99,20 @@ TEST(PointDAttacheSockets, UnPortFermeDuBouclageDonneLErreurDeConnexion) {
 TEST(PointDAttacheSockets, UnServeurDuBouclageEchangeDesMessagesEncadres) {
     for (int famille : {AF_INET, AF_INET6}) {
         AdresseSocket adresse;
-        const int ecoute = Ecouter(famille, adresse);
-        if (ecoute < 0) {
+        plateforme::DescripteurPossede ecoute = Ecouter(famille, adresse);
+        if (ecoute.Valeur() < 0) {
             ASSERT_EQ(famille, AF_INET6) << "no IPv4 loopback";
             continue;  // no IPv6 loopback on this machine
         }
         // The server echoes one framed message, then closes.
         std::thread serveur([&] {
-            const int c = ::accept(ecoute, nullptr, nullptr);
+            const plateforme::DescripteurPossede c = AccepterClient(ecoute.Valeur());
             Octets enTete, contenu;
-            if (c >= 0 && LireExactement(c, enTete, 16) && LireExactement(c, contenu, 5)) {
+            if (c.Valeur() >= 0 && LireExactement(c.Valeur(), enTete, 16) &&
+                LireExactement(c.Valeur(), contenu, 5)) {
                 enTete.insert(enTete.end(), contenu.begin(), contenu.end());
-                EcrireTout(c, enTete);
+                EcrireTout(c.Valeur(), enTete);
             }
-            if (c >= 0) ::close(c);
         });
         BoutTcp client(adresse);
         client.Servir([&] { return client.AVu("ouverture") || client.AVu("erreur"); });
@@ -131,7 +132,7 @@ TEST(PointDAttacheSockets, UnServeurDuBouclageEchangeDesMessagesEncadres) {
         client.Thread->DemanderEnvoiDonnees(canal, {'h', 'e', 'l', 'l', 'o'}, 1);
         client.Servir([&] { return client.AVu("fermeture"); });
         serveur.join();
-        ::close(ecoute);
+        ecoute.Reinitialiser();
         EXPECT_EQ(client.Abonne->Messages, (std::vector<Octets>{{'h', 'e', 'l', 'l', 'o'}}));
         EXPECT_TRUE(client.AVu("envoi " + std::to_string(canal) + " 1"));
         EXPECT_FALSE(client.AVu("erreur"));
@@ -140,8 +141,8 @@ TEST(PointDAttacheSockets, UnServeurDuBouclageEchangeDesMessagesEncadres) {
 
 TEST(PointDAttacheSockets, UneSeuleConnexionParExecution) {
     AdresseSocket adresse;
-    const int ecoute = Ecouter(AF_INET, adresse);
-    ASSERT_GE(ecoute, 0);
+    plateforme::DescripteurPossede ecoute = Ecouter(AF_INET, adresse);
+    ASSERT_GE(ecoute.Valeur(), 0);
     RefPtr<TPointDAttacheClientSocket> pointDAttache(Creer<TPointDAttacheClientSocket>(adresse));
     plateforme::PortTerminaison port;
     plateforme::Overlapped ov;
@@ -163,7 +164,7 @@ TEST(PointDAttacheSockets, UneSeuleConnexionParExecution) {
     plateforme::Completion c;
     while (port.Attendre(0, c)) {
     }
-    ::close(ecoute);
+    ecoute.Reinitialiser();
 }
 
 }  // namespace

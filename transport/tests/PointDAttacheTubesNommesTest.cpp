@@ -1,16 +1,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cstring>
 #include <thread>
 
 #include "foundation/core/Exception.h"
 #include "foundation/text/Utf.h"
+#include "platform/handles/DescripteurPossede.h"
+#include "platform/handles/Handle.h"
 #include "platform/tubes/Tubes.h"
 #include "testing/DossierTemporaire.h"
 #include "transport/canaux/ThreadCommunication.h"
@@ -240,7 +240,7 @@ TEST(PointDAttacheTubesNommes, UnClientRefuseUnServeurDUnAutreUtilisateur) {
     }
     (void)!::write(fin[1], "x", 1);
     if (enfant > 0) ::waitpid(enfant, nullptr, 0);
-    for (int d : {signal[0], signal[1], fin[0], fin[1]}) ::close(d);
+    for (int d : {signal[0], signal[1], fin[0], fin[1]}) plateforme::FermerHandle(d);
 }
 
 TEST(PointDAttacheTubesNommes, UnNomDejaServiParUnAutreNEstJamaisPartage) {
@@ -284,12 +284,9 @@ TEST(PointDAttacheTubesNommes, UneSocketLaisseeParUnProcessusTermineEstRemplacee
     TDossierTemporaire dossier;
     const std::string chemin = plateforme::CheminTube(dossier.Chemin(), Utf16VersUtf8(kNomTube));
     {
-        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        std::strcpy(a.sun_path, chemin.c_str());
-        ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        ::close(s);  // left behind, as by a process that ended
+        plateforme::DescripteurPossede s = SocketUnix(GenreSocket::Flux);
+        ASSERT_EQ(LierUnix(s.Valeur(), chemin), 0);
+        s.Reinitialiser();  // left behind, as by a process that ended
     }
     Bout serveur(Serveur(dossier.Chemin()));
     serveur.Servir([&] { return serveur.AVu("init"); });
@@ -343,7 +340,7 @@ TEST(PointDAttacheTubesNommes, UnClientOuvreUnSeulCanalParExecution) {
     EXPECT_EQ(client->OuvrirCanal(port, &ov, second), 0u);
     EXPECT_NE(second, kAucunCanal);
     EXPECT_EQ(client->FermerCanal(second), 0u);
-    ::close(static_cast<int>(ecoute));
+    plateforme::FermerHandle(ecoute);
 }
 
 TEST(PointDAttacheTubesNommes, UnClientArriveAvantLInstanceEstUneOuvertureImmediate) {
@@ -381,8 +378,8 @@ TEST(PointDAttacheTubesNommes, UnClientArriveAvantLInstanceEstUneOuvertureImmedi
     struct stat etat {};
     EXPECT_NE(::lstat(serveur->CheminSocket().c_str(), &etat),
               0);  // the socket goes with the end point's run
-    ::close(static_cast<int>(client1));
-    ::close(static_cast<int>(client2));
+    plateforme::FermerHandle(client1);
+    plateforme::FermerHandle(client2);
 }
 
 // A light subscriber for many channels: the server echoes every message.
@@ -450,7 +447,7 @@ TEST(PointDAttacheTubesNommes, DeuxCentsClientsEchangentMilleMessagesChacunSansP
         Octets recu;
         if (!EcrireTout(d, flux) || !LireExactement(d, recu, flux.size()) || recu != flux)
             ++erreursClients;
-        ::close(d);
+        plateforme::FermerHandle(s);
     };
     std::vector<std::thread> fils;
     for (int f = 0; f < kFils; ++f)

@@ -32,16 +32,14 @@ protected:
             RefPtr<IPointDAttacheCanauxCommunication>(FPointDAttache),
             RefPtr<IAbonneSequenceurCommunication>(FAbonne), true);
     }
-    void TearDown() override {
-        if (FPaire.Pair >= 0) ::close(FPaire.Pair);
-    }
+    void TearDown() override { FPaire.Pair.Reinitialiser(); }
     void Executer() {
         FSequenceur->Initialiser();
         FSequenceur->Boucler();
         FSequenceur->Finaliser();
     }
     std::string Canal() const { return std::to_string(FPaire.Nous); }
-    void FermerPair() { ::shutdown(FPaire.Pair, SHUT_WR); }
+    void FermerPair() { FermerEcriture(FPaire.Pair.Valeur()); }
 
     PaireSockets FPaire;
     RefPtr<TPointDAttacheDonne> FPointDAttache;
@@ -59,7 +57,7 @@ TEST_F(SequenceurCommunication,
         const Octets t = Encadre(m);
         flux.insert(flux.end(), t.begin(), t.end());
     }
-    ASSERT_TRUE(EcrireTout(FPaire.Pair, flux));
+    ASSERT_TRUE(EcrireTout(FPaire.Pair.Valeur(), flux));
     FermerPair();
     Executer();
     EXPECT_EQ(FAbonne->Evenements,
@@ -76,7 +74,7 @@ TEST_F(SequenceurCommunication, UnEnTeteIncorrectEstSignaleEtFermeLeCanalApresLe
     Octets mauvais = Encadre(Motif(5, 2));
     mauvais[8] ^= 1;  // a length that is no multiple of K
     flux.insert(flux.end(), mauvais.begin(), mauvais.end());
-    ASSERT_TRUE(EcrireTout(FPaire.Pair, flux));
+    ASSERT_TRUE(EcrireTout(FPaire.Pair.Valeur(), flux));
     Executer();
     EXPECT_EQ(
         FAbonne->Evenements,
@@ -94,7 +92,7 @@ TEST_F(SequenceurCommunication, LesEnvoisPartentEncadresDansLOrdreEtSeulUnIdenti
     // The peer reads both frames, then closes: the loop ends.
     Octets recu;
     std::thread pair([&] {
-        LireExactement(FPaire.Pair, recu, a.size() + b.size() + 32);
+        LireExactement(FPaire.Pair.Valeur(), recu, a.size() + b.size() + 32);
         FermerPair();
     });
     Executer();
@@ -112,7 +110,7 @@ TEST_F(SequenceurCommunication, UneEcritureVersUnPairPartiEstSignaleeEtFermeLeCa
     // The peer takes nothing more, but has not ended its side: no end of
     // stream comes before the write's failure.
     FAbonne->SurOuverture = [&](TCanal ACanal) {
-        ::shutdown(FPaire.Pair, SHUT_RD);
+        FermerLecture(FPaire.Pair.Valeur());
         FSequenceur->DemanderEnvoiDonnees(ACanal, Motif(10, 1), 4);
     };
     Executer();
@@ -183,22 +181,23 @@ TEST_F(SequenceurCommunication, SansEncadrementCeQueLAbonneLaisseRevientAvecLaSu
     int lectures = 0;
     FAbonne->SurReception = [&](TCanal, Octets& ADonnees) {
         if (++lectures == 1) {
-            EcrireTout(FPaire.Pair, {'d', 'e', 'f'});
+            EcrireTout(FPaire.Pair.Valeur(), {'d', 'e', 'f'});
         } else {
             ADonnees.clear();
             FermerPair();
         }
     };
-    ASSERT_TRUE(EcrireTout(FPaire.Pair, {'a', 'b', 'c'}));
+    ASSERT_TRUE(EcrireTout(FPaire.Pair.Valeur(), {'a', 'b', 'c'}));
     Executer();
     EXPECT_EQ(FAbonne->Messages,
               (std::vector<Octets>{{'a', 'b', 'c'}, {'a', 'b', 'c', 'd', 'e', 'f'}}));
 }
 
 TEST(SequenceurCommunicationMessages, UnLongMessageArriveEntierApresSaDernierePartie) {
-    int s[2];
-    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, s), 0);
-    auto pointDAttache = Creer<TPointDAttacheDonne>(std::vector<int>{s[0]});
+    PaireBrute s;
+    ASSERT_EQ(CreerPaireBrute(GenreSocket::Messages, s), 0);
+    const int nous = s.Nous.Lacher();  // the end point's port closes it
+    auto pointDAttache = Creer<TPointDAttacheDonne>(std::vector<int>{nous});
     pointDAttache->ModeMessage = true;
     auto abonne = Creer<TAbonneEnregistreur>();
     // Framing asked for, but messages need none.
@@ -206,15 +205,15 @@ TEST(SequenceurCommunicationMessages, UnLongMessageArriveEntierApresSaDernierePa
                                  RefPtr<IAbonneSequenceurCommunication>(abonne), true);
     EXPECT_FALSE(seq.EncapsulerMessages());
     const Octets long_ = Motif(40000, 3), court = Motif(5, 4);
-    ASSERT_EQ(::send(s[1], long_.data(), long_.size(), 0), static_cast<ssize_t>(long_.size()));
-    ASSERT_EQ(::send(s[1], court.data(), court.size(), 0), static_cast<ssize_t>(court.size()));
-    ::shutdown(s[1], SHUT_WR);
+    ASSERT_EQ(EnvoyerUneFois(s.Pair.Valeur(), long_), static_cast<ssize_t>(long_.size()));
+    ASSERT_EQ(EnvoyerUneFois(s.Pair.Valeur(), court), static_cast<ssize_t>(court.size()));
+    FermerEcriture(s.Pair.Valeur());
     seq.Initialiser();
     seq.Boucler();
     seq.Finaliser();
-    ::close(s[1]);
+    s.Pair.Reinitialiser();
     EXPECT_EQ(abonne->Messages, (std::vector<Octets>{long_, court}));
-    EXPECT_EQ(abonne->Evenements.back(), "fermeture " + std::to_string(s[0]));
+    EXPECT_EQ(abonne->Evenements.back(), "fermeture " + std::to_string(nous));
 }
 
 TEST_F(SequenceurCommunication, UnSecondSequenceurSurLeMemePointDAttacheEstRefuse) {

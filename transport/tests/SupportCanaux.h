@@ -1,10 +1,7 @@
 #pragma once
 // Test helpers of the channels: a subscriber that writes down every event
-// as a line, an end point that hands out sockets made beforehand, and small
-// socket verbs.
-
-#include <sys/socket.h>
-#include <unistd.h>
+// as a line, an end point that hands out sockets made beforehand, and a
+// socket pair (the socket verbs are the raw peers of testing/PairsBruts.h).
 
 #include <condition_variable>
 #include <functional>
@@ -18,6 +15,8 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/Utf.h"
 #include "foundation/threads/I_ReveilThread.h"
+#include "platform/handles/DescripteurPossede.h"
+#include "testing/PairsBruts.h"
 #include "transport/canaux/I_AbonneSequenceurCommunication.h"
 #include "transport/canaux/I_PointDAttacheCanauxCommunication.h"
 #include "transport/canaux/ThreadCommunication.h"
@@ -116,37 +115,17 @@ private:
     plateforme::PortTerminaison* FPort = nullptr;
 };
 
+// One channel's socket pair: "Nous" goes to the end point, and so to the
+// port that closes it; the test plays the peer on "Pair", closed with it.
 struct PaireSockets {
     int Nous = -1;
-    int Pair = -1;
+    plateforme::DescripteurPossede Pair;
 };
 
 inline PaireSockets CreerPaire() {
-    int s[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s) != 0) return {};
-    return {s[0], s[1]};
-}
-
-inline bool EcrireTout(int ASocket, const Octets& ADonnees) {
-    std::size_t faits = 0;
-    while (faits < ADonnees.size()) {
-        const ssize_t n =
-            ::send(ASocket, ADonnees.data() + faits, ADonnees.size() - faits, MSG_NOSIGNAL);
-        if (n <= 0) return false;
-        faits += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-inline bool LireExactement(int ASocket, Octets& ADonnees, std::size_t ATaille) {
-    ADonnees.resize(ATaille);
-    std::size_t lus = 0;
-    while (lus < ATaille) {
-        const ssize_t n = ::recv(ASocket, ADonnees.data() + lus, ATaille - lus, 0);
-        if (n <= 0) return false;
-        lus += static_cast<std::size_t>(n);
-    }
-    return true;
+    PaireBrute paire;
+    if (CreerPaireBrute(GenreSocket::Flux, paire) != 0) return {};
+    return {paire.Nous.Lacher(), std::move(paire.Pair)};
 }
 
 inline Octets Motif(std::size_t ATaille, unsigned AGraine) {

@@ -31,7 +31,7 @@ protected:
             FThread->WaitFor();
         }
         FThread.reset();
-        ::close(FPaire.Pair);
+        FPaire.Pair.Reinitialiser();
     }
     bool AVu(const std::string& ALigne) const {
         return std::find(FAbonne->Evenements.begin(), FAbonne->Evenements.end(), ALigne) !=
@@ -55,7 +55,7 @@ TEST_F(ThreadCommunication, DixEnvoisDemandesDeSuiteArriventDansLOrdre) {
     for (int i = 1; i <= 10; ++i) FThread->DemanderEnvoiDonnees(CanalNous(), Motif(100 * i, i), i);
     for (int i = 1; i <= 10; ++i) {
         Octets trame;
-        ASSERT_TRUE(LireExactement(FPaire.Pair, trame, 100 * i + kTailleEnTeteMessage));
+        ASSERT_TRUE(LireExactement(FPaire.Pair.Valeur(), trame, 100 * i + kTailleEnTeteMessage));
         EXPECT_EQ(Octets(trame.begin() + 16, trame.end()), Motif(100 * i, i)) << i;
     }
     ServirJusqua(*FThread, *FReveil, FAbonne.get(),
@@ -79,8 +79,8 @@ TEST_F(ThreadCommunication, UneRafaleDeResultatsNeReveilleLeServiceQuUneFois) {
         EncapsulerMessage(t);
         flux.insert(flux.end(), t.begin(), t.end());
     }
-    ASSERT_TRUE(EcrireTout(FPaire.Pair, flux));
-    ::shutdown(FPaire.Pair, SHUT_WR);
+    ASSERT_TRUE(EcrireTout(FPaire.Pair.Valeur(), flux));
+    FermerEcriture(FPaire.Pair.Valeur());
     FThread->Start();
     // Nothing is taken while the thread runs: every result after the first
     // finds the queue not empty.
@@ -96,7 +96,7 @@ TEST_F(ThreadCommunication, UneRafaleDeResultatsNeReveilleLeServiceQuUneFois) {
 }
 
 TEST_F(ThreadCommunication, LesDemandesVenuesTropTardSontAnnuleesSelonLeurGenre) {
-    ::shutdown(FPaire.Pair, SHUT_WR);
+    FermerEcriture(FPaire.Pair.Valeur());
     FThread->Start();
     FThread->WaitFor();
     Distribuer(*FThread, FAbonne.get());

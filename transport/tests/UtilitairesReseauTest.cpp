@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <optional>
 
 #include "foundation/text/Utf.h"
+#include "platform/handles/DescripteurPossede.h"
 #include "platform/reseau/Resolution.h"
+#include "platform/reseau/Sockets.h"
 #include "transport/reseau/AdresseIp.h"
 #include "transport/reseau/UtilitairesReseau.h"
 
@@ -185,23 +186,23 @@ TEST(UtilitairesReseau, AdressesDeLHote) {
 }
 
 TEST(UtilitairesReseau, TaillesDesTampons) {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(s, 0);
+    plateforme::DescripteurPossede s;
+    ASSERT_EQ(plateforme::CreerSocketTcp(AF_INET, s), plateforme::ERROR_SUCCESS);
     int reception = 0, emission = 0;
-    LireTaillesTampons(s, reception, emission);
+    LireTaillesTampons(s.Valeur(), reception, emission);
     ASSERT_GT(reception, 0);
     ASSERT_GT(emission, 0);
     const int emissionAvant = emission;
-    EXPECT_TRUE(FixerTaillesTampons(s, 3 * reception, 0));
-    LireTaillesTampons(s, reception, emission);
+    EXPECT_TRUE(FixerTaillesTampons(s.Valeur(), 3 * reception, 0));
+    LireTaillesTampons(s.Valeur(), reception, emission);
     EXPECT_EQ(emission, emissionAvant);  // 0: left as it was
     const int receptionAvant = reception;
-    EXPECT_TRUE(FixerTaillesTampons(s, -5, 40000));
-    LireTaillesTampons(s, reception, emission);
+    EXPECT_TRUE(FixerTaillesTampons(s.Valeur(), -5, 40000));
+    LireTaillesTampons(s.Valeur(), reception, emission);
     EXPECT_EQ(reception, receptionAvant);
     EXPECT_GE(emission, 40000);
     EXPECT_NE(emission, emissionAvant);
-    ::close(s);
+    s.Reinitialiser();
 
     LireTaillesTampons(plateforme::kSocketInvalide, reception, emission);
     EXPECT_EQ(reception, 0);
