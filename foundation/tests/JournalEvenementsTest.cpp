@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ParametresEssai.h"
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Exception.h"
 #include "foundation/journal/JournalEvenements.h"
@@ -15,22 +16,20 @@
 #include "foundation/text/Utf.h"
 #include "platform/journal/JournalSysteme.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {
 
 // The system's log replaced by a socket of the test, which it reads.
-class JournalEvenements : public ::testing::Test {
+class JournalEvenements : public tests::TestReglagesRestaures {
 protected:
     void SetUp() override {
-        FAncien = plateforme::SocketJournalSysteme();
-        plateforme::DefinirSocketJournalSysteme((FDossier / "log").string());
+        Regler(&plateforme::DefinirSocketJournalSysteme, &plateforme::SocketJournalSysteme,
+               (FDossier / "log").string());
     }
     void TearDown() override {
-        plateforme::DefinirSocketJournalSysteme(FAncien);
         if (FEcoute >= 0) ::close(FEcoute);
-        TLigneDeCommande::RetablirParametres();
-        DefinirTraducteurRessources(nullptr);
     }
     void Ecouter() {
         FEcoute = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -59,7 +58,6 @@ protected:
     }
 
     tests::TDossierTemporaire FDossier;
-    std::string FAncien;
     int FEcoute = -1;
 };
 
@@ -104,7 +102,8 @@ TEST_F(JournalEvenements, LesTypesDesMessagesDuLogger) {
 
 TEST_F(JournalEvenements, EcrireChoisitLeTypeSelonLaPriorite) {
     Ecouter();
-    TLigneDeCommande::DefinirParametres({u"/opt/velmont/Console", u"-a"});
+    ReglerVers<std::vector<String>>(&tests::DefinirParametresEssai, {},
+                                    {u"/opt/velmont/Console", u"-a"});
     const RefPtr<TJournalEvenementsWindows> journal = Creer<TJournalEvenementsWindows>(u"2024");
     EXPECT_EQ(journal->Logger().NomSource(), u"Console 2024");
     const std::pair<const char16_t*, int> cas[] = {
@@ -124,11 +123,13 @@ TEST_F(JournalEvenements, EcrireChoisitLeTypeSelonLaPriorite) {
 }
 
 TEST_F(JournalEvenements, LesPrioritesSontComparesTraduites) {
-    DefinirTraducteurRessources([](const char* AId, String& ATexte) {
-        if (std::strcmp(AId, "I_JournalEvenements_RS_PrioriteWarning") != 0) return false;
-        ATexte = u"Warning";
-        return true;
-    });
+    // The translator cannot be read back; none is the default.
+    ReglerVers<TraducteurRessources>(
+        &DefinirTraducteurRessources, nullptr, [](const char* AId, String& ATexte) {
+            if (std::strcmp(AId, "I_JournalEvenements_RS_PrioriteWarning") != 0) return false;
+            ATexte = u"Warning";
+            return true;
+        });
     EXPECT_EQ(TJournalEvenementsWindows::TypeDePriorite(u"Warning"), TTypeEvenement::Avertissement);
     EXPECT_EQ(TJournalEvenementsWindows::TypeDePriorite(u"Avertissement"), TTypeEvenement::Erreur);
     EXPECT_EQ(TJournalEvenementsWindows::TypeDePriorite(u"Informations"),
@@ -142,8 +143,8 @@ TEST(IdentifiantEvenement, DixPourLApplicationUnSinon) {
 }
 
 TEST_F(JournalEvenements, LObservateurAbsentLeveLErreurDeLancement) {
-    const String ancien = TJournalEvenementsWindows::ObservateurJournal();
-    TJournalEvenementsWindows::DefinirObservateurJournal(u"vx-observateur-absent");
+    Regler(&TJournalEvenementsWindows::DefinirObservateurJournal,
+           &TJournalEvenementsWindows::ObservateurJournal, u"vx-observateur-absent");
     const RefPtr<IJournalEvenements> journal = Creer<TJournalEvenementsWindows>(u"2024");
     try {
         journal->OuvrirObservateur();
@@ -152,7 +153,6 @@ TEST_F(JournalEvenements, LObservateurAbsentLeveLErreurDeLancement) {
         EXPECT_EQ(e.Message().rfind(u"Impossible de lancer vx-observateur-absent (2 - ", 0), 0u)
             << Utf16VersUtf8(e.Message());
     }
-    TJournalEvenementsWindows::DefinirObservateurJournal(ancien);
 }
 
 }  // namespace
