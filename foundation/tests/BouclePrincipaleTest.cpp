@@ -20,6 +20,7 @@
 #include "foundation/services/ServiceVelmont.h"
 #include "foundation/services/ServicesApplication.h"
 #include "foundation/threads/VXThread.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {
@@ -62,18 +63,15 @@ RefPtr<IServiceVelmont> Inscrire(std::function<bool()> AEtape,
     return s;
 }
 
-class BouclePrincipale : public ::testing::Test {
+class BouclePrincipale : public tests::TestReglagesRestaures {
 protected:
     void SetUp() override {
         Reinitialiser();
         Boucle = Creer<TBouclePrincipaleAutonome>();
-        DefinirBouclePrincipale(RefPtr<IBouclePrincipale>(Boucle.get()));
+        ReglerEchange(&DefinirBouclePrincipale, RefPtr<IBouclePrincipale>(Boucle.get()));
         Attente = Creer<TAttenteBouclePrincipale>(RefPtr<IBouclePrincipale>(Boucle.get()));
     }
-    void TearDown() override {
-        DefinirBouclePrincipale(nullptr);
-        Reinitialiser();
-    }
+    void TearDown() override { Reinitialiser(); }
     static void Reinitialiser() {
         TServicesApplication::Arreter();
         TServicesApplication::SetBouclePrincipaleApp(false);
@@ -276,7 +274,7 @@ TEST_F(BouclePrincipale, LeReveilDeLAttenteTermineUnSommeilSansLimite) {
         std::atomic<bool>& FResultat;
     } travail(RefPtr<IReveilThread>(Attente.get()), resultat);
     // Not through the hook: the waiter was given to the worker.
-    DefinirCrochetReveilThreadPrincipal(nullptr);
+    ReglerEchange(&DefinirCrochetReveilThreadPrincipal, nullptr);
 
     TChienDeGarde garde([&] {
         resultat = true;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 
 #include "foundation/text/ChainesStd.h"
 #include "foundation/text/Utf.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {
@@ -15,13 +17,17 @@ TEST(ChainesStd, LibelleAvecDeuxPoints) {
 }
 
 TEST(ChainesStd, LibelleAvecDeuxPointsPasseParLaTraduction) {
-    DefinirTraducteurRessources([](const char* AIdentifiant, String& ATexte) {
-        if (std::strcmp(AIdentifiant, "ChainesStd_RS_Libelle_S") != 0) return false;
-        ATexte = u"%s:";
-        return true;
-    });
+    // The translator cannot be read back; none is the default.
+    std::optional<tests::TReglageTemporaire<TraducteurRessources>> traducteur;
+    traducteur.emplace(&DefinirTraducteurRessources, nullptr,
+                       [](const char* AIdentifiant, String& ATexte) {
+                           if (std::strcmp(AIdentifiant, "ChainesStd_RS_Libelle_S") != 0)
+                               return false;
+                           ATexte = u"%s:";
+                           return true;
+                       });
     const String traduit = ChainesStd::LibelleAvecDeuxPoints(u"Name");
-    DefinirTraducteurRessources(nullptr);
+    traducteur.reset();
     EXPECT_EQ(traduit, u"Name:");
 }
 

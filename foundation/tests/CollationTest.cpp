@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "foundation/text/Collation.h"
 #include "foundation/text/ParametresFormat.h"
 #include "foundation/text/Utf.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {
@@ -41,9 +44,10 @@ TEST(Collation, LaLocaleVientDesParametresDeFormat) {
     EXPECT_EQ(ComparerSelonLocale(U8("ä"), u"z"), -1);
     TFormatSettings suedois = francais;
     suedois.Locale = "sv_SE";  // "ä" comes after "z" in Swedish
-    DefinirParametresFormat(suedois);
+    std::optional<tests::TReglageTemporaire<TFormatSettings>> suede;
+    suede.emplace(&DefinirParametresFormat, francais, suedois);
     const int enSuedois = ComparerSelonLocale(U8("ä"), u"z");
-    DefinirParametresFormat(francais);
+    suede.reset();
     EXPECT_EQ(enSuedois, 1);
     EXPECT_EQ(ComparerSelonLocale(U8("ä"), u"z"), -1);
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "foundation/containers/Comparateurs.h"
 #include "foundation/containers/TriRapide.h"
 #include "foundation/core/Guid.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {
@@ -41,7 +43,9 @@ int ComparaisonBavarde(StringView a, StringView b) {
 }
 
 TEST(Comparateurs, InstalledTextComparisonIsMappedToMinusOneZeroOne) {
-    DefinirComparaisonChainesConteneurs(&ComparaisonBavarde);
+    std::optional<tests::TReglageTemporaire<TFonctionComparaisonChaines>> comparaison;
+    comparaison.emplace(&DefinirComparaisonChainesConteneurs, ComparaisonChainesConteneurs(),
+                        &ComparaisonBavarde);
     const String x = u"abc";
     CompteurAppels = 0;
     const int memeInstance = ComparerChainesConteneurs(x, x);
@@ -49,7 +53,7 @@ TEST(Comparateurs, InstalledTextComparisonIsMappedToMinusOneZeroOne) {
     const int plusCourt = ComparerChainesConteneurs(u"zz", x);
     const int plusLong = ComparerChainesConteneurs(u"aaaa", x);
     const int egal = ComparerChainesConteneurs(u"xyz", x);
-    DefinirComparaisonChainesConteneurs(nullptr);
+    comparaison.reset();
 
     EXPECT_EQ(memeInstance, 0);
     EXPECT_EQ(appelsMemeInstance, 0);  // the same instance is not compared

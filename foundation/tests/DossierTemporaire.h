@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder per test, removed with everything in it at the end.
+// A fresh folder per test, removed with everything in it at the end; the
+// settings changed through Regler and its kin are put back after it.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,11 @@
 #include "foundation/core/Types.h"
 #include "foundation/text/Utf.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx::test {
 
-class DossierTemporaire : public ::testing::Test {
+class DossierTemporaire : public tests::TestReglagesRestaures {
 protected:
     void SetUp() override {
         FTemporaire.emplace();

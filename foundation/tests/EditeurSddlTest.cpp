@@ -6,6 +6,7 @@
 #include "foundation/securite/EditeurSddl.h"
 #include "foundation/text/Utf.h"
 #include "platform/securite/Sddl.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {
@@ -23,12 +24,11 @@ private:
     std::function<std::uint32_t(void*, ISecurityInformation&)> FUtilisateur;
 };
 
-class EditeurSddl : public ::testing::Test {
+class EditeurSddl : public tests::TestReglagesRestaures {
 protected:
     void Installer(std::function<std::uint32_t(void*, ISecurityInformation&)> AUtilisateur) {
-        DefinirEditeurSecurite(Creer<TDialogueFactice>(std::move(AUtilisateur)));
+        ReglerEchange(&DefinirEditeurSecurite, Creer<TDialogueFactice>(std::move(AUtilisateur)));
     }
-    void TearDown() override { DefinirEditeurSecurite(nullptr); }
 
     const TypeDroitsEditablesSddl FDroits{
         {nullptr, 0x20000000, U8("Écouter"), SI_ACCESS_GENERAL},

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ParametresEssai.h"
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Exception.h"
 #include "foundation/journal/JournalEvenements.h"
@@ -16,22 +17,20 @@
 #include "platform/journal/JournalSysteme.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/PairsBruts.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {
 
 // The system's log replaced by a socket of the test, which it reads.
-class JournalEvenements : public ::testing::Test {
+class JournalEvenements : public tests::TestReglagesRestaures {
 protected:
     void SetUp() override {
-        FAncien = plateforme::SocketJournalSysteme();
-        plateforme::DefinirSocketJournalSysteme((FDossier / "log").string());
+        Regler(&plateforme::DefinirSocketJournalSysteme, &plateforme::SocketJournalSysteme,
+               (FDossier / "log").string());
     }
     void TearDown() override {
-        plateforme::DefinirSocketJournalSysteme(FAncien);
         FEcoute.Reinitialiser();
-        TLigneDeCommande::RetablirParametres();
-        DefinirTraducteurRessources(nullptr);
     }
     void Ecouter() {
         FEcoute = tests::SocketUnix(tests::GenreSocket::Datagrammes);
@@ -57,7 +56,6 @@ protected:
     }
 
     tests::TDossierTemporaire FDossier;
-    std::string FAncien;
     plateforme::DescripteurPossede FEcoute;
 };
 
@@ -102,7 +100,8 @@ TEST_F(JournalEvenements, LesTypesDesMessagesDuLogger) {
 
 TEST_F(JournalEvenements, EcrireChoisitLeTypeSelonLaPriorite) {
     Ecouter();
-    TLigneDeCommande::DefinirParametres({u"/opt/velmont/Console", u"-a"});
+    ReglerVers<std::vector<String>>(&tests::DefinirParametresEssai, {},
+                                    {u"/opt/velmont/Console", u"-a"});
     const RefPtr<TJournalEvenementsWindows> journal = Creer<TJournalEvenementsWindows>(u"2024");
     EXPECT_EQ(journal->Logger().NomSource(), u"Console 2024");
     const std::pair<const char16_t*, int> cas[] = {
@@ -122,11 +121,13 @@ TEST_F(JournalEvenements, EcrireChoisitLeTypeSelonLaPriorite) {
 }
 
 TEST_F(JournalEvenements, LesPrioritesSontComparesTraduites) {
-    DefinirTraducteurRessources([](const char* AId, String& ATexte) {
-        if (std::strcmp(AId, "I_JournalEvenements_RS_PrioriteWarning") != 0) return false;
-        ATexte = u"Warning";
-        return true;
-    });
+    // The translator cannot be read back; none is the default.
+    ReglerVers<TraducteurRessources>(
+        &DefinirTraducteurRessources, nullptr, [](const char* AId, String& ATexte) {
+            if (std::strcmp(AId, "I_JournalEvenements_RS_PrioriteWarning") != 0) return false;
+            ATexte = u"Warning";
+            return true;
+        });
     EXPECT_EQ(TJournalEvenementsWindows::TypeDePriorite(u"Warning"), TTypeEvenement::Avertissement);
     EXPECT_EQ(TJournalEvenementsWindows::TypeDePriorite(u"Avertissement"), TTypeEvenement::Erreur);
     EXPECT_EQ(TJournalEvenementsWindows::TypeDePriorite(u"Informations"),
@@ -140,8 +141,8 @@ TEST(IdentifiantEvenement, DixPourLApplicationUnSinon) {
 }
 
 TEST_F(JournalEvenements, LObservateurAbsentLeveLErreurDeLancement) {
-    const String ancien = TJournalEvenementsWindows::ObservateurJournal();
-    TJournalEvenementsWindows::DefinirObservateurJournal(u"vx-observateur-absent");
+    Regler(&TJournalEvenementsWindows::DefinirObservateurJournal,
+           &TJournalEvenementsWindows::ObservateurJournal, u"vx-observateur-absent");
     const RefPtr<IJournalEvenements> journal = Creer<TJournalEvenementsWindows>(u"2024");
     try {
         journal->OuvrirObservateur();
@@ -150,7 +151,6 @@ TEST_F(JournalEvenements, LObservateurAbsentLeveLErreurDeLancement) {
         EXPECT_EQ(e.Message().rfind(u"Impossible de lancer vx-observateur-absent (2 - ", 0), 0u)
             << Utf16VersUtf8(e.Message());
     }
-    TJournalEvenementsWindows::DefinirObservateurJournal(ancien);
 }
 
 }  // namespace

@@ -1,25 +1,32 @@
 #include <gtest/gtest.h>
 
+#include "ParametresEssai.h"
 #include "foundation/lignecommande/LigneDeCommande.h"
 #include "foundation/processus/LancementADistance.h"
 #include "foundation/systeme/DisqueVolumeInformations.h"
 #include "foundation/text/Utf.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {
 
-class LancementADistance : public ::testing::Test {
+class LancementADistance : public tests::TestReglagesRestaures {
 protected:
-    void TearDown() override {
-        TLigneDeCommande::RetablirParametres();
-        TSingletonLancementADistance::DefinirTestDisqueDistant(
-            TSingletonLancementADistance::TestDisqueDistantParDefaut());
-        TSingletonLancementADistance::Finaliser();
+    void TearDown() override { TSingletonLancementADistance::Finaliser(); }
+    // The whole command line, the program's path first.
+    void Ligne(std::vector<String> AParametres) {
+        ReglerVers<std::vector<String>>(&tests::DefinirParametresEssai, {}, std::move(AParametres));
     }
-    static void Definir(std::vector<String> AMots) {
+    void Definir(std::vector<String> AMots) {
         AMots.insert(AMots.begin(), u"/tmp/copie/Console");
-        TLigneDeCommande::DefinirParametres(std::move(AMots));
+        Ligne(std::move(AMots));
+    }
+    // The drive test cannot be read back: the default one is put back.
+    void TestDisque(TTestDisqueDistant ATest) {
+        ReglerVers<TTestDisqueDistant>(&TSingletonLancementADistance::DefinirTestDisqueDistant,
+                                       TSingletonLancementADistance::TestDisqueDistantParDefaut(),
+                                       std::move(ATest));
     }
     // A drive test that answers ADistant and keeps the folder it was asked about.
     TTestDisqueDistant Test(bool ADistant) {
@@ -94,7 +101,7 @@ TEST_F(LancementADistance, LaSimulationSePasseDuDisque) {
 
 TEST_F(LancementADistance, LeSingletonLitLaLigneAuPremierUsage) {
     TSingletonLancementADistance::Finaliser();
-    TSingletonLancementADistance::DefinirTestDisqueDistant(Test(true));
+    TestDisque(Test(true));
     Definir({u"-CopieLocale", u"-ExeOriginal", u"/mnt/p/App", u"-x"});
     EXPECT_TRUE(TSingletonLancementADistance::EstLanceSurDisqueDistant());
     EXPECT_TRUE(TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant());
@@ -112,10 +119,10 @@ TEST_F(LancementADistance, LeSingletonLitLaLigneAuPremierUsage) {
 TEST_F(LancementADistance, ParDefautLeVolumeDuDossierDecide) {
     tests::TDossierTemporaire dossier;
     const String local = Utf8VersUtf16(dossier.Chemin().string());
-    TLigneDeCommande::DefinirParametres({local + u"/Console"});
+    Ligne({local + u"/Console"});
     const TTestDisqueDistant parDefaut = TSingletonLancementADistance::TestDisqueDistantParDefaut();
     EXPECT_FALSE(TLancementADistance(parDefaut).EstLanceSurDisqueDistant());
-    TLigneDeCommande::DefinirParametres({local + u"/absent/Console"});
+    Ligne({local + u"/absent/Console"});
     EXPECT_EQ(TLancementADistance(parDefaut).EstLanceSurDisqueDistant(),
               TVXPartition::EstDisqueDistant(local + u"/absent/"));
     EXPECT_TRUE(TVXPartition::EstDisqueDistant(local + u"/absent/"));

@@ -24,17 +24,18 @@ class Registre : public test::DossierTemporaire {
 protected:
     void SetUp() override {
         test::DossierTemporaire::SetUp();
-        pf::DefinirDossierRegistre(pf::RacineRegistre::MachineLocale,
-                                   (FDossier / "machine").string());
-        pf::DefinirDossierRegistre(pf::RacineRegistre::UtilisateurCourant,
-                                   (FDossier / "utilisateur").string());
-        DossiersConnus::DefinirDossierDonneesMachine(Chemin("donnees"));
+        DossierRegistre(pf::RacineRegistre::MachineLocale, (FDossier / "machine").string());
+        DossierRegistre(pf::RacineRegistre::UtilisateurCourant,
+                        (FDossier / "utilisateur").string());
+        // Read back resolved: the empty setting, the default folder, is put back.
+        ReglerVers<String>(&DossiersConnus::DefinirDossierDonneesMachine, u"", Chemin("donnees"));
     }
-    void TearDown() override {
-        pf::DefinirDossierRegistre(pf::RacineRegistre::MachineLocale, "");
-        pf::DefinirDossierRegistre(pf::RacineRegistre::UtilisateurCourant, "");
-        DossiersConnus::DefinirDossierDonneesMachine(u"");
-        test::DossierTemporaire::TearDown();
+    // The folder is read back resolved: the value to put back is the empty
+    // setting, which means the default places.
+    void DossierRegistre(pf::RacineRegistre ARacine, const std::string& ADossier) {
+        ReglerVers<std::string>(
+            [ARacine](const std::string& d) { pf::DefinirDossierRegistre(ARacine, d); }, "",
+            ADossier);
     }
     static void Ecrire(pf::RacineRegistre ARacine, const char* AChemin, const std::string& ANom,
                        pf::ValeurRegistre AValeur) {
@@ -51,7 +52,7 @@ protected:
     // A file where a store's folder should be: nothing can be read or written there.
     void RendreImpossible(pf::RacineRegistre ARacine) {
         EcrireFichier(Chemin("bloque"), {'x'});
-        pf::DefinirDossierRegistre(ARacine, (FDossier / "bloque" / "registre").string());
+        DossierRegistre(ARacine, (FDossier / "bloque" / "registre").string());
     }
     static constexpr const char* kMachine = "SOFTWARE\\Velmont\\Essai";
     static constexpr auto kHklm = pf::RacineRegistre::MachineLocale;

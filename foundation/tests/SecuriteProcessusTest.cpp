@@ -16,6 +16,7 @@
 #include "platform/tests/AutreUtilisateur.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/ListesAccesParDefaut.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {
@@ -93,10 +94,7 @@ TEST(DroitsFichiers, DejaAccordeRienNEstEcritSaufSiForce) {
     EXPECT_EQ(commeAutre(false), std::to_string(plateforme::ERROR_ACCESS_DENIED));
 }
 
-class SecuriteProcessus : public ::testing::Test {
-protected:
-    void TearDown() override { DefinirGroupeAdministrateurs(u""); }
-};
+class SecuriteProcessus : public tests::TestReglagesRestaures {};
 
 TEST_F(SecuriteProcessus, Administrateurs) {
     if (!tests::PeutChangerDUtilisateur()) GTEST_SKIP() << "needs root";
@@ -109,7 +107,7 @@ TEST_F(SecuriteProcessus, Administrateurs) {
             .value_or("échec");
     };
     EXPECT_EQ(commeAutre(), "non");
-    DefinirGroupeAdministrateurs(groupe);
+    Regler(&DefinirGroupeAdministrateurs, &GroupeAdministrateurs, groupe);
     EXPECT_EQ(GroupeAdministrateurs(), groupe);
     EXPECT_EQ(commeAutre(), "oui");
 }

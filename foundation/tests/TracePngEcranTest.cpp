@@ -3,22 +3,22 @@
 #include "foundation/text/Utf.h"
 #include "foundation/traces/SortieDebogueur.h"
 #include "foundation/traces/TracePngEcran.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {
 
 // Switches the collector on for one test and leaves it off and empty.
-class DebuggerListeImage : public ::testing::Test {
+// The test and the provider cannot be read back: none, their default, is
+// put back.
+class DebuggerListeImage : public tests::TestReglagesRestaures {
 protected:
     void SetUp() override {
         TDebuggerListeImage::Reset();
-        TDebuggerListeImage::DefinirTestActivation([this] { return FActif; });
+        ReglerVers<std::function<bool()>>(&TDebuggerListeImage::DefinirTestActivation, nullptr,
+                                          [this] { return FActif; });
     }
-    void TearDown() override {
-        TDebuggerListeImage::DefinirTestActivation(nullptr);
-        TDebuggerListeImage::DefinirFournisseurNomsGlyphes(nullptr);
-        TDebuggerListeImage::Reset();
-    }
+    void TearDown() override { TDebuggerListeImage::Reset(); }
     bool FActif = true;
 };
 
@@ -55,7 +55,8 @@ TEST_F(DebuggerListeImage, UnEnsembleParGenreSansDoublons) {
 TEST_F(DebuggerListeImage, DescriptionDesCaracteresDeLaPolice) {
     EXPECT_EQ(TDebuggerListeImage::DescriptionCaractere(0xEA46), u"#EA46");
     int appels = 0;
-    TDebuggerListeImage::DefinirFournisseurNomsGlyphes([&] {
+    using TFournisseur = std::function<std::vector<TypeNomGlyphe>()>;
+    ReglerVers<TFournisseur>(&TDebuggerListeImage::DefinirFournisseurNomsGlyphes, nullptr, [&] {
         ++appels;
         return std::vector<TypeNomGlyphe>{{u"C_icon_diode", 59974}, {u"C_icon_direction", 0xE001}};
     });

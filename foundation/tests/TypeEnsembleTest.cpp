@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "foundation/core/Guid.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/Utf.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {
@@ -274,10 +276,12 @@ int ComparerSansCasse(StringView a, StringView b) {
 }
 
 TEST(TypeEnsemble, TextsFollowTheInstalledComparison) {
-    DefinirComparaisonChainesConteneurs(&ComparerSansCasse);
+    std::optional<tests::TReglageTemporaire<TFonctionComparaisonChaines>> comparaison;
+    comparaison.emplace(&DefinirComparaisonChainesConteneurs, ComparaisonChainesConteneurs(),
+                        &ComparerSansCasse);
     TypeEnsemble<String> e{u"b", u"A", u"a", u"C"};
     const bool ajoute = e.Add(u"B");
-    DefinirComparaisonChainesConteneurs(nullptr);
+    comparaison.reset();
     EXPECT_FALSE(ajoute);
     EXPECT_EQ(e.Items(), (std::vector<String>{u"A", u"b", u"C"}));
 

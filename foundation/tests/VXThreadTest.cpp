@@ -15,6 +15,7 @@
 #include "foundation/text/Utf.h"
 #include "foundation/threads/VXThread.h"
 #include "platform/synchronisation/Evenement.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {
@@ -172,10 +173,10 @@ TEST(VXThread, SansInterfaceLeReveilVaAuCrochetDuThreadPrincipal) {
 }
 
 TEST(VXThread, SansCrochetLeReveilNeFaitRien) {
-    TCrochetReveilThreadPrincipal ancien = DefinirCrochetReveilThreadPrincipal(nullptr);
+    const auto sansCrochet =
+        tests::ReglageTemporaireEchange(&DefinirCrochetReveilThreadPrincipal, nullptr);
     auto t = Demarrer([](TThreadEssai& AThread) { AThread.ReveillerThreadControle(); }, false);
     EXPECT_NO_THROW(t->AttendreArret());
-    DefinirCrochetReveilThreadPrincipal(std::move(ancien));
 }
 
 TEST(VXThread, SansInitialisationLaPoigneeDeMiseEnPlaceEstRefusee) {

@@ -18,6 +18,7 @@
 #include "foundation/text/Utf.h"
 #include "serialisation/options/EnvironnementOptions.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/ReglagesRestaures.h"
 
 namespace vx::essai {
 
@@ -36,20 +37,21 @@ public:
     std::vector<TBoite> Boites;
 };
 
-class EnvironnementOptionsEssai : public ::testing::Test {
+// The environment's settings are read back computed, not as set: their
+// defaults (the folder computed again, the program's and the build's own
+// answers) are put back after the test.
+class EnvironnementOptionsEssai : public tests::TestReglagesRestaures {
 protected:
     void SetUp() override {
-        EnvironnementOptions::DefinirDossierOptions(Utf8VersUtf16(Dossier.Chemin().string()));
-        EnvironnementOptions::DefinirProgrammeAvecParametres(true);
-        EnvironnementOptions::DefinirOptionsSensiblesAutorisees(true);
+        ReglerVers<String>(&EnvironnementOptions::DefinirDossierOptions, u"",
+                           Utf8VersUtf16(Dossier.Chemin().string()));
+        ReglerVers<std::optional<bool>>(&EnvironnementOptions::DefinirProgrammeAvecParametres,
+                                        std::nullopt, true);
+        ReglerVers<std::optional<bool>>(&EnvironnementOptions::DefinirOptionsSensiblesAutorisees,
+                                        std::nullopt, true);
         Afficheur = Creer<TAfficheurOptions>();
-        FAfficheurAvant = DefinirAfficheurBoitesMessages(RefPtr<IAfficheurBoitesMessages>(Afficheur.get()));
-    }
-    void TearDown() override {
-        DefinirAfficheurBoitesMessages(FAfficheurAvant);
-        EnvironnementOptions::DefinirDossierOptions(u"");
-        EnvironnementOptions::DefinirProgrammeAvecParametres(std::nullopt);
-        EnvironnementOptions::DefinirOptionsSensiblesAutorisees(std::nullopt);
+        ReglerEchange(&DefinirAfficheurBoitesMessages,
+                      RefPtr<IAfficheurBoitesMessages>(Afficheur.get()));
     }
 
     // The set's own file is taken only where nobody but root can write.
@@ -70,7 +72,6 @@ protected:
     RefPtr<TAfficheurOptions> Afficheur;
 
 private:
-    RefPtr<IAfficheurBoitesMessages> FAfficheurAvant;
 };
 
 }  // namespace vx::essai

@@ -193,7 +193,7 @@ TEST_F(CertificatTest, LesDialoguesPassentParLaCoucheFenetres) {
         EXPECT_EQ(E.Message(), u"Les dialogues de certificats ne sont pas disponibles.");
     }
     RefPtr<TDialoguesEssai> LDialogues = Creer<TDialoguesEssai>();
-    DefinirDialoguesCertificats(LDialogues);
+    ReglerEchange(&DefinirDialoguesCertificats, LDialogues);
     ImporterCertificatParAssistant(nullptr, u"Importer", LMagasin, true);
     EXPECT_EQ(LDialogues->Titre, u"Importer");
     EXPECT_TRUE(LDialogues->Local);
@@ -203,7 +203,6 @@ TEST_F(CertificatTest, LesDialoguesPassentParLaCoucheFenetres) {
               THlpCertificat::EmpreinteSha1DeCertificat(LCertificat));
     AfficherCertificat(nullptr, LCertificat);
     EXPECT_EQ(LDialogues->Affiche.get(), LCertificat.get());
-    DefinirDialoguesCertificats(nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "foundation/objects/ClasseFinalisable.h"
 #include "platform/hachage/Empreinte.h"
+#include "testing/ReglagesRestaures.h"
 #include "transport/constantes/ConstantesChiffrement.h"
 #include "transport/hachage/ChiffrementVelmont.h"
 #include "transport/hachage/EmpreinteControle.h"
@@ -18,12 +19,11 @@ namespace CV = ChiffrementVelmont;
 
 const String kErreurDechiffrement = U8("Erreur de déchiffrement.");
 
-class ChiffrementVelmont_ : public ::testing::Test {
+class ChiffrementVelmont_ : public tests::TestReglagesRestaures {
 protected:
-    ~ChiffrementVelmont_() override {
-        DefinirGrainesChiffrement(kGrainesChiffrementParDefaut);
-        DefinirConstanteControlePasserelle(kConstanteControlePasserelle);
-        TClasseFinalisable::FinaliserTout(cfFinalisationThread);
+    ~ChiffrementVelmont_() override { TClasseFinalisable::FinaliserTout(cfFinalisationThread); }
+    void Graines(const TypeGrainesChiffrement& AGraines) {
+        Regler(&DefinirGrainesChiffrement, &GrainesChiffrement, AGraines);
     }
 };
 
@@ -37,7 +37,7 @@ TEST_F(ChiffrementVelmont_, FluxDeCleDuGenerateur) {
     };
     for (const Cas& c : {Cas{kGrainesChiffrementParDefaut, "2B EC F3 C5 E2 A8 6A 2F"},
                          Cas{{1, 2, 3, 4}, "12 30 73 A0 0A 19 67 64"}}) {
-        DefinirGrainesChiffrement(c.Constantes);
+        Graines(c.Constantes);
         Octets sortie(8, 0xFF);
         CV::ChiffrerTampon(Octets(8, 0).data(), sortie.data(), 8, graine.data(), graine.size());
         EXPECT_EQ(sortie, Hexa(c.Attendu));
@@ -120,7 +120,7 @@ TEST_F(ChiffrementVelmont_, LesValeursMalFormeesNeSeDechiffrentPas) {
 
 TEST_F(ChiffrementVelmont_, DesConstantesDifferentesNeRelisentPas) {
     const Octets e = CV::ChiffrerChaine(u"motdepasse");
-    DefinirGrainesChiffrement({1, 2, 3, 4});
+    Graines({1, 2, 3, 4});
     String texte;
     EXPECT_NE(CV::EssayerDechiffrerChaine(e, texte) ? texte : String(), u"motdepasse");
     DefinirGrainesChiffrement(kGrainesChiffrementParDefaut);
@@ -207,7 +207,8 @@ TEST_F(ChiffrementVelmont_, EmpreinteDeControle) {
     const String e = EmpreinteControle(u"https://passerelle/connexion", U8("état=1"));
     EXPECT_EQ(e, attendue("https://passerelle/connexion|\xC3\xA9tat=1" +
                           Utf16VersUtf8(kConstanteControlePasserelle)));
-    DefinirConstanteControlePasserelle(u"ABCDEFGHIJKLMNOPQRST");
+    Regler(&DefinirConstanteControlePasserelle, &ConstanteControlePasserelle,
+           u"ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(EmpreinteControle(u"u", u"p"), attendue("u|pABCDEFGHIJKLMNOPQRST"));
     AttendreErreur<EArgumentException>(
         [] { DefinirConstanteControlePasserelle(u"court"); },

@@ -11,27 +11,32 @@
 #include "platform/certificats/CertificatX509.h"
 #include "platform/certificats/MagasinFichiers.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/ReglagesRestaures.h"
 #include "transport/certificats/Certificat.h"
 
 namespace vx::tests {
 
 inline constexpr int kUsagesServeur = 0xA0;  // digital signature, key encipherment
 
-class TPkiEssai : public ::testing::Test {
+class TPkiEssai : public TestReglagesRestaures {
 protected:
     void SetUp() override {
-        plateforme::DefinirRacineMagasins(plateforme::PorteeMagasin::Machine, (FDossier / "machine").string());
-        plateforme::DefinirRacineMagasins(plateforme::PorteeMagasin::Utilisateur, (FDossier / "utilisateur").string());
+        RacineMagasins(plateforme::PorteeMagasin::Machine, (FDossier / "machine").string());
+        RacineMagasins(plateforme::PorteeMagasin::Utilisateur, (FDossier / "utilisateur").string());
         plateforme::DefinirFichierAutoritesSysteme("");
         Racine = Fabriquer("CN=Racine de test, O=Velmont, C=FR", nullptr, true);
         Intermediaire = Fabriquer("CN=Intermédiaire de test, O=Velmont, C=FR", Racine.get(), true, 2);
         ASSERT_TRUE(plateforme::MagasinFichiers::Ouvrir(plateforme::PorteeMagasin::Machine, "ROOT")
                         ->Ajouter(*Racine, "", false));
     }
-    void TearDown() override {
-        plateforme::DefinirRacineMagasins(plateforme::PorteeMagasin::Machine, "");
-        plateforme::DefinirRacineMagasins(plateforme::PorteeMagasin::Utilisateur, "");
-        plateforme::RetablirFichierAutoritesSysteme();
+    // The system's file has no value to read back: its own call restores it.
+    void TearDown() override { plateforme::RetablirFichierAutoritesSysteme(); }
+    // The root is read back resolved: the value to put back is the empty
+    // setting, which means the default places.
+    void RacineMagasins(plateforme::PorteeMagasin APortee, const std::string& ADossier) {
+        ReglerVers<std::string>(
+            [APortee](const std::string& d) { plateforme::DefinirRacineMagasins(APortee, d); }, "",
+            ADossier);
     }
 
     static PCertificat Fabriquer(const std::string& ASujet, const plateforme::CertificatX509* AEmetteur,

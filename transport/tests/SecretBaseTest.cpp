@@ -16,6 +16,7 @@
 #include "foundation/time/VXTickCount.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/ReglagesRestaures.h"
 #include "transport/chiffrement/EmplacementSecretBase.h"
 #include "transport/chiffrement/ExceptionChiffrement.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
@@ -137,12 +138,13 @@ public:
 
 using PAsymEssai = RefPtr<TGestionAsymEssai>;
 
-class SecretBase : public ::testing::Test {
+class SecretBase : public tests::TestReglagesRestaures {
 protected:
-    ~SecretBase() override {
-        OptionsLibrairies().netbase.VerifierDechiffrementALaLecture =
-            OptionsLibrairiesParDefaut().netbase.VerifierDechiffrementALaLecture;
-        TClasseFinalisable::FinaliserTout(cfFinalisationThread);
+    ~SecretBase() override { TClasseFinalisable::FinaliserTout(cfFinalisationThread); }
+    void VerifierALaLecture(bool AVerifier) {
+        Regler([](bool v) { OptionsLibrairies().netbase.VerifierDechiffrementALaLecture = v; },
+               [] { return OptionsLibrairies().netbase.VerifierDechiffrementALaLecture; },
+               AVerifier);
     }
     PAsymEssai FAsym = Creer<TGestionAsymEssai>();
 };
@@ -526,10 +528,10 @@ TEST_F(SecretBase, VerificationALaLectureSelonLOption) {
     const RefPtr<TChiffreurBase> base = Creer<TChiffreurBase>(PGestionSecret(g));
     // Not a whole number of cipher blocks: no key can read it.
     const Octets illisible(31, 0x42);
-    OptionsLibrairies().netbase.VerifierDechiffrementALaLecture = false;
+    VerifierALaLecture(false);
     EXPECT_EQ(RechiffrerChaineChiffree(illisible, base.get()).FValeurChiffree, illisible);
     EXPECT_EQ(RechiffrerValeur(illisible, base.get(), true).FValeurChiffree, illisible);
-    OptionsLibrairies().netbase.VerifierDechiffrementALaLecture = true;
+    VerifierALaLecture(true);
     EXPECT_THROW(RechiffrerChaineChiffree(illisible, base.get()), EExceptionChiffrement);
     EXPECT_THROW(RechiffrerValeur(illisible, base.get(), true), EExceptionChiffrement);
     const Octets bon =

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "testing/ReglagesRestaures.h"
 #include "transport/canaux/TrameFlux.h"
 #include "transport/tests/SupportCanaux.h"
 
@@ -203,6 +204,8 @@ TEST(TrameFlux, UnEnTeteIncorrectEstRefuseAvantToutReservation) {
 
 TEST(TrameFlux, LeMultiplicateurEstUnReglageCommunAuxDeuxBouts) {
     const std::int64_t ancien = MultiplicateurLongueurCanal();
+    const auto multiplicateur = tests::ReglageTemporaire(&DefinirMultiplicateurLongueurCanal,
+                                                         &MultiplicateurLongueurCanal, ancien);
     DefinirMultiplicateurLongueurCanal(0);  // refused
     DefinirMultiplicateurLongueurCanal(std::int64_t{1} << 31);
     EXPECT_EQ(MultiplicateurLongueurCanal(), ancien);
@@ -218,7 +221,6 @@ TEST(TrameFlux, LeMultiplicateurEstUnReglageCommunAuxDeuxBouts) {
     // 6 is no multiple of 5: the two ends disagree.
     EXPECT_FALSE(DecapsulerMessage(tampon, lecture, message, incorrect));
     EXPECT_TRUE(incorrect);
-    DefinirMultiplicateurLongueurCanal(ancien);
 }
 
 }  // namespace
