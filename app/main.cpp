@@ -7,8 +7,9 @@
 
 int main() {
     vx::plateforme::ReglerAllocateurMemoire();
-    std::fputs("La console d'administration n'est pas encore disponible : "
-               "seules les bibliothèques de base sont construites.\n",
-               stdout);
+    std::fputs(
+        "La console d'administration n'est pas encore disponible : "
+        "seules les bibliothèques de base sont construites.\n",
+        stdout);
     return 0;
 }

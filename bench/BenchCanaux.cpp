@@ -204,7 +204,8 @@ void ResumerDebits(const vx::bench::TRapportAvecResume& ARapport) {
     for (const char* taille : {"1024", "65536"}) {
         const double brut = ARapport.Debit(std::string("sockets_brutes/") + taille);
         const double canaux = ARapport.Debit(std::string("points_d_attache/") + taille);
-        std::printf("%6s bytes: raw %9.1f MB/s, end points %9.1f MB/s", taille, brut / 1e6, canaux / 1e6);
+        std::printf("%6s bytes: raw %9.1f MB/s, end points %9.1f MB/s", taille, brut / 1e6,
+                    canaux / 1e6);
         if (brut > 0 && canaux > 0) std::printf(", raw is %.2f times faster", brut / canaux);
         std::printf("\n");
     }

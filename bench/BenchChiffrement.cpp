@@ -100,7 +100,8 @@ void ResumerRatios(const vx::bench::TRapportAvecResume& ARapport) {
         const double evp = ARapport.Temps(nom.substr(0, fin) + "/evp");
         if (evp <= 0) continue;
         const double ratio = temps / evp;
-        std::printf("%-28s %12.3f%s\n", nom.substr(0, fin).c_str(), ratio, ratio > 1.2 ? "  (above 1.2)" : "");
+        std::printf("%-28s %12.3f%s\n", nom.substr(0, fin).c_str(), ratio,
+                    ratio > 1.2 ? "  (above 1.2)" : "");
     }
 }
 

@@ -12,7 +12,8 @@ namespace vx::tests {
 
 inline bool ListesAccesParDefautPrisesEnCharge(const std::string& ADossier) {
     const unsigned char vide[4] = {2, 0, 0, 0};
-    if (::setxattr(ADossier.c_str(), "system.posix_acl_default", vide, sizeof vide, 0) != 0 && errno == EOPNOTSUPP)
+    if (::setxattr(ADossier.c_str(), "system.posix_acl_default", vide, sizeof vide, 0) != 0 &&
+        errno == EOPNOTSUPP)
         return false;
     ::removexattr(ADossier.c_str(), "system.posix_acl_default");
     return true;

@@ -17,12 +17,10 @@ public:
     enum class Genre { Entier, Cardinal, Reel, Caractere, Texte, Pointeur };
 
     template <std::signed_integral T>
-        requires(!std::same_as<T, bool>)
-    ArgFormat(T v)
+    requires(!std::same_as<T, bool>) ArgFormat(T v)
         : FGenre(Genre::Entier), FEntier(static_cast<std::int64_t>(v)), FOctets(sizeof(T)) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char16_t>)
-    ArgFormat(T v)
+    requires(!std::same_as<T, bool> && !std::same_as<T, char16_t>) ArgFormat(T v)
         : FGenre(Genre::Cardinal), FCardinal(static_cast<std::uint64_t>(v)), FOctets(sizeof(T)) {}
     template <std::floating_point T>
     ArgFormat(T v) : FGenre(Genre::Reel), FReel(static_cast<double>(v)) {}
@@ -30,7 +28,8 @@ public:
     ArgFormat(const String& s) : FGenre(Genre::Texte), FTexte(s) {}
     ArgFormat(StringView s) : FGenre(Genre::Texte), FTexte(s) {}
     ArgFormat(const char16_t* s) : FGenre(Genre::Texte), FTexte(s ? s : u"") {}
-    ArgFormat(const void* p) : FGenre(Genre::Pointeur), FCardinal(reinterpret_cast<std::uintptr_t>(p)) {}
+    ArgFormat(const void* p)
+        : FGenre(Genre::Pointeur), FCardinal(reinterpret_cast<std::uintptr_t>(p)) {}
 
     Genre GetGenre() const { return FGenre; }
     std::int64_t Entier() const { return FEntier; }

@@ -15,8 +15,10 @@ struct ChaineRessource {
 };
 
 // Declares `inline constexpr ChaineRessource Nom{"Nom", Texte}`.
-#define VX_RESOURCESTRING(Nom, Texte) \
-    inline constexpr ::vx::ChaineRessource Nom { #Nom, Texte }
+#define VX_RESOURCESTRING(Nom, Texte)            \
+    inline constexpr ::vx::ChaineRessource Nom { \
+#Nom, Texte                              \
+    }
 
 // Returns the text of a resource string, translated when a translator is set
 // and knows it.

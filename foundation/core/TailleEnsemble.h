@@ -17,8 +17,8 @@ constexpr std::uint32_t ArrondirTailleStockage(std::uint32_t n) {
 }
 
 // highest div 8 - lowest div 8 + 1 bytes, rounded to a storage size when asked.
-constexpr std::uint32_t TailleEnsembleEnumeration(std::uint32_t AOrdinalMin, std::uint32_t AOrdinalMax,
-                                                  bool AArrondir) {
+constexpr std::uint32_t TailleEnsembleEnumeration(std::uint32_t AOrdinalMin,
+                                                  std::uint32_t AOrdinalMax, bool AArrondir) {
     const std::uint32_t taille = AOrdinalMax / 8 - AOrdinalMin / 8 + 1;
     return AArrondir ? ArrondirTailleStockage(taille) : taille;
 }

@@ -27,18 +27,25 @@ inline T* PointeurEnObjet(void* APointeur) {
 inline std::intptr_t PointeurEnEntierPointeur(const void* APointeur) {
     return reinterpret_cast<std::intptr_t>(APointeur);
 }
-inline void* EntierPointeurEnPointeur(std::intptr_t AValeur) { return reinterpret_cast<void*>(AValeur); }
+inline void* EntierPointeurEnPointeur(std::intptr_t AValeur) {
+    return reinterpret_cast<void*>(AValeur);
+}
 
 // A signed 32-bit value widened to pointer size, sign extended.
-inline std::intptr_t EntierEnEntierPointeur(std::int32_t AValeur) { return static_cast<std::intptr_t>(AValeur); }
+inline std::intptr_t EntierEnEntierPointeur(std::int32_t AValeur) {
+    return static_cast<std::intptr_t>(AValeur);
+}
 
 // 32-bit values: the low 32 bits of the argument.
 inline std::int32_t EntierPointeurEnEntier(std::intptr_t AValeur) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uintptr_t>(AValeur)));
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(static_cast<std::uintptr_t>(AValeur)));
 }
 inline std::uint32_t EntierPointeurEnCardinal(std::intptr_t AValeur) {
     return static_cast<std::uint32_t>(static_cast<std::uintptr_t>(AValeur));
 }
-inline std::uint32_t EntierEnCardinal(std::int32_t AValeur) { return static_cast<std::uint32_t>(AValeur); }
+inline std::uint32_t EntierEnCardinal(std::int32_t AValeur) {
+    return static_cast<std::uint32_t>(AValeur);
+}
 
 }  // namespace vx

@@ -15,7 +15,8 @@ String FormaterErreurSysteme(StringView AFormat, std::uint32_t ACode, StringView
     return Format(AFormat, {ACode, TexteErreurSysteme(ACode), ADetail});
 }
 
-String FormaterErreurSystemeRes(const ChaineRessource& ARes, std::uint32_t ACode, StringView ADetail) {
+String FormaterErreurSystemeRes(const ChaineRessource& ARes, std::uint32_t ACode,
+                                StringView ADetail) {
     return FormaterErreurSysteme(ChargerChaineRessource(ARes), ACode, ADetail);
 }
 
@@ -23,13 +24,18 @@ Exception CreerExceptionSysteme(StringView AFormat, std::uint32_t ACode, StringV
     return Exception(FormaterErreurSysteme(AFormat, ACode, ADetail));
 }
 
-Exception CreerExceptionSystemeRes(const ChaineRessource& ARes, std::uint32_t ACode, StringView ADetail) {
+Exception CreerExceptionSystemeRes(const ChaineRessource& ARes, std::uint32_t ACode,
+                                   StringView ADetail) {
     return Exception(FormaterErreurSystemeRes(ARes, ACode, ADetail));
 }
 
-std::uint32_t DerniereErreurSysteme() { return plateforme::DerniereErreur(); }
+std::uint32_t DerniereErreurSysteme() {
+    return plateforme::DerniereErreur();
+}
 
-std::uint32_t ErreurSystemeSiEchec(bool ASucces) { return ASucces ? 0 : DerniereErreurSysteme(); }
+std::uint32_t ErreurSystemeSiEchec(bool ASucces) {
+    return ASucces ? 0 : DerniereErreurSysteme();
+}
 
 String FormaterDerniereErreur(StringView AFormat, StringView ADetail) {
     const std::uint32_t code = DerniereErreurSysteme();

@@ -4,7 +4,8 @@
 // failing function's name). The functions never raise: callers raise what
 // they return.
 //
-//   if (!ok) throw CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS, u"CreateEvent");
+//   if (!ok) throw CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS,
+//   u"CreateEvent");
 
 #include <cstdint>
 
@@ -22,9 +23,11 @@ VX_RESOURCESTRING(ExceptionSysteme_RS_ErreurInterne_DSS, u"Erreur interne (%2:s,
 String TexteErreurSysteme(std::uint32_t ACode);
 
 String FormaterErreurSysteme(StringView AFormat, std::uint32_t ACode, StringView ADetail);
-String FormaterErreurSystemeRes(const ChaineRessource& ARes, std::uint32_t ACode, StringView ADetail);
+String FormaterErreurSystemeRes(const ChaineRessource& ARes, std::uint32_t ACode,
+                                StringView ADetail);
 Exception CreerExceptionSysteme(StringView AFormat, std::uint32_t ACode, StringView ADetail);
-Exception CreerExceptionSystemeRes(const ChaineRessource& ARes, std::uint32_t ACode, StringView ADetail);
+Exception CreerExceptionSystemeRes(const ChaineRessource& ARes, std::uint32_t ACode,
+                                   StringView ADetail);
 
 // The calling thread's last platform error.
 std::uint32_t DerniereErreurSysteme();

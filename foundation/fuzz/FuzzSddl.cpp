@@ -23,14 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
         return 0;
     }
     const plateforme::DescripteurSecurite& d = *droits->DescripteurSecurite();
-    constexpr std::uint32_t kTout = plateforme::OWNER_SECURITY_INFORMATION | plateforme::GROUP_SECURITY_INFORMATION |
-                                    plateforme::DACL_SECURITY_INFORMATION | plateforme::SACL_SECURITY_INFORMATION;
+    constexpr std::uint32_t kTout =
+        plateforme::OWNER_SECURITY_INFORMATION | plateforme::GROUP_SECURITY_INFORMATION |
+        plateforme::DACL_SECURITY_INFORMATION | plateforme::SACL_SECURITY_INFORMATION;
     const std::u16string ecrit = plateforme::DescripteurVersSddl(d, kTout);
     plateforme::DescripteurSecurite relu;
-    if (plateforme::SddlVersDescripteur(ecrit, relu) != plateforme::ERROR_SUCCESS || !(relu == d)) std::abort();
+    if (plateforme::SddlVersDescripteur(ecrit, relu) != plateforme::ERROR_SUCCESS || !(relu == d))
+        std::abort();
     if (plateforme::DescripteurVersSddl(relu, kTout) != ecrit) std::abort();
     if (droits->TailleDescripteur() < 20) std::abort();
-    for (auto genre : {plateforme::GenreObjetSecurise::Fichier, plateforme::GenreObjetSecurise::Dossier})
+    for (auto genre :
+         {plateforme::GenreObjetSecurise::Fichier, plateforme::GenreObjetSecurise::Dossier})
         if (plateforme::DroitsPosixDeDescripteur(d, genre, 1000, 100).Mode > 0777) std::abort();
     return 0;
 }

@@ -4,7 +4,9 @@ namespace vx {
 
 TObjHandle::TObjHandle(THandle AHandle) : Implements(true), FHandle(AHandle) {}
 
-TObjHandle::~TObjHandle() { AffecterHandle(INVALID_HANDLE_VALUE); }
+TObjHandle::~TObjHandle() {
+    AffecterHandle(INVALID_HANDLE_VALUE);
+}
 
 void TObjHandle::AffecterHandle(THandle AHandle) {
     if (AHandle == FHandle) return;
@@ -13,6 +15,8 @@ void TObjHandle::AffecterHandle(THandle AHandle) {
     FHandle = AHandle;
 }
 
-RefPtr<IHandle> CreerHandle(THandle AHandle) { return Creer<TObjHandle>(AHandle); }
+RefPtr<IHandle> CreerHandle(THandle AHandle) {
+    return Creer<TObjHandle>(AHandle);
+}
 
 }  // namespace vx

@@ -74,21 +74,25 @@ concept ConstructiblePar = requires(void* AMemoire, A&&... AArgs) {
 
 template <class T>
 constexpr auto CreateurDe() -> TObject* (*)(bool) {
-    if constexpr (std::is_abstract_v<T>) return nullptr;
+    if constexpr (std::is_abstract_v<T>)
+        return nullptr;
     else if constexpr (ConstructiblePar<T, bool> || ConstructiblePar<T>)
         return &CreerInstance<T>;
-    else return nullptr;
+    else
+        return nullptr;
 }
 
 }  // namespace vx
 
-#define VX_CLASSE(Classe, Parent)                                                          \
-public:                                                                                    \
-    static const ::vx::TClasse& ClasseStatique() {                                         \
+#define VX_CLASSE(Classe, Parent)                                                             \
+public:                                                                                       \
+    static const ::vx::TClasse& ClasseStatique() {                                            \
         static const ::vx::TClasse c{u"" #Classe, &Parent::ClasseStatique(), &typeid(Classe), \
                                      ::vx::CreateurDe<Classe>(), &Classe::MethodesDeClasse};  \
-        return c;                                                                          \
-    }                                                                                      \
-    const ::vx::TClasse& ClassType() const override { return ClasseStatique(); }           \
-                                                                                           \
+        return c;                                                                             \
+    }                                                                                         \
+    const ::vx::TClasse& ClassType() const override {                                         \
+        return ClasseStatique();                                                              \
+    }                                                                                         \
+                                                                                              \
 private:

@@ -94,7 +94,8 @@ void Drainer(TypeClassesFinalisables& liste, std::mutex* verrou) {
         } catch (...) {
             // A failing finaliser is dropped; the class has left the list.
         }
-        if (Taille(liste, verrou) > tailleApres && ++croissances > TClasseFinalisable::kCroissancesMax)
+        if (Taille(liste, verrou) > tailleApres &&
+            ++croissances > TClasseFinalisable::kCroissancesMax)
             return;
     }
 }
@@ -150,9 +151,12 @@ void TClasseFinalisable::FinaliserTout(TypeGenreClasseFinalisable AGenre) {
 std::size_t TClasseFinalisable::NombreInscrites(TypeGenreClasseFinalisable AGenre) {
     EtatFinalisation& e = Etat();
     switch (AGenre) {
-        case cfFinalisationPrecoce: return Taille(e.Precoce, &e.Verrou);
-        case cfFinalisationTardive: return Taille(e.Tardive, &e.Verrou);
-        case cfFinalisationThread: return tListeThread ? tListeThread->size() : 0;
+        case cfFinalisationPrecoce:
+            return Taille(e.Precoce, &e.Verrou);
+        case cfFinalisationTardive:
+            return Taille(e.Tardive, &e.Verrou);
+        case cfFinalisationThread:
+            return tListeThread ? tListeThread->size() : 0;
     }
     return 0;
 }

@@ -26,7 +26,11 @@
 
 namespace vx {
 
-enum TypeGenreClasseFinalisable { cfFinalisationPrecoce, cfFinalisationTardive, cfFinalisationThread };
+enum TypeGenreClasseFinalisable {
+    cfFinalisationPrecoce,
+    cfFinalisationTardive,
+    cfFinalisationThread
+};
 
 // A class reference of a finalisable class: its name and its Finaliser.
 struct TypeClasseFinalisable {
@@ -42,7 +46,8 @@ class TClasseFinalisable : public TClasseNonInstanciable {
 public:
     // Appends the class to the end of the list of that kind (the calling
     // thread's list for cfFinalisationThread); no duplicate check.
-    static void InscrireFinalisation(const TypeClasseFinalisable& AClasse, TypeGenreClasseFinalisable AGenre);
+    static void InscrireFinalisation(const TypeClasseFinalisable& AClasse,
+                                     TypeGenreClasseFinalisable AGenre);
     // cfFinalisationPrecoce: early list, then the calling thread's list.
     // cfFinalisationTardive: early list, the calling thread's list, then the late list.
     // cfFinalisationThread: the calling thread's list.
@@ -58,7 +63,9 @@ public:
 template <class Self>
 class TClasseFinalisableDe : public TClasseFinalisable {
 public:
-    static TypeClasseFinalisable Classe() { return {NomClasseDeType(typeid(Self).name()), &Self::Finaliser}; }
+    static TypeClasseFinalisable Classe() {
+        return {NomClasseDeType(typeid(Self).name()), &Self::Finaliser};
+    }
     static void InscrireFinalisation(TypeGenreClasseFinalisable AGenre) {
         TClasseFinalisable::InscrireFinalisation(Classe(), AGenre);
     }

@@ -25,14 +25,17 @@ public:
     virtual void AffecterContexte(const RefPtr<IContexteArticlesInitiaux>& AContexte) = 0;
 };
 
-class TGestionnaireArticlesInitiaux : public Implements<TObjetInterfacable, IGestionnaireArticlesInitiaux> {
+class TGestionnaireArticlesInitiaux
+    : public Implements<TObjetInterfacable, IGestionnaireArticlesInitiaux> {
 public:
     TGestionnaireArticlesInitiaux() : Implements(true) {}
 
     void AvantCreationArticlesInitiaux(bool) override {}
     void CreerArticlesInitiaux(bool) override {}
     void ApresCreationArticlesInitiaux(std::int32_t) override {}
-    void AffecterContexte(const RefPtr<IContexteArticlesInitiaux>& AContexte) override { FContexte = AContexte; }
+    void AffecterContexte(const RefPtr<IContexteArticlesInitiaux>& AContexte) override {
+        FContexte = AContexte;
+    }
 
 protected:
     const RefPtr<IContexteArticlesInitiaux>& GetContexte() const { return FContexte; }

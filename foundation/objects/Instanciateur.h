@@ -32,8 +32,10 @@ template <class T>
 class TInstanciateurDe : public TCustomInstanciateur {
 public:
     TObject* Instancier() override {
-        if constexpr (std::is_base_of_v<TObjetInterfacable, T>) return Creer<T>();
-        else return new T();
+        if constexpr (std::is_base_of_v<TObjetInterfacable, T>)
+            return Creer<T>();
+        else
+            return new T();
     }
 };
 

@@ -38,7 +38,9 @@ protected:
 };
 
 template <class T>
-concept Interface = std::is_base_of_v<IInterface, T> && requires { T::IID; };
+concept Interface = std::is_base_of_v<IInterface, T> && requires {
+    T::IID;
+};
 
 // A counted reference to an interface (or to any object with _AddRef/_Release).
 template <class T>
@@ -52,11 +54,11 @@ public:
     RefPtr(const RefPtr& o) noexcept : RefPtr(o.FPtr) {}
     RefPtr(RefPtr&& o) noexcept : FPtr(std::exchange(o.FPtr, nullptr)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    RefPtr(const RefPtr<U>& o) noexcept : RefPtr(static_cast<T*>(o.get())) {}
+    requires std::is_convertible_v<U*, T*> RefPtr(const RefPtr<U>& o)
+    noexcept : RefPtr(static_cast<T*>(o.get())) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    RefPtr(RefPtr<U>&& o) noexcept : FPtr(o.Detacher()) {}
+    requires std::is_convertible_v<U*, T*> RefPtr(RefPtr<U>&& o)
+    noexcept : FPtr(o.Detacher()) {}
     ~RefPtr() { reset(); }
 
     RefPtr& operator=(RefPtr o) noexcept {

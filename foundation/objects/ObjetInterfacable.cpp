@@ -11,13 +11,18 @@ namespace vx {
 TObjetInterfacable::TObjetInterfacable(bool ALibererSurDernierRelease)
     : FLibererSurDernierRelease(ALibererSurDernierRelease) {}
 
-TObjetInterfacable::~TObjetInterfacable() { FConteneur = nullptr; }
+TObjetInterfacable::~TObjetInterfacable() {
+    FConteneur = nullptr;
+}
 
 bool TObjetInterfacable::ObtenirInterface(const TGUID& AIid, void*& AObjet) {
     AObjet = nullptr;
-    if (AIid == IInterface::IID) AObjet = CommeInterface();
-    else if (AIid == IAvecConteneur::IID) AObjet = static_cast<IAvecConteneur*>(this);
-    else return false;
+    if (AIid == IInterface::IID)
+        AObjet = CommeInterface();
+    else if (AIid == IAvecConteneur::IID)
+        AObjet = static_cast<IAvecConteneur*>(this);
+    else
+        return false;
     _AddRef();
     return true;
 }
@@ -53,7 +58,9 @@ std::int32_t TObjetInterfacable::_Release() {
     return r;
 }
 
-void TObjetInterfacable::AfterConstruction() { FConstruit = true; }
+void TObjetInterfacable::AfterConstruction() {
+    FConstruit = true;
+}
 
 void TObjetInterfacable::BeforeDestruction() {
     if (FEnDestruction) throw Exception(ObjetInterfacable_RS_DoubleDestruction_S, {ClassName()});
@@ -84,7 +91,9 @@ void TObjetInterfacable::Liberer() {
     FLibererSurDernierRelease = true;
 }
 
-RefPtr<IInterface> TObjetInterfacable::GetConteneur() { return RefPtr<IInterface>(FConteneur); }
+RefPtr<IInterface> TObjetInterfacable::GetConteneur() {
+    return RefPtr<IInterface>(FConteneur);
+}
 
 bool TObjetInterfacable::AffecterConteneur(IInterface* AConteneur, bool ADeleguerQueryInterface) {
     if (FConteneur) return false;

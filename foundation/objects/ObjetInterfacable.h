@@ -29,7 +29,8 @@ namespace vx {
 VX_RESOURCESTRING(ObjetInterfacable_RS_DoubleDestruction_S,
                   u"Erreur interne : double destruction d'un objet de classe %s.");
 VX_RESOURCESTRING(ObjetInterfacable_RS_ObjetReference_S,
-                  u"Erreur interne : tentative de destruction d'un objet de classe %s référencé comme interface.");
+                  u"Erreur interne : tentative de destruction d'un objet de classe %s référencé "
+                  u"comme interface.");
 
 class IAvecConteneur : public IInterface {
 public:
@@ -112,8 +113,10 @@ T* Creer(A&&... AArgs) {
 template <class T>
 TObject* CreerInstance(bool ALibererSurDernierRelease) {
     if constexpr (std::is_base_of_v<TObjetInterfacable, T>) {
-        if constexpr (ConstructiblePar<T, bool>) return Creer<T>(ALibererSurDernierRelease);
-        else return Creer<T>();
+        if constexpr (ConstructiblePar<T, bool>)
+            return Creer<T>(ALibererSurDernierRelease);
+        else
+            return Creer<T>();
     } else {
         return new T();
     }
@@ -121,7 +124,9 @@ TObject* CreerInstance(bool ALibererSurDernierRelease) {
 
 namespace detail {
 template <class I>
-concept AAncetre = requires { typename I::Ancetre; };
+concept AAncetre = requires {
+    typename I::Ancetre;
+};
 
 // Finds AIid among I and the interfaces it extends.
 template <class I, class Objet>

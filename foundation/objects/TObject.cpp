@@ -22,19 +22,25 @@ String NomClasseDeType(const char* ANomMangled) {
     int profondeur = 0;
     std::size_t debut = 0;
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-        if (s[i] == '<') ++profondeur;
-        else if (s[i] == '>') --profondeur;
-        else if (profondeur == 0 && s[i] == ':' && s[i + 1] == ':') debut = i + 2;
+        if (s[i] == '<')
+            ++profondeur;
+        else if (s[i] == '>')
+            --profondeur;
+        else if (profondeur == 0 && s[i] == ':' && s[i + 1] == ':')
+            debut = i + 2;
     }
     return Utf8VersUtf16(s.substr(debut));
 }
 
 VX_RESOURCESTRING(TObject_RS_ClasseNonDeclaree_S, u"La classe %s n'est pas déclarée.");
 
-String TObject::ClassName() const { return NomClasseDeType(typeid(*this).name()); }
+String TObject::ClassName() const {
+    return NomClasseDeType(typeid(*this).name());
+}
 
 const TClasse& TObject::ClasseStatique() {
-    static const TClasse c{u"TObject", nullptr, &typeid(TObject), CreateurDe<TObject>(), &TObject::MethodesDeClasse};
+    static const TClasse c{u"TObject", nullptr, &typeid(TObject), CreateurDe<TObject>(),
+                           &TObject::MethodesDeClasse};
     return c;
 }
 

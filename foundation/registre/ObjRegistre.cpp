@@ -50,7 +50,8 @@ void TRegistre::EcrireUserClef(StringView AChemin, StringView ANom, StringView A
     }
     const pf::ValeurRegistre valeur{pf::REG_SZ, DonneesRegistre::TexteVersDonnees(AValeur)};
     if (pf::EcrireValeurRegistre(racine, chemin, Utf16VersUtf8(ANom), valeur) != pf::ERROR_SUCCESS)
-        Echec(DonneesRegistre::MessageErreur(ObjRegistre_RS_RegSetValueExEchec_SS, {AChemin, ANom}));
+        Echec(
+            DonneesRegistre::MessageErreur(ObjRegistre_RS_RegSetValueExEchec_SS, {AChemin, ANom}));
 }
 
 }  // namespace vx::ObjRegistre

@@ -24,8 +24,8 @@ std::int32_t TRegistre::LireEntier(StringView ANom, std::int32_t ADefaut, int /*
     const std::string chemin = Utf16VersUtf8(FRacine);
     if (const pf::CodeErreur code = pf::OuvrirClefRegistre(racine, chemin);
         code != pf::ERROR_SUCCESS) {
-        Echec(
-            DonneesRegistre::MessageErreur(VCLRegis_RS_OuvertureClefEchec_SD, {FRacine, static_cast<std::int64_t>(code)}));
+        Echec(DonneesRegistre::MessageErreur(VCLRegis_RS_OuvertureClefEchec_SD,
+                                             {FRacine, static_cast<std::int64_t>(code)}));
         return ADefaut;
     }
     pf::ValeurRegistre valeur;

@@ -5,7 +5,8 @@
 
 namespace vx {
 
-TDroitsWindows::TDroitsWindows(plateforme::DescripteurSecurite ADescripteur, std::uint32_t ATaille, bool AHeriter)
+TDroitsWindows::TDroitsWindows(plateforme::DescripteurSecurite ADescripteur, std::uint32_t ATaille,
+                               bool AHeriter)
     : FDescripteur(std::move(ADescripteur)), FTaille(ATaille) {
     FAttributs.nLength = sizeof(TSecurityAttributes);
     FAttributs.lpSecurityDescriptor = &FDescripteur;
@@ -14,11 +15,12 @@ TDroitsWindows::TDroitsWindows(plateforme::DescripteurSecurite ADescripteur, std
 
 RefPtr<IDroitsWindows> CreerDroitsWindows(StringView ASddl, bool AHeriter) {
     if (ASddl == kSddlSansControleAcces)
-        return Creer<TDroitsWindows>(plateforme::DescripteurSansControleAcces(), TDroitsWindows::kTailleDescripteurFixe,
-                                     AHeriter);
+        return Creer<TDroitsWindows>(plateforme::DescripteurSansControleAcces(),
+                                     TDroitsWindows::kTailleDescripteurFixe, AHeriter);
     plateforme::DescripteurSecurite descripteur;
     const plateforme::CodeErreur code = plateforme::SddlVersDescripteur(ASddl, descripteur);
-    if (code != plateforme::ERROR_SUCCESS) throw CreerExceptionSystemeRes(I_DroitsWindows_RS_DescripteurNonCree, code, u"");
+    if (code != plateforme::ERROR_SUCCESS)
+        throw CreerExceptionSystemeRes(I_DroitsWindows_RS_DescripteurNonCree, code, u"");
     const std::uint32_t taille = descripteur.TailleAutoRelative();
     return Creer<TDroitsWindows>(std::move(descripteur), taille, AHeriter);
 }

@@ -15,7 +15,8 @@ public:
     // four pointers), the form of one built without reading a text.
     static constexpr std::uint32_t kTailleDescripteurFixe = 40;
 
-    TDroitsWindows(plateforme::DescripteurSecurite ADescripteur, std::uint32_t ATaille, bool AHeriter);
+    TDroitsWindows(plateforme::DescripteurSecurite ADescripteur, std::uint32_t ATaille,
+                   bool AHeriter);
 
     const TSecurityAttributes* AttributsSecurite() override { return &FAttributs; }
     const plateforme::DescripteurSecurite* DescripteurSecurite() override { return &FDescripteur; }

@@ -40,8 +40,11 @@ bool TEditeurSddl::EditerSddl(void* AFenetreParent, const String& ANomObjet, Str
                               const TypeDroitsEditablesSddl& ADroits) {
     RefPtr<TEditeurSddl> editeur = Creer<TEditeurSddl>(ANomObjet, ASddl, ADroits);
     RefPtr<IEditeurSecurite> dialogue = EditeurSecurite();
-    const std::uint32_t code = dialogue ? dialogue->Editer(AFenetreParent, *editeur) : plateforme::ERROR_NOT_SUPPORTED;
-    if (code != 0) throw CreerExceptionSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, code, u"EditSecurity");
+    const std::uint32_t code =
+        dialogue ? dialogue->Editer(AFenetreParent, *editeur) : plateforme::ERROR_NOT_SUPPORTED;
+    if (code != 0)
+        throw CreerExceptionSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, code,
+                                       u"EditSecurity");
     if (!editeur->Modifie()) return false;
     ASddl = editeur->Sddl();
     return true;
@@ -54,7 +57,9 @@ HRESULT TEditeurSddl::GetObjectInformation(TSiObjectInfo& AInformations) {
     return S_OK;
 }
 
-HRESULT TEditeurSddl::GetSecurity(std::uint32_t, std::unique_ptr<plateforme::DescripteurSecurite>& ADescripteur, bool) {
+HRESULT TEditeurSddl::GetSecurity(std::uint32_t,
+                                  std::unique_ptr<plateforme::DescripteurSecurite>& ADescripteur,
+                                  bool) {
     auto d = std::make_unique<plateforme::DescripteurSecurite>();
     const plateforme::CodeErreur code = plateforme::SddlVersDescripteur(FSddl, *d);
     if (code != plateforme::ERROR_SUCCESS) return static_cast<HRESULT>(code);
@@ -62,21 +67,24 @@ HRESULT TEditeurSddl::GetSecurity(std::uint32_t, std::unique_ptr<plateforme::Des
     return S_OK;
 }
 
-HRESULT TEditeurSddl::SetSecurity(std::uint32_t AInformations, const plateforme::DescripteurSecurite& ADescripteur) {
+HRESULT TEditeurSddl::SetSecurity(std::uint32_t AInformations,
+                                  const plateforme::DescripteurSecurite& ADescripteur) {
     FSddl = plateforme::DescripteurVersSddl(ADescripteur, AInformations);
     FModifie = true;
     return S_OK;
 }
 
-HRESULT TEditeurSddl::GetAccessRights(const TGUID*, std::uint32_t, const TSiAccess*& ADroits, std::uint32_t& ANombre,
-                                      std::uint32_t& ADefaut) {
+HRESULT TEditeurSddl::GetAccessRights(const TGUID*, std::uint32_t, const TSiAccess*& ADroits,
+                                      std::uint32_t& ANombre, std::uint32_t& ADefaut) {
     ADroits = FDroits.empty() ? nullptr : FDroits.data();
     ANombre = static_cast<std::uint32_t>(FDroits.size());
     ADefaut = 0;
     return S_OK;
 }
 
-HRESULT TEditeurSddl::MapGeneric(const TGUID*, std::uint8_t&, std::uint32_t&) { return S_OK; }
+HRESULT TEditeurSddl::MapGeneric(const TGUID*, std::uint8_t&, std::uint32_t&) {
+    return S_OK;
+}
 
 HRESULT TEditeurSddl::GetInheritTypes(const TSiInheritType*& ATypes, std::uint32_t& ANombre) {
     ATypes = nullptr;
@@ -84,6 +92,8 @@ HRESULT TEditeurSddl::GetInheritTypes(const TSiInheritType*& ATypes, std::uint32
     return S_OK;
 }
 
-HRESULT TEditeurSddl::PropertySheetPageCallback(void*, std::uint32_t, std::uint32_t) { return S_OK; }
+HRESULT TEditeurSddl::PropertySheetPageCallback(void*, std::uint32_t, std::uint32_t) {
+    return S_OK;
+}
 
 }  // namespace vx

@@ -58,15 +58,20 @@ public:
 
     virtual HRESULT GetObjectInformation(TSiObjectInfo& AInformations) = 0;
     // A new descriptor holding (at least) the parts ADemande names.
-    virtual HRESULT GetSecurity(std::uint32_t ADemande, std::unique_ptr<plateforme::DescripteurSecurite>& ADescripteur,
+    virtual HRESULT GetSecurity(std::uint32_t ADemande,
+                                std::unique_ptr<plateforme::DescripteurSecurite>& ADescripteur,
                                 bool AParDefaut) = 0;
     // The descriptor the user made; AInformations names the parts it sets.
-    virtual HRESULT SetSecurity(std::uint32_t AInformations, const plateforme::DescripteurSecurite& ADescripteur) = 0;
-    virtual HRESULT GetAccessRights(const TGUID* ATypeObjet, std::uint32_t ADrapeaux, const TSiAccess*& ADroits,
-                                    std::uint32_t& ANombre, std::uint32_t& ADefaut) = 0;
-    virtual HRESULT MapGeneric(const TGUID* ATypeObjet, std::uint8_t& ADrapeauxAce, std::uint32_t& AMasque) = 0;
+    virtual HRESULT SetSecurity(std::uint32_t AInformations,
+                                const plateforme::DescripteurSecurite& ADescripteur) = 0;
+    virtual HRESULT GetAccessRights(const TGUID* ATypeObjet, std::uint32_t ADrapeaux,
+                                    const TSiAccess*& ADroits, std::uint32_t& ANombre,
+                                    std::uint32_t& ADefaut) = 0;
+    virtual HRESULT MapGeneric(const TGUID* ATypeObjet, std::uint8_t& ADrapeauxAce,
+                               std::uint32_t& AMasque) = 0;
     virtual HRESULT GetInheritTypes(const TSiInheritType*& ATypes, std::uint32_t& ANombre) = 0;
-    virtual HRESULT PropertySheetPageCallback(void* AFenetre, std::uint32_t AMessage, std::uint32_t APage) = 0;
+    virtual HRESULT PropertySheetPageCallback(void* AFenetre, std::uint32_t AMessage,
+                                              std::uint32_t APage) = 0;
 };
 
 // A permissions dialog. Editer runs it modally over AFenetreParent and
@@ -99,14 +104,19 @@ public:
     bool Modifie() const { return FModifie; }
 
     HRESULT GetObjectInformation(TSiObjectInfo& AInformations) override;
-    HRESULT GetSecurity(std::uint32_t ADemande, std::unique_ptr<plateforme::DescripteurSecurite>& ADescripteur,
+    HRESULT GetSecurity(std::uint32_t ADemande,
+                        std::unique_ptr<plateforme::DescripteurSecurite>& ADescripteur,
                         bool AParDefaut) override;
-    HRESULT SetSecurity(std::uint32_t AInformations, const plateforme::DescripteurSecurite& ADescripteur) override;
-    HRESULT GetAccessRights(const TGUID* ATypeObjet, std::uint32_t ADrapeaux, const TSiAccess*& ADroits,
-                            std::uint32_t& ANombre, std::uint32_t& ADefaut) override;
-    HRESULT MapGeneric(const TGUID* ATypeObjet, std::uint8_t& ADrapeauxAce, std::uint32_t& AMasque) override;
+    HRESULT SetSecurity(std::uint32_t AInformations,
+                        const plateforme::DescripteurSecurite& ADescripteur) override;
+    HRESULT GetAccessRights(const TGUID* ATypeObjet, std::uint32_t ADrapeaux,
+                            const TSiAccess*& ADroits, std::uint32_t& ANombre,
+                            std::uint32_t& ADefaut) override;
+    HRESULT MapGeneric(const TGUID* ATypeObjet, std::uint8_t& ADrapeauxAce,
+                       std::uint32_t& AMasque) override;
     HRESULT GetInheritTypes(const TSiInheritType*& ATypes, std::uint32_t& ANombre) override;
-    HRESULT PropertySheetPageCallback(void* AFenetre, std::uint32_t AMessage, std::uint32_t APage) override;
+    HRESULT PropertySheetPageCallback(void* AFenetre, std::uint32_t AMessage,
+                                      std::uint32_t APage) override;
 
 private:
     std::uint32_t FFlagsInformationObjet = 0;

@@ -14,7 +14,8 @@ namespace {
 bool NomEtendu(std::uint32_t AFormat, std::string& ANom) {
     if (AFormat == NameSamCompatible) {
         std::string machine, compte;
-        if (!plateforme::NomMachineCourte(machine) || !plateforme::NomCompteCourant(compte)) return false;
+        if (!plateforme::NomMachineCourte(machine) || !plateforme::NomCompteCourant(compte))
+            return false;
         ANom = machine + "\\" + compte;
         return true;
     }
@@ -28,13 +29,18 @@ bool EstMembreAdministrateurs() {
     bool reponse = false;
     const plateforme::CodeErreur code = plateforme::EstAdministrateur(reponse);
     if (code != plateforme::ERROR_SUCCESS)
-        throw CreerExceptionSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, code, u"CheckTokenMembership");
+        throw CreerExceptionSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, code,
+                                       u"CheckTokenMembership");
     return reponse;
 }
 
-void DefinirGroupeAdministrateurs(StringView AGroupe) { plateforme::DefinirGroupeAdministrateurs(Utf16VersUtf8(AGroupe)); }
+void DefinirGroupeAdministrateurs(StringView AGroupe) {
+    plateforme::DefinirGroupeAdministrateurs(Utf16VersUtf8(AGroupe));
+}
 
-String GroupeAdministrateurs() { return Utf8VersUtf16(plateforme::GroupeAdministrateurs()); }
+String GroupeAdministrateurs() {
+    return Utf8VersUtf16(plateforme::GroupeAdministrateurs());
+}
 
 String NomUtilisateurCourant(std::uint32_t AFormat) {
     try {
@@ -45,6 +51,8 @@ String NomUtilisateurCourant(std::uint32_t AFormat) {
     return {};
 }
 
-std::uint32_t IdentifiantSessionProcessus() { return plateforme::IdentifiantSessionConnexion(); }
+std::uint32_t IdentifiantSessionProcessus() {
+    return plateforme::IdentifiantSessionConnexion();
+}
 
 }  // namespace vx

@@ -18,6 +18,8 @@ String AdresseCodeEnTexte(const void* AAdresse, bool AHexaSiInconnu) {
     return AHexaSiInconnu ? IntToHex(adresse, 16) : String();
 }
 
-String AdresseExceptionEnTexte(bool AHexaSiInconnu) { return AdresseCodeEnTexte(nullptr, AHexaSiInconnu); }
+String AdresseExceptionEnTexte(bool AHexaSiInconnu) {
+    return AdresseCodeEnTexte(nullptr, AHexaSiInconnu);
+}
 
 }  // namespace vx

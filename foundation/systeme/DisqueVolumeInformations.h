@@ -39,7 +39,8 @@ public:
     // AEstUnLecteur). When APtrMessage is given and the listing failed, it
     // receives the status's text (or the system's text for the error)
     // followed by " (<drive>/)".
-    static EDiskStatus GetStatutDisque(StringView AStrLecteur, String* APtrMessage, bool AEstUnLecteur);
+    static EDiskStatus GetStatutDisque(StringView AStrLecteur, String* APtrMessage,
+                                       bool AEstUnLecteur);
     // True for DS_Success, DS_FileNotFound, DS_DiskHasFiles, DS_DiskIsEmpty
     // and DS_DiskIsFull.
     static bool LeDisqueEstPret(StringView AStrLecteur, String* APtrMessage, bool AEstUnLecteur);

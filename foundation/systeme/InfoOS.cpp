@@ -17,7 +17,8 @@ String VersionDeRelease(const std::string& ARelease) {
     for (int i = 0; i < 3; ++i) {
         std::size_t debut = pos;
         std::uint64_t n = 0;
-        while (pos < ARelease.size() && ARelease[pos] >= '0' && ARelease[pos] <= '9' && n < 100000000)
+        while (pos < ARelease.size() && ARelease[pos] >= '0' && ARelease[pos] <= '9' &&
+               n < 100000000)
             n = n * 10 + static_cast<std::uint64_t>(ARelease[pos++] - '0');
         if (pos == debut) break;
         nombres[i] = n;
@@ -31,10 +32,13 @@ String Architecture(const std::string& AMachine) {
     std::uint32_t numero = 0xFFFF;
     if (AMachine == "x86_64" || AMachine == "amd64") return u"PROCESSOR_ARCHITECTURE_AMD64";
     if (AMachine == "ia64") return u"PROCESSOR_ARCHITECTURE_IA64";
-    if (AMachine.size() == 4 && AMachine[0] == 'i' && AMachine[1] >= '3' && AMachine[1] <= '6' && AMachine.ends_with("86"))
+    if (AMachine.size() == 4 && AMachine[0] == 'i' && AMachine[1] >= '3' && AMachine[1] <= '6' &&
+        AMachine.ends_with("86"))
         return u"PROCESSOR_ARCHITECTURE_INTEL";
-    if (AMachine == "aarch64" || AMachine == "arm64") numero = 12;
-    else if (AMachine.starts_with("arm")) numero = 5;
+    if (AMachine == "aarch64" || AMachine == "arm64")
+        numero = 12;
+    else if (AMachine.starts_with("arm"))
+        numero = 5;
     return IntToHex(numero, 8);
 }
 
@@ -43,7 +47,8 @@ String Architecture(const std::string& AMachine) {
 String TypeInfoOS::EnChaine() const {
     String t = u"Version=" + Version + u";ServicePack=" + ServicePack + u";Type=" + ProductType +
                u";ArchitectureProcesseur=" + ProcesseurArchitecture;
-    if (!InformationsComplementaires.empty()) t += u";RestrictionsApiWindows=" + InformationsComplementaires;
+    if (!InformationsComplementaires.empty())
+        t += u";RestrictionsApiWindows=" + InformationsComplementaires;
     return t;
 }
 
@@ -68,6 +73,8 @@ TypeInfoOS InfoOS() {
     return info;
 }
 
-String TexteInfoOS() { return InfoOS().EnChaine(); }
+String TexteInfoOS() {
+    return InfoOS().EnChaine();
+}
 
 }  // namespace vx

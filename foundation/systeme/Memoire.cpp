@@ -8,7 +8,8 @@ namespace vx {
 std::uint64_t TMemory::ProcessMemory() {
     std::uint64_t octets = 0;
     if (!plateforme::OctetsPrivesProcessus(octets))
-        throw CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS, u"GetProcessMemoryInfo");
+        throw CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS,
+                                           u"GetProcessMemoryInfo");
     return octets;
 }
 

@@ -13,8 +13,8 @@ struct TVariantNull {
     bool operator==(const TVariantNull&) const = default;
 };
 
-using TVariant = std::variant<std::monostate, TVariantNull, bool, std::int32_t, std::int64_t, std::uint32_t,
-                              std::uint64_t, double, String>;
+using TVariant = std::variant<std::monostate, TVariantNull, bool, std::int32_t, std::int64_t,
+                              std::uint32_t, std::uint64_t, double, String>;
 
 inline constexpr HRESULT DISP_E_TYPEMISMATCH = static_cast<HRESULT>(0x80020005u);
 

@@ -30,8 +30,8 @@ class IEnumWbemClassObject : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{2A8E5D90-41B3-4C6F-9E27-D0B5F8A3C146}");
     // Up to ANombre objects within ADelai milliseconds; ARendus tells how many.
-    virtual HRESULT Next(std::int32_t ADelai, std::uint32_t ANombre, RefPtr<IWbemClassObject>& AObjet,
-                         std::uint32_t& ARendus) = 0;
+    virtual HRESULT Next(std::int32_t ADelai, std::uint32_t ANombre,
+                         RefPtr<IWbemClassObject>& AObjet, std::uint32_t& ARendus) = 0;
 };
 
 class IWbemServices : public IInterface {

@@ -101,9 +101,7 @@ TEST(Classe, ConstructeurVirtuel) {
     auto* fille = dynamic_cast<TFille*>(o);
     ASSERT_NE(fille, nullptr);
     EXPECT_EQ(&fille->ClassType(), &TFille::ClasseStatique());
-    {
-        RefPtr<IEssai> ref(fille);
-    }
+    { RefPtr<IEssai> ref(fille); }
     // Created with False: alive at count 0 until its owner frees it.
     EXPECT_EQ(&fille->ClasseVerifiee(), &TFille::ClasseStatique());
     fille->Liberer();
@@ -122,10 +120,9 @@ protected:
 
 TEST(Classe, ConstructeurVirtuelMalgreUnDestructeurCache) {
     ASSERT_NE(TDestructeurCache::ClasseStatique().Creer, nullptr);
-    auto* objet = static_cast<TObjetInterfacable*>(TDestructeurCache::ClasseStatique().Creer(false));
-    {
-        RefPtr<IAvecConteneur> reference(objet);
-    }
+    auto* objet =
+        static_cast<TObjetInterfacable*>(TDestructeurCache::ClasseStatique().Creer(false));
+    { RefPtr<IAvecConteneur> reference(objet); }
     // The flag reached the constructor: the object outlived its last release.
     EXPECT_EQ(objet->CompteurReferences(), 0);
     objet->Detruire();

@@ -43,18 +43,21 @@ TEST(DroitsWindows, AutresTextesPassentParLaConversion) {
         EXPECT_EQ(d->TailleDescripteur(), c.Taille) << Utf16VersUtf8(c.Texte);
         EXPECT_TRUE(d->DescripteurSecurite()->Dacl.Presente);
         EXPECT_EQ(d->DescripteurSecurite()->Dacl.Nulle, c.Nulle) << Utf16VersUtf8(c.Texte);
-        EXPECT_EQ(d->DescripteurSecurite()->Dacl.Entrees.size(), c.Entrees) << Utf16VersUtf8(c.Texte);
+        EXPECT_EQ(d->DescripteurSecurite()->Dacl.Entrees.size(), c.Entrees)
+            << Utf16VersUtf8(c.Texte);
         EXPECT_EQ(d->AttributsSecurite()->lpSecurityDescriptor, d->DescripteurSecurite());
     }
 }
 
 TEST(DroitsWindows, TexteInvalideRefuse) {
-    for (const String& texte : {String(u"D:(A;;GA;;;XX)"), String(u"n'importe quoi"), String(u"d:no_access_control")}) {
+    for (const String& texte :
+         {String(u"D:(A;;GA;;;XX)"), String(u"n'importe quoi"), String(u"d:no_access_control")}) {
         try {
             CreerDroitsWindows(texte, false);
             ADD_FAILURE() << "accepted: " << Utf16VersUtf8(texte);
         } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), U8("Le descripteur de sécurité n'a pas pu être créé [0x00000057] : Paramètre incorrect"));
+            EXPECT_EQ(e.Message(), U8("Le descripteur de sécurité n'a pas pu être créé "
+                                      "[0x00000057] : Paramètre incorrect"));
         }
     }
 }

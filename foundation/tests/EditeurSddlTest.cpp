@@ -14,7 +14,8 @@ namespace {
 // A dialog whose user's actions are the test's function.
 class TDialogueFactice : public Implements<TObjetInterfacable, IEditeurSecurite> {
 public:
-    explicit TDialogueFactice(std::function<std::uint32_t(void*, ISecurityInformation&)> AUtilisateur)
+    explicit TDialogueFactice(
+        std::function<std::uint32_t(void*, ISecurityInformation&)> AUtilisateur)
         : FUtilisateur(std::move(AUtilisateur)) {}
     std::uint32_t Editer(void* AFenetreParent, ISecurityInformation& AInformations) override {
         return FUtilisateur(AFenetreParent, AInformations);
@@ -83,10 +84,12 @@ TEST_F(EditeurSddl, UnChangementRendLeNouveauTexte) {
     Installer([](void*, ISecurityInformation& AInfos) -> std::uint32_t {
         std::unique_ptr<plateforme::DescripteurSecurite> d;
         if (AInfos.GetSecurity(plateforme::DACL_SECURITY_INFORMATION, d, false) != S_OK) return 1;
-        d->Dacl.Entrees.push_back({plateforme::TypeAce::Refuse, 0, 0x40000000, plateforme::SidReseau()});
+        d->Dacl.Entrees.push_back(
+            {plateforme::TypeAce::Refuse, 0, 0x40000000, plateforme::SidReseau()});
         d->Proprietaire = plateforme::SidSysteme();
         // Only the list is given back: the owner is not part of the text.
-        return static_cast<std::uint32_t>(AInfos.SetSecurity(plateforme::DACL_SECURITY_INFORMATION, *d));
+        return static_cast<std::uint32_t>(
+            AInfos.SetSecurity(plateforme::DACL_SECURITY_INFORMATION, *d));
     });
     String sddl = u"D:AR(A;;GX;;;BU)";
     EXPECT_TRUE(TEditeurSddl::EditerSddl(nullptr, u"objet", sddl, FDroits));
@@ -118,9 +121,12 @@ TEST_F(EditeurSddl, SansDialogueOuSiLeDialogueEchoue) {
         TEditeurSddl::EditerSddl(nullptr, u"objet", sddl, FDroits);
         ADD_FAILURE() << "no dialog registered";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), U8("Erreur interne (EditSecurity, 0x00000032) : Cette demande n'est pas prise en charge"));
+        EXPECT_EQ(e.Message(), U8("Erreur interne (EditSecurity, 0x00000032) : Cette demande n'est "
+                                  "pas prise en charge"));
     }
-    Installer([](void*, ISecurityInformation&) -> std::uint32_t { return plateforme::ERROR_ACCESS_DENIED; });
+    Installer([](void*, ISecurityInformation&) -> std::uint32_t {
+        return plateforme::ERROR_ACCESS_DENIED;
+    });
     try {
         TEditeurSddl::EditerSddl(nullptr, u"objet", sddl, FDroits);
         ADD_FAILURE() << "the dialog failed";

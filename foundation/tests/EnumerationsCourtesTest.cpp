@@ -23,9 +23,9 @@ TEST(TypePaysDistribution, DrapeauxEtPays) {
         bool HorsFrance;
     };
     const Cas cas[] = {
-        {FRANCE, u"flagFR", false},     {ITALIE, u"flagIT", true},  {BELGIQUE, u"flagBE", true},
-        {SUISSE, u"flagCH", true},      {PAYSBAS, u"flagNL", true}, {ALLEMAGNE, u"flagDE", true},
-        {ANGLETERRE, u"flagGB", true},  {MAROC, u"flagMA", true},   {CANADA, u"flagCA", true},
+        {FRANCE, u"flagFR", false},    {ITALIE, u"flagIT", true},  {BELGIQUE, u"flagBE", true},
+        {SUISSE, u"flagCH", true},     {PAYSBAS, u"flagNL", true}, {ALLEMAGNE, u"flagDE", true},
+        {ANGLETERRE, u"flagGB", true}, {MAROC, u"flagMA", true},   {CANADA, u"flagCA", true},
         {USA, u"flagUS", true},
     };
     for (const Cas& c : cas) {
@@ -62,8 +62,7 @@ TEST(TypeProduitVelmont, CodesEtLibelles) {
     for (int p = PZX_AGENDA; p <= PZX_INSTALLATEUR; ++p) {
         const String code(Type_ProduitVelmont::CodeProduit(static_cast<TypeProduitVelmont>(p)));
         EXPECT_FALSE(code.empty()) << p;
-        for (Char c : code)
-            EXPECT_TRUE((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) << p;
+        for (Char c : code) EXPECT_TRUE((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) << p;
         EXPECT_EQ(std::find(vus.begin(), vus.end(), code), vus.end()) << Utf16VersUtf8(code);
         vus.push_back(code);
     }
@@ -82,7 +81,8 @@ TEST(TypeModeDeconnexionApplicatif, OrdinauxEtNomsTransmis) {
         {MDA_ArretFonctionServeur, 4, u"MDA_ArretFonctionServeur"},
         {MDA_AdresseIpInterditeACeTypeDeClient, 5, u"MDA_AdresseIpInterditeACeTypeDeClient"},
         {MDA_AdresseIpBlacklistee, 6, u"MDA_AdresseIpBlacklistee"},
-        {MDA_DeconnexionParAdministrateurAvantRedemarrage, 7, u"MDA_DeconnexionParAdministrateurAvantRedemarrage"},
+        {MDA_DeconnexionParAdministrateurAvantRedemarrage, 7,
+         u"MDA_DeconnexionParAdministrateurAvantRedemarrage"},
         {MDA_ServeurNonConnecteAuControleur, 10, u"MDA_ServeurNonConnecteAuControleur"},
     };
     PTypeInfo t = TypeInfoDe<TypeModeDeconnexionApplicatif>();
@@ -114,7 +114,8 @@ TEST(TypesTransfertVelmont, EstRequeteSelection) {
 
 TEST(CodeLangueCourante, TextesTraduisibles) {
     // The identifiers are what translation dictionaries look up.
-    EXPECT_STREQ(CodeLangueCourante_RS_SP_IdLangue.Identifiant, "CodeLangueCourante_RS_SP_IdLangue");
+    EXPECT_STREQ(CodeLangueCourante_RS_SP_IdLangue.Identifiant,
+                 "CodeLangueCourante_RS_SP_IdLangue");
     EXPECT_EQ(ChargerChaineRessource(CodeLangueCourante_RS_SP_IdLangue), u"1036");
     EXPECT_EQ(ChargerChaineRessource(CodeLangueCourante_RS_SP_CodeLangueIso639_1), u"fr");
     EXPECT_EQ(ChargerChaineRessource(CodeLangueCourante_RS_SP_CodeLangueIso639_2), u"fra");
@@ -143,16 +144,11 @@ TEST(MailevaDepasseCinqFeuilles, CompteLesFeuilles) {
         bool Attendu;
     };
     const Cas cas[] = {
-        {10, true, false, false},  // 5 sheets
-        {10, true, true, true},
-        {11, true, false, true},   // 6 sheets
-        {9, true, false, false},   // 5 sheets
-        {5, false, false, false},
-        {6, false, false, true},
-        {5, false, true, true},
-        {4, false, true, false},
-        {0, false, false, false},
-        {INT_MAX, true, true, true},
+        {10, true, false, false},                           // 5 sheets
+        {10, true, true, true},   {11, true, false, true},  // 6 sheets
+        {9, true, false, false},                            // 5 sheets
+        {5, false, false, false}, {6, false, false, true},  {5, false, true, true},
+        {4, false, true, false},  {0, false, false, false}, {INT_MAX, true, true, true},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(MailevaDepasseCinqFeuilles(c.Pages, c.RectoVerso, c.FeuilleEnPlus), c.Attendu)
@@ -161,14 +157,22 @@ TEST(MailevaDepasseCinqFeuilles, CompteLesFeuilles) {
 
 TEST(THttpEspace, URLDefautEspace) {
     const std::pair<TypeHttpEspace, const char16_t*> cas[] = {
-        {HttpEspace_Enseignants, u"enseignant"},   {HttpEspace_Etudiants, u"etudiant"},
-        {HttpEspace_Invites, u"invite"},           {HttpEspace_Accueil, u""},
-        {HttpEspace_KLX, u""},                     {HttpMobile_Enseignants, u"enseignant"},
-        {HttpMobile_Etudiants, u"etudiant"},       {HttpEspace_Secretariat, u"secretariat"},
-        {HttpEspace_Appariteur, u"appariteur"},    {HttpMobile_Appariteur, u"appariteur"},
-        {HttpMobile_KLX, u""},                     {HttpEspace_PanneauInformations, u""},
-        {HttpMobile_Accueil, u""},                 {HttpEspace_Parents, u"parent"},
-        {HttpEspace_Entreprise, u"entreprise"},    {HttpMobile_Parents, u"parent"},
+        {HttpEspace_Enseignants, u"enseignant"},
+        {HttpEspace_Etudiants, u"etudiant"},
+        {HttpEspace_Invites, u"invite"},
+        {HttpEspace_Accueil, u""},
+        {HttpEspace_KLX, u""},
+        {HttpMobile_Enseignants, u"enseignant"},
+        {HttpMobile_Etudiants, u"etudiant"},
+        {HttpEspace_Secretariat, u"secretariat"},
+        {HttpEspace_Appariteur, u"appariteur"},
+        {HttpMobile_Appariteur, u"appariteur"},
+        {HttpMobile_KLX, u""},
+        {HttpEspace_PanneauInformations, u""},
+        {HttpMobile_Accueil, u""},
+        {HttpEspace_Parents, u"parent"},
+        {HttpEspace_Entreprise, u"entreprise"},
+        {HttpMobile_Parents, u"parent"},
         {HttpMobile_Entreprise, u"entreprise"},
     };
     for (const auto& [espace, chemin] : cas)
@@ -180,9 +184,9 @@ TEST(THttpEspace, URLDefautEspace) {
 }
 
 TEST(EchecIcu, SeulsLesCodesPositifsSontDesEchecs) {
-    const std::pair<int, bool> cas[] = {{0, false}, {-128, false}, {-1, false}, {1, true}, {66560, true}};
-    for (const auto& [code, echec] : cas)
-        EXPECT_EQ(EchecIcu(code), echec) << code;
+    const std::pair<int, bool> cas[] = {
+        {0, false}, {-128, false}, {-1, false}, {1, true}, {66560, true}};
+    for (const auto& [code, echec] : cas) EXPECT_EQ(EchecIcu(code), echec) << code;
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ TEST(ExceptionSysteme, MessageDErreurInterne) {
     EXPECT_EQ(FormaterErreurSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, 5, u"OpenService"),
               U8("Erreur interne (OpenService, 0x00000005) : Accès refusé"));
     // A negative status prints as its 32-bit two's complement; no system text.
-    EXPECT_EQ(FormaterErreurSysteme(u"(%2:s, 0x%0:.8x) : [%1:s]", static_cast<std::uint32_t>(-1073741823), u""),
+    EXPECT_EQ(FormaterErreurSysteme(u"(%2:s, 0x%0:.8x) : [%1:s]",
+                                    static_cast<std::uint32_t>(-1073741823), u""),
               u"(, 0xC0000001) : []");
 }
 
@@ -23,9 +24,13 @@ TEST(ExceptionSysteme, TexteSansPointNiBlancsFinaux) {
 TEST(ExceptionSysteme, DerniereErreurLueAvantTout) {
     plateforme::DefinirDerniereErreur(plateforme::ERROR_BROKEN_PIPE);
     Exception e = CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS, u"ReadFile");
-    EXPECT_EQ(e.Message(), U8("Erreur interne (ReadFile, 0x0000006D) : Le canal de communication a été fermé"));
-    Exception f = CreerExceptionDerniereErreurChaine(u"Erreur de lecture (ReadFile, 0x%0:.8x) : %1:s", u"");
-    EXPECT_EQ(f.Message(), U8("Erreur de lecture (ReadFile, 0x0000006D) : Le canal de communication a été fermé"));
+    EXPECT_EQ(e.Message(),
+              U8("Erreur interne (ReadFile, 0x0000006D) : Le canal de communication a été fermé"));
+    Exception f =
+        CreerExceptionDerniereErreurChaine(u"Erreur de lecture (ReadFile, 0x%0:.8x) : %1:s", u"");
+    EXPECT_EQ(
+        f.Message(),
+        U8("Erreur de lecture (ReadFile, 0x0000006D) : Le canal de communication a été fermé"));
 }
 
 TEST(ExceptionSysteme, ErreurSiEchec) {

@@ -23,7 +23,9 @@ TEST(Format, SpecificateursPositionnels) {
     const std::int32_t moinsUn32 = -1;
     const std::int64_t moinsUn64 = -1;
     const Cas cas[] = {
-        {u"Erreur interne (%2:s, 0x%0:.8x) : %1:s", u"Erreur interne (OpenService, 0x00000005) : t", {5, u"t", u"OpenService"}},
+        {u"Erreur interne (%2:s, 0x%0:.8x) : %1:s",
+         u"Erreur interne (OpenService, 0x00000005) : t",
+         {5, u"t", u"OpenService"}},
         {u"[%5d][%-5d]", u"[   42][42   ]", {42, 42}},
         {u"%.3d", u"-007", {-7}},
         {u"%x %.2x %2.2x", u"FF 0A 05", {255, 10, 5}},
@@ -41,7 +43,8 @@ TEST(Format, SpecificateursPositionnels) {
         {u"%n", u"1\u00A0234\u00A0567,89", {1234567.891}},
         {u"%m|%m", u"12,50 €|-3,00 €", {12.5, -3.0}},
     };
-    for (const auto& c : cas) EXPECT_EQ(Format(c.Format, c.Args), c.Attendu) << Utf16VersUtf8(c.Format);
+    for (const auto& c : cas)
+        EXPECT_EQ(Format(c.Format, c.Args), c.Attendu) << Utf16VersUtf8(c.Format);
 }
 
 TEST(Format, PointeurEnSeizeChiffres) {
@@ -118,12 +121,12 @@ TEST(ConversionsTexte, EntiersEnTexteEtRetour) {
         std::int32_t Valeur;
     };
     const Cas cas[] = {
-        {u" 42", true, 42},           {u"+7", true, 7},
-        {u"-0x1F", true, -31},        {u"$FFFFFFFF", true, -1},
-        {u"x10", true, 16},           {u"-2147483648", true, std::numeric_limits<std::int32_t>::min()},
-        {u"2147483648", false, 0},    {u"12a", false, 0},
-        {u"", false, 0},              {u"$", false, 0},
-        {u"$100000000", false, 0},    {u"1 ", false, 0},
+        {u" 42", true, 42},        {u"+7", true, 7},
+        {u"-0x1F", true, -31},     {u"$FFFFFFFF", true, -1},
+        {u"x10", true, 16},        {u"-2147483648", true, std::numeric_limits<std::int32_t>::min()},
+        {u"2147483648", false, 0}, {u"12a", false, 0},
+        {u"", false, 0},           {u"$", false, 0},
+        {u"$100000000", false, 0}, {u"1 ", false, 0},
     };
     for (const auto& c : cas) {
         std::int32_t v = 0;

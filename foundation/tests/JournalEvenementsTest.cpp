@@ -29,9 +29,7 @@ protected:
         Regler(&plateforme::DefinirSocketJournalSysteme, &plateforme::SocketJournalSysteme,
                (FDossier / "log").string());
     }
-    void TearDown() override {
-        FEcoute.Reinitialiser();
-    }
+    void TearDown() override { FEcoute.Reinitialiser(); }
     void Ecouter() {
         FEcoute = tests::SocketUnix(tests::GenreSocket::Datagrammes);
         ASSERT_GE(FEcoute.Valeur(), 0);

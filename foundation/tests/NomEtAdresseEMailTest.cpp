@@ -42,7 +42,8 @@ TEST(TypeNomEtAdresseEMail, DestinatairesDansLOrdreDesGenres) {
     d[gdeEnCopieCachee] = {{u"", u"cache@x.fr"}};
     d[gdeDirect] = {{u"A", u"a@x.fr"}, {u"", u"b@x.fr"}};
     d[gdeEnCopie] = {{u"C", u"c@x.fr"}};
-    const std::vector<String> attendu = {u"\"A\" <a@x.fr>", u"b@x.fr", u"\"C\" <c@x.fr>", u"cache@x.fr"};
+    const std::vector<String> attendu = {u"\"A\" <a@x.fr>", u"b@x.fr", u"\"C\" <c@x.fr>",
+                                         u"cache@x.fr"};
     EXPECT_EQ(Type_NomEtAdresseEMail::DestinatairesEnChaines(d), attendu);
     EXPECT_EQ(Type_NomEtAdresseEMail::NomsEtAdressesEnChaines(d[gdeDirect]),
               (std::vector<String>{u"\"A\" <a@x.fr>", u"b@x.fr"}));

@@ -48,7 +48,7 @@ TEST(Normalisation, MajusculesInvariantesGardentLaLongueur) {
     const Cas cas[] = {
         {U8("tObjetSérialisable x9"), U8("TOBJETSÉRIALISABLE X9")},
         {U8("straße"), U8("STRAßE")},  // one-to-one: ß is not expanded to SS
-        {U8("ı i"), u"I I"},            // no locale rule (Turkish dotless i)
+        {U8("ı i"), u"I I"},           // no locale rule (Turkish dotless i)
         {U8("𐐨"), U8("𐐀")},            // outside the basic plane
         {u"a\xD800"
          u"b",

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "foundation/handles/ObjHandle.h"
@@ -9,7 +8,9 @@
 namespace vx {
 namespace {
 
-bool EstOuvert(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
+bool EstOuvert(int fd) {
+    return ::fcntl(fd, F_GETFD) != -1;
+}
 
 class ObjHandle : public ::testing::Test {
 protected:

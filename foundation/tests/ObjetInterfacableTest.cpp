@@ -114,7 +114,8 @@ TEST(ObjetInterfacable, DoubleDestructionEtDestructionReferencee) {
         objet->Detruire();
         FAIL() << "second destruction accepted";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), U8("Erreur interne : double destruction d'un objet de classe TSonde."));
+        EXPECT_EQ(e.Message(),
+                  U8("Erreur interne : double destruction d'un objet de classe TSonde."));
     }
     // Releases after a refused destruction never free it.
     ref.reset();
@@ -176,7 +177,8 @@ TEST(ObjetInterfacable, DelegationDeQueryInterfaceAuConteneur) {
     int detruitsObjet = 0, detruitsConteneur = 0;
     RefPtr<IAutre> conteneur = Creer<TConteneur>(&detruitsConteneur);
     TSonde* objet = Creer<TSonde>(false, &detruitsObjet);
-    ASSERT_TRUE(objet->AffecterConteneur(static_cast<TConteneur*>(conteneur.get())->CommeInterface(), true));
+    ASSERT_TRUE(objet->AffecterConteneur(
+        static_cast<TConteneur*>(conteneur.get())->CommeInterface(), true));
     EXPECT_TRUE(Supports<IAutre>(objet));
     EXPECT_FALSE(Supports<ITest>(objet));  // answered by the container, which lacks it
     objet->Detruire();

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -27,7 +27,9 @@ std::uint32_t ModeDe(const std::string& AChemin) {
     return s.st_mode & 07777;
 }
 
-String U16(const std::filesystem::path& AChemin) { return Utf8VersUtf16(AChemin.string()); }
+String U16(const std::filesystem::path& AChemin) {
+    return Utf8VersUtf16(AChemin.string());
+}
 
 TEST(DroitsFichiers, DossierOuvertATousEtHerite) {
     tests::TDossierTemporaire temporaire;
@@ -64,7 +66,8 @@ TEST(DroitsFichiers, CheminAbsent) {
     tests::TDossierTemporaire temporaire;
     EXPECT_EQ(DroitsFichiers::AccorderControleTotalUtilisateurs(U16(temporaire / "absent"), false),
               plateforme::ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(DroitsFichiers::AccorderControleTotalUtilisateurs(u"", true), plateforme::ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(DroitsFichiers::AccorderControleTotalUtilisateurs(u"", true),
+              plateforme::ERROR_FILE_NOT_FOUND);
 }
 
 // Run by a user who may not change the folder's rights: a folder that
@@ -80,9 +83,13 @@ TEST(DroitsFichiers, DejaAccordeRienNEstEcritSaufSiForce) {
     ASSERT_EQ(::chmod(temporaire.Chemin().c_str(), 0755), 0);
     ASSERT_EQ(::chmod(dossier.c_str(), 0700), 0);
     const auto commeAutre = [&](bool AForcer) {
-        return tests::ExecuterCommeAutreUtilisateur({}, [&] {
-                   return std::to_string(DroitsFichiers::AccorderControleTotalUtilisateurs(U16(dossier), AForcer));
-               }).value_or("échec");
+        return tests::ExecuterCommeAutreUtilisateur(
+                   {},
+                   [&] {
+                       return std::to_string(DroitsFichiers::AccorderControleTotalUtilisateurs(
+                           U16(dossier), AForcer));
+                   })
+            .value_or("échec");
     };
     // Not yet granted: the other user cannot do it.
     EXPECT_EQ(commeAutre(false), std::to_string(plateforme::ERROR_ACCESS_DENIED));
@@ -103,7 +110,8 @@ TEST_F(SecuriteProcessus, Administrateurs) {
     ASSERT_NE(g, nullptr);
     const String groupe = Utf8VersUtf16(g->gr_name);
     const auto commeAutre = [] {
-        return tests::ExecuterCommeAutreUtilisateur({1}, [] { return std::string(EstMembreAdministrateurs() ? "oui" : "non"); })
+        return tests::ExecuterCommeAutreUtilisateur(
+                   {1}, [] { return std::string(EstMembreAdministrateurs() ? "oui" : "non"); })
             .value_or("échec");
     };
     EXPECT_EQ(commeAutre(), "non");
@@ -125,11 +133,12 @@ TEST_F(SecuriteProcessus, NomUtilisateurSelonLeFormat) {
     const Cas cas[] = {
         {NameSamCompatible, courte + "\\nobody"},
         {NameDisplay, "nobody"},
-        {0, "nobody"},   // unknown format: the login name
-        {8, "nobody"},   // a domain form the system cannot give
+        {0, "nobody"},  // unknown format: the login name
+        {8, "nobody"},  // a domain form the system cannot give
     };
     for (const Cas& c : cas) {
-        const auto r = tests::ExecuterCommeAutreUtilisateur({}, [&] { return Utf16VersUtf8(NomUtilisateurCourant(c.Format)); });
+        const auto r = tests::ExecuterCommeAutreUtilisateur(
+            {}, [&] { return Utf16VersUtf8(NomUtilisateurCourant(c.Format)); });
         ASSERT_TRUE(r);
         EXPECT_EQ(*r, c.Nom) << c.Format;
     }

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
-#include <optional>
 #include <memory>
+#include <optional>
 
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ObjetInterfacable.h"
@@ -33,17 +33,35 @@ TEST(RestrictionsApiWindows, AucuneRestrictionIci) {
     EXPECT_TRUE(r.Definies);
     EXPECT_EQ(&r, &RestrictionsApiWindows()) << "one process-wide record";
     const bool R::*drapeaux[] = {
-        &R::UrlEscapeAnsi, &R::SansPreferencesLinguistiquesSysteme, &R::SansPreferencesLinguistiquesUtilisateur,
-        &R::SansPreferencesLinguistiquesProcessus, &R::UtiliserVersionsTLSDuSysteme, &R::WinhttpSansSupportTls1_3,
-        &R::ParamProxyWinhttpSelonPlateforme, &R::SansThemeZoneNCFenetres, &R::SansSupportITaskBarList234,
-        &R::SansSupportHttpApi, &R::SansSupportSni, &R::SansSupportDragImageList, &R::ServicesSansConsole,
-        &R::TactilePartiel, &R::BitmapScalerNonSupporte, &R::SpellCheckerFactoryNonRecense,
-        &R::SpellCheckerFactoryErreurCOM, &R::SansSupportPseudoHandlesBCrypt, &R::SansBCryptHash,
-        &R::SansSupportCngOuverturePfx, &R::SansSupportPropEtenduesOuverturePfx, &R::SansSupportCertificatEcc,
-        &R::SansSupportCertificatClientHttp, &R::PeutCorrigerVersionWindows, &R::SansGDIPlus,
+        &R::UrlEscapeAnsi,
+        &R::SansPreferencesLinguistiquesSysteme,
+        &R::SansPreferencesLinguistiquesUtilisateur,
+        &R::SansPreferencesLinguistiquesProcessus,
+        &R::UtiliserVersionsTLSDuSysteme,
+        &R::WinhttpSansSupportTls1_3,
+        &R::ParamProxyWinhttpSelonPlateforme,
+        &R::SansThemeZoneNCFenetres,
+        &R::SansSupportITaskBarList234,
+        &R::SansSupportHttpApi,
+        &R::SansSupportSni,
+        &R::SansSupportDragImageList,
+        &R::ServicesSansConsole,
+        &R::TactilePartiel,
+        &R::BitmapScalerNonSupporte,
+        &R::SpellCheckerFactoryNonRecense,
+        &R::SpellCheckerFactoryErreurCOM,
+        &R::SansSupportPseudoHandlesBCrypt,
+        &R::SansBCryptHash,
+        &R::SansSupportCngOuverturePfx,
+        &R::SansSupportPropEtenduesOuverturePfx,
+        &R::SansSupportCertificatEcc,
+        &R::SansSupportCertificatClientHttp,
+        &R::PeutCorrigerVersionWindows,
+        &R::SansGDIPlus,
         &R::OuvertureFichierAvecWineBrowser,
     };
-    for (std::size_t i = 0; i < std::size(drapeaux); ++i) EXPECT_FALSE(r.*drapeaux[i]) << "flag " << i;
+    for (std::size_t i = 0; i < std::size(drapeaux); ++i)
+        EXPECT_FALSE(r.*drapeaux[i]) << "flag " << i;
     EXPECT_TRUE(r.InformationsComplementairesUserAgent.empty());
 }
 
@@ -55,7 +73,10 @@ TEST(InfoOS, RempliDepuisLeNoyau) {
         const char* Architecture;
     };
     const Cas cas[] = {
-        {{"Linux", "6.1.0-28-amd64", "x86_64"}, "Debian GNU/Linux 12 (bookworm)", "6.1.0", "PROCESSOR_ARCHITECTURE_AMD64"},
+        {{"Linux", "6.1.0-28-amd64", "x86_64"},
+         "Debian GNU/Linux 12 (bookworm)",
+         "6.1.0",
+         "PROCESSOR_ARCHITECTURE_AMD64"},
         {{"Linux", "5.15.167.4-microsoft-standard-WSL2", "aarch64"}, "", "5.15.167", "0000000C"},
         {{"Linux", "6.8", "i686"}, "", "6.8.0", "PROCESSOR_ARCHITECTURE_INTEL"},
         {{"Linux", "4.19.0+", "ia64"}, "", "4.19.0", "PROCESSOR_ARCHITECTURE_IA64"},
@@ -75,10 +96,13 @@ TEST(InfoOS, RempliDepuisLeNoyau) {
 
 TEST(InfoOS, EnChaine) {
     TypeInfoOS i{u"6.1.0", u"Debian", u"Linux", u"PROCESSOR_ARCHITECTURE_AMD64", u""};
-    EXPECT_EQ(i.EnChaine(), u"Version=6.1.0;ServicePack=Debian;Type=Linux;ArchitectureProcesseur=PROCESSOR_ARCHITECTURE_AMD64");
+    EXPECT_EQ(i.EnChaine(),
+              u"Version=6.1.0;ServicePack=Debian;Type=Linux;ArchitectureProcesseur=PROCESSOR_"
+              u"ARCHITECTURE_AMD64");
     i.InformationsComplementaires = u"EMULATION";
     EXPECT_EQ(i.EnChaine(),
-              u"Version=6.1.0;ServicePack=Debian;Type=Linux;ArchitectureProcesseur=PROCESSOR_ARCHITECTURE_AMD64;"
+              u"Version=6.1.0;ServicePack=Debian;Type=Linux;ArchitectureProcesseur=PROCESSOR_"
+              u"ARCHITECTURE_AMD64;"
               u"RestrictionsApiWindows=EMULATION");
     // The running system's description carries no restriction text.
     EXPECT_EQ(TexteInfoOS().find(u";RestrictionsApiWindows="), String::npos);
@@ -247,8 +271,9 @@ TEST(DisqueVolumeInformations, DisqueInaccessible) {
         const EDiskStatus s = TDisqueInfos::GetStatutDisque(nom, &message, true);
         return std::to_string(s) + "|" + Utf16VersUtf8(message);
     };
-    const std::optional<std::string> r =
-        tests::PeutChangerDUtilisateur() ? tests::ExecuterCommeAutreUtilisateur({}, statut) : statut();
+    const std::optional<std::string> r = tests::PeutChangerDUtilisateur()
+                                             ? tests::ExecuterCommeAutreUtilisateur({}, statut)
+                                             : statut();
     ASSERT_TRUE(r);
     EXPECT_EQ(*r, "0|Le disque est inaccessible. (" + ferme.string() + "/)");
 }
@@ -275,7 +300,9 @@ TEST(TMemory, ProcessMemory) {
     EXPECT_EQ(bloc[0], 2);
 }
 
-int FonctionDuProgramme() { return 1; }
+int FonctionDuProgramme() {
+    return 1;
+}
 
 TEST(AdresseCode, EnTexte) {
     char exe[4096] = {};
@@ -283,14 +310,16 @@ TEST(AdresseCode, EnTexte) {
     Dl_info infos{};
     const void* adresse = reinterpret_cast<const void*>(&FonctionDuProgramme);
     ASSERT_NE(::dladdr(adresse, &infos), 0);
-    const auto decalage = reinterpret_cast<std::uintptr_t>(adresse) - reinterpret_cast<std::uintptr_t>(infos.dli_fbase);
+    const auto decalage = reinterpret_cast<std::uintptr_t>(adresse) -
+                          reinterpret_cast<std::uintptr_t>(infos.dli_fbase);
     char hexa[32];
     std::snprintf(hexa, sizeof hexa, "%lX", static_cast<unsigned long>(decalage));
     EXPECT_EQ(Utf16VersUtf8(AdresseCodeEnTexte(adresse, false)), std::string(exe) + "+" + hexa);
 
     int surLaPile = 0;
     char pile[32];
-    std::snprintf(pile, sizeof pile, "%016lX", static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(&surLaPile)));
+    std::snprintf(pile, sizeof pile, "%016lX",
+                  static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(&surLaPile)));
     EXPECT_EQ(Utf16VersUtf8(AdresseCodeEnTexte(&surLaPile, true)), pile);
     EXPECT_TRUE(AdresseCodeEnTexte(&surLaPile, false).empty());
     EXPECT_EQ(AdresseExceptionEnTexte(true), u"0000000000000000");

@@ -51,7 +51,8 @@ TEST(TypeTelephone, NumeroFormateGroupeParDeuxDepuisLaDroite) {
         {u"003312345678901", u"0 03 31 23 45 67 89 01"},
     };
     for (const auto& [numero, attendu] : cas)
-        EXPECT_EQ(TypeTelephone(u"", numero).NumeroFormate(), attendu) << static_cast<int>(std::u16string_view(numero).size());
+        EXPECT_EQ(TypeTelephone(u"", numero).NumeroFormate(), attendu)
+            << static_cast<int>(std::u16string_view(numero).size());
 }
 
 TEST(TypeTelephone, IndicatifFormateSurTroisPlaces) {
@@ -68,9 +69,11 @@ TEST(TypeTelephone, IndicatifFormateSurTroisPlaces) {
 TEST(TypeTelephone, ControlerIndicatif) {
     const String outreMer = ChargerChaineRessource(Type_Telephone_RS_ForceIndicatifDOMTOM);
     const String defaut32 =
-        u"L'indicatif téléphonique ne peut pas être vide.\r\nL'indicatif par défaut (32) sera utilisé.";
+        u"L'indicatif téléphonique ne peut pas être vide.\r\nL'indicatif par défaut (32) sera "
+        u"utilisé.";
     const String defautPlus262 =
-        u"L'indicatif téléphonique ne peut pas être vide.\r\nL'indicatif par défaut (+262) sera utilisé.";
+        u"L'indicatif téléphonique ne peut pas être vide.\r\nL'indicatif par défaut (+262) sera "
+        u"utilisé.";
     struct Cas {
         const char16_t* Indicatif;
         const char16_t* Numero;
@@ -95,8 +98,10 @@ TEST(TypeTelephone, ControlerIndicatif) {
     };
     for (const Cas& c : cas) {
         String message = u"ancien";
-        TypeTelephone t = TypeTelephone::ControlerIndicatif(TypeTelephone(c.Indicatif, c.Numero), c.Defaut, message);
-        EXPECT_EQ(t.Indicatif(), c.IndicatifAttendu) << static_cast<int>(std::u16string_view(c.Numero).size());
+        TypeTelephone t = TypeTelephone::ControlerIndicatif(TypeTelephone(c.Indicatif, c.Numero),
+                                                            c.Defaut, message);
+        EXPECT_EQ(t.Indicatif(), c.IndicatifAttendu)
+            << static_cast<int>(std::u16string_view(c.Numero).size());
         EXPECT_EQ(t.Numero(), TypeTelephone(u"", c.Numero).Numero());
         EXPECT_EQ(message, c.MessageAttendu);
     }

@@ -154,8 +154,9 @@ TEST(Type_Note, EnsembleDeNotesEnOrdreDAffichage) {
     TypeEnsemble<double> reels{12.5, -1.0, 0.0};
     EXPECT_EQ(reels.Items(), (std::vector<double>{-1.0, 0.0, 12.5}));
     // The grades' comparer is already in place: it cannot be replaced again.
-    EXPECT_THROW(TypeEnsemble<TypeNote>::ReassignComparator(TComparerObjetsParRefs<TypeNote>::Default()),
-                 Exception);
+    EXPECT_THROW(
+        TypeEnsemble<TypeNote>::ReassignComparator(TComparerObjetsParRefs<TypeNote>::Default()),
+        Exception);
 }
 
 }  // namespace

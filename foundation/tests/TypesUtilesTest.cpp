@@ -11,7 +11,8 @@ TEST(TypesUtiles, TableauxDepuisDesValeurs) {
     EXPECT_TRUE(TypesUtiles::TableauDeCardinaux({}).empty());
     const std::uint32_t brut[] = {7, 8};
     EXPECT_EQ(TypesUtiles::TableauDeCardinaux(brut), (std::vector<std::uint32_t>{7, 8}));
-    EXPECT_EQ(TypesUtiles::TableauDeChaines({u"a", u"", u"c"}), (std::vector<String>{u"a", u"", u"c"}));
+    EXPECT_EQ(TypesUtiles::TableauDeChaines({u"a", u"", u"c"}),
+              (std::vector<String>{u"a", u"", u"c"}));
     EXPECT_TRUE(TypesUtiles::TableauDeChaines({}).empty());
 }
 
@@ -28,7 +29,8 @@ TEST(TypesUtiles, NombreReferencesTableau) {
     EXPECT_EQ(TypesUtiles::NombreReferencesTableau(std::vector<int>{}), 0);
     EXPECT_EQ(TypesUtiles::NombreReferencesTableau(std::vector<int>{1, 2}), 1);
 
-    std::shared_ptr<const std::vector<int>> partage = std::make_shared<const std::vector<int>>(std::vector<int>{1});
+    std::shared_ptr<const std::vector<int>> partage =
+        std::make_shared<const std::vector<int>>(std::vector<int>{1});
     EXPECT_EQ(TypesUtiles::NombreReferencesTableau(partage), 1);
     {
         auto autre = partage;

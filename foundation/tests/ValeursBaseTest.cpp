@@ -13,10 +13,13 @@ TEST(TailleEnsemble, TailleDepuisLesBornes) {
     struct Cas {
         std::uint32_t Min, Max, Brute, Arrondie;
     };
-    const Cas cas[] = {{0, 9, 2, 2}, {0, 20, 3, 4}, {8, 15, 1, 1}, {0, 255, 32, 32}, {3, 60, 8, 8}, {0, 71, 9, 9}};
+    const Cas cas[] = {{0, 9, 2, 2},     {0, 20, 3, 4}, {8, 15, 1, 1},
+                       {0, 255, 32, 32}, {3, 60, 8, 8}, {0, 71, 9, 9}};
     for (const auto& c : cas) {
-        EXPECT_EQ(TailleEnsembleEnumeration(c.Min, c.Max, false), c.Brute) << c.Min << ".." << c.Max;
-        EXPECT_EQ(TailleEnsembleEnumeration(c.Min, c.Max, true), c.Arrondie) << c.Min << ".." << c.Max;
+        EXPECT_EQ(TailleEnsembleEnumeration(c.Min, c.Max, false), c.Brute)
+            << c.Min << ".." << c.Max;
+        EXPECT_EQ(TailleEnsembleEnumeration(c.Min, c.Max, true), c.Arrondie)
+            << c.Min << ".." << c.Max;
     }
     EXPECT_EQ(ArrondirTailleStockage(0), 1u);
     EXPECT_EQ(ArrondirTailleStockage(5), 8u);

@@ -140,7 +140,8 @@ void SupprimerCaracteres(String& ATexte, StringView ACaracteres) {
 String AppliquerFoldString(StringView ATexte, TIndicateursFoldString AIndicateurs) {
     if (ATexte.empty()) return String();
     String r;
-    if (!FoldString(ATexte, AIndicateurs, r)) throw CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS, u"FoldString");
+    if (!FoldString(ATexte, AIndicateurs, r))
+        throw CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS, u"FoldString");
     return r;
 }
 

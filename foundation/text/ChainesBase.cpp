@@ -21,10 +21,13 @@ String Copy(StringView texte, int index, int compte) {
     if (index < 1) index = 1;
     if (compte <= 0 || index > n) return String();
     compte = std::min(compte, n - index + 1);
-    return String(texte.substr(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(compte)));
+    return String(
+        texte.substr(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(compte)));
 }
 
-String Copy(StringView texte, int index) { return Copy(texte, index, Length(texte)); }
+String Copy(StringView texte, int index) {
+    return Copy(texte, index, Length(texte));
+}
 
 void Delete(String& texte, int index, int compte) {
     int n = Length(texte);
@@ -85,7 +88,9 @@ int CompareText(StringView a, StringView b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-bool SameText(StringView a, StringView b) { return CompareText(a, b) == 0; }
+bool SameText(StringView a, StringView b) {
+    return CompareText(a, b) == 0;
+}
 
 String RemplacerTout(StringView texte, StringView ancien, StringView nouveau) {
     if (ancien.empty()) return String(texte);
@@ -102,7 +107,9 @@ String RemplacerTout(StringView texte, StringView ancien, StringView nouveau) {
     return r;
 }
 
-bool CommencePar(StringView t, StringView p) { return t.substr(0, p.size()) == p; }
+bool CommencePar(StringView t, StringView p) {
+    return t.substr(0, p.size()) == p;
+}
 
 bool FinitPar(StringView t, StringView s) {
     return t.size() >= s.size() && t.substr(t.size() - s.size()) == s;

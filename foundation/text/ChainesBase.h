@@ -17,7 +17,9 @@ String Copy(StringView ATexte, int AIndex, int ACompte);
 String Copy(StringView ATexte, int AIndex);
 void Delete(String& ATexte, int AIndex, int ACompte);
 void Insert(StringView ASource, String& ADestination, int AIndex);
-inline int Length(StringView ATexte) { return static_cast<int>(ATexte.size()); }
+inline int Length(StringView ATexte) {
+    return static_cast<int>(ATexte.size());
+}
 
 // Remove leading and/or trailing characters of code 32 or below.
 String Trim(StringView ATexte);

@@ -6,7 +6,8 @@
 
 namespace vx {
 
-VX_RESOURCESTRING(ConversionsTexte_RS_EntierIncorrect_S, u"'%s' n'est pas une valeur entière correcte");
+VX_RESOURCESTRING(ConversionsTexte_RS_EntierIncorrect_S,
+                  u"'%s' n'est pas une valeur entière correcte");
 
 String UIntToStr(std::uint64_t v) {
     Char tampon[24];
@@ -30,7 +31,8 @@ String IntToHex(std::uint64_t v, int chiffres) {
         r.insert(r.begin(), kChiffres[v & 0xF]);
         v >>= 4;
     } while (v != 0);
-    if (static_cast<int>(r.size()) < chiffres) r.insert(0, static_cast<std::size_t>(chiffres) - r.size(), u'0');
+    if (static_cast<int>(r.size()) < chiffres)
+        r.insert(0, static_cast<std::size_t>(chiffres) - r.size(), u'0');
     return r;
 }
 
@@ -56,10 +58,14 @@ bool Lire(StringView t, bool& negatif, bool& hexa, std::uint64_t& magnitude) {
     for (; i < t.size(); ++i) {
         Char c = t[i];
         std::uint64_t d;
-        if (c >= u'0' && c <= u'9') d = c - u'0';
-        else if (hexa && c >= u'A' && c <= u'F') d = c - u'A' + 10;
-        else if (hexa && c >= u'a' && c <= u'f') d = c - u'a' + 10;
-        else return false;
+        if (c >= u'0' && c <= u'9')
+            d = c - u'0';
+        else if (hexa && c >= u'A' && c <= u'F')
+            d = c - u'A' + 10;
+        else if (hexa && c >= u'a' && c <= u'f')
+            d = c - u'a' + 10;
+        else
+            return false;
         if (v > (std::numeric_limits<std::uint64_t>::max() - d) / base) return false;
         v = v * base + d;
     }
@@ -103,10 +109,18 @@ bool LireNonSigne(StringView t, T& valeur) {
 
 }  // namespace
 
-bool TryStrToInt(StringView t, std::int32_t& v) { return LireSigne(t, v); }
-bool TryStrToInt64(StringView t, std::int64_t& v) { return LireSigne(t, v); }
-bool TryStrToUInt(StringView t, std::uint32_t& v) { return LireNonSigne(t, v); }
-bool TryStrToUInt64(StringView t, std::uint64_t& v) { return LireNonSigne(t, v); }
+bool TryStrToInt(StringView t, std::int32_t& v) {
+    return LireSigne(t, v);
+}
+bool TryStrToInt64(StringView t, std::int64_t& v) {
+    return LireSigne(t, v);
+}
+bool TryStrToUInt(StringView t, std::uint32_t& v) {
+    return LireNonSigne(t, v);
+}
+bool TryStrToUInt64(StringView t, std::uint64_t& v) {
+    return LireNonSigne(t, v);
+}
 
 std::int32_t StrToInt(StringView t) {
     std::int32_t v;

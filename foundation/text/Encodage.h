@@ -21,10 +21,14 @@ public:
     virtual Octets GetBytes(StringView ATexte) const = 0;
     // The same bytes in place of AOctets' content, reusing its memory (for
     // writers that convert many texts one after the other).
-    virtual void EcrireOctets(StringView ATexte, Octets& AOctets) const { AOctets = GetBytes(ATexte); }
+    virtual void EcrireOctets(StringView ATexte, Octets& AOctets) const {
+        AOctets = GetBytes(ATexte);
+    }
     // The text of the bytes; bytes that cannot be decoded become U+FFFD.
     virtual String GetString(const Octet* AOctets, std::size_t ATaille) const = 0;
-    String GetString(const Octets& AOctets) const { return GetString(AOctets.data(), AOctets.size()); }
+    String GetString(const Octets& AOctets) const {
+        return GetString(AOctets.data(), AOctets.size());
+    }
     // The byte-order mark written before a whole text (may be empty).
     virtual Octets GetPreamble() const = 0;
     // The code page: 65001, 1200, 1201, 20127, 1252, 28591.
@@ -39,7 +43,7 @@ public:
     static const TEncodage& BigEndianUnicode();  // UTF-16 BE
     static const TEncodage& ASCII();             // US-ASCII with best fit
     static const TEncodage& Windows1252();
-    static const TEncodage& Latin1();            // ISO-8859-1
+    static const TEncodage& Latin1();  // ISO-8859-1
     // The system's single-byte ("ANSI") encoding: Windows-1252.
     static const TEncodage& Default();
 
@@ -49,8 +53,8 @@ public:
 
     // The encoding whose byte-order mark starts the buffer (UTF-8, UTF-16 LE
     // or BE), or AParDefaut when none does; returns the mark's length.
-    static int GetBufferEncoding(const Octet* AOctets, std::size_t ATaille, const TEncodage*& AEncodage,
-                                 const TEncodage& AParDefaut);
+    static int GetBufferEncoding(const Octet* AOctets, std::size_t ATaille,
+                                 const TEncodage*& AEncodage, const TEncodage& AParDefaut);
 };
 
 // Frees an encoding unless it is a shared one; sets the variable to nullptr.

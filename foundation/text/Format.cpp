@@ -9,7 +9,8 @@
 
 namespace vx {
 
-VX_RESOURCESTRING(Format_RS_FormatIncorrect_S, u"Format '%s' incorrect ou incompatible avec l'argument");
+VX_RESOURCESTRING(Format_RS_FormatIncorrect_S,
+                  u"Format '%s' incorrect ou incompatible avec l'argument");
 VX_RESOURCESTRING(Format_RS_ArgumentManquant_S, u"Aucun argument pour le format '%s'");
 
 namespace {
@@ -61,7 +62,8 @@ private:
         if (i < FFormat.size() && FFormat[i] == u'*') {
             ++i;
             const ArgFormat& a = Argument();
-            if (a.GetGenre() != ArgFormat::Genre::Entier && a.GetGenre() != ArgFormat::Genre::Cardinal)
+            if (a.GetGenre() != ArgFormat::Genre::Entier &&
+                a.GetGenre() != ArgFormat::Genre::Cardinal)
                 Incorrect();
             return static_cast<int>(a.Entier() + static_cast<std::int64_t>(a.Cardinal()));
         }
@@ -113,15 +115,20 @@ private:
     }
 
     bool EstEntier(const ArgFormat& a) const {
-        return a.GetGenre() == ArgFormat::Genre::Entier || a.GetGenre() == ArgFormat::Genre::Cardinal;
+        return a.GetGenre() == ArgFormat::Genre::Entier ||
+               a.GetGenre() == ArgFormat::Genre::Cardinal;
     }
 
     double Reel(const ArgFormat& a) const {
         switch (a.GetGenre()) {
-            case ArgFormat::Genre::Reel: return a.Reel();
-            case ArgFormat::Genre::Entier: return static_cast<double>(a.Entier());
-            case ArgFormat::Genre::Cardinal: return static_cast<double>(a.Cardinal());
-            default: Incorrect();
+            case ArgFormat::Genre::Reel:
+                return a.Reel();
+            case ArgFormat::Genre::Entier:
+                return static_cast<double>(a.Entier());
+            case ArgFormat::Genre::Cardinal:
+                return static_cast<double>(a.Cardinal());
+            default:
+                Incorrect();
         }
     }
 
@@ -155,26 +162,30 @@ private:
                 if (a.GetGenre() != ArgFormat::Genre::Pointeur) Incorrect();
                 return IntToHex(a.Cardinal(), 16);
             case u's':
-                if (a.GetGenre() != ArgFormat::Genre::Texte && a.GetGenre() != ArgFormat::Genre::Caractere)
+                if (a.GetGenre() != ArgFormat::Genre::Texte &&
+                    a.GetGenre() != ArgFormat::Genre::Caractere)
                     Incorrect();
                 if (precision >= 0 && precision < static_cast<int>(a.Texte().size()))
                     return a.Texte().substr(0, static_cast<std::size_t>(precision));
                 return a.Texte();
             case u'e':
                 return FloatToText(Reel(a), TypeFormatReel::Exposant,
-                                   precision < 0 || precision > 18 ? 15 : precision, 3, FParametres);
+                                   precision < 0 || precision > 18 ? 15 : precision, 3,
+                                   FParametres);
             case u'f':
                 return FloatToText(Reel(a), TypeFormatReel::Fixe, 18, precision < 0 ? 2 : precision,
                                    FParametres);
             case u'g':
                 return FloatToText(Reel(a), TypeFormatReel::General,
-                                   precision < 0 || precision > 18 ? 15 : precision, 3, FParametres);
-            case u'n':
-                return FloatToText(Reel(a), TypeFormatReel::Nombre, 18, precision < 0 ? 2 : precision,
+                                   precision < 0 || precision > 18 ? 15 : precision, 3,
                                    FParametres);
+            case u'n':
+                return FloatToText(Reel(a), TypeFormatReel::Nombre, 18,
+                                   precision < 0 ? 2 : precision, FParametres);
             case u'm':
                 return FloatToText(Reel(a), TypeFormatReel::Monetaire, 18,
-                                   precision < 0 ? FParametres.CurrencyDecimals : precision, FParametres);
+                                   precision < 0 ? FParametres.CurrencyDecimals : precision,
+                                   FParametres);
             default:
                 Incorrect();
         }

@@ -141,9 +141,13 @@ String MapperUnPourUn(StringView ATexte) {
 
 }  // namespace
 
-String MinusculesInvariantes(StringView ATexte) { return MapperUnPourUn<u_tolower>(ATexte); }
+String MinusculesInvariantes(StringView ATexte) {
+    return MapperUnPourUn<u_tolower>(ATexte);
+}
 
-String MajusculesInvariantes(StringView ATexte) { return MapperUnPourUn<u_toupper>(ATexte); }
+String MajusculesInvariantes(StringView ATexte) {
+    return MapperUnPourUn<u_toupper>(ATexte);
+}
 
 Char MinusculeCaractere(Char ACaractere) {
     if (U16_IS_SURROGATE(ACaractere)) return ACaractere;

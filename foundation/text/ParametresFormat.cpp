@@ -22,12 +22,13 @@ TFormatSettings TFormatSettings::Francais() {
     f.NegCurrFormat = 8;
     f.CurrencyDecimals = 2;
     f.ListSeparator = u';';
-    f.ShortMonthNames = {u"janv.", u"févr.", u"mars", u"avr.", u"mai", u"juin",
-                         u"juil.", u"août", u"sept.", u"oct.", u"nov.", u"déc."};
-    f.LongMonthNames = {u"janvier", u"février", u"mars", u"avril", u"mai", u"juin",
-                        u"juillet", u"août", u"septembre", u"octobre", u"novembre", u"décembre"};
+    f.ShortMonthNames = {u"janv.", u"févr.", u"mars",  u"avr.", u"mai",  u"juin",
+                         u"juil.", u"août",  u"sept.", u"oct.", u"nov.", u"déc."};
+    f.LongMonthNames = {u"janvier", u"février", u"mars",      u"avril",   u"mai",      u"juin",
+                        u"juillet", u"août",    u"septembre", u"octobre", u"novembre", u"décembre"};
     f.ShortDayNames = {u"dim.", u"lun.", u"mar.", u"mer.", u"jeu.", u"ven.", u"sam."};
-    f.LongDayNames = {u"dimanche", u"lundi", u"mardi", u"mercredi", u"jeudi", u"vendredi", u"samedi"};
+    f.LongDayNames = {u"dimanche", u"lundi",    u"mardi", u"mercredi",
+                      u"jeudi",    u"vendredi", u"samedi"};
     return f;
 }
 
@@ -48,11 +49,12 @@ TFormatSettings TFormatSettings::Invariant() {
     f.ListSeparator = u',';
     f.ShortMonthNames = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
                          u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
-    f.LongMonthNames = {u"January", u"February", u"March", u"April", u"May", u"June",
-                        u"July", u"August", u"September", u"October", u"November", u"December"};
+    f.LongMonthNames = {u"January",   u"February", u"March",    u"April",
+                        u"May",       u"June",     u"July",     u"August",
+                        u"September", u"October",  u"November", u"December"};
     f.ShortDayNames = {u"Sun", u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat"};
-    f.LongDayNames = {u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday",
-                      u"Saturday"};
+    f.LongDayNames = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
+                      u"Thursday", u"Friday", u"Saturday"};
     return f;
 }
 

@@ -23,7 +23,7 @@ struct TFormatSettings {
     String TimeAMString;
     String TimePMString;
     String CurrencyString;
-    int CurrencyFormat = 0;     // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
+    int CurrencyFormat = 0;  // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
     int NegCurrFormat = 0;
     int CurrencyDecimals = 2;
     Char ListSeparator = u',';

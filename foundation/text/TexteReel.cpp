@@ -10,7 +10,8 @@
 
 namespace vx {
 
-VX_RESOURCESTRING(TexteReel_RS_ReelIncorrect_S, u"'%s' n'est pas une valeur en virgule flottante correcte");
+VX_RESOURCESTRING(TexteReel_RS_ReelIncorrect_S,
+                  u"'%s' n'est pas une valeur en virgule flottante correcte");
 
 namespace {
 
@@ -47,15 +48,19 @@ void RetirerZerosFinaux(std::string& chiffres) {
 
 String Exposant(int e, int minChiffres, bool signePlus) {
     String r = u"E";
-    if (e < 0) r += u'-';
-    else if (signePlus) r += u'+';
+    if (e < 0)
+        r += u'-';
+    else if (signePlus)
+        r += u'+';
     std::string n = std::to_string(std::abs(e));
     while (static_cast<int>(n.size()) < minChiffres) n.insert(n.begin(), '0');
     for (char c : n) r.push_back(static_cast<Char>(c));
     return r;
 }
 
-String Ascii(const std::string& s) { return String(s.begin(), s.end()); }
+String Ascii(const std::string& s) {
+    return String(s.begin(), s.end());
+}
 
 // Inserts the thousands separator into the integral digits of a fixed text.
 String GrouperMilliers(const String& entier, Char separateur) {
@@ -85,8 +90,10 @@ String Fixe(double v, int decimales, const TFormatSettings& p, bool milliers) {
         chiffres.resize(static_cast<std::size_t>(garder));
         if (arrondirHaut) {
             int i = garder - 1;
-            while (i >= 0 && chiffres[static_cast<std::size_t>(i)] == '9') chiffres[static_cast<std::size_t>(i--)] = '0';
-            if (i >= 0) ++chiffres[static_cast<std::size_t>(i)];
+            while (i >= 0 && chiffres[static_cast<std::size_t>(i)] == '9')
+                chiffres[static_cast<std::size_t>(i--)] = '0';
+            if (i >= 0)
+                ++chiffres[static_cast<std::size_t>(i)];
             else {
                 chiffres.insert(chiffres.begin(), '1');
                 ++exposant;
@@ -100,13 +107,16 @@ String Fixe(double v, int decimales, const TFormatSettings& p, bool milliers) {
     // Integral digits, then decimals, from the digit string placed at 10^exposant.
     auto chiffre = [&](int puissance) -> Char {
         int i = exposant - puissance;
-        return i >= 0 && i < static_cast<int>(chiffres.size()) ? static_cast<Char>(chiffres[static_cast<std::size_t>(i)])
-                                                                : u'0';
+        return i >= 0 && i < static_cast<int>(chiffres.size())
+                   ? static_cast<Char>(chiffres[static_cast<std::size_t>(i)])
+                   : u'0';
     };
     String entier;
-    for (int puissance = exposant < 0 ? 0 : exposant; puissance >= 0; --puissance) entier.push_back(chiffre(puissance));
+    for (int puissance = exposant < 0 ? 0 : exposant; puissance >= 0; --puissance)
+        entier.push_back(chiffre(puissance));
     String decimal;
-    for (int puissance = -1; puissance >= -decimales; --puissance) decimal.push_back(chiffre(puissance));
+    for (int puissance = -1; puissance >= -decimales; --puissance)
+        decimal.push_back(chiffre(puissance));
     String r = milliers ? GrouperMilliers(entier, p.ThousandSeparator) : entier;
     if (decimales > 0) {
         r.push_back(p.DecimalSeparator);
@@ -168,29 +178,49 @@ String Monetaire(double v, int decimales, const TFormatSettings& p) {
     const String& c = p.CurrencyString;
     if (!std::signbit(v) || montant.find_first_not_of(u"0,. \u00A0") == String::npos) {
         switch (p.CurrencyFormat) {
-            case 0: return c + montant;
-            case 1: return montant + c;
-            case 2: return c + u" " + montant;
-            default: return montant + u" " + c;
+            case 0:
+                return c + montant;
+            case 1:
+                return montant + c;
+            case 2:
+                return c + u" " + montant;
+            default:
+                return montant + u" " + c;
         }
     }
     switch (p.NegCurrFormat) {
-        case 0: return u"(" + c + montant + u")";
-        case 1: return u"-" + c + montant;
-        case 2: return c + u"-" + montant;
-        case 3: return c + montant + u"-";
-        case 4: return u"(" + montant + c + u")";
-        case 5: return u"-" + montant + c;
-        case 6: return montant + u"-" + c;
-        case 7: return montant + c + u"-";
-        case 8: return u"-" + montant + u" " + c;
-        case 9: return u"-" + c + u" " + montant;
-        case 10: return montant + u" " + c + u"-";
-        case 11: return c + u" " + montant + u"-";
-        case 12: return c + u" -" + montant;
-        case 13: return montant + u"- " + c;
-        case 14: return u"(" + c + u" " + montant + u")";
-        default: return u"(" + montant + u" " + c + u")";
+        case 0:
+            return u"(" + c + montant + u")";
+        case 1:
+            return u"-" + c + montant;
+        case 2:
+            return c + u"-" + montant;
+        case 3:
+            return c + montant + u"-";
+        case 4:
+            return u"(" + montant + c + u")";
+        case 5:
+            return u"-" + montant + c;
+        case 6:
+            return montant + u"-" + c;
+        case 7:
+            return montant + c + u"-";
+        case 8:
+            return u"-" + montant + u" " + c;
+        case 9:
+            return u"-" + c + u" " + montant;
+        case 10:
+            return montant + u" " + c + u"-";
+        case 11:
+            return c + u" " + montant + u"-";
+        case 12:
+            return c + u" -" + montant;
+        case 13:
+            return montant + u"- " + c;
+        case 14:
+            return u"(" + c + u" " + montant + u")";
+        default:
+            return u"(" + montant + u" " + c + u")";
     }
 }
 
@@ -219,7 +249,9 @@ String FloatToText(double v, TypeFormatReel AFormat, int APrecision, int AChiffr
     return String();
 }
 
-String FloatToStr(double AValeur) { return FloatToStr(AValeur, ParametresFormat()); }
+String FloatToStr(double AValeur) {
+    return FloatToStr(AValeur, ParametresFormat());
+}
 
 String FloatToStr(double AValeur, const TFormatSettings& AParametres) {
     return FloatToText(AValeur, TypeFormatReel::General, 15, 0, AParametres);
@@ -274,6 +306,8 @@ double StrToFloat(StringView ATexte, const TFormatSettings& p) {
     return v;
 }
 
-double StrToFloat(StringView ATexte) { return StrToFloat(ATexte, ParametresFormat()); }
+double StrToFloat(StringView ATexte) {
+    return StrToFloat(ATexte, ParametresFormat());
+}
 
 }  // namespace vx

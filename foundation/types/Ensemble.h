@@ -17,7 +17,8 @@ template <class E, std::int64_t Min, std::int64_t Max>
 class TEnsemble {
 public:
     static constexpr std::int64_t kBase = Min - ((Min % 8) + 8) % 8;
-    static constexpr std::uint32_t kOctetsSignificatifs = static_cast<std::uint32_t>((Max - kBase) / 8 + 1);
+    static constexpr std::uint32_t kOctetsSignificatifs =
+        static_cast<std::uint32_t>((Max - kBase) / 8 + 1);
     static constexpr std::uint32_t kTailleStockage = ArrondirTailleStockage(kOctetsSignificatifs);
     static_assert(Min <= Max && kOctetsSignificatifs <= 32, "a set holds at most 256 values");
 
@@ -56,7 +57,8 @@ public:
         return a;
     }
     friend constexpr TEnsemble operator-(TEnsemble a, const TEnsemble& b) noexcept {
-        for (std::uint32_t i = 0; i < kTailleStockage; ++i) a.FOctets[i] &= static_cast<std::uint8_t>(~b.FOctets[i]);
+        for (std::uint32_t i = 0; i < kTailleStockage; ++i)
+            a.FOctets[i] &= static_cast<std::uint8_t>(~b.FOctets[i]);
         return a;
     }
     friend constexpr bool operator==(const TEnsemble&, const TEnsemble&) noexcept = default;
@@ -66,8 +68,12 @@ public:
     std::uint8_t* Octets() noexcept { return FOctets.data(); }
 
 private:
-    static constexpr std::uint32_t Octet(std::int64_t o) { return static_cast<std::uint32_t>((o - kBase) / 8); }
-    static constexpr std::uint8_t Masque(std::int64_t o) { return static_cast<std::uint8_t>(1u << ((o - kBase) % 8)); }
+    static constexpr std::uint32_t Octet(std::int64_t o) {
+        return static_cast<std::uint32_t>((o - kBase) / 8);
+    }
+    static constexpr std::uint8_t Masque(std::int64_t o) {
+        return static_cast<std::uint8_t>(1u << ((o - kBase) % 8));
+    }
 
     std::array<std::uint8_t, kTailleStockage> FOctets{};
 };

@@ -22,10 +22,13 @@ std::uint32_t TailleOrdinal(PTypeInfo t) {
     if (t->Kind == tkInt64) return 8;
     switch (t->OrdType) {
         case otSByte:
-        case otUByte: return 1;
+        case otUByte:
+            return 1;
         case otSWord:
-        case otUWord: return 2;
-        default: return 4;
+        case otUWord:
+            return 2;
+        default:
+            return 4;
     }
 }
 
@@ -36,8 +39,10 @@ std::int64_t LireOrdinal(const void* v, PTypeInfo t) {
         return r;
     }
     switch (t->OrdType) {
-        case otSByte: return *static_cast<const std::int8_t*>(v);
-        case otUByte: return *static_cast<const std::uint8_t*>(v);
+        case otSByte:
+            return *static_cast<const std::int8_t*>(v);
+        case otUByte:
+            return *static_cast<const std::uint8_t*>(v);
         case otSWord: {
             std::int16_t r;
             std::memcpy(&r, v, 2);
@@ -104,7 +109,9 @@ bool ValeurEnumerationDeNom(PTypeInfo t, StringView nom, std::int64_t& o) {
     return false;
 }
 
-PTypeInfo TypeElementsEnsemble(PTypeInfo t) { return t->TypeElement; }
+PTypeInfo TypeElementsEnsemble(PTypeInfo t) {
+    return t->TypeElement;
+}
 
 std::int64_t BaseEnsemble(PTypeInfo t) {
     const std::int64_t min = t->TypeElement->MinValue;
@@ -184,8 +191,9 @@ PTypeInfo TypeInfoWord() {
     return &t;
 }
 PTypeInfo TypeInfoInteger() {
-    static const TTypeInfo t = Ordinal(tkInteger, u"Integer", otSLong, std::numeric_limits<std::int32_t>::min(),
-                                       std::numeric_limits<std::int32_t>::max(), 4);
+    static const TTypeInfo t =
+        Ordinal(tkInteger, u"Integer", otSLong, std::numeric_limits<std::int32_t>::min(),
+                std::numeric_limits<std::int32_t>::max(), 4);
     return &t;
 }
 PTypeInfo TypeInfoCardinal() {
@@ -193,8 +201,9 @@ PTypeInfo TypeInfoCardinal() {
     return &t;
 }
 PTypeInfo TypeInfoInt64() {
-    static const TTypeInfo t = Ordinal(tkInt64, u"Int64", otSLong, std::numeric_limits<std::int64_t>::min(),
-                                       std::numeric_limits<std::int64_t>::max(), 8);
+    static const TTypeInfo t =
+        Ordinal(tkInt64, u"Int64", otSLong, std::numeric_limits<std::int64_t>::min(),
+                std::numeric_limits<std::int64_t>::max(), 8);
     return &t;
 }
 PTypeInfo TypeInfoUInt64() {
@@ -265,7 +274,8 @@ PTypeInfo TypeInfoTBytes() {
 }
 
 PTypeInfo TypeInfoTIntegerDynArray() {
-    static const TTypeInfo t = TableauDynamique<std::int32_t>(u"TIntegerDynArray", TypeInfoInteger());
+    static const TTypeInfo t =
+        TableauDynamique<std::int32_t>(u"TIntegerDynArray", TypeInfoInteger());
     return &t;
 }
 

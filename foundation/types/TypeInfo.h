@@ -19,9 +19,28 @@
 namespace vx {
 
 enum TTypeKind : std::uint8_t {
-    tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod,
-    tkWChar, tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64,
-    tkDynArray, tkUString, tkClassRef, tkPointer, tkProcedure
+    tkUnknown,
+    tkInteger,
+    tkChar,
+    tkEnumeration,
+    tkFloat,
+    tkString,
+    tkSet,
+    tkClass,
+    tkMethod,
+    tkWChar,
+    tkLString,
+    tkWString,
+    tkVariant,
+    tkArray,
+    tkRecord,
+    tkInterface,
+    tkInt64,
+    tkDynArray,
+    tkUString,
+    tkClassRef,
+    tkPointer,
+    tkProcedure
 };
 
 // Storage and sign of an ordinal.
@@ -165,22 +184,68 @@ PTypeInfo TypeInfoTGUID();
 PTypeInfo TypeInfoTBytes();
 PTypeInfo TypeInfoTIntegerDynArray();
 
-template <> struct DescriptionType<bool> { static PTypeInfo Get() { return TypeInfoBoolean(); } };
-template <> struct DescriptionType<std::int8_t> { static PTypeInfo Get() { return TypeInfoShortInt(); } };
-template <> struct DescriptionType<std::uint8_t> { static PTypeInfo Get() { return TypeInfoByte(); } };
-template <> struct DescriptionType<std::int16_t> { static PTypeInfo Get() { return TypeInfoSmallInt(); } };
-template <> struct DescriptionType<std::uint16_t> { static PTypeInfo Get() { return TypeInfoWord(); } };
-template <> struct DescriptionType<std::int32_t> { static PTypeInfo Get() { return TypeInfoInteger(); } };
-template <> struct DescriptionType<std::uint32_t> { static PTypeInfo Get() { return TypeInfoCardinal(); } };
-template <> struct DescriptionType<std::int64_t> { static PTypeInfo Get() { return TypeInfoInt64(); } };
-template <> struct DescriptionType<std::uint64_t> { static PTypeInfo Get() { return TypeInfoUInt64(); } };
-template <> struct DescriptionType<float> { static PTypeInfo Get() { return TypeInfoSingle(); } };
-template <> struct DescriptionType<double> { static PTypeInfo Get() { return TypeInfoDouble(); } };
-template <> struct DescriptionType<char16_t> { static PTypeInfo Get() { return TypeInfoChar(); } };
-template <> struct DescriptionType<String> { static PTypeInfo Get() { return TypeInfoString(); } };
-template <> struct DescriptionType<TGUID> { static PTypeInfo Get() { return TypeInfoTGUID(); } };
-template <> struct DescriptionType<Octets> { static PTypeInfo Get() { return TypeInfoTBytes(); } };
-template <> struct DescriptionType<std::vector<std::int32_t>> {
+template <>
+struct DescriptionType<bool> {
+    static PTypeInfo Get() { return TypeInfoBoolean(); }
+};
+template <>
+struct DescriptionType<std::int8_t> {
+    static PTypeInfo Get() { return TypeInfoShortInt(); }
+};
+template <>
+struct DescriptionType<std::uint8_t> {
+    static PTypeInfo Get() { return TypeInfoByte(); }
+};
+template <>
+struct DescriptionType<std::int16_t> {
+    static PTypeInfo Get() { return TypeInfoSmallInt(); }
+};
+template <>
+struct DescriptionType<std::uint16_t> {
+    static PTypeInfo Get() { return TypeInfoWord(); }
+};
+template <>
+struct DescriptionType<std::int32_t> {
+    static PTypeInfo Get() { return TypeInfoInteger(); }
+};
+template <>
+struct DescriptionType<std::uint32_t> {
+    static PTypeInfo Get() { return TypeInfoCardinal(); }
+};
+template <>
+struct DescriptionType<std::int64_t> {
+    static PTypeInfo Get() { return TypeInfoInt64(); }
+};
+template <>
+struct DescriptionType<std::uint64_t> {
+    static PTypeInfo Get() { return TypeInfoUInt64(); }
+};
+template <>
+struct DescriptionType<float> {
+    static PTypeInfo Get() { return TypeInfoSingle(); }
+};
+template <>
+struct DescriptionType<double> {
+    static PTypeInfo Get() { return TypeInfoDouble(); }
+};
+template <>
+struct DescriptionType<char16_t> {
+    static PTypeInfo Get() { return TypeInfoChar(); }
+};
+template <>
+struct DescriptionType<String> {
+    static PTypeInfo Get() { return TypeInfoString(); }
+};
+template <>
+struct DescriptionType<TGUID> {
+    static PTypeInfo Get() { return TypeInfoTGUID(); }
+};
+template <>
+struct DescriptionType<Octets> {
+    static PTypeInfo Get() { return TypeInfoTBytes(); }
+};
+template <>
+struct DescriptionType<std::vector<std::int32_t>> {
     static PTypeInfo Get() { return TypeInfoTIntegerDynArray(); }
 };
 
@@ -200,7 +265,9 @@ TOperationsTableau OperationsTableauDe() {
     TOperationsTableau o;
     o.Longueur = [](const void* t) { return static_cast<const std::vector<T>*>(t)->size(); };
     o.Redimensionner = [](void* t, std::size_t n) { static_cast<std::vector<T>*>(t)->resize(n); };
-    o.Element = [](void* t, std::size_t i) -> void* { return &(*static_cast<std::vector<T>*>(t))[i]; };
+    o.Element = [](void* t, std::size_t i) -> void* {
+        return &(*static_cast<std::vector<T>*>(t))[i];
+    };
     return o;
 }
 

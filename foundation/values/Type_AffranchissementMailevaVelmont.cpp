@@ -28,10 +28,8 @@ String LibelleAffranchissement(TypeAffranchissementMailevaVelmont AAffranchissem
 bool MailevaDepasseCinqFeuilles(int ANombrePages, bool ARectoVerso, bool AFeuilleEnPlus) {
     // 64-bit so that rounding up and the extra sheet cannot overflow.
     std::int64_t feuilles = ANombrePages;
-    if (ARectoVerso)
-        feuilles = (feuilles + 1) / 2;
-    if (AFeuilleEnPlus)
-        ++feuilles;
+    if (ARectoVerso) feuilles = (feuilles + 1) / 2;
+    if (AFeuilleEnPlus) ++feuilles;
     return feuilles > 5;
 }
 

@@ -8,9 +8,11 @@
 namespace vx {
 
 VX_RESOURCESTRING(Type_AffranchissementMailevaVelmont_RS_LettreGrandCompte, u"Envoi Courant J+3");
-VX_RESOURCESTRING(Type_AffranchissementMailevaVelmont_RS_EcopliGrandCompte, u"Envoi Economique J+4");
+VX_RESOURCESTRING(Type_AffranchissementMailevaVelmont_RS_EcopliGrandCompte,
+                  u"Envoi Economique J+4");
 VX_RESOURCESTRING(Type_AffranchissementMailevaVelmont_RS_LettreVerte, u"Lettre Verte J+3");
-VX_RESOURCESTRING(Type_AffranchissementMailevaVelmont_RS_EcopliEconomique, u"Ecopli Economique J+4");
+VX_RESOURCESTRING(Type_AffranchissementMailevaVelmont_RS_EcopliEconomique,
+                  u"Ecopli Economique J+4");
 VX_RESOURCESTRING(Type_AffranchissementMailevaVelmont_RS_StdLettrePrioritaire, u"Lettre Verte J+3");
 
 namespace Type_AffranchissementMailevaVelmont {

@@ -8,8 +8,7 @@ TypeNomEtAdresseEMail::TypeNomEtAdresseEMail(StringView ANom, StringView AAdress
 String TypeNomEtAdresseEMail::RemplacerCaracteresIndesirables(StringView ANom) {
     String resultat(ANom);
     for (Char& c : resultat) {
-        if (c == u'"' || c == u'<' || c == u'>')
-            c = u'_';
+        if (c == u'"' || c == u'<' || c == u'>') c = u'_';
     }
     return resultat;
 }
@@ -23,8 +22,7 @@ TypeNomEtAdresseEMail TypeNomEtAdresseEMail::Dupliquer() const {
 }
 
 TypeNomEtAdresseEMail::operator String() const {
-    if (Nom.empty())
-        return Adresse;
+    if (Nom.empty()) return Adresse;
     return u"\"" + Nom + u"\" <" + Adresse + u">";
 }
 
@@ -33,16 +31,14 @@ namespace Type_NomEtAdresseEMail {
 std::vector<String> NomsEtAdressesEnChaines(const TypeNomsEtAdressesEMail& AListe) {
     std::vector<String> resultat;
     resultat.reserve(AListe.size());
-    for (const TypeNomEtAdresseEMail& e : AListe)
-        resultat.push_back(static_cast<String>(e));
+    for (const TypeNomEtAdresseEMail& e : AListe) resultat.push_back(static_cast<String>(e));
     return resultat;
 }
 
 std::vector<String> DestinatairesEnChaines(const TypeDestinatairesEMail& ADestinataires) {
     std::vector<String> resultat;
     for (const TypeNomsEtAdressesEMail& liste : ADestinataires) {
-        for (const TypeNomEtAdresseEMail& e : liste)
-            resultat.push_back(static_cast<String>(e));
+        for (const TypeNomEtAdresseEMail& e : liste) resultat.push_back(static_cast<String>(e));
     }
     return resultat;
 }

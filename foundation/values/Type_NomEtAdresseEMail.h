@@ -18,7 +18,9 @@ struct TypeNomEtAdresseEMail {
     TypeNomEtAdresseEMail() = default;
     // The name is cleaned so that it can stand between double quotes.
     TypeNomEtAdresseEMail(StringView ANom, StringView AAdresse);
-    static TypeNomEtAdresseEMail Create(StringView ANom, StringView AAdresse) { return {ANom, AAdresse}; }
+    static TypeNomEtAdresseEMail Create(StringView ANom, StringView AAdresse) {
+        return {ANom, AAdresse};
+    }
 
     // Double quotes, "<" and ">" become "_".
     static String RemplacerCaracteresIndesirables(StringView ANom);

@@ -36,8 +36,7 @@ StringView CodeProduit(TypeProduitVelmont AProduit) {
 }
 
 String LibelleProduit(TypeProduitVelmont AProduit) {
-    if (AProduit == PZX_CARNELISPRIMAIRE)
-        return String(CodeProduit(PZX_CARNELIS)) + u" Primaire";
+    if (AProduit == PZX_CARNELISPRIMAIRE) return String(CodeProduit(PZX_CARNELIS)) + u" Primaire";
     return String(CodeProduit(AProduit));
 }
 

@@ -10,8 +10,7 @@ namespace Type_Telephone {
 String ChiffresSeuls(StringView ATexte) {
     String resultat;
     for (Char c : ATexte) {
-        if (c >= u'0' && c <= u'9')
-            resultat += c;
+        if (c >= u'0' && c <= u'9') resultat += c;
     }
     return resultat;
 }
@@ -28,8 +27,7 @@ struct PrefixeOutreMer {
 // Mobile numbers of the French overseas departments, by their first four
 // digits, with the calling code they must be dialled with.
 constexpr PrefixeOutreMer PrefixesMobilesOutreMer[] = {
-    {u"0694", u"594"}, {u"0690", u"590"}, {u"0696", u"596"},
-    {u"0692", u"262"}, {u"0693", u"262"},
+    {u"0694", u"594"}, {u"0690", u"590"}, {u"0696", u"596"}, {u"0692", u"262"}, {u"0693", u"262"},
 };
 
 // Metropolitan France and the overseas departments of the table.
@@ -37,8 +35,7 @@ constexpr StringView IndicatifsFrancais[] = {u"33", u"594", u"590", u"596", u"26
 
 bool EstIndicatifFrancais(StringView AIndicatif) {
     for (StringView i : IndicatifsFrancais) {
-        if (i == AIndicatif)
-            return true;
+        if (i == AIndicatif) return true;
     }
     return false;
 }
@@ -57,7 +54,8 @@ void TypeTelephone::SetIndicatif(StringView AValeur) {
 void TypeTelephone::SetNumero(StringView AValeur) {
     String chiffres = Type_Telephone::ChiffresSeuls(AValeur);
     if (chiffres.size() > static_cast<std::size_t>(Type_Telephone::NombreMaxChiffresNumero))
-        throw EConvertError(Type_Telephone_RS_NumeroTropLong, {Type_Telephone::NombreMaxChiffresNumero});
+        throw EConvertError(Type_Telephone_RS_NumeroTropLong,
+                            {Type_Telephone::NombreMaxChiffresNumero});
     FNumero = std::move(chiffres);
 }
 
@@ -66,8 +64,7 @@ String TypeTelephone::NumeroFormate() const {
     const std::size_t n = FNumero.size();
     for (std::size_t i = 0; i < n; ++i) {
         // A blank before every pair counted from the right, never at the start.
-        if (i > 0 && (n - i) % 2 == 0)
-            resultat += u' ';
+        if (i > 0 && (n - i) % 2 == 0) resultat += u' ';
         resultat += FNumero[i];
     }
     return resultat;
@@ -75,8 +72,7 @@ String TypeTelephone::NumeroFormate() const {
 
 String TypeTelephone::IndicatifFormate() const {
     String code = FIndicatif;
-    if (code.size() < 3)
-        code.insert(0, 3 - code.size(), u' ');
+    if (code.size() < 3) code.insert(0, 3 - code.size(), u' ');
     return u"(+ " + code + u")";
 }
 

@@ -21,8 +21,7 @@ std::vector<String> TableauDeChaines(std::initializer_list<String> AValeurs) {
 std::vector<String> CopieProfondeChaines(const std::vector<String>& AValeurs) {
     std::vector<String> copie;
     copie.reserve(AValeurs.size());
-    for (const String& s : AValeurs)
-        copie.emplace_back(s.data(), s.size());
+    for (const String& s : AValeurs) copie.emplace_back(s.data(), s.size());
     return copie;
 }
 
@@ -30,10 +29,8 @@ String JoindreNonVides(std::span<const String> AValeurs, StringView ASeparateur)
     String resultat;
     bool premier = true;
     for (const String& s : AValeurs) {
-        if (s.empty())
-            continue;
-        if (!premier)
-            resultat += ASeparateur;
+        if (s.empty()) continue;
+        if (!premier) resultat += ASeparateur;
         resultat += s;
         premier = false;
     }

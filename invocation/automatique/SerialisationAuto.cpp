@@ -24,10 +24,13 @@ PSerialisateur Raw(std::int32_t ATaille, std::int32_t AAlignement = -1) {
 std::int32_t TailleOrdinaleStockee(TOrdType AOrdType) {
     switch (AOrdType) {
         case otSByte:
-        case otUByte: return 1;
+        case otUByte:
+            return 1;
         case otSWord:
-        case otUWord: return 2;
-        default: return 4;
+        case otUWord:
+            return 2;
+        default:
+            return 4;
     }
 }
 
@@ -45,9 +48,11 @@ PSerialisateur SerialisateurEnregistrement(PTypeInfo T, const TypesInterdits& AI
     auto* record = Creer<TSerialisateurParametreRecord>();
     PSerialisateur resultat(record);
     record->SetInfoEnregistrement(info);
-    const std::int32_t premier = record->AjouterSousParametres(static_cast<std::int32_t>(champs.size()));
+    const std::int32_t premier =
+        record->AjouterSousParametres(static_cast<std::int32_t>(champs.size()));
     for (std::size_t i = 0; i < champs.size(); ++i) {
-        TInfoParametreServiceInvocable* p = record->GetSousParametre(premier + static_cast<std::int32_t>(i));
+        TInfoParametreServiceInvocable* p =
+            record->GetSousParametre(premier + static_cast<std::int32_t>(i));
         p->Nom = champs[i].Nom;
         p->Offset = champs[i].Offset;
         PSerialisateur s = CreerSerialisateurParametre(champs[i].PtrInfoChamp, AInterdits);
@@ -68,7 +73,8 @@ TypeInfoEnregistrement LireInfoEnregistrement(PTypeInfo ATypeInfo) {
     return r;
 }
 
-RefPtr<ISerialisateurParametre> CreerSerialisateurParametre(PTypeInfo T, const TypesInterdits& AInterdits) {
+RefPtr<ISerialisateurParametre> CreerSerialisateurParametre(PTypeInfo T,
+                                                            const TypesInterdits& AInterdits) {
     if (!T) return nullptr;
     if (std::find(AInterdits.begin(), AInterdits.end(), T) != AInterdits.end())
         throw Exception(SerialisationAuto_RS_TypeInterdit);
@@ -76,18 +82,22 @@ RefPtr<ISerialisateurParametre> CreerSerialisateurParametre(PTypeInfo T, const T
         case tkInteger:
         case tkChar:
         case tkWChar:
-        case tkEnumeration: return Raw(TailleOrdinaleStockee(T->OrdType));
+        case tkEnumeration:
+            return Raw(TailleOrdinaleStockee(T->OrdType));
         case tkFloat:
             if (T->FloatType == ftSingle) return Nouveau<TSerialisateurParametreFlottant>(4, -1);
             if (T->FloatType == ftDouble) return Nouveau<TSerialisateurParametreFlottant>(8, -1);
             return Raw(8);
-        case tkSet: return Raw(static_cast<std::int32_t>(T->Taille), 1);
-        case tkClass: return Nouveau<TSerialisateurParametreObject>();
+        case tkSet:
+            return Raw(static_cast<std::int32_t>(T->Taille), 1);
+        case tkClass:
+            return Nouveau<TSerialisateurParametreObject>();
         case tkArray: {
             if (!T->TypeElement) return Raw(static_cast<std::int32_t>(T->Taille));
             PSerialisateur element = CreerSerialisateurParametre(T->TypeElement, AInterdits);
             if (!element) return nullptr;
-            auto* tableau = Creer<TSerialisateurParametreTableauTailleFixe>(static_cast<std::int32_t>(T->NombreElements));
+            auto* tableau = Creer<TSerialisateurParametreTableauTailleFixe>(
+                static_cast<std::int32_t>(T->NombreElements));
             PSerialisateur resultat(tableau);
             tableau->SetSerialisateurElements(element);
             return resultat;
@@ -95,8 +105,10 @@ RefPtr<ISerialisateurParametre> CreerSerialisateurParametre(PTypeInfo T, const T
         case tkRecord:
             if (T == TypeInfoTGUID()) return Raw(16, 4);
             return SerialisateurEnregistrement(T, AInterdits);
-        case tkInterface: return Nouveau<TSerialisateurParametreInterface>(T->Guid);
-        case tkInt64: return Raw(8);
+        case tkInterface:
+            return Nouveau<TSerialisateurParametreInterface>(T->Guid);
+        case tkInt64:
+            return Raw(8);
         case tkDynArray: {
             // The element's description is what lets the array be held in
             // memory here: without it, no serialiser.
@@ -107,8 +119,10 @@ RefPtr<ISerialisateurParametre> CreerSerialisateurParametre(PTypeInfo T, const T
             tableau->SetSerialisateurElements(element);
             return resultat;
         }
-        case tkUString: return Nouveau<TSerialisateurParametreString>();
-        default: return nullptr;
+        case tkUString:
+            return Nouveau<TSerialisateurParametreString>();
+        default:
+            return nullptr;
     }
 }
 
@@ -130,7 +144,9 @@ std::vector<const TMethodeInterface*> LireMethodesInterface(PTypeInfo I) {
     for (auto it = lignee.rbegin(); it != lignee.rend(); ++it) {
         for (const TMethodeInterface& m : (*it)->Methodes) {
             for (const TParametreMethode& p : m.Parametres)
-                if (!p.Type) throw Exception(SerialisationAuto_RS_ParametreSansRTTI, {p.Nom, m.Nom, (*it)->Nom});
+                if (!p.Type)
+                    throw Exception(SerialisationAuto_RS_ParametreSansRTTI,
+                                    {p.Nom, m.Nom, (*it)->Nom});
             methodes.push_back(&m);
         }
     }
@@ -144,22 +160,30 @@ TypeModesParametre ModesDeclares(TModeParametre AMode, bool ATableauOuvert, PTyp
             // A by-value open array is an input like any value.
             modes = kModesEntrant;
             break;
-        case mpVar: modes = kModesVar; break;
-        case mpConst:
-            modes = (ATableauOuvert || (AType && AType->Kind == tkFloat)) ? kModesEntrant : kModesEntrantParReference;
+        case mpVar:
+            modes = kModesVar;
             break;
-        case mpOut: modes = kModesSortantParReference; break;
+        case mpConst:
+            modes = (ATableauOuvert || (AType && AType->Kind == tkFloat))
+                        ? kModesEntrant
+                        : kModesEntrantParReference;
+            break;
+        case mpOut:
+            modes = kModesSortantParReference;
+            break;
     }
-    if (AType && AType->Kind == tkSet) modes = static_cast<TypeModesParametre>(modes | Mode(mpRegles32En64));
+    if (AType && AType->Kind == tkSet)
+        modes = static_cast<TypeModesParametre>(modes | Mode(mpRegles32En64));
     return modes;
 }
 
 namespace {
 
-void DecrireParametre(TInfoParametreServiceInvocable* P, StringView ANom, TModeParametre AMode, bool ATableauOuvert,
-                      PTypeInfo AType) {
+void DecrireParametre(TInfoParametreServiceInvocable* P, StringView ANom, TModeParametre AMode,
+                      bool ATableauOuvert, PTypeInfo AType) {
     P->Nom = String(ANom);
-    P->SetSerialisateur(ATableauOuvert ? CreerSerialisateurTableauOuvert(AType) : CreerSerialisateurParametre(AType));
+    P->SetSerialisateur(ATableauOuvert ? CreerSerialisateurTableauOuvert(AType)
+                                       : CreerSerialisateurParametre(AType));
     P->ModesAPriori = ModesDeclares(AMode, ATableauOuvert, AType);
 }
 
@@ -183,7 +207,8 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(PTypeInfo I) : TInfoService
         if (r == 1) DecrireParametre(m->GetParametre(0), u"Result", mpOut, false, lue.TypeResultat);
         for (std::size_t i = 0; i < lue.Parametres.size(); ++i) {
             const TParametreMethode& p = lue.Parametres[i];
-            DecrireParametre(m->GetParametre(r + static_cast<std::int32_t>(i)), p.Nom, p.Mode, p.TableauOuvert, p.Type);
+            DecrireParametre(m->GetParametre(r + static_cast<std::int32_t>(i)), p.Nom, p.Mode,
+                             p.TableauOuvert, p.Type);
         }
         m->CalculerPile();
     }

@@ -30,7 +30,8 @@
 
 namespace vx {
 
-VX_RESOURCESTRING(SerialisationAuto_RS_TypeInterdit, u"Type interdit dans une structure de ce genre");
+VX_RESOURCESTRING(SerialisationAuto_RS_TypeInterdit,
+                  u"Type interdit dans une structure de ce genre");
 VX_RESOURCESTRING(SerialisationAuto_RS_InterfaceSansRTTI, u"L'interface %s n'a pas de RTTI.");
 VX_RESOURCESTRING(SerialisationAuto_RS_ParametreSansRTTI,
                   u"Le paramètre %s de la méthode %s de l'interface %s n'a pas de RTTI");
@@ -43,8 +44,8 @@ TypeInfoEnregistrement LireInfoEnregistrement(PTypeInfo ATypeInfo);
 // The serialiser of a type, or nullptr when it cannot be marshalled. A type
 // among ATypesInterdits, at any depth, raises "Type interdit dans une
 // structure de ce genre".
-RefPtr<ISerialisateurParametre> CreerSerialisateurParametre(PTypeInfo ATypeInfo,
-                                                            const TypesInterdits& ATypesInterdits = {});
+RefPtr<ISerialisateurParametre> CreerSerialisateurParametre(
+    PTypeInfo ATypeInfo, const TypesInterdits& ATypesInterdits = {});
 
 // An open-array serialiser over the element type (nullptr when the element
 // has no serialiser).

@@ -36,7 +36,9 @@ void TConteneurParametre::DimensionnerSousConteneurs(std::int32_t ANombre) {
 }
 
 TStockageAligne::TStockageAligne(std::size_t ATaille)
-    : FDonnees(new std::max_align_t[(ATaille + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t) + 1]),
+    : FDonnees(
+          new std::max_align_t[(ATaille + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t) +
+                               1]),
       FTaille(ATaille) {
     std::memset(FDonnees.get(), 0, ATaille);
 }
@@ -46,11 +48,13 @@ TConteneurParametreInterface::TConteneurParametreInterface(StringView ANom)
     SetAdresseValeur(&FValeur);
 }
 
-TConteneurParametreObjet::TConteneurParametreObjet(StringView ANom) : TConteneurParametre(ANom, nullptr) {
+TConteneurParametreObjet::TConteneurParametreObjet(StringView ANom)
+    : TConteneurParametre(ANom, nullptr) {
     SetAdresseValeur(&FValeur);
 }
 
-TConteneurParametreString::TConteneurParametreString(StringView ANom) : TConteneurParametre(ANom, nullptr) {
+TConteneurParametreString::TConteneurParametreString(StringView ANom)
+    : TConteneurParametre(ANom, nullptr) {
     SetAdresseValeur(&FValeur);
 }
 

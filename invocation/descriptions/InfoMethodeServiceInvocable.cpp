@@ -31,7 +31,8 @@ TConteneurParametre* Atteindre(const std::vector<TConteneurParametre*>& AContene
     auto dans = [](std::int32_t APosition, std::size_t ANombre) {
         return APosition >= 0 && static_cast<std::size_t>(APosition) < ANombre;
     };
-    if (AChemin.empty() || !dans(AChemin[0], AConteneurs.size())) throw Exception(Stream_RS_ErreurLecture);
+    if (AChemin.empty() || !dans(AChemin[0], AConteneurs.size()))
+        throw Exception(Stream_RS_ErreurLecture);
     TConteneurParametre* c = AConteneurs[static_cast<std::size_t>(AChemin[0])];
     for (std::size_t i = 1; i < AChemin.size(); ++i) {
         if (!c || !dans(AChemin[i], static_cast<std::size_t>(c->NombreSousConteneurs())))
@@ -44,8 +45,8 @@ TConteneurParametre* Atteindre(const std::vector<TConteneurParametre*>& AContene
 
 }  // namespace
 
-void TypeInfoCouplageParametresServiceInvocable::SerialiserTout(IFormatter* AFormateur,
-                                                                TypeClasseFormatSerialisation) const {
+void TypeInfoCouplageParametresServiceInvocable::SerialiserTout(
+    IFormatter* AFormateur, TypeClasseFormatSerialisation) const {
     EcrireChemin(AFormateur, CheminParamUtilisateur);
     EcrireChemin(AFormateur, CheminParamUtilise);
 }
@@ -56,22 +57,26 @@ void TypeInfoCouplageParametresServiceInvocable::DeserialiserTout(IFormatter* AF
     CheminParamUtilise = LireChemin(AFormateur);
 }
 
-void TypeInfoCouplageParametresServiceInvocable::SerialiserPourTrace(IFormatter* F,
-                                                                     TypeClasseFormatSerialisation) const {
-    EcrireElementTrace(F, u"CheminParamUtilisateur", [&] { EcrireChemin(F, CheminParamUtilisateur); });
+void TypeInfoCouplageParametresServiceInvocable::SerialiserPourTrace(
+    IFormatter* F, TypeClasseFormatSerialisation) const {
+    EcrireElementTrace(F, u"CheminParamUtilisateur",
+                       [&] { EcrireChemin(F, CheminParamUtilisateur); });
     EcrireElementTrace(F, u"CheminParamUtilise", [&] { EcrireChemin(F, CheminParamUtilise); });
 }
 
 void TypeInfoCouplageParametresServiceInvocable::CouplerConteneurs(
     const std::vector<TConteneurParametre*>& AConteneurs) const {
-    Atteindre(AConteneurs, CheminParamUtilisateur)->CouplerAvec(Atteindre(AConteneurs, CheminParamUtilise));
+    Atteindre(AConteneurs, CheminParamUtilisateur)
+        ->CouplerAvec(Atteindre(AConteneurs, CheminParamUtilise));
 }
 
 // --- Methods --------------------------------------------------------------------
 
 TInfoMethodeServiceInvocable::TInfoMethodeServiceInvocable() : Implements(false) {}
 
-TInfoMethodeServiceInvocable::~TInfoMethodeServiceInvocable() { Parametres.Vider(); }
+TInfoMethodeServiceInvocable::~TInfoMethodeServiceInvocable() {
+    Parametres.Vider();
+}
 
 bool TInfoMethodeServiceInvocable::ResultatEnRegistre() const {
     return AvecValeurRetour && GetNombreParametres() > 0 && GetParametre(0)->RenduEnRegistre();
@@ -102,14 +107,16 @@ TypeModesParametre ModesEnVigueur(TypeModesParametre A, std::int32_t T) {
 void TInfoMethodeServiceInvocable::CalculerPile() {
     for (TInfoParametreServiceInvocable* p : Parametres.FInfoParametres) {
         if (!p->GetSerialisateur())
-            throw Exception(InfoMethodeServiceInvocable_RS_ParametreSansSerialisateur, {p->Nom, Nom});
+            throw Exception(InfoMethodeServiceInvocable_RS_ParametreSansSerialisateur,
+                            {p->Nom, Nom});
         p->Modes = ModesEnVigueur(p->ModesAPriori, p->Taille());
     }
     OffsetInterface = 24;
     TaillePile = 8;
     // Sizes come with a peer's description: a frame beyond 2 GB is refused.
     auto placer = [this](TInfoParametreServiceInvocable* p) {
-        const std::int64_t taille = Contient(p->Modes, mpParReference) ? 8 : (std::int64_t{p->Taille()} + 7) / 8 * 8;
+        const std::int64_t taille =
+            Contient(p->Modes, mpParReference) ? 8 : (std::int64_t{p->Taille()} + 7) / 8 * 8;
         if (std::int64_t{TaillePile} + 24 + taille > std::numeric_limits<std::int32_t>::max() - 16)
             throw Exception(Stream_RS_ErreurLecture);
         p->Offset = TaillePile + 24;
@@ -131,14 +138,16 @@ void TInfoMethodeServiceInvocable::CalculerPile() {
 
     MasqueSse = 0;
     std::uint32_t bit = 2;
-    for (std::int32_t i = ResultatEnRegistre() ? 1 : 0; i < GetNombreParametres() && bit <= 8; ++i) {
+    for (std::int32_t i = ResultatEnRegistre() ? 1 : 0; i < GetNombreParametres() && bit <= 8;
+         ++i) {
         TInfoParametreServiceInvocable* p = GetParametre(i);
         if (p->EstFlottantEnRegistre()) MasqueSse = static_cast<std::uint8_t>(MasqueSse | bit);
         bit <<= p->NombreEmplacements();
     }
 }
 
-void TInfoMethodeServiceInvocable::Serialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat) {
+void TInfoMethodeServiceInvocable::Serialiser(IFormatter* F,
+                                              TypeClasseFormatSerialisation AFormat) {
     F->WriteString(Nom);
     F->WriteBoolean(AvecValeurRetour);
     F->WriteInteger(AutorisationsSpeciales);
@@ -147,7 +156,8 @@ void TInfoMethodeServiceInvocable::Serialiser(IFormatter* F, TypeClasseFormatSer
     for (const auto& c : InfoCouplages) c.SerialiserTout(F, AFormat);
 }
 
-void TInfoMethodeServiceInvocable::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat) {
+void TInfoMethodeServiceInvocable::Deserialiser(IFormatter* F,
+                                                TypeClasseFormatSerialisation AFormat) {
     Nom = F->ReadString();
     AvecValeurRetour = F->ReadBoolean();
     AutorisationsSpeciales = F->ReadInteger();
@@ -157,7 +167,8 @@ void TInfoMethodeServiceInvocable::Deserialiser(IFormatter* F, TypeClasseFormatS
     for (auto& c : InfoCouplages) c.DeserialiserTout(F, AFormat);
 }
 
-void TInfoMethodeServiceInvocable::SerialiserGeneriqueV1(IFormatter* F, TypeClasseFormatSerialisation AFormat) {
+void TInfoMethodeServiceInvocable::SerialiserGeneriqueV1(IFormatter* F,
+                                                         TypeClasseFormatSerialisation AFormat) {
     F->WriteString(Nom);
     F->WriteInteger(TaillePile);
     F->WriteBoolean(ResultatEnRegistre());
@@ -166,7 +177,8 @@ void TInfoMethodeServiceInvocable::SerialiserGeneriqueV1(IFormatter* F, TypeClas
     Parametres.Serialiser(F, AFormat);
 }
 
-void TInfoMethodeServiceInvocable::DeserialiserGeneriqueV1(IFormatter* F, TypeClasseFormatSerialisation AFormat) {
+void TInfoMethodeServiceInvocable::DeserialiserGeneriqueV1(IFormatter* F,
+                                                           TypeClasseFormatSerialisation AFormat) {
     Nom = F->ReadString();
     (void)F->ReadInteger();  // the writer's layout: ours is computed again
     (void)F->ReadBoolean();
@@ -178,12 +190,14 @@ void TInfoMethodeServiceInvocable::DeserialiserGeneriqueV1(IFormatter* F, TypeCl
     CalculerPile();
 }
 
-void TInfoMethodeServiceInvocable::SerialiserPourTrace(IFormatter* F, TypeClasseFormatSerialisation AFormat) {
+void TInfoMethodeServiceInvocable::SerialiserPourTrace(IFormatter* F,
+                                                       TypeClasseFormatSerialisation AFormat) {
     EcrireElementTrace(F, u"Classe", [&] { F->WriteString(ClassType().Nom); });
     EcrireElementTrace(F, u"Nom", [&] { F->WriteString(Nom); });
     EcrireElementTrace(F, u"AvecValeurRetour", [&] { F->WriteBoolean(AvecValeurRetour); });
     EcrireElementTrace(F, u"TaillePile", [&] { F->WriteInteger(TaillePile); });
-    EcrireElementTrace(F, u"AutorisationsSpeciales", [&] { F->WriteInteger(AutorisationsSpeciales); });
+    EcrireElementTrace(F, u"AutorisationsSpeciales",
+                       [&] { F->WriteInteger(AutorisationsSpeciales); });
     EcrireElementTrace(F, u"OffsetInterface", [&] { F->WriteInteger(OffsetInterface); });
     EcrireElementTrace(F, u"MasqueSse", [&] { F->WriteByte(MasqueSse); });
     EcrireElementTrace(F, u"Parametres", [&] { Parametres.SerialiserPourTrace(F, AFormat); });

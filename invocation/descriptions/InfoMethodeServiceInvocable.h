@@ -33,7 +33,8 @@ struct TypeInfoCouplageParametresServiceInvocable {
     // per parameter).
     void CouplerConteneurs(const std::vector<TConteneurParametre*>& AConteneurs) const;
 };
-using TypeInfoCouplagesParametresServiceInvocable = std::vector<TypeInfoCouplageParametresServiceInvocable>;
+using TypeInfoCouplagesParametresServiceInvocable =
+    std::vector<TypeInfoCouplageParametresServiceInvocable>;
 
 class TInfoMethodeServiceInvocable
     : public Implements<TObjetSerialisable, IFSPourTrace, IFSSerialisationGeneriqueV1> {
@@ -53,8 +54,12 @@ public:
     TypeInfoCouplagesParametresServiceInvocable InfoCouplages;
 
     std::int32_t GetNombreParametres() const { return Parametres.Nombre(); }
-    TInfoParametreServiceInvocable* GetParametre(std::int32_t AIndice) const { return Parametres.Get(AIndice); }
-    std::int32_t AjouterParametres(std::int32_t ANombre) { return Parametres.CreerInfoParametres(ANombre); }
+    TInfoParametreServiceInvocable* GetParametre(std::int32_t AIndice) const {
+        return Parametres.Get(AIndice);
+    }
+    std::int32_t AjouterParametres(std::int32_t ANombre) {
+        return Parametres.CreerInfoParametres(ANombre);
+    }
     bool ResultatEnRegistre() const;
     // Derives the modes in force and lays out the call frame. Every
     // parameter needs its serialiser (a parameter without one is refused).
@@ -62,9 +67,12 @@ public:
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void SerialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void DeserialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserGeneriqueV1(IFormatter* AFormateur,
+                               TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserGeneriqueV1(IFormatter* AFormateur,
+                                 TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserPourTrace(IFormatter* AFormateur,
+                             TypeClasseFormatSerialisation AFormat) override;
 
 protected:
     ~TInfoMethodeServiceInvocable() override;

@@ -15,7 +15,8 @@ namespace vx {
 
 TInfoParametreServiceInvocable::TInfoParametreServiceInvocable() : Implements(false) {}
 
-void TInfoParametreServiceInvocable::SetSerialisateur(const RefPtr<ISerialisateurParametre>& ASerialisateur) {
+void TInfoParametreServiceInvocable::SetSerialisateur(
+    const RefPtr<ISerialisateurParametre>& ASerialisateur) {
     if (ASerialisateur && FSerialisateur && !ASerialisateur->EstCompatible(FSerialisateur.get()))
         throw Exception(InfoParametreServiceInvocable_RS_SerialisateursIncompatibles);
     FSerialisateur = ASerialisateur;
@@ -39,7 +40,8 @@ TConteneurParametre* TInfoParametreServiceInvocable::CreerConteneur() const {
     return FSerialisateur->CreerConteneur(Nom);
 }
 
-void TInfoParametreServiceInvocable::CopierValeur(const void* ASource, void* ADestination, bool ALiberer) const {
+void TInfoParametreServiceInvocable::CopierValeur(const void* ASource, void* ADestination,
+                                                  bool ALiberer) const {
     FSerialisateur->CopierValeur(ASource, ADestination, ALiberer && !NePasLibererLaValeur);
 }
 
@@ -47,25 +49,34 @@ void TInfoParametreServiceInvocable::FinaliserValeur(void* AAdresse, bool ALiber
     FSerialisateur->FinaliserValeur(AAdresse, ALiberer && !NePasLibererLaValeur);
 }
 
-void TInfoParametreServiceInvocable::LibererConteneur(TConteneurParametre* AConteneur, bool ALiberer) const {
+void TInfoParametreServiceInvocable::LibererConteneur(TConteneurParametre* AConteneur,
+                                                      bool ALiberer) const {
     FSerialisateur->LibererConteneur(AConteneur, ALiberer && !NePasLibererLaValeur);
 }
 
-void TInfoParametreServiceInvocable::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+void TInfoParametreServiceInvocable::SerialiserValeur(TConteneurParametre* AConteneur,
+                                                      IFormatter* AFormateur,
                                                       TypeClasseFormatSerialisation AFormat,
                                                       bool AEnPlace) const {
     FSerialisateur->SerialiserValeur(AConteneur, AFormateur, AFormat, AEnPlace);
 }
 
-void TInfoParametreServiceInvocable::DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+void TInfoParametreServiceInvocable::DeserialiserValeur(TConteneurParametre* AConteneur,
+                                                        IFormatter* AFormateur,
                                                         TypeClasseFormatSerialisation AFormat,
                                                         bool AEnPlace) const {
     FSerialisateur->DeserialiserValeur(AConteneur, AFormateur, AFormat, AEnPlace);
 }
 
-std::int32_t TInfoParametreServiceInvocable::Taille() const { return FSerialisateur->Taille(); }
-std::int32_t TInfoParametreServiceInvocable::Alignement() const { return FSerialisateur->Alignement(); }
-bool TInfoParametreServiceInvocable::EstGere() const { return FSerialisateur->EstGere(); }
+std::int32_t TInfoParametreServiceInvocable::Taille() const {
+    return FSerialisateur->Taille();
+}
+std::int32_t TInfoParametreServiceInvocable::Alignement() const {
+    return FSerialisateur->Alignement();
+}
+bool TInfoParametreServiceInvocable::EstGere() const {
+    return FSerialisateur->EstGere();
+}
 
 std::int32_t TInfoParametreServiceInvocable::NombreEmplacements() const {
     return FSerialisateur->NombreEmplacements();
@@ -95,7 +106,8 @@ void TInfoParametreServiceInvocable::LireSerialisateur(IFormatter* AFormateur,
     FSerialisateur = serialisateur;
 }
 
-void TInfoParametreServiceInvocable::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+void TInfoParametreServiceInvocable::Serialiser(IFormatter* AFormateur,
+                                                TypeClasseFormatSerialisation AFormat) {
     AFormateur->WriteString(Nom);
     AFormateur->WriteByte(ModesAPriori);
     AFormateur->WriteInterface(FSerialisateur.get(), AFormat);
@@ -103,7 +115,8 @@ void TInfoParametreServiceInvocable::Serialiser(IFormatter* AFormateur, TypeClas
     AFormateur->WriteBoolean(PlusieursParametres);
 }
 
-void TInfoParametreServiceInvocable::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+void TInfoParametreServiceInvocable::Deserialiser(IFormatter* AFormateur,
+                                                  TypeClasseFormatSerialisation AFormat) {
     Nom = AFormateur->ReadString();
     ModesAPriori = AFormateur->ReadByte();
     LireSerialisateur(AFormateur, AFormat);
@@ -111,7 +124,8 @@ void TInfoParametreServiceInvocable::Deserialiser(IFormatter* AFormateur, TypeCl
     PlusieursParametres = AFormateur->ReadBoolean();
 }
 
-void TInfoParametreServiceInvocable::SerialiserV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+void TInfoParametreServiceInvocable::SerialiserV1(IFormatter* AFormateur,
+                                                  TypeClasseFormatSerialisation AFormat,
                                                   std::int32_t AOffset) {
     AFormateur->WriteString(Nom);
     AFormateur->WriteInteger(AOffset);
@@ -121,7 +135,8 @@ void TInfoParametreServiceInvocable::SerialiserV1(IFormatter* AFormateur, TypeCl
     AFormateur->WriteBoolean(PlusieursParametres);
 }
 
-void TInfoParametreServiceInvocable::DeserialiserV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+void TInfoParametreServiceInvocable::DeserialiserV1(IFormatter* AFormateur,
+                                                    TypeClasseFormatSerialisation AFormat) {
     Nom = AFormateur->ReadString();
     (void)AFormateur->ReadInteger();  // the writer's layout; ours is computed again
     ModesAPriori = AFormateur->ReadByte();
@@ -135,18 +150,18 @@ void TInfoParametreServiceInvocable::SerialiserGeneriqueV1(IFormatter* AFormateu
     SerialiserV1(AFormateur, AFormat, Offset == 0 ? 0 : Offset - 8);
 }
 
-void TInfoParametreServiceInvocable::DeserialiserGeneriqueV1(IFormatter* AFormateur,
-                                                             TypeClasseFormatSerialisation AFormat) {
+void TInfoParametreServiceInvocable::DeserialiserGeneriqueV1(
+    IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     DeserialiserV1(AFormateur, AFormat);
 }
 
-void TInfoParametreServiceInvocable::SerialiserSousParametre(IFormatter* AFormateur,
-                                                             TypeClasseFormatSerialisation AFormat) {
+void TInfoParametreServiceInvocable::SerialiserSousParametre(
+    IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     SerialiserV1(AFormateur, AFormat, Offset);
 }
 
-void TInfoParametreServiceInvocable::DeserialiserSousParametre(IFormatter* AFormateur,
-                                                               TypeClasseFormatSerialisation AFormat) {
+void TInfoParametreServiceInvocable::DeserialiserSousParametre(
+    IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     DeserialiserV1(AFormateur, AFormat);
 }
 
@@ -156,14 +171,16 @@ void EcrireModes(IFormatter* F, StringView ANom, TypeModesParametre AModes) {
     EcrireElementTrace(F, ANom, [&] {
         for (std::uint8_t m = mpEntrant; m <= mpRegles32En64; ++m) {
             const auto mode = static_cast<TypeModeParametre>(m);
-            if (Contient(AModes, mode)) EcrireElementTrace(F, u"Mode", [&] { EcrireValeur(F, mode); });
+            if (Contient(AModes, mode))
+                EcrireElementTrace(F, u"Mode", [&] { EcrireValeur(F, mode); });
         }
     });
 }
 
 }  // namespace
 
-void TInfoParametreServiceInvocable::SerialiserPourTrace(IFormatter* F, TypeClasseFormatSerialisation AFormat) {
+void TInfoParametreServiceInvocable::SerialiserPourTrace(IFormatter* F,
+                                                         TypeClasseFormatSerialisation AFormat) {
     EcrireElementTrace(F, u"Classe", [&] { F->WriteString(ClassType().Nom); });
     EcrireElementTrace(F, u"Nom", [&] { F->WriteString(Nom); });
     EcrireElementTrace(F, u"Offset", [&] { F->WriteInteger(Offset); });
@@ -180,15 +197,17 @@ std::int32_t LireCompte(IFormatter* AFormateur, std::int64_t AOctetsParElement) 
     const std::int32_t n = AFormateur->ReadInteger();
     bool admis = n >= 0;
     if (admis && AFormateur->GetFlux())
-        admis = LimitesBinaires::CompteTient(n, static_cast<std::uint64_t>(AOctetsParElement),
-                                             LimitesBinaires::OctetsRestants(*AFormateur->GetFlux()));
+        admis =
+            LimitesBinaires::CompteTient(n, static_cast<std::uint64_t>(AOctetsParElement),
+                                         LimitesBinaires::OctetsRestants(*AFormateur->GetFlux()));
     if (!admis) throw Exception(Stream_RS_ErreurLecture);
     return n;
 }
 
 std::int32_t TypeListeInfoParametresServiceInvocable::CreerInfoParametres(std::int32_t ANombre) {
     const std::int32_t premier = Nombre();
-    for (std::int32_t i = 0; i < ANombre; ++i) FInfoParametres.push_back(Creer<TInfoParametreServiceInvocable>());
+    for (std::int32_t i = 0; i < ANombre; ++i)
+        FInfoParametres.push_back(Creer<TInfoParametreServiceInvocable>());
     return premier;
 }
 
@@ -197,33 +216,36 @@ void TypeListeInfoParametresServiceInvocable::Vider() {
     FInfoParametres.clear();
 }
 
-void TypeListeInfoParametresServiceInvocable::Serialiser(IFormatter* AFormateur,
-                                                         TypeClasseFormatSerialisation AFormat) const {
+void TypeListeInfoParametresServiceInvocable::Serialiser(
+    IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) const {
     SerialiserElements(AFormateur, AFormat, AFormat);
 }
 
-void TypeListeInfoParametresServiceInvocable::SerialiserElements(IFormatter* AFormateur,
-                                                                 TypeClasseFormatSerialisation,
-                                                                 TypeClasseFormatSerialisation AFormatElements) const {
+void TypeListeInfoParametresServiceInvocable::SerialiserElements(
+    IFormatter* AFormateur, TypeClasseFormatSerialisation,
+    TypeClasseFormatSerialisation AFormatElements) const {
     AFormateur->WriteInteger(Nombre());
-    for (TInfoParametreServiceInvocable* p : FInfoParametres) AFormatElements->Serialiser(p->CommeInterface(), AFormateur);
+    for (TInfoParametreServiceInvocable* p : FInfoParametres)
+        AFormatElements->Serialiser(p->CommeInterface(), AFormateur);
 }
 
-void TypeListeInfoParametresServiceInvocable::Deserialiser(IFormatter* AFormateur,
-                                                           TypeClasseFormatSerialisation AFormat,
-                                                           TypeClasseFormatSerialisation AFormatElements) {
+void TypeListeInfoParametresServiceInvocable::Deserialiser(
+    IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+    TypeClasseFormatSerialisation AFormatElements) {
     if (!AFormatElements) AFormatElements = AFormat;
     Vider();
     // A description takes at least its name's count and five more bytes.
     const std::int32_t n = LireCompte(AFormateur, 9);
     CreerInfoParametres(n);
-    for (TInfoParametreServiceInvocable* p : FInfoParametres) AFormatElements->Deserialiser(p->CommeInterface(), AFormateur);
+    for (TInfoParametreServiceInvocable* p : FInfoParametres)
+        AFormatElements->Deserialiser(p->CommeInterface(), AFormateur);
 }
 
-void TypeListeInfoParametresServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur,
-                                                                  TypeClasseFormatSerialisation AFormat) const {
+void TypeListeInfoParametresServiceInvocable::SerialiserPourTrace(
+    IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) const {
     for (TInfoParametreServiceInvocable* p : FInfoParametres)
-        EcrireElementTrace(AFormateur, u"Parametre", [&] { AFormat->Serialiser(p->CommeInterface(), AFormateur); });
+        EcrireElementTrace(AFormateur, u"Parametre",
+                           [&] { AFormat->Serialiser(p->CommeInterface(), AFormateur); });
 }
 
 }  // namespace vx

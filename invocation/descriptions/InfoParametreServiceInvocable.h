@@ -64,7 +64,9 @@ public:
     std::int32_t NombreEmplacements() const;
     bool EstFlottantEnRegistre() const;
 
-    std::int32_t TailleDansPile() const { return static_cast<std::int32_t>((std::int64_t{Taille()} + 7) / 8 * 8); }
+    std::int32_t TailleDansPile() const {
+        return static_cast<std::int32_t>((std::int64_t{Taille()} + 7) / 8 * 8);
+    }
     bool EstTailleRegistre() const;
     bool EstTaillePetite() const;
     bool RenduEnRegistre() const { return EstTailleRegistre() && !EstGere(); }
@@ -74,15 +76,21 @@ public:
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     // Version-1 form: the offset (less 8) and the modes in force travel;
     // reading drops the offset and takes the modes as declared ones.
-    void SerialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void DeserialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserGeneriqueV1(IFormatter* AFormateur,
+                               TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserGeneriqueV1(IFormatter* AFormateur,
+                                 TypeClasseFormatSerialisation AFormat) override;
     // Sub-parameter form: as version 1 with the offset unchanged.
-    void SerialiserSousParametre(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void DeserialiserSousParametre(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserSousParametre(IFormatter* AFormateur,
+                                 TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserSousParametre(IFormatter* AFormateur,
+                                   TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserPourTrace(IFormatter* AFormateur,
+                             TypeClasseFormatSerialisation AFormat) override;
 
 private:
-    void SerialiserV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, std::int32_t AOffset);
+    void SerialiserV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                      std::int32_t AOffset);
     void DeserialiserV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
     void LireSerialisateur(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
 

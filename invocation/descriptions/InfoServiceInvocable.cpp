@@ -9,7 +9,9 @@ namespace vx {
 TInfoServiceInvocable::TInfoServiceInvocable(bool ALibererSurDernierRelease)
     : Implements(ALibererSurDernierRelease) {}
 
-TInfoServiceInvocable::~TInfoServiceInvocable() { SetNombreMethodes(0); }
+TInfoServiceInvocable::~TInfoServiceInvocable() {
+    SetNombreMethodes(0);
+}
 
 void TInfoServiceInvocable::SetNombreMethodes(std::int32_t ANombre) {
     const auto n = static_cast<std::size_t>(ANombre < 0 ? 0 : ANombre);
@@ -26,7 +28,8 @@ TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetMethode(std::int32_t AIn
 
 TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetMethodeParNom(StringView ANom) {
     for (TInfoMethodeServiceInvocable* m : FMethodes)
-        if (ComparerSelonLocale(m->Nom, ANom, TOptionsComparaison{TOptionComparaison::ocIgnorerCasse}) == 0)
+        if (ComparerSelonLocale(m->Nom, ANom,
+                                TOptionsComparaison{TOptionComparaison::ocIgnorerCasse}) == 0)
             return m;
     return nullptr;
 }
@@ -34,7 +37,8 @@ TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetMethodeParNom(StringView
 bool TInfoServiceInvocable::AucunParametreSortie(bool ACompterVariables) {
     for (TInfoMethodeServiceInvocable* m : FMethodes)
         for (TInfoParametreServiceInvocable* p : m->Parametres.FInfoParametres)
-            if (Contient(p->Modes, mpSortant) && (ACompterVariables || !Contient(p->Modes, mpEntrant)))
+            if (Contient(p->Modes, mpSortant) &&
+                (ACompterVariables || !Contient(p->Modes, mpEntrant)))
                 return false;
     return true;
 }
@@ -61,24 +65,28 @@ void TInfoServiceInvocable::Deserialiser(IFormatter* F, TypeClasseFormatSerialis
     LireMethodes(F, AFormat);
 }
 
-void TInfoServiceInvocable::SerialiserGeneriqueV1(IFormatter* F, TypeClasseFormatSerialisation AFormat) {
+void TInfoServiceInvocable::SerialiserGeneriqueV1(IFormatter* F,
+                                                  TypeClasseFormatSerialisation AFormat) {
     F->WriteGUID(GuidService);
     F->WriteString(NomService);
     F->WriteInteger(GetNombreMethodes());
     for (TInfoMethodeServiceInvocable* m : FMethodes) AFormat->Serialiser(m->CommeInterface(), F);
 }
 
-void TInfoServiceInvocable::DeserialiserGeneriqueV1(IFormatter* F, TypeClasseFormatSerialisation AFormat) {
+void TInfoServiceInvocable::DeserialiserGeneriqueV1(IFormatter* F,
+                                                    TypeClasseFormatSerialisation AFormat) {
     GuidService = F->ReadGUID();
     NomService = F->ReadString();
     AutorisationsSpeciales = 256;
     LireMethodes(F, AFormat);
 }
 
-void TInfoServiceInvocable::SerialiserPourTrace(IFormatter* F, TypeClasseFormatSerialisation AFormat) {
+void TInfoServiceInvocable::SerialiserPourTrace(IFormatter* F,
+                                                TypeClasseFormatSerialisation AFormat) {
     EcrireElementTrace(F, u"GuidService", [&] { F->WriteGUID(GuidService); });
     EcrireElementTrace(F, u"NomService", [&] { F->WriteString(NomService); });
-    EcrireElementTrace(F, u"AutorisationsSpeciales", [&] { F->WriteInteger(AutorisationsSpeciales); });
+    EcrireElementTrace(F, u"AutorisationsSpeciales",
+                       [&] { F->WriteInteger(AutorisationsSpeciales); });
     EcrireElementTrace(F, u"Methodes", [&] {
         for (TInfoMethodeServiceInvocable* m : FMethodes)
             EcrireElementTrace(F, u"Methode", [&] { AFormat->Serialiser(m->CommeInterface(), F); });

@@ -35,7 +35,8 @@ public:
 };
 
 class TInfoServiceInvocable
-    : public Implements<TObjetSerialisable, IFSPourTrace, IFSSerialisationGeneriqueV1, IInfoServiceInvocable> {
+    : public Implements<TObjetSerialisable, IFSPourTrace, IFSSerialisationGeneriqueV1,
+                        IInfoServiceInvocable> {
     VX_CLASSE(TInfoServiceInvocable, TObjetSerialisable)
 
 public:
@@ -54,18 +55,25 @@ public:
     TGUID GetGuidService() override { return GuidService; }
     TInfoMethodeServiceInvocable* GetMethode(std::int32_t AIndice) override;
     TInfoMethodeServiceInvocable* GetMethodeParNom(StringView ANom) override;
-    std::int32_t GetNombreMethodes() override { return static_cast<std::int32_t>(FMethodes.size()); }
+    std::int32_t GetNombreMethodes() override {
+        return static_cast<std::int32_t>(FMethodes.size());
+    }
     String GetNomService() override { return NomService; }
     std::int32_t GetAutorisationsSpeciales() override { return AutorisationsSpeciales; }
-    void SetAutorisationsSpeciales(std::int32_t AValeur) override { AutorisationsSpeciales = AValeur; }
+    void SetAutorisationsSpeciales(std::int32_t AValeur) override {
+        AutorisationsSpeciales = AValeur;
+    }
     bool AucunParametreSortie(bool ACompterVariables) override;
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     // Version 1 carries no attributes: a description read in it gets 256.
-    void SerialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void DeserialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserGeneriqueV1(IFormatter* AFormateur,
+                               TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserGeneriqueV1(IFormatter* AFormateur,
+                                 TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserPourTrace(IFormatter* AFormateur,
+                             TypeClasseFormatSerialisation AFormat) override;
 
 protected:
     ~TInfoServiceInvocable() override;

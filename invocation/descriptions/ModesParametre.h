@@ -26,8 +26,10 @@ constexpr bool Contient(TypeModesParametre AModes, TypeModeParametre AMode) {
 inline constexpr TypeModesParametre kModesEntrant = Mode(mpEntrant);
 inline constexpr TypeModesParametre kModesSortant = Mode(mpSortant);
 inline constexpr TypeModesParametre kModesVariable = Mode(mpEntrant) | Mode(mpSortant);
-inline constexpr TypeModesParametre kModesEntrantParReference = Mode(mpEntrant) | Mode(mpParReference);
-inline constexpr TypeModesParametre kModesSortantParReference = Mode(mpSortant) | Mode(mpParReference);
+inline constexpr TypeModesParametre kModesEntrantParReference =
+    Mode(mpEntrant) | Mode(mpParReference);
+inline constexpr TypeModesParametre kModesSortantParReference =
+    Mode(mpSortant) | Mode(mpParReference);
 inline constexpr TypeModesParametre kModesVar = kModesVariable | Mode(mpParReference);
 
 }  // namespace vx

@@ -26,7 +26,8 @@ void TSerialisateurParametre::InitialiserValeur(void* AAdresse) {
     std::memset(AAdresse, 0, static_cast<std::size_t>(TailleMemoire()));
 }
 
-void TSerialisateurParametre::SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+void TSerialisateurParametre::SerialiserPourTrace(IFormatter* AFormateur,
+                                                  TypeClasseFormatSerialisation AFormat) {
     EcrireElementTrace(AFormateur, u"Classe", [&] { AFormateur->WriteString(ClassType().Nom); });
     Decrire(AFormateur, AFormat);
 }
@@ -35,11 +36,14 @@ void TSerialisateurParametre::Decrire(IFormatter*, TypeClasseFormatSerialisation
 
 void LibererObjet(TObject* AObjet) {
     if (!AObjet) return;
-    if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(AObjet)) interfacable->Liberer();
-    else delete AObjet;
+    if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(AObjet))
+        interfacable->Liberer();
+    else
+        delete AObjet;
 }
 
-void VerifierCompteLu(IFormatter* AFormateur, std::int64_t ACompte, std::int64_t AOctetsParElement) {
+void VerifierCompteLu(IFormatter* AFormateur, std::int64_t ACompte,
+                      std::int64_t AOctetsParElement) {
     if (ACompte < 0) throw Exception(Stream_RS_ErreurLecture);
     TStream* flux = AFormateur->GetFlux();
     if (!flux || ACompte == 0) return;

@@ -17,14 +17,17 @@ std::int64_t Arrondir(std::int64_t APosition, std::int64_t AAlignement) {
 
 namespace {
 
-std::uint8_t* Decaler(void* AAdresse, std::int32_t AOffset) { return static_cast<std::uint8_t*>(AAdresse) + AOffset; }
+std::uint8_t* Decaler(void* AAdresse, std::int32_t AOffset) {
+    return static_cast<std::uint8_t*>(AAdresse) + AOffset;
+}
 const std::uint8_t* Decaler(const void* AAdresse, std::int32_t AOffset) {
     return static_cast<const std::uint8_t*>(AAdresse) + AOffset;
 }
 
 std::int32_t EnTaille(std::int64_t AValeur) {
     // A layout beyond 2 GB only comes from a malformed description.
-    if (AValeur > std::numeric_limits<std::int32_t>::max()) throw Exception(Stream_RS_ErreurLecture);
+    if (AValeur > std::numeric_limits<std::int32_t>::max())
+        throw Exception(Stream_RS_ErreurLecture);
     return static_cast<std::int32_t>(AValeur);
 }
 
@@ -33,14 +36,17 @@ std::int32_t EnTaille(std::int64_t AValeur) {
 TSerialisateurParametreRecord::TSerialisateurParametreRecord(bool ALibererSurDernierRelease)
     : Implements(ALibererSurDernierRelease) {}
 
-TSerialisateurParametreRecord::~TSerialisateurParametreRecord() { FChamps.Vider(); }
+TSerialisateurParametreRecord::~TSerialisateurParametreRecord() {
+    FChamps.Vider();
+}
 
 void TSerialisateurParametreRecord::Completer() {
     for (TInfoParametreServiceInvocable* c : FChamps.FInfoParametres) c->OffsetMemoire = c->Offset;
     FTailleMemoire = FInfoEnregistrement.TailleTotale;
     FAlignementMemoire = 1;
     for (TInfoParametreServiceInvocable* c : FChamps.FInfoParametres)
-        FAlignementMemoire = std::max(FAlignementMemoire, c->GetSerialisateur()->AlignementMemoire());
+        FAlignementMemoire =
+            std::max(FAlignementMemoire, c->GetSerialisateur()->AlignementMemoire());
     DeterminerCompactage();
     CalculerDisposition(false);
 }
@@ -51,8 +57,10 @@ void TSerialisateurParametreRecord::DeterminerCompactage() {
     int decision = 0;  // 0 undecided, 1 packed, -1 not packed
     auto tester = [&](std::int64_t AReel, std::int64_t ANaturel) {
         if (decision != 0 || ANaturel == pos) return;
-        if (AReel == ANaturel) decision = -1;
-        else if (AReel == pos) decision = 1;
+        if (AReel == ANaturel)
+            decision = -1;
+        else if (AReel == pos)
+            decision = 1;
     };
     for (TInfoParametreServiceInvocable* c : FChamps.FInfoParametres) {
         alignementMax = std::max(alignementMax, c->Alignement());
@@ -110,17 +118,20 @@ TConteneurParametre* TSerialisateurParametreRecord::CreerConteneur(StringView AN
     return conteneur;
 }
 
-void TSerialisateurParametreRecord::LibererConteneur(TConteneurParametre* AConteneur, bool ALiberer) {
+void TSerialisateurParametreRecord::LibererConteneur(TConteneurParametre* AConteneur,
+                                                     bool ALiberer) {
     for (std::int32_t i = 0; i < FChamps.Nombre(); ++i)
         FChamps.Get(i)->LibererConteneur(AConteneur->GetSousConteneurs(i), ALiberer);
     AConteneur->DimensionnerSousConteneurs(0);
     TSerialisateurParametre::LibererConteneur(AConteneur, ALiberer);
 }
 
-void TSerialisateurParametreRecord::CopierValeur(const void* ASource, void* ADestination, bool ALiberer) {
+void TSerialisateurParametreRecord::CopierValeur(const void* ASource, void* ADestination,
+                                                 bool ALiberer) {
     if (ASource == ADestination) return;
     for (TInfoParametreServiceInvocable* c : FChamps.FInfoParametres)
-        c->CopierValeur(Decaler(ASource, c->OffsetMemoire), Decaler(ADestination, c->OffsetMemoire), ALiberer);
+        c->CopierValeur(Decaler(ASource, c->OffsetMemoire), Decaler(ADestination, c->OffsetMemoire),
+                        ALiberer);
 }
 
 void TSerialisateurParametreRecord::FinaliserValeur(void* AAdresse, bool ALiberer) {
@@ -128,19 +139,25 @@ void TSerialisateurParametreRecord::FinaliserValeur(void* AAdresse, bool ALibere
         c->FinaliserValeur(Decaler(AAdresse, c->OffsetMemoire), ALiberer);
 }
 
-void TSerialisateurParametreRecord::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
-                                                     TypeClasseFormatSerialisation AFormat, bool AEnPlace) {
+void TSerialisateurParametreRecord::SerialiserValeur(TConteneurParametre* AConteneur,
+                                                     IFormatter* AFormateur,
+                                                     TypeClasseFormatSerialisation AFormat,
+                                                     bool AEnPlace) {
     void* valeur = AConteneur->GetAdresseValeur();
     for (std::int32_t i = 0; i < FChamps.Nombre(); ++i) {
         TInfoParametreServiceInvocable* c = FChamps.Get(i);
-        c->CopierValeur(Decaler(valeur, c->OffsetMemoire), AConteneur->GetSousConteneurs(i)->GetAdresseValeur(), false);
+        c->CopierValeur(Decaler(valeur, c->OffsetMemoire),
+                        AConteneur->GetSousConteneurs(i)->GetAdresseValeur(), false);
     }
     for (std::int32_t i = 0; i < FChamps.Nombre(); ++i)
-        FChamps.Get(i)->SerialiserValeur(AConteneur->GetSousConteneurs(i), AFormateur, AFormat, AEnPlace);
+        FChamps.Get(i)->SerialiserValeur(AConteneur->GetSousConteneurs(i), AFormateur, AFormat,
+                                         AEnPlace);
 }
 
-void TSerialisateurParametreRecord::DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
-                                                       TypeClasseFormatSerialisation AFormat, bool AEnPlace) {
+void TSerialisateurParametreRecord::DeserialiserValeur(TConteneurParametre* AConteneur,
+                                                       IFormatter* AFormateur,
+                                                       TypeClasseFormatSerialisation AFormat,
+                                                       bool AEnPlace) {
     void* valeur = AConteneur->GetAdresseValeur();
     for (std::int32_t i = 0; i < FChamps.Nombre(); ++i) {
         TInfoParametreServiceInvocable* c = FChamps.Get(i);
@@ -150,12 +167,14 @@ void TSerialisateurParametreRecord::DeserialiserValeur(TConteneurParametre* ACon
     }
 }
 
-void TSerialisateurParametreRecord::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+void TSerialisateurParametreRecord::Serialiser(IFormatter* AFormateur,
+                                               TypeClasseFormatSerialisation AFormat) {
     AFormateur->WriteBoolean(FCompacte);
     FChamps.Serialiser(AFormateur, AFormat);
 }
 
-void TSerialisateurParametreRecord::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+void TSerialisateurParametreRecord::Deserialiser(IFormatter* AFormateur,
+                                                 TypeClasseFormatSerialisation AFormat) {
     FCompacte = AFormateur->ReadBoolean();
     FChamps.Deserialiser(AFormateur, AFormat);
     CalculerDisposition(true);
@@ -164,7 +183,8 @@ void TSerialisateurParametreRecord::Deserialiser(IFormatter* AFormateur, TypeCla
 void TSerialisateurParametreRecord::SerialiserGeneriqueV1(IFormatter* AFormateur,
                                                           TypeClasseFormatSerialisation AFormat) {
     AFormateur->WriteInteger(FTaille);
-    FChamps.SerialiserElements(AFormateur, AFormat, TFSSerialisationGeneriqueV1SousParametre::Classe());
+    FChamps.SerialiserElements(AFormateur, AFormat,
+                               TFSSerialisationGeneriqueV1SousParametre::Classe());
 }
 
 void TSerialisateurParametreRecord::DeserialiserGeneriqueV1(IFormatter* AFormateur,

@@ -38,7 +38,8 @@ public:
 };
 
 class TSerialisateurParametreRecord
-    : public Implements<TSerialisateurParametre, IFSSerialisationGeneriqueV1, ISerialisateurAvecSousParametres> {
+    : public Implements<TSerialisateurParametre, IFSSerialisationGeneriqueV1,
+                        ISerialisateurAvecSousParametres> {
     VX_CLASSE(TSerialisateurParametreRecord, TSerialisateurParametre)
 
 public:
@@ -46,8 +47,12 @@ public:
 
     // The record's size and fields as its type gives them.
     void SetInfoEnregistrement(const TypeInfoEnregistrement& AInfo) { FInfoEnregistrement = AInfo; }
-    std::int32_t AjouterSousParametres(std::int32_t ANombre) { return FChamps.CreerInfoParametres(ANombre); }
-    TInfoParametreServiceInvocable* GetSousParametre(std::int32_t AIndice) const { return FChamps.Get(AIndice); }
+    std::int32_t AjouterSousParametres(std::int32_t ANombre) {
+        return FChamps.CreerInfoParametres(ANombre);
+    }
+    TInfoParametreServiceInvocable* GetSousParametre(std::int32_t AIndice) const {
+        return FChamps.Get(AIndice);
+    }
     std::int32_t NombreSousParametres() const { return FChamps.Nombre(); }
     bool EstCompacte() const { return FCompacte; }
     // Once every field has name, offset (the type's) and serialiser:
@@ -55,7 +60,9 @@ public:
     // out. Called last.
     void Completer();
 
-    std::vector<TInfoParametreServiceInvocable*> GetSousParametres() override { return FChamps.FInfoParametres; }
+    std::vector<TInfoParametreServiceInvocable*> GetSousParametres() override {
+        return FChamps.FInfoParametres;
+    }
 
     TConteneurParametre* CreerConteneur(StringView ANom) override;
     void LibererConteneur(TConteneurParametre* AConteneur, bool ALiberer) override;
@@ -74,8 +81,10 @@ public:
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void SerialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void DeserialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserGeneriqueV1(IFormatter* AFormateur,
+                               TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserGeneriqueV1(IFormatter* AFormateur,
+                                 TypeClasseFormatSerialisation AFormat) override;
 
 protected:
     ~TSerialisateurParametreRecord() override;

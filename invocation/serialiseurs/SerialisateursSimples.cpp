@@ -15,7 +15,8 @@ namespace vx {
 TSerialisateurParametreRaw::TSerialisateurParametreRaw(bool ALibererSurDernierRelease)
     : Implements(ALibererSurDernierRelease) {}
 
-TSerialisateurParametreRaw::TSerialisateurParametreRaw(std::int32_t ATailleUtile, std::int32_t AAlignement)
+TSerialisateurParametreRaw::TSerialisateurParametreRaw(std::int32_t ATailleUtile,
+                                                       std::int32_t AAlignement)
     : Implements(true) {
     DefinirTailleUtile(ATailleUtile);
     FAlignement = AAlignement == -1 ? ATailleUtile : AAlignement;
@@ -24,11 +25,16 @@ TSerialisateurParametreRaw::TSerialisateurParametreRaw(std::int32_t ATailleUtile
 void TSerialisateurParametreRaw::DefinirTailleUtile(std::int32_t ATailleUtile) {
     if (ATailleUtile < 0) throw Exception(Stream_RS_ErreurLecture);
     FTailleUtile = ATailleUtile;
-    if (ATailleUtile >= 8) FTaille = ATailleUtile;
-    else if (ATailleUtile > 4) FTaille = 8;
-    else if (ATailleUtile > 2) FTaille = 4;
-    else if (ATailleUtile > 1) FTaille = 2;
-    else FTaille = 1;
+    if (ATailleUtile >= 8)
+        FTaille = ATailleUtile;
+    else if (ATailleUtile > 4)
+        FTaille = 8;
+    else if (ATailleUtile > 2)
+        FTaille = 4;
+    else if (ATailleUtile > 1)
+        FTaille = 2;
+    else
+        FTaille = 1;
 }
 
 std::int32_t TSerialisateurParametreRaw::AlignementMemoire() {
@@ -41,23 +47,27 @@ TConteneurParametre* TSerialisateurParametreRaw::CreerConteneur(StringView ANom)
 }
 
 void TSerialisateurParametreRaw::CopierValeur(const void* ASource, void* ADestination, bool) {
-    if (ASource != ADestination) std::memmove(ADestination, ASource, static_cast<std::size_t>(FTailleUtile));
+    if (ASource != ADestination)
+        std::memmove(ADestination, ASource, static_cast<std::size_t>(FTailleUtile));
 }
 
 void TSerialisateurParametreRaw::FinaliserValeur(void* AAdresse, bool) {
     std::memset(AAdresse, 0, static_cast<std::size_t>(FTailleUtile));
 }
 
-void TSerialisateurParametreRaw::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+void TSerialisateurParametreRaw::SerialiserValeur(TConteneurParametre* AConteneur,
+                                                  IFormatter* AFormateur,
                                                   TypeClasseFormatSerialisation, bool) {
     AFormateur->WriteRaw(AConteneur->GetAdresseValeur(), static_cast<std::uint32_t>(FTailleUtile));
 }
 
-void TSerialisateurParametreRaw::DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+void TSerialisateurParametreRaw::DeserialiserValeur(TConteneurParametre* AConteneur,
+                                                    IFormatter* AFormateur,
                                                     TypeClasseFormatSerialisation, bool) {
     auto* valeur = static_cast<std::uint8_t*>(AConteneur->GetAdresseValeur());
     AFormateur->ReadRaw(valeur, static_cast<std::uint32_t>(FTailleUtile));
-    if (FTaille > FTailleUtile) std::memset(valeur + FTailleUtile, 0, static_cast<std::size_t>(FTaille - FTailleUtile));
+    if (FTaille > FTailleUtile)
+        std::memset(valeur + FTailleUtile, 0, static_cast<std::size_t>(FTaille - FTailleUtile));
 }
 
 void TSerialisateurParametreRaw::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
@@ -65,16 +75,19 @@ void TSerialisateurParametreRaw::Serialiser(IFormatter* AFormateur, TypeClasseFo
     AFormateur->WriteInteger(FAlignement);
 }
 
-void TSerialisateurParametreRaw::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+void TSerialisateurParametreRaw::Deserialiser(IFormatter* AFormateur,
+                                              TypeClasseFormatSerialisation) {
     DefinirTailleUtile(AFormateur->ReadInteger());
     FAlignement = AFormateur->ReadInteger();
 }
 
-void TSerialisateurParametreRaw::SerialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+void TSerialisateurParametreRaw::SerialiserGeneriqueV1(IFormatter* AFormateur,
+                                                       TypeClasseFormatSerialisation) {
     AFormateur->WriteInteger(FTailleUtile);
 }
 
-void TSerialisateurParametreRaw::DeserialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+void TSerialisateurParametreRaw::DeserialiserGeneriqueV1(IFormatter* AFormateur,
+                                                         TypeClasseFormatSerialisation) {
     DefinirTailleUtile(AFormateur->ReadInteger());
     FAlignement = FTaille;
 }
@@ -99,25 +112,35 @@ void TSerialisateurParametreString::FinaliserValeur(void* AAdresse, bool) {
     String().swap(*static_cast<String*>(AAdresse));
 }
 
-void TSerialisateurParametreString::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+void TSerialisateurParametreString::SerialiserValeur(TConteneurParametre* AConteneur,
+                                                     IFormatter* AFormateur,
                                                      TypeClasseFormatSerialisation, bool) {
     AFormateur->WriteString(*static_cast<const String*>(AConteneur->GetAdresseValeur()));
 }
 
-void TSerialisateurParametreString::DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+void TSerialisateurParametreString::DeserialiserValeur(TConteneurParametre* AConteneur,
+                                                       IFormatter* AFormateur,
                                                        TypeClasseFormatSerialisation, bool) {
     *static_cast<String*>(AConteneur->GetAdresseValeur()) = AFormateur->ReadString();
 }
 
-void TSerialisateurParametreString::InitialiserValeur(void* AAdresse) { new (AAdresse) String(); }
-std::int32_t TSerialisateurParametreString::TailleMemoire() { return sizeof(String); }
-std::int32_t TSerialisateurParametreString::AlignementMemoire() { return alignof(String); }
+void TSerialisateurParametreString::InitialiserValeur(void* AAdresse) {
+    new (AAdresse) String();
+}
+std::int32_t TSerialisateurParametreString::TailleMemoire() {
+    return sizeof(String);
+}
+std::int32_t TSerialisateurParametreString::AlignementMemoire() {
+    return alignof(String);
+}
 
 // --- Interface ----------------------------------------------------------------
 
 namespace {
 
-RefPtr<IInterface>& Reference(void* AAdresse) { return *static_cast<RefPtr<IInterface>*>(AAdresse); }
+RefPtr<IInterface>& Reference(void* AAdresse) {
+    return *static_cast<RefPtr<IInterface>*>(AAdresse);
+}
 
 }  // namespace
 
@@ -135,17 +158,25 @@ void TSerialisateurParametreInterface::CopierValeur(const void* ASource, void* A
     Reference(ADestination) = *static_cast<const RefPtr<IInterface>*>(ASource);
 }
 
-void TSerialisateurParametreInterface::FinaliserValeur(void* AAdresse, bool) { Reference(AAdresse).reset(); }
-
-void TSerialisateurParametreInterface::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
-                                                        TypeClasseFormatSerialisation AFormat, bool AEnPlace) {
-    IInterface* valeur = Reference(AConteneur->GetAdresseValeur()).get();
-    if (!AEnPlace) AFormateur->WriteInterface(valeur, AFormat);
-    else if (valeur) AFormat->Serialiser(valeur, AFormateur);
+void TSerialisateurParametreInterface::FinaliserValeur(void* AAdresse, bool) {
+    Reference(AAdresse).reset();
 }
 
-void TSerialisateurParametreInterface::DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
-                                                          TypeClasseFormatSerialisation AFormat, bool AEnPlace) {
+void TSerialisateurParametreInterface::SerialiserValeur(TConteneurParametre* AConteneur,
+                                                        IFormatter* AFormateur,
+                                                        TypeClasseFormatSerialisation AFormat,
+                                                        bool AEnPlace) {
+    IInterface* valeur = Reference(AConteneur->GetAdresseValeur()).get();
+    if (!AEnPlace)
+        AFormateur->WriteInterface(valeur, AFormat);
+    else if (valeur)
+        AFormat->Serialiser(valeur, AFormateur);
+}
+
+void TSerialisateurParametreInterface::DeserialiserValeur(TConteneurParametre* AConteneur,
+                                                          IFormatter* AFormateur,
+                                                          TypeClasseFormatSerialisation AFormat,
+                                                          bool AEnPlace) {
     RefPtr<IInterface>& valeur = Reference(AConteneur->GetAdresseValeur());
     if (AEnPlace) {
         if (valeur) AFormat->Deserialiser(valeur.get(), AFormateur);
@@ -155,22 +186,28 @@ void TSerialisateurParametreInterface::DeserialiserValeur(TConteneurParametre* A
     void* demande = nullptr;
     if (lu && lu->QueryInterface(FGuid, &demande) == S_OK)
         valeur = RefPtr<IInterface>::Adopter(static_cast<IInterface*>(demande));
-    else valeur.reset();
+    else
+        valeur.reset();
 }
 
 bool TSerialisateurParametreInterface::EstCompatible(ISerialisateurParametre* AAutre) {
     if (!TSerialisateurParametre::EstCompatible(AAutre)) return false;
-    RefPtr<ISerialisateurParametreInterface> autre = Supports<ISerialisateurParametreInterface>(AAutre);
+    RefPtr<ISerialisateurParametreInterface> autre =
+        Supports<ISerialisateurParametreInterface>(AAutre);
     return autre && autre->GetGuid() == FGuid;
 }
 
-void TSerialisateurParametreInterface::InitialiserValeur(void* AAdresse) { new (AAdresse) RefPtr<IInterface>(); }
+void TSerialisateurParametreInterface::InitialiserValeur(void* AAdresse) {
+    new (AAdresse) RefPtr<IInterface>();
+}
 
-void TSerialisateurParametreInterface::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+void TSerialisateurParametreInterface::Serialiser(IFormatter* AFormateur,
+                                                  TypeClasseFormatSerialisation) {
     AFormateur->WriteGUID(FGuid);
 }
 
-void TSerialisateurParametreInterface::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+void TSerialisateurParametreInterface::Deserialiser(IFormatter* AFormateur,
+                                                    TypeClasseFormatSerialisation) {
     FGuid = AFormateur->ReadGUID();
 }
 
@@ -182,7 +219,9 @@ void TSerialisateurParametreInterface::Decrire(IFormatter* F, TypeClasseFormatSe
 
 namespace {
 
-TObject*& Objet(void* AAdresse) { return *static_cast<TObject**>(AAdresse); }
+TObject*& Objet(void* AAdresse) {
+    return *static_cast<TObject**>(AAdresse);
+}
 
 }  // namespace
 
@@ -190,7 +229,8 @@ TConteneurParametre* TSerialisateurParametreObject::CreerConteneur(StringView AN
     return new TConteneurParametreObjet(ANom);
 }
 
-void TSerialisateurParametreObject::CopierValeur(const void* ASource, void* ADestination, bool ALiberer) {
+void TSerialisateurParametreObject::CopierValeur(const void* ASource, void* ADestination,
+                                                 bool ALiberer) {
     TObject* source = *static_cast<TObject* const*>(ASource);
     TObject*& destination = Objet(ADestination);
     if (source == destination) return;
@@ -203,15 +243,21 @@ void TSerialisateurParametreObject::FinaliserValeur(void* AAdresse, bool ALibere
     Objet(AAdresse) = nullptr;
 }
 
-void TSerialisateurParametreObject::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
-                                                     TypeClasseFormatSerialisation AFormat, bool AEnPlace) {
+void TSerialisateurParametreObject::SerialiserValeur(TConteneurParametre* AConteneur,
+                                                     IFormatter* AFormateur,
+                                                     TypeClasseFormatSerialisation AFormat,
+                                                     bool AEnPlace) {
     TObject* valeur = Objet(AConteneur->GetAdresseValeur());
-    if (!AEnPlace) AFormateur->WriteObjet(valeur, AFormat);
-    else if (valeur) AFormat->SerialiserAvecFormat(valeur, AFormateur);
+    if (!AEnPlace)
+        AFormateur->WriteObjet(valeur, AFormat);
+    else if (valeur)
+        AFormat->SerialiserAvecFormat(valeur, AFormateur);
 }
 
-void TSerialisateurParametreObject::DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
-                                                       TypeClasseFormatSerialisation AFormat, bool AEnPlace) {
+void TSerialisateurParametreObject::DeserialiserValeur(TConteneurParametre* AConteneur,
+                                                       IFormatter* AFormateur,
+                                                       TypeClasseFormatSerialisation AFormat,
+                                                       bool AEnPlace) {
     TObject*& valeur = Objet(AConteneur->GetAdresseValeur());
     if (AEnPlace) {
         if (valeur) AFormat->DeserialiserAvecFormat(valeur, AFormateur);

@@ -10,7 +10,8 @@ namespace vx {
 // takes Taille bytes: TailleUtile rounded up to 1, 2, 4 or 8 below 8,
 // unchanged from 8 up. Only the TailleUtile bytes are copied and travel;
 // the rest of a container stays zero.
-class TSerialisateurParametreRaw : public Implements<TSerialisateurParametre, IFSSerialisationGeneriqueV1> {
+class TSerialisateurParametreRaw
+    : public Implements<TSerialisateurParametre, IFSSerialisationGeneriqueV1> {
     VX_CLASSE(TSerialisateurParametreRaw, TSerialisateurParametre)
 
 public:
@@ -36,8 +37,10 @@ public:
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void SerialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void DeserialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserGeneriqueV1(IFormatter* AFormateur,
+                               TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserGeneriqueV1(IFormatter* AFormateur,
+                                 TypeClasseFormatSerialisation AFormat) override;
 
 protected:
     void Decrire(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;

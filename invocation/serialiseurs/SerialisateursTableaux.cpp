@@ -22,12 +22,16 @@ TSerialisateurParametreTableau::TSerialisateurParametreTableau(bool ALibererSurD
     GetElements()->PlusieursParametres = true;
     GetIndices()->Nom = u"Elements.@Indice";
     GetIndices()->PlusieursParametres = true;
-    GetIndices()->SetSerialisateur(RefPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(4, -1)));
+    GetIndices()->SetSerialisateur(
+        RefPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(4, -1)));
 }
 
-TSerialisateurParametreTableau::~TSerialisateurParametreTableau() { FSousParametres.Vider(); }
+TSerialisateurParametreTableau::~TSerialisateurParametreTableau() {
+    FSousParametres.Vider();
+}
 
-void TSerialisateurParametreTableau::SetSerialisateurElements(const RefPtr<ISerialisateurParametre>& ASerialisateur) {
+void TSerialisateurParametreTableau::SetSerialisateurElements(
+    const RefPtr<ISerialisateurParametre>& ASerialisateur) {
     GetElements()->SetSerialisateur(ASerialisateur);
 }
 
@@ -37,7 +41,8 @@ void TSerialisateurParametreTableau::AjouterSousConteneurs(TConteneurParametre* 
     AConteneur->SetSousConteneurs(1, GetIndices()->CreerConteneur());
 }
 
-void TSerialisateurParametreTableau::LibererConteneur(TConteneurParametre* AConteneur, bool ALiberer) {
+void TSerialisateurParametreTableau::LibererConteneur(TConteneurParametre* AConteneur,
+                                                      bool ALiberer) {
     if (AConteneur->NombreSousConteneurs() == 2) {
         GetIndices()->LibererConteneur(AConteneur->GetSousConteneurs(1), false);
         GetElements()->LibererConteneur(AConteneur->GetSousConteneurs(0), false);
@@ -50,23 +55,28 @@ void* TSerialisateurParametreTableau::Element(void* APremier, std::int64_t AIndi
     return static_cast<std::uint8_t*>(APremier) + AIndice * TailleMemoireElement();
 }
 
-void TSerialisateurParametreTableau::SerialiserElements(TConteneurParametre* AConteneur, const void* APremier,
-                                                        std::int64_t ANombre, IFormatter* AFormateur,
-                                                        TypeClasseFormatSerialisation AFormat, bool AEnPlace) {
+void TSerialisateurParametreTableau::SerialiserElements(TConteneurParametre* AConteneur,
+                                                        const void* APremier, std::int64_t ANombre,
+                                                        IFormatter* AFormateur,
+                                                        TypeClasseFormatSerialisation AFormat,
+                                                        bool AEnPlace) {
     AFormateur->ReserverCapacite(static_cast<std::int64_t>(TailleElement()) * ANombre);
     TConteneurParametre* element = AConteneur->GetSousConteneurs(0);
     TConteneurParametre* indice = AConteneur->GetSousConteneurs(1);
     for (std::int64_t i = 0; i < ANombre; ++i) {
         const auto numero = static_cast<std::int32_t>(i);
         std::memcpy(indice->GetAdresseValeur(), &numero, sizeof numero);
-        GetElements()->CopierValeur(Element(const_cast<void*>(APremier), i), element->GetAdresseValeur(), false);
+        GetElements()->CopierValeur(Element(const_cast<void*>(APremier), i),
+                                    element->GetAdresseValeur(), false);
         GetElements()->SerialiserValeur(element, AFormateur, AFormat, AEnPlace);
     }
 }
 
-void TSerialisateurParametreTableau::DeserialiserElements(TConteneurParametre* AConteneur, void* APremier,
-                                                          std::int64_t ANombre, IFormatter* AFormateur,
-                                                          TypeClasseFormatSerialisation AFormat, bool AEnPlace) {
+void TSerialisateurParametreTableau::DeserialiserElements(TConteneurParametre* AConteneur,
+                                                          void* APremier, std::int64_t ANombre,
+                                                          IFormatter* AFormateur,
+                                                          TypeClasseFormatSerialisation AFormat,
+                                                          bool AEnPlace) {
     TConteneurParametre* element = AConteneur->GetSousConteneurs(0);
     TConteneurParametre* indice = AConteneur->GetSousConteneurs(1);
     for (std::int64_t i = 0; i < ANombre; ++i) {
@@ -82,42 +92,53 @@ void TSerialisateurParametreTableau::VerifierElements() const {
     if (!GetElements()->GetSerialisateur()) throw Exception(Stream_RS_ErreurLecture);
 }
 
-void TSerialisateurParametreTableau::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+void TSerialisateurParametreTableau::Serialiser(IFormatter* AFormateur,
+                                                TypeClasseFormatSerialisation AFormat) {
     AFormat->Serialiser(GetElements()->CommeInterface(), AFormateur);
 }
 
-void TSerialisateurParametreTableau::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
+void TSerialisateurParametreTableau::Deserialiser(IFormatter* AFormateur,
+                                                  TypeClasseFormatSerialisation AFormat) {
     AFormat->Deserialiser(GetElements()->CommeInterface(), AFormateur);
     VerifierElements();
 }
 
-void TSerialisateurParametreTableau::SerialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
-    TFSSerialisationGeneriqueV1SousParametre::Classe()->Serialiser(GetElements()->CommeInterface(), AFormateur);
+void TSerialisateurParametreTableau::SerialiserGeneriqueV1(IFormatter* AFormateur,
+                                                           TypeClasseFormatSerialisation) {
+    TFSSerialisationGeneriqueV1SousParametre::Classe()->Serialiser(GetElements()->CommeInterface(),
+                                                                   AFormateur);
 }
 
-void TSerialisateurParametreTableau::DeserialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
-    TFSSerialisationGeneriqueV1SousParametre::Classe()->Deserialiser(GetElements()->CommeInterface(), AFormateur);
+void TSerialisateurParametreTableau::DeserialiserGeneriqueV1(IFormatter* AFormateur,
+                                                             TypeClasseFormatSerialisation) {
+    TFSSerialisationGeneriqueV1SousParametre::Classe()->Deserialiser(
+        GetElements()->CommeInterface(), AFormateur);
     VerifierElements();
 }
 
 void TSerialisateurParametreTableau::Decrire(IFormatter* F, TypeClasseFormatSerialisation AFormat) {
-    EcrireElementTrace(F, u"SousParametreElements", [&] { AFormat->Serialiser(GetElements()->CommeInterface(), F); });
-    EcrireElementTrace(F, u"SousParametreIndices", [&] { AFormat->Serialiser(GetIndices()->CommeInterface(), F); });
+    EcrireElementTrace(F, u"SousParametreElements",
+                       [&] { AFormat->Serialiser(GetElements()->CommeInterface(), F); });
+    EcrireElementTrace(F, u"SousParametreIndices",
+                       [&] { AFormat->Serialiser(GetIndices()->CommeInterface(), F); });
 }
 
 // --- Fixed-size arrays --------------------------------------------------------
 
-TSerialisateurParametreTableauTailleFixe::TSerialisateurParametreTableauTailleFixe(bool ALibererSurDernierRelease)
+TSerialisateurParametreTableauTailleFixe::TSerialisateurParametreTableauTailleFixe(
+    bool ALibererSurDernierRelease)
     : TSerialisateurParametreTableau(ALibererSurDernierRelease) {}
 
-TSerialisateurParametreTableauTailleFixe::TSerialisateurParametreTableauTailleFixe(std::int32_t ANombreElements)
+TSerialisateurParametreTableauTailleFixe::TSerialisateurParametreTableauTailleFixe(
+    std::int32_t ANombreElements)
     : TSerialisateurParametreTableau(true), FNombreElements(ANombreElements) {}
 
 namespace {
 
 std::int32_t Produit(std::int64_t A, std::int64_t B) {
     const std::int64_t p = A * B;
-    if (A < 0 || B < 0 || p > std::numeric_limits<std::int32_t>::max()) throw Exception(Stream_RS_ErreurLecture);
+    if (A < 0 || B < 0 || p > std::numeric_limits<std::int32_t>::max())
+        throw Exception(Stream_RS_ErreurLecture);
     return static_cast<std::int32_t>(p);
 }
 
@@ -138,33 +159,38 @@ void TSerialisateurParametreTableauTailleFixe::InitialiserValeur(void* AAdresse)
 }
 
 TConteneurParametre* TSerialisateurParametreTableauTailleFixe::CreerConteneur(StringView ANom) {
-    auto* conteneur = new TConteneurParametreTableauTailleFixe(ANom, static_cast<std::size_t>(TailleMemoire()));
+    auto* conteneur =
+        new TConteneurParametreTableauTailleFixe(ANom, static_cast<std::size_t>(TailleMemoire()));
     InitialiserValeur(conteneur->GetAdresseValeur());
     AjouterSousConteneurs(conteneur);
     return conteneur;
 }
 
-void TSerialisateurParametreTableauTailleFixe::CopierValeur(const void* ASource, void* ADestination, bool ALiberer) {
+void TSerialisateurParametreTableauTailleFixe::CopierValeur(const void* ASource, void* ADestination,
+                                                            bool ALiberer) {
     if (ASource == ADestination) return;
     for (std::int32_t i = 0; i < FNombreElements; ++i)
-        GetElements()->CopierValeur(Element(const_cast<void*>(ASource), i), Element(ADestination, i), ALiberer);
+        GetElements()->CopierValeur(Element(const_cast<void*>(ASource), i),
+                                    Element(ADestination, i), ALiberer);
 }
 
 void TSerialisateurParametreTableauTailleFixe::FinaliserValeur(void* AAdresse, bool ALiberer) {
-    for (std::int32_t i = 0; i < FNombreElements; ++i) GetElements()->FinaliserValeur(Element(AAdresse, i), ALiberer);
+    for (std::int32_t i = 0; i < FNombreElements; ++i)
+        GetElements()->FinaliserValeur(Element(AAdresse, i), ALiberer);
 }
 
-void TSerialisateurParametreTableauTailleFixe::SerialiserValeur(TConteneurParametre* AConteneur,
-                                                                IFormatter* AFormateur,
-                                                                TypeClasseFormatSerialisation AFormat, bool AEnPlace) {
-    SerialiserElements(AConteneur, AConteneur->GetAdresseValeur(), FNombreElements, AFormateur, AFormat, AEnPlace);
+void TSerialisateurParametreTableauTailleFixe::SerialiserValeur(
+    TConteneurParametre* AConteneur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+    bool AEnPlace) {
+    SerialiserElements(AConteneur, AConteneur->GetAdresseValeur(), FNombreElements, AFormateur,
+                       AFormat, AEnPlace);
 }
 
-void TSerialisateurParametreTableauTailleFixe::DeserialiserValeur(TConteneurParametre* AConteneur,
-                                                                  IFormatter* AFormateur,
-                                                                  TypeClasseFormatSerialisation AFormat,
-                                                                  bool AEnPlace) {
-    DeserialiserElements(AConteneur, AConteneur->GetAdresseValeur(), FNombreElements, AFormateur, AFormat, AEnPlace);
+void TSerialisateurParametreTableauTailleFixe::DeserialiserValeur(
+    TConteneurParametre* AConteneur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+    bool AEnPlace) {
+    DeserialiserElements(AConteneur, AConteneur->GetAdresseValeur(), FNombreElements, AFormateur,
+                         AFormat, AEnPlace);
 }
 
 void TSerialisateurParametreTableauTailleFixe::Serialiser(IFormatter* AFormateur,
@@ -183,7 +209,8 @@ void TSerialisateurParametreTableauTailleFixe::Deserialiser(IFormatter* AFormate
     (void)TailleMemoire();
 }
 
-void TSerialisateurParametreTableauTailleFixe::Decrire(IFormatter* F, TypeClasseFormatSerialisation AFormat) {
+void TSerialisateurParametreTableauTailleFixe::Decrire(IFormatter* F,
+                                                       TypeClasseFormatSerialisation AFormat) {
     TSerialisateurParametreTableau::Decrire(F, AFormat);
     EcrireElementTrace(F, u"NombreElements", [&] { F->WriteInteger(FNombreElements); });
 }
@@ -201,26 +228,34 @@ struct TEnteteBloc {
 static_assert(sizeof(TEnteteBloc) == 16);
 
 TEnteteBloc* Entete(const void* AValeur) {
-    return reinterpret_cast<TEnteteBloc*>(static_cast<std::uint8_t*>(const_cast<void*>(AValeur)) - sizeof(TEnteteBloc));
+    return reinterpret_cast<TEnteteBloc*>(static_cast<std::uint8_t*>(const_cast<void*>(AValeur)) -
+                                          sizeof(TEnteteBloc));
 }
 
-void*& Bloc(void* AAdresse) { return *static_cast<void**>(AAdresse); }
+void*& Bloc(void* AAdresse) {
+    return *static_cast<void**>(AAdresse);
+}
 
 }  // namespace
 
-TSerialisateurParametreTableauDynamique::TSerialisateurParametreTableauDynamique(bool ALibererSurDernierRelease)
+TSerialisateurParametreTableauDynamique::TSerialisateurParametreTableauDynamique(
+    bool ALibererSurDernierRelease)
     : TSerialisateurParametreTableau(ALibererSurDernierRelease) {}
 
-TSerialisateurParametreTableauDynamique::TSerialisateurParametreTableauDynamique(PTypeInfo ATypeTableau)
+TSerialisateurParametreTableauDynamique::TSerialisateurParametreTableauDynamique(
+    PTypeInfo ATypeTableau)
     : TSerialisateurParametreTableau(true), FTypeTableau(ATypeTableau) {}
 
 std::int32_t TSerialisateurParametreTableauDynamique::TailleMemoire() {
-    return FTypeTableau ? static_cast<std::int32_t>(FTypeTableau->Taille) : static_cast<std::int32_t>(sizeof(void*));
+    return FTypeTableau ? static_cast<std::int32_t>(FTypeTableau->Taille)
+                        : static_cast<std::int32_t>(sizeof(void*));
 }
 
 void TSerialisateurParametreTableauDynamique::InitialiserValeur(void* AAdresse) {
-    if (FTypeTableau) FTypeTableau->Operations.Construire(AAdresse);
-    else Bloc(AAdresse) = nullptr;
+    if (FTypeTableau)
+        FTypeTableau->Operations.Construire(AAdresse);
+    else
+        Bloc(AAdresse) = nullptr;
 }
 
 std::int64_t TSerialisateurParametreTableauDynamique::NombreElementsBloc(const void* AValeur) {
@@ -229,37 +264,43 @@ std::int64_t TSerialisateurParametreTableauDynamique::NombreElementsBloc(const v
 
 void* TSerialisateurParametreTableauDynamique::CreerBloc(std::int64_t ANombre) {
     if (ANombre == 0) return nullptr;
-    const auto taille = sizeof(TEnteteBloc) + static_cast<std::size_t>(ANombre) * TailleMemoireElement();
+    const auto taille =
+        sizeof(TEnteteBloc) + static_cast<std::size_t>(ANombre) * TailleMemoireElement();
     auto* bloc = static_cast<std::uint8_t*>(::operator new(taille));
     std::memset(bloc, 0, taille);
     auto* entete = reinterpret_cast<TEnteteBloc*>(bloc);
     entete->References = 1;
     entete->Nombre = ANombre;
     void* premier = bloc + sizeof(TEnteteBloc);
-    for (std::int64_t i = 0; i < ANombre; ++i) GetElements()->GetSerialisateur()->InitialiserValeur(Element(premier, i));
+    for (std::int64_t i = 0; i < ANombre; ++i)
+        GetElements()->GetSerialisateur()->InitialiserValeur(Element(premier, i));
     return premier;
 }
 
-void TSerialisateurParametreTableauDynamique::AjusterReferences(void* AValeur, bool ALiberer, std::int32_t ADelta) {
+void TSerialisateurParametreTableauDynamique::AjusterReferences(void* AValeur, bool ALiberer,
+                                                                std::int32_t ADelta) {
     if (!AValeur) return;
     TEnteteBloc* entete = Entete(AValeur);
     const std::int32_t c = entete->References + ADelta;
     if (c >= 1) {
         entete->References = c;
     } else if (c == 0) {
-        for (std::int64_t i = 0; i < entete->Nombre; ++i) GetElements()->FinaliserValeur(Element(AValeur, i), ALiberer);
+        for (std::int64_t i = 0; i < entete->Nombre; ++i)
+            GetElements()->FinaliserValeur(Element(AValeur, i), ALiberer);
         ::operator delete(entete);
     }
 }
 
 TConteneurParametre* TSerialisateurParametreTableauDynamique::CreerConteneur(StringView ANom) {
-    auto* conteneur = new TConteneurParametreTableauDynamique(ANom, static_cast<std::size_t>(TailleMemoire()));
+    auto* conteneur =
+        new TConteneurParametreTableauDynamique(ANom, static_cast<std::size_t>(TailleMemoire()));
     InitialiserValeur(conteneur->GetAdresseValeur());
     AjouterSousConteneurs(conteneur);
     return conteneur;
 }
 
-void TSerialisateurParametreTableauDynamique::CopierValeur(const void* ASource, void* ADestination, bool ALiberer) {
+void TSerialisateurParametreTableauDynamique::CopierValeur(const void* ASource, void* ADestination,
+                                                           bool ALiberer) {
     if (FTypeTableau) {
         if (ASource != ADestination) FTypeTableau->Operations.Copier(ADestination, ASource);
         return;
@@ -274,7 +315,8 @@ void TSerialisateurParametreTableauDynamique::FinaliserValeur(void* AAdresse, bo
     if (FTypeTableau) {
         const TOperationsTableau& o = FTypeTableau->OperationsTableau;
         const std::size_t n = o.Longueur(AAdresse);
-        for (std::size_t i = 0; i < n; ++i) GetElements()->FinaliserValeur(o.Element(AAdresse, i), ALiberer);
+        for (std::size_t i = 0; i < n; ++i)
+            GetElements()->FinaliserValeur(o.Element(AAdresse, i), ALiberer);
         // Emptied with its storage given back: containers free their bytes
         // without running destructors, which an empty value does not need.
         FTypeTableau->Operations.Detruire(AAdresse);
@@ -285,9 +327,9 @@ void TSerialisateurParametreTableauDynamique::FinaliserValeur(void* AAdresse, bo
     Bloc(AAdresse) = nullptr;
 }
 
-void TSerialisateurParametreTableauDynamique::SerialiserValeur(TConteneurParametre* AConteneur,
-                                                               IFormatter* AFormateur,
-                                                               TypeClasseFormatSerialisation AFormat, bool AEnPlace) {
+void TSerialisateurParametreTableauDynamique::SerialiserValeur(
+    TConteneurParametre* AConteneur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+    bool AEnPlace) {
     void* valeur = AConteneur->GetAdresseValeur();
     std::int64_t n;
     void* premier;
@@ -298,14 +340,14 @@ void TSerialisateurParametreTableauDynamique::SerialiserValeur(TConteneurParamet
         premier = Bloc(valeur);
         n = NombreElementsBloc(premier);
     }
-    AFormateur->WriteInteger(static_cast<std::int32_t>(LimitesBinaires::LongueurAdmise(static_cast<std::size_t>(n))));
+    AFormateur->WriteInteger(
+        static_cast<std::int32_t>(LimitesBinaires::LongueurAdmise(static_cast<std::size_t>(n))));
     SerialiserElements(AConteneur, premier, n, AFormateur, AFormat, AEnPlace);
 }
 
-void TSerialisateurParametreTableauDynamique::DeserialiserValeur(TConteneurParametre* AConteneur,
-                                                                 IFormatter* AFormateur,
-                                                                 TypeClasseFormatSerialisation AFormat,
-                                                                 bool AEnPlace) {
+void TSerialisateurParametreTableauDynamique::DeserialiserValeur(
+    TConteneurParametre* AConteneur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+    bool AEnPlace) {
     void* valeur = AConteneur->GetAdresseValeur();
     FinaliserValeur(valeur, false);
     const std::int32_t n = AFormateur->ReadInteger();
@@ -325,11 +367,15 @@ void TSerialisateurParametreTableauDynamique::DeserialiserValeur(TConteneurParam
 
 namespace {
 
-TypeTableauOuvert& Ouvert(void* AAdresse) { return *static_cast<TypeTableauOuvert*>(AAdresse); }
+TypeTableauOuvert& Ouvert(void* AAdresse) {
+    return *static_cast<TypeTableauOuvert*>(AAdresse);
+}
 
 }  // namespace
 
-void TSerialisateurParametreTableauOuvert::InitialiserValeur(void* AAdresse) { new (AAdresse) TypeTableauOuvert(); }
+void TSerialisateurParametreTableauOuvert::InitialiserValeur(void* AAdresse) {
+    new (AAdresse) TypeTableauOuvert();
+}
 
 TConteneurParametre* TSerialisateurParametreTableauOuvert::CreerConteneur(StringView ANom) {
     auto* conteneur = new TConteneurParametreTableauOuvert(ANom);
@@ -337,7 +383,8 @@ TConteneurParametre* TSerialisateurParametreTableauOuvert::CreerConteneur(String
     return conteneur;
 }
 
-void TSerialisateurParametreTableauOuvert::ViderStockage(TConteneurParametreTableauOuvert* AConteneur) {
+void TSerialisateurParametreTableauOuvert::ViderStockage(
+    TConteneurParametreTableauOuvert* AConteneur) {
     if (!AConteneur->FStockage) return;
     void* premier = AConteneur->FStockage->Donnees();
     for (std::int64_t i = 0; i < AConteneur->FNombreStockes; ++i)
@@ -347,7 +394,8 @@ void TSerialisateurParametreTableauOuvert::ViderStockage(TConteneurParametreTabl
     AConteneur->FStockage.reset();
 }
 
-void TSerialisateurParametreTableauOuvert::LibererConteneur(TConteneurParametre* AConteneur, bool ALiberer) {
+void TSerialisateurParametreTableauOuvert::LibererConteneur(TConteneurParametre* AConteneur,
+                                                            bool ALiberer) {
     auto* conteneur = static_cast<TConteneurParametreTableauOuvert*>(AConteneur);
     if (conteneur->FStockage && conteneur->FValeur.PtrValeurs == conteneur->FStockage->Donnees())
         FinaliserValeur(&conteneur->FValeur, ALiberer);
@@ -355,26 +403,34 @@ void TSerialisateurParametreTableauOuvert::LibererConteneur(TConteneurParametre*
     TSerialisateurParametreTableau::LibererConteneur(AConteneur, ALiberer);
 }
 
-void TSerialisateurParametreTableauOuvert::CopierValeur(const void* ASource, void* ADestination, bool) {
+void TSerialisateurParametreTableauOuvert::CopierValeur(const void* ASource, void* ADestination,
+                                                        bool) {
     Ouvert(ADestination) = *static_cast<const TypeTableauOuvert*>(ASource);
 }
 
 void TSerialisateurParametreTableauOuvert::FinaliserValeur(void* AAdresse, bool ALiberer) {
     if (!ALiberer) return;
     const TypeTableauOuvert& t = Ouvert(AAdresse);
-    for (std::int64_t i = 0; i <= t.TailleMoinsUn; ++i) GetElements()->FinaliserValeur(Element(t.PtrValeurs, i), true);
+    for (std::int64_t i = 0; i <= t.TailleMoinsUn; ++i)
+        GetElements()->FinaliserValeur(Element(t.PtrValeurs, i), true);
 }
 
-void TSerialisateurParametreTableauOuvert::SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
-                                                            TypeClasseFormatSerialisation AFormat, bool AEnPlace) {
+void TSerialisateurParametreTableauOuvert::SerialiserValeur(TConteneurParametre* AConteneur,
+                                                            IFormatter* AFormateur,
+                                                            TypeClasseFormatSerialisation AFormat,
+                                                            bool AEnPlace) {
     const TypeTableauOuvert& t = Ouvert(AConteneur->GetAdresseValeur());
-    if (t.TailleMoinsUn >= 0) LimitesBinaires::LongueurAdmise(static_cast<std::size_t>(t.TailleMoinsUn + 1));
+    if (t.TailleMoinsUn >= 0)
+        LimitesBinaires::LongueurAdmise(static_cast<std::size_t>(t.TailleMoinsUn + 1));
     AFormateur->WriteInteger(static_cast<std::int32_t>(t.TailleMoinsUn));
-    SerialiserElements(AConteneur, t.PtrValeurs, t.TailleMoinsUn + 1, AFormateur, AFormat, AEnPlace);
+    SerialiserElements(AConteneur, t.PtrValeurs, t.TailleMoinsUn + 1, AFormateur, AFormat,
+                       AEnPlace);
 }
 
-void TSerialisateurParametreTableauOuvert::DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
-                                                              TypeClasseFormatSerialisation AFormat, bool AEnPlace) {
+void TSerialisateurParametreTableauOuvert::DeserialiserValeur(TConteneurParametre* AConteneur,
+                                                              IFormatter* AFormateur,
+                                                              TypeClasseFormatSerialisation AFormat,
+                                                              bool AEnPlace) {
     auto* conteneur = static_cast<TConteneurParametreTableauOuvert*>(AConteneur);
     ViderStockage(conteneur);
     conteneur->FValeur = TypeTableauOuvert();
@@ -383,9 +439,11 @@ void TSerialisateurParametreTableauOuvert::DeserialiserValeur(TConteneurParametr
     const std::int64_t n = h + 1;
     void* premier = nullptr;
     if (n > 0) {
-        conteneur->FStockage = std::make_unique<TStockageAligne>(static_cast<std::size_t>(n * TailleMemoireElement()));
+        conteneur->FStockage =
+            std::make_unique<TStockageAligne>(static_cast<std::size_t>(n * TailleMemoireElement()));
         premier = conteneur->FStockage->Donnees();
-        for (std::int64_t i = 0; i < n; ++i) GetElements()->GetSerialisateur()->InitialiserValeur(Element(premier, i));
+        for (std::int64_t i = 0; i < n; ++i)
+            GetElements()->GetSerialisateur()->InitialiserValeur(Element(premier, i));
         conteneur->FNombreStockes = n;
     }
     DeserialiserElements(AConteneur, premier, n, AFormateur, AFormat, AEnPlace);

@@ -11,7 +11,8 @@
 namespace vx {
 
 class TSerialisateurParametreTableau
-    : public Implements<TSerialisateurParametre, IFSSerialisationGeneriqueV1, ISerialisateurAvecSousParametres> {
+    : public Implements<TSerialisateurParametre, IFSSerialisationGeneriqueV1,
+                        ISerialisateurAvecSousParametres> {
     VX_CLASSE(TSerialisateurParametreTableau, TSerialisateurParametre)
 
 public:
@@ -32,8 +33,10 @@ public:
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     // The "Elements" description in the sub-parameter form.
-    void SerialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void DeserialiserGeneriqueV1(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserGeneriqueV1(IFormatter* AFormateur,
+                               TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserGeneriqueV1(IFormatter* AFormateur,
+                                 TypeClasseFormatSerialisation AFormat) override;
 
 protected:
     ~TSerialisateurParametreTableau() override;
@@ -41,13 +44,17 @@ protected:
 
     // A container holding the two sub-containers.
     void AjouterSousConteneurs(TConteneurParametre* AConteneur);
-    void SerialiserElements(TConteneurParametre* AConteneur, const void* APremier, std::int64_t ANombre,
-                            IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AEnPlace);
+    void SerialiserElements(TConteneurParametre* AConteneur, const void* APremier,
+                            std::int64_t ANombre, IFormatter* AFormateur,
+                            TypeClasseFormatSerialisation AFormat, bool AEnPlace);
     void DeserialiserElements(TConteneurParametre* AConteneur, void* APremier, std::int64_t ANombre,
-                              IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat, bool AEnPlace);
+                              IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                              bool AEnPlace);
     // Element sizes: in the reference layout, and in memory (the stride).
     std::int32_t TailleElement() const { return GetElements()->Taille(); }
-    std::int32_t TailleMemoireElement() const { return GetElements()->GetSerialisateur()->TailleMemoire(); }
+    std::int32_t TailleMemoireElement() const {
+        return GetElements()->GetSerialisateur()->TailleMemoire();
+    }
     void* Element(void* APremier, std::int64_t AIndice) const;
     // Reading a description: refuses one whose element has no serialiser.
     void VerifierElements() const;
@@ -76,7 +83,9 @@ public:
     std::int32_t Alignement() override { return GetElements()->Alignement(); }
     void InitialiserValeur(void* AAdresse) override;
     std::int32_t TailleMemoire() override;
-    std::int32_t AlignementMemoire() override { return GetElements()->GetSerialisateur()->AlignementMemoire(); }
+    std::int32_t AlignementMemoire() override {
+        return GetElements()->GetSerialisateur()->AlignementMemoire();
+    }
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;

@@ -54,7 +54,8 @@ TEST(ChoixSerialisateur, LeGenreDuTypeChoisitLeSerialisateur) {
         {"set of 3 values", TypeInfo_TypeCouleurs(), u"TSerialisateurParametreRaw", 1, 1},
         {"set of Byte", TypeInfo_TypeOctetsEnsemble(), u"TSerialisateurParametreRaw", 32, 1},
         {"class", &kClasse, u"TSerialisateurParametreObject", 8, 8},
-        {"fixed array of Word", TypeInfo_TypeQuatreMots(), u"TSerialisateurParametreTableauTailleFixe", 8, 2},
+        {"fixed array of Word", TypeInfo_TypeQuatreMots(),
+         u"TSerialisateurParametreTableauTailleFixe", 8, 2},
         {"fixed array without element", &kTableauSansElement, u"TSerialisateurParametreRaw", 8, 6},
         {"TGUID", TypeInfoTGUID(), u"TSerialisateurParametreRaw", 16, 4},
         {"overlaid record", TypeInfo_TypeDomaine(), u"TSerialisateurParametreRaw", 8, 8},
@@ -62,7 +63,8 @@ TEST(ChoixSerialisateur, LeGenreDuTypeChoisitLeSerialisateur) {
         {"interface", TypeInfo_IServiceDeuxMethodes(), u"TSerialisateurParametreInterface", 8, 8},
         {"Int64", TypeInfoInt64(), u"TSerialisateurParametreRaw", 8, 8},
         {"UInt64", TypeInfoUInt64(), u"TSerialisateurParametreRaw", 8, 8},
-        {"dynamic array", TypeInfo_TypeOctetsListe(), u"TSerialisateurParametreTableauDynamique", 8, 8},
+        {"dynamic array", TypeInfo_TypeOctetsListe(), u"TSerialisateurParametreTableauDynamique", 8,
+         8},
         {"string", TypeInfoString(), u"TSerialisateurParametreString", 8, 8},
         {"short string", &kChaineCourte, nullptr, 0, 0},
         {"ANSI string", &kChaineAnsi, nullptr, 0, 0},
@@ -99,14 +101,17 @@ TEST(ChoixSerialisateur, UnEnregistrementAUnSousParametreParChamp) {
     EXPECT_EQ(age->GetTailleUtile(), 4);
     EXPECT_EQ(record->GetSousParametre(1)->Nom, u"Nom");
     EXPECT_EQ(record->GetSousParametre(1)->Offset, 8);
-    EXPECT_EQ(record->GetSousParametre(1)->OffsetMemoire, static_cast<std::int32_t>(offsetof(TypeFicheSimple, Nom)));
-    EXPECT_EQ(NomClasse(record->GetSousParametre(1)->GetSerialisateur()), u"TSerialisateurParametreString");
+    EXPECT_EQ(record->GetSousParametre(1)->OffsetMemoire,
+              static_cast<std::int32_t>(offsetof(TypeFicheSimple, Nom)));
+    EXPECT_EQ(NomClasse(record->GetSousParametre(1)->GetSerialisateur()),
+              u"TSerialisateurParametreString");
     EXPECT_TRUE(s->EstGere());
     EXPECT_EQ(s->TailleMemoire(), static_cast<std::int32_t>(sizeof(TypeFicheSimple)));
 }
 
 TEST(ChoixSerialisateur, LesTableauxPortentLeSerialisateurDeLeurElement) {
-    RefPtr<ISerialisateurParametre> dynamique = CreerSerialisateurParametre(TypeInfo_TypeOctetsListe());
+    RefPtr<ISerialisateurParametre> dynamique =
+        CreerSerialisateurParametre(TypeInfo_TypeOctetsListe());
     auto* d = Comme<TSerialisateurParametreTableauDynamique>(dynamique.get());
     ASSERT_NE(d, nullptr);
     auto* octet = Comme<TSerialisateurParametreRaw>(d->GetElements()->GetSerialisateur());
@@ -185,7 +190,8 @@ TEST(ChoixSerialisateur, LireInfoEnregistrementDonneTailleEtChampsDansLOrdre) {
     EXPECT_EQ(info.InfoChamps[0].Offset, 0);
     EXPECT_EQ(info.InfoChamps[1].Nom, u"Entier");
     EXPECT_EQ(info.InfoChamps[1].PtrInfoChamp, TypeInfoInteger());
-    EXPECT_EQ(info.InfoChamps[1].Offset, static_cast<std::int32_t>(offsetof(TypeOctetEntier, Entier)));
+    EXPECT_EQ(info.InfoChamps[1].Offset,
+              static_cast<std::int32_t>(offsetof(TypeOctetEntier, Entier)));
 }
 
 }  // namespace

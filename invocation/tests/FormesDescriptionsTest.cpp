@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/text/Normalisation.h"
 #include "invocation/serialiseurs/DeclarationSerialisateurs.h"
 #include "invocation/tests/OutilsInvocation.h"
 #include "invocation/tests/TypesInvocation.vxd.h"
-#include "foundation/text/Normalisation.h"
 #include "serialisation/formatters/RenduTrace.h"
 #include "serialisation/parametres/Parametres.h"
 #include "serialisation/xml/SerialisationXml.h"
@@ -21,7 +21,8 @@ Octets Ecrire(IInterface* AObjet, TypeClasseFormatSerialisation AFormat) {
     return Contenu(*f);
 }
 
-RefPtr<TInfoServiceInvocable> LireService(const Octets& AOctets, TypeClasseFormatSerialisation AFormat) {
+RefPtr<TInfoServiceInvocable> LireService(const Octets& AOctets,
+                                          TypeClasseFormatSerialisation AFormat) {
     RefPtr<TInfoServiceInvocable> info(Creer<TInfoServiceInvocable>());
     auto f = Lecteur(AOctets);
     AFormat->Deserialiser(info->CommeInterface(), f.get());
@@ -35,7 +36,8 @@ PSerialisateur LireSerialisateur(const Octets& AOctets, TypeClasseFormatSerialis
     return Supports<ISerialisateurParametre>(f->ReadInterface(AFormat));
 }
 
-Octets EcrireSerialisateur(ISerialisateurParametre* ASerialisateur, TypeClasseFormatSerialisation AFormat) {
+Octets EcrireSerialisateur(ISerialisateurParametre* ASerialisateur,
+                           TypeClasseFormatSerialisation AFormat) {
     auto f = Ecrivain();
     f->WriteInterface(ASerialisateur, AFormat);
     return Contenu(*f);
@@ -43,7 +45,9 @@ Octets EcrireSerialisateur(ISerialisateurParametre* ASerialisateur, TypeClasseFo
 
 Octets Entier(std::int32_t AValeur) {
     Octets r(4);
-    for (int i = 0; i < 4; ++i) r[static_cast<std::size_t>(i)] = static_cast<Octet>(static_cast<std::uint32_t>(AValeur) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        r[static_cast<std::size_t>(i)] =
+            static_cast<Octet>(static_cast<std::uint32_t>(AValeur) >> (8 * i));
     return r;
 }
 
@@ -58,17 +62,20 @@ TEST(FormesDescriptions, FormeOrdinaireDUneMethode) {
     m->GetParametre(0)->ModesAPriori = kModesEntrant;
     m->GetParametre(0)->SetSerialisateur(PSerialisateur(Creer<TSerialisateurParametreRaw>(3, 1)));
     m->InfoCouplages.push_back({{0}, {0, 2}});
-    EXPECT_EQ(Ecrire(m->CommeInterface(), TFSTout::Classe()),
-              Joindre({Chaines({"F"}), Hexa("00"), Entier(0x100), Entier(1),
-                       // the parameter: name, modes, serialiser (class name, useful size, alignment), flags
-                       Chaines({"A"}), Hexa("01"), Chaines({"TSERIALISATEURPARAMETRERAW"}), Entier(3), Entier(1),
-                       Hexa("00 00"),
-                       // one coupling: [0] uses [0, 2]
-                       Entier(1), Entier(1), Entier(0), Entier(2), Entier(0), Entier(2)}));
+    EXPECT_EQ(
+        Ecrire(m->CommeInterface(), TFSTout::Classe()),
+        Joindre(
+            {Chaines({"F"}), Hexa("00"), Entier(0x100), Entier(1),
+             // the parameter: name, modes, serialiser (class name, useful size, alignment), flags
+             Chaines({"A"}), Hexa("01"), Chaines({"TSERIALISATEURPARAMETRERAW"}), Entier(3),
+             Entier(1), Hexa("00 00"),
+             // one coupling: [0] uses [0, 2]
+             Entier(1), Entier(1), Entier(0), Entier(2), Entier(0), Entier(2)}));
 }
 
 TEST(FormesDescriptions, AllerRetourOrdinaireDUnService) {
-    RefPtr<IInfoServiceInvocable> auto_(Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceDispositions()));
+    RefPtr<IInfoServiceInvocable> auto_(
+        Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceDispositions()));
     auto* source = dynamic_cast<TInfoServiceInvocable*>(auto_.get());
     source->SetAutorisationsSpeciales(0x8100);
     source->GetMethodeParNom(u"Modes")->AutorisationsSpeciales = 0x10;
@@ -82,7 +89,8 @@ TEST(FormesDescriptions, AllerRetourOrdinaireDUnService) {
     EXPECT_EQ(lu->GetNomService(), u"IServiceDispositions");
     EXPECT_EQ(lu->GetAutorisationsSpeciales(), 0x8100);
     ASSERT_EQ(lu->GetNombreMethodes(), source->GetNombreMethodes());
-    for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(lu->GetMethode(i)->Nom, source->GetMethode(i)->Nom);
+    for (std::int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(lu->GetMethode(i)->Nom, source->GetMethode(i)->Nom);
     for (std::int32_t i = 3; i < lu->GetNombreMethodes(); ++i) {
         TInfoMethodeServiceInvocable* a = source->GetMethode(i);
         TInfoMethodeServiceInvocable* b = lu->GetMethode(i);
@@ -95,7 +103,8 @@ TEST(FormesDescriptions, AllerRetourOrdinaireDUnService) {
         for (std::int32_t j = 0; j < a->GetNombreParametres(); ++j) {
             EXPECT_EQ(b->GetParametre(j)->Offset, a->GetParametre(j)->Offset);
             EXPECT_EQ(b->GetParametre(j)->Modes, a->GetParametre(j)->Modes);
-            EXPECT_EQ(NomClasse(b->GetParametre(j)->GetSerialisateur()), NomClasse(a->GetParametre(j)->GetSerialisateur()));
+            EXPECT_EQ(NomClasse(b->GetParametre(j)->GetSerialisateur()),
+                      NomClasse(a->GetParametre(j)->GetSerialisateur()));
         }
     }
     TInfoMethodeServiceInvocable* modes = lu->GetMethodeParNom(u"Modes");
@@ -107,13 +116,15 @@ TEST(FormesDescriptions, AllerRetourOrdinaireDUnService) {
 }
 
 TEST(FormesDescriptions, LaVersionUnPerdAutorisationsEtCouplages) {
-    RefPtr<IInfoServiceInvocable> auto_(Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceDispositions()));
+    RefPtr<IInfoServiceInvocable> auto_(
+        Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceDispositions()));
     auto* source = dynamic_cast<TInfoServiceInvocable*>(auto_.get());
     source->SetAutorisationsSpeciales(0x8000);
     source->GetMethodeParNom(u"Modes")->InfoCouplages.push_back({{4}, {1}});
 
-    RefPtr<TInfoServiceInvocable> lu = LireService(Ecrire(source->CommeInterface(), TFSSerialisationGeneriqueV1::Classe()),
-                                                   TFSSerialisationGeneriqueV1::Classe());
+    RefPtr<TInfoServiceInvocable> lu =
+        LireService(Ecrire(source->CommeInterface(), TFSSerialisationGeneriqueV1::Classe()),
+                    TFSSerialisationGeneriqueV1::Classe());
     EXPECT_EQ(lu->GetAutorisationsSpeciales(), 256);
     ASSERT_EQ(lu->GetNombreMethodes(), source->GetNombreMethodes());
     for (std::int32_t i = 3; i < lu->GetNombreMethodes(); ++i) {
@@ -134,26 +145,30 @@ TEST(FormesDescriptions, LaVersionUnPerdAutorisationsEtCouplages) {
 }
 
 TEST(FormesDescriptions, VersionUnDUnMethodeEtDeSesParametres) {
-    RefPtr<IInfoServiceInvocable> info(Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceDeuxMethodes()));
+    RefPtr<IInfoServiceInvocable> info(
+        Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceDeuxMethodes()));
     TInfoMethodeServiceInvocable* compter = info->GetMethodeParNom(u"Compter");
     // Name, frame size, result in register, attributes, interface offset - 8,
     // then each parameter: name, offset - 8 (0 stays 0), modes, serialiser
     // (useful size only), flags.
     EXPECT_EQ(Ecrire(compter->CommeInterface(), TFSSerialisationGeneriqueV1::Classe()),
-              Joindre({Chaines({"Compter"}), Entier(32), Hexa("01"), Entier(0), Entier(16), Entier(2),
-                       Chaines({"Result"}), Entier(0), Hexa("02"), Chaines({"TSERIALISATEURPARAMETRERAW"}), Entier(4),
-                       Hexa("00 00"), Chaines({"AValeur"}), Entier(24), Hexa("01"),
+              Joindre({Chaines({"Compter"}), Entier(32), Hexa("01"), Entier(0), Entier(16),
+                       Entier(2), Chaines({"Result"}), Entier(0), Hexa("02"),
+                       Chaines({"TSERIALISATEURPARAMETRERAW"}), Entier(4), Hexa("00 00"),
+                       Chaines({"AValeur"}), Entier(24), Hexa("01"),
                        Chaines({"TSERIALISATEURPARAMETRERAW"}), Entier(4), Hexa("00 00")}));
 }
 
 TEST(FormesDescriptions, FormesPropresDesSerialisateurs) {
     const PSerialisateur raw(Creer<TSerialisateurParametreRaw>(3, 1));
-    const PSerialisateur interface_(Creer<TSerialisateurParametreInterface>(IParametreInteger::IID));
+    const PSerialisateur interface_(
+        Creer<TSerialisateurParametreInterface>(IParametreInteger::IID));
     const PSerialisateur fixe = CreerSerialisateurParametre(TypeInfo_TypeQuatreMots());
     const PSerialisateur dynamique = CreerSerialisateurParametre(TypeInfo_TypeOctetsListe());
     const PSerialisateur chaine = CreerSerialisateurParametre(TypeInfoString());
     auto elements = [](const char* AClasse, Octets AForme) {
-        return Joindre({Chaines({"Elements"}), Hexa("00"), Chaines({AClasse}), AForme, Hexa("00 01")});
+        return Joindre(
+            {Chaines({"Elements"}), Hexa("00"), Chaines({AClasse}), AForme, Hexa("00 01")});
     };
     const struct {
         const char* Cas;
@@ -165,25 +180,30 @@ TEST(FormesDescriptions, FormesPropresDesSerialisateurs) {
         {"string", chaine.get(), {}, {}},
         {"interface", interface_.get(), Hexa("56 76 0C F9 12 A5 A2 40 92 8E 3E CD 57 D2 2D BF"),
          Hexa("56 76 0C F9 12 A5 A2 40 92 8E 3E CD 57 D2 2D BF")},
-        {"fixed array", fixe.get(), Joindre({elements("TSERIALISATEURPARAMETRERAW", Joindre({Entier(2), Entier(2)})), Entier(4)}),
-         Joindre({Chaines({"Elements"}), Entier(0), Hexa("00"), Chaines({"TSERIALISATEURPARAMETRERAW"}), Entier(2),
-                  Hexa("00 01")})},
-        {"dynamic array", dynamique.get(), elements("TSERIALISATEURPARAMETRERAW", Joindre({Entier(1), Entier(1)})),
-         Joindre({Chaines({"Elements"}), Entier(0), Hexa("00"), Chaines({"TSERIALISATEURPARAMETRERAW"}), Entier(1),
-                  Hexa("00 01")})},
+        {"fixed array", fixe.get(),
+         Joindre(
+             {elements("TSERIALISATEURPARAMETRERAW", Joindre({Entier(2), Entier(2)})), Entier(4)}),
+         Joindre({Chaines({"Elements"}), Entier(0), Hexa("00"),
+                  Chaines({"TSERIALISATEURPARAMETRERAW"}), Entier(2), Hexa("00 01")})},
+        {"dynamic array", dynamique.get(),
+         elements("TSERIALISATEURPARAMETRERAW", Joindre({Entier(1), Entier(1)})),
+         Joindre({Chaines({"Elements"}), Entier(0), Hexa("00"),
+                  Chaines({"TSERIALISATEURPARAMETRERAW"}), Entier(1), Hexa("00 01")})},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);
         const Octets nom = Chaines({Utf16VersUtf8(MajusculesInvariantes(NomClasse(c.S)))});
-        EXPECT_EQ(EnHexa(EcrireSerialisateur(c.S, TFSTout::Classe())), EnHexa(Joindre({nom, c.Ordinaire})));
+        EXPECT_EQ(EnHexa(EcrireSerialisateur(c.S, TFSTout::Classe())),
+                  EnHexa(Joindre({nom, c.Ordinaire})));
         EXPECT_EQ(EnHexa(EcrireSerialisateur(c.S, TFSSerialisationGeneriqueV1::Classe())),
                   EnHexa(Joindre({nom, c.VersionUn})));
     }
 }
 
 TEST(FormesDescriptions, RawLuEnVersionUn) {
-    PSerialisateur lu = LireSerialisateur(Joindre({Chaines({"TSERIALISATEURPARAMETRERAW"}), Entier(3)}),
-                                          TFSSerialisationGeneriqueV1::Classe());
+    PSerialisateur lu =
+        LireSerialisateur(Joindre({Chaines({"TSERIALISATEURPARAMETRERAW"}), Entier(3)}),
+                          TFSSerialisationGeneriqueV1::Classe());
     auto* raw = Comme<TSerialisateurParametreRaw>(lu.get());
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(raw->GetTailleUtile(), 3);
@@ -226,19 +246,22 @@ TEST(FormesDescriptions, UnEnregistrementLuSertSansDescriptionDeType) {
     fiche.Couleurs.Inclure(cRouge).Inclure(cBleu);
     fiche.Prenoms = {u"Léa", u"Marc"};
     fiche.Poids = -2.25;
-    VerifierEnregistrementLu(complet.get(), OctetsDeValeur(complet.get(), fiche), TFSTout::Classe());
+    VerifierEnregistrementLu(complet.get(), OctetsDeValeur(complet.get(), fiche),
+                             TFSTout::Classe());
 
     // Version 1 does not carry a fixed array's count: records without one.
     const PSerialisateur listes = CreerSerialisateurParametre(TypeInfo_TypeFicheListes());
     const TypeFicheListes valeur{{3, u"Ab"}, {4, 5}, {u"", u"Éric"}, 1.5};
     VerifierEnregistrementLu(listes.get(), OctetsDeValeur(listes.get(), valeur), TFSTout::Classe());
-    VerifierEnregistrementLu(listes.get(), OctetsDeValeur(listes.get(), valeur), TFSSerialisationGeneriqueV1::Classe());
+    VerifierEnregistrementLu(listes.get(), OctetsDeValeur(listes.get(), valeur),
+                             TFSSerialisationGeneriqueV1::Classe());
 }
 
 TEST(FormesDescriptions, UnTableauDynamiqueLuTientSesElementsDansUnBlocCompte) {
-    const PSerialisateur lu =
-        LireSerialisateur(EcrireSerialisateur(CreerSerialisateurParametre(TypeInfo_TypeOctetsListe()).get(), TFSTout::Classe()),
-                          TFSTout::Classe());
+    const PSerialisateur lu = LireSerialisateur(
+        EcrireSerialisateur(CreerSerialisateurParametre(TypeInfo_TypeOctetsListe()).get(),
+                            TFSTout::Classe()),
+        TFSTout::Classe());
     TConteneurEssai c(lu.get());
     auto f = Lecteur(Hexa("03 00 00 00 0A 0B 0C"));
     lu->DeserialiserValeur(c.get(), f.get(), TFSTout::Classe(), false);
@@ -262,8 +285,9 @@ TEST(FormesDescriptions, LectureRefuseCeQuiNEstPasUnSerialisateur) {
     f->WriteBoolean(false);
     TInfoParametreServiceInvocable* p = Creer<TInfoParametreServiceInvocable>();
     auto g = Lecteur(Contenu(*f));
-    AttendreErreur<EIntfCastError>([&] { TFSTout::Classe()->Deserialiser(p->CommeInterface(), g.get()); },
-                                   U8("Interface non supportée"));
+    AttendreErreur<EIntfCastError>(
+        [&] { TFSTout::Classe()->Deserialiser(p->CommeInterface(), g.get()); },
+        U8("Interface non supportée"));
     p->Detruire();
 }
 
@@ -273,17 +297,21 @@ TEST(FormesDescriptions, DescriptionsMalFormeesRefusees) {
         Octets Donnees;
     } cas[] = {
         {"record field without serialiser",
-         Joindre({Chaines({"TSERIALISATEURPARAMETRERECORD"}), Hexa("00"), Entier(1), Chaines({"X"}), Hexa("01"),
-                  Chaines({"NIL"}), Hexa("00 00")})},
+         Joindre({Chaines({"TSERIALISATEURPARAMETRERECORD"}), Hexa("00"), Entier(1), Chaines({"X"}),
+                  Hexa("01"), Chaines({"NIL"}), Hexa("00 00")})},
         {"array element without serialiser",
-         Joindre({Chaines({"TSERIALISATEURPARAMETRETABLEAUDYNAMIQUE", "Elements"}), Hexa("00"), Chaines({"NIL"}),
-                  Hexa("00 01")})},
-        {"negative field count", Joindre({Chaines({"TSERIALISATEURPARAMETRERECORD"}), Hexa("00"), Entier(-1)})},
-        {"field count beyond the stream", Joindre({Chaines({"TSERIALISATEURPARAMETRERECORD"}), Hexa("00"), Entier(1000000)})},
-        {"negative useful size", Joindre({Chaines({"TSERIALISATEURPARAMETRERAW"}), Entier(-3), Entier(1)})},
+         Joindre({Chaines({"TSERIALISATEURPARAMETRETABLEAUDYNAMIQUE", "Elements"}), Hexa("00"),
+                  Chaines({"NIL"}), Hexa("00 01")})},
+        {"negative field count",
+         Joindre({Chaines({"TSERIALISATEURPARAMETRERECORD"}), Hexa("00"), Entier(-1)})},
+        {"field count beyond the stream",
+         Joindre({Chaines({"TSERIALISATEURPARAMETRERECORD"}), Hexa("00"), Entier(1000000)})},
+        {"negative useful size",
+         Joindre({Chaines({"TSERIALISATEURPARAMETRERAW"}), Entier(-3), Entier(1)})},
         {"fixed array beyond 2 GB",
          Joindre({Chaines({"TSERIALISATEURPARAMETRETABLEAUTAILLEFIXE", "Elements"}), Hexa("00"),
-                  Chaines({"TSERIALISATEURPARAMETRERAW"}), Entier(8), Entier(8), Hexa("00 01"), Entier(0x40000000)})},
+                  Chaines({"TSERIALISATEURPARAMETRERAW"}), Entier(8), Entier(8), Hexa("00 01"),
+                  Entier(0x40000000)})},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);
@@ -296,34 +324,64 @@ TEST(FormesDescriptions, DescriptionsMalFormeesRefusees) {
     m->AjouterParametres(2);
     for (std::int32_t i = 0; i < 2; ++i) {
         m->GetParametre(i)->ModesAPriori = kModesEntrant;
-        m->GetParametre(i)->SetSerialisateur(PSerialisateur(Creer<TSerialisateurParametreRaw>(0x7FFFFFF0, 1)));
+        m->GetParametre(i)->SetSerialisateur(
+            PSerialisateur(Creer<TSerialisateurParametreRaw>(0x7FFFFFF0, 1)));
     }
     AttendreErreur([&] { m->CalculerPile(); }, kErreurLecture);
     // A method count the stream cannot hold is refused before anything is made.
-    AttendreErreur([&] {
-        LireService(Joindre({Hexa("00000000000000000000000000000000"), Chaines({"I"}), Entier(0), Entier(0x7FFFFFFF)}),
-                    TFSTout::Classe());
-    }, kErreurLecture);
+    AttendreErreur(
+        [&] {
+            LireService(Joindre({Hexa("00000000000000000000000000000000"), Chaines({"I"}),
+                                 Entier(0), Entier(0x7FFFFFFF)}),
+                        TFSTout::Classe());
+        },
+        kErreurLecture);
 }
 
 TEST(FormesDescriptions, FormeDeTrace) {
-    RefPtr<IInfoServiceInvocable> info(Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceDeuxMethodes()));
-    dynamic_cast<TInfoServiceInvocable*>(info.get())->GetMethode(3)->InfoCouplages.push_back({{1}, {0}});
+    RefPtr<IInfoServiceInvocable> info(
+        Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceDeuxMethodes()));
+    dynamic_cast<TInfoServiceInvocable*>(info.get())
+        ->GetMethode(3)
+        ->InfoCouplages.push_back({{1}, {0}});
     const std::string xml = Utf16VersUtf8(XmlTraceInterface(info.get()));
-    for (const char* element :
-         {"<GuidService>", "<NomService>IServiceDeuxMethodes</NomService>", "<AutorisationsSpeciales>", "<Methodes>",
-          "<Methode>", "<Classe>TInfoMethodeServiceInvocable</Classe>", "<Nom>Compter</Nom>", "<AvecValeurRetour>",
-          "<TaillePile>", "<OffsetInterface>", "<MasqueSse>", "<Parametres>", "<Parametre>",
-          "<Classe>TInfoParametreServiceInvocable</Classe>", "<Offset>", "<ModesAPriori>", "<Modes>", "<Mode>",
-          "<Serialisateur>", "<Classe>TSerialisateurParametreRaw</Classe>", "<TailleUtile>", "<Alignement>",
-          "<NePasLibererLaValeur>", "<PlusieursParametres>", "<InfoCouplages>", "<InfoCouplage>",
-          "<CheminParamUtilisateur>", "<CheminParamUtilise>"}) {
+    for (const char* element : {"<GuidService>",
+                                "<NomService>IServiceDeuxMethodes</NomService>",
+                                "<AutorisationsSpeciales>",
+                                "<Methodes>",
+                                "<Methode>",
+                                "<Classe>TInfoMethodeServiceInvocable</Classe>",
+                                "<Nom>Compter</Nom>",
+                                "<AvecValeurRetour>",
+                                "<TaillePile>",
+                                "<OffsetInterface>",
+                                "<MasqueSse>",
+                                "<Parametres>",
+                                "<Parametre>",
+                                "<Classe>TInfoParametreServiceInvocable</Classe>",
+                                "<Offset>",
+                                "<ModesAPriori>",
+                                "<Modes>",
+                                "<Mode>",
+                                "<Serialisateur>",
+                                "<Classe>TSerialisateurParametreRaw</Classe>",
+                                "<TailleUtile>",
+                                "<Alignement>",
+                                "<NePasLibererLaValeur>",
+                                "<PlusieursParametres>",
+                                "<InfoCouplages>",
+                                "<InfoCouplage>",
+                                "<CheminParamUtilisateur>",
+                                "<CheminParamUtilise>"}) {
         EXPECT_NE(xml.find(element), std::string::npos) << element;
     }
-    const std::string tableau = Utf16VersUtf8(XmlTraceInterface(CreerSerialisateurParametre(TypeInfo_TypeQuatreMots()).get()));
-    for (const char* element : {"<SousParametreElements>", "<SousParametreIndices>", "<NombreElements>4</NombreElements>"})
+    const std::string tableau = Utf16VersUtf8(
+        XmlTraceInterface(CreerSerialisateurParametre(TypeInfo_TypeQuatreMots()).get()));
+    for (const char* element : {"<SousParametreElements>", "<SousParametreIndices>",
+                                "<NombreElements>4</NombreElements>"})
         EXPECT_NE(tableau.find(element), std::string::npos) << element;
-    const std::string record = Utf16VersUtf8(XmlTraceInterface(CreerSerialisateurParametre(TypeInfo_TypeFicheSimple()).get()));
+    const std::string record = Utf16VersUtf8(
+        XmlTraceInterface(CreerSerialisateurParametre(TypeInfo_TypeFicheSimple()).get()));
     for (const char* element : {"<Taille>16</Taille>", "<InfoChamps>", "<Nom>Age</Nom>"})
         EXPECT_NE(record.find(element), std::string::npos) << element;
 }
@@ -337,15 +395,18 @@ namespace {
 TEST(FormesDescriptions, DesElementsSansOctetsNeDispensentPasDeLaBorne) {
     // A dynamic array of records without fields, as a peer may describe it.
     DeclarerSerialisateursParametres();
-    auto f = Lecteur(Joindre({Chaines({"TSERIALISATEURPARAMETRETABLEAUDYNAMIQUE", "Elements"}), Hexa("00"),
-                              Chaines({"TSERIALISATEURPARAMETRERECORD"}), Hexa("00"), Entier(0), Hexa("00 01")}));
-    RefPtr<ISerialisateurParametre> s = Supports<ISerialisateurParametre>(f->ReadInterface(TFSTout::Classe()));
+    auto f = Lecteur(Joindre({Chaines({"TSERIALISATEURPARAMETRETABLEAUDYNAMIQUE", "Elements"}),
+                              Hexa("00"), Chaines({"TSERIALISATEURPARAMETRERECORD"}), Hexa("00"),
+                              Entier(0), Hexa("00 01")}));
+    RefPtr<ISerialisateurParametre> s =
+        Supports<ISerialisateurParametre>(f->ReadInterface(TFSTout::Classe()));
     ASSERT_TRUE(s);
     TConteneurEssai c(s.get());
     auto g = Lecteur(Hexa("05 00 00 00"));
     s->DeserialiserValeur(c.get(), g.get(), TFSTout::Classe(), false);
     auto h = Lecteur(Hexa("FF FF 00 00"));
-    AttendreErreur([&] { s->DeserialiserValeur(c.get(), h.get(), TFSTout::Classe(), false); }, kErreurLecture);
+    AttendreErreur([&] { s->DeserialiserValeur(c.get(), h.get(), TFSTout::Classe(), false); },
+                   kErreurLecture);
 }
 
 }  // namespace

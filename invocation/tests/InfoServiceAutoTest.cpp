@@ -100,8 +100,9 @@ TEST(InfoServiceAuto, LesParametresPortentNomsModesEtSerialisateurs) {
         EXPECT_EQ(m->GetParametre(i)->ModesAPriori, attendus[i].APriori);
         EXPECT_EQ(NomClasse(m->GetParametre(i)->GetSerialisateur()), attendus[i].Classe);
     }
-    EXPECT_EQ(NomClasse(info->GetMethodeParNom(u"TableauEtReel")->GetParametre(0)->GetSerialisateur()),
-              u"TSerialisateurParametreTableauOuvert");
+    EXPECT_EQ(
+        NomClasse(info->GetMethodeParNom(u"TableauEtReel")->GetParametre(0)->GetSerialisateur()),
+        u"TSerialisateurParametreTableauOuvert");
 }
 
 TEST(InfoServiceAuto, LeLecteurDeMetadonneesRefuseCeQuiNEstPasDecrit) {
@@ -113,15 +114,17 @@ TEST(InfoServiceAuto, LeLecteurDeMetadonneesRefuseCeQuiNEstPasDecrit) {
         t.Methodes.push_back(m);
         return t;
     }();
-    AttendreErreur([&] { Decrire(&sansTypeDeParametre); },
-                   U8("Le paramètre AValeur de la méthode Faire de l'interface IIncomplete n'a pas de RTTI"));
+    AttendreErreur(
+        [&] { Decrire(&sansTypeDeParametre); },
+        U8("Le paramètre AValeur de la méthode Faire de l'interface IIncomplete n'a pas de RTTI"));
 }
 
 TEST(InfoServiceAuto, UnParametreSansSerialisateurNePeutEtreDispose) {
     static const TTypeInfo pointeur = TypeFait(tkPointer, 8);
     static const TTypeInfo interfaceAPointeur = [] {
         TTypeInfo t = TypeFait(tkInterface, 8, u"IAPointeur");
-        t.Methodes.push_back(TMethodeInterface{u"Donner", {{u"APointeur", mpValeur, false, &pointeur}}, nullptr});
+        t.Methodes.push_back(
+            TMethodeInterface{u"Donner", {{u"APointeur", mpValeur, false, &pointeur}}, nullptr});
         return t;
     }();
     AttendreErreur([&] { Decrire(&interfaceAPointeur); },
@@ -141,7 +144,8 @@ TEST(InfoServiceAuto, AucunParametreSortieDistingueLesVariables) {
 
     static const TTypeInfo variable = [] {
         TTypeInfo t = TypeFait(tkInterface, 8, u"IVariable");
-        t.Methodes.push_back(TMethodeInterface{u"Changer", {{u"AValeur", mpVar, false, TypeInfoInteger()}}, nullptr});
+        t.Methodes.push_back(TMethodeInterface{
+            u"Changer", {{u"AValeur", mpVar, false, TypeInfoInteger()}}, nullptr});
         return t;
     }();
     RefPtr<IInfoServiceInvocable> info = Decrire(&variable);
@@ -156,8 +160,9 @@ struct PlaceAttendue {
     TypeModesParametre Modes;
 };
 
-void VerifierDisposition(TInfoMethodeServiceInvocable* M, std::initializer_list<PlaceAttendue> APlaces,
-                         std::int32_t ATaillePile, std::uint8_t AMasqueSse) {
+void VerifierDisposition(TInfoMethodeServiceInvocable* M,
+                         std::initializer_list<PlaceAttendue> APlaces, std::int32_t ATaillePile,
+                         std::uint8_t AMasqueSse) {
     SCOPED_TRACE(Utf16VersUtf8(M->Nom));
     ASSERT_EQ(M->GetNombreParametres(), static_cast<std::int32_t>(APlaces.size()));
     std::int32_t i = 0;
@@ -179,11 +184,12 @@ TEST(DispositionPile, PlacesModesTailleEtRegistresFlottants) {
     // A const string goes by value; the Double is in position 2's register.
     VerifierDisposition(deux->GetMethodeParNom(u"Envoyer"), {{32, 1}, {40, 1}}, 32, 4);
     // A managed result is passed by address.
-    VerifierDisposition(Decrire(TypeInfo_IServiceDerive())->GetMethodeParNom(u"Nommer"), {{32, 6}}, 32, 0);
+    VerifierDisposition(Decrire(TypeInfo_IServiceDerive())->GetMethodeParNom(u"Nommer"), {{32, 6}},
+                        32, 0);
 
     RefPtr<IInfoServiceInvocable> info = Decrire(TypeInfo_IServiceDispositions());
-    VerifierDisposition(info->GetMethodeParNom(u"CinqEntiers"), {{32, 1}, {40, 1}, {48, 1}, {56, 1}, {64, 1}}, 48,
-                        0);
+    VerifierDisposition(info->GetMethodeParNom(u"CinqEntiers"),
+                        {{32, 1}, {40, 1}, {48, 1}, {56, 1}, {64, 1}}, 48, 0);
     VerifierDisposition(info->GetMethodeParNom(u"SixEntiers"),
                         {{32, 1}, {40, 1}, {48, 1}, {56, 1}, {64, 1}, {72, 1}}, 64, 0);
     // The open array takes two positions: the Double is in position 3.
@@ -192,8 +198,8 @@ TEST(DispositionPile, PlacesModesTailleEtRegistresFlottants) {
     VerifierDisposition(info->GetMethodeParNom(u"Enregistrements"), {{32, 5}, {40, 1}}, 32, 0);
     // const Double by value (position 1), const string by value, var by
     // address, a 1-byte set by value, out by address.
-    VerifierDisposition(info->GetMethodeParNom(u"Modes"), {{32, 1}, {40, 1}, {48, 7}, {56, 1}, {64, 6}, {72, 1}},
-                        64, 2);
+    VerifierDisposition(info->GetMethodeParNom(u"Modes"),
+                        {{32, 1}, {40, 1}, {48, 7}, {56, 1}, {64, 6}, {72, 1}}, 64, 2);
     // A large record result is passed by address, first.
     VerifierDisposition(info->GetMethodeParNom(u"Fiche"), {{32, 6}, {40, 1}}, 32, 0);
 }

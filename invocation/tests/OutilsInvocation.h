@@ -24,7 +24,8 @@ K* Comme(ISerialisateurParametre* ASerialisateur) {
 }
 
 // A description of a kind the declaration files cannot express.
-inline TTypeInfo TypeFait(TTypeKind AGenre, std::uint32_t ATaille, const char16_t* ANom = u"Essai") {
+inline TTypeInfo TypeFait(TTypeKind AGenre, std::uint32_t ATaille,
+                          const char16_t* ANom = u"Essai") {
     TTypeInfo t;
     t.Kind = AGenre;
     t.Taille = ATaille;
@@ -36,7 +37,9 @@ inline TTypeInfo TypeFait(TTypeKind AGenre, std::uint32_t ATaille, const char16_
 class TConteneurEssai {
 public:
     TConteneurEssai(ISerialisateurParametre* ASerialisateur, bool ALiberer = false)
-        : FSerialisateur(ASerialisateur), FConteneur(ASerialisateur->CreerConteneur(u"Essai")), FLiberer(ALiberer) {}
+        : FSerialisateur(ASerialisateur),
+          FConteneur(ASerialisateur->CreerConteneur(u"Essai")),
+          FLiberer(ALiberer) {}
     ~TConteneurEssai() { FSerialisateur->LibererConteneur(FConteneur, FLiberer); }
     TConteneurEssai(const TConteneurEssai&) = delete;
     TConteneurEssai& operator=(const TConteneurEssai&) = delete;
@@ -44,7 +47,9 @@ public:
     TConteneurParametre* operator->() const { return FConteneur; }
     TConteneurParametre* get() const { return FConteneur; }
     template <class T>
-    T& Valeur() const { return *static_cast<T*>(FConteneur->GetAdresseValeur()); }
+    T& Valeur() const {
+        return *static_cast<T*>(FConteneur->GetAdresseValeur());
+    }
 
 private:
     RefPtr<ISerialisateurParametre> FSerialisateur;

@@ -18,11 +18,14 @@ PSerialisateur Nouveau(A&&... AArgs) {
 
 TEST(Serialisateurs, OctetsDUneValeurParGenre) {
     const std::array<std::uint16_t, 4> mots{1, 2, 0x0300, 0xFFFF};
-    EXPECT_EQ(EnHexa(OctetsDeValeur(CreerSerialisateurParametre(TypeInfoString()).get(), String(u"abc"))),
-              "03 00 00 00 61 62 63");
-    EXPECT_EQ(EnHexa(OctetsDeValeur(CreerSerialisateurParametre(TypeInfo_TypeQuatreMots()).get(), mots)),
-              "01 00 02 00 00 03 FF FF");
-    EXPECT_EQ(EnHexa(OctetsDeValeur(CreerSerialisateurParametre(TypeInfoInteger()).get(), std::int32_t{-2})),
+    EXPECT_EQ(
+        EnHexa(OctetsDeValeur(CreerSerialisateurParametre(TypeInfoString()).get(), String(u"abc"))),
+        "03 00 00 00 61 62 63");
+    EXPECT_EQ(
+        EnHexa(OctetsDeValeur(CreerSerialisateurParametre(TypeInfo_TypeQuatreMots()).get(), mots)),
+        "01 00 02 00 00 03 FF FF");
+    EXPECT_EQ(EnHexa(OctetsDeValeur(CreerSerialisateurParametre(TypeInfoInteger()).get(),
+                                    std::int32_t{-2})),
               "FE FF FF FF");
     EXPECT_EQ(EnHexa(OctetsDeValeur(CreerSerialisateurParametre(TypeInfoDouble()).get(), 1.0)),
               "00 00 00 00 00 00 F0 3F");
@@ -34,7 +37,8 @@ TEST(Serialisateurs, OctetsDUneValeurParGenre) {
               "00 00 00 00");
     // A record: each field in field order, nothing between them.
     const TypeFicheSimple fiche{5, u"ab"};
-    EXPECT_EQ(EnHexa(OctetsDeValeur(CreerSerialisateurParametre(TypeInfo_TypeFicheSimple()).get(), fiche)),
+    EXPECT_EQ(EnHexa(OctetsDeValeur(CreerSerialisateurParametre(TypeInfo_TypeFicheSimple()).get(),
+                                    fiche)),
               "05 00 00 00 02 00 00 00 61 62");
 }
 
@@ -197,16 +201,18 @@ TEST(Serialisateurs, NombreDElementsLuHorsLimitesRefuse) {
         SCOPED_TRACE(c.Cas);
         TConteneurEssai conteneur(c.S);
         auto f = Lecteur(Hexa(c.Octets));
-        AttendreErreur([&] { c.S->DeserialiserValeur(conteneur.get(), f.get(), TFSTout::Classe(), false); },
-                       kErreurLecture);
+        AttendreErreur(
+            [&] { c.S->DeserialiserValeur(conteneur.get(), f.get(), TFSTout::Classe(), false); },
+            kErreurLecture);
         // Refused on the count alone: no element was read.
         EXPECT_EQ(Position(*f), 4);
     }
     // Within the bound, a count the stream cannot back fails at its end.
     TConteneurEssai conteneur(dynamique.get());
     auto f = Lecteur(Hexa("10 00 00 00 01 02 03 04"));
-    AttendreErreur([&] { dynamique->DeserialiserValeur(conteneur.get(), f.get(), TFSTout::Classe(), false); },
-                   kErreurLecture);
+    AttendreErreur(
+        [&] { dynamique->DeserialiserValeur(conteneur.get(), f.get(), TFSTout::Classe(), false); },
+        kErreurLecture);
 }
 
 TEST(Serialisateurs, ObjetLibereSelonLIndicateur) {
@@ -238,8 +244,12 @@ TEST(Serialisateurs, CompatibiliteDesSerialisateurs) {
     p->SetSerialisateur(Nouveau<TSerialisateurParametreInterface>(IParametreInteger::IID));
     PSerialisateur premier(p->GetSerialisateur());
     // Another interface: refused, the first one kept.
-    AttendreErreur([&] { p->SetSerialisateur(Nouveau<TSerialisateurParametreInterface>(IServiceDeuxMethodes::IID)); },
-                   U8("Les types sérialisateurs de paramètres sont incompatibles."));
+    AttendreErreur(
+        [&] {
+            p->SetSerialisateur(
+                Nouveau<TSerialisateurParametreInterface>(IServiceDeuxMethodes::IID));
+        },
+        U8("Les types sérialisateurs de paramètres sont incompatibles."));
     EXPECT_EQ(p->GetSerialisateur(), premier.get());
     AttendreErreur([&] { p->SetSerialisateur(Nouveau<TSerialisateurParametreRaw>(4, -1)); },
                    U8("Les types sérialisateurs de paramètres sont incompatibles."));
@@ -287,13 +297,15 @@ TEST(Conteneurs, UnConteneurNeufEstVide) {
         EXPECT_EQ(c->GetSousConteneurs(0)->GetNom(), u"Elements");
         EXPECT_EQ(c->GetSousConteneurs(1)->GetNom(), u"Elements.@Indice");
     }
-    const PTypeInfo zeros[] = {TypeInfoInteger(), TypeInfo_TypeOctetEntier(), TypeInfo_TypeQuatreMots()};
+    const PTypeInfo zeros[] = {TypeInfoInteger(), TypeInfo_TypeOctetEntier(),
+                               TypeInfo_TypeQuatreMots()};
     for (PTypeInfo t : zeros) {
         SCOPED_TRACE(Utf16VersUtf8(t->Nom));
         PSerialisateur s = CreerSerialisateurParametre(t);
         TConteneurEssai c(s.get());
         const auto* octets = static_cast<const std::uint8_t*>(c->GetAdresseValeur());
-        EXPECT_EQ(Octets(octets, octets + s->TailleMemoire()), Octets(static_cast<std::size_t>(s->TailleMemoire())));
+        EXPECT_EQ(Octets(octets, octets + s->TailleMemoire()),
+                  Octets(static_cast<std::size_t>(s->TailleMemoire())));
     }
     {
         TConteneurEssai c(CreerSerialisateurParametre(TypeInfoString()).get());
@@ -345,10 +357,18 @@ TEST(Conteneurs, LesCouplagesDUneMethodeSuiventLeursChemins) {
     const std::vector<std::int32_t> mauvais[] = {{}, {2}, {-1}, {1, 2}, {1, -1}, {0, 0}, {1, 1, 0}};
     for (const auto& chemin : mauvais) {
         SCOPED_TRACE(chemin.size());
-        AttendreErreur([&] { TypeInfoCouplageParametresServiceInvocable{chemin, {0}}.CouplerConteneurs({premier.get(), second.get()}); },
-                       kErreurLecture);
-        AttendreErreur([&] { TypeInfoCouplageParametresServiceInvocable{{0}, chemin}.CouplerConteneurs({premier.get(), second.get()}); },
-                       kErreurLecture);
+        AttendreErreur(
+            [&] {
+                TypeInfoCouplageParametresServiceInvocable{chemin, {0}}.CouplerConteneurs(
+                    {premier.get(), second.get()});
+            },
+            kErreurLecture);
+        AttendreErreur(
+            [&] {
+                TypeInfoCouplageParametresServiceInvocable{{0}, chemin}.CouplerConteneurs(
+                    {premier.get(), second.get()});
+            },
+            kErreurLecture);
     }
     EXPECT_EQ(premier->NombreConteneursCouples(), 1);
 }

@@ -33,42 +33,44 @@ void DefinirFichierAutoritesSysteme(const std::string& AFichier);
 void RetablirFichierAutoritesSysteme();
 
 struct EntreeMagasin {
-  std::shared_ptr<CertificatX509> Certificat;  // with its key when the store has it
-  std::string NomConvivial;
-  bool Systeme = false;  // one of the system's authorities
+    std::shared_ptr<CertificatX509> Certificat;  // with its key when the store has it
+    std::string NomConvivial;
+    bool Systeme = false;  // one of the system's authorities
 };
 
 class MagasinFichiers {
- public:
-  // Opens a store. The usual system stores (MY, ROOT, CA, TRUST, DISALLOWED,
-  // TRUSTEDPEOPLE, TRUSTEDPUBLISHER, AUTHROOT, ADDRESSBOOK, REQUEST,
-  // WEBHOSTING) always exist and their folders are made on first write;
-  // another name must have its folder already (ERROR_FILE_NOT_FOUND
-  // otherwise). Names are case-insensitive.
-  static std::unique_ptr<MagasinFichiers> Ouvrir(PorteeMagasin APortee, const std::string& ANom);
+public:
+    // Opens a store. The usual system stores (MY, ROOT, CA, TRUST, DISALLOWED,
+    // TRUSTEDPEOPLE, TRUSTEDPUBLISHER, AUTHROOT, ADDRESSBOOK, REQUEST,
+    // WEBHOSTING) always exist and their folders are made on first write;
+    // another name must have its folder already (ERROR_FILE_NOT_FOUND
+    // otherwise). Names are case-insensitive.
+    static std::unique_ptr<MagasinFichiers> Ouvrir(PorteeMagasin APortee, const std::string& ANom);
 
-  const std::string& Nom() const { return FNom; }
-  const std::string& Dossier() const { return FDossier; }
+    const std::string& Nom() const { return FNom; }
+    const std::string& Dossier() const { return FDossier; }
 
-  // Every certificate, the store's own first (by thumbprint), then the
-  // system's authorities for "ROOT".
-  std::vector<EntreeMagasin> Lister() const;
-  // Adds or replaces the certificate (with its key when it has one, and the
-  // friendly name given, or the one already stored when AGarderNom).
-  bool Ajouter(const CertificatX509& ACertificat, const std::string& ANomConvivial, bool AGarderNom);
-  // False with CRYPT_E_NOT_FOUND when the store does not hold it (the
-  // system's authorities included: they cannot be removed).
-  bool Supprimer(const OctetsCert& AEmpreinteSha1);
-  bool Contient(const OctetsCert& AEmpreinteSha1) const;
-  // The path of the key file of a stored certificate (it may not exist).
-  std::string FichierCle(const OctetsCert& AEmpreinteSha1) const;
+    // Every certificate, the store's own first (by thumbprint), then the
+    // system's authorities for "ROOT".
+    std::vector<EntreeMagasin> Lister() const;
+    // Adds or replaces the certificate (with its key when it has one, and the
+    // friendly name given, or the one already stored when AGarderNom).
+    bool Ajouter(const CertificatX509& ACertificat, const std::string& ANomConvivial,
+                 bool AGarderNom);
+    // False with CRYPT_E_NOT_FOUND when the store does not hold it (the
+    // system's authorities included: they cannot be removed).
+    bool Supprimer(const OctetsCert& AEmpreinteSha1);
+    bool Contient(const OctetsCert& AEmpreinteSha1) const;
+    // The path of the key file of a stored certificate (it may not exist).
+    std::string FichierCle(const OctetsCert& AEmpreinteSha1) const;
 
- private:
-  MagasinFichiers(std::string ANom, std::string ADossier) : FNom(std::move(ANom)), FDossier(std::move(ADossier)) {}
-  bool PreparerDossier() const;
+private:
+    MagasinFichiers(std::string ANom, std::string ADossier)
+        : FNom(std::move(ANom)), FDossier(std::move(ADossier)) {}
+    bool PreparerDossier() const;
 
-  std::string FNom;
-  std::string FDossier;
+    std::string FNom;
+    std::string FDossier;
 };
 
 // The thumbprint as 40 upper-case hexadecimal digits.

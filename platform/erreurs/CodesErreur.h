@@ -86,7 +86,6 @@ inline constexpr CodeErreur WSANO_DATA = 11004;
 // Codes of errno values that have no counterpart: this bit, then errno.
 inline constexpr CodeErreur kBitErrnoSansEquivalent = 0x20000000;
 
-
 // Statuses of the security contexts (TLS).
 inline constexpr CodeErreur SEC_I_CONTINUE_NEEDED = 0x00090312;
 inline constexpr CodeErreur SEC_I_CONTEXT_EXPIRED = 0x00090317;

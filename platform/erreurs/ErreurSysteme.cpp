@@ -19,12 +19,17 @@ const std::unordered_map<CodeErreur, const char16_t*>& Textes() {
         {ERROR_TOO_MANY_OPEN_FILES, u"Le système ne peut pas ouvrir le fichier."},
         {ERROR_ACCESS_DENIED, u"Accès refusé."},
         {ERROR_INVALID_HANDLE, u"Descripteur non valide."},
-        {ERROR_NOT_ENOUGH_MEMORY, u"Les ressources mémoire disponibles sont insuffisantes pour traiter cette commande."},
+        {ERROR_NOT_ENOUGH_MEMORY,
+         u"Les ressources mémoire disponibles sont insuffisantes pour traiter cette commande."},
         {ERROR_INVALID_DATA, u"Données non valides."},
         {ERROR_WRITE_FAULT, u"Le périphérique spécifié ne peut pas être écrit."},
         {ERROR_READ_FAULT, u"Le périphérique spécifié ne peut pas être lu."},
-        {ERROR_SHARING_VIOLATION, u"Le processus ne peut pas accéder au fichier car ce fichier est utilisé par un autre processus."},
-        {ERROR_LOCK_VIOLATION, u"Le processus ne peut pas accéder au fichier car un autre processus en a verrouillé une partie."},
+        {ERROR_SHARING_VIOLATION,
+         u"Le processus ne peut pas accéder au fichier car ce fichier est utilisé par un autre "
+         u"processus."},
+        {ERROR_LOCK_VIOLATION,
+         u"Le processus ne peut pas accéder au fichier car un autre processus en a verrouillé une "
+         u"partie."},
         {ERROR_HANDLE_EOF, u"Fin de fichier atteinte."},
         {ERROR_NOT_SUPPORTED, u"Cette demande n'est pas prise en charge."},
         {ERROR_FILE_EXISTS, u"Le fichier existe."},
@@ -33,70 +38,111 @@ const std::unordered_map<CodeErreur, const char16_t*>& Textes() {
         {ERROR_BROKEN_PIPE, u"Le canal de communication a été fermé."},
         {ERROR_DISK_FULL, u"Espace insuffisant sur le disque."},
         {ERROR_SEM_TIMEOUT, u"Le délai de temporisation de sémaphore a expiré."},
-        {ERROR_INSUFFICIENT_BUFFER, u"La zone de données passée à un appel système est insuffisante."},
-        {ERROR_INVALID_NAME, u"La syntaxe du nom de fichier, de répertoire ou de volume est incorrecte."},
+        {ERROR_INSUFFICIENT_BUFFER,
+         u"La zone de données passée à un appel système est insuffisante."},
+        {ERROR_INVALID_NAME,
+         u"La syntaxe du nom de fichier, de répertoire ou de volume est incorrecte."},
         {ERROR_DIR_NOT_EMPTY, u"Le répertoire n'est pas vide."},
         {ERROR_BUSY, u"La ressource demandée est en cours d'utilisation."},
         {ERROR_ALREADY_EXISTS, u"Impossible de créer un fichier déjà existant."},
         {ERROR_FILENAME_EXCED_RANGE, u"Le nom de fichier ou l'extension est trop long."},
         {ERROR_PIPE_BUSY, u"Toutes les instances de canaux de communication sont occupées."},
         {ERROR_NO_DATA, u"Le canal de communication est sur le point d'être fermé."},
-        {ERROR_PIPE_NOT_CONNECTED, u"Il n'y a pas de processus à l'autre extrémité du canal de communication."},
+        {ERROR_PIPE_NOT_CONNECTED,
+         u"Il n'y a pas de processus à l'autre extrémité du canal de communication."},
         {ERROR_MORE_DATA, u"Plus de données sont disponibles."},
         {WAIT_TIMEOUT, u"Dépassement du délai d'attente."},
         {ERROR_DIRECTORY, u"Nom de répertoire non valide."},
-        {ERROR_PIPE_CONNECTED, u"Il existe un processus à chaque extrémité du canal de communication."},
-        {ERROR_OPERATION_ABORTED, u"L'opération d'entrée/sortie a été abandonnée en raison de l'arrêt d'un thread ou d'une demande de l'application."},
-        {ERROR_IO_INCOMPLETE, u"L'événement d'entrée/sortie avec chevauchement n'est pas dans un état signalé."},
+        {ERROR_PIPE_CONNECTED,
+         u"Il existe un processus à chaque extrémité du canal de communication."},
+        {ERROR_OPERATION_ABORTED,
+         u"L'opération d'entrée/sortie a été abandonnée en raison de l'arrêt d'un thread ou d'une "
+         u"demande de l'application."},
+        {ERROR_IO_INCOMPLETE,
+         u"L'événement d'entrée/sortie avec chevauchement n'est pas dans un état signalé."},
         {ERROR_IO_PENDING, u"Opération d'entrée/sortie avec chevauchement en cours d'exécution."},
-        {ERROR_SERVICE_DOES_NOT_EXIST, u"Le service spécifié n'existe pas en tant que service installé."},
+        {ERROR_SERVICE_DOES_NOT_EXIST,
+         u"Le service spécifié n'existe pas en tant que service installé."},
         {ERROR_NOT_FOUND, u"Élément introuvable."},
         {ERROR_CONNECTION_REFUSED, u"L'ordinateur distant a refusé la connexion réseau."},
         {ERROR_CONNECTION_ABORTED, u"La connexion réseau a été abandonnée par le système local."},
         {ERROR_TIMEOUT, u"Cette opération a été interrompue car le délai d'attente a expiré."},
         {WSAEINTR, u"Un appel bloquant a été interrompu."},
-        {WSAEACCES, u"Une tentative d'accès à un socket de manière interdite par ses autorisations d'accès a été tentée."},
+        {WSAEACCES,
+         u"Une tentative d'accès à un socket de manière interdite par ses autorisations d'accès a "
+         u"été tentée."},
         {WSAEFAULT, u"Le système a détecté une adresse de pointeur non valide."},
         {WSAEINVAL, u"Un argument non valide a été fourni."},
         {WSAEMFILE, u"Trop de sockets ouverts."},
-        {WSAEWOULDBLOCK, u"Une opération non bloquante sur un socket n'a pas pu être achevée immédiatement."},
+        {WSAEWOULDBLOCK,
+         u"Une opération non bloquante sur un socket n'a pas pu être achevée immédiatement."},
         {WSAEINPROGRESS, u"Une opération bloquante est en cours d'exécution."},
-        {WSAEALREADY, u"Une opération a été tentée sur un socket non bloquant qui avait déjà une opération en cours."},
+        {WSAEALREADY,
+         u"Une opération a été tentée sur un socket non bloquant qui avait déjà une opération en "
+         u"cours."},
         {WSAENOTSOCK, u"Une opération a été tentée sur un élément qui n'est pas un socket."},
-        {WSAEMSGSIZE, u"Un message envoyé sur un socket datagramme était plus volumineux que la mémoire tampon."},
-        {WSAESOCKTNOSUPPORT, u"La prise en charge du type de socket spécifié n'existe pas dans cette famille d'adresses."},
+        {WSAEMSGSIZE,
+         u"Un message envoyé sur un socket datagramme était plus volumineux que la mémoire "
+         u"tampon."},
+        {WSAESOCKTNOSUPPORT,
+         u"La prise en charge du type de socket spécifié n'existe pas dans cette famille "
+         u"d'adresses."},
         {WSAEAFNOSUPPORT, u"Une adresse incompatible avec le protocole demandé a été utilisée."},
-        {WSAEADDRINUSE, u"Une seule utilisation de chaque adresse de socket est habituellement autorisée."},
+        {WSAEADDRINUSE,
+         u"Une seule utilisation de chaque adresse de socket est habituellement autorisée."},
         {WSAEADDRNOTAVAIL, u"L'adresse demandée n'est pas valide dans son contexte."},
         {WSAENETDOWN, u"Une opération de socket a rencontré un réseau inactif."},
         {WSAENETUNREACH, u"Une opération a été tentée sur un réseau impossible à atteindre."},
-        {WSAECONNABORTED, u"Une connexion établie a été abandonnée par un logiciel de l'ordinateur hôte."},
+        {WSAECONNABORTED,
+         u"Une connexion établie a été abandonnée par un logiciel de l'ordinateur hôte."},
         {WSAECONNRESET, u"Une connexion existante a dû être fermée par l'hôte distant."},
-        {WSAENOBUFS, u"Une opération sur un socket n'a pas pu être effectuée car le système ne disposait pas de mémoire tampon suffisante."},
+        {WSAENOBUFS,
+         u"Une opération sur un socket n'a pas pu être effectuée car le système ne disposait pas "
+         u"de mémoire tampon suffisante."},
         {WSAEISCONN, u"Une demande de connexion a été effectuée sur un socket déjà connecté."},
-        {WSAENOTCONN, u"Une demande d'envoi ou de réception de données n'a pas été autorisée car le socket n'est pas connecté."},
-        {WSAETIMEDOUT, u"Une tentative de connexion a échoué car le parti connecté n'a pas répondu convenablement au-delà d'une certaine durée."},
-        {WSAECONNREFUSED, u"Aucune connexion n'a pu être établie car l'ordinateur cible l'a expressément refusée."},
-        {WSAEHOSTUNREACH, u"Une opération de socket a été tentée vers un hôte impossible à atteindre."},
+        {WSAENOTCONN,
+         u"Une demande d'envoi ou de réception de données n'a pas été autorisée car le socket "
+         u"n'est pas connecté."},
+        {WSAETIMEDOUT,
+         u"Une tentative de connexion a échoué car le parti connecté n'a pas répondu "
+         u"convenablement au-delà d'une certaine durée."},
+        {WSAECONNREFUSED,
+         u"Aucune connexion n'a pu être établie car l'ordinateur cible l'a expressément refusée."},
+        {WSAEHOSTUNREACH,
+         u"Une opération de socket a été tentée vers un hôte impossible à atteindre."},
         {WSATYPE_NOT_FOUND, u"Le type de classe spécifié est introuvable."},
         {WSAHOST_NOT_FOUND, u"Hôte inconnu."},
-        {SEC_I_CONTINUE_NEEDED, u"La fonction a réussi. Il faut encore échanger avec l'autre partie."},
+        {SEC_I_CONTINUE_NEEDED,
+         u"La fonction a réussi. Il faut encore échanger avec l'autre partie."},
         {SEC_I_CONTEXT_EXPIRED, u"Le contexte a expiré et ne peut plus être utilisé."},
         {SEC_E_INVALID_HANDLE, u"Le handle spécifié n'est pas valide."},
         {SEC_E_UNSUPPORTED_FUNCTION, u"La fonction demandée n'est pas prise en charge."},
         {SEC_E_INTERNAL_ERROR, u"L'autorité de sécurité locale ne peut pas être contactée."},
-        {SEC_E_NO_CREDENTIALS, u"Aucune information d'identification n'est disponible dans le package de sécurité."},
-        {SEC_E_INCOMPLETE_MESSAGE, u"Le message fourni est incomplet. La signature n'a pas été vérifiée."},
+        {SEC_E_NO_CREDENTIALS,
+         u"Aucune information d'identification n'est disponible dans le package de sécurité."},
+        {SEC_E_INCOMPLETE_MESSAGE,
+         u"Le message fourni est incomplet. La signature n'a pas été vérifiée."},
         {SEC_E_WRONG_PRINCIPAL, u"Le nom principal cible est incorrect."},
-        {SEC_E_UNTRUSTED_ROOT, u"La chaîne de certificats a été émise par une autorité qui n'est pas approuvée."},
-        {SEC_E_ILLEGAL_MESSAGE, u"Le message reçu était inattendu ou formaté de manière incorrecte."},
-        {SEC_E_CERT_UNKNOWN, u"Une erreur inconnue s'est produite lors du traitement du certificat."},
+        {SEC_E_UNTRUSTED_ROOT,
+         u"La chaîne de certificats a été émise par une autorité qui n'est pas approuvée."},
+        {SEC_E_ILLEGAL_MESSAGE,
+         u"Le message reçu était inattendu ou formaté de manière incorrecte."},
+        {SEC_E_CERT_UNKNOWN,
+         u"Une erreur inconnue s'est produite lors du traitement du certificat."},
         {SEC_E_CERT_EXPIRED, u"Le certificat reçu a expiré."},
-        {SEC_E_DECRYPT_FAILURE, u"Le message ou la signature fournie pour la vérification a été modifié."},
-        {SEC_E_ALGORITHM_MISMATCH, u"Le client et le serveur ne peuvent pas communiquer car ils ne possèdent pas d'algorithme commun."},
-        {WSATRY_AGAIN, u"Ceci est habituellement une erreur temporaire qui se produit durant la résolution du nom d'hôte et qui signifie que le serveur local n'a pas reçu de réponse d'un serveur faisant autorité."},
-        {WSANO_RECOVERY, u"Une erreur irrécupérable s'est produite lors d'une recherche sur la base de données."},
-        {WSANO_DATA, u"Le nom demandé est valide, mais aucune donnée du type requis n'a été trouvée."},
+        {SEC_E_DECRYPT_FAILURE,
+         u"Le message ou la signature fournie pour la vérification a été modifié."},
+        {SEC_E_ALGORITHM_MISMATCH,
+         u"Le client et le serveur ne peuvent pas communiquer car ils ne possèdent pas "
+         u"d'algorithme commun."},
+        {WSATRY_AGAIN,
+         u"Ceci est habituellement une erreur temporaire qui se produit durant la résolution du "
+         u"nom d'hôte et qui signifie que le serveur local n'a pas reçu de réponse d'un serveur "
+         u"faisant autorité."},
+        {WSANO_RECOVERY,
+         u"Une erreur irrécupérable s'est produite lors d'une recherche sur la base de données."},
+        {WSANO_DATA,
+         u"Le nom demandé est valide, mais aucune donnée du type requis n'a été trouvée."},
     };
     return textes;
 }
@@ -110,72 +156,124 @@ std::u16string Latin1OuUtf8(const char* s) {
 
 }  // namespace
 
-CodeErreur DerniereErreur() { return tDerniereErreur; }
-void DefinirDerniereErreur(CodeErreur ACode) { tDerniereErreur = ACode; }
+CodeErreur DerniereErreur() {
+    return tDerniereErreur;
+}
+void DefinirDerniereErreur(CodeErreur ACode) {
+    tDerniereErreur = ACode;
+}
 
 CodeErreur CodeDepuisErrno(int e) {
     switch (e) {
-        case 0: return ERROR_SUCCESS;
-        case ENOENT: return ERROR_FILE_NOT_FOUND;
-        case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+        case 0:
+            return ERROR_SUCCESS;
+        case ENOENT:
+            return ERROR_FILE_NOT_FOUND;
+        case ENOTDIR:
+            return ERROR_PATH_NOT_FOUND;
         case EMFILE:
-        case ENFILE: return ERROR_TOO_MANY_OPEN_FILES;
+        case ENFILE:
+            return ERROR_TOO_MANY_OPEN_FILES;
         case EACCES:
         case EPERM:
-        case EROFS: return ERROR_ACCESS_DENIED;
-        case EBADF: return ERROR_INVALID_HANDLE;
-        case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
-        case EEXIST: return ERROR_ALREADY_EXISTS;
-        case EINVAL: return ERROR_INVALID_PARAMETER;
-        case EPIPE: return ERROR_BROKEN_PIPE;
-        case ENOSPC: return ERROR_DISK_FULL;
-        case ENOTEMPTY: return ERROR_DIR_NOT_EMPTY;
-        case EBUSY: return ERROR_BUSY;
-        case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
-        case EISDIR: return ERROR_ACCESS_DENIED;
-        case ETIMEDOUT: return ERROR_TIMEOUT;
-        case ECANCELED: return ERROR_OPERATION_ABORTED;
-        case EOPNOTSUPP: return ERROR_NOT_SUPPORTED;
-        case ECONNREFUSED: return ERROR_CONNECTION_REFUSED;
-        case ECONNABORTED: return ERROR_CONNECTION_ABORTED;
-        case ENOTCONN: return ERROR_PIPE_NOT_CONNECTED;
-        case ECONNRESET: return ERROR_BROKEN_PIPE;
-        case EIO: return ERROR_READ_FAULT;
-        default: return kBitErrnoSansEquivalent | static_cast<CodeErreur>(e);
+        case EROFS:
+            return ERROR_ACCESS_DENIED;
+        case EBADF:
+            return ERROR_INVALID_HANDLE;
+        case ENOMEM:
+            return ERROR_NOT_ENOUGH_MEMORY;
+        case EEXIST:
+            return ERROR_ALREADY_EXISTS;
+        case EINVAL:
+            return ERROR_INVALID_PARAMETER;
+        case EPIPE:
+            return ERROR_BROKEN_PIPE;
+        case ENOSPC:
+            return ERROR_DISK_FULL;
+        case ENOTEMPTY:
+            return ERROR_DIR_NOT_EMPTY;
+        case EBUSY:
+            return ERROR_BUSY;
+        case ENAMETOOLONG:
+            return ERROR_FILENAME_EXCED_RANGE;
+        case EISDIR:
+            return ERROR_ACCESS_DENIED;
+        case ETIMEDOUT:
+            return ERROR_TIMEOUT;
+        case ECANCELED:
+            return ERROR_OPERATION_ABORTED;
+        case EOPNOTSUPP:
+            return ERROR_NOT_SUPPORTED;
+        case ECONNREFUSED:
+            return ERROR_CONNECTION_REFUSED;
+        case ECONNABORTED:
+            return ERROR_CONNECTION_ABORTED;
+        case ENOTCONN:
+            return ERROR_PIPE_NOT_CONNECTED;
+        case ECONNRESET:
+            return ERROR_BROKEN_PIPE;
+        case EIO:
+            return ERROR_READ_FAULT;
+        default:
+            return kBitErrnoSansEquivalent | static_cast<CodeErreur>(e);
     }
 }
 
 CodeErreur CodeSocketDepuisErrno(int e) {
     switch (e) {
-        case 0: return ERROR_SUCCESS;
-        case EINTR: return WSAEINTR;
+        case 0:
+            return ERROR_SUCCESS;
+        case EINTR:
+            return WSAEINTR;
         case EACCES:
-        case EPERM: return WSAEACCES;
-        case EFAULT: return WSAEFAULT;
-        case EINVAL: return WSAEINVAL;
+        case EPERM:
+            return WSAEACCES;
+        case EFAULT:
+            return WSAEFAULT;
+        case EINVAL:
+            return WSAEINVAL;
         case EMFILE:
-        case ENFILE: return WSAEMFILE;
-        case EAGAIN: return WSAEWOULDBLOCK;
-        case EINPROGRESS: return WSAEINPROGRESS;
-        case EALREADY: return WSAEALREADY;
+        case ENFILE:
+            return WSAEMFILE;
+        case EAGAIN:
+            return WSAEWOULDBLOCK;
+        case EINPROGRESS:
+            return WSAEINPROGRESS;
+        case EALREADY:
+            return WSAEALREADY;
         case ENOTSOCK:
-        case EBADF: return WSAENOTSOCK;
-        case EMSGSIZE: return WSAEMSGSIZE;
-        case EADDRINUSE: return WSAEADDRINUSE;
-        case EADDRNOTAVAIL: return WSAEADDRNOTAVAIL;
-        case ENETDOWN: return WSAENETDOWN;
-        case ENETUNREACH: return WSAENETUNREACH;
-        case ECONNABORTED: return WSAECONNABORTED;
+        case EBADF:
+            return WSAENOTSOCK;
+        case EMSGSIZE:
+            return WSAEMSGSIZE;
+        case EADDRINUSE:
+            return WSAEADDRINUSE;
+        case EADDRNOTAVAIL:
+            return WSAEADDRNOTAVAIL;
+        case ENETDOWN:
+            return WSAENETDOWN;
+        case ENETUNREACH:
+            return WSAENETUNREACH;
+        case ECONNABORTED:
+            return WSAECONNABORTED;
         case ECONNRESET:
-        case EPIPE: return WSAECONNRESET;
+        case EPIPE:
+            return WSAECONNRESET;
         case ENOBUFS:
-        case ENOMEM: return WSAENOBUFS;
-        case EISCONN: return WSAEISCONN;
-        case ENOTCONN: return WSAENOTCONN;
-        case ETIMEDOUT: return WSAETIMEDOUT;
-        case ECONNREFUSED: return WSAECONNREFUSED;
-        case EHOSTUNREACH: return WSAEHOSTUNREACH;
-        default: return CodeDepuisErrno(e);
+        case ENOMEM:
+            return WSAENOBUFS;
+        case EISCONN:
+            return WSAEISCONN;
+        case ENOTCONN:
+            return WSAENOTCONN;
+        case ETIMEDOUT:
+            return WSAETIMEDOUT;
+        case ECONNREFUSED:
+            return WSAECONNREFUSED;
+        case EHOSTUNREACH:
+            return WSAEHOSTUNREACH;
+        default:
+            return CodeDepuisErrno(e);
     }
 }
 

@@ -22,20 +22,20 @@ std::vector<std::uint8_t> CalculerEmpreinte(AlgorithmeEmpreinte AAlgorithme, con
 // A digest computed over several parts. Terminer gives the digest and makes
 // the object ready for a new computation with the same algorithm.
 class CalculEmpreinte {
- public:
-  explicit CalculEmpreinte(AlgorithmeEmpreinte AAlgorithme);
-  ~CalculEmpreinte();
-  CalculEmpreinte(const CalculEmpreinte&) = delete;
-  CalculEmpreinte& operator=(const CalculEmpreinte&) = delete;
+public:
+    explicit CalculEmpreinte(AlgorithmeEmpreinte AAlgorithme);
+    ~CalculEmpreinte();
+    CalculEmpreinte(const CalculEmpreinte&) = delete;
+    CalculEmpreinte& operator=(const CalculEmpreinte&) = delete;
 
-  AlgorithmeEmpreinte Algorithme() const { return FAlgorithme; }
-  void Ajouter(const void* ADonnees, std::size_t ATaille);
-  std::vector<std::uint8_t> Terminer();
+    AlgorithmeEmpreinte Algorithme() const { return FAlgorithme; }
+    void Ajouter(const void* ADonnees, std::size_t ATaille);
+    std::vector<std::uint8_t> Terminer();
 
- private:
-  struct Etat;
-  AlgorithmeEmpreinte FAlgorithme;
-  std::unique_ptr<Etat> FEtat;
+private:
+    struct Etat;
+    AlgorithmeEmpreinte FAlgorithme;
+    std::unique_ptr<Etat> FEtat;
 };
 
 }  // namespace vx::plateforme

@@ -28,7 +28,8 @@ bool LireCompte(struct passwd& ACompte, std::vector<char>& ATampon) {
     ATampon.resize(16384);
     struct passwd* resultat = nullptr;
     for (;;) {
-        const int e = ::getpwuid_r(::geteuid(), &ACompte, ATampon.data(), ATampon.size(), &resultat);
+        const int e =
+            ::getpwuid_r(::geteuid(), &ACompte, ATampon.data(), ATampon.size(), &resultat);
         if (e == ERANGE && ATampon.size() < (1u << 20)) {
             ATampon.resize(ATampon.size() * 2);
             continue;
@@ -102,7 +103,8 @@ CodeErreur EstAdministrateur(bool& AReponse) {
     std::vector<char> tampon(16384);
     struct group* trouve = nullptr;
     int e;
-    while ((e = ::getgrnam_r(nomGroupe.c_str(), &groupe, tampon.data(), tampon.size(), &trouve)) == ERANGE &&
+    while ((e = ::getgrnam_r(nomGroupe.c_str(), &groupe, tampon.data(), tampon.size(), &trouve)) ==
+               ERANGE &&
            tampon.size() < (1u << 20))
         tampon.resize(tampon.size() * 2);
     if (e != 0) return NoterErrno(e);

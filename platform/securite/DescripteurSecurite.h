@@ -18,19 +18,19 @@ namespace vx::plateforme {
 
 // Entry types, with their numbers in the binary form.
 enum class TypeAce : std::uint8_t {
-    Autorise = 0,             // "A"
-    Refuse = 1,               // "D"
-    Audit = 2,                // "AU"
-    Alarme = 3,               // "AL"
+    Autorise = 0,                 // "A"
+    Refuse = 1,                   // "D"
+    Audit = 2,                    // "AU"
+    Alarme = 3,                   // "AL"
     EtiquetteObligatoire = 0x11,  // "ML"
 };
 
 // Entry flags.
-inline constexpr std::uint8_t OBJECT_INHERIT_ACE = 0x01;        // "OI"
-inline constexpr std::uint8_t CONTAINER_INHERIT_ACE = 0x02;     // "CI"
-inline constexpr std::uint8_t NO_PROPAGATE_INHERIT_ACE = 0x04;  // "NP"
-inline constexpr std::uint8_t INHERIT_ONLY_ACE = 0x08;          // "IO"
-inline constexpr std::uint8_t INHERITED_ACE = 0x10;             // "ID"
+inline constexpr std::uint8_t OBJECT_INHERIT_ACE = 0x01;          // "OI"
+inline constexpr std::uint8_t CONTAINER_INHERIT_ACE = 0x02;       // "CI"
+inline constexpr std::uint8_t NO_PROPAGATE_INHERIT_ACE = 0x04;    // "NP"
+inline constexpr std::uint8_t INHERIT_ONLY_ACE = 0x08;            // "IO"
+inline constexpr std::uint8_t INHERITED_ACE = 0x10;               // "ID"
 inline constexpr std::uint8_t SUCCESSFUL_ACCESS_ACE_FLAG = 0x40;  // "SA"
 inline constexpr std::uint8_t FAILED_ACCESS_ACE_FLAG = 0x80;      // "FA"
 
@@ -84,10 +84,10 @@ struct Ace {
 
 struct ListeAcces {
     bool Presente = false;
-    bool Nulle = false;  // present without a list: no access control
-    bool Protegee = false;             // "P": entries of the parent are not inherited
-    bool HeritageAutoRequis = false;   // "AR"
-    bool HeritageAuto = false;         // "AI"
+    bool Nulle = false;               // present without a list: no access control
+    bool Protegee = false;            // "P": entries of the parent are not inherited
+    bool HeritageAutoRequis = false;  // "AR"
+    bool HeritageAuto = false;        // "AI"
     std::vector<Ace> Entrees;
 
     bool operator==(const ListeAcces&) const = default;

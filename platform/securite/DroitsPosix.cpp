@@ -19,10 +19,11 @@ constexpr unsigned kProprietaire = 1, kGroupe = 2, kAutres = 4;
 constexpr unsigned kLecture = 4, kEcriture = 2, kExecution = 1;
 
 unsigned ClassesDuCompte(const Sid& ACompte, std::uint32_t AUid, std::uint32_t AGid) {
-    if (ACompte == SidToutLeMonde() || ACompte == SidUtilisateursAuthentifies() || ACompte == SidInteractif() ||
-        ACompte == SidUtilisateurs())
+    if (ACompte == SidToutLeMonde() || ACompte == SidUtilisateursAuthentifies() ||
+        ACompte == SidInteractif() || ACompte == SidUtilisateurs())
         return kProprietaire | kGroupe | kAutres;
-    if (ACompte == SidDroitsProprietaire() || ACompte == SidCreateurProprietaire()) return kProprietaire;
+    if (ACompte == SidDroitsProprietaire() || ACompte == SidCreateurProprietaire())
+        return kProprietaire;
     if (ACompte == SidCreateurGroupe()) return kGroupe;
     if (const auto uid = UidDeSid(ACompte); uid && *uid == AUid) return kProprietaire;
     if (const auto gid = GidDeSid(ACompte); gid && *gid == AGid) return kGroupe;
@@ -32,21 +33,28 @@ unsigned ClassesDuCompte(const Sid& ACompte, std::uint32_t AUid, std::uint32_t A
 unsigned BitsDuMasque(std::uint32_t AMasque, GenreObjetSecurise AGenre) {
     unsigned b = 0;
     if (AMasque & (GENERIC_READ | GENERIC_ALL | FILE_READ_DATA)) b |= kLecture;
-    if (AMasque & (GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA)) b |= kEcriture;
-    if (AGenre == GenreObjetSecurise::Dossier && (AMasque & (GENERIC_EXECUTE | GENERIC_ALL | FILE_EXECUTE)))
+    if (AMasque & (GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA))
+        b |= kEcriture;
+    if (AGenre == GenreObjetSecurise::Dossier &&
+        (AMasque & (GENERIC_EXECUTE | GENERIC_ALL | FILE_EXECUTE)))
         b |= kExecution;
     return b;
 }
 
 CodeErreur Appliquer(const struct stat& AInfos, const DescripteurSecurite& ADescripteur,
-                     int (*AChown)(const void*, uid_t, gid_t), int (*AChmod)(const void*, mode_t), const void* ACible) {
-    const GenreObjetSecurise genre = S_ISDIR(AInfos.st_mode) ? GenreObjetSecurise::Dossier : GenreObjetSecurise::Fichier;
-    const DroitsPosix d = DroitsPosixDeDescripteur(ADescripteur, genre, AInfos.st_uid, AInfos.st_gid);
+                     int (*AChown)(const void*, uid_t, gid_t), int (*AChmod)(const void*, mode_t),
+                     const void* ACible) {
+    const GenreObjetSecurise genre =
+        S_ISDIR(AInfos.st_mode) ? GenreObjetSecurise::Dossier : GenreObjetSecurise::Fichier;
+    const DroitsPosix d =
+        DroitsPosixDeDescripteur(ADescripteur, genre, AInfos.st_uid, AInfos.st_gid);
     const uid_t uid = d.Proprietaire ? static_cast<uid_t>(*d.Proprietaire) : static_cast<uid_t>(-1);
     const gid_t gid = d.Groupe ? static_cast<gid_t>(*d.Groupe) : static_cast<gid_t>(-1);
-    if ((d.Proprietaire && *d.Proprietaire != AInfos.st_uid) || (d.Groupe && *d.Groupe != AInfos.st_gid))
+    if ((d.Proprietaire && *d.Proprietaire != AInfos.st_uid) ||
+        (d.Groupe && *d.Groupe != AInfos.st_gid))
         if (AChown(ACible, uid, gid) != 0) return NoterErrno(errno);
-    if (AChmod(ACible, static_cast<mode_t>(d.Mode | (AInfos.st_mode & 07000))) != 0) return NoterErrno(errno);
+    if (AChmod(ACible, static_cast<mode_t>(d.Mode | (AInfos.st_mode & 07000))) != 0)
+        return NoterErrno(errno);
     return ERROR_SUCCESS;
 }
 
@@ -98,16 +106,21 @@ bool EcrireListeDefaut(const std::string& AChemin, const std::vector<EntreeAcl>&
 
 }  // namespace
 
-DroitsPosix DroitsPosixDeDescripteur(const DescripteurSecurite& ADescripteur, GenreObjetSecurise AGenre,
-                                     std::uint32_t AUid, std::uint32_t AGid) {
+DroitsPosix DroitsPosixDeDescripteur(const DescripteurSecurite& ADescripteur,
+                                     GenreObjetSecurise AGenre, std::uint32_t AUid,
+                                     std::uint32_t AGid) {
     DroitsPosix r;
     if (ADescripteur.Proprietaire) {
-        if (auto uid = UidDeSid(*ADescripteur.Proprietaire)) r.Proprietaire = uid;
-        else if (*ADescripteur.Proprietaire == SidSysteme()) r.Proprietaire = 0;
+        if (auto uid = UidDeSid(*ADescripteur.Proprietaire))
+            r.Proprietaire = uid;
+        else if (*ADescripteur.Proprietaire == SidSysteme())
+            r.Proprietaire = 0;
     }
     if (ADescripteur.Groupe) {
-        if (auto gid = GidDeSid(*ADescripteur.Groupe)) r.Groupe = gid;
-        else if (*ADescripteur.Groupe == SidSysteme()) r.Groupe = 0;
+        if (auto gid = GidDeSid(*ADescripteur.Groupe))
+            r.Groupe = gid;
+        else if (*ADescripteur.Groupe == SidSysteme())
+            r.Groupe = 0;
     }
     const std::uint32_t uid = r.Proprietaire.value_or(AUid);
     const std::uint32_t gid = r.Groupe.value_or(AGid);
@@ -138,22 +151,26 @@ DroitsPosix DroitsPosixDeDescripteur(const DescripteurSecurite& ADescripteur, Ge
     return r;
 }
 
-CodeErreur AppliquerDescripteur(const std::string& AChemin, const DescripteurSecurite& ADescripteur) {
+CodeErreur AppliquerDescripteur(const std::string& AChemin,
+                                const DescripteurSecurite& ADescripteur) {
     struct stat infos {};
     if (::stat(AChemin.c_str(), &infos) != 0) return NoterErrno(errno);
     return Appliquer(
         infos, ADescripteur,
         [](const void* c, uid_t u, gid_t g) { return ::chown(static_cast<const char*>(c), u, g); },
-        [](const void* c, mode_t m) { return ::chmod(static_cast<const char*>(c), m); }, AChemin.c_str());
+        [](const void* c, mode_t m) { return ::chmod(static_cast<const char*>(c), m); },
+        AChemin.c_str());
 }
 
-CodeErreur AppliquerDescripteurHandle(int ADescripteur, const DescripteurSecurite& ADescripteurSecurite) {
+CodeErreur AppliquerDescripteurHandle(int ADescripteur,
+                                      const DescripteurSecurite& ADescripteurSecurite) {
     struct stat infos {};
     if (::fstat(ADescripteur, &infos) != 0) return NoterErrno(errno);
     return Appliquer(
         infos, ADescripteurSecurite,
         [](const void* c, uid_t u, gid_t g) { return ::fchown(*static_cast<const int*>(c), u, g); },
-        [](const void* c, mode_t m) { return ::fchmod(*static_cast<const int*>(c), m); }, &ADescripteur);
+        [](const void* c, mode_t m) { return ::fchmod(*static_cast<const int*>(c), m); },
+        &ADescripteur);
 }
 
 CodeErreur LireDroitsFichier(const std::string& AChemin, DroitsFichier& ADroits) {
@@ -172,7 +189,8 @@ CodeErreur LireDroitsFichier(const std::string& AChemin, DroitsFichier& ADroits)
     return ERROR_SUCCESS;
 }
 
-CodeErreur DefinirDroitsAutres(const std::string& AChemin, std::uint32_t ADroits, bool AHeritables) {
+CodeErreur DefinirDroitsAutres(const std::string& AChemin, std::uint32_t ADroits,
+                               bool AHeritables) {
     struct stat infos {};
     if (::stat(AChemin.c_str(), &infos) != 0) return NoterErrno(errno);
     const mode_t mode = static_cast<mode_t>((infos.st_mode & 07770) | (ADroits & 7));
@@ -182,8 +200,10 @@ CodeErreur DefinirDroitsAutres(const std::string& AChemin, std::uint32_t ADroits
     if (LireListeDefaut(AChemin, liste)) {
         bool trouvee = false;
         for (EntreeAcl& e : liste)
-            if (e.Tag == kTagAutres) e.Droits = static_cast<std::uint16_t>(ADroits & 7), trouvee = true;
-        if (!trouvee) liste.push_back({kTagAutres, static_cast<std::uint16_t>(ADroits & 7), kSansId});
+            if (e.Tag == kTagAutres)
+                e.Droits = static_cast<std::uint16_t>(ADroits & 7), trouvee = true;
+        if (!trouvee)
+            liste.push_back({kTagAutres, static_cast<std::uint16_t>(ADroits & 7), kSansId});
     } else {
         liste = {{kTagProprietaire, static_cast<std::uint16_t>((mode >> 6) & 7), kSansId},
                  {kTagGroupe, static_cast<std::uint16_t>((mode >> 3) & 7), kSansId},

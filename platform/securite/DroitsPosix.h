@@ -36,14 +36,17 @@ struct DroitsPosix {
 };
 
 // The owner, group and mode of an object owned by AUid and AGid.
-DroitsPosix DroitsPosixDeDescripteur(const DescripteurSecurite& ADescripteur, GenreObjetSecurise AGenre,
-                                     std::uint32_t AUid, std::uint32_t AGid);
+DroitsPosix DroitsPosixDeDescripteur(const DescripteurSecurite& ADescripteur,
+                                     GenreObjetSecurise AGenre, std::uint32_t AUid,
+                                     std::uint32_t AGid);
 
 // Gives an existing object (a link is followed) the descriptor's owner,
 // group and mode; the set-id and sticky bits are kept. ERROR_SUCCESS or
 // the error of the call that failed.
-CodeErreur AppliquerDescripteur(const std::string& AChemin, const DescripteurSecurite& ADescripteur);
-CodeErreur AppliquerDescripteurHandle(int ADescripteur, const DescripteurSecurite& ADescripteurSecurite);
+CodeErreur AppliquerDescripteur(const std::string& AChemin,
+                                const DescripteurSecurite& ADescripteur);
+CodeErreur AppliquerDescripteurHandle(int ADescripteur,
+                                      const DescripteurSecurite& ADescripteurSecurite);
 
 // The rights of a file or folder as the owner/group/others model holds them.
 struct DroitsFichier {

@@ -23,11 +23,13 @@ constexpr std::array<Nom32, 7> kMasquesEntiers{{
 
 // One bit each, lowest first: the order in which they are written.
 constexpr std::array<Nom32, 20> kBits{{
-    {u"CC", 0x1},       {u"DC", 0x2},       {u"LC", 0x4},        {u"SW", 0x8},
-    {u"RP", 0x10},      {u"WP", 0x20},      {u"DT", 0x40},       {u"LO", 0x80},
-    {u"CR", 0x100},     {u"SD", DELETE_},   {u"RC", READ_CONTROL}, {u"WD", WRITE_DAC},
-    {u"WO", WRITE_OWNER}, {u"GA", GENERIC_ALL}, {u"GX", GENERIC_EXECUTE}, {u"GW", GENERIC_WRITE},
-    {u"GR", GENERIC_READ}, {u"NW", 0x1},    {u"NR", 0x2},        {u"NX", 0x4},
+    {u"CC", 0x1},           {u"DC", 0x2},          {u"LC", 0x4},
+    {u"SW", 0x8},           {u"RP", 0x10},         {u"WP", 0x20},
+    {u"DT", 0x40},          {u"LO", 0x80},         {u"CR", 0x100},
+    {u"SD", DELETE_},       {u"RC", READ_CONTROL}, {u"WD", WRITE_DAC},
+    {u"WO", WRITE_OWNER},   {u"GA", GENERIC_ALL},  {u"GX", GENERIC_EXECUTE},
+    {u"GW", GENERIC_WRITE}, {u"GR", GENERIC_READ}, {u"NW", 0x1},
+    {u"NR", 0x2},           {u"NX", 0x4},
 }};
 
 struct Nom8 {
@@ -60,7 +62,9 @@ constexpr std::array<NomType, 5> kTypes{{
 
 constexpr std::u16string_view kSansControle = u"NO_ACCESS_CONTROL";
 
-bool EstBlanc(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool EstBlanc(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
 class Lecteur {
 public:
@@ -76,18 +80,30 @@ public:
             SauterBlancs();
             int indice;
             switch (partie) {
-                case u'O': indice = 0; break;
-                case u'G': indice = 1; break;
-                case u'D': indice = 2; break;
-                case u'S': indice = 3; break;
-                default: return false;
+                case u'O':
+                    indice = 0;
+                    break;
+                case u'G':
+                    indice = 1;
+                    break;
+                case u'D':
+                    indice = 2;
+                    break;
+                case u'S':
+                    indice = 3;
+                    break;
+                default:
+                    return false;
             }
             if (vus[indice]) return false;
             vus[indice] = true;
             bool ok;
-            if (indice == 0) ok = LireSidPartie(AResultat.Proprietaire);
-            else if (indice == 1) ok = LireSidPartie(AResultat.Groupe);
-            else ok = LireListe(indice == 2 ? AResultat.Dacl : AResultat.Sacl);
+            if (indice == 0)
+                ok = LireSidPartie(AResultat.Proprietaire);
+            else if (indice == 1)
+                ok = LireSidPartie(AResultat.Groupe);
+            else
+                ok = LireListe(indice == 2 ? AResultat.Dacl : AResultat.Sacl);
             if (!ok) return false;
             SauterBlancs();
         }
@@ -106,16 +122,21 @@ private:
         std::size_t fin = FPos;
         if (Commence(u"S-")) {
             fin += 2;
-            while (fin < FTexte.size() && ((FTexte[fin] >= u'0' && FTexte[fin] <= u'9') || FTexte[fin] == u'-')) ++fin;
+            while (fin < FTexte.size() &&
+                   ((FTexte[fin] >= u'0' && FTexte[fin] <= u'9') || FTexte[fin] == u'-'))
+                ++fin;
             // An authority of 2^32 and more is written in hexadecimal.
             if (FTexte.substr(FPos).starts_with(u"S-1-0x") && fin == FPos + 5) {
                 ++fin;
                 // Twelve digits at most: a part's letter may follow.
                 for (int n = 0; n < 12 && fin < FTexte.size() &&
-                                std::u16string_view(u"0123456789abcdefABCDEF").find(FTexte[fin]) != std::u16string_view::npos;
+                                std::u16string_view(u"0123456789abcdefABCDEF").find(FTexte[fin]) !=
+                                    std::u16string_view::npos;
                      ++n)
                     ++fin;
-                while (fin < FTexte.size() && ((FTexte[fin] >= u'0' && FTexte[fin] <= u'9') || FTexte[fin] == u'-')) ++fin;
+                while (fin < FTexte.size() &&
+                       ((FTexte[fin] >= u'0' && FTexte[fin] <= u'9') || FTexte[fin] == u'-'))
+                    ++fin;
             }
         } else {
             fin += 2;
@@ -137,10 +158,14 @@ private:
                 l.Nulle = true;
                 break;
             }
-            if (Commence(u"AR")) l.HeritageAutoRequis = true, FPos += 2;
-            else if (Commence(u"AI")) l.HeritageAuto = true, FPos += 2;
-            else if (Commence(u"P")) l.Protegee = true, FPos += 1;
-            else break;
+            if (Commence(u"AR"))
+                l.HeritageAutoRequis = true, FPos += 2;
+            else if (Commence(u"AI"))
+                l.HeritageAuto = true, FPos += 2;
+            else if (Commence(u"P"))
+                l.Protegee = true, FPos += 1;
+            else
+                break;
         }
         SauterBlancs();
         while (!l.Nulle && FPos < FTexte.size() && FTexte[FPos] == u'(') {
@@ -167,7 +192,8 @@ private:
                 champs[i] = Rogner(reste.substr(0, sep));
                 reste = reste.substr(sep + 1);
             } else {
-                if (sep != std::u16string_view::npos) return false;  // conditional or attribute entries
+                if (sep != std::u16string_view::npos)
+                    return false;  // conditional or attribute entries
                 champs[i] = Rogner(reste);
             }
         }
@@ -207,15 +233,20 @@ private:
         AMasque = 0;
         if (ATexte.empty()) return true;
         if (ATexte[0] >= u'0' && ATexte[0] <= u'9') {
-            const bool hexa = ATexte.size() > 2 && ATexte[0] == u'0' && (ATexte[1] == u'x' || ATexte[1] == u'X');
+            const bool hexa =
+                ATexte.size() > 2 && ATexte[0] == u'0' && (ATexte[1] == u'x' || ATexte[1] == u'X');
             std::uint64_t v = 0;
             for (std::size_t i = hexa ? 2 : 0; i < ATexte.size(); ++i) {
                 const char16_t c = ATexte[i];
                 int chiffre;
-                if (c >= u'0' && c <= u'9') chiffre = c - u'0';
-                else if (hexa && c >= u'a' && c <= u'f') chiffre = c - u'a' + 10;
-                else if (hexa && c >= u'A' && c <= u'F') chiffre = c - u'A' + 10;
-                else return false;
+                if (c >= u'0' && c <= u'9')
+                    chiffre = c - u'0';
+                else if (hexa && c >= u'a' && c <= u'f')
+                    chiffre = c - u'a' + 10;
+                else if (hexa && c >= u'A' && c <= u'F')
+                    chiffre = c - u'A' + 10;
+                else
+                    return false;
                 v = v * (hexa ? 16 : 10) + static_cast<std::uint64_t>(chiffre);
                 if (v > 0xFFFFFFFFull) return false;
             }
@@ -293,7 +324,8 @@ CodeErreur SddlVersDescripteur(std::u16string_view ATexte, DescripteurSecurite& 
     return ERROR_SUCCESS;
 }
 
-std::u16string DescripteurVersSddl(const DescripteurSecurite& ADescripteur, std::uint32_t AInformations) {
+std::u16string DescripteurVersSddl(const DescripteurSecurite& ADescripteur,
+                                   std::uint32_t AInformations) {
     std::u16string t;
     if ((AInformations & OWNER_SECURITY_INFORMATION) && ADescripteur.Proprietaire)
         t += u"O:" + SidEnSddl(*ADescripteur.Proprietaire);
@@ -301,7 +333,8 @@ std::u16string DescripteurVersSddl(const DescripteurSecurite& ADescripteur, std:
         t += u"G:" + SidEnSddl(*ADescripteur.Groupe);
     if ((AInformations & DACL_SECURITY_INFORMATION) && ADescripteur.Dacl.Presente)
         t += u"D:" + TexteListe(ADescripteur.Dacl, false);
-    if ((AInformations & (SACL_SECURITY_INFORMATION | LABEL_SECURITY_INFORMATION)) && ADescripteur.Sacl.Presente)
+    if ((AInformations & (SACL_SECURITY_INFORMATION | LABEL_SECURITY_INFORMATION)) &&
+        ADescripteur.Sacl.Presente)
         t += u"S:" + TexteListe(ADescripteur.Sacl, !(AInformations & SACL_SECURITY_INFORMATION));
     return t;
 }

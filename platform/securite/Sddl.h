@@ -31,6 +31,7 @@ CodeErreur SddlVersDescripteur(std::u16string_view ATexte, DescripteurSecurite& 
 // are written as one whole-mask name (FA, FR, FW, FX, KA, KR, KW) when one
 // fits, else as two-letter rights from the lowest bit up (so full generic
 // execute and write read "GXGW"), else as "0x" and lower-case hexadecimal.
-std::u16string DescripteurVersSddl(const DescripteurSecurite& ADescripteur, std::uint32_t AInformations);
+std::u16string DescripteurVersSddl(const DescripteurSecurite& ADescripteur,
+                                   std::uint32_t AInformations);
 
 }  // namespace vx::plateforme

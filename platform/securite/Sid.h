@@ -23,7 +23,9 @@ struct Sid {
     bool operator==(const Sid&) const = default;
     // Bytes of its binary form: revision, count, 6-byte authority, then
     // 4 bytes a sub-authority.
-    std::uint32_t Taille() const { return 8 + 4 * static_cast<std::uint32_t>(SousAutorites.size()); }
+    std::uint32_t Taille() const {
+        return 8 + 4 * static_cast<std::uint32_t>(SousAutorites.size());
+    }
 };
 
 inline constexpr std::size_t kSousAutoritesMax = 15;
@@ -39,16 +41,16 @@ std::u16string SidEnSddl(const Sid& ASid);
 // The SID of a two-letter alias, nothing for an unknown one.
 std::optional<Sid> SidDAlias(std::u16string_view AAlias);
 
-Sid SidToutLeMonde();              // WD, S-1-1-0
-Sid SidCreateurProprietaire();     // CO, S-1-3-0
-Sid SidCreateurGroupe();           // CG, S-1-3-1
-Sid SidDroitsProprietaire();       // OW, S-1-3-4
-Sid SidReseau();                   // NU, S-1-5-2
-Sid SidInteractif();               // IU, S-1-5-4
-Sid SidUtilisateursAuthentifies(); // AU, S-1-5-11
-Sid SidSysteme();                  // SY, S-1-5-18
-Sid SidAdministrateurs();          // BA, S-1-5-32-544
-Sid SidUtilisateurs();             // BU, S-1-5-32-545
+Sid SidToutLeMonde();               // WD, S-1-1-0
+Sid SidCreateurProprietaire();      // CO, S-1-3-0
+Sid SidCreateurGroupe();            // CG, S-1-3-1
+Sid SidDroitsProprietaire();        // OW, S-1-3-4
+Sid SidReseau();                    // NU, S-1-5-2
+Sid SidInteractif();                // IU, S-1-5-4
+Sid SidUtilisateursAuthentifies();  // AU, S-1-5-11
+Sid SidSysteme();                   // SY, S-1-5-18
+Sid SidAdministrateurs();           // BA, S-1-5-32-544
+Sid SidUtilisateurs();              // BU, S-1-5-32-545
 
 Sid SidUtilisateurUnix(std::uint32_t AUid);
 Sid SidGroupeUnix(std::uint32_t AGid);

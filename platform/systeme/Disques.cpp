@@ -15,15 +15,22 @@ namespace {
 CodeErreur CodeListage(int AErrno) {
     switch (AErrno) {
         case ENOENT:
-        case ENOTDIR: return ERROR_PATH_NOT_FOUND;
-        case ENOMEDIUM: return ERROR_NOT_READY;
-        case EMEDIUMTYPE: return ERROR_UNRECOGNIZED_MEDIA;
-        case EUCLEAN: return ERROR_DISK_CORRUPT;
+        case ENOTDIR:
+            return ERROR_PATH_NOT_FOUND;
+        case ENOMEDIUM:
+            return ERROR_NOT_READY;
+        case EMEDIUMTYPE:
+            return ERROR_UNRECOGNIZED_MEDIA;
+        case EUCLEAN:
+            return ERROR_DISK_CORRUPT;
         case ENETUNREACH:
         case EHOSTUNREACH:
-        case EHOSTDOWN: return ERROR_NETWORK_UNREACHABLE;
-        case ECONNABORTED: return ERROR_CONNECTION_ABORTED;
-        default: return CodeDepuisErrno(AErrno);
+        case EHOSTDOWN:
+            return ERROR_NETWORK_UNREACHABLE;
+        case ECONNABORTED:
+            return ERROR_CONNECTION_ABORTED;
+        default:
+            return CodeDepuisErrno(AErrno);
     }
 }
 
@@ -42,14 +49,22 @@ std::string SansSeparateursFinaux(std::string AChemin) {
 
 std::u16string TexteErreurVolume(CodeErreur ACode) {
     switch (ACode) {
-        case ERROR_NO_MORE_FILES: return u"Il n'y a plus de fichier.";
-        case ERROR_NOT_READY: return u"Le périphérique n'est pas prêt.";
-        case ERROR_NOT_DOS_DISK: return u"Impossible d'accéder au disque spécifié.";
-        case ERROR_HANDLE_DISK_FULL: return u"Le disque est plein.";
-        case ERROR_NETWORK_UNREACHABLE: return u"L'emplacement réseau ne peut pas être atteint.";
-        case ERROR_DISK_CORRUPT: return u"La structure du disque est endommagée et illisible.";
-        case ERROR_UNRECOGNIZED_MEDIA: return u"Le support n'est pas reconnu. Il n'est peut-être pas formaté.";
-        default: return {};
+        case ERROR_NO_MORE_FILES:
+            return u"Il n'y a plus de fichier.";
+        case ERROR_NOT_READY:
+            return u"Le périphérique n'est pas prêt.";
+        case ERROR_NOT_DOS_DISK:
+            return u"Impossible d'accéder au disque spécifié.";
+        case ERROR_HANDLE_DISK_FULL:
+            return u"Le disque est plein.";
+        case ERROR_NETWORK_UNREACHABLE:
+            return u"L'emplacement réseau ne peut pas être atteint.";
+        case ERROR_DISK_CORRUPT:
+            return u"La structure du disque est endommagée et illisible.";
+        case ERROR_UNRECOGNIZED_MEDIA:
+            return u"Le support n'est pas reconnu. Il n'est peut-être pas formaté.";
+        default:
+            return {};
     }
 }
 
@@ -120,7 +135,8 @@ GenreVolume GenreVolumeDe(const std::string& AChemin) {
         case 0x564C:      // NCP
         case 0x73757245:  // Coda
             return GenreVolume::Distant;
-        default: return GenreVolume::Local;
+        default:
+            return GenreVolume::Local;
     }
 }
 

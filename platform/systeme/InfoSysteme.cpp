@@ -14,7 +14,8 @@ namespace {
 // A value of os-release: shell-like, possibly quoted with " or ', with
 // backslash escapes inside double quotes.
 std::string ValeurOsRelease(const std::string& ABrute) {
-    if (ABrute.size() >= 2 && (ABrute.front() == '"' || ABrute.front() == '\'') && ABrute.back() == ABrute.front()) {
+    if (ABrute.size() >= 2 && (ABrute.front() == '"' || ABrute.front() == '\'') &&
+        ABrute.back() == ABrute.front()) {
         const char guillemet = ABrute.front();
         std::string v;
         for (std::size_t i = 1; i + 1 < ABrute.size(); ++i) {
@@ -48,8 +49,10 @@ std::string NomDistributionDepuisTexte(const std::string& ATexte) {
         const std::size_t egal = ligne.find('=');
         if (egal == std::string::npos) continue;
         const std::string cle = ligne.substr(0, egal);
-        if (cle == "PRETTY_NAME") joli = ValeurOsRelease(ligne.substr(egal + 1));
-        else if (cle == "NAME") nom = ValeurOsRelease(ligne.substr(egal + 1));
+        if (cle == "PRETTY_NAME")
+            joli = ValeurOsRelease(ligne.substr(egal + 1));
+        else if (cle == "NAME")
+            nom = ValeurOsRelease(ligne.substr(egal + 1));
     }
     return joli.empty() ? nom : joli;
 }

@@ -19,7 +19,7 @@ struct InfosEntree {
     // Last modification, UTC, since 1970-01-01.
     std::int64_t ModificationSecondes = 0;
     std::int32_t ModificationNanosecondes = 0;
-    std::uint32_t Mode = 0;  // permission bits
+    std::uint32_t Mode = 0;          // permission bits
     std::uint32_t Proprietaire = 0;  // the owner's user id
 };
 

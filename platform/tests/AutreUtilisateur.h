@@ -17,17 +17,20 @@ namespace vx::tests {
 
 inline constexpr uid_t kUidAutre = 65534;
 
-inline bool PeutChangerDUtilisateur() { return ::geteuid() == 0; }
+inline bool PeutChangerDUtilisateur() {
+    return ::geteuid() == 0;
+}
 
-inline std::optional<std::string> ExecuterCommeAutreUtilisateur(const std::vector<gid_t>& AGroupes,
-                                                                const std::function<std::string()>& AFonction) {
+inline std::optional<std::string> ExecuterCommeAutreUtilisateur(
+    const std::vector<gid_t>& AGroupes, const std::function<std::string()>& AFonction) {
     int tube[2];
     if (::pipe(tube) != 0) return std::nullopt;
     const pid_t pid = ::fork();
     if (pid < 0) return std::nullopt;
     if (pid == 0) {
         ::close(tube[0]);
-        if (::setgroups(AGroupes.size(), AGroupes.data()) != 0 || ::setgid(kUidAutre) != 0 || ::setuid(kUidAutre) != 0)
+        if (::setgroups(AGroupes.size(), AGroupes.data()) != 0 || ::setgid(kUidAutre) != 0 ||
+            ::setuid(kUidAutre) != 0)
             ::_exit(2);
         std::string r;
         try {
@@ -46,10 +49,12 @@ inline std::optional<std::string> ExecuterCommeAutreUtilisateur(const std::vecto
     std::string r;
     char tampon[512];
     ssize_t n;
-    while ((n = ::read(tube[0], tampon, sizeof tampon)) > 0) r.append(tampon, static_cast<std::size_t>(n));
+    while ((n = ::read(tube[0], tampon, sizeof tampon)) > 0)
+        r.append(tampon, static_cast<std::size_t>(n));
     ::close(tube[0]);
     int statut = 0;
-    if (::waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0) return std::nullopt;
+    if (::waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
+        return std::nullopt;
     return r;
 }
 

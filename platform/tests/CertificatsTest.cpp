@@ -15,78 +15,83 @@
 namespace vx::plateforme {
 namespace {
 
-std::shared_ptr<CertificatX509> Fabriquer(const std::string& ASujet, int AUsages = -1, std::int64_t ASerie = 1,
+std::shared_ptr<CertificatX509> Fabriquer(const std::string& ASujet, int AUsages = -1,
+                                          std::int64_t ASerie = 1,
                                           const CertificatX509* AEmetteur = nullptr) {
-  DemandeCertificat LDemande;
-  LDemande.Sujet = ASujet;
-  LDemande.Debut = std::time(nullptr) - 3600;
-  LDemande.Fin = std::time(nullptr) + 86400;
-  LDemande.OctetUsagesCle = AUsages;
-  LDemande.NumeroSerie = ASerie;
-  LDemande.UsagesEtendus = {"serverAuth", "1.3.6.1.4.1.311.20.2.2"};
-  auto LCertificat = FabriquerCertificat(LDemande, AEmetteur);
-  EXPECT_NE(LCertificat, nullptr);
-  return LCertificat;
+    DemandeCertificat LDemande;
+    LDemande.Sujet = ASujet;
+    LDemande.Debut = std::time(nullptr) - 3600;
+    LDemande.Fin = std::time(nullptr) + 86400;
+    LDemande.OctetUsagesCle = AUsages;
+    LDemande.NumeroSerie = ASerie;
+    LDemande.UsagesEtendus = {"serverAuth", "1.3.6.1.4.1.311.20.2.2"};
+    auto LCertificat = FabriquerCertificat(LDemande, AEmetteur);
+    EXPECT_NE(LCertificat, nullptr);
+    return LCertificat;
 }
 
 TEST(CertificatX509, NomsUsagesSerieEtAllerRetourDER) {
-  auto LCertificat = Fabriquer("CN=Serveur Lycée, O=\"Velmont, SA\", C=FR", 0xA0, 0x1234);
-  EXPECT_EQ(LCertificat->Sujet(FormeNom::X500), "CN=Serveur Lycée, O=\"Velmont, SA\", C=FR");
-  EXPECT_EQ(LCertificat->Sujet(FormeNom::Oid), "2.5.4.3=Serveur Lycée, 2.5.4.10=\"Velmont, SA\", 2.5.4.6=FR");
-  EXPECT_EQ(LCertificat->Sujet(FormeNom::Simple), "Serveur Lycée");
-  EXPECT_EQ(LCertificat->OctetUsagesCle(), 0xA0);
-  EXPECT_EQ(LCertificat->UsagesEtendus(), (std::vector<std::string>{"1.3.6.1.5.5.7.3.1", "1.3.6.1.4.1.311.20.2.2"}));
-  EXPECT_EQ(LCertificat->NumeroSerie(), (OctetsCert{0x34, 0x12}));
-  EXPECT_TRUE(LCertificat->AutoSigne());
-  EXPECT_EQ(LCertificat->EmpreinteSha1().size(), 20u);
+    auto LCertificat = Fabriquer("CN=Serveur Lycée, O=\"Velmont, SA\", C=FR", 0xA0, 0x1234);
+    EXPECT_EQ(LCertificat->Sujet(FormeNom::X500), "CN=Serveur Lycée, O=\"Velmont, SA\", C=FR");
+    EXPECT_EQ(LCertificat->Sujet(FormeNom::Oid),
+              "2.5.4.3=Serveur Lycée, 2.5.4.10=\"Velmont, SA\", 2.5.4.6=FR");
+    EXPECT_EQ(LCertificat->Sujet(FormeNom::Simple), "Serveur Lycée");
+    EXPECT_EQ(LCertificat->OctetUsagesCle(), 0xA0);
+    EXPECT_EQ(LCertificat->UsagesEtendus(),
+              (std::vector<std::string>{"1.3.6.1.5.5.7.3.1", "1.3.6.1.4.1.311.20.2.2"}));
+    EXPECT_EQ(LCertificat->NumeroSerie(), (OctetsCert{0x34, 0x12}));
+    EXPECT_TRUE(LCertificat->AutoSigne());
+    EXPECT_EQ(LCertificat->EmpreinteSha1().size(), 20u);
 
-  auto LRelu = CertificatX509::DepuisDER(LCertificat->DER());
-  ASSERT_NE(LRelu, nullptr);
-  EXPECT_EQ(LRelu->EmpreinteSha1(), LCertificat->EmpreinteSha1());
-  EXPECT_FALSE(LRelu->AClePrivee());
-  EXPECT_EQ(Fabriquer("CN=x")->OctetUsagesCle(), -1);
-  EXPECT_EQ(CertificatX509::DepuisDER(OctetsCert{1, 2, 3}), nullptr);
+    auto LRelu = CertificatX509::DepuisDER(LCertificat->DER());
+    ASSERT_NE(LRelu, nullptr);
+    EXPECT_EQ(LRelu->EmpreinteSha1(), LCertificat->EmpreinteSha1());
+    EXPECT_FALSE(LRelu->AClePrivee());
+    EXPECT_EQ(Fabriquer("CN=x")->OctetUsagesCle(), -1);
+    EXPECT_EQ(CertificatX509::DepuisDER(OctetsCert{1, 2, 3}), nullptr);
 }
 
 TEST(CertificatX509, NomsEnTexteEtRetourDansLesDeuxOrdres) {
-  OctetsCert LNom, LInverse;
-  ASSERT_TRUE(TexteEnNom("CN=A, O=B, C=FR", false, LNom));
-  ASSERT_TRUE(TexteEnNom("C=FR, O=B, CN=A", true, LInverse));
-  EXPECT_TRUE(NomsEgaux(LNom, LInverse));
-  EXPECT_EQ(NomEnTexte(LNom, FormeNom::X500), "CN=A, O=B, C=FR");
-  OctetsCert LAutre;
-  ASSERT_TRUE(TexteEnNom("cn=a, o=b, c=fr", false, LAutre));
-  EXPECT_TRUE(NomsEgaux(LNom, LAutre)) << "names compare without case, as the library canonicalises them";
-  for (const char* LFaux : {"", "CN", "XX=1", "CN=\"non fermé"}) {
-    OctetsCert LSortie;
-    EXPECT_FALSE(TexteEnNom(LFaux, false, LSortie)) << LFaux;
-    EXPECT_EQ(DerniereErreur(), CRYPT_E_BAD_ENCODE);
-  }
+    OctetsCert LNom, LInverse;
+    ASSERT_TRUE(TexteEnNom("CN=A, O=B, C=FR", false, LNom));
+    ASSERT_TRUE(TexteEnNom("C=FR, O=B, CN=A", true, LInverse));
+    EXPECT_TRUE(NomsEgaux(LNom, LInverse));
+    EXPECT_EQ(NomEnTexte(LNom, FormeNom::X500), "CN=A, O=B, C=FR");
+    OctetsCert LAutre;
+    ASSERT_TRUE(TexteEnNom("cn=a, o=b, c=fr", false, LAutre));
+    EXPECT_TRUE(NomsEgaux(LNom, LAutre))
+        << "names compare without case, as the library canonicalises them";
+    for (const char* LFaux : {"", "CN", "XX=1", "CN=\"non fermé"}) {
+        OctetsCert LSortie;
+        EXPECT_FALSE(TexteEnNom(LFaux, false, LSortie)) << LFaux;
+        EXPECT_EQ(DerniereErreur(), CRYPT_E_BAD_ENCODE);
+    }
 }
 
 TEST(CertificatX509, SignatureEtChiffrementAvecLaCle) {
-  auto LCertificat = Fabriquer("CN=Signataire");
-  OctetsCert LDonnees{'a', 'b', 'c'}, LSignature;
-  ASSERT_TRUE(LCertificat->Signer(AlgorithmeSignature::SHA256, LDonnees, LSignature));
-  EXPECT_EQ(LSignature.size(), 256u);
-  EXPECT_TRUE(LCertificat->VerifierSignature(AlgorithmeSignature::SHA256, LDonnees, LSignature));
-  LDonnees[0] = 'x';
-  EXPECT_FALSE(LCertificat->VerifierSignature(AlgorithmeSignature::SHA256, LDonnees, LSignature));
-  EXPECT_EQ(DerniereErreur(), NTE_BAD_SIGNATURE);
+    auto LCertificat = Fabriquer("CN=Signataire");
+    OctetsCert LDonnees{'a', 'b', 'c'}, LSignature;
+    ASSERT_TRUE(LCertificat->Signer(AlgorithmeSignature::SHA256, LDonnees, LSignature));
+    EXPECT_EQ(LSignature.size(), 256u);
+    EXPECT_TRUE(LCertificat->VerifierSignature(AlgorithmeSignature::SHA256, LDonnees, LSignature));
+    LDonnees[0] = 'x';
+    EXPECT_FALSE(LCertificat->VerifierSignature(AlgorithmeSignature::SHA256, LDonnees, LSignature));
+    EXPECT_EQ(DerniereErreur(), NTE_BAD_SIGNATURE);
 
-  OctetsCert LChiffre, LClair;
-  ASSERT_TRUE(LCertificat->Chiffrer(OctetsCert{1, 2, 3}, false, LChiffre));
-  ASSERT_TRUE(LCertificat->Dechiffrer(LChiffre, false, LClair));
-  EXPECT_EQ(LClair, (OctetsCert{1, 2, 3}));
-  LChiffre[5] ^= 0xFF;
-  EXPECT_FALSE(LCertificat->Dechiffrer(LChiffre, false, LClair));
-  EXPECT_TRUE(LClair.empty());
+    OctetsCert LChiffre, LClair;
+    ASSERT_TRUE(LCertificat->Chiffrer(OctetsCert{1, 2, 3}, false, LChiffre));
+    ASSERT_TRUE(LCertificat->Dechiffrer(LChiffre, false, LClair));
+    EXPECT_EQ(LClair, (OctetsCert{1, 2, 3}));
+    LChiffre[5] ^= 0xFF;
+    EXPECT_FALSE(LCertificat->Dechiffrer(LChiffre, false, LClair));
+    EXPECT_TRUE(LClair.empty());
 
-  auto LPublic = CertificatX509::DepuisDER(LCertificat->DER());
-  EXPECT_FALSE(LPublic->Signer(AlgorithmeSignature::SHA1, LDonnees, LSignature));
-  EXPECT_EQ(DerniereErreur(), NTE_NO_KEY);
-  EXPECT_FALSE(LPublic->ChargerCle(Fabriquer("CN=Autre")->CleDER())) << "a key of another certificate";
-  EXPECT_TRUE(LPublic->ChargerCle(LCertificat->CleDER()));
+    auto LPublic = CertificatX509::DepuisDER(LCertificat->DER());
+    EXPECT_FALSE(LPublic->Signer(AlgorithmeSignature::SHA1, LDonnees, LSignature));
+    EXPECT_EQ(DerniereErreur(), NTE_NO_KEY);
+    EXPECT_FALSE(LPublic->ChargerCle(Fabriquer("CN=Autre")->CleDER()))
+        << "a key of another certificate";
+    EXPECT_TRUE(LPublic->ChargerCle(LCertificat->CleDER()));
 }
 
 class MagasinFichiersTest : public tests::TestReglagesRestaures {
@@ -108,50 +113,51 @@ protected:
 };
 
 TEST_F(MagasinFichiersTest, AjoutRemplacementEtSuppression) {
-  auto LMagasin = MagasinFichiers::Ouvrir(PorteeMagasin::Machine, "my");
-  ASSERT_NE(LMagasin, nullptr);
-  EXPECT_EQ(LMagasin->Nom(), "MY");
-  EXPECT_TRUE(LMagasin->Lister().empty());
-  auto LCertificat = Fabriquer("CN=Publication");
-  ASSERT_TRUE(LMagasin->Ajouter(*LCertificat, "Mon certificat", false));
-  ASSERT_TRUE(LMagasin->Ajouter(*LCertificat, "ignoré", true));
+    auto LMagasin = MagasinFichiers::Ouvrir(PorteeMagasin::Machine, "my");
+    ASSERT_NE(LMagasin, nullptr);
+    EXPECT_EQ(LMagasin->Nom(), "MY");
+    EXPECT_TRUE(LMagasin->Lister().empty());
+    auto LCertificat = Fabriquer("CN=Publication");
+    ASSERT_TRUE(LMagasin->Ajouter(*LCertificat, "Mon certificat", false));
+    ASSERT_TRUE(LMagasin->Ajouter(*LCertificat, "ignoré", true));
 
-  auto LEntrees = MagasinFichiers::Ouvrir(PorteeMagasin::Machine, "MY")->Lister();
-  ASSERT_EQ(LEntrees.size(), 1u);
-  EXPECT_EQ(LEntrees[0].NomConvivial, "Mon certificat");
-  EXPECT_TRUE(LEntrees[0].Certificat->AClePrivee());
-  EXPECT_EQ(LEntrees[0].Certificat->EmpreinteSha1(), LCertificat->EmpreinteSha1());
+    auto LEntrees = MagasinFichiers::Ouvrir(PorteeMagasin::Machine, "MY")->Lister();
+    ASSERT_EQ(LEntrees.size(), 1u);
+    EXPECT_EQ(LEntrees[0].NomConvivial, "Mon certificat");
+    EXPECT_TRUE(LEntrees[0].Certificat->AClePrivee());
+    EXPECT_EQ(LEntrees[0].Certificat->EmpreinteSha1(), LCertificat->EmpreinteSha1());
 
-  struct stat LInfos{};
-  ASSERT_EQ(stat(LMagasin->FichierCle(LCertificat->EmpreinteSha1()).c_str(), &LInfos), 0);
-  EXPECT_EQ(LInfos.st_mode & 0777, 0600u) << "the private key is readable by its owner only";
+    struct stat LInfos {};
+    ASSERT_EQ(stat(LMagasin->FichierCle(LCertificat->EmpreinteSha1()).c_str(), &LInfos), 0);
+    EXPECT_EQ(LInfos.st_mode & 0777, 0600u) << "the private key is readable by its owner only";
 
-  EXPECT_TRUE(LMagasin->Supprimer(LCertificat->EmpreinteSha1()));
-  EXPECT_TRUE(LMagasin->Lister().empty());
-  EXPECT_FALSE(LMagasin->Supprimer(LCertificat->EmpreinteSha1()));
-  EXPECT_EQ(DerniereErreur(), CRYPT_E_NOT_FOUND);
+    EXPECT_TRUE(LMagasin->Supprimer(LCertificat->EmpreinteSha1()));
+    EXPECT_TRUE(LMagasin->Lister().empty());
+    EXPECT_FALSE(LMagasin->Supprimer(LCertificat->EmpreinteSha1()));
+    EXPECT_EQ(DerniereErreur(), CRYPT_E_NOT_FOUND);
 }
 
 TEST_F(MagasinFichiersTest, MagasinsInconnusEtNomsDangereux) {
-  EXPECT_EQ(MagasinFichiers::Ouvrir(PorteeMagasin::Utilisateur, "Perso"), nullptr);
-  EXPECT_EQ(DerniereErreur(), ERROR_FILE_NOT_FOUND);
-  for (const char* LNom : {"", "..", "../MY", "a/b"}) {
-    EXPECT_EQ(MagasinFichiers::Ouvrir(PorteeMagasin::Utilisateur, LNom), nullptr) << LNom;
-    EXPECT_EQ(DerniereErreur(), ERROR_INVALID_NAME);
-  }
+    EXPECT_EQ(MagasinFichiers::Ouvrir(PorteeMagasin::Utilisateur, "Perso"), nullptr);
+    EXPECT_EQ(DerniereErreur(), ERROR_FILE_NOT_FOUND);
+    for (const char* LNom : {"", "..", "../MY", "a/b"}) {
+        EXPECT_EQ(MagasinFichiers::Ouvrir(PorteeMagasin::Utilisateur, LNom), nullptr) << LNom;
+        EXPECT_EQ(DerniereErreur(), ERROR_INVALID_NAME);
+    }
 }
 
 TEST_F(MagasinFichiersTest, RootMontreLesAutoritesDuSysteme) {
-  auto LSysteme = Fabriquer("CN=Autorité système");
-  FDossier.Ecrire("autorites.pem", LSysteme->PEM());
-  DefinirFichierAutoritesSysteme((FDossier / "autorites.pem").string());
-  auto LRoot = MagasinFichiers::Ouvrir(PorteeMagasin::Machine, "ROOT");
-  auto LEntrees = LRoot->Lister();
-  ASSERT_EQ(LEntrees.size(), 1u);
-  EXPECT_TRUE(LEntrees[0].Systeme);
-  EXPECT_TRUE(LRoot->Contient(LSysteme->EmpreinteSha1()));
-  EXPECT_FALSE(LRoot->Supprimer(LSysteme->EmpreinteSha1()));
-  EXPECT_FALSE(MagasinFichiers::Ouvrir(PorteeMagasin::Machine, "CA")->Contient(LSysteme->EmpreinteSha1()));
+    auto LSysteme = Fabriquer("CN=Autorité système");
+    FDossier.Ecrire("autorites.pem", LSysteme->PEM());
+    DefinirFichierAutoritesSysteme((FDossier / "autorites.pem").string());
+    auto LRoot = MagasinFichiers::Ouvrir(PorteeMagasin::Machine, "ROOT");
+    auto LEntrees = LRoot->Lister();
+    ASSERT_EQ(LEntrees.size(), 1u);
+    EXPECT_TRUE(LEntrees[0].Systeme);
+    EXPECT_TRUE(LRoot->Contient(LSysteme->EmpreinteSha1()));
+    EXPECT_FALSE(LRoot->Supprimer(LSysteme->EmpreinteSha1()));
+    EXPECT_FALSE(
+        MagasinFichiers::Ouvrir(PorteeMagasin::Machine, "CA")->Contient(LSysteme->EmpreinteSha1()));
 }
 
 }  // namespace
@@ -163,39 +169,39 @@ namespace {
 // A PKCS #12 bundle made by the system's own tool from a certificate, its
 // key and its issuer.
 TEST(CertificatX509, PaquetPKCS12AvecCleEtChaine) {
-  tests::TDossierTemporaire LDossier;
-  DemandeCertificat LDemande;
-  LDemande.Sujet = "CN=Autorité";
-  LDemande.Autorite = true;
-  LDemande.Debut = std::time(nullptr) - 60;
-  LDemande.Fin = LDemande.Debut + 86400;
-  auto LAutorite = FabriquerCertificat(LDemande, nullptr);
-  LDemande.Sujet = "CN=Serveur";
-  LDemande.Autorite = false;
-  LDemande.NumeroSerie = 2;
-  auto LServeur = FabriquerCertificat(LDemande, LAutorite.get());
-  ASSERT_TRUE(LAutorite && LServeur);
-  const std::string LCommande =
-      "openssl pkcs12 -export -in '" + LDossier.Ecrire("c.pem", LServeur->PEM()).string() + "' -inkey '" +
-      LDossier.Ecrire("k.pem", LServeur->ClePEM()).string() + "' -certfile '" +
-      LDossier.Ecrire("a.pem", LAutorite->PEM()).string() + "' -passout pass:secret -out '" +
-      (LDossier / "paquet.p12").string() + "'";
-  ASSERT_EQ(std::system(LCommande.c_str()), 0);
-  std::ifstream LFichier(LDossier / "paquet.p12", std::ios::binary);
-  const OctetsCert LPaquet((std::istreambuf_iterator<char>(LFichier)), {});
+    tests::TDossierTemporaire LDossier;
+    DemandeCertificat LDemande;
+    LDemande.Sujet = "CN=Autorité";
+    LDemande.Autorite = true;
+    LDemande.Debut = std::time(nullptr) - 60;
+    LDemande.Fin = LDemande.Debut + 86400;
+    auto LAutorite = FabriquerCertificat(LDemande, nullptr);
+    LDemande.Sujet = "CN=Serveur";
+    LDemande.Autorite = false;
+    LDemande.NumeroSerie = 2;
+    auto LServeur = FabriquerCertificat(LDemande, LAutorite.get());
+    ASSERT_TRUE(LAutorite && LServeur);
+    const std::string LCommande =
+        "openssl pkcs12 -export -in '" + LDossier.Ecrire("c.pem", LServeur->PEM()).string() +
+        "' -inkey '" + LDossier.Ecrire("k.pem", LServeur->ClePEM()).string() + "' -certfile '" +
+        LDossier.Ecrire("a.pem", LAutorite->PEM()).string() + "' -passout pass:secret -out '" +
+        (LDossier / "paquet.p12").string() + "'";
+    ASSERT_EQ(std::system(LCommande.c_str()), 0);
+    std::ifstream LFichier(LDossier / "paquet.p12", std::ios::binary);
+    const OctetsCert LPaquet((std::istreambuf_iterator<char>(LFichier)), {});
 
-  std::shared_ptr<CertificatX509> LLu;
-  std::vector<std::shared_ptr<CertificatX509>> LAutres;
-  ASSERT_TRUE(CertificatX509::DepuisPKCS12(LPaquet, "secret", LLu, LAutres));
-  EXPECT_EQ(LLu->EmpreinteSha1(), LServeur->EmpreinteSha1());
-  EXPECT_TRUE(LLu->AClePrivee());
-  ASSERT_EQ(LAutres.size(), 1u);
-  EXPECT_EQ(LAutres[0]->EmpreinteSha1(), LAutorite->EmpreinteSha1());
+    std::shared_ptr<CertificatX509> LLu;
+    std::vector<std::shared_ptr<CertificatX509>> LAutres;
+    ASSERT_TRUE(CertificatX509::DepuisPKCS12(LPaquet, "secret", LLu, LAutres));
+    EXPECT_EQ(LLu->EmpreinteSha1(), LServeur->EmpreinteSha1());
+    EXPECT_TRUE(LLu->AClePrivee());
+    ASSERT_EQ(LAutres.size(), 1u);
+    EXPECT_EQ(LAutres[0]->EmpreinteSha1(), LAutorite->EmpreinteSha1());
 
-  EXPECT_FALSE(CertificatX509::DepuisPKCS12(LPaquet, "autre", LLu, LAutres));
-  EXPECT_EQ(DerniereErreur(), ERROR_INVALID_PASSWORD);
-  EXPECT_FALSE(CertificatX509::DepuisPKCS12(OctetsCert{1, 2, 3}, "secret", LLu, LAutres));
-  EXPECT_EQ(DerniereErreur(), CRYPT_E_ASN1_BADTAG);
+    EXPECT_FALSE(CertificatX509::DepuisPKCS12(LPaquet, "autre", LLu, LAutres));
+    EXPECT_EQ(DerniereErreur(), ERROR_INVALID_PASSWORD);
+    EXPECT_FALSE(CertificatX509::DepuisPKCS12(OctetsCert{1, 2, 3}, "secret", LLu, LAutres));
+    EXPECT_EQ(DerniereErreur(), CRYPT_E_ASN1_BADTAG);
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST_F(Comptes, AdministrateurParLeGroupeConfigure) {
 TEST_F(Comptes, NomsDuCompte) {
     const auto r = tests::ExecuterCommeAutreUtilisateur({}, [] {
         std::string nom, complet;
-        if (!NomCompteCourant(nom) || !NomCompletCompteCourant(complet)) return std::string("échec");
+        if (!NomCompteCourant(nom) || !NomCompletCompteCourant(complet))
+            return std::string("échec");
         return nom + "|" + complet;
     });
     ASSERT_TRUE(r);

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -16,7 +16,9 @@
 namespace vx::plateforme {
 namespace {
 
-std::string Utf8(const std::u16string& s) { return std::string(s.begin(), s.end()); }
+std::string Utf8(const std::u16string& s) {
+    return std::string(s.begin(), s.end());
+}
 
 DescripteurSecurite Lire(const std::u16string& ATexte) {
     DescripteurSecurite d;
@@ -72,14 +74,15 @@ TEST(DroitsPosix, ModesDesDescripteurs) {
 }
 
 TEST(DroitsPosix, ProprietaireEtGroupeNommes) {
-    const DroitsPosix d =
-        DroitsPosixDeDescripteur(Lire(u"O:S-1-22-1-5G:S-1-22-2-6D:(A;;GA;;;S-1-22-1-5)(A;;GR;;;S-1-22-2-6)"),
-                                 GenreObjetSecurise::Fichier, 0, 0);
+    const DroitsPosix d = DroitsPosixDeDescripteur(
+        Lire(u"O:S-1-22-1-5G:S-1-22-2-6D:(A;;GA;;;S-1-22-1-5)(A;;GR;;;S-1-22-2-6)"),
+        GenreObjetSecurise::Fichier, 0, 0);
     EXPECT_EQ(d.Proprietaire, 5u);
     EXPECT_EQ(d.Groupe, 6u);
     // The entries name the new owner and group, not the object's current ones.
     EXPECT_EQ(d.Mode, 0640u);
-    const DroitsPosix s = DroitsPosixDeDescripteur(Lire(u"O:SYG:BU"), GenreObjetSecurise::Fichier, 1000, 100);
+    const DroitsPosix s =
+        DroitsPosixDeDescripteur(Lire(u"O:SYG:BU"), GenreObjetSecurise::Fichier, 1000, 100);
     EXPECT_EQ(s.Proprietaire, 0u);
     EXPECT_FALSE(s.Groupe);
 }
@@ -93,7 +96,8 @@ TEST(DroitsPosix, AppliqueAuxFichiersEtDossiers) {
 
     EXPECT_EQ(AppliquerDescripteur(fichier, Lire(u"D:(A;;GA;;;OW)(A;;GR;;;WD)")), ERROR_SUCCESS);
     EXPECT_EQ(ModeDe(fichier), 0644u);
-    EXPECT_EQ(AppliquerDescripteur(sousDossier, Lire(u"D:(A;;GA;;;OW)(A;;GR;;;WD)")), ERROR_SUCCESS);
+    EXPECT_EQ(AppliquerDescripteur(sousDossier, Lire(u"D:(A;;GA;;;OW)(A;;GR;;;WD)")),
+              ERROR_SUCCESS);
     EXPECT_EQ(ModeDe(sousDossier), 01744u) << "the sticky bit is kept";
 
     const int fd = ::open(fichier.c_str(), O_RDONLY);
@@ -102,7 +106,8 @@ TEST(DroitsPosix, AppliqueAuxFichiersEtDossiers) {
     ::close(fd);
     EXPECT_EQ(ModeDe(fichier), 0600u);
 
-    EXPECT_EQ(AppliquerDescripteur((dossier / "absent").string(), Lire(u"D:")), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(AppliquerDescripteur((dossier / "absent").string(), Lire(u"D:")),
+              ERROR_FILE_NOT_FOUND);
 }
 
 TEST(DroitsPosix, ChangerDeProprietaireExigeLesDroits) {
@@ -111,7 +116,8 @@ TEST(DroitsPosix, ChangerDeProprietaireExigeLesDroits) {
     const std::string fichier = dossier.Ecrire("f.txt", "x").string();
     ASSERT_EQ(::chmod(dossier.Chemin().c_str(), 0755), 0);
     // Root gives the file away...
-    EXPECT_EQ(AppliquerDescripteur(fichier, Lire(u"O:S-1-22-1-65534D:(A;;GA;;;OW)")), ERROR_SUCCESS);
+    EXPECT_EQ(AppliquerDescripteur(fichier, Lire(u"O:S-1-22-1-65534D:(A;;GA;;;OW)")),
+              ERROR_SUCCESS);
     struct stat s {};
     ASSERT_EQ(::stat(fichier.c_str(), &s), 0);
     EXPECT_EQ(s.st_uid, 65534u);

@@ -1,27 +1,27 @@
-#include "platform/hachage/Empreinte.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include "platform/hachage/Empreinte.h"
+
 namespace vx::plateforme {
 namespace {
 
 std::string EnHexa(const std::vector<std::uint8_t>& AOctets) {
-  std::string LTexte;
-  char LPaire[3];
-  for (auto LOctet : AOctets) {
-    std::snprintf(LPaire, sizeof LPaire, "%02x", LOctet);
-    LTexte += LPaire;
-  }
-  return LTexte;
+    std::string LTexte;
+    char LPaire[3];
+    for (auto LOctet : AOctets) {
+        std::snprintf(LPaire, sizeof LPaire, "%02x", LOctet);
+        LTexte += LPaire;
+    }
+    return LTexte;
 }
 
 struct CasEmpreinte {
-  AlgorithmeEmpreinte Algorithme;
-  const char* Texte;
-  const char* Attendu;
+    AlgorithmeEmpreinte Algorithme;
+    const char* Texte;
+    const char* Attendu;
 };
 
 // Published test vectors.
@@ -37,25 +37,26 @@ const CasEmpreinte kCas[] = {
 };
 
 TEST(Empreinte, VecteursPublies) {
-  for (const auto& LCas : kCas) {
-    std::string LTexte = LCas.Texte;
-    EXPECT_EQ(EnHexa(CalculerEmpreinte(LCas.Algorithme, LTexte.data(), LTexte.size())), LCas.Attendu)
-        << LCas.Texte;
-  }
+    for (const auto& LCas : kCas) {
+        std::string LTexte = LCas.Texte;
+        EXPECT_EQ(EnHexa(CalculerEmpreinte(LCas.Algorithme, LTexte.data(), LTexte.size())),
+                  LCas.Attendu)
+            << LCas.Texte;
+    }
 }
 
 TEST(Empreinte, ParPartiesEgaleEnUneFoisEtRepartApresTerminer) {
-  CalculEmpreinte LCalcul(AlgorithmeEmpreinte::SHA256);
-  LCalcul.Ajouter("a", 1);
-  LCalcul.Ajouter("", 0);
-  LCalcul.Ajouter("bc", 2);
-  EXPECT_EQ(EnHexa(LCalcul.Terminer()),
-            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-  LCalcul.Ajouter("abc", 3);
-  EXPECT_EQ(EnHexa(LCalcul.Terminer()),
-            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-  EXPECT_EQ(TailleEmpreinte(AlgorithmeEmpreinte::SHA384), 48u);
-  EXPECT_EQ(TailleEmpreinte(AlgorithmeEmpreinte::MD5), 16u);
+    CalculEmpreinte LCalcul(AlgorithmeEmpreinte::SHA256);
+    LCalcul.Ajouter("a", 1);
+    LCalcul.Ajouter("", 0);
+    LCalcul.Ajouter("bc", 2);
+    EXPECT_EQ(EnHexa(LCalcul.Terminer()),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    LCalcul.Ajouter("abc", 3);
+    EXPECT_EQ(EnHexa(LCalcul.Terminer()),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(TailleEmpreinte(AlgorithmeEmpreinte::SHA384), 48u);
+    EXPECT_EQ(TailleEmpreinte(AlgorithmeEmpreinte::MD5), 16u);
 }
 
 }  // namespace

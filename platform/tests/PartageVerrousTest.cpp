@@ -19,8 +19,8 @@ class PartageVerrous : public ::testing::Test {
 protected:
     void SetUp() override { FChemin = FDossier.Ecrire("f").string(); }
     DescripteurFichier Ouvrir() {
-        return OuvrirFichier(FChemin, AccesFichier::LectureEcriture, CreationFichier::OuvrirExistant,
-                             PartageFichier::Tous);
+        return OuvrirFichier(FChemin, AccesFichier::LectureEcriture,
+                             CreationFichier::OuvrirExistant, PartageFichier::Tous);
     }
 
     tests::TDossierTemporaire FDossier;

@@ -5,7 +5,9 @@
 namespace vx::plateforme {
 namespace {
 
-std::string Utf8(const std::u16string& s) { return std::string(s.begin(), s.end()); }
+std::string Utf8(const std::u16string& s) {
+    return std::string(s.begin(), s.end());
+}
 
 constexpr std::uint32_t kTout = OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION |
                                 DACL_SECURITY_INFORMATION | SACL_SECURITY_INFORMATION;
@@ -32,7 +34,8 @@ TEST(Sddl, TextesLusPuisRecrits) {
         // A bit without a name puts the whole mask in hexadecimal.
         {u"D:(A;;0x100001;;;WD)", u"D:(A;;0x100001;;;WD)"},
         {u"D:(A;CIOIIDNP;GA;;;S-1-5-32-545)", u"D:(A;OICINPID;GA;;;BU)"},
-        {u" O:S-1-22-1-1000  D: (A; ;GA; ; ;S-1-22-1-1000) ", u"O:S-1-22-1-1000D:(A;;GA;;;S-1-22-1-1000)"},
+        {u" O:S-1-22-1-1000  D: (A; ;GA; ; ;S-1-22-1-1000) ",
+         u"O:S-1-22-1-1000D:(A;;GA;;;S-1-22-1-1000)"},
         {u"G:S-1-5-21-1-2-3-513O:SY", u"O:SYG:S-1-5-21-1-2-3-513"},
         // An authority in hexadecimal ends after twelve digits, before a part's letter.
         {u"O:S-1-2222221002220D:", u"O:S-1-0x020566B185ECD:"},
@@ -60,30 +63,31 @@ TEST(Sddl, ListeAbsenteNulleOuVide) {
     EXPECT_TRUE(vide.Dacl.Presente && !vide.Dacl.Nulle && vide.Dacl.Entrees.empty());
     ASSERT_EQ(entrees.Dacl.Entrees.size(), 2u);
     EXPECT_EQ(entrees.Dacl.Entrees[0], (Ace{TypeAce::Refuse, 0, GENERIC_ALL, SidReseau()}));
-    EXPECT_EQ(entrees.Dacl.Entrees[1], (Ace{TypeAce::Autorise, 0, GENERIC_EXECUTE | GENERIC_WRITE, SidToutLeMonde()}));
+    EXPECT_EQ(entrees.Dacl.Entrees[1],
+              (Ace{TypeAce::Autorise, 0, GENERIC_EXECUTE | GENERIC_WRITE, SidToutLeMonde()}));
 }
 
 TEST(Sddl, TextesRefuses) {
     const std::u16string cas[] = {
         u"X:",
         u"D",
-        u"D:(A;;GA;;;XX)",                      // unknown alias
-        u"D:(A;;GA;;;DA)",                      // domain-relative alias
-        u"D:(A;;GA;;;WD",                       // unclosed
-        u"D:(Z;;GA;;;WD)",                      // unknown type
-        u"D:(A;;QQ;;;WD)",                      // unknown right
-        u"D:(A;;G;;;WD)",                       // half a right
-        u"D:(A;;0x1ffffffff;;;WD)",             // mask beyond 32 bits
+        u"D:(A;;GA;;;XX)",           // unknown alias
+        u"D:(A;;GA;;;DA)",           // domain-relative alias
+        u"D:(A;;GA;;;WD",            // unclosed
+        u"D:(Z;;GA;;;WD)",           // unknown type
+        u"D:(A;;QQ;;;WD)",           // unknown right
+        u"D:(A;;G;;;WD)",            // half a right
+        u"D:(A;;0x1ffffffff;;;WD)",  // mask beyond 32 bits
         u"D:(A;;0xZ;;;WD)",
-        u"D:(A;ZZ;GA;;;WD)",                    // unknown flag
-        u"D:(A;;GA;;;)",                        // no account
-        u"D:(A;;GA;;WD)",                       // a field short
-        u"D:(A;;GA;;;WD;(x))",                  // attribute entry
+        u"D:(A;ZZ;GA;;;WD)",    // unknown flag
+        u"D:(A;;GA;;;)",        // no account
+        u"D:(A;;GA;;WD)",       // a field short
+        u"D:(A;;GA;;;WD;(x))",  // attribute entry
         u"D:(OA;;GA;00000000-0000-0000-0000-000000000000;;WD)",
-        u"O:BAO:SY",                            // a part twice
+        u"O:BAO:SY",  // a part twice
         u"D:NO_ACCESS_CONTROL(A;;GA;;;WD)",
-        u"O:S-2-5-18",                          // revision
-        u"O:S-1-5-0x12",                        // hexadecimal sub-authority
+        u"O:S-2-5-18",    // revision
+        u"O:S-1-5-0x12",  // hexadecimal sub-authority
         u"O:S-1-5-1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16",
         u"O:S-1-5-4294967296",
         u"D:(A;;GA;;;WD)x",
@@ -99,11 +103,14 @@ TEST(Sddl, TextesRefuses) {
 
 TEST(Sddl, PartiesEcritesSelonLesInformationsDemandees) {
     DescripteurSecurite d;
-    ASSERT_EQ(SddlVersDescripteur(u"O:BAG:SYD:(A;;GA;;;WD)S:(AU;SA;GA;;;WD)(ML;;NW;;;ME)", d), ERROR_SUCCESS);
+    ASSERT_EQ(SddlVersDescripteur(u"O:BAG:SYD:(A;;GA;;;WD)S:(AU;SA;GA;;;WD)(ML;;NW;;;ME)", d),
+              ERROR_SUCCESS);
     EXPECT_EQ(Utf8(DescripteurVersSddl(d, DACL_SECURITY_INFORMATION)), "D:(A;;GA;;;WD)");
-    EXPECT_EQ(Utf8(DescripteurVersSddl(d, OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION)), "O:BAG:SY");
+    EXPECT_EQ(Utf8(DescripteurVersSddl(d, OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION)),
+              "O:BAG:SY");
     EXPECT_EQ(Utf8(DescripteurVersSddl(d, LABEL_SECURITY_INFORMATION)), "S:(ML;;NW;;;ME)");
-    EXPECT_EQ(Utf8(DescripteurVersSddl(d, SACL_SECURITY_INFORMATION)), "S:(AU;SA;GA;;;WD)(ML;;NW;;;ME)");
+    EXPECT_EQ(Utf8(DescripteurVersSddl(d, SACL_SECURITY_INFORMATION)),
+              "S:(AU;SA;GA;;;WD)(ML;;NW;;;ME)");
 }
 
 TEST(Sddl, TailleDeLaFormeBinaire) {

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +23,8 @@ TEST(InfoSysteme, NomDeLaDistribution) {
         const char* Nom;
     };
     const Cas cas[] = {
-        {"NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n", "Debian GNU/Linux 12 (bookworm)"},
+        {"NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n",
+         "Debian GNU/Linux 12 (bookworm)"},
         {"NAME=Fedora\nVERSION_ID=40\n", "Fedora"},
         {"PRETTY_NAME='Alpine Linux v3.20'\n", "Alpine Linux v3.20"},
         {"PRETTY_NAME=\"Dit \\\"x\\\"\"\n", "Dit \"x\""},
@@ -67,7 +68,8 @@ TEST(Disques, PointDeMontage) {
     tests::TDossierTemporaire dossier;
     ASSERT_TRUE(PointDeMontage(dossier.Chemin().string(), point));
     EXPECT_EQ(dossier.Chemin().string().rfind(point == "/" ? "/" : point + "/", 0), 0u) << point;
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     ASSERT_EQ(::stat(point.c_str(), &a), 0);
     ASSERT_EQ(::stat(dossier.Chemin().c_str(), &b), 0);
     EXPECT_EQ(a.st_dev, b.st_dev);
@@ -109,12 +111,15 @@ TEST(Memoire, OctetsPrivesSuiventLesPagesTouchees) {
     EXPECT_EQ(bloc[kTaille - 1], 1);
 }
 
-int FonctionDuProgramme() { return 42; }
+int FonctionDuProgramme() {
+    return 42;
+}
 
 TEST(Modules, ModuleDeAdresse) {
     std::string fichier;
     std::uintptr_t base = 0;
-    ASSERT_TRUE(ModuleDeAdresse(reinterpret_cast<const void*>(&FonctionDuProgramme), fichier, base));
+    ASSERT_TRUE(
+        ModuleDeAdresse(reinterpret_cast<const void*>(&FonctionDuProgramme), fichier, base));
     char exe[4096] = {};
     ASSERT_GT(::readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
     EXPECT_EQ(fichier, exe);

@@ -57,5 +57,4 @@ public:
     std::vector<String> FValeursEnum;
 };
 
-
 }  // namespace vx

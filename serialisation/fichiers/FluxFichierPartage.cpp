@@ -12,8 +12,8 @@ TFluxFichierPartage::TFluxFichierPartage(const String& ANomFichier, pf::AccesFic
     : FNomFichier(ANomFichier) {
     // No flock from the opening itself: the sharing is entirely the
     // per-descriptor locks below.
-    FFichier = pf::OuvrirFichier(Utf16VersUtf8(ANomFichier), AAcces, pf::CreationFichier::OuvrirExistant,
-                                 pf::PartageFichier::Tous);
+    FFichier = pf::OuvrirFichier(Utf16VersUtf8(ANomFichier), AAcces,
+                                 pf::CreationFichier::OuvrirExistant, pf::PartageFichier::Tous);
     if (FFichier == pf::kDescripteurInvalide)
         throw EFOpenError(FileStream_RS_OuvertureImpossible_SS, FNomFichier, pf::DerniereErreur());
     if (!pf::PoserPartage(FFichier, APartage)) {

@@ -23,8 +23,9 @@ class TCustomFormatSerialisation;
 using TypeClasseFormatSerialisation = const TCustomFormatSerialisation*;
 
 // Options of WriteValeur / ReadValeur.
-inline constexpr std::uint8_t kOptionParNom = 1;    // enumerations and sets by their value names
-inline constexpr std::uint8_t kOptionTolerant = 2;  // unknown names and out-of-range values read leniently
+inline constexpr std::uint8_t kOptionParNom = 1;  // enumerations and sets by their value names
+inline constexpr std::uint8_t kOptionTolerant =
+    2;  // unknown names and out-of-range values read leniently
 
 // Writes and reads values described by their type (generic typed operations
 // go through it with the address of their value and its description).

@@ -7,8 +7,8 @@
 // (two classes whose names differ only in case, a class and an interface
 // of the same name): such a name finds nothing. Entries are never removed.
 
-#include <span>
 #include <initializer_list>
+#include <span>
 #include <unordered_map>
 #include <vector>
 

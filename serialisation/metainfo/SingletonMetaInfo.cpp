@@ -40,7 +40,8 @@ TEtatMetaInfo& Etat() {
 
 RefPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& AGuid, StringView ANom,
                                                   std::initializer_list<StringView> AAutresNoms) {
-    return GetMetaInfo(AGuid, ANom, std::span<const StringView>(AAutresNoms.begin(), AAutresNoms.size()));
+    return GetMetaInfo(AGuid, ANom,
+                       std::span<const StringView>(AAutresNoms.begin(), AAutresNoms.size()));
 }
 
 RefPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& AGuid, StringView ANom,

@@ -10,10 +10,9 @@
 // reads its own fields.
 
 #include <initializer_list>
-
-#include "foundation/objects/ClasseFinalisable.h"
 #include <span>
 
+#include "foundation/objects/ClasseFinalisable.h"
 #include "serialisation/metainfo/InterfacesMetaInfo.h"
 
 namespace vx {

@@ -9,8 +9,8 @@
 // later calls return the same object).
 
 #include <array>
-#include <span>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "foundation/core/Guid.h"
@@ -27,7 +27,8 @@ protected:
     static RefPtr<IMetaInfo> DeclarerMetaInfoDe() {
         return TSingletonMetaInfo::GetMetaInfo(
             M::GuidMetaInfo, M::NomMetaInfo,
-            std::span<const StringView>(M::AutresNomsMetaInfo.data(), M::AutresNomsMetaInfo.size()));
+            std::span<const StringView>(M::AutresNomsMetaInfo.data(),
+                                        M::AutresNomsMetaInfo.size()));
     }
 };
 
@@ -144,7 +145,9 @@ public:
     static constexpr TGUID GuidMetaInfo = Guid("{E60715E5-D9CB-49C8-804A-4D3EEBEE38BE}");
     static constexpr StringView NomMetaInfo = u"TINTEGERDYNARRAY";
     static constexpr std::array<StringView, 0> AutresNomsMetaInfo{};
-    static RefPtr<IMetaInfo> DeclarerMetaInfo() { return DeclarerMetaInfoDe<TMethodesIntegerDynArray>(); }
+    static RefPtr<IMetaInfo> DeclarerMetaInfo() {
+        return DeclarerMetaInfoDe<TMethodesIntegerDynArray>();
+    }
 };
 
 class TMethodesString

@@ -35,8 +35,9 @@ String AvecSeparateurFinal(StringView ADossier) {
 // ended by a NUL, the program's own name first.
 bool LireParametresProgramme() {
     using namespace plateforme;
-    const DescripteurFichier f = OuvrirFichier("/proc/self/cmdline", AccesFichier::Lecture,
-                                               CreationFichier::OuvrirExistant, PartageFichier::Tous);
+    const DescripteurFichier f =
+        OuvrirFichier("/proc/self/cmdline", AccesFichier::Lecture, CreationFichier::OuvrirExistant,
+                      PartageFichier::Tous);
     if (f == kDescripteurInvalide) return false;
     std::string texte;
     char tampon[4096];
@@ -58,7 +59,9 @@ String DossierOptions() {
     return d;
 }
 
-void DefinirDossierOptions(StringView ADossier) { DossierRetenu() = AvecSeparateurFinal(ADossier); }
+void DefinirDossierOptions(StringView ADossier) {
+    DossierRetenu() = AvecSeparateurFinal(ADossier);
+}
 
 bool ProgrammeAvecParametres() {
     if (AvecParametresImpose()) return *AvecParametresImpose();
@@ -66,7 +69,9 @@ bool ProgrammeAvecParametres() {
     return avecParametres;
 }
 
-void DefinirProgrammeAvecParametres(std::optional<bool> AValeur) { AvecParametresImpose() = AValeur; }
+void DefinirProgrammeAvecParametres(std::optional<bool> AValeur) {
+    AvecParametresImpose() = AValeur;
+}
 
 bool OptionsSensiblesAutorisees() {
     if (SensiblesImpose()) return *SensiblesImpose();
@@ -77,7 +82,9 @@ bool OptionsSensiblesAutorisees() {
 #endif
 }
 
-void DefinirOptionsSensiblesAutorisees(std::optional<bool> AValeur) { SensiblesImpose() = AValeur; }
+void DefinirOptionsSensiblesAutorisees(std::optional<bool> AValeur) {
+    SensiblesImpose() = AValeur;
+}
 
 bool EmplacementReserveAdministrateurs(StringView AFichier) {
     using namespace plateforme;

@@ -53,16 +53,26 @@ Octets LireFichierEntier(const String& AFichier) {
 
 String NomKind(TTP AType) {
     switch (AType) {
-        case TTP::tvInteger: return u"Integer";
-        case TTP::tvCardinal: return u"Cardinal";
-        case TTP::tvInt64: return u"Int64";
-        case TTP::tvDouble: return u"Double";
-        case TTP::tvString: return u"STRING";
-        case TTP::tvBoolean: return u"Boolean";
-        case TTP::tvProprietes: return u"Proprietes";
-        case TTP::tvSet: return u"Set";
-        case TTP::tvBlob: return u"Blob";
-        case TTP::tvTDateTime: return u"TDateTime";
+        case TTP::tvInteger:
+            return u"Integer";
+        case TTP::tvCardinal:
+            return u"Cardinal";
+        case TTP::tvInt64:
+            return u"Int64";
+        case TTP::tvDouble:
+            return u"Double";
+        case TTP::tvString:
+            return u"STRING";
+        case TTP::tvBoolean:
+            return u"Boolean";
+        case TTP::tvProprietes:
+            return u"Proprietes";
+        case TTP::tvSet:
+            return u"Set";
+        case TTP::tvBlob:
+            return u"Blob";
+        case TTP::tvTDateTime:
+            return u"TDateTime";
     }
     return String();
 }
@@ -79,17 +89,26 @@ String TexteValeur(const TypeValeurProp& V, const TAutreInfo* AInfo) {
     switch (V.TypeProp) {
         case TTP::tvInteger: {
             const std::int64_t n = static_cast<std::int64_t>(V.VInteger) - minEnum;
-            if (nbNoms > 0 && n >= 0 && n < nbNoms) return AInfo->ListeEnum[static_cast<std::int32_t>(n)];
+            if (nbNoms > 0 && n >= 0 && n < nbNoms)
+                return AInfo->ListeEnum[static_cast<std::int32_t>(n)];
             return IntToStr(n);
         }
-        case TTP::tvCardinal: return IntToStr(static_cast<std::int64_t>(V.VCardinal));
-        case TTP::tvInt64: return IntToStr(V.VInt64);
-        case TTP::tvDouble: return FloatToStr(V.VDouble);
-        case TTP::tvTDateTime: return FormaterDateHeure(u"ddddd", V.VTDateTime);
-        case TTP::tvString: return V.VersString();
-        case TTP::tvBoolean: return V.VBoolean ? u"TRUE" : u"FALSE";
-        case TTP::tvProprietes: return u"...";
-        case TTP::tvBlob: return u"Blob";
+        case TTP::tvCardinal:
+            return IntToStr(static_cast<std::int64_t>(V.VCardinal));
+        case TTP::tvInt64:
+            return IntToStr(V.VInt64);
+        case TTP::tvDouble:
+            return FloatToStr(V.VDouble);
+        case TTP::tvTDateTime:
+            return FormaterDateHeure(u"ddddd", V.VTDateTime);
+        case TTP::tvString:
+            return V.VersString();
+        case TTP::tvBoolean:
+            return V.VBoolean ? u"TRUE" : u"FALSE";
+        case TTP::tvProprietes:
+            return u"...";
+        case TTP::tvBlob:
+            return u"Blob";
         case TTP::tvSet: {
             if (nbNoms == 0) {
                 String texte;
@@ -135,7 +154,9 @@ void TOptionsWrapper::Initialiser() {
     BindOptions(mlInitWrapper);
 }
 
-void TOptionsWrapper::Valider() { BindOptions(mlValidWrapper); }
+void TOptionsWrapper::Valider() {
+    BindOptions(mlValidWrapper);
+}
 
 // --- Binding ---------------------------------------------------------------------
 
@@ -160,11 +181,11 @@ void Lier2(TProprietes& ACourant, TProprietes& ADefaut, StringView APath, T& AVa
 }
 }  // namespace
 
-#define VX_BIND_SIMPLE(TYPE)                                                                    \
+#define VX_BIND_SIMPLE(TYPE)                                                                       \
     void TOptionsWrapper::Bind(StringView APathProp, TYPE& AVal, TYPE& AValDef, StringView ADescr, \
-                               TypeModeLiaison AMode) {                                          \
-        Lier2(*FValeurOptions, *FValeursParDefaut, APathProp, AVal, AValDef, AMode);            \
-        if (AMode == mlInitWrapper) AjouterInfo(APathProp, ADescr);                               \
+                               TypeModeLiaison AMode) {                                            \
+        Lier2(*FValeurOptions, *FValeursParDefaut, APathProp, AVal, AValDef, AMode);               \
+        if (AMode == mlInitWrapper) AjouterInfo(APathProp, ADescr);                                \
     }
 VX_BIND_SIMPLE(std::int32_t)
 VX_BIND_SIMPLE(std::uint32_t)
@@ -230,7 +251,8 @@ void TOptionsWrapper::AddSubTree(StringView ANomClef) {
     for (TProprietes* arbre : {FValeurOptions.get(), FValeursParDefaut.get()}) {
         TypeValeurProp v;
         if (!arbre->ChercherValeur(ANomClef, v))
-            arbre->Ajouter(ANomClef, TypeValeurProp::DepuisProprietes(std::make_shared<TProprietes>()));
+            arbre->Ajouter(ANomClef,
+                           TypeValeurProp::DepuisProprietes(std::make_shared<TProprietes>()));
     }
 }
 
@@ -331,8 +353,8 @@ bool TOptionsWrapper::EditerOptionNumero(std::int32_t ANumero, TObject* AParent)
     }
     const TAutreInfo& info = InfoDePath(path);
     if (!FOptionSaisiesDiverses) throw Exception(OptionsWrapper_RS_SaisieIndisponible_S, {path});
-    const String caption =
-        Format(ChargerChaineRessource(OptionsWrapper_RS_Modification_SS), {path, GetStrType(ANumero)});
+    const String caption = Format(ChargerChaineRessource(OptionsWrapper_RS_Modification_SS),
+                                  {path, GetStrType(ANumero)});
     if (FOptionSaisiesDiverses->SaisirValeur(v, caption, AParent, info.ListeEnum, info.MinEnum))
         FValeurOptions->Affecter(path, v);
     return true;
@@ -344,9 +366,11 @@ String TOptionsWrapper::TexteTrace() const {
     while (e.MoveNext()) {
         const auto c = e.Current();
         TypeValeurProp defaut;
-        if (FValeursParDefaut->ChercherValeur(c.PathProp, defaut) && defaut == c.ValeurProp) continue;
+        if (FValeursParDefaut->ChercherValeur(c.PathProp, defaut) && defaut == c.ValeurProp)
+            continue;
         const TAutreInfo* info = AutreInfo(c.PathProp);
-        texte += c.PathProp + u"=" + (info && info->Secret ? String(u"***") : TexteValeur(c.ValeurProp, info));
+        texte += c.PathProp + u"=" +
+                 (info && info->Secret ? String(u"***") : TexteValeur(c.ValeurProp, info));
         texte += u"\r\n";
     }
     return texte;
@@ -358,7 +382,8 @@ String TOptionsWrapper::FichierSauvegarde() const {
     return EnvironnementOptions::DossierOptions() + FNomOptions + u".xml";
 }
 
-void TOptionsWrapper::NeutraliserOptionsSensibles(TProprietes& ALu, const TProprietes& AActuel) const {
+void TOptionsWrapper::NeutraliserOptionsSensibles(TProprietes& ALu,
+                                                  const TProprietes& AActuel) const {
     for (const auto& e : FAutresInfos) {
         if (!e.Info->Sensible) continue;
         TypeValeurProp lu, actuel;
@@ -383,11 +408,14 @@ bool TOptionsWrapper::FromFile(StringView ANom) {
     if (!FichierExiste(fichier)) return false;
     // The set's own file changes what the program does at start-up: only
     // administrators may have put it there.
-    if (fichierDuJeu && !EnvironnementOptions::EmplacementReserveAdministrateurs(fichier)) return false;
+    if (fichierDuJeu && !EnvironnementOptions::EmplacementReserveAdministrateurs(fichier))
+        return false;
 
     if (!EnvironnementOptions::ProgrammeAvecParametres()) {
-        const String question = Format(ChargerChaineRessource(OptionsWrapper_RS_LireFichierRelease_S), {ClassName()});
-        if (AfficheurBoitesMessages()->Afficher(String(), question, MB_YESNO | MB_ICONSTOP, TypeNomsBoutons{}) != IDYES)
+        const String question =
+            Format(ChargerChaineRessource(OptionsWrapper_RS_LireFichierRelease_S), {ClassName()});
+        if (AfficheurBoitesMessages()->Afficher(String(), question, MB_YESNO | MB_ICONSTOP,
+                                                TypeNomsBoutons{}) != IDYES)
             return false;
     }
 
@@ -405,7 +433,8 @@ bool TOptionsWrapper::FromFile(StringView ANom) {
 
     // The variables as they are now, to put back if the file does not fit.
     Initialiser();
-    if (!EnvironnementOptions::OptionsSensiblesAutorisees()) NeutraliserOptionsSensibles(*lu, *FValeurOptions);
+    if (!EnvironnementOptions::OptionsSensiblesAutorisees())
+        NeutraliserOptionsSensibles(*lu, *FValeurOptions);
     auto avant = std::exchange(FValeurOptions, std::move(lu));
     try {
         Valider();
@@ -431,7 +460,9 @@ bool TOptionsWrapper::ToFile() const {
     }
 }
 
-bool TOptionsWrapper::DeleteFile() const { return SupprimerFichier(FichierSauvegarde()); }
+bool TOptionsWrapper::DeleteFile() const {
+    return SupprimerFichier(FichierSauvegarde());
+}
 
 void TOptionsWrapper::ToXmlNode(IDOMNode* ANodePere) const {
     TSauvegardeurXML::EcrireXML(FValeurOptions.get(), ANodePere);
@@ -446,7 +477,8 @@ void TOptionsWrapper::FromXMLNode(IDOMNode* ANode) {
 
 void TOptionsWrapper::DeclarerClasse(TypeClasseOptionsWrapper AClasse) {
     auto& classes = ClassesDeclarees();
-    if (std::find(classes.begin(), classes.end(), AClasse) == classes.end()) classes.push_back(AClasse);
+    if (std::find(classes.begin(), classes.end(), AClasse) == classes.end())
+        classes.push_back(AClasse);
 }
 
 std::int32_t TOptionsWrapper::NbClassesDeclarees() {
@@ -465,8 +497,8 @@ void TOptionsWrapper::ChargerOptionsDeclarees() {
 
 // --- Dynamic options -------------------------------------------------------------
 
-String ServiceASOptionsDynamiquesServeur::FluxXMLOptions(const std::vector<TOptionsWrapper*>& AOptions,
-                                                         bool AInitialiser) {
+String ServiceASOptionsDynamiquesServeur::FluxXMLOptions(
+    const std::vector<TOptionsWrapper*>& AOptions, bool AInitialiser) {
     auto document = CreerDocumentDOM();
     auto racine = document->CreateElement(u"root");
     document->AppendChild(racine.get());

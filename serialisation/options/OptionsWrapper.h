@@ -54,11 +54,11 @@ enum TypeModeLiaison : std::uint8_t { mlInitWrapper, mlValidWrapper };
 class TAutreInfo {
 public:
     String Description;
-    String StrDuType;              // enumeration or set type name; empty otherwise
-    TypeListe<String> ListeEnum;   // value names from the lowest ordinal upward
-    std::int32_t MinEnum = 0;      // that lowest ordinal
-    bool Sensible = false;         // a security or test option (DeclOptionSensible)
-    bool Secret = false;           // never traced (DeclOptionSecrete)
+    String StrDuType;             // enumeration or set type name; empty otherwise
+    TypeListe<String> ListeEnum;  // value names from the lowest ordinal upward
+    std::int32_t MinEnum = 0;     // that lowest ordinal
+    bool Sensible = false;        // a security or test option (DeclOptionSensible)
+    bool Secret = false;          // never traced (DeclOptionSecrete)
 };
 
 // Edits one value; implemented by the options editor of the console.
@@ -174,7 +174,9 @@ public:
     const String& NomOptions() const { return FNomOptions; }
     void SetNomOptions(StringView ANom) { FNomOptions = String(ANom); }
     RefPtr<IOptionSaisiesDiverses> OptionSaisiesDiverses() const { return FOptionSaisiesDiverses; }
-    void SetOptionSaisiesDiverses(RefPtr<IOptionSaisiesDiverses> A) { FOptionSaisiesDiverses = std::move(A); }
+    void SetOptionSaisiesDiverses(RefPtr<IOptionSaisiesDiverses> A) {
+        FOptionSaisiesDiverses = std::move(A);
+    }
     const TProprietes& ValeurOptions() const { return *FValeurOptions; }
     TProprietes& ValeurOptions() { return *FValeurOptions; }
     const TProprietes& ValeursParDefaut() const { return *FValeursParDefaut; }

@@ -22,7 +22,7 @@ namespace vx {
 class TOptionsWrapperRTTIBase : public TOptionsWrapper {
 public:
     struct TypeInfoOpt {
-        String Name;   // the dotted path
+        String Name;  // the dotted path
         String Descr;
         std::int32_t Offset = 0;  // inside the record
         std::int32_t Taille = 0;

@@ -42,10 +42,12 @@ public:
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserPourTrace(IFormatter* AFormateur,
+                             TypeClasseFormatSerialisation AFormat) override;
     // Under TFSElements only the value travels.
     void SerialiserElements(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void DeserialiserElements(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void DeserialiserElements(IFormatter* AFormateur,
+                              TypeClasseFormatSerialisation AFormat) override;
 
     String GetNom() override { return FNom; }
     void SetNom(StringView ANom) override { FNom = String(ANom); }
@@ -53,8 +55,10 @@ public:
     void SetLibererValeur(bool ALibererValeur) override { FLibererValeur = ALibererValeur; }
     void Assigner(ICustomParametre* ASource) override;
 
-    virtual void SerialiserValeur(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
-    virtual void DeserialiserValeur(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
+    virtual void SerialiserValeur(IFormatter* AFormateur,
+                                  TypeClasseFormatSerialisation AFormat) = 0;
+    virtual void DeserialiserValeur(IFormatter* AFormateur,
+                                    TypeClasseFormatSerialisation AFormat) = 0;
 
 protected:
     String FNom;

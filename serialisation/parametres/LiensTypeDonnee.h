@@ -34,12 +34,18 @@ public:
     explicit TLienVersClasse(IMetaInfo* AMetaInfoClasse)
         : Implements<TObjetInterfacable, IRetour>(true), FMetaInfoClasse(AMetaInfoClasse) {}
 
-    RefPtr<IMetaInfo> GetMetaInfoClasseParametre() override { return RefPtr<IMetaInfo>(FMetaInfoClasse); }
-    void SetMetaInfoClasseParametre(IMetaInfo* AMetaInfoClasse) override { FMetaInfoClasse = AMetaInfoClasse; }
+    RefPtr<IMetaInfo> GetMetaInfoClasseParametre() override {
+        return RefPtr<IMetaInfo>(FMetaInfoClasse);
+    }
+    void SetMetaInfoClasseParametre(IMetaInfo* AMetaInfoClasse) override {
+        FMetaInfoClasse = AMetaInfoClasse;
+    }
     void AjouterClasseParametre(TClass) override {}
     // Whether the link designates AMetaInfoClasse, without counting it (it
     // may be under destruction).
-    bool Designe(const IMetaInfo* AMetaInfoClasse) const { return FMetaInfoClasse == AMetaInfoClasse; }
+    bool Designe(const IMetaInfo* AMetaInfoClasse) const {
+        return FMetaInfoClasse == AMetaInfoClasse;
+    }
 
 private:
     IMetaInfo* FMetaInfoClasse;
@@ -52,14 +58,17 @@ template <class I, class IRetour>
 class TLienVersTypeDonnee : public Implements<TObjetInterfacable, I> {
 public:
     TLienVersTypeDonnee(IMetaInfo* AMetaInfo, IMetaInfo* AMetaInfoClasse)
-        : Implements<TObjetInterfacable, I>(true), FMetaInfo(AMetaInfo), FMetaInfoClasse(AMetaInfoClasse) {}
+        : Implements<TObjetInterfacable, I>(true),
+          FMetaInfo(AMetaInfo),
+          FMetaInfoClasse(AMetaInfoClasse) {}
     ~TLienVersTypeDonnee() override {
         // The data type outlives the class (we hold it): never let it keep a
         // link to the class's meta-information that is going away.
         if (!FMetaInfo) return;
         if (RefPtr<IRetour> lien = Supports<IRetour>(FMetaInfo)) {
             auto* retour = dynamic_cast<TLienVersClasse<IRetour>*>(lien.get());
-            if (retour && retour->Designe(FMetaInfoClasse)) lien->SetMetaInfoClasseParametre(nullptr);
+            if (retour && retour->Designe(FMetaInfoClasse))
+                lien->SetMetaInfoClasseParametre(nullptr);
         }
     }
 
@@ -72,7 +81,8 @@ private:
 
 using TAvecClasseParametre = TLienVersClasse<IAvecClasseParametre>;
 
-class TAvecMetaInfoTypeDonnee : public TLienVersTypeDonnee<IAvecMetaInfoTypeDonnee, IAvecClasseParametre> {
+class TAvecMetaInfoTypeDonnee
+    : public TLienVersTypeDonnee<IAvecMetaInfoTypeDonnee, IAvecClasseParametre> {
 public:
     using TLienVersTypeDonnee::TLienVersTypeDonnee;
     RefPtr<IMetaInfo> GetMetaInfoTypeDonnee() override { return FMetaInfo; }

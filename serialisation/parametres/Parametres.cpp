@@ -30,7 +30,8 @@ RefPtr<IParametreBooleen> TParametreBooleen::Creer(const bool& AValeur, StringVi
     return CreerParametre<TParametreBooleen>(AValeur, ANom);
 }
 
-RefPtr<IParametreCardinal> TParametreCardinal::Creer(const std::uint32_t& AValeur, StringView ANom) {
+RefPtr<IParametreCardinal> TParametreCardinal::Creer(const std::uint32_t& AValeur,
+                                                     StringView ANom) {
     return CreerParametre<TParametreCardinal>(AValeur, ANom);
 }
 

@@ -10,7 +10,9 @@ bool TIterateurArrayOfString::MoveNext() {
     return FIndiceCourant < FTableau->GetNombreElements();
 }
 
-String TIterateurArrayOfString::Current() const { return FTableau->GetElement(FIndiceCourant); }
+String TIterateurArrayOfString::Current() const {
+    return FTableau->GetElement(FIndiceCourant);
+}
 
 TArrayOfString::TArrayOfString(bool ALibererSurDernierRelease)
     : TCustomArray(ALibererSurDernierRelease) {}
@@ -20,7 +22,9 @@ TArrayOfString::TArrayOfString(std::int32_t ATaille, std::int32_t AIncrementTail
     Initialiser(ATaille, AIncrementTaille);
 }
 
-TArrayOfString::~TArrayOfString() { Vider(); }
+TArrayOfString::~TArrayOfString() {
+    Vider();
+}
 
 void TArrayOfString::SetNombreElements(std::int32_t ANombre) {
     ANombre = std::max(ANombre, 0);
@@ -49,7 +53,8 @@ void TArrayOfString::SerialiserElement(std::int32_t AIndice, IFormatter* AFormat
 
 void TArrayOfString::DeserialiserElement(std::int32_t AIndice, IFormatter* AFormateur,
                                          TypeClasseFormatSerialisation AFormat) {
-    FElements[static_cast<std::size_t>(AIndice)] = TMethodesString::Deserialiser(*AFormateur, AFormat);
+    FElements[static_cast<std::size_t>(AIndice)] =
+        TMethodesString::Deserialiser(*AFormateur, AFormat);
 }
 
 void TArrayOfString::Supprimer(std::int32_t AIndice) {
@@ -133,7 +138,8 @@ std::int32_t TArrayOfString::AjouterParametre(ICustomParametre* AParametre) {
     return Ajouter(EnParametreString(AParametre)->GetValeur());
 }
 
-std::int32_t TArrayOfString::SupprimerParametre(ICustomParametre* AParametre, std::int32_t ANombre) {
+std::int32_t TArrayOfString::SupprimerParametre(ICustomParametre* AParametre,
+                                                std::int32_t ANombre) {
     return SupprimerValeur(EnParametreString(AParametre)->GetValeur(), ANombre);
 }
 
@@ -194,7 +200,9 @@ std::int32_t TArrayOfString::SupprimerValeur(const String& AValeur, std::int32_t
     return supprimes;
 }
 
-bool TArrayOfString::SupprimerTous(const String& AValeur) { return SupprimerValeur(AValeur, -1) > 0; }
+bool TArrayOfString::SupprimerTous(const String& AValeur) {
+    return SupprimerValeur(AValeur, -1) > 0;
+}
 
 bool TArrayOfString::ChercherDefaut(const String& AValeur, std::int32_t& AIndice,
                                     std::int32_t ADebut, bool AVersLaFin) {
@@ -213,7 +221,8 @@ bool TArrayOfString::Chercher(const String& AValeur, int AMode, IInterface* APar
     AIndice = ADebut;
     if (ADebut < 0 || ADebut >= n) return false;
     const auto comparer = [&](std::int32_t i) {
-        return TMethodesString::Comparer(AValeur, FElements[static_cast<std::size_t>(i)], AMode, AParam);
+        return TMethodesString::Comparer(AValeur, FElements[static_cast<std::size_t>(i)], AMode,
+                                         AParam);
     };
     if (!Trie || AMode != ModeComparaison || AParam != ParamComparaison.get()) {
         AIndice = AVersLaFin ? n : -1;
@@ -234,10 +243,15 @@ bool TArrayOfString::Chercher(const String& AValeur, int AMode, IInterface* APar
         while (hi > lo + 1) {
             const std::int32_t mid = lo + (hi - lo) / 2;
             const int r = comparer(mid);
-            if (r == -1) hi = mid;
-            else if (r == 0) { hi = mid; trouve = true; }
-            else if (r == 1) lo = mid;
-            else break;
+            if (r == -1)
+                hi = mid;
+            else if (r == 0) {
+                hi = mid;
+                trouve = true;
+            } else if (r == 1)
+                lo = mid;
+            else
+                break;
         }
         AIndice = hi;
         return trouve;
@@ -246,9 +260,13 @@ bool TArrayOfString::Chercher(const String& AValeur, int AMode, IInterface* APar
     while (hi > lo + 1) {
         const std::int32_t mid = lo + (hi - lo) / 2;
         const int r = comparer(mid);
-        if (r == -1) hi = mid;
-        else if (r == 0) { lo = mid; trouve = true; }
-        else if (r == 1) lo = mid;
+        if (r == -1)
+            hi = mid;
+        else if (r == 0) {
+            lo = mid;
+            trouve = true;
+        } else if (r == 1)
+            lo = mid;
         else {
             AIndice = ADebut;
             return trouve;

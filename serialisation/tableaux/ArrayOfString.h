@@ -40,7 +40,9 @@ public:
     TArrayOfString(std::int32_t ATaille, std::int32_t AIncrementTaille);
     ~TArrayOfString() override;
 
-    std::int32_t GetNombreElements() const override { return static_cast<std::int32_t>(FElements.size()); }
+    std::int32_t GetNombreElements() const override {
+        return static_cast<std::int32_t>(FElements.size());
+    }
     void SetNombreElements(std::int32_t ANombre) override;
     std::int32_t GetTaille() const override { return FTaille; }
     void SetTaille(std::int32_t ATaille) override;

@@ -22,7 +22,8 @@ void AttacherInstanciateur(IMetaInfoClasse* AMetaInfoClasse, const TGUID& AGuid,
 void DeclarerTableaux() {
     static const bool declares = [] {
         TSingletonMetaInfo::GetMetaInfo(IInstanciateurArray::IID, u"IInstanciateurArray");
-        TSingletonMetaInfo::GetMetaInfo(IAvecMetaInfoTypeElements::IID, u"IAvecMetaInfoTypeElements");
+        TSingletonMetaInfo::GetMetaInfo(IAvecMetaInfoTypeElements::IID,
+                                        u"IAvecMetaInfoTypeElements");
         TSingletonMetaInfo::GetMetaInfo(IAvecClasseArray::IID, u"IAvecClasseArray");
         return true;
     }();
@@ -35,7 +36,9 @@ TCustomArray* TInstanciateurArray::InstancierArray(std::int32_t ATaille,
                                     AIncrementTaille);
 }
 
-TObject* TInstanciateurArray::Instancier() { return InstancierArray(0, 100); }
+TObject* TInstanciateurArray::Instancier() {
+    return InstancierArray(0, 100);
+}
 
 void TMethodesCustomArray::DeclarerInstanciateurs(TClass AClasse,
                                                   IMetaInfoClasse* AMetaInfoClasse) const {
@@ -58,7 +61,8 @@ RefPtr<IMetaInfoClasse> TMethodesCustomArray::DeclarerMetaInfoClasse(TClass ACla
     return mi;
 }
 
-TCustomArray::TCustomArray(bool ALibererSurDernierRelease) : Implements(ALibererSurDernierRelease) {}
+TCustomArray::TCustomArray(bool ALibererSurDernierRelease)
+    : Implements(ALibererSurDernierRelease) {}
 
 TCustomArray* TCustomArray::Instancier(TClass AClasse, std::int32_t ATaille,
                                        std::int32_t AIncrementTaille) {

@@ -14,9 +14,9 @@
 #include "foundation/core/Exception.h"
 #include "foundation/objects/Instanciateur.h"
 #include "serialisation/formats/InterfacesFormats.h"
-#include "serialisation/parametres/LiensTypeDonnee.h"
 #include "serialisation/metainfo/ObjetSerialisable.h"
 #include "serialisation/parametres/CustomParametre.h"
+#include "serialisation/parametres/LiensTypeDonnee.h"
 
 namespace vx {
 
@@ -68,7 +68,8 @@ public:
     // Refuses ("Erreur de lecture du flux") a negative capacity or a count
     // that is negative or beyond the capacity read before it.
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void SerialiserPourTrace(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    void SerialiserPourTrace(IFormatter* AFormateur,
+                             TypeClasseFormatSerialisation AFormat) override;
 
     virtual std::int32_t GetNombreElements() const = 0;
     virtual void SetNombreElements(std::int32_t ANombre) = 0;

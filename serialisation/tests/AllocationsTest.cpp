@@ -39,14 +39,30 @@ void* operator new[](std::size_t ATaille) {
     if (void* p = Allouer(ATaille)) return p;
     throw std::bad_alloc();
 }
-void* operator new(std::size_t ATaille, const std::nothrow_t&) noexcept { return Allouer(ATaille); }
-void* operator new[](std::size_t ATaille, const std::nothrow_t&) noexcept { return Allouer(ATaille); }
-__attribute__((noinline)) void operator delete(void* AMemoire) noexcept { std::free(AMemoire); }
-__attribute__((noinline)) void operator delete(void* AMemoire, std::size_t) noexcept { std::free(AMemoire); }
-__attribute__((noinline)) void operator delete[](void* AMemoire) noexcept { std::free(AMemoire); }
-__attribute__((noinline)) void operator delete[](void* AMemoire, std::size_t) noexcept { std::free(AMemoire); }
-void operator delete(void* AMemoire, const std::nothrow_t&) noexcept { std::free(AMemoire); }
-void operator delete[](void* AMemoire, const std::nothrow_t&) noexcept { std::free(AMemoire); }
+void* operator new(std::size_t ATaille, const std::nothrow_t&) noexcept {
+    return Allouer(ATaille);
+}
+void* operator new[](std::size_t ATaille, const std::nothrow_t&) noexcept {
+    return Allouer(ATaille);
+}
+__attribute__((noinline)) void operator delete(void* AMemoire) noexcept {
+    std::free(AMemoire);
+}
+__attribute__((noinline)) void operator delete(void* AMemoire, std::size_t) noexcept {
+    std::free(AMemoire);
+}
+__attribute__((noinline)) void operator delete[](void* AMemoire) noexcept {
+    std::free(AMemoire);
+}
+__attribute__((noinline)) void operator delete[](void* AMemoire, std::size_t) noexcept {
+    std::free(AMemoire);
+}
+void operator delete(void* AMemoire, const std::nothrow_t&) noexcept {
+    std::free(AMemoire);
+}
+void operator delete[](void* AMemoire, const std::nothrow_t&) noexcept {
+    std::free(AMemoire);
+}
 
 namespace vx {
 namespace {
@@ -65,8 +81,10 @@ TEST(Allocations, ComptesVerifiesAvantDAllouer) {
         {"TableauInteger", "FF FF FF 7F 01 00 00 00", [](auto& f) { f.ReadTableauInteger(); }},
         {"TableauCardinal", "00 00 00 01", [](auto& f) { f.ReadTableauCardinal(); }},
         {"TBytes", "FF FF FF 7F 01", [](auto& f) { LireValeur<Octets>(&f); }},
-        {"integers", "00 00 00 40 01 02 03 04", [](auto& f) { LireValeur<TypeNombres>(&f, TypeInfo_TypeNombres()); }},
-        {"Flux", "FF FF FF FF 01", [](auto& f) {
+        {"integers", "00 00 00 40 01 02 03 04",
+         [](auto& f) { LireValeur<TypeNombres>(&f, TypeInfo_TypeNombres()); }},
+        {"Flux", "FF FF FF FF 01",
+         [](auto& f) {
              TMemoryStream copie;
              f.ReadFlux(&copie);
          }},

@@ -148,7 +148,8 @@ TEST(SingletonDictionnaireExtensions, UnSeulThreadEtFinalisationPrecoce) {
     EXPECT_EXIT(
         {
             TClasseFinalisable::FinaliserTout(cfFinalisationPrecoce);
-            const bool vide = TSingletonDictionnaireExtensions::GetDictionnaireExtensions().EstVide();
+            const bool vide =
+                TSingletonDictionnaireExtensions::GetDictionnaireExtensions().EstVide();
             std::_Exit(detruit && vide ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

@@ -34,8 +34,7 @@ TEST(FluxRemis, LeFormateurLibereLeFluxQuIlRecoitUneFois) {
             return CreerPossede<TFormateurXml>(std::move(AFlux));
         },
         [](std::unique_ptr<TStream> AFlux) -> Possede<TCustomFormateur> {
-            return CreerPossede<TFormateurTexte>(&TEncodage::UTF8(), std::move(AFlux), u"",
-                                                 u"  ");
+            return CreerPossede<TFormateurTexte>(&TEncodage::UTF8(), std::move(AFlux), u"", u"  ");
         },
     };
     for (const Fabrique fabrique : fabriques) {

@@ -162,9 +162,11 @@ TEST_F(JeuxOptions, CheminsTypesEtDefauts) {
             EXPECT_EQ(r.GetStrValeur(n), c.Valeur);
         }
     }
-    EXPECT_EQ(Utf16VersUtf8(registres[0]->GetStrDescription(Numero(*registres[0], u"xi.IgnoreCheckCurrent"))),
+    EXPECT_EQ(Utf16VersUtf8(
+                  registres[0]->GetStrDescription(Numero(*registres[0], u"xi.IgnoreCheckCurrent"))),
               "ignore interdiction usage article \"courant\"");
-    EXPECT_EQ(Utf16VersUtf8(registres[4]->GetStrDescription(Numero(*registres[4], u"Offuscateur.SupprimerZonesDebug"))),
+    EXPECT_EQ(Utf16VersUtf8(registres[4]->GetStrDescription(
+                  Numero(*registres[4], u"Offuscateur.SupprimerZonesDebug"))),
               "Supprimer les zones DEBUG \"/*[IFDEBUG]*/\"");
 }
 
@@ -204,11 +206,13 @@ TEST_F(JeuxOptions, DefautsDuDeveloppeur) {
     String differentes;
     for (std::int32_t n = 0; n < o.NbOptions(); ++n)
         if (!o.GetEstValeurParDefaut(n)) differentes += o.GetStrIdentifiant(n) + u" ";
-    EXPECT_EQ(Utf16VersUtf8(differentes),
-              "AvecEspaceMobileAppariteur DebugAbsencesRetardsDispenses DebugAffichageSelectionCoursHint "
-              "DebugOngletEvaluationsEtudiants DebugOngletNotation GenrationPourHebergementAvecMessage "
-              "InhiberChiffrementQCM NumeroCoursDansBloc NumeroCoursDansColonne NumeroCoursDansFicheCours "
-              "NumeroOrdrePeriodeVisible PageDebogageServiceWeb ");
+    EXPECT_EQ(
+        Utf16VersUtf8(differentes),
+        "AvecEspaceMobileAppariteur DebugAbsencesRetardsDispenses DebugAffichageSelectionCoursHint "
+        "DebugOngletEvaluationsEtudiants DebugOngletNotation GenrationPourHebergementAvecMessage "
+        "InhiberChiffrementQCM NumeroCoursDansBloc NumeroCoursDansColonne "
+        "NumeroCoursDansFicheCours "
+        "NumeroOrdrePeriodeVisible PageDebogageServiceWeb ");
 }
 
 TEST_F(JeuxOptions, LEspionDeStructureSuitLOptionDesLibrairies) {
@@ -225,7 +229,8 @@ TEST_F(JeuxOptions, DemarrageAvecLeFichierDeLaConsole) {
     if (!Administrateur()) GTEST_SKIP() << "only root owns an administrators' folder";
     OptionsAdminServeur().ForcerVisibiliteBarre = true;
     Ecrire(Fichier("Options Admin Serveur"),
-           "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Options>\r\n\t<Boolean nom=\"debug\" val=\"-1\"/>\r\n</Options>\r\n");
+           "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Options>\r\n\t<Boolean "
+           "nom=\"debug\" val=\"-1\"/>\r\n</Options>\r\n");
     ChargerOptionsDemarrage();
     EXPECT_TRUE(OptionsAdminServeur().debug);
     EXPECT_TRUE(OptionsAdminServeur().ForcerVisibiliteBarre);
@@ -276,7 +281,8 @@ TEST_F(JeuxOptions, OptionsDUnServeurAdministre) {
     OptionsCommunProduits().VisioBigBlueButton.Cle = u"cle-partagee";
     TOptionsWrapperCommunProduits commun;
     TOptionsWrapperCommunProduitsServeurHttp serveur;
-    const String texte = ServiceASOptionsDynamiquesServeur::FluxXMLOptions({&commun, &serveur}, true);
+    const String texte =
+        ServiceASOptionsDynamiquesServeur::FluxXMLOptions({&commun, &serveur}, true);
 
     TOptionsWrapperCommunProduitsAS communAS;
     TOptionsWrapperCommunProduitsServeurHttpAS serveurAS;
@@ -292,7 +298,8 @@ TEST_F(JeuxOptions, OptionsDUnServeurAdministre) {
     EXPECT_EQ(lu.SMS.NbSMSEnvoyesParPaquet, 7);
     EXPECT_TRUE(lu.SMS.EnvoiServeur);
     EXPECT_EQ(lu.VisioBigBlueButton.Cle, u"cle-partagee");
-    EXPECT_EQ(lu.AideContextuelleDyn.ProduitsActifs, OptionsCommunProduitsParDefaut().AideContextuelleDyn.ProduitsActifs);
+    EXPECT_EQ(lu.AideContextuelleDyn.ProduitsActifs,
+              OptionsCommunProduitsParDefaut().AideContextuelleDyn.ProduitsActifs);
     EXPECT_EQ(lu.ApiMaileva.NiveauTrace, ont_Mini);
     EXPECT_TRUE(serveurAS.FOptions.ActiverControleNavigateur);
     // The AS registry's defaults are the set's own.

@@ -71,14 +71,17 @@ TEST(ObjetsBinaire, NomsInconnus) {
     // keep reading TPointEssai.
     EXPECT_EXIT(
         {
-            TSingletonMetaInfo::GetMetaInfo(Guid("{6A0C1E5E-5555-4C3B-9A51-0E0F0A0B0C05}"), u"TPointEssai");
+            TSingletonMetaInfo::GetMetaInfo(Guid("{6A0C1E5E-5555-4C3B-9A51-0E0F0A0B0C05}"),
+                                            u"TPointEssai");
             try {
                 Lecteur(kPoint)->ReadObjet(nullptr);
             } catch (const Exception& e) {
-                std::_Exit(e.Message() == U8("Les méta-informations de nom \"TPOINTESSAI\" sont incomplètes ou "
-                                             "manquantes.")
-                               ? 0
-                               : 2);
+                std::_Exit(
+                    e.Message() ==
+                            U8("Les méta-informations de nom \"TPOINTESSAI\" sont incomplètes ou "
+                               "manquantes.")
+                        ? 0
+                        : 2);
             }
             std::_Exit(1);
         },

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "foundation/text/Utf.h"
 #include "serialisation/tests/OutilsEssai.h"
 #include "serialisation/verification/OptionsVerification.h"
-#include "foundation/text/Utf.h"
 
 namespace vx {
 namespace {
@@ -85,7 +85,6 @@ TEST_F(OptionsVerification, RetrouveeParSonInterface) {
 
 }  // namespace
 }  // namespace vx
-
 
 namespace vx {
 namespace {

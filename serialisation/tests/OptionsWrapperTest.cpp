@@ -91,8 +91,8 @@ TEST_F(OptionsWrapper, DecouverteDesOptions) {
     // NonOption has no DeclOption; Lettre is found but of a kind never bound.
     EXPECT_EQ(chemins, "trace.actif;Nombre;Reel;Couleur;Couleurs;Texte;Grand;Adresse;Cle;Lettre;");
     EXPECT_EQ(o.Opts()[1].Offset, static_cast<std::int32_t>(offsetof(TypeOptionsEssai, Nombre)));
-    EXPECT_EQ(o.Opts()[0].Offset,
-              static_cast<std::int32_t>(offsetof(TypeOptionsEssai, trace) + offsetof(TypeTraceEssai, actif)));
+    EXPECT_EQ(o.Opts()[0].Offset, static_cast<std::int32_t>(offsetof(TypeOptionsEssai, trace) +
+                                                            offsetof(TypeTraceEssai, actif)));
 
     o.Initialiser();
     EXPECT_EQ(o.NbOptions(), 9);
@@ -216,7 +216,9 @@ TEST_F(OptionsWrapper, FichierDUneOptionDansUnGroupe) {
     std::string compact;
     for (char c : texte.substr(texte.find("?>") + 2))
         if (c != '\r' && c != '\n' && c != '\t') compact += c;
-    EXPECT_EQ(compact, "<Options><Proprietes nom=\"trace\"><Boolean nom=\"actif\" val=\"0\"/></Proprietes></Options>");
+    EXPECT_EQ(compact,
+              "<Options><Proprietes nom=\"trace\"><Boolean nom=\"actif\" "
+              "val=\"0\"/></Proprietes></Options>");
 }
 
 TEST_F(OptionsWrapper, EcritureImpossibleSignalee) {
@@ -224,9 +226,11 @@ TEST_F(OptionsWrapper, EcritureImpossibleSignalee) {
     o.Initialiser();
     // The options folder is a file: nothing can be written below it.
     Ecrire(Dossier / "bloque", "x");
-    EnvironnementOptions::DefinirDossierOptions(Utf8VersUtf16((Dossier / "bloque" / "sous").string()));
+    EnvironnementOptions::DefinirDossierOptions(
+        Utf8VersUtf16((Dossier / "bloque" / "sous").string()));
     EXPECT_FALSE(o.ToFile());
-    EnvironnementOptions::DefinirDossierOptions(Utf8VersUtf16((Dossier / "nouveau" / "sous").string()));
+    EnvironnementOptions::DefinirDossierOptions(
+        Utf8VersUtf16((Dossier / "nouveau" / "sous").string()));
     EXPECT_TRUE(o.ToFile());
     EXPECT_TRUE(fs::exists(Dossier / "nouveau" / "sous" / "Options Trace Essai.xml"));
     EXPECT_TRUE(o.DeleteFile());
@@ -243,16 +247,18 @@ TEST_F(OptionsWrapper, LectureDUnFichier) {
     const std::string tete = "<?xml version=\"1.0\"?><Options>";
     const Cas cas[] = {
         {"valide",
-         tete + "<Proprietes nom=\"trace\"><Boolean nom=\"actif\" val=\"-1\"/></Proprietes>"
-                "<Integer nom=\"Nombre\" val=\"12\"/><Set nom=\"Couleurs\">02" + std::string(62, '0') +
-             "</Set></Options>",
+         tete +
+             "<Proprietes nom=\"trace\"><Boolean nom=\"actif\" val=\"-1\"/></Proprietes>"
+             "<Integer nom=\"Nombre\" val=\"12\"/><Set nom=\"Couleurs\">02" +
+             std::string(62, '0') + "</Set></Options>",
          true, false},
         // trace.actif comes first and fits: it must not be applied either.
         {"entier en texte",
          tete + "<Proprietes nom=\"trace\"><Boolean nom=\"actif\" val=\"-1\"/></Proprietes>"
                 "<String nom=\"Nombre\">12</String></Options>",
          false, true},
-        {"groupe en valeur", tete + "<Integer nom=\"Nombre\" val=\"12\"/><Integer nom=\"trace\" val=\"1\"/></Options>",
+        {"groupe en valeur",
+         tete + "<Integer nom=\"Nombre\" val=\"12\"/><Integer nom=\"trace\" val=\"1\"/></Options>",
          false, true},
         {"xml mal forme", tete + "<Integer nom=\"Nombre\" val=\"12\"></Options>", false, true},
         {"vide", "", false, true},
@@ -283,7 +289,8 @@ TEST_F(OptionsWrapper, LectureDUnFichier) {
 
 TEST_F(OptionsWrapper, ElementInconnuPropageSansRienChanger) {
     const auto fichier = Dossier / "lu.xml";
-    Ecrire(fichier, "<Options><Integer nom=\"Nombre\" val=\"12\"/><Entier nom=\"x\" val=\"1\"/></Options>");
+    Ecrire(fichier,
+           "<Options><Integer nom=\"Nombre\" val=\"12\"/><Entier nom=\"x\" val=\"1\"/></Options>");
     TOptionsEssai o;
     o.Initialiser();
     o.ValeurOptions().Affecter(u"Texte", V::DepuisString(u"en cours"));
@@ -305,10 +312,11 @@ TEST_F(OptionsWrapper, QuestionSansParametres) {
     ASSERT_EQ(Afficheur->Boites.size(), 1u);
     EXPECT_EQ(Afficheur->Boites[0].Titre, u"");
     EXPECT_EQ(Afficheur->Boites[0].Style & (MB_TYPEMASK | MB_ICONSTOP), MB_YESNO | MB_ICONSTOP);
-    EXPECT_EQ(Utf16VersUtf8(Afficheur->Boites[0].Texte),
-              "Voulez-vous lire le fichier xml (TOptionsEssai) d'options alors que le logiciel a été "
-              "compilé en mode release\r\net que le fichier xml ne contient pas forcément les options de "
-              "production ?");
+    EXPECT_EQ(
+        Utf16VersUtf8(Afficheur->Boites[0].Texte),
+        "Voulez-vous lire le fichier xml (TOptionsEssai) d'options alors que le logiciel a été "
+        "compilé en mode release\r\net que le fichier xml ne contient pas forcément les options de "
+        "production ?");
     Afficheur->Reponse = IDYES;
     EXPECT_TRUE(o.FromFile(Utf8VersUtf16(fichier.string())));
     EXPECT_EQ(gEssai.Nombre, 12);
@@ -318,7 +326,8 @@ TEST_F(OptionsWrapper, QuestionSansParametres) {
 TEST_F(OptionsWrapper, OptionsSensiblesHorsDebug) {
     const auto fichier = Dossier / "lu.xml";
     Ecrire(fichier,
-           "<Options><String nom=\"Adresse\">https://ailleurs</String><Integer nom=\"Nombre\" val=\"12\"/></Options>");
+           "<Options><String nom=\"Adresse\">https://ailleurs</String><Integer nom=\"Nombre\" "
+           "val=\"12\"/></Options>");
     for (bool autorisees : {false, true}) {
         SCOPED_TRACE(autorisees);
         gEssai = DefautsEssai();
@@ -343,7 +352,8 @@ TEST_F(OptionsWrapper, FichierDuJeuReserveAuxAdministrateurs) {
     const Cas cas[] = {
         {"dossier ouvert a tous", rwx | fs::perms::others_all, rw, false},
         {"fichier modifiable par le groupe", rwx, rw | fs::perms::group_write, false},
-        {"reserve", rwx | fs::perms::group_read | fs::perms::others_exec, rw | fs::perms::others_read, true},
+        {"reserve", rwx | fs::perms::group_read | fs::perms::others_exec,
+         rw | fs::perms::others_read, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);

@@ -57,7 +57,9 @@ protected:
     // The set's own file is taken only where nobody but root can write.
     static bool Administrateur() { return ::geteuid() == 0; }
 
-    std::filesystem::path Fichier(const std::string& ANomJeu) const { return Dossier / (ANomJeu + ".xml"); }
+    std::filesystem::path Fichier(const std::string& ANomJeu) const {
+        return Dossier / (ANomJeu + ".xml");
+    }
     void Ecrire(const std::filesystem::path& AChemin, const std::string& ATexte) const {
         std::ofstream(AChemin, std::ios::binary) << ATexte;
     }

@@ -54,10 +54,13 @@ TEST(Parametres, ValeurDeChaqueMembreEtRelecture) {
     const CasValeur cas[] = {
         {"Booleen", [] { return Avec<TParametreBooleen>(true); }, Nouveau<TParametreBooleen>, "01"},
         {"Byte", [] { return Avec<TParametreByte>(200); }, Nouveau<TParametreByte>, "C8 00 00 00"},
-        {"Bytes", [] { return Avec<TParametreBytes>(Octets{0xAB, 0xCD}); }, Nouveau<TParametreBytes>,
-         "02 00 00 00 AB CD"},
-        {"Cardinal", [] { return Avec<TParametreCardinal>(0xFFFFFFFEu); }, Nouveau<TParametreCardinal>,
-         "FE FF FF FF"},
+        {"Bytes",
+         [] {
+             return Avec<TParametreBytes>(Octets{0xAB, 0xCD});
+         },
+         Nouveau<TParametreBytes>, "02 00 00 00 AB CD"},
+        {"Cardinal", [] { return Avec<TParametreCardinal>(0xFFFFFFFEu); },
+         Nouveau<TParametreCardinal>, "FE FF FF FF"},
         {"DateTime", [] { return Avec<TParametreDateTime>(1.5); }, Nouveau<TParametreDateTime>,
          "00 00 00 00 00 00 F8 3F"},
         {"Double", [] { return Avec<TParametreDouble>(-2.0); }, Nouveau<TParametreDouble>,
@@ -66,7 +69,10 @@ TEST(Parametres, ValeurDeChaqueMembreEtRelecture) {
          "FE FF FF FF FF FF FF FF"},
         {"Integer", [] { return Avec<TParametreInteger>(-1); }, Nouveau<TParametreInteger>,
          "FF FF FF FF"},
-        {"IntegerDynArray", [] { return Avec<TParametreIntegerDynArray>({7, -1}); },
+        {"IntegerDynArray",
+         [] {
+             return Avec<TParametreIntegerDynArray>({7, -1});
+         },
          Nouveau<TParametreIntegerDynArray>, "02 00 00 00 07 00 00 00 FF FF FF FF"},
         {"IntegerDynArrayVide", [] { return Avec<TParametreIntegerDynArray>({}); },
          Nouveau<TParametreIntegerDynArray>, "00 00 00 00"},
@@ -115,9 +121,9 @@ TEST(Parametres, FormePourTrace) {
     RefPtr<ICustomParametre> p = Avec<TParametreString>(u"v", u"n");
     auto* journal = Creer<TFormateurJournal>();
     TFSPourTrace::Classe()->Serialiser(p.get(), journal);
-    const std::vector<std::string> attendu = {
-        "Debut Nom", "String n", "Fin", "Debut LibererValeur", "Boolean false", "Fin",
-        "Debut Valeur", "String v", "Fin"};
+    const std::vector<std::string> attendu = {"Debut Nom",           "String n",      "Fin",
+                                              "Debut LibererValeur", "Boolean false", "Fin",
+                                              "Debut Valeur",        "String v",      "Fin"};
     EXPECT_EQ(journal->Journal, attendu);
     journal->Detruire();
 }
@@ -168,7 +174,8 @@ TEST(Parametres, ObjetRecreeParSonNomDeClasse) {
     EXPECT_EQ(EnHexa(Contenu(*e)), EnHexa(attendu));
 
     PFormateurBinaire l = Lecteur(attendu);
-    RefPtr<IParametreBooleen> relu = Supports<IParametreBooleen>(l->ReadInterface(TFSTout::Classe()));
+    RefPtr<IParametreBooleen> relu =
+        Supports<IParametreBooleen>(l->ReadInterface(TFSTout::Classe()));
     ASSERT_TRUE(relu);
     EXPECT_EQ(relu->GetNom(), u"X");
     EXPECT_TRUE(relu->GetValeur());
@@ -193,7 +200,8 @@ TEST(Parametres, LiensEntreClassesEtTypesDeDonnees) {
         RefPtr<IAvecClasseParametre> versClasse = Supports<IAvecClasseParametre>(type);
         ASSERT_TRUE(versClasse);
         RefPtr<IMetaInfoClasse> mi = TObjetSerialisable::DeclarerMetaInfoClasse(c.Classe);
-        EXPECT_EQ(versClasse->GetMetaInfoClasseParametre().get(), static_cast<IMetaInfo*>(mi.get()));
+        EXPECT_EQ(versClasse->GetMetaInfoClasseParametre().get(),
+                  static_cast<IMetaInfo*>(mi.get()));
         RefPtr<IAvecMetaInfoTypeDonnee> versType = Supports<IAvecMetaInfoTypeDonnee>(mi);
         ASSERT_TRUE(versType);
         EXPECT_EQ(versType->GetMetaInfoTypeDonnee().get(), type.get());
@@ -204,7 +212,8 @@ TEST(Parametres, LiensEntreClassesEtTypesDeDonnees) {
         EXPECT_EQ(Supports<IAvecClasseParametre>(type)->GetMetaInfoClasseParametre().get(),
                   static_cast<IMetaInfo*>(mi.get()));
     }
-    for (StringView nom : {u"IParametreBooleen", u"IParametreIntegerDynArray", u"IAvecClasseParametre"}) {
+    for (StringView nom :
+         {u"IParametreBooleen", u"IParametreIntegerDynArray", u"IAvecClasseParametre"}) {
         RefPtr<IMetaInfo> mi = TSingletonMetaInfo::GetMetaInfoParNom(nom);
         ASSERT_TRUE(mi) << Utf16VersUtf8(nom);
         EXPECT_EQ(mi->GetNom(), nom);
@@ -220,8 +229,10 @@ public:
 };
 
 TEST(Parametres, LePremierParametreLieGardeLeTypeDeDonnee) {
-    RefPtr<IMetaInfoClasse> premier = TObjetSerialisable::DeclarerMetaInfoClasse<TParametreBooleen>();
-    RefPtr<IMetaInfoClasse> second = TObjetSerialisable::DeclarerMetaInfoClasse<TParametreBooleenBis>();
+    RefPtr<IMetaInfoClasse> premier =
+        TObjetSerialisable::DeclarerMetaInfoClasse<TParametreBooleen>();
+    RefPtr<IMetaInfoClasse> second =
+        TObjetSerialisable::DeclarerMetaInfoClasse<TParametreBooleenBis>();
     RefPtr<IMetaInfo> type = TMethodesBooleen::DeclarerMetaInfo();
     EXPECT_EQ(Supports<IAvecMetaInfoTypeDonnee>(second)->GetMetaInfoTypeDonnee().get(), type.get());
     EXPECT_EQ(Supports<IAvecClasseParametre>(type)->GetMetaInfoClasseParametre().get(),

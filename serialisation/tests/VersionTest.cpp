@@ -30,8 +30,8 @@ TEST(Version, ByteFormIsCompactOnlyWhenEveryNumberFitsAByte) {
     const Cas cas[] = {
         {TypeVersion{8, 0, 1, 42}, {0x08, 0x00, 0x01, 0x2A}},
         {TypeVersion{2024, 1, 0, 7},
-         {0xFF, 0x00, 0x00, 0x07, 0xE8, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,
-          0x00, 0x00, 0x07}},
+         {0xFF, 0x00, 0x00, 0x07, 0xE8, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+          0x00, 0x07}},
         {TypeVersion{255, 1}, {0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x01}},
         {TypeVersion{254, 255}, {0xFE, 0xFF}},
         {TypeVersion{1, 255}, {0x01, 0xFF}},
@@ -59,14 +59,16 @@ TEST(Version, LongByteFormMustHoldWholeNumbers) {
 }
 
 TEST(Version, OrderIsNumberByNumberWithPrefixesFirst) {
-    const TypeVersion croissantes[] = {TypeVersion{}, TypeVersion{1, 2}, TypeVersion{1, 2, 0},
-                                       TypeVersion{1, 2, 0, 1}, TypeVersion{1, 3},
-                                       TypeVersion{1, 4000000000u}, TypeVersion{2}};
+    const TypeVersion croissantes[] = {TypeVersion{},        TypeVersion{1, 2},
+                                       TypeVersion{1, 2, 0}, TypeVersion{1, 2, 0, 1},
+                                       TypeVersion{1, 3},    TypeVersion{1, 4000000000u},
+                                       TypeVersion{2}};
     const int n = static_cast<int>(std::size(croissantes));
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
             const int attendu = i < j ? -1 : (i > j ? 1 : 0);
-            EXPECT_EQ(TypeVersion::Comparer(croissantes[i], croissantes[j]), attendu) << i << " " << j;
+            EXPECT_EQ(TypeVersion::Comparer(croissantes[i], croissantes[j]), attendu)
+                << i << " " << j;
             EXPECT_EQ(TComparerVersion::ComparerVersion(&croissantes[i], &croissantes[j]), attendu);
             EXPECT_EQ(croissantes[i] < croissantes[j], i < j);
             EXPECT_EQ(croissantes[i] == croissantes[j], i == j);
@@ -153,7 +155,8 @@ TEST(Version, XmlWithoutElementIsEmptyAndBadNumbersRaise) {
     v.DeserialiserDepuisXml(doc->GetDocumentElement().get());
     EXPECT_TRUE(v.EstVide());
     for (const String faux : {u"x1", u"-1", u"4294967296", u"$10", u" 1"}) {
-        doc->LoadXML(u"<r><TypeVersion><Numero>1</Numero><Numero>" + faux + u"</Numero></TypeVersion></r>");
+        doc->LoadXML(u"<r><TypeVersion><Numero>1</Numero><Numero>" + faux +
+                     u"</Numero></TypeVersion></r>");
         TypeVersion w{5};
         EXPECT_THROW(w.DeserialiserDepuisXml(doc->GetDocumentElement().get()), EConvertError)
             << Utf16VersUtf8(faux);
@@ -162,7 +165,8 @@ TEST(Version, XmlWithoutElementIsEmptyAndBadNumbersRaise) {
 }
 
 TEST(Version, OwnProgramAnswersTheBuildVersionOtherFilesHaveNone) {
-    const TypeVersion produit(std::vector<std::uint32_t>(kVersionProduit.begin(), kVersionProduit.end()));
+    const TypeVersion produit(
+        std::vector<std::uint32_t>(kVersionProduit.begin(), kVersionProduit.end()));
     std::string exe;
     ASSERT_TRUE(plateforme::CheminExecutable(exe));
     EXPECT_EQ(Version::VersionFichier(Utf8VersUtf16(exe)).Numeros(), produit.Numeros());
@@ -182,8 +186,8 @@ TEST(Version, OwnProgramAnswersTheBuildVersionOtherFilesHaveNone) {
             Version::VersionFichier(c.Fichier);
             ADD_FAILURE() << "a version for " << Utf16VersUtf8(c.Fichier);
         } catch (const Exception& e) {
-            const String debut = u"Impossible de lire les informations de version du fichier " +
-                                 c.Fichier + u"\r\n";
+            const String debut =
+                u"Impossible de lire les informations de version du fichier " + c.Fichier + u"\r\n";
             EXPECT_EQ(e.Message().substr(0, debut.size()), debut);
             EXPECT_EQ(e.Message().substr(e.Message().size() - c.Cause.size()), c.Cause);
         }

@@ -322,7 +322,8 @@ TEST(XMLUtils, PreservedDocumentReadsBackWithTheSameTexts) {
         "<md:E xmlns:md=\"urn>m\" xml:space=\"preserve\" ><md:K>&#49;&amp;</md:K> </md:E>";
     auto valeurs = [](IDOMDocument* ADocument) {
         std::vector<String> r;
-        for (const auto& n : ADocument->SelectNodes(u"//*")) r.push_back(TXMLUtils::ValeurTexte(n.get(), u"", u"\1"));
+        for (const auto& n : ADocument->SelectNodes(u"//*"))
+            r.push_back(TXMLUtils::ValeurTexte(n.get(), u"", u"\1"));
         return r;
     };
     auto d = CreerDocumentDOM();

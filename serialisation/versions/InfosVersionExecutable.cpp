@@ -15,7 +15,8 @@ TypeVersion VersionExecutable() {
         std::string executable;
         if (plateforme::CheminExecutable(executable))
             return Version::VersionModule(Utf8VersUtf16(executable));
-        return TypeVersion(std::vector<std::uint32_t>(kVersionProduit.begin(), kVersionProduit.end()));
+        return TypeVersion(
+            std::vector<std::uint32_t>(kVersionProduit.begin(), kVersionProduit.end()));
     }();
     return version;
 }

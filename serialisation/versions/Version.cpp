@@ -54,7 +54,8 @@ std::uint32_t TypeVersion::VersionMajeure() const {
 String TypeVersion::EnChaine(const String& ASeparateur, int ACommencerA) const {
     const auto& numeros = Numeros();
     String resultat;
-    for (std::size_t i = static_cast<std::size_t>(std::max(ACommencerA, 0)); i < numeros.size(); ++i) {
+    for (std::size_t i = static_cast<std::size_t>(std::max(ACommencerA, 0)); i < numeros.size();
+         ++i) {
         if (!resultat.empty()) resultat += ASeparateur;
         resultat += UIntToStr(numeros[i]);
     }
@@ -132,9 +133,11 @@ void TypeVersion::Deserialiser(IFormatter& AFormateur) {
 }
 
 RefPtr<IDOMElement> TypeVersion::SerialiserDansXml(IDOMNode* ANoeud) const {
-    if (auto ancien = XMLUtils::SelectionnerNoeud(ANoeud, kElementVersion)) ANoeud->RemoveChild(ancien.get());
+    if (auto ancien = XMLUtils::SelectionnerNoeud(ANoeud, kElementVersion))
+        ANoeud->RemoveChild(ancien.get());
     auto element = TXMLUtils::AjouterNoeudFils(ANoeud, kElementVersion);
-    for (std::uint32_t n : Numeros()) TXMLUtils::AjouterNoeudTexte(element.get(), kElementNumero, UIntToStr(n));
+    for (std::uint32_t n : Numeros())
+        TXMLUtils::AjouterNoeudTexte(element.get(), kElementNumero, UIntToStr(n));
     return element;
 }
 
@@ -142,7 +145,8 @@ void TypeVersion::DeserialiserDepuisXml(IDOMNode* ANoeud) {
     auto element = XMLUtils::SelectionnerNoeud(ANoeud, kElementVersion);
     std::vector<std::uint32_t> numeros;
     if (element) {
-        for (const auto& texte : XMLUtils::SelectionnerNoeuds(element.get(), kElementNumero + u"/text()")) {
+        for (const auto& texte :
+             XMLUtils::SelectionnerNoeuds(element.get(), kElementNumero + u"/text()")) {
             const String valeur = texte->GetNodeValue();
             std::uint32_t n = 0;
             if (!EstDecimalNonSigne(valeur) || !TryStrToUInt(valeur, n))

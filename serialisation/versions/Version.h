@@ -52,11 +52,17 @@ public:
                                const std::vector<std::uint32_t>& ADroite);
     static int Comparer(const TypeVersion& AGauche, const TypeVersion& ADroite);
 
-    friend bool operator==(const TypeVersion& A, const TypeVersion& B) { return Comparer(A, B) == 0; }
-    friend bool operator!=(const TypeVersion& A, const TypeVersion& B) { return Comparer(A, B) != 0; }
+    friend bool operator==(const TypeVersion& A, const TypeVersion& B) {
+        return Comparer(A, B) == 0;
+    }
+    friend bool operator!=(const TypeVersion& A, const TypeVersion& B) {
+        return Comparer(A, B) != 0;
+    }
     friend bool operator<(const TypeVersion& A, const TypeVersion& B) { return Comparer(A, B) < 0; }
     friend bool operator>(const TypeVersion& A, const TypeVersion& B) { return Comparer(A, B) > 0; }
-    friend bool operator>=(const TypeVersion& A, const TypeVersion& B) { return Comparer(A, B) >= 0; }
+    friend bool operator>=(const TypeVersion& A, const TypeVersion& B) {
+        return Comparer(A, B) >= 0;
+    }
 
     // Byte form; reading a long form whose length after 0xFF is not a
     // multiple of 4 raises EConvertError "Numéros de version invalides.".

@@ -16,23 +16,31 @@
 
 namespace vx {
 
-VX_RESOURCESTRING(Certificat_RS_ClePubliqueInaccessible, u"Impossible d'accéder à la clé publique du certificat.");
-VX_RESOURCESTRING(Certificat_RS_ClePriveeInaccessible, u"Impossible d'accéder à la clé privée du certificat.");
-VX_RESOURCESTRING(Certificat_RS_AlgorithmeHachageNonGere,
-                  u"L'algorithme de hachage 0x%.8x n'est pas géré par l'ancienne API cryptographque.");
+VX_RESOURCESTRING(Certificat_RS_ClePubliqueInaccessible,
+                  u"Impossible d'accéder à la clé publique du certificat.");
+VX_RESOURCESTRING(Certificat_RS_ClePriveeInaccessible,
+                  u"Impossible d'accéder à la clé privée du certificat.");
+VX_RESOURCESTRING(
+    Certificat_RS_AlgorithmeHachageNonGere,
+    u"L'algorithme de hachage 0x%.8x n'est pas géré par l'ancienne API cryptographque.");
 VX_RESOURCESTRING(Certificat_RS_VerificationSignature,
                   u"La vérification de la signature a échoué (%2:s, 0x%0:.8x) : %1:s");
 VX_RESOURCESTRING(Certificat_RS_DroitsClePrivee,
-                  u"Impossible de modifier les droits du conteneur de la clé privée du certificat importé [0x%0:.8x] : %1:s");
-VX_RESOURCESTRING(Certificat_RS_EvaluationEmpreinte,
-                  u"Erreur d'évaluation de l'empreinte numérique d'un certificat [0x%0:.8x] : %1:s");
+                  u"Impossible de modifier les droits du conteneur de la clé privée du certificat "
+                  u"importé [0x%0:.8x] : %1:s");
+VX_RESOURCESTRING(
+    Certificat_RS_EvaluationEmpreinte,
+    u"Erreur d'évaluation de l'empreinte numérique d'un certificat [0x%0:.8x] : %1:s");
 VX_RESOURCESTRING(Certificat_RS_OuvertureMagasin,
                   u"Impossible d'ouvrir le magasin de certificats \"%0:s\" [0x%1:.8x] : %2:s");
-VX_RESOURCESTRING(Certificat_RS_ChargementCertificat, u"Impossible de charger le certificat [0x%0:.8x] : %1:s");
-VX_RESOURCESTRING(Certificat_RS_AjoutMagasin,
-                  u"Échec de l'ajout d'un certificat dans un magasin de certificats [0x%0:.8x] : %1:s");
-VX_RESOURCESTRING(Certificat_RS_SuppressionMagasin,
-                  u"Échec de la suppression d'un certificat d'un magasin de certificats [0x%0:.8x] : %1:s");
+VX_RESOURCESTRING(Certificat_RS_ChargementCertificat,
+                  u"Impossible de charger le certificat [0x%0:.8x] : %1:s");
+VX_RESOURCESTRING(
+    Certificat_RS_AjoutMagasin,
+    u"Échec de l'ajout d'un certificat dans un magasin de certificats [0x%0:.8x] : %1:s");
+VX_RESOURCESTRING(
+    Certificat_RS_SuppressionMagasin,
+    u"Échec de la suppression d'un certificat d'un magasin de certificats [0x%0:.8x] : %1:s");
 
 // How names are written as text.
 inline constexpr std::uint32_t CERT_SIMPLE_NAME_STR = 1;
@@ -92,12 +100,14 @@ public:
     // The property's bytes; empty when the certificate lacks it.
     virtual Octets Propriete(std::uint32_t AIdentifiant) = 0;
     virtual void AffecterDroitsClePrivee(const String& ADescripteurSecurite) = 0;
-    virtual Octets Signer(const Octets& ADonnees, plateforme::BCRYPT_ALG_HANDLE AAlgorithmeHachage) = 0;
+    virtual Octets Signer(const Octets& ADonnees,
+                          plateforme::BCRYPT_ALG_HANDLE AAlgorithmeHachage) = 0;
     virtual void VerifierSignature(const Octets& ADonnees, const Octets& ASignature,
                                    plateforme::BCRYPT_ALG_HANDLE AAlgorithmeHachage) = 0;
-    virtual Octets Chiffrer(const void* ATampon, std::size_t ATaille, std::uint32_t AIndicateursCng) = 0;
-    virtual bool EssayerDechiffrer(const void* AChiffre, std::size_t ATaille, std::uint32_t AIndicateursCng,
-                                   Octets& AClair) = 0;
+    virtual Octets Chiffrer(const void* ATampon, std::size_t ATaille,
+                            std::uint32_t AIndicateursCng) = 0;
+    virtual bool EssayerDechiffrer(const void* AChiffre, std::size_t ATaille,
+                                   std::uint32_t AIndicateursCng, Octets& AClair) = 0;
     // AEmetteur in the X.500 form; ANumeroSerie least significant byte first.
     virtual bool CorrespondA(const String& AEmetteur, const Octets& ANumeroSerie) = 0;
     virtual RefPtr<ICertificat> Dupliquer() = 0;
@@ -110,11 +120,13 @@ public:
     // The store's folder.
     virtual String Handle() = 0;
     virtual std::vector<RefPtr<ICertificat>> Certificats() = 0;
-    virtual RefPtr<ICertificat> Ajouter(const RefPtr<ICertificat>& ACertificat, const String& ADescripteurSecurite) = 0;
+    virtual RefPtr<ICertificat> Ajouter(const RefPtr<ICertificat>& ACertificat,
+                                        const String& ADescripteurSecurite) = 0;
     virtual void Supprimer(const RefPtr<ICertificat>& ACertificat) = 0;
     virtual RefPtr<ICertificat> ParEmpreinteSha1(const TypeEmpreinteSha1& AEmpreinte) = 0;
     virtual RefPtr<ICertificat> ParSujet(const String& ATexte) = 0;
-    virtual RefPtr<ICertificat> ParEmetteurEtNumeroSerie(const String& AEmetteur, const Octets& ANumeroSerie) = 0;
+    virtual RefPtr<ICertificat> ParEmetteurEtNumeroSerie(const String& AEmetteur,
+                                                         const Octets& ANumeroSerie) = 0;
 };
 
 // A certificate object over a certificate (shared: ADupliquer has nothing
@@ -125,8 +137,10 @@ RefPtr<ICertificat> ChargerCertificat(const Octets& AOctets);
 RefPtr<IMagasinCertificats> OuvrirMagasinSysteme(const String& ANom, bool AOrdinateurLocal);
 // The store's certificate with that thumbprint (40 hexadecimal digits) when
 // it has every required key-usage flag; nil otherwise or for an empty text.
-RefPtr<ICertificat> CertificatParEmpreinteEtUsages(const String& ANomMagasin, const String& AEmpreinte,
-                                                   std::uint32_t AUsagesRequis, bool AOrdinateurLocal);
+RefPtr<ICertificat> CertificatParEmpreinteEtUsages(const String& ANomMagasin,
+                                                   const String& AEmpreinte,
+                                                   std::uint32_t AUsagesRequis,
+                                                   bool AOrdinateurLocal);
 Octets EncoderNomCertificat(std::uint32_t AEncodage, const String& ANom, std::uint32_t ATypeChaine);
 String NomCertificatEnTexte(std::uint32_t AEncodage, const Octets& ANom, std::uint32_t ATypeChaine);
 

@@ -22,12 +22,14 @@ RefPtr<IDialoguesCertificats> DialoguesCertificats() {
     return GDialogues;
 }
 
-RefPtr<IDialoguesCertificats> DefinirDialoguesCertificats(RefPtr<IDialoguesCertificats> ADialogues) {
+RefPtr<IDialoguesCertificats> DefinirDialoguesCertificats(
+    RefPtr<IDialoguesCertificats> ADialogues) {
     std::lock_guard<std::mutex> LGarde(GVerrou);
     return std::exchange(GDialogues, std::move(ADialogues));
 }
 
-void ImporterCertificatParAssistant(void* AParent, const String& ATitre, const RefPtr<IMagasinCertificats>& AMagasin,
+void ImporterCertificatParAssistant(void* AParent, const String& ATitre,
+                                    const RefPtr<IMagasinCertificats>& AMagasin,
                                     bool AOrdinateurLocal) {
     Requis()->ImporterCertificatParAssistant(AParent, ATitre, AMagasin, AOrdinateurLocal);
 }

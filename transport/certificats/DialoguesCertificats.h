@@ -9,7 +9,8 @@
 
 namespace vx {
 
-VX_RESOURCESTRING(DialoguesCertificats_RS_NonDisponibles, u"Les dialogues de certificats ne sont pas disponibles.");
+VX_RESOURCESTRING(DialoguesCertificats_RS_NonDisponibles,
+                  u"Les dialogues de certificats ne sont pas disponibles.");
 
 class IDialoguesCertificats : public IInterface {
 public:
@@ -24,14 +25,16 @@ public:
     // certificate added to a store from there.
     virtual void AfficherCertificat(void* AParent, const RefPtr<ICertificat>& ACertificat) = 0;
     // The certificate the user chose in AMagasin; nil when cancelled.
-    virtual RefPtr<ICertificat> ChoisirCertificat(const RefPtr<IMagasinCertificats>& AMagasin, void* AParent) = 0;
+    virtual RefPtr<ICertificat> ChoisirCertificat(const RefPtr<IMagasinCertificats>& AMagasin,
+                                                  void* AParent) = 0;
 };
 
 // The registered dialogs (nil when none); returns the ones replaced.
 RefPtr<IDialoguesCertificats> DialoguesCertificats();
 RefPtr<IDialoguesCertificats> DefinirDialoguesCertificats(RefPtr<IDialoguesCertificats> ADialogues);
 
-void ImporterCertificatParAssistant(void* AParent, const String& ATitre, const RefPtr<IMagasinCertificats>& AMagasin,
+void ImporterCertificatParAssistant(void* AParent, const String& ATitre,
+                                    const RefPtr<IMagasinCertificats>& AMagasin,
                                     bool AOrdinateurLocal);
 void AfficherCertificat(void* AParent, const RefPtr<ICertificat>& ACertificat);
 RefPtr<ICertificat> ChoisirCertificat(const RefPtr<IMagasinCertificats>& AMagasin, void* AParent);

@@ -57,7 +57,8 @@ PChiffreur CreerChiffreurAESLoginMotDePasse(StringView ALogin, TOptionsComparais
 // The same from the enciphered values the sign-in screens hold; the clear
 // texts live only for the derivation and are wiped after it.
 PChiffreur CreerChiffreurAESLogin(const TypeLoginChiffre& ALogin);
-PChiffreur CreerChiffreurAESLoginMotDePasse(const TypeLoginChiffre& ALogin, TOptionsComparaison AOptionsLogin,
+PChiffreur CreerChiffreurAESLoginMotDePasse(const TypeLoginChiffre& ALogin,
+                                            TOptionsComparaison AOptionsLogin,
                                             const TypeMotDePasseChiffre& AMotDePasse);
 
 // Fills ATaille bytes from the system's CSPRNG.

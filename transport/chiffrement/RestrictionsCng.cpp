@@ -28,7 +28,8 @@ TypeRestrictionsCng RestrictionsCng() {
 }
 
 void DefinirRestrictionsCng(const TypeRestrictionsCng& ARestrictions) {
-    Etat().SansPseudoHandles.store(ARestrictions.SansSupportPseudoHandlesBCrypt, std::memory_order_relaxed);
+    Etat().SansPseudoHandles.store(ARestrictions.SansSupportPseudoHandlesBCrypt,
+                                   std::memory_order_relaxed);
     Etat().SansBCryptHash.store(ARestrictions.SansBCryptHash, std::memory_order_relaxed);
 }
 

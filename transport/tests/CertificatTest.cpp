@@ -41,12 +41,17 @@ TEST_F(CertificatTest, SignatureVerifieeEtAlgorithmesRefuses) {
     const Octets LDonnees{'d', 'o', 'c'};
     const Octets LSignature = LCertificat->Signer(LDonnees, plateforme::BCRYPT_SHA256_ALG_HANDLE);
     RefPtr<ICertificat> LPublic = ChargerCertificat(LCertificat->Contexte(false)->DER());
-    EXPECT_NO_THROW(LPublic->VerifierSignature(LDonnees, LSignature, plateforme::BCRYPT_SHA256_ALG_HANDLE));
+    EXPECT_NO_THROW(
+        LPublic->VerifierSignature(LDonnees, LSignature, plateforme::BCRYPT_SHA256_ALG_HANDLE));
     try {
         LPublic->VerifierSignature(Octets{'x'}, LSignature, plateforme::BCRYPT_SHA256_ALG_HANDLE);
         FAIL();
     } catch (const EExceptionChiffrement& E) {
-        EXPECT_EQ(E.Message().rfind(u"La vérification de la signature a échoué (BCryptVerifySignature, 0x80090006) : ", 0), 0u)
+        EXPECT_EQ(
+            E.Message().rfind(
+                u"La vérification de la signature a échoué (BCryptVerifySignature, 0x80090006) : ",
+                0),
+            0u)
             << E.what();
     }
     try {
@@ -59,13 +64,17 @@ TEST_F(CertificatTest, SignatureVerifieeEtAlgorithmesRefuses) {
         LCertificat->Signer(LDonnees, plateforme::BCRYPT_MD5_ALG_HANDLE);
         FAIL();
     } catch (const Exception& E) {
-        EXPECT_EQ(E.Message(), u"L'algorithme de hachage 0x00000021 n'est pas géré par l'ancienne API cryptographque.");
+        EXPECT_EQ(E.Message(),
+                  u"L'algorithme de hachage 0x00000021 n'est pas géré par l'ancienne API "
+                  u"cryptographque.");
     }
     Octets LClair;
     const Octets LChiffre = LPublic->Chiffrer("secret", 6, BCRYPT_PAD_OAEP);
-    EXPECT_TRUE(LCertificat->EssayerDechiffrer(LChiffre.data(), LChiffre.size(), BCRYPT_PAD_OAEP, LClair));
+    EXPECT_TRUE(
+        LCertificat->EssayerDechiffrer(LChiffre.data(), LChiffre.size(), BCRYPT_PAD_OAEP, LClair));
     EXPECT_EQ(std::string(LClair.begin(), LClair.end()), "secret");
-    EXPECT_FALSE(LCertificat->EssayerDechiffrer(LChiffre.data(), LChiffre.size(), BCRYPT_PAD_PKCS1, LClair));
+    EXPECT_FALSE(
+        LCertificat->EssayerDechiffrer(LChiffre.data(), LChiffre.size(), BCRYPT_PAD_PKCS1, LClair));
     EXPECT_TRUE(LClair.empty());
 }
 
@@ -75,14 +84,17 @@ TEST_F(CertificatTest, NumeroDeSerieEtEmetteur) {
     RefPtr<ICertificat> LCertificat = Serveur(false, 0xA1B2);
     const String LEmetteur = u"CN=Racine de test, O=Velmont, C=FR";
     EXPECT_TRUE(LCertificat->CorrespondA(LEmetteur, {0xB2, 0xA1, 0x00}));
-    EXPECT_TRUE(LCertificat->CorrespondA(LEmetteur, {0xB2, 0xA1})) << "without its leading zero byte";
-    EXPECT_FALSE(LCertificat->CorrespondA(LEmetteur, {0xB2, 0xA1, 0x00, 0x00})) << "one byte longer";
+    EXPECT_TRUE(LCertificat->CorrespondA(LEmetteur, {0xB2, 0xA1}))
+        << "without its leading zero byte";
+    EXPECT_FALSE(LCertificat->CorrespondA(LEmetteur, {0xB2, 0xA1, 0x00, 0x00}))
+        << "one byte longer";
     EXPECT_FALSE(LCertificat->CorrespondA(u"CN=Autre", {0xB2, 0xA1}));
 
     Stocker(LCertificat->Contexte(false));
     auto LMagasin = OuvrirMagasinSysteme(u"MY", true);
     EXPECT_TRUE(LMagasin->ParEmetteurEtNumeroSerie(LEmetteur, {0xB2, 0xA1}));
-    EXPECT_TRUE(LMagasin->ParEmetteurEtNumeroSerie(u"C=FR, O=Velmont, CN=Racine de test", {0xB2, 0xA1}))
+    EXPECT_TRUE(
+        LMagasin->ParEmetteurEtNumeroSerie(u"C=FR, O=Velmont, CN=Racine de test", {0xB2, 0xA1}))
         << "the issuer written the other way round is found by the second walk";
     EXPECT_FALSE(LMagasin->ParEmetteurEtNumeroSerie(LEmetteur, {0xB3, 0xA1}));
 }
@@ -94,10 +106,13 @@ TEST_F(CertificatTest, MagasinAjoutRechercheEtSuppression) {
     const String LEmpreinte = THlpCertificat::EmpreinteSha1DeCertificat(LCertificat);
     EXPECT_TRUE(THlpCertificat::CertificatParEmpreinteSha1(LEmpreinte));
     EXPECT_FALSE(THlpCertificat::CertificatParEmpreinteSha1(u""));
-    EXPECT_TRUE(CertificatParEmpreinteEtUsages(u"MY", LEmpreinte, UsageCleSignatureNumerique, true));
-    EXPECT_FALSE(CertificatParEmpreinteEtUsages(u"MY", LEmpreinte, UsageCleSignatureCertificat, true))
+    EXPECT_TRUE(
+        CertificatParEmpreinteEtUsages(u"MY", LEmpreinte, UsageCleSignatureNumerique, true));
+    EXPECT_FALSE(
+        CertificatParEmpreinteEtUsages(u"MY", LEmpreinte, UsageCleSignatureCertificat, true))
         << "a required key usage is missing";
-    EXPECT_FALSE(CertificatParEmpreinteEtUsages(u"MY", LEmpreinte, 0, false)) << "not in the user's store";
+    EXPECT_FALSE(CertificatParEmpreinteEtUsages(u"MY", LEmpreinte, 0, false))
+        << "not in the user's store";
 
     auto LMagasin = OuvrirMagasinSysteme(u"MY", true);
     EXPECT_TRUE(LMagasin->ParSujet(u"SERVEUR.TEST"));
@@ -108,7 +123,10 @@ TEST_F(CertificatTest, MagasinAjoutRechercheEtSuppression) {
         LMagasin->Supprimer(Serveur());
         FAIL();
     } catch (const Exception& E) {
-        EXPECT_EQ(E.Message().rfind(u"Échec de la suppression d'un certificat d'un magasin de certificats [0x80092004] : ", 0), 0u)
+        EXPECT_EQ(E.Message().rfind(u"Échec de la suppression d'un certificat d'un magasin de "
+                                    u"certificats [0x80092004] : ",
+                                    0),
+                  0u)
             << E.what();
     }
 }
@@ -118,18 +136,24 @@ TEST_F(CertificatTest, ErreursDOuvertureEtDeChargement) {
         OuvrirMagasinSysteme(u"Inconnu", false);
         FAIL();
     } catch (const Exception& E) {
-        EXPECT_EQ(E.Message().rfind(u"Impossible d'ouvrir le magasin de certificats \"Inconnu\" [0x00000002] : ", 0), 0u)
+        EXPECT_EQ(
+            E.Message().rfind(
+                u"Impossible d'ouvrir le magasin de certificats \"Inconnu\" [0x00000002] : ", 0),
+            0u)
             << E.what();
     }
     try {
         ChargerCertificat({1, 2, 3});
         FAIL();
     } catch (const Exception& E) {
-        EXPECT_EQ(E.Message().rfind(u"Impossible de charger le certificat [0x8009310B] : ", 0), 0u) << E.what();
+        EXPECT_EQ(E.Message().rfind(u"Impossible de charger le certificat [0x8009310B] : ", 0), 0u)
+            << E.what();
     }
     const Octets LNom = EncoderNomCertificat(X509_ASN_ENCODING, u"CN=A, O=B", CERT_X500_NAME_STR);
-    EXPECT_EQ(NomCertificatEnTexte(X509_ASN_ENCODING, LNom, CERT_OID_NAME_STR), u"2.5.4.3=A, 2.5.4.10=B");
-    EXPECT_THROW(EncoderNomCertificat(X509_ASN_ENCODING, u"pas un nom", CERT_X500_NAME_STR), Exception);
+    EXPECT_EQ(NomCertificatEnTexte(X509_ASN_ENCODING, LNom, CERT_OID_NAME_STR),
+              u"2.5.4.3=A, 2.5.4.10=B");
+    EXPECT_THROW(EncoderNomCertificat(X509_ASN_ENCODING, u"pas un nom", CERT_X500_NAME_STR),
+                 Exception);
 }
 
 }  // namespace
@@ -141,8 +165,9 @@ namespace {
 TEST_F(CertificatTest, DroitsDeLaClePrivee) {
     RefPtr<ICertificat> LCertificat = Stocker(Serveur()->Contexte(false));
     const std::string LCle = (FDossier / "machine" / "MY").string() + "/" +
-                             Utf16VersUtf8(THlpCertificat::EmpreinteSha1DeCertificat(LCertificat)) + ".key";
-    struct stat LInfos{};
+                             Utf16VersUtf8(THlpCertificat::EmpreinteSha1DeCertificat(LCertificat)) +
+                             ".key";
+    struct stat LInfos {};
     ASSERT_EQ(stat(LCle.c_str(), &LInfos), 0);
     EXPECT_EQ(LInfos.st_mode & 0777, 0600u);
     // Read for everyone, and the owner keeps full use.
@@ -153,7 +178,10 @@ TEST_F(CertificatTest, DroitsDeLaClePrivee) {
         LCertificat->AffecterDroitsClePrivee(u"D:(pas du SDDL");
         FAIL();
     } catch (const Exception& E) {
-        EXPECT_EQ(E.Message().rfind(u"Impossible de modifier les droits du conteneur de la clé privée du certificat importé [0x", 0), 0u);
+        EXPECT_EQ(E.Message().rfind(u"Impossible de modifier les droits du conteneur de la clé "
+                                    u"privée du certificat importé [0x",
+                                    0),
+                  0u);
     }
     RefPtr<ICertificat> LHorsMagasin = Serveur();
     EXPECT_THROW(LHorsMagasin->AffecterDroitsClePrivee(u"D:(A;;FR;;;WD)"), Exception);
@@ -169,13 +197,17 @@ namespace {
 
 class TDialoguesEssai : public Implements<TObjetInterfacable, IDialoguesCertificats> {
 public:
-    void ImporterCertificatParAssistant(void*, const String& ATitre, const RefPtr<IMagasinCertificats>&,
+    void ImporterCertificatParAssistant(void*, const String& ATitre,
+                                        const RefPtr<IMagasinCertificats>&,
                                         bool AOrdinateurLocal) override {
         Titre = ATitre;
         Local = AOrdinateurLocal;
     }
-    void AfficherCertificat(void*, const RefPtr<ICertificat>& ACertificat) override { Affiche = ACertificat; }
-    RefPtr<ICertificat> ChoisirCertificat(const RefPtr<IMagasinCertificats>& AMagasin, void*) override {
+    void AfficherCertificat(void*, const RefPtr<ICertificat>& ACertificat) override {
+        Affiche = ACertificat;
+    }
+    RefPtr<ICertificat> ChoisirCertificat(const RefPtr<IMagasinCertificats>& AMagasin,
+                                          void*) override {
         auto LCertificats = AMagasin->Certificats();
         return LCertificats.empty() ? nullptr : LCertificats.front();
     }

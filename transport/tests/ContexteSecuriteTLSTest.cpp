@@ -14,9 +14,10 @@ class ContexteSecuriteTLSTest : public tests::TPkiEssai {
 protected:
     void SetUp() override {
         tests::TPkiEssai::SetUp();
-        Client = CreerContexteSecuriteTLS(
-            CreerIdentificationTLSClient(u"serveur.test", false, nullptr, DrapeauxRequeteClientTLS));
-        ServeurTLS = CreerContexteSecuriteTLS(CreerIdentificationTLSServeur(Serveur(), false, DrapeauxRequeteServeurTLS));
+        Client = CreerContexteSecuriteTLS(CreerIdentificationTLSClient(
+            u"serveur.test", false, nullptr, DrapeauxRequeteClientTLS));
+        ServeurTLS = CreerContexteSecuriteTLS(
+            CreerIdentificationTLSServeur(Serveur(), false, DrapeauxRequeteServeurTLS));
     }
 
     void Etablir() {
@@ -77,7 +78,8 @@ TEST_F(ContexteSecuriteTLSTest, EmissionHorsEtatEtabliAbandonne) {
         FAIL();
     } catch (const Exception& E) {
         EXPECT_EQ(E.Message(),
-                  u"L'échange ne peut pas être sécurisé avec TLS car le contexte de sécurité SChannel n'est pas "
+                  u"L'échange ne peut pas être sécurisé avec TLS car le contexte de sécurité "
+                  u"SChannel n'est pas "
                   u"dans l'état attendu (1).");
     }
     EXPECT_EQ(Client->Etat(), EtatTLSAbandonne);
@@ -128,22 +130,28 @@ TEST_F(ContexteSecuriteTLSTest, LeClientRefuseUnServeurNonApprouveOuMalNomme) {
         bool Approuve;
         std::uint32_t Statut;
     };
-    for (const Cas& LCas : {Cas{u"autre.test", true, 0x80090322u}, Cas{u"serveur.test", false, 0x80090325u}}) {
+    for (const Cas& LCas :
+         {Cas{u"autre.test", true, 0x80090322u}, Cas{u"serveur.test", false, 0x80090325u}}) {
         if (!LCas.Approuve) {
-            ASSERT_TRUE(plateforme::MagasinFichiers::Ouvrir(plateforme::PorteeMagasin::Machine, "ROOT")
-                            ->Supprimer(Racine->EmpreinteSha1()));
+            ASSERT_TRUE(
+                plateforme::MagasinFichiers::Ouvrir(plateforme::PorteeMagasin::Machine, "ROOT")
+                    ->Supprimer(Racine->EmpreinteSha1()));
         }
         auto LClient = CreerContexteSecuriteTLS(
             CreerIdentificationTLSClient(LCas.Nom, false, nullptr, DrapeauxRequeteClientTLS));
-        auto LServeur = CreerContexteSecuriteTLS(CreerIdentificationTLSServeur(Serveur(), false, DrapeauxRequeteServeurTLS));
+        auto LServeur = CreerContexteSecuriteTLS(
+            CreerIdentificationTLSServeur(Serveur(), false, DrapeauxRequeteServeurTLS));
         LClient->Demarrer();
         LServeur->Demarrer();
         try {
             PomperEchangesTLS(LClient, LServeur);
             FAIL() << Utf16VersUtf8(LCas.Nom);
         } catch (const Exception& E) {
-            EXPECT_EQ(E.Message().rfind(Format(u"Impossible de sécuriser l'échange avec TLS (0x%.8x - ", {LCas.Statut}), 0),
-                      0u)
+            EXPECT_EQ(
+                E.Message().rfind(
+                    Format(u"Impossible de sécuriser l'échange avec TLS (0x%.8x - ", {LCas.Statut}),
+                    0),
+                0u)
                 << E.what();
         }
         EXPECT_EQ(LClient->Etat(), EtatTLSAbandonne);
@@ -151,9 +159,12 @@ TEST_F(ContexteSecuriteTLSTest, LeClientRefuseUnServeurNonApprouveOuMalNomme) {
 }
 
 TEST_F(ContexteSecuriteTLSTest, UnServeurSansCertificatEstRefuseDesLaCreation) {
-    EXPECT_THROW(CreerIdentificationTLSServeur(nullptr, false, DrapeauxRequeteServeurTLS), Exception);
-    auto LSansCle = CreerCertificat(plateforme::CertificatX509::DepuisDER(Serveur()->Contexte(false)->DER()), false);
-    EXPECT_THROW(CreerIdentificationTLSServeur(LSansCle, false, DrapeauxRequeteServeurTLS), Exception);
+    EXPECT_THROW(CreerIdentificationTLSServeur(nullptr, false, DrapeauxRequeteServeurTLS),
+                 Exception);
+    auto LSansCle = CreerCertificat(
+        plateforme::CertificatX509::DepuisDER(Serveur()->Contexte(false)->DER()), false);
+    EXPECT_THROW(CreerIdentificationTLSServeur(LSansCle, false, DrapeauxRequeteServeurTLS),
+                 Exception);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ protected:
         RacineMagasins(plateforme::PorteeMagasin::Utilisateur, (FDossier / "utilisateur").string());
         plateforme::DefinirFichierAutoritesSysteme("");
         Racine = Fabriquer("CN=Racine de test, O=Velmont, C=FR", nullptr, true);
-        Intermediaire = Fabriquer("CN=Intermédiaire de test, O=Velmont, C=FR", Racine.get(), true, 2);
+        Intermediaire =
+            Fabriquer("CN=Intermédiaire de test, O=Velmont, C=FR", Racine.get(), true, 2);
         ASSERT_TRUE(plateforme::MagasinFichiers::Ouvrir(plateforme::PorteeMagasin::Machine, "ROOT")
                         ->Ajouter(*Racine, "", false));
     }
@@ -39,9 +40,11 @@ protected:
             ADossier);
     }
 
-    static PCertificat Fabriquer(const std::string& ASujet, const plateforme::CertificatX509* AEmetteur,
-                                 bool AAutorite, std::int64_t ASerie = 1, std::time_t ADebut = 0,
-                                 std::vector<std::string> AUsagesEtendus = {"serverAuth"}, int AUsages = kUsagesServeur) {
+    static PCertificat Fabriquer(const std::string& ASujet,
+                                 const plateforme::CertificatX509* AEmetteur, bool AAutorite,
+                                 std::int64_t ASerie = 1, std::time_t ADebut = 0,
+                                 std::vector<std::string> AUsagesEtendus = {"serverAuth"},
+                                 int AUsages = kUsagesServeur) {
         plateforme::DemandeCertificat LDemande;
         LDemande.Sujet = ASujet;
         LDemande.Autorite = AAutorite;
@@ -61,9 +64,10 @@ protected:
 
     // A server certificate issued by the root (or by the intermediate).
     RefPtr<ICertificat> Serveur(bool AParIntermediaire = false, std::int64_t ASerie = 10) {
-        return CreerCertificat(Fabriquer("CN=serveur.test, O=Velmont, C=FR",
-                                         AParIntermediaire ? Intermediaire.get() : Racine.get(), false, ASerie),
-                               false);
+        return CreerCertificat(
+            Fabriquer("CN=serveur.test, O=Velmont, C=FR",
+                      AParIntermediaire ? Intermediaire.get() : Racine.get(), false, ASerie),
+            false);
     }
 
     TDossierTemporaire FDossier;

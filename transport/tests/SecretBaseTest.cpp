@@ -726,7 +726,8 @@ TEST_F(SecretBase, MiseAJourDUnFichierParUneCopie) {
 
     FAsym->EchecBlocSAV = false;
     // The rewritten database keeps its rights: readable by its owner only.
-    std::filesystem::permissions(chemin, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(
+        chemin, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_TRUE(g->MettreAJourSecretDansFichier(nom, SCC_CertificatActuel, 46000.5, false));
     EXPECT_EQ(std::filesystem::status(chemin).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);

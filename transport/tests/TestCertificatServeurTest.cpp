@@ -35,14 +35,20 @@ TEST_F(TestCertificatServeurTest, UnCertificatConvenableEstAccepte) {
 
 TEST_F(TestCertificatServeurTest, VerificationsStatiques) {
     const std::time_t LDemain = std::time(nullptr) + 86400;
-    auto LFutur = CreerCertificat(Fabriquer("CN=serveur.test", Racine.get(), false, 20, LDemain), false);
-    const String LAttendu = u"Le certificat n'est valide que du " +
-                            FormaterDateHeure(u"ddddd", VXTickCount::HeureSystemeVersDateTime(LFutur->DebutValidite(), false)) +
-                            u" au " +
-                            FormaterDateHeure(u"ddddd", VXTickCount::HeureSystemeVersDateTime(LFutur->FinValidite(), false)) +
-                            u".";
-    auto LClient = CreerCertificat(Fabriquer("CN=client", Racine.get(), false, 21, 0, {"clientAuth"}), false);
-    auto LSansCle = CreerCertificat(plateforme::CertificatX509::DepuisDER(Serveur()->Contexte(false)->DER()), false);
+    auto LFutur =
+        CreerCertificat(Fabriquer("CN=serveur.test", Racine.get(), false, 20, LDemain), false);
+    const String LAttendu =
+        u"Le certificat n'est valide que du " +
+        FormaterDateHeure(u"ddddd",
+                          VXTickCount::HeureSystemeVersDateTime(LFutur->DebutValidite(), false)) +
+        u" au " +
+        FormaterDateHeure(u"ddddd",
+                          VXTickCount::HeureSystemeVersDateTime(LFutur->FinValidite(), false)) +
+        u".";
+    auto LClient =
+        CreerCertificat(Fabriquer("CN=client", Racine.get(), false, 21, 0, {"clientAuth"}), false);
+    auto LSansCle = CreerCertificat(
+        plateforme::CertificatX509::DepuisDER(Serveur()->Contexte(false)->DER()), false);
 
     EXPECT_EQ(MessageTexteDe([] { TesterCertificatServeur(nullptr); }),
               u"Le certificat est introuvable.");
@@ -80,7 +86,8 @@ TEST_F(TestCertificatServeurTest, IntermediaireManquant) {
         TypeEmpreinteSha1 LEmpreinte;
         const auto LOctets = Intermediaire->EmpreinteSha1();
         std::copy(LOctets.begin(), LOctets.end(), LEmpreinte.Valeur.begin());
-        EXPECT_TRUE(LCa->ParEmpreinteSha1(LEmpreinte)) << "the administrator's test adds it to \"CA\"";
+        EXPECT_TRUE(LCa->ParEmpreinteSha1(LEmpreinte))
+            << "the administrator's test adds it to \"CA\"";
     } else {
         EXPECT_EQ(MessageTexteDe([&] { TesterCertificatServeur(LCertificat); }),
                   ChargerChaineRessource(TestCertificatServeur_RS_IntermediaireManquant));
@@ -121,9 +128,14 @@ public:
         posix_spawn_file_actions_adddup2(&LActions, LSortie[1], 1);
         posix_spawn_file_actions_adddup2(&LActions, LSortie[1], 2);
         const std::string LAccepter = "127.0.0.1:" + std::to_string(Port);
-        const char* LArguments[] = {"openssl", "s_server", "-accept", LAccepter.c_str(), "-cert", ACertificat.c_str(),
-                                    "-key", ACle.c_str(), "-naccept", "1", "-quiet", nullptr};
-        if (posix_spawnp(&FPid, "openssl", &LActions, nullptr, const_cast<char**>(LArguments), environ) != 0)
+        const char* LArguments[] = {"openssl",  "s_server",
+                                    "-accept",  LAccepter.c_str(),
+                                    "-cert",    ACertificat.c_str(),
+                                    "-key",     ACle.c_str(),
+                                    "-naccept", "1",
+                                    "-quiet",   nullptr};
+        if (posix_spawnp(&FPid, "openssl", &LActions, nullptr, const_cast<char**>(LArguments),
+                         environ) != 0)
             throw std::runtime_error("openssl");
         posix_spawn_file_actions_destroy(&LActions);
         close(LEntree[0]);
@@ -137,7 +149,9 @@ public:
         kill(FPid, SIGTERM);
         waitpid(FPid, nullptr, 0);
     }
-    void Ecrire(const std::string& ATexte) { (void)!write(FEcriture, ATexte.data(), ATexte.size()); }
+    void Ecrire(const std::string& ATexte) {
+        (void)!write(FEcriture, ATexte.data(), ATexte.size());
+    }
     // What the server printed, until it holds ATexte (or 10 s went by).
     bool Attendre(const std::string& ATexte) {
         for (int i = 0; i < 100 && FLu.find(ATexte) == std::string::npos; ++i) {
@@ -165,7 +179,8 @@ int Connecter(std::uint16_t APort) {
         LAdresse.sin_family = AF_INET;
         LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         LAdresse.sin_port = htons(APort);
-        if (connect(LSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof LAdresse) == 0) return LSocket;
+        if (connect(LSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof LAdresse) == 0)
+            return LSocket;
         close(LSocket);
         usleep(50000);
     }
@@ -175,7 +190,8 @@ int Connecter(std::uint16_t APort) {
 TEST_F(TestCertificatServeurTest, EchangeAvecUnVraiServeurTLS) {
     PCertificat LServeur = Serveur()->Contexte(false);
     const std::string LCertificat = FDossier.Ecrire("serveur.pem", LServeur->PEM()).string();
-    TServeurOpenSSL LServeurTLS(LCertificat, FDossier.Ecrire("serveur.key", LServeur->ClePEM()).string());
+    TServeurOpenSSL LServeurTLS(LCertificat,
+                                FDossier.Ecrire("serveur.key", LServeur->ClePEM()).string());
     const int LSocket = Connecter(LServeurTLS.Port);
     ASSERT_GE(LSocket, 0);
 
@@ -184,7 +200,8 @@ TEST_F(TestCertificatServeurTest, EchangeAvecUnVraiServeurTLS) {
     auto Envoyer = [&] {
         const Octets LOctets = LClient->ExtraireDonneesAEmettre();
         if (!LOctets.empty()) {
-            ASSERT_EQ(send(LSocket, LOctets.data(), LOctets.size(), 0), static_cast<ssize_t>(LOctets.size()));
+            ASSERT_EQ(send(LSocket, LOctets.data(), LOctets.size(), 0),
+                      static_cast<ssize_t>(LOctets.size()));
         }
     };
     auto Recevoir = [&] {

@@ -301,9 +301,8 @@ TEST_F(ValeursChiffrees, UnTexteEndommageLeveLExceptionDeChiffrement) {
         },
         u"Durand");
     try {
-        EXPECT_NE(TypeValeurChaineChiffree::ComparerTextesChiffres(bon, mauvaiseCle,
-                                                                   chiffreur.get()),
-                  0);
+        EXPECT_NE(
+            TypeValeurChaineChiffree::ComparerTextesChiffres(bon, mauvaiseCle, chiffreur.get()), 0);
     } catch (const EExceptionChiffrement& e) {
         EXPECT_EQ(e.Message(), kEchecChiffrement);
     }
@@ -343,8 +342,8 @@ TEST_F(ValeursChiffrees, LeFournisseurChoisitLeChiffreur) {
         // gives other text.
         ExpectJamaisLeClair([&] { return DechiffrerChaineChiffree(n, f.get(), !stockees); },
                             u"normal");
-        ExpectJamaisLeClair(
-            [&] { return DechiffrerChaineChiffreeSensible(s, f.get(), !stockees); }, u"sensible");
+        ExpectJamaisLeClair([&] { return DechiffrerChaineChiffreeSensible(s, f.get(), !stockees); },
+                            u"sensible");
     }
     // Comparisons use the ciphers in force.
     const auto n1 = CreerChaineChiffree(u"Martin", f.get(), false),

@@ -14,14 +14,19 @@ using plateforme::SessionTLS;
 
 namespace {
 
-constexpr std::uint32_t kProtocolesClient = plateforme::SP_PROT_TLS1_2_CLIENT | plateforme::SP_PROT_TLS1_3_CLIENT;
-constexpr std::uint32_t kAnciensClient = plateforme::SP_PROT_TLS1_0_CLIENT | plateforme::SP_PROT_TLS1_1_CLIENT;
-constexpr std::uint32_t kProtocolesServeur = plateforme::SP_PROT_TLS1_2_SERVER | plateforme::SP_PROT_TLS1_3_SERVER;
-constexpr std::uint32_t kAnciensServeur = plateforme::SP_PROT_TLS1_0_SERVER | plateforme::SP_PROT_TLS1_1_SERVER;
+constexpr std::uint32_t kProtocolesClient =
+    plateforme::SP_PROT_TLS1_2_CLIENT | plateforme::SP_PROT_TLS1_3_CLIENT;
+constexpr std::uint32_t kAnciensClient =
+    plateforme::SP_PROT_TLS1_0_CLIENT | plateforme::SP_PROT_TLS1_1_CLIENT;
+constexpr std::uint32_t kProtocolesServeur =
+    plateforme::SP_PROT_TLS1_2_SERVER | plateforme::SP_PROT_TLS1_3_SERVER;
+constexpr std::uint32_t kAnciensServeur =
+    plateforme::SP_PROT_TLS1_0_SERVER | plateforme::SP_PROT_TLS1_1_SERVER;
 
 std::vector<PCertificat> CertificatsDesMagasins(const char* ANom) {
     std::vector<PCertificat> LCertificats;
-    for (auto LPortee : {plateforme::PorteeMagasin::Machine, plateforme::PorteeMagasin::Utilisateur}) {
+    for (auto LPortee :
+         {plateforme::PorteeMagasin::Machine, plateforme::PorteeMagasin::Utilisateur}) {
         if (auto LMagasin = plateforme::MagasinFichiers::Ouvrir(LPortee, ANom))
             for (auto& LEntree : LMagasin->Lister()) LCertificats.push_back(LEntree.Certificat);
     }
@@ -37,9 +42,10 @@ std::vector<PCertificat> ChaineEnvoyee(const PCertificat& ACertificat) {
     PCertificat LCourant = ACertificat;
     while (LChaine.size() < 8 && !LCourant->AutoSigne()) {
         const Octets LEmetteur = LCourant->EmetteurDER();
-        auto LTrouve = std::find_if(LCandidats.begin(), LCandidats.end(), [&](const PCertificat& ACandidat) {
-            return plateforme::NomsEgaux(ACandidat->SujetDER(), LEmetteur);
-        });
+        auto LTrouve =
+            std::find_if(LCandidats.begin(), LCandidats.end(), [&](const PCertificat& ACandidat) {
+                return plateforme::NomsEgaux(ACandidat->SujetDER(), LEmetteur);
+            });
         if (LTrouve == LCandidats.end() || (*LTrouve)->AutoSigne()) break;
         LChaine.push_back(*LTrouve);
         LCourant = *LTrouve;
@@ -49,14 +55,18 @@ std::vector<PCertificat> ChaineEnvoyee(const PCertificat& ACertificat) {
 
 class TInfoIdentificationTLS : public Implements<TObjetInterfacable, IInfoIdentificationTLS> {
 public:
-    TInfoIdentificationTLS(RefPtr<ICertificat> ACertificat, std::uint32_t ADrapeaux, IdentiteTLS AIdentite)
-        : FCertificat(std::move(ACertificat)), FDrapeaux(ADrapeaux), FIdentite(std::move(AIdentite)) {
+    TInfoIdentificationTLS(RefPtr<ICertificat> ACertificat, std::uint32_t ADrapeaux,
+                           IdentiteTLS AIdentite)
+        : FCertificat(std::move(ACertificat)),
+          FDrapeaux(ADrapeaux),
+          FIdentite(std::move(AIdentite)) {
         // The credentials are checked once, now, as the system acquires them.
         StatutSecurite LStatut = 0;
         if (!SessionTLS::Creer(FIdentite, LStatut)) throw CreerExceptionTLS(LStatut);
     }
 
-    StatutSecurite Negocier(std::unique_ptr<SessionTLS>& ASession, const Octets& AEntree, Octets& ASortie) override {
+    StatutSecurite Negocier(std::unique_ptr<SessionTLS>& ASession, const Octets& AEntree,
+                            Octets& ASortie) override {
         if (!ASession) {
             StatutSecurite LStatut = 0;
             ASession = SessionTLS::Creer(FIdentite, LStatut);
@@ -76,19 +86,21 @@ protected:
 
 class TInfoIdentificationTLSClient : public TInfoIdentificationTLS {
 public:
-    TInfoIdentificationTLSClient(const String& AServeur, RefPtr<ICertificat> ACertificat, std::uint32_t ADrapeaux,
-                                 IdentiteTLS AIdentite)
-        : TInfoIdentificationTLS(std::move(ACertificat), ADrapeaux, std::move(AIdentite)), FServeur(AServeur) {}
+    TInfoIdentificationTLSClient(const String& AServeur, RefPtr<ICertificat> ACertificat,
+                                 std::uint32_t ADrapeaux, IdentiteTLS AIdentite)
+        : TInfoIdentificationTLS(std::move(ACertificat), ADrapeaux, std::move(AIdentite)),
+          FServeur(AServeur) {}
 
     // The session offers the configured certificate itself, and goes on
     // without one otherwise: a certificate is never picked from the user's
     // store for a server that merely asks.
     RefPtr<IInfoIdentificationTLS> IdentificationSuivante(SessionTLS*) override {
         if (FCertificat || (FDrapeaux & ISC_REQ_USE_SUPPLIED_CREDS))
-            throw Exception(ChargerChaineRessource(ContexteSecuriteTLS_RS_CertificatClientIntrouvable) + u" ");
+            throw Exception(
+                ChargerChaineRessource(ContexteSecuriteTLS_RS_CertificatClientIntrouvable) + u" ");
         IdentiteTLS LIdentite = FIdentite;
-        return Creer<TInfoIdentificationTLSClient>(FServeur, nullptr, FDrapeaux | ISC_REQ_USE_SUPPLIED_CREDS,
-                                                   std::move(LIdentite));
+        return Creer<TInfoIdentificationTLSClient>(
+            FServeur, nullptr, FDrapeaux | ISC_REQ_USE_SUPPLIED_CREDS, std::move(LIdentite));
     }
 
 private:
@@ -156,7 +168,8 @@ public:
             Octets LBloc;
             for (std::size_t LDebut = 0; LDebut < ADonnees.size(); LDebut += LMax) {
                 const std::size_t LTaille = std::min(LMax, ADonnees.size() - LDebut);
-                const StatutSecurite LStatut = FSession->Chiffrer(ADonnees.data() + LDebut, LTaille, LBloc);
+                const StatutSecurite LStatut =
+                    FSession->Chiffrer(ADonnees.data() + LDebut, LTaille, LBloc);
                 if (LStatut != plateforme::SEC_E_OK) throw CreerExceptionTLS(LStatut);
             }
             Ajouter(FSortie, LBloc);
@@ -182,12 +195,15 @@ public:
         AAncienneVersion = true;
         if (LProtocole & (plateforme::SP_PROT_TLS1_0_SERVER | plateforme::SP_PROT_TLS1_0_CLIENT)) {
             LTexte = u"TLS 1.0";
-        } else if (LProtocole & (plateforme::SP_PROT_TLS1_1_SERVER | plateforme::SP_PROT_TLS1_1_CLIENT)) {
+        } else if (LProtocole &
+                   (plateforme::SP_PROT_TLS1_1_SERVER | plateforme::SP_PROT_TLS1_1_CLIENT)) {
             LTexte = u"TLS 1.1";
-        } else if (LProtocole & (plateforme::SP_PROT_TLS1_2_SERVER | plateforme::SP_PROT_TLS1_2_CLIENT)) {
+        } else if (LProtocole &
+                   (plateforme::SP_PROT_TLS1_2_SERVER | plateforme::SP_PROT_TLS1_2_CLIENT)) {
             LTexte = u"TLS 1.2";
             AAncienneVersion = false;
-        } else if (LProtocole & (plateforme::SP_PROT_TLS1_3_SERVER | plateforme::SP_PROT_TLS1_3_CLIENT)) {
+        } else if (LProtocole &
+                   (plateforme::SP_PROT_TLS1_3_SERVER | plateforme::SP_PROT_TLS1_3_CLIENT)) {
             LTexte = u"TLS 1.3";
             AAncienneVersion = false;
         } else {
@@ -208,7 +224,9 @@ private:
         ADestination.insert(ADestination.end(), ASource.begin(), ASource.end());
     }
 
-    [[noreturn]] void ErreurEtat() { throw Exception(ContexteSecuriteTLS_RS_EtatInattendu, {FEtat}); }
+    [[noreturn]] void ErreurEtat() {
+        throw Exception(ContexteSecuriteTLS_RS_EtatInattendu, {FEtat});
+    }
 
     // Any failure leaves the context abandoned before it reaches the caller.
     template <typename F>
@@ -228,7 +246,9 @@ private:
         FSession.reset();
     }
 
-    bool ResteAEntrer() const { return !FEntree.empty() || (FSession && FSession->OctetsNonTraites() > 0); }
+    bool ResteAEntrer() const {
+        return !FEntree.empty() || (FSession && FSession->OctetsNonTraites() > 0);
+    }
 
     bool Traiter() {
         if (!ResteAEntrer()) return true;
@@ -304,9 +324,9 @@ Exception CreerExceptionTLS(StatutSecurite AStatut) {
     return Exception(ContexteSecuriteTLS_RS_EchecTLS, {AStatut, TexteErreurSysteme(AStatut)});
 }
 
-RefPtr<IInfoIdentificationTLS> CreerIdentificationTLSClient(const String& AServeur, bool AAnciennesVersions,
-                                                            const RefPtr<ICertificat>& ACertificatClient,
-                                                            std::uint32_t ADrapeaux) {
+RefPtr<IInfoIdentificationTLS> CreerIdentificationTLSClient(
+    const String& AServeur, bool AAnciennesVersions, const RefPtr<ICertificat>& ACertificatClient,
+    std::uint32_t ADrapeaux) {
     IdentiteTLS LIdentite;
     LIdentite.Client = true;
     LIdentite.NomServeur = Utf16VersUtf8(AServeur);
@@ -316,11 +336,13 @@ RefPtr<IInfoIdentificationTLS> CreerIdentificationTLSClient(const String& AServe
         LIdentite.Chaine = ChaineEnvoyee(LIdentite.Certificat);
     }
     LIdentite.Autorites = CertificatsDesMagasins("ROOT");
-    return Creer<TInfoIdentificationTLSClient>(AServeur, ACertificatClient, ADrapeaux, std::move(LIdentite));
+    return Creer<TInfoIdentificationTLSClient>(AServeur, ACertificatClient, ADrapeaux,
+                                               std::move(LIdentite));
 }
 
 RefPtr<IInfoIdentificationTLS> CreerIdentificationTLSServeur(const RefPtr<ICertificat>& ACertificat,
-                                                             bool AAnciennesVersions, std::uint32_t ADrapeaux) {
+                                                             bool AAnciennesVersions,
+                                                             std::uint32_t ADrapeaux) {
     IdentiteTLS LIdentite;
     LIdentite.Client = false;
     LIdentite.Protocoles = kProtocolesServeur | (AAnciennesVersions ? kAnciensServeur : 0);
@@ -331,7 +353,8 @@ RefPtr<IInfoIdentificationTLS> CreerIdentificationTLSServeur(const RefPtr<ICerti
     return Creer<TInfoIdentificationTLSServeur>(ACertificat, ADrapeaux, std::move(LIdentite));
 }
 
-RefPtr<IContexteSecuriteTLS> CreerContexteSecuriteTLS(const RefPtr<IInfoIdentificationTLS>& AIdentification) {
+RefPtr<IContexteSecuriteTLS> CreerContexteSecuriteTLS(
+    const RefPtr<IInfoIdentificationTLS>& AIdentification) {
     return Creer<TContexteSecuriteTLS>(AIdentification);
 }
 

@@ -21,13 +21,16 @@
 
 namespace vx {
 
-VX_RESOURCESTRING(ContexteSecuriteTLS_RS_EchecTLS, u"Impossible de sécuriser l'échange avec TLS (0x%0:8x - %1:s)");
-VX_RESOURCESTRING(ContexteSecuriteTLS_RS_EtatInattendu,
-                  u"L'échange ne peut pas être sécurisé avec TLS car le contexte de sécurité SChannel n'est pas "
-                  u"dans l'état attendu (%d).");
-VX_RESOURCESTRING(ContexteSecuriteTLS_RS_CertificatClientIntrouvable,
-                  u"Impossible de trouver un certificat client pour poursuivre l'échange TLS - Autorité de "
-                  u"certification :");
+VX_RESOURCESTRING(ContexteSecuriteTLS_RS_EchecTLS,
+                  u"Impossible de sécuriser l'échange avec TLS (0x%0:8x - %1:s)");
+VX_RESOURCESTRING(
+    ContexteSecuriteTLS_RS_EtatInattendu,
+    u"L'échange ne peut pas être sécurisé avec TLS car le contexte de sécurité SChannel n'est pas "
+    u"dans l'état attendu (%d).");
+VX_RESOURCESTRING(
+    ContexteSecuriteTLS_RS_CertificatClientIntrouvable,
+    u"Impossible de trouver un certificat client pour poursuivre l'échange TLS - Autorité de "
+    u"certification :");
 VX_RESOURCESTRING(ContexteSecuriteTLS_RS_CertificatClientCoteServeur,
                   u"On ne gère pas encore côté serveur la présence d'un certificat client.");
 VX_RESOURCESTRING(ContexteSecuriteTLS_RS_SuiteInaccessible,
@@ -56,11 +59,12 @@ public:
     // One handshake call over the received bytes AEntree (handed to the
     // session, which keeps what it cannot use yet); ASession null starts a
     // new session. Bytes for the peer are appended to ASortie.
-    virtual StatutSecurite Negocier(std::unique_ptr<plateforme::SessionTLS>& ASession, const Octets& AEntree,
-                                    Octets& ASortie) = 0;
+    virtual StatutSecurite Negocier(std::unique_ptr<plateforme::SessionTLS>& ASession,
+                                    const Octets& AEntree, Octets& ASortie) = 0;
     // The identification to go on with when the peer asked for a client
     // certificate the session could not give.
-    virtual RefPtr<IInfoIdentificationTLS> IdentificationSuivante(plateforme::SessionTLS* ASession) = 0;
+    virtual RefPtr<IInfoIdentificationTLS> IdentificationSuivante(
+        plateforme::SessionTLS* ASession) = 0;
     virtual bool EstClient() = 0;
 };
 
@@ -83,12 +87,14 @@ public:
 // AAnciennesVersions adds TLS 1.0 and 1.1 to 1.2 and 1.3. The client checks
 // the server's chain against the local machine's and the user's "ROOT"
 // stores and its name against AServeur; it offers ACertificatClient only.
-RefPtr<IInfoIdentificationTLS> CreerIdentificationTLSClient(const String& AServeur, bool AAnciennesVersions,
-                                                            const RefPtr<ICertificat>& ACertificatClient,
-                                                            std::uint32_t ADrapeaux);
+RefPtr<IInfoIdentificationTLS> CreerIdentificationTLSClient(
+    const String& AServeur, bool AAnciennesVersions, const RefPtr<ICertificat>& ACertificatClient,
+    std::uint32_t ADrapeaux);
 RefPtr<IInfoIdentificationTLS> CreerIdentificationTLSServeur(const RefPtr<ICertificat>& ACertificat,
-                                                             bool AAnciennesVersions, std::uint32_t ADrapeaux);
-RefPtr<IContexteSecuriteTLS> CreerContexteSecuriteTLS(const RefPtr<IInfoIdentificationTLS>& AIdentification);
+                                                             bool AAnciennesVersions,
+                                                             std::uint32_t ADrapeaux);
+RefPtr<IContexteSecuriteTLS> CreerContexteSecuriteTLS(
+    const RefPtr<IInfoIdentificationTLS>& AIdentification);
 Exception CreerExceptionTLS(StatutSecurite AStatut);
 
 }  // namespace vx

@@ -19,7 +19,8 @@ String DateCourteLocale(std::int64_t AHeureSysteme) {
 
 std::vector<PCertificat> Contextes(const RefPtr<IMagasinCertificats>& AMagasin) {
     std::vector<PCertificat> LContextes;
-    for (const auto& LCertificat : AMagasin->Certificats()) LContextes.push_back(LCertificat->Contexte(false));
+    for (const auto& LCertificat : AMagasin->Certificats())
+        LContextes.push_back(LCertificat->Contexte(false));
     return LContextes;
 }
 
@@ -27,13 +28,15 @@ std::vector<PCertificat> Intermediaires() {
     std::vector<PCertificat> LCertificats;
     for (bool LMachine : {true, false})
         for (const char16_t* LNom : {u"CA", u"MY"})
-            for (auto& LContexte : Contextes(OuvrirMagasinSysteme(LNom, LMachine))) LCertificats.push_back(LContexte);
+            for (auto& LContexte : Contextes(OuvrirMagasinSysteme(LNom, LMachine)))
+                LCertificats.push_back(LContexte);
     return LCertificats;
 }
 
 plateforme::ResultatChaine Chaine(const PCertificat& ACertificat) {
     std::vector<PCertificat> LRacines = Contextes(OuvrirMagasinSysteme(u"ROOT", true));
-    for (auto& LRacine : Contextes(OuvrirMagasinSysteme(u"ROOT", false))) LRacines.push_back(LRacine);
+    for (auto& LRacine : Contextes(OuvrirMagasinSysteme(u"ROOT", false)))
+        LRacines.push_back(LRacine);
     return plateforme::ConstruireChaine(*ACertificat, LRacines, Intermediaires());
 }
 
@@ -57,7 +60,8 @@ void TesterCertificatServeur(const RefPtr<ICertificat>& ACertificat) {
     const std::int64_t LMaintenant = VXTickCount::HeureSystemeMs();
     if (LMaintenant < ACertificat->DebutValidite() || LMaintenant > ACertificat->FinValidite())
         throw Exception(TestCertificatServeur_RS_HorsValidite,
-                        {DateCourteLocale(ACertificat->DebutValidite()), DateCourteLocale(ACertificat->FinValidite())});
+                        {DateCourteLocale(ACertificat->DebutValidite()),
+                         DateCourteLocale(ACertificat->FinValidite())});
 
     const PCertificat LContexte = ACertificat->Contexte(false);
     plateforme::ResultatChaine LChaine = Chaine(LContexte);
@@ -80,7 +84,8 @@ void TesterCertificatServeur(const RefPtr<ICertificat>& ACertificat) {
     // A chain that does not lead to a trusted authority is refused: the
     // test exists to tell whether clients will accept the certificate.
     if (LChaine.Erreur != 0)
-        throw Exception(FormaterErreurSystemeRes(TestCertificatServeur_RS_NeConvientPas, LChaine.Erreur,
+        throw Exception(FormaterErreurSystemeRes(TestCertificatServeur_RS_NeConvientPas,
+                                                 LChaine.Erreur,
                                                  u"CertVerifyCertificateChainPolicy"));
 }
 
@@ -91,10 +96,10 @@ void TesterCertificatUrl(const String& AUrl, const RefPtr<ICertificat>& ACertifi
 }
 
 void TesterEchangeTLS(const String& ANomServeur, const RefPtr<ICertificat>& ACertificat) {
-    RefPtr<IContexteSecuriteTLS> LServeur =
-        CreerContexteSecuriteTLS(CreerIdentificationTLSServeur(ACertificat, false, DrapeauxRequeteServeurTLS));
-    RefPtr<IContexteSecuriteTLS> LClient =
-        CreerContexteSecuriteTLS(CreerIdentificationTLSClient(ANomServeur, false, nullptr, DrapeauxRequeteClientTLS));
+    RefPtr<IContexteSecuriteTLS> LServeur = CreerContexteSecuriteTLS(
+        CreerIdentificationTLSServeur(ACertificat, false, DrapeauxRequeteServeurTLS));
+    RefPtr<IContexteSecuriteTLS> LClient = CreerContexteSecuriteTLS(
+        CreerIdentificationTLSClient(ANomServeur, false, nullptr, DrapeauxRequeteClientTLS));
     LClient->Demarrer();
     LServeur->Demarrer();
     PomperEchangesTLS(LClient, LServeur);
@@ -114,7 +119,8 @@ void TesterEchangeTLS(const String& ANomServeur, const RefPtr<ICertificat>& ACer
     LServeur->Fermer();
 }
 
-void PomperEchangesTLS(const RefPtr<IContexteSecuriteTLS>& A, const RefPtr<IContexteSecuriteTLS>& B) {
+void PomperEchangesTLS(const RefPtr<IContexteSecuriteTLS>& A,
+                       const RefPtr<IContexteSecuriteTLS>& B) {
     for (;;) {
         bool LEchange = false;
         Octets LOctets = A->ExtraireDonneesAEmettre();

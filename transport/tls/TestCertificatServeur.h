@@ -13,17 +13,21 @@
 namespace vx {
 
 VX_RESOURCESTRING(TestCertificatServeur_RS_Introuvable, u"Le certificat est introuvable.");
-VX_RESOURCESTRING(TestCertificatServeur_RS_PasServeur,
-                  u"Le certificat ne convient pas car il n'a pas pour rôle de garantir l'identité d'un serveur "
-                  u"distant.");
+VX_RESOURCESTRING(
+    TestCertificatServeur_RS_PasServeur,
+    u"Le certificat ne convient pas car il n'a pas pour rôle de garantir l'identité d'un serveur "
+    u"distant.");
 VX_RESOURCESTRING(TestCertificatServeur_RS_PasDeClePrivee,
                   u"Le certificat ne convient pas car il n'y a pas de clé privée associée.");
-VX_RESOURCESTRING(TestCertificatServeur_RS_HorsValidite, u"Le certificat n'est valide que du %0:s au %1:s.");
-VX_RESOURCESTRING(TestCertificatServeur_RS_NeConvientPas, u"Le certificat ne convient pas (%2:s, 0x%0:.8x) : %1:s");
-VX_RESOURCESTRING(TestCertificatServeur_RS_IntermediaireManquant,
-                  u"Le certificat ne convient pas car le certificat racine ou un certificat intermédiaire est "
-                  u"manquant. Veuillez retenter l'opération en exécutant l'application en tant qu'administrateur "
-                  u"Windows.");
+VX_RESOURCESTRING(TestCertificatServeur_RS_HorsValidite,
+                  u"Le certificat n'est valide que du %0:s au %1:s.");
+VX_RESOURCESTRING(TestCertificatServeur_RS_NeConvientPas,
+                  u"Le certificat ne convient pas (%2:s, 0x%0:.8x) : %1:s");
+VX_RESOURCESTRING(
+    TestCertificatServeur_RS_IntermediaireManquant,
+    u"Le certificat ne convient pas car le certificat racine ou un certificat intermédiaire est "
+    u"manquant. Veuillez retenter l'opération en exécutant l'application en tant qu'administrateur "
+    u"Windows.");
 VX_RESOURCESTRING(TestCertificatServeur_RS_UrlPasHttps, u"L'URL doit commencer par https://");
 VX_RESOURCESTRING(TestCertificatServeur_RS_EchangesImpossibles,
                   u"Les échanges de données ne peuvent pas être sécurisés avec ce certificat");
@@ -39,6 +43,7 @@ void TesterCertificatUrl(const String& AUrl, const RefPtr<ICertificat>& ACertifi
 // "Coucou client !" in memory over a session made with the certificate.
 void TesterEchangeTLS(const String& ANomServeur, const RefPtr<ICertificat>& ACertificat);
 // Moves bytes between the two contexts until neither has any to send.
-void PomperEchangesTLS(const RefPtr<IContexteSecuriteTLS>& A, const RefPtr<IContexteSecuriteTLS>& B);
+void PomperEchangesTLS(const RefPtr<IContexteSecuriteTLS>& A,
+                       const RefPtr<IContexteSecuriteTLS>& B);
 
 }  // namespace vx

@@ -19,7 +19,8 @@ bool CommencePar(const String& ATexte, StringView APrefixe) {
 }
 
 bool EstAlphanumerique(char16_t ACar) {
-    return (ACar >= u'a' && ACar <= u'z') || (ACar >= u'A' && ACar <= u'Z') || (ACar >= u'0' && ACar <= u'9');
+    return (ACar >= u'a' && ACar <= u'z') || (ACar >= u'A' && ACar <= u'Z') ||
+           (ACar >= u'0' && ACar <= u'9');
 }
 
 bool Echec(std::uint32_t ACode) {
@@ -29,14 +30,20 @@ bool Echec(std::uint32_t ACode) {
 
 String TexteCode(std::uint32_t ACode) {
     switch (ACode) {
-        case 12153: return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpInvalidHeader);
-        case 12178: return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpAutoProxyServiceError);
-        case 12185: return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpClientCertNoPrivateKey);
-        case 12186: return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpClientCertNoAccessPrivateKey);
-        default: break;
+        case 12153:
+            return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpInvalidHeader);
+        case 12178:
+            return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpAutoProxyServiceError);
+        case 12185:
+            return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpClientCertNoPrivateKey);
+        case 12186:
+            return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpClientCertNoAccessPrivateKey);
+        default:
+            break;
     }
     String LTexte = TexteErreurSysteme(ACode);
-    return LTexte.empty() ? ChargerChaineRessource(ExceptionWinhttp_RS_AutreErreurWinHttp) : LTexte + u".";
+    return LTexte.empty() ? ChargerChaineRessource(ExceptionWinhttp_RS_AutreErreurWinHttp)
+                          : LTexte + u".";
 }
 
 }  // namespace
@@ -63,7 +70,8 @@ TypeUrlDecomposee TypeUrlDecomposee::Create(const String& AUrlComplete) {
 }
 
 void TypeUrlDecomposee::SetUrlComplete(const String& AUrl) {
-    if (!TrySetUrlComplete(AUrl)) throw EExceptionWinhttp(plateforme::DerniereErreur(), u"WinHttpCrackUrl");
+    if (!TrySetUrlComplete(AUrl))
+        throw EExceptionWinhttp(plateforme::DerniereErreur(), u"WinHttpCrackUrl");
 }
 
 bool TypeUrlDecomposee::TrySetUrlComplete(const String& AUrl) {
@@ -93,11 +101,11 @@ bool TypeUrlDecomposee::TrySetUrlComplete(const String& AUrl) {
         LPosition = 7;
     } else {
         return Echec(LTexte.find(u':') == String::npos ? ERROR_WINHTTP_UNRECOGNIZED_SCHEME
-                                                        : ERROR_WINHTTP_INVALID_URL);
+                                                       : ERROR_WINHTTP_INVALID_URL);
     }
     const std::size_t LFinAutorite = LTexte.find_first_of(u"/?#", LPosition);
-    const String LAutorite =
-        LTexte.substr(LPosition, LFinAutorite == String::npos ? String::npos : LFinAutorite - LPosition);
+    const String LAutorite = LTexte.substr(
+        LPosition, LFinAutorite == String::npos ? String::npos : LFinAutorite - LPosition);
     const String LReste = LFinAutorite == String::npos ? String() : LTexte.substr(LFinAutorite);
     String LIdentifiant, LMotDePasse, LHote = LAutorite;
     const std::size_t LArobase = LAutorite.rfind(u'@');

@@ -16,11 +16,13 @@ VX_RESOURCESTRING(ExceptionWinhttp_RS_EchecWinhttp, u"Échec de la requête http
 VX_RESOURCESTRING(ExceptionWinhttp_RS_WinHttpInvalidHeader, u"Entête HTTP invalide.");
 VX_RESOURCESTRING(ExceptionWinhttp_RS_WinHttpAutoProxyServiceError,
                   u"Auncun proxy n'a pu être localisé pour l'URL spécifiée.");
-VX_RESOURCESTRING(ExceptionWinhttp_RS_WinHttpClientCertNoPrivateKey,
-                  u"Le contexte pour le certificat SSL client ne dispose pas d'une clé privée associée.");
-VX_RESOURCESTRING(ExceptionWinhttp_RS_WinHttpClientCertNoAccessPrivateKey,
-                  u"L'application n'a pas les privilèges requis pour accéder à la clé privée associée au "
-                  u"certificat client.");
+VX_RESOURCESTRING(
+    ExceptionWinhttp_RS_WinHttpClientCertNoPrivateKey,
+    u"Le contexte pour le certificat SSL client ne dispose pas d'une clé privée associée.");
+VX_RESOURCESTRING(
+    ExceptionWinhttp_RS_WinHttpClientCertNoAccessPrivateKey,
+    u"L'application n'a pas les privilèges requis pour accéder à la clé privée associée au "
+    u"certificat client.");
 VX_RESOURCESTRING(ExceptionWinhttp_RS_AutreErreurWinHttp, u"Erreur non précisée.");
 
 inline constexpr std::uint32_t ERROR_WINHTTP_INVALID_URL = 12005;

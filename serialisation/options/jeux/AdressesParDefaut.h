@@ -7,10 +7,12 @@
 namespace vx::AdressesParDefaut {
 
 // The hosted-statistics site's login page.
-inline constexpr const char16_t* kUrlStatistiquesHebergees = u"https://statistiques.velmont.example/login.aspx";
+inline constexpr const char16_t* kUrlStatistiquesHebergees =
+    u"https://statistiques.velmont.example/login.aspx";
 // The gateway through which the native application obtains OAuth tokens
 // from the web browser.
-inline constexpr const char16_t* kUrlPasserelleNavigateur = u"https://passerelle.velmont.example/oauth";
+inline constexpr const char16_t* kUrlPasserelleNavigateur =
+    u"https://passerelle.velmont.example/oauth";
 // The pre-configured client download, simulation path.
 inline constexpr const char16_t* kUrlTelechargementClientPreconfigure =
     u"https://telechargement.velmont.example/simulation";

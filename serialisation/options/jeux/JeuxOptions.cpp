@@ -1,7 +1,6 @@
 #include "serialisation/options/jeux/JeuxOptions.h"
 
 #include "foundation/traces/TracePngEcran.h"
-
 #include "serialisation/options/OptionsWrapper.h"
 #include "serialisation/options/jeux/OptionsAdminServeur.h"
 #include "serialisation/options/jeux/OptionsCommunProduits.h"
@@ -14,7 +13,8 @@ void DeclarerJeuxOptions() {
     OptionsLibrairies();
     TOptionsWrapper::Declarer<TOptionsWrapperLibrairies>();
     // The foundation's image-name collector follows the structure-spy option.
-    TDebuggerListeImage::DefinirTestActivation([] { return OptionsLibrairies().EspionStructureVelmont; });
+    TDebuggerListeImage::DefinirTestActivation(
+        [] { return OptionsLibrairies().EspionStructureVelmont; });
     OptionsAdminServeur();
     TOptionsWrapper::Declarer<TOptionsWrapperAdminServeur>();
     OptionsDebug();

@@ -41,8 +41,10 @@ const TypeOptionsCommunProduits& OptionsCommunProduitsParDefaut() {
         o.ConsulationEmailEnvoye.AfficheColonnePieceJointe = true;
         o.Cloud.SimulerAccident = cAccidentCloudAucun;
         o.HubDelegationAuthentification.serveurProduction = true;
-        o.AideContextuelleDyn.ProduitsActifs = {PZX_KLX, PZX_CARNELIS, PZX_OV, PZX_CARNELISPRIMAIRE};
-        o.AideContextuelleDyn.PaysDistributionActifs = {FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, CANADA, USA};
+        o.AideContextuelleDyn.ProduitsActifs = {PZX_KLX, PZX_CARNELIS, PZX_OV,
+                                                PZX_CARNELISPRIMAIRE};
+        o.AideContextuelleDyn.PaysDistributionActifs = {FRANCE,  ITALIE, BELGIQUE, SUISSE,
+                                                        PAYSBAS, CANADA, USA};
         o.ApiCPRO.urlApiCPRO = urlcpro_Production;
         return o;
     }();
@@ -69,7 +71,8 @@ const TypeOptionsCommunProduitsFichiersInternet& OptionsCommunProduitsFichiersIn
 }
 
 TypeOptionsCommunProduitsFichiersInternet& OptionsCommunProduitsFichiersInternet() {
-    static TypeOptionsCommunProduitsFichiersInternet o = OptionsCommunProduitsFichiersInternetParDefaut();
+    static TypeOptionsCommunProduitsFichiersInternet o =
+        OptionsCommunProduitsFichiersInternetParDefaut();
     return o;
 }
 
@@ -79,7 +82,8 @@ const TypeOptionsCommunProduitsServeurHttp& OptionsCommunProduitsServeurHttpParD
         o.AccueilENT_ChiffrerAttributPage = true;
         o.ActiverControleNavigateur = true;
         o.ActiverExportIcalSalles = true;
-        o.TelechargementClientPreconfigure.Url = AdressesParDefaut::kUrlTelechargementClientPreconfigure;
+        o.TelechargementClientPreconfigure.Url =
+            AdressesParDefaut::kUrlTelechargementClientPreconfigure;
         return o;
     }();
     return d;
@@ -98,14 +102,16 @@ TOptionsWrapperCommunProduitsAS::TOptionsWrapperCommunProduitsAS() {
 }
 
 TOptionsWrapperCommunProduitsFichiersInternet::TOptionsWrapperCommunProduitsFichiersInternet() {
-    InitialiserRTTI(&OptionsCommunProduitsFichiersInternet(), OptionsCommunProduitsFichiersInternetParDefaut());
+    InitialiserRTTI(&OptionsCommunProduitsFichiersInternet(),
+                    OptionsCommunProduitsFichiersInternetParDefaut());
 }
 TOptionsWrapperCommunProduitsFichiersInternetAS::TOptionsWrapperCommunProduitsFichiersInternetAS() {
     InitialiserRTTI(&FOptions, OptionsCommunProduitsFichiersInternetParDefaut());
 }
 
 TOptionsWrapperCommunProduitsServeurHttp::TOptionsWrapperCommunProduitsServeurHttp() {
-    InitialiserRTTI(&OptionsCommunProduitsServeurHttp(), OptionsCommunProduitsServeurHttpParDefaut());
+    InitialiserRTTI(&OptionsCommunProduitsServeurHttp(),
+                    OptionsCommunProduitsServeurHttpParDefaut());
 }
 TOptionsWrapperCommunProduitsServeurHttpAS::TOptionsWrapperCommunProduitsServeurHttpAS() {
     InitialiserRTTI(&FOptions, OptionsCommunProduitsServeurHttpParDefaut());

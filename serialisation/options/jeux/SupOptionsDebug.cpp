@@ -57,8 +57,12 @@ TypeOptionsDebug& OptionsDebug() {
     return o;
 }
 
-TOptionsWrapperDebug::TOptionsWrapperDebug() { InitialiserRTTI(&OptionsDebug(), OptionsDebugParDefaut()); }
+TOptionsWrapperDebug::TOptionsWrapperDebug() {
+    InitialiserRTTI(&OptionsDebug(), OptionsDebugParDefaut());
+}
 
-TOptionsWrapperDebugAS::TOptionsWrapperDebugAS() { InitialiserRTTI(&FOptions, OptionsDebugParDefaut()); }
+TOptionsWrapperDebugAS::TOptionsWrapperDebugAS() {
+    InitialiserRTTI(&FOptions, OptionsDebugParDefaut());
+}
 
 }  // namespace vx

@@ -37,7 +37,8 @@ TEST(Declarations, EnsemblesEtLeurTaille) {
     for (const auto& c : cas) {
         EXPECT_EQ(c.Type->Kind, tkSet);
         EXPECT_EQ(TailleEnsembleEnumeration(c.Type, false), c.Brute) << Utf16VersUtf8(c.Type->Nom);
-        EXPECT_EQ(TailleEnsembleEnumeration(c.Type, true), c.Arrondie) << Utf16VersUtf8(c.Type->Nom);
+        EXPECT_EQ(TailleEnsembleEnumeration(c.Type, true), c.Arrondie)
+            << Utf16VersUtf8(c.Type->Nom);
         EXPECT_EQ(c.Type->Taille, c.Memoire);
         EXPECT_EQ(c.Memoire, c.Arrondie);  // the C++ set has the stored layout
     }
@@ -126,7 +127,8 @@ TEST(Declarations, Attributs) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->NomClasse, u"TClasseExemple");
     ASSERT_EQ(t->Champs[0].AttributsChamp.size(), 1u);
-    EXPECT_EQ(dynamic_cast<const AttributTest*>(t->Champs[0].AttributsChamp[0].get())->Texte, u"champ");
+    EXPECT_EQ(dynamic_cast<const AttributTest*>(t->Champs[0].AttributsChamp[0].get())->Texte,
+              u"champ");
     EXPECT_TRUE(t->Champs[1].AttributsChamp.empty());
 }
 
