@@ -16,7 +16,8 @@
 // one record that is reused). The messages hold their text as UTF-8
 // already; the formatter converts the records' UTF-16 text on every write
 // and read. The bytes differ (varints and tags against fixed widths), so the
-// ratios are given per record (time) and per byte (MB/s).
+// ratios are given per record (time) and per byte (MB/s). Each figure is
+// the median of 5 runs taken in random order (see main).
 //
 //   build/default/bench/vx_bench_formateur
 
@@ -334,8 +335,19 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("pb_ecriture", EcritureProtobuf)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("pb_lecture", LectureProtobuf)->Unit(benchmark::kMillisecond);
 #endif
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The two libraries are compared side by side: by default each figure
+    // is the median of 5 runs, taken in random order, so that a machine
+    // whose speed drifts during the program favours neither. Flags given on
+    // the command line come after these and win.
+    std::vector<char*> arguments{argv[0]};
+    char repetitions[] = "--benchmark_repetitions=5";
+    char entrelacement[] = "--benchmark_enable_random_interleaving=true";
+    arguments.push_back(repetitions);
+    arguments.push_back(entrelacement);
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int nombre = static_cast<int>(arguments.size());
+    benchmark::Initialize(&nombre, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(nombre, arguments.data())) return 1;
     vx::bench::TRapportAvecResume rapport(ResumerDebits);
     benchmark::RunSpecifiedBenchmarks(&rapport);
     benchmark::Shutdown();

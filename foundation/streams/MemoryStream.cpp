@@ -52,8 +52,11 @@ void TMemoryStream::SetSize(std::int64_t ATaille) {
     if (taille > FTaille) {
         Agrandir(taille);
     } else {
-        // Cut with what follows, so that the bytes beyond the size stay zeros.
-        FOctets.resize(taille);
+        // The bytes cut off stay in the array, to be written over by the
+        // next appends (a stream emptied and filled again, pass after pass,
+        // costs no clearing); a growth over them without a write zeroes
+        // them first (Agrandir).
+        FSale = std::max(FSale, FTaille);
         FTaille = taille;
     }
     FPosition = std::min(FPosition, ATaille);
@@ -74,12 +77,14 @@ void TMemoryStream::SetCapacite(std::int64_t ACapacite) {
         nouveau.reserve(capacite);
         nouveau.assign(FOctets.begin(), FOctets.begin() + static_cast<std::ptrdiff_t>(FTaille));
         FOctets.swap(nouveau);
+        FSale = 0;
     }
 }
 
 void TMemoryStream::Clear() {
     Octets().swap(FOctets);
     FTaille = 0;
+    FSale = 0;
     FPosition = 0;
 }
 
@@ -102,6 +107,12 @@ void TMemoryStream::Agrandir(std::size_t ATaille) {
     // (twice what the array holds, at least kAvance), so that the next
     // appends find them.
     constexpr std::size_t kAvance = 4096;
+    // The bytes the stream grows over are zeros: those left by a cut are
+    // cleared here, the rest of the array already is.
+    if (FSale > FTaille) {
+        std::memset(FOctets.data() + FTaille, 0, std::min(ATaille, FSale) - FTaille);
+        if (ATaille >= FSale) FSale = 0;
+    }
     if (ATaille > FOctets.capacity()) {
         const std::size_t double_ = FOctets.capacity() > FOctets.max_size() / 2
                                         ? FOctets.max_size()

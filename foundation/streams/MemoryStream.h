@@ -8,6 +8,8 @@
 // writes, by zero bytes: an append is then one check and a store, with no
 // call into the array's growth. Those bytes are not the stream's (its size
 // is FTaille), and the array is cut to the size before it is handed out.
+// A cut (SetSize) leaves the bytes it removes in the array, to be written
+// over: they are zeroed only when the stream grows over them unwritten.
 
 #include <cstdint>
 #include <cstring>
@@ -52,13 +54,29 @@ public:
     // failures), inline for the common case: an append within the memory
     // reserved, a read of bytes that are there.
     void EcrireDirect(const void* ABuffer, std::size_t ACompte) {
-        if (static_cast<std::size_t>(FPosition) == FTaille && ACompte <= FOctets.size() - FTaille) {
-            std::memcpy(FOctets.data() + FTaille, ABuffer, ACompte);
-            FTaille += ACompte;
-            FPosition = static_cast<std::int64_t>(FTaille);
+        const std::size_t taille = FTaille;
+        if (static_cast<std::size_t>(FPosition) == taille && ACompte <= FOctets.size() - taille) {
+            CopierCourt(FOctets.data() + taille, static_cast<const Octet*>(ABuffer), ACompte);
+            FTaille = taille + ACompte;
+            FPosition = static_cast<std::int64_t>(taille + ACompte);
         } else {
             EcrireEnGrandissant(ABuffer, ACompte);
         }
+    }
+    // For a writer that makes its bytes in place: where the next AMaximum
+    // bytes would go, when the position is at the end and they fit in the
+    // memory made ready; else nullptr. The writer then writes there exactly
+    // the bytes it passes to AvancerDirect, and nothing beyond.
+    Octet* EspaceDirect(std::size_t AMaximum) {
+        const std::size_t taille = FTaille;
+        if (static_cast<std::size_t>(FPosition) == taille && AMaximum <= FOctets.size() - taille)
+            return FOctets.data() + taille;
+        return nullptr;
+    }
+    // The ACompte bytes written at EspaceDirect become the stream's.
+    void AvancerDirect(std::size_t ACompte) {
+        FTaille += ACompte;
+        FPosition = static_cast<std::int64_t>(FTaille);
     }
     void LireDirect(void* ABuffer, std::size_t ACompte) {
         if (ACompte == 0) return;
@@ -84,26 +102,45 @@ protected:
     // over.
     Octets& OctetsAuPlusJuste() {
         FOctets.resize(FTaille);
+        FSale = 0;
         return FOctets;
     }
     // The array taken over as the whole content, at position 0.
     void PrendreOctets(Octets&& AOctets) {
         FOctets = std::move(AOctets);
         FTaille = FOctets.size();
+        FSale = 0;
         FPosition = 0;
     }
 
 private:
+    // memcpy, with the short copies of small values (a set, a short text)
+    // made inline rather than by a call into the C library.
+    static void CopierCourt(Octet* ADestination, const Octet* ASource, std::size_t ACompte) {
+        if (ACompte >= 8 && ACompte <= 16) {
+            std::memcpy(ADestination, ASource, 8);
+            std::memcpy(ADestination + ACompte - 8, ASource + ACompte - 8, 8);
+        } else if (ACompte >= 4 && ACompte < 8) {
+            std::memcpy(ADestination, ASource, 4);
+            std::memcpy(ADestination + ACompte - 4, ASource + ACompte - 4, 4);
+        } else if (ACompte < 4) {
+            for (std::size_t i = 0; i < ACompte; ++i) ADestination[i] = ASource[i];
+        } else {
+            std::memcpy(ADestination, ASource, ACompte);
+        }
+    }
     // Makes the stream ATaille bytes long (more than it is): the bytes
     // added are zeros; the memory grows geometrically.
     void Agrandir(std::size_t ATaille);
     // EcrireDirect beyond the zeros made ready, or before the end.
     void EcrireEnGrandissant(const void* ABuffer, std::size_t ACompte);
 
-    // The bytes: the first FTaille are the stream's, the rest (within the
-    // capacity) zeros made ready for the next writes.
+    // The bytes: the first FTaille are the stream's; of the rest (within
+    // the capacity), those before FSale may be left from a cut, the others
+    // are zeros made ready for the next writes.
     Octets FOctets;
     std::size_t FTaille = 0;
+    std::size_t FSale = 0;
     std::int64_t FPosition = 0;
 };
 

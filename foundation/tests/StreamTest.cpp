@@ -70,6 +70,14 @@ TEST(MemoryStream, Taille) {
     EXPECT_EQ(flux.GetPosition(), 2);
     EXPECT_THROW(flux.SetSize(-1), EStreamError);
     EXPECT_EQ(flux.GetSize(), 4);
+    // Cuts one after the other, then a growth over more than the last one
+    // cut: every byte grown over is zero.
+    flux.SetSize(0);
+    Ecrire(flux, "0123456789");
+    flux.SetSize(8);
+    flux.SetSize(3);
+    flux.SetSize(9);
+    EXPECT_EQ(flux.GetContenu(), Octets({'0', '1', '2', 0, 0, 0, 0, 0, 0}));
     flux.Clear();
     EXPECT_EQ(flux.GetSize(), 0);
     EXPECT_EQ(flux.GetPosition(), 0);

@@ -206,12 +206,10 @@ Octet* EcrireUtf8(StringView ATexte, Octet* ADestination) {
             i += 4;
             d += 4;
         }
+        // The last few ASCII characters of a short text.
+        while (i < n && s[i] < 0x80) *d++ = static_cast<Octet>(s[i++]);
         if (i == n) break;
         char32_t c = s[i++];
-        if (c < 0x80) {
-            *d++ = static_cast<Octet>(c);
-            continue;
-        }
         if (EstHaut(c) && i < n && EstBas(s[i])) {
             c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(s[i++]) - 0xDC00);
         } else if (EstSurrogat(c)) {

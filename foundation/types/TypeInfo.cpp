@@ -113,15 +113,6 @@ PTypeInfo TypeElementsEnsemble(PTypeInfo t) {
     return t->TypeElement;
 }
 
-std::int64_t BaseEnsemble(PTypeInfo t) {
-    const std::int64_t min = t->TypeElement->MinValue;
-    return min - (min % 8 + 8) % 8;
-}
-
-std::uint32_t OctetsSignificatifsEnsemble(PTypeInfo t) {
-    return static_cast<std::uint32_t>((t->TypeElement->MaxValue - BaseEnsemble(t)) / 8 + 1);
-}
-
 std::uint32_t TailleEnsembleEnumeration(PTypeInfo t, bool arrondir) {
     const auto min = static_cast<std::uint32_t>(t->TypeElement->MinValue);
     const auto max = static_cast<std::uint32_t>(t->TypeElement->MaxValue);

@@ -156,10 +156,17 @@ std::uint32_t TailleOrdinal(PTypeInfo AType);
 
 // The element type of a set type.
 PTypeInfo TypeElementsEnsemble(PTypeInfo ATypeEnsemble);
-// Lowest element ordinal rounded down to a multiple of 8.
-std::int64_t BaseEnsemble(PTypeInfo ATypeEnsemble);
+// Lowest element ordinal rounded down to a multiple of 8. Inline, with the
+// next one: every set written or read asks for them.
+inline std::int64_t BaseEnsemble(PTypeInfo ATypeEnsemble) {
+    const std::int64_t min = ATypeEnsemble->TypeElement->MinValue;
+    return min - (min % 8 + 8) % 8;
+}
 // Bytes that carry members: (max - base) div 8 + 1.
-std::uint32_t OctetsSignificatifsEnsemble(PTypeInfo ATypeEnsemble);
+inline std::uint32_t OctetsSignificatifsEnsemble(PTypeInfo ATypeEnsemble) {
+    return static_cast<std::uint32_t>(
+        (ATypeEnsemble->TypeElement->MaxValue - BaseEnsemble(ATypeEnsemble)) / 8 + 1);
+}
 // highest div 8 - lowest div 8 + 1, rounded to a storage size when asked.
 std::uint32_t TailleEnsembleEnumeration(PTypeInfo ATypeEnsemble, bool AArrondir);
 

@@ -213,9 +213,18 @@ void TBinaryFormatter::WriteString(StringView AValeur) {
         return;
     }
     // The count and the UTF-8 bytes (at most three per code unit), made in
-    // one pass in the text buffer (grown, never cut), then appended to the
-    // stream in one piece.
+    // one pass: in the stream's memory when they fit in what it has made
+    // ready and cannot exceed the longest count, else in the text buffer
+    // (grown, never cut) then appended to the stream in one piece.
     const std::size_t maximum = AValeur.size() * 3 + 4;
+    if (AValeur.size() < (std::size_t{1} << 29)) {
+        if (Octet* place = FMemoire->EspaceDirect(maximum)) {
+            const auto n = static_cast<std::size_t>(EcrireUtf8(AValeur, place + 4) - (place + 4));
+            PB::Ecrire32(place, static_cast<std::uint32_t>(n));
+            FMemoire->AvancerDirect(n + 4);
+            return;
+        }
+    }
     if (FOctetsTexte.size() < maximum) FOctetsTexte.resize(maximum);
     std::uint8_t* o = FOctetsTexte.data();
     const auto n = static_cast<std::size_t>(EcrireUtf8(AValeur, o + 4) - (o + 4));

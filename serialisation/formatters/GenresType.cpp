@@ -13,25 +13,7 @@ std::int64_t Position(PTypeInfo ATypeEnsemble, std::int64_t AOrdinal) {
     return AOrdinal - BaseEnsemble(ATypeEnsemble);
 }
 
-// Masks of the bits outside [minimum, maximum] in the first and last
-// significant bytes.
-void MasquesHorsBornes(PTypeInfo ATypeEnsemble, std::uint8_t& APremier, std::uint8_t& ADernier) {
-    const std::int64_t base = BaseEnsemble(ATypeEnsemble);
-    const auto bas = static_cast<unsigned>(ATypeEnsemble->TypeElement->MinValue - base);  // 0..7
-    const auto haut =
-        static_cast<unsigned>((ATypeEnsemble->TypeElement->MaxValue - base) % 8);  // 0..7
-    APremier = static_cast<std::uint8_t>((1u << bas) - 1);
-    ADernier = static_cast<std::uint8_t>(0xFFu << (haut + 1));
-}
-
 }  // namespace
-
-bool BitsHorsBornes(const std::uint8_t* AOctets, PTypeInfo ATypeEnsemble) {
-    std::uint8_t premier, dernier;
-    MasquesHorsBornes(ATypeEnsemble, premier, dernier);
-    const std::uint32_t n = OctetsSignificatifsEnsemble(ATypeEnsemble);
-    return (AOctets[0] & premier) != 0 || (AOctets[n - 1] & dernier) != 0;
-}
 
 void EffacerHorsBornes(std::uint8_t* AOctets, PTypeInfo ATypeEnsemble) {
     std::uint8_t premier, dernier;

@@ -10,9 +10,27 @@ namespace vx {
 
 namespace Ensembles {
 
+// Masks of the bits outside [minimum, maximum] in the first and last
+// significant bytes.
+inline void MasquesHorsBornes(PTypeInfo ATypeEnsemble, std::uint8_t& APremier,
+                              std::uint8_t& ADernier) {
+    const std::int64_t base = BaseEnsemble(ATypeEnsemble);
+    const auto bas = static_cast<unsigned>(ATypeEnsemble->TypeElement->MinValue - base);  // 0..7
+    const auto haut =
+        static_cast<unsigned>((ATypeEnsemble->TypeElement->MaxValue - base) % 8);  // 0..7
+    APremier = static_cast<std::uint8_t>((1u << bas) - 1);
+    ADernier = static_cast<std::uint8_t>(0xFFu << (haut + 1));
+}
+
 // True when a bit below the element type's minimum (in the first byte) or
-// above its maximum (in the last significant byte) is set.
-bool BitsHorsBornes(const std::uint8_t* AOctets, PTypeInfo ATypeEnsemble);
+// above its maximum (in the last significant byte) is set. Inline: every
+// set written asks.
+inline bool BitsHorsBornes(const std::uint8_t* AOctets, PTypeInfo ATypeEnsemble) {
+    std::uint8_t premier, dernier;
+    MasquesHorsBornes(ATypeEnsemble, premier, dernier);
+    const std::uint32_t n = OctetsSignificatifsEnsemble(ATypeEnsemble);
+    return (AOctets[0] & premier) != 0 || (AOctets[n - 1] & dernier) != 0;
+}
 // Clears those bits.
 void EffacerHorsBornes(std::uint8_t* AOctets, PTypeInfo ATypeEnsemble);
 
