@@ -30,6 +30,18 @@ std::string Lire(const fs::path& AChemin) {
     return s.str();
 }
 
+// The state letter of /proc/<pid>/stat ('Z' for a zombie) of the process
+// whose id is written in APid (a line as the shell's "echo $$" writes it);
+// 0 once the process is gone. The state is the first word after the last
+// ')', the name before it may hold blanks.
+char EtatProcessus(const std::string& APid) {
+    EXPECT_FALSE(APid.empty());
+    if (APid.empty()) return '?';
+    const std::string stat = Lire("/proc/" + APid.substr(0, APid.find('\n')) + "/stat");
+    const std::size_t fin = stat.rfind(')');
+    return fin == std::string::npos || fin + 2 >= stat.size() ? 0 : stat[fin + 2];
+}
+
 String U(const fs::path& AChemin) {
     return Utf8VersUtf16(AChemin.string());
 }
@@ -183,14 +195,40 @@ TEST_F(LancementExterne, UnEnfantQuiDepasseLeDelaiEstTermineAvec1460) {
     EXPECT_FALSE(ProcessusExterne::ExecuterEtAttendre(prog, u"", u"", u"", false, SW_HIDE, false,
                                                       code, nullptr, 300));
     EXPECT_EQ(code, 1460u);
-    const std::string pid = Lire(FDossier / "pid.txt");
-    ASSERT_FALSE(pid.empty());
-    // Killed: gone, or a zombie left for the next collection.
-    const fs::path stat = "/proc/" + pid.substr(0, pid.size() - 1) + "/stat";
-    for (int i = 0; i < 500 && fs::exists(stat) && Lire(stat).find(") Z ") == std::string::npos;
-         ++i)
-        ::usleep(10000);
-    EXPECT_TRUE(!fs::exists(stat) || Lire(stat).find(") Z ") != std::string::npos);
+    // Killed and collected before the wait returned: no zombie is left.
+    EXPECT_EQ(EtatProcessus(Lire(FDossier / "pid.txt")), 0);
+}
+
+// Whichever way the wait ends, the child is collected before it returns.
+TEST_F(LancementExterne, AucunZombieNeResteApresLAttente) {
+    struct Cas {
+        const char* Nom;
+        const char* Corps;
+        bool AvecAttente;
+        std::uint64_t Delai;
+        bool Resultat;
+        std::uint32_t Code;
+    };
+    const Cas cas[] = {
+        {"sans attente", "echo $$ > pid.txt; exit 6", false, 0, true, 6u},
+        {"attente bloquante", "echo $$ > pid.txt; exit 7", true, 0, true, 7u},
+        {"delai depasse", "echo $$ > pid.txt; exec sleep 600", false, 300, false, 1460u},
+        {"delai depasse avec attente", "echo $$ > pid.txt; exec sleep 600", true, 300, false,
+         1460u},
+    };
+    const RefPtr<IAttente> attente = Creer<TAttenteBloquante>();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        fs::remove(FDossier / "pid.txt");
+        const String prog = Utf8VersUtf16(Script("enfant", c.Corps));
+        std::uint32_t code = 99;
+        EXPECT_EQ(
+            ProcessusExterne::ExecuterEtAttendre(prog, u"", u"", u"", false, SW_HIDE, false, code,
+                                                 c.AvecAttente ? attente.get() : nullptr, c.Delai),
+            c.Resultat);
+        EXPECT_EQ(code, c.Code);
+        EXPECT_EQ(EtatProcessus(Lire(FDossier / "pid.txt")), 0);
+    }
 }
 
 TEST_F(LancementExterne, AvecUneAttenteBloquante) {

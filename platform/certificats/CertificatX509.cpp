@@ -111,24 +111,20 @@ std::string Citer(const std::string& AValeur) {
 
 std::string NomNatifEnTexte(const X509_NAME* ANom, FormeNom AForme) {
     const int LNombre = X509_NAME_entry_count(ANom);
-    if (AForme == FormeNom::Simple) {
-        for (int LNid : {NID_commonName, NID_pkcs9_emailAddress, NID_organizationalUnitName,
-                         NID_organizationName}) {
-            int LIndice = X509_NAME_get_index_by_NID(ANom, LNid, -1);
-            if (LIndice >= 0) return ValeurEntree(X509_NAME_get_entry(ANom, LIndice));
-        }
-        return LNombre > 0 ? ValeurEntree(X509_NAME_get_entry(ANom, 0)) : std::string();
-    }
     std::string LTexte;
     for (int i = 0; i < LNombre; ++i) {
         const X509_NAME_ENTRY* LEntree = X509_NAME_get_entry(ANom, i);
         const ASN1_OBJECT* LObjet = X509_NAME_ENTRY_get_object(LEntree);
         const char* LCle = AForme == FormeNom::X500 ? ClePourNid(OBJ_obj2nid(LObjet)) : nullptr;
-        if (!LTexte.empty())
+        if (i > 0)
             LTexte += X509_NAME_ENTRY_set(LEntree) ==
                               X509_NAME_ENTRY_set(X509_NAME_get_entry(ANom, i - 1))
                           ? " + "
                           : ", ";
+        if (AForme == FormeNom::Simple) {
+            LTexte += Citer(ValeurEntree(LEntree));
+            continue;
+        }
         LTexte +=
             (LCle ? std::string(LCle) : (AForme == FormeNom::X500 ? "OID." : "") + Oid(LObjet));
         LTexte += '=';
@@ -144,10 +140,13 @@ std::string Rogner(const std::string& ATexte) {
     return ATexte.substr(LDebut, LFin - LDebut + 1);
 }
 
-// Splits "K=V, K="V, W"; K=V" into its parts (quotes respected).
-bool DecouperNom(const std::string& ATexte,
-                 std::vector<std::pair<std::string, std::string>>& AParts) {
+// One part of a name: its values, several when joined by '+'.
+using PartieNom = std::vector<std::pair<std::string, std::string>>;
+
+// Splits "K=V, K="V, W"; K=V + K=V" into its parts (quotes respected).
+bool DecouperNom(const std::string& ATexte, std::vector<PartieNom>& AParts) {
     std::size_t i = 0;
+    bool LJointe = false;  // the value follows a '+'
     const std::size_t n = ATexte.size();
     while (i < n) {
         while (i < n && (ATexte[i] == ' ' || ATexte[i] == '\t')) ++i;
@@ -183,10 +182,14 @@ bool DecouperNom(const std::string& ATexte,
             LValeur = Rogner(ATexte.substr(i, LFin - i));
             i = LFin;
         }
+        const bool LSuivanteJointe = i < n && ATexte[i] == '+';
         if (i < n) ++i;
         if (LCle.empty()) return false;
-        AParts.emplace_back(LCle, LValeur);
+        if (!LJointe) AParts.emplace_back();
+        AParts.back().emplace_back(LCle, LValeur);
+        LJointe = LSuivanteJointe;
     }
+    if (LJointe) return false;
     return !AParts.empty();
 }
 
@@ -489,15 +492,20 @@ std::string NomEnTexte(const OctetsCert& ANomDER, FormeNom AForme, bool AInverse
     X509_NAME* LNom = DecoderNom(ANomDER);
     if (!LNom) return {};
     if (AInverse) {
-        // The same parts, last first (each part's values stay together).
+        // The same parts, last first; the values of a part stay together, in
+        // their order.
         X509_NAME* LInverse = X509_NAME_new();
         const int LNombre = X509_NAME_entry_count(LNom);
-        int LDernierEnsemble = -1;
-        for (int i = LNombre - 1; i >= 0; --i) {
-            const X509_NAME_ENTRY* LEntree = X509_NAME_get_entry(LNom, i);
-            const int LEnsemble = X509_NAME_ENTRY_set(LEntree);
-            X509_NAME_add_entry(LInverse, LEntree, -1, LEnsemble == LDernierEnsemble ? -1 : 0);
-            LDernierEnsemble = LEnsemble;
+        for (int LFin = LNombre; LFin > 0;) {
+            const int LEnsemble = X509_NAME_ENTRY_set(X509_NAME_get_entry(LNom, LFin - 1));
+            int LDebut = LFin - 1;
+            while (LDebut > 0 &&
+                   X509_NAME_ENTRY_set(X509_NAME_get_entry(LNom, LDebut - 1)) == LEnsemble)
+                --LDebut;
+            for (int i = LDebut; i < LFin; ++i)
+                X509_NAME_add_entry(LInverse, X509_NAME_get_entry(LNom, i), -1,
+                                    i == LDebut ? 0 : -1);
+            LFin = LDebut;
         }
         X509_NAME_free(LNom);
         LNom = LInverse;
@@ -508,18 +516,22 @@ std::string NomEnTexte(const OctetsCert& ANomDER, FormeNom AForme, bool AInverse
 }
 
 bool TexteEnNom(const std::string& ATexte, bool AInverse, OctetsCert& ANomDER) {
-    std::vector<std::pair<std::string, std::string>> LParts;
+    std::vector<PartieNom> LParts;
     if (!DecouperNom(ATexte, LParts)) return Echec(CRYPT_E_BAD_ENCODE);
     if (AInverse) std::reverse(LParts.begin(), LParts.end());
     X509_NAME* LNom = X509_NAME_new();
     bool LOk = LNom != nullptr;
-    for (const auto& [LCle, LValeur] : LParts) {
-        ASN1_OBJECT* LObjet = LOk ? ObjetPourCle(LCle) : nullptr;
-        LOk = LObjet &&
-              X509_NAME_add_entry_by_OBJ(LNom, LObjet, MBSTRING_UTF8,
-                                         reinterpret_cast<const unsigned char*>(LValeur.data()),
-                                         static_cast<int>(LValeur.size()), -1, 0) == 1;
-        ASN1_OBJECT_free(LObjet);
+    for (const PartieNom& LPartie : LParts) {
+        for (std::size_t v = 0; LOk && v < LPartie.size(); ++v) {
+            const auto& [LCle, LValeur] = LPartie[v];
+            ASN1_OBJECT* LObjet = ObjetPourCle(LCle);
+            // Set 0 opens a new part; -1 adds the value to the part before.
+            LOk = LObjet && X509_NAME_add_entry_by_OBJ(
+                                LNom, LObjet, MBSTRING_UTF8,
+                                reinterpret_cast<const unsigned char*>(LValeur.data()),
+                                static_cast<int>(LValeur.size()), -1, v == 0 ? 0 : -1) == 1;
+            ASN1_OBJECT_free(LObjet);
+        }
         if (!LOk) break;
     }
     if (LOk) ANomDER = EncoderNom(LNom);
@@ -547,9 +559,13 @@ std::shared_ptr<CertificatX509> FabriquerCertificat(const DemandeCertificat& ADe
         return nullptr;
     }
     auto LResultat = std::make_shared<CertificatX509>(LCertificat, LCle);
+    // An empty subject is allowed: such a certificate is named by its
+    // alternative names alone.
     OctetsCert LSujet;
-    bool LOk = TexteEnNom(ADemande.Sujet, false, LSujet);
-    X509_NAME* LNom = LOk ? DecoderNom(LSujet) : nullptr;
+    bool LOk = ADemande.Sujet.empty() || TexteEnNom(ADemande.Sujet, false, LSujet);
+    X509_NAME* LNom = !LOk                     ? nullptr
+                      : ADemande.Sujet.empty() ? X509_NAME_new()
+                                               : DecoderNom(LSujet);
     LOk = LNom && X509_set_version(LCertificat, 2) == 1 &&
           ASN1_INTEGER_set_int64(X509_get_serialNumber(LCertificat), ADemande.NumeroSerie) == 1 &&
           X509_set_subject_name(LCertificat, LNom) == 1 &&

@@ -30,7 +30,7 @@ inline constexpr CodeErreur CRYPT_E_BAD_ENCODE = 0x80092002;
 
 // How names are written as text.
 enum class FormeNom {
-    Simple,  // the common name (or the first e-mail, unit or organisation)
+    Simple,  // the values alone: "Nom, Organisation"
     Oid,     // "2.5.4.3=Nom, 2.5.4.10=Organisation"
     X500,    // "CN=Nom, O=Organisation"
 };
@@ -116,7 +116,7 @@ bool NomsEgaux(const OctetsCert& A, const OctetsCert& B);
 // self-signed when AEmetteur is null): what tests and the store's own
 // certificates need. ADebut/AFin in seconds since 1970 (UTC).
 struct DemandeCertificat {
-    std::string Sujet = "CN=localhost";  // X500 form
+    std::string Sujet = "CN=localhost";  // X500 form; empty: an empty name
     std::vector<std::string> NomsDns;    // subject alternative names
     std::vector<std::string> AdressesIp;
     std::time_t Debut = 0;

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/processus/ProcessusEnfant.h"
 
 namespace vx::plateforme {
 
@@ -13,6 +14,8 @@ bool FermerHandle(THandle AHandle) {
         DefinirDerniereErreur(ERROR_INVALID_HANDLE);
         return false;
     }
+    // A child process's handle takes its ended child with it.
+    RamasserAvantFermeture(AHandle);
     if (::close(static_cast<int>(AHandle)) != 0 && errno != EINTR) {
         NoterErrno(errno);
         return false;

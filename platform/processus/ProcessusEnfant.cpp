@@ -36,18 +36,25 @@ int EnvoyerSignalPidfd(int APidfd, int ASignal) {
 constexpr idtype_t P_PIDFD = static_cast<idtype_t>(3);
 #endif
 
+// Once collected, a child's pid is free for the kernel to hand out again:
+// the table is therefore keyed by the handle, and the pid is kept only to
+// name the child.
 struct Enfant {
-    int Descripteur = -1;  // the pidfd handed out, while it is open
-    std::optional<std::uint32_t> CodeTerminaison;
+    pid_t Pid = 0;
+    std::optional<std::uint32_t> CodeTerminaison;  // asked by TerminerProcessus
+    std::optional<std::uint32_t> CodeFinal;        // once the child is collected
 };
 
-// The children started here, by process id. A child leaves the table once
-// its handle is closed and its status has been collected.
+// The children started here whose handles are open, by handle; and the
+// children whose handles were closed while they ran, collected by the next
+// call of this layer once they have ended.
 std::mutex GVerrou;
-std::unordered_map<pid_t, Enfant> GEnfants;
+std::unordered_map<int, Enfant> GEnfants;
+std::vector<pid_t> GOrphelins;
 
-// The process id a pidfd stands for, from the kernel's description of the
-// descriptor; 0 when the descriptor is not a pidfd (closed, reused).
+// What the kernel says of a descriptor: the pid of the process it stands for;
+// -1 for a pidfd whose process has been collected; 0 when the descriptor is
+// not a pidfd (closed, reused).
 pid_t PidDuDescripteur(int ADescripteur) {
     std::ifstream f("/proc/self/fdinfo/" + std::to_string(ADescripteur));
     std::string ligne;
@@ -55,7 +62,7 @@ pid_t PidDuDescripteur(int ADescripteur) {
         if (ligne.rfind("Pid:", 0) == 0) {
             try {
                 const long pid = std::stol(ligne.substr(4));
-                return pid > 0 ? static_cast<pid_t>(pid) : 0;
+                return pid > 0 ? static_cast<pid_t>(pid) : pid == -1 ? -1 : 0;
             } catch (...) {
                 return 0;
             }
@@ -63,19 +70,45 @@ pid_t PidDuDescripteur(int ADescripteur) {
     return 0;
 }
 
-// Collects the children whose handles are gone and that have ended.
-// Called with the lock held.
+// The exit code of a collected child, by the rules of the header.
+std::uint32_t CodeDuStatut(const siginfo_t& AInfos, const Enfant& AEnfant) {
+    if (AInfos.si_code == CLD_EXITED) return static_cast<std::uint32_t>(AInfos.si_status);
+    if (AEnfant.CodeTerminaison) return *AEnfant.CodeTerminaison;
+    return 128u + static_cast<std::uint32_t>(AInfos.si_status);
+}
+
+// Collects the child when it has ended (or, with ABloquant, once it ends),
+// keeping its exit code, so that it does not linger as a zombie. False, with
+// the last error set, when the kernel refuses. Called with the lock held.
+bool Collecter(int ADescripteur, Enfant& AEnfant, bool ABloquant) {
+    if (AEnfant.CodeFinal) return true;
+    siginfo_t infos{};
+    const int options = WEXITED | (ABloquant ? 0 : WNOHANG);
+    int r;
+    do {
+        r = ::waitid(P_PIDFD, static_cast<id_t>(ADescripteur), &infos, options);
+    } while (r != 0 && errno == EINTR);
+    if (r != 0) {
+        NoterErrno(errno);
+        return false;
+    }
+    if (infos.si_pid != 0) AEnfant.CodeFinal = CodeDuStatut(infos, AEnfant);
+    return true;
+}
+
+// Forgets a handle closed behind this layer's back; a child still running
+// then becomes an orphan. Called with the lock held.
+void OublierHandle(std::unordered_map<int, Enfant>::iterator AEntree) {
+    if (!AEntree->second.CodeFinal) GOrphelins.push_back(AEntree->second.Pid);
+    GEnfants.erase(AEntree);
+}
+
+// Collects the orphans that have ended. Called with the lock held.
 void RamasserOrphelins() {
-    for (auto it = GEnfants.begin(); it != GEnfants.end();) {
-        if (it->second.Descripteur >= 0 && PidDuDescripteur(it->second.Descripteur) == it->first) {
-            ++it;
-            continue;
-        }
-        it->second.Descripteur = -1;
-        int statut = 0;
-        const pid_t r = ::waitpid(it->first, &statut, WNOHANG);
-        if (r == it->first || (r < 0 && errno == ECHILD))
-            it = GEnfants.erase(it);
+    for (auto it = GOrphelins.begin(); it != GOrphelins.end();) {
+        const pid_t r = ::waitpid(*it, nullptr, WNOHANG);
+        if (r == *it || (r < 0 && errno == ECHILD))
+            it = GOrphelins.erase(it);
         else
             ++it;
     }
@@ -83,15 +116,22 @@ void RamasserOrphelins() {
 
 // The child of a handle, the lock held; nullptr (and the last error set)
 // when the handle is not one of ours.
-Enfant* EnfantDuHandle(THandle AHandle, pid_t& APid) {
+Enfant* EnfantDuHandle(THandle AHandle) {
     RamasserOrphelins();
     if (AHandle < 0 || AHandle > INT32_MAX) {
         DefinirDerniereErreur(ERROR_INVALID_HANDLE);
         return nullptr;
     }
-    APid = PidDuDescripteur(static_cast<int>(AHandle));
-    const auto it = GEnfants.find(APid);
-    if (APid == 0 || it == GEnfants.end() || it->second.Descripteur != AHandle) {
+    const auto it = GEnfants.find(static_cast<int>(AHandle));
+    if (it == GEnfants.end()) {
+        DefinirDerniereErreur(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    // A handle closed without FermerHandle may now be another descriptor.
+    const pid_t pid = PidDuDescripteur(it->first);
+    if (pid != (it->second.CodeFinal ? -1 : it->second.Pid)) {
+        OublierHandle(it);
+        RamasserOrphelins();
         DefinirDerniereErreur(ERROR_INVALID_HANDLE);
         return nullptr;
     }
@@ -192,52 +232,48 @@ THandle LancerProcessus(const DemandeLancement& ADemande) {
         NoterErrno(erreur);
         return INVALID_HANDLE_VALUE;
     }
-    GEnfants[pid] = Enfant{fd, std::nullopt};
+    // A descriptor number seen earlier was closed behind this layer's back.
+    if (const auto ancien = GEnfants.find(fd); ancien != GEnfants.end()) OublierHandle(ancien);
+    GEnfants[fd] = Enfant{pid, std::nullopt, std::nullopt};
     return fd;
 }
 
 std::int32_t IdentifiantProcessusEnfant(THandle AHandle) {
     std::lock_guard verrou(GVerrou);
-    pid_t pid = 0;
-    return EnfantDuHandle(AHandle, pid) ? pid : 0;
+    const Enfant* enfant = EnfantDuHandle(AHandle);
+    return enfant ? enfant->Pid : 0;
 }
 
 bool CodeSortieProcessus(THandle AHandle, std::uint32_t& ACode) {
     std::lock_guard verrou(GVerrou);
-    pid_t pid = 0;
-    Enfant* enfant = EnfantDuHandle(AHandle, pid);
-    if (!enfant) return false;
-    siginfo_t infos{};
-    // WNOWAIT: the status stays to be read again; the child is collected
-    // once its handle is closed.
-    if (::waitid(P_PIDFD, static_cast<id_t>(AHandle), &infos, WEXITED | WNOHANG | WNOWAIT) != 0) {
-        NoterErrno(errno);
-        return false;
-    }
-    if (infos.si_pid == 0) {
-        ACode = STILL_ACTIVE;
-        return true;
-    }
-    if (infos.si_code == CLD_EXITED)
-        ACode = static_cast<std::uint32_t>(infos.si_status);
-    else if (enfant->CodeTerminaison)
-        ACode = *enfant->CodeTerminaison;
-    else
-        ACode = 128u + static_cast<std::uint32_t>(infos.si_status);
+    Enfant* enfant = EnfantDuHandle(AHandle);
+    if (!enfant || !Collecter(static_cast<int>(AHandle), *enfant, false)) return false;
+    ACode = enfant->CodeFinal.value_or(STILL_ACTIVE);
     return true;
 }
 
 bool TerminerProcessus(THandle AHandle, std::uint32_t ACode) {
     std::lock_guard verrou(GVerrou);
-    pid_t pid = 0;
-    Enfant* enfant = EnfantDuHandle(AHandle, pid);
+    Enfant* enfant = EnfantDuHandle(AHandle);
     if (!enfant) return false;
+    if (enfant->CodeFinal) return true;
     if (!enfant->CodeTerminaison) enfant->CodeTerminaison = ACode;
     if (EnvoyerSignalPidfd(static_cast<int>(AHandle), SIGKILL) != 0 && errno != ESRCH) {
         NoterErrno(errno);
         return false;
     }
-    return true;
+    // SIGKILL cannot be caught: the child ends at once, and is collected
+    // here rather than left for the caller to wait for.
+    return Collecter(static_cast<int>(AHandle), *enfant, true);
+}
+
+void RamasserAvantFermeture(THandle AHandle) {
+    if (AHandle < 0 || AHandle > INT32_MAX) return;
+    std::lock_guard verrou(GVerrou);
+    const auto it = GEnfants.find(static_cast<int>(AHandle));
+    if (it == GEnfants.end()) return;
+    Collecter(it->first, it->second, false);
+    OublierHandle(it);
 }
 
 }  // namespace vx::plateforme

@@ -10,10 +10,12 @@
 // a signal from elsewhere ended it.
 //
 // A child stays known to the kernel (a zombie) until its status has been
-// collected. The status is read without collecting it, so that it can be
-// read any number of times while the handle is open; children whose handles
-// have been closed are collected by the next call of this layer once they
-// have ended.
+// collected. This layer collects it as soon as it is seen to have ended (the
+// first status read after the end, TerminerProcessus, or the closing of its
+// handle) and keeps its exit code, which stays readable while the handle is
+// open; so once a wait has ended and the code was read, or the handle is
+// closed, no zombie remains. A child whose handle is closed while it runs is
+// collected by the next call of this layer after its end.
 
 #include <cstdint>
 #include <string>
@@ -53,6 +55,10 @@ bool CodeSortieProcessus(THandle AHandle, std::uint32_t& ACode);
 // that had already ended keeps its own code. False, with the last error
 // set, when the handle is not a child's.
 bool TerminerProcessus(THandle AHandle, std::uint32_t ACode);
+
+// Called by FermerHandle before the descriptor is closed: a child of that
+// handle that has ended is collected; one still running is collected later.
+void RamasserAvantFermeture(THandle AHandle);
 
 // A child's handle as a waitable object: signalled once the child has ended.
 class ProcessusAttendable final : public ObjetAttendable {

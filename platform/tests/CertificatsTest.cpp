@@ -35,7 +35,7 @@ TEST(CertificatX509, NomsUsagesSerieEtAllerRetourDER) {
     EXPECT_EQ(LCertificat->Sujet(FormeNom::X500), "CN=Serveur Lycée, O=\"Velmont, SA\", C=FR");
     EXPECT_EQ(LCertificat->Sujet(FormeNom::Oid),
               "2.5.4.3=Serveur Lycée, 2.5.4.10=\"Velmont, SA\", 2.5.4.6=FR");
-    EXPECT_EQ(LCertificat->Sujet(FormeNom::Simple), "Serveur Lycée");
+    EXPECT_EQ(LCertificat->Sujet(FormeNom::Simple), "Serveur Lycée, \"Velmont, SA\", FR");
     EXPECT_EQ(LCertificat->OctetUsagesCle(), 0xA0);
     EXPECT_EQ(LCertificat->UsagesEtendus(),
               (std::vector<std::string>{"1.3.6.1.5.5.7.3.1", "1.3.6.1.4.1.311.20.2.2"}));
@@ -61,11 +61,26 @@ TEST(CertificatX509, NomsEnTexteEtRetourDansLesDeuxOrdres) {
     ASSERT_TRUE(TexteEnNom("cn=a, o=b, c=fr", false, LAutre));
     EXPECT_TRUE(NomsEgaux(LNom, LAutre))
         << "names compare without case, as the library canonicalises them";
-    for (const char* LFaux : {"", "CN", "XX=1", "CN=\"non fermé"}) {
+    for (const char* LFaux : {"", "CN", "XX=1", "CN=\"non fermé", "CN=A +"}) {
         OctetsCert LSortie;
         EXPECT_FALSE(TexteEnNom(LFaux, false, LSortie)) << LFaux;
         EXPECT_EQ(DerniereErreur(), CRYPT_E_BAD_ENCODE);
     }
+}
+
+// Values joined by '+' make one part of several values, which stays whole
+// when the parts are reversed.
+TEST(CertificatX509, UnePartieAPlusieursValeurs) {
+    OctetsCert LNom, LInverse;
+    ASSERT_TRUE(TexteEnNom("C=FR, CN=Serveur + OU=Vie scolaire, O=B", false, LNom));
+    EXPECT_EQ(NomEnTexte(LNom, FormeNom::X500), "C=FR, CN=Serveur + OU=Vie scolaire, O=B");
+    EXPECT_EQ(NomEnTexte(LNom, FormeNom::Simple), "FR, Serveur + Vie scolaire, B");
+    EXPECT_EQ(NomEnTexte(LNom, FormeNom::X500, true), "O=B, CN=Serveur + OU=Vie scolaire, C=FR");
+    ASSERT_TRUE(TexteEnNom("O=B, CN=Serveur + OU=Vie scolaire, C=FR", true, LInverse));
+    EXPECT_TRUE(NomsEgaux(LNom, LInverse));
+    OctetsCert LSepares;
+    ASSERT_TRUE(TexteEnNom("C=FR, CN=Serveur, OU=Vie scolaire, O=B", false, LSepares));
+    EXPECT_FALSE(NomsEgaux(LNom, LSepares));
 }
 
 TEST(CertificatX509, SignatureEtChiffrementAvecLaCle) {

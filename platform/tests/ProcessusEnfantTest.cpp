@@ -143,24 +143,107 @@ TEST(ProcessusEnfant, UnHandleQuiNEstPasCeluiDUnEnfantEstRefuse) {
     ::close(tube[1]);
 }
 
-// A child whose handle was closed is collected by the next call, so that no
-// ended child lingers.
-TEST(ProcessusEnfant, UnEnfantDontLeHandleEstFermeEstRamasse) {
-    const THandle h = LancerShell("exit 0");
+// The state letter of /proc/<pid>/stat ('Z' for a zombie); 0 once the
+// process is gone. The name in parentheses may hold blanks: the state is
+// the first word after the last ')'.
+char EtatProcessus(pid_t APid) {
+    const std::string stat = Lire("/proc/" + std::to_string(APid) + "/stat");
+    const std::size_t fin = stat.rfind(')');
+    return fin == std::string::npos || fin + 2 >= stat.size() ? 0 : stat[fin + 2];
+}
+
+// Waits, without collecting it, until the child has ended.
+void AttendreZombie(pid_t APid) {
+    siginfo_t infos{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(APid), &infos, WEXITED | WNOWAIT), 0);
+    ASSERT_EQ(EtatProcessus(APid), 'Z');
+}
+
+// No ended child lingers as a zombie, whichever way its caller lets it go.
+TEST(ProcessusEnfant, AucunZombieNeResteApresLAttenteOuLaFermeture) {
+    struct Cas {
+        const char* Nom;
+        const char* Script;
+        std::uint32_t Code;
+        void (*Terminer)(THandle);
+        bool FermeSansAttendre;
+    };
+    const Cas cas[] = {
+        {"attente puis code", "exit 4", 4u, [](THandle h) { EXPECT_EQ(CodeFinal(h), 4u); }, false},
+        {"fermeture sans attente", "exit 5", 5u,
+         [](THandle h) { AttendreZombie(IdentifiantProcessusEnfant(h)); }, true},
+        {"arret sur delai", "sleep 60", 1460u,
+         [](THandle h) { EXPECT_TRUE(TerminerProcessus(h, 1460)); }, false},
+        {"signal venu d'ailleurs", "sleep 60", 128u + SIGTERM,
+         [](THandle h) {
+             ASSERT_EQ(::kill(IdentifiantProcessusEnfant(h), SIGTERM), 0);
+             EXPECT_EQ(CodeFinal(h), 128u + SIGTERM);
+         },
+         false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const THandle h = LancerShell(c.Script);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        const pid_t pid = IdentifiantProcessusEnfant(h);
+        ASSERT_GT(pid, 0);
+        c.Terminer(h);
+        if (!c.FermeSansAttendre) {
+            // Collected while the handle is still open, the code kept.
+            EXPECT_EQ(EtatProcessus(pid), 0);
+            std::uint32_t code = 0;
+            EXPECT_TRUE(CodeSortieProcessus(h, code));
+            EXPECT_EQ(code, c.Code);
+            EXPECT_EQ(IdentifiantProcessusEnfant(h), pid);
+        }
+        ASSERT_TRUE(FermerHandle(h));
+        EXPECT_EQ(EtatProcessus(pid), 0);
+        errno = 0;
+        EXPECT_EQ(::waitpid(pid, nullptr, WNOHANG), -1);
+        EXPECT_EQ(errno, ECHILD);
+    }
+}
+
+// A child whose handle was closed while it ran is collected by the next call
+// after its end.
+TEST(ProcessusEnfant, UnEnfantFermePendantQuIlTourneEstRamasseEnsuite) {
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    // The child drops its copy of the write end, and ends when ours is closed.
+    const THandle h =
+        LancerShell("exec " + std::to_string(tube[1]) + ">&-; read x <&" + std::to_string(tube[0]));
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     const pid_t pid = IdentifiantProcessusEnfant(h);
     ASSERT_GT(pid, 0);
-    EXPECT_EQ(CodeFinal(h), 0u);
     ASSERT_TRUE(FermerHandle(h));
-    // Still a zombie until this layer is called again.
-    siginfo_t infos{};
-    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(pid), &infos, WEXITED | WNOHANG | WNOWAIT), 0);
-    EXPECT_EQ(infos.si_pid, pid);
+    ::close(tube[0]);
+    ::close(tube[1]);
+    AttendreZombie(pid);
     std::uint32_t code = 0;
     CodeSortieProcessus(INVALID_HANDLE_VALUE, code);
+    EXPECT_EQ(EtatProcessus(pid), 0);
     errno = 0;
     EXPECT_EQ(::waitpid(pid, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
+}
+
+// A handle closed behind this layer's back is no longer taken for the child,
+// which is collected all the same.
+TEST(ProcessusEnfant, UnHandleFermeSansLaCoucheEstOublie) {
+    const THandle h = LancerShell("exit 0");
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    const pid_t pid = IdentifiantProcessusEnfant(h);
+    AttendreZombie(pid);
+    ASSERT_EQ(::close(static_cast<int>(h)), 0);
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);  // likely takes the number back
+    std::uint32_t code = 0;
+    DefinirDerniereErreur(ERROR_SUCCESS);
+    EXPECT_FALSE(CodeSortieProcessus(h, code));
+    EXPECT_EQ(DerniereErreur(), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(EtatProcessus(pid), 0);
+    ::close(tube[0]);
+    ::close(tube[1]);
 }
 
 TEST(LigneCommandeProcessus, LePremierMotEstLeProgramme) {

@@ -41,7 +41,9 @@ String TGestionnaireFluxPersonnalisationsUtilisateur::DossierBase(StringView ANo
     StringView nom = ANomFichierBase.substr(debutNom);
     const std::size_t point = nom.rfind(u'.');
     if (point != StringView::npos) nom = nom.substr(0, point);
-    return Trim(String(ANomFichierBase.substr(0, debutNom)) + String(nom));
+    // The name is trimmed on its own: blanks typed before the extension or
+    // at the start of the file's name never reach the folder's name.
+    return Trim(String(ANomFichierBase.substr(0, debutNom)) + Trim(nom));
 }
 
 String TGestionnaireFluxPersonnalisationsUtilisateur::NomFichierPersonnalisation(

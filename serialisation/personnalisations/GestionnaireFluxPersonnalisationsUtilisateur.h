@@ -42,7 +42,8 @@ public:
                     std::uint32_t AIdentifiant, std::uint8_t AGenreClient);
 
     // The database's own folder: the database file's folder and its name
-    // without extension, trimmed of blanks and control characters.
+    // without extension; that name, and the whole, trimmed of blanks and
+    // control characters (the folders' names keep theirs).
     static String DossierBase(StringView ANomFichierBase);
     static String NomFichierPersonnalisation(StringView ANomFichierBase,
                                              std::uint8_t AGenreUtilisateur,

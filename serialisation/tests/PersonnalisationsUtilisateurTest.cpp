@@ -52,6 +52,33 @@ TEST(PersonnalisationsUtilisateur, NomsDesFichiers) {
     EXPECT_EQ(TGestionnaire::DossierBase(u"/srv/Bases/Lycee.ext"), u"/srv/Bases/Lycee");
 }
 
+// The file's name without extension is trimmed by itself; the folders on the
+// way keep their blanks.
+TEST(PersonnalisationsUtilisateur, LeNomSansExtensionEstRogne) {
+    struct Cas {
+        String Base;
+        String Dossier;
+    };
+    const Cas cas[] = {
+        {u"/srv/Bases/ \tCollège 2026.ext", u"/srv/Bases/Collège 2026"},
+        {u" \tCollège 2026.ext", u"Collège 2026"},
+        {u"/srv/Bases/Lycee.ext", u"/srv/Bases/Lycee"},
+        {u"/srv/Bases/Lycee  \t.ext", u"/srv/Bases/Lycee"},
+        {u"/srv/Bases/\x01Lycee\x1F.ext", u"/srv/Bases/Lycee"},
+        {u"/srv/Bases/.ext", u"/srv/Bases/"},
+        {u"/srv/Bases/   .ext", u"/srv/Bases/"},
+        {u"/srv/Mes Bases/ Annexe  nord /  Collège Sud .ext",
+         u"/srv/Mes Bases/ Annexe  nord /Collège Sud"},
+        {u"Mes Bases /Lycee .ext", u"Mes Bases /Lycee"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(Utf16VersUtf8(c.Base));
+        EXPECT_EQ(TGestionnaire::DossierBase(c.Base), c.Dossier);
+        EXPECT_EQ(TGestionnaire::NomFichierPersonnalisation(c.Base, 1, 255, 2),
+                  c.Dossier + u"/UTILISATEURS/01_000000ff_02.util");
+    }
+}
+
 class PersonnalisationsFichiers : public ::testing::Test {
 protected:
     String Base() const { return Utf8VersUtf16((FDossier / "Lycee.ext").string()); }

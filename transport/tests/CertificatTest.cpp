@@ -23,17 +23,45 @@ TEST_F(CertificatTest, ProprietesDUnCertificatServeur) {
     EXPECT_EQ(LCertificat->UsagesCle(), 0x140u);
     EXPECT_EQ(LCertificat->UsagesEtendus(), UsageEtenduAuthentificationServeur);
     EXPECT_TRUE(LCertificat->AClePrivee());
-    EXPECT_EQ(LCertificat->NomSujet(CERT_SIMPLE_NAME_STR), u"serveur.test");
+    EXPECT_EQ(LCertificat->NomSujet(CERT_SIMPLE_NAME_STR), u"serveur.test, Velmont, FR");
     EXPECT_EQ(LCertificat->NomEmetteur(CERT_X500_NAME_STR), u"CN=Racine de test, O=Velmont, C=FR");
     EXPECT_EQ(LCertificat->NomEmetteur(CERT_X500_NAME_STR | CERT_NAME_STR_REVERSE_FLAG),
               u"C=FR, O=Velmont, CN=Racine de test");
     EXPECT_EQ(LCertificat->FinValidite() - LCertificat->DebutValidite(), 30LL * 86400 * 1000);
     EXPECT_EQ(THlpCertificat::EmpreinteSha1DeCertificat(LCertificat).size(), 40u);
-    EXPECT_EQ(THlpCertificat::ObjetDeCertificat(LCertificat), u"serveur.test");
+    EXPECT_EQ(THlpCertificat::ObjetDeCertificat(LCertificat), u"serveur.test, Velmont, FR");
     EXPECT_EQ(THlpCertificat::ObjetDeCertificat(nullptr), u"");
     EXPECT_EQ(LCertificat->Propriete(CERT_SHA1_HASH_PROP_ID).size(), 20u);
     EXPECT_TRUE(LCertificat->Propriete(CERT_FRIENDLY_NAME_PROP_ID).empty());
     EXPECT_TRUE(LCertificat->Propriete(999).empty());
+}
+
+// The subject as simple name: every value, in the order of the name, the
+// values of one part joined by " + ", quoted when they hold a separator.
+TEST_F(CertificatTest, LObjetDUnCertificatDonneToutesLesValeursDuSujet) {
+    struct Cas {
+        std::string Sujet;
+        String Objet;
+    };
+    const Cas cas[] = {
+        {"C=FR, O=Collège Nord, CN=Serveur ENT", u"FR, Collège Nord, Serveur ENT"},
+        {"CN=Serveur ENT", u"Serveur ENT"},
+        {"CN=Serveur ENT, O=Collège Nord, C=FR", u"Serveur ENT, Collège Nord, FR"},
+        {"C=FR, O=Collège Nord, OU=Vie scolaire, OU=Intendance, CN=Serveur",
+         u"FR, Collège Nord, Vie scolaire, Intendance, Serveur"},
+        {"O=Lycée Émile-Zola, CN=Élève Ægir Œuvre ☃ 𝄞", u"Lycée Émile-Zola, Élève Ægir Œuvre ☃ 𝄞"},
+        {"C=FR, CN=Serveur + OU=Vie scolaire", u"FR, Serveur + Vie scolaire"},
+        {"O=\"Nord, Sud\", CN=Serveur", u"\"Nord, Sud\", Serveur"},
+        {"", u""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Sujet);
+        const PCertificat LFabrique = Fabriquer(c.Sujet, Racine.get(), false, 20);
+        ASSERT_NE(LFabrique, nullptr);
+        RefPtr<ICertificat> LCertificat = CreerCertificat(LFabrique, false);
+        EXPECT_EQ(THlpCertificat::ObjetDeCertificat(LCertificat), c.Objet);
+        EXPECT_EQ(LCertificat->NomSujet(CERT_SIMPLE_NAME_STR), c.Objet);
+    }
 }
 
 TEST_F(CertificatTest, SignatureVerifieeEtAlgorithmesRefuses) {
