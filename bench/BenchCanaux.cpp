@@ -235,10 +235,5 @@ int main(int argc, char** argv) {
         ->Arg(65536)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vx::bench::TRapportAvecResume rapport(ResumerDebits);
-    benchmark::RunSpecifiedBenchmarks(&rapport);
-    benchmark::Shutdown();
-    return 0;
+    return vx::bench::ExecuterAvecResume(argc, argv, ResumerDebits);
 }

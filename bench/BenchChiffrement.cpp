@@ -108,10 +108,5 @@ void ResumerRatios(const vx::bench::TRapportAvecResume& ARapport) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vx::bench::TRapportAvecResume rapport(ResumerRatios);
-    benchmark::RunSpecifiedBenchmarks(&rapport);
-    benchmark::Shutdown();
-    return 0;
+    return vx::bench::ExecuterAvecResume(argc, argv, ResumerRatios);
 }

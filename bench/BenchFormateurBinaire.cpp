@@ -339,17 +339,7 @@ int main(int argc, char** argv) {
     // is the median of 5 runs, taken in random order, so that a machine
     // whose speed drifts during the program favours neither. Flags given on
     // the command line come after these and win.
-    std::vector<char*> arguments{argv[0]};
-    char repetitions[] = "--benchmark_repetitions=5";
-    char entrelacement[] = "--benchmark_enable_random_interleaving=true";
-    arguments.push_back(repetitions);
-    arguments.push_back(entrelacement);
-    arguments.insert(arguments.end(), argv + 1, argv + argc);
-    int nombre = static_cast<int>(arguments.size());
-    benchmark::Initialize(&nombre, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(nombre, arguments.data())) return 1;
-    vx::bench::TRapportAvecResume rapport(ResumerDebits);
-    benchmark::RunSpecifiedBenchmarks(&rapport);
-    benchmark::Shutdown();
-    return 0;
+    return vx::bench::ExecuterAvecResume(
+        argc, argv, ResumerDebits,
+        {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true"});
 }

@@ -284,10 +284,5 @@ void ResumerRatios(const vx::bench::TRapportAvecResume& ARapport) {
 int main(int argc, char** argv) {
     for (int jeu = 0; jeu < 4; ++jeu) Textes(jeu);
     Enregistrer();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vx::bench::TRapportAvecResume rapport(ResumerRatios);
-    benchmark::RunSpecifiedBenchmarks(&rapport);
-    benchmark::Shutdown();
-    return 0;
+    return vx::bench::ExecuterAvecResume(argc, argv, ResumerRatios);
 }

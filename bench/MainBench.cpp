@@ -37,13 +37,9 @@ int main(int argc, char** argv) {
     vx::bench::EnregistrerBenchListe();
     vx::bench::EnregistrerBenchEnsemble();
     vx::bench::EnregistrerBenchHashMap();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vx::bench::TRapportAvecResume rapport([](const vx::bench::TRapportAvecResume& ARapport) {
-        ResumerRatios(ARapport);
-        vx::bench::ResumerBenchEnsemble(ARapport);
-    });
-    benchmark::RunSpecifiedBenchmarks(&rapport);
-    benchmark::Shutdown();
-    return 0;
+    return vx::bench::ExecuterAvecResume(argc, argv,
+                                         [](const vx::bench::TRapportAvecResume& ARapport) {
+                                             ResumerRatios(ARapport);
+                                             vx::bench::ResumerBenchEnsemble(ARapport);
+                                         });
 }

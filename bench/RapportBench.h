@@ -69,4 +69,21 @@ private:
     TEchantillons FEchantillonsDebits;
 };
 
+// Runs the registered benchmarks with the report and its summary; the
+// flags in ADefauts come before the command line's, which win. Returns the
+// program's exit code.
+inline int ExecuterAvecResume(int argc, char** argv, TRapportAvecResume::TResume AResume,
+                              std::vector<std::string> ADefauts = {}) {
+    std::vector<char*> arguments{argv[0]};
+    for (std::string& d : ADefauts) arguments.push_back(d.data());
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int nombre = static_cast<int>(arguments.size());
+    benchmark::Initialize(&nombre, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(nombre, arguments.data())) return 1;
+    TRapportAvecResume rapport(std::move(AResume));
+    benchmark::RunSpecifiedBenchmarks(&rapport);
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace vx::bench
