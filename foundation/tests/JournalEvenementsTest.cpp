@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "ParametresEssai.h"
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Exception.h"
 #include "foundation/journal/JournalEvenements.h"
@@ -17,6 +16,7 @@
 #include "platform/journal/JournalSysteme.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/PairsBruts.h"
+#include "testing/ParametresEssai.h"
 #include "testing/ReglagesRestaures.h"
 
 namespace vx {

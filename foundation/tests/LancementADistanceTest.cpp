@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "ParametresEssai.h"
 #include "foundation/lignecommande/LigneDeCommande.h"
 #include "foundation/processus/LancementADistance.h"
 #include "foundation/systeme/DisqueVolumeInformations.h"
 #include "foundation/text/Utf.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/ParametresEssai.h"
 #include "testing/ReglagesRestaures.h"
 
 namespace vx {

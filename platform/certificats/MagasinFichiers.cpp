@@ -14,6 +14,7 @@
 
 #include "platform/environnement/Environnement.h"
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/fichiers/EcritureAtomique.h"
 #include "platform/handles/DescripteurPossede.h"
 
 namespace vx::plateforme {
@@ -65,41 +66,6 @@ bool LireTout(const std::string& AChemin, std::string& AContenu) {
     LTampon << LFlux.rdbuf();
     AContenu = LTampon.str();
     return true;
-}
-
-// Writes the file whole under a temporary name, then renames it.
-bool EcrireAtomique(const std::string& AChemin, const void* ADonnees, std::size_t ATaille,
-                    mode_t AMode) {
-    std::string LTemporaire = AChemin + ".tmp" + std::to_string(getpid());
-    DescripteurPossede LFd(
-        open(LTemporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, AMode));
-    if (!LFd) {
-        NoterErrno(errno);
-        return false;
-    }
-    fchmod(LFd.Valeur(), AMode);
-    const char* LPointeur = static_cast<const char*>(ADonnees);
-    std::size_t LReste = ATaille;
-    bool LOk = true;
-    while (LReste > 0) {
-        ssize_t LEcrit = write(LFd.Valeur(), LPointeur, LReste);
-        if (LEcrit < 0 && errno == EINTR) continue;
-        if (LEcrit <= 0) {
-            LOk = false;
-            break;
-        }
-        LPointeur += LEcrit;
-        LReste -= static_cast<std::size_t>(LEcrit);
-    }
-    LOk = LOk && fsync(LFd.Valeur()) == 0;
-    int LErreur = errno;
-    // Closed before the rename, so that the file is whole under its name.
-    LFd.Reinitialiser();
-    if (LOk && rename(LTemporaire.c_str(), AChemin.c_str()) == 0) return true;
-    LErreur = errno;
-    unlink(LTemporaire.c_str());
-    NoterErrno(LErreur);
-    return false;
 }
 
 bool SupprimerSiPresent(const std::string& AChemin) {
@@ -258,19 +224,19 @@ bool MagasinFichiers::Ajouter(const CertificatX509& ACertificat, const std::stri
     }
     if (ACertificat.AClePrivee()) {
         OctetsCert LCle = ACertificat.CleDER();
-        bool LOk = EcrireAtomique(LBase + ".key", LCle.data(), LCle.size(), 0600);
+        bool LOk = EcrireFichierAtomique(LBase + ".key", LCle.data(), LCle.size(), 0600);
         std::fill(LCle.begin(), LCle.end(), 0);
         if (!LOk) return false;
     }
     if (!(AGarderNom && access((LBase + ".nom").c_str(), F_OK) == 0)) {
         if (ANomConvivial.empty()) {
             if (!SupprimerSiPresent(LBase + ".nom")) return false;
-        } else if (!EcrireAtomique(LBase + ".nom", ANomConvivial.data(), ANomConvivial.size(),
-                                   0644)) {
+        } else if (!EcrireFichierAtomique(LBase + ".nom", ANomConvivial.data(),
+                                          ANomConvivial.size(), 0644)) {
             return false;
         }
     }
-    return EcrireAtomique(LBase + ".cer", LDer.data(), LDer.size(), 0644);
+    return EcrireFichierAtomique(LBase + ".cer", LDer.data(), LDer.size(), 0644);
 }
 
 bool MagasinFichiers::Supprimer(const OctetsCert& AEmpreinteSha1) {

@@ -13,6 +13,7 @@
 
 #include "platform/environnement/Environnement.h"
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/fichiers/EcritureAtomique.h"
 #include "platform/handles/DescripteurPossede.h"
 
 namespace vx::plateforme {
@@ -89,42 +90,12 @@ CodeErreur CreerDossiers(const std::string& ADossier, mode_t AMode) {
     return S_ISDIR(infos.st_mode) ? ERROR_SUCCESS : ERROR_PATH_NOT_FOUND;
 }
 
-bool EcrireTout(int AFd, const std::string& ATexte) {
-    std::size_t fait = 0;
-    while (fait < ATexte.size()) {
-        const ssize_t n = ::write(AFd, ATexte.data() + fait, ATexte.size() - fait);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        fait += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Replaces the store file with the text: a temporary file beside it,
-// synced, then renamed over it, and the folder synced.
+// Replaces the store file with the text, whole (EcritureAtomique.h).
 CodeErreur Remplacer(RacineRegistre ARacine, const std::string& ADossier,
                      const std::string& ATexte) {
-    const std::string nom = ADossier + kFichier;
-    std::string modele = nom + ".XXXXXX";
-    DescripteurPossede f(::mkostemp(modele.data(), O_CLOEXEC));
-    if (f.Valeur() < 0) return CodeDepuisErrno(errno);
     const mode_t mode = ARacine == RacineRegistre::MachineLocale ? 0644 : 0600;
-    CodeErreur code = ERROR_SUCCESS;
-    if (::fchmod(f.Valeur(), mode) != 0 || !EcrireTout(f.Valeur(), ATexte) ||
-        ::fsync(f.Valeur()) != 0)
-        code = CodeDepuisErrno(errno);
-    const CodeErreur fermeture = f.Fermer();
-    if (fermeture != ERROR_SUCCESS && code == ERROR_SUCCESS) code = fermeture;
-    if (code == ERROR_SUCCESS && ::rename(modele.c_str(), nom.c_str()) != 0)
-        code = CodeDepuisErrno(errno);
-    if (code != ERROR_SUCCESS) {
-        ::unlink(modele.c_str());
-        return code;
-    }
-    DescripteurPossede dossier(::open(ADossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dossier.Valeur() >= 0) ::fsync(dossier.Valeur());
+    if (!EcrireFichierAtomique(ADossier + kFichier, ATexte.data(), ATexte.size(), mode))
+        return DerniereErreur();
     return ERROR_SUCCESS;
 }
 

@@ -40,6 +40,7 @@ void Remplir(const struct stat& st, InfosEntree& AInfos) {
     AInfos.ModificationNanosecondes = static_cast<std::int32_t>(st.st_mtim.tv_nsec);
     AInfos.Mode = static_cast<std::uint32_t>(st.st_mode & 07777);
     AInfos.Proprietaire = static_cast<std::uint32_t>(st.st_uid);
+    AInfos.Inode = static_cast<std::uint64_t>(st.st_ino);
 }
 
 bool Echec() {
@@ -85,20 +86,6 @@ bool SupprimerDossierVide(const std::string& AChemin) {
 
 bool Renommer(const std::string& ASource, const std::string& ADestination) {
     if (::rename(ASource.c_str(), ADestination.c_str()) != 0) return Echec();
-    return true;
-}
-
-bool PreparerRemplacement(const std::string& AOriginal, const std::string& ACopie) {
-    struct stat origine {};
-    if (::stat(AOriginal.c_str(), &origine) != 0) return Echec();
-    DescripteurPossede f(::open(ACopie.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!f) return Echec();
-    bool ok = true;
-    if (::geteuid() == 0 && ::fchown(f.Valeur(), origine.st_uid, origine.st_gid) != 0) ok = false;
-    if (ok && ::fchmod(f.Valeur(), origine.st_mode & 07777) != 0) ok = false;
-    if (ok && ::fsync(f.Valeur()) != 0) ok = false;
-    f.Reinitialiser();  // errno kept
-    if (!ok) return Echec();
     return true;
 }
 

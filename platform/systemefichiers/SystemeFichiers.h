@@ -21,6 +21,9 @@ struct InfosEntree {
     std::int32_t ModificationNanosecondes = 0;
     std::uint32_t Mode = 0;          // permission bits
     std::uint32_t Proprietaire = 0;  // the owner's user id
+    // The file's number on its file system: a file replaced whole (written
+    // beside and renamed) has a new one, even within the clock's grain.
+    std::uint64_t Inode = 0;
 };
 
 struct EntreeDossier {
@@ -40,10 +43,6 @@ bool SupprimerFichier(const std::string& AChemin);
 // Removes an empty folder.
 bool SupprimerDossierVide(const std::string& AChemin);
 bool Renommer(const std::string& ASource, const std::string& ADestination);
-// Before a copy replaces a file: gives ACopie the permission bits of
-// AOriginal, and its owner and group when the process may (root), then
-// writes ACopie's content to the disk.
-bool PreparerRemplacement(const std::string& AOriginal, const std::string& ACopie);
 
 // The absolute path with every link, "." and ".." resolved; the path must exist.
 bool CheminReel(const std::string& AChemin, std::string& AResultat);

@@ -190,23 +190,3 @@ TEST(ParcoursDossier, AutoriserLeProprietaire) {
 
 }  // namespace
 }  // namespace vx::plateforme
-
-namespace vx::plateforme {
-namespace {
-
-TEST(PreparerRemplacement, LaCopiePrendLesDroitsDeLOriginal) {
-    tests::TDossierTemporaire dossier;
-    const std::string original = dossier.Ecrire("base.dat", "ancien").string();
-    const std::string copie = dossier.Ecrire("base.dat.tmp", "nouveau").string();
-    ASSERT_EQ(::chmod(original.c_str(), 0640), 0);
-    ASSERT_EQ(::chmod(copie.c_str(), 0666), 0);
-    ASSERT_TRUE(PreparerRemplacement(original, copie));
-    struct stat infos {};
-    ASSERT_EQ(::stat(copie.c_str(), &infos), 0);
-    EXPECT_EQ(infos.st_mode & 07777, 0640u);
-    EXPECT_FALSE(PreparerRemplacement((dossier / "absent").string(), copie));
-    EXPECT_EQ(DerniereErreur(), ERROR_FILE_NOT_FOUND);
-}
-
-}  // namespace
-}  // namespace vx::plateforme

@@ -13,6 +13,7 @@
 #include "foundation/text/Encodage.h"
 #include "foundation/text/Utf.h"
 #include "foundation/time/VXTickCount.h"
+#include "platform/fichiers/EcritureAtomique.h"
 #include "platform/memoire/OctetsSecrets.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "platform/systemefichiers/SystemeFichiers.h"
@@ -363,11 +364,9 @@ bool TGestion::MettreAJourSecretDansFichier(const String& ANomFichier,
     }
     // The copy takes the database's rights (a database readable by its owner
     // only stays so) and reaches the disk before it replaces the original.
-    const bool pret =
-        plateforme::PreparerRemplacement(Utf16VersUtf8(ANomFichier), Utf16VersUtf8(nomCopie));
-    if (!pret || !plateforme::Renommer(Utf16VersUtf8(nomCopie), Utf16VersUtf8(ANomFichier))) {
-        const Exception erreur = CreerExceptionDerniereErreur(
-            ExceptionSysteme_RS_ErreurInterne_DSS, pret ? u"Renommer" : u"PreparerRemplacement");
+    if (!plateforme::RemplacerParCopie(Utf16VersUtf8(nomCopie), Utf16VersUtf8(ANomFichier))) {
+        const Exception erreur = CreerExceptionDerniereErreur(ExceptionSysteme_RS_ErreurInterne_DSS,
+                                                              u"RemplacerParCopie");
         plateforme::SupprimerFichier(Utf16VersUtf8(nomCopie));
         throw erreur;
     }
