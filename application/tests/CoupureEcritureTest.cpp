@@ -1,0 +1,128 @@
+// A program killed while it saves a settings file leaves the old document
+// or the new one, never a damaged file, and never the file's mutex held.
+//
+// The writer is this test program started again on the test
+// CoupureEcriture.Ecrivain, with the file to write in VX_ECRIVAIN_FICHIER:
+// it saves two large documents in turn, without end, until it is killed.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "foundation/text/ConversionsTexte.h"
+#include "foundation/text/Utf.h"
+#include "platform/synchronisation/MutexNomme.h"
+#include "serialisation/xml/XMLUtils.h"
+#include "testing/DossierTemporaire.h"
+
+namespace vx {
+namespace {
+
+constexpr const char* kVariableFichier = "VX_ECRIVAIN_FICHIER";
+// The descriptor on which the writer says that its first save is done.
+constexpr const char* kVariableSignal = "VX_ECRIVAIN_SIGNAL";
+constexpr int kLignes = 1500;
+constexpr int kCoupures = 200;
+
+// A generation's document: kLignes entries that all carry its letter.
+void Remplir(IPersistanceParametresApplicatif* AFichier, const String& AGeneration) {
+    const RefPtr<IDOMNode> section = AFichier->AjouterNoeud(u"GRANDE", 1, true);
+    TXMLUtils::AffecterAttribut(section.get(), u"GENERATION", AGeneration);
+    for (int i = 0; i < kLignes; ++i)
+        TXMLUtils::AjouterNoeudTexte(section.get(), u"LIGNE",
+                                     AGeneration + u"-" + IntToStr(i) + u"-valeur assez longue");
+}
+
+TEST(CoupureEcriture, Ecrivain) {
+    const char* fichier = ::getenv(kVariableFichier);
+    const char* signal = ::getenv(kVariableSignal);
+    if (!fichier || !signal) GTEST_SKIP() << "only run as the writer of CoupureEcriture.Tuer";
+    const auto f = TPersistanceParametresApplicatif::CreateFichier(Utf8VersUtf16(fichier), nullptr,
+                                                                   String(u"1"));
+    for (int n = 0;; ++n) {
+        Remplir(f.get(), n % 2 ? u"B" : u"A");
+        ASSERT_TRUE(f->EcrireFichier());
+        if (n == 0) {
+            // Ready: the parent may kill from now on.
+            const char c = 'o';
+            ASSERT_EQ(::write(std::atoi(signal), &c, 1), 1);
+        }
+    }
+}
+
+pid_t LancerEcrivain(const std::string& AFichier, const std::string& AVerrous, int& ALecture) {
+    int tube[2];
+    if (::pipe(tube) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int silence = ::open("/dev/null", O_WRONLY);
+        ::dup2(silence, STDOUT_FILENO);
+        ::close(tube[0]);
+        ::setenv(kVariableFichier, AFichier.c_str(), 1);
+        ::setenv(kVariableSignal, std::to_string(tube[1]).c_str(), 1);
+        // The same locks folder as this test's.
+        ::setenv("VELMONT_VERROUS_MACHINE", AVerrous.c_str(), 1);
+        ::execl("/proc/self/exe", "application_tests", "--gtest_filter=CoupureEcriture.Ecrivain",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(tube[1]);
+    ALecture = tube[0];
+    return pid;
+}
+
+// The file reads as one whole generation.
+void VerifierEntier(const std::string& AFichier) {
+    const auto f = TPersistanceParametresApplicatif::CreateFichier(Utf8VersUtf16(AFichier), nullptr,
+                                                                   String(u"1"));
+    ASSERT_FALSE(f->GetCorrompu());
+    RefPtr<IDOMNode> section;
+    bool modele = false;
+    std::int32_t version = 0;
+    ASSERT_TRUE(f->AtteindreNoeud(u"GRANDE", section, modele, version));
+    const String generation = TXMLUtils::ValeurAttribut(section.get(), u"GENERATION");
+    ASSERT_TRUE(generation == u"A" || generation == u"B");
+    const auto lignes = section->SelectNodes(u"LIGNE");
+    ASSERT_EQ(lignes.size(), static_cast<std::size_t>(kLignes));
+    EXPECT_EQ(TXMLUtils::ValeurTexte(lignes.back().get(), u"", u""),
+              generation + u"-" + IntToStr(kLignes - 1) + u"-valeur assez longue");
+    plateforme::MutexNomme mutex(Utf16VersUtf8(NomMutexFichierParametres(Utf8VersUtf16(AFichier))));
+    ASSERT_TRUE(mutex.Prendre(0)) << "the killed writer's mutex is free";
+    mutex.Rendre();
+}
+
+TEST(CoupureEcriture, Tuer) {
+    tests::TDossierTemporaire dossier;
+    const std::string verrous = (dossier / "verrous").string();
+    plateforme::DefinirDossierVerrousMachine(verrous);
+    const std::string fichier = (dossier / "config.xcfg").string();
+    std::mt19937 hasard(std::random_device{}());
+    std::uniform_int_distribution<int> attente(0, 15000);
+    for (int i = 0; i < kCoupures && !HasFatalFailure(); ++i) {
+        int lecture = -1;
+        const pid_t pid = LancerEcrivain(fichier, verrous, lecture);
+        ASSERT_GT(pid, 0);
+        char c = 0;
+        const bool pret = ::read(lecture, &c, 1) == 1;
+        ::close(lecture);
+        if (pret) std::this_thread::sleep_for(std::chrono::microseconds(attente(hasard)));
+        ::kill(pid, SIGKILL);
+        int statut = 0;
+        ::waitpid(pid, &statut, 0);
+        ASSERT_TRUE(pret) << "the writer did not start";
+        VerifierEntier(fichier);
+    }
+    plateforme::DefinirDossierVerrousMachine("");
+}
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "application/dossiers/DossierSpecial.h"
+#include "application/identite/InformationApplication.h"
+#include "application/parametres/ListePersistanceParametresApplicatif.h"
+#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "foundation/services/ServicesApplication.h"
+#include "foundation/streams/FileStream.h"
+#include "foundation/text/Utf.h"
+#include "platform/hachage/Empreinte.h"
+#include "platform/synchronisation/MutexNomme.h"
+#include "serialisation/xml/XMLUtils.h"
+#include "testing/DossierTemporaire.h"
+#include "testing/ParametresEssai.h"
+#include "testing/ReglagesRestaures.h"
+
+namespace vx {
+namespace {
+
+using Fichier = RefPtr<TPersistanceParametresApplicatif>;
+
+std::string Lire(const std::filesystem::path& AChemin) {
+    std::ifstream f(AChemin, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class PersistanceTest : public tests::TestReglagesRestaures {
+protected:
+    void SetUp() override {
+        plateforme::DefinirDossierVerrousMachine((FDossier / "verrous").string());
+    }
+    void TearDown() override { plateforme::DefinirDossierVerrousMachine(""); }
+
+    String Nom(const std::string& ANom) const { return Utf8VersUtf16((FDossier / ANom).string()); }
+    Fichier Ouvrir(const std::string& ANom = "config.xcfg") {
+        return TPersistanceParametresApplicatif::CreateFichier(Nom(ANom), nullptr,
+                                                               String(u"2024.1.0.5"));
+    }
+
+    tests::TDossierTemporaire FDossier;
+    tests::TVariableEnvironnement FExecution{"XDG_RUNTIME_DIR", FDossier.Dossier("run").string()};
+};
+
+TEST_F(PersistanceTest, RacineInvalideMiseDeCote) {
+    FDossier.Ecrire("config.xcfg", "<?xml version=\"1.0\"?><CONFIG/>");
+    const Fichier f = Ouvrir();
+    EXPECT_TRUE(f->GetCorrompu());
+    EXPECT_FALSE(std::filesystem::exists(FDossier / "config.xcfg"));
+    EXPECT_EQ(Lire(FDossier / "config.corrompu.xcfg"), "<?xml version=\"1.0\"?><CONFIG/>");
+    EXPECT_EQ(Lire(FDossier / "config.corrompu.xcfg.txt"), "root invalide");
+    ASSERT_TRUE(f->GetNodeRoot());
+    EXPECT_EQ(f->GetNodeRoot()->GetTagName(), u"ROOT");
+    // The flag lasts, across objects, until the corrupted copy is cleared.
+    EXPECT_TRUE(Ouvrir()->GetCorrompu());
+    f->EffacerCorruption();
+    EXPECT_FALSE(f->GetCorrompu());
+    EXPECT_FALSE(std::filesystem::exists(FDossier / "config.corrompu.xcfg"));
+}
+
+TEST_F(PersistanceTest, ContenusLusOuMisDeCote) {
+    struct Cas {
+        const char* Contenu;
+        bool Corrompu;
+        const char* Message;
+    };
+    const Cas cas[] = {{"<?xml version=\"1.0\"?><root><A/></root>", false, ""},
+                       {"", true, "Erreur lecture fichier XML"},
+                       {"<ROOT><A></ROOT>", true, "Erreur lecture fichier XML"},
+                       {"<?xml version=\"1.0\"?><Root/>", false, ""}};
+    for (const Cas& c : cas) {
+        std::filesystem::remove(FDossier / "config.corrompu.xcfg");
+        FDossier.Ecrire("config.xcfg", c.Contenu);
+        EXPECT_EQ(Ouvrir()->GetCorrompu(), c.Corrompu) << c.Contenu;
+        if (c.Corrompu)
+            EXPECT_EQ(Lire(FDossier / "config.corrompu.xcfg.txt"), c.Message) << c.Contenu;
+        else
+            EXPECT_EQ(Lire(FDossier / "config.xcfg"), c.Contenu);
+    }
+}
+
+TEST_F(PersistanceTest, EcritureEtRelecture) {
+    const Fichier f = Ouvrir("sous/dossier/config.xcfg");
+    EXPECT_FALSE(std::filesystem::exists(FDossier / "sous")) << "a missing file is not made";
+    const RefPtr<IDOMNode> section = f->AjouterNoeud(u"SECTION", 3, false);
+    TXMLUtils::AjouterNoeudTexte(section.get(), u"VALEUR", u"été");
+    f->AjouterNoeud(u"SANSVERSION", 0, false);
+    ASSERT_TRUE(f->EcrireFichier());
+    const Fichier relu = Ouvrir("sous/dossier/config.xcfg");
+    EXPECT_EQ(relu->GetVersion(), (TypeVersion{2024, 1, 0, 5}));
+    RefPtr<IDOMNode> noeud;
+    bool modele = true;
+    std::int32_t version = 0;
+    ASSERT_TRUE(relu->AtteindreNoeud(u"SECTION", noeud, modele, version));
+    EXPECT_FALSE(modele);
+    EXPECT_EQ(version, 3);
+    EXPECT_EQ(TXMLUtils::ValeurTexte(noeud.get(), u"VALEUR", u""), u"été");
+    ASSERT_TRUE(relu->AtteindreNoeud(u"SANSVERSION", noeud, modele, version));
+    EXPECT_EQ(version, 1);
+    EXPECT_FALSE(relu->AtteindreNoeud(u"ABSENTE", noeud, modele, version));
+    EXPECT_FALSE(noeud);
+    const std::string texte = Lire(FDossier / "sous/dossier/config.xcfg");
+    EXPECT_NE(texte.find("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), std::string::npos);
+    EXPECT_NE(texte.find("<ROOT VERSION=\"2024.1.0.5\">"), std::string::npos);
+}
+
+TEST_F(PersistanceTest, AjouterNoeudRecreeOuGarde) {
+    const Fichier f = Ouvrir();
+    TXMLUtils::AjouterNoeudTexte(f->AjouterNoeud(u"A", 2, false).get(), u"X", u"1");
+    f->AjouterNoeud(u"B", 0, false);
+    // Kept, only its version changed.
+    const RefPtr<IDOMNode> garde = f->AjouterNoeud(u"A", 5, false);
+    EXPECT_EQ(TXMLUtils::ValeurTexte(garde.get(), u"X", u""), u"1");
+    EXPECT_EQ(TXMLUtils::ValeurAttribut(garde.get(), u"VERSION"), u"5");
+    // Recreated: empty, at the end.
+    const RefPtr<IDOMNode> neuf = f->AjouterNoeud(u"A", 0, true);
+    EXPECT_FALSE(neuf->HasChildNodes());
+    const auto enfants = f->GetNodeRoot()->GetChildNodes();
+    ASSERT_EQ(enfants.size(), 2u);
+    EXPECT_EQ(enfants[0]->GetNodeName(), u"B");
+    EXPECT_EQ(enfants[1]->GetNodeName(), u"A");
+}
+
+TEST_F(PersistanceTest, ReinitialiserGardeUneSauvegardeParMinute) {
+    const Fichier f = Ouvrir();
+    f->AjouterNoeud(u"ANCIENNE", 0, false);
+    ASSERT_TRUE(f->EcrireFichier());
+    const std::string ancien = Lire(FDossier / "config.xcfg");
+    f->ReInitialiserDocument(true);
+    f->AjouterNoeud(u"AUTRE", 0, false);
+    ASSERT_TRUE(f->EcrireFichier());
+    f->ReInitialiserDocument(true);
+    std::vector<std::string> copies;
+    for (const auto& e : std::filesystem::directory_iterator(FDossier.Chemin()))
+        if (e.path().filename().string().starts_with("config_"))
+            copies.push_back(e.path().string());
+    // Unless the minute turned between the two.
+    ASSERT_GE(copies.size(), 1u);
+    ASSERT_LE(copies.size(), 2u);
+    const std::string nom = std::filesystem::path(copies[0]).filename().string();
+    EXPECT_EQ(nom.size(), std::string("config_yyyy_mm_dd_hh_nn.xcfg").size()) << nom;
+    EXPECT_TRUE(nom.ends_with(".xcfg"));
+    if (copies.size() == 1) {
+        EXPECT_EQ(Lire(copies[0]), ancien) << "the first one is kept";
+    }
+    RefPtr<IDOMNode> noeud;
+    bool modele = false;
+    std::int32_t version = 0;
+    EXPECT_FALSE(Ouvrir()->AtteindreNoeud(u"AUTRE", noeud, modele, version));
+}
+
+TEST_F(PersistanceTest, SauvegardeImpossibleArreteLaReinitialisation) {
+    const Fichier f = Ouvrir();
+    f->AjouterNoeud(u"PRECIEUSE", 0, false);
+    ASSERT_TRUE(f->EcrireFichier());
+    const std::string avant = Lire(FDossier / "config.xcfg");
+    {
+        // Another program holds the file alone: it cannot be copied.
+        TFileStream exclusif(Nom("config.xcfg"), fmOpenRead | fmShareExclusive);
+        EXPECT_THROW(f->ReInitialiserDocument(true), EPersistanceParametres);
+    }
+    EXPECT_EQ(Lire(FDossier / "config.xcfg"), avant);
+}
+
+TEST_F(PersistanceTest, FichierVerrouilleSignaleSansEtreMisDeCote) {
+    FDossier.Ecrire("config.xcfg", "<ROOT><A/></ROOT>");
+    TFileStream exclusif(Nom("config.xcfg"), fmOpenRead | fmShareExclusive);
+    EXPECT_THROW(Ouvrir(), EPersistanceParametres);
+    EXPECT_TRUE(std::filesystem::exists(FDossier / "config.xcfg"));
+    EXPECT_FALSE(std::filesystem::exists(FDossier / "config.corrompu.xcfg"));
+}
+
+class TraitementNote
+    : public Implements<TObjetInterfacable, ITraitementModifExternePersistanceApplicatif> {
+public:
+    void SurModificationExterne(IPersistanceParametresApplicatif*, bool AEcritureEnCours) override {
+        Appels.push_back(AEcritureEnCours);
+    }
+    std::vector<bool> Appels;
+};
+
+// Another process rewrites the file, whole, as the product's programs do.
+void RecrireDansUnAutreProcessus(const std::filesystem::path& AChemin) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const std::string tmp = AChemin.string() + ".autre";
+        { std::ofstream(tmp) << "<?xml version=\"1.0\"?><ROOT VERSION=\"9\"><AUTRE/></ROOT>"; }
+        ::_exit(::rename(tmp.c_str(), AChemin.c_str()) == 0 ? 0 : 1);
+    }
+    int statut = 0;
+    ::waitpid(pid, &statut, 0);
+    ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+}
+
+TEST_F(PersistanceTest, EcritureRefuseeApresUneModificationExterne) {
+    const Fichier f = Ouvrir();
+    ASSERT_TRUE(f->EcrireFichier());
+    const RefPtr<TraitementNote> traitement(Creer<TraitementNote>());
+    f->SetTraitementModifExterne(traitement.get());
+    RecrireDansUnAutreProcessus(FDossier / "config.xcfg");
+    f->AjouterNoeud(u"MIENNE", 0, false);
+    EXPECT_FALSE(f->EcrireFichier());
+    EXPECT_EQ(traitement->Appels, std::vector<bool>{true});
+    EXPECT_NE(Lire(FDossier / "config.xcfg").find("AUTRE"), std::string::npos) << "not written";
+    // Once seen, the change is recorded: the next write goes through.
+    EXPECT_TRUE(f->EcrireFichier());
+    // Without a handler, writes do not look.
+    f->SetTraitementModifExterne(nullptr);
+    RecrireDansUnAutreProcessus(FDossier / "config.xcfg");
+    EXPECT_TRUE(f->EcrireFichier());
+}
+
+TEST_F(PersistanceTest, SurveillanceSignaleLaModificationAuRepos) {
+    const Fichier f = Ouvrir();
+    ASSERT_TRUE(f->EcrireFichier());
+    const RefPtr<TraitementNote> traitement(Creer<TraitementNote>());
+    f->SetTraitementModifExterne(traitement.get());
+    f->SetAvecServiceVelmontSurveillance(true);
+    EXPECT_TRUE(f->GetAvecServiceVelmontSurveillance());
+    RecrireDansUnAutreProcessus(FDossier / "config.xcfg");
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (traitement->Appels.empty() && std::chrono::steady_clock::now() < fin) {
+        TServicesApplication::Invoquer(dsiIdle);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(traitement->Appels, std::vector<bool>{false});
+    f->SetAvecServiceVelmontSurveillance(false);
+    EXPECT_FALSE(f->GetAvecServiceVelmontSurveillance());
+}
+
+TEST_F(PersistanceTest, MutexPartageQuelleQueSoitLaCasse) {
+    const std::string chemin = "/srv/Velmont/Config.XCFG";
+    const auto md5 = plateforme::CalculerEmpreinte(plateforme::AlgorithmeEmpreinte::MD5,
+                                                   "/srv/velmont/config.xcfg", 24);
+    std::string hexa;
+    for (const auto o : md5) {
+        hexa.push_back("0123456789ABCDEF"[o >> 4]);
+        hexa.push_back("0123456789ABCDEF"[o & 15]);
+    }
+    EXPECT_EQ(Utf16VersUtf8(NomMutexFichierParametres(Utf8VersUtf16(chemin))), "Global\\" + hexa);
+    EXPECT_EQ(NomMutexFichierParametres(u"/srv/velmont/config.xcfg"),
+              NomMutexFichierParametres(Utf8VersUtf16(chemin)));
+    // Held by another process on one spelling, refused on the other.
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        plateforme::MutexNomme m(
+            Utf16VersUtf8(NomMutexFichierParametres(u"/SRV/VELMONT/CONFIG.xcfg")));
+        const char c = m.Prendre(1000) ? 'o' : 'n';
+        (void)!::write(tube[1], &c, 1);
+        ::sleep(30);
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(tube[0], &c, 1), 1);
+    ASSERT_EQ(c, 'o');
+    plateforme::MutexNomme m(Utf16VersUtf8(NomMutexFichierParametres(Utf8VersUtf16(chemin))));
+    EXPECT_FALSE(m.Prendre(50));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    EXPECT_TRUE(m.Prendre(1000));
+    m.Rendre();
+    ::close(tube[0]);
+    ::close(tube[1]);
+}
+
+TEST_F(PersistanceTest, NomsDesFichiers) {
+    EXPECT_EQ(NomFichierCorrompu(u"/a/config.xcfg"), u"/a/config.corrompu.xcfg");
+    EXPECT_EQ(NomFichierCorrompu(u"/a.b/config"), u"/a.b/config.corrompu");
+    ReglerVers<std::vector<String>>(&tests::DefinirParametresEssai, {},
+                                    {Nom("bin/Console.exe"), u"-ForcerSuffixeXFCGApp", u"B"});
+    EXPECT_EQ(TPersistanceParametresApplicatif::CreateFichier(Nom("d/"), nullptr, String(u"1"))
+                  ->GetNomFichier(),
+              Nom("d/Console.xcfg"));
+    EXPECT_EQ(TPersistanceParametresApplicatif::CreateFichier(u"", nullptr, String(u"1"))
+                  ->GetNomFichier(),
+              Nom("bin/Console.xcfg"));
+    const RefPtr<IInformationApplication> information(
+        Creer<TInformationApplication>(u"ORVANNE", PZX_OV, GAI_AdminServeurHttp,
+                                       TypeVersion{2024, 1}, TypePlateforme::win64, FRANCE, 0));
+    const RefPtr<IDossierSpecial> dossiers(
+        Creer<TDossierSpecial>(information.get(), nullptr, nullptr));
+    ASSERT_TRUE(dossiers->SetDossierApplication(Nom("app")));
+    const Fichier application = TPersistanceParametresApplicatif::CreatePourApplication(
+        dossiers.get(), nullptr, String(u"1"));
+    EXPECT_EQ(application->GetNomFichier(), Nom("app/Console_B.xcfg"));
+    EXPECT_EQ(application->GetNiveauDossierSpecial(), NDS_Application);
+    // The suffix cannot lead the file elsewhere.
+    ReglerVers<std::vector<String>>(&tests::DefinirParametresEssai, {},
+                                    {Nom("bin/Console.exe"), u"-ForcerSuffixeXFCGApp", u"../../x"});
+    EXPECT_THROW(TPersistanceParametresApplicatif::CreatePourApplication(dossiers.get(), nullptr,
+                                                                         String(u"1")),
+                 Exception);
+}
+
+TEST_F(PersistanceTest, ListeParNiveau) {
+    const RefPtr<TListePersistanceParametresApplicatif> liste(
+        Creer<TListePersistanceParametresApplicatif>());
+    const Fichier f = Ouvrir();
+    EXPECT_FALSE(liste->GetPersistance(NDS_Societe));
+    liste->AjouterPersistance(f.get());
+    EXPECT_EQ(liste->GetPersistance(NDS_Societe).get(),
+              static_cast<IPersistanceParametresApplicatif*>(f.get()));
+    EXPECT_THROW(liste->AjouterPersistance(Ouvrir("autre.xcfg").get()), Exception);
+}
+
+}  // namespace
+}  // namespace vx
