@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "application/dossiers/DossierSpecial.h"
+#include "application/identite/InformationApplication.h"
+#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "application/serveurslocaux/PersistanceInfosServeursAdministres.h"
+#include "application/serveurslocaux/StockageInfosAdministrationADistance.h"
+#include "foundation/paths/DossiersConnus.h"
+#include "foundation/text/Utf.h"
+#include "platform/registre/Registre.h"
+#include "serialisation/xml/XMLUtils.h"
+#include "testing/DossierTemporaire.h"
+#include "transport/reseau/AdresseIp.h"
+
+namespace vx {
+namespace {
+
+std::string Lire(const std::filesystem::path& AChemin) {
+    std::ifstream f(AChemin, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class ServeursLocaux : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plateforme::DefinirDossierVerrousMachine((FDossier / "verrous").string());
+        plateforme::DefinirDossierRegistre(plateforme::RacineRegistre::MachineLocale,
+                                           (FDossier / "registre").string());
+        DossiersConnus::DefinirDossierDonneesMachine(Utf8VersUtf16((FDossier / "commun").string()));
+        FDossiers = Creer<TDossierSpecial>(FInformation.get(), nullptr, nullptr);
+    }
+    void TearDown() override {
+        plateforme::DefinirDossierVerrousMachine("");
+        plateforme::DefinirDossierRegistre(plateforme::RacineRegistre::MachineLocale, "");
+        DossiersConnus::DefinirDossierDonneesMachine(u"");
+    }
+    std::filesystem::path Liste() const {
+        return FDossier / "commun/Velmont/ORVANNE/ADMINSERVEURHTTP/VERSION 2024-1/FR" /
+               "ListeServeursAdministrables.xml";
+    }
+    std::string Entree(const char* ABalise, const std::string& AExe, const std::string& AIdent) {
+        return std::string("<") + ABalise + "><CHEMINCOMPLETEXE>" + AExe +
+               "</CHEMINCOMPLETEXE><IDENTIFIANTSERVICEWINDOWS>" + AIdent +
+               "</IDENTIFIANTSERVICEWINDOWS><NOM>" + AIdent +
+               "</NOM><PLATEFORME>win64</PLATEFORME><PAYSDISTRIBUTION>ITALIE</PAYSDISTRIBUTION>"
+               "<TypeVersion><Numero>2024</Numero><Numero>1</Numero></TypeVersion></" +
+               ABalise + ">";
+    }
+
+    tests::TDossierTemporaire FDossier;
+    tests::TVariableEnvironnement FExecution{"XDG_RUNTIME_DIR", FDossier.Dossier("run").string()};
+    RefPtr<IInformationApplication> FInformation{Creer<TInformationApplication>(
+        u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5}, TypePlateforme::win64,
+        FRANCE, 0)};
+    RefPtr<IDossierSpecial> FDossiers;
+};
+
+TEST_F(ServeursLocaux, MutexDuComposant) {
+    EXPECT_EQ(NomMutexComposant(FInformation.get(), u"ADMINSERVEURHTTP"),
+              u"Global\\ORVANNEADMINSERVEURHTTP20241FR");
+    TPersistanceInfosServeursAdministres liste(FInformation.get(), FDossiers.get(),
+                                               u"ADMINSERVEURHTTP");
+    EXPECT_EQ(liste.GetMutex().Nom(), "Global\\ORVANNEADMINSERVEURHTTP20241FR");
+    EXPECT_EQ(Utf16VersUtf8(liste.GetNomFichier()), Liste().string());
+}
+
+TEST_F(ServeursLocaux, EntreesDesExecutablesDisparusEnlevees) {
+    const std::string present = FDossier.Ecrire("bin/Serveur.exe").string();
+    const std::string disparu = (FDossier / "bin/Desinstalle.exe").string();
+    TPersistanceInfosServeursAdministres liste(FInformation.get(), FDossiers.get(),
+                                               u"ADMINSERVEURHTTP");
+    FDossier.Ecrire(std::filesystem::relative(Liste(), FDossier.Chemin()).string(),
+                    "<?xml version=\"1.0\"?><ROOT VERSION=\"1\"><SERVEURS>" +
+                        Entree("SERVEUR", disparu, "S1") + Entree("SERVEUR", present, "S2") +
+                        "</SERVEURS><EXECUTABLES>" + Entree("EXECUTABLE", present, "") +
+                        Entree("EXECUTABLE", disparu, "") + "</EXECUTABLES></ROOT>");
+    const TypeInfosServeurs infos = liste.GetInfosServeursAdministres();
+    ASSERT_EQ(infos.InfosServeursSignales.size(), 1u);
+    const TypeInfosServeurAdministre& s = infos.InfosServeursSignales[0];
+    EXPECT_EQ(s.IdentifiantServiceWindows, u"S2");
+    EXPECT_EQ(s.Version, (TypeVersion{2024, 1}));
+    EXPECT_EQ(s.Plateforme, TypePlateforme::win64);
+    EXPECT_EQ(s.PaysDistribution, ITALIE);
+    EXPECT_EQ(s.Descriptif, u"");
+    ASSERT_EQ(infos.InfosExecutables.size(), 1u);
+    EXPECT_EQ(Utf16VersUtf8(infos.InfosExecutables[0].CheminCompletExe), present);
+    const std::string texte = Lire(Liste());
+    EXPECT_EQ(texte.find("Desinstalle"), std::string::npos) << "the file was rewritten";
+    EXPECT_NE(texte.find("Serveur.exe"), std::string::npos);
+}
+
+TEST_F(ServeursLocaux, SupprimerLePremierServeurDeCetIdentifiant) {
+    const std::string exe = FDossier.Ecrire("bin/Serveur.exe").string();
+    TPersistanceInfosServeursAdministres liste(FInformation.get(), FDossiers.get(),
+                                               u"ADMINSERVEURHTTP");
+    const std::string autre = FDossier.Ecrire("bin/Autre.exe").string();
+    FDossier.Ecrire(std::filesystem::relative(Liste(), FDossier.Chemin()).string(),
+                    "<ROOT><SERVEURS>" + Entree("SERVEUR", exe, "S1") +
+                        Entree("SERVEUR", autre, "S1") + "</SERVEURS></ROOT>");
+    EXPECT_FALSE(liste.SupprimerServeur(u"S9"));
+    EXPECT_TRUE(liste.SupprimerServeur(u"S1"));
+    const TypeInfosServeurs infos = liste.GetInfosServeursAdministres();
+    ASSERT_EQ(infos.InfosServeursSignales.size(), 1u);
+    EXPECT_EQ(Utf16VersUtf8(infos.InfosServeursSignales[0].CheminCompletExe), autre);
+}
+
+TEST_F(ServeursLocaux, ListeReentrantePourLeThreadQuiTientSonMutex) {
+    TPersistanceInfosServeursAdministres liste(FInformation.get(), FDossiers.get(),
+                                               u"ADMINSERVEURHTTP");
+    plateforme::MutexNomme autre("Global\\ORVANNEADMINSERVEURHTTP20241FR");
+    ASSERT_TRUE(autre.Prendre(0));
+    // Held by this thread: the list is re-entrant for it.
+    EXPECT_NO_THROW(liste.GetInfosServeursAdministres());
+    autre.Rendre();
+}
+
+TEST_F(ServeursLocaux, SectionAdministrationADistance) {
+    const auto f = TPersistanceParametresApplicatif::CreateFichier(
+        Utf8VersUtf16((FDossier / "serveur.xcfg").string()), nullptr, String(u"1"));
+    TypePlagesIp plages;
+    plages.PlagesIpv4.push_back({{192, 168, 1, 0}, {192, 168, 1, 255}});
+    plages.PlagesIpv4.push_back({{10, 0, 0, 1}, {10, 0, 0, 2}});
+    TypeIpv6 un{};
+    un[15] = 1;
+    plages.PlagesIpv6.push_back({un, un});
+    TStockageInfosAdministrationADistance::Ecrire(f.get(), u"Nom", u"Desc", true, u"0.0.0.0", 8080,
+                                                  plages);
+    RefPtr<IDOMNode> section;
+    bool modele = false;
+    std::int32_t version = 0;
+    ASSERT_TRUE(f->AtteindreNoeud(kSectionAdministrationADistance, section, modele, version));
+    EXPECT_EQ(version, 1);
+    std::vector<String> noms;
+    std::vector<String> valeurs;
+    for (const auto& n : section->GetChildNodes()) {
+        noms.push_back(n->GetNodeName());
+        valeurs.push_back(TXMLUtils::ValeurTexte(n.get(), u"", u""));
+    }
+    EXPECT_EQ(noms, (std::vector<String>{u"NOM", u"DESCRIPTIF", u"TCPACTIF", u"ADRESSEECOUTE",
+                                         u"PORTTCP", u"ADRESSESAUTORISEES", u"ADRESSESAUTORISEES",
+                                         u"ADRESSESAUTORISEES", u"ADRESSESAUTORISEES"}));
+    EXPECT_EQ(valeurs[2], u"true");
+    EXPECT_EQ(valeurs[4], u"8080");
+    EXPECT_EQ(valeurs[5], u"192.168.1.0/24");
+    EXPECT_EQ(valeurs[6], u"10.0.0.1/32");
+    EXPECT_EQ(valeurs[7], u"10.0.0.2/32");
+    EXPECT_EQ(valeurs[8], u"::1/128");
+    ASSERT_TRUE(f->EcrireFichier());
+    EXPECT_NE(Lire(FDossier / "serveur.xcfg")
+                  .find("<ADRESSESAUTORISEES>192.168.1.0/24</ADRESSESAUTORISEES>"),
+              std::string::npos);
+    // TCP off, no range: the name and description only, the section replaced.
+    TStockageInfosAdministrationADistance::Ecrire(f.get(), u"N", u"D", false, u"x", 1, {});
+    ASSERT_TRUE(f->AtteindreNoeud(kSectionAdministrationADistance, section, modele, version));
+    EXPECT_EQ(section->GetChildNodes().size(), 2u);
+    EXPECT_EQ(f->GetNodeRoot()->SelectNodes(kSectionAdministrationADistance).size(), 1u);
+}
+
+}  // namespace
+}  // namespace vx
