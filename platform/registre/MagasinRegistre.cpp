@@ -292,6 +292,54 @@ std::string TexteDonnees(const ValeurRegistre& AValeur) {
 
 }  // namespace
 
+ValeurRegistre ValeurTexte(std::string_view AUtf8) {
+    const std::u16string unites = Utf8VersUnites(AUtf8).value_or(u"\uFFFD");
+    return {REG_SZ, PetitBoutiste::OctetsDesUnites(unites)};
+}
+
+ValeurRegistre ValeurMultiTexte(const std::vector<std::string>& ATextes) {
+    std::u16string unites;
+    for (const std::string& t : ATextes) {
+        unites += Utf8VersUnites(t).value_or(u"\uFFFD");
+        unites += u'\0';
+    }
+    unites += u'\0';
+    return {REG_MULTI_SZ, PetitBoutiste::OctetsDesUnites(unites)};
+}
+
+ValeurRegistre ValeurDword(std::uint32_t ANombre) {
+    ValeurRegistre v{REG_DWORD, std::vector<std::uint8_t>(4)};
+    PetitBoutiste::Ecrire32(v.Donnees.data(), ANombre);
+    return v;
+}
+
+std::optional<std::string> TexteDeValeur(const ValeurRegistre& AValeur) {
+    if (AValeur.Type != REG_SZ && AValeur.Type != REG_EXPAND_SZ) return std::nullopt;
+    std::u16string unites = PetitBoutiste::UnitesDesOctets(AValeur.Donnees);
+    while (!unites.empty() && unites.back() == u'\0') unites.pop_back();
+    return UnitesVersUtf8(unites);
+}
+
+std::optional<std::vector<std::string>> MultiTexteDeValeur(const ValeurRegistre& AValeur) {
+    if (AValeur.Type != REG_MULTI_SZ) return std::nullopt;
+    const std::u16string unites = PetitBoutiste::UnitesDesOctets(AValeur.Donnees);
+    std::vector<std::string> r;
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i < unites.size(); ++i) {
+        if (unites[i] != u'\0') continue;
+        // An empty text ends the list.
+        if (i == debut) break;
+        r.push_back(UnitesVersUtf8(std::u16string_view(unites).substr(debut, i - debut)));
+        debut = i + 1;
+    }
+    return r;
+}
+
+std::optional<std::uint32_t> DwordDeValeur(const ValeurRegistre& AValeur) {
+    if (AValeur.Type != REG_DWORD || AValeur.Donnees.size() != 4) return std::nullopt;
+    return PetitBoutiste::Lire32(AValeur.Donnees.data());
+}
+
 std::optional<std::string> MagasinRegistre::NormaliserChemin(std::string_view AChemin) {
     std::string r;
     std::size_t debut = 0;

@@ -42,6 +42,16 @@ struct ValeurRegistre {
     friend bool operator==(const ValeurRegistre&, const ValeurRegistre&) = default;
 };
 
+// Typed values for the callers that store texts and numbers (texts are
+// UTF-8 here, UTF-16 in the value).
+ValeurRegistre ValeurTexte(std::string_view AUtf8);
+ValeurRegistre ValeurMultiTexte(const std::vector<std::string>& ATextes);
+ValeurRegistre ValeurDword(std::uint32_t ANombre);
+// nullopt when the value is not of that type (a REG_SZ loses its final NULs).
+std::optional<std::string> TexteDeValeur(const ValeurRegistre& AValeur);
+std::optional<std::vector<std::string>> MultiTexteDeValeur(const ValeurRegistre& AValeur);
+std::optional<std::uint32_t> DwordDeValeur(const ValeurRegistre& AValeur);
+
 struct ValeurNommee {
     std::string Nom;  // UTF-8; "" is the key's default value
     ValeurRegistre Valeur;
