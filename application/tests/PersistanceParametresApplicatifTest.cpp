@@ -303,6 +303,38 @@ TEST_F(PersistanceTest, NomsDesFichiers) {
                  Exception);
 }
 
+class ModeleNote : public Implements<TObjetInterfacable, IModelePersistanceParametresApplicatif> {
+public:
+    RefPtr<IDOMDocument> GetDocumentModele() override {
+        ++Lectures;
+        RefPtr<IDOMDocument> d = TXMLUtils::NouveauDocument();
+        d->LoadXML(u"<ROOT><MODELE VERSION=\"4\"/></ROOT>");
+        return d;
+    }
+    void SurEcriture(IDOMDocument*) override { ++Ecritures; }
+    int Lectures = 0;
+    int Ecritures = 0;
+};
+
+TEST_F(PersistanceTest, SectionsDuModele) {
+    const RefPtr<ModeleNote> modele(Creer<ModeleNote>());
+    const Fichier f = TPersistanceParametresApplicatif::CreateFichier(Nom("config.xcfg"),
+                                                                      modele.get(), String(u"1"));
+    f->AjouterNoeud(u"PROPRE", 0, false);
+    RefPtr<IDOMNode> noeud;
+    bool duModele = false;
+    std::int32_t version = 0;
+    ASSERT_TRUE(f->AtteindreNoeud(u"MODELE", noeud, duModele, version));
+    EXPECT_TRUE(duModele);
+    EXPECT_EQ(version, 4);
+    ASSERT_TRUE(f->AtteindreNoeud(u"PROPRE", noeud, duModele, version));
+    EXPECT_FALSE(duModele);
+    EXPECT_FALSE(f->AtteindreNoeud(u"AUCUNE", noeud, duModele, version));
+    EXPECT_EQ(modele->Lectures, 1) << "fetched once";
+    ASSERT_TRUE(f->EcrireFichier());
+    EXPECT_EQ(modele->Ecritures, 1);
+}
+
 TEST_F(PersistanceTest, ListeParNiveau) {
     const RefPtr<TListePersistanceParametresApplicatif> liste(
         Creer<TListePersistanceParametresApplicatif>());

@@ -115,6 +115,16 @@ protected:
             AIdent, u"Essai " + String(AIdent), u"Un service d'essai", Utf8VersUtf16(Programme()),
             u"--gtest_filter=ServiceEssai.Corps", u"", u"secret", ADependances, true, ADiffere);
     }
+    // A service declared straight to the manager, started from AExe alone.
+    static void Declarer(const std::string& ANom, const std::string& ATitre,
+                         const std::string& ALigne, const std::string& AExe) {
+        pf::DeclarationService d;
+        d.Nom = ANom;
+        d.Titre = ATitre;
+        d.LigneCommande = ALigne;
+        d.Arguments = {AExe};
+        ASSERT_TRUE(pf::DeclarerService(d));
+    }
     bool Changer(StringView AIdent, std::uint32_t AEtat, std::uint32_t& AObtenu,
                  std::uint32_t& ACode) {
         return TServiceControlManager::ChangerEtatServiceNT(AIdent, AEtat, FAttente.get(), AObtenu,
@@ -229,14 +239,9 @@ TEST_F(ServicesTest, ServiceInconnuLeve) {
 }
 
 TEST_F(ServicesTest, ListeDesServicesVelmont) {
-    const auto declarer = [&](const std::string& ANom, const std::string& ATitre,
-                              const std::string& AExe) {
-        pf::DeclarationService d;
-        d.Nom = ANom;
-        d.Titre = ATitre;
-        d.LigneCommande = "\"" + AExe + "\" -svc";
-        d.Arguments = {AExe};
-        ASSERT_TRUE(pf::DeclarerService(d));
+    const auto declarer = [](const std::string& ANom, const std::string& ATitre,
+                             const std::string& AExe) {
+        Declarer(ANom, ATitre, "\"" + AExe + "\" -svc", AExe);
     };
     declarer("S1", "Velmont - beta", "/opt/Velmont/Bin/a");
     declarer("S2", "velmont - autre", "/opt/velmont/bin/a");
@@ -258,12 +263,7 @@ TEST_F(ServicesTest, ListeDesServicesVelmont) {
 
 TEST_F(ServicesTest, DesinstallerSeulementLesProgrammesDuProduit) {
     ASSERT_TRUE(Installer(u"Notre"));
-    pf::DeclarationService etranger;
-    etranger.Nom = "Etranger";
-    etranger.Titre = "Velmont - Etranger";
-    etranger.LigneCommande = "\"/usr/bin/ailleurs\" -svc";
-    etranger.Arguments = {"/usr/bin/ailleurs"};
-    ASSERT_TRUE(pf::DeclarerService(etranger));
+    Declarer("Etranger", "Velmont - Etranger", "\"/usr/bin/ailleurs\" -svc", "/usr/bin/ailleurs");
     String message;
     TServiceControlManager::DesinstallerServicesVelmont(u"", message);
     EXPECT_EQ(message,
@@ -278,12 +278,7 @@ TEST_F(ServicesTest, CheminDeLExecutable) {
     EXPECT_EQ(FichierDeLigneCommandeService(u"C:\\P\\X.EXE -svc"), u"C:\\P\\X.EXE");
     EXPECT_EQ(FichierDeLigneCommandeService(u"/bin/serveur -svc"), u"");
     // No version to read: still True.
-    pf::DeclarationService d;
-    d.Nom = "SansExe";
-    d.Titre = "Velmont - SansExe";
-    d.LigneCommande = "/bin/serveur -svc";
-    d.Arguments = {"/bin/serveur"};
-    ASSERT_TRUE(pf::DeclarerService(d));
+    Declarer("SansExe", "Velmont - SansExe", "/bin/serveur -svc", "/bin/serveur");
     TypeInfosServiceNT infos;
     EXPECT_TRUE(TServiceControlManager::GetInfosServiceNT(u"SansExe", infos));
     EXPECT_TRUE(infos.Version.EstVide());
