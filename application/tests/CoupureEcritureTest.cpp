@@ -1,9 +1,11 @@
 // A program killed while it saves a settings file leaves the old document
 // or the new one, never a damaged file, and never the file's mutex held.
 //
-// The writer is this test program started again on the test
-// CoupureEcriture.Ecrivain, with the file to write in VX_ECRIVAIN_FICHIER:
-// it saves two large documents in turn, without end, until it is killed.
+// The writer saves two large documents in turn, without end, until it is
+// killed: a forked child of this test, or, when other threads run here
+// (which a fork must not copy half-way), this test program started again
+// on the test CoupureEcriture.Ecrivain with the file to write in
+// VX_ECRIVAIN_FICHIER.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -30,7 +33,7 @@ namespace {
 constexpr const char* kVariableFichier = "VX_ECRIVAIN_FICHIER";
 // The descriptor on which the writer says that its first save is done.
 constexpr const char* kVariableSignal = "VX_ECRIVAIN_SIGNAL";
-constexpr int kLignes = 1500;
+constexpr int kLignes = 600;
 constexpr int kCoupures = 200;
 
 // A generation's document: kLignes entries that all carry its letter.
@@ -42,27 +45,47 @@ void Remplir(IPersistanceParametresApplicatif* AFichier, const String& AGenerati
                                      AGeneration + u"-" + IntToStr(i) + u"-valeur assez longue");
 }
 
+// Saves the two generations in turn without end; says on ASignal when the
+// first save is done. Returns only when a save fails.
+void EcrireSansFin(const char* AFichier, int ASignal) {
+    const auto f = TPersistanceParametresApplicatif::CreateFichier(Utf8VersUtf16(AFichier), nullptr,
+                                                                   String(u"1"));
+    for (int n = 0;; ++n) {
+        Remplir(f.get(), n % 2 ? u"B" : u"A");
+        if (!f->EcrireFichier()) return;
+        // Ready: the parent may kill from now on.
+        const char c = 'o';
+        if (n == 0 && ::write(ASignal, &c, 1) != 1) return;
+    }
+}
+
 TEST(CoupureEcriture, Ecrivain) {
     const char* fichier = ::getenv(kVariableFichier);
     const char* signal = ::getenv(kVariableSignal);
     if (!fichier || !signal) GTEST_SKIP() << "only run as the writer of CoupureEcriture.Tuer";
-    const auto f = TPersistanceParametresApplicatif::CreateFichier(Utf8VersUtf16(fichier), nullptr,
-                                                                   String(u"1"));
-    for (int n = 0;; ++n) {
-        Remplir(f.get(), n % 2 ? u"B" : u"A");
-        ASSERT_TRUE(f->EcrireFichier());
-        if (n == 0) {
-            // Ready: the parent may kill from now on.
-            const char c = 'o';
-            ASSERT_EQ(::write(std::atoi(signal), &c, 1), 1);
-        }
-    }
+    EcrireSansFin(fichier, std::atoi(signal));
+    FAIL() << "a save failed";
+}
+
+// A process with one thread may fork and go on in the child; otherwise the
+// writer is this program started again.
+bool UnSeulThread() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/task"))
+        ++n;
+    return n == 1;
 }
 
 pid_t LancerEcrivain(const std::string& AFichier, const std::string& AVerrous, int& ALecture) {
     int tube[2];
     if (::pipe(tube) != 0) return -1;
+    const bool seul = UnSeulThread();
     const pid_t pid = ::fork();
+    if (pid == 0 && seul) {
+        ::close(tube[0]);
+        EcrireSansFin(AFichier.c_str(), tube[1]);
+        ::_exit(1);
+    }
     if (pid == 0) {
         const int silence = ::open("/dev/null", O_WRONLY);
         ::dup2(silence, STDOUT_FILENO);
