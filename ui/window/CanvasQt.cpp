@@ -225,16 +225,33 @@ void TCanvasQt::FrameRect(const TRect& R) {
 
 void TCanvasQt::DrawFocusRect(const TRect& R) {
     if (!FPeintre.isActive() || R.EstVide()) return;
-    FPeintre.save();
-    // Inverting: a second call puts the pixels back.
-    FPeintre.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    QPen plume(Qt::white, 1);
-    plume.setCosmetic(true);
-    plume.setDashPattern({1, 1});
-    FPeintre.setPen(plume);
-    FPeintre.setBrush(Qt::NoBrush);
-    FPeintre.drawRect(Contour(R));
-    FPeintre.restore();
+    QImage* image = FPeripherique->devType() == QInternal::Image ? static_cast<QImage*>(FPeripherique)
+                                                                 : nullptr;
+    if (image == nullptr) {
+        // Nothing to invert on a page or a recording: a dotted frame.
+        QPen plume(Qt::black, 1);
+        plume.setCosmetic(true);
+        plume.setDashPattern({1, 1});
+        FPeintre.setPen(plume);
+        FPeintre.setBrush(Qt::NoBrush);
+        FPeintre.drawRect(Contour(R));
+        return;
+    }
+    // Every other pixel of the frame inverted: a second call puts them back.
+    const TRect zone = ClipRect();
+    auto inverser = [&](int X, int Y) {
+        if ((X + Y) % 2 != 0 || !image->valid(X, Y)) return;
+        if (X < zone.Left || X >= zone.Right || Y < zone.Top || Y >= zone.Bottom) return;
+        image->setPixel(X, Y, image->pixel(X, Y) ^ 0x00FFFFFF);
+    };
+    for (int x = R.Left; x < R.Right; ++x) {
+        inverser(x, R.Top);
+        if (R.Bottom - 1 > R.Top) inverser(x, R.Bottom - 1);
+    }
+    for (int y = R.Top + 1; y < R.Bottom - 1; ++y) {
+        inverser(R.Left, y);
+        if (R.Right - 1 > R.Left) inverser(R.Right - 1, y);
+    }
 }
 
 void TCanvasQt::AlphaBlend(const TRect& R, TColor ACouleur, std::uint8_t AAlpha) {
