@@ -85,10 +85,16 @@ int TCanvas::DrawText(StringView ATexte, TRect& ARect, std::uint32_t AFlags) {
         ARect = disposition.Rect;
         return disposition.Hauteur;
     }
-    const TRect* clip = (AFlags & DT_NOCLIP) != 0 ? nullptr : &ARect;
-    for (const TLigneTexte& ligne : disposition.Lignes)
+    const int hauteurLigne = Metriques().Hauteur();
+    for (const TLigneTexte& ligne : disposition.Lignes) {
+        // Clipping costs: only a line whose cell leaves the rectangle is clipped.
+        const bool dedans = ligne.X >= ARect.Left && ligne.X + ligne.Largeur <= ARect.Right &&
+                            ligne.Y >= ARect.Top && ligne.Y + hauteurLigne <= ARect.Bottom &&
+                            Font.Orientation() == 0 && !Font.Style().Contient(fsItalic);
+        const TRect* clip = ((AFlags & DT_NOCLIP) != 0 || dedans) ? nullptr : &ARect;
         for (const TSegmentTexte& segment : ligne.Segments)
             DessinerTexteAvecFond({ligne.X + segment.X, ligne.Y}, segment.Texte, clip);
+    }
     return disposition.Hauteur;
 }
 

@@ -13,12 +13,13 @@ constexpr int kCaracteresParTabulation = 8;
 bool EstBlanc(Char c) { return c == u' ' || c == u'\t'; }
 bool EstSecondeMoitie(Char c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// One paragraph measured once: widths of its pieces from its positions.
+// One paragraph: its whole width measured at once; the positions of its
+// characters (one shaping) only when a break, a tab or a cut needs them.
 class TParagraphe {
 public:
     TParagraphe(const TMetriquesTexte& AMetriques, StringView ATexte, bool ATabulations)
-        : FTexte(ATexte),
-          FPositions(AMetriques.Positions(ATexte)),
+        : FMetriques(AMetriques),
+          FTexte(ATexte),
           FTabulation(kCaracteresParTabulation * AMetriques.LargeurMoyenne()),
           FTabulations(ATabulations && ATexte.find(u'\t') != StringView::npos) {}
 
@@ -26,7 +27,14 @@ public:
 
     // The width of [ADebut, AFin) drawn from a line start at ADebut.
     int Largeur(std::size_t ADebut, std::size_t AFin) const {
-        if (!FTabulations) return FPositions[AFin] - FPositions[ADebut];
+        if (!FTabulations) {
+            if (ADebut == 0 && AFin == FTexte.size()) {
+                if (FLargeur < 0) FLargeur = FMetriques.Largeur(FTexte);
+                return FLargeur;
+            }
+            const std::vector<int>& p = Positions();
+            return p[AFin] - p[ADebut];
+        }
         int x = 0;
         Segments(ADebut, AFin, [&](std::size_t, std::size_t, int, int AFinX) { x = AFinX; });
         return x;
@@ -35,25 +43,37 @@ public:
     // Calls AVoir(start, end, x, end x) for each run between tabs.
     template <class F>
     void Segments(std::size_t ADebut, std::size_t AFin, F AVoir) const {
+        if (!FTabulations) {
+            AVoir(ADebut, AFin, 0, Largeur(ADebut, AFin));
+            return;
+        }
+        const std::vector<int>& p = Positions();
         int x = 0;
         std::size_t debut = ADebut;
         for (std::size_t i = ADebut; i < AFin; ++i) {
-            if (!FTabulations || FTexte[i] != u'\t') continue;
-            const int fin = x + FPositions[i] - FPositions[debut];
+            if (FTexte[i] != u'\t') continue;
+            const int fin = x + p[i] - p[debut];
             AVoir(debut, i, x, fin);
             x = FTabulation > 0 ? (fin / FTabulation + 1) * FTabulation : fin;
             debut = i + 1;
         }
-        AVoir(debut, AFin, x, x + FPositions[AFin] - FPositions[debut]);
+        AVoir(debut, AFin, x, x + p[AFin] - p[debut]);
     }
 
     bool AvecTabulations() const { return FTabulations; }
 
 private:
+    const std::vector<int>& Positions() const {
+        if (FPositions.empty()) FPositions = FMetriques.Positions(FTexte);
+        return FPositions;
+    }
+
+    const TMetriquesTexte& FMetriques;
     StringView FTexte;
-    std::vector<int> FPositions;
     int FTabulation;
     bool FTabulations;
+    mutable int FLargeur = -1;
+    mutable std::vector<int> FPositions;
 };
 
 struct TMorceau {

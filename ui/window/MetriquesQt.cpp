@@ -4,6 +4,8 @@
 #include <QTextLayout>
 #include <cmath>
 
+#include "ui/window/TexteGdi.h"
+
 namespace vx {
 
 namespace {
@@ -29,6 +31,11 @@ TMetriquesQt::TMetriquesQt(const QFont& APolice, QPaintDevice* APeripherique)
 }
 
 int TMetriquesQt::Largeur(StringView ATexte) const {
+    // The ellipsis is measured for every cut text: once per font.
+    if (ATexte == kPointsSuspension) {
+        if (FLargeurPoints < 0) FLargeurPoints = FMesures.horizontalAdvance(VersQString(ATexte));
+        return FLargeurPoints;
+    }
     return FMesures.horizontalAdvance(VersQString(ATexte));
 }
 

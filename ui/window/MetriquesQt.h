@@ -33,6 +33,7 @@ private:
     int FDescent;
     int FInterligne;
     int FLargeurMoyenne;
+    mutable int FLargeurPoints = -1;
 };
 
 }  // namespace vx

@@ -64,11 +64,11 @@ TEST_F(CanvasEnregistreur, FondDuTexteSelonLeModeEtLePinceau) {
 }
 
 TEST_F(CanvasEnregistreur, DrawTextDessineSesLignesDansLeRectangle) {
-    TRect r{10, 20, 42, 100};
+    // Lines whose cells leave the rectangle are clipped to it.
+    TRect r{10, 20, 42, 50};
     EXPECT_EQ(c.DrawText(u"aa bb\ncc", r, DT_WORDBREAK | DT_RIGHT), 48);
-    EXPECT_EQ(c.Resume(), (Calls{"TextOut(26,20,10,20,42,100) \"aa\"",
-                                 "TextOut(26,36,10,20,42,100) \"bb\"",
-                                 "TextOut(26,52,10,20,42,100) \"cc\""}));
+    EXPECT_EQ(c.Resume(), (Calls{"TextOut(26,20) \"aa\"", "TextOut(26,36,10,20,42,50) \"bb\"",
+                                 "TextOut(26,52,10,20,42,50) \"cc\""}));
     c.Vider();
     c.DrawText(u"abcdefghij", r, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOCLIP);
     EXPECT_EQ(c.Resume(), (Calls{"TextOut(10,20) \"a...\""}));
