@@ -31,8 +31,8 @@ constexpr int kHauteurCellule = 18;
 const std::vector<vx::String>& Libelles() {
     static const std::vector<vx::String> libelles = [] {
         std::vector<vx::String> l;
-        const char16_t* mots[] = {u"Serveur", u"principal", u"de", u"la", u"société",
-                                  u"Dupont", u"sauvegarde", u"journalière", u"n°", u"utilisateur"};
+        const char16_t* mots[] = {u"Serveur", u"principal",  u"de",          u"la", u"société",
+                                  u"Dupont",  u"sauvegarde", u"journalière", u"n°", u"utilisateur"};
         for (int i = 0; i < kAppels; ++i) {
             vx::String s;
             for (int m = 0; m < 2 + i % 6; ++m) {

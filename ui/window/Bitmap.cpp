@@ -37,15 +37,16 @@ void TBitmap::SetSize(int ALargeur, int AHauteur) {
         return;
     }
     QImage nouvelle(largeur, hauteur, FormatQt(FFormat));
-    if (nouvelle.isNull()) throw EOutOfResources(Graphiques_RS_BitmapImpossible_DD, {largeur, hauteur});
+    if (nouvelle.isNull())
+        throw EOutOfResources(Graphiques_RS_BitmapImpossible_DD, {largeur, hauteur});
     nouvelle.fill(0);
     if (!FImage.isNull()) {
         // The content stays in the top-left corner, byte for byte.
         if (FCanvas) FCanvas->Detacher();
         const int lignes = std::min(hauteur, Height());
         const qsizetype octets = std::min(nouvelle.bytesPerLine(), FImage.bytesPerLine());
-        const qsizetype utiles = static_cast<qsizetype>(std::min(largeur, Width())) *
-                                 (FFormat == pf24bit ? 3 : 4);
+        const qsizetype utiles =
+            static_cast<qsizetype>(std::min(largeur, Width())) * (FFormat == pf24bit ? 3 : 4);
         for (int y = 0; y < lignes; ++y)
             std::copy_n(FImage.constScanLine(y), std::min(octets, utiles), nouvelle.scanLine(y));
     }
@@ -134,7 +135,9 @@ void TBitmap::LoadFromStream(TStream& AFlux) {
     Assign(DecoderImage(octets));
 }
 
-void TBitmap::SaveToStream(TStream& AFlux) const { EcrireImage(FImage, "BMP", AFlux); }
+void TBitmap::SaveToStream(TStream& AFlux) const {
+    EcrireImage(FImage, "BMP", AFlux);
+}
 
 void RedimensionnerLisse(TBitmap& ABitmap, int ALargeur, int AHauteur) {
     if (ALargeur <= 0 || AHauteur <= 0 || ABitmap.Empty()) return;

@@ -146,7 +146,9 @@ void TCanvas::RestoreDC() {
     ClipChange();
 }
 
-TRect TCanvas::ClipRect() const { return FAvecClip ? FClip : Surface(); }
+TRect TCanvas::ClipRect() const {
+    return FAvecClip ? FClip : Surface();
+}
 
 void TCanvas::SetClipRect(const TRect& R) {
     FAvecClip = true;
@@ -154,7 +156,9 @@ void TCanvas::SetClipRect(const TRect& R) {
     ClipChange();
 }
 
-void TCanvas::IntersectClipRect(const TRect& R) { SetClipRect(Intersection(ClipRect(), R)); }
+void TCanvas::IntersectClipRect(const TRect& R) {
+    SetClipRect(Intersection(ClipRect(), R));
+}
 
 void TCanvas::AnnulerClip() {
     FAvecClip = false;

@@ -18,9 +18,9 @@
 // TCanvasEnregistreur (records the calls, for tests). A canvas whose
 // surface cannot be read answers clNone to Pixel.
 
+#include <QImage>
 #include <QPainterPath>
 #include <QPicture>
-#include <QImage>
 #include <memory>
 #include <span>
 #include <vector>

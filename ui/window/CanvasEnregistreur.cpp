@@ -56,8 +56,8 @@ void TCanvasEnregistreur::Polyline(std::span<const TPoint> APoints) {
 }
 
 void TCanvasEnregistreur::AlphaBlend(const TRect& R, TColor ACouleur, std::uint8_t AAlpha) {
-    Noter("AlphaBlend", {R.Left, R.Top, R.Right, R.Bottom, static_cast<int>(ACouleur.Valeur()),
-                         AAlpha});
+    Noter("AlphaBlend",
+          {R.Left, R.Top, R.Right, R.Bottom, static_cast<int>(ACouleur.Valeur()), AAlpha});
 }
 
 void TCanvasEnregistreur::SetPixel(int X, int Y, TColor ACouleur) {
@@ -66,7 +66,8 @@ void TCanvasEnregistreur::SetPixel(int X, int Y, TColor ACouleur) {
 
 void TCanvasEnregistreur::DessinerTexte(TPoint AOrigine, StringView ATexte, const TRect* AClip) {
     std::vector<int> valeurs{AOrigine.X, AOrigine.Y};
-    if (AClip != nullptr) valeurs.insert(valeurs.end(), {AClip->Left, AClip->Top, AClip->Right, AClip->Bottom});
+    if (AClip != nullptr)
+        valeurs.insert(valeurs.end(), {AClip->Left, AClip->Top, AClip->Right, AClip->Bottom});
     Noter("TextOut", std::move(valeurs)).Texte = String(ATexte);
 }
 
@@ -88,9 +89,10 @@ void TCanvasEnregistreur::DessinerCheminLisse(const QPainterPath& AChemin, const
                                               const TGPBrush* APinceau, bool ADemiPixel) {
     QRectF boite = AChemin.boundingRect();
     if (ADemiPixel) boite.translate(0.5, 0.5);
-    Noter(APinceau != nullptr ? "CheminLisse.Remplir" : "CheminLisse.Tracer",
-          {static_cast<int>(std::floor(boite.left())), static_cast<int>(std::floor(boite.top())),
-           static_cast<int>(std::ceil(boite.right())), static_cast<int>(std::ceil(boite.bottom()))});
+    Noter(
+        APinceau != nullptr ? "CheminLisse.Remplir" : "CheminLisse.Tracer",
+        {static_cast<int>(std::floor(boite.left())), static_cast<int>(std::floor(boite.top())),
+         static_cast<int>(std::ceil(boite.right())), static_cast<int>(std::ceil(boite.bottom()))});
     (void)APlume;
 }
 

@@ -10,13 +10,19 @@ namespace vx {
 
 namespace {
 
-QRect VersQRect(const TRect& R) { return QRect(R.Left, R.Top, R.Largeur(), R.Hauteur()); }
+QRect VersQRect(const TRect& R) {
+    return QRect(R.Left, R.Top, R.Largeur(), R.Hauteur());
+}
 
 // The rectangle whose outline, drawn with a one-pixel pen, inks
 // [Left, Right) × [Top, Bottom).
-QRect Contour(const TRect& R) { return QRect(R.Left, R.Top, R.Largeur() - 1, R.Hauteur() - 1); }
+QRect Contour(const TRect& R) {
+    return QRect(R.Left, R.Top, R.Largeur() - 1, R.Hauteur() - 1);
+}
 
-QColor CouleurQt(TColor C) { return QColor::fromRgba(CouleurVersQRgb(C)); }
+QColor CouleurQt(TColor C) {
+    return QColor::fromRgba(CouleurVersQRgb(C));
+}
 
 QPolygon VersQPolygon(std::span<const TPoint> APoints) {
     QPolygon polygone(static_cast<int>(APoints.size()));
@@ -28,14 +34,22 @@ QPolygon VersQPolygon(std::span<const TPoint> APoints) {
 // The pixels of an 8 × 8 hatch cell that take the lines' colour.
 bool EstTrait(int AStyle, int X, int Y) {
     switch (AStyle) {
-        case 0: return Y == 0;
-        case 1: return X == 0;
-        case 2: return (X - Y + 8) % 8 == 0;
-        case 3: return (X + Y) % 8 == 7;
-        case 4: return X == 0 || Y == 0;
-        case 5: return (X - Y + 8) % 8 == 0 || (X + Y) % 8 == 7;
-        case 21: return (X + Y) % 4 < 2;
-        default: return true;
+        case 0:
+            return Y == 0;
+        case 1:
+            return X == 0;
+        case 2:
+            return (X - Y + 8) % 8 == 0;
+        case 3:
+            return (X + Y) % 8 == 7;
+        case 4:
+            return X == 0 || Y == 0;
+        case 5:
+            return (X - Y + 8) % 8 == 0 || (X + Y) % 8 == 7;
+        case 21:
+            return (X + Y) % 4 < 2;
+        default:
+            return true;
     }
 }
 
@@ -47,8 +61,8 @@ QBrush PinceauLisse(const TGPBrush& APinceau) {
     QImage cellule(8, 8, QImage::Format_ARGB32);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            cellule.setPixel(x, y, EstTrait(APinceau.Hachure, x, y) ? APinceau.Couleur
-                                                                   : APinceau.Fond);
+            cellule.setPixel(x, y,
+                             EstTrait(APinceau.Hachure, x, y) ? APinceau.Couleur : APinceau.Fond);
     return QBrush(cellule);
 }
 
@@ -56,11 +70,20 @@ QPen PlumeLisse(const TGPPen& APlume) {
     QPen plume(QColor::fromRgba(APlume.Couleur), APlume.Largeur, Qt::SolidLine, Qt::FlatCap,
                Qt::MiterJoin);
     switch (APlume.Tirets) {
-        case DashStyleDash: plume.setDashPattern({3, 1}); break;
-        case DashStyleDot: plume.setDashPattern({1, 1}); break;
-        case DashStyleDashDot: plume.setDashPattern({3, 1, 1, 1}); break;
-        case DashStyleDashDotDot: plume.setDashPattern({3, 1, 1, 1, 1, 1}); break;
-        case DashStyleSolid: break;
+        case DashStyleDash:
+            plume.setDashPattern({3, 1});
+            break;
+        case DashStyleDot:
+            plume.setDashPattern({1, 1});
+            break;
+        case DashStyleDashDot:
+            plume.setDashPattern({3, 1, 1, 1});
+            break;
+        case DashStyleDashDotDot:
+            plume.setDashPattern({3, 1, 1, 1, 1, 1});
+            break;
+        case DashStyleSolid:
+            break;
     }
     return plume;
 }
@@ -69,7 +92,9 @@ constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
-TCanvasQt::~TCanvasQt() { Detacher(); }
+TCanvasQt::~TCanvasQt() {
+    Detacher();
+}
 
 void TCanvasQt::Attacher(QPaintDevice* APeripherique) {
     Detacher();
@@ -93,11 +118,21 @@ QPen TCanvasQt::PlumeQt() const {
         plume.setCosmetic(true);
         // The platform's patterns for one-pixel pens; wider ones are solid.
         switch (Pen.Style) {
-            case psDash: plume.setDashPattern({18, 6}); break;
-            case psDot: plume.setDashPattern({3, 3}); break;
-            case psDashDot: plume.setDashPattern({9, 6, 3, 6}); break;
-            case psDashDotDot: plume.setDashPattern({9, 3, 3, 3, 3, 3}); break;
-            case psAlternate: plume.setDashPattern({1, 1}); break;
+            case psDash:
+                plume.setDashPattern({18, 6});
+                break;
+            case psDot:
+                plume.setDashPattern({3, 3});
+                break;
+            case psDashDot:
+                plume.setDashPattern({9, 6, 3, 6});
+                break;
+            case psDashDotDot:
+                plume.setDashPattern({9, 3, 3, 3, 3, 3});
+                break;
+            case psAlternate:
+                plume.setDashPattern({1, 1});
+                break;
             case psUserStyle:
                 if (Pen.Motif.size() >= 2) {
                     QList<qreal> motif;
@@ -106,7 +141,8 @@ QPen TCanvasQt::PlumeQt() const {
                     plume.setDashPattern(motif);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return plume;
@@ -116,14 +152,22 @@ QBrush TCanvasQt::PinceauQt() const {
     if (Brush.Color == clNone) return QBrush(Qt::NoBrush);
     const QColor c = CouleurQt(Brush.Color);
     switch (Brush.Style) {
-        case bsSolid: return QBrush(c);
-        case bsClear: return QBrush(Qt::NoBrush);
-        case bsHorizontal: return QBrush(c, Qt::HorPattern);
-        case bsVertical: return QBrush(c, Qt::VerPattern);
-        case bsFDiagonal: return QBrush(c, Qt::FDiagPattern);
-        case bsBDiagonal: return QBrush(c, Qt::BDiagPattern);
-        case bsCross: return QBrush(c, Qt::CrossPattern);
-        case bsDiagCross: return QBrush(c, Qt::DiagCrossPattern);
+        case bsSolid:
+            return QBrush(c);
+        case bsClear:
+            return QBrush(Qt::NoBrush);
+        case bsHorizontal:
+            return QBrush(c, Qt::HorPattern);
+        case bsVertical:
+            return QBrush(c, Qt::VerPattern);
+        case bsFDiagonal:
+            return QBrush(c, Qt::FDiagPattern);
+        case bsBDiagonal:
+            return QBrush(c, Qt::BDiagPattern);
+        case bsCross:
+            return QBrush(c, Qt::CrossPattern);
+        case bsDiagCross:
+            return QBrush(c, Qt::DiagCrossPattern);
     }
     return QBrush(c);
 }
@@ -177,7 +221,8 @@ std::pair<int, int> TCanvasQt::Angles(const TRect& R, TPoint ADebut, TPoint AFin
     } else {
         while (balayage >= 0) balayage -= 360.0;
     }
-    return {static_cast<int>(std::lround(debut * 16)), static_cast<int>(std::lround(balayage * 16))};
+    return {static_cast<int>(std::lround(debut * 16)),
+            static_cast<int>(std::lround(balayage * 16))};
 }
 
 void TCanvasQt::Pie(const TRect& R, TPoint ADebut, TPoint AFin) {
@@ -225,8 +270,9 @@ void TCanvasQt::FrameRect(const TRect& R) {
 
 void TCanvasQt::DrawFocusRect(const TRect& R) {
     if (!FPeintre.isActive() || R.EstVide()) return;
-    QImage* image = FPeripherique->devType() == QInternal::Image ? static_cast<QImage*>(FPeripherique)
-                                                                 : nullptr;
+    QImage* image = FPeripherique->devType() == QInternal::Image
+                        ? static_cast<QImage*>(FPeripherique)
+                        : nullptr;
     if (image == nullptr) {
         // Nothing to invert on a page or a recording: a dotted frame.
         QPen plume(Qt::black, 1);

@@ -32,19 +32,25 @@ constexpr TColor RGB(std::uint8_t R, std::uint8_t G, std::uint8_t B) {
     return TColor(static_cast<std::uint32_t>(R) | (static_cast<std::uint32_t>(G) << 8) |
                   (static_cast<std::uint32_t>(B) << 16));
 }
-constexpr std::uint8_t GetRValue(TColor C) { return C.Valeur() & 0xFF; }
-constexpr std::uint8_t GetGValue(TColor C) { return (C.Valeur() >> 8) & 0xFF; }
-constexpr std::uint8_t GetBValue(TColor C) { return (C.Valeur() >> 16) & 0xFF; }
+constexpr std::uint8_t GetRValue(TColor C) {
+    return C.Valeur() & 0xFF;
+}
+constexpr std::uint8_t GetGValue(TColor C) {
+    return (C.Valeur() >> 8) & 0xFF;
+}
+constexpr std::uint8_t GetBValue(TColor C) {
+    return (C.Valeur() >> 16) & 0xFF;
+}
 
 inline constexpr TColor clNone{0x1FFFFFFF};
 inline constexpr TColor clDefault{0x20000000};
 
 // The standard colours.
-inline constexpr TColor clBlack{0x000000}, clMaroon{0x000080}, clGreen{0x008000},
-    clOlive{0x008080}, clNavy{0x800000}, clPurple{0x800080}, clTeal{0x808000}, clGray{0x808080},
-    clSilver{0xC0C0C0}, clRed{0x0000FF}, clLime{0x00FF00}, clYellow{0x00FFFF}, clBlue{0xFF0000},
-    clFuchsia{0xFF00FF}, clAqua{0xFFFF00}, clWhite{0xFFFFFF}, clMoneyGreen{0xC0DCC0},
-    clSkyBlue{0xF0CAA6}, clCream{0xF0FBFF}, clMedGray{0xA4A0A0};
+inline constexpr TColor clBlack{0x000000}, clMaroon{0x000080}, clGreen{0x008000}, clOlive{0x008080},
+    clNavy{0x800000}, clPurple{0x800080}, clTeal{0x808000}, clGray{0x808080}, clSilver{0xC0C0C0},
+    clRed{0x0000FF}, clLime{0x00FF00}, clYellow{0x00FFFF}, clBlue{0xFF0000}, clFuchsia{0xFF00FF},
+    clAqua{0xFFFF00}, clWhite{0xFFFFFF}, clMoneyGreen{0xC0DCC0}, clSkyBlue{0xF0CAA6},
+    clCream{0xF0FBFF}, clMedGray{0xA4A0A0};
 
 // The system colours, by index.
 inline constexpr std::uint32_t kDebutCouleursSysteme = 0xFF000000;

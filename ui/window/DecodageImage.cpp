@@ -16,7 +16,9 @@ constexpr int kCoteMax = 65535;
 
 }  // namespace
 
-std::int64_t PixelsMaxImage() { return gPixelsMax.load(); }
+std::int64_t PixelsMaxImage() {
+    return gPixelsMax.load();
+}
 
 void DefinirPixelsMaxImage(std::int64_t APixels) {
     gPixelsMax.store(APixels > 0 ? APixels : kPixelsMaxImageDefaut);
@@ -43,7 +45,8 @@ QImage DecoderImage(std::span<const Octet> AOctets, const char* AFormat) {
         throw EInvalidGraphic(Graphiques_RS_ImageTropGrande_DDD,
                               {taille.width(), taille.height(), pixelsMax});
     QImage image;
-    if (!lecteur.read(&image) || image.isNull()) throw EInvalidGraphic(Graphiques_RS_ImageIllisible);
+    if (!lecteur.read(&image) || image.isNull())
+        throw EInvalidGraphic(Graphiques_RS_ImageIllisible);
     // A reader whose header lied about the size.
     if (static_cast<std::int64_t>(image.width()) * image.height() > pixelsMax)
         throw EInvalidGraphic(Graphiques_RS_ImageTropGrande_DDD,

@@ -10,8 +10,12 @@ namespace {
 
 constexpr int kCaracteresParTabulation = 8;
 
-bool EstBlanc(Char c) { return c == u' ' || c == u'\t'; }
-bool EstSecondeMoitie(Char c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool EstBlanc(Char c) {
+    return c == u' ' || c == u'\t';
+}
+bool EstSecondeMoitie(Char c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 // One paragraph: its whole width measured at once; the positions of its
 // characters (one shaping) only when a break, a tab or a cut needs them.
@@ -129,19 +133,19 @@ std::size_t FinAvantPoints(const TParagraphe& AParagraphe, std::size_t ADebut, s
     return fin;
 }
 
-TLigneTexte Ligne(const TParagraphe& AParagraphe, const TMorceau& AMorceau, int AMax,
-                  bool APoints, int ALargeurPoints) {
+TLigneTexte Ligne(const TParagraphe& AParagraphe, const TMorceau& AMorceau, int AMax, bool APoints,
+                  int ALargeurPoints) {
     TLigneTexte ligne;
     const StringView t = AParagraphe.Texte();
     std::size_t fin = AMorceau.Fin;
     const bool couper = APoints && AParagraphe.Largeur(AMorceau.Debut, fin) > AMax;
     if (couper) fin = FinAvantPoints(AParagraphe, AMorceau.Debut, fin, AMax - ALargeurPoints);
-    AParagraphe.Segments(AMorceau.Debut, fin,
-                         [&](std::size_t ADebut, std::size_t AFin, int AX, int AFinX) {
-                             if (AFin > ADebut)
-                                 ligne.Segments.push_back({String(t.substr(ADebut, AFin - ADebut)), AX});
-                             ligne.Largeur = AFinX;
-                         });
+    AParagraphe.Segments(
+        AMorceau.Debut, fin, [&](std::size_t ADebut, std::size_t AFin, int AX, int AFinX) {
+            if (AFin > ADebut)
+                ligne.Segments.push_back({String(t.substr(ADebut, AFin - ADebut)), AX});
+            ligne.Largeur = AFinX;
+        });
     if (couper) {
         if (ligne.Segments.empty()) ligne.Segments.push_back({String(), 0});
         ligne.Segments.back().Texte += kPointsSuspension;
@@ -182,8 +186,7 @@ TDispositionTexte DisposerTexte(const TMetriquesTexte& AMetriques, StringView AT
     for (StringView texte : Paragraphes(ATexte, uneLigne)) {
         const TParagraphe paragraphe(AMetriques, texte, (AFlags & DT_EXPANDTABS) != 0);
         const std::vector<TMorceau> morceaux =
-            couperMots ? Couper(paragraphe, largeurMax)
-                       : std::vector<TMorceau>{{0, texte.size()}};
+            couperMots ? Couper(paragraphe, largeurMax) : std::vector<TMorceau>{{0, texte.size()}};
         for (const TMorceau& m : morceaux)
             resultat.Lignes.push_back(Ligne(paragraphe, m, largeurMax, points, largeurPoints));
     }
@@ -209,9 +212,8 @@ TDispositionTexte DisposerTexte(const TMetriquesTexte& AMetriques, StringView AT
     resultat.Rect = {ARect.Left, ARect.Top, ARect.Left + largeur, ARect.Top + hauteur};
     // The height returned is measured from the top of the rectangle when
     // the text is placed lower in it.
-    resultat.Hauteur = (uneLigne && (AFlags & (DT_VCENTER | DT_BOTTOM)) != 0)
-                           ? y - ARect.Top
-                           : hauteur;
+    resultat.Hauteur =
+        (uneLigne && (AFlags & (DT_VCENTER | DT_BOTTOM)) != 0) ? y - ARect.Top : hauteur;
     return resultat;
 }
 

@@ -17,7 +17,9 @@ TDocumentPdf::TDocumentPdf(const String& AChemin, int AResolution)
     FCanvas.Font.SetPixelsPerInch(AResolution);
 }
 
-TDocumentPdf::~TDocumentPdf() { Terminer(); }
+TDocumentPdf::~TDocumentPdf() {
+    Terminer();
+}
 
 void TDocumentPdf::NouvellePage() {
     if (!FCanvas.EstAttache()) return;
@@ -25,6 +27,8 @@ void TDocumentPdf::NouvellePage() {
     ++FPages;
 }
 
-void TDocumentPdf::Terminer() { FCanvas.Detacher(); }
+void TDocumentPdf::Terminer() {
+    FCanvas.Detacher();
+}
 
 }  // namespace vx

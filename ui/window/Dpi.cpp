@@ -23,7 +23,9 @@ int MulDiv(int A, int B, int C) {
     return static_cast<int>(quotient);
 }
 
-void ActiverPixelsPhysiques() { qputenv("QT_ENABLE_HIGHDPI_SCALING", "0"); }
+void ActiverPixelsPhysiques() {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
 
 int DpiCourant() {
     if (const int defini = gDpiDefini.load(); defini > 0) return defini;
@@ -36,8 +38,12 @@ int DpiCourant() {
     return kDpiReference;
 }
 
-void DefinirDpi(int ADpi) { gDpiDefini.store(ADpi > 0 ? ADpi : 0); }
+void DefinirDpi(int ADpi) {
+    gDpiDefini.store(ADpi > 0 ? ADpi : 0);
+}
 
-int DpiDefini() { return gDpiDefini.load(); }
+int DpiDefini() {
+    return gDpiDefini.load();
+}
 
 }  // namespace vx

@@ -106,8 +106,7 @@ void TGPGraphics::DrawArc(const TGPPen& APlume, float X, float Y, float L, float
 
 void TGPGraphics::DrawPie(const TGPPen& APlume, float X, float Y, float L, float H, float ADebut,
                           float ABalayage) {
-    FCanvas.DessinerCheminLisse(Part(X, Y, L, H, ADebut, ABalayage, true), &APlume, nullptr,
-                                false);
+    FCanvas.DessinerCheminLisse(Part(X, Y, L, H, ADebut, ABalayage, true), &APlume, nullptr, false);
 }
 
 void TGPGraphics::FillPie(const TGPBrush& APinceau, float X, float Y, float L, float H,

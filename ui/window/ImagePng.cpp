@@ -58,13 +58,17 @@ void TPngImage::LoadFromBytes(std::span<const Octet> AOctets) {
     FEnTete = enTete;
 }
 
-void TPngImage::LoadFromStream(TStream& AFlux) { LoadFromBytes(LireFlux(AFlux)); }
+void TPngImage::LoadFromStream(TStream& AFlux) {
+    LoadFromBytes(LireFlux(AFlux));
+}
 
 void TPngImage::LoadFromResourceName(StringView ANom) {
     TResourceStream flux(ANom, RT_RCDATA);
     LoadFromStream(flux);
 }
 
-void TPngImage::SaveToStream(TStream& AFlux) const { EcrireImage(FImage, "PNG", AFlux); }
+void TPngImage::SaveToStream(TStream& AFlux) const {
+    EcrireImage(FImage, "PNG", AFlux);
+}
 
 }  // namespace vx

@@ -29,6 +29,8 @@ TMetafileCanvas::TMetafileCanvas(TMetafile& AMetafile) {
     Attacher(&AMetafile.Enregistrement());
 }
 
-TMetafileCanvas::~TMetafileCanvas() { Detacher(); }
+TMetafileCanvas::~TMetafileCanvas() {
+    Detacher();
+}
 
 }  // namespace vx

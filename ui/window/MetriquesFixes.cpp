@@ -6,7 +6,9 @@ namespace vx {
 
 namespace {
 
-bool EstSecondeMoitie(Char c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool EstSecondeMoitie(Char c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 bool EstBlanc(Char c) {
     return c == u' ' || c == u'\t' || c == 0x00A0 || c == u'\r' || c == u'\n';
@@ -26,7 +28,9 @@ std::vector<int> TMetriquesFixes::Positions(StringView ATexte) const {
     return positions;
 }
 
-int TMetriquesFixes::Largeur(StringView ATexte) const { return Positions(ATexte).back(); }
+int TMetriquesFixes::Largeur(StringView ATexte) const {
+    return Positions(ATexte).back();
+}
 
 TRect TMetriquesFixes::Encre(StringView ATexte) const {
     const std::vector<int> positions = Positions(ATexte);

@@ -29,9 +29,13 @@ void TFont::SetHeight(int AHeight) {
     Changer();
 }
 
-int TFont::Size() const { return -MulDiv(FHeight, 72, FPixelsPerInch); }
+int TFont::Size() const {
+    return -MulDiv(FHeight, 72, FPixelsPerInch);
+}
 
-void TFont::SetSize(int ASize) { SetHeight(-MulDiv(ASize, FPixelsPerInch, 72)); }
+void TFont::SetSize(int ASize) {
+    SetHeight(-MulDiv(ASize, FPixelsPerInch, 72));
+}
 
 void TFont::SetPixelsPerInch(int APixelsPerInch) {
     if (APixelsPerInch > 0) FPixelsPerInch = APixelsPerInch;

@@ -45,8 +45,8 @@ TEST_F(CanvasEnregistreur, TextOutALaPositionCourante) {
     c.TextAlign = TA_UPDATECP | TA_RIGHT | TA_BOTTOM;
     c.TextOut(0, 0, u"de");
     EXPECT_EQ(c.PenPos, (TPoint{18, 20}));
-    EXPECT_EQ(c.Resume(), (Calls{"TextOut(10,20) \"ab\"", "TextOut(26,20) \"c\"",
-                                 "TextOut(18,4) \"de\""}));
+    EXPECT_EQ(c.Resume(),
+              (Calls{"TextOut(10,20) \"ab\"", "TextOut(26,20) \"c\"", "TextOut(18,4) \"de\""}));
 }
 
 TEST_F(CanvasEnregistreur, FondDuTexteSelonLeModeEtLePinceau) {
@@ -130,9 +130,9 @@ TEST_F(CanvasEnregistreur, FormesEtFamilleLisse) {
     TGPGraphics g(c);
     g.DrawLine(TGPPen{}, 0, 0, 10, 0);
     g.FillPie(TGPBrush{}, 0, 0, 20, 20, 0, 90);
-    EXPECT_EQ(c.Resume(), (Calls{"Line(1,2,3,4)", "Polygon(0,0,5,0,0,5)",
-                                 "Pie(0,0,10,10,10,5,5,0,1)", "CheminLisse.Tracer(0,0,11,1)",
-                                 "CheminLisse.Remplir(10,10,20,20)"}));
+    EXPECT_EQ(c.Resume(),
+              (Calls{"Line(1,2,3,4)", "Polygon(0,0,5,0,0,5)", "Pie(0,0,10,10,10,5,5,0,1)",
+                     "CheminLisse.Tracer(0,0,11,1)", "CheminLisse.Remplir(10,10,20,20)"}));
     EXPECT_EQ(c.PenPos, (TPoint{3, 4}));
 }
 

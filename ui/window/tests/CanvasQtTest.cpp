@@ -117,8 +117,8 @@ TEST_F(CanvasQt, ClipRectLimiteLeDessin) {
 TEST_F(CanvasQt, HachureEtPinceauxLisses) {
     TGPGraphics g(b.Canvas());
     // Dark upward diagonal: two pixels of four along each row.
-    g.FillRectangle(TGPBrush{MakeColor(255, 0, 0, 0), 21, MakeColor(255, 255, 255, 255)}, 0, 0,
-                    8, 8);
+    g.FillRectangle(TGPBrush{MakeColor(255, 0, 0, 0), 21, MakeColor(255, 255, 255, 255)}, 0, 0, 8,
+                    8);
     EXPECT_EQ(P(0, 0), clBlack);
     EXPECT_EQ(P(1, 0), clBlack);
     EXPECT_EQ(P(2, 0), clWhite);

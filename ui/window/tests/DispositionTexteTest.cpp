@@ -100,8 +100,8 @@ TEST(DispositionTexte, PointsDeSuspension) {
         }
     }
     // Each overlong line of a broken text is cut on its own.
-    const TDispositionTexte d = DisposerTexte(m, u"ab abcdefghij", {0, 0, 50, 100},
-                                              DT_WORDBREAK | DT_END_ELLIPSIS);
+    const TDispositionTexte d =
+        DisposerTexte(m, u"ab abcdefghij", {0, 0, 50, 100}, DT_WORDBREAK | DT_END_ELLIPSIS);
     EXPECT_EQ(Lignes(d), (std::vector<std::string>{"0,0:ab", "0,16:abc..."}));
 }
 

@@ -58,8 +58,8 @@ void DessinerFeuille(TBitmap& AFeuille) {
     // Constant alpha, hatch 21, the anti-aliased family.
     c.AlphaBlend({190, 42, 230, 66}, clRed, 48);
     TGPGraphics g(c);
-    g.FillRectangle(TGPBrush{MakeColor(255, 0, 0, 128), 21, MakeColor(255, 255, 255, 255)}, 235,
-                    42, 40, 24);
+    g.FillRectangle(TGPBrush{MakeColor(255, 0, 0, 128), 21, MakeColor(255, 255, 255, 255)}, 235, 42,
+                    40, 24);
     g.FillEllipse(TGPBrush{MakeColor(160, 0, 160, 0)}, 10, 75, 40, 30);
     g.DrawArc(TGPPen{MakeColor(255, 200, 0, 0), 2.0f, DashStyleDash}, 55, 75, 40, 30, 0, 270);
     g.FillPie(TGPBrush{MakeColor(255, 0, 0, 200)}, 100, 75, 30, 30, -90, 120);

@@ -39,8 +39,8 @@ TEST(Police, LaTailleEnPointsSuitLesPixelsParPouce) {
     struct Cas {
         int Dpi, Taille, Hauteur;
     };
-    for (const Cas& c : {Cas{96, 9, -12}, Cas{144, 9, -18}, Cas{120, 9, -15}, Cas{96, 8, -11},
-                         Cas{96, 10, -13}}) {
+    for (const Cas& c :
+         {Cas{96, 9, -12}, Cas{144, 9, -18}, Cas{120, 9, -15}, Cas{96, 8, -11}, Cas{96, 10, -13}}) {
         TFont police;
         police.SetPixelsPerInch(c.Dpi);
         police.SetSize(c.Taille);
