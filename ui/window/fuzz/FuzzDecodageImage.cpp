@@ -13,8 +13,8 @@
 
 #include "foundation/streams/BytesStream.h"
 #include "ui/window/Bitmap.h"
-#include "ui/window/Dpi.h"
 #include "ui/window/DecodageImage.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/ErreursGraphiques.h"
 #include "ui/window/ImagePng.h"
 
@@ -43,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
         switch (AOctets[0] % 3) {
             case 0: {
                 const QImage i = vx::DecoderImage(image);
-                Verifier(static_cast<std::int64_t>(i.width()) * i.height() <=
-                         vx::PixelsMaxImage());
+                Verifier(static_cast<std::int64_t>(i.width()) * i.height() <= vx::PixelsMaxImage());
                 break;
             }
             case 1: {
