@@ -4,8 +4,6 @@
 #include <QTextLayout>
 #include <cmath>
 
-#include "ui/window/TexteGdi.h"
-
 namespace vx {
 
 namespace {
@@ -30,24 +28,49 @@ TMetriquesQt::TMetriquesQt(const QFont& APolice, QPaintDevice* APeripherique)
     FLargeurMoyenne = std::max(1, FMesures.averageCharWidth());
 }
 
-int TMetriquesQt::Largeur(StringView ATexte) const {
-    // The ellipsis is measured for every cut text: once per font.
-    if (ATexte == kPointsSuspension) {
-        if (FLargeurPoints < 0) FLargeurPoints = FMesures.horizontalAdvance(VersQString(ATexte));
-        return FLargeurPoints;
+namespace {
+constexpr Char kPremierSimple = 0x20;
+constexpr Char kFinSimple = 0x250;
+}  // namespace
+
+bool TMetriquesQt::MesurerSimple(StringView ATexte, std::vector<int>* APositions,
+                                 int& ALargeur) const {
+    for (Char c : ATexte)
+        if (c < kPremierSimple || c >= kFinSimple) return false;
+    if (FAvances.empty()) FAvances.assign(kFinSimple - kPremierSimple, -1);
+    int x = 0;
+    for (std::size_t i = 0; i < ATexte.size(); ++i) {
+        if (APositions != nullptr) (*APositions)[i] = x;
+        std::int16_t& avance = FAvances[ATexte[i] - kPremierSimple];
+        if (avance < 0)
+            avance = static_cast<std::int16_t>(FMesures.horizontalAdvance(QChar(ATexte[i])));
+        x += avance;
     }
+    if (APositions != nullptr) (*APositions)[ATexte.size()] = x;
+    ALargeur = x;
+    return true;
+}
+
+int TMetriquesQt::Largeur(StringView ATexte) const {
+    int largeur = 0;
+    if (MesurerSimple(ATexte, nullptr, largeur)) return largeur;
     return FMesures.horizontalAdvance(VersQString(ATexte));
 }
 
 std::vector<int> TMetriquesQt::Positions(StringView ATexte) const {
     std::vector<int> positions(ATexte.size() + 1, 0);
     if (ATexte.empty()) return positions;
-    // One shaping of the whole text; the caret positions come from it.
+    int largeur = 0;
+    if (MesurerSimple(ATexte, &positions, largeur)) return positions;
+    // One shaping of the whole text, on one line that never wraps; the
+    // caret positions come from it.
     QTextLayout disposition(VersQString(ATexte), FPolice, FPeripherique);
-    disposition.setCacheEnabled(true);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    disposition.setTextOption(option);
     disposition.beginLayout();
     QTextLine ligne = disposition.createLine();
-    ligne.setNumColumns(static_cast<int>(ATexte.size()));
+    ligne.setLineWidth(1e6);
     disposition.endLayout();
     for (std::size_t i = 0; i <= ATexte.size(); ++i)
         positions[i] = static_cast<int>(std::lround(ligne.cursorToX(static_cast<int>(i))));

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <cstdint>
 
 #include "ui/window/MetriquesTexte.h"
 
@@ -26,6 +27,12 @@ public:
     const QFont& Police() const { return FPolice; }
 
 private:
+    // Latin text (U+0020 to U+024F: no combining marks, no complex script)
+    // is measured from each character's advance, kept once per font: with
+    // kerning off, as the platform's text output has it, that is the width
+    // Qt's shaping gives, without shaping. False for any other text.
+    bool MesurerSimple(StringView ATexte, std::vector<int>* APositions, int& ALargeur) const;
+
     QFont FPolice;
     QPaintDevice* FPeripherique;
     QFontMetrics FMesures;
@@ -33,7 +40,7 @@ private:
     int FDescent;
     int FInterligne;
     int FLargeurMoyenne;
-    mutable int FLargeurPoints = -1;
+    mutable std::vector<std::int16_t> FAvances;  // -1: not measured yet
 };
 
 }  // namespace vx

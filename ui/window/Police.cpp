@@ -59,9 +59,10 @@ QFont TFont::VersQFont() const {
     police.setItalic(FStyle.Contient(fsItalic));
     police.setUnderline(FStyle.Contient(fsUnderline));
     police.setStrikeOut(FStyle.Contient(fsStrikeOut));
-    // Whole-pixel metrics and no synthesised kerning differences between
-    // measuring and drawing.
+    // Whole-pixel advances, and no kerning: the platform's text output
+    // places each character at the sum of the advances before it.
     police.setHintingPreference(QFont::PreferFullHinting);
+    police.setKerning(false);
     int em = FHeight < 0 ? -FHeight : FHeight;
     if (FHeight > 0) {
         // A cell height: the em height that gives that cell.

@@ -139,7 +139,7 @@ TEST(FeuilleCanvas, CorrespondALaReference) {
     const QImage attendue(reference);
     ASSERT_FALSE(attendue.isNull()) << "no reference: review " << sortie.toStdString()
                                     << " and set VX_METTRE_A_JOUR_REFERENCES=1";
-    EXPECT_LE(PartDifferente(image, attendue.convertToFormat(QImage::Format_RGB32), 64), 0.005)
+    EXPECT_LE(PartDifferente(image, attendue.convertToFormat(QImage::Format_RGB32), 64), 0.001)
         << "compare " << sortie.toStdString() << " with " << reference.toStdString();
 }
 

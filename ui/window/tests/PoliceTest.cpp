@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 
+#include "foundation/text/Utf.h"
 #include "ui/window/Bitmap.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/FacesPolice.h"
@@ -54,6 +55,35 @@ TEST(Police, LaTailleEnPointsSuitLesPixelsParPouce) {
     police.SetPixelsPerInch(144);
     EXPECT_EQ(police.Height(), -12);
     EXPECT_EQ(police.Size(), 6);
+}
+
+// Latin text is measured from each character's advance: that must be the
+// width Qt's shaping gives the whole text, and the position of each
+// character that of Qt's own layout.
+TEST(Police, LesLargeursParCaractereSontCellesDuTexteFaconne) {
+    tests::PreparerPolices();
+    TBitmap image(10, 10);
+    const String textes[] = {u"Serveur principal de la société Dupont n° 42",
+                             u"AVAVA Tj ffi fl WAWA; «Élève» — ŒUVRE", u"iiiiWWWW....MMM"};
+    for (const char16_t* face : {u"Arial", u"Courier New", u"Small Fonts"}) {
+        for (int hauteur : {-11, -12, -16, 15}) {
+            TCanvas& c = image.Canvas();
+            c.Font.SetName(face);
+            c.Font.SetHeight(hauteur);
+            c.Font.SetStyle({});
+            for (const String& texte : textes) {
+                const QFontMetrics qt(c.Font.VersQFont(), nullptr);
+                const QString q = QString::fromStdU16String(texte);
+                EXPECT_EQ(c.TextWidth(texte), qt.horizontalAdvance(q))
+                    << Utf16VersUtf8(face) << " " << hauteur << " " << q.toStdString();
+            }
+        }
+    }
+    // Other text is shaped.
+    TCanvas& c = image.Canvas();
+    const String combine = u"été";
+    EXPECT_EQ(c.TextWidth(combine), QFontMetrics(c.Font.VersQFont(), nullptr)
+                                        .horizontalAdvance(QString::fromStdU16String(combine)));
 }
 
 TEST(Police, LesFacesDemandeesOntLeursSubstituts) {
