@@ -344,33 +344,6 @@ TEST(PointDAttacheTubesNommes, UnClientArriveAvantLInstanceEstUneOuvertureImmedi
     plateforme::FermerHandle(client2);
 }
 
-// A light subscriber for many channels: the server echoes every message.
-class TServeurEcho : public Implements<TObjetInterfacable, IAbonneSequenceurCommunication> {
-public:
-    explicit TServeurEcho(TThreadCommunication*& AThread) : FThread(AThread) {}
-    void TraiterFinInitialisation() override { Pret = true; }
-    void TraiterOuvertureCanal(TCanal, const String&) override { ++Ouvertures; }
-    void TraiterFermetureCanal(TCanal) override { ++Fermetures; }
-    void TraiterReceptionDonnees(TCanal ACanal, Octets& ADonnees) override {
-        ++Messages;
-        FThread->DemanderEnvoiDonnees(ACanal, ADonnees, 0);
-    }
-    void TraiterEnvoiDonnees(TCanal, std::int32_t) override {}
-    void TraiterDiffusionParametre(TCanal, const RefPtr<IInterface>&) override {}
-    void TraiterTrace(const String&) override {}
-    void TraiterErreur(TCanal, const String& AErreur) override {
-        Erreurs.push_back(Utf16VersUtf8(AErreur));
-    }
-
-    bool Pret = false;
-    int Ouvertures = 0, Fermetures = 0;
-    long Messages = 0;
-    std::vector<std::string> Erreurs;
-
-private:
-    TThreadCommunication*& FThread;
-};
-
 TEST(PointDAttacheTubesNommes, DeuxCentsClientsEchangentMilleMessagesChacunSansPerteNiDesordre) {
     constexpr int kClients = 200, kMessages = 1000, kFils = 8;
     TDossierTemporaire dossier;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 #include "foundation/core/Exception.h"
@@ -263,6 +264,53 @@ TEST_F(SequenceurCommunication, UnCanalQuiNePeutEtreDecritEstFermeSansPrevenirLA
     EXPECT_EQ(FAbonne->Evenements, Lignes{"init"});
     EXPECT_EQ(FPointDAttache->Fermes, std::vector<plateforme::THandle>{FPaire.Nous});
     EXPECT_TRUE(FSequenceur->Canaux().empty());
+}
+
+TEST(SequenceurCommunicationOuvertures, UneOuvertureEchoueePourUnClientEstRemplacee) {
+    // Three channels: the first open fails, the two others must still come
+    // (two opens stay pending, whatever one client does).
+    std::vector<PaireSockets> paires(3);
+    std::vector<int> nous;
+    for (PaireSockets& p : paires) {
+        p = CreerPaire();
+        ASSERT_GE(p.Nous, 0);
+        nous.push_back(p.Nous);
+        FermerEcriture(p.Pair.Valeur());
+    }
+    auto pointDAttache = Creer<TPointDAttacheDonne>(nous);
+    pointDAttache->CodeOuverture = 1225;
+    auto abonne = Creer<TAbonneEnregistreur>();
+    TSequenceurCommunication seq(RefPtr<IPointDAttacheCanauxCommunication>(pointDAttache),
+                                 RefPtr<IAbonneSequenceurCommunication>(abonne), true);
+    seq.Initialiser();
+    seq.Boucler();
+    seq.Finaliser();
+    int ouvertures = 0;
+    for (const std::string& e : abonne->Evenements) ouvertures += e.rfind("ouverture", 0) == 0;
+    EXPECT_EQ(ouvertures, 2) << abonne->Evenements.size();
+    EXPECT_EQ(pointDAttache->Fermes, std::vector<plateforme::THandle>(nous.begin(), nous.end()));
+    // The end point had nothing more to open: the loop's end is no fault.
+    EXPECT_EQ(abonne->Evenements.back().rfind("fermeture", 0), 0u);
+}
+
+TEST(SequenceurCommunicationOuvertures, LesIdentitesDesCanauxNeResserventJamais) {
+    std::set<TCanal> vues;
+    for (int tour = 0; tour < 3; ++tour) {
+        PaireSockets p = CreerPaire();
+        ASSERT_GE(p.Nous, 0);
+        FermerEcriture(p.Pair.Valeur());
+        auto pointDAttache = Creer<TPointDAttacheDonne>(std::vector<int>{p.Nous});
+        auto abonne = Creer<TAbonneEnregistreur>();
+        TSequenceurCommunication seq(RefPtr<IPointDAttacheCanauxCommunication>(pointDAttache),
+                                     RefPtr<IAbonneSequenceurCommunication>(abonne), true);
+        seq.Initialiser();
+        seq.Boucler();
+        seq.Finaliser();
+        // The same descriptor number each time (the last one freed)...
+        ASSERT_NE(abonne->DernierOuvert, kAucunCanal);
+        // ...never the same channel.
+        EXPECT_TRUE(vues.insert(abonne->DernierOuvert).second) << abonne->DernierOuvert;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/containers/PileObjetsEmpilables.h"
+#include "foundation/core/Exception.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/Utf.h"
 #include "foundation/threads/I_ReveilThread.h"
@@ -92,6 +93,7 @@ public:
         return code != 0 ? code : std::exchange(CodeOuverture, 0);
     }
     bool DecrireCanal(plateforme::THandle AHandle, String& ANomCanal) override {
+        if (LeverALaDescription) throw Exception(String(u"Description impossible"));
         ANomCanal = u"canal";
         return !Refuses.count(AHandle);
     }
@@ -109,6 +111,8 @@ public:
     // The code of the next open (its socket is handed out all the same).
     std::uint32_t CodeOuverture = 0;
     std::set<plateforme::THandle> Refuses;
+    // Describing a channel raises (a fault inside the loop).
+    bool LeverALaDescription = false;
     std::vector<plateforme::THandle> Fermes;
 
 private:

@@ -1,9 +1,14 @@
 #pragma once
-// The named-pipe end points the tests use: the console's signalling-server
-// settings, and the client of the same pipe, in a folder of the test's own.
+// The named-pipe end points the tests use (the console's signalling-server
+// settings, and the client of the same pipe, in a folder of the test's
+// own), and an echo server's subscriber for the load tests.
 
 #include <string>
+#include <vector>
 
+#include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/text/Utf.h"
+#include "transport/canaux/ThreadCommunication.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
 
 namespace vx::tests {
@@ -20,5 +25,32 @@ inline RefPtr<TPointDAttacheClientTubeNomme> Client(const std::string& ADossier,
                                                     const String& ANom = kNomTube) {
     return Creer<TPointDAttacheClientTubeNomme>(ANom, GENERIC_READ_WRITE, 0u, ADossier);
 }
+
+// A light subscriber for many channels: the server echoes every message.
+class TServeurEcho : public Implements<TObjetInterfacable, IAbonneSequenceurCommunication> {
+public:
+    explicit TServeurEcho(TThreadCommunication*& AThread) : FThread(AThread) {}
+    void TraiterFinInitialisation() override { Pret = true; }
+    void TraiterOuvertureCanal(TCanal, const String&) override { ++Ouvertures; }
+    void TraiterFermetureCanal(TCanal) override { ++Fermetures; }
+    void TraiterReceptionDonnees(TCanal ACanal, Octets& ADonnees) override {
+        ++Messages;
+        FThread->DemanderEnvoiDonnees(ACanal, ADonnees, 0);
+    }
+    void TraiterEnvoiDonnees(TCanal, std::int32_t) override {}
+    void TraiterDiffusionParametre(TCanal, const RefPtr<IInterface>&) override {}
+    void TraiterTrace(const String&) override {}
+    void TraiterErreur(TCanal, const String& AErreur) override {
+        Erreurs.push_back(Utf16VersUtf8(AErreur));
+    }
+
+    bool Pret = false;
+    int Ouvertures = 0, Fermetures = 0;
+    long Messages = 0;
+    std::vector<std::string> Erreurs;
+
+private:
+    TThreadCommunication*& FThread;
+};
 
 }  // namespace vx::tests

@@ -139,5 +139,15 @@ TEST_F(ThreadCommunication, UnEchecDInitialisationTermineLeThreadAvecSonErreur) 
                                            "fichier spécifié est introuvable"}));
 }
 
+TEST_F(ThreadCommunication, UneExceptionDansLaBoucleEstDiteAuServiceEtGardeeParLeThread) {
+    FPointDAttache->LeverALaDescription = true;
+    FThread->Start();
+    FThread->WaitFor();
+    Distribuer(*FThread, FAbonne.get());
+    EXPECT_EQ(FAbonne->Evenements.back(),
+              "erreur - La communication s'est arrêtée sur une erreur : Description impossible");
+    EXPECT_NE(FThread->GetExceptionNonGeree(false, false), nullptr);
+}
+
 }  // namespace
 }  // namespace vx
