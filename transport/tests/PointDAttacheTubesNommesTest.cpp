@@ -347,17 +347,9 @@ TEST(PointDAttacheTubesNommes, UnClientArriveAvantLInstanceEstUneOuvertureImmedi
 TEST(PointDAttacheTubesNommes, DeuxCentsClientsEchangentMilleMessagesChacunSansPerteNiDesordre) {
     constexpr int kClients = 200, kMessages = 1000, kFils = 8;
     TDossierTemporaire dossier;
-    auto pointDAttache = Serveur(dossier.Chemin());
-    TThreadCommunication* thread = nullptr;
-    auto abonne = RefPtr<TServeurEcho>(Creer<TServeurEcho>(thread));
-    auto reveil = RefPtr<TReveilService>(Creer<TReveilService>());
-    TThreadCommunication serveur(RefPtr<IReveilThread>(reveil),
-                                 RefPtr<IPointDAttacheCanauxCommunication>(pointDAttache), true);
-    thread = &serveur;
-    serveur.Start();
-    ServirJusqua(serveur, *reveil, abonne.get(), [&] { return abonne->Pret; });
-    ASSERT_TRUE(abonne->Pret);
-    const std::string chemin = pointDAttache->CheminSocket();
+    ServeurEchoTube serveur(dossier.Chemin());
+    ASSERT_TRUE(serveur.Abonne->Pret);
+    const std::string chemin = serveur.PointDAttache->CheminSocket();
     std::atomic<int> erreursClients{0}, connectes{0};
     // Each client sends its messages (its number and a sequence number),
     // then reads the echoes and checks that each came back once, in order.
@@ -393,18 +385,17 @@ TEST(PointDAttacheTubesNommes, DeuxCentsClientsEchangentMilleMessagesChacunSansP
     std::thread attente([&] {
         for (auto& t : fils) t.join();
         clientsFinis = true;
-        reveil->Reveiller(nullptr);
+        serveur.Reveil->Reveiller(nullptr);
     });
-    ServirJusqua(serveur, *reveil, abonne.get(),
-                 [&] { return clientsFinis && abonne->Fermetures == connectes; });
+    serveur.Servir([&] { return clientsFinis && serveur.Abonne->Fermetures == connectes; });
     attente.join();
-    serveur.DemanderArret(true);
-    ServirJusqua(serveur, *reveil, abonne.get(), [] { return false; });
+    serveur.Thread.DemanderArret(true);
+    serveur.Servir([] { return false; });
     EXPECT_EQ(erreursClients.load(), 0);
     EXPECT_EQ(connectes.load(), kClients);
-    EXPECT_EQ(abonne->Ouvertures, kClients);
-    EXPECT_EQ(abonne->Messages, long{kClients} * kMessages);
-    EXPECT_TRUE(abonne->Erreurs.empty()) << abonne->Erreurs.front();
+    EXPECT_EQ(serveur.Abonne->Ouvertures, kClients);
+    EXPECT_EQ(serveur.Abonne->Messages, long{kClients} * kMessages);
+    EXPECT_TRUE(serveur.Abonne->Erreurs.empty()) << serveur.Abonne->Erreurs.front();
 }
 
 }  // namespace

@@ -266,6 +266,15 @@ TEST_F(SequenceurCommunication, UnCanalQuiNePeutEtreDecritEstFermeSansPrevenirLA
     EXPECT_TRUE(FSequenceur->Canaux().empty());
 }
 
+// A framing sequencer over the end point, run until nothing is pending.
+void ExecuterJusquAuBout(TPointDAttacheDonne* APointDAttache, TAbonneEnregistreur* AAbonne) {
+    TSequenceurCommunication seq(RefPtr<IPointDAttacheCanauxCommunication>(APointDAttache),
+                                 RefPtr<IAbonneSequenceurCommunication>(AAbonne), true);
+    seq.Initialiser();
+    seq.Boucler();
+    seq.Finaliser();
+}
+
 TEST(SequenceurCommunicationOuvertures, UneOuvertureEchoueePourUnClientEstRemplacee) {
     // Three channels: the first open fails, the two others must still come
     // (two opens stay pending, whatever one client does).
@@ -277,14 +286,10 @@ TEST(SequenceurCommunicationOuvertures, UneOuvertureEchoueePourUnClientEstRempla
         nous.push_back(p.Nous);
         FermerEcriture(p.Pair.Valeur());
     }
-    auto pointDAttache = Creer<TPointDAttacheDonne>(nous);
+    RefPtr<TPointDAttacheDonne> pointDAttache(Creer<TPointDAttacheDonne>(nous));
     pointDAttache->CodeOuverture = 1225;
-    auto abonne = Creer<TAbonneEnregistreur>();
-    TSequenceurCommunication seq(RefPtr<IPointDAttacheCanauxCommunication>(pointDAttache),
-                                 RefPtr<IAbonneSequenceurCommunication>(abonne), true);
-    seq.Initialiser();
-    seq.Boucler();
-    seq.Finaliser();
+    RefPtr<TAbonneEnregistreur> abonne(Creer<TAbonneEnregistreur>());
+    ExecuterJusquAuBout(pointDAttache.get(), abonne.get());
     int ouvertures = 0;
     for (const std::string& e : abonne->Evenements) ouvertures += e.rfind("ouverture", 0) == 0;
     EXPECT_EQ(ouvertures, 2) << abonne->Evenements.size();
@@ -299,13 +304,10 @@ TEST(SequenceurCommunicationOuvertures, LesIdentitesDesCanauxNeResserventJamais)
         PaireSockets p = CreerPaire();
         ASSERT_GE(p.Nous, 0);
         FermerEcriture(p.Pair.Valeur());
-        auto pointDAttache = Creer<TPointDAttacheDonne>(std::vector<int>{p.Nous});
-        auto abonne = Creer<TAbonneEnregistreur>();
-        TSequenceurCommunication seq(RefPtr<IPointDAttacheCanauxCommunication>(pointDAttache),
-                                     RefPtr<IAbonneSequenceurCommunication>(abonne), true);
-        seq.Initialiser();
-        seq.Boucler();
-        seq.Finaliser();
+        RefPtr<TPointDAttacheDonne> pointDAttache(
+            Creer<TPointDAttacheDonne>(std::vector<int>{p.Nous}));
+        RefPtr<TAbonneEnregistreur> abonne(Creer<TAbonneEnregistreur>());
+        ExecuterJusquAuBout(pointDAttache.get(), abonne.get());
         // The same descriptor number each time (the last one freed)...
         ASSERT_NE(abonne->DernierOuvert, kAucunCanal);
         // ...never the same channel.

@@ -261,17 +261,9 @@ std::size_t MemoireAllouee() {
 TEST(ServeurTubesClientsDifficiles, LesBonsClientsNeRecoiventQueLeursEchosEtLeServeurTientBon) {
     constexpr int kBonsClients = 16, kMessages = 300, kFilsDifficiles = 6;
     TDossierTemporaire dossier;
-    auto pointDAttache = Serveur(dossier.Chemin());
-    TThreadCommunication* thread = nullptr;
-    auto abonne = RefPtr<TServeurEcho>(Creer<TServeurEcho>(thread));
-    auto reveil = RefPtr<TReveilService>(Creer<TReveilService>());
-    TThreadCommunication serveur(RefPtr<IReveilThread>(reveil),
-                                 RefPtr<IPointDAttacheCanauxCommunication>(pointDAttache), true);
-    thread = &serveur;
-    serveur.Start();
-    ServirJusqua(serveur, *reveil, abonne.get(), [&] { return abonne->Pret; });
-    ASSERT_TRUE(abonne->Pret);
-    const std::string chemin = pointDAttache->CheminSocket();
+    ServeurEchoTube serveur(dossier.Chemin());
+    ASSERT_TRUE(serveur.Abonne->Pret);
+    const std::string chemin = serveur.PointDAttache->CheminSocket();
     const int descripteursAvant = NombreDescripteursOuverts();
     const std::size_t memoireAvant = MemoireAllouee();
 
@@ -296,9 +288,9 @@ TEST(ServeurTubesClientsDifficiles, LesBonsClientsNeRecoiventQueLeursEchosEtLeSe
     std::thread attente([&] {
         for (auto& t : fils) t.join();
         bonsFinis = true;
-        reveil->Reveiller(nullptr);
+        serveur.Reveil->Reveiller(nullptr);
     });
-    ServirJusqua(serveur, *reveil, abonne.get(), [&] { return bonsFinis.load(); });
+    serveur.Servir([&] { return bonsFinis.load(); });
     attente.join();
     arreterDifficiles = true;
     for (auto& t : filsDifficiles) t.join();
@@ -312,20 +304,20 @@ TEST(ServeurTubesClientsDifficiles, LesBonsClientsNeRecoiventQueLeursEchosEtLeSe
     std::thread nouveau([&] {
         BonClient(chemin, 99, 3, apres);
         nouveauFini = true;
-        reveil->Reveiller(nullptr);
+        serveur.Reveil->Reveiller(nullptr);
     });
-    ServirJusqua(serveur, *reveil, abonne.get(), [&] { return nouveauFini.load(); });
+    serveur.Servir([&] { return nouveauFini.load(); });
     nouveau.join();
     EXPECT_EQ(apres.Termines.load(), 1) << apres.PremierEchec;
     // Every channel closes, and what the clients took is given back.
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    ServirJusqua(serveur, *reveil, abonne.get(), [&] {
-        return (abonne->Fermetures == abonne->Ouvertures &&
+    serveur.Servir([&] {
+        return (serveur.Abonne->Fermetures == serveur.Abonne->Ouvertures &&
                 NombreDescripteursOuverts() == descripteursAvant) ||
                std::chrono::steady_clock::now() > limite;
     });
-    EXPECT_EQ(abonne->Fermetures, abonne->Ouvertures);
-    EXPECT_FALSE(serveur.Finished());
+    EXPECT_EQ(serveur.Abonne->Fermetures, serveur.Abonne->Ouvertures);
+    EXPECT_FALSE(serveur.Thread.Finished());
     EXPECT_EQ(NombreDescripteursOuverts(), descripteursAvant);
 #if !defined(__SANITIZE_ADDRESS__)
     // The sanitizer's own allocator does not answer mallinfo; its leak
@@ -333,12 +325,10 @@ TEST(ServeurTubesClientsDifficiles, LesBonsClientsNeRecoiventQueLeursEchosEtLeSe
     EXPECT_LT(MemoireAllouee(), memoireAvant + (4u << 20));
 #endif
     // Only departed clients' troubles were reported: nothing of the server's own.
-    for (const std::string& e : abonne->Erreurs) {
+    for (const std::string& e : serveur.Abonne->Erreurs) {
         EXPECT_EQ(e.find("Erreur de connexion"), std::string::npos) << e;
         EXPECT_EQ(e.find("s'est arrêtée"), std::string::npos) << e;
     }
-    serveur.DemanderArret(true);
-    ServirJusqua(serveur, *reveil, abonne.get(), [] { return false; });
 }
 
 }  // namespace

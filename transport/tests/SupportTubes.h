@@ -10,6 +10,7 @@
 #include "foundation/text/Utf.h"
 #include "transport/canaux/ThreadCommunication.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
+#include "transport/tests/SupportCanaux.h"
 
 namespace vx::tests {
 
@@ -51,6 +52,37 @@ public:
 
 private:
     TThreadCommunication*& FThread;
+};
+
+// A pipe server whose service echoes every message, started and ready.
+struct ServeurEchoTube {
+    explicit ServeurEchoTube(const std::string& ADossier)
+        : PointDAttache(Serveur(ADossier)),
+          Abonne(Creer<TServeurEcho>(FThreadBrut)),
+          Reveil(Creer<TReveilService>()),
+          Thread(RefPtr<IReveilThread>(Reveil),
+                 RefPtr<IPointDAttacheCanauxCommunication>(PointDAttache), true) {
+        FThreadBrut = &Thread;
+        Thread.Start();
+        Servir([&] { return Abonne->Pret; });
+    }
+    ~ServeurEchoTube() {
+        if (Thread.Finished()) return;
+        Thread.DemanderArret(true);
+        Servir([] { return false; });
+    }
+    // Serves the results until AFini answers True or the thread has ended.
+    template <class Fini>
+    void Servir(Fini AFini) {
+        ServirJusqua(Thread, *Reveil, Abonne.get(), AFini);
+    }
+
+    // The echo's way back to the thread, set once the thread is built.
+    TThreadCommunication* FThreadBrut = nullptr;
+    RefPtr<TPointDAttacheServeurTubesNommes> PointDAttache;
+    RefPtr<TServeurEcho> Abonne;
+    RefPtr<TReveilService> Reveil;
+    TThreadCommunication Thread;
 };
 
 }  // namespace vx::tests
