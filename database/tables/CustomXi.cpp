@@ -4,6 +4,7 @@
 #include <random>
 
 #include "database/tables/IndexCreation.h"
+#include "invocation/automatique/SerialisationAuto.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 
 namespace vx {
@@ -91,6 +92,7 @@ TCustomXi::~TCustomXi() {
     FAllocateurArticles.reset();
     FAllocateurSauvegardes.reset();
     FAllocateurTampons.reset();
+    FSerialisateurContenu = nullptr;
     FInfosChamps.reset();
     FAllocateurVide.reset();
 }
@@ -144,6 +146,14 @@ TNumerosXi TCustomXi::FiltrerNumerosExistants(std::span<const std::uint32_t> ANu
 const TInfosChamps& TCustomXi::GetInfosChamps() const {
     if (!FInfosChamps) FInfosChamps = CreerInfosChamps(FDescription.TypeInfoContenu);
     return *FInfosChamps;
+}
+
+ISerialisateurParametre* TCustomXi::GetSerialisateurContenu() const {
+    if (!FSerialisateurCree) {
+        FSerialisateurContenu = CreerSerialisateurParametre(FDescription.TypeInfoContenu);
+        FSerialisateurCree = true;
+    }
+    return FSerialisateurContenu.get();
 }
 
 bool TCustomXi::TEnumerateurNumerosXi::MoveNext() {

@@ -29,6 +29,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "invocation/serialiseurs/ISerialisateurParametre.h"
 #include "serialisation/champs/InfosChamps.h"
 
 namespace vx {
@@ -93,6 +94,9 @@ public:
     // The given numbers that exist, in the given order.
     TNumerosXi FiltrerNumerosExistants(std::span<const std::uint32_t> ANumeros) const;
     const TInfosChamps& GetInfosChamps() const;
+    // The parameter serialiser of the record type, built on the first call
+    // (nil when the type cannot be marshalled).
+    ISerialisateurParametre* GetSerialisateurContenu() const;
     const TDescriptionArticleXi& Description() const { return FDescription; }
 
     // The live numbers ascending, for range-for.
@@ -242,6 +246,8 @@ private:
     TArticleXi_* FArticleVide = nullptr;
     TEnsemble_Transactionnel FNumerosLibres;
     mutable std::unique_ptr<TInfosChamps> FInfosChamps;
+    mutable RefPtr<ISerialisateurParametre> FSerialisateurContenu;
+    mutable bool FSerialisateurCree = false;
     TIndexCreation_* FIndexCreation = nullptr;
     THookXi* FHookRefus = nullptr;
     std::int32_t FNiveauxEnAttente = 0;
