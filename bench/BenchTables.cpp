@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/PolitiqueAllocateur.h"
 #include "bench/RapportBench.h"
 #include "bench/TablesBench.vxd.h"
 #include "database/tables/ParcoursIndexXi.h"
 #include "database/tables/Xi.h"
-#include "platform/memoire/AllocateurMemoire.h"
 
 namespace {
 
@@ -230,17 +230,7 @@ void ResumerRatios(const vx::bench::TRapportAvecResume& ARapport) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The allocator policy of the system's programs (the console sets it
-    // first thing); "--allocateur-par-defaut" measures without it.
-    bool parDefaut = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--allocateur-par-defaut") {
-            parDefaut = true;
-            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    if (!parDefaut) vx::plateforme::ReglerAllocateurMemoire();
+    vx::bench::AppliquerPolitiqueAllocateur(argc, argv);
     Articles();
     ClesRecherchees();
     using TFonction = void (*)(benchmark::State&);
