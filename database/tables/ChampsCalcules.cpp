@@ -8,16 +8,6 @@
 
 namespace vx {
 
-namespace {
-
-std::uint32_t LireCardinal(const void* AContenu, std::int32_t AOffset) {
-    std::uint32_t v;
-    std::memcpy(&v, static_cast<const std::byte*>(AContenu) + AOffset, sizeof v);
-    return v;
-}
-
-}  // namespace
-
 EExceptionCycleParente::EExceptionCycleParente(std::uint32_t ANumero)
     : Exception(XiObj_RS_CycleParente_D, {static_cast<std::int64_t>(ANumero)}), FNumero(ANumero) {}
 
@@ -85,7 +75,7 @@ TChampTriAvecParente::TChampTriAvecParente(TCustomXi* AXi, const TInfoChamp* ACh
 }
 
 std::uint32_t TChampTriAvecParente::Parent(const void* AContenu) const {
-    return LireCardinal(AContenu, FOffsetParent);
+    return XiObj::LireCardinal(AContenu, FOffsetParent);
 }
 
 bool TChampTriAvecParente::Chaine(std::uint32_t ANumero, const void* AContenu, std::uint32_t AArret,
@@ -178,7 +168,7 @@ void TCalculChampBoolAvecParente::MettreAJour() {
                 etat(p) = 1;
                 chaine.push_back(p);
                 const std::uint32_t parent =
-                    LireCardinal(FXi->GetContenuDirect(p), FChampParent->FOffset);
+                    XiObj::LireCardinal(FXi->GetContenuDirect(p), FChampParent->FOffset);
                 if (parent == p || !FXi->ArticleExiste(parent)) break;
                 p = parent;
             }

@@ -16,6 +16,7 @@
 // a last-error code; only GetArticle in mode 1 raises.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -259,5 +260,43 @@ private:
 // Sets the process-wide counter of numbering offsets back to its start (0),
 // as in a new process.
 void ReinitialiserDecalagesNumeros();
+
+// A level opened on a table, kept by whoever opens levels on several tables
+// at once: Valider or Annuler ends it, once.
+struct TypeTransactionXi {
+    TCustomXi* Xi = nullptr;
+
+    void Valider() {
+        if (Xi) Xi->ValiderTransaction();
+        Xi = nullptr;
+    }
+    void Annuler() {
+        if (Xi) Xi->AnnulerTransaction();
+        Xi = nullptr;
+    }
+};
+
+namespace XiObj {
+
+inline const void* GetContenu(const TCustomXi* AXi, std::uint32_t ANumero) {
+    return TCustomXi::GetContenu(AXi, ANumero);
+}
+// A byte or a 32-bit unsigned value of a record, at a field offset.
+inline std::uint8_t LireOctet(const void* AContenu, std::int32_t AOffset) {
+    return static_cast<const std::uint8_t*>(AContenu)[AOffset];
+}
+inline void EcrireOctet(void* AContenu, std::int32_t AOffset, std::uint8_t AValeur) {
+    static_cast<std::uint8_t*>(AContenu)[AOffset] = AValeur;
+}
+inline std::uint32_t LireCardinal(const void* AContenu, std::int32_t AOffset) {
+    std::uint32_t v;
+    std::memcpy(&v, static_cast<const std::byte*>(AContenu) + AOffset, sizeof v);
+    return v;
+}
+inline void EcrireCardinal(void* AContenu, std::int32_t AOffset, std::uint32_t AValeur) {
+    std::memcpy(static_cast<std::byte*>(AContenu) + AOffset, &AValeur, sizeof AValeur);
+}
+
+}  // namespace XiObj
 
 }  // namespace vx

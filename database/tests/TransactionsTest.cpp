@@ -199,3 +199,26 @@ TEST(TransactionsXi, DetruireUneTableEnTransactionAnnuleLesNiveaux) {
 
 }  // namespace
 }  // namespace vx::tests
+
+namespace vx::tests {
+namespace {
+
+TEST(TransactionsXi, TypeTransactionXiTermineSonNiveauUneFois) {
+    TTableTest xi;
+    TypeTransactionXi t{xi->DebuterTransaction()};
+    xi->Ajouter(Fiche(u"a"));
+    t.Annuler();
+    EXPECT_EQ(t.Xi, nullptr);
+    t.Annuler();  // nothing left to end
+    EXPECT_FALSE(xi->EnTransaction());
+    EXPECT_EQ(xi->GetNombreArticles(), 0);
+    TypeTransactionXi v{xi->DebuterTransaction()};
+    xi->Ajouter(Fiche(u"b"));
+    v.Valider();
+    v.Valider();
+    EXPECT_FALSE(xi->EnTransaction());
+    EXPECT_EQ(xi->GetNombreArticles(), 1);
+}
+
+}  // namespace
+}  // namespace vx::tests
