@@ -479,6 +479,19 @@ std::int32_t TIndexComparaison_::GetNombre() {
     return FListe->Count();
 }
 
+TIndexComparaisonInterne_* TIndexComparaisonInterne_::CreateParChamps(
+    TCustomXi* AXi, std::vector<TInfoChamp*> AChamps, TComparateurContenu_ AComparateur,
+    TModeIndexDeclare AMode) {
+    auto* index = Creer<TIndexComparaisonInterne_>(AXi, std::move(AChamps), std::move(AComparateur),
+                                                   std::move(AMode));
+    index->Initialiser();
+    return index;
+}
+
+String TIndexComparaisonInterne_::ToString() const {
+    return u"IndexReferencement : " + TIndexComparaison_::ToString();
+}
+
 TIndexComparaison_* CreerIndexComparaison(TCustomXi& AXi, bool AUnique,
                                           const std::vector<String>& AChamps,
                                           const String& AChampBool) {

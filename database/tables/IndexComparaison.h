@@ -150,6 +150,24 @@ private:
     std::unique_ptr<TComparateurChamps> FComparateurChamps;
 };
 
+// The internal indexes of client/server tables, which find the articles
+// that reference a given article.
+class TIndexComparaisonInterne_ : public TIndexComparaison_ {
+public:
+    static TIndexComparaisonInterne_* CreateParChamps(TCustomXi* AXi,
+                                                      std::vector<TInfoChamp*> AChamps,
+                                                      TComparateurContenu_ AComparateur,
+                                                      TModeIndexDeclare AMode);
+    // "IndexReferencement : ", then the index's text.
+    String ToString() const override;
+
+protected:
+    using TIndexComparaison_::TIndexComparaison_;
+    ~TIndexComparaisonInterne_() override = default;
+    template <class T, class... A>
+    friend T* Creer(A&&... AArgs);
+};
+
 // The index a typed table declares: unique or not, on the named key fields
 // (a leading "!" sorts descending, a trailing "^" ignores case and accents),
 // for the articles the Boolean field selects (see

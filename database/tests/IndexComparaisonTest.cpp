@@ -191,6 +191,25 @@ TEST(IndexComparaison, ToStringNommeLesChamps) {
     EXPECT_EQ(index->ToString(), u"TIndexComparaison_ [!Nom, Valeur]");
 }
 
+// An internal index on the parent number, with a comparator of its own.
+TEST(IndexComparaison, IndexInterneParChampsEtComparateur) {
+    TTableTest xi;
+    for (std::uint32_t parent : {0u, 1u, 1u, 2u}) xi->Ajouter(Fiche(u"x", 0, false, 0, parent));
+    const TInfoChamp* champ = xi->Champ(u"Parent");
+    TModeIndexDeclare mode = GetProcModeIndexParChampBool(*xi, u"", false);
+    TIndexComparaisonInterne_* index = TIndexComparaisonInterne_::CreateParChamps(
+        xi.get(), {const_cast<TInfoChamp*>(champ)},
+        [](const void* A, const void* B, int) {
+            const auto pa = static_cast<const TypeFicheTest*>(A)->Parent;
+            const auto pb = static_cast<const TypeFicheTest*>(B)->Parent;
+            return pa < pb ? -1 : pa > pb ? 1 : 0;
+        },
+        std::move(mode));
+    const TypeFicheTest enfantsDe1 = Fiche(u"", 0, false, 0, 1);
+    EXPECT_EQ(index->RechercherTous(&enfantsDe1), (TNumerosXi{2, 3}));
+    EXPECT_EQ(index->ToString(), u"IndexReferencement : TIndexComparaisonInterne_");
+}
+
 // --- The order check ---------------------------------------------------------------------
 
 // Writes a record in place, behind the table's back, to break the order.
