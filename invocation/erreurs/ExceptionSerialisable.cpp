@@ -1,5 +1,7 @@
 #include "invocation/erreurs/ExceptionSerialisable.h"
 
+#include <exception>
+
 #include "serialisation/formatters/IFormatter.h"
 
 namespace vx {
@@ -20,6 +22,11 @@ EExceptionSerialisable::EExceptionSerialisable(const EExceptionSerialisable& AAu
     : Exception(AAutre), TObjetSerialisable(false) {}
 
 void EExceptionSerialisable::Lever() const {
+    LeverCopie();
+    std::terminate();  // LeverCopie always raises
+}
+
+void EExceptionSerialisable::LeverCopie() const {
     throw EExceptionSerialisable(*this);
 }
 

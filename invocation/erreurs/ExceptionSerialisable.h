@@ -26,11 +26,11 @@
 #include "foundation/objects/Instanciateur.h"
 #include "serialisation/metainfo/ObjetSerialisable.h"
 
-#define VX_CLASSE_EXCEPTION(Classe, Parent)    \
-public:                                        \
-    [[noreturn]] void Lever() const override { \
-        throw Classe(*this);                   \
-    }                                          \
+#define VX_CLASSE_EXCEPTION(Classe, Parent) \
+protected:                                  \
+    void LeverCopie() const override {      \
+        throw Classe(*this);                \
+    }                                       \
     VX_CLASSE(Classe, Parent)
 
 namespace vx {
@@ -47,7 +47,7 @@ public:
     ~EExceptionSerialisable() override = default;
 
     // Raises a copy of the object, of its own class.
-    [[noreturn]] virtual void Lever() const;
+    [[noreturn]] void Lever() const;
 
     std::int32_t _AddRef() override;
     std::int32_t _Release() override;
@@ -57,6 +57,11 @@ public:
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
 
     static const TMethodesClasse* MethodesDeClasse();
+
+protected:
+    // Raises a copy of the object; every class of the family overrides it
+    // (VX_CLASSE_EXCEPTION).
+    virtual void LeverCopie() const;
 };
 
 // The class-level operations of the family: its instanciator.
