@@ -23,6 +23,7 @@ RACINE = Path(__file__).resolve().parent.parent
 # the libraries before it. testing/ is test support: it stands on the
 # foundation, and every subsystem's tests may include it.
 ORDRE = ["platform", "foundation", "testing", "serialisation", "transport", "invocation",
+         "database",
          "tools", "app"]
 RANG = {nom: rang for rang, nom in enumerate(ORDRE)}
 
