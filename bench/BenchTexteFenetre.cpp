@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/PolitiqueAllocateur.h"
 #include "bench/RapportBench.h"
-#include "platform/memoire/AllocateurMemoire.h"
 #include "ui/window/Bitmap.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/FacesPolice.h"
@@ -109,7 +109,7 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    vx::plateforme::ReglerAllocateurMemoire();
+    vx::bench::AppliquerPolitiqueAllocateur(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     vx::ActiverPixelsPhysiques();
     QApplication application(argc, argv);

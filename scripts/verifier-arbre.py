@@ -24,7 +24,8 @@ RACINE = Path(__file__).resolve().parent.parent
 # the libraries before it. testing/ is test support: it stands on the
 # foundation, and every subsystem's tests may include it.
 ORDRE = ["platform", "foundation", "testing", "serialisation", "transport", "invocation",
-         "ui", "tools", "app"]
+         "database", "ui",
+         "tools", "app"]
 RANG = {nom: rang for rang, nom in enumerate(ORDRE)}
 
 # Headers of the operating system rather than of the language or of a
