@@ -49,6 +49,8 @@ class Couches(unittest.TestCase):
             ("ui/window/X.h", "#include <QtGui/QPainter>", False),
             ("foundation/text/X.h", "#include <QString>", True),
             ("invocation/X.cpp", "#include <QtCore/QObject>", True),
+            ("database/X.h", "#include <QVariant>", True),
+            ("ui/window/X.cpp", '#include "database/X.h"', False),
             ("testing/MainTestsQt.cpp", "#include <QApplication>", False),
             ("transport/tests/XTest.cpp", "#include <QImage>", False),
             ("ui/window/X.cpp", '#include "invocation/X.h"', False),
