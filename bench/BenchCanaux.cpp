@@ -20,9 +20,9 @@
 #include <string>
 #include <thread>
 
+#include "bench/PolitiqueAllocateur.h"
 #include "bench/RapportBench.h"
 #include "foundation/objects/ObjetInterfacable.h"
-#include "platform/memoire/AllocateurMemoire.h"
 #include "transport/canaux/ThreadCommunication.h"
 #include "transport/canaux/TrameFlux.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
@@ -214,17 +214,7 @@ void ResumerDebits(const vx::bench::TRapportAvecResume& ARapport) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The allocator policy of the system's programs (the console sets it
-    // first thing); "--allocateur-par-defaut" measures without it.
-    bool parDefaut = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--allocateur-par-defaut") {
-            parDefaut = true;
-            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    if (!parDefaut) vx::plateforme::ReglerAllocateurMemoire();
+    vx::bench::AppliquerPolitiqueAllocateur(argc, argv);
     benchmark::RegisterBenchmark("sockets_brutes", SocketsBrutes)
         ->Arg(1024)
         ->Arg(65536)

@@ -50,11 +50,12 @@ function(vx_subsystem)
   endif()
 endfunction()
 
-# vx_tests(NAME <exe> LINKS <libs...> LABELS <labels...>)
+# vx_tests(NAME <exe> LINKS <libs...> LABELS <labels...> [QT])
 # One GoogleTest binary per subsystem, built from its tests/ folder. Tests
-# above the platform layer link vx_test_main (French settings pinned).
+# above the platform layer link vx_test_main (French settings pinned); with
+# QT, vx_test_main_qt, which also starts Qt on its offscreen platform.
 function(vx_tests)
-  cmake_parse_arguments(ARG "" "NAME" "LINKS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "NAME" "LINKS;LABELS" ${ARGN})
   if(NOT VX_BUILD_TESTS)
     return()
   endif()
@@ -71,6 +72,8 @@ function(vx_tests)
   endif()
   if(ARG_NAME STREQUAL "platform_tests")
     set(_main GTest::gtest_main)
+  elseif(ARG_QT)
+    set(_main vx_test_main_qt)
   else()
     set(_main vx_test_main)
   endif()
@@ -121,5 +124,28 @@ function(vx_fuzz)
       vx_declarations(${_nom} ${_declarations})
     endif()
     set_property(GLOBAL APPEND PROPERTY VX_CIBLES_FUZZ ${_nom})
+  endforeach()
+endfunction()
+
+# vx_ressources(<target> TYPE <type> FICHIERS <files...>)
+# Each file becomes a program resource of that type, named after the file
+# without its extension: a generated source holds its bytes and registers
+# them with the resource registry while the program starts. Give the
+# target that is the program (or an object library linked whole): a static
+# library would drop the unreferenced registrations.
+set(VX_INCORPORER ${PROJECT_SOURCE_DIR}/tools/ressources/incorporer.py)
+function(vx_ressources CIBLE)
+  cmake_parse_arguments(ARG "" "TYPE" "FICHIERS" ${ARGN})
+  foreach(_fichier ${ARG_FICHIERS})
+    get_filename_component(_nom ${_fichier} NAME_WE)
+    file(RELATIVE_PATH _relatif ${PROJECT_SOURCE_DIR} ${_fichier})
+    set(_cpp ${VX_GENERE}/ressources/${_relatif}.cpp)
+    add_custom_command(
+      OUTPUT ${_cpp}
+      COMMAND Python3::Interpreter ${VX_INCORPORER} ${_fichier} ${_cpp} ${ARG_TYPE} ${_nom}
+      DEPENDS ${_fichier} ${VX_INCORPORER}
+      COMMENT "Resource ${_relatif}"
+      VERBATIM)
+    target_sources(${CIBLE} PRIVATE ${_cpp})
   endforeach()
 endfunction()

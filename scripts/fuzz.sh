@@ -3,7 +3,8 @@
 # wall-clock budget, however many programs there are: as many run at once
 # as the machine has cores, and the budget is shared between the waves that
 # this takes. Each program starts from its committed seeds
-# (<subsystem>/fuzz/corpus/<program>/); the inputs it finds go to a working
+# (<subsystem>/fuzz/corpus/<program>/, the subsystem one folder or two deep,
+# as ui/window/); the inputs it finds go to a working
 # folder under build/fuzz/. A program that crashes fails the stage, and its
 # log is printed.
 #
@@ -18,9 +19,11 @@ rm -rf "$journaux"
 mkdir -p "$journaux"
 
 programmes=()
-for graines in */fuzz/corpus/*/; do
+shopt -s nullglob
+for graines in */fuzz/corpus/*/ */*/fuzz/corpus/*/; do
   programmes+=("${graines%/}")
 done
+shopt -u nullglob
 nombre=${#programmes[@]}
 if ((nombre == 0)); then
   echo "No fuzz program has seeds."
@@ -45,7 +48,7 @@ lancer() {
   local graines=$1
   local cible sous_systeme travail journal
   cible=$(basename "$graines")
-  sous_systeme=${graines%%/*}
+  sous_systeme=${graines%%/fuzz/corpus/*}
   travail="build/fuzz/corpus-travail/$cible"
   journal="$journaux/$cible.log"
   mkdir -p "$travail"

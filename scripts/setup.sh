@@ -12,6 +12,10 @@ packages=(
   ccache  # compiler cache, used by every build where present
   libprotobuf-dev protobuf-compiler  # the reference serialiser the formatter benchmark measures against
   xdg-utils dbus-bin  # opening documents and links, showing files in the file manager
+  # The window layer: Qt 6 Gui, Widgets, PrintSupport and Test (the offscreen
+  # and xcb platform plugins come with libqt6gui6), the TIFF/WebP readers,
+  # and the fonts that stand in for the faces the screens ask for.
+  qt6-base-dev qt6-image-formats-plugins fonts-liberation2 fonts-dejavu-core
 )
 
 missing=()

@@ -2,8 +2,9 @@
 """Checks that the tree keeps its own rules, on the tracked sources:
 
 - layers: a file includes no header of a library above its own (the order of
-  the root CMakeLists), and no file above platform/ outside the tests
-  includes a system header (system calls belong to platform/);
+  the root CMakeLists), no file above platform/ outside the tests
+  includes a system header (system calls belong to platform/), and no
+  library below the window layer (ui/) includes a Qt header;
 - format: every tracked C++ source is formatted with the tree's
   .clang-format (clang-format --dry-run -Werror).
 
@@ -23,6 +24,7 @@ RACINE = Path(__file__).resolve().parent.parent
 # the libraries before it. testing/ is test support: it stands on the
 # foundation, and every subsystem's tests may include it.
 ORDRE = ["platform", "foundation", "testing", "serialisation", "transport", "invocation",
+         "database", "ui",
          "tools", "app"]
 RANG = {nom: rang for rang, nom in enumerate(ORDRE)}
 
@@ -33,6 +35,10 @@ EN_TETES_SYSTEME = re.compile(
     r"|termios|sched|semaphore|mqueue|aio|utmp|utmpx|shadow|paths|link|elf|err|fnmatch|glob"
     r"|wordexp|libgen|ftw|mntent|malloc|execinfo|ucontext|resolv"
     r"|sys/.*|netinet/.*|arpa/.*|linux/.*|asm/.*|net/.*|bits/.*)\.h$")
+
+# Qt's headers (<QImage>, <QtGui/QImage>): the window layer and what stands
+# on it only; the libraries below it never depend on Qt.
+EN_TETES_QT = re.compile(r"^Q[A-Za-z0-9]*(/.*)?$")
 
 INCLUSION = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 EXTENSIONS = (".h", ".cpp")
@@ -63,6 +69,9 @@ def offenses_couches(chemin, lignes):
         if delimiteur == "<":
             if couche != "platform" and not est_de_test(chemin) and EN_TETES_SYSTEME.match(inclus):
                 yield numero, f"system header <{inclus}> above platform/"
+            if (RANG[couche] < RANG["ui"] and not est_de_test(chemin)
+                    and EN_TETES_QT.match(inclus)):
+                yield numero, f"Qt header <{inclus}> below ui/"
             continue
         cible = inclus.split("/")[0]
         if cible == "testing" and est_de_test(chemin):

@@ -43,17 +43,32 @@ inline plateforme::DescripteurPossede SocketUnix(GenreSocket AGenre) {
     return plateforme::DescripteurPossede(::socket(AF_UNIX, TypeSocket(AGenre) | SOCK_CLOEXEC, 0));
 }
 
+// The socket address of a path: False (errno ENAMETOOLONG) when it does not fit.
+inline bool AdresseUnix(const std::string& AChemin, sockaddr_un& AAdresse) {
+    AAdresse = {};
+    AAdresse.sun_family = AF_UNIX;
+    if (AChemin.size() >= sizeof AAdresse.sun_path) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    std::memcpy(AAdresse.sun_path, AChemin.c_str(), AChemin.size() + 1);
+    return true;
+}
+
 // Binds a Unix-domain socket to a path: 0, or -1 with errno set
 // (ENAMETOOLONG when the path does not fit the socket address).
 inline int LierUnix(int ASocket, const std::string& AChemin) {
-    sockaddr_un a{};
-    a.sun_family = AF_UNIX;
-    if (AChemin.size() >= sizeof a.sun_path) {
-        errno = ENAMETOOLONG;
-        return -1;
-    }
-    std::memcpy(a.sun_path, AChemin.c_str(), AChemin.size() + 1);
+    sockaddr_un a;
+    if (!AdresseUnix(AChemin, a)) return -1;
     return ::bind(ASocket, reinterpret_cast<const sockaddr*>(&a), sizeof a);
+}
+
+// Connects a Unix-domain socket to the one listening at a path: 0, or -1
+// with errno set.
+inline int ConnecterUnix(int ASocket, const std::string& AChemin) {
+    sockaddr_un a;
+    if (!AdresseUnix(AChemin, a)) return -1;
+    return ::connect(ASocket, reinterpret_cast<const sockaddr*>(&a), sizeof a);
 }
 
 // Two connected Unix-domain sockets: "Nous" for the code under test, "Pair"

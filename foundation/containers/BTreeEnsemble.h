@@ -57,6 +57,17 @@ public:
     // The position of the value, or of its insertion point.
     LeafNodeRef FindNodeRef(std::uint32_t ASearchVal) const;
     LeafNodeRef FindNThElementNodeRef(std::int32_t N) const;
+    // The position a search leads to (Node::FindRef): the key the searcher
+    // answers 0 for, or the insertion point of what it looks for.
+    LeafNodeRef ChercherRef(const NodeSearcher& ASearcher) const {
+        return root->FindRef(ASearcher);
+    }
+
+    // Inserts at a position found for the value: for callers that searched
+    // already (the tree's order stays theirs to keep).
+    void AjouterA(const LeafNodeRef& ARef, std::uint32_t AVal);
+    // Removes the key at a position that holds one (found).
+    void RetirerA(const LeafNodeRef& ARef);
 
     void InitTrans();
     // Without an open transaction: nothing.
@@ -82,8 +93,6 @@ private:
     void LibererArbre(PNode ANoeud);
     int Comparer(std::uint32_t AVal1, std::uint32_t AVal2) const;
 
-    void AjouterA(const LeafNodeRef& ARef, std::uint32_t AVal);
-    void RetirerA(const LeafNodeRef& ARef);
     void InsererAReference(const LeafNodeRef& ARef, std::uint32_t AVal);
     void RetirerAReference(const LeafNodeRef& ARef);
     void MajSeparateur(PNode ANoeud, std::uint32_t ACle);

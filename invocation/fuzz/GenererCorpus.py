@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seeds of FuzzLectureDescriptions: service descriptions in the
 ordinary and version-1 forms, each followed by parameter values of its first
-method with parameters (binary form: little-endian, strings as a 32-bit
+method with parameters; and those of FuzzLectureExceptionReponse: the
+exceptions of responses (binary form: little-endian, strings as a 32-bit
 byte count then UTF-8)."""
 
 import os
@@ -9,6 +10,7 @@ import struct
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 SORTIE = os.path.join(ICI, "corpus", "FuzzLectureDescriptions")
+SORTIE_EXCEPTIONS = os.path.join(ICI, "corpus", "FuzzLectureExceptionReponse")
 
 
 def i32(v):
@@ -113,8 +115,24 @@ def main():
         + VALEURS.replace(b"\x01\x02\x03", b""),
         "vide": b"\x00" + service([], False),
     }
+    ecrire(SORTIE, graines)
+    ecrire(SORTIE_EXCEPTIONS, {
+        "rendue": chaine("EEXCEPTIONRENDUESERIALISABLE") + chaine("M") + chaine("EConvertError"),
+        "titre": chaine("EEXCEPTIONSERIALISABLEAVECTITRE") + chaine("M") + chaine("Titre"),
+        "deconnexion": chaine("EEXCEPTIONDECONNEXIONCLIENT") + chaine("M") + b"\x02",
+        "resultat": chaine("ERESULTAT") + chaine("A") + erreur("A", [erreur("B"), erreur("C")]),
+        "annulation": chaine("ERESULTATANNULATION") + chaine("") + chaine("NIL"),
+    })
+
+
+def erreur(message, enfants=()):
+    return chaine("TERREUR") + i32(len(enfants)) + b"".join(enfants) + chaine(message)
+
+
+def ecrire(dossier, graines):
+    os.makedirs(dossier, exist_ok=True)
     for nom, octets in graines.items():
-        with open(os.path.join(SORTIE, nom), "wb") as f:
+        with open(os.path.join(dossier, nom), "wb") as f:
             f.write(octets)
 
 

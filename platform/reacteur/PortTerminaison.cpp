@@ -1,6 +1,7 @@
 #include "platform/reacteur/PortTerminaison.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/uio.h>
@@ -28,6 +29,14 @@ std::uint64_t MaintenantMs() {
 bool RendreNonBloquant(int ADescripteur) {
     const int drapeaux = ::fcntl(ADescripteur, F_GETFL);
     return drapeaux >= 0 && ::fcntl(ADescripteur, F_SETFL, drapeaux | O_NONBLOCK) == 0;
+}
+
+// A listening socket that was shut down takes no more connections, yet its
+// accept only says "nothing yet" while the watch reports it ready at every
+// wait: its hang-up tells it apart from one that waits for clients.
+bool EcouteHorsService(int AEcoute) {
+    pollfd etat{AEcoute, POLLIN, 0};
+    return ::poll(&etat, 1, 0) > 0 && (etat.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 }  // namespace
@@ -336,7 +345,8 @@ CodeErreur PortTerminaison::PrendreConnexion(int AEcoute, Descripteur& AEtat,
         DescripteurPossede c(::accept4(AEcoute, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
         if (!c) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
-            if (errno == EAGAIN || errno == EWOULDBLOCK) return ERROR_IO_PENDING;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return EcouteHorsService(AEcoute) ? CodeDe(AEtat.Genre, EPIPE) : ERROR_IO_PENDING;
             return CodeDe(AEtat.Genre, errno);
         }
         // The connection takes the number of the descriptor that stood for it.

@@ -156,7 +156,8 @@ private:
     // Brings the watch of every marked descriptor up to date.
     bool MettreAJourInterets();
     // Takes one connection for the accept at the head: 0, ERROR_IO_PENDING
-    // when none waits, or an error.
+    // when none waits, or an error (the broken-pipe code of the listening
+    // socket's kind once it was shut down: it will take no client again).
     CodeErreur PrendreConnexion(int AEcoute, Descripteur& AEtat, const Operation& AOperation);
     CodeErreur CodeDe(GenreDescripteur AGenre, int AErrno) const;
 

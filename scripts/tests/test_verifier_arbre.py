@@ -45,6 +45,17 @@ class Couches(unittest.TestCase):
             ("testing/X.h", '#include "serialisation/X.h"', True),
             ("foundation/X.cpp", '#include "foundation/types/X.vxd.h"', False),
             ("foundation/X.cpp", "// #include <unistd.h> is not an inclusion", False),
+            ("ui/window/X.cpp", "#include <QImage>", False),
+            ("ui/window/X.h", "#include <QtGui/QPainter>", False),
+            ("foundation/text/X.h", "#include <QString>", True),
+            ("invocation/X.cpp", "#include <QtCore/QObject>", True),
+            ("database/X.h", "#include <QVariant>", True),
+            ("ui/window/X.cpp", '#include "database/X.h"', False),
+            ("testing/MainTestsQt.cpp", "#include <QApplication>", False),
+            ("transport/tests/XTest.cpp", "#include <QImage>", False),
+            ("ui/window/X.cpp", '#include "invocation/X.h"', False),
+            ("invocation/X.cpp", '#include "ui/window/Canvas.h"', True),
+            ("ui/window/X.cpp", "#include <unistd.h>", True),
         ]
         for chemin, ligne, attendue in cas:
             with self.subTest(chemin=chemin, ligne=ligne):

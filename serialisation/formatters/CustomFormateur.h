@@ -98,6 +98,10 @@ public:
     void WriteObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) override;
     // The object read belongs to the caller (it does not free itself).
     TObject* ReadObjet(TypeClasseFormatSerialisation AFormat) override;
+    RefPtr<IInterface> ReadInterfaceDeClasse(TClass AClasseAttendue,
+                                             TypeClasseFormatSerialisation AFormat) override;
+    TObject* ReadObjetDeClasse(TClass AClasseAttendue,
+                               TypeClasseFormatSerialisation AFormat) override;
 
     // Asks the stream for room for ACount more bytes from its position.
     void ReserverCapacite(std::int64_t ACount) override;
@@ -153,8 +157,11 @@ protected:
     void LeverLectureNonPriseEnCharge(PTypeInfo ATypeInfo);
 
 private:
-    // The object read, with one interface reference in AInterface.
-    TObject* LireObjet(TypeClasseFormatSerialisation AFormat, RefPtr<IInterface>& AInterface);
+    // The object read, with one interface reference in AInterface; with
+    // AClasseAttendue, a class outside its descendants is refused before
+    // anything is made.
+    TObject* LireObjet(TypeClasseFormatSerialisation AFormat, RefPtr<IInterface>& AInterface,
+                       TClass AClasseAttendue = nullptr);
     void EcrireEnsembleParNoms(const std::uint8_t* AOctets, PTypeInfo ATypeInfo);
     void LireEnsembleParNoms(std::uint8_t* AOctets, std::uint8_t AOptions, PTypeInfo ATypeInfo);
 

@@ -9,6 +9,7 @@
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/formatters/CustomFormateur.h"
 #include "serialisation/formatters/MessagesFormateur.h"
+#include "serialisation/metainfo/EIntfCastError.h"
 #include "serialisation/metainfo/SingletonMetaInfo.h"
 
 namespace vx {
@@ -39,6 +40,14 @@ public:
 private:
     int& FProfondeur;
 };
+
+// Whether the class named by AMetaInfo may fill a slot of AClasseAttendue.
+bool ClasseAdmise(IMetaInfo* AMetaInfo, TClass AClasseAttendue) {
+    if (!AClasseAttendue) return true;
+    RefPtr<IMetaInfoClasse> mic = Supports<IMetaInfoClasse>(AMetaInfo);
+    TClass classe = mic ? mic->GetClasse() : nullptr;
+    return classe && classe->HeriteDe(*AClasseAttendue);
+}
 
 // Destroys an object whose reading failed; the reading's error is the one
 // that matters.
@@ -126,7 +135,7 @@ void TCustomFormateur::WriteObjet(TObject* AObjet, TypeClasseFormatSerialisation
 }
 
 TObject* TCustomFormateur::LireObjet(TypeClasseFormatSerialisation AFormat,
-                                     RefPtr<IInterface>& AInterface) {
+                                     RefPtr<IInterface>& AInterface, TClass AClasseAttendue) {
     DebutLectureStructure(kStructureObjet);
     TObject* objet = nullptr;
     std::optional<TProfondeurLecture> profondeur;
@@ -137,6 +146,9 @@ TObject* TCustomFormateur::LireObjet(TypeClasseFormatSerialisation AFormat,
             FinLectureStructure();
             return nullptr;
         }
+        // Checked before anything is made: a constructor may act.
+        if (!ClasseAdmise(mi.get(), AClasseAttendue))
+            throw EIntfCastError(SerialisationXml_RS_InterfaceNonSupportee);
         profondeur.emplace(FProfondeurLecture);
         RefPtr<IInstanciateur> instanciateur = Supports<IInstanciateur>(mi);
         if (instanciateur) objet = instanciateur->Instancier();
@@ -159,16 +171,26 @@ TObject* TCustomFormateur::LireObjet(TypeClasseFormatSerialisation AFormat,
 }
 
 TObject* TCustomFormateur::ReadObjet(TypeClasseFormatSerialisation AFormat) {
+    return ReadObjetDeClasse(nullptr, AFormat);
+}
+
+RefPtr<IInterface> TCustomFormateur::ReadInterface(TypeClasseFormatSerialisation AFormat) {
+    return ReadInterfaceDeClasse(nullptr, AFormat);
+}
+
+TObject* TCustomFormateur::ReadObjetDeClasse(TClass AClasseAttendue,
+                                             TypeClasseFormatSerialisation AFormat) {
     RefPtr<IInterface> interface;
-    TObject* objet = LireObjet(AFormat, interface);
+    TObject* objet = LireObjet(AFormat, interface, AClasseAttendue);
     // The object was made for the reader: the reference goes, the object stays.
     interface.reset();
     return objet;
 }
 
-RefPtr<IInterface> TCustomFormateur::ReadInterface(TypeClasseFormatSerialisation AFormat) {
+RefPtr<IInterface> TCustomFormateur::ReadInterfaceDeClasse(TClass AClasseAttendue,
+                                                           TypeClasseFormatSerialisation AFormat) {
     RefPtr<IInterface> interface;
-    TObject* objet = LireObjet(AFormat, interface);
+    TObject* objet = LireObjet(AFormat, interface, AClasseAttendue);
     // The caller holds only interface references: the object goes with the last.
     if (objet) static_cast<TObjetInterfacable*>(objet)->Liberer();
     return interface;

@@ -101,6 +101,13 @@ public:
     virtual void WriteObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
     // The new object belongs to the caller.
     virtual TObject* ReadObjet(TypeClasseFormatSerialisation AFormat) = 0;
+    // ReadInterface and ReadObjet for a slot that only AClasseAttendue and
+    // its descendants may fill: a stream naming any other class is refused
+    // (EIntfCastError) before anything is made. Nil reads as nil.
+    virtual RefPtr<IInterface> ReadInterfaceDeClasse(TClass AClasseAttendue,
+                                                     TypeClasseFormatSerialisation AFormat) = 0;
+    virtual TObject* ReadObjetDeClasse(TClass AClasseAttendue,
+                                       TypeClasseFormatSerialisation AFormat) = 0;
     virtual void ReserverCapacite(std::int64_t ACount) = 0;
 };
 

@@ -116,6 +116,10 @@ public:
     RefPtr<IInterface> ReadInterface(TypeClasseFormatSerialisation) override { NonUtilise(); }
     void WriteObjet(TObject*, TypeClasseFormatSerialisation) override { NonUtilise(); }
     TObject* ReadObjet(TypeClasseFormatSerialisation) override { NonUtilise(); }
+    RefPtr<IInterface> ReadInterfaceDeClasse(TClass, TypeClasseFormatSerialisation) override {
+        NonUtilise();
+    }
+    TObject* ReadObjetDeClasse(TClass, TypeClasseFormatSerialisation) override { NonUtilise(); }
     void ReserverCapacite(std::int64_t) override { NonUtilise(); }
 
 private:

@@ -7,17 +7,10 @@
 #include "foundation/core/Exception.h"
 #include "serialisation/dom/InterfacesDOM.h"
 #include "serialisation/formats/InterfacesFormats.h"
+#include "serialisation/metainfo/EIntfCastError.h"
 #include "serialisation/metainfo/InterfacesMetaInfo.h"
 
 namespace vx {
-
-VX_RESOURCESTRING(SerialisationXml_RS_InterfaceNonSupportee, u"Interface non supportée");
-
-// An object without the interface a form needs.
-class EIntfCastError : public Exception {
-public:
-    using Exception::Exception;
-};
 
 class IFSSerialisableXml : public IAvecMetaInfoClasse {
 public:

@@ -10,17 +10,14 @@
 
 namespace vx {
 
-// A channel is named by its handle; INVALID_HANDLE_VALUE (all bits set)
-// stands for no channel.
+// A channel is known by a 64-bit identity the sequencer gives it when its
+// handle is made, never given again in the process: a descriptor number is
+// handed to the next connection as soon as it is closed, so a request or a
+// completion meant for a departed client must not find the newcomer under
+// the same name. kAucunCanal (all bits set) stands for no channel. The end
+// points deal in handles; the sequencer keeps which handle each channel has.
 using TCanal = std::uint64_t;
 inline constexpr TCanal kAucunCanal = ~TCanal{0};
-
-inline plateforme::THandle HandleDeCanal(TCanal ACanal) {
-    return static_cast<plateforme::THandle>(ACanal);
-}
-inline TCanal CanalDeHandle(plateforme::THandle AHandle) {
-    return static_cast<TCanal>(AHandle);
-}
 
 class IPointDAttacheCanauxCommunication : public IInterface {
 public:
@@ -34,17 +31,20 @@ public:
     // Releases the end point after its last channel.
     virtual std::uint32_t Finaliser() = 0;
     // Starts opening one channel whose end comes as the completion of
-    // APtrOverlapped. ACanal (kAucunCanal on entry) is set as soon as a
-    // handle exists, also when the call then fails. 0: open at once, no
-    // completion will come (0 with no channel: nothing more to open);
-    // ERROR_IO_PENDING: a completion will come; anything else: failed.
+    // APtrOverlapped. AHandle (INVALID_HANDLE_VALUE on entry) is set as soon
+    // as a handle exists, also when the call then fails. 0: open at once,
+    // no completion will come (0 with no handle: nothing more to open);
+    // ERROR_IO_PENDING: a completion will come; anything else: failed. An
+    // end point that can no longer open anything (its listening end failed)
+    // answers its failure with no handle from then on.
     virtual std::uint32_t OuvrirCanal(plateforme::PortTerminaison& APort,
-                                      plateforme::POverlapped APtrOverlapped, TCanal& ACanal) = 0;
+                                      plateforme::POverlapped APtrOverlapped,
+                                      plateforme::THandle& AHandle) = 0;
     // Finishes the opening if needed and describes the channel (a JSON
     // text); False: the channel cannot be used.
-    virtual bool DecrireCanal(TCanal ACanal, String& ANomCanal) = 0;
+    virtual bool DecrireCanal(plateforme::THandle AHandle, String& ANomCanal) = 0;
     // Closes the channel's handle.
-    virtual std::uint32_t FermerCanal(TCanal ACanal) = 0;
+    virtual std::uint32_t FermerCanal(plateforme::THandle AHandle) = 0;
     // True when the channels carry whole messages (no framing needed).
     virtual bool EstEnModeMessage() = 0;
 };

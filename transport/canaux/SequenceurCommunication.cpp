@@ -1,6 +1,7 @@
 #include "transport/canaux/SequenceurCommunication.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "foundation/core/Exception.h"
 #include "foundation/errors/ExceptionSysteme.h"
@@ -9,6 +10,17 @@
 namespace vx {
 
 using namespace plateforme;
+
+namespace {
+
+// Identities are drawn from one counter for the whole process, so that no
+// two channels, of any sequencer, ever share one.
+TCanal NouvelleIdentiteCanal() {
+    static std::atomic<TCanal> suivante{1};
+    return suivante.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
 
 void TParamOuvertureCanal::TraiterFinOperation(std::uint32_t ACode, std::uint32_t) {
     FSequenceur->TerminerOuverture(FCanal, ACode);
@@ -39,7 +51,19 @@ TSequenceurCommunication::~TSequenceurCommunication() {
 }
 
 bool TSequenceurCommunication::EstOuvert(TCanal ACanal) const {
-    return std::find(FCanaux.begin(), FCanaux.end(), ACanal) != FCanaux.end();
+    return FCanaux.count(ACanal) != 0;
+}
+
+std::vector<TCanal> TSequenceurCommunication::Canaux() const {
+    std::vector<TCanal> canaux;
+    canaux.reserve(FCanaux.size());
+    for (const auto& [canal, handle] : FCanaux) canaux.push_back(canal);
+    return canaux;
+}
+
+THandle TSequenceurCommunication::HandleDe(TCanal ACanal) const {
+    const auto it = FCanaux.find(ACanal);
+    return it == FCanaux.end() ? INVALID_HANDLE_VALUE : it->second;
 }
 
 void TSequenceurCommunication::TraiterSignalementInattendu(POverlapped, std::uint32_t,
@@ -64,9 +88,20 @@ void TSequenceurCommunication::Initialiser() {
                            false);
         return;
     }
+    FInitialise = true;
     LancerOuverture();
     LancerOuverture();
     FAbonne->TraiterFinInitialisation();
+}
+
+void TSequenceurCommunication::Boucler() {
+    TSequenceurOperationsOverlapped::Boucler();
+    // Nothing left to wait for: either the owner asked for it, or a client
+    // end point's channel has gone, or the end point can no longer open
+    // anything. The last one must not end the service's thread in silence.
+    if (FInitialise && !FArretDemande && !FPlusRienAOuvrir)
+        FAbonne->TraiterErreur(kAucunCanal,
+                               ChargerChaineRessource(SequenceurCommunication_RS_ArretInattendu));
 }
 
 void TSequenceurCommunication::Finaliser() {
@@ -103,18 +138,19 @@ void TSequenceurCommunication::DemanderFermetureCanal(TCanal ACanal, const Strin
 }
 
 void TSequenceurCommunication::DemanderArret(bool AForcerFermeture) {
+    FArretDemande = true;
     FermerCanaux(AForcerFermeture);
 }
 
 void TSequenceurCommunication::LancerOuverture() {
     auto* param = new TParamOuvertureCanal(this);
     AjouterParamOperation(param);
-    TCanal canal = kAucunCanal;
+    THandle handle = INVALID_HANDLE_VALUE;
     param->SetCodeDebut(
-        FPointDAttache->OuvrirCanal(PortTerminaison(), param->PtrOverlapped(), canal));
-    if (canal != kAucunCanal) {
-        param->FCanal = canal;
-        FCanaux.push_back(canal);
+        FPointDAttache->OuvrirCanal(PortTerminaison(), param->PtrOverlapped(), handle));
+    if (handle != INVALID_HANDLE_VALUE) {
+        param->FCanal = NouvelleIdentiteCanal();
+        FCanaux.emplace(param->FCanal, handle);
     }
 }
 
@@ -122,19 +158,29 @@ void TSequenceurCommunication::TerminerOuverture(TCanal ACanal, std::uint32_t AC
     if (ACode != 0) {
         SignalerErreurCode(kAucunCanal, SequenceurCommunication_RS_ErreurConnexion_DS, ACode,
                            false);
-        if (ACanal != kAucunCanal) FermerCanal(ACanal, true);
+        if (ACanal == kAucunCanal) return;
+        FermerCanal(ACanal, true);
+        // The failure was this channel's (a client that left at once...): the
+        // end point keeps its opens pending. One that has nothing more to
+        // open, or can no longer open, answers with no channel.
+        if (!FArretDemande) LancerOuverture();
         return;
     }
-    if (ACanal == kAucunCanal) return;
+    if (ACanal == kAucunCanal) {
+        FPlusRienAOuvrir = true;
+        return;
+    }
+    const THandle handle = HandleDe(ACanal);
+    if (handle == INVALID_HANDLE_VALUE) return;
     // The next client can come while this one is described.
     LancerOuverture();
     String nom;
-    if (FPointDAttache->DecrireCanal(ACanal, nom)) {
+    if (FPointDAttache->DecrireCanal(handle, nom)) {
         FAbonne->TraiterOuvertureCanal(ACanal, nom);
         LancerLecture(ACanal, {}, kTailleLectureCanal);
     } else {
-        std::erase(FCanaux, ACanal);
-        FPointDAttache->FermerCanal(ACanal);
+        FCanaux.erase(ACanal);
+        FPointDAttache->FermerCanal(handle);
     }
 }
 
@@ -142,13 +188,16 @@ void TSequenceurCommunication::LancerLecture(TCanal ACanal, Octets ADonneesDejaR
                                              std::uint32_t ATaille) {
     auto* param = new TParamReadFile(this, ACanal, std::move(ADonneesDejaRecues), ATaille);
     AjouterParamOperation(param);
-    param->SetCodeDebut(PortTerminaison().Lire(HandleDeCanal(ACanal), param->PtrLecture(), ATaille,
+    param->SetCodeDebut(PortTerminaison().Lire(HandleDe(ACanal), param->PtrLecture(), ATaille,
                                                param->PtrOverlapped()));
 }
 
 void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees,
                                                std::size_t ADejaRecus, std::uint32_t ATaille,
                                                std::uint32_t ACode, std::uint32_t ANbOctets) {
+    // A close cancels its channel's operations; this check keeps it so
+    // should a completion ever outlive its channel.
+    if (!EstOuvert(ACanal)) return;
     if ((ACode == ERROR_SUCCESS && ANbOctets == 0) || ACode == ERROR_BROKEN_PIPE ||
         ACode == ERROR_PIPE_NOT_CONNECTED) {
         // The peer has gone: a quiet close.
@@ -204,13 +253,14 @@ void TSequenceurCommunication::LancerEcriture(TCanal ACanal, Octets ADonnees,
     AjouterParamOperation(param);
     param->SetCodeDebut(
         tropLong ? ERROR_INVALID_PARAMETER
-                 : PortTerminaison().Ecrire(HandleDeCanal(ACanal), param->PtrDonnees(),
+                 : PortTerminaison().Ecrire(HandleDe(ACanal), param->PtrDonnees(),
                                             static_cast<std::uint32_t>(param->TailleDonnees()),
                                             param->PtrOverlapped()));
 }
 
 void TSequenceurCommunication::TerminerEcriture(TCanal ACanal, std::uint32_t ACode,
                                                 std::int32_t AIdEchange) {
+    if (!EstOuvert(ACanal)) return;
     if (ACode != ERROR_SUCCESS)
         SignalerErreurCode(ACanal, SequenceurCommunication_RS_EchecWriteFile_DS, ACode,
                            ACode != ERROR_INVALID_HANDLE);
@@ -228,29 +278,30 @@ void TSequenceurCommunication::FermerCanal(TCanal ACanal, bool AForcer) {
             return p->EmpecheFermetureCanal();
         }))
         return;
-    auto it = std::find(FCanaux.begin(), FCanaux.end(), ACanal);
+    auto it = FCanaux.find(ACanal);
     if (it == FCanaux.end()) {
         SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_CanalInvalide),
                        false);
         return;
     }
+    const THandle handle = it->second;
     FCanaux.erase(it);
     FAbonne->TraiterFermetureCanal(ACanal);
-    const std::uint32_t annulation = PortTerminaison().AnnulerIo(HandleDeCanal(ACanal));
+    const std::uint32_t annulation = PortTerminaison().AnnulerIo(handle);
     if (annulation != ERROR_SUCCESS)
         SignalerErreur(ACanal,
                        FormaterErreurSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, annulation,
                                                 u"CancelIo"),
                        false);
     for (TParamCommunication* p : enCours) p->Annuler();
-    const std::uint32_t fermeture = FPointDAttache->FermerCanal(ACanal);
+    const std::uint32_t fermeture = FPointDAttache->FermerCanal(handle);
     if (fermeture != ERROR_SUCCESS)
         SignalerErreurCode(ACanal, SequenceurCommunication_RS_ErreurDeconnexion_DS, fermeture,
                            false);
 }
 
 void TSequenceurCommunication::FermerCanaux(bool AForcer) {
-    const std::vector<TCanal> canaux = FCanaux;
+    const std::vector<TCanal> canaux = Canaux();
     for (auto it = canaux.rbegin(); it != canaux.rend(); ++it)
         // A callback may already have closed it.
         if (EstOuvert(*it)) FermerCanal(*it, AForcer);

@@ -10,12 +10,22 @@
 // Per channel: opening (in Canaux, its open pending) -> open (described to
 // the subscriber, one read pending, writes in flight) -> closed (out of
 // Canaux, its I/O cancelled, its handle closed; the cancelled operations
-// drain through the port without running their handlers).
+// drain through the port without running their handlers). A channel is
+// known by its identity (TCanal), never by its handle: every request and
+// every completion is checked against the channels still open, so nothing
+// meant for a departed client reaches the one that got its handle number.
+//
+// An end point that opens many channels keeps two opens pending whatever
+// its clients do: an open that failed for one client is followed by the
+// next one. When the loop runs out of operations without a stop having
+// been asked, and the end point had not said it had nothing more to open,
+// the subscriber is told that the communication stopped.
 //
 // The operations whose names begin with Demander are called on the
 // sequencer's thread: from the commands parameter's handler of the owner or
 // from the subscriber's callbacks.
 
+#include <map>
 #include <vector>
 
 #include "foundation/core/ChaineRessource.h"
@@ -48,6 +58,9 @@ VX_RESOURCESTRING(
     u"Impossible d'accéder aux mêmes canaux de communication depuis plusieurs threads.");
 VX_RESOURCESTRING(SequenceurCommunication_RS_SignalementInattendu,
                   u"Signalement inattendu de fin d'opération overlapped");
+VX_RESOURCESTRING(SequenceurCommunication_RS_ArretInattendu,
+                  u"La communication s'est arrêtée sans qu'on le demande : plus aucun canal "
+                  u"ne peut être ouvert.");
 
 class TSequenceurCommunication;
 
@@ -147,9 +160,15 @@ public:
     // Closes every channel; unforced, a channel with a write in flight stays open.
     void DemanderArret(bool AForcerFermeture);
 
+    // Runs until no operation is pending; an end nobody asked for is
+    // reported (see above).
+    void Boucler() override;
+
     bool EncapsulerMessages() const { return FEncapsulerMessages; }
     // The channels open or being opened, in the order they were created.
-    const std::vector<TCanal>& Canaux() const { return FCanaux; }
+    std::vector<TCanal> Canaux() const;
+    // The handle of an open channel; INVALID_HANDLE_VALUE for any other.
+    plateforme::THandle HandleDe(TCanal ACanal) const;
 
 protected:
     void TraiterSignalementInattendu(POverlapped APtrOverlapped, std::uint32_t ACode,
@@ -180,7 +199,12 @@ private:
     RefPtr<IPointDAttacheCanauxCommunication> FPointDAttache;
     bool FEncapsulerMessages;
     bool FVerrouPris = false;
-    std::vector<TCanal> FCanaux;
+    // By identity: identities grow, so the map's order is the creation order.
+    std::map<TCanal, plateforme::THandle> FCanaux;
+    bool FInitialise = false;
+    bool FArretDemande = false;
+    // The end point answered an open with no channel: it had nothing more to open.
+    bool FPlusRienAOuvrir = false;
 };
 
 }  // namespace vx

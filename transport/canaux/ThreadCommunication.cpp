@@ -1,6 +1,9 @@
 #include "transport/canaux/ThreadCommunication.h"
 
+#include "foundation/core/Exception.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/text/Format.h"
+#include "foundation/text/Utf.h"
 #include "transport/canaux/TrameFlux.h"
 
 namespace vx {
@@ -108,6 +111,18 @@ private:
     TCanal FCanal;
     String FErreur;
 };
+
+String MessageDe(const std::exception_ptr& AErreur) {
+    try {
+        std::rethrow_exception(AErreur);
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return Utf8VersUtf16(e.what());
+    } catch (...) {
+        return {};
+    }
+}
 
 // Requests.
 
@@ -267,7 +282,13 @@ void TThreadCommunication::Execute() {
     } catch (...) {
         if (!erreur) erreur = std::current_exception();
     }
-    if (erreur) std::rethrow_exception(erreur);
+    if (!erreur) return;
+    // The owner reads it as the thread's exception; the service is told at
+    // once too, since the end of a thread wakes nobody.
+    EmpilerParamPourService(new TParamTraiterErreur(
+        kAucunCanal, Format(ChargerChaineRessource(ThreadCommunication_RS_ArretSurErreur_S),
+                            {MessageDe(erreur)})));
+    std::rethrow_exception(erreur);
 }
 
 void TThreadCommunication::EmpilerParamDeService(TParamDeServiceCommunication* AParam) {

@@ -16,6 +16,8 @@
 // the last results (read Finished first, then the results: every result
 // queued before the end is then there), reads the thread's unhandled
 // exception if any, calls AnnulerParamDeService and destroys the thread.
+// An end nobody asked for is never silent: an exception out of the
+// sequencer is also sent to the service as an error with no channel.
 
 #include <memory>
 #include <mutex>
@@ -28,6 +30,8 @@
 namespace vx {
 
 VX_RESOURCESTRING(ThreadCommunication_RS_EnvoiAnnule, u"La communication a dû être interrompue.");
+VX_RESOURCESTRING(ThreadCommunication_RS_ArretSurErreur_S,
+                  u"La communication s'est arrêtée sur une erreur : %s");
 
 // A result waiting for the service thread: the subscriber call it stands for.
 class TParamPourServiceCommunication : public TObjetEmpilable {

@@ -51,41 +51,14 @@ std::uint16_t Port(const AdresseSocket& AAdresse) {
                      : reinterpret_cast<const sockaddr_in6&>(AAdresse).sin6_port);
 }
 
-struct BoutTcp {
-    explicit BoutTcp(const AdresseSocket& AAdresse)
-        : PointDAttache(Creer<TPointDAttacheClientSocket>(AAdresse)),
-          Abonne(Creer<TAbonneEnregistreur>()),
-          Reveil(Creer<TReveilService>()),
-          Thread(std::make_unique<TThreadCommunication>(
-              RefPtr<IReveilThread>(Reveil),
-              RefPtr<IPointDAttacheCanauxCommunication>(PointDAttache), true)) {
-        Thread->Start();
-    }
-    ~BoutTcp() {
-        Thread->DemanderArret(true);
-        Thread->WaitFor();
-    }
-    template <class Fini>
-    void Servir(Fini AFini) {
-        ServirJusqua(*Thread, *Reveil, Abonne.get(), AFini);
-    }
-    bool AVu(const std::string& ADebut) const {
-        for (const std::string& e : Abonne->Evenements)
-            if (e.rfind(ADebut, 0) == 0) return true;
-        return false;
-    }
-    RefPtr<TPointDAttacheClientSocket> PointDAttache;
-    RefPtr<TAbonneEnregistreur> Abonne;
-    RefPtr<TReveilService> Reveil;
-    std::unique_ptr<TThreadCommunication> Thread;
-};
+using BoutTcp = Bout<TPointDAttacheClientSocket>;
 
 TEST(PointDAttacheSockets, UnPortFermeDuBouclageDonneLErreurDeConnexion) {
     AdresseSocket adresse;
     plateforme::DescripteurPossede s = Ecouter(AF_INET, adresse);
     ASSERT_GE(s.Valeur(), 0);
     s.Reinitialiser();  // nobody listens there any more
-    BoutTcp client(adresse);
+    BoutTcp client(Creer<TPointDAttacheClientSocket>(adresse));
     client.Servir([] { return false; });
     ASSERT_EQ(client.Abonne->Evenements.size(), 3u);
     EXPECT_EQ(client.Abonne->Evenements[0], "init");
@@ -114,7 +87,7 @@ TEST(PointDAttacheSockets, UnServeurDuBouclageEchangeDesMessagesEncadres) {
                 EcrireTout(c.Valeur(), enTete);
             }
         });
-        BoutTcp client(adresse);
+        BoutTcp client(Creer<TPointDAttacheClientSocket>(adresse));
         client.Servir([&] { return client.AVu("ouverture") || client.AVu("erreur"); });
         ASSERT_TRUE(client.AVu("ouverture")) << client.Abonne->Evenements.back();
         const std::string& ouverture = client.Abonne->Evenements[1];
@@ -147,19 +120,20 @@ TEST(PointDAttacheSockets, UneSeuleConnexionParExecution) {
     plateforme::PortTerminaison port;
     plateforme::Overlapped ov;
     ASSERT_EQ(pointDAttache->Initialiser(port), 0u);
-    TCanal premier = kAucunCanal, second = kAucunCanal;
+    plateforme::THandle premier = plateforme::INVALID_HANDLE_VALUE,
+                        second = plateforme::INVALID_HANDLE_VALUE;
     const std::uint32_t code = pointDAttache->OuvrirCanal(port, &ov, premier);
     EXPECT_TRUE(code == 0 || code == plateforme::ERROR_IO_PENDING) << code;
-    EXPECT_NE(premier, kAucunCanal);
+    EXPECT_NE(premier, plateforme::INVALID_HANDLE_VALUE);
     EXPECT_EQ(pointDAttache->OuvrirCanal(port, &ov, second), 0u);
-    EXPECT_EQ(second, kAucunCanal);
+    EXPECT_EQ(second, plateforme::INVALID_HANDLE_VALUE);
     EXPECT_EQ(pointDAttache->FermerCanal(premier), 0u);
     ASSERT_EQ(pointDAttache->Initialiser(port), 0u);
     const std::uint32_t nouveau = pointDAttache->OuvrirCanal(port, &ov, second);
     EXPECT_TRUE(nouveau == 0 || nouveau == plateforme::ERROR_IO_PENDING) << nouveau;
-    EXPECT_NE(second, kAucunCanal);
+    EXPECT_NE(second, plateforme::INVALID_HANDLE_VALUE);
     EXPECT_EQ(pointDAttache->FermerCanal(second), 0u);
-    EXPECT_EQ(pointDAttache->FermerCanal(kAucunCanal), 0u);
+    EXPECT_EQ(pointDAttache->FermerCanal(plateforme::INVALID_HANDLE_VALUE), 0u);
     // Drains the aborted connects.
     plateforme::Completion c;
     while (port.Attendre(0, c)) {

@@ -17,6 +17,7 @@
 #include "transport/canaux/TrameFlux.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
 #include "transport/tests/SupportCanaux.h"
+#include "transport/tests/SupportTubes.h"
 
 namespace vx {
 namespace {
@@ -25,62 +26,18 @@ using namespace tests;
 using plateforme::THandle;
 using Lignes = std::vector<std::string>;
 
-constexpr char16_t kNomTube[] = u"\\\\.\\pipe\\Velmont\\Essai\\v1.0";
 constexpr std::uint32_t kUidAutre = 65534;
-
-RefPtr<TPointDAttacheServeurTubesNommes> Serveur(const std::string& ADossier,
-                                                 const String& ANom = kNomTube) {
-    return Creer<TPointDAttacheServeurTubesNommes>(ANom, 0x40080003u, 0u, 255u, 65536u, 65536u, 50u,
-                                                   u"D:(D;;GA;;;NU)(A;;GA;;;WD)", ADossier);
-}
-
-RefPtr<TPointDAttacheClientTubeNomme> Client(const std::string& ADossier,
-                                             const String& ANom = kNomTube) {
-    return Creer<TPointDAttacheClientTubeNomme>(ANom, GENERIC_READ_WRITE, 0u, ADossier);
-}
-
-// One communication thread and its service side, run by the test's thread.
-struct Bout {
-    Bout(RefPtr<IPointDAttacheCanauxCommunication> APointDAttache)
-        : Abonne(Creer<TAbonneEnregistreur>()),
-          Reveil(Creer<TReveilService>()),
-          Thread(std::make_unique<TThreadCommunication>(RefPtr<IReveilThread>(Reveil),
-                                                        std::move(APointDAttache), true)) {
-        Thread->Start();
-    }
-    ~Bout() {
-        Thread->DemanderArret(true);
-        Thread->WaitFor();
-    }
-    template <class Fini>
-    void Servir(Fini AFini) {
-        ServirJusqua(*Thread, *Reveil, Abonne.get(), AFini);
-    }
-    bool AVu(const std::string& ADebut) const {
-        for (const std::string& e : Abonne->Evenements)
-            if (e.rfind(ADebut, 0) == 0) return true;
-        return false;
-    }
-    RefPtr<TAbonneEnregistreur> Abonne;
-    RefPtr<TReveilService> Reveil;
-    std::unique_ptr<TThreadCommunication> Thread;
-};
-
-TCanal CanalDe(const std::string& AEvenement) {
-    const std::size_t debut = AEvenement.find(' ') + 1;
-    return std::stoull(AEvenement.substr(debut, AEvenement.find(' ', debut) - debut));
-}
 
 TEST(PointDAttacheTubesNommes, UnServeurEtUnClientEchangentDesMessagesEncadres) {
     TDossierTemporaire dossier;
-    Bout serveur(Serveur(dossier.Chemin()));
+    Bout<> serveur(Serveur(dossier.Chemin()));
     serveur.Abonne->SurReception = [&](TCanal ACanal, Octets& ADonnees) {
         Octets reponse = ADonnees;
         reponse.push_back('!');
         serveur.Thread->DemanderEnvoiDonnees(ACanal, reponse, 0);
     };
     serveur.Servir([&] { return serveur.AVu("init"); });
-    Bout client(Client(dossier.Chemin()));
+    Bout<> client(Client(dossier.Chemin()));
     client.Servir([&] { return client.AVu("ouverture"); });
     ASSERT_TRUE(client.AVu("ouverture")) << client.Abonne->Evenements.back();
     const TCanal canal = CanalDe(client.Abonne->Evenements[1]);
@@ -121,10 +78,10 @@ TEST(PointDAttacheTubesNommes, UnTubeDeMessagesLivreChaqueMessageEntierSansEncad
     TDossierTemporaire dossier;
     auto pointDAttache = Creer<TPointDAttacheServeurTubesNommes>(
         kNomTube, 0x40080003u, PIPE_TYPE_MESSAGE, 255u, 65536u, 65536u, 50u, u"", dossier.Chemin());
-    Bout serveur(pointDAttache);
+    Bout<> serveur(pointDAttache);
     serveur.Servir([&] { return serveur.AVu("init"); });
-    Bout client(Creer<TPointDAttacheClientTubeNomme>(kNomTube, GENERIC_READ_WRITE,
-                                                     PIPE_READMODE_MESSAGE, dossier.Chemin()));
+    Bout<> client(Creer<TPointDAttacheClientTubeNomme>(kNomTube, GENERIC_READ_WRITE,
+                                                       PIPE_READMODE_MESSAGE, dossier.Chemin()));
     client.Servir([&] { return client.AVu("ouverture") || client.AVu("erreur"); });
     ASSERT_TRUE(client.AVu("ouverture")) << client.Abonne->Evenements.back();
     const TCanal canal = CanalDe(client.Abonne->Evenements[1]);
@@ -134,7 +91,7 @@ TEST(PointDAttacheTubesNommes, UnTubeDeMessagesLivreChaqueMessageEntierSansEncad
     serveur.Servir([&] { return serveur.Abonne->Messages.size() == 2; });
     EXPECT_EQ(serveur.Abonne->Messages, (std::vector<Octets>{grand, petit}));
     // A byte-stream client cannot open a message pipe.
-    Bout autre(Client(dossier.Chemin()));
+    Bout<> autre(Client(dossier.Chemin()));
     autre.Servir([] { return false; });
     EXPECT_TRUE(autre.AVu("erreur - Erreur de connexion")) << autre.Abonne->Evenements.back();
 }
@@ -167,7 +124,7 @@ TEST(PointDAttacheTubesNommes, UnClientDUnAutreUtilisateurEstRefuse) {
     const bool root = ::geteuid() == 0;
     // Without the right to change user, the server is told to expect another.
     if (!root) pointDAttache->DefinirUidAttendu(::geteuid() + 1);
-    Bout serveur(pointDAttache);
+    Bout<> serveur(pointDAttache);
     serveur.Servir([&] { return serveur.AVu("init"); });
     const std::string chemin = pointDAttache->CheminSocket();
     auto essayer = [chemin]() -> int {
@@ -232,7 +189,7 @@ TEST(PointDAttacheTubesNommes, UnClientRefuseUnServeurDUnAutreUtilisateur) {
     ASSERT_EQ(::read(signal[0], &etat, 1), 1);
     ASSERT_EQ(etat, 'o');
     {
-        Bout client(pointDAttache);
+        Bout<> client(pointDAttache);
         client.Servir([] { return false; });
         EXPECT_EQ(client.Abonne->Evenements.at(1),
                   "erreur - Erreur de connexion (0x00000005) : Accès refusé");
@@ -246,16 +203,20 @@ TEST(PointDAttacheTubesNommes, UnClientRefuseUnServeurDUnAutreUtilisateur) {
 TEST(PointDAttacheTubesNommes, UnNomDejaServiParUnAutreNEstJamaisPartage) {
     TDossierTemporaire dossier;
     auto premier = Serveur(dossier.Chemin());
-    Bout serveur1(premier);
+    Bout<> serveur1(premier);
     serveur1.Servir([&] { return serveur1.AVu("init"); });
     auto second = Serveur(dossier.Chemin());
-    Bout serveur2(second);
+    Bout<> serveur2(second);
     serveur2.Servir([] { return false; });
     const std::string refus = "erreur - Erreur de connexion (0x00000005) : Accès refusé";
-    EXPECT_EQ(serveur2.Abonne->Evenements, (Lignes{"init", refus, refus}));
+    // The thread has nothing left to do: its end is told, not left silent.
+    EXPECT_EQ(serveur2.Abonne->Evenements,
+              (Lignes{"init", refus, refus,
+                      "erreur - La communication s'est arrêtée sans qu'on le demande : plus "
+                      "aucun canal ne peut être ouvert."}));
     EXPECT_EQ(second->ModeOuverture() & FILE_FLAG_FIRST_PIPE_INSTANCE, 0u);
     // The first server still serves its name.
-    Bout client(Client(dossier.Chemin()));
+    Bout<> client(Client(dossier.Chemin()));
     client.Servir([&] { return client.AVu("ouverture"); });
     EXPECT_TRUE(client.AVu("ouverture"));
 }
@@ -271,9 +232,9 @@ TEST(PointDAttacheTubesNommes, LeTexteSddlEstLuALaCreationMaisNOuvrePasLaSocketA
     RefPtr<TPointDAttacheServeurTubesNommes> sansSddl(Creer<TPointDAttacheServeurTubesNommes>(
         kNomTube, 0x40080003u, 0u, 255u, 65536u, 65536u, 50u, u"", dossier.Chemin()));
     EXPECT_EQ(sansSddl->Droits(), nullptr);
-    Bout serveur(pointDAttache);
+    Bout<> serveur(pointDAttache);
     serveur.Servir([&] { return serveur.AVu("init"); });
-    Bout client(Client(dossier.Chemin()));
+    Bout<> client(Client(dossier.Chemin()));
     client.Servir([&] { return client.AVu("ouverture"); });
     struct stat etat {};
     ASSERT_EQ(::stat(pointDAttache->CheminSocket().c_str(), &etat), 0);
@@ -288,17 +249,17 @@ TEST(PointDAttacheTubesNommes, UneSocketLaisseeParUnProcessusTermineEstRemplacee
         ASSERT_EQ(LierUnix(s.Valeur(), chemin), 0);
         s.Reinitialiser();  // left behind, as by a process that ended
     }
-    Bout serveur(Serveur(dossier.Chemin()));
+    Bout<> serveur(Serveur(dossier.Chemin()));
     serveur.Servir([&] { return serveur.AVu("init"); });
     EXPECT_EQ(serveur.Abonne->Evenements, Lignes{"init"});
-    Bout client(Client(dossier.Chemin()));
+    Bout<> client(Client(dossier.Chemin()));
     client.Servir([&] { return client.AVu("ouverture"); });
     EXPECT_TRUE(client.AVu("ouverture"));
 }
 
 TEST(PointDAttacheTubesNommes, UnClientSansServeurSignaleLErreurDeConnexion) {
     TDossierTemporaire dossier;
-    Bout client(Client(dossier.Chemin()));
+    Bout<> client(Client(dossier.Chemin()));
     client.Servir([] { return false; });
     EXPECT_EQ(
         client.Abonne->Evenements,
@@ -316,11 +277,11 @@ TEST(PointDAttacheTubesNommes, UnClientOuvreUnSeulCanalParExecution) {
     plateforme::PortTerminaison port;
     plateforme::Overlapped ov;
     ASSERT_EQ(client->Initialiser(port), 0u);
-    TCanal premier = kAucunCanal, second = kAucunCanal;
+    THandle premier = plateforme::INVALID_HANDLE_VALUE, second = plateforme::INVALID_HANDLE_VALUE;
     EXPECT_EQ(client->OuvrirCanal(port, &ov, premier), 0u);
-    EXPECT_NE(premier, kAucunCanal);
+    EXPECT_NE(premier, plateforme::INVALID_HANDLE_VALUE);
     EXPECT_EQ(client->OuvrirCanal(port, &ov, second), 0u);
-    EXPECT_EQ(second, kAucunCanal);
+    EXPECT_EQ(second, plateforme::INVALID_HANDLE_VALUE);
     String description;
     ASSERT_TRUE(client->DecrireCanal(premier, description));
     EXPECT_EQ(
@@ -334,11 +295,11 @@ TEST(PointDAttacheTubesNommes, UnClientOuvreUnSeulCanalParExecution) {
             }() +
             "\"}");
     EXPECT_EQ(client->FermerCanal(premier), 0u);
-    EXPECT_EQ(client->FermerCanal(kAucunCanal), 0u);
+    EXPECT_EQ(client->FermerCanal(plateforme::INVALID_HANDLE_VALUE), 0u);
     // A new run opens again.
     ASSERT_EQ(client->Initialiser(port), 0u);
     EXPECT_EQ(client->OuvrirCanal(port, &ov, second), 0u);
-    EXPECT_NE(second, kAucunCanal);
+    EXPECT_NE(second, plateforme::INVALID_HANDLE_VALUE);
     EXPECT_EQ(client->FermerCanal(second), 0u);
     plateforme::FermerHandle(ecoute);
 }
@@ -349,7 +310,8 @@ TEST(PointDAttacheTubesNommes, UnClientArriveAvantLInstanceEstUneOuvertureImmedi
     plateforme::PortTerminaison port;
     plateforme::Overlapped premiere, seconde;
     ASSERT_EQ(serveur->Initialiser(port), 0u);
-    TCanal instance1 = kAucunCanal, instance2 = kAucunCanal;
+    THandle instance1 = plateforme::INVALID_HANDLE_VALUE,
+            instance2 = plateforme::INVALID_HANDLE_VALUE;
     // The first instance waits for a client: its open ends on the port.
     ASSERT_EQ(serveur->OuvrirCanal(port, &premiere, instance1), plateforme::ERROR_IO_PENDING);
     EXPECT_EQ(serveur->ModeOuverture() & FILE_FLAG_FIRST_PIPE_INSTANCE, 0u);
@@ -370,7 +332,7 @@ TEST(PointDAttacheTubesNommes, UnClientArriveAvantLInstanceEstUneOuvertureImmedi
     // Each instance is the server's end of its own client.
     ASSERT_EQ(::write(static_cast<int>(client2), "2", 1), 1);
     char octet = 0;
-    ASSERT_EQ(::recv(static_cast<int>(HandleDeCanal(instance2)), &octet, 1, 0), 1);
+    ASSERT_EQ(::recv(static_cast<int>(instance2), &octet, 1, 0), 1);
     EXPECT_EQ(octet, '2');
     EXPECT_EQ(serveur->FermerCanal(instance1), 0u);
     EXPECT_EQ(serveur->FermerCanal(instance2), 0u);
@@ -382,47 +344,12 @@ TEST(PointDAttacheTubesNommes, UnClientArriveAvantLInstanceEstUneOuvertureImmedi
     plateforme::FermerHandle(client2);
 }
 
-// A light subscriber for many channels: the server echoes every message.
-class TServeurEcho : public Implements<TObjetInterfacable, IAbonneSequenceurCommunication> {
-public:
-    explicit TServeurEcho(TThreadCommunication*& AThread) : FThread(AThread) {}
-    void TraiterFinInitialisation() override { Pret = true; }
-    void TraiterOuvertureCanal(TCanal, const String&) override { ++Ouvertures; }
-    void TraiterFermetureCanal(TCanal) override { ++Fermetures; }
-    void TraiterReceptionDonnees(TCanal ACanal, Octets& ADonnees) override {
-        ++Messages;
-        FThread->DemanderEnvoiDonnees(ACanal, ADonnees, 0);
-    }
-    void TraiterEnvoiDonnees(TCanal, std::int32_t) override {}
-    void TraiterDiffusionParametre(TCanal, const RefPtr<IInterface>&) override {}
-    void TraiterTrace(const String&) override {}
-    void TraiterErreur(TCanal, const String& AErreur) override {
-        Erreurs.push_back(Utf16VersUtf8(AErreur));
-    }
-
-    bool Pret = false;
-    int Ouvertures = 0, Fermetures = 0;
-    long Messages = 0;
-    std::vector<std::string> Erreurs;
-
-private:
-    TThreadCommunication*& FThread;
-};
-
 TEST(PointDAttacheTubesNommes, DeuxCentsClientsEchangentMilleMessagesChacunSansPerteNiDesordre) {
     constexpr int kClients = 200, kMessages = 1000, kFils = 8;
     TDossierTemporaire dossier;
-    auto pointDAttache = Serveur(dossier.Chemin());
-    TThreadCommunication* thread = nullptr;
-    auto abonne = RefPtr<TServeurEcho>(Creer<TServeurEcho>(thread));
-    auto reveil = RefPtr<TReveilService>(Creer<TReveilService>());
-    TThreadCommunication serveur(RefPtr<IReveilThread>(reveil),
-                                 RefPtr<IPointDAttacheCanauxCommunication>(pointDAttache), true);
-    thread = &serveur;
-    serveur.Start();
-    ServirJusqua(serveur, *reveil, abonne.get(), [&] { return abonne->Pret; });
-    ASSERT_TRUE(abonne->Pret);
-    const std::string chemin = pointDAttache->CheminSocket();
+    ServeurEchoTube serveur(dossier.Chemin());
+    ASSERT_TRUE(serveur.Abonne->Pret);
+    const std::string chemin = serveur.PointDAttache->CheminSocket();
     std::atomic<int> erreursClients{0}, connectes{0};
     // Each client sends its messages (its number and a sequence number),
     // then reads the echoes and checks that each came back once, in order.
@@ -458,18 +385,17 @@ TEST(PointDAttacheTubesNommes, DeuxCentsClientsEchangentMilleMessagesChacunSansP
     std::thread attente([&] {
         for (auto& t : fils) t.join();
         clientsFinis = true;
-        reveil->Reveiller(nullptr);
+        serveur.Reveil->Reveiller(nullptr);
     });
-    ServirJusqua(serveur, *reveil, abonne.get(),
-                 [&] { return clientsFinis && abonne->Fermetures == connectes; });
+    serveur.Servir([&] { return clientsFinis && serveur.Abonne->Fermetures == connectes; });
     attente.join();
-    serveur.DemanderArret(true);
-    ServirJusqua(serveur, *reveil, abonne.get(), [] { return false; });
+    serveur.Thread.DemanderArret(true);
+    serveur.Servir([] { return false; });
     EXPECT_EQ(erreursClients.load(), 0);
     EXPECT_EQ(connectes.load(), kClients);
-    EXPECT_EQ(abonne->Ouvertures, kClients);
-    EXPECT_EQ(abonne->Messages, long{kClients} * kMessages);
-    EXPECT_TRUE(abonne->Erreurs.empty()) << abonne->Erreurs.front();
+    EXPECT_EQ(serveur.Abonne->Ouvertures, kClients);
+    EXPECT_EQ(serveur.Abonne->Messages, long{kClients} * kMessages);
+    EXPECT_TRUE(serveur.Abonne->Erreurs.empty()) << serveur.Abonne->Erreurs.front();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 #include "foundation/core/Exception.h"
@@ -34,14 +35,21 @@ protected:
     }
     void TearDown() override { FPaire.Pair.Reinitialiser(); }
     void Executer() {
-        FSequenceur->Initialiser();
+        Initialiser();
         FSequenceur->Boucler();
         FSequenceur->Finaliser();
     }
-    std::string Canal() const { return std::to_string(FPaire.Nous); }
+    // Starts the sequencer and notes the identity its channel was given.
+    void Initialiser() {
+        FSequenceur->Initialiser();
+        const std::vector<TCanal> canaux = FSequenceur->Canaux();
+        FCanal = canaux.empty() ? kAucunCanal : canaux.front();
+    }
+    std::string Canal() const { return std::to_string(FCanal); }
     void FermerPair() { FermerEcriture(FPaire.Pair.Valeur()); }
 
     PaireSockets FPaire;
+    TCanal FCanal = kAucunCanal;
     RefPtr<TPointDAttacheDonne> FPointDAttache;
     RefPtr<TAbonneEnregistreur> FAbonne;
     std::unique_ptr<TSequenceurCommunication> FSequenceur;
@@ -65,7 +73,7 @@ TEST_F(SequenceurCommunication,
                       "reception " + Canal() + " 0", "reception " + Canal() + " 10",
                       "fermeture " + Canal()}));
     EXPECT_EQ(FAbonne->Messages, (std::vector<Octets>{grand, vide, petit}));
-    EXPECT_EQ(FPointDAttache->Fermes, std::vector<TCanal>{static_cast<TCanal>(FPaire.Nous)});
+    EXPECT_EQ(FPointDAttache->Fermes, std::vector<plateforme::THandle>{FPaire.Nous});
     EXPECT_EQ(FSequenceur->NombreOperationsEnCours(), 0u);
 }
 
@@ -136,19 +144,19 @@ TEST_F(SequenceurCommunication, UneFinPourUneOperationInconnueDevientUneTrace) {
 TEST_F(SequenceurCommunication, EcrireSurUnCanalFermeNEcritRien) {
     FermerPair();
     Executer();
-    FSequenceur->DemanderEnvoiDonnees(static_cast<TCanal>(FPaire.Nous), Motif(4, 1), 3);
+    FSequenceur->DemanderEnvoiDonnees(FCanal, Motif(4, 1), 3);
     EXPECT_EQ(FAbonne->Evenements.back(),
               "erreur " + Canal() + " Impossible d'accéder à un canal de communication fermé.");
     EXPECT_EQ(FSequenceur->NombreOperationsEnCours(), 0u);
 }
 
 TEST_F(SequenceurCommunication, UnArretNonForceLaisseOuvertUnCanalQuiEcritUnArretForceLeFerme) {
-    const TCanal canal = static_cast<TCanal>(FPaire.Nous);
     bool resteOuvert = false;
     std::size_t evenementsAvantForce = 0;
     // A write far larger than the socket's buffers (the peer reads
     // nothing), an unforced stop, then a forced one.
-    FSequenceur->Initialiser();
+    Initialiser();
+    const TCanal canal = FCanal;
     FSequenceur->DemanderEnvoiDonnees(canal, Motif(8 << 20, 1), 9);
     FSequenceur->DemanderArret(false);
     resteOuvert = FSequenceur->Canaux() == std::vector<TCanal>{canal};
@@ -164,9 +172,8 @@ TEST_F(SequenceurCommunication, UnArretNonForceLaisseOuvertUnCanalQuiEcritUnArre
 }
 
 TEST_F(SequenceurCommunication, UneFermetureDemandeeSignaleSaRaison) {
-    const TCanal canal = static_cast<TCanal>(FPaire.Nous);
-    FSequenceur->Initialiser();
-    FSequenceur->DemanderFermetureCanal(canal, u"Fin de session");
+    Initialiser();
+    FSequenceur->DemanderFermetureCanal(FCanal, u"Fin de session");
     FSequenceur->Boucler();
     EXPECT_EQ(FAbonne->Evenements,
               (Lignes{"init", "erreur " + Canal() + " Fin de session", "fermeture " + Canal()}));
@@ -209,11 +216,12 @@ TEST(SequenceurCommunicationMessages, UnLongMessageArriveEntierApresSaDernierePa
     ASSERT_EQ(EnvoyerUneFois(s.Pair.Valeur(), court), static_cast<ssize_t>(court.size()));
     FermerEcriture(s.Pair.Valeur());
     seq.Initialiser();
+    const TCanal canal = seq.Canaux().front();
     seq.Boucler();
     seq.Finaliser();
     s.Pair.Reinitialiser();
     EXPECT_EQ(abonne->Messages, (std::vector<Octets>{long_, court}));
-    EXPECT_EQ(abonne->Evenements.back(), "fermeture " + std::to_string(nous));
+    EXPECT_EQ(abonne->Evenements.back(), "fermeture " + std::to_string(canal));
 }
 
 TEST_F(SequenceurCommunication, UnSecondSequenceurSurLeMemePointDAttacheEstRefuse) {
@@ -247,15 +255,64 @@ TEST_F(SequenceurCommunication, UneOuvertureEchoueeSignaleLErreurPuisFermeLeCana
                                            "erreur - Erreur de connexion (0x000004C9) : "
                                            "L'ordinateur distant a refusé la connexion réseau",
                                            "fermeture " + Canal()}));
-    EXPECT_EQ(FPointDAttache->Fermes, std::vector<TCanal>{static_cast<TCanal>(FPaire.Nous)});
+    EXPECT_EQ(FPointDAttache->Fermes, std::vector<plateforme::THandle>{FPaire.Nous});
 }
 
 TEST_F(SequenceurCommunication, UnCanalQuiNePeutEtreDecritEstFermeSansPrevenirLAbonne) {
-    FPointDAttache->Refuses.insert(static_cast<TCanal>(FPaire.Nous));
+    FPointDAttache->Refuses.insert(FPaire.Nous);
     Executer();
     EXPECT_EQ(FAbonne->Evenements, Lignes{"init"});
-    EXPECT_EQ(FPointDAttache->Fermes, std::vector<TCanal>{static_cast<TCanal>(FPaire.Nous)});
+    EXPECT_EQ(FPointDAttache->Fermes, std::vector<plateforme::THandle>{FPaire.Nous});
     EXPECT_TRUE(FSequenceur->Canaux().empty());
+}
+
+// A framing sequencer over the end point, run until nothing is pending.
+void ExecuterJusquAuBout(TPointDAttacheDonne* APointDAttache, TAbonneEnregistreur* AAbonne) {
+    TSequenceurCommunication seq(RefPtr<IPointDAttacheCanauxCommunication>(APointDAttache),
+                                 RefPtr<IAbonneSequenceurCommunication>(AAbonne), true);
+    seq.Initialiser();
+    seq.Boucler();
+    seq.Finaliser();
+}
+
+TEST(SequenceurCommunicationOuvertures, UneOuvertureEchoueePourUnClientEstRemplacee) {
+    // Three channels: the first open fails, the two others must still come
+    // (two opens stay pending, whatever one client does).
+    std::vector<PaireSockets> paires(3);
+    std::vector<int> nous;
+    for (PaireSockets& p : paires) {
+        p = CreerPaire();
+        ASSERT_GE(p.Nous, 0);
+        nous.push_back(p.Nous);
+        FermerEcriture(p.Pair.Valeur());
+    }
+    RefPtr<TPointDAttacheDonne> pointDAttache(Creer<TPointDAttacheDonne>(nous));
+    pointDAttache->CodeOuverture = 1225;
+    RefPtr<TAbonneEnregistreur> abonne(Creer<TAbonneEnregistreur>());
+    ExecuterJusquAuBout(pointDAttache.get(), abonne.get());
+    int ouvertures = 0;
+    for (const std::string& e : abonne->Evenements) ouvertures += e.rfind("ouverture", 0) == 0;
+    EXPECT_EQ(ouvertures, 2) << abonne->Evenements.size();
+    EXPECT_EQ(pointDAttache->Fermes, std::vector<plateforme::THandle>(nous.begin(), nous.end()));
+    // The end point had nothing more to open: the loop's end is no fault.
+    EXPECT_EQ(abonne->Evenements.back().rfind("fermeture", 0), 0u);
+}
+
+TEST(SequenceurCommunicationOuvertures, LesIdentitesDesCanauxNeResserventJamais) {
+    std::set<TCanal> vues;
+    for (int tour = 0; tour < 3; ++tour) {
+        PaireSockets p = CreerPaire();
+        ASSERT_GE(p.Nous, 0);
+        FermerEcriture(p.Pair.Valeur());
+        RefPtr<TPointDAttacheDonne> pointDAttache(
+            Creer<TPointDAttacheDonne>(std::vector<int>{p.Nous}));
+        RefPtr<TAbonneEnregistreur> abonne(Creer<TAbonneEnregistreur>());
+        ExecuterJusquAuBout(pointDAttache.get(), abonne.get());
+        // The same descriptor number each time (the last one freed)...
+        ASSERT_NE(abonne->DernierOuvert, kAucunCanal);
+        // ...never the same channel.
+        EXPECT_TRUE(vues.insert(abonne->DernierOuvert).second) << abonne->DernierOuvert;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/containers/PileObjetsEmpilables.h"
+#include "foundation/core/Exception.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/Utf.h"
 #include "foundation/threads/I_ReveilThread.h"
@@ -29,6 +30,7 @@ public:
     void TraiterFinInitialisation() override { Noter("init"); }
     void TraiterOuvertureCanal(TCanal ACanal, const String& ANomCanal) override {
         Noter("ouverture " + std::to_string(ACanal) + " " + Utf16VersUtf8(ANomCanal));
+        DernierOuvert = ACanal;
         if (SurOuverture) SurOuverture(ACanal);
     }
     void TraiterFermetureCanal(TCanal ACanal) override {
@@ -56,6 +58,8 @@ public:
     std::vector<std::string> Evenements;
     std::vector<Octets> Messages;
     bool ConsommerTout = true;
+    // The identity of the channel opened last.
+    TCanal DernierOuvert = kAucunCanal;
     std::function<void(TCanal)> SurOuverture;
     std::function<void(TCanal, Octets&)> SurReception;
     std::function<void(TCanal)> SurFermeture;
@@ -79,23 +83,24 @@ public:
     }
     std::uint32_t Finaliser() override { return CodeFinalisation; }
     std::uint32_t OuvrirCanal(plateforme::PortTerminaison& APort, plateforme::POverlapped,
-                              TCanal& ACanal) override {
+                              plateforme::THandle& AHandle) override {
         if (FSuivant >= FSockets.size()) return 0;
         const int s = FSockets[FSuivant++];
-        ACanal = static_cast<TCanal>(s);
+        AHandle = s;
         const std::uint32_t code =
             APort.Associer(s, ModeMessage ? plateforme::GenreDescripteur::TubeMessages
                                           : plateforme::GenreDescripteur::Tube);
         return code != 0 ? code : std::exchange(CodeOuverture, 0);
     }
-    bool DecrireCanal(TCanal ACanal, String& ANomCanal) override {
+    bool DecrireCanal(plateforme::THandle AHandle, String& ANomCanal) override {
+        if (LeverALaDescription) throw Exception(String(u"Description impossible"));
         ANomCanal = u"canal";
-        return !Refuses.count(ACanal);
+        return !Refuses.count(AHandle);
     }
-    std::uint32_t FermerCanal(TCanal ACanal) override {
-        if (ACanal == kAucunCanal) return 0;
-        Fermes.push_back(ACanal);
-        return FPort->Fermer(static_cast<plateforme::THandle>(ACanal));
+    std::uint32_t FermerCanal(plateforme::THandle AHandle) override {
+        if (AHandle == plateforme::INVALID_HANDLE_VALUE) return 0;
+        Fermes.push_back(AHandle);
+        return FPort->Fermer(AHandle);
     }
     bool EstEnModeMessage() override { return ModeMessage; }
 
@@ -105,8 +110,10 @@ public:
     std::uint32_t CodeFinalisation = 0;
     // The code of the next open (its socket is handed out all the same).
     std::uint32_t CodeOuverture = 0;
-    std::set<TCanal> Refuses;
-    std::vector<TCanal> Fermes;
+    std::set<plateforme::THandle> Refuses;
+    // Describing a channel raises (a fault inside the loop).
+    bool LeverALaDescription = false;
+    std::vector<plateforme::THandle> Fermes;
 
 private:
     bool FVerrouille = false;
@@ -184,6 +191,44 @@ void ServirJusqua(TThreadCommunication& AThread, TReveilService& AReveil,
         if (AFini() || termine) return;
         AReveil.AttendrePlusQue(vus);
     }
+}
+
+// One communication thread over an end point, and its service side run by
+// the test's thread; the thread is stopped (forced) and waited for at the end.
+template <class TPointDAttache = IPointDAttacheCanauxCommunication>
+struct Bout {
+    explicit Bout(RefPtr<TPointDAttache> APointDAttache)
+        : PointDAttache(std::move(APointDAttache)),
+          Abonne(Creer<TAbonneEnregistreur>()),
+          Reveil(Creer<TReveilService>()),
+          Thread(std::make_unique<TThreadCommunication>(
+              RefPtr<IReveilThread>(Reveil),
+              RefPtr<IPointDAttacheCanauxCommunication>(PointDAttache), true)) {
+        Thread->Start();
+    }
+    ~Bout() {
+        Thread->DemanderArret(true);
+        Thread->WaitFor();
+    }
+    template <class Fini>
+    void Servir(Fini AFini) {
+        ServirJusqua(*Thread, *Reveil, Abonne.get(), AFini);
+    }
+    bool AVu(const std::string& ADebut) const {
+        for (const std::string& e : Abonne->Evenements)
+            if (e.rfind(ADebut, 0) == 0) return true;
+        return false;
+    }
+    RefPtr<TPointDAttache> PointDAttache;
+    RefPtr<TAbonneEnregistreur> Abonne;
+    RefPtr<TReveilService> Reveil;
+    std::unique_ptr<TThreadCommunication> Thread;
+};
+
+// The channel named by an event line ("kind canal text").
+inline TCanal CanalDe(const std::string& AEvenement) {
+    const std::size_t debut = AEvenement.find(' ') + 1;
+    return std::stoull(AEvenement.substr(debut, AEvenement.find(' ', debut) - debut));
 }
 
 }  // namespace vx::tests

@@ -37,8 +37,9 @@ protected:
         return std::find(FAbonne->Evenements.begin(), FAbonne->Evenements.end(), ALigne) !=
                FAbonne->Evenements.end();
     }
-    std::string Canal() const { return std::to_string(FPaire.Nous); }
-    TCanal CanalNous() const { return static_cast<TCanal>(FPaire.Nous); }
+    // The identity the channel was given (known once it is open).
+    std::string Canal() const { return std::to_string(CanalNous()); }
+    TCanal CanalNous() const { return FAbonne->DernierOuvert; }
 
     PaireSockets FPaire;
     RefPtr<TPointDAttacheDonne> FPointDAttache;
@@ -49,8 +50,7 @@ protected:
 
 TEST_F(ThreadCommunication, DixEnvoisDemandesDeSuiteArriventDansLOrdre) {
     FThread->Start();
-    ServirJusqua(*FThread, *FReveil, FAbonne.get(),
-                 [&] { return AVu("ouverture " + Canal() + " canal"); });
+    ServirJusqua(*FThread, *FReveil, FAbonne.get(), [&] { return CanalNous() != kAucunCanal; });
     ASSERT_TRUE(AVu("ouverture " + Canal() + " canal"));
     for (int i = 1; i <= 10; ++i) FThread->DemanderEnvoiDonnees(CanalNous(), Motif(100 * i, i), i);
     for (int i = 1; i <= 10; ++i) {
@@ -137,6 +137,16 @@ TEST_F(ThreadCommunication, UnEchecDInitialisationTermineLeThreadAvecSonErreur) 
     Distribuer(*FThread, FAbonne.get());
     EXPECT_EQ(FAbonne->Evenements, (Lignes{"erreur - Communication impossible (0x00000002) : Le "
                                            "fichier spécifié est introuvable"}));
+}
+
+TEST_F(ThreadCommunication, UneExceptionDansLaBoucleEstDiteAuServiceEtGardeeParLeThread) {
+    FPointDAttache->LeverALaDescription = true;
+    FThread->Start();
+    FThread->WaitFor();
+    Distribuer(*FThread, FAbonne.get());
+    EXPECT_EQ(FAbonne->Evenements.back(),
+              "erreur - La communication s'est arrêtée sur une erreur : Description impossible");
+    EXPECT_NE(FThread->GetExceptionNonGeree(false, false), nullptr);
 }
 
 }  // namespace

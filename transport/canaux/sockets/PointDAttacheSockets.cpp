@@ -25,7 +25,8 @@ std::uint32_t TPointDAttacheClientSocket::Initialiser(PortTerminaison& APort) {
 }
 
 std::uint32_t TPointDAttacheClientSocket::OuvrirCanal(PortTerminaison& APort,
-                                                      POverlapped APtrOverlapped, TCanal& ACanal) {
+                                                      POverlapped APtrOverlapped,
+                                                      THandle& AHandle) {
     // One connection per run.
     if (FCanalOuvert) return ERROR_SUCCESS;
     FCanalOuvert = true;
@@ -36,7 +37,7 @@ std::uint32_t TPointDAttacheClientSocket::OuvrirCanal(PortTerminaison& APort,
     // From here on the socket is the channel, also when a later step fails:
     // FermerCanal closes it.
     const DescripteurSocket s = socket.Lacher();
-    ACanal = CanalDeHandle(s);
+    AHandle = s;
     const std::uint32_t association = APort.Associer(s, GenreDescripteur::Socket);
     if (association != ERROR_SUCCESS) return association;
     const int longueur = LongueurAdresseFamille(famille);
@@ -47,8 +48,8 @@ std::uint32_t TPointDAttacheClientSocket::OuvrirCanal(PortTerminaison& APort,
                            static_cast<socklen_t>(longueur), APtrOverlapped);
 }
 
-bool TPointDAttacheClientSocket::DecrireCanal(TCanal ACanal, String& ANomCanal) {
-    const auto s = static_cast<DescripteurSocket>(HandleDeCanal(ACanal));
+bool TPointDAttacheClientSocket::DecrireCanal(THandle AHandle, String& ANomCanal) {
+    const auto s = static_cast<DescripteurSocket>(AHandle);
     AdresseSocket locale{}, distante{};
     int longueurLocale = 0, longueurDistante = 0;
     if (AdresseLocaleSocket(s, locale, longueurLocale) != ERROR_SUCCESS ||
@@ -58,17 +59,17 @@ bool TPointDAttacheClientSocket::DecrireCanal(TCanal ACanal, String& ANomCanal) 
         ANomCanal = Format(kDescriptionSocketClient,
                            {UtilitairesWinsock::AdresseEnChaine(locale, longueurLocale),
                             UtilitairesWinsock::AdresseEnChaine(distante, longueurDistante),
-                            static_cast<std::uint64_t>(ACanal)});
+                            static_cast<std::uint64_t>(AHandle)});
     } catch (const Exception&) {
         return false;
     }
     return true;
 }
 
-std::uint32_t TPointDAttacheClientSocket::FermerCanal(TCanal ACanal) {
-    if (ACanal == kAucunCanal) return ERROR_SUCCESS;
-    if (FPort) return FPort->Fermer(HandleDeCanal(ACanal));
-    return FermerSocket(static_cast<DescripteurSocket>(HandleDeCanal(ACanal)));
+std::uint32_t TPointDAttacheClientSocket::FermerCanal(THandle AHandle) {
+    if (AHandle == INVALID_HANDLE_VALUE) return ERROR_SUCCESS;
+    if (FPort) return FPort->Fermer(AHandle);
+    return FermerSocket(static_cast<DescripteurSocket>(AHandle));
 }
 
 }  // namespace vx

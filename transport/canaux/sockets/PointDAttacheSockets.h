@@ -29,10 +29,11 @@ public:
     std::uint32_t Initialiser(plateforme::PortTerminaison& APort) override;
     std::uint32_t Finaliser() override { return 0; }
     std::uint32_t OuvrirCanal(plateforme::PortTerminaison& APort,
-                              plateforme::POverlapped APtrOverlapped, TCanal& ACanal) override;
+                              plateforme::POverlapped APtrOverlapped,
+                              plateforme::THandle& AHandle) override;
     // False when either address of the connected socket cannot be read.
-    bool DecrireCanal(TCanal ACanal, String& ANomCanal) override;
-    std::uint32_t FermerCanal(TCanal ACanal) override;
+    bool DecrireCanal(plateforme::THandle AHandle, String& ANomCanal) override;
+    std::uint32_t FermerCanal(plateforme::THandle AHandle) override;
     bool EstEnModeMessage() override { return false; }
 
     const plateforme::AdresseSocket& AdresseLocale() const { return FAdresseLocale; }

@@ -22,8 +22,8 @@ std::uint32_t PreparerChemin(const String& ANom, const std::string& ADossier,
     return ERROR_SUCCESS;
 }
 
-String Decrire(const char16_t* AFormat, const String& ANom, TCanal ACanal) {
-    return Format(AFormat, {EchapperJson(ANom), static_cast<std::uint64_t>(ACanal)});
+String Decrire(const char16_t* AFormat, const String& ANom, THandle AHandle) {
+    return Format(AFormat, {EchapperJson(ANom), static_cast<std::uint64_t>(AHandle)});
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ std::uint32_t TPointDAttacheServeurTubesNommes::Finaliser() {
 
 std::uint32_t TPointDAttacheServeurTubesNommes::OuvrirCanal(PortTerminaison& APort,
                                                             POverlapped APtrOverlapped,
-                                                            TCanal& ACanal) {
+                                                            THandle& AHandle) {
     if (FEchecEcoute != ERROR_SUCCESS) return FEchecEcoute;
     if (FEcoute == INVALID_HANDLE_VALUE) {
         const std::uint32_t code = EcouterTube(FChemin, FEcoute, EstEnModeMessage());
@@ -112,27 +112,35 @@ std::uint32_t TPointDAttacheServeurTubesNommes::OuvrirCanal(PortTerminaison& APo
     THandle place;
     const std::uint32_t code = CreerPlaceInstance(place, EstEnModeMessage());
     if (code != ERROR_SUCCESS) return code;
-    ACanal = CanalDeHandle(place);
-    FInstances.insert(ACanal);
+    AHandle = place;
+    FInstances.insert(place);
     // A client already waiting is taken at once: an open that needs no completion.
-    return APort.Accepter(FEcoute, place, APtrOverlapped);
+    const std::uint32_t acceptation = APort.Accepter(FEcoute, place, APtrOverlapped);
+    if (acceptation != ERROR_SUCCESS && acceptation != ERROR_IO_PENDING) {
+        // The port retries what a departed client causes: what is left is
+        // the listening socket's own failure. Trying again would fail
+        // again at once, so the end point stops here and says so.
+        FEchecEcoute = acceptation;
+        FermerEcoute();
+    }
+    return acceptation;
 }
 
-bool TPointDAttacheServeurTubesNommes::DecrireCanal(TCanal ACanal, String& ANomCanal) {
+bool TPointDAttacheServeurTubesNommes::DecrireCanal(THandle AHandle, String& ANomCanal) {
     std::uint32_t uid = 0;
     std::int32_t pid = 0;
-    if (!IdentitePair(HandleDeCanal(ACanal), uid, pid) || !PairAutorise(uid, FUidAttendu)) {
+    if (!IdentitePair(AHandle, uid, pid) || !PairAutorise(uid, FUidAttendu)) {
         ++FClientsRefuses;
         return false;
     }
-    ANomCanal = Decrire(kDescriptionTubeServeur, FNom, ACanal);
+    ANomCanal = Decrire(kDescriptionTubeServeur, FNom, AHandle);
     return true;
 }
 
-std::uint32_t TPointDAttacheServeurTubesNommes::FermerCanal(TCanal ACanal) {
-    if (ACanal == kAucunCanal) return ERROR_SUCCESS;
-    FInstances.erase(ACanal);
-    const THandle d = HandleDeCanal(ACanal);
+std::uint32_t TPointDAttacheServeurTubesNommes::FermerCanal(THandle AHandle) {
+    if (AHandle == INVALID_HANDLE_VALUE) return ERROR_SUCCESS;
+    FInstances.erase(AHandle);
+    const THandle d = AHandle;
     // The disconnection; an instance no client reached has nothing to disconnect.
     const std::uint32_t deconnexion = DeconnecterTube(d);
     const std::uint32_t fermeture = FPort ? FPort->Fermer(d) : FermerTube(d);
@@ -158,7 +166,7 @@ std::uint32_t TPointDAttacheClientTubeNomme::Initialiser(PortTerminaison& APort)
 }
 
 std::uint32_t TPointDAttacheClientTubeNomme::OuvrirCanal(PortTerminaison& APort, POverlapped,
-                                                         TCanal& ACanal) {
+                                                         THandle& AHandle) {
     // One channel per run.
     if (FCanalOuvert) return ERROR_SUCCESS;
     FCanalOuvert = true;
@@ -166,7 +174,7 @@ std::uint32_t TPointDAttacheClientTubeNomme::OuvrirCanal(PortTerminaison& APort,
     // No wait for a busy pipe: ERROR_PIPE_BUSY at once.
     const std::uint32_t code = ConnecterTube(FChemin, socket, EstEnModeMessage());
     if (code != ERROR_SUCCESS) return code;
-    ACanal = CanalDeHandle(socket);
+    AHandle = socket;
     // The server must be who the pipe's name promises: a process of ours.
     std::uint32_t uid = 0;
     std::int32_t pid = 0;
@@ -176,15 +184,15 @@ std::uint32_t TPointDAttacheClientTubeNomme::OuvrirCanal(PortTerminaison& APort,
         socket, EstEnModeMessage() ? GenreDescripteur::TubeMessages : GenreDescripteur::Tube);
 }
 
-bool TPointDAttacheClientTubeNomme::DecrireCanal(TCanal ACanal, String& ANomCanal) {
-    ANomCanal = Decrire(kDescriptionTubeClient, FNom, ACanal);
+bool TPointDAttacheClientTubeNomme::DecrireCanal(THandle AHandle, String& ANomCanal) {
+    ANomCanal = Decrire(kDescriptionTubeClient, FNom, AHandle);
     return true;
 }
 
-std::uint32_t TPointDAttacheClientTubeNomme::FermerCanal(TCanal ACanal) {
-    if (ACanal == kAucunCanal) return ERROR_SUCCESS;
-    if (FPort) return FPort->Fermer(HandleDeCanal(ACanal));
-    return FermerTube(HandleDeCanal(ACanal));
+std::uint32_t TPointDAttacheClientTubeNomme::FermerCanal(THandle AHandle) {
+    if (AHandle == INVALID_HANDLE_VALUE) return ERROR_SUCCESS;
+    if (FPort) return FPort->Fermer(AHandle);
+    return FermerTube(AHandle);
 }
 
 }  // namespace vx

@@ -13,6 +13,10 @@
 // ERROR_ACCESS_DENIED. A server whose name is already served by a live
 // process makes no instance at all: every open then fails with
 // ERROR_ACCESS_DENIED, it never joins the other process's pipe.
+//
+// A listening socket that fails (an accept refused for a reason of its own,
+// not a client's) is closed and removed: every later open answers that
+// failure, with no channel, until the next run.
 
 #include <string>
 #include <unordered_set>
@@ -63,9 +67,10 @@ public:
     std::uint32_t Initialiser(plateforme::PortTerminaison& APort) override;
     std::uint32_t Finaliser() override;
     std::uint32_t OuvrirCanal(plateforme::PortTerminaison& APort,
-                              plateforme::POverlapped APtrOverlapped, TCanal& ACanal) override;
-    bool DecrireCanal(TCanal ACanal, String& ANomCanal) override;
-    std::uint32_t FermerCanal(TCanal ACanal) override;
+                              plateforme::POverlapped APtrOverlapped,
+                              plateforme::THandle& AHandle) override;
+    bool DecrireCanal(plateforme::THandle AHandle, String& ANomCanal) override;
+    std::uint32_t FermerCanal(plateforme::THandle AHandle) override;
     bool EstEnModeMessage() override { return (FModeDonnees & PIPE_TYPE_MESSAGE) != 0; }
 
     // The user whose clients are accepted (besides root): the process's by default.
@@ -73,6 +78,8 @@ public:
     std::uint32_t ClientsRefuses() const { return FClientsRefuses; }
     std::uint32_t ModeOuverture() const { return FModeOuverture; }
     const std::string& CheminSocket() const { return FChemin; }
+    // The listening socket (INVALID_HANDLE_VALUE when none): for diagnostics.
+    plateforme::THandle DescripteurEcoute() const { return FEcoute; }
     // Kept as given; the system's own buffers and time-outs apply.
     std::uint32_t TailleTamponSortie() const { return FTailleTamponSortie; }
     std::uint32_t TailleTamponEntree() const { return FTailleTamponEntree; }
@@ -104,7 +111,7 @@ private:
     std::uint64_t FInodeEcoute = 0;
     // Once the name was refused, no instance is made until the next run.
     std::uint32_t FEchecEcoute = 0;
-    std::unordered_set<TCanal> FInstances;
+    std::unordered_set<plateforme::THandle> FInstances;
     std::uint32_t FUidAttendu;
     std::uint32_t FClientsRefuses = 0;
 };
@@ -122,9 +129,10 @@ public:
     std::uint32_t Initialiser(plateforme::PortTerminaison& APort) override;
     std::uint32_t Finaliser() override { return 0; }
     std::uint32_t OuvrirCanal(plateforme::PortTerminaison& APort,
-                              plateforme::POverlapped APtrOverlapped, TCanal& ACanal) override;
-    bool DecrireCanal(TCanal ACanal, String& ANomCanal) override;
-    std::uint32_t FermerCanal(TCanal ACanal) override;
+                              plateforme::POverlapped APtrOverlapped,
+                              plateforme::THandle& AHandle) override;
+    bool DecrireCanal(plateforme::THandle AHandle, String& ANomCanal) override;
+    std::uint32_t FermerCanal(plateforme::THandle AHandle) override;
     bool EstEnModeMessage() override { return (FMode & PIPE_READMODE_MESSAGE) != 0; }
 
     // The user the server must run as (besides root): the process's by default.

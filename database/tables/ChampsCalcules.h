@@ -1,0 +1,135 @@
+#pragma once
+// Fields derived from the other articles of a table and rewritten through
+// the table's ordinary Modifier (so hooks, indexes and transactions see the
+// changes): a rank field numbering the articles 1, 2, 3 ... in the order of
+// a comparison, possibly in tree order when articles name a parent article;
+// a Boolean field computed by a function of the article, possibly from the
+// parent's value.
+//
+// Parent links must form a forest; a parent equal to the article itself
+// only ends its chain. A cycle (an article its own ancestor through others)
+// raises EExceptionCycleParente instead of looping: data from files or
+// servers may hold one.
+
+#include <cstdint>
+#include <functional>
+
+#include "database/tables/TriNumeros.h"
+#include "foundation/core/ChaineRessource.h"
+#include "foundation/core/Exception.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "serialisation/champs/InfoChamp.h"
+
+namespace vx {
+
+VX_RESOURCESTRING(XiObj_RS_CycleParente_D,
+                  u"Boucle dans la parenté des articles : l'article %d est son propre ancêtre.");
+
+class EExceptionCycleParente : public Exception {
+public:
+    explicit EExceptionCycleParente(std::uint32_t ANumero);
+    std::uint32_t Numero() const { return FNumero; }
+
+private:
+    std::uint32_t FNumero;
+};
+
+class IChampTri : public IInterface {
+public:
+    static constexpr TGUID IID = Guid("{B2AA5DAD-EEF1-4960-BDFF-1587D550BBC6}");
+    virtual void MettreAJour() = 0;
+};
+
+class IMajChampBool : public IInterface {
+public:
+    static constexpr TGUID IID = Guid("{E91F686F-54AF-44E2-A6E2-406450699C37}");
+    virtual void MettreAJour() = 0;
+};
+
+using TCalculBool = std::function<bool(std::uint32_t ANumero, const void* AContenu)>;
+
+class TChampTri : public Implements<TObjetInterfacable, IChampTri> {
+public:
+    TChampTri(TCustomXi* AXi, const TInfoChamp* AChampRang, TComparaisonContenus AComparateur);
+
+    // Rewrites every rank when one pair of neighbours is out of order
+    // (ranks, or order by comparison then number); writes nothing otherwise.
+    void MettreAJour() override;
+    // The numbers last ranked are still exactly the live ones.
+    bool NumerosAJour() const;
+    void EcrireRangs();
+    const TNumerosXi& Numeros() const { return FNumeros; }
+
+protected:
+    std::int32_t Rang(std::uint32_t ANumero) const;
+
+    TCustomXi* FXi;
+    const TInfoChamp* FChampRang;
+    TComparaisonContenus FComparateurTri;
+    TNumerosXi FNumeros;
+};
+
+// Depth first: every parent before its descendants, siblings by the
+// caller's comparison, then by number.
+class TChampTriAvecParente : public TChampTri {
+public:
+    TChampTriAvecParente(TCustomXi* AXi, const TInfoChamp* AChampRang,
+                         const TInfoChamp* AChampParent, TComparaisonContenus AComparateurFreres);
+
+    int ComparerArbre(const void* A, const void* B);
+
+private:
+    std::uint32_t Parent(const void* AContenu) const;
+    // The article, then its ancestors up to a root; True when AArret is met
+    // on the way.
+    bool Chaine(std::uint32_t ANumero, const void* AContenu, std::uint32_t AArret,
+                TNumerosXi& AChaine) const;
+
+    TComparaisonContenus FComparateurFreres;
+    std::int32_t FOffsetParent;
+    TNumerosXi FChaineA;
+    TNumerosXi FChaineB;
+};
+
+class TCalculChampBool : public Implements<TObjetInterfacable, IMajChampBool> {
+public:
+    TCalculChampBool(TCustomXi* AXi, const TInfoChamp* AChampBool, TCalculBool ACalcul);
+    ~TCalculChampBool() override;
+
+    // Every article, ascending; only those whose value changes are written.
+    void MettreAJour() override;
+    void MettreAJourArticle(std::uint32_t ANumero, const void* AContenu);
+
+protected:
+    void LibererTampon();
+
+    TCustomXi* FXi;
+    const TInfoChamp* FChampBool;
+    TCalculBool FCalcul;
+    void* FTampon = nullptr;
+};
+
+// Parents are computed before their children, every article once.
+class TCalculChampBoolAvecParente : public TCalculChampBool {
+public:
+    TCalculChampBoolAvecParente(TCustomXi* AXi, const TInfoChamp* AChampBool,
+                                const TInfoChamp* AChampParent, TCalculBool ACalcul);
+
+    void MettreAJour() override;
+
+private:
+    const TInfoChamp* FChampParent;
+};
+
+RefPtr<IChampTri> CreerChampTri(TCustomXi* AXi, const TInfoChamp* AChampRang,
+                                TComparaisonContenus AComparateur);
+RefPtr<IChampTri> CreerChampTriAvecParente(TCustomXi* AXi, const TInfoChamp* AChampRang,
+                                           const TInfoChamp* AChampParent,
+                                           TComparaisonContenus AComparateurFreres);
+RefPtr<IMajChampBool> CreerCalculChampBool(TCustomXi* AXi, const TInfoChamp* AChampBool,
+                                           TCalculBool ACalcul);
+RefPtr<IMajChampBool> CreerCalculChampBoolAvecParente(TCustomXi* AXi, const TInfoChamp* AChampBool,
+                                                      const TInfoChamp* AChampParent,
+                                                      TCalculBool ACalcul);
+
+}  // namespace vx

@@ -1,0 +1,504 @@
+#include "database/tables/IndexComparaison.h"
+
+#include <algorithm>
+
+#include "database/tables/CustomXi.h"
+#include "foundation/containers/TriFusion.h"
+#include "serialisation/options/jeux/OptionsLibrairies.h"
+
+namespace vx {
+
+namespace {
+
+// The entry just before a position, if any.
+bool Precedent(const LeafNodeRef& APosition, std::uint32_t& AValeur) {
+    LeafNodeRef p = APosition;
+    if (p.index > 0) {
+        --p.index;
+    } else {
+        if (!p.node || !p.node->pLeft) return false;
+        p.node = p.node->pLeft;
+        p.index = p.node->keysCount - 1;
+    }
+    if (!p.IsValid()) return false;
+    AValeur = p.Value();
+    return true;
+}
+
+// A position past the end of a leaf designates the next leaf's first entry.
+LeafNodeRef Reelle(LeafNodeRef APosition) {
+    if (APosition.node && APosition.AfterLastElemFromInnerNode()) APosition.NextRealRef();
+    return APosition;
+}
+
+}  // namespace
+
+TModeIndexDeclare GetProcModeIndexParChampBool(const TCustomXi& AXi, const String& ANomChamp,
+                                               bool AUnique) {
+    TModeIndexDeclare mode;
+    if (ANomChamp.empty()) {
+        mode.Proc = TAuxDeclIndex::GetProcModeIndex(AUnique);
+        mode.Constant = true;
+        return mode;
+    }
+    const TypeModeIndexation m = AUnique ? modeUnique : modeNonUnique;
+    const bool inverse = ANomChamp.front() == u'!';
+    const String nom = inverse ? ANomChamp.substr(1) : ANomChamp;
+    const TInfoChamp* champ = AXi.GetInfosChamps().GetInfoChamp(nom);
+    if (!champ) throw EExceptionErreurCreationIndex(InfosChamps_RS_ChampInexistant_S, {nom});
+    auto filtre = inverse ? std::make_unique<TFiltreChampBool>(champ->FOffset, m, modeNonIndexe)
+                          : std::make_unique<TFiltreChampBool>(champ->FOffset, modeNonIndexe, m);
+    const TFiltreChampBool* f = filtre.get();
+    mode.Proc = [f](const void* AContenu) { return f->Mode(AContenu); };
+    mode.Objet = std::move(filtre);
+    return mode;
+}
+
+TIndexComparaison_::TIndexComparaison_(TCustomXi* AXi, std::vector<TInfoChamp*> AChamps,
+                                       TComparateurContenu_ AComparateur, TModeIndexDeclare AMode)
+    : TIndexXi(AXi), FChamps(std::move(AChamps)), FMode(std::move(AMode)) {
+    FComparateur = std::move(AComparateur);
+    if (FMode.Constant) FModeConstant = FMode.Proc(nullptr);
+}
+
+TIndexComparaison_* TIndexComparaison_::CreateParComparateurChamps(
+    TCustomXi* AXi, std::unique_ptr<TComparateurChamps> AComparateur, TModeIndexDeclare AMode) {
+    const TComparateurChamps* c = AComparateur.get();
+    auto* index = Creer<TIndexComparaison_>(
+        AXi, c->GetChamps(), TComparateurContenu_([c](const void* A, const void* B, int ANiveau) {
+            return c->ComparerArticles(A, B, ANiveau);
+        }),
+        std::move(AMode));
+    index->FTexteComparateur = c->ToString();
+    index->FComparateurChamps = std::move(AComparateur);
+    index->Initialiser();
+    return index;
+}
+
+TIndexComparaison_* TIndexComparaison_::CreateParChamps(TCustomXi* AXi,
+                                                        std::vector<TInfoChamp*> AChamps,
+                                                        TComparateurContenu_ AComparateur,
+                                                        TModeIndexDeclare AMode) {
+    auto* index = Creer<TIndexComparaison_>(AXi, std::move(AChamps), std::move(AComparateur),
+                                            std::move(AMode));
+    index->Initialiser();
+    return index;
+}
+
+void TIndexComparaison_::Initialiser() {
+    FListe = std::make_unique<TListeTrieeParNumeros>(
+        32, [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B); });
+    FEnAttente = std::make_unique<BTreeSet>(32);
+    FXi->AjouterHook(this);
+    for (std::uint32_t n : FXi->GetNumeros()) FEnAttente->Add(n);
+    PlacerEnAttente();
+}
+
+const void* TIndexComparaison_::Contenu(std::uint32_t ANumero) const {
+    return FXi->GetContenuDirect(ANumero);
+}
+
+int TIndexComparaison_::ComparerEntrees(std::uint32_t A, std::uint32_t B) const {
+    if (A == B) return 0;
+    const void* a = Contenu(A);
+    const void* b = Contenu(B);
+    if (const int c = FComparateur(a, b, 0)) return c;
+    if (!FMode.Constant) {
+        const TypeModeIndexation ma = FMode.Proc(a), mb = FMode.Proc(b);
+        if (ma != mb) return ma < mb ? -1 : 1;
+    }
+    return A < B ? -1 : 1;
+}
+
+LeafNodeRef TIndexComparaison_::ChercherPlace(const void* AContenu, TypeModeIndexation AMode,
+                                              std::uint32_t ANumero) const {
+    return FListe->ChercherRef([&](std::uint32_t AEntree) {
+        const void* e = Contenu(AEntree);
+        if (const int c = FComparateur(e, AContenu, 0)) return c;
+        if (!FMode.Constant) {
+            const TypeModeIndexation m = FMode.Proc(e);
+            if (m != AMode) return m < AMode ? -1 : 1;
+        }
+        return AEntree < ANumero ? -1 : AEntree > ANumero ? 1 : 0;
+    });
+}
+
+bool TIndexComparaison_::DoublonPres(const LeafNodeRef& APlace, const void* AContenu,
+                                     std::uint32_t ANumero) const {
+    // Unique entries with one key are neighbours, and the place of a unique
+    // entry with that key is among them.
+    auto doublon = [&](std::uint32_t AEntree) {
+        if (AEntree == ANumero) return false;
+        const void* e = Contenu(AEntree);
+        return FComparateur(e, AContenu, 0) == 0 &&
+               (FMode.Constant ? FModeConstant : FMode.Proc(e)) == modeUnique;
+    };
+    const LeafNodeRef suivant = Reelle(APlace);
+    if (suivant.IsValid() && doublon(suivant.Value())) return true;
+    std::uint32_t precedent;
+    return Precedent(APlace, precedent) && doublon(precedent);
+}
+
+// --- Changes ---------------------------------------------------------------------------
+
+bool TIndexComparaison_::AccepterAjout(std::uint32_t ANumero, const void* AContenu) {
+    FModeCourant = FMode.Proc(AContenu);
+    if (FModeCourant != modeUnique) return true;
+    PlacerEnAttente();
+    const LeafNodeRef place = ChercherPlace(AContenu, modeUnique, ANumero);
+    if (DoublonPres(place, AContenu, ANumero)) return false;
+    FPositionInsertion = place;
+    FNumeroInsertion = ANumero;
+    FVersionInsertion = FListe->FVersion;
+    return true;
+}
+
+void TIndexComparaison_::ApresAjout(std::uint32_t ANumero) {
+    switch (FModeCourant) {
+        case modeUnique:
+            if (FNumeroInsertion == ANumero && FVersionInsertion == FListe->FVersion)
+                FListe->AjouterA(FPositionInsertion, ANumero);
+            else
+                FListe->Add(ANumero);
+            FNumeroInsertion = 0;
+            VerifierSiDemande();
+            break;
+        case modeNonUnique:
+            FEnAttente->Add(ANumero);
+            break;
+        case modeNonIndexe:
+            break;
+    }
+}
+
+bool TIndexComparaison_::AccepterModification(std::uint32_t ANumero, const void* AAncien,
+                                              const void* ANouveau) {
+    FEtatAncien = 0;
+    FModeCourant = FMode.Proc(ANouveau);
+    const TypeModeIndexation ancien = FMode.Proc(AAncien);
+    if (ancien == FModeCourant &&
+        (ancien == modeNonIndexe || FComparateur(AAncien, ANouveau, 0) == 0))
+        return true;
+    // A unique place is searched among placed entries only.
+    if (FModeCourant == modeUnique) PlacerEnAttente();
+    if (ancien == modeNonIndexe) {
+        FEtatAncien = 2;
+    } else if (FEnAttente->Contains(ANumero)) {
+        FEtatAncien = 1;
+    } else {
+        // The old record is still the article's: the search finds the entry.
+        FPositionAncien = FListe->FindNodeRef(ANumero);
+        FVersionAncien = FListe->FVersion;
+        FEtatAncien = FPositionAncien.found ? 3 : 2;
+    }
+    if (FModeCourant == modeUnique &&
+        DoublonPres(ChercherPlace(ANouveau, modeUnique, ANumero), ANouveau, ANumero)) {
+        FEtatAncien = 0;
+        return false;
+    }
+    return true;
+}
+
+void TIndexComparaison_::ApresModification(std::uint32_t ANumero) {
+    switch (FEtatAncien) {
+        case 0:
+            return;
+        case 1:
+            if (FModeCourant == modeNonUnique) return;
+            FEnAttente->Remove(ANumero);
+            break;
+        case 3:
+            if (FVersionAncien == FListe->FVersion)
+                FListe->RetirerA(FPositionAncien);
+            else
+                RetirerParParcours(ANumero);
+            break;
+        default:
+            break;
+    }
+    FEtatAncien = 0;
+    // The article holds its new record: an ordinary sorted insertion finds
+    // its new place.
+    if (FModeCourant == modeUnique) {
+        FListe->Add(ANumero);
+        VerifierSiDemande();
+    } else if (FModeCourant == modeNonUnique) {
+        FEnAttente->Add(ANumero);
+    }
+}
+
+void TIndexComparaison_::RetirerParParcours(std::uint32_t ANumero) {
+    LeafNodeRef p = FListe->FindNThElementNodeRef(1);
+    for (bool encore = p.IsValid(); encore; encore = p.Next())
+        if (p.Value() == ANumero) {
+            FListe->RetirerA(p);
+            return;
+        }
+}
+
+void TIndexComparaison_::AvantSuppression(std::span<const std::uint32_t> ANumeros) {
+    for (std::uint32_t n : ANumeros)
+        if (!FEnAttente->Remove(n)) FListe->Remove(n);
+}
+
+void TIndexComparaison_::AvantVidage() {
+    FListe->Clear();
+    FEnAttente->Clear();
+}
+
+std::unique_ptr<TObject> TIndexComparaison_::SauvegarderEtat() {
+    FListe->InitTrans();
+    FEnAttente->InitTrans();
+    return nullptr;
+}
+
+void TIndexComparaison_::RestaurerEtat(TObject* /*AEtat*/) {
+    FEnAttente->Rollback();
+    FListe->Rollback();
+}
+
+void TIndexComparaison_::ValiderEtat(TObject* /*AEtat*/) {
+    FListe->Commit();
+    FEnAttente->Commit();
+}
+
+bool TIndexComparaison_::RendreCleUnique(void* AContenu) {
+    const auto champ = std::find_if(FChamps.begin(), FChamps.end(), [](const TInfoChamp* c) {
+        return c && c->FTypeKind == tkUString;
+    });
+    if (champ == FChamps.end()) return false;
+    String& texte =
+        *reinterpret_cast<String*>(static_cast<std::byte*>(AContenu) + (*champ)->FOffset);
+    for (int essai = 0; essai < 5; ++essai) {
+        const std::size_t point = texte.rfind(u'.');
+        if (point == String::npos)
+            texte += u"_dupl";
+        else
+            texte.insert(point, u"_dupl");
+        if (RechercherPremier(AContenu, 0) == 0) return true;
+    }
+    return false;
+}
+
+// --- Placing ---------------------------------------------------------------------------
+
+void TIndexComparaison_::VerifierSiDemande() {
+    if (OptionsLibrairies().xi.verifindexes) Verifier();
+}
+
+void TIndexComparaison_::PlacerEnAttente() {
+    VerifierSiDemande();
+    const std::int32_t nombre = FEnAttente->Count();
+    if (nombre == 0) return;
+    if (nombre == 1) {
+        const std::uint32_t n = FEnAttente->FindNThElement(1);
+        if (ModeNumero(n) != modeNonIndexe) FListe->Add(n);
+        FEnAttente->Clear();
+        VerifierSiDemande();
+        return;
+    }
+    TNumerosXi numeros = FEnAttente->GetItems();
+    if (!FMode.Constant)
+        std::erase_if(numeros, [this](std::uint32_t n) { return ModeNumero(n) == modeNonIndexe; });
+    TMergeSort<std::uint32_t>::Sort(
+        std::span<std::uint32_t>(numeros),
+        [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B); });
+    FEnAttente->Clear();
+    // Once an entry lands at the very end, the following ones are appended.
+    bool aLaFin = FListe->IsEmpty();
+    for (std::uint32_t n : numeros) {
+        if (aLaFin) {
+            FListe->AjouterA(FListe->FindNThElementNodeRef(FListe->Count() + 1), n);
+            continue;
+        }
+        const LeafNodeRef place = FListe->FindNodeRef(n);
+        aLaFin = place.IsMaxElem();
+        FListe->AjouterA(place, n);
+    }
+    VerifierSiDemande();
+}
+
+void TIndexComparaison_::Verifier() {
+    if (FListe->Count() < 2) return;
+    LeafNodeRef p = FListe->FindNThElementNodeRef(1);
+    std::uint32_t a = p.Value();
+    while (p.Next()) {
+        const std::uint32_t b = p.Value();
+        const int c = FComparateur(Contenu(a), Contenu(b), 0);
+        if (c > 0) throw Exception(XiObj_RS_ErreurTri);
+        if (c == 0) {
+            const TypeModeIndexation ma = ModeNumero(a), mb = ModeNumero(b);
+            if (ma > mb) throw Exception(XiObj_RS_ErreurTriMode);
+            if (ma == mb && ma == modeUnique) throw Exception(XiObj_RS_ErreurTriDoublon);
+            if (ma == mb && ma == modeNonUnique && !(a < b))
+                throw Exception(XiObj_RS_ErreurTriNumeros);
+        }
+        a = b;
+    }
+}
+
+// --- Searches --------------------------------------------------------------------------
+
+bool TIndexComparaison_::ChercherPosition(const void* ACle, int ANiveau, LeafNodeRef& APosition) {
+    PlacerEnAttente();
+    // Equality counts as "after the key": the search lands on the first
+    // entry not below it.
+    APosition = Reelle(FListe->ChercherRef([&](std::uint32_t AEntree) {
+        return FComparateur(Contenu(AEntree), ACle, ANiveau) < 0 ? -1 : 1;
+    }));
+    while (APosition.IsValid() && FComparateur(Contenu(APosition.Value()), ACle, ANiveau) < 0)
+        APosition.Next();
+    return APosition.IsValid() && FComparateur(Contenu(APosition.Value()), ACle, ANiveau) == 0;
+}
+
+std::int32_t TIndexComparaison_::CompterEgaux(const void* ACle, int ANiveau,
+                                              LeafNodeRef& APosition) {
+    if (!ChercherPosition(ACle, ANiveau, APosition)) return 0;
+    std::int32_t nombre = 1;
+    LeafNodeRef p = APosition;
+    while (p.Next() && FComparateur(Contenu(p.Value()), ACle, ANiveau) == 0) ++nombre;
+    return nombre;
+}
+
+std::uint32_t TIndexComparaison_::RechercherPremier(const void* ACle, int ANiveau) {
+    LeafNodeRef p;
+    return ChercherPosition(ACle, ANiveau, p) ? p.Value() : 0;
+}
+
+TNumerosXi TIndexComparaison_::RechercherTous(const void* ACle, int ANiveau) {
+    TNumerosXi numeros;
+    LeafNodeRef p;
+    if (!ChercherPosition(ACle, ANiveau, p)) return numeros;
+    do {
+        numeros.push_back(p.Value());
+    } while (p.Next() && FComparateur(Contenu(p.Value()), ACle, ANiveau) == 0);
+    return numeros;
+}
+
+std::vector<TArticleXi_*> TIndexComparaison_::RechercherArticles(const void* ACle, int ANiveau) {
+    std::vector<TArticleXi_*> articles;
+    for (std::uint32_t n : RechercherTous(ACle, ANiveau))
+        articles.push_back(FXi->GetArticle(n, cAbsentNil));
+    return articles;
+}
+
+TNumerosXi TIndexComparaison_::TrierNumeros(std::span<const std::uint32_t> ANumeros,
+                                            bool ASansRepetition) {
+    TNumerosXi numeros;
+    for (std::uint32_t n : ANumeros)
+        if (FXi->ArticleExiste(n) && ModeNumero(n) != modeNonIndexe) numeros.push_back(n);
+    TMergeSort<std::uint32_t>::Sort(
+        std::span<std::uint32_t>(numeros),
+        [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B); });
+    if (ASansRepetition) numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    return numeros;
+}
+
+// --- Order -----------------------------------------------------------------------------
+
+void TIndexComparaison_::Premier(std::int32_t& ARang, LeafNodeRef& APosition,
+                                 std::int32_t& AVersion, std::uint32_t& ANumero) {
+    ARang = 1;
+    APosition = {};
+    AVersion = -1;
+    ANumero = 0;
+    PlacerEnAttente();
+    if (FListe->IsEmpty()) return;
+    APosition = FListe->FindNThElementNodeRef(1);
+    AVersion = FListe->FVersion;
+    ANumero = APosition.Value();
+}
+
+void TIndexComparaison_::Suivant(std::int32_t& ARang, LeafNodeRef& APosition,
+                                 std::int32_t& AVersion, std::uint32_t& ANumero) {
+    PlacerEnAttente();
+    ++ARang;
+    if (ARang > FListe->Count()) {
+        ANumero = 0;
+        return;
+    }
+    if (AVersion != FListe->FVersion) {
+        APosition = FListe->FindNThElementNodeRef(ARang - 1);
+        AVersion = FListe->FVersion;
+        if (APosition.Value() != ANumero) {
+            const std::int32_t rang = RangDeNumero(ANumero);
+            if (rang == 0 || rang <= ARang - 1) {
+                ANumero = 0;
+                return;
+            }
+            // Resumes right after the number, skipping nothing.
+            ARang = rang + 1;
+            APosition = FListe->FindNThElementNodeRef(rang);
+        }
+    }
+    if (!APosition.Next()) {
+        ANumero = 0;
+        return;
+    }
+    ANumero = APosition.Value();
+}
+
+std::uint32_t TIndexComparaison_::NumeroDeRang(std::int32_t ARang) {
+    PlacerEnAttente();
+    if (ARang <= 0 || ARang > FListe->Count()) return 0;
+    return FListe->FindNThElement(ARang);
+}
+
+std::int32_t TIndexComparaison_::RangDeNumero(std::uint32_t ANumero) {
+    PlacerEnAttente();
+    if (FNumeroCache != 0 && FVersionCache == FListe->FVersion) {
+        if (ANumero == FNumeroCache) return FRangCache;
+        LeafNodeRef suivant = FPositionCache;
+        if (suivant.Next() && suivant.Value() == ANumero) {
+            FPositionCache = suivant;
+            FNumeroCache = ANumero;
+            return ++FRangCache;
+        }
+    }
+    if (ANumero != 0 && FXi->ArticleExiste(ANumero)) {
+        const LeafNodeRef p = FListe->FindNodeRef(ANumero);
+        if (p.found) {
+            FPositionCache = p;
+            FNumeroCache = ANumero;
+            FVersionCache = FListe->FVersion;
+            FRangCache = p.GetOrder(FListe->Count());
+            return FRangCache;
+        }
+    }
+    ViderCache();
+    return 0;
+}
+
+TNumerosXi TIndexComparaison_::GetNumeros() {
+    PlacerEnAttente();
+    return FListe->GetItems();
+}
+
+std::int32_t TIndexComparaison_::GetNombre() {
+    PlacerEnAttente();
+    return FListe->Count();
+}
+
+TIndexComparaisonInterne_* TIndexComparaisonInterne_::CreateParChamps(
+    TCustomXi* AXi, std::vector<TInfoChamp*> AChamps, TComparateurContenu_ AComparateur,
+    TModeIndexDeclare AMode) {
+    auto* index = Creer<TIndexComparaisonInterne_>(AXi, std::move(AChamps), std::move(AComparateur),
+                                                   std::move(AMode));
+    index->Initialiser();
+    return index;
+}
+
+String TIndexComparaisonInterne_::ToString() const {
+    return u"IndexReferencement : " + TIndexComparaison_::ToString();
+}
+
+TIndexComparaison_* CreerIndexComparaison(TCustomXi& AXi, bool AUnique,
+                                          const std::vector<String>& AChamps,
+                                          const String& AChampBool) {
+    TModeIndexDeclare mode = GetProcModeIndexParChampBool(AXi, AChampBool, AUnique);
+    return TIndexComparaison_::CreateParComparateurChamps(
+        &AXi, TComparateurChamps::CreerDepuisChamps(AChamps, AXi.GetInfosChamps()),
+        std::move(mode));
+}
+
+}  // namespace vx

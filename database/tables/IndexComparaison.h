@@ -1,0 +1,179 @@
+#pragma once
+// TIndexComparaison_: a hook that keeps the numbers of a table's articles
+// ordered by a comparator over their records, finds articles by key, refuses
+// a second article with the same key where the index is unique, and follows
+// the table's transactions.
+//
+// The order: by the comparator, then unique entries before non-unique ones,
+// then by number. The B-trees hold numbers only; keys are read from the
+// table's records. Non-unique additions and moves wait in a pending set and
+// are placed in bulk (one sort, then ordered insertions) by the next read,
+// so every read sees the complete order. With the library option
+// xi.verifindexes, the order is checked around every placement.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "database/tables/HookXi.h"
+#include "database/tables/ModesIndexation.h"
+#include "foundation/containers/BTreeEnsemble.h"
+#include "foundation/core/ChaineRessource.h"
+#include "serialisation/champs/ComparateurChamps.h"
+
+namespace vx {
+
+VX_RESOURCESTRING(XiObj_RS_ErreurTri, u"Erreur de tri !");
+VX_RESOURCESTRING(XiObj_RS_ErreurTriMode, u"Erreur de tri (mode indexation) !");
+VX_RESOURCESTRING(XiObj_RS_ErreurTriDoublon, u"Erreur de tri (doublon) !");
+VX_RESOURCESTRING(XiObj_RS_ErreurTriNumeros,
+                  u"Erreur de tri (numéros articles sur tri non unique)");
+
+class TArticleXi_;
+
+class TIndexComparaison_ : public TIndexXi {
+public:
+    // Both register the index on the table and fill it from its articles.
+    static TIndexComparaison_* CreateParComparateurChamps(
+        TCustomXi* AXi, std::unique_ptr<TComparateurChamps> AComparateur, TModeIndexDeclare AMode);
+    static TIndexComparaison_* CreateParChamps(TCustomXi* AXi, std::vector<TInfoChamp*> AChamps,
+                                               TComparateurContenu_ AComparateur,
+                                               TModeIndexDeclare AMode);
+
+    // --- Hook --------------------------------------------------------------------
+    bool AccepterAjout(std::uint32_t ANumero, const void* AContenu) override;
+    void ApresAjout(std::uint32_t ANumero) override;
+    bool AccepterModification(std::uint32_t ANumero, const void* AAncien,
+                              const void* ANouveau) override;
+    void ApresModification(std::uint32_t ANumero) override;
+    void AvantSuppression(std::span<const std::uint32_t> ANumeros) override;
+    void AvantVidage() override;
+    std::unique_ptr<TObject> SauvegarderEtat() override;
+    void RestaurerEtat(TObject* AEtat) override;
+    void ValiderEtat(TObject* AEtat) override;
+    // Inserts "_dupl" into the first text key field (before its last "." or
+    // at its end) until no article has the key, five times at most.
+    bool RendreCleUnique(void* AContenu) override;
+
+    // --- Searches ------------------------------------------------------------------
+    // The first entry not below the key (at that level); True when it matches.
+    bool ChercherPosition(const void* ACle, int ANiveau, LeafNodeRef& APosition);
+    // The matching entries, counted from the first (APosition on it).
+    std::int32_t CompterEgaux(const void* ACle, int ANiveau, LeafNodeRef& APosition);
+    std::uint32_t RechercherPremier(const void* ACle, int ANiveau = 0);
+    // In index order, so equal keys come by ascending number.
+    TNumerosXi RechercherTous(const void* ACle, int ANiveau = 0);
+    std::vector<TArticleXi_*> RechercherArticles(const void* ACle, int ANiveau = 0);
+    // The given numbers of existing, indexed articles, in index order.
+    TNumerosXi TrierNumeros(std::span<const std::uint32_t> ANumeros, bool ASansRepetition);
+
+    // --- Order ---------------------------------------------------------------------
+    void Premier(std::int32_t& ARang, LeafNodeRef& APosition, std::int32_t& AVersion,
+                 std::uint32_t& ANumero) override;
+    // When the index changed since the last step, the walk finds its place
+    // again: it ends when the last number returned is gone or moved back,
+    // and resumes just after it when it moved on.
+    void Suivant(std::int32_t& ARang, LeafNodeRef& APosition, std::int32_t& AVersion,
+                 std::uint32_t& ANumero) override;
+    std::uint32_t NumeroDeRang(std::int32_t ARang) override;
+    std::int32_t RangDeNumero(std::uint32_t ANumero) override;
+    TNumerosXi GetNumeros() override;
+    std::int32_t GetNombre() override;
+
+    // Checks the order of the placed entries (raises the four "Erreur de
+    // tri" messages); also run around placements when xi.verifindexes is on.
+    void Verifier();
+    // The change counter of the placed entries.
+    std::int32_t Version() const { return FListe->FVersion; }
+    const std::vector<TInfoChamp*>& Champs() const { return FChamps; }
+    TypeModeIndexation ModeDe(const void* AContenu) const { return FMode.Proc(AContenu); }
+
+protected:
+    TIndexComparaison_(TCustomXi* AXi, std::vector<TInfoChamp*> AChamps,
+                       TComparateurContenu_ AComparateur, TModeIndexDeclare AMode);
+    ~TIndexComparaison_() override = default;
+    template <class T, class... A>
+    friend T* Creer(A&&... AArgs);
+
+    // Registers on the table and places every live article.
+    void Initialiser();
+
+private:
+    // The placed numbers; the counter changes before every insertion or removal.
+    class TListeTrieeParNumeros : public BTreeSet {
+    public:
+        using BTreeSet::BTreeSet;
+        std::int32_t FVersion = 0;
+
+    protected:
+        void AvantModification() override { ++FVersion; }
+    };
+
+    const void* Contenu(std::uint32_t ANumero) const;
+    TypeModeIndexation ModeNumero(std::uint32_t ANumero) const {
+        return FMode.Constant ? FModeConstant : FMode.Proc(Contenu(ANumero));
+    }
+    // The order of the entries.
+    int ComparerEntrees(std::uint32_t A, std::uint32_t B) const;
+    // Where (record, mode, number) goes in the placed entries.
+    LeafNodeRef ChercherPlace(const void* AContenu, TypeModeIndexation AMode,
+                              std::uint32_t ANumero) const;
+    // An entry next to that place, other than ANumero, is unique with the key.
+    bool DoublonPres(const LeafNodeRef& APlace, const void* AContenu, std::uint32_t ANumero) const;
+    void PlacerEnAttente();
+    void VerifierSiDemande();
+    // Removes a placed number whose position is no longer known.
+    void RetirerParParcours(std::uint32_t ANumero);
+    void ViderCache() { FNumeroCache = 0; }
+
+    std::unique_ptr<TListeTrieeParNumeros> FListe;
+    std::unique_ptr<BTreeSet> FEnAttente;
+    std::vector<TInfoChamp*> FChamps;
+    TModeIndexDeclare FMode;
+    TypeModeIndexation FModeConstant = modeNonUnique;
+    TypeModeIndexation FModeCourant = modeNonIndexe;
+    // Where the old entry of the article being modified stands: 0 nothing to
+    // move, 1 pending, 2 not indexed, 3 placed at FPositionAncien.
+    std::uint8_t FEtatAncien = 0;
+    LeafNodeRef FPositionAncien;
+    std::int32_t FVersionAncien = 0;
+    // The place found by AccepterAjout.
+    LeafNodeRef FPositionInsertion;
+    std::uint32_t FNumeroInsertion = 0;
+    std::int32_t FVersionInsertion = 0;
+    // RangDeNumero's last answer.
+    std::int32_t FRangCache = 0;
+    LeafNodeRef FPositionCache;
+    std::uint32_t FNumeroCache = 0;
+    std::int32_t FVersionCache = 0;
+    // Keeps the field comparer the comparator calls.
+    std::unique_ptr<TComparateurChamps> FComparateurChamps;
+};
+
+// The internal indexes of client/server tables, which find the articles
+// that reference a given article.
+class TIndexComparaisonInterne_ : public TIndexComparaison_ {
+public:
+    static TIndexComparaisonInterne_* CreateParChamps(TCustomXi* AXi,
+                                                      std::vector<TInfoChamp*> AChamps,
+                                                      TComparateurContenu_ AComparateur,
+                                                      TModeIndexDeclare AMode);
+    // "IndexReferencement : ", then the index's text.
+    String ToString() const override;
+
+protected:
+    using TIndexComparaison_::TIndexComparaison_;
+    ~TIndexComparaisonInterne_() override = default;
+    template <class T, class... A>
+    friend T* Creer(A&&... AArgs);
+};
+
+// The index a typed table declares: unique or not, on the named key fields
+// (a leading "!" sorts descending, a trailing "^" ignores case and accents),
+// for the articles the Boolean field selects (see
+// GetProcModeIndexParChampBool; empty: all).
+TIndexComparaison_* CreerIndexComparaison(TCustomXi& AXi, bool AUnique,
+                                          const std::vector<String>& AChamps,
+                                          const String& AChampBool = {});
+
+}  // namespace vx

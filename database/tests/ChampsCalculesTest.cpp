@@ -1,0 +1,140 @@
+// Rank fields and computed Boolean fields.
+
+#include <gtest/gtest.h>
+
+#include "database/tests/OutilsTables.h"
+#include "testing/VerificationExceptions.h"
+
+namespace vx::tests {
+namespace {
+
+int ParValeur(const void* A, const void* B) {
+    const auto* a = static_cast<const TypeFicheTest*>(A);
+    const auto* b = static_cast<const TypeFicheTest*>(B);
+    return a->Valeur < b->Valeur ? -1 : a->Valeur > b->Valeur ? 1 : 0;
+}
+
+std::vector<std::int32_t> Rangs(TTableTest& AXi) {
+    std::vector<std::int32_t> rangs;
+    for (std::uint32_t n : AXi->GetNumerosArticles()) rangs.push_back(AXi->Contenu(n)->Rang);
+    return rangs;
+}
+
+TEST(ChampTri, RangsEcritsSeulementQuandLOrdreEstRompu) {
+    TTableTest xi;
+    auto* hook = Creer<THookTest>(xi.get());
+    xi->AjouterHook(hook);
+    RefPtr<IChampTri> tri = xi->CreerChampTri(u"Rang", ParValeur);
+    xi->Ajouter(Fiche(u"a", 30));
+    tri->MettreAJour();  // one article: nothing to write
+    EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{0}));
+    xi->Ajouter(Fiche(u"b", 10));
+    xi->Ajouter(Fiche(u"c", 20));
+    xi->Ajouter(Fiche(u"d", 20));  // equal to c: after it, by number
+    hook->Journal.clear();
+    tri->MettreAJour();
+    EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{4, 1, 2, 3}));
+    EXPECT_EQ(hook->Journal.size(), 4u);
+    // In order: nothing written.
+    hook->Journal.clear();
+    tri->MettreAJour();
+    EXPECT_TRUE(hook->Journal.empty());
+    // Two keys swapped: every rank rewritten.
+    TypeFicheTest f = *xi->Contenu(1);
+    f.Valeur = 10;
+    ASSERT_TRUE(xi->Modifier(1, f));
+    f = *xi->Contenu(2);
+    f.Valeur = 30;
+    ASSERT_TRUE(xi->Modifier(2, f));
+    hook->Journal.clear();
+    tri->MettreAJour();
+    EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{1, 4, 2, 3}));
+    EXPECT_EQ(hook->Journal.size(), 4u);
+}
+
+TEST(ChampTri, UnArticleAjouteFaitReclasser) {
+    TTableTest xi;
+    RefPtr<IChampTri> tri = xi->CreerChampTri(u"Rang", ParValeur);
+    for (std::int32_t v : {5, 1, 3}) xi->Ajouter(Fiche(u"x", v));
+    tri->MettreAJour();
+    xi->Ajouter(Fiche(u"x", 2));
+    ASSERT_TRUE(xi->SupprimerArticle(1));
+    tri->MettreAJour();
+    EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{1, 3, 2}));
+}
+
+// A forest: 1 ─ 3 ─ 5, 1 ─ 4, 2 ─ 6; siblings by Valeur.
+TEST(ChampTriAvecParente, ParentsAvantEnfantsEtFreresConsecutifs) {
+    TTableTest xi;
+    xi->Ajouter(Fiche(u"r1", 2));                // 1
+    xi->Ajouter(Fiche(u"r2", 1));                // 2
+    xi->Ajouter(Fiche(u"e13", 9, false, 0, 1));  // 3
+    xi->Ajouter(Fiche(u"e14", 3, false, 0, 1));  // 4
+    xi->Ajouter(Fiche(u"e35", 0, false, 0, 3));  // 5
+    xi->Ajouter(Fiche(u"e26", 0, false, 0, 2));  // 6
+    RefPtr<IChampTri> tri = xi->CreerChampTriAvecParente(u"Rang", u"Parent", ParValeur);
+    tri->MettreAJour();
+    // r2, e26, r1, e14, e13, e35
+    EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{3, 1, 5, 4, 6, 2}));
+}
+
+TEST(ChampTriAvecParente, UnCycleEstSignale) {
+    TTableTest xi;
+    xi->Ajouter(Fiche(u"a", 1, false, 0, 2));
+    xi->Ajouter(Fiche(u"b", 2, false, 0, 1));
+    xi->Ajouter(Fiche(u"c", 3, false, 0, 0));
+    xi->Ajouter(Fiche(u"d", 4, false, 0, 4));  // its own parent: a root
+    RefPtr<IChampTri> tri = xi->CreerChampTriAvecParente(u"Rang", u"Parent", ParValeur);
+    EXPECT_THROW(tri->MettreAJour(), EExceptionCycleParente);
+    // Nothing was written.
+    EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{0, 0, 0, 0}));
+}
+
+TEST(CalculChampBool, SeulsLesArticlesQuiChangentSontEcrits) {
+    TTableTest xi;
+    auto* hook = Creer<THookTest>(xi.get());
+    xi->AjouterHook(hook);
+    for (std::int32_t v : {1, 8, 3, 12}) xi->Ajouter(Fiche(u"x", v, v > 5));
+    RefPtr<IMajChampBool> calcul =
+        xi->CreerCalculChampBool(u"Actif", [](std::uint32_t, const void* A) {
+            return static_cast<const TypeFicheTest*>(A)->Valeur > 2;
+        });
+    hook->Journal.clear();
+    calcul->MettreAJour();
+    EXPECT_EQ(hook->Journal, (std::vector<std::string>{"~3"}));
+    for (std::uint32_t n : xi->GetNumerosArticles())
+        EXPECT_EQ(xi->Contenu(n)->Actif, xi->Contenu(n)->Valeur > 2) << n;
+}
+
+// Actif = the parent's Actif (a root: Valeur > 0), whatever the numbers of
+// parents and children: right after one update.
+TEST(CalculChampBoolAvecParente, LesParentsSontCalculesAvantLeursEnfants) {
+    TTableTest xi;
+    xi->Ajouter(Fiche(u"petit-enfant", 0, false, 0, 3));   // 1
+    xi->Ajouter(Fiche(u"enfant", 0, false, 0, 3));         // 2
+    xi->Ajouter(Fiche(u"enfant-racine", 0, false, 0, 4));  // 3
+    xi->Ajouter(Fiche(u"racine", 1, false, 0, 0));         // 4
+    xi->Ajouter(Fiche(u"autre", 0, true, 0, 0));           // 5
+    ASSERT_TRUE(xi->Modifier(1, Fiche(u"petit-enfant", 0, false, 0, 2)));
+    TXi<TypeFicheTest>* table = xi.get();
+    RefPtr<IMajChampBool> calcul = xi->CreerCalculChampBoolAvecParente(
+        u"Actif", u"Parent", [table](std::uint32_t, const void* A) {
+            const auto* f = static_cast<const TypeFicheTest*>(A);
+            return f->Parent == 0 ? f->Valeur > 0 : table->Contenu(f->Parent)->Actif;
+        });
+    calcul->MettreAJour();
+    for (std::uint32_t n : {1u, 2u, 3u, 4u}) EXPECT_TRUE(xi->Contenu(n)->Actif) << n;
+    EXPECT_FALSE(xi->Contenu(5)->Actif);
+}
+
+TEST(CalculChampBoolAvecParente, UnCycleEstSignaleSansRecursionSansFin) {
+    TTableTest xi;
+    xi->Ajouter(Fiche(u"a", 0, false, 0, 2));
+    xi->Ajouter(Fiche(u"b", 0, false, 0, 1));
+    RefPtr<IMajChampBool> calcul = xi->CreerCalculChampBoolAvecParente(
+        u"Actif", u"Parent", [](std::uint32_t, const void*) { return true; });
+    EXPECT_THROW(calcul->MettreAJour(), EExceptionCycleParente);
+}
+
+}  // namespace
+}  // namespace vx::tests

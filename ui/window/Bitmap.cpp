@@ -1,0 +1,154 @@
+#include "ui/window/Bitmap.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/window/DecodageImage.h"
+#include "ui/window/ErreursGraphiques.h"
+
+namespace vx {
+
+TBitmap::TBitmap() = default;
+
+TBitmap::TBitmap(int ALargeur, int AHauteur, TPixelFormat AFormat) : FFormat(AFormat) {
+    SetSize(ALargeur, AHauteur);
+}
+
+TBitmap::~TBitmap() = default;
+
+QImage::Format TBitmap::FormatQt(TPixelFormat AFormat) {
+    return AFormat == pf24bit ? QImage::Format_BGR888 : QImage::Format_ARGB32;
+}
+
+void TBitmap::Remplacer(QImage AImage) {
+    if (FCanvas) FCanvas->Detacher();
+    FImage = std::move(AImage);
+    if (FCanvas && !FImage.isNull()) FCanvas->Attacher(&FImage);
+}
+
+void TBitmap::SetSize(int ALargeur, int AHauteur) {
+    const int largeur = std::clamp(ALargeur, 0, kCoteMaxBitmap);
+    const int hauteur = std::clamp(AHauteur, 0, kCoteMaxBitmap);
+    if (largeur == Width() && hauteur == Height() && !FImage.isNull()) return;
+    if (largeur == 0 || hauteur == 0) {
+        Remplacer(QImage());
+        return;
+    }
+    QImage nouvelle(largeur, hauteur, FormatQt(FFormat));
+    if (nouvelle.isNull())
+        throw EOutOfResources(Graphiques_RS_BitmapImpossible_DD, {largeur, hauteur});
+    nouvelle.fill(0);
+    if (!FImage.isNull()) {
+        // The content stays in the top-left corner, byte for byte.
+        if (FCanvas) FCanvas->Detacher();
+        const int lignes = std::min(hauteur, Height());
+        const qsizetype octets = std::min(nouvelle.bytesPerLine(), FImage.bytesPerLine());
+        const qsizetype utiles =
+            static_cast<qsizetype>(std::min(largeur, Width())) * (FFormat == pf24bit ? 3 : 4);
+        for (int y = 0; y < lignes; ++y)
+            std::copy_n(FImage.constScanLine(y), std::min(octets, utiles), nouvelle.scanLine(y));
+    }
+    Remplacer(std::move(nouvelle));
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat AFormat) {
+    if (AFormat == FFormat) return;
+    FFormat = AFormat;
+    if (!FImage.isNull()) Remplacer(FImage.convertToFormat(FormatQt(AFormat)));
+}
+
+std::uint8_t* TBitmap::ScanLine(int Y) {
+    if (FImage.isNull() || Y < 0 || Y >= Height()) return nullptr;
+    if (FCanvas) FCanvas->Detacher();
+    return FImage.scanLine(Y);
+}
+
+TCanvas& TBitmap::Canvas() {
+    if (!FCanvas) FCanvas = std::make_unique<TCanvasQt>();
+    if (!FCanvas->EstAttache() && !FImage.isNull()) FCanvas->Attacher(&FImage);
+    return *FCanvas;
+}
+
+TColor TBitmap::TransparentColor() const {
+    if (FCouleurTransparente != clDefault || FImage.isNull()) return FCouleurTransparente;
+    return CouleurDepuisQRgb(FImage.pixel(0, Height() - 1));
+}
+
+QImage TBitmap::Masque() const {
+    if (FImage.isNull()) return {};
+    const QRgb cle = CouleurVersQRgb(TransparentColor());
+    return FImage.convertToFormat(QImage::Format_RGB32).createMaskFromColor(cle, Qt::MaskInColor);
+}
+
+void TBitmap::Assign(const QImage& AImage) {
+    FFormat = pf32bit;
+    FAlphaFormat = AImage.hasAlphaChannel() ? afDefined : afIgnored;
+    Remplacer(AImage.convertToFormat(QImage::Format_ARGB32));
+}
+
+QImage TBitmap::ImageDessinee() const {
+    if (FImage.isNull()) return {};
+    if (Transparent) {
+        QImage image = FImage.convertToFormat(QImage::Format_ARGB32);
+        const QRgb cle = CouleurVersQRgb(TransparentColor()) & 0x00FFFFFF;
+        for (int y = 0; y < image.height(); ++y) {
+            auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if ((ligne[x] & 0x00FFFFFF) == cle)
+                    ligne[x] = 0;
+                else if (FFormat == pf32bit && FAlphaFormat == afIgnored)
+                    ligne[x] |= 0xFF000000;
+            }
+        }
+        return image;
+    }
+    if (FFormat == pf32bit && FAlphaFormat == afIgnored)
+        return FImage.convertToFormat(QImage::Format_RGB32);
+    return FImage;
+}
+
+void TBitmap::Dessiner(TCanvas& ACanvas, const TRect& ADest, std::uint8_t AAlpha) const {
+    if (Empty()) return;
+    ACanvas.DessinerImage(ADest, ImageDessinee(), {0, 0, Width(), Height()}, AAlpha);
+}
+
+Octets LireFlux(TStream& AFlux) {
+    const std::int64_t reste = AFlux.GetSize() - AFlux.GetPosition();
+    Octets octets(static_cast<std::size_t>(std::max<std::int64_t>(reste, 0)));
+    if (!octets.empty()) AFlux.ReadBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
+    return octets;
+}
+
+void EcrireImage(const QImage& AImage, const char* AFormat, TStream& AFlux) {
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    QImageWriter ecrivain(&tampon, AFormat);
+    ecrivain.write(AImage);
+    const QByteArray& octets = tampon.data();
+    if (!octets.isEmpty()) AFlux.WriteBuffer(octets.constData(), octets.size());
+}
+
+void TBitmap::LoadFromStream(TStream& AFlux) {
+    const Octets octets = LireFlux(AFlux);
+    Assign(DecoderImage(octets));
+}
+
+void TBitmap::SaveToStream(TStream& AFlux) const {
+    EcrireImage(FImage, "BMP", AFlux);
+}
+
+void RedimensionnerLisse(TBitmap& ABitmap, int ALargeur, int AHauteur) {
+    if (ALargeur <= 0 || AHauteur <= 0 || ABitmap.Empty()) return;
+    if (ALargeur == ABitmap.Width() && AHauteur == ABitmap.Height()) return;
+    const TAlphaFormat alpha = ABitmap.AlphaFormat();
+    const TPixelFormat format = ABitmap.PixelFormat();
+    ABitmap.Assign(ABitmap.Image().scaled(std::min(ALargeur, kCoteMaxBitmap),
+                                          std::min(AHauteur, kCoteMaxBitmap), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation));
+    ABitmap.SetPixelFormat(format);
+    ABitmap.SetAlphaFormat(alpha);
+}
+
+}  // namespace vx

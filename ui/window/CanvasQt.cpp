@@ -1,0 +1,406 @@
+#include "ui/window/CanvasQt.h"
+
+#include <QPolygon>
+#include <array>
+#include <cmath>
+
+#include "ui/window/GraphiquesLisses.h"
+
+namespace vx {
+
+namespace {
+
+QRect VersQRect(const TRect& R) {
+    return QRect(R.Left, R.Top, R.Largeur(), R.Hauteur());
+}
+
+// The rectangle whose outline, drawn with a one-pixel pen, inks
+// [Left, Right) × [Top, Bottom).
+QRect Contour(const TRect& R) {
+    return QRect(R.Left, R.Top, R.Largeur() - 1, R.Hauteur() - 1);
+}
+
+QColor CouleurQt(TColor C) {
+    return QColor::fromRgba(CouleurVersQRgb(C));
+}
+
+QPolygon VersQPolygon(std::span<const TPoint> APoints) {
+    QPolygon polygone(static_cast<int>(APoints.size()));
+    for (std::size_t i = 0; i < APoints.size(); ++i)
+        polygone.setPoint(static_cast<int>(i), APoints[i].X, APoints[i].Y);
+    return polygone;
+}
+
+// The pixels of an 8 × 8 hatch cell that take the lines' colour.
+bool EstTrait(int AStyle, int X, int Y) {
+    switch (AStyle) {
+        case 0:
+            return Y == 0;
+        case 1:
+            return X == 0;
+        case 2:
+            return (X - Y + 8) % 8 == 0;
+        case 3:
+            return (X + Y) % 8 == 7;
+        case 4:
+            return X == 0 || Y == 0;
+        case 5:
+            return (X - Y + 8) % 8 == 0 || (X + Y) % 8 == 7;
+        case 21:
+            return (X + Y) % 4 < 2;
+        default:
+            return true;
+    }
+}
+
+QBrush PinceauLisse(const TGPBrush& APinceau) {
+    constexpr std::array<int, 7> kDessinees = {0, 1, 2, 3, 4, 5, 21};
+    bool dessinee = false;
+    for (int s : kDessinees) dessinee = dessinee || s == APinceau.Hachure;
+    if (!dessinee) return QBrush(QColor::fromRgba(APinceau.Couleur));
+    QImage cellule(8, 8, QImage::Format_ARGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            cellule.setPixel(x, y,
+                             EstTrait(APinceau.Hachure, x, y) ? APinceau.Couleur : APinceau.Fond);
+    return QBrush(cellule);
+}
+
+QPen PlumeLisse(const TGPPen& APlume) {
+    QPen plume(QColor::fromRgba(APlume.Couleur), APlume.Largeur, Qt::SolidLine, Qt::FlatCap,
+               Qt::MiterJoin);
+    switch (APlume.Tirets) {
+        case DashStyleDash:
+            plume.setDashPattern({3, 1});
+            break;
+        case DashStyleDot:
+            plume.setDashPattern({1, 1});
+            break;
+        case DashStyleDashDot:
+            plume.setDashPattern({3, 1, 1, 1});
+            break;
+        case DashStyleDashDotDot:
+            plume.setDashPattern({3, 1, 1, 1, 1, 1});
+            break;
+        case DashStyleSolid:
+            break;
+    }
+    return plume;
+}
+
+constexpr double kPi = 3.14159265358979323846;
+
+}  // namespace
+
+TCanvasQt::~TCanvasQt() {
+    Detacher();
+}
+
+void TCanvasQt::Attacher(QPaintDevice* APeripherique) {
+    Detacher();
+    FPeripherique = APeripherique;
+    FMetriques.reset();
+    if (FPeripherique == nullptr) return;
+    FPeintre.begin(FPeripherique);
+    FPeintre.setRenderHint(QPainter::Antialiasing, false);
+    FPeintre.setBackgroundMode(Qt::TransparentMode);
+    ClipChange();
+}
+
+void TCanvasQt::Detacher() {
+    if (FPeintre.isActive()) FPeintre.end();
+}
+
+QPen TCanvasQt::PlumeQt() const {
+    if (Pen.Style == psClear || Pen.Width <= 0 || Pen.Color == clNone) return QPen(Qt::NoPen);
+    QPen plume(CouleurQt(Pen.Color), Pen.Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    if (Pen.Width == 1) {
+        plume.setCosmetic(true);
+        // The platform's patterns for one-pixel pens; wider ones are solid.
+        switch (Pen.Style) {
+            case psDash:
+                plume.setDashPattern({18, 6});
+                break;
+            case psDot:
+                plume.setDashPattern({3, 3});
+                break;
+            case psDashDot:
+                plume.setDashPattern({9, 6, 3, 6});
+                break;
+            case psDashDotDot:
+                plume.setDashPattern({9, 3, 3, 3, 3, 3});
+                break;
+            case psAlternate:
+                plume.setDashPattern({1, 1});
+                break;
+            case psUserStyle:
+                if (Pen.Motif.size() >= 2) {
+                    QList<qreal> motif;
+                    for (std::uint32_t l : Pen.Motif) motif.append(std::max<std::uint32_t>(l, 1));
+                    if (motif.size() % 2 != 0) motif.append(motif.back());
+                    plume.setDashPattern(motif);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return plume;
+}
+
+QBrush TCanvasQt::PinceauQt() const {
+    if (Brush.Color == clNone) return QBrush(Qt::NoBrush);
+    const QColor c = CouleurQt(Brush.Color);
+    switch (Brush.Style) {
+        case bsSolid:
+            return QBrush(c);
+        case bsClear:
+            return QBrush(Qt::NoBrush);
+        case bsHorizontal:
+            return QBrush(c, Qt::HorPattern);
+        case bsVertical:
+            return QBrush(c, Qt::VerPattern);
+        case bsFDiagonal:
+            return QBrush(c, Qt::FDiagPattern);
+        case bsBDiagonal:
+            return QBrush(c, Qt::BDiagPattern);
+        case bsCross:
+            return QBrush(c, Qt::CrossPattern);
+        case bsDiagCross:
+            return QBrush(c, Qt::DiagCrossPattern);
+    }
+    return QBrush(c);
+}
+
+void TCanvasQt::Rectangle(const TRect& R) {
+    if (!FPeintre.isActive() || R.EstVide()) return;
+    const QPen plume = PlumeQt();
+    const bool avecPlume = plume.style() != Qt::NoPen;
+    // Without a pen the fill stops one pixel short on the right and bottom.
+    TRect fond = R;
+    if (!avecPlume) {
+        --fond.Right;
+        --fond.Bottom;
+    }
+    if (!fond.EstVide()) FPeintre.fillRect(VersQRect(fond), PinceauQt());
+    if (!avecPlume) return;
+    FPeintre.setPen(plume);
+    FPeintre.setBrush(Qt::NoBrush);
+    if (Pen.Width == 1) {
+        FPeintre.drawRect(Contour(R));
+    } else {
+        // Wide outlines stay inside the rectangle.
+        const double demi = Pen.Width / 2.0;
+        FPeintre.drawRect(
+            QRectF(R.Left + demi, R.Top + demi, R.Largeur() - Pen.Width, R.Hauteur() - Pen.Width));
+    }
+}
+
+void TCanvasQt::RoundRect(const TRect& R, int ALargeurCoin, int AHauteurCoin) {
+    if (!FPeintre.isActive() || R.EstVide()) return;
+    FPeintre.setPen(PlumeQt());
+    FPeintre.setBrush(PinceauQt());
+    FPeintre.drawRoundedRect(Contour(R), ALargeurCoin / 2.0, AHauteurCoin / 2.0);
+}
+
+void TCanvasQt::Ellipse(const TRect& R) {
+    if (!FPeintre.isActive() || R.EstVide()) return;
+    FPeintre.setPen(PlumeQt());
+    FPeintre.setBrush(PinceauQt());
+    FPeintre.drawEllipse(Contour(R));
+}
+
+std::pair<int, int> TCanvasQt::Angles(const TRect& R, TPoint ADebut, TPoint AFin) const {
+    const double cx = (R.Left + R.Right) / 2.0, cy = (R.Top + R.Bottom) / 2.0;
+    // Angles counter-clockwise on the screen, y growing downwards.
+    const double debut = std::atan2(cy - ADebut.Y, ADebut.X - cx) * 180.0 / kPi;
+    const double fin = std::atan2(cy - AFin.Y, AFin.X - cx) * 180.0 / kPi;
+    double balayage = fin - debut;
+    if (ArcDirection == adCounterClockwise) {
+        while (balayage <= 0) balayage += 360.0;
+    } else {
+        while (balayage >= 0) balayage -= 360.0;
+    }
+    return {static_cast<int>(std::lround(debut * 16)),
+            static_cast<int>(std::lround(balayage * 16))};
+}
+
+void TCanvasQt::Pie(const TRect& R, TPoint ADebut, TPoint AFin) {
+    if (!FPeintre.isActive() || R.EstVide()) return;
+    const auto [debut, balayage] = Angles(R, ADebut, AFin);
+    FPeintre.setPen(PlumeQt());
+    FPeintre.setBrush(PinceauQt());
+    FPeintre.drawPie(Contour(R), debut, balayage);
+}
+
+void TCanvasQt::Arc(const TRect& R, TPoint ADebut, TPoint AFin) {
+    if (!FPeintre.isActive() || R.EstVide()) return;
+    const auto [debut, balayage] = Angles(R, ADebut, AFin);
+    FPeintre.setPen(PlumeQt());
+    FPeintre.setBrush(Qt::NoBrush);
+    FPeintre.drawArc(Contour(R), debut, balayage);
+}
+
+void TCanvasQt::Polygon(std::span<const TPoint> APoints) {
+    if (!FPeintre.isActive() || APoints.empty()) return;
+    FPeintre.setPen(PlumeQt());
+    FPeintre.setBrush(PinceauQt());
+    FPeintre.drawPolygon(VersQPolygon(APoints), Qt::OddEvenFill);
+}
+
+void TCanvasQt::Polyline(std::span<const TPoint> APoints) {
+    if (!FPeintre.isActive() || APoints.size() < 2) return;
+    FPeintre.setPen(PlumeQt());
+    FPeintre.drawPolyline(VersQPolygon(APoints));
+}
+
+void TCanvasQt::FillRect(const TRect& R) {
+    if (!FPeintre.isActive() || R.EstVide()) return;
+    FPeintre.fillRect(VersQRect(R), PinceauQt());
+}
+
+void TCanvasQt::FrameRect(const TRect& R) {
+    if (!FPeintre.isActive() || R.EstVide() || Brush.Color == clNone) return;
+    const QColor c = CouleurQt(Brush.Color);
+    FPeintre.fillRect(QRect(R.Left, R.Top, R.Largeur(), 1), c);
+    FPeintre.fillRect(QRect(R.Left, R.Bottom - 1, R.Largeur(), 1), c);
+    FPeintre.fillRect(QRect(R.Left, R.Top, 1, R.Hauteur()), c);
+    FPeintre.fillRect(QRect(R.Right - 1, R.Top, 1, R.Hauteur()), c);
+}
+
+void TCanvasQt::DrawFocusRect(const TRect& R) {
+    if (!FPeintre.isActive() || R.EstVide()) return;
+    QImage* image = FPeripherique->devType() == QInternal::Image
+                        ? static_cast<QImage*>(FPeripherique)
+                        : nullptr;
+    if (image == nullptr) {
+        // Nothing to invert on a page or a recording: a dotted frame.
+        QPen plume(Qt::black, 1);
+        plume.setCosmetic(true);
+        plume.setDashPattern({1, 1});
+        FPeintre.setPen(plume);
+        FPeintre.setBrush(Qt::NoBrush);
+        FPeintre.drawRect(Contour(R));
+        return;
+    }
+    // Every other pixel of the frame inverted: a second call puts them back.
+    const TRect zone = ClipRect();
+    auto inverser = [&](int X, int Y) {
+        if ((X + Y) % 2 != 0 || !image->valid(X, Y)) return;
+        if (X < zone.Left || X >= zone.Right || Y < zone.Top || Y >= zone.Bottom) return;
+        image->setPixel(X, Y, image->pixel(X, Y) ^ 0x00FFFFFF);
+    };
+    for (int x = R.Left; x < R.Right; ++x) {
+        inverser(x, R.Top);
+        if (R.Bottom - 1 > R.Top) inverser(x, R.Bottom - 1);
+    }
+    for (int y = R.Top + 1; y < R.Bottom - 1; ++y) {
+        inverser(R.Left, y);
+        if (R.Right - 1 > R.Left) inverser(R.Right - 1, y);
+    }
+}
+
+void TCanvasQt::AlphaBlend(const TRect& R, TColor ACouleur, std::uint8_t AAlpha) {
+    if (!FPeintre.isActive() || R.EstVide() || ACouleur == clNone) return;
+    QColor c = CouleurQt(ACouleur);
+    c.setAlpha(AAlpha);
+    FPeintre.fillRect(VersQRect(R), c);
+}
+
+const QImage* TCanvasQt::Image() const {
+    if (FPeripherique == nullptr || FPeripherique->devType() != QInternal::Image) return nullptr;
+    return static_cast<const QImage*>(FPeripherique);
+}
+
+TColor TCanvasQt::Pixel(int X, int Y) const {
+    const QImage* image = Image();
+    if (image == nullptr || !image->valid(X, Y)) return clNone;
+    return CouleurDepuisQRgb(image->pixel(X, Y));
+}
+
+void TCanvasQt::SetPixel(int X, int Y, TColor ACouleur) {
+    if (!FPeintre.isActive()) return;
+    FPeintre.fillRect(QRect(X, Y, 1, 1), CouleurQt(ACouleur));
+}
+
+const TMetriquesTexte& TCanvasQt::Metriques() {
+    if (!FMetriques || FNomMesure != Font.Name() || FHauteurMesuree != Font.Height() ||
+        !(FStyleMesure == Font.Style())) {
+        FMetriques.emplace(Font.VersQFont(), FPeripherique);
+        FNomMesure = Font.Name();
+        FHauteurMesuree = Font.Height();
+        FStyleMesure = Font.Style();
+    }
+    return *FMetriques;
+}
+
+TRect TCanvasQt::Surface() const {
+    if (FPeripherique == nullptr) return {};
+    return {0, 0, FPeripherique->width(), FPeripherique->height()};
+}
+
+void TCanvasQt::DessinerTexte(TPoint AOrigine, StringView ATexte, const TRect* AClip) {
+    if (!FPeintre.isActive() || ATexte.empty()) return;
+    const TMetriquesQt& m = static_cast<const TMetriquesQt&>(Metriques());
+    const QString texte = QString::fromUtf16(ATexte.data(), static_cast<qsizetype>(ATexte.size()));
+    const bool tourne = Font.Orientation() != 0;
+    if (AClip != nullptr || tourne) FPeintre.save();
+    if (AClip != nullptr) FPeintre.setClipRect(VersQRect(*AClip), Qt::IntersectClip);
+    FPeintre.setFont(m.Police());
+    FPeintre.setPen(CouleurQt(Font.Color()));
+    if (tourne) {
+        FPeintre.translate(AOrigine.X, AOrigine.Y);
+        FPeintre.rotate(-Font.Orientation() / 10.0);
+        FPeintre.drawText(QPointF(0, m.Ascent()), texte);
+    } else {
+        FPeintre.drawText(QPointF(AOrigine.X, AOrigine.Y + m.Ascent()), texte);
+    }
+    if (AClip != nullptr || tourne) FPeintre.restore();
+}
+
+void TCanvasQt::DessinerLigne(TPoint ADebut, TPoint AFin) {
+    if (!FPeintre.isActive()) return;
+    FPeintre.setPen(PlumeQt());
+    FPeintre.drawLine(ADebut.X, ADebut.Y, AFin.X, AFin.Y);
+}
+
+void TCanvasQt::DessinerImage(const TRect& ADest, const QImage& AImage, const TRect& ASource,
+                              std::uint8_t AAlpha) {
+    if (!FPeintre.isActive() || ADest.EstVide() || AAlpha == 0) return;
+    FPeintre.setOpacity(AAlpha / 255.0);
+    FPeintre.drawImage(VersQRect(ADest), AImage, VersQRect(ASource));
+    FPeintre.setOpacity(1.0);
+}
+
+void TCanvasQt::DessinerEnregistrement(const TRect& ADest, const QPicture& AEnregistrement) {
+    const QRect boite = AEnregistrement.boundingRect();
+    if (!FPeintre.isActive() || ADest.EstVide() || boite.isEmpty()) return;
+    FPeintre.save();
+    FPeintre.translate(ADest.Left, ADest.Top);
+    FPeintre.scale(static_cast<double>(ADest.Largeur()) / boite.width(),
+                   static_cast<double>(ADest.Hauteur()) / boite.height());
+    FPeintre.translate(-boite.left(), -boite.top());
+    FPeintre.drawPicture(0, 0, AEnregistrement);
+    FPeintre.restore();
+}
+
+void TCanvasQt::DessinerCheminLisse(const QPainterPath& AChemin, const TGPPen* APlume,
+                                    const TGPBrush* APinceau, bool ADemiPixel) {
+    if (!FPeintre.isActive()) return;
+    FPeintre.save();
+    FPeintre.setRenderHint(QPainter::Antialiasing, true);
+    if (ADemiPixel) FPeintre.translate(0.5, 0.5);
+    if (APinceau != nullptr) FPeintre.fillPath(AChemin, PinceauLisse(*APinceau));
+    if (APlume != nullptr) FPeintre.strokePath(AChemin, PlumeLisse(*APlume));
+    FPeintre.restore();
+}
+
+void TCanvasQt::ClipChange() {
+    if (!FPeintre.isActive()) return;
+    if (AvecClip())
+        FPeintre.setClipRect(VersQRect(ClipRect()));
+    else
+        FPeintre.setClipping(false);
+}
+
+}  // namespace vx

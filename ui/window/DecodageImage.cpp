@@ -1,0 +1,57 @@
+#include "ui/window/DecodageImage.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+#include <atomic>
+
+#include "ui/window/ErreursGraphiques.h"
+
+namespace vx {
+
+namespace {
+
+std::atomic<std::int64_t> gPixelsMax{kPixelsMaxImageDefaut};
+constexpr int kCoteMax = 65535;
+
+}  // namespace
+
+std::int64_t PixelsMaxImage() {
+    return gPixelsMax.load();
+}
+
+void DefinirPixelsMaxImage(std::int64_t APixels) {
+    gPixelsMax.store(APixels > 0 ? APixels : kPixelsMaxImageDefaut);
+}
+
+QImage DecoderImage(std::span<const Octet> AOctets, const char* AFormat) {
+    if (AOctets.empty()) throw EInvalidGraphic(Graphiques_RS_ImageIllisible);
+    const QByteArray octets = QByteArray::fromRawData(reinterpret_cast<const char*>(AOctets.data()),
+                                                      static_cast<qsizetype>(AOctets.size()));
+    QBuffer tampon;
+    tampon.setData(octets);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader lecteur(&tampon, AFormat != nullptr ? QByteArray(AFormat) : QByteArray());
+    lecteur.setDecideFormatFromContent(AFormat == nullptr);
+    const std::int64_t pixelsMax = PixelsMaxImage();
+    // Qt's own limit, in MiB of decoded pixels, as a second guard.
+    lecteur.setAllocationLimit(static_cast<int>(std::min<std::int64_t>(
+        pixelsMax * 4 / (1024 * 1024) + 1, std::numeric_limits<int>::max())));
+    if (!lecteur.canRead()) throw EInvalidGraphic(Graphiques_RS_ImageIllisible);
+    const QSize taille = lecteur.size();
+    if (!taille.isValid() || taille.isEmpty()) throw EInvalidGraphic(Graphiques_RS_ImageIllisible);
+    const std::int64_t pixels = static_cast<std::int64_t>(taille.width()) * taille.height();
+    if (pixels > pixelsMax || taille.width() > kCoteMax || taille.height() > kCoteMax)
+        throw EInvalidGraphic(Graphiques_RS_ImageTropGrande_DDD,
+                              {taille.width(), taille.height(), pixelsMax});
+    QImage image;
+    if (!lecteur.read(&image) || image.isNull())
+        throw EInvalidGraphic(Graphiques_RS_ImageIllisible);
+    // A reader whose header lied about the size.
+    if (static_cast<std::int64_t>(image.width()) * image.height() > pixelsMax)
+        throw EInvalidGraphic(Graphiques_RS_ImageTropGrande_DDD,
+                              {image.width(), image.height(), pixelsMax});
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace vx

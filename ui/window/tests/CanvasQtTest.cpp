@@ -1,0 +1,198 @@
+// Pixels drawn on a bitmap's canvas: the device rules that tests of
+// recorded calls cannot show.
+
+#include <gtest/gtest.h>
+
+#include "ui/window/Bitmap.h"
+#include "ui/window/GraphiquesLisses.h"
+#include "ui/window/TexteGdi.h"
+#include "ui/window/tests/OutilsPixels.h"
+
+namespace vx {
+namespace {
+
+class CanvasQt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tests::PreparerPolices();
+        tests::PreparerBlanc(b, 60, 60);
+    }
+    TColor P(int X, int Y) { return b.Canvas().Pixel(X, Y); }
+
+    TBitmap b;
+};
+
+TEST_F(CanvasQt, RectangleExclutSesBordsDroitEtBas) {
+    TCanvas& c = b.Canvas();
+    c.Pen.Color = clBlack;
+    c.Brush.Color = clRed;
+    c.Rectangle(10, 10, 20, 20);
+    EXPECT_EQ(P(10, 10), clBlack);
+    EXPECT_EQ(P(19, 19), clBlack);
+    EXPECT_EQ(P(15, 15), clRed);
+    EXPECT_EQ(P(20, 20), clWhite);
+    EXPECT_EQ(P(20, 15), clWhite);
+    // Without a pen the fill stops one pixel short.
+    c.Pen.Style = psClear;
+    c.Brush.Color = clBlue;
+    c.Rectangle(30, 30, 40, 40);
+    EXPECT_EQ(P(30, 30), clBlue);
+    EXPECT_EQ(P(38, 38), clBlue);
+    EXPECT_EQ(P(39, 39), clWhite);
+}
+
+TEST_F(CanvasQt, LigneSansSonPointFinal) {
+    TCanvas& c = b.Canvas();
+    c.MoveTo(0, 5);
+    c.LineTo(10, 5);
+    EXPECT_EQ(P(0, 5), clBlack);
+    EXPECT_EQ(P(9, 5), clBlack);
+    EXPECT_EQ(P(10, 5), clWhite);
+    c.MoveTo(20, 0);
+    c.LineTo(20, 10);
+    EXPECT_EQ(P(20, 9), clBlack);
+    EXPECT_EQ(P(20, 10), clWhite);
+}
+
+TEST_F(CanvasQt, RemplissagesEtCadres) {
+    TCanvas& c = b.Canvas();
+    c.Brush.Color = clLime;
+    c.FillRect({0, 0, 5, 5});
+    c.Brush.Color = clBlue;
+    c.FrameRect({10, 10, 15, 15});
+    EXPECT_EQ(P(4, 4), clLime);
+    EXPECT_EQ(P(5, 5), clWhite);
+    EXPECT_EQ(P(10, 12), clBlue);
+    EXPECT_EQ(P(14, 14), clBlue);
+    EXPECT_EQ(P(12, 12), clWhite);
+    // A focus frame inverts; drawn twice it is gone.
+    c.DrawFocusRect({30, 30, 40, 40});
+    EXPECT_EQ(P(30, 30), clBlack);
+    c.DrawFocusRect({30, 30, 40, 40});
+    EXPECT_EQ(P(30, 30), clWhite);
+}
+
+TEST_F(CanvasQt, MelangeAlphaConstant) {
+    b.Canvas().AlphaBlend({0, 0, 10, 10}, clRed, 48);
+    EXPECT_TRUE(tests::CouleurProche(P(5, 5), RGB(255, 207, 207), 1));
+    EXPECT_EQ(P(10, 10), clWhite);
+    // A bitmap blended whole.
+    TBitmap bleu(4, 4);
+    bleu.Canvas().Brush.Color = clBlue;
+    bleu.Canvas().FillRect({0, 0, 4, 4});
+    b.Canvas().AlphaBlend({20, 20, 24, 24}, bleu, 80);
+    EXPECT_TRUE(tests::CouleurProche(P(21, 21), RGB(175, 175, 255), 1));
+}
+
+TEST_F(CanvasQt, PartsParDeuxPointsEtUnSens) {
+    TCanvas& c = b.Canvas();
+    c.Pen.Style = psClear;
+    c.Brush.Color = clRed;
+    // From east to north, counter-clockwise: the top-right quarter.
+    c.Pie({0, 0, 40, 40}, {40, 20}, {20, 0});
+    EXPECT_EQ(P(30, 10), clRed);
+    EXPECT_EQ(P(10, 10), clWhite);
+    EXPECT_EQ(P(10, 30), clWhite);
+    tests::PreparerBlanc(b, 60, 60);
+    c.Brush.Color = clRed;
+    c.ArcDirection = adClockwise;
+    c.Pie({0, 0, 40, 40}, {40, 20}, {20, 0});
+    EXPECT_EQ(P(30, 10), clWhite);
+    EXPECT_EQ(P(10, 10), clRed);
+    EXPECT_EQ(P(10, 30), clRed);
+}
+
+TEST_F(CanvasQt, ClipRectLimiteLeDessin) {
+    TCanvas& c = b.Canvas();
+    c.SetClipRect({0, 0, 10, 10});
+    c.Brush.Color = clRed;
+    c.FillRect({0, 0, 20, 20});
+    EXPECT_EQ(P(9, 9), clRed);
+    EXPECT_EQ(P(10, 10), clWhite);
+    c.AnnulerClip();
+    c.FillRect({0, 0, 20, 20});
+    EXPECT_EQ(P(15, 15), clRed);
+}
+
+TEST_F(CanvasQt, HachureEtPinceauxLisses) {
+    TGPGraphics g(b.Canvas());
+    // Dark upward diagonal: two pixels of four along each row.
+    g.FillRectangle(TGPBrush{MakeColor(255, 0, 0, 0), 21, MakeColor(255, 255, 255, 255)}, 0, 0, 8,
+                    8);
+    EXPECT_EQ(P(0, 0), clBlack);
+    EXPECT_EQ(P(1, 0), clBlack);
+    EXPECT_EQ(P(2, 0), clWhite);
+    EXPECT_EQ(P(3, 0), clWhite);
+    EXPECT_EQ(P(0, 1), clBlack);
+    EXPECT_EQ(P(0, 2), clWhite);
+    // A solid brush with its own alpha.
+    g.FillRectangle(TGPBrush{MakeColor(48, 255, 0, 0)}, 20, 20, 10, 10);
+    EXPECT_TRUE(tests::CouleurProche(P(25, 25), RGB(255, 207, 207), 1));
+    // A one-pixel line on a whole coordinate inks that row only.
+    g.DrawLine(TGPPen{MakeColor(255, 0, 0, 255)}, 40, 40, 50, 40);
+    EXPECT_EQ(P(45, 40), clBlue);
+    EXPECT_EQ(P(45, 39), clWhite);
+    EXPECT_EQ(P(45, 41), clWhite);
+}
+
+TEST_F(CanvasQt, TexteTourneDe90Degres) {
+    TCanvas& c = b.Canvas();
+    c.FondOpaque = false;
+    c.Font.SetName(u"Arial");
+    c.Font.SetHeight(-12);
+    c.Font.SetOrientation(900);
+    c.TextOut(20, 55, u"MMMM");
+    const TRect encre = tests::BoiteEncre(b.Image(), {0, 0, 60, 60});
+    ASSERT_FALSE(encre.EstVide());
+    // Read upwards from the reference point: taller than wide, above it.
+    EXPECT_GT(encre.Hauteur(), 2 * encre.Largeur());
+    EXPECT_LE(encre.Bottom, 56);
+    EXPECT_GE(encre.Left, 20);
+}
+
+TEST_F(CanvasQt, TexteFinissantParDesPointsResteDansSonRectangle) {
+    TCanvas& c = b.Canvas();
+    c.FondOpaque = false;
+    c.Font.SetName(u"Arial");
+    c.Font.SetHeight(-12);
+    TRect r{5, 5, 45, 25};
+    const String texte = u"Un texte bien trop long pour quarante pixels";
+    const TDispositionTexte d =
+        DisposerTexte(c.Metriques(), texte, r, DT_SINGLELINE | DT_END_ELLIPSIS);
+    ASSERT_EQ(d.Lignes.size(), 1u);
+    const String& dessine = d.Lignes[0].Segments[0].Texte;
+    EXPECT_TRUE(dessine.ends_with(u"...")) << dessine.size();
+    EXPECT_LE(d.Lignes[0].Largeur, r.Largeur());
+    c.DrawText(texte, r, DT_SINGLELINE | DT_END_ELLIPSIS);
+    EXPECT_TRUE(tests::BoiteEncre(b.Image(), {45, 0, 60, 60}).EstVide());
+    EXPECT_FALSE(tests::BoiteEncre(b.Image(), r).EstVide());
+}
+
+TEST_F(CanvasQt, DeuxMotsCoupesFontDeuxLignes) {
+    TCanvas& c = b.Canvas();
+    c.Font.SetName(u"Arial");
+    c.Font.SetSize(9);
+    const int mot = c.TextWidth(u"Bonjour");
+    TRect r{0, 0, mot + 2, 0};
+    const int hauteur = c.DrawText(u"Bonjour monde", r, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_EQ(hauteur, 2 * c.TextHeight(u"M"));
+    EXPECT_EQ(r.Hauteur(), hauteur);
+    EXPECT_LE(r.Largeur(), mot + 2);
+}
+
+TEST_F(CanvasQt, EncreDuTexte) {
+    TCanvas& c = b.Canvas();
+    c.Font.SetName(u"Arial");
+    c.Font.SetHeight(-20);
+    EXPECT_TRUE(c.EncreTexte(u"  ").EstVide());
+    const TRect encre = c.EncreTexte(u"x");
+    const TPoint cellule = c.TextExtent(u"x");
+    // A lower-case x: inside its cell, below the internal leading.
+    EXPECT_GT(encre.Top, c.InterligneInterne());
+    EXPECT_LE(encre.Bottom, cellule.Y);
+    EXPECT_GT(encre.Largeur(), 0);
+    EXPECT_LE(encre.Right, cellule.X + 1);
+}
+
+}  // namespace
+}  // namespace vx
