@@ -420,6 +420,17 @@ bool MagasinRegistre::Supprimer(std::string_view AChemin, std::string_view ANom)
                          [&](const ValeurNommee& v) { return MemeNom(v.Nom, ANom); }) > 0;
 }
 
+bool MagasinRegistre::SupprimerClef(std::string_view AChemin) {
+    if (AChemin.empty() || !Existe(AChemin)) return false;
+    std::erase_if(FClefs, [&](const ClefRegistre& c) {
+        const std::string_view chemin = c.Chemin;
+        return MemeNom(chemin, AChemin) ||
+               (chemin.size() > AChemin.size() && chemin[AChemin.size()] == '\\' &&
+                MemeNom(chemin.substr(0, AChemin.size()), AChemin));
+    });
+    return true;
+}
+
 std::vector<std::string> MagasinRegistre::SousClefs(std::string_view AChemin) const {
     std::vector<std::string> r;
     for (const auto& c : FClefs) {

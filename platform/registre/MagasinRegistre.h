@@ -82,6 +82,9 @@ public:
     static const ValeurRegistre* TrouverValeur(const ClefRegistre& AClef, std::string_view ANom);
     // Removes a value; false when the key or the value is not there.
     bool Supprimer(std::string_view AChemin, std::string_view ANom);
+    // Removes a key with its values and every key below it; false when it is
+    // not there (the root cannot be removed).
+    bool SupprimerClef(std::string_view AChemin);
     // The names of the direct sub-keys of a key, in store order.
     std::vector<std::string> SousClefs(std::string_view AChemin) const;
 

@@ -213,4 +213,13 @@ CodeErreur SupprimerValeurRegistre(RacineRegistre ARacine, const std::string& AC
     });
 }
 
+CodeErreur SupprimerClefRegistre(RacineRegistre ARacine, const std::string& AChemin) {
+    const auto chemin = MagasinRegistre::NormaliserChemin(AChemin);
+    if (!chemin) return ERROR_INVALID_PARAMETER;
+    return Modifier(ARacine, [&](MagasinRegistre& m, bool& change) {
+        change = m.SupprimerClef(*chemin);
+        return change ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    });
+}
+
 }  // namespace vx::plateforme

@@ -63,4 +63,8 @@ CodeErreur EcrireValeurRegistre(RacineRegistre ARacine, const std::string& AChem
 CodeErreur SupprimerValeurRegistre(RacineRegistre ARacine, const std::string& AChemin,
                                    const std::string& ANom);
 
+// Removes a key, its values and the keys below it; ERROR_FILE_NOT_FOUND
+// when it is not there.
+CodeErreur SupprimerClefRegistre(RacineRegistre ARacine, const std::string& AChemin);
+
 }  // namespace vx::plateforme

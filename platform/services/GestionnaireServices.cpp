@@ -145,13 +145,9 @@ EtatService LireEtat(const std::string& ANom) {
 }
 
 void EffacerService(const std::string& ANom) {
-    std::vector<std::string> valeurs;
-    std::vector<std::string> sousClefs;
-    if (ListerClefRegistre(kMachine, Clef(ANom), valeurs, sousClefs) == ERROR_SUCCESS)
-        for (const std::string& v : valeurs) SupprimerValeurRegistre(kMachine, Clef(ANom), v);
-    // The key itself stays empty; an empty key is no declaration.
-    SupprimerValeurRegistre(kMachine, Clef(ANom), "");
+    SupprimerClefRegistre(kMachine, Clef(ANom));
     ::unlink(FichierEtat(ANom).c_str());
+    ::unlink((DossierServices() + ANom + ".verrou").c_str());
 }
 
 // --- Detached start

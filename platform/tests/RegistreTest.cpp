@@ -104,6 +104,28 @@ TEST_F(Registre, CreerListerSupprimer) {
     EXPECT_EQ(LireValeurRegistre(u, "Software\\Velmont", "a", v), ERROR_FILE_NOT_FOUND);
 }
 
+TEST_F(Registre, SupprimerUneClefEtSesSousClefs) {
+    const auto m = RacineRegistre::MachineLocale;
+    ASSERT_EQ(EcrireValeurRegistre(m, "Services\\Essai", "x", Dword(1)), ERROR_SUCCESS);
+    ASSERT_EQ(CreerClefRegistre(m, "Services\\Essai\\Parametres"), ERROR_SUCCESS);
+    ASSERT_EQ(CreerClefRegistre(m, "Services\\EssaiBis"), ERROR_SUCCESS);
+    EXPECT_EQ(SupprimerClefRegistre(m, "services\\ESSAI"), ERROR_SUCCESS);
+    EXPECT_EQ(OuvrirClefRegistre(m, "Services\\Essai"), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(OuvrirClefRegistre(m, "Services\\Essai\\Parametres"), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(OuvrirClefRegistre(m, "Services\\EssaiBis"), ERROR_SUCCESS) << "a look-alike stays";
+    EXPECT_EQ(SupprimerClefRegistre(m, "Services\\Essai"), ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(Registre, ValeursTypees) {
+    EXPECT_EQ(TexteDeValeur(ValeurTexte("été")), "été");
+    EXPECT_EQ(DwordDeValeur(ValeurDword(1800)), 1800u);
+    EXPECT_EQ(MultiTexteDeValeur(ValeurMultiTexte({"A", "B"})),
+              (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(ValeurMultiTexte({}).Donnees, (std::vector<std::uint8_t>{0, 0}));
+    EXPECT_FALSE(TexteDeValeur(ValeurDword(1)));
+    EXPECT_FALSE(DwordDeValeur(ValeurTexte("1")));
+}
+
 TEST_F(Registre, NomsRefuses) {
     const auto m = RacineRegistre::MachineLocale;
     ValeurRegistre v;
