@@ -172,9 +172,11 @@ TEST(ProcessusEnfant, AucunZombieNeResteApresLAttenteOuLaFermeture) {
         {"attente puis code", "exit 4", 4u, [](THandle h) { EXPECT_EQ(CodeFinal(h), 4u); }, false},
         {"fermeture sans attente", "exit 5", 5u,
          [](THandle h) { AttendreZombie(IdentifiantProcessusEnfant(h)); }, true},
-        {"arret sur delai", "sleep 60", 1460u,
+        // "exec": a forked sleep would outlive the killed shell and hold
+        // the test's output open for its minute.
+        {"arret sur delai", "exec sleep 60", 1460u,
          [](THandle h) { EXPECT_TRUE(TerminerProcessus(h, 1460)); }, false},
-        {"signal venu d'ailleurs", "sleep 60", 128u + SIGTERM,
+        {"signal venu d'ailleurs", "exec sleep 60", 128u + SIGTERM,
          [](THandle h) {
              ASSERT_EQ(::kill(IdentifiantProcessusEnfant(h), SIGTERM), 0);
              EXPECT_EQ(CodeFinal(h), 128u + SIGTERM);
