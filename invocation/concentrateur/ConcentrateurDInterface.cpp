@@ -31,10 +31,12 @@ void TConcentrateurDInterface::GenererSouches(const RefPtr<IInfoServiceInvocable
     FDescription = ADescription;
     FSouche.reset();
     FSouches = nullptr;
+    FDescriptionTrames.reset();
     if (!ADescription) return;
     const TSouchesInterface* souches = TrouverSouches(ADescription->GetGuidService());
     if (!souches || !DescriptionConforme(*souches, ADescription.get())) return;
     FSouches = souches;
+    FDescriptionTrames = DescriptionCompilee(*souches);
     FSouche = souches->Creer(this);
 }
 
@@ -80,7 +82,7 @@ std::int64_t TConcentrateurDInterface::AppelerMethode(void* ACible, std::int32_t
     if (AIndice < 3 || AIndice >= FDescription->GetNombreMethodes())
         throw Exception(ConcentrateurDInterface_RS_MethodeInconnue,
                         {AIndice, FDescription->GetNomService()});
-    TTrameRecue trame(FDescription->GetMethode(AIndice), ATrame);
+    TTrameRecue trame(GetDescriptionTrames()->GetMethode(AIndice), ATrame);
     FSouches->Appeler(ACible, AIndice, trame);
     return LireAdresse<std::int64_t>(ATrame, 0);
 }

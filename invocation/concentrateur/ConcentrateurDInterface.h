@@ -46,6 +46,12 @@ public:
     // program has conforming stubs for its GUID. Called once.
     void GenererSouches(const RefPtr<IInfoServiceInvocable>& ADescription);
     const RefPtr<IInfoServiceInvocable>& GetDescription() const { return FDescription; }
+    // The description frames are laid out by: the compiled interface's when
+    // there are stubs (the same places, modes and bytes as the description,
+    // with values in the forms C++ holds), else the description.
+    IInfoServiceInvocable* GetDescriptionTrames() const {
+        return FDescriptionTrames ? FDescriptionTrames.get() : FDescription.get();
+    }
     // The generated interface with a reference taken (counted by the hub,
     // or by its container); empty when there are no stubs.
     RefPtr<IInterface> GetInterfaceGeneree();
@@ -69,6 +75,7 @@ protected:
 
 private:
     RefPtr<IInfoServiceInvocable> FDescription;
+    RefPtr<IInfoServiceInvocable> FDescriptionTrames;
     const TSouchesInterface* FSouches = nullptr;
     std::unique_ptr<TSoucheInterface> FSouche;
 };

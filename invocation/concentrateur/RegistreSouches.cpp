@@ -67,15 +67,16 @@ const TSouchesInterface* TrouverSouches(const TGUID& AGuid) {
     return it == Registre().end() ? nullptr : &it->second.Souches;
 }
 
+RefPtr<IInfoServiceInvocable> DescriptionCompilee(const TSouchesInterface& ASouches) {
+    std::lock_guard verrou(Verrou());
+    TEntreeSouches& entree = Registre()[ASouches.TypeInterface->Guid];
+    if (!entree.Reference)
+        entree.Reference = Creer<TInfoServiceInvocableAuto>(ASouches.TypeInterface);
+    return entree.Reference;
+}
+
 bool DescriptionConforme(const TSouchesInterface& ASouches, IInfoServiceInvocable* ADescription) {
-    RefPtr<IInfoServiceInvocable> reference;
-    {
-        std::lock_guard verrou(Verrou());
-        TEntreeSouches& entree = Registre()[ASouches.TypeInterface->Guid];
-        if (!entree.Reference)
-            entree.Reference = Creer<TInfoServiceInvocableAuto>(ASouches.TypeInterface);
-        reference = entree.Reference;
-    }
+    const RefPtr<IInfoServiceInvocable> reference = DescriptionCompilee(ASouches);
     if (!ADescription || ADescription->GetGuidService() != reference->GetGuidService() ||
         ADescription->GetNombreMethodes() < reference->GetNombreMethodes())
         return false;

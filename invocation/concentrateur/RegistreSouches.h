@@ -29,6 +29,11 @@ bool EnregistrerSouches(const TSouchesInterface& ASouches);
 // The stubs of an interface; nullptr when none were registered.
 const TSouchesInterface* TrouverSouches(const TGUID& AGuid);
 
+// The description the compiled interface gives (its values as C++ holds
+// them: a peer's description of the same methods holds dynamic arrays and
+// records in forms of its own).
+RefPtr<IInfoServiceInvocable> DescriptionCompilee(const TSouchesInterface& ASouches);
+
 // True when ADescription's methods lay out their parameters exactly as the
 // compiled interface of ASouches does (same methods up to the compiled
 // ones, same parameters, modes, places and serialisers).

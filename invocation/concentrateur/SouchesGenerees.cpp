@@ -32,7 +32,7 @@ std::int32_t TSoucheInterface::CompteParConcentrateur(std::int32_t AIndice) {
 TTrameAppel::TTrameAppel(TConcentrateurDInterface* AConcentrateur, std::int32_t AIndice)
     : FConcentrateur(AConcentrateur),
       FIndice(AIndice),
-      FMethode(AConcentrateur->GetDescription()->GetMethode(AIndice)),
+      FMethode(AConcentrateur->GetDescriptionTrames()->GetMethode(AIndice)),
       FTrame(static_cast<std::size_t>(FMethode->TaillePile) + 24) {}
 
 void TTrameAppel::Placer(std::int32_t AParametre, const void* AValeur, std::size_t ATaille) {

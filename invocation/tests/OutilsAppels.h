@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/core/Exception.h"
 #include "invocation/tests/TypesInvocation.vxd.h"
+#include "serialisation/metainfo/ObjetSerialisable.h"
 
 namespace vx {
 
@@ -21,14 +23,25 @@ inline bool operator==(const TypeFicheComplete& A, const TypeFicheComplete& B) {
 
 namespace vx::essai {
 
-class TDeuxMethodes : public Implements<TObjetInterfacable, IServiceDeuxMethodes> {
+// Serialisable, so that it can travel as an interface parameter.
+class TDeuxMethodes : public Implements<TObjetSerialisable, IServiceDeuxMethodes> {
+    VX_CLASSE(TDeuxMethodes, TObjetSerialisable)
+
 public:
-    explicit TDeuxMethodes(std::int32_t ABase) : FBase(ABase) {}
+    explicit TDeuxMethodes(bool ALiberer = true) : Implements(ALiberer) {}
+    explicit TDeuxMethodes(std::int32_t ABase) : Implements(true), FBase(ABase) {}
     std::int32_t Compter(std::int32_t AValeur) override { return FBase + AValeur; }
     void Envoyer(const String&, double) override {}
+    void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) override {
+        AFormateur->WriteInteger(FBase);
+    }
+    void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) override {
+        FBase = AFormateur->ReadInteger();
+    }
+    static void Declarer() { TObjetSerialisable::DeclarerMetaInfoClasse<TDeuxMethodes>(); }
 
 private:
-    std::int32_t FBase;
+    std::int32_t FBase = 0;
 };
 
 inline TypeFicheComplete FicheExemple() {
@@ -45,6 +58,7 @@ inline TypeFicheComplete FicheExemple() {
 class TServiceAppels : public Implements<TObjetInterfacable, IServiceAppels> {
 public:
     std::int32_t NombreRien = 0;
+    bool RienLeve = false;
 
     std::int32_t Calculer(std::int32_t A, double B, std::int32_t C, std::int32_t D, std::int32_t E,
                           std::int32_t F) override {
@@ -54,7 +68,10 @@ public:
         C = {A, B};
         B += u"+retour";
     }
-    void Rien() override { ++NombreRien; }
+    void Rien() override {
+        if (RienLeve) throw Exception(String(u"Rien a échoué"));
+        ++NombreRien;
+    }
     String Texte(const String& ATexte, const String& AValeur) override {
         return ATexte + u"|" + AValeur;
     }
