@@ -45,7 +45,8 @@ TListeProxiesServicesInvocables& Serveur() {
         auto* l = new TListeProxiesServicesInvocables();
         RefPtr<IInterface> service = Creer<TServiceFuzz>()->CommeInterface();
         RefPtr<TProxyGeneriqueServiceInvocable> p = Creer<TProxyGeneriqueServiceInvocable>(
-            RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceFuzz())),
+            RefPtr<IInfoServiceInvocable>(
+                Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceFuzz())),
             -1, false);
         p->SetService(service);
         l->AjouterProxy(p);

@@ -213,6 +213,14 @@ Octets TProxyGeneriqueServiceInvocable::Invoquer(std::int32_t AIndiceMethode,
                         static_cast<std::size_t>(p->GetSerialisateur()->TailleMemoire()));
     }
     const std::int64_t retour = FConcentrateur->AppelerMethode(implementation, AIndiceMethode, t);
+    // An output that lay in its place (passed where it lies) comes back
+    // from there; the others were written to their containers.
+    for (std::int32_t i = m->AvecValeurRetour ? 1 : 0; i < n; ++i) {
+        TInfoParametreServiceInvocable* p = m->GetParametre(i);
+        if (Sortant(p) && !p->EstIndirectDansTrame())
+            std::memcpy(conteneurs[i]->GetAdresseValeur(), p->GetAdresseValeur(t),
+                        static_cast<std::size_t>(p->GetSerialisateur()->TailleMemoire()));
+    }
     if (m->AvecValeurRetour && n > 0 && !m->GetParametre(0)->EstIndirectDansTrame())
         std::memcpy(
             conteneurs[0]->GetAdresseValeur(), &retour,

@@ -146,7 +146,7 @@ TEST(Concentrateur, AppelerMethodeRefuseLesOrdinauxHorsDesMethodes) {
     RefPtr<IServiceAppels> cible = Supports<IServiceAppels>(impl);
     std::vector<std::uint8_t> trame(256);
     const std::int32_t references = impl->CompteurReferences();
-    for (std::int32_t indice : {0, 2, 13, -1}) {
+    for (std::int32_t indice : {0, 2, 14, -1}) {
         SCOPED_TRACE(indice);
         tests::AttendreErreur(
             [&] { c->AppelerMethode(cible.get(), indice, trame.data()); },

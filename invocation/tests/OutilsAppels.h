@@ -108,6 +108,10 @@ public:
         return {AOctets.A + AOctets.B + AOctets.C + static_cast<std::int32_t>(AGuid.D1),
                 AHuit.X * AHuit.Y + (AOui ? 1 : 0)};
     }
+    void Adresses(std::int32_t& AValeur, String& ATexte) override {
+        AValeur *= 2;
+        ATexte += u"!";
+    }
 };
 
 // Calls every method of AService and checks the answers of TServiceAppels.
@@ -153,6 +157,12 @@ inline void VerifierAppels(IServiceAppels* AService) {
     const TypeDeuxEntiers p = AService->Petits({1, 2, 3}, {6, 7}, true, g);
     EXPECT_EQ(p.X, 22);
     EXPECT_EQ(p.Y, 43);
+
+    std::int32_t valeur = 21;
+    String texte = u"oui";
+    AService->Adresses(valeur, texte);
+    EXPECT_EQ(valeur, 42);
+    EXPECT_EQ(texte, u"oui!");
 }
 
 }  // namespace vx::essai

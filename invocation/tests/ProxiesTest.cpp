@@ -167,7 +167,7 @@ TEST(ListeProxies, ServiceNonRecenseEtOrdinalInconnu) {
     EXPECT_FALSE(b.Serveur.TryGetServiceDeGuid(inconnu, service));
     EXPECT_FALSE(service);
 
-    for (std::int32_t indice : {0, 1, 2, 13}) {
+    for (std::int32_t indice : {0, 1, 2, 14}) {
         SCOPED_TRACE(indice);
         EXPECT_THROW(
             b.Serveur.InvoquerService(IServiceAppels::IID, indice, {0xFF}, {}, nullptr, nullptr, 0),

@@ -21,8 +21,11 @@ Grammar (comments: // to the end of the line, or (* ... *)):
   interface    = "interface" "(" NOM ")" "[" CHAINE "]" ( { methode } "end" | "externe" ) ;
   methode      = ( "procedure" NOM [ parametres ] | "function" NOM [ parametres ] ":" type ) ";" ;
   parametres   = "(" [ parametre { ";" parametre } ] ")" ;
-  parametre    = [ "const" | "var" | "out" ] NOM { "," NOM } ":" [ "array" "of" ] type ;
+  parametre    = [ "const" | "var" | "out" | "adresse" ] NOM { "," NOM } ":" [ "array" "of" ] type ;
   type         = NOM | "array" "of" type | "array" "[" ( NOM | plage ) "]" "of" type ;
+
+A parameter declared "adresse" is passed where it lies (not through a
+reference), in and out: the callee may change it and the change comes back.
 
 Names of base types: Boolean ShortInt Byte SmallInt Word Integer Cardinal
 Int64 UInt64 Single Double TDateTime Char AnsiChar string TGUID TBytes.
@@ -247,7 +250,7 @@ def lire_parametres(l):
         return parametres
     while True:
         mode = "valeur"
-        for m in ("const", "var", "out"):
+        for m in ("const", "var", "out", "adresse"):
             if l.si(m):
                 mode = m
         noms = [l.nom()]
@@ -456,7 +459,7 @@ class Generateur:
         if ouvert:
             return f"const std::vector<{self.cpp(t, d)}>&"
         c = self.cpp(t, d)
-        if mode in ("var", "out"):
+        if mode in ("var", "out", "adresse"):
             return f"{c}&"
         if self.par_reference(t):
             return f"const {c}&"
@@ -653,7 +656,8 @@ class Generateur:
             for nom, params, resultat in d.methodes:
                 s.append("        {")
                 s.append(f'            TMethodeInterface m{{u"{nom}", {{}}, {"nullptr" if resultat is None else self.description(resultat, d)}}};')
-                modes = {"valeur": "mpValeur", "const": "mpConst", "var": "mpVar", "out": "mpOut"}
+                modes = {"valeur": "mpValeur", "const": "mpConst", "var": "mpVar", "out": "mpOut",
+                         "adresse": "mpAdresse"}
                 for n, m, o, t in params:
                     s.append(f'            m.Parametres.push_back({{u"{n}", {modes[m]}, {"true" if o else "false"}, {self.description(t, d)}}});')
                 s.append("            r.Methodes.push_back(std::move(m));")
@@ -735,6 +739,9 @@ class Generateur:
                 else:
                     s.append(f"        t.Placer({r + j}, &{n}, sizeof {n});")
             s.append("        t.Distribuer();")
+            for j, (n, m, o, t) in enumerate(params):
+                if m == "adresse":
+                    s.append(f"        t.Reprendre({r + j}, &{n}, sizeof {n});")
             if r:
                 s.append("        t.Reprendre(0, &Result, sizeof Result);")
                 s.append("        return Result;")
