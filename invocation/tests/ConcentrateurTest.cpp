@@ -73,30 +73,35 @@ TEST(Concentrateur, UnAppelArriveAvecSonOrdinalEtSaTrame) {
     EXPECT_EQ(c->Lire<std::int32_t>(72), 40);
 }
 
+// A hub whose calls run on a TServiceAppels.
+struct Bouclage {
+    RefPtr<TConcentrateurBouclage> C = Creer<TConcentrateurBouclage>();
+    RefPtr<TServiceAppels> Implementation = Creer<TServiceAppels>();
+    RefPtr<IServiceAppels> Cible = Supports<IServiceAppels>(Implementation);
+
+    RefPtr<IServiceAppels> Service() {
+        C->GenererSouches(Description(TypeInfo_IServiceAppels()));
+        C->Cible = Cible.get();
+        return Generee(C.get());
+    }
+};
+
 TEST(Concentrateur, LeRepartiteurRendLeResultat) {
-    RefPtr<TConcentrateurBouclage> c = Creer<TConcentrateurBouclage>();
-    c->GenererSouches(Description(TypeInfo_IServiceAppels()));
-    RefPtr<TServiceAppels> impl = Creer<TServiceAppels>();
-    RefPtr<IServiceAppels> cible = Supports<IServiceAppels>(impl);
-    c->Cible = cible.get();
-    RefPtr<IServiceAppels> s = Generee(c.get());
+    Bouclage b;
+    RefPtr<IServiceAppels> s = b.Service();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->Calculer(7, 2.5, 10, 20, 30, 40), 702600);
-    EXPECT_EQ(c->Lire<std::int32_t>(0), 702600);
+    EXPECT_EQ(b.C->Lire<std::int32_t>(0), 702600);
 }
 
 // Every kind of parameter and result, from the stub's frame to the
 // implementation and back, without bytes in between.
 TEST(Concentrateur, LesValeursTraversentLaTrame) {
-    RefPtr<TConcentrateurBouclage> c = Creer<TConcentrateurBouclage>();
-    c->GenererSouches(Description(TypeInfo_IServiceAppels()));
-    RefPtr<TServiceAppels> impl = Creer<TServiceAppels>();
-    RefPtr<IServiceAppels> cible = Supports<IServiceAppels>(impl);
-    c->Cible = cible.get();
-    RefPtr<IServiceAppels> s = Generee(c.get());
+    Bouclage b;
+    RefPtr<IServiceAppels> s = b.Service();
     ASSERT_TRUE(s);
     essai::VerifierAppels(s.get());
-    EXPECT_EQ(impl->NombreRien, 1);
+    EXPECT_EQ(b.Implementation->NombreRien, 1);
 }
 
 TEST(Concentrateur, QueryInterfaceRendLInterfaceGenereeEtCompteSurLeConteneur) {
