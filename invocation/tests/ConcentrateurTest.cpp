@@ -123,7 +123,10 @@ TEST(Concentrateur, QueryInterfaceRendLInterfaceGenereeEtCompteSurLeConteneur) {
     generee.reset();
     EXPECT_EQ(conteneur->CompteurReferences(), avant);
     EXPECT_TRUE(c->Indices.empty()) << "IInterface's methods are not the service's";
+    // Made not to free itself: its owner destroys it.
+    TConcentrateurBouclage* concentrateur = c.get();
     c.reset();
+    concentrateur->Detruire();
 }
 
 TEST(Concentrateur, UneDescriptionNonConformeNaPasDInterfaceGeneree) {
