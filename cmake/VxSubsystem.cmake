@@ -4,24 +4,58 @@ set(VX_GENERE ${PROJECT_BINARY_DIR}/genere)
 set(VX_VXDECL ${PROJECT_SOURCE_DIR}/tools/vxdecl/vxdecl.py)
 
 # vx_declarations(<target> <files.vxd...>): generates the files' C++ and adds
-# the sources to the target.
+# the sources to the target. The call stubs of the files' interfaces
+# (X.vxd.souches.cpp) need the remote-invocation layer: a target at or above
+# it compiles them (vx_souches); a library below leaves them to invocation/;
+# a program below has no use for them.
 function(vx_declarations CIBLE)
+  set(_toutes_souches)
   foreach(_vxd ${ARGN})
     file(RELATIVE_PATH _relatif ${PROJECT_SOURCE_DIR} ${_vxd})
     set(_h ${VX_GENERE}/${_relatif}.h)
     set(_cpp ${VX_GENERE}/${_relatif}.cpp)
+    set(_souches ${VX_GENERE}/${_relatif}.souches.cpp)
     add_custom_command(
-      OUTPUT ${_h} ${_cpp}
+      OUTPUT ${_h} ${_cpp} ${_souches}
       COMMAND Python3::Interpreter ${VX_VXDECL} ${_vxd} ${_h} ${_cpp} --inclusion ${_relatif}.h
-              --dependances ${_h}.d
+              --dependances ${_h}.d --souches ${_souches}
       DEPENDS ${_vxd} ${VX_VXDECL}
       # The declaration files whose generated headers this one includes.
       DEPFILE ${_h}.d
       COMMENT "Declarations ${_relatif}"
       VERBATIM)
     target_sources(${CIBLE} PRIVATE ${_cpp} ${_h})
+    list(APPEND _toutes_souches ${_souches})
   endforeach()
   target_include_directories(${CIBLE} PUBLIC ${VX_GENERE})
+  get_property(_invocation GLOBAL PROPERTY VX_INVOCATION_DISPONIBLE)
+  get_target_property(_genre ${CIBLE} TYPE)
+  if(_invocation)
+    if(_genre STREQUAL "EXECUTABLE")
+      target_sources(${CIBLE} PRIVATE ${_toutes_souches})
+      target_link_libraries(${CIBLE} PRIVATE invocation)
+    else()
+      vx_souches(${CIBLE} ${_toutes_souches})
+    endif()
+  elseif(NOT _genre STREQUAL "EXECUTABLE")
+    set_property(GLOBAL APPEND PROPERTY VX_SOUCHES_DIFFEREES ${_toutes_souches})
+  endif()
+endfunction()
+
+# vx_souches(<lib> <files.souches.cpp...>): the call stubs register
+# themselves when the program starts, so no code refers to them and an
+# archive would drop them: they form an object library whose objects every
+# program linking <lib> links. Called for a library at or above invocation/,
+# and by invocation/ for the stubs the libraries below it left.
+function(vx_souches CIBLE)
+  if(NOT ARGN)
+    return()
+  endif()
+  add_library(${CIBLE}_souches OBJECT ${ARGN})
+  target_include_directories(${CIBLE}_souches PRIVATE ${PROJECT_SOURCE_DIR} ${VX_GENERE})
+  # The headers they include (and those generated for them) come first.
+  add_dependencies(${CIBLE}_souches ${CIBLE} invocation)
+  target_link_libraries(${CIBLE} INTERFACE $<TARGET_OBJECTS:${CIBLE}_souches>)
 endfunction()
 
 # vx_subsystem(NAME <lib> LINKS <libs...>)

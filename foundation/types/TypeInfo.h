@@ -80,8 +80,9 @@ struct TChampEnregistrement {
     Attributs AttributsChamp;
 };
 
-// Passing modes of a method parameter, as declared.
-enum TModeParametre : std::uint8_t { mpValeur, mpConst, mpVar, mpOut };
+// Passing modes of a method parameter, as declared. mpAdresse: a value
+// passed where it lies, that the callee may change and that comes back.
+enum TModeParametre : std::uint8_t { mpValeur, mpConst, mpVar, mpOut, mpAdresse };
 
 struct TParametreMethode {
     String Nom;

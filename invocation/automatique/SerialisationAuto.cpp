@@ -168,6 +168,10 @@ TypeModesParametre ModesDeclares(TModeParametre AMode, bool ATableauOuvert, PTyp
                         ? kModesEntrant
                         : kModesEntrantParReference;
             break;
+        case mpAdresse:
+            // In and out, where the value lies (not through a reference).
+            modes = kModesVariable;
+            break;
         case mpOut:
             modes = kModesSortantParReference;
             break;

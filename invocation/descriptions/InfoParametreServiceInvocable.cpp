@@ -22,9 +22,16 @@ void TInfoParametreServiceInvocable::SetSerialisateur(
     FSerialisateur = ASerialisateur;
 }
 
+bool TInfoParametreServiceInvocable::EstIndirectDansTrame() const {
+    if (Contient(Modes, mpParReference) || EstGere()) return true;
+    // A result returned in a register has the 8-byte result place.
+    const std::int64_t place = Offset == 0 ? 8 : TailleDansPile();
+    return FSerialisateur->TailleMemoire() > place;
+}
+
 void* TInfoParametreServiceInvocable::GetAdresseValeur(void* ATrame) const {
     auto* place = static_cast<std::uint8_t*>(ATrame) + Offset;
-    if (Contient(Modes, mpParReference)) {
+    if (EstIndirectDansTrame()) {
         void* adresse;
         std::memcpy(&adresse, place, sizeof adresse);
         return adresse;

@@ -43,6 +43,12 @@ public:
     // serialiser already set (which is kept).
     void SetSerialisateur(const RefPtr<ISerialisateurParametre>& ASerialisateur);
 
+    // The frame holds the value's address rather than the value: passed by
+    // reference, or a value this process holds in a form that does not lie
+    // in its place as plain bytes (strings, interfaces, vectors and records
+    // holding them; anything larger than its place). Frames never leave
+    // the process, so only the places themselves are the protocol's.
+    bool EstIndirectDansTrame() const;
     // The value's address in a call frame.
     void* GetAdresseValeur(void* ATrame) const;
     void SetAdresseValeur(void* ATrame, void* AAdresse) const;

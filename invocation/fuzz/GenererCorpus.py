@@ -2,8 +2,9 @@
 """Writes the seeds of FuzzLectureDescriptions: service descriptions in the
 ordinary and version-1 forms, each followed by parameter values of its first
 method with parameters; and those of FuzzLectureExceptionReponse: the
-exceptions of responses (binary form: little-endian, strings as a 32-bit
-byte count then UTF-8)."""
+exceptions of responses; and those of FuzzRequeteService: incoming
+requests, a method byte and a flags byte before the parameters (binary
+form: little-endian, strings as a 32-bit byte count then UTF-8)."""
 
 import os
 import struct
@@ -11,6 +12,7 @@ import struct
 ICI = os.path.dirname(os.path.abspath(__file__))
 SORTIE = os.path.join(ICI, "corpus", "FuzzLectureDescriptions")
 SORTIE_EXCEPTIONS = os.path.join(ICI, "corpus", "FuzzLectureExceptionReponse")
+SORTIE_REQUETES = os.path.join(ICI, "corpus", "FuzzRequeteService")
 
 
 def i32(v):
@@ -122,6 +124,13 @@ def main():
         "deconnexion": chaine("EEXCEPTIONDECONNEXIONCLIENT") + chaine("M") + b"\x02",
         "resultat": chaine("ERESULTAT") + chaine("A") + erreur("A", [erreur("B"), erreur("C")]),
         "annulation": chaine("ERESULTATANNULATION") + chaine("") + chaine("NIL"),
+    })
+    ecrire(SORTIE_REQUETES, {
+        "texte": b"\x00\x00" + chaine("abc") + i32(4),
+        "fiche": b"\x01\x00" + i32(30) + chaine("Zoé") + i32(2) + i32(1) + i32(2) + i32(1) + chaine("a"),
+        "ouvert": b"\x02\x00" + i32(1) + struct.pack("<hh", 5, 6) + i32(1) + b"\x07",
+        "fixe": b"\x03\x00" + struct.pack("<hhhh", 1, 2, 3, 4),
+        "refusee": b"\x00\x01" + chaine("abc") + i32(4),
     })
 
 

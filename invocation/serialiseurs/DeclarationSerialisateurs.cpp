@@ -1,5 +1,6 @@
 #include "invocation/serialiseurs/DeclarationSerialisateurs.h"
 
+#include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/serialiseurs/SerialisateursSimples.h"
 #include "invocation/serialiseurs/SerialisateursTableaux.h"
 #include "serialisation/metainfo/SingletonMetaInfo.h"
@@ -15,7 +16,8 @@ namespace {
 void DeclarerSerialisateursParametres() {
     static const bool declares = [] {
         TSingletonMetaInfo::GetMetaInfo(ISerialisateurParametre::IID, u"ISerialisateurParametre");
-        // The order in which peers declare them.
+        // The order in which peers declare them: the generic proxy first.
+        DeclarerProxyGenerique();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreFlottant>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreInterface>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreObject>();

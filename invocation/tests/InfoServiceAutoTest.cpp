@@ -66,6 +66,8 @@ TEST(InfoServiceAuto, OctetDesModesDeclaresSelonLesDrapeaux) {
         {"const open array", mpConst, true, TypeInfoString(), 1},
         {"const string", mpConst, false, TypeInfoString(), 5},
         {"out", mpOut, false, TypeInfoInteger(), 6},
+        {"address", mpAdresse, false, TypeInfoInteger(), 3},
+        {"address of a set", mpAdresse, false, TypeInfo_TypeCouleurs(), 11},
         {"set by value", mpValeur, false, TypeInfo_TypeCouleurs(), 9},
         {"const set", mpConst, false, TypeInfo_TypeCouleurs(), 13},
         {"var set", mpVar, false, TypeInfo_TypeCouleurs(), 15},

@@ -18,17 +18,33 @@ Grammar (comments: // to the end of the line, or (* ... *)):
   plage        = ENTIER ".." ENTIER ;
   tableau      = "array" [ "[" ( NOM | plage ) "]" ] "of" type ;
   enregistrement = "record" { [ attributs ] NOM { "," NOM } ":" type ";" } "end" ;
-  interface    = "interface" "(" NOM ")" "[" CHAINE "]" { methode } "end" ;
+  interface    = "interface" "(" NOM ")" "[" CHAINE "]" ( { methode } "end" | "externe" ) ;
   methode      = ( "procedure" NOM [ parametres ] | "function" NOM [ parametres ] ":" type ) ";" ;
   parametres   = "(" [ parametre { ";" parametre } ] ")" ;
-  parametre    = [ "const" | "var" | "out" ] NOM { "," NOM } ":" [ "array" "of" ] type ;
+  parametre    = [ "const" | "var" | "out" | "adresse" ] NOM { "," NOM } ":" [ "array" "of" ] type ;
   type         = NOM | "array" "of" type | "array" "[" ( NOM | plage ) "]" "of" type ;
+
+A parameter declared "adresse" is passed where it lies (not through a
+reference), in and out: the callee may change it and the change comes back.
 
 Names of base types: Boolean ShortInt Byte SmallInt Word Integer Cardinal
 Int64 UInt64 Single Double TDateTime Char AnsiChar string TGUID TBytes.
 An included header generated from another declaration file ('dir/X.vxd.h')
 makes the types of dir/X.vxd (found from the project's root) known here:
 fields, sets and parameters may use them; they are not declared again.
+An interface declared "externe" is a C++ interface (its header included
+with "inclure"): it is named by its GUID so that fields, arrays and
+parameters may hold it; its class is not written here.
+Values of interface types are RefPtr<I> in C++.
+
+With --souches, a third output holds the call stubs of each interface the
+file declares (not of external ones): a class implementing the interface
+whose methods lay their arguments in a call frame and hand it to the
+interface hub, and a dispatcher that calls a method of a real
+implementation from a call frame; both are registered by GUID at start-up.
+That output is compiled by a library at or above the remote-invocation
+layer, never by the library of a lower declaration file.
+
 An attribute is written in C++ as std::make_shared<const Nom>(arguments),
 its text arguments ('...') becoming u"..." literals. An argument that names a
 class (the system's prefix T followed by a capital: TComparerDomaine) is a
@@ -160,6 +176,7 @@ class Declaration:
         self.parent = None      # interface
         self.guid = None
         self.methodes = []      # (nom, [(nom, mode, ouvert, Type)], Type or None)
+        self.externe = False    # interface declared in C++
 
 
 def lire_attributs(l):
@@ -233,7 +250,7 @@ def lire_parametres(l):
         return parametres
     while True:
         mode = "valeur"
-        for m in ("const", "var", "out"):
+        for m in ("const", "var", "out", "adresse"):
             if l.si(m):
                 mode = m
         noms = [l.nom()]
@@ -288,6 +305,9 @@ def lire_definition(l, d):
             l.erreur(f"GUID mal formé : {guid}")
         d.guid = guid.upper()
         l.prendre("]")
+        if l.si("externe"):
+            d.externe = True
+            return
         while not l.si("end"):
             if l.si("procedure"):
                 nom = l.nom()
@@ -394,6 +414,8 @@ class Generateur:
             cible = self.declaration(t.nom, d)
             if cible.genre == "plage":
                 return self.cpp_plage(cible.element)
+            if cible.genre == "interface":
+                return f"RefPtr<{cible.nom}>"
             return cible.nom
         if t.genre == "dyn":
             return f"std::vector<{self.cpp(t.element, d)}>"
@@ -437,7 +459,7 @@ class Generateur:
         if ouvert:
             return f"const std::vector<{self.cpp(t, d)}>&"
         c = self.cpp(t, d)
-        if mode in ("var", "out"):
+        if mode in ("var", "out", "adresse"):
             return f"{c}&"
         if self.par_reference(t):
             return f"const {c}&"
@@ -452,7 +474,7 @@ class Generateur:
         if cle in BASES:
             return BASES[cle][2]
         cible = self.par_nom[cle]
-        return cible.genre in ("enregistrement", "tableau", "ensemble")
+        return cible.genre in ("enregistrement", "tableau", "ensemble", "interface")
 
     # Description of a type expression: a C++ expression giving a PTypeInfo.
     def description(self, t, d):
@@ -555,6 +577,8 @@ class Generateur:
             for n, t, _ in d.champs:
                 s.append(f"    {self.cpp(t, d)} {n}{{}};")
             s.append("};")
+        elif d.genre == "interface" and d.externe:
+            s.append(f"// {d.nom}: declared in C++.")
         elif d.genre == "interface":
             parent = d.parent
             s.append(f"class {d.nom} : public {parent} {{")
@@ -625,18 +649,125 @@ class Generateur:
         elif d.genre == "interface":
             s += ["        r.Kind = tkInterface;", f"        r.Taille = sizeof(void*);",
                   f"        r.Guid = {d.nom}::IID;"]
-            if d.parent != "IInterface":
+            if d.externe:
+                s.insert(0, f'static_assert({d.nom}::IID == Guid("{d.guid}"), "{d.nom}: GUID of its C++ declaration");')
+            elif d.parent != "IInterface":
                 s.append(f"        r.Parent = TypeInfo_{self.declaration(d.parent, d).nom}();")
             for nom, params, resultat in d.methodes:
                 s.append("        {")
                 s.append(f'            TMethodeInterface m{{u"{nom}", {{}}, {"nullptr" if resultat is None else self.description(resultat, d)}}};')
-                modes = {"valeur": "mpValeur", "const": "mpConst", "var": "mpVar", "out": "mpOut"}
+                modes = {"valeur": "mpValeur", "const": "mpConst", "var": "mpVar", "out": "mpOut",
+                         "adresse": "mpAdresse"}
                 for n, m, o, t in params:
                     s.append(f'            m.Parametres.push_back({{u"{n}", {modes[m]}, {"true" if o else "false"}, {self.description(t, d)}}});')
                 s.append("            r.Methodes.push_back(std::move(m));")
                 s.append("        }")
         s += self.attributs(d.attributs, "r.AttributsType")
         s += ["        return r;", "    }();", "    return &t;", "}"]
+        return s
+
+
+    # --- call stubs
+
+    def methodes_completes(self, d):
+        """The methods of an interface and of its ancestors, ancestors first:
+        method k of the list has ordinal 3 + k."""
+        lignee = []
+        courant = d
+        while True:
+            lignee.append(courant)
+            if courant.parent.lower() == "iinterface":
+                break
+            parent = self.declaration(courant.parent, courant)
+            if parent.genre != "interface":
+                self.erreur(d, f"{courant.parent} n'est pas une interface")
+            if parent.externe:
+                self.erreur(d, f"l'interface {parent.nom} est déclarée en C++ : ses méthodes sont inconnues")
+            courant = parent
+        methodes = []
+        for i in reversed(lignee):
+            methodes += [(i, m) for m in i.methodes]
+        return methodes
+
+    def souches(self):
+        interfaces = [d for d in self.declarations if d.genre == "interface" and not d.externe]
+        sortie = ["// Generated from " + os.path.basename(self.fichier) + ": do not edit.",
+                  "// Call stubs of its interfaces, compiled at or above the remote-invocation layer."]
+        if not interfaces:
+            sortie.append("")
+            return "\n".join(sortie)
+        sortie += [f'#include "{self.entete_relatif}"', "",
+                   '#include "invocation/concentrateur/SouchesGenerees.h"', "",
+                   "namespace vx {", "", "namespace {", ""]
+        for d in interfaces:
+            sortie += self.souche(d)
+            sortie.append("")
+            sortie += self.repartiteur(d)
+            sortie.append("")
+        sortie.append("}  // namespace")
+        sortie.append("")
+        sortie += ["}  // namespace vx", ""]
+        return "\n".join(sortie)
+
+    def signature(self, d, nom, params, resultat):
+        retour = "void" if resultat is None else self.cpp(resultat, d)
+        args = ", ".join(f"{self.type_parametre(t, m, o, d)} {n}" for n, m, o, t in params)
+        return f"{retour} {nom}({args})"
+
+    def souche(self, d):
+        s = [f"class TSouche_{d.nom} final : public {d.nom}, public TSoucheInterface {{",
+             "public:",
+             "    using TSoucheInterface::TSoucheInterface;",
+             f"    IInterface* Interface() override {{ return static_cast<{d.nom}*>(this); }}",
+             "    HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override {",
+             "        return QueryInterfaceParConcentrateur(AIid, AObjet);",
+             "    }",
+             "    std::int32_t _AddRef() override { return CompteParConcentrateur(1); }",
+             "    std::int32_t _Release() override { return CompteParConcentrateur(2); }"]
+        for k, (i, (nom, params, resultat)) in enumerate(self.methodes_completes(d)):
+            r = 0 if resultat is None else 1
+            s.append(f"    {self.signature(i, nom, params, resultat)} override {{")
+            if r:
+                s.append(f"        {self.cpp(resultat, i)} Result{{}};")
+            s.append(f"        TTrameAppel t(Concentrateur(), {3 + k});")
+            if r:
+                s.append("        t.Placer(0, &Result, sizeof Result);")
+            for j, (n, m, o, t) in enumerate(params):
+                if o:
+                    s.append(f"        const TypeTableauOuvert o{n} = TableauOuvertDe({n});")
+                    s.append(f"        t.Placer({r + j}, &o{n}, sizeof o{n});")
+                else:
+                    s.append(f"        t.Placer({r + j}, &{n}, sizeof {n});")
+            s.append("        t.Distribuer();")
+            for j, (n, m, o, t) in enumerate(params):
+                if m == "adresse":
+                    s.append(f"        t.Reprendre({r + j}, &{n}, sizeof {n});")
+            if r:
+                s.append("        t.Reprendre(0, &Result, sizeof Result);")
+                s.append("        return Result;")
+            s.append("    }")
+        s.append("};")
+        return s
+
+    def repartiteur(self, d):
+        s = [f"void Appeler_{d.nom}(void* ACible, std::int32_t AIndice, TTrameRecue& ATrame) {{",
+             f"    auto* cible = static_cast<{d.nom}*>(ACible);",
+             "    switch (AIndice) {"]
+        for k, (i, (nom, params, resultat)) in enumerate(self.methodes_completes(d)):
+            r = 0 if resultat is None else 1
+            args = []
+            for j, (n, m, o, t) in enumerate(params):
+                if o:
+                    args.append(f"ATrame.TableauOuvert<{self.cpp(t, i)}>({r + j})")
+                else:
+                    args.append(f"ATrame.Valeur<{self.cpp(t, i)}>({r + j})")
+            appel = f"cible->{nom}({', '.join(args)})"
+            s.append(f"        case {3 + k}:")
+            s.append(f"            {'ATrame.Resultat(' + appel + ')' if r else appel};")
+            s.append("            return;")
+        s += ["        default:", "            RefuserIndice(AIndice);", "    }", "}", "",
+              f"[[maybe_unused]] const bool k{d.nom} = EnregistrerSouches(",
+              f"    {{TypeInfo_{d.nom}(), &CreerSouche<TSouche_{d.nom}>, &Appeler_{d.nom}}});"]
         return s
 
 
@@ -657,16 +788,20 @@ def main(argv=None):
     p.add_argument("source", help="the C++ source to write")
     p.add_argument("--inclusion", required=True, help="how the source includes the header")
     p.add_argument("--dependances", help="a depfile to write: the declaration files read")
+    p.add_argument("--souches", help="the C++ source of the interfaces' call stubs to write")
     a = p.parse_args(argv)
     try:
         with open(a.entree, encoding="utf-8") as f:
             inclusions, declarations = lire(f.read(), a.entree)
         g = Generateur(inclusions, declarations, a.entree, a.inclusion, racine_projet(a.entree, a.inclusion))
         entete, source = g.entete(), g.source()
+        souches = g.souches() if a.souches else None
     except ErreurDeclaration as e:
         print(f"vxdecl: {e}", file=sys.stderr)
         return 1
     sorties = ((a.entete, entete), (a.source, source))
+    if a.souches:
+        sorties += ((a.souches, souches),)
     if a.dependances:
         echapper = lambda c: os.path.abspath(c).replace(" ", "\\ ")
         texte = f"{echapper(a.entete)}: {' '.join(echapper(c) for c in g.dependances)}\n"

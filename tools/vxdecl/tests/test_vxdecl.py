@@ -23,8 +23,9 @@ def generer(texte_ou_chemin, dossier):
         with open(entree, "w", encoding="utf-8") as f:
             f.write(texte_ou_chemin)
     h, cpp = os.path.join(dossier, "x.h"), os.path.join(dossier, "x.cpp")
-    r = subprocess.run([sys.executable, GENERATEUR, entree, h, cpp, "--inclusion", INCLUSION],
-                       capture_output=True, text=True)
+    souches = os.path.join(dossier, "x.souches.cpp")
+    r = subprocess.run([sys.executable, GENERATEUR, entree, h, cpp, "--inclusion", INCLUSION,
+                        "--souches", souches], capture_output=True, text=True)
     return r, h, cpp
 
 
@@ -33,7 +34,9 @@ class SortiesAttendues(unittest.TestCase):
         with tempfile.TemporaryDirectory() as d:
             r, h, cpp = generer(os.path.join(ICI, "Exemple.vxd"), d)
             self.assertEqual(r.returncode, 0, r.stderr)
-            for produit, attendu in ((h, "Exemple.vxd.h.attendu"), (cpp, "Exemple.vxd.cpp.attendu")):
+            souches = os.path.join(d, "x.souches.cpp")
+            for produit, attendu in ((h, "Exemple.vxd.h.attendu"), (cpp, "Exemple.vxd.cpp.attendu"),
+                                     (souches, "Exemple.vxd.souches.cpp.attendu")):
                 with open(produit, encoding="utf-8") as f:
                     obtenu = f.read()
                 chemin = os.path.join(ICI, attendu)
@@ -80,6 +83,9 @@ class Erreurs(unittest.TestCase):
         ("type T = record A: array[string] of Integer; end;", "ne peut servir d'index"),
         ("type T = #;", "caractère inattendu"),
         ("inclure 'absent/Rien.vxd.h'; type T = (a);", "déclarations introuvables : absent/Rien.vxd"),
+        ("type I = interface(IInterface) ['{6A1F0D52-3C4B-4E8F-9D17-5B2A6C8E0F31}'] externe; "
+         "J = interface(I) ['{6A1F0D52-3C4B-4E8F-9D17-5B2A6C8E0F32}'] end;",
+         "l'interface I est déclarée en C++ : ses méthodes sont inconnues"),
     ]
 
     def test_messages(self):
