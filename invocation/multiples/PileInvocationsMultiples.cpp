@@ -1,0 +1,46 @@
+#include "invocation/multiples/PileInvocationsMultiples.h"
+
+#include <memory>
+
+#include "foundation/core/Exception.h"
+#include "serialisation/tableaux/CustomArray.h"
+
+namespace vx {
+
+void TInvocationMultiple::Traiter() {
+    if (FPtrException && *FPtrException) return;
+    try {
+        Appeler();
+    } catch (const Exception&) {
+        if (FPtrException) *FPtrException = std::current_exception();
+    } catch (...) {
+        // Only the system's exceptions may reach the broadcaster.
+        if (FPtrException)
+            *FPtrException =
+                std::make_exception_ptr(EInvalidCast(CustomArray_RS_TranstypageIncorrect));
+    }
+}
+
+TPileInvocationsMultiples::~TPileInvocationsMultiples() {
+    Traiter();
+}
+
+void TPileInvocationsMultiples::Traiter() {
+    TObjetEmpilable* objet = nullptr;
+    while (TryDepiler(objet)) {
+        std::unique_ptr<TInvocationMultiple> livraison(static_cast<TInvocationMultiple*>(objet));
+        livraison->Traiter();
+    }
+}
+
+TDiffusionMultiple::TDiffusionMultiple(TypeGestionExceptionInvocationMultiple AGestionException,
+                                       TPileInvocationsMultiples* APile, bool APossedePile)
+    : FGestionException(AGestionException),
+      FPile(APile ? APile : new TPileInvocationsMultiples()),
+      FPossedePile(APile ? APossedePile : true) {}
+
+TDiffusionMultiple::~TDiffusionMultiple() {
+    if (FPossedePile) delete FPile;
+}
+
+}  // namespace vx
