@@ -4,7 +4,8 @@ ordinary and version-1 forms, each followed by parameter values of its first
 method with parameters; and those of FuzzLectureExceptionReponse: the
 exceptions of responses; and those of FuzzRequeteService: incoming
 requests, a method byte and a flags byte before the parameters (binary
-form: little-endian, strings as a 32-bit byte count then UTF-8)."""
+form: little-endian, strings as a 32-bit byte count then UTF-8); and those
+of FuzzTramesEchange: exchange-frame payloads after a kind byte."""
 
 import os
 import struct
@@ -13,6 +14,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 SORTIE = os.path.join(ICI, "corpus", "FuzzLectureDescriptions")
 SORTIE_EXCEPTIONS = os.path.join(ICI, "corpus", "FuzzLectureExceptionReponse")
 SORTIE_REQUETES = os.path.join(ICI, "corpus", "FuzzRequeteService")
+SORTIE_TRAMES = os.path.join(ICI, "corpus", "FuzzTramesEchange")
 
 
 def i32(v):
@@ -131,6 +133,16 @@ def main():
         "ouvert": b"\x02\x00" + i32(1) + struct.pack("<hh", 5, 6) + i32(1) + b"\x07",
         "fixe": b"\x03\x00" + struct.pack("<hhhh", 1, 2, 3, 4),
         "refusee": b"\x00\x01" + chaine("abc") + i32(4),
+    })
+    # Exchange frames: a kind byte (0 request, 1 response, 2 channel data,
+    # 3 channel signal), then the payload.
+    ecrire(SORTIE_TRAMES, {
+        "requete": b"\x00" + GUID + i32(3) + i32(2) + i32(1) + b"\xaa\xbb\xcc",
+        "requete-vide": b"\x00" + GUID + i32(-1) + i32(0) + i32(0),
+        "reponse": b"\x01\x00" + i32(3) + b"abc",
+        "exception": b"\x01\x01" + i32(1) + b"x",
+        "donnees": b"\x02" + GUID + i32(2) + b"\x01\x02",
+        "signal": b"\x03" + GUID,
     })
 
 

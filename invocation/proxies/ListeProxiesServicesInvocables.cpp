@@ -6,7 +6,7 @@
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
 #include "invocation/concentrateur/ConcentrateurDInterface.h"
-#include "invocation/proxies/Autorisations.h"
+#include "invocation/trames/Autorisations.h"
 #include "serialisation/formatters/BinaryFormatter.h"
 
 namespace vx {
@@ -90,7 +90,7 @@ Octets TListeProxiesServicesInvocables::InvoquerService(
     const RefPtr<IInterface>& AContexteSerialisation, std::int32_t AAutorisations) {
     RefPtr<IProxyServiceInvocable> proxy = GetProxy(AGuidService);
     RefPtr<ITransactionBackendServices> transaction;
-    if (AGestionDonneesAnnexes && (AAutorisations & kAutorisationSansDonneesAnnexes) == 0) {
+    if (AGestionDonneesAnnexes && (AAutorisations & AUT_SANS_DONNEES_ANNEXES) == 0) {
         Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(
             &TEncodage::UTF8(), std::make_unique<TBytesStream>(ADonneesAnnexes)));
         f->SetContexteSerialisation(AContexteSerialisation);

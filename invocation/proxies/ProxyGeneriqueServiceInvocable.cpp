@@ -9,7 +9,7 @@
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
 #include "invocation/conteneurs/ConteneurParametre.h"
-#include "invocation/proxies/Autorisations.h"
+#include "invocation/trames/Autorisations.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/formatters/BinaryFormatter.h"
 #include "serialisation/metainfo/SingletonMetaInfo.h"
