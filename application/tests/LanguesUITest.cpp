@@ -141,12 +141,18 @@ TEST_F(LanguesUITest, NomsDesLangues) {
 
 // ---- Annex data ----
 
+void Lire(RefPtr<ITransactionBackendServices>& ATransaction, IFormatter* AFormateur,
+          std::int32_t AAutorisations) {
+    RefPtr<IGestionDonneesAnnexes> gestion(Creer<TGestionDonneesAnnexesPreferencesLinguistiques>());
+    gestion->LireDonneesAnnexes(ATransaction, AFormateur, AAutorisations);
+}
+
 using essai::Ecrivain;
 using essai::EnHexa;
 using essai::Lecteur;
 
 Octets Ecrire(std::int32_t AAutorisations) {
-    auto gestion = Creer<TGestionDonneesAnnexesPreferencesLinguistiques>();
+    RefPtr<IGestionDonneesAnnexes> gestion(Creer<TGestionDonneesAnnexesPreferencesLinguistiques>());
     auto e = Ecrivain();
     gestion->EcrireDonneesAnnexes(e.get(), AAutorisations);
     return essai::Contenu(*e);
@@ -169,8 +175,7 @@ TEST_F(LanguesUITest, AnnexeAppliqueeAuThreadPendantLAppel) {
             DefinirLanguesUIThread(propre);
             auto l = Lecteur(annexe);
             RefPtr<ITransactionBackendServices> t;
-            Creer<TGestionDonneesAnnexesPreferencesLinguistiques>()->LireDonneesAnnexes(t, l.get(),
-                                                                                        0);
+            Lire(t, l.get(), 0);
             ASSERT_TRUE(t);
             EXPECT_EQ(essai::Position(*l), 8);
             t->Debuter(nullptr);
@@ -186,8 +191,7 @@ TEST_F(LanguesUITest, AnnexeAppliqueeAuThreadPendantLAppel) {
 TEST_F(LanguesUITest, AnnexeSansLanguesNiLectureNiTransaction) {
     auto l = Lecteur(essai::Hexa("02 00 00 00"));
     RefPtr<ITransactionBackendServices> t;
-    Creer<TGestionDonneesAnnexesPreferencesLinguistiques>()->LireDonneesAnnexes(
-        t, l.get(), kSansPreferencesLinguistiques);
+    Lire(t, l.get(), kSansPreferencesLinguistiques);
     EXPECT_FALSE(t);
     EXPECT_EQ(essai::Position(*l), 0);
 }
@@ -197,19 +201,14 @@ TEST_F(LanguesUITest, AnnexeTronqueeRefusee) {
         SCOPED_TRACE(hexa);
         auto l = Lecteur(essai::Hexa(hexa));
         RefPtr<ITransactionBackendServices> t;
-        essai::AttendreErreur(
-            [&] {
-                Creer<TGestionDonneesAnnexesPreferencesLinguistiques>()->LireDonneesAnnexes(
-                    t, l.get(), 0);
-            },
-            essai::kErreurLecture);
+        essai::AttendreErreur([&] { Lire(t, l.get(), 0); }, essai::kErreurLecture);
         EXPECT_FALSE(t);
     }
 }
 
 TEST_F(LanguesUITest, AnnexeLueDansUneComposee) {
     DeclarerGestionDonneesAnnexesPreferencesLinguistiques();
-    auto composee = Creer<TGestionDonneesAnnexesComposee>();
+    RefPtr<TGestionDonneesAnnexesComposee> composee = Creer<TGestionDonneesAnnexesComposee>();
     composee->Gestions.push_back(Creer<TGestionDonneesAnnexesPreferencesLinguistiques>());
     auto e = Ecrivain();
     e->WriteInterface(composee->CommeInterface(), TFSTout::Classe());
