@@ -2,6 +2,7 @@
 
 #include <unicode/uloc.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 
@@ -54,7 +55,15 @@ TypeIdLangue LangueUIUtilisateurParDefaut() {
 TypeListeLangues LanguesUIPrefereesThread() {
     TypeListeLangues r = ListeProcessus();
     if (!tLanguesThread.empty()) {
-        r.insert(r.end(), tLanguesThread.begin(), tLanguesThread.end());
+        // Each language is followed by its neutral language, unless the
+        // thread names that one itself.
+        for (TypeIdLangue l : tLanguesThread) {
+            r.push_back(l);
+            const TypeIdLangue neutre = LanguePrimaire(l);
+            if (neutre != l && std::find(tLanguesThread.begin(), tLanguesThread.end(), neutre) ==
+                                   tLanguesThread.end())
+                r.push_back(neutre);
+        }
     } else {
         const TypeIdLangue defaut = LangueUIUtilisateurParDefaut();
         if (LanguePrimaire(defaut) != 0) {

@@ -30,8 +30,9 @@ constexpr TypeIdLangue LanguePrimaire(TypeIdLangue AIdLangue) {
 }
 
 // The thread's list merged with the fallbacks: the process-wide list, then
-// the thread's own list, or the user's default and its primary language
-// when the thread has none. Repetitions are kept.
+// the thread's own list (each language followed by its neutral language
+// unless the list names it), or the user's default and its primary
+// language when the thread has none. Repetitions are kept.
 TypeListeLangues LanguesUIPrefereesThread();
 // The thread's own list only.
 TypeListeLangues LanguesUIThread();

@@ -111,6 +111,8 @@ TEST_F(LanguesUITest, ListeDuThreadSansRepliUtilisateur) {
     DefinirLanguesUIThread({0x040C, 0x000C});
     EXPECT_EQ(LanguesUIThread(), (TypeListeLangues{0x040C, 0x000C}));
     EXPECT_EQ(LanguesUIPrefereesThread(), (TypeListeLangues{0x040C, 0x000C}));
+    DefinirLanguesUIThread({0x0C0C, 0x0409});
+    EXPECT_EQ(LanguesUIPrefereesThread(), (TypeListeLangues{0x0C0C, 0x000C, 0x0409, 0x0009}));
     DefinirLanguesUIThread({});
     EXPECT_EQ(LanguesUIPrefereesThread(), (TypeListeLangues{0x0409, 0x0009}));
 }
