@@ -12,8 +12,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t ATaille) {
     const vx::String texte = vx::Utf8VersUtf16(AOctets, ATaille);
     try {
+        // Line breaks become CR LF: a text at most doubles.
         for (const auto& e : vx::LireChaines(texte))
-            if (e.Texte.size() > texte.size()) __builtin_trap();
+            if (e.Texte.size() > 2 * texte.size()) __builtin_trap();
     } catch (const vx::EConvertError&) {
         // A malformed entity.
     }
