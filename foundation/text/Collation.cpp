@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "foundation/text/IntercepteurCompareString.h"
 #include "foundation/text/ParametresFormat.h"
 
 namespace vx {
@@ -56,6 +57,17 @@ const icu::Collator* Collateur(const std::string& locale, TOptionsComparaison op
 
 int ComparerSelonLocale(StringView A, StringView B, TOptionsComparaison AOptions) {
     constexpr auto kMax = static_cast<std::size_t>(std::numeric_limits<int32_t>::max());
+    if (auto intercepteur = IntercepteurCompareString();
+        intercepteur && A.size() <= kMax && B.size() <= kMax) {
+        using enum TOptionComparaison;
+        const std::uint32_t options =
+            (AOptions.Contient(ocIgnorerCasse) ? NORM_IGNORECASE : 0) |
+            (AOptions.Contient(ocIgnorerNonEspacants) ? NORM_IGNORENONSPACE : 0);
+        return Signe(intercepteur->CompareStringIntercepte(LOCALE_USER_DEFAULT, options, A.data(),
+                                                           static_cast<int>(A.size()), B.data(),
+                                                           static_cast<int>(B.size())) -
+                     CSTR_EQUAL);
+    }
     const icu::Collator* c = Collateur(ParametresFormat().Locale, AOptions);
     if (!c || A.size() > kMax || B.size() > kMax) return ComparerCodes(A, B);
     UErrorCode err = U_ZERO_ERROR;

@@ -128,6 +128,25 @@ std::string NomHote() {
     return tampon;
 }
 
+std::string NomDomaineHote() {
+    const std::string hote = NomHote();
+    if (hote.empty()) return {};
+    std::string complet = hote;
+    if (hote.find('.') == std::string::npos) {
+        addrinfo indications{};
+        indications.ai_flags = AI_CANONNAME;
+        addrinfo* resultat = nullptr;
+        if (::getaddrinfo(hote.c_str(), nullptr, &indications, &resultat) != 0) return {};
+        if (resultat && resultat->ai_canonname) complet = resultat->ai_canonname;
+        ::freeaddrinfo(resultat);
+    }
+    const auto point = complet.find('.');
+    if (point == std::string::npos) return {};
+    std::string domaine = complet.substr(point + 1);
+    while (!domaine.empty() && domaine.back() == '.') domaine.pop_back();
+    return domaine;
+}
+
 std::vector<std::uint32_t> AdressesIpv4Hote() {
     std::vector<std::uint32_t> adresses;
     const std::string nom = NomHote();

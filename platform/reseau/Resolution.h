@@ -53,6 +53,11 @@ std::optional<InfoService> ServiceParNom(const std::string& ANom, const std::str
 // The machine's host name; empty (last error set) when it cannot be read.
 std::string NomHote();
 
+// The machine's DNS domain: what follows the first dot of the host name
+// when it holds one, else of the resolver's canonical name for it; empty
+// when there is none (a lookup failure is no domain).
+std::string NomDomaineHote();
+
 // The IPv4 addresses of the machine's host name as the resolver knows them,
 // each once, in the resolver's order, in network byte order (the first
 // octet in the lowest byte on this machine). Empty when the name cannot be
