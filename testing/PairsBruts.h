@@ -17,6 +17,7 @@
 
 #include "foundation/core/Types.h"
 #include "platform/handles/DescripteurPossede.h"
+#include "platform/reseau/AdresseUnix.h"
 
 namespace vx::tests {
 
@@ -43,23 +44,14 @@ inline plateforme::DescripteurPossede SocketUnix(GenreSocket AGenre) {
     return plateforme::DescripteurPossede(::socket(AF_UNIX, TypeSocket(AGenre) | SOCK_CLOEXEC, 0));
 }
 
-// The socket address of a path: False (errno ENAMETOOLONG) when it does not fit.
-inline bool AdresseUnix(const std::string& AChemin, sockaddr_un& AAdresse) {
-    AAdresse = {};
-    AAdresse.sun_family = AF_UNIX;
-    if (AChemin.size() >= sizeof AAdresse.sun_path) {
-        errno = ENAMETOOLONG;
-        return false;
-    }
-    std::memcpy(AAdresse.sun_path, AChemin.c_str(), AChemin.size() + 1);
-    return true;
-}
-
 // Binds a Unix-domain socket to a path: 0, or -1 with errno set
 // (ENAMETOOLONG when the path does not fit the socket address).
 inline int LierUnix(int ASocket, const std::string& AChemin) {
     sockaddr_un a;
-    if (!AdresseUnix(AChemin, a)) return -1;
+    if (!plateforme::AdresseUnix(AChemin, a)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
     return ::bind(ASocket, reinterpret_cast<const sockaddr*>(&a), sizeof a);
 }
 
@@ -67,7 +59,10 @@ inline int LierUnix(int ASocket, const std::string& AChemin) {
 // with errno set.
 inline int ConnecterUnix(int ASocket, const std::string& AChemin) {
     sockaddr_un a;
-    if (!AdresseUnix(AChemin, a)) return -1;
+    if (!plateforme::AdresseUnix(AChemin, a)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
     return ::connect(ASocket, reinterpret_cast<const sockaddr*>(&a), sizeof a);
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/processus/Processus.h"
+#include "platform/reseau/AdresseUnix.h"
 
 namespace vx::plateforme {
 
@@ -85,13 +86,11 @@ SourceJournalSysteme::~SourceJournalSysteme() {
 
 bool SourceJournalSysteme::Connecter() {
     const std::string chemin = SocketJournalSysteme();
-    sockaddr_un adresse{};
-    adresse.sun_family = AF_UNIX;
-    if (chemin.empty() || chemin.size() >= sizeof adresse.sun_path) {
+    sockaddr_un adresse;
+    if (!AdresseUnix(chemin, adresse)) {
         DefinirDerniereErreur(ERROR_INVALID_NAME);
         return false;
     }
-    std::memcpy(adresse.sun_path, chemin.c_str(), chemin.size() + 1);
     // A datagram socket, as the log daemons offer; a stream one otherwise.
     for (const int genre : {SOCK_DGRAM, SOCK_STREAM}) {
         DescripteurPossede s(::socket(AF_UNIX, genre | SOCK_CLOEXEC, 0));

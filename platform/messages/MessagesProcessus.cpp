@@ -14,6 +14,7 @@
 #include "platform/environnement/DossierExecution.h"
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/octets/PetitBoutiste.h"
+#include "platform/reseau/AdresseUnix.h"
 #include "platform/systemefichiers/SystemeFichiers.h"
 
 namespace vx::plateforme {
@@ -30,14 +31,9 @@ constexpr int kFileAttente = 16;
 std::atomic<std::uint32_t> GNumeroEcouteur{0};
 
 bool Adresse(const std::string& AChemin, sockaddr_un& AAdresse) {
-    AAdresse = {};
-    AAdresse.sun_family = AF_UNIX;
-    if (AChemin.size() >= sizeof(AAdresse.sun_path)) {
-        DefinirDerniereErreur(ERROR_FILENAME_EXCED_RANGE);
-        return false;
-    }
-    std::memcpy(AAdresse.sun_path, AChemin.c_str(), AChemin.size() + 1);
-    return true;
+    if (AdresseUnix(AChemin, AAdresse)) return true;
+    DefinirDerniereErreur(ERROR_FILENAME_EXCED_RANGE);
+    return false;
 }
 
 // Reads the whole frame, or fails (time-out, end, error).

@@ -12,6 +12,7 @@
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/hachage/Empreinte.h"
 #include "platform/handles/DescripteurPossede.h"
+#include "platform/reseau/AdresseUnix.h"
 
 namespace vx::plateforme {
 
@@ -35,14 +36,6 @@ bool PrefixeTube(const std::string& ANom, std::size_t& ALongueur) {
 
 int TypeSocket(bool AMessages) {
     return AMessages ? SOCK_SEQPACKET : SOCK_STREAM;
-}
-
-bool AdresseUnix(const std::string& AChemin, sockaddr_un& AAdresse) {
-    AAdresse = {};
-    AAdresse.sun_family = AF_UNIX;
-    if (AChemin.empty() || AChemin.size() >= sizeof AAdresse.sun_path) return false;
-    std::memcpy(AAdresse.sun_path, AChemin.c_str(), AChemin.size() + 1);
-    return true;
 }
 
 }  // namespace
