@@ -28,4 +28,17 @@ void Exception::SetMessage(String AMessage) {
     FMessageUtf8 = Utf16VersUtf8(FMessage);
 }
 
+String MessageDException(const std::exception_ptr& AErreur) {
+    if (!AErreur) return {};
+    try {
+        std::rethrow_exception(AErreur);
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return Utf8VersUtf16(e.what());
+    } catch (...) {
+        return {};
+    }
+}
+
 }  // namespace vx

@@ -29,6 +29,10 @@ private:
     std::string FMessageUtf8;
 };
 
+// The message of a caught exception: an Exception's own, another standard
+// exception's text; empty for anything else.
+String MessageDException(const std::exception_ptr& AErreur);
+
 // A text that cannot be read as the value asked for.
 class EConvertError : public Exception {
 public:

@@ -3,7 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include "foundation/text/Utf.h"
 #include "foundation/time/VXTickCount.h"
 
 namespace vx {
@@ -34,10 +33,11 @@ void TSurveillantModificationFichier::SignalerErreur() {
         std::rethrow_exception(echec);
     } catch (const Exception& e) {
         FTraitement->TraiterErreur(FNomFichier, e);
-    } catch (const std::exception& e) {
-        FTraitement->TraiterErreur(FNomFichier, Exception(Utf8VersUtf16(e.what())));
     } catch (...) {
-        FTraitement->TraiterErreur(FNomFichier, Exception(VXThread_RS_AucunMessage));
+        const String message = MessageDException(echec);
+        FTraitement->TraiterErreur(FNomFichier, message.empty()
+                                                    ? Exception(VXThread_RS_AucunMessage)
+                                                    : Exception(message));
     }
 }
 

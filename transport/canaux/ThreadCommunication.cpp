@@ -3,7 +3,6 @@
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/Format.h"
-#include "foundation/text/Utf.h"
 #include "transport/canaux/TrameFlux.h"
 
 namespace vx {
@@ -111,18 +110,6 @@ private:
     TCanal FCanal;
     String FErreur;
 };
-
-String MessageDe(const std::exception_ptr& AErreur) {
-    try {
-        std::rethrow_exception(AErreur);
-    } catch (const Exception& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return Utf8VersUtf16(e.what());
-    } catch (...) {
-        return {};
-    }
-}
 
 // Requests.
 
@@ -287,7 +274,7 @@ void TThreadCommunication::Execute() {
     // once too, since the end of a thread wakes nobody.
     EmpilerParamPourService(new TParamTraiterErreur(
         kAucunCanal, Format(ChargerChaineRessource(ThreadCommunication_RS_ArretSurErreur_S),
-                            {MessageDe(erreur)})));
+                            {MessageDException(erreur)})));
     std::rethrow_exception(erreur);
 }
 
