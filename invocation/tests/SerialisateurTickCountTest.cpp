@@ -77,6 +77,10 @@ TEST_F(TickCountEntreMachines, ArrondiALaPrecision) {
             Creer<TSerialisateurParametreTickCountRel>(gctRelatifAMaintenant, c.Precision));
         EXPECT_EQ(Transmettre(s.get(), c.Valeur, 0, 0), c.Attendu);
     }
+    // A kind of conversion this program does not know reads as 0.
+    PSerialisateur inconnu(Creer<TSerialisateurParametreTickCountRel>(
+        static_cast<TypeGenreConversionTickCountRel>(2), 0));
+    EXPECT_EQ(Transmettre(inconnu.get(), 1234, 10, 20), 0);
     // Whatever a peer sends, the sums wrap instead of overflowing.
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
     EXPECT_EQ(ArrondirTickCount(kMin, -1), kMin);
