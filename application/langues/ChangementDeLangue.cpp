@@ -39,6 +39,7 @@ bool SansMiseAJourNiControle() {
 
 std::mutex gVerrouCourant;
 std::unique_ptr<TChangementDeLangue> gCourant;
+std::optional<TContexteChangementDeLangue> gContexte;
 
 }  // namespace
 
@@ -118,9 +119,14 @@ bool TChangementDeLangue::ChargerModuleDeRessources(TCustomTraceur* ATraceur) {
 TChangementDeLangue& ChangementDeLangueCourant() {
     std::lock_guard verrou(gVerrouCourant);
     if (!gCourant)
-        gCourant =
-            std::make_unique<TChangementDeLangue>(TContexteChangementDeLangue::DuProcessus());
+        gCourant = std::make_unique<TChangementDeLangue>(
+            gContexte ? *gContexte : TContexteChangementDeLangue::DuProcessus());
     return *gCourant;
+}
+
+void DefinirContexteChangementDeLangue(std::optional<TContexteChangementDeLangue> AContexte) {
+    std::lock_guard verrou(gVerrouCourant);
+    gContexte = std::move(AContexte);
 }
 
 TypeDefinitionsLangues DefinitionsLangues() {

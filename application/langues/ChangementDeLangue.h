@@ -18,6 +18,8 @@
 // LangueParDefaut; it becomes the process's preferred UI language. The
 // switch "MettreAJourDll" with "faux" skips the update and the version check.
 
+#include <optional>
+
 #include "application/langues/DefinitionsLangues.h"
 #include "application/langues/ModuleDeRessources.h"
 #include "foundation/core/ChaineRessource.h"
@@ -72,9 +74,12 @@ private:
     TypeDefinitionsLangues FDefinitionsLangues;
 };
 
-// The process's language change, made on the first call from the running
-// program's context.
+// The process's language change, made on the first call from the context
+// last given (the running program's when none was).
 TChangementDeLangue& ChangementDeLangueCourant();
+// For programs that stand for another one (tests, tools); takes effect at
+// the next creation (after LibererChangementDeLangue).
+void DefinirContexteChangementDeLangue(std::optional<TContexteChangementDeLangue> AContexte);
 TypeDefinitionsLangues DefinitionsLangues();
 bool ChargerModuleDeRessourcesCourant(TCustomTraceur* ATraceur = nullptr);
 // Frees the process's language change (the next call makes a new one).
