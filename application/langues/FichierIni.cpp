@@ -30,8 +30,9 @@ TFichierIniMemoire::TFichierIniMemoire(StringView ATexte) {
         }
         const std::size_t egal = ligne.find(u'=');
         if (!section || egal == String::npos || ligne[0] == u';') continue;
-        section->Valeurs.emplace_back(Trim(StringView(ligne).substr(0, egal)),
-                                      Trim(StringView(ligne).substr(egal + 1)));
+        String cle = Trim(StringView(ligne).substr(0, egal));
+        if (!cle.empty())
+            section->Valeurs.emplace_back(std::move(cle), Trim(StringView(ligne).substr(egal + 1)));
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // An INI text held in memory: "[section]" lines, then "key=value" lines.
 // Sections keep their file order; section and key names compare without
-// case; names and values are trimmed; lines without "=" (comments, blank
-// lines) are ignored. A section named twice gathers the keys of both.
+// case; names and values are trimmed; lines without "=" or without a name
+// before it (comments, blank lines) are ignored. A section named twice gathers the keys of both.
 
 #include <vector>
 

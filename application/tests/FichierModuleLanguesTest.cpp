@@ -53,7 +53,7 @@ TEST(FichierIni, SectionsDansLOrdreEtNomsSansCasse) {
     const TFichierIniMemoire ini(
         u"; note\r\nhors=section\r\n[Module_B]\r\n Fichier = b.vxl \r\n"
         u"[configuration]\nCheminMiseAJour=https://h/\n[MODULE_B]\nLangues=1036\n"
-        u"[Module_A]\nsans egal\nFichier=a=1\n");
+        u"[Module_A]\nsans egal\n = sans nom\nFichier=a=1\n");
     ASSERT_EQ(ini.Sections().size(), 3u);
     EXPECT_EQ(ini.Sections()[0].Nom, u"Module_B");
     EXPECT_EQ(ini.Sections()[2].Nom, u"Module_A");
@@ -62,6 +62,7 @@ TEST(FichierIni, SectionsDansLOrdreEtNomsSansCasse) {
     EXPECT_EQ(ini.Lire(u"Configuration", u"CheminMiseAJour"), u"https://h/");
     EXPECT_EQ(ini.Lire(u"Module_A", u"Fichier"), u"a=1");
     EXPECT_EQ(ini.Lire(u"Module_A", u"sans egal"), u"");
+    EXPECT_EQ(ini.Sections()[2].Valeurs.size(), 1u);
     EXPECT_EQ(ini.Lire(u"Absente", u"Fichier"), u"");
 }
 
