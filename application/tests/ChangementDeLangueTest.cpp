@@ -92,10 +92,14 @@ TEST_F(ChangementDeLangue, LangueDeDemarrageDansLOrdreDuChoix) {
         if (c.Machine) EcrireLocaleRegistre(true, Executable(), c.Machine);
         Lng(std::string("[Module_A]\nFichier=m.vxl\nLangueParDefaut=") + c.ParDefaut + "\n");
         DefinirLanguesUIProcessus({});
+        const TypeListeLangues avant = LanguesUIPrefereesThread();
         TChangementDeLangue changement(Contexte());
         EXPECT_EQ(changement.IdLangueDemarrage(), c.Attendue) << c.ParDefaut;
+        // Without a choice the preferred languages stay as they were.
         if (c.Attendue) {
             EXPECT_EQ(LanguesUIPrefereesThread().front(), c.Attendue);
+        } else {
+            EXPECT_EQ(LanguesUIPrefereesThread(), avant);
         }
     }
     LigneDeCommande({u"-Locale", u"français"});

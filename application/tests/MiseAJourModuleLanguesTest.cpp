@@ -81,6 +81,7 @@ TEST_F(MiseAJourModuleLangues, RemplaceSeulementParUnModuleDeLEmpreinteDonnee) {
     // the trace names the server without them.
     for (const std::string& r : FServeur.Requetes()) {
         EXPECT_NE(r.find("Authorization: Basic bW9pOnNlY3JldA=="), std::string::npos);
+        EXPECT_NE(r.find("User-Agent: MiseAJourModuleDeRessources"), std::string::npos);
         EXPECT_EQ(r.find("secret"), std::string::npos);
     }
     EXPECT_EQ(Utf16VersUtf8(FTrace).find("secret"), std::string::npos);

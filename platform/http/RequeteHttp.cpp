@@ -130,10 +130,10 @@ CodeErreur ExecuterRequeteHttp(const RequeteHttp& ARequete, ReponseHttp& ARepons
     curl_blob autorites{const_cast<char*>(ARequete.AutoritesPem.data()),
                         ARequete.AutoritesPem.size(), CURL_BLOB_COPY};
     if (!ARequete.AutoritesPem.empty()) curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &autorites);
+    // The library has one limit for resolving and connecting: their sum (an
+    // unlimited resolution adds nothing), none when connecting has none.
     const std::uint32_t connexion =
-        ARequete.DelaiResolutionMs == 0 || ARequete.DelaiConnexionMs == 0
-            ? 0
-            : ARequete.DelaiResolutionMs + ARequete.DelaiConnexionMs;
+        ARequete.DelaiConnexionMs == 0 ? 0 : ARequete.DelaiResolutionMs + ARequete.DelaiConnexionMs;
     // libcurl's 0 is its own default (300 s): "no limit" is the largest value.
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
                      connexion ? static_cast<long>(connexion) : 0x7FFFFFFFL);

@@ -37,8 +37,9 @@ struct RequeteHttp {
     // The trusted authorities, PEM; empty: the library's own bundle.
     std::string AutoritesPem;
     // Milliseconds, 0 for no limit. Resolving and connecting (TLS included)
-    // share the sum of theirs; sending and receiving are limits on silence:
-    // the longest time without a byte going out (or in).
+    // share the sum of theirs (no limit when connecting has none); sending
+    // and receiving are limits on silence: the longest time without a byte
+    // going out (or in).
     std::uint32_t DelaiResolutionMs = 0;
     std::uint32_t DelaiConnexionMs = 60000;
     std::uint32_t DelaiEnvoiMs = 30000;
