@@ -39,4 +39,11 @@ void DemarrerTraductions() {
     VerifierDictionnaireCharge();
 }
 
+void ArreterTraductions() {
+    DefinirTraducteurRessources(nullptr);
+    TSingletonDictionnaireTraductions::DefinirFournisseur(nullptr);
+    TSingletonDictionnaireTraductions::Finaliser();
+    LibererChangementDeLangue();
+}
+
 }  // namespace vx

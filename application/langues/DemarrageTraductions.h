@@ -23,4 +23,9 @@ TSingletonDictionnaireTraductions::TSources SourcesTraductionsDuProgramme();
 // be made (no module, a module of another version, a name defined twice).
 void DemarrerTraductions();
 
+// The end: resource strings keep the code's texts again, the dictionary is
+// released, then the process's language change. A later DemarrerTraductions
+// starts anew.
+void ArreterTraductions();
+
 }  // namespace vx

@@ -117,29 +117,39 @@ bool TModuleDeRessources::MettreAJourDepuis(const String& ACheminMiseAJour) {
         TCustomTraceur::TracerChaine(
             FTraceur, ChargerChaineRessource(ModuleDeRessources_RS_HttpsExige_S), {FNomFichier});
     } else {
-        // A trailing line break or blank is no part of the digest.
-        Octets corpsMd5;
-        const String md5Attendu = Telecharger(url, urlTexte + u".md5", corpsMd5)
-                                      ? Trim(TEncodage::Windows1252().GetString(corpsMd5))
-                                      : String();
+        const String md5 = EmpreinteServeur(url, urlTexte);
         Octets actuel;
         if (LireOctets(FNomFichier, actuel)) {
-            aJour = !md5Attendu.empty() && SameText(MD5Hexa(actuel), md5Attendu);
+            aJour = !md5.empty() && SameText(MD5Hexa(actuel), md5);
             TCustomTraceur::TracerChaine(FTraceur, FNomFichier + (aJour ? u" MD5 OK, pas de MAJ"
                                                                         : u" MD5 invalide, mise "
                                                                           u"à jour nécessaire"));
         }
-        Octets nouveau;
-        TContenuModuleLangues contenu;
-        if (!aJour && !md5Attendu.empty() && Telecharger(url, urlTexte, nouveau) &&
-            SameText(MD5Hexa(nouveau), md5Attendu) && DefautModuleLangues(nouveau, contenu).empty())
-            aJour = plateforme::EcrireFichierAtomique(Utf16VersUtf8(FNomFichier), nouveau.data(),
-                                                      nouveau.size(), 0644,
-                                                      plateforme::DroitsRemplacement::DeLExistant);
+        if (!aJour && !md5.empty()) aJour = Remplacer(url, urlTexte, md5);
     }
     TCustomTraceur::TracerChaine(FTraceur, aJour ? FNomFichier + u" est à jour"
                                                  : u"Échec de la mise à jour de " + FNomFichier);
     return aJour;
+}
+
+String TModuleDeRessources::EmpreinteServeur(const TypeUrlDecomposee& AUrl,
+                                             const String& AUrlTexte) const {
+    Octets corps;
+    if (!Telecharger(AUrl, AUrlTexte + u".md5", corps)) return {};
+    // A trailing line break or blank is no part of the digest.
+    return Trim(TEncodage::Windows1252().GetString(corps));
+}
+
+bool TModuleDeRessources::Remplacer(const TypeUrlDecomposee& AUrl, const String& AUrlTexte,
+                                    const String& AMd5) const {
+    Octets nouveau;
+    TContenuModuleLangues contenu;
+    if (!Telecharger(AUrl, AUrlTexte, nouveau) || !SameText(MD5Hexa(nouveau), AMd5) ||
+        !DefautModuleLangues(nouveau, contenu).empty())
+        return false;
+    return plateforme::EcrireFichierAtomique(Utf16VersUtf8(FNomFichier), nouveau.data(),
+                                             nouveau.size(), 0644,
+                                             plateforme::DroitsRemplacement::DeLExistant);
 }
 
 }  // namespace vx

@@ -20,6 +20,7 @@
 #include "foundation/core/Types.h"
 #include "foundation/traces/Trace.h"
 #include "serialisation/versions/Version.h"
+#include "transport/url/UrlDecomposee.h"
 
 namespace vx {
 
@@ -48,6 +49,14 @@ public:
     bool MettreAJourDepuis(const String& ACheminMiseAJour);
 
 private:
+    // The server's digest of the module (the ".md5" body, trimmed); empty
+    // when the server has none.
+    String EmpreinteServeur(const TypeUrlDecomposee& AUrl, const String& AUrlTexte) const;
+    // Downloads the module and puts it in place (temporary file, rename)
+    // when it is a readable module of that digest.
+    bool Remplacer(const TypeUrlDecomposee& AUrl, const String& AUrlTexte,
+                   const String& AMd5) const;
+
     String FNomFichier;
     TCustomTraceur* FTraceur;
     PContenuModuleLangues FDernierHandle;

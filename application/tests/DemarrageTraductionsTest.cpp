@@ -30,10 +30,7 @@ protected:
     }
     void TearDown() override {
         RegistreRessources::Inscrire(RT_RCDATA, u"DRC", FDrcConstruit.Vue);
-        TSingletonDictionnaireTraductions::DefinirFournisseur(nullptr);
-        TSingletonDictionnaireTraductions::Finaliser();
-        DefinirTraducteurRessources(nullptr);
-        LibererChangementDeLangue();
+        ArreterTraductions();
         DefinirContexteChangementDeLangue(std::nullopt);
         AttacherModuleDeRessources(nullptr);
         DefinirLanguesUIThread({});
@@ -83,6 +80,10 @@ TEST_F(DemarrageTraductions, TraductionDuModuleDansLaLangueDuThread) {
     DefinirLanguesUIThread({0x040C});
     EXPECT_EQ(ChargerChaineRessource(ChangementDeLangue_RS_ModuleIntrouvable),
               u"Module de ressource introuvable");
+    ArreterTraductions();
+    DefinirLanguesUIThread({0x0409});
+    EXPECT_EQ(ChargerChaineRessource(ChangementDeLangue_RS_ModuleIntrouvable),
+              u"Module de ressource introuvable");
 }
 
 TEST_F(DemarrageTraductions, RefusDeDemarrer) {
@@ -105,8 +106,7 @@ TEST_F(DemarrageTraductions, RefusDeDemarrer) {
             RegistreRessources::Inscrire(
                 RT_RCDATA, u"DRC", Octets(c.Drc, c.Drc + std::char_traits<char>::length(c.Drc)));
         AttendreErreur([] { DemarrerTraductions(); }, kInstallationIncorrecte);
-        TSingletonDictionnaireTraductions::Finaliser();
-        LibererChangementDeLangue();
+        ArreterTraductions();
     }
 }
 
