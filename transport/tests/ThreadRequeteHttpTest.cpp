@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 
@@ -88,6 +91,27 @@ TEST(ThreadRequeteHttp, RefusSansRequete) {
     TThreadRequeteHttp inconnu(Requete(serveur.Url("/")));
     EXPECT_EQ(Executer(inconnu), plateforme::ERROR_WINHTTP_SECURE_FAILURE);
     EXPECT_TRUE(serveur.Requetes().empty());
+}
+
+TEST(ThreadRequeteHttp, DelaiDeConnexionDepasse) {
+    // A peer that takes the connection and never answers the handshake.
+    const int ecoute = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t taille = sizeof adresse;
+    ASSERT_EQ(::bind(ecoute, reinterpret_cast<sockaddr*>(&adresse), taille), 0);
+    ASSERT_EQ(::listen(ecoute, 4), 0);
+    ASSERT_EQ(::getsockname(ecoute, reinterpret_cast<sockaddr*>(&adresse), &taille), 0);
+    TypeRequeteHttp r =
+        Requete("https://127.0.0.1:" + std::to_string(ntohs(adresse.sin_port)) + "/");
+    r.Delais.Connexion = 300;
+    r.Delais.Reception = 0;
+    TThreadRequeteHttp thread(r);
+    const auto debut = std::chrono::steady_clock::now();
+    EXPECT_EQ(Executer(thread), plateforme::ERROR_WINHTTP_TIMEOUT);
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(3));
+    ::close(ecoute);
 }
 
 TEST(ThreadRequeteHttp, DelaiDeReceptionDepasse) {
