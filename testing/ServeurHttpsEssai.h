@@ -35,6 +35,22 @@
 
 namespace vx::tests {
 
+// A TCP socket listening on 127.0.0.1, on a port of the system's choice
+// (given back in APort); the caller closes it.
+inline int EcouteBoucleLocale(std::uint16_t& APort) {
+    const int ecoute = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t taille = sizeof adresse;
+    if (ecoute < 0 || ::bind(ecoute, reinterpret_cast<sockaddr*>(&adresse), taille) != 0 ||
+        ::listen(ecoute, 16) != 0 ||
+        ::getsockname(ecoute, reinterpret_cast<sockaddr*>(&adresse), &taille) != 0)
+        throw std::runtime_error("écoute en boucle locale");
+    APort = ntohs(adresse.sin_port);
+    return ecoute;
+}
+
 class TServeurHttpsEssai {
 public:
     struct Reponse {
@@ -47,16 +63,7 @@ public:
         if (!FContexte || SSL_CTX_use_certificate(FContexte, ACertificat->Natif()) != 1 ||
             SSL_CTX_use_PrivateKey(FContexte, ACertificat->CleNative()) != 1)
             throw std::runtime_error("contexte TLS du serveur d'essai");
-        FEcoute = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in adresse{};
-        adresse.sin_family = AF_INET;
-        adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t taille = sizeof adresse;
-        if (FEcoute < 0 || ::bind(FEcoute, reinterpret_cast<sockaddr*>(&adresse), taille) != 0 ||
-            ::listen(FEcoute, 16) != 0 ||
-            ::getsockname(FEcoute, reinterpret_cast<sockaddr*>(&adresse), &taille) != 0)
-            throw std::runtime_error("écoute du serveur d'essai");
-        FPort = ntohs(adresse.sin_port);
+        FEcoute = EcouteBoucleLocale(FPort);
         FThread = std::thread([this] { Servir(); });
     }
     ~TServeurHttpsEssai() {

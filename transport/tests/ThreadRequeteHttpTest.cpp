@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -95,16 +93,9 @@ TEST(ThreadRequeteHttp, RefusSansRequete) {
 
 TEST(ThreadRequeteHttp, DelaiDeConnexionDepasse) {
     // A peer that takes the connection and never answers the handshake.
-    const int ecoute = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t taille = sizeof adresse;
-    ASSERT_EQ(::bind(ecoute, reinterpret_cast<sockaddr*>(&adresse), taille), 0);
-    ASSERT_EQ(::listen(ecoute, 4), 0);
-    ASSERT_EQ(::getsockname(ecoute, reinterpret_cast<sockaddr*>(&adresse), &taille), 0);
-    TypeRequeteHttp r =
-        Requete("https://127.0.0.1:" + std::to_string(ntohs(adresse.sin_port)) + "/");
+    std::uint16_t port = 0;
+    const int ecoute = tests::EcouteBoucleLocale(port);
+    TypeRequeteHttp r = Requete("https://127.0.0.1:" + std::to_string(port) + "/");
     r.Delais.Connexion = 300;
     r.Delais.Reception = 0;
     TThreadRequeteHttp thread(r);
