@@ -1,12 +1,21 @@
 // The console's entry point. Its start-up (application object, start-up
-// modes, main window) is not built yet: the program says so and stops.
+// modes, main window) is not built yet: the program sets up its
+// translations, which it cannot start without, says so and stops.
 
 #include <cstdio>
+#include <exception>
 
+#include "application/langues/DemarrageTraductions.h"
 #include "platform/memoire/AllocateurMemoire.h"
 
 int main() {
     vx::plateforme::ReglerAllocateurMemoire();
+    try {
+        vx::DemarrerTraductions();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
     std::fputs(
         "La console d'administration n'est pas encore disponible : "
         "seules les bibliothèques de base sont construites.\n",

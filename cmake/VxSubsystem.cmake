@@ -183,3 +183,40 @@ function(vx_ressources CIBLE)
     target_sources(${CIBLE} PRIVATE ${_cpp})
   endforeach()
 endfunction()
+
+# vx_textes_traduisibles(<program> MODULE <file name> DOSSIERS <folders...>)
+# The program's translatable texts, from the resource strings declared in
+# the sources of the folders (tests and fuzz programs left out), by
+# tools/traductions/textes.py: the DRC text becomes the program's resource
+# "DRC" (RCDATA), and the French language module is written beside the
+# program under the given file name (VX_MODULE_FRANCAIS_<program> holds its
+# path).
+set(VX_TEXTES ${PROJECT_SOURCE_DIR}/tools/traductions/textes.py)
+function(vx_textes_traduisibles CIBLE)
+  cmake_parse_arguments(ARG "" "MODULE" "DOSSIERS" ${ARGN})
+  set(_sources)
+  foreach(_dossier ${ARG_DOSSIERS})
+    file(GLOB_RECURSE _trouves CONFIGURE_DEPENDS
+         ${PROJECT_SOURCE_DIR}/${_dossier}/*.h ${PROJECT_SOURCE_DIR}/${_dossier}/*.cpp)
+    list(APPEND _sources ${_trouves})
+  endforeach()
+  list(FILTER _sources EXCLUDE REGEX "/(tests|fuzz)/")
+  set(_dossier_genere ${VX_GENERE}/traductions/${CIBLE})
+  set(_liste ${_dossier_genere}/sources.txt)
+  list(JOIN _sources "\n" _texte_liste)
+  # Rewritten only when the list changes.
+  file(CONFIGURE OUTPUT ${_liste} CONTENT "${_texte_liste}\n")
+  set(_drc ${_dossier_genere}/DRC.txt)
+  set(_module ${CMAKE_CURRENT_BINARY_DIR}/${ARG_MODULE})
+  set(_version ${PROJECT_SOURCE_DIR}/serialisation/versions/VersionProduit.h)
+  add_custom_command(
+    OUTPUT ${_drc} ${_module}
+    COMMAND Python3::Interpreter ${VX_TEXTES} ${_liste} ${_version} ${_drc} ${_module}
+    DEPENDS ${VX_TEXTES} ${_liste} ${_sources} ${_version}
+    COMMENT "Translatable texts of ${CIBLE}"
+    VERBATIM)
+  vx_ressources(${CIBLE} TYPE RCDATA FICHIERS ${_drc})
+  add_custom_target(${CIBLE}_module_francais DEPENDS ${_module})
+  add_dependencies(${CIBLE} ${CIBLE}_module_francais)
+  set(VX_MODULE_FRANCAIS_${CIBLE} ${_module} PARENT_SCOPE)
+endfunction()

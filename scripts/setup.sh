@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libicu-dev zlib1g-dev libxml2-dev libssl-dev openssl ca-certificates
+  libcurl4-openssl-dev  # the HTTP client's requests (platform/http)
   python3
   ccache  # compiler cache, used by every build where present
   libprotobuf-dev protobuf-compiler  # the reference serialiser the formatter benchmark measures against

@@ -5,9 +5,12 @@
 // Every operation first clears WasError; a failure sets it and keeps a
 // message in ErrorMessage (callers test WasError when they care).
 
+#include <cstdint>
+
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Types.h"
 #include "foundation/objects/TObject.h"
+#include "platform/registre/MagasinRegistre.h"
 
 namespace vx::ObjRegistre {
 
@@ -35,11 +38,22 @@ public:
     // key created when missing.
     void EcrireUserClef(StringView AChemin, StringView ANom, StringView AValeur);
 
+    // A 32-bit integer value (REG_DWORD) of the machine's store (AMachine) or
+    // the current user's; False, with the error kept, when the key cannot be
+    // opened or the value is absent or of another type.
+    bool LireEntier(bool AMachine, StringView AChemin, StringView ANom, std::uint32_t& AValeur);
+    // Stores a REG_DWORD value, the key created when missing.
+    void EcrireEntier(bool AMachine, StringView AChemin, StringView ANom, std::uint32_t AValeur);
+
     bool WasError() const { return fWasError; }
     const String& ErrorMessage() const { return fErrorMessage; }
 
 private:
+    bool LireValeur(bool AMachine, StringView AChemin, StringView ANom,
+                    plateforme::ValeurRegistre& AValeur);
     String Lire(bool AMachine, StringView AChemin, StringView ANom);
+    void Ecrire(bool AMachine, StringView AChemin, StringView ANom,
+                const plateforme::ValeurRegistre& AValeur);
     void Echec(String AMessage);
 
     bool fWasError = false;

@@ -23,16 +23,6 @@ constexpr std::uint32_t kProtocolesServeur =
 constexpr std::uint32_t kAnciensServeur =
     plateforme::SP_PROT_TLS1_0_SERVER | plateforme::SP_PROT_TLS1_1_SERVER;
 
-std::vector<PCertificat> CertificatsDesMagasins(const char* ANom) {
-    std::vector<PCertificat> LCertificats;
-    for (auto LPortee :
-         {plateforme::PorteeMagasin::Machine, plateforme::PorteeMagasin::Utilisateur}) {
-        if (auto LMagasin = plateforme::MagasinFichiers::Ouvrir(LPortee, ANom))
-            for (auto& LEntree : LMagasin->Lister()) LCertificats.push_back(LEntree.Certificat);
-    }
-    return LCertificats;
-}
-
 // The issuers of ACertificat found in the stores, up to a self-signed one
 // (excluded: the peer has it or does not trust it).
 std::vector<PCertificat> ChaineEnvoyee(const PCertificat& ACertificat) {
@@ -319,6 +309,16 @@ private:
 };
 
 }  // namespace
+
+std::vector<PCertificat> CertificatsDesMagasins(const char* ANom) {
+    std::vector<PCertificat> LCertificats;
+    for (auto LPortee :
+         {plateforme::PorteeMagasin::Machine, plateforme::PorteeMagasin::Utilisateur}) {
+        if (auto LMagasin = plateforme::MagasinFichiers::Ouvrir(LPortee, ANom))
+            for (auto& LEntree : LMagasin->Lister()) LCertificats.push_back(LEntree.Certificat);
+    }
+    return LCertificats;
+}
 
 Exception CreerExceptionTLS(StatutSecurite AStatut) {
     return Exception(ContexteSecuriteTLS_RS_EchecTLS, {AStatut, TexteErreurSysteme(AStatut)});

@@ -97,4 +97,8 @@ RefPtr<IContexteSecuriteTLS> CreerContexteSecuriteTLS(
     const RefPtr<IInfoIdentificationTLS>& AIdentification);
 Exception CreerExceptionTLS(StatutSecurite AStatut);
 
+// The certificates of the machine's and the user's stores of that name
+// ("ROOT": the authorities a client trusts, the system's among them).
+std::vector<PCertificat> CertificatsDesMagasins(const char* ANom);
+
 }  // namespace vx
