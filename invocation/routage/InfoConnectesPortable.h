@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "invocation/erreurs/ExceptionSerialisable.h"
-#include "invocation/routage/InfoRoutage.h"
+#include "invocation/interlocuteur/IInterlocuteur.h"
 
 namespace vx {
 

@@ -2,6 +2,9 @@
 // The route (itinerary) that comes with a routing entry: the peers and
 // intermediaries a declaration passed through, for information. A step's
 // reference to a peer of this process is never written on the wire.
+//
+// The peer interface takes these records and they hold references to
+// peers: code that uses them includes invocation/interlocuteur/IInterlocuteur.h.
 
 #include <vector>
 
