@@ -99,10 +99,12 @@ void TInterlocuteur::SetConnecte(bool AConnecte) {
     if (FDistant) FEtatProxies = EtatProxies::Inactifs;
     FContexteInterlocuteur = nullptr;
     RetirerInterlocuteursConnectes(GetInfoInterlocuteursConnectes(nullptr, false), nullptr);
-    FInterlocuteursConnectes.Clear();
-    FInterlocuteursConnectesPrec.Clear();
-    FIdentifiantsImage.Clear();
-    FIdentifiantsImagePrec.Clear();
+    // Assigned, not cleared: a set cleared while it shares its storage keeps
+    // the references of that storage.
+    FInterlocuteursConnectes = {};
+    FInterlocuteursConnectesPrec = {};
+    FIdentifiantsImage = {};
+    FIdentifiantsImagePrec = {};
     TableRoutage routage = std::move(FRoutage);
     FRoutage.clear();
     routage.clear();

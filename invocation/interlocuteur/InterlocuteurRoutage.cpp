@@ -198,8 +198,9 @@ void TInterlocuteur::EnvoyerInfoRoutage(IIntermediaire* AIntermediaire,
 }
 
 void TInterlocuteur::RecalculerEnsembles() {
-    FInterlocuteursConnectes.Clear();
-    FIdentifiantsImage.Clear();
+    // Assigned, not cleared: the previous sets share this storage.
+    FInterlocuteursConnectes = {};
+    FIdentifiantsImage = {};
     IInterlocuteur* moi = this;
     for (const auto& [cle, entree] : FRoutage) {
         if (entree.Cible.get() != moi)
