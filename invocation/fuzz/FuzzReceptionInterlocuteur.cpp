@@ -28,7 +28,8 @@ public:
 
 std::uint32_t Lire32(const std::uint8_t* AOctets) {
     return static_cast<std::uint32_t>(AOctets[0]) | static_cast<std::uint32_t>(AOctets[1]) << 8 |
-           static_cast<std::uint32_t>(AOctets[2]) << 16 | static_cast<std::uint32_t>(AOctets[3]) << 24;
+           static_cast<std::uint32_t>(AOctets[2]) << 16 |
+           static_cast<std::uint32_t>(AOctets[3]) << 24;
 }
 
 constexpr TGUID GuidInconnu = Guid("{0F0E0D0C-0B0A-0908-0706-050403020100}");
@@ -52,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
     RefPtr<TInterlocuteur> route =
         Creer<TInterlocuteur>(0, nullptr, nullptr, false, nullptr, nullptr, true);
     RefPtr<TIntermediaireMuet> intermediaire = Creer<TIntermediaireMuet>();
-    peer->AjouterInterlocuteursConnectes(
-        {{route->GetIdentifiant(), route, TGUID{}, {}, false}}, intermediaire.get(), true);
+    peer->AjouterInterlocuteursConnectes({{route->GetIdentifiant(), route, TGUID{}, {}, false}},
+                                         intermediaire.get(), true);
     const TGUID source = Source(AOctets[0], peer->GetIdentifiant(), route->GetIdentifiant());
     const TGUID destination =
         Destination(AOctets[1], peer->GetIdentifiant(), route->GetIdentifiant());

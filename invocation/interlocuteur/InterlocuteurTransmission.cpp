@@ -65,8 +65,7 @@ TypeProvenanceReponse TInterlocuteur::ProvenanceAttendue(const TGUID& ACible) co
 void TInterlocuteur::TransmettreRequete(const TGUID& AIdSource, const TGUID& AIdDestination,
                                         std::uint32_t ANumero, std::int32_t AAutorisations,
                                         const TGUID& AGuidService, std::int32_t AIndiceMethode,
-                                        const Octets& AParametres,
-                                        const Octets& ADonneesAnnexes) {
+                                        const Octets& AParametres, const Octets& ADonneesAnnexes) {
     VerifierConnecte();
     const bool avecReponse = ReponseAttendue(ANumero, AAutorisations);
     const bool silencieux = (AAutorisations & AUT_RECU) != 0;
@@ -86,7 +85,8 @@ void TInterlocuteur::TransmettreRequete(const TGUID& AIdSource, const TGUID& AId
             } else {
                 intermediaire->TraiterMessageRecu(
                     this, AIdSource, AIdDestination, ANumero, AAutorisations | AUT_REQUETE,
-                    EcrireTrameRequete({AGuidService, AIndiceMethode, AParametres, ADonneesAnnexes}));
+                    EcrireTrameRequete(
+                        {AGuidService, AIndiceMethode, AParametres, ADonneesAnnexes}));
             }
             return;
         }
@@ -127,10 +127,9 @@ void TInterlocuteur::ExecuterRequete(std::uint32_t ANumero, std::int32_t AAutori
         return;
     }
     if ((AAutorisations & AUT_RAPPEL) == 0) {
-        AResultat = FListeProxies.InvoquerService(AGuidService, AIndiceMethode, AParametres,
-                                                  ADonneesAnnexes, FGestionDonneesAnnexes.get(),
-                                                  GetContexteSerialisationInterlocuteur(),
-                                                  AAutorisations);
+        AResultat = FListeProxies.InvoquerService(
+            AGuidService, AIndiceMethode, AParametres, ADonneesAnnexes,
+            FGestionDonneesAnnexes.get(), GetContexteSerialisationInterlocuteur(), AAutorisations);
         return;
     }
     AAvecReponse = false;
@@ -139,8 +138,9 @@ void TInterlocuteur::ExecuterRequete(std::uint32_t ANumero, std::int32_t AAutori
     if (AIndiceMethode == IndiceMethodeResultat)
         FReponses->Terminer(numero, false, String(), provenance);
     else
-        FReponses->TransmettreRetour(numero, AIndiceMethode, GetContexteSerialisationInterlocuteur(),
-                                     AParametres, AAutorisations, provenance);
+        FReponses->TransmettreRetour(numero, AIndiceMethode,
+                                     GetContexteSerialisationInterlocuteur(), AParametres,
+                                     AAutorisations, provenance);
 }
 
 void TInterlocuteur::TransmettreReponse(const TGUID& AIdSource, const TGUID& AIdDestination,
@@ -186,8 +186,8 @@ void TInterlocuteur::LivrerReponse(const TGUID& AIdSource, std::uint32_t ANumero
 }
 
 void TInterlocuteur::TransmettreDonneesAdressees(const TGUID& AIdSource,
-                                                 const TGUID& AIdDestination,
-                                                 const TGUID& AIdCanal, const Octets& ADonnees) {
+                                                 const TGUID& AIdDestination, const TGUID& AIdCanal,
+                                                 const Octets& ADonnees) {
     VerifierConnecte();
     try {
         TypeInfoRoutageInterlocuteur& entree = EntreeVers(AIdDestination, true);
@@ -201,8 +201,7 @@ void TInterlocuteur::TransmettreDonneesAdressees(const TGUID& AIdSource,
             if (auto canal = Supports<IIntermediaireCommunication>(intermediaire))
                 canal->TraiterDonneesCanal(ADonnees);
         } else
-            intermediaire->TraiterMessageRecu(this, AIdSource, AIdDestination, 0,
-                                              AUT_DONNEES_CANAL,
+            intermediaire->TraiterMessageRecu(this, AIdSource, AIdDestination, 0, AUT_DONNEES_CANAL,
                                               EcrireTrameDonneesCanal({AIdCanal, ADonnees}));
     } catch (...) {
     }
@@ -221,8 +220,8 @@ void TInterlocuteur::TransmettreSignalCanal(const TGUID& AIdSource, const TGUID&
             if (auto canal = Supports<IIntermediaireCommunication>(intermediaire))
                 canal->TraiterSignalCanal();
         } else
-            intermediaire->TraiterMessageRecu(this, AIdSource, AIdDestination, 0,
-                                              AUT_SIGNAL_CANAL, EcrireTrameSignalCanal(AIdCanal));
+            intermediaire->TraiterMessageRecu(this, AIdSource, AIdDestination, 0, AUT_SIGNAL_CANAL,
+                                              EcrireTrameSignalCanal(AIdCanal));
     } catch (...) {
     }
 }

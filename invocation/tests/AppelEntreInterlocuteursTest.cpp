@@ -35,7 +35,8 @@ struct TroisProcessus : DeuxProcessus {
         B->GetListeProxies().AjouterProxy(essai::ProxyServeur(
             TypeInfo_IServiceAppels(), RefPtr<IInterface>(Service->CommeInterface())));
         Client = Creer<TProxyGeneriqueServiceInvocable>(
-            RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceAppels())),
+            RefPtr<IInfoServiceInvocable>(
+                Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceAppels())),
             -1, false);
         Client->SetInvocateur(Creer<essai::TInvocateurInterlocuteurEssai>(
             static_cast<TInterlocuteur*>(RB.get()), B->GetIdentifiant()));
@@ -63,7 +64,7 @@ TEST(AppelEntreInterlocuteurs, UneErreurDuServiceEstLeveeChezLAppelant) {
     TroisProcessus t;
     t.Service->RienLeve = true;
     tests::AttendreErreur<EExceptionRendueSerialisable>([&] { t.Appels()->Rien(); },
-                                                         u"Rien a échoué");
+                                                        u"Rien a échoué");
 }
 
 TEST(AppelEntreInterlocuteurs, UneSourceUsurpeeParUnAutreCanalEstIgnoree) {
@@ -76,10 +77,9 @@ TEST(AppelEntreInterlocuteurs, UneSourceUsurpeeParUnAutreCanalEstIgnoree) {
         t.BC.CoteB->Injecter(usurpee, t.B->GetIdentifiant(), 0, AUT_REQUETE, rien);
     }
     EXPECT_EQ(t.Service->NombreRien, 0);
-    EXPECT_TRUE(std::none_of(t.BC.CoteA->Envoyes.begin(), t.BC.CoteA->Envoyes.end(),
-                             [](const essai::MessageRecu& m) {
-                                 return (m.Autorisations & AUT_REPONSE) != 0;
-                             }));
+    EXPECT_TRUE(std::none_of(
+        t.BC.CoteA->Envoyes.begin(), t.BC.CoteA->Envoyes.end(),
+        [](const essai::MessageRecu& m) { return (m.Autorisations & AUT_REPONSE) != 0; }));
     // The genuine caller is still served.
     t.Appels()->Rien();
     EXPECT_EQ(t.Service->NombreRien, 1);
@@ -103,8 +103,7 @@ TEST(AppelEntreInterlocuteurs, UneReponseUsurpeeOuVenueDUnAutrePairNeTerminePasL
                          EcrireTrameRequete({TGUID{}, IndiceMethodeResultat, {}, {}}));
     EXPECT_FALSE(abonne->Fini);
     // B's own response ends it.
-    t.C.CoteB->Injecter(t.B->GetIdentifiant(), rb->GetIdentifiant(), numero, AUT_REPONSE,
-                        resultat);
+    t.C.CoteB->Injecter(t.B->GetIdentifiant(), rb->GetIdentifiant(), numero, AUT_REPONSE, resultat);
     EXPECT_TRUE(abonne->Fini);
     EXPECT_EQ(abonne->Donnees, Octets{1});
 }

@@ -58,7 +58,9 @@ std::string ExceptionDe(const MessageRecu& AReponse) {
     return Utf16VersUtf8(e->ClassType().Nom) + ": " + Utf16VersUtf8(e->Message());
 }
 
-std::string Braces(const TGUID& AId) { return Utf16VersUtf8(GuidEnTexte(AId)); }
+std::string Braces(const TGUID& AId) {
+    return Utf16VersUtf8(GuidEnTexte(AId));
+}
 
 TEST(EchangesInterlocuteurs, UneRequeteDeVingtHuitOctetsSExecuteEtSaReponseRevient) {
     Serveur s;
@@ -89,8 +91,7 @@ TEST(EchangesInterlocuteurs, SansNumeroOuSansReponseDemandeeRienNeRevientMemeSur
         const auto reponses = s.Reponses();
         ASSERT_EQ(reponses.size(), c.Reponses);
         if (c.Reponses)
-            EXPECT_EQ(ExceptionDe(reponses[0]),
-                      "EExceptionRendueSerialisable: Rien a échoué");
+            EXPECT_EQ(ExceptionDe(reponses[0]), "EExceptionRendueSerialisable: Rien a échoué");
     }
 }
 
@@ -109,11 +110,11 @@ TEST(EchangesInterlocuteurs, LesTramesMalFormeesSontRefuseesAvecLeTexteDeLeurGen
         Octets Donnees;
         String Message;
     };
-    for (const Cas& c : {Cas{AUT_REQUETE, courte, requete}, Cas{AUT_REQUETE, longue, requete},
-                         Cas{AUT_REQUETE, annoncee, requete}, Cas{AUT_REPONSE, Octets(4), reponse},
-                         Cas{AUT_SIGNAL_CANAL, Octets(15), reponse},
-                         Cas{AUT_SIGNAL_CANAL, Octets(17), reponse},
-                         Cas{AUT_DONNEES_CANAL, Octets(19), reponse}, Cas{0x10000, {}, requete}}) {
+    for (const Cas& c :
+         {Cas{AUT_REQUETE, courte, requete}, Cas{AUT_REQUETE, longue, requete},
+          Cas{AUT_REQUETE, annoncee, requete}, Cas{AUT_REPONSE, Octets(4), reponse},
+          Cas{AUT_SIGNAL_CANAL, Octets(15), reponse}, Cas{AUT_SIGNAL_CANAL, Octets(17), reponse},
+          Cas{AUT_DONNEES_CANAL, Octets(19), reponse}, Cas{0x10000, {}, requete}}) {
         SCOPED_TRACE(c.Donnees.size());
         tests::AttendreErreur<EExceptionSerialisable>(
             [&] {
@@ -165,8 +166,7 @@ TEST(EchangesInterlocuteurs, UneSourceBloqueeRecoitLaRaisonDuBlocage) {
     EXPECT_EQ(s.Service->NombreRien, 0);
     const auto reponses = s.Reponses();
     ASSERT_EQ(reponses.size(), 1u);
-    EXPECT_EQ(ExceptionDe(reponses[0]),
-              "EExceptionRendueSerialisable: Bloqué pour cinq minutes");
+    EXPECT_EQ(ExceptionDe(reponses[0]), "EExceptionRendueSerialisable: Bloqué pour cinq minutes");
 }
 
 TEST(EchangesInterlocuteurs, UneAttenteInterrompueRevientParLaRouteDeLAppel) {
@@ -216,9 +216,8 @@ TEST(EchangesInterlocuteurs, LaDeconnexionTermineChaqueAttente) {
         EXPECT_EQ(abonne->Message, u"Le canal de communication a été fermé.");
     }
     EXPECT_FALSE(s.RB->EstConnecte());
-    tests::AttendreErreur<Exception>(
-        [&] { s.A->TransmettreRequete({}, {}, 0, 0, {}, 0, {}, {}); },
-        u"Le canal de communication a été fermé.");
+    tests::AttendreErreur<Exception>([&] { s.A->TransmettreRequete({}, {}, 0, 0, {}, 0, {}, {}); },
+                                     u"Le canal de communication a été fermé.");
 }
 
 TEST(EchangesInterlocuteurs, LesDonneesDeCanalVontALExtremiteDuCanal) {

@@ -49,9 +49,9 @@ class TExtremiteMemoire : public Implements<TObjetInterfacable, IIntermediaireCo
 public:
     explicit TExtremiteMemoire(String ANom) : FNom(std::move(ANom)) {}
 
-    IInterlocuteur* Local = nullptr;      // not counted: its table holds this end
-    TExtremiteMemoire* Autre = nullptr;   // not counted: the test holds both ends
-    std::vector<MessageRecu> Envoyes;     // what went out through this end
+    IInterlocuteur* Local = nullptr;     // not counted: its table holds this end
+    TExtremiteMemoire* Autre = nullptr;  // not counted: the test holds both ends
+    std::vector<MessageRecu> Envoyes;    // what went out through this end
     std::vector<Octets> DonneesCanal;
     std::int32_t SignauxCanal = 0;
 
@@ -267,7 +267,8 @@ struct DeuxProcessus {
     }
     // The object that answers in P's process for the peer of identity AId.
     static RefPtr<IInterlocuteur> Representation(TInterlocuteur& P, const TGUID& AId) {
-        for (const TypeInfoInterlocuteurConnecte& info : P.GetInfoInterlocuteursConnectes(nullptr, false))
+        for (const TypeInfoInterlocuteurConnecte& info :
+             P.GetInfoInterlocuteursConnectes(nullptr, false))
             if (info.Identifiant == AId) return info.Cible;
         return nullptr;
     }

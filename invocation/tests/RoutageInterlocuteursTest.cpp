@@ -15,8 +15,8 @@ namespace vx {
 namespace {
 
 using essai::Canal;
-using essai::DeuxProcessus;
 using essai::Deconnexions;
+using essai::DeuxProcessus;
 using essai::NouvelInterlocuteur;
 using essai::Relier;
 using essai::TAbonneInterlocuteurEssai;
@@ -28,12 +28,10 @@ TEST(RoutageInterlocuteurs, DeuxPairsRelesParUnCanalOntLesTablesDeLExemple) {
     EXPECT_TRUE(p.RB->EstDistant());
     EXPECT_EQ(p.RB->GetIdInterlocuteurOrig(), p.B->GetIdentifiant());
     EXPECT_EQ(p.RA->GetIdInterlocuteurDeclarant(), p.A->GetIdentifiant());
-    EXPECT_EQ(p.N.Table(*p.A),
-              (std::set<std::string>{"a (own)", "b -> RB via IA", "rb -> RB via RB",
-                                     "ra -> A via IA"}));
-    EXPECT_EQ(p.N.Table(*p.B),
-              (std::set<std::string>{"b (own)", "a -> RA via IB", "ra -> RA via RA",
-                                     "rb -> B via IB"}));
+    EXPECT_EQ(p.N.Table(*p.A), (std::set<std::string>{"a (own)", "b -> RB via IA",
+                                                      "rb -> RB via RB", "ra -> A via IA"}));
+    EXPECT_EQ(p.N.Table(*p.B), (std::set<std::string>{"b (own)", "a -> RA via IB",
+                                                      "ra -> RA via RA", "rb -> B via IB"}));
     // The representations route through their local peer.
     const std::set<std::string> rb = p.N.Table(*static_cast<TInterlocuteur*>(p.RB.get()));
     for (const std::string& ligne : {"rb (own)", "a -> A via A", "b -> RB via A"})
@@ -53,8 +51,8 @@ TEST(RoutageInterlocuteurs, LesEtapesDUneRouteNommentLesPairsTraverses) {
     for (const TypeInfoEtapeItineraire& e : route)
         etapes.push_back((e.EstInterlocuteur ? p.N.Cle(e.IDInterlocuteur) : std::string("-")) +
                          ":" + Utf16VersUtf8(e.Nom));
-    EXPECT_EQ(etapes, (std::vector<std::string>{"b:" + Utf16VersUtf8(p.B->GetNom()), "-:IB",
-                                                "-:IA"}));
+    EXPECT_EQ(etapes,
+              (std::vector<std::string>{"b:" + Utf16VersUtf8(p.B->GetNom()), "-:IB", "-:IA"}));
     // B is not in A's process: no reference; the peer it names is completed
     // when that peer is a key of the table (here the representation RB).
     EXPECT_EQ(route[0].Interlocuteur, p.RB);
@@ -69,9 +67,10 @@ TEST(RoutageInterlocuteurs, LaFermetureDuCanalRetireLesPairsEtLeurRepresentation
                                         p.C.CoteA.get());
     EXPECT_EQ(p.N.Table(*p.A), (std::set<std::string>{"a (own)"}));
     EXPECT_FALSE(p.RB->EstConnecte());
-    EXPECT_EQ(p.AbonnesA->Evenements,
-              (std::vector<std::string>{"deconnexion RB", "image- " + Utf16VersUtf8(GuidEnTexte(
-                                                                          p.RA->GetIdentifiant()))}));
+    EXPECT_EQ(
+        p.AbonnesA->Evenements,
+        (std::vector<std::string>{"deconnexion RB",
+                                  "image- " + Utf16VersUtf8(GuidEnTexte(p.RA->GetIdentifiant()))}));
 }
 
 // A peer with a final route for key K through I1.
@@ -85,7 +84,10 @@ struct RouteEtablie {
 
     RouteEtablie() { P->AjouterInterlocuteursConnectes(Infos(K), I1.get(), true); }
     TypeInfoInterlocuteursConnectes Infos(const TGUID& ACle) {
-        return {{ACle, Distant, TGUID{}, {TypeInfoEtapeItineraire::CreerPourIntermediaire(I1.get())},
+        return {{ACle,
+                 Distant,
+                 TGUID{},
+                 {TypeInfoEtapeItineraire::CreerPourIntermediaire(I1.get())},
                  false}};
     }
 };
@@ -225,8 +227,8 @@ TEST(RoutageInterlocuteurs, UnPairQueLeDeclarantADeclareLuiMemeEstRenvoyeSansRou
     e.IdInterlocuteurOrig = NouveauGuid();
     e.IdInterlocuteurDeclarant = p->GetIdentifiant();
     const TypeInfoInterlocuteursConnectesPortableEtDeclarant message{NouveauGuid(), {e}};
-    p->TraiterMessageRecu(i.get(), message.IdInterlocuteurDeclarant, GUID_INTERLOCUTEUR_ADJACENT,
-                          0, 0x101, message.Serialiser());
+    p->TraiterMessageRecu(i.get(), message.IdInterlocuteurDeclarant, GUID_INTERLOCUTEUR_ADJACENT, 0,
+                          0x101, message.Serialiser());
     EXPECT_EQ(p->GetInfoInterlocuteursConnectes(nullptr, false).size(), 1u);
     ASSERT_EQ(i->Messages.size(), 1u);
     EXPECT_EQ(i->Messages[0].Autorisations, 0x102);
