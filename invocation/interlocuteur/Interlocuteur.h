@@ -18,6 +18,7 @@
 // entry) and to the peers and intermediaries it routes through: the peer
 // lives until it disconnects (SetConnecte(False)).
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -174,6 +175,14 @@ private:
                          const TGUID& AGuidService, std::int32_t AIndiceMethode,
                          const Octets& AParametres, const Octets& ADonneesAnnexes,
                          Octets& AResultat, bool& AAvecReponse);
+    // Channel data and signals travel along the route of the destination
+    // to the peer whose identity is the channel GUID, which gives them to
+    // its own end of the channel.
+    void AcheminerVersCanal(
+        const TGUID& AIdSource, const TGUID& AIdDestination, const TGUID& AIdCanal,
+        std::int32_t AAutorisations, const std::function<Octets()>& APayload,
+        const std::function<void(IInterlocuteur&)>& AVersPair,
+        const std::function<void(IIntermediaireCommunication&)>& AVersExtremite);
     void LivrerReponse(const TGUID& AIdSource, std::uint32_t ANumero, std::int32_t AAutorisations,
                        std::uint8_t AStatut, const Octets& ADonnees);
 

@@ -1,5 +1,7 @@
 // Routing and executing requests, responses, channel data and signals.
 
+#include <functional>
+
 #include "foundation/text/Format.h"
 #include "invocation/erreurs/ArretCommunicationNecessaire.h"
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
@@ -188,40 +190,49 @@ void TInterlocuteur::LivrerReponse(const TGUID& AIdSource, std::uint32_t ANumero
 void TInterlocuteur::TransmettreDonneesAdressees(const TGUID& AIdSource,
                                                  const TGUID& AIdDestination, const TGUID& AIdCanal,
                                                  const Octets& ADonnees) {
-    VerifierConnecte();
-    try {
-        TypeInfoRoutageInterlocuteur& entree = EntreeVers(AIdDestination, true);
-        RefPtr<IIntermediaire> intermediaire = entree.Intermediaire;
-        if (!intermediaire) return;
-        if (RefPtr<IInterlocuteur> pair = Supports<IInterlocuteur>(intermediaire))
-            pair->TransmettreDonneesAdressees(AIdSource, AIdDestination, AIdCanal, ADonnees);
-        else if (AIdCanal == FIdentifiant) {
-            // Our own end of the channel towards the destination; any other
-            // intermediary cannot take channel data and they are dropped.
-            if (auto canal = Supports<IIntermediaireCommunication>(intermediaire))
-                canal->TraiterDonneesCanal(ADonnees);
-        } else
-            intermediaire->TraiterMessageRecu(this, AIdSource, AIdDestination, 0, AUT_DONNEES_CANAL,
-                                              EcrireTrameDonneesCanal({AIdCanal, ADonnees}));
-    } catch (...) {
-    }
+    AcheminerVersCanal(
+        AIdSource, AIdDestination, AIdCanal, AUT_DONNEES_CANAL,
+        [&] {
+            return EcrireTrameDonneesCanal({AIdCanal, ADonnees});
+        },
+        [&](IInterlocuteur& APair) {
+            APair.TransmettreDonneesAdressees(AIdSource, AIdDestination, AIdCanal, ADonnees);
+        },
+        [&](IIntermediaireCommunication& ACanal) { ACanal.TraiterDonneesCanal(ADonnees); });
 }
 
 void TInterlocuteur::TransmettreSignalCanal(const TGUID& AIdSource, const TGUID& AIdDestination,
                                             const TGUID& AIdCanal) {
+    AcheminerVersCanal(
+        AIdSource, AIdDestination, AIdCanal, AUT_SIGNAL_CANAL,
+        [&] { return EcrireTrameSignalCanal(AIdCanal); },
+        [&](IInterlocuteur& APair) {
+            APair.TransmettreSignalCanal(AIdSource, AIdDestination, AIdCanal);
+        },
+        [](IIntermediaireCommunication& ACanal) { ACanal.TraiterSignalCanal(); });
+}
+
+void TInterlocuteur::AcheminerVersCanal(
+    const TGUID& AIdSource, const TGUID& AIdDestination, const TGUID& AIdCanal,
+    std::int32_t AAutorisations, const std::function<Octets()>& APayload,
+    const std::function<void(IInterlocuteur&)>& AVersPair,
+    const std::function<void(IIntermediaireCommunication&)>& AVersExtremite) {
     VerifierConnecte();
+    // Nobody waits for channel traffic: failures end here.
     try {
-        TypeInfoRoutageInterlocuteur& entree = EntreeVers(AIdDestination, true);
-        RefPtr<IIntermediaire> intermediaire = entree.Intermediaire;
+        RefPtr<IIntermediaire> intermediaire = EntreeVers(AIdDestination, true).Intermediaire;
         if (!intermediaire) return;
-        if (RefPtr<IInterlocuteur> pair = Supports<IInterlocuteur>(intermediaire))
-            pair->TransmettreSignalCanal(AIdSource, AIdDestination, AIdCanal);
-        else if (AIdCanal == FIdentifiant) {
+        if (RefPtr<IInterlocuteur> pair = Supports<IInterlocuteur>(intermediaire)) {
+            AVersPair(*pair);
+        } else if (AIdCanal == FIdentifiant) {
+            // This peer's own end of the channel towards the destination; an
+            // intermediary that is no channel end cannot take it: dropped.
             if (auto canal = Supports<IIntermediaireCommunication>(intermediaire))
-                canal->TraiterSignalCanal();
-        } else
-            intermediaire->TraiterMessageRecu(this, AIdSource, AIdDestination, 0, AUT_SIGNAL_CANAL,
-                                              EcrireTrameSignalCanal(AIdCanal));
+                AVersExtremite(*canal);
+        } else {
+            intermediaire->TraiterMessageRecu(this, AIdSource, AIdDestination, 0, AAutorisations,
+                                              APayload());
+        }
     } catch (...) {
     }
 }

@@ -90,8 +90,9 @@ TEST(EchangesInterlocuteurs, SansNumeroOuSansReponseDemandeeRienNeRevientMemeSur
         s.EnvoyerRien(c.Numero, c.Autorisations);
         const auto reponses = s.Reponses();
         ASSERT_EQ(reponses.size(), c.Reponses);
-        if (c.Reponses)
+        if (c.Reponses) {
             EXPECT_EQ(ExceptionDe(reponses[0]), "EExceptionRendueSerialisable: Rien a échoué");
+        }
     }
 }
 

@@ -34,7 +34,7 @@ TEST(RoutageInterlocuteurs, DeuxPairsRelesParUnCanalOntLesTablesDeLExemple) {
                                                       "ra -> RA via RA", "rb -> B via IB"}));
     // The representations route through their local peer.
     const std::set<std::string> rb = p.N.Table(*static_cast<TInterlocuteur*>(p.RB.get()));
-    for (const std::string& ligne : {"rb (own)", "a -> A via A", "b -> RB via A"})
+    for (const char* ligne : {"rb (own)", "a -> A via A", "b -> RB via A"})
         EXPECT_TRUE(rb.contains(ligne)) << ligne;
     EXPECT_EQ(p.A->GetIdentifiantsImage(), std::vector<TGUID>{p.RA->GetIdentifiant()});
     EXPECT_EQ(p.A->GetInterlocuteursConnectes(), std::vector<RefPtr<IInterlocuteur>>{p.RB});
@@ -211,7 +211,9 @@ TEST(RoutageInterlocuteurs, AvecIsolationUneEntreeSansGroupePrendCeluiDuDeclaran
     const auto infos = p->GetInfoInterlocuteursConnectes(nullptr, false);
     ASSERT_EQ(infos.size(), 3u);  // p, the entry, and the representation made for it
     for (const TypeInfoInterlocuteurConnecte& info : infos)
-        if (info.Identifiant == e.Identifiant) EXPECT_EQ(info.IdIsolation, declarant);
+        if (info.Identifiant == e.Identifiant) {
+            EXPECT_EQ(info.IdIsolation, declarant);
+        }
     // I hears only of its own group (and of peers without one).
     EXPECT_EQ(p->GetInfoInterlocuteursConnectes(i.get(), false).size(), 3u);
     RefPtr<TIntermediaireEnregistreur> autre = Creer<TIntermediaireEnregistreur>(u"J");
