@@ -98,12 +98,11 @@ void TInterlocuteur::TransmettreRequete(const TGUID& AIdSource, const TGUID& AId
         TRequeteCourante courante(FIdDemandeurCourant, FNumeroRequeteCourante, AIdSource, ANumero);
         ExecuterRequete(ANumero, AAutorisations, AGuidService, AIndiceMethode, AParametres,
                         ADonneesAnnexes, resultat, repondre);
-    } catch (EExceptionSerialisable& E) {
-        if (Supports<IArretCommunicationNecessaire>(&E)) throw;
-        if (!avecReponse) return;
-        statut = 1;
-        resultat = SerialiserException(E);
     } catch (std::exception& E) {
+        // The connection must stop: that is the caller's to do.
+        if (auto* s = dynamic_cast<EExceptionSerialisable*>(&E);
+            s && Supports<IArretCommunicationNecessaire>(s))
+            throw;
         if (!avecReponse) return;
         statut = 1;
         resultat = SerialiserException(E);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "invocation/erreurs/ArretCommunicationNecessaire.h"
+#include "invocation/interlocuteur/ServicesIntegres.h"
 #include "invocation/tests/OutilsAppels.h"
 #include "invocation/tests/OutilsInterlocuteurs.h"
 #include "invocation/tests/OutilsProxies.h"
@@ -97,6 +99,57 @@ TEST(VerificationsInterlocuteur, LeDemandeurCourantNeVautQuePendantLExecution) {
     EXPECT_EQ(service->Numero, 11u);
     EXPECT_EQ(p.B->GetIdDemandeurCourant(), TGUID{});
     EXPECT_EQ(p.B->GetNumeroRequeteCourante(), 0u);
+}
+
+// An exception after which the connection must stop.
+class EArretEssai : public Implements<EExceptionSerialisable, IArretCommunicationNecessaire> {
+public:
+    using Implements::Implements;
+};
+
+class TServiceArret : public essai::TServiceAppels {
+public:
+    void Rien() override { throw EArretEssai(String(u"Base fermée")); }
+};
+
+TEST(VerificationsInterlocuteur, UneErreurQuiArreteLaCommunicationRemonteAuCanal) {
+    essai::DeuxProcessus p;
+    RefPtr<TServiceArret> service = Creer<TServiceArret>();
+    p.B->GetListeProxies().AjouterProxy(essai::ProxyServeur(
+        TypeInfo_IServiceAppels(), RefPtr<IInterface>(service->CommeInterface())));
+    const Octets rien = EcrireTrameRequete({IServiceAppels::IID, 5, {}, {}});
+    tests::AttendreErreur<EArretEssai>(
+        [&] {
+            p.C.CoteA->Injecter(p.RB->GetIdentifiant(), p.B->GetIdentifiant(), 11, AUT_REQUETE,
+                                rien);
+        },
+        u"Base fermée");
+    p.B->GetListeProxies().Vider();
+    // Not answered: the channel closes instead.
+    for (const essai::MessageRecu& m : p.C.CoteB->Envoyes)
+        EXPECT_EQ(m.Autorisations & AUT_REPONSE, 0);
+}
+
+// The built-in services a connecting local peer gets: here one proxy.
+void CreerServiceIntegreEssai(IInterlocuteur& AInterlocuteur, TypeClasseFormatSerialisation) {
+    AInterlocuteur.GetListeProxies().AjouterProxy(
+        essai::ProxyServeur(TypeInfo_IServiceAppels(),
+                            RefPtr<IInterface>(Creer<essai::TServiceAppels>()->CommeInterface())));
+}
+
+TEST(VerificationsInterlocuteur, UnPairLocalQuiSeConnecteCreeSesServicesIntegres) {
+    const TCreationServicesIntegres precedente =
+        DefinirCreationServicesIntegres(&CreerServiceIntegreEssai);
+    RefPtr<TInterlocuteur> local = NouvelInterlocuteur();
+    RefPtr<TInterlocuteur> distant =
+        Creer<TInterlocuteur>(0, nullptr, nullptr, false, nullptr, nullptr, true);
+    DefinirCreationServicesIntegres(precedente);
+    Deconnexions fin{local.get(), distant.get()};
+    EXPECT_TRUE(local->GetListeProxies().ProxyRecense(IServiceAppels::IID));
+    EXPECT_FALSE(distant->GetListeProxies().ProxyRecense(IServiceAppels::IID));
+    // Disconnecting empties the list; connecting again makes them anew.
+    local->SetConnecte(false);
+    EXPECT_FALSE(local->GetListeProxies().ProxyRecense(IServiceAppels::IID));
 }
 
 }  // namespace
