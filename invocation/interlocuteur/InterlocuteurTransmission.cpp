@@ -104,6 +104,8 @@ void TInterlocuteur::TransmettreRequete(const TGUID& AIdSource, const TGUID& AId
             s && Supports<IArretCommunicationNecessaire>(s))
             throw;
         if (!avecReponse) return;
+        // Even a notification or a callback, answered only on error.
+        repondre = true;
         statut = 1;
         resultat = SerialiserException(E);
     }

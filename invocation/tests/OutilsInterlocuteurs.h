@@ -152,8 +152,20 @@ public:
     std::int32_t GetFonctions() override { return 0; }
     std::int32_t EstSansReponse() override { return 0; }
     RefPtr<IInterface> GetContexteSerialisation() override { return nullptr; }
+    // Sent without waiting, under this number and with these flags added
+    // (a notification), when set.
+    bool SansAttente = false;
+    std::uint32_t Numero = 0;
+    std::int32_t AutorisationsAjoutees = 0;
+
     void Invoquer(Octets& AResultat, const TGUID& AGuidService, std::int32_t AIndiceMethode,
                   Octets& AParametres, std::int32_t AAutorisations, bool) override {
+        if (SansAttente) {
+            FPeer->TransmettreRequete(FPeer->GetIdentifiant(), FCible, Numero,
+                                      AAutorisations | AutorisationsAjoutees, AGuidService,
+                                      AIndiceMethode, AParametres, {});
+            return;
+        }
         RefPtr<TAbonneReponseEssai> abonne = Creer<TAbonneReponseEssai>();
         const std::int32_t numero =
             FPeer->GetGestionnaireReponses()->Abonner(abonne, FPeer->ProvenanceAttendue(FCible));
