@@ -170,6 +170,19 @@ TEST(EchangesInterlocuteurs, UneSourceBloqueeRecoitLaRaisonDuBlocage) {
     EXPECT_EQ(ExceptionDe(reponses[0]), "EExceptionRendueSerialisable: Bloqué pour cinq minutes");
 }
 
+TEST(EchangesInterlocuteurs, UnBlocageSansFinDureJusquAuDepartDeSaSource) {
+    Serveur s;
+    s.B->BloquerInterlocuteur(s.RB->GetIdentifiant(), 0, u"Bloqué");
+    s.EnvoyerRien(3);
+    EXPECT_EQ(s.Service->NombreRien, 0);
+    // rb leaves B's table and comes back: the block is forgotten.
+    const TypeInfoInterlocuteursConnectes rb = {{s.RB->GetIdentifiant(), s.B, TGUID{}, {}, false}};
+    s.B->RetirerInterlocuteursConnectes(rb, s.C.CoteB.get());
+    s.B->AjouterInterlocuteursConnectes(rb, s.C.CoteB.get(), false);
+    s.EnvoyerRien(4);
+    EXPECT_EQ(s.Service->NombreRien, 1);
+}
+
 TEST(EchangesInterlocuteurs, UneAttenteInterrompueRevientParLaRouteDeLAppel) {
     Serveur s;
     RefPtr<TAbonneReponseEssai> abonne = Creer<TAbonneReponseEssai>();

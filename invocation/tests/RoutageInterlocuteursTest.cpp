@@ -241,6 +241,25 @@ TEST(RoutageInterlocuteurs, UnPairQueLeDeclarantADeclareLuiMemeEstRenvoyeSansRou
     EXPECT_EQ(retrait.InfoConnectes[0].IdCible, e.IdInterlocuteurOrig);
 }
 
+TEST(RoutageInterlocuteurs, DeuxEntreesDeMemeOriginePartagentUneRepresentation) {
+    RefPtr<TInterlocuteur> p = NouvelInterlocuteur();
+    RefPtr<TIntermediaireEnregistreur> i = Creer<TIntermediaireEnregistreur>(u"I");
+    Deconnexions fin{p.get()};
+    const TGUID origine = NouveauGuid();
+    TypeInfoInterlocuteurConnectePortable e1, e2;
+    e1.Identifiant = e1.IdCible = e1.IdInterlocuteurOrig = origine;
+    e2.Identifiant = NouveauGuid();
+    e2.IdCible = e2.IdInterlocuteurOrig = origine;
+    const TypeInfoInterlocuteursConnectesPortableEtDeclarant message{origine, {e1, e2}};
+    p->TraiterMessageRecu(i.get(), origine, GUID_INTERLOCUTEUR_ADJACENT, 0, 0x101,
+                          message.Serialiser());
+    ASSERT_EQ(p->GetInterlocuteursConnectes().size(), 1u);
+    const RefPtr<IInterlocuteur> r = p->GetInterlocuteursConnectes()[0];
+    EXPECT_EQ(r->GetIdInterlocuteurOrig(), origine);
+    EXPECT_EQ(DeuxProcessus::Representation(*p, e2.Identifiant), r);
+    EXPECT_EQ(DeuxProcessus::Representation(*p, origine), r);
+}
+
 TEST(RoutageInterlocuteurs, DeuxPairsDUnProcessusSeRelientEtSeDelient) {
     RefPtr<TInterlocuteur> a = NouvelInterlocuteur();
     RefPtr<TInterlocuteur> b = NouvelInterlocuteur();
