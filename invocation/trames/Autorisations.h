@@ -45,6 +45,12 @@ inline constexpr std::int32_t AUT_DONNEES_CANAL_SECONDAIRES = 0x00800000;
 // The caller's wait cannot be interrupted by the user.
 inline constexpr std::int32_t AUT_NON_INTERRUPTIBLE = 0x40000000;
 
+// A request of this number and flags is answered: it has a number and
+// does not refuse a response.
+inline constexpr bool ReponseAttendue(std::uint32_t ANumero, std::int32_t AAutorisations) {
+    return ANumero != 0 && (AAutorisations & AUT_SANS_REPONSE) == 0;
+}
+
 // The bits the executing side compares with the declared attributes: all
 // but those transport layers may add or remove.
 inline constexpr std::uint32_t kMasqueSecuriteCommunication = ~static_cast<std::uint32_t>(

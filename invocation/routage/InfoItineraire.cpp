@@ -1,0 +1,17 @@
+#include "invocation/routage/InfoItineraire.h"
+
+#include "invocation/interlocuteur/IInterlocuteur.h"
+
+namespace vx {
+
+TypeInfoEtapeItineraire TypeInfoEtapeItineraire::CreerPourInterlocuteur(
+    IInterlocuteur* AInterlocuteur) {
+    return {AInterlocuteur->GetNom(), true, AInterlocuteur->GetIdentifiant(), AInterlocuteur};
+}
+
+TypeInfoEtapeItineraire TypeInfoEtapeItineraire::CreerPourIntermediaire(
+    IIntermediaire* AIntermediaire) {
+    return {AIntermediaire->GetNom(), false, TGUID{}, nullptr};
+}
+
+}  // namespace vx

@@ -1,0 +1,22 @@
+#include "invocation/routage/LiaisonInterlocuteurs.h"
+
+namespace vx {
+
+void ConnecterInterlocuteurs(IInterlocuteur* A, IInterlocuteur* B) {
+    if (!A->EstConnecte() || !B->EstConnecte()) return;
+    const TypeInfoInterlocuteursConnectes deB = B->GetInfoInterlocuteursConnectes(A, true);
+    A->AjouterInterlocuteursConnectes(deB, B, false);
+    try {
+        B->AjouterInterlocuteursConnectes(A->GetInfoInterlocuteursConnectes(B, true), A, false);
+    } catch (...) {
+        A->RetirerInterlocuteursConnectes(deB, B);
+        throw;
+    }
+}
+
+void DeconnecterInterlocuteurs(IInterlocuteur* A, IInterlocuteur* B) {
+    A->RetirerInterlocuteursConnectes(B->GetInfoInterlocuteursConnectes(nullptr, false), B);
+    B->RetirerInterlocuteursConnectes(A->GetInfoInterlocuteursConnectes(nullptr, false), A);
+}
+
+}  // namespace vx
