@@ -1,6 +1,7 @@
 #include "invocation/serialiseurs/DeclarationSerialisateurs.h"
 
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
+#include "invocation/serialiseurs/SerialisateurParametreTickCountRel.h"
 #include "invocation/serialiseurs/SerialisateursSimples.h"
 #include "invocation/serialiseurs/SerialisateursTableaux.h"
 #include "serialisation/metainfo/SingletonMetaInfo.h"
@@ -27,6 +28,7 @@ void DeclarerSerialisateursParametres() {
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreTableauDynamique>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreTableauOuvert>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreTableauTailleFixe>();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreTickCountRel>();
         return true;
     }();
     (void)declares;

@@ -4,6 +4,7 @@
 
 #include "foundation/text/Normalisation.h"
 #include "invocation/serialiseurs/DeclarationSerialisateurs.h"
+#include "invocation/serialiseurs/SerialisateurParametreTickCountRel.h"
 #include "invocation/tests/OutilsInvocation.h"
 #include "invocation/tests/TypesInvocation.vxd.h"
 #include "serialisation/formatters/RenduTrace.h"
@@ -166,6 +167,8 @@ TEST(FormesDescriptions, FormesPropresDesSerialisateurs) {
     const PSerialisateur fixe = CreerSerialisateurParametre(TypeInfo_TypeQuatreMots());
     const PSerialisateur dynamique = CreerSerialisateurParametre(TypeInfo_TypeOctetsListe());
     const PSerialisateur chaine = CreerSerialisateurParametre(TypeInfoString());
+    const PSerialisateur tickCount(
+        Creer<TSerialisateurParametreTickCountRel>(gctRelatifAMaintenant, 1000));
     auto elements = [](const char* AClasse, Octets AForme) {
         return Joindre(
             {Chaines({"Elements"}), Hexa("00"), Chaines({AClasse}), AForme, Hexa("00 01")});
@@ -178,6 +181,9 @@ TEST(FormesDescriptions, FormesPropresDesSerialisateurs) {
     } cas[] = {
         {"raw", raw.get(), Joindre({Entier(3), Entier(1)}), Entier(3)},
         {"string", chaine.get(), {}, {}},
+        // Raw's form, the kind of conversion as an ordinal, the precision.
+        {"tick count", tickCount.get(),
+         Joindre({Entier(8), Entier(8), Entier(1), Hexa("E8 03 00 00 00 00 00 00")}), Entier(8)},
         {"interface", interface_.get(), Hexa("56 76 0C F9 12 A5 A2 40 92 8E 3E CD 57 D2 2D BF"),
          Hexa("56 76 0C F9 12 A5 A2 40 92 8E 3E CD 57 D2 2D BF")},
         {"fixed array", fixe.get(),
@@ -198,6 +204,29 @@ TEST(FormesDescriptions, FormesPropresDesSerialisateurs) {
         EXPECT_EQ(EnHexa(EcrireSerialisateur(c.S, TFSSerialisationGeneriqueV1::Classe())),
                   EnHexa(Joindre({nom, c.VersionUn})));
     }
+}
+
+TEST(FormesDescriptions, TickCountRelu) {
+    const PSerialisateur ecrit(
+        Creer<TSerialisateurParametreTickCountRel>(gctRelatifAMaintenant, 250));
+    PSerialisateur lu =
+        LireSerialisateur(EcrireSerialisateur(ecrit.get(), TFSTout::Classe()), TFSTout::Classe());
+    auto* tickCount = Comme<TSerialisateurParametreTickCountRel>(lu.get());
+    ASSERT_NE(tickCount, nullptr);
+    EXPECT_EQ(tickCount->GetGenre(), gctRelatifAMaintenant);
+    EXPECT_EQ(tickCount->GetPrecision(), 250);
+    EXPECT_EQ(lu->Taille(), 8);
+
+    // A kind of conversion outside the enumeration, or a value that is not
+    // 8 bytes, is a malformed description.
+    const Octets nom = Chaines({"TSERIALISATEURPARAMETRETICKCOUNTREL"});
+    const Octets precision = Hexa("00 00 00 00 00 00 00 00");
+    EXPECT_THROW(LireSerialisateur(Joindre({nom, Entier(8), Entier(8), Entier(2), precision}),
+                                   TFSTout::Classe()),
+                 Exception);
+    EXPECT_THROW(LireSerialisateur(Joindre({nom, Entier(4), Entier(4), Entier(0), precision}),
+                                   TFSTout::Classe()),
+                 Exception);
 }
 
 TEST(FormesDescriptions, RawLuEnVersionUn) {
@@ -384,6 +413,12 @@ TEST(FormesDescriptions, FormeDeTrace) {
         XmlTraceInterface(CreerSerialisateurParametre(TypeInfo_TypeFicheSimple()).get()));
     for (const char* element : {"<Taille>16</Taille>", "<InfoChamps>", "<Nom>Age</Nom>"})
         EXPECT_NE(record.find(element), std::string::npos) << element;
+    const std::string tickCount = Utf16VersUtf8(XmlTraceInterface(
+        PSerialisateur(Creer<TSerialisateurParametreTickCountRel>(gctRelatifAMaintenant, 1000))
+            .get()));
+    for (const char* element : {"<TailleUtile>8</TailleUtile>", "<Genre>gctRelatifAMaintenant",
+                                "<Precision>1000</Precision>"})
+        EXPECT_NE(tickCount.find(element), std::string::npos) << element;
 }
 
 }  // namespace
