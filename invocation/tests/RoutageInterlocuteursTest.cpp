@@ -15,78 +15,12 @@ namespace vx {
 namespace {
 
 using essai::Canal;
+using essai::DeuxProcessus;
 using essai::Deconnexions;
 using essai::NouvelInterlocuteur;
 using essai::Relier;
 using essai::TAbonneInterlocuteurEssai;
 using essai::TIntermediaireEnregistreur;
-
-// Names of the peers and intermediaries of a test, to write tables as text.
-struct Noms {
-    std::map<TGUID, std::string> Cles;
-    std::map<const void*, std::string> Objets;
-
-    void Peer(IInterlocuteur* P, const std::string& ANom, const std::string& ACle) {
-        Cles[P->GetIdentifiant()] = ACle;
-        Objets[static_cast<IIntermediaire*>(P)] = ANom;
-        Objets[P] = ANom;
-    }
-    void Intermediaire(IIntermediaire* I, const std::string& ANom) { Objets[I] = ANom; }
-    std::string De(const void* AObjet) const {
-        auto it = Objets.find(AObjet);
-        return it == Objets.end() ? "?" : it->second;
-    }
-    std::string Cle(const TGUID& AId) const {
-        auto it = Cles.find(AId);
-        return it == Cles.end() ? Utf16VersUtf8(GuidEnTexte(AId)) : it->second;
-    }
-
-    // "b -> RB via IA" per entry; "a (own)" for the peer's own entry.
-    std::set<std::string> Table(TInterlocuteur& P) const {
-        std::set<std::string> lignes;
-        for (const TypeInfoInterlocuteurConnecte& info :
-             P.GetInfoInterlocuteursConnectes(nullptr, false)) {
-            const void* sortie = P.ProvenanceAttendue(info.Identifiant).Intermediaire;
-            if (info.Identifiant == P.GetIdentifiant())
-                lignes.insert(Cle(info.Identifiant) + " (own)");
-            else
-                lignes.insert(Cle(info.Identifiant) + " -> " + De(info.Cible.get()) + " via " +
-                              De(sortie));
-        }
-        return lignes;
-    }
-};
-
-// Local peers A and B in two processes, one channel IA (A's end) / IB.
-struct DeuxProcessus {
-    RefPtr<TInterlocuteur> A = NouvelInterlocuteur();
-    RefPtr<TInterlocuteur> B = NouvelInterlocuteur();
-    RefPtr<TAbonneInterlocuteurEssai> AbonnesA = Creer<TAbonneInterlocuteurEssai>();
-    Deconnexions Fin{A.get(), B.get()};
-    Canal C;
-    RefPtr<IInterlocuteur> RA, RB;
-    Noms N;
-
-    DeuxProcessus() {
-        A->GetInvocateurAbonnes()->Abonner(AbonnesA->CommeInterface(), false);
-        C = Relier(A.get(), B.get(), u"IA", u"IB");
-        RB = Representation(*A, B->GetIdentifiant());
-        RA = Representation(*B, A->GetIdentifiant());
-        N.Peer(A.get(), "A", "a");
-        N.Peer(B.get(), "B", "b");
-        N.Peer(RA.get(), "RA", "ra");
-        N.Peer(RB.get(), "RB", "rb");
-        N.Intermediaire(C.CoteA.get(), "IA");
-        N.Intermediaire(C.CoteB.get(), "IB");
-        AbonnesA->Noms = {{RB.get(), "RB"}};
-    }
-    // The object that answers in P's process for the peer of identity AId.
-    static RefPtr<IInterlocuteur> Representation(TInterlocuteur& P, const TGUID& AId) {
-        for (const TypeInfoInterlocuteurConnecte& info : P.GetInfoInterlocuteursConnectes(nullptr, false))
-            if (info.Identifiant == AId) return info.Cible;
-        return nullptr;
-    }
-};
 
 TEST(RoutageInterlocuteurs, DeuxPairsRelesParUnCanalOntLesTablesDeLExemple) {
     DeuxProcessus p;
