@@ -52,6 +52,9 @@ public:
     // from: ACible through the intermediary of its routing entry (empty
     // when ACible is not routed). Deliveries from anywhere else are dropped.
     TypeProvenanceReponse ProvenanceAttendue(const TGUID& ACible) const;
+    // The intermediary of AId's routing entry (nil: AId is served here);
+    // nullopt when AId is not routed.
+    std::optional<RefPtr<IIntermediaire>> IntermediaireVers(const TGUID& AId) const;
 
     // Sends this peer's declaration through AIntermediaire (a channel that
     // just became usable).
