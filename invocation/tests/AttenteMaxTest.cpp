@@ -123,7 +123,7 @@ TEST_F(TimeoutInterlocuteurTest, LaDureeParDefautVientDeLOption) {
     auto reglage = tests::ReglageTemporaire(
         [](std::int32_t AValeur) { OptionsLibrairies().Interlocuteur.DelaiAttenteMax = AValeur; },
         [] { return OptionsLibrairies().Interlocuteur.DelaiAttenteMax; }, 1234);
-    EXPECT_EQ(Creer<TTimeoutInterlocuteur>()->Duree(), 1234);
+    EXPECT_EQ(RefPtr<TTimeoutInterlocuteur>(Creer<TTimeoutInterlocuteur>())->Duree(), 1234);
 }
 
 // A guarded call through the service invoker to a peer that never answers:

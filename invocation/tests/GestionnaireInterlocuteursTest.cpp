@@ -87,7 +87,8 @@ TEST_F(GestionnaireInterlocuteursTest, ViderDeconnecteEtOublieLesPublies) {
 TEST(RechercheInterlocuteursPublics, SansGestionnaireRienNEstTrouve) {
     EXPECT_EQ(TrouverInterlocuteurPublic(-1), nullptr);
     EXPECT_EQ(TrouverInterlocuteurViaRelais(8, 4), nullptr);
-    EXPECT_EQ(Creer<TFournisseurInterlocuteurPublic>(4)->TrouverInterlocuteur(8), nullptr);
+    RefPtr<IFournisseurInterlocuteur> fournisseur = Creer<TFournisseurInterlocuteurPublic>(4);
+    EXPECT_EQ(fournisseur->TrouverInterlocuteur(8), nullptr);
 }
 
 TEST(RechercheInterlocuteurs, ParmiLesConnectesDUnPair) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/text/Format.h"
+#include "invocation/attente/TimeoutInterlocuteur.h"
 #include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
 #include "invocation/invocateurs/AbonneReponseServiceInvocableSynchrone.h"
@@ -119,6 +120,15 @@ TEST_F(InvocateurServiceInterlocuteurTest, LaDeconnexionTermineLAttente) {
     Canal.CoteA->Muette = true;
     Boucle->Poster([this] { A->SetConnecte(false); });
     AttendreErreur([&] { AppelerInconnu(0); }, u"Le canal de communication a été fermé.");
+}
+
+TEST_F(InvocateurServiceInterlocuteurTest, UneRequeteQuiNePeutPartirNeLaisseRienEnAttente) {
+    RefPtr<TTimeoutInterlocuteur> garde = Creer<TTimeoutInterlocuteur>(5000);
+    Fabrique = Creer<TFabriqueInvocateursInterlocuteurs>(0x80, Boucle.Attente(), garde);
+    A->SetConnecte(false);
+    AttendreErreur([&] { AppelerInconnu(0); }, u"Le canal de communication a été fermé.");
+    EXPECT_TRUE(AucuneAttente());
+    EXPECT_EQ(garde->NombreEchanges(), 0u);
 }
 
 TEST_F(InvocateurServiceInterlocuteurTest, UnAutrePairNePeutPasRepondreALaPlaceDeLaCible) {
