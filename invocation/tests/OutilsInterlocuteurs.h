@@ -49,9 +49,9 @@ class TExtremiteMemoire : public Implements<TObjetInterfacable, IIntermediaireCo
 public:
     explicit TExtremiteMemoire(String ANom) : FNom(std::move(ANom)) {}
 
-    IInterlocuteur* Local = nullptr;      // not counted: its table holds this end
-    TExtremiteMemoire* Autre = nullptr;   // not counted: the test holds both ends
-    std::vector<MessageRecu> Envoyes;     // what went out through this end
+    IInterlocuteur* Local = nullptr;     // not counted: its table holds this end
+    TExtremiteMemoire* Autre = nullptr;  // not counted: the test holds both ends
+    std::vector<MessageRecu> Envoyes;    // what went out through this end
     std::vector<Octets> DonneesCanal;
     std::int32_t SignauxCanal = 0;
 
@@ -152,8 +152,20 @@ public:
     std::int32_t GetFonctions() override { return 0; }
     std::int32_t EstSansReponse() override { return 0; }
     RefPtr<IInterface> GetContexteSerialisation() override { return nullptr; }
+    // Sent without waiting, under this number and with these flags added
+    // (a notification), when set.
+    bool SansAttente = false;
+    std::uint32_t Numero = 0;
+    std::int32_t AutorisationsAjoutees = 0;
+
     void Invoquer(Octets& AResultat, const TGUID& AGuidService, std::int32_t AIndiceMethode,
                   Octets& AParametres, std::int32_t AAutorisations, bool) override {
+        if (SansAttente) {
+            FPeer->TransmettreRequete(FPeer->GetIdentifiant(), FCible, Numero,
+                                      AAutorisations | AutorisationsAjoutees, AGuidService,
+                                      AIndiceMethode, AParametres, {});
+            return;
+        }
         RefPtr<TAbonneReponseEssai> abonne = Creer<TAbonneReponseEssai>();
         const std::int32_t numero =
             FPeer->GetGestionnaireReponses()->Abonner(abonne, FPeer->ProvenanceAttendue(FCible));
@@ -203,6 +215,74 @@ public:
     void SurEnvoiNotification(const RefPtr<IInterlocuteur>&, const TGUID&, std::int32_t,
                               bool& AAutoriserEnvoi) override {
         if (RefuserNotifications) AAutoriserEnvoi = false;
+    }
+};
+
+// Names of the peers and intermediaries of a test, to write tables as text.
+struct Noms {
+    std::map<TGUID, std::string> Cles;
+    std::map<const void*, std::string> Objets;
+
+    void Peer(IInterlocuteur* P, const std::string& ANom, const std::string& ACle) {
+        Cles[P->GetIdentifiant()] = ACle;
+        Objets[static_cast<IIntermediaire*>(P)] = ANom;
+        Objets[P] = ANom;
+    }
+    void Intermediaire(IIntermediaire* I, const std::string& ANom) { Objets[I] = ANom; }
+    std::string De(const void* AObjet) const {
+        auto it = Objets.find(AObjet);
+        return it == Objets.end() ? "?" : it->second;
+    }
+    std::string Cle(const TGUID& AId) const {
+        auto it = Cles.find(AId);
+        return it == Cles.end() ? Utf16VersUtf8(GuidEnTexte(AId)) : it->second;
+    }
+
+    // "b -> RB via IA" per entry; "a (own)" for the peer's own entry.
+    std::set<std::string> Table(TInterlocuteur& P) const {
+        std::set<std::string> lignes;
+        for (const TypeInfoInterlocuteurConnecte& info :
+             P.GetInfoInterlocuteursConnectes(nullptr, false)) {
+            const void* sortie = P.ProvenanceAttendue(info.Identifiant).Intermediaire;
+            if (info.Identifiant == P.GetIdentifiant())
+                lignes.insert(Cle(info.Identifiant) + " (own)");
+            else
+                lignes.insert(Cle(info.Identifiant) + " -> " + De(info.Cible.get()) + " via " +
+                              De(sortie));
+        }
+        return lignes;
+    }
+};
+
+// Local peers A and B in two processes, one channel IA (A's end) / IB.
+struct DeuxProcessus {
+    RefPtr<TInterlocuteur> A = NouvelInterlocuteur();
+    RefPtr<TInterlocuteur> B = NouvelInterlocuteur();
+    RefPtr<TAbonneInterlocuteurEssai> AbonnesA = Creer<TAbonneInterlocuteurEssai>();
+    Deconnexions Fin{A.get(), B.get()};
+    Canal C;
+    RefPtr<IInterlocuteur> RA, RB;
+    Noms N;
+
+    DeuxProcessus() {
+        A->GetInvocateurAbonnes()->Abonner(AbonnesA->CommeInterface(), false);
+        C = Relier(A.get(), B.get(), u"IA", u"IB");
+        RB = Representation(*A, B->GetIdentifiant());
+        RA = Representation(*B, A->GetIdentifiant());
+        N.Peer(A.get(), "A", "a");
+        N.Peer(B.get(), "B", "b");
+        N.Peer(RA.get(), "RA", "ra");
+        N.Peer(RB.get(), "RB", "rb");
+        N.Intermediaire(C.CoteA.get(), "IA");
+        N.Intermediaire(C.CoteB.get(), "IB");
+        AbonnesA->Noms = {{RB.get(), "RB"}};
+    }
+    // The object that answers in P's process for the peer of identity AId.
+    static RefPtr<IInterlocuteur> Representation(TInterlocuteur& P, const TGUID& AId) {
+        for (const TypeInfoInterlocuteurConnecte& info :
+             P.GetInfoInterlocuteursConnectes(nullptr, false))
+            if (info.Identifiant == AId) return info.Cible;
+        return nullptr;
     }
 };
 
