@@ -5,7 +5,9 @@ method with parameters; and those of FuzzLectureExceptionReponse: the
 exceptions of responses; and those of FuzzRequeteService: incoming
 requests, a method byte and a flags byte before the parameters (binary
 form: little-endian, strings as a 32-bit byte count then UTF-8); and those
-of FuzzTramesEchange: exchange-frame payloads after a kind byte."""
+of FuzzTramesEchange: exchange-frame payloads and routing information
+after a kind byte; and those of FuzzReceptionInterlocuteur: whole messages
+(source and destination choices, flags, number, payload) handed to a peer."""
 
 import os
 import struct
@@ -15,6 +17,7 @@ SORTIE = os.path.join(ICI, "corpus", "FuzzLectureDescriptions")
 SORTIE_EXCEPTIONS = os.path.join(ICI, "corpus", "FuzzLectureExceptionReponse")
 SORTIE_REQUETES = os.path.join(ICI, "corpus", "FuzzRequeteService")
 SORTIE_TRAMES = os.path.join(ICI, "corpus", "FuzzTramesEchange")
+SORTIE_RECEPTION = os.path.join(ICI, "corpus", "FuzzReceptionInterlocuteur")
 
 
 def i32(v):
@@ -143,7 +146,42 @@ def main():
         "exception": b"\x01\x01" + i32(1) + b"x",
         "donnees": b"\x02" + GUID + i32(2) + b"\x01\x02",
         "signal": b"\x03" + GUID,
+        "routage-vide": b"\x04" + i32(2) + GUID + i32(0),
+        "routage-declaration": b"\x04" + info_routage([
+            entree_routage(etapes=[("A", True), ("IA", False)], protection=b"<p/>"),
+            entree_routage(etapes=[]),
+        ]),
     })
+
+    requete = GUID + i32(3) + i32(0) + i32(0)
+    ecrire(SORTIE_RECEPTION, {
+        "declaration": message(3, 1, 0x101, 0, info_routage([entree_routage([("A", True)])])),
+        "retrait": message(0, 1, 0x102, 0, info_routage([entree_routage([])])),
+        "sonde": message(0, 3, 0x4100, 0, b""),
+        "requete": message(0, 0, 0x4, 7, requete),
+        "requete-inconnue": message(1, 0, 0x4, 7, requete),
+        "reponse": message(0, 0, 0x8, 1, b"\x00" + i32(1) + b"x"),
+        "rappel": message(0, 0, 0x100004, 1, GUID + i32(-1) + i32(0) + i32(0)),
+        "donnees": message(0, 3, 0x200000, 0, GUID + i32(1) + b"d"),
+        "signal": message(0, 3, 0x400000, 0, GUID),
+    })
+
+
+def message(source, destination, autorisations, numero, payload):
+    return bytes([source, destination]) + i32(autorisations) + struct.pack("<I", numero) + payload
+
+
+def entree_routage(etapes, protection=b""):
+    """One connected peer: identities, functions, protection bytes, isolation,
+    then the route's steps (name, is a peer, its GUID when it is)."""
+    octets = GUID * 4 + i32(0x400) + i32(len(protection)) + protection + GUID + i32(len(etapes))
+    for nom, pair in etapes:
+        octets += chaine(nom) + booleen(pair) + (GUID if pair else b"")
+    return octets
+
+
+def info_routage(entrees):
+    return i32(2) + GUID + i32(len(entrees)) + b"".join(entrees)
 
 
 def erreur(message, enfants=()):

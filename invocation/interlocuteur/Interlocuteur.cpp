@@ -40,8 +40,7 @@ TInterlocuteur::TInterlocuteur(std::int32_t AFonctions, const RefPtr<IInterface>
       FIdentifiant(NouveauGuid()),
       FIdInterlocuteurOrig(AIdInterlocuteurOrig ? *AIdInterlocuteurOrig : FIdentifiant),
       FIdInterlocuteurDeclarant(AIdInterlocuteurDeclarant ? *AIdInterlocuteurDeclarant : TGUID{}),
-      FDescription(Format(kFormatDescription,
-                          {GuidEnTexte(FIdentifiant), FFonctions})),
+      FDescription(Format(kFormatDescription, {GuidEnTexte(FIdentifiant), FFonctions})),
       FEtatProxies(ADistant ? EtatProxies::Inactifs : EtatProxies::Actifs),
       FReponses(Creer<TGestionnaireReponsesServicesInvocables>()),
       FAbonnes(CreerInvocateurMultiple(TypeInfo_IAbonneInterlocuteur(), geiAbandonner)) {
@@ -99,14 +98,17 @@ void TInterlocuteur::SetConnecte(bool AConnecte) {
     if (FDistant) FEtatProxies = EtatProxies::Inactifs;
     FContexteInterlocuteur = nullptr;
     RetirerInterlocuteursConnectes(GetInfoInterlocuteursConnectes(nullptr, false), nullptr);
-    FInterlocuteursConnectes.Clear();
-    FInterlocuteursConnectesPrec.Clear();
-    FIdentifiantsImage.Clear();
-    FIdentifiantsImagePrec.Clear();
+    // Assigned, not cleared: a set cleared while it shares its storage keeps
+    // the references of that storage.
+    FInterlocuteursConnectes = {};
+    FInterlocuteursConnectesPrec = {};
+    FIdentifiantsImage = {};
+    FIdentifiantsImagePrec = {};
     TableRoutage routage = std::move(FRoutage);
     FRoutage.clear();
     routage.clear();
-    if (!FReponses->EstVide()) FReponses->Terminer(0, true, ChargerChaineRessource(I_Interlocuteur_RS_CanalFerme));
+    if (!FReponses->EstVide())
+        FReponses->Terminer(0, true, ChargerChaineRessource(I_Interlocuteur_RS_CanalFerme));
     ActiverConnecteur(false);
 }
 
@@ -155,8 +157,7 @@ void TInterlocuteur::BloquerInterlocuteur(const TGUID& AIdSource, std::int32_t A
     FBlocages.push_back(TypeBlocageInterlocuteur::Create(AIdSource, ADureeEnMinutes, ARaison));
 }
 
-bool TInterlocuteur::VerifierEnvoiNotification(const TGUID& AIdCible,
-                                               std::int32_t AAutorisations) {
+bool TInterlocuteur::VerifierEnvoiNotification(const TGUID& AIdCible, std::int32_t AAutorisations) {
     bool autoriser = true;
     if ((AAutorisations & AUT_NOTIFICATION_CIBLEE) != 0 && FIdCibleNotifications != TGUID{})
         autoriser = AIdCible == FIdCibleNotifications;

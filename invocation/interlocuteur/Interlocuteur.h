@@ -18,14 +18,15 @@
 // entry) and to the peers and intermediaries it routes through: the peer
 // lives until it disconnects (SetConnecte(False)).
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "foundation/containers/TypeEnsemble.h"
 #include "invocation/interlocuteur/BlocagesInterlocuteur.h"
 #include "invocation/interlocuteur/IInterlocuteur.h"
 #include "invocation/interlocuteur/NotificationsCSEnAttente.h"
-#include "foundation/containers/TypeEnsemble.h"
 #include "invocation/routage/InfoConnectesPortable.h"
 #include "serialisation/formatters/IFormatter.h"
 
@@ -173,16 +174,25 @@ private:
     void VerifierConnecte() const;
     // The entry of AId; ERoutageImpossible(Silencieux) "vers" when absent.
     TypeInfoRoutageInterlocuteur& EntreeVers(const TGUID& AId, bool ASilencieux);
-    void ExecuterRequete(std::uint32_t ANumero,
-                         std::int32_t AAutorisations, const TGUID& AGuidService,
-                         std::int32_t AIndiceMethode, const Octets& AParametres,
-                         const Octets& ADonneesAnnexes, Octets& AResultat, bool& AAvecReponse);
-    void LivrerReponse(const TGUID& AIdSource, std::uint32_t ANumero,
-                       std::int32_t AAutorisations, std::uint8_t AStatut, const Octets& ADonnees);
+    void ExecuterRequete(std::uint32_t ANumero, std::int32_t AAutorisations,
+                         const TGUID& AGuidService, std::int32_t AIndiceMethode,
+                         const Octets& AParametres, const Octets& ADonneesAnnexes,
+                         Octets& AResultat, bool& AAvecReponse);
+    // Channel data and signals travel along the route of the destination
+    // to the peer whose identity is the channel GUID, which gives them to
+    // its own end of the channel.
+    void AcheminerVersCanal(
+        const TGUID& AIdSource, const TGUID& AIdDestination, const TGUID& AIdCanal,
+        std::int32_t AAutorisations, const std::function<Octets()>& APayload,
+        const std::function<void(IInterlocuteur&)>& AVersPair,
+        const std::function<void(IIntermediaireCommunication&)>& AVersExtremite);
+    void LivrerReponse(const TGUID& AIdSource, std::uint32_t ANumero, std::int32_t AAutorisations,
+                       std::uint8_t AStatut, const Octets& ADonnees);
 
     // Routing (InterlocuteurRoutage.cpp, InterlocuteurDeclarations.cpp)
-    void TraiterDeclarationConnectes(IIntermediaire* AIntermediaire,
-                                     const TypeInfoInterlocuteursConnectesPortableEtDeclarant& AInfos);
+    void TraiterDeclarationConnectes(
+        IIntermediaire* AIntermediaire,
+        const TypeInfoInterlocuteursConnectesPortableEtDeclarant& AInfos);
     void TraiterRetraitConnectes(IIntermediaire* AIntermediaire,
                                  const TypeInfoInterlocuteursConnectesPortableEtDeclarant& AInfos);
     void TraiterVerificationRoute(IIntermediaire* AIntermediaire, const TGUID& AIdSource,

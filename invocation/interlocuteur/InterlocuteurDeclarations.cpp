@@ -26,7 +26,8 @@ void Deconnecter(const std::vector<RefPtr<TInterlocuteur>>& AInterlocuteurs) {
 }  // namespace
 
 void TInterlocuteur::TraiterDeclarationConnectes(
-    IIntermediaire* AIntermediaire, const TypeInfoInterlocuteursConnectesPortableEtDeclarant& AInfos) {
+    IIntermediaire* AIntermediaire,
+    const TypeInfoInterlocuteursConnectesPortableEtDeclarant& AInfos) {
     const TGUID& declarant = AInfos.IdInterlocuteurDeclarant;
     std::vector<RefPtr<TInterlocuteur>> crees;
     TypeInfoInterlocuteursConnectes collectees;
@@ -78,12 +79,14 @@ void TInterlocuteur::TraiterDeclarationConnectes(
                 });
             const TypeInfoEtapeItineraire etape =
                 TypeInfoEtapeItineraire::CreerPourIntermediaire(AIntermediaire);
-            for (TypeInfoInterlocuteurConnecte& info : collectees) info.InfoItineraire.push_back(etape);
+            for (TypeInfoInterlocuteurConnecte& info : collectees)
+                info.InfoItineraire.push_back(etape);
             AjouterInterlocuteursConnectes(collectees, AIntermediaire, nouvelIntermediaire);
         }
         for (const RefPtr<TInterlocuteur>& cree : crees) {
             auto it = FRoutage.find(cree->GetIdInterlocuteurOrig());
-            if (it != FRoutage.end() && it->second.Cible.get() == static_cast<IInterlocuteur*>(cree.get()))
+            if (it != FRoutage.end() &&
+                it->second.Cible.get() == static_cast<IInterlocuteur*>(cree.get()))
                 ConnecterInterlocuteurs(this, cree.get());
             else
                 cree->SetConnecte(false);
@@ -97,7 +100,8 @@ void TInterlocuteur::TraiterDeclarationConnectes(
 }
 
 void TInterlocuteur::TraiterRetraitConnectes(
-    IIntermediaire* AIntermediaire, const TypeInfoInterlocuteursConnectesPortableEtDeclarant& AInfos) {
+    IIntermediaire* AIntermediaire,
+    const TypeInfoInterlocuteursConnectesPortableEtDeclarant& AInfos) {
     TypeInfoInterlocuteursConnectes infos;
     for (const TypeInfoInterlocuteurConnectePortable& e : AInfos.InfoConnectes)
         if (auto it = FRoutage.find(e.Identifiant); it != FRoutage.end())

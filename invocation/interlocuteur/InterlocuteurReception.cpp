@@ -20,7 +20,8 @@ bool TInterlocuteur::SourceAdmise(IIntermediaire* AIntermediaireSource, const TG
                                   std::int32_t AAutorisations) const {
     // Declarations to the adjacent peer and route probes are what makes
     // and tests routes: no route can be asked of them.
-    if ((EstDeclarationOuRetrait(AAutorisations) && AIdDestination == GUID_INTERLOCUTEUR_ADJACENT) ||
+    if ((EstDeclarationOuRetrait(AAutorisations) &&
+         AIdDestination == GUID_INTERLOCUTEUR_ADJACENT) ||
         (AAutorisations & AUT_VERIFICATION_ROUTE) != 0)
         return true;
     auto it = FRoutage.find(AIdSource);
@@ -59,8 +60,7 @@ void TInterlocuteur::TraiterMessageRecu(IIntermediaire* AIntermediaireSource,
                            reponse.Statut, reponse.Donnees);
     } else if ((AAutorisations & AUT_DONNEES_CANAL) != 0) {
         TypeTrameDonneesCanal donnees = LireTrameDonneesCanal(ADonnees);
-        TransmettreDonneesAdressees(AIdSource, AIdDestination, donnees.GuidCanal,
-                                    donnees.Donnees);
+        TransmettreDonneesAdressees(AIdSource, AIdDestination, donnees.GuidCanal, donnees.Donnees);
     } else if ((AAutorisations & AUT_SIGNAL_CANAL) != 0) {
         TransmettreSignalCanal(AIdSource, AIdDestination, LireTrameSignalCanal(ADonnees));
     } else {

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "foundation/time/VXTickCount.h"
 #include "invocation/interlocuteur/AbonneInterlocuteur.vxd.h"
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
 #include "invocation/interlocuteur/Interlocuteur.h"
-#include "foundation/time/VXTickCount.h"
 #include "invocation/trames/Autorisations.h"
 
 namespace vx {
@@ -86,10 +86,10 @@ void TInterlocuteur::AjouterInterlocuteursConnectes(const TypeInfoInterlocuteurs
     for (const TypeInfoInterlocuteurConnecte& info : AInfos) {
         auto it = FRoutage.find(info.Identifiant);
         if (it == FRoutage.end()) {
-            FRoutage.emplace(info.Identifiant,
-                             TypeInfoRoutageInterlocuteur{info.Cible, info.IdIsolation,
-                                                          AIntermediaire, info.InfoItineraire,
-                                                          info.InfoItineraireProvisoire});
+            FRoutage.emplace(
+                info.Identifiant,
+                TypeInfoRoutageInterlocuteur{info.Cible, info.IdIsolation, AIntermediaire,
+                                             info.InfoItineraire, info.InfoItineraireProvisoire});
             ajouts.push_back(info);
             continue;
         }
@@ -128,8 +128,8 @@ void TInterlocuteur::PropagerAjouts(const TypeInfoInterlocuteursConnectes& AAjou
         if (RefPtr<IInterlocuteur> pair = Supports<IInterlocuteur>(autre.Intermediaire)) {
             pair->AjouterInterlocuteursConnectes(infos, this, false);
         } else {
-            AjouterEtape(infos,
-                         TypeInfoEtapeItineraire::CreerPourIntermediaire(autre.Intermediaire.get()));
+            AjouterEtape(
+                infos, TypeInfoEtapeItineraire::CreerPourIntermediaire(autre.Intermediaire.get()));
             EnvoyerInfoRoutage(autre.Intermediaire.get(), AUT_ROUTAGE | AUT_DECLARATION_CONNECTES,
                                infos);
         }
@@ -181,16 +181,15 @@ void TInterlocuteur::PropagerRetraits(const TypeInfoInterlocuteursConnectes& ARe
     }
 }
 
-void TInterlocuteur::EnvoyerInfoRoutage(IIntermediaire* AIntermediaire,
-                                        std::int32_t AAutorisations,
+void TInterlocuteur::EnvoyerInfoRoutage(IIntermediaire* AIntermediaire, std::int32_t AAutorisations,
                                         const TypeInfoInterlocuteursConnectes& AInfos) {
-    EnvoyerInfoRoutage(AIntermediaire, AAutorisations,
-                       TypeInfoInterlocuteursConnectesPortableEtDeclarant::Create(FIdentifiant, AInfos)
-                           .InfoConnectes);
+    EnvoyerInfoRoutage(
+        AIntermediaire, AAutorisations,
+        TypeInfoInterlocuteursConnectesPortableEtDeclarant::Create(FIdentifiant, AInfos)
+            .InfoConnectes);
 }
 
-void TInterlocuteur::EnvoyerInfoRoutage(IIntermediaire* AIntermediaire,
-                                        std::int32_t AAutorisations,
+void TInterlocuteur::EnvoyerInfoRoutage(IIntermediaire* AIntermediaire, std::int32_t AAutorisations,
                                         const TypeInfoInterlocuteursConnectesPortable& AInfos) {
     const TypeInfoInterlocuteursConnectesPortableEtDeclarant message{FIdentifiant, AInfos};
     AIntermediaire->TraiterMessageRecu(this, FIdentifiant, GUID_INTERLOCUTEUR_ADJACENT, 0,
@@ -198,8 +197,9 @@ void TInterlocuteur::EnvoyerInfoRoutage(IIntermediaire* AIntermediaire,
 }
 
 void TInterlocuteur::RecalculerEnsembles() {
-    FInterlocuteursConnectes.Clear();
-    FIdentifiantsImage.Clear();
+    // Assigned, not cleared: the previous sets share this storage.
+    FInterlocuteursConnectes = {};
+    FIdentifiantsImage = {};
     IInterlocuteur* moi = this;
     for (const auto& [cle, entree] : FRoutage) {
         if (entree.Cible.get() != moi)

@@ -1,5 +1,7 @@
 // Routing and executing requests, responses, channel data and signals.
 
+#include <functional>
+
 #include "foundation/text/Format.h"
 #include "invocation/erreurs/ArretCommunicationNecessaire.h"
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
@@ -71,8 +73,7 @@ TypeProvenanceReponse TInterlocuteur::ProvenanceAttendue(const TGUID& ACible) co
 void TInterlocuteur::TransmettreRequete(const TGUID& AIdSource, const TGUID& AIdDestination,
                                         std::uint32_t ANumero, std::int32_t AAutorisations,
                                         const TGUID& AGuidService, std::int32_t AIndiceMethode,
-                                        const Octets& AParametres,
-                                        const Octets& ADonneesAnnexes) {
+                                        const Octets& AParametres, const Octets& ADonneesAnnexes) {
     VerifierConnecte();
     const bool avecReponse = ReponseAttendue(ANumero, AAutorisations);
     const bool silencieux = (AAutorisations & AUT_RECU) != 0;
@@ -92,7 +93,8 @@ void TInterlocuteur::TransmettreRequete(const TGUID& AIdSource, const TGUID& AId
             } else {
                 intermediaire->TraiterMessageRecu(
                     this, AIdSource, AIdDestination, ANumero, AAutorisations | AUT_REQUETE,
-                    EcrireTrameRequete({AGuidService, AIndiceMethode, AParametres, ADonneesAnnexes}));
+                    EcrireTrameRequete(
+                        {AGuidService, AIndiceMethode, AParametres, ADonneesAnnexes}));
             }
             return;
         }
@@ -102,13 +104,14 @@ void TInterlocuteur::TransmettreRequete(const TGUID& AIdSource, const TGUID& AId
         TRequeteCourante courante(FIdDemandeurCourant, FNumeroRequeteCourante, AIdSource, ANumero);
         ExecuterRequete(ANumero, AAutorisations, AGuidService, AIndiceMethode, AParametres,
                         ADonneesAnnexes, resultat, repondre);
-    } catch (EExceptionSerialisable& E) {
-        if (Supports<IArretCommunicationNecessaire>(&E)) throw;
-        if (!avecReponse) return;
-        statut = 1;
-        resultat = SerialiserException(E);
     } catch (std::exception& E) {
+        // The connection must stop: that is the caller's to do.
+        if (auto* s = dynamic_cast<EExceptionSerialisable*>(&E);
+            s && Supports<IArretCommunicationNecessaire>(s))
+            throw;
         if (!avecReponse) return;
+        // Even a notification or a callback, answered only on error.
+        repondre = true;
         statut = 1;
         resultat = SerialiserException(E);
     }
@@ -133,10 +136,9 @@ void TInterlocuteur::ExecuterRequete(std::uint32_t ANumero, std::int32_t AAutori
         return;
     }
     if ((AAutorisations & AUT_RAPPEL) == 0) {
-        AResultat = FListeProxies.InvoquerService(AGuidService, AIndiceMethode, AParametres,
-                                                  ADonneesAnnexes, FGestionDonneesAnnexes.get(),
-                                                  GetContexteSerialisationInterlocuteur(),
-                                                  AAutorisations);
+        AResultat = FListeProxies.InvoquerService(
+            AGuidService, AIndiceMethode, AParametres, ADonneesAnnexes,
+            FGestionDonneesAnnexes.get(), GetContexteSerialisationInterlocuteur(), AAutorisations);
         return;
     }
     AAvecReponse = false;
@@ -145,8 +147,9 @@ void TInterlocuteur::ExecuterRequete(std::uint32_t ANumero, std::int32_t AAutori
     if (AIndiceMethode == IndiceMethodeResultat)
         FReponses->Terminer(numero, false, String(), provenance);
     else
-        FReponses->TransmettreRetour(numero, AIndiceMethode, GetContexteSerialisationInterlocuteur(),
-                                     AParametres, AAutorisations, provenance);
+        FReponses->TransmettreRetour(numero, AIndiceMethode,
+                                     GetContexteSerialisationInterlocuteur(), AParametres,
+                                     AAutorisations, provenance);
 }
 
 void TInterlocuteur::TransmettreReponse(const TGUID& AIdSource, const TGUID& AIdDestination,
@@ -192,43 +195,51 @@ void TInterlocuteur::LivrerReponse(const TGUID& AIdSource, std::uint32_t ANumero
 }
 
 void TInterlocuteur::TransmettreDonneesAdressees(const TGUID& AIdSource,
-                                                 const TGUID& AIdDestination,
-                                                 const TGUID& AIdCanal, const Octets& ADonnees) {
-    VerifierConnecte();
-    try {
-        TypeInfoRoutageInterlocuteur& entree = EntreeVers(AIdDestination, true);
-        RefPtr<IIntermediaire> intermediaire = entree.Intermediaire;
-        if (!intermediaire) return;
-        if (RefPtr<IInterlocuteur> pair = Supports<IInterlocuteur>(intermediaire))
-            pair->TransmettreDonneesAdressees(AIdSource, AIdDestination, AIdCanal, ADonnees);
-        else if (AIdCanal == FIdentifiant) {
-            // Our own end of the channel towards the destination; any other
-            // intermediary cannot take channel data and they are dropped.
-            if (auto canal = Supports<IIntermediaireCommunication>(intermediaire))
-                canal->TraiterDonneesCanal(ADonnees);
-        } else
-            intermediaire->TraiterMessageRecu(this, AIdSource, AIdDestination, 0,
-                                              AUT_DONNEES_CANAL,
-                                              EcrireTrameDonneesCanal({AIdCanal, ADonnees}));
-    } catch (...) {
-    }
+                                                 const TGUID& AIdDestination, const TGUID& AIdCanal,
+                                                 const Octets& ADonnees) {
+    AcheminerVersCanal(
+        AIdSource, AIdDestination, AIdCanal, AUT_DONNEES_CANAL,
+        [&] {
+            return EcrireTrameDonneesCanal({AIdCanal, ADonnees});
+        },
+        [&](IInterlocuteur& APair) {
+            APair.TransmettreDonneesAdressees(AIdSource, AIdDestination, AIdCanal, ADonnees);
+        },
+        [&](IIntermediaireCommunication& ACanal) { ACanal.TraiterDonneesCanal(ADonnees); });
 }
 
 void TInterlocuteur::TransmettreSignalCanal(const TGUID& AIdSource, const TGUID& AIdDestination,
                                             const TGUID& AIdCanal) {
+    AcheminerVersCanal(
+        AIdSource, AIdDestination, AIdCanal, AUT_SIGNAL_CANAL,
+        [&] { return EcrireTrameSignalCanal(AIdCanal); },
+        [&](IInterlocuteur& APair) {
+            APair.TransmettreSignalCanal(AIdSource, AIdDestination, AIdCanal);
+        },
+        [](IIntermediaireCommunication& ACanal) { ACanal.TraiterSignalCanal(); });
+}
+
+void TInterlocuteur::AcheminerVersCanal(
+    const TGUID& AIdSource, const TGUID& AIdDestination, const TGUID& AIdCanal,
+    std::int32_t AAutorisations, const std::function<Octets()>& APayload,
+    const std::function<void(IInterlocuteur&)>& AVersPair,
+    const std::function<void(IIntermediaireCommunication&)>& AVersExtremite) {
     VerifierConnecte();
+    // Nobody waits for channel traffic: failures end here.
     try {
-        TypeInfoRoutageInterlocuteur& entree = EntreeVers(AIdDestination, true);
-        RefPtr<IIntermediaire> intermediaire = entree.Intermediaire;
+        RefPtr<IIntermediaire> intermediaire = EntreeVers(AIdDestination, true).Intermediaire;
         if (!intermediaire) return;
-        if (RefPtr<IInterlocuteur> pair = Supports<IInterlocuteur>(intermediaire))
-            pair->TransmettreSignalCanal(AIdSource, AIdDestination, AIdCanal);
-        else if (AIdCanal == FIdentifiant) {
+        if (RefPtr<IInterlocuteur> pair = Supports<IInterlocuteur>(intermediaire)) {
+            AVersPair(*pair);
+        } else if (AIdCanal == FIdentifiant) {
+            // This peer's own end of the channel towards the destination; an
+            // intermediary that is no channel end cannot take it: dropped.
             if (auto canal = Supports<IIntermediaireCommunication>(intermediaire))
-                canal->TraiterSignalCanal();
-        } else
-            intermediaire->TraiterMessageRecu(this, AIdSource, AIdDestination, 0,
-                                              AUT_SIGNAL_CANAL, EcrireTrameSignalCanal(AIdCanal));
+                AVersExtremite(*canal);
+        } else {
+            intermediaire->TraiterMessageRecu(this, AIdSource, AIdDestination, 0, AAutorisations,
+                                              APayload());
+        }
     } catch (...) {
     }
 }

@@ -16,6 +16,8 @@ TCreationServicesIntegres DefinirCreationServicesIntegres(TCreationServicesInteg
     return std::exchange(gCreation, ACreation);
 }
 
-TCreationServicesIntegres CreationServicesIntegres() { return gCreation; }
+TCreationServicesIntegres CreationServicesIntegres() {
+    return gCreation;
+}
 
 }  // namespace vx

@@ -12,7 +12,9 @@ namespace vx {
 
 namespace {
 
-[[noreturn]] void Refuser() { throw EExceptionMauvaisFormatInfoRoutage(InfoRoutage_RS_FormatIncorrect, {}); }
+[[noreturn]] void Refuser() {
+    throw EExceptionMauvaisFormatInfoRoutage(InfoRoutage_RS_FormatIncorrect, {});
+}
 
 // Every entry and every step takes more than one byte, so a count larger
 // than the whole message cannot be honest: refused before anything is read
@@ -109,7 +111,8 @@ TypeInfoInterlocuteursConnectesPortableEtDeclarant::Deserialiser(const Octets& A
     message.IdInterlocuteurDeclarant = f->ReadGUID();
     const std::int32_t nombre = f->ReadInteger();
     VerifierNombre(nombre, taille);
-    for (std::int32_t i = 0; i < nombre; ++i) message.InfoConnectes.push_back(LireEntree(*f, taille));
+    for (std::int32_t i = 0; i < nombre; ++i)
+        message.InfoConnectes.push_back(LireEntree(*f, taille));
     return message;
 }
 

@@ -18,9 +18,9 @@ class IInterlocuteur;
 class IIntermediaire;
 
 struct TypeInfoEtapeItineraire {
-    String Nom;                  // GetNom of the peer or intermediary
+    String Nom;  // GetNom of the peer or intermediary
     bool EstInterlocuteur = false;
-    TGUID IDInterlocuteur;       // empty for an intermediary
+    TGUID IDInterlocuteur;                 // empty for an intermediary
     RefPtr<IInterlocuteur> Interlocuteur;  // when known in this process
 
     static TypeInfoEtapeItineraire CreerPourInterlocuteur(IInterlocuteur* AInterlocuteur);

@@ -10,6 +10,7 @@
 #include "invocation/tests/OutilsAppels.h"
 #include "invocation/tests/OutilsInterlocuteurs.h"
 #include "invocation/tests/OutilsProxies.h"
+#include "invocation/tests/TypesMultiples.vxd.h"
 #include "invocation/trames/TramesEchange.h"
 #include "testing/VerificationExceptions.h"
 
@@ -35,7 +36,8 @@ struct TroisProcessus : DeuxProcessus {
         B->GetListeProxies().AjouterProxy(essai::ProxyServeur(
             TypeInfo_IServiceAppels(), RefPtr<IInterface>(Service->CommeInterface())));
         Client = Creer<TProxyGeneriqueServiceInvocable>(
-            RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceAppels())),
+            RefPtr<IInfoServiceInvocable>(
+                Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceAppels())),
             -1, false);
         Client->SetInvocateur(Creer<essai::TInvocateurInterlocuteurEssai>(
             static_cast<TInterlocuteur*>(RB.get()), B->GetIdentifiant()));
@@ -63,7 +65,7 @@ TEST(AppelEntreInterlocuteurs, UneErreurDuServiceEstLeveeChezLAppelant) {
     TroisProcessus t;
     t.Service->RienLeve = true;
     tests::AttendreErreur<EExceptionRendueSerialisable>([&] { t.Appels()->Rien(); },
-                                                         u"Rien a échoué");
+                                                        u"Rien a échoué");
 }
 
 TEST(AppelEntreInterlocuteurs, UneSourceUsurpeeParUnAutreCanalEstIgnoree) {
@@ -76,10 +78,9 @@ TEST(AppelEntreInterlocuteurs, UneSourceUsurpeeParUnAutreCanalEstIgnoree) {
         t.BC.CoteB->Injecter(usurpee, t.B->GetIdentifiant(), 0, AUT_REQUETE, rien);
     }
     EXPECT_EQ(t.Service->NombreRien, 0);
-    EXPECT_TRUE(std::none_of(t.BC.CoteA->Envoyes.begin(), t.BC.CoteA->Envoyes.end(),
-                             [](const essai::MessageRecu& m) {
-                                 return (m.Autorisations & AUT_REPONSE) != 0;
-                             }));
+    EXPECT_TRUE(std::none_of(
+        t.BC.CoteA->Envoyes.begin(), t.BC.CoteA->Envoyes.end(),
+        [](const essai::MessageRecu& m) { return (m.Autorisations & AUT_REPONSE) != 0; }));
     // The genuine caller is still served.
     t.Appels()->Rien();
     EXPECT_EQ(t.Service->NombreRien, 1);
@@ -103,10 +104,72 @@ TEST(AppelEntreInterlocuteurs, UneReponseUsurpeeOuVenueDUnAutrePairNeTerminePasL
                          EcrireTrameRequete({TGUID{}, IndiceMethodeResultat, {}, {}}));
     EXPECT_FALSE(abonne->Fini);
     // B's own response ends it.
-    t.C.CoteB->Injecter(t.B->GetIdentifiant(), rb->GetIdentifiant(), numero, AUT_REPONSE,
-                        resultat);
+    t.C.CoteB->Injecter(t.B->GetIdentifiant(), rb->GetIdentifiant(), numero, AUT_REPONSE, resultat);
     EXPECT_TRUE(abonne->Fini);
     EXPECT_EQ(abonne->Donnees, Octets{1});
+}
+
+class TNotifie : public Implements<TObjetInterfacable, INotificationEssai> {
+public:
+    std::vector<std::string> Recues;
+    void Notifier(std::int32_t ANumero, const String& ATexte) override {
+        Recues.push_back(std::to_string(ANumero) + Utf16VersUtf8(ATexte));
+    }
+};
+
+// A notification from A's process to B: B's client/server manager hands it
+// to its local subscribers.
+struct Notification : TroisProcessus {
+    RefPtr<TNotifie> Abonne = Creer<TNotifie>();
+    RefPtr<essai::TInvocateurInterlocuteurEssai> Invocateur;
+    RefPtr<TProxyGeneriqueServiceInvocable> Emetteur;
+
+    Notification() {
+        Invocateur = Creer<essai::TInvocateurInterlocuteurEssai>(
+            static_cast<TInterlocuteur*>(RB.get()), B->GetIdentifiant());
+        Invocateur->SansAttente = true;
+        Invocateur->AutorisationsAjoutees = AUT_NOTIFICATION_CS | AUT_RECU;
+        Emetteur = Creer<TProxyGeneriqueServiceInvocable>(
+            RefPtr<IInfoServiceInvocable>(
+                Creer<TInfoServiceInvocableAuto>(TypeInfoDe<INotificationEssai>())),
+            -1, true);
+        Emetteur->SetInvocateur(Invocateur);
+    }
+    ~Notification() { B->GetGestionnaireInvocateursMultiples().ViderListeProxies(); }
+    void Recevoir() {
+        B->GetGestionnaireInvocateursMultiples().AjouterProxy(
+            Creer<TProxyGeneriqueServiceInvocable>(
+                RefPtr<IInfoServiceInvocable>(
+                    Creer<TInfoServiceInvocableAuto>(TypeInfoDe<INotificationEssai>())),
+                -1, true),
+            apiProxyDelencheInvocateur);
+        B->GetGestionnaireInvocateursMultiples()
+            .GetInvocateurMultiple<INotificationEssai>()
+            .Abonner(Abonne.get());
+    }
+    void Notifier(std::uint32_t ANumero) {
+        Invocateur->Numero = ANumero;
+        Supports<INotificationEssai>(Emetteur)->Notifier(7, u"é");
+    }
+    std::size_t Reponses() const {
+        return static_cast<std::size_t>(std::count_if(
+            C.CoteB->Envoyes.begin(), C.CoteB->Envoyes.end(),
+            [](const essai::MessageRecu& m) { return (m.Autorisations & AUT_REPONSE) != 0; }));
+    }
+};
+
+TEST(AppelEntreInterlocuteurs, UneNotificationClientServeurNEstReponduQuEnCasDErreur) {
+    Notification n;
+    n.Recevoir();
+    n.Notifier(4);
+    EXPECT_EQ(n.Abonne->Recues, std::vector<std::string>{"7é"});
+    EXPECT_EQ(n.Reponses(), 0u);
+    // B's manager no longer knows the notification: the error is answered.
+    n.B->GetGestionnaireInvocateursMultiples().ViderListeProxies();
+    n.Notifier(5);
+    EXPECT_EQ(n.Reponses(), 1u);
+    n.Notifier(0);
+    EXPECT_EQ(n.Reponses(), 1u);
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ std::string ExceptionDe(const MessageRecu& AReponse) {
     return Utf16VersUtf8(e->ClassType().Nom) + ": " + Utf16VersUtf8(e->Message());
 }
 
-std::string Braces(const TGUID& AId) { return Utf16VersUtf8(GuidEnTexte(AId)); }
+std::string Braces(const TGUID& AId) {
+    return Utf16VersUtf8(GuidEnTexte(AId));
+}
 
 TEST(EchangesInterlocuteurs, UneRequeteDeVingtHuitOctetsSExecuteEtSaReponseRevient) {
     Serveur s;
@@ -88,9 +90,9 @@ TEST(EchangesInterlocuteurs, SansNumeroOuSansReponseDemandeeRienNeRevientMemeSur
         s.EnvoyerRien(c.Numero, c.Autorisations);
         const auto reponses = s.Reponses();
         ASSERT_EQ(reponses.size(), c.Reponses);
-        if (c.Reponses)
-            EXPECT_EQ(ExceptionDe(reponses[0]),
-                      "EExceptionRendueSerialisable: Rien a échoué");
+        if (c.Reponses) {
+            EXPECT_EQ(ExceptionDe(reponses[0]), "EExceptionRendueSerialisable: Rien a échoué");
+        }
     }
 }
 
@@ -109,11 +111,11 @@ TEST(EchangesInterlocuteurs, LesTramesMalFormeesSontRefuseesAvecLeTexteDeLeurGen
         Octets Donnees;
         String Message;
     };
-    for (const Cas& c : {Cas{AUT_REQUETE, courte, requete}, Cas{AUT_REQUETE, longue, requete},
-                         Cas{AUT_REQUETE, annoncee, requete}, Cas{AUT_REPONSE, Octets(4), reponse},
-                         Cas{AUT_SIGNAL_CANAL, Octets(15), reponse},
-                         Cas{AUT_SIGNAL_CANAL, Octets(17), reponse},
-                         Cas{AUT_DONNEES_CANAL, Octets(19), reponse}, Cas{0x10000, {}, requete}}) {
+    for (const Cas& c :
+         {Cas{AUT_REQUETE, courte, requete}, Cas{AUT_REQUETE, longue, requete},
+          Cas{AUT_REQUETE, annoncee, requete}, Cas{AUT_REPONSE, Octets(4), reponse},
+          Cas{AUT_SIGNAL_CANAL, Octets(15), reponse}, Cas{AUT_SIGNAL_CANAL, Octets(17), reponse},
+          Cas{AUT_DONNEES_CANAL, Octets(19), reponse}, Cas{0x10000, {}, requete}}) {
         SCOPED_TRACE(c.Donnees.size());
         tests::AttendreErreur<EExceptionSerialisable>(
             [&] {
@@ -165,8 +167,20 @@ TEST(EchangesInterlocuteurs, UneSourceBloqueeRecoitLaRaisonDuBlocage) {
     EXPECT_EQ(s.Service->NombreRien, 0);
     const auto reponses = s.Reponses();
     ASSERT_EQ(reponses.size(), 1u);
-    EXPECT_EQ(ExceptionDe(reponses[0]),
-              "EExceptionRendueSerialisable: Bloqué pour cinq minutes");
+    EXPECT_EQ(ExceptionDe(reponses[0]), "EExceptionRendueSerialisable: Bloqué pour cinq minutes");
+}
+
+TEST(EchangesInterlocuteurs, UnBlocageSansFinDureJusquAuDepartDeSaSource) {
+    Serveur s;
+    s.B->BloquerInterlocuteur(s.RB->GetIdentifiant(), 0, u"Bloqué");
+    s.EnvoyerRien(3);
+    EXPECT_EQ(s.Service->NombreRien, 0);
+    // rb leaves B's table and comes back: the block is forgotten.
+    const TypeInfoInterlocuteursConnectes rb = {{s.RB->GetIdentifiant(), s.B, TGUID{}, {}, false}};
+    s.B->RetirerInterlocuteursConnectes(rb, s.C.CoteB.get());
+    s.B->AjouterInterlocuteursConnectes(rb, s.C.CoteB.get(), false);
+    s.EnvoyerRien(4);
+    EXPECT_EQ(s.Service->NombreRien, 1);
 }
 
 TEST(EchangesInterlocuteurs, UneAttenteInterrompueRevientParLaRouteDeLAppel) {
@@ -216,9 +230,8 @@ TEST(EchangesInterlocuteurs, LaDeconnexionTermineChaqueAttente) {
         EXPECT_EQ(abonne->Message, u"Le canal de communication a été fermé.");
     }
     EXPECT_FALSE(s.RB->EstConnecte());
-    tests::AttendreErreur<Exception>(
-        [&] { s.A->TransmettreRequete({}, {}, 0, 0, {}, 0, {}, {}); },
-        u"Le canal de communication a été fermé.");
+    tests::AttendreErreur<Exception>([&] { s.A->TransmettreRequete({}, {}, 0, 0, {}, 0, {}, {}); },
+                                     u"Le canal de communication a été fermé.");
 }
 
 TEST(EchangesInterlocuteurs, LesDonneesDeCanalVontALExtremiteDuCanal) {

@@ -5,6 +5,7 @@
 #include "invocation/erreurs/Erreur.h"
 #include "invocation/erreurs/ExceptionDeconnexionClient.h"
 #include "invocation/erreurs/ExceptionResultat.h"
+#include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
 #include "invocation/tests/OutilsErreurs.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/metainfo/EIntfCastError.h"
@@ -101,7 +102,12 @@ TEST(ExceptionsSerialisables, ChaqueClasseDeclareeEstRecreeeParSonNom) {
         {"EEXCEPTIONDECONNEXIONCLIENT", Hexa("02"), u"EExceptionDeconnexionClient"},
         {"ERESULTAT", Chaines({"NIL"}), u"EResultat"},
         {"ERESULTATANNULATION", Chaines({"NIL"}), u"EResultatAnnulation"},
+        {"EROUTAGEIMPOSSIBLE", {}, u"ERoutageImpossible"},
+        {"EROUTAGEIMPOSSIBLESILENCIEUX", {}, u"ERoutageImpossibleSilencieux"},
+        {"EINTERRUPTIONATTENTEREPONSE", {}, u"EInterruptionAttenteReponse"},
+        {"EEXCEPTIONMAUVAISFORMATINFOROUTAGE", {}, u"EExceptionMauvaisFormatInfoRoutage"},
     };
+    DeclarerExceptionsInterlocuteur();
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
         EXPECT_EQ(ClasseLevee(Joindre({Chaines({c.Nom, "M"}), c.Champs})), c.Classe);

@@ -40,8 +40,8 @@ TEST(InfoRoutage, UnMessageSEcritVersionDeclarantEntreesEtEtapes) {
 }
 
 TEST(InfoRoutage, UnMessageSeRelitTelQuel) {
-    const auto lu = TypeInfoInterlocuteursConnectesPortableEtDeclarant::Deserialiser(
-        Hexa(ExempleOctets));
+    const auto lu =
+        TypeInfoInterlocuteursConnectesPortableEtDeclarant::Deserialiser(Hexa(ExempleOctets));
     EXPECT_EQ(lu.IdInterlocuteurDeclarant, G1);
     ASSERT_EQ(lu.InfoConnectes.size(), 1u);
     const TypeInfoInterlocuteurConnectePortable& e = lu.InfoConnectes[0];
@@ -60,8 +60,8 @@ TEST(InfoRoutage, UnMessageSeRelitTelQuel) {
 TEST(InfoRoutage, UneVersionAutreQueDeuxOuDesNombresTropGrandsSontRefuses) {
     const std::string vide = G1Octets + "00000000";
     for (const std::string& octets : {
-             "01000000 " + vide,            // version 1
-             "03000000 " + vide,            // version 3
+             "01000000 " + vide,                   // version 1
+             "03000000 " + vide,                   // version 3
              "02000000 " + G1Octets + "64000000",  // 100 entries in 24 bytes
              "02000000 " + G1Octets + "FFFFFFFF",  // a negative count
              // one entry announcing more steps than the message has bytes

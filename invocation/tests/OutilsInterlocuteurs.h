@@ -49,9 +49,9 @@ class TExtremiteMemoire : public Implements<TObjetInterfacable, IIntermediaireCo
 public:
     explicit TExtremiteMemoire(String ANom) : FNom(std::move(ANom)) {}
 
-    IInterlocuteur* Local = nullptr;      // not counted: its table holds this end
-    TExtremiteMemoire* Autre = nullptr;   // not counted: the test holds both ends
-    std::vector<MessageRecu> Envoyes;     // what went out through this end
+    IInterlocuteur* Local = nullptr;     // not counted: its table holds this end
+    TExtremiteMemoire* Autre = nullptr;  // not counted: the test holds both ends
+    std::vector<MessageRecu> Envoyes;    // what went out through this end
     std::vector<Octets> DonneesCanal;
     std::int32_t SignauxCanal = 0;
 
@@ -152,8 +152,20 @@ public:
     std::int32_t GetFonctions() override { return 0; }
     std::int32_t EstSansReponse() override { return 0; }
     RefPtr<IInterface> GetContexteSerialisation() override { return nullptr; }
+    // Sent without waiting, under this number and with these flags added
+    // (a notification), when set.
+    bool SansAttente = false;
+    std::uint32_t Numero = 0;
+    std::int32_t AutorisationsAjoutees = 0;
+
     void Invoquer(Octets& AResultat, const TGUID& AGuidService, std::int32_t AIndiceMethode,
                   Octets& AParametres, std::int32_t AAutorisations, bool) override {
+        if (SansAttente) {
+            FPeer->TransmettreRequete(FPeer->GetIdentifiant(), FCible, Numero,
+                                      AAutorisations | AutorisationsAjoutees, AGuidService,
+                                      AIndiceMethode, AParametres, {});
+            return;
+        }
         RefPtr<TAbonneReponseEssai> abonne = Creer<TAbonneReponseEssai>();
         const std::int32_t numero =
             FPeer->GetGestionnaireReponses()->Abonner(abonne, FPeer->ProvenanceAttendue(FCible));
@@ -267,7 +279,8 @@ struct DeuxProcessus {
     }
     // The object that answers in P's process for the peer of identity AId.
     static RefPtr<IInterlocuteur> Representation(TInterlocuteur& P, const TGUID& AId) {
-        for (const TypeInfoInterlocuteurConnecte& info : P.GetInfoInterlocuteursConnectes(nullptr, false))
+        for (const TypeInfoInterlocuteurConnecte& info :
+             P.GetInfoInterlocuteursConnectes(nullptr, false))
             if (info.Identifiant == AId) return info.Cible;
         return nullptr;
     }

@@ -15,8 +15,8 @@ namespace vx {
 namespace {
 
 using essai::Canal;
-using essai::DeuxProcessus;
 using essai::Deconnexions;
+using essai::DeuxProcessus;
 using essai::NouvelInterlocuteur;
 using essai::Relier;
 using essai::TAbonneInterlocuteurEssai;
@@ -28,15 +28,13 @@ TEST(RoutageInterlocuteurs, DeuxPairsRelesParUnCanalOntLesTablesDeLExemple) {
     EXPECT_TRUE(p.RB->EstDistant());
     EXPECT_EQ(p.RB->GetIdInterlocuteurOrig(), p.B->GetIdentifiant());
     EXPECT_EQ(p.RA->GetIdInterlocuteurDeclarant(), p.A->GetIdentifiant());
-    EXPECT_EQ(p.N.Table(*p.A),
-              (std::set<std::string>{"a (own)", "b -> RB via IA", "rb -> RB via RB",
-                                     "ra -> A via IA"}));
-    EXPECT_EQ(p.N.Table(*p.B),
-              (std::set<std::string>{"b (own)", "a -> RA via IB", "ra -> RA via RA",
-                                     "rb -> B via IB"}));
+    EXPECT_EQ(p.N.Table(*p.A), (std::set<std::string>{"a (own)", "b -> RB via IA",
+                                                      "rb -> RB via RB", "ra -> A via IA"}));
+    EXPECT_EQ(p.N.Table(*p.B), (std::set<std::string>{"b (own)", "a -> RA via IB",
+                                                      "ra -> RA via RA", "rb -> B via IB"}));
     // The representations route through their local peer.
     const std::set<std::string> rb = p.N.Table(*static_cast<TInterlocuteur*>(p.RB.get()));
-    for (const std::string& ligne : {"rb (own)", "a -> A via A", "b -> RB via A"})
+    for (const char* ligne : {"rb (own)", "a -> A via A", "b -> RB via A"})
         EXPECT_TRUE(rb.contains(ligne)) << ligne;
     EXPECT_EQ(p.A->GetIdentifiantsImage(), std::vector<TGUID>{p.RA->GetIdentifiant()});
     EXPECT_EQ(p.A->GetInterlocuteursConnectes(), std::vector<RefPtr<IInterlocuteur>>{p.RB});
@@ -53,8 +51,8 @@ TEST(RoutageInterlocuteurs, LesEtapesDUneRouteNommentLesPairsTraverses) {
     for (const TypeInfoEtapeItineraire& e : route)
         etapes.push_back((e.EstInterlocuteur ? p.N.Cle(e.IDInterlocuteur) : std::string("-")) +
                          ":" + Utf16VersUtf8(e.Nom));
-    EXPECT_EQ(etapes, (std::vector<std::string>{"b:" + Utf16VersUtf8(p.B->GetNom()), "-:IB",
-                                                "-:IA"}));
+    EXPECT_EQ(etapes,
+              (std::vector<std::string>{"b:" + Utf16VersUtf8(p.B->GetNom()), "-:IB", "-:IA"}));
     // B is not in A's process: no reference; the peer it names is completed
     // when that peer is a key of the table (here the representation RB).
     EXPECT_EQ(route[0].Interlocuteur, p.RB);
@@ -69,9 +67,10 @@ TEST(RoutageInterlocuteurs, LaFermetureDuCanalRetireLesPairsEtLeurRepresentation
                                         p.C.CoteA.get());
     EXPECT_EQ(p.N.Table(*p.A), (std::set<std::string>{"a (own)"}));
     EXPECT_FALSE(p.RB->EstConnecte());
-    EXPECT_EQ(p.AbonnesA->Evenements,
-              (std::vector<std::string>{"deconnexion RB", "image- " + Utf16VersUtf8(GuidEnTexte(
-                                                                          p.RA->GetIdentifiant()))}));
+    EXPECT_EQ(
+        p.AbonnesA->Evenements,
+        (std::vector<std::string>{"deconnexion RB",
+                                  "image- " + Utf16VersUtf8(GuidEnTexte(p.RA->GetIdentifiant()))}));
 }
 
 // A peer with a final route for key K through I1.
@@ -85,7 +84,10 @@ struct RouteEtablie {
 
     RouteEtablie() { P->AjouterInterlocuteursConnectes(Infos(K), I1.get(), true); }
     TypeInfoInterlocuteursConnectes Infos(const TGUID& ACle) {
-        return {{ACle, Distant, TGUID{}, {TypeInfoEtapeItineraire::CreerPourIntermediaire(I1.get())},
+        return {{ACle,
+                 Distant,
+                 TGUID{},
+                 {TypeInfoEtapeItineraire::CreerPourIntermediaire(I1.get())},
                  false}};
     }
 };
@@ -209,7 +211,9 @@ TEST(RoutageInterlocuteurs, AvecIsolationUneEntreeSansGroupePrendCeluiDuDeclaran
     const auto infos = p->GetInfoInterlocuteursConnectes(nullptr, false);
     ASSERT_EQ(infos.size(), 3u);  // p, the entry, and the representation made for it
     for (const TypeInfoInterlocuteurConnecte& info : infos)
-        if (info.Identifiant == e.Identifiant) EXPECT_EQ(info.IdIsolation, declarant);
+        if (info.Identifiant == e.Identifiant) {
+            EXPECT_EQ(info.IdIsolation, declarant);
+        }
     // I hears only of its own group (and of peers without one).
     EXPECT_EQ(p->GetInfoInterlocuteursConnectes(i.get(), false).size(), 3u);
     RefPtr<TIntermediaireEnregistreur> autre = Creer<TIntermediaireEnregistreur>(u"J");
@@ -225,8 +229,8 @@ TEST(RoutageInterlocuteurs, UnPairQueLeDeclarantADeclareLuiMemeEstRenvoyeSansRou
     e.IdInterlocuteurOrig = NouveauGuid();
     e.IdInterlocuteurDeclarant = p->GetIdentifiant();
     const TypeInfoInterlocuteursConnectesPortableEtDeclarant message{NouveauGuid(), {e}};
-    p->TraiterMessageRecu(i.get(), message.IdInterlocuteurDeclarant, GUID_INTERLOCUTEUR_ADJACENT,
-                          0, 0x101, message.Serialiser());
+    p->TraiterMessageRecu(i.get(), message.IdInterlocuteurDeclarant, GUID_INTERLOCUTEUR_ADJACENT, 0,
+                          0x101, message.Serialiser());
     EXPECT_EQ(p->GetInfoInterlocuteursConnectes(nullptr, false).size(), 1u);
     ASSERT_EQ(i->Messages.size(), 1u);
     EXPECT_EQ(i->Messages[0].Autorisations, 0x102);
@@ -235,6 +239,25 @@ TEST(RoutageInterlocuteurs, UnPairQueLeDeclarantADeclareLuiMemeEstRenvoyeSansRou
     ASSERT_EQ(retrait.InfoConnectes.size(), 1u);
     EXPECT_EQ(retrait.InfoConnectes[0].Identifiant, e.IdInterlocuteurOrig);
     EXPECT_EQ(retrait.InfoConnectes[0].IdCible, e.IdInterlocuteurOrig);
+}
+
+TEST(RoutageInterlocuteurs, DeuxEntreesDeMemeOriginePartagentUneRepresentation) {
+    RefPtr<TInterlocuteur> p = NouvelInterlocuteur();
+    RefPtr<TIntermediaireEnregistreur> i = Creer<TIntermediaireEnregistreur>(u"I");
+    Deconnexions fin{p.get()};
+    const TGUID origine = NouveauGuid();
+    TypeInfoInterlocuteurConnectePortable e1, e2;
+    e1.Identifiant = e1.IdCible = e1.IdInterlocuteurOrig = origine;
+    e2.Identifiant = NouveauGuid();
+    e2.IdCible = e2.IdInterlocuteurOrig = origine;
+    const TypeInfoInterlocuteursConnectesPortableEtDeclarant message{origine, {e1, e2}};
+    p->TraiterMessageRecu(i.get(), origine, GUID_INTERLOCUTEUR_ADJACENT, 0, 0x101,
+                          message.Serialiser());
+    ASSERT_EQ(p->GetInterlocuteursConnectes().size(), 1u);
+    const RefPtr<IInterlocuteur> r = p->GetInterlocuteursConnectes()[0];
+    EXPECT_EQ(r->GetIdInterlocuteurOrig(), origine);
+    EXPECT_EQ(DeuxProcessus::Representation(*p, e2.Identifiant), r);
+    EXPECT_EQ(DeuxProcessus::Representation(*p, origine), r);
 }
 
 TEST(RoutageInterlocuteurs, DeuxPairsDUnProcessusSeRelientEtSeDelient) {
