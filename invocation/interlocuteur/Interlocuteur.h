@@ -33,7 +33,8 @@
 namespace vx {
 
 VX_RESOURCESTRING(Interlocuteur_RS_ActivationProxiesIndisponible,
-                  u"L'activation des proxies d'un interlocuteur distant n'est pas disponible.");
+                  u"Les proxies de l'interlocuteur distant ne peuvent pas être activés : "
+                  u"aucune fabrique d'invocateurs n'est disponible.");
 
 class TInterlocuteur
     : public Implements<TObjetInterfacable, IInterlocuteur, IAvecGestionDonneesAnnexes> {

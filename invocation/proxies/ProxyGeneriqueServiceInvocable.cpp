@@ -126,9 +126,11 @@ bool TProxyGeneriqueServiceInvocable::ToutesMethodesSansSortie() {
 
 void TProxyGeneriqueServiceInvocable::AppelerMethodeDistante(std::int32_t AIndice,
                                                              std::uint8_t* ATrame) {
-    // Values are laid out by the compiled interface; the attributes are the
+    // Values are laid out by the compiled interface; the attributes and the
+    // way each value travels (an interface may go as a callback) are the
     // description's.
     TInfoMethodeServiceInvocable* m = FConcentrateur->GetDescriptionTrames()->GetMethode(AIndice);
+    TInfoMethodeServiceInvocable* d = FInfoService->GetMethode(AIndice);
     const std::int32_t n = m->GetNombreParametres();
     if (!FInvocateur)
         throw Exception(ProxyServiceInvocable_RS_SansInvocateur, {GuidEnTexte(FGuidService)});
@@ -146,7 +148,7 @@ void TProxyGeneriqueServiceInvocable::AppelerMethodeDistante(std::int32_t AIndic
                                 false);
         }
         for (std::int32_t i = 0; i < n; ++i) {
-            TInfoParametreServiceInvocable* p = m->GetParametre(i);
+            TInfoParametreServiceInvocable* p = d->GetParametre(i);
             if (Entrant(p)) p->SerialiserValeur(conteneurs[i], f.get(), FFormat, false);
         }
         parametres = f->GetFlux()->GetContenu();
@@ -159,7 +161,7 @@ void TProxyGeneriqueServiceInvocable::AppelerMethodeDistante(std::int32_t AIndic
     for (std::int32_t i = n; i-- > 0;) {
         TInfoParametreServiceInvocable* p = m->GetParametre(i);
         if (!Sortant(p)) continue;
-        p->DeserialiserValeur(conteneurs[i], f.get(), FFormat, Entrant(p));
+        d->GetParametre(i)->DeserialiserValeur(conteneurs[i], f.get(), FFormat, Entrant(p));
         p->CopierValeur(conteneurs[i]->GetAdresseValeur(), p->GetAdresseValeur(ATrame), false);
     }
 }
@@ -189,6 +191,7 @@ Octets TProxyGeneriqueServiceInvocable::Invoquer(std::int32_t AIndiceMethode,
         throw Exception(ConcentrateurDInterface_RS_SansSouches, {FInfoService->GetNomService()});
     TInfoMethodeServiceInvocable* m =
         FConcentrateur->GetDescriptionTrames()->GetMethode(AIndiceMethode);
+    TInfoMethodeServiceInvocable* d = FInfoService->GetMethode(AIndiceMethode);
     const std::int32_t n = m->GetNombreParametres();
     TStockageAligne trame(static_cast<std::size_t>(m->TaillePile) + 24);
     auto* t = static_cast<std::uint8_t*>(trame.Donnees());
@@ -198,7 +201,7 @@ Octets TProxyGeneriqueServiceInvocable::Invoquer(std::int32_t AIndiceMethode,
         Possede<TBinaryFormatter> f =
             Formateur(AContexte, std::make_unique<TBytesStream>(AParametres));
         for (std::int32_t i = 0; i < n; ++i) {
-            TInfoParametreServiceInvocable* p = m->GetParametre(i);
+            TInfoParametreServiceInvocable* p = d->GetParametre(i);
             if (Entrant(p)) p->DeserialiserValeur(conteneurs[i], f.get(), FFormat, false);
         }
     }
@@ -228,7 +231,7 @@ Octets TProxyGeneriqueServiceInvocable::Invoquer(std::int32_t AIndiceMethode,
 
     Possede<TBinaryFormatter> f = Formateur(AContexte, std::make_unique<TBytesStream>());
     for (std::int32_t i = n; i-- > 0;) {
-        TInfoParametreServiceInvocable* p = m->GetParametre(i);
+        TInfoParametreServiceInvocable* p = d->GetParametre(i);
         if (Sortant(p)) p->SerialiserValeur(conteneurs[i], f.get(), FFormat, Entrant(p));
     }
     return f->GetFlux()->GetContenu();

@@ -1,5 +1,6 @@
 #include "invocation/serialiseurs/DeclarationSerialisateurs.h"
 
+#include "invocation/callbacks/SerialisateurParametreCallback.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/serialiseurs/SerialisateurParametreTickCountRel.h"
 #include "invocation/serialiseurs/SerialisateursSimples.h"
@@ -21,6 +22,7 @@ void DeclarerSerialisateursParametres() {
         DeclarerProxyGenerique();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreFlottant>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreInterface>();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreCallback>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreObject>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreRaw>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreRecord>();

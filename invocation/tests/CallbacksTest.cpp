@@ -1,0 +1,216 @@
+// Proxies of a remote peer, activated through its proxies-management
+// service, and interfaces passed to a remote service that call their
+// caller back.
+
+#include <gtest/gtest.h>
+
+#include "foundation/text/ConversionsTexte.h"
+#include "invocation/automatique/SerialisationAuto.h"
+#include "invocation/callbacks/SerialisateurParametreCallback.h"
+#include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
+#include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
+#include "invocation/servicesintegres/InterfacesServicesIntegres.vxd.h"
+#include "invocation/servicesintegres/TypesClientCanal.h"
+#include "invocation/tests/OutilsAttentes.h"
+#include "invocation/tests/OutilsProxies.h"
+#include "invocation/tests/TypesCallbacks.vxd.h"
+#include "testing/VerificationExceptions.h"
+
+namespace vx {
+namespace {
+
+using essai::TBoucleEssai;
+using essai::TExtremiteBoucle;
+
+constexpr std::int32_t kClient = 0x40;
+
+class TConnecteurEssai : public Implements<TObjetInterfacable, IConnecteurInterlocuteur> {
+public:
+    explicit TConnecteurEssai(RefPtr<IFabriqueInvocateursInterlocuteurs> AFabrique)
+        : FFabrique(std::move(AFabrique)) {}
+    bool EstActif() override { return true; }
+    void Activer(bool) override {}
+    RefPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override {
+        return FFabrique;
+    }
+
+private:
+    RefPtr<IFabriqueInvocateursInterlocuteurs> FFabrique;
+};
+
+// A channel end whose party was authenticated for clients of kind 0x40.
+class TExtremiteAuthentifiee : public Implements<TExtremiteBoucle, ITypesClientCanal> {
+public:
+    using Implements::Implements;
+    std::uint32_t GetTypesClientAutorises() override { return kClient; }
+};
+
+class TRappelEssai
+    : public Implements<TObjetInterfacable, IRappelEssai, ICallbackServiceAsynchrone> {
+public:
+    std::vector<String> Recus;
+    std::vector<String> Fins;
+    void Signaler(const String& ATexte) override { Recus.push_back(ATexte); }
+    void FinCallback(bool AInterrompu, const String& AMessage) override {
+        Fins.push_back((AInterrompu ? u"interrompu " : u"fini ") + AMessage);
+    }
+};
+
+class TServiceAvecRappel : public Implements<TObjetInterfacable, IServiceAvecRappel> {
+public:
+    std::vector<RefPtr<IRappelEssai>> Gardes;
+    bool RecuNil = false;
+    void Travailler(const RefPtr<IRappelEssai>& ARappel, std::int32_t ANombre,
+                    bool AGarder) override {
+        RecuNil = !ARappel;
+        for (std::int32_t i = 0; i < ANombre; ++i) ARappel->Signaler(u"appel " + IntToStr(i + 1));
+        if (AGarder) Gardes.push_back(ARappel);
+    }
+    void Lacher() override { Gardes.clear(); }
+};
+
+// The description of IServiceAvecRappel as both sides know it: its first
+// parameter is a callback.
+RefPtr<IInfoServiceInvocable> DescriptionAvecRappel() {
+    RefPtr<TInfoServiceInvocableAuto> info =
+        Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceAvecRappel());
+    info->GetMethodeParNom(u"Travailler")
+        ->GetParametre(0)
+        ->SetSerialisateur(RefPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreCallback>(
+            IRappelEssai::IID, RefPtr<IInfoServiceInvocable>(
+                                   Creer<TInfoServiceInvocableAuto>(TypeInfo_IRappelEssai())))));
+    return RefPtr<IInfoServiceInvocable>(info.get());
+}
+
+// A (client) and B (server) in two processes, their channel delivering
+// through the main loop; B serves IServiceAvecRappel to clients of kind
+// 0x40, which is what A's connection is.
+class ProxiesDistantsTest : public ::testing::Test {
+protected:
+    ProxiesDistantsTest() {
+        B->GetListeProxies().AjouterProxy(ProxyServeurAvecRappel());
+        IA->Local = A.get();
+        IB->Local = B.get();
+        IA->Autre = IB.get();
+        IB->Autre = IA.get();
+        A->DeclarerInterlocuteursConnectes(IA.get());
+        B->DeclarerInterlocuteursConnectes(IB.get());
+        IA->Differee = IB->Differee = true;
+        for (const TypeInfoInterlocuteurConnecte& info :
+             A->GetInfoInterlocuteursConnectes(nullptr, false))
+            if (info.Identifiant == B->GetIdentifiant()) RB = info.Cible;
+    }
+    ~ProxiesDistantsTest() override {
+        Service->Gardes.clear();
+        B->GetListeProxies().Vider();
+    }
+
+    RefPtr<IProxyServiceInvocable> ProxyServeurAvecRappel() {
+        RefPtr<TProxyGeneriqueServiceInvocable> p =
+            Creer<TProxyGeneriqueServiceInvocable>(DescriptionAvecRappel(), kClient, false);
+        p->SetService(RefPtr<IInterface>(Service->CommeInterface()));
+        return p;
+    }
+    static RefPtr<TInterlocuteur> Peer(TBoucleEssai& ABoucle) {
+        return Creer<TInterlocuteur>(
+            kClient,
+            RefPtr<IInterface>(
+                Creer<TConnecteurEssai>(Creer<TFabriqueInvocateursInterlocuteurs>(
+                                            kClient | static_cast<std::int32_t>(0x80000000u),
+                                            ABoucle.Attente(), nullptr))
+                    ->CommeInterface()),
+            nullptr, false, nullptr, nullptr, false);
+    }
+    RefPtr<IServiceAvecRappel> Distant() {
+        return Supports<IServiceAvecRappel>(
+            RB->GetListeProxies().GetProxy(IServiceAvecRappel::IID));
+    }
+
+    TBoucleEssai Boucle;
+    RefPtr<TServiceAvecRappel> Service = Creer<TServiceAvecRappel>();
+    RefPtr<TInterlocuteur> A = Peer(Boucle);
+    RefPtr<TInterlocuteur> B = Peer(Boucle);
+    essai::Deconnexions Fin{A.get(), B.get()};
+    RefPtr<TExtremiteAuthentifiee> IA = Creer<TExtremiteAuthentifiee>(String(u"IA"));
+    RefPtr<TExtremiteAuthentifiee> IB = Creer<TExtremiteAuthentifiee>(String(u"IB"));
+    RefPtr<IInterlocuteur> RB;
+};
+
+TEST_F(ProxiesDistantsTest, LActivationInstalleLesServicesDuPairDistant) {
+    ASSERT_TRUE(RB);
+    EXPECT_FALSE(RB->ProxiesActifs());
+    RB->ActiverProxies(nullptr);
+    EXPECT_TRUE(RB->ProxiesActifs());
+    EXPECT_TRUE(RB->GetListeProxies().ProxyRecense(IServiceAvecRappel::IID));
+    // Read with its description, the proxy gives the compiled interface.
+    EXPECT_TRUE(Distant());
+    EXPECT_TRUE(
+        RB->GetListeProxies().ProxyRecense(IServiceVerificationContraintesApplicatives::IID));
+    // Kind 0x40 only: the proxies-management service is not handed out.
+    EXPECT_FALSE(RB->GetListeProxies().ProxyRecense(IServiceGestionProxies::IID));
+    // Active: a second activation changes nothing.
+    RB->ActiverProxies(nullptr);
+    EXPECT_TRUE(RB->ProxiesActifs());
+    RB->DesactiverProxies(nullptr);
+    EXPECT_FALSE(RB->ProxiesActifs());
+    EXPECT_FALSE(RB->GetListeProxies().ProxyRecense(IServiceAvecRappel::IID));
+}
+
+TEST_F(ProxiesDistantsTest, SansFabriqueLActivationEchoueEtLaisseLeRepresentantInactif) {
+    RefPtr<TInterlocuteur> seul = essai::NouvelInterlocuteur();
+    essai::Deconnexions fin{seul.get()};
+    essai::Canal c = essai::Relier(seul.get(), B.get(), u"IS", u"IBS");
+    RefPtr<IInterlocuteur> rb;
+    for (const TypeInfoInterlocuteurConnecte& info :
+         seul->GetInfoInterlocuteursConnectes(nullptr, false))
+        if (info.Identifiant == B->GetIdentifiant()) rb = info.Cible;
+    ASSERT_TRUE(rb);
+    EXPECT_THROW(rb->ActiverProxies(nullptr), Exception);
+    EXPECT_FALSE(rb->ProxiesActifs());
+    EXPECT_TRUE(rb->GetListeProxies().TableauProxies(0xFFFFFFFFu).empty());
+}
+
+TEST_F(ProxiesDistantsTest, UnRappelRevientALObjetDeLAppelantPuisSeTermine) {
+    RB->ActiverProxies(nullptr);
+    RefPtr<TRappelEssai> rappel = Creer<TRappelEssai>();
+    Distant()->Travailler(RefPtr<IRappelEssai>(rappel.get()), 2, false);
+    EXPECT_EQ(rappel->Recus, (std::vector<String>{u"appel 1", u"appel 2"}));
+    // The server let the proxy go: the end of the callbacks reaches the
+    // caller's peer and ends the subscription.
+    Boucle.Vider();
+    EXPECT_EQ(rappel->Fins, std::vector<String>{u"fini "});
+    EXPECT_TRUE(RB->GetGestionnaireReponses()->EstVide());
+}
+
+TEST_F(ProxiesDistantsTest, ChaqueAppelDonneSonPropreAbonnementEtNilVoyageCommeZero) {
+    RB->ActiverProxies(nullptr);
+    RefPtr<TRappelEssai> rappel = Creer<TRappelEssai>();
+    Distant()->Travailler(RefPtr<IRappelEssai>(rappel.get()), 0, true);
+    Distant()->Travailler(RefPtr<IRappelEssai>(rappel.get()), 0, true);
+    ASSERT_EQ(Service->Gardes.size(), 2u);
+    // Kept by the server, each call back goes to the caller's object.
+    Service->Gardes[1]->Signaler(u"plus tard");
+    Boucle.Vider();
+    EXPECT_EQ(rappel->Recus, std::vector<String>{u"plus tard"});
+    EXPECT_FALSE(RB->GetGestionnaireReponses()->EstVide());
+    Distant()->Lacher();
+    Boucle.Vider();
+    EXPECT_EQ(rappel->Fins.size(), 2u);
+    EXPECT_TRUE(RB->GetGestionnaireReponses()->EstVide());
+
+    Distant()->Travailler(nullptr, 0, false);
+    EXPECT_TRUE(Service->RecuNil);
+    EXPECT_TRUE(RB->GetGestionnaireReponses()->EstVide());
+}
+
+TEST_F(ProxiesDistantsTest, LaDeconnexionTermineLesRappelsEnCours) {
+    RB->ActiverProxies(nullptr);
+    RefPtr<TRappelEssai> rappel = Creer<TRappelEssai>();
+    Distant()->Travailler(RefPtr<IRappelEssai>(rappel.get()), 0, true);
+    RB->SetConnecte(false);
+    EXPECT_EQ(rappel->Fins,
+              std::vector<String>{u"interrompu Le canal de communication a été fermé."});
+}
+
+}  // namespace
+}  // namespace vx
