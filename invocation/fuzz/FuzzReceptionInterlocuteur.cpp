@@ -1,6 +1,7 @@
 // Fuzz target: whole messages handed to a peer by an intermediary, as a
 // channel delivers them: routing declarations, removals, probes, requests
-// (executed by a served test service), responses and channel frames.
+// (executed by the fuzz service, which the peer serves), responses and
+// channel frames.
 //
 // Input: a source byte (0 the peer routed through the intermediary, 1 an
 // unknown peer, 2 the peer itself, 3 the adjacent peer), a destination
@@ -13,6 +14,7 @@
 #include <cstdint>
 
 #include "foundation/core/Exception.h"
+#include "invocation/fuzz/ServiceFuzz.h"
 #include "invocation/interlocuteur/Interlocuteur.h"
 
 namespace {
@@ -53,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
     RefPtr<TInterlocuteur> route =
         Creer<TInterlocuteur>(0, nullptr, nullptr, false, nullptr, nullptr, true);
     RefPtr<TIntermediaireMuet> intermediaire = Creer<TIntermediaireMuet>();
+    // Made once: building a service description is dear, and the peer's
+    // disconnection only takes it out of the peer's list.
+    static const RefPtr<TProxyGeneriqueServiceInvocable> service = fuzz::ProxyServiceFuzz();
+    peer->GetListeProxies().AjouterProxy(service);
     peer->AjouterInterlocuteursConnectes({{route->GetIdentifiant(), route, TGUID{}, {}, false}},
                                          intermediaire.get(), true);
     const TGUID source = Source(AOctets[0], peer->GetIdentifiant(), route->GetIdentifiant());

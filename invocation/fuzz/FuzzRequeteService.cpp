@@ -11,45 +11,17 @@
 #include <cstdint>
 
 #include "foundation/core/Exception.h"
-#include "invocation/automatique/SerialisationAuto.h"
-#include "invocation/fuzz/ServiceFuzz.vxd.h"
+#include "invocation/fuzz/ServiceFuzz.h"
 #include "invocation/proxies/ListeProxiesServicesInvocables.h"
-#include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 
 namespace {
 
 using namespace vx;
 
-class TServiceFuzz : public Implements<TObjetInterfacable, IServiceFuzz> {
-public:
-    String Texte(const String& ATexte, std::int32_t& AValeur) override {
-        AValeur = static_cast<std::int32_t>(ATexte.size());
-        return ATexte + ATexte;
-    }
-    TypeFicheFuzz Fiche(const TypeFicheFuzz& AFiche, double& AReel) override {
-        AReel = static_cast<double>(AFiche.Notes.size());
-        TypeFicheFuzz r = AFiche;
-        r.Prenoms.push_back(AFiche.Nom);
-        return r;
-    }
-    void Ouvert(const std::vector<std::uint16_t>& AValeurs, Octets& AOctets) override {
-        for (std::uint16_t v : AValeurs) AOctets.push_back(static_cast<std::uint8_t>(v));
-    }
-    std::int64_t Fixe(const std::array<std::uint16_t, 4>& AMots) override {
-        return std::int64_t{AMots[0]} + AMots[3];
-    }
-};
-
 TListeProxiesServicesInvocables& Serveur() {
     static TListeProxiesServicesInvocables* liste = [] {
         auto* l = new TListeProxiesServicesInvocables();
-        RefPtr<IInterface> service = Creer<TServiceFuzz>()->CommeInterface();
-        RefPtr<TProxyGeneriqueServiceInvocable> p = Creer<TProxyGeneriqueServiceInvocable>(
-            RefPtr<IInfoServiceInvocable>(
-                Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceFuzz())),
-            -1, false);
-        p->SetService(service);
-        l->AjouterProxy(p);
+        l->AjouterProxy(fuzz::ProxyServiceFuzz());
         return l;
     }();
     return *liste;

@@ -153,7 +153,10 @@ def main():
         ]),
     })
 
-    requete = GUID + i32(3) + i32(0) + i32(0)
+    # IServiceFuzz {5C3E8B21-9F0A-4D6E-B7C2-1A2B3C4D5E6F}, method Texte.
+    service_fuzz = bytes.fromhex("218B3E5C 0A9F 6E4D B7C21A2B3C4D5E6F".replace(" ", ""))
+    texte = chaine("abc") + i32(4)
+    requete = service_fuzz + i32(3) + i32(len(texte)) + i32(0) + texte
     ecrire(SORTIE_RECEPTION, {
         "declaration": message(3, 1, 0x101, 0, info_routage([entree_routage([("A", True)])])),
         "retrait": message(0, 1, 0x102, 0, info_routage([entree_routage([])])),
