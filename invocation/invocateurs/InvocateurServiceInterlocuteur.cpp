@@ -1,5 +1,6 @@
 #include "invocation/invocateurs/InvocateurServiceInterlocuteur.h"
 
+#include "foundation/services/AttenteBouclePrincipale.h"
 #include "invocation/invocateurs/ProvenanceAttendue.h"
 #include "invocation/trames/Autorisations.h"
 
@@ -92,6 +93,7 @@ void TInvocateurServiceInterlocuteur::InvoquerSynchrone(Octets& AResultat,
     peer->TransmettreRequete(source, FCible, abonnement.Numero(), AAutorisations, AGuidService,
                              AIndiceMethode, AParametres, annexes);
     AParametres.clear();
+    if (!FAttente) FAttente = Creer<TAttenteBouclePrincipale>(BouclePrincipale());
     abonnement.Abonne().Attendre(AResultat, FAttente.get(),
                                  FGestionAttenteMax ? kPeriodeAttenteSurveillee : 0);
 }

@@ -24,7 +24,9 @@ namespace vx {
 
 class TInvocateurServiceInterlocuteur : public TInvocateurInterlocuteur {
 public:
-    // AAttente: the main thread's waiter; AGestionAttenteMax may be nil.
+    // AAttente: the main thread's waiter (nil: a waiter over the process's
+    // main loop, made at the first synchronous call); AGestionAttenteMax
+    // may be nil.
     TInvocateurServiceInterlocuteur(
         IInterlocuteur* APeer, std::int32_t AFonctions, const TGUID& ACible,
         const RefPtr<IAttente>& AAttente,

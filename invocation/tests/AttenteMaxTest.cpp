@@ -140,9 +140,10 @@ TEST(AppelSurveille, UnPairMuetEstInterrompuParLeDelai) {
         TypeInfo_IServiceCalcul(), RefPtr<IServiceCalcul>(Creer<essai::TServiceCalcul>())));
     essai::CanalBoucle canal = essai::RelierParBoucle(A.get(), B.get());
     RefPtr<TTimeoutInterlocuteur> garde = Creer<TTimeoutInterlocuteur>(5000);
+    RefPtr<IFabriqueInvocateursInterlocuteurs> fabrique =
+        Creer<TFabriqueInvocateursInterlocuteurs>(0x80, boucle.Attente(), garde);
     RefPtr<IInvocateurService> invocateur =
-        Creer<TFabriqueInvocateursInterlocuteurs>(0x80, boucle.Attente(), garde)
-            ->CreerInvocateur(A.get(), B->GetIdentifiant(), 0, 0);
+        fabrique->CreerInvocateur(A.get(), B->GetIdentifiant(), 0, 0);
     RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
         RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceCalcul())),
         -1, false);

@@ -78,6 +78,11 @@ TEST_F(InvocateurServiceInterlocuteurTest, AttendLaReponseDansLaBouclePrincipale
     EXPECT_FALSE(Boucle.Attente()->AttenteEnCours());
 }
 
+TEST_F(InvocateurServiceInterlocuteurTest, SansAttenteDonneeLaBouclePrincipaleSert) {
+    Fabrique = Creer<TFabriqueInvocateursInterlocuteurs>(0x80, nullptr, nullptr);
+    EXPECT_EQ(Calcul()->Doubler(4), 8);
+}
+
 TEST_F(InvocateurServiceInterlocuteurTest, RelanceLExceptionDeLaReponse) {
     AttendreErreur([&] { Calcul()->Echouer(u"Refusé par le serveur"); }, u"Refusé par le serveur");
     EXPECT_TRUE(AucuneAttente());

@@ -55,7 +55,7 @@ private:
 // destination, as the real channel end sends an interruption back.
 class TExtremiteBoucle : public Implements<TObjetInterfacable, IIntermediaireCommunication> {
 public:
-    explicit TExtremiteBoucle(String ANom) : FNom(std::move(ANom)) {}
+    TExtremiteBoucle(String ANom, IInterlocuteur* ALocal) : Local(ALocal), FNom(std::move(ANom)) {}
 
     IInterlocuteur* Local = nullptr;    // not counted: its table holds this end
     TExtremiteBoucle* Autre = nullptr;  // not counted: the test holds both ends
@@ -80,6 +80,11 @@ public:
     // it came off the wire: the peer on this side may claim anything.
     void Injecter(const MessageRecu& AMessage) {
         if (Autre) Livrer(Autre, AMessage);
+    }
+    // The two ends face each other.
+    void Joindre(TExtremiteBoucle& AAutre) {
+        Autre = &AAutre;
+        AAutre.Autre = this;
     }
     void TraiterDonneesCanal(const Octets&) override {}
     void TraiterSignalCanal() override {}
@@ -106,14 +111,11 @@ struct CanalBoucle {
     RefPtr<TExtremiteBoucle> CoteB;
 };
 
-// Joins A and B (declared at once), then makes both ends deliver through
-// the main loop.
+// Joins A and B through a channel of such ends, declared at once from both
+// sides, then makes both ends deliver through the main loop.
 inline CanalBoucle RelierParBoucle(TInterlocuteur* A, TInterlocuteur* B) {
-    CanalBoucle c{Creer<TExtremiteBoucle>(u"IA"), Creer<TExtremiteBoucle>(u"IB")};
-    c.CoteA->Local = A;
-    c.CoteB->Local = B;
-    c.CoteA->Autre = c.CoteB.get();
-    c.CoteB->Autre = c.CoteA.get();
+    CanalBoucle c{Creer<TExtremiteBoucle>(u"IA", A), Creer<TExtremiteBoucle>(u"IB", B)};
+    c.CoteA->Joindre(*c.CoteB);
     A->DeclarerInterlocuteursConnectes(c.CoteA.get());
     B->DeclarerInterlocuteursConnectes(c.CoteB.get());
     c.CoteA->Differee = c.CoteB->Differee = true;
