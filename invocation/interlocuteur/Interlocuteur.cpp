@@ -217,7 +217,8 @@ void TInterlocuteur::ActiverProxies(TGestionnaireInvocateursMultiplesCS* AGestio
             return;
         }
         FEtatProxies = EtatProxies::Actifs;
-        if (AGestionnaire) AGestionnaire->AbonnerProxies(FInvocateursCS, apiProxyDelencheInvocateur);
+        if (AGestionnaire)
+            AGestionnaire->AbonnerProxies(FInvocateursCS, apiProxyDelencheInvocateur);
         TypeNotificationsCSEnAttente enAttente = std::exchange(FNotificationsEnAttente, {});
         for (const TypeNotificationCSEnAttente& n : enAttente)
             FInvocateursCS.InvoquerService(n.GuidService, n.IndiceMethode, n.Parametres,

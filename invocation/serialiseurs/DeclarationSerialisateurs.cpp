@@ -1,5 +1,6 @@
 #include "invocation/serialiseurs/DeclarationSerialisateurs.h"
 
+#include "invocation/callbacks/SerialisateurFabriqueProgression.h"
 #include "invocation/callbacks/SerialisateurParametreCallback.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/serialiseurs/SerialisateurParametreTickCountRel.h"
@@ -31,6 +32,7 @@ void DeclarerSerialisateursParametres() {
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreTableauOuvert>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreTableauTailleFixe>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreTickCountRel>();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurFabriqueProgression>();
         return true;
     }();
     (void)declares;

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/progression/FabriqueProgression.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "invocation/automatique/SerialisationAuto.h"
-#include "invocation/callbacks/SerialisateurParametreCallback.h"
+#include "invocation/callbacks/SerialisateurFabriqueProgression.h"
 #include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/servicesintegres/InterfacesServicesIntegres.vxd.h"
@@ -67,13 +68,43 @@ public:
         if (AGarder) Gardes.push_back(ARappel);
     }
     void Lacher() override { Gardes.clear(); }
+    void Suivre(const RefPtr<IFabriqueProgression>& AFabrique, const String& ATitre) override {
+        RefPtr<IProgression> p = AFabrique->CreerProgression({VXPOInfinie}, ATitre);
+        p->SetTexteInfo(u"étape 1");
+    }
 };
 
-// The description of IServiceAvecRappel as both sides know it: its first
-// parameter is a callback.
+// The caller's progress windows, as the calls they get.
+class TFenetresProgression : public Implements<TObjetInterfacable, IFabriqueProgressionAsync> {
+public:
+    std::vector<String> Appels;
+    void Instancier(const TGUID&, const TVXPatienceOptions& AOptions,
+                    const String& ACaption) override {
+        Appels.push_back(u"Instancier " + ACaption +
+                         (AOptions.Contient(VXPOInfinie) ? u" infinie" : u""));
+    }
+    void Liberer(const TGUID&) override { Appels.push_back(u"Liberer"); }
+    void Afficher(const TGUID&) override {}
+    void Masquer(const TGUID&) override {}
+    void SetChangeTitre(const TGUID&, const String&) override {}
+    void SetTexteInfo(const TGUID&, const String& ATexte) override {
+        Appels.push_back(u"SetTexteInfo " + ATexte);
+    }
+    void SetValeur(const TGUID&, std::int32_t) override {}
+    void SetValeurMin(const TGUID&, std::int32_t) override {}
+    void SetValeurMax(const TGUID&, std::int32_t) override {}
+    void SetOptions(const TGUID&, const TVXPatienceOptions&) override {}
+};
+
+// The description of IServiceAvecRappel as both sides know it: its
+// interfaces travel as callbacks.
 RefPtr<IInfoServiceInvocable> DescriptionAvecRappel() {
     RefPtr<TInfoServiceInvocableAuto> info =
         Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceAvecRappel());
+    info->GetMethodeParNom(u"Suivre")->GetParametre(0)->SetSerialisateur(
+        RefPtr<ISerialisateurParametre>(
+            Creer<TSerialisateurFabriqueProgression>(RefPtr<IInfoServiceInvocable>(
+                Creer<TInfoServiceInvocableAuto>(TypeInfo_IFabriqueProgressionAsync())))));
     info->GetMethodeParNom(u"Travailler")
         ->GetParametre(0)
         ->SetSerialisateur(RefPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreCallback>(
@@ -89,10 +120,7 @@ class ProxiesDistantsTest : public ::testing::Test {
 protected:
     ProxiesDistantsTest() {
         B->GetListeProxies().AjouterProxy(ProxyServeurAvecRappel());
-        IA->Local = A.get();
-        IB->Local = B.get();
-        IA->Autre = IB.get();
-        IB->Autre = IA.get();
+        IA->Joindre(*IB);
         A->DeclarerInterlocuteursConnectes(IA.get());
         B->DeclarerInterlocuteursConnectes(IB.get());
         IA->Differee = IB->Differee = true;
@@ -131,8 +159,8 @@ protected:
     RefPtr<TInterlocuteur> A = Peer(Boucle);
     RefPtr<TInterlocuteur> B = Peer(Boucle);
     essai::Deconnexions Fin{A.get(), B.get()};
-    RefPtr<TExtremiteAuthentifiee> IA = Creer<TExtremiteAuthentifiee>(String(u"IA"));
-    RefPtr<TExtremiteAuthentifiee> IB = Creer<TExtremiteAuthentifiee>(String(u"IB"));
+    RefPtr<TExtremiteAuthentifiee> IA = Creer<TExtremiteAuthentifiee>(String(u"IA"), A.get());
+    RefPtr<TExtremiteAuthentifiee> IB = Creer<TExtremiteAuthentifiee>(String(u"IB"), B.get());
     RefPtr<IInterlocuteur> RB;
 };
 
@@ -200,6 +228,17 @@ TEST_F(ProxiesDistantsTest, ChaqueAppelDonneSonPropreAbonnementEtNilVoyageCommeZ
 
     Distant()->Travailler(nullptr, 0, false);
     EXPECT_TRUE(Service->RecuNil);
+    EXPECT_TRUE(RB->GetGestionnaireReponses()->EstVide());
+}
+
+TEST_F(ProxiesDistantsTest, UneProgressionDuServiceSAfficheChezLAppelant) {
+    RB->ActiverProxies(nullptr);
+    RefPtr<TFenetresProgression> fenetres = Creer<TFenetresProgression>();
+    Distant()->Suivre(CreerFabriqueProgression(RefPtr<IFabriqueProgressionAsync>(fenetres.get())),
+                      u"Copie");
+    Boucle.Vider();
+    EXPECT_EQ(fenetres->Appels, (std::vector<String>{u"Instancier Copie infinie",
+                                                     u"SetTexteInfo étape 1", u"Liberer"}));
     EXPECT_TRUE(RB->GetGestionnaireReponses()->EstVide());
 }
 
