@@ -15,6 +15,8 @@
 #include "invocation/tests/OutilsAttentes.h"
 #include "invocation/tests/OutilsProxies.h"
 #include "invocation/tests/TypesCallbacks.vxd.h"
+#include "invocation/tests/TypesMultiples.vxd.h"
+#include "invocation/trames/TramesEchange.h"
 #include "testing/VerificationExceptions.h"
 
 namespace vx {
@@ -54,6 +56,14 @@ public:
     void Signaler(const String& ATexte) override { Recus.push_back(ATexte); }
     void FinCallback(bool AInterrompu, const String& AMessage) override {
         Fins.push_back((AInterrompu ? u"interrompu " : u"fini ") + AMessage);
+    }
+};
+
+class TNotifie : public Implements<TObjetInterfacable, INotificationEssai> {
+public:
+    std::vector<std::string> Recues;
+    void Notifier(std::int32_t ANumero, const String& ATexte) override {
+        Recues.push_back(std::to_string(ANumero) + Utf16VersUtf8(ATexte));
     }
 };
 
@@ -182,6 +192,33 @@ TEST_F(ProxiesDistantsTest, LActivationInstalleLesServicesDuPairDistant) {
     RB->DesactiverProxies(nullptr);
     EXPECT_FALSE(RB->ProxiesActifs());
     EXPECT_FALSE(RB->GetListeProxies().ProxyRecense(IServiceAvecRappel::IID));
+}
+
+TEST_F(ProxiesDistantsTest, LesNotificationsRecuesAvantLActivationSontJoueesUneFoisDansLOrdre) {
+    B->GetGestionnaireInvocateursMultiples().AjouterProxy(
+        essai::ProxyServeur(TypeInfo_INotificationEssai(), nullptr, kClient),
+        apiInvocateurDelencheProxy);
+    // Two notifications of B reach A before RB's proxies are active: RB
+    // keeps them.
+    for (const char* texte : {"a", "b"}) {
+        // ANumero 7, then ATexte: its length and its one UTF-8 byte.
+        const Octets parametres{7, 0, 0, 0, 1, 0, 0, 0, static_cast<Octet>(*texte)};
+        IB->TraiterMessageRecu(nullptr, B->GetIdentifiant(), RB->GetIdentifiant(), 0,
+                               AUT_REQUETE | AUT_NOTIFICATION_CS,
+                               EcrireTrameRequete({INotificationEssai::IID, 3, parametres, {}}));
+    }
+    Boucle.Vider();
+    RefPtr<TNotifie> notifie = Creer<TNotifie>();
+    RB->GetGestionnaireInvocateursMultiples()
+        .GetInvocateurMultiple(TypeInfo_INotificationEssai())
+        ->Abonner(notifie->CommeInterface(), false);
+    EXPECT_TRUE(notifie->Recues.empty());
+    RB->ActiverProxies(nullptr);
+    EXPECT_EQ(notifie->Recues, (std::vector<std::string>{"7a", "7b"}));
+    // Played once: a second activation finds the queue empty.
+    RB->DesactiverProxies(nullptr);
+    RB->ActiverProxies(nullptr);
+    EXPECT_EQ(notifie->Recues.size(), 2u);
 }
 
 TEST_F(ProxiesDistantsTest, SansFabriqueLActivationEchoueEtLaisseLeRepresentantInactif) {
