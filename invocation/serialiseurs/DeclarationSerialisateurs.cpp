@@ -1,5 +1,6 @@
 #include "invocation/serialiseurs/DeclarationSerialisateurs.h"
 
+#include "invocation/annexes/GestionDonneesAnnexesComposee.h"
 #include "invocation/callbacks/SerialisateurFabriqueProgression.h"
 #include "invocation/callbacks/SerialisateurParametreCallback.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
@@ -33,6 +34,12 @@ void DeclarerSerialisateursParametres() {
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreTableauTailleFixe>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreTickCountRel>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurFabriqueProgression>();
+        // What peers hand over by interface is made only of this system's
+        // classes for that slot: proxies, annex-data managers.
+        DefinirClasseAttendueInterface(IProxyServiceInvocable::IID,
+                                       &TProxyServiceInvocable::ClasseStatique());
+        DefinirClasseAttendueInterface(IGestionDonneesAnnexes::IID,
+                                       &TGestionDonneesAnnexes::ClasseStatique());
         return true;
     }();
     (void)declares;
