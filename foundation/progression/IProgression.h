@@ -10,28 +10,13 @@
 #include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
 #include "foundation/objects/Interface.h"
+#include "foundation/progression/FabriqueProgressionAsync.vxd.h"
 #include "foundation/progression/VXPatience.h"
 
 namespace vx {
 
-// The progress windows of one process, local or remote; every operation
-// names the progress first. Invocable: a remote caller may serve it.
-class IFabriqueProgressionAsync : public IInterface {
-public:
-    static constexpr TGUID IID = Guid("{894EF628-A664-48B0-9B11-8D16CFE8ECC8}");
-
-    virtual void Instancier(const TGUID& AIdentifiant, TVXPatienceOptions AOptions,
-                            const String& ACaption) = 0;
-    virtual void Liberer(const TGUID& AIdentifiant) = 0;
-    virtual void Afficher(const TGUID& AIdentifiant) = 0;
-    virtual void Masquer(const TGUID& AIdentifiant) = 0;
-    virtual void SetChangeTitre(const TGUID& AIdentifiant, const String& ATexte) = 0;
-    virtual void SetTexteInfo(const TGUID& AIdentifiant, const String& ATexte) = 0;
-    virtual void SetValeur(const TGUID& AIdentifiant, std::int32_t AValeur) = 0;
-    virtual void SetValeurMin(const TGUID& AIdentifiant, std::int32_t AValeurMin) = 0;
-    virtual void SetValeurMax(const TGUID& AIdentifiant, std::int32_t AValeurMax) = 0;
-    virtual void SetOptions(const TGUID& AIdentifiant, TVXPatienceOptions AOptions) = 0;
-};
+// IFabriqueProgressionAsync, the progress windows of one process, local or
+// remote, is declared in FabriqueProgressionAsync.vxd (it is invocable).
 
 // A factory in the same process: it can also tell whether the user asked to
 // interrupt, and where the window is.

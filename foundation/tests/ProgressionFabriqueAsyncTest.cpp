@@ -19,11 +19,11 @@ using Appels = std::vector<std::string>;
 template <class IFabrique>
 class TFabriqueDe : public Implements<TObjetInterfacable, IFabrique> {
 public:
-    void Instancier(const TGUID& AIdentifiant, TVXPatienceOptions AOptions,
+    void Instancier(const TGUID& AIdentifiant, const TVXPatienceOptions& AOptions,
                     const String& ACaption) override {
         Identifiant = AIdentifiant;
         EXPECT_TRUE(FVivantes.insert(AIdentifiant).second);
-        Noter("Instancier " + std::to_string(AOptions.Bits()) + " " + Utf16VersUtf8(ACaption));
+        Noter("Instancier " + std::to_string(AOptions.Octets()[0]) + " " + Utf16VersUtf8(ACaption));
     }
     void Liberer(const TGUID& AIdentifiant) override {
         Verifier(AIdentifiant, "Liberer");
@@ -46,8 +46,8 @@ public:
     void SetValeurMax(const TGUID& AIdentifiant, std::int32_t AValeurMax) override {
         Verifier(AIdentifiant, "SetValeurMax " + std::to_string(AValeurMax));
     }
-    void SetOptions(const TGUID& AIdentifiant, TVXPatienceOptions AOptions) override {
-        Verifier(AIdentifiant, "SetOptions " + std::to_string(AOptions.Bits()));
+    void SetOptions(const TGUID& AIdentifiant, const TVXPatienceOptions& AOptions) override {
+        Verifier(AIdentifiant, "SetOptions " + std::to_string(AOptions.Octets()[0]));
     }
 
     Appels Prendre() { return std::exchange(FAppels, {}); }
@@ -87,7 +87,7 @@ public:
 };
 
 std::string Bits(TVXPatienceOptions AOptions) {
-    return std::to_string(AOptions.Bits());
+    return std::to_string(AOptions.Octets()[0]);
 }
 
 template <class TFabrique>

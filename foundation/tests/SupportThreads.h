@@ -1,7 +1,8 @@
 #pragma once
-// Helpers for the tests of threads, waits and services: a hand-driven tick
-// count, a main-thread wake-up hook that counts its calls, and a watchdog
-// that rescues a wait that would otherwise never end.
+// Helpers for the tests of threads, waits and services: the hand-driven tick
+// count (testing/TickCountManuel.h), a main-thread wake-up hook that counts
+// its calls, and a watchdog that rescues a wait that would otherwise never
+// end.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -16,33 +17,15 @@
 
 #include "foundation/threads/Thread.h"
 #include "foundation/time/VXTickCount.h"
+#include "testing/TickCountManuel.h"
 
 namespace vx::test {
 
 // Only a broken wake-up ever waits this long.
 inline constexpr auto kFiletSecurite = std::chrono::seconds(30);
 
-// The tick count, moved by hand for the life of the object.
-class TTickCountManuel {
-public:
-    explicit TTickCountManuel(std::int64_t ADepart = 1000000) {
-        Valeur().store(ADepart);
-        FAncienne = VXTickCount::DefinirSourceTickCount([] { return Valeur().load(); });
-    }
-    ~TTickCountManuel() { VXTickCount::DefinirSourceTickCount(FAncienne); }
-    TTickCountManuel(const TTickCountManuel&) = delete;
-    TTickCountManuel& operator=(const TTickCountManuel&) = delete;
-
-    void Avancer(std::int64_t AMs) { Valeur() += AMs; }
-    std::int64_t Maintenant() const { return Valeur().load(); }
-
-private:
-    static std::atomic<std::int64_t>& Valeur() {
-        static std::atomic<std::int64_t> valeur{0};
-        return valeur;
-    }
-    VXTickCount::TSourceTickCount FAncienne;
-};
+// The hand-driven tick count now lives with the shared test helpers.
+using tests::TTickCountManuel;
 
 // Installs a main-thread wake-up hook that counts its calls and keeps the
 // last thread given; the former hook comes back at the end.

@@ -38,10 +38,20 @@ Octets FormeSerialisateur(ISerialisateurParametre* ASerialisateur) {
     return f->GetFlux()->GetContenu();
 }
 
+// The description may say how an interface travels (a callback, sent as a
+// number): it is still that interface in the frame.
+bool SerialisateursConformes(ISerialisateurParametre* AReference, ISerialisateurParametre* B) {
+    if (FormeSerialisateur(AReference) == FormeSerialisateur(B)) return true;
+    RefPtr<ISerialisateurParametreInterface> reference =
+        Supports<ISerialisateurParametreInterface>(AReference);
+    RefPtr<ISerialisateurParametreInterface> autre = Supports<ISerialisateurParametreInterface>(B);
+    return reference && autre && reference->GetGuid() == autre->GetGuid();
+}
+
 bool ParametresConformes(TInfoParametreServiceInvocable* A, TInfoParametreServiceInvocable* B) {
     return A->Modes == B->Modes && A->Offset == B->Offset &&
            A->EstIndirectDansTrame() == B->EstIndirectDansTrame() &&
-           FormeSerialisateur(A->GetSerialisateur()) == FormeSerialisateur(B->GetSerialisateur());
+           SerialisateursConformes(A->GetSerialisateur(), B->GetSerialisateur());
 }
 
 bool MethodesConformes(TInfoMethodeServiceInvocable* A, TInfoMethodeServiceInvocable* B) {

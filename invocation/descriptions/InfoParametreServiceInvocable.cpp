@@ -6,6 +6,7 @@
 #include "foundation/streams/Stream.h"
 #include "invocation/conteneurs/ConteneurParametre.h"
 #include "invocation/serialiseurs/DeclarationSerialisateurs.h"
+#include "invocation/serialiseurs/SerialisateurParametre.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/formatters/LimitesBinaires.h"
 #include "serialisation/formatters/ValeursTypees.h"
@@ -106,9 +107,11 @@ bool TInfoParametreServiceInvocable::EstTaillePetite() const {
 void TInfoParametreServiceInvocable::LireSerialisateur(IFormatter* AFormateur,
                                                        TypeClasseFormatSerialisation AFormat) {
     DeclarerSerialisateursParametres();  // their names must be known before any is read
-    RefPtr<IInterface> lu = AFormateur->ReadInterface(AFormat);
+    // Only serialisers may stand here, whatever class the stream names: no
+    // other class is even made.
+    RefPtr<IInterface> lu =
+        AFormateur->ReadInterfaceDeClasse(&TSerialisateurParametre::ClasseStatique(), AFormat);
     RefPtr<ISerialisateurParametre> serialisateur = Supports<ISerialisateurParametre>(lu);
-    // Only serialisers may stand here, whatever class the stream names.
     if (lu && !serialisateur) throw EIntfCastError(SerialisationXml_RS_InterfaceNonSupportee);
     FSerialisateur = serialisateur;
 }

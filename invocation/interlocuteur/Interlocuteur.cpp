@@ -6,6 +6,7 @@
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
 #include "foundation/text/Format.h"
+#include "invocation/callbacks/ProxiesDistants.h"
 #include "invocation/erreurs/ExceptionReponse.h"
 #include "invocation/interlocuteur/AbonneInterlocuteur.vxd.h"
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
@@ -191,8 +192,43 @@ Octets TInterlocuteur::GetDonneesAnnexes(std::int32_t AAutorisations) {
     return donnees;
 }
 
-void TInterlocuteur::ActiverProxies(TGestionnaireInvocateursMultiplesCS*) {
-    throw Exception(Interlocuteur_RS_ActivationProxiesIndisponible);
+void TInterlocuteur::ActiverProxies(TGestionnaireInvocateursMultiplesCS* AGestionnaire) {
+    if (FEtatProxies != EtatProxies::Inactifs || !EstConnecte()) return;
+    // Kept alive: a disconnection during the calls below may drop the
+    // table's reference to this representation.
+    RefPtr<IInterlocuteur> garde(this);
+    auto vider = [this] {
+        FInvocateursCS.ViderListeProxies();
+        FListeProxies.Vider();
+    };
+    FEtatProxies = EtatProxies::EnActivation;
+    try {
+        RefPtr<IFabriqueInvocateursInterlocuteurs> fabrique = GetFabriqueInvocateurs();
+        if (!fabrique) throw Exception(Interlocuteur_RS_ActivationProxiesIndisponible);
+        RefPtr<IInvocateurService> invocateur =
+            fabrique->CreerInvocateur(this, FIdInterlocuteurOrig, 0, 0);
+        FGestionDonneesAnnexes = nullptr;
+        RefPtr<IGestionDonneesAnnexes> gestion;
+        ConstruireProxiesDistants(FListeProxies, invocateur, &FInvocateursCS, FClasseFS, gestion);
+        FGestionDonneesAnnexes = gestion;
+        // Disconnected meanwhile: nothing of what was built may stay.
+        if (FEtatProxies == EtatProxies::Inactifs) {
+            vider();
+            return;
+        }
+        FEtatProxies = EtatProxies::Actifs;
+        if (AGestionnaire)
+            AGestionnaire->AbonnerProxies(FInvocateursCS, apiProxyDelencheInvocateur);
+        TypeNotificationsCSEnAttente enAttente = std::exchange(FNotificationsEnAttente, {});
+        for (const TypeNotificationCSEnAttente& n : enAttente)
+            FInvocateursCS.InvoquerService(n.GuidService, n.IndiceMethode, n.Parametres,
+                                           n.DonneesAnnexes, FGestionDonneesAnnexes.get(),
+                                           FContexteSerialisation, n.Autorisations);
+    } catch (...) {
+        FEtatProxies = EtatProxies::Inactifs;
+        vider();
+        throw;
+    }
 }
 
 void TInterlocuteur::DesactiverProxies(TGestionnaireInvocateursMultiplesCS* AGestionnaire) {

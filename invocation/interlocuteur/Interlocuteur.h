@@ -33,7 +33,8 @@
 namespace vx {
 
 VX_RESOURCESTRING(Interlocuteur_RS_ActivationProxiesIndisponible,
-                  u"L'activation des proxies d'un interlocuteur distant n'est pas disponible.");
+                  u"Les proxies de l'interlocuteur distant ne peuvent pas être activés : "
+                  u"aucune fabrique d'invocateurs n'est disponible.");
 
 class TInterlocuteur
     : public Implements<TObjetInterfacable, IInterlocuteur, IAvecGestionDonneesAnnexes> {
@@ -53,6 +54,9 @@ public:
     // from: ACible through the intermediary of its routing entry (empty
     // when ACible is not routed). Deliveries from anywhere else are dropped.
     TypeProvenanceReponse ProvenanceAttendue(const TGUID& ACible) const;
+    // The intermediary of AId's routing entry (nil: AId is served here);
+    // nullopt when AId is not routed.
+    std::optional<RefPtr<IIntermediaire>> IntermediaireVers(const TGUID& AId) const;
 
     // Sends this peer's declaration through AIntermediaire (a channel that
     // just became usable).

@@ -58,6 +58,12 @@ TypeInfoRoutageInterlocuteur& TInterlocuteur::EntreeVers(const TGUID& AId, bool 
     return it->second;
 }
 
+std::optional<RefPtr<IIntermediaire>> TInterlocuteur::IntermediaireVers(const TGUID& AId) const {
+    auto it = FRoutage.find(AId);
+    if (it == FRoutage.end()) return std::nullopt;
+    return it->second.Intermediaire;
+}
+
 TypeProvenanceReponse TInterlocuteur::ProvenanceAttendue(const TGUID& ACible) const {
     auto it = FRoutage.find(ACible);
     if (it == FRoutage.end()) return {};

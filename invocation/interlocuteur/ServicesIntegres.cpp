@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "invocation/servicesintegres/CreationServicesIntegres.h"
+
 namespace vx {
 
 namespace {
 
-TCreationServicesIntegres gCreation = nullptr;
+TCreationServicesIntegres gCreation = &CreerServicesIntegres;
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #pragma once
 // The services every local peer serves itself (managing the proxies a
-// client gets, checking application constraints). They are built above
-// this layer and plugged in at start-up: a peer that connects calls the
-// registered routine, which adds them to the peer's proxies list. Until one
-// is registered a local peer serves only what its owner adds.
+// client gets, checking application constraints,
+// invocation/servicesintegres/). A peer that connects calls the routine
+// registered here, which adds them to the peer's proxies list; by default
+// CreerServicesIntegres. Tests that want a bare peer register none.
 
 #include "invocation/interlocuteur/IInterlocuteur.h"
 #include "serialisation/formatters/IFormatter.h"

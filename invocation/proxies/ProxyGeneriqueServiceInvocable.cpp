@@ -8,6 +8,7 @@
 #include "foundation/objects/Possede.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
+#include "invocation/callbacks/SerialisateurParametreCallback.h"
 #include "invocation/conteneurs/ConteneurParametre.h"
 #include "invocation/trames/Autorisations.h"
 #include "serialisation/formats/FormatsSerialisation.h"
@@ -15,6 +16,23 @@
 #include "serialisation/metainfo/SingletonMetaInfo.h"
 
 namespace vx {
+
+namespace {
+
+// The parameter whose serialiser carries value i: the compiled
+// interface's, unless the description sends that interface as a callback
+// (a number instead of the object). Every other serialiser of a
+// description read from a peer lays its values out its own way.
+TInfoParametreServiceInvocable* ParametreTransport(TInfoMethodeServiceInvocable* ACompilee,
+                                                   TInfoMethodeServiceInvocable* ADecrite,
+                                                   std::int32_t AIndice) {
+    TInfoParametreServiceInvocable* decrit = ADecrite->GetParametre(AIndice);
+    return dynamic_cast<TSerialisateurParametreCallback*>(decrit->GetSerialisateur())
+               ? decrit
+               : ACompilee->GetParametre(AIndice);
+}
+
+}  // namespace
 
 namespace {
 
@@ -126,9 +144,11 @@ bool TProxyGeneriqueServiceInvocable::ToutesMethodesSansSortie() {
 
 void TProxyGeneriqueServiceInvocable::AppelerMethodeDistante(std::int32_t AIndice,
                                                              std::uint8_t* ATrame) {
-    // Values are laid out by the compiled interface; the attributes are the
+    // Values are laid out and carried by the compiled interface, except an
+    // interface the description sends as a callback; the attributes are the
     // description's.
     TInfoMethodeServiceInvocable* m = FConcentrateur->GetDescriptionTrames()->GetMethode(AIndice);
+    TInfoMethodeServiceInvocable* d = FInfoService->GetMethode(AIndice);
     const std::int32_t n = m->GetNombreParametres();
     if (!FInvocateur)
         throw Exception(ProxyServiceInvocable_RS_SansInvocateur, {GuidEnTexte(FGuidService)});
@@ -146,7 +166,7 @@ void TProxyGeneriqueServiceInvocable::AppelerMethodeDistante(std::int32_t AIndic
                                 false);
         }
         for (std::int32_t i = 0; i < n; ++i) {
-            TInfoParametreServiceInvocable* p = m->GetParametre(i);
+            TInfoParametreServiceInvocable* p = ParametreTransport(m, d, i);
             if (Entrant(p)) p->SerialiserValeur(conteneurs[i], f.get(), FFormat, false);
         }
         parametres = f->GetFlux()->GetContenu();
@@ -159,7 +179,8 @@ void TProxyGeneriqueServiceInvocable::AppelerMethodeDistante(std::int32_t AIndic
     for (std::int32_t i = n; i-- > 0;) {
         TInfoParametreServiceInvocable* p = m->GetParametre(i);
         if (!Sortant(p)) continue;
-        p->DeserialiserValeur(conteneurs[i], f.get(), FFormat, Entrant(p));
+        ParametreTransport(m, d, i)->DeserialiserValeur(conteneurs[i], f.get(), FFormat,
+                                                        Entrant(p));
         p->CopierValeur(conteneurs[i]->GetAdresseValeur(), p->GetAdresseValeur(ATrame), false);
     }
 }
@@ -189,6 +210,7 @@ Octets TProxyGeneriqueServiceInvocable::Invoquer(std::int32_t AIndiceMethode,
         throw Exception(ConcentrateurDInterface_RS_SansSouches, {FInfoService->GetNomService()});
     TInfoMethodeServiceInvocable* m =
         FConcentrateur->GetDescriptionTrames()->GetMethode(AIndiceMethode);
+    TInfoMethodeServiceInvocable* d = FInfoService->GetMethode(AIndiceMethode);
     const std::int32_t n = m->GetNombreParametres();
     TStockageAligne trame(static_cast<std::size_t>(m->TaillePile) + 24);
     auto* t = static_cast<std::uint8_t*>(trame.Donnees());
@@ -198,7 +220,7 @@ Octets TProxyGeneriqueServiceInvocable::Invoquer(std::int32_t AIndiceMethode,
         Possede<TBinaryFormatter> f =
             Formateur(AContexte, std::make_unique<TBytesStream>(AParametres));
         for (std::int32_t i = 0; i < n; ++i) {
-            TInfoParametreServiceInvocable* p = m->GetParametre(i);
+            TInfoParametreServiceInvocable* p = ParametreTransport(m, d, i);
             if (Entrant(p)) p->DeserialiserValeur(conteneurs[i], f.get(), FFormat, false);
         }
     }
@@ -228,7 +250,7 @@ Octets TProxyGeneriqueServiceInvocable::Invoquer(std::int32_t AIndiceMethode,
 
     Possede<TBinaryFormatter> f = Formateur(AContexte, std::make_unique<TBytesStream>());
     for (std::int32_t i = n; i-- > 0;) {
-        TInfoParametreServiceInvocable* p = m->GetParametre(i);
+        TInfoParametreServiceInvocable* p = ParametreTransport(m, d, i);
         if (Sortant(p)) p->SerialiserValeur(conteneurs[i], f.get(), FFormat, Entrant(p));
     }
     return f->GetFlux()->GetContenu();

@@ -1,5 +1,8 @@
 #include "invocation/serialiseurs/DeclarationSerialisateurs.h"
 
+#include "invocation/annexes/GestionDonneesAnnexesComposee.h"
+#include "invocation/callbacks/SerialisateurFabriqueProgression.h"
+#include "invocation/callbacks/SerialisateurParametreCallback.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/serialiseurs/SerialisateurParametreTickCountRel.h"
 #include "invocation/serialiseurs/SerialisateursSimples.h"
@@ -21,6 +24,7 @@ void DeclarerSerialisateursParametres() {
         DeclarerProxyGenerique();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreFlottant>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreInterface>();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreCallback>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreObject>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreRaw>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreRecord>();
@@ -29,6 +33,13 @@ void DeclarerSerialisateursParametres() {
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreTableauOuvert>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreTableauTailleFixe>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurParametreTickCountRel>();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TSerialisateurFabriqueProgression>();
+        // What peers hand over by interface is made only of this system's
+        // classes for that slot: proxies, annex-data managers.
+        DefinirClasseAttendueInterface(IProxyServiceInvocable::IID,
+                                       &TProxyServiceInvocable::ClasseStatique());
+        DefinirClasseAttendueInterface(IGestionDonneesAnnexes::IID,
+                                       &TGestionDonneesAnnexes::ClasseStatique());
         return true;
     }();
     (void)declares;

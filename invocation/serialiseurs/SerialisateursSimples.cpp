@@ -1,6 +1,8 @@
 #include "invocation/serialiseurs/SerialisateursSimples.h"
 
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <new>
 
 #include "foundation/core/Exception.h"
@@ -138,11 +140,35 @@ std::int32_t TSerialisateurParametreString::AlignementMemoire() {
 
 namespace {
 
+std::mutex& VerrouClassesAttendues() {
+    static std::mutex verrou;
+    return verrou;
+}
+
+std::map<TGUID, TClass>& ClassesAttendues() {
+    static std::map<TGUID, TClass> classes;
+    return classes;
+}
+
 RefPtr<IInterface>& Reference(void* AAdresse) {
     return *static_cast<RefPtr<IInterface>*>(AAdresse);
 }
 
 }  // namespace
+
+void DefinirClasseAttendueInterface(const TGUID& AGuid, TClass AClasse) {
+    std::lock_guard verrou(VerrouClassesAttendues());
+    if (AClasse)
+        ClassesAttendues()[AGuid] = AClasse;
+    else
+        ClassesAttendues().erase(AGuid);
+}
+
+TClass ClasseAttendueInterface(const TGUID& AGuid) {
+    std::lock_guard verrou(VerrouClassesAttendues());
+    auto it = ClassesAttendues().find(AGuid);
+    return it == ClassesAttendues().end() ? nullptr : it->second;
+}
 
 TSerialisateurParametreInterface::TSerialisateurParametreInterface(bool ALibererSurDernierRelease)
     : Implements(ALibererSurDernierRelease) {}
@@ -182,7 +208,9 @@ void TSerialisateurParametreInterface::DeserialiserValeur(TConteneurParametre* A
         if (valeur) AFormat->Deserialiser(valeur.get(), AFormateur);
         return;
     }
-    RefPtr<IInterface> lu = AFormateur->ReadInterface(AFormat);
+    const TClass attendue = ClasseAttendueInterface(FGuid);
+    RefPtr<IInterface> lu = attendue ? AFormateur->ReadInterfaceDeClasse(attendue, AFormat)
+                                     : AFormateur->ReadInterface(AFormat);
     void* demande = nullptr;
     if (lu && lu->QueryInterface(FGuid, &demande) == S_OK)
         valeur = RefPtr<IInterface>::Adopter(static_cast<IInterface*>(demande));

@@ -85,6 +85,12 @@ public:
 
 // An interface reference (RefPtr<IInterface> in memory) of one interface
 // type: what is read is kept as that interface, or nothing.
+// The classes a value of interface AGuid read from a peer may be made of:
+// AClasse and its descendants (nullptr: any registered class). A stream
+// naming another class is refused before anything is made.
+void DefinirClasseAttendueInterface(const TGUID& AGuid, TClass AClasse);
+TClass ClasseAttendueInterface(const TGUID& AGuid);
+
 class TSerialisateurParametreInterface
     : public Implements<TSerialisateurParametre, ISerialisateurParametreInterface> {
     VX_CLASSE(TSerialisateurParametreInterface, TSerialisateurParametre)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "invocation/annexes/GestionDonneesAnnexesComposee.h"
+#include "invocation/serialiseurs/DeclarationSerialisateurs.h"
 #include "invocation/tests/OutilsInvocation.h"
 #include "invocation/tests/TypesInvocation.vxd.h"
 #include "serialisation/parametres/Parametres.h"
@@ -98,6 +100,22 @@ TEST(Serialisateurs, InterfaceAllerRetourGardeLInterfaceDemandee) {
     s->DeserialiserValeur(d.get(), g.get(), TFSTout::Classe(), true);
     EXPECT_EQ(cible->GetValeur(), 7);
     EXPECT_EQ(cible->GetNom(), u"Sept");
+}
+
+TEST(Serialisateurs, UnGestionnaireDeDonneesAnnexesNEstFaitQueDeSesClasses) {
+    DeclarerSerialisateursParametres();
+    // A peer names another registered class where an annex-data manager
+    // is expected: refused before anything is made.
+    PSerialisateur entier = Nouveau<TSerialisateurParametreInterface>(IParametreInteger::IID);
+    RefPtr<IParametreInteger> p = TParametreInteger::Creer(42, u"Nombre");
+    const Octets octets = OctetsDeValeur(entier.get(), RefPtr<IInterface>(p.get()));
+    PSerialisateur gestion = Nouveau<TSerialisateurParametreInterface>(IGestionDonneesAnnexes::IID);
+    EXPECT_THROW(ValeurDeOctets<RefPtr<IInterface>>(gestion.get(), octets), EIntfCastError);
+
+    // One of its own classes is read.
+    RefPtr<IInterface> composee(Creer<TGestionDonneesAnnexesComposee>()->CommeInterface());
+    EXPECT_TRUE(
+        ValeurDeOctets<RefPtr<IInterface>>(gestion.get(), OctetsDeValeur(gestion.get(), composee)));
 }
 
 TEST(Serialisateurs, RawDeTroisOctets) {

@@ -750,7 +750,7 @@ class Generateur:
         return s
 
     def repartiteur(self, d):
-        s = [f"void Appeler_{d.nom}(void* ACible, std::int32_t AIndice, TTrameRecue& ATrame) {{",
+        s = [f"void Appeler_{d.nom}(void* ACible, std::int32_t AIndice, [[maybe_unused]] TTrameRecue& ATrame) {{",
              f"    auto* cible = static_cast<{d.nom}*>(ACible);",
              "    switch (AIndice) {"]
         for k, (i, (nom, params, resultat)) in enumerate(self.methodes_completes(d)):

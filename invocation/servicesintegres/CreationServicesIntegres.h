@@ -1,0 +1,12 @@
+#pragma once
+// Puts the two built-in services in a local peer's proxies list; the peer
+// does it each time it connects (its list is emptied when it disconnects).
+
+#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "serialisation/formatters/IFormatter.h"
+
+namespace vx {
+
+void CreerServicesIntegres(IInterlocuteur& AInterlocuteur, TypeClasseFormatSerialisation AClasseFS);
+
+}  // namespace vx

@@ -1,0 +1,93 @@
+#include "invocation/servicesintegres/ServiceGestionProxies.h"
+
+#include "invocation/automatique/SerialisationAuto.h"
+#include "invocation/interlocuteur/Interlocuteur.h"
+#include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
+#include "invocation/servicesintegres/TypesClientCanal.h"
+
+namespace vx {
+
+namespace {
+
+// Peers relay for one another inside a process: the caller is followed
+// from relay to relay until the channel it came through, or to itself.
+// Deeper than this, the routes loop and the caller is not trusted.
+constexpr int kRelaisMax = 64;
+
+}  // namespace
+
+bool EstServiceIntegre(const TGUID& AGuidService) {
+    return AGuidService == IServiceGestionProxies::IID ||
+           AGuidService == IServiceVerificationContraintesApplicatives::IID;
+}
+
+TServiceGestionProxies::TServiceGestionProxies(TListeProxiesServicesInvocables* AListeProxies,
+                                               TGestionnaireInvocateursMultiplesCS* AGestionnaireCS,
+                                               IInterlocuteur* AInterlocuteur,
+                                               TypeClasseFormatSerialisation AClasseFS)
+    : Implements(AListeProxies),
+      FListeProxies(AListeProxies),
+      FGestionnaireCS(AGestionnaireCS),
+      FInterlocuteur(AInterlocuteur),
+      FClasseFS(AClasseFS) {}
+
+RefPtr<IInfoServiceInvocable> DescriptionServiceGestionProxies() {
+    RefPtr<TInfoServiceInvocableAuto> description =
+        Creer<TInfoServiceInvocableAuto>(TypeInfoDe<IServiceGestionProxies>());
+    description->AutorisationsSpeciales = kAutorisationsServiceGestionProxies;
+    return RefPtr<IInfoServiceInvocable>(description.get());
+}
+
+void TServiceGestionProxies::DefinirProxies() {
+    EnregistrerProxy(Creer<TProxyGeneriqueServiceInvocable>(
+        DescriptionServiceGestionProxies(),
+        static_cast<std::int32_t>(kTypesClientServiceGestionProxies), false, FClasseFS));
+}
+
+std::optional<std::uint32_t> TServiceGestionProxies::TypesClientAutorises() {
+    constexpr std::uint32_t kTous = 0xFFFFFFFFu;
+    const TGUID demandeur = FInterlocuteur->GetIdDemandeurCourant();
+    // Called from this process, not on a request.
+    if (demandeur == TGUID{}) return kTous;
+    RefPtr<IInterlocuteur> relais(FInterlocuteur);
+    for (int i = 0; i < kRelaisMax; ++i) {
+        auto* pair = dynamic_cast<TInterlocuteur*>(relais.get());
+        if (!pair) return std::nullopt;
+        std::optional<RefPtr<IIntermediaire>> intermediaire = pair->IntermediaireVers(demandeur);
+        if (!intermediaire) return std::nullopt;
+        if (!*intermediaire) return kTous;  // a peer of this process
+        relais = Supports<IInterlocuteur>(*intermediaire);
+        if (relais) continue;
+        RefPtr<ITypesClientCanal> canal = Supports<ITypesClientCanal>(*intermediaire);
+        if (!canal) return std::nullopt;
+        const std::uint32_t autorises = canal->GetTypesClientAutorises();
+        if (autorises == 0) return std::nullopt;
+        return autorises;
+    }
+    return std::nullopt;
+}
+
+void TServiceGestionProxies::RecupererProxies(std::uint32_t ATypeDeClient,
+                                              TypeTableauProxies& ATableauProxies,
+                                              RefPtr<IGestionDonneesAnnexes>& AGestion,
+                                              TypeTableauProxies& ATableauProxiesNotif) {
+    ATableauProxies.clear();
+    AGestion.reset();
+    ATableauProxiesNotif.clear();
+    const std::optional<std::uint32_t> autorises = TypesClientAutorises();
+    const std::uint32_t typeDeClient = ATypeDeClient & autorises.value_or(0xFFFFFFFFu);
+    ATableauProxies = FListeProxies->TableauProxies(typeDeClient);
+    if (RefPtr<IAvecGestionDonneesAnnexes> avec =
+            Supports<IAvecGestionDonneesAnnexes>(static_cast<IInterface*>(FInterlocuteur)))
+        AGestion = avec->GetGestionDonneesAnnexes();
+    if (!autorises) {
+        // Not authenticated: what lets it authenticate, nothing more.
+        std::erase_if(ATableauProxies, [](const RefPtr<IProxyServiceInvocable>& AProxy) {
+            return !EstServiceIntegre(AProxy->GetGuidService());
+        });
+        return;
+    }
+    if (FGestionnaireCS) ATableauProxiesNotif = FGestionnaireCS->TableauProxies(typeDeClient);
+}
+
+}  // namespace vx

@@ -1,0 +1,60 @@
+#pragma once
+// The service through which the other side of a peer learns the services
+// the peer offers to its kind of client, the annex-data manager of its
+// requests and the notifications it sends.
+//
+// The kind of client is the caller's claim. A caller reached through a
+// channel gets only what the channel authenticated it for, and nothing but
+// the two built-in services before that; a caller in this process is
+// trusted.
+
+#include <optional>
+
+#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/proxies/ServiceInvocable.h"
+#include "invocation/servicesintegres/InterfacesServicesIntegres.vxd.h"
+
+namespace vx {
+
+// Every service flag of its description: built-in service, no annex data.
+inline constexpr std::int32_t kAutorisationsServiceGestionProxies = 0x8100;
+// The kind of client that may call it: peers of this system.
+inline constexpr std::uint32_t kTypesClientServiceGestionProxies = 0x80000000u;
+
+class TServiceGestionProxies : public Implements<TServiceInvocable, IServiceGestionProxies> {
+    VX_CLASSE(TServiceGestionProxies, TServiceInvocable)
+
+public:
+    // The peer owns the list and the manager and outlives the service,
+    // which lives in its list: none is held by reference, so no cycle
+    // keeps the peer alive. AGestionnaireCS may be nil.
+    TServiceGestionProxies(TListeProxiesServicesInvocables* AListeProxies,
+                           TGestionnaireInvocateursMultiplesCS* AGestionnaireCS,
+                           IInterlocuteur* AInterlocuteur, TypeClasseFormatSerialisation AClasseFS);
+
+    void RecupererProxies(std::uint32_t ATypeDeClient, TypeTableauProxies& ATableauProxies,
+                          RefPtr<IGestionDonneesAnnexes>& AGestion,
+                          TypeTableauProxies& ATableauProxiesNotif) override;
+
+protected:
+    void DefinirProxies() override;
+
+private:
+    // The kinds of client the caller being served may use; nullopt: only
+    // the built-in services.
+    std::optional<std::uint32_t> TypesClientAutorises();
+
+    TListeProxiesServicesInvocables* FListeProxies;
+    TGestionnaireInvocateursMultiplesCS* FGestionnaireCS;
+    IInterlocuteur* FInterlocuteur;
+    TypeClasseFormatSerialisation FClasseFS;
+};
+
+// The description both sides build: the calling side's proxy must carry
+// the same flags as the serving side's, or the call is refused.
+RefPtr<IInfoServiceInvocable> DescriptionServiceGestionProxies();
+
+// The service is one of the two every local peer serves itself.
+bool EstServiceIntegre(const TGUID& AGuidService);
+
+}  // namespace vx
