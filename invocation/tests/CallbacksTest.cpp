@@ -176,9 +176,15 @@ protected:
 
 TEST_F(ProxiesDistantsTest, LActivationInstalleLesServicesDuPairDistant) {
     ASSERT_TRUE(RB);
+    RefPtr<essai::TAbonneInterlocuteurEssai> abonnesB = Creer<essai::TAbonneInterlocuteurEssai>();
+    B->GetInvocateurAbonnes()->Abonner(abonnesB->CommeInterface(), false);
     EXPECT_FALSE(RB->ProxiesActifs());
     RB->ActiverProxies(nullptr);
     EXPECT_TRUE(RB->ProxiesActifs());
+    // Once installed, B was asked to check its constraints for the caller.
+    EXPECT_EQ(abonnesB->Evenements,
+              std::vector<std::string>{"contraintes " +
+                                       Utf16VersUtf8(GuidEnTexte(RB->GetIdentifiant()))});
     EXPECT_TRUE(RB->GetListeProxies().ProxyRecense(IServiceAvecRappel::IID));
     // Read with its description, the proxy gives the compiled interface.
     EXPECT_TRUE(Distant());

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "invocation/annexes/GestionDonneesAnnexesComposee.h"
 #include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/routage/LiaisonInterlocuteurs.h"
@@ -95,6 +96,8 @@ TEST(ServicesIntegres, UnInterlocuteurLocalLesSertUneRepresentationNon) {
 
 TEST(ServicesIntegres, DansLeProcessusLeTypeDeClientDemandeDecide) {
     ServeurEtClient t;
+    RefPtr<IGestionDonneesAnnexes> gestionB(Creer<TGestionDonneesAnnexesComposee>());
+    t.B->SetGestionDonneesAnnexes(gestionB);
     const TGUID gestion = IServiceGestionProxies::IID;
     const TGUID contraintes = IServiceVerificationContraintesApplicatives::IID;
     const struct {
@@ -113,6 +116,8 @@ TEST(ServicesIntegres, DansLeProcessusLeTypeDeClientDemandeDecide) {
         t.Local()->RecupererProxies(c.Type, proxies, annexes, notifications);
         EXPECT_EQ(Services(proxies), c.Proxies);
         EXPECT_EQ(Services(notifications), c.Notifications);
+        // Whatever the kind, the manager of the peer's annex data.
+        EXPECT_EQ(annexes.get(), gestionB.get());
     }
 }
 
