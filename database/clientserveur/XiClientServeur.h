@@ -23,6 +23,7 @@
 #include "database/clientserveur/PersistanceXi.h"
 #include "database/clientserveur/Referencement.h"
 #include "database/tables/Xi.h"
+#include "transport/chiffrement/Type_ChiffrementBase.h"
 
 namespace vx {
 
@@ -97,6 +98,19 @@ public:
     TIndexComparaison_* IndexSurChamps(const std::vector<TInfoChamp*>& AChamps);
     TIndexComparaison_* TrouverIndexSurChamps(const std::vector<TInfoChamp*>& AChamps) const;
 
+    // --- Enciphered strings, with the cipher of the base ------------------------
+    void SetChiffreurBase(PChiffreurBase AChiffreur) { FChiffreurBase = std::move(AChiffreur); }
+    const PChiffreurBase& GetChiffreurBase() const { return FChiffreurBase; }
+    // The cipher's provider view; nil without cipher.
+    RefPtr<IFournisseurChiffreurs> GetFournisseurChiffreurs() const;
+    TypeChaineChiffree ChiffrerChaine(StringView AClair) const;
+    TypeChaineChiffreeSensible ChiffrerChaineSensible(StringView AClair) const;
+    String DechiffrerChaine(const TypeChaineChiffree& AValeur) const;
+    String DechiffrerChaineSensible(const TypeChaineChiffreeSensible& AValeur) const;
+    // The cipher in force for that sensitivity, asked at each call so that
+    // the base may change its ciphers without rebuilding indexes.
+    PChiffreur GetComparateurChaineChiffree(TypeSensibiliteDonnees ASensibilite) const;
+
     // --- Wiring by the base ------------------------------------------------------
     void SetAssociations(TAssocParGenreValeurEtTable* AAssociations) {
         FAssociations = AAssociations;
@@ -144,6 +158,7 @@ private:
     TReferencements FReferences;      // owned
     TReferencements FReferencesVers;  // owned by their tables
     TDictionnaireExtensions* FExtensions = nullptr;
+    PChiffreurBase FChiffreurBase;
     RefPtr<IPersistanceXi> FDelegueOperations;
     TInfoChamp* FChampIdent = nullptr;
 };
