@@ -14,8 +14,9 @@ TBaseXi::TBaseXi(std::int32_t AGenre)
     : FExtensions(std::make_unique<TDictionnaireExtensions>()),
       FContexteArticlesInitiaux(Creer<TContexteArticlesInitiauxBaseXi>(this)),
       FGenre(AGenre),
-      FPublisher(std::make_unique<TPublisherBaseXi>(this)),
-      FChiffreurBase(Creer<TChiffreurBase>()) {}
+      FPublisher(std::make_unique<TPublisherBaseXi>(this)) {
+    SetChiffreurBase(Creer<TChiffreurBase>());
+}
 
 TBaseXi::~TBaseXi() {
     FExtensions->Vider();
@@ -80,26 +81,6 @@ bool TBaseXi::TryGetService(const TGUID& AGuid, RefPtr<IInterface>& AService) co
 RefPtr<IInterface> TBaseXi::GetService(const TGUID& AGuid) const {
     if (!FInterlocuteur) return TListeProxiesServicesInvocables().GetServiceDeGuid(AGuid);
     return FInterlocuteur->GetListeProxies().GetServiceDeGuid(AGuid);
-}
-
-RefPtr<IFournisseurChiffreurs> TBaseXi::GetFournisseurChiffreurs() const {
-    return Supports<IFournisseurChiffreurs>(FChiffreurBase.get());
-}
-
-TypeChaineChiffree TBaseXi::ChiffrerChaine(StringView AClair) const {
-    return CreerChaineChiffree(AClair, GetFournisseurChiffreurs().get(), false);
-}
-
-String TBaseXi::DechiffrerChaine(const TypeChaineChiffree& AValeur) const {
-    return DechiffrerChaineChiffree(AValeur, GetFournisseurChiffreurs().get(), false);
-}
-
-TypeChaineChiffreeSensible TBaseXi::ChiffrerChaineSensible(StringView AClair) const {
-    return CreerChaineChiffreeSensible(AClair, GetFournisseurChiffreurs().get(), false);
-}
-
-String TBaseXi::DechiffrerChaineSensible(const TypeChaineChiffreeSensible& AValeur) const {
-    return DechiffrerChaineChiffreeSensible(AValeur, GetFournisseurChiffreurs().get(), false);
 }
 
 void TBaseXi::AjouterGestionnaireArticlesInitiaux(

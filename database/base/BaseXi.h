@@ -19,6 +19,7 @@
 #include "database/base/PublisherBaseXi.h"
 #include "database/base/RequetesXi.h"
 #include "database/clientserveur/AssocParGenreValeurEtTable.h"
+#include "database/clientserveur/ChiffrementChainesBase.h"
 #include "database/clientserveur/XiClientServeur.h"
 #include "database/parametres/ParametresBase.h"
 #include "foundation/objects/GestionnaireArticlesInitiaux.h"
@@ -28,7 +29,7 @@
 
 namespace vx {
 
-class TBaseXi : public TObject {
+class TBaseXi : public TObject, public TChiffrementChainesBase {
 public:
     explicit TBaseXi(std::int32_t AGenre);
     ~TBaseXi() override;
@@ -79,14 +80,6 @@ public:
     bool TryGetService(const TGUID& AGuid, RefPtr<IInterface>& AService) const;
     // Raises when the service is not listed (or there is no peer).
     RefPtr<IInterface> GetService(const TGUID& AGuid) const;
-
-    // --- Cipher ------------------------------------------------------------------
-    const PChiffreurBase& GetChiffreurBase() const { return FChiffreurBase; }
-    RefPtr<IFournisseurChiffreurs> GetFournisseurChiffreurs() const;
-    TypeChaineChiffree ChiffrerChaine(StringView AClair) const;
-    String DechiffrerChaine(const TypeChaineChiffree& AValeur) const;
-    TypeChaineChiffreeSensible ChiffrerChaineSensible(StringView AClair) const;
-    String DechiffrerChaineSensible(const TypeChaineChiffreeSensible& AValeur) const;
 
     // --- Initial articles --------------------------------------------------------
     // Adds or replaces the manager of that table class, and gives it the context.
@@ -147,7 +140,6 @@ private:
     TAssocParGenreValeurEtTable FAssociations;
     std::unique_ptr<TPublisherBaseXi> FPublisher;
     TGestionnaireInvocateursMultiplesCS* FGestionnaireInvocateurs = nullptr;
-    PChiffreurBase FChiffreurBase;
 };
 
 // A base of class B, its declarations run.

@@ -6,15 +6,15 @@
 
 #include <vector>
 
+#include "database/clientserveur/ChiffrementChainesBase.h"
 #include "foundation/containers/ObjetTransactionnel.h"
-#include "transport/chiffrement/Type_ChiffrementBase.h"
 
 namespace vx {
 
 class TDictionnaireExtensions;
 class TAssocParGenreValeurEtTable;
 
-class TRequetesXi : public TObjetInterfacable {
+class TRequetesXi : public TObjetInterfacable, public TChiffrementChainesBase {
 public:
     TRequetesXi() : TObjetInterfacable(false) {}
 
@@ -22,22 +22,14 @@ public:
     // Handed to the base's list when the object is added (empty by default).
     virtual std::vector<TObjetTransactionnel*> GetObjetsTransactionnels() { return {}; }
 
-    void SetChiffreurBase(PChiffreurBase AChiffreur) { FChiffreurBase = std::move(AChiffreur); }
     void SetAssociations(TAssocParGenreValeurEtTable* AAssociations) {
         FAssociations = AAssociations;
-    }
-    RefPtr<IFournisseurChiffreurs> GetFournisseurChiffreurs() const {
-        return Supports<IFournisseurChiffreurs>(FChiffreurBase.get());
-    }
-    String DechiffrerChaine(const TypeChaineChiffree& AValeur) const {
-        return DechiffrerChaineChiffree(AValeur, GetFournisseurChiffreurs().get(), false);
     }
 
 protected:
     ~TRequetesXi() override = default;
 
     TDictionnaireExtensions* FExtensions = nullptr;
-    PChiffreurBase FChiffreurBase;
     TAssocParGenreValeurEtTable* FAssociations = nullptr;
 };
 

@@ -19,11 +19,11 @@
 #include <span>
 #include <vector>
 
+#include "database/clientserveur/ChiffrementChainesBase.h"
 #include "database/clientserveur/ExceptionsXiCS.h"
 #include "database/clientserveur/PersistanceXi.h"
 #include "database/clientserveur/Referencement.h"
 #include "database/tables/Xi.h"
-#include "transport/chiffrement/Type_ChiffrementBase.h"
 
 namespace vx {
 
@@ -44,7 +44,8 @@ inline constexpr std::uint8_t kIndexIdentNonUnique = 2;
 // articles local to one side, never written nor sent to a peer.
 inline constexpr std::uint32_t kDernierIdentPartage = 4294767295u;
 
-class TXiClientServeur_ : public Implements<TCustomXi, IXiClientServeur> {
+class TXiClientServeur_ : public Implements<TCustomXi, IXiClientServeur>,
+                          public TChiffrementChainesBase {
 public:
     explicit TXiClientServeur_(TProcDecrireArticle ADecrireArticle);
 
@@ -98,15 +99,7 @@ public:
     TIndexComparaison_* IndexSurChamps(const std::vector<TInfoChamp*>& AChamps);
     TIndexComparaison_* TrouverIndexSurChamps(const std::vector<TInfoChamp*>& AChamps) const;
 
-    // --- Enciphered strings, with the cipher of the base ------------------------
-    void SetChiffreurBase(PChiffreurBase AChiffreur) { FChiffreurBase = std::move(AChiffreur); }
-    const PChiffreurBase& GetChiffreurBase() const { return FChiffreurBase; }
-    // The cipher's provider view; nil without cipher.
-    RefPtr<IFournisseurChiffreurs> GetFournisseurChiffreurs() const;
-    TypeChaineChiffree ChiffrerChaine(StringView AClair) const;
-    TypeChaineChiffreeSensible ChiffrerChaineSensible(StringView AClair) const;
-    String DechiffrerChaine(const TypeChaineChiffree& AValeur) const;
-    String DechiffrerChaineSensible(const TypeChaineChiffreeSensible& AValeur) const;
+    // --- Enciphered strings (TChiffrementChainesBase) ------------------------------
     // The cipher in force for that sensitivity, asked at each call so that
     // the base may change its ciphers without rebuilding indexes.
     PChiffreur GetComparateurChaineChiffree(TypeSensibiliteDonnees ASensibilite) const;
@@ -158,7 +151,6 @@ private:
     TReferencements FReferences;      // owned
     TReferencements FReferencesVers;  // owned by their tables
     TDictionnaireExtensions* FExtensions = nullptr;
-    PChiffreurBase FChiffreurBase;
     RefPtr<IPersistanceXi> FDelegueOperations;
     TInfoChamp* FChampIdent = nullptr;
 };
