@@ -17,6 +17,7 @@
 #include "database/parametres/PersistanceParametresBase.h"
 #include "database/transactions/TransactionBase.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/objects/Possede.h"
 #include "serialisation/formats/InterfacesFormats.h"
 #include "serialisation/formatters/BinaryFormatter.h"
 #include "transport/chiffrement/Type_ChiffrementBase.h"
@@ -104,7 +105,7 @@ public:
 
 private:
     TParametresBase* FParametres;
-    RefPtr<TBinaryFormatter> FFormateur;
+    Possede<TBinaryFormatter> FFormateur;
 };
 
 }  // namespace vx

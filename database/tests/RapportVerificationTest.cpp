@@ -5,6 +5,7 @@
 
 #include "database/tests/OutilsBase.h"
 #include "database/verification/RapportVerificationListeNumeros.h"
+#include "foundation/objects/Possede.h"
 #include "foundation/text/Encodage.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/formatters/BinaryFormatter.h"
@@ -33,7 +34,7 @@ class RapportVerificationListeNumeros : public ::testing::Test {
 protected:
     RapportVerificationListeNumeros()
         : Rapport(Creer<TRapportVerificationListeNumeros>()),
-          Formateur(Creer<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true)) {
+          Formateur(CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true)) {
         for (int i = 1; i <= 11; ++i) {
             auto p = Parent(u"p");
             T.Parents->CreerArticleCS(p);
@@ -44,7 +45,7 @@ protected:
 
     TTablesReferencees T;
     RefPtr<TRapportVerificationListeNumeros> Rapport;
-    RefPtr<TBinaryFormatter> Formateur;
+    Possede<TBinaryFormatter> Formateur;
 };
 
 TEST_F(RapportVerificationListeNumeros, NormaliseEnNumerosExistantsCroissantsUniques) {
@@ -97,7 +98,8 @@ TEST_F(RapportVerificationListeNumeros, LecturesRefusees) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        RefPtr<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true));
+        Possede<TBinaryFormatter> f =
+            CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true);
         f->WriteString(c.Table);
         f->WriteInteger(c.Nombre);
         for (std::uint32_t ident : c.Idents) f->WriteCardinal(ident);
