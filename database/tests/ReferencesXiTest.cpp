@@ -274,6 +274,51 @@ TEST(ReferencesXi, LeCompteurDIdentsSuitLesTransactions) {
     EXPECT_EQ(t.Parents->GetNumeroDIdent(2), 0u);
 }
 
+TEST(ReferencesXi, ConversionDUneReferenceEtTransfertDeGenre) {
+    TTablesReferencees t;
+    auto p = Parent(u"p");
+    const std::uint32_t parent = t.Parents->CreerArticleCS(p);
+    auto e = Enfant(parent);
+    t.Enfants->CreerArticleCS(e);
+
+    // A simple reference hands the number and its options, and takes the result.
+    TypeEnfantTest enfant = Enfant(parent);
+    std::vector<std::string> appels;
+    t.Enfants->References()[0]->ConvertirReference(
+        &enfant, [&](TXiClientServeur_* ATable, std::uint32_t AValeur, bool AParIdent,
+                     bool ANullAutorise, const TAccepterTransfert& AAccepter) {
+            appels.push_back(
+                std::to_string(AValeur) + (AParIdent ? " ident" : " numero") +
+                (ANullAutorise ? " null" : "") +
+                (AAccepter(ATable->ClasseTable(), t.Enfants->ClasseTable()) ? " transfert" : ""));
+            return 42u;
+        });
+    EXPECT_EQ(appels, (std::vector<std::string>{std::to_string(parent) + " numero"}));
+    EXPECT_EQ(enfant.Parent, 42u);
+
+    // A reference by kind that accepts a transfer to another of its tables
+    // writes that table's kind.
+    TypeNoteTest note = Note(gcParent, 1);
+    t.Notes->References()[0]->ConvertirReference(
+        &note, [&](TXiClientServeur_* ATable, std::uint32_t AValeur, bool AParIdent, bool,
+                   const TAccepterTransfert& AAccepter) {
+            EXPECT_EQ(ATable, t.Parents);
+            EXPECT_EQ(AValeur, parent);  // the ident, turned into the number
+            EXPECT_TRUE(AParIdent);
+            EXPECT_TRUE(AAccepter(ATable->ClasseTable(), t.Enfants->ClasseTable()));
+            return 1u;
+        });
+    EXPECT_EQ(note.Genre, gcEnfant);
+    EXPECT_EQ(note.Cible, 1u);
+    // No transfer accepted: the kind stays.
+    TypeNoteTest reste = Note(gcParent, 1);
+    t.Notes->References()[0]->ConvertirReference(
+        &reste, [&](TXiClientServeur_*, std::uint32_t, bool, bool, const TAccepterTransfert&) {
+            return 1u;
+        });
+    EXPECT_EQ(reste.Genre, gcParent);
+}
+
 TEST(ReferencesXi, IndexDeRechercheReutiliseOuInterne) {
     TTablesReferencees t;
     // The child table had no index on Parent: an internal one was made.
