@@ -9,7 +9,9 @@
 #include "database/base/TransactionBaseXi.h"
 #include "database/tests/OutilsBaseXi.h"
 #include "database/tests/OutilsTransactions.h"
+#include "invocation/interlocuteur/Interlocuteur.h"
 #include "invocation/proxies/ListeProxiesServicesInvocables.h"
+#include "invocation/proxies/ProxyServiceInvocable.h"
 
 namespace vx::tests {
 namespace {
@@ -173,6 +175,32 @@ TEST(BaseXi, ServicesSansInterlocuteur) {
     RefPtr<IInterface> service;
     EXPECT_FALSE(base->TryGetService(IBaseTrans::IID, service));
     EXPECT_THROW(base->GetService(IBaseTrans::IID), Exception);
+}
+
+TEST(BaseXi, ServicesDuPairEtContexteDesGestionnaires) {
+    auto base = CreerBaseXi<TBaseEssai>();
+    RefPtr<TInterlocuteur> pair =
+        Creer<TInterlocuteur>(0, nullptr, nullptr, true, nullptr, nullptr, false);
+    RefPtr<TPersistanceNotee> service(Creer<TPersistanceNotee>());
+    RefPtr<TProxyServiceInvocable> proxy(
+        Creer<TProxyServiceInvocable>(IPersistanceXi::IID, -1, false));
+    proxy->SetService(RefPtr<IInterface>(static_cast<IPersistanceXi*>(service.get())));
+    pair->GetListeProxies().AjouterProxy(proxy);
+    TSetupBaseXi::SetInterlocuteur(*base, pair, &pair->GetGestionnaireInvocateursMultiples());
+
+    RefPtr<IInterface> trouve;
+    ASSERT_TRUE(base->TryGetService(IPersistanceXi::IID, trouve));
+    EXPECT_EQ(Supports<IPersistanceXi>(trouve).get(), static_cast<IPersistanceXi*>(service.get()));
+    EXPECT_FALSE(base->TryGetService(IBaseTrans::IID, trouve));
+    EXPECT_THROW(base->GetService(IBaseTrans::IID), Exception);
+    // The managers reach the same services through the base's context.
+    RefPtr<TGestionnaireNote> gestionnaire(Creer<TGestionnaireNote>());
+    base->AjouterGestionnaireArticlesInitiaux(base->Parents()->ClasseTable(), gestionnaire);
+    EXPECT_TRUE(gestionnaire->GetContexte()->TryGetService(IPersistanceXi::IID, trouve));
+
+    TSetupBaseXi::SetInterlocuteur(*base, nullptr, nullptr);
+    pair->GetListeProxies().Vider();
+    pair->SetConnecte(false);
 }
 
 TEST(BaseXi, TransactionSurToutesLesTables) {
