@@ -63,16 +63,22 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi* AXi, std::vector<TInfoChamp*> 
 
 TIndexComparaison_* TIndexComparaison_::CreateParComparateurChamps(
     TCustomXi* AXi, std::unique_ptr<TComparateurChamps> AComparateur, TModeIndexDeclare AMode) {
-    const TComparateurChamps* c = AComparateur.get();
-    auto* index = Creer<TIndexComparaison_>(
-        AXi, c->GetChamps(), TComparateurContenu_([c](const void* A, const void* B, int ANiveau) {
-            return c->ComparerArticles(A, B, ANiveau);
-        }),
-        std::move(AMode));
-    index->FTexteComparateur = c->ToString();
-    index->FComparateurChamps = std::move(AComparateur);
+    auto* index = Creer<TIndexComparaison_>(AXi, std::vector<TInfoChamp*>{}, TComparateurContenu_{},
+                                            std::move(AMode));
+    index->AdopterComparateurChamps(std::move(AComparateur));
     index->Initialiser();
     return index;
+}
+
+void TIndexComparaison_::AdopterComparateurChamps(
+    std::unique_ptr<TComparateurChamps> AComparateur) {
+    const TComparateurChamps* c = AComparateur.get();
+    FChamps = c->GetChamps();
+    FComparateur = [c](const void* A, const void* B, int ANiveau) {
+        return c->ComparerArticles(A, B, ANiveau);
+    };
+    FTexteComparateur = c->ToString();
+    FComparateurChamps = std::move(AComparateur);
 }
 
 TIndexComparaison_* TIndexComparaison_::CreateParChamps(TCustomXi* AXi,
@@ -484,6 +490,18 @@ TIndexComparaisonInterne_* TIndexComparaisonInterne_::CreateParChamps(
     TModeIndexDeclare AMode) {
     auto* index = Creer<TIndexComparaisonInterne_>(AXi, std::move(AChamps), std::move(AComparateur),
                                                    std::move(AMode));
+    index->Initialiser();
+    return index;
+}
+
+TIndexComparaisonInterne_* TIndexComparaisonInterne_::CreateParInfosChamps(
+    TCustomXi* AXi, const std::vector<TInfoChamp*>& AChamps) {
+    TModeIndexDeclare mode;
+    mode.Proc = TAuxDeclIndex::GetProcModeIndex(false);
+    mode.Constant = true;
+    auto* index = Creer<TIndexComparaisonInterne_>(AXi, std::vector<TInfoChamp*>{},
+                                                   TComparateurContenu_{}, std::move(mode));
+    index->AdopterComparateurChamps(TComparateurChamps::CreerDepuisInfosChamps(AChamps));
     index->Initialiser();
     return index;
 }

@@ -87,6 +87,12 @@ public:
     std::int32_t Version() const { return FListe->FVersion; }
     const std::vector<TInfoChamp*>& Champs() const { return FChamps; }
     TypeModeIndexation ModeDe(const void* AContenu) const { return FMode.Proc(AContenu); }
+    // The mode every article gets, when the mode does not depend on the
+    // record (False otherwise).
+    bool ModeConstant(TypeModeIndexation& AMode) const {
+        AMode = FModeConstant;
+        return FMode.Constant;
+    }
 
 protected:
     TIndexComparaison_(TCustomXi* AXi, std::vector<TInfoChamp*> AChamps,
@@ -97,6 +103,8 @@ protected:
 
     // Registers on the table and places every live article.
     void Initialiser();
+    // Keys and order from a comparer of fields, kept by the index.
+    void AdopterComparateurChamps(std::unique_ptr<TComparateurChamps> AComparateur);
 
 private:
     // The placed numbers; the counter changes before every insertion or removal.
@@ -158,6 +166,9 @@ public:
                                                       std::vector<TInfoChamp*> AChamps,
                                                       TComparateurContenu_ AComparateur,
                                                       TModeIndexDeclare AMode);
+    // Non-unique, every article indexed, ordered by those fields.
+    static TIndexComparaisonInterne_* CreateParInfosChamps(TCustomXi* AXi,
+                                                           const std::vector<TInfoChamp*>& AChamps);
     // "IndexReferencement : ", then the index's text.
     String ToString() const override;
 

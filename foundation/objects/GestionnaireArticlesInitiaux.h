@@ -9,11 +9,13 @@
 
 namespace vx {
 
-// The database's side, handed to each manager; its operation belongs to the
-// database layer.
+// The database's side, handed to each manager: managers create the initial
+// records through the remote services the database reaches.
 class IContexteArticlesInitiaux : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{3DADBE41-BB92-42A7-829A-663DCD88860A}");
+    // The service of that interface GUID; False when the database reaches none.
+    virtual bool TryGetService(const TGUID& AGuid, RefPtr<IInterface>& AService) = 0;
 };
 
 class IGestionnaireArticlesInitiaux : public IInterface {

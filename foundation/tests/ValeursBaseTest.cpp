@@ -35,7 +35,10 @@ TEST(Transtypage, ExtensionDeSigneEtTroncature) {
     EXPECT_EQ(EntierPointeurEnObjet<int>(ObjetEnEntierPointeur(&valeur)), &valeur);
 }
 
-class TContexte : public Implements<TObjetInterfacable, IContexteArticlesInitiaux> {};
+class TContexte : public Implements<TObjetInterfacable, IContexteArticlesInitiaux> {
+public:
+    bool TryGetService(const TGUID&, RefPtr<IInterface>&) override { return false; }
+};
 
 TEST(GestionnaireArticlesInitiaux, GardeSonContexte) {
     RefPtr<IContexteArticlesInitiaux> contexte = Creer<TContexte>();

@@ -36,6 +36,8 @@ public:
 
     const String& GetNom() const { return FNom; }
     void SetNom(const String& ANom) { FNom = ANom; }
+    // Puts the report's content in its canonical form (nothing here).
+    virtual void Normaliser() {}
 
 protected:
     String FNom;
