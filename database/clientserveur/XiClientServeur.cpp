@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "database/clientserveur/ComparateurChaineChiffreeXi.h"
 #include "database/clientserveur/ReferencementParGenre.h"
 #include "database/clientserveur/ReferencementSimple.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
@@ -34,6 +35,19 @@ TXiClientServeur_::TXiClientServeur_(TProcDecrireArticle ADecrireArticle)
     if (champ && champ->FTypeInfo == TypeInfoCardinal()) {
         FChampIdent = champ;
         FOffsetIdent = champ->FOffset;
+    }
+    // Enciphered strings compare by their clear texts, with the base's
+    // cipher: one comparer per sensitivity, shared by the fields.
+    RefPtr<IComparateurNonType> normal, sensible;
+    for (TInfoChamp* c : GetInfosChamps().GetListeChamps()) {
+        if (c->FComparateur) continue;
+        if (c->FTypeInfo == TypeInfo_TypeChaineChiffree()) {
+            if (!normal) normal = Creer<TComparateurChaineChiffreeXi>(this, SD_Normale);
+            c->FComparateur = normal;
+        } else if (c->FTypeInfo == TypeInfo_TypeChaineChiffreeSensible()) {
+            if (!sensible) sensible = Creer<TComparateurChaineChiffreeXi>(this, SD_Sensible);
+            c->FComparateur = sensible;
+        }
     }
 }
 

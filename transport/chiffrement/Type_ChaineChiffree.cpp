@@ -1,5 +1,6 @@
 #include "transport/chiffrement/Type_ChaineChiffree.h"
 
+#include <cstddef>
 #include <string>
 
 #include "foundation/core/Exception.h"
@@ -119,6 +120,36 @@ int TComparateurChaineChiffree_::Comparer(const void* A, const void* B) {
     return TypeValeurChaineChiffree::ComparerTextesChiffres(
         static_cast<const TypeChaineChiffree*>(A)->FValeurChiffree,
         static_cast<const TypeChaineChiffree*>(B)->FValeurChiffree, chiffreur.get());
+}
+
+}  // namespace vx
+
+namespace vx {
+
+namespace {
+
+template <class T>
+TTypeInfo DescriptionChaineChiffree(const char16_t* ANom) {
+    TTypeInfo r;
+    r.Kind = tkRecord;
+    r.Nom = ANom;
+    r.Taille = sizeof(T);
+    r.Champs = {{u"FValeurChiffree", offsetof(T, FValeurChiffree), TypeInfoTBytes(), {}}};
+    r.Operations = OperationsValeurDe<T>();
+    return r;
+}
+
+}  // namespace
+
+PTypeInfo TypeInfo_TypeChaineChiffree() {
+    static const TTypeInfo t = DescriptionChaineChiffree<TypeChaineChiffree>(u"TypeChaineChiffree");
+    return &t;
+}
+
+PTypeInfo TypeInfo_TypeChaineChiffreeSensible() {
+    static const TTypeInfo t =
+        DescriptionChaineChiffree<TypeChaineChiffreeSensible>(u"TypeChaineChiffreeSensible");
+    return &t;
 }
 
 }  // namespace vx

@@ -10,6 +10,7 @@
 
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Types.h"
+#include "foundation/types/TypeInfo.h"
 #include "serialisation/attributs/ComparateurNonType.h"
 #include "transport/chiffrement/I_Chiffreur.h"
 #include "transport/chiffrement/Type_SensibiliteDonnees.h"
@@ -65,6 +66,19 @@ int ComparerChainesChiffrees(const TypeChaineChiffree& AGauche, const TypeChaine
 int ComparerChainesChiffreesSensibles(const TypeChaineChiffreeSensible& AGauche,
                                       const TypeChaineChiffreeSensible& ADroite,
                                       IFournisseurChiffreurs* AFournisseur);
+
+// Their type descriptions: record fields may hold them (one field,
+// "FValeurChiffree", the enciphered bytes).
+PTypeInfo TypeInfo_TypeChaineChiffree();
+PTypeInfo TypeInfo_TypeChaineChiffreeSensible();
+template <>
+struct DescriptionType<TypeChaineChiffree> {
+    static PTypeInfo Get() { return TypeInfo_TypeChaineChiffree(); }
+};
+template <>
+struct DescriptionType<TypeChaineChiffreeSensible> {
+    static PTypeInfo Get() { return TypeInfo_TypeChaineChiffreeSensible(); }
+};
 
 // Compares two TypeChaineChiffree given by address (fields of records, index
 // keys). The record-database layer derives from it and supplies the cipher.
