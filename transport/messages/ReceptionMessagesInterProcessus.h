@@ -16,7 +16,7 @@
 #include "foundation/objects/TObject.h"
 #include "platform/handles/Handle.h"
 #include "transport/messages/GestionMessagesWindowsInterProcessus.h"
-#include "transport/messages/SurveillanceDescripteurs.h"
+#include "foundation/services/SurveillanceDescripteurs.h"
 
 namespace vx {
 
