@@ -15,6 +15,7 @@
 //
 // Everything here runs on the main thread.
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "foundation/core/Exception.h"
@@ -48,6 +49,10 @@ public:
     void Execute();
 
     const String& GetNom() const { return FNom; }
+    // The code the process ends with once the object is gone (0 unless a
+    // phase sets it).
+    std::int32_t GetCodeSortie() const { return FCodeSortie; }
+    void SetCodeSortie(std::int32_t ACode) { FCodeSortie = ACode; }
 
     // Virtual so that a program (or a test) can watch what is registered.
     virtual void AjouterExtension(const TGUID& AGuid, IInterface* AExtension);
@@ -88,6 +93,7 @@ private:
     static TDictionnaireExtensions& Dictionnaire();
 
     String FNom;
+    std::int32_t FCodeSortie = 0;
 };
 
 }  // namespace vx
