@@ -4,13 +4,16 @@
 
 #include "application/modes/ApplicationFermetureApplicationSoeurs.h"
 #include "application/modes/ApplicationImportCertificat.h"
+#include "foundation/securite/SecuriteProcessus.h"
 #include "foundation/text/Utf.h"
+#include "platform/certificats/MagasinFichiers.h"
 #include "platform/handles/Handle.h"
 #include "platform/processus/ProcessusEnfant.h"
 #include "platform/systemefichiers/SystemeFichiers.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/ParametresEssai.h"
 #include "testing/ReglagesRestaures.h"
+#include "transport/certificats/DialoguesCertificats.h"
 
 namespace vx {
 namespace {
@@ -132,6 +135,47 @@ TEST_F(ModesDemarrageTest, LeModeLitSonCheminEtSonSwitch) {
     ASSERT_TRUE(plateforme::CheminExecutable(exe));
     EXPECT_EQ(mode.GetCheminCompletApplication(), Utf8VersUtf16(exe));
     EXPECT_TRUE(mode.GetChercherSeulement());
+}
+
+// The wizard, noted instead of shown.
+class TDialoguesNotes : public Implements<TObjetInterfacable, IDialoguesCertificats> {
+public:
+    void ImporterCertificatParAssistant(void* AParent, const String& ATitre,
+                                        const RefPtr<IMagasinCertificats>& AMagasin,
+                                        bool AOrdinateurLocal) override {
+        Imports.push_back(ATitre);
+        SansParent = AParent == nullptr;
+        Magasin = AMagasin;
+        Machine = AOrdinateurLocal;
+    }
+    void AfficherCertificat(void*, const RefPtr<ICertificat>&) override {}
+    RefPtr<ICertificat> ChoisirCertificat(const RefPtr<IMagasinCertificats>&, void*) override {
+        return nullptr;
+    }
+    std::vector<String> Imports;
+    bool SansParent = false;
+    bool Machine = false;
+    RefPtr<IMagasinCertificats> Magasin;
+};
+
+TEST_F(ModesDemarrageTest, LImportDeCertificatsOuvreLAssistantPourUnAdministrateurSeulement) {
+    plateforme::DefinirRacineMagasins(plateforme::PorteeMagasin::Machine,
+                                      (FDossier.Chemin() / "magasins").string());
+    auto dialogues = RefPtr<TDialoguesNotes>(Creer<TDialoguesNotes>());
+    ReglerEchange(&DefinirDialoguesCertificats, RefPtr<IDialoguesCertificats>(dialogues));
+    TApplicationImportCertificat mode(nullptr);
+    mode.Execute();
+    // The account running the tests decides which side is seen.
+    if (EstMembreAdministrateurs()) {
+        ASSERT_EQ(dialogues->Imports, std::vector<String>{u"Import de certificats"});
+        EXPECT_TRUE(dialogues->SansParent);
+        EXPECT_TRUE(dialogues->Machine);
+        EXPECT_EQ(dialogues->Magasin->Handle(),
+                  Utf8VersUtf16((FDossier.Chemin() / "magasins" / "MY").string()));
+    } else {
+        EXPECT_TRUE(dialogues->Imports.empty());
+    }
+    plateforme::DefinirRacineMagasins(plateforme::PorteeMagasin::Machine, "");
 }
 
 }  // namespace
