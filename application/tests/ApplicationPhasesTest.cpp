@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BoitesMessagesNotees.h"
 #include "application/commune/ApplicationCommuneVelmont.h"
 #include "application/commune/I_AdminJournalEvenement.h"
 #include "application/commune/VerificationsDemarrage.h"
@@ -28,21 +29,6 @@
 
 namespace vx {
 namespace {
-
-// Message boxes noted instead of shown.
-class TBoitesNotees : public Implements<TObjetInterfacable, IAfficheurBoitesMessages> {
-public:
-    struct Boite {
-        String Texte;
-        std::uint32_t Style;
-    };
-    std::int32_t Afficher(const String& /*ATitre*/, const String& ATexte, std::uint32_t AStyle,
-                          const TypeNomsBoutons& /*ANomsBoutons*/) override {
-        Boites.push_back({ATexte, AStyle});
-        return IDOK;
-    }
-    std::vector<Boite> Boites;
-};
 
 // The names of the services, for readable expectations.
 std::string NomService(const TGUID& AGuid) {
@@ -78,7 +64,7 @@ protected:
                                            (FDossier.Chemin() / "registre").string());
         DossiersConnus::DefinirDossierDonneesMachine(
             Utf8VersUtf16((FDossier.Chemin() / "commun").string()));
-        FBoites = Creer<TBoitesNotees>();
+        FBoites = Creer<tests::TBoitesMessagesNotees>();
         ReglerEchange(&DefinirAfficheurBoitesMessages, RefPtr<IAfficheurBoitesMessages>(FBoites));
         Regler(&DefinirParametresFormat, &ParametresFormat, ParametresFormat());
     }
@@ -92,14 +78,10 @@ protected:
             Creer<TInformationApplication>(u"ORVANNE", PZX_OV, AGenre, TypeVersion{2024, 1, 0, 5},
                                            TypePlateforme::win64, FRANCE, 0));
     }
-    std::vector<String> Textes() const {
-        std::vector<String> textes;
-        for (const auto& b : FBoites->Boites) textes.push_back(b.Texte);
-        return textes;
-    }
+    std::vector<String> Textes() const { return FBoites->Textes; }
 
     tests::TDossierTemporaire FDossier;
-    RefPtr<TBoitesNotees> FBoites;
+    RefPtr<tests::TBoitesMessagesNotees> FBoites;
 };
 
 // --- Phases -----------------------------------------------------------------
@@ -266,7 +248,7 @@ TEST_F(ApplicationPhasesTest, LesServicesSontInscritsDansLOrdreEtRetiresALEnvers
     }
     RefPtr<IInformationApplication> apres;
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(apres));
-    EXPECT_TRUE(FBoites->Boites.empty());
+    EXPECT_TRUE(FBoites->Textes.empty());
     DefinirFabriqueAdminJournalEvenement(ancienne);
 }
 
@@ -324,7 +306,7 @@ TEST_F(ApplicationPhasesTest, UnSystemeTropAncienArreteLeDemarrage) {
         EXPECT_EQ(Textes(),
                   std::vector<String>{
                       u"Ce programme nécessite au minimum Windows 10 / Windows Serveur 2016"});
-        EXPECT_EQ(FBoites->Boites.front().Style, MB_OK | MB_ICONINFORMATION);
+        EXPECT_EQ(FBoites->Styles.front(), MB_OK | MB_ICONINFORMATION);
         // Nothing of the common class was registered; phase 3 still ran.
         EXPECT_EQ(application.Notes.back(), "-IDossierSpecial");
         EXPECT_EQ(std::count(application.Notes.begin(), application.Notes.end(),
@@ -487,16 +469,15 @@ TEST_F(ApplicationPhasesTest, UnEchecDePreparationEstAfficheSaufSilencieuxOuSans
         int Fins = 0;
     };
     for (int cas = 0; cas < 3; ++cas) {
-        FBoites->Boites.clear();
+        FBoites->Vider();
         TApplicationPreparation application(cas);
         application.Execute();
         EXPECT_EQ(application.Fins, 1) << cas;
         if (cas < 2) {
-            EXPECT_TRUE(FBoites->Boites.empty()) << cas;
+            EXPECT_TRUE(FBoites->Textes.empty()) << cas;
         } else {
-            ASSERT_EQ(FBoites->Boites.size(), 1u);
-            EXPECT_EQ(FBoites->Boites[0].Texte, u"Pas de fenêtre");
-            EXPECT_EQ(FBoites->Boites[0].Style, MB_OK | MB_ICONSTOP);
+            EXPECT_EQ(FBoites->Textes, std::vector<String>{u"Pas de fenêtre"});
+            EXPECT_EQ(FBoites->Styles, std::vector<std::uint32_t>{MB_OK | MB_ICONSTOP});
         }
     }
 }

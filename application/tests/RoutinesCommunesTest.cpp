@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "BoitesMessagesNotees.h"
 #include "application/routines/RoutinesCommunes.h"
 #include "foundation/assertions/AfficheurBoitesMessages.h"
 #include "foundation/text/Utf.h"
@@ -14,27 +15,13 @@
 namespace vx {
 namespace {
 
-class TBoitesNotees : public Implements<TObjetInterfacable, IAfficheurBoitesMessages> {
-public:
-    std::int32_t Afficher(const String& ATitre, const String& ATexte, std::uint32_t AStyle,
-                          const TypeNomsBoutons&) override {
-        Titres.push_back(ATitre);
-        Textes.push_back(ATexte);
-        Styles.push_back(AStyle);
-        return IDOK;
-    }
-    std::vector<String> Titres;
-    std::vector<String> Textes;
-    std::vector<std::uint32_t> Styles;
-};
-
 class RoutinesCommunesTest : public tests::TestReglagesRestaures {
 protected:
     void SetUp() override {
-        FBoites = Creer<TBoitesNotees>();
+        FBoites = Creer<tests::TBoitesMessagesNotees>();
         ReglerEchange(&DefinirAfficheurBoitesMessages, RefPtr<IAfficheurBoitesMessages>(FBoites));
     }
-    RefPtr<TBoitesNotees> FBoites;
+    RefPtr<tests::TBoitesMessagesNotees> FBoites;
 };
 
 // A result that shows itself when it is allowed to.
