@@ -41,9 +41,9 @@ TEST_F(InstancesApplicationTest, LeNomVientDeLIdentiteEtDuMode) {
     auto information = RefPtr<IInformationApplication>(
         Creer<TInformationApplication>(u"ORVANNE", PZX_OV, GAI_AdminServeurHttp,
                                        TypeVersion{2024, 1}, TypePlateforme::win64, FRANCE, 0));
-    EXPECT_EQ(
-        Creer<TGestionInstancesApplication>(*information, true, 3, u"DISTANT")->GetNomInstance(),
-        u"Global\\Administration ORVANNE.net2024.1.0FRDISTANT");
+    const auto globale = RefPtr<TGestionInstancesApplication>(
+        Creer<TGestionInstancesApplication>(*information, true, 3, u"DISTANT"));
+    EXPECT_EQ(globale->GetNomInstance(), u"Global\\Administration ORVANNE.net2024.1.0FRDISTANT");
 }
 
 TEST_F(InstancesApplicationTest, UneSeuleCopieParModeEtParIdentite) {
