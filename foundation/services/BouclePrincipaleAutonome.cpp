@@ -7,9 +7,65 @@
 
 #include "foundation/errors/ExceptionSysteme.h"
 #include "foundation/services/ServicesApplication.h"
+#include "foundation/time/VXTickCount.h"
 #include "platform/synchronisation/Attente.h"
 
 namespace vx {
+
+// A timer of the loop. It holds the loop, the loop only points at it.
+class TMinuterieAutonome : public Implements<TObjetInterfacable, IMinuterie> {
+public:
+    TMinuterieAutonome(TBouclePrincipaleAutonome* ABoucle, std::uint32_t AIntervalle,
+                       std::function<void()> ASurMinuterie)
+        : FBoucle(ABoucle), FIntervalle(AIntervalle), FSurMinuterie(std::move(ASurMinuterie)) {
+        FBoucle->FMinuteries.push_back(this);
+    }
+    ~TMinuterieAutonome() override {
+        auto& liste = FBoucle->FMinuteries;
+        liste.erase(std::remove(liste.begin(), liste.end(), this), liste.end());
+    }
+    void SetActive(bool AActive) override {
+        FActive = AActive;
+        if (FActive) Rearmer();
+    }
+    bool GetActive() override { return FActive; }
+    void SetIntervalle(std::uint32_t AIntervalle) override {
+        FIntervalle = AIntervalle;
+        if (FActive) Rearmer();
+    }
+    std::uint32_t GetIntervalle() override { return FIntervalle; }
+
+    bool EstArmee() const { return FActive && FIntervalle > 0; }
+    std::int64_t Echeance() const { return FEcheance; }
+    void Declencher() {
+        Rearmer();
+        if (FSurMinuterie) FSurMinuterie();
+    }
+
+private:
+    void Rearmer() { FEcheance = VXTickCount::TickCount64() + FIntervalle; }
+
+    RefPtr<TBouclePrincipaleAutonome> FBoucle;
+    std::uint32_t FIntervalle;
+    std::function<void()> FSurMinuterie;
+    bool FActive = false;
+    std::int64_t FEcheance = 0;
+};
+
+namespace {
+
+// A watched descriptor as a waitable object: readable means ready.
+class TDescripteurSurveille : public plateforme::ObjetAttendable {
+public:
+    explicit TDescripteurSurveille(plateforme::THandle ADescripteur) : FDescripteur(ADescripteur) {}
+    plateforme::THandle Descripteur() const override { return FDescripteur; }
+    bool Prendre() override { return true; }
+
+private:
+    plateforme::THandle FDescripteur;
+};
+
+}  // namespace
 
 TBouclePrincipaleAutonome::TBouclePrincipaleAutonome()
     : FTraitementException(
@@ -35,15 +91,83 @@ void TBouclePrincipaleAutonome::TraiterUnTour(IConditionFinDAttente* ACondition,
     }
     // A wake-up is a message of its own: the caller looks at its condition again.
     if (FReveil.EstSignale()) return;
+    if (TraiterDescripteur(0)) return;
+    if (DeclencherMinuterie()) return;
 
     const bool fait = TServicesApplication::Invoquer(dsiIdle);
     const bool encore = ACondition && ACondition->AttenteTerminee(EstTermine(), true);
     if (!fait || encore || EstTermine()) return;
-    const std::int64_t delai = ADelai == 0 ? plateforme::kDelaiInfini
-                                           : static_cast<std::int64_t>(std::min<std::uint64_t>(
-                                                 ADelai, std::numeric_limits<std::int64_t>::max()));
-    // Woken, delay over or failed: the turn ends in every case.
-    plateforme::AttendreObjet(FReveil, delai);
+    const std::int64_t delai =
+        DelaiAvantMinuterie(ADelai == 0 ? plateforme::kDelaiInfini
+                                        : static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                              ADelai, std::numeric_limits<std::int64_t>::max())));
+    // Woken, readable, delay over or failed: the turn ends in every case; a
+    // readable descriptor is served by the next turn.
+    if (FDescripteurs.empty()) {
+        plateforme::AttendreObjet(FReveil, delai);
+        return;
+    }
+    std::vector<TDescripteurSurveille> surveilles;
+    surveilles.reserve(FDescripteurs.size());
+    for (const auto& [descripteur, traitement] : FDescripteurs)
+        surveilles.emplace_back(descripteur);
+    std::vector<plateforme::ObjetAttendable*> objets{&FReveil};
+    for (auto& surveille : surveilles) objets.push_back(&surveille);
+    // The wake-up is first, so a wake-up taken here is not lost: Prendre of
+    // the event consumed it, which is what ending this sleep means.
+    plateforme::AttendreObjets(objets, delai);
+}
+
+bool TBouclePrincipaleAutonome::TraiterDescripteur(std::int64_t ADelai) {
+    for (const auto& [descripteur, traitement] : FDescripteurs) {
+        TDescripteurSurveille surveille(descripteur);
+        if (plateforme::AttendreObjet(surveille, ADelai) != 0) continue;
+        // The handler may stop the watch (its own included): run a copy.
+        auto copie = traitement;
+        copie();
+        return true;
+    }
+    return false;
+}
+
+bool TBouclePrincipaleAutonome::DeclencherMinuterie() {
+    const std::int64_t maintenant = VXTickCount::TickCount64();
+    TMinuterieAutonome* due = nullptr;
+    for (TMinuterieAutonome* minuterie : FMinuteries)
+        if (minuterie->EstArmee() && minuterie->Echeance() <= maintenant &&
+            (!due || minuterie->Echeance() < due->Echeance()))
+            due = minuterie;
+    if (!due) return false;
+    // The handler may release the timer's last other reference.
+    RefPtr<TMinuterieAutonome> garde(due);
+    due->Declencher();
+    return true;
+}
+
+std::int64_t TBouclePrincipaleAutonome::DelaiAvantMinuterie(std::int64_t ADelai) const {
+    const std::int64_t maintenant = VXTickCount::TickCount64();
+    std::int64_t delai = ADelai;
+    for (const TMinuterieAutonome* minuterie : FMinuteries) {
+        if (!minuterie->EstArmee()) continue;
+        const std::int64_t reste = std::max<std::int64_t>(0, minuterie->Echeance() - maintenant);
+        if (delai < 0 || reste < delai) delai = reste;
+    }
+    return delai;
+}
+
+RefPtr<IMinuterie> TBouclePrincipaleAutonome::CreerMinuterie(std::uint32_t AIntervalleMs,
+                                                             std::function<void()> ASurMinuterie) {
+    return RefPtr<IMinuterie>(
+        Creer<TMinuterieAutonome>(this, AIntervalleMs, std::move(ASurMinuterie)));
+}
+
+void TBouclePrincipaleAutonome::Surveiller(plateforme::THandle ADescripteur,
+                                           std::function<void()> ALecturePossible) {
+    FDescripteurs[ADescripteur] = std::move(ALecturePossible);
+}
+
+void TBouclePrincipaleAutonome::RetirerSurveillance(plateforme::THandle ADescripteur) {
+    FDescripteurs.erase(ADescripteur);
 }
 
 void TBouclePrincipaleAutonome::Executer(IConditionFinDAttente* ACondition) {

@@ -3,8 +3,11 @@
 // and of the tests.
 //
 // Posted tasks wait in a queue under a lock; the loop sleeps on an
-// auto-reset event that Reveiller and Poster set. A turn runs one task, or
-// takes one wake-up, or is an idle moment (see IBouclePrincipale).
+// auto-reset event that Reveiller and Poster set, and on the descriptors it
+// watches. A turn runs one task, or takes one wake-up, or calls the handler
+// of one readable descriptor, or fires one due timer, in this order, or is
+// an idle moment (see IBouclePrincipale). The sleep of an idle moment ends
+// at the next timer's deadline at the latest.
 //
 //   auto boucle = RefPtr<IBouclePrincipale>(Creer<TBouclePrincipaleAutonome>());
 //   DefinirBouclePrincipale(boucle);
@@ -13,16 +16,23 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <vector>
 
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/services/BouclePrincipale.h"
+#include "foundation/services/MinuteriesBoucle.h"
+#include "foundation/services/SurveillanceDescripteurs.h"
 #include "platform/synchronisation/Evenement.h"
 
 namespace vx {
 
-class TBouclePrincipaleAutonome : public Implements<TObjetInterfacable, IBouclePrincipale> {
+class TMinuterieAutonome;
+
+class TBouclePrincipaleAutonome : public Implements<TObjetInterfacable, IBouclePrincipale,
+                                                    IMinuteriesBoucle, ISurveillanceDescripteurs> {
 public:
     using TTraitementException = std::function<void(const Exception&)>;
 
@@ -43,7 +53,27 @@ public:
     // its message goes to the standard error output.
     void DefinirTraitementException(TTraitementException ATraitement);
 
+    // Timers, on the loop's thread only.
+    RefPtr<IMinuterie> CreerMinuterie(std::uint32_t AIntervalleMs,
+                                      std::function<void()> ASurMinuterie) override;
+    // Descriptors, on the loop's thread only. Watching a descriptor again
+    // replaces its handler.
+    void Surveiller(plateforme::THandle ADescripteur,
+                    std::function<void()> ALecturePossible) override;
+    void RetirerSurveillance(plateforme::THandle ADescripteur) override;
+
 private:
+    friend class TMinuterieAutonome;
+
+    // One readable descriptor's handler run; False when none is readable.
+    bool TraiterDescripteur(std::int64_t ADelai);
+    // One due timer fired; False when none is due.
+    bool DeclencherMinuterie();
+    // The sleep of an idle moment bounded by the next timer's deadline.
+    std::int64_t DelaiAvantMinuterie(std::int64_t ADelai) const;
+
+    std::vector<TMinuterieAutonome*> FMinuteries;  // not owned: each leaves on destruction
+    std::map<plateforme::THandle, std::function<void()>> FDescripteurs;
     plateforme::Evenement FReveil;
     std::mutex FVerrou;
     std::deque<std::function<void()>> FTaches;

@@ -117,18 +117,22 @@ void DefinirDossierVerrousMachine(const std::string& ADossier) {
 MutexNomme::MutexNomme(std::string ANom) : FNom(std::move(ANom)) {}
 
 bool MutexNomme::PreparerChemin() {
+    return CheminVerrouNomme(FNom, FChemin);
+}
+
+bool CheminVerrouNomme(const std::string& ANom, std::string& AChemin) {
     std::string dossier;
-    std::string nom = FNom;
-    if (Commence(FNom, kGlobal)) {
-        nom = FNom.substr(sizeof kGlobal - 1);
+    std::string nom = ANom;
+    if (Commence(ANom, kGlobal)) {
+        nom = ANom.substr(sizeof kGlobal - 1);
         dossier = DossierVerrousMachine();
         dossier.pop_back();
         if (!PreparerDossierMachine(dossier) && !DossierUtilisateur(dossier)) return false;
     } else {
-        if (Commence(FNom, kLocal)) nom = FNom.substr(sizeof kLocal - 1);
+        if (Commence(ANom, kLocal)) nom = ANom.substr(sizeof kLocal - 1);
         if (!DossierUtilisateur(dossier)) return false;
     }
-    FChemin = dossier + "/" + NomFichier(nom);
+    AChemin = dossier + "/" + NomFichier(nom);
     return true;
 }
 

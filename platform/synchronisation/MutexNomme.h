@@ -37,6 +37,10 @@ inline constexpr std::uint32_t kAttenteInfinie = 0xFFFFFFFF;
 std::string DossierVerrousMachine();
 void DefinirDossierVerrousMachine(const std::string& ADossier);
 
+// The lock file of a name, as MutexNomme places it (its folder made when
+// missing); False (last error set) when the folder cannot be had.
+bool CheminVerrouNomme(const std::string& ANom, std::string& AChemin);
+
 class MutexNomme {
 public:
     explicit MutexNomme(std::string ANom);

@@ -54,7 +54,12 @@ String NomOperationInterProcessus(TypeOperationInterProcessus AOperation) {
 }
 
 TMessageInterProcessus EnregistrerMessage(StringView ANom, TypeOperationInterProcessus AOperation) {
-    const String nom = MinusculesSelonLocale(ANom) + u"#" + NomOperationInterProcessus(AOperation);
+    return EnregistrerMessageNomme(MinusculesSelonLocale(ANom) + u"#" +
+                                   NomOperationInterProcessus(AOperation));
+}
+
+TMessageInterProcessus EnregistrerMessageNomme(StringView ANom) {
+    const String nom(ANom);
     TRegistreMessages& r = Registre();
     std::lock_guard verrou(r.Verrou);
     TMessageInterProcessus numero = 0;

@@ -36,6 +36,10 @@ class TReceptionMessagesInterProcessus;
 // case name one message.
 TMessageInterProcessus EnregistrerMessage(StringView ANom, TypeOperationInterProcessus AOperation);
 
+// Registers the message named ANom exactly as given (names compared with
+// their case), and answers its number (0 when the numbers are exhausted).
+TMessageInterProcessus EnregistrerMessageNomme(StringView ANom);
+
 // The name of a registered message; empty for any other number.
 String NomMessage(TMessageInterProcessus AMessage);
 

@@ -14,9 +14,9 @@
 
 #include "foundation/objects/Interface.h"
 #include "foundation/objects/TObject.h"
+#include "foundation/services/SurveillanceDescripteurs.h"
 #include "platform/handles/Handle.h"
 #include "transport/messages/GestionMessagesWindowsInterProcessus.h"
-#include "transport/messages/SurveillanceDescripteurs.h"
 
 namespace vx {
 

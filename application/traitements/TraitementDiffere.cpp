@@ -1,0 +1,66 @@
+#include "application/traitements/TraitementDiffere.h"
+
+#include <utility>
+
+#include "application/fermeture/Fiche.h"
+
+namespace vx {
+
+TTraitementDiffereApresSortieSaisieEtFermetureFiches::
+    TTraitementDiffereApresSortieSaisieEtFermetureFiches(THandleFenetre AFiche, String ANom)
+    : TTraitementDiffere(std::move(ANom)), FFiche(AFiche) {
+    if (FFiche) Fiche::FermerFichesEtSortirSaisie(FFiche);
+}
+
+TypeEtatTraitementDiffere TTraitementDiffereApresSortieSaisieEtFermetureFiches::GetEtat(
+    bool AApplicationTerminee) {
+    if (AApplicationTerminee) return etdAbandonner;
+    if (FFiche && Fiche::FermerFichesEtSortirSaisie(FFiche)) return etdAttendre;
+    return etdExecuter;
+}
+
+TTraitementDiffereMenu::TTraitementDiffereMenu(RefPtr<IElementMenu> AElement,
+                                               RefPtr<IInterface> AEmetteur)
+    : FElement(std::move(AElement)), FEmetteur(std::move(AEmetteur)) {}
+
+void TTraitementDiffereMenu::Executer() {
+    try {
+        if (FElement->AGestionnaireClic()) FElement->Cliquer(FEmetteur.get());
+    } catch (...) {
+        // A deferred click has nobody to report to.
+    }
+}
+
+TTraitementDiffereNotifyEvent::TTraitementDiffereNotifyEvent(TNotifyEvent AEvenement,
+                                                             TObject* AEmetteur,
+                                                             bool ALibererEmetteur)
+    : FEvenement(std::move(AEvenement)), FEmetteur(AEmetteur), FLibererEmetteur(ALibererEmetteur) {}
+
+TTraitementDiffereNotifyEvent::~TTraitementDiffereNotifyEvent() {
+    if (FLibererEmetteur) delete FEmetteur;
+}
+
+void TTraitementDiffereNotifyEvent::Executer() {
+    try {
+        if (FEvenement) FEvenement(FEmetteur);
+    } catch (...) {
+        // Swallowed like the other built-in kinds; the sender goes all the same.
+    }
+    if (FLibererEmetteur) {
+        delete FEmetteur;
+        FEmetteur = nullptr;
+        FLibererEmetteur = false;
+    }
+}
+
+TTraitementDiffereCallback::TTraitementDiffereCallback(std::function<void()> AMethode)
+    : FMethode(std::move(AMethode)) {}
+
+void TTraitementDiffereCallback::Executer() {
+    try {
+        if (FMethode) FMethode();
+    } catch (...) {
+    }
+}
+
+}  // namespace vx
