@@ -24,9 +24,9 @@ public:
         Noter("ouverture");
     }
     void TraiterFermetureCanal(TCanal) override { Noter("fermeture"); }
+    // Copies: a channel end subscribed after it takes the bytes.
     void TraiterReceptionDonnees(TCanal, Octets& ADonnees) override {
-        Recus.push_back(std::move(ADonnees));
-        ADonnees.clear();
+        Recus.push_back(ADonnees);
         Noter("reception");
     }
     void TraiterEnvoiDonnees(TCanal, std::int32_t AIdEchange) override {
