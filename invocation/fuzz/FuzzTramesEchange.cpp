@@ -9,7 +9,7 @@
 // form); routing information may be written otherwise (a Boolean byte of
 // 2 reads as True and is written 1, text is written back as UTF-8), but
 // what it writes reads back into the same bytes; so may version 3 frames
-// and response blocks, whose ignored bytes are written as zeros.
+// and blocks, whose tags and ignored bytes are written as they should be.
 
 #include <algorithm>
 #include <cstddef>
@@ -31,6 +31,7 @@ using InfoRoutage = TypeInfoInterlocuteursConnectesPortableEtDeclarant;
 constexpr std::uint8_t NombreGenres = 9;
 constexpr std::uint8_t GenreInfoRoutage = 4;
 constexpr std::uint8_t GenreTrameAncienne = 6;
+constexpr std::uint8_t GenreBlocRequeteAncien = 7;
 constexpr std::uint8_t GenreBlocReponseAncien = 8;
 
 // A version 14 frame and, read as a deciphered block, its payload and GUIDs.
@@ -78,6 +79,8 @@ Octets Relire(std::uint8_t AGenre, const Octets& AOctets) {
             return InfoRoutage::Deserialiser(AOctets).Serialiser();
         case GenreTrameAncienne:
             return EcrireTrameCanal(LireTrameCanal(AOctets, kVersionTrameCanalAncienne));
+        case GenreBlocRequeteAncien:
+            return EcrireBlocRequeteAncien(LireBlocRequeteAncien(AOctets));
         default:
             return EcrireBlocReponseAncien(LireBlocReponseAncien(AOctets));
     }
@@ -96,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
     }
     const std::uint8_t genre = AOctets[0] % NombreGenres;
     if (genre == GenreInfoRoutage || genre == GenreTrameAncienne ||
-        genre == GenreBlocReponseAncien) {
+        genre == GenreBlocRequeteAncien || genre == GenreBlocReponseAncien) {
         if (Relire(genre, octets) != octets) std::abort();
         return 0;
     }
