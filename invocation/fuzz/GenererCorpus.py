@@ -18,6 +18,9 @@ SORTIE_EXCEPTIONS = os.path.join(ICI, "corpus", "FuzzLectureExceptionReponse")
 SORTIE_REQUETES = os.path.join(ICI, "corpus", "FuzzRequeteService")
 SORTIE_TRAMES = os.path.join(ICI, "corpus", "FuzzTramesEchange")
 SORTIE_RECEPTION = os.path.join(ICI, "corpus", "FuzzReceptionInterlocuteur")
+# The tags of version 3 channel frames and of their request blocks.
+MESSAGE_V3 = bytes.fromhex("092EDC7A0C7363498A5E92A1C1D75FB8")
+REQUETE_V3 = bytes.fromhex("EACA7617FEEAE141B08C067413C03608")
 
 
 def i32(v):
@@ -138,7 +141,9 @@ def main():
         "refusee": b"\x00\x01" + chaine("abc") + i32(4),
     })
     # Exchange frames: a kind byte (0 request, 1 response, 2 channel data,
-    # 3 channel signal), then the payload.
+    # 3 channel signal, 4 routing information, 5 channel frame version 14,
+    # 6 version 3, 7 and 8 the request and response blocks of version 3),
+    # then the bytes.
     ecrire(SORTIE_TRAMES, {
         "requete": b"\x00" + GUID + i32(3) + i32(2) + i32(1) + b"\xaa\xbb\xcc",
         "requete-vide": b"\x00" + GUID + i32(-1) + i32(0) + i32(0),
@@ -151,6 +156,16 @@ def main():
             entree_routage(etapes=[("A", True), ("IA", False)], protection=b"<p/>"),
             entree_routage(etapes=[]),
         ]),
+        # The block of a version 14 frame is also read as a deciphered block:
+        # payload, source GUID, destination GUID.
+        "canal-14": b"\x05" + i32(14) + i32(0x104) + i32(7) + i32(35) + b"abc" + GUID + GUID,
+        "canal-14-vide": b"\x05" + i32(14) + i32(0) + i32(0) + i32(0),
+        "canal-3-requete": b"\x06" + i32(3) + i32(4) + i32(1) + i32(2) + b"\x00\x00\x00\x00"
+        + MESSAGE_V3 + b"xy",
+        "canal-3-reponse": b"\x06" + i32(3) + i32(8) + i32(1) + i32(0) + b"\x01\x07\x07\x07"
+        + MESSAGE_V3,
+        "bloc-requete-3": b"\x07" + REQUETE_V3 + b"\x01\x02",
+        "bloc-reponse-3": b"\x08" + i32(2) + b"\x00\x00\x00\x00" + b"ok",
     })
 
     # IServiceFuzz {5C3E8B21-9F0A-4D6E-B7C2-1A2B3C4D5E6F}, method Texte.

@@ -7,6 +7,23 @@
 
 namespace vx {
 
+void AjouterGuid(Octets& AOctets, const TGUID& AGuid) {
+    std::uint8_t o[16];
+    PetitBoutiste::Ecrire32(o, AGuid.D1);
+    PetitBoutiste::Ecrire16(o + 4, AGuid.D2);
+    PetitBoutiste::Ecrire16(o + 6, AGuid.D3);
+    for (std::size_t i = 0; i < 8; ++i) o[8 + i] = AGuid.D4[i];
+    AOctets.insert(AOctets.end(), o, o + 16);
+}
+
+bool LireGuid(LecteurOctets& ALecteur, TGUID& AGuid) {
+    if (!ALecteur.Lire32(AGuid.D1) || !ALecteur.Lire16(AGuid.D2) || !ALecteur.Lire16(AGuid.D3))
+        return false;
+    for (std::uint8_t& o : AGuid.D4)
+        if (!ALecteur.Lire8(o)) return false;
+    return true;
+}
+
 namespace {
 
 namespace PB = PetitBoutiste;
@@ -16,27 +33,10 @@ constexpr std::size_t TailleEnTeteRequete = 28;
 constexpr std::size_t TailleEnTeteReponse = 5;
 constexpr std::size_t TailleEnTeteDonneesCanal = 20;
 
-void AjouterGuid(Octets& AOctets, const TGUID& AGuid) {
-    std::uint8_t o[TailleGuid];
-    PB::Ecrire32(o, AGuid.D1);
-    PB::Ecrire16(o + 4, AGuid.D2);
-    PB::Ecrire16(o + 6, AGuid.D3);
-    for (std::size_t i = 0; i < 8; ++i) o[8 + i] = AGuid.D4[i];
-    AOctets.insert(AOctets.end(), o, o + TailleGuid);
-}
-
 void AjouterLongueur(Octets& AOctets, std::size_t ALongueur) {
     std::uint8_t o[4];
     PB::Ecrire32(o, static_cast<std::uint32_t>(ALongueur));
     AOctets.insert(AOctets.end(), o, o + 4);
-}
-
-bool LireGuid(LecteurOctets& ALecteur, TGUID& AGuid) {
-    if (!ALecteur.Lire32(AGuid.D1) || !ALecteur.Lire16(AGuid.D2) || !ALecteur.Lire16(AGuid.D3))
-        return false;
-    for (std::uint8_t& o : AGuid.D4)
-        if (!ALecteur.Lire8(o)) return false;
-    return true;
 }
 
 // A block of ALongueur bytes at the reader's position, when it is >= 0 and

@@ -20,6 +20,7 @@
 #include "foundation/core/Guid.h"
 #include "foundation/core/Types.h"
 #include "invocation/erreurs/ExceptionSerialisable.h"
+#include "platform/octets/LecteurOctets.h"
 
 namespace vx {
 
@@ -43,6 +44,10 @@ struct TypeTrameDonneesCanal {
     TGUID GuidCanal;
     Octets Donnees;
 };
+
+// A GUID as its 16 bytes in memory layout (little-endian parts).
+void AjouterGuid(Octets& AOctets, const TGUID& AGuid);
+bool LireGuid(LecteurOctets& ALecteur, TGUID& AGuid);
 
 Octets EcrireTrameRequete(const TypeTrameRequete& ATrame);
 Octets EcrireTrameReponse(const TypeTrameReponse& ATrame);

@@ -269,13 +269,29 @@ void TThreadCommunication::Execute() {
     } catch (...) {
         if (!erreur) erreur = std::current_exception();
     }
-    if (!erreur) return;
+    if (!erreur) {
+        SignalerTravailTermine();
+        return;
+    }
     // The owner reads it as the thread's exception; the service is told at
     // once too, since the end of a thread wakes nobody.
     EmpilerParamPourService(new TParamTraiterErreur(
         kAucunCanal, Format(ChargerChaineRessource(ThreadCommunication_RS_ArretSurErreur_S),
                             {MessageDException(erreur)})));
+    SignalerTravailTermine();
     std::rethrow_exception(erreur);
+}
+
+void TThreadCommunication::SignalerTravailTermine() {
+    // Under the lock: a service that takes results after this sees the work
+    // over; one with results still to take has a wake-up coming already.
+    bool etaitVide;
+    {
+        std::lock_guard verrou(FSectionCritique);
+        FTravailTermine.store(true, std::memory_order_release);
+        etaitVide = FPileParamPourService.EstVide();
+    }
+    if (etaitVide) ReveillerThreadControle();
 }
 
 void TThreadCommunication::EmpilerParamDeService(TParamDeServiceCommunication* AParam) {

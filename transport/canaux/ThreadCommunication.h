@@ -19,6 +19,7 @@
 // An end nobody asked for is never silent: an exception out of the
 // sequencer is also sent to the service as an error with no channel.
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -64,6 +65,12 @@ public:
     void DemanderFermetureCanal(TCanal ACanal, const String& ARaison);
     void DemanderArret(bool AForcerFermeture);
 
+    // True once the thread's work is over: every result is queued and the
+    // thread only has to return, so a wait for its end is short. Read it
+    // before taking the results. When it turns True with no result waiting,
+    // the service is woken once more (the end of a thread wakes nobody).
+    bool TravailTermine() const { return FTravailTermine.load(std::memory_order_acquire); }
+
     // Service thread: appends every waiting result to APile (the service
     // then calls each one's InvoquerAbonne in order and frees it).
     void RecupererParamPourService(TPileObjetsEmpilables& APile);
@@ -81,12 +88,14 @@ private:
     void EmpilerParamDeService(TParamDeServiceCommunication* AParam);
     void EmpilerParamPourService(TParamPourServiceCommunication* AParam);
     void TraiterPileParamDeService();
+    void SignalerTravailTermine();
 
     std::unique_ptr<TSequenceurCommunication> FSequenceur;
     std::mutex FSectionCritique;
     TPileObjetsEmpilables FPileParamPourService;
     TPileObjetsEmpilables FPileParamDeService;
     TPileObjetsEmpilables FPileParamDeServiceInterne;
+    std::atomic<bool> FTravailTermine{false};
 };
 
 }  // namespace vx

@@ -1,0 +1,107 @@
+#include "invocation/communication/AbonnesServiceCommunication.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "foundation/core/Exception.h"
+#include "foundation/text/Format.h"
+
+namespace vx {
+
+namespace {
+
+// One notice for one subscriber. The arguments are the broadcaster's own
+// (by reference): the queue is drained before the broadcast returns, also
+// when a nested broadcast drains it first, so they outlive the delivery.
+class TLivraisonAbonne : public TInvocationMultiple {
+public:
+    TLivraisonAbonne(std::exception_ptr* APtrException, RefPtr<IAbonneServiceCommunication> AAbonne,
+                     const std::function<void(IAbonneServiceCommunication*)>& AAppel)
+        : TInvocationMultiple(APtrException), FAbonne(std::move(AAbonne)), FAppel(AAppel) {}
+
+protected:
+    void Appeler() override { FAppel(FAbonne.get()); }
+
+private:
+    RefPtr<IAbonneServiceCommunication> FAbonne;
+    const std::function<void(IAbonneServiceCommunication*)>& FAppel;
+};
+
+}  // namespace
+
+TAbonnesServiceCommunication::TAbonnesServiceCommunication(TPileInvocationsMultiples* APile)
+    : FDiffusion(geiPoursuivre, APile, false) {}
+
+RefPtr<IInterface> TAbonnesServiceCommunication::GetDiffuseur() {
+    return RefPtr<IInterface>(static_cast<IAbonneServiceCommunication*>(this));
+}
+
+bool TAbonnesServiceCommunication::Abonner(IInterface* AAbonne, bool AEnTete) {
+    RefPtr<IAbonneServiceCommunication> abonne = Supports<IAbonneServiceCommunication>(AAbonne);
+    if (!abonne)
+        throw Exception(
+            Format(ChargerChaineRessource(InvocateurMultipleInterface_RS_AbonneIncompatible),
+                   {String(u"IAbonneServiceCommunication")}));
+    if (std::find(FAbonnes.begin(), FAbonnes.end(), abonne) != FAbonnes.end()) return false;
+    FAbonnes.insert(AEnTete ? FAbonnes.begin() : FAbonnes.end(), std::move(abonne));
+    return true;
+}
+
+bool TAbonnesServiceCommunication::Desabonner(IInterface* AAbonne) {
+    RefPtr<IAbonneServiceCommunication> abonne = Supports<IAbonneServiceCommunication>(AAbonne);
+    auto it = std::find(FAbonnes.begin(), FAbonnes.end(), abonne);
+    if (!abonne || it == FAbonnes.end()) return false;
+    FAbonnes.erase(it);
+    return true;
+}
+
+template <class F>
+void TAbonnesServiceCommunication::Diffuser(const F& AAppel) {
+    const std::function<void(IAbonneServiceCommunication*)> appel(AAppel);
+    FDiffusion.Diffuser([&](TPileInvocationsMultiples& APile, std::exception_ptr* ASlot) {
+        for (const RefPtr<IAbonneServiceCommunication>& abonne : FAbonnes)
+            APile.Empiler(new TLivraisonAbonne(ASlot, abonne, appel));
+    });
+}
+
+void TAbonnesServiceCommunication::TraiterFinInitialisation() {
+    Diffuser([](IAbonneServiceCommunication* A) { A->TraiterFinInitialisation(); });
+}
+
+void TAbonnesServiceCommunication::TraiterOuvertureCanal(TCanal ACanal, const String& ANomCanal) {
+    Diffuser([&](IAbonneServiceCommunication* A) { A->TraiterOuvertureCanal(ACanal, ANomCanal); });
+}
+
+void TAbonnesServiceCommunication::TraiterFermetureCanal(TCanal ACanal) {
+    Diffuser([&](IAbonneServiceCommunication* A) { A->TraiterFermetureCanal(ACanal); });
+}
+
+void TAbonnesServiceCommunication::TraiterReceptionDonnees(TCanal ACanal, Octets& ADonnees) {
+    // The subscriber of the channel takes the bytes; the others see them
+    // taken.
+    Diffuser([&](IAbonneServiceCommunication* A) { A->TraiterReceptionDonnees(ACanal, ADonnees); });
+}
+
+void TAbonnesServiceCommunication::TraiterEnvoiDonnees(TCanal ACanal, std::int32_t AIdEchange) {
+    Diffuser([&](IAbonneServiceCommunication* A) { A->TraiterEnvoiDonnees(ACanal, AIdEchange); });
+}
+
+void TAbonnesServiceCommunication::TraiterDiffusionParametre(TCanal ACanal,
+                                                             const RefPtr<IInterface>& AParametre) {
+    Diffuser(
+        [&](IAbonneServiceCommunication* A) { A->TraiterDiffusionParametre(ACanal, AParametre); });
+}
+
+void TAbonnesServiceCommunication::TraiterTrace(const String& ATrace) {
+    Diffuser([&](IAbonneServiceCommunication* A) { A->TraiterTrace(ATrace); });
+}
+
+void TAbonnesServiceCommunication::TraiterErreur(TCanal ACanal, const String& AErreur) {
+    Diffuser([&](IAbonneServiceCommunication* A) { A->TraiterErreur(ACanal, AErreur); });
+}
+
+void TAbonnesServiceCommunication::TraiterArret(std::int32_t ACompteurReentrance) {
+    Diffuser([&](IAbonneServiceCommunication* A) { A->TraiterArret(ACompteurReentrance); });
+}
+
+}  // namespace vx
