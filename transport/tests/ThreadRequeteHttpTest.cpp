@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-
 #include "foundation/text/Utf.h"
 #include "platform/http/RequeteHttp.h"
 #include "testing/ServeurHttpsEssai.h"
