@@ -15,13 +15,6 @@ int Signe(int v) {
     return (v > 0) - (v < 0);
 }
 
-TOptionsComparaison OptionsDeForce(int AForce) {
-    using enum TOptionComparaison;
-    if (AForce == kForcePrimaire) return {ocIgnorerCasse, ocIgnorerNonEspacants};
-    if (AForce == kForceSecondaire) return {ocIgnorerCasse};
-    return {};
-}
-
 }  // namespace
 
 Exception ExceptionIcu(UErrorCode AStatut, StringView AFonction) {

@@ -12,6 +12,7 @@
 #include "foundation/registre/ImplSurchargeRepertoiresWindows.h"
 #include "foundation/systeme/RestrictionsApiWindows.h"
 #include "invocation/multiples/GestionGlobaleEvenements.h"
+#include "platform/threads/NomThread.h"
 #include "serialisation/options/jeux/JeuxOptions.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 
@@ -22,6 +23,9 @@ TApplicationVelmont::TApplicationVelmont(StringView ANom,
                                          IContexteExecution* AContexteExecution,
                                          bool AOrdreStrictSuppressions)
     : FNom(ANom) {
+    // The thread that makes the application is its main thread; the name
+    // shows in debuggers and task lists.
+    plateforme::NommerThreadCourant("Thread principal");
     // The platform's restrictions are computed once, before anything asks.
     RestrictionsApiWindows();
     TSingletonDictionnaireExtensions::GetDictionnaireExtensions(AOrdreStrictSuppressions);

@@ -23,6 +23,7 @@
 #include "invocation/gestionnaire/IGestionnaireInterlocuteurs.h"
 #include "invocation/multiples/GestionGlobaleEvenements.h"
 #include "platform/registre/Registre.h"
+#include "platform/threads/NomThread.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/ParametresEssai.h"
 #include "testing/ReglagesRestaures.h"
@@ -250,6 +251,14 @@ TEST_F(ApplicationPhasesTest, LesServicesSontInscritsDansLOrdreEtRetiresALEnvers
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(apres));
     EXPECT_TRUE(FBoites->Textes.empty());
     DefinirFabriqueAdminJournalEvenement(ancienne);
+}
+
+TEST_F(ApplicationPhasesTest, LeThreadQuiFaitLApplicationEstLeThreadPrincipal) {
+    plateforme::NommerThreadCourant("essai");
+    std::vector<std::string> journal;
+    TApplicationPhases application(0, journal);
+    // As much of "Thread principal" as the system keeps.
+    EXPECT_EQ(plateforme::NomThreadCourant(), "Thread principa");
 }
 
 TEST_F(ApplicationPhasesTest, SansIdentiteNiDossiersNiContexte) {

@@ -158,7 +158,7 @@ TEST(InterlocuteurServiceCommunicationTest, UneTrameMalFormeeFermeLeCanalAvecSaR
 TEST(InterlocuteurServiceCommunicationTest, UnCanalFermeSansTrameEstUneConnexionRejetee) {
     TBoucleEssai boucle;
     CotePeer cote(boucle);
-    cote.Distant.Fermer();
+    EXPECT_EQ(cote.Distant.Fermer(), 0u);
     AttendreQue(boucle.Attente().get(), [&] { return cote.CanalFerme(); });
     boucle.Vider();
     // Once (a failed write of the declaration may be told too).

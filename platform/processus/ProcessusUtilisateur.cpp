@@ -43,7 +43,10 @@ bool EstNumero(const char* ANom, std::int32_t& APid) {
 
 std::vector<ProcessusUtilisateur> ListerProcessusUtilisateur() {
     std::vector<ProcessusUtilisateur> liste;
-    std::unique_ptr<DIR, decltype(&::closedir)> dossier(::opendir("/proc"), &::closedir);
+    struct FermerDossier {
+        void operator()(DIR* ADossier) const { ::closedir(ADossier); }
+    };
+    std::unique_ptr<DIR, FermerDossier> dossier(::opendir("/proc"));
     if (!dossier) return liste;
     const std::int32_t moi = static_cast<std::int32_t>(::getpid());
     const uid_t utilisateur = ::getuid();

@@ -265,7 +265,7 @@ TEST(ServeurTubesClientsDifficiles, LesBonsClientsNeRecoiventQueLeursEchosEtLeSe
     ASSERT_TRUE(serveur.Abonne->Pret);
     const std::string chemin = serveur.PointDAttache->CheminSocket();
     const int descripteursAvant = NombreDescripteursOuverts();
-    const std::size_t memoireAvant = MemoireAllouee();
+    [[maybe_unused]] const std::size_t memoireAvant = MemoireAllouee();
 
     BilanClients bilan;
     std::atomic<bool> arreterDifficiles{false};

@@ -25,7 +25,9 @@ TEST(UtilitairesIpHlpApi, NomCompletDeLaMachine) {
     EXPECT_NE(complet.back(), '.');
     EXPECT_EQ(complet.find(".."), std::string::npos);
     // A host name that holds its domain gives that domain.
-    if (hote.find('.') != std::string::npos) EXPECT_EQ(court + "." + domaine, hote);
+    if (hote.find('.') != std::string::npos) {
+        EXPECT_EQ(court + "." + domaine, hote);
+    }
 }
 
 }  // namespace
