@@ -57,6 +57,14 @@ def est_de_test(chemin):
     return ("tests" in parties or "fuzz" in parties or parties[0] in ("bench", "testing"))
 
 
+def est_pair_d_essai(chemin):
+    """The test peers (programs in a folder of testing/, such as the test
+    server) play the far process of the end-to-end tests: they stand on
+    every library, while testing/'s own headers stay below them."""
+    parties = chemin.split("/")
+    return parties[0] == "testing" and len(parties) > 2
+
+
 def offenses_couches(chemin, lignes):
     couche = chemin.split("/")[0]
     if couche not in RANG:
@@ -76,7 +84,7 @@ def offenses_couches(chemin, lignes):
         cible = inclus.split("/")[0]
         if cible == "testing" and est_de_test(chemin):
             continue
-        if cible in RANG and RANG[cible] > RANG[couche]:
+        if cible in RANG and RANG[cible] > RANG[couche] and not est_pair_d_essai(chemin):
             yield numero, f'"{inclus}" belongs to a higher layer than {couche}/'
 
 

@@ -43,6 +43,7 @@ class Couches(unittest.TestCase):
             ("foundation/tests/XTest.cpp", '#include "testing/DossierTemporaire.h"', False),
             ("foundation/tests/XTest.cpp", '#include "transport/X.h"', True),
             ("testing/X.h", '#include "serialisation/X.h"', True),
+            ("testing/serveur_essai/main.cpp", '#include "invocation/X.h"', False),
             ("foundation/X.cpp", '#include "foundation/types/X.vxd.h"', False),
             ("foundation/X.cpp", "// #include <unistd.h> is not an inclusion", False),
             ("ui/window/X.cpp", "#include <QImage>", False),

@@ -1,0 +1,92 @@
+#pragma once
+// The test server as a child process of a test: started in a temporary
+// folder, its ready line read (with a deadline, so that a server that never
+// gets ready fails the test instead of hanging it), stopped by a signal and
+// waited for. A server still running at the end of the test is killed.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "testing/DossierTemporaire.h"
+
+extern char** environ;
+
+namespace vx::essai {
+
+class TProcessusServeurEssai {
+public:
+    static constexpr char kTube[] = "serveur-essai";
+
+    TProcessusServeurEssai() {
+        int tube[2];
+        if (::pipe2(tube, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+        const std::string dossier = FDossier.Chemin().string();
+        std::vector<std::string> args = {VX_SERVEUR_ESSAI, "--dossier", dossier, "--tube", kTube};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&FPid, argv[0], &actions, nullptr, argv.data(), environ) != 0) FPid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(tube[1]);
+        FSortie = tube[0];
+    }
+    ~TProcessusServeurEssai() {
+        if (FPid > 0) {
+            ::kill(FPid, SIGKILL);
+            ::waitpid(FPid, nullptr, 0);
+        }
+        if (FSortie >= 0) ::close(FSortie);
+    }
+    TProcessusServeurEssai(const TProcessusServeurEssai&) = delete;
+    TProcessusServeurEssai& operator=(const TProcessusServeurEssai&) = delete;
+
+    std::string Dossier() const { return FDossier.Chemin().string(); }
+
+    // The first line the server prints, without its end; nothing when it
+    // prints none within the delay (or ends first).
+    std::optional<std::string> LigneDePret(std::chrono::milliseconds ADelai) {
+        std::string ligne;
+        const auto fin = std::chrono::steady_clock::now() + ADelai;
+        for (;;) {
+            const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(
+                fin - std::chrono::steady_clock::now());
+            pollfd p{FSortie, POLLIN, 0};
+            if (reste.count() <= 0 || ::poll(&p, 1, static_cast<int>(reste.count())) <= 0)
+                return std::nullopt;
+            char c;
+            if (::read(FSortie, &c, 1) != 1) return std::nullopt;
+            if (c == '\n') return ligne;
+            ligne += c;
+        }
+    }
+
+    // Sends ASignal and waits for the end: the exit status as waitpid gives it.
+    int Arreter(int ASignal) {
+        ::kill(FPid, ASignal);
+        int statut = 0;
+        ::waitpid(FPid, &statut, 0);
+        FPid = -1;
+        return statut;
+    }
+
+    bool Demarre() const { return FPid > 0 && FSortie >= 0; }
+
+private:
+    tests::TDossierTemporaire FDossier;
+    pid_t FPid = -1;
+    int FSortie = -1;
+};
+
+}  // namespace vx::essai

@@ -1,0 +1,51 @@
+#include "testing/serveur_essai/ServiceEssai.h"
+
+#include <algorithm>
+
+#include "foundation/core/Exception.h"
+#include "invocation/erreurs/ExceptionSerialisable.h"
+
+namespace vx::essai {
+namespace {
+
+// Ends a wait only when the application stops.
+class TConditionArret : public Implements<TObjetInterfacable, IConditionFinDAttente> {
+public:
+    bool AttenteTerminee(bool AArretEnCours, bool) override { return AArretEnCours; }
+};
+
+}  // namespace
+
+String TServiceEssai::Echo(const String& ATexte, std::int32_t AEntier, double AReel,
+                           std::int64_t& AGrand, TypeEssaiFiche& AFiche) {
+    AFiche = {AEntier, ATexte, {AEntier}, AReel};
+    AGrand *= 2;
+    String inverse = ATexte;
+    std::reverse(inverse.begin(), inverse.end());
+    return inverse;
+}
+
+TypeEssaiFiche TServiceEssai::EchoFiche(const TypeEssaiFiche& AFiche,
+                                        const std::vector<std::int32_t>& AListe) {
+    TypeEssaiFiche r = AFiche;
+    r.Age += 1;
+    r.Notes.insert(r.Notes.end(), AListe.begin(), AListe.end());
+    return r;
+}
+
+void TServiceEssai::LeverSerialisable(const String& AMessage) {
+    throw EExceptionSerialisableAvecTitre(AMessage, u"Serveur d'essai");
+}
+
+// A class that does not travel: the client gets it made serialisable, with
+// its original class name.
+void TServiceEssai::LeverOrdinaire(const String& AMessage) {
+    throw EConvertError(AMessage);
+}
+
+void TServiceEssai::Silence() {
+    RefPtr<TConditionArret> condition(Creer<TConditionArret>());
+    FAttente->Attendre(condition.get(), 0);
+}
+
+}  // namespace vx::essai

@@ -1,0 +1,83 @@
+// The test server: one peer over a communication service listening on a
+// named pipe, serving IServiceEssai to the clients of the same user. It
+// prints "PRET <socket path>" once it listens and stops on SIGTERM.
+
+#include <cstdio>
+#include <exception>
+
+#include "foundation/services/AttenteBouclePrincipale.h"
+#include "foundation/services/BouclePrincipaleAutonome.h"
+#include "foundation/text/Utf.h"
+#include "invocation/automatique/SerialisationAuto.h"
+#include "invocation/communication/ConnecteurServiceCommunication.h"
+#include "invocation/communication/InterlocuteurServiceCommunication.h"
+#include "invocation/communication/TramesCanal.h"
+#include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
+#include "platform/memoire/AllocateurMemoire.h"
+#include "testing/serveur_essai/ArretSurSignal.h"
+#include "testing/serveur_essai/OptionsServeurEssai.h"
+#include "testing/serveur_essai/ServiceEssai.h"
+#include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
+
+namespace vx::essai {
+namespace {
+
+// Overlapped, first instance only (a name already served makes no
+// instance), both ways; a byte stream, as the channel framing expects.
+constexpr std::uint32_t kModeOuverture =
+    FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE | PIPE_ACCESS_DUPLEX;
+
+RefPtr<IProxyServiceInvocable> ProxyServiceEssai(const RefPtr<IAttente>& AAttente) {
+    RefPtr<TServiceEssai> service(Creer<TServiceEssai>(AAttente));
+    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
+        RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceEssai())),
+        -1, false);
+    proxy->SetService(RefPtr<IInterface>(service->CommeInterface()));
+    return proxy;
+}
+
+int Servir(const OptionsServeurEssai& AOptions) {
+    RefPtr<IBouclePrincipale> boucle(Creer<TBouclePrincipaleAutonome>());
+    DefinirBouclePrincipale(boucle);
+    // Before the communication thread starts, so that it inherits the mask.
+    TArretSurSignal arret(boucle);
+    RefPtr<IAttente> attente(Creer<TAttenteBouclePrincipale>(boucle));
+    RefPtr<TPointDAttacheServeurTubesNommes> point = Creer<TPointDAttacheServeurTubesNommes>(
+        Utf8VersUtf16(AOptions.Tube), kModeOuverture, 0u, PIPE_UNLIMITED_INSTANCES, 65536u, 65536u,
+        50u, u"", AOptions.Dossier);
+    RefPtr<TConnecteurServiceCommunication> connecteur = Creer<TConnecteurServiceCommunication>(
+        RefPtr<IPointDAttacheCanauxCommunication>(point.get()), attente, nullptr,
+        kVersionTrameCanal);
+    RefPtr<TInterlocuteurServiceCommunication> peer = Creer<TInterlocuteurServiceCommunication>(
+        0, RefPtr<IConnecteurServiceCommunication>(connecteur.get()), nullptr, false, nullptr,
+        nullptr);
+    peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(attente));
+    int code = 0;
+    try {
+        connecteur->Activer(true);
+        std::printf("PRET %s\n", point->CheminSocket().c_str());
+        std::fflush(stdout);
+        boucle->Executer(nullptr);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        code = 1;
+    }
+    connecteur->Activer(false);
+    peer->SetConnecte(false);
+    peer->GetListeProxies().Vider();
+    DefinirBouclePrincipale(nullptr);
+    return code;
+}
+
+}  // namespace
+}  // namespace vx::essai
+
+int main(int argc, char** argv) {
+    vx::plateforme::ReglerAllocateurMemoire();
+    const auto options = vx::essai::LireOptionsServeurEssai({argv + 1, argv + argc});
+    if (!options) {
+        std::fputs("usage : vx_serveur_essai [--dossier <dossier>] [--tube <nom>]\n", stderr);
+        return 2;
+    }
+    return vx::essai::Servir(*options);
+}
