@@ -5,6 +5,7 @@
 
 #include "foundation/core/Exception.h"
 #include "foundation/text/Format.h"
+#include "invocation/multiples/ListeAbonnes.h"
 
 namespace vx {
 
@@ -42,17 +43,11 @@ bool TAbonnesServiceCommunication::Abonner(IInterface* AAbonne, bool AEnTete) {
         throw Exception(
             Format(ChargerChaineRessource(InvocateurMultipleInterface_RS_AbonneIncompatible),
                    {String(u"IAbonneServiceCommunication")}));
-    if (std::find(FAbonnes.begin(), FAbonnes.end(), abonne) != FAbonnes.end()) return false;
-    FAbonnes.insert(AEnTete ? FAbonnes.begin() : FAbonnes.end(), std::move(abonne));
-    return true;
+    return AjouterAbonne(FAbonnes, std::move(abonne), AEnTete);
 }
 
 bool TAbonnesServiceCommunication::Desabonner(IInterface* AAbonne) {
-    RefPtr<IAbonneServiceCommunication> abonne = Supports<IAbonneServiceCommunication>(AAbonne);
-    auto it = std::find(FAbonnes.begin(), FAbonnes.end(), abonne);
-    if (!abonne || it == FAbonnes.end()) return false;
-    FAbonnes.erase(it);
-    return true;
+    return RetirerAbonne(FAbonnes, Supports<IAbonneServiceCommunication>(AAbonne));
 }
 
 template <class F>

@@ -65,9 +65,9 @@ std::optional<RefPtr<IIntermediaire>> TInterlocuteur::IntermediaireVers(const TG
 }
 
 TypeProvenanceReponse TInterlocuteur::ProvenanceAttendue(const TGUID& ACible) const {
-    auto it = FRoutage.find(ACible);
-    if (it == FRoutage.end()) return {};
-    return {ACible, it->second.Intermediaire.get()};
+    std::optional<RefPtr<IIntermediaire>> intermediaire = IntermediaireVers(ACible);
+    if (!intermediaire) return {};
+    return {ACible, intermediaire->get()};
 }
 
 void TInterlocuteur::TransmettreRequete(const TGUID& AIdSource, const TGUID& AIdDestination,

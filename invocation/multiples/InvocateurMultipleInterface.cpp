@@ -4,6 +4,7 @@
 
 #include "foundation/core/Exception.h"
 #include "invocation/automatique/SerialisationAuto.h"
+#include "invocation/multiples/ListeAbonnes.h"
 #include "serialisation/metainfo/EIntfCastError.h"
 
 namespace vx {
@@ -80,22 +81,14 @@ RefPtr<IInterface> TObjInvocateurMultipleInterface::InterfaceAbonne(IInterface* 
 }
 
 bool TObjInvocateurMultipleInterface::Abonner(IInterface* AAbonne, bool AEnTete) {
-    RefPtr<IInterface> abonne = InterfaceAbonne(AAbonne);
-    if (!abonne || std::find(FAbonnes.begin(), FAbonnes.end(), abonne) != FAbonnes.end())
-        return false;
-    FAbonnes.insert(AEnTete ? FAbonnes.begin() : FAbonnes.end(), std::move(abonne));
-    return true;
+    return AjouterAbonne(FAbonnes, InterfaceAbonne(AAbonne), AEnTete);
 }
 
 bool TObjInvocateurMultipleInterface::Desabonner(IInterface* AAbonne) {
     void* objet = nullptr;
     if (!AAbonne || AAbonne->QueryInterface(FInfoService->GetGuidService(), &objet) != S_OK)
         return false;
-    RefPtr<IInterface> abonne = RefPtr<IInterface>::Adopter(static_cast<IInterface*>(objet));
-    auto it = std::find(FAbonnes.begin(), FAbonnes.end(), abonne);
-    if (it == FAbonnes.end()) return false;
-    FAbonnes.erase(it);
-    return true;
+    return RetirerAbonne(FAbonnes, RefPtr<IInterface>::Adopter(static_cast<IInterface*>(objet)));
 }
 
 void TObjInvocateurMultipleInterface::Diffuser(std::int32_t AIndice, std::uint8_t* ATrame) {
