@@ -159,9 +159,9 @@ String TypeSecretAuthentification::StrHintMotDePasse(bool ASecuritePlus) const {
             const double jours = std::floor(HorodatageTraces::Maintenant() - DateModif_);
             if (jours >= kJoursAvantAgeMotDePasse)
                 Chaine::AjouterLigne(
-                    texte, Format(ChargerChaineRessource(
-                                      Type_SecretAuthentification_RS_NonModifieDepuis),
-                                  {static_cast<std::int32_t>(jours)}));
+                    texte,
+                    Format(ChargerChaineRessource(Type_SecretAuthentification_RS_NonModifieDepuis),
+                           {static_cast<std::int32_t>(jours)}));
         }
     } else if (!ASecuritePlus) {
         ClairEfface initial(MotDePasseInitial_.EnClair());
@@ -215,8 +215,8 @@ bool TypeSecretAuthentification::ControlerNouveauLogin(const TypeLoginChiffre& A
         ClairEfface initial(MotDePasseInitial_.EnClair());
         if (ComparerSelonLocale(nouveau.Texte(), initial.Texte(),
                                 {TOptionComparaison::ocIgnorerCasse}) == 0) {
-            AMessage = ChargerChaineRessource(
-                Type_SecretAuthentification_RS_IdentifiantEgalMotDePasse);
+            AMessage =
+                ChargerChaineRessource(Type_SecretAuthentification_RS_IdentifiantEgalMotDePasse);
             return false;
         }
     }

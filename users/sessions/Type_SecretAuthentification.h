@@ -57,8 +57,7 @@ String LibelleDelegationAuthentification(std::uint8_t ADelegation);
 
 // The digest of the password with the salt, enciphered with no compare mode.
 TypeMotDePasseChiffre HacherMotDePasseChiffre(const TypeMotDePasseChiffre& AMotDePasse,
-                                              const TypeMotDePasseChiffre& AAlea,
-                                              bool ANormaliser);
+                                              const TypeMotDePasseChiffre& AAlea, bool ANormaliser);
 
 struct TypeSecretAuthentification {
     TypeStatutMotDePasse StatutMDP_ = SMDP_Initial;

@@ -164,15 +164,16 @@ TEST(SecretAuthentification, ControlerNouveauLogin) {
         {u"dupont", false, true, u""},
         {u"d", false, false, u"Le nouvel identifiant doit avoir au minimum 2 caractères."},
         {u"", false, false, u"Le nouvel identifiant doit avoir au minimum 2 caractères."},
-        {u"MotDePasse", false, false, u"Le nouvel identifiant doit être différent du mot de passe."},
+        {u"MotDePasse", false, false,
+         u"Le nouvel identifiant doit être différent du mot de passe."},
         {u"durand", true, true, u""},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(Utf16VersUtf8(c.Login));
         String message = u"ancien";
-        EXPECT_EQ(s.ControlerNouveauLogin(TypeLoginChiffre::Create(c.Login), message,
-                                          c.InterdireMeme),
-                  c.Attendu);
+        EXPECT_EQ(
+            s.ControlerNouveauLogin(TypeLoginChiffre::Create(c.Login), message, c.InterdireMeme),
+            c.Attendu);
         EXPECT_EQ(message, c.Message);
     }
     // Once personalised, the initial password no longer matters.
