@@ -3,15 +3,20 @@
 // folder, its ready line read (with a deadline, so that a server that never
 // gets ready fails the test instead of hanging it), stopped by a signal and
 // waited for. A server still running at the end of the test is killed.
+// The channels' key is written in the folder (readable by the user only)
+// and given to the server, so that a client that installs the same key may
+// call its service.
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,15 +30,25 @@ namespace vx::essai {
 class TProcessusServeurEssai {
 public:
     static constexpr char kTube[] = "serveur-essai";
+    static constexpr char kCle[] = "clé partagée des canaux d'essai";
 
-    TProcessusServeurEssai() {
+    // AOptions come after the folder, the pipe and the key file.
+    explicit TProcessusServeurEssai(const std::vector<std::string>& AOptions = {}) {
+        const std::string dossier = FDossier.Chemin().string();
+        const std::string cle = dossier + "/cle";
+        {
+            std::ofstream fichier(cle, std::ios::binary);
+            fichier << kCle;
+        }
+        ::chmod(cle.c_str(), 0600);
         int tube[2];
         if (::pipe2(tube, O_CLOEXEC) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
-        const std::string dossier = FDossier.Chemin().string();
-        std::vector<std::string> args = {VX_SERVEUR_ESSAI, "--dossier", dossier, "--tube", kTube};
+        std::vector<std::string> args = {VX_SERVEUR_ESSAI, "--dossier", dossier, "--tube", kTube,
+                                         "--fichier-cle",  cle};
+        args.insert(args.end(), AOptions.begin(), AOptions.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -82,6 +97,7 @@ public:
     }
 
     bool Demarre() const { return FPid > 0 && FSortie >= 0; }
+    pid_t Pid() const { return FPid; }
 
 private:
     tests::TDossierTemporaire FDossier;

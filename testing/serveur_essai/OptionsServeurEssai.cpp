@@ -11,6 +11,8 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             options.Dossier = valeur;
         else if (AArgs[i] == "--tube" && !valeur.empty())
             options.Tube = valeur;
+        else if (AArgs[i] == "--fichier-cle" && !valeur.empty())
+            options.FichierCle = valeur;
         else
             return std::nullopt;
     }

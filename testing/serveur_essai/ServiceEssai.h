@@ -20,6 +20,7 @@ public:
     TypeEssaiOctets EchoOctets(const TypeEssaiOctets& AOctets) override { return AOctets; }
     void LeverSerialisable(const String& AMessage) override;
     void LeverOrdinaire(const String& AMessage) override;
+    void LeverErreur(const String& AMessage, std::int32_t ANombreDetails) override;
     void Silence() override;
 
 private:

@@ -1,9 +1,12 @@
 // The test server: one peer over a communication service listening on a
-// named pipe, serving IServiceEssai to the clients of the same user. It
-// prints "PRET <socket path>" once it listens and stops on SIGTERM.
+// named pipe, serving IServiceEssai to the clients of the same user that
+// hold the channels' key. It prints "PRET <socket path>" once it listens
+// and stops on SIGTERM.
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <iterator>
 
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "foundation/services/BouclePrincipaleAutonome.h"
@@ -26,6 +29,19 @@ namespace {
 // instance), both ways; a byte stream, as the channel framing expects.
 constexpr std::uint32_t kModeOuverture =
     FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE | PIPE_ACCESS_DUPLEX;
+
+// The kinds of client granted to those who share the channels' key: the
+// test service is handed out to any of them.
+constexpr std::uint32_t kTypesClientEssai = 0x1;
+
+// The key file's bytes; nothing when it cannot be read or is empty.
+std::optional<Octets> LireCle(const std::string& AChemin) {
+    std::ifstream fichier(AChemin, std::ios::binary);
+    if (!fichier) return std::nullopt;
+    Octets cle{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+    if (cle.empty()) return std::nullopt;
+    return cle;
+}
 
 RefPtr<IProxyServiceInvocable> ProxyServiceEssai(const RefPtr<IAttente>& AAttente) {
     RefPtr<TServiceEssai> service(Creer<TServiceEssai>(AAttente));
@@ -54,6 +70,13 @@ int Servir(const OptionsServeurEssai& AOptions) {
     peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(attente));
     int code = 0;
     try {
+        if (!AOptions.FichierCle.empty()) {
+            const std::optional<Octets> cle = LireCle(AOptions.FichierCle);
+            if (!cle)
+                throw Exception(u"Fichier de clé illisible ou vide : " +
+                                Utf8VersUtf16(AOptions.FichierCle));
+            peer->DefinirCleCanaux(*cle, kTypesClientEssai);
+        }
         connecteur->Activer(true);
         std::printf("PRET %s\n", point->CheminSocket().c_str());
         std::fflush(stdout);
@@ -76,7 +99,10 @@ int main(int argc, char** argv) {
     vx::plateforme::ReglerAllocateurMemoire();
     const auto options = vx::essai::LireOptionsServeurEssai({argv + 1, argv + argc});
     if (!options) {
-        std::fputs("usage : vx_serveur_essai [--dossier <dossier>] [--tube <nom>]\n", stderr);
+        std::fputs(
+            "usage : vx_serveur_essai [--dossier <dossier>] [--tube <nom>] "
+            "[--fichier-cle <fichier>]\n",
+            stderr);
         return 2;
     }
     return vx::essai::Servir(*options);

@@ -1,0 +1,254 @@
+// Calls to the test server, end to end: a client peer over a communication
+// service connects to the server process, installs the channels' key,
+// activates the proxies of the server's peer and calls its service through
+// the compiled interface. What the server sends back, what it raises, its
+// silence and its death are what a console meets with a real server.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "foundation/text/ConversionsTexte.h"
+#include "invocation/attente/TimeoutInterlocuteur.h"
+#include "invocation/communication/ConnecteurServiceCommunication.h"
+#include "invocation/communication/InterlocuteurServiceCommunication.h"
+#include "invocation/communication/TramesCanal.h"
+#include "invocation/communication/UtilitaireInterlocuteursDistants.h"
+#include "invocation/erreurs/ExceptionResultat.h"
+#include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
+#include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
+#include "invocation/tests/OutilsAttentes.h"
+#include "invocation/tests/OutilsServiceCommunication.h"
+#include "invocation/tests/ProcessusServeurEssai.h"
+#include "testing/VerificationExceptions.h"
+#include "testing/serveur_essai/ServicesEssai.vxd.h"
+#include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
+
+namespace vx::essai {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The kind of client the server grants to those who hold its key.
+constexpr std::int32_t kTypeClient = 0x1;
+constexpr char16_t kCanalFerme[] = u"Le canal de communication a été fermé.";
+
+Octets CleEssai() {
+    const std::string cle = TProcessusServeurEssai::kCle;
+    return Octets(cle.begin(), cle.end());
+}
+
+// Runs AAction at an idle moment of the main loop, once ACondition holds:
+// what a test does while its own call waits.
+class TActionAuRepos : public TServiceVelmontNonReentrant {
+public:
+    TActionAuRepos(std::function<bool()> ACondition, std::function<void()> AAction)
+        : FCondition(std::move(ACondition)), FAction(std::move(AAction)) {}
+    bool Executer() override {
+        if (!FFait && FCondition()) {
+            FFait = true;
+            FAction();
+        }
+        return true;
+    }
+
+private:
+    std::function<bool()> FCondition;
+    std::function<void()> FAction;
+    bool FFait = false;
+};
+
+// The test server, and a client connected to it whose representation of
+// the server's peer has its proxies active.
+class AppelsServeurEssai : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Serveur.Demarre());
+        ASSERT_TRUE(Serveur.LigneDePret(10s)) << "no ready line";
+        Connecteur = Creer<TConnecteurServiceCommunication>(
+            RefPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheClientTubeNomme>(
+                String(u"serveur-essai"), GENERIC_READ_WRITE, 0u, Serveur.Dossier())),
+            Boucle.Attente(),
+            RefPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(
+                kTypeClient, Boucle.Attente(), RefPtr<IGestionAttenteMaxInterlocuteur>(Garde))),
+            kVersionTrameCanal);
+        Peer = Creer<TInterlocuteurServiceCommunication>(
+            0, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr, false, nullptr,
+            nullptr);
+        Connecteur->Activer(true);
+        AttendreQue(Boucle.Attente().get(), [&] {
+            Distant = PairDistant();
+            return Distant != nullptr;
+        });
+        ASSERT_TRUE(Distant) << "the server's peer was never declared";
+        ChiffrerCanal(Distant.get(), CleEssai());
+        Distant->ActiverProxies(nullptr);
+        Service = Supports<IServiceEssai>(Distant->GetListeProxies().GetProxy(IServiceEssai::IID));
+        ASSERT_TRUE(Service) << "the test service was not handed out";
+    }
+    void TearDown() override {
+        Service = nullptr;
+        Distant = nullptr;
+        if (Connecteur) Connecteur->Activer(false);
+        if (Peer) Peer->SetConnecte(false);
+    }
+
+    // The first peer of another process in the client's table, waiting at
+    // most 10 s for it: a server that does not declare itself fails the
+    // test instead of hanging it.
+    RefPtr<IInterlocuteur> PairDistant() {
+        for (const TypeInfoInterlocuteurConnecte& info :
+             Peer->GetInfoInterlocuteursConnectes(nullptr, false))
+            if (info.Cible && info.Cible.get() != static_cast<IInterlocuteur*>(Peer.get()))
+                return info.Cible;
+        return nullptr;
+    }
+    void AttendreQue(IAttente* AAttente, std::function<bool()> ATest) {
+        RefPtr<TConditionFonction> condition(Creer<TConditionFonction>(ATest));
+        AAttente->Attendre(condition.get(), 10000);
+    }
+
+    TProcessusServeurEssai Serveur;
+    TBoucleEssai Boucle;
+    RefPtr<TTimeoutInterlocuteur> Garde = Creer<TTimeoutInterlocuteur>(5000);
+    RefPtr<TConnecteurServiceCommunication> Connecteur;
+    RefPtr<TInterlocuteurServiceCommunication> Peer;
+    RefPtr<IInterlocuteur> Distant;
+    RefPtr<IServiceEssai> Service;
+};
+
+TEST_F(AppelsServeurEssai, LesParametresEntrantsVariablesEtSortantsFontLAllerRetour) {
+    struct Cas {
+        String Texte;
+        String Inverse;
+        std::int32_t Entier;
+        double Reel;
+        std::int64_t Grand;
+    };
+    const Cas cas[] = {
+        {u"aller", u"rella", 7, 0.25, 21},
+        {u"", u"", 0, 0.0, 0},
+        {u"é€😀x", u"x😀€é", -2147483647 - 1, -1e300, -(std::int64_t{1} << 62)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(Utf16VersUtf8(c.Texte));
+        std::int64_t grand = c.Grand;
+        TypeEssaiFiche fiche{99, u"avant", {1, 2}, 9.5};
+        const String inverse = Service->Echo(c.Texte, c.Entier, c.Reel, grand, fiche);
+        EXPECT_EQ(Utf16VersUtf8(inverse), Utf16VersUtf8(c.Inverse));
+        EXPECT_EQ(grand, 2 * c.Grand);
+        // Out: what the caller held before is replaced, not merged.
+        EXPECT_EQ(fiche.Age, c.Entier);
+        EXPECT_EQ(fiche.Nom, c.Texte);
+        EXPECT_EQ(fiche.Notes, std::vector<std::int32_t>{c.Entier});
+        EXPECT_EQ(fiche.Poids, c.Reel);
+    }
+}
+
+TEST_F(AppelsServeurEssai, LesFichesEtLesTableauxOuvertsFontLAllerRetour) {
+    struct Cas {
+        TypeEssaiFiche Fiche;
+        std::vector<std::int32_t> Liste;
+    };
+    std::vector<std::int32_t> longue(5000);
+    for (std::size_t i = 0; i < longue.size(); ++i) longue[i] = static_cast<std::int32_t>(i) - 7;
+    const Cas cas[] = {
+        {{30, u"Nom", {4, 5}, 70.5}, {6}},
+        {{0, u"", {}, 0.0}, {}},
+        {{-1, u"long", {}, 1.0}, longue},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Liste.size());
+        const TypeEssaiFiche r = Service->EchoFiche(c.Fiche, c.Liste);
+        EXPECT_EQ(r.Age, c.Fiche.Age + 1);
+        EXPECT_EQ(r.Nom, c.Fiche.Nom);
+        std::vector<std::int32_t> notes = c.Fiche.Notes;
+        notes.insert(notes.end(), c.Liste.begin(), c.Liste.end());
+        EXPECT_EQ(r.Notes, notes);
+        EXPECT_EQ(r.Poids, c.Fiche.Poids);
+    }
+}
+
+TEST_F(AppelsServeurEssai, LesOctetsFontLAllerRetourJusquA64Kio) {
+    for (std::size_t taille : {std::size_t{0}, std::size_t{1}, std::size_t{65536}}) {
+        SCOPED_TRACE(taille);
+        TypeEssaiOctets octets(taille);
+        for (std::size_t i = 0; i < taille; ++i)
+            octets[i] = static_cast<std::uint8_t>((i * 131) ^ (i >> 8));
+        EXPECT_EQ(Service->EchoOctets(octets), octets);
+    }
+}
+
+TEST_F(AppelsServeurEssai, UneExceptionSerialisableGardeSaClasseEtSonMessage) {
+    try {
+        Service->LeverSerialisable(u"refusé par le serveur");
+        FAIL() << "nothing raised";
+    } catch (const EExceptionSerialisableAvecTitre& e) {
+        EXPECT_EQ(e.Message(), u"refusé par le serveur");
+        EXPECT_EQ(e.Titre(), u"Serveur d'essai");
+    }
+}
+
+TEST_F(AppelsServeurEssai, UneExceptionOrdinaireArriveRendueSerialisableAvecSaClasseDOrigine) {
+    try {
+        Service->LeverOrdinaire(u"conversion impossible");
+        FAIL() << "nothing raised";
+    } catch (const EExceptionRendueSerialisable& e) {
+        EXPECT_EQ(e.Message(), u"conversion impossible");
+        EXPECT_EQ(e.NomClasseExceptionOrigine(), u"EConvertError");
+    }
+}
+
+TEST_F(AppelsServeurEssai, UnArbreDErreursArriveEntier) {
+    try {
+        Service->LeverErreur(u"échec global", 2);
+        FAIL() << "nothing raised";
+    } catch (const EResultat& e) {
+        EXPECT_EQ(e.Message(), u"échec global");
+        const RefPtr<IResultat>& racine = e.Resultat();
+        ASSERT_TRUE(racine);
+        EXPECT_TRUE(racine->EstErreur());
+        std::vector<String> messages;
+        for (const RefPtr<IResultat>& r : racine->GetTousResultats())
+            messages.push_back(r->GetMessage());
+        // Depth first, each parent before its children.
+        EXPECT_EQ(messages, (std::vector<String>{u"détail 1", u"détail 2", u"cause"}));
+        EXPECT_EQ(racine->NombreResultats(), 2);
+    }
+}
+
+TEST_F(AppelsServeurEssai, LaGardeTermineLAppelSansReponsePuisLeServeurRepondEncore) {
+    {
+        tests::TTickCountManuel horloge;
+        TServiceInscrit avance(RefPtr<IServiceVelmont>(Creer<TServiceAvanceHorloge>(horloge, 100)));
+        tests::AttendreErreur<EInterruptionAttenteReponse>(
+            [&] { Service->Silence(); }, u"La durée d'exécution maximale est dépassée.");
+    }
+    // The server still waits in its silent call; its loop serves the next one.
+    std::int64_t grand = 1;
+    TypeEssaiFiche fiche;
+    EXPECT_EQ(Service->Echo(u"ab", 1, 1.0, grand, fiche), u"ba");
+}
+
+TEST_F(AppelsServeurEssai, LaMortDuServeurTermineLAppelEnAttenteEtRetireSesPairs) {
+    RefPtr<IGestionnaireReponsesServicesInvocables> reponses = Distant->GetGestionnaireReponses();
+    int statut = 0;
+    // Killed once the call waits for its response.
+    TServiceInscrit tueur(RefPtr<IServiceVelmont>(Creer<TActionAuRepos>(
+        [&] { return !reponses->EstVide(); }, [&] { statut = Serveur.Arreter(SIGKILL); })));
+    tests::AttendreErreur<Exception>([&] { Service->Silence(); }, kCanalFerme);
+    EXPECT_TRUE(WIFSIGNALED(statut));
+    EXPECT_FALSE(Distant->EstConnecte());
+    EXPECT_EQ(PairDistant(), nullptr);
+    // Nothing is left to call: the proxies went with their peer.
+    tests::AttendreErreur<Exception>(
+        [&] {
+            std::int64_t grand = 0;
+            TypeEssaiFiche fiche;
+            Service->Echo(u"x", 0, 0.0, grand, fiche);
+        },
+        kCanalFerme);
+}
+
+}  // namespace
+}  // namespace vx::essai
