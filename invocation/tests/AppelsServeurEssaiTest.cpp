@@ -10,6 +10,7 @@
 
 #include "foundation/text/ConversionsTexte.h"
 #include "invocation/attente/TimeoutInterlocuteur.h"
+#include "invocation/callbacks/InterfacesCallback.h"
 #include "invocation/communication/ConnecteurServiceCommunication.h"
 #include "invocation/communication/InterlocuteurServiceCommunication.h"
 #include "invocation/communication/TramesCanal.h"
@@ -56,6 +57,22 @@ private:
     std::function<bool()> FCondition;
     std::function<void()> FAction;
     bool FFait = false;
+};
+
+// What the server calls back or announces, as lines.
+class TRecepteurClient : public Implements<TObjetInterfacable, IRappelServeurEssai,
+                                           INotificationsServeurEssai, ICallbackServiceAsynchrone> {
+public:
+    std::vector<std::string> Rappels, Annonces, Fins;
+    void Recevoir(std::int32_t ANumero, const String& ATexte) override {
+        Rappels.push_back(std::to_string(ANumero) + " " + Utf16VersUtf8(ATexte));
+    }
+    void Annoncer(std::int32_t ANumero, const String& ATexte) override {
+        Annonces.push_back(std::to_string(ANumero) + " " + Utf16VersUtf8(ATexte));
+    }
+    void FinCallback(bool AInterrompu, const String&) override {
+        Fins.push_back(AInterrompu ? "interrompu" : "fini");
+    }
 };
 
 // The test server, and a client connected to it whose representation of
@@ -215,6 +232,29 @@ TEST_F(AppelsServeurEssai, UnArbreDErreursArriveEntier) {
         EXPECT_EQ(messages, (std::vector<String>{u"détail 1", u"détail 2", u"cause"}));
         EXPECT_EQ(racine->NombreResultats(), 2);
     }
+}
+
+TEST_F(AppelsServeurEssai, LeServeurRappelleLObjetDuClientPendantLAppelPuisLeLache) {
+    RefPtr<TRecepteurClient> recepteur = Creer<TRecepteurClient>();
+    Service->Rappeler(RefPtr<IRappelServeurEssai>(recepteur.get()), 3, u"été");
+    // Synchronous: every call back came before the answer.
+    EXPECT_EQ(recepteur->Rappels, (std::vector<std::string>{"1 été", "2 été", "3 été"}));
+    // The server let its proxy go: the end reaches the client's object.
+    AttendreQue(Boucle.Attente().get(), [&] { return !recepteur->Fins.empty(); });
+    EXPECT_EQ(recepteur->Fins, std::vector<std::string>{"fini"});
+    EXPECT_TRUE(Distant->GetGestionnaireReponses()->EstVide());
+}
+
+TEST_F(AppelsServeurEssai, LesNotificationsDuServeurArriventAuxAbonnesDuClientDansLOrdre) {
+    RefPtr<TRecepteurClient> recepteur = Creer<TRecepteurClient>();
+    Distant->GetGestionnaireInvocateursMultiples()
+        .GetInvocateurMultiple<INotificationsServeurEssai>()
+        .Abonner(static_cast<INotificationsServeurEssai*>(recepteur.get()));
+    Service->Notifier(3, u"annonce");
+    AttendreQue(Boucle.Attente().get(), [&] { return recepteur->Annonces.size() >= 3; });
+    EXPECT_EQ(recepteur->Annonces,
+              (std::vector<std::string>{"1 annonce", "2 annonce", "3 annonce"}));
+    EXPECT_TRUE(recepteur->Rappels.empty());
 }
 
 TEST_F(AppelsServeurEssai, LaGardeTermineLAppelSansReponsePuisLeServeurRepondEncore) {

@@ -4,6 +4,8 @@
 
 #include "foundation/core/Exception.h"
 #include "foundation/text/ConversionsTexte.h"
+#include "invocation/automatique/SerialisationAuto.h"
+#include "invocation/callbacks/SerialisateurParametreCallback.h"
 #include "invocation/erreurs/Erreur.h"
 #include "invocation/erreurs/ExceptionResultat.h"
 #include "invocation/erreurs/ExceptionSerialisable.h"
@@ -67,6 +69,34 @@ void TServiceEssai::LeverErreur(const String& AMessage, std::int32_t ANombreDeta
 void TServiceEssai::Silence() {
     RefPtr<TConditionArret> condition(Creer<TConditionArret>());
     FAttente->Attendre(condition.get(), 0);
+}
+
+}  // namespace vx::essai
+
+namespace vx::essai {
+
+void TServiceEssai::Rappeler(const RefPtr<IRappelServeurEssai>& ARappel, std::int32_t ANombre,
+                             const String& ATexte) {
+    for (std::int32_t i = 1; i <= ANombre; ++i) ARappel->Recevoir(i, ATexte);
+}
+
+void TServiceEssai::Notifier(std::int32_t ANombre, const String& ATexte) {
+    if (!FNotifications) return;
+    RefPtr<INotificationsServeurEssai> diffuseur =
+        FNotifications->GetDiffuseur<INotificationsServeurEssai>();
+    for (std::int32_t i = 1; i <= ANombre; ++i) diffuseur->Annoncer(i, ATexte);
+}
+
+RefPtr<IInfoServiceInvocable> DescriptionServiceEssai() {
+    RefPtr<TInfoServiceInvocableAuto> info =
+        Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceEssai());
+    info->GetMethodeParNom(u"Rappeler")
+        ->GetParametre(0)
+        ->SetSerialisateur(RefPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreCallback>(
+            IRappelServeurEssai::IID,
+            RefPtr<IInfoServiceInvocable>(
+                Creer<TInfoServiceInvocableAuto>(TypeInfo_IRappelServeurEssai())))));
+    return RefPtr<IInfoServiceInvocable>(info.get());
 }
 
 }  // namespace vx::essai

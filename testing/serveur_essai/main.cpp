@@ -15,6 +15,8 @@
 #include "invocation/communication/ConnecteurServiceCommunication.h"
 #include "invocation/communication/InterlocuteurServiceCommunication.h"
 #include "invocation/communication/TramesCanal.h"
+#include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
+#include "invocation/invocateurs/InvocateurNotificationInterlocuteur.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "testing/serveur_essai/ArretSurSignal.h"
@@ -43,13 +45,25 @@ std::optional<Octets> LireCle(const std::string& AChemin) {
     return cle;
 }
 
-RefPtr<IProxyServiceInvocable> ProxyServiceEssai(const RefPtr<IAttente>& AAttente) {
-    RefPtr<TServiceEssai> service(Creer<TServiceEssai>(AAttente));
-    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
-        RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceEssai())),
-        -1, false);
+RefPtr<IProxyServiceInvocable> ProxyServiceEssai(const RefPtr<IAttente>& AAttente,
+                                                 TInterlocuteur& APeer) {
+    RefPtr<TServiceEssai> service(
+        Creer<TServiceEssai>(AAttente, &APeer.GetGestionnaireInvocateursMultiples()));
+    RefPtr<TProxyGeneriqueServiceInvocable> proxy =
+        Creer<TProxyGeneriqueServiceInvocable>(DescriptionServiceEssai(), -1, false);
     proxy->SetService(RefPtr<IInterface>(service->CommeInterface()));
     return proxy;
+}
+
+// The notifications the service broadcasts go out to every client through
+// this proxy; the clients are told of it when they fetch the proxies.
+void DeclarerNotifications(TInterlocuteur& APeer) {
+    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
+        RefPtr<IInfoServiceInvocable>(
+            Creer<TInfoServiceInvocableAuto>(TypeInfo_INotificationsServeurEssai())),
+        -1, true);
+    proxy->SetInvocateur(CreerInvocateurNotification(&APeer, 0));
+    APeer.GetGestionnaireInvocateursMultiples().AjouterProxy(proxy, apiInvocateurDelencheProxy);
 }
 
 int Servir(const OptionsServeurEssai& AOptions) {
@@ -62,12 +76,16 @@ int Servir(const OptionsServeurEssai& AOptions) {
         Utf8VersUtf16(AOptions.Tube), kModeOuverture, 0u, PIPE_UNLIMITED_INSTANCES, 65536u, 65536u,
         50u, u"", AOptions.Dossier);
     RefPtr<TConnecteurServiceCommunication> connecteur = Creer<TConnecteurServiceCommunication>(
-        RefPtr<IPointDAttacheCanauxCommunication>(point.get()), attente, nullptr,
+        RefPtr<IPointDAttacheCanauxCommunication>(point.get()), attente,
+        // Callbacks to the clients are synchronous calls with no guard.
+        RefPtr<IFabriqueInvocateursInterlocuteurs>(
+            Creer<TFabriqueInvocateursInterlocuteurs>(0, attente, nullptr)),
         kVersionTrameCanal);
     RefPtr<TInterlocuteurServiceCommunication> peer = Creer<TInterlocuteurServiceCommunication>(
         0, RefPtr<IConnecteurServiceCommunication>(connecteur.get()), nullptr, false, nullptr,
         nullptr);
-    peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(attente));
+    peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(attente, *peer));
+    DeclarerNotifications(*peer);
     int code = 0;
     try {
         if (!AOptions.FichierCle.empty()) {
@@ -88,6 +106,7 @@ int Servir(const OptionsServeurEssai& AOptions) {
     connecteur->Activer(false);
     peer->SetConnecte(false);
     peer->GetListeProxies().Vider();
+    peer->GetGestionnaireInvocateursMultiples().ViderListeProxies();
     DefinirBouclePrincipale(nullptr);
     return code;
 }
