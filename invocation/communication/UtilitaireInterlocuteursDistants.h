@@ -17,8 +17,7 @@ VX_RESOURCESTRING(UtilitaireInterlocuteursDistants_RS_IntermediaireIntrouvable,
 // The identity of the peer of this process that owns the channel end on
 // the itinerary (its steps from the remote peer to the holder of the
 // itinerary); nothing when no channel can be told.
-std::optional<TGUID> TrouverEtapeCanal(const TypeInfoItineraire& AItineraire,
-                                       const TGUID& ASource);
+std::optional<TGUID> TrouverEtapeCanal(const TypeInfoItineraire& AItineraire, const TGUID& ASource);
 
 // AInterlocuteur: the representation of the remote peer. Raises when its
 // itinerary holds no channel.
