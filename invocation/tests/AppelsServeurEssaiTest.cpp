@@ -23,6 +23,7 @@
 #include "invocation/tests/ProcessusServeurEssai.h"
 #include "testing/VerificationExceptions.h"
 #include "testing/serveur_essai/ServicesEssai.vxd.h"
+#include "transport/canaux/sockets/PointDAttacheSockets.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
 
 namespace vx::essai {
@@ -75,17 +76,37 @@ public:
     }
 };
 
-// The test server, and a client connected to it whose representation of
-// the server's peer has its proxies active.
-class AppelsServeurEssai : public ::testing::Test {
+enum class Transport { Tube, Tcp };
+
+std::string NomTransport(const ::testing::TestParamInfo<Transport>& AInfo) {
+    return AInfo.param == Transport::Tube ? "Tube" : "Tcp";
+}
+
+// The client's end point: the server's pipe, or its loopback port.
+RefPtr<IPointDAttacheCanauxCommunication> PointClient(Transport ATransport,
+                                                      const TProcessusServeurEssai& AServeur,
+                                                      std::uint16_t APort) {
+    if (ATransport == Transport::Tube)
+        return RefPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheClientTubeNomme>(
+            String(u"serveur-essai"), GENERIC_READ_WRITE, 0u, AServeur.Dossier()));
+    plateforme::AdresseSocket adresse{};
+    int longueur = 0;
+    plateforme::TexteEnAdresseSocket(AF_INET, "127.0.0.1:" + std::to_string(APort), adresse,
+                                     longueur);
+    return RefPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheClientSocket>(adresse));
+}
+
+// The test server, listening on its pipe and on TCP loopback, and a client
+// connected to it by either, whose representation of the server's peer has
+// its proxies active.
+class AppelsServeurEssai : public ::testing::TestWithParam<Transport> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Serveur.Demarre());
-        ASSERT_TRUE(Serveur.LigneDePret(10s)) << "no ready line";
+        const std::optional<TProcessusServeurEssai::Pret> pret = Serveur.AttendrePret(10s, true);
+        ASSERT_TRUE(pret) << "no ready line with a port";
         Connecteur = Creer<TConnecteurServiceCommunication>(
-            RefPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheClientTubeNomme>(
-                String(u"serveur-essai"), GENERIC_READ_WRITE, 0u, Serveur.Dossier())),
-            Boucle.Attente(),
+            PointClient(GetParam(), Serveur, *pret->Port), Boucle.Attente(),
             RefPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(
                 kTypeClient, Boucle.Attente(), RefPtr<IGestionAttenteMaxInterlocuteur>(Garde))),
             kVersionTrameCanal);
@@ -125,7 +146,7 @@ protected:
         AAttente->Attendre(condition.get(), 10000);
     }
 
-    TProcessusServeurEssai Serveur;
+    TProcessusServeurEssai Serveur{{"--port", "0"}};
     TBoucleEssai Boucle;
     RefPtr<TTimeoutInterlocuteur> Garde = Creer<TTimeoutInterlocuteur>(5000);
     RefPtr<TConnecteurServiceCommunication> Connecteur;
@@ -134,7 +155,7 @@ protected:
     RefPtr<IServiceEssai> Service;
 };
 
-TEST_F(AppelsServeurEssai, LesParametresEntrantsVariablesEtSortantsFontLAllerRetour) {
+TEST_P(AppelsServeurEssai, LesParametresEntrantsVariablesEtSortantsFontLAllerRetour) {
     struct Cas {
         String Texte;
         String Inverse;
@@ -162,7 +183,7 @@ TEST_F(AppelsServeurEssai, LesParametresEntrantsVariablesEtSortantsFontLAllerRet
     }
 }
 
-TEST_F(AppelsServeurEssai, LesFichesEtLesTableauxOuvertsFontLAllerRetour) {
+TEST_P(AppelsServeurEssai, LesFichesEtLesTableauxOuvertsFontLAllerRetour) {
     struct Cas {
         TypeEssaiFiche Fiche;
         std::vector<std::int32_t> Liste;
@@ -186,7 +207,7 @@ TEST_F(AppelsServeurEssai, LesFichesEtLesTableauxOuvertsFontLAllerRetour) {
     }
 }
 
-TEST_F(AppelsServeurEssai, LesOctetsFontLAllerRetourJusquA64Kio) {
+TEST_P(AppelsServeurEssai, LesOctetsFontLAllerRetourJusquA64Kio) {
     for (std::size_t taille : {std::size_t{0}, std::size_t{1}, std::size_t{65536}}) {
         SCOPED_TRACE(taille);
         TypeEssaiOctets octets(taille);
@@ -196,7 +217,7 @@ TEST_F(AppelsServeurEssai, LesOctetsFontLAllerRetourJusquA64Kio) {
     }
 }
 
-TEST_F(AppelsServeurEssai, UneExceptionSerialisableGardeSaClasseEtSonMessage) {
+TEST_P(AppelsServeurEssai, UneExceptionSerialisableGardeSaClasseEtSonMessage) {
     try {
         Service->LeverSerialisable(u"refusé par le serveur");
         FAIL() << "nothing raised";
@@ -206,7 +227,7 @@ TEST_F(AppelsServeurEssai, UneExceptionSerialisableGardeSaClasseEtSonMessage) {
     }
 }
 
-TEST_F(AppelsServeurEssai, UneExceptionOrdinaireArriveRendueSerialisableAvecSaClasseDOrigine) {
+TEST_P(AppelsServeurEssai, UneExceptionOrdinaireArriveRendueSerialisableAvecSaClasseDOrigine) {
     try {
         Service->LeverOrdinaire(u"conversion impossible");
         FAIL() << "nothing raised";
@@ -216,7 +237,7 @@ TEST_F(AppelsServeurEssai, UneExceptionOrdinaireArriveRendueSerialisableAvecSaCl
     }
 }
 
-TEST_F(AppelsServeurEssai, UnArbreDErreursArriveEntier) {
+TEST_P(AppelsServeurEssai, UnArbreDErreursArriveEntier) {
     try {
         Service->LeverErreur(u"échec global", 2);
         FAIL() << "nothing raised";
@@ -234,7 +255,7 @@ TEST_F(AppelsServeurEssai, UnArbreDErreursArriveEntier) {
     }
 }
 
-TEST_F(AppelsServeurEssai, LeServeurRappelleLObjetDuClientPendantLAppelPuisLeLache) {
+TEST_P(AppelsServeurEssai, LeServeurRappelleLObjetDuClientPendantLAppelPuisLeLache) {
     RefPtr<TRecepteurClient> recepteur = Creer<TRecepteurClient>();
     Service->Rappeler(RefPtr<IRappelServeurEssai>(recepteur.get()), 3, u"été");
     // Synchronous: every call back came before the answer.
@@ -245,7 +266,7 @@ TEST_F(AppelsServeurEssai, LeServeurRappelleLObjetDuClientPendantLAppelPuisLeLac
     EXPECT_TRUE(Distant->GetGestionnaireReponses()->EstVide());
 }
 
-TEST_F(AppelsServeurEssai, LesNotificationsDuServeurArriventAuxAbonnesDuClientDansLOrdre) {
+TEST_P(AppelsServeurEssai, LesNotificationsDuServeurArriventAuxAbonnesDuClientDansLOrdre) {
     RefPtr<TRecepteurClient> recepteur = Creer<TRecepteurClient>();
     Distant->GetGestionnaireInvocateursMultiples()
         .GetInvocateurMultiple<INotificationsServeurEssai>()
@@ -257,7 +278,7 @@ TEST_F(AppelsServeurEssai, LesNotificationsDuServeurArriventAuxAbonnesDuClientDa
     EXPECT_TRUE(recepteur->Rappels.empty());
 }
 
-TEST_F(AppelsServeurEssai, LaGardeTermineLAppelSansReponsePuisLeServeurRepondEncore) {
+TEST_P(AppelsServeurEssai, LaGardeTermineLAppelSansReponsePuisLeServeurRepondEncore) {
     {
         tests::TTickCountManuel horloge;
         TServiceInscrit avance(RefPtr<IServiceVelmont>(Creer<TServiceAvanceHorloge>(horloge, 100)));
@@ -270,7 +291,7 @@ TEST_F(AppelsServeurEssai, LaGardeTermineLAppelSansReponsePuisLeServeurRepondEnc
     EXPECT_EQ(Service->Echo(u"ab", 1, 1.0, grand, fiche), u"ba");
 }
 
-TEST_F(AppelsServeurEssai, LaMortDuServeurTermineLAppelEnAttenteEtRetireSesPairs) {
+TEST_P(AppelsServeurEssai, LaMortDuServeurTermineLAppelEnAttenteEtRetireSesPairs) {
     RefPtr<IGestionnaireReponsesServicesInvocables> reponses = Distant->GetGestionnaireReponses();
     int statut = 0;
     // Killed once the call waits for its response.
@@ -289,6 +310,9 @@ TEST_F(AppelsServeurEssai, LaMortDuServeurTermineLAppelEnAttenteEtRetireSesPairs
         },
         kCanalFerme);
 }
+
+INSTANTIATE_TEST_SUITE_P(ParTubeEtTcp, AppelsServeurEssai,
+                         ::testing::Values(Transport::Tube, Transport::Tcp), NomTransport);
 
 }  // namespace
 }  // namespace vx::essai

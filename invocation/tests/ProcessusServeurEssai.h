@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -94,6 +95,28 @@ public:
         ::waitpid(FPid, &statut, 0);
         FPid = -1;
         return statut;
+    }
+
+    // The ready line read: the pipe's socket, and the TCP port when the
+    // server was given one ("PRET <socket> <port>").
+    struct Pret {
+        std::string Socket;
+        std::optional<std::uint16_t> Port;
+    };
+    std::optional<Pret> AttendrePret(std::chrono::milliseconds ADelai, bool AAvecPort) {
+        const std::optional<std::string> ligne = LigneDePret(ADelai);
+        if (!ligne || ligne->rfind("PRET ", 0) != 0) return std::nullopt;
+        Pret pret{ligne->substr(5), std::nullopt};
+        if (!AAvecPort) return pret;
+        const std::size_t espace = pret.Socket.rfind(' ');
+        if (espace == std::string::npos) return std::nullopt;
+        const std::string port = pret.Socket.substr(espace + 1);
+        if (port.empty() || port.size() > 5 ||
+            port.find_first_not_of("0123456789") != std::string::npos || std::stoul(port) > 65535)
+            return std::nullopt;
+        pret.Port = static_cast<std::uint16_t>(std::stoul(port));
+        pret.Socket.resize(espace);
+        return pret;
     }
 
     bool Demarre() const { return FPid > 0 && FSortie >= 0; }

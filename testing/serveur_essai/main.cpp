@@ -1,12 +1,14 @@
 // The test server: one peer over a communication service listening on a
 // named pipe, serving IServiceEssai to the clients of the same user that
-// hold the channels' key. It prints "PRET <socket path>" once it listens
-// and stops on SIGTERM.
+// hold the channels' key, and another on TCP loopback when a port is
+// given. It prints "PRET <socket path>" (followed by " <port>" with TCP)
+// once it listens and stops on SIGTERM.
 
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "foundation/services/BouclePrincipaleAutonome.h"
@@ -21,6 +23,7 @@
 #include "platform/memoire/AllocateurMemoire.h"
 #include "testing/serveur_essai/ArretSurSignal.h"
 #include "testing/serveur_essai/OptionsServeurEssai.h"
+#include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
 
@@ -66,47 +69,75 @@ void DeclarerNotifications(TInterlocuteur& APeer) {
     APeer.GetGestionnaireInvocateursMultiples().AjouterProxy(proxy, apiInvocateurDelencheProxy);
 }
 
+// One end point served: its connector and the peer that answers on its
+// channels, with the test service and its notifications.
+struct TPointServi {
+    RefPtr<TConnecteurServiceCommunication> Connecteur;
+    RefPtr<TInterlocuteurServiceCommunication> Peer;
+
+    TPointServi(const RefPtr<IPointDAttacheCanauxCommunication>& APoint,
+                const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle) {
+        Connecteur = Creer<TConnecteurServiceCommunication>(
+            APoint, AAttente,
+            // Callbacks to the clients are synchronous calls with no guard.
+            RefPtr<IFabriqueInvocateursInterlocuteurs>(
+                Creer<TFabriqueInvocateursInterlocuteurs>(0, AAttente, nullptr)),
+            kVersionTrameCanal);
+        Peer = Creer<TInterlocuteurServiceCommunication>(
+            0, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr, false, nullptr,
+            nullptr);
+        Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer));
+        DeclarerNotifications(*Peer);
+        if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
+    }
+    ~TPointServi() {
+        Connecteur->Activer(false);
+        Peer->SetConnecte(false);
+        Peer->GetListeProxies().Vider();
+        Peer->GetGestionnaireInvocateursMultiples().ViderListeProxies();
+    }
+    TPointServi(const TPointServi&) = delete;
+    TPointServi& operator=(const TPointServi&) = delete;
+};
+
 int Servir(const OptionsServeurEssai& AOptions) {
     RefPtr<IBouclePrincipale> boucle(Creer<TBouclePrincipaleAutonome>());
     DefinirBouclePrincipale(boucle);
-    // Before the communication thread starts, so that it inherits the mask.
+    // Before the communication threads start, so that they inherit the mask.
     TArretSurSignal arret(boucle);
     RefPtr<IAttente> attente(Creer<TAttenteBouclePrincipale>(boucle));
-    RefPtr<TPointDAttacheServeurTubesNommes> point = Creer<TPointDAttacheServeurTubesNommes>(
-        Utf8VersUtf16(AOptions.Tube), kModeOuverture, 0u, PIPE_UNLIMITED_INSTANCES, 65536u, 65536u,
-        50u, u"", AOptions.Dossier);
-    RefPtr<TConnecteurServiceCommunication> connecteur = Creer<TConnecteurServiceCommunication>(
-        RefPtr<IPointDAttacheCanauxCommunication>(point.get()), attente,
-        // Callbacks to the clients are synchronous calls with no guard.
-        RefPtr<IFabriqueInvocateursInterlocuteurs>(
-            Creer<TFabriqueInvocateursInterlocuteurs>(0, attente, nullptr)),
-        kVersionTrameCanal);
-    RefPtr<TInterlocuteurServiceCommunication> peer = Creer<TInterlocuteurServiceCommunication>(
-        0, RefPtr<IConnecteurServiceCommunication>(connecteur.get()), nullptr, false, nullptr,
-        nullptr);
-    peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(attente, *peer));
-    DeclarerNotifications(*peer);
     int code = 0;
     try {
+        std::optional<Octets> cle;
         if (!AOptions.FichierCle.empty()) {
-            const std::optional<Octets> cle = LireCle(AOptions.FichierCle);
+            cle = LireCle(AOptions.FichierCle);
             if (!cle)
                 throw Exception(u"Fichier de clé illisible ou vide : " +
                                 Utf8VersUtf16(AOptions.FichierCle));
-            peer->DefinirCleCanaux(*cle, kTypesClientEssai);
         }
-        connecteur->Activer(true);
-        std::printf("PRET %s\n", point->CheminSocket().c_str());
+        RefPtr<TPointDAttacheServeurTubesNommes> tube = Creer<TPointDAttacheServeurTubesNommes>(
+            Utf8VersUtf16(AOptions.Tube), kModeOuverture, 0u, PIPE_UNLIMITED_INSTANCES, 65536u,
+            65536u, 50u, u"", AOptions.Dossier);
+        TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle);
+        serviTube.Connecteur->Activer(true);
+        std::unique_ptr<TPointServi> serviTcp;
+        RefPtr<TPointDAttacheEcouteTcp> tcp;
+        if (AOptions.Port) {
+            tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
+            serviTcp = std::make_unique<TPointServi>(
+                RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle);
+            serviTcp->Connecteur->Activer(true);
+            std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
+                        static_cast<unsigned>(tcp->Port()));
+        } else {
+            std::printf("PRET %s\n", tube->CheminSocket().c_str());
+        }
         std::fflush(stdout);
         boucle->Executer(nullptr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         code = 1;
     }
-    connecteur->Activer(false);
-    peer->SetConnecte(false);
-    peer->GetListeProxies().Vider();
-    peer->GetGestionnaireInvocateursMultiples().ViderListeProxies();
     DefinirBouclePrincipale(nullptr);
     return code;
 }
@@ -120,7 +151,7 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fputs(
             "usage : vx_serveur_essai [--dossier <dossier>] [--tube <nom>] "
-            "[--fichier-cle <fichier>]\n",
+            "[--fichier-cle <fichier>] [--port <port>]\n",
             stderr);
         return 2;
     }
