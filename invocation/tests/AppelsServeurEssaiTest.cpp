@@ -4,9 +4,16 @@
 // the compiled interface. What the server sends back, what it raises, its
 // silence and its death are what a console meets with a real server.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <functional>
+#include <memory>
 
 #include "foundation/text/ConversionsTexte.h"
 #include "invocation/attente/TimeoutInterlocuteur.h"
@@ -21,6 +28,7 @@
 #include "invocation/tests/OutilsAttentes.h"
 #include "invocation/tests/OutilsServiceCommunication.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
+#include "platform/tubes/Tubes.h"
 #include "testing/VerificationExceptions.h"
 #include "testing/serveur_essai/ServicesEssai.vxd.h"
 #include "transport/canaux/sockets/PointDAttacheSockets.h"
@@ -102,11 +110,16 @@ RefPtr<IPointDAttacheCanauxCommunication> PointClient(Transport ATransport,
 class AppelsServeurEssai : public ::testing::TestWithParam<Transport> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Serveur.Demarre());
-        const std::optional<TProcessusServeurEssai::Pret> pret = Serveur.AttendrePret(10s, true);
+        std::vector<std::string> options = {"--port", "0"};
+        const std::vector<std::string> autres = OptionsServeur();
+        options.insert(options.end(), autres.begin(), autres.end());
+        Serveur = std::make_unique<TProcessusServeurEssai>(options);
+        ASSERT_TRUE(Serveur->Demarre());
+        const std::optional<TProcessusServeurEssai::Pret> pret = Serveur->AttendrePret(10s, true);
         ASSERT_TRUE(pret) << "no ready line with a port";
+        Socket = pret->Socket;
         Connecteur = Creer<TConnecteurServiceCommunication>(
-            PointClient(GetParam(), Serveur, *pret->Port), Boucle.Attente(),
+            PointClient(GetParam(), *Serveur, *pret->Port), Boucle.Attente(),
             RefPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(
                 kTypeClient, Boucle.Attente(), RefPtr<IGestionAttenteMaxInterlocuteur>(Garde))),
             kVersionTrameCanal);
@@ -146,7 +159,11 @@ protected:
         AAttente->Attendre(condition.get(), 10000);
     }
 
-    TProcessusServeurEssai Serveur{{"--port", "0"}};
+    // What the server is given besides its folder, pipe, key and port.
+    virtual std::vector<std::string> OptionsServeur() const { return {}; }
+
+    std::unique_ptr<TProcessusServeurEssai> Serveur;
+    std::string Socket;
     TBoucleEssai Boucle;
     RefPtr<TTimeoutInterlocuteur> Garde = Creer<TTimeoutInterlocuteur>(5000);
     RefPtr<TConnecteurServiceCommunication> Connecteur;
@@ -296,7 +313,7 @@ TEST_P(AppelsServeurEssai, LaMortDuServeurTermineLAppelEnAttenteEtRetireSesPairs
     int statut = 0;
     // Killed once the call waits for its response.
     TServiceInscrit tueur(RefPtr<IServiceVelmont>(Creer<TActionAuRepos>(
-        [&] { return !reponses->EstVide(); }, [&] { statut = Serveur.Arreter(SIGKILL); })));
+        [&] { return !reponses->EstVide(); }, [&] { statut = Serveur->Arreter(SIGKILL); })));
     tests::AttendreErreur<Exception>([&] { Service->Silence(); }, kCanalFerme);
     EXPECT_TRUE(WIFSIGNALED(statut));
     EXPECT_FALSE(Distant->EstConnecte());
@@ -310,6 +327,62 @@ TEST_P(AppelsServeurEssai, LaMortDuServeurTermineLAppelEnAttenteEtRetireSesPairs
         },
         kCanalFerme);
 }
+
+// The server's pipe opened to everyone (the folder and the socket), so that
+// the check of the peer's user is all that stands in the way. Root makes a
+// child of another user connect; a user that cannot change user starts the
+// server expecting another user than itself and connects in person. The
+// count is asked over TCP, which checks no user.
+class RefusServeurEssai : public AppelsServeurEssai {
+protected:
+    static constexpr uid_t kUidAutre = 65534;
+    static bool Root() { return ::geteuid() == 0; }
+    std::vector<std::string> OptionsServeur() const override {
+        if (Root()) return {};
+        return {"--uid-clients", std::to_string(::geteuid() + 1)};
+    }
+    // 0 when the server closed the connection without a word; another
+    // value says which step went otherwise.
+    static int Essayer(const std::string& AChemin) {
+        plateforme::THandle s;
+        if (plateforme::ConnecterTube(AChemin, s) != 0) return 10;
+        const int d = static_cast<int>(s);
+        ::fcntl(d, F_SETFL, 0);
+        char c;
+        const ssize_t n = ::recv(d, &c, 1, 0);
+        ::close(d);
+        return n == 0 || (n < 0 && errno == ECONNRESET) ? 0 : 11;
+    }
+    int EssayerEnAutre() {
+        if (!Root()) return Essayer(Socket);
+        ::chmod(Serveur->Dossier().c_str(), 0777);
+        ::chmod(Socket.c_str(), 0666);
+        const pid_t enfant = ::fork();
+        if (enfant == 0) {
+            if (::setresgid(kUidAutre, kUidAutre, kUidAutre) != 0 ||
+                ::setresuid(kUidAutre, kUidAutre, kUidAutre) != 0)
+                ::_exit(90);
+            ::_exit(Essayer(Socket));
+        }
+        int etat = 0;
+        if (enfant < 0 || ::waitpid(enfant, &etat, 0) != enfant || !WIFEXITED(etat)) return -1;
+        return WEXITSTATUS(etat);
+    }
+};
+
+TEST_P(RefusServeurEssai, UnClientDUnAutreUtilisateurEstRefuseSansUnMotEtCompte) {
+    EXPECT_EQ(Service->ClientsRefuses(), 0);
+    EXPECT_EQ(EssayerEnAutre(), 0);
+    EXPECT_EQ(Service->ClientsRefuses(), 1);
+    // The refused client left nothing in the server's table: the TCP
+    // client is still the only one it serves.
+    std::int64_t grand = 3;
+    TypeEssaiFiche fiche;
+    EXPECT_EQ(Service->Echo(u"ok", 1, 1.0, grand, fiche), u"ko");
+}
+
+INSTANTIATE_TEST_SUITE_P(ParTcp, RefusServeurEssai, ::testing::Values(Transport::Tcp),
+                         NomTransport);
 
 INSTANTIATE_TEST_SUITE_P(ParTubeEtTcp, AppelsServeurEssai,
                          ::testing::Values(Transport::Tube, Transport::Tcp), NomTransport);

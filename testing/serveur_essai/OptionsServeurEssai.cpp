@@ -6,13 +6,14 @@ namespace vx::essai {
 
 namespace {
 
-// A decimal number of 0 to 65535 and nothing else.
-bool LirePort(const std::string& ATexte, std::optional<std::uint16_t>& APort) {
-    unsigned valeur = 0;
+// A decimal number of 0 to the type's largest and nothing else.
+template <class T>
+bool LireNombre(const std::string& ATexte, std::optional<T>& ANombre) {
+    T valeur = 0;
     const char* fin = ATexte.data() + ATexte.size();
     const auto [p, erreur] = std::from_chars(ATexte.data(), fin, valeur);
-    if (ATexte.empty() || erreur != std::errc{} || p != fin || valeur > 65535) return false;
-    APort = static_cast<std::uint16_t>(valeur);
+    if (ATexte.empty() || erreur != std::errc{} || p != fin) return false;
+    ANombre = valeur;
     return true;
 }
 
@@ -31,7 +32,9 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
         else if (AArgs[i] == "--fichier-cle" && !valeur.empty())
             options.FichierCle = valeur;
         else if (AArgs[i] == "--port")
-            lue = LirePort(valeur, options.Port);
+            lue = LireNombre(valeur, options.Port);
+        else if (AArgs[i] == "--uid-clients")
+            lue = LireNombre(valeur, options.UidClients);
         else
             lue = false;
         if (!lue) return std::nullopt;

@@ -4,6 +4,8 @@
 // method that keeps its caller waiting until the server stops (nested turns
 // of the main loop go on serving meanwhile).
 
+#include <functional>
+
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/services/I_Attente.h"
 #include "invocation/descriptions/InfoServiceInvocable.h"
@@ -16,9 +18,13 @@ class TServiceEssai : public Implements<TObjetInterfacable, IServiceEssai> {
 public:
     // ANotifications: the server peer's client/server invokers (the
     // peer outlives its services); nil: Notifier sends nothing.
+    // AClientsRefuses: the count of the pipe's refused clients; none: 0.
     explicit TServiceEssai(RefPtr<IAttente> AAttente,
-                           TGestionnaireInvocateursMultiplesCS* ANotifications = nullptr)
-        : FAttente(std::move(AAttente)), FNotifications(ANotifications) {}
+                           TGestionnaireInvocateursMultiplesCS* ANotifications = nullptr,
+                           std::function<std::uint32_t()> AClientsRefuses = {})
+        : FAttente(std::move(AAttente)),
+          FNotifications(ANotifications),
+          FClientsRefuses(std::move(AClientsRefuses)) {}
 
     String Echo(const String& ATexte, std::int32_t AEntier, double AReel, std::int64_t& AGrand,
                 TypeEssaiFiche& AFiche) override;
@@ -32,10 +38,14 @@ public:
     void Rappeler(const RefPtr<IRappelServeurEssai>& ARappel, std::int32_t ANombre,
                   const String& ATexte) override;
     void Notifier(std::int32_t ANombre, const String& ATexte) override;
+    std::int32_t ClientsRefuses() override {
+        return FClientsRefuses ? static_cast<std::int32_t>(FClientsRefuses()) : 0;
+    }
 
 private:
     RefPtr<IAttente> FAttente;
     TGestionnaireInvocateursMultiplesCS* FNotifications;
+    std::function<std::uint32_t()> FClientsRefuses;
 };
 
 // IServiceEssai as the server describes it: the callback of Rappeler

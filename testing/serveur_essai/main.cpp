@@ -49,9 +49,10 @@ std::optional<Octets> LireCle(const std::string& AChemin) {
 }
 
 RefPtr<IProxyServiceInvocable> ProxyServiceEssai(const RefPtr<IAttente>& AAttente,
-                                                 TInterlocuteur& APeer) {
-    RefPtr<TServiceEssai> service(
-        Creer<TServiceEssai>(AAttente, &APeer.GetGestionnaireInvocateursMultiples()));
+                                                 TInterlocuteur& APeer,
+                                                 std::function<std::uint32_t()> AClientsRefuses) {
+    RefPtr<TServiceEssai> service(Creer<TServiceEssai>(
+        AAttente, &APeer.GetGestionnaireInvocateursMultiples(), std::move(AClientsRefuses)));
     RefPtr<TProxyGeneriqueServiceInvocable> proxy =
         Creer<TProxyGeneriqueServiceInvocable>(DescriptionServiceEssai(), -1, false);
     proxy->SetService(RefPtr<IInterface>(service->CommeInterface()));
@@ -76,7 +77,8 @@ struct TPointServi {
     RefPtr<TInterlocuteurServiceCommunication> Peer;
 
     TPointServi(const RefPtr<IPointDAttacheCanauxCommunication>& APoint,
-                const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle) {
+                const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle,
+                const std::function<std::uint32_t()>& AClientsRefuses) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
             APoint, AAttente,
             // Callbacks to the clients are synchronous calls with no guard.
@@ -86,7 +88,7 @@ struct TPointServi {
         Peer = Creer<TInterlocuteurServiceCommunication>(
             0, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr, false, nullptr,
             nullptr);
-        Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer));
+        Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
         DeclarerNotifications(*Peer);
         if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
     }
@@ -118,14 +120,17 @@ int Servir(const OptionsServeurEssai& AOptions) {
         RefPtr<TPointDAttacheServeurTubesNommes> tube = Creer<TPointDAttacheServeurTubesNommes>(
             Utf8VersUtf16(AOptions.Tube), kModeOuverture, 0u, PIPE_UNLIMITED_INSTANCES, 65536u,
             65536u, 50u, u"", AOptions.Dossier);
-        TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle);
+        if (AOptions.UidClients) tube->DefinirUidAttendu(*AOptions.UidClients);
+        const std::function<std::uint32_t()> refuses = [tube] { return tube->ClientsRefuses(); };
+        TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
+                              refuses);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
         if (AOptions.Port) {
             tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
             serviTcp = std::make_unique<TPointServi>(
-                RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle);
+                RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses);
             serviTcp->Connecteur->Activer(true);
             std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
                         static_cast<unsigned>(tcp->Port()));
@@ -151,7 +156,8 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fputs(
             "usage : vx_serveur_essai [--dossier <dossier>] [--tube <nom>] "
-            "[--fichier-cle <fichier>] [--port <port>]\n",
+            "[--fichier-cle <fichier>] [--port <port>] "
+            "[--uid-clients <uid>]\n",
             stderr);
         return 2;
     }
