@@ -25,6 +25,7 @@
 #include "invocation/erreurs/ExceptionResultat.h"
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
 #include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
+#include "invocation/servicesintegres/InterfacesServicesIntegres.vxd.h"
 #include "invocation/tests/OutilsAttentes.h"
 #include "invocation/tests/OutilsServiceCommunication.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
@@ -113,7 +114,7 @@ protected:
         std::vector<std::string> options = {"--port", "0"};
         const std::vector<std::string> autres = OptionsServeur();
         options.insert(options.end(), autres.begin(), autres.end());
-        Serveur = std::make_unique<TProcessusServeurEssai>(options);
+        Serveur = std::make_unique<TProcessusServeurEssai>(options, AvecCle());
         ASSERT_TRUE(Serveur->Demarre());
         const std::optional<TProcessusServeurEssai::Pret> pret = Serveur->AttendrePret(10s, true);
         ASSERT_TRUE(pret) << "no ready line with a port";
@@ -134,8 +135,12 @@ protected:
         ASSERT_TRUE(Distant) << "the server's peer was never declared";
         ChiffrerCanal(Distant.get(), CleEssai());
         Distant->ActiverProxies(nullptr);
-        Service = Supports<IServiceEssai>(Distant->GetListeProxies().GetProxy(IServiceEssai::IID));
-        ASSERT_TRUE(Service) << "the test service was not handed out";
+        if (Distant->GetListeProxies().ProxyRecense(IServiceEssai::IID))
+            Service =
+                Supports<IServiceEssai>(Distant->GetListeProxies().GetProxy(IServiceEssai::IID));
+        if (AvecCle()) {
+            ASSERT_TRUE(Service) << "the test service was not handed out";
+        }
     }
     void TearDown() override {
         Service = nullptr;
@@ -161,6 +166,13 @@ protected:
 
     // What the server is given besides its folder, pipe, key and port.
     virtual std::vector<std::string> OptionsServeur() const { return {}; }
+    // Whether the server shares the channels' key with the client.
+    virtual bool AvecCle() const { return true; }
+    void AppelerEcho() {
+        std::int64_t grand = 1;
+        TypeEssaiFiche fiche;
+        EXPECT_EQ(Service->Echo(u"ab", 1, 1.0, grand, fiche), u"ba");
+    }
 
     std::unique_ptr<TProcessusServeurEssai> Serveur;
     std::string Socket;
@@ -303,9 +315,22 @@ TEST_P(AppelsServeurEssai, LaGardeTermineLAppelSansReponsePuisLeServeurRepondEnc
             [&] { Service->Silence(); }, u"La durée d'exécution maximale est dépassée.");
     }
     // The server still waits in its silent call; its loop serves the next one.
-    std::int64_t grand = 1;
-    TypeEssaiFiche fiche;
-    EXPECT_EQ(Service->Echo(u"ab", 1, 1.0, grand, fiche), u"ba");
+    AppelerEcho();
+}
+
+TEST_P(AppelsServeurEssai, SansLaCleLeClientNAppellePlusEtLaRetrouve) {
+    ChiffrerCanalParDefaut(Distant.get());
+    tests::AttendreErreur<Exception>([&] { AppelerEcho(); }, u"Clé de chiffrement non définie.");
+    ChiffrerCanal(Distant.get(), CleEssai());
+    AppelerEcho();
+}
+
+TEST_P(AppelsServeurEssai, UnClientDUneAutreCleEstCoupeDuServeur) {
+    ChiffrerCanal(Distant.get(), Octets{'a', 'u', 't', 'r', 'e'});
+    // The server cannot read the request: it closes the channel, which
+    // ends the call and withdraws its peer.
+    tests::AttendreErreur<Exception>([&] { AppelerEcho(); }, kCanalFerme);
+    EXPECT_FALSE(Distant->EstConnecte());
 }
 
 TEST_P(AppelsServeurEssai, LaMortDuServeurTermineLAppelEnAttenteEtRetireSesPairs) {
@@ -376,10 +401,24 @@ TEST_P(RefusServeurEssai, UnClientDUnAutreUtilisateurEstRefuseSansUnMotEtCompte)
     EXPECT_EQ(Service->ClientsRefuses(), 1);
     // The refused client left nothing in the server's table: the TCP
     // client is still the only one it serves.
-    std::int64_t grand = 3;
-    TypeEssaiFiche fiche;
-    EXPECT_EQ(Service->Echo(u"ok", 1, 1.0, grand, fiche), u"ko");
+    AppelerEcho();
 }
+
+// A server that shares no key with its clients: it grants no kind of
+// client, so a client gets what lets it authenticate, not the service.
+class SansCleServeurEssai : public AppelsServeurEssai {
+protected:
+    bool AvecCle() const override { return false; }
+};
+
+TEST_P(SansCleServeurEssai, LeClientNeRecoitQueLesServicesIntegres) {
+    EXPECT_FALSE(Distant->GetListeProxies().ProxyRecense(IServiceEssai::IID));
+    EXPECT_TRUE(
+        Distant->GetListeProxies().ProxyRecense(IServiceVerificationContraintesApplicatives::IID));
+}
+
+INSTANTIATE_TEST_SUITE_P(ParTube, SansCleServeurEssai, ::testing::Values(Transport::Tube),
+                         NomTransport);
 
 INSTANTIATE_TEST_SUITE_P(ParTcp, RefusServeurEssai, ::testing::Values(Transport::Tcp),
                          NomTransport);

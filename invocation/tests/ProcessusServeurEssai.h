@@ -33,8 +33,10 @@ public:
     static constexpr char kTube[] = "serveur-essai";
     static constexpr char kCle[] = "clé partagée des canaux d'essai";
 
-    // AOptions come after the folder, the pipe and the key file.
-    explicit TProcessusServeurEssai(const std::vector<std::string>& AOptions = {}) {
+    // AOptions come after the folder, the pipe and the key file (none when
+    // not AAvecCle).
+    explicit TProcessusServeurEssai(const std::vector<std::string>& AOptions = {},
+                                    bool AAvecCle = true) {
         const std::string dossier = FDossier.Chemin().string();
         const std::string cle = dossier + "/cle";
         {
@@ -47,8 +49,8 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
-        std::vector<std::string> args = {VX_SERVEUR_ESSAI, "--dossier", dossier, "--tube", kTube,
-                                         "--fichier-cle",  cle};
+        std::vector<std::string> args = {VX_SERVEUR_ESSAI, "--dossier", dossier, "--tube", kTube};
+        if (AAvecCle) args.insert(args.end(), {"--fichier-cle", cle});
         args.insert(args.end(), AOptions.begin(), AOptions.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
