@@ -173,7 +173,7 @@ struct TBaseParents {
     ~TBaseParents() { Base.reset(); }
     TXiParentsBase* Table() const { return BaseXi->Parents(); }
     TNetXiParents* Item() const { return Base->Parents(); }
-    std::uint32_t Creer(const char16_t* ANom) {
+    std::uint32_t Creer(const String& ANom) {
         auto p = Parent(ANom);
         return Table()->CreerArticleCS(p);
     }
