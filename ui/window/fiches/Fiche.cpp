@@ -63,6 +63,9 @@ QWidget* TCustomForm::CreerWidget(QWidget* /*AParent*/) {
     if (FParams.ExStyle & WS_EX_TOOLWINDOW) drapeaux = Qt::Tool;
     if (BorderStyle == bsNone || (FParams.Style & WS_POPUP)) drapeaux |= Qt::FramelessWindowHint;
     if (FParams.ExStyle & WS_EX_TOPMOST) drapeaux |= Qt::WindowStaysOnTopHint;
+    // Never activated: neither when shown nor when clicked (the keys stay
+    // with the window that has them, a popup list's edit for one).
+    if (FParams.ExStyle & WS_EX_NOACTIVATE) drapeaux |= Qt::WindowDoesNotAcceptFocus;
     widget->setWindowFlags(drapeaux);
     widget->setAttribute(Qt::WA_ShowWithoutActivating, (FParams.ExStyle & WS_EX_NOACTIVATE) != 0);
     widget->setWindowTitle(QString::fromStdU16String(Caption()));
@@ -224,6 +227,13 @@ bool TCustomForm::FermetureDemandee() {
 }
 
 void TCustomForm::ActivationChangee(bool AActive) {
+    if (AActive && (FParams.ExStyle & WS_EX_NOACTIVATE)) {
+        // A window system that activated it anyway: the activation goes back.
+        TCustomForm* precedente = DerniereFormeActive();
+        if (precedente && precedente != this && precedente->Widget())
+            precedente->Widget()->activateWindow();
+        return;
+    }
     if (FActive == AActive) return;
     FActive = AActive;
     FormeActivee(this, AActive);

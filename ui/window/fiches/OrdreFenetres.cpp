@@ -13,6 +13,7 @@ namespace {
 struct TEtatFenetres {
     std::vector<TCustomForm*> Ordre;  // first = front
     TCustomForm* Active = nullptr;
+    TCustomForm* DerniereActive = nullptr;
 };
 
 TEtatFenetres& Etat() {
@@ -44,6 +45,10 @@ TCustomForm* FormePremierPlan() {
 
 TCustomForm* FormeActive() {
     return Etat().Active;
+}
+
+TCustomForm* DerniereFormeActive() {
+    return Etat().DerniereActive;
 }
 
 bool EnableWindow(HWND AFenetre, bool AActiver) {
@@ -91,6 +96,7 @@ void RetirerForme(TCustomForm* AForme) {
     auto& etat = Etat();
     std::erase(etat.Ordre, AForme);
     if (etat.Active == AForme) etat.Active = nullptr;
+    if (etat.DerniereActive == AForme) etat.DerniereActive = nullptr;
 }
 
 void MettreAuPremierPlan(TCustomForm* AForme) {
@@ -106,7 +112,7 @@ void MettreAuPremierPlan(TCustomForm* AForme) {
 void FormeActivee(TCustomForm* AForme, bool AActive) {
     auto& etat = Etat();
     if (AActive)
-        etat.Active = AForme;
+        etat.Active = etat.DerniereActive = AForme;
     else if (etat.Active == AForme)
         etat.Active = nullptr;
 }

@@ -23,6 +23,8 @@ std::vector<TCustomForm*> FormesVivantes();
 TCustomForm* FormePremierPlan();
 // Screen.ActiveForm: the form whose window is active (nullptr when none).
 TCustomForm* FormeActive();
+// The form active last, kept while the application itself is inactive.
+TCustomForm* DerniereFormeActive();
 
 // The window of a number is enabled (input reaches it) or not; returns
 // True when it was disabled before. Nothing for a number that is not a window.
