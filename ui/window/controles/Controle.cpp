@@ -194,6 +194,14 @@ void TControl::SetParentColor(bool A) {
     }
 }
 
+void TControl::SetParentFont(bool A) {
+    FParentFont = A;
+    if (A && FParent) {
+        FFont = FParent->Font();
+        Perform(CM_FONTCHANGED, 0, 0);
+    }
+}
+
 void TControl::SetCaption(String ATexte) {
     if (FCaption == ATexte) return;
     FCaption = std::move(ATexte);

@@ -100,8 +100,15 @@ public:
     void SetColor(TColor ACouleur);
     bool ParentColor() const { return FParentColor; }
     void SetParentColor(bool A);
+    // The font; after changing it, FontChanged tells the control (and the
+    // children that take their parent's font).
     TFont& Font() { return FFont; }
-    void FontChanged() { Perform(CM_FONTCHANGED, 0, 0); }
+    void FontChanged() {
+        FParentFont = false;
+        Perform(CM_FONTCHANGED, 0, 0);
+    }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool A);
     const String& Caption() const { return FCaption; }
     void SetCaption(String ATexte);
     const String& Text() const { return Caption(); }
@@ -180,6 +187,7 @@ private:
     bool FEnabled = true;
     TColor FColor = clBtnFace;
     bool FParentColor = false;
+    bool FParentFont = true;
     TFont FFont;
     String FCaption;
     int FCurrentPPI;

@@ -131,6 +131,7 @@ void TWinControl::InsertControl(TControl* AControl) {
         }
     }
     if (AControl->ParentColor()) AControl->SetParentColor(true);
+    if (AControl->ParentFont()) AControl->SetParentFont(true);
     AControl->RequestAlign();
     Invalidate();
 }
@@ -293,6 +294,15 @@ void TWinControl::Dispatch(TMessage& AMessage) {
         }
         case WM_SETFOCUS:
             if (auto* forme = FormeParente(); forme && forme != this) forme->ControleFocalise(this);
+            return;
+        case CM_COLORCHANGED:
+        case CM_FONTCHANGED:
+            // The children that take their parent's colour or font follow it.
+            for (TControl* c : std::vector<TControl*>(FControles)) {
+                if (AMessage.Msg == CM_COLORCHANGED && c->ParentColor()) c->SetParentColor(true);
+                if (AMessage.Msg == CM_FONTCHANGED && c->ParentFont()) c->SetParentFont(true);
+            }
+            TControl::Dispatch(AMessage);
             return;
         case CM_ENTER:
             if (OnEnter) OnEnter(this);

@@ -87,7 +87,10 @@ void TCustomForm::Montrer() {
     Perform(WM_SHOWWINDOW, 1, 0);
     Placer();
     QWidget* w = Widget();
-    w->show();
+    if (FEtatFenetre == wsMaximized)
+        w->showMaximized();
+    else
+        w->show();
     const bool sansActivation = (FParams.ExStyle & WS_EX_NOACTIVATE) != 0;
     MettreAuPremierPlan(this);
     if (!sansActivation) {
@@ -129,6 +132,64 @@ void TCustomForm::Placer() {
         SetBounds(centre->Left() + (centre->Width() - Width()) / 2,
                   centre->Top() + (centre->Height() - Height()) / 2, Width(), Height());
     }
+}
+
+TWindowState TCustomForm::WindowState() const {
+    if (Widget() && Widget()->isVisible()) return Widget()->isMaximized() ? wsMaximized : wsNormal;
+    return FEtatFenetre;
+}
+
+void TCustomForm::SetWindowState(TWindowState AEtat) {
+    // Never minimised: the system's windows have no minimise button.
+    FEtatFenetre = AEtat == wsMaximized ? wsMaximized : wsNormal;
+    QWidget* w = Widget();
+    if (!w || !w->isVisible()) return;
+    if (FEtatFenetre == wsMaximized) {
+        w->showMaximized();
+    } else {
+        w->showNormal();
+        SetBoundsRect(FRectNormal);
+    }
+}
+
+void TCustomForm::BoundsChanged() {
+    TWinControl::BoundsChanged();
+    if (!Widget() || !Widget()->isMaximized()) FRectNormal = BoundsRect();
+}
+
+TWindowPlacement TCustomForm::Placement() const {
+    TWindowPlacement p;
+    p.Maximise = WindowState() == wsMaximized;
+    p.rcNormalPosition = p.Maximise ? FRectNormal : BoundsRect();
+    return p;
+}
+
+void TCustomForm::SetPlacement(const TWindowPlacement& APlacement) {
+    if (WindowState() == wsMaximized) SetWindowState(wsNormal);
+    SetBoundsRect(APlacement.rcNormalPosition);
+    SetWindowState(APlacement.Maximise ? wsMaximized : wsNormal);
+}
+
+namespace {
+
+TCustomForm* FormeDe(HWND AFenetre) {
+    return dynamic_cast<TCustomForm*>(TrouverFenetre(AFenetre));
+}
+
+}  // namespace
+
+bool GetWindowPlacement(HWND AFenetre, TWindowPlacement& APlacement) {
+    TCustomForm* forme = FormeDe(AFenetre);
+    if (!forme) return false;
+    APlacement = forme->Placement();
+    return true;
+}
+
+bool SetWindowPlacement(HWND AFenetre, const TWindowPlacement& APlacement) {
+    TCustomForm* forme = FormeDe(AFenetre);
+    if (!forme) return false;
+    forme->SetPlacement(APlacement);
+    return true;
 }
 
 void TCustomForm::DoShow() {

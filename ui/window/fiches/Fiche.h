@@ -40,6 +40,14 @@ struct TCreateParams {
     std::uint32_t ExStyle = 0;
 };
 
+enum TWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
+// Where a window goes back to: its restored rectangle (screen coordinates)
+// and whether it is maximised.
+struct TWindowPlacement {
+    TRect rcNormalPosition;
+    bool Maximise = false;
+};
+
 using TCloseEvent = std::function<void(TControl* ASender, TCloseAction& AAction)>;
 using TCloseQueryEvent = std::function<void(TControl* ASender, bool& ACanClose)>;
 
@@ -63,6 +71,11 @@ public:
     void Release();
     void BringToFront();
     bool Active() const { return FActive; }
+    TWindowState WindowState() const;
+    // Taken when the window shows, at once when it is visible.
+    void SetWindowState(TWindowState AEtat);
+    TWindowPlacement Placement() const;
+    void SetPlacement(const TWindowPlacement& APlacement);
 
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* AControl);
@@ -88,6 +101,7 @@ protected:
     QWidget* CreerWidget(QWidget* AParent) override;
     bool EstFenetreHaute() const override { return true; }
     void VisibleChanged() override;
+    void BoundsChanged() override;
     virtual void DoShow();
     virtual void DoHide();
     virtual void DoClose(TCloseAction& AAction);
@@ -105,7 +119,15 @@ private:
     bool FActive = false;
     TWinControl* FActiveControl = nullptr;
     TCreateParams FParams;
+    TWindowState FEtatFenetre = wsNormal;
+    // The restored rectangle, kept while the window is maximised.
+    TRect FRectNormal;
 };
+
+// The placement of a form's window by its number; False when the number
+// is not a form's window.
+bool GetWindowPlacement(HWND AFenetre, TWindowPlacement& APlacement);
+bool SetWindowPlacement(HWND AFenetre, const TWindowPlacement& APlacement);
 
 class TForm : public TCustomForm {
 public:

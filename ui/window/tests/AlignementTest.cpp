@@ -115,6 +115,25 @@ TEST_F(Alignement, UnControleCacheRendSaBande) {
     EXPECT_EQ(client->Top(), 40);
 }
 
+TEST_F(Alignement, LesEnfantsPrennentLaCouleurEtLaPoliceDuParentTantQuIlsNEnOntPasDePropres) {
+    TPanel* parent = Panneau(Forme.get(), {0, 0, 200, 100}, alNone, clWhite);
+    TPanel* suiveur = Panneau(parent, {0, 0, 10, 10}, alNone);
+    suiveur->SetParentColor(true);
+    TPanel* propre = Panneau(parent, {0, 0, 10, 10}, alNone, clBlue);
+    parent->SetColor(clRed);
+    EXPECT_EQ(suiveur->Color(), clRed);
+    EXPECT_EQ(propre->Color(), clBlue);
+
+    parent->Font().SetColor(clGreen);
+    parent->FontChanged();
+    propre->Font().SetColor(clYellow);
+    propre->FontChanged();
+    parent->Font().SetColor(clMaroon);
+    parent->FontChanged();
+    EXPECT_EQ(suiveur->Font().Color(), clMaroon);
+    EXPECT_EQ(propre->Font().Color(), clYellow);
+}
+
 TEST_F(Alignement, LesAncresSuiventLeParent) {
     struct {
         TAnchors Ancres;

@@ -206,6 +206,29 @@ TEST_F(Fiches, NotreOrdreDePremierPlan) {
     EXPECT_EQ(FormePremierPlan(), b.get());
 }
 
+TEST_F(Fiches, PlacementRestaureEtMaximise) {
+    auto fiche = Fiche();
+    fiche->BorderStyle = bsSizeable;
+    fiche->Show();
+    const HWND h = fiche->Handle();
+    ASSERT_TRUE(SetWindowPlacement(h, {{40, 50, 240, 170}, false}));
+    TWindowPlacement p;
+    ASSERT_TRUE(GetWindowPlacement(h, p));
+    EXPECT_EQ(p.rcNormalPosition, (TRect{40, 50, 240, 170}));
+    EXPECT_FALSE(p.Maximise);
+
+    ASSERT_TRUE(SetWindowPlacement(h, {{60, 70, 260, 190}, true}));
+    ASSERT_TRUE(PomperJusqua([&] { return fiche->WindowState() == wsMaximized; }));
+    ASSERT_TRUE(GetWindowPlacement(h, p));
+    EXPECT_TRUE(p.Maximise);
+    EXPECT_EQ(p.rcNormalPosition, (TRect{60, 70, 260, 190}));
+
+    fiche->SetWindowState(wsNormal);
+    ASSERT_TRUE(PomperJusqua([&] { return fiche->WindowState() == wsNormal; }));
+    EXPECT_EQ(fiche->BoundsRect(), (TRect{60, 70, 260, 190}));
+    EXPECT_FALSE(GetWindowPlacement(0, p));
+}
+
 TEST_F(Fiches, ActiverEtDesactiverUneFenetreParSonNumero) {
     auto fiche = Fiche();
     fiche->Show();

@@ -16,6 +16,8 @@
 #include "ui/window/controles/Panneau.h"
 #include "ui/window/fiches/Fiche.h"
 #include "ui/window/saisie/FiltreClics.h"
+#include "ui/window/saisie/Focus.h"
+#include "ui/window/saisie/Souris.h"
 
 namespace vx {
 namespace {
@@ -164,6 +166,35 @@ TEST_F(Saisie, LeFocusRefuseAUnControleCacheOuDesactive) {
     EXPECT_FALSE(edition->CanFocus());
 }
 
+TEST_F(Saisie, EssayerDonnerFocusNeLeveJamais) {
+    auto* visible = Ajouter<TEdit>({0, 0, 50, 20});
+    auto* cachee = Ajouter<TEdit>({0, 30, 50, 50});
+    auto* desactivee = Ajouter<TEdit>({0, 60, 50, 80});
+    auto* sansFenetre = new TEdit(Forme.get());
+    cachee->Hide();
+    desactivee->SetEnabled(false);
+    Forme->Show();
+    EXPECT_FALSE(EssayerDonnerFocus(nullptr));
+    EXPECT_FALSE(EssayerDonnerFocus(sansFenetre));
+    EXPECT_FALSE(EssayerDonnerFocus(cachee));
+    EXPECT_FALSE(EssayerDonnerFocus(desactivee));
+    EXPECT_NE(Forme->ActiveControl(), cachee);
+    EXPECT_TRUE(EssayerDonnerFocus(visible));
+    EXPECT_EQ(Forme->ActiveControl(), visible);
+}
+
+TEST_F(Saisie, LaFenetreSousUnPoint) {
+    Forme->SetBounds(100, 100, 300, 200);
+    auto* panneau = Ajouter<TPanel>({10, 10, 110, 60});
+    auto* edition = Ajouter<TEdit>({20, 20, 60, 40}, panneau);
+    Forme->Show();
+    Pomper();
+    EXPECT_EQ(WindowFromPoint({100 + 15, 100 + 15}), panneau->Handle());
+    EXPECT_EQ(WindowFromPoint({100 + 10 + 25, 100 + 10 + 25}), edition->Handle());
+    EXPECT_EQ(WindowFromPoint({100 + 200, 100 + 150}), Forme->Handle());
+    EXPECT_EQ(WindowFromPoint({5, 5}), 0u);
+}
+
 TEST_F(Saisie, EntreeEtEchapPassentAuxBoutonsParDefautEtAnnuler) {
     auto* edition = Ajouter<TEdit>({0, 0, 50, 20});
     auto* ok = Ajouter<TButton>({0, 30, 75, 55});
@@ -230,7 +261,9 @@ TEST_F(Souris_, DoubleClicSelonLeDelaiEtLeRectangle) {
         Cliquer(p->Widget(), c.Second, t + c.Ecart);
         const bool dbl = std::find(Journal.begin(), Journal.end(), "dblclick") != Journal.end();
         EXPECT_EQ(dbl, c.Double) << c.Cas;
-        if (c.Double) EXPECT_EQ(Journal[3], "dblclick") << c.Cas;
+        if (c.Double) {
+            EXPECT_EQ(Journal[3], "dblclick") << c.Cas;
+        }
         t += 10000;
         delete p;
     }
