@@ -1,20 +1,20 @@
 #include "ui/window/boucle/BoucleQt.h"
 
 #include <QAbstractEventDispatcher>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QThread>
-#include <QWidget>
 #include <algorithm>
-#include <iostream>
+#include <exception>
 #include <limits>
 #include <utility>
 
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/services/ServicesApplication.h"
 #include "foundation/text/Utf.h"
+#include "ui/window/fiches/OrdreFenetres.h"
+#include "ui/window/messages/Application.h"
 
 namespace vx {
 
@@ -37,17 +37,6 @@ QSocketNotifier::Type TypeNotificateur(TEvenementDescripteur AEvenement) {
             break;
     }
     return QSocketNotifier::Read;
-}
-
-void TraitementParDefaut(const Exception& AException) {
-    std::cerr << AException.what() << '\n';
-}
-
-// The handler of the loop of windows; kept apart so that code run by Qt
-// reaches it without the loop object.
-TBoucleQt::TTraitementException& TraitementCourant() {
-    static TBoucleQt::TTraitementException traitement = TraitementParDefaut;
-    return traitement;
 }
 
 }  // namespace
@@ -152,7 +141,7 @@ void TBoucleQt::AvantBlocageEtranger() {
         ~TFin() { Drapeau = false; }
     } fin{FDansBlocageEtranger};
     bool encore = false;
-    ExecuterDansCadreQt([&] {
+    Application().Proteger([&] {
         while (auto tache = ProchaineTache()) tache();
         encore = !TServicesApplication::Invoquer(dsiIdle);
     });
@@ -166,8 +155,8 @@ void TBoucleQt::Executer(IConditionFinDAttente* ACondition) {
             TraiterUnTour(ACondition, 0);
         } catch (const EAbort&) {
             // A silent abort ends only what raised it.
-        } catch (const Exception& e) {
-            TraitementCourant()(e);
+        } catch (const Exception&) {
+            Application().HandleException(std::current_exception());
         }
     }
     if (ACondition) ACondition->AttenteTerminee(true, true);
@@ -192,25 +181,31 @@ void TBoucleQt::Poster(std::function<void()> ATache) {
 }
 
 void* TBoucleQt::DesactiverFenetres() {
-    auto fenetres = std::make_unique<std::vector<QPointer<QWidget>>>();
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->isVisible() && fenetre->isEnabled()) {
-            fenetre->setEnabled(false);
-            fenetres->emplace_back(fenetre);
-        }
-    return fenetres.release();
+    return new TFenetresDesactivees(vx::DesactiverFenetres(nullptr));
 }
 
 void TBoucleQt::ReactiverFenetres(void* AFenetres) {
-    std::unique_ptr<std::vector<QPointer<QWidget>>> fenetres(
-        static_cast<std::vector<QPointer<QWidget>>*>(AFenetres));
-    if (!fenetres) return;
-    for (const auto& fenetre : *fenetres)
-        if (fenetre) fenetre->setEnabled(true);
+    std::unique_ptr<TFenetresDesactivees> fenetres(static_cast<TFenetresDesactivees*>(AFenetres));
+    if (fenetres) vx::ReactiverFenetres(*fenetres);
 }
 
 void TBoucleQt::DefinirTraitementException(TTraitementException ATraitement) {
-    TraitementCourant() = ATraitement ? std::move(ATraitement) : TraitementParDefaut;
+    if (!ATraitement) {
+        Application().DefinirTraitementException(nullptr);
+        return;
+    }
+    Application().DefinirTraitementException(
+        [traitement = std::move(ATraitement)](const std::exception_ptr& AErreur) {
+            try {
+                std::rethrow_exception(AErreur);
+            } catch (const Exception& e) {
+                traitement(e);
+            } catch (const std::exception& e) {
+                traitement(Exception(Utf8VersUtf16(e.what())));
+            } catch (...) {
+                traitement(Exception(BoucleQt_RS_ExceptionInconnue));
+            }
+        });
 }
 
 RefPtr<IMinuterie> TBoucleQt::CreerMinuterie(std::uint32_t AIntervalleMs,
@@ -259,27 +254,6 @@ RefPtr<TBoucleQt> InstallerBoucleQt() {
     RefPtr<TBoucleQt> boucle(Creer<TBoucleQt>());
     DefinirBouclePrincipale(RefPtr<IBouclePrincipale>(boucle.get()));
     return boucle;
-}
-
-void TraiterExceptionCadreQt() {
-    try {
-        throw;
-    } catch (const EAbort&) {
-    } catch (const Exception& e) {
-        TraitementCourant()(e);
-    } catch (const std::exception& e) {
-        TraitementCourant()(Exception(Utf8VersUtf16(e.what())));
-    } catch (...) {
-        TraitementCourant()(Exception(BoucleQt_RS_ExceptionInconnue));
-    }
-}
-
-void ExecuterDansCadreQt(const std::function<void()>& AAppel) {
-    try {
-        AAppel();
-    } catch (...) {
-        TraiterExceptionCadreQt();
-    }
 }
 
 }  // namespace vx

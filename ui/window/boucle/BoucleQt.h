@@ -11,7 +11,8 @@
 // Descriptor handlers, timers and tasks run from the turn itself, outside
 // any Qt frame: their exceptions go up to the caller as with the loop of
 // programs without windows. Code that Qt calls (event handlers, slots)
-// passes its exceptions to TraiterExceptionCadreQt instead.
+// runs inside Application().Proteger instead, and what escapes Executer's
+// turns goes to Application().HandleException.
 //
 // Loops the program does not run itself (a menu's, a system dialog's) still
 // run the idle services and the posted tasks each time they are about to
@@ -21,7 +22,6 @@
 //   boucle->Executer(CreerConditionAttenteBouclePrincipale().get());
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <atomic>
 #include <deque>
@@ -63,14 +63,15 @@ public:
     bool EstTermine() override { return FTermine.load(std::memory_order_acquire); }
     void Reveiller() override;
     void Poster(std::function<void()> ATache) override;
-    // The visible enabled top-level windows, disabled; those still alive
-    // are enabled again.
+    // The live forms, disabled for a modal wait; those still alive are
+    // enabled again.
     void* DesactiverFenetres() override;
     void ReactiverFenetres(void* AFenetres) override;
 
-    // What Executer does with an Exception escaping a turn, and what
-    // TraiterExceptionCadreQt does with one escaping code that Qt called;
-    // by default its message goes to the standard error output.
+    // Replaces Application().HandleException's handling (of what escapes a
+    // turn of Executer or code that Qt called) by one taking an Exception
+    // (another exception comes as an Exception with its message); an empty
+    // one restores the default, the message on the standard error output.
     void DefinirTraitementException(TTraitementException ATraitement);
 
     RefPtr<IMinuterie> CreerMinuterie(std::uint32_t AIntervalleMs,
@@ -109,12 +110,5 @@ private:
 // Made, registered as the process's main loop and returned; the former one
 // is put back by DefinirBouclePrincipale(nullptr) or another loop.
 RefPtr<TBoucleQt> InstallerBoucleQt();
-
-// For code run by Qt (event handlers, slots, filters): an exception must not
-// cross Qt's frames. Runs AAppel; an EAbort is dropped, another exception
-// goes to the handler of the registered loop (Application.HandleException).
-void ExecuterDansCadreQt(const std::function<void()>& AAppel);
-// The exception being handled (inside a catch block) passed on the same way.
-void TraiterExceptionCadreQt();
 
 }  // namespace vx

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "ui/window/Dpi.h"
-#include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/ecrans/Ecrans.h"
+#include "ui/window/messages/Application.h"
 
 namespace vx {
 
@@ -56,7 +56,7 @@ void THintWindow::ActivateHintData(const TRect& ARect, const String& AHint, void
 
 void THintWindow::paintEvent(QPaintEvent* /*AEvenement*/) {
     QPainter painter(this);
-    ExecuterDansCadreQt([&] { Paint(painter); });
+    Application().Proteger([&] { Paint(painter); });
 }
 
 void THintWindow::Paint(QPainter& APainter) {
@@ -72,13 +72,13 @@ void THintWindow::Paint(QPainter& APainter) {
 TGestionBulles::TGestionBulles() {
     for (QTimer* minuterie : {&FPause, &FMasquage, &FReaffichage}) minuterie->setSingleShot(true);
     QObject::connect(&FPause, &QTimer::timeout,
-                     [this] { ExecuterDansCadreQt([this] { ActivateHint(FSource, FEcran); }); });
+                     [this] { Application().Proteger([this] { ActivateHint(FSource, FEcran); }); });
     QObject::connect(&FMasquage, &QTimer::timeout, [this] {
         FReaffichage.stop();
         if (FFenetre) FFenetre->ReleaseHandle();
     });
     QObject::connect(&FReaffichage, &QTimer::timeout,
-                     [this] { ExecuterDansCadreQt([this] { ActivateHint(FSource, FEcran); }); });
+                     [this] { Application().Proteger([this] { ActivateHint(FSource, FEcran); }); });
 }
 
 TGestionBulles::~TGestionBulles() = default;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/window/Dpi.h"
+#include "ui/window/controles/MetriquesSysteme.h"
 
 namespace vx {
 
@@ -11,16 +12,18 @@ namespace {
 int ValeurA96(int AIndex) {
     switch (AIndex) {
         case SM_CXVSCROLL:
-        case SM_CYHSCROLL:
         case SM_CYVSCROLL:
+            return SM_CXVSCROLL_96;
+        case SM_CYHSCROLL:
         case SM_CXHSCROLL:
-            return 17;
+            return SM_CYHSCROLL_96;
         case SM_CXCURSOR:
         case SM_CYCURSOR:
             return 32;
         case SM_CXDOUBLECLK:
+            return SM_CXDOUBLECLK_96;
         case SM_CYDOUBLECLK:
-            return 4;
+            return SM_CYDOUBLECLK_96;
         case SM_CXMINIMIZED:
             return 160;
         default:
@@ -32,7 +35,7 @@ int ValeurA96(int AIndex) {
 
 int GetSystemMetricsForDpi(int AIndex, int ADpi) {
     if (ADpi <= 0) ADpi = kDpiReference;
-    return static_cast<int>(static_cast<std::int64_t>(ValeurA96(AIndex)) * ADpi / kDpiReference);
+    return MetriqueADpi(ValeurA96(AIndex), ADpi);
 }
 
 int GetSystemMetrics(int AIndex) {
@@ -40,7 +43,7 @@ int GetSystemMetrics(int AIndex) {
 }
 
 std::uint32_t GetDoubleClickTime() {
-    return 500;
+    return kDelaiDoubleClicMs;
 }
 
 bool IsThemeActive() {

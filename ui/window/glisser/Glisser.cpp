@@ -10,7 +10,7 @@
 #include <map>
 #include <utility>
 
-#include "ui/window/boucle/BoucleQt.h"
+#include "ui/window/messages/Application.h"
 
 namespace vx {
 
@@ -39,13 +39,13 @@ protected:
             case QEvent::MouseMove: {
                 const TPoint p =
                     PointEcran(static_cast<QMouseEvent*>(AEvenement)->globalPosition());
-                ExecuterDansCadreQt([&] { FGestion.DragTo(p); });
+                Application().Proteger([&] { FGestion.DragTo(p); });
                 return true;
             }
             case QEvent::MouseButtonRelease: {
                 const TPoint p =
                     PointEcran(static_cast<QMouseEvent*>(AEvenement)->globalPosition());
-                ExecuterDansCadreQt([&] {
+                Application().Proteger([&] {
                     FGestion.DragTo(p);
                     FGestion.EndDrag(true);
                 });
@@ -56,7 +56,7 @@ protected:
                 return true;
             case QEvent::KeyPress:
                 if (static_cast<QKeyEvent*>(AEvenement)->key() == Qt::Key_Escape) {
-                    ExecuterDansCadreQt([&] { FGestion.CancelDrag(); });
+                    Application().Proteger([&] { FGestion.CancelDrag(); });
                     return true;
                 }
                 return false;

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
-#include <QWidget>
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -12,6 +12,8 @@
 #include "foundation/tests/SuiteBouclePrincipale.h"
 #include "testing/PairsBruts.h"
 #include "ui/window/boucle/BoucleQt.h"
+#include "ui/window/fiches/Fiche.h"
+#include "ui/window/messages/Application.h"
 
 namespace vx {
 namespace suiteboucle {
@@ -78,10 +80,10 @@ TEST_F(BoucleQt, UneBoucleEtrangereFaitTournerLesTachesEtLesServicesIdle) {
 // the loop goes on; a silent abort is dropped.
 TEST_F(BoucleQt, UneExceptionDansUnCadreQtVaAuTraitementDeLaBoucle) {
     int apres = 0;
-    QTimer::singleShot(0, [] { ExecuterDansCadreQt([] { throw EConvertError(u"mauvais"); }); });
+    QTimer::singleShot(0, [] { Application().Proteger([] { throw EConvertError(u"mauvais"); }); });
     QTimer::singleShot(
-        0, [] { ExecuterDansCadreQt([] { throw std::runtime_error("hors du système"); }); });
-    QTimer::singleShot(0, [] { ExecuterDansCadreQt([] { throw EAbort(u"silence"); }); });
+        0, [] { Application().Proteger([] { throw std::runtime_error("hors du système"); }); });
+    QTimer::singleShot(0, [] { Application().Proteger([] { throw EAbort(u"silence"); }); });
     QTimer::singleShot(0, [&] { ++apres; });
     TChienDeGarde garde([&] { Boucle->Terminer(); });
     while (apres == 0 && !Boucle->EstTermine()) Boucle->TraiterUnTour(nullptr, 10);
@@ -113,20 +115,20 @@ TEST_F(BoucleQt, UnDescripteurEstSurveilleEnEcritureEtEnLecture) {
     EXPECT_EQ(journal, (std::vector<String>{u"écriture", u"lecture"}));
 }
 
-TEST_F(BoucleQt, LesFenetresVisiblesSontDesactiveesPuisReactivees) {
-    QWidget visible, cachee, dejaInactive;
-    visible.show();
-    dejaInactive.setEnabled(false);
-    dejaInactive.show();
-    auto* perdue = new QWidget;
-    perdue->show();
+TEST_F(BoucleQt, LesFichesVisiblesSontDesactiveesPuisReactivees) {
+    TForm visible(nullptr), cachee(nullptr), dejaInactive(nullptr);
+    visible.Show();
+    dejaInactive.Show();
+    dejaInactive.SetEnabled(false);
+    auto perdue = std::make_unique<TForm>(nullptr);
+    perdue->Show();
     void* liste = Boucle->DesactiverFenetres();
-    EXPECT_FALSE(visible.isEnabled());
-    EXPECT_TRUE(cachee.isEnabled());
-    delete perdue;  // closed during the modal wait
+    EXPECT_FALSE(visible.Widget()->isEnabled());
+    EXPECT_FALSE(perdue->Widget()->isEnabled());
+    perdue.reset();  // closed during the modal wait
     Boucle->ReactiverFenetres(liste);
-    EXPECT_TRUE(visible.isEnabled());
-    EXPECT_FALSE(dejaInactive.isEnabled()) << "only what was disabled comes back";
+    EXPECT_TRUE(visible.Widget()->isEnabled());
+    EXPECT_FALSE(dejaInactive.Widget()->isEnabled()) << "only what was disabled comes back";
 }
 
 }  // namespace

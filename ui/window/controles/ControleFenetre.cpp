@@ -1,0 +1,403 @@
+#include "ui/window/controles/ControleFenetre.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/window/Dpi.h"
+#include "ui/window/controles/ErreursControles.h"
+#include "ui/window/controles/HoteQt.h"
+#include "ui/window/fiches/Fiche.h"
+
+namespace vx {
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+    Destroying();
+    // Children go with their parent, owned or not (each leaves its owner).
+    while (!FControles.empty()) delete FControles.back();
+    // Leaves the parent while still a windowed control (its tab order forgets it).
+    if (Parent()) Parent()->RemoveControl(this);
+    DestroyHandle();
+}
+
+// Window life.
+
+HWND TWinControl::Handle() {
+    HandleNeeded();
+    return FHandle;
+}
+
+void TWinControl::HandleNeeded() {
+    if (FHandle) return;
+    if (Parent() && !EstFenetreHaute()) Parent()->HandleNeeded();
+    if (FHandle) return;  // the parent made it with its children
+    CreateWnd();
+    CreerFenetresEnfants();
+}
+
+void TWinControl::CreateWnd() {
+    QWidget* parent = (Parent() && !EstFenetreHaute()) ? Parent()->Widget() : nullptr;
+    FWidget = CreerWidget(parent);
+    FHandle = InscrireFenetre(this);
+    FSurfaceAJour = false;
+    PlacerWidget();
+    const TRect cadre = CalculerCadre();
+    if (cadre != FCadre) {
+        FCadre = cadre;
+        Realign();
+    }
+}
+
+void TWinControl::CreerFenetresEnfants() {
+    for (TControl* c : FControles)
+        if (auto* w = dynamic_cast<TWinControl*>(c); w && !w->FHandle) {
+            w->CreateWnd();
+            w->CreerFenetresEnfants();
+        }
+}
+
+void TWinControl::DestroyWnd() {
+    RetirerFenetre(FHandle);
+    FHandle = 0;
+    QWidget* widget = std::exchange(FWidget, nullptr);
+    if (auto* hote = dynamic_cast<IHoteControle*>(widget))
+        hote->Abandonner();
+    else
+        delete widget;
+}
+
+void TWinControl::DestroyHandle() {
+    if (!FHandle) return;
+    for (TControl* c : FControles)
+        if (auto* w = dynamic_cast<TWinControl*>(c)) w->DestroyHandle();
+    DestroyWnd();
+}
+
+void TWinControl::RecreateWnd() {
+    if (!FHandle) return;
+    DestroyHandle();
+    HandleNeeded();
+}
+
+QWidget* TWinControl::CreerWidget(QWidget* AParent) {
+    return new THoteControle<QWidget>(this, AParent);
+}
+
+TWinControl* TWinControl::ControleDeWidget(const QWidget* AWidget) {
+    for (const QWidget* w = AWidget; w; w = w->parentWidget())
+        if (auto* hote = dynamic_cast<const IHoteControle*>(w)) return hote->Controle();
+    return nullptr;
+}
+
+void TWinControl::PlacerWidget() {
+    if (!FWidget) return;
+    FSynchroWidget = true;
+    const QRect cible = EstFenetreHaute() || !Parent()
+                            ? QRect(Left(), Top(), Width(), Height())
+                            : QRect(Parent()->Cadre().Left + Left(), Parent()->Cadre().Top + Top(),
+                                    Width(), Height());
+    if (FWidget->isWindow()) {
+        FWidget->move(cible.topLeft());
+        FWidget->resize(cible.size());
+    } else {
+        FWidget->setGeometry(cible);
+    }
+    if (FSurface.Width() != Width() || FSurface.Height() != Height()) {
+        FSurface.SetSize(std::max(Width(), 1), std::max(Height(), 1));
+        FSurfaceAJour = false;
+    }
+    FWidget->setEnabled(Enabled());
+    if (!FWidget->isWindow()) FWidget->setVisible(Visible());
+    FSynchroWidget = false;
+}
+
+void TWinControl::GeometrieChangeeParSysteme(int ALeft, int ATop, int AWidth, int AHeight) {
+    if (FSynchroWidget) return;
+    SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
+// Children.
+
+void TWinControl::InsertControl(TControl* AControl) {
+    AControl->FParent = this;
+    if (auto* w = dynamic_cast<TWinControl*>(AControl)) w->FCadre = w->CalculerCadre();
+    FControles.push_back(AControl);
+    if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
+        FOrdreTabulation.push_back(w);
+        if (FHandle && !w->FHandle) {
+            w->CreateWnd();
+            w->CreerFenetresEnfants();
+        }
+    }
+    if (AControl->ParentColor()) AControl->SetParentColor(true);
+    AControl->RequestAlign();
+    Invalidate();
+}
+
+void TWinControl::RemoveControl(TControl* AControl) {
+    if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
+        if (auto* forme = FormeParente()) forme->ControleRetire(w);
+        w->DestroyHandle();
+        std::erase(FOrdreTabulation, w);
+    }
+    std::erase(FControles, AControl);
+    AControl->FParent = nullptr;
+    if (!EtatContient(csDestroying)) {
+        if (AControl->Align() != alNone) Realign();
+        Invalidate();
+    }
+}
+
+TControl* TWinControl::ControleGraphiqueEn(TPoint APoint) const {
+    for (auto it = FControles.rbegin(); it != FControles.rend(); ++it) {
+        TControl* c = *it;
+        if (dynamic_cast<TWinControl*>(c) || !c->Visible()) continue;
+        const TRect r = c->BoundsRect();
+        if (APoint.X >= r.Left && APoint.X < r.Right && APoint.Y >= r.Top && APoint.Y < r.Bottom)
+            return c;
+    }
+    return nullptr;
+}
+
+bool TWinControl::ContainsControl(const TControl* AControl) const {
+    for (const TControl* c = AControl; c; c = c->Parent())
+        if (c == this) return true;
+    return false;
+}
+
+// Frame and client area.
+
+TRect TWinControl::CalculerCadre() {
+    TRect client{0, 0, Width(), Height()};
+    Perform(WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&client));
+    return {client.Left, client.Top, Width() - client.Right, Height() - client.Bottom};
+}
+
+void TWinControl::RecalculerCadre() {
+    const TRect cadre = CalculerCadre();
+    if (cadre == FCadre) {
+        Invalidate();
+        return;
+    }
+    FCadre = cadre;
+    for (TControl* c : FControles)
+        if (auto* w = dynamic_cast<TWinControl*>(c)) w->PlacerWidget();
+    Realign();
+    Invalidate();
+}
+
+TRect TWinControl::ClientRect() const {
+    return {0, 0, std::max(Width() - FCadre.Left - FCadre.Right, 0),
+            std::max(Height() - FCadre.Top - FCadre.Bottom, 0)};
+}
+
+TPoint TWinControl::ClientOrigin() const {
+    if (EstFenetreHaute() || !Parent()) {
+        TPoint o{Left(), Top()};
+        if (FWidget && FWidget->isWindow()) {
+            const QPoint g = FWidget->mapToGlobal(QPoint(0, 0));
+            o = {g.x(), g.y()};
+        }
+        return {o.X + FCadre.Left, o.Y + FCadre.Top};
+    }
+    const TPoint p = Parent()->ClientOrigin();
+    return {p.X + Left() + FCadre.Left, p.Y + Top() + FCadre.Top};
+}
+
+// Painting.
+
+void TWinControl::Invalidate() {
+    FSurfaceAJour = false;
+    if (FWidget) FWidget->update();
+}
+
+void TWinControl::Update() {
+    if (FWidget && FWidget->isVisible()) FWidget->repaint();
+}
+
+TCanvas& TWinControl::CanvasFenetre() {
+    if (FWidget) FWidget->update();
+    return FSurface.Canvas();
+}
+
+void TWinControl::PeindreSurface() {
+    if (FSurfaceAJour) return;
+    FSurfaceAJour = true;
+    PeindreFenetre();
+}
+
+void TWinControl::PeindreFenetre() {
+    auto& canvas = static_cast<TCanvasQt&>(FSurface.Canvas());
+    if (FCadre != TRect{}) Perform(WM_NCPAINT, 0, 0);
+    QPainter& peintre = canvas.Peintre();
+    canvas.SaveDC();
+    peintre.translate(FCadre.Left, FCadre.Top);
+    canvas.SetClipRect(ClientRect());
+    Perform(WM_PAINT, 0, 0);
+    canvas.RestoreDC();
+    peintre.resetTransform();
+}
+
+void TWinControl::PaintWindow(TCanvas& ACanvas) {
+    ACanvas.Brush.Color = Color();
+    ACanvas.Brush.Style = bsSolid;
+    ACanvas.FillRect(ClientRect());
+}
+
+void TCustomControl::PaintWindow(TCanvas& ACanvas) {
+    FCanvas = &ACanvas;
+    try {
+        Paint();
+    } catch (...) {
+        FCanvas = nullptr;
+        throw;
+    }
+    FCanvas = nullptr;
+}
+
+void TCustomControl::Paint() {
+    FCanvas->Brush.Color = Color();
+    FCanvas->Brush.Style = bsSolid;
+    FCanvas->FillRect(ClientRect());
+    if (OnPaint) OnPaint(this);
+}
+
+// Messages.
+
+void TWinControl::Dispatch(TMessage& AMessage) {
+    switch (AMessage.Msg) {
+        case WM_PAINT: {
+            auto& canvas = FSurface.Canvas();
+            PaintWindow(canvas);
+            QPainter& peintre = static_cast<TCanvasQt&>(canvas).Peintre();
+            for (TControl* c : FControles) {
+                auto* g = dynamic_cast<TGraphicControl*>(c);
+                if (!g || !g->Visible()) continue;
+                canvas.SaveDC();
+                peintre.translate(g->Left(), g->Top());
+                canvas.SetClipRect({0, 0, g->Width(), g->Height()});
+                g->Peindre(canvas);
+                peintre.translate(-g->Left(), -g->Top());
+                canvas.RestoreDC();
+            }
+            return;
+        }
+        case WM_NCHITTEST: {
+            const TPoint p = ScreenToClient({LoWord(AMessage.LParam), HiWord(AMessage.LParam)});
+            const TRect r = ClientRect();
+            AMessage.Result = (p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom)
+                                  ? HTCLIENT
+                                  : HTBORDER;
+            return;
+        }
+        case WM_SETFOCUS:
+            if (auto* forme = FormeParente(); forme && forme != this) forme->ControleFocalise(this);
+            return;
+        case CM_ENTER:
+            if (OnEnter) OnEnter(this);
+            return;
+        case CM_EXIT:
+            if (OnExit) OnExit(this);
+            return;
+        default:
+            TControl::Dispatch(AMessage);
+    }
+}
+
+void TWinControl::BoundsChanged() {
+    PlacerWidget();
+    FCadre = CalculerCadre();
+    const TRect client = ClientRect();
+    Realign();
+    Perform(WM_SIZE, 0, MakeLParam(client.Largeur(), client.Hauteur()));
+    Invalidate();
+}
+
+void TWinControl::VisibleChanged() {
+    if (FWidget && !FWidget->isWindow()) FWidget->setVisible(Visible());
+    TControl::VisibleChanged();
+}
+
+void TWinControl::EnabledChanged() {
+    if (FWidget) FWidget->setEnabled(Enabled());
+    TControl::EnabledChanged();
+}
+
+bool TWinControl::Showing() const {
+    if (!Visible()) return false;
+    if (EstFenetreHaute() || !Parent()) return FWidget && FWidget->isVisible();
+    return Parent()->Showing();
+}
+
+void TWinControl::ChangeScale(int AM, int AD) {
+    if (AM == AD) return;
+    DisableAlign();
+    const TPadding p = FPadding;
+    FPadding = {MulDiv(p.Left, AM, AD), MulDiv(p.Top, AM, AD), MulDiv(p.Right, AM, AD),
+                MulDiv(p.Bottom, AM, AD)};
+    for (TControl* c : std::vector<TControl*>(FControles)) c->ChangeScale(AM, AD);
+    TControl::ChangeScale(AM, AD);
+    EnableAlign();
+}
+
+// Focus.
+
+bool TWinControl::CanFocus() const {
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    const TCustomForm* forme = FormeParente();
+    return !forme || (forme->Visible() && forme->Enabled());
+}
+
+void TWinControl::SetFocus() {
+    if (!CanFocus() || EtatContient(csDestroying))
+        throw EInvalidOperation(Controles_RS_FocusImpossible);
+    HandleNeeded();
+    if (auto* forme = FormeParente(); forme && forme != this) forme->ControleFocalise(this);
+    FWidget->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const {
+    return FWidget && FWidget->hasFocus();
+}
+
+int TWinControl::TabOrder() const {
+    if (!Parent()) return -1;
+    const auto& ordre = Parent()->FOrdreTabulation;
+    return static_cast<int>(std::find(ordre.begin(), ordre.end(), this) - ordre.begin());
+}
+
+void TWinControl::SetTabOrder(int AOrdre) {
+    if (!Parent()) return;
+    auto& ordre = Parent()->FOrdreTabulation;
+    std::erase(ordre, this);
+    const auto i = static_cast<std::size_t>(std::clamp(AOrdre, 0, static_cast<int>(ordre.size())));
+    ordre.insert(ordre.begin() + static_cast<std::ptrdiff_t>(i), this);
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* AControl, bool AForward,
+                                          bool ACheckTabStop) {
+    // Every windowed descendant, depth first, each parent's children in tab order.
+    std::vector<TWinControl*> liste;
+    std::function<void(TWinControl*)> parcourir = [&](TWinControl* AParent) {
+        for (TWinControl* w : AParent->FOrdreTabulation) {
+            liste.push_back(w);
+            parcourir(w);
+        }
+    };
+    parcourir(this);
+    if (liste.empty()) return nullptr;
+    const auto n = static_cast<std::ptrdiff_t>(liste.size());
+    std::ptrdiff_t i = std::find(liste.begin(), liste.end(), AControl) - liste.begin();
+    if (i == n) i = AForward ? -1 : n;
+    for (std::ptrdiff_t k = 0; k < n; ++k) {
+        i = ((AForward ? i + 1 : i - 1) % n + n) % n;
+        TWinControl* w = liste[static_cast<std::size_t>(i)];
+        if (w == AControl) break;
+        if ((!ACheckTabStop || w->TabStop) && w->CanFocus()) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace vx

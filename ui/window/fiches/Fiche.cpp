@@ -1,0 +1,300 @@
+#include "ui/window/fiches/Fiche.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/services/BouclePrincipale.h"
+#include "foundation/services/I_Attente.h"
+#include "ui/window/controles/Bouton.h"
+#include "ui/window/controles/ErreursControles.h"
+#include "ui/window/controles/HoteQt.h"
+#include "ui/window/fiches/OrdreFenetres.h"
+
+namespace vx {
+
+namespace {
+
+// The end of a modal loop: a result, or the application ending.
+class TConditionModale : public Implements<TObjetInterfacable, IConditionFinDAttente> {
+public:
+    explicit TConditionModale(const TCustomForm* AForme) : FForme(AForme) {}
+    bool AttenteTerminee(bool AArretEnCours, bool /*AAuRepos*/) override {
+        return AArretEnCours || FForme->ModalResult() != mrNone;
+    }
+
+private:
+    const TCustomForm* FForme;
+};
+
+// Every control under AParent, depth first.
+template <class F>
+void PourTousLesControles(TWinControl* AParent, F&& AAction) {
+    for (int i = 0; i < AParent->ControlCount(); ++i) {
+        TControl* c = AParent->Controls(i);
+        AAction(c);
+        if (auto* w = dynamic_cast<TWinControl*>(c)) PourTousLesControles(w, AAction);
+    }
+}
+
+}  // namespace
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+    VisibiliteInitiale(false);
+    InscrireForme(this);
+}
+
+TCustomForm::~TCustomForm() {
+    Destroying();
+    RetirerForme(this);
+    // The owned components may still speak to the form: they go while it is one.
+    DestroyComponents();
+}
+
+void TCustomForm::CreateParams(TCreateParams& AParams) {
+    if (BorderStyle == bsToolWindow) AParams.ExStyle |= WS_EX_TOOLWINDOW;
+}
+
+QWidget* TCustomForm::CreerWidget(QWidget* /*AParent*/) {
+    FParams = {};
+    CreateParams(FParams);
+    auto* widget = new THoteControle<QWidget>(this, PopupParent ? PopupParent->Widget() : nullptr);
+    Qt::WindowFlags drapeaux = Qt::Window;
+    if (FParams.ExStyle & WS_EX_TOOLWINDOW) drapeaux = Qt::Tool;
+    if (BorderStyle == bsNone || (FParams.Style & WS_POPUP)) drapeaux |= Qt::FramelessWindowHint;
+    if (FParams.ExStyle & WS_EX_TOPMOST) drapeaux |= Qt::WindowStaysOnTopHint;
+    widget->setWindowFlags(drapeaux);
+    widget->setAttribute(Qt::WA_ShowWithoutActivating, (FParams.ExStyle & WS_EX_NOACTIVATE) != 0);
+    widget->setWindowTitle(QString::fromStdU16String(Caption()));
+    return widget;
+}
+
+// Showing and hiding.
+
+void TCustomForm::VisibleChanged() {
+    if (Visible())
+        Montrer();
+    else
+        Cacher();
+}
+
+void TCustomForm::Montrer() {
+    HandleNeeded();
+    DoShow();
+    Perform(WM_SHOWWINDOW, 1, 0);
+    Placer();
+    QWidget* w = Widget();
+    w->show();
+    const bool sansActivation = (FParams.ExStyle & WS_EX_NOACTIVATE) != 0;
+    MettreAuPremierPlan(this);
+    if (!sansActivation) {
+        w->raise();
+        w->activateWindow();
+    }
+    Perform(CM_SHOWINGCHANGED, 0, 0);
+}
+
+void TCustomForm::Cacher() {
+    if (!Widget()) return;
+    DoHide();
+    Perform(WM_SHOWWINDOW, 0, 0);
+    Widget()->hide();
+    Perform(CM_SHOWINGCHANGED, 0, 0);
+}
+
+void TCustomForm::Placer() {
+    const TCustomForm* centre = nullptr;
+    switch (Position) {
+        case poOwnerFormCenter:
+            centre = PopupParent;
+            break;
+        case poMainFormCenter: {
+            const auto formes = FormesVivantes();
+            centre = formes.empty() ? nullptr : formes.back();  // the first made
+            break;
+        }
+        default:
+            break;
+    }
+    if (Position == poScreenCenter || (Position != poDesigned && (!centre || centre == this))) {
+        const QScreen* ecran = QGuiApplication::primaryScreen();
+        if (!ecran) return;
+        const QRect zone = ecran->availableGeometry();
+        SetBounds(zone.x() + (zone.width() - Width()) / 2,
+                  zone.y() + (zone.height() - Height()) / 2, Width(), Height());
+    } else if (centre) {
+        SetBounds(centre->Left() + (centre->Width() - Width()) / 2,
+                  centre->Top() + (centre->Height() - Height()) / 2, Width(), Height());
+    }
+}
+
+void TCustomForm::DoShow() {
+    if (OnShow) OnShow(this);
+}
+
+void TCustomForm::DoHide() {
+    if (OnHide) OnHide(this);
+}
+
+void TCustomForm::BringToFront() {
+    if (!Widget()) return;
+    MettreAuPremierPlan(this);
+    Widget()->raise();
+}
+
+// Closing and modality.
+
+bool TCustomForm::CloseQuery() {
+    bool peutFermer = true;
+    if (OnCloseQuery) OnCloseQuery(this, peutFermer);
+    return peutFermer;
+}
+
+void TCustomForm::DoClose(TCloseAction& AAction) {
+    if (OnClose) OnClose(this, AAction);
+}
+
+void TCustomForm::Close() {
+    if (FModale) {
+        FModalResult = mrCancel;
+        return;
+    }
+    if (!CloseQuery()) return;
+    TCloseAction action = caHide;
+    DoClose(action);
+    if (action == caHide)
+        Hide();
+    else if (action == caFree)
+        Release();
+}
+
+void TCustomForm::Release() {
+    PostMessage(Handle(), CM_RELEASE, 0, 0);
+}
+
+void TCustomForm::FermerModale() {
+    TCloseAction action = caHide;
+    if (!CloseQuery()) {
+        FModalResult = mrNone;
+        return;
+    }
+    DoClose(action);
+    if (action == caNone) FModalResult = mrNone;
+    if (action == caFree && FModalResult != mrNone) Release();
+}
+
+TModalResult TCustomForm::ShowModal() {
+    if (Visible() || FModale) throw EInvalidOperation(Controles_RS_ModaleVisible);
+    RefPtr<IBouclePrincipale> boucle = BouclePrincipale();
+    if (!boucle) throw EInvalidOperation(Controles_RS_SansBoucle);
+    FModalResult = mrNone;
+    FModale = true;
+    const TFenetresDesactivees desactivees = DesactiverFenetres(this);
+    auto terminer = [&] {
+        FModale = false;
+        if (Widget()) Hide();
+        ReactiverFenetres(desactivees);
+    };
+    try {
+        Show();
+        RefPtr<IConditionFinDAttente> condition(Creer<TConditionModale>(this));
+        for (;;) {
+            boucle->TraiterUnTour(condition.get(), 0);
+            if (boucle->EstTermine()) {
+                if (FModalResult == mrNone) FModalResult = mrCancel;
+                break;
+            }
+            if (FModalResult != mrNone) {
+                FermerModale();
+                if (FModalResult != mrNone) break;
+            }
+        }
+    } catch (...) {
+        terminer();
+        throw;
+    }
+    terminer();
+    return FModalResult;
+}
+
+bool TCustomForm::FermetureDemandee() {
+    Close();
+    // Close hides the window itself when it may.
+    return false;
+}
+
+void TCustomForm::ActivationChangee(bool AActive) {
+    if (FActive == AActive) return;
+    FActive = AActive;
+    FormeActivee(this, AActive);
+    if (AActive) {
+        MettreAuPremierPlan(this);
+        if (OnActivate) OnActivate(this);
+    } else if (OnDeactivate) {
+        OnDeactivate(this);
+    }
+}
+
+// Focus.
+
+void TCustomForm::SetActiveControl(TWinControl* AControl) {
+    if (AControl && AControl != this && Visible() && AControl->CanFocus())
+        AControl->SetFocus();
+    else
+        ControleFocalise(AControl);
+}
+
+void TCustomForm::ControleFocalise(TWinControl* AControl) {
+    if (AControl == FActiveControl) return;
+    TWinControl* ancien = std::exchange(FActiveControl, AControl);
+    if (ancien) ancien->Perform(CM_EXIT, 0, 0);
+    if (AControl && FActiveControl == AControl) AControl->Perform(CM_ENTER, 0, 0);
+    Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(FActiveControl));
+}
+
+void TCustomForm::ControleRetire(TWinControl* AControl) {
+    if (FActiveControl && AControl->ContainsControl(FActiveControl)) FActiveControl = nullptr;
+}
+
+void TCustomForm::SelectNext(TWinControl* ACurrent, bool AForward, bool ACheckTabStop) {
+    if (TWinControl* suivant = FindNextControl(ACurrent, AForward, ACheckTabStop))
+        suivant->SetFocus();
+}
+
+bool TCustomForm::ToucheDialogue(WORD AKey) {
+    TButton* choisi = nullptr;
+    PourTousLesControles(this, [&](TControl* c) {
+        auto* b = dynamic_cast<TButton*>(c);
+        if (!choisi && b && b->Visible() && b->Enabled() &&
+            ((AKey == VK_RETURN && b->Default) || (AKey == VK_ESCAPE && b->Cancel)))
+            choisi = b;
+    });
+    if (!choisi) return false;
+    choisi->Click();
+    return true;
+}
+
+void TCustomForm::Dispatch(TMessage& AMessage) {
+    switch (AMessage.Msg) {
+        case WM_SYSCOMMAND:
+            if ((AMessage.WParam & 0xFFF0) == SC_CLOSE) {
+                Close();
+                return;
+            }
+            break;
+        case WM_CLOSE:
+            Close();
+            return;
+        case CM_DIALOGKEY:
+            AMessage.Result = ToucheDialogue(static_cast<WORD>(AMessage.WParam)) ? 1 : 0;
+            return;
+        case CM_RELEASE:
+            delete this;
+            return;
+        default:
+            break;
+    }
+    TWinControl::Dispatch(AMessage);
+}
+
+}  // namespace vx

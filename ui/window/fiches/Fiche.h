@@ -1,0 +1,115 @@
+#pragma once
+// TCustomForm: a top-level window.
+//
+// Width and Height are the window's own rectangle, the system's title bar
+// and borders (when BorderStyle asks for them) coming outside: they are
+// known only once the window is mapped, and most of our boxes are
+// frameless and paint their own frame.
+//
+// Showing runs, in order: OnShow, WM_SHOWWINDOW, the window shown,
+// CM_SHOWINGCHANGED. A window made with WS_EX_NOACTIVATE (tool windows,
+// toasts) is shown without taking the activation from the active one.
+//
+// ShowModal disables the other windows, shows the form and runs turns of
+// the main loop (IBouclePrincipale: the posted work and idle services run
+// meanwhile) until ModalResult is set or the application ends, then asks
+// CloseQuery and OnClose, hides the form and enables the windows again.
+// Close on a modal form sets ModalResult to mrCancel; the system's close
+// (WM_SYSCOMMAND SC_CLOSE, the title bar's button) is Close.
+
+#include <functional>
+
+#include "ui/window/controles/ControleFenetre.h"
+
+namespace vx {
+
+using TModalResult = int;
+inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4,
+                              mrIgnore = 5, mrYes = 6, mrNo = 7, mrClose = 8;
+
+enum TCloseAction : std::uint8_t { caNone, caHide, caFree, caMinimize };
+enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow };
+enum TPosition : std::uint8_t { poDesigned, poScreenCenter, poOwnerFormCenter, poMainFormCenter };
+
+// The window's kind, in the system's style flags.
+inline constexpr std::uint32_t WS_POPUP = 0x80000000u, WS_CHILD = 0x40000000u;
+inline constexpr std::uint32_t WS_EX_TOPMOST = 0x00000008u, WS_EX_TOOLWINDOW = 0x00000080u,
+                               WS_EX_NOACTIVATE = 0x08000000u;
+struct TCreateParams {
+    std::uint32_t Style = 0;
+    std::uint32_t ExStyle = 0;
+};
+
+using TCloseEvent = std::function<void(TControl* ASender, TCloseAction& AAction)>;
+using TCloseQueryEvent = std::function<void(TControl* ASender, bool& ACanClose)>;
+
+class TCustomForm : public TWinControl {
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    ~TCustomForm() override;
+
+    TFormBorderStyle BorderStyle = bsSizeable;
+    TPosition Position = poDesigned;
+    bool KeyPreview = false;
+    // The window that owns this one (kept above it); nullptr: none.
+    TCustomForm* PopupParent = nullptr;
+
+    TModalResult ModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult AResultat) { FModalResult = AResultat; }
+    bool EstModale() const { return FModale; }
+    TModalResult ShowModal();
+    void Close();
+    // Frees the form once the message being handled is over.
+    void Release();
+    void BringToFront();
+    bool Active() const { return FActive; }
+
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* AControl);
+    // Moves the focus to the next (or previous) control in tab order.
+    void SelectNext(TWinControl* ACurrent, bool AForward, bool ACheckTabStop);
+
+    TNotifyEvent OnShow, OnHide, OnActivate, OnDeactivate;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+    virtual bool CloseQuery();
+
+    // From the controls: one of them got the focus, or is going.
+    void ControleFocalise(TWinControl* AControl);
+    void ControleRetire(TWinControl* AControl);
+
+    bool FermetureDemandee() override;
+    void ActivationChangee(bool AActive) override;
+    void Dispatch(TMessage& AMessage) override;
+
+protected:
+    virtual void CreateParams(TCreateParams& AParams);
+    QWidget* CreerWidget(QWidget* AParent) override;
+    bool EstFenetreHaute() const override { return true; }
+    void VisibleChanged() override;
+    virtual void DoShow();
+    virtual void DoHide();
+    virtual void DoClose(TCloseAction& AAction);
+
+private:
+    void Montrer();
+    void Cacher();
+    void Placer();
+    void FermerModale();
+    // Return and Escape for the default and cancel buttons.
+    bool ToucheDialogue(WORD AKey);
+
+    TModalResult FModalResult = mrNone;
+    bool FModale = false;
+    bool FActive = false;
+    TWinControl* FActiveControl = nullptr;
+    TCreateParams FParams;
+};
+
+class TForm : public TCustomForm {
+public:
+    using TCustomForm::TCustomForm;
+};
+
+}  // namespace vx

@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BoucleQtEssai.h"
+#include "ui/window/controles/Bouton.h"
+#include "ui/window/controles/Edition.h"
+#include "ui/window/controles/ErreursControles.h"
+#include "ui/window/controles/Panneau.h"
+#include "ui/window/fiches/Fiche.h"
+#include "ui/window/saisie/FiltreClics.h"
+
+namespace vx {
+namespace {
+
+using tests::Pomper;
+
+void Taper(QWidget* AWidget, Qt::Key ATouche, const QString& ATexte,
+           Qt::KeyboardModifiers AMod = {}) {
+    QKeyEvent appui(QEvent::KeyPress, ATouche, AMod, ATexte);
+    QApplication::sendEvent(AWidget, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, ATouche, AMod, ATexte);
+    QApplication::sendEvent(AWidget, &relache);
+}
+
+void Souris(QWidget* AWidget, QEvent::Type AType, QPoint APoint, std::uint64_t AInstant,
+            Qt::MouseButton ABouton = Qt::LeftButton) {
+    const Qt::MouseButtons boutons =
+        AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(ABouton);
+    QMouseEvent e(AType, APoint, AWidget->mapToGlobal(APoint), ABouton, boutons, Qt::NoModifier);
+    e.setTimestamp(AInstant);
+    QApplication::sendEvent(AWidget, &e);
+}
+
+void Cliquer(QWidget* AWidget, QPoint APoint, std::uint64_t AInstant) {
+    Souris(AWidget, QEvent::MouseButtonPress, APoint, AInstant);
+    Souris(AWidget, QEvent::MouseButtonRelease, APoint, AInstant + 1);
+}
+
+class Saisie : public tests::TestFenetres {
+protected:
+    Saisie() {
+        Forme = std::make_unique<TForm>(nullptr);
+        Forme->BorderStyle = bsNone;
+        Forme->SetBounds(0, 0, 300, 200);
+    }
+
+    template <class T>
+    T* Ajouter(TRect ABornes, TWinControl* AParent = nullptr) {
+        auto* c = new T(Forme.get());
+        c->SetBoundsRect(ABornes);
+        c->SetParent(AParent ? AParent : Forme.get());
+        return c;
+    }
+
+    std::unique_ptr<TForm> Forme;
+    std::vector<std::string> Journal;
+};
+
+TEST_F(Saisie, KeyPressChoisitCeQueRecoitLEdition) {
+    struct {
+        const char* Cas;
+        std::function<void(TEdit&)> Regler;
+        QString Attendu;
+    } const cas[] = {
+        {"sans gestionnaire", [](TEdit&) {}, "a"},
+        {"a devient A",
+         [](TEdit& E) {
+             E.OnKeyPress = [](TControl*, Char& K) {
+                 if (K == u'a') K = u'A';
+             };
+         },
+         "A"},
+        {"caractere annule", [](TEdit& E) { E.OnKeyPress = [](TControl*, Char& K) { K = 0; }; },
+         ""},
+        {"touche annulee",
+         [](TEdit& E) { E.OnKeyDown = [](TControl*, WORD& K, TShiftState) { K = 0; }; }, ""},
+    };
+    for (const auto& c : cas) {
+        auto* edition = Ajouter<TEdit>({10, 10, 110, 31});
+        c.Regler(*edition);
+        edition->HandleNeeded();
+        Taper(edition->Widget(), Qt::Key_A, "a");
+        EXPECT_EQ(static_cast<QLineEdit*>(edition->Widget())->text(), c.Attendu) << c.Cas;
+        EXPECT_EQ(edition->Text(), c.Attendu.toStdU16String()) << c.Cas;
+        delete edition;
+    }
+}
+
+TEST_F(Saisie, UnRetourArriereDeKeyPressEfface) {
+    auto* edition = Ajouter<TEdit>({10, 10, 110, 31});
+    edition->SetText(u"xy");
+    edition->HandleNeeded();
+    static_cast<QLineEdit*>(edition->Widget())->setCursorPosition(2);
+    edition->OnKeyPress = [](TControl*, Char& K) {
+        if (K == u'-') K = u'\b';
+    };
+    Taper(edition->Widget(), Qt::Key_Minus, "-");
+    EXPECT_EQ(edition->Text(), u"x");
+}
+
+TEST_F(Saisie, LaFicheVoitLesTouchesAvantLeControleAvecKeyPreview) {
+    auto* edition = Ajouter<TEdit>({10, 10, 110, 31});
+    Forme->KeyPreview = true;
+    Forme->OnKeyDown = [&](TControl*, WORD& K, TShiftState) {
+        Journal.push_back("fiche " + std::to_string(K));
+        if (K == 'B') K = 0;
+    };
+    edition->OnKeyDown = [&](TControl*, WORD& K, TShiftState) {
+        Journal.push_back("edition " + std::to_string(K));
+    };
+    edition->HandleNeeded();
+    Taper(edition->Widget(), Qt::Key_A, "a");
+    Taper(edition->Widget(), Qt::Key_B, "b");
+    EXPECT_EQ(Journal, (std::vector<std::string>{"fiche 65", "edition 65", "fiche 66"}));
+    EXPECT_EQ(edition->Text(), u"a");
+}
+
+TEST_F(Saisie, TabulationVersLeSuivantQuiPrendLeFocus) {
+    auto* e1 = Ajouter<TEdit>({0, 0, 50, 20});
+    auto* e2 = Ajouter<TEdit>({0, 30, 50, 50});
+    auto* e3 = Ajouter<TEdit>({0, 60, 50, 80});
+    auto* e4 = Ajouter<TEdit>({0, 90, 50, 110});
+    e2->TabStop = false;
+    e3->SetEnabled(false);
+    for (TEdit* e : {e1, e4}) {
+        e->OnEnter = [&](TControl* S) {
+            Journal.push_back("entre " + std::to_string(static_cast<TEdit*>(S)->TabOrder()));
+        };
+        e->OnExit = [&](TControl* S) {
+            Journal.push_back("sort " + std::to_string(static_cast<TEdit*>(S)->TabOrder()));
+        };
+    }
+    Forme->Show();
+    e1->SetFocus();
+    EXPECT_EQ(Forme->ActiveControl(), e1);
+    Taper(e1->Widget(), Qt::Key_Tab, "\t");
+    EXPECT_EQ(Forme->ActiveControl(), e4);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"entre 0", "sort 0", "entre 3"}));
+    // Shift+Tab comes back, wrapping past the start.
+    Taper(e4->Widget(), Qt::Key_Backtab, "", Qt::ShiftModifier);
+    EXPECT_EQ(Forme->ActiveControl(), e1);
+    EXPECT_EQ(e1->Text(), u"");
+}
+
+TEST_F(Saisie, LeFocusRefuseAUnControleCacheOuDesactive) {
+    auto* panneau = Ajouter<TPanel>({0, 0, 100, 100});
+    auto* edition = Ajouter<TEdit>({0, 0, 50, 20}, panneau);
+    EXPECT_FALSE(edition->CanFocus());  // the form is not shown
+    EXPECT_THROW(edition->SetFocus(), EInvalidOperation);
+    Forme->Show();
+    EXPECT_TRUE(edition->CanFocus());
+    panneau->SetEnabled(false);
+    EXPECT_FALSE(edition->CanFocus());
+    panneau->SetEnabled(true);
+    panneau->Hide();
+    EXPECT_FALSE(edition->CanFocus());
+}
+
+TEST_F(Saisie, EntreeEtEchapPassentAuxBoutonsParDefautEtAnnuler) {
+    auto* edition = Ajouter<TEdit>({0, 0, 50, 20});
+    auto* ok = Ajouter<TButton>({0, 30, 75, 55});
+    auto* annuler = Ajouter<TButton>({80, 30, 155, 55});
+    ok->Default = true;
+    annuler->Cancel = true;
+    ok->OnClick = [&](TControl*) { Journal.push_back("ok"); };
+    annuler->OnClick = [&](TControl*) { Journal.push_back("annuler"); };
+    edition->HandleNeeded();
+    Taper(edition->Widget(), Qt::Key_Return, "\r");
+    Taper(edition->Widget(), Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(Journal, (std::vector<std::string>{"ok", "annuler"}));
+}
+
+class Souris_ : public Saisie {
+protected:
+    TPanel* Cible() {
+        auto* p = Ajouter<TPanel>({10, 10, 110, 110});
+        p->OnMouseDown = [&](TControl*, TMouseButton B, TShiftState S, int X, int Y) {
+            Journal.push_back("down " + std::to_string(B) + (S & ssDouble ? " double " : " ") +
+                              std::to_string(X) + "," + std::to_string(Y));
+        };
+        p->OnMouseUp = [&](TControl*, TMouseButton, TShiftState, int, int) {
+            Journal.push_back("up");
+        };
+        p->OnClick = [&](TControl*) { Journal.push_back("click"); };
+        p->OnDblClick = [&](TControl*) { Journal.push_back("dblclick"); };
+        Forme->Show();
+        return p;
+    }
+};
+
+TEST_F(Souris_, UnClicDonneDownUpClick) {
+    TPanel* p = Cible();
+    Cliquer(p->Widget(), {5, 6}, 1000);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"down 0 5,6", "up", "click"}));
+}
+
+TEST_F(Souris_, UnRelachementHorsDuControleNeCliquePas) {
+    TPanel* p = Cible();
+    Souris(p->Widget(), QEvent::MouseButtonPress, {5, 5}, 1000);
+    Souris(p->Widget(), QEvent::MouseButtonRelease, {150, 5}, 1001);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"down 0 5,5", "up"}));
+}
+
+TEST_F(Souris_, DoubleClicSelonLeDelaiEtLeRectangle) {
+    struct {
+        const char* Cas;
+        std::uint64_t Ecart;
+        QPoint Second;
+        bool Double;
+    } const cas[] = {
+        {"dans le delai", 300, {20, 20}, true},
+        {"a la limite du delai", 500, {20, 20}, true},
+        {"trop tard", 501, {20, 20}, false},
+        {"deux pixels plus loin", 100, {22, 18}, true},
+        {"trois pixels plus loin", 100, {23, 20}, false},
+    };
+    std::uint64_t t = 10000;
+    for (const auto& c : cas) {
+        TPanel* p = Cible();
+        Journal.clear();
+        Cliquer(p->Widget(), {20, 20}, t);
+        Cliquer(p->Widget(), c.Second, t + c.Ecart);
+        const bool dbl = std::find(Journal.begin(), Journal.end(), "dblclick") != Journal.end();
+        EXPECT_EQ(dbl, c.Double) << c.Cas;
+        if (c.Double) EXPECT_EQ(Journal[3], "dblclick") << c.Cas;
+        t += 10000;
+        delete p;
+    }
+}
+
+TEST_F(Souris_, UnTroisiemeAppuiRecommence) {
+    TPanel* p = Cible();
+    Cliquer(p->Widget(), {20, 20}, 1000);
+    Cliquer(p->Widget(), {20, 20}, 1100);
+    Journal.clear();
+    Cliquer(p->Widget(), {20, 20}, 1200);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"down 0 20,20", "up", "click"}));
+}
+
+// A child without a window, painted and fed by its parent.
+class TPastille : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+
+protected:
+    void Paint() override {
+        Canvas()->Brush.Color = clRed;
+        Canvas()->FillRect({0, 0, Width(), Height()});
+    }
+};
+
+TEST_F(Souris_, UnControleSansFenetreRecoitLaSourisEtSePeintChezSonParent) {
+    auto* parent = Ajouter<TPanel>({0, 0, 200, 200});
+    parent->SetColor(clWhite);
+    auto* pastille = new TPastille(Forme.get());
+    pastille->SetBounds(50, 60, 20, 10);
+    pastille->SetParent(parent);
+    pastille->OnMouseDown = [&](TControl*, TMouseButton, TShiftState, int X, int Y) {
+        Journal.push_back("pastille " + std::to_string(X) + "," + std::to_string(Y));
+    };
+    pastille->OnClick = [&](TControl*) { Journal.push_back("click pastille"); };
+    parent->OnClick = [&](TControl*) { Journal.push_back("click parent"); };
+    Forme->Show();
+    Cliquer(parent->Widget(), {53, 64}, 1000);
+    Cliquer(parent->Widget(), {10, 10}, 5000);
+    EXPECT_EQ(Journal,
+              (std::vector<std::string>{"pastille 3,4", "click pastille", "click parent"}));
+    const QImage image = parent->Widget()->grab().toImage();
+    EXPECT_EQ(CouleurDepuisQRgb(image.pixel(55, 65)), clRed);
+    EXPECT_EQ(CouleurDepuisQRgb(image.pixel(45, 65)), clWhite);
+}
+
+TEST_F(Souris_, LaMoletteDonneCentVingtParCranEtLEtatDeCtrl) {
+    TPanel* p = Cible();
+    p->OnMouseWheel = [&](TControl*, TShiftState S, int D, TPoint, bool& Traite) {
+        Journal.push_back("molette " + std::to_string(D) + (S & ssCtrl ? " ctrl" : ""));
+        Traite = true;
+    };
+    QWheelEvent e(QPointF(5, 5), p->Widget()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                  Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(p->Widget(), &e);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"molette -120 ctrl"}));
+}
+
+TEST_F(Souris_, UnFiltreQuiAvaleLesAppuisHorsDeXNeLaissePasCliquerY) {
+    auto* x = Ajouter<TButton>({0, 0, 75, 25});
+    auto* y = Ajouter<TButton>({100, 0, 175, 25});
+    x->OnClick = [&](TControl*) { Journal.push_back("x"); };
+    y->OnClick = [&](TControl*) { Journal.push_back("y"); };
+    y->OnMouseDown = [&](TControl*, TMouseButton, TShiftState, int, int) {
+        Journal.push_back("y down");
+    };
+    y->OnMouseUp = [&](TControl*, TMouseButton, TShiftState, int, int) {
+        Journal.push_back("y up");
+    };
+    Forme->Show();
+    std::vector<bool> menus;
+    const int filtre = AjouterFiltreClics([&](const TClicVu& C) {
+        menus.push_back(C.MenuOuvert);
+        return C.Fenetre != x;
+    });
+    Cliquer(y->Widget(), {10, 10}, 1000);
+    Cliquer(x->Widget(), {10, 10}, 5000);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"x"}));
+    EXPECT_EQ(menus, (std::vector<bool>{false, false}));
+    RetirerFiltreClics(filtre);
+    Cliquer(y->Widget(), {10, 10}, 9000);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"x", "y down", "y up", "y"}));
+}
+
+TEST_F(Souris_, LeFiltreSaitQuandLAppuiEstDansUneListeSurgissante) {
+    auto* liste = Ajouter<TPanel>({0, 0, 50, 50});
+    auto* dedans = Ajouter<TPanel>({5, 5, 20, 20}, liste);
+    auto* dehors = Ajouter<TPanel>({100, 0, 150, 50});
+    Forme->Show();
+    InscrireListeSurgissante(liste->Widget());
+    std::vector<bool> vus;
+    const int filtre = AjouterFiltreClics([&](const TClicVu& C) {
+        vus.push_back(C.DansListeSurgissante);
+        return false;
+    });
+    Cliquer(dedans->Widget(), {1, 1}, 1000);
+    Cliquer(dehors->Widget(), {1, 1}, 5000);
+    RetirerFiltreClics(filtre);
+    RetirerListeSurgissante(liste->Widget());
+    EXPECT_EQ(vus, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace vx
