@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QThread>
 #include <functional>
 #include <memory>
@@ -10,7 +12,10 @@
 #include "testing/ReglagesRestaures.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/bulles/Bulles.h"
+#include "ui/window/bulles/BullesControles.h"
+#include "ui/window/controles/Panneau.h"
 #include "ui/window/ecrans/Ecrans.h"
+#include "ui/window/fiches/Fiche.h"
 
 namespace vx {
 namespace {
@@ -171,6 +176,74 @@ TEST_F(PipelineBulles, LeSurvolAttendLaPauseEtLeReaffichageRedemande) {
     // A control going away takes its hint with it.
     Bulles().Oublier(&Controle);
     EXPECT_EQ(Bulles().FenetreBulle(), nullptr);
+}
+
+// A panel that answers CM_HINTSHOW: it writes the hint itself, or refuses
+// with a result other than 0.
+class TPanneauBulle : public TPanel {
+public:
+    using TPanel::TPanel;
+    bool Refuser = false;
+    int Demandes = 0;
+
+protected:
+    void Dispatch(TMessage& AMessage) override {
+        if (AMessage.Msg == CM_HINTSHOW) {
+            ++Demandes;
+            auto* info = reinterpret_cast<THintInfo*>(AMessage.LParam);
+            info->HintStr += u" (ligne 4)";
+            AMessage.Result = Refuser ? 1 : 0;
+            return;
+        }
+        TPanel::Dispatch(AMessage);
+    }
+};
+
+TEST_F(PipelineBulles, LaSourisSurUnControleDemandeSaBulleParCmHintShow) {
+    ActiverBullesControles();
+    Bulles().HintPause = 0;
+    TForm forme(nullptr);
+    forme.BorderStyle = bsNone;
+    forme.SetBounds(40, 50, 200, 100);
+    forme.ShowHint = true;
+    forme.Hint = u"La fiche";
+    auto* panneau = new TPanneauBulle(&forme);
+    panneau->SetBoundsRect({10, 10, 110, 60});
+    panneau->SetParent(&forme);
+    panneau->Hint = u"Le panneau|dans la barre d'état";
+    panneau->ShowHint = true;
+    auto* muet = new TPanel(&forme);  // no ShowHint: its parent's hint
+    muet->SetBoundsRect({120, 10, 190, 60});
+    muet->SetParent(&forme);
+    forme.Show();
+
+    auto survoler = [](TWinControl* AControle) {
+        QMouseEvent deplacement(QEvent::MouseMove, QPointF(5, 5),
+                                AControle->Widget()->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                                Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(AControle->Widget(), &deplacement);
+    };
+    survoler(panneau);
+    ASSERT_TRUE(AttendreQue([&] { return Bulles().FenetreBulle() != nullptr; }));
+    EXPECT_EQ(Bulles().FenetreBulle()->Caption(), u"Le panneau (ligne 4)");
+    EXPECT_EQ(panneau->Demandes, 1);
+
+    survoler(muet);
+    ASSERT_TRUE(AttendreQue([&] {
+        return Bulles().FenetreBulle() && Bulles().FenetreBulle()->Caption() == u"La fiche";
+    }));
+    EXPECT_EQ(ControleBulle(muet), &forme);
+
+    // A press hides it; a refusing control shows none.
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(muet->Widget(), &appui);
+    EXPECT_EQ(Bulles().FenetreBulle(), nullptr);
+    panneau->Refuser = true;
+    survoler(panneau);
+    ASSERT_TRUE(AttendreQue([&] { return panneau->Demandes == 2; }));
+    EXPECT_EQ(Bulles().FenetreBulle(), nullptr);
+    DesactiverBullesControles();
 }
 
 }  // namespace
