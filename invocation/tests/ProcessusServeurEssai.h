@@ -125,6 +125,7 @@ public:
 
     bool Demarre() const { return FPid > 0 && FSortie >= 0; }
     bool EnCours() const { return FPid > 0; }
+    pid_t Pid() const { return FPid; }
 
 private:
     tests::TDossierTemporaire FDossier;
