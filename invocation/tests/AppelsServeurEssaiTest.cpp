@@ -147,6 +147,12 @@ protected:
         Distant = nullptr;
         if (Connecteur) Connecteur->Activer(false);
         if (Peer) Peer->SetConnecte(false);
+        // Whatever it served, the server stops cleanly when asked (and,
+        // under the sanitizers, without a leak).
+        if (Serveur && Serveur->EnCours()) {
+            const int statut = Serveur->Arreter(SIGTERM);
+            EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << "status " << statut;
+        }
     }
 
     // The first peer of another process in the client's table, waiting at
