@@ -7,7 +7,7 @@
 #include "testing/OctetsHexa.h"
 #include "testing/VerificationExceptions.h"
 #include "users/sessions/Type_Login.h"
-#include "users/tests/ServiceASAuthentificationEssai.h"
+#include "users/tests/ServiceASAuthentificationScripte.h"
 
 namespace vx {
 namespace {
