@@ -16,9 +16,13 @@
 #include "users/sessions/ServiceAS_Authentification.vxd.h"
 #include "users/sessions/Type_Login.h"
 #include "users/sessions/Type_SecretAuthentification.h"
+#include "users/tests/ConnexionEssai.h"
 
 namespace vx {
 namespace {
+
+using essai::Connexion;
+using essai::SAuthentifier;
 
 // The console (A) and the test server (B) with the doubles; RB, A's
 // representation of B, holds the calling proxies.
@@ -54,33 +58,6 @@ struct ServeurEssai {
         return Supports<I>(RB->GetListeProxies().GetServiceDeGuid(I::IID));
     }
 };
-
-// What a client does to sign in with a login and a password: the
-// administration server's answer, or nothing when authentication failed.
-struct Connexion {
-    Octets Opaques;
-    PChiffreur Chiffreur;
-    Octets Reponse;
-};
-
-Connexion SAuthentifier(IServiceASAuthentification& AService, StringView ALogin,
-                        StringView AMotDePasse) {
-    Connexion c;
-    c.Opaques = AService.InitialiserLogin();
-    const TypeReponseIdentificationUtilisateur id = AService.IdentifierUtilisateur(
-        c.Opaques, CreerChiffreurAESLogin(ALogin)->Chiffrer(c.Opaques));
-    const TypeMotDePasseChiffre empreinte =
-        HacherMotDePasseChiffre(TypeMotDePasseChiffre::Create(AMotDePasse),
-                                TypeMotDePasseChiffre::CreateHexa(id.AleaPourEmpreinteMotDePasse),
-                                !id.ModeComparaisonMotDePasse.EstVide());
-    c.Chiffreur = CreerChiffreurAESLoginMotDePasse(
-        TypeLoginChiffre::Create(ALogin), OptionsComparaisonDepuisEchange(id.ModeComparaisonLogin),
-        empreinte);
-    const Octets reponse =
-        AService.AuthentifierUtilisateur(c.Opaques, c.Chiffreur->Chiffrer(c.Opaques));
-    if (!reponse.empty()) c.Reponse = c.Chiffreur->Dechiffrer(reponse);
-    return c;
-}
 
 TEST(ServeurEssaiUtilisateurs, UneConnexionComplete) {
     ServeurEssai t;
