@@ -142,7 +142,9 @@ void TNetXi::AjouterErreurConversionEcriture(RefPtr<IResultat>& AResultat, const
 }
 
 void TNetXi::Relever(std::uint32_t AIdent) {
-    if (static_cast<std::int64_t>(AIdent) > FTable->GetDernierIdent())
+    // The counter holds an unsigned identifier in a signed field: compared
+    // as what it holds, or identifiers past 2^31 would let it go back.
+    if (AIdent > static_cast<std::uint32_t>(FTable->GetDernierIdent()))
         FTable->SetDernierIdent(static_cast<std::int32_t>(AIdent));
 }
 

@@ -64,19 +64,33 @@ TEST(NetXi, UneSectionRelueRendLaTable) {
 }
 
 TEST(NetXi, UnArticlePlusRecentReleveLeCompteur) {
-    TBaseParents b;
-    auto f = FormateurVide();
-    f->WriteCardinal(5);  // the header says 5, an article says 9
-    f->WriteInteger(2);
-    for (std::uint32_t ident : {9u, 2u}) {
-        f->WriteCardinal(kMarqueurArticleEcrit);
-        f->WriteCardinal(ident);
-        f->WriteString(u"p");
+    struct Cas {
+        const char* Nom;
+        std::uint32_t Entete;
+        std::vector<std::uint32_t> Idents;
+        std::uint32_t Dernier;
+    };
+    const Cas cas[] = {
+        {"plus haut que l'entête", 5, {9, 2}, 9},
+        {"plus bas que l'entête", 12, {9, 2}, 12},
+        {"au-delà de 2^31, puis plus bas", 2, {0xAE000000u, 0x01000002u}, 0xAE000000u},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TBaseParents b;
+        auto f = FormateurVide();
+        f->WriteCardinal(c.Entete);
+        f->WriteInteger(static_cast<std::int32_t>(c.Idents.size()));
+        for (std::uint32_t ident : c.Idents) {
+            f->WriteCardinal(kMarqueurArticleEcrit);
+            f->WriteCardinal(ident);
+            f->WriteString(u"p");
+        }
+        auto l = FormateurSur(OctetsDe(*f));
+        b.Item()->Deserialiser(l.get(), nullptr);
+        EXPECT_EQ(static_cast<std::uint32_t>(b.Table()->GetDernierIdent()), c.Dernier);
+        EXPECT_EQ(b.Table()->GetNombreArticles(), static_cast<std::int32_t>(c.Idents.size()));
     }
-    auto l = FormateurSur(OctetsDe(*f));
-    b.Item()->Deserialiser(l.get(), nullptr);
-    EXPECT_EQ(b.Table()->GetDernierIdent(), 9);
-    EXPECT_EQ(b.Table()->GetNombreArticles(), 2);
 }
 
 TEST(NetXi, LecturesEnEchec) {
