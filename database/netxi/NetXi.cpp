@@ -155,8 +155,16 @@ void TNetXi::TenirSession() {
 // --- Writing ----------------------------------------------------------------------------
 
 void TNetXi::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
-    FNombreArticles =
-        GetActif() ? static_cast<std::int32_t>(FIdentsEnvoiPartiel.size()) : GetNombreArticles();
+    // In partial sending, only the identifiers that still have an article
+    // are written: the count says so, or a reader would take the next
+    // section's bytes for the missing entries.
+    if (GetActif()) {
+        FNombreArticles = 0;
+        for (std::uint32_t ident : FIdentsEnvoiPartiel)
+            if (FTable && FTable->GetNumeroDIdent(ident) != 0) ++FNombreArticles;
+    } else {
+        FNombreArticles = GetNombreArticles();
+    }
     TCustomNetTable::Serialiser(AFormateur, AFormat);
 }
 

@@ -44,6 +44,23 @@ TEST(NetXi, LesArticlesSontEcritsParIdentifiantCroissant) {
     EXPECT_EQ(f->GetFlux()->GetPosition(), f->GetFlux()->GetSize());
 }
 
+TEST(NetXi, EnvoiPartielDesIdentifiantsDemandes) {
+    TBaseParents b;
+    TroisParents(b);
+    b.Item()->SetActif(true);
+    b.Item()->IdentsEnvoiPartiel() = {12, 3, 99};  // 99: no such article
+    const Octets section = Section(b.Item());
+    TBaseParents cible;
+    auto f = FormateurSur(section);
+    cible.Item()->Deserialiser(f.get(), nullptr);
+    EXPECT_EQ(f->GetFlux()->GetPosition(), f->GetFlux()->GetSize());
+    ASSERT_EQ(cible.Table()->GetNombreArticles(), 2);
+    EXPECT_NE(cible.Table()->GetNumeroDIdent(3), 0u);
+    EXPECT_NE(cible.Table()->GetNumeroDIdent(12), 0u);
+    b.Item()->SetActif(false);
+    EXPECT_TRUE(b.Item()->IdentsEnvoiPartiel().empty());
+}
+
 TEST(NetXi, UneSectionRelueRendLaTable) {
     TBaseParents source;
     TroisParents(source);
