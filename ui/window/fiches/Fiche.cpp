@@ -47,8 +47,12 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
 TCustomForm::~TCustomForm() {
     Destroying();
     RetirerForme(this);
+    for (TCustomForm* f : FormesVivantes())
+        if (f->PopupParent == this) f->PopupParent = nullptr;
     // The owned components may still speak to the form: they go while it is one.
     DestroyComponents();
+    // Here, not in the base's destructor: DestroyWnd is still the form's.
+    DestroyHandle();
 }
 
 void TCustomForm::CreateParams(TCreateParams& AParams) {
@@ -70,6 +74,17 @@ QWidget* TCustomForm::CreerWidget(QWidget* /*AParent*/) {
     widget->setAttribute(Qt::WA_ShowWithoutActivating, (FParams.ExStyle & WS_EX_NOACTIVATE) != 0);
     widget->setWindowTitle(QString::fromStdU16String(Caption()));
     return widget;
+}
+
+void TCustomForm::DestroyWnd() {
+    if (QWidget* w = Widget())
+        for (TCustomForm* f : FormesVivantes())
+            if (f != this && f->Widget() && f->Widget()->parentWidget() == w) {
+                const bool visible = f->Widget()->isVisible();
+                f->Widget()->setParent(nullptr, f->Widget()->windowFlags());
+                f->Widget()->setVisible(visible);
+            }
+    TWinControl::DestroyWnd();
 }
 
 // Showing and hiding.
@@ -253,6 +268,14 @@ TModalResult TCustomForm::ShowModal() {
     if (!boucle) throw EInvalidOperation(Controles_RS_SansBoucle);
     FModalResult = mrNone;
     FModale = true;
+    // Without an owner of its own, a modal form stays above the form that was active.
+    if (!PopupParent) {
+        TCustomForm* active = DerniereFormeActive();
+        if (active && active != this && active->Widget()) {
+            HandleNeeded();
+            Widget()->setParent(active->Widget(), Widget()->windowFlags());
+        }
+    }
     const TFenetresDesactivees desactivees = DesactiverFenetres(this);
     auto terminer = [&] {
         FModale = false;

@@ -100,6 +100,8 @@ protected:
     virtual void CreateParams(TCreateParams& AParams);
     QWidget* CreerWidget(QWidget* AParent) override;
     bool EstFenetreHaute() const override { return true; }
+    // Windows kept above this one let go of it first: Qt would free them with it.
+    void DestroyWnd() override;
     void VisibleChanged() override;
     void BoundsChanged() override;
     virtual void DoShow();

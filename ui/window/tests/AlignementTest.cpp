@@ -277,6 +277,21 @@ TEST_F(Alignement, LesBarresDeDefilementPrennentLeurPlaceEtDeplacentLesEnfants) 
     EXPECT_EQ(enfant->Top(), 10);
 }
 
+TEST_F(Alignement, LesEnfantsAlignesDefilentAvecLeContenu) {
+    auto* boite = new TScrollingWinControl(Forme.get());
+    boite->SetBounds(0, 0, 120, 100);
+    boite->SetParent(Forme.get());
+    boite->VertScrollBar().SetRange(300);
+    TPanel* haut = Panneau(boite, {0, 0, 10, 40}, alTop);
+    TPanel* client = Panneau(boite, {0, 0, 10, 10}, alClient);
+    EXPECT_EQ(client->BoundsRect(), (TRect{0, 40, 103, 300}));
+    boite->VertScrollBar().SetPosition(30);
+    EXPECT_EQ(haut->BoundsRect(), (TRect{0, -30, 103, 10}));
+    boite->Realign();  // aligning again keeps the scrolled places
+    EXPECT_EQ(haut->Top(), -30);
+    EXPECT_EQ(client->BoundsRect(), (TRect{0, 10, 103, 270}));
+}
+
 TEST_F(Alignement, UneBarreDeplaceeParLUtilisateurPasseParWmVscroll) {
     class TBoite : public TScrollingWinControl {
     public:

@@ -77,6 +77,7 @@ protected:
 TEST_F(Fiches, ShowModalFaitTournerLesServicesAuReposEtRendLeResultat) {
     auto principale = Fiche();
     principale->Show();
+    ASSERT_TRUE(PomperJusqua([&] { return FormeActive() == principale.get(); }));
     auto modale = Fiche();
     modale->SetModalResult(mrAbort);  // left from before: reset when the loop starts
     int tours = 0;
@@ -89,6 +90,7 @@ TEST_F(Fiches, ShowModalFaitTournerLesServicesAuReposEtRendLeResultat) {
     });
     EXPECT_EQ(modale->ShowModal(), 1);
     EXPECT_EQ(tours, 3);
+    EXPECT_EQ(modale->Widget()->parentWidget(), principale->Widget());  // kept above it
     EXPECT_TRUE(principaleDesactivee);
     EXPECT_TRUE(IsWindowEnabled(principale->Handle()));
     EXPECT_FALSE(modale->Visible());
@@ -137,6 +139,20 @@ TEST_F(Fiches, LaFinDeLApplicationTermineLaBoucleModale) {
     auto modale = Fiche();
     Boucle->Poster([&] { Boucle->Terminer(); });
     EXPECT_EQ(modale->ShowModal(), mrCancel);
+}
+
+TEST_F(Fiches, UneFenetreQuiEnPossedeUneAutrePeutPartirAvant) {
+    auto proprietaire = Fiche();
+    proprietaire->Show();
+    auto possedee = Fiche();
+    possedee->PopupParent = proprietaire.get();
+    possedee->Show();
+    ASSERT_EQ(possedee->Widget()->parentWidget(), proprietaire->Widget());
+    proprietaire.reset();
+    EXPECT_EQ(possedee->PopupParent, nullptr);
+    ASSERT_NE(possedee->Widget(), nullptr);
+    EXPECT_TRUE(possedee->Widget()->isVisible());
+    EXPECT_TRUE(IsWindow(possedee->Handle()));
 }
 
 TEST_F(Fiches, ShowModalRefuseUneFicheVisibleOuSansBoucle) {

@@ -311,6 +311,50 @@ TEST_F(Souris_, UnControleSansFenetreRecoitLaSourisEtSePeintChezSonParent) {
     EXPECT_EQ(CouleurDepuisQRgb(image.pixel(45, 65)), clWhite);
 }
 
+TEST_F(Souris_, EntreeEtSortieSuiventLeControleSousLePointeur) {
+    auto* parent = Ajouter<TPanel>({0, 0, 200, 200});
+    auto* pastille = new TPastille(Forme.get());
+    pastille->SetBounds(50, 50, 20, 20);
+    pastille->SetParent(parent);
+    for (TControl* c : {static_cast<TControl*>(parent), static_cast<TControl*>(pastille)}) {
+        const std::string nom = c == parent ? "parent" : "pastille";
+        c->OnMouseEnter = [&, nom](TControl*) { Journal.push_back("entre " + nom); };
+        c->OnMouseLeave = [&, nom](TControl*) { Journal.push_back("sort " + nom); };
+    }
+    Forme->Show();
+    Souris(parent->Widget(), QEvent::MouseMove, {10, 10}, 1000, Qt::NoButton);
+    Souris(parent->Widget(), QEvent::MouseMove, {55, 55}, 1010, Qt::NoButton);
+    Souris(parent->Widget(), QEvent::MouseMove, {56, 56}, 1020, Qt::NoButton);
+    Souris(parent->Widget(), QEvent::MouseMove, {100, 100}, 1030, Qt::NoButton);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"entre parent", "sort parent", "entre pastille",
+                                                 "sort pastille", "entre parent"}));
+}
+
+TEST_F(Souris_, LaCaptureGardeLaSourisAuControleEnfonce) {
+    auto* parent = Ajouter<TPanel>({0, 0, 200, 200});
+    auto* pastille = new TPastille(Forme.get());
+    pastille->SetBounds(50, 50, 20, 20);
+    pastille->SetParent(parent);
+    pastille->OnMouseMove = [&](TControl*, TShiftState S, int X, int Y) {
+        Journal.push_back("move " + std::to_string(X) + "," + std::to_string(Y) +
+                          (S & ssLeft ? " gauche" : ""));
+    };
+    pastille->OnMouseUp = [&](TControl*, TMouseButton, TShiftState, int X, int Y) {
+        Journal.push_back("up " + std::to_string(X) + "," + std::to_string(Y));
+    };
+    pastille->OnClick = [&](TControl*) { Journal.push_back("click"); };
+    parent->OnMouseMove = [&](TControl*, TShiftState, int, int) {
+        Journal.push_back("move parent");
+    };
+    Forme->Show();
+    Souris(parent->Widget(), QEvent::MouseButtonPress, {55, 55}, 1000);
+    EXPECT_EQ(ControleCapture(), pastille);
+    Souris(parent->Widget(), QEvent::MouseMove, {150, 20}, 1010);
+    Souris(parent->Widget(), QEvent::MouseButtonRelease, {150, 20}, 1020);
+    EXPECT_EQ(ControleCapture(), nullptr);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"move 100,-30 gauche", "up 100,-30"}));
+}
+
 TEST_F(Souris_, LaMoletteDonneCentVingtParCranEtLEtatDeCtrl) {
     TPanel* p = Cible();
     p->OnMouseWheel = [&](TControl*, TShiftState S, int D, TPoint, bool& Traite) {
