@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "BoucleQtEssai.h"
+#include "foundation/core/Exception.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Panneau.h"
 #include "ui/window/fiches/Fiche.h"
+#include "ui/window/messages/Application.h"
 
 namespace vx {
 namespace {
@@ -315,6 +317,32 @@ TEST_F(Alignement, UneBarreDeplaceeParLUtilisateurPasseParWmVscroll) {
                                 : boite->Widget()->findChildren<QScrollBar*>().back();
     verticale->setValue(37);
     EXPECT_EQ(boite->VertScrollBar().Position(), 30);
+}
+
+TEST_F(Alignement, UnePeintureInterrompueNeDecalePasLesSuivantes) {
+    auto* cadre = new TCadre(Forme.get());
+    cadre->SetBounds(0, 0, 100, 60);
+    cadre->SetColor(clBlue);
+    cadre->SetParent(Forme.get());
+    int peintures = 0;
+    cadre->OnPaint = [&](TControl*) {
+        if (++peintures == 1) throw Exception(String(u"peinture ratée"));
+    };
+    std::vector<String> erreurs;
+    auto ancien = Application().DefinirTraitementException(
+        [&](const std::exception_ptr& E) { erreurs.push_back(MessageDException(E)); });
+    Forme->Show();
+    cadre->Widget()->grab();
+    cadre->Invalidate();
+    const QImage image = cadre->Widget()->grab().toImage();
+    Application().DefinirTraitementException(std::move(ancien));
+    EXPECT_EQ(erreurs, (std::vector<String>{u"peinture ratée"}));
+    EXPECT_EQ(peintures, 2);
+    // The client area is painted where it is, the frame left red around it.
+    EXPECT_EQ(CouleurDepuisQRgb(image.pixel(4, 4)), clBlue);
+    EXPECT_EQ(CouleurDepuisQRgb(image.pixel(95, 55)), clBlue);
+    EXPECT_EQ(CouleurDepuisQRgb(image.pixel(97, 57)), clRed);
+    EXPECT_EQ(CouleurDepuisQRgb(image.pixel(2, 2)), clRed);
 }
 
 TEST_F(Alignement, CeQuiEstDessineHorsPeintureResteSurLImage) {

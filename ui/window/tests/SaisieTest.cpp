@@ -355,6 +355,57 @@ TEST_F(Souris_, LaCaptureGardeLaSourisAuControleEnfonce) {
     EXPECT_EQ(Journal, (std::vector<std::string>{"move 100,-30 gauche", "up 100,-30"}));
 }
 
+// A control with a 5-pixel frame whose top band answers as a caption.
+class TAvecCadre : public TCustomControl {
+public:
+    TAvecCadre(TComponent* AOwner, std::vector<std::string>& AJournal)
+        : TCustomControl(AOwner), FJournal(AJournal) {}
+    void Dispatch(TMessage& M) override {
+        switch (M.Msg) {
+            case WM_NCCALCSIZE: {
+                auto* r = reinterpret_cast<TRect*>(M.LParam);
+                *r = {r->Left + 5, r->Top + 5, r->Right - 5, r->Bottom - 5};
+                return;
+            }
+            case WM_NCHITTEST: {
+                TCustomControl::Dispatch(M);
+                const TPoint p = ScreenToClient({LoWord(M.LParam), HiWord(M.LParam)});
+                if (M.Result == HTBORDER && p.Y < 0) M.Result = HTCAPTION;
+                return;
+            }
+            case WM_NCLBUTTONDOWN:
+            case WM_NCLBUTTONUP: {
+                const TPoint p = ScreenToClient({LoWord(M.LParam), HiWord(M.LParam)});
+                FJournal.push_back(std::string(M.Msg == WM_NCLBUTTONDOWN ? "nc down " : "nc up ") +
+                                   std::to_string(M.WParam) + " " + std::to_string(p.X) + "," +
+                                   std::to_string(p.Y));
+                return;
+            }
+            default:
+                TCustomControl::Dispatch(M);
+        }
+    }
+
+private:
+    std::vector<std::string>& FJournal;
+};
+
+TEST_F(Souris_, UnAppuiDansLeCadreArriveCommeNonClient) {
+    auto* c = new TAvecCadre(Forme.get(), Journal);
+    c->SetBounds(10, 10, 100, 60);
+    c->SetParent(Forme.get());
+    c->OnMouseDown = [&](TControl*, TMouseButton, TShiftState, int X, int Y) {
+        Journal.push_back("down " + std::to_string(X) + "," + std::to_string(Y));
+    };
+    Forme->Show();
+    Cliquer(c->Widget(), {50, 2}, 1000);   // top band
+    Cliquer(c->Widget(), {98, 30}, 5000);  // right side
+    Cliquer(c->Widget(), {5, 5}, 9000);    // the client's corner
+    EXPECT_EQ(Journal,
+              (std::vector<std::string>{"nc down 2 45,-3", "nc up 2 45,-3", "nc down 18 93,25",
+                                        "nc up 18 93,25", "down 0,0"}));
+}
+
 TEST_F(Souris_, LaMoletteDonneCentVingtParCranEtLEtatDeCtrl) {
     TPanel* p = Cible();
     p->OnMouseWheel = [&](TControl*, TShiftState S, int D, TPoint, bool& Traite) {
