@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/services/BouclePrincipale.h"
@@ -373,6 +374,12 @@ void TCustomForm::Dispatch(TMessage& AMessage) {
         case WM_SYSCOMMAND:
             if ((AMessage.WParam & 0xFFF0) == SC_CLOSE) {
                 Close();
+                return;
+            }
+            // Dragging the window by its client area: the window system moves it.
+            if (AMessage.WParam == SC_DRAGMOVE) {
+                if (Widget() && Widget()->windowHandle())
+                    Widget()->windowHandle()->startSystemMove();
                 return;
             }
             break;

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "foundation/text/ChainesBase.h"
 #include "ui/window/fiches/Fiche.h"
 #include "ui/window/messages/Fenetres.h"
 
@@ -35,6 +36,13 @@ QWidget* WidgetDe(HWND AFenetre) {
 
 std::vector<TCustomForm*> FormesVivantes() {
     return Etat().Ordre;
+}
+
+TCustomForm* TrouverFicheParNom(StringView ANom) {
+    if (ANom.empty()) return nullptr;
+    for (TCustomForm* f : Etat().Ordre)
+        if (SameText(f->Name(), ANom)) return f;
+    return nullptr;
 }
 
 TCustomForm* FormePremierPlan() {

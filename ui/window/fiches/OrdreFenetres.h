@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "foundation/core/Types.h"
 #include "ui/window/messages/Messages.h"
 
 namespace vx {
@@ -19,6 +20,8 @@ class TCustomForm;
 
 // Screen.Forms: the live forms, first in the stacking order first.
 std::vector<TCustomForm*> FormesVivantes();
+// The live form of that name (names compare ignoring case); nullptr when none.
+TCustomForm* TrouverFicheParNom(StringView ANom);
 // The first visible form in the stacking order (nullptr when none).
 TCustomForm* FormePremierPlan();
 // Screen.ActiveForm: the form whose window is active (nullptr when none).

@@ -209,6 +209,16 @@ TEST_F(Fiches, UneFenetreOutilSeMontreSansPrendreLActivation) {
     EXPECT_EQ(ordre[1], seconde.get());
 }
 
+TEST_F(Fiches, UneFicheVivanteSeTrouveParSonNom) {
+    auto a = Fiche();
+    a->SetName(u"FicheAttente");
+    EXPECT_EQ(TrouverFicheParNom(u"ficheattente"), a.get());
+    EXPECT_EQ(TrouverFicheParNom(u"FicheToast"), nullptr);
+    EXPECT_EQ(TrouverFicheParNom(u""), nullptr);
+    a.reset();
+    EXPECT_EQ(TrouverFicheParNom(u"FicheAttente"), nullptr);
+}
+
 TEST_F(Fiches, NotreOrdreDePremierPlan) {
     auto a = Fiche();
     auto b = Fiche();
