@@ -112,6 +112,9 @@ void TCustomForm::Montrer() {
     if (!sansActivation) {
         w->raise();
         w->activateWindow();
+        // The focus goes to the active control, else to the first tab stop.
+        TWinControl* focus = FActiveControl ? FActiveControl : FindNextControl(nullptr, true, true);
+        if (focus && focus->CanFocus()) focus->SetFocus();
     }
     Perform(CM_SHOWINGCHANGED, 0, 0);
 }

@@ -152,6 +152,20 @@ TEST_F(Saisie, TabulationVersLeSuivantQuiPrendLeFocus) {
     EXPECT_EQ(e1->Text(), u"");
 }
 
+TEST_F(Saisie, UneFicheMontreeDonneLeFocusASonControleActifOuAuPremierArret) {
+    auto* sansArret = Ajouter<TPanel>({0, 0, 50, 20});
+    auto* premier = Ajouter<TEdit>({0, 30, 50, 50});
+    auto* second = Ajouter<TEdit>({0, 60, 50, 80});
+    (void)sansArret;
+    Forme->Show();
+    EXPECT_EQ(Forme->ActiveControl(), premier);
+    Forme->Hide();
+    Forme->SetActiveControl(second);
+    Forme->Show();
+    EXPECT_EQ(Forme->ActiveControl(), second);
+    EXPECT_EQ(Forme->Widget()->focusWidget(), second->Widget());
+}
+
 TEST_F(Saisie, LeFocusRefuseAUnControleCacheOuDesactive) {
     auto* panneau = Ajouter<TPanel>({0, 0, 100, 100});
     auto* edition = Ajouter<TEdit>({0, 0, 50, 20}, panneau);
