@@ -159,6 +159,8 @@ protected:
     void AjusterTaille();
     // The bounds are already stored; a windowed control moves its window.
     virtual void BoundsChanged() {}
+    // Before the visibility changes (a form may still refuse by raising).
+    virtual void VisibleChanging() {}
     virtual void VisibleChanged();
     virtual void EnabledChanged();
     // Where this control's painting and mouse go in the window that holds it.

@@ -66,7 +66,15 @@ QWidget* TCustomForm::CreerWidget(QWidget* /*AParent*/) {
     auto* widget = new THoteControle<QWidget>(this, PopupParent ? PopupParent->Widget() : nullptr);
     Qt::WindowFlags drapeaux = Qt::Window;
     if (FParams.ExStyle & WS_EX_TOOLWINDOW) drapeaux = Qt::Tool;
-    if (BorderStyle == bsNone || (FParams.Style & WS_POPUP)) drapeaux |= Qt::FramelessWindowHint;
+    if (BorderStyle == bsNone || (FParams.Style & WS_POPUP)) {
+        drapeaux |= Qt::FramelessWindowHint;
+    } else {
+        drapeaux |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (BorderIcons & biSystemMenu)
+            drapeaux |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if ((BorderIcons & biMaximize) && BorderStyle == bsSizeable)
+            drapeaux |= Qt::WindowMaximizeButtonHint;
+    }
     if (FParams.ExStyle & WS_EX_TOPMOST) drapeaux |= Qt::WindowStaysOnTopHint;
     // Never activated: neither when shown nor when clicked (the keys stay
     // with the window that has them, a popup list's edit for one).
@@ -74,6 +82,7 @@ QWidget* TCustomForm::CreerWidget(QWidget* /*AParent*/) {
     widget->setWindowFlags(drapeaux);
     widget->setAttribute(Qt::WA_ShowWithoutActivating, (FParams.ExStyle & WS_EX_NOACTIVATE) != 0);
     widget->setWindowTitle(QString::fromStdU16String(Caption()));
+    if (BorderStyle == bsSingle || BorderStyle == bsDialog) widget->setFixedSize(Width(), Height());
     return widget;
 }
 
@@ -172,6 +181,9 @@ void TCustomForm::SetWindowState(TWindowState AEtat) {
 }
 
 void TCustomForm::BoundsChanged() {
+    // A window the user may not resize still takes the sizes given in code.
+    if (Widget() && (BorderStyle == bsSingle || BorderStyle == bsDialog))
+        Widget()->setFixedSize(Width(), Height());
     TWinControl::BoundsChanged();
     if (!Widget() || !Widget()->isMaximized()) FRectNormal = BoundsRect();
 }

@@ -39,6 +39,8 @@ public:
     }
     ~TFicheTemoin() override { FJournal.push_back("liberee"); }
 
+    void VisibleChanging() override { FJournal.push_back("VisibleChanging"); }
+
     void Dispatch(TMessage& M) override {
         if (M.Msg == WM_SHOWWINDOW)
             FJournal.push_back(M.WParam ? "WM_SHOWWINDOW 1" : "WM_SHOWWINDOW 0");
@@ -169,7 +171,8 @@ TEST_F(Fiches, OrdreDesNotificationsALAffichage) {
     auto fiche = Fiche();
     fiche->Show();
     fiche->Hide();
-    EXPECT_EQ(Journal, (std::vector<std::string>{"OnShow", "WM_SHOWWINDOW 1", "CM_SHOWINGCHANGED 1",
+    EXPECT_EQ(Journal, (std::vector<std::string>{"VisibleChanging", "OnShow", "WM_SHOWWINDOW 1",
+                                                 "CM_SHOWINGCHANGED 1", "VisibleChanging",
                                                  "WM_SHOWWINDOW 0", "CM_SHOWINGCHANGED 0"}));
 }
 
@@ -207,6 +210,36 @@ TEST_F(Fiches, UneFenetreOutilSeMontreSansPrendreLActivation) {
     ASSERT_GE(ordre.size(), 3u);
     EXPECT_EQ(ordre[0], outil.get());
     EXPECT_EQ(ordre[1], seconde.get());
+}
+
+TEST_F(Fiches, BordureEtBoutonsDeLaFenetre) {
+    struct {
+        TFormBorderStyle Bordure;
+        TBorderIcons Boutons;
+        bool SansCadre, Fermer, Agrandir, TailleFixe;
+    } const cas[] = {
+        {bsNone, biSystemMenu | biMaximize, true, false, false, false},
+        {bsSizeable, biSystemMenu | biMaximize, false, true, true, false},
+        {bsSizeable, biSystemMenu, false, true, false, false},
+        {bsSingle, biSystemMenu | biMaximize, false, true, false, true},
+        {bsDialog, 0, false, false, false, true},
+    };
+    for (const auto& c : cas) {
+        TForm f(nullptr);
+        f.BorderStyle = c.Bordure;
+        f.BorderIcons = c.Boutons;
+        f.SetBounds(0, 0, 120, 80);
+        f.HandleNeeded();
+        const Qt::WindowFlags d = f.Widget()->windowFlags();
+        EXPECT_EQ(d.testFlag(Qt::FramelessWindowHint), c.SansCadre) << int(c.Bordure);
+        EXPECT_EQ(d.testFlag(Qt::WindowCloseButtonHint), c.Fermer) << int(c.Bordure);
+        EXPECT_EQ(d.testFlag(Qt::WindowMaximizeButtonHint), c.Agrandir) << int(c.Bordure);
+        EXPECT_FALSE(d.testFlag(Qt::WindowMinimizeButtonHint)) << int(c.Bordure);
+        EXPECT_EQ(f.Widget()->minimumSize() == f.Widget()->maximumSize(), c.TailleFixe)
+            << int(c.Bordure);
+        f.SetBounds(0, 0, 150, 90);
+        EXPECT_EQ(f.Widget()->size(), QSize(150, 90)) << int(c.Bordure);
+    }
 }
 
 TEST_F(Fiches, UneFicheVivanteSeTrouveParSonNom) {
