@@ -29,6 +29,10 @@ TCustomForm* FormeActive();
 // The form active last, kept while the application itself is inactive.
 TCustomForm* DerniereFormeActive();
 
+// Whether one of the application's windows is active. Its changes reach
+// every live form as WM_ACTIVATEAPP (WParam 1: became active, 0: not).
+bool ApplicationActive();
+
 // The window of a number is enabled (input reaches it) or not; returns
 // True when it was disabled before. Nothing for a number that is not a window.
 bool EnableWindow(HWND AFenetre, bool AActiver);

@@ -41,7 +41,10 @@ public:
 
     void VisibleChanging() override { FJournal.push_back("VisibleChanging"); }
 
+    std::function<void(const TMessage&)> Dispatch_;
+
     void Dispatch(TMessage& M) override {
+        if (Dispatch_) Dispatch_(M);
         if (M.Msg == WM_SHOWWINDOW)
             FJournal.push_back(M.WParam ? "WM_SHOWWINDOW 1" : "WM_SHOWWINDOW 0");
         if (M.Msg == CM_SHOWINGCHANGED)
@@ -240,6 +243,38 @@ TEST_F(Fiches, BordureEtBoutonsDeLaFenetre) {
         f.SetBounds(0, 0, 150, 90);
         EXPECT_EQ(f.Widget()->size(), QSize(150, 90)) << int(c.Bordure);
     }
+}
+
+// The platform's change of the application's state, as Qt reports it.
+void EtatApplication(Qt::ApplicationState AEtat) {
+    emit qApp->applicationStateChanged(AEtat);
+}
+
+TEST_F(Fiches, LesFichesApprennentQueLApplicationChangeDActivite) {
+    auto a = Fiche();
+    auto b = Fiche();
+    std::vector<std::string> activite;
+    auto noter = [&](TFicheTemoin& F, const char* ANom) {
+        F.Dispatch_ = [&activite, ANom](const TMessage& M) {
+            if (M.Msg == WM_ACTIVATEAPP)
+                activite.push_back(std::string(ANom) + (M.WParam ? " active" : " inactive"));
+        };
+    };
+    noter(*a, "a");
+    noter(*b, "b");
+    auto sansFenetre = Fiche();  // never made: hears nothing
+    noter(*sansFenetre, "sans fenetre");
+    a->Show();
+    b->HandleNeeded();  // made but never shown: hears it
+    EtatApplication(Qt::ApplicationActive);
+    activite.clear();
+    EtatApplication(Qt::ApplicationInactive);
+    EXPECT_FALSE(ApplicationActive());
+    EtatApplication(Qt::ApplicationHidden);  // still not active: nothing new
+    EtatApplication(Qt::ApplicationActive);
+    EXPECT_TRUE(ApplicationActive());
+    EXPECT_EQ(activite,
+              (std::vector<std::string>{"a inactive", "b inactive", "a active", "b active"}));
 }
 
 TEST_F(Fiches, UneFicheVivanteSeTrouveParSonNom) {
