@@ -60,6 +60,17 @@ QWidget* TScrollingWinControl::CreerWidget(QWidget* AParent) {
     return w;
 }
 
+void TScrollingWinControl::CreateWnd() {
+    TWinControl::CreateWnd();
+    PlacerBarresNatives();
+}
+
+void TScrollingWinControl::DestroyWnd() {
+    FBarreHorz = nullptr;
+    FBarreVert = nullptr;
+    TWinControl::DestroyWnd();
+}
+
 void TScrollingWinControl::Dispatch(TMessage& AMessage) {
     switch (AMessage.Msg) {
         case WM_NCCALCSIZE: {
@@ -109,7 +120,7 @@ void TScrollingWinControl::MettreAJourBarres() {
 }
 
 void TScrollingWinControl::PlacerBarresNatives() {
-    if (!FBarreVert) return;
+    if (!FBarreVert || !FBarreHorz) return;
     FMiseAJour = true;
     const TRect client = ClientRect();
     const TRect& c = Cadre();
