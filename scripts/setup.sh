@@ -17,6 +17,7 @@ packages=(
   # and xcb platform plugins come with libqt6gui6), the TIFF/WebP readers,
   # and the fonts that stand in for the faces the screens ask for.
   qt6-base-dev qt6-image-formats-plugins fonts-liberation2 fonts-dejavu-core
+  xvfb xauth  # a display for trying the window programs headless (xvfb-run)
 )
 
 missing=()

@@ -7,50 +7,9 @@
 
 #include "foundation/errors/ExceptionSysteme.h"
 #include "foundation/services/ServicesApplication.h"
-#include "foundation/time/VXTickCount.h"
 #include "platform/synchronisation/Attente.h"
 
 namespace vx {
-
-// A timer of the loop. It holds the loop, the loop only points at it.
-class TMinuterieAutonome : public Implements<TObjetInterfacable, IMinuterie> {
-public:
-    TMinuterieAutonome(TBouclePrincipaleAutonome* ABoucle, std::uint32_t AIntervalle,
-                       std::function<void()> ASurMinuterie)
-        : FBoucle(ABoucle), FIntervalle(AIntervalle), FSurMinuterie(std::move(ASurMinuterie)) {
-        FBoucle->FMinuteries.push_back(this);
-    }
-    ~TMinuterieAutonome() override {
-        auto& liste = FBoucle->FMinuteries;
-        liste.erase(std::remove(liste.begin(), liste.end(), this), liste.end());
-    }
-    void SetActive(bool AActive) override {
-        FActive = AActive;
-        if (FActive) Rearmer();
-    }
-    bool GetActive() override { return FActive; }
-    void SetIntervalle(std::uint32_t AIntervalle) override {
-        FIntervalle = AIntervalle;
-        if (FActive) Rearmer();
-    }
-    std::uint32_t GetIntervalle() override { return FIntervalle; }
-
-    bool EstArmee() const { return FActive && FIntervalle > 0; }
-    std::int64_t Echeance() const { return FEcheance; }
-    void Declencher() {
-        Rearmer();
-        if (FSurMinuterie) FSurMinuterie();
-    }
-
-private:
-    void Rearmer() { FEcheance = VXTickCount::TickCount64() + FIntervalle; }
-
-    RefPtr<TBouclePrincipaleAutonome> FBoucle;
-    std::uint32_t FIntervalle;
-    std::function<void()> FSurMinuterie;
-    bool FActive = false;
-    std::int64_t FEcheance = 0;
-};
 
 namespace {
 
@@ -92,15 +51,15 @@ void TBouclePrincipaleAutonome::TraiterUnTour(IConditionFinDAttente* ACondition,
     // A wake-up is a message of its own: the caller looks at its condition again.
     if (FReveil.EstSignale()) return;
     if (TraiterDescripteur(0)) return;
-    if (DeclencherMinuterie()) return;
+    if (FMinuteries.DeclencherDue()) return;
 
     const bool fait = TServicesApplication::Invoquer(dsiIdle);
     const bool encore = ACondition && ACondition->AttenteTerminee(EstTermine(), true);
     if (!fait || encore || EstTermine()) return;
-    const std::int64_t delai =
-        DelaiAvantMinuterie(ADelai == 0 ? plateforme::kDelaiInfini
-                                        : static_cast<std::int64_t>(std::min<std::uint64_t>(
-                                              ADelai, std::numeric_limits<std::int64_t>::max())));
+    const std::int64_t delai = FMinuteries.DelaiAvantProchaine(
+        ADelai == 0 ? plateforme::kDelaiInfini
+                    : static_cast<std::int64_t>(std::min<std::uint64_t>(
+                          ADelai, std::numeric_limits<std::int64_t>::max())));
     // Woken, readable, delay over or failed: the turn ends in every case; a
     // readable descriptor is served by the next turn.
     if (FDescripteurs.empty()) {
@@ -130,35 +89,10 @@ bool TBouclePrincipaleAutonome::TraiterDescripteur(std::int64_t ADelai) {
     return false;
 }
 
-bool TBouclePrincipaleAutonome::DeclencherMinuterie() {
-    const std::int64_t maintenant = VXTickCount::TickCount64();
-    TMinuterieAutonome* due = nullptr;
-    for (TMinuterieAutonome* minuterie : FMinuteries)
-        if (minuterie->EstArmee() && minuterie->Echeance() <= maintenant &&
-            (!due || minuterie->Echeance() < due->Echeance()))
-            due = minuterie;
-    if (!due) return false;
-    // The handler may release the timer's last other reference.
-    RefPtr<TMinuterieAutonome> garde(due);
-    due->Declencher();
-    return true;
-}
-
-std::int64_t TBouclePrincipaleAutonome::DelaiAvantMinuterie(std::int64_t ADelai) const {
-    const std::int64_t maintenant = VXTickCount::TickCount64();
-    std::int64_t delai = ADelai;
-    for (const TMinuterieAutonome* minuterie : FMinuteries) {
-        if (!minuterie->EstArmee()) continue;
-        const std::int64_t reste = std::max<std::int64_t>(0, minuterie->Echeance() - maintenant);
-        if (delai < 0 || reste < delai) delai = reste;
-    }
-    return delai;
-}
-
 RefPtr<IMinuterie> TBouclePrincipaleAutonome::CreerMinuterie(std::uint32_t AIntervalleMs,
                                                              std::function<void()> ASurMinuterie) {
-    return RefPtr<IMinuterie>(
-        Creer<TMinuterieAutonome>(this, AIntervalleMs, std::move(ASurMinuterie)));
+    return FMinuteries.CreerMinuterie(static_cast<IBouclePrincipale*>(this), AIntervalleMs,
+                                      std::move(ASurMinuterie));
 }
 
 void TBouclePrincipaleAutonome::Surveiller(plateforme::THandle ADescripteur,

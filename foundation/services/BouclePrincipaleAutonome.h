@@ -25,11 +25,10 @@
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/services/MinuteriesBoucle.h"
 #include "foundation/services/SurveillanceDescripteurs.h"
+#include "foundation/services/TableMinuteries.h"
 #include "platform/synchronisation/Evenement.h"
 
 namespace vx {
-
-class TMinuterieAutonome;
 
 class TBouclePrincipaleAutonome : public Implements<TObjetInterfacable, IBouclePrincipale,
                                                     IMinuteriesBoucle, ISurveillanceDescripteurs> {
@@ -63,16 +62,10 @@ public:
     void RetirerSurveillance(plateforme::THandle ADescripteur) override;
 
 private:
-    friend class TMinuterieAutonome;
-
     // One readable descriptor's handler run; False when none is readable.
     bool TraiterDescripteur(std::int64_t ADelai);
-    // One due timer fired; False when none is due.
-    bool DeclencherMinuterie();
-    // The sleep of an idle moment bounded by the next timer's deadline.
-    std::int64_t DelaiAvantMinuterie(std::int64_t ADelai) const;
 
-    std::vector<TMinuterieAutonome*> FMinuteries;  // not owned: each leaves on destruction
+    TTableMinuteries FMinuteries;
     std::map<plateforme::THandle, std::function<void()>> FDescripteurs;
     plateforme::Evenement FReveil;
     std::mutex FVerrou;

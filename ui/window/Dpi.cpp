@@ -1,10 +1,10 @@
 #include "ui/window/Dpi.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QtGlobal>
 #include <atomic>
 #include <cmath>
+
+#include "ui/window/ecrans/Ecrans.h"
 
 namespace vx {
 
@@ -29,13 +29,9 @@ void ActiverPixelsPhysiques() {
 
 int DpiCourant() {
     if (const int defini = gDpiDefini.load(); defini > 0) return defini;
-    if (qGuiApp != nullptr) {
-        if (const QScreen* ecran = QGuiApplication::primaryScreen(); ecran != nullptr) {
-            const int dpi = static_cast<int>(std::lround(ecran->logicalDotsPerInch()));
-            if (dpi > 0) return dpi;
-        }
-    }
-    return kDpiReference;
+    // The screens' source: Qt's, or the fake of the tests.
+    const int dpi = Screen::PixelsPerInch();
+    return dpi > 0 ? dpi : kDpiReference;
 }
 
 void DefinirDpi(int ADpi) {

@@ -18,7 +18,7 @@ int MulDiv(int A, int B, int C);
 // Turns Qt's high-DPI scaling off; call before the application object.
 void ActiverPixelsPhysiques();
 
-// The DPI in use: the setting, else the primary screen's logical DPI,
+// The DPI in use: the setting, else the primary monitor's (Screen),
 // else 96.
 int DpiCourant();
 // Sets the DPI; 0 goes back to the screen's.

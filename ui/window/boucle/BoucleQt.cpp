@@ -1,0 +1,259 @@
+#include "ui/window/boucle/BoucleQt.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QThread>
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <utility>
+
+#include "foundation/core/ChaineRessource.h"
+#include "foundation/services/ServicesApplication.h"
+#include "foundation/text/Utf.h"
+#include "ui/window/fiches/OrdreFenetres.h"
+#include "ui/window/messages/Application.h"
+
+namespace vx {
+
+VX_RESOURCESTRING(BoucleQt_RS_ExceptionInconnue, u"Exception inconnue");
+
+struct TBoucleQt::TSurveillance {
+    std::unique_ptr<QSocketNotifier> Notificateur;
+    std::function<void()> Traitement;
+};
+
+namespace {
+
+QSocketNotifier::Type TypeNotificateur(TEvenementDescripteur AEvenement) {
+    switch (AEvenement) {
+        case edEcriture:
+            return QSocketNotifier::Write;
+        case edException:
+            return QSocketNotifier::Exception;
+        case edLecture:
+            break;
+    }
+    return QSocketNotifier::Read;
+}
+
+}  // namespace
+
+TBoucleQt::TBoucleQt() : FDispatcher(QAbstractEventDispatcher::instance(QThread::currentThread())) {
+    FFinSommeil.setSingleShot(true);
+    FFinSommeil.setTimerType(Qt::PreciseTimer);
+    if (FDispatcher)
+        QObject::connect(FDispatcher, &QAbstractEventDispatcher::aboutToBlock, &FContexte,
+                         [this] { AvantBlocageEtranger(); });
+}
+
+TBoucleQt::~TBoucleQt() = default;
+
+std::function<void()> TBoucleQt::ProchaineTache() {
+    std::lock_guard verrou(FVerrou);
+    if (FTaches.empty()) return {};
+    auto tache = std::move(FTaches.front());
+    FTaches.pop_front();
+    return tache;
+}
+
+bool TBoucleQt::ServirDescripteurPret() {
+    while (!FPrets.empty()) {
+        const TCle cle = FPrets.front();
+        FPrets.pop_front();
+        auto it = FSurveillances.find(cle);
+        // Removed (or replaced) since it was signalled.
+        if (it == FSurveillances.end() || it->second->Notificateur->isEnabled()) continue;
+        // The handler may stop the watch (its own included): run a copy, and
+        // listen again only to a notifier still in place.
+        auto copie = it->second->Traitement;
+        QSocketNotifier* notificateur = it->second->Notificateur.get();
+        struct TRearmer {
+            TBoucleQt* Boucle;
+            TCle Cle;
+            QSocketNotifier* Notificateur;
+            ~TRearmer() {
+                auto it = Boucle->FSurveillances.find(Cle);
+                if (it != Boucle->FSurveillances.end() &&
+                    it->second->Notificateur.get() == Notificateur)
+                    Notificateur->setEnabled(true);
+            }
+        } rearmer{this, cle, notificateur};
+        copie();
+        return true;
+    }
+    return false;
+}
+
+void TBoucleQt::TraiterUnTour(IConditionFinDAttente* ACondition, std::uint64_t ADelai) {
+    if (auto tache = ProchaineTache()) {
+        tache();
+        return;
+    }
+    // A wake-up is a message of its own: the caller looks at its condition again.
+    if (FReveil.exchange(false)) return;
+    if (ServirDescripteurPret()) return;
+    if (FMinuteries.DeclencherDue()) return;
+    if (FDispatcher) {
+        // The window system's events waiting now, all of them: the queue is
+        // then empty and the rest of the turn is its idle moment (Qt does not
+        // tell reliably whether a pass dispatched anything). A descriptor
+        // they signalled is served in the same turn.
+        FDispatcher->processEvents(QEventLoop::AllEvents);
+        if (ServirDescripteurPret()) return;
+    }
+
+    const bool fait = TServicesApplication::Invoquer(dsiIdle);
+    const bool encore = ACondition && ACondition->AttenteTerminee(EstTermine(), true);
+    if (!fait || encore || EstTermine() || !FDispatcher) return;
+    // Woken after the check above: the dispatcher's own wake-up is pending,
+    // so the pass below does not block.
+    if (FReveil.load() || [&] {
+            std::lock_guard verrou(FVerrou);
+            return !FTaches.empty();
+        }())
+        return;
+    const std::int64_t delai = FMinuteries.DelaiAvantProchaine(
+        ADelai == 0 ? -1
+                    : static_cast<std::int64_t>(
+                          std::min<std::uint64_t>(ADelai, std::numeric_limits<int>::max())));
+    if (delai == 0) return;
+    if (delai > 0) FFinSommeil.start(static_cast<int>(delai));
+    FSommeilPropre = true;
+    FDispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    FSommeilPropre = false;
+    FFinSommeil.stop();
+    ServirDescripteurPret();
+}
+
+void TBoucleQt::AvantBlocageEtranger() {
+    if (FSommeilPropre) {
+        // Our own sleep: its idle moment has just run.
+        FSommeilPropre = false;
+        return;
+    }
+    if (FDansBlocageEtranger) return;
+    FDansBlocageEtranger = true;
+    struct TFin {
+        bool& Drapeau;
+        ~TFin() { Drapeau = false; }
+    } fin{FDansBlocageEtranger};
+    bool encore = false;
+    Application().Proteger([&] {
+        while (auto tache = ProchaineTache()) tache();
+        encore = !TServicesApplication::Invoquer(dsiIdle);
+    });
+    // A service that wants another step keeps that loop awake.
+    if (encore && FDispatcher) FDispatcher->wakeUp();
+}
+
+void TBoucleQt::Executer(IConditionFinDAttente* ACondition) {
+    while (!EstTermine()) {
+        try {
+            TraiterUnTour(ACondition, 0);
+        } catch (const EAbort&) {
+            // A silent abort ends only what raised it.
+        } catch (const Exception&) {
+            Application().HandleException(std::current_exception());
+        }
+    }
+    if (ACondition) ACondition->AttenteTerminee(true, true);
+}
+
+void TBoucleQt::Terminer() {
+    FTermine.store(true, std::memory_order_release);
+    if (FDispatcher) FDispatcher->wakeUp();
+}
+
+void TBoucleQt::Reveiller() {
+    FReveil.store(true, std::memory_order_release);
+    if (FDispatcher) FDispatcher->wakeUp();
+}
+
+void TBoucleQt::Poster(std::function<void()> ATache) {
+    {
+        std::lock_guard verrou(FVerrou);
+        FTaches.push_back(std::move(ATache));
+    }
+    if (FDispatcher) FDispatcher->wakeUp();
+}
+
+void* TBoucleQt::DesactiverFenetres() {
+    return new TFenetresDesactivees(vx::DesactiverFenetres(nullptr));
+}
+
+void TBoucleQt::ReactiverFenetres(void* AFenetres) {
+    std::unique_ptr<TFenetresDesactivees> fenetres(static_cast<TFenetresDesactivees*>(AFenetres));
+    if (fenetres) vx::ReactiverFenetres(*fenetres);
+}
+
+void TBoucleQt::DefinirTraitementException(TTraitementException ATraitement) {
+    if (!ATraitement) {
+        Application().DefinirTraitementException(nullptr);
+        return;
+    }
+    Application().DefinirTraitementException(
+        [traitement = std::move(ATraitement)](const std::exception_ptr& AErreur) {
+            try {
+                std::rethrow_exception(AErreur);
+            } catch (const Exception& e) {
+                traitement(e);
+            } catch (const std::exception& e) {
+                traitement(Exception(Utf8VersUtf16(e.what())));
+            } catch (...) {
+                traitement(Exception(BoucleQt_RS_ExceptionInconnue));
+            }
+        });
+}
+
+RefPtr<IMinuterie> TBoucleQt::CreerMinuterie(std::uint32_t AIntervalleMs,
+                                             std::function<void()> ASurMinuterie) {
+    return FMinuteries.CreerMinuterie(static_cast<IBouclePrincipale*>(this), AIntervalleMs,
+                                      std::move(ASurMinuterie));
+}
+
+void TBoucleQt::Surveiller(plateforme::THandle ADescripteur,
+                           std::function<void()> ALecturePossible) {
+    Surveiller(ADescripteur, edLecture, std::move(ALecturePossible));
+}
+
+void TBoucleQt::Surveiller(plateforme::THandle ADescripteur, TEvenementDescripteur AEvenement,
+                           std::function<void()> ATraitement) {
+    const TCle cle{ADescripteur, AEvenement};
+    auto& surveillance = FSurveillances[cle];
+    if (surveillance) {
+        surveillance->Traitement = std::move(ATraitement);
+        return;
+    }
+    surveillance = std::make_unique<TSurveillance>();
+    surveillance->Traitement = std::move(ATraitement);
+    surveillance->Notificateur = std::make_unique<QSocketNotifier>(
+        static_cast<qintptr>(ADescripteur), TypeNotificateur(AEvenement));
+    QSocketNotifier* notificateur = surveillance->Notificateur.get();
+    // Qt only signals: the handler runs from a turn, outside Qt's frames.
+    // Silent until served, so a level-triggered descriptor is not signalled
+    // again and again meanwhile.
+    QObject::connect(notificateur, &QSocketNotifier::activated, &FContexte,
+                     [this, cle, notificateur] {
+                         notificateur->setEnabled(false);
+                         FPrets.push_back(cle);
+                     });
+}
+
+void TBoucleQt::RetirerSurveillance(plateforme::THandle ADescripteur) {
+    for (auto it = FSurveillances.begin(); it != FSurveillances.end();)
+        if (it->first.first == ADescripteur)
+            it = FSurveillances.erase(it);
+        else
+            ++it;
+}
+
+RefPtr<TBoucleQt> InstallerBoucleQt() {
+    RefPtr<TBoucleQt> boucle(Creer<TBoucleQt>());
+    DefinirBouclePrincipale(RefPtr<IBouclePrincipale>(boucle.get()));
+    return boucle;
+}
+
+}  // namespace vx

@@ -1,0 +1,114 @@
+#pragma once
+// TBoucleQt: the main loop of programs with windows, over Qt's event loop.
+//
+// A turn runs one posted task, or takes one wake-up, or serves one ready
+// descriptor, or fires one due timer, in this order; otherwise it dispatches
+// the window system's pending events and is an idle moment (see
+// IBouclePrincipale), whose sleep is one blocking pass of Qt's dispatcher,
+// bounded by the delay and the next timer's deadline. Waits and modal
+// loops are nested turns, so the idle services go on under them.
+//
+// Descriptor handlers, timers and tasks run from the turn itself, outside
+// any Qt frame: their exceptions go up to the caller as with the loop of
+// programs without windows. Code that Qt calls (event handlers, slots)
+// runs inside Application().Proteger instead, and what escapes Executer's
+// turns goes to Application().HandleException.
+//
+// Loops the program does not run itself (a menu's, a system dialog's) still
+// run the idle services and the posted tasks each time they are about to
+// block.
+//
+//   auto boucle = InstallerBoucleQt();  // after the QApplication
+//   boucle->Executer(CreerConditionAttenteBouclePrincipale().get());
+
+#include <QObject>
+#include <QTimer>
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "foundation/core/Exception.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/services/BouclePrincipale.h"
+#include "foundation/services/MinuteriesBoucle.h"
+#include "foundation/services/SurveillanceDescripteurs.h"
+#include "foundation/services/TableMinuteries.h"
+
+class QAbstractEventDispatcher;
+class QSocketNotifier;
+
+namespace vx {
+
+// What a descriptor is watched for: readable, writable, or an exceptional
+// condition (out-of-band data; errors are seen as readable).
+enum TEvenementDescripteur { edLecture, edEcriture, edException };
+
+class TBoucleQt : public Implements<TObjetInterfacable, IBouclePrincipale, IMinuteriesBoucle,
+                                    ISurveillanceDescripteurs> {
+public:
+    using TTraitementException = std::function<void(const Exception&)>;
+
+    // On the thread that runs Qt's event loop, once the application object
+    // exists.
+    TBoucleQt();
+    ~TBoucleQt() override;
+
+    void TraiterUnTour(IConditionFinDAttente* ACondition, std::uint64_t ADelai) override;
+    void Executer(IConditionFinDAttente* ACondition) override;
+    void Terminer() override;
+    bool EstTermine() override { return FTermine.load(std::memory_order_acquire); }
+    void Reveiller() override;
+    void Poster(std::function<void()> ATache) override;
+    // The live forms, disabled for a modal wait; those still alive are
+    // enabled again.
+    void* DesactiverFenetres() override;
+    void ReactiverFenetres(void* AFenetres) override;
+
+    // Replaces Application().HandleException's handling (of what escapes a
+    // turn of Executer or code that Qt called) by one taking an Exception
+    // (another exception comes as an Exception with its message); an empty
+    // one restores the default, the message on the standard error output.
+    void DefinirTraitementException(TTraitementException ATraitement);
+
+    RefPtr<IMinuterie> CreerMinuterie(std::uint32_t AIntervalleMs,
+                                      std::function<void()> ASurMinuterie) override;
+    // Watching for readability; watching again replaces the handler.
+    void Surveiller(plateforme::THandle ADescripteur,
+                    std::function<void()> ALecturePossible) override;
+    void Surveiller(plateforme::THandle ADescripteur, TEvenementDescripteur AEvenement,
+                    std::function<void()> ATraitement);
+    // Stops every watch of the descriptor.
+    void RetirerSurveillance(plateforme::THandle ADescripteur) override;
+
+private:
+    struct TSurveillance;
+    using TCle = std::pair<plateforme::THandle, TEvenementDescripteur>;
+
+    std::function<void()> ProchaineTache();
+    bool ServirDescripteurPret();
+    // Idle services and tasks when a loop other than ours is about to block.
+    void AvantBlocageEtranger();
+
+    QAbstractEventDispatcher* FDispatcher;
+    QObject FContexte;   // owns the notifiers and connections
+    QTimer FFinSommeil;  // bounds the sleep of an idle moment
+    std::map<TCle, std::unique_ptr<TSurveillance>> FSurveillances;
+    std::deque<TCle> FPrets;  // descriptors signalled, served one per turn
+    TTableMinuteries FMinuteries;
+    std::mutex FVerrou;
+    std::deque<std::function<void()>> FTaches;
+    std::atomic<bool> FReveil{false};
+    std::atomic<bool> FTermine{false};
+    bool FSommeilPropre = false;  // the next "about to block" is our own sleep
+    bool FDansBlocageEtranger = false;
+};
+
+// Made, registered as the process's main loop and returned; the former one
+// is put back by DefinirBouclePrincipale(nullptr) or another loop.
+RefPtr<TBoucleQt> InstallerBoucleQt();
+
+}  // namespace vx

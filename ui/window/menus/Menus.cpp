@@ -1,0 +1,173 @@
+#include "ui/window/menus/Menus.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace vx {
+
+void TMenuItem::SetChecked(bool AChecked) {
+    FChecked = AChecked;
+    if (!AChecked || !RadioItem || !FParent) return;
+    for (const auto& frere : FParent->FItems)
+        if (frere.get() != this && frere->RadioItem && frere->GroupIndex == GroupIndex)
+            frere->FChecked = false;
+}
+
+TMenuItem* TMenuItem::Items(int AIndex) const {
+    return AIndex >= 0 && AIndex < Count() ? FItems[static_cast<std::size_t>(AIndex)].get()
+                                           : nullptr;
+}
+
+int TMenuItem::MenuIndex() const {
+    if (!FParent) return -1;
+    const auto& freres = FParent->FItems;
+    for (std::size_t i = 0; i < freres.size(); ++i)
+        if (freres[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void TMenuItem::Add(RefPtr<TMenuItem> AItem) {
+    Insert(Count(), std::move(AItem));
+}
+
+void TMenuItem::Insert(int AIndex, RefPtr<TMenuItem> AItem) {
+    if (!AItem) return;
+    if (AItem->FParent) AItem->FParent->Remove(AItem.get());
+    AItem->FParent = this;
+    AItem->FDetache = FDetache;
+    AIndex = std::clamp(AIndex, 0, Count());
+    FItems.insert(FItems.begin() + AIndex, std::move(AItem));
+}
+
+void TMenuItem::Remove(TMenuItem* AItem) {
+    auto it = std::find_if(FItems.begin(), FItems.end(), [&](const RefPtr<TMenuItem>& AElement) {
+        return AElement.get() == AItem;
+    });
+    if (it == FItems.end()) return;
+    (*it)->FParent = nullptr;
+    FItems.erase(it);
+}
+
+void TMenuItem::Clear() {
+    for (auto& item : FItems) item->FParent = nullptr;
+    FItems.clear();
+}
+
+TMenuItem* TMenuItem::Find(const String& ANom) {
+    if (!ANom.empty() && Name == ANom) return this;
+    for (const auto& item : FItems)
+        if (TMenuItem* trouve = item->Find(ANom)) return trouve;
+    return nullptr;
+}
+
+void TMenuItem::Click() {
+    if (!GetActif()) return;
+    if (RadioItem) SetChecked(true);
+    // The handler may remove the item from its menu.
+    RefPtr<TMenuItem> garde(this);
+    if (OnClick) OnClick(this);
+}
+
+void TMenuItem::Detacher() {
+    FDetache = true;
+    for (const auto& item : FItems) item->Detacher();
+}
+
+void TMenuItem::Cliquer(IInterface* /*AEmetteur*/) {
+    if (!AGestionnaireClic()) return;
+    RefPtr<TMenuItem> garde(this);
+    OnClick(this);
+}
+
+std::vector<RefPtr<IElementMenu>> TMenuItem::GetSousElements() {
+    return {FItems.begin(), FItems.end()};
+}
+
+namespace {
+
+// Builds the visible items of AParent into AMenu, noting which action is
+// which item.
+void Construire(QMenu& AMenu, const TMenuItem& AParent,
+                std::map<QAction*, RefPtr<TMenuItem>>& AActions) {
+    std::map<int, QActionGroup*> groupes;
+    for (int i = 0; i < AParent.Count(); ++i) {
+        TMenuItem* item = AParent.Items(i);
+        if (!item->Visible) continue;
+        if (item->Caption == u"-") {
+            AMenu.addSeparator();
+            continue;
+        }
+        const QString texte = QString::fromStdU16String(item->Caption);
+        QAction* action = nullptr;
+        if (item->Count() > 0) {
+            QMenu* sous = AMenu.addMenu(texte);
+            Construire(*sous, *item, AActions);
+            action = sous->menuAction();
+        } else {
+            action = AMenu.addAction(texte);
+            AActions.emplace(action, RefPtr<TMenuItem>(item));
+        }
+        action->setEnabled(item->Enabled);
+        if (!item->Bitmap.isNull()) action->setIcon(QIcon(QPixmap::fromImage(item->Bitmap)));
+        if (item->RadioItem || item->GetChecked()) {
+            action->setCheckable(true);
+            action->setChecked(item->GetChecked());
+        }
+        if (item->RadioItem) {
+            auto& groupe = groupes[item->GroupIndex];
+            if (!groupe) groupe = new QActionGroup(&AMenu);
+            groupe->addAction(action);
+        }
+    }
+}
+
+}  // namespace
+
+TPopupMenu::TPopupMenu() : FItems(Creer<TMenuItem>()) {}
+
+TPopupMenu::~TPopupMenu() {
+    FItems->Detacher();
+}
+
+void TPopupMenu::Popup(int X, int Y) {
+    FPopupX = X;
+    FPopupY = Y;
+    RefPtr<TPopupMenu> garde(this);
+    if (OnPopup) OnPopup(this);
+    QMenu menu;
+    // The items stay alive while the menu is open, whatever the handlers do.
+    std::map<QAction*, RefPtr<TMenuItem>> actions;
+    Construire(menu, *FItems, actions);
+    if (menu.actions().isEmpty()) return;
+    QAction* choisie = menu.exec(QPoint(X, Y));
+    if (!choisie) return;
+    const auto it = actions.find(choisie);
+    if (it != actions.end()) it->second->Click();
+}
+
+std::vector<RefPtr<IElementMenu>> TPopupMenu::GetElements() {
+    return FItems->GetSousElements();
+}
+
+bool MenuOuvert() {
+    return QApplication::activePopupWidget() != nullptr;
+}
+
+void FermerMenusOuverts() {
+    // Closing a popup may show its parent menu's popup as the active one.
+    for (int garde = 0; garde < 32; ++garde) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) return;
+        popup->close();
+    }
+}
+
+}  // namespace vx

@@ -1,0 +1,118 @@
+#pragma once
+// Popup menus: a tree of items (caption, name, tag, picture, check mark,
+// radio groups, click handler) shown by a QMenu built when the menu opens.
+//
+// Popup is blocking: it returns once the menu is closed, after the chosen
+// item's click handler (when one was chosen) has run. The main loop's idle
+// services and posted tasks go on while the menu is open.
+//
+// Items are held by counted reference, by their parent and by whoever asks
+// for them (the application framework's menu registry): an item that
+// outlives its menu answers that it is disabled and has no click handler.
+// An item added to another menu leaves the one it was in. On the main
+// thread only.
+
+#include <QImage>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "application/fenetres/ElementsMenu.h"
+#include "foundation/objects/ObjetInterfacable.h"
+
+namespace vx {
+
+class TPopupMenu;
+
+class TMenuItem : public Implements<TObjetInterfacable, IElementMenu> {
+public:
+    using TSurClic = std::function<void(TMenuItem* AEmetteur)>;
+
+    String Caption;  // "-" is a separator; "&" marks the access key
+    String Name;
+    std::intptr_t Tag = 0;
+    bool Visible = true;
+    bool Enabled = true;
+    bool RadioItem = false;
+    int GroupIndex = 0;  // radio items of one group among siblings
+    QImage Bitmap;       // shown as the item's icon when not null
+    TSurClic OnClick;
+
+    bool GetChecked() const { return FChecked; }
+    // Checking a radio item unchecks the other items of its group.
+    void SetChecked(bool AChecked);
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TMenuItem* Items(int AIndex) const;
+    TMenuItem* Parent() const { return FParent; }
+    int MenuIndex() const;
+    // Adds at the end (or at AIndex); the item leaves its former parent.
+    void Add(RefPtr<TMenuItem> AItem);
+    void Insert(int AIndex, RefPtr<TMenuItem> AItem);
+    void Remove(TMenuItem* AItem);
+    void Clear();
+    // The item of that name in this subtree (this one included), or nullptr.
+    TMenuItem* Find(const String& ANom);
+
+    // What choosing the item does: a radio item is checked, then OnClick
+    // runs (nothing for a disabled item or one whose menu is gone).
+    void Click();
+    // The item's menu is destroyed: from now on disabled, without handler.
+    void Detacher();
+    bool EstDetache() const { return FDetache; }
+
+    // IElementMenu
+    String GetNom() override { return Name; }
+    bool GetActif() override { return Enabled && !FDetache; }
+    bool AGestionnaireClic() override { return !FDetache && static_cast<bool>(OnClick); }
+    void Cliquer(IInterface* AEmetteur) override;
+    std::vector<RefPtr<IElementMenu>> GetSousElements() override;
+
+private:
+    std::vector<RefPtr<TMenuItem>> FItems;
+    TMenuItem* FParent = nullptr;
+    bool FChecked = false;
+    bool FDetache = false;
+};
+
+inline RefPtr<TMenuItem> NouvelElementMenu(String ACaption, TMenuItem::TSurClic AOnClick = {},
+                                           String ANom = {}) {
+    RefPtr<TMenuItem> item(Creer<TMenuItem>());
+    item->Caption = std::move(ACaption);
+    item->OnClick = std::move(AOnClick);
+    item->Name = std::move(ANom);
+    return item;
+}
+
+class TPopupMenu : public Implements<TObjetInterfacable, IMenu> {
+public:
+    TPopupMenu();
+    ~TPopupMenu() override;
+
+    TMenuItem& Items() { return *FItems; }
+    bool AutoPopup = true;
+    // Whatever opened the menu (a control), for the handlers to read.
+    void* PopupComponent = nullptr;
+    // Before the menu is built: handlers may change the items.
+    std::function<void(TPopupMenu*)> OnPopup;
+    // Where the last Popup showed the menu (screen coordinates).
+    int PopupX() const { return FPopupX; }
+    int PopupY() const { return FPopupY; }
+
+    // Shows the menu at the screen point and returns once it is closed.
+    void Popup(int X, int Y);
+
+    std::vector<RefPtr<IElementMenu>> GetElements() override;
+
+private:
+    RefPtr<TMenuItem> FItems;
+    int FPopupX = 0;
+    int FPopupY = 0;
+};
+
+// A popup menu of ours (or any Qt popup) is open.
+bool MenuOuvert();
+// Closes every open popup menu.
+void FermerMenusOuverts();
+
+}  // namespace vx

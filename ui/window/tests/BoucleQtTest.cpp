@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "foundation/tests/SuiteBouclePrincipale.h"
+#include "testing/PairsBruts.h"
+#include "ui/window/boucle/BoucleQt.h"
+#include "ui/window/fiches/Fiche.h"
+#include "ui/window/messages/Application.h"
+
+namespace vx {
+namespace suiteboucle {
+
+// The loop of windows owes what every loop owes.
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, SuiteBouclePrincipale, ::testing::Types<TBoucleQt>);
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, SuiteMinuteriesBoucle, ::testing::Types<TBoucleQt>);
+
+}  // namespace suiteboucle
+
+namespace {
+
+using suiteboucle::Inscrire;
+using test::TChienDeGarde;
+
+class BoucleQt : public tests::TestReglagesRestaures {
+protected:
+    void SetUp() override {
+        TServicesApplication::Arreter();
+        Boucle = Creer<TBoucleQt>();
+        ReglerEchange(&DefinirBouclePrincipale, RefPtr<IBouclePrincipale>(Boucle.get()));
+        Boucle->DefinirTraitementException(
+            [this](const Exception& e) { Erreurs.push_back(e.Message()); });
+    }
+    void TearDown() override {
+        Boucle->DefinirTraitementException(nullptr);
+        TServicesApplication::Arreter();
+    }
+
+    RefPtr<TBoucleQt> Boucle;
+    std::vector<String> Erreurs;
+};
+
+// Tasks posted by a worker while a loop the program does not run (a menu's,
+// a dialog's) blocks still run on the UI thread, in order, as do the idle
+// services.
+TEST_F(BoucleQt, UneBoucleEtrangereFaitTournerLesTachesEtLesServicesIdle) {
+    std::vector<int> ordre;
+    std::vector<std::thread::id> threads;
+    int idle = 0;
+    auto service = Inscrire([&] {
+        ++idle;
+        return true;
+    });
+    QEventLoop etrangere;
+    std::thread posteur([&] {
+        for (int i = 1; i <= 3; ++i)
+            Boucle->Poster([&, i] {
+                ordre.push_back(i);
+                threads.push_back(std::this_thread::get_id());
+            });
+        Boucle->Poster([&] { etrangere.quit(); });
+    });
+    TChienDeGarde garde([&] { QMetaObject::invokeMethod(&etrangere, "quit"); });
+    etrangere.exec();
+    posteur.join();
+    EXPECT_FALSE(garde.Declenche());
+    EXPECT_EQ(ordre, (std::vector<int>{1, 2, 3}));
+    for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
+    EXPECT_GE(idle, 1);
+}
+
+// An exception raised in code that Qt calls reaches the loop's handler, and
+// the loop goes on; a silent abort is dropped.
+TEST_F(BoucleQt, UneExceptionDansUnCadreQtVaAuTraitementDeLaBoucle) {
+    int apres = 0;
+    QTimer::singleShot(0, [] { Application().Proteger([] { throw EConvertError(u"mauvais"); }); });
+    QTimer::singleShot(
+        0, [] { Application().Proteger([] { throw std::runtime_error("hors du système"); }); });
+    QTimer::singleShot(0, [] { Application().Proteger([] { throw EAbort(u"silence"); }); });
+    QTimer::singleShot(0, [&] { ++apres; });
+    TChienDeGarde garde([&] { Boucle->Terminer(); });
+    while (apres == 0 && !Boucle->EstTermine()) Boucle->TraiterUnTour(nullptr, 10);
+    EXPECT_FALSE(garde.Declenche());
+    EXPECT_EQ(Erreurs, (std::vector<String>{u"mauvais", u"hors du système"}));
+    EXPECT_EQ(apres, 1);
+}
+
+TEST_F(BoucleQt, UnDescripteurEstSurveilleEnEcritureEtEnLecture) {
+    tests::PaireBrute paire;
+    ASSERT_EQ(tests::CreerPaireBrute(tests::GenreSocket::Flux, paire), 0);
+    const int nous = paire.Nous.Valeur();
+    std::vector<String> journal;
+    Boucle->Surveiller(nous, edEcriture, [&] {
+        journal.push_back(u"écriture");
+        // Once told, stop: a socket stays writable.
+        Boucle->RetirerSurveillance(nous);
+        Boucle->Surveiller(nous, [&] {
+            Octets octet;
+            ASSERT_TRUE(tests::LireExactement(nous, octet, 1));
+            journal.push_back(u"lecture");
+        });
+        tests::EcrireTout(paire.Pair.Valeur(), Octets{9});
+    });
+    TChienDeGarde garde([&] { Boucle->Terminer(); });
+    for (int tour = 0; tour < 20 && journal.size() < 2 && !Boucle->EstTermine(); ++tour)
+        Boucle->TraiterUnTour(nullptr, 50);
+    EXPECT_FALSE(garde.Declenche());
+    EXPECT_EQ(journal, (std::vector<String>{u"écriture", u"lecture"}));
+}
+
+TEST_F(BoucleQt, LesFichesVisiblesSontDesactiveesPuisReactivees) {
+    TForm visible(nullptr), cachee(nullptr), dejaInactive(nullptr);
+    visible.Show();
+    dejaInactive.Show();
+    dejaInactive.SetEnabled(false);
+    auto perdue = std::make_unique<TForm>(nullptr);
+    perdue->Show();
+    void* liste = Boucle->DesactiverFenetres();
+    EXPECT_FALSE(visible.Widget()->isEnabled());
+    EXPECT_FALSE(perdue->Widget()->isEnabled());
+    perdue.reset();  // closed during the modal wait
+    Boucle->ReactiverFenetres(liste);
+    EXPECT_TRUE(visible.Widget()->isEnabled());
+    EXPECT_FALSE(dejaInactive.Widget()->isEnabled()) << "only what was disabled comes back";
+}
+
+}  // namespace
+}  // namespace vx

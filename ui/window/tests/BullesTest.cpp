@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QThread>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "testing/ReglagesRestaures.h"
+#include "ui/window/Dpi.h"
+#include "ui/window/bulles/Bulles.h"
+#include "ui/window/bulles/BullesControles.h"
+#include "ui/window/controles/Panneau.h"
+#include "ui/window/ecrans/Ecrans.h"
+#include "ui/window/fiches/Fiche.h"
+
+namespace vx {
+namespace {
+
+// A control at (100, 200) on the screen, 80×30, whose CM_HINTSHOW is given
+// by the test.
+class TControleEssai : public ISourceBulle {
+public:
+    String Hint = u"Court|Long texte de la barre d'état";
+    bool ShowHint = true;
+    std::function<bool(THintInfo&)> SurDemande = [](THintInfo&) { return true; };
+    std::vector<THintInfo> Demandes;
+
+    String GetHint() override { return Hint; }
+    bool GetShowHint() override { return ShowHint; }
+    TRect GetClientRect() override { return {0, 0, 80, 30}; }
+    TPoint ClientToScreen(TPoint APoint) override { return {APoint.X + 100, APoint.Y + 200}; }
+    bool DemanderBulle(THintInfo& AInfo) override {
+        Demandes.push_back(AInfo);
+        return SurDemande(AInfo);
+    }
+};
+
+// A replacement hint window noting what it is asked.
+class TBulleEssai : public THintWindow {
+public:
+    static inline std::vector<String> Montrees;
+    TRect CalcHintRect(int, const String&, void*) override { return {0, 0, 50, 10}; }
+    void ActivateHint(const TRect& ARect, const String& AHint) override {
+        Montrees.push_back(AHint);
+        THintWindow::ActivateHint(ARect, AHint);
+    }
+};
+
+bool AttendreQue(const std::function<bool()>& ACondition) {
+    QElapsedTimer chrono;
+    chrono.start();
+    while (!ACondition()) {
+        if (chrono.elapsed() > 5000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+class PipelineBulles : public tests::TestReglagesRestaures {
+protected:
+    void SetUp() override {
+        auto ecrans = RefPtr<TEcransFictifs>(Creer<TEcransFictifs>());
+        ecrans->Ajouter({0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96);
+        ReglerEchange(&DefinirSourceEcrans, RefPtr<ISourceEcrans>(ecrans.get()));
+        Regler(&DefinirDpi, &DpiDefini, 96);
+        TBulleEssai::Montrees.clear();
+    }
+    void TearDown() override {
+        Bulles().CancelHint();
+        Bulles().OnShowHint = nullptr;
+        Bulles().SetHintWindowClass(nullptr);
+        Bulles().HintPause = 500;
+    }
+    TControleEssai Controle;
+};
+
+TEST_F(PipelineBulles, LeControleModifieLEnregistrementAvantLAffichage) {
+    Controle.SurDemande = [](THintInfo& AInfo) {
+        AInfo.HintStr = u"Cellule 3";
+        AInfo.HintPos = {300, 400};
+        AInfo.HintColor = clYellow;
+        return true;
+    };
+    Bulles().ActivateHint(&Controle, {110, 215});
+    ASSERT_EQ(Controle.Demandes.size(), 1u);
+    const THintInfo& vu = Controle.Demandes[0];
+    EXPECT_EQ(vu.HintStr, u"Court") << "the short part of the hint";
+    EXPECT_EQ(vu.HintControl, &Controle);
+    EXPECT_EQ(vu.CursorPos, (TPoint{10, 15}));
+    EXPECT_EQ(vu.CursorRect, (TRect{0, 0, 80, 30}));
+    EXPECT_EQ(vu.HintPos, (TPoint{110, 235})) << "below the cursor";
+    EXPECT_EQ(vu.HintMaxWidth, 1920);
+    EXPECT_EQ(vu.HideTimeout, 2500);
+    EXPECT_EQ(vu.ReshowTimeout, 0);
+
+    THintWindow* fenetre = Bulles().FenetreBulle();
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_EQ(fenetre->Caption(), u"Cellule 3");
+    EXPECT_EQ(fenetre->pos(), QPoint(300, 400));
+    EXPECT_EQ(fenetre->Color, clYellow);
+    EXPECT_TRUE(fenetre->testAttribute(Qt::WA_ShowWithoutActivating));
+    Bulles().CancelHint();
+    EXPECT_EQ(Bulles().FenetreBulle(), nullptr);
+}
+
+TEST_F(PipelineBulles, UnRefusOuUnTexteVideNeMontreRien) {
+    struct Cas {
+        const char* Quoi;
+        std::function<void()> Preparer;
+    };
+    const Cas cas[] = {
+        {"CM_HINTSHOW refuses", [&] { Controle.SurDemande = [](THintInfo&) { return false; }; }},
+        {"empty text",
+         [&] { Controle.SurDemande = [](THintInfo& I) { return I.HintStr.clear(), true; }; }},
+        {"the application refuses",
+         [&] {
+             Bulles().OnShowHint = [](String&, bool& AMontrer, THintInfo&) { AMontrer = false; };
+         }},
+        {"the control shows no hint", [&] { Controle.ShowHint = false; }},
+    };
+    for (const auto& c : cas) {
+        Controle = TControleEssai();
+        Bulles().OnShowHint = nullptr;
+        c.Preparer();
+        Bulles().ActivateHint(&Controle, {110, 215});
+        EXPECT_EQ(Bulles().FenetreBulle(), nullptr) << c.Quoi;
+    }
+    // The application may also change the text.
+    Controle = TControleEssai();
+    Bulles().OnShowHint = [](String& ATexte, bool&, THintInfo&) { ATexte += u" (F1)"; };
+    Bulles().ActivateHint(&Controle, {110, 215});
+    ASSERT_NE(Bulles().FenetreBulle(), nullptr);
+    EXPECT_EQ(Bulles().FenetreBulle()->Caption(), u"Court (F1)");
+}
+
+TEST_F(PipelineBulles, LaFenetreEstRemplacableEtResteDansLaZoneDeTravail) {
+    Bulles().SetHintWindowClass([] { return std::make_unique<TBulleEssai>(); });
+    // Near the bottom-right corner: kept inside the work area (1920×1040).
+    Bulles().ActivateHint(&Controle, {1915, 1035});
+    ASSERT_NE(Bulles().FenetreBulle(), nullptr);
+    EXPECT_EQ(TBulleEssai::Montrees, (std::vector<String>{u"Court"}));
+    EXPECT_EQ(Bulles().FenetreBulle()->geometry(), QRect(1870, 1030, 50, 10));
+
+    // The control's record may name its own window.
+    Bulles().SetHintWindowClass(nullptr);
+    Controle.SurDemande = [](THintInfo& AInfo) {
+        AInfo.HintWindowClass = [] { return std::make_unique<TBulleEssai>(); };
+        return true;
+    };
+    Bulles().ActivateHint(&Controle, {110, 215});
+    EXPECT_EQ(TBulleEssai::Montrees, (std::vector<String>{u"Court", u"Court"}));
+}
+
+TEST_F(PipelineBulles, LeSurvolAttendLaPauseEtLeReaffichageRedemande) {
+    Bulles().HintPause = 20;
+    Controle.SurDemande = [](THintInfo& AInfo) {
+        AInfo.ReshowTimeout = 10;
+        AInfo.CursorRect = {0, 0, 40, 30};  // the left half: one cell
+        return true;
+    };
+    Bulles().Survol(&Controle, {110, 215});
+    EXPECT_EQ(Bulles().FenetreBulle(), nullptr) << "not before the pause";
+    ASSERT_TRUE(AttendreQue([&] { return Bulles().FenetreBulle() != nullptr; }));
+    // The control is asked again while the hint shows.
+    ASSERT_TRUE(AttendreQue([&] { return Controle.Demandes.size() >= 3; }));
+    // Leaving the cell asks at once, with the new position.
+    const auto avant = Controle.Demandes.size();
+    Bulles().Survol(&Controle, {150, 215});
+    ASSERT_EQ(Controle.Demandes.size(), avant + 1);
+    EXPECT_EQ(Controle.Demandes.back().CursorPos, (TPoint{50, 15}));
+    // A control going away takes its hint with it.
+    Bulles().Oublier(&Controle);
+    EXPECT_EQ(Bulles().FenetreBulle(), nullptr);
+}
+
+// A panel that answers CM_HINTSHOW: it writes the hint itself, or refuses
+// with a result other than 0.
+class TPanneauBulle : public TPanel {
+public:
+    using TPanel::TPanel;
+    bool Refuser = false;
+    int Demandes = 0;
+
+protected:
+    void Dispatch(TMessage& AMessage) override {
+        if (AMessage.Msg == CM_HINTSHOW) {
+            ++Demandes;
+            auto* info = reinterpret_cast<THintInfo*>(AMessage.LParam);
+            info->HintStr += u" (ligne 4)";
+            AMessage.Result = Refuser ? 1 : 0;
+            return;
+        }
+        TPanel::Dispatch(AMessage);
+    }
+};
+
+TEST_F(PipelineBulles, LaSourisSurUnControleDemandeSaBulleParCmHintShow) {
+    ActiverBullesControles();
+    Bulles().HintPause = 0;
+    TForm forme(nullptr);
+    forme.BorderStyle = bsNone;
+    forme.SetBounds(40, 50, 200, 100);
+    forme.ShowHint = true;
+    forme.Hint = u"La fiche";
+    auto* panneau = new TPanneauBulle(&forme);
+    panneau->SetBoundsRect({10, 10, 110, 60});
+    panneau->SetParent(&forme);
+    panneau->Hint = u"Le panneau|dans la barre d'état";
+    panneau->ShowHint = true;
+    auto* muet = new TPanel(&forme);  // no ShowHint: its parent's hint
+    muet->SetBoundsRect({120, 10, 190, 60});
+    muet->SetParent(&forme);
+    forme.Show();
+
+    auto survoler = [](TWinControl* AControle) {
+        QMouseEvent deplacement(QEvent::MouseMove, QPointF(5, 5),
+                                AControle->Widget()->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                                Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(AControle->Widget(), &deplacement);
+    };
+    survoler(panneau);
+    ASSERT_TRUE(AttendreQue([&] { return Bulles().FenetreBulle() != nullptr; }));
+    EXPECT_EQ(Bulles().FenetreBulle()->Caption(), u"Le panneau (ligne 4)");
+    EXPECT_EQ(panneau->Demandes, 1);
+
+    survoler(muet);
+    ASSERT_TRUE(AttendreQue([&] {
+        return Bulles().FenetreBulle() && Bulles().FenetreBulle()->Caption() == u"La fiche";
+    }));
+    EXPECT_EQ(ControleBulle(muet), &forme);
+
+    // A press hides it; a refusing control shows none.
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(muet->Widget(), &appui);
+    EXPECT_EQ(Bulles().FenetreBulle(), nullptr);
+    panneau->Refuser = true;
+    survoler(panneau);
+    ASSERT_TRUE(AttendreQue([&] { return panneau->Demandes == 2; }));
+    EXPECT_EQ(Bulles().FenetreBulle(), nullptr);
+    DesactiverBullesControles();
+}
+
+}  // namespace
+}  // namespace vx

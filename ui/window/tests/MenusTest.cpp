@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "foundation/services/ServicesApplication.h"
+#include "foundation/tests/SuiteBouclePrincipale.h"
+#include "ui/window/boucle/BoucleQt.h"
+#include "ui/window/menus/Menus.h"
+
+namespace vx {
+namespace {
+
+// Once the menu is open: what the test does in it (keys sent to it), with
+// what it saw.
+struct TDansLeMenu {
+    std::vector<QString> Textes;
+    std::vector<bool> Actives;
+    std::vector<bool> Cochees;
+    bool Ouvert = false;
+};
+
+void Touche(QWidget* AMenu, int ATouche) {
+    QKeyEvent appui(QEvent::KeyPress, ATouche, Qt::NoModifier);
+    QApplication::sendEvent(AMenu, &appui);
+}
+
+// Plays the keys in the menu that opens next, noting its actions first.
+void QuandLeMenuSOuvre(TDansLeMenu& AVu, std::vector<int> ATouches) {
+    QTimer::singleShot(0, [&AVu, ATouches] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        AVu.Ouvert = MenuOuvert();
+        for (QAction* action : menu->actions()) {
+            AVu.Textes.push_back(action->text());
+            AVu.Actives.push_back(action->isEnabled());
+            AVu.Cochees.push_back(action->isChecked());
+        }
+        for (int touche : ATouches) Touche(menu, touche);
+        if (QApplication::activePopupWidget()) FermerMenusOuverts();
+    });
+}
+
+class Menus : public ::testing::Test {
+protected:
+    RefPtr<TPopupMenu> Menu{Creer<TPopupMenu>()};
+    std::vector<String> Clics;
+    TMenuItem::TSurClic Noter(String ANom) {
+        return [this, ANom](TMenuItem*) { Clics.push_back(ANom); };
+    }
+};
+
+TEST_F(Menus, PopupAttendLaFermetureEtCliqueLElementChoisi) {
+    Menu->Items().Add(NouvelElementMenu(u"&Ouvrir", Noter(u"ouvrir")));
+    Menu->Items().Add(NouvelElementMenu(u"-"));
+    auto inactif = NouvelElementMenu(u"Inactif", Noter(u"inactif"));
+    inactif->Enabled = false;
+    Menu->Items().Add(inactif);
+    auto cache = NouvelElementMenu(u"Caché", Noter(u"caché"));
+    cache->Visible = false;
+    Menu->Items().Add(cache);
+    Menu->Items().Add(NouvelElementMenu(u"Fermer", Noter(u"fermer")));
+    int surPopup = 0;
+    Menu->OnPopup = [&](TPopupMenu*) { ++surPopup; };
+
+    TDansLeMenu vu;
+    // Down twice: the separator and the disabled item are skipped.
+    QuandLeMenuSOuvre(vu, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+    Menu->Popup(100, 50);
+    EXPECT_TRUE(vu.Ouvert);
+    EXPECT_FALSE(MenuOuvert());
+    EXPECT_EQ(surPopup, 1);
+    EXPECT_EQ(vu.Textes, (std::vector<QString>{"&Ouvrir", "", "Inactif", "Fermer"}));
+    EXPECT_EQ(vu.Actives, (std::vector<bool>{true, true, false, true}));
+    EXPECT_EQ(Clics, (std::vector<String>{u"fermer"}));
+
+    // Closed without a choice: nothing runs.
+    TDansLeMenu rien;
+    QuandLeMenuSOuvre(rien, {Qt::Key_Escape});
+    Menu->Popup(100, 50);
+    EXPECT_EQ(Clics, (std::vector<String>{u"fermer"}));
+}
+
+TEST_F(Menus, LesElementsRadioDUnGroupeSExcluent) {
+    for (const char16_t* nom : {u"a", u"b", u"c"}) {
+        auto item = NouvelElementMenu(nom, Noter(nom));
+        item->RadioItem = true;
+        item->GroupIndex = 1;
+        Menu->Items().Add(item);
+    }
+    auto autreGroupe = NouvelElementMenu(u"x");
+    autreGroupe->RadioItem = true;
+    autreGroupe->GroupIndex = 2;
+    Menu->Items().Add(autreGroupe);
+    Menu->Items().Items(0)->SetChecked(true);
+    autreGroupe->SetChecked(true);
+
+    TDansLeMenu vu;
+    QuandLeMenuSOuvre(vu, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+    Menu->Popup(0, 0);
+    EXPECT_EQ(vu.Cochees, (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(Clics, (std::vector<String>{u"b"}));
+    EXPECT_FALSE(Menu->Items().Items(0)->GetChecked());
+    EXPECT_TRUE(Menu->Items().Items(1)->GetChecked());
+    EXPECT_TRUE(autreGroupe->GetChecked()) << "another group is left alone";
+}
+
+TEST_F(Menus, UnSousMenuEtUnElementDeplaceDUnMenuAUnAutre) {
+    auto fichier = NouvelElementMenu(u"Fichier");
+    fichier->Add(NouvelElementMenu(u"Nouveau", Noter(u"nouveau"), u"mnNouveau"));
+    Menu->Items().Add(fichier);
+    EXPECT_EQ(Menu->Items().Find(u"mnNouveau")->Caption, u"Nouveau");
+
+    RefPtr<TPopupMenu> autre(Creer<TPopupMenu>());
+    TMenuItem* nouveau = Menu->Items().Find(u"mnNouveau");
+    autre->Items().Add(RefPtr<TMenuItem>(nouveau));
+    EXPECT_EQ(fichier->Count(), 0);
+    EXPECT_EQ(nouveau->Parent(), &autre->Items());
+    EXPECT_EQ(Menu->Items().Find(u"mnNouveau"), nullptr);
+
+    // The submenu opens with Right; its first item is chosen.
+    fichier->Add(NouvelElementMenu(u"Enregistrer", Noter(u"enregistrer")));
+    TDansLeMenu vu;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        Touche(menu, Qt::Key_Down);
+        Touche(menu, Qt::Key_Right);
+        auto* sous = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(sous, nullptr);
+        ASSERT_NE(sous, menu);
+        Touche(sous, Qt::Key_Down);
+        Touche(sous, Qt::Key_Return);
+    });
+    Menu->Popup(0, 0);
+    EXPECT_EQ(Clics, (std::vector<String>{u"enregistrer"}));
+}
+
+TEST_F(Menus, UnElementQuiSurvitASonMenuEstInactifEtSansGestionnaire) {
+    Menu->Items().Add(NouvelElementMenu(u"Ouvrir", Noter(u"ouvrir"), u"mnOuvrir"));
+    std::vector<RefPtr<IElementMenu>> elements = Menu->GetElements();
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_TRUE(elements[0]->GetActif());
+    EXPECT_TRUE(elements[0]->AGestionnaireClic());
+    elements[0]->Cliquer(nullptr);
+    EXPECT_EQ(Clics, (std::vector<String>{u"ouvrir"}));
+
+    Menu = nullptr;
+    EXPECT_EQ(elements[0]->GetNom(), u"mnOuvrir");
+    EXPECT_FALSE(elements[0]->GetActif());
+    EXPECT_FALSE(elements[0]->AGestionnaireClic());
+    elements[0]->Cliquer(nullptr);
+    EXPECT_EQ(Clics, (std::vector<String>{u"ouvrir"}));
+}
+
+// While the menu blocks, the main loop's idle services and a worker's
+// posted task run.
+TEST_F(Menus, LaBoucleTourneSousUnMenuOuvert) {
+    RefPtr<TBoucleQt> boucle(Creer<TBoucleQt>());
+    auto ancienne = DefinirBouclePrincipale(RefPtr<IBouclePrincipale>(boucle.get()));
+    int idle = 0;
+    auto service = suiteboucle::Inscrire([&] {
+        ++idle;
+        return true;
+    });
+    bool tache = false;
+    Menu->Items().Add(NouvelElementMenu(u"Ouvrir"));
+    QTimer::singleShot(0,
+                       [&] { std::thread([&] { boucle->Poster([&] { tache = true; }); }).join(); });
+    QTimer::singleShot(50, [] { FermerMenusOuverts(); });
+    Menu->Popup(0, 0);
+    DefinirBouclePrincipale(ancienne);
+    TServicesApplication::Arreter();
+    EXPECT_TRUE(tache);
+    EXPECT_GE(idle, 1);
+}
+
+}  // namespace
+}  // namespace vx
