@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/window/controles/MetriquesSysteme.h"
+#include "ui/window/ecrans/MetriquesSysteme.h"
 #include "ui/window/messages/Application.h"
 
 namespace vx {
@@ -76,8 +76,8 @@ void TScrollingWinControl::Dispatch(TMessage& AMessage) {
         case WM_NCCALCSIZE: {
             TWinControl::Dispatch(AMessage);
             auto* r = reinterpret_cast<TRect*>(AMessage.LParam);
-            if (FVert.FMontree) r->Right -= MetriqueADpi(SM_CXVSCROLL_96, CurrentPPI());
-            if (FHorz.FMontree) r->Bottom -= MetriqueADpi(SM_CYHSCROLL_96, CurrentPPI());
+            if (FVert.FMontree) r->Right -= GetSystemMetricsForDpi(SM_CXVSCROLL, CurrentPPI());
+            if (FHorz.FMontree) r->Bottom -= GetSystemMetricsForDpi(SM_CYHSCROLL, CurrentPPI());
             return;
         }
         case WM_VSCROLL:
@@ -100,8 +100,8 @@ void TScrollingWinControl::BoundsChanged() {
 void TScrollingWinControl::MettreAJourBarres() {
     if (FMiseAJour) return;
     FMiseAJour = true;
-    const int cx = MetriqueADpi(SM_CXVSCROLL_96, CurrentPPI());
-    const int cy = MetriqueADpi(SM_CYHSCROLL_96, CurrentPPI());
+    const int cx = GetSystemMetricsForDpi(SM_CXVSCROLL, CurrentPPI());
+    const int cy = GetSystemMetricsForDpi(SM_CYHSCROLL, CurrentPPI());
     // The client extent with no bar, then each bar taking its room from the other.
     const TRect sansBarres{0, 0, ClientWidth() + (FVert.FMontree ? cx : 0),
                            ClientHeight() + (FHorz.FMontree ? cy : 0)};

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "ui/window/controles/ControleFenetre.h"
-#include "ui/window/controles/MetriquesSysteme.h"
+#include "ui/window/ecrans/MetriquesSysteme.h"
 
 namespace vx {
 
@@ -79,11 +79,11 @@ bool EstDoubleClic(TControl* AControl, const QMouseEvent* E) {
     auto& etat = Etat();
     const QPoint p = E->globalPosition().toPoint();
     const int dpi = AControl->CurrentPPI();
-    const int demiLargeur = MetriqueADpi(SM_CXDOUBLECLK_96, dpi) / 2;
-    const int demiHauteur = MetriqueADpi(SM_CYDOUBLECLK_96, dpi) / 2;
+    const int demiLargeur = GetSystemMetricsForDpi(SM_CXDOUBLECLK, dpi) / 2;
+    const int demiHauteur = GetSystemMetricsForDpi(SM_CYDOUBLECLK, dpi) / 2;
     const bool double_ = !etat.DernierDouble && etat.DernierControle == AControl &&
                          etat.DernierBouton == E->button() &&
-                         E->timestamp() - etat.DernierInstant <= kDelaiDoubleClicMs &&
+                         E->timestamp() - etat.DernierInstant <= GetDoubleClickTime() &&
                          std::abs(p.x() - etat.DernierPoint.x()) <= demiLargeur &&
                          std::abs(p.y() - etat.DernierPoint.y()) <= demiHauteur;
     etat.DernierControle = AControl;

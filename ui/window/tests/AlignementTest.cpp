@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "BoucleQtEssai.h"
+#include "OutilsFenetres.h"
 #include "foundation/core/Exception.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Panneau.h"

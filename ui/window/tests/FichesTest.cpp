@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "BoucleQtEssai.h"
+#include "OutilsFenetres.h"
 #include "foundation/services/ServiceVelmont.h"
 #include "foundation/services/ServicesApplication.h"
 #include "ui/window/controles/Bouton.h"
@@ -91,7 +91,7 @@ TEST_F(Fiches, ShowModalFaitTournerLesServicesAuReposEtRendLeResultat) {
         if (!modale->EstModale()) return true;
         principaleDesactivee = !IsWindowEnabled(principale->Handle());
         if (++tours == 3) modale->SetModalResult(mrOk);
-        return true;
+        return tours >= 3;  // asks to run again until it gave the result: no sleep meanwhile
     });
     EXPECT_EQ(modale->ShowModal(), 1);
     EXPECT_EQ(tours, 3);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "BoucleQtEssai.h"
+#include "OutilsFenetres.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/Edition.h"
 #include "ui/window/controles/ErreursControles.h"
