@@ -14,6 +14,7 @@ namespace vx {
 namespace {
 
 struct TEtatSouris {
+    TPoint Point;  // where the mouse was last seen
     TControl* Capture = nullptr;
     TControl* Survole = nullptr;
     // The last press, for double clicks.
@@ -38,7 +39,8 @@ struct TCible {
 
 TPoint PointEcran(const QMouseEvent* E) {
     const QPoint g = E->globalPosition().toPoint();
-    return {g.x(), g.y()};
+    Etat().Point = {g.x(), g.y()};
+    return Etat().Point;
 }
 
 TPoint VersControle(const TControl* AControl, TPoint AEcran) {
@@ -106,6 +108,10 @@ HWND WindowFromPoint(TPoint APoint) {
     return c && c->HandleAllocated() ? c->Handle() : 0;
 }
 
+TPoint PointSouris() {
+    return Etat().Point;
+}
+
 TControl* ControleCapture() {
     return Etat().Capture;
 }
@@ -163,7 +169,13 @@ void SourisRelachee(TWinControl& AFenetre, QMouseEvent* E) {
 void SourisDeplacee(TWinControl& AFenetre, QMouseEvent* E) {
     const TPoint ecran = PointEcran(E);
     const TCible cible = Cible(AFenetre, ecran, true);
-    if (!Etat().Capture) Survoler(cible.Controle);
+    if (!Etat().Capture) {
+        Survoler(cible.Controle);
+        // The window chooses its cursor for the zone (a handler may choose per zone).
+        if (AFenetre.HandleAllocated())
+            AFenetre.Perform(WM_SETCURSOR, AFenetre.Handle(),
+                             MakeLParam(static_cast<int>(cible.Zone), WM_MOUSEMOVE));
+    }
     if (cible.CadreFenetre) {
         cible.Controle->Perform(WM_NCMOUSEMOVE, static_cast<WPARAM>(cible.Zone),
                                 MakeLParam(ecran.X, ecran.Y));
