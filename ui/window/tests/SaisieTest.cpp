@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 #include <memory>
 #include <string>
@@ -245,6 +246,22 @@ TEST_F(Souris_, UnClicDonneDownUpClick) {
     TPanel* p = Cible();
     Cliquer(p->Widget(), {5, 6}, 1000);
     EXPECT_EQ(Journal, (std::vector<std::string>{"down 0 5,6", "up", "click"}));
+}
+
+TEST_F(Souris_, UnBoutonLibereParSonPropreClic) {
+    auto* bouton = Ajouter<TButton>({0, 0, 75, 25});
+    bool libere = false;
+    bouton->OnClick = [&](TControl* S) {
+        delete S;
+        libere = true;
+    };
+    Forme->Show();
+    QPointer<QWidget> widget = bouton->Widget();
+    Cliquer(widget, {10, 10}, 1000);
+    EXPECT_TRUE(libere);
+    EXPECT_EQ(Forme->ControlCount(), 0);
+    Pomper();  // its window goes after the event that freed it
+    EXPECT_TRUE(widget.isNull());
 }
 
 TEST_F(Souris_, UnRelachementHorsDuControleNeCliquePas) {
