@@ -88,6 +88,11 @@ bool TBoucleQt::ServirDescripteurPret() {
 }
 
 void TBoucleQt::TraiterUnTour(IConditionFinDAttente* ACondition, std::uint64_t ADelai) {
+    ++FProfondeur;
+    struct TSortie {
+        int& Profondeur;
+        ~TSortie() { --Profondeur; }
+    } sortie{FProfondeur};
     if (auto tache = ProchaineTache()) {
         tache();
         return;

@@ -84,6 +84,10 @@ public:
     // Stops every watch of the descriptor.
     void RetirerSurveillance(plateforme::THandle ADescripteur) override;
 
+    // How many turns are running, one inside the other (2 and more: a wait
+    // or a modal loop inside a turn).
+    int ProfondeurTours() const { return FProfondeur; }
+
 private:
     struct TSurveillance;
     using TCle = std::pair<plateforme::THandle, TEvenementDescripteur>;
@@ -103,6 +107,7 @@ private:
     std::deque<std::function<void()>> FTaches;
     std::atomic<bool> FReveil{false};
     std::atomic<bool> FTermine{false};
+    int FProfondeur = 0;
     bool FSommeilPropre = false;  // the next "about to block" is our own sleep
     bool FDansBlocageEtranger = false;
 };
