@@ -131,5 +131,26 @@ TEST_F(BoucleQt, LesFichesVisiblesSontDesactiveesPuisReactivees) {
     EXPECT_FALSE(dejaInactive.Widget()->isEnabled()) << "only what was disabled comes back";
 }
 
+// A modal form over the loop of windows: its loop is nested turns, in which
+// the idle services run; the result set by a handler ends it.
+TEST_F(BoucleQt, UneFicheModaleTourneSurLaBoucleEtRendSonResultat) {
+    int idle = 0;
+    auto service = Inscrire([&] {
+        ++idle;
+        return true;
+    });
+    TForm modale(nullptr);
+    int profondeur = 0;
+    QTimer::singleShot(20, [&] {
+        profondeur = Boucle->ProfondeurTours();
+        modale.SetModalResult(mrOk);
+    });
+    TChienDeGarde garde([&] { Boucle->Terminer(); });
+    EXPECT_EQ(modale.ShowModal(), 1);
+    EXPECT_FALSE(garde.Declenche());
+    EXPECT_GE(idle, 1);
+    EXPECT_GE(profondeur, 1);
+}
+
 }  // namespace
 }  // namespace vx
