@@ -164,6 +164,7 @@ void TControl::AjusterTaille() {
 
 void TControl::SetVisible(bool AVisible) {
     if (FVisible == AVisible) return;
+    VisibleChanging();
     FVisible = AVisible;
     Perform(CM_VISIBLECHANGED, AVisible ? 1 : 0, 0);
     RequestAlign();
@@ -191,6 +192,14 @@ void TControl::SetParentColor(bool A) {
     if (A && FParent) {
         FColor = FParent->Color();
         Perform(CM_COLORCHANGED, 0, 0);
+    }
+}
+
+void TControl::SetParentFont(bool A) {
+    FParentFont = A;
+    if (A && FParent) {
+        FFont = FParent->Font();
+        Perform(CM_FONTCHANGED, 0, 0);
     }
 }
 

@@ -100,8 +100,15 @@ public:
     void SetColor(TColor ACouleur);
     bool ParentColor() const { return FParentColor; }
     void SetParentColor(bool A);
+    // The font; after changing it, FontChanged tells the control (and the
+    // children that take their parent's font).
     TFont& Font() { return FFont; }
-    void FontChanged() { Perform(CM_FONTCHANGED, 0, 0); }
+    void FontChanged() {
+        FParentFont = false;
+        Perform(CM_FONTCHANGED, 0, 0);
+    }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool A);
     const String& Caption() const { return FCaption; }
     void SetCaption(String ATexte);
     const String& Text() const { return Caption(); }
@@ -152,6 +159,8 @@ protected:
     void AjusterTaille();
     // The bounds are already stored; a windowed control moves its window.
     virtual void BoundsChanged() {}
+    // Before the visibility changes (a form may still refuse by raising).
+    virtual void VisibleChanging() {}
     virtual void VisibleChanged();
     virtual void EnabledChanged();
     // Where this control's painting and mouse go in the window that holds it.
@@ -180,6 +189,7 @@ private:
     bool FEnabled = true;
     TColor FColor = clBtnFace;
     bool FParentColor = false;
+    bool FParentFont = true;
     TFont FFont;
     String FCaption;
     int FCurrentPPI;

@@ -166,6 +166,13 @@ void TScrollingWinControl::ScrollInView(TControl* AControl) {
     amener(FVert, r.Top, r.Bottom, client.Hauteur());
 }
 
+void TScrollingWinControl::AdjustClientRect(TRect& ARect) {
+    ARect = {-FHorz.FPosition, -FVert.FPosition,
+             -FHorz.FPosition + std::max(FHorz.FRange, ClientWidth()),
+             -FVert.FPosition + std::max(FVert.FRange, ClientHeight())};
+    TWinControl::AdjustClientRect(ARect);
+}
+
 bool TScrollingWinControl::DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) {
     if (TWinControl::DoMouseWheel(AShift, ADelta, APoint)) return true;
     if (!UseWheelForScrolling) return false;

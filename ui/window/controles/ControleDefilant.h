@@ -64,6 +64,10 @@ public:
 protected:
     QWidget* CreerWidget(QWidget* AParent) override;
     bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) override;
+    // The aligned children take their bands in the scrolled content, not
+    // in the visible part: the rectangle starts at minus the positions and
+    // spans the ranges.
+    void AdjustClientRect(TRect& ARect) override;
     void BoundsChanged() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/services/BouclePrincipale.h"
@@ -47,8 +48,12 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
 TCustomForm::~TCustomForm() {
     Destroying();
     RetirerForme(this);
+    for (TCustomForm* f : FormesVivantes())
+        if (f->PopupParent == this) f->PopupParent = nullptr;
     // The owned components may still speak to the form: they go while it is one.
     DestroyComponents();
+    // Here, not in the base's destructor: DestroyWnd is still the form's.
+    DestroyHandle();
 }
 
 void TCustomForm::CreateParams(TCreateParams& AParams) {
@@ -61,12 +66,35 @@ QWidget* TCustomForm::CreerWidget(QWidget* /*AParent*/) {
     auto* widget = new THoteControle<QWidget>(this, PopupParent ? PopupParent->Widget() : nullptr);
     Qt::WindowFlags drapeaux = Qt::Window;
     if (FParams.ExStyle & WS_EX_TOOLWINDOW) drapeaux = Qt::Tool;
-    if (BorderStyle == bsNone || (FParams.Style & WS_POPUP)) drapeaux |= Qt::FramelessWindowHint;
+    if (BorderStyle == bsNone || (FParams.Style & WS_POPUP)) {
+        drapeaux |= Qt::FramelessWindowHint;
+    } else {
+        drapeaux |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (BorderIcons & biSystemMenu)
+            drapeaux |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if ((BorderIcons & biMaximize) && BorderStyle == bsSizeable)
+            drapeaux |= Qt::WindowMaximizeButtonHint;
+    }
     if (FParams.ExStyle & WS_EX_TOPMOST) drapeaux |= Qt::WindowStaysOnTopHint;
+    // Never activated: neither when shown nor when clicked (the keys stay
+    // with the window that has them, a popup list's edit for one).
+    if (FParams.ExStyle & WS_EX_NOACTIVATE) drapeaux |= Qt::WindowDoesNotAcceptFocus;
     widget->setWindowFlags(drapeaux);
     widget->setAttribute(Qt::WA_ShowWithoutActivating, (FParams.ExStyle & WS_EX_NOACTIVATE) != 0);
     widget->setWindowTitle(QString::fromStdU16String(Caption()));
+    if (BorderStyle == bsSingle || BorderStyle == bsDialog) widget->setFixedSize(Width(), Height());
     return widget;
+}
+
+void TCustomForm::DestroyWnd() {
+    if (QWidget* w = Widget())
+        for (TCustomForm* f : FormesVivantes())
+            if (f != this && f->Widget() && f->Widget()->parentWidget() == w) {
+                const bool visible = f->Widget()->isVisible();
+                f->Widget()->setParent(nullptr, f->Widget()->windowFlags());
+                f->Widget()->setVisible(visible);
+            }
+    TWinControl::DestroyWnd();
 }
 
 // Showing and hiding.
@@ -84,12 +112,18 @@ void TCustomForm::Montrer() {
     Perform(WM_SHOWWINDOW, 1, 0);
     Placer();
     QWidget* w = Widget();
-    w->show();
+    if (FEtatFenetre == wsMaximized)
+        w->showMaximized();
+    else
+        w->show();
     const bool sansActivation = (FParams.ExStyle & WS_EX_NOACTIVATE) != 0;
     MettreAuPremierPlan(this);
     if (!sansActivation) {
         w->raise();
         w->activateWindow();
+        // The focus goes to the active control, else to the first tab stop.
+        TWinControl* focus = FActiveControl ? FActiveControl : FindNextControl(nullptr, true, true);
+        if (focus && focus->CanFocus()) focus->SetFocus();
     }
     Perform(CM_SHOWINGCHANGED, 0, 0);
 }
@@ -126,6 +160,67 @@ void TCustomForm::Placer() {
         SetBounds(centre->Left() + (centre->Width() - Width()) / 2,
                   centre->Top() + (centre->Height() - Height()) / 2, Width(), Height());
     }
+}
+
+TWindowState TCustomForm::WindowState() const {
+    if (Widget() && Widget()->isVisible()) return Widget()->isMaximized() ? wsMaximized : wsNormal;
+    return FEtatFenetre;
+}
+
+void TCustomForm::SetWindowState(TWindowState AEtat) {
+    // Never minimised: the system's windows have no minimise button.
+    FEtatFenetre = AEtat == wsMaximized ? wsMaximized : wsNormal;
+    QWidget* w = Widget();
+    if (!w || !w->isVisible()) return;
+    if (FEtatFenetre == wsMaximized) {
+        w->showMaximized();
+    } else {
+        w->showNormal();
+        SetBoundsRect(FRectNormal);
+    }
+}
+
+void TCustomForm::BoundsChanged() {
+    // A window the user may not resize still takes the sizes given in code.
+    if (Widget() && (BorderStyle == bsSingle || BorderStyle == bsDialog))
+        Widget()->setFixedSize(Width(), Height());
+    TWinControl::BoundsChanged();
+    if (!Widget() || !Widget()->isMaximized()) FRectNormal = BoundsRect();
+}
+
+TWindowPlacement TCustomForm::Placement() const {
+    TWindowPlacement p;
+    p.Maximise = WindowState() == wsMaximized;
+    p.rcNormalPosition = p.Maximise ? FRectNormal : BoundsRect();
+    return p;
+}
+
+void TCustomForm::SetPlacement(const TWindowPlacement& APlacement) {
+    if (WindowState() == wsMaximized) SetWindowState(wsNormal);
+    SetBoundsRect(APlacement.rcNormalPosition);
+    SetWindowState(APlacement.Maximise ? wsMaximized : wsNormal);
+}
+
+namespace {
+
+TCustomForm* FormeDe(HWND AFenetre) {
+    return dynamic_cast<TCustomForm*>(TrouverFenetre(AFenetre));
+}
+
+}  // namespace
+
+bool GetWindowPlacement(HWND AFenetre, TWindowPlacement& APlacement) {
+    TCustomForm* forme = FormeDe(AFenetre);
+    if (!forme) return false;
+    APlacement = forme->Placement();
+    return true;
+}
+
+bool SetWindowPlacement(HWND AFenetre, const TWindowPlacement& APlacement) {
+    TCustomForm* forme = FormeDe(AFenetre);
+    if (!forme) return false;
+    forme->SetPlacement(APlacement);
+    return true;
 }
 
 void TCustomForm::DoShow() {
@@ -189,6 +284,14 @@ TModalResult TCustomForm::ShowModal() {
     if (!boucle) throw EInvalidOperation(Controles_RS_SansBoucle);
     FModalResult = mrNone;
     FModale = true;
+    // Without an owner of its own, a modal form stays above the form that was active.
+    if (!PopupParent) {
+        TCustomForm* active = DerniereFormeActive();
+        if (active && active != this && active->Widget()) {
+            HandleNeeded();
+            Widget()->setParent(active->Widget(), Widget()->windowFlags());
+        }
+    }
     const TFenetresDesactivees desactivees = DesactiverFenetres(this);
     auto terminer = [&] {
         FModale = false;
@@ -224,6 +327,13 @@ bool TCustomForm::FermetureDemandee() {
 }
 
 void TCustomForm::ActivationChangee(bool AActive) {
+    if (AActive && (FParams.ExStyle & WS_EX_NOACTIVATE)) {
+        // A window system that activated it anyway: the activation goes back.
+        TCustomForm* precedente = DerniereFormeActive();
+        if (precedente && precedente != this && precedente->Widget())
+            precedente->Widget()->activateWindow();
+        return;
+    }
     if (FActive == AActive) return;
     FActive = AActive;
     FormeActivee(this, AActive);
@@ -279,6 +389,12 @@ void TCustomForm::Dispatch(TMessage& AMessage) {
         case WM_SYSCOMMAND:
             if ((AMessage.WParam & 0xFFF0) == SC_CLOSE) {
                 Close();
+                return;
+            }
+            // Dragging the window by its client area: the window system moves it.
+            if (AMessage.WParam == SC_DRAGMOVE) {
+                if (Widget() && Widget()->windowHandle())
+                    Widget()->windowHandle()->startSystemMove();
                 return;
             }
             break;

@@ -29,6 +29,8 @@ inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, m
 
 enum TCloseAction : std::uint8_t { caNone, caHide, caFree, caMinimize };
 enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow };
+enum TBorderIcon : std::uint8_t { biSystemMenu = 0x01, biMaximize = 0x02 };
+using TBorderIcons = std::uint8_t;
 enum TPosition : std::uint8_t { poDesigned, poScreenCenter, poOwnerFormCenter, poMainFormCenter };
 
 // The window's kind, in the system's style flags.
@@ -40,6 +42,14 @@ struct TCreateParams {
     std::uint32_t ExStyle = 0;
 };
 
+enum TWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
+// Where a window goes back to: its restored rectangle (screen coordinates)
+// and whether it is maximised.
+struct TWindowPlacement {
+    TRect rcNormalPosition;
+    bool Maximise = false;
+};
+
 using TCloseEvent = std::function<void(TControl* ASender, TCloseAction& AAction)>;
 using TCloseQueryEvent = std::function<void(TControl* ASender, bool& ACanClose)>;
 
@@ -48,7 +58,10 @@ public:
     explicit TCustomForm(TComponent* AOwner);
     ~TCustomForm() override;
 
+    // Read when the window is made. bsSingle and bsDialog windows keep their
+    // size; there is never a minimise button.
     TFormBorderStyle BorderStyle = bsSizeable;
+    TBorderIcons BorderIcons = biSystemMenu | biMaximize;
     TPosition Position = poDesigned;
     bool KeyPreview = false;
     // The window that owns this one (kept above it); nullptr: none.
@@ -63,6 +76,11 @@ public:
     void Release();
     void BringToFront();
     bool Active() const { return FActive; }
+    TWindowState WindowState() const;
+    // Taken when the window shows, at once when it is visible.
+    void SetWindowState(TWindowState AEtat);
+    TWindowPlacement Placement() const;
+    void SetPlacement(const TWindowPlacement& APlacement);
 
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* AControl);
@@ -87,7 +105,10 @@ protected:
     virtual void CreateParams(TCreateParams& AParams);
     QWidget* CreerWidget(QWidget* AParent) override;
     bool EstFenetreHaute() const override { return true; }
+    // Windows kept above this one let go of it first: Qt would free them with it.
+    void DestroyWnd() override;
     void VisibleChanged() override;
+    void BoundsChanged() override;
     virtual void DoShow();
     virtual void DoHide();
     virtual void DoClose(TCloseAction& AAction);
@@ -105,7 +126,15 @@ private:
     bool FActive = false;
     TWinControl* FActiveControl = nullptr;
     TCreateParams FParams;
+    TWindowState FEtatFenetre = wsNormal;
+    // The restored rectangle, kept while the window is maximised.
+    TRect FRectNormal;
 };
+
+// The placement of a form's window by its number; False when the number
+// is not a form's window.
+bool GetWindowPlacement(HWND AFenetre, TWindowPlacement& APlacement);
+bool SetWindowPlacement(HWND AFenetre, const TWindowPlacement& APlacement);
 
 class TForm : public TCustomForm {
 public:

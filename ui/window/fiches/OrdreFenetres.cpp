@@ -1,9 +1,12 @@
 #include "ui/window/fiches/OrdreFenetres.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
 
+#include "foundation/text/ChainesBase.h"
 #include "ui/window/fiches/Fiche.h"
+#include "ui/window/messages/Application.h"
 #include "ui/window/messages/Fenetres.h"
 
 namespace vx {
@@ -13,6 +16,8 @@ namespace {
 struct TEtatFenetres {
     std::vector<TCustomForm*> Ordre;  // first = front
     TCustomForm* Active = nullptr;
+    TCustomForm* DerniereActive = nullptr;
+    bool ApplicationActive = false;
 };
 
 TEtatFenetres& Etat() {
@@ -30,10 +35,44 @@ QWidget* WidgetDe(HWND AFenetre) {
     return f ? f->WidgetFenetre() : nullptr;
 }
 
+bool EstVivante(const TCustomForm* AForme) {
+    const auto& ordre = Etat().Ordre;
+    return std::find(ordre.begin(), ordre.end(), AForme) != ordre.end();
+}
+
+void ActiviteChangee(Qt::ApplicationState AEtat) {
+    const bool active = AEtat == Qt::ApplicationActive;
+    if (active == Etat().ApplicationActive) return;
+    Etat().ApplicationActive = active;
+    // A copy: a handler may free a form (checked before each one).
+    for (TCustomForm* f : FormesVivantes())
+        if (EstVivante(f) && f->HandleAllocated())
+            Application().Proteger([&] { f->Perform(WM_ACTIVATEAPP, active ? 1 : 0, 0); });
+}
+
+void SuivreActiviteApplication() {
+    static bool suivie = false;
+    if (suivie || !qApp) return;
+    suivie = true;
+    Etat().ApplicationActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, &ActiviteChangee);
+}
+
 }  // namespace
+
+bool ApplicationActive() {
+    return Etat().ApplicationActive;
+}
 
 std::vector<TCustomForm*> FormesVivantes() {
     return Etat().Ordre;
+}
+
+TCustomForm* TrouverFicheParNom(StringView ANom) {
+    if (ANom.empty()) return nullptr;
+    for (TCustomForm* f : Etat().Ordre)
+        if (SameText(f->Name(), ANom)) return f;
+    return nullptr;
 }
 
 TCustomForm* FormePremierPlan() {
@@ -44,6 +83,10 @@ TCustomForm* FormePremierPlan() {
 
 TCustomForm* FormeActive() {
     return Etat().Active;
+}
+
+TCustomForm* DerniereFormeActive() {
+    return Etat().DerniereActive;
 }
 
 bool EnableWindow(HWND AFenetre, bool AActiver) {
@@ -84,6 +127,7 @@ void ReactiverFenetres(const TFenetresDesactivees& AFenetres) {
 }
 
 void InscrireForme(TCustomForm* AForme) {
+    SuivreActiviteApplication();
     Etat().Ordre.push_back(AForme);
 }
 
@@ -91,6 +135,7 @@ void RetirerForme(TCustomForm* AForme) {
     auto& etat = Etat();
     std::erase(etat.Ordre, AForme);
     if (etat.Active == AForme) etat.Active = nullptr;
+    if (etat.DerniereActive == AForme) etat.DerniereActive = nullptr;
 }
 
 void MettreAuPremierPlan(TCustomForm* AForme) {
@@ -106,7 +151,7 @@ void MettreAuPremierPlan(TCustomForm* AForme) {
 void FormeActivee(TCustomForm* AForme, bool AActive) {
     auto& etat = Etat();
     if (AActive)
-        etat.Active = AForme;
+        etat.Active = etat.DerniereActive = AForme;
     else if (etat.Active == AForme)
         etat.Active = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "ui/window/saisie/Souris.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cstdlib>
@@ -94,6 +95,16 @@ bool EstDoubleClic(TControl* AControl, const QMouseEvent* E) {
 }
 
 }  // namespace
+
+TPoint GetCursorPos() {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+HWND WindowFromPoint(TPoint APoint) {
+    TWinControl* c = TWinControl::ControleDeWidget(QApplication::widgetAt(APoint.X, APoint.Y));
+    return c && c->HandleAllocated() ? c->Handle() : 0;
+}
 
 TControl* ControleCapture() {
     return Etat().Capture;

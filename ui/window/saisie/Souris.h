@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+#include "ui/window/Canvas.h"
+#include "ui/window/messages/Messages.h"
 #include "ui/window/saisie/Touches.h"
 
 class QMouseEvent;
@@ -30,6 +32,11 @@ void SetCapture(TControl* AControl);
 void ReleaseCapture();
 // The control is going: the mouse forgets it (capture, pointer over it, last press).
 void OublierControleSouris(TControl* AControl);
+
+// The pointer in screen coordinates.
+TPoint GetCursorPos();
+// The window of ours under a screen point (the innermost); 0 when none.
+HWND WindowFromPoint(TPoint APoint);
 
 void SourisEnfoncee(TWinControl& AFenetre, QMouseEvent* AEvenement);
 void SourisRelachee(TWinControl& AFenetre, QMouseEvent* AEvenement);

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "BoucleQtEssai.h"
+#include "foundation/core/Exception.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Panneau.h"
 #include "ui/window/fiches/Fiche.h"
+#include "ui/window/messages/Application.h"
 
 namespace vx {
 namespace {
@@ -113,6 +115,25 @@ TEST_F(Alignement, UnControleCacheRendSaBande) {
     EXPECT_EQ(client->BoundsRect(), (TRect{0, 0, 300, 200}));
     haut->Show();
     EXPECT_EQ(client->Top(), 40);
+}
+
+TEST_F(Alignement, LesEnfantsPrennentLaCouleurEtLaPoliceDuParentTantQuIlsNEnOntPasDePropres) {
+    TPanel* parent = Panneau(Forme.get(), {0, 0, 200, 100}, alNone, clWhite);
+    TPanel* suiveur = Panneau(parent, {0, 0, 10, 10}, alNone);
+    suiveur->SetParentColor(true);
+    TPanel* propre = Panneau(parent, {0, 0, 10, 10}, alNone, clBlue);
+    parent->SetColor(clRed);
+    EXPECT_EQ(suiveur->Color(), clRed);
+    EXPECT_EQ(propre->Color(), clBlue);
+
+    parent->Font().SetColor(clGreen);
+    parent->FontChanged();
+    propre->Font().SetColor(clYellow);
+    propre->FontChanged();
+    parent->Font().SetColor(clMaroon);
+    parent->FontChanged();
+    EXPECT_EQ(suiveur->Font().Color(), clMaroon);
+    EXPECT_EQ(propre->Font().Color(), clYellow);
 }
 
 TEST_F(Alignement, LesAncresSuiventLeParent) {
@@ -258,6 +279,21 @@ TEST_F(Alignement, LesBarresDeDefilementPrennentLeurPlaceEtDeplacentLesEnfants) 
     EXPECT_EQ(enfant->Top(), 10);
 }
 
+TEST_F(Alignement, LesEnfantsAlignesDefilentAvecLeContenu) {
+    auto* boite = new TScrollingWinControl(Forme.get());
+    boite->SetBounds(0, 0, 120, 100);
+    boite->SetParent(Forme.get());
+    boite->VertScrollBar().SetRange(300);
+    TPanel* haut = Panneau(boite, {0, 0, 10, 40}, alTop);
+    TPanel* client = Panneau(boite, {0, 0, 10, 10}, alClient);
+    EXPECT_EQ(client->BoundsRect(), (TRect{0, 40, 103, 300}));
+    boite->VertScrollBar().SetPosition(30);
+    EXPECT_EQ(haut->BoundsRect(), (TRect{0, -30, 103, 10}));
+    boite->Realign();  // aligning again keeps the scrolled places
+    EXPECT_EQ(haut->Top(), -30);
+    EXPECT_EQ(client->BoundsRect(), (TRect{0, 10, 103, 270}));
+}
+
 TEST_F(Alignement, UneBarreDeplaceeParLUtilisateurPasseParWmVscroll) {
     class TBoite : public TScrollingWinControl {
     public:
@@ -281,6 +317,32 @@ TEST_F(Alignement, UneBarreDeplaceeParLUtilisateurPasseParWmVscroll) {
                                 : boite->Widget()->findChildren<QScrollBar*>().back();
     verticale->setValue(37);
     EXPECT_EQ(boite->VertScrollBar().Position(), 30);
+}
+
+TEST_F(Alignement, UnePeintureInterrompueNeDecalePasLesSuivantes) {
+    auto* cadre = new TCadre(Forme.get());
+    cadre->SetBounds(0, 0, 100, 60);
+    cadre->SetColor(clBlue);
+    cadre->SetParent(Forme.get());
+    int peintures = 0;
+    cadre->OnPaint = [&](TControl*) {
+        if (++peintures == 1) throw Exception(String(u"peinture ratée"));
+    };
+    std::vector<String> erreurs;
+    auto ancien = Application().DefinirTraitementException(
+        [&](const std::exception_ptr& E) { erreurs.push_back(MessageDException(E)); });
+    Forme->Show();
+    cadre->Widget()->grab();
+    cadre->Invalidate();
+    const QImage image = cadre->Widget()->grab().toImage();
+    Application().DefinirTraitementException(std::move(ancien));
+    EXPECT_EQ(erreurs, (std::vector<String>{u"peinture ratée"}));
+    EXPECT_EQ(peintures, 2);
+    // The client area is painted where it is, the frame left red around it.
+    EXPECT_EQ(CouleurDepuisQRgb(image.pixel(4, 4)), clBlue);
+    EXPECT_EQ(CouleurDepuisQRgb(image.pixel(95, 55)), clBlue);
+    EXPECT_EQ(CouleurDepuisQRgb(image.pixel(97, 57)), clRed);
+    EXPECT_EQ(CouleurDepuisQRgb(image.pixel(2, 2)), clRed);
 }
 
 TEST_F(Alignement, CeQuiEstDessineHorsPeintureResteSurLImage) {

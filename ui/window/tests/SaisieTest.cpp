@@ -16,6 +16,8 @@
 #include "ui/window/controles/Panneau.h"
 #include "ui/window/fiches/Fiche.h"
 #include "ui/window/saisie/FiltreClics.h"
+#include "ui/window/saisie/Focus.h"
+#include "ui/window/saisie/Souris.h"
 
 namespace vx {
 namespace {
@@ -150,6 +152,20 @@ TEST_F(Saisie, TabulationVersLeSuivantQuiPrendLeFocus) {
     EXPECT_EQ(e1->Text(), u"");
 }
 
+TEST_F(Saisie, UneFicheMontreeDonneLeFocusASonControleActifOuAuPremierArret) {
+    auto* sansArret = Ajouter<TPanel>({0, 0, 50, 20});
+    auto* premier = Ajouter<TEdit>({0, 30, 50, 50});
+    auto* second = Ajouter<TEdit>({0, 60, 50, 80});
+    (void)sansArret;
+    Forme->Show();
+    EXPECT_EQ(Forme->ActiveControl(), premier);
+    Forme->Hide();
+    Forme->SetActiveControl(second);
+    Forme->Show();
+    EXPECT_EQ(Forme->ActiveControl(), second);
+    EXPECT_EQ(Forme->Widget()->focusWidget(), second->Widget());
+}
+
 TEST_F(Saisie, LeFocusRefuseAUnControleCacheOuDesactive) {
     auto* panneau = Ajouter<TPanel>({0, 0, 100, 100});
     auto* edition = Ajouter<TEdit>({0, 0, 50, 20}, panneau);
@@ -162,6 +178,35 @@ TEST_F(Saisie, LeFocusRefuseAUnControleCacheOuDesactive) {
     panneau->SetEnabled(true);
     panneau->Hide();
     EXPECT_FALSE(edition->CanFocus());
+}
+
+TEST_F(Saisie, EssayerDonnerFocusNeLeveJamais) {
+    auto* visible = Ajouter<TEdit>({0, 0, 50, 20});
+    auto* cachee = Ajouter<TEdit>({0, 30, 50, 50});
+    auto* desactivee = Ajouter<TEdit>({0, 60, 50, 80});
+    auto* sansFenetre = new TEdit(Forme.get());
+    cachee->Hide();
+    desactivee->SetEnabled(false);
+    Forme->Show();
+    EXPECT_FALSE(EssayerDonnerFocus(nullptr));
+    EXPECT_FALSE(EssayerDonnerFocus(sansFenetre));
+    EXPECT_FALSE(EssayerDonnerFocus(cachee));
+    EXPECT_FALSE(EssayerDonnerFocus(desactivee));
+    EXPECT_NE(Forme->ActiveControl(), cachee);
+    EXPECT_TRUE(EssayerDonnerFocus(visible));
+    EXPECT_EQ(Forme->ActiveControl(), visible);
+}
+
+TEST_F(Saisie, LaFenetreSousUnPoint) {
+    Forme->SetBounds(100, 100, 300, 200);
+    auto* panneau = Ajouter<TPanel>({10, 10, 110, 60});
+    auto* edition = Ajouter<TEdit>({20, 20, 60, 40}, panneau);
+    Forme->Show();
+    Pomper();
+    EXPECT_EQ(WindowFromPoint({100 + 15, 100 + 15}), panneau->Handle());
+    EXPECT_EQ(WindowFromPoint({100 + 10 + 25, 100 + 10 + 25}), edition->Handle());
+    EXPECT_EQ(WindowFromPoint({100 + 200, 100 + 150}), Forme->Handle());
+    EXPECT_EQ(WindowFromPoint({5, 5}), 0u);
 }
 
 TEST_F(Saisie, EntreeEtEchapPassentAuxBoutonsParDefautEtAnnuler) {
@@ -230,7 +275,9 @@ TEST_F(Souris_, DoubleClicSelonLeDelaiEtLeRectangle) {
         Cliquer(p->Widget(), c.Second, t + c.Ecart);
         const bool dbl = std::find(Journal.begin(), Journal.end(), "dblclick") != Journal.end();
         EXPECT_EQ(dbl, c.Double) << c.Cas;
-        if (c.Double) EXPECT_EQ(Journal[3], "dblclick") << c.Cas;
+        if (c.Double) {
+            EXPECT_EQ(Journal[3], "dblclick") << c.Cas;
+        }
         t += 10000;
         delete p;
     }
@@ -276,6 +323,101 @@ TEST_F(Souris_, UnControleSansFenetreRecoitLaSourisEtSePeintChezSonParent) {
     const QImage image = parent->Widget()->grab().toImage();
     EXPECT_EQ(CouleurDepuisQRgb(image.pixel(55, 65)), clRed);
     EXPECT_EQ(CouleurDepuisQRgb(image.pixel(45, 65)), clWhite);
+}
+
+TEST_F(Souris_, EntreeEtSortieSuiventLeControleSousLePointeur) {
+    auto* parent = Ajouter<TPanel>({0, 0, 200, 200});
+    auto* pastille = new TPastille(Forme.get());
+    pastille->SetBounds(50, 50, 20, 20);
+    pastille->SetParent(parent);
+    for (TControl* c : {static_cast<TControl*>(parent), static_cast<TControl*>(pastille)}) {
+        const std::string nom = c == parent ? "parent" : "pastille";
+        c->OnMouseEnter = [&, nom](TControl*) { Journal.push_back("entre " + nom); };
+        c->OnMouseLeave = [&, nom](TControl*) { Journal.push_back("sort " + nom); };
+    }
+    Forme->Show();
+    Souris(parent->Widget(), QEvent::MouseMove, {10, 10}, 1000, Qt::NoButton);
+    Souris(parent->Widget(), QEvent::MouseMove, {55, 55}, 1010, Qt::NoButton);
+    Souris(parent->Widget(), QEvent::MouseMove, {56, 56}, 1020, Qt::NoButton);
+    Souris(parent->Widget(), QEvent::MouseMove, {100, 100}, 1030, Qt::NoButton);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"entre parent", "sort parent", "entre pastille",
+                                                 "sort pastille", "entre parent"}));
+}
+
+TEST_F(Souris_, LaCaptureGardeLaSourisAuControleEnfonce) {
+    auto* parent = Ajouter<TPanel>({0, 0, 200, 200});
+    auto* pastille = new TPastille(Forme.get());
+    pastille->SetBounds(50, 50, 20, 20);
+    pastille->SetParent(parent);
+    pastille->OnMouseMove = [&](TControl*, TShiftState S, int X, int Y) {
+        Journal.push_back("move " + std::to_string(X) + "," + std::to_string(Y) +
+                          (S & ssLeft ? " gauche" : ""));
+    };
+    pastille->OnMouseUp = [&](TControl*, TMouseButton, TShiftState, int X, int Y) {
+        Journal.push_back("up " + std::to_string(X) + "," + std::to_string(Y));
+    };
+    pastille->OnClick = [&](TControl*) { Journal.push_back("click"); };
+    parent->OnMouseMove = [&](TControl*, TShiftState, int, int) {
+        Journal.push_back("move parent");
+    };
+    Forme->Show();
+    Souris(parent->Widget(), QEvent::MouseButtonPress, {55, 55}, 1000);
+    EXPECT_EQ(ControleCapture(), pastille);
+    Souris(parent->Widget(), QEvent::MouseMove, {150, 20}, 1010);
+    Souris(parent->Widget(), QEvent::MouseButtonRelease, {150, 20}, 1020);
+    EXPECT_EQ(ControleCapture(), nullptr);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"move 100,-30 gauche", "up 100,-30"}));
+}
+
+// A control with a 5-pixel frame whose top band answers as a caption.
+class TAvecCadre : public TCustomControl {
+public:
+    TAvecCadre(TComponent* AOwner, std::vector<std::string>& AJournal)
+        : TCustomControl(AOwner), FJournal(AJournal) {}
+    void Dispatch(TMessage& M) override {
+        switch (M.Msg) {
+            case WM_NCCALCSIZE: {
+                auto* r = reinterpret_cast<TRect*>(M.LParam);
+                *r = {r->Left + 5, r->Top + 5, r->Right - 5, r->Bottom - 5};
+                return;
+            }
+            case WM_NCHITTEST: {
+                TCustomControl::Dispatch(M);
+                const TPoint p = ScreenToClient({LoWord(M.LParam), HiWord(M.LParam)});
+                if (M.Result == HTBORDER && p.Y < 0) M.Result = HTCAPTION;
+                return;
+            }
+            case WM_NCLBUTTONDOWN:
+            case WM_NCLBUTTONUP: {
+                const TPoint p = ScreenToClient({LoWord(M.LParam), HiWord(M.LParam)});
+                FJournal.push_back(std::string(M.Msg == WM_NCLBUTTONDOWN ? "nc down " : "nc up ") +
+                                   std::to_string(M.WParam) + " " + std::to_string(p.X) + "," +
+                                   std::to_string(p.Y));
+                return;
+            }
+            default:
+                TCustomControl::Dispatch(M);
+        }
+    }
+
+private:
+    std::vector<std::string>& FJournal;
+};
+
+TEST_F(Souris_, UnAppuiDansLeCadreArriveCommeNonClient) {
+    auto* c = new TAvecCadre(Forme.get(), Journal);
+    c->SetBounds(10, 10, 100, 60);
+    c->SetParent(Forme.get());
+    c->OnMouseDown = [&](TControl*, TMouseButton, TShiftState, int X, int Y) {
+        Journal.push_back("down " + std::to_string(X) + "," + std::to_string(Y));
+    };
+    Forme->Show();
+    Cliquer(c->Widget(), {50, 2}, 1000);   // top band
+    Cliquer(c->Widget(), {98, 30}, 5000);  // right side
+    Cliquer(c->Widget(), {5, 5}, 9000);    // the client's corner
+    EXPECT_EQ(Journal,
+              (std::vector<std::string>{"nc down 2 45,-3", "nc up 2 45,-3", "nc down 18 93,25",
+                                        "nc up 18 93,25", "down 0,0"}));
 }
 
 TEST_F(Souris_, LaMoletteDonneCentVingtParCranEtLEtatDeCtrl) {
