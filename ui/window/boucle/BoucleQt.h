@@ -73,6 +73,9 @@ public:
     // (another exception comes as an Exception with its message); an empty
     // one restores the default, the message on the standard error output.
     void DefinirTraitementException(TTraitementException ATraitement);
+    // The quit hook: called once, on the loop's thread, when Executer sees
+    // the loop ended, before its condition's last pass. Returns the former.
+    std::function<void()> DefinirCrochetQuitter(std::function<void()> ACrochet);
 
     RefPtr<IMinuterie> CreerMinuterie(std::uint32_t AIntervalleMs,
                                       std::function<void()> ASurMinuterie) override;
@@ -105,6 +108,7 @@ private:
     TTableMinuteries FMinuteries;
     std::mutex FVerrou;
     std::deque<std::function<void()>> FTaches;
+    std::function<void()> FCrochetQuitter;
     std::atomic<bool> FReveil{false};
     std::atomic<bool> FTermine{false};
     int FProfondeur = 0;

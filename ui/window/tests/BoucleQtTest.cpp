@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -150,6 +151,25 @@ TEST_F(BoucleQt, UneFicheModaleTourneSurLaBoucleEtRendSonResultat) {
     EXPECT_FALSE(garde.Declenche());
     EXPECT_GE(idle, 1);
     EXPECT_GE(profondeur, 1);
+}
+
+TEST_F(BoucleQt, LeCrochetDeSortieEstAppeleUneFoisQuandLaBoucleSeTermine) {
+    std::vector<std::string> journal;
+    Boucle->DefinirCrochetQuitter([&] {
+        journal.push_back(Boucle->EstTermine() ? "crochet après la fin" : "crochet trop tôt");
+    });
+    auto condition = suiteboucle::Condition([&](bool AArret, bool) {
+        if (AArret) journal.push_back("dernier passage");
+        return false;
+    });
+    Boucle->Poster([&] { Boucle->Terminer(); });
+    TChienDeGarde garde([&] { Boucle->Terminer(); });
+    Boucle->Executer(condition.get());
+    EXPECT_FALSE(garde.Declenche());
+    EXPECT_EQ(journal, (std::vector<std::string>{"crochet après la fin", "dernier passage"}));
+    // Once: a second run does not call it again.
+    Boucle->Executer(nullptr);
+    EXPECT_EQ(journal.size(), 2u);
 }
 
 }  // namespace
