@@ -18,6 +18,7 @@ packages=(
   # and the fonts that stand in for the faces the screens ask for.
   qt6-base-dev qt6-image-formats-plugins fonts-liberation2 fonts-dejavu-core
   xvfb xauth  # a display for trying the window programs headless (xvfb-run)
+  xdotool  # pointer and keys for app/demo/essai-xvfb.sh
 )
 
 missing=()

@@ -88,6 +88,11 @@ bool TBoucleQt::ServirDescripteurPret() {
 }
 
 void TBoucleQt::TraiterUnTour(IConditionFinDAttente* ACondition, std::uint64_t ADelai) {
+    ++FProfondeur;
+    struct TSortie {
+        int& Profondeur;
+        ~TSortie() { --Profondeur; }
+    } sortie{FProfondeur};
     if (auto tache = ProchaineTache()) {
         tache();
         return;
@@ -159,6 +164,8 @@ void TBoucleQt::Executer(IConditionFinDAttente* ACondition) {
             Application().HandleException(std::current_exception());
         }
     }
+    if (auto crochet = std::exchange(FCrochetQuitter, nullptr))
+        Application().Proteger([&] { crochet(); });
     if (ACondition) ACondition->AttenteTerminee(true, true);
 }
 
@@ -206,6 +213,10 @@ void TBoucleQt::DefinirTraitementException(TTraitementException ATraitement) {
                 traitement(Exception(BoucleQt_RS_ExceptionInconnue));
             }
         });
+}
+
+std::function<void()> TBoucleQt::DefinirCrochetQuitter(std::function<void()> ACrochet) {
+    return std::exchange(FCrochetQuitter, std::move(ACrochet));
 }
 
 RefPtr<IMinuterie> TBoucleQt::CreerMinuterie(std::uint32_t AIntervalleMs,

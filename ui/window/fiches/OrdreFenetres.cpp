@@ -31,7 +31,7 @@ bool EstAuDessus(const TCustomForm* AForme) {
 }
 
 QWidget* WidgetDe(HWND AFenetre) {
-    IFenetre* f = TrouverFenetre(AFenetre);
+    IFenetreInscrite* f = TrouverFenetre(AFenetre);
     return f ? f->WidgetFenetre() : nullptr;
 }
 
