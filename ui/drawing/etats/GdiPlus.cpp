@@ -3,10 +3,12 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/etats/FonctionsDessin.h"
+#include "ui/drawing/texte/DessinTexte.h"
 
 namespace vx {
 
@@ -72,6 +74,23 @@ TGPPen PlumeSimple(TColor ACouleur, float ALargeur) {
 }
 
 }  // namespace
+
+TGPRectF RectVersGPRect(const TRect& ARect) {
+    return EnRectF(ARect);
+}
+
+TRect GPRectVersRect(const TGPRectF& ARect) {
+    const int x = static_cast<int>(ARect.X), y = static_cast<int>(ARect.Y);
+    return {x, y, x + static_cast<int>(ARect.Largeur), y + static_cast<int>(ARect.Hauteur)};
+}
+
+void SauverDC(TCanvas& ACanvas) {
+    ACanvas.SaveDC();
+}
+
+void RestaurerDC(TCanvas& ACanvas) {
+    ACanvas.RestoreDC();
+}
 
 TGPGraphics CreerGraphicsLisse(TCanvas& ACanvas) {
     return TGPGraphics(ACanvas);
@@ -153,6 +172,55 @@ void GPLigne(TGPGraphics& AGraphics, TCanvas& ACanvas, TPoint A, TPoint B) {
     if (ACanvas.Pen.Style == psClear) return;
     AGraphics.DrawLine(PlumeGP(ACanvas.Pen), static_cast<float>(A.X), static_cast<float>(A.Y),
                        static_cast<float>(B.X), static_cast<float>(B.Y));
+}
+
+namespace {
+
+std::vector<QPointF> PointsJusqua(const TPointArr& APoints, int ADernier) {
+    std::vector<QPointF> points;
+    const int fin = std::min(ADernier, static_cast<int>(APoints.size()) - 1);
+    for (int i = 0; i <= fin; ++i)
+        points.emplace_back(static_cast<float>(APoints[i].X), static_cast<float>(APoints[i].Y));
+    return points;
+}
+
+}  // namespace
+
+void GPPolyligne(TGPGraphics& AGraphics, TCanvas& ACanvas, const TPointArr& APoints, int ADernier) {
+    if (ACanvas.Pen.Style == psClear) return;
+    const std::vector<QPointF> points = PointsJusqua(APoints, ADernier);
+    if (points.size() < 2) return;
+    AGraphics.DrawLines(PlumeGP(ACanvas.Pen), points);
+}
+
+void GPPolygoneRempli(TGPGraphics& AGraphics, TCanvas& ACanvas, const TPointArr& APoints,
+                      int ADernier, std::uint8_t AAlpha, int AHachure) {
+    if (ACanvas.Brush.Style == bsClear) return;
+    const std::vector<QPointF> points = PointsJusqua(APoints, ADernier);
+    if (points.size() < 3) return;
+    AGraphics.FillPolygon(PinceauGP(ACanvas, AHachure, AAlpha), points);
+}
+
+void GPSecteurRempli(TGPGraphics& AGraphics, TCanvas& ACanvas, const TRect& ARect, float ADebut,
+                     float ABalayage, std::uint8_t AAlpha, int AHachure) {
+    if (ACanvas.Brush.Style == bsClear) return;
+    const TGPRectF r = EnRectF(ARect);
+    AGraphics.FillPie(PinceauGP(ACanvas, AHachure, AAlpha), r.X, r.Y, r.Largeur, r.Hauteur, ADebut,
+                      ABalayage);
+}
+
+void GPArc(TGPGraphics& AGraphics, TCanvas& ACanvas, const TRect& ARect, float ADebut,
+           float ABalayage) {
+    if (ACanvas.Pen.Style == psClear) return;
+    const TGPRectF r = RectGPDansPlume(ACanvas, ARect);
+    AGraphics.DrawArc(PlumeGP(ACanvas.Pen), r.X, r.Y, r.Largeur, r.Hauteur, ADebut, ABalayage);
+}
+
+void GPSecteur(TGPGraphics& AGraphics, TCanvas& ACanvas, const TRect& ARect, float ADebut,
+               float ABalayage) {
+    if (ACanvas.Pen.Style == psClear) return;
+    const TGPRectF r = RectGPDansPlume(ACanvas, ARect);
+    AGraphics.DrawPie(PlumeGP(ACanvas.Pen), r.X, r.Y, r.Largeur, r.Hauteur, ADebut, ABalayage);
 }
 
 void DessinerCaseACocher(TGPGraphics& AGraphics, TCanvas& ACanvas, const TRect& ARect,
@@ -239,6 +307,115 @@ void DessinerPilule(TCanvas& ACanvas, const TRect& ARect, std::uint8_t AAlpha) {
     const TGPGraphicsPath chemin = CheminPilule(RectGPDansPlume(ACanvas, rect));
     if (remplir) graphics.FillPath(PinceauPlein(ACanvas.Brush.Color, AAlpha), chemin);
     if (tracer) graphics.DrawPath(PlumeGP(ACanvas.Pen), chemin);
+}
+
+void DessinerOnglet(TCanvas& ACanvas, const TRect& ARect, int ACote, int ARayon,
+                    std::uint8_t AAlpha) {
+    if (ACanvas.Brush.Style == bsClear) return;
+    const auto d = static_cast<float>(VXDPI::ValeurSelonDPI(ARayon));
+    const auto l = static_cast<float>(ARect.Left), t = static_cast<float>(ARect.Top);
+    const auto r = static_cast<float>(ARect.Right), b = static_cast<float>(ARect.Bottom);
+    TGPGraphicsPath chemin;
+    switch (ACote) {
+        case 0:
+            chemin.AddArc(l, t, d, d, 180, 90);
+            chemin.AddArc(r - d - 1, t, d, d, 270, 90);
+            chemin.AddLine(r - 1, b, l, b);
+            break;
+        case 1:
+            chemin.AddArc(r - d - 1, t, d, d, 270, 90);
+            chemin.AddArc(r - d - 1, b - d - 1, d, d, 0, 90);
+            chemin.AddLine(l, b, l, t);
+            break;
+        case 2:
+            chemin.AddArc(r - d - 1, b - d - 1, d, d, 0, 90);
+            chemin.AddArc(l, b - d - 1, d, d, 90, 90);
+            chemin.AddLine(l, t, r - 1, t);
+            break;
+        case 3:
+            chemin.AddArc(l, t, d, d, 180, 90);
+            chemin.AddLine(r - 1, t, r - 1, b);
+            chemin.AddArc(l, b - d - 1, d, d, 90, 90);
+            break;
+        default:
+            return;
+    }
+    chemin.CloseFigure();
+    TGPGraphics graphics = CreerGraphicsLisse(ACanvas);
+    graphics.FillPath(PinceauPlein(ACanvas.Brush.Color, AAlpha), chemin);
+}
+
+TRect DessinerEtiquetteFleche(TGPGraphics& AGraphics, TCanvas& ACanvas, const TRect& AAncre,
+                              int ALargeurMax, StringView ATexte, int ACote, TColor ARemplissage,
+                              TColor ACadre) {
+    const TPoint e = ACanvas.TextExtent(ATexte);
+    const int h = TailleImpaire(static_cast<int>(e.Y * 1.2), true);
+    const int r = h - 1;
+    int w = 2 * h + e.X - 2;
+    if (ALargeurMax > 0) w = std::min(w, ALargeurMax);
+    const int x = ACote == 1 ? AAncre.Left - w : AAncre.Left;
+    const int haut = AAncre.Top - h / 2;
+    const TGPRectF R = RectGPDansPlume(ACanvas, {x, haut, x + w, haut + h});
+    const float X = R.X, Y = R.Y, W = R.Largeur, H = R.Hauteur;
+    const auto fr = static_cast<float>(r), demi = static_cast<float>(r / 2);
+    TGPGraphicsPath chemin;
+    if (ACote == 1) {
+        chemin.AddArc(X, Y - 1, fr, fr, -90, -180);
+        chemin.AddLine(X + W - demi, Y + H, X + W, Y + demi);
+        chemin.AddLine(X + W, Y + demi, X + W - demi, Y - 1);
+    } else {
+        chemin.AddLine(X + demi, Y - 1, X, Y + demi);
+        chemin.AddLine(X, Y + demi, X + demi, Y + H);
+        chemin.AddArc(X + W - fr, Y - 1, fr, fr, 90, -180);
+    }
+    chemin.CloseFigure();
+    AGraphics.FillPath(PinceauPlein(ARemplissage, 0), chemin);
+    AGraphics.DrawPath(PlumeSimple(ACadre, 1), chemin);
+    const TRect resultat = GPRectVersRect(R);
+    const TColor pinceau = ACanvas.Brush.Color;
+    ACanvas.Brush.Style = bsClear;
+    VXDrawText::DessinerTexteAligneDansRect(
+        ACanvas, {resultat.Left, resultat.Top - 1, resultat.Right, resultat.Bottom - 1}, ATexte,
+        taCenter, {dtoSingleLine}, clNone);
+    ACanvas.Brush.Color = pinceau;
+    return resultat;
+}
+
+// The pill draws on a smooth surface of its own.
+void DessinerChip(TGPGraphics&, TCanvas& ACanvas, const TRect& ARect, StringView ATexte,
+                  const TGraphic* AImage, int APosition) {
+    if (APosition == 2) return;
+    const TPenStyle stylePlume = ACanvas.Pen.Style;
+    const TBrushStyle stylePinceau = ACanvas.Brush.Style;
+    ACanvas.Pen.Style = psClear;
+    ACanvas.Brush.Style = bsSolid;
+    DessinerPilule(ACanvas, ARect, 0);
+    const int demi = ARect.Hauteur() / 2;
+    TRect interieur{ARect.Left + demi, ARect.Top, ARect.Right - demi, ARect.Bottom};
+    const int m = VXDPI::ValeurSelonDPI(2), g = VXDPI::ValeurSelonDPI(3);
+    if (AImage != nullptr) {
+        const TRect zone{interieur.Left, interieur.Top + m, interieur.Right, interieur.Bottom - m};
+        TRect image;
+        if (CalculerRectAjuste(zone, AImage, APosition == 0 ? taLeftJustify : taRightJustify,
+                               vaCenter, image)) {
+            if (APosition == 0)
+                interieur.Left = image.Right + g;
+            else
+                interieur.Right = image.Left - g;
+            image.Top = interieur.Top + m;
+            image.Bottom = interieur.Bottom - m;
+            DessinerGraphicAjuste(ACanvas, image, AImage, taLeftJustify, vaCenter);
+        }
+    }
+    ACanvas.Brush.Style = bsClear;
+    VXDrawText::DessinerTexteAligneDansRect(ACanvas, interieur, ATexte, taCenter, {dtoSingleLine},
+                                            clNone);
+    if (stylePlume != psClear) {
+        ACanvas.Pen.Style = stylePlume;
+        DessinerPilule(ACanvas, ARect, 0);
+    }
+    ACanvas.Pen.Style = stylePlume;
+    ACanvas.Brush.Style = stylePinceau;
 }
 
 void DessinerRectangleArrondi(TCanvas& ACanvas, const TRect& ARect, std::uint8_t AAlpha,

@@ -222,3 +222,78 @@ TEST(GdiPlus, PlancheDesAspects) {
 
 }  // namespace
 }  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(GdiPlus, LeChipEtLesOnglets) {
+    TCanvasEnregistreur canvas;
+    TGPGraphics g = CreerGraphicsLisse(canvas);
+    DessinerChip(g, canvas, {0, 0, 80, 20}, u"abc", nullptr, 2);
+    EXPECT_TRUE(canvas.Appels().empty());
+
+    canvas.Pen.Style = psDash;
+    canvas.Brush.Style = bsCross;
+    DessinerChip(g, canvas, {0, 0, 80, 20}, u"ab", nullptr, 0);
+    const auto resume = canvas.Resume();
+    ASSERT_EQ(resume.size(), 3u);  // fill, text, outline
+    EXPECT_EQ(resume[0].substr(0, 11), "CheminLisse");
+    // The text centred in the pill's inner part (10..70): 16 wide.
+    EXPECT_EQ(canvas.Appels()[1].Texte, u"ab");
+    EXPECT_EQ(canvas.Appels()[1].Valeurs[0], 32);
+    EXPECT_EQ(resume[2].substr(0, 11), "CheminLisse");
+    EXPECT_EQ(canvas.Pen.Style, psDash);
+    EXPECT_EQ(canvas.Brush.Style, bsCross);
+
+    // A tab rounded at the top: the top corners stay white, the bottom ones
+    // are filled.
+    TBitmap b;
+    Blanc(b, 40, 30);
+    b.Canvas().Brush.Color = clBlue;
+    DessinerOnglet(b.Canvas(), {0, 0, 40, 30}, 0, 10, 0);
+    EXPECT_EQ(b.Canvas().Pixel(0, 0), clWhite);
+    EXPECT_EQ(b.Canvas().Pixel(38, 0), clWhite);
+    EXPECT_EQ(b.Canvas().Pixel(0, 29), clBlue);
+    EXPECT_EQ(b.Canvas().Pixel(20, 15), clBlue);
+    Blanc(b, 40, 30);
+    b.Canvas().Brush.Color = clBlue;
+    DessinerOnglet(b.Canvas(), {0, 0, 40, 30}, 2, 10, 0);
+    EXPECT_EQ(b.Canvas().Pixel(0, 0), clBlue);
+    EXPECT_EQ(b.Canvas().Pixel(0, 29), clWhite);
+}
+
+TEST(GdiPlus, LEtiquetteFlechePendALAncre) {
+    TCanvasEnregistreur canvas;
+    TGPGraphics g = CreerGraphicsLisse(canvas);
+    // "abc": 24 × 16; h = odd(19) = 19; width 2h + 24 - 2 = 60.
+    const TRect gauche =
+        DessinerEtiquetteFleche(g, canvas, {100, 50, 110, 60}, 0, u"abc", 0, clYellow, clBlack);
+    EXPECT_EQ(gauche, (TRect{101, 42, 159, 59}));
+    const TRect droite =
+        DessinerEtiquetteFleche(g, canvas, {100, 50, 110, 60}, 40, u"abc", 1, clYellow, clBlack);
+    EXPECT_EQ(droite.Right, 99);  // 40 wide at most, left of the anchor
+    EXPECT_EQ(droite.Left, 61);
+    EXPECT_EQ(canvas.Brush.Style, bsClear);
+}
+
+TEST(GdiPlus, LesPrimitivesLissesSuiventPlumeEtPinceau) {
+    TCanvasEnregistreur canvas;
+    TGPGraphics g = CreerGraphicsLisse(canvas);
+    const TPointArr points{{0, 0}, {10, 0}, {10, 10}, {50, 50}};
+    GPPolyligne(g, canvas, points, 2);  // the last point is left out
+    GPPolygoneRempli(g, canvas, points, 2, 0, kHachurePleine);
+    ASSERT_EQ(canvas.Resume().size(), 2u);
+    EXPECT_EQ(canvas.Resume()[0], "CheminLisse.Tracer(0,0,11,11)");
+    canvas.Vider();
+    canvas.Pen.Style = psClear;
+    canvas.Brush.Style = bsClear;
+    GPPolyligne(g, canvas, points, 3);
+    GPPolygoneRempli(g, canvas, points, 3, 0, kHachurePleine);
+    GPArc(g, canvas, {0, 0, 10, 10}, 0, 90);
+    GPSecteurRempli(g, canvas, {0, 0, 10, 10}, 0, 90, 0, kHachurePleine);
+    GPRectangle(g, canvas, {0, 0, 10, 10}, 0, kHachurePleine);
+    EXPECT_TRUE(canvas.Appels().empty());
+}
+
+}  // namespace
+}  // namespace vx
