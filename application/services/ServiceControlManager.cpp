@@ -260,6 +260,12 @@ bool TServiceControlManager::ChangerEtatServiceNT(StringView AIdentService,
     pf::EtatService etat = Interroger(AIdentService);
     AEtatObtenu = etat.Etat;
     if (AEtatObtenu == AEtatDemande) return true;
+    // A start or a stop is a request the service answers in its own time:
+    // until it has, it still reports the state it was in, which is not a
+    // refusal.
+    const std::uint32_t etatAvant = AEtatObtenu;
+    const bool attendreReponse =
+        AEtatDemande == pf::SERVICE_STOPPED || AEtatDemande == pf::SERVICE_RUNNING;
     switch (AEtatDemande) {
         case 0:
             if (!pf::SupprimerService(nom)) Lever(u"DeleteService");
@@ -285,7 +291,7 @@ bool TServiceControlManager::ChangerEtatServiceNT(StringView AIdentService,
     const std::int64_t budget = etat.DelaiAttente ? etat.DelaiAttente : kBudgetParDefautMs;
     std::int64_t echeance = VXTickCount::TickCount64() + budget;
     std::uint32_t pointControle = etat.PointControle;
-    while (EstEnAttente(AEtatObtenu)) {
+    while (EstEnAttente(AEtatObtenu) || (attendreReponse && AEtatObtenu == etatAvant)) {
         AttendreUnPas(AAttente);
         etat = Interroger(AIdentService);
         AEtatObtenu = etat.Etat;

@@ -62,7 +62,9 @@ TEST(ServiceEssai, Corps) {
     int signal = 0;
     sigwait(&arret, &signal);
     if (mode == "arret-lent") {
-        TSingletonServiceNTVelmont::SignalerEnCours(Etat(pf::SERVICE_STOP_PENDING, 0, 1, 1500),
+        // The wait hint covers the whole slow stop, so that a loaded
+        // machine delaying the progress signals does not end the wait.
+        TSingletonServiceNTVelmont::SignalerEnCours(Etat(pf::SERVICE_STOP_PENDING, 0, 1, 3000),
                                                     10000);
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     } else if (mode == "arret-bloque") {

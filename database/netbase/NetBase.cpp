@@ -200,6 +200,10 @@ TCustomNetDonnee* TNetBase::CreerNetDonnee(const TInstanciateurNetDonnee& AInsta
 }
 
 void TNetBase::EnregistrerNetDonnee(TCustomNetDonnee* ADonnee) {
+    // An item registered under a taken name replaces the former one, which
+    // the registry frees: the table list must not keep it.
+    if (auto* ancien = static_cast<TCustomNetDonnee*>(FRegistre.GetValeur(ADonnee->GetNom())))
+        std::erase(FTables, dynamic_cast<TCustomNetTable*>(ancien));
     FRegistre.SetValeur(ADonnee->GetNom(), ADonnee);
     if (auto* table = dynamic_cast<TCustomNetTable*>(ADonnee)) FTables.push_back(table);
     if (FFichier) FFichier->AjouterNetDonnee(ADonnee);

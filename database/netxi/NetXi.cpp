@@ -142,7 +142,9 @@ void TNetXi::AjouterErreurConversionEcriture(RefPtr<IResultat>& AResultat, const
 }
 
 void TNetXi::Relever(std::uint32_t AIdent) {
-    if (static_cast<std::int64_t>(AIdent) > FTable->GetDernierIdent())
+    // The counter holds an unsigned identifier in a signed field: compared
+    // as what it holds, or identifiers past 2^31 would let it go back.
+    if (AIdent > static_cast<std::uint32_t>(FTable->GetDernierIdent()))
         FTable->SetDernierIdent(static_cast<std::int32_t>(AIdent));
 }
 
@@ -153,8 +155,16 @@ void TNetXi::TenirSession() {
 // --- Writing ----------------------------------------------------------------------------
 
 void TNetXi::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
-    FNombreArticles =
-        GetActif() ? static_cast<std::int32_t>(FIdentsEnvoiPartiel.size()) : GetNombreArticles();
+    // In partial sending, only the identifiers that still have an article
+    // are written: the count says so, or a reader would take the next
+    // section's bytes for the missing entries.
+    if (GetActif()) {
+        FNombreArticles = 0;
+        for (std::uint32_t ident : FIdentsEnvoiPartiel)
+            if (FTable && FTable->GetNumeroDIdent(ident) != 0) ++FNombreArticles;
+    } else {
+        FNombreArticles = GetNombreArticles();
+    }
     TCustomNetTable::Serialiser(AFormateur, AFormat);
 }
 

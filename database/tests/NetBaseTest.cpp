@@ -193,6 +193,16 @@ TEST_F(NetBase, UnFichierPlusAncienAppelleLesConvertisseurs) {
     EXPECT_EQ(B().GetTables().front()->GetConvertisseurs(), nullptr);
 }
 
+TEST_F(NetBase, UnNomRepris) {
+    B().SetVersion(TypeVersion{1, 0, 0, 0}, true);
+    auto* remplacante = Creer<TTableEtats>(Base.get(), u"A", B().Journal);
+    B().EnregistrerNetDonnee(remplacante);
+    EXPECT_EQ(B().RechercherNetDonnee(u"A"), remplacante);
+    EXPECT_EQ(B().NombreNetDonnees(), 2);
+    B().AjouterEtat(2);
+    EXPECT_EQ(B().Journal, (std::vector<std::string>{"B +2", "A +2"}));
+}
+
 TEST_F(NetBase, UneTableSansDonneeNumeroteQuandMeme) {
     B().SetVersion(TypeVersion{1, 0, 0, 0}, true);
     EXPECT_EQ(B().CreerNetDonnee(nullptr, &typeid(TXiParentsBase), {1}), nullptr);

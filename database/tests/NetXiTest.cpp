@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "database/base/GestionArticlesInitiauxEtCommandes.h"
+#include "database/donnees/DictionnaireConvertisseurs.h"
 #include "database/exceptions/ExceptionNet.h"
 #include "database/tests/OutilsNetXi.h"
 #include "testing/OctetsHexa.h"
@@ -44,6 +46,23 @@ TEST(NetXi, LesArticlesSontEcritsParIdentifiantCroissant) {
     EXPECT_EQ(f->GetFlux()->GetPosition(), f->GetFlux()->GetSize());
 }
 
+TEST(NetXi, EnvoiPartielDesIdentifiantsDemandes) {
+    TBaseParents b;
+    TroisParents(b);
+    b.Item()->SetActif(true);
+    b.Item()->IdentsEnvoiPartiel() = {12, 3, 99};  // 99: no such article
+    const Octets section = Section(b.Item());
+    TBaseParents cible;
+    auto f = FormateurSur(section);
+    cible.Item()->Deserialiser(f.get(), nullptr);
+    EXPECT_EQ(f->GetFlux()->GetPosition(), f->GetFlux()->GetSize());
+    ASSERT_EQ(cible.Table()->GetNombreArticles(), 2);
+    EXPECT_NE(cible.Table()->GetNumeroDIdent(3), 0u);
+    EXPECT_NE(cible.Table()->GetNumeroDIdent(12), 0u);
+    b.Item()->SetActif(false);
+    EXPECT_TRUE(b.Item()->IdentsEnvoiPartiel().empty());
+}
+
 TEST(NetXi, UneSectionRelueRendLaTable) {
     TBaseParents source;
     TroisParents(source);
@@ -64,19 +83,33 @@ TEST(NetXi, UneSectionRelueRendLaTable) {
 }
 
 TEST(NetXi, UnArticlePlusRecentReleveLeCompteur) {
-    TBaseParents b;
-    auto f = FormateurVide();
-    f->WriteCardinal(5);  // the header says 5, an article says 9
-    f->WriteInteger(2);
-    for (std::uint32_t ident : {9u, 2u}) {
-        f->WriteCardinal(kMarqueurArticleEcrit);
-        f->WriteCardinal(ident);
-        f->WriteString(u"p");
+    struct Cas {
+        const char* Nom;
+        std::uint32_t Entete;
+        std::vector<std::uint32_t> Idents;
+        std::uint32_t Dernier;
+    };
+    const Cas cas[] = {
+        {"plus haut que l'entête", 5, {9, 2}, 9},
+        {"plus bas que l'entête", 12, {9, 2}, 12},
+        {"au-delà de 2^31, puis plus bas", 2, {0xAE000000u, 0x01000002u}, 0xAE000000u},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TBaseParents b;
+        auto f = FormateurVide();
+        f->WriteCardinal(c.Entete);
+        f->WriteInteger(static_cast<std::int32_t>(c.Idents.size()));
+        for (std::uint32_t ident : c.Idents) {
+            f->WriteCardinal(kMarqueurArticleEcrit);
+            f->WriteCardinal(ident);
+            f->WriteString(u"p");
+        }
+        auto l = FormateurSur(OctetsDe(*f));
+        b.Item()->Deserialiser(l.get(), nullptr);
+        EXPECT_EQ(static_cast<std::uint32_t>(b.Table()->GetDernierIdent()), c.Dernier);
+        EXPECT_EQ(b.Table()->GetNombreArticles(), static_cast<std::int32_t>(c.Idents.size()));
     }
-    auto l = FormateurSur(OctetsDe(*f));
-    b.Item()->Deserialiser(l.get(), nullptr);
-    EXPECT_EQ(b.Table()->GetDernierIdent(), 9);
-    EXPECT_EQ(b.Table()->GetNombreArticles(), 2);
 }
 
 TEST(NetXi, LecturesEnEchec) {
@@ -139,6 +172,195 @@ TEST(NetXi, UnEnteteSurUneTablePleine) {
                 u"Lecture table contenant des articles");
         }
     }
+}
+
+// Every message of a result tree.
+std::vector<String> Messages(IResultat* AResultat) {
+    std::vector<String> messages{AResultat->GetMessage()};
+    for (const auto& r : AResultat->GetTousResultats()) messages.push_back(r->GetMessage());
+    return messages;
+}
+
+TEST(NetXi, LesArticlesEnErreurSontSignalesEtLaLecturePoursuit) {
+    struct Cas {
+        const char* Nom;
+        std::uint32_t Ident;
+        String NomArticle;
+        String Message;
+    };
+    const Cas cas[] = {
+        {"identifiant nul", 0, u"p", u"LireArticle PARENTS : Ident = 0"},
+        {"ajout refusé", 4, u"refusé", u"LireArticle PARENTS : Erreur de création - THookRefus"},
+        {"conversion en erreur", 4, u"mal converti", u"conversion"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TBaseParents b;
+        auto* hook = Creer<THookRefus>(b.Table());
+        hook->NomRefuse = u"refusé";
+        b.Table()->AjouterHook(hook);
+        b.Item()->ResultatConversion = [](const TypeParentTest& AParent) {
+            return AParent.Nom == u"mal converti" ? RefPtr<IResultat>(Creer<TErreur>(u"conversion"))
+                                                  : nullptr;
+        };
+        auto f = FormateurVide();
+        f->WriteCardinal(9);
+        f->WriteInteger(2);
+        for (auto [ident, nom] : {std::pair{c.Ident, c.NomArticle}, {9u, String(u"bon")}}) {
+            f->WriteCardinal(kMarqueurArticleEcrit);
+            f->WriteCardinal(ident);
+            f->WriteString(nom);
+        }
+        auto l = FormateurSur(OctetsDe(*f));
+        RefPtr<IResultat> resultat;
+        try {
+            b.Item()->Deserialiser(l.get(), nullptr);
+        } catch (const EExceptionDeserializationNetDonnee& E) {
+            resultat = E.Resultat();
+        }
+        ASSERT_NE(resultat, nullptr);
+        const auto messages = Messages(resultat.get());
+        EXPECT_NE(std::find(messages.begin(), messages.end(), c.Message), messages.end());
+        EXPECT_NE(std::find(messages.begin(), messages.end(),
+                            String(u"LireDonnee PARENTS : Erreur chargement")),
+                  messages.end());
+        EXPECT_NE(b.Table()->GetNumeroDIdent(9), 0u);
+    }
+}
+
+// Upper-cases the name of the article it is activated for, or fails.
+class TActionMajuscules : public TActionPostLectureArticle {
+public:
+    TActionMajuscules(TBaseXi* ABaseXi, TXiParentsBase* ATable)
+        : TActionPostLectureArticle(ABaseXi), FTable(ATable) {}
+    void Executer(RefPtr<IErreur>&, std::uint32_t ANumero) override {
+        TypeParentTest p = *FTable->Contenu(ANumero);
+        if (p.Nom == u"échec") throw Exception(u" : refus");
+        p.Nom = u"MAJ";
+        FTable->TCustomXi::Modifier(ANumero, &p);
+    }
+
+private:
+    TXiParentsBase* FTable;
+};
+
+TEST(NetXi, ActionsApresLecture) {
+    TBaseParents source;
+    source.Creer(u"actif");
+    source.Creer(u"inactif");
+    source.Creer(u"échec");
+    const Octets section = Section(source.Item());
+    TBaseParents b;
+    auto action = std::make_unique<TActionMajuscules>(b.BaseXi.get(), b.Table());
+    TActionMajuscules* a = action.get();
+    b.Item()->AjouterActionPostLecture(std::move(action));
+    b.Item()->ResultatConversion = [a](const TypeParentTest& AParent) {
+        if (AParent.Nom != u"inactif") a->Activer();
+        return RefPtr<IResultat>();
+    };
+    RefPtr<IResultat> resultat;
+    auto f = FormateurSur(section);
+    try {
+        b.Item()->Deserialiser(f.get(), nullptr);
+    } catch (const EExceptionDeserializationNetDonnee& E) {
+        resultat = E.Resultat();
+    }
+    EXPECT_EQ(b.Table()->Contenu(b.Table()->GetNumeroDIdent(1))->Nom, u"MAJ");
+    EXPECT_EQ(b.Table()->Contenu(b.Table()->GetNumeroDIdent(2))->Nom, u"inactif");
+    ASSERT_NE(resultat, nullptr);
+    const auto messages = Messages(resultat.get());
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        String(u"Exception TActionPostLectureArticle.DoExecuter : refus")),
+              messages.end());
+}
+
+TEST(NetXi, CommandesDArticleAppliquees) {
+    TBaseParents b;
+    const std::uint32_t n = b.Creer(u"un");
+    auto contexte = [&](const String& ANom, std::uint32_t AIdent) {
+        TypeParentTest* r =
+            static_cast<TypeParentTest*>(b.Item()->GetContexteArticle()->GetAdresseValeur());
+        r->Ident = AIdent;
+        r->Nom = ANom;
+        return b.Item()->GetContexteArticle();
+    };
+    RefPtr<IResultat> r;
+    // A modification of an unknown identifier does nothing.
+    b.Item()->TraiterCommandeArticle(r, contexte(u"x", 50), 1, 50);
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(b.Table()->GetNombreArticles(), 1);
+    // A creation raises the counter to the identifier it carries.
+    b.Item()->TraiterCommandeArticle(r, contexte(u"vingt", 20), 0, 20);
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(b.Table()->GetDernierIdent(), 20);
+    // A refused modification is reported.
+    auto* hook = Creer<THookRefus>(b.Table());
+    b.Table()->AjouterHook(hook);
+    hook->NomRefuse = u"refusé";
+    b.Item()->TraiterCommandeArticle(r, contexte(u"refusé", 30), 0, 30);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->GetMessage(), u"Impossible de créer un article (PARENTS) - Erreur = 2");
+    b.Item()->TraiterCommandeArticle(r, contexte(u"deux", 1), 1, b.Table()->GetIdentDeNumero(n));
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(b.Table()->Contenu(n)->Nom, u"deux");
+    // A creation whose record does not convert stops the client.
+    b.Item()->ResultatConversion = [](const TypeParentTest&) {
+        return RefPtr<IResultat>(Creer<TErreur>(u"illisible"));
+    };
+    EXPECT_THROW(b.Item()->TraiterCommandeArticle(r, contexte(u"x", 40), 0, 40),
+                 EExceptionArretClientNecessaire);
+}
+
+TEST(NetXi, UneCreationDuJournalEnConflitAvecLesArticlesInitiaux) {
+    TBaseParents b;
+    auto* suivi = new TGestionArticlesInitiauxEtCommandes(b.BaseXi.get());
+    suivi->ClassesAvecArticlesInitiaux.insert(&typeid(TXiParentsBase));
+    b.BaseXi->EnregistrerObjet(&TGestionArticlesInitiauxEtCommandes::ClasseStatique(), suivi, true);
+    b.Base->AjouterEtat(EtatNetBase::SansEmissionCommandes);
+    TypeParentTest* r =
+        static_cast<TypeParentTest*>(b.Item()->GetContexteArticle()->GetAdresseValeur());
+    r->Ident = 5;
+    RefPtr<IResultat> resultat;
+    EXPECT_THROW(b.Item()->TraiterCommandeArticle(resultat, b.Item()->GetContexteArticle(), 0, 5),
+                 EExceptionLectureConflitCommandeCreationArticleInitial);
+    EXPECT_EQ(b.Table()->GetNombreArticles(), 0);
+}
+
+class TConvertisseurTable : public Implements<TObjetInterfacable, IConvertisseurPostTable> {
+public:
+    explicit TConvertisseurTable(int& AAppels) : FAppels(AAppels) {}
+    RefPtr<IResultat> ExecuterPostTable(TClassXiCS) override {
+        ++FAppels;
+        return RefPtr<IResultat>(Creer<TErreur>(u"table à reprendre"));
+    }
+
+private:
+    int& FAppels;
+};
+
+TEST(NetXi, LesConvertisseursDeLaTableSuiventSaLecture) {
+    TBaseParents source;
+    source.Creer(u"p");
+    const Octets section = Section(source.Item());
+    TBaseParents b;  // its file version was new: converters are there
+    ASSERT_NE(b.Item()->GetConvertisseurs(), nullptr);
+    int appels = 0;
+    b.Item()->GetConvertisseurs()->AjouterConvertisseurPostTable(
+        u"C", Creer<TConvertisseurTable>(appels), {&typeid(TXiParentsBase)});
+    auto f = FormateurSur(section);
+    RefPtr<IResultat> resultat;
+    try {
+        b.Item()->Deserialiser(f.get(), nullptr);
+    } catch (const EExceptionDeserializationNetDonnee& E) {
+        resultat = E.Resultat();
+    }
+    EXPECT_EQ(appels, 1);
+    ASSERT_NE(resultat, nullptr);
+    const auto messages = Messages(resultat.get());
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        String(u"Erreur convertisseurs PostTable PARENTS")),
+              messages.end());
+    EXPECT_EQ(b.Table()->GetNombreArticles(), 1);
 }
 
 TEST(NetXi, UnArticleAbandonneNiAjouteNiSignale) {

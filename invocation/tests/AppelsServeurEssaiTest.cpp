@@ -26,6 +26,7 @@
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
 #include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
 #include "invocation/servicesintegres/InterfacesServicesIntegres.vxd.h"
+#include "invocation/tests/ClientServeurEssai.h"
 #include "invocation/tests/OutilsAttentes.h"
 #include "invocation/tests/OutilsServiceCommunication.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
@@ -40,14 +41,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The kind of client the server grants to those who hold its key.
-constexpr std::int32_t kTypeClient = 0x1;
 constexpr char16_t kCanalFerme[] = u"Le canal de communication a été fermé.";
-
-Octets CleEssai() {
-    const std::string cle = TProcessusServeurEssai::kCle;
-    return Octets(cle.begin(), cle.end());
-}
 
 // Runs AAction at an idle moment of the main loop, once ACondition holds:
 // what a test does while its own call waits.
@@ -85,83 +79,35 @@ public:
     }
 };
 
-enum class Transport { Tube, Tcp };
+using Transport = TransportEssai;
 
 std::string NomTransport(const ::testing::TestParamInfo<Transport>& AInfo) {
     return AInfo.param == Transport::Tube ? "Tube" : "Tcp";
 }
 
-// The client's end point: the server's pipe, or its loopback port.
-RefPtr<IPointDAttacheCanauxCommunication> PointClient(Transport ATransport,
-                                                      const TProcessusServeurEssai& AServeur,
-                                                      std::uint16_t APort) {
-    if (ATransport == Transport::Tube)
-        return RefPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheClientTubeNomme>(
-            String(u"serveur-essai"), GENERIC_READ_WRITE, 0u, AServeur.Dossier()));
-    plateforme::AdresseSocket adresse{};
-    int longueur = 0;
-    plateforme::TexteEnAdresseSocket(AF_INET, "127.0.0.1:" + std::to_string(APort), adresse,
-                                     longueur);
-    return RefPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheClientSocket>(adresse));
-}
-
 // The test server, listening on its pipe and on TCP loopback, and a client
 // connected to it by either, whose representation of the server's peer has
 // its proxies active.
-class AppelsServeurEssai : public ::testing::TestWithParam<Transport> {
+// The loop outlives the client, whose peer and connector it serves to the end.
+struct AvecBoucleEssai {
+    TBoucleEssai Boucle;
+};
+
+class AppelsServeurEssai : public ::testing::TestWithParam<Transport>,
+                           protected AvecBoucleEssai,
+                           protected TClientServeurEssai {
 protected:
     void SetUp() override {
-        std::vector<std::string> options = {"--port", "0"};
-        const std::vector<std::string> autres = OptionsServeur();
-        options.insert(options.end(), autres.begin(), autres.end());
-        Serveur = std::make_unique<TProcessusServeurEssai>(options, AvecCle());
-        ASSERT_TRUE(Serveur->Demarre());
-        const std::optional<TProcessusServeurEssai::Pret> pret = Serveur->AttendrePret(10s, true);
-        ASSERT_TRUE(pret) << "no ready line with a port";
-        Socket = pret->Socket;
-        Connecteur = Creer<TConnecteurServiceCommunication>(
-            PointClient(GetParam(), *Serveur, *pret->Port), Boucle.Attente(),
-            RefPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(
-                kTypeClient, Boucle.Attente(), RefPtr<IGestionAttenteMaxInterlocuteur>(Garde))),
-            kVersionTrameCanal);
-        Peer = Creer<TInterlocuteurServiceCommunication>(
-            0, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr, false, nullptr,
-            nullptr);
-        Connecteur->Activer(true);
-        AttendreQue(Boucle.Attente().get(), [&] {
-            Distant = PairDistant();
-            return Distant != nullptr;
-        });
-        ASSERT_TRUE(Distant) << "the server's peer was never declared";
-        ChiffrerCanal(Distant.get(), CleEssai());
-        Distant->ActiverProxies(nullptr);
-        if (Distant->GetListeProxies().ProxyRecense(IServiceEssai::IID))
-            Service =
-                Supports<IServiceEssai>(Distant->GetListeProxies().GetProxy(IServiceEssai::IID));
+        Connecter(Boucle.Attente(), GetParam(), OptionsServeur(), AvecCle());
+        if (HasFatalFailure()) return;
+        Service = TClientServeurEssai::Service<IServiceEssai>();
         if (AvecCle()) {
             ASSERT_TRUE(Service) << "the test service was not handed out";
         }
     }
     void TearDown() override {
         Service = nullptr;
-        Distant = nullptr;
-        if (Connecteur) Connecteur->Activer(false);
-        if (Peer) Peer->SetConnecte(false);
-    }
-
-    // The first peer of another process in the client's table, waiting at
-    // most 10 s for it: a server that does not declare itself fails the
-    // test instead of hanging it.
-    RefPtr<IInterlocuteur> PairDistant() {
-        for (const TypeInfoInterlocuteurConnecte& info :
-             Peer->GetInfoInterlocuteursConnectes(nullptr, false))
-            if (info.Cible && info.Cible.get() != static_cast<IInterlocuteur*>(Peer.get()))
-                return info.Cible;
-        return nullptr;
-    }
-    void AttendreQue(IAttente* AAttente, std::function<bool()> ATest) {
-        RefPtr<TConditionFonction> condition(Creer<TConditionFonction>(ATest));
-        AAttente->Attendre(condition.get(), 10000);
+        Deconnecter();
     }
 
     // What the server is given besides its folder, pipe, key and port.
@@ -174,13 +120,6 @@ protected:
         EXPECT_EQ(Service->Echo(u"ab", 1, 1.0, grand, fiche), u"ba");
     }
 
-    std::unique_ptr<TProcessusServeurEssai> Serveur;
-    std::string Socket;
-    TBoucleEssai Boucle;
-    RefPtr<TTimeoutInterlocuteur> Garde = Creer<TTimeoutInterlocuteur>(5000);
-    RefPtr<TConnecteurServiceCommunication> Connecteur;
-    RefPtr<TInterlocuteurServiceCommunication> Peer;
-    RefPtr<IInterlocuteur> Distant;
     RefPtr<IServiceEssai> Service;
 };
 
@@ -290,7 +229,7 @@ TEST_P(AppelsServeurEssai, LeServeurRappelleLObjetDuClientPendantLAppelPuisLeLac
     // Synchronous: every call back came before the answer.
     EXPECT_EQ(recepteur->Rappels, (std::vector<std::string>{"1 été", "2 été", "3 été"}));
     // The server let its proxy go: the end reaches the client's object.
-    AttendreQue(Boucle.Attente().get(), [&] { return !recepteur->Fins.empty(); });
+    AttendreQue([&] { return !recepteur->Fins.empty(); });
     EXPECT_EQ(recepteur->Fins, std::vector<std::string>{"fini"});
     EXPECT_TRUE(Distant->GetGestionnaireReponses()->EstVide());
 }
@@ -301,7 +240,7 @@ TEST_P(AppelsServeurEssai, LesNotificationsDuServeurArriventAuxAbonnesDuClientDa
         .GetInvocateurMultiple<INotificationsServeurEssai>()
         .Abonner(static_cast<INotificationsServeurEssai*>(recepteur.get()));
     Service->Notifier(3, u"annonce");
-    AttendreQue(Boucle.Attente().get(), [&] { return recepteur->Annonces.size() >= 3; });
+    AttendreQue([&] { return recepteur->Annonces.size() >= 3; });
     EXPECT_EQ(recepteur->Annonces,
               (std::vector<std::string>{"1 annonce", "2 annonce", "3 annonce"}));
     EXPECT_TRUE(recepteur->Rappels.empty());

@@ -90,8 +90,10 @@ public:
         }
     }
 
-    // Sends ASignal and waits for the end: the exit status as waitpid gives it.
+    // Sends ASignal and waits for the end: the exit status as waitpid gives
+    // it; -1 when the server is no longer running (already stopped).
     int Arreter(int ASignal) {
+        if (FPid <= 0) return -1;
         ::kill(FPid, ASignal);
         int statut = 0;
         ::waitpid(FPid, &statut, 0);
@@ -122,6 +124,7 @@ public:
     }
 
     bool Demarre() const { return FPid > 0 && FSortie >= 0; }
+    bool EnCours() const { return FPid > 0; }
     pid_t Pid() const { return FPid; }
 
 private:

@@ -44,6 +44,33 @@ TEST(ServeurEssai, AnnonceSaSocketEtSArreteProprementSurSigterm) {
     EXPECT_FALSE(std::filesystem::exists(socket));
 }
 
+// A command line it cannot follow stops the server before it listens: no
+// ready line, and the exit code says why (2: the options; 1: the start).
+TEST(ServeurEssai, UneLigneDeCommandeFautiveLArreteSansEcouter) {
+    struct Cas {
+        std::vector<std::string> Options;
+        int Code;
+    };
+    const Cas cas[] = {
+        {{"--port", "65536"}, 2},
+        {{"--port", "-1"}, 2},
+        {{"--port", ""}, 2},
+        {{"--uid-clients", "x"}, 2},
+        {{"--inconnue", "1"}, 2},
+        {{"--port"}, 2},
+        {{"--fichier-cle", "/nulle/part/cle"}, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(::testing::PrintToString(c.Options));
+        TProcessusServeurEssai serveur(c.Options);
+        ASSERT_TRUE(serveur.Demarre());
+        EXPECT_FALSE(serveur.LigneDePret(10s));
+        const int statut = serveur.Arreter(SIGKILL);
+        ASSERT_TRUE(WIFEXITED(statut)) << "ended by signal " << WTERMSIG(statut);
+        EXPECT_EQ(WEXITSTATUS(statut), c.Code);
+    }
+}
+
 // A client of the same user opens a channel on the server's pipe: the
 // server's peer declares itself on it under the default key, and the
 // channel closes when the server process dies.

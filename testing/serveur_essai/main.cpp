@@ -25,6 +25,7 @@
 #include "testing/serveur_essai/OptionsServeurEssai.h"
 #include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
+#include "testing/serveur_essai/utilisateurs/ServicesUtilisateursEssai.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
 
 namespace vx::essai {
@@ -90,6 +91,7 @@ struct TPointServi {
             nullptr);
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
         DeclarerNotifications(*Peer);
+        EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies());
         if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
     }
     ~TPointServi() {

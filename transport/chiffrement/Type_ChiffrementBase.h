@@ -27,9 +27,6 @@ namespace vx {
 
 VX_RESOURCESTRING(Type_ChiffrementBase_RS_ChiffreurNonAssigne, u"Chiffreur non assigné");
 
-// [normal data, sensitive data].
-using TypeTableauChiffreurs = std::array<PChiffreur, 2>;
-
 // Kinds of data (index of the two arrays) and levels of ciphers.
 inline constexpr int kGenreNormal = 0;
 inline constexpr int kGenreSensible = 1;

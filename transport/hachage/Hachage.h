@@ -11,6 +11,7 @@
 #include "foundation/core/Types.h"
 #include "foundation/streams/Stream.h"
 #include "platform/chiffrement/BCrypt.h"
+#include "transport/hachage/Empreintes.vxd.h"
 
 namespace vx {
 
@@ -18,18 +19,14 @@ VX_RESOURCESTRING(Hachage_RS_TailleHachageIncorrecte,
                   u"La valeur de hachage n'a pas la taille attendue");
 
 using TValeurEmpreinteMD5 = std::array<Octet, 16>;
-using TValeurEmpreinteSha1 = std::array<Octet, 20>;
-using TValeurEmpreinteSha256 = std::array<Octet, 32>;
 
-struct TypeEmpreinteSha256 {
-    TValeurEmpreinteSha256 Valeur{};
-    friend bool operator==(const TypeEmpreinteSha256&, const TypeEmpreinteSha256&) = default;
-};
-
-struct TypeEmpreinteSha1 {
-    TValeurEmpreinteSha1 Valeur{};
-    friend bool operator==(const TypeEmpreinteSha1&, const TypeEmpreinteSha1&) = default;
-};
+// The digest types are declared in Empreintes.vxd.
+inline bool operator==(const TypeEmpreinteSha256& A, const TypeEmpreinteSha256& B) {
+    return A.Valeur == B.Valeur;
+}
+inline bool operator==(const TypeEmpreinteSha1& A, const TypeEmpreinteSha1& B) {
+    return A.Valeur == B.Valeur;
+}
 
 namespace Hachage {
 

@@ -1,6 +1,7 @@
 #include "users/sessions/Type_Login.h"
 
 #include "platform/octets/PetitBoutiste.h"
+#include "transport/hachage/ChiffrementVelmont.h"
 
 namespace vx {
 
@@ -38,6 +39,16 @@ TOptionsComparaison OptionsComparaisonDepuisEchange(const TypeOptionsComparaison
     if (AOptions.Contient(0)) r.Inclure(TOptionComparaison::ocIgnorerCasse);
     if (AOptions.Contient(1)) r.Inclure(TOptionComparaison::ocIgnorerNonEspacants);
     return r;
+}
+
+TypeLoginChiffreV2 LoginEnEchange(const TypeLoginChiffre& ALogin) {
+    return {ALogin.FValeurChiffree,
+            ChiffrementVelmont::ModeComparaisonEnDrapeaux(ALogin.FModeComparaison)};
+}
+
+TypeMotDePasseChiffreV2 MotDePasseEnEchange(const TypeMotDePasseChiffre& AMotDePasse) {
+    return {AMotDePasse.FValeurChiffree,
+            ChiffrementVelmont::ModeComparaisonEnDrapeaux(AMotDePasse.FModeComparaison)};
 }
 
 }  // namespace vx

@@ -15,6 +15,8 @@
 #include "foundation/core/Guid.h"
 #include "foundation/core/Types.h"
 #include "foundation/text/Collation.h"
+#include "transport/chiffrement/Type_LoginChiffre.h"
+#include "transport/chiffrement/Type_MotDePasseChiffre.h"
 #include "users/sessions/Type_Login.vxd.h"
 
 namespace vx {
@@ -44,5 +46,11 @@ bool LireReponseAuthentificationUtilisateur(const Octets& AOctets,
 // non-spacing marks) and back; other bits are not comparison options here.
 TypeOptionsComparaisonEchange OptionsComparaisonEnEchange(TOptionsComparaison AOptions);
 TOptionsComparaison OptionsComparaisonDepuisEchange(const TypeOptionsComparaisonEchange& AOptions);
+
+// Enciphered values as the login services carry them (bytes and persisted
+// comparison flags); the explicit constructors of the values read them
+// back.
+TypeLoginChiffreV2 LoginEnEchange(const TypeLoginChiffre& ALogin);
+TypeMotDePasseChiffreV2 MotDePasseEnEchange(const TypeMotDePasseChiffre& AMotDePasse);
 
 }  // namespace vx

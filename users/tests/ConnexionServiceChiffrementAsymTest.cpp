@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "foundation/text/Utf.h"
+#include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/proxies/ListeProxiesServicesInvocables.h"
+#include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/recherche/RechercheInterlocuteurs.h"
 #include "invocation/tests/OutilsInterlocuteurs.h"
+#include "invocation/tests/OutilsProxies.h"
 #include "testing/VerificationExceptions.h"
+#include "transport/chiffrement/ChiffreurAESSerialisable.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "users/sessions/ConnexionServiceChiffrementAsymInterlocuteur.h"
 
@@ -225,6 +229,60 @@ TEST(GestionChiffrementAsymClient, SansInterlocuteurOuSansServiceLErreurDeLaRech
     tests::AttendreErreur<EProxyNonRecense_GraveNePasIgnorer>(
         [&] { e.Gestion->EstDansUnContexteEmploye(); },
         u"Service non recensé {D2FFC42D-6ACA-466C-9E6F-3410BC025190}");
+}
+
+// The console (A) and the server (B, offering the functions 8) in two
+// processes: the calls go through the generated stubs and the channel.
+TEST(GestionChiffrementAsymClient, LesAppelsTraversentLeCanalJusquAuServeur) {
+    RefPtr<TInterlocuteur> a = essai::NouvelInterlocuteur();
+    RefPtr<TInterlocuteur> b = essai::NouvelInterlocuteur(kCapaciteInterlocuteurChiffrementAsym);
+    essai::Deconnexions fin{a.get(), b.get()};
+    essai::Canal canal = essai::Relier(a.get(), b.get(), u"IA", u"IB");
+    RefPtr<IInterlocuteur> rb = essai::DeuxProcessus::Representation(*a, b->GetIdentifiant());
+    ASSERT_TRUE(rb);
+
+    RefPtr<TServiceChiffrementAsymEssai> service = Creer<TServiceChiffrementAsymEssai>("S");
+    RefPtr<TChiffreurAESSerialisable> chiffreur = Creer<TChiffreurAESSerialisable>();
+    chiffreur->Initialiser(Octets(16, 5), Octets(16, 6));
+    service->Chiffreur = PChiffreur(chiffreur.get());
+    b->GetListeProxies().AjouterProxy(
+        essai::ProxyServeur(TypeInfo_IServiceChiffrementAsymSecretChiffrementSymetrique(),
+                            RefPtr<IInterface>(service->CommeInterface())));
+    RefPtr<TProxyGeneriqueServiceInvocable> client = Creer<TProxyGeneriqueServiceInvocable>(
+        RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(
+            TypeInfo_IServiceChiffrementAsymSecretChiffrementSymetrique())),
+        -1, false);
+    client->SetInvocateur(Creer<essai::TInvocateurInterlocuteurEssai>(
+        static_cast<TInterlocuteur*>(rb.get()), b->GetIdentifiant()));
+    rb->GetListeProxies().AjouterProxy(client);
+
+    RefPtr<TGestionChiffrementAsymSecretChiffrementSymetriqueClient> gestion =
+        CreerGestionChiffrementAsymClient(Creer<TFournisseurInterlocuteur>(a));
+    const TypeTableauTailleCles tailles{16, 32};
+    TypeEmpreinteSha256 sha256;
+    sha256.Valeur[0] = 0x21;
+    TypeEmpreinteSha1 sha1;
+    TDateTime date = 0;
+    TypeTableauChiffreurs chiffreurs;
+    gestion->DechiffrerBlocClient(3, sha256, {4, 5}, tailles, 16, sha1, date, chiffreurs);
+    EXPECT_EQ(sha1.Valeur[0], 0x51);
+    EXPECT_EQ(date, 45000.5);
+    // The cipher arrived as an object of its own that enciphers as the
+    // server's does.
+    ASSERT_TRUE(chiffreurs[0]);
+    EXPECT_FALSE(chiffreurs[1]);
+    EXPECT_NE(chiffreurs[0].get(), service->Chiffreur.get());
+    EXPECT_EQ(chiffreurs[0]->Chiffrer(Octets{1, 2, 3}),
+              service->Chiffreur->Chiffrer(Octets{1, 2, 3}));
+    sha1.Valeur[0] = 0x10;
+    EXPECT_EQ(gestion->ChiffrerBlocClient(SCC_CertificatActuel, {1}, {}, tailles, 16, sha1),
+              Octets{8});
+    EXPECT_EQ(sha1.Valeur[0], 0x99);
+    EXPECT_EQ(service->Appels,
+              (std::vector<std::string>{"S DechiffrerBlocClient 3 33 4.5. 16/32 16",
+                                        "S ChiffrerBlocClient 2 1. 16/32 16 16"}));
+    rb->GetListeProxies().Vider();
+    b->GetListeProxies().Vider();
 }
 
 }  // namespace

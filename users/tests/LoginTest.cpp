@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "invocation/tests/OutilsErreurs.h"
 #include "testing/OctetsHexa.h"
 #include "testing/VerificationExceptions.h"
 #include "users/sessions/Type_Login.h"
-#include "users/tests/ServiceASAuthentificationEssai.h"
+#include "users/tests/ServiceASAuthentificationScripte.h"
 
 namespace vx {
 namespace {
@@ -69,6 +70,19 @@ TEST(ExceptionsAuthentification, Messages) {
     EXPECT_EQ(ESAEchecAuthentification(u"Compte bloqué").Message(), u"Compte bloqué");
     EXPECT_EQ(ESANonAutorise(u"autre chose").Message(), u"Vos droits sont insuffisants.");
     EXPECT_EQ(ESANonAutorise().Message(), u"Vos droits sont insuffisants.");
+}
+
+TEST(ExceptionsAuthentification, ReluesDUneReponseCommeEllesMemes) {
+    ESAEchecAuthentification echec(u"Compte bloqué");
+    Possede<EExceptionSerialisable> relue = essai::AllerRetour(echec);
+    EXPECT_EQ(relue->ClassType().Nom, u"ESAEchecAuthentification");
+    EXPECT_EQ(relue->Message(), u"Compte bloqué");
+    // Whatever message a peer writes, the refusal of rights keeps its own.
+    ESANonAutorise refus;
+    refus.SetMessage(u"autre texte");
+    relue = essai::AllerRetour(refus);
+    EXPECT_EQ(relue->ClassType().Nom, u"ESANonAutorise");
+    EXPECT_EQ(relue->Message(), u"Vos droits sont insuffisants.");
 }
 
 TEST(ServiceASAuthentification, UnAppelDistantRapporteSesValeurs) {

@@ -12,7 +12,7 @@
 
 namespace vx::essai {
 
-class TServiceASAuthentificationEssai
+class TServiceASAuthentificationScripte
     : public Implements<TObjetInterfacable, IServiceASAuthentification> {
 public:
     Octets Reponse;
@@ -50,7 +50,7 @@ public:
 // A's process calls the service B's process serves; RB is A's
 // representation of B, whose proxies list holds the calling proxy.
 struct ServeurAuthentificationDistant : DeuxProcessus {
-    RefPtr<TServiceASAuthentificationEssai> Service = Creer<TServiceASAuthentificationEssai>();
+    RefPtr<TServiceASAuthentificationScripte> Service = Creer<TServiceASAuthentificationScripte>();
     RefPtr<TProxyGeneriqueServiceInvocable> Client;
 
     ServeurAuthentificationDistant() {
