@@ -259,3 +259,41 @@ TEST(TypesDessin, TaillesPairesEtImpaires) {
 
 }  // namespace
 }  // namespace vx
+
+namespace vx {
+namespace {
+
+// Real text with its halo on a grey ground, checked by pixel and saved for
+// review: the halo surrounds the text and nothing leaves the rectangle.
+TEST(DessinTexte, PlancheDuHalo) {
+    tests::PreparerPolices();
+    TBitmap b(160, 40);
+    TCanvas& c = b.Canvas();
+    c.Brush.Color = clGray;
+    c.Brush.Style = bsSolid;
+    c.FillRect({0, 0, 160, 40});
+    c.Font.SetName(u"Arial");
+    c.Font.SetHeight(-16);
+    c.Font.SetColor(clWhite);
+    const TRect zone{10, 5, 150, 35};
+    const TRect r =
+        VXDrawText::DessinerTexteAligneDansRect(c, zone, u"Halo", taCenter, {dtoHalo}, clNone);
+    int blancs = 0, noirs = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const TColor p = c.Pixel(x, y);
+            const bool dedans =
+                x >= r.Left - 1 && x < r.Right + 1 && y >= r.Top - 1 && y < r.Bottom + 1;
+            if (p == clWhite) ++blancs;
+            if (p == clBlack) ++noirs;
+            if (!dedans) {
+                EXPECT_EQ(p, clGray) << x << "," << y;
+            }
+        }
+    EXPECT_GT(blancs, 20);
+    EXPECT_GT(noirs, blancs);  // the black halo rings every white stroke
+    tests::SauverPourRevue(b.Image(), "PlancheHalo");
+}
+
+}  // namespace
+}  // namespace vx
