@@ -28,10 +28,13 @@ private:
 // The kind of client the test server grants to the holders of its key.
 constexpr std::int32_t kTypeClient = 0x1;
 
-// The server's peer as this process represents it, once declared.
+// The server's peer as this process represents it, once declared: the
+// peer that declared itself on the channel. The other clients of the server
+// are declared here too, by the server's peer.
 RefPtr<IInterlocuteur> PeerServeur(TInterlocuteurServiceCommunication& APeer) {
     for (const RefPtr<IInterlocuteur>& i : APeer.GetInterlocuteursConnectes())
-        if (i->EstDistant()) return i;
+        if (i->EstDistant() && i->GetIdInterlocuteurDeclarant() == i->GetIdInterlocuteurOrig())
+            return i;
     return nullptr;
 }
 
