@@ -354,7 +354,10 @@ void TSerialisateurParametreTableauDynamique::CopierValeur(const void* ASource, 
 void TSerialisateurParametreTableauDynamique::FinaliserValeur(void* AAdresse, bool ALiberer) {
     if (FTypeTableau) {
         const TOperationsTableau& o = FTypeTableau->OperationsTableau;
-        const std::size_t n = o.Longueur(AAdresse);
+        // Plain elements hold nothing to give back, and their storage goes
+        // below: clearing them one by one would only cost a call per byte
+        // of a byte array.
+        const std::size_t n = GetElements()->EstGere() ? o.Longueur(AAdresse) : 0;
         for (std::size_t i = 0; i < n; ++i)
             GetElements()->FinaliserValeur(o.Element(AAdresse, i), ALiberer);
         // Emptied with its storage given back: containers free their bytes
