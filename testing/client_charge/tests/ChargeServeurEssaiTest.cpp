@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -150,7 +151,26 @@ std::uint64_t OctetsPrives(pid_t APid) {
 // did not grow from the first tenth of the calls to the last: all clients
 // stay connected until both samples are taken, so the two readings see the
 // same channels and differ only by what the calls in between kept.
+#if defined(__SANITIZE_ADDRESS__)
+// Freed blocks wait in the address sanitizer's quarantine, 256 MiB per
+// process by default: the processes this test starts would each grow by
+// that much (gigabytes for all the clients) and the server's growth would
+// say nothing about leaks. They get a small one (the test's own sanitizer
+// has read its options already).
+constexpr std::uint64_t kQuarantaine = 4u << 20;
+void ReduireQuarantaine() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    std::string nouvelles = options ? std::string(options) + ":" : std::string();
+    nouvelles += "quarantine_size_mb=4:thread_local_quarantine_size_kb=256";
+    ::setenv("ASAN_OPTIONS", nouvelles.c_str(), 1);
+}
+#else
+constexpr std::uint64_t kQuarantaine = 0;
+void ReduireQuarantaine() {}
+#endif
+
 TEST(ChargeServeurEssai, DesClientsSimultanesRecoiventChacunLeursReponses) {
+    ReduireQuarantaine();
     TProcessusServeurEssai serveur;
     ASSERT_TRUE(serveur.Demarre());
     ASSERT_TRUE(serveur.LigneDePret(10s)) << "no ready line";
@@ -190,11 +210,12 @@ TEST(ChargeServeurEssai, DesClientsSimultanesRecoiventChacunLeursReponses) {
     // Calls allocate and free in the server's main thread and its
     // communication thread; the allocator may keep a few freed pages per
     // thread and the channels' buffers settle at their largest message.
-    // 4 MiB of slack covers that, while one block kept per call (at least
-    // 32 bytes) over the last nine tenths of 20 x 10,000 calls would show
-    // beyond it. The sanitizer build makes too few calls for that; there,
-    // the leak check at the server's exit stands in.
-    constexpr std::uint64_t kMarge = 4u << 20;
+    // 4 MiB of slack covers that (plus the quarantine with the address
+    // sanitizer), while one block kept per call (at least 32 bytes) over the
+    // last nine tenths of 20 x 10,000 calls would show beyond it. The
+    // sanitizer build makes too few calls for that; there, the leak check
+    // at the server's exit stands in.
+    constexpr std::uint64_t kMarge = (4u << 20) + kQuarantaine;
     EXPECT_LE(aLaFin, apresEchauffement + kMarge)
         << "server private bytes after warm-up " << apresEchauffement << ", at the end " << aLaFin;
     std::printf("server private bytes: %llu after warm-up, %llu at the end; the %d clients: %llu\n",
