@@ -5,7 +5,8 @@
 // whole packet is taken. A refusal must be the layer's format exception,
 // and it must leave the buffer empty. An order taken writes back into a
 // packet that reads into the same order; a network order's data lies
-// within its payload.
+// within its payload, and a remote-invocation frame read from it writes
+// back into the same bytes.
 
 #include <algorithm>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <span>
 
 #include "foundation/core/Exception.h"
+#include "invocation/reseau/VxClientServeur.h"
 #include "transport/tcp/BufferDynamique.h"
 #include "transport/tcp/OrdresTcp.h"
 
