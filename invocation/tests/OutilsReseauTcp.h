@@ -13,6 +13,8 @@
 #include <functional>
 
 #include "foundation/services/BouclePrincipale.h"
+#include "foundation/text/ConversionsTexte.h"
+#include "invocation/reseau/CommunicationTcp.h"
 #include "transport/tcp/BufferDynamique.h"
 #include "transport/tcp/OrdresTcp.h"
 
@@ -94,6 +96,47 @@ private:
     int FEcoute = -1;
     int FClient = -1;
     TBufferDynamique FRecus;
+};
+
+// A communication object without sockets: it turns on and off, and keeps
+// the network orders it is given.
+class TCommunicationEnregistreuse : public TCommunicationTcp {
+public:
+    using TCommunicationTcp::TCommunicationTcp;
+    struct Envoi {
+        TypeIdentConnexion Ident;
+        std::int32_t Autorisations;
+        Octets Donnees;
+    };
+    std::vector<Envoi> Envois;
+    bool RefuserActivation = false;
+
+    String AdresseIPSocketServeur() override { return String(); }
+    std::uint16_t PortServeur() override { return 0; }
+    String GetInfoConnexionDepuisIdent(TypeIdentConnexion AIdent) override {
+        return u"cnx" + IntToStr(AIdent);
+    }
+    void EnvoyerOrdreReseau(TypeIdentConnexion AIdent, std::int32_t AAutorisations,
+                            Octets& ADonnees) override {
+        Envois.push_back({AIdent, AAutorisations, ADonnees});
+    }
+    TypeIdentConnexion DuClientOuAuClient(TypeIdentConnexion AIdent) override { return AIdent; }
+    // Lets a test raise the side's events.
+    void Prete(TypeIdentConnexion ALocal, TypeIdentConnexion ADirect) {
+        SurCommunicationPrete(ALocal, ADirect, 0, 0);
+    }
+
+protected:
+    void EnvoyerPaquet(TypeIdentConnexion, Octets&) override {}
+    bool ActiverCommunication() override {
+        return RefuserActivation ? false : TCommunicationTcp::ActiverCommunication();
+    }
+    bool GetBuffer(TSocketTcpBoucle&, int, TypeBuffersCommunication&,
+                   TypeIdentConnexion&) override {
+        return false;
+    }
+    bool AutoriserLecture(TypeIdentConnexion) override { return true; }
+    void FermerSocket(TSocketTcpBoucle&) override {}
 };
 
 }  // namespace vx::essai

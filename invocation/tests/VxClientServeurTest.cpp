@@ -8,53 +8,13 @@
 #include "foundation/text/Utf.h"
 #include "invocation/reseau/VxClientServeur.h"
 #include "invocation/tests/OutilsAttentes.h"
+#include "invocation/tests/OutilsReseauTcp.h"
 
 namespace vx::essai {
 namespace {
 
 const TGUID kSource = Guid("{11111111-2222-3333-4444-555555555555}");
 const TGUID kCible = Guid("{66666666-7777-8888-9999-AAAAAAAAAAAA}");
-
-// A communication object without sockets: it turns on and off, and keeps
-// the network orders it is given.
-class TCommunicationEnregistreuse : public TCommunicationTcp {
-public:
-    using TCommunicationTcp::TCommunicationTcp;
-    struct Envoi {
-        TypeIdentConnexion Ident;
-        std::int32_t Autorisations;
-        Octets Donnees;
-    };
-    std::vector<Envoi> Envois;
-    bool RefuserActivation = false;
-
-    String AdresseIPSocketServeur() override { return String(); }
-    std::uint16_t PortServeur() override { return 0; }
-    String GetInfoConnexionDepuisIdent(TypeIdentConnexion AIdent) override {
-        return u"cnx" + IntToStr(AIdent);
-    }
-    void EnvoyerOrdreReseau(TypeIdentConnexion AIdent, std::int32_t AAutorisations,
-                            Octets& ADonnees) override {
-        Envois.push_back({AIdent, AAutorisations, ADonnees});
-    }
-    TypeIdentConnexion DuClientOuAuClient(TypeIdentConnexion AIdent) override { return AIdent; }
-    // Lets a test raise the side's events.
-    void Prete(TypeIdentConnexion ALocal, TypeIdentConnexion ADirect) {
-        SurCommunicationPrete(ALocal, ADirect, 0, 0);
-    }
-
-protected:
-    void EnvoyerPaquet(TypeIdentConnexion, Octets&) override {}
-    bool ActiverCommunication() override {
-        return RefuserActivation ? false : TCommunicationTcp::ActiverCommunication();
-    }
-    bool GetBuffer(TSocketTcpBoucle&, int, TypeBuffersCommunication&,
-                   TypeIdentConnexion&) override {
-        return false;
-    }
-    bool AutoriserLecture(TypeIdentConnexion) override { return true; }
-    void FermerSocket(TSocketTcpBoucle&) override {}
-};
 
 struct TAbonnes {
     std::vector<std::string> Journal;
