@@ -87,6 +87,7 @@ void TSocketTcpBoucle::Fermer(bool ANotifier) {
     FConnecte = false;
     FConnexionEnCours = false;
     FEcritureAttendue = false;
+    FLectureSuspendue = false;
     plateforme::ArreterSocket(FSocket.Valeur());
     FSocket.Reinitialiser();
     if (etaitConnecte && ANotifier && Evenements.SurDeconnexion) Evenements.SurDeconnexion(*this);
@@ -105,10 +106,16 @@ void TSocketTcpBoucle::AttendreEcriture(bool AAttendre) {
     Surveiller();
 }
 
+void TSocketTcpBoucle::SuspendreLecture() {
+    if (FLectureSuspendue) return;
+    FLectureSuspendue = true;
+    if (FSocket && FSurveillance) FSurveillance->RetirerSurveillance(FSocket.Valeur());
+}
+
 void TSocketTcpBoucle::Surveiller() {
     if (!FSocket || !FSurveillance) return;
     const int h = FSocket.Valeur();
-    if (FConnecte)
+    if (FConnecte && !FLectureSuspendue)
         FSurveillance->Surveiller(h, [this, vivant = FVivant] {
             if (*vivant) SurLisible();
         });

@@ -60,6 +60,9 @@ public:
 
     // Ask for SurEcriture while bytes wait to be sent.
     void AttendreEcriture(bool AAttendre);
+    // No more SurLecture (nor end-of-connection notice) until closed: the
+    // bytes of a peer that may not be read stay where they are.
+    void SuspendreLecture();
 
     int ReceiveLength() override;
     int ReceiveBuf(void* ATampon, int ATaille) override;
@@ -78,6 +81,7 @@ private:
     bool FConnexionEnCours = false;
     bool FEcritureAttendue = false;
     bool FEcritureSurveillee = false;
+    bool FLectureSuspendue = false;
     // Cleared by the destructor: a handler that destroys its socket stops
     // the socket from touching itself afterwards.
     std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
