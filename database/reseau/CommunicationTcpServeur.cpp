@@ -131,6 +131,7 @@ void TCommunicationTcpServeur::OublierSocket(TSocketTcpBoucle* ASocket) {
     // loop has left that event.
     std::shared_ptr<TSocketTcpBoucle> ancien(it->second.release());
     FSockets.erase(it);
+    ancien->Detacher();
     if (RefPtr<IBouclePrincipale> boucle = BouclePrincipale()) boucle->Poster([ancien] {});
 }
 

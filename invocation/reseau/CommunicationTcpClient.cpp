@@ -300,7 +300,7 @@ void TCommunicationTcpClient::CreerSocket() {
 void TCommunicationTcpClient::DetruireSocket() {
     FConnecte = false;
     if (FSocket) {
-        FSocket->Fermer(false);
+        FSocket->Detacher();
         // The socket may be the one whose event is running: it goes once
         // the loop has left that event.
         std::shared_ptr<TSocketTcpBoucle> ancien(FSocket.release());

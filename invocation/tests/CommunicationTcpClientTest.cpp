@@ -15,6 +15,7 @@
 #include "platform/octets/PetitBoutiste.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/ReglagesRestaures.h"
+#include "testing/TickCountManuel.h"
 #include "transport/reseau/UtilitairesReseau.h"
 #include "transport/tcp/ConfigReseau.h"
 #include "transport/tests/SupportCanaux.h"
@@ -281,6 +282,41 @@ TEST_F(CommunicationTcpClientTest, UnGrosPaquetSeTermineParLesEvenementsDEcritur
     ASSERT_TRUE(FPair.LireOrdre(ordre));
     EXPECT_EQ(ordre.OrdreId, ORDRE_HEARTBEAT);
     EXPECT_TRUE(FClient.Actif());
+}
+
+TEST_F(CommunicationTcpClientTest, UnHeartbeatPartUneMinuteApresLaDerniereEcriture) {
+    tests::TTickCountManuel horloge;
+    FClient.SetKeepAlive(true);
+    Connecter();
+    ASSERT_TRUE(FPair.EnvoyerOrdre(5, CM_ENVOYER_IDENT_CONNEXION, Idents(0, 5, 0, 0)));
+    TypeOrdreTcp ordre;
+    ASSERT_TRUE(FPair.LireOrdre(ordre));
+    ASSERT_EQ(ordre.OrdreId, CM_ENVOYER_HOST);
+    // The host record was the last write: nothing before a minute.
+    horloge.Avancer(59999);
+    EXPECT_FALSE(FPair.LireOrdre(ordre, 100));
+    horloge.Avancer(1);
+    ASSERT_TRUE(FPair.LireOrdre(ordre));
+    EXPECT_EQ(ordre.OrdreId, ORDRE_HEARTBEAT);
+    EXPECT_EQ(ordre.IdentConnexion, 5);
+    EXPECT_TRUE(ordre.Parametres.empty());
+    // Without KeepAlive, none.
+    FClient.SetKeepAlive(false);
+    FClient.EnvoyerOrdre(5, ORDRE_HEARTBEAT);
+    ASSERT_TRUE(FPair.LireOrdre(ordre));
+    horloge.Avancer(120000);
+    EXPECT_FALSE(FPair.LireOrdre(ordre, 100));
+}
+
+TEST_F(CommunicationTcpClientTest, UnNomDHoteEstResolu) {
+    FClient.Desactiver(MDA_Aucun);
+    FClient.SetAdresseDistant(u"localhost");
+    Connecter();
+    EXPECT_NE(FClient.GetInfoConnexion().find(u"127.0.0.1:"), String::npos);
+    FClient.Desactiver(MDA_Aucun);
+    FClient.SetAdresseDistant(u"nom-inexistant.invalid");
+    EXPECT_FALSE(FClient.Activer());
+    EXPECT_FALSE(FClient.Actif());
 }
 
 }  // namespace

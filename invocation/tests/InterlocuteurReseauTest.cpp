@@ -63,6 +63,9 @@ protected:
     }
     ~InterlocuteurReseauTest() override {
         if (FIntermediaire) FIntermediaire->Fermer();
+        // The connections announced end: their intermediaries close.
+        for (TypeIdentConnexion i : {7, 8})
+            FCommunication->SurDeconnexion(*FCommunication, i, 0, u"cnx" + IntToStr(i));
         FPeer->SetConnecte(false);
     }
 

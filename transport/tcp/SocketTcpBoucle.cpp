@@ -93,6 +93,11 @@ void TSocketTcpBoucle::Fermer(bool ANotifier) {
     if (etaitConnecte && ANotifier && Evenements.SurDeconnexion) Evenements.SurDeconnexion(*this);
 }
 
+void TSocketTcpBoucle::Detacher() {
+    Fermer(false);
+    FSurveillance = nullptr;
+}
+
 sockaddr_in TSocketTcpBoucle::AdresseLocale() const {
     return LireIpv4(plateforme::AdresseLocaleSocket, FSocket.Valeur());
 }

@@ -51,6 +51,10 @@ public:
     // and ANotifier.
     void Fermer(bool ANotifier = true);
 
+    // Closes without notice and lets the loop go: a socket kept only until
+    // its running event is over holds nothing else.
+    void Detacher();
+
     bool Connecte() const { return FConnecte; }
     bool Ouvert() const { return static_cast<bool>(FSocket); }
     int Handle() const { return FSocket.Valeur(); }
