@@ -255,10 +255,19 @@ void TBoucleQt::Surveiller(plateforme::THandle ADescripteur, TEvenementDescripte
 
 void TBoucleQt::RetirerSurveillance(plateforme::THandle ADescripteur) {
     for (auto it = FSurveillances.begin(); it != FSurveillances.end();)
-        if (it->first.first == ADescripteur)
+        if (it->first.first == ADescripteur && it->first.second != edEcriture)
             it = FSurveillances.erase(it);
         else
             ++it;
+}
+
+void TBoucleQt::SurveillerEcriture(plateforme::THandle ADescripteur,
+                                   std::function<void()> AEcriturePossible) {
+    Surveiller(ADescripteur, edEcriture, std::move(AEcriturePossible));
+}
+
+void TBoucleQt::RetirerSurveillanceEcriture(plateforme::THandle ADescripteur) {
+    FSurveillances.erase(TCle{ADescripteur, edEcriture});
 }
 
 RefPtr<TBoucleQt> InstallerBoucleQt() {

@@ -84,8 +84,11 @@ public:
                     std::function<void()> ALecturePossible) override;
     void Surveiller(plateforme::THandle ADescripteur, TEvenementDescripteur AEvenement,
                     std::function<void()> ATraitement);
-    // Stops every watch of the descriptor.
+    // Stops the watches of the descriptor but that of writes.
     void RetirerSurveillance(plateforme::THandle ADescripteur) override;
+    void SurveillerEcriture(plateforme::THandle ADescripteur,
+                            std::function<void()> AEcriturePossible) override;
+    void RetirerSurveillanceEcriture(plateforme::THandle ADescripteur) override;
 
     // How many turns are running, one inside the other (2 and more: a wait
     // or a modal loop inside a turn).
