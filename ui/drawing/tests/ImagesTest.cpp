@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QPainter>
 
 #include "foundation/streams/RegistreRessources.h"
 #include "foundation/streams/ResourceStream.h"
