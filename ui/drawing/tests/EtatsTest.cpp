@@ -297,3 +297,32 @@ TEST(GdiPlus, LesPrimitivesLissesSuiventPlumeEtPinceau) {
 
 }  // namespace
 }  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(GdiPlus, LaCocheSePlaceSelonLaTailleDeLaCase) {
+    struct Cas {
+        int Taille;
+        std::string Coche;
+    };
+    // Size 10: inset 2 (the minimum); size 30: inset Round(5.7) = 6. The
+    // mark's points are shifted half a pixel, hence the box one wider.
+    const Cas cas[] = {{10, "CheminLisse.Tracer(2,2,9,8)"}, {30, "CheminLisse.Tracer(6,6,25,24)"}};
+    for (const auto& c : cas) {
+        TCanvasEnregistreur canvas;
+        TGPGraphics g = CreerGraphicsLisse(canvas);
+        // A wider rectangle: the box is made square on its height.
+        DessinerCaseACocher(g, canvas, {0, 0, c.Taille + 20, c.Taille},
+                            {true, false, true, false, false});
+        const auto resume = canvas.Resume();
+        ASSERT_EQ(resume.size(), 2u) << c.Taille;
+        EXPECT_EQ(resume[0], "Rectangle(0,0," + std::to_string(c.Taille) + "," +
+                                 std::to_string(c.Taille) + ")");
+        EXPECT_EQ(resume[1], c.Coche);
+        EXPECT_EQ(canvas.Appels()[0].CouleurPlume.Valeur(), 0xB0B0B0u);
+    }
+}
+
+}  // namespace
+}  // namespace vx

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QPainter>
 
 #include "foundation/streams/RegistreRessources.h"
 #include "foundation/streams/ResourceStream.h"
+#include "foundation/traces/TracePngEcran.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/drawing/images/CacheImages.h"
 #include "ui/drawing/images/GestionPngImage.h"
@@ -290,6 +290,54 @@ TEST(PressePapiersImages, UneImageDuPressePapiersDevientUnGraphic) {
     EXPECT_EQ(graphic->Width(), 7);
     EXPECT_EQ(graphic->Height(), 3);
     Clipboard().Clear();
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+// The image tracer collects while the test is on.
+class ImagesTracees : public Images {
+protected:
+    void SetUp() override {
+        Images::SetUp();
+        TDebuggerListeImage::DefinirTestActivation([] { return true; });
+        TDebuggerListeImage::Reset();
+    }
+    void TearDown() override {
+        TDebuggerListeImage::Reset();
+        TDebuggerListeImage::DefinirTestActivation(nullptr);
+        Images::TearDown();
+    }
+};
+
+TEST_F(ImagesTracees, UneImageDessineeDonneSonNomAuTraceur) {
+    TVXPngImage image;
+    image.Assign(*ChargerPngRessource(u"Absente"));  // not a resource image: no name
+    image.FNomRessource = u"Dessinee";
+    EXPECT_EQ(TDebuggerListeImage::Liste(dtPng).Count(), 0);
+    TBitmap surface(30, 30);
+    surface.Canvas().Draw(0, 0, image);
+    EXPECT_EQ(TDebuggerListeImage::Liste(dtPng).Items(), (std::vector<String>{u"Dessinee"}));
+}
+
+TEST_F(ImagesTracees, EnModeLangueLaCleCompteLaLangue) {
+    Inscrire(u"Source", Degrade(6, 6));
+    const RefPtr<TTraitementCouleur> vert = Creer<TTraitementCouleur>(clLime, u"Source");
+    const RefPtr<TGestionCacheImages> avecLangue = Creer<TGestionCacheImages>(1, false);
+    // A treatment registered under the key with the language serves mode 1.
+    avecLangue->AjouterTraitement(avecLangue->CleCache(u"Lang") + u"-L1036", vert.get());
+    EXPECT_EQ(PixelDe(avecLangue->GetImageRessource(u"Lang"), 1, 1), clLime);
+    const RefPtr<TGestionCacheImages> sansLangue = Creer<TGestionCacheImages>(0, false);
+    sansLangue->AjouterTraitement(sansLangue->CleCache(u"Lang") + u"-L1036", vert.get());
+    EXPECT_EQ(PixelDe(sansLangue->GetImageRessource(u"Lang"), 1, 1), clRed);  // not found
+    // A load traces the resource read (a failed one nothing); a cached
+    // image traces the name asked.
+    EXPECT_EQ(TDebuggerListeImage::Liste(dtPng).Items(), (std::vector<String>{u"Source"}));
+    avecLangue->GetImageRessource(u"Lang");
+    EXPECT_EQ(TDebuggerListeImage::Liste(dtPng).Items(), (std::vector<String>{u"Lang", u"Source"}));
 }
 
 }  // namespace
