@@ -6,6 +6,7 @@
 
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Utf.h"
+#include "invocation/reseau/CommunicationTcpClient.h"
 #include "invocation/reseau/VxClientServeur.h"
 #include "invocation/tests/OutilsAttentes.h"
 #include "invocation/tests/OutilsReseauTcp.h"
@@ -169,6 +170,45 @@ TEST_F(VxClientServeurTest, NotationDuServeurSansGestionnaire) {
         EXPECT_EQ(FPoint->VerifierHostServeur(host, incompatible), c.Resultat);
         EXPECT_EQ(incompatible, c.Incompatible);
     }
+}
+
+struct TErreursSocket {
+    std::vector<std::pair<TErrorEvent, int>> BasNiveau;
+    std::vector<std::pair<TErrorEvent, int>> Erreurs;
+    void SurBasNiveau(TErrorEvent AGenre, int ACode, String, String) {
+        BasNiveau.push_back({AGenre, ACode});
+    }
+    void SurErreur(TErrorEvent AGenre, int ACode) { Erreurs.push_back({AGenre, ACode}); }
+};
+
+TEST(VxClientServeurReseau, UneConnexionRefuseeDevientLesDeuxEvenementsDErreur) {
+    TBoucleEssai boucle;
+    RefPtr<TVxClientServeur> point(Creer<TVxClientServeur>(TypeVersion{1}));
+    auto client = std::make_unique<TCommunicationTcpClient>(point->GetGestionnaireEvenements());
+    TCommunicationTcpClient* brut = client.get();
+    point->SetCommunication(std::move(client));
+    TErreursSocket erreurs;
+    auto* g = point->GetGestionnaireEvenements();
+    g->GetInvocateurMultipleMethode<TEvenementErreurSocketTCPBasNiveau>()->Abonner(
+        TypePtrMethode<TEvenementErreurSocketTCPBasNiveau>::De<&TErreursSocket::SurBasNiveau>(
+            &erreurs));
+    g->GetInvocateurMultipleMethode<TEvenementErreurSocketTCP>()->Abonner(
+        TypePtrMethode<TEvenementErreurSocketTCP>::De<&TErreursSocket::SurErreur>(&erreurs));
+    // A port nothing listens on: the one a closed listener had.
+    std::uint16_t port = 0;
+    {
+        TPairBrut pair;
+        port = pair.Port;
+    }
+    point->SetPortDistant(port);
+    point->SetActif(true);
+    ASSERT_TRUE(PomperJusqua([&] { return !erreurs.Erreurs.empty(); }));
+    using Erreurs = std::vector<std::pair<TErrorEvent, int>>;
+    const Erreurs attendu{{eeConnect, 10061}};
+    EXPECT_EQ(erreurs.BasNiveau, attendu);
+    EXPECT_EQ(erreurs.Erreurs, attendu);
+    EXPECT_EQ(brut->CodeErreur(), 10061);
+    EXPECT_FALSE(brut->Connecte());
 }
 
 }  // namespace

@@ -225,11 +225,13 @@ bool LirePaquet(TBufferDynamique& ABuffer, const String& ANomCanal, TypeOrdreTcp
         }
         const std::uint8_t forme = entete[8];
         const auto longueur = static_cast<std::int32_t>(PetitBoutiste::Lire32(entete + 9));
-        if (longueur < 0 || longueur > kTailleCorpsPaquetTcpMax)
+        // No order is empty: a body of length 0 would never be taken and
+        // would hold back every byte behind it for good.
+        if (longueur <= 0 || longueur > kTailleCorpsPaquetTcpMax)
             throw Exception(OrdresTcp_RS_TailleErronee);
         // The body is copied only once all of it has arrived: the length
         // announced allocates nothing.
-        if (longueur == 0 || ABuffer.GetSize() < static_cast<std::uint64_t>(longueur)) {
+        if (ABuffer.GetSize() < static_cast<std::uint64_t>(longueur)) {
             ABuffer.Restaurer();
             return false;
         }

@@ -124,6 +124,8 @@ TEST(OrdresTcp, LesOctetsHorsFormatViderLeBufferAvecLeMessageDeLaFaute) {
          u"Exception (Taille erronée !) pendant le décodage de l'ordre"},
         {"longueur negative", PaquetBrut(0, 0xFFFFFFFF, {}),
          u"Exception (Taille erronée !) pendant le décodage de l'ordre"},
+        {"longueur nulle", PaquetBrut(1, 0, {}),
+         u"Exception (Taille erronée !) pendant le décodage de l'ordre"},
         {"parametres annonces au-dela des octets", PaquetBrut(0, 23, OrdreBrut(5, 1, 6, 3, {1, 2})),
          u"Exception (Mauvais format de paquet) pendant le décodage de l'ordre"},
         {"en-tete interieur d'une autre version", PaquetBrut(0, 21, OrdreBrut(4, 1, 6, 0, {})),
