@@ -15,6 +15,7 @@
 #include "platform/threads/NomThread.h"
 #include "serialisation/options/jeux/JeuxOptions.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
+#include "transport/tcp/ConfigReseau.h"
 
 namespace vx {
 
@@ -115,6 +116,13 @@ void TApplicationVelmont::Initialiser() {
             AjouterExtension<IDossierSpecial>(
                 Creer<TDossierSpecial>(information.get(), contexte.get(), surcharges.get()));
     }
+    // The network settings file lives in the application's data folder,
+    // asked each time it is read: a folder registered later still counts.
+    DefinirSourceDossierDonneesReseau([] {
+        RefPtr<IDossierSpecial> dossiers;
+        return Dictionnaire().TryGet<IDossierSpecial>(dossiers) ? dossiers->GetDossierApplication()
+                                                                : String();
+    });
     AjouterExtension<IGestionIcu>(Creer<TGestionIcu>());
     AjouterExtension<IGestionGlobaleEvenements>(Creer<TGestionGlobaleEvenements>());
     AjouterExtension<IListePersistanceParametresApplicatif>(
@@ -132,6 +140,7 @@ void TApplicationVelmont::Terminer() {
     SupprimerExtension(IGestionGlobaleEvenements::IID);
     SupprimerExtension(IGestionIcu::IID);
     SupprimerExtension(IDossierSpecial::IID);
+    DefinirSourceDossierDonneesReseau(nullptr);
 }
 
 }  // namespace vx

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "testing/DossierTemporaire.h"
 #include "testing/ParametresEssai.h"
 #include "testing/ReglagesRestaures.h"
+#include "transport/tcp/ConfigReseau.h"
 
 namespace vx {
 namespace {
@@ -303,6 +306,46 @@ TEST_F(ApplicationPhasesTest, DesDossiersInscritsAvantSontGardesPuisRetires) {
     EXPECT_EQ(application.Notes.back(), "-IDossierSpecial");
     RefPtr<IDossierSpecial> lu;
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(lu));
+}
+
+// The network settings file is read from the application's data folder
+// while the application runs, and from nowhere once it is over.
+TEST_F(ApplicationPhasesTest, LeFichierReseauEstLuDansLeDossierDeLApplication) {
+    struct TApplicationReseau : TApplicationVelmont {
+        TApplicationReseau() : TApplicationVelmont(u"Essai", nullptr, nullptr) {}
+        void Executer() override { LireTaillesBuffersConfig(Reception, Emission); }
+        void ErreurInitialisation(const String&, const String& AMessage) override {
+            ADD_FAILURE() << Utf16VersUtf8(AMessage);
+        }
+        void ErreurExecution(const String&, const String& AMessage) override {
+            ADD_FAILURE() << Utf16VersUtf8(AMessage);
+        }
+        void ErreurTerminaison(const String&, const String& AMessage) override {
+            ADD_FAILURE() << Utf16VersUtf8(AMessage);
+        }
+        int Reception = -1;
+        int Emission = -1;
+    };
+    const std::filesystem::path dossier = FDossier.Chemin() / "application";
+    std::filesystem::create_directories(dossier);
+    {
+        std::ofstream fichier(dossier / "ConfigReseau.ini");
+        fichier << "[sockets]\nrcvbuf=64\nsndbuf=8\n";
+    }
+    auto information = Information();
+    auto dossiers =
+        RefPtr<IDossierSpecial>(Creer<TDossierSpecial>(information.get(), nullptr, nullptr));
+    ASSERT_TRUE(dossiers->SetDossierApplication(Utf8VersUtf16(dossier.string() + "/")));
+    TApplicationReseau application;
+    application.AjouterExtension(IDossierSpecial::IID, dossiers.get());
+    application.Execute();
+    EXPECT_EQ(application.Reception, 65536);
+    EXPECT_EQ(application.Emission, 8192);
+    int reception = -1;
+    int emission = -1;
+    LireTaillesBuffersConfig(reception, emission);
+    EXPECT_EQ(reception, 0);
+    EXPECT_EQ(emission, 0);
 }
 
 // --- Start checks ---------------------------------------------------------------
