@@ -43,19 +43,33 @@ bool TAbonnesServiceCommunication::Abonner(IInterface* AAbonne, bool AEnTete) {
         throw Exception(
             Format(ChargerChaineRessource(InvocateurMultipleInterface_RS_AbonneIncompatible),
                    {String(u"IAbonneServiceCommunication")}));
-    return AjouterAbonne(FAbonnes, std::move(abonne), AEnTete);
+    const bool ajoute = AjouterAbonne(FAbonnes, std::move(abonne), AEnTete);
+    RelireCanaux();
+    return ajoute;
 }
 
 bool TAbonnesServiceCommunication::Desabonner(IInterface* AAbonne) {
-    return RetirerAbonne(FAbonnes, Supports<IAbonneServiceCommunication>(AAbonne));
+    const bool retire = RetirerAbonne(FAbonnes, Supports<IAbonneServiceCommunication>(AAbonne));
+    RelireCanaux();
+    return retire;
+}
+
+void TAbonnesServiceCommunication::RelireCanaux() {
+    FCanaux.clear();
+    FCanaux.reserve(FAbonnes.size());
+    for (const RefPtr<IAbonneServiceCommunication>& abonne : FAbonnes)
+        FCanaux.push_back(Supports<IAbonneUnCanal>(abonne.get()).get());
 }
 
 template <class F>
-void TAbonnesServiceCommunication::Diffuser(const F& AAppel) {
+void TAbonnesServiceCommunication::Diffuser(const F& AAppel, const TCanal* ACanal) {
     const std::function<void(IAbonneServiceCommunication*)> appel(AAppel);
     FDiffusion.Diffuser([&](TPileInvocationsMultiples& APile, std::exception_ptr* ASlot) {
-        for (const RefPtr<IAbonneServiceCommunication>& abonne : FAbonnes)
-            APile.Empiler(new TLivraisonAbonne(ASlot, abonne, appel));
+        for (std::size_t i = 0; i < FAbonnes.size(); ++i) {
+            // Chosen now: a channel end never takes another channel later.
+            if (ACanal && FCanaux[i] && FCanaux[i]->CanalEcoute() != *ACanal) continue;
+            APile.Empiler(new TLivraisonAbonne(ASlot, FAbonnes[i], appel));
+        }
     });
 }
 
@@ -68,23 +82,26 @@ void TAbonnesServiceCommunication::TraiterOuvertureCanal(TCanal ACanal, const St
 }
 
 void TAbonnesServiceCommunication::TraiterFermetureCanal(TCanal ACanal) {
-    Diffuser([&](IAbonneServiceCommunication* A) { A->TraiterFermetureCanal(ACanal); });
+    Diffuser([&](IAbonneServiceCommunication* A) { A->TraiterFermetureCanal(ACanal); }, &ACanal);
 }
 
 void TAbonnesServiceCommunication::TraiterReceptionDonnees(TCanal ACanal, Octets& ADonnees) {
     // The subscriber of the channel takes the bytes; the others see them
     // taken.
-    Diffuser([&](IAbonneServiceCommunication* A) { A->TraiterReceptionDonnees(ACanal, ADonnees); });
+    Diffuser([&](IAbonneServiceCommunication* A) { A->TraiterReceptionDonnees(ACanal, ADonnees); },
+             &ACanal);
 }
 
 void TAbonnesServiceCommunication::TraiterEnvoiDonnees(TCanal ACanal, std::int32_t AIdEchange) {
-    Diffuser([&](IAbonneServiceCommunication* A) { A->TraiterEnvoiDonnees(ACanal, AIdEchange); });
+    Diffuser([&](IAbonneServiceCommunication* A) { A->TraiterEnvoiDonnees(ACanal, AIdEchange); },
+             &ACanal);
 }
 
 void TAbonnesServiceCommunication::TraiterDiffusionParametre(TCanal ACanal,
                                                              const RefPtr<IInterface>& AParametre) {
     Diffuser(
-        [&](IAbonneServiceCommunication* A) { A->TraiterDiffusionParametre(ACanal, AParametre); });
+        [&](IAbonneServiceCommunication* A) { A->TraiterDiffusionParametre(ACanal, AParametre); },
+        &ACanal);
 }
 
 void TAbonnesServiceCommunication::TraiterTrace(const String& ATrace) {
@@ -92,7 +109,7 @@ void TAbonnesServiceCommunication::TraiterTrace(const String& ATrace) {
 }
 
 void TAbonnesServiceCommunication::TraiterErreur(TCanal ACanal, const String& AErreur) {
-    Diffuser([&](IAbonneServiceCommunication* A) { A->TraiterErreur(ACanal, AErreur); });
+    Diffuser([&](IAbonneServiceCommunication* A) { A->TraiterErreur(ACanal, AErreur); }, &ACanal);
 }
 
 void TAbonnesServiceCommunication::TraiterArret(std::int32_t ACompteurReentrance) {

@@ -4,7 +4,8 @@
 // delivery queue, so that a notice given while another is being delivered
 // (a subscriber that waits lets nested idle turns run) comes after what is
 // still pending. A subscriber's exception is lost: the others still hear
-// the notice.
+// the notice. A notice of one channel skips the subscribers that hear only
+// another channel (IAbonneUnCanal): they would drop it.
 //
 // Written by hand rather than generated from a declaration: the notices
 // carry the channel identities and byte arrays of the transport layer,
@@ -29,7 +30,10 @@ public:
     std::int32_t NombreAbonnes() override { return static_cast<std::int32_t>(FAbonnes.size()); }
     bool Abonner(IInterface* AAbonne, bool AEnTete) override;
     bool Desabonner(IInterface* AAbonne) override;
-    void Vider() override { FAbonnes.clear(); }
+    void Vider() override {
+        FAbonnes.clear();
+        FCanaux.clear();
+    }
     void Suspendre() override { FDiffusion.Suspendre(); }
     void Reprendre() override { FDiffusion.Reprendre(); }
 
@@ -44,11 +48,16 @@ public:
     void TraiterArret(std::int32_t ACompteurReentrance) override;
 
 private:
+    // To every subscriber, or, with a channel, to those that hear it.
     template <class F>
-    void Diffuser(const F& AAppel);
+    void Diffuser(const F& AAppel, const TCanal* ACanal = nullptr);
+    void RelireCanaux();
 
     TDiffusionMultiple FDiffusion;
     std::vector<RefPtr<IAbonneServiceCommunication>> FAbonnes;  // in delivery order
+    // Beside each subscriber, its one channel's ear, or nil: held by the
+    // subscriber's reference in FAbonnes.
+    std::vector<IAbonneUnCanal*> FCanaux;
 };
 
 }  // namespace vx

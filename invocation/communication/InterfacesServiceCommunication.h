@@ -24,6 +24,21 @@ public:
     virtual void TraiterArret(std::int32_t ACompteurReentrance) = 0;
 };
 
+// A subscriber that hears only one channel's notices (its channel end's):
+// the broadcaster hands the notices of the other channels only to the
+// others, so that a service with many channels does not tell every end
+// what only one of them takes. The channel may only ever become
+// kAucunCanal (the end closed), never another one.
+class IAbonneUnCanal : public IInterface {
+public:
+    // This project's own GUID.
+    static constexpr TGUID IID = Guid("{5C0E7A93-2B4D-4E16-9F38-D71A6B0C4E25}");
+    virtual TCanal CanalEcoute() = 0;
+
+protected:
+    ~IAbonneUnCanal() = default;
+};
+
 class IServiceCommunication : public IServiceVelmont {
 public:
     static constexpr TGUID IID = Guid("{3E9A7C15-62D4-4B08-9F3E-A1B5D7C2E608}");

@@ -45,7 +45,7 @@ private:
 // The channel end's ear on the connector: only its own channel's notices,
 // and nothing once the channel end has closed.
 class TAbonneServiceCommunicationPourIntermediaire
-    : public Implements<TObjetInterfacable, IAbonneServiceCommunication> {
+    : public Implements<TObjetInterfacable, IAbonneServiceCommunication, IAbonneUnCanal> {
 public:
     explicit TAbonneServiceCommunicationPourIntermediaire(
         TIntermediaireServiceCommunication* AProprietaire)
@@ -72,6 +72,7 @@ public:
         if (auto p = Proprietaire(ACanal)) p->SurErreur(AErreur);
     }
     void TraiterArret(std::int32_t) override {}
+    TCanal CanalEcoute() override { return FProprietaire ? FProprietaire->Canal() : kAucunCanal; }
 
 private:
     // Held for the notice: the notice may close and release it.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/services/I_Attente.h"
 #include "foundation/text/Utf.h"
 #include "invocation/communication/InterfacesServiceCommunication.h"
 #include "transport/tests/SupportCanaux.h"

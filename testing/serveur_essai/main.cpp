@@ -86,8 +86,11 @@ struct TPointServi {
             RefPtr<IFabriqueInvocateursInterlocuteurs>(
                 Creer<TFabriqueInvocateursInterlocuteurs>(0, AAttente, nullptr)),
             kVersionTrameCanal);
+        // Isolated: a client is not told of the other clients, as a
+        // server's clients need not know each other (and the routing
+        // tables stay linear in the number of clients).
         Peer = Creer<TInterlocuteurServiceCommunication>(
-            0, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr, false, nullptr,
+            0, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr, true, nullptr,
             nullptr);
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
         DeclarerNotifications(*Peer);
