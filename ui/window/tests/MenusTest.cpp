@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -173,8 +174,18 @@ TEST_F(Menus, LaBoucleTourneSousUnMenuOuvert) {
     Menu->Items().Add(NouvelElementMenu(u"Ouvrir"));
     QTimer::singleShot(0,
                        [&] { std::thread([&] { boucle->Poster([&] { tache = true; }); }).join(); });
-    QTimer::singleShot(50, [] { FermerMenusOuverts(); });
+    // The menu closes once both have been seen (or after 10 s, so that a
+    // loop that does not turn fails the test instead of hanging it): a
+    // fixed delay would race a loaded machine.
+    QTimer fermeture;
+    QElapsedTimer depuis;
+    depuis.start();
+    QObject::connect(&fermeture, &QTimer::timeout, [&] {
+        if ((tache && idle >= 1) || depuis.elapsed() > 10000) FermerMenusOuverts();
+    });
+    fermeture.start(5);
     Menu->Popup(0, 0);
+    fermeture.stop();
     DefinirBouclePrincipale(ancienne);
     TServicesApplication::Arreter();
     EXPECT_TRUE(tache);
