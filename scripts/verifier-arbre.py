@@ -24,7 +24,7 @@ RACINE = Path(__file__).resolve().parent.parent
 # the libraries before it. testing/ is test support: it stands on the
 # foundation, and every subsystem's tests may include it.
 ORDRE = ["platform", "foundation", "testing", "serialisation", "transport", "invocation",
-         "database", "ui",
+         "database", "application", "users", "ui",
          "tools", "app"]
 RANG = {nom: rang for rang, nom in enumerate(ORDRE)}
 

@@ -1,5 +1,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -298,6 +300,50 @@ TEST(TMemory, ProcessMemory) {
     std::memset(bloc.get(), 2, kTaille);
     EXPECT_GE(TMemory::ProcessMemory(), avant + kTaille / 2);
     EXPECT_EQ(bloc[0], 2);
+}
+
+// Another process's pages count for it, not for the reader: a child
+// touches 64 MiB between two readings, then waits until they are done.
+TEST(TMemory, ProcessMemoryDUnAutreProcessus) {
+    constexpr std::size_t kTaille = 64u << 20;
+    int versParent[2], versEnfant[2];
+    ASSERT_EQ(::pipe(versParent), 0);
+    ASSERT_EQ(::pipe(versEnfant), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // Only calls that are safe after fork in a threaded process.
+        ::close(versEnfant[1]);
+        char c = 1;
+        if (::write(versParent[1], &c, 1) != 1 || ::read(versEnfant[0], &c, 1) != 1) ::_exit(1);
+        void* bloc =
+            ::mmap(nullptr, kTaille, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (bloc == MAP_FAILED) ::_exit(1);
+        std::memset(bloc, 3, kTaille);
+        if (::write(versParent[1], &c, 1) != 1) ::_exit(1);
+        (void)!::read(versEnfant[0], &c, 1);
+        ::_exit(0);
+    }
+    ::close(versParent[1]);
+    ::close(versEnfant[0]);
+    const auto enfant = static_cast<std::uint32_t>(pid);
+    char c = 0;
+    ASSERT_EQ(::read(versParent[0], &c, 1), 1);
+    const std::uint64_t enfantAvant = TMemory::ProcessMemory(enfant);
+    const std::uint64_t lecteurAvant = TMemory::ProcessMemory();
+    ASSERT_EQ(::write(versEnfant[1], &c, 1), 1);
+    ASSERT_EQ(::read(versParent[0], &c, 1), 1);
+    const std::uint64_t enfantApres = TMemory::ProcessMemory(enfant);
+    const std::uint64_t lecteurApres = TMemory::ProcessMemory();
+    ::close(versEnfant[1]);
+    ::close(versParent[0]);
+    int statut = 0;
+    ::waitpid(pid, &statut, 0);
+    EXPECT_GE(enfantApres, enfantAvant + kTaille) << enfantAvant << " -> " << enfantApres;
+    EXPECT_LT(lecteurApres, lecteurAvant + kTaille / 2);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+    // Beyond any process number the kernel hands out.
+    EXPECT_THROW(TMemory::ProcessMemory(0x7FFFFFFFu), Exception);
 }
 
 int FonctionDuProgramme() {

@@ -63,10 +63,20 @@ void TInterlocuteurServiceCommunication::SurOuvertureCanal(TCanal ACanal, const 
     try {
         RefPtr<TIntermediaireServiceCommunication> extremite(
             Creer<TIntermediaireServiceCommunication>(this, FConnecteur.get(), ACanal, ANomCanal));
+        if (!FCleCanaux.empty()) {
+            extremite->TraiterDonneesCanal(FCleCanaux);
+            extremite->AccorderTypesClient(FTypesClientCanaux);
+        }
         DeclarerInterlocuteursConnectes(extremite.get());
     } catch (...) {
         FConnecteur->DemanderFermetureCanal(ACanal, MessageDException(std::current_exception()));
     }
+}
+
+void TInterlocuteurServiceCommunication::DefinirCleCanaux(const Octets& ACle,
+                                                          std::uint32_t ATypesClient) {
+    FCleCanaux = ACle;
+    FTypesClientCanaux = ACle.empty() ? 0 : ATypesClient;
 }
 
 void TInterlocuteurServiceCommunication::SurTrace(const String& ATrace) {

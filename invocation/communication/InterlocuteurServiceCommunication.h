@@ -25,6 +25,13 @@ public:
         return FConnecteur;
     }
 
+    // A key shared beforehand with the peers allowed to connect: every
+    // channel opened from now installs it as its key cipher and grants the
+    // kinds of client ATypesClient to the party at its other end, which
+    // must hold the same key to make any call. Empty: channels open
+    // without key and grant nothing (the default).
+    void DefinirCleCanaux(const Octets& ACle, std::uint32_t ATypesClient);
+
     // The connector's notices.
     void SurOuvertureCanal(TCanal ACanal, const String& ANomCanal);
     void SurTrace(const String& ATrace);
@@ -36,6 +43,8 @@ protected:
 private:
     RefPtr<IConnecteurServiceCommunication> FConnecteur;
     RefPtr<TAbonneServiceCommunicationPourInterlocuteur> FAbonne;
+    Octets FCleCanaux;
+    std::uint32_t FTypesClientCanaux = 0;
 };
 
 }  // namespace vx

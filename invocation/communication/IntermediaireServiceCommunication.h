@@ -62,8 +62,13 @@ public:
     // Non-empty: the key cipher derived from these bytes; empty: none.
     void TraiterDonneesCanal(const Octets& ADonnees) override;
     void TraiterSignalCanal() override {}
-    // Nobody is authenticated on a channel yet: no kind of client is granted.
-    std::uint32_t GetTypesClientAutorises() override { return 0; }
+    // The kinds granted by AccorderTypesClient, while a key cipher is
+    // installed: a party without the key can say nothing but routing, so
+    // the grant is void as soon as the key is removed.
+    std::uint32_t GetTypesClientAutorises() override { return FChiffreurCle ? FTypesClient : 0; }
+    // The kinds of client granted to the party that shares this channel's
+    // key (a key installed by its owner, not one the party sent).
+    void AccorderTypesClient(std::uint32_t ATypesClient) { FTypesClient = ATypesClient; }
 
     // The connector's notices for this channel.
     void SurReceptionDonnees(Octets& ADonnees);
@@ -100,6 +105,7 @@ private:
     RefPtr<TAbonneServiceCommunicationPourIntermediaire> FAbonne;
     PChiffreur FChiffreurCle;
     PChiffreur FChiffreurParDefaut;
+    std::uint32_t FTypesClient = 0;
     std::int32_t FVersionTrame;
     TGUID FIdLocal;                  // version 3: the peer
     TGUID FIdDerniereSourceRequete;  // version 3

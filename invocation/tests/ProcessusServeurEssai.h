@@ -3,15 +3,21 @@
 // folder, its ready line read (with a deadline, so that a server that never
 // gets ready fails the test instead of hanging it), stopped by a signal and
 // waited for. A server still running at the end of the test is killed.
+// The channels' key is written in the folder (readable by the user only)
+// and given to the server, so that a client that installs the same key may
+// call its service.
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,15 +31,27 @@ namespace vx::essai {
 class TProcessusServeurEssai {
 public:
     static constexpr char kTube[] = "serveur-essai";
+    static constexpr char kCle[] = "clé partagée des canaux d'essai";
 
-    TProcessusServeurEssai() {
+    // AOptions come after the folder, the pipe and the key file (none when
+    // not AAvecCle).
+    explicit TProcessusServeurEssai(const std::vector<std::string>& AOptions = {},
+                                    bool AAvecCle = true) {
+        const std::string dossier = FDossier.Chemin().string();
+        const std::string cle = dossier + "/cle";
+        {
+            std::ofstream fichier(cle, std::ios::binary);
+            fichier << kCle;
+        }
+        ::chmod(cle.c_str(), 0600);
         int tube[2];
         if (::pipe2(tube, O_CLOEXEC) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
-        const std::string dossier = FDossier.Chemin().string();
         std::vector<std::string> args = {VX_SERVEUR_ESSAI, "--dossier", dossier, "--tube", kTube};
+        if (AAvecCle) args.insert(args.end(), {"--fichier-cle", cle});
+        args.insert(args.end(), AOptions.begin(), AOptions.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -81,7 +99,30 @@ public:
         return statut;
     }
 
+    // The ready line read: the pipe's socket, and the TCP port when the
+    // server was given one ("PRET <socket> <port>").
+    struct Pret {
+        std::string Socket;
+        std::optional<std::uint16_t> Port;
+    };
+    std::optional<Pret> AttendrePret(std::chrono::milliseconds ADelai, bool AAvecPort) {
+        const std::optional<std::string> ligne = LigneDePret(ADelai);
+        if (!ligne || ligne->rfind("PRET ", 0) != 0) return std::nullopt;
+        Pret pret{ligne->substr(5), std::nullopt};
+        if (!AAvecPort) return pret;
+        const std::size_t espace = pret.Socket.rfind(' ');
+        if (espace == std::string::npos) return std::nullopt;
+        const std::string port = pret.Socket.substr(espace + 1);
+        if (port.empty() || port.size() > 5 ||
+            port.find_first_not_of("0123456789") != std::string::npos || std::stoul(port) > 65535)
+            return std::nullopt;
+        pret.Port = static_cast<std::uint16_t>(std::stoul(port));
+        pret.Socket.resize(espace);
+        return pret;
+    }
+
     bool Demarre() const { return FPid > 0 && FSortie >= 0; }
+    pid_t Pid() const { return FPid; }
 
 private:
     tests::TDossierTemporaire FDossier;

@@ -10,8 +10,11 @@
 
 namespace vx::plateforme {
 
-bool OctetsPrivesProcessus(std::uint64_t& AOctets) {
-    std::ifstream f("/proc/self/smaps_rollup");
+namespace {
+
+bool LireOctetsPrives(const std::string& AChemin, std::uint64_t& AOctets) {
+    errno = 0;
+    std::ifstream f(AChemin);
     if (!f) {
         NoterErrno(errno ? errno : ENOENT);
         return false;
@@ -35,6 +38,16 @@ bool OctetsPrivesProcessus(std::uint64_t& AOctets) {
     }
     AOctets = kio * 1024;
     return true;
+}
+
+}  // namespace
+
+bool OctetsPrivesProcessus(std::uint64_t& AOctets) {
+    return LireOctetsPrives("/proc/self/smaps_rollup", AOctets);
+}
+
+bool OctetsPrivesProcessus(std::uint32_t APid, std::uint64_t& AOctets) {
+    return LireOctetsPrives("/proc/" + std::to_string(APid) + "/smaps_rollup", AOctets);
 }
 
 }  // namespace vx::plateforme

@@ -57,6 +57,11 @@ class Couches(unittest.TestCase):
             ("ui/window/X.cpp", '#include "invocation/X.h"', False),
             ("invocation/X.cpp", '#include "ui/window/Canvas.h"', True),
             ("ui/window/X.cpp", "#include <unistd.h>", True),
+            ("users/X.cpp", '#include "application/actualisation/X.h"', False),
+            ("users/X.cpp", '#include "database/X.h"', False),
+            ("application/X.cpp", '#include "users/X.h"', True),
+            ("users/X.cpp", '#include "ui/window/X.h"', True),
+            ("users/X.h", "#include <QString>", True),
         ]
         for chemin, ligne, attendue in cas:
             with self.subTest(chemin=chemin, ligne=ligne):

@@ -1,18 +1,43 @@
 #include "testing/serveur_essai/OptionsServeurEssai.h"
 
+#include <charconv>
+
 namespace vx::essai {
+
+namespace {
+
+// A decimal number of 0 to the type's largest and nothing else.
+template <class T>
+bool LireNombre(const std::string& ATexte, std::optional<T>& ANombre) {
+    T valeur = 0;
+    const char* fin = ATexte.data() + ATexte.size();
+    const auto [p, erreur] = std::from_chars(ATexte.data(), fin, valeur);
+    if (ATexte.empty() || erreur != std::errc{} || p != fin) return false;
+    ANombre = valeur;
+    return true;
+}
+
+}  // namespace
 
 std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std::string>& AArgs) {
     OptionsServeurEssai options;
     for (std::size_t i = 0; i < AArgs.size(); i += 2) {
         if (i + 1 >= AArgs.size()) return std::nullopt;
         const std::string& valeur = AArgs[i + 1];
+        bool lue = true;
         if (AArgs[i] == "--dossier")
             options.Dossier = valeur;
         else if (AArgs[i] == "--tube" && !valeur.empty())
             options.Tube = valeur;
+        else if (AArgs[i] == "--fichier-cle" && !valeur.empty())
+            options.FichierCle = valeur;
+        else if (AArgs[i] == "--port")
+            lue = LireNombre(valeur, options.Port);
+        else if (AArgs[i] == "--uid-clients")
+            lue = LireNombre(valeur, options.UidClients);
         else
-            return std::nullopt;
+            lue = false;
+        if (!lue) return std::nullopt;
     }
     return options;
 }

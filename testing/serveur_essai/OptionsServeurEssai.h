@@ -1,9 +1,17 @@
 #pragma once
 // The test server's command line:
-//   vx_serveur_essai --dossier <folder> --tube <name>
+//   vx_serveur_essai --dossier <folder> --tube <name> --fichier-cle <file>
+//                    --port <port> --uid-clients <uid>
 // The pipe's socket is made in the folder (the user's own pipes folder when
-// no folder is given) under a name derived from the pipe name.
+// no folder is given) under a name derived from the pipe name. The key
+// file holds the channels' key material: the clients that share it may
+// call the test service (without it, a client gets only what lets it
+// authenticate). With a port, the server also listens on TCP loopback
+// (port 0: a port the system chooses); without, on the pipe only. The
+// pipe accepts clients of the server's own user, and of root; another
+// user may be named in its place (for tests that cannot change user).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +21,9 @@ namespace vx::essai {
 struct OptionsServeurEssai {
     std::string Dossier;
     std::string Tube = "vx-serveur-essai";
+    std::string FichierCle;
+    std::optional<std::uint16_t> Port;
+    std::optional<std::uint32_t> UidClients;
 };
 
 // Nothing when an option is unknown or lacks its value.

@@ -1,9 +1,14 @@
 // The test server: one peer over a communication service listening on a
-// named pipe, serving IServiceEssai to the clients of the same user. It
-// prints "PRET <socket path>" once it listens and stops on SIGTERM.
+// named pipe, serving IServiceEssai to the clients of the same user that
+// hold the channels' key, and another on TCP loopback when a port is
+// given. It prints "PRET <socket path>" (followed by " <port>" with TCP)
+// once it listens and stops on SIGTERM.
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <iterator>
+#include <memory>
 
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "foundation/services/BouclePrincipaleAutonome.h"
@@ -12,10 +17,13 @@
 #include "invocation/communication/ConnecteurServiceCommunication.h"
 #include "invocation/communication/InterlocuteurServiceCommunication.h"
 #include "invocation/communication/TramesCanal.h"
+#include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
+#include "invocation/invocateurs/InvocateurNotificationInterlocuteur.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "testing/serveur_essai/ArretSurSignal.h"
 #include "testing/serveur_essai/OptionsServeurEssai.h"
+#include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
 
@@ -27,44 +35,114 @@ namespace {
 constexpr std::uint32_t kModeOuverture =
     FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE | PIPE_ACCESS_DUPLEX;
 
-RefPtr<IProxyServiceInvocable> ProxyServiceEssai(const RefPtr<IAttente>& AAttente) {
-    RefPtr<TServiceEssai> service(Creer<TServiceEssai>(AAttente));
-    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
-        RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceEssai())),
-        -1, false);
+// The kinds of client granted to those who share the channels' key: the
+// test service is handed out to any of them.
+constexpr std::uint32_t kTypesClientEssai = 0x1;
+
+// The key file's bytes; nothing when it cannot be read or is empty.
+std::optional<Octets> LireCle(const std::string& AChemin) {
+    std::ifstream fichier(AChemin, std::ios::binary);
+    if (!fichier) return std::nullopt;
+    Octets cle{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+    if (cle.empty()) return std::nullopt;
+    return cle;
+}
+
+RefPtr<IProxyServiceInvocable> ProxyServiceEssai(const RefPtr<IAttente>& AAttente,
+                                                 TInterlocuteur& APeer,
+                                                 std::function<std::uint32_t()> AClientsRefuses) {
+    RefPtr<TServiceEssai> service(Creer<TServiceEssai>(
+        AAttente, &APeer.GetGestionnaireInvocateursMultiples(), std::move(AClientsRefuses)));
+    RefPtr<TProxyGeneriqueServiceInvocable> proxy =
+        Creer<TProxyGeneriqueServiceInvocable>(DescriptionServiceEssai(), -1, false);
     proxy->SetService(RefPtr<IInterface>(service->CommeInterface()));
     return proxy;
 }
 
+// The notifications the service broadcasts go out to every client through
+// this proxy; the clients are told of it when they fetch the proxies.
+void DeclarerNotifications(TInterlocuteur& APeer) {
+    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
+        RefPtr<IInfoServiceInvocable>(
+            Creer<TInfoServiceInvocableAuto>(TypeInfo_INotificationsServeurEssai())),
+        -1, true);
+    proxy->SetInvocateur(CreerInvocateurNotification(&APeer, 0));
+    APeer.GetGestionnaireInvocateursMultiples().AjouterProxy(proxy, apiInvocateurDelencheProxy);
+}
+
+// One end point served: its connector and the peer that answers on its
+// channels, with the test service and its notifications.
+struct TPointServi {
+    RefPtr<TConnecteurServiceCommunication> Connecteur;
+    RefPtr<TInterlocuteurServiceCommunication> Peer;
+
+    TPointServi(const RefPtr<IPointDAttacheCanauxCommunication>& APoint,
+                const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle,
+                const std::function<std::uint32_t()>& AClientsRefuses) {
+        Connecteur = Creer<TConnecteurServiceCommunication>(
+            APoint, AAttente,
+            // Callbacks to the clients are synchronous calls with no guard.
+            RefPtr<IFabriqueInvocateursInterlocuteurs>(
+                Creer<TFabriqueInvocateursInterlocuteurs>(0, AAttente, nullptr)),
+            kVersionTrameCanal);
+        Peer = Creer<TInterlocuteurServiceCommunication>(
+            0, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr, false, nullptr,
+            nullptr);
+        Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
+        DeclarerNotifications(*Peer);
+        if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
+    }
+    ~TPointServi() {
+        Connecteur->Activer(false);
+        Peer->SetConnecte(false);
+        Peer->GetListeProxies().Vider();
+        Peer->GetGestionnaireInvocateursMultiples().ViderListeProxies();
+    }
+    TPointServi(const TPointServi&) = delete;
+    TPointServi& operator=(const TPointServi&) = delete;
+};
+
 int Servir(const OptionsServeurEssai& AOptions) {
     RefPtr<IBouclePrincipale> boucle(Creer<TBouclePrincipaleAutonome>());
     DefinirBouclePrincipale(boucle);
-    // Before the communication thread starts, so that it inherits the mask.
+    // Before the communication threads start, so that they inherit the mask.
     TArretSurSignal arret(boucle);
     RefPtr<IAttente> attente(Creer<TAttenteBouclePrincipale>(boucle));
-    RefPtr<TPointDAttacheServeurTubesNommes> point = Creer<TPointDAttacheServeurTubesNommes>(
-        Utf8VersUtf16(AOptions.Tube), kModeOuverture, 0u, PIPE_UNLIMITED_INSTANCES, 65536u, 65536u,
-        50u, u"", AOptions.Dossier);
-    RefPtr<TConnecteurServiceCommunication> connecteur = Creer<TConnecteurServiceCommunication>(
-        RefPtr<IPointDAttacheCanauxCommunication>(point.get()), attente, nullptr,
-        kVersionTrameCanal);
-    RefPtr<TInterlocuteurServiceCommunication> peer = Creer<TInterlocuteurServiceCommunication>(
-        0, RefPtr<IConnecteurServiceCommunication>(connecteur.get()), nullptr, false, nullptr,
-        nullptr);
-    peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(attente));
     int code = 0;
     try {
-        connecteur->Activer(true);
-        std::printf("PRET %s\n", point->CheminSocket().c_str());
+        std::optional<Octets> cle;
+        if (!AOptions.FichierCle.empty()) {
+            cle = LireCle(AOptions.FichierCle);
+            if (!cle)
+                throw Exception(u"Fichier de clé illisible ou vide : " +
+                                Utf8VersUtf16(AOptions.FichierCle));
+        }
+        RefPtr<TPointDAttacheServeurTubesNommes> tube = Creer<TPointDAttacheServeurTubesNommes>(
+            Utf8VersUtf16(AOptions.Tube), kModeOuverture, 0u, PIPE_UNLIMITED_INSTANCES, 65536u,
+            65536u, 50u, u"", AOptions.Dossier);
+        if (AOptions.UidClients) tube->DefinirUidAttendu(*AOptions.UidClients);
+        const std::function<std::uint32_t()> refuses = [tube] { return tube->ClientsRefuses(); };
+        TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
+                              refuses);
+        serviTube.Connecteur->Activer(true);
+        std::unique_ptr<TPointServi> serviTcp;
+        RefPtr<TPointDAttacheEcouteTcp> tcp;
+        if (AOptions.Port) {
+            tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
+            serviTcp = std::make_unique<TPointServi>(
+                RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses);
+            serviTcp->Connecteur->Activer(true);
+            std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
+                        static_cast<unsigned>(tcp->Port()));
+        } else {
+            std::printf("PRET %s\n", tube->CheminSocket().c_str());
+        }
         std::fflush(stdout);
         boucle->Executer(nullptr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         code = 1;
     }
-    connecteur->Activer(false);
-    peer->SetConnecte(false);
-    peer->GetListeProxies().Vider();
     DefinirBouclePrincipale(nullptr);
     return code;
 }
@@ -76,7 +154,11 @@ int main(int argc, char** argv) {
     vx::plateforme::ReglerAllocateurMemoire();
     const auto options = vx::essai::LireOptionsServeurEssai({argv + 1, argv + argc});
     if (!options) {
-        std::fputs("usage : vx_serveur_essai [--dossier <dossier>] [--tube <nom>]\n", stderr);
+        std::fputs(
+            "usage : vx_serveur_essai [--dossier <dossier>] [--tube <nom>] "
+            "[--fichier-cle <fichier>] [--port <port>] "
+            "[--uid-clients <uid>]\n",
+            stderr);
         return 2;
     }
     return vx::essai::Servir(*options);

@@ -18,6 +18,7 @@
 // not a client's) is closed and removed: every later open answers that
 // failure, with no channel, until the next run.
 
+#include <atomic>
 #include <string>
 #include <unordered_set>
 
@@ -75,7 +76,8 @@ public:
 
     // The user whose clients are accepted (besides root): the process's by default.
     void DefinirUidAttendu(std::uint32_t AUid) { FUidAttendu = AUid; }
-    std::uint32_t ClientsRefuses() const { return FClientsRefuses; }
+    // Any thread: the count moves on the sequencer's thread.
+    std::uint32_t ClientsRefuses() const { return FClientsRefuses.load(); }
     std::uint32_t ModeOuverture() const { return FModeOuverture; }
     const std::string& CheminSocket() const { return FChemin; }
     // The listening socket (INVALID_HANDLE_VALUE when none): for diagnostics.
@@ -113,7 +115,7 @@ private:
     std::uint32_t FEchecEcoute = 0;
     std::unordered_set<plateforme::THandle> FInstances;
     std::uint32_t FUidAttendu;
-    std::uint32_t FClientsRefuses = 0;
+    std::atomic<std::uint32_t> FClientsRefuses{0};
 };
 
 class TPointDAttacheClientTubeNomme

@@ -24,6 +24,7 @@
 #include "ui/window/Couleurs.h"
 #include "ui/window/controles/Composant.h"
 #include "ui/window/controles/Geometrie.h"
+#include "ui/window/curseurs/Curseurs.h"
 #include "ui/window/messages/Messages.h"
 #include "ui/window/saisie/Touches.h"
 
@@ -116,6 +117,8 @@ public:
     String Hint;
     bool ShowHint = false;
     TControlStyle ControlStyle = csCaptureMouse | csClickEvents | csDoubleClicks;
+    // The mouse cursor over the control (crDefault: the window's usual one).
+    TCursor Cursor = crDefault;
     int CurrentPPI() const { return FCurrentPPI; }
     // Scales bounds, margins and constraints by AM / AD (children too).
     virtual void ChangeScale(int AM, int AD);

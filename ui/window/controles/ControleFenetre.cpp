@@ -309,6 +309,18 @@ void TWinControl::Dispatch(TMessage& AMessage) {
                                   : HTBORDER;
             return;
         }
+        case WM_SETCURSOR: {
+            if (LoWord(AMessage.LParam) != HTCLIENT || !FWidget) return;
+            TCursor curseur = Cursor;
+            const TControl* g = ControleGraphiqueEn(ScreenToClient(PointSouris()));
+            if (g && g->Cursor != crDefault) curseur = g->Cursor;
+            if (curseur != crDefault)
+                FWidget->setCursor(CurseurQt(curseur));
+            else if (const auto* hote = dynamic_cast<const IHoteControle*>(FWidget))
+                FWidget->setCursor(hote->CurseurParDefaut());
+            AMessage.Result = 1;
+            return;
+        }
         case WM_SETFOCUS:
             if (auto* forme = FormeParente(); forme && forme != this) forme->ControleFocalise(this);
             return;

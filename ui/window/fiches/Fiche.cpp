@@ -1,7 +1,6 @@
 #include "ui/window/fiches/Fiche.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 #include <QWindow>
 
 #include "foundation/objects/ObjetInterfacable.h"
@@ -10,6 +9,7 @@
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/ErreursControles.h"
 #include "ui/window/controles/HoteQt.h"
+#include "ui/window/ecrans/Ecrans.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {
@@ -151,11 +151,12 @@ void TCustomForm::Placer() {
             break;
     }
     if (Position == poScreenCenter || (Position != poDesigned && (!centre || centre == this))) {
-        const QScreen* ecran = QGuiApplication::primaryScreen();
-        if (!ecran) return;
-        const QRect zone = ecran->availableGeometry();
-        SetBounds(zone.x() + (zone.width() - Width()) / 2,
-                  zone.y() + (zone.height() - Height()) / 2, Width(), Height());
+        // The work area of the active form's monitor, else the primary one's.
+        const TCustomForm* active = FormeActive();
+        std::optional<TMonitor> moniteur;
+        if (active && active != this) moniteur = Screen::MonitorFromRect(active->BoundsRect());
+        const TRect zone = moniteur ? moniteur->WorkareaRect : Screen::WorkAreaRect();
+        SetBoundsRect(CentrerDansZone(zone, Width(), Height()));
     } else if (centre) {
         SetBounds(centre->Left() + (centre->Width() - Width()) / 2,
                   centre->Top() + (centre->Height() - Height()) / 2, Width(), Height());

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "BoucleQtEssai.h"
+#include "OutilsFenetres.h"
 #include "foundation/core/Exception.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Panneau.h"
@@ -315,8 +315,22 @@ TEST_F(Alignement, UneBarreDeplaceeParLUtilisateurPasseParWmVscroll) {
     QScrollBar* verticale = barre->orientation() == Qt::Vertical
                                 ? barre
                                 : boite->Widget()->findChildren<QScrollBar*>().back();
+    EXPECT_TRUE(verticale->isVisibleTo(boite->Widget()));
+    EXPECT_EQ(verticale->maximum(), 200);
+    EXPECT_EQ(verticale->geometry(), QRect(103, 0, 17, 100));
     verticale->setValue(37);
     EXPECT_EQ(boite->VertScrollBar().Position(), 30);
+    EXPECT_EQ(verticale->value(), 30);
+    // A window made again has its bar placed again.
+    boite->RecreateWnd();
+    boite->VertScrollBar().SetPosition(50);
+    auto barres = boite->Widget()->findChildren<QScrollBar*>();
+    ASSERT_EQ(barres.size(), 2);
+    for (QScrollBar* b : barres) {
+        if (b->orientation() == Qt::Vertical) {
+            EXPECT_EQ(b->value(), 50);
+        }
+    }
 }
 
 TEST_F(Alignement, UnePeintureInterrompueNeDecalePasLesSuivantes) {

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "BoucleQtEssai.h"
+#include "OutilsFenetres.h"
 #include "foundation/services/ServiceVelmont.h"
 #include "foundation/services/ServicesApplication.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/ErreursControles.h"
+#include "ui/window/ecrans/Ecrans.h"
 #include "ui/window/fiches/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
@@ -91,7 +92,7 @@ TEST_F(Fiches, ShowModalFaitTournerLesServicesAuReposEtRendLeResultat) {
         if (!modale->EstModale()) return true;
         principaleDesactivee = !IsWindowEnabled(principale->Handle());
         if (++tours == 3) modale->SetModalResult(mrOk);
-        return true;
+        return tours >= 3;  // asks to run again until it gave the result: no sleep meanwhile
     });
     EXPECT_EQ(modale->ShowModal(), 1);
     EXPECT_EQ(tours, 3);
@@ -275,6 +276,31 @@ TEST_F(Fiches, LesFichesApprennentQueLApplicationChangeDActivite) {
     EXPECT_TRUE(ApplicationActive());
     EXPECT_EQ(activite,
               (std::vector<std::string>{"a inactive", "b inactive", "a active", "b active"}));
+}
+
+TEST_F(Fiches, CentreeSurLEcranDeLaFicheActiveOuSurLePrincipal) {
+    auto ecrans = RefPtr<TEcransFictifs>(Creer<TEcransFictifs>());
+    ecrans->Ajouter({0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96);
+    ecrans->Ajouter({1920, 0, 4480, 1440}, {1920, 0, 4480, 1400}, 144);
+    ReglerEchange(&DefinirSourceEcrans, RefPtr<ISourceEcrans>(ecrans.get()));
+    auto premiere = Fiche();
+    premiere->Position = poScreenCenter;
+    premiere->SetBounds(0, 0, 300, 200);
+    premiere->Show();
+    EXPECT_EQ(premiere->BoundsRect(), (TRect{810, 420, 1110, 620}));
+    ASSERT_TRUE(PomperJusqua([&] { return FormeActive() == premiere.get(); }));
+    premiere->SetBounds(3000, 100, 300, 200);  // now on the second monitor
+    auto seconde = Fiche();
+    seconde->Position = poScreenCenter;
+    seconde->SetBounds(0, 0, 400, 100);
+    seconde->Show();
+    EXPECT_EQ(seconde->BoundsRect(), (TRect{3000, 650, 3400, 750}));
+    auto possedee = Fiche();
+    possedee->Position = poOwnerFormCenter;
+    possedee->PopupParent = seconde.get();
+    possedee->SetBounds(0, 0, 100, 40);
+    possedee->Show();
+    EXPECT_EQ(possedee->BoundsRect(), (TRect{3150, 680, 3250, 720}));
 }
 
 TEST_F(Fiches, UneFicheVivanteSeTrouveParSonNom) {

@@ -4,12 +4,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "BoucleQtEssai.h"
+#include "OutilsFenetres.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/Edition.h"
 #include "ui/window/controles/ErreursControles.h"
@@ -247,6 +248,22 @@ TEST_F(Souris_, UnClicDonneDownUpClick) {
     EXPECT_EQ(Journal, (std::vector<std::string>{"down 0 5,6", "up", "click"}));
 }
 
+TEST_F(Souris_, UnBoutonLibereParSonPropreClic) {
+    auto* bouton = Ajouter<TButton>({0, 0, 75, 25});
+    bool libere = false;
+    bouton->OnClick = [&](TControl* S) {
+        delete S;
+        libere = true;
+    };
+    Forme->Show();
+    QPointer<QWidget> widget = bouton->Widget();
+    Cliquer(widget, {10, 10}, 1000);
+    EXPECT_TRUE(libere);
+    EXPECT_EQ(Forme->ControlCount(), 0);
+    Pomper();  // its window goes after the event that freed it
+    EXPECT_TRUE(widget.isNull());
+}
+
 TEST_F(Souris_, UnRelachementHorsDuControleNeCliquePas) {
     TPanel* p = Cible();
     Souris(p->Widget(), QEvent::MouseButtonPress, {5, 5}, 1000);
@@ -342,6 +359,44 @@ TEST_F(Souris_, EntreeEtSortieSuiventLeControleSousLePointeur) {
     Souris(parent->Widget(), QEvent::MouseMove, {100, 100}, 1030, Qt::NoButton);
     EXPECT_EQ(Journal, (std::vector<std::string>{"entre parent", "sort parent", "entre pastille",
                                                  "sort pastille", "entre parent"}));
+}
+
+// A control that shows a splitter cursor on its left 10 pixels.
+class TZones : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    void Dispatch(TMessage& M) override {
+        if (M.Msg == WM_SETCURSOR && LoWord(M.LParam) == HTCLIENT &&
+            ScreenToClient(PointSouris()).X < 10) {
+            Widget()->setCursor(CurseurQt(crHSplit));
+            M.Result = 1;
+            return;
+        }
+        TCustomControl::Dispatch(M);
+    }
+};
+
+TEST_F(Souris_, LeCurseurSuitLeControleEtLaZoneSousLePointeur) {
+    auto* parent = Ajouter<TPanel>({0, 0, 200, 200});
+    parent->Cursor = crHandPoint;
+    auto* pastille = new TPastille(Forme.get());
+    pastille->SetBounds(50, 50, 20, 20);
+    pastille->SetParent(parent);
+    pastille->Cursor = crCross;
+    auto* zones = Ajouter<TZones>({0, 0, 100, 20}, parent);
+    auto* edition = Ajouter<TEdit>({0, 100, 100, 120}, parent);
+    Forme->Show();
+    auto forme = [](QWidget* W) { return W->cursor().shape(); };
+    Souris(parent->Widget(), QEvent::MouseMove, {10, 150}, 1000, Qt::NoButton);
+    EXPECT_EQ(forme(parent->Widget()), Qt::PointingHandCursor);
+    Souris(parent->Widget(), QEvent::MouseMove, {55, 55}, 1010, Qt::NoButton);
+    EXPECT_EQ(forme(parent->Widget()), Qt::CrossCursor);
+    Souris(zones->Widget(), QEvent::MouseMove, {5, 5}, 1020, Qt::NoButton);
+    EXPECT_EQ(forme(zones->Widget()), Qt::SplitHCursor);
+    Souris(zones->Widget(), QEvent::MouseMove, {50, 5}, 1030, Qt::NoButton);
+    EXPECT_EQ(forme(zones->Widget()), Qt::ArrowCursor);  // not the parent's hand
+    Souris(edition->Widget(), QEvent::MouseMove, {50, 5}, 1040, Qt::NoButton);
+    EXPECT_EQ(forme(edition->Widget()), Qt::IBeamCursor);  // the native edit's own
 }
 
 TEST_F(Souris_, LaCaptureGardeLaSourisAuControleEnfonce) {

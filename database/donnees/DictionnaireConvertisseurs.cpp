@@ -1,0 +1,144 @@
+#include "database/donnees/DictionnaireConvertisseurs.h"
+
+#include "foundation/containers/ExceptionsConteneurs.h"
+#include "invocation/erreurs/AccumulationErreurs.h"
+#include "invocation/erreurs/Erreur.h"
+#include "invocation/serialiseurs/SerialisateurParametre.h"
+
+namespace vx {
+
+namespace {
+
+template <Interface I>
+RefPtr<I> InterfaceDe(TObject* AObjet) {
+    auto* interfacable = dynamic_cast<TObjetInterfacable*>(AObjet);
+    return interfacable ? Supports<I>(interfacable) : nullptr;
+}
+
+}  // namespace
+
+// --- TTranslateurCardinal -------------------------------------------------------------
+
+void TTranslateurCardinal::AjouterTranslation(std::uint32_t AAncienneValeur,
+                                              std::uint32_t ANouvelleValeur) {
+    if (!FTranslations.emplace(AAncienneValeur, ANouvelleValeur).second)
+        LeverDoublonsNonAutorises();
+}
+
+std::uint32_t TTranslateurCardinal::Translater(std::uint32_t AAncienneValeur) {
+    if (AAncienneValeur == 0) return 0;
+    auto it = FTranslations.find(AAncienneValeur);
+    return it == FTranslations.end() ? 0 : it->second;
+}
+
+// --- TDictionnaireConvertisseurs --------------------------------------------------------
+
+TDictionnaireConvertisseurs::TEntree TDictionnaireConvertisseurs::Entree(TObject* AObjet) {
+    TEntree entree{AObjet, nullptr};
+    if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(AObjet))
+        entree.Reference = RefPtr<IInterface>(interfacable->CommeInterface());
+    return entree;
+}
+
+void TDictionnaireConvertisseurs::Liberer(TEntree& AEntree) {
+    LibererObjet(AEntree.Objet);
+    AEntree.Objet = nullptr;
+    AEntree.Reference.reset();
+}
+
+TDictionnaireConvertisseurs::~TDictionnaireConvertisseurs() {
+    FConvertisseursPostTable.clear();
+    for (auto& [nom, entree] : FDictionnaire) Liberer(entree);
+}
+
+void TDictionnaireConvertisseurs::AjouterConvertisseur(const String& ANom,
+                                                       TObject* AConvertisseur) {
+    TEntree entree = Entree(AConvertisseur);
+    // Listed whatever becomes of the name: a second registration runs twice.
+    if (InterfaceDe<IConvertisseurPostLecture>(AConvertisseur))
+        FListeConvertisseursPostLecture.push_back(ANom);
+    auto [it, ajoute] = FDictionnaire.emplace(ANom, entree);
+    if (!ajoute) Liberer(entree);
+}
+
+void TDictionnaireConvertisseurs::AjouterConvertisseurPostTable(
+    const String& ANom, TObject* ATranslateur, std::initializer_list<TClassXiCS> AExecuterApres) {
+    TEntree entree = Entree(ATranslateur);
+    if (RefPtr<IConvertisseurPostTable> post = InterfaceDe<IConvertisseurPostTable>(ATranslateur))
+        for (TClassXiCS classe : AExecuterApres) FConvertisseursPostTable[classe].push_back(post);
+    auto [it, ajoute] = FDictionnaire.emplace(ANom, entree);
+    if (!ajoute) Liberer(entree);
+}
+
+void TDictionnaireConvertisseurs::AjouterTranslateurCardinal(const String& ANom) {
+    AjouterConvertisseur(ANom, Creer<TTranslateurCardinal>());
+}
+
+TObject* TDictionnaireConvertisseurs::Existant(const String& ANom) const {
+    auto it = FDictionnaire.find(ANom);
+    if (it == FDictionnaire.end())
+        throw EListError(DictionnaireConvertisseurs_RS_ConvertisseurInconnu_S, {ANom});
+    return it->second.Objet;
+}
+
+TObject* TDictionnaireConvertisseurs::GetConvertisseur(const String& ANom) const {
+    auto it = FDictionnaire.find(ANom);
+    return it == FDictionnaire.end() ? nullptr : it->second.Objet;
+}
+
+void TDictionnaireConvertisseurs::AjouterTranslation(const String& ANom,
+                                                     std::uint32_t AAncienneValeur,
+                                                     std::uint32_t ANouvelleValeur) {
+    if (auto t = InterfaceDe<ITranslateurCardinal>(Existant(ANom)))
+        t->AjouterTranslation(AAncienneValeur, ANouvelleValeur);
+}
+
+std::uint32_t TDictionnaireConvertisseurs::Translater(const String& ANom,
+                                                      std::uint32_t AAncienneValeur) {
+    auto t = InterfaceDe<ITranslateurCardinal>(Existant(ANom));
+    return t ? t->Translater(AAncienneValeur) : 0;
+}
+
+void TDictionnaireConvertisseurs::Supprimer(const String& ANom) {
+    auto it = FDictionnaire.find(ANom);
+    if (it == FDictionnaire.end()) return;
+    TEntree entree = it->second;
+    FDictionnaire.erase(it);
+    if (RefPtr<IConvertisseurPostTable> post = InterfaceDe<IConvertisseurPostTable>(entree.Objet))
+        for (auto& [classe, liste] : FConvertisseursPostTable) std::erase(liste, post);
+    Liberer(entree);
+}
+
+RefPtr<IErreur> TDictionnaireConvertisseurs::TraiterPostLecture() {
+    RefPtr<IResultat> resultat;
+    const String titre = ChargerChaineRessource(DictionnaireConvertisseurs_RS_TitrePostLecture);
+    for (const String& nom : FListeConvertisseursPostLecture) {
+        RefPtr<IConvertisseurPostLecture> c =
+            InterfaceDe<IConvertisseurPostLecture>(GetConvertisseur(nom));
+        if (!c) continue;
+        RefPtr<IErreur> erreur;
+        try {
+            erreur = c->ExecuterPostLecture();
+        } catch (const Exception& E) {
+            erreur = RefPtr<IErreur>(Creer<TErreur>(String(E.Message())));
+        }
+        AccumulerErreurResultat(erreur.get(), resultat, titre);
+    }
+    return Supports<IErreur>(resultat);
+}
+
+RefPtr<IResultat> TDictionnaireConvertisseurs::TraiterPostTable(TClassXiCS AXiClass) {
+    RefPtr<IResultat> resultat;
+    auto it = FConvertisseursPostTable.find(AXiClass);
+    if (it == FConvertisseursPostTable.end()) return nullptr;
+    // A copy: a converter may register others.
+    const auto convertisseurs = it->second;
+    for (const auto& c : convertisseurs) {
+        RefPtr<IResultat> r = c->ExecuterPostTable(AXiClass);
+        AccumulerErreurResultat(r.get(), resultat,
+                                ChargerChaineRessource(DictionnaireConvertisseurs_RS_Erreurs));
+    }
+    return resultat;
+}
+
+}  // namespace vx

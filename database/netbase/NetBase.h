@@ -1,0 +1,253 @@
+#pragma once
+// TNetBase: the persistent database engine. It binds one table base and the
+// data items that wrap its tables to one file (through its file object and
+// the formatter list), keeps the base's versions and identifier, the
+// registry of its items, a 32-bit set of state bits shared with its tables,
+// the peers that may receive its notifications, and announces its life
+// cycle to subscribers (TEvenementNetBase through its events manager).
+//
+// Reading, creating, writing, copying and the emission of commands are
+// built on this object by the layers above; here: the object, its state,
+// versions, name, identifier, registry, peers, emptying and closing.
+//
+// The engine owns its items and the table base outlives them (whoever made
+// both frees the engine first). The personalisation (nil for a secondary
+// copy) is called at the fixed points of the object's life.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "database/base/BaseXi.h"
+#include "database/netbase/FichierNetBase.h"
+#include "database/netbase/InfosNetBase.h"
+#include "foundation/containers/AssociationStringObject.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "invocation/interlocuteur/AbonneInterlocuteur.vxd.h"
+#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/multiples/GestionnaireInvocateursMultiples.h"
+
+namespace vx {
+
+VX_RESOURCESTRING(NetBase_RS_RetrogradationSAV,
+                  u"Impossible de rétrograder une base SAV en base Client");
+
+class TCustomNetDonnee;
+class TCustomNetTable;
+class TDictionnaireConvertisseurs;
+
+// Options of an engine.
+inline constexpr std::uint8_t kOptionCopieSecondaire = 0x01;
+inline constexpr std::uint8_t kOptionGarderIdentifiantSurMonteeVersion = 0x02;
+
+// The flag of notifications limited to the command targets.
+inline constexpr std::int32_t kAutorisationCiblesCommandes = 0x40000;
+
+// Makes a data item for the engine: (engine, table base, table of the
+// item's class or nil, work session, table-base cipher). The further
+// arguments of the item are the instanciator's own.
+using TInstanciateurNetDonnee =
+    std::function<TCustomNetDonnee*(TNetBase*, TBaseXi*, TXiClientServeur_*,
+                                    const RefPtr<ISessionDeTravail>&, const PChiffreurBase&)>;
+
+class TNetBase : public Implements<TObjetInterfacable, IInfosNetBase, IControleBase> {
+public:
+    TNetBase(std::int32_t ABaseKind, TBaseXi* ABaseXi, std::uint8_t AOptions,
+             RefPtr<IPersonnalisationNetBase> APersonnalisation,
+             RefPtr<IInfosApplicationNetBase> AInfosApplication);
+
+    // --- IInfosNetBase -------------------------------------------------------------
+    RefPtr<IInfosApplicationNetBase> GetInfosApplication() override { return FInfosApplication; }
+    std::uint8_t GetProduitEcrivain() override { return FProduitEcrivain; }
+    TypeVersion GetVersionInitiale() override { return FVersionInitiale; }
+    TypeVersion GetVersion() override { return FVersion; }
+    TypeVersion GetVersionLogiciel() override;
+    std::uint32_t GetEtats() override { return FEtats; }
+    std::uint8_t GetOptions() override { return FOptions; }
+    // A bit already set changes nothing and tells nobody.
+    void AjouterEtat(std::uint32_t ABit) override;
+    // False, telling nobody, when the bit is not set; else the last table's answer.
+    bool RetirerEtat(std::uint32_t ABit) override;
+    std::int32_t GetGenreBase() override { return FGenreBase; }
+    bool EstEnConversion() override;
+    bool GetBitEntete0() override { return (FFlagsEntete & 0x1) != 0; }
+    bool GetBitEntete1() override { return (FFlagsEntete & 0x2) != 0; }
+    void SetBitEntete0(bool AValeur) override;
+    void SetBitEntete1(bool AValeur) override;
+
+    // --- IControleBase ---------------------------------------------------------------
+    bool AUnDestinataireCommandes() override { return FADestinataireCommandes; }
+    void DefinirDestinatairesCommandes(const RefPtr<IInterface>& ALocal,
+                                       const RefPtr<IInterface>& ADiffusion) override;
+    bool EmissionCommandesActive() override { return FEmissionCommandesActive; }
+    void SetEmissionCommandesActive(bool AValeur, std::int32_t AArgument) override;
+
+    // --- Events ----------------------------------------------------------------------
+    TGestionnaireInvocateursMultiples& GestionnaireEvenements() { return *FGestionnaireEvenements; }
+    void Annoncer(TypeEvenementNetBase AEvenement);
+
+    // --- State -----------------------------------------------------------------------
+    bool EtatPresent(std::uint32_t ABit) const { return ABit < 32 && (FEtats >> ABit) & 1u; }
+    bool EstDepuisFluxPartiel() const;
+    virtual bool EstChargee() { return EtatPresent(EtatNetBase::Chargee); }
+    std::uint32_t GetFlagsEntete() const { return FFlagsEntete; }
+    void SetFlagsEntete(std::uint32_t AFlags) { FFlagsEntete = AFlags; }
+    // A read with Shift held asks for a debug read (when the base allows it).
+    void SetDebugAutorise(bool AValeur) { FDebugAutorise = AValeur; }
+    void ControlerLectureDebug();
+
+    // --- Versions --------------------------------------------------------------------
+    virtual void SetVersion(const TypeVersion& AVersion, bool AInitiale);
+    const TypeVersion& GetVersionEnregistree() const { return FVersionEnregistree; }
+    TDictionnaireConvertisseurs* GetConvertisseurs() const { return FConvertisseurs.get(); }
+    void LibererConvertisseurs();
+
+    // --- Items -----------------------------------------------------------------------
+    // The item made by AInstanciateur when the file version is at least
+    // AVersionExistence (registered), else nil; a table without item then
+    // numbers its articles through a stand-in delegate.
+    TCustomNetDonnee* CreerNetDonnee(const TInstanciateurNetDonnee& AInstanciateur,
+                                     TClassXiCS AClasseTable,
+                                     std::initializer_list<std::uint32_t> AVersionExistence);
+    // Takes ownership.
+    void EnregistrerNetDonnee(TCustomNetDonnee* ADonnee);
+    TCustomNetDonnee* RechercherNetDonnee(const String& ANom);
+    std::int32_t NombreNetDonnees() const { return FRegistre.Nombre(); }
+    const std::vector<TCustomNetTable*>& GetTables() const { return FTables; }
+    // Maps (name, initial version) to the registry's name.
+    using TConvertisseurNom = std::function<String(const String&, const TypeVersion&)>;
+    void SetConvertisseurNom(TConvertisseurNom AConvertisseur) {
+        FConvertisseurNom = std::move(AConvertisseur);
+    }
+
+    // --- Name and identifier --------------------------------------------------------
+    // The full path; False (no event) when the file object refuses it.
+    bool SetNomBase(const String& ANom, bool AForcer);
+    const String& GetNomBase() const { return FNomFichier; }
+    String GetIdentifiantBase() const;
+    void SetIdentifiantBase(const String& AId);
+    void NouvelIdentifiant();
+
+    // --- Peers -----------------------------------------------------------------------
+    void SetInterlocuteur(RefPtr<IInterlocuteur> APair);
+    void SetInterlocuteurSecondaire(RefPtr<IInterlocuteur> APair);
+    const RefPtr<IInterlocuteur>& GetInterlocuteur() const { return FInterlocuteur; }
+    const RefPtr<IInterlocuteur>& GetInterlocuteurSecondaire() const {
+        return FInterlocuteurSecondaire;
+    }
+    // While suspended the own peer is bound to the table base.
+    void SuspendreInterlocuteurSecondaire();
+    void ReprendreInterlocuteurSecondaire();
+    // The identifiers of the peer images that notifications limited to the
+    // command targets may reach, kept sorted.
+    std::vector<TGUID>& CiblesCommandes() { return FCiblesCommandes; }
+    bool EstCibleCommandes(const TGUID& AId) const;
+    void RetirerCibleCommandes(const TGUID& AId);
+    const RefPtr<IAbonneInterlocuteur>& GetFiltreCibles() const { return FFiltreCibles; }
+
+    // --- Life cycle ------------------------------------------------------------------
+    void Fermer();
+    void VerrouillerMAJ();
+    void DeverrouillerMAJ();
+    // Raises unless the header says the base is a support copy (bit 0 or 1).
+    void ControlerEcritureBaseSAV();
+
+    // --- Collaborators ---------------------------------------------------------------
+    TBaseXi* GetBaseXi() const { return FBaseXi; }
+    const RefPtr<IFichierNetBase>& GetFichier() const { return FFichier; }
+    const RefPtr<IPersonnalisationNetBase>& GetPersonnalisation() const {
+        return FPersonnalisation;
+    }
+    const RefPtr<IListeNetFormatterClass>& GetListeFormatters() const { return FListeFormatters; }
+    const RefPtr<ISessionDeTravail>& GetSession() const { return FSession; }
+    const RefPtr<IContexteSerialisation>& GetContexteSerialisation() const {
+        return FContexteSerialisation;
+    }
+    const PChiffreurBase& GetChiffreurBase() const { return FChiffreurBase; }
+    std::uint8_t GetProduitFormatter() const { return FProduitFormatter; }
+    void SetProduitFormatter(std::uint8_t AProduit) { FProduitFormatter = AProduit; }
+    void SetProduitEcrivain(std::uint8_t AProduit) { FProduitEcrivain = AProduit; }
+    TypeModeOuvertureFichier GetModeOuvertureCourant() const { return FModeOuvertureCourant; }
+    // Told when command emission becomes enabled.
+    using TObservateurEcriture = std::function<void(bool, std::int32_t)>;
+    void SetObservateurEcriture(TObservateurEcriture AObservateur) {
+        FObservateurEcriture = std::move(AObservateur);
+    }
+
+    // --- Overridable -----------------------------------------------------------------
+    virtual void SetBaseXi(TBaseXi* ABaseXi);
+    virtual void ControlerAvantLecture(RefPtr<IResultat>& AResultat) { AResultat = nullptr; }
+    virtual void SurFinLecture() {}
+    virtual void CreerNetDonnees() { CreerNetDonneesSpecifiques(); }
+    virtual void CreerNetDonneesSpecifiques() {}
+    virtual void CopierParametresDe(TNetBase* ASource);
+    virtual void ControlerCoherence(RefPtr<IResultat>& /*AResultat*/, std::int32_t /*AOccasion*/) {}
+    virtual void ApresControleCoherence() {}
+    virtual bool GererParametresUtilisateur(bool /*AEcriture*/) { return false; }
+    virtual bool AutoriserCommandesSurConversion() { return false; }
+    virtual bool AutoriserLecture(bool /*AValeur*/) { return true; }
+    virtual std::int32_t ApresLecture(const TypeVersion& /*AVersion*/, bool /*AValeur*/,
+                                      IProgression* /*AProgression*/) {
+        return 1;
+    }
+    virtual void SurEchecLecture() {}
+    virtual void ViderContenu();
+    virtual void ApresFermeture();
+    virtual void CreerParametresUtilisateurInitiaux(RefPtr<IResultat>& AResultat) {
+        AResultat = nullptr;
+    }
+    virtual void EcrireParametresUtilisateur(RefPtr<IResultat>& AResultat, IFormatter* AFormateur);
+    virtual bool EmissionCommandesBloquee();
+    virtual bool EstEnTransaction() { return false; }
+
+protected:
+    ~TNetBase() override;
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+
+    void ReinitialiserNetDonnees();
+
+private:
+    void RafraichirLiaison();
+    void ViderEtatTransactionTables();
+    void ViderRegistre();
+
+    std::vector<TGUID> FCiblesCommandes;
+    RefPtr<IAbonneInterlocuteur> FFiltreCibles;
+    std::unique_ptr<TGestionnaireInvocateursMultiples> FGestionnaireEvenements;
+    RefPtr<IFichierNetBase> FFichier;
+    RefPtr<ISessionDeTravail> FSession;
+    bool FADestinataireCommandes = false;
+    bool FEmissionCommandesActive = false;
+    TObservateurEcriture FObservateurEcriture;
+    RefPtr<IContexteSerialisation> FContexteSerialisation;
+    RefPtr<IInfosApplicationNetBase> FInfosApplication;
+    std::uint32_t FEtats = 0;
+    std::uint8_t FOptions;
+    String FIdentifiant;
+    std::uint32_t FFlagsEntete = 0;
+    PChiffreurBase FChiffreurBase;
+    TConvertisseurNom FConvertisseurNom;
+    std::unique_ptr<TDictionnaireConvertisseurs> FConvertisseurs;
+    TBaseXi* FBaseXi = nullptr;
+    RefPtr<IPersonnalisationNetBase> FPersonnalisation;
+    RefPtr<IListeNetFormatterClass> FListeFormatters;
+    std::int32_t FGenreBase;
+    TypeModeOuvertureFichier FModeOuvertureCourant = GOF_Aucun;
+    bool FDebugAutorise = false;
+    RefPtr<IInterlocuteur> FInterlocuteur;
+    RefPtr<IInterlocuteur> FInterlocuteurSecondaire;
+    std::int32_t FSuspensionsSecondaire = 0;
+    std::vector<TCustomNetTable*> FTables;
+    TypeVersion FVersion;
+    TypeVersion FVersionInitiale;
+    TypeVersion FVersionEnregistree;
+    std::uint8_t FProduitFormatter = 0;
+    std::uint8_t FProduitEcrivain = 0;
+    std::uint8_t FPaysDistribution = 0;
+    String FNomFichier;
+    TAssociationStringObject FRegistre{true, false};
+};
+
+}  // namespace vx

@@ -1,0 +1,276 @@
+// The persistent table: its section (header, markers, records in identifier
+// order, enciphered records), reading back with its failures, and the
+// operations it carries out for its table.
+
+#include <gtest/gtest.h>
+
+#include "database/exceptions/ExceptionNet.h"
+#include "database/tests/OutilsNetXi.h"
+#include "testing/OctetsHexa.h"
+#include "testing/VerificationExceptions.h"
+
+namespace vx::tests {
+namespace {
+
+// Writes the table item's section.
+Octets Section(TNetXi* AItem) {
+    auto f = FormateurVide();
+    AItem->Serialiser(f.get(), nullptr);
+    return OctetsDe(*f);
+}
+
+// Three parents whose identifiers are 7, 3 and 12, made in that order.
+void TroisParents(TBaseParents& ABase) {
+    for (auto [ident, nom] : {std::pair{7u, u"sept"}, {3u, u"trois"}, {12u, u"douze"}}) {
+        ABase.Table()->SetDernierIdent(static_cast<std::int32_t>(ident) - 1);
+        ABase.Creer(nom);
+    }
+}
+
+TEST(NetXi, LesArticlesSontEcritsParIdentifiantCroissant) {
+    TBaseParents b;
+    TroisParents(b);
+    const Octets section = Section(b.Item());
+    auto f = FormateurSur(section);
+    EXPECT_EQ(f->ReadCardinal(), 12u);  // the last identifier given
+    EXPECT_EQ(f->ReadInteger(), 3);
+    for (auto [ident, nom] : {std::pair{3u, u"trois"}, {7u, u"sept"}, {12u, u"douze"}}) {
+        Octets marqueur(4);
+        f->ReadRaw(marqueur.data(), 4);
+        EXPECT_EQ(marqueur, Hexa("41 72 54 69"));  // "ArTi"
+        EXPECT_EQ(f->ReadCardinal(), ident);
+        EXPECT_EQ(f->ReadString(), nom);
+    }
+    EXPECT_EQ(f->GetFlux()->GetPosition(), f->GetFlux()->GetSize());
+}
+
+TEST(NetXi, UneSectionRelueRendLaTable) {
+    TBaseParents source;
+    TroisParents(source);
+    const Octets section = Section(source.Item());
+
+    TBaseParents cible;
+    cible.Table()->SetDernierIdent(20);  // restored from the header, whatever it was
+    auto f = FormateurSur(section);
+    cible.Item()->Deserialiser(f.get(), nullptr);
+    EXPECT_EQ(cible.Table()->GetNombreArticles(), 3);
+    EXPECT_EQ(cible.Table()->GetDernierIdent(), 12);
+    const std::uint32_t n = cible.Table()->GetNumeroDIdent(7);
+    ASSERT_NE(n, 0u);
+    EXPECT_EQ(cible.Table()->Contenu(n)->Nom, u"sept");
+    // New articles go on after the restored counter.
+    const std::uint32_t nouveau = cible.Creer(u"treize");
+    EXPECT_EQ(cible.Table()->GetIdentDeNumero(nouveau), 13u);
+}
+
+TEST(NetXi, UnArticlePlusRecentReleveLeCompteur) {
+    TBaseParents b;
+    auto f = FormateurVide();
+    f->WriteCardinal(5);  // the header says 5, an article says 9
+    f->WriteInteger(2);
+    for (std::uint32_t ident : {9u, 2u}) {
+        f->WriteCardinal(kMarqueurArticleEcrit);
+        f->WriteCardinal(ident);
+        f->WriteString(u"p");
+    }
+    auto l = FormateurSur(OctetsDe(*f));
+    b.Item()->Deserialiser(l.get(), nullptr);
+    EXPECT_EQ(b.Table()->GetDernierIdent(), 9);
+    EXPECT_EQ(b.Table()->GetNombreArticles(), 2);
+}
+
+TEST(NetXi, LecturesEnEchec) {
+    struct Cas {
+        const char* Nom;
+        std::uint32_t Marqueur;
+        bool Leve;
+        String Message;
+    };
+    const Cas cas[] = {
+        {"marqueur inconnu", 0x12345678, true,
+         u"PARENTS - Canary article non vérifié (décalage ?)"},
+        {"article non écrit", kMarqueurArticleNonEcrit, false, u"PARENTS - Article non écrit"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TBaseParents b;
+        auto f = FormateurVide();
+        f->WriteCardinal(1);
+        f->WriteInteger(2);
+        f->WriteCardinal(c.Marqueur);
+        f->WriteCardinal(kMarqueurArticleEcrit);
+        f->WriteCardinal(1);
+        f->WriteString(u"p");
+        auto l = FormateurSur(OctetsDe(*f));
+        RefPtr<IResultat> resultat;
+        try {
+            b.Item()->Deserialiser(l.get(), nullptr);
+        } catch (const EExceptionLectureFichier& E) {
+            EXPECT_TRUE(c.Leve);
+            resultat = E.Resultat();
+        } catch (const EExceptionDeserializationNetDonnee& E) {
+            EXPECT_FALSE(c.Leve);
+            resultat = E.Resultat();
+            // Reading went on after the entry.
+            EXPECT_EQ(b.Table()->GetNombreArticles(), 1);
+            EXPECT_TRUE(b.Base->EtatPresent(EtatNetBase::ContenuDifferentDuFichier));
+        }
+        ASSERT_NE(resultat, nullptr);
+        std::vector<String> messages{resultat->GetMessage()};
+        for (const auto& r : resultat->GetTousResultats()) messages.push_back(r->GetMessage());
+        EXPECT_NE(std::find(messages.begin(), messages.end(), c.Message), messages.end());
+    }
+}
+
+TEST(NetXi, UnEnteteSurUneTablePleine) {
+    for (std::int32_t nombre : {0, 1}) {
+        SCOPED_TRACE(nombre);
+        TBaseParents b;
+        b.Creer(u"déjà là");
+        auto f = FormateurVide();
+        f->WriteCardinal(1);
+        f->WriteInteger(nombre);
+        auto l = FormateurSur(OctetsDe(*f));
+        if (nombre == 0) {
+            EXPECT_NO_THROW(b.Item()->LireEntete(l.get(), nullptr));
+        } else {
+            AttendreErreur<EExceptionLectureFichier>(
+                [&] { b.Item()->LireEntete(l.get(), nullptr); },
+                u"Lecture table contenant des articles");
+        }
+    }
+}
+
+TEST(NetXi, UnArticleAbandonneNiAjouteNiSignale) {
+    TBaseParents source;
+    source.Creer(u"garder");
+    source.Creer(u"abandonner");
+    const Octets section = Section(source.Item());
+    TBaseParents cible;
+    cible.Item()->ResultatConversion = [](const TypeParentTest& AParent) {
+        return AParent.Nom == u"abandonner"
+                   ? RefPtr<IResultat>(Creer<TErreurAbandonLectureArticle>(u"ignoré"))
+                   : nullptr;
+    };
+    auto f = FormateurSur(section);
+    EXPECT_NO_THROW(cible.Item()->Deserialiser(f.get(), nullptr));
+    EXPECT_EQ(cible.Table()->GetNombreArticles(), 1);
+}
+
+TEST(NetXi, UnArticleLocalNEstPasEcrit) {
+    TBaseParents b;
+    b.Creer(u"partagé");
+    b.Table()->SetDernierIdent(static_cast<std::int32_t>(kDernierIdentPartage));
+    b.Creer(u"local");
+    const String message =
+        MessageTexteDe<EExceptionSerializationNetDonnee>([&] { Section(b.Item()); });
+    EXPECT_EQ(message, u"Erreur de sérialisation NetDonnee PARENTS");
+    auto f = FormateurVide();
+    try {
+        b.Item()->Serialiser(f.get(), nullptr);
+    } catch (const EExceptionSerializationNetDonnee& E) {
+        const auto tous = E.Resultat()->GetTousResultats();
+        EXPECT_EQ(tous.back()->GetMessage(), u"Article local pour TXiParentsBase");
+    }
+    // The entry is one marker "AnEc" alone: the reader keeps in step.
+    const Octets octets = OctetsDe(*f);
+    const Octets fin(octets.end() - 4, octets.end());
+    EXPECT_EQ(fin, Hexa("41 6E 45 63"));
+}
+
+TEST(NetXi, ArticlesChiffres) {
+    TBaseParents source(RefPtr<IChiffreurBase>(Creer<TChiffreurBaseAES>(1)));
+    source.Creer(u"secret");
+    source.Creer(u"confidentiel");
+    const Octets section = Section(source.Item());
+    // Each entry is a marker then one byte array, no clear text anywhere.
+    auto f = FormateurSur(section);
+    f->ReadCardinal();
+    ASSERT_EQ(f->ReadInteger(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(f->ReadCardinal(), kMarqueurArticleEcrit);
+        EXPECT_FALSE(f->ReadBytes().empty());
+    }
+    EXPECT_EQ(f->GetFlux()->GetPosition(), f->GetFlux()->GetSize());
+    const std::string brut(section.begin(), section.end());
+    EXPECT_EQ(brut.find("secret"), std::string::npos);
+
+    TBaseParents memeCle(RefPtr<IChiffreurBase>(Creer<TChiffreurBaseAES>(1)));
+    auto l = FormateurSur(section);
+    memeCle.Item()->Deserialiser(l.get(), nullptr);
+    ASSERT_EQ(memeCle.Table()->GetNombreArticles(), 2);
+    EXPECT_EQ(memeCle.Table()->Contenu(memeCle.Table()->GetNumeroDIdent(1))->Nom, u"secret");
+
+    TBaseParents autreCle(RefPtr<IChiffreurBase>(Creer<TChiffreurBaseAES>(2)));
+    auto m = FormateurSur(section);
+    EXPECT_THROW(autreCle.Item()->Deserialiser(m.get(), nullptr), EExceptionLectureFichier);
+}
+
+TEST(NetXi, UneCreationRefuseeNeConsommePasDIdentifiant) {
+    TBaseParents b;
+    auto* hook = Creer<THookRefus>(b.Table());
+    hook->NomRefuse = u"refusé";
+    b.Table()->AjouterHook(hook);
+    b.Creer(u"un");
+    EXPECT_THROW(b.Creer(u"refusé"), EOperationImpossibleCS);
+    EXPECT_EQ(b.Table()->GetDernierIdent(), 1);
+    EXPECT_EQ(b.Item()->Journal.size(), 1u);
+    const std::uint32_t n = b.Creer(u"deux");
+    EXPECT_EQ(b.Table()->GetIdentDeNumero(n), 2u);
+}
+
+TEST(NetXi, LaCreationRendLArticleStockeEtLeJournalise) {
+    TBaseParents b;
+    auto p = Parent(u"nouveau");
+    const std::uint32_t n = b.Table()->CreerArticleCS(p);
+    EXPECT_EQ(p.Ident, 1u);  // copied back
+    EXPECT_EQ(b.Item()->Journal.size(), 1u);
+    EXPECT_EQ(b.Item()->Notes, (std::vector<std::string>{"après création " + std::to_string(n)}));
+}
+
+TEST(NetXi, UneSuppressionNEstJournaliseeQueFaite) {
+    struct Cas {
+        const char* Nom;
+        bool EchecAvant;
+        bool RefusHook;
+    };
+    const Cas cas[] = {
+        {"avant-suppression en échec", true, false},
+        {"suppression refusée", false, true},
+        {"suppression faite", false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TBaseParents b;
+        const std::uint32_t n = b.Creer(u"p");
+        b.Item()->Journal.clear();
+        b.Item()->EchouerAvantSuppression = c.EchecAvant;
+        auto* hook = Creer<THookRefus>(b.Table());
+        hook->RefuserSuppression = c.RefusHook;
+        b.Table()->AjouterHook(hook);
+        const bool reussie = !c.EchecAvant && !c.RefusHook;
+        if (reussie)
+            EXPECT_NO_THROW(b.Table()->SupprimerArticlesCS({&n, 1}));
+        else
+            EXPECT_THROW(b.Table()->SupprimerArticlesCS({&n, 1}), Exception);
+        EXPECT_EQ(b.Table()->ArticleExiste(n), !reussie);
+        EXPECT_EQ(b.Item()->Journal.size(), reussie ? 1u : 0u);
+    }
+}
+
+TEST(NetXi, MessagesDeSuppressionParCommande) {
+    TBaseParents b;
+    b.Creer(u"un");
+    const std::uint32_t absents[] = {40, 41};
+    for (std::size_t nombre : {1u, 2u}) {
+        RefPtr<IResultat> r;
+        b.Item()->TraiterCommandeSuppression(r, {absents, nombre});
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->GetMessage(),
+                  nombre == 1 ? u"Impossible de supprimer un article (PARENTS) - Erreur = 3"
+                              : u"Impossible de supprimer des articles (PARENTS) - Erreur = 3");
+    }
+}
+
+}  // namespace
+}  // namespace vx::tests
