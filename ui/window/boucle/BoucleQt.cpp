@@ -135,11 +135,7 @@ void TBoucleQt::TraiterUnTour(IConditionFinDAttente* ACondition, std::uint64_t A
 }
 
 void TBoucleQt::AvantBlocageEtranger() {
-    if (FSommeilPropre) {
-        // Our own sleep: its idle moment has just run.
-        FSommeilPropre = false;
-        return;
-    }
+    if (std::exchange(FSommeilPropre, false)) return;  // our own sleep: its idle moment just ran
     if (FDansBlocageEtranger) return;
     FDansBlocageEtranger = true;
     struct TFin {
