@@ -44,7 +44,7 @@ void TButton::Paint() {
     canvas.Font = Font();
     if (!Enabled()) canvas.Font.SetColor(clGrayText);
     canvas.DrawText(Caption(), texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    if (OnPaint) OnPaint(this);
+    Declencher(OnPaint, this);
 }
 
 }  // namespace vx

@@ -8,11 +8,21 @@
 // set here: nothing is ever edited in a designer.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "foundation/core/Types.h"
 
 namespace vx {
+
+// Calls an event handler through a copy: a handler may free its
+// component, and with it the handler itself, while it runs.
+template <class F, class... A>
+void Declencher(const F& AGestionnaire, A&&... AArgs) {
+    if (!AGestionnaire) return;
+    const F copie = AGestionnaire;
+    copie(std::forward<A>(AArgs)...);
+}
 
 enum TComponentStateFlag : std::uint8_t {
     csLoading = 0x01,

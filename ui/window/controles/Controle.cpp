@@ -245,10 +245,10 @@ void TControl::Dispatch(TMessage& AMessage) {
             SourisMessage(AMessage);
             return;
         case CM_MOUSEENTER:
-            if (OnMouseEnter) OnMouseEnter(this);
+            Declencher(OnMouseEnter, this);
             return;
         case CM_MOUSELEAVE:
-            if (OnMouseLeave) OnMouseLeave(this);
+            Declencher(OnMouseLeave, this);
             return;
         case CM_VISIBLECHANGED:
             VisibleChanged();
@@ -332,33 +332,33 @@ void TControl::SetMouseCapture(bool ACapture) {
 }
 
 void TControl::Click() {
-    if (OnClick) OnClick(this);
+    Declencher(OnClick, this);
 }
 
 void TControl::DblClick() {
-    if (OnDblClick) OnDblClick(this);
+    Declencher(OnDblClick, this);
 }
 
 void TControl::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) {
-    if (OnMouseDown) OnMouseDown(this, AButton, AShift, X, Y);
+    Declencher(OnMouseDown, this, AButton, AShift, X, Y);
 }
 
 void TControl::MouseMove(TShiftState AShift, int X, int Y) {
-    if (OnMouseMove) OnMouseMove(this, AShift, X, Y);
+    Declencher(OnMouseMove, this, AShift, X, Y);
 }
 
 void TControl::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) {
-    if (OnMouseUp) OnMouseUp(this, AButton, AShift, X, Y);
+    Declencher(OnMouseUp, this, AButton, AShift, X, Y);
 }
 
 bool TControl::DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) {
     bool traite = false;
-    if (OnMouseWheel) OnMouseWheel(this, AShift, ADelta, APoint, traite);
+    Declencher(OnMouseWheel, this, AShift, ADelta, APoint, traite);
     return traite;
 }
 
 void TControl::Resize() {
-    if (OnResize) OnResize(this);
+    Declencher(OnResize, this);
 }
 
 void TControl::VisibleChanged() {

@@ -282,7 +282,7 @@ void TCustomControl::Paint() {
     FCanvas->Brush.Color = Color();
     FCanvas->Brush.Style = bsSolid;
     FCanvas->FillRect(ClientRect());
-    if (OnPaint) OnPaint(this);
+    Declencher(OnPaint, this);
 }
 
 // Messages.
@@ -334,10 +334,10 @@ void TWinControl::Dispatch(TMessage& AMessage) {
             TControl::Dispatch(AMessage);
             return;
         case CM_ENTER:
-            if (OnEnter) OnEnter(this);
+            Declencher(OnEnter, this);
             return;
         case CM_EXIT:
-            if (OnExit) OnExit(this);
+            Declencher(OnExit, this);
             return;
         default:
             TControl::Dispatch(AMessage);

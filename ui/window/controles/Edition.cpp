@@ -67,7 +67,7 @@ void TEdit::SetSel(int AStart, int ALength) {
 }
 
 void TEdit::Dispatch(TMessage& AMessage) {
-    if (AMessage.Msg == CM_TEXTCHANGED && OnChange) OnChange(this);
+    if (AMessage.Msg == CM_TEXTCHANGED) Declencher(OnChange, this);
     TWinControl::Dispatch(AMessage);
 }
 

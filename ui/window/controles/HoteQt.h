@@ -87,6 +87,9 @@ protected:
             E->accept();
             return true;
         }
+        // The deferred deletion frees the window inside TBase::event: nothing
+        // of it may be touched after.
+        if (E->type() == QEvent::DeferredDelete) return TBase::event(E);
         ++FProfondeur;
         const bool r = TBase::event(E);
         --FProfondeur;

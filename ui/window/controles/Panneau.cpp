@@ -20,7 +20,7 @@ void TCustomPanel::Paint() {
         canvas.Font = Font();
         canvas.DrawText(Caption(), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
-    if (OnPaint) OnPaint(this);
+    Declencher(OnPaint, this);
 }
 
 }  // namespace vx

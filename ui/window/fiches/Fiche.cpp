@@ -225,11 +225,11 @@ bool SetWindowPlacement(HWND AFenetre, const TWindowPlacement& APlacement) {
 }
 
 void TCustomForm::DoShow() {
-    if (OnShow) OnShow(this);
+    Declencher(OnShow, this);
 }
 
 void TCustomForm::DoHide() {
-    if (OnHide) OnHide(this);
+    Declencher(OnHide, this);
 }
 
 void TCustomForm::BringToFront() {
@@ -242,12 +242,12 @@ void TCustomForm::BringToFront() {
 
 bool TCustomForm::CloseQuery() {
     bool peutFermer = true;
-    if (OnCloseQuery) OnCloseQuery(this, peutFermer);
+    Declencher(OnCloseQuery, this, peutFermer);
     return peutFermer;
 }
 
 void TCustomForm::DoClose(TCloseAction& AAction) {
-    if (OnClose) OnClose(this, AAction);
+    Declencher(OnClose, this, AAction);
 }
 
 void TCustomForm::Close() {
@@ -340,9 +340,9 @@ void TCustomForm::ActivationChangee(bool AActive) {
     FormeActivee(this, AActive);
     if (AActive) {
         MettreAuPremierPlan(this);
-        if (OnActivate) OnActivate(this);
-    } else if (OnDeactivate) {
-        OnDeactivate(this);
+        Declencher(OnActivate, this);
+    } else {
+        Declencher(OnDeactivate, this);
     }
 }
 

@@ -76,15 +76,15 @@ bool TWinControl::DoKeyUp(WORD& AKey, TShiftState AShift) {
 }
 
 void TWinControl::KeyDown(WORD& AKey, TShiftState AShift) {
-    if (OnKeyDown) OnKeyDown(this, AKey, AShift);
+    Declencher(OnKeyDown, this, AKey, AShift);
 }
 
 void TWinControl::KeyPress(Char& AKey) {
-    if (OnKeyPress) OnKeyPress(this, AKey);
+    Declencher(OnKeyPress, this, AKey);
 }
 
 void TWinControl::KeyUp(WORD& AKey, TShiftState AShift) {
-    if (OnKeyUp) OnKeyUp(this, AKey, AShift);
+    Declencher(OnKeyUp, this, AKey, AShift);
 }
 
 void TWinControl::ToucheEnfoncee(QKeyEvent* E, const std::function<void(QKeyEvent*)>& ANatif) {
