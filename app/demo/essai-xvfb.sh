@@ -2,7 +2,7 @@
 # Drives the demo through a virtual X server with real pointer and keyboard
 # events (xdotool), then leaves a picture of the screen:
 #   xvfb-run -a -s "-screen 0 1024x768x24" app/demo/essai-xvfb.sh
-"${DEMO:-build/default/app/demo/demo_fenetres}" --ecran "${ECRAN:-/tmp/demo-fenetres.png}" 4000 &
+"${DEMO:-build/default/app/demo/demo_fenetres}" --ecran "${ECRAN:-/tmp/demo-fenetres.png}" 6000 &
 sleep 1.2
 xdotool mousemove 400 350 click 1 sleep 0.8 click 1 sleep 0.2 click 1 sleep 0.8
 xdotool type --delay 50 "xvfb"

@@ -42,8 +42,6 @@ QSocketNotifier::Type TypeNotificateur(TEvenementDescripteur AEvenement) {
 }  // namespace
 
 TBoucleQt::TBoucleQt() : FDispatcher(QAbstractEventDispatcher::instance(QThread::currentThread())) {
-    FFinSommeil.setSingleShot(true);
-    FFinSommeil.setTimerType(Qt::PreciseTimer);
     if (FDispatcher)
         QObject::connect(FDispatcher, &QAbstractEventDispatcher::aboutToBlock, &FContexte,
                          [this] { AvantBlocageEtranger(); });
@@ -113,8 +111,7 @@ void TBoucleQt::TraiterUnTour(IConditionFinDAttente* ACondition, std::uint64_t A
     const bool fait = TServicesApplication::Invoquer(dsiIdle);
     const bool encore = ACondition && ACondition->AttenteTerminee(EstTermine(), true);
     if (!fait || encore || EstTermine() || !FDispatcher) return;
-    // Woken after the check above: the dispatcher's own wake-up is pending,
-    // so the pass below does not block.
+    // A wake-up or a task that came during the idle moment ends the turn.
     if (FReveil.load() || [&] {
             std::lock_guard verrou(FVerrou);
             return !FTaches.empty();
@@ -125,20 +122,20 @@ void TBoucleQt::TraiterUnTour(IConditionFinDAttente* ACondition, std::uint64_t A
                     : static_cast<std::int64_t>(
                           std::min<std::uint64_t>(ADelai, std::numeric_limits<int>::max())));
     if (delai == 0) return;
-    if (delai > 0) FFinSommeil.start(static_cast<int>(delai));
+    // One per sleep: a wait nested in a handler has its own.
+    QTimer finSommeil;
+    finSommeil.setSingleShot(true);
+    finSommeil.setTimerType(Qt::PreciseTimer);
+    if (delai > 0) finSommeil.start(static_cast<int>(delai));
     FSommeilPropre = true;
+    // Woken, signalled, delay over: the turn ends; a descriptor signalled
+    // meanwhile is served by the next turn.
     FDispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     FSommeilPropre = false;
-    FFinSommeil.stop();
-    ServirDescripteurPret();
 }
 
 void TBoucleQt::AvantBlocageEtranger() {
-    if (FSommeilPropre) {
-        // Our own sleep: its idle moment has just run.
-        FSommeilPropre = false;
-        return;
-    }
+    if (std::exchange(FSommeilPropre, false)) return;  // our own sleep: its idle moment just ran
     if (FDansBlocageEtranger) return;
     FDansBlocageEtranger = true;
     struct TFin {

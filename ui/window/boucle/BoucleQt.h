@@ -104,8 +104,7 @@ private:
     void AvantBlocageEtranger();
 
     QAbstractEventDispatcher* FDispatcher;
-    QObject FContexte;   // owns the notifiers and connections
-    QTimer FFinSommeil;  // bounds the sleep of an idle moment
+    QObject FContexte;  // owns the notifiers and connections
     std::map<TCle, std::unique_ptr<TSurveillance>> FSurveillances;
     std::deque<TCle> FPrets;  // descriptors signalled, served one per turn
     TTableMinuteries FMinuteries;

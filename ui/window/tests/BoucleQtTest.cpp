@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -75,6 +76,32 @@ TEST_F(BoucleQt, UneBoucleEtrangereFaitTournerLesTachesEtLesServicesIdle) {
     EXPECT_EQ(ordre, (std::vector<int>{1, 2, 3}));
     for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
     EXPECT_GE(idle, 1);
+}
+
+// A loop run by an event handler while our turn sleeps is a foreign loop:
+// the idle services run when it blocks.
+TEST_F(BoucleQt, UneBoucleOuverteDansLeSommeilDUnTourFaitTournerLesServicesIdle) {
+    int idle = 0;
+    int idleDansLaBoucle = -1;
+    QObject contexte;
+    auto boucleEtrangere = [&] {
+        const int avant = idle;
+        QEventLoop etrangere;
+        QTimer::singleShot(30, &etrangere, &QEventLoop::quit);
+        etrangere.exec();
+        idleDansLaBoucle = idle - avant;
+    };
+    // The idle moment posts the event, so it waits when the sleep begins.
+    auto service = Inscrire([&] {
+        if (idle++ == 0)
+            QMetaObject::invokeMethod(&contexte, boucleEtrangere, Qt::QueuedConnection);
+        return true;
+    });
+    TChienDeGarde garde([&] { Boucle->Terminer(); });
+    for (int tour = 0; tour < 20 && idleDansLaBoucle < 0 && !Boucle->EstTermine(); ++tour)
+        Boucle->TraiterUnTour(nullptr, 0);
+    EXPECT_FALSE(garde.Declenche());
+    EXPECT_GE(idleDansLaBoucle, 1);
 }
 
 // An exception raised in code that Qt calls reaches the loop's handler, and
