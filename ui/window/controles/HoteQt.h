@@ -83,7 +83,11 @@ protected:
             }
         }
         if (E->type() == QEvent::MouseButtonDblClick && kPeintParControle) {
-            // Double clicks are found from the presses (same rules everywhere).
+            // The window system gives the second press of a quick double
+            // click as a double click instead: it is a press like the others,
+            // and double clicks are found from the presses (same rules
+            // everywhere).
+            mousePressEvent(static_cast<QMouseEvent*>(E));
             E->accept();
             return true;
         }

@@ -271,6 +271,17 @@ TEST_F(Souris_, UnRelachementHorsDuControleNeCliquePas) {
     EXPECT_EQ(Journal, (std::vector<std::string>{"down 0 5,5", "up"}));
 }
 
+// What a window system sends for a quick double click: press, release,
+// then the second press as a double click, and its release.
+TEST_F(Souris_, LeDoubleClicDuSystemeEstUnSecondAppui) {
+    TPanel* p = Cible();
+    Cliquer(p->Widget(), {20, 20}, 10000);
+    Souris(p->Widget(), QEvent::MouseButtonDblClick, {20, 20}, 10200);
+    Souris(p->Widget(), QEvent::MouseButtonRelease, {20, 20}, 10201);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"down 0 20,20", "up", "click", "dblclick",
+                                                 "down 0 double 20,20", "up"}));
+}
+
 TEST_F(Souris_, DoubleClicSelonLeDelaiEtLeRectangle) {
     struct {
         const char* Cas;
