@@ -15,7 +15,9 @@ from pathlib import Path
 
 import fontforge
 
-import table_glyphes
+# The build must leave the source tree as it was: no bytecode beside it.
+sys.dont_write_bytecode = True
+import table_glyphes  # noqa: E402
 
 FAMILLE = "Ornafont"
 EM = 1000

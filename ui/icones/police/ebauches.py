@@ -11,7 +11,9 @@ listed in docs/icon-font.md.
 import sys
 from pathlib import Path
 
-import table_glyphes
+# The build must leave the source tree as it was: no bytecode beside it.
+sys.dont_write_bytecode = True
+import table_glyphes  # noqa: E402
 
 # Seven segments: a top, b top right, c bottom right, d bottom, e bottom
 # left, f top left, g middle.

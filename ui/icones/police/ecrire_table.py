@@ -8,7 +8,9 @@
 import sys
 from pathlib import Path
 
-import table_glyphes
+# The build must leave the source tree as it was: no bytecode beside it.
+sys.dont_write_bytecode = True
+import table_glyphes  # noqa: E402
 
 
 def main(arguments):
