@@ -80,9 +80,7 @@ TEST_F(PoliceConstruite, AucunAutreCodeQueCeuxDeLaTable) {
     std::set<char32_t> table;
     for (const TypeGlypheOrnafont& g : GlyphesOrnafont()) table.insert(g.Code);
     int autres = 0;
-    for (char32_t c = 0; c <= 0x10FFFF; c = (c == 0xFFFF ? 0x10000 : c + 1)) {
-        if (c >= 0x20000 && c < 0xF0000)
-            c = 0xF0000;  // unassigned planes: skip to the private ones
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         if (FPolice.supportsCharacter(static_cast<uint>(c)) && !table.contains(c)) {
             ADD_FAILURE() << "code " << std::hex << static_cast<unsigned>(c)
                           << " is not in the table";
