@@ -111,6 +111,7 @@ TEST(PoliceOrnafont, ChargeeDepuisLesRessourcesSousSonNomDeFamille) {
     const std::span<const Octet> octets = donnees.Vue;
 
     // Without the resource there is nothing to add, and the program goes on.
+    // (Before any success in this process: once added, the font stays.)
     ASSERT_TRUE(RegistreRessources::Retirer(RT_RCDATA, u"Ornafont"));
     EXPECT_FALSE(ChargerPoliceOrnafont());
     RegistreRessources::Inscrire(RT_RCDATA, u"Ornafont", octets);
