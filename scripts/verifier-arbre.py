@@ -22,11 +22,21 @@ RACINE = Path(__file__).resolve().parent.parent
 
 # Libraries lowest first: a library may include its own headers and those of
 # the libraries before it. testing/ is test support: it stands on the
-# foundation, and every subsystem's tests may include it.
+# foundation, and every subsystem's tests may include it. Under ui/ each
+# folder is a library of its own.
 ORDRE = ["platform", "foundation", "testing", "serialisation", "transport", "invocation",
-         "database", "application", "users", "ui",
+         "database", "application", "users", "ui/window", "ui/drawing", "ui/controls",
          "tools", "app"]
 RANG = {nom: rang for rang, nom in enumerate(ORDRE)}
+
+
+def couche_de(chemin):
+    """The library a path belongs to: its first folder, or its first two
+    under ui/."""
+    parties = chemin.split("/")
+    if parties[0] == "ui" and len(parties) > 1:
+        return "ui/" + parties[1]
+    return parties[0]
 
 # Headers of the operating system rather than of the language or of a
 # library we link: only platform/ may include them.
@@ -66,7 +76,7 @@ def est_pair_d_essai(chemin):
 
 
 def offenses_couches(chemin, lignes):
-    couche = chemin.split("/")[0]
+    couche = couche_de(chemin)
     if couche not in RANG:
         return
     for numero, ligne in enumerate(lignes, 1):
@@ -77,11 +87,11 @@ def offenses_couches(chemin, lignes):
         if delimiteur == "<":
             if couche != "platform" and not est_de_test(chemin) and EN_TETES_SYSTEME.match(inclus):
                 yield numero, f"system header <{inclus}> above platform/"
-            if (RANG[couche] < RANG["ui"] and not est_de_test(chemin)
+            if (RANG[couche] < RANG["ui/window"] and not est_de_test(chemin)
                     and EN_TETES_QT.match(inclus)):
                 yield numero, f"Qt header <{inclus}> below ui/"
             continue
-        cible = inclus.split("/")[0]
+        cible = couche_de(inclus)
         if cible == "testing" and est_de_test(chemin):
             continue
         if cible in RANG and RANG[cible] > RANG[couche] and not est_pair_d_essai(chemin):

@@ -13,15 +13,19 @@ namespace vx {
 
 namespace {
 
-// A watched descriptor as a waitable object: readable means ready.
+// A watched descriptor as a waitable object: readable (or writable, for a
+// watch of writes) means ready.
 class TDescripteurSurveille : public plateforme::ObjetAttendable {
 public:
-    explicit TDescripteurSurveille(plateforme::THandle ADescripteur) : FDescripteur(ADescripteur) {}
+    TDescripteurSurveille(plateforme::THandle ADescripteur, bool AEcriture)
+        : FDescripteur(ADescripteur), FEcriture(AEcriture) {}
     plateforme::THandle Descripteur() const override { return FDescripteur; }
     bool Prendre() override { return true; }
+    bool EnEcriture() const override { return FEcriture; }
 
 private:
     plateforme::THandle FDescripteur;
+    bool FEcriture;
 };
 
 }  // namespace
@@ -62,14 +66,16 @@ void TBouclePrincipaleAutonome::TraiterUnTour(IConditionFinDAttente* ACondition,
                           ADelai, std::numeric_limits<std::int64_t>::max())));
     // Woken, readable, delay over or failed: the turn ends in every case; a
     // readable descriptor is served by the next turn.
-    if (FDescripteurs.empty()) {
+    if (FDescripteurs.empty() && FDescripteursEcriture.empty()) {
         plateforme::AttendreObjet(FReveil, delai);
         return;
     }
     std::vector<TDescripteurSurveille> surveilles;
-    surveilles.reserve(FDescripteurs.size());
+    surveilles.reserve(FDescripteurs.size() + FDescripteursEcriture.size());
     for (const auto& [descripteur, traitement] : FDescripteurs)
-        surveilles.emplace_back(descripteur);
+        surveilles.emplace_back(descripteur, false);
+    for (const auto& [descripteur, traitement] : FDescripteursEcriture)
+        surveilles.emplace_back(descripteur, true);
     std::vector<plateforme::ObjetAttendable*> objets{&FReveil};
     for (auto& surveille : surveilles) objets.push_back(&surveille);
     // The wake-up is first, so a wake-up taken here is not lost: Prendre of
@@ -78,13 +84,16 @@ void TBouclePrincipaleAutonome::TraiterUnTour(IConditionFinDAttente* ACondition,
 }
 
 bool TBouclePrincipaleAutonome::TraiterDescripteur(std::int64_t ADelai) {
-    for (const auto& [descripteur, traitement] : FDescripteurs) {
-        TDescripteurSurveille surveille(descripteur);
-        if (plateforme::AttendreObjet(surveille, ADelai) != 0) continue;
-        // The handler may stop the watch (its own included): run a copy.
-        auto copie = traitement;
-        copie();
-        return true;
+    for (const bool ecriture : {false, true}) {
+        for (const auto& [descripteur, traitement] :
+             ecriture ? FDescripteursEcriture : FDescripteurs) {
+            TDescripteurSurveille surveille(descripteur, ecriture);
+            if (plateforme::AttendreObjet(surveille, ADelai) != 0) continue;
+            // The handler may stop the watch (its own included): run a copy.
+            auto copie = traitement;
+            copie();
+            return true;
+        }
     }
     return false;
 }
@@ -102,6 +111,15 @@ void TBouclePrincipaleAutonome::Surveiller(plateforme::THandle ADescripteur,
 
 void TBouclePrincipaleAutonome::RetirerSurveillance(plateforme::THandle ADescripteur) {
     FDescripteurs.erase(ADescripteur);
+}
+
+void TBouclePrincipaleAutonome::SurveillerEcriture(plateforme::THandle ADescripteur,
+                                                   std::function<void()> AEcriturePossible) {
+    FDescripteursEcriture[ADescripteur] = std::move(AEcriturePossible);
+}
+
+void TBouclePrincipaleAutonome::RetirerSurveillanceEcriture(plateforme::THandle ADescripteur) {
+    FDescripteursEcriture.erase(ADescripteur);
 }
 
 void TBouclePrincipaleAutonome::Executer(IConditionFinDAttente* ACondition) {

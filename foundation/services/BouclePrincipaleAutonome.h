@@ -5,7 +5,7 @@
 // Posted tasks wait in a queue under a lock; the loop sleeps on an
 // auto-reset event that Reveiller and Poster set, and on the descriptors it
 // watches. A turn runs one task, or takes one wake-up, or calls the handler
-// of one readable descriptor, or fires one due timer, in this order, or is
+// of one readable or writable descriptor, or fires one due timer, in this order, or is
 // an idle moment (see IBouclePrincipale). The sleep of an idle moment ends
 // at the next timer's deadline at the latest.
 //
@@ -60,13 +60,18 @@ public:
     void Surveiller(plateforme::THandle ADescripteur,
                     std::function<void()> ALecturePossible) override;
     void RetirerSurveillance(plateforme::THandle ADescripteur) override;
+    void SurveillerEcriture(plateforme::THandle ADescripteur,
+                            std::function<void()> AEcriturePossible) override;
+    void RetirerSurveillanceEcriture(plateforme::THandle ADescripteur) override;
 
 private:
-    // One readable descriptor's handler run; False when none is readable.
+    // One ready descriptor's handler run (readable, then writable); False
+    // when none is ready.
     bool TraiterDescripteur(std::int64_t ADelai);
 
     TTableMinuteries FMinuteries;
     std::map<plateforme::THandle, std::function<void()>> FDescripteurs;
+    std::map<plateforme::THandle, std::function<void()>> FDescripteursEcriture;
     plateforme::Evenement FReveil;
     std::mutex FVerrou;
     std::deque<std::function<void()>> FTaches;

@@ -10,6 +10,7 @@
 // DefinirTraitementException(std::function<void(const Exception&)>).
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <cstdint>
@@ -446,10 +447,54 @@ TYPED_TEST_P(SuiteMinuteriesBoucle, UnDescripteurDevenuLisibleReveilleLeSommeil)
     EXPECT_EQ(lectures, 1);
 }
 
+TYPED_TEST_P(SuiteMinuteriesBoucle, UnDescripteurEnEcritureEstServiQuandIlADeLaPlace) {
+    tests::PaireBrute paire;
+    ASSERT_EQ(tests::CreerPaireBrute(tests::GenreSocket::Flux, paire), 0);
+    const int nous = paire.Nous.Valeur();
+    // Fill our send side until the system takes nothing more.
+    const Octets bloc(4096, 1);
+    std::size_t envoyes = 0;
+    for (;;) {
+        const ssize_t n = ::send(nous, bloc.data(), bloc.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n <= 0) break;
+        envoyes += static_cast<std::size_t>(n);
+    }
+    ASSERT_GT(envoyes, 0u);
+    int lectures = 0;
+    int ecritures = 0;
+    this->FBoucle->Surveiller(nous, [&] { ++lectures; });
+    this->FBoucle->SurveillerEcriture(nous, [&] { ++ecritures; });
+    this->Tour();
+    EXPECT_EQ(ecritures, 0) << "no room";
+    // The peer drains what we sent, from another thread: the sleep of the
+    // next turns must end on the room made.
+    std::thread lecteur([&] {
+        Octets lus;
+        tests::LireExactement(paire.Pair.Valeur(), lus, envoyes);
+    });
+    for (int tour = 0; tour < 50 && ecritures == 0; ++tour)
+        this->FBoucle->TraiterUnTour(nullptr, 0);
+    lecteur.join();
+    EXPECT_GE(ecritures, 1);
+    EXPECT_EQ(lectures, 0);
+
+    // The end of the connection reaches the read handler; once removed, the
+    // write handler is not called any more.
+    paire.Pair.Reinitialiser();
+    this->FBoucle->RetirerSurveillanceEcriture(nous);
+    const int avant = ecritures;
+    this->Tour();
+    this->Tour();
+    EXPECT_EQ(ecritures, avant);
+    EXPECT_GE(lectures, 1);
+    this->FBoucle->RetirerSurveillance(nous);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(SuiteMinuteriesBoucle,
                             UneMinuterieSeDeclencheAChaqueIntervallePasseTantQuElleEstActive,
                             UnTourNeDeclencheQuUneMinuterieLaPlusEnRetardDAbord,
                             UnDescripteurLisibleEstServiDansUnTourJusquACeQuIlSoitRetire,
-                            UnDescripteurDevenuLisibleReveilleLeSommeil);
+                            UnDescripteurDevenuLisibleReveilleLeSommeil,
+                            UnDescripteurEnEcritureEstServiQuandIlADeLaPlace);
 
 }  // namespace vx::suiteboucle

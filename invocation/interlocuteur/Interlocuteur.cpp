@@ -114,7 +114,10 @@ void TInterlocuteur::SetConnecte(bool AConnecte) {
 }
 
 void TInterlocuteur::ActiverConnecteur(bool AActif) {
-    if (FConnecteur) FConnecteur->Activer(AActif);
+    // A remote representation holds its local peer's connector for its
+    // invokers only (GetConnecteur gives it nil): its disconnection must not
+    // stop the connector that serves every other channel.
+    if (FConnecteur && !FDistant) FConnecteur->Activer(AActif);
     if (AActif) SetConnecte(true);
 }
 

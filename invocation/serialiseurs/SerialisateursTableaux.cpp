@@ -4,11 +4,13 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <typeinfo>
 
 #include "foundation/core/Exception.h"
 #include "foundation/streams/Stream.h"
 #include "invocation/serialiseurs/SerialisateursSimples.h"
 #include "serialisation/formats/FormatsSerialisation.h"
+#include "serialisation/formatters/BinaryFormatter.h"
 #include "serialisation/formatters/LimitesBinaires.h"
 
 namespace vx {
@@ -55,12 +57,49 @@ void* TSerialisateurParametreTableau::Element(void* APremier, std::int64_t AIndi
     return static_cast<std::uint8_t*>(APremier) + AIndice * TailleMemoireElement();
 }
 
+namespace {
+
+// Elements that are plain blocks with nothing between them travel as one
+// block through the binary formatter: the same bytes as one block per
+// element, without a copy and four virtual calls per byte of a byte array.
+// Only the plain classes qualify (a derived one may write otherwise), and
+// only the binary formatter, whose blocks are written back to back.
+bool ElementsEnUnBloc(ISerialisateurParametre* AElements, IFormatter* AFormateur) {
+    auto* raw = dynamic_cast<TSerialisateurParametreRaw*>(AElements);
+    if (!raw || !dynamic_cast<TBinaryFormatter*>(AFormateur)) return false;
+    return (typeid(*raw) == typeid(TSerialisateurParametreRaw) ||
+            typeid(*raw) == typeid(TSerialisateurParametreFlottant)) &&
+           raw->GetTailleUtile() > 0;
+}
+
+}  // namespace
+
+bool TSerialisateurParametreTableau::TraiterEnUnBloc(TConteneurParametre* AConteneur,
+                                                     void* APremier, std::int64_t ANombre,
+                                                     IFormatter* AFormateur, bool AEcrire) {
+    if (ANombre <= 0 || !ElementsEnUnBloc(GetElements()->GetSerialisateur(), AFormateur))
+        return false;
+    const std::int64_t taille = static_cast<std::int64_t>(TailleMemoireElement()) * ANombre;
+    if (taille > std::numeric_limits<std::uint32_t>::max()) return false;
+    if (AEcrire)
+        AFormateur->WriteRaw(APremier, static_cast<std::uint32_t>(taille));
+    else
+        AFormateur->ReadRaw(APremier, static_cast<std::uint32_t>(taille));
+    // The element and index containers end as the loop leaves them.
+    const auto dernier = static_cast<std::int32_t>(ANombre - 1);
+    std::memcpy(AConteneur->GetSousConteneurs(1)->GetAdresseValeur(), &dernier, sizeof dernier);
+    GetElements()->CopierValeur(Element(APremier, ANombre - 1),
+                                AConteneur->GetSousConteneurs(0)->GetAdresseValeur(), false);
+    return true;
+}
+
 void TSerialisateurParametreTableau::SerialiserElements(TConteneurParametre* AConteneur,
                                                         const void* APremier, std::int64_t ANombre,
                                                         IFormatter* AFormateur,
                                                         TypeClasseFormatSerialisation AFormat,
                                                         bool AEnPlace) {
     AFormateur->ReserverCapacite(static_cast<std::int64_t>(TailleElement()) * ANombre);
+    if (TraiterEnUnBloc(AConteneur, const_cast<void*>(APremier), ANombre, AFormateur, true)) return;
     TConteneurParametre* element = AConteneur->GetSousConteneurs(0);
     TConteneurParametre* indice = AConteneur->GetSousConteneurs(1);
     for (std::int64_t i = 0; i < ANombre; ++i) {
@@ -77,6 +116,7 @@ void TSerialisateurParametreTableau::DeserialiserElements(TConteneurParametre* A
                                                           IFormatter* AFormateur,
                                                           TypeClasseFormatSerialisation AFormat,
                                                           bool AEnPlace) {
+    if (TraiterEnUnBloc(AConteneur, APremier, ANombre, AFormateur, false)) return;
     TConteneurParametre* element = AConteneur->GetSousConteneurs(0);
     TConteneurParametre* indice = AConteneur->GetSousConteneurs(1);
     for (std::int64_t i = 0; i < ANombre; ++i) {
@@ -314,7 +354,10 @@ void TSerialisateurParametreTableauDynamique::CopierValeur(const void* ASource, 
 void TSerialisateurParametreTableauDynamique::FinaliserValeur(void* AAdresse, bool ALiberer) {
     if (FTypeTableau) {
         const TOperationsTableau& o = FTypeTableau->OperationsTableau;
-        const std::size_t n = o.Longueur(AAdresse);
+        // Plain elements hold nothing to give back, and their storage goes
+        // below: clearing them one by one would only cost a call per byte
+        // of a byte array.
+        const std::size_t n = GetElements()->EstGere() ? o.Longueur(AAdresse) : 0;
         for (std::size_t i = 0; i < n; ++i)
             GetElements()->FinaliserValeur(o.Element(AAdresse, i), ALiberer);
         // Emptied with its storage given back: containers free their bytes

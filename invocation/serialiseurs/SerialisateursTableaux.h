@@ -50,6 +50,10 @@ protected:
     void DeserialiserElements(TConteneurParametre* AConteneur, void* APremier, std::int64_t ANombre,
                               IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
                               bool AEnPlace);
+    // Writes (AEcrire) or reads the elements as one block when they allow
+    // it; False when they must go one by one.
+    bool TraiterEnUnBloc(TConteneurParametre* AConteneur, void* APremier, std::int64_t ANombre,
+                         IFormatter* AFormateur, bool AEcrire);
     // Element sizes: in the reference layout, and in memory (the stride).
     std::int32_t TailleElement() const { return GetElements()->Taille(); }
     std::int32_t TailleMemoireElement() const {

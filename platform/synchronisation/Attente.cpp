@@ -36,7 +36,8 @@ int AttendreObjets(std::span<ObjetAttendable* const> AObjets, std::int64_t ADela
             DefinirDerniereErreur(ERROR_INVALID_HANDLE);
             return kAttenteEchec;
         }
-        fds[i] = pollfd{static_cast<int>(h), POLLIN, 0};
+        fds[i] = pollfd{static_cast<int>(h),
+                        static_cast<short>(AObjets[i]->EnEcriture() ? POLLOUT : POLLIN), 0};
     }
     // Saturates instead of overflowing for delays near the end of time.
     const std::int64_t echeance =
@@ -56,7 +57,7 @@ int AttendreObjets(std::span<ObjetAttendable* const> AObjets, std::int64_t ADela
                 DefinirDerniereErreur(ERROR_INVALID_HANDLE);
                 return kAttenteEchec;
             }
-            if ((fds[i].revents & (POLLIN | POLLERR | POLLHUP)) && AObjets[i]->Prendre())
+            if ((fds[i].revents & (POLLIN | POLLOUT | POLLERR | POLLHUP)) && AObjets[i]->Prendre())
                 return static_cast<int>(i);
         }
         // Nothing signalled, or only signals that another waiter took first.

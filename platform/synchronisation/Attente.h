@@ -17,9 +17,13 @@ namespace vx::plateforme {
 class ObjetAttendable {
 public:
     virtual THandle Descripteur() const = 0;
-    // Called once the descriptor is readable: True when the wait may end on
-    // this object (an auto-reset event takes its signal then).
+    // Called once the descriptor is readable (writable for EnEcriture): True when the wait may end
+    // on this object (an auto-reset event takes its signal then).
     virtual bool Prendre() = 0;
+    // True for an object signalled when its descriptor can be written to
+    // (a socket with room to send, or whose connection ended) rather than
+    // read.
+    virtual bool EnEcriture() const { return false; }
 
 protected:
     ~ObjetAttendable() = default;

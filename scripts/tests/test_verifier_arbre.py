@@ -62,6 +62,14 @@ class Couches(unittest.TestCase):
             ("application/X.cpp", '#include "users/X.h"', True),
             ("users/X.cpp", '#include "ui/window/X.h"', True),
             ("users/X.h", "#include <QString>", True),
+            ("ui/window/X.cpp", '#include "ui/drawing/couleurs/X.h"', True),
+            ("ui/window/tests/XTest.cpp", '#include "ui/drawing/X.h"', True),
+            ("ui/drawing/X.cpp", '#include "ui/window/Canvas.h"', False),
+            ("ui/drawing/X.cpp", '#include "ui/controls/messages/X.h"', True),
+            ("ui/controls/X.cpp", '#include "ui/drawing/X.h"', False),
+            ("ui/controls/X.cpp", "#include <QThread>", False),
+            ("ui/drawing/X.cpp", '#include "users/X.h"', False),
+            ("users/X.cpp", '#include "ui/controls/X.h"', True),
         ]
         for chemin, ligne, attendue in cas:
             with self.subTest(chemin=chemin, ligne=ligne):

@@ -178,6 +178,11 @@ public:
     void RetirerSurveillance(plateforme::THandle ADescripteur) override {
         EXPECT_EQ(Surveilles.erase(ADescripteur), 1u);
     }
+    // The reception never writes.
+    void SurveillerEcriture(plateforme::THandle, std::function<void()>) override {
+        ADD_FAILURE() << "write watch";
+    }
+    void RetirerSurveillanceEcriture(plateforme::THandle) override {}
     std::map<plateforme::THandle, std::function<void()>> Surveilles;
 };
 

@@ -88,6 +88,11 @@ bool TBoucleQt::ServirDescripteurPret() {
 }
 
 void TBoucleQt::TraiterUnTour(IConditionFinDAttente* ACondition, std::uint64_t ADelai) {
+    ++FProfondeur;
+    struct TSortie {
+        int& Profondeur;
+        ~TSortie() { --Profondeur; }
+    } sortie{FProfondeur};
     if (auto tache = ProchaineTache()) {
         tache();
         return;
@@ -159,6 +164,8 @@ void TBoucleQt::Executer(IConditionFinDAttente* ACondition) {
             Application().HandleException(std::current_exception());
         }
     }
+    if (auto crochet = std::exchange(FCrochetQuitter, nullptr))
+        Application().Proteger([&] { crochet(); });
     if (ACondition) ACondition->AttenteTerminee(true, true);
 }
 
@@ -208,6 +215,10 @@ void TBoucleQt::DefinirTraitementException(TTraitementException ATraitement) {
         });
 }
 
+std::function<void()> TBoucleQt::DefinirCrochetQuitter(std::function<void()> ACrochet) {
+    return std::exchange(FCrochetQuitter, std::move(ACrochet));
+}
+
 RefPtr<IMinuterie> TBoucleQt::CreerMinuterie(std::uint32_t AIntervalleMs,
                                              std::function<void()> ASurMinuterie) {
     return FMinuteries.CreerMinuterie(static_cast<IBouclePrincipale*>(this), AIntervalleMs,
@@ -244,10 +255,19 @@ void TBoucleQt::Surveiller(plateforme::THandle ADescripteur, TEvenementDescripte
 
 void TBoucleQt::RetirerSurveillance(plateforme::THandle ADescripteur) {
     for (auto it = FSurveillances.begin(); it != FSurveillances.end();)
-        if (it->first.first == ADescripteur)
+        if (it->first.first == ADescripteur && it->first.second != edEcriture)
             it = FSurveillances.erase(it);
         else
             ++it;
+}
+
+void TBoucleQt::SurveillerEcriture(plateforme::THandle ADescripteur,
+                                   std::function<void()> AEcriturePossible) {
+    Surveiller(ADescripteur, edEcriture, std::move(AEcriturePossible));
+}
+
+void TBoucleQt::RetirerSurveillanceEcriture(plateforme::THandle ADescripteur) {
+    FSurveillances.erase(TCle{ADescripteur, edEcriture});
 }
 
 RefPtr<TBoucleQt> InstallerBoucleQt() {

@@ -73,6 +73,9 @@ public:
     // (another exception comes as an Exception with its message); an empty
     // one restores the default, the message on the standard error output.
     void DefinirTraitementException(TTraitementException ATraitement);
+    // The quit hook: called once, on the loop's thread, when Executer sees
+    // the loop ended, before its condition's last pass. Returns the former.
+    std::function<void()> DefinirCrochetQuitter(std::function<void()> ACrochet);
 
     RefPtr<IMinuterie> CreerMinuterie(std::uint32_t AIntervalleMs,
                                       std::function<void()> ASurMinuterie) override;
@@ -81,8 +84,15 @@ public:
                     std::function<void()> ALecturePossible) override;
     void Surveiller(plateforme::THandle ADescripteur, TEvenementDescripteur AEvenement,
                     std::function<void()> ATraitement);
-    // Stops every watch of the descriptor.
+    // Stops the watches of the descriptor but that of writes.
     void RetirerSurveillance(plateforme::THandle ADescripteur) override;
+    void SurveillerEcriture(plateforme::THandle ADescripteur,
+                            std::function<void()> AEcriturePossible) override;
+    void RetirerSurveillanceEcriture(plateforme::THandle ADescripteur) override;
+
+    // How many turns are running, one inside the other (2 and more: a wait
+    // or a modal loop inside a turn).
+    int ProfondeurTours() const { return FProfondeur; }
 
 private:
     struct TSurveillance;
@@ -101,8 +111,10 @@ private:
     TTableMinuteries FMinuteries;
     std::mutex FVerrou;
     std::deque<std::function<void()>> FTaches;
+    std::function<void()> FCrochetQuitter;
     std::atomic<bool> FReveil{false};
     std::atomic<bool> FTermine{false};
+    int FProfondeur = 0;
     bool FSommeilPropre = false;  // the next "about to block" is our own sleep
     bool FDansBlocageEtranger = false;
 };

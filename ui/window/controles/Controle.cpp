@@ -164,6 +164,7 @@ void TControl::AjusterTaille() {
 
 void TControl::SetVisible(bool AVisible) {
     if (FVisible == AVisible) return;
+    VisibleChanging();
     FVisible = AVisible;
     Perform(CM_VISIBLECHANGED, AVisible ? 1 : 0, 0);
     RequestAlign();

@@ -24,6 +24,7 @@
 #include "ui/window/Couleurs.h"
 #include "ui/window/controles/Composant.h"
 #include "ui/window/controles/Geometrie.h"
+#include "ui/window/curseurs/Curseurs.h"
 #include "ui/window/messages/Messages.h"
 #include "ui/window/saisie/Touches.h"
 
@@ -116,6 +117,8 @@ public:
     String Hint;
     bool ShowHint = false;
     TControlStyle ControlStyle = csCaptureMouse | csClickEvents | csDoubleClicks;
+    // The mouse cursor over the control (crDefault: the window's usual one).
+    TCursor Cursor = crDefault;
     int CurrentPPI() const { return FCurrentPPI; }
     // Scales bounds, margins and constraints by AM / AD (children too).
     virtual void ChangeScale(int AM, int AD);
@@ -159,6 +162,8 @@ protected:
     void AjusterTaille();
     // The bounds are already stored; a windowed control moves its window.
     virtual void BoundsChanged() {}
+    // Before the visibility changes (a form may still refuse by raising).
+    virtual void VisibleChanging() {}
     virtual void VisibleChanged();
     virtual void EnabledChanged();
     // Where this control's painting and mouse go in the window that holds it.

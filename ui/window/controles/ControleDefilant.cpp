@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/window/controles/MetriquesSysteme.h"
+#include "ui/window/ecrans/MetriquesSysteme.h"
 #include "ui/window/messages/Application.h"
 
 namespace vx {
@@ -60,13 +60,24 @@ QWidget* TScrollingWinControl::CreerWidget(QWidget* AParent) {
     return w;
 }
 
+void TScrollingWinControl::CreateWnd() {
+    TWinControl::CreateWnd();
+    PlacerBarresNatives();
+}
+
+void TScrollingWinControl::DestroyWnd() {
+    FBarreHorz = nullptr;
+    FBarreVert = nullptr;
+    TWinControl::DestroyWnd();
+}
+
 void TScrollingWinControl::Dispatch(TMessage& AMessage) {
     switch (AMessage.Msg) {
         case WM_NCCALCSIZE: {
             TWinControl::Dispatch(AMessage);
             auto* r = reinterpret_cast<TRect*>(AMessage.LParam);
-            if (FVert.FMontree) r->Right -= MetriqueADpi(SM_CXVSCROLL_96, CurrentPPI());
-            if (FHorz.FMontree) r->Bottom -= MetriqueADpi(SM_CYHSCROLL_96, CurrentPPI());
+            if (FVert.FMontree) r->Right -= GetSystemMetricsForDpi(SM_CXVSCROLL, CurrentPPI());
+            if (FHorz.FMontree) r->Bottom -= GetSystemMetricsForDpi(SM_CYHSCROLL, CurrentPPI());
             return;
         }
         case WM_VSCROLL:
@@ -89,8 +100,8 @@ void TScrollingWinControl::BoundsChanged() {
 void TScrollingWinControl::MettreAJourBarres() {
     if (FMiseAJour) return;
     FMiseAJour = true;
-    const int cx = MetriqueADpi(SM_CXVSCROLL_96, CurrentPPI());
-    const int cy = MetriqueADpi(SM_CYHSCROLL_96, CurrentPPI());
+    const int cx = GetSystemMetricsForDpi(SM_CXVSCROLL, CurrentPPI());
+    const int cy = GetSystemMetricsForDpi(SM_CYHSCROLL, CurrentPPI());
     // The client extent with no bar, then each bar taking its room from the other.
     const TRect sansBarres{0, 0, ClientWidth() + (FVert.FMontree ? cx : 0),
                            ClientHeight() + (FHorz.FMontree ? cy : 0)};
@@ -109,7 +120,7 @@ void TScrollingWinControl::MettreAJourBarres() {
 }
 
 void TScrollingWinControl::PlacerBarresNatives() {
-    if (!FBarreVert) return;
+    if (!FBarreVert || !FBarreHorz) return;
     FMiseAJour = true;
     const TRect client = ClientRect();
     const TRect& c = Cadre();
@@ -164,6 +175,13 @@ void TScrollingWinControl::ScrollInView(TControl* AControl) {
     };
     amener(FHorz, r.Left, r.Right, client.Largeur());
     amener(FVert, r.Top, r.Bottom, client.Hauteur());
+}
+
+void TScrollingWinControl::AdjustClientRect(TRect& ARect) {
+    ARect = {-FHorz.FPosition, -FVert.FPosition,
+             -FHorz.FPosition + std::max(FHorz.FRange, ClientWidth()),
+             -FVert.FPosition + std::max(FVert.FRange, ClientHeight())};
+    TWinControl::AdjustClientRect(ARect);
 }
 
 bool TScrollingWinControl::DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) {

@@ -63,7 +63,14 @@ public:
 
 protected:
     QWidget* CreerWidget(QWidget* AParent) override;
+    // The native bars live in the window: placed when it is made, forgotten when it goes.
+    void CreateWnd() override;
+    void DestroyWnd() override;
     bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) override;
+    // The aligned children take their bands in the scrolled content, not
+    // in the visible part: the rectangle starts at minus the positions and
+    // spans the ranges.
+    void AdjustClientRect(TRect& ARect) override;
     void BoundsChanged() override;
 
 private:

@@ -228,16 +228,37 @@ void TWinControl::PeindreSurface() {
     PeindreFenetre();
 }
 
+namespace {
+
+// The canvas moved to a corner and clipped to a rectangle there, put back
+// as it was when the painting ends, by an exception too (the image is
+// painted again later: a canvas left moved would shift everything after).
+class TPeintureDecalee {
+public:
+    TPeintureDecalee(TCanvas& ACanvas, int ADx, int ADy, const TRect& AClip)
+        : FCanvas(static_cast<TCanvasQt&>(ACanvas)) {
+        FCanvas.SaveDC();
+        FCanvas.Peintre().save();
+        FCanvas.Peintre().translate(ADx, ADy);
+        FCanvas.SetClipRect(AClip);
+    }
+    ~TPeintureDecalee() {
+        FCanvas.Peintre().restore();
+        FCanvas.RestoreDC();
+    }
+    TPeintureDecalee(const TPeintureDecalee&) = delete;
+    TPeintureDecalee& operator=(const TPeintureDecalee&) = delete;
+
+private:
+    TCanvasQt& FCanvas;
+};
+
+}  // namespace
+
 void TWinControl::PeindreFenetre() {
-    auto& canvas = static_cast<TCanvasQt&>(FSurface.Canvas());
     if (FCadre != TRect{}) Perform(WM_NCPAINT, 0, 0);
-    QPainter& peintre = canvas.Peintre();
-    canvas.SaveDC();
-    peintre.translate(FCadre.Left, FCadre.Top);
-    canvas.SetClipRect(ClientRect());
+    TPeintureDecalee client(FSurface.Canvas(), FCadre.Left, FCadre.Top, ClientRect());
     Perform(WM_PAINT, 0, 0);
-    canvas.RestoreDC();
-    peintre.resetTransform();
 }
 
 void TWinControl::PaintWindow(TCanvas& ACanvas) {
@@ -271,16 +292,12 @@ void TWinControl::Dispatch(TMessage& AMessage) {
         case WM_PAINT: {
             auto& canvas = FSurface.Canvas();
             PaintWindow(canvas);
-            QPainter& peintre = static_cast<TCanvasQt&>(canvas).Peintre();
             for (TControl* c : FControles) {
                 auto* g = dynamic_cast<TGraphicControl*>(c);
                 if (!g || !g->Visible()) continue;
-                canvas.SaveDC();
-                peintre.translate(g->Left(), g->Top());
-                canvas.SetClipRect({0, 0, g->Width(), g->Height()});
+                TPeintureDecalee enfant(canvas, g->Left(), g->Top(),
+                                        {0, 0, g->Width(), g->Height()});
                 g->Peindre(canvas);
-                peintre.translate(-g->Left(), -g->Top());
-                canvas.RestoreDC();
             }
             return;
         }
@@ -290,6 +307,18 @@ void TWinControl::Dispatch(TMessage& AMessage) {
             AMessage.Result = (p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom)
                                   ? HTCLIENT
                                   : HTBORDER;
+            return;
+        }
+        case WM_SETCURSOR: {
+            if (LoWord(AMessage.LParam) != HTCLIENT || !FWidget) return;
+            TCursor curseur = Cursor;
+            const TControl* g = ControleGraphiqueEn(ScreenToClient(PointSouris()));
+            if (g && g->Cursor != crDefault) curseur = g->Cursor;
+            if (curseur != crDefault)
+                FWidget->setCursor(CurseurQt(curseur));
+            else if (const auto* hote = dynamic_cast<const IHoteControle*>(FWidget))
+                FWidget->setCursor(hote->CurseurParDefaut());
+            AMessage.Result = 1;
             return;
         }
         case WM_SETFOCUS:

@@ -37,7 +37,7 @@ namespace vx {
 using TKeyEvent = std::function<void(TControl* ASender, WORD& AKey, TShiftState AShift)>;
 using TKeyPressEvent = std::function<void(TControl* ASender, Char& AKey)>;
 
-class TWinControl : public TControl, public IFenetre {
+class TWinControl : public TControl, public IFenetreInscrite {
 public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
@@ -109,7 +109,7 @@ public:
     bool DoKeyPress(Char& AKey);
     bool DoKeyUp(WORD& AKey, TShiftState AShift);
 
-    // IFenetre.
+    // IFenetreInscrite.
     void RecevoirMessage(TMessage& AMessage) override { WndProc(AMessage); }
     QWidget* WidgetFenetre() override { return FWidget; }
 

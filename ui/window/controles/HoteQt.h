@@ -12,6 +12,7 @@
 // after that event (deleteLater); the control is then never touched again.
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,6 +33,9 @@ namespace vx {
 class IHoteControle {
 public:
     virtual TWinControl* Controle() const = 0;
+    // The cursor shown for crDefault: the arrow over a window we paint, a
+    // native control's own (the edit's I-beam) otherwise.
+    virtual QCursor CurseurParDefaut() const = 0;
     // The control is going: forget it, and go too (now, or after the
     // event that runs).
     virtual void Abandonner() = 0;
@@ -51,11 +55,14 @@ public:
         if constexpr (kPeintParControle) {
             this->setAttribute(Qt::WA_OpaquePaintEvent);
             this->setAttribute(Qt::WA_NoSystemBackground);
+            this->setCursor(Qt::ArrowCursor);  // not the parent window's
         }
+        FCurseurParDefaut = this->cursor();
         this->setMouseTracking(true);
     }
 
     TWinControl* Controle() const override { return FControle; }
+    QCursor CurseurParDefaut() const override { return FCurseurParDefaut; }
     void Abandonner() override {
         FControle = nullptr;
         this->hide();
@@ -185,6 +192,7 @@ private:
 
     TWinControl* FControle;
     int FProfondeur = 0;
+    QCursor FCurseurParDefaut;
 };
 
 }  // namespace vx

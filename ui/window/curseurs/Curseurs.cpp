@@ -1,5 +1,6 @@
 #include "ui/window/curseurs/Curseurs.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <array>
@@ -19,6 +20,12 @@ namespace {
 
 std::array<std::optional<QCursor>, kDernierCurseurPropre + 1>& Table() {
     static std::array<std::optional<QCursor>, kDernierCurseurPropre + 1> table;
+    static const bool inscrit = [] {
+        // The pictures must go while Qt is still there, not at the exit.
+        qAddPostRoutine(&ViderCurseursPropres);
+        return true;
+    }();
+    (void)inscrit;
     return table;
 }
 

@@ -1,7 +1,7 @@
 #include "ui/window/fiches/Fiche.h"
 
 #include <QGuiApplication>
-#include <QScreen>
+#include <QWindow>
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/services/BouclePrincipale.h"
@@ -9,6 +9,7 @@
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/ErreursControles.h"
 #include "ui/window/controles/HoteQt.h"
+#include "ui/window/ecrans/Ecrans.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {
@@ -47,8 +48,12 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
 TCustomForm::~TCustomForm() {
     Destroying();
     RetirerForme(this);
+    for (TCustomForm* f : FormesVivantes())
+        if (f->PopupParent == this) f->PopupParent = nullptr;
     // The owned components may still speak to the form: they go while it is one.
     DestroyComponents();
+    // Here, not in the base's destructor: DestroyWnd is still the form's.
+    DestroyHandle();
 }
 
 void TCustomForm::CreateParams(TCreateParams& AParams) {
@@ -61,7 +66,15 @@ QWidget* TCustomForm::CreerWidget(QWidget* /*AParent*/) {
     auto* widget = new THoteControle<QWidget>(this, PopupParent ? PopupParent->Widget() : nullptr);
     Qt::WindowFlags drapeaux = Qt::Window;
     if (FParams.ExStyle & WS_EX_TOOLWINDOW) drapeaux = Qt::Tool;
-    if (BorderStyle == bsNone || (FParams.Style & WS_POPUP)) drapeaux |= Qt::FramelessWindowHint;
+    if (BorderStyle == bsNone || (FParams.Style & WS_POPUP)) {
+        drapeaux |= Qt::FramelessWindowHint;
+    } else {
+        drapeaux |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (BorderIcons & biSystemMenu)
+            drapeaux |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if ((BorderIcons & biMaximize) && BorderStyle == bsSizeable)
+            drapeaux |= Qt::WindowMaximizeButtonHint;
+    }
     if (FParams.ExStyle & WS_EX_TOPMOST) drapeaux |= Qt::WindowStaysOnTopHint;
     // Never activated: neither when shown nor when clicked (the keys stay
     // with the window that has them, a popup list's edit for one).
@@ -69,7 +82,19 @@ QWidget* TCustomForm::CreerWidget(QWidget* /*AParent*/) {
     widget->setWindowFlags(drapeaux);
     widget->setAttribute(Qt::WA_ShowWithoutActivating, (FParams.ExStyle & WS_EX_NOACTIVATE) != 0);
     widget->setWindowTitle(QString::fromStdU16String(Caption()));
+    if (BorderStyle == bsSingle || BorderStyle == bsDialog) widget->setFixedSize(Width(), Height());
     return widget;
+}
+
+void TCustomForm::DestroyWnd() {
+    if (QWidget* w = Widget())
+        for (TCustomForm* f : FormesVivantes())
+            if (f != this && f->Widget() && f->Widget()->parentWidget() == w) {
+                const bool visible = f->Widget()->isVisible();
+                f->Widget()->setParent(nullptr, f->Widget()->windowFlags());
+                f->Widget()->setVisible(visible);
+            }
+    TWinControl::DestroyWnd();
 }
 
 // Showing and hiding.
@@ -96,6 +121,9 @@ void TCustomForm::Montrer() {
     if (!sansActivation) {
         w->raise();
         w->activateWindow();
+        // The focus goes to the active control, else to the first tab stop.
+        TWinControl* focus = FActiveControl ? FActiveControl : FindNextControl(nullptr, true, true);
+        if (focus && focus->CanFocus()) focus->SetFocus();
     }
     Perform(CM_SHOWINGCHANGED, 0, 0);
 }
@@ -123,11 +151,12 @@ void TCustomForm::Placer() {
             break;
     }
     if (Position == poScreenCenter || (Position != poDesigned && (!centre || centre == this))) {
-        const QScreen* ecran = QGuiApplication::primaryScreen();
-        if (!ecran) return;
-        const QRect zone = ecran->availableGeometry();
-        SetBounds(zone.x() + (zone.width() - Width()) / 2,
-                  zone.y() + (zone.height() - Height()) / 2, Width(), Height());
+        // The work area of the active form's monitor, else the primary one's.
+        const TCustomForm* active = FormeActive();
+        std::optional<TMonitor> moniteur;
+        if (active && active != this) moniteur = Screen::MonitorFromRect(active->BoundsRect());
+        const TRect zone = moniteur ? moniteur->WorkareaRect : Screen::WorkAreaRect();
+        SetBoundsRect(CentrerDansZone(zone, Width(), Height()));
     } else if (centre) {
         SetBounds(centre->Left() + (centre->Width() - Width()) / 2,
                   centre->Top() + (centre->Height() - Height()) / 2, Width(), Height());
@@ -153,6 +182,9 @@ void TCustomForm::SetWindowState(TWindowState AEtat) {
 }
 
 void TCustomForm::BoundsChanged() {
+    // A window the user may not resize still takes the sizes given in code.
+    if (Widget() && (BorderStyle == bsSingle || BorderStyle == bsDialog))
+        Widget()->setFixedSize(Width(), Height());
     TWinControl::BoundsChanged();
     if (!Widget() || !Widget()->isMaximized()) FRectNormal = BoundsRect();
 }
@@ -253,6 +285,14 @@ TModalResult TCustomForm::ShowModal() {
     if (!boucle) throw EInvalidOperation(Controles_RS_SansBoucle);
     FModalResult = mrNone;
     FModale = true;
+    // Without an owner of its own, a modal form stays above the form that was active.
+    if (!PopupParent) {
+        TCustomForm* active = DerniereFormeActive();
+        if (active && active != this && active->Widget()) {
+            HandleNeeded();
+            Widget()->setParent(active->Widget(), Widget()->windowFlags());
+        }
+    }
     const TFenetresDesactivees desactivees = DesactiverFenetres(this);
     auto terminer = [&] {
         FModale = false;
@@ -350,6 +390,12 @@ void TCustomForm::Dispatch(TMessage& AMessage) {
         case WM_SYSCOMMAND:
             if ((AMessage.WParam & 0xFFF0) == SC_CLOSE) {
                 Close();
+                return;
+            }
+            // Dragging the window by its client area: the window system moves it.
+            if (AMessage.WParam == SC_DRAGMOVE) {
+                if (Widget() && Widget()->windowHandle())
+                    Widget()->windowHandle()->startSystemMove();
                 return;
             }
             break;

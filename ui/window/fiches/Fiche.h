@@ -29,6 +29,8 @@ inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, m
 
 enum TCloseAction : std::uint8_t { caNone, caHide, caFree, caMinimize };
 enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow };
+enum TBorderIcon : std::uint8_t { biSystemMenu = 0x01, biMaximize = 0x02 };
+using TBorderIcons = std::uint8_t;
 enum TPosition : std::uint8_t { poDesigned, poScreenCenter, poOwnerFormCenter, poMainFormCenter };
 
 // The window's kind, in the system's style flags.
@@ -56,7 +58,10 @@ public:
     explicit TCustomForm(TComponent* AOwner);
     ~TCustomForm() override;
 
+    // Read when the window is made. bsSingle and bsDialog windows keep their
+    // size; there is never a minimise button.
     TFormBorderStyle BorderStyle = bsSizeable;
+    TBorderIcons BorderIcons = biSystemMenu | biMaximize;
     TPosition Position = poDesigned;
     bool KeyPreview = false;
     // The window that owns this one (kept above it); nullptr: none.
@@ -100,6 +105,8 @@ protected:
     virtual void CreateParams(TCreateParams& AParams);
     QWidget* CreerWidget(QWidget* AParent) override;
     bool EstFenetreHaute() const override { return true; }
+    // Windows kept above this one let go of it first: Qt would free them with it.
+    void DestroyWnd() override;
     void VisibleChanged() override;
     void BoundsChanged() override;
     virtual void DoShow();

@@ -1,9 +1,12 @@
 #include "ui/window/fiches/OrdreFenetres.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
 
+#include "foundation/text/ChainesBase.h"
 #include "ui/window/fiches/Fiche.h"
+#include "ui/window/messages/Application.h"
 #include "ui/window/messages/Fenetres.h"
 
 namespace vx {
@@ -14,6 +17,7 @@ struct TEtatFenetres {
     std::vector<TCustomForm*> Ordre;  // first = front
     TCustomForm* Active = nullptr;
     TCustomForm* DerniereActive = nullptr;
+    bool ApplicationActive = false;
 };
 
 TEtatFenetres& Etat() {
@@ -27,14 +31,48 @@ bool EstAuDessus(const TCustomForm* AForme) {
 }
 
 QWidget* WidgetDe(HWND AFenetre) {
-    IFenetre* f = TrouverFenetre(AFenetre);
+    IFenetreInscrite* f = TrouverFenetre(AFenetre);
     return f ? f->WidgetFenetre() : nullptr;
+}
+
+bool EstVivante(const TCustomForm* AForme) {
+    const auto& ordre = Etat().Ordre;
+    return std::find(ordre.begin(), ordre.end(), AForme) != ordre.end();
+}
+
+void ActiviteChangee(Qt::ApplicationState AEtat) {
+    const bool active = AEtat == Qt::ApplicationActive;
+    if (active == Etat().ApplicationActive) return;
+    Etat().ApplicationActive = active;
+    // A copy: a handler may free a form (checked before each one).
+    for (TCustomForm* f : FormesVivantes())
+        if (EstVivante(f) && f->HandleAllocated())
+            Application().Proteger([&] { f->Perform(WM_ACTIVATEAPP, active ? 1 : 0, 0); });
+}
+
+void SuivreActiviteApplication() {
+    static bool suivie = false;
+    if (suivie || !qApp) return;
+    suivie = true;
+    Etat().ApplicationActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, &ActiviteChangee);
 }
 
 }  // namespace
 
+bool ApplicationActive() {
+    return Etat().ApplicationActive;
+}
+
 std::vector<TCustomForm*> FormesVivantes() {
     return Etat().Ordre;
+}
+
+TCustomForm* TrouverFicheParNom(StringView ANom) {
+    if (ANom.empty()) return nullptr;
+    for (TCustomForm* f : Etat().Ordre)
+        if (SameText(f->Name(), ANom)) return f;
+    return nullptr;
 }
 
 TCustomForm* FormePremierPlan() {
@@ -89,6 +127,7 @@ void ReactiverFenetres(const TFenetresDesactivees& AFenetres) {
 }
 
 void InscrireForme(TCustomForm* AForme) {
+    SuivreActiviteApplication();
     Etat().Ordre.push_back(AForme);
 }
 

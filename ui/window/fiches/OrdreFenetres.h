@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "foundation/core/Types.h"
 #include "ui/window/messages/Messages.h"
 
 namespace vx {
@@ -19,12 +20,18 @@ class TCustomForm;
 
 // Screen.Forms: the live forms, first in the stacking order first.
 std::vector<TCustomForm*> FormesVivantes();
+// The live form of that name (names compare ignoring case); nullptr when none.
+TCustomForm* TrouverFicheParNom(StringView ANom);
 // The first visible form in the stacking order (nullptr when none).
 TCustomForm* FormePremierPlan();
 // Screen.ActiveForm: the form whose window is active (nullptr when none).
 TCustomForm* FormeActive();
 // The form active last, kept while the application itself is inactive.
 TCustomForm* DerniereFormeActive();
+
+// Whether one of the application's windows is active. Its changes reach
+// every live form as WM_ACTIVATEAPP (WParam 1: became active, 0: not).
+bool ApplicationActive();
 
 // The window of a number is enabled (input reaches it) or not; returns
 // True when it was disabled before. Nothing for a number that is not a window.

@@ -13,7 +13,7 @@ namespace vx {
 namespace {
 
 struct TRegistre {
-    std::unordered_map<HWND, IFenetre*> Fenetres;
+    std::unordered_map<HWND, IFenetreInscrite*> Fenetres;
     HWND Dernier = 0;
 };
 
@@ -42,7 +42,7 @@ public:
     bool event(QEvent* AEvenement) override {
         if (AEvenement->type() != TypeMessagePoste()) return QObject::event(AEvenement);
         auto* e = static_cast<TEvenementMessage*>(AEvenement);
-        if (IFenetre* fenetre = TrouverFenetre(e->Fenetre))
+        if (IFenetreInscrite* fenetre = TrouverFenetre(e->Fenetre))
             Application().Proteger([&] { fenetre->RecevoirMessage(e->Message); });
         return true;
     }
@@ -55,7 +55,7 @@ TDistributeur& Distributeur() {
 
 }  // namespace
 
-HWND InscrireFenetre(IFenetre* AFenetre) {
+HWND InscrireFenetre(IFenetreInscrite* AFenetre) {
     auto& registre = Registre();
     registre.Fenetres.emplace(++registre.Dernier, AFenetre);
     return registre.Dernier;
@@ -66,7 +66,7 @@ void RetirerFenetre(HWND AFenetre) {
     ArreterMinuteriesFenetre(AFenetre);
 }
 
-IFenetre* TrouverFenetre(HWND AFenetre) {
+IFenetreInscrite* TrouverFenetre(HWND AFenetre) {
     auto& fenetres = Registre().Fenetres;
     auto it = fenetres.find(AFenetre);
     return it == fenetres.end() ? nullptr : it->second;
@@ -77,7 +77,7 @@ bool IsWindow(HWND AFenetre) {
 }
 
 LRESULT SendMessage(HWND AFenetre, std::uint32_t AMsg, WPARAM AWParam, LPARAM ALParam) {
-    IFenetre* fenetre = TrouverFenetre(AFenetre);
+    IFenetreInscrite* fenetre = TrouverFenetre(AFenetre);
     if (!fenetre) return 0;
     TMessage message{AMsg, AWParam, ALParam, 0};
     fenetre->RecevoirMessage(message);

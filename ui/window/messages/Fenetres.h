@@ -21,20 +21,20 @@ class QWidget;
 namespace vx {
 
 // What the registry knows of a live window.
-class IFenetre {
+class IFenetreInscrite {
 public:
     virtual void RecevoirMessage(TMessage& AMessage) = 0;
     virtual QWidget* WidgetFenetre() = 0;
 
 protected:
-    ~IFenetre() = default;
+    ~IFenetreInscrite() = default;
 };
 
 // A new number for the window.
-HWND InscrireFenetre(IFenetre* AFenetre);
+HWND InscrireFenetre(IFenetreInscrite* AFenetre);
 // The window is gone: its number is dead and its timers stop.
 void RetirerFenetre(HWND AFenetre);
-IFenetre* TrouverFenetre(HWND AFenetre);
+IFenetreInscrite* TrouverFenetre(HWND AFenetre);
 bool IsWindow(HWND AFenetre);
 
 // 0 when the number is not a window.

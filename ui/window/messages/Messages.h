@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "application/fenetres/SystemeFenetres.h"
+
 namespace vx {
 
 using WPARAM = std::uintptr_t;
@@ -41,17 +43,16 @@ constexpr std::int16_t HiWord(std::intptr_t A) {
 // System messages.
 inline constexpr std::uint32_t WM_NULL = 0x0000, WM_DESTROY = 0x0002, WM_SIZE = 0x0005,
                                WM_SETFOCUS = 0x0007, WM_KILLFOCUS = 0x0008, WM_ENABLE = 0x000A,
-                               WM_PAINT = 0x000F, WM_CLOSE = 0x0010, WM_ERASEBKGND = 0x0014,
-                               WM_SHOWWINDOW = 0x0018, WM_ACTIVATEAPP = 0x001C,
-                               WM_CANCELMODE = 0x001F, WM_SETCURSOR = 0x0020,
-                               WM_MOUSEACTIVATE = 0x0021, WM_WINDOWPOSCHANGING = 0x0046,
-                               WM_CONTEXTMENU = 0x007B, WM_NCCALCSIZE = 0x0083,
-                               WM_NCHITTEST = 0x0084, WM_NCPAINT = 0x0085, WM_GETDLGCODE = 0x0087,
-                               WM_NCMOUSEMOVE = 0x00A0, WM_NCLBUTTONDOWN = 0x00A1,
-                               WM_NCLBUTTONUP = 0x00A2, WM_NCLBUTTONDBLCLK = 0x00A3,
-                               WM_NCRBUTTONDOWN = 0x00A4, WM_NCRBUTTONUP = 0x00A5,
-                               WM_KEYDOWN = 0x0100, WM_KEYUP = 0x0101, WM_CHAR = 0x0102,
-                               WM_SYSCOMMAND = 0x0112, WM_TIMER = 0x0113, WM_HSCROLL = 0x0114,
+                               WM_PAINT = 0x000F, WM_ERASEBKGND = 0x0014, WM_SHOWWINDOW = 0x0018,
+                               WM_ACTIVATEAPP = 0x001C, WM_CANCELMODE = 0x001F,
+                               WM_SETCURSOR = 0x0020, WM_MOUSEACTIVATE = 0x0021,
+                               WM_WINDOWPOSCHANGING = 0x0046, WM_CONTEXTMENU = 0x007B,
+                               WM_NCCALCSIZE = 0x0083, WM_NCHITTEST = 0x0084, WM_NCPAINT = 0x0085,
+                               WM_GETDLGCODE = 0x0087, WM_NCMOUSEMOVE = 0x00A0,
+                               WM_NCLBUTTONDOWN = 0x00A1, WM_NCLBUTTONUP = 0x00A2,
+                               WM_NCLBUTTONDBLCLK = 0x00A3, WM_NCRBUTTONDOWN = 0x00A4,
+                               WM_NCRBUTTONUP = 0x00A5, WM_KEYDOWN = 0x0100, WM_KEYUP = 0x0101,
+                               WM_CHAR = 0x0102, WM_TIMER = 0x0113, WM_HSCROLL = 0x0114,
                                WM_VSCROLL = 0x0115, WM_MOUSEMOVE = 0x0200, WM_LBUTTONDOWN = 0x0201,
                                WM_LBUTTONUP = 0x0202, WM_LBUTTONDBLCLK = 0x0203,
                                WM_RBUTTONDOWN = 0x0204, WM_RBUTTONUP = 0x0205,
@@ -62,8 +63,9 @@ inline constexpr std::uint32_t WM_NULL = 0x0000, WM_DESTROY = 0x0002, WM_SIZE = 
                                WM_COPY = 0x0301, WM_PASTE = 0x0302, WM_CLEAR = 0x0303,
                                WM_UNDO = 0x0304, WM_USER = 0x0400, WM_APP = 0x8000;
 
-// WM_SYSCOMMAND codes.
-inline constexpr WPARAM SC_CLOSE = 0xF060, SC_DRAGMOVE = 0xF012;
+// WM_SYSCOMMAND codes (SC_CLOSE, with WM_CLOSE and WM_SYSCOMMAND, comes
+// with the application framework's window-system interface).
+inline constexpr WPARAM SC_DRAGMOVE = 0xF012;
 
 // WM_NCHITTEST answers.
 inline constexpr LRESULT HTNOWHERE = 0, HTCLIENT = 1, HTCAPTION = 2, HTBORDER = 18;

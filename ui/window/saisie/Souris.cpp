@@ -7,13 +7,14 @@
 #include <cstdlib>
 
 #include "ui/window/controles/ControleFenetre.h"
-#include "ui/window/controles/MetriquesSysteme.h"
+#include "ui/window/ecrans/MetriquesSysteme.h"
 
 namespace vx {
 
 namespace {
 
 struct TEtatSouris {
+    TPoint Point;  // where the mouse was last seen
     TControl* Capture = nullptr;
     TControl* Survole = nullptr;
     // The last press, for double clicks.
@@ -38,7 +39,8 @@ struct TCible {
 
 TPoint PointEcran(const QMouseEvent* E) {
     const QPoint g = E->globalPosition().toPoint();
-    return {g.x(), g.y()};
+    Etat().Point = {g.x(), g.y()};
+    return Etat().Point;
 }
 
 TPoint VersControle(const TControl* AControl, TPoint AEcran) {
@@ -79,11 +81,11 @@ bool EstDoubleClic(TControl* AControl, const QMouseEvent* E) {
     auto& etat = Etat();
     const QPoint p = E->globalPosition().toPoint();
     const int dpi = AControl->CurrentPPI();
-    const int demiLargeur = MetriqueADpi(SM_CXDOUBLECLK_96, dpi) / 2;
-    const int demiHauteur = MetriqueADpi(SM_CYDOUBLECLK_96, dpi) / 2;
+    const int demiLargeur = GetSystemMetricsForDpi(SM_CXDOUBLECLK, dpi) / 2;
+    const int demiHauteur = GetSystemMetricsForDpi(SM_CYDOUBLECLK, dpi) / 2;
     const bool double_ = !etat.DernierDouble && etat.DernierControle == AControl &&
                          etat.DernierBouton == E->button() &&
-                         E->timestamp() - etat.DernierInstant <= kDelaiDoubleClicMs &&
+                         E->timestamp() - etat.DernierInstant <= GetDoubleClickTime() &&
                          std::abs(p.x() - etat.DernierPoint.x()) <= demiLargeur &&
                          std::abs(p.y() - etat.DernierPoint.y()) <= demiHauteur;
     etat.DernierControle = AControl;
@@ -104,6 +106,10 @@ TPoint GetCursorPos() {
 HWND WindowFromPoint(TPoint APoint) {
     TWinControl* c = TWinControl::ControleDeWidget(QApplication::widgetAt(APoint.X, APoint.Y));
     return c && c->HandleAllocated() ? c->Handle() : 0;
+}
+
+TPoint PointSouris() {
+    return Etat().Point;
 }
 
 TControl* ControleCapture() {
@@ -163,7 +169,13 @@ void SourisRelachee(TWinControl& AFenetre, QMouseEvent* E) {
 void SourisDeplacee(TWinControl& AFenetre, QMouseEvent* E) {
     const TPoint ecran = PointEcran(E);
     const TCible cible = Cible(AFenetre, ecran, true);
-    if (!Etat().Capture) Survoler(cible.Controle);
+    if (!Etat().Capture) {
+        Survoler(cible.Controle);
+        // The window chooses its cursor for the zone (a handler may choose per zone).
+        if (AFenetre.HandleAllocated())
+            AFenetre.Perform(WM_SETCURSOR, AFenetre.Handle(),
+                             MakeLParam(static_cast<int>(cible.Zone), WM_MOUSEMOVE));
+    }
     if (cible.CadreFenetre) {
         cible.Controle->Perform(WM_NCMOUSEMOVE, static_cast<WPARAM>(cible.Zone),
                                 MakeLParam(ecran.X, ecran.Y));

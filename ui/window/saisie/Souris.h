@@ -9,7 +9,10 @@
 // taken from Qt: the second press of a button within the double-click time
 // and rectangle on the same control is a WM_…DBLCLK (for controls with
 // csDoubleClicks; others get a second press), a third starts again.
-// CM_MOUSEENTER/CM_MOUSELEAVE follow the control under the pointer.
+// CM_MOUSEENTER/CM_MOUSELEAVE follow the control under the pointer. Each
+// move without capture first asks the window WM_SETCURSOR (LParam: the
+// zone in the low word); by default the client area shows the Cursor of the
+// child without a window under the pointer, else the window's own.
 //
 // UI thread only.
 
@@ -35,6 +38,8 @@ void OublierControleSouris(TControl* AControl);
 
 // The pointer in screen coordinates.
 TPoint GetCursorPos();
+// Where the mouse was last seen over one of our windows (screen coordinates).
+TPoint PointSouris();
 // The window of ours under a screen point (the innermost); 0 when none.
 HWND WindowFromPoint(TPoint APoint);
 

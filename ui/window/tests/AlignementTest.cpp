@@ -5,10 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "BoucleQtEssai.h"
+#include "OutilsFenetres.h"
+#include "foundation/core/Exception.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Panneau.h"
 #include "ui/window/fiches/Fiche.h"
+#include "ui/window/messages/Application.h"
 
 namespace vx {
 namespace {
@@ -277,6 +279,21 @@ TEST_F(Alignement, LesBarresDeDefilementPrennentLeurPlaceEtDeplacentLesEnfants) 
     EXPECT_EQ(enfant->Top(), 10);
 }
 
+TEST_F(Alignement, LesEnfantsAlignesDefilentAvecLeContenu) {
+    auto* boite = new TScrollingWinControl(Forme.get());
+    boite->SetBounds(0, 0, 120, 100);
+    boite->SetParent(Forme.get());
+    boite->VertScrollBar().SetRange(300);
+    TPanel* haut = Panneau(boite, {0, 0, 10, 40}, alTop);
+    TPanel* client = Panneau(boite, {0, 0, 10, 10}, alClient);
+    EXPECT_EQ(client->BoundsRect(), (TRect{0, 40, 103, 300}));
+    boite->VertScrollBar().SetPosition(30);
+    EXPECT_EQ(haut->BoundsRect(), (TRect{0, -30, 103, 10}));
+    boite->Realign();  // aligning again keeps the scrolled places
+    EXPECT_EQ(haut->Top(), -30);
+    EXPECT_EQ(client->BoundsRect(), (TRect{0, 10, 103, 270}));
+}
+
 TEST_F(Alignement, UneBarreDeplaceeParLUtilisateurPasseParWmVscroll) {
     class TBoite : public TScrollingWinControl {
     public:
@@ -298,8 +315,48 @@ TEST_F(Alignement, UneBarreDeplaceeParLUtilisateurPasseParWmVscroll) {
     QScrollBar* verticale = barre->orientation() == Qt::Vertical
                                 ? barre
                                 : boite->Widget()->findChildren<QScrollBar*>().back();
+    EXPECT_TRUE(verticale->isVisibleTo(boite->Widget()));
+    EXPECT_EQ(verticale->maximum(), 200);
+    EXPECT_EQ(verticale->geometry(), QRect(103, 0, 17, 100));
     verticale->setValue(37);
     EXPECT_EQ(boite->VertScrollBar().Position(), 30);
+    EXPECT_EQ(verticale->value(), 30);
+    // A window made again has its bar placed again.
+    boite->RecreateWnd();
+    boite->VertScrollBar().SetPosition(50);
+    auto barres = boite->Widget()->findChildren<QScrollBar*>();
+    ASSERT_EQ(barres.size(), 2);
+    for (QScrollBar* b : barres) {
+        if (b->orientation() == Qt::Vertical) {
+            EXPECT_EQ(b->value(), 50);
+        }
+    }
+}
+
+TEST_F(Alignement, UnePeintureInterrompueNeDecalePasLesSuivantes) {
+    auto* cadre = new TCadre(Forme.get());
+    cadre->SetBounds(0, 0, 100, 60);
+    cadre->SetColor(clBlue);
+    cadre->SetParent(Forme.get());
+    int peintures = 0;
+    cadre->OnPaint = [&](TControl*) {
+        if (++peintures == 1) throw Exception(String(u"peinture ratée"));
+    };
+    std::vector<String> erreurs;
+    auto ancien = Application().DefinirTraitementException(
+        [&](const std::exception_ptr& E) { erreurs.push_back(MessageDException(E)); });
+    Forme->Show();
+    cadre->Widget()->grab();
+    cadre->Invalidate();
+    const QImage image = cadre->Widget()->grab().toImage();
+    Application().DefinirTraitementException(std::move(ancien));
+    EXPECT_EQ(erreurs, (std::vector<String>{u"peinture ratée"}));
+    EXPECT_EQ(peintures, 2);
+    // The client area is painted where it is, the frame left red around it.
+    EXPECT_EQ(CouleurDepuisQRgb(image.pixel(4, 4)), clBlue);
+    EXPECT_EQ(CouleurDepuisQRgb(image.pixel(95, 55)), clBlue);
+    EXPECT_EQ(CouleurDepuisQRgb(image.pixel(97, 57)), clRed);
+    EXPECT_EQ(CouleurDepuisQRgb(image.pixel(2, 2)), clRed);
 }
 
 TEST_F(Alignement, CeQuiEstDessineHorsPeintureResteSurLImage) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -129,6 +130,46 @@ TEST_F(BoucleQt, LesFichesVisiblesSontDesactiveesPuisReactivees) {
     Boucle->ReactiverFenetres(liste);
     EXPECT_TRUE(visible.Widget()->isEnabled());
     EXPECT_FALSE(dejaInactive.Widget()->isEnabled()) << "only what was disabled comes back";
+}
+
+// A modal form over the loop of windows: its loop is nested turns, in which
+// the idle services run; the result set by a handler ends it.
+TEST_F(BoucleQt, UneFicheModaleTourneSurLaBoucleEtRendSonResultat) {
+    int idle = 0;
+    auto service = Inscrire([&] {
+        ++idle;
+        return true;
+    });
+    TForm modale(nullptr);
+    int profondeur = 0;
+    QTimer::singleShot(20, [&] {
+        profondeur = Boucle->ProfondeurTours();
+        modale.SetModalResult(mrOk);
+    });
+    TChienDeGarde garde([&] { Boucle->Terminer(); });
+    EXPECT_EQ(modale.ShowModal(), 1);
+    EXPECT_FALSE(garde.Declenche());
+    EXPECT_GE(idle, 1);
+    EXPECT_GE(profondeur, 1);
+}
+
+TEST_F(BoucleQt, LeCrochetDeSortieEstAppeleUneFoisQuandLaBoucleSeTermine) {
+    std::vector<std::string> journal;
+    Boucle->DefinirCrochetQuitter([&] {
+        journal.push_back(Boucle->EstTermine() ? "crochet après la fin" : "crochet trop tôt");
+    });
+    auto condition = suiteboucle::Condition([&](bool AArret, bool) {
+        if (AArret) journal.push_back("dernier passage");
+        return false;
+    });
+    Boucle->Poster([&] { Boucle->Terminer(); });
+    TChienDeGarde garde([&] { Boucle->Terminer(); });
+    Boucle->Executer(condition.get());
+    EXPECT_FALSE(garde.Declenche());
+    EXPECT_EQ(journal, (std::vector<std::string>{"crochet après la fin", "dernier passage"}));
+    // Once: a second run does not call it again.
+    Boucle->Executer(nullptr);
+    EXPECT_EQ(journal.size(), 2u);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include "testing/ReglagesRestaures.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/controles/Panneau.h"
 #include "ui/window/ecrans/Ecrans.h"
 #include "ui/window/ecrans/MetriquesSysteme.h"
+#include "ui/window/ecrans/PlacementFiche.h"
+#include "ui/window/fiches/Fiche.h"
 
 namespace vx {
 namespace {
@@ -36,6 +39,31 @@ TEST_F(Ecrans, UneFenetreCentreeSurLeSecondEcranLit144) {
     fenetre.setGeometry(premier.Left, premier.Top, 300, 200);
     EXPECT_EQ(PixelsParPouceFenetre(&fenetre), 96);
     EXPECT_EQ(DpiCourant(), 96) << "the primary monitor's";
+}
+
+// A form made at 96 DPI centred on the 144-DPI monitor: scaled by half,
+// its controls with it, then centred in that monitor's work area.
+TEST_F(Ecrans, UneFicheCentreeSurLeSecondEcranLitCurrentPPI144) {
+    TForm fiche(nullptr);
+    fiche.BorderStyle = bsNone;
+    fiche.SetBounds(0, 0, 300, 200);
+    auto* panneau = new TPanel(&fiche);
+    panneau->SetParent(&fiche);
+    panneau->SetBounds(10, 20, 100, 40);
+    ASSERT_EQ(fiche.CurrentPPI(), 96);
+
+    CentrerFicheSurMoniteur(fiche, Screen::Monitors().at(1));
+    EXPECT_EQ(fiche.CurrentPPI(), 144);
+    EXPECT_EQ(panneau->CurrentPPI(), 144);
+    EXPECT_EQ(fiche.BoundsRect(), (TRect{2975, 550, 3425, 850}));
+    EXPECT_EQ(panneau->BoundsRect(), (TRect{15, 30, 165, 90}));
+    EXPECT_EQ(MoniteurDeFiche(fiche).MonitorNum, 1);
+
+    // Back on the primary monitor: back to 96.
+    CentrerFicheSurMoniteur(fiche, Screen::PrimaryMonitor());
+    EXPECT_EQ(fiche.CurrentPPI(), 96);
+    EXPECT_EQ(fiche.BoundsRect(), (TRect{810, 420, 1110, 620}));
+    EXPECT_EQ(MoniteurDeFiche(fiche).MonitorNum, 0);
 }
 
 TEST_F(Ecrans, LeBureauEtLEcranPrincipal) {

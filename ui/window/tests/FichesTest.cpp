@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "BoucleQtEssai.h"
+#include "OutilsFenetres.h"
 #include "foundation/services/ServiceVelmont.h"
 #include "foundation/services/ServicesApplication.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/ErreursControles.h"
+#include "ui/window/ecrans/Ecrans.h"
 #include "ui/window/fiches/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
@@ -39,7 +40,12 @@ public:
     }
     ~TFicheTemoin() override { FJournal.push_back("liberee"); }
 
+    void VisibleChanging() override { FJournal.push_back("VisibleChanging"); }
+
+    std::function<void(const TMessage&)> Dispatch_;
+
     void Dispatch(TMessage& M) override {
+        if (Dispatch_) Dispatch_(M);
         if (M.Msg == WM_SHOWWINDOW)
             FJournal.push_back(M.WParam ? "WM_SHOWWINDOW 1" : "WM_SHOWWINDOW 0");
         if (M.Msg == CM_SHOWINGCHANGED)
@@ -77,6 +83,7 @@ protected:
 TEST_F(Fiches, ShowModalFaitTournerLesServicesAuReposEtRendLeResultat) {
     auto principale = Fiche();
     principale->Show();
+    ASSERT_TRUE(PomperJusqua([&] { return FormeActive() == principale.get(); }));
     auto modale = Fiche();
     modale->SetModalResult(mrAbort);  // left from before: reset when the loop starts
     int tours = 0;
@@ -85,10 +92,11 @@ TEST_F(Fiches, ShowModalFaitTournerLesServicesAuReposEtRendLeResultat) {
         if (!modale->EstModale()) return true;
         principaleDesactivee = !IsWindowEnabled(principale->Handle());
         if (++tours == 3) modale->SetModalResult(mrOk);
-        return true;
+        return tours >= 3;  // asks to run again until it gave the result: no sleep meanwhile
     });
     EXPECT_EQ(modale->ShowModal(), 1);
     EXPECT_EQ(tours, 3);
+    EXPECT_EQ(modale->Widget()->parentWidget(), principale->Widget());  // kept above it
     EXPECT_TRUE(principaleDesactivee);
     EXPECT_TRUE(IsWindowEnabled(principale->Handle()));
     EXPECT_FALSE(modale->Visible());
@@ -139,6 +147,20 @@ TEST_F(Fiches, LaFinDeLApplicationTermineLaBoucleModale) {
     EXPECT_EQ(modale->ShowModal(), mrCancel);
 }
 
+TEST_F(Fiches, UneFenetreQuiEnPossedeUneAutrePeutPartirAvant) {
+    auto proprietaire = Fiche();
+    proprietaire->Show();
+    auto possedee = Fiche();
+    possedee->PopupParent = proprietaire.get();
+    possedee->Show();
+    ASSERT_EQ(possedee->Widget()->parentWidget(), proprietaire->Widget());
+    proprietaire.reset();
+    EXPECT_EQ(possedee->PopupParent, nullptr);
+    ASSERT_NE(possedee->Widget(), nullptr);
+    EXPECT_TRUE(possedee->Widget()->isVisible());
+    EXPECT_TRUE(IsWindow(possedee->Handle()));
+}
+
 TEST_F(Fiches, ShowModalRefuseUneFicheVisibleOuSansBoucle) {
     auto fiche = Fiche();
     fiche->Show();
@@ -153,7 +175,8 @@ TEST_F(Fiches, OrdreDesNotificationsALAffichage) {
     auto fiche = Fiche();
     fiche->Show();
     fiche->Hide();
-    EXPECT_EQ(Journal, (std::vector<std::string>{"OnShow", "WM_SHOWWINDOW 1", "CM_SHOWINGCHANGED 1",
+    EXPECT_EQ(Journal, (std::vector<std::string>{"VisibleChanging", "OnShow", "WM_SHOWWINDOW 1",
+                                                 "CM_SHOWINGCHANGED 1", "VisibleChanging",
                                                  "WM_SHOWWINDOW 0", "CM_SHOWINGCHANGED 0"}));
 }
 
@@ -191,6 +214,103 @@ TEST_F(Fiches, UneFenetreOutilSeMontreSansPrendreLActivation) {
     ASSERT_GE(ordre.size(), 3u);
     EXPECT_EQ(ordre[0], outil.get());
     EXPECT_EQ(ordre[1], seconde.get());
+}
+
+TEST_F(Fiches, BordureEtBoutonsDeLaFenetre) {
+    struct {
+        TFormBorderStyle Bordure;
+        TBorderIcons Boutons;
+        bool SansCadre, Fermer, Agrandir, TailleFixe;
+    } const cas[] = {
+        {bsNone, biSystemMenu | biMaximize, true, false, false, false},
+        {bsSizeable, biSystemMenu | biMaximize, false, true, true, false},
+        {bsSizeable, biSystemMenu, false, true, false, false},
+        {bsSingle, biSystemMenu | biMaximize, false, true, false, true},
+        {bsDialog, 0, false, false, false, true},
+    };
+    for (const auto& c : cas) {
+        TForm f(nullptr);
+        f.BorderStyle = c.Bordure;
+        f.BorderIcons = c.Boutons;
+        f.SetBounds(0, 0, 120, 80);
+        f.HandleNeeded();
+        const Qt::WindowFlags d = f.Widget()->windowFlags();
+        EXPECT_EQ(d.testFlag(Qt::FramelessWindowHint), c.SansCadre) << int(c.Bordure);
+        EXPECT_EQ(d.testFlag(Qt::WindowCloseButtonHint), c.Fermer) << int(c.Bordure);
+        EXPECT_EQ(d.testFlag(Qt::WindowMaximizeButtonHint), c.Agrandir) << int(c.Bordure);
+        EXPECT_FALSE(d.testFlag(Qt::WindowMinimizeButtonHint)) << int(c.Bordure);
+        EXPECT_EQ(f.Widget()->minimumSize() == f.Widget()->maximumSize(), c.TailleFixe)
+            << int(c.Bordure);
+        f.SetBounds(0, 0, 150, 90);
+        EXPECT_EQ(f.Widget()->size(), QSize(150, 90)) << int(c.Bordure);
+    }
+}
+
+// The platform's change of the application's state, as Qt reports it.
+void EtatApplication(Qt::ApplicationState AEtat) {
+    emit qApp->applicationStateChanged(AEtat);
+}
+
+TEST_F(Fiches, LesFichesApprennentQueLApplicationChangeDActivite) {
+    auto a = Fiche();
+    auto b = Fiche();
+    std::vector<std::string> activite;
+    auto noter = [&](TFicheTemoin& F, const char* ANom) {
+        F.Dispatch_ = [&activite, ANom](const TMessage& M) {
+            if (M.Msg == WM_ACTIVATEAPP)
+                activite.push_back(std::string(ANom) + (M.WParam ? " active" : " inactive"));
+        };
+    };
+    noter(*a, "a");
+    noter(*b, "b");
+    auto sansFenetre = Fiche();  // never made: hears nothing
+    noter(*sansFenetre, "sans fenetre");
+    a->Show();
+    b->HandleNeeded();  // made but never shown: hears it
+    EtatApplication(Qt::ApplicationActive);
+    activite.clear();
+    EtatApplication(Qt::ApplicationInactive);
+    EXPECT_FALSE(ApplicationActive());
+    EtatApplication(Qt::ApplicationHidden);  // still not active: nothing new
+    EtatApplication(Qt::ApplicationActive);
+    EXPECT_TRUE(ApplicationActive());
+    EXPECT_EQ(activite,
+              (std::vector<std::string>{"a inactive", "b inactive", "a active", "b active"}));
+}
+
+TEST_F(Fiches, CentreeSurLEcranDeLaFicheActiveOuSurLePrincipal) {
+    auto ecrans = RefPtr<TEcransFictifs>(Creer<TEcransFictifs>());
+    ecrans->Ajouter({0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96);
+    ecrans->Ajouter({1920, 0, 4480, 1440}, {1920, 0, 4480, 1400}, 144);
+    ReglerEchange(&DefinirSourceEcrans, RefPtr<ISourceEcrans>(ecrans.get()));
+    auto premiere = Fiche();
+    premiere->Position = poScreenCenter;
+    premiere->SetBounds(0, 0, 300, 200);
+    premiere->Show();
+    EXPECT_EQ(premiere->BoundsRect(), (TRect{810, 420, 1110, 620}));
+    ASSERT_TRUE(PomperJusqua([&] { return FormeActive() == premiere.get(); }));
+    premiere->SetBounds(3000, 100, 300, 200);  // now on the second monitor
+    auto seconde = Fiche();
+    seconde->Position = poScreenCenter;
+    seconde->SetBounds(0, 0, 400, 100);
+    seconde->Show();
+    EXPECT_EQ(seconde->BoundsRect(), (TRect{3000, 650, 3400, 750}));
+    auto possedee = Fiche();
+    possedee->Position = poOwnerFormCenter;
+    possedee->PopupParent = seconde.get();
+    possedee->SetBounds(0, 0, 100, 40);
+    possedee->Show();
+    EXPECT_EQ(possedee->BoundsRect(), (TRect{3150, 680, 3250, 720}));
+}
+
+TEST_F(Fiches, UneFicheVivanteSeTrouveParSonNom) {
+    auto a = Fiche();
+    a->SetName(u"FicheAttente");
+    EXPECT_EQ(TrouverFicheParNom(u"ficheattente"), a.get());
+    EXPECT_EQ(TrouverFicheParNom(u"FicheToast"), nullptr);
+    EXPECT_EQ(TrouverFicheParNom(u""), nullptr);
+    a.reset();
+    EXPECT_EQ(TrouverFicheParNom(u"FicheAttente"), nullptr);
 }
 
 TEST_F(Fiches, NotreOrdreDePremierPlan) {

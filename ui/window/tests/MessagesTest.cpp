@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "BoucleQtEssai.h"
+#include "OutilsFenetres.h"
 #include "foundation/core/Exception.h"
 #include "foundation/text/Utf.h"
 #include "ui/window/controles/Panneau.h"

@@ -4,12 +4,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "BoucleQtEssai.h"
+#include "OutilsFenetres.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/Edition.h"
 #include "ui/window/controles/ErreursControles.h"
@@ -152,6 +153,20 @@ TEST_F(Saisie, TabulationVersLeSuivantQuiPrendLeFocus) {
     EXPECT_EQ(e1->Text(), u"");
 }
 
+TEST_F(Saisie, UneFicheMontreeDonneLeFocusASonControleActifOuAuPremierArret) {
+    auto* sansArret = Ajouter<TPanel>({0, 0, 50, 20});
+    auto* premier = Ajouter<TEdit>({0, 30, 50, 50});
+    auto* second = Ajouter<TEdit>({0, 60, 50, 80});
+    (void)sansArret;
+    Forme->Show();
+    EXPECT_EQ(Forme->ActiveControl(), premier);
+    Forme->Hide();
+    Forme->SetActiveControl(second);
+    Forme->Show();
+    EXPECT_EQ(Forme->ActiveControl(), second);
+    EXPECT_EQ(Forme->Widget()->focusWidget(), second->Widget());
+}
+
 TEST_F(Saisie, LeFocusRefuseAUnControleCacheOuDesactive) {
     auto* panneau = Ajouter<TPanel>({0, 0, 100, 100});
     auto* edition = Ajouter<TEdit>({0, 0, 50, 20}, panneau);
@@ -233,6 +248,22 @@ TEST_F(Souris_, UnClicDonneDownUpClick) {
     EXPECT_EQ(Journal, (std::vector<std::string>{"down 0 5,6", "up", "click"}));
 }
 
+TEST_F(Souris_, UnBoutonLibereParSonPropreClic) {
+    auto* bouton = Ajouter<TButton>({0, 0, 75, 25});
+    bool libere = false;
+    bouton->OnClick = [&](TControl* S) {
+        delete S;
+        libere = true;
+    };
+    Forme->Show();
+    QPointer<QWidget> widget = bouton->Widget();
+    Cliquer(widget, {10, 10}, 1000);
+    EXPECT_TRUE(libere);
+    EXPECT_EQ(Forme->ControlCount(), 0);
+    Pomper();  // its window goes after the event that freed it
+    EXPECT_TRUE(widget.isNull());
+}
+
 TEST_F(Souris_, UnRelachementHorsDuControleNeCliquePas) {
     TPanel* p = Cible();
     Souris(p->Widget(), QEvent::MouseButtonPress, {5, 5}, 1000);
@@ -309,6 +340,139 @@ TEST_F(Souris_, UnControleSansFenetreRecoitLaSourisEtSePeintChezSonParent) {
     const QImage image = parent->Widget()->grab().toImage();
     EXPECT_EQ(CouleurDepuisQRgb(image.pixel(55, 65)), clRed);
     EXPECT_EQ(CouleurDepuisQRgb(image.pixel(45, 65)), clWhite);
+}
+
+TEST_F(Souris_, EntreeEtSortieSuiventLeControleSousLePointeur) {
+    auto* parent = Ajouter<TPanel>({0, 0, 200, 200});
+    auto* pastille = new TPastille(Forme.get());
+    pastille->SetBounds(50, 50, 20, 20);
+    pastille->SetParent(parent);
+    for (TControl* c : {static_cast<TControl*>(parent), static_cast<TControl*>(pastille)}) {
+        const std::string nom = c == parent ? "parent" : "pastille";
+        c->OnMouseEnter = [&, nom](TControl*) { Journal.push_back("entre " + nom); };
+        c->OnMouseLeave = [&, nom](TControl*) { Journal.push_back("sort " + nom); };
+    }
+    Forme->Show();
+    Souris(parent->Widget(), QEvent::MouseMove, {10, 10}, 1000, Qt::NoButton);
+    Souris(parent->Widget(), QEvent::MouseMove, {55, 55}, 1010, Qt::NoButton);
+    Souris(parent->Widget(), QEvent::MouseMove, {56, 56}, 1020, Qt::NoButton);
+    Souris(parent->Widget(), QEvent::MouseMove, {100, 100}, 1030, Qt::NoButton);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"entre parent", "sort parent", "entre pastille",
+                                                 "sort pastille", "entre parent"}));
+}
+
+// A control that shows a splitter cursor on its left 10 pixels.
+class TZones : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    void Dispatch(TMessage& M) override {
+        if (M.Msg == WM_SETCURSOR && LoWord(M.LParam) == HTCLIENT &&
+            ScreenToClient(PointSouris()).X < 10) {
+            Widget()->setCursor(CurseurQt(crHSplit));
+            M.Result = 1;
+            return;
+        }
+        TCustomControl::Dispatch(M);
+    }
+};
+
+TEST_F(Souris_, LeCurseurSuitLeControleEtLaZoneSousLePointeur) {
+    auto* parent = Ajouter<TPanel>({0, 0, 200, 200});
+    parent->Cursor = crHandPoint;
+    auto* pastille = new TPastille(Forme.get());
+    pastille->SetBounds(50, 50, 20, 20);
+    pastille->SetParent(parent);
+    pastille->Cursor = crCross;
+    auto* zones = Ajouter<TZones>({0, 0, 100, 20}, parent);
+    auto* edition = Ajouter<TEdit>({0, 100, 100, 120}, parent);
+    Forme->Show();
+    auto forme = [](QWidget* W) { return W->cursor().shape(); };
+    Souris(parent->Widget(), QEvent::MouseMove, {10, 150}, 1000, Qt::NoButton);
+    EXPECT_EQ(forme(parent->Widget()), Qt::PointingHandCursor);
+    Souris(parent->Widget(), QEvent::MouseMove, {55, 55}, 1010, Qt::NoButton);
+    EXPECT_EQ(forme(parent->Widget()), Qt::CrossCursor);
+    Souris(zones->Widget(), QEvent::MouseMove, {5, 5}, 1020, Qt::NoButton);
+    EXPECT_EQ(forme(zones->Widget()), Qt::SplitHCursor);
+    Souris(zones->Widget(), QEvent::MouseMove, {50, 5}, 1030, Qt::NoButton);
+    EXPECT_EQ(forme(zones->Widget()), Qt::ArrowCursor);  // not the parent's hand
+    Souris(edition->Widget(), QEvent::MouseMove, {50, 5}, 1040, Qt::NoButton);
+    EXPECT_EQ(forme(edition->Widget()), Qt::IBeamCursor);  // the native edit's own
+}
+
+TEST_F(Souris_, LaCaptureGardeLaSourisAuControleEnfonce) {
+    auto* parent = Ajouter<TPanel>({0, 0, 200, 200});
+    auto* pastille = new TPastille(Forme.get());
+    pastille->SetBounds(50, 50, 20, 20);
+    pastille->SetParent(parent);
+    pastille->OnMouseMove = [&](TControl*, TShiftState S, int X, int Y) {
+        Journal.push_back("move " + std::to_string(X) + "," + std::to_string(Y) +
+                          (S & ssLeft ? " gauche" : ""));
+    };
+    pastille->OnMouseUp = [&](TControl*, TMouseButton, TShiftState, int X, int Y) {
+        Journal.push_back("up " + std::to_string(X) + "," + std::to_string(Y));
+    };
+    pastille->OnClick = [&](TControl*) { Journal.push_back("click"); };
+    parent->OnMouseMove = [&](TControl*, TShiftState, int, int) {
+        Journal.push_back("move parent");
+    };
+    Forme->Show();
+    Souris(parent->Widget(), QEvent::MouseButtonPress, {55, 55}, 1000);
+    EXPECT_EQ(ControleCapture(), pastille);
+    Souris(parent->Widget(), QEvent::MouseMove, {150, 20}, 1010);
+    Souris(parent->Widget(), QEvent::MouseButtonRelease, {150, 20}, 1020);
+    EXPECT_EQ(ControleCapture(), nullptr);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"move 100,-30 gauche", "up 100,-30"}));
+}
+
+// A control with a 5-pixel frame whose top band answers as a caption.
+class TAvecCadre : public TCustomControl {
+public:
+    TAvecCadre(TComponent* AOwner, std::vector<std::string>& AJournal)
+        : TCustomControl(AOwner), FJournal(AJournal) {}
+    void Dispatch(TMessage& M) override {
+        switch (M.Msg) {
+            case WM_NCCALCSIZE: {
+                auto* r = reinterpret_cast<TRect*>(M.LParam);
+                *r = {r->Left + 5, r->Top + 5, r->Right - 5, r->Bottom - 5};
+                return;
+            }
+            case WM_NCHITTEST: {
+                TCustomControl::Dispatch(M);
+                const TPoint p = ScreenToClient({LoWord(M.LParam), HiWord(M.LParam)});
+                if (M.Result == HTBORDER && p.Y < 0) M.Result = HTCAPTION;
+                return;
+            }
+            case WM_NCLBUTTONDOWN:
+            case WM_NCLBUTTONUP: {
+                const TPoint p = ScreenToClient({LoWord(M.LParam), HiWord(M.LParam)});
+                FJournal.push_back(std::string(M.Msg == WM_NCLBUTTONDOWN ? "nc down " : "nc up ") +
+                                   std::to_string(M.WParam) + " " + std::to_string(p.X) + "," +
+                                   std::to_string(p.Y));
+                return;
+            }
+            default:
+                TCustomControl::Dispatch(M);
+        }
+    }
+
+private:
+    std::vector<std::string>& FJournal;
+};
+
+TEST_F(Souris_, UnAppuiDansLeCadreArriveCommeNonClient) {
+    auto* c = new TAvecCadre(Forme.get(), Journal);
+    c->SetBounds(10, 10, 100, 60);
+    c->SetParent(Forme.get());
+    c->OnMouseDown = [&](TControl*, TMouseButton, TShiftState, int X, int Y) {
+        Journal.push_back("down " + std::to_string(X) + "," + std::to_string(Y));
+    };
+    Forme->Show();
+    Cliquer(c->Widget(), {50, 2}, 1000);   // top band
+    Cliquer(c->Widget(), {98, 30}, 5000);  // right side
+    Cliquer(c->Widget(), {5, 5}, 9000);    // the client's corner
+    EXPECT_EQ(Journal,
+              (std::vector<std::string>{"nc down 2 45,-3", "nc up 2 45,-3", "nc down 18 93,25",
+                                        "nc up 18 93,25", "down 0,0"}));
 }
 
 TEST_F(Souris_, LaMoletteDonneCentVingtParCranEtLEtatDeCtrl) {

@@ -1,0 +1,52 @@
+#pragma once
+// The typed events of the TCP order layer and of its client/server end
+// point, raised through the end point's event manager: each is a
+// signature, subscribers register per signature and are called in the order
+// they subscribed.
+
+#include <cstdint>
+
+#include "foundation/core/EnsembleEnum.h"
+#include "foundation/core/Types.h"
+#include "foundation/values/Types_ClientServeur.h"
+#include "transport/tcp/EnvoiHost.h"
+#include "transport/tcp/OrdresTcp.h"
+#include "transport/tcp/SocketTcpBoucle.h"
+
+namespace vx {
+
+// Why a channel is closed by force.
+enum TypeInformationFermetureCanal : std::uint8_t {
+    IFC_ErreurFormatRoutes,
+    IFC_RoutageImpossible,
+    IFC_SurDestructionConnecteur,
+    IFC_SurDemandeFermeture,
+};
+using TypeInformationsFermetureCanal = EnsembleEnum<TypeInformationFermetureCanal>;
+
+enum TypeGenreEvenementChangementActivation : std::uint8_t { ECA_Pre, ECA_Post };
+
+// What an activation is asked for; the end point passes it to the
+// subscribers that may veto it.
+struct TypeContexteActivation {
+    std::uint8_t Valeurs[3] = {0, 0, 0};
+};
+
+using TEvenementChangementActivationTcp = void(bool AActive);
+using TEvenementConnexionServeur = void();
+using TEvenementDeconnexionServeur = void(String ANomCanal);
+using TEvenementIdentConnexionAttribueEtPropage = void(TypeIdentConnexion AIdentConnexion,
+                                                       String AInfoConnexion);
+using TEvenementQueryActivation = void(TypeContexteActivation AContexte);
+using TEvenementQueryDesactivation = void(TypeContexteDesactivation AContexte);
+using TEvenementChangementActivation = void(TypeGenreEvenementChangementActivation AGenre,
+                                            bool AActifAvant, bool AActifApres);
+using TEvenementDeconnexionDeForce = void(TypeInformationsFermetureCanal AInformationsFermeture,
+                                          String AMessage);
+using TEvenementErreurSocketTCPBasNiveau = void(TErrorEvent AErrorEvent, int AErrorCode,
+                                                String ANomCanal, String AAdresse);
+using TEvenementErreurSocketTCP = void(TErrorEvent AErrorEvent, int AErrorCode);
+using TEvenementMauvaisFormatEchangeDonnees = void(String ANomCanal, String ARaison);
+using TEvenementDesactivationImminente = void(TypeModeDeconnexionApplicatif AMode);
+
+}  // namespace vx

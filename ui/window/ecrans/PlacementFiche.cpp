@@ -1,0 +1,23 @@
+#include "ui/window/ecrans/PlacementFiche.h"
+
+#include "ui/window/fiches/Fiche.h"
+
+namespace vx {
+
+void AdapterFicheAuMoniteur(TCustomForm& AFiche, const TMonitor& AMoniteur) {
+    const int ppi = AMoniteur.PixelsPerInch;
+    if (ppi > 0 && ppi != AFiche.CurrentPPI()) AFiche.ChangeScale(ppi, AFiche.CurrentPPI());
+}
+
+void CentrerFicheSurMoniteur(TCustomForm& AFiche, const TMonitor& AMoniteur) {
+    AdapterFicheAuMoniteur(AFiche, AMoniteur);
+    const TRect place = CentrerDansZone(AMoniteur.WorkareaRect, AFiche.Width(), AFiche.Height());
+    AFiche.SetBounds(place.Left, place.Top, place.Largeur(), place.Hauteur());
+}
+
+TMonitor MoniteurDeFiche(const TCustomForm& AFiche) {
+    const auto moniteur = Screen::MonitorFromRect(AFiche.BoundsRect());
+    return moniteur ? *moniteur : Screen::PrimaryMonitor();
+}
+
+}  // namespace vx
