@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "foundation/core/Types.h"
-#include "ui/icones/AlignementVertical.h"
+#include "ui/drawing/texte/TypesDessin.h"
 #include "ui/window/Couleurs.h"
 
 namespace vx {

@@ -1,5 +1,7 @@
 #include "ui/icones/Superpositions.h"
 
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
+
 namespace vx {
 
 namespace {
@@ -124,6 +126,32 @@ TypeCouleurSuperposition CouleurSuperposition(const TypeInfoChar& AInfo) {
     }
     return enfonce ? TypeCouleurSuperposition{scsFondInverse, false}
                    : TypeCouleurSuperposition{scsTrait, true};
+}
+
+TColor CouleurBadge(const TypeInfoChar& AInfo, TColor ACouleurPoliceCanvas) {
+    using namespace VXJeuxCouleurs;
+    const TypeCouleurSuperposition couleur = CouleurSuperposition(AInfo);
+    switch (couleur.Source) {
+        case scsPoliceCanvas:
+            return ACouleurPoliceCanvas;
+        case scsTrait:
+            return CouleurTrait(couleur.Argument);
+        case scsFondInverse:
+            return CouleurFondInverse();
+        case scsRouge:
+            return CouleurRouge(couleur.Argument);
+        case scsVerte:
+            return CouleurVerte(couleur.Argument);
+        case scsBleue:
+            return CouleurBleue(couleur.Argument);
+        case scsBleuClair:
+            return CouleurBleuClair(couleur.Argument);
+        case scsOrange:
+            return CouleurOrange(couleur.Argument);
+        case scsGrisClair:
+            return CouleurGrisClair(couleur.Argument);
+    }
+    return ACouleurPoliceCanvas;
 }
 
 TypeFondSuperposition FondSuperposition(const TypeInfoChar& AInfo) {

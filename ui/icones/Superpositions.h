@@ -39,9 +39,9 @@ TypeOrnafontColor GenreCouleurSuperposition(const TypeInfoChar& AInfo);
 // one Boolean: for the stroke colour, "active"; for the others, "light
 // variant" (asked when the glyph is pressed).
 enum TypeSourceCouleurSuperposition : std::uint8_t {
-    scsPoliceCanvas,  // the canvas's font colour
+    scsPoliceCanvas,  // the canvas's font colour (no argument)
     scsTrait,         // CouleurTrait
-    scsFondInverse,   // CouleurFondInverse
+    scsFondInverse,   // CouleurFondInverse (no argument)
     scsRouge,         // CouleurRouge
     scsVerte,         // CouleurVerte
     scsBleue,         // CouleurBleue
@@ -58,6 +58,9 @@ struct TypeCouleurSuperposition {
 };
 
 TypeCouleurSuperposition CouleurSuperposition(const TypeInfoChar& AInfo);
+// That colour, from the colour set as it answers now (light or dark); the
+// canvas's font colour is given by the caller.
+TColor CouleurBadge(const TypeInfoChar& AInfo, TColor ACouleurPoliceCanvas);
 
 // The background of the badge: a text badge always has a rectangle.
 TypeFondSuperposition FondSuperposition(const TypeInfoChar& AInfo);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui/drawing/tests/ModeSombre.h"
 #include "ui/icones/OrnafontCodes.h"
 #include "ui/icones/Superpositions.h"
 
@@ -97,6 +98,36 @@ TEST(Superpositions, CouleurDuJeuSelonLEtat) {
             TypeInfoChar::CreateFull(0xF007, c.Genre, vaTop, c.Demandee, c.Etat);
         EXPECT_EQ(CouleurSuperposition(info), c.Attendue)
             << int(c.Genre) << " " << int(c.Demandee) << " " << int(c.Etat);
+    }
+}
+
+TEST(Superpositions, CouleurDuBadgeEnClairEtEnSombre) {
+    const TColor police(0x123456);
+    struct Cas {
+        TypeOrnafontSuperposition Genre;
+        TypeOrnafontColor Demandee;
+        TypeOrnafontState Etat;
+        std::uint32_t Clair, Sombre;
+    };
+    for (const Cas& c : {
+             // Disabled: the inactive stroke colour, whatever the kind.
+             Cas{fsCheckAll, fcRed, efsDisabled, 0xC5C5C5, 0x776E6B},
+             Cas{fsLock, fcBlue, efsDisabled, 0xC5C5C5, 0x776E6B},
+             Cas{fsEtoile, fcBaseColor, efsDisabled, 0xC5C5C5, 0x776E6B},
+             Cas{fsCheckAll, fcRed, efsNormal, 0x008000, 0xC0DCC0},  // green, the kind's own
+             Cas{fsLock, fcNone, efsNormal, 0x1E00DC, 0x918BF5},     // red
+             Cas{fsLock, fcNone, efsDown, 0x918BF5, 0x918BF5},       // light red when pressed
+             Cas{fsEtoile, fcNone, efsNormal, 0x4B4B4B, 0xFFFFFF},   // the active stroke colour
+             Cas{fsEtoile, fcNone, efsDown, 0xFFFFFF, 0x000000},     // the inverse background
+             Cas{fsEtoile, fcBaseColor, efsNormal, 0x123456, 0x123456},
+         }) {
+        const TypeInfoChar info =
+            TypeInfoChar::CreateFull(0xF007, c.Genre, vaTop, c.Demandee, c.Etat);
+        for (bool sombre : {false, true}) {
+            tests::TModeSombre mode(sombre);
+            EXPECT_EQ(CouleurBadge(info, police).Valeur(), sombre ? c.Sombre : c.Clair)
+                << int(c.Genre) << " " << int(c.Demandee) << " " << int(c.Etat) << " " << sombre;
+        }
     }
 }
 
