@@ -214,7 +214,7 @@ PTypeInfo TypeInfoTDateTime() {
     static const TTypeInfo t = Reel(u"TDateTime", ftDouble, 8);
     return &t;
 }
-PTypeInfo TypeInfoChar() {
+PTypeInfo TypeInfoWideChar() {
     static const TTypeInfo t = Ordinal(tkWChar, u"Char", otUWord, 0, 65535, 2);
     return &t;
 }

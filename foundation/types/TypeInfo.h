@@ -185,7 +185,7 @@ PTypeInfo TypeInfoUInt64();
 PTypeInfo TypeInfoSingle();
 PTypeInfo TypeInfoDouble();
 PTypeInfo TypeInfoTDateTime();
-PTypeInfo TypeInfoChar();
+PTypeInfo TypeInfoWideChar();
 PTypeInfo TypeInfoAnsiChar();
 PTypeInfo TypeInfoString();
 PTypeInfo TypeInfoTGUID();
@@ -238,7 +238,7 @@ struct DescriptionType<double> {
 };
 template <>
 struct DescriptionType<char16_t> {
-    static PTypeInfo Get() { return TypeInfoChar(); }
+    static PTypeInfo Get() { return TypeInfoWideChar(); }
 };
 template <>
 struct DescriptionType<String> {

@@ -44,7 +44,7 @@ TEST(ChoixSerialisateur, LeGenreDuTypeChoisitLeSerialisateur) {
         {"Word", TypeInfoWord(), u"TSerialisateurParametreRaw", 2, 2},
         {"Cardinal", TypeInfoCardinal(), u"TSerialisateurParametreRaw", 4, 4},
         {"AnsiChar", TypeInfoAnsiChar(), u"TSerialisateurParametreRaw", 1, 1},
-        {"Char", TypeInfoChar(), u"TSerialisateurParametreRaw", 2, 2},
+        {"Char", TypeInfoWideChar(), u"TSerialisateurParametreRaw", 2, 2},
         {"enumeration", TypeInfo_TypeCouleur(), u"TSerialisateurParametreRaw", 1, 1},
         {"Single", TypeInfoSingle(), u"TSerialisateurParametreFlottant", 4, 4},
         {"Double", TypeInfoDouble(), u"TSerialisateurParametreFlottant", 8, 8},

@@ -13,7 +13,7 @@ void TInfosGlobalesComparateurs::ValeursInitiales(Dictionnaire& d) {
     d.Add(TypeInfoInteger(), CreerComparateur(&B::ComparerInteger));
     d.Add(TypeInfoDouble(), CreerComparateur(&B::ComparerDouble));
     d.Add(TypeInfoWord(), CreerComparateur(&B::ComparerWord));
-    d.Add(TypeInfoChar(), CreerComparateur(&B::ComparerChar));
+    d.Add(TypeInfoWideChar(), CreerComparateur(&B::ComparerChar));
     d.Add(TypeInfoAnsiChar(), CreerComparateur(&B::ComparerAnsiChar));
     d.Add(TypeInfoInt64(), CreerComparateur(&B::ComparerInt64));
     d.Add(TypeInfoTGUID(), CreerComparateur(&B::ComparerTGUID));

@@ -12,7 +12,7 @@ void TInfosGlobalesSerialiseurs::ValeursInitiales(Dictionnaire& d) {
     d.Add(TypeInfoInteger(), &B::SerialiserInteger);
     d.Add(TypeInfoDouble(), &B::SerialiserDouble);
     d.Add(TypeInfoWord(), &B::SerialiserWord);
-    d.Add(TypeInfoChar(), &B::SerialiserChar);
+    d.Add(TypeInfoWideChar(), &B::SerialiserChar);
     d.Add(TypeInfoString(), &B::SerialiserString);
 }
 

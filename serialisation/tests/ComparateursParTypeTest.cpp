@@ -129,7 +129,7 @@ TEST(ComparateurParDefaut, RoutineChoisieSelonLeGenreEtLaTaille) {
         {TypeInfoByte(), 1, &B::ComparerByte},
         {TypeInfoBoolean(), 1, &B::ComparerBoolean},
         {TypeInfoDe<TypeJourEssai>(), 1, &B::ComparerByte},
-        {TypeInfoChar(), 2, &B::ComparerChar},
+        {TypeInfoWideChar(), 2, &B::ComparerChar},
         {TypeInfoAnsiChar(), 1, &B::ComparerAnsiChar},
         {TypeInfoInt64(), 8, &B::ComparerInt64},
         {TypeInfoUInt64(), 8, nullptr},

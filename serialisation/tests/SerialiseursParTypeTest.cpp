@@ -36,7 +36,7 @@ void VerifierAllerRetour(PTypeInfo AType, T AValeur, const char* APaire) {
 
 TEST(SerialiseurParDefaut, PaireDuFormateurSelonLeType) {
     VerifierAllerRetour<std::uint8_t>(TypeInfoBoolean(), 1, "Boolean");
-    VerifierAllerRetour<Char>(TypeInfoChar(), u'é', "Char");
+    VerifierAllerRetour<Char>(TypeInfoWideChar(), u'é', "Char");
     VerifierAllerRetour<std::int32_t>(TypeInfoInteger(), -5, "Integer");
     VerifierAllerRetour<std::uint16_t>(TypeInfoWord(), 65535, "Word");
     VerifierAllerRetour<std::uint32_t>(TypeInfoCardinal(), 0xFFFFFFFFu, "Cardinal");

@@ -74,7 +74,7 @@ BASES = {
     "single": ("float", "TypeInfoSingle()", False),
     "double": ("double", "TypeInfoDouble()", False),
     "tdatetime": ("TDateTime", "TypeInfoTDateTime()", False),
-    "char": ("Char", "TypeInfoChar()", False),
+    "char": ("Char", "TypeInfoWideChar()", False),
     "ansichar": ("std::uint8_t", "TypeInfoAnsiChar()", False),
     "string": ("String", "TypeInfoString()", True),
     "tguid": ("TGUID", "TypeInfoTGUID()", True),

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Writes a placeholder outline for every glyph of the table below F000
+that has no SVG yet: a framed square showing the code's last three
+hexadecimal digits, so that each stands apart from the others until it is
+drawn. Never overwrites an existing file. The glyphs still to draw are
+listed in docs/icon-font.md.
+
+    ebauches.py <glyphes.txt> <svg folder>
+"""
+
+import sys
+from pathlib import Path
+
+# The build must leave the source tree as it was: no bytecode beside it.
+sys.dont_write_bytecode = True
+import table_glyphes  # noqa: E402
+
+# Seven segments: a top, b top right, c bottom right, d bottom, e bottom
+# left, f top left, g middle.
+SEGMENTS = {
+    "0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc",
+    "5": "afgcd", "6": "afgedc", "7": "abc", "8": "abcdefg", "9": "abcdfg",
+    "A": "abcefg", "B": "cdefg", "C": "adef", "D": "bcdeg", "E": "adefg", "F": "aefg",
+}
+LARGEUR, HAUTEUR, ECART, HAUT = 170, 340, 75, 330
+
+
+def chiffre(x, caractere):
+    y0, y1, y2 = HAUT, HAUT + HAUTEUR // 2, HAUT + HAUTEUR
+    x0, x1 = x, x + LARGEUR
+    traits = {
+        "a": (x0, y0, x1, y0), "b": (x1, y0, x1, y1), "c": (x1, y1, x1, y2),
+        "d": (x0, y2, x1, y2), "e": (x0, y1, x0, y2), "f": (x0, y0, x0, y1),
+        "g": (x0, y1, x1, y1),
+    }
+    return " ".join(f"M{a} {b}L{c} {d}" for a, b, c, d in (traits[s] for s in SEGMENTS[caractere]))
+
+
+def ebauche(code):
+    chiffres = f"{code:04X}"[1:]
+    debut = (1000 - (3 * LARGEUR + 2 * ECART)) // 2
+    traits = " ".join(chiffre(debut + i * (LARGEUR + ECART), c) for i, c in enumerate(chiffres))
+    return (
+        '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 1000">\n'
+        f"  <!-- placeholder for U+{code:04X}: still to draw -->\n"
+        '  <rect x="90" y="90" width="820" height="820" rx="90" fill="none" stroke="#000" stroke-width="60"/>\n'
+        f'  <path d="{traits}" fill="none" stroke="#000" stroke-width="56" stroke-linecap="round"/>\n'
+        "</svg>\n")
+
+
+def main(arguments):
+    if len(arguments) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    table, dossier = arguments
+    for code, nom in table_glyphes.lire(table):
+        if code >= table_glyphes.PREMIER_CODE_SOURCE:
+            continue
+        chemin = Path(dossier) / f"{nom}.svg"
+        if not chemin.exists():
+            chemin.write_text(ebauche(code), encoding="utf-8")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

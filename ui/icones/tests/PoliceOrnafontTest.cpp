@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QtEndian>
+#include <set>
+
+#include "foundation/streams/RegistreRessources.h"
+#include "ui/icones/OrnafontCodes.h"
+#include "ui/icones/PoliceOrnafont.h"
+#include "ui/window/Bitmap.h"
+
+namespace vx {
+namespace {
+
+QByteArray OctetsPolice() {
+    QFile fichier(QStringLiteral(VX_FICHIER_ORNAFONT));
+    if (!fichier.open(QIODevice::ReadOnly)) return {};
+    return fichier.readAll();
+}
+
+// The strings of the font's name table with that name ID (Windows platform,
+// UTF-16 big-endian).
+std::vector<QString> NomsDeLaPolice(const QRawFont& APolice, quint16 AIdNom) {
+    const QByteArray table = APolice.fontTable("name");
+    std::vector<QString> noms;
+    if (table.size() < 6) return noms;
+    const auto* o = reinterpret_cast<const uchar*>(table.constData());
+    const int nombre = qFromBigEndian<quint16>(o + 2);
+    const int debutChaines = qFromBigEndian<quint16>(o + 4);
+    for (int i = 0; i < nombre && 6 + (i + 1) * 12 <= table.size(); ++i) {
+        const uchar* r = o + 6 + i * 12;
+        if (qFromBigEndian<quint16>(r) != 3 || qFromBigEndian<quint16>(r + 6) != AIdNom) continue;
+        const int longueur = qFromBigEndian<quint16>(r + 8);
+        const int debut = debutChaines + qFromBigEndian<quint16>(r + 10);
+        if (debut + longueur > table.size()) continue;
+        QString texte;
+        for (int k = 0; k + 1 < longueur; k += 2)
+            texte += QChar(qFromBigEndian<quint16>(o + debut + k));
+        noms.push_back(texte);
+    }
+    return noms;
+}
+
+std::string String8(const char16_t* ATexte) {
+    return QString::fromUtf16(ATexte).toStdString();
+}
+
+class PoliceConstruite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FOctets = OctetsPolice();
+        ASSERT_FALSE(FOctets.isEmpty()) << "the build writes " << VX_FICHIER_ORNAFONT;
+        FPolice.loadFromData(FOctets, 32, QFont::PreferDefaultHinting);
+        ASSERT_TRUE(FPolice.isValid());
+    }
+    QByteArray FOctets;
+    QRawFont FPolice;
+};
+
+TEST_F(PoliceConstruite, ChaqueCodeDeLaTableAUnDessin) {
+    EXPECT_EQ(FPolice.familyName(), QStringLiteral("Ornafont"));
+    for (const TypeGlypheOrnafont& g : GlyphesOrnafont()) {
+        const QString nom = QString::fromUtf16(g.Nom);
+        ASSERT_TRUE(FPolice.supportsCharacter(QChar(g.Code))) << nom.toStdString();
+        const QList<quint32> index = FPolice.glyphIndexesForString(QString(QChar(g.Code)));
+        ASSERT_EQ(index.size(), 1);
+        EXPECT_NE(index[0], 0u) << nom.toStdString();
+        const QPainterPath trace = FPolice.pathForGlyph(index[0]);
+        EXPECT_FALSE(trace.isEmpty()) << nom.toStdString();
+        EXPECT_GT(trace.boundingRect().width(), 1.0) << nom.toStdString();
+    }
+}
+
+TEST_F(PoliceConstruite, AucunAutreCodeQueCeuxDeLaTable) {
+    std::set<char32_t> table;
+    for (const TypeGlypheOrnafont& g : GlyphesOrnafont()) table.insert(g.Code);
+    int autres = 0;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (FPolice.supportsCharacter(static_cast<uint>(c)) && !table.contains(c)) {
+            ADD_FAILURE() << "code " << std::hex << static_cast<unsigned>(c)
+                          << " is not in the table";
+            if (++autres > 5) break;
+        }
+    }
+}
+
+TEST_F(PoliceConstruite, LaTableDesNomsPorteLaLicenceEtLesDroits) {
+    const std::vector<QString> droits = NomsDeLaPolice(FPolice, 0);
+    ASSERT_FALSE(droits.empty());
+    // The source's notice is kept, and says whose glyphs are whose.
+    EXPECT_TRUE(droits[0].contains(QStringLiteral("Copyright Dave Gandy")))
+        << droits[0].toStdString();
+    EXPECT_TRUE(droits[0].contains(QStringLiteral("U+E900"))) << droits[0].toStdString();
+    const std::vector<QString> licence = NomsDeLaPolice(FPolice, 13);
+    ASSERT_FALSE(licence.empty());
+    EXPECT_TRUE(licence[0].startsWith(QStringLiteral("SIL OPEN FONT LICENSE")));
+    EXPECT_TRUE(licence[0].contains(QStringLiteral("Reserved Font Name")));
+    const std::vector<QString> famille = NomsDeLaPolice(FPolice, 1);
+    ASSERT_FALSE(famille.empty());
+    EXPECT_EQ(famille[0], QStringLiteral("Ornafont"));
+}
+
+TEST(PoliceOrnafont, ChargeeDepuisLesRessourcesSousSonNomDeFamille) {
+    TDonneesRessource donnees;
+    ASSERT_TRUE(RegistreRessources::Trouver(RT_RCDATA, u"Ornafont", donnees));
+    const std::span<const Octet> octets = donnees.Vue;
+
+    // Without the resource there is nothing to add, and the program goes on.
+    // (Before any success in this process: once added, the font stays.)
+    ASSERT_TRUE(RegistreRessources::Retirer(RT_RCDATA, u"Ornafont"));
+    EXPECT_FALSE(ChargerPoliceOrnafont());
+    RegistreRessources::Inscrire(RT_RCDATA, u"Ornafont", octets);
+
+    ASSERT_TRUE(ChargerPoliceOrnafont());
+    EXPECT_TRUE(ChargerPoliceOrnafont());  // added once
+    QFont police(QStringLiteral("Ornafont"));
+    police.setPixelSize(32);
+    EXPECT_EQ(QFontInfo(police).family(), QStringLiteral("Ornafont"));
+
+    // Drawn in the canvas's face by name: the bug shows.
+    TBitmap image(40, 40);
+    image.Canvas().Brush.Color = clWhite;
+    image.Canvas().FillRect({0, 0, 40, 40});
+    image.Canvas().Font.SetName(u"Ornafont");
+    image.Canvas().Font.SetHeight(-32);
+    image.Canvas().Font.SetColor(clBlack);
+    image.Canvas().Brush.Style = bsClear;
+    image.Canvas().TextOut(2, 2, u"\uF188");
+    const QImage pixels = image.ImageDessinee();
+    int noirs = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (qGray(pixels.pixel(x, y)) < 128) ++noirs;
+    EXPECT_GT(noirs, 100);
+}
+
+// Every glyph at 32 pixels through the canvas, in code order, saved for
+// review (the project's glyphs in navy); each one leaves ink in its cell.
+TEST(PoliceOrnafont, PlancheDesGlyphes) {
+    ASSERT_TRUE(ChargerPoliceOrnafont());
+    const auto glyphes = GlyphesOrnafont();
+    constexpr int kColonnes = 24, kCase = 44;
+    const int lignes = static_cast<int>((glyphes.size() + kColonnes - 1) / kColonnes);
+    TBitmap planche(kColonnes * kCase, lignes * kCase);
+    TCanvas& canvas = planche.Canvas();
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect({0, 0, kColonnes * kCase, lignes * kCase});
+    canvas.Font.SetName(u"Ornafont");
+    canvas.Font.SetHeight(-32);
+    canvas.Brush.Style = bsClear;
+    for (std::size_t i = 0; i < glyphes.size(); ++i) {
+        const int x = static_cast<int>(i % kColonnes) * kCase,
+                  y = static_cast<int>(i / kColonnes) * kCase;
+        canvas.Font.SetColor(glyphes[i].Code < 0xF000 ? clNavy : clBlack);
+        canvas.TextOut(x + 4, y + 4, String(1, glyphes[i].Code));
+    }
+    const QImage pixels = planche.ImageDessinee();
+    for (std::size_t i = 0; i < glyphes.size(); ++i) {
+        const int x0 = static_cast<int>(i % kColonnes) * kCase,
+                  y0 = static_cast<int>(i / kColonnes) * kCase;
+        int encre = 0;
+        for (int y = y0; y < y0 + kCase; ++y)
+            for (int x = x0; x < x0 + kCase; ++x)
+                if (qGray(pixels.pixel(x, y)) < 160) ++encre;
+        EXPECT_GT(encre, 20) << String8(glyphes[i].Nom);
+    }
+    QDir().mkpath(QStringLiteral(VX_DOSSIER_SORTIES));
+    EXPECT_TRUE(planche.ImageDessinee().save(QStringLiteral(VX_DOSSIER_SORTIES "/Ornafont.png")));
+}
+
+}  // namespace
+}  // namespace vx
