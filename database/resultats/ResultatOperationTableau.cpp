@@ -28,8 +28,8 @@ void TResultatOperationTableau::AjouterSucces(std::uint32_t, std::int32_t ANombr
     FNombreSucces += 1 + ANombreSupplementaire;
 }
 
-bool TResultatOperationTableau::AjouterResultatArticle(IResultat* AResultat,
-                                                       std::uint32_t ANumero, bool AContinuer) {
+bool TResultatOperationTableau::AjouterResultatArticle(IResultat* AResultat, std::uint32_t ANumero,
+                                                       bool AContinuer) {
     if (!AResultat) {
         AjouterSucces(ANumero, 0);
         return true;
@@ -60,8 +60,8 @@ bool TResultatOperationTableau::AjouterExceptionAvecResultat(const Exception& AE
     return true;
 }
 
-bool TResultatOperationTableau::AjouterException(const Exception& AException,
-                                                 std::uint32_t ANumero, bool AContinuer) {
+bool TResultatOperationTableau::AjouterException(const Exception& AException, std::uint32_t ANumero,
+                                                 bool AContinuer) {
     if (!AjouterExceptionAvecResultat(AException, ANumero, AContinuer)) {
         RefPtr<IResultat> erreur(Creer<TErreur>(AException.Message()));
         AjouterResultatArticle(erreur.get(), ANumero, AContinuer);
@@ -147,10 +147,9 @@ void AccumulerReferenceManquante(const TXiClientServeur_* ATableReference, std::
                                  const ChaineRessource& ADetail, const ChaineRessource& AGroupe,
                                  const TXiClientServeur_* ATableCourante,
                                  RefPtr<IResultat>& AResultat) {
-    RefPtr<IResultat> detail(
-        Creer<TErreur>(Format(ChargerChaineRessource(ADetail),
-                              {TexteArticleInexistant(ATableReference),
-                               static_cast<std::int64_t>(AValeur)})));
+    RefPtr<IResultat> detail(Creer<TErreur>(
+        Format(ChargerChaineRessource(ADetail),
+               {TexteArticleInexistant(ATableReference), static_cast<std::int64_t>(AValeur)})));
     if (ATableCourante)
         AccumulerErreurFmt(detail.get(), AResultat, ChargerChaineRessource(AGroupe),
                            {ATableCourante->ClassName()});
@@ -179,25 +178,21 @@ std::int32_t Convertir(const TXiClientServeur_* ATableReference, std::uint32_t A
 
 }  // namespace
 
-std::int32_t ConvertirIdentEnNumero(const TXiClientServeur_* ATableReference,
-                                    std::uint32_t AIdent, bool AObligatoire,
-                                    const TXiClientServeur_* ATableCourante,
+std::int32_t ConvertirIdentEnNumero(const TXiClientServeur_* ATableReference, std::uint32_t AIdent,
+                                    bool AObligatoire, const TXiClientServeur_* ATableCourante,
                                     RefPtr<IResultat>& AResultat, bool AAvecDefaut,
                                     std::int32_t ADefaut) {
-    return Convertir(ATableReference, AIdent, AObligatoire, ATableCourante, AResultat,
-                     AAvecDefaut, ADefaut, &TXiClientServeur_::GetNumeroDIdent,
-                     ResultatBase_RS_DetailIdent_SD,
+    return Convertir(ATableReference, AIdent, AObligatoire, ATableCourante, AResultat, AAvecDefaut,
+                     ADefaut, &TXiClientServeur_::GetNumeroDIdent, ResultatBase_RS_DetailIdent_SD,
                      ResultatBase_RS_ErreurConversionDeserialisation_S);
 }
 
-std::int32_t ConvertirNumeroEnIdent(const TXiClientServeur_* ATableReference,
-                                    std::uint32_t ANumero, bool AObligatoire,
-                                    const TXiClientServeur_* ATableCourante,
+std::int32_t ConvertirNumeroEnIdent(const TXiClientServeur_* ATableReference, std::uint32_t ANumero,
+                                    bool AObligatoire, const TXiClientServeur_* ATableCourante,
                                     RefPtr<IResultat>& AResultat, bool AAvecDefaut,
                                     std::int32_t ADefaut) {
-    return Convertir(ATableReference, ANumero, AObligatoire, ATableCourante, AResultat,
-                     AAvecDefaut, ADefaut, &TXiClientServeur_::GetIdentDeNumero,
-                     ResultatBase_RS_DetailNumero_SD,
+    return Convertir(ATableReference, ANumero, AObligatoire, ATableCourante, AResultat, AAvecDefaut,
+                     ADefaut, &TXiClientServeur_::GetIdentDeNumero, ResultatBase_RS_DetailNumero_SD,
                      ResultatBase_RS_ErreurConversionSerialisation_S);
 }
 

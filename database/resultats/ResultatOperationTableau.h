@@ -139,8 +139,7 @@ VX_RESULTAT_BASE(TResultatBaseModificationTableauPartielle, TResultatOperationTa
                  ResultatBase_RS_ModificationTableauPartielle);
 VX_RESULTAT_BASE(TResultatBaseCreationTableauPartielle, TResultatOperationTableau,
                  ResultatBase_RS_CreationTableauPartielle);
-VX_RESULTAT_BASE(TResultatBaseAJoutModifIndispoRencontreTableauPartielle,
-                 TResultatOperationTableau,
+VX_RESULTAT_BASE(TResultatBaseAJoutModifIndispoRencontreTableauPartielle, TResultatOperationTableau,
                  ResultatBase_RS_AJoutModifIndispoRencontreTableauPartielle);
 VX_RESULTAT_BASE(TResultatBaseCreationConseilsTableauPartielle, TResultatOperationTableau,
                  ResultatBase_RS_CreationConseilsTableauPartielle);
@@ -170,14 +169,12 @@ VX_RESOURCESTRING(ResultatBase_RS_ErreurConversionSerialisation_S,
 VX_RESOURCESTRING(ResultatBase_RS_TableObsolete, u"Table obsolète et supprimée");
 
 String TexteArticleInexistant(const TXiClientServeur_* ATableReference);
-std::int32_t ConvertirIdentEnNumero(const TXiClientServeur_* ATableReference,
-                                    std::uint32_t AIdent, bool AObligatoire,
-                                    const TXiClientServeur_* ATableCourante,
+std::int32_t ConvertirIdentEnNumero(const TXiClientServeur_* ATableReference, std::uint32_t AIdent,
+                                    bool AObligatoire, const TXiClientServeur_* ATableCourante,
                                     RefPtr<IResultat>& AResultat, bool AAvecDefaut,
                                     std::int32_t ADefaut);
-std::int32_t ConvertirNumeroEnIdent(const TXiClientServeur_* ATableReference,
-                                    std::uint32_t ANumero, bool AObligatoire,
-                                    const TXiClientServeur_* ATableCourante,
+std::int32_t ConvertirNumeroEnIdent(const TXiClientServeur_* ATableReference, std::uint32_t ANumero,
+                                    bool AObligatoire, const TXiClientServeur_* ATableCourante,
                                     RefPtr<IResultat>& AResultat, bool AAvecDefaut,
                                     std::int32_t ADefaut);
 

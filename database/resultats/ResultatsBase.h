@@ -126,15 +126,13 @@ public:
 
 // A result class that only adds its fixed message (and, when given, its
 // answers to EstErreur and EstAnnulation).
-#define VX_RESULTAT_BASE(Classe, Parent, Ressource)                    \
-    class Classe : public Parent {                                     \
-        VX_CLASSE(Classe, Parent)                                      \
-                                                                       \
-    public:                                                            \
-        using Parent::Parent;                                          \
-        String GetMessage() override {                                 \
-            return ChargerChaineRessource(Ressource);                  \
-        }                                                              \
+#define VX_RESULTAT_BASE(Classe, Parent, Ressource)                                \
+    class Classe : public Parent {                                                 \
+        VX_CLASSE(Classe, Parent)                                                  \
+                                                                                   \
+    public:                                                                        \
+        using Parent::Parent;                                                      \
+        String GetMessage() override { return ChargerChaineRessource(Ressource); } \
     }
 
 VX_RESULTAT_BASE(TResultatBaseSuppressionImpossible, TResultatBaseOperationTable,
@@ -174,8 +172,7 @@ public:
 VX_RESULTAT_BASE(TResultatBaseClassePrevNonConcerne1ereChaire,
                  TResultatBaseAnnulationTraitementSansErreur,
                  ResultatBase_RS_ClassePrevNonConcerne1ereChaire);
-VX_RESULTAT_BASE(TResultatBaseMefNonConcerne1ereChaire,
-                 TResultatBaseAnnulationTraitementSansErreur,
+VX_RESULTAT_BASE(TResultatBaseMefNonConcerne1ereChaire, TResultatBaseAnnulationTraitementSansErreur,
                  ResultatBase_RS_MefNonConcerne1ereChaire);
 
 // A cancellation that is also an error, although its parent is not one.
@@ -203,11 +200,11 @@ VX_RESULTAT_BASE(TResultatBaseLoginDejaUtilise, TResultatBase, ResultatBase_RS_L
 VX_RESULTAT_BASE(TResultatErreurFichierPhoto, TResultat, ResultatBase_RS_ErreurFichierPhoto);
 
 // The titled exceptions of the database; they travel by class name.
-#define VX_EXCEPTION_BASE_TITRE(Classe)                                   \
-    class Classe : public EExceptionSerialisableAvecTitre {               \
-        VX_CLASSE_EXCEPTION(Classe, EExceptionSerialisableAvecTitre)      \
-                                                                          \
-    public:                                                               \
+#define VX_EXCEPTION_BASE_TITRE(Classe)                                         \
+    class Classe : public EExceptionSerialisableAvecTitre {                     \
+        VX_CLASSE_EXCEPTION(Classe, EExceptionSerialisableAvecTitre)            \
+                                                                                \
+    public:                                                                     \
         using EExceptionSerialisableAvecTitre::EExceptionSerialisableAvecTitre; \
     }
 

@@ -6,10 +6,10 @@
 
 #include "database/resultats/ResultatOperationTableau.h"
 #include "database/tests/OutilsNetXi.h"
+#include "foundation/text/ConversionsTexte.h"
 #include "invocation/erreurs/ExceptionResultat.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/metainfo/SingletonMetaInfo.h"
-#include "foundation/text/ConversionsTexte.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "serialisation/tableaux/CustomArray.h"
 
@@ -201,7 +201,7 @@ TEST(ResultatOperationTableau, VoyageEnIdentifiants) {
     EXPECT_EQ(lu->GetTable(), b.Table());
     EXPECT_EQ(lu->NombreSucces(), 1);
     EXPECT_EQ(lu->GetEchecs(), (std::vector<std::uint32_t>{b.Table()->GetNumeroDIdent(2),
-                                                            b.Table()->GetNumeroDIdent(3)}));
+                                                           b.Table()->GetNumeroDIdent(3)}));
     EXPECT_EQ(lu->GetAnnulations(), (std::vector<std::uint32_t>{b.Table()->GetNumeroDIdent(3)}));
     EXPECT_NE(lu->GetEchecs()[0], deux);
     EXPECT_EQ(lu->GetMessage(), u"Erreur(s) lors de la suppression d'un tableau d'articles");
