@@ -168,6 +168,8 @@ public:
     std::uint8_t GetProduitFormatter() const { return FProduitFormatter; }
     void SetProduitFormatter(std::uint8_t AProduit) { FProduitFormatter = AProduit; }
     void SetProduitEcrivain(std::uint8_t AProduit) { FProduitEcrivain = AProduit; }
+    std::uint8_t GetPaysDistribution() const { return FPaysDistribution; }
+    void SetPaysDistribution(std::uint8_t APays) { FPaysDistribution = APays; }
     TypeModeOuvertureFichier GetModeOuvertureCourant() const { return FModeOuvertureCourant; }
     // Told when command emission becomes enabled.
     using TObservateurEcriture = std::function<void(bool, std::int32_t)>;
