@@ -94,7 +94,14 @@ TypeCommandeSerialisee TLectureEcritureCommandesModifications::SerialiserCommand
 
 void TLectureEcritureCommandesModifications::DeverrouillerMAJ(
     IAbonneExecutionCommandesSurClient* AAbonnes) {
-    RejouerTampon(FBufferCommandes, AAbonnes, true);
+    try {
+        RejouerTampon(FBufferCommandes, AAbonnes, true);
+    } catch (const EExceptionArretClientNecessaire&) {
+        throw;
+    } catch (const Exception& E) {
+        // A held block that cannot run stops the client as a received one does.
+        throw EExceptionArretClientNecessaire(ErreurTexte(E.Message()));
+    }
     FMajVerrouillee = false;
 }
 

@@ -56,7 +56,8 @@ public:
     TypeCommandeSerialisee SerialiserCommande(TCommandeModification* ACommande);
     void VerrouillerMAJ() { FMajVerrouillee = true; }
     // Runs the blocks received while locked, in order, without their
-    // notification commands.
+    // notification commands; a failure raises EExceptionArretClientNecessaire
+    // and leaves updates locked with the blocks that did not run.
     void DeverrouillerMAJ(IAbonneExecutionCommandesSurClient* AAbonnes);
     void LireCommandes(const Octets& AFluxCommandes, IAbonneExecutionCommandesSurClient* AAbonnes,
                        bool AEstEmetteur);

@@ -237,8 +237,10 @@ void TNetDatabaseFormatter::LireEnteteEtendu(RefPtr<IResultat>& AResultat, std::
             PGestionSecret courant = base && base->GetChiffreurBase()
                                          ? base->GetChiffreurBase()->GestionSecret()
                                          : nullptr;
-            FGestionSecret = TGestionSecretChiffrementSymetrique::CreateDepuisBloc(
-                asym, bloc, AMode, courant.get());
+            // An empty block: the base has no secret of its own.
+            if (!bloc.empty())
+                FGestionSecret = TGestionSecretChiffrementSymetrique::CreateDepuisBloc(
+                    asym, bloc, AMode, courant.get());
         }
     } else {
         if (entete.VersionFichier != kVersionFichier || variante != 0) Erreur(signatureInconnue);
@@ -517,6 +519,72 @@ std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::ConstruireSquelette
     }
     flux->SetPosition(position);
     return squelette;
+}
+
+void TNetDatabaseFormatter::EcrireDepuisSquelette(const TSqueletteNetFichier& ASquelette,
+                                                  IFormatter* AFormateurCible,
+                                                  const std::vector<String>& ANomsExclus,
+                                                  TypeGenresElementSquelette AGenres) {
+    const bool tout = AGenres == 0;
+    const auto demande = [&](TypeGenreElementSquelette AGenre) {
+        return tout || ((AGenres >> AGenre) & 1u);
+    };
+    const auto exclu = [&](const String& ANom) {
+        return std::find(ANomsExclus.begin(), ANomsExclus.end(), ANom) != ANomsExclus.end();
+    };
+    TStream* source = GetFlux();
+    const std::int64_t position = source->GetPosition();
+    try {
+        if (demande(GES_EnteteNetFichier)) {
+            const TypeEnteteNetFichier& e = ASquelette.FEnteteNetFichier;
+            AFormateurCible->WriteWord(e.Signature);
+            AFormateurCible->WriteByte(e.VersionFichier);
+            AFormateurCible->WriteByte(e.SousVersionFichier);
+            AFormateurCible->WriteInteger(ASquelette.FProduitEcrivain);
+            AFormateurCible->WriteInteger(ASquelette.FTypeLogicielEcrivain);
+            AFormateurCible->WriteInteger(ASquelette.FPaysDistribution);
+            const std::vector<std::uint32_t>& n = ASquelette.FVersionBase.Numeros();
+            AFormateurCible->WriteInteger(static_cast<std::int32_t>(n.size()));
+            for (std::uint32_t numero : n) AFormateurCible->WriteCardinal(numero);
+        }
+        if (demande(GES_EnteteNetBase) && ASquelette.FGestionEnteteNetBase) {
+            const TypeEnteteNetBase& e = ASquelette.FEnteteNetBase;
+            AFormateurCible->WriteInteger(ASquelette.GetNombreElements(Genres({GES_NetDonnee})) -
+                                          static_cast<std::int32_t>(ANomsExclus.size()));
+            AFormateurCible->WriteCardinal(e.Flags);
+            AFormateurCible->WriteRaw(e.IdentifiantBase.data(), kTailleIdentifiantBase);
+            const Octets canary = MarqueurSecretBase();
+            AFormateurCible->WriteRaw(canary.data(), static_cast<std::uint32_t>(canary.size()));
+            AFormateurCible->WriteBytes(
+                ASquelette.FGestionSecretChiffrement
+                    ? ASquelette.FGestionSecretChiffrement->SecretEnOctets(
+                          0.0, static_cast<TypeStrategieCertificatChiffrement>(2), 0)
+                    : Octets{});
+        }
+        constexpr std::int64_t kMorceau = 1 << 20;
+        Octets tampon;
+        for (const auto& element : ASquelette.FElementsSquelette) {
+            if (!demande(element->FGenre)) continue;
+            if (element->FGenre == GES_NetDonnee && exclu(element->FNom)) continue;
+            source->SetPosition(element->FDebut);
+            std::int64_t copie = 0;
+            while (copie < element->FTaille) {
+                const std::int64_t n = std::min(kMorceau, element->FTaille - copie);
+                tampon.resize(static_cast<std::size_t>(n));
+                const std::int64_t lus = source->Read(tampon.data(), n);
+                if (lus <= 0) break;
+                AFormateurCible->WriteRaw(tampon.data(), static_cast<std::uint32_t>(lus));
+                copie += lus;
+            }
+            if (copie != element->FTaille)
+                throw EExceptionEcritureFichier(
+                    ErreurTexte(ChargerChaineRessource(NetDatabaseFormatter_RS_TailleEcrite)));
+        }
+    } catch (...) {
+        source->SetPosition(position);
+        throw;
+    }
+    source->SetPosition(position);
 }
 
 }  // namespace vx

@@ -86,6 +86,14 @@ public:
     std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(
         RefPtr<IDecoupeurDonneesBrutes> ADecoupeurDonneesBrutes);
 
+    // Writes to AFormateurCible a file made from the map: its headers (the
+    // base header's count lowered by the excluded names), then the parts
+    // asked (every part when AGenres is empty) copied raw from this
+    // formatter's stream, except the data items named in ANomsExclus.
+    void EcrireDepuisSquelette(const TSqueletteNetFichier& ASquelette, IFormatter* AFormateurCible,
+                               const std::vector<String>& ANomsExclus,
+                               TypeGenresElementSquelette AGenres);
+
     const TypeVersion& GetVersionLue() const { return FVersion; }
     const TypeEnteteNetBase& GetEnteteNetBaseLue() const { return FEnteteNetBase; }
     std::int32_t GetProduitLu() const { return FProduit; }

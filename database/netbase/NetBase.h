@@ -35,6 +35,7 @@ VX_RESOURCESTRING(NetBase_RS_RetrogradationSAV,
 
 class TCustomNetDonnee;
 class TCustomNetTable;
+class TLectureEcritureCommandesModifications;
 class TDictionnaireConvertisseurs;
 
 // Options of an engine.
@@ -160,6 +161,10 @@ public:
         return FPersonnalisation;
     }
     const RefPtr<IListeNetFormatterClass>& GetListeFormatters() const { return FListeFormatters; }
+    // The command journal; nil without a formatter list.
+    TLectureEcritureCommandesModifications* GetJournalCommandes() const {
+        return FJournalCommandes.get();
+    }
     const RefPtr<ISessionDeTravail>& GetSession() const { return FSession; }
     const RefPtr<IContexteSerialisation>& GetContexteSerialisation() const {
         return FContexteSerialisation;
@@ -250,6 +255,7 @@ private:
     std::uint8_t FPaysDistribution = 0;
     String FNomFichier;
     TAssociationStringObject FRegistre{true, false};
+    std::unique_ptr<TLectureEcritureCommandesModifications> FJournalCommandes;
 };
 
 }  // namespace vx

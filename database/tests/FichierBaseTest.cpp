@@ -367,6 +367,36 @@ TEST(FichierBase, LaCarteRegroupeLesCommandesEnUnElement) {
     EXPECT_EQ(commandes->FDebut + commandes->FTaille, static_cast<std::int64_t>(o.size()));
 }
 
+TEST(FichierBase, LaCarteReecritLeFichierEnEntierOuEnPartie) {
+    TBaseParents a(nullptr, Infos());
+    a.Creer(u"un");
+    const Octets o = EcrireBase(a, {a.Item()->Journal[0]});
+    auto support = FormateurSur(o);
+    auto f = Formateur(*support, nullptr);
+    std::unique_ptr<TSqueletteNetFichier> s = f->ConstruireSquelette(nullptr);
+
+    auto copie = FormateurVide();
+    f->EcrireDepuisSquelette(*s, copie.get(), {}, 0);
+    EXPECT_EQ(OctetsDe(*copie), o);
+
+    // Without the table: its block is gone and the count says so.
+    auto sansTable = FormateurVide();
+    f->EcrireDepuisSquelette(*s, sansTable.get(), {u"PARENTS"}, 0);
+    const Octets reduit = OctetsDe(*sansTable);
+    EXPECT_EQ(Entier(reduit, 36), 0);
+    EXPECT_EQ(reduit.size(), o.size() - static_cast<std::size_t>(s->GetElement(1)->FTaille));
+    TBaseParents b(nullptr, Infos());
+    LireBase(b, reduit);
+    EXPECT_EQ(b.Table()->GetNombreArticles(), 0);
+
+    // Only the data blocks.
+    auto donnees = FormateurVide();
+    f->EcrireDepuisSquelette(*s, donnees.get(), {}, Genres({GES_NetDonnee}));
+    const TElementSquelette* bloc = s->GetElement(1);
+    EXPECT_EQ(OctetsDe(*donnees),
+              Octets(o.begin() + bloc->FDebut, o.begin() + bloc->FDebut + bloc->FTaille));
+}
+
 TEST(DetectionFichier, LesCodesDeDetection) {
     auto liste = Liste();
     TClass classe = nullptr;

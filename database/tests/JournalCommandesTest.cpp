@@ -163,6 +163,26 @@ TEST(JournalCommandes, UneCommandeSansDonneeConnueArreteLeClient) {
     EXPECT_TRUE(j.Item->Recues.empty());
 }
 
+TEST(JournalCommandes, LeMoteurCreeSonJournalEtLeVerrouille) {
+    auto baseXi = CreerBaseXi<TBaseEssai>();
+    RefPtr<TPersonnalisationNotee> perso(Creer<TPersonnalisationNotee>());
+    {
+        RefPtr<TNetBase> sans(Creer<TNetBase>(
+            3, baseXi.get(), 0, RefPtr<IPersonnalisationNetBase>(perso.get()), nullptr));
+        EXPECT_EQ(sans->GetJournalCommandes(), nullptr);  // no formatter list
+    }
+    perso->Liste = RefPtr<IListeNetFormatterClass>(Creer<TListeEssai>(nullptr));
+    RefPtr<TNetBase> base(Creer<TNetBase>(3, baseXi.get(), 0,
+                                          RefPtr<IPersonnalisationNetBase>(perso.get()), nullptr));
+    TLectureEcritureCommandesModifications* journal = base->GetJournalCommandes();
+    ASSERT_NE(journal, nullptr);
+    base->VerrouillerMAJ();
+    EXPECT_TRUE(journal->GetMajVerrouillee());
+    base->DeverrouillerMAJ();
+    EXPECT_FALSE(journal->GetMajVerrouillee());
+    base.reset();
+}
+
 TEST(ContexteSerialisationNetBase, LesDonneesDeLaBaseSontTrouveesParLeurNom) {
     TBaseParents b;
     RefPtr<TContexteSerialisationNetBase> c(
