@@ -15,6 +15,7 @@
 #include "serialisation/fichiers/FichierReseau.h"
 #include "testing/VerificationExceptions.h"
 #include "transport/chiffrement/EmplacementSecretBase.h"
+#include "transport/chiffrement/ExceptionBaseSAVPerimee.h"
 #include "transport/constantes/ConstantesSecretBase.h"
 
 namespace vx::tests {
@@ -395,6 +396,78 @@ TEST(FichierBase, LaCarteReecritLeFichierEnEntierOuEnPartie) {
     const TElementSquelette* bloc = s->GetElement(1);
     EXPECT_EQ(OctetsDe(*donnees),
               Octets(o.begin() + bloc->FDebut, o.begin() + bloc->FDebut + bloc->FTaille));
+}
+
+// An asymmetric manager of a support context whose support access has expired.
+class TGestionAsymSAVPerimee
+    : public Implements<TObjetInterfacable, IGestionChiffrementAsymSecretChiffrementSymetrique> {
+public:
+    TGestionAsymSAVPerimee() : Implements(true) {}
+    void ParametresGeneration(bool& AGenerationAutorisee, std::uint32_t& AAgeMaxCles) override {
+        AGenerationAutorisee = false;
+        AAgeMaxCles = 0;
+    }
+    void GenererSecretChiffrementSymetrique(const TypeTableauTailleCles&, std::int32_t,
+                                            TypeStrategieCertificatChiffrement, TypeEmpreinteSha1&,
+                                            TypeTableauChiffreurs&, Octets&, Octets&) override {}
+    void DechiffrerBlocClient(std::int32_t, const TypeEmpreinteSha256&, const Octets&,
+                              const TypeTableauTailleCles&, std::int32_t, TypeEmpreinteSha1&,
+                              TDateTime&, TypeTableauChiffreurs&) override {}
+    void DechiffrerBlocSAV(std::int32_t, const Octets&, const TypeTableauTailleCles&, std::int32_t,
+                           TypeTableauChiffreurs&) override {
+        throw EExceptionBaseSAVPerimee();
+    }
+    Octets ChiffrerBlocSAVDureeLimitee(const Octets&, const TypeTableauTailleCles&, std::int32_t,
+                                       TDateTime) override {
+        return {};
+    }
+    Octets ChiffrerBlocClient(TypeStrategieCertificatChiffrement, const Octets&, const Octets&,
+                              const TypeTableauTailleCles&, std::int32_t,
+                              TypeEmpreinteSha1&) override {
+        return {};
+    }
+    bool StrategieNecessiteRechiffrement(const TypeEmpreinteSha1&,
+                                         TypeStrategieCertificatChiffrement) override {
+        return false;
+    }
+    bool EstDansUnContexteEmploye() override { return true; }
+};
+
+TEST(DetectionFichier, UneCopieSAVPerimeeDonneMoins5) {
+    // A header whose secret block carries a support block.
+    Octets o = EnteteVersion({2020, 1, 0, 0});
+    auto bloc = FormateurVide();
+    bloc->WriteInteger(1);
+    bloc->WriteBoolean(true);
+    bloc->WriteBytes(Octets{1, 2});
+    bloc->WriteBytes(Octets{3, 4});
+    const Octets empreinte(32, 0);
+    bloc->WriteRaw(empreinte.data(), 32);
+    Octets secret = OctetsDe(*bloc);
+    secret.resize(1024, 0);
+    // Replace the empty block (its count, at 104) by this one.
+    Octets fichier(o.begin(), o.begin() + 100);
+    const std::int32_t taille = 1024;
+    const auto* t = reinterpret_cast<const Octet*>(&taille);
+    fichier.insert(fichier.end(), t, t + 4);
+    fichier.insert(fichier.end(), secret.begin(), secret.end());
+    fichier.insert(fichier.end(), o.begin() + 104, o.end());
+
+    RefPtr<TListeEssai> liste(
+        Creer<TListeEssai>(PGestionChiffrementAsym(Creer<TGestionAsymSAVPerimee>())));
+    auto support = FormateurSur(fichier);
+    TClass classe = nullptr;
+    TypeVersion version;
+    std::uint8_t produit = 0;
+    PGestionSecret gestion;
+    EXPECT_EQ(liste->DetecterFlux(GOF_LectureSeule, support.get(), u"", classe, version, produit,
+                                  gestion),
+              kDetectionSAVPerimee);
+    // Without the support context's manager the same file is accepted.
+    auto autre = FormateurSur(fichier);
+    EXPECT_EQ(Liste()->DetecterFlux(GOF_LectureSeule, autre.get(), u"", classe, version, produit,
+                                    gestion),
+              kDetectionAcceptee);
 }
 
 TEST(DetectionFichier, LesCodesDeDetection) {

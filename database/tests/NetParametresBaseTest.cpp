@@ -61,6 +61,7 @@ struct TBaseAvecParametres {
     ~TBaseAvecParametres() {
         Item->Liberer();
         Base.reset();
+        Groupe->Liberer();  // groups are owned, not counted: freed with the last reference
     }
     std::unique_ptr<TBaseEssai> BaseXi;
     RefPtr<TNetBase> Base;
@@ -129,6 +130,7 @@ TEST(NetParametresBase, LaLiberationDelieLeGroupe) {
     item->Liberer();
     EXPECT_EQ(groupe->GetPersistance(), nullptr);
     base.reset();
+    groupe->Liberer();
 }
 
 }  // namespace
