@@ -56,6 +56,8 @@ VX_EXCEPTION_NET(EExceptionEcritureFichierPhysique, EExceptionEcritureFichier);
 VX_EXCEPTION_NET(EExceptionEcritureDisqueNonPret, EExceptionEcritureFichier);
 // A journal block could not be written.
 VX_EXCEPTION_NET(EExceptionEcritureCommande, EExceptionNet);
+// A received command cannot run now: a transaction of the base is open.
+VX_EXCEPTION_NET(EExceptionTraitementCommandeSousTransaction, EExceptionNet);
 // An article could not be written, or read.
 VX_EXCEPTION_NET(EExceptionSerialisationArticle, EExceptionNet);
 VX_EXCEPTION_NET(EExceptionDeserialisationArticle, EExceptionNet);

@@ -5,6 +5,7 @@
 #include "database/base/TransactionBaseXi.h"
 #include "database/donnees/CustomNetTable.h"
 #include "database/donnees/DictionnaireConvertisseurs.h"
+#include "database/fichier/LectureEcritureCommandesModifications.h"
 #include "database/netbase/EtatClavier.h"
 #include "database/netbase/FiltreCiblesCommandesModification.h"
 #include "database/netxi/PersistanceBidonPourIdentsAuto.h"
@@ -44,9 +45,18 @@ void TNetBase::AfterConstruction() {
     FModeOuvertureCourant = GOF_Aucun;
     FDebugAutorise = false;
     FFiltreCibles = RefPtr<IAbonneInterlocuteur>(Creer<TFiltreCiblesCommandesModification>(this));
+    if (FListeFormatters && FListeFormatters->GetClasseEcriture()) {
+        RefPtr<IContexteSerialisation> contexte = FContexteSerialisation;
+        if (!contexte)
+            contexte =
+                RefPtr<IContexteSerialisation>(Creer<TContexteSerialisationNetBase>(nullptr, this));
+        FJournalCommandes =
+            std::make_unique<TLectureEcritureCommandesModifications>(FListeFormatters, contexte);
+    }
 }
 
 void TNetBase::BeforeDestruction() {
+    FJournalCommandes.reset();
     if (FPersonnalisation) FPersonnalisation->DetacherInterlocuteurSecondaire(this);
     FSession.reset();
     FConvertisseurs.reset();
@@ -360,9 +370,12 @@ void TNetBase::ApresFermeture() {
 
 void TNetBase::VerrouillerMAJ() {
     if (FPersonnalisation) FPersonnalisation->ActualiserInterlocuteurSecondaire(this);
+    if (FJournalCommandes) FJournalCommandes->VerrouillerMAJ();
 }
 
-void TNetBase::DeverrouillerMAJ() {}
+void TNetBase::DeverrouillerMAJ() {
+    if (FJournalCommandes) FJournalCommandes->DeverrouillerMAJ(nullptr);
+}
 
 void TNetBase::ControlerEcritureBaseSAV() {
     if (!(FFlagsEntete & 0x3)) throw Exception(NetBase_RS_RetrogradationSAV);

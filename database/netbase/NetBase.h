@@ -35,6 +35,7 @@ VX_RESOURCESTRING(NetBase_RS_RetrogradationSAV,
 
 class TCustomNetDonnee;
 class TCustomNetTable;
+class TLectureEcritureCommandesModifications;
 class TDictionnaireConvertisseurs;
 
 // Options of an engine.
@@ -160,6 +161,10 @@ public:
         return FPersonnalisation;
     }
     const RefPtr<IListeNetFormatterClass>& GetListeFormatters() const { return FListeFormatters; }
+    // The command journal; nil without a formatter list.
+    TLectureEcritureCommandesModifications* GetJournalCommandes() const {
+        return FJournalCommandes.get();
+    }
     const RefPtr<ISessionDeTravail>& GetSession() const { return FSession; }
     const RefPtr<IContexteSerialisation>& GetContexteSerialisation() const {
         return FContexteSerialisation;
@@ -168,6 +173,8 @@ public:
     std::uint8_t GetProduitFormatter() const { return FProduitFormatter; }
     void SetProduitFormatter(std::uint8_t AProduit) { FProduitFormatter = AProduit; }
     void SetProduitEcrivain(std::uint8_t AProduit) { FProduitEcrivain = AProduit; }
+    std::uint8_t GetPaysDistribution() const { return FPaysDistribution; }
+    void SetPaysDistribution(std::uint8_t APays) { FPaysDistribution = APays; }
     TypeModeOuvertureFichier GetModeOuvertureCourant() const { return FModeOuvertureCourant; }
     // Told when command emission becomes enabled.
     using TObservateurEcriture = std::function<void(bool, std::int32_t)>;
@@ -248,6 +255,7 @@ private:
     std::uint8_t FPaysDistribution = 0;
     String FNomFichier;
     TAssociationStringObject FRegistre{true, false};
+    std::unique_ptr<TLectureEcritureCommandesModifications> FJournalCommandes;
 };
 
 }  // namespace vx

@@ -7,6 +7,7 @@
 #include "database/donnees/DictionnaireConvertisseurs.h"
 #include "database/exceptions/ExceptionNet.h"
 #include "database/netbase/NetBase.h"
+#include "database/resultats/ResultatsBase.h"
 #include "foundation/text/Format.h"
 #include "invocation/erreurs/AccumulationErreurs.h"
 #include "invocation/erreurs/FormatageResultat.h"
@@ -397,13 +398,23 @@ RefPtr<IResultat> TNetXi::ApresLecture() {
 
 // --- The table's operations --------------------------------------------------------------
 
+template <class R>
+void TNetXi::LeverRefus(std::int32_t AErreurHook) {
+    RefPtr<R> refus(vx::Creer<R>());
+    refus->SetTable(this);
+    // The index that refused, when a hook refused the change.
+    if (FTable->GetDerniereErreur() == AErreurHook && FTable->GetHookRefus())
+        refus->SetTexteIndex(TexteRefus(FTable));
+    refus->CreerException()->Lever();
+}
+
 std::uint32_t TNetXi::Creer(void* AArticle) {
     const std::uint32_t ident = static_cast<std::uint32_t>(FTable->GetDernierIdent()) + 1;
     FTable->SetIdent(AArticle, ident);
     AvantCreation(AArticle, ident);
     const std::uint32_t numero = FTable->Ajouter(AArticle);
     // A refused article gives its identifier back: the counter did not move.
-    if (numero == 0) throw EExceptionCreationImpossible(FTable);
+    if (numero == 0) LeverRefus<TResultatBaseCreationImpossible>(cXiAjoutRefuse);
     FTable->SetDernierIdent(static_cast<std::int32_t>(ident));
     JournaliserCreation(numero);
     TenirSession();
@@ -416,7 +427,7 @@ void TNetXi::Modifier(std::uint32_t ANumero, void* AArticle) {
     AvantModification(ANumero, AArticle);
     if (!FTable->PeutModifier(ANumero, AArticle, kModifReferencesValides) ||
         !FTable->TCustomXi::Modifier(ANumero, AArticle))
-        throw EExceptionModificationImpossible();
+        LeverRefus<TResultatBaseModificationImpossible>(cXiModificationRefusee);
     JournaliserModification(ANumero);
     TenirSession();
     ApresModification(ANumero);
@@ -427,7 +438,12 @@ void TNetXi::Supprimer(std::span<const std::uint32_t> ANumeros) {
     // A hook that refuses beforehand stops everything: nothing deleted, nothing sent.
     AvantSuppression(ANumeros);
     std::function<void()> emission = JournaliserSuppression(ANumeros);
-    if (!FTable->Supprimer(ANumeros)) throw EExceptionSuppressionImpossible();
+    if (!FTable->Supprimer(ANumeros)) {
+        RefPtr<TResultatBaseSuppressionImpossible> refus(
+            vx::Creer<TResultatBaseSuppressionImpossible>());
+        refus->SetTable(this);
+        refus->CreerException()->Lever();
+    }
     if (emission) emission();
     TenirSession();
     ApresSuppression(ANumeros);

@@ -195,6 +195,10 @@ protected:
     ~TNetXi() override;
 
 private:
+    // Raises the refusal R of this table, naming the refusing index when the
+    // table's last error is AErreurHook (a hook refused).
+    template <class R>
+    [[noreturn]] void LeverRefus(std::int32_t AErreurHook);
     void EcrireArticle(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
                        TypeClasseFormatSerialisation AFormat, std::uint32_t ANumero,
                        std::int32_t ARang);

@@ -56,6 +56,7 @@ public:
     void SetBaseTrans(IBaseTrans* ABaseTrans) { FBaseTrans = ABaseTrans; }
     IBaseTrans* GetBaseTrans() const { return FBaseTrans; }
     void SetPersistance(IPersistanceParametresBase* APersistance) { FPersistance = APersistance; }
+    IPersistanceParametresBase* GetPersistance() const { return FPersistance; }
     // By the table base.
     void SetPublisher(TPublisherParametresBase* APublisher) { FPublisher = APublisher; }
     TPublisherParametresBase* GetPublisher() const { return FPublisher; }

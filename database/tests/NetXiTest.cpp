@@ -7,6 +7,7 @@
 #include "database/base/GestionArticlesInitiauxEtCommandes.h"
 #include "database/donnees/DictionnaireConvertisseurs.h"
 #include "database/exceptions/ExceptionNet.h"
+#include "database/resultats/ResultatsBase.h"
 #include "database/tests/OutilsNetXi.h"
 #include "testing/OctetsHexa.h"
 #include "testing/VerificationExceptions.h"
@@ -434,7 +435,17 @@ TEST(NetXi, UneCreationRefuseeNeConsommePasDIdentifiant) {
     hook->NomRefuse = u"refusé";
     b.Table()->AjouterHook(hook);
     b.Creer(u"un");
-    EXPECT_THROW(b.Creer(u"refusé"), EOperationImpossibleCS);
+    try {
+        b.Creer(u"refusé");
+        ADD_FAILURE() << "création acceptée";
+    } catch (const EResultat& E) {
+        // The refusal names the table and the hook that refused.
+        auto* refus = dynamic_cast<TResultatBaseCreationImpossible*>(E.Resultat().get());
+        ASSERT_NE(refus, nullptr);
+        EXPECT_EQ(refus->GetTable(), b.Item());
+        EXPECT_EQ(refus->GetTexteIndex(), u"THookRefus");
+        EXPECT_TRUE(refus->EstAnnulation());
+    }
     EXPECT_EQ(b.Table()->GetDernierIdent(), 1);
     EXPECT_EQ(b.Item()->Journal.size(), 1u);
     const std::uint32_t n = b.Creer(u"deux");

@@ -106,7 +106,8 @@ public:
     void AttacherInterlocuteurSecondaire(TNetBase*) override { Journal.push_back("7"); }
     void DetacherInterlocuteurSecondaire(TNetBase*) override { Journal.push_back("8"); }
     void SurApresFermeture(TNetBase*) override { Journal.push_back("9"); }
-    RefPtr<IListeNetFormatterClass> GetListeFormatters() override { return nullptr; }
+    RefPtr<IListeNetFormatterClass> GetListeFormatters() override { return Liste; }
+    RefPtr<IListeNetFormatterClass> Liste;
     TObject* CreerRapportVerification(TBaseXi*) override { return nullptr; }
     bool AutoriserOperation() override { return true; }
     void SurViderContenu(TNetBase*) override { Journal.push_back("13"); }

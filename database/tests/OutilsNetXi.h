@@ -145,8 +145,9 @@ private:
 // persistent table.
 class TNetBaseParents : public TNetBase {
 public:
-    TNetBaseParents(TBaseXi* ABaseXi, PChiffreurBase AChiffreur = nullptr)
-        : TNetBase(3, ABaseXi, 0, nullptr, nullptr), FChiffreur(std::move(AChiffreur)) {}
+    TNetBaseParents(TBaseXi* ABaseXi, PChiffreurBase AChiffreur = nullptr,
+                    RefPtr<IInfosApplicationNetBase> AInfos = nullptr)
+        : TNetBase(3, ABaseXi, 0, nullptr, std::move(AInfos)), FChiffreur(std::move(AChiffreur)) {}
     void CreerNetDonneesSpecifiques() override {
         CreerNetDonnee(
             [this](TNetBase* ABase, TBaseXi* ABaseXi, TXiClientServeur_* ATable,
@@ -165,9 +166,10 @@ private:
 
 // A table base with its engine at version 1.
 struct TBaseParents {
-    explicit TBaseParents(PChiffreurBase AChiffreur = nullptr)
+    explicit TBaseParents(PChiffreurBase AChiffreur = nullptr,
+                          RefPtr<IInfosApplicationNetBase> AInfos = nullptr)
         : BaseXi(CreerBaseXi<TBaseEssai>()),
-          Base(vx::Creer<TNetBaseParents>(BaseXi.get(), std::move(AChiffreur))) {
+          Base(vx::Creer<TNetBaseParents>(BaseXi.get(), std::move(AChiffreur), std::move(AInfos))) {
         Base->SetVersion(TypeVersion{1, 0, 0, 0}, true);
     }
     ~TBaseParents() { Base.reset(); }
