@@ -38,11 +38,13 @@ void Attribut(String& R, StringView ANom, StringView AValeur) {
     if (!AValeur.empty()) R += u" " + String(ANom) + u"=\"" + String(AValeur) + u"\"";
 }
 
-String Style(const THtmlContent& N) {
+// Font and text colour are written where they differ from the document's,
+// so that a line shows what the mark-up changed.
+String Style(const THtmlContent& N, const THtmlDocument& D) {
     std::vector<String> s;
     auto ajouter = [&](String AItem) { s.push_back(std::move(AItem)); };
-    if (!N.FftName.empty()) ajouter(u"font:" + N.FftName);
-    if (N.FftSize > 0)
+    if (!N.FftName.empty() && N.FftName != D.FftName) ajouter(u"font:" + N.FftName);
+    if (N.FftSize > 0 && (N.FftSize != D.FftSize || N.FFtUnit != D.FFtUnit))
         ajouter(u"size:" + Entier(N.FftSize) +
                 (N.FFtUnit == puPx   ? u"px"
                  : N.FFtUnit == puPt ? u"pt"
@@ -54,7 +56,8 @@ String Style(const THtmlContent& N) {
     if (N.FftStyles.Contient(fsUnderline)) styles += u'u';
     if (N.FftStyles.Contient(fsStrikeOut)) styles += u's';
     if (!styles.empty()) ajouter(u"styles:" + styles);
-    if (N.FColors[fcsFont] != clNone) ajouter(u"color:" + CouleurVersCSS(N.FColors[fcsFont]));
+    if (N.FColors[fcsFont] != clNone && N.FColors[fcsFont] != D.FColors[fcsFont])
+        ajouter(u"color:" + CouleurVersCSS(N.FColors[fcsFont]));
     if (N.FColors[fcsBkg] != clNone) ajouter(u"bkg:" + CouleurVersCSS(N.FColors[fcsBkg]));
     if (N.FColors[fcsFrame] != clNone) ajouter(u"frame:" + CouleurVersCSS(N.FColors[fcsFrame]));
     if (N.FHAlign != haInherit) ajouter(u"align:" + String(MotsTextAlign[N.FHAlign]));
@@ -105,7 +108,7 @@ String Style(const THtmlContent& N) {
     return r;
 }
 
-void Ecrire(THtmlContent& N, int AProfondeur, String& R) {
+void Ecrire(THtmlContent& N, const THtmlDocument& D, int AProfondeur, String& R) {
     if (!N.FAttrDecoded) {
         N.InheritParentStyles();
         N.FAttrDecoded = true;
@@ -134,10 +137,10 @@ void Ecrire(THtmlContent& N, int AProfondeur, String& R) {
         if (b->FRowSpan) Attribut(ligne, u"rowspan", Entier(b->FRowSpan));
         if (b->FColSpan) Attribut(ligne, u"colspan", Entier(b->FColSpan));
     }
-    const String style = Style(N);
+    const String style = Style(N, D);
     if (!style.empty()) ligne += u" {" + style + u"}";
     R += ligne + u"\n";
-    for (auto& e : N.FChildNodes) Ecrire(*e, AProfondeur + 1, R);
+    for (auto& e : N.FChildNodes) Ecrire(*e, D, AProfondeur + 1, R);
 }
 
 }  // namespace
@@ -145,7 +148,7 @@ void Ecrire(THtmlContent& N, int AProfondeur, String& R) {
 String DumpArbre(THtmlDocument& ADocument) {
     if (!ADocument.DocumentReady()) ADocument.PrepareDocument();
     String r;
-    for (auto& e : ADocument.FChildNodes) Ecrire(*e, 0, r);
+    for (auto& e : ADocument.FChildNodes) Ecrire(*e, ADocument, 0, r);
     return r;
 }
 

@@ -558,7 +558,6 @@ bool CouleurDepuisCSS(StringView AText, TColor& AColor, TColor ADefault) {
     const int p = Pos(u'(', AText);
     if (p == 0) return CouleurDepuisTexte(AText, AColor, ADefault);
     if (p < 4) return false;
-    AColor = clBlack;
     int debut = 0;
     bool hsl = false;
     if (const int r = Pos(u"rgb", AText); r > 0) {
@@ -567,6 +566,7 @@ bool CouleurDepuisCSS(StringView AText, TColor& AColor, TColor ADefault) {
         debut = h + 3;
         hsl = true;
     } else {
+        AColor = clBlack;
         return false;
     }
     std::array<std::int64_t, 3> nombres{0, 0, 0};
