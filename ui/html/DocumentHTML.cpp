@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <cwctype>
+#include <functional>
+#include <unordered_set>
 
 #include "foundation/core/Exception.h"
 #include "foundation/entities/EntitesHtml.h"
@@ -79,6 +81,7 @@ THtmlDocument::~THtmlDocument() {
 }
 
 void THtmlDocument::Vider() {
+    FOuverts.clear();
     FFlatChildNodes.clear();
     FChildNodes.clear();
 }
@@ -195,48 +198,53 @@ void THtmlDocument::OublierObjetsHote() {
 // ---------------------------------------------------------------- parsing
 
 THtmlContent* THtmlDocument::GetLastOpenedNode() const {
-    for (auto it = FFlatChildNodes.rbegin(); it != FFlatChildNodes.rend(); ++it)
+    for (auto it = FOuverts.rbegin(); it != FOuverts.rend(); ++it)
         if ((*it)->IsOpened()) return *it;
     return const_cast<THtmlDocument*>(this);
 }
 
 THtmlBlock* THtmlDocument::GetLastOpenedBlock() const {
-    for (auto it = FFlatChildNodes.rbegin(); it != FFlatChildNodes.rend(); ++it)
+    for (auto it = FOuverts.rbegin(); it != FOuverts.rend(); ++it)
         if (auto* b = dynamic_cast<THtmlBlock*>(*it); b && b->FState == opened) return b;
     return const_cast<THtmlDocument*>(this);
 }
 
 THtmlContent* THtmlDocument::OpenTag(StringView AName) {
+    THtmlContent* noeud = nullptr;
     TypeHtmlBlock b;
-    if (BlockTypeFromName(AName, b)) return GetLastOpenedBlock()->AddBlockChild(b);
     TypeHtmlInLine i;
-    if (InLineTypeFromName(AName, i)) return GetLastOpenedNode()->AddInlineChild(i);
-    return nullptr;
+    if (BlockTypeFromName(AName, b)) {
+        THtmlBlock* parent = GetLastOpenedBlock();
+        if (parent->FProfondeur >= kProfondeurMax) return nullptr;
+        noeud = parent->AddBlockChild(b);
+    } else if (InLineTypeFromName(AName, i)) {
+        THtmlContent* parent = GetLastOpenedNode();
+        if (parent->FProfondeur >= kProfondeurMax) return nullptr;
+        noeud = parent->AddInlineChild(i);
+    }
+    if (noeud && noeud->IsOpened()) FOuverts.push_back(noeud);
+    return noeud;
 }
 
 void THtmlDocument::CloseTag(StringView AName) {
     if (FFlatChildNodes.empty()) return;
     TypeHtmlBlock b;
     TypeHtmlInLine i;
+    THtmlContent* aFermer = nullptr;
     if (BlockTypeFromName(AName, b)) {
-        for (auto it = FFlatChildNodes.rbegin(); it != FFlatChildNodes.rend(); ++it) {
-            if (auto* n = dynamic_cast<THtmlBlock*>(*it);
-                n && n->FState == opened && n->FBlockType == b) {
-                FermerTout(n);
-                return;
-            }
-        }
+        for (auto it = FOuverts.rbegin(); it != FOuverts.rend() && !aFermer; ++it)
+            if (auto* n = dynamic_cast<THtmlBlock*>(*it); n && n->FBlockType == b) aFermer = n;
         // An end tag that closes nothing is a stray one: it is ignored, so
         // that the text after it is kept.
     } else if (InLineTypeFromName(AName, i)) {
-        for (auto it = FFlatChildNodes.rbegin(); it != FFlatChildNodes.rend(); ++it) {
-            if (auto* n = dynamic_cast<THtmlInLine*>(*it);
-                n && n->FState == opened && n->FInLineType == i) {
-                FermerTout(n);
-                return;
-            }
-        }
+        for (auto it = FOuverts.rbegin(); it != FOuverts.rend() && !aFermer; ++it)
+            if (auto* n = dynamic_cast<THtmlInLine*>(*it); n && n->FInLineType == i) aFermer = n;
     }
+    if (!aFermer) return;
+    FermerTout(aFermer);
+    FOuverts.erase(std::remove_if(FOuverts.begin(), FOuverts.end(),
+                                  [](const THtmlContent* n) { return n->FState == closed; }),
+                   FOuverts.end());
 }
 
 void THtmlDocument::AddText(StringView AText) {
@@ -341,6 +349,7 @@ bool THtmlDocument::PrepareDocument() {
         }
     } catch (const Exception&) {
     }
+    FOuverts.clear();
     FState = closed;
     FPrepareTime = Maintenant() - debut;
     return !FFlatChildNodes.empty();
@@ -367,13 +376,19 @@ bool THtmlDocument::EjectTableNode(THtmlContent* AHC) {
     while (table && !TestBlockType(table, {hbTable})) table = table->FParent;
     if (!table) {
         // Its descendants die with it: none may stay in the flat list.
-        std::function<void(THtmlContent*)> retirer = [&](THtmlContent* N) {
-            for (auto& e : N->FChildNodes) {
-                RetirerDeLaListe(e.get());
-                retirer(e.get());
+        std::unordered_set<const THtmlContent*> descendants;
+        std::function<void(const THtmlContent*)> recueillir = [&](const THtmlContent* N) {
+            for (const auto& e : N->FChildNodes) {
+                descendants.insert(e.get());
+                recueillir(e.get());
             }
         };
-        retirer(AHC);
+        recueillir(AHC);
+        if (!descendants.empty())
+            FFlatChildNodes.erase(
+                std::remove_if(FFlatChildNodes.begin(), FFlatChildNodes.end(),
+                               [&](const THtmlContent* n) { return descendants.count(n) != 0; }),
+                FFlatChildNodes.end());
         return false;
     }
     THtmlContent* dessus = table->FParent;

@@ -42,6 +42,7 @@ THtmlInLine* THtmlContent::AddInlineChild(TypeHtmlInLine AInLineType) {
     if (!IsOpened()) throw Exception(VXDrawHTML_RS_ErrorNoeudInterdit);
     auto noeud = std::make_unique<THtmlInLine>(AInLineType);
     noeud->SetParent(this);
+    noeud->FProfondeur = FProfondeur + 1;
     noeud->FDocument = FDocument;
     switch (AInLineType) {
         case hiText:
@@ -356,6 +357,7 @@ THtmlBlock* THtmlBlock::AddBlockChild(TypeHtmlBlock ABlockType) {
     if (!IsOpened()) throw Exception(VXDrawHTML_RS_ErrorNoeudInterdit);
     auto noeud = std::make_unique<THtmlBlock>(ABlockType);
     noeud->SetParent(this);
+    noeud->FProfondeur = FProfondeur + 1;
     noeud->FDocument = FDocument;
     switch (ABlockType) {
         case hbTh:

@@ -63,6 +63,8 @@ public:
     THtmlDocument* FDocument = nullptr;
     std::vector<std::unique_ptr<THtmlContent>> FChildNodes;
     TypeBlockState FState = opened;
+    // The document counts 0, its children 1.
+    int FProfondeur = 0;
 
     // --- attributes ---
     bool FSelected = false;
@@ -336,11 +338,21 @@ public:
     void* ObjetHote(StringView AId) const;
     void OublierObjetsHote();
 
+    // Elements nest at most this deep; a start tag below is ignored like an
+    // unknown one (its text still goes to the deepest element). Outside
+    // text cannot make the tree deep enough to exhaust the stack of the
+    // passes that walk it.
+    static constexpr int kProfondeurMax = 256;
+
     // Reads the attribute area of a start tag and applies it to the node.
     static void ParseAttributes(THtmlContent* ANode, StringView AZone);
 
 private:
     std::map<std::uint64_t, void*> FObjetsHote;
+    // The nodes still open during a parse, in creation order: what the
+    // scan asks for at every tag and text, without walking the whole flat
+    // list each time.
+    std::vector<THtmlContent*> FOuverts;
     std::uint64_t FProchainObjet = 1;
 
     void Vider();

@@ -76,6 +76,19 @@ TEST(DocumentHtml, StrayEndTagKeepsTheRest) {
     EXPECT_EQ(Arbre(u"<td>a</td></td><span>b</span>"), u"td\n  txt \"a\"\nspan\n  txt \"b\"\n");
 }
 
+TEST(DocumentHtml, NestingStopsAtTheCap) {
+    String source;
+    for (int i = 0; i < THtmlDocument::kProfondeurMax + 50; ++i) source += u"<span>";
+    source += u"x<b>y</b>";
+    TDocumentEssai e(source);
+    ASSERT_EQ(e.Document.FFlatChildNodes.size(),
+              static_cast<std::size_t>(THtmlDocument::kProfondeurMax) + 2);
+    const THtmlContent& dernier = *e.Document.FFlatChildNodes.back();
+    EXPECT_EQ(dernier.FProfondeur, THtmlDocument::kProfondeurMax + 1);
+    EXPECT_EQ(dynamic_cast<const THtmlInLine&>(dernier).FClearText, u"y")
+        << "texts below the cap go to the deepest element";
+}
+
 TEST(DocumentHtml, LoneAmpersandStaysText) {
     EXPECT_EQ(Arbre(u"Questions & r&eacute;ponses"), u"txt \"Questions & réponses\"\n");
     EXPECT_EQ(Arbre(u"a &bogus; b &lt;"), u"txt \"a &bogus; b <\"\n");
