@@ -369,6 +369,46 @@ String OctetsVersBaliseImg(const Octets& AOctets, std::uint8_t AFormat, const TR
                            ATitle, AId);
 }
 
+String AttributsOrnafont(const TInfoGlypheHtml& AInfoChar, StringView ATitle, int AFontSizePt,
+                         StringView AStyle) {
+    String r;
+    if (!ATitle.empty()) r += u"title=\"" + EncoderTitreHTML(ATitle) + u"\" ";
+    if (!AInfoChar.TexteSuperposition.empty())
+        r += u"ornasuptxt=\"" + AInfoChar.TexteSuperposition + u"\" ";
+    else if (!AInfoChar.Superposition.empty())
+        r += u"ornasup=\"" + AInfoChar.Superposition + u"\" ";
+    if (!AInfoChar.CouleurBadge.empty()) r += u"ornasupclr=\"" + AInfoChar.CouleurBadge + u"\" ";
+    r += u"ornacode=\"";
+    r += AInfoChar.Code;
+    r += u"\" style=\"";
+    if (AFontSizePt != 0) r += u"font-size: " + Entier(AFontSizePt) + u"pt;";
+    if (AInfoChar.FontColor != clNone)
+        r += u"color: " + CouleurVersCSS(AInfoChar.FontColor) + u"; ";
+    if (AInfoChar.AlignementBadge == vaAlignBottom)
+        r += u"vertical-align: bottom;";
+    else if (AInfoChar.AlignementBadge == vaAlignCenter)
+        r += u"vertical-align: center;";
+    if (AInfoChar.BkgColor != clNone)
+        r += u"background-color: " + CouleurVersCSS(AInfoChar.BkgColor) + u";";
+    r += AStyle;
+    r += u"\"";
+    return r;
+}
+
+String BaliseOrnafont(const TInfoGlypheHtml& AInfoChar, StringView ATitle, int AFontSizePt,
+                      StringView AStyle, StringView AAttributes) {
+    return u"<ornafont " + AttributsOrnafont(AInfoChar, ATitle, AFontSizePt, AStyle) + u" " +
+           String(AAttributes) + u"/>";
+}
+
+String BaliseOrnafontSimple(Char ACode, TColor AColor, StringView ATitle, int AFontSizePt,
+                            StringView AStyle) {
+    TInfoGlypheHtml info;
+    info.Code = ACode;
+    info.FontColor = AColor;
+    return BaliseOrnafont(info, ATitle, AFontSizePt, AStyle, u"");
+}
+
 String RetirerBalises(StringView AText, std::initializer_list<StringView> ATags,
                       StringView AReplacement) {
     String r(AText);

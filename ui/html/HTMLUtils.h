@@ -340,6 +340,26 @@ String BaliseImgBase64(StringView ABase64, std::uint8_t AFormat, const TRect& AM
 String OctetsVersBaliseImg(const Octets& AOctets, std::uint8_t AFormat, const TRect& AMargins,
                            StringView ATitle, StringView AId);
 
+// An icon-font glyph as the mark-up writes it: its code, its badge (kind
+// and colour by their names in the icon font, empty for the first value:
+// no badge, no colour), the badge's text and alignment, and its colours.
+struct TInfoGlypheHtml {
+    Char Code = 0;
+    String Superposition;
+    String TexteSuperposition;
+    String CouleurBadge;
+    TypeVAlignment AlignementBadge = vaAlignTop;
+    TColor FontColor = clNone;
+    TColor BkgColor = clNone;
+};
+
+String AttributsOrnafont(const TInfoGlypheHtml& AInfoChar, StringView ATitle, int AFontSizePt,
+                         StringView AStyle);
+String BaliseOrnafont(const TInfoGlypheHtml& AInfoChar, StringView ATitle, int AFontSizePt,
+                      StringView AStyle, StringView AAttributes);
+String BaliseOrnafontSimple(Char ACode, TColor AColor, StringView ATitle, int AFontSizePt,
+                            StringView AStyle);
+
 String RetirerBalises(StringView AText, std::initializer_list<StringView> ATags,
                       StringView AReplacement);
 String HTMLVersTexte(StringView AText);

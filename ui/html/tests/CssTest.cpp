@@ -139,3 +139,46 @@ TEST(CssHtml, LinksAndDataImages) {
 
 }  // namespace
 }  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(CssHtml, GlyphTagsReadBack) {
+    VXHTMLUtils::TInfoGlypheHtml info;
+    info.Code = u'\uE901';
+    info.Superposition = u"fsCheckAll";
+    info.CouleurBadge = u"fcRed";
+    info.AlignementBadge = vaAlignBottom;
+    info.FontColor = clRed;
+    info.BkgColor = clYellow;
+    const String balise =
+        VXHTMLUtils::BaliseOrnafont(info, u"a<b", 12, u"margin: 1px;", u"id=\"g\"");
+    EXPECT_EQ(balise,
+              u"<ornafont title=\"a&lt;b\" ornasup=\"fsCheckAll\" ornasupclr=\"fcRed\" "
+              u"ornacode=\"\uE901\" style=\"font-size: 12pt;color: Red; vertical-align: bottom;"
+              u"background-color: Yellow;margin: 1px;\" id=\"g\"/>");
+    info.TexteSuperposition = u"3";
+    EXPECT_EQ(VXHTMLUtils::AttributsOrnafont(info, u"", 0, u""),
+              u"ornasuptxt=\"3\" ornasupclr=\"fcRed\" ornacode=\"\uE901\" style=\"color: Red; "
+              u"vertical-align: bottom;background-color: Yellow;\"");
+    EXPECT_EQ(VXHTMLUtils::BaliseOrnafontSimple(u'x', clNone, u"", 0, u""),
+              u"<ornafont ornacode=\"x\" style=\"\" />");
+
+    THtmlDocument d;
+    d.SetHTMLString(balise);
+    ASSERT_TRUE(d.PrepareDocument());
+    auto& glyphe = dynamic_cast<THtmlInLine&>(*d.FFlatChildNodes.at(0));
+    EXPECT_EQ(glyphe.FOrnaCode, u'\uE901');
+    EXPECT_EQ(glyphe.FOrnaSuperPos, u"fsCheckAll");
+    EXPECT_EQ(glyphe.FOrnaSupClr, u"fcRed");
+    EXPECT_EQ(glyphe.GetTitle(), u"a<b");
+    EXPECT_EQ(glyphe.FId, u"g");
+    EXPECT_EQ(glyphe.FftSize, 12);
+    EXPECT_EQ(glyphe.FColors[fcsFont], clRed);
+    EXPECT_EQ(glyphe.FColors[fcsBkg], clYellow);
+    EXPECT_EQ(glyphe.FVAlign, vaAlignBottom);
+    EXPECT_EQ(glyphe.FMarginPixels[bTop], 1);
+}
+
+}  // namespace
+}  // namespace vx
