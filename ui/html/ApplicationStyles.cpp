@@ -108,11 +108,10 @@ TypeParamUnit THtmlContent::ParseLength(StringView AValue, int& APx, int& APerCe
     const TypeParamUnit u = ParseUnit(AValue);
     switch (u) {
         case puPt:
-            APx =
-                static_cast<int>(std::trunc(ParseInteger(AValue, 100) * CnvsFontRatio() * 96 / 72));
+            APx = TronquerTaille((ParseInteger(AValue, 100) * CnvsFontRatio() * 96 / 72));
             break;
         case puPx:
-            APx = static_cast<int>(std::trunc(ParseInteger(AValue, 100) * CnvsFontRatio()));
+            APx = TronquerTaille((ParseInteger(AValue, 100) * CnvsFontRatio()));
             break;
         case puPerCent:
             APerCent = ParseInteger(AValue, 100);
@@ -228,7 +227,7 @@ void THtmlContent::ApplyAttribute(StringView, std::uint8_t AAttr, StringView AVa
         case atBorder: {
             const int n = ParseAbsInteger(AValue);
             if (n > 0) {
-                SetBordersWidth(static_cast<int>(std::trunc(n * CnvsFontRatio())));
+                SetBordersWidth(TronquerTaille((n * CnvsFontRatio())));
                 FBorderStyles = {psSolid, psSolid, psSolid, psSolid};
                 const TColor c = VXJeuxCouleurs::CouleurBordure();
                 FBorderColors = {c, c, c, c};
@@ -477,7 +476,7 @@ bool THtmlContent::ApplyStyleProperty(std::uint8_t AProp, const String& AValue) 
                     FftSize = ParseAbsInteger(v);
                     FFtUnit = puPt;
                 } else if (u == puPx) {
-                    FftSize = static_cast<int>(std::trunc(ParseInteger(v, 100) * CnvsFontRatio()));
+                    FftSize = TronquerTaille((ParseInteger(v, 100) * CnvsFontRatio()));
                     FFtUnit = puPx;
                 } else {
                     FFtUnit = puNotDefined;

@@ -139,20 +139,18 @@ double THtmlContent::CnvsFontRatio() const {
 
 int THtmlContent::RealSize(int ASize) const {
     if (!FDocument) return ASize;
-    return static_cast<int>(std::trunc(FDocument->FZoomFactor * ASize));
+    return TronquerTaille((FDocument->FZoomFactor * ASize));
 }
 
 int THtmlContent::RealDPISize(int ASize) const {
     if (FDocument && FDocument->FCnvsFontRatio != 1.0)
-        return static_cast<int>(
-            std::trunc(ASize * FDocument->FZoomFactor * FDocument->FCnvsFontRatio));
+        return TronquerTaille((ASize * FDocument->FZoomFactor * FDocument->FCnvsFontRatio));
     return RealSize(ASize);
 }
 
 int THtmlContent::SizeOrPerCent(int APx, int APerCent, int ABase) const {
     if (APx != 0) return RealSize(APx);
-    if (APerCent != 0)
-        return static_cast<int>(std::trunc(APerCent * static_cast<double>(ABase) / 100));
+    if (APerCent != 0) return TronquerTaille((APerCent * static_cast<double>(ABase) / 100));
     return 0;
 }
 
@@ -198,12 +196,11 @@ TSizeHtml THtmlContent::CalcSize(const TRect& ARect, bool AFill) const {
     if (FWidth > 0)
         r.cx = std::min(RealSize(FWidth), ARect.Largeur());
     else if (FWidthPerCent > 0)
-        r.cx = static_cast<int>(std::trunc(FWidthPerCent / 100.0 * ARect.Largeur()));
+        r.cx = TronquerTaille((FWidthPerCent / 100.0 * ARect.Largeur()));
     if (FHeight > 0)
         r.cy = std::min(RealSize(FHeight), ARect.Hauteur());
     else if (FRelativeHCHeight)
-        r.cy = static_cast<int>(
-            std::trunc(FHeightPerCent / 100.0 * RealSize(FRelativeHCHeight->FHeight)));
+        r.cy = TronquerTaille((FHeightPerCent / 100.0 * RealSize(FRelativeHCHeight->FHeight)));
     else if (AFill)
         r.cy = ARect.Hauteur();
     if (r.cx != 0)
@@ -219,10 +216,9 @@ int THtmlContent::LineHeight(int ATextHeight, int ASpacing) const {
     if (!bloc) return ATextHeight + ASpacing;
     if (bloc->FLineHeight != 0) return bloc->RealSize(bloc->FLineHeight);
     if (bloc->FLineHPerCent != 0)
-        return static_cast<int>(
-            std::trunc(ATextHeight * static_cast<double>(bloc->FLineHPerCent) / 100));
+        return TronquerTaille((ATextHeight * static_cast<double>(bloc->FLineHPerCent) / 100));
     if (bloc->FLineHFactor != 0)
-        return static_cast<int>(std::trunc(bloc->FLineHFactor * (ATextHeight + ASpacing)));
+        return TronquerTaille((bloc->FLineHFactor * (ATextHeight + ASpacing)));
     return ATextHeight + ASpacing;
 }
 

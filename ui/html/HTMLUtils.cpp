@@ -1,5 +1,6 @@
 #include "ui/html/HTMLUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +13,13 @@
 #include "serialisation/formatters/Base64Lignes.h"
 
 namespace vx {
+
+int TronquerTaille(double AValeur) {
+    if (!(AValeur == AValeur)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(AValeur),
+                                       static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
 
 bool BlockTypeFromName(StringView AName, TypeHtmlBlock& AType) {
     const int i = PositionDans(NomsBlocsHtml, AName);

@@ -293,6 +293,10 @@ int PositionDans(const TableNoms<N>& ATable, StringView AMot) {
     return -1;
 }
 
+// A real size truncated toward zero, held within the range of int: sizes
+// from outside mark-up can be any number.
+int TronquerTaille(double AValeur);
+
 bool BlockTypeFromName(StringView AName, TypeHtmlBlock& AType);
 bool InLineTypeFromName(StringView AName, TypeHtmlInLine& AType);
 

@@ -34,6 +34,7 @@ TEST(CssHtml, Declarations) {
              Cas{u"<div style=\"font-size:12pt\">", u"size:12pt", 144},
              Cas{u"<div style=\"font-size:16px\">", u"size:24px", 144},
              Cas{u"<div style=\"width:16px; height:50%\">", u"width:24", 144},
+             Cas{u"<div style=\"width:4000000000px\">", u"width:2147483647", 192},
              Cas{u"<h2 style=\"font-size:larger\">", u"delta:7; styles:b"},
              Cas{u"<div style=\"font-size:xx-small\">", u"delta:-2"},
              Cas{u"<div style=\"font-weight:600\">", u"styles:b"},
