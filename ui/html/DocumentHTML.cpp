@@ -149,6 +149,13 @@ TColor THtmlDocument::AutoColorText() const {
     return FCouleursAuto ? VXJeuxCouleurs::CouleurPremierPlan() : TColor(0);
 }
 
+TColor THtmlDocument::AutoColorChipsFrame() const {
+    return FCouleursAuto && VXJeuxCouleurs::EstModeSombre() ? TColor(0xC0C0C0) : TColor(0x808080);
+}
+TColor THtmlDocument::AutoColorChipsBkg() const {
+    return FCouleursAuto && VXJeuxCouleurs::EstModeSombre() ? TColor(0x808080) : TColor(0xC0C0C0);
+}
+
 TColor THtmlDocument::AutoColor(TColor AColor) const {
     if (!FCouleursAuto) return AColor;
     if (AColor == TColor(0x0000FF)) return VXJeuxCouleurs::CouleurRouge(FSelected);

@@ -328,6 +328,8 @@ public:
     TColor AutoColorDisabledFrame() const;
     TColor AutoColorDisabledText() const;
     TColor AutoColorText() const;
+    TColor AutoColorChipsFrame() const;
+    TColor AutoColorChipsBkg() const;
     TColor AutoColor(TColor AColor) const;
 
     // Objects the host lends to its mark-up: the id to write in a tobject

@@ -267,6 +267,20 @@ TEST(DocumentHtml, HostObjectsGoThroughTheHandleTable) {
     EXPECT_EQ(document.FFlatChildNodes[4]->FId, u"k");
 }
 
+TEST(DocumentHtml, DebugTexts) {
+    TDocumentEssai e(
+        u"<div id=\"d\" style=\"margin: 1px 2px 3px 4px; background-color:yellow; "
+        u"width:50%; text-align:right; overflow:hidden\"><b>x</b>"
+        u"<input type=\"checkbox\" name=\"n\" checked></div>");
+    auto& div = e.Bloc(0);
+    EXPECT_EQ(div.InfosToString(), u"Bkg Yellow, width:50%, MargPx[4,1,2,3], align: right");
+    EXPECT_EQ(div.DebugLine(false), u" ID: d  OVERFLW! Overflow: hidden");
+    EXPECT_EQ(e.Noeud(1).GetDepth(), u"<html>\r\n   <div>\r\n      <b>\r\n         ");
+    EXPECT_EQ(e.InLine(2).DebugLine(false), u" OVERFLW! x");
+    EXPECT_EQ(e.InLine(3).InfosToString(),
+              u"BordPx[1,1,1,1], align: right, name=n, checked=1, disabled=0");
+}
+
 TEST(DocumentHtml, ZoomAndAppend) {
     THtmlDocument document;
     document.SetZoomFactor(0.2f);
