@@ -1,0 +1,373 @@
+#pragma once
+// The node tree of the HTML engine: THtmlContent (every node), THtmlBlock
+// (block elements), THtmlInLine (inline elements, text runs and inline
+// controls) and THtmlDocument, the root that parses a source into the tree.
+//
+// The fields are public and keep their F names: the passes of the engine
+// (parse, style application, layout, hit tests) and the debuggers all work
+// on them directly, as on one data structure.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "foundation/core/ChaineRessource.h"
+#include "foundation/core/Rect.h"
+#include "foundation/core/Types.h"
+#include "ui/html/HTMLUtils.h"
+#include "ui/html/HoteHtml.h"
+
+namespace vx {
+
+VX_RESOURCESTRING(VXDrawHTML_RS_ErrorNoeudInterdit, u"Ajout noeud interdit !");
+VX_RESOURCESTRING(VXDrawHTML_RS_ErrorDocumentNil, u"Impossible d'affecter un document !");
+
+class THtmlBlock;
+class THtmlInLine;
+class THtmlDocument;
+
+// One laid-out line of a block: its shift for right or centred alignment,
+// the extra pixels per word gap when justified, the pixels still to give
+// out one by one, and the working copy of the latter.
+struct TypeLineInfo {
+    int LineOffsetX = 0;
+    int WordSpacingX = 0;
+    int LineModulo = 0;
+    int TmpLineModulo = 0;
+    friend constexpr bool operator==(const TypeLineInfo&, const TypeLineInfo&) = default;
+};
+
+enum TypeDrawOption : std::uint8_t {
+    doCalcSize,
+    doForceFontSize,
+    doCompactMode,
+    doPrintMode,
+    doMultiPages,
+    doViewerMode,
+    doDoNotEraseBkg
+};
+using TypeDrawOptions = EnsembleEnum<TypeDrawOption>;
+enum TypeLineSpacing : std::uint8_t { lsTiny, lsNormal, lsLarge, lsMemo };
+
+class THtmlContent {
+public:
+    THtmlContent();
+    virtual ~THtmlContent();
+    THtmlContent(const THtmlContent&) = delete;
+    THtmlContent& operator=(const THtmlContent&) = delete;
+
+    // --- tree ---
+    THtmlContent* FParent = nullptr;
+    THtmlDocument* FDocument = nullptr;
+    std::vector<std::unique_ptr<THtmlContent>> FChildNodes;
+    TypeBlockState FState = opened;
+    // The document counts 0, its children 1.
+    int FProfondeur = 0;
+
+    // --- attributes ---
+    bool FSelected = false;
+    bool FHidden = false;
+    int FBorderRadius = 0;
+    bool FOverrideFtSize = false;
+    bool FFullyVisible = false;
+    bool FAttrDecoded = false;
+    String FId, FResourceId, FClass, FOnClick, FOnMouseOver, FOnMouseOut;
+    TypeVAlignment FVAlign = vaInherit;
+    TypeHAlignment FHAlign = haInherit;
+    int FTextAngle = 0;
+    std::vector<TRect> FCalcRects;
+    std::vector<TRect> FRects;
+    TColorsArray FColors{clNone, clNone, clNone};
+    TypeOlAttribute FOlAttribute = Numeric;
+    TypeUlAttribute FUlAttribute = ulNone;
+    TypeOverflowAttribute FOverflowAttribute = oaInherit;
+    TypeTxtOverflowAttr FTxtOverflowAttribute = toaInherit;
+    TypeWhiteSpace FWhiteSpace = whsInherit;
+    bool FContentModified = false;
+    bool FCumulDeltaFtSize = false;
+    String FTitle;  // kept escaped
+    String FURL;
+    int FDeltaFtSize = 0;
+    String FftName;
+    int FftSize = 0;
+    TypeParamUnit FFtUnit = puNotDefined;
+    TFontStyles FftStyles;
+    TypeTextDecos FTextDeco{tdInherit};
+    TypeFontWeight FFontWeight = fwInherit;
+    TypeFontStyle FFontStyle = ftsInherit;
+    int FLineHeight = 0;
+    int FLineHPerCent = 0;
+    double FLineHFactor = 0;
+    int FWidth = 0, FHeight = 0, FWidthPerCent = 0, FHeightPerCent = 0;
+    THtmlContent* FRelativeHCHeight = nullptr;
+    TBorderPixels FMarginPixels{0, 0, 0, 0};
+    TRect FMarginPerCent;
+    TBorderPixels FBorderPixels{0, 0, 0, 0};
+    TBorderColors FBorderColors{clNone, clNone, clNone, clNone};
+    TBorderStyles FBorderStyles{psClear, psClear, psClear, psClear};
+    TBorderPixels FPaddingPixels{0, 0, 0, 0};
+    TRect FPaddingPerCent;
+    TypeOnOffNot FShadowText = NotDefined;
+    TSizeHtml FShadowSize;
+    TColor FShadowClr{0};
+    bool FPreStyle = false;
+    TBorderColors FOutlineColors{clNone, clNone, clNone, clNone};
+    TBorderPixels FOutlinePixels{0, 0, 0, 0};
+    TBorderStyles FOutlineStyles{psClear, psClear, psClear, psClear};
+    std::int64_t FNodeTag = 0;
+    // The object a host registered with the document and named in the
+    // mark-up by its id; never owned.
+    void* FNodeData = nullptr;
+    void* FReserved = nullptr;
+
+    // --- tree operations ---
+    // Raises "Ajout noeud interdit !" when the node takes no children.
+    virtual THtmlInLine* AddInlineChild(TypeHtmlInLine AInLineType);
+    void SetParent(THtmlContent* AParent);
+    THtmlContent* GetParentBlock() const;
+    virtual bool IsOpened() const;
+    virtual String TypeToString() const = 0;
+
+    // --- sizes ---
+    int RealSize(int ASize) const;
+    int RealDPISize(int ASize) const;
+    int SizeOrPerCent(int APx, int APerCent, int ABase) const;
+    int MarginLeft(int AWidth) const;
+    int MarginRight(int AWidth) const;
+    int MarginTop() const;
+    int MarginBottom() const;
+    virtual int PaddingLeft(int AWidth) const;
+    virtual int PaddingRight(int AWidth) const;
+    virtual int PaddingTop() const;
+    virtual int PaddingBottom() const;
+    virtual int BorderMaxSize() const;
+    int LostBottom() const { return PaddingBottom() + BorderMaxSize() + MarginBottom(); }
+    void SetBordersWidth(int AWidth);
+    virtual TSizeHtml CalcSize(const TRect& ARect, bool AFill) const;
+    virtual int LineHeight(int ATextHeight, int ASpacing) const;
+    bool IsAligned() const;
+    bool IsClipped() const;
+    bool HasBorders() const;
+
+    // --- colours and texts ---
+    TColor ColorBack() const { return FColors[fcsBkg]; }
+    void SetColorFont(TColor AColor) { FColors[fcsFont] = AColor; }
+    TColor GetColorFont() const;
+    TColor GetColorFrame() const;
+    String GetTitle() const;
+    void SetTitle(StringView AValue);
+    TRect GetZoneRect() const;
+
+    // --- style application ---
+    virtual void ApplyAttribute(StringView AStyleProp, std::uint8_t AAttr, StringView AValue);
+    virtual bool ApplyStyleProperty(std::uint8_t AProp, const String& AValue);
+    virtual void InheritParentStyles();
+    virtual bool InheritsFontColor() const = 0;
+
+    // Value parsers.
+    static int ParseInteger(StringView AValue, int APerCentBase);
+    static int ParseAbsInteger(StringView AValue);
+    static TypeParamUnit ParseUnit(StringView AValue);
+    TypeParamUnit ParseLength(StringView AValue, int& APx, int& APerCent, bool AAllowPlain) const;
+    static double ParseFloat(StringView AValue);
+    bool ParseBoxValues(StringView AValue, TBorderPixels& APixels, TRect& APerCent) const;
+    static bool ParseBorderStyle(StringView AValue, TPenStyle& AStyle);
+    bool ParseBorder(StringView AValue, int& AWidth, TPenStyle& AStyle, TColor& AColor) const;
+    bool ParseBorderShorthand(StringView AValue, TBorderPixels& APixels, TBorderStyles& AStyles,
+                              TBorderColors& AColors) const;
+
+    // --- debug texts ---
+    String GetDepth() const;
+    virtual String DebugLine(bool AParentTree) const;
+    virtual String InfosToString() const;
+
+protected:
+    double CnvsFontRatio() const;
+    void AjouterEnfant(std::unique_ptr<THtmlContent> AEnfant);
+};
+
+class THtmlBlock : public THtmlContent {
+public:
+    explicit THtmlBlock(TypeHtmlBlock AType = hbDiv) : FBlockType(AType) {}
+
+    TypeHtmlBlock FBlockType;
+    int FRowSpan = 0, FColSpan = 0;
+    int FCellPadding = 1;
+    std::unique_ptr<std::vector<TypeLineInfo>> FLinesInfo;
+    int FLinesIndex = 0;
+    TRect FBkpLinesRect;
+    bool FOffsetNextInline = false;
+    int FWordsCount = 0;
+    bool FEndingBlock = false;
+
+    THtmlBlock* AddBlockChild(TypeHtmlBlock ABlockType);
+    String TypeToString() const override;
+    bool InheritsFontColor() const override { return true; }
+    int PaddingLeft(int AWidth) const override;
+    int PaddingRight(int AWidth) const override;
+    int PaddingTop() const override;
+    int PaddingBottom() const override;
+    void ApplyAttribute(StringView AStyleProp, std::uint8_t AAttr, StringView AValue) override;
+    bool ApplyStyleProperty(std::uint8_t AProp, const String& AValue) override;
+    void InheritParentStyles() override;
+    virtual TRect GetInnerRect(const TRect& ARect, TPosHtml APos) const;
+
+    void InitLinesInfo();
+    void ClearLinesInfo();
+    void RewindLinesInfo();
+    void AddLineInfo(const THtmlContent* AInline, const TRect& ARect, TPosHtml APos);
+    TypeLineInfo NextLineInfo();
+
+private:
+    bool EstCellule() const { return FBlockType == hbTd || FBlockType == hbTh; }
+};
+
+class THtmlInLine : public THtmlContent {
+public:
+    explicit THtmlInLine(TypeHtmlInLine AType = hiSpan) : FInLineType(AType) {}
+
+    String FValue;
+    String FClearText;
+    std::vector<String> FTextArray;
+    TypeHtmlInLine FInLineType;
+    TypeInputAttribute FInputAttribute = iaText;
+    TypeUrlType FUrlType = utDefault;
+    bool FDown = false, FChecked = false, FDisabled = false;
+    String FName;
+    // The image of an img: decoded from a data URI or found among the
+    // program's resources by the host.
+    std::unique_ptr<TImageHtml> FImage;
+    int FInputGraphicWidth = 0;
+    int FRows = 0, FCols = 0;
+    bool FReadOnly = false;
+    // The limit of what the user may type; a value set by the program or
+    // written in the mark-up is kept whole.
+    int FMaxLength = 1024;
+    int FInputSize = 0;
+    // The icon-font glyph of an ornafont and its badge. The badge kind and
+    // colour are kept by name until the icon font resolves them.
+    Char FOrnaCode = 0;
+    String FOrnaSuperPos;
+    String FOrnaSupClr;
+    String FOrnaStateText;
+    bool Over = false;
+
+    THtmlInLine* AddInlineChild(TypeHtmlInLine AInLineType) override;
+    bool IsOpened() const override;
+    String TypeToString() const override;
+    bool InheritsFontColor() const override;
+    int BorderMaxSize() const override;
+    TSizeHtml CalcSize(const TRect& ARect, bool AFill) const override;
+    int LineHeight(int ATextHeight, int ASpacing) const override;
+    void ApplyAttribute(StringView AStyleProp, std::uint8_t AAttr, StringView AValue) override;
+    void InheritParentStyles() override;
+    String DebugLine(bool AParentTree) const override;
+    String InfosToString() const override;
+    TRect GetInnerRect(const TRect& ARect, TPosHtml APos) const;
+
+    String GetValue() const;
+    void SetValue(StringView AValue);
+    // What the user typed in the inline editor: cut to FMaxLength.
+    void SetValueSaisie(StringView AValue);
+    void SetChecked(bool AValue);
+    void SetDown(bool AValue);
+    void SetDisabled(bool AValue);
+    bool GetDisabled() const;
+    String GetClearText() const;
+    void SetClearText(StringView AText);
+
+private:
+    void AppliquerStyleLienNoeud();
+    void AppliquerDonneesImage(StringView AValue);
+};
+
+class THtmlDocument : public THtmlBlock {
+public:
+    explicit THtmlDocument(IHoteHtml* AHote = nullptr);
+    ~THtmlDocument() override;
+
+    IHoteHtml* FHote;
+    std::vector<THtmlContent*> FFlatChildNodes;
+    String FHTMLString;
+    bool FVClEnabled = true;
+    TColor FOverrideFtClr{0};
+    bool FWordsSelected = false;
+    bool FLoaded = false;
+    float FZoomFactor = 1.0f;
+    int FDocMargin = -1;
+    double FCnvsFontRatio = 1.0;
+    bool FCouleursAuto = true;
+    TypeUrlType FUrlType = utDefault;
+    TypeDrawOptions FDrawOptions;
+    TypeLineSpacing FLineSpacing = lsNormal;
+    int FLineSpacingPx = 0;
+    double FPrepareTime = 0;
+    bool FFirstOfTheLine = false;
+    std::function<void(const String&, THtmlContent*)> FOnDecodeClass;
+    std::function<void(THtmlDocument*)> FOnDestroy;
+
+    void Reset();
+    void SetHTMLString(StringView AValue);
+    const String& HTMLString() const { return FHTMLString; }
+    bool PrepareDocument();
+    bool AppendDocument(StringView AHTML);
+    bool EjectTableNode(THtmlContent* AHC);
+    bool DocumentReady() const { return !FFlatChildNodes.empty(); }
+    void SetDefaultFont(StringView AFontName, int AFontSize, TFontStyles AFontStyles);
+    void SetZoomFactor(float AValue);
+    int GetDocMargin() const;
+    void SetCouleursAuto(bool AValue);
+    String TypeToString() const override { return u"html"; }
+
+    static bool TestBlockType(const THtmlContent* AHC, TypeHtmlsBlock ATypes);
+    static bool TestInLineType(const THtmlContent* AHC, TypeHtmlsInLine ATypes);
+
+    TColor AutoColorWindow() const;
+    TColor AutoColorDisabledFrame() const;
+    TColor AutoColorDisabledText() const;
+    TColor AutoColorText() const;
+    TColor AutoColorChipsFrame() const;
+    TColor AutoColorChipsBkg() const;
+    TColor AutoColor(TColor AColor) const;
+
+    // Objects the host lends to its mark-up: the id to write in a tobject
+    // attribute. Mark-up can only name objects registered here, so a
+    // forged id gives nothing rather than a forged reference. The table
+    // survives new sources; OublierObjetsHote empties it.
+    String InscrireObjetHote(void* AObjet);
+    void* ObjetHote(StringView AId) const;
+    void OublierObjetsHote();
+
+    // Elements nest at most this deep; a start tag below is ignored like an
+    // unknown one (its text still goes to the deepest element). Outside
+    // text cannot make the tree deep enough to exhaust the stack of the
+    // passes that walk it.
+    static constexpr int kProfondeurMax = 256;
+
+    // Reads the attribute area of a start tag and applies it to the node.
+    static void ParseAttributes(THtmlContent* ANode, StringView AZone);
+
+private:
+    std::map<std::uint64_t, void*> FObjetsHote;
+    // The nodes still open during a parse, in creation order: what the
+    // scan asks for at every tag and text, without walking the whole flat
+    // list each time.
+    std::vector<THtmlContent*> FOuverts;
+    std::uint64_t FProchainObjet = 1;
+
+    void Vider();
+    void RetirerDeLaListe(THtmlContent* ANode);
+    THtmlContent* GetLastOpenedNode() const;
+    THtmlBlock* GetLastOpenedBlock() const;
+    THtmlContent* OpenTag(StringView AName);
+    void CloseTag(StringView AName);
+    void AddText(StringView AText);
+};
+
+// The tree as text, one line per node indented by depth: tag, attributes
+// and the resolved style (inheritance applied), for tests and debuggers.
+String DumpArbre(THtmlDocument& ADocument);
+
+}  // namespace vx

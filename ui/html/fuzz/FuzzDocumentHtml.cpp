@@ -1,0 +1,86 @@
+// Fuzz target: outside text (server messages, journal lines, user names)
+// parsed into an HTML document and styled.
+//
+// Input: one byte of options (bit 0: the text is UTF-16 code units, else
+// UTF-8; bits 1-2: the target's resolution; bit 3: the text is also
+// appended to a first document), then the text. The parse must never
+// raise; every node must be in the tree once and in the flat list once,
+// belong to the document, and style and dump without raising.
+
+#include <QGuiApplication>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+
+#include "foundation/text/Utf.h"
+#include "ui/html/DrawHTML.h"
+#include "ui/html/HoteCanvas.h"
+#include "ui/window/DecodageImage.h"
+#include "ui/window/Dpi.h"
+
+namespace {
+
+// Longer texts only slow the search down without reaching new code.
+constexpr std::size_t kTailleMax = 64 * 1024;
+
+void Verifier(bool ACondition) {
+    if (!ACondition) std::abort();
+}
+
+void Parcourir(const vx::THtmlContent& ANoeud, const vx::THtmlDocument& ADocument,
+               std::set<const vx::THtmlContent*>& AVus) {
+    for (const auto& e : ANoeud.FChildNodes) {
+        Verifier(e->FParent == &ANoeud);
+        Verifier(e->FDocument == &ADocument);
+        Verifier(AVus.insert(e.get()).second);
+        Parcourir(*e, ADocument, AVus);
+    }
+}
+
+void VerifierArbre(vx::THtmlDocument& ADocument) {
+    std::set<const vx::THtmlContent*> vus;
+    Parcourir(ADocument, ADocument, vus);
+    const std::set<const vx::THtmlContent*> plats(ADocument.FFlatChildNodes.begin(),
+                                                  ADocument.FFlatChildNodes.end());
+    Verifier(plats.size() == ADocument.FFlatChildNodes.size());
+    Verifier(plats == vus);
+    Verifier(!vx::DumpArbre(ADocument).empty() || vus.empty());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    vx::ActiverPixelsPhysiques();
+    // Image plugins need the application object; it lives as long as the program.
+    static QGuiApplication application(*argc, *argv);
+    // Images in data URIs stay small, so that the memory limit is never the finding.
+    vx::DefinirPixelsMaxImage(1'000'000);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t ATaille) {
+    if (ATaille < 1 || ATaille > kTailleMax) return 0;
+    const std::uint8_t options = AOctets[0];
+    vx::String texte;
+    if (options & 1) {
+        for (std::size_t i = 1; i + 1 < ATaille; i += 2)
+            texte += static_cast<char16_t>(AOctets[i] | (AOctets[i + 1] << 8));
+    } else {
+        texte = vx::Utf8VersUtf16(AOctets + 1, ATaille - 1);
+    }
+    static constexpr int kResolutions[] = {96, 120, 144, 192};
+    vx::THoteMetriquesFixes hote(kResolutions[(options >> 1) & 3]);
+    vx::THtmlDocument document(&hote);
+    if (options & 8) {
+        document.SetHTMLString(u"<div><b>a</b><table><tr><td>c</td></tr></table></div>");
+        Verifier(document.PrepareDocument());
+        document.AppendDocument(texte);
+    } else {
+        document.SetHTMLString(texte);
+        document.PrepareDocument();
+    }
+    VerifierArbre(document);
+    return 0;
+}
