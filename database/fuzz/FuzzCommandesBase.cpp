@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "database/commandes/CommandeModification.h"
+#include "database/fuzz/BaseFuzz.h"
 #include "database/fuzz/TypesFuzzBase.vxd.h"
 #include "database/netbase/NetBase.h"
 #include "database/netxi/NetXi.h"
@@ -25,57 +26,7 @@
 namespace {
 
 using namespace vx;
-
-class TXiFuzz : public TXiClientServeur<TypeFicheFuzzBase> {
-protected:
-    ~TXiFuzz() override = default;
-};
-
-class TBaseXiFuzz : public TBaseXi {
-public:
-    TBaseXiFuzz() : TBaseXi(0) {}
-
-protected:
-    void DeclarerTables() override { AjouterTable(Creer<TXiFuzz>()); }
-};
-
-class TNetXiFuzz : public TNetXi {
-public:
-    TNetXiFuzz(TNetBase* ABase, TBaseXi* ABaseXi, TXiClientServeur_* ATable)
-        : TNetXi(ABase, ABaseXi, ATable, u"FICHES", nullptr, {1}, 16, false, nullptr, false,
-                 SD_Normale) {}
-    RefPtr<ISerialisateurParametre> CreerSerialisateurArticle(const TypeInfosArticle&) override {
-        return CustomNetTable::CreerSerialisateurEnregistrement(TypeInfoDe<TypeFicheFuzzBase>());
-    }
-    void ConvertirEnregistrementEnArticle(RefPtr<IResultat>& AResultat, const void* AEnregistrement,
-                                          void* AArticle, std::int32_t) override {
-        GetTable()->CopierContenu(AEnregistrement, AArticle);
-        AResultat = nullptr;
-    }
-    void ConvertirArticleEnEnregistrement(RefPtr<IResultat>& AResultat, const void* AArticle,
-                                          void* AEnregistrement, std::int32_t,
-                                          std::uint32_t) override {
-        GetTable()->CopierContenu(AArticle, AEnregistrement);
-        AResultat = nullptr;
-    }
-    void JournaliserCreation(std::uint32_t) override {}
-    void JournaliserModification(std::uint32_t) override {}
-    std::function<void()> JournaliserSuppression(std::span<const std::uint32_t>) override {
-        return nullptr;
-    }
-};
-
-class TNetBaseFuzz : public TNetBase {
-public:
-    explicit TNetBaseFuzz(TBaseXi* ABaseXi) : TNetBase(0, ABaseXi, 0, nullptr, nullptr) {}
-    void CreerNetDonneesSpecifiques() override {
-        CreerNetDonnee(
-            [](TNetBase* ABase, TBaseXi* ABaseXi, TXiClientServeur_* ATable,
-               const RefPtr<ISessionDeTravail>&,
-               const PChiffreurBase&) { return Creer<TNetXiFuzz>(ABase, ABaseXi, ATable); },
-            &typeid(TXiFuzz), {1});
-    }
-};
+using namespace vx::fuzzbase;
 
 struct TBaseFuzz {
     TBaseFuzz() : BaseXi(CreerBaseXi<TBaseXiFuzz>()), Base(Creer<TNetBaseFuzz>(BaseXi.get())) {

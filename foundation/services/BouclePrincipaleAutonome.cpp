@@ -15,7 +15,7 @@ namespace {
 
 // A watched descriptor as a waitable object: readable (or writable, for a
 // watch of writes) means ready.
-class TDescripteurSurveille : public plateforme::ObjetAttendable {
+class TDescripteurSurveille final : public plateforme::ObjetAttendable {
 public:
     TDescripteurSurveille(plateforme::THandle ADescripteur, bool AEcriture)
         : FDescripteur(ADescripteur), FEcriture(AEcriture) {}

@@ -22,7 +22,7 @@ namespace vx {
 // What failed, for the error event.
 enum TErrorEvent : std::uint8_t { eeGeneral, eeSend, eeReceive, eeConnect, eeDisconnect, eeAccept };
 
-class TSocketTcpBoucle : public ISocketOctets {
+class TSocketTcpBoucle final : public ISocketOctets {
 public:
     struct TypeEvenements {
         std::function<void(TSocketTcpBoucle&)> SurConnexion;
