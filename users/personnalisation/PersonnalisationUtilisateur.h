@@ -61,9 +61,10 @@ protected:
     void SetNom(String ANom) { FNom = std::move(ANom); }
 
 private:
-    std::uint8_t FValeur8;
-    std::int16_t FValeur16A;
-    std::int16_t FValeur16B;
+    // Kept as given at construction; nothing reads them yet.
+    [[maybe_unused]] std::uint8_t FValeur8;
+    [[maybe_unused]] std::int16_t FValeur16A;
+    [[maybe_unused]] std::int16_t FValeur16B;
     String FNom;
     bool FModifie = false;
 };

@@ -147,14 +147,14 @@ protected:
     // pass the key on to the parent window, which would run it again.
     void keyPressEvent(QKeyEvent* E) override {
         Appeler([&](TWinControl& c) {
-            c.ToucheEnfoncee(E, [this](QKeyEvent* K) {
+            c.ToucheEnfoncee(E, [&](QKeyEvent* K) {
                 if constexpr (!kPeintParControle) TBase::keyPressEvent(K);
             });
         });
     }
     void keyReleaseEvent(QKeyEvent* E) override {
         Appeler([&](TWinControl& c) {
-            c.ToucheRelachee(E, [this](QKeyEvent* K) {
+            c.ToucheRelachee(E, [&](QKeyEvent* K) {
                 if constexpr (!kPeintParControle) TBase::keyReleaseEvent(K);
             });
         });
