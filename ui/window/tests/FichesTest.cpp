@@ -10,6 +10,7 @@
 #include "foundation/services/ServicesApplication.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/ErreursControles.h"
+#include "ui/window/controles/Panneau.h"
 #include "ui/window/ecrans/Ecrans.h"
 #include "ui/window/fiches/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
@@ -178,6 +179,48 @@ TEST_F(Fiches, OrdreDesNotificationsALAffichage) {
     EXPECT_EQ(Journal, (std::vector<std::string>{"VisibleChanging", "OnShow", "WM_SHOWWINDOW 1",
                                                  "CM_SHOWINGCHANGED 1", "VisibleChanging",
                                                  "WM_SHOWWINDOW 0", "CM_SHOWINGCHANGED 0"}));
+}
+
+// A panel that notes each CM_SHOWINGCHANGED it hears, with its showing state.
+class TPanneauTemoin : public TPanel {
+public:
+    TPanneauTemoin(TWinControl* AParent, std::vector<std::string>& AJournal, std::string ANom)
+        : TPanel(AParent), FJournal(AJournal), FNom(std::move(ANom)) {
+        SetBounds(0, 0, 50, 40);
+        SetParent(AParent);
+    }
+
+protected:
+    void Dispatch(TMessage& M) override {
+        if (M.Msg == CM_SHOWINGCHANGED) FJournal.push_back(FNom + (Showing() ? " 1" : " 0"));
+        TPanel::Dispatch(M);
+    }
+
+private:
+    std::vector<std::string>& FJournal;
+    std::string FNom;
+};
+
+TEST_F(Fiches, LesEnfantsVisiblesApprennentQuIlsApparaissentOuDisparaissent) {
+    std::vector<std::string> vus;
+    auto fiche = Fiche();
+    auto* p = new TPanneauTemoin(fiche.get(), vus, "p");
+    new TPanneauTemoin(p, vus, "p.q");
+    auto* cache = new TPanneauTemoin(fiche.get(), vus, "cache");
+    cache->Hide();
+    vus.clear();
+
+    fiche->Show();
+    EXPECT_EQ(vus, (std::vector<std::string>{"p 1", "p.q 1"}));
+    vus.clear();
+    p->Hide();  // inside a showing form: p and its own children
+    EXPECT_EQ(vus, (std::vector<std::string>{"p 0", "p.q 0"}));
+    vus.clear();
+    cache->Show();
+    EXPECT_EQ(vus, (std::vector<std::string>{"cache 1"}));
+    vus.clear();
+    fiche->Hide();  // p is hidden: it showed nothing and hears nothing
+    EXPECT_EQ(vus, (std::vector<std::string>{"cache 0"}));
 }
 
 TEST_F(Fiches, FermerCacheOuLibereSelonOnClose) {
