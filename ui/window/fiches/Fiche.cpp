@@ -408,6 +408,9 @@ void TCustomForm::Dispatch(TMessage& AMessage) {
         case CM_RELEASE:
             delete this;
             return;
+        case WM_ACTIVATEAPP:
+            if (AMessage.WParam == 0 && FenetreOutil() && Visible()) Close();
+            break;
         default:
             break;
     }

@@ -1,5 +1,6 @@
 #include "ui/window/fiches/OrdreFenetres.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
@@ -50,12 +51,25 @@ void ActiviteChangee(Qt::ApplicationState AEtat) {
             Application().Proteger([&] { f->Perform(WM_ACTIVATEAPP, active ? 1 : 0, 0); });
 }
 
+// The focus left a tool window for another window (or for none): the tool
+// window closes, as it does when the application is deactivated.
+void FocusChange(QWidget* AAncien, QWidget* ANouveau) {
+    if (!AAncien) return;
+    QWidget* fenetre = AAncien->window();
+    if (ANouveau && ANouveau->window() == fenetre) return;
+    for (TCustomForm* f : FormesVivantes())
+        if (EstVivante(f) && f->FenetreOutil() && f->Visible() && f->Widget() == fenetre)
+            Application().Proteger([&] { f->Close(); });
+}
+
 void SuivreActiviteApplication() {
     static bool suivie = false;
     if (suivie || !qApp) return;
     suivie = true;
     Etat().ApplicationActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, &ActiviteChangee);
+    if (auto* app = qobject_cast<QApplication*>(qApp))
+        QObject::connect(app, &QApplication::focusChanged, app, &FocusChange);
 }
 
 }  // namespace

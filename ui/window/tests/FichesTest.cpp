@@ -321,6 +321,60 @@ TEST_F(Fiches, LesFichesApprennentQueLApplicationChangeDActivite) {
               (std::vector<std::string>{"a inactive", "b inactive", "a active", "b active"}));
 }
 
+TEST_F(Fiches, UneFenetreOutilSeFermeQuandLApplicationPasseDerriere) {
+    const TCreateParams outilParams{WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE};
+    auto principale = Fiche();
+    principale->Show();
+    auto outil = Fiche(outilParams);
+    outil->Show();
+    std::vector<std::string> autre;
+    auto liberee = std::make_unique<TFicheTemoin>(autre, outilParams);
+    liberee->OnClose = [](TControl*, TCloseAction& A) { A = caFree; };
+    liberee->Show();
+    EtatApplication(Qt::ApplicationActive);
+    EXPECT_TRUE(outil->Visible());
+
+    EtatApplication(Qt::ApplicationInactive);
+    EXPECT_FALSE(outil->Visible());
+    EXPECT_FALSE(outil->Widget()->isVisible());
+    EXPECT_TRUE(principale->Visible());  // an ordinary window stays
+    // A tool window that frees itself when closed goes once the message is over.
+    liberee.release();
+    EXPECT_TRUE(PomperJusqua([&] { return !autre.empty() && autre.back() == "liberee"; }));
+}
+
+TEST_F(Fiches, UneFenetreOutilSeFermeQuandLeFocusLaQuitte) {
+    auto principale = Fiche();
+    auto* ailleurs = new TPanel(principale.get());
+    ailleurs->SetParent(principale.get());
+    principale->Show();
+    auto outil = Fiche({WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE});
+    auto* champ1 = new TPanel(outil.get());
+    champ1->SetParent(outil.get());
+    auto* champ2 = new TPanel(outil.get());
+    champ2->SetParent(outil.get());
+    outil->Show();
+    // The focus as the platform moves it.
+    auto focus = [](TWinControl* AAncien, TWinControl* ANouveau) {
+        emit qApp->focusChanged(AAncien ? AAncien->Widget() : nullptr,
+                                ANouveau ? ANouveau->Widget() : nullptr);
+    };
+    focus(ailleurs, champ1);  // coming in
+    focus(champ1, champ2);    // moving inside
+    EXPECT_TRUE(outil->Visible());
+    focus(champ2, ailleurs);
+    EXPECT_FALSE(outil->Visible());
+    EXPECT_TRUE(principale->Visible());
+
+    // Leaving an ordinary window closes nothing.
+    outil->Show();
+    focus(ailleurs, nullptr);
+    EXPECT_TRUE(principale->Visible());
+    EXPECT_TRUE(outil->Visible());
+    focus(champ1, nullptr);  // the focus gone from the application
+    EXPECT_FALSE(outil->Visible());
+}
+
 TEST_F(Fiches, CentreeSurLEcranDeLaFicheActiveOuSurLePrincipal) {
     auto ecrans = RefPtr<TEcransFictifs>(Creer<TEcransFictifs>());
     ecrans->Ajouter({0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96);
