@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "ui/window/controles/ControleFenetre.h"
+#include "ui/window/ecrans/Ecrans.h"
 
 namespace vx {
 
@@ -64,6 +65,8 @@ public:
     TFormBorderStyle BorderStyle = bsSizeable;
     TBorderIcons BorderIcons = biSystemMenu | biMaximize;
     TPosition Position = poDesigned;
+    // The monitor a form centred on the screen goes to.
+    TDefaultMonitor DefaultMonitor = dmActiveForm;
     bool KeyPreview = false;
     // The window that owns this one (kept above it); nullptr: none.
     TCustomForm* PopupParent = nullptr;

@@ -15,7 +15,9 @@ namespace vx {
 namespace {
 
 struct TEtatFenetres {
-    std::vector<TCustomForm*> Ordre;  // first = front
+    std::vector<TCustomForm*> Ordre;     // first = front
+    std::vector<TCustomForm*> Creation;  // first = made first
+    TCustomForm* Principale = nullptr;   // named by the application
     TCustomForm* Active = nullptr;
     TCustomForm* DerniereActive = nullptr;
     bool ApplicationActive = false;
@@ -82,6 +84,16 @@ std::vector<TCustomForm*> FormesVivantes() {
     return Etat().Ordre;
 }
 
+TCustomForm* FormePrincipale() {
+    const auto& etat = Etat();
+    if (etat.Principale) return etat.Principale;
+    return etat.Creation.empty() ? nullptr : etat.Creation.front();
+}
+
+void DefinirFormePrincipale(TCustomForm* AForme) {
+    Etat().Principale = AForme;
+}
+
 TCustomForm* TrouverFicheParNom(StringView ANom) {
     if (ANom.empty()) return nullptr;
     for (TCustomForm* f : Etat().Ordre)
@@ -143,11 +155,14 @@ void ReactiverFenetres(const TFenetresDesactivees& AFenetres) {
 void InscrireForme(TCustomForm* AForme) {
     SuivreActiviteApplication();
     Etat().Ordre.push_back(AForme);
+    Etat().Creation.push_back(AForme);
 }
 
 void RetirerForme(TCustomForm* AForme) {
     auto& etat = Etat();
     std::erase(etat.Ordre, AForme);
+    std::erase(etat.Creation, AForme);
+    if (etat.Principale == AForme) etat.Principale = nullptr;
     if (etat.Active == AForme) etat.Active = nullptr;
     if (etat.DerniereActive == AForme) etat.DerniereActive = nullptr;
 }

@@ -398,6 +398,13 @@ TEST_F(Fiches, CentreeSurLEcranDeLaFicheActiveOuSurLePrincipal) {
     possedee->SetBounds(0, 0, 100, 40);
     possedee->Show();
     EXPECT_EQ(possedee->BoundsRect(), (TRect{3150, 680, 3250, 720}));
+    // Centred on the main form: the first made, whatever the order on screen.
+    premiere->SetBounds(100, 100, 300, 200);
+    auto surPrincipale = Fiche();
+    surPrincipale->Position = poMainFormCenter;
+    surPrincipale->SetBounds(0, 0, 100, 40);
+    surPrincipale->Show();
+    EXPECT_EQ(surPrincipale->BoundsRect(), (TRect{200, 180, 300, 220}));
 }
 
 TEST_F(Fiches, UneFicheVivanteSeTrouveParSonNom) {
