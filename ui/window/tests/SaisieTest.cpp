@@ -381,6 +381,50 @@ TEST_F(Souris_, UnTroisiemeAppuiRecommence) {
     EXPECT_EQ(Journal, (std::vector<std::string>{"down 0 20,20", "up", "click"}));
 }
 
+TEST_F(Souris_, UnTroisiemeAppuiRapideEstUnTripleClic) {
+    struct {
+        const char* Cas;
+        std::uint64_t Ecart;  // after the double click
+        Qt::MouseButton Bouton;
+        bool Triple;
+    } const cas[] = {
+        {"aussitot", 100, Qt::LeftButton, true},
+        {"a la limite du delai", 500, Qt::LeftButton, true},
+        {"trop tard", 501, Qt::LeftButton, false},
+        {"bouton droit", 100, Qt::RightButton, false},
+    };
+    std::uint64_t t = 10000;
+    for (const auto& c : cas) {
+        TPanel* p = Cible();
+        std::vector<bool> triples;
+        p->OnMouseDown = [&](TControl*, TMouseButton, TShiftState S, int, int) {
+            triples.push_back((S & ssTriple) != 0);
+        };
+        Cliquer(p->Widget(), {20, 20}, t);
+        Cliquer(p->Widget(), {20, 20}, t + 100);
+        Souris(p->Widget(), QEvent::MouseButtonPress, {20, 20}, t + 100 + c.Ecart, c.Bouton);
+        Souris(p->Widget(), QEvent::MouseButtonRelease, {20, 20}, t + 101 + c.Ecart, c.Bouton);
+        // A fourth quick press is an ordinary one again.
+        Cliquer(p->Widget(), {20, 20}, t + 150 + c.Ecart);
+        EXPECT_EQ(triples, (std::vector<bool>{false, false, c.Triple, false})) << c.Cas;
+        t += 10000;
+        delete p;
+    }
+}
+
+TEST_F(Souris_, UnTripleClicNeSeFaitQueSurLeMemeControle) {
+    TPanel* p = Cible();
+    auto* autre = Ajouter<TPanel>({150, 10, 250, 110});
+    bool triple = false;
+    autre->OnMouseDown = [&](TControl*, TMouseButton, TShiftState S, int, int) {
+        triple = (S & ssTriple) != 0;
+    };
+    Cliquer(p->Widget(), {20, 20}, 1000);
+    Cliquer(p->Widget(), {20, 20}, 1100);
+    Cliquer(autre->Widget(), {20, 20}, 1200);
+    EXPECT_FALSE(triple);
+}
+
 // A child without a window, painted and fed by its parent.
 class TPastille : public TGraphicControl {
 public:
