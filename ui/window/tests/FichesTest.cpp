@@ -12,6 +12,7 @@
 #include "ui/window/controles/ErreursControles.h"
 #include "ui/window/controles/Panneau.h"
 #include "ui/window/ecrans/Ecrans.h"
+#include "ui/window/fiches/AnimationFenetre.h"
 #include "ui/window/fiches/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
@@ -257,6 +258,42 @@ TEST_F(Fiches, UneFenetreOutilSeMontreSansPrendreLActivation) {
     ASSERT_GE(ordre.size(), 3u);
     EXPECT_EQ(ordre[0], outil.get());
     EXPECT_EQ(ordre[1], seconde.get());
+}
+
+TEST_F(Fiches, UneFenetreAnimeeArriveAussitotDansSonEtatFinal) {
+    auto fiche = Fiche();
+    const HWND h = fiche->Handle();
+    EXPECT_TRUE(AnimateWindow(h, 200, AW_SLIDE | AW_HOR_POSITIVE));
+    EXPECT_TRUE(fiche->Visible());
+    EXPECT_TRUE(fiche->Widget()->isVisible());
+    EXPECT_FALSE(AnimateWindow(h, 200, AW_CENTER));  // already shown
+    EXPECT_TRUE(AnimateWindow(h, 0, AW_BLEND | AW_HIDE));
+    EXPECT_FALSE(fiche->Visible());
+    EXPECT_FALSE(fiche->Widget()->isVisible());
+    EXPECT_FALSE(AnimateWindow(h, 0, AW_HIDE));  // already hidden
+    // Shown and hidden as a form: its own notifications.
+    EXPECT_EQ(Journal, (std::vector<std::string>{"VisibleChanging", "OnShow", "WM_SHOWWINDOW 1",
+                                                 "CM_SHOWINGCHANGED 1", "VisibleChanging",
+                                                 "WM_SHOWWINDOW 0", "CM_SHOWINGCHANGED 0"}));
+    const HWND morte = h;
+    fiche.reset();
+    EXPECT_FALSE(AnimateWindow(morte, 0, 0));
+}
+
+TEST_F(Fiches, UnFonduVaJusquAuBoutPuisCache) {
+    auto fiche = Fiche();
+    const HWND h = fiche->Handle();
+    QWidget* w = fiche->Widget();
+    ASSERT_TRUE(AnimateWindow(h, 60, AW_BLEND));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_LT(w->windowOpacity(), 1.0);
+    EXPECT_TRUE(PomperJusqua([&] { return w->windowOpacity() == 1.0; }));
+
+    ASSERT_TRUE(AnimateWindow(h, 60, AW_BLEND | AW_HIDE));
+    EXPECT_TRUE(w->isVisible());  // hidden at the end of the fade
+    EXPECT_TRUE(PomperJusqua([&] { return !w->isVisible(); }));
+    EXPECT_FALSE(fiche->Visible());
+    EXPECT_EQ(w->windowOpacity(), 1.0);  // ready for a plain show
 }
 
 TEST_F(Fiches, BordureEtBoutonsDeLaFenetre) {
