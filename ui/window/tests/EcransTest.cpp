@@ -159,6 +159,10 @@ TEST(MetriquesSysteme, LesValeursA96PointsSontMisesALEchelle) {
         {SM_CYDOUBLECLK, 4, 5, 6},
         {SM_CXCURSOR, 32, 40, 48},
         {SM_CXMINIMIZED, 160, 200, 240},
+        {SM_CXMENUCHECK, 13, 16, 19},
+        {SM_CYMENUCHECK, 13, 16, 19},
+        {SM_CXHSCROLL, 17, 21, 25},
+        {SM_CYVSCROLL, 17, 21, 25},
         {9999, 0, 0, 0},
     };
     for (const auto& c : cas) {
