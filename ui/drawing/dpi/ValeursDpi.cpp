@@ -4,6 +4,9 @@
 #include "ui/drawing/texte/DessinTexte.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/controles/Controle.h"
+#include "ui/window/ecrans/MetriquesSysteme.h"
+#include "ui/window/fiches/Fiche.h"
+#include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {
 
@@ -35,6 +38,12 @@ int ValeurSelonHauteurPolice(int AValeur) {
     VXJeuxCouleurs::InitialiserPoliceStandard(&police);
     const TSize taille = VXDrawText::TaillePoliceSelonDPI(&police, u"0", GetDPICourant());
     return static_cast<int>(static_cast<double>(AValeur) * taille.cy / 14);
+}
+
+int HauteurCocheMenu() {
+    const TCustomForm* principale = FormePrincipale();
+    return GetSystemMetricsForDpi(SM_CYMENUCHECK,
+                                  principale ? principale->CurrentPPI() : GetDPICourant());
 }
 
 }  // namespace VXDPI

@@ -22,6 +22,9 @@ int LargeurStandardSelonDPI();
 // Above 96 DPI, AValeur scaled by the height of "0" in the skin font over
 // 14 (its height at 96 DPI); unchanged at 96 DPI or less.
 int ValeurSelonHauteurPolice(int AValeur);
+// The side of a menu item's check mark at the main form's resolution (the
+// current one while there is no main form yet).
+int HauteurCocheMenu();
 
 }  // namespace VXDPI
 

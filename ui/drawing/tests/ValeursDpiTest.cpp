@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/controles/Controle.h"
+#include "ui/window/fiches/Fiche.h"
 
 namespace vx {
 namespace {
@@ -50,6 +53,28 @@ TEST(ValeursDpi, LeHautDPICommenceAuDessusDe96) {
     const int v = VXDPI::ValeurSelonHauteurPolice(100);
     EXPECT_GT(v, 120);
     EXPECT_LT(v, 170);
+}
+
+TEST(ValeursDpi, LaCocheDesMenusSuitLaFichePrincipale) {
+    {
+        const TDpiFixe dpi(96);
+        EXPECT_EQ(VXDPI::HauteurCocheMenu(), 13);  // no main form: the current DPI
+    }
+    {
+        const TDpiFixe dpi(144);
+        EXPECT_EQ(VXDPI::HauteurCocheMenu(), 19);
+    }
+    // A main form made at 144 DPI while the current DPI went back to 96.
+    std::unique_ptr<TForm> principale;
+    {
+        const TDpiFixe dpi(144);
+        principale = std::make_unique<TForm>(nullptr);
+    }
+    const TDpiFixe dpi(96);
+    ASSERT_EQ(principale->CurrentPPI(), 144);
+    EXPECT_EQ(VXDPI::HauteurCocheMenu(), 19);
+    principale->ChangeScale(96, 144);
+    EXPECT_EQ(VXDPI::HauteurCocheMenu(), 13);
 }
 
 TEST(ValeursDpi, UneTailleSeRelitALaResolutionDuControle) {

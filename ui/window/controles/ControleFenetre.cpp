@@ -321,6 +321,25 @@ void TWinControl::Dispatch(TMessage& AMessage) {
             AMessage.Result = 1;
             return;
         }
+        case WM_COMMAND:
+            // A child's notification goes back to the child that sent it.
+            for (TControl* c : FControles) {
+                auto* w = dynamic_cast<TWinControl*>(c);
+                if (w && w->HandleAllocated() &&
+                    static_cast<LPARAM>(w->Handle()) == AMessage.LParam) {
+                    AMessage.Result = w->Perform(CN_COMMAND, AMessage.WParam, AMessage.LParam);
+                    return;
+                }
+            }
+            TControl::Dispatch(AMessage);
+            return;
+        case CM_SHOWINGCHANGED:
+            // The visible windowed children appear or vanish with their parent.
+            for (TControl* c : std::vector<TControl*>(FControles))
+                if (auto* w = dynamic_cast<TWinControl*>(c); w && w->Visible())
+                    w->Perform(CM_SHOWINGCHANGED, 0, 0);
+            TControl::Dispatch(AMessage);
+            return;
         case WM_SETFOCUS:
             if (auto* forme = FormeParente(); forme && forme != this) forme->ControleFocalise(this);
             return;
@@ -356,6 +375,9 @@ void TWinControl::BoundsChanged() {
 void TWinControl::VisibleChanged() {
     if (FWidget && !FWidget->isWindow()) FWidget->setVisible(Visible());
     TControl::VisibleChanged();
+    // A child shown or hidden inside a showing parent changes its own
+    // showing state (a top-level window tells it when it is shown).
+    if (!EstFenetreHaute() && Parent() && Parent()->Showing()) Perform(CM_SHOWINGCHANGED, 0, 0);
 }
 
 void TWinControl::EnabledChanged() {

@@ -69,6 +69,14 @@ void TEdit::SetSel(int AStart, int ALength) {
 void TEdit::Dispatch(TMessage& AMessage) {
     if (AMessage.Msg == CM_TEXTCHANGED) Declencher(OnChange, this);
     TWinControl::Dispatch(AMessage);
+    if (AMessage.Msg == WM_KILLFOCUS) {
+        // The parent hears that the edit was left (a form validating a field
+        // on exit); not while either of them is going away.
+        TWinControl* parent = Parent();
+        if (parent && HandleAllocated() && !EtatContient(csDestroying) &&
+            !parent->EtatContient(csDestroying))
+            parent->Perform(WM_COMMAND, MakeWParam(0, EN_KILLFOCUS), static_cast<LPARAM>(Handle()));
+    }
 }
 
 }  // namespace vx

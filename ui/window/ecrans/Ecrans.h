@@ -9,6 +9,7 @@
 //   fictifs->Ajouter({0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96);
 //   auto ancienne = DefinirSourceEcrans(fictifs);
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct TMonitor {
 
 // What a lookup answers when no monitor holds the point or rectangle.
 enum TMonitorDefaultTo { mdNearest, mdNull, mdPrimary };
+
+// Which monitor a window goes to when it has no place of its own: the one
+// it stands on (dmDesktop), the primary one, or the one of the main or the
+// active form (the primary one when there is no such form).
+enum TDefaultMonitor : std::uint8_t { dmDesktop, dmPrimary, dmMainForm, dmActiveForm };
 
 // Where the monitors come from.
 class ISourceEcrans : public IInterface {

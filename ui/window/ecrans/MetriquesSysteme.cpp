@@ -3,27 +3,28 @@
 #include <cstdint>
 
 #include "ui/window/Dpi.h"
-#include "ui/window/controles/MetriquesSysteme.h"
 
 namespace vx {
 
 namespace {
 
+// The one table of the metrics at 96 DPI.
 int ValeurA96(int AIndex) {
     switch (AIndex) {
-        case SM_CXVSCROLL:
+        case SM_CXVSCROLL:  // width of a vertical scroll bar
         case SM_CYVSCROLL:
-            return SM_CXVSCROLL_96;
-        case SM_CYHSCROLL:
+        case SM_CYHSCROLL:  // height of a horizontal scroll bar
         case SM_CXHSCROLL:
-            return SM_CYHSCROLL_96;
+            return 17;
         case SM_CXCURSOR:
         case SM_CYCURSOR:
             return 32;
-        case SM_CXDOUBLECLK:
-            return SM_CXDOUBLECLK_96;
+        case SM_CXMENUCHECK:  // the check mark of a menu item
+        case SM_CYMENUCHECK:
+            return 13;
+        case SM_CXDOUBLECLK:  // the rectangle both presses of a double click fall in
         case SM_CYDOUBLECLK:
-            return SM_CYDOUBLECLK_96;
+            return 4;
         case SM_CXMINIMIZED:
             return 160;
         default:
@@ -31,11 +32,14 @@ int ValeurA96(int AIndex) {
     }
 }
 
+constexpr std::uint32_t kDelaiDoubleClicMs = 500;
+
 }  // namespace
 
 int GetSystemMetricsForDpi(int AIndex, int ADpi) {
     if (ADpi <= 0) ADpi = kDpiReference;
-    return MetriqueADpi(ValeurA96(AIndex), ADpi);
+    // Truncated, as every size designed at 96 DPI is.
+    return ValeurA96(AIndex) * ADpi / kDpiReference;
 }
 
 int GetSystemMetrics(int AIndex) {

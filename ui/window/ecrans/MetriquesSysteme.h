@@ -16,6 +16,8 @@ inline constexpr int SM_CYCURSOR = 14;
 inline constexpr int SM_CXDOUBLECLK = 36;
 inline constexpr int SM_CYDOUBLECLK = 37;
 inline constexpr int SM_CXMINIMIZED = 57;
+inline constexpr int SM_CXMENUCHECK = 71;
+inline constexpr int SM_CYMENUCHECK = 72;
 
 // The metric at 96 DPI scaled to ADpi; 0 for an index the table does not
 // know (as the platform answers).

@@ -1,6 +1,7 @@
 #include "ui/window/ecrans/PlacementFiche.h"
 
 #include "ui/window/fiches/Fiche.h"
+#include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {
 
@@ -18,6 +19,25 @@ void CentrerFicheSurMoniteur(TCustomForm& AFiche, const TMonitor& AMoniteur) {
 TMonitor MoniteurDeFiche(const TCustomForm& AFiche) {
     const auto moniteur = Screen::MonitorFromRect(AFiche.BoundsRect());
     return moniteur ? *moniteur : Screen::PrimaryMonitor();
+}
+
+TMonitor MoniteurParDefaut(TDefaultMonitor AChoix, const TCustomForm& AFiche) {
+    const TCustomForm* reference = nullptr;
+    switch (AChoix) {
+        case dmDesktop:
+            return MoniteurDeFiche(AFiche);
+        case dmPrimary:
+            return Screen::PrimaryMonitor();
+        case dmMainForm:
+            reference = FormePrincipale();
+            break;
+        case dmActiveForm:
+            reference = FormeActive();
+            break;
+    }
+    // A form is no reference for itself.
+    if (!reference || reference == &AFiche) return Screen::PrimaryMonitor();
+    return MoniteurDeFiche(*reference);
 }
 
 }  // namespace vx

@@ -16,5 +16,7 @@ void CentrerFicheSurMoniteur(TCustomForm& AFiche, const TMonitor& AMoniteur);
 // The monitor the form stands on (the nearest to its bounds), or the
 // primary one.
 TMonitor MoniteurDeFiche(const TCustomForm& AFiche);
+// The monitor AChoix names for the form (see TDefaultMonitor).
+TMonitor MoniteurParDefaut(TDefaultMonitor AChoix, const TCustomForm& AFiche);
 
 }  // namespace vx

@@ -10,6 +10,7 @@
 #include "ui/window/controles/ErreursControles.h"
 #include "ui/window/controles/HoteQt.h"
 #include "ui/window/ecrans/Ecrans.h"
+#include "ui/window/ecrans/PlacementFiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {
@@ -142,21 +143,15 @@ void TCustomForm::Placer() {
         case poOwnerFormCenter:
             centre = PopupParent;
             break;
-        case poMainFormCenter: {
-            const auto formes = FormesVivantes();
-            centre = formes.empty() ? nullptr : formes.back();  // the first made
+        case poMainFormCenter:
+            centre = FormePrincipale();
             break;
-        }
         default:
             break;
     }
     if (Position == poScreenCenter || (Position != poDesigned && (!centre || centre == this))) {
-        // The work area of the active form's monitor, else the primary one's.
-        const TCustomForm* active = FormeActive();
-        std::optional<TMonitor> moniteur;
-        if (active && active != this) moniteur = Screen::MonitorFromRect(active->BoundsRect());
-        const TRect zone = moniteur ? moniteur->WorkareaRect : Screen::WorkAreaRect();
-        SetBoundsRect(CentrerDansZone(zone, Width(), Height()));
+        const TMonitor moniteur = MoniteurParDefaut(DefaultMonitor, *this);
+        SetBoundsRect(CentrerDansZone(moniteur.WorkareaRect, Width(), Height()));
     } else if (centre) {
         SetBounds(centre->Left() + (centre->Width() - Width()) / 2,
                   centre->Top() + (centre->Height() - Height()) / 2, Width(), Height());
@@ -408,6 +403,9 @@ void TCustomForm::Dispatch(TMessage& AMessage) {
         case CM_RELEASE:
             delete this;
             return;
+        case WM_ACTIVATEAPP:
+            if (AMessage.WParam == 0 && FenetreOutil() && Visible()) Close();
+            break;
         default:
             break;
     }

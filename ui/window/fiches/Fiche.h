@@ -8,7 +8,8 @@
 //
 // Showing runs, in order: OnShow, WM_SHOWWINDOW, the window shown,
 // CM_SHOWINGCHANGED. A window made with WS_EX_NOACTIVATE (tool windows,
-// toasts) is shown without taking the activation from the active one.
+// toasts) is shown without taking the activation from the active one, and
+// closes when the application is deactivated or the focus leaves it.
 //
 // ShowModal disables the other windows, shows the form and runs turns of
 // the main loop (IBouclePrincipale: the posted work and idle services run
@@ -20,6 +21,7 @@
 #include <functional>
 
 #include "ui/window/controles/ControleFenetre.h"
+#include "ui/window/ecrans/Ecrans.h"
 
 namespace vx {
 
@@ -63,6 +65,8 @@ public:
     TFormBorderStyle BorderStyle = bsSizeable;
     TBorderIcons BorderIcons = biSystemMenu | biMaximize;
     TPosition Position = poDesigned;
+    // The monitor a form centred on the screen goes to.
+    TDefaultMonitor DefaultMonitor = dmActiveForm;
     bool KeyPreview = false;
     // The window that owns this one (kept above it); nullptr: none.
     TCustomForm* PopupParent = nullptr;
@@ -76,6 +80,10 @@ public:
     void Release();
     void BringToFront();
     bool Active() const { return FActive; }
+    // A window shown without taking the activation (tool windows, pop-up
+    // lists): it closes when the application goes to the background or the
+    // focus leaves it.
+    bool FenetreOutil() const { return (FParams.ExStyle & WS_EX_NOACTIVATE) != 0; }
     TWindowState WindowState() const;
     // Taken when the window shows, at once when it is visible.
     void SetWindowState(TWindowState AEtat);

@@ -1,5 +1,6 @@
 #include "ui/window/fiches/OrdreFenetres.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
@@ -14,7 +15,9 @@ namespace vx {
 namespace {
 
 struct TEtatFenetres {
-    std::vector<TCustomForm*> Ordre;  // first = front
+    std::vector<TCustomForm*> Ordre;     // first = front
+    std::vector<TCustomForm*> Creation;  // first = made first
+    TCustomForm* Principale = nullptr;   // named by the application
     TCustomForm* Active = nullptr;
     TCustomForm* DerniereActive = nullptr;
     bool ApplicationActive = false;
@@ -50,12 +53,25 @@ void ActiviteChangee(Qt::ApplicationState AEtat) {
             Application().Proteger([&] { f->Perform(WM_ACTIVATEAPP, active ? 1 : 0, 0); });
 }
 
+// The focus left a tool window for another window (or for none): the tool
+// window closes, as it does when the application is deactivated.
+void FocusChange(QWidget* AAncien, QWidget* ANouveau) {
+    if (!AAncien) return;
+    QWidget* fenetre = AAncien->window();
+    if (ANouveau && ANouveau->window() == fenetre) return;
+    for (TCustomForm* f : FormesVivantes())
+        if (EstVivante(f) && f->FenetreOutil() && f->Visible() && f->Widget() == fenetre)
+            Application().Proteger([&] { f->Close(); });
+}
+
 void SuivreActiviteApplication() {
     static bool suivie = false;
     if (suivie || !qApp) return;
     suivie = true;
     Etat().ApplicationActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, &ActiviteChangee);
+    if (auto* app = qobject_cast<QApplication*>(qApp))
+        QObject::connect(app, &QApplication::focusChanged, app, &FocusChange);
 }
 
 }  // namespace
@@ -66,6 +82,16 @@ bool ApplicationActive() {
 
 std::vector<TCustomForm*> FormesVivantes() {
     return Etat().Ordre;
+}
+
+TCustomForm* FormePrincipale() {
+    const auto& etat = Etat();
+    if (etat.Principale) return etat.Principale;
+    return etat.Creation.empty() ? nullptr : etat.Creation.front();
+}
+
+void DefinirFormePrincipale(TCustomForm* AForme) {
+    Etat().Principale = AForme;
 }
 
 TCustomForm* TrouverFicheParNom(StringView ANom) {
@@ -129,11 +155,14 @@ void ReactiverFenetres(const TFenetresDesactivees& AFenetres) {
 void InscrireForme(TCustomForm* AForme) {
     SuivreActiviteApplication();
     Etat().Ordre.push_back(AForme);
+    Etat().Creation.push_back(AForme);
 }
 
 void RetirerForme(TCustomForm* AForme) {
     auto& etat = Etat();
     std::erase(etat.Ordre, AForme);
+    std::erase(etat.Creation, AForme);
+    if (etat.Principale == AForme) etat.Principale = nullptr;
     if (etat.Active == AForme) etat.Active = nullptr;
     if (etat.DerniereActive == AForme) etat.DerniereActive = nullptr;
 }

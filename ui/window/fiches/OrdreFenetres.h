@@ -26,6 +26,10 @@ TCustomForm* TrouverFicheParNom(StringView ANom);
 TCustomForm* FormePremierPlan();
 // Screen.ActiveForm: the form whose window is active (nullptr when none).
 TCustomForm* FormeActive();
+// The main form: the one the application named, else the first made of
+// the live forms (nullptr when none).
+TCustomForm* FormePrincipale();
+void DefinirFormePrincipale(TCustomForm* AForme);
 // The form active last, kept while the application itself is inactive.
 TCustomForm* DerniereFormeActive();
 

@@ -88,6 +88,15 @@ inline constexpr std::uint32_t CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BAS
                                CM_HINTSHOW = CM_BASE + 48, CM_RECREATEWND = CM_BASE + 51,
                                CM_RELEASE = CM_BASE + 33, CM_INVALIDATE = CM_BASE + 52,
                                CM_CONTROLCHANGE = CM_BASE + 54;
+// Notifications an edit sends its parent in WM_COMMAND (high word of
+// WParam; LParam is the edit's window), reflected back to the edit as
+// CN_COMMAND.
+inline constexpr std::uint16_t EN_SETFOCUS = 0x0100, EN_KILLFOCUS = 0x0200, EN_CHANGE = 0x0300;
+constexpr WPARAM MakeWParam(int ABas, int AHaut) {
+    return (static_cast<WPARAM>(static_cast<std::uint16_t>(AHaut)) << 16) |
+           static_cast<std::uint16_t>(ABas);
+}
+
 // Notifications a control sends to itself before the system's handling.
 inline constexpr std::uint32_t CN_BASE = 0xBC00;
 inline constexpr std::uint32_t CN_KEYDOWN = CN_BASE + WM_KEYDOWN, CN_CHAR = CN_BASE + WM_CHAR,

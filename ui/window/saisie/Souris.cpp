@@ -23,6 +23,9 @@ struct TEtatSouris {
     std::uint64_t DernierInstant = 0;
     QPoint DernierPoint;
     bool DernierDouble = false;
+    // The last double click, for a triple one (0: none pending).
+    TControl* ControleDouble = nullptr;
+    std::uint64_t InstantDouble = 0;
 };
 
 TEtatSouris& Etat() {
@@ -96,6 +99,22 @@ bool EstDoubleClic(TControl* AControl, const QMouseEvent* E) {
     return double_;
 }
 
+// Called after EstDoubleClic: a left press within the double-click time of
+// a double click on the same control is a third one. Only one per double.
+bool EstTripleClic(TControl* AControl, const QMouseEvent* E, bool ADouble) {
+    auto& etat = Etat();
+    if (ADouble) {
+        etat.ControleDouble = E->button() == Qt::LeftButton ? AControl : nullptr;
+        etat.InstantDouble = E->timestamp();
+        return false;
+    }
+    const bool triple = etat.ControleDouble && etat.ControleDouble == AControl &&
+                        E->button() == Qt::LeftButton &&
+                        E->timestamp() - etat.InstantDouble <= GetDoubleClickTime();
+    etat.ControleDouble = nullptr;
+    return triple;
+}
+
 }  // namespace
 
 TPoint GetCursorPos() {
@@ -130,12 +149,14 @@ void OublierControleSouris(TControl* AControl) {
     if (etat.Capture == AControl) etat.Capture = nullptr;
     if (etat.Survole == AControl) etat.Survole = nullptr;
     if (etat.DernierControle == AControl) etat.DernierControle = nullptr;
+    if (etat.ControleDouble == AControl) etat.ControleDouble = nullptr;
 }
 
 void SourisEnfoncee(TWinControl& AFenetre, QMouseEvent* E) {
     const TPoint ecran = PointEcran(E);
     const TCible cible = Cible(AFenetre, ecran, false);
     const bool double_ = EstDoubleClic(cible.Controle, E);
+    const bool triple = EstTripleClic(cible.Controle, E, double_);
     if (cible.CadreFenetre) {
         const auto msg = double_
                              ? WM_NCLBUTTONDBLCLK
@@ -149,7 +170,8 @@ void SourisEnfoncee(TWinControl& AFenetre, QMouseEvent* E) {
     const auto msg =
         dblclk ? MessageBouton(E->button(), WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK)
                : MessageBouton(E->button(), WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN);
-    cible.Controle->Perform(msg, Etats(E), MakeLParam(cible.Point.X, cible.Point.Y));
+    const TShiftState etats = Etats(E) | (triple ? ssTriple : 0);
+    cible.Controle->Perform(msg, etats, MakeLParam(cible.Point.X, cible.Point.Y));
 }
 
 void SourisRelachee(TWinControl& AFenetre, QMouseEvent* E) {

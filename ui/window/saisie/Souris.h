@@ -8,7 +8,9 @@
 // release goes to it. Double clicks are found here from the presses, not
 // taken from Qt: the second press of a button within the double-click time
 // and rectangle on the same control is a WM_…DBLCLK (for controls with
-// csDoubleClicks; others get a second press), a third starts again.
+// csDoubleClicks; others get a second press), a third starts again. A left
+// press within the double-click time of a double click on the same control
+// carries ssTriple (once).
 // CM_MOUSEENTER/CM_MOUSELEAVE follow the control under the pointer. Each
 // move without capture first asks the window WM_SETCURSOR (LParam: the
 // zone in the low word); by default the client area shows the Cursor of the

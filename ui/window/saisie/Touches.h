@@ -17,7 +17,10 @@ enum TShiftFlag : std::uint16_t {
     ssLeft = 0x08,
     ssRight = 0x10,
     ssMiddle = 0x20,
-    ssDouble = 0x40
+    ssDouble = 0x40,
+    // A left press soon after a double click on the same control (a
+    // triple click: edits select their whole text).
+    ssTriple = 0x80
 };
 using TShiftState = std::uint16_t;
 

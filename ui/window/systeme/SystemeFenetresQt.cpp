@@ -275,6 +275,7 @@ public:
 
 void DefinirFichePrincipale(TCustomForm* AFiche) {
     Principale() = AFiche;
+    DefinirFormePrincipale(AFiche);
 }
 
 TCustomForm* FichePrincipale() {

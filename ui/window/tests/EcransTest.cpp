@@ -66,6 +66,39 @@ TEST_F(Ecrans, UneFicheCentreeSurLeSecondEcranLitCurrentPPI144) {
     EXPECT_EQ(MoniteurDeFiche(fiche).MonitorNum, 0);
 }
 
+TEST_F(Ecrans, LeMoniteurParDefautDUneFiche) {
+    TForm principale(nullptr);  // made first: the main form
+    principale.BorderStyle = bsNone;
+    principale.SetBounds(2000, 100, 300, 200);
+    TForm fiche(nullptr);
+    fiche.BorderStyle = bsNone;
+    fiche.SetBounds(100, 100, 300, 200);
+    struct Cas {
+        TDefaultMonitor Choix;
+        int Attendu;
+    };
+    // No form is active yet: dmActiveForm falls back on the primary one.
+    for (const Cas& c :
+         {Cas{dmDesktop, 0}, Cas{dmPrimary, 0}, Cas{dmMainForm, 1}, Cas{dmActiveForm, 0}}) {
+        EXPECT_EQ(MoniteurParDefaut(c.Choix, fiche).MonitorNum, c.Attendu) << int(c.Choix);
+    }
+    fiche.SetBounds(3000, 100, 300, 200);
+    EXPECT_EQ(MoniteurParDefaut(dmDesktop, fiche).MonitorNum, 1);
+    EXPECT_EQ(MoniteurParDefaut(dmPrimary, fiche).MonitorNum, 0);
+    // The main form is no reference for itself.
+    EXPECT_EQ(MoniteurParDefaut(dmMainForm, principale).MonitorNum, 0);
+
+    // A form centred on the screen goes to the main form's monitor.
+    fiche.Position = poScreenCenter;
+    fiche.DefaultMonitor = dmMainForm;
+    fiche.Show();
+    EXPECT_EQ(fiche.BoundsRect(), (TRect{3050, 600, 3350, 800}));
+    fiche.Hide();
+    fiche.DefaultMonitor = dmPrimary;
+    fiche.Show();
+    EXPECT_EQ(fiche.BoundsRect(), (TRect{810, 420, 1110, 620}));
+}
+
 TEST_F(Ecrans, LeBureauEtLEcranPrincipal) {
     EXPECT_EQ(Screen::MonitorCount(), 2);
     EXPECT_EQ(Screen::DesktopRect(), (TRect{0, 0, 4480, 1440}));
@@ -126,6 +159,10 @@ TEST(MetriquesSysteme, LesValeursA96PointsSontMisesALEchelle) {
         {SM_CYDOUBLECLK, 4, 5, 6},
         {SM_CXCURSOR, 32, 40, 48},
         {SM_CXMINIMIZED, 160, 200, 240},
+        {SM_CXMENUCHECK, 13, 16, 19},
+        {SM_CYMENUCHECK, 13, 16, 19},
+        {SM_CXHSCROLL, 17, 21, 25},
+        {SM_CYVSCROLL, 17, 21, 25},
         {9999, 0, 0, 0},
     };
     for (const auto& c : cas) {

@@ -10,7 +10,9 @@
 #include "foundation/services/ServicesApplication.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/ErreursControles.h"
+#include "ui/window/controles/Panneau.h"
 #include "ui/window/ecrans/Ecrans.h"
+#include "ui/window/fiches/AnimationFenetre.h"
 #include "ui/window/fiches/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
@@ -180,6 +182,48 @@ TEST_F(Fiches, OrdreDesNotificationsALAffichage) {
                                                  "WM_SHOWWINDOW 0", "CM_SHOWINGCHANGED 0"}));
 }
 
+// A panel that notes each CM_SHOWINGCHANGED it hears, with its showing state.
+class TPanneauTemoin : public TPanel {
+public:
+    TPanneauTemoin(TWinControl* AParent, std::vector<std::string>& AJournal, std::string ANom)
+        : TPanel(AParent), FJournal(AJournal), FNom(std::move(ANom)) {
+        SetBounds(0, 0, 50, 40);
+        SetParent(AParent);
+    }
+
+protected:
+    void Dispatch(TMessage& M) override {
+        if (M.Msg == CM_SHOWINGCHANGED) FJournal.push_back(FNom + (Showing() ? " 1" : " 0"));
+        TPanel::Dispatch(M);
+    }
+
+private:
+    std::vector<std::string>& FJournal;
+    std::string FNom;
+};
+
+TEST_F(Fiches, LesEnfantsVisiblesApprennentQuIlsApparaissentOuDisparaissent) {
+    std::vector<std::string> vus;
+    auto fiche = Fiche();
+    auto* p = new TPanneauTemoin(fiche.get(), vus, "p");
+    new TPanneauTemoin(p, vus, "p.q");
+    auto* cache = new TPanneauTemoin(fiche.get(), vus, "cache");
+    cache->Hide();
+    vus.clear();
+
+    fiche->Show();
+    EXPECT_EQ(vus, (std::vector<std::string>{"p 1", "p.q 1"}));
+    vus.clear();
+    p->Hide();  // inside a showing form: p and its own children
+    EXPECT_EQ(vus, (std::vector<std::string>{"p 0", "p.q 0"}));
+    vus.clear();
+    cache->Show();
+    EXPECT_EQ(vus, (std::vector<std::string>{"cache 1"}));
+    vus.clear();
+    fiche->Hide();  // p is hidden: it showed nothing and hears nothing
+    EXPECT_EQ(vus, (std::vector<std::string>{"cache 0"}));
+}
+
 TEST_F(Fiches, FermerCacheOuLibereSelonOnClose) {
     auto fiche = Fiche();
     fiche->Show();
@@ -214,6 +258,42 @@ TEST_F(Fiches, UneFenetreOutilSeMontreSansPrendreLActivation) {
     ASSERT_GE(ordre.size(), 3u);
     EXPECT_EQ(ordre[0], outil.get());
     EXPECT_EQ(ordre[1], seconde.get());
+}
+
+TEST_F(Fiches, UneFenetreAnimeeArriveAussitotDansSonEtatFinal) {
+    auto fiche = Fiche();
+    const HWND h = fiche->Handle();
+    EXPECT_TRUE(AnimateWindow(h, 200, AW_SLIDE | AW_HOR_POSITIVE));
+    EXPECT_TRUE(fiche->Visible());
+    EXPECT_TRUE(fiche->Widget()->isVisible());
+    EXPECT_FALSE(AnimateWindow(h, 200, AW_CENTER));  // already shown
+    EXPECT_TRUE(AnimateWindow(h, 0, AW_BLEND | AW_HIDE));
+    EXPECT_FALSE(fiche->Visible());
+    EXPECT_FALSE(fiche->Widget()->isVisible());
+    EXPECT_FALSE(AnimateWindow(h, 0, AW_HIDE));  // already hidden
+    // Shown and hidden as a form: its own notifications.
+    EXPECT_EQ(Journal, (std::vector<std::string>{"VisibleChanging", "OnShow", "WM_SHOWWINDOW 1",
+                                                 "CM_SHOWINGCHANGED 1", "VisibleChanging",
+                                                 "WM_SHOWWINDOW 0", "CM_SHOWINGCHANGED 0"}));
+    const HWND morte = h;
+    fiche.reset();
+    EXPECT_FALSE(AnimateWindow(morte, 0, 0));
+}
+
+TEST_F(Fiches, UnFonduVaJusquAuBoutPuisCache) {
+    auto fiche = Fiche();
+    const HWND h = fiche->Handle();
+    QWidget* w = fiche->Widget();
+    ASSERT_TRUE(AnimateWindow(h, 60, AW_BLEND));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_LT(w->windowOpacity(), 1.0);
+    EXPECT_TRUE(PomperJusqua([&] { return w->windowOpacity() == 1.0; }));
+
+    ASSERT_TRUE(AnimateWindow(h, 60, AW_BLEND | AW_HIDE));
+    EXPECT_TRUE(w->isVisible());  // hidden at the end of the fade
+    EXPECT_TRUE(PomperJusqua([&] { return !w->isVisible(); }));
+    EXPECT_FALSE(fiche->Visible());
+    EXPECT_EQ(w->windowOpacity(), 1.0);  // ready for a plain show
 }
 
 TEST_F(Fiches, BordureEtBoutonsDeLaFenetre) {
@@ -278,6 +358,60 @@ TEST_F(Fiches, LesFichesApprennentQueLApplicationChangeDActivite) {
               (std::vector<std::string>{"a inactive", "b inactive", "a active", "b active"}));
 }
 
+TEST_F(Fiches, UneFenetreOutilSeFermeQuandLApplicationPasseDerriere) {
+    const TCreateParams outilParams{WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE};
+    auto principale = Fiche();
+    principale->Show();
+    auto outil = Fiche(outilParams);
+    outil->Show();
+    std::vector<std::string> autre;
+    auto liberee = std::make_unique<TFicheTemoin>(autre, outilParams);
+    liberee->OnClose = [](TControl*, TCloseAction& A) { A = caFree; };
+    liberee->Show();
+    EtatApplication(Qt::ApplicationActive);
+    EXPECT_TRUE(outil->Visible());
+
+    EtatApplication(Qt::ApplicationInactive);
+    EXPECT_FALSE(outil->Visible());
+    EXPECT_FALSE(outil->Widget()->isVisible());
+    EXPECT_TRUE(principale->Visible());  // an ordinary window stays
+    // A tool window that frees itself when closed goes once the message is over.
+    liberee.release();
+    EXPECT_TRUE(PomperJusqua([&] { return !autre.empty() && autre.back() == "liberee"; }));
+}
+
+TEST_F(Fiches, UneFenetreOutilSeFermeQuandLeFocusLaQuitte) {
+    auto principale = Fiche();
+    auto* ailleurs = new TPanel(principale.get());
+    ailleurs->SetParent(principale.get());
+    principale->Show();
+    auto outil = Fiche({WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE});
+    auto* champ1 = new TPanel(outil.get());
+    champ1->SetParent(outil.get());
+    auto* champ2 = new TPanel(outil.get());
+    champ2->SetParent(outil.get());
+    outil->Show();
+    // The focus as the platform moves it.
+    auto focus = [](TWinControl* AAncien, TWinControl* ANouveau) {
+        emit qApp->focusChanged(AAncien ? AAncien->Widget() : nullptr,
+                                ANouveau ? ANouveau->Widget() : nullptr);
+    };
+    focus(ailleurs, champ1);  // coming in
+    focus(champ1, champ2);    // moving inside
+    EXPECT_TRUE(outil->Visible());
+    focus(champ2, ailleurs);
+    EXPECT_FALSE(outil->Visible());
+    EXPECT_TRUE(principale->Visible());
+
+    // Leaving an ordinary window closes nothing.
+    outil->Show();
+    focus(ailleurs, nullptr);
+    EXPECT_TRUE(principale->Visible());
+    EXPECT_TRUE(outil->Visible());
+    focus(champ1, nullptr);  // the focus gone from the application
+    EXPECT_FALSE(outil->Visible());
+}
+
 TEST_F(Fiches, CentreeSurLEcranDeLaFicheActiveOuSurLePrincipal) {
     auto ecrans = RefPtr<TEcransFictifs>(Creer<TEcransFictifs>());
     ecrans->Ajouter({0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96);
@@ -301,6 +435,13 @@ TEST_F(Fiches, CentreeSurLEcranDeLaFicheActiveOuSurLePrincipal) {
     possedee->SetBounds(0, 0, 100, 40);
     possedee->Show();
     EXPECT_EQ(possedee->BoundsRect(), (TRect{3150, 680, 3250, 720}));
+    // Centred on the main form: the first made, whatever the order on screen.
+    premiere->SetBounds(100, 100, 300, 200);
+    auto surPrincipale = Fiche();
+    surPrincipale->Position = poMainFormCenter;
+    surPrincipale->SetBounds(0, 0, 100, 40);
+    surPrincipale->Show();
+    EXPECT_EQ(surPrincipale->BoundsRect(), (TRect{200, 180, 300, 220}));
 }
 
 TEST_F(Fiches, UneFicheVivanteSeTrouveParSonNom) {

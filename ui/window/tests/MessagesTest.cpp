@@ -13,6 +13,7 @@
 #include "ui/window/messages/Application.h"
 #include "ui/window/messages/Fenetres.h"
 #include "ui/window/messages/Minuteries.h"
+#include "ui/window/messages/Son.h"
 #include "ui/window/messages/Timer.h"
 
 namespace vx {
@@ -288,6 +289,25 @@ TEST(Composants, NotificationDeLiberation) {
     delete c;
     delete a;
     EXPECT_EQ(journal, (std::vector<std::string>{"libere c", "libere a"}));
+}
+
+TEST_F(Messages, LeSignalSonorePasseParLeCrochetRemplacable) {
+    std::vector<std::uint32_t> entendus;
+    ReglerEchange(&DefinirCrochetSon,
+                  TCrochetSon([&](std::uint32_t AType) { entendus.push_back(AType); }));
+    EXPECT_TRUE(MessageBeep(MB_ICONEXCLAMATION));
+    EXPECT_TRUE(MessageBeep());
+    EXPECT_EQ(entendus, (std::vector<std::uint32_t>{MB_ICONEXCLAMATION, MB_OK}));
+
+    // An empty hook puts the system's sound back: ours hears nothing more.
+    const TCrochetSon notre = DefinirCrochetSon({});
+    EXPECT_TRUE(notre);
+    EXPECT_TRUE(MessageBeep(MB_ICONHAND));
+    EXPECT_EQ(entendus.size(), 2u);
+    const TCrochetSon systeme = DefinirCrochetSon(notre);
+    EXPECT_TRUE(systeme);
+    MessageBeep(MB_ICONHAND);
+    EXPECT_EQ(entendus.back(), MB_ICONHAND);
 }
 
 }  // namespace

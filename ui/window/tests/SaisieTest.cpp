@@ -167,6 +167,67 @@ TEST_F(Saisie, UneFicheMontreeDonneLeFocusASonControleActifOuAuPremierArret) {
     EXPECT_EQ(Forme->Widget()->focusWidget(), second->Widget());
 }
 
+// An edit and a panel that note the notifications they receive.
+class TEditionTemoin : public TEdit {
+public:
+    TEditionTemoin(TComponent* AOwner, std::vector<std::string>& AJournal, std::string ANom)
+        : TEdit(AOwner), FJournal(AJournal), FNom(std::move(ANom)) {}
+
+protected:
+    void Dispatch(TMessage& M) override {
+        if (M.Msg == CN_COMMAND)
+            FJournal.push_back(FNom + " CN_COMMAND " + std::to_string(HiWord(M.WParam)));
+        TEdit::Dispatch(M);
+    }
+
+private:
+    std::vector<std::string>& FJournal;
+    std::string FNom;
+};
+
+class TPanneauTemoin : public TPanel {
+public:
+    TPanneauTemoin(TComponent* AOwner, std::vector<std::pair<WPARAM, LPARAM>>& ACommandes)
+        : TPanel(AOwner), FCommandes(ACommandes) {}
+
+protected:
+    void Dispatch(TMessage& M) override {
+        if (M.Msg == WM_COMMAND) FCommandes.emplace_back(M.WParam, M.LParam);
+        TPanel::Dispatch(M);
+    }
+
+private:
+    std::vector<std::pair<WPARAM, LPARAM>>& FCommandes;
+};
+
+TEST_F(Saisie, UneEditionQuitteePreventSonParent) {
+    std::vector<std::pair<WPARAM, LPARAM>> commandes;
+    auto* panneau = new TPanneauTemoin(Forme.get(), commandes);
+    panneau->SetBoundsRect({0, 0, 200, 100});
+    panneau->SetParent(Forme.get());
+    auto* a = new TEditionTemoin(Forme.get(), Journal, "a");
+    a->SetBoundsRect({0, 0, 50, 20});
+    a->SetParent(panneau);
+    auto* b = new TEditionTemoin(Forme.get(), Journal, "b");
+    b->SetBoundsRect({0, 30, 50, 50});
+    b->SetParent(panneau);
+    Forme->Show();
+    a->SetFocus();
+    ASSERT_TRUE(tests::PomperJusqua([&] { return a->Focused(); }));
+    EXPECT_TRUE(commandes.empty());  // entering says nothing
+    b->SetFocus();
+    ASSERT_TRUE(tests::PomperJusqua([&] { return b->Focused(); }));
+    ASSERT_EQ(commandes.size(), 1u);
+    EXPECT_EQ(HiWord(static_cast<std::intptr_t>(commandes[0].first)), EN_KILLFOCUS);
+    EXPECT_EQ(commandes[0].second, static_cast<LPARAM>(a->Handle()));
+    // The parent hands the notification back to the edit that was left.
+    EXPECT_EQ(Journal, (std::vector<std::string>{"a CN_COMMAND " + std::to_string(EN_KILLFOCUS)}));
+    a->SetFocus();
+    ASSERT_TRUE(tests::PomperJusqua([&] { return a->Focused(); }));
+    ASSERT_EQ(commandes.size(), 2u);
+    EXPECT_EQ(commandes[1].second, static_cast<LPARAM>(b->Handle()));
+}
+
 TEST_F(Saisie, LeFocusRefuseAUnControleCacheOuDesactive) {
     auto* panneau = Ajouter<TPanel>({0, 0, 100, 100});
     auto* edition = Ajouter<TEdit>({0, 0, 50, 20}, panneau);
@@ -318,6 +379,50 @@ TEST_F(Souris_, UnTroisiemeAppuiRecommence) {
     Journal.clear();
     Cliquer(p->Widget(), {20, 20}, 1200);
     EXPECT_EQ(Journal, (std::vector<std::string>{"down 0 20,20", "up", "click"}));
+}
+
+TEST_F(Souris_, UnTroisiemeAppuiRapideEstUnTripleClic) {
+    struct {
+        const char* Cas;
+        std::uint64_t Ecart;  // after the double click
+        Qt::MouseButton Bouton;
+        bool Triple;
+    } const cas[] = {
+        {"aussitot", 100, Qt::LeftButton, true},
+        {"a la limite du delai", 500, Qt::LeftButton, true},
+        {"trop tard", 501, Qt::LeftButton, false},
+        {"bouton droit", 100, Qt::RightButton, false},
+    };
+    std::uint64_t t = 10000;
+    for (const auto& c : cas) {
+        TPanel* p = Cible();
+        std::vector<bool> triples;
+        p->OnMouseDown = [&](TControl*, TMouseButton, TShiftState S, int, int) {
+            triples.push_back((S & ssTriple) != 0);
+        };
+        Cliquer(p->Widget(), {20, 20}, t);
+        Cliquer(p->Widget(), {20, 20}, t + 100);
+        Souris(p->Widget(), QEvent::MouseButtonPress, {20, 20}, t + 100 + c.Ecart, c.Bouton);
+        Souris(p->Widget(), QEvent::MouseButtonRelease, {20, 20}, t + 101 + c.Ecart, c.Bouton);
+        // A fourth quick press is an ordinary one again.
+        Cliquer(p->Widget(), {20, 20}, t + 150 + c.Ecart);
+        EXPECT_EQ(triples, (std::vector<bool>{false, false, c.Triple, false})) << c.Cas;
+        t += 10000;
+        delete p;
+    }
+}
+
+TEST_F(Souris_, UnTripleClicNeSeFaitQueSurLeMemeControle) {
+    TPanel* p = Cible();
+    auto* autre = Ajouter<TPanel>({150, 10, 250, 110});
+    bool triple = false;
+    autre->OnMouseDown = [&](TControl*, TMouseButton, TShiftState S, int, int) {
+        triple = (S & ssTriple) != 0;
+    };
+    Cliquer(p->Widget(), {20, 20}, 1000);
+    Cliquer(p->Widget(), {20, 20}, 1100);
+    Cliquer(autre->Widget(), {20, 20}, 1200);
+    EXPECT_FALSE(triple);
 }
 
 // A child without a window, painted and fed by its parent.
