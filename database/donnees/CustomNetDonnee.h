@@ -99,4 +99,26 @@ private:
     TDictionnaireConvertisseurs* FConvertisseurs = nullptr;
 };
 
+// An item with no content of its own in the file: its four steps read and
+// write nothing. It exists so that modification commands have a target.
+class TNetDonneeSansContenu : public TCustomNetDonnee {
+    VX_CLASSE(TNetDonneeSansContenu, TCustomNetDonnee)
+
+public:
+    using TCustomNetDonnee::TCustomNetDonnee;
+
+    RefPtr<IResultat> LireEntete(IFormatter*, TypeClasseFormatSerialisation) override {
+        return nullptr;
+    }
+    RefPtr<IResultat> LireDonnees(IFormatter*, TypeClasseFormatSerialisation) override {
+        return nullptr;
+    }
+    RefPtr<IResultat> EcrireEntete(IFormatter*, TypeClasseFormatSerialisation) override {
+        return nullptr;
+    }
+    RefPtr<IResultat> EcrireDonnees(IFormatter*, TypeClasseFormatSerialisation) override {
+        return nullptr;
+    }
+};
+
 }  // namespace vx

@@ -80,7 +80,7 @@ void TNetDonneeParametresBase::TLiberer::operator()(TNetParametresBase* A) const
 }
 
 TNetDonneeParametresBase::TNetDonneeParametresBase(TNetBase* ANetBase)
-    : TCustomNetDonnee(ANetBase, kNomNetDonneeParametresBase) {}
+    : TNetDonneeSansContenu(ANetBase, kNomNetDonneeParametresBase) {}
 
 TNetDonneeParametresBase::~TNetDonneeParametresBase() = default;
 
@@ -110,7 +110,7 @@ RefPtr<IResultat> TNetDonneeParametresBase::TraiterCommande(TCommandeModificatio
 // --- TNetDonneeNotification -------------------------------------------------------------------
 
 TNetDonneeNotification::TNetDonneeNotification(TNetBase* ANetBase)
-    : TCustomNetDonnee(ANetBase, kNomNetDonneeNotifications),
+    : TNetDonneeSansContenu(ANetBase, kNomNetDonneeNotifications),
       FBaseXi(ANetBase ? ANetBase->GetBaseXi() : nullptr) {}
 
 RefPtr<IResultat> TNetDonneeNotification::TraiterCommande(TCommandeModification* ACommande) {

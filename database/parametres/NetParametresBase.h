@@ -68,8 +68,8 @@ private:
     TParametresBase* FParametres;
 };
 
-class TNetDonneeParametresBase : public TCustomNetDonnee {
-    VX_CLASSE(TNetDonneeParametresBase, TCustomNetDonnee)
+class TNetDonneeParametresBase : public TNetDonneeSansContenu {
+    VX_CLASSE(TNetDonneeParametresBase, TNetDonneeSansContenu)
 
 public:
     explicit TNetDonneeParametresBase(TNetBase* ANetBase);
@@ -78,18 +78,6 @@ public:
     void AjouterNetParametresBase(TNetParametresBase* ANetParametresBase);
     TNetParametresBase* GetParametre(const String& ANom) const;
 
-    RefPtr<IResultat> LireEntete(IFormatter*, TypeClasseFormatSerialisation) override {
-        return nullptr;
-    }
-    RefPtr<IResultat> LireDonnees(IFormatter*, TypeClasseFormatSerialisation) override {
-        return nullptr;
-    }
-    RefPtr<IResultat> EcrireEntete(IFormatter*, TypeClasseFormatSerialisation) override {
-        return nullptr;
-    }
-    RefPtr<IResultat> EcrireDonnees(IFormatter*, TypeClasseFormatSerialisation) override {
-        return nullptr;
-    }
     // Applies the change to the group of the command's name; an unknown
     // group is ignored.
     RefPtr<IResultat> TraiterCommande(TCommandeModification* ACommande) override;
@@ -104,24 +92,12 @@ private:
     std::map<String, std::unique_ptr<TNetParametresBase, TLiberer>> FDictionnaire;
 };
 
-class TNetDonneeNotification : public TCustomNetDonnee {
-    VX_CLASSE(TNetDonneeNotification, TCustomNetDonnee)
+class TNetDonneeNotification : public TNetDonneeSansContenu {
+    VX_CLASSE(TNetDonneeNotification, TNetDonneeSansContenu)
 
 public:
     explicit TNetDonneeNotification(TNetBase* ANetBase);
 
-    RefPtr<IResultat> LireEntete(IFormatter*, TypeClasseFormatSerialisation) override {
-        return nullptr;
-    }
-    RefPtr<IResultat> LireDonnees(IFormatter*, TypeClasseFormatSerialisation) override {
-        return nullptr;
-    }
-    RefPtr<IResultat> EcrireEntete(IFormatter*, TypeClasseFormatSerialisation) override {
-        return nullptr;
-    }
-    RefPtr<IResultat> EcrireDonnees(IFormatter*, TypeClasseFormatSerialisation) override {
-        return nullptr;
-    }
     // The notification reaches the table base's peer.
     RefPtr<IResultat> TraiterCommande(TCommandeModification* ACommande) override;
 

@@ -28,21 +28,9 @@ protected:
 
 // An item that notes the group name of each change it receives; it refuses
 // while "in a transaction" and fails the group "ECHEC".
-class TNetDonneeNotee : public TCustomNetDonnee {
+class TNetDonneeNotee : public TNetDonneeSansContenu {
 public:
-    TNetDonneeNotee() : TCustomNetDonnee(nullptr, u"NOTEE") {}
-    RefPtr<IResultat> LireEntete(IFormatter*, TypeClasseFormatSerialisation) override {
-        return nullptr;
-    }
-    RefPtr<IResultat> LireDonnees(IFormatter*, TypeClasseFormatSerialisation) override {
-        return nullptr;
-    }
-    RefPtr<IResultat> EcrireEntete(IFormatter*, TypeClasseFormatSerialisation) override {
-        return nullptr;
-    }
-    RefPtr<IResultat> EcrireDonnees(IFormatter*, TypeClasseFormatSerialisation) override {
-        return nullptr;
-    }
+    TNetDonneeNotee() : TNetDonneeSansContenu(nullptr, u"NOTEE") {}
     RefPtr<IResultat> TraiterCommande(TCommandeModification* ACommande) override {
         if (EnTransaction) throw EExceptionTraitementCommandeSousTransaction();
         const String nom =
