@@ -26,7 +26,7 @@
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
 #include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
 #include "invocation/servicesintegres/InterfacesServicesIntegres.vxd.h"
-#include "invocation/tests/ClientServeurEssai.h"
+#include "invocation/tests/ConnexionServeurEssai.h"
 #include "invocation/tests/OutilsAttentes.h"
 #include "invocation/tests/OutilsServiceCommunication.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
@@ -95,12 +95,12 @@ struct AvecBoucleEssai {
 
 class AppelsServeurEssai : public ::testing::TestWithParam<Transport>,
                            protected AvecBoucleEssai,
-                           protected TClientServeurEssai {
+                           protected TConnexionServeurEssai {
 protected:
     void SetUp() override {
         Connecter(Boucle.Attente(), GetParam(), OptionsServeur(), AvecCle());
         if (HasFatalFailure()) return;
-        Service = TClientServeurEssai::Service<IServiceEssai>();
+        Service = TConnexionServeurEssai::Service<IServiceEssai>();
         if (AvecCle()) {
             ASSERT_TRUE(Service) << "the test service was not handed out";
         }

@@ -6,7 +6,7 @@
 
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "foundation/services/BouclePrincipaleAutonome.h"
-#include "invocation/tests/ClientServeurEssai.h"
+#include "invocation/tests/ConnexionServeurEssai.h"
 #include "invocation/tests/OutilsInterlocuteurs.h"
 #include "testing/VerificationExceptions.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
@@ -27,7 +27,7 @@ struct AvecBouclePropre {
 
 class ServeurEssaiUtilisateursDistant : public ::testing::Test,
                                         protected AvecBouclePropre,
-                                        protected TClientServeurEssai {
+                                        protected TConnexionServeurEssai {
 protected:
     void SetUp() override {
         Connecter(Attente, TransportEssai::Tube);

@@ -5,6 +5,9 @@
 // it by either, the channels' key installed and the proxies of the
 // server's peer activated. Tests of every layer that calls the server's
 // services share it; each keeps its own main loop and hands its waiter in.
+// Programs (the load client, the call benchmark) use the one-transport
+// client of testing/client_charge/, which owns its loop and raises
+// instead of failing a test.
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -33,7 +36,7 @@ namespace vx::essai {
 
 enum class TransportEssai { Tube, Tcp };
 
-class TClientServeurEssai {
+class TConnexionServeurEssai {
 public:
     // The kind of client the server grants to those who hold its key.
     static constexpr std::int32_t kTypeClient = 0x1;
