@@ -34,6 +34,7 @@ THtmlContent::~THtmlContent() = default;
 
 void THtmlContent::AjouterEnfant(std::unique_ptr<THtmlContent> AEnfant) {
     THtmlContent* noeud = AEnfant.get();
+    noeud->SetDrawFunc();
     if (FDocument) FDocument->FFlatChildNodes.push_back(noeud);
     FChildNodes.push_back(std::move(AEnfant));
 }
@@ -387,6 +388,45 @@ THtmlBlock* THtmlBlock::AddBlockChild(TypeHtmlBlock ABlockType) {
     return r;
 }
 
+void THtmlBlock::SetDrawFunc() {
+    switch (FBlockType) {
+        case hbDiv:
+        case hbP:
+            FDrawFunc = &THtmlDocument::DrawHbDiv;
+            break;
+        case hbH1:
+        case hbH2:
+        case hbH3:
+        case hbH4:
+        case hbH5:
+        case hbH6:
+            FDrawFunc = &THtmlDocument::DrawHbHeading;
+            break;
+        case hbUl:
+        case hbOl:
+            FDrawFunc = &THtmlDocument::DrawHbList;
+            break;
+        case hbLi:
+            FDrawFunc = &THtmlDocument::DrawHbListItem;
+            break;
+        case hbBlockquote:
+            FDrawFunc = &THtmlDocument::DrawHbBlockquote;
+            break;
+        case hbFieldSet:
+            FDrawFunc = &THtmlDocument::DrawHbFieldSet;
+            break;
+        case hbCaption:
+            FDrawFunc = &THtmlDocument::DrawHbCaption;
+            break;
+        default:
+            // Tables have their own routine; rows and cells are drawn by
+            // the table, the legend by its fieldset; head, meta, script and
+            // link are not drawn.
+            FDrawFunc = nullptr;
+            break;
+    }
+}
+
 String THtmlBlock::TypeToString() const {
     return NomsBlocsHtml[FBlockType];
 }
@@ -471,6 +511,31 @@ TypeLineInfo THtmlBlock::NextLineInfo() {
 THtmlInLine* THtmlInLine::AddInlineChild(TypeHtmlInLine AInLineType) {
     if (FInLineType == hiTextArea && AInLineType != hiText) return nullptr;
     return THtmlContent::AddInlineChild(AInLineType);
+}
+
+void THtmlInLine::SetDrawFunc() {
+    switch (FInLineType) {
+        case hiText:
+            FDrawFunc = &THtmlDocument::DrawHiText;
+            break;
+        case hiBr:
+            FDrawFunc = &THtmlDocument::DrawHiBr;
+            break;
+        case hiHr:
+            FDrawFunc = &THtmlDocument::DrawHiHr;
+            break;
+        case hiInput:
+        case hiSelect:
+        case hiTextArea:
+        case hiImg:
+        case hiOrnafont:
+            // The controls, images and glyphs have routines of their own.
+            FDrawFunc = nullptr;
+            break;
+        default:
+            FDrawFunc = &THtmlDocument::DrawHiContainer;
+            break;
+    }
 }
 
 bool THtmlInLine::IsOpened() const {
