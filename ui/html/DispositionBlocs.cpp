@@ -185,6 +185,7 @@ bool THtmlDocument::DrawHbBlockquote(THtmlContent& ANode, const TRect& ARect, TP
     bool ok = DrawChildren(bloc, contenu, APos, maxX);
     if (ok) {
         UpdateMaxRight(ARect, contenu, maxX, AMaxX);
+        if (APos.X <= contenu.Left) APos.X = ARect.Left;
         ok = ParagraphBreak(bloc, false, ARect, APos, AMaxX);
     }
     CloseBlockRects(bloc, ARect, contenu, APos);
