@@ -59,9 +59,9 @@ void THtmlContent::DrawBorders() {
         cote(bRight, {dr, b}, {dr, h});
         cote(bBottom, {dr, b}, {g, b});
     }
-    const int o = FOutlinePixels[bTop];
+    const int o = RealSize(FOutlinePixels[bTop]);
     if (FOutlineStyles[bTop] != psClear && o != 0 && FOutlineColors[bTop] != clNone) {
-        const TPlumeHtml plume{FOutlineColors[bTop], RealSize(o), FOutlineStyles[bTop]};
+        const TPlumeHtml plume{FOutlineColors[bTop], o, FOutlineStyles[bTop]};
         for (const TRect& r : rects)
             d.Rectangle({r.Left - o / 2, r.Top - o / 2, r.Right + o / 2, r.Bottom + o / 2}, plume);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "foundation/streams/FileStream.h"
 #include "foundation/text/Utf.h"
@@ -52,8 +53,14 @@ void THtmlDocument::RestaurerEtat(const TEtatMarche& AEtat) {
     FTextHappened = AEtat.TextHappened;
 }
 
-TRect THtmlDocument::Draw(const TRect& ARect, TypeDrawOptions AOptions, TypeDrawErrors& AErrors) {
+TRect THtmlDocument::Draw(const TRect& ARectDemande, TypeDrawOptions AOptions,
+                          TypeDrawErrors& AErrors) {
     const auto debut = std::chrono::steady_clock::now();
+    const auto borne = [](int AValeur) {
+        return std::clamp(AValeur, -kCoordonneeMaxDessin, kCoordonneeMaxDessin);
+    };
+    const TRect ARect{borne(ARectDemande.Left), borne(ARectDemande.Top), borne(ARectDemande.Right),
+                      borne(ARectDemande.Bottom)};
     AErrors = {};
     TRect resultat = ARect;
     resultat.Bottom = ARect.Top;
@@ -292,18 +299,18 @@ void THtmlDocument::SelectNodeStyle(THtmlContent& ANode) {
 }
 
 int THtmlDocument::GetNodeFontSize(const THtmlContent& ANode) const {
-    int taille = FftSize;
+    double taille = FftSize;
     if (ANode.FOverrideFtSize || !FDrawOptions.Contient(doForceFontSize)) {
         if (ANode.FFtUnit == puPx && ANode.FftSize > 0) {
             const int ppp = FHote ? std::max(1, FHote->PixelsParPouce()) : 96;
-            taille = TronquerTaille(ANode.FftSize * 72.0 / ppp + 0.5);
+            taille = std::floor(ANode.FftSize * 72.0 / ppp + 0.5);
         } else if (ANode.FFtUnit == puPt && ANode.FftSize > 0) {
             taille = ANode.FftSize;
         }
     }
     taille += ANode.FDeltaFtSize;
     if (taille == 0) taille = FftSize;
-    return RealSize(std::max(taille, 1));
+    return RealSize(static_cast<int>(std::clamp(taille, 1.0, double(kTaillePoliceMax))));
 }
 
 // ---------------------------------------------------------------- lines

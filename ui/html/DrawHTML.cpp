@@ -28,6 +28,10 @@ String Entier(std::int64_t AValeur) {
 
 // ---------------------------------------------------------------- content
 
+int TailleBornee(double AValeur) {
+    return TronquerTaille(std::clamp(AValeur, -kTailleMaxNoeud, kTailleMaxNoeud));
+}
+
 THtmlContent::THtmlContent() = default;
 
 THtmlContent::~THtmlContent() = default;
@@ -139,19 +143,19 @@ double THtmlContent::CnvsFontRatio() const {
 }
 
 int THtmlContent::RealSize(int ASize) const {
-    if (!FDocument) return ASize;
-    return TronquerTaille((FDocument->FZoomFactor * ASize));
+    if (!FDocument) return TailleBornee(ASize);
+    return TailleBornee((FDocument->FZoomFactor * ASize));
 }
 
 int THtmlContent::RealDPISize(int ASize) const {
     if (FDocument && FDocument->FCnvsFontRatio != 1.0)
-        return TronquerTaille((ASize * FDocument->FZoomFactor * FDocument->FCnvsFontRatio));
+        return TailleBornee((ASize * FDocument->FZoomFactor * FDocument->FCnvsFontRatio));
     return RealSize(ASize);
 }
 
 int THtmlContent::SizeOrPerCent(int APx, int APerCent, int ABase) const {
     if (APx != 0) return RealSize(APx);
-    if (APerCent != 0) return TronquerTaille((APerCent * static_cast<double>(ABase) / 100));
+    if (APerCent != 0) return TailleBornee((APerCent * static_cast<double>(ABase) / 100));
     return 0;
 }
 
@@ -174,10 +178,10 @@ int THtmlContent::PaddingRight(int AWidth) const {
     return SizeOrPerCent(FPaddingPixels[bRight], FPaddingPerCent.Right, AWidth);
 }
 int THtmlContent::PaddingTop() const {
-    return FPaddingPixels[bTop];
+    return TailleBornee(FPaddingPixels[bTop]);
 }
 int THtmlContent::PaddingBottom() const {
-    return FPaddingPixels[bBottom];
+    return TailleBornee(FPaddingPixels[bBottom]);
 }
 
 int THtmlContent::BorderMaxSize() const {
@@ -197,11 +201,11 @@ TSizeHtml THtmlContent::CalcSize(const TRect& ARect, bool AFill) const {
     if (FWidth > 0)
         r.cx = std::min(RealSize(FWidth), ARect.Largeur());
     else if (FWidthPerCent > 0)
-        r.cx = TronquerTaille((FWidthPerCent / 100.0 * ARect.Largeur()));
+        r.cx = TailleBornee((FWidthPerCent / 100.0 * ARect.Largeur()));
     if (FHeight > 0)
         r.cy = std::min(RealSize(FHeight), ARect.Hauteur());
     else if (FRelativeHCHeight)
-        r.cy = TronquerTaille((FHeightPerCent / 100.0 * RealSize(FRelativeHCHeight->FHeight)));
+        r.cy = TailleBornee((FHeightPerCent / 100.0 * RealSize(FRelativeHCHeight->FHeight)));
     else if (AFill)
         r.cy = ARect.Hauteur();
     if (r.cx != 0)
@@ -217,9 +221,9 @@ int THtmlContent::LineHeight(int ATextHeight, int ASpacing) const {
     if (!bloc) return ATextHeight + ASpacing;
     if (bloc->FLineHeight != 0) return bloc->RealSize(bloc->FLineHeight);
     if (bloc->FLineHPerCent != 0)
-        return TronquerTaille((ATextHeight * static_cast<double>(bloc->FLineHPerCent) / 100));
+        return TailleBornee((ATextHeight * static_cast<double>(bloc->FLineHPerCent) / 100));
     if (bloc->FLineHFactor != 0)
-        return TronquerTaille((bloc->FLineHFactor * (ATextHeight + ASpacing)));
+        return TailleBornee((bloc->FLineHFactor * (ATextHeight + ASpacing)));
     return ATextHeight + ASpacing;
 }
 

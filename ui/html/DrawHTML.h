@@ -53,6 +53,17 @@ using TypeDrawOptions = EnsembleEnum<TypeDrawOption>;
 enum TypeDrawError : std::uint8_t { deNotFinished };
 using TypeDrawErrors = EnsembleEnum<TypeDrawError>;
 
+// The largest size of one box (margin, padding, border, width, height, line
+// height) the layout works with, whatever the mark-up says: the sums of a
+// walk as deep as the tree may go stay far inside the range of int.
+inline constexpr double kTailleMaxNoeud = 1 << 20;
+int TailleBornee(double AValeur);
+// Coordinates of a drawing rect are held within this, so that a line added
+// below its bottom still fits in an int.
+inline constexpr int kCoordonneeMaxDessin = 1 << 30;
+// Font sizes are held to this many points.
+inline constexpr int kTaillePoliceMax = 2048;
+
 class THtmlContent;
 // A layout routine of the document: lays the node out in ARect from the pen
 // APos, raising AMaxX to the right edge it reached, and paints it unless

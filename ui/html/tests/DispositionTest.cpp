@@ -182,6 +182,20 @@ TEST(Disposition, TallDocumentsAreLaidOutWhole) {
     EXPECT_GT(m.Resultat.Bottom, 65535);
 }
 
+TEST(Disposition, HugeSizesFromMarkupAreBounded) {
+    // Sizes beyond any screen are held to a million pixels (and font sizes
+    // to 2048 points), so that the sums of the walk never overflow.
+    TMiseEnPage m(
+        u"<div style=\"border:99999999999px dotted red; width:4000000000pt; "
+        u"padding:3000000000px; font-size:3000000000px; line-height:1e308\">x</div>",
+        {0, 0, 2000000000, 2000000000});
+    const THtmlContent& div = *m.Document.FFlatChildNodes.at(0);
+    EXPECT_EQ(div.BorderMaxSize(), 1 << 20);
+    EXPECT_EQ(div.PaddingTop(), 1 << 20);
+    EXPECT_EQ(m.Document.GetNodeFontSize(div), 2048);
+    EXPECT_LT(m.Resultat.Bottom, 1 << 30);
+}
+
 TEST(Disposition, SupAndSubMoveByTheInternalLeading) {
     // Internal leading 3: sup rises by 1, sub drops by 3 and the line grows.
     TMiseEnPage m(u"a<sup>b</sup><sub>c</sub><br>d");
