@@ -560,7 +560,8 @@ private:
 String DumpArbre(THtmlDocument& ADocument);
 
 // The laid-out tree as text, after a Draw: one line per node indented by
-// depth with its rectangles, then one line per drawn piece of a text with
+// depth with its rectangles ("cut" when not fully visible), the line
+// records of aligned blocks, then one line per drawn piece of a text with
 // its rectangle (and its words when the Draw kept them, doViewerMode).
 String DumpDisposition(const THtmlDocument& ADocument);
 

@@ -34,6 +34,16 @@ void Ecrire(const THtmlContent& N, int AProfondeur, String& R) {
     for (const TRect& r : N.FRects) R += u" " + Rect(r);
     if (!N.FFullyVisible) R += u" cut";
     R += u'\n';
+    // The line records of an aligned block: shift, extra pixels per gap and
+    // pixels left over, per line.
+    if (const auto* b = dynamic_cast<const THtmlBlock*>(&N);
+        b && b->FLinesInfo && !b->FLinesInfo->empty()) {
+        R += retrait + u"  lines";
+        for (const TypeLineInfo& l : *b->FLinesInfo)
+            R += u" (" + Entier(l.LineOffsetX) + u"," + Entier(l.WordSpacingX) + u"," +
+                 Entier(l.LineModulo) + u")";
+        R += u'\n';
+    }
     for (const auto& e : N.FChildNodes) Ecrire(*e, AProfondeur + 1, R);
 }
 

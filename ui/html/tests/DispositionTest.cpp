@@ -125,6 +125,9 @@ TEST(Disposition, JustifiedTextSpreadsTheRemainderOverTheFirstWords) {
     std::vector<int> gauches;
     for (const TRect& r : mots) gauches.push_back(r.Left);
     EXPECT_EQ(gauches, (std::vector<int>{3, 26, 48, 3, 26, 48, 3}));
+    EXPECT_NE(m.Dump().find("  div [3,3,64,69] [3,3,64,69]\n    lines (0,6,1) (0,6,1) (0,0,0)\n"),
+              std::string::npos)
+        << m.Dump();
     // A line ended by br keeps its words together.
     TMiseEnPage br(u"<div style=\"text-align:justify\">a b<br>c d e f g h</div>", {0, 0, 67, 1000});
     gauches.clear();
