@@ -221,7 +221,7 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
                         TPosHtml pos = APos;
                         int maxX = AMaxX;
                         try {
-                            (this->*bloc->FDrawFunc)(*bloc, ARect, pos, maxX);
+                            bloc->FDrawFunc(*this, *bloc, ARect, pos, maxX);
                         } catch (const std::exception&) {
                         }
                         FDrawOptions.Exclure(doCalcSize);
@@ -241,7 +241,7 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
             }
         }
         FCurrInline = nullptr;
-        const bool r = (this->*bloc->FDrawFunc)(*bloc, ARect, APos, AMaxX);
+        const bool r = bloc->FDrawFunc(*this, *bloc, ARect, APos, AMaxX);
         FLastBlock = bloc;
         SelectNodeStyle(*bloc);
         ResetLineState();
@@ -261,7 +261,7 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
     }
     if (TestOverflow(APos.Y, APos.Y)) return false;
     if (IsPainting()) inl.FBckUpTopLeftPos = APos;
-    const bool r = inl.FDrawFunc ? (this->*inl.FDrawFunc)(inl, ARect, APos, AMaxX) : true;
+    const bool r = inl.FDrawFunc ? inl.FDrawFunc(*this, inl, ARect, APos, AMaxX) : true;
     FCurrInline = &inl;
     inl.DrawNodeBorders(APos, AMaxX);
     SelectNodeStyle(inl);

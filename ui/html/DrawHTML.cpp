@@ -28,6 +28,17 @@ String Entier(std::int64_t AValeur) {
 
 // ---------------------------------------------------------------- content
 
+namespace {
+
+// The routine bound to a node: a plain call of the document's method.
+template <bool (THtmlDocument::*AMethode)(THtmlContent&, const TRect&, TPosHtml&, int&)>
+bool Routine(THtmlDocument& ADocument, THtmlContent& ANode, const TRect& ARect, TPosHtml& APos,
+             int& AMaxX) {
+    return (ADocument.*AMethode)(ANode, ARect, APos, AMaxX);
+}
+
+}  // namespace
+
 int TailleBornee(double AValeur) {
     return TronquerTaille(std::clamp(AValeur, -kTailleMaxNoeud, kTailleMaxNoeud));
 }
@@ -396,7 +407,7 @@ void THtmlBlock::SetDrawFunc() {
     switch (FBlockType) {
         case hbDiv:
         case hbP:
-            FDrawFunc = &THtmlDocument::DrawHbDiv;
+            FDrawFunc = Routine<&THtmlDocument::DrawHbDiv>;
             break;
         case hbH1:
         case hbH2:
@@ -404,23 +415,23 @@ void THtmlBlock::SetDrawFunc() {
         case hbH4:
         case hbH5:
         case hbH6:
-            FDrawFunc = &THtmlDocument::DrawHbHeading;
+            FDrawFunc = Routine<&THtmlDocument::DrawHbHeading>;
             break;
         case hbUl:
         case hbOl:
-            FDrawFunc = &THtmlDocument::DrawHbList;
+            FDrawFunc = Routine<&THtmlDocument::DrawHbList>;
             break;
         case hbLi:
-            FDrawFunc = &THtmlDocument::DrawHbListItem;
+            FDrawFunc = Routine<&THtmlDocument::DrawHbListItem>;
             break;
         case hbBlockquote:
-            FDrawFunc = &THtmlDocument::DrawHbBlockquote;
+            FDrawFunc = Routine<&THtmlDocument::DrawHbBlockquote>;
             break;
         case hbFieldSet:
-            FDrawFunc = &THtmlDocument::DrawHbFieldSet;
+            FDrawFunc = Routine<&THtmlDocument::DrawHbFieldSet>;
             break;
         case hbCaption:
-            FDrawFunc = &THtmlDocument::DrawHbCaption;
+            FDrawFunc = Routine<&THtmlDocument::DrawHbCaption>;
             break;
         default:
             // Tables have their own routine; rows and cells are drawn by
@@ -520,13 +531,13 @@ THtmlInLine* THtmlInLine::AddInlineChild(TypeHtmlInLine AInLineType) {
 void THtmlInLine::SetDrawFunc() {
     switch (FInLineType) {
         case hiText:
-            FDrawFunc = &THtmlDocument::DrawHiText;
+            FDrawFunc = Routine<&THtmlDocument::DrawHiText>;
             break;
         case hiBr:
-            FDrawFunc = &THtmlDocument::DrawHiBr;
+            FDrawFunc = Routine<&THtmlDocument::DrawHiBr>;
             break;
         case hiHr:
-            FDrawFunc = &THtmlDocument::DrawHiHr;
+            FDrawFunc = Routine<&THtmlDocument::DrawHiHr>;
             break;
         case hiInput:
         case hiSelect:
@@ -537,7 +548,7 @@ void THtmlInLine::SetDrawFunc() {
             FDrawFunc = nullptr;
             break;
         default:
-            FDrawFunc = &THtmlDocument::DrawHiContainer;
+            FDrawFunc = Routine<&THtmlDocument::DrawHiContainer>;
             break;
     }
 }

@@ -67,9 +67,10 @@ inline constexpr int kTaillePoliceMax = 2048;
 class THtmlContent;
 // A layout routine of the document: lays the node out in ARect from the pen
 // APos, raising AMaxX to the right edge it reached, and paints it unless
-// the document only measures. False when the content did not fit.
-using TDrawNodeFunc = bool (THtmlDocument::*)(THtmlContent& ANode, const TRect& ARect,
-                                              TPosHtml& APos, int& AMaxX);
+// the document only measures. False when the content did not fit. A plain
+// function that calls the document's routine.
+using TDrawNodeFunc = bool (*)(THtmlDocument& ADocument, THtmlContent& ANode, const TRect& ARect,
+                               TPosHtml& APos, int& AMaxX);
 enum TypeLineSpacing : std::uint8_t { lsTiny, lsNormal, lsLarge, lsMemo };
 
 class THtmlContent {
