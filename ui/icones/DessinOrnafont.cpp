@@ -225,7 +225,8 @@ TRect DessinerOuMesurer(TCanvas& ACanvas, const TRect& AZone, const TypeInfoChar
 
     if (d.AvecBadge) {
         TColor fond = ABadgeBkg;
-        if (fond == clNone) fond = AInfo.BkgColor != clNone ? AInfo.BkgColor : garde.BrushInitial().Color;
+        if (fond == clNone)
+            fond = AInfo.BkgColor != clNone ? AInfo.BkgColor : garde.BrushInitial().Color;
         DessinerBadge(ACanvas, d.Badge, AInfo, CouleurBadge(AInfo, couleurPolice), fond);
     }
     return m;

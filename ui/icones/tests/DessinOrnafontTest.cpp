@@ -65,8 +65,8 @@ TEST_F(DessinOrnafont, MesurerNeTouchePasAuCanvas) {
         EXPECT_EQ(bitmap->Image(), avant) << "nothing is drawn";
         // The box is the one the drawing uses, placed left and top.
         auto autre = BitmapBlanc(120, 80);
-        EXPECT_EQ(boite, DessinerInfoChar(autre->Canvas(), zone, info, taLeftJustify, vaTop,
-                                          clNone));
+        EXPECT_EQ(boite,
+                  DessinerInfoChar(autre->Canvas(), zone, info, taLeftJustify, vaTop, clNone));
         EXPECT_EQ(boite.Left, zone.Left);
         EXPECT_EQ(boite.Top, zone.Top);
     }
@@ -88,9 +88,9 @@ TEST_F(DessinOrnafont, RienPourUnDescripteurVide) {
     auto bitmap = BitmapBlanc(60, 60);
     const QImage avant = bitmap->Image().copy();
     const TRect zone{5, 5, 55, 45};
-    EXPECT_EQ(DessinerInfoChar(bitmap->Canvas(), zone, TypeInfoChar::Empty(), taCenter, vaCenter,
-                               clNone),
-              zone);
+    EXPECT_EQ(
+        DessinerInfoChar(bitmap->Canvas(), zone, TypeInfoChar::Empty(), taCenter, vaCenter, clNone),
+        zone);
     EXPECT_EQ(DessinerInfoChar(bitmap->Canvas(), zone,
                                TypeInfoChar::CreateBaseString(u"", clBlack, efsNormal), taCenter,
                                vaCenter, clNone),
@@ -107,8 +107,8 @@ TEST_F(DessinOrnafont, AlignementDeLaBoite) {
         TVerticalAlignment V;
     };
     TRect gaucheHaut;
-    for (const Cas& c : {Cas{taLeftJustify, vaTop}, Cas{taRightJustify, vaBottom},
-                         Cas{taCenter, vaCenter}}) {
+    for (const Cas& c :
+         {Cas{taLeftJustify, vaTop}, Cas{taRightJustify, vaBottom}, Cas{taCenter, vaCenter}}) {
         auto bitmap = BitmapBlanc(160, 90);
         const TypeInfoChar info = TypeInfoChar::CreateBasic(kBug, clBlack, efsNormal, rNormal);
         const TRect boite = DessinerInfoChar(bitmap->Canvas(), zone, info, c.H, c.V, clNone);
@@ -138,8 +138,9 @@ TEST_F(DessinOrnafont, AlignementDeLaBoite) {
                 break;
             case vaCenter:
                 // Centred by its extent; the box reaches the zone's bottom.
-                EXPECT_EQ(boite.Top,
-                          zone.Top + static_cast<int>(std::nearbyint((zone.Hauteur() - hauteur) / 2.0)));
+                EXPECT_EQ(
+                    boite.Top,
+                    zone.Top + static_cast<int>(std::nearbyint((zone.Hauteur() - hauteur) / 2.0)));
                 EXPECT_EQ(boite.Bottom, zone.Bottom);
                 break;
         }
@@ -258,9 +259,9 @@ TEST_F(DessinOrnafont, LesCaracteresSeparesDessinentCommeLeDescripteur) {
     const TRect a =
         DessinerInfoChar(parDescripteur->Canvas(), zone, info, taRightJustify, vaCenter, clNone);
     const String chars(1, kEnveloppe);
-    const TRect b = DessinerCaracteresOrnafont(parValeurs->Canvas(), zone, chars, taRightJustify,
-                                               vaCenter, fsLock, fcOrange, efsDown, vaBottom,
-                                               clNone, clSilver);
+    const TRect b =
+        DessinerCaracteresOrnafont(parValeurs->Canvas(), zone, chars, taRightJustify, vaCenter,
+                                   fsLock, fcOrange, efsDown, vaBottom, clNone, clSilver);
     EXPECT_EQ(a, b);
     EXPECT_EQ(parDescripteur->Image(), parValeurs->Image());
     EXPECT_GT(EncreDe(parValeurs->Image(), clNavy, 10).Nombre, 50);
@@ -278,8 +279,8 @@ TEST_F(DessinOrnafont, FondDuBadge) {
                          Cas{clNone, clNone, clAqua}}) {
         auto bitmap = BitmapBlanc(80, 80);
         bitmap->Canvas().Brush.Color = clAqua;
-        TypeInfoChar info = TypeInfoChar::CreateFull(kEnveloppe, fsQuestion, vaTop, fcNone,
-                                                     efsNormal);
+        TypeInfoChar info =
+            TypeInfoChar::CreateFull(kEnveloppe, fsQuestion, vaTop, fcNone, efsNormal);
         info.BkgColor = c.FondGlyphe;
         const TRect boite =
             DessinerInfoChar(bitmap->Canvas(), {5, 5, 75, 75}, info, taLeftJustify, vaTop, c.Donne);
@@ -318,9 +319,8 @@ TEST_F(DessinOrnafont, AjusterTailleGlyphe) {
 }
 
 TEST_F(DessinOrnafont, BitmapInfoChar) {
-    const auto bitmap = BitmapInfoChar({40, 30}, TypeInfoChar::CreateFull(kBug, fsCheckAll, vaTop,
-                                                                           fcNone, efsNormal),
-                                       clFuchsia);
+    const auto bitmap = BitmapInfoChar(
+        {40, 30}, TypeInfoChar::CreateFull(kBug, fsCheckAll, vaTop, fcNone, efsNormal), clFuchsia);
     ASSERT_EQ(bitmap->Width(), 40);
     ASSERT_EQ(bitmap->Height(), 30);
     EXPECT_TRUE(bitmap->Transparent);

@@ -43,14 +43,15 @@ TEST(PlancheBadges, ChaqueFondDeBadgeNormalEtInactif) {
     std::vector<std::string> noms;
     for (std::size_t g = 1; g < genres.size(); ++g)
         for (const TypeOrnafontState etat : {efsNormal, efsDisabled}) {
-            infos.push_back(TypeInfoChar::CreateFull(
-                kEnveloppe, genres[g].Genre, g % 3 == 0 ? vaBottom : vaTop, fcNone, etat));
+            infos.push_back(TypeInfoChar::CreateFull(kEnveloppe, genres[g].Genre,
+                                                     g % 3 == 0 ? vaBottom : vaTop, fcNone, etat));
             noms.push_back(QString::fromUtf16(genres[g].NomGlyphe).toStdString() +
                            (etat == efsDisabled ? " (inactif)" : ""));
         }
     for (const StringView texte : {u"1", u"12", u"A"})
         for (const TypeOrnafontState etat : {efsNormal, efsDisabled}) {
-            infos.push_back(TypeInfoChar::CreateFullSupText(kEnveloppe, texte, vaTop, fcBlue, etat));
+            infos.push_back(
+                TypeInfoChar::CreateFullSupText(kEnveloppe, texte, vaTop, fcBlue, etat));
             noms.push_back("texte " + QString::fromUtf16(texte.data(), texte.size()).toStdString());
         }
 
