@@ -6,9 +6,7 @@ TXiGroupeUtilisateurs_Base::TXiGroupeUtilisateurs_Base() {
     FIndexNom = CreerIndex(true, {u"Nom"});
     FIndexAutorisations = CreerIndex(false, {u"Autorisations", u"Nom"});
     FIndexOrigineCreation = CreerIndexModeIndex(
-        [this](const TypeGroupeUtilisateurs& AGroupe) {
-            return ModeIndexOrigineCreation(AGroupe);
-        },
+        [this](const TypeGroupeUtilisateurs& AGroupe) { return ModeIndexOrigineCreation(AGroupe); },
         {u"OrigineCreation"});
 }
 

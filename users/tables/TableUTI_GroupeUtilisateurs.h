@@ -76,9 +76,7 @@ protected:
     public:
         std::uint32_t FGroupeAdministration = 0;
     };
-    std::unique_ptr<TEtatXi> CreerEtat() const override {
-        return std::make_unique<TEtatGroupes>();
-    }
+    std::unique_ptr<TEtatXi> CreerEtat() const override { return std::make_unique<TEtatGroupes>(); }
     void CopierEtat(TEtatXi& AEtat) const override;
     void RestaurerEtat(const TEtatXi& AEtat) override;
 

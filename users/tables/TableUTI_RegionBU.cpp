@@ -2,7 +2,9 @@
 
 namespace vx {
 
-TXiRegionBU_Base::TXiRegionBU_Base() { FIndexNom = CreerIndex(true, {u"Nom"}); }
+TXiRegionBU_Base::TXiRegionBU_Base() {
+    FIndexNom = CreerIndex(true, {u"Nom"});
+}
 
 std::uint32_t TXiRegionBU_Base::GetNumeroDeNom(const String& ANom) const {
     TypeRegionBU cle;

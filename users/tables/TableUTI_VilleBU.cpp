@@ -2,7 +2,9 @@
 
 namespace vx {
 
-TXiVilleBU_Base::TXiVilleBU_Base() { FIndexNom = CreerIndex(true, {u"Nom"}); }
+TXiVilleBU_Base::TXiVilleBU_Base() {
+    FIndexNom = CreerIndex(true, {u"Nom"});
+}
 
 std::uint32_t TXiVilleBU_Base::GetNumeroDeNom(const String& ANom) const {
     TypeVilleBU cle;

@@ -51,8 +51,8 @@ TEST_F(PaysBUTest, NomEtNationaliteSontDesClesUniquesSansCasse) {
 
 TEST_F(PaysBUTest, DeuxPaysSansNationaliteSontDesDoublons) {
     Creer(Pays(u"AQ", u"Antarctique", u""));
-    AttendreErreur<EExceptionCreationImpossible>(
-        [&] { Creer(Pays(u"BV", u"Île Bouvet", u"")); }, kCreationImpossible);
+    AttendreErreur<EExceptionCreationImpossible>([&] { Creer(Pays(u"BV", u"Île Bouvet", u"")); },
+                                                 kCreationImpossible);
 }
 
 TEST_F(PaysBUTest, LeCodeNEstPasUneCle) {
@@ -80,8 +80,8 @@ TEST_F(PaysBUTest, UneModificationVersUneCleUtiliseeEstRefusee) {
     TypePaysBU p;
     FPays->LireExistant(portugal, p);
     p.Nom = u"espagne";
-    AttendreErreur<EExceptionModificationImpossible>(
-        [&] { FPays->ModifierArticleCS(portugal, p); }, kModificationImpossible);
+    AttendreErreur<EExceptionModificationImpossible>([&] { FPays->ModifierArticleCS(portugal, p); },
+                                                     kModificationImpossible);
     FPays->LireExistant(portugal, p);
     EXPECT_EQ(p.Nom, u"Portugal");
 }
@@ -122,7 +122,9 @@ TEST_F(PaysBUTest, UnPaysReferenceNeSeSupprimePas) {
     const std::uint32_t dupont = habitants->CreerArticleCS(h);
 
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { FPays->SupprimerArticlesCS({&france, 1}); },
+        [&] {
+            FPays->SupprimerArticlesCS({&france, 1});
+        },
         u"Tentative de suppression d'un article référencé");
     EXPECT_TRUE(FPays->ArticleExiste(france));
 
