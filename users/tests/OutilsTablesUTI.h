@@ -17,15 +17,15 @@ protected:
     RefPtr<IGestionIcu> FIcu{Creer<TGestionIcu>()};
 };
 
-// Frees a table made with Creer when it goes.
+// Frees an object made with Creer (a table, a query object) when it goes.
 template <class T>
-class TTableTenue {
+class TObjetTenu {
 public:
     template <class... A>
-    explicit TTableTenue(A&&... AArgs) : FTable(Creer<T>(std::forward<A>(AArgs)...)) {}
-    ~TTableTenue() { FTable->Detruire(); }
-    TTableTenue(const TTableTenue&) = delete;
-    TTableTenue& operator=(const TTableTenue&) = delete;
+    explicit TObjetTenu(A&&... AArgs) : FTable(Creer<T>(std::forward<A>(AArgs)...)) {}
+    ~TObjetTenu() { FTable->Detruire(); }
+    TObjetTenu(const TObjetTenu&) = delete;
+    TObjetTenu& operator=(const TObjetTenu&) = delete;
     T* operator->() const { return FTable; }
     T& operator*() const { return *FTable; }
     T* get() const { return FTable; }

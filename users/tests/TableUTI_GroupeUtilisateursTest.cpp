@@ -28,7 +28,7 @@ protected:
         return FGroupes->CreerArticleCS(g);
     }
 
-    TTableTenue<TXiGroupeUtilisateurs> FGroupes;
+    TObjetTenu<TXiGroupeUtilisateurs> FGroupes;
 };
 
 class GroupeAdministrationDesigneTest : public GroupeUtilisateursTest {

@@ -25,7 +25,7 @@ TypePaysBU Pays(String ACode, String ANom, String ANationalite) {
 class PaysBUTest : public TestTablesUTI {
 protected:
     std::uint32_t Creer(TypePaysBU APays) { return FPays->CreerArticleCS(APays); }
-    TTableTenue<TXiPaysBU> FPays;
+    TObjetTenu<TXiPaysBU> FPays;
 };
 
 TEST_F(PaysBUTest, NomEtNationaliteSontDesClesUniquesSansCasse) {
@@ -113,7 +113,7 @@ TEST_F(PaysBUTest, LIdentNeSeModifiePas) {
 
 // A country that a record points to stays until nothing points to it.
 TEST_F(PaysBUTest, UnPaysReferenceNeSeSupprimePas) {
-    TTableTenue<TXiHabitantsEssai> habitants;
+    TObjetTenu<TXiHabitantsEssai> habitants;
     habitants->DeclarerReferences(u"NumeroPays", FPays.get(), true);
     const std::uint32_t france = Creer(Pays(u"FR", u"France", u"Française"));
     TypeHabitantEssai h;

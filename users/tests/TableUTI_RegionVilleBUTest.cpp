@@ -25,7 +25,7 @@ protected:
         lieu.Nom = ANom;
         return FTable->CreerArticleCS(lieu);
     }
-    TTableTenue<typename TCas::Table> FTable;
+    TObjetTenu<typename TCas::Table> FTable;
 };
 
 using TablesDeLieux = ::testing::Types<TTableDeLieux<TXiRegionBU, TypeRegionBU>,
