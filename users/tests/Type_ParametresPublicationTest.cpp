@@ -15,7 +15,7 @@ TEST(ParametresPublication, UnPortDeLaPremiereFormeDevientSonEntier) {
         std::uint16_t Port;
     };
     const Cas cas[] = {
-        {u"8080", 8080}, {u"", 0},      {u"x", 0},     {u"80a", 0},
+        {u"8080", 8080},   {u"", 0},      {u"x", 0},     {u"80a", 0},
         {u"65535", 65535}, {u"443", 443}, {u"65536", 0}, {u"70000", 4464},
     };
     for (std::size_t i = 0; i < std::size(cas); ++i) {
@@ -55,9 +55,9 @@ TEST(ParametresPublication, LaConversionCopieChaqueChamp) {
 // forms differ only in the type of the three ports.
 TEST(ParametresPublication, LesDeuxFormesOntLesChampsDansLOrdreDuFichier) {
     const std::vector<String> noms = {
-        u"AdresseIPEcoute", u"PortTcpEcoute",     u"AdresseIPEcouteAdmin", u"PortTcpAdmin",
-        u"Chiffre",         u"Racine",            u"AdressesIPLocale",     u"NomMachineLocal",
-        u"AdressePublique", u"PortTcpPublic",     u"DateDerniereUtilisation"};
+        u"AdresseIPEcoute", u"PortTcpEcoute", u"AdresseIPEcouteAdmin",   u"PortTcpAdmin",
+        u"Chiffre",         u"Racine",        u"AdressesIPLocale",       u"NomMachineLocal",
+        u"AdressePublique", u"PortTcpPublic", u"DateDerniereUtilisation"};
     const PTypeInfo actuelle = TypeInfoDe<TypeParametresPublication>();
     const PTypeInfo v1 = TypeInfoDe<TypeParametresPublicationV1>();
     ASSERT_EQ(actuelle->Champs.size(), noms.size());
@@ -67,8 +67,8 @@ TEST(ParametresPublication, LesDeuxFormesOntLesChampsDansLOrdreDuFichier) {
         EXPECT_EQ(v1->Champs[i].Nom, noms[i]);
         const bool port = i == 1 || i == 3 || i == 9;
         EXPECT_EQ(actuelle->Champs[i].Type == TypeInfoWord(), port) << i;
-        EXPECT_EQ(v1->Champs[i].Type == TypeInfoString(), port || i == 0 || i == 2 || i == 5 ||
-                                                              i == 7 || i == 8)
+        EXPECT_EQ(v1->Champs[i].Type == TypeInfoString(),
+                  port || i == 0 || i == 2 || i == 5 || i == 7 || i == 8)
             << i;
     }
     EXPECT_EQ(actuelle->Champs[10].Type, TypeInfoTDateTime());
