@@ -26,7 +26,7 @@ class TNetBase;
 // A set of one of the two enumerations as a 32-bit value (element n = bit
 // n) and back; bits outside the enumeration's values are dropped.
 template <class Ensemble, std::uint32_t Masque>
-struct TMethodesSetOf {
+struct TMethodesEnsembleUnOctet {
     static std::uint32_t EnsembleEnCardinal(const Ensemble& AEnsemble) {
         return AEnsemble.Octets()[0] & Masque;
     }
@@ -36,9 +36,10 @@ struct TMethodesSetOf {
         return e;
     }
 };
-using TMethodesOptionsGenerationMotDePasse = TMethodesSetOf<TypeOptionsGenerationMotDePasse, 0x1F>;
+using TMethodesOptionsGenerationMotDePasse =
+    TMethodesEnsembleUnOctet<TypeOptionsGenerationMotDePasse, 0x1F>;
 using TMethodesModesGestionDoubleAuthentification =
-    TMethodesSetOf<TypeModesGestionDoubleAuthentification, 0x0F>;
+    TMethodesEnsembleUnOctet<TypeModesGestionDoubleAuthentification, 0x0F>;
 
 // Commands of the setters, and the names of their one argument.
 inline constexpr std::int32_t kCmdTailleMinMotDePasse = 1;

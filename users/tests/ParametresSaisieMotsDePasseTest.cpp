@@ -422,7 +422,7 @@ TEST(NetDonneeParametresBaseUTI, EcriteEnVersion4010) {
     item->Liberer();
 }
 
-TEST(MethodesSetOf, SeulsLesBitsDeLEnumerationComptent) {
+TEST(MethodesEnsembles, SeulsLesBitsDeLEnumerationComptent) {
     EXPECT_EQ(TMethodesOptionsGenerationMotDePasse::EnsembleEnCardinal(
                   TMethodesOptionsGenerationMotDePasse::CardinalEnEnsemble(0xFFFFFFFFu)),
               0x1Fu);
