@@ -553,6 +553,29 @@ void THtmlInLine::SetDrawFunc() {
     }
 }
 
+TypeInfoChar THtmlInLine::GetOrnafontInfoChar(std::uint8_t AState) const {
+    TVerticalAlignment alignement = vaTop;
+    if (FVAlign == vaAlignBottom)
+        alignement = vaBottom;
+    else if (FVAlign == vaAlignCenter)
+        alignement = vaCenter;
+    const TypeOrnafontColor couleur = AState == 0 ? FOrnaSupClr : fcBaseColor;
+    TypeInfoChar info =
+        FOrnaSuperPos != fsNone
+            ? TypeInfoChar::CreateFull(FOrnaCode, FOrnaSuperPos, alignement, couleur, efsNormal)
+            : TypeInfoChar::CreateFullSupText(FOrnaCode, FOrnaStateText, alignement, couleur,
+                                              efsNormal);
+    info.FontColor = FColors[fcsFont];
+    info.BkgColor = AState == 0 ? FColors[fcsBkg] : clNone;
+    return info;
+}
+
+TSizeHtml THtmlInLine::MeasureOrnafontGlyph(const TypeInfoChar& AInfoChar, TSizeHtml ASize) const {
+    // No glyph of the icon font is double-width: the box starts square.
+    if (!FDocument || !FDocument->FHote) return {ASize.cy, ASize.cy};
+    return FDocument->FHote->MesurerGlyphe(AInfoChar, TRect{0, 0, ASize.cy, ASize.cy});
+}
+
 bool THtmlInLine::IsOpened() const {
     return THtmlContent::IsOpened() && FInLineType != hiText && FInLineType != hiInput;
 }

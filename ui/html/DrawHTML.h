@@ -293,11 +293,10 @@ public:
     // written in the mark-up is kept whole.
     int FMaxLength = 1024;
     int FInputSize = 0;
-    // The icon-font glyph of an ornafont and its badge. The badge kind and
-    // colour are kept by name until the icon font resolves them.
+    // The icon-font glyph of an ornafont and its badge (a kind, or a text).
     Char FOrnaCode = 0;
-    String FOrnaSuperPos;
-    String FOrnaSupClr;
+    TypeOrnafontSuperposition FOrnaSuperPos = fsNone;
+    TypeOrnafontColor FOrnaSupClr = fcNone;
     String FOrnaStateText;
     bool Over = false;
 
@@ -329,6 +328,13 @@ public:
     void SetDisabled(bool AValue);
     bool GetDisabled() const;
     String GetClearText() const;
+    // The glyph descriptor of an ornafont (or of an input's icon): its
+    // badge colour and background when AState is 0 (normal), the control's
+    // base colour and no background otherwise (disabled or pressed).
+    TypeInfoChar GetOrnafontInfoChar(std::uint8_t AState) const;
+    // The size the glyph with its badge takes in a box ASize.cy high, as
+    // the host measures it.
+    TSizeHtml MeasureOrnafontGlyph(const TypeInfoChar& AInfoChar, TSizeHtml ASize) const;
     void SetClearText(StringView AText);
 
 private:

@@ -9,6 +9,7 @@
 #include "ui/drawing/etats/FonctionsDessin.h"
 #include "ui/drawing/etats/GdiPlus.h"
 #include "ui/drawing/images/CacheImages.h"
+#include "ui/icones/DessinOrnafont.h"
 #include "ui/window/Canvas.h"
 #include "ui/window/DecodageImage.h"
 #include "ui/window/ErreursGraphiques.h"
@@ -146,6 +147,11 @@ int THoteCanvas::InterligneInterne(const TPoliceHtml& APolice) {
     const int r = FCanvas.InterligneInterne();
     FCanvas.Font = sauve;
     return r;
+}
+
+TSizeHtml THoteCanvas::MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZone) {
+    const TRect r = DessinerSuperposition(FCanvas, AZone, AInfo);
+    return {r.Largeur(), r.Hauteur()};
 }
 
 void THoteCanvas::DessinerTexte(const TRect& ARect, StringView ATexte, const TPoliceHtml& APolice,

@@ -31,6 +31,7 @@ public:
     int PixelsParPouce() const override;
     TSizeHtml MesurerTexte(StringView ATexte, const TPoliceHtml& APolice) override;
     int InterligneInterne(const TPoliceHtml& APolice) override;
+    TSizeHtml MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZone) override;
     void DessinerTexte(const TRect& ARect, StringView ATexte, const TPoliceHtml& APolice,
                        TColor ACouleur, bool AEllipse) override;
     void RemplirRect(const TRect& ARect, TColor ACouleur) override;
@@ -58,6 +59,10 @@ public:
     int PixelsParPouce() const override { return FPixelsParPouce; }
     TSizeHtml MesurerTexte(StringView ATexte, const TPoliceHtml& APolice) override;
     int InterligneInterne(const TPoliceHtml&) override { return FMetriques.Interligne; }
+    // A glyph fills the square at the zone's left; a badge sits inside it.
+    TSizeHtml MesurerGlyphe(const TypeInfoChar&, const TRect& AZone) override {
+        return {AZone.Hauteur(), AZone.Hauteur()};
+    }
     void DessinerTexte(const TRect& ARect, StringView ATexte, const TPoliceHtml& APolice,
                        TColor ACouleur, bool AEllipse) override;
     void RemplirRect(const TRect& ARect, TColor ACouleur) override;

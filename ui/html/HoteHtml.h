@@ -58,6 +58,9 @@ public:
     // Pixels of the font's cell above its ascent of capitals (the internal
     // leading): sup and sub text is moved by it.
     virtual int InterligneInterne(const TPoliceHtml& APolice) = 0;
+    // The box an icon-font glyph and its badge take when laid out in AZone
+    // from its top-left.
+    virtual TSizeHtml MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZone) = 0;
 
     // Drawing, called only while the engine paints. Rectangles exclude
     // their right and bottom edges. ALisse asks for anti-aliasing (screens);

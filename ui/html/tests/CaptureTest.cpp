@@ -110,5 +110,18 @@ TEST(Capture, RoundedCornersOnScreenAndOnPaper) {
     EXPECT_NEAR(diagonales[0], diagonales[1], 2);
 }
 
+TEST(Capture, GlyphMeasureComesFromTheIconFont) {
+    // The canvas host lays the glyph out with the icon font's routine: a
+    // badge makes the box at least as wide as high, and the box fits the
+    // height asked.
+    TCapture c(u"<ornafont ornacode=\"\uF00C\" ornasup=\"fsCheckAll\"/>", 100, 60);
+    const auto& glyphe = dynamic_cast<const THtmlInLine&>(*c.Document->FFlatChildNodes.at(0));
+    const TSizeHtml avecBadge =
+        glyphe.MeasureOrnafontGlyph(glyphe.GetOrnafontInfoChar(0), TSizeHtml{40, 20});
+    EXPECT_GE(avecBadge.cx, avecBadge.cy);
+    EXPECT_GT(avecBadge.cy, 0);
+    EXPECT_LE(avecBadge.cy, 20);
+}
+
 }  // namespace
 }  // namespace vx
