@@ -139,7 +139,9 @@ void THtmlDocument::StartLayout() {
         n->FDrawBorderRect = {};
         n->FFullyVisible = true;
     }
-    if (FftSize == 0) FftSize = 8;
+    // A document without a font of its own takes the host's usual one.
+    if (FftName.empty()) FftName = TPoliceHtml().Nom;
+    if (FftSize == 0) FftSize = TPoliceHtml().Taille;
     // Pages are cut by the printing draws only; a measuring draw is never
     // limited in height.
     if (!FDrawOptions.Contient(doMultiPages) || !IsPainting()) ClearPageState();

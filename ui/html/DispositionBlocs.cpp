@@ -199,7 +199,6 @@ bool THtmlDocument::DrawHbCaption(THtmlContent& ANode, const TRect& ARect, TPosH
     auto& bloc = static_cast<THtmlBlock&>(ANode);
     FTextHappened = false;
     InitBlockRects(bloc, ARect, APos);
-    APos = {ARect.Left, ARect.Top};
     bloc.ClearLinesInfo();
     bool ok = DrawChildren(bloc, ARect, APos, AMaxX);
     if (ok && FTextHappened) ok = EndBlockLine(bloc, ARect, APos, AMaxX);
@@ -229,6 +228,7 @@ bool THtmlDocument::DrawHbFieldSet(THtmlContent& ANode, const TRect& ARect, TPos
                        ARect.Bottom};
         TPosHtml pos{rectLegende.Left, rectLegende.Top};
         int maxX = 0;
+        SelectNodeStyle(*legende);
         const bool mesure = DrawHbDiv(*legende, rectLegende, pos, maxX);
         FDrawOptions = options;
         RestaurerEtat(etat);
@@ -261,6 +261,7 @@ bool THtmlDocument::DrawHbFieldSet(THtmlContent& ANode, const TRect& ARect, TPos
         if (legende) {
             TPosHtml pos{rectLegende.Left, rectLegende.Top};
             int maxLegende = 0;
+            SelectNodeStyle(*legende);
             DrawHbDiv(*legende, rectLegende, pos, maxLegende);
             legende->FRects = {TRect{rectLegende.Left + legende->MarginLeft(l), rectLegende.Top,
                                      maxLegende - legende->MarginRight(l), haut}};

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QImage>
 
+#include "foundation/text/Utf.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/html/HoteCanvas.h"
 #include "ui/window/Bitmap.h"
@@ -53,18 +54,26 @@ TEST(Capture, ParagraphsListsAndBorders) {
         u"<span style=\"border:1px solid red;padding:1px\">Un cadre autour d'un texte "
         u"qui passe à la ligne</span><hr>"
         u"<div style=\"border:2px solid navy;border-radius:6px;outline:2px dotted red;"
-        u"background-color:#ffffe0\">Une boîte</div>",
-        300, 700);
+        u"background-color:#ffffe0\">Une boîte</div>"
+        u"<fieldset><legend>Légende</legend>Contenu du cadre, avec <mark>marque</mark>, "
+        u"x<sup>2</sup> et H<sub>2</sub>O.</fieldset>",
+        300, 700, {doViewerMode});
     c.Sauver("Documents");
     EXPECT_TRUE(c.Erreurs.EstVide());
     // Nothing is painted beyond the rect the layout says it used.
     const TRect encre = tests::BoiteEncre(c.Pixels(), {0, 0, 300, 700});
     EXPECT_LE(encre.Bottom, c.Resultat.Bottom);
     EXPECT_LE(encre.Right, 300);
-    // Every drawn word has ink inside its rect.
+    // Every drawn word has ink inside its rect (blanks have none).
     for (const THtmlContent* n : c.Document->FFlatChildNodes) {
         if (!THtmlDocument::TestInLineType(n, {hiText})) continue;
-        for (const TRect& r : n->FRects) EXPECT_FALSE(tests::BoiteEncre(c.Pixels(), r).EstVide());
+        const auto& mots = dynamic_cast<const THtmlInLine*>(n)->FTextArray;
+        ASSERT_EQ(mots.size(), n->FRects.size());
+        for (std::size_t i = 0; i < mots.size(); ++i) {
+            if (mots[i].find_first_not_of(u' ') == String::npos) continue;
+            EXPECT_FALSE(tests::BoiteEncre(c.Pixels(), n->FRects[i]).EstVide())
+                << Utf16VersUtf8(mots[i]);
+        }
     }
 }
 
