@@ -138,6 +138,7 @@ void THtmlDocument::StartLayout() {
         n->FRects.clear();
         n->FDrawBorderRect = {};
         n->FFullyVisible = true;
+        if (auto* b = dynamic_cast<THtmlBlock*>(n)) b->FMesureValide = false;
     }
     // A document without a font of its own takes the host's usual one.
     if (FftName.empty()) FftName = TPoliceHtml().Nom;
