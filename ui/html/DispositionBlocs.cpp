@@ -87,8 +87,8 @@ bool THtmlDocument::MustPaintBackground(THtmlBlock& ANode, const TRect& ARect, T
     return true;
 }
 
-void THtmlDocument::PaintNodeBackground(THtmlBlock& ANode, const TRect& AInner,
-                                        std::size_t AFirstChild) {
+void THtmlDocument::PaintNodeBackground(THtmlBlock& ANode, const TRect& ARect, const TRect& AInner,
+                                        std::size_t AFirstChild, int& AMaxX) {
     if (FFondsEnAttente.empty()) return;
     const TEtatMarche debut = FFondsEnAttente.back();
     FFondsEnAttente.pop_back();
@@ -102,10 +102,13 @@ void THtmlDocument::PaintNodeBackground(THtmlBlock& ANode, const TRect& AInner,
         SelectNodeStyle(ANode);
         FIgnoreSpace = true;
         for (std::size_t i = AFirstChild; i < ANode.FChildNodes.size(); ++i) {
-            if (!DrawNode(*ANode.FChildNodes[i], AInner, pos, maxX, false)) break;
+            const bool ok = DrawNode(*ANode.FChildNodes[i], AInner, pos, maxX, false);
+            maxX = std::max(maxX, pos.X);
+            if (!ok) break;
         }
     } catch (const std::exception&) {
     }
+    UpdateMaxRight(ARect, AInner, maxX, AMaxX);
     RestaurerEtat(fin);
     SelectNodeStyle(ANode);
 }
@@ -162,7 +165,7 @@ bool THtmlDocument::DrawHbDiv(THtmlContent& ANode, const TRect& ARect, TPosHtml&
             ok = EndBlockLine(bloc, ARect, APos, AMaxX);
     }
     CloseBlockRects(bloc, ARect, inner, APos);
-    if (fond) PaintNodeBackground(bloc, inner, 0);
+    if (fond) PaintNodeBackground(bloc, ARect, inner, 0, AMaxX);
     bloc.DrawNodeBorders();
     return ok;
 }
@@ -182,7 +185,7 @@ bool THtmlDocument::DrawHbHeading(THtmlContent& ANode, const TRect& ARect, TPosH
         ok = NewLine(ARect, APos, AMaxX);
     }
     CloseBlockRects(bloc, ARect, inner, APos);
-    if (fond) PaintNodeBackground(bloc, inner, 0);
+    if (fond) PaintNodeBackground(bloc, ARect, inner, 0, AMaxX);
     bloc.DrawNodeBorders();
     return ok;
 }
@@ -205,7 +208,7 @@ bool THtmlDocument::DrawHbBlockquote(THtmlContent& ANode, const TRect& ARect, TP
         ok = ParagraphBreak(bloc, false, ARect, APos, AMaxX);
     }
     CloseBlockRects(bloc, ARect, contenu, APos);
-    if (fond) PaintNodeBackground(bloc, contenu, 0);
+    if (fond) PaintNodeBackground(bloc, ARect, contenu, 0, AMaxX);
     bloc.DrawNodeBorders();
     return ok;
 }
@@ -272,7 +275,7 @@ bool THtmlDocument::DrawHbFieldSet(THtmlContent& ANode, const TRect& ARect, TPos
         ok = EndBlockLine(bloc, ARect, APos, AMaxX);
     }
     CloseBlockRects(bloc, ARect, inner, APos);
-    if (fond) PaintNodeBackground(bloc, inner, legende ? 1 : 0);
+    if (fond) PaintNodeBackground(bloc, ARect, inner, legende ? 1 : 0, AMaxX);
     if (IsPainting()) {
         if (legende) {
             TPosHtml pos{rectLegende.Left, rectLegende.Top};

@@ -104,7 +104,7 @@ bool THtmlDocument::DrawHbList(THtmlContent& ANode, const TRect& ARect, TPosHtml
     const bool ok = DrawChildren(liste, inner, APos, maxX);
     if (ok) UpdateMaxRight(ARect, inner, maxX, AMaxX);
     CloseBlockRects(liste, ARect, inner, APos);
-    if (fond) PaintNodeBackground(liste, inner, 0);
+    if (fond) PaintNodeBackground(liste, ARect, inner, 0, AMaxX);
     liste.DrawNodeBorders();
     restaurer();
     return ok;

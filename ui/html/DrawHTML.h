@@ -484,7 +484,10 @@ public:
     // the children start. A block this Draw has already measured in the
     // same rect has its background painted at once (False).
     bool MustPaintBackground(THtmlBlock& ANode, const TRect& ARect, TPosHtml APos);
-    void PaintNodeBackground(THtmlBlock& ANode, const TRect& AInner, std::size_t AFirstChild);
+    // Fills the border box, then paints the children from AFirstChild
+    // again; the right edge they reach counts, as when painted directly.
+    void PaintNodeBackground(THtmlBlock& ANode, const TRect& ARect, const TRect& AInner,
+                             std::size_t AFirstChild, int& AMaxX);
     bool ParagraphBreak(THtmlBlock& ANode, bool AStart, const TRect& ARect, TPosHtml& APos,
                         int& AMaxX);
 

@@ -146,6 +146,25 @@ TEST(Disposition, RightAndCentredLines) {
     EXPECT_EQ(droite.Document.FFlatChildNodes.at(1)->FRects.at(0).Left, 197 - 16);
 }
 
+TEST(Disposition, SecondDrawAtTheSameWidthLaysOutTheSame) {
+    // The second draw reuses the measured lines and the first may reuse the
+    // measure of a background: both must give the same layout and width.
+    for (StringView source : {
+             StringView(u"<p style=\"text-align:right;background-color:red\">x to</p>"),
+             StringView(u"<div style=\"text-align:justify;background-color:red\">a b c d e f g "
+                        u"h i j k l m n o p q r s t u v w x y z</div>"),
+             StringView(u"<ul style=\"background-color:red\"><li style=\"text-align:center\">"
+                        u"a</li></ul>"),
+         }) {
+        TMiseEnPage m(source);
+        const std::string premier = m.Dump();
+        TypeDrawErrors e;
+        EXPECT_EQ(m.Document.Draw({0, 0, 200, 1000}, {doViewerMode}, e), m.Resultat)
+            << Utf16VersUtf8(source);
+        EXPECT_EQ(m.Dump(), premier) << Utf16VersUtf8(source);
+    }
+}
+
 TEST(Disposition, DrawReturnsTheWidestLinePlusTheMargin) {
     TMiseEnPage m(u"abc<br>abcdef<br>ab");
     EXPECT_EQ(m.Resultat.Right, 3 + 6 * 8 + 3);
