@@ -246,6 +246,9 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
         FCurrInline = nullptr;
         const bool r = bloc->FDrawFunc(*this, *bloc, ARect, APos, AMaxX);
         FLastBlock = bloc;
+        // The block's lines are closed: a line the enclosing block ends
+        // next is not one of them.
+        FCurrInline = nullptr;
         SelectNodeStyle(*bloc);
         ResetLineState();
         return r;

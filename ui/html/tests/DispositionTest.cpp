@@ -155,6 +155,9 @@ TEST(Disposition, SecondDrawAtTheSameWidthLaysOutTheSame) {
                         u"h i j k l m n o p q r s t u v w x y z</div>"),
              StringView(u"<ul style=\"background-color:red\"><li style=\"text-align:center\">"
                         u"a</li></ul>"),
+             // The enclosing paragraph's blank line is none of the nested one's.
+             StringView(u"<p style=\"text-align:justify\">a b<p style=\"text-align:right;"
+                        u"background-color:red\">x</p></p>"),
          }) {
         TMiseEnPage m(source);
         const std::string premier = m.Dump();
