@@ -245,8 +245,7 @@ TColor TDrawControl::CouleurPolice(bool AEnabled) {
     return VXJeuxCouleurs::CouleurTexte(AEnabled);
 }
 
-String TDrawControl::GetHintTexte(const String& AHint, const String& ACaption,
-                                  const TRect& ARect) {
+String TDrawControl::GetHintTexte(const String& AHint, const String& ACaption, const TRect& ARect) {
     CalculerTailleTexte();
     if (!AHint.empty()) return AHint;
     TCanvas* canvas = GetCanvas();

@@ -1,11 +1,10 @@
-#include "ui/controls/dessines/DrawControls.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <stdexcept>
 
 #include "foundation/objects/Possede.h"
+#include "ui/controls/dessines/DrawControls.h"
 #include "ui/controls/tests/DrawControlsFaux.h"
 #include "ui/drawing/couleurs/Couleur.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
@@ -51,9 +50,9 @@ struct LigneImage {
 TEST(TypeImageSelonEtat, SeptRangees) {
     // Absent: any value.
     const LigneImage table[] = {
-        {false, {}, {}, {}, FBITI_Disabled},     {true, true, false, {}, FBITI_Click},
-        {true, true, true, {}, FBITI_Down},      {true, false, false, false, FBITI_Normal},
-        {true, false, false, true, FBITI_MouseOn}, {true, false, true, false, FBITI_Down},
+        {false, {}, {}, {}, FBITI_Disabled},          {true, true, false, {}, FBITI_Click},
+        {true, true, true, {}, FBITI_Down},           {true, false, false, false, FBITI_Normal},
+        {true, false, false, true, FBITI_MouseOn},    {true, false, true, false, FBITI_Down},
         {true, false, true, true, FBITI_DownMouseOn},
     };
     for (int etat = 0; etat < 16; ++etat) {

@@ -1,9 +1,8 @@
-#include "ui/controls/dessines/HoteDrawControls.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "ui/controls/dessines/HoteDrawControls.h"
 #include "ui/controls/tests/DrawControlsFaux.h"
 #include "ui/window/controles/Panneau.h"
 
