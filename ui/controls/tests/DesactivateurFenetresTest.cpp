@@ -97,7 +97,8 @@ TEST_F(Desactivateur, LaBoucleEtLAttenteDuThreadPrincipalPassentParLui) {
     RefPtr<TBoucleQt> boucle(Creer<TBoucleQt>());
     auto ancienne = DefinirDesactivationFenetres(nullptr);
     InstallerDesactivateurFenetres();
-    RefPtr<TAttenteBouclePrincipale> attente(Creer<TAttenteBouclePrincipale>(RefPtr<IBouclePrincipale>(boucle.get())));
+    RefPtr<TAttenteBouclePrincipale> attente(
+        Creer<TAttenteBouclePrincipale>(RefPtr<IBouclePrincipale>(boucle.get())));
     void* liste = attente->DesactiverFenetres();
     EXPECT_FALSE(Active(A));
     EXPECT_TRUE(Active(Attente));
