@@ -48,10 +48,9 @@ void TCustomFlowPanel::AlignControls(TControl* /*AControl*/, TRect& ARect) {
     const bool horizontal = FFlowStyle <= fsRightLeftBottomTop;
     const bool avant = FFlowStyle == fsLeftRightTopBottom || FFlowStyle == fsLeftRightBottomTop ||
                        FFlowStyle == fsTopBottomLeftRight || FFlowStyle == fsTopBottomRightLeft;
-    const bool lignesAvant = FFlowStyle == fsLeftRightTopBottom ||
-                             FFlowStyle == fsRightLeftTopBottom ||
-                             FFlowStyle == fsTopBottomLeftRight ||
-                             FFlowStyle == fsBottomTopLeftRight;
+    const bool lignesAvant =
+        FFlowStyle == fsLeftRightTopBottom || FFlowStyle == fsRightLeftTopBottom ||
+        FFlowStyle == fsTopBottomLeftRight || FFlowStyle == fsBottomTopLeftRight;
     const int longueur = horizontal ? ARect.Largeur() : ARect.Hauteur();
     int u = 0, v = 0, epaisseurLigne = 0;
     for (int i = 0; i < ControlCount(); ++i) {
@@ -195,13 +194,12 @@ void TCustomGridPanel::AlignControls(TControl* /*AControl*/, TRect& ARect) {
         TControl* c = item.Control;
         if (!c->Visible() || item.Column >= colonnes || item.Row >= lignes) continue;
         const TRect premiere = CellRect(item.Column, item.Row);
-        const TRect derniere =
-            CellRect(std::min(item.Column + item.ColumnSpan, colonnes) - 1,
-                     std::min(item.Row + item.RowSpan, lignes) - 1);
+        const TRect derniere = CellRect(std::min(item.Column + item.ColumnSpan, colonnes) - 1,
+                                        std::min(item.Row + item.RowSpan, lignes) - 1);
         const TRect cellule{premiere.Left, premiere.Top, derniere.Right, derniere.Bottom};
         const TEmprise e = EmpriseDe(c);
-        const TAnchors a = c->Align() == alClient ? TAnchors(akLeft | akTop | akRight | akBottom)
-                                                  : c->Anchors();
+        const TAnchors a =
+            c->Align() == alClient ? TAnchors(akLeft | akTop | akRight | akBottom) : c->Anchors();
         auto placer = [](bool ADebut, bool AFin, int ABas, int AHaut, int ATaille) {
             if (ADebut && AFin) return std::pair{ABas, AHaut};
             if (ADebut) return std::pair{ABas, ABas + ATaille};

@@ -97,11 +97,20 @@ void TVXSplitter::MouseMove(TShiftState AShift, int X, int Y) {
     const TPoint p = ClientToScreen({X, Y});
     int taille = FTailleDepart;
     switch (Align()) {
-        case alLeft: taille += p.X - FDepart.X; break;
-        case alRight: taille -= p.X - FDepart.X; break;
-        case alTop: taille += p.Y - FDepart.Y; break;
-        case alBottom: taille -= p.Y - FDepart.Y; break;
-        default: return;
+        case alLeft:
+            taille += p.X - FDepart.X;
+            break;
+        case alRight:
+            taille -= p.X - FDepart.X;
+            break;
+        case alTop:
+            taille += p.Y - FDepart.Y;
+            break;
+        case alBottom:
+            taille -= p.Y - FDepart.Y;
+            break;
+        default:
+            return;
     }
     taille = std::max(taille, MinSize);
     if (Align() == alLeft || Align() == alRight)

@@ -45,7 +45,7 @@ private:
     TControl* ControleRedimensionne() const;
 
     TControl* FRedimensionne = nullptr;
-    TPoint FDepart;      // the pointer at the press, screen coordinates
+    TPoint FDepart;  // the pointer at the press, screen coordinates
     int FTailleDepart = 0;
 };
 

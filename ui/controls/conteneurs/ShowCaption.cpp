@@ -13,8 +13,7 @@ void PreparerPoliceCaption(TCanvas& ACanvas, TypePCaptionFormat AFormat) {
             VXJeuxCouleurs::InitialiserPoliceStandard(&ACanvas.Font);
             break;
         case pcfMainInformation:
-            VXJeuxCouleurs::InitialiserPolice(&ACanvas.Font, TFontStyles{fsBold}, 8,
-                                              clWindowText);
+            VXJeuxCouleurs::InitialiserPolice(&ACanvas.Font, TFontStyles{fsBold}, 8, clWindowText);
             break;
         case pcfCustomized:
             break;
@@ -22,8 +21,8 @@ void PreparerPoliceCaption(TCanvas& ACanvas, TypePCaptionFormat AFormat) {
 }
 
 void DessinerShowCaption(TCanvas& ACanvas, TColor AColor, const TRect& ARect, StringView ATexte,
-                         TAlignment AHAlign, TVerticalAlignment AVAlign,
-                         TypePCaptionFormat AFormat, TRect& ARectTexte) {
+                         TAlignment AHAlign, TVerticalAlignment AVAlign, TypePCaptionFormat AFormat,
+                         TRect& ARectTexte) {
     if (ATexte.empty()) {
         ARectTexte = TRect{};
         return;
@@ -36,7 +35,7 @@ void DessinerShowCaption(TCanvas& ACanvas, TColor AColor, const TRect& ARect, St
     const int marge = VXDPI::ValeurSelonDPI(2);
     travail.Left += marge;
     travail.Right -= marge;
-    const std::uint32_t alignement = AHAlign == taCenter        ? DT_CENTER
+    const std::uint32_t alignement = AHAlign == taCenter         ? DT_CENTER
                                      : AHAlign == taRightJustify ? DT_RIGHT
                                                                  : DT_LEFT;
     TRect mesure{0, 0, travail.Largeur(), 0};

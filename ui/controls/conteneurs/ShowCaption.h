@@ -21,8 +21,8 @@ void PreparerPoliceCaption(TCanvas& ACanvas, TypePCaptionFormat AFormat);
 // 96 DPI kept on the left and the right); ARectTexte is where the text
 // went, empty (and nothing drawn) for an empty text.
 void DessinerShowCaption(TCanvas& ACanvas, TColor AColor, const TRect& ARect, StringView ATexte,
-                         TAlignment AHAlign, TVerticalAlignment AVAlign,
-                         TypePCaptionFormat AFormat, TRect& ARectTexte);
+                         TAlignment AHAlign, TVerticalAlignment AVAlign, TypePCaptionFormat AFormat,
+                         TRect& ARectTexte);
 
 }  // namespace VXShowCaption
 

@@ -126,24 +126,30 @@ private:
 
 // The ISkinnable operations delegated to a holder (which may already be
 // gone while the control is being destroyed), for a control's class body.
-#define VX_DELEGUER_SKINNABLE(Holder)                                                       \
-    TVXSkinData* GetVXSkinData() override { return (Holder) ? (Holder)->GetVXSkinData() : nullptr; } \
-    void SetVXSkinData(TVXSkinData* ASkinData) override {                                  \
-        if (Holder) (Holder)->SetVXSkinData(ASkinData);                                    \
-    }                                                                                      \
-    bool IsInitialized() override { return ::vx::IsInitialized(Holder); }                 \
-    TEventInitSkinData GetOnInitialiseSkinData() override {                                \
-        return (Holder) ? (Holder)->GetOnInitialiseSkinData() : TEventInitSkinData{};      \
-    }                                                                                      \
-    void SetOnInitialiseSkinData(TEventInitSkinData AEvent) override {                     \
-        if (Holder) (Holder)->SetOnInitialiseSkinData(std::move(AEvent));                  \
-    }                                                                                      \
-    bool GetUseSkinFont() override { return (Holder) ? (Holder)->GetUseSkinFont() : true; } \
-    void SetUseSkinFont(bool AValue) override {                                            \
-        if (Holder) (Holder)->SetUseSkinFont(AValue);                                      \
-    }                                                                                      \
-    void ResetSkinData(bool ATraiteControleFils) override {                                \
-        if (Holder) (Holder)->ResetSkinData(ATraiteControleFils);                          \
+#define VX_DELEGUER_SKINNABLE(Holder)                                                 \
+    TVXSkinData* GetVXSkinData() override {                                           \
+        return (Holder) ? (Holder)->GetVXSkinData() : nullptr;                        \
+    }                                                                                 \
+    void SetVXSkinData(TVXSkinData* ASkinData) override {                             \
+        if (Holder) (Holder)->SetVXSkinData(ASkinData);                               \
+    }                                                                                 \
+    bool IsInitialized() override {                                                   \
+        return ::vx::IsInitialized(Holder);                                           \
+    }                                                                                 \
+    TEventInitSkinData GetOnInitialiseSkinData() override {                           \
+        return (Holder) ? (Holder)->GetOnInitialiseSkinData() : TEventInitSkinData{}; \
+    }                                                                                 \
+    void SetOnInitialiseSkinData(TEventInitSkinData AEvent) override {                \
+        if (Holder) (Holder)->SetOnInitialiseSkinData(std::move(AEvent));             \
+    }                                                                                 \
+    bool GetUseSkinFont() override {                                                  \
+        return (Holder) ? (Holder)->GetUseSkinFont() : true;                          \
+    }                                                                                 \
+    void SetUseSkinFont(bool AValue) override {                                       \
+        if (Holder) (Holder)->SetUseSkinFont(AValue);                                 \
+    }                                                                                 \
+    void ResetSkinData(bool ATraiteControleFils) override {                           \
+        if (Holder) (Holder)->ResetSkinData(ATraiteControleFils);                     \
     }
 
 }  // namespace vx

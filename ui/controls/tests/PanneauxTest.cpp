@@ -147,7 +147,8 @@ TEST(GridPanel, CadresDesCellules) {
     EXPECT_EQ(image.pixel(0, 20) & 0xFFFFFF, bordure & 0xFFFFFF);
     EXPECT_EQ(image.pixel(149, 20) & 0xFFFFFF, bordure & 0xFFFFFF);
     EXPECT_EQ(image.pixel(200, 39) & 0xFFFFFF, bordure & 0xFFFFFF) << "the spanning frame's top";
-    EXPECT_EQ(image.pixel(200, 20) & 0xFFFFFF, fond & 0xFFFFFF) << "a cell without item has no frame";
+    EXPECT_EQ(image.pixel(200, 20) & 0xFFFFFF, fond & 0xFFFFFF)
+        << "a cell without item has no frame";
 }
 
 }  // namespace

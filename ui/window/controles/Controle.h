@@ -131,7 +131,7 @@ public:
 
     virtual void Invalidate();
     virtual void Update() {}
-    void Repaint() {
+    virtual void Repaint() {
         Invalidate();
         Update();
     }
