@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainterPath>
 #include <QRawFont>
@@ -111,10 +112,13 @@ TEST(PoliceOrnafont, ChargeeDepuisLesRessourcesSousSonNomDeFamille) {
     const std::span<const Octet> octets = donnees.Vue;
 
     // Without the resource there is nothing to add, and the program goes on.
-    // (Before any success in this process: once added, the font stays.)
-    ASSERT_TRUE(RegistreRessources::Retirer(RT_RCDATA, u"Ornafont"));
-    EXPECT_FALSE(ChargerPoliceOrnafont());
-    RegistreRessources::Inscrire(RT_RCDATA, u"Ornafont", octets);
+    // Only before any success in this process (another test of the same
+    // run may have drawn glyphs already): once added, the font stays.
+    if (!QFontDatabase::families().contains(QStringLiteral("Ornafont"))) {
+        ASSERT_TRUE(RegistreRessources::Retirer(RT_RCDATA, u"Ornafont"));
+        EXPECT_FALSE(ChargerPoliceOrnafont());
+        RegistreRessources::Inscrire(RT_RCDATA, u"Ornafont", octets);
+    }
 
     ASSERT_TRUE(ChargerPoliceOrnafont());
     EXPECT_TRUE(ChargerPoliceOrnafont());  // added once
