@@ -239,10 +239,8 @@ void TVXDoubleBufferedCtrl::Pie(const TRect& ARect, TPoint AStartPoint, TPoint A
         return;
     }
     if (canvas.Brush.Style != bsClear)
-        GPSecteurRempli(*FGraphics, canvas, ARect, AStartAngle, ASweepAngle, AAlpha,
-                                   AHatchStyle);
-    if (canvas.Pen.Style != psClear)
-        GPSecteur(*FGraphics, canvas, ARect, AStartAngle, ASweepAngle);
+        GPSecteurRempli(*FGraphics, canvas, ARect, AStartAngle, ASweepAngle, AAlpha, AHatchStyle);
+    if (canvas.Pen.Style != psClear) GPSecteur(*FGraphics, canvas, ARect, AStartAngle, ASweepAngle);
 }
 
 void TVXDoubleBufferedCtrl::DrawFrame(const TRect& ARect, TColor AColor) {
