@@ -80,6 +80,25 @@ TEST_F(Desactivateur, UneFicheDetruitePendantLAttenteEstSautee) {
     EXPECT_TRUE(Active(A));
 }
 
+// The form active before the wait gets the activation back from the wait
+// window that took it.
+TEST(DesactivateurActivation, LaFicheActiveRetrouveLActivation) {
+    TForm a(nullptr), b(nullptr);
+    a.SetBounds(0, 0, 200, 100);
+    b.SetBounds(50, 50, 200, 100);
+    a.Show();
+    b.Show();
+    ASSERT_TRUE(tests::PomperJusqua([&] { return FormeActive() == &b; }));
+    auto d = DesactivateurFenetres::CreerDesactivateurFenetres();
+    d->DesactiverFenetres();
+    TFicheNonDesactivable attente(nullptr);
+    attente.SetBounds(80, 80, 100, 50);
+    attente.Show();
+    ASSERT_TRUE(tests::PomperJusqua([&] { return FormeActive() == &attente; }));
+    d->ReactiverFenetres();
+    EXPECT_TRUE(tests::PomperJusqua([&] { return FormeActive() == &b; }));
+}
+
 TEST_F(Desactivateur, DeuxDesactivateursImbriquesSeRendentDansLOrdre) {
     auto externe = DesactivateurFenetres::CreerDesactivateurFenetres();
     externe->DesactiverFenetres();
