@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCursor>
+
 #include "ui/controls/conteneurs/PanneauxSkin.h"
 #include "ui/controls/conteneurs/Separateurs.h"
+#include "ui/controls/tests/OutilsControles.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/window/Bitmap.h"
 #include "ui/window/controles/Panneau.h"
+#include "ui/window/fiches/Fiche.h"
 
 namespace vx {
 namespace {
@@ -45,6 +49,36 @@ TEST(Splitter, GlisserRedimensionneLeVoisinAussitot) {
     s.Perform(WM_MOUSEMOVE, 0, MakeLParam(-200, 50));
     EXPECT_EQ(gauche.Width(), s.MinSize) << "never below MinSize";
     s.Perform(WM_LBUTTONUP, 0, MakeLParam(-200, 50));
+}
+
+// The grip is dark while the pointer is over the splitter; entering and
+// leaving repaint it.
+TEST(Splitter, LaPoigneeFonceSousLaSouris) {
+    TForm forme(nullptr);
+    forme.SetBounds(0, 0, 300, 200);
+    TVXSplitter s(nullptr);
+    s.SetParent(&forme);
+    s.SetAlign(alLeft);
+    forme.Show();
+    tests::Pomper();
+    const TPoint origine = s.ClientOrigin();
+    auto pixelPoignee = [&] {
+        return CouleurDepuisQRgb(forme.ImageSurface().pixel(s.Left() + 3, 50));
+    };
+    QCursor::setPos(origine.X + 100, origine.Y + 50);
+    forme.PeindreSurface();
+    EXPECT_EQ(s.CouleurPoignee(), VXJeuxCouleurs::CouleurBordure());
+    EXPECT_EQ(pixelPoignee(), ColorToRGB(VXJeuxCouleurs::CouleurBordure()));
+    QCursor::setPos(origine.X + 4, origine.Y + 50);
+    s.Perform(CM_MOUSEENTER, 0, 0);
+    forme.PeindreSurface();
+    EXPECT_EQ(s.CouleurPoignee(), CouleursNeutres[8]);
+    EXPECT_EQ(pixelPoignee(), CouleursNeutres[8]);
+    QCursor::setPos(origine.X + 100, origine.Y + 50);
+    s.Perform(CM_MOUSELEAVE, 0, 0);
+    forme.PeindreSurface();
+    EXPECT_EQ(pixelPoignee(), ColorToRGB(VXJeuxCouleurs::CouleurBordure()));
+    EXPECT_EQ(CouleurDepuisQRgb(forme.ImageSurface().pixel(s.Left() + 4, 50)), clWhite);
 }
 
 TEST(LineSep, LEpaisseurRevientADeux) {
