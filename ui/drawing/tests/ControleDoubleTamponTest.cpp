@@ -153,6 +153,33 @@ TEST(ControleDoubleTampon, SansAntiAliasingLesPlumesPointilleesFontUnPixel) {
     EXPECT_EQ(c.DrawingCanvas().Brush.Style, bsFDiagonal) << "a translucent fill is hatched";
 }
 
+// A descendant as the charts are written: the anti-aliased surface made
+// first, then the inherited sizing, then its drawing.
+class TCercle : public TVXDoubleBufferedCtrl {
+public:
+    using TVXDoubleBufferedCtrl::TVXDoubleBufferedCtrl;
+    bool Lisse = false;
+    void DrawBuffer(int AWidth, int AHeight) override {
+        RecreateGraphics();
+        TVXDoubleBufferedCtrl::DrawBuffer(AWidth, AHeight);
+        Lisse = UseGDIPlus();
+        DrawingCanvas().Brush.Color = clRed;
+        DrawingCanvas().Pen.Color = clBlack;
+        Ellipse({10, 10, 50, 50}, 0, 53);
+    }
+};
+
+TEST(ControleDoubleTampon, UnDescendantDessineLisseSurLeTamponRedimensionne) {
+    TCercle c(nullptr);
+    c.SetColor(clWhite);
+    c.DrawBuffer(60, 60);
+    EXPECT_TRUE(c.Lisse);
+    EXPECT_EQ(CouleurDepuisQRgb(c.Buffer().Image().pixel(30, 30)), clRed);
+    EXPECT_EQ(CouleurDepuisQRgb(c.Buffer().Image().pixel(3, 3)), clWhite);
+    c.DrawBuffer(80, 80);  // a new size: the surface still draws on the buffer
+    EXPECT_EQ(CouleurDepuisQRgb(c.Buffer().Image().pixel(30, 30)), clRed);
+}
+
 TEST(ControleDoubleTampon, DrawFrameRendLePinceauEtLaPlume) {
     TControleJournal c(nullptr);
     c.DrawBuffer(20, 20);

@@ -89,7 +89,6 @@ void TVXDoubleBufferedCtrl::RedrawBuffer(int AWidth, int AHeight) {
 void TVXDoubleBufferedCtrl::DrawBuffer(int AWidth, int AHeight) {
     const int largeur = std::clamp(AWidth, 0, kTailleMax);
     const int hauteur = std::clamp(AHeight, 0, kTailleMax);
-    FGraphics.reset();  // it draws on the buffer's canvas, made anew by a new size
     if (!ExternalCanvas) FBuffer.SetSize(largeur, hauteur);
     FBufferRect = {0, 0, largeur, hauteur};
     FBufferDirty = false;
