@@ -176,6 +176,7 @@ void TVXSkinFrame::AfterConstruction() {
 }
 
 void TVXSkinFrame::BeforeDestruction() {
+    if (FAvantDestructionFaite) return;
     FAvantDestructionFaite = true;
     Declencher(OnDestroy);
 }

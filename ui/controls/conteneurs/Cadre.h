@@ -102,7 +102,9 @@ public:
     // then OnCreate. The hook runs here rather than in the constructor so
     // that a descendant's override is the one called.
     virtual void AfterConstruction();
-    // Before the frame goes: OnDestroy (the destructor calls it when nobody did).
+    // Before the frame goes: OnDestroy. The destructor calls it when nobody
+    // did; a descendant whose OnDestroy uses its own members calls it first
+    // thing in its own destructor, while they still exist.
     virtual void BeforeDestruction();
     void Loaded() override;
     void SetParent(TWinControl* AParent) override;

@@ -69,6 +69,8 @@ public:
         OnCreate = [this] { FJournal.push_back(u"OnCreate"); };
         OnDestroy = [this] { FJournal.push_back(u"OnDestroy"); };
     }
+    // Its OnDestroy uses its own members: it runs while they still exist.
+    ~TCadreJournal() override { BeforeDestruction(); }
 
 protected:
     void InitialiserApresCreation() override {
@@ -86,6 +88,21 @@ TEST(Cadre, LaSkinDataDuConstructeurPrecedeLInitialisationPuisOnCreate) {
     EXPECT_EQ(cadre->GetVXSkinData(), &skin);
     delete cadre;
     EXPECT_EQ(journal, (std::vector<String>{u"initialiser avec skin", u"OnCreate", u"OnDestroy"}));
+}
+
+TEST(Cadre, OnDestroyPrecedeLaDestructionMemeSansDescendant) {
+    bool detruit = false;
+    int enfantsALaDestruction = -1;
+    auto* cadre = CreerCadre<TVXSkinFrame>(nullptr);
+    auto* enfant = new TVXSkinFrame(nullptr);
+    enfant->SetParent(cadre);
+    cadre->OnDestroy = [&] {
+        detruit = true;
+        enfantsALaDestruction = cadre->ControlCount();
+    };
+    delete cadre;
+    EXPECT_TRUE(detruit);
+    EXPECT_EQ(enfantsALaDestruction, 1) << "before anything of the frame is freed";
 }
 
 TEST(Cadre, OnPostInitSkinDataNeSeRedeclenchePasPourLaMemeValeur) {
