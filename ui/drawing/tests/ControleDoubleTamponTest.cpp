@@ -105,6 +105,23 @@ TEST(ControleDoubleTampon, UneRafaleDeWmSizeDonneUnSeulDessinApresLaDerniere) {
         << "the redraw waits for the timer after the last WM_SIZE";
 }
 
+// Resized by its parent, the control shows its buffer as it is while the
+// sizes change, and redraws once, when the timer ends.
+TEST(ControleDoubleTampon, RedimensionneLeTamponAttendLaMinuterie) {
+    ControlePret p;
+    p.C.Journal.clear();
+    for (int i = 1; i <= 10; ++i) {
+        if (i > 1) QThread::msleep(20);
+        p.C.SetBounds(0, 0, 200 + i, 150);
+    }
+    EXPECT_FALSE(p.C.BufferDirty());
+    ASSERT_TRUE(PomperJusqua([&] { return p.C.Dessins() > 0; }, 5000));
+    PomperJusqua([] { return false; }, 150);
+    ASSERT_EQ(p.C.Journal.size(), 2u);
+    EXPECT_EQ(p.C.Journal[0].Quoi, u"Resized(False)");
+    EXPECT_EQ(p.C.Buffer().Width(), 210);
+}
+
 TEST(ControleDoubleTampon, RienNeSePeintDansUnCrochetDeMiseAJour) {
     ControlePret p;
     const int dessins = p.C.Dessins();

@@ -63,8 +63,24 @@ void TVXDoubleBufferedCtrl::EndUpdate() {
     Repaint();
 }
 
+void TVXDoubleBufferedCtrl::BoundsChanged() {
+    FRedimensionnement = true;
+    try {
+        TCustomControl::BoundsChanged();
+    } catch (...) {
+        FRedimensionnement = false;
+        throw;
+    }
+    FRedimensionnement = false;
+}
+
 void TVXDoubleBufferedCtrl::Invalidate() {
     if (!FReady || IsUpdating()) return;
+    if (FRedimensionnement) {
+        // The window asks for a paint of its new size; the buffer stays.
+        TCustomControl::Invalidate();
+        return;
+    }
     // The window layer has no invalidation message of its own: the control
     // tells itself, as a window would be told.
     Perform(CM_INVALIDATE, 0, 0);

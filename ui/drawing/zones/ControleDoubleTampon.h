@@ -95,6 +95,8 @@ protected:
     virtual void Resized(bool /*AFirstPaint*/) {}
     virtual void PaintBufferToScreen();
     void Paint() override;
+    // A new size shows the buffer as it is until the resize timer redraws it.
+    void BoundsChanged() override;
     void RedrawBuffer(int AWidth, int AHeight);
 
 private:
@@ -108,6 +110,7 @@ private:
     bool FReady = false;
     bool FFirstPaintDone = false;
     int FUpdateCount = 0;
+    bool FRedimensionnement = false;  // the window layer's handling of a new size runs
     std::optional<TGPGraphics> FGraphics;
     TRect FBufferRect;
     TPoint FPenPos;
