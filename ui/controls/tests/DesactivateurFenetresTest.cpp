@@ -4,6 +4,7 @@
 
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "foundation/services/BouclePrincipale.h"
+#include "testing/ReglagesRestaures.h"
 #include "ui/controls/conteneurs/DesactivateurFenetres.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/window/boucle/BoucleQt.h"
@@ -114,7 +115,8 @@ TEST_F(Desactivateur, DeuxDesactivateursImbriquesSeRendentDansLOrdre) {
 // through the disabler once it is installed.
 TEST_F(Desactivateur, LaBoucleEtLAttenteDuThreadPrincipalPassentParLui) {
     RefPtr<TBoucleQt> boucle(Creer<TBoucleQt>());
-    auto ancienne = DefinirDesactivationFenetres(nullptr);
+    const auto reglage =
+        tests::ReglageTemporaireEchange(&DefinirDesactivationFenetres, TDesactivationFenetres());
     InstallerDesactivateurFenetres();
     RefPtr<TAttenteBouclePrincipale> attente(
         Creer<TAttenteBouclePrincipale>(RefPtr<IBouclePrincipale>(boucle.get())));
@@ -124,7 +126,6 @@ TEST_F(Desactivateur, LaBoucleEtLAttenteDuThreadPrincipalPassentParLui) {
     attente->ReactiverFenetres(liste);
     EXPECT_TRUE(Active(A));
     EXPECT_FALSE(Active(DejaInactive));
-    DefinirDesactivationFenetres(std::move(ancienne));
 }
 
 }  // namespace

@@ -148,16 +148,16 @@ TEST_F(BoucleQt, UnDescripteurEstSurveilleEnEcritureEtEnLecture) {
 TEST_F(BoucleQt, LesFenetresPassentParLaDesactivationInscrite) {
     EXPECT_EQ(Boucle->DesactiverFenetres(), nullptr) << "nothing registered, nothing disabled";
     std::vector<String> journal;
-    auto ancienne = DefinirDesactivationFenetres([&]() -> std::function<void()> {
-        journal.push_back(u"désactiver");
-        return [&] { journal.push_back(u"réactiver"); };
-    });
+    ReglerEchange(&DefinirDesactivationFenetres,
+                  TDesactivationFenetres([&]() -> std::function<void()> {
+                      journal.push_back(u"désactiver");
+                      return [&] { journal.push_back(u"réactiver"); };
+                  }));
     void* liste = Boucle->DesactiverFenetres();
     ASSERT_NE(liste, nullptr);
     EXPECT_EQ(journal, (std::vector<String>{u"désactiver"}));
     Boucle->ReactiverFenetres(liste);
     EXPECT_EQ(journal, (std::vector<String>{u"désactiver", u"réactiver"}));
-    DefinirDesactivationFenetres(std::move(ancienne));
 }
 
 // A modal form over the loop of windows: its loop is nested turns, in which
