@@ -176,7 +176,7 @@ TEST_F(DrawControl, ClicSurUnControleNonAppuyeOuDesactive) {
     Montrer();
     Controle->Click();
     EXPECT_EQ(clics, 0);
-    EXPECT_TRUE(Controle->Journal.size() == 1) << "no MouseUp";
+    EXPECT_EQ(Controle->Journal, std::vector<std::string>{"Initialiser"}) << "no MouseUp";
 
     Controle->MouseDown(ssLeft, 12, 22);
     ASSERT_TRUE(Controle->Pressed());
