@@ -237,7 +237,12 @@ TEST_F(DrawControl, BulleDonneLaLegendeSeulementCoupee) {
     EXPECT_EQ(Controle->TextRect().Largeur(), 30);
     EXPECT_EQ(Controle->GetHintAt(12, 22), u"Long");
 
+    // Exactly as wide as its rectangle still counts as cut.
     Controle->SetCaption(u"Bref");
+    Controle->SetWidth(32);
+    Controle->Redessiner();
+    EXPECT_EQ(Controle->GetHintAt(12, 22), u"Bref");
+
     Controle->SetWidth(40);
     Controle->Redessiner();
     EXPECT_EQ(Controle->TextRect().Largeur(), 40);
