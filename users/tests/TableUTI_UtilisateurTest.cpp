@@ -58,8 +58,7 @@ TEST_F(UtilisateurTest, RechercheParLogin) {
         {"spaces around, typed in clear", TypeLoginChiffre::Create(u"  pmartin "), martin},
         {"accent kept, capitals", TypeLoginChiffre::Create(u"ÉLODIE"), elodie},
         {"accent left out, typed in clear", TypeLoginChiffre::Create(u"elodie"), 0},
-        {"accent left out, case and accents ignored", login(u"ELODIE", sansCasseNiAccents),
-         elodie},
+        {"accent left out, case and accents ignored", login(u"ELODIE", sansCasseNiAccents), elodie},
         // The stored login ignores case: the union of the options does too.
         {"no options of its own, other case", login(u"Élodie", {}), elodie},
         {"no options of its own, accent left out", login(u"elodie", {}), 0},
@@ -101,14 +100,16 @@ TEST_F(UtilisateurTest, ReferencesAuxLieux) {
     u.Nom = u"Sans";
     u.SecretAuthentification.Login = TypeLoginChiffre::Create(u"sans");
     u.NumeroVille = lyon + 1;
-    AttendreErreur<EExceptionReferencementInvalide>(
-        [&] { Utilisateurs().CreerArticleCS(u); }, u"Erreur de référencement");
+    AttendreErreur<EExceptionReferencementInvalide>([&] { Utilisateurs().CreerArticleCS(u); },
+                                                    u"Erreur de référencement");
     u.NumeroVille = 0;
     const std::uint32_t n = Utilisateurs().CreerArticleCS(u);
     u.NumeroVille = lyon;
     Utilisateurs().ModifierArticleCS(n, u);
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { T.Villes->SupprimerArticlesCS({&lyon, 1}); },
+        [&] {
+            T.Villes->SupprimerArticlesCS({&lyon, 1});
+        },
         u"Tentative de suppression d'un article référencé");
 }
 
@@ -168,8 +169,8 @@ TEST_F(UtilisateurTest, FonctionsEtCaracteristiques) {
     const std::uint32_t base = T.CreerUtilisateur(u"Base", u"", u"base");
     const std::uint32_t super1 =
         T.CreerUtilisateur(u"Super", u"Un", u"super1", {FU_SuperAdministrateur});
-    const std::uint32_t super2 = T.CreerUtilisateur(u"Super", u"Deux", u"super2",
-                                                    {FU_SuperAdministrateur, FU_AdminBasePotentiel});
+    const std::uint32_t super2 = T.CreerUtilisateur(
+        u"Super", u"Deux", u"super2", {FU_SuperAdministrateur, FU_AdminBasePotentiel});
     EXPECT_EQ(Utilisateurs().GetPremierUtilisateurDeFonction(FU_SuperAdministrateur), super1);
     EXPECT_EQ(Utilisateurs().GetPremierUtilisateurDeFonction(FU_ZIRHistorique), 0u);
     // A freed number is given again: the lowest number wins, not the oldest.
@@ -232,8 +233,8 @@ TEST_F(UtilisateurTest, RequetesVisuAdresseEtNom) {
     TObjetTenu<TRequetesVisuUtilisateur> requetes(T.Utilisateurs.get(), T.Villes.get(),
                                                   T.Regions.get(), T.Pays.get(), nullptr);
     requetes->SetChiffreurBase(Utilisateurs().GetChiffreurBase());
-    RefPtr<IRequetesVisuDestinataire> destinataire = Supports<IRequetesVisuDestinataire>(
-        static_cast<IRequetesVisuIndividu*>(requetes.get()));
+    RefPtr<IRequetesVisuDestinataire> destinataire =
+        Supports<IRequetesVisuDestinataire>(static_cast<IRequetesVisuIndividu*>(requetes.get()));
     ASSERT_TRUE(destinataire);
     struct Cas {
         const char* Quoi;
