@@ -72,8 +72,8 @@ TEST_F(AffectationUtilisateurTest, UtilisateursAffectables) {
         SCOPED_TRACE(c.Quoi);
         EXPECT_EQ(Affectables(c.Serveur, c.Groupe), c.Attendu);
     }
-    AttendreErreur<EExceptionArticleInexistant>(
-        [&] { Affectables(Serveur1, VieScolaire + 1); }, u"Article inexistant");
+    AttendreErreur<EExceptionArticleInexistant>([&] { Affectables(Serveur1, VieScolaire + 1); },
+                                                u"Article inexistant");
 }
 
 TEST_F(AffectationUtilisateurTest, GroupeEtAdministrationDUnUtilisateurSurUnServeur) {
@@ -153,7 +153,9 @@ TEST_F(AffectationUtilisateurTest, UnGroupeParServeurEtReferencesObligatoires) {
             [&] { Affecter(c.Utilisateur, c.Serveur, c.Groupe); }, u"Erreur de référencement");
     }
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { T.Groupes->SupprimerArticlesCS({&Professeurs, 1}); },
+        [&] {
+            T.Groupes->SupprimerArticlesCS({&Professeurs, 1});
+        },
         u"Tentative de suppression d'un article référencé");
 }
 

@@ -70,14 +70,16 @@ TEST_F(FamilleBUTest, ClesUniques) {
     };
     const Cas cas[] = {
         {"family name in capitals", [&] { Famille(u"NIVEAUX", {}); }},
-        {"family GUID", [&] {
+        {"family GUID",
+         [&] {
              TypeFamilleBU f;
              f.GUID = GuidNumero(1);
              f.Nom = u"Autre";
              T.Familles->CreerArticleCS(f);
          }},
         {"sub-family name within its family", [&] { SousFamille(niveaux, u"sixième"); }},
-        {"sub-family GUID in another family", [&] {
+        {"sub-family GUID in another family",
+         [&] {
              TypeSousFamilleBU s;
              s.GUID = GuidNumero(3);
              s.Nom = u"Cinquième";
@@ -102,7 +104,10 @@ TEST_F(FamilleBUTest, UneSousFamilleAppartientAUneFamilleExistante) {
     }
     SousFamille(niveaux, u"Sixième");
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { T.Familles->SupprimerArticlesCS({&niveaux, 1}); }, kSuppressionReferencee);
+        [&] {
+            T.Familles->SupprimerArticlesCS({&niveaux, 1});
+        },
+        kSuppressionReferencee);
 }
 
 TEST_F(FamilleBUTest, FamillesDUnGenre) {
@@ -155,11 +160,20 @@ TEST_F(FamilleBUTest, LesElementsSontDesUtilisateursOuDesGroupesSelonLeGenre) {
                                                  kCreationImpossible);
 
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { T.Utilisateurs->SupprimerArticlesCS({&paul, 1}); }, kSuppressionReferencee);
+        [&] {
+            T.Utilisateurs->SupprimerArticlesCS({&paul, 1});
+        },
+        kSuppressionReferencee);
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { T.Groupes->SupprimerArticlesCS({&profs, 1}); }, kSuppressionReferencee);
+        [&] {
+            T.Groupes->SupprimerArticlesCS({&profs, 1});
+        },
+        kSuppressionReferencee);
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { T.SousFamilles->SupprimerArticlesCS({&sixieme, 1}); }, kSuppressionReferencee);
+        [&] {
+            T.SousFamilles->SupprimerArticlesCS({&sixieme, 1});
+        },
+        kSuppressionReferencee);
 }
 
 TEST_F(FamilleBUTest, RecherchesDesRelations) {
@@ -185,7 +199,8 @@ TEST_F(FamilleBUTest, RecherchesDesRelations) {
     // The group's relations only, whatever the users' numbers.
     EXPECT_EQ(T.Relations->GetSousFamillesDElement(niveaux, profs, GFBU_GroupeUtilisateurs),
               (std::vector<std::uint32_t>{s1}));
-    EXPECT_TRUE(T.Relations->GetSousFamillesDElement(autre, profs, GFBU_GroupeUtilisateurs).empty());
+    EXPECT_TRUE(
+        T.Relations->GetSousFamillesDElement(autre, profs, GFBU_GroupeUtilisateurs).empty());
     // Users before groups, then by number.
     EXPECT_EQ(T.Relations->GetNumerosDeFamille(niveaux),
               (std::vector<std::uint32_t>{paulS3, paulS1, paulS2, groupeS1}));
