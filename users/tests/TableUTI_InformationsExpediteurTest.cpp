@@ -23,7 +23,8 @@ protected:
         UtilisateurServeur = T.UtilisateursServeursDonnees->CreerArticleCS(identite);
     }
 
-    TypeInformationsExpediteur Informations(std::uint32_t AUtilisateur, TypeGenreUtilisateur AGenre) {
+    TypeInformationsExpediteur Informations(std::uint32_t AUtilisateur,
+                                            TypeGenreUtilisateur AGenre) {
         TypeInformationsExpediteur i;
         T.InformationsExpediteur->RemplirValeursParDefaut(i);
         i.NumeroCompteExpediteur = Compte;
@@ -69,7 +70,8 @@ TEST_F(InformationsExpediteurTest, LeGenreDistingueDeuxExpediteursDeMemeNumero) 
 
     TypeInformationsExpediteur lue;
     T.InformationsExpediteur->LireExistant(duUtilisateur, lue);
-    EXPECT_EQ(T.InformationsExpediteur->DechiffrerChaine(lue.AdresseReponse), u"reponse@exemple.fr");
+    EXPECT_EQ(T.InformationsExpediteur->DechiffrerChaine(lue.AdresseReponse),
+              u"reponse@exemple.fr");
 }
 
 TEST_F(InformationsExpediteurTest, References) {
@@ -99,12 +101,20 @@ TEST_F(InformationsExpediteurTest, References) {
     Creer(Informations(UtilisateurServeur, GU_ServeurDonnees));
     const String suppressionReferencee = u"Tentative de suppression d'un article référencé";
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { T.Utilisateurs->SupprimerArticlesCS({&Utilisateur, 1}); }, suppressionReferencee);
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { T.UtilisateursServeursDonnees->SupprimerArticlesCS({&UtilisateurServeur, 1}); },
+        [&] {
+            T.Utilisateurs->SupprimerArticlesCS({&Utilisateur, 1});
+        },
         suppressionReferencee);
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { T.ComptesExpediteurs->SupprimerArticlesCS({&Compte, 1}); }, suppressionReferencee);
+        [&] {
+            T.UtilisateursServeursDonnees->SupprimerArticlesCS({&UtilisateurServeur, 1});
+        },
+        suppressionReferencee);
+    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
+        [&] {
+            T.ComptesExpediteurs->SupprimerArticlesCS({&Compte, 1});
+        },
+        suppressionReferencee);
 }
 
 }  // namespace

@@ -64,9 +64,15 @@ TEST_F(NotificationApplicativeTest, UnUtilisateurCibleNeSeSupprimePas) {
     AttendreErreur<EExceptionCreationImpossible>([&] { Cible(notification, paul); },
                                                  u"Erreur : création de l'article impossible");
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { T.Utilisateurs->SupprimerArticlesCS({&paul, 1}); }, kSuppressionReferencee);
+        [&] {
+            T.Utilisateurs->SupprimerArticlesCS({&paul, 1});
+        },
+        kSuppressionReferencee);
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { T.Notifications->SupprimerArticlesCS({&notification, 1}); }, kSuppressionReferencee);
+        [&] {
+            T.Notifications->SupprimerArticlesCS({&notification, 1});
+        },
+        kSuppressionReferencee);
 
     T.Cibles->SupprimerArticlesCS({&cible, 1});
     T.Utilisateurs->SupprimerArticlesCS({&paul, 1});
@@ -83,7 +89,10 @@ TEST_F(NotificationApplicativeTest, UnContexteDesigneUnUtilisateur) {
     T.Contextes->LireExistant(contexte, lu);
     EXPECT_EQ(lu.Info, (Octets{1, 2, 3}));
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { T.Utilisateurs->SupprimerArticlesCS({&paul, 1}); }, kSuppressionReferencee);
+        [&] {
+            T.Utilisateurs->SupprimerArticlesCS({&paul, 1});
+        },
+        kSuppressionReferencee);
 
     struct Cas {
         const char* Quoi;
