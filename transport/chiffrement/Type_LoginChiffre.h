@@ -5,6 +5,8 @@
 // same login. Forms: ValeurChiffreeVelmont.h (text form) and
 // Type_LoginChiffre.vxd (older stored forms).
 
+#include "foundation/types/TypeInfo.h"
+#include "serialisation/attributs/RoutinesComparaison.h"
 #include "transport/chiffrement/Type_LoginChiffre.vxd.h"
 #include "transport/chiffrement/ValeurChiffreeVelmont.h"
 
@@ -28,6 +30,22 @@ struct TypeLoginChiffre : TypeValeurChiffreeVelmont<TypeLoginChiffre> {
     // The order of the users base's list of logins: case and accents ignored.
     static int ComparerLoginsPourTri(const TypeLoginChiffre& AGauche,
                                      const TypeLoginChiffre& ADroite);
+};
+
+// Values compare as TypeLoginChiffre::Comparer does (the options of both
+// values together).
+class TComparerLoginChiffre : public TComparerDecl {
+public:
+    RefPtr<IComparateurNonType> GetComparateur() const override;
+};
+
+// Its type description, so that record fields may hold it: one field,
+// "FValeurChiffree", the enciphered bytes; fields compare with
+// TComparerLoginChiffre unless their table gives them another comparer.
+PTypeInfo TypeInfo_TypeLoginChiffre();
+template <>
+struct DescriptionType<TypeLoginChiffre> {
+    static PTypeInfo Get() { return TypeInfo_TypeLoginChiffre(); }
 };
 
 }  // namespace vx
