@@ -1,9 +1,5 @@
 #include "transport/chiffrement/Type_LoginChiffre.h"
 
-#include <cstddef>
-
-#include "serialisation/attributs/AttributsRTTI.h"
-
 namespace vx {
 
 TypeLoginChiffre::TypeLoginChiffre(const TypeLoginChiffreV1& AValeur) {
@@ -24,34 +20,9 @@ int TypeLoginChiffre::ComparerLoginsPourTri(const TypeLoginChiffre& AGauche,
         {TOptionComparaison::ocIgnorerCasse, TOptionComparaison::ocIgnorerNonEspacants});
 }
 
-namespace {
-
-int ComparerLoginsChiffres(const void* A, const void* B) {
-    return TypeLoginChiffre::Comparer(*static_cast<const TypeLoginChiffre*>(A),
-                                      *static_cast<const TypeLoginChiffre*>(B));
-}
-
-}  // namespace
-
-RefPtr<IComparateurNonType> TComparerLoginChiffre::GetComparateur() const {
-    return CreerComparateur(&ComparerLoginsChiffres);
-}
-
 PTypeInfo TypeInfo_TypeLoginChiffre() {
-    static const TTypeInfo t = [] {
-        TTypeInfo r;
-        r.Kind = tkRecord;
-        r.Nom = u"TypeLoginChiffre";
-        r.Taille = sizeof(TypeLoginChiffre);
-        r.Champs = {{u"FValeurChiffree",
-                     offsetof(TypeLoginChiffre, FValeurChiffree),
-                     TypeInfoTBytes(),
-                     {}}};
-        r.Operations = OperationsValeurDe<TypeLoginChiffre>();
-        r.AttributsType.push_back(
-            std::make_shared<const DefaultComparer>(std::type_identity<TComparerLoginChiffre>{}));
-        return r;
-    }();
+    static const TTypeInfo t =
+        DescriptionValeurChiffreeVelmont<TypeLoginChiffre>(u"TypeLoginChiffre");
     return &t;
 }
 

@@ -5,8 +5,6 @@
 // same login. Forms: ValeurChiffreeVelmont.h (text form) and
 // Type_LoginChiffre.vxd (older stored forms).
 
-#include "foundation/types/TypeInfo.h"
-#include "serialisation/attributs/RoutinesComparaison.h"
 #include "transport/chiffrement/Type_LoginChiffre.vxd.h"
 #include "transport/chiffrement/ValeurChiffreeVelmont.h"
 
@@ -32,16 +30,7 @@ struct TypeLoginChiffre : TypeValeurChiffreeVelmont<TypeLoginChiffre> {
                                      const TypeLoginChiffre& ADroite);
 };
 
-// Values compare as TypeLoginChiffre::Comparer does (the options of both
-// values together).
-class TComparerLoginChiffre : public TComparerDecl {
-public:
-    RefPtr<IComparateurNonType> GetComparateur() const override;
-};
-
-// Its type description, so that record fields may hold it: one field,
-// "FValeurChiffree", the enciphered bytes; fields compare with
-// TComparerLoginChiffre unless their table gives them another comparer.
+// Its type description: records may hold it (DescriptionValeurChiffreeVelmont).
 PTypeInfo TypeInfo_TypeLoginChiffre();
 template <>
 struct DescriptionType<TypeLoginChiffre> {
