@@ -6,6 +6,7 @@
 #include "foundation/traces/TracePngEcran.h"
 #include "ui/drawing/etats/GdiPlus.h"
 #include "ui/drawing/texte/DessinTexte.h"
+#include "ui/icones/GardeCanvas.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/icones/Superpositions.h"
 #include "ui/window/TexteGdi.h"
@@ -21,29 +22,6 @@ constexpr StringView kPoliceTexte = u"Arial";
 int Arrondi(double AValeur) {
     return static_cast<int>(std::nearbyint(AValeur));
 }
-
-// Gives the canvas its pen, brush and font back when the drawing ends,
-// whichever way it ends.
-class TGardeCanvas {
-public:
-    explicit TGardeCanvas(TCanvas& ACanvas)
-        : FCanvas(ACanvas), FPen(ACanvas.Pen), FBrush(ACanvas.Brush), FFont(ACanvas.Font) {}
-    ~TGardeCanvas() {
-        FCanvas.Pen = FPen;
-        FCanvas.Brush = FBrush;
-        FCanvas.Font = FFont;
-    }
-    TGardeCanvas(const TGardeCanvas&) = delete;
-    TGardeCanvas& operator=(const TGardeCanvas&) = delete;
-
-    const TBrush& BrushInitial() const { return FBrush; }
-
-private:
-    TCanvas& FCanvas;
-    TPen FPen;
-    TBrush FBrush;
-    TFont FFont;
-};
 
 TypeDrawInfo DispositionGlyphe(TCanvas& ACanvas, StringView AChars, int AW, int AH) {
     TypeDrawInfo info;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "foundation/traces/TracePngEcran.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
@@ -8,6 +9,7 @@
 #include "ui/icones/DessinOrnafont.h"
 #include "ui/icones/Superpositions.h"
 #include "ui/icones/tests/OutilsGlyphes.h"
+#include "ui/window/CanvasEnregistreur.h"
 
 namespace vx {
 namespace {
@@ -82,6 +84,24 @@ TEST_F(DessinOrnafont, DessinerRendLeCanvasCommeIlEtait) {
     DessinerInfoChar(canvas, {10, 10, 110, 60}, info, taCenter, vaCenter, clNone);
     AttendCanvasParticulier(canvas);
     EXPECT_GT(EncreDe(bitmap->Image(), clYellow).Nombre, 0) << "it did draw";
+}
+
+// A surface whose text drawing fails.
+class TCanvasEnEchec : public TCanvasEnregistreur {
+public:
+    void DessinerTexte(TPoint, StringView, const TRect*) override {
+        throw std::runtime_error("surface lost");
+    }
+};
+
+TEST_F(DessinOrnafont, LeCanvasRevientAussiEnCasDEchec) {
+    TCanvasEnEchec canvas;
+    RegleCanvasParticulier(canvas);
+    TypeInfoChar info = TypeInfoChar::CreateFull(kEnveloppe, fsLock, vaTop, fcNone, efsNormal);
+    info.FontColor = clNavy;
+    EXPECT_THROW(DessinerInfoChar(canvas, {0, 0, 60, 40}, info, taCenter, vaCenter, clNone),
+                 std::runtime_error);
+    AttendCanvasParticulier(canvas);
 }
 
 TEST_F(DessinOrnafont, RienPourUnDescripteurVide) {

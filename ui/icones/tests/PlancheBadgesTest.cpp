@@ -58,14 +58,15 @@ TEST(PlancheBadges, ChaqueFondDeBadgeNormalEtInactif) {
     const int lignes = static_cast<int>((infos.size() + kColonnes - 1) / kColonnes);
     TBitmap planche(kColonnes * kCase, lignes * kCase);
     TCanvas& canvas = planche.Canvas();
-    canvas.Brush.Color = clWhite;
+    // A grey ground, so that the white badge backgrounds show.
+    canvas.Brush.Color = RGB(225, 225, 225);
     canvas.FillRect({0, 0, kColonnes * kCase, lignes * kCase});
     canvas.Font.SetColor(clBlack);
     for (std::size_t i = 0; i < infos.size(); ++i) {
         const int x = static_cast<int>(i % kColonnes) * kCase + 6,
                   y = static_cast<int>(i / kColonnes) * kCase + 6;
         DessinerInfoChar(canvas, {x, y, x + kCote, y + kCote}, infos[i], taLeftJustify, vaTop,
-                         clNone);
+                         clWhite);
         VerifierBadge(infos[i], noms[i]);
     }
     tests::SauverPourRevue(planche.ImageDessinee(), "OrnafontBadges");
