@@ -8,11 +8,14 @@
 #include <functional>
 #include <vector>
 
+#include "database/clientserveur/ExceptionsXiCS.h"
 #include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/concentrateur/ConcentrateurDInterface.h"
+#include "invocation/erreurs/Erreur.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/tests/OutilsInterlocuteurs.h"
 #include "invocation/tests/OutilsProxies.h"
+#include "testing/VerificationExceptions.h"
 #include "users/services/ServiceAffectationUtilisateur.vxd.h"
 #include "users/services/ServiceFamilleBU.vxd.h"
 #include "users/services/ServiceGroupeUtilisateurs.vxd.h"
@@ -328,6 +331,31 @@ TEST(ServicesBaseUtilisateursAppels, LAppelArriveAvecSonNumeroEtSesArguments) {
         c.Appeler(s);
         EXPECT_EQ(s.Double->Operations, (std::vector<std::int32_t>{c.Operation}));
     }
+}
+
+// What an operation on several articles answers, and a refusal of the
+// server, reach the caller.
+TEST(ServicesBaseUtilisateursAppels, LeResultatEtLesRefusDuServeurReviennent) {
+    ServiceDistant s(TypeInfo_IServicePaysBU());
+    s.Double->SurAppel = [](TAppelRecu& a) {
+        if (a.Valeur<TypeTableauNumeros>(u"ATableauPays").empty())
+            throw EExceptionCreationImpossible(nullptr);
+        RefPtr<IResultat> r(Creer<TErreur>(u"Suppression impossible pour 1 pays"));
+        r->AjouterResultat(RefPtr<IResultat>(Creer<TErreur>(u"Pays référencé")).get());
+        a.Valeur<RefPtr<IResultat>>(u"Result") = r;
+    };
+    RefPtr<IServicePaysBU> pays = s.Service<IServicePaysBU>();
+
+    RefPtr<IResultat> r = pays->SupprimerTableau({2, 3}, OOT_ContinuerSiErreur);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->EstErreur());
+    EXPECT_EQ(r->GetMessage(), u"Suppression impossible pour 1 pays");
+    ASSERT_EQ(r->NombreResultats(), 1);
+    EXPECT_EQ(r->GetResultats()[0]->GetMessage(), u"Pays référencé");
+
+    EXPECT_EQ(tests::MessageTexteDe([&] { pays->SupprimerTableau({}, OOT_AnnulerSiErreur); }),
+              u"Erreur : création de l'article impossible");
+    EXPECT_EQ(s.Double->Operations, (std::vector<std::int32_t>{6, 6}));
 }
 
 }  // namespace
