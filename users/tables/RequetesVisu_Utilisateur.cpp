@@ -51,8 +51,7 @@ String TRequetesVisuUtilisateur::GetCivilite(std::uint32_t ANumero) {
     return u ? u->Civilite : String();
 }
 
-String TRequetesVisuUtilisateur::GetNomComplet(std::uint32_t ANumero,
-                                               TypeModeNomEtPrenom AFormat) {
+String TRequetesVisuUtilisateur::GetNomComplet(std::uint32_t ANumero, TypeModeNomEtPrenom AFormat) {
     const TypeUtilisateur* u = FUtilisateurs->Contenu(ANumero);
     return u ? ConstruireNomEtPrenom(u->Nom, {u->Prenom}, u"", u->Civilite, AFormat) : String();
 }

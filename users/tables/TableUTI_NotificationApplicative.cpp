@@ -14,8 +14,10 @@ PTypeInfo TypeInfo_TypeNotificationApplicativeCP() {
         r.Operations = OperationsValeurDe<N>();
         r.Champs = {
             {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
-            {u"GenreNotifApp", offsetof(N, GenreNotifApp),
-             TypeInfo_TypeGenreNotificationApplicative(), {}},
+            {u"GenreNotifApp",
+             offsetof(N, GenreNotifApp),
+             TypeInfo_TypeGenreNotificationApplicative(),
+             {}},
             {u"Titre", offsetof(N, Titre), TypeInfoDe<TypeChaineChiffree>(), {}},
             {u"Message", offsetof(N, Message), TypeInfoDe<TypeChaineChiffree>(), {}},
             {u"DateExpiration", offsetof(N, DateExpiration), TypeInfoTDateTime(), {}},

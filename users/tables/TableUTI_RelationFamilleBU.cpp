@@ -49,8 +49,7 @@ std::uint32_t TXiRelationFamilleBU::GetNumeroRelation(TypeGenreFamilleBU AGenre,
     return FIndexElement->RechercherPremier(&cle);
 }
 
-std::vector<std::uint32_t> TXiRelationFamilleBU::GetNumerosDeFamille(
-    std::uint32_t AFamille) const {
+std::vector<std::uint32_t> TXiRelationFamilleBU::GetNumerosDeFamille(std::uint32_t AFamille) const {
     TypeRelationFamilleBU cle;
     cle.NumeroFamille = AFamille;
     return FIndexFamille->RechercherTous(&cle, 1);

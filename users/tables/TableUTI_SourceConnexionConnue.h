@@ -10,7 +10,7 @@
 #include "database/clientserveur/XiClientServeur.h"
 #include "foundation/core/Types.h"
 #include "transport/chiffrement/Type_ChaineChiffree.h"
-#include "users/tables/TableUTI_SourceConnexionConnue.vxd.h"
+#include "users/sessions/Type_SecurisationCompte.vxd.h"
 
 namespace vx {
 

@@ -32,17 +32,25 @@ PTypeInfo TypeInfo_TypeUtilisateur() {
         const PTypeInfo telephone = TypeInfoDe<TypeTelephoneChiffre>();
         r.Champs = {
             {u"Ident", offsetof(U, Ident), TypeInfoCardinal(), {}},
-            {u"FonctionsUtilisateur", offsetof(U, FonctionsUtilisateur),
-             TypeInfo_TypeFonctionsUtilisateur(), {}},
-            {u"CaracteristiquesUtilisateur", offsetof(U, CaracteristiquesUtilisateur),
-             TypeInfo_TypeCaracteristiquesUtilisateur(), {}},
+            {u"FonctionsUtilisateur",
+             offsetof(U, FonctionsUtilisateur),
+             TypeInfo_TypeFonctionsUtilisateur(),
+             {}},
+            {u"CaracteristiquesUtilisateur",
+             offsetof(U, CaracteristiquesUtilisateur),
+             TypeInfo_TypeCaracteristiquesUtilisateur(),
+             {}},
             {u"Civilite", offsetof(U, Civilite), TypeInfoString(), {}},
             {u"Nom", offsetof(U, Nom), TypeInfoString(), {}},
             {u"Prenom", offsetof(U, Prenom), TypeInfoString(), {}},
-            {u"SecretAuthentification", offsetof(U, SecretAuthentification),
-             TypeInfoDe<TypeSecretAuthentification>(), {}},
-            {u"GestionDoubleAuthentification", offsetof(U, GestionDoubleAuthentification),
-             TypeInfoDe<TypeGestionDoubleAuthentification>(), {}},
+            {u"SecretAuthentification",
+             offsetof(U, SecretAuthentification),
+             TypeInfoDe<TypeSecretAuthentification>(),
+             {}},
+            {u"GestionDoubleAuthentification",
+             offsetof(U, GestionDoubleAuthentification),
+             TypeInfoDe<TypeGestionDoubleAuthentification>(),
+             {}},
             {u"Adresse1", offsetof(U, Adresse1), chaine, {}},
             {u"Adresse2", offsetof(U, Adresse2), chaine, {}},
             {u"Adresse3", offsetof(U, Adresse3), chaine, {}},
@@ -55,11 +63,17 @@ PTypeInfo TypeInfo_TypeUtilisateur() {
             {u"TelephoneFixe", offsetof(U, TelephoneFixe), telephone, {}},
             {u"TelephonePortable", offsetof(U, TelephonePortable), telephone, {}},
             {u"AutorisationAccesConsoleHebergement",
-             offsetof(U, AutorisationAccesConsoleHebergement), TypeInfoBoolean(), {}},
-            {u"MotDePasseTelechargementCertificat", offsetof(U, MotDePasseTelechargementCertificat),
-             TypeInfoDe<TypeMotDePasseChiffre>(), {}},
+             offsetof(U, AutorisationAccesConsoleHebergement),
+             TypeInfoBoolean(),
+             {}},
+            {u"MotDePasseTelechargementCertificat",
+             offsetof(U, MotDePasseTelechargementCertificat),
+             TypeInfoDe<TypeMotDePasseChiffre>(),
+             {}},
             {u"DateGenerationMotDePasseTelechargementCertificat",
-             offsetof(U, DateGenerationMotDePasseTelechargementCertificat), TypeInfoTDateTime(), {}},
+             offsetof(U, DateGenerationMotDePasseTelechargementCertificat),
+             TypeInfoTDateTime(),
+             {}},
             {u"Synchronise", offsetof(U, Synchronise), TypeInfoBoolean(), {}},
         };
         return r;
@@ -144,7 +158,7 @@ std::uint32_t TXiUtilisateur::GetNumeroDeLogin(const TypeLoginChiffre& ALogin) c
     const std::uint32_t n = FIndexLogin->RechercherPremier(&cle);
     if (n == 0 || ALogin.FModeComparaison == kSansCasseNiAccents) return n;
     return TypeLoginChiffre::Comparer(ALogin, Contenu(n)->SecretAuthentification.Login) == 0 ? n
-                                                                                              : 0;
+                                                                                             : 0;
 }
 
 std::uint32_t TXiUtilisateur::GetNumeroDeLoginEnClair(StringView ALogin) const {

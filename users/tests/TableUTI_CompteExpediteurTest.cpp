@@ -5,7 +5,6 @@
 
 #include "testing/VerificationExceptions.h"
 #include "users/tables/TableUTI_CompteExpediteur.h"
-#include "users/tests/ChiffreurTablesUTI.h"
 #include "users/tests/OutilsTablesUTI.h"
 
 namespace vx::tests {
@@ -16,7 +15,7 @@ const String kModificationImpossible = u"Erreur : modification de l'article impo
 
 class CompteExpediteurTest : public TestTablesUTI {
 protected:
-    CompteExpediteurTest() { FComptes->SetChiffreurBase(Creer<TChiffreurTablesUTI>()); }
+    CompteExpediteurTest() { FComptes->SetChiffreurBase(Creer<TChiffreurBaseEssai>()); }
 
     std::uint32_t CreerCompte(const String& ANom, const String& AAdresse) {
         TypeCompteExpediteur c;

@@ -7,7 +7,6 @@
 #include "testing/VerificationExceptions.h"
 #include "users/tables/TableUTI_IdSourceIdentifiant.h"
 #include "users/tables/TableUTI_SourceConnexionConnue.h"
-#include "users/tests/ChiffreurTablesUTI.h"
 #include "users/tests/OutilsTablesUTI.h"
 
 namespace vx::tests {
@@ -18,23 +17,17 @@ const String kModificationImpossible = u"Erreur : modification de l'article impo
 const String kErreurReferencement = u"Erreur de référencement";
 const String kSuppressionReferencee = u"Tentative de suppression d'un article référencé";
 
-// Users stand in as the places tests' residents: only their numbers count.
 class SourcesUtilisateursTest : public TestTablesUTI {
 protected:
     SourcesUtilisateursTest()
-        : FIdentifiants(FUtilisateurs.get()), FConnexions(FUtilisateurs.get()) {
-        FIdentifiants->FinDeclarationReferences(1);
-        FConnexions->FinDeclarationReferences(2);
-        FConnexions->SetChiffreurBase(Creer<TChiffreurTablesUTI>());
-        FDupont = CreerUtilisateur(u"Dupont");
-        FMartin = CreerUtilisateur(u"Martin");
+        : FIdentifiants(FBase.Utilisateurs.get()), FConnexions(FBase.Utilisateurs.get()) {
+        FConnexions->SetChiffreurBase(FBase.Utilisateurs->GetChiffreurBase());
+        FIdentifiants->FinDeclarationReferences(100);
+        FConnexions->FinDeclarationReferences(101);
+        FDupont = FBase.CreerUtilisateur(u"Dupont", u"Jérôme", u"jdupont");
+        FMartin = FBase.CreerUtilisateur(u"Martin", u"Anne", u"amartin");
     }
 
-    std::uint32_t CreerUtilisateur(const String& ANom) {
-        TypeHabitantEssai u;
-        u.Nom = ANom;
-        return FUtilisateurs->CreerArticleCS(u);
-    }
     std::uint32_t CreerIdentifiant(std::uint32_t AUtilisateur, TypeSrcIdentifiant ASource,
                                    const String& AIdentifiant) {
         TypeIdSourceIdentifiant e;
@@ -57,7 +50,7 @@ protected:
         return FConnexions->CreerArticleCS(s);
     }
 
-    TObjetTenu<TXiHabitantsEssai> FUtilisateurs;
+    TTablesUTIEssai FBase;
     TObjetTenu<TXiIdSourceIdentifiant> FIdentifiants;
     TObjetTenu<TXiSourceConnexionConnue> FConnexions;
     std::uint32_t FDupont = 0;
@@ -137,15 +130,15 @@ TEST_F(SourcesUtilisateursTest, LesEntreesExigentUnUtilisateurEtLeRetiennent) {
     for (std::uint32_t utilisateur : {FDupont, FMartin}) {
         AttendreErreur<EExceptionReferencementArticleSurSuppression>(
             [&] {
-                FUtilisateurs->SupprimerArticlesCS({&utilisateur, 1});
+                FBase.Utilisateurs->SupprimerArticlesCS({&utilisateur, 1});
             },
             kSuppressionReferencee);
-        EXPECT_TRUE(FUtilisateurs->ArticleExiste(utilisateur));
+        EXPECT_TRUE(FBase.Utilisateurs->ArticleExiste(utilisateur));
     }
     FIdentifiants->SupprimerArticlesCS({&identifiant, 1});
     FConnexions->SupprimerArticlesCS({&connexion, 1});
-    FUtilisateurs->SupprimerArticlesCS({&FDupont, 1});
-    EXPECT_FALSE(FUtilisateurs->ArticleExiste(FDupont));
+    FBase.Utilisateurs->SupprimerArticlesCS({&FDupont, 1});
+    EXPECT_FALSE(FBase.Utilisateurs->ArticleExiste(FDupont));
 }
 
 TEST_F(SourcesUtilisateursTest, UneSourceDeConnexionNeSeRepetePasPourUnGenre) {

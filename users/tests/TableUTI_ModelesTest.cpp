@@ -22,19 +22,12 @@ const String kSuppressionReferencee = u"Tentative de suppression d'un article r�
 
 class ModelesTest : public TestTablesUTI {
 protected:
-    ModelesTest() : FGroupes(false), FEntrees(FGroupes.get(), FModeles.get(), FUtilisateurs.get()) {
-        FEntrees->FinDeclarationReferences(1);
-        for (const char16_t* nom : {u"Dupont", u"Martin", u"Petit"}) {
-            TypeHabitantEssai u;
-            u.Nom = nom;
-            FUtilisateurs_.push_back(FUtilisateurs->CreerArticleCS(u));
-        }
-        for (const char16_t* nom : {u"Professeurs", u"Direction", u"Secrétariat"}) {
-            TypeGroupeUtilisateurs g;
-            FGroupes->RemplirValeursParDefaut(g);
-            g.Nom = nom;
-            FGroupes_.push_back(FGroupes->CreerArticleCS(g));
-        }
+    ModelesTest() : FEntrees(FBase.Groupes.get(), FModeles.get(), FBase.Utilisateurs.get()) {
+        FEntrees->FinDeclarationReferences(100);
+        for (const char16_t* nom : {u"Dupont", u"Martin", u"Petit"})
+            FUtilisateurs_.push_back(FBase.CreerUtilisateur(nom, u"", nom));
+        for (const char16_t* nom : {u"Professeurs", u"Direction", u"Secrétariat"})
+            FGroupes_.push_back(FBase.CreerGroupe(nom, GA_Modif));
     }
 
     std::uint32_t CreerModele(const String& ANom) {
@@ -52,8 +45,7 @@ protected:
         return FEntrees->CreerArticleCS(e);
     }
 
-    TObjetTenu<TXiHabitantsEssai> FUtilisateurs;
-    TObjetTenu<TXiGroupeUtilisateurs> FGroupes;
+    TTablesUTIEssai FBase;
     TObjetTenu<TXiModeleServeurDonnees> FModeles;
     TObjetTenu<TXiModeleAffectationUtilisateur> FEntrees;
     Numeros FUtilisateurs_, FGroupes_;
@@ -129,9 +121,9 @@ TEST_F(ModelesTest, UneEntreeExigeModeleGroupeEtUtilisateur) {
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
         [&] { supprimer(FModeles, modele); }, kSuppressionReferencee);
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { supprimer(FGroupes, FGroupes_[1]); }, kSuppressionReferencee);
+        [&] { supprimer(FBase.Groupes, FGroupes_[1]); }, kSuppressionReferencee);
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { supprimer(FUtilisateurs, FUtilisateurs_[2]); }, kSuppressionReferencee);
+        [&] { supprimer(FBase.Utilisateurs, FUtilisateurs_[2]); }, kSuppressionReferencee);
     supprimer(FEntrees, entree);
     supprimer(FModeles, modele);
     EXPECT_FALSE(FModeles->ArticleExiste(modele));
