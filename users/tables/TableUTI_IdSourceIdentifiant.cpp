@@ -37,7 +37,7 @@ PTypeInfo TypeInfo_TypeIdSourceIdentifiant() {
     return &t;
 }
 
-TXiIdSourceIdentifiant_Base::TXiIdSourceIdentifiant_Base(TXiClientServeur_* AUtilisateurs)
+TXiIdSourceIdentifiant_Base::TXiIdSourceIdentifiant_Base(TXiUtilisateur* AUtilisateurs)
     : FUtilisateurs(AUtilisateurs) {
     // Before the indexes, which take the field's comparer when made.
     GetInfosChamps().GetInfoChamp(u"Identifiant")->FComparateur =

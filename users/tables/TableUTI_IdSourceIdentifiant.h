@@ -10,6 +10,7 @@
 #include "database/clientserveur/XiClientServeur.h"
 #include "transport/chiffrement/Type_LoginChiffre.h"
 #include "users/tables/TableUTI_IdSourceIdentifiant.vxd.h"
+#include "users/tables/TableUTI_Utilisateur.h"
 
 namespace vx {
 
@@ -28,15 +29,15 @@ struct DescriptionType<TypeIdSourceIdentifiant> {
 
 class TXiIdSourceIdentifiant_Base : public TXiClientServeur<TypeIdSourceIdentifiant> {
 public:
-    // AUtilisateurs: the users table, not owned.
-    explicit TXiIdSourceIdentifiant_Base(TXiClientServeur_* AUtilisateurs);
+    // AUtilisateurs: not owned.
+    explicit TXiIdSourceIdentifiant_Base(TXiUtilisateur* AUtilisateurs);
 
     void FinDeclarationReferences(std::int32_t ARang) override;
 
 protected:
     ~TXiIdSourceIdentifiant_Base() override = default;
 
-    TXiClientServeur_* FUtilisateurs;
+    TXiUtilisateur* FUtilisateurs;
     TIndexComparaison_* FIndexSourceIdentifiant = nullptr;
     TIndexComparaison_* FIndexUtilisateurSource = nullptr;
 };

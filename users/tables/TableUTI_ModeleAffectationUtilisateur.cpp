@@ -15,7 +15,7 @@ void TrierSansDoublons(std::vector<std::uint32_t>& ANumeros) {
 
 TXiModeleAffectationUtilisateur_Base::TXiModeleAffectationUtilisateur_Base(
     TXiGroupeUtilisateurs* AGroupes, TXiModeleServeurDonnees* AModeles,
-    TXiClientServeur_* AUtilisateurs)
+    TXiUtilisateur* AUtilisateurs)
     : FGroupes(AGroupes), FModeles(AModeles), FUtilisateurs(AUtilisateurs) {
     FIndexModeleUtilisateur =
         CreerIndex(true, {u"NumeroModeleServeurDonnees", u"NumeroUtilisateur"});

@@ -10,16 +10,17 @@
 #include "users/tables/TableUTI_GroupeUtilisateurs.h"
 #include "users/tables/TableUTI_ModeleAffectationUtilisateur.vxd.h"
 #include "users/tables/TableUTI_ModeleServeurDonnees.h"
+#include "users/tables/TableUTI_Utilisateur.h"
 
 namespace vx {
 
 class TXiModeleAffectationUtilisateur_Base
     : public TXiClientServeur<TypeModeleAffectationUtilisateur> {
 public:
-    // None owned. AUtilisateurs: the users table.
+    // None owned.
     TXiModeleAffectationUtilisateur_Base(TXiGroupeUtilisateurs* AGroupes,
                                          TXiModeleServeurDonnees* AModeles,
-                                         TXiClientServeur_* AUtilisateurs);
+                                         TXiUtilisateur* AUtilisateurs);
 
     void FinDeclarationReferences(std::int32_t ARang) override;
 
@@ -28,7 +29,7 @@ protected:
 
     TXiGroupeUtilisateurs* FGroupes;
     TXiModeleServeurDonnees* FModeles;
-    TXiClientServeur_* FUtilisateurs;
+    TXiUtilisateur* FUtilisateurs;
     TIndexComparaison_* FIndexModeleUtilisateur = nullptr;
     TIndexComparaison_* FIndexGroupe = nullptr;
     TIndexComparaison_* FIndexUtilisateur = nullptr;

@@ -30,7 +30,7 @@ PTypeInfo TypeInfo_TypeSourceConnexionConnue() {
     return &t;
 }
 
-TXiSourceConnexionConnue_Base::TXiSourceConnexionConnue_Base(TXiClientServeur_* AUtilisateurs)
+TXiSourceConnexionConnue_Base::TXiSourceConnexionConnue_Base(TXiUtilisateur* AUtilisateurs)
     : FUtilisateurs(AUtilisateurs) {
     FIndexIdentifiantSysteme =
         CreerIndex(true, {u"NumeroUtilisateur", u"Genre", u"IdentifiantSysteme"});

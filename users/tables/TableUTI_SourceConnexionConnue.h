@@ -11,6 +11,7 @@
 #include "foundation/core/Types.h"
 #include "transport/chiffrement/Type_ChaineChiffree.h"
 #include "users/sessions/Type_SecurisationCompte.vxd.h"
+#include "users/tables/TableUTI_Utilisateur.h"
 
 namespace vx {
 
@@ -33,15 +34,15 @@ struct DescriptionType<TypeSourceConnexionConnue> {
 
 class TXiSourceConnexionConnue_Base : public TXiClientServeur<TypeSourceConnexionConnue> {
 public:
-    // AUtilisateurs: the users table, not owned.
-    explicit TXiSourceConnexionConnue_Base(TXiClientServeur_* AUtilisateurs);
+    // AUtilisateurs: not owned.
+    explicit TXiSourceConnexionConnue_Base(TXiUtilisateur* AUtilisateurs);
 
     void FinDeclarationReferences(std::int32_t ARang) override;
 
 protected:
     ~TXiSourceConnexionConnue_Base() override = default;
 
-    TXiClientServeur_* FUtilisateurs;
+    TXiUtilisateur* FUtilisateurs;
     TIndexComparaison_* FIndexIdentifiantSysteme = nullptr;
     TIndexComparaison_* FIndexLibelles = nullptr;
 };
