@@ -29,6 +29,13 @@ protected:
     RefPtr<IGestionIcu> FIcu{Creer<TGestionIcu>()};
 };
 
+// The names of a record's described fields, in order.
+inline std::vector<String> NomsChamps(PTypeInfo AType) {
+    std::vector<String> r;
+    for (const TChampEnregistrement& c : AType->Champs) r.push_back(c.Nom);
+    return r;
+}
+
 // Frees an object made with Creer (a table, a query object) when it goes.
 template <class T>
 class TObjetTenu {

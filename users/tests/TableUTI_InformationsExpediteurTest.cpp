@@ -41,6 +41,14 @@ protected:
     std::uint32_t Compte, Serveur, Utilisateur, UtilisateurServeur;
 };
 
+TEST_F(InformationsExpediteurTest, DescriptionDuRecord) {
+    EXPECT_EQ(NomsChamps(TypeInfoDe<TypeInformationsExpediteur>()),
+              (std::vector<String>{u"Ident", u"NumeroUtilisateur", u"AdresseReponse",
+                                   u"NumeroCompteExpediteur", u"TousEnCopieCachee",
+                                   u"EnvoyerSurLeServeur", u"Utilise", u"AUneQuestionSecrete",
+                                   u"NumeroServeurDonnees", u"GenreUtilisateur"}));
+}
+
 TEST_F(InformationsExpediteurTest, ValeursParDefaut) {
     TypeInformationsExpediteur i;
     i.Utilise = true;

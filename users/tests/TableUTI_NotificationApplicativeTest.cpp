@@ -39,6 +39,17 @@ protected:
     TTablesUTIEssai T;
 };
 
+TEST_F(NotificationApplicativeTest, DescriptionDuRecordEtGenres) {
+    EXPECT_EQ(NomsChamps(TypeInfoDe<TypeNotificationApplicativeCP>()),
+              (std::vector<String>{u"Ident", u"GenreNotifApp", u"Titre", u"Message",
+                                   u"DateExpiration", u"DateCreation"}));
+    // The kinds travel as their ordinals.
+    const PTypeInfo genres = TypeInfoDe<TypeGenreNotificationApplicative>();
+    EXPECT_EQ(genres->MaxValue, 28);
+    EXPECT_EQ(NomValeurEnumeration(genres, 18), u"GNotifApp_SynchroCloudVelmont");
+    EXPECT_EQ(NomValeurEnumeration(genres, 28), u"GNotifApp_DeclarationDAbsence");
+}
+
 TEST_F(NotificationApplicativeTest, GenreEtTitreNeSontPasUniques) {
     const std::uint32_t a = Notification(GNotifApp_Securite, u"Mise à jour");
     const std::uint32_t b = Notification(GNotifApp_Securite, u"mise à jour");

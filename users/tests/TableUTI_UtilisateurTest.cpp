@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/text/Utf.h"
 #include "testing/VerificationExceptions.h"
 #include "users/tables/RequetesVisu_Utilisateur.h"
 #include "users/tests/OutilsTablesUTI.h"
@@ -36,6 +37,50 @@ TEST_F(UtilisateurTest, ValeursParDefaut) {
     EXPECT_TRUE(u.CaracteristiquesUtilisateur.EstVide());
     EXPECT_TRUE(u.Email.FValeurChiffree.empty());
     EXPECT_FALSE(u.AutorisationAccesConsoleHebergement);
+}
+
+// The file forms and the services read the record by its description:
+// every field, in the stored order, each with a description.
+TEST_F(UtilisateurTest, DescriptionDuRecord) {
+    const PTypeInfo type = TypeInfoDe<TypeUtilisateur>();
+    EXPECT_EQ(NomsChamps(type),
+              (std::vector<String>{u"Ident",
+                                   u"FonctionsUtilisateur",
+                                   u"CaracteristiquesUtilisateur",
+                                   u"Civilite",
+                                   u"Nom",
+                                   u"Prenom",
+                                   u"SecretAuthentification",
+                                   u"GestionDoubleAuthentification",
+                                   u"Adresse1",
+                                   u"Adresse2",
+                                   u"Adresse3",
+                                   u"Adresse4",
+                                   u"CodePostal",
+                                   u"NumeroVille",
+                                   u"NumeroRegion",
+                                   u"NumeroPays",
+                                   u"Email",
+                                   u"TelephoneFixe",
+                                   u"TelephonePortable",
+                                   u"AutorisationAccesConsoleHebergement",
+                                   u"MotDePasseTelechargementCertificat",
+                                   u"DateGenerationMotDePasseTelechargementCertificat",
+                                   u"Synchronise"}));
+    for (const TChampEnregistrement& c : type->Champs) {
+        SCOPED_TRACE(Utf16VersUtf8(c.Nom));
+        ASSERT_NE(c.Type, nullptr);
+    }
+    // One byte per set.
+    EXPECT_EQ(type->Champs[1].Type->Taille, 1u);
+    EXPECT_EQ(type->Champs[2].Type->Taille, 1u);
+    const TInfosChamps& champs = Utilisateurs().GetInfosChamps();
+    for (const char16_t* nom :
+         {u"SecretAuthentification.Login.FValeurChiffree",
+          u"GestionDoubleAuthentification.EmpreinteCodePIN", u"TelephonePortable.FNumero"}) {
+        SCOPED_TRACE(Utf16VersUtf8(nom));
+        EXPECT_NE(champs.GetInfoChamp(nom), nullptr);
+    }
 }
 
 TEST_F(UtilisateurTest, RechercheParLogin) {
