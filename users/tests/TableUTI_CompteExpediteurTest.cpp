@@ -28,6 +28,12 @@ protected:
     TObjetTenu<TXiCompteExpediteur> FComptes;
 };
 
+TEST_F(CompteExpediteurTest, DescriptionDuRecord) {
+    EXPECT_EQ(
+        NomsChamps(TypeInfoDe<TypeCompteExpediteur>()),
+        (std::vector<String>{u"Ident", u"Nom", u"Adresse", u"CleRecuperation", u"EstPartage"}));
+}
+
 TEST_F(CompteExpediteurTest, LAdresseEstUniqueSansCasse) {
     const std::uint32_t secretariat = CreerCompte(u"Secrétariat", u"secretariat@lycee.fr");
     CreerCompte(u"Vie scolaire", u"vie.scolaire@lycee.fr");

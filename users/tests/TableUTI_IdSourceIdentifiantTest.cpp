@@ -57,6 +57,17 @@ protected:
     std::uint32_t FMartin = 0;
 };
 
+// The records are described by hand: their fields in the stored order.
+TEST_F(SourcesUtilisateursTest, DescriptionDesRecords) {
+    EXPECT_EQ(NomsChamps(TypeInfoDe<TypeIdSourceIdentifiant>()),
+              (std::vector<String>{u"Ident", u"NumeroUtilisateur", u"SourceIdentifiant",
+                                   u"Identifiant"}));
+    EXPECT_EQ(NomsChamps(TypeInfoDe<TypeSourceConnexionConnue>()),
+              (std::vector<String>{u"Ident", u"NumeroUtilisateur", u"Genre", u"IdentifiantSysteme",
+                                   u"LibelleSysteme", u"LibelleSaisi", u"DatePremiereConnexion",
+                                   u"DateDerniereConnexion"}));
+}
+
 TEST_F(SourcesUtilisateursTest, UnIdentifiantEstUniqueParSourceSansCasseNiAccents) {
     const std::uint32_t cas = CreerIdentifiant(FDupont, SI_Cas, u"jérôme.dupont");
     // The same identifier at another source, for another user, is accepted.
