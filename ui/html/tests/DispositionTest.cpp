@@ -112,6 +112,18 @@ TEST(Disposition, WordsBreakAfterBreakingCharacters) {
     }
 }
 
+TEST(Disposition, BlanksAtTheStartOfAnInline) {
+    // Each inline starts by dropping blanks, but a lone space between two
+    // inlines stays.
+    TMiseEnPage m(u"<b>a</b><i> b</i>");
+    EXPECT_NE(m.Dump().find("[11,3,19,19] \" \"\n"), std::string::npos) << m.Dump();
+    EXPECT_NE(m.Dump().find("[19,3,27,19] \"b\"\n"), std::string::npos) << m.Dump();
+    // Inside pre, blanks at the start are kept.
+    TMiseEnPage pre(u"<pre>  a</pre>");
+    EXPECT_NE(pre.Dump().find("[3,3,19,19] \"  \"\n      [19,3,27,19] \"a\"\n"), std::string::npos)
+        << pre.Dump();
+}
+
 TEST(Disposition, CarriageReturnInPreBreaksTheLine) {
     TMiseEnPage m(u"<pre>ab\rcd</pre>");
     EXPECT_EQ(m.HautsDesMots(), (std::vector<int>{3, 25}));
