@@ -152,11 +152,7 @@ TEST_F(AffectationUtilisateurTest, UnGroupeParServeurEtReferencesObligatoires) {
         AttendreErreur<EExceptionReferencementInvalide>(
             [&] { Affecter(c.Utilisateur, c.Serveur, c.Groupe); }, u"Erreur de référencement");
     }
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.Groupes->SupprimerArticlesCS({&Professeurs, 1});
-        },
-        u"Tentative de suppression d'un article référencé");
+    AttendreSuppressionRefusee(T.Groupes, Professeurs);
 }
 
 }  // namespace

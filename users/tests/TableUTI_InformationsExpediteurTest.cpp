@@ -107,22 +107,9 @@ TEST_F(InformationsExpediteurTest, References) {
 
     Creer(Informations(Utilisateur, GU_BaseUti));
     Creer(Informations(UtilisateurServeur, GU_ServeurDonnees));
-    const String suppressionReferencee = u"Tentative de suppression d'un article référencé";
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.Utilisateurs->SupprimerArticlesCS({&Utilisateur, 1});
-        },
-        suppressionReferencee);
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.UtilisateursServeursDonnees->SupprimerArticlesCS({&UtilisateurServeur, 1});
-        },
-        suppressionReferencee);
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.ComptesExpediteurs->SupprimerArticlesCS({&Compte, 1});
-        },
-        suppressionReferencee);
+    AttendreSuppressionRefusee(T.Utilisateurs, Utilisateur);
+    AttendreSuppressionRefusee(T.UtilisateursServeursDonnees, UtilisateurServeur);
+    AttendreSuppressionRefusee(T.ComptesExpediteurs, Compte);
 }
 
 }  // namespace

@@ -122,11 +122,7 @@ TEST_F(TestTablesUTI, UnPaysReferenceParUnUtilisateurNeSeSupprimePas) {
     u.NumeroPays = numeroFrance;
     t.Utilisateurs->ModifierArticleCS(dupont, u);
 
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            t.Pays->SupprimerArticlesCS({&numeroFrance, 1});
-        },
-        u"Tentative de suppression d'un article référencé");
+    AttendreSuppressionRefusee(t.Pays, numeroFrance);
     EXPECT_TRUE(t.Pays->ArticleExiste(numeroFrance));
 
     u.NumeroPays = 0;

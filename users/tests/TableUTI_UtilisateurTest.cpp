@@ -151,11 +151,7 @@ TEST_F(UtilisateurTest, ReferencesAuxLieux) {
     const std::uint32_t n = Utilisateurs().CreerArticleCS(u);
     u.NumeroVille = lyon;
     Utilisateurs().ModifierArticleCS(n, u);
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.Villes->SupprimerArticlesCS({&lyon, 1});
-        },
-        u"Tentative de suppression d'un article référencé");
+    AttendreSuppressionRefusee(T.Villes, lyon);
 }
 
 TEST_F(UtilisateurTest, NomAffiche) {
