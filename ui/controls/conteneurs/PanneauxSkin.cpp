@@ -49,14 +49,11 @@ TVXCustomFlowPanel::~TVXCustomFlowPanel() {
 
 void TVXCustomFlowPanel::SetParent(TWinControl* AParent) {
     TCustomFlowPanel::SetParent(AParent);
-    if (ComponentState() == 0 && FSkinnable) FSkinnable->InitSiNecessaire();
+    if (FSkinnable) FSkinnable->ApresSetParent();
 }
 
 void TVXCustomFlowPanel::Dispatch(TMessage& AMessage) {
-    // The window layer erases the background while it paints.
-    if ((AMessage.Msg == WM_ERASEBKGND || AMessage.Msg == WM_PAINT) && FSkinnable &&
-        !FSkinnable->IsInitialized())
-        FSkinnable->Init();
+    if (FSkinnable) FSkinnable->AvantMessage(AMessage);
     TCustomFlowPanel::Dispatch(AMessage);
 }
 
@@ -87,13 +84,11 @@ void TVXCustomGridPanel::SetDrawBorders(bool A) {
 
 void TVXCustomGridPanel::SetParent(TWinControl* AParent) {
     TCustomGridPanel::SetParent(AParent);
-    if (ComponentState() == 0 && FSkinnable) FSkinnable->InitSiNecessaire();
+    if (FSkinnable) FSkinnable->ApresSetParent();
 }
 
 void TVXCustomGridPanel::Dispatch(TMessage& AMessage) {
-    if ((AMessage.Msg == WM_ERASEBKGND || AMessage.Msg == WM_PAINT) && FSkinnable &&
-        !FSkinnable->IsInitialized())
-        FSkinnable->Init();
+    if (FSkinnable) FSkinnable->AvantMessage(AMessage);
     TCustomGridPanel::Dispatch(AMessage);
 }
 
