@@ -31,6 +31,11 @@ protected:
     RefPtr<IGestionIcu> FIcu{Creer<TGestionIcu>()};
 };
 
+// The messages of the client/server tables' refusals.
+inline const String kCreationImpossible = u"Erreur : création de l'article impossible";
+inline const String kModificationImpossible = u"Erreur : modification de l'article impossible";
+inline const String kErreurReferencement = u"Erreur de référencement";
+
 // Deleting the record ANumero of ATable is refused: other records point
 // to it.
 template <class TTable>

@@ -12,9 +12,6 @@
 namespace vx::tests {
 namespace {
 
-const String kCreationImpossible = u"Erreur : création de l'article impossible";
-const String kErreurReferencement = u"Erreur de référencement";
-
 TGUID GuidNumero(std::uint32_t AValeur) {
     TGUID g;
     g.D1 = AValeur;

@@ -12,10 +12,6 @@
 namespace vx::tests {
 namespace {
 
-const String kCreationImpossible = u"Erreur : création de l'article impossible";
-const String kModificationImpossible = u"Erreur : modification de l'article impossible";
-const String kErreurReferencement = u"Erreur de référencement";
-
 class SourcesUtilisateursTest : public TestTablesUTI {
 protected:
     SourcesUtilisateursTest()

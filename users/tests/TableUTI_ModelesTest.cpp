@@ -16,9 +16,6 @@ namespace {
 
 using Numeros = std::vector<std::uint32_t>;
 
-const String kCreationImpossible = u"Erreur : création de l'article impossible";
-const String kErreurReferencement = u"Erreur de référencement";
-
 class ModelesTest : public TestTablesUTI {
 protected:
     ModelesTest() : FEntrees(FBase.Groupes.get(), FModeles.get(), FBase.Utilisateurs.get()) {

@@ -8,8 +8,6 @@
 namespace vx::tests {
 namespace {
 
-const String kErreurReferencement = u"Erreur de référencement";
-
 class NotificationApplicativeTest : public TestTablesUTI {
 protected:
     std::uint32_t Notification(TypeGenreNotificationApplicative AGenre, StringView ATitre) {
@@ -72,7 +70,7 @@ TEST_F(NotificationApplicativeTest, UnUtilisateurCibleNeSeSupprimePas) {
     const std::uint32_t notification = Notification(GNotifApp_Devoir, u"Devoir");
     const std::uint32_t cible = Cible(notification, paul);
     AttendreErreur<EExceptionCreationImpossible>([&] { Cible(notification, paul); },
-                                                 u"Erreur : création de l'article impossible");
+                                                 kCreationImpossible);
     AttendreSuppressionRefusee(T.Utilisateurs, paul);
     AttendreSuppressionRefusee(T.Notifications, notification);
 

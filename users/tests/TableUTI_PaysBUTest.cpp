@@ -11,9 +11,6 @@
 namespace vx::tests {
 namespace {
 
-const String kCreationImpossible = u"Erreur : création de l'article impossible";
-const String kModificationImpossible = u"Erreur : modification de l'article impossible";
-
 TypePaysBU Pays(String ACode, String ANom, String ANationalite) {
     TypePaysBU p;
     p.Code = std::move(ACode);

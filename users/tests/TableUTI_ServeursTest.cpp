@@ -14,9 +14,6 @@
 namespace vx::tests {
 namespace {
 
-const String kCreationImpossible = u"Erreur : création de l'article impossible";
-const String kErreurReferencement = u"Erreur de référencement";
-
 class ServeursTest : public TestTablesUTI {
 protected:
     ServeursTest() : FSecondaires(FDonnees.get()), FUtilisateurs(FDonnees.get()) {
