@@ -29,21 +29,15 @@ String TRequetesVisuUtilisateur::GetCodePostal(std::uint32_t ANumero) {
 }
 
 String TRequetesVisuUtilisateur::GetVille(std::uint32_t ANumero) {
-    const TypeUtilisateur* u = FUtilisateurs->Contenu(ANumero);
-    const TypeVilleBU* ville = u ? FVilles->Contenu(u->NumeroVille) : nullptr;
-    return ville ? ville->Nom : String();
+    return NomLieu(ANumero, &TypeUtilisateur::NumeroVille, FVilles);
 }
 
 String TRequetesVisuUtilisateur::GetRegion(std::uint32_t ANumero) {
-    const TypeUtilisateur* u = FUtilisateurs->Contenu(ANumero);
-    const TypeRegionBU* region = u ? FRegions->Contenu(u->NumeroRegion) : nullptr;
-    return region ? region->Nom : String();
+    return NomLieu(ANumero, &TypeUtilisateur::NumeroRegion, FRegions);
 }
 
 String TRequetesVisuUtilisateur::GetPays(std::uint32_t ANumero) {
-    const TypeUtilisateur* u = FUtilisateurs->Contenu(ANumero);
-    const TypePaysBU* pays = u ? FPays->Contenu(u->NumeroPays) : nullptr;
-    return pays ? pays->Nom : String();
+    return NomLieu(ANumero, &TypeUtilisateur::NumeroPays, FPays);
 }
 
 String TRequetesVisuUtilisateur::GetCivilite(std::uint32_t ANumero) {

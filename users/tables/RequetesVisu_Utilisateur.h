@@ -72,6 +72,15 @@ protected:
 private:
     // Deciphered; empty for a missing user.
     String Ligne(std::uint32_t ANumero, TypeChaineChiffree TypeUtilisateur::*ALigne) const;
+    // The name of the place the user's AReference designates in ALieux;
+    // empty for a missing user or place.
+    template <class TTable>
+    String NomLieu(std::uint32_t ANumero, std::uint32_t TypeUtilisateur::*AReference,
+                   TTable* ALieux) const {
+        const TypeUtilisateur* u = FUtilisateurs->Contenu(ANumero);
+        const auto* lieu = u ? ALieux->Contenu(u->*AReference) : nullptr;
+        return lieu ? lieu->Nom : String();
+    }
 
     TXiUtilisateur* FUtilisateurs;
     TXiVilleBU* FVilles;

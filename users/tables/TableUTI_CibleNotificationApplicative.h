@@ -4,15 +4,13 @@
 
 #include <cstdint>
 
-#include "database/clientserveur/XiClientServeur.h"
+#include "users/tables/RattachementNotificationApplicative.h"
 #include "users/tables/TableUTI_CibleNotificationApplicative.vxd.h"
-#include "users/tables/TableUTI_NotificationApplicative.h"
-#include "users/tables/TableUTI_Utilisateur.h"
 
 namespace vx {
 
 class TXiCibleNotificationApplicative_Base
-    : public TXiClientServeur<TypeCibleNotificationApplicative> {
+    : public TXiRattacheNotificationApplicative<TypeCibleNotificationApplicative> {
 public:
     // Not owned.
     TXiCibleNotificationApplicative_Base(TXiNotificationApplicative* ANotifications,
@@ -23,8 +21,6 @@ public:
 protected:
     ~TXiCibleNotificationApplicative_Base() override = default;
 
-    TXiNotificationApplicative* FNotifications;
-    TXiUtilisateur* FUtilisateurs;
     TIndexComparaison_* FIndexNotificationUtilisateur = nullptr;
     TIndexComparaison_* FIndexUtilisateur = nullptr;
 };

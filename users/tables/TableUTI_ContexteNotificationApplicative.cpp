@@ -4,14 +4,13 @@ namespace vx {
 
 TXiContexteNotificationApplicative_Base::TXiContexteNotificationApplicative_Base(
     TXiNotificationApplicative* ANotifications, TXiUtilisateur* AUtilisateurs)
-    : FNotifications(ANotifications), FUtilisateurs(AUtilisateurs) {
+    : TXiRattacheNotificationApplicative(ANotifications, AUtilisateurs) {
     FIndexNotification = CreerIndex(false, {u"NumeroNotificationApplicative"});
     FIndexContexte = CreerIndex(false, {u"GenreContexte", u"NumeroContexte"});
 }
 
 void TXiContexteNotificationApplicative_Base::FinDeclarationReferences(std::int32_t ARang) {
-    TXiClientServeur<TypeContexteNotificationApplicative>::FinDeclarationReferences(ARang);
-    DeclarerReferences(u"NumeroNotificationApplicative", FNotifications, false);
+    TXiRattacheNotificationApplicative::FinDeclarationReferences(ARang);
     DeclarerReferencesParGenre(TypeInfoDe<TypeGenreContexteNotifApp>(), false, u"NumeroContexte",
                                u"GenreContexte", false);
 }

@@ -5,15 +5,13 @@
 
 #include <cstdint>
 
-#include "database/clientserveur/XiClientServeur.h"
+#include "users/tables/RattachementNotificationApplicative.h"
 #include "users/tables/TableUTI_ContexteNotificationApplicative.vxd.h"
-#include "users/tables/TableUTI_NotificationApplicative.h"
-#include "users/tables/TableUTI_Utilisateur.h"
 
 namespace vx {
 
 class TXiContexteNotificationApplicative_Base
-    : public TXiClientServeur<TypeContexteNotificationApplicative> {
+    : public TXiRattacheNotificationApplicative<TypeContexteNotificationApplicative> {
 public:
     // Not owned.
     TXiContexteNotificationApplicative_Base(TXiNotificationApplicative* ANotifications,
@@ -24,8 +22,6 @@ public:
 protected:
     ~TXiContexteNotificationApplicative_Base() override = default;
 
-    TXiNotificationApplicative* FNotifications;
-    TXiUtilisateur* FUtilisateurs;
     TIndexComparaison_* FIndexNotification = nullptr;
     TIndexComparaison_* FIndexContexte = nullptr;
 };

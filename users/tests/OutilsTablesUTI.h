@@ -8,7 +8,9 @@
 
 #include "application/localisation/GestionIcu.h"
 #include "database/clientserveur/AssocParGenreValeurEtTable.h"
+#include "database/clientserveur/ExceptionsXiCS.h"
 #include "database/clientserveur/XiClientServeur.h"
+#include "testing/VerificationExceptions.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "users/tables/TableUTI_AffectationUtilisateur.h"
 #include "users/tables/TableUTI_CibleNotificationApplicative.h"
@@ -28,6 +30,22 @@ class TestTablesUTI : public ::testing::Test {
 protected:
     RefPtr<IGestionIcu> FIcu{Creer<TGestionIcu>()};
 };
+
+// The messages of the client/server tables' refusals.
+inline const String kCreationImpossible = u"Erreur : création de l'article impossible";
+inline const String kModificationImpossible = u"Erreur : modification de l'article impossible";
+inline const String kErreurReferencement = u"Erreur de référencement";
+
+// Deleting the record ANumero of ATable is refused: other records point
+// to it.
+template <class TTable>
+void AttendreSuppressionRefusee(const TTable& ATable, std::uint32_t ANumero) {
+    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
+        [&] {
+            ATable->SupprimerArticlesCS({&ANumero, 1});
+        },
+        u"Tentative de suppression d'un article référencé");
+}
 
 // The names of a record's described fields, in order.
 inline std::vector<String> NomsChamps(PTypeInfo AType) {

@@ -135,8 +135,7 @@ TEST_F(AffectationUtilisateurTest, AffectationsDUnGroupeEtDUnUtilisateur) {
 TEST_F(AffectationUtilisateurTest, UnGroupeParServeurEtReferencesObligatoires) {
     Affecter(Ordinaire, Serveur1, Professeurs);
     AttendreErreur<EExceptionCreationImpossible>(
-        [&] { Affecter(Ordinaire, Serveur1, VieScolaire); },
-        u"Erreur : création de l'article impossible");
+        [&] { Affecter(Ordinaire, Serveur1, VieScolaire); }, kCreationImpossible);
     struct Cas {
         const char* Quoi;
         std::uint32_t Utilisateur, Serveur, Groupe;
@@ -150,13 +149,9 @@ TEST_F(AffectationUtilisateurTest, UnGroupeParServeurEtReferencesObligatoires) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Quoi);
         AttendreErreur<EExceptionReferencementInvalide>(
-            [&] { Affecter(c.Utilisateur, c.Serveur, c.Groupe); }, u"Erreur de référencement");
+            [&] { Affecter(c.Utilisateur, c.Serveur, c.Groupe); }, kErreurReferencement);
     }
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.Groupes->SupprimerArticlesCS({&Professeurs, 1});
-        },
-        u"Tentative de suppression d'un article référencé");
+    AttendreSuppressionRefusee(T.Groupes, Professeurs);
 }
 
 }  // namespace

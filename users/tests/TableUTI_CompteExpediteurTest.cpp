@@ -10,9 +10,6 @@
 namespace vx::tests {
 namespace {
 
-const String kCreationImpossible = u"Erreur : création de l'article impossible";
-const String kModificationImpossible = u"Erreur : modification de l'article impossible";
-
 class CompteExpediteurTest : public TestTablesUTI {
 protected:
     CompteExpediteurTest() { FComptes->SetChiffreurBase(Creer<TChiffreurBaseEssai>()); }

@@ -12,10 +12,6 @@
 namespace vx::tests {
 namespace {
 
-const String kCreationImpossible = u"Erreur : création de l'article impossible";
-const String kErreurReferencement = u"Erreur de référencement";
-const String kSuppressionReferencee = u"Tentative de suppression d'un article référencé";
-
 TGUID GuidNumero(std::uint32_t AValeur) {
     TGUID g;
     g.D1 = AValeur;
@@ -103,11 +99,7 @@ TEST_F(FamilleBUTest, UneSousFamilleAppartientAUneFamilleExistante) {
                                                         kErreurReferencement);
     }
     SousFamille(niveaux, u"Sixième");
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.Familles->SupprimerArticlesCS({&niveaux, 1});
-        },
-        kSuppressionReferencee);
+    AttendreSuppressionRefusee(T.Familles, niveaux);
 }
 
 TEST_F(FamilleBUTest, FamillesDUnGenre) {
@@ -159,21 +151,9 @@ TEST_F(FamilleBUTest, LesElementsSontDesUtilisateursOuDesGroupesSelonLeGenre) {
     AttendreErreur<EExceptionCreationImpossible>([&] { T.Relations->CreerArticleCS(deuxieme); },
                                                  kCreationImpossible);
 
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.Utilisateurs->SupprimerArticlesCS({&paul, 1});
-        },
-        kSuppressionReferencee);
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.Groupes->SupprimerArticlesCS({&profs, 1});
-        },
-        kSuppressionReferencee);
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.SousFamilles->SupprimerArticlesCS({&sixieme, 1});
-        },
-        kSuppressionReferencee);
+    AttendreSuppressionRefusee(T.Utilisateurs, paul);
+    AttendreSuppressionRefusee(T.Groupes, profs);
+    AttendreSuppressionRefusee(T.SousFamilles, sixieme);
 }
 
 TEST_F(FamilleBUTest, RecherchesDesRelations) {

@@ -12,11 +12,6 @@
 namespace vx::tests {
 namespace {
 
-const String kCreationImpossible = u"Erreur : création de l'article impossible";
-const String kModificationImpossible = u"Erreur : modification de l'article impossible";
-const String kErreurReferencement = u"Erreur de référencement";
-const String kSuppressionReferencee = u"Tentative de suppression d'un article référencé";
-
 class SourcesUtilisateursTest : public TestTablesUTI {
 protected:
     SourcesUtilisateursTest()
@@ -139,11 +134,7 @@ TEST_F(SourcesUtilisateursTest, LesEntreesExigentUnUtilisateurEtLeRetiennent) {
     const std::uint32_t connexion =
         CreerConnexion(FMartin, GSC_Navigateur, u"id", u"Firefox", u"Maison");
     for (std::uint32_t utilisateur : {FDupont, FMartin}) {
-        AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-            [&] {
-                FBase.Utilisateurs->SupprimerArticlesCS({&utilisateur, 1});
-            },
-            kSuppressionReferencee);
+        AttendreSuppressionRefusee(FBase.Utilisateurs, utilisateur);
         EXPECT_TRUE(FBase.Utilisateurs->ArticleExiste(utilisateur));
     }
     FIdentifiants->SupprimerArticlesCS({&identifiant, 1});

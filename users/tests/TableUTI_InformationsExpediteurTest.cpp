@@ -70,11 +70,9 @@ TEST_F(InformationsExpediteurTest, LeGenreDistingueDeuxExpediteursDeMemeNumero) 
     const std::uint32_t duServeur = Creer(Informations(UtilisateurServeur, GU_ServeurDonnees));
     EXPECT_NE(duServeur, duUtilisateur);
     AttendreErreur<EExceptionCreationImpossible>(
-        [&] { Creer(Informations(UtilisateurServeur, GU_ServeurDonnees)); },
-        u"Erreur : création de l'article impossible");
+        [&] { Creer(Informations(UtilisateurServeur, GU_ServeurDonnees)); }, kCreationImpossible);
     AttendreErreur<EExceptionCreationImpossible>(
-        [&] { Creer(Informations(Utilisateur, GU_BaseUti)); },
-        u"Erreur : création de l'article impossible");
+        [&] { Creer(Informations(Utilisateur, GU_BaseUti)); }, kCreationImpossible);
 
     TypeInformationsExpediteur lue;
     T.InformationsExpediteur->LireExistant(duUtilisateur, lue);
@@ -101,28 +99,14 @@ TEST_F(InformationsExpediteurTest, References) {
         TypeInformationsExpediteur i = Informations(c.Utilisateur, c.Genre);
         i.NumeroCompteExpediteur = c.Compte;
         i.NumeroServeurDonnees = c.Serveur;
-        AttendreErreur<EExceptionReferencementInvalide>([&] { Creer(i); },
-                                                        u"Erreur de référencement");
+        AttendreErreur<EExceptionReferencementInvalide>([&] { Creer(i); }, kErreurReferencement);
     }
 
     Creer(Informations(Utilisateur, GU_BaseUti));
     Creer(Informations(UtilisateurServeur, GU_ServeurDonnees));
-    const String suppressionReferencee = u"Tentative de suppression d'un article référencé";
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.Utilisateurs->SupprimerArticlesCS({&Utilisateur, 1});
-        },
-        suppressionReferencee);
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.UtilisateursServeursDonnees->SupprimerArticlesCS({&UtilisateurServeur, 1});
-        },
-        suppressionReferencee);
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.ComptesExpediteurs->SupprimerArticlesCS({&Compte, 1});
-        },
-        suppressionReferencee);
+    AttendreSuppressionRefusee(T.Utilisateurs, Utilisateur);
+    AttendreSuppressionRefusee(T.UtilisateursServeursDonnees, UtilisateurServeur);
+    AttendreSuppressionRefusee(T.ComptesExpediteurs, Compte);
 }
 
 }  // namespace

@@ -16,10 +16,6 @@ namespace {
 
 using Numeros = std::vector<std::uint32_t>;
 
-const String kCreationImpossible = u"Erreur : création de l'article impossible";
-const String kErreurReferencement = u"Erreur de référencement";
-const String kSuppressionReferencee = u"Tentative de suppression d'un article référencé";
-
 class ModelesTest : public TestTablesUTI {
 protected:
     ModelesTest() : FEntrees(FBase.Groupes.get(), FModeles.get(), FBase.Utilisateurs.get()) {
@@ -118,12 +114,9 @@ TEST_F(ModelesTest, UneEntreeExigeModeleGroupeEtUtilisateur) {
     const auto supprimer = [](auto& ATable, std::uint32_t ANumero) {
         ATable->SupprimerArticlesCS({&ANumero, 1});
     };
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { supprimer(FModeles, modele); }, kSuppressionReferencee);
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { supprimer(FBase.Groupes, FGroupes_[1]); }, kSuppressionReferencee);
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] { supprimer(FBase.Utilisateurs, FUtilisateurs_[2]); }, kSuppressionReferencee);
+    AttendreSuppressionRefusee(FModeles, modele);
+    AttendreSuppressionRefusee(FBase.Groupes, FGroupes_[1]);
+    AttendreSuppressionRefusee(FBase.Utilisateurs, FUtilisateurs_[2]);
     supprimer(FEntrees, entree);
     supprimer(FModeles, modele);
     EXPECT_FALSE(FModeles->ArticleExiste(modele));

@@ -8,9 +8,6 @@
 namespace vx::tests {
 namespace {
 
-const String kErreurReferencement = u"Erreur de référencement";
-const String kSuppressionReferencee = u"Tentative de suppression d'un article référencé";
-
 class NotificationApplicativeTest : public TestTablesUTI {
 protected:
     std::uint32_t Notification(TypeGenreNotificationApplicative AGenre, StringView ATitre) {
@@ -73,17 +70,9 @@ TEST_F(NotificationApplicativeTest, UnUtilisateurCibleNeSeSupprimePas) {
     const std::uint32_t notification = Notification(GNotifApp_Devoir, u"Devoir");
     const std::uint32_t cible = Cible(notification, paul);
     AttendreErreur<EExceptionCreationImpossible>([&] { Cible(notification, paul); },
-                                                 u"Erreur : création de l'article impossible");
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.Utilisateurs->SupprimerArticlesCS({&paul, 1});
-        },
-        kSuppressionReferencee);
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.Notifications->SupprimerArticlesCS({&notification, 1});
-        },
-        kSuppressionReferencee);
+                                                 kCreationImpossible);
+    AttendreSuppressionRefusee(T.Utilisateurs, paul);
+    AttendreSuppressionRefusee(T.Notifications, notification);
 
     T.Cibles->SupprimerArticlesCS({&cible, 1});
     T.Utilisateurs->SupprimerArticlesCS({&paul, 1});
@@ -99,11 +88,7 @@ TEST_F(NotificationApplicativeTest, UnContexteDesigneUnUtilisateur) {
     TypeContexteNotificationApplicative lu;
     T.Contextes->LireExistant(contexte, lu);
     EXPECT_EQ(lu.Info, (Octets{1, 2, 3}));
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.Utilisateurs->SupprimerArticlesCS({&paul, 1});
-        },
-        kSuppressionReferencee);
+    AttendreSuppressionRefusee(T.Utilisateurs, paul);
 
     struct Cas {
         const char* Quoi;

@@ -11,9 +11,6 @@
 namespace vx::tests {
 namespace {
 
-const String kCreationImpossible = u"Erreur : création de l'article impossible";
-const String kModificationImpossible = u"Erreur : modification de l'article impossible";
-
 TypePaysBU Pays(String ACode, String ANom, String ANationalite) {
     TypePaysBU p;
     p.Code = std::move(ACode);
@@ -122,11 +119,7 @@ TEST_F(TestTablesUTI, UnPaysReferenceParUnUtilisateurNeSeSupprimePas) {
     u.NumeroPays = numeroFrance;
     t.Utilisateurs->ModifierArticleCS(dupont, u);
 
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            t.Pays->SupprimerArticlesCS({&numeroFrance, 1});
-        },
-        u"Tentative de suppression d'un article référencé");
+    AttendreSuppressionRefusee(t.Pays, numeroFrance);
     EXPECT_TRUE(t.Pays->ArticleExiste(numeroFrance));
 
     u.NumeroPays = 0;

@@ -12,8 +12,6 @@
 namespace vx::tests {
 namespace {
 
-const String kCreationImpossible = u"Erreur : création de l'article impossible";
-
 class UtilisateurTest : public TestTablesUTI {
 protected:
     TXiUtilisateur& Utilisateurs() { return *T.Utilisateurs; }
@@ -146,16 +144,12 @@ TEST_F(UtilisateurTest, ReferencesAuxLieux) {
     u.SecretAuthentification.Login = TypeLoginChiffre::Create(u"sans");
     u.NumeroVille = lyon + 1;
     AttendreErreur<EExceptionReferencementInvalide>([&] { Utilisateurs().CreerArticleCS(u); },
-                                                    u"Erreur de référencement");
+                                                    kErreurReferencement);
     u.NumeroVille = 0;
     const std::uint32_t n = Utilisateurs().CreerArticleCS(u);
     u.NumeroVille = lyon;
     Utilisateurs().ModifierArticleCS(n, u);
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            T.Villes->SupprimerArticlesCS({&lyon, 1});
-        },
-        u"Tentative de suppression d'un article référencé");
+    AttendreSuppressionRefusee(T.Villes, lyon);
 }
 
 TEST_F(UtilisateurTest, NomAffiche) {

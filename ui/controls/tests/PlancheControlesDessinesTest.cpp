@@ -1,23 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
-#include "ui/controls/conteneurs/Cadre.h"
-#include "ui/controls/conteneurs/PanneauxSkin.h"
-#include "ui/controls/conteneurs/Separateurs.h"
 #include "ui/controls/dessines/ControleDoubleTamponHote.h"
-#include "ui/controls/images/OrnafontImage.h"
 #include "ui/controls/tests/OutilsControles.h"
+#include "ui/controls/tests/PlancheEssai.h"
 #include "ui/drawing/etats/Dessin6Etats.h"
-#include "ui/drawing/zones/ZoneDessin.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/TexteGdi.h"
-#include "ui/window/controles/Panneau.h"
-#include "ui/window/fiches/Fiche.h"
 
 namespace vx {
 namespace {
@@ -87,50 +80,12 @@ TEST(PlancheControlesDessines, UnEcranAvecDesControlesDessines) {
     ASSERT_TRUE(ChargerPoliceOrnafont());
     TForm forme(nullptr);
     forme.SetBounds(0, 0, 420, 300);
-    auto* cadre = CreerCadre<TVXSkinFrame>(&forme);
-    cadre->SetParent(&forme);
-    cadre->SetAlign(alClient);
-    cadre->SetShowCaption(u"Contrôles dessinés");
-    cadre->SetShowCaptionVAlign(vaBottom);
-
-    auto* grille = new TVXGridPanel(&forme);
-    grille->SetHeight(100);
-    grille->SetParent(cadre);
-    grille->SetAlign(alTop);
-    grille->SetDrawBorders(true);
-    for (TColor couleur : {clYellow, clAqua, clMoneyGreen, clSilver}) {
-        auto* cellule = new TPanel(&forme);
-        cellule->SetBounds(0, 0, 60, 30);
-        cellule->SetColor(couleur);
-        cellule->SetParent(grille);
-    }
-    grille->Realign();
-    auto* separateur = new TVXSplitter(&forme);
-    separateur->SetParent(cadre);
-    separateur->SetTop(110);
-    separateur->SetAlign(alTop);
-    auto* flux = new TVXFlowPanel(&forme);
-    flux->SetParent(cadre);
-    flux->SetTop(120);
-    flux->SetHeight(60);
-    flux->SetAlign(alTop);
-    auto* zone = new TVXDrawingZone(&forme);
-    zone->SetColor(clWhite);
-    zone->SetBounds(0, 0, 80, 24);
-    zone->OnCustomDraw = [](TVXDrawingZone*, TCanvas& ACanvas, TDrawContexts) {
-        ACanvas.Brush.Style = bsClear;
-        ACanvas.TextOut(4, 4, u"zone");
-    };
-    zone->SetParent(flux);
-    auto* image = new TVXOrnafontImage(&forme);
-    image->SetColor(clWhite);
-    image->SetBounds(0, 0, 40, 24);
-    image->SetCaractere(0xF188, clBlack);
-    image->SetParent(flux);
+    const tests::TPlancheEssai p = tests::ConstruirePlanche(
+        forme, u"Contrôles dessinés", 100, {clYellow, clAqua, clMoneyGreen, clSilver});
     auto* hote = new THoteEssai(&forme);
     hote->SetColor(clWhite);
     hote->SetBounds(0, 0, 160, 40);
-    hote->SetParent(flux);
+    hote->SetParent(p.Flux);
 
     forme.Show();
     ASSERT_TRUE(tests::PomperJusqua([&] { return hote->Ready() && !hote->BufferDirty(); }));
@@ -160,9 +115,7 @@ TEST(PlancheControlesDessines, UnEcranAvecDesControlesDessines) {
     EXPECT_EQ(hote->Cursor, kCurseurClic);
     tests::Pomper();
     const QImage planche = forme.Widget()->grab().toImage();
-    const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
-    QDir().mkpath(dossier);
-    EXPECT_TRUE(planche.save(dossier + "/PlancheControlesDessines.png"));
+    EXPECT_TRUE(tests::SauverPlanche(planche, "PlancheControlesDessines.png"));
 
     EXPECT_EQ(Extraire(planche, rectNormal), Extraire(avant, rectNormal))
         << "the other one unchanged";
@@ -170,16 +123,11 @@ TEST(PlancheControlesDessines, UnEcranAvecDesControlesDessines) {
         << "the hot one differs";
 
     // The icon-font image: its glyph inside the centred 24 × 24 box.
-    const int ix = image->ClientOrigin().X - origineForme.X;
-    const int iy = image->ClientOrigin().Y - origineForme.Y;
-    int dansBoite = 0, horsBoite = 0;
-    for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 40; ++x) {
-            if (qGray(planche.pixel(ix + x, iy + y)) >= 200) continue;
-            (x >= 8 && x < 32 ? dansBoite : horsBoite)++;
-        }
-    EXPECT_GT(dansBoite, 40);
-    EXPECT_EQ(horsBoite, 0);
+    const tests::TEncreImage encre =
+        tests::EncreImage(planche, p.Image->ClientOrigin().X - origineForme.X,
+                          p.Image->ClientOrigin().Y - origineForme.Y);
+    EXPECT_GT(encre.DansBoite, 40);
+    EXPECT_EQ(encre.HorsBoite, 0);
 
     // Leaving the host erases the hover look.
     hote->Perform(CM_MOUSELEAVE, 0, 0);
