@@ -40,7 +40,9 @@ int THtmlDocument::StartPages(int ATop) {
     }
     if (FPagesHeights.empty()) throw EMultiPageException(VXDrawHTML_RS_ErrorGetPagesHeights);
     FMPOptions = FDrawOptions;
-    if (FLastPageY <= 0) {
+    // The page index tells the first page, not the offset: with a rect
+    // above the origin the first cut can be negative.
+    if (FPageIndex <= 0) {
         FLastPageY = 0;
         FPageIndex = 0;
         FSumTopPages = FDestRect.Top;

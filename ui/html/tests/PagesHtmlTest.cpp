@@ -129,9 +129,10 @@ TEST(Pages, EachPageStartsAtItsTopAfterThePreviousCut) {
 
 TEST(Pages, EveryLineOnOnePageWhateverThePageHeight) {
     // Page ends falling on a line's text, on its spacing and on its end.
-    for (const int hauteur : {106, 112, 116, 118, 124, 133, 150}) {
+    // A page above the origin too: its cuts are negative.
+    for (const int hauteur : {106, 112, 116, 118, 124, 133, 150, -400}) {
         TImpression i(Lignes(40));
-        const TRect page{0, 0, 200, hauteur};
+        const TRect page = hauteur > 0 ? TRect{0, 0, 200, hauteur} : TRect{0, hauteur, 200, 0};
         const std::vector<int> hauteurs = i.Document.GetPagesHeights(page);
         bool termine = false;
         const auto pages = i.Imprimer(page, static_cast<int>(hauteurs.size()), termine);
@@ -141,7 +142,7 @@ TEST(Pages, EveryLineOnOnePageWhateverThePageHeight) {
         for (const auto& p : pages)
             for (const TTexte& t : p) {
                 EXPECT_EQ(t.Texte, "l" + std::to_string(suivante)) << hauteur;
-                EXPECT_LE(t.Haut + 16, hauteur - kMarge) << hauteur << " " << t.Texte;
+                EXPECT_LE(t.Haut + 16, page.Bottom - kMarge) << hauteur << " " << t.Texte;
                 ++suivante;
             }
         EXPECT_EQ(suivante, 40) << hauteur;
