@@ -56,7 +56,7 @@ TypeOrigineReprise OrigineDuFichier(const String& ANomFichier) {
 }
 
 Octets EncoderReprise(const Octets& AImage, const TypeOrigineReprise& AOrigine) {
-    Octets octets(kTailleEnteteReprise + AImage.size());
+    Octets octets(kTailleEnteteImageReprise + AImage.size());
     std::memcpy(octets.data(), kMagie, sizeof(kMagie));
     Poser<std::uint32_t>(octets, 8, kFormatReprise);
     Poser<std::uint32_t>(octets, 12, Crc(AImage.data(), AImage.size()));
@@ -66,7 +66,7 @@ Octets EncoderReprise(const Octets& AImage, const TypeOrigineReprise& AOrigine) 
     Poser<std::uint32_t>(octets, 40, Crc(octets.data(), 40));
     Poser<std::uint32_t>(octets, 44, 0);
     if (!AImage.empty())
-        std::memcpy(octets.data() + kTailleEnteteReprise, AImage.data(), AImage.size());
+        std::memcpy(octets.data() + kTailleEnteteImageReprise, AImage.data(), AImage.size());
     return octets;
 }
 
@@ -79,8 +79,8 @@ TypeEtatReprise LireReprise(const String& ANomReprise, Octets& AImage,
     if (!pf::LireInfos(chemin, false, infos)) return TypeEtatReprise::Absente;
     std::ifstream f(chemin, std::ios::binary);
     if (!f) return TypeEtatReprise::Incomplete;
-    Octets entete(kTailleEnteteReprise);
-    if (!f.read(reinterpret_cast<char*>(entete.data()), kTailleEnteteReprise))
+    Octets entete(kTailleEnteteImageReprise);
+    if (!f.read(reinterpret_cast<char*>(entete.data()), kTailleEnteteImageReprise))
         return TypeEtatReprise::Incomplete;
     if (std::memcmp(entete.data(), kMagie, sizeof(kMagie)) != 0 ||
         Prendre<std::uint32_t>(entete, 8) != kFormatReprise ||
@@ -89,8 +89,8 @@ TypeEtatReprise LireReprise(const String& ANomReprise, Octets& AImage,
     const std::uint64_t longueur = Prendre<std::uint64_t>(entete, 16);
     // The length is checked against the file before anything is allocated.
     if (infos.Taille < 0 ||
-        static_cast<std::uint64_t>(infos.Taille) - kTailleEnteteReprise != longueur ||
-        static_cast<std::uint64_t>(infos.Taille) < kTailleEnteteReprise)
+        static_cast<std::uint64_t>(infos.Taille) - kTailleEnteteImageReprise != longueur ||
+        static_cast<std::uint64_t>(infos.Taille) < kTailleEnteteImageReprise)
         return TypeEtatReprise::Incomplete;
     Octets image(static_cast<std::size_t>(longueur));
     if (longueur > 0 &&

@@ -18,7 +18,7 @@
 
 namespace vx {
 
-inline constexpr std::size_t kTailleEnteteReprise = 48;
+inline constexpr std::size_t kTailleEnteteImageReprise = 48;
 
 // The base file's state when the save began.
 struct TypeOrigineReprise {
