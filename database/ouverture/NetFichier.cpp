@@ -8,6 +8,7 @@
 #include "database/donnees/CustomNetDonnee.h"
 #include "database/exceptions/AbandonLecture.h"
 #include "database/exceptions/ExceptionNet.h"
+#include "database/fichier/LectureEcritureCommandesModifications.h"
 #include "database/fichier/NetDatabaseFormatter.h"
 #include "database/fichier/NetFormatter.h"
 #include "database/netbase/NetBase.h"
@@ -109,6 +110,10 @@ TFichierNetBase::TFichierNetBase(TNetBase* ANetBase, String AExtension)
     if (FNetBase) {
         FListeFormatters = FNetBase->GetListeFormatters();
         FContexteSerialisation = FNetBase->GetContexteSerialisation();
+        // Commands and items are found by name in the engine.
+        if (!FContexteSerialisation)
+            FContexteSerialisation = RefPtr<IContexteSerialisation>(
+                vx::Creer<TContexteSerialisationNetBase>(nullptr, FNetBase));
     }
 }
 
