@@ -76,8 +76,9 @@ public:
                                               RefPtr<IResultat>& AResultat) override {
         const std::int32_t verdict =
             TNetBase::VerifierCompatibiliteFichier(AListe, ACode, AVersion, AResultat);
-        return verdict == 0 && ACode == 1 ? 1 : verdict;
+        return verdict == 0 && ACode == 1 && AccepterFichiersReconnus ? 1 : verdict;
     }
+    bool AccepterFichiersReconnus = true;
     void SurEchecLecture() override { ++EchecsLecture; }
     TNetXiParents* Parents() {
         return static_cast<TNetXiParents*>(RechercherNetDonnee(u"PARENTS"));
