@@ -137,6 +137,28 @@ TEST(NetFichier, UneImageEnErreurLaisseLeFichierIntact) {
     EXPECT_FALSE(fs::exists(b.Chemin.string() + ".reprise"));
 }
 
+TEST(NetFichier, SansImageDeRepriseLeFichierNEstPasReecrit) {
+    TDossierTemporaire dossier;
+    TBaseEnregistree b(dossier);
+    const std::string avant = LireFichier(b.Chemin);
+    b.Ecrivain.Ajouter(u"Claire");
+    // A folder in the way: the recovery image cannot be made.
+    fs::create_directory(b.Chemin.string() + ".reprise");
+    for (const bool reessayer : {false, true}) {
+        EXPECT_THROW(b.Ecrivain.Base->GetFichier()->Ecrire(nullptr, 0, 0.0, false, false, false,
+                                                           nullptr, reessayer),
+                     EExceptionEcritureFichierPhysique);
+        EXPECT_EQ(LireFichier(b.Chemin), avant);
+        // The file stays open and usable.
+        EXPECT_TRUE(b.Ecrivain.Base->GetFichier()->EstOuvertValide());
+    }
+    fs::remove(b.Chemin.string() + ".reprise");
+    EXPECT_EQ(b.Ecrivain.Enregistrer(), nullptr);
+    TBaseSurFichier lecteur;
+    EXPECT_EQ(b.Relire(lecteur), nullptr);
+    EXPECT_EQ(lecteur.Noms(), (std::vector<String>{u"Anne", u"Bruno", u"Claire"}));
+}
+
 TEST(NetFichier, LesBlocsDuJournalSAjoutentEtSeRelisent) {
     TDossierTemporaire dossier;
     TBaseEnregistree b(dossier);
