@@ -233,6 +233,9 @@ RefPtr<IResultat> TFichierNetBase::Ouvrir(TypeModeOuvertureFichier AMode, bool A
         return Erreur(Texte(NetFichier_RS_OuvertureImpossible_S, {FNomFichier}));
     }
     FModeOuverture = AMode;
+    // What a new opening reads decides afresh whether the base is damaged.
+    FEndommagee = FEcrasementConfirme = false;
+    FFinJournalValide = -1;
     return nullptr;
 }
 
@@ -246,9 +249,18 @@ void TFichierNetBase::VerifierOuverture(bool AReouvrir) {
         throw EExceptionEcritureFichier(
             Erreur(ChargerChaineRessource(NetFichier_RS_FichierOuvertInvalide)));
     LibererFichier();
-    const TypeModeOuvertureFichier mode =
-        FNetBase ? FNetBase->GetModeOuvertureCourant() : FModeOuverture;
-    if (RefPtr<IResultat> r = Ouvrir(mode, false)) {
+    // The engine's mode; the file's own when the engine never chose one.
+    TypeModeOuvertureFichier mode = FNetBase ? FNetBase->GetModeOuvertureCourant() : GOF_Aucun;
+    if (mode == GOF_Aucun) mode = FModeOuverture;
+    // Reopening the same file keeps what its read found.
+    const bool endommagee = FEndommagee;
+    const bool confirme = FEcrasementConfirme;
+    const std::int64_t finJournal = FFinJournalValide;
+    RefPtr<IResultat> r = Ouvrir(mode, false);
+    FEndommagee = endommagee;
+    FEcrasementConfirme = confirme;
+    FFinJournalValide = finJournal;
+    if (r) {
         RefPtr<IResultat> groupe;
         AjouterSous(r, groupe, ChargerChaineRessource(NetFichier_RS_ReouvertureImpossible));
         throw EExceptionEcritureFichier(groupe);

@@ -261,7 +261,15 @@ TEST(NetFichier, UneLectureAvecPertesGardeUneCopieEtRefuseLEcrasement) {
     EXPECT_EQ(fichier->Ecrire(cible.get(), 0, 0.0, false, false, false, nullptr, false), nullptr);
     EXPECT_GT(cible->GetFlux()->GetSize(), 0);
 
+    // Reopened by the write itself, the file is still refused.
+    fichier->Fermer();
+    AttendreErreur<EExceptionEcritureFichier>(
+        [&] { lecteur.Enregistrer(); },
+        u"La base a été lue avec des pertes : son enregistrement doit être confirmé.");
+    EXPECT_EQ(LireFichier(b.Chemin), lu);
+
     fichier->ConfirmerEcrasement();
+    fichier->Fermer();
     EXPECT_EQ(lecteur.Enregistrer(), nullptr);
     TBaseSurFichier apres;
     EXPECT_EQ(b.Relire(apres), nullptr);
