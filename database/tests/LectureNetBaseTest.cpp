@@ -11,6 +11,7 @@
 #include "database/ouverture/FichierReprise.h"
 #include "database/ouverture/LectureNetBase.h"
 #include "database/tests/OutilsOuverture.h"
+#include "serialisation/personnalisations/GestionnaireFluxPersonnalisationsUtilisateur.h"
 #include "testing/VerificationExceptions.h"
 
 namespace vx::tests {
@@ -381,6 +382,60 @@ TEST(LectureNetBase, UnControleurPostLectureQuiRefuseFermeLaBase) {
     EXPECT_EQ(std::count(e.begin(), e.end(), evt_FinLectureBase), 0);
     EXPECT_EQ(std::count(e.begin(), e.end(), evt_FinLectureDonnees), 1);
     EXPECT_EQ(std::count(e.begin(), e.end(), evt_ApresFermetureBase), 1);
+}
+
+TEST(LectureNetBase, LesParametresUtilisateurSontLusOuInitialises) {
+    TDossierTemporaire dossier;
+    const fs::path chemin = BaseSauvee(dossier);
+    for (const bool stockes : {false, true}) {
+        SCOPED_TRACE(stockes);
+        if (stockes) {
+            auto f = FormateurVide();
+            f->WriteString(u"colonnes");
+            TGestionnaireFluxPersonnalisationsUtilisateur().SauverFlux(OctetsDe(*f), U16(chemin), 1,
+                                                                       42, 3);
+        }
+        TBaseSurFichier lecteur;
+        lecteur.Base->GererParametres = true;
+        TEvenementsNotes evenements(*lecteur.Base);
+        RefPtr<IResultat> r;
+        lecteur.Base->LireBaseDepuisFichiers(r, U16(chemin), {}, nullptr, 1, 42, 3, false, nullptr,
+                                             nullptr);
+        const auto& e = evenements.Evenements;
+        EXPECT_EQ(lecteur.Base->ParametresLus,
+                  stockes ? std::vector<String>{u"colonnes"} : std::vector<String>{});
+        // Defaults once for the read, once more when nothing was stored.
+        EXPECT_EQ(std::count(e.begin(), e.end(), evt_InitialisationParametresUtilisateurs),
+                  stockes ? 1 : 2);
+        EXPECT_EQ(std::count(e.begin(), e.end(), evt_FinLectureParametresUtilisateurs), 1);
+    }
+}
+
+TEST(LectureNetBase, UneNouvelleBaseEstPreteEnMemoire) {
+    TBaseSurFichier b;
+    TEvenementsNotes evenements(*b.Base);
+    TNetBase* vue = nullptr;
+    RefPtr<IResultat> r;
+    b.Base->InitialiserNouvelleBase(
+        r, [&](TNetBase* ABase) { vue = ABase; }, true, true);
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(vue, b.Base.get());
+    EXPECT_EQ(b.Base->GetVersion(), (TypeVersion{2026, 1, 0, 3}));
+    EXPECT_FALSE(b.Base->GetIdentifiantBase().empty());
+    EXPECT_TRUE(b.Base->GetBitEntete1());
+    EXPECT_TRUE(b.Base->EstChargee());
+    EXPECT_NE(b.Base->Parents(), nullptr);
+    const auto& e = evenements.Evenements;
+    const std::vector<std::int32_t> fin(e.end() - 4, e.end());
+    EXPECT_EQ(
+        fin, (std::vector<std::int32_t>{evt_ChargementBaseChange, evt_FinLectureDonnees,
+                                        evt_FinLectureBase, evt_FinLectureParametresUtilisateurs}));
+
+    // Without events: ready, but not announced as loaded.
+    TBaseSurFichier silencieuse;
+    silencieuse.Base->InitialiserNouvelleBase(r, nullptr, false, false);
+    EXPECT_FALSE(silencieuse.Base->EstChargee());
+    EXPECT_FALSE(silencieuse.Base->GetBitEntete1());
 }
 
 }  // namespace

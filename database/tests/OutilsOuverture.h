@@ -80,6 +80,12 @@ public:
     }
     bool AccepterFichiersReconnus = true;
     void SurEchecLecture() override { ++EchecsLecture; }
+    bool GererParametresUtilisateur(bool) override { return GererParametres; }
+    void LireParametresUtilisateur(IFormatter* AFormateur, IProgression*) override {
+        ParametresLus.push_back(AFormateur->ReadString());
+    }
+    bool GererParametres = false;
+    std::vector<String> ParametresLus;
     TNetXiParents* Parents() {
         return static_cast<TNetXiParents*>(RechercherNetDonnee(u"PARENTS"));
     }
