@@ -366,6 +366,8 @@ void TFichierNetBase::MarquerEndommagee() {
     if (FEndommagee) return;
     FEndommagee = true;
     FEcrasementConfirme = false;
+    // A base read from a stream has no file of its own to keep a copy beside.
+    if (FNomFichier.empty()) return;
     const String copie = NomCopieEndommagee(FNomFichier);
     TStream* flux = FFichier ? FFichier->GetFlux() : nullptr;
     if (flux) {

@@ -13,6 +13,8 @@
 #include "database/tests/OutilsOuverture.h"
 #include "serialisation/personnalisations/GestionnaireFluxPersonnalisationsUtilisateur.h"
 #include "testing/VerificationExceptions.h"
+#include "transport/chiffrement/ExceptionBaseSAVPerimee.h"
+#include "transport/constantes/ConstantesSecretBase.h"
 
 namespace vx::tests {
 namespace {
@@ -112,6 +114,87 @@ TEST(LectureNetBase, LesCodesDeDetectionDonnentLeurMessage) {
             [&] { Lire(lecteur, chemin, r, kModesRepli, ecouteur.get()); }, c.Message);
         EXPECT_TRUE(ecouteur->Journal.empty());
     }
+}
+
+// The asymmetric manager of a support context whose access date has passed.
+class TGestionAsymSAVPerimee
+    : public Implements<TObjetInterfacable, IGestionChiffrementAsymSecretChiffrementSymetrique> {
+public:
+    void ParametresGeneration(bool& AGenerationAutorisee, std::uint32_t& AAgeMaxCles) override {
+        AGenerationAutorisee = false;
+        AAgeMaxCles = 0;
+    }
+    void GenererSecretChiffrementSymetrique(const TypeTableauTailleCles&, std::int32_t,
+                                            TypeStrategieCertificatChiffrement, TypeEmpreinteSha1&,
+                                            TypeTableauChiffreurs&, Octets&, Octets&) override {}
+    void DechiffrerBlocClient(std::int32_t, const TypeEmpreinteSha256&, const Octets&,
+                              const TypeTableauTailleCles&, std::int32_t, TypeEmpreinteSha1&,
+                              TDateTime&, TypeTableauChiffreurs&) override {}
+    void DechiffrerBlocSAV(std::int32_t, const Octets&, const TypeTableauTailleCles&, std::int32_t,
+                           TypeTableauChiffreurs&) override {
+        throw EExceptionBaseSAVPerimee();
+    }
+    Octets ChiffrerBlocSAVDureeLimitee(const Octets&, const TypeTableauTailleCles&, std::int32_t,
+                                       TDateTime) override {
+        return {};
+    }
+    Octets ChiffrerBlocClient(TypeStrategieCertificatChiffrement, const Octets&, const Octets&,
+                              const TypeTableauTailleCles&, std::int32_t,
+                              TypeEmpreinteSha1&) override {
+        return {};
+    }
+    bool StrategieNecessiteRechiffrement(const TypeEmpreinteSha1&,
+                                         TypeStrategieCertificatChiffrement) override {
+        return false;
+    }
+    bool EstDansUnContexteEmploye() override { return true; }
+};
+
+// The head of a support copy's file: its secret block is a support block.
+Octets EnteteCopieSAV() {
+    auto f = FormateurVide();
+    f->WriteWord(0);
+    f->WriteByte(1);
+    f->WriteByte(6);
+    f->WriteInteger(4);
+    f->WriteInteger(0);
+    f->WriteInteger(0);
+    f->WriteInteger(4);
+    for (std::uint32_t n : {2026u, 1u, 0u, 0u}) f->WriteCardinal(n);
+    Octets entete(48, 0);
+    f->WriteRaw(entete.data(), 48);
+    const Octets canary = MarqueurSecretBase();
+    f->WriteRaw(canary.data(), 16);
+    auto bloc = FormateurVide();
+    bloc->WriteInteger(1);
+    bloc->WriteBoolean(true);
+    bloc->WriteBytes(Octets{1, 2});
+    bloc->WriteBytes(Octets{3, 4});
+    const Octets empreinte(32, 0);
+    bloc->WriteRaw(empreinte.data(), 32);
+    Octets secret = OctetsDe(*bloc);
+    secret.resize(1024, 0);
+    f->WriteBytes(secret);
+    f->WriteString(u"PARAM");
+    f->WriteInteger(0);
+    return OctetsDe(*f);
+}
+
+TEST(LectureNetBase, UneCopieSAVPerimeeEstRefuseeAvantToutMode) {
+    TDossierTemporaire dossier;
+    const fs::path chemin = dossier / "client.xbase";
+    const Octets octets = EnteteCopieSAV();
+    EcrireFichier(chemin, std::string(octets.begin(), octets.end()));
+    RefPtr<TPersonnalisationFichier> perso(Creer<TPersonnalisationFichier>());
+    perso->Liste = RefPtr<IListeNetFormatterClass>(
+        Creer<TListeBaseFichier>(PGestionChiffrementAsym(Creer<TGestionAsymSAVPerimee>())));
+    TBaseSurFichier lecteur({2026, 1, 0, 3}, perso);
+    RefPtr<TEcouteurModesNote> ecouteur(Creer<TEcouteurModesNote>());
+    RefPtr<IResultat> r;
+    AttendreErreur<EExceptionNet>(
+        [&] { Lire(lecteur, chemin, r, kModesRepli, ecouteur.get()); },
+        u"La date limite d'accès à cette base client en contexte SAV est dépassée.");
+    EXPECT_TRUE(ecouteur->Journal.empty());
 }
 
 TEST(LectureNetBase, UnFichierAbsentEstRefuse) {
