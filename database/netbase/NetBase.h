@@ -253,7 +253,9 @@ public:
     void SetRecuperateurBackup(RefPtr<IRecuperateurBackup> ARecuperateur) {
         FRecuperateurBackup = std::move(ARecuperateur);
     }
-    void SetObservateurResultat(RefPtr<IObservateurResultatLecture> AObservateur) {
+    // Receives the gathered result after each read (nil: success).
+    using TObservateurResultat = std::function<void(IResultat*)>;
+    void SetObservateurResultat(TObservateurResultat AObservateur) {
         FObservateurResultat = std::move(AObservateur);
     }
     std::vector<RefPtr<IControleurPostLecture>>& ControleursPostLecture() {
@@ -295,7 +297,7 @@ private:
 
     RefPtr<IEcouteurModesOuverture> FEcouteurModesDefaut;
     RefPtr<IRecuperateurBackup> FRecuperateurBackup;
-    RefPtr<IObservateurResultatLecture> FObservateurResultat;
+    TObservateurResultat FObservateurResultat;
     std::vector<RefPtr<IControleurPostLecture>> FControleursPostLecture;
     std::unique_ptr<TObject> FRapportVerification;
 

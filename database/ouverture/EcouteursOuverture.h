@@ -52,12 +52,6 @@ public:
     virtual void Controler(TNetBase* ABase) = 0;
 };
 
-class IObservateurResultatLecture : public IInterface {
-public:
-    static constexpr TGUID IID = Guid("{E6A04F19-8D73-4C2B-9E51-27B8C3D0A6F4}");
-    virtual void SurResultat(TNetBase* ABase, IResultat* AResultat) = 0;
-};
-
 // The report of the checks run at the end of a read (made by the
 // personalisation, operation 11).
 class IRapportVerificationNetBase : public IInterface {

@@ -415,7 +415,7 @@ void TNetBase::LireBaseDepuisFichiers(RefPtr<IResultat>& AResultat, const String
             SurEchecLecture();
         };
         auto toujours = [&] {
-            if (FObservateurResultat) FObservateurResultat->SurResultat(this, AResultat.get());
+            if (FObservateurResultat) FObservateurResultat(AResultat.get());
             RetirerEtat(EtatNetBase::LectureDebug);
             if (AProgression) AProgression->Masquer();
         };
@@ -561,7 +561,7 @@ void TNetBase::LireBaseDepuisStream(RefPtr<IResultat>& AResultat, IFormatter* AS
     AResultat = nullptr;
     const bool complet = AOptions & 0x1;
     auto toujours = [&] {
-        if (FObservateurResultat) FObservateurResultat->SurResultat(this, AResultat.get());
+        if (FObservateurResultat) FObservateurResultat(AResultat.get());
         if (!complet) RetirerEtat(EtatNetBase::LectureFluxComplet);
         RetirerEtat(EtatNetBase::LectureFlux);
         if (FBaseXi && ASourceArticlesInitiaux) FBaseXi->SetContexteArticlesInitiaux(nullptr);
