@@ -521,5 +521,31 @@ TEST(LectureNetBase, UneNouvelleBaseEstPreteEnMemoire) {
     EXPECT_FALSE(silencieuse.Base->GetBitEntete1());
 }
 
+TEST(LectureNetBase, UnConflitQuiPersisteALaConversionAbandonneLaLecture) {
+    TDossierTemporaire dossier;
+    const fs::path chemin = dossier / "base.xbase";
+    {
+        TBaseSurFichier ecrivain;
+        ecrivain.Nouvelle(chemin);
+        ecrivain.Ajouter(u"Anne");
+        ASSERT_EQ(ecrivain.Enregistrer(), nullptr);
+        const std::uint32_t bruno = ecrivain.Ajouter(u"Bruno");
+        ecrivain.Base->GetFichier()->EcrireCommandes(
+            {{ecrivain.BlocCreation(bruno), kToutesActionsCommande}});
+    }
+    // The table receives initial articles on every read, conversions
+    // included: the journal's creation conflicts with them each time.
+    TBaseSurFichier lecteur;
+    RefPtr<TGestionnaireNote> gestionnaire(Creer<TGestionnaireNote>(lecteur.BaseXi->Parents()));
+    lecteur.BaseXi->AjouterGestionnaireArticlesInitiaux(lecteur.BaseXi->Parents()->ClasseTable(),
+                                                        gestionnaire);
+    RefPtr<IResultat> r;
+    EXPECT_THROW(Lire(lecteur, chemin, r), EExceptionAbandonLecture);
+    // Once read as it is, once more while converting through memory.
+    EXPECT_EQ(lecteur.Base->EchecsLecture, 2);
+    EXPECT_FALSE(lecteur.Base->EtatPresent(EtatNetBase::ConversionPhase1_19));
+    EXPECT_FALSE(lecteur.Base->EstChargee());
+}
+
 }  // namespace
 }  // namespace vx::tests
