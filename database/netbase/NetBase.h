@@ -22,6 +22,7 @@
 #include "database/base/BaseXi.h"
 #include "database/netbase/FichierNetBase.h"
 #include "database/netbase/InfosNetBase.h"
+#include "database/ouverture/EcouteursOuverture.h"
 #include "foundation/containers/AssociationStringObject.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "invocation/interlocuteur/AbonneInterlocuteur.vxd.h"
@@ -37,6 +38,7 @@ class TCustomNetDonnee;
 class TCustomNetTable;
 class TLectureEcritureCommandesModifications;
 class TDictionnaireConvertisseurs;
+class IFournisseurFluxLecture;
 
 // Options of an engine.
 inline constexpr std::uint8_t kOptionCopieSecondaire = 0x01;
@@ -208,6 +210,68 @@ public:
     virtual bool EmissionCommandesBloquee();
     virtual bool EstEnTransaction() { return false; }
 
+    // --- Opening, creating and reading (database/ouverture/LectureNetBase.cpp) ----
+    // Reads the base from its file: detection (raises on a refused file),
+    // the open modes tried in order (AModes empty: the personalisation's),
+    // the content, the user parameters, the post-read checks.
+    void LireBaseDepuisFichiers(RefPtr<IResultat>& AResultat, const String& ANom,
+                                std::vector<TypeModeOuvertureFichier> AModes,
+                                IProgression* AProgression, std::uint8_t AGenreUtilisateur,
+                                std::uint32_t AIdentUtilisateur, std::uint8_t AGenreClient,
+                                bool AOptionDeux, IEcouteurModesOuverture* AEcouteurModes,
+                                IDemandeRecuperation* ADemandeRecuperation);
+    // AOptions bit 0: a whole stream (not a partial one); bit 1: the base
+    // is preceded by its length.
+    void LireBaseDepuisStream(RefPtr<IResultat>& AResultat, IFormatter* ASource,
+                              IFormatter* AFormateurParametres, IProgression* AProgression,
+                              std::uint8_t AOptions,
+                              const std::function<void(IFormatter*)>& AObservateurSource,
+                              const RefPtr<IInterface>& ASourceArticlesInitiaux);
+    void InitialiserNouvelleBase(RefPtr<IResultat>& AResultat,
+                                 const std::function<void(TNetBase*)>& AObservateur,
+                                 bool AAvecEvenements, bool ABit1Entete);
+    void ConvertirBaseParFlux(RefPtr<IResultat>& AResultat, const String& ANom,
+                              std::vector<TypeModeOuvertureFichier> AModes,
+                              IProgression* AProgression, std::uint8_t AGenreUtilisateur,
+                              std::uint32_t AIdentUtilisateur, std::uint8_t AGenreClient,
+                              bool AOptionDeux, IEcouteurModesOuverture* AEcouteurModes,
+                              IDemandeRecuperation* ADemandeRecuperation);
+    void InitialiserInfosUtilisateur(RefPtr<IResultat>& AResultat);
+    // 1 accept, -1 refuse (AResultat says why), 0 no verdict.
+    virtual std::int32_t VerifierCompatibiliteFichier(IListeNetFormatterClass* AListe,
+                                                      std::int32_t ACode,
+                                                      const TypeVersion& AVersionFichier,
+                                                      RefPtr<IResultat>& AResultat);
+    void OuvrirFichierSelonModes(const std::vector<TypeModeOuvertureFichier>& AModes,
+                                 IEcouteurModesOuverture* AEcouteurModes,
+                                 IDemandeRecuperation* ADemandeRecuperation);
+    void LireContenu(RefPtr<IResultat>& AResultat, std::int32_t AOptionLecture,
+                     IFournisseurFluxLecture* AFournisseur, IProgression* AProgression);
+    void SetEcouteurModesDefaut(RefPtr<IEcouteurModesOuverture> AEcouteur) {
+        FEcouteurModesDefaut = std::move(AEcouteur);
+    }
+    void SetRecuperateurBackup(RefPtr<IRecuperateurBackup> ARecuperateur) {
+        FRecuperateurBackup = std::move(ARecuperateur);
+    }
+    // Receives the gathered result after each read (nil: success).
+    using TObservateurResultat = std::function<void(IResultat*)>;
+    void SetObservateurResultat(TObservateurResultat AObservateur) {
+        FObservateurResultat = std::move(AObservateur);
+    }
+    std::vector<RefPtr<IControleurPostLecture>>& ControleursPostLecture() {
+        return FControleursPostLecture;
+    }
+    TObject* GetRapportVerification() const { return FRapportVerification.get(); }
+    virtual void AvantLectureParametresUtilisateur() {}
+    // Raises when the stored parameters cannot be read.
+    virtual void LireParametresUtilisateur(IFormatter* /*AFormateur*/,
+                                           IProgression* /*AProgression*/) {}
+    virtual void ApresLectureParametresUtilisateur() {}
+    virtual void ControlerApresLecture(RefPtr<IResultat>& AResultat,
+                                       IProgression* /*AProgression*/) {
+        AResultat = nullptr;
+    }
+
 protected:
     ~TNetBase() override;
     void AfterConstruction() override;
@@ -216,6 +280,27 @@ protected:
     void ReinitialiserNetDonnees();
 
 private:
+    void DetecterFichier(std::int32_t AOptionLecture, const String& ANom, TypeVersion& AVersion,
+                         std::uint8_t& AProduit);
+    void LireDonneesContenu(RefPtr<IResultat>& AResultat, std::int32_t AOptionLecture,
+                            IFournisseurFluxLecture* AFournisseur, IProgression* AProgression);
+    void AppliquerPatchsCorrectifs(RefPtr<IResultat>& AResultat);
+    void ExecuterControleursPostLecture();
+    void CreerRapportVerification();
+    void ResultatRapportVerification(RefPtr<IResultat>& AResultat);
+    void AfficherProgressionLecture(IProgression* AProgression);
+    void LireParametresUtilisateurStockes(std::uint8_t AGenreUtilisateur,
+                                          std::uint32_t AIdentUtilisateur,
+                                          std::uint8_t AGenreClient, IProgression* AProgression);
+    void LireParametresUtilisateurDepuisFormateur(IFormatter* AFormateur,
+                                                  IProgression* AProgression);
+
+    RefPtr<IEcouteurModesOuverture> FEcouteurModesDefaut;
+    RefPtr<IRecuperateurBackup> FRecuperateurBackup;
+    TObservateurResultat FObservateurResultat;
+    std::vector<RefPtr<IControleurPostLecture>> FControleursPostLecture;
+    std::unique_ptr<TObject> FRapportVerification;
+
     void RafraichirLiaison();
     void ViderEtatTransactionTables();
     void ViderRegistre();

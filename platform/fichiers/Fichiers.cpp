@@ -202,4 +202,25 @@ bool FermerFichier(DescripteurFichier AFichier) {
     return true;
 }
 
+bool SynchroniserFichier(DescripteurFichier AFichier) {
+    int r;
+    do {
+        r = ::fsync(AFichier);
+    } while (r != 0 && errno == EINTR);
+    if (r != 0) {
+        NoterErrno(errno);
+        return false;
+    }
+    return true;
+}
+
+bool SynchroniserDossier(const std::string& ACheminUtf8) {
+    DescripteurPossede dossier(::open(ACheminUtf8.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dossier.Valeur() < 0) {
+        NoterErrno(errno);
+        return false;
+    }
+    return SynchroniserFichier(dossier.Valeur());
+}
+
 }  // namespace vx::plateforme
