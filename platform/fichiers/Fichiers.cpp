@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/fichiers/InjectionPannes.h"
 #include "platform/handles/DescripteurPossede.h"
 
 namespace vx::plateforme {
@@ -128,6 +129,7 @@ std::int64_t LireFichier(DescripteurFichier AFichier, void* ABuffer, std::size_t
 }
 
 std::int64_t EcrireFichier(DescripteurFichier AFichier, const void* ABuffer, std::size_t ATaille) {
+    AvantEcritureFichier(AFichier, ABuffer, ATaille);
     const auto* octets = static_cast<const unsigned char*>(ABuffer);
     std::size_t ecrits = 0;
     while (ecrits < ATaille) {
@@ -182,6 +184,7 @@ bool DefinirTailleFichier(DescripteurFichier AFichier, std::int64_t ATaille) {
         DefinirDerniereErreur(ERROR_INVALID_PARAMETER);
         return false;
     }
+    AvantOperationFichier(OperationFichier::Troncature);
     int r;
     do {
         r = ::ftruncate(AFichier, static_cast<off_t>(ATaille));
@@ -191,6 +194,28 @@ bool DefinirTailleFichier(DescripteurFichier AFichier, std::int64_t ATaille) {
         return false;
     }
     return true;
+}
+
+bool SynchroniserFichier(DescripteurFichier AFichier) {
+    AvantOperationFichier(OperationFichier::Synchronisation);
+    int r;
+    do {
+        r = ::fsync(AFichier);
+    } while (r != 0 && errno == EINTR);
+    if (r != 0) {
+        NoterErrno(errno);
+        return false;
+    }
+    return true;
+}
+
+bool SynchroniserDossier(const std::string& ADossierUtf8) {
+    DescripteurPossede dossier(::open(ADossierUtf8.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dossier.Valeur() < 0) {
+        NoterErrno(errno);
+        return false;
+    }
+    return SynchroniserFichier(dossier.Valeur());
 }
 
 bool FermerFichier(DescripteurFichier AFichier) {

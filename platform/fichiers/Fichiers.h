@@ -65,6 +65,12 @@ std::int64_t TailleFichier(DescripteurFichier AFichier);
 // Sets the size: cut, or extended with zero bytes. The position is unchanged.
 bool DefinirTailleFichier(DescripteurFichier AFichier, std::int64_t ATaille);
 
+// Asks the system to put the file's content and size on the disk (fsync).
+bool SynchroniserFichier(DescripteurFichier AFichier);
+// The same for a folder: a creation, rename or deletion made in it
+// survives a power cut.
+bool SynchroniserDossier(const std::string& ADossierUtf8);
+
 // Closes the file (and releases its lock).
 bool FermerFichier(DescripteurFichier AFichier);
 
