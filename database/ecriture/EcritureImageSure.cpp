@@ -1,7 +1,5 @@
 #include "database/ecriture/EcritureImageSure.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "database/exceptions/ExceptionNet.h"
@@ -50,10 +48,9 @@ String Dossier(const String& AChemin) {
 }
 
 TypeEtatOriginal EtatDe(int AFd) {
-    struct stat infos {};
-    if (::fstat(AFd, &infos) != 0) return {};
-    return {static_cast<std::int64_t>(infos.st_mtim.tv_sec) * 1000000000 + infos.st_mtim.tv_nsec,
-            static_cast<std::int64_t>(infos.st_size)};
+    pf::InfosEntree infos;
+    if (!pf::LireInfosHandle(AFd, infos)) return {};
+    return {infos.ModificationSecondes * 1000000000 + infos.ModificationNanosecondes, infos.Taille};
 }
 
 // Truncates, copies the image in pieces, checks the count.

@@ -136,8 +136,7 @@ void TNetBase::EnregistrerCopieSous(RefPtr<IResultat>& AResultat, const String& 
         const String nomCopie = copie->GetNomBase();
         copie.reset();
 
-        if (FFichier && FFichier->EstOuvertValide() &&
-            !SameText(nomCopie, FNomFichier)) {
+        if (FFichier && FFichier->EstOuvertValide() && !SameText(nomCopie, FNomFichier)) {
             const std::vector<String> fichiers =
                 ListerFichiersBase(FNomFichier, AAvecParametresUtilisateurs, FFichier.get());
             CopierFichiersAnnexes(AResultat, FNomFichier, nomCopie, nullptr, fichiers, true);
