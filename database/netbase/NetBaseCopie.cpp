@@ -47,6 +47,16 @@ String AvecExtensionDe(const String& ANom, const String& AModele) {
     return Texte(chemin);
 }
 
+// Two names of one file: the same text but for letter case and "." or
+// ".." steps, or, for files that exist, the same file on the disk (a link).
+bool MemeFichier(const String& A, const String& B) {
+    const fs::path a = Chemin(A).lexically_normal();
+    const fs::path b = Chemin(B).lexically_normal();
+    if (SameText(Texte(a), Texte(b))) return true;
+    std::error_code erreur;
+    return fs::equivalent(a, b, erreur) && !erreur;
+}
+
 // A path under AFolder, given relative to it; empty when it lies elsewhere.
 fs::path RelatifA(const fs::path& AChemin, const fs::path& ADossier) {
     const fs::path relatif =
@@ -74,8 +84,9 @@ void TNetBase::EnregistrerCopieSous(RefPtr<IResultat>& AResultat, const String& 
         // The name as given, and as the copy's file will bear it (full path,
         // the base's extension): either one on the base file itself would
         // have the copy delete and overwrite the base it copies.
-        if (SameText(ANom, FNomFichier) || SameText(TFile::ExpandName(ANom), FNomFichier) ||
-            SameText(AvecExtensionDe(TFile::ExpandName(ANom), FNomFichier), FNomFichier)) {
+        const String nomComplet = TFile::ExpandName(ANom);
+        if (MemeFichier(nomComplet, FNomFichier) ||
+            MemeFichier(AvecExtensionDe(nomComplet, FNomFichier), FNomFichier)) {
             refuserNomOrigine();
             return;
         }
@@ -99,7 +110,7 @@ void TNetBase::EnregistrerCopieSous(RefPtr<IResultat>& AResultat, const String& 
         copie->SetVersion(FVersion, false);
         if (EtatPresent(EtatNetBase::EcritureCopie)) copie->AjouterEtat(EtatNetBase::EcritureCopie);
         copie->SetNomBase(ANom, false);
-        if (SameText(copie->GetNomBase(), FNomFichier)) {
+        if (MemeFichier(copie->GetNomBase(), FNomFichier)) {
             refuserNomOrigine();
             return;
         }

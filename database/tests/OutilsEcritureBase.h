@@ -25,6 +25,8 @@ struct TypeEcritureNotee {
     bool Reessayer = false;
     std::uint32_t Etats = 0;
     String Identifiant;
+    std::uint32_t FlagsEntete = 0;
+    TypeVersion Version;
 };
 
 class TFichierDisque : public Implements<TObjetInterfacable, IFichierNetBase> {
@@ -125,7 +127,9 @@ public:
                              {AAvecTaille, ADupliquerAvant, ADupliquerApres},
                              AReessayer,
                              FBase->GetEtats(),
-                             FBase->GetIdentifiantBase()});
+                             FBase->GetIdentifiantBase(),
+                             FBase->GetFlagsEntete(),
+                             FBase->GetVersion()});
         if (ExceptionEcriture)
             throw EExceptionEcritureFichierPhysique(
                 RefPtr<IResultat>(vx::Creer<TErreur>(u"Taille écrite non valide")));
