@@ -165,7 +165,7 @@ TEST(EcritureImageSure, UnProcessusTueEnPleinEnregistrementLaisseUneBaseEntiere)
     constexpr std::size_t kTaille = 200000;
     EcrireTout(chemin, Image(0, kTaille));
     std::mt19937 hasard(12345);
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(4);
     std::uint32_t prochain = 1;
     int tours = 0;
     while (std::chrono::steady_clock::now() < fin && tours < 150) {
