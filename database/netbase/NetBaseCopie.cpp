@@ -120,7 +120,7 @@ void TNetBase::EnregistrerCopieSous(RefPtr<IResultat>& AResultat, const String& 
             return;
         }
         const RefPtr<IFichierNetBase> fichier = copie->GetFichier();
-        if (!fichier) throw Exception(u"Aucun fichier");
+        if (!fichier) throw Exception(NetBase_RS_SansFichier);
         if (RefPtr<IResultat> creation = fichier->Creer(GOF_LectureEcriture)) {
             AResultat = creation;
             return;
@@ -134,7 +134,6 @@ void TNetBase::EnregistrerCopieSous(RefPtr<IResultat>& AResultat, const String& 
                                        false, nullptr, true);
         } catch (const std::exception&) {
             ecriture = ErreurTexte(MessageDException(std::current_exception()));
-            if (ecriture->GetMessage().empty()) ecriture = ErreurTexte(u"Exception");
         }
         fichier->Fermer();
         // A copy that could not be written whole is no copy: its file goes,

@@ -131,7 +131,7 @@ void TNetBase::EffectuerEcriture(RefPtr<IResultat>& AResultat, IFormatter* AForm
                 ControlerCoherence(coherence, 12);
                 Accumuler(coherence.get(), AResultat);
             }
-            if (!FFichier) throw Exception(u"Aucun fichier");
+            if (!FFichier) throw Exception(NetBase_RS_SansFichier);
             const RefPtr<IResultat> ecriture = FFichier->Ecrire(
                 AFormateur, AOptionEcriture, AValeurEcriture, (AOptions & kOptionFichier1) != 0,
                 (AOptions & kOptionFichier2) != 0, (AOptions & kOptionFichier3) != 0, AProgression,

@@ -18,6 +18,7 @@ VX_RESOURCESTRING(NetBase_RS_SuppressionResiduelsImpossible,
                   u"Impossible de supprimer les fichiers de même nom avant écriture");
 VX_RESOURCESTRING(NetBase_RS_ErreurCopieFichier_SS, u"Erreur de copie du fichier %s en %s");
 VX_RESOURCESTRING(NetBase_RS_ErreurEcritureFichierFlush, u"Erreur écriture fichier : Flush");
+VX_RESOURCESTRING(NetBase_RS_SansFichier, u"La base n'a pas de fichier");
 VX_RESOURCESTRING(NetBase_RS_EchecParametresUtilisateurs_S,
                   u"Enregistrement des paramètres utilisateurs impossible : %s");
 

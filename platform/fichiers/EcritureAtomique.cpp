@@ -77,6 +77,7 @@ bool EcrireFichierAtomique(const std::string& AChemin, const void* ADonnees, std
     }
     if (ok && Renommer(modele, AChemin)) return true;
     if (ok) erreur = errno;
+    AvantOperationFichier(OperationFichier::Suppression);
     ::unlink(modele.c_str());
     NoterErrno(erreur);
     return false;

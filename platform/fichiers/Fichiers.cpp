@@ -107,8 +107,10 @@ DescripteurFichier OuvrirFichier(const std::string& ACheminUtf8, AccesFichier AA
         }
     }
 
-    if (ACreation == CreationFichier::CreerToujours && S_ISREG(etat.st_mode) && etat.st_size > 0 &&
-        ::ftruncate(fd.Valeur(), 0) != 0) {
+    const bool vider =
+        ACreation == CreationFichier::CreerToujours && S_ISREG(etat.st_mode) && etat.st_size > 0;
+    if (vider) AvantOperationFichier(OperationFichier::Troncature);
+    if (vider && ::ftruncate(fd.Valeur(), 0) != 0) {
         AbandonnerOuverture(fd, CodeDepuisErrno(errno));
         return kDescripteurInvalide;
     }
