@@ -4,6 +4,7 @@
 // a file that cannot be read.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -166,9 +167,18 @@ TEST(PannesEnregistrement, UnePanneAChaqueOperationDonneLesAnciennesOuLesNouvell
     EXPECT_GT(nouvelles, 0);
 }
 
+// Waits (at most ten seconds) for one byte from the child; False when none came.
+bool AttendreSignal(int ALecture) {
+    pollfd attente{ALecture, POLLIN, 0};
+    char octet = 0;
+    return ::poll(&attente, 1, 10000) == 1 && ::read(ALecture, &octet, 1) == 1;
+}
+
 // A child saves the base again and again, one article more each time, and
 // is killed at a random moment: reopening finds a readable base holding
-// the articles of one whole save.
+// the articles of one whole save. The child signals when it is ready and
+// after each save, so that the kills fall at random points of the saves
+// however fast the machine is.
 TEST(PannesEnregistrement, UnProcessusTueEnPleinEnregistrementLaisseUneBaseCoherente) {
     TDossierTemporaire dossier;
     const auto chemin = dossier / "lycee.xbase";
@@ -188,14 +198,19 @@ TEST(PannesEnregistrement, UnProcessusTueEnPleinEnregistrementLaisseUneBaseCoher
     int tours = 0;
     while (std::chrono::steady_clock::now() < fin && tours < 80) {
         ++tours;
+        int tube[2];
+        ASSERT_EQ(::pipe(tube), 0);
         const pid_t enfant = ::fork();
         ASSERT_GE(enfant, 0);
         if (enfant == 0) {
+            ::close(tube[0]);
             // The child goes on from the base the parent found.
             TBaseVersion1 base;
             for (std::size_t i = 0; i < nombre; ++i)
                 base.Creer(u"élève " + Utf8VersUtf16(std::to_string(i)));
+            const char octet = 1;
             for (std::size_t i = nombre;; ++i) {
+                if (::write(tube[1], &octet, 1) != 1) ::_exit(4);
                 base.Creer(u"élève " + Utf8VersUtf16(std::to_string(i)));
                 try {
                     Enregistrer(chemin, Image(base));
@@ -204,8 +219,13 @@ TEST(PannesEnregistrement, UnProcessusTueEnPleinEnregistrementLaisseUneBaseCoher
                 }
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(5000 + hasard() % 40000));
+        ::close(tube[1]);
+        // Ready, then zero to two whole saves, then a random moment.
+        const unsigned sauvegardes = hasard() % 3;
+        for (unsigned i = 0; i <= sauvegardes; ++i) ASSERT_TRUE(AttendreSignal(tube[0]));
+        std::this_thread::sleep_for(std::chrono::microseconds(hasard() % 3000));
         ::kill(enfant, SIGKILL);
+        ::close(tube[0]);
         int statut = 0;
         ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
         ASSERT_TRUE(WIFSIGNALED(statut)) << "the child stopped by itself";
@@ -213,7 +233,7 @@ TEST(PannesEnregistrement, UnProcessusTueEnPleinEnregistrementLaisseUneBaseCoher
         ASSERT_NE(tables, "illisible") << "round " << tours;
         const auto lignes =
             static_cast<std::size_t>(std::count(tables.begin(), tables.end(), '\n'));
-        ASSERT_GE(lignes, nombre) << "round " << tours;
+        ASSERT_GE(lignes, nombre + sauvegardes) << "round " << tours;
         ASSERT_EQ(tables, attendu(lignes)) << "round " << tours;
         nombre = lignes;
     }
