@@ -29,12 +29,13 @@ struct TypeEcritureNotee {
     TypeVersion Version;
 };
 
-class TFichierDisque : public Implements<TObjetInterfacable, IFichierNetBase> {
+// Only what a save, a copy or a close asks of a file object is its own;
+// the rest is the noting fake's.
+class TFichierDisque : public TFichierNetBaseNote {
 public:
-    explicit TFichierDisque(TNetBase* ABase) : FBase(ABase) {}
+    explicit TFichierDisque(TNetBase* ABase) : FBase(ABase) { Extension = u".xbase"; }
 
     std::vector<TypeEcritureNotee> Ecritures;
-    std::vector<std::string> Journal;
     RefPtr<IResultat> ResultatEcriture;  // given back by Ecrire, nothing written
     bool ExceptionEcriture = false;      // Ecrire raises a physical failure
     bool EchecFlush = false;
@@ -44,40 +45,29 @@ public:
 
     static std::filesystem::path Chemin(const String& ANom) { return Utf16VersUtf8(ANom); }
 
-    void SetExtension(const String& AExtension) override { FExtension = AExtension; }
-    String GetExtension() override { return FExtension; }
-    String GetNomFichier() override { return FNom; }
     RefPtr<IResultat> SetNomFichier(const String& ANom, bool) override {
         if (ANom.empty()) return nullptr;
         std::filesystem::path chemin = Chemin(ANom);
-        chemin.replace_extension(Utf16VersUtf8(FExtension));
-        FNom = Utf8VersUtf16(chemin.string());
+        chemin.replace_extension(Utf16VersUtf8(Extension));
+        Nom = Utf8VersUtf16(chemin.string());
         return nullptr;
     }
     bool EstOuvertValide() override { return Ouvert; }
-    bool Existe() override { return std::filesystem::exists(Chemin(FNom)); }
+    bool Existe() override { return std::filesystem::exists(Chemin(Nom)); }
     bool Supprimer() override {
         Journal.push_back("supprimer");
         if (RefuserSuppression) return false;
-        std::filesystem::remove(Chemin(FNom));
+        std::filesystem::remove(Chemin(Nom));
         return true;
     }
-    TFichierReseau* GetFichierReseau() override { return nullptr; }
-    void SetFichierReseau(TFichierReseau*) override {}
     TNetBase* GetNetBase() override { return FBase; }
-    RefPtr<IResultat> ViderFichierExistant(const String&) override { return nullptr; }
-    RefPtr<IResultat> CopierVers(const String&, bool) override { return nullptr; }
     void EcrireVersFormateur(IFormatter*, bool AAvecTaille) override {
         Journal.push_back(AAvecTaille ? "vers formateur avec taille" : "vers formateur");
     }
-    bool Archiver(const String&, const RefPtr<IInterface>&, std::int32_t, double,
-                  const String&) override {
-        return false;
-    }
     RefPtr<IResultat> Creer(TypeModeOuvertureFichier AMode) override {
         Journal.push_back("creer " + std::to_string(AMode));
-        std::filesystem::create_directories(Chemin(FNom).parent_path());
-        std::ofstream(Chemin(FNom), std::ios::binary | std::ios::trunc);
+        std::filesystem::create_directories(Chemin(Nom).parent_path());
+        std::ofstream(Chemin(Nom), std::ios::binary | std::ios::trunc);
         Ouvert = true;
         return nullptr;
     }
@@ -96,25 +86,19 @@ public:
                 RefPtr<IResultat>(vx::Creer<TErreur>(u"Erreur Flush")));
         EnAttente = false;
     }
-    std::int32_t GetTaille() override { return 0; }
-    std::int32_t GetOptionEcriture() override { return 0; }
     void VerifierOuverture(bool AReouvrir) override {
         if (Ouvert) return;
         if (!AReouvrir)
             throw EExceptionEcritureFichier(
                 RefPtr<IResultat>(vx::Creer<TErreur>(u"Fichier ouvert invalide")));
-        if (!std::filesystem::exists(Chemin(FNom)))
+        if (!std::filesystem::exists(Chemin(Nom)))
             throw EExceptionEcritureFichier(
                 RefPtr<IResultat>(vx::Creer<TErreur>(u"RéOuverture fichier impossible")));
         Ouvert = true;
     }
-    void AjouterNetDonnee(TCustomNetDonnee*) override {}
     bool GetEcritureEnAttente() override { return EnAttente; }
     RefPtr<IResultat> EcrireCommandes(const std::vector<TypeCommandeSerialisee>&) override {
         EnAttente = true;
-        return nullptr;
-    }
-    RefPtr<IResultat> Lire(std::int32_t, const std::vector<String>*, IProgression*) override {
         return nullptr;
     }
     // Writes "image <identifier>" into the file; the note keeps the call.
@@ -135,20 +119,13 @@ public:
                 RefPtr<IResultat>(vx::Creer<TErreur>(u"Taille écrite non valide")));
         if (ResultatEcriture) return ResultatEcriture;
         if (!AFormateur)
-            std::ofstream(Chemin(FNom), std::ios::binary | std::ios::trunc)
+            std::ofstream(Chemin(Nom), std::ios::binary | std::ios::trunc)
                 << "image " << Utf16VersUtf8(FBase->GetIdentifiantBase());
         return nullptr;
     }
-    RefPtr<IResultat> LireParametres(IFormatter*) override { return nullptr; }
-    RefPtr<IResultat> EcrireParametres(IFormatter*) override { return nullptr; }
-    TCustomNetDonnee* PermuterNetDonnees(const String&, const String&) override { return nullptr; }
-    RefPtr<IInterface> GetDuplicateur() override { return nullptr; }
-    void SetDuplicateur(const RefPtr<IInterface>&) override {}
 
 private:
     TNetBase* FBase;
-    String FExtension = u".xbase";
-    String FNom;
 };
 
 class TPersonnalisationDisque : public TPersonnalisationNotee {

@@ -198,6 +198,15 @@ bool DefinirTailleFichier(DescripteurFichier AFichier, std::int64_t ATaille) {
     return true;
 }
 
+bool FermerFichier(DescripteurFichier AFichier) {
+    // close is not retried on EINTR: the descriptor is released either way.
+    if (::close(AFichier) != 0) {
+        NoterErrno(errno);
+        return false;
+    }
+    return true;
+}
+
 bool SynchroniserFichier(DescripteurFichier AFichier) {
     AvantOperationFichier(OperationFichier::Synchronisation);
     int r;
@@ -211,22 +220,13 @@ bool SynchroniserFichier(DescripteurFichier AFichier) {
     return true;
 }
 
-bool SynchroniserDossier(const std::string& ADossierUtf8) {
-    DescripteurPossede dossier(::open(ADossierUtf8.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+bool SynchroniserDossier(const std::string& ACheminUtf8) {
+    DescripteurPossede dossier(::open(ACheminUtf8.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dossier.Valeur() < 0) {
         NoterErrno(errno);
         return false;
     }
     return SynchroniserFichier(dossier.Valeur());
-}
-
-bool FermerFichier(DescripteurFichier AFichier) {
-    // close is not retried on EINTR: the descriptor is released either way.
-    if (::close(AFichier) != 0) {
-        NoterErrno(errno);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace vx::plateforme

@@ -65,13 +65,15 @@ std::int64_t TailleFichier(DescripteurFichier AFichier);
 // Sets the size: cut, or extended with zero bytes. The position is unchanged.
 bool DefinirTailleFichier(DescripteurFichier AFichier, std::int64_t ATaille);
 
-// Asks the system to put the file's content and size on the disk (fsync).
-bool SynchroniserFichier(DescripteurFichier AFichier);
-// The same for a folder: a creation, rename or deletion made in it
-// survives a power cut.
-bool SynchroniserDossier(const std::string& ADossierUtf8);
-
 // Closes the file (and releases its lock).
 bool FermerFichier(DescripteurFichier AFichier);
+
+// Writes the file's data and size through to the disk (the system's flush
+// of a file's buffers).
+bool SynchroniserFichier(DescripteurFichier AFichier);
+
+// Makes the names created, renamed or deleted in a folder survive a power
+// cut (the folder's own entries through to the disk).
+bool SynchroniserDossier(const std::string& ACheminUtf8);
 
 }  // namespace vx::plateforme
