@@ -260,9 +260,9 @@ public:
     // The base being copied, while this object is its copy.
     TNetBase* GetSourceCopie() const { return FSourceCopie; }
     // Receives the gathered result after each write (nil: success).
-    using TObservateurResultatEcriture = std::function<void(IResultat*)>;
-    void SetObservateurResultatEcriture(TObservateurResultatEcriture AObservateur) {
-        FObservateurResultatEcriture = std::move(AObservateur);
+    using TObservateurResultat = std::function<void(IResultat*)>;
+    void SetObservateurResultat(TObservateurResultat AObservateur) {
+        FObservateurResultat = std::move(AObservateur);
     }
 
 protected:
@@ -321,7 +321,7 @@ private:
     bool FFlushEnCours = false;
     TNetBase* FSourceCopie = nullptr;
     std::vector<RefPtr<IControleurPreEcriture>> FControleursPreEcriture;
-    TObservateurResultatEcriture FObservateurResultatEcriture;
+    TObservateurResultat FObservateurResultat;
 };
 
 }  // namespace vx

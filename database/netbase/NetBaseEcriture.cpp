@@ -91,9 +91,9 @@ void TNetBase::EcrireBase(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
         EffectuerEcriture(AResultat, AFormateur, AOptions, AOptionEcriture, AValeurEcriture,
                           AProgression);
         evenement = evt_ReussiteEcritureBase;
-        if (FObservateurResultatEcriture) FObservateurResultatEcriture(AResultat.get());
+        if (FObservateurResultat) FObservateurResultat(AResultat.get());
     } catch (const EExceptionEcritureFichier& e) {
-        if (FObservateurResultatEcriture) FObservateurResultatEcriture(e.Resultat().get());
+        if (FObservateurResultat) FObservateurResultat(e.Resultat().get());
         terminer();
         throw;
     } catch (...) {

@@ -110,7 +110,7 @@ TEST_F(NetBaseEnregistrement, UneBaseQuiNePeutEtreEcriteEntiereFaitEchouerLEnreg
         vx::Creer<TErreur>(u"Article 12 de la table Eleves : sérialisation impossible"));
     TEvenementsNotes evenements(*Base);
     std::vector<String> observes;
-    Base->SetObservateurResultatEcriture(
+    Base->SetObservateurResultat(
         [&](IResultat* R) { observes.push_back(R ? R->GetMessage() : u"nil"); });
 
     RefPtr<IResultat> resultat;
