@@ -43,7 +43,7 @@ TEST_F(NetBaseCopie, UneCopieSousLeNomDeLaBaseEstRefusee) {
                   "Il est impossible de créer une copie de la base courante sous le nom de la "
                   "base d'origine (" +
                       nom + ")");
-        EXPECT_EQ(LireFichier(TFichierDisque::Chemin(NomBase)), "base d'origine");
+        EXPECT_EQ(LireContenuDisque(TFichierDisque::Chemin(NomBase)), "base d'origine");
         // No copy object, so no file object but the base's own.
         EXPECT_EQ(Personnalisation->Fichiers.size(), 1u);
     }
@@ -67,17 +67,17 @@ TEST_F(NetBaseCopie, LaCopieEcritUnFichierAvecLIdentiteDeLaBaseEtSesFichiersUtil
     EXPECT_EQ(copie.Ecritures[0].Identifiant, u"{ID-BASE}");
     EXPECT_EQ(copie.Ecritures[0].FlagsEntete, 0x2u);
     EXPECT_EQ(copie.Ecritures[0].Version, (TypeVersion{2026, 1, 0, 3}));
-    EXPECT_EQ(LireFichier(Dossier / "archives/lycee-2026.xbase"), "image {ID-BASE}");
+    EXPECT_EQ(LireContenuDisque(Dossier / "archives/lycee-2026.xbase"), "image {ID-BASE}");
     // The base itself is neither written nor renamed.
-    EXPECT_EQ(LireFichier(TFichierDisque::Chemin(NomBase)), "base d'origine");
+    EXPECT_EQ(LireContenuDisque(TFichierDisque::Chemin(NomBase)), "base d'origine");
     EXPECT_EQ(Base->GetNomBase(), NomBase);
     EXPECT_TRUE(Fichier().Ecritures.empty());
     // The copy was made of the base's own class.
     EXPECT_EQ(Base->Etapes, (std::vector<std::string>{"copie creee"}));
 
-    EXPECT_EQ(LireFichier(Dossier / "archives/lycee-2026/UTILISATEURS/1-42-3.util"),
+    EXPECT_EQ(LireContenuDisque(Dossier / "archives/lycee-2026/UTILISATEURS/1-42-3.util"),
               "réglages de 42");
-    EXPECT_EQ(LireFichier(Dossier / "archives/lycee-2026/UTILISATEURS/2-7-1.util"),
+    EXPECT_EQ(LireContenuDisque(Dossier / "archives/lycee-2026/UTILISATEURS/2-7-1.util"),
               "réglages de 7");
     EXPECT_FALSE(fs::exists(Dossier / "archives/lycee-2026/UTILISATEURS/sous-dossier"));
 }
@@ -146,13 +146,13 @@ TEST_F(NetBaseCopie, LesFichiersResiduelsSontSupprimesAvantLaCopie) {
     Base->EnregistrerCopieSous(resultat, Nom("copie"), 0, false, true, 0.0);
     EXPECT_EQ(Message(resultat), "nil");
     EXPECT_FALSE(fs::exists(residuel));
-    EXPECT_EQ(LireFichier(Dossier / "copie.xbase"), "image {ID-BASE}");
+    EXPECT_EQ(LireContenuDisque(Dossier / "copie.xbase"), "image {ID-BASE}");
 
     Dossier.Ecrire("autre.xbase", "ancienne copie");
     Personnalisation->PreparerFichier = [](TFichierDisque& F) { F.RefuserSuppression = true; };
     Base->EnregistrerCopieSous(resultat, Nom("autre"), 0, false, true, 0.0);
     EXPECT_EQ(Message(resultat), "Impossible de supprimer les fichiers de même nom avant écriture");
-    EXPECT_EQ(LireFichier(Dossier / "autre.xbase"), "ancienne copie");
+    EXPECT_EQ(LireContenuDisque(Dossier / "autre.xbase"), "ancienne copie");
 }
 
 // A per-user file that cannot be copied is reported: the folder where the
@@ -165,7 +165,7 @@ TEST_F(NetBaseCopie, UnFichierUtilisateurQuiNePeutEtreCopieEstSignale) {
     EXPECT_EQ(Message(resultat), "Erreur de copie du fichier " + source.string() + " en " +
                                      (Dossier / "copie/UTILISATEURS/1-42-3.util").string());
     // The copy of the base itself is done.
-    EXPECT_EQ(LireFichier(Dossier / "copie.xbase"), "image {ID-BASE}");
+    EXPECT_EQ(LireContenuDisque(Dossier / "copie.xbase"), "image {ID-BASE}");
 }
 
 // Targets are the files' paths under the source base's folder, put under
@@ -177,7 +177,7 @@ TEST_F(NetBaseCopie, LesFichiersAnnexesGardentLeurPlaceSousLeDossierDeLaBase) {
     TNetBase::CopierFichiersAnnexes(resultat, Nom("ecole/ecole.xbase"), Nom("copies/ecole.xbase"),
                                     nullptr, {Utf8VersUtf16(source.string())}, true);
     EXPECT_EQ(Message(resultat), "nil");
-    EXPECT_EQ(LireFichier(Dossier / "copies/ecole/UTILISATEURS/ecole.util"), "u");
+    EXPECT_EQ(LireContenuDisque(Dossier / "copies/ecole/UTILISATEURS/ecole.util"), "u");
 
     const auto ailleurs = Dossier.Ecrire("ailleurs.util", "x");
     TNetBase::CopierFichiersAnnexes(resultat, Nom("ecole/ecole.xbase"), Nom("copies/ecole.xbase"),

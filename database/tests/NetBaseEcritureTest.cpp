@@ -48,7 +48,7 @@ TEST_F(NetBaseEnregistrement, UnEnregistrementEcritLeFichierEntreSesEvenements) 
     EXPECT_EQ(e.Etats, (1u << EtatNetBase::EcritureEnCours) | (1u << EtatNetBase::EcritureFichier));
     EXPECT_EQ(Base->GetEtats(), 0u);
     EXPECT_EQ(Base->GetVersionEnregistree(), (TypeVersion{2026, 1, 0, 4}));
-    EXPECT_EQ(LireFichier(TFichierDisque::Chemin(NomBase)), "image {ID-BASE}");
+    EXPECT_EQ(LireContenuDisque(TFichierDisque::Chemin(NomBase)), "image {ID-BASE}");
     EXPECT_EQ(Base->Etapes, (std::vector<std::string>{"avant ecriture", "coherence 12"}));
 }
 
@@ -129,7 +129,7 @@ TEST_F(NetBaseEnregistrement, UneBaseQuiNePeutEtreEcriteEntiereFaitEchouerLEnreg
               (std::vector<std::int32_t>{evt_DebutEnregistrer, evt_AvantEcritureBase,
                                          evt_EchecEcritureBase}));
     EXPECT_EQ(observes, (std::vector<String>{u"Erreur écriture base"}));
-    EXPECT_EQ(LireFichier(TFichierDisque::Chemin(NomBase)), "ancienne base");
+    EXPECT_EQ(LireContenuDisque(TFichierDisque::Chemin(NomBase)), "ancienne base");
     EXPECT_EQ(Base->GetEtats(), 0u);
 }
 
@@ -196,7 +196,7 @@ TEST_F(NetBaseEnregistrement, LesParametresUtilisateurSuiventLaPolitique) {
         f.WriteString(u"réglages");
     }
     const Octets& octets = attendu.GetContenu();
-    EXPECT_EQ(LireFichier(TFichierDisque::Chemin(fichierParametres)),
+    EXPECT_EQ(LireContenuDisque(TFichierDisque::Chemin(fichierParametres)),
               std::string(octets.begin(), octets.end()));
 }
 
@@ -209,7 +209,7 @@ TEST_F(NetBaseEnregistrement, UnEchecDesParametresUtilisateurNEmpechePasLEnregis
     Base->Enregistrer(resultat, 1, 42, 3, nullptr, 0, 2, 0);
     EXPECT_EQ(resultat, nullptr);
     EXPECT_EQ(evenements.Evenements.back(), evt_FinEnregistrer);
-    EXPECT_EQ(LireFichier(TFichierDisque::Chemin(NomBase)), "image {ID-BASE}");
+    EXPECT_EQ(LireContenuDisque(TFichierDisque::Chemin(NomBase)), "image {ID-BASE}");
 }
 
 TEST_F(NetBaseEnregistrement, LEcritureDansUnFormateurExigeUnFichierOuvertValide) {

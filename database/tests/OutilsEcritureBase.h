@@ -200,7 +200,7 @@ protected:
     String NomBase;
 };
 
-inline std::string LireFichier(const std::filesystem::path& AChemin) {
+inline std::string LireContenuDisque(const std::filesystem::path& AChemin) {
     std::ifstream f(AChemin, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
