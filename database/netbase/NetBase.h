@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "database/base/BaseXi.h"
+#include "database/netbase/ControleurPreEcriture.h"
+#include "database/netbase/CopieurFichiersBase.h"
 #include "database/netbase/FichierNetBase.h"
 #include "database/netbase/InfosNetBase.h"
 #include "database/ouverture/EcouteursOuverture.h"
@@ -210,6 +212,56 @@ public:
     virtual bool EmissionCommandesBloquee();
     virtual bool EstEnTransaction() { return false; }
 
+    // --- Writing, copying, closing --------------------------------------------------
+    // Write options (EcrireBase, EffectuerEcriture): 0x01, 0x10 and 0x20
+    // are handed to the file object's write; 0x02 writes a copy (state bit
+    // 10: the identifier is written empty); 0x04 keeps the work session
+    // open; 0x08 skips the coherence check.
+    // AGenreSauvegarde: 0, 1 or 2 (options 0, 0x10, 0x20). APolitiqueParametres:
+    // 0 never save the user parameters, 1 when the base handles them, 2 always.
+    void Enregistrer(RefPtr<IResultat>& AResultat, std::uint8_t AGenreUtilisateur,
+                     std::uint32_t AIdentUtilisateur, std::uint8_t AGenreClient,
+                     IProgression* AProgression, std::uint8_t AOptionEcriture,
+                     std::uint8_t APolitiqueParametres, std::uint8_t AGenreSauvegarde);
+    void EnregistrerFichier(RefPtr<IResultat>& AResultat, IProgression* AProgression,
+                            std::uint8_t AOptionEcriture, std::uint8_t AGenreSauvegarde);
+    // Raises EExceptionEcritureFichier with every error gathered.
+    void EcrireBase(RefPtr<IResultat>& AResultat, IFormatter* AFormateur, std::uint32_t AOptions,
+                    std::uint8_t AOptionEcriture, double AValeurEcriture,
+                    IProgression* AProgression);
+    void EffectuerEcriture(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
+                           std::uint32_t AOptions, std::uint8_t AOptionEcriture,
+                           double AValeurEcriture, IProgression* AProgression);
+    void EcrireDansFormateur(IFormatter* AFormateur, std::int32_t AOption);
+    bool VerifierValiditeFichiersOuverts(std::int32_t AValeur, std::int32_t AOption);
+    // Writes a copy under ANom; the base itself is neither written nor
+    // renamed. Failures are results, never raised.
+    void EnregistrerCopieSous(RefPtr<IResultat>& AResultat, const String& ANom,
+                              std::uint8_t AOptionEcriture, bool AAvecParametresUtilisateurs,
+                              bool ASupprimerResiduels, double AValeurEcriture);
+    virtual bool SupprimerFichiersResiduels();
+    void EcrireParametresUtilisateurStockes(const String& ANomBase, std::uint8_t AGenreUtilisateur,
+                                            std::uint32_t AIdentUtilisateur,
+                                            std::uint8_t AGenreClient, IProgression* AProgression);
+    virtual void FermerAvecParametres(bool AEnregistrer, std::uint8_t AGenreUtilisateur,
+                                      std::uint32_t AIdentUtilisateur, std::uint8_t AGenreClient,
+                                      IProgression* AProgression);
+    // The flush guard of a server call: False when already taken.
+    virtual bool DebuterFlush();
+    // Releases the guard and syncs the journal appended since the last sync.
+    virtual bool TerminerFlush();
+    // The base file (without AFichier) and, when asked, the per-user files.
+    std::vector<String> ListerFichiersBase(const String& ANom, bool AAvecParametresUtilisateurs,
+                                           IFichierNetBase* AFichier);
+    static void CopierFichiersAnnexes(RefPtr<IResultat>& AResultat, const String& ASource,
+                                      const String& ADestination, ICopieurFichiersBase* ACopieur,
+                                      const std::vector<String>& AFichiers, bool AEcraser);
+    void AjouterControleurPreEcriture(RefPtr<IControleurPreEcriture> AControleur);
+    void ExecuterControleursPreEcriture();
+    virtual void AvantEcriture(bool /*AVersFormateur*/) {}
+    // The base being copied, while this object is its copy.
+    TNetBase* GetSourceCopie() const { return FSourceCopie; }
+
     // --- Opening, creating and reading (database/ouverture/LectureNetBase.cpp) ----
     // Reads the base from its file: detection (raises on a refused file),
     // the open modes tried in order (AModes empty: the personalisation's),
@@ -253,7 +305,7 @@ public:
     void SetRecuperateurBackup(RefPtr<IRecuperateurBackup> ARecuperateur) {
         FRecuperateurBackup = std::move(ARecuperateur);
     }
-    // Receives the gathered result after each read (nil: success).
+    // Receives the gathered result after each read and each write (nil: success).
     using TObservateurResultat = std::function<void(IResultat*)>;
     void SetObservateurResultat(TObservateurResultat AObservateur) {
         FObservateurResultat = std::move(AObservateur);
@@ -273,6 +325,8 @@ public:
     }
 
 protected:
+    // A new secondary copy of this base, of its own class.
+    virtual RefPtr<TNetBase> CreerBaseCopie();
     ~TNetBase() override;
     void AfterConstruction() override;
     void BeforeDestruction() override;
@@ -341,6 +395,12 @@ private:
     String FNomFichier;
     TAssociationStringObject FRegistre{true, false};
     std::unique_ptr<TLectureEcritureCommandesModifications> FJournalCommandes;
+    // Given to the constructor: the collaborators are asked of it once,
+    // even for a secondary copy, which then does not keep it.
+    RefPtr<IPersonnalisationNetBase> FPersonnalisationCreation;
+    bool FFlushEnCours = false;
+    TNetBase* FSourceCopie = nullptr;
+    std::vector<RefPtr<IControleurPreEcriture>> FControleursPreEcriture;
 };
 
 }  // namespace vx
