@@ -105,6 +105,7 @@ void TNetBase::EnregistrerCopieSous(RefPtr<IResultat>& AResultat, const String& 
         RefPtr<TNetBase> copie = CreerBaseCopie();
         copie->SetIdentifiantBase(GetIdentifiantBase());
         copie->SetFlagsEntete(FFlagsEntete);
+        copie->SetEcouteurModesDefaut(FEcouteurModesDefaut);
         copie->FSourceCopie = this;
         copie->CopierParametresDe(this);
         copie->SetVersion(FVersion, false);
