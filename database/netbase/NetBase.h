@@ -288,6 +288,17 @@ public:
                               std::uint32_t AIdentUtilisateur, std::uint8_t AGenreClient,
                               bool AOptionDeux, IEcouteurModesOuverture* AEcouteurModes,
                               IDemandeRecuperation* ADemandeRecuperation);
+    // Writes a new file for the base in memory and reads it back.
+    void CreerBase(RefPtr<IResultat>& AResultat, const String& ANom,
+                   std::vector<TypeModeOuvertureFichier> AModes, IProgression* AProgression,
+                   IEcouteurModesOuverture* AEcouteurModes, std::uint8_t AGenreUtilisateur,
+                   std::uint32_t AIdentUtilisateur, std::uint8_t AGenreClient);
+    void CreerNouvelleBase(RefPtr<IResultat>& AResultat, const String& ANom,
+                           std::vector<TypeModeOuvertureFichier> AModes,
+                           const std::function<void(TNetBase*)>& AObservateur,
+                           IProgression* AProgression, std::uint8_t AGenreUtilisateur,
+                           std::uint32_t AIdentUtilisateur, std::uint8_t AGenreClient,
+                           bool ABit1Entete, IEcouteurModesOuverture* AEcouteurModes);
     void InitialiserInfosUtilisateur(RefPtr<IResultat>& AResultat);
     // 1 accept, -1 refuse (AResultat says why), 0 no verdict.
     virtual std::int32_t VerifierCompatibiliteFichier(IListeNetFormatterClass* AListe,

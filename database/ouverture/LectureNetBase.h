@@ -29,6 +29,7 @@ VX_RESOURCESTRING(LectureNetBase_RS_DetectionProblemes,
 VX_RESOURCESTRING(LectureNetBase_RS_EcritureBase, u"Ecriture base en cours ...");
 VX_RESOURCESTRING(LectureNetBase_RS_ConversionBase_SS, u"Conversion de la base de %s en %s");
 VX_RESOURCESTRING(LectureNetBase_RS_LectureBase_S, u"Lecture de la base %s");
+VX_RESOURCESTRING(LectureNetBase_RS_CreationBase_S, u"Création de la base %s");
 VX_RESOURCESTRING(LectureNetBase_RS_ErreursVerificationsFinLecture,
                   u"---------------------------------------\r\nERREURS VERIFICATIONS FIN LECTURE");
 VX_RESOURCESTRING(LectureNetBase_RS_ChargementParametresUtilisateur,

@@ -547,5 +547,42 @@ TEST(LectureNetBase, UnConflitQuiPersisteALaConversionAbandonneLaLecture) {
     EXPECT_FALSE(lecteur.Base->EstChargee());
 }
 
+TEST(LectureNetBase, UneBaseCreeeSurDisqueSeRelit) {
+    TDossierTemporaire dossier;
+    const fs::path chemin = dossier / "neuve.xbase";
+    TBaseSurFichier b;
+    RefPtr<TEcouteurModesNote> ecouteur(Creer<TEcouteurModesNote>());
+    RefPtr<IResultat> r;
+    b.Base->CreerNouvelleBase(
+        r, U16(chemin), {GOF_LectureEcriture}, [&](TNetBase*) { b.Ajouter(u"Anne"); }, nullptr, 0,
+        0, 0, false, ecouteur.get());
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(ecouteur->Journal, std::vector<std::string>{"ok 2"});
+    EXPECT_TRUE(b.Base->EstChargee());
+    EXPECT_FALSE(b.Base->EtatPresent(EtatNetBase::CreationEnCours));
+    EXPECT_EQ(b.Noms(), std::vector<String>{u"Anne"});
+    EXPECT_FALSE(fs::exists(chemin.string() + ".reprise"));
+
+    TBaseSurFichier lecteur;
+    Lire(lecteur, chemin, r, {GOF_LectureSeule});
+    EXPECT_EQ(lecteur.Noms(), std::vector<String>{u"Anne"});
+    EXPECT_EQ(lecteur.Base->GetIdentifiantBase(), b.Base->GetIdentifiantBase());
+}
+
+TEST(LectureNetBase, UneCreationQuiEchoueFermeLaBase) {
+    TDossierTemporaire dossier;
+    const fs::path chemin = dossier / "neuve.xbase";
+    TBaseSurFichier b;
+    b.Base->ControleursPostLecture().push_back(
+        RefPtr<IControleurPostLecture>(Creer<TControleurRefus>()));
+    RefPtr<IResultat> r;
+    EXPECT_THROW(b.Base->CreerNouvelleBase(r, U16(chemin), {GOF_LectureEcriture}, nullptr, nullptr,
+                                           0, 0, 0, false, nullptr),
+                 EExceptionControlePostLecture);
+    EXPECT_EQ(b.Base->EchecsLecture, 1);
+    EXPECT_FALSE(b.Base->EstChargee());
+    EXPECT_FALSE(b.Base->EtatPresent(EtatNetBase::CreationEnCours));
+}
+
 }  // namespace
 }  // namespace vx::tests
