@@ -5,6 +5,25 @@
 
 namespace vx {
 
+namespace {
+
+// What the manager holds: forwards while its target lives.
+class TRelaisNotifieurCS
+    : public Implements<TObjetInterfacable, INotifieurCSCommandesModifications> {
+public:
+    explicit TRelaisNotifieurCS(INotifieurCSCommandesModifications* ACible) : FCible(ACible) {}
+    void SurNotificationCommandes(const Octets& AFluxCommandes,
+                                  const TGUID& AIdProxiesSource) override {
+        if (FCible) FCible->SurNotificationCommandes(AFluxCommandes, AIdProxiesSource);
+    }
+    void Oublier() { FCible = nullptr; }
+
+private:
+    INotifieurCSCommandesModifications* FCible;
+};
+
+}  // namespace
+
 TGestionNotificationsCommandesModifications::TGestionNotificationsCommandesModifications(
     TNetBase* ABase)
     : FBase(ABase), FBaseXi(ABase ? ABase->GetBaseXi() : nullptr) {}
@@ -13,14 +32,23 @@ void TGestionNotificationsCommandesModifications::AfterConstruction() {
     Implements::AfterConstruction();
     if (!FBaseXi) return;
     FBaseXi->EnregistrerObjet(&ClasseStatique(), this, false);
-    FGestionnaire = FBaseXi->GetGestionnaireInvocateurs();
-    if (FGestionnaire)
-        FGestionnaire->GetInvocateurMultiple<INotifieurCSCommandesModifications>().Abonner(this);
+    FPair = FBase->GetInterlocuteur();
+    if (!FPair) return;
+    FRelais = RefPtr<INotifieurCSCommandesModifications>(Creer<TRelaisNotifieurCS>(this));
+    FPair->GetGestionnaireInvocateursMultiples()
+        .GetInvocateurMultiple<INotifieurCSCommandesModifications>()
+        .Abonner(FRelais.get());
 }
 
 void TGestionNotificationsCommandesModifications::BeforeDestruction() {
-    if (FGestionnaire)
-        FGestionnaire->GetInvocateurMultiple<INotifieurCSCommandesModifications>().Desabonner(this);
+    if (FRelais) {
+        static_cast<TRelaisNotifieurCS*>(FRelais.get())->Oublier();
+        FPair->GetGestionnaireInvocateursMultiples()
+            .GetInvocateurMultiple<INotifieurCSCommandesModifications>()
+            .Desabonner(FRelais.get());
+        FRelais = nullptr;
+    }
+    FPair = nullptr;
     if (FBaseXi && FBaseXi->ObjetsParClasse().Get_(&ClasseStatique(), false) == this)
         FBaseXi->DeEnregistrerObjet(&ClasseStatique(), false);
     Implements::BeforeDestruction();

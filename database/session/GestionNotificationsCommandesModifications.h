@@ -2,9 +2,11 @@
 // TGestionNotificationsCommandesModifications: receives the streams of
 // modification commands other peers send (a client/server notification
 // of INotifieurCSCommandesModifications) and hands them to the base's
-// command journal. It lives as long as its base: registered in the table
-// base as the object of its class, subscribed to the table base's
-// client/server invokers manager from creation to destruction.
+// command journal. It lives as long as its base (whoever made the engine
+// holds it): registered in the table base as the object of its class, and
+// subscribed, from creation to destruction, to the client/server invokers
+// manager of the base's own peer (the table base's). The subscription
+// holds a relay, not this object, so that it does not keep it alive.
 
 #include "database/netbase/NetBase.h"
 #include "database/session/NotifieurCSCommandesModifications.vxd.h"
@@ -32,8 +34,9 @@ protected:
 private:
     TNetBase* FBase;
     TBaseXi* FBaseXi;
-    // The manager subscribed to, kept to leave the same one.
-    TGestionnaireInvocateursMultiplesCS* FGestionnaire = nullptr;
+    // The peer whose manager was subscribed to, kept to leave the same one.
+    RefPtr<IInterlocuteur> FPair;
+    RefPtr<INotifieurCSCommandesModifications> FRelais;
 };
 
 }  // namespace vx
