@@ -196,10 +196,28 @@ TEST(NetBaseTrans, TerminerFlushAnnuleLesTransactionsOuvertes) {
     b.Creer(u"a");
     b.Demarrer();
     b.Creer(u"b");
-    EXPECT_TRUE(b.Base->TerminerFlush());
+    EXPECT_FALSE(b.Base->TerminerFlush());  // nothing written to flush
     EXPECT_FALSE(b.Base->GetTransactionCourante());
     EXPECT_TRUE(b.Noms().empty());
     EXPECT_TRUE(b.Destinataires->Locaux.empty());
+    EXPECT_TRUE(b.Base->DebuterFlush());
+}
+
+TEST(NetBaseTrans, TerminerFlushEcritSurLeDisqueCeQuiAttend) {
+    TMoteurTransEssai b;
+    TFichierFlushNote& fichier = *b.Perso->FichierFlush;
+    fichier.EnAttente = true;
+    b.Base->DebuterFlush();
+    EXPECT_TRUE(b.Base->TerminerFlush());
+    EXPECT_EQ(fichier.Flushs, 1);
+    EXPECT_FALSE(b.Base->TerminerFlush());
+    EXPECT_EQ(fichier.Flushs, 1);
+    // A journal that may not be on disk: the base closes and the server stops.
+    fichier.EnAttente = fichier.Echouer = true;
+    b.Base->DebuterFlush();
+    EXPECT_EQ(MessageDe<EExceptionArretServeurNecessaire>([&] { b.Base->TerminerFlush(); }),
+              "Erreur écriture fichier : Flush");
+    EXPECT_FALSE(b.Base->EstChargee());
     EXPECT_TRUE(b.Base->DebuterFlush());
 }
 

@@ -41,8 +41,23 @@ public:
     bool Active = false;
 };
 
+// A file object whose writes wait for a flush until told otherwise; its
+// flush may fail as a disk does.
+class TFichierFlushNote : public TFichierNetBaseNote {
+public:
+    bool GetEcritureEnAttente() override { return EnAttente; }
+    void Flush() override {
+        ++Flushs;
+        if (Echouer) throw EExceptionEcritureFichierPhysique(nullptr);
+        EnAttente = false;
+    }
+    bool EnAttente = false;
+    bool Echouer = false;
+    int Flushs = 0;
+};
+
 // The engine's own serialisation context (nil here), a journal, a counted
-// session.
+// session, a file whose flushes are noted.
 class TPersonnalisationTrans : public TPersonnalisationNotee {
 public:
     TPersonnalisationTrans() {
@@ -55,7 +70,11 @@ public:
                                                     IControleBase*, std::int32_t) override {
         return RefPtr<ISessionDeTravail>(Session.get());
     }
+    RefPtr<IFichierNetBase> CreerFichier(TNetBase*) override {
+        return RefPtr<IFichierNetBase>(FichierFlush.get());
+    }
     RefPtr<TSessionComptee> Session{Creer<TSessionComptee>()};
+    RefPtr<TFichierFlushNote> FichierFlush{Creer<TFichierFlushNote>()};
 };
 
 class TNetXiTransParents : public TNetXiTrans {

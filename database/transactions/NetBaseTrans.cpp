@@ -134,7 +134,7 @@ bool TNetBaseTrans::TerminerFlush() {
     while (RefPtr<ITransactionBase> courante = GetTransactionCourante()) courante->Annuler();
     FFlushEnCours = false;
     const RefPtr<IFichierNetBase>& fichier = GetFichier();
-    if (!fichier || !fichier->GetEcritureEnAttente()) return true;
+    if (!fichier || !fichier->GetEcritureEnAttente()) return false;
     try {
         fichier->Flush();
     } catch (const EExceptionEcritureFichierPhysique&) {

@@ -128,7 +128,8 @@ public:
     // The flush guard taken around each server call: False when already
     // taken. TerminerFlush first rolls back every open transaction,
     // innermost first (a flushed base never keeps half a call), releases
-    // the guard and flushes the file when it holds unflushed writes.
+    // the guard and flushes the file when it holds unflushed writes (True
+    // when it flushed).
     bool DebuterFlush();
     virtual bool TerminerFlush();
 
