@@ -177,9 +177,33 @@ public:
     const T* Contenu(std::uint32_t ANumero) const {
         return static_cast<const T*>(GetContenu(this, ANumero));
     }
+    // False for a missing article, AContenu then being the cleared record.
+    bool Lire(std::uint32_t ANumero, T& AContenu) const { return LireArticle(ANumero, &AContenu); }
+    // Raises EExceptionArticleInexistant for a missing article.
+    void LireExistant(std::uint32_t ANumero, T& AContenu) const {
+        if (!LireArticle(ANumero, &AContenu)) throw EExceptionArticleInexistant(this, ANumero);
+    }
+    // Clears the record; tables with defaults set them after that.
+    virtual void RemplirValeursParDefaut(T& AContenu) { AContenu = T{}; }
+    void RemplirValeursParDefaut(void* AContenu) override {
+        RemplirValeursParDefaut(*static_cast<T*>(AContenu));
+    }
     TIndexComparaison_* CreerIndex(bool AUnique, const std::vector<String>& AChamps,
                                    const String& AChampBool = {}) {
         return CreerIndexComparaison(*this, AUnique, AChamps, AChampBool);
+    }
+    // An index whose rule gives each record its mode (unique, not unique,
+    // or left out). The rule may call the table's virtual operations: it is
+    // first asked once the table is built.
+    template <class F>
+    TIndexComparaison_* CreerIndexModeIndex(F ARegle, const std::vector<String>& AChamps) {
+        TModeIndexDeclare mode;
+        mode.Proc = [regle = std::move(ARegle)](const void* AContenu) {
+            return regle(*static_cast<const T*>(AContenu));
+        };
+        return TIndexComparaison_::CreateParComparateurChamps(
+            this, TComparateurChamps::CreerDepuisChamps(AChamps, GetInfosChamps()),
+            std::move(mode));
     }
 
 protected:

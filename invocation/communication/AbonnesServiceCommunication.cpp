@@ -56,9 +56,14 @@ bool TAbonnesServiceCommunication::Desabonner(IInterface* AAbonne) {
 
 void TAbonnesServiceCommunication::RelireCanaux() {
     FCanaux.clear();
+    FCanauxLus.clear();
     FCanaux.reserve(FAbonnes.size());
-    for (const RefPtr<IAbonneServiceCommunication>& abonne : FAbonnes)
-        FCanaux.push_back(Supports<IAbonneUnCanal>(abonne.get()).get());
+    FCanauxLus.reserve(FAbonnes.size());
+    for (const RefPtr<IAbonneServiceCommunication>& abonne : FAbonnes) {
+        IAbonneUnCanal* oreille = Supports<IAbonneUnCanal>(abonne.get()).get();
+        FCanaux.push_back(oreille);
+        FCanauxLus.push_back(oreille ? oreille->CanalEcoute() : kAucunCanal);
+    }
 }
 
 template <class F>
@@ -67,7 +72,9 @@ void TAbonnesServiceCommunication::Diffuser(const F& AAppel, const TCanal* ACana
     FDiffusion.Diffuser([&](TPileInvocationsMultiples& APile, std::exception_ptr* ASlot) {
         for (std::size_t i = 0; i < FAbonnes.size(); ++i) {
             // Chosen now: a channel end never takes another channel later.
-            if (ACanal && FCanaux[i] && FCanaux[i]->CanalEcoute() != *ACanal) continue;
+            if (ACanal && FCanaux[i] &&
+                (FCanauxLus[i] != *ACanal || FCanaux[i]->CanalEcoute() != *ACanal))
+                continue;
             APile.Empiler(new TLivraisonAbonne(ASlot, FAbonnes[i], appel));
         }
     });

@@ -33,6 +33,7 @@ public:
     void Vider() override {
         FAbonnes.clear();
         FCanaux.clear();
+        FCanauxLus.clear();
     }
     void Suspendre() override { FDiffusion.Suspendre(); }
     void Reprendre() override { FDiffusion.Reprendre(); }
@@ -58,6 +59,10 @@ private:
     // Beside each subscriber, its one channel's ear, or nil: held by the
     // subscriber's reference in FAbonnes.
     std::vector<IAbonneUnCanal*> FCanaux;
+    // Beside each ear, its channel when it subscribed: a channel only ever
+    // becomes kAucunCanal, so a notice of another channel skips it without
+    // asking (a server has an ear per client).
+    std::vector<TCanal> FCanauxLus;
 };
 
 }  // namespace vx

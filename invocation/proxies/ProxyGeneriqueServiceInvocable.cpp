@@ -1,5 +1,6 @@
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -126,6 +127,20 @@ void TProxyGeneriqueServiceInvocable::SetInfoService(
     const RefPtr<IInfoServiceInvocable>& ADescription) {
     FInfoService = ADescription;
     FConcentrateur->GenererSouches(ADescription);
+    FParametresTransport.clear();
+    if (!ADescription) return;
+    IInfoServiceInvocable* trames = FConcentrateur->GetDescriptionTrames();
+    const std::int32_t methodes =
+        std::min(ADescription->GetNombreMethodes(), trames ? trames->GetNombreMethodes() : 0);
+    FParametresTransport.resize(static_cast<std::size_t>(std::max(methodes, 0)));
+    for (std::int32_t i = 0; i < methodes; ++i) {
+        TInfoMethodeServiceInvocable* m = trames->GetMethode(i);
+        TInfoMethodeServiceInvocable* d = ADescription->GetMethode(i);
+        if (!m || !d) continue;
+        for (std::int32_t j = 0; j < m->GetNombreParametres(); ++j)
+            FParametresTransport[static_cast<std::size_t>(i)].push_back(
+                ParametreTransport(m, d, j));
+    }
 }
 
 bool TProxyGeneriqueServiceInvocable::ObtenirInterface(const TGUID& AIid, void*& AObjet) {
@@ -148,7 +163,7 @@ void TProxyGeneriqueServiceInvocable::AppelerMethodeDistante(std::int32_t AIndic
     // interface the description sends as a callback; the attributes are the
     // description's.
     TInfoMethodeServiceInvocable* m = FConcentrateur->GetDescriptionTrames()->GetMethode(AIndice);
-    TInfoMethodeServiceInvocable* d = FInfoService->GetMethode(AIndice);
+    const auto& transport = ParametresTransport(AIndice);
     const std::int32_t n = m->GetNombreParametres();
     if (!FInvocateur)
         throw Exception(ProxyServiceInvocable_RS_SansInvocateur, {GuidEnTexte(FGuidService)});
@@ -166,7 +181,7 @@ void TProxyGeneriqueServiceInvocable::AppelerMethodeDistante(std::int32_t AIndic
                                 false);
         }
         for (std::int32_t i = 0; i < n; ++i) {
-            TInfoParametreServiceInvocable* p = ParametreTransport(m, d, i);
+            TInfoParametreServiceInvocable* p = transport[static_cast<std::size_t>(i)];
             if (Entrant(p)) p->SerialiserValeur(conteneurs[i], f.get(), FFormat, false);
         }
         parametres = f->GetFlux()->GetContenu();
@@ -179,8 +194,8 @@ void TProxyGeneriqueServiceInvocable::AppelerMethodeDistante(std::int32_t AIndic
     for (std::int32_t i = n; i-- > 0;) {
         TInfoParametreServiceInvocable* p = m->GetParametre(i);
         if (!Sortant(p)) continue;
-        ParametreTransport(m, d, i)->DeserialiserValeur(conteneurs[i], f.get(), FFormat,
-                                                        Entrant(p));
+        transport[static_cast<std::size_t>(i)]->DeserialiserValeur(conteneurs[i], f.get(), FFormat,
+                                                                   Entrant(p));
         p->CopierValeur(conteneurs[i]->GetAdresseValeur(), p->GetAdresseValeur(ATrame), false);
     }
 }
@@ -210,7 +225,7 @@ Octets TProxyGeneriqueServiceInvocable::Invoquer(std::int32_t AIndiceMethode,
         throw Exception(ConcentrateurDInterface_RS_SansSouches, {FInfoService->GetNomService()});
     TInfoMethodeServiceInvocable* m =
         FConcentrateur->GetDescriptionTrames()->GetMethode(AIndiceMethode);
-    TInfoMethodeServiceInvocable* d = FInfoService->GetMethode(AIndiceMethode);
+    const auto& transport = ParametresTransport(AIndiceMethode);
     const std::int32_t n = m->GetNombreParametres();
     TStockageAligne trame(static_cast<std::size_t>(m->TaillePile) + 24);
     auto* t = static_cast<std::uint8_t*>(trame.Donnees());
@@ -220,7 +235,7 @@ Octets TProxyGeneriqueServiceInvocable::Invoquer(std::int32_t AIndiceMethode,
         Possede<TBinaryFormatter> f =
             Formateur(AContexte, std::make_unique<TBytesStream>(AParametres));
         for (std::int32_t i = 0; i < n; ++i) {
-            TInfoParametreServiceInvocable* p = ParametreTransport(m, d, i);
+            TInfoParametreServiceInvocable* p = transport[static_cast<std::size_t>(i)];
             if (Entrant(p)) p->DeserialiserValeur(conteneurs[i], f.get(), FFormat, false);
         }
     }
@@ -250,7 +265,7 @@ Octets TProxyGeneriqueServiceInvocable::Invoquer(std::int32_t AIndiceMethode,
 
     Possede<TBinaryFormatter> f = Formateur(AContexte, std::make_unique<TBytesStream>());
     for (std::int32_t i = n; i-- > 0;) {
-        TInfoParametreServiceInvocable* p = ParametreTransport(m, d, i);
+        TInfoParametreServiceInvocable* p = transport[static_cast<std::size_t>(i)];
         if (Sortant(p)) p->SerialiserValeur(conteneurs[i], f.get(), FFormat, Entrant(p));
     }
     return f->GetFlux()->GetContenu();

@@ -12,6 +12,7 @@
 // the outputs as the response.
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/core/ChaineRessource.h"
 #include "invocation/concentrateur/ConcentrateurDInterface.h"
@@ -76,8 +77,17 @@ protected:
 
 private:
     void CreerConcentrateur();
+    // The parameter descriptions that carry the values of method AIndice,
+    // in parameter order (see ParametreTransport).
+    const std::vector<TInfoParametreServiceInvocable*>& ParametresTransport(
+        std::int32_t AIndice) const {
+        return FParametresTransport.at(static_cast<std::size_t>(AIndice));
+    }
 
     RefPtr<IInfoServiceInvocable> FInfoService;
+    // Per method, made with the stubs: choosing a parameter's carrier asks
+    // its serialiser's class, too dear to ask on every call.
+    std::vector<std::vector<TInfoParametreServiceInvocable*>> FParametresTransport;
     TConcentrateurServiceInvocable* FConcentrateur = nullptr;  // owned
     TypeClasseFormatSerialisation FFormat = nullptr;
 };

@@ -50,12 +50,33 @@ struct Algorithme : Objet {
     bool ModeCbc = false;  // ciphers: chaining mode set
 };
 
+// A key keeps one context per direction with its key schedule already
+// expanded: a call only sets the vector. Preparing a context (fetching the
+// cipher, expanding the key) costs more than ciphering a call's frame.
 struct Cle : Objet {
     const EVP_CIPHER* Methode = nullptr;
     std::uint32_t Bloc = 0;
     OctetsSecrets Octets;
-    EVP_CIPHER_CTX* Contexte = EVP_CIPHER_CTX_new();
-    ~Cle() override { EVP_CIPHER_CTX_free(Contexte); }
+    EVP_CIPHER_CTX* Contextes[2] = {EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_new()};
+    bool Prepare[2] = {false, false};
+    // One call at a time per key: a context holds the running vector.
+    std::mutex Verrou;
+    ~Cle() override {
+        EVP_CIPHER_CTX_free(Contextes[0]);
+        EVP_CIPHER_CTX_free(Contextes[1]);
+    }
+    // The context of a direction (1: enciphering), keyed once; nullptr on
+    // failure.
+    EVP_CIPHER_CTX* Contexte(bool AEnchiffrer) {
+        const int sens = AEnchiffrer ? 1 : 0;
+        if (!Prepare[sens]) {
+            if (EVP_CipherInit_ex2(Contextes[sens], Methode, Octets.data(), nullptr, sens,
+                                   nullptr) != 1)
+                return nullptr;
+            Prepare[sens] = true;
+        }
+        return Contextes[sens];
+    }
 };
 
 struct Hash : Objet {
@@ -175,9 +196,10 @@ NTSTATUS Chiffrer(bool AEnchiffrer, BCRYPT_KEY_HANDLE ACle, const std::uint8_t* 
     if (ATailleSortie < maximum) return STATUS_BUFFER_TOO_SMALL;
 
     const std::uint8_t zero[16] = {};
-    EVP_CIPHER_CTX* ctx = cle->Contexte;
-    if (EVP_CipherInit_ex2(ctx, cle->Methode, cle->Octets.data(), AVecteur ? AVecteur : zero,
-                           AEnchiffrer ? 1 : 0, nullptr) != 1)
+    std::lock_guard verrouCle(cle->Verrou);
+    EVP_CIPHER_CTX* ctx = cle->Contexte(AEnchiffrer);
+    if (!ctx || EVP_CipherInit_ex2(ctx, nullptr, nullptr, AVecteur ? AVecteur : zero,
+                                   AEnchiffrer ? 1 : 0, nullptr) != 1)
         return STATUS_UNSUCCESSFUL;
     EVP_CIPHER_CTX_set_padding(ctx, bourrage ? 1 : 0);
     // Deciphering in place overwrites the block the vector continues from.
@@ -281,7 +303,7 @@ NTSTATUS BCryptGenerateSymmetricKey(BCRYPT_ALG_HANDLE AAlgorithme, BCRYPT_KEY_HA
     const EVP_CIPHER* methode = MethodeChiffre(*vue.Description, ATailleSecret);
     if (!methode) return STATUS_INVALID_PARAMETER;
     auto cle = std::make_unique<Cle>();
-    if (!cle->Contexte) return STATUS_NO_MEMORY;
+    if (!cle->Contextes[0] || !cle->Contextes[1]) return STATUS_NO_MEMORY;
     cle->Methode = methode;
     cle->Bloc = vue.Description->Bloc;
     cle->Octets = OctetsSecrets(ASecret, ATailleSecret);

@@ -27,7 +27,7 @@ void TParamOuvertureCanal::TraiterFinOperation(std::uint32_t ACode, std::uint32_
 }
 
 void TParamReadFile::TraiterFinOperation(std::uint32_t ACode, std::uint32_t ANbOctets) {
-    FSequenceur->TerminerLecture(FCanal, FDonnees, FDejaRecus, FTaille, ACode, ANbOctets);
+    FSequenceur->TerminerLecture(FCanal, FDonnees, FTaille, ACode, ANbOctets, FTampon);
 }
 
 void TParamWriteFile::TraiterFinOperation(std::uint32_t ACode, std::uint32_t) {
@@ -185,16 +185,17 @@ void TSequenceurCommunication::TerminerOuverture(TCanal ACanal, std::uint32_t AC
 }
 
 void TSequenceurCommunication::LancerLecture(TCanal ACanal, Octets ADonneesDejaRecues,
-                                             std::uint32_t ATaille) {
-    auto* param = new TParamReadFile(this, ACanal, std::move(ADonneesDejaRecues), ATaille);
+                                             std::uint32_t ATaille, TTamponLecture ATampon) {
+    auto* param = new TParamReadFile(this, ACanal, std::move(ADonneesDejaRecues), ATaille,
+                                     std::move(ATampon));
     AjouterParamOperation(param);
     param->SetCodeDebut(PortTerminaison().Lire(HandleDe(ACanal), param->PtrLecture(), ATaille,
                                                param->PtrOverlapped()));
 }
 
 void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees,
-                                               std::size_t ADejaRecus, std::uint32_t ATaille,
-                                               std::uint32_t ACode, std::uint32_t ANbOctets) {
+                                               std::uint32_t ATaille, std::uint32_t ACode,
+                                               std::uint32_t ANbOctets, TTamponLecture& ATampon) {
     // A close cancels its channel's operations; this check keeps it so
     // should a completion ever outlive its channel.
     if (!EstOuvert(ACanal)) return;
@@ -216,7 +217,7 @@ void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees,
     std::uint32_t taille = ATaille;
     const std::size_t recus = ACode == ERROR_MORE_DATA ? ATaille : ANbOctets;
     Octets donnees = std::move(ADonnees);
-    donnees.resize(ADejaRecus + recus);
+    donnees.insert(donnees.end(), ATampon.Octets.get(), ATampon.Octets.get() + recus);
     if (ACode == ERROR_SUCCESS && FEncapsulerMessages) {
         std::size_t position = 0;
         Octets message;
@@ -234,7 +235,7 @@ void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees,
         FAbonne->TraiterReceptionDonnees(ACanal, donnees);
     }
     const bool ouvert = ACode == ERROR_MORE_DATA || EstOuvert(ACanal);
-    if (ouvert) LancerLecture(ACanal, std::move(donnees), taille);
+    if (ouvert) LancerLecture(ACanal, std::move(donnees), taille, std::move(ATampon));
 }
 
 void TSequenceurCommunication::LancerEcriture(TCanal ACanal, Octets ADonnees,

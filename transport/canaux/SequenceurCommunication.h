@@ -26,6 +26,7 @@
 // from the subscriber's callbacks.
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "foundation/core/ChaineRessource.h"
@@ -87,28 +88,43 @@ private:
     TSequenceurCommunication* FSequenceur;
 };
 
-// The bytes already received and, after them, room for the read: the read
-// lands where it belongs, with no copy.
+// Where a channel's reads land before joining the bytes already received:
+// handed from each read to the next, it is allocated once per channel (and
+// again only for a larger read) and never cleared, where growing the
+// received bytes by the read's room would clear that room on every read.
+struct TTamponLecture {
+    std::unique_ptr<Octet[]> Octets;
+    std::size_t Taille = 0;
+    Octet* Reserver(std::size_t ATaille) {
+        if (Taille < ATaille) {
+            Octets = std::make_unique_for_overwrite<Octet[]>(ATaille);
+            Taille = ATaille;
+        }
+        return Octets.get();
+    }
+};
+
+// A read of up to ATaille bytes after the bytes already received.
 class TParamReadFile : public TParamCommunication {
 public:
     TParamReadFile(TSequenceurCommunication* ASequenceur, TCanal ACanal, Octets ADonneesDejaRecues,
-                   std::uint32_t ATaille)
+                   std::uint32_t ATaille, TTamponLecture ATampon)
         : TParamCommunication(ACanal),
           FSequenceur(ASequenceur),
-          FDejaRecus(ADonneesDejaRecues.size()),
           FTaille(ATaille),
-          FDonnees(std::move(ADonneesDejaRecues)) {
-        FDonnees.resize(FDejaRecus + FTaille);
+          FDonnees(std::move(ADonneesDejaRecues)),
+          FTampon(std::move(ATampon)) {
+        FTampon.Reserver(FTaille);
     }
     void TraiterFinOperation(std::uint32_t ACode, std::uint32_t ANbOctets) override;
-    Octet* PtrLecture() { return FDonnees.data() + FDejaRecus; }
+    Octet* PtrLecture() { return FTampon.Octets.get(); }
     std::uint32_t Taille() const { return FTaille; }
 
 private:
     TSequenceurCommunication* FSequenceur;
-    std::size_t FDejaRecus;
     std::uint32_t FTaille;
     Octets FDonnees;
+    TTamponLecture FTampon;
 };
 
 class TParamWriteFile : public TParamCommunication {
@@ -185,11 +201,12 @@ private:
                             bool AFermer);
     void LancerOuverture();
     void TerminerOuverture(TCanal ACanal, std::uint32_t ACode);
-    void LancerLecture(TCanal ACanal, Octets ADonneesDejaRecues, std::uint32_t ATaille);
+    void LancerLecture(TCanal ACanal, Octets ADonneesDejaRecues, std::uint32_t ATaille,
+                       TTamponLecture ATampon = {});
     // ADonnees: the ADejaRecus bytes received before, then the read's
     // buffer of ATaille bytes.
-    void TerminerLecture(TCanal ACanal, Octets& ADonnees, std::size_t ADejaRecus,
-                         std::uint32_t ATaille, std::uint32_t ACode, std::uint32_t ANbOctets);
+    void TerminerLecture(TCanal ACanal, Octets& ADonnees, std::uint32_t ATaille,
+                         std::uint32_t ACode, std::uint32_t ANbOctets, TTamponLecture& ATampon);
     void LancerEcriture(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange, bool AEncadre);
     void TerminerEcriture(TCanal ACanal, std::uint32_t ACode, std::int32_t AIdEchange);
     void FermerCanal(TCanal ACanal, bool AForcer);

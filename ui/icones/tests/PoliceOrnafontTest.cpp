@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainterPath>
 #include <QRawFont>
@@ -105,17 +106,30 @@ TEST_F(PoliceConstruite, LaTableDesNomsPorteLaLicenceEtLesDroits) {
     EXPECT_EQ(famille[0], QStringLiteral("Ornafont"));
 }
 
+// Without the resource there is nothing to add, and the program goes on; a
+// later call, once the resource is there, adds it. Checked in a fresh
+// process (the test program run again for this test alone), since once
+// added the font stays for the process's lifetime and other tests of this
+// program add it.
+TEST(PoliceOrnafont, SansLaRessourceRienPuisAjouteeQuandElleEstLa) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TDonneesRessource donnees;
+            if (!RegistreRessources::Trouver(RT_RCDATA, u"Ornafont", donnees)) std::_Exit(10);
+            const Octets octets(donnees.Vue.begin(), donnees.Vue.end());
+            if (!RegistreRessources::Retirer(RT_RCDATA, u"Ornafont")) std::_Exit(11);
+            if (ChargerPoliceOrnafont()) std::_Exit(12);
+            if (QFontDatabase::families().contains(QStringLiteral("Ornafont"))) std::_Exit(13);
+            RegistreRessources::Inscrire(RT_RCDATA, u"Ornafont", octets);
+            std::_Exit(ChargerPoliceOrnafont() ? 0 : 14);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
 TEST(PoliceOrnafont, ChargeeDepuisLesRessourcesSousSonNomDeFamille) {
-    TDonneesRessource donnees;
-    ASSERT_TRUE(RegistreRessources::Trouver(RT_RCDATA, u"Ornafont", donnees));
-    const std::span<const Octet> octets = donnees.Vue;
-
-    // Without the resource there is nothing to add, and the program goes on.
-    // (Before any success in this process: once added, the font stays.)
-    ASSERT_TRUE(RegistreRessources::Retirer(RT_RCDATA, u"Ornafont"));
-    EXPECT_FALSE(ChargerPoliceOrnafont());
-    RegistreRessources::Inscrire(RT_RCDATA, u"Ornafont", octets);
-
     ASSERT_TRUE(ChargerPoliceOrnafont());
     EXPECT_TRUE(ChargerPoliceOrnafont());  // added once
     QFont police(QStringLiteral("Ornafont"));
