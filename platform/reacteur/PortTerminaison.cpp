@@ -210,6 +210,7 @@ void PortTerminaison::Progresser(int ADescripteur, std::uint32_t AEvenements) {
     if (it == FDescripteurs.end()) return;
     Descripteur& etat = it->second;
     if (AEvenements & (EPOLLIN | EPOLLHUP | EPOLLERR | EPOLLRDHUP)) {
+        etat.Epuise = false;
         AvancerLectures(ADescripteur, etat);
         if (!etat.Acceptations.empty()) AvancerAcceptations(ADescripteur, etat);
     }
@@ -282,6 +283,7 @@ void PortTerminaison::AvancerLectures(int ADescripteur, Descripteur& AEtat) {
             const CodeErreur code = CodeDe(AEtat.Genre, errno);
             Terminer(op.PtrOverlapped, code, 0);
         } else {
+            AEtat.Epuise = n > 0 && static_cast<std::uint32_t>(n) < op.Taille;
             Terminer(op.PtrOverlapped, ERROR_SUCCESS, static_cast<std::uint32_t>(n));
         }
         AEtat.Lectures.pop_front();
@@ -392,8 +394,9 @@ CodeErreur PortTerminaison::Lire(THandle ADescripteur, std::uint8_t* ATampon, st
     if (it == FDescripteurs.end()) return ERROR_INVALID_HANDLE;
     Descripteur& etat = it->second;
     etat.Lectures.push_back({GenreOperation::Lecture, APtrOverlapped, ATampon, ATaille});
-    // Tried at once: most reads find their bytes already there.
-    if (etat.Lectures.size() == 1) AvancerLectures(d, etat);
+    // Tried at once unless the stream was found drained: a read that
+    // follows a full one usually finds more bytes already there.
+    if (etat.Lectures.size() == 1 && !etat.Epuise) AvancerLectures(d, etat);
     MarquerSale(d, etat);
     return ERROR_IO_PENDING;
 }

@@ -135,6 +135,10 @@ private:
         std::size_t PositionReste = 0;
         std::uint32_t Evenements = 0;  // what epoll watches now (0: not registered)
         bool Sale = false;             // what it should watch may have changed
+        // A byte stream's last read found fewer bytes than it had room for:
+        // the next read waits for epoll instead of trying at once (where a
+        // request-answer exchange would find nothing every time).
+        bool Epuise = false;
     };
 
     void Terminer(POverlapped APtrOverlapped, CodeErreur ACode, std::uint32_t ANbOctets);

@@ -11,6 +11,7 @@
 #include "serialisation/formatters/Base64Lignes.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/html/DrawHTML.h"
+#include "ui/html/GlyphesHtml.h"
 
 namespace vx {
 
@@ -435,13 +436,13 @@ void THtmlInLine::ApplyAttribute(StringView AStyleProp, std::uint8_t AAttr, Stri
             if (!AValue.empty()) FOrnaCode = AValue[0];
             break;
         case atOrnaSup:
-            FOrnaSuperPos = String(AValue);
+            FOrnaSuperPos = SuperpositionParNom(AValue);
             break;
         case atOrnaSupTxt:
             FOrnaStateText = String(AValue);
             break;
         case atOrnaSupClr:
-            FOrnaSupClr = String(AValue);
+            FOrnaSupClr = CouleurOrnafontParNom(AValue);
             break;
         default:
             break;

@@ -28,12 +28,28 @@ String Entier(std::int64_t AValeur) {
 
 // ---------------------------------------------------------------- content
 
+namespace {
+
+// The routine bound to a node: a plain call of the document's method.
+template <bool (THtmlDocument::*AMethode)(THtmlContent&, const TRect&, TPosHtml&, int&)>
+bool Routine(THtmlDocument& ADocument, THtmlContent& ANode, const TRect& ARect, TPosHtml& APos,
+             int& AMaxX) {
+    return (ADocument.*AMethode)(ANode, ARect, APos, AMaxX);
+}
+
+}  // namespace
+
+int TailleBornee(double AValeur) {
+    return TronquerTaille(std::clamp(AValeur, -kTailleMaxNoeud, kTailleMaxNoeud));
+}
+
 THtmlContent::THtmlContent() = default;
 
 THtmlContent::~THtmlContent() = default;
 
 void THtmlContent::AjouterEnfant(std::unique_ptr<THtmlContent> AEnfant) {
     THtmlContent* noeud = AEnfant.get();
+    noeud->SetDrawFunc();
     if (FDocument) FDocument->FFlatChildNodes.push_back(noeud);
     FChildNodes.push_back(std::move(AEnfant));
 }
@@ -138,19 +154,19 @@ double THtmlContent::CnvsFontRatio() const {
 }
 
 int THtmlContent::RealSize(int ASize) const {
-    if (!FDocument) return ASize;
-    return TronquerTaille((FDocument->FZoomFactor * ASize));
+    if (!FDocument) return TailleBornee(ASize);
+    return TailleBornee((FDocument->FZoomFactor * ASize));
 }
 
 int THtmlContent::RealDPISize(int ASize) const {
     if (FDocument && FDocument->FCnvsFontRatio != 1.0)
-        return TronquerTaille((ASize * FDocument->FZoomFactor * FDocument->FCnvsFontRatio));
+        return TailleBornee((ASize * FDocument->FZoomFactor * FDocument->FCnvsFontRatio));
     return RealSize(ASize);
 }
 
 int THtmlContent::SizeOrPerCent(int APx, int APerCent, int ABase) const {
     if (APx != 0) return RealSize(APx);
-    if (APerCent != 0) return TronquerTaille((APerCent * static_cast<double>(ABase) / 100));
+    if (APerCent != 0) return TailleBornee((APerCent * static_cast<double>(ABase) / 100));
     return 0;
 }
 
@@ -173,10 +189,10 @@ int THtmlContent::PaddingRight(int AWidth) const {
     return SizeOrPerCent(FPaddingPixels[bRight], FPaddingPerCent.Right, AWidth);
 }
 int THtmlContent::PaddingTop() const {
-    return FPaddingPixels[bTop];
+    return TailleBornee(FPaddingPixels[bTop]);
 }
 int THtmlContent::PaddingBottom() const {
-    return FPaddingPixels[bBottom];
+    return TailleBornee(FPaddingPixels[bBottom]);
 }
 
 int THtmlContent::BorderMaxSize() const {
@@ -196,11 +212,11 @@ TSizeHtml THtmlContent::CalcSize(const TRect& ARect, bool AFill) const {
     if (FWidth > 0)
         r.cx = std::min(RealSize(FWidth), ARect.Largeur());
     else if (FWidthPerCent > 0)
-        r.cx = TronquerTaille((FWidthPerCent / 100.0 * ARect.Largeur()));
+        r.cx = TailleBornee((FWidthPerCent / 100.0 * ARect.Largeur()));
     if (FHeight > 0)
         r.cy = std::min(RealSize(FHeight), ARect.Hauteur());
     else if (FRelativeHCHeight)
-        r.cy = TronquerTaille((FHeightPerCent / 100.0 * RealSize(FRelativeHCHeight->FHeight)));
+        r.cy = TailleBornee((FHeightPerCent / 100.0 * RealSize(FRelativeHCHeight->FHeight)));
     else if (AFill)
         r.cy = ARect.Hauteur();
     if (r.cx != 0)
@@ -216,9 +232,9 @@ int THtmlContent::LineHeight(int ATextHeight, int ASpacing) const {
     if (!bloc) return ATextHeight + ASpacing;
     if (bloc->FLineHeight != 0) return bloc->RealSize(bloc->FLineHeight);
     if (bloc->FLineHPerCent != 0)
-        return TronquerTaille((ATextHeight * static_cast<double>(bloc->FLineHPerCent) / 100));
+        return TailleBornee((ATextHeight * static_cast<double>(bloc->FLineHPerCent) / 100));
     if (bloc->FLineHFactor != 0)
-        return TronquerTaille((bloc->FLineHFactor * (ATextHeight + ASpacing)));
+        return TailleBornee((bloc->FLineHFactor * (ATextHeight + ASpacing)));
     return ATextHeight + ASpacing;
 }
 
@@ -387,6 +403,45 @@ THtmlBlock* THtmlBlock::AddBlockChild(TypeHtmlBlock ABlockType) {
     return r;
 }
 
+void THtmlBlock::SetDrawFunc() {
+    switch (FBlockType) {
+        case hbDiv:
+        case hbP:
+            FDrawFunc = Routine<&THtmlDocument::DrawHbDiv>;
+            break;
+        case hbH1:
+        case hbH2:
+        case hbH3:
+        case hbH4:
+        case hbH5:
+        case hbH6:
+            FDrawFunc = Routine<&THtmlDocument::DrawHbHeading>;
+            break;
+        case hbUl:
+        case hbOl:
+            FDrawFunc = Routine<&THtmlDocument::DrawHbList>;
+            break;
+        case hbLi:
+            FDrawFunc = Routine<&THtmlDocument::DrawHbListItem>;
+            break;
+        case hbBlockquote:
+            FDrawFunc = Routine<&THtmlDocument::DrawHbBlockquote>;
+            break;
+        case hbFieldSet:
+            FDrawFunc = Routine<&THtmlDocument::DrawHbFieldSet>;
+            break;
+        case hbCaption:
+            FDrawFunc = Routine<&THtmlDocument::DrawHbCaption>;
+            break;
+        default:
+            // Tables have their own routine; rows and cells are drawn by
+            // the table, the legend by its fieldset; head, meta, script and
+            // link are not drawn.
+            FDrawFunc = nullptr;
+            break;
+    }
+}
+
 String THtmlBlock::TypeToString() const {
     return NomsBlocsHtml[FBlockType];
 }
@@ -471,6 +526,54 @@ TypeLineInfo THtmlBlock::NextLineInfo() {
 THtmlInLine* THtmlInLine::AddInlineChild(TypeHtmlInLine AInLineType) {
     if (FInLineType == hiTextArea && AInLineType != hiText) return nullptr;
     return THtmlContent::AddInlineChild(AInLineType);
+}
+
+void THtmlInLine::SetDrawFunc() {
+    switch (FInLineType) {
+        case hiText:
+            FDrawFunc = Routine<&THtmlDocument::DrawHiText>;
+            break;
+        case hiBr:
+            FDrawFunc = Routine<&THtmlDocument::DrawHiBr>;
+            break;
+        case hiHr:
+            FDrawFunc = Routine<&THtmlDocument::DrawHiHr>;
+            break;
+        case hiInput:
+        case hiSelect:
+        case hiTextArea:
+        case hiImg:
+        case hiOrnafont:
+            // The controls, images and glyphs have routines of their own.
+            FDrawFunc = nullptr;
+            break;
+        default:
+            FDrawFunc = Routine<&THtmlDocument::DrawHiContainer>;
+            break;
+    }
+}
+
+TypeInfoChar THtmlInLine::GetOrnafontInfoChar(std::uint8_t AState) const {
+    TVerticalAlignment alignement = vaTop;
+    if (FVAlign == vaAlignBottom)
+        alignement = vaBottom;
+    else if (FVAlign == vaAlignCenter)
+        alignement = vaCenter;
+    const TypeOrnafontColor couleur = AState == 0 ? FOrnaSupClr : fcBaseColor;
+    TypeInfoChar info =
+        FOrnaSuperPos != fsNone
+            ? TypeInfoChar::CreateFull(FOrnaCode, FOrnaSuperPos, alignement, couleur, efsNormal)
+            : TypeInfoChar::CreateFullSupText(FOrnaCode, FOrnaStateText, alignement, couleur,
+                                              efsNormal);
+    info.FontColor = FColors[fcsFont];
+    info.BkgColor = AState == 0 ? FColors[fcsBkg] : clNone;
+    return info;
+}
+
+TSizeHtml THtmlInLine::MeasureOrnafontGlyph(const TypeInfoChar& AInfoChar, TSizeHtml ASize) const {
+    // No glyph of the icon font is double-width: the box starts square.
+    if (!FDocument || !FDocument->FHote) return {ASize.cy, ASize.cy};
+    return FDocument->FHote->MesurerGlyphe(AInfoChar, TRect{0, 0, ASize.cy, ASize.cy});
 }
 
 bool THtmlInLine::IsOpened() const {

@@ -23,6 +23,7 @@ namespace vx {
 
 VX_RESOURCESTRING(VXDrawHTML_RS_ErrorNoeudInterdit, u"Ajout noeud interdit !");
 VX_RESOURCESTRING(VXDrawHTML_RS_ErrorDocumentNil, u"Impossible d'affecter un document !");
+VX_RESOURCESTRING(VXDrawHTML_RS_ErrorNullContent, u"Null content !");
 
 class THtmlBlock;
 class THtmlInLine;
@@ -49,6 +50,27 @@ enum TypeDrawOption : std::uint8_t {
     doDoNotEraseBkg
 };
 using TypeDrawOptions = EnsembleEnum<TypeDrawOption>;
+enum TypeDrawError : std::uint8_t { deNotFinished };
+using TypeDrawErrors = EnsembleEnum<TypeDrawError>;
+
+// The largest size of one box (margin, padding, border, width, height, line
+// height) the layout works with, whatever the mark-up says: the sums of a
+// walk as deep as the tree may go stay far inside the range of int.
+inline constexpr double kTailleMaxNoeud = 1 << 20;
+int TailleBornee(double AValeur);
+// Coordinates of a drawing rect are held within this, so that a line added
+// below its bottom still fits in an int.
+inline constexpr int kCoordonneeMaxDessin = 1 << 30;
+// Font sizes are held to this many points.
+inline constexpr int kTaillePoliceMax = 2048;
+
+class THtmlContent;
+// A layout routine of the document: lays the node out in ARect from the pen
+// APos, raising AMaxX to the right edge it reached, and paints it unless
+// the document only measures. False when the content did not fit. A plain
+// function that calls the document's routine.
+using TDrawNodeFunc = bool (*)(THtmlDocument& ADocument, THtmlContent& ANode, const TRect& ARect,
+                               TPosHtml& APos, int& AMaxX);
 enum TypeLineSpacing : std::uint8_t { lsTiny, lsNormal, lsLarge, lsMemo };
 
 class THtmlContent {
@@ -122,7 +144,21 @@ public:
     void* FNodeData = nullptr;
     void* FReserved = nullptr;
 
+    // --- layout (written by each Draw) ---
+    TDrawNodeFunc FDrawFunc = nullptr;
+    TRect FDrawBorderRect;
+    // The state a repaint of this node alone starts from.
+    TPosHtml FBckUpTopLeftPos;
+    TRect FBckUpDrawingRect;
+    int FBckUpLineSize = 0;
+    int FBckUpIncreaseLineInputTop = 0;
+    int FBckUpIncreaseLineInputBottom = 0;
+    TColor FBckUpBrushColor = clNone;
+    bool FBckUpFirstOfTheLine = false;
+
     // --- tree operations ---
+    // Binds FDrawFunc to the document routine of the node's kind.
+    virtual void SetDrawFunc() = 0;
     // Raises "Ajout noeud interdit !" when the node takes no children.
     virtual THtmlInLine* AddInlineChild(TypeHtmlInLine AInLineType);
     void SetParent(THtmlContent* AParent);
@@ -149,7 +185,13 @@ public:
     virtual int LineHeight(int ATextHeight, int ASpacing) const;
     bool IsAligned() const;
     bool IsClipped() const;
-    bool HasBorders() const;
+    virtual bool HasBorders() const;
+
+    // --- borders ---
+    // The rectangles the border is drawn on: the border box of a block, one
+    // box per line of an inline's content.
+    virtual bool GetBorderRects(std::vector<TRect>& ARects) const = 0;
+    virtual void DrawBorders();
 
     // --- colours and texts ---
     TColor ColorBack() const { return FColors[fcsBkg]; }
@@ -203,6 +245,11 @@ public:
     bool FEndingBlock = false;
 
     THtmlBlock* AddBlockChild(TypeHtmlBlock ABlockType);
+    void SetDrawFunc() override;
+    bool GetBorderRects(std::vector<TRect>& ARects) const override;
+    void DrawBorders() override;
+    // Paints the borders after the block's routine (only while painting).
+    bool DrawNodeBorders();
     String TypeToString() const override;
     bool InheritsFontColor() const override { return true; }
     int PaddingLeft(int AWidth) const override;
@@ -246,15 +293,20 @@ public:
     // written in the mark-up is kept whole.
     int FMaxLength = 1024;
     int FInputSize = 0;
-    // The icon-font glyph of an ornafont and its badge. The badge kind and
-    // colour are kept by name until the icon font resolves them.
+    // The icon-font glyph of an ornafont and its badge (a kind, or a text).
     Char FOrnaCode = 0;
-    String FOrnaSuperPos;
-    String FOrnaSupClr;
+    TypeOrnafontSuperposition FOrnaSuperPos = fsNone;
+    TypeOrnafontColor FOrnaSupClr = fcNone;
     String FOrnaStateText;
     bool Over = false;
 
     THtmlInLine* AddInlineChild(TypeHtmlInLine AInLineType) override;
+    void SetDrawFunc() override;
+    bool HasBorders() const override;
+    bool GetBorderRects(std::vector<TRect>& ARects) const override;
+    // Paints the borders after the inline's routine and moves the pen past
+    // them.
+    bool DrawNodeBorders(TPosHtml& APos, int& AMaxX);
     bool IsOpened() const override;
     String TypeToString() const override;
     bool InheritsFontColor() const override;
@@ -276,6 +328,13 @@ public:
     void SetDisabled(bool AValue);
     bool GetDisabled() const;
     String GetClearText() const;
+    // The glyph descriptor of an ornafont (or of an input's icon): its
+    // badge colour and background when AState is 0 (normal), the control's
+    // base colour and no background otherwise (disabled or pressed).
+    TypeInfoChar GetOrnafontInfoChar(std::uint8_t AState) const;
+    // The size the glyph with its badge takes in a box ASize.cy high, as
+    // the host measures it.
+    TSizeHtml MeasureOrnafontGlyph(const TypeInfoChar& AInfoChar, TSizeHtml ASize) const;
     void SetClearText(StringView AText);
 
 private:
@@ -307,6 +366,51 @@ public:
     bool FFirstOfTheLine = false;
     std::function<void(const String&, THtmlContent*)> FOnDecodeClass;
     std::function<void(THtmlDocument*)> FOnDestroy;
+    // Called by a painting Draw once the background is filled.
+    std::function<void(THtmlDocument*, IHoteHtml*, const TRect&)> FOnBackgroundReady;
+
+    // --- layout state of the running Draw ---
+    // The font and text colour in use (what a canvas would hold), the
+    // brush (clNone: clear) and the background under the node.
+    TPoliceHtml FPolice;
+    TColor FCouleurPolice = clBlack;
+    TColor FBrushColor = clNone;
+    TSizeHtml FCurrTxtSize;
+    int FLineSize = 0;
+    int FIncreaseLineInputTop = 0;
+    int FIncreaseLineInputBottom = 0;
+    bool FTextHappened = false;
+    bool FIgnoreSpace = false;
+    bool FSizeOverflow = false;
+    THtmlContent* FCurrContent = nullptr;
+    THtmlContent* FCurrInline = nullptr;
+    THtmlBlock* FCurrentUlOl = nullptr;
+    THtmlBlock* FLastBlock = nullptr;
+    int FLiCounter = 0;
+    int FLiLeftSpace = 0;
+    int FLiIndent = 0;
+    bool FOlSequence = false;
+    TRect FDestRect;
+    int FDefaultCharHeight = 0;
+    int FComponentSpace = 0;
+    int FButtonSpace = 0;
+    int FInputPadding = 0;
+    int FMinInputWidth = 0;
+    int FMinButtonWidth = 0;
+    // Seconds spent in the last Draw.
+    double FDrawingTime = 0;
+
+    // --- page state ---
+    bool FPageBreak = false;
+    int FLastPageY = 0;
+    int FPageIndex = 0;
+    int FPageSize = 0;
+    int FSumTopPages = 0;
+    std::vector<int> FPagesHeights;
+    TypeDrawOptions FMPOptions;
+    int FCurrentCut = 0;
+    std::vector<int> FSuggestedCuts;
+    void ClearPageState();
 
     void Reset();
     void SetHTMLString(StringView AValue);
@@ -320,6 +424,74 @@ public:
     int GetDocMargin() const;
     void SetCouleursAuto(bool AValue);
     String TypeToString() const override { return u"html"; }
+
+    void SetDrawFunc() override { FDrawFunc = nullptr; }
+
+    // Lays the document out in ARect and, unless doCalcSize, paints it
+    // through the host; returns the rect used (ARect's left and top, the
+    // widest line and the last line plus the margin). Content that does not
+    // fit stops the walk with deNotFinished in AErrors.
+    TRect Draw(const TRect& ARect, TypeDrawOptions AOptions, TypeDrawErrors& AErrors);
+    // Repaints one node in place from the state of the last painting Draw.
+    void ReDrawNode(THtmlContent* AHC);
+    // Outlines of blocks and inlines after a painting Draw, for debugging.
+    void ShowDebugBorders(bool ABlocks, bool AInlines);
+    // Writes the source to a file (UTF-8, a line end after the last line).
+    void SaveToFile(const String& AFileName) const;
+    bool IsPainting() const { return !FDrawOptions.Contient(doCalcSize); }
+    bool UseGdiPlus() const { return !FDrawOptions.Contient(doPrintMode); }
+
+    // Drawing primitives of borders and list bullets.
+    void Ellipse(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau,
+                 std::uint8_t AAlpha);
+    void Line(TPosHtml APt1, TPosHtml APt2, const TPlumeHtml& APlume);
+    void Rectangle(const TRect& ARect, const TPlumeHtml& APlume);
+    void RoundRectangle(const TRect& ARect, int ARadius, const TPlumeHtml& APlume);
+    int GetSpacingDPI() const { return RealDPISize(std::max(1, FLineSpacingPx)); }
+
+    // Services of the layout routines.
+    bool DrawChildren(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX,
+                  bool AReDraw);
+    bool NewLine(const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    int GetLineHeight();
+    bool TestOverflow(int ATop, int ABottom, const TRect& ARect);
+    bool TestOverflow(int ATop, int ABottom) { return TestOverflow(ATop, ABottom, FDestRect); }
+    void SelectNodeStyle(THtmlContent& ANode);
+    int GetNodeFontSize(const THtmlContent& ANode) const;
+    static void MoveX(TPosHtml& APos, int AX, int& AMaxX);
+    static void UpdateMaxRight(const TRect& ARect, const TRect& AInner, int AInnerMax, int& AMaxX);
+    bool EnsureLineStart(const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool EndBlockLine(THtmlBlock& ABlock, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    void ResetLineState();
+    void IncreaseLineInput(int ATop, int ABottom);
+    void MarkNotFullyVisible(THtmlContent* ANode);
+    void SetBrushColor(TColor AColor);
+
+    // Block helpers.
+    TRect InitBlockRects(THtmlBlock& ANode, const TRect& ARect, TPosHtml& APos);
+    void CloseBlockRects(THtmlBlock& ANode, const TRect& ARect, const TRect& AInner,
+                         TPosHtml& APos);
+    // Children are measured first when the node has a background: True
+    // then, and doCalcSize is set until PaintNodeBackground. APos is where
+    // the children start.
+    bool MustPaintBackground(const THtmlContent& ANode, TPosHtml APos);
+    void PaintNodeBackground(THtmlBlock& ANode, const TRect& AInner, std::size_t AFirstChild);
+    bool ParagraphBreak(THtmlBlock& ANode, bool AStart, const TRect& ARect, TPosHtml& APos,
+                        int& AMaxX);
+
+    // The node routines.
+    bool DrawHbDiv(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawHbHeading(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawHbBlockquote(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawHbCaption(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawHbFieldSet(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawHbList(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawHbListItem(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawHiText(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawHiBr(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawHiHr(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawHiContainer(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
 
     static bool TestBlockType(const THtmlContent* AHC, TypeHtmlsBlock ATypes);
     static bool TestInLineType(const THtmlContent* AHC, TypeHtmlsInLine ATypes);
@@ -357,6 +529,30 @@ private:
     std::vector<THtmlContent*> FOuverts;
     std::uint64_t FProchainObjet = 1;
 
+    // The walk's state a measure pass or a background repaint starts from
+    // and gives back.
+    struct TEtatMarche {
+        TPosHtml Pos;
+        THtmlBlock* LastBlock;
+        THtmlBlock* CurrentUlOl;
+        THtmlContent* CurrInline;
+        int LiCounter, LiLeftSpace, LiIndent;
+        bool OlSequence;
+        int LineSize, IncreaseTop, IncreaseBottom;
+        bool FirstOfTheLine, IgnoreSpace, TextHappened;
+    };
+    TEtatMarche SauverEtat(TPosHtml APos) const;
+    void RestaurerEtat(const TEtatMarche& AEtat);
+    // One entry per block whose background waits for its content's measure.
+    std::vector<TEtatMarche> FFondsEnAttente;
+
+    // The pieces of a text and the drawing of one of them.
+    bool DrawText(THtmlInLine& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawWord(THtmlInLine& ANode, StringView APiece, const TRect& ARect, TPosHtml& APos,
+                  int& AMaxX, THtmlBlock* AJustify, bool& ANewLineAfter, bool& AStop);
+    void DrawListMarker(THtmlBlock& AItem, const TRect& AInner, int ARight, int ASpace);
+    void StartLayout();
+
     void Vider();
     void RetirerDeLaListe(THtmlContent* ANode);
     THtmlContent* GetLastOpenedNode() const;
@@ -369,5 +565,11 @@ private:
 // The tree as text, one line per node indented by depth: tag, attributes
 // and the resolved style (inheritance applied), for tests and debuggers.
 String DumpArbre(THtmlDocument& ADocument);
+
+// The laid-out tree as text, after a Draw: one line per node indented by
+// depth with its rectangles ("cut" when not fully visible), the line
+// records of aligned blocks, then one line per drawn piece of a text with
+// its rectangle (and its words when the Draw kept them, doViewerMode).
+String DumpDisposition(const THtmlDocument& ADocument);
 
 }  // namespace vx

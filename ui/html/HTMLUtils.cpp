@@ -11,6 +11,7 @@
 #include "foundation/text/Format.h"
 #include "foundation/text/Normalisation.h"
 #include "serialisation/formatters/Base64Lignes.h"
+#include "ui/html/GlyphesHtml.h"
 
 namespace vx {
 
@@ -377,24 +378,25 @@ String OctetsVersBaliseImg(const Octets& AOctets, std::uint8_t AFormat, const TR
                            ATitle, AId);
 }
 
-String AttributsOrnafont(const TInfoGlypheHtml& AInfoChar, StringView ATitle, int AFontSizePt,
+String AttributsOrnafont(const TypeInfoChar& AInfoChar, StringView ATitle, int AFontSizePt,
                          StringView AStyle) {
     String r;
     if (!ATitle.empty()) r += u"title=\"" + EncoderTitreHTML(ATitle) + u"\" ";
-    if (!AInfoChar.TexteSuperposition.empty())
-        r += u"ornasuptxt=\"" + AInfoChar.TexteSuperposition + u"\" ";
-    else if (!AInfoChar.Superposition.empty())
-        r += u"ornasup=\"" + AInfoChar.Superposition + u"\" ";
-    if (!AInfoChar.CouleurBadge.empty()) r += u"ornasupclr=\"" + AInfoChar.CouleurBadge + u"\" ";
+    if (!AInfoChar.SuperpositionText().empty())
+        r += u"ornasuptxt=\"" + AInfoChar.SuperpositionText() + u"\" ";
+    else if (AInfoChar.Superposition() != fsNone)
+        r += u"ornasup=\"" + String(NomsSuperpositionsOrnafont[AInfoChar.Superposition()]) + u"\" ";
+    if (AInfoChar.SuperposClr != fcNone)
+        r += u"ornasupclr=\"" + String(NomsCouleursOrnafont[AInfoChar.SuperposClr]) + u"\" ";
     r += u"ornacode=\"";
-    r += AInfoChar.Code;
+    r += AInfoChar.CodeChar();
     r += u"\" style=\"";
     if (AFontSizePt != 0) r += u"font-size: " + Entier(AFontSizePt) + u"pt;";
     if (AInfoChar.FontColor != clNone)
         r += u"color: " + CouleurVersCSS(AInfoChar.FontColor) + u"; ";
-    if (AInfoChar.AlignementBadge == vaAlignBottom)
+    if (AInfoChar.SupVAlign() == vaBottom)
         r += u"vertical-align: bottom;";
-    else if (AInfoChar.AlignementBadge == vaAlignCenter)
+    else if (AInfoChar.SupVAlign() == vaCenter)
         r += u"vertical-align: center;";
     if (AInfoChar.BkgColor != clNone)
         r += u"background-color: " + CouleurVersCSS(AInfoChar.BkgColor) + u";";
@@ -403,7 +405,7 @@ String AttributsOrnafont(const TInfoGlypheHtml& AInfoChar, StringView ATitle, in
     return r;
 }
 
-String BaliseOrnafont(const TInfoGlypheHtml& AInfoChar, StringView ATitle, int AFontSizePt,
+String BaliseOrnafont(const TypeInfoChar& AInfoChar, StringView ATitle, int AFontSizePt,
                       StringView AStyle, StringView AAttributes) {
     return u"<ornafont " + AttributsOrnafont(AInfoChar, ATitle, AFontSizePt, AStyle) + u" " +
            String(AAttributes) + u"/>";
@@ -411,10 +413,8 @@ String BaliseOrnafont(const TInfoGlypheHtml& AInfoChar, StringView ATitle, int A
 
 String BaliseOrnafontSimple(Char ACode, TColor AColor, StringView ATitle, int AFontSizePt,
                             StringView AStyle) {
-    TInfoGlypheHtml info;
-    info.Code = ACode;
-    info.FontColor = AColor;
-    return BaliseOrnafont(info, ATitle, AFontSizePt, AStyle, u"");
+    return BaliseOrnafont(TypeInfoChar::CreateBasic(ACode, AColor, efsNormal, rNormal), ATitle,
+                          AFontSizePt, AStyle, u"");
 }
 
 String RetirerBalises(StringView AText, std::initializer_list<StringView> ATags,

@@ -13,6 +13,7 @@
 #include "foundation/core/Exception.h"
 #include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
+#include "ui/icones/InfoChar.h"
 #include "ui/window/Couleurs.h"
 #include "ui/window/Plume.h"
 #include "ui/window/Police.h"
@@ -344,22 +345,9 @@ String BaliseImgBase64(StringView ABase64, std::uint8_t AFormat, const TRect& AM
 String OctetsVersBaliseImg(const Octets& AOctets, std::uint8_t AFormat, const TRect& AMargins,
                            StringView ATitle, StringView AId);
 
-// An icon-font glyph as the mark-up writes it: its code, its badge (kind
-// and colour by their names in the icon font, empty for the first value:
-// no badge, no colour), the badge's text and alignment, and its colours.
-struct TInfoGlypheHtml {
-    Char Code = 0;
-    String Superposition;
-    String TexteSuperposition;
-    String CouleurBadge;
-    TypeVAlignment AlignementBadge = vaAlignTop;
-    TColor FontColor = clNone;
-    TColor BkgColor = clNone;
-};
-
-String AttributsOrnafont(const TInfoGlypheHtml& AInfoChar, StringView ATitle, int AFontSizePt,
+String AttributsOrnafont(const TypeInfoChar& AInfoChar, StringView ATitle, int AFontSizePt,
                          StringView AStyle);
-String BaliseOrnafont(const TInfoGlypheHtml& AInfoChar, StringView ATitle, int AFontSizePt,
+String BaliseOrnafont(const TypeInfoChar& AInfoChar, StringView ATitle, int AFontSizePt,
                       StringView AStyle, StringView AAttributes);
 String BaliseOrnafontSimple(Char ACode, TColor AColor, StringView ATitle, int AFontSizePt,
                             StringView AStyle);

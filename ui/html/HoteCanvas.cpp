@@ -1,13 +1,19 @@
 #include "ui/html/HoteCanvas.h"
 
 #include <QImage>
+#include <cstdio>
 #include <span>
 
 #include "foundation/core/Exception.h"
+#include "foundation/text/Utf.h"
+#include "ui/drawing/etats/FonctionsDessin.h"
+#include "ui/drawing/etats/GdiPlus.h"
 #include "ui/drawing/images/CacheImages.h"
+#include "ui/icones/DessinOrnafont.h"
 #include "ui/window/Canvas.h"
 #include "ui/window/DecodageImage.h"
 #include "ui/window/ErreursGraphiques.h"
+#include "ui/window/TexteGdi.h"
 
 namespace vx {
 
@@ -33,6 +39,69 @@ public:
 private:
     TGraphic* FGraphic;
 };
+
+void ChoisirPolice(TFont& AFont, const TPoliceHtml& APolice) {
+    AFont.SetName(APolice.Nom);
+    if (APolice.EnPixels)
+        AFont.SetHeight(-APolice.Taille);
+    else
+        AFont.SetSize(APolice.Taille);
+    AFont.SetStyle(APolice.Styles);
+}
+
+// The canvas's pen, brush and font, put back when the call ends.
+class TEtatSauve {
+public:
+    explicit TEtatSauve(TCanvas& ACanvas) : FCanvas(ACanvas) { FCanvas.SaveDC(); }
+    ~TEtatSauve() { FCanvas.RestoreDC(); }
+    TEtatSauve(const TEtatSauve&) = delete;
+    TEtatSauve& operator=(const TEtatSauve&) = delete;
+
+private:
+    TCanvas& FCanvas;
+};
+
+void ChoisirPlume(TCanvas& ACanvas, const TPlumeHtml& APlume) {
+    ACanvas.Pen.Color = APlume.Couleur;
+    ACanvas.Pen.Width = std::max(1, APlume.Largeur);
+    ACanvas.Pen.Style = APlume.Style;
+}
+
+void ChoisirPinceau(TCanvas& ACanvas, TColor APinceau) {
+    if (APinceau == clNone) {
+        ACanvas.Brush.Style = bsClear;
+    } else {
+        ACanvas.Brush.Style = bsSolid;
+        ACanvas.Brush.Color = APinceau;
+    }
+}
+
+// "#RRGGBB", or "none".
+std::string CouleurTexte(TColor ACouleur) {
+    if (ACouleur == clNone) return "none";
+    const std::uint32_t c = ColorToRGB(ACouleur).Valeur();
+    char texte[8];
+    std::snprintf(texte, sizeof texte, "#%02X%02X%02X", static_cast<unsigned>(c & 0xFF),
+                  static_cast<unsigned>((c >> 8) & 0xFF), static_cast<unsigned>((c >> 16) & 0xFF));
+    return texte;
+}
+
+std::string PlumeTexte(const TPlumeHtml& APlume) {
+    static constexpr const char* kStyles[] = {"solid", "dash",   "dot",  "dashdot",  "dashdotdot",
+                                              "clear", "inside", "user", "alternate"};
+    return std::to_string(APlume.Largeur) + " " + kStyles[APlume.Style] + " " +
+           CouleurTexte(APlume.Couleur);
+}
+
+std::string Entiers(std::initializer_list<int> AValeurs) {
+    std::string r = "(";
+    for (const int v : AValeurs) r += (r.size() > 1 ? "," : "") + std::to_string(v);
+    return r + ")";
+}
+
+std::string RectTexte(const TRect& R) {
+    return Entiers({R.Left, R.Top, R.Right, R.Bottom});
+}
 
 }  // namespace
 
@@ -66,19 +135,151 @@ int THoteCanvas::PixelsParPouce() const {
 
 TSizeHtml THoteCanvas::MesurerTexte(StringView ATexte, const TPoliceHtml& APolice) {
     const TFont sauve = FCanvas.Font;
-    FCanvas.Font.SetName(APolice.Nom);
-    if (APolice.EnPixels)
-        FCanvas.Font.SetHeight(-APolice.Taille);
-    else
-        FCanvas.Font.SetSize(APolice.Taille);
-    FCanvas.Font.SetStyle(APolice.Styles);
+    ChoisirPolice(FCanvas.Font, APolice);
     const TSizeHtml r{FCanvas.TextWidth(ATexte), FCanvas.TextHeight(ATexte)};
     FCanvas.Font = sauve;
     return r;
 }
 
+int THoteCanvas::InterligneInterne(const TPoliceHtml& APolice) {
+    const TFont sauve = FCanvas.Font;
+    ChoisirPolice(FCanvas.Font, APolice);
+    const int r = FCanvas.InterligneInterne();
+    FCanvas.Font = sauve;
+    return r;
+}
+
+TSizeHtml THoteCanvas::MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZone) {
+    const TRect r = DessinerSuperposition(FCanvas, AZone, AInfo);
+    return {r.Largeur(), r.Hauteur()};
+}
+
+void THoteCanvas::DessinerTexte(const TRect& ARect, StringView ATexte, const TPoliceHtml& APolice,
+                                TColor ACouleur, bool AEllipse) {
+    const TEtatSauve etat(FCanvas);
+    ChoisirPolice(FCanvas.Font, APolice);
+    FCanvas.Font.SetColor(ACouleur);
+    FCanvas.Brush.Style = bsClear;
+    FCanvas.FondOpaque = false;
+    TRect r = ARect;
+    const bool coupe = AEllipse && FCanvas.TextWidth(ATexte) > ARect.Largeur();
+    FCanvas.DrawText(ATexte, r,
+                     DT_NOPREFIX | DT_SINGLELINE | (coupe ? DT_WORD_ELLIPSIS : DT_NOCLIP));
+}
+
+void THoteCanvas::RemplirRect(const TRect& ARect, TColor ACouleur) {
+    const TEtatSauve etat(FCanvas);
+    ChoisirPinceau(FCanvas, ACouleur);
+    FCanvas.FillRect(ARect);
+}
+
+void THoteCanvas::Cadre(const TRect& ARect, TColor ACouleur) {
+    const TEtatSauve etat(FCanvas);
+    ChoisirPinceau(FCanvas, ACouleur);
+    FCanvas.FrameRect(ARect);
+}
+
+void THoteCanvas::Rectangle(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau) {
+    const TEtatSauve etat(FCanvas);
+    ChoisirPlume(FCanvas, APlume);
+    ChoisirPinceau(FCanvas, APinceau);
+    FCanvas.Rectangle(ARect);
+}
+
+void THoteCanvas::RectangleArrondi(const TRect& ARect, int ARayon, const TPlumeHtml& APlume,
+                                   bool ALisse) {
+    const TEtatSauve etat(FCanvas);
+    ChoisirPlume(FCanvas, APlume);
+    FCanvas.Brush.Style = bsClear;
+    // The same radius on screen and on paper: the smooth path is given the
+    // node's radius too.
+    if (ALisse)
+        DessinerRectangleArrondi(FCanvas, ARect, 0, ARayon);
+    else
+        FCanvas.RoundRect(ARect, ARayon, ARayon);
+}
+
+void THoteCanvas::Ligne(TPosHtml ADebut, TPosHtml AFin, const TPlumeHtml& APlume, bool ALisse) {
+    const TEtatSauve etat(FCanvas);
+    ChoisirPlume(FCanvas, APlume);
+    if (ALisse) {
+        TGPGraphics graphics = CreerGraphicsLisse(FCanvas);
+        GPLigne(graphics, FCanvas, {ADebut.X, ADebut.Y}, {AFin.X, AFin.Y});
+    } else {
+        FCanvas.MoveTo(ADebut.X, ADebut.Y);
+        FCanvas.LineTo(AFin.X, AFin.Y);
+    }
+}
+
+void THoteCanvas::Ellipse(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau,
+                          std::uint8_t AAlpha, bool ALisse) {
+    const TEtatSauve etat(FCanvas);
+    ChoisirPlume(FCanvas, APlume);
+    ChoisirPinceau(FCanvas, APinceau);
+    if (ALisse) {
+        TGPGraphics graphics = CreerGraphicsLisse(FCanvas);
+        if (APinceau != clNone) GPEllipseRemplie(graphics, FCanvas, ARect, AAlpha, kHachurePleine);
+        if (APlume.Style != psClear) GPEllipse(graphics, FCanvas, ARect);
+    } else {
+        FCanvas.Ellipse(ARect);
+    }
+}
+
+void THoteCanvas::Marque(int X, int Y, int ATaille, TypeMarqueHtml AGenre, TColor APlume,
+                         TColor APinceau) {
+    const TEtatSauve etat(FCanvas);
+    DrawTick(FCanvas, X, Y, ATaille, AGenre == mhTiret ? tkDash : tkArrow, APlume, APinceau);
+}
+
 TSizeHtml THoteMetriquesFixes::MesurerTexte(StringView ATexte, const TPoliceHtml&) {
     return {FMetriques.Largeur(ATexte), FMetriques.Hauteur()};
+}
+
+void THoteMetriquesFixes::DessinerTexte(const TRect& ARect, StringView ATexte, const TPoliceHtml&,
+                                        TColor ACouleur, bool AEllipse) {
+    FDessins.push_back("Texte" + Entiers({ARect.Left, ARect.Top}) + " \"" + Utf16VersUtf8(ATexte) +
+                       "\" " + CouleurTexte(ACouleur) +
+                       (AEllipse && FMetriques.Largeur(ATexte) > ARect.Largeur()
+                            ? " ellipsis " + std::to_string(ARect.Right)
+                            : ""));
+}
+
+void THoteMetriquesFixes::RemplirRect(const TRect& ARect, TColor ACouleur) {
+    FDessins.push_back("Remplir" + RectTexte(ARect) + " " + CouleurTexte(ACouleur));
+}
+
+void THoteMetriquesFixes::Cadre(const TRect& ARect, TColor ACouleur) {
+    FDessins.push_back("Cadre" + RectTexte(ARect) + " " + CouleurTexte(ACouleur));
+}
+
+void THoteMetriquesFixes::Rectangle(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau) {
+    FDessins.push_back("Rectangle" + RectTexte(ARect) + " " + PlumeTexte(APlume) + " " +
+                       CouleurTexte(APinceau));
+}
+
+void THoteMetriquesFixes::RectangleArrondi(const TRect& ARect, int ARayon, const TPlumeHtml& APlume,
+                                           bool) {
+    FDessins.push_back("RectangleArrondi" +
+                       Entiers({ARect.Left, ARect.Top, ARect.Right, ARect.Bottom, ARayon}) + " " +
+                       PlumeTexte(APlume));
+}
+
+void THoteMetriquesFixes::Ligne(TPosHtml ADebut, TPosHtml AFin, const TPlumeHtml& APlume, bool) {
+    FDessins.push_back("Ligne" + Entiers({ADebut.X, ADebut.Y, AFin.X, AFin.Y}) + " " +
+                       PlumeTexte(APlume));
+}
+
+void THoteMetriquesFixes::Ellipse(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau,
+                                  std::uint8_t, bool) {
+    FDessins.push_back("Ellipse" + RectTexte(ARect) + " " + PlumeTexte(APlume) + " " +
+                       CouleurTexte(APinceau));
+}
+
+void THoteMetriquesFixes::Marque(int X, int Y, int ATaille, TypeMarqueHtml AGenre, TColor APlume,
+                                 TColor APinceau) {
+    FDessins.push_back(std::string(AGenre == mhTiret ? "Tiret" : "Fleche") +
+                       Entiers({X, Y, ATaille}) + " " + CouleurTexte(APlume) + " " +
+                       CouleurTexte(APinceau));
 }
 
 }  // namespace vx

@@ -5,6 +5,8 @@
 // layer's capped decoder and find program pictures in the image cache.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/html/HoteHtml.h"
 #include "ui/window/MetriquesFixes.h"
@@ -20,23 +22,62 @@ public:
     std::unique_ptr<TImageHtml> ImageRessource(StringView ANom) override;
 };
 
+// Draws with the canvas's own primitives; anti-aliased calls go through
+// the smooth family of the drawing kit. The canvas's pen, brush and font
+// are left as they were after each call.
 class THoteCanvas : public THoteImagesFenetre {
 public:
     explicit THoteCanvas(TCanvas& ACanvas) : FCanvas(ACanvas) {}
     int PixelsParPouce() const override;
     TSizeHtml MesurerTexte(StringView ATexte, const TPoliceHtml& APolice) override;
+    int InterligneInterne(const TPoliceHtml& APolice) override;
+    TSizeHtml MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZone) override;
+    void DessinerTexte(const TRect& ARect, StringView ATexte, const TPoliceHtml& APolice,
+                       TColor ACouleur, bool AEllipse) override;
+    void RemplirRect(const TRect& ARect, TColor ACouleur) override;
+    void Cadre(const TRect& ARect, TColor ACouleur) override;
+    void Rectangle(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau) override;
+    void RectangleArrondi(const TRect& ARect, int ARayon, const TPlumeHtml& APlume,
+                          bool ALisse) override;
+    void Ligne(TPosHtml ADebut, TPosHtml AFin, const TPlumeHtml& APlume, bool ALisse) override;
+    void Ellipse(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau, std::uint8_t AAlpha,
+                 bool ALisse) override;
+    void Marque(int X, int Y, int ATaille, TypeMarqueHtml AGenre, TColor APlume,
+                TColor APinceau) override;
 
 private:
     TCanvas& FCanvas;
 };
 
+// Every text is measured with the fixed metrics whatever its font, and
+// each drawing call is written down in FDessins, in order, as
+// "Nom(integers...)" with the pen "width style #RRGGBB" and the fill, or
+// the text in quotes: tests compare them.
 class THoteMetriquesFixes : public THoteImagesFenetre {
 public:
     explicit THoteMetriquesFixes(int APixelsParPouce = 96) : FPixelsParPouce(APixelsParPouce) {}
     int PixelsParPouce() const override { return FPixelsParPouce; }
     TSizeHtml MesurerTexte(StringView ATexte, const TPoliceHtml& APolice) override;
+    int InterligneInterne(const TPoliceHtml&) override { return FMetriques.Interligne; }
+    // A glyph fills the square at the zone's left; a badge sits inside it.
+    TSizeHtml MesurerGlyphe(const TypeInfoChar&, const TRect& AZone) override {
+        return {AZone.Hauteur(), AZone.Hauteur()};
+    }
+    void DessinerTexte(const TRect& ARect, StringView ATexte, const TPoliceHtml& APolice,
+                       TColor ACouleur, bool AEllipse) override;
+    void RemplirRect(const TRect& ARect, TColor ACouleur) override;
+    void Cadre(const TRect& ARect, TColor ACouleur) override;
+    void Rectangle(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau) override;
+    void RectangleArrondi(const TRect& ARect, int ARayon, const TPlumeHtml& APlume,
+                          bool ALisse) override;
+    void Ligne(TPosHtml ADebut, TPosHtml AFin, const TPlumeHtml& APlume, bool ALisse) override;
+    void Ellipse(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau, std::uint8_t AAlpha,
+                 bool ALisse) override;
+    void Marque(int X, int Y, int ATaille, TypeMarqueHtml AGenre, TColor APlume,
+                TColor APinceau) override;
 
     TMetriquesFixes FMetriques;
+    std::vector<std::string> FDessins;
 
 private:
     int FPixelsParPouce;

@@ -29,6 +29,17 @@ public:
     virtual int Hauteur() const = 0;
 };
 
+// A pen: colour, width in pixels and style; psClear draws no outline.
+struct TPlumeHtml {
+    TColor Couleur = clBlack;
+    int Largeur = 1;
+    TPenStyle Style = psSolid;
+};
+
+// The list markers drawn as small figures: a short bar and a block arrow
+// pointing right.
+enum TypeMarqueHtml : std::uint8_t { mhTiret, mhFleche };
+
 class IHoteHtml {
 public:
     virtual ~IHoteHtml() = default;
@@ -44,6 +55,38 @@ public:
                                                      TypeFormatImageHtml AFormat) = 0;
     // A picture of the program's resources by name, or nothing. Never raises.
     virtual std::unique_ptr<TImageHtml> ImageRessource(StringView ANom) = 0;
+    // Pixels of the font's cell above its ascent of capitals (the internal
+    // leading): sup and sub text is moved by it.
+    virtual int InterligneInterne(const TPoliceHtml& APolice) = 0;
+    // The box an icon-font glyph and its badge take when laid out in AZone
+    // from its top-left.
+    virtual TSizeHtml MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZone) = 0;
+
+    // Drawing, called only while the engine paints. Rectangles exclude
+    // their right and bottom edges. ALisse asks for anti-aliasing (screens);
+    // printing draws plain.
+    //
+    // A text from ARect's top-left, on a clear background, not clipped;
+    // when AEllipse is set and the text is wider than ARect, it is cut with
+    // an ellipsis inside ARect.
+    virtual void DessinerTexte(const TRect& ARect, StringView ATexte, const TPoliceHtml& APolice,
+                               TColor ACouleur, bool AEllipse) = 0;
+    virtual void RemplirRect(const TRect& ARect, TColor ACouleur) = 0;
+    // A one-pixel frame inside ARect.
+    virtual void Cadre(const TRect& ARect, TColor ACouleur) = 0;
+    // Outlined with APlume and filled with APinceau (clNone: not filled).
+    virtual void Rectangle(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau) = 0;
+    virtual void RectangleArrondi(const TRect& ARect, int ARayon, const TPlumeHtml& APlume,
+                                  bool ALisse) = 0;
+    virtual void Ligne(TPosHtml ADebut, TPosHtml AFin, const TPlumeHtml& APlume, bool ALisse) = 0;
+    // Filled with APinceau at AAlpha (0 opaque) unless clNone, then
+    // outlined unless the pen is clear.
+    virtual void Ellipse(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau,
+                         std::uint8_t AAlpha, bool ALisse) = 0;
+    // A marker of ATaille pixels at (X, Y): the bar's left end on its
+    // middle line, the arrow's top-left.
+    virtual void Marque(int X, int Y, int ATaille, TypeMarqueHtml AGenre, TColor APlume,
+                        TColor APinceau) = 0;
 };
 
 }  // namespace vx

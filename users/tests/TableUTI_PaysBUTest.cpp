@@ -111,28 +111,28 @@ TEST_F(PaysBUTest, LIdentNeSeModifiePas) {
     EXPECT_EQ(FPays->GetIdentDeNumero(n), 1u);
 }
 
-// A country that a record points to stays until nothing points to it.
-TEST_F(PaysBUTest, UnPaysReferenceNeSeSupprimePas) {
-    TObjetTenu<TXiHabitantsEssai> habitants;
-    habitants->DeclarerReferences(u"NumeroPays", FPays.get(), true);
-    const std::uint32_t france = Creer(Pays(u"FR", u"France", u"Française"));
-    TypeHabitantEssai h;
-    h.Nom = u"Dupont";
-    h.NumeroPays = france;
-    const std::uint32_t dupont = habitants->CreerArticleCS(h);
+// A country that a user points to stays until no user points to it.
+TEST_F(TestTablesUTI, UnPaysReferenceParUnUtilisateurNeSeSupprimePas) {
+    TTablesUTIEssai t;
+    TypePaysBU france = Pays(u"FR", u"France", u"Française");
+    const std::uint32_t numeroFrance = t.Pays->CreerArticleCS(france);
+    const std::uint32_t dupont = t.CreerUtilisateur(u"Dupont", u"Jean", u"jdupont");
+    TypeUtilisateur u;
+    t.Utilisateurs->LireExistant(dupont, u);
+    u.NumeroPays = numeroFrance;
+    t.Utilisateurs->ModifierArticleCS(dupont, u);
 
     AttendreErreur<EExceptionReferencementArticleSurSuppression>(
         [&] {
-            FPays->SupprimerArticlesCS({&france, 1});
+            t.Pays->SupprimerArticlesCS({&numeroFrance, 1});
         },
         u"Tentative de suppression d'un article référencé");
-    EXPECT_TRUE(FPays->ArticleExiste(france));
+    EXPECT_TRUE(t.Pays->ArticleExiste(numeroFrance));
 
-    habitants->LireExistant(dupont, h);
-    h.NumeroPays = 0;
-    habitants->ModifierArticleCS(dupont, h);
-    FPays->SupprimerArticlesCS({&france, 1});
-    EXPECT_FALSE(FPays->ArticleExiste(france));
+    u.NumeroPays = 0;
+    t.Utilisateurs->ModifierArticleCS(dupont, u);
+    t.Pays->SupprimerArticlesCS({&numeroFrance, 1});
+    EXPECT_FALSE(t.Pays->ArticleExiste(numeroFrance));
 }
 
 }  // namespace

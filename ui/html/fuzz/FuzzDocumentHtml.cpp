@@ -3,9 +3,12 @@
 //
 // Input: one byte of options (bit 0: the text is UTF-16 code units, else
 // UTF-8; bits 1-2: the target's resolution; bit 3: the text is also
-// appended to a first document), then the text. The parse must never
-// raise; every node must be in the tree once and in the flat list once,
-// belong to the document, and style and dump without raising.
+// appended to a first document; bit 4: the layout only measures), then the text. The parse must
+// never raise; every node must be in the tree once and in the flat list once, belong to the
+// document, and style and dump without raising. The document is then laid
+// out at one width with the fixed-metrics host: nothing raises, the rect
+// used starts where the drawing rect does, and a second draw at the same
+// width (which reuses the measured lines) places every node as the first.
 
 #include <QGuiApplication>
 #include <cstddef>
@@ -82,5 +85,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
         document.PrepareDocument();
     }
     VerifierArbre(document);
+
+    const vx::TRect zone{0, 0, 300, 1'000'000};
+    const vx::TypeDrawOptions dessin = (options & 16) ? vx::TypeDrawOptions{vx::doCalcSize}
+                                                      : vx::TypeDrawOptions{vx::doViewerMode};
+    vx::TypeDrawErrors erreurs;
+    const vx::TRect utilise = document.Draw(zone, dessin, erreurs);
+    Verifier(utilise.Left == zone.Left && utilise.Top == zone.Top);
+    Verifier(utilise.Bottom >= zone.Top);
+    const vx::String premiere = vx::DumpDisposition(document);
+    vx::TypeDrawErrors encore;
+    Verifier(document.Draw(zone, dessin, encore) == utilise);
+    Verifier(vx::DumpDisposition(document) == premiere);
     return 0;
 }

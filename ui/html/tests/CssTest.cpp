@@ -3,6 +3,7 @@
 #include "foundation/text/ChainesBase.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/html/DrawHTML.h"
+#include "ui/html/GlyphesHtml.h"
 #include "ui/html/HoteCanvas.h"
 
 namespace vx {
@@ -145,11 +146,7 @@ namespace vx {
 namespace {
 
 TEST(CssHtml, GlyphTagsReadBack) {
-    VXHTMLUtils::TInfoGlypheHtml info;
-    info.Code = u'\uE901';
-    info.Superposition = u"fsCheckAll";
-    info.CouleurBadge = u"fcRed";
-    info.AlignementBadge = vaAlignBottom;
+    TypeInfoChar info = TypeInfoChar::CreateFull(u'\uE901', fsCheckAll, vaBottom, fcRed, efsNormal);
     info.FontColor = clRed;
     info.BkgColor = clYellow;
     const String balise =
@@ -158,8 +155,11 @@ TEST(CssHtml, GlyphTagsReadBack) {
               u"<ornafont title=\"a&lt;b\" ornasup=\"fsCheckAll\" ornasupclr=\"fcRed\" "
               u"ornacode=\"\uE901\" style=\"font-size: 12pt;color: Red; vertical-align: bottom;"
               u"background-color: Yellow;margin: 1px;\" id=\"g\"/>");
-    info.TexteSuperposition = u"3";
-    EXPECT_EQ(VXHTMLUtils::AttributsOrnafont(info, u"", 0, u""),
+    TypeInfoChar texte =
+        TypeInfoChar::CreateFullSupText(u'\uE901', u"3", vaBottom, fcRed, efsNormal);
+    texte.FontColor = clRed;
+    texte.BkgColor = clYellow;
+    EXPECT_EQ(VXHTMLUtils::AttributsOrnafont(texte, u"", 0, u""),
               u"ornasuptxt=\"3\" ornasupclr=\"fcRed\" ornacode=\"\uE901\" style=\"color: Red; "
               u"vertical-align: bottom;background-color: Yellow;\"");
     EXPECT_EQ(VXHTMLUtils::BaliseOrnafontSimple(u'x', clNone, u"", 0, u""),
@@ -170,8 +170,8 @@ TEST(CssHtml, GlyphTagsReadBack) {
     ASSERT_TRUE(d.PrepareDocument());
     auto& glyphe = dynamic_cast<THtmlInLine&>(*d.FFlatChildNodes.at(0));
     EXPECT_EQ(glyphe.FOrnaCode, u'\uE901');
-    EXPECT_EQ(glyphe.FOrnaSuperPos, u"fsCheckAll");
-    EXPECT_EQ(glyphe.FOrnaSupClr, u"fcRed");
+    EXPECT_EQ(glyphe.FOrnaSuperPos, fsCheckAll);
+    EXPECT_EQ(glyphe.FOrnaSupClr, fcRed);
     EXPECT_EQ(glyphe.GetTitle(), u"a<b");
     EXPECT_EQ(glyphe.FId, u"g");
     EXPECT_EQ(glyphe.FftSize, 12);
@@ -179,6 +179,28 @@ TEST(CssHtml, GlyphTagsReadBack) {
     EXPECT_EQ(glyphe.FColors[fcsBkg], clYellow);
     EXPECT_EQ(glyphe.FVAlign, vaAlignBottom);
     EXPECT_EQ(glyphe.FMarginPixels[bTop], 1);
+
+    // The node gives back the descriptor it was written from; a control in
+    // another state takes the base colour and no background.
+    EXPECT_EQ(glyphe.GetOrnafontInfoChar(0), info);
+    EXPECT_EQ(glyphe.GetOrnafontInfoChar(0).BkgColor, clYellow);
+    const TypeInfoChar etat = glyphe.GetOrnafontInfoChar(1);
+    EXPECT_EQ(etat.SuperposClr, fcBaseColor);
+    EXPECT_EQ(etat.BkgColor, clNone);
+    EXPECT_EQ(etat.FontColor, clRed);
+}
+
+TEST(CssHtml, UnknownBadgeNamesGiveNoBadge) {
+    THtmlDocument d;
+    d.SetHTMLString(u"<ornafont ornacode=\"x\" ornasup=\"fsNothing\" ornasupclr=\"red\"/>");
+    ASSERT_TRUE(d.PrepareDocument());
+    auto& glyphe = dynamic_cast<THtmlInLine&>(*d.FFlatChildNodes.at(0));
+    EXPECT_EQ(glyphe.FOrnaSuperPos, fsNone);
+    EXPECT_EQ(glyphe.FOrnaSupClr, fcNone);
+    // Every name reads back to its own value.
+    for (std::size_t i = 0; i < NomsSuperpositionsOrnafont.size(); ++i)
+        EXPECT_EQ(SuperpositionParNom(NomsSuperpositionsOrnafont[i]), i);
+    EXPECT_EQ(CouleurOrnafontParNom(u"fcBaseColor"), fcBaseColor);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/services/ServicesApplication.h"
 #include "foundation/text/Utf.h"
-#include "ui/window/fiches/OrdreFenetres.h"
 #include "ui/window/messages/Application.h"
 
 namespace vx {
@@ -184,13 +183,29 @@ void TBoucleQt::Poster(std::function<void()> ATache) {
     if (FDispatcher) FDispatcher->wakeUp();
 }
 
+namespace {
+
+TDesactivationFenetres& DesactivationFenetres() {
+    static TDesactivationFenetres desactivation;
+    return desactivation;
+}
+
+}  // namespace
+
+TDesactivationFenetres DefinirDesactivationFenetres(TDesactivationFenetres ADesactivation) {
+    return std::exchange(DesactivationFenetres(), std::move(ADesactivation));
+}
+
 void* TBoucleQt::DesactiverFenetres() {
-    return new TFenetresDesactivees(vx::DesactiverFenetres(nullptr));
+    const TDesactivationFenetres desactivation = DesactivationFenetres();
+    if (!desactivation) return nullptr;
+    return new std::function<void()>(desactivation());
 }
 
 void TBoucleQt::ReactiverFenetres(void* AFenetres) {
-    std::unique_ptr<TFenetresDesactivees> fenetres(static_cast<TFenetresDesactivees*>(AFenetres));
-    if (fenetres) vx::ReactiverFenetres(*fenetres);
+    std::unique_ptr<std::function<void()>> reactiver(
+        static_cast<std::function<void()>*>(AFenetres));
+    if (reactiver && *reactiver) (*reactiver)();
 }
 
 void TBoucleQt::DefinirTraitementException(TTraitementException ATraitement) {

@@ -63,8 +63,9 @@ public:
     bool EstTermine() override { return FTermine.load(std::memory_order_acquire); }
     void Reveiller() override;
     void Poster(std::function<void()> ATache) override;
-    // The live forms, disabled for a modal wait; those still alive are
-    // enabled again.
+    // The application's windows disabled for a modal wait, through the
+    // disabling registered with DefinirDesactivationFenetres (nothing and
+    // nullptr without one), and enabled again.
     void* DesactiverFenetres() override;
     void ReactiverFenetres(void* AFenetres) override;
 
@@ -117,6 +118,13 @@ private:
     bool FSommeilPropre = false;  // the next "about to block" is our own sleep
     bool FDansBlocageEtranger = false;
 };
+
+// What disables the application's windows for a modal wait: it disables
+// them and returns what enables them again. The controls register their
+// window disabler at start-up; it is the one way windows are disabled for
+// a wait. Returns the former one (an empty one: nothing is disabled).
+using TDesactivationFenetres = std::function<std::function<void()>()>;
+TDesactivationFenetres DefinirDesactivationFenetres(TDesactivationFenetres ADesactivation);
 
 // Made, registered as the process's main loop and returned; the former one
 // is put back by DefinirBouclePrincipale(nullptr) or another loop.

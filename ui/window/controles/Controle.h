@@ -86,7 +86,7 @@ public:
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool A);
     // Asks the parent to align its children again (this one moved or changed).
-    void RequestAlign();
+    virtual void RequestAlign();
 
     bool Visible() const { return FVisible; }
     virtual void SetVisible(bool AVisible);
@@ -131,7 +131,7 @@ public:
 
     virtual void Invalidate();
     virtual void Update() {}
-    void Repaint() {
+    virtual void Repaint() {
         Invalidate();
         Update();
     }

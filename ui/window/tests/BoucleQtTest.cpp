@@ -143,20 +143,21 @@ TEST_F(BoucleQt, UnDescripteurEstSurveilleEnEcritureEtEnLecture) {
     EXPECT_EQ(journal, (std::vector<String>{u"écriture", u"lecture"}));
 }
 
-TEST_F(BoucleQt, LesFichesVisiblesSontDesactiveesPuisReactivees) {
-    TForm visible(nullptr), cachee(nullptr), dejaInactive(nullptr);
-    visible.Show();
-    dejaInactive.Show();
-    dejaInactive.SetEnabled(false);
-    auto perdue = std::make_unique<TForm>(nullptr);
-    perdue->Show();
+// The loop disables windows only through the disabling registered with
+// it (the controls' window disabler), and gives back what it returned.
+TEST_F(BoucleQt, LesFenetresPassentParLaDesactivationInscrite) {
+    EXPECT_EQ(Boucle->DesactiverFenetres(), nullptr) << "nothing registered, nothing disabled";
+    std::vector<String> journal;
+    ReglerEchange(&DefinirDesactivationFenetres,
+                  TDesactivationFenetres([&]() -> std::function<void()> {
+                      journal.push_back(u"désactiver");
+                      return [&] { journal.push_back(u"réactiver"); };
+                  }));
     void* liste = Boucle->DesactiverFenetres();
-    EXPECT_FALSE(visible.Widget()->isEnabled());
-    EXPECT_FALSE(perdue->Widget()->isEnabled());
-    perdue.reset();  // closed during the modal wait
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(journal, (std::vector<String>{u"désactiver"}));
     Boucle->ReactiverFenetres(liste);
-    EXPECT_TRUE(visible.Widget()->isEnabled());
-    EXPECT_FALSE(dejaInactive.Widget()->isEnabled()) << "only what was disabled comes back";
+    EXPECT_EQ(journal, (std::vector<String>{u"désactiver", u"réactiver"}));
 }
 
 // A modal form over the loop of windows: its loop is nested turns, in which

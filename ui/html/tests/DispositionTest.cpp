@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "foundation/text/Utf.h"
+#include "ui/html/DrawHTML.h"
+#include "ui/html/HoteCanvas.h"
+
+namespace vx {
+namespace {
+
+// A document laid out and painted with the font of fixed metrics: every
+// character 8 px wide, lines of 16 px plus 6 px of spacing, a margin of 3.
+struct TMiseEnPage {
+    THoteMetriquesFixes Hote;
+    THtmlDocument Document{&Hote};
+    TypeDrawErrors Erreurs;
+    TRect Resultat;
+
+    explicit TMiseEnPage(StringView ASource, TRect ARect = {0, 0, 200, 1000},
+                         TypeDrawOptions AOptions = {doViewerMode}, int APixelsParPouce = 96)
+        : Hote(APixelsParPouce) {
+        Document.SetHTMLString(ASource);
+        Resultat = Document.Draw(ARect, AOptions, Erreurs);
+    }
+    std::string Dump() const { return Utf16VersUtf8(DumpDisposition(Document)); }
+    // The drawing calls whose text starts with APrefixe, in order.
+    std::vector<std::string> Dessins(std::string_view APrefixe) const {
+        std::vector<std::string> r;
+        for (const std::string& d : Hote.FDessins)
+            if (d.starts_with(APrefixe)) r.push_back(d);
+        return r;
+    }
+    // The tops of the drawn words, in order.
+    std::vector<int> HautsDesMots() const {
+        std::vector<int> r;
+        for (const THtmlContent* n : Document.FFlatChildNodes)
+            for (const TRect& w : n->FRects)
+                if (THtmlDocument::TestInLineType(n, {hiText})) r.push_back(w.Top);
+        return r;
+    }
+};
+
+TEST(Disposition, DumpOfParagraphs) {
+    // One blank line (22 px) before the first paragraph, one after each, none
+    // between them: "a" at 3 + 22, "b" right after the line of "a" and its
+    // blank line.
+    TMiseEnPage m(u"<p>a</p><p>b</p>");
+    EXPECT_EQ(m.Dump(),
+              "html [3,3,197,116] [3,3,14,113]\n"
+              "  p [3,3,197,69] [3,3,197,69]\n"
+              "    txt\n"
+              "      [3,25,11,41] \"a\"\n"
+              "  p [3,69,197,113] [3,69,197,113]\n"
+              "    txt\n"
+              "      [3,69,11,85] \"b\"\n");
+    EXPECT_TRUE(m.Erreurs.EstVide());
+}
+
+TEST(Disposition, BlankLinesAroundParagraphs) {
+    struct Cas {
+        StringView Source;
+        TypeDrawOptions Options;
+        std::vector<int> Hauts;
+    };
+    for (const Cas& c : {
+             Cas{u"<p>a</p><p>b</p>", {}, {25, 69}},
+             Cas{u"<p>a</p><p>b</p>", {doCompactMode}, {3, 25}},
+             // A paragraph in a list item adds no blank line.
+             Cas{u"<ul><li><p>a</p><p>b</p></li></ul>", {}, {3, 25}},
+             Cas{u"<blockquote><p>a</p></blockquote>x", {}, {25, 69}},
+             // A heading starts a new line, even at the top.
+             Cas{u"<h1>a</h1>b", {}, {25, 47}},
+             Cas{u"a<br>b<br><br>c", {}, {3, 25, 69}},
+         }) {
+        TMiseEnPage m(c.Source, {0, 0, 200, 1000}, c.Options);
+        EXPECT_EQ(m.HautsDesMots(), c.Hauts) << Utf16VersUtf8(c.Source);
+    }
+}
+
+TEST(Disposition, BlockquoteIsIndentedOnBothSides) {
+    // Three line heights of 16 px on each side of a 194 px wide area.
+    TMiseEnPage m(u"<blockquote>aaaa bbbb cccc dddd eeee ffff gggg</blockquote>");
+    const auto& mots = m.Document.FFlatChildNodes.at(1)->FRects;
+    ASSERT_GT(mots.size(), 2u);
+    EXPECT_EQ(mots.front().Left, 3 + 48);
+    int droite = 0;
+    for (const TRect& r : mots) droite = std::max(droite, r.Right);
+    EXPECT_LE(droite, 197 - 48);
+    EXPECT_GT(droite, 197 - 48 - 40);
+    EXPECT_GT(mots.back().Top, mots.front().Top);
+}
+
+TEST(Disposition, WordsBreakAfterBreakingCharacters) {
+    struct Cas {
+        StringView Source;
+        int Largeur;  // of the drawing rect
+        std::string Dump;
+    };
+    for (const Cas& c : {
+             // Room for two characters: "a-b" breaks after the hyphen.
+             Cas{u"a-b", 22,
+                 "html [3,3,19,44] [3,3,22,25]\n  txt\n    [3,3,19,19] \"a-\"\n"
+                 "    [3,25,11,41] \"b\"\n"},
+             // An opening bracket stays with its word.
+             Cas{u"a (x)", 30,
+                 "html [3,3,27,44] [3,3,30,25]\n  txt\n    [3,3,19,19] \"a \"\n"
+                 "    [3,25,27,41] \"(x)\"\n"},
+         }) {
+        TMiseEnPage m(c.Source, {0, 0, c.Largeur, 1000});
+        EXPECT_EQ(m.Dump(), c.Dump) << Utf16VersUtf8(c.Source);
+    }
+}
+
+TEST(Disposition, CarriageReturnInPreBreaksTheLine) {
+    TMiseEnPage m(u"<pre>ab\rcd</pre>");
+    EXPECT_EQ(m.HautsDesMots(), (std::vector<int>{3, 25}));
+}
+
+TEST(Disposition, JustifiedTextSpreadsTheRemainderOverTheFirstWords) {
+    // 61 px of room (3 to 64): three two-character pieces take 48, the 13
+    // left give 6 px to each gap and the odd pixel to the first word.
+    TMiseEnPage m(u"<div style=\"text-align:justify\">a b c d e f gg</div>", {0, 0, 67, 1000});
+    const auto& mots = m.Document.FFlatChildNodes.at(1)->FRects;
+    std::vector<int> gauches;
+    for (const TRect& r : mots) gauches.push_back(r.Left);
+    EXPECT_EQ(gauches, (std::vector<int>{3, 26, 48, 3, 26, 48, 3}));
+    EXPECT_NE(m.Dump().find("  div [3,3,64,69] [3,3,64,69]\n    lines (0,6,1) (0,6,1) (0,0,0)\n"),
+              std::string::npos)
+        << m.Dump();
+    // A line ended by br keeps its words together.
+    TMiseEnPage br(u"<div style=\"text-align:justify\">a b<br>c d e f g h</div>", {0, 0, 67, 1000});
+    gauches.clear();
+    for (const TRect& r : br.Document.FFlatChildNodes.at(1)->FRects) gauches.push_back(r.Left);
+    EXPECT_EQ(gauches, (std::vector<int>{3, 19}));
+}
+
+TEST(Disposition, RightAndCentredLines) {
+    TMiseEnPage droite(u"<div style=\"text-align:right\">ab</div>");
+    EXPECT_EQ(droite.Document.FFlatChildNodes.at(1)->FRects.at(0).Left, 197 - 16);
+    TMiseEnPage centre(u"<div style=\"text-align:center\">ab</div>");
+    EXPECT_EQ(centre.Document.FFlatChildNodes.at(1)->FRects.at(0).Left, 3 + (194 - 16) / 2);
+    // A second draw at the same width reuses the measured lines.
+    TypeDrawErrors e;
+    droite.Document.Draw({0, 0, 200, 1000}, {}, e);
+    EXPECT_EQ(droite.Document.FFlatChildNodes.at(1)->FRects.at(0).Left, 197 - 16);
+}
+
+TEST(Disposition, DrawReturnsTheWidestLinePlusTheMargin) {
+    TMiseEnPage m(u"abc<br>abcdef<br>ab");
+    EXPECT_EQ(m.Resultat.Right, 3 + 6 * 8 + 3);
+    EXPECT_EQ(m.Resultat.Left, 0);
+    EXPECT_EQ(m.Resultat.Top, 0);
+    // At 192 pixels per inch the margin doubles.
+    TMiseEnPage dense(u"abc", {10, 20, 400, 1000}, {}, 192);
+    EXPECT_EQ(dense.Resultat.Right, 10 + 6 + 3 * 8 + 6);
+    EXPECT_EQ(dense.Resultat.Left, 10);
+}
+
+TEST(Disposition, MeasuringPaintsNothing) {
+    TMiseEnPage m(u"<p style=\"border:1px solid red\">abc</p>", {0, 0, 200, 1000}, {doCalcSize});
+    EXPECT_TRUE(m.Hote.FDessins.empty());
+    // The border adds its pixel on each side of the text.
+    EXPECT_EQ(m.Resultat.Right, 3 + 1 + 24 + 1 + 3);
+    TMiseEnPage vide(u"", {0, 0, 200, 1000}, {doCalcSize});
+    EXPECT_EQ(vide.Resultat, (TRect{0, 0, 200, 0}));
+}
+
+TEST(Disposition, ContentThatDoesNotFitIsReported) {
+    TMiseEnPage etroit(u"abc", {0, 0, 6, 1000});
+    EXPECT_TRUE(etroit.Erreurs.Contient(deNotFinished));
+    TMiseEnPage court(u"<p>a</p><p>b</p><p>c</p>", {0, 0, 200, 60});
+    EXPECT_TRUE(court.Erreurs.Contient(deNotFinished));
+    EXPECT_FALSE(court.Document.FFullyVisible);
+    EXPECT_TRUE(court.Document.FFlatChildNodes.back()->FRects.empty());
+}
+
+TEST(Disposition, TallDocumentsAreLaidOutWhole) {
+    // 5,000 lines of 22 px: far beyond 16-bit coordinates.
+    String source;
+    for (int i = 0; i < 5000; ++i) source += u"ligne<br>";
+    TMiseEnPage m(source, {0, 0, 200, 10'000'000}, {doCalcSize});
+    EXPECT_TRUE(m.Erreurs.EstVide());
+    EXPECT_EQ(m.Resultat.Bottom, 3 + 5000 * 22 + 3);
+    EXPECT_GT(m.Resultat.Bottom, 65535);
+}
+
+TEST(Disposition, HugeSizesFromMarkupAreBounded) {
+    // Sizes beyond any screen are held to a million pixels (and font sizes
+    // to 2048 points), so that the sums of the walk never overflow.
+    TMiseEnPage m(
+        u"<div style=\"border:99999999999px dotted red; width:4000000000pt; "
+        u"padding:3000000000px; font-size:3000000000px; line-height:1e308\">x</div>",
+        {0, 0, 2000000000, 2000000000});
+    const THtmlContent& div = *m.Document.FFlatChildNodes.at(0);
+    EXPECT_EQ(div.BorderMaxSize(), 1 << 20);
+    EXPECT_EQ(div.PaddingTop(), 1 << 20);
+    EXPECT_EQ(m.Document.GetNodeFontSize(div), 2048);
+    EXPECT_LT(m.Resultat.Bottom, 1 << 30);
+}
+
+TEST(Disposition, SupAndSubMoveByTheInternalLeading) {
+    // Internal leading 3: sup rises by 1, sub drops by 3 and the line grows.
+    TMiseEnPage m(u"a<sup>b</sup><sub>c</sub><br>d");
+    EXPECT_EQ(m.HautsDesMots(), (std::vector<int>{3, 2, 6, 28}));
+}
+
+TEST(Disposition, NowrapText) {
+    // Clipped in a narrow box with a height, the rest is dropped.
+    TMiseEnPage cache(
+        u"<div style=\"width:40px;height:20px;overflow:hidden;white-space:nowrap\">aaa bbb "
+        u"ccc</div>");
+    const auto& mots = cache.Document.FFlatChildNodes.at(1)->FRects;
+    ASSERT_EQ(mots.size(), 2u);
+    EXPECT_EQ(mots[1].Right, 3 + 40);
+    // Visible, it runs out of its box on one line.
+    TMiseEnPage visible(u"<div style=\"width:40px;white-space:nowrap\">aaa bbb ccc</div>");
+    const auto& tous = visible.Document.FFlatChildNodes.at(1)->FRects;
+    ASSERT_EQ(tous.size(), 3u);
+    EXPECT_EQ(tous[2], (TRect{67, 3, 91, 19}));
+}
+
+TEST(Disposition, ShowDebugBordersOutlinesEveryBox) {
+    TMiseEnPage m(u"<div>ab</div>");
+    m.Hote.FDessins.clear();
+    m.Document.ShowDebugBorders(true, true);
+    EXPECT_EQ(m.Hote.FDessins, (std::vector<std::string>{
+                                   "Rectangle(3,3,197,25) 1 solid #00FFFF none",
+                                   "Rectangle(3,3,197,25) 1 solid #00FFFF none",
+                                   "Rectangle(3,3,19,19) 1 solid #00FF00 none",
+                               }));
+}
+
+TEST(Disposition, ReDrawNodeRepaintsInPlace) {
+    TMiseEnPage m(u"a<b>bc</b>d");
+    THtmlContent* b = m.Document.FFlatChildNodes.at(2);
+    const std::vector<TRect> avant = b->FRects;
+    m.Hote.FDessins.clear();
+    m.Document.ReDrawNode(m.Document.FFlatChildNodes.at(2));
+    EXPECT_EQ(b->FRects, avant);
+    EXPECT_EQ(m.Hote.FDessins, (std::vector<std::string>{"Remplir(11,3,27,19) #FFFFFF",
+                                                         "Texte(11,3) \"bc\" #000000"}));
+}
+
+}  // namespace
+}  // namespace vx
