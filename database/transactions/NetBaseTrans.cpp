@@ -124,27 +124,14 @@ void TNetBaseTrans::ModifierParametreBase(const String& ANom, std::int32_t AOper
         GetSession()->DebuterSession(0, 0, 0);
 }
 
-bool TNetBaseTrans::DebuterFlush() {
-    if (FFlushEnCours) return false;
-    FFlushEnCours = true;
-    return true;
-}
-
 bool TNetBaseTrans::TerminerFlush() {
     while (RefPtr<ITransactionBase> courante = GetTransactionCourante()) courante->Annuler();
-    FFlushEnCours = false;
-    const RefPtr<IFichierNetBase>& fichier = GetFichier();
-    if (!fichier || !fichier->GetEcritureEnAttente()) return false;
-    try {
-        fichier->Flush();
-    } catch (const EExceptionEcritureFichierPhysique&) {
-        // A journal that may not be on disk: the server must not go on
-        // answering as if it were.
-        Fermer();
-        throw EExceptionArretServeurNecessaire(
-            RefPtr<IResultat>(Creer<TErreur>(String(u"Erreur écriture fichier : Flush"))));
-    }
-    return true;
+    return TNetBase::TerminerFlush();
+}
+
+void TNetBaseTrans::Enregistrer() {
+    RefPtr<IResultat> resultat;
+    EnregistrerFichier(resultat, nullptr, 0, 0);
 }
 
 // --- TNetTransaction ---------------------------------------------------------------------

@@ -55,6 +55,7 @@ public:
     virtual void ReprendreInterlocuteurSecondaire() = 0;
     virtual void DiffuserCommandes(const TypeCommandesSerialisees& ACommandes, bool AForcer) = 0;
     virtual void ExecuterCommandesNonTraiteesCarTransaction() = 0;
+    virtual void Enregistrer() = 0;
 };
 
 // Receives the commands to apply in this process.
@@ -99,6 +100,9 @@ public:
     }
     void DiffuserCommandes(const TypeCommandesSerialisees& ACommandes, bool AForcer) override;
     void ExecuterCommandesNonTraiteesCarTransaction() override;
+    // A save of the file, its result dropped.
+    void Enregistrer() override;
+    using TNetBase::Enregistrer;
 
     // --- IGestionNetModifParametreBase ------------------------------------------------
     void ModifierParametreBase(const String& ANom, std::int32_t AOperation,
@@ -125,13 +129,9 @@ public:
     void EmettreCommande(TCommandeModification* ACommande, bool AForcer);
     void EmettreCommandeSerialisee(const TypeCommandeSerialisee& ACommande, bool AForcer);
 
-    // The flush guard taken around each server call: False when already
-    // taken. TerminerFlush first rolls back every open transaction,
-    // innermost first (a flushed base never keeps half a call), releases
-    // the guard and flushes the file when it holds unflushed writes (True
-    // when it flushed).
-    bool DebuterFlush();
-    virtual bool TerminerFlush();
+    // Rolls back every open transaction, innermost first (a flushed base
+    // never keeps half a call), then the engine's flush.
+    bool TerminerFlush() override;
 
 protected:
     // A new transaction on this engine and its table base.
@@ -144,7 +144,6 @@ private:
     RefPtr<ITransactionNetBase> FTransactionNetCourante;
     RefPtr<IInterface> FDestinataireLocal;
     RefPtr<IInterface> FDestinataireDiffusion;
-    bool FFlushEnCours = false;
 };
 
 // A transaction of TNetBaseTrans.
