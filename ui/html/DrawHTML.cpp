@@ -540,12 +540,19 @@ void THtmlInLine::SetDrawFunc() {
             FDrawFunc = Routine<&THtmlDocument::DrawHiHr>;
             break;
         case hiInput:
+            FDrawFunc = Routine<&THtmlDocument::DrawHiInput>;
+            break;
         case hiSelect:
+            FDrawFunc = Routine<&THtmlDocument::DrawHiSelect>;
+            break;
         case hiTextArea:
+            FDrawFunc = Routine<&THtmlDocument::DrawHiTextArea>;
+            break;
         case hiImg:
+            FDrawFunc = Routine<&THtmlDocument::DrawHiImg>;
+            break;
         case hiOrnafont:
-            // The controls, images and glyphs have routines of their own.
-            FDrawFunc = nullptr;
+            FDrawFunc = Routine<&THtmlDocument::DrawHiOrnafont>;
             break;
         default:
             FDrawFunc = Routine<&THtmlDocument::DrawHiContainer>;
