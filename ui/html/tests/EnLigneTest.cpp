@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+
 #include "foundation/text/Utf.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/html/HoteCanvas.h"
+#include "ui/window/Bitmap.h"
+#include "ui/window/tests/OutilsPixels.h"
 
 namespace vx {
 namespace {
@@ -163,19 +168,18 @@ TEST(EnLigne, SelectIsAsWideAsItsLongestOption) {
               "    option\n    option\n");
     // The first option is shown; the arrow (16 / 3 px) is centred in the
     // button's face.
-    EXPECT_EQ(e.Dessins(),
-              (std::vector<std::string>{"Rectangle(5,2,80,21) 1 solid #6B6E77 #FFFFFF",
-                                        "Texte(8,3) \"un\" #000000",
-                                        "TriangleBas(66,10,5) #4B4B4B"}));
+    EXPECT_EQ(e.Dessins(), (std::vector<std::string>{"Rectangle(5,2,80,21) 1 solid #6B6E77 #FFFFFF",
+                                                     "Texte(8,3) \"un\" #000000",
+                                                     "TriangleBas(66,10,5) #4B4B4B"}));
 
     // Hovered, the face is shaded in two halves and outlined.
     e.Premier(hiSelect)->Over = true;
     e.Redessiner();
     EXPECT_EQ(e.Dessins(),
-              (std::vector<std::string>{
-                  "Rectangle(5,2,80,21) 1 solid #0078D7 #FFFFFF", "Texte(8,3) \"un\" #000000",
-                  "Remplir(62,4,78,11) #F8F8F8", "Remplir(62,11,78,19) #E2E2E2",
-                  "Cadre(62,4,78,19) #6B6E77", "TriangleBas(66,10,5) #4B4B4B"}));
+              (std::vector<std::string>{"Rectangle(5,2,80,21) 1 solid #0078D7 #FFFFFF",
+                                        "Texte(8,3) \"un\" #000000", "Remplir(62,4,78,11) #F8F8F8",
+                                        "Remplir(62,11,78,19) #E2E2E2", "Cadre(62,4,78,19) #6B6E77",
+                                        "TriangleBas(66,10,5) #4B4B4B"}));
 }
 
 TEST(EnLigne, TextAreaBoxHoldsItsText) {
@@ -218,9 +222,9 @@ TEST(EnLigne, ImageSizeKeepsTheAspectOfAGivenSide) {
         const THtmlInLine* b = e.Premier(hiText);
         EXPECT_EQ(b->FRects.at(0).Left, c.Rect.Right) << Utf16VersUtf8(c.Style);
         const TRect& r = c.Rect;
-        EXPECT_EQ(e.Dessins().at(0), "Image(" + std::to_string(r.Left) + "," + std::to_string(r.Top) +
-                                         "," + std::to_string(r.Right) + "," +
-                                         std::to_string(r.Bottom) + ") (40,20)");
+        EXPECT_EQ(e.Dessins().at(0), "Image(" + std::to_string(r.Left) + "," +
+                                         std::to_string(r.Top) + "," + std::to_string(r.Right) +
+                                         "," + std::to_string(r.Bottom) + ") (40,20)");
     }
 }
 
@@ -272,6 +276,54 @@ TEST(EnLigne, RotatedTextAdvancesByItsHeight) {
     EXPECT_EQ(e.Resultat.Right, 19 + 3);
     TEnLigne large(u"<div style=\"transform:rotate(45)\">abc</div>");
     EXPECT_EQ(large.Resultat.Right, 28 + 3);
+}
+
+TEST(EnLigne, CanvasPaintsControlsPicturesAndTurnedText) {
+    // Painted with the real fonts through the canvas host; the image is
+    // saved for review in the build folder (ui/html/sorties/).
+    tests::PreparerPolices();
+    TBitmap image;
+    tests::PreparerBlanc(image, 300, 200);
+    THoteCanvas hote(image.Canvas());
+    THtmlDocument document(&hote);
+    document.SetDefaultFont(u"Arial", 10, {});
+    document.SetCouleursAuto(false);
+    document.SetHTMLString(u"<input type=\"text\" value=\"abc\"><input type=\"checkbox\" checked>" +
+                           Img(u"width:20px") + u"<ornafont ornacode=\"\uF00C\"/>" +
+                           u"<div style=\"transform:rotate(90)\">Tourne</div>");
+    TypeDrawErrors erreurs;
+    document.Draw({0, 0, 300, 200}, {}, erreurs);
+    EXPECT_TRUE(erreurs.EstVide());
+    const QImage& pixels = *image.Canvas().Image();
+    const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+    QDir().mkpath(dossier);
+    EXPECT_TRUE(pixels.save(dossier + "/EnLigne.png"));
+
+    auto premier = [&](TypeHtmlInLine AType) -> const THtmlContent& {
+        for (THtmlContent* n : document.FFlatChildNodes)
+            if (THtmlDocument::TestInLineType(n, {AType})) return *n;
+        throw std::runtime_error("absent");
+    };
+    // The picture is stretched into its rect: red at its middle.
+    const TRect img = premier(hiImg).FRects.at(0);
+    EXPECT_EQ(img.Largeur(), 20);
+    EXPECT_EQ(QColor(pixels.pixel((img.Left + img.Right) / 2, (img.Top + img.Bottom) / 2)),
+              QColor(Qt::red));
+    // The text input is framed, its value and the check mark have ink in
+    // their rects, and so has the glyph.
+    const auto& input = premier(hiInput).FRects;
+    EXPECT_NE(QColor(pixels.pixel(input.at(0).Left, (input[0].Top + input[0].Bottom) / 2)),
+              QColor(Qt::white));
+    EXPECT_FALSE(tests::BoiteEncre(pixels, input.at(1)).EstVide());
+    EXPECT_FALSE(tests::BoiteEncre(pixels, premier(hiOrnafont).FRects.at(0)).EstVide());
+    // The turned text reads downwards inside its box: its ink is taller
+    // than wide and stays in the box.
+    const TRect boite = premier(hiText).FRects.at(0);
+    const TRect encre = tests::BoiteEncre(pixels, {0, boite.Top - 4, 300, 200});
+    EXPECT_GT(encre.Hauteur(), 2 * encre.Largeur());
+    EXPECT_GE(encre.Left, boite.Left - 1);
+    EXPECT_LE(encre.Right, boite.Right + 1);
+    EXPECT_LE(encre.Bottom, boite.Bottom + 1);
 }
 
 }  // namespace
