@@ -57,10 +57,10 @@ TSizeHtml THtmlDocument::MeasureInput(THtmlInLine& ANode, const TRect& ARect, St
     const TSizeHtml taille = ANode.CalcSize(ARect, false);
     const TSizeHtml m = FHote->MesurerTexte(u"M", FPolice);
     int h = taille.cy > 0 ? taille.cy : m.cy + 2 * FInputPadding;
-    int w = taille.cx > 0             ? taille.cx
-            : ANode.FInputSize > 0    ? m.cx * ANode.FInputSize
-            : ATexte.empty()          ? 0
-                                      : FHote->MesurerTexte(ATexte, FPolice).cx;
+    int w = taille.cx > 0          ? taille.cx
+            : ANode.FInputSize > 0 ? m.cx * ANode.FInputSize
+            : ATexte.empty()       ? 0
+                                   : FHote->MesurerTexte(ATexte, FPolice).cx;
     const int ih = h - 2 * FInputPadding;
     ANode.FInputGraphicWidth = 0;
     bool image = false;
@@ -359,8 +359,7 @@ bool THtmlDocument::DrawHiTextArea(THtmlContent& ANode, const TRect& ARect, TPos
 
 // ---------------------------------------------------------------- img
 
-bool THtmlDocument::DrawHiImg(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos,
-                              int& AMaxX) {
+bool THtmlDocument::DrawHiImg(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX) {
     auto& n = static_cast<THtmlInLine&>(ANode);
     n.FRects.clear();
     if (!n.FImage) return true;
@@ -390,8 +389,7 @@ bool THtmlDocument::DrawHiImg(THtmlContent& ANode, const TRect& ARect, TPosHtml&
         MarkNotFullyVisible(&n);
         return false;
     }
-    if (!DebutLigne(ARect, APos) && ARect.Right < APos.X + totalW &&
-        !NewLine(ARect, APos, AMaxX))
+    if (!DebutLigne(ARect, APos) && ARect.Right < APos.X + totalW && !NewLine(ARect, APos, AMaxX))
         return false;
     if (TestOverflow(APos.Y, APos.Y + totalH)) return false;
     const TRect r{APos.X + n.MarginLeft(largeur), APos.Y + n.MarginTop(),
@@ -421,14 +419,13 @@ bool THtmlDocument::DrawHiOrnafont(THtmlContent& ANode, const TRect& ARect, TPos
     const TSizeHtml s = n.MeasureOrnafontGlyph(info, {2 * hTexte, hTexte});
     const int largeur = ARect.Largeur();
     const int gauche = n.MarginLeft(largeur) + n.PaddingLeft(largeur) + n.BorderMaxSize();
-    const int total = gauche + s.cx + n.MarginRight(largeur) + n.PaddingRight(largeur) +
-                      n.BorderMaxSize();
+    const int total =
+        gauche + s.cx + n.MarginRight(largeur) + n.PaddingRight(largeur) + n.BorderMaxSize();
     if (largeur < total) {
         MarkNotFullyVisible(&n);
         return false;
     }
-    if (!DebutLigne(ARect, APos) && ARect.Right < APos.X + total &&
-        !NewLine(ARect, APos, AMaxX))
+    if (!DebutLigne(ARect, APos) && ARect.Right < APos.X + total && !NewLine(ARect, APos, AMaxX))
         return false;
     if (TestOverflow(APos.Y, APos.Y + s.cy)) return false;
     FTextHappened = true;

@@ -141,6 +141,44 @@ TEST(EnLigne, ControlsArePaintedInTheirState) {
     }
 }
 
+TEST(EnLigne, ButtonPictureSitsBesideItsValue) {
+    struct Cas {
+        StringView Source;
+        std::vector<std::string> Dessins;
+    };
+    for (const Cas& c : {
+             // An input aligns right by default: its glyph (a 16 px square
+             // for the 16 px inner height) at the left, the value centred in
+             // the rest.
+             Cas{u"<input type=\"button\" value=\"ok\" ornacode=\"A\">",
+                 {"Bouton(2,3,45,23) 0 framed", "Glyphe(5,4,21,22) (65,0,0) none",
+                  "Texte(25,5) \"ok\" #000000"}},
+             Cas{u"<input type=\"button\" value=\"ok\" ornacode=\"A\" style=\"text-align:left\">",
+                 {"Bouton(2,3,45,23) 0 framed", "Glyphe(26,4,42,22) (65,0,0) none",
+                  "Texte(6,5) \"ok\" #000000"}},
+             // Chips are pills as wide as their text and one height more;
+             // printing draws none.
+             Cas{u"<input type=\"chips\" value=\"ab\">",
+                 {"Chip(2,3,38,23) \"ab\" #C0C0C0 none #000000"}},
+         }) {
+        TEnLigne e(c.Source);
+        EXPECT_EQ(e.Dessins(), c.Dessins) << Utf16VersUtf8(c.Source);
+    }
+    TEnLigne imprime(u"<input type=\"chips\" value=\"ab\">", {0, 0, 200, 1000}, {doPrintMode});
+    EXPECT_TRUE(imprime.Dessins().empty());
+    EXPECT_EQ(imprime.Premier(hiInput)->FRects.at(0), (TRect{2, 3, 38, 23}));
+
+    // A picture is fitted into the inner height: 40 x 20 becomes 32 px wide.
+    TEnLigne image(u"<input type=\"button\" value=\"ok\">" + Img(u""));
+    THtmlInLine* bouton = image.Premier(hiInput);
+    bouton->FImage = std::move(image.Premier(hiImg)->FImage);
+    image.Redessiner();
+    EXPECT_EQ(bouton->FInputGraphicWidth, 32);
+    EXPECT_EQ(image.Dessins(),
+              (std::vector<std::string>{"Bouton(2,3,61,23) 0 framed", "Texte(41,5) \"ok\" #000000",
+                                        "Image(5,4,37,22) (40,20) fitted"}));
+}
+
 TEST(EnLigne, ButtonStateFollowsPressAndHover) {
     TEnLigne e(u"<input type=\"button\" value=\"ok\">");
     THtmlInLine* bouton = e.Premier(hiInput);
