@@ -49,6 +49,15 @@ bool DebutLigne(const TRect& ARect, TPosHtml APos) {
     return APos.X <= ARect.Left;
 }
 
+// First on its line, also when a centred or right-aligned line has already
+// moved the pen: the walk tracks that for the children of a block (inside
+// an inline container, only the pen tells).
+bool PremierDeLigne(const THtmlDocument& D, const THtmlContent& N, const TRect& ARect,
+                    TPosHtml APos) {
+    return DebutLigne(ARect, APos) ||
+           (D.FFirstOfTheLine && dynamic_cast<const THtmlBlock*>(N.FParent) != nullptr);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- inputs
@@ -89,6 +98,7 @@ TSizeHtml THtmlDocument::MeasureInput(THtmlInLine& ANode, const TRect& ARect, St
 }
 
 void THtmlDocument::DrawInputCaption(const TRect& ARect, StringView ATexte) {
+    if (ATexte.empty()) return;
     TRect r = ARect;
     r.Left += FComponentSpace;
     r.Top += (ARect.Hauteur() - FCurrTxtSize.cy) / 2;
@@ -119,7 +129,7 @@ bool THtmlDocument::DrawHiInput(THtmlContent& ANode, const TRect& ARect, TPosHtm
 
     const int largeur = ARect.Largeur();
     int gauche = n.MarginLeft(largeur);
-    if (!DebutLigne(ARect, APos)) gauche += FComponentSpace;
+    if (!PremierDeLigne(*this, n, ARect, APos)) gauche += FComponentSpace;
     if (!WrapInput(*this, n, etat, haut, bas, APos.X + gauche, ARect, APos, AMaxX)) return false;
     APos.X += gauche;
 

@@ -364,5 +364,32 @@ TEST(EnLigne, CanvasPaintsControlsPicturesAndTurnedText) {
     EXPECT_LE(encre.Bottom, boite.Bottom + 1);
 }
 
+TEST(EnLigne, ControlsFollowLineAlignmentAndWrap) {
+    struct Cas {
+        String Source;
+        TypeHtmlInLine Type;
+        TRect Rect;
+    };
+    for (const Cas& c : {
+             // Centred: the first control of the line gets no space before
+             // it, though the line's offset has moved the pen.
+             Cas{u"<div style=\"text-align:center\"><input type=\"text\"></div>",
+                 hiInput,
+                 {67, 3, 109, 23}},
+             // Right-aligned: the picture ends at the right of the rect.
+             Cas{u"<div style=\"text-align:right\">ab" + Img(u"") + u"</div>",
+                 hiImg,
+                 {137, 3, 177, 23}},
+             // A select that no longer fits opens the next line.
+             Cas{u"abcdefghijklmnopqrst<select><option>un</option></select>",
+                 hiSelect,
+                 {2, 26, 35, 45}},
+         }) {
+        TEnLigne e(c.Source, {0, 0, 180, 1000});
+        EXPECT_EQ(e.Premier(c.Type)->FRects.at(0), c.Rect) << Utf16VersUtf8(c.Source);
+        EXPECT_TRUE(e.Erreurs.EstVide()) << Utf16VersUtf8(c.Source);
+    }
+}
+
 }  // namespace
 }  // namespace vx
