@@ -67,7 +67,7 @@ TSizeHtml THtmlDocument::MeasureInput(THtmlInLine& ANode, const TRect& ARect, St
     const TSizeHtml m = FHote->MesurerTexte(u"M", FPolice);
     int h = taille.cy > 0 ? taille.cy : m.cy + 2 * FInputPadding;
     int w = taille.cx > 0          ? taille.cx
-            : ANode.FInputSize > 0 ? m.cx * ANode.FInputSize
+            : ANode.FInputSize > 0 ? TailleBornee(double(m.cx) * ANode.FInputSize)
             : ATexte.empty()       ? 0
                                    : FHote->MesurerTexte(ATexte, FPolice).cx;
     const int ih = h - 2 * FInputPadding;

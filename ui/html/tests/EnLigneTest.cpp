@@ -108,6 +108,17 @@ TEST(EnLigne, InputNeverWiderThanTheRectAndWrapsAfterText) {
     EXPECT_EQ(suite.Premier(hiInput)->FRects.at(0), (TRect{2, 25, 44, 45}));
 }
 
+TEST(EnLigne, HugeCountsFromMarkUpStayInRange) {
+    // A size or column count of a billion characters is held to the rect;
+    // a billion rows make the box too tall, which stops the walk.
+    TEnLigne entree(u"<input type=\"text\" size=\"999999999\">", {0, 0, 100, 1000});
+    EXPECT_EQ(entree.Premier(hiInput)->FRects.at(0), (TRect{2, 3, 97, 23}));
+    TEnLigne colonnes(u"<textarea cols=\"999999999\">a</textarea>", {0, 0, 100, 1000});
+    EXPECT_EQ(colonnes.Premier(hiTextArea)->FRects.at(0).Right, 97);
+    TEnLigne lignes(u"<textarea rows=\"999999999\">a</textarea>", {0, 0, 100, 1000});
+    EXPECT_TRUE(lignes.Erreurs.Contient(deNotFinished));
+}
+
 TEST(EnLigne, ControlsArePaintedInTheirState) {
     struct Cas {
         StringView Source;
