@@ -208,6 +208,21 @@ TEST(EnLigne, ButtonStateFollowsPressAndHover) {
     }
 }
 
+TEST(EnLigne, ControlRepaintedAloneStaysInPlace) {
+    // The viewer repaints a hovered control by itself: it is cleared and
+    // drawn again at the rects of the full draw.
+    TEnLigne e(u"a<input type=\"button\" value=\"ok\">b<input type=\"checkbox\">");
+    THtmlInLine* bouton = e.Premier(hiInput);
+    const std::vector<TRect> avant = bouton->FRects;
+    bouton->Over = true;
+    e.Hote.FDessins.clear();
+    e.Document.ReDrawNode(bouton);
+    EXPECT_EQ(bouton->FRects, avant);
+    EXPECT_EQ(e.Hote.FDessins, (std::vector<std::string>{
+                                   "Remplir(13,3,37,23) #FFFFFF", "Remplir(16,5,34,21) #FFFFFF",
+                                   "Bouton(13,3,37,23) 4 framed", "Texte(17,5) \"ok\" #000000"}));
+}
+
 TEST(EnLigne, SelectIsAsWideAsItsLongestOption) {
     TEnLigne e(u"<select><option>un</option><option>trois</option></select>");
     // "trois" (40) + one line height (16) for the text part, then an 18 px
