@@ -417,5 +417,20 @@ TEST(EnLigne, ControlsFollowLineAlignmentAndWrap) {
     }
 }
 
+TEST(EnLigne, ClippingControlThatDoesNotFitIsLeftOut) {
+    // Under overflow hidden, a control with a height of its own does not
+    // move to the next line: it is left out, marked not fully visible, and
+    // the walk goes on with what follows.
+    TEnLigne e(
+        u"<div style=\"overflow:hidden\">abcdefghij"
+        u"<input type=\"text\" style=\"height:18px\">z</div>",
+        {0, 0, 100, 1000});
+    const THtmlInLine* entree = e.Premier(hiInput);
+    EXPECT_TRUE(entree->FRects.empty());
+    EXPECT_FALSE(entree->FFullyVisible);
+    EXPECT_TRUE(e.Erreurs.EstVide());
+    EXPECT_EQ(e.Dessins().back(), "Texte(86,3) \"z\" #000000");
+}
+
 }  // namespace
 }  // namespace vx
