@@ -47,7 +47,9 @@ bool QueDesBlancs(StringView ATexte) {
 
 bool THtmlDocument::DrawHiText(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos,
                                int& AMaxX) {
-    return DrawText(static_cast<THtmlInLine&>(ANode), ARect, APos, AMaxX);
+    auto& texte = static_cast<THtmlInLine&>(ANode);
+    if (texte.FTextAngle != 0) return DrawRotatedText(texte, ARect, APos, AMaxX);
+    return DrawText(texte, ARect, APos, AMaxX);
 }
 
 bool THtmlDocument::DrawText(THtmlInLine& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX) {

@@ -540,12 +540,19 @@ void THtmlInLine::SetDrawFunc() {
             FDrawFunc = Routine<&THtmlDocument::DrawHiHr>;
             break;
         case hiInput:
+            FDrawFunc = Routine<&THtmlDocument::DrawHiInput>;
+            break;
         case hiSelect:
+            FDrawFunc = Routine<&THtmlDocument::DrawHiSelect>;
+            break;
         case hiTextArea:
+            FDrawFunc = Routine<&THtmlDocument::DrawHiTextArea>;
+            break;
         case hiImg:
+            FDrawFunc = Routine<&THtmlDocument::DrawHiImg>;
+            break;
         case hiOrnafont:
-            // The controls, images and glyphs have routines of their own.
-            FDrawFunc = nullptr;
+            FDrawFunc = Routine<&THtmlDocument::DrawHiOrnafont>;
             break;
         default:
             FDrawFunc = Routine<&THtmlDocument::DrawHiContainer>;
@@ -599,8 +606,9 @@ TSizeHtml THtmlInLine::CalcSize(const TRect& ARect, bool AFill) const {
     TSizeHtml r = THtmlContent::CalcSize(ARect, AFill);
     TSizeHtml m{8, 16};
     if (FDocument && FDocument->FHote) m = FDocument->FHote->MesurerTexte(u"M", TPoliceHtml{});
-    if (FCols > 0) r.cx = std::min(FCols * m.cx, ARect.Largeur());
-    if (FRows > 0) r.cy = (FRows + 2) * m.cy;
+    // Counts from mark-up may be any size: the products are held in range.
+    if (FCols > 0) r.cx = std::min(TailleBornee(double(FCols) * m.cx), ARect.Largeur());
+    if (FRows > 0) r.cy = TailleBornee((FRows + 2.0) * m.cy);
     const TSizeHtml c = THtmlContent::CalcSize(ARect, false);
     if (r.cx == 0) r.cx = c.cx != 0 ? c.cx : 25 * m.cx;
     if (r.cy == 0) r.cy = c.cy > 0 ? c.cy : 2 * m.cy;

@@ -511,6 +511,15 @@ public:
     bool DrawHiBr(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
     bool DrawHiHr(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
     bool DrawHiContainer(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    // Inline controls, images and icon glyphs (DispositionEnLigne.cpp).
+    bool DrawHiInput(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawHiSelect(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawHiTextArea(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawHiImg(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawHiOrnafont(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    // The size of an input's face (a picture or icon glyph included) for
+    // the text it shows; sets FInputGraphicWidth.
+    TSizeHtml MeasureInput(THtmlInLine& ANode, const TRect& ARect, StringView ATexte);
 
     static bool TestBlockType(const THtmlContent* AHC, TypeHtmlsBlock ATypes);
     static bool TestInLineType(const THtmlContent* AHC, TypeHtmlsInLine ATypes);
@@ -570,6 +579,10 @@ private:
     bool DrawWord(THtmlInLine& ANode, StringView APiece, const TRect& ARect, TPosHtml& APos,
                   int& AMaxX, THtmlBlock* AJustify, bool& ANewLineAfter, bool& AStop);
     void DrawListMarker(THtmlBlock& AItem, const TRect& AInner, int ARight, int ASpace);
+    // A text under transform: rotate(N), placed as one piece.
+    bool DrawRotatedText(THtmlInLine& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    void DrawInputCaption(const TRect& ARect, StringView ATexte);
+    void DessinerLegendeCentree(const TRect& ARect, StringView ATexte);
     void StartLayout();
 
     void Vider();

@@ -6,10 +6,12 @@
 
 #include "foundation/core/Exception.h"
 #include "foundation/text/Utf.h"
+#include "ui/drawing/etats/Dessin6Etats.h"
 #include "ui/drawing/etats/FonctionsDessin.h"
 #include "ui/drawing/etats/GdiPlus.h"
 #include "ui/drawing/images/CacheImages.h"
 #include "ui/icones/DessinOrnafont.h"
+#include "ui/window/Bitmap.h"
 #include "ui/window/Canvas.h"
 #include "ui/window/DecodageImage.h"
 #include "ui/window/ErreursGraphiques.h"
@@ -24,6 +26,7 @@ public:
     explicit TImageDecodee(QImage AImage) : FImage(std::move(AImage)) {}
     int Largeur() const override { return FImage.width(); }
     int Hauteur() const override { return FImage.height(); }
+    const QImage& Image() const { return FImage; }
 
 private:
     QImage FImage;
@@ -35,6 +38,7 @@ public:
     explicit TImageCache(TGraphic* AGraphic) : FGraphic(AGraphic) {}
     int Largeur() const override { return FGraphic->Width(); }
     int Hauteur() const override { return FGraphic->Height(); }
+    const TGraphic& Graphique() const { return *FGraphic; }
 
 private:
     TGraphic* FGraphic;
@@ -281,6 +285,139 @@ void THoteMetriquesFixes::Marque(int X, int Y, int ATaille, TypeMarqueHtml AGenr
     FDessins.push_back(std::string(AGenre == mhTiret ? "Tiret" : "Fleche") +
                        Entiers({X, Y, ATaille}) + " " + CouleurTexte(APlume) + " " +
                        CouleurTexte(APinceau));
+}
+
+// ---------------------------------------------------------------- inline controls
+
+void THoteCanvas::DessinerImage(const TRect& ARect, const TImageHtml& AImage, bool AAjuste) {
+    const TGraphic* graphique = nullptr;
+    TBitmap bitmap;
+    if (const auto* d = dynamic_cast<const TImageDecodee*>(&AImage)) {
+        bitmap.Assign(d->Image());
+        graphique = &bitmap;
+    } else if (const auto* c = dynamic_cast<const TImageCache*>(&AImage)) {
+        graphique = &c->Graphique();
+    }
+    if (!graphique || graphique->Empty()) return;
+    if (AAjuste) {
+        DessinerGraphicAjuste(FCanvas, ARect, graphique, taCenter, vaCenter);
+    } else if (ARect.Largeur() == graphique->Width() && ARect.Hauteur() == graphique->Height()) {
+        FCanvas.Draw(ARect.Left, ARect.Top, *graphique);
+    } else {
+        FCanvas.StretchDraw(ARect, *graphique);
+    }
+}
+
+void THoteCanvas::DessinerGlyphe(const TRect& ARect, const TypeInfoChar& AInfo, TColor AFond) {
+    const TEtatSauve etat(FCanvas);
+    DessinerInfoChar(FCanvas, ARect, AInfo, taLeftJustify, vaTop, AFond);
+}
+
+void THoteCanvas::DessinerCase(const TRect& ARect, TypeInputAttribute AGenre, bool AActif,
+                               bool ACoche, bool ASurvol, bool ALisse) {
+    const TEtatSauve etat(FCanvas);
+    FCanvas.Brush.Style = bsClear;
+    TypeEtatCase e;
+    e.Actif = AActif;
+    e.Coche = ACoche;
+    e.Survol = ASurvol;
+    e.Rond = AGenre != iaCheckbox;
+    if (ALisse) {
+        TGPGraphics graphics = CreerGraphicsLisse(FCanvas);
+        if (AGenre == iaCheckbox)
+            vx::DessinerCaseACocher(graphics, FCanvas, ARect, e);
+        else if (AGenre == iaRadio)
+            vx::DessinerBoutonRadio(graphics, FCanvas, ARect, e);
+        else
+            vx::DessinerInterrupteur(graphics, FCanvas, ARect, e, 1);
+    } else if (AGenre == iaCheckbox) {
+        DessinerCaseACocherGDI(FCanvas, ARect.Left, ARect.Top, ARect.Largeur(), e);
+    } else if (AGenre == iaRadio) {
+        DessinerBoutonRadioGDI(FCanvas, ARect.Left, ARect.Top, ARect.Largeur(), e);
+    }
+}
+
+TColor THoteCanvas::FaceBouton(const TRect& ARect, int AEtat, bool AEncadre) {
+    const TEtatSauve etat(FCanvas);
+    static constexpr EnumFBITypeImage kEtats[] = {FBITI_Normal, FBITI_Disabled, FBITI_Down,
+                                                  FBITI_Down,   FBITI_MouseOn,  FBITI_DownMouseOn};
+    PreparerCanvasEtat(FCanvas, ARect, kEtats[std::clamp(AEtat, 0, 5)], AEncadre, clNone, clNone,
+                       clNone);
+    return FCanvas.Font.Color();
+}
+
+void THoteCanvas::DessinerChip(const TRect& ARect, StringView ATexte, TColor AFond, TColor ACadre,
+                               const TPoliceHtml& APolice, TColor ACouleur) {
+    const TEtatSauve etat(FCanvas);
+    ChoisirPolice(FCanvas.Font, APolice);
+    FCanvas.Font.SetColor(ACouleur);
+    ChoisirPinceau(FCanvas, AFond);
+    ChoisirPlume(FCanvas, TPlumeHtml{ACadre, 1, ACadre == clNone ? psClear : psSolid});
+    TGPGraphics graphics = CreerGraphicsLisse(FCanvas);
+    vx::DessinerChip(graphics, FCanvas, ARect, ATexte, nullptr, 0);
+}
+
+void THoteCanvas::TriangleBas(int X, int Y, int ATaille, TColor ACouleur) {
+    const TEtatSauve etat(FCanvas);
+    DessinerTriangle(FCanvas, X, Y, ATaille, 3, ACouleur, ACouleur);
+}
+
+void THoteCanvas::DessinerTexteTourne(TPosHtml AOrigine, StringView ATexte,
+                                      const TPoliceHtml& APolice, TColor ACouleur, int AAngle) {
+    const TEtatSauve etat(FCanvas);
+    ChoisirPolice(FCanvas.Font, APolice);
+    FCanvas.Font.SetColor(ACouleur);
+    FCanvas.Font.SetOrientation(-10 * AAngle);
+    FCanvas.Brush.Style = bsClear;
+    FCanvas.FondOpaque = false;
+    FCanvas.TextOut(AOrigine.X, AOrigine.Y, ATexte);
+}
+
+void THoteMetriquesFixes::DessinerImage(const TRect& ARect, const TImageHtml& AImage,
+                                        bool AAjuste) {
+    FDessins.push_back("Image" + RectTexte(ARect) + " " +
+                       Entiers({AImage.Largeur(), AImage.Hauteur()}) + (AAjuste ? " fitted" : ""));
+}
+
+void THoteMetriquesFixes::DessinerGlyphe(const TRect& ARect, const TypeInfoChar& AInfo,
+                                         TColor AFond) {
+    FDessins.push_back(
+        "Glyphe" + RectTexte(ARect) + " " +
+        Entiers({static_cast<int>(AInfo.CodeChar()), static_cast<int>(AInfo.Superposition()),
+                 static_cast<int>(AInfo.SuperposClr)}) +
+        " " + CouleurTexte(AFond));
+}
+
+void THoteMetriquesFixes::DessinerCase(const TRect& ARect, TypeInputAttribute AGenre, bool AActif,
+                                       bool ACoche, bool ASurvol, bool ALisse) {
+    static constexpr const char* kGenres[] = {"text",   "submit", "button", "checkbox", "radio",
+                                              "switch", "chips",  "flat",   "hidden"};
+    std::string etat = std::string(AActif ? "" : " disabled") + (ACoche ? " checked" : "") +
+                       (ASurvol ? " hover" : "") + (ALisse ? " smooth" : "");
+    FDessins.push_back(std::string("Case") + RectTexte(ARect) + " " + kGenres[AGenre] + etat);
+}
+
+TColor THoteMetriquesFixes::FaceBouton(const TRect& ARect, int AEtat, bool AEncadre) {
+    FDessins.push_back("Bouton" + RectTexte(ARect) + " " + std::to_string(AEtat) +
+                       (AEncadre ? " framed" : ""));
+    return AEtat == 2 || AEtat == 5 ? clWhite : clWindowText;
+}
+
+void THoteMetriquesFixes::DessinerChip(const TRect& ARect, StringView ATexte, TColor AFond,
+                                       TColor ACadre, const TPoliceHtml&, TColor ACouleur) {
+    FDessins.push_back("Chip" + RectTexte(ARect) + " \"" + Utf16VersUtf8(ATexte) + "\" " +
+                       CouleurTexte(AFond) + " " + CouleurTexte(ACadre) + " " +
+                       CouleurTexte(ACouleur));
+}
+
+void THoteMetriquesFixes::TriangleBas(int X, int Y, int ATaille, TColor ACouleur) {
+    FDessins.push_back("TriangleBas" + Entiers({X, Y, ATaille}) + " " + CouleurTexte(ACouleur));
+}
+
+void THoteMetriquesFixes::DessinerTexteTourne(TPosHtml AOrigine, StringView ATexte,
+                                              const TPoliceHtml&, TColor ACouleur, int AAngle) {
+    FDessins.push_back("TexteTourne" + Entiers({AOrigine.X, AOrigine.Y, AAngle}) + " \"" +
+                       Utf16VersUtf8(ATexte) + "\" " + CouleurTexte(ACouleur));
 }
 
 }  // namespace vx

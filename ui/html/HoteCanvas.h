@@ -44,6 +44,16 @@ public:
                  bool ALisse) override;
     void Marque(int X, int Y, int ATaille, TypeMarqueHtml AGenre, TColor APlume,
                 TColor APinceau) override;
+    void DessinerImage(const TRect& ARect, const TImageHtml& AImage, bool AAjuste) override;
+    void DessinerGlyphe(const TRect& ARect, const TypeInfoChar& AInfo, TColor AFond) override;
+    void DessinerCase(const TRect& ARect, TypeInputAttribute AGenre, bool AActif, bool ACoche,
+                      bool ASurvol, bool ALisse) override;
+    TColor FaceBouton(const TRect& ARect, int AEtat, bool AEncadre) override;
+    void DessinerChip(const TRect& ARect, StringView ATexte, TColor AFond, TColor ACadre,
+                      const TPoliceHtml& APolice, TColor ACouleur) override;
+    void TriangleBas(int X, int Y, int ATaille, TColor ACouleur) override;
+    void DessinerTexteTourne(TPosHtml AOrigine, StringView ATexte, const TPoliceHtml& APolice,
+                             TColor ACouleur, int AAngle) override;
 
 private:
     TCanvas& FCanvas;
@@ -75,6 +85,16 @@ public:
                  bool ALisse) override;
     void Marque(int X, int Y, int ATaille, TypeMarqueHtml AGenre, TColor APlume,
                 TColor APinceau) override;
+    void DessinerImage(const TRect& ARect, const TImageHtml& AImage, bool AAjuste) override;
+    void DessinerGlyphe(const TRect& ARect, const TypeInfoChar& AInfo, TColor AFond) override;
+    void DessinerCase(const TRect& ARect, TypeInputAttribute AGenre, bool AActif, bool ACoche,
+                      bool ASurvol, bool ALisse) override;
+    TColor FaceBouton(const TRect& ARect, int AEtat, bool AEncadre) override;
+    void DessinerChip(const TRect& ARect, StringView ATexte, TColor AFond, TColor ACadre,
+                      const TPoliceHtml& APolice, TColor ACouleur) override;
+    void TriangleBas(int X, int Y, int ATaille, TColor ACouleur) override;
+    void DessinerTexteTourne(TPosHtml AOrigine, StringView ATexte, const TPoliceHtml& APolice,
+                             TColor ACouleur, int AAngle) override;
 
     TMetriquesFixes FMetriques;
     std::vector<std::string> FDessins;

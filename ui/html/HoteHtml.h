@@ -87,6 +87,31 @@ public:
     // middle line, the arrow's top-left.
     virtual void Marque(int X, int Y, int ATaille, TypeMarqueHtml AGenre, TColor APlume,
                         TColor APinceau) = 0;
+
+    // Inline controls, pictures and glyphs.
+    //
+    // The picture in ARect: drawn as it is when ARect has its size, else
+    // stretched; AAjuste keeps its aspect, centred in ARect.
+    virtual void DessinerImage(const TRect& ARect, const TImageHtml& AImage, bool AAjuste) = 0;
+    // An icon-font glyph with its badge, from ARect's top-left, the badge
+    // on AFond (clNone: the descriptor's background).
+    virtual void DessinerGlyphe(const TRect& ARect, const TypeInfoChar& AInfo, TColor AFond) = 0;
+    // A check box, radio button or toggle switch filling ARect.
+    virtual void DessinerCase(const TRect& ARect, TypeInputAttribute AGenre, bool AActif,
+                              bool ACoche, bool ASurvol, bool ALisse) = 0;
+    // A button's face in state AEtat (0 normal, 1 disabled or down, 2
+    // down, 4 hover, 5 down and hover); returns the colour of its text.
+    virtual TColor FaceBouton(const TRect& ARect, int AEtat, bool AEncadre) = 0;
+    // A pill with its text, on AFond, framed in ACadre unless clNone.
+    virtual void DessinerChip(const TRect& ARect, StringView ATexte, TColor AFond, TColor ACadre,
+                              const TPoliceHtml& APolice, TColor ACouleur) = 0;
+    // A filled triangle pointing down, ATaille wide, its top-left at (X, Y).
+    virtual void TriangleBas(int X, int Y, int ATaille, TColor ACouleur) = 0;
+    // A text turned AAngle degrees clockwise about AOrigine, where the
+    // start of its top edge lies (90: read from top to bottom, its cell
+    // left of AOrigine).
+    virtual void DessinerTexteTourne(TPosHtml AOrigine, StringView ATexte,
+                                     const TPoliceHtml& APolice, TColor ACouleur, int AAngle) = 0;
 };
 
 }  // namespace vx
