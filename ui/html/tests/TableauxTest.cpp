@@ -263,16 +263,23 @@ TEST(Tableaux, CellsAreAlignedVertically) {
 
 TEST(Tableaux, BordersFrameTheTableAndEveryCell) {
     // A border of 2 px is also the spacing: cells 2 px apart, each framed
-    // 1 px outside its box, the whole table once.
-    TTable t(u"<table border=\"2\"><tr><td>a</td><td>b</td></tr></table>");
+    // 1 px outside its box in the table's style, the whole table once; a
+    // cell with a border of its own draws it on its box, a pixel smaller
+    // at right and bottom as the spacing is even.
+    TTable t(
+        u"<table border=\"2\"><tr><td>a</td><td style=\"border:1px solid red\">b</td>"
+        u"</tr></table>");
     EXPECT_EQ(t.Bloc(hbTd, 0).FRects.at(0), (TRect{5, 5, 15, 23}));
     EXPECT_EQ(t.Bloc(hbTd, 1).FRects.at(0), (TRect{17, 5, 27, 23}));
-    // Each frame is drawn as the table's border: count the distinct boxes
-    // the host was asked to draw around.
-    std::string dessins;
-    for (const std::string& d : t.Hote.FDessins) dessins += d + "\n";
-    for (const char* boite : {"4,4,28,24", "4,4,16,24", "16,4,28,24"})
-        EXPECT_NE(dessins.find(boite), std::string::npos) << boite << "\n" << dessins;
+    std::vector<std::string> cadres;
+    for (const std::string& d : t.Hote.FDessins)
+        if (!d.starts_with("Texte") && !d.starts_with("Remplir")) cadres.push_back(d);
+    EXPECT_EQ(cadres, (std::vector<std::string>{
+                          "Rectangle(4,4,28,24) 2 solid #C5C5C5 none",
+                          "Rectangle(4,4,16,24) 2 solid #C5C5C5 none",
+                          "Rectangle(16,4,28,24) 2 solid #C5C5C5 none",
+                          "Rectangle(17,5,26,22) 1 solid #FF0000 none",
+                      }));
 }
 
 TEST(Tableaux, EmptyTablesTakeNoRoomAndTheWalkGoesOn) {
@@ -317,6 +324,49 @@ TEST(Tableaux, DebugLineNamesTheLayout) {
     auto& table = static_cast<THtmlBlock&>(*d.FFlatChildNodes.at(0));
     EXPECT_EQ(table.DebugLine(false).find(u"Fixed"), String::npos);
     EXPECT_EQ(table.GetTableLayout(), tlFixed);
+}
+
+TEST(Tableaux, CaptionHeadersAndBackgroundsArePainted) {
+    TTable t(
+        u"<table border=\"1\"><caption>cap</caption><tr><th>a</th><th>bbbbbb</th></tr>"
+        u"<tr><td style=\"background-color:red\">ccccccccc</td><td>d</td></tr></table>");
+    // The caption above the rows, centred over the table's width; a
+    // header centred in its cell (72 px of content for 8 of text).
+    EXPECT_EQ(t.Mot(u"cap"), (TRect{55, 4, 79, 20}));
+    EXPECT_EQ(t.Bloc(hbTh).FRects.at(1), (TRect{5, 27, 77, 43}));
+    EXPECT_EQ(t.Mot(u"a").Left, 5 + (72 - 8) / 2);
+    std::vector<std::string> dessins;
+    for (const std::string& d : t.Hote.FDessins)
+        if (d.starts_with("Rectangle") || d.starts_with("Remplir(5,46")) dessins.push_back(d);
+    EXPECT_EQ(dessins, (std::vector<std::string>{
+                           // The red cell's content box.
+                           "Remplir(5,46,77,62) #FF0000",
+                           "Remplir(5,46,77,62) #FF0000",
+                           // The table, then every cell, framed half a
+                           // spacing outside.
+                           "Rectangle(3,25,130,64) 1 solid #C5C5C5 none",
+                           "Rectangle(3,25,79,45) 1 solid #C5C5C5 none",
+                           "Rectangle(78,25,130,45) 1 solid #C5C5C5 none",
+                           "Rectangle(3,44,79,64) 1 solid #C5C5C5 none",
+                           "Rectangle(78,44,130,64) 1 solid #C5C5C5 none",
+                       }));
+}
+
+TEST(Tableaux, APaintAtTheSameWidthReusesTheLayoutWhereverTheTableIs) {
+    TTable t(
+        u"<table><tr><th>a</th><td rowspan=\"2\">b<br>b<br>b</td></tr>"
+        u"<tr><td style=\"text-align:right\">cccc</td></tr></table>");
+    std::vector<TRect> avant;
+    for (THtmlContent* n : t.Document.FFlatChildNodes)
+        for (const TRect& r : n->FRects) avant.push_back(r);
+    TypeDrawErrors e;
+    t.Document.Draw({10, 50, 210, 1000}, {doViewerMode}, e);
+    std::vector<TRect> apres;
+    for (THtmlContent* n : t.Document.FFlatChildNodes)
+        for (const TRect& r : n->FRects)
+            apres.push_back({r.Left - 10, r.Top - 50, r.Right - 10, r.Bottom - 50});
+    EXPECT_EQ(apres, avant);
+    EXPECT_TRUE(e.EstVide());
 }
 
 }  // namespace
