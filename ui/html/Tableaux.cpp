@@ -10,6 +10,13 @@ namespace vx {
 
 namespace {
 
+// Sums over many rows or columns are made in 64 bits and held within the
+// drawing coordinates, whatever sizes and spans the mark-up gives.
+int Borne(std::int64_t AValeur) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(AValeur, -kCoordonneeMaxDessin, kCoordonneeMaxDessin));
+}
+
 bool EstLigne(const THtmlContent& ANode) {
     return THtmlDocument::TestBlockType(&ANode, {hbTr});
 }
@@ -73,7 +80,7 @@ void TTableManager::BuildGrid() {
         for (int c = 0; c < longueur(r); ++c) {
             THtmlBlock* b = Cells[r][c].Block;
             if (!b || b->FColSpan <= 0) continue;
-            if (c + b->FColSpan > colonnes) b->FColSpan = std::max(0, colonnes - c);
+            if (std::int64_t{c} + b->FColSpan > colonnes) b->FColSpan = std::max(0, colonnes - c);
             if (b->FColSpan <= 1) b->FColSpan = 0;
             for (int i = 1; i < b->FColSpan; ++i) InsertEmptyCell(r, c + 1);
         }
@@ -86,7 +93,7 @@ void TTableManager::BuildGrid() {
         for (int c = 0; c < longueur(r); ++c) {
             THtmlBlock* b = Cells[r][c].Block;
             if (!b || b->FRowSpan <= 0) continue;
-            if (r + b->FRowSpan > MaxRows) b->FRowSpan = std::max(0, MaxRows - r);
+            if (std::int64_t{r} + b->FRowSpan > MaxRows) b->FRowSpan = std::max(0, MaxRows - r);
             if (b->FRowSpan <= 1) {
                 b->FRowSpan = 0;
                 continue;
@@ -285,17 +292,19 @@ int TTableManager::ColumnWidths(bool AFinal) {
             if (c >= static_cast<int>(ligne.size()) || !ligne[c].Block) continue;
             const int n = std::min(ligne[c].Block->FColSpan, MaxCols - c);
             if (n <= 1) continue;
-            int t = 0;
-            for (int k = c; k < c + n; ++k) t += CacheColWidths[k];
+            std::int64_t somme = 0;
+            for (int k = c; k < c + n; ++k) somme += CacheColWidths[k];
+            const int t = Borne(somme);
             if (t == 0) continue;
             TSizeHtml& cellule = taille(ligne[c]);
-            if (Layout == tlCollapsed || t + (n - 1) * s >= cellule.cx) {
-                cellule.cx = t + (n - 1) * s;
+            const int couvert = Borne(std::int64_t{t} + std::int64_t{n - 1} * s);
+            if (Layout == tlCollapsed || couvert >= cellule.cx) {
+                cellule.cx = couvert;
                 for (int k = c + 1; k < c + n && k < static_cast<int>(ligne.size()); ++k)
                     taille(ligne[k]).cx = 0;
                 continue;
             }
-            const int besoin = cellule.cx - (n - 1) * s;
+            const int besoin = Borne(cellule.cx - std::int64_t{n - 1} * s);
             const double facteur = static_cast<double>(besoin) / t;
             int reste = besoin;
             for (int k = c; k < c + n; ++k) {
@@ -311,12 +320,12 @@ int TTableManager::ColumnWidths(bool AFinal) {
         }
         if (recommencer) c = -1;
     }
-    int gauche = 0;
+    std::int64_t gauche = 0;
     for (int c = 0; c < MaxCols; ++c) {
-        CacheLefts[c] = gauche;
+        CacheLefts[c] = Borne(gauche);
         gauche += CacheColWidths[c] + s;
     }
-    return std::accumulate(CacheColWidths.begin(), CacheColWidths.end(), 0);
+    return Borne(std::accumulate(CacheColWidths.begin(), CacheColWidths.end(), std::int64_t{0}));
 }
 
 void TTableManager::ClearColspanWidths() {
@@ -338,11 +347,11 @@ void TTableManager::Shrink() {
         // The narrow columns keep their width; the wide ones share the
         // rest in proportion.
         const int moyenne = TableSize.cx / MaxCols;
-        int gardees = 0;
+        std::int64_t gardees = 0;
         for (int w : largeurs)
             if (w <= moyenne) gardees += w;
-        const double facteur =
-            static_cast<double>(TableSize.cx - gardees) / std::max(1, WidthOrigine - gardees);
+        const double facteur = static_cast<double>(TableSize.cx - gardees) /
+                               std::max<std::int64_t>(1, WidthOrigine - gardees);
         for (int& w : largeurs)
             if (w > moyenne) w = static_cast<int>(facteur * w);
     }
@@ -376,10 +385,10 @@ void TTableManager::Expand() {
     }
     // Percent columns take their share of what the other columns leave,
     // unless their content is already wider.
-    int fixe = 0;
+    std::int64_t fixe = 0;
     for (int c = 0; c < MaxCols; ++c)
         if (ColPerCentWidth[c] == 0) fixe += largeurs[c];
-    const int dispo = TableSize.cx - fixe;
+    const int dispo = Borne(TableSize.cx - fixe);
     for (int c = 0; c < MaxCols; ++c) {
         if (ColPerCentWidth[c] == 0) continue;
         if (largeurs[c] > static_cast<std::int64_t>(dispo) * ColPerCentWidth[c] / 100)
@@ -388,7 +397,7 @@ void TTableManager::Expand() {
             parts.push_back(c);
     }
     if (!parts.empty()) {
-        const int n = TableSize.cx - fixe;
+        const int n = Borne(TableSize.cx - fixe);
         int reste = n;
         for (int c : parts) {
             largeurs[c] = static_cast<int>(static_cast<double>(ColPerCentWidth[c]) * n / 100);
@@ -436,16 +445,18 @@ void TTableManager::RowHeights() {
             if (!cs.Block) continue;
             const int n = std::min(cs.Block->FRowSpan, MaxRows - r);
             if (n <= 1) continue;
-            int t = 0;
-            for (int k = r; k < r + n; ++k) t += CacheRowHeights[k];
+            std::int64_t somme = 0;
+            for (int k = r; k < r + n; ++k) somme += CacheRowHeights[k];
+            const int t = Borne(somme);
             if (t == 0) continue;
-            if (t + s * (n - 1) >= cs.FinalSize.cy) {
-                cs.FinalSize.cy = t + s * (n - 1);
+            const int couvert = Borne(std::int64_t{t} + std::int64_t{s} * (n - 1));
+            if (couvert >= cs.FinalSize.cy) {
+                cs.FinalSize.cy = couvert;
                 for (int k = r + 1; k < r + n; ++k)
                     if (c < static_cast<int>(Cells[k].size())) Cells[k][c].FinalSize.cy = 0;
                 continue;
             }
-            const int besoin = cs.FinalSize.cy - s * (n - 1);
+            const int besoin = Borne(cs.FinalSize.cy - std::int64_t{s} * (n - 1));
             const double facteur = static_cast<double>(besoin) / t;
             int reste = besoin;
             for (int k = r; k < r + n; ++k) {
@@ -465,7 +476,7 @@ void TTableManager::RowHeights() {
 // ---------------------------------------------------------------- layout
 
 TTableManager::TypeRowFit TTableManager::TestRowFits(int ATop, int AHeight, const TRect& R) const {
-    if (ATop + AHeight <= R.Bottom) return TypeRowFit::Fits;
+    if (std::int64_t{ATop} + AHeight <= R.Bottom) return TypeRowFit::Fits;
     if (Canvas->FDrawOptions.Contient(doMultiPages) || ATop >= R.Bottom) return TypeRowFit::Not;
     return TypeRowFit::Partly;
 }
@@ -473,8 +484,9 @@ TTableManager::TypeRowFit TTableManager::TestRowFits(int ATop, int AHeight, cons
 void TTableManager::PlaceCell(int ARow, int ACol, const TRect& R, int AY0, bool AFits) {
     TypeCellSizes& cs = Cells[ARow][ACol];
     THtmlBlock& b = *cs.Block;
-    const TRect boite{CacheLefts[ACol], CacheTops[ARow], CacheLefts[ACol] + cs.FinalSize.cx,
-                      CacheTops[ARow] + cs.FinalSize.cy};
+    const TRect boite{CacheLefts[ACol], CacheTops[ARow],
+                      Borne(std::int64_t{CacheLefts[ACol]} + cs.FinalSize.cx),
+                      Borne(std::int64_t{CacheTops[ARow]} + cs.FinalSize.cy)};
     const int l = boite.Largeur();
     const TRect contenu{boite.Left + b.PaddingLeft(l), boite.Top + b.PaddingTop(),
                         boite.Right - b.PaddingRight(l),
@@ -482,14 +494,17 @@ void TTableManager::PlaceCell(int ARow, int ACol, const TRect& R, int AY0, bool 
     b.FCalcRects = {boite, contenu};
     b.FRects.clear();
     for (const TRect& r : b.FCalcRects)
-        b.FRects.push_back({r.Left + R.Left, r.Top + AY0, r.Right + R.Left, r.Bottom + AY0});
+        b.FRects.push_back({Borne(std::int64_t{r.Left} + R.Left), Borne(std::int64_t{r.Top} + AY0),
+                            Borne(std::int64_t{r.Right} + R.Left),
+                            Borne(std::int64_t{r.Bottom} + AY0)});
 }
 
 bool TTableManager::ComputeLayout(const TRect& R, TPosHtml& APos) {
     THtmlDocument& doc = *Canvas;
     const int s = CellSpacing();
     FLastContextArea = R;
-    TableSize = {R.Largeur() - s * MaxCols, R.Hauteur() - s};
+    const int espaces = Borne(std::int64_t{s} * MaxCols);
+    TableSize = {Borne(std::int64_t{R.Largeur()} - espaces), Borne(std::int64_t{R.Hauteur()} - s)};
     WidthFinal = 0;
     WidthOrigine = 0;
     Vide = MaxCols == 0;
@@ -508,13 +523,13 @@ bool TTableManager::ComputeLayout(const TRect& R, TPosHtml& APos) {
         Shrink();
     else if (WidthOrigine < TableSize.cx)
         Expand();
-    WidthFinal = ColumnWidths(true) + s * MaxCols;
-    WidthOrigine += s * MaxCols;
+    WidthFinal = Borne(std::int64_t{ColumnWidths(true)} + espaces);
+    WidthOrigine = Borne(std::int64_t{WidthOrigine} + espaces);
 
     APos = {R.Left, R.Top};
     CaptionCalcRect = {};
     if (THtmlBlock* legende = Caption()) {
-        CaptionCalcRect = {R.Left, R.Top, R.Left + WidthFinal, R.Bottom};
+        CaptionCalcRect = {R.Left, R.Top, Borne(std::int64_t{R.Left} + WidthFinal), R.Bottom};
         int maxX = R.Left;
         doc.DrawNode(*legende, CaptionCalcRect, APos, maxX, false);
         CaptionCalcRect.Bottom = APos.Y + doc.GetLineHeight();
@@ -523,7 +538,7 @@ bool TTableManager::ComputeLayout(const TRect& R, TPosHtml& APos) {
     RowHeights();
 
     // Row tops; a row's height attribute raises it.
-    int haut = 0;
+    std::int64_t haut = 0;
     int i = 0;
     for (const auto& enfant : Table.FChildNodes) {
         if (!EstLigne(*enfant)) continue;
@@ -533,7 +548,7 @@ bool TTableManager::ComputeLayout(const TRect& R, TPosHtml& APos) {
             continue;
         }
         if (i >= MaxRows) break;
-        CacheTops[i] = haut;
+        CacheTops[i] = Borne(haut);
         if (CacheRowHeights[i] < h) {
             CacheRowHeights[i] = h;
             for (auto& cs : Cells[i])
@@ -545,7 +560,7 @@ bool TTableManager::ComputeLayout(const TRect& R, TPosHtml& APos) {
 
     const int y0 = APos.Y;
     for (int r = 0; r < MaxRows; ++r) {
-        APos.Y = y0 + CacheTops[r];
+        APos.Y = Borne(std::int64_t{y0} + CacheTops[r]);
         int m = CacheRowHeights[r];
         for (const auto& cs : Cells[r]) m = std::max(m, cs.FinalSize.cy);
         const TypeRowFit place = TestRowFits(APos.Y, m, R);
@@ -576,7 +591,7 @@ bool TTableManager::DrawCells(const TRect& R, TPosHtml& APos) {
     bool ok = true;
     std::vector<THtmlBlock*> placees;
     for (int r = 0; r < MaxRows && ok; ++r) {
-        APos.Y = y0 + CacheTops[r];
+        APos.Y = Borne(std::int64_t{y0} + CacheTops[r]);
         const TypeRowFit place = TestRowFits(APos.Y, CacheRowHeights[r], R);
         if (place == TypeRowFit::Not) {
             ok = false;
@@ -625,7 +640,7 @@ bool TTableManager::DrawCells(const TRect& R, TPosHtml& APos) {
         auto agrandir = [g](const TRect& A) {
             return TRect{A.Left - g, A.Top - g, A.Right + g, A.Bottom + g};
         };
-        TRect cadre = agrandir({R.Left, y0, R.Left + WidthFinal, APos.Y});
+        TRect cadre = agrandir({R.Left, y0, Borne(std::int64_t{R.Left} + WidthFinal), APos.Y});
         cadre.Right -= s;
         Table.FDrawBorderRect = cadre;
         Table.DrawBorders();
@@ -692,11 +707,12 @@ bool THtmlDocument::DrawHbTable(THtmlContent& ANode, const TRect& ARect, TPosHtm
     } else if (ok) {
         tm.AdvanceAfterTable(APos);
     }
-    table.FRects = {TRect{inner.Left, inner.Top, inner.Left + tm.WidthFinal, APos.Y}};
-    table.FCalcRects = {TRect{inner.Left, inner.Top, inner.Left + tm.WidthOrigine, APos.Y}};
+    const auto droite = [&](int ALargeur) { return Borne(std::int64_t{inner.Left} + ALargeur); };
+    table.FRects = {TRect{inner.Left, inner.Top, droite(tm.WidthFinal), APos.Y}};
+    table.FCalcRects = {TRect{inner.Left, inner.Top, droite(tm.WidthOrigine), APos.Y}};
     APos.X = ARect.Left;
     const bool naturelle = !IsPainting() && tm.Layout == tlExpanded;
-    AMaxX = std::max(AMaxX, inner.Left + (naturelle ? tm.WidthOrigine : tm.WidthFinal));
+    AMaxX = std::max(AMaxX, droite(naturelle ? tm.WidthOrigine : tm.WidthFinal));
     return ok;
 }
 

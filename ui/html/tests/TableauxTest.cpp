@@ -306,6 +306,25 @@ TEST(Tableaux, ARowThatDoesNotFitEndsTheWalk) {
     EXPECT_TRUE(pages.Bloc(hbTd, 1).FRects.empty());
 }
 
+TEST(Tableaux, HugeSpansAndSizesAreHeldInRange) {
+    TTable t(
+        u"<table style=\"border:99999999999px solid red\"><tr>"
+        u"<td colspan=\"2147483647\" rowspan=\"2147483647\" "
+        u"style=\"width:2000000000px;height:2000000000px\">a</td><td>b</td></tr>"
+        u"<tr><td style=\"padding:2000000000px\">c</td></tr></table>",
+        {0, 0, 2000000000, 2000000000});
+    // The spans are cut to the two columns and two rows; the column only
+    // the span covered goes, and the column span with it.
+    EXPECT_EQ(t.Grille(), "a b|- c");
+    EXPECT_EQ(t.Bloc(hbTd, 0).FColSpan, 0);
+    EXPECT_EQ(t.Bloc(hbTd, 0).FRowSpan, 2);
+    for (THtmlContent* n : t.Document.FFlatChildNodes)
+        for (const TRect& r : n->FRects) {
+            EXPECT_LE(std::abs(r.Right), kCoordonneeMaxDessin);
+            EXPECT_LE(std::abs(r.Bottom), kCoordonneeMaxDessin);
+        }
+}
+
 TEST(Tableaux, DebugLineNamesTheLayout) {
     TTable fixe(u"<table><tr><td>a</td></tr></table>");
     EXPECT_EQ(fixe.Bloc(hbTable).DebugLine(false), u" Fixed");
