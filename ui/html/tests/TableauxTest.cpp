@@ -261,6 +261,20 @@ TEST(Tableaux, CellsAreAlignedVertically) {
     }
 }
 
+TEST(Tableaux, ASizedAlignedCellTakesItsStyledSize) {
+    // 40 x 30 px and the paddings: the cell counts as 42 x 32 high whatever
+    // its text, so in a row of 40 it moves down by 4; its line is measured
+    // in its own width and the text ends at its right.
+    TTable t(
+        u"<table><tr><td style=\"width:40px;height:30px;text-align:right\">a</td>"
+        u"<td>x<br>y</td></tr></table>");
+    const TRect contenu = t.Bloc(hbTd).FRects.at(1);
+    EXPECT_EQ(t.Tm().CacheColWidths.at(0), 42);
+    EXPECT_EQ(t.Tm().Cells[0][0].OrigSize, (TSizeHtml{42, 32}));
+    EXPECT_EQ(t.Mot(u"a").Top - contenu.Top, 4);
+    EXPECT_EQ(t.Mot(u"a").Right, contenu.Right);
+}
+
 TEST(Tableaux, BordersFrameTheTableAndEveryCell) {
     // A border of 2 px is also the spacing: cells 2 px apart, each framed
     // 1 px outside its box in the table's style, the whole table once; a
