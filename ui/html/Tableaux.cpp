@@ -223,7 +223,9 @@ TSizeHtml TTableManager::MeasureCell(int ARow, int ACol, int AWidth, bool ALineI
     if (cellule->FWidth > 0 && w >= attr.cx) w = attr.cx;
 
     // The cell is laid out alone from (0, 0), as high as the page.
-    const TRect contenu{padL, padT, w - padR, padT + doc.FDestRect.Hauteur()};
+    const TRect contenu{
+        padL, padT, w - padR,
+        Borne(std::int64_t{padT} + doc.FDestRect.Bottom - std::int64_t{doc.FDestRect.Top})};
     if (contenu.EstVide()) return dimensionnee ? attr : TSizeHtml{};
     const THtmlDocument::TEtatMarche etat = doc.SauverEtat({});
     const TRect dest = doc.FDestRect;
