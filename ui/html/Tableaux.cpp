@@ -29,6 +29,21 @@ void Decoder(THtmlContent& ANode) {
     ANode.InheritParentStyles();
 }
 
+// The nodes a layout of the table can mark as cut: the table, what it
+// holds and its ancestors.
+std::vector<THtmlContent*> NoeudsMarquables(THtmlBlock& ATable) {
+    std::vector<THtmlContent*> r;
+    for (THtmlContent* n = ATable.FParent; n; n = n->FParent) r.push_back(n);
+    std::vector<THtmlContent*> pile{&ATable};
+    while (!pile.empty()) {
+        THtmlContent* n = pile.back();
+        pile.pop_back();
+        r.push_back(n);
+        for (const auto& e : n->FChildNodes) pile.push_back(e.get());
+    }
+    return r;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- grid
@@ -688,15 +703,26 @@ bool THtmlDocument::DrawHbTable(THtmlContent& ANode, const TRect& ARect, TPosHtm
         if (tm.WidthChanged(inner)) {
             const TEtatMarche etat = SauverEtat(APos);
             const TypeDrawOptions options = FDrawOptions;
+            // What the measure finds cut is not what the painting shows:
+            // only the painting marks the nodes, as on a repaint that
+            // reuses the layout.
+            const std::vector<THtmlContent*> noeuds = NoeudsMarquables(table);
+            std::vector<char> visibles;
+            for (const THtmlContent* n : noeuds) visibles.push_back(n->FFullyVisible);
+            const auto retablir = [&] {
+                FDrawOptions = options;
+                for (std::size_t i = 0; i < noeuds.size(); ++i)
+                    noeuds[i]->FFullyVisible = visibles[i] != 0;
+            };
             FDrawOptions.Inclure(doCalcSize);
             TPosHtml pos = APos;
             try {
                 tm.ComputeLayout(inner, pos);
             } catch (...) {
-                FDrawOptions = options;
+                retablir();
                 throw;
             }
-            FDrawOptions = options;
+            retablir();
             RestaurerEtat(etat);
         }
         ok = tm.DrawCells(inner, APos);

@@ -261,6 +261,25 @@ TEST(Tableaux, CellsAreAlignedVertically) {
     }
 }
 
+TEST(Tableaux, OnlyThePaintingMarksCellsCut) {
+    // Measured alone in its 10 px, "aaaa" does not fit; painted in the
+    // column the row below widens, it does. A first paint, which measures
+    // the table, and a repaint, which does not, agree.
+    TTable t(
+        u"<table><tr><td style=\"width:10px\">aaaa</td></tr><tr><td>bbbbbbbb</td></tr>"
+        u"</table>");
+    EXPECT_TRUE(t.Bloc(hbTd).FFullyVisible);
+    EXPECT_TRUE(t.Document.FFullyVisible);
+    const std::string premier = t.Dump();
+    TypeDrawErrors e;
+    t.Document.Draw({0, 0, 200, 1000}, {doViewerMode}, e);
+    EXPECT_EQ(t.Dump(), premier);
+    // A measuring draw reports what its measure found.
+    TTable mesure(u"<table><tr><td style=\"width:10px\">aaaa</td></tr></table>", {0, 0, 200, 1000},
+                  {doCalcSize});
+    EXPECT_FALSE(mesure.Bloc(hbTd).FFullyVisible);
+}
+
 TEST(Tableaux, ASizedAlignedCellTakesItsStyledSize) {
     // 40 x 30 px and the paddings: the cell counts as 42 x 32 high whatever
     // its text, so in a row of 40 it moves down by 4; its line is measured
