@@ -29,8 +29,8 @@ void Decoder(THtmlContent& ANode) {
     ANode.InheritParentStyles();
 }
 
-// The nodes a layout of the table can mark as cut: the table, what it
-// holds and its ancestors.
+// The nodes a layout of the table can mark as cut: its ancestors, then the
+// table, then what it holds.
 std::vector<THtmlContent*> NoeudsMarquables(THtmlBlock& ATable) {
     std::vector<THtmlContent*> r;
     for (THtmlContent* n = ATable.FParent; n; n = n->FParent) r.push_back(n);
@@ -724,6 +724,10 @@ bool THtmlDocument::DrawHbTable(THtmlContent& ANode, const TRect& ARect, TPosHtm
             }
             retablir();
             RestaurerEtat(etat);
+            // Nor does it leave rects: those of the measure are relative to
+            // each cell, and a node the painting skips has none.
+            const auto tableIci = std::find(noeuds.begin(), noeuds.end(), &table);
+            for (auto it = tableIci + 1; it != noeuds.end(); ++it) (*it)->FRects.clear();
         }
         ok = tm.DrawCells(inner, APos);
     }

@@ -280,6 +280,23 @@ TEST(Tableaux, OnlyThePaintingMarksCellsCut) {
     EXPECT_FALSE(mesure.Bloc(hbTd).FFullyVisible);
 }
 
+TEST(Tableaux, APaintLeavesNoRectsOfTheMeasure) {
+    // The empty div gives its cell no width: the paint skips it, and the
+    // rects the measure gave it, relative to the cell, must not stay.
+    TTable t(u"<table><tr><td><div></div></td><td>a</td></tr></table>", {0, 40, 200, 1000});
+    const TRect table = t.Bloc(hbTable).FRects.at(0);
+    for (THtmlContent* n : t.Document.FFlatChildNodes) {
+        if (n == &t.Bloc(hbTable) || !n->FParent || n->FParent == &t.Document) continue;
+        for (const TRect& r : n->FRects)
+            EXPECT_GE(r.Top, table.Top) << Utf16VersUtf8(n->TypeToString());
+    }
+    EXPECT_TRUE(t.Bloc(hbDiv).FRects.empty());
+    const std::string premier = t.Dump();
+    TypeDrawErrors e;
+    t.Document.Draw({0, 40, 200, 1000}, {doViewerMode}, e);
+    EXPECT_EQ(t.Dump(), premier);
+}
+
 TEST(Tableaux, ASizedAlignedCellTakesItsStyledSize) {
     // 40 x 30 px and the paddings: the cell counts as 42 x 32 high whatever
     // its text, so in a row of 40 it moves down by 4; its line is measured
