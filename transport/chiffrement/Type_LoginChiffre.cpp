@@ -20,4 +20,10 @@ int TypeLoginChiffre::ComparerLoginsPourTri(const TypeLoginChiffre& AGauche,
         {TOptionComparaison::ocIgnorerCasse, TOptionComparaison::ocIgnorerNonEspacants});
 }
 
+PTypeInfo TypeInfo_TypeLoginChiffre() {
+    static const TTypeInfo t =
+        DescriptionValeurChiffreeVelmont<TypeLoginChiffre>(u"TypeLoginChiffre");
+    return &t;
+}
+
 }  // namespace vx

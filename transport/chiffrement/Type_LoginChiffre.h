@@ -30,4 +30,11 @@ struct TypeLoginChiffre : TypeValeurChiffreeVelmont<TypeLoginChiffre> {
                                      const TypeLoginChiffre& ADroite);
 };
 
+// Its type description: records may hold it (DescriptionValeurChiffreeVelmont).
+PTypeInfo TypeInfo_TypeLoginChiffre();
+template <>
+struct DescriptionType<TypeLoginChiffre> {
+    static PTypeInfo Get() { return TypeInfo_TypeLoginChiffre(); }
+};
+
 }  // namespace vx

@@ -13,4 +13,10 @@ TypeMotDePasseChiffre::TypeMotDePasseChiffre(const TypeMotDePasseChiffreV2& AVal
     FModeComparaison = ChiffrementVelmont::DrapeauxEnModeComparaison(AValeur.FModeComparaison);
 }
 
+PTypeInfo TypeInfo_TypeMotDePasseChiffre() {
+    static const TTypeInfo t =
+        DescriptionValeurChiffreeVelmont<TypeMotDePasseChiffre>(u"TypeMotDePasseChiffre");
+    return &t;
+}
+
 }  // namespace vx

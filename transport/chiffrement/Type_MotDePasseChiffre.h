@@ -26,4 +26,11 @@ struct TypeMotDePasseChiffre : TypeValeurChiffreeVelmont<TypeMotDePasseChiffre> 
     }
 };
 
+// Its type description: records may hold it (DescriptionValeurChiffreeVelmont).
+PTypeInfo TypeInfo_TypeMotDePasseChiffre();
+template <>
+struct DescriptionType<TypeMotDePasseChiffre> {
+    static PTypeInfo Get() { return TypeInfo_TypeMotDePasseChiffre(); }
+};
+
 }  // namespace vx

@@ -19,6 +19,7 @@
 
 #include "foundation/core/Types.h"
 #include "foundation/text/Collation.h"
+#include "foundation/types/TypeInfo.h"
 #include "transport/hachage/ChiffrementVelmont.h"
 
 namespace vx {
@@ -87,5 +88,21 @@ struct TypeValeurChiffreeVelmont {
         return Comparer(static_cast<const TSelf&>(*this), AAutre) == 0;
     }
 };
+
+// The type description of a kind (T: TypeLoginChiffre, TypeMotDePasseChiffre)
+// for the record fields that hold one: "FValeurChiffree", the enciphered
+// bytes, and "FModeComparaison", the bits of the options.
+template <class T>
+TTypeInfo DescriptionValeurChiffreeVelmont(const char16_t* ANom) {
+    static_assert(sizeof(TOptionsComparaison) == sizeof(std::uint64_t));
+    TTypeInfo r;
+    r.Kind = tkRecord;
+    r.Nom = ANom;
+    r.Taille = sizeof(T);
+    r.Champs = {{u"FValeurChiffree", offsetof(T, FValeurChiffree), TypeInfoTBytes(), {}},
+                {u"FModeComparaison", offsetof(T, FModeComparaison), TypeInfoUInt64(), {}}};
+    r.Operations = OperationsValeurDe<T>();
+    return r;
+}
 
 }  // namespace vx

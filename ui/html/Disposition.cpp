@@ -138,6 +138,7 @@ void THtmlDocument::StartLayout() {
         n->FRects.clear();
         n->FDrawBorderRect = {};
         n->FFullyVisible = true;
+        if (auto* b = dynamic_cast<THtmlBlock*>(n)) b->FMesureValide = false;
     }
     // A document without a font of its own takes the host's usual one.
     if (FftName.empty()) FftName = TPoliceHtml().Nom;
@@ -245,6 +246,9 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
         FCurrInline = nullptr;
         const bool r = bloc->FDrawFunc(*this, *bloc, ARect, APos, AMaxX);
         FLastBlock = bloc;
+        // The block's lines are closed: a line the enclosing block ends
+        // next is not one of them.
+        FCurrInline = nullptr;
         SelectNodeStyle(*bloc);
         ResetLineState();
         return r;

@@ -61,18 +61,34 @@ void THtmlDocument::CloseBlockRects(THtmlBlock& ANode, const TRect& ARect, const
     bord.Right -= b / 2;
     bord.Bottom -= b / 2;
     APos = {ARect.Left, marge.Bottom};
-    if (!IsPainting()) ANode.FCalcRects = {marge};
+    if (!IsPainting()) {
+        ANode.FCalcRects = {marge};
+        ANode.FMesureValide = true;
+        ANode.FMesureGauche = ARect.Left;
+        ANode.FMesureDroite = ARect.Right;
+        ANode.FMesureBord = {bord.Left, bord.Top - marge.Top, bord.Right, bord.Bottom - marge.Top};
+    }
 }
 
-bool THtmlDocument::MustPaintBackground(const THtmlContent& ANode, TPosHtml APos) {
+bool THtmlDocument::MustPaintBackground(THtmlBlock& ANode, const TRect& ARect, TPosHtml APos) {
     if (!IsPainting() || ANode.ColorBack() == clNone) return false;
+    if (ANode.FMesureValide && ANode.FMesureGauche == ARect.Left &&
+        ANode.FMesureDroite == ARect.Right && !ANode.FRects.empty()) {
+        // Measured already (by an enclosing block's measure): nested
+        // backgrounds cost one measure in all, not one per level.
+        TRect r = ANode.FMesureBord;
+        r.Top += ANode.FRects[0].Top;
+        r.Bottom += ANode.FRects[0].Top;
+        FHote->RemplirRect(r, ANode.ColorBack());
+        return false;
+    }
     FFondsEnAttente.push_back(SauverEtat(APos));
     FDrawOptions.Inclure(doCalcSize);
     return true;
 }
 
-void THtmlDocument::PaintNodeBackground(THtmlBlock& ANode, const TRect& AInner,
-                                        std::size_t AFirstChild) {
+void THtmlDocument::PaintNodeBackground(THtmlBlock& ANode, const TRect& ARect, const TRect& AInner,
+                                        std::size_t AFirstChild, int& AMaxX) {
     if (FFondsEnAttente.empty()) return;
     const TEtatMarche debut = FFondsEnAttente.back();
     FFondsEnAttente.pop_back();
@@ -86,10 +102,13 @@ void THtmlDocument::PaintNodeBackground(THtmlBlock& ANode, const TRect& AInner,
         SelectNodeStyle(ANode);
         FIgnoreSpace = true;
         for (std::size_t i = AFirstChild; i < ANode.FChildNodes.size(); ++i) {
-            if (!DrawNode(*ANode.FChildNodes[i], AInner, pos, maxX, false)) break;
+            const bool ok = DrawNode(*ANode.FChildNodes[i], AInner, pos, maxX, false);
+            maxX = std::max(maxX, pos.X);
+            if (!ok) break;
         }
     } catch (const std::exception&) {
     }
+    UpdateMaxRight(ARect, AInner, maxX, AMaxX);
     RestaurerEtat(fin);
     SelectNodeStyle(ANode);
 }
@@ -134,7 +153,7 @@ bool THtmlDocument::DrawHbDiv(THtmlContent& ANode, const TRect& ARect, TPosHtml&
     if (TestOverflow(inner.Top, inner.Top + bloc.CalcSize(ARect, false).cy + bloc.LostBottom()))
         return false;
     int maxX = ARect.Left;
-    const bool fond = MustPaintBackground(bloc, APos);
+    const bool fond = MustPaintBackground(bloc, ARect, APos);
     bloc.ClearLinesInfo();
     bool ok = DrawChildren(bloc, inner, APos, maxX);
     if (ok) {
@@ -146,7 +165,7 @@ bool THtmlDocument::DrawHbDiv(THtmlContent& ANode, const TRect& ARect, TPosHtml&
             ok = EndBlockLine(bloc, ARect, APos, AMaxX);
     }
     CloseBlockRects(bloc, ARect, inner, APos);
-    if (fond) PaintNodeBackground(bloc, inner, 0);
+    if (fond) PaintNodeBackground(bloc, ARect, inner, 0, AMaxX);
     bloc.DrawNodeBorders();
     return ok;
 }
@@ -158,7 +177,7 @@ bool THtmlDocument::DrawHbHeading(THtmlContent& ANode, const TRect& ARect, TPosH
     if (!NewLine(ARect, APos, AMaxX)) return false;
     const TRect inner = InitBlockRects(bloc, ARect, APos);
     int maxX = ARect.Left;
-    const bool fond = MustPaintBackground(bloc, APos);
+    const bool fond = MustPaintBackground(bloc, ARect, APos);
     bloc.ClearLinesInfo();
     bool ok = DrawChildren(bloc, inner, APos, maxX);
     if (ok) {
@@ -166,7 +185,7 @@ bool THtmlDocument::DrawHbHeading(THtmlContent& ANode, const TRect& ARect, TPosH
         ok = NewLine(ARect, APos, AMaxX);
     }
     CloseBlockRects(bloc, ARect, inner, APos);
-    if (fond) PaintNodeBackground(bloc, inner, 0);
+    if (fond) PaintNodeBackground(bloc, ARect, inner, 0, AMaxX);
     bloc.DrawNodeBorders();
     return ok;
 }
@@ -181,7 +200,7 @@ bool THtmlDocument::DrawHbBlockquote(THtmlContent& ANode, const TRect& ARect, TP
     const TSizeHtml s = bloc.CalcSize(ARect, true);
     const TRect contenu{APos.X, APos.Y, ARect.Left + s.cx - retrait, APos.Y + s.cy};
     int maxX = contenu.Left;
-    const bool fond = MustPaintBackground(bloc, APos);
+    const bool fond = MustPaintBackground(bloc, ARect, APos);
     bool ok = DrawChildren(bloc, contenu, APos, maxX);
     if (ok) {
         UpdateMaxRight(ARect, contenu, maxX, AMaxX);
@@ -189,7 +208,7 @@ bool THtmlDocument::DrawHbBlockquote(THtmlContent& ANode, const TRect& ARect, TP
         ok = ParagraphBreak(bloc, false, ARect, APos, AMaxX);
     }
     CloseBlockRects(bloc, ARect, contenu, APos);
-    if (fond) PaintNodeBackground(bloc, contenu, 0);
+    if (fond) PaintNodeBackground(bloc, ARect, contenu, 0, AMaxX);
     bloc.DrawNodeBorders();
     return ok;
 }
@@ -242,7 +261,7 @@ bool THtmlDocument::DrawHbFieldSet(THtmlContent& ANode, const TRect& ARect, TPos
     }
     if (TestOverflow(haut, haut + bloc.CalcSize(ARect, false).cy + bloc.LostBottom())) return false;
     APos = {inner.Left, inner.Top};
-    const bool fond = MustPaintBackground(bloc, APos);
+    const bool fond = MustPaintBackground(bloc, ARect, APos);
     bloc.ClearLinesInfo();
     int maxX = inner.Left;
     bool ok = true;
@@ -256,7 +275,7 @@ bool THtmlDocument::DrawHbFieldSet(THtmlContent& ANode, const TRect& ARect, TPos
         ok = EndBlockLine(bloc, ARect, APos, AMaxX);
     }
     CloseBlockRects(bloc, ARect, inner, APos);
-    if (fond) PaintNodeBackground(bloc, inner, legende ? 1 : 0);
+    if (fond) PaintNodeBackground(bloc, ARect, inner, legende ? 1 : 0, AMaxX);
     if (IsPainting()) {
         if (legende) {
             TPosHtml pos{rectLegende.Left, rectLegende.Top};

@@ -100,11 +100,11 @@ bool THtmlDocument::DrawHbList(THtmlContent& ANode, const TRect& ARect, TPosHtml
     inner.Left += FDefaultCharHeight;
     APos = {inner.Left, inner.Top};
     int maxX = inner.Left;
-    const bool fond = MustPaintBackground(liste, APos);
+    const bool fond = MustPaintBackground(liste, ARect, APos);
     const bool ok = DrawChildren(liste, inner, APos, maxX);
     if (ok) UpdateMaxRight(ARect, inner, maxX, AMaxX);
     CloseBlockRects(liste, ARect, inner, APos);
-    if (fond) PaintNodeBackground(liste, inner, 0);
+    if (fond) PaintNodeBackground(liste, ARect, inner, 0, AMaxX);
     liste.DrawNodeBorders();
     restaurer();
     return ok;

@@ -92,8 +92,10 @@ bool THtmlDocument::DrawText(THtmlInLine& ANode, const TRect& ARect, TPosHtml& A
         if (FIgnoreSpace && ANode.FPreStyle) FIgnoreSpace = false;
         bool dessiner = true;
         if (FIgnoreSpace) {
-            if (QueDesBlancs(morceau) && morceau != u" ") {
-                dessiner = false;
+            // A lone space is kept: it is the one between two inlines,
+            // as in "<b>a</b><i> b</i>".
+            if (QueDesBlancs(morceau)) {
+                dessiner = morceau == u" ";
             } else {
                 while (!morceau.empty() && EstBlanc(morceau.front())) morceau.remove_prefix(1);
                 FIgnoreSpace = false;

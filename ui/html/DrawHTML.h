@@ -253,6 +253,13 @@ public:
     bool FEndingBlock = false;
     // The grid and column widths of a table, built on its first layout.
     std::shared_ptr<TTableManager> FTM;
+    // The border box a measure of the running Draw gave (Y from the top of
+    // the margin box) and the left and right of the rect it was laid out
+    // in: a background painted later at that place needs no second measure.
+    bool FMesureValide = false;
+    int FMesureGauche = 0;
+    int FMesureDroite = 0;
+    TRect FMesureBord;
 
     THtmlBlock* AddBlockChild(TypeHtmlBlock ABlockType);
     void SetDrawFunc() override;
@@ -487,9 +494,13 @@ public:
                          TPosHtml& APos);
     // Children are measured first when the node has a background: True
     // then, and doCalcSize is set until PaintNodeBackground. APos is where
-    // the children start.
-    bool MustPaintBackground(const THtmlContent& ANode, TPosHtml APos);
-    void PaintNodeBackground(THtmlBlock& ANode, const TRect& AInner, std::size_t AFirstChild);
+    // the children start. A block this Draw has already measured in the
+    // same rect has its background painted at once (False).
+    bool MustPaintBackground(THtmlBlock& ANode, const TRect& ARect, TPosHtml APos);
+    // Fills the border box, then paints the children from AFirstChild
+    // again; the right edge they reach counts, as when painted directly.
+    void PaintNodeBackground(THtmlBlock& ANode, const TRect& ARect, const TRect& AInner,
+                             std::size_t AFirstChild, int& AMaxX);
     bool ParagraphBreak(THtmlBlock& ANode, bool AStart, const TRect& ARect, TPosHtml& APos,
                         int& AMaxX);
 

@@ -232,6 +232,7 @@ void THoteCanvas::Marque(int X, int Y, int ATaille, TypeMarqueHtml AGenre, TColo
 }
 
 TSizeHtml THoteMetriquesFixes::MesurerTexte(StringView ATexte, const TPoliceHtml&) {
+    ++FNombreMesures;
     return {FMetriques.Largeur(ATexte), FMetriques.Hauteur()};
 }
 

@@ -78,6 +78,8 @@ public:
 
     TMetriquesFixes FMetriques;
     std::vector<std::string> FDessins;
+    // How many texts were measured: what a layout costs.
+    int FNombreMesures = 0;
 
 private:
     int FPixelsParPouce;

@@ -67,41 +67,45 @@ TypeDrawInfo DispositionTexte(TCanvas& ACanvas, StringView AChars, int AW, int A
     return info;
 }
 
-// The box's top and bottom in AZone for an extent AHauteur high; centred,
-// the bottom stays the zone's.
-void PlacerVerticalement(TRect& ABoite, const TRect& AZone, int AHauteur,
-                         TVerticalAlignment AAlignement) {
-    ABoite.Top = AZone.Top;
-    ABoite.Bottom = AZone.Bottom;
-    switch (AAlignement) {
-        case vaTop:
-            ABoite.Bottom = ABoite.Top + AHauteur;
+enum class TypePlaceSurAxe { Debut, Fin, Centre };
+
+// A box's extent on one axis, ATaille long, placed in the zone's
+// [AZoneDebut, AZoneFin]. Centred, the end stays the zone's unless
+// ARaccourcirAuCentre.
+void PlacerSurAxe(int& ADebut, int& AFin, int AZoneDebut, int AZoneFin, int ATaille,
+                  TypePlaceSurAxe APlace, bool ARaccourcirAuCentre) {
+    ADebut = AZoneDebut;
+    AFin = AZoneFin;
+    switch (APlace) {
+        case TypePlaceSurAxe::Debut:
+            AFin = ADebut + ATaille;
             break;
-        case vaBottom:
-            ABoite.Top = ABoite.Bottom - AHauteur;
+        case TypePlaceSurAxe::Fin:
+            ADebut = AFin - ATaille;
             break;
-        case vaCenter:
-            ABoite.Top += Arrondi((AZone.Hauteur() - AHauteur) / 2.0);
+        case TypePlaceSurAxe::Centre:
+            ADebut += Arrondi((AZoneFin - AZoneDebut - ATaille) / 2.0);
+            if (ARaccourcirAuCentre) AFin = ADebut + ATaille;
             break;
     }
 }
 
+// The box's top and bottom in AZone for an extent AHauteur high; centred,
+// the bottom stays the zone's.
+void PlacerVerticalement(TRect& ABoite, const TRect& AZone, int AHauteur,
+                         TVerticalAlignment AAlignement) {
+    const TypePlaceSurAxe place = AAlignement == vaTop      ? TypePlaceSurAxe::Debut
+                                  : AAlignement == vaBottom ? TypePlaceSurAxe::Fin
+                                                            : TypePlaceSurAxe::Centre;
+    PlacerSurAxe(ABoite.Top, ABoite.Bottom, AZone.Top, AZone.Bottom, AHauteur, place, false);
+}
+
 void PlacerHorizontalement(TRect& ABoite, const TRect& AZone, int ALargeur,
                            TAlignment AAlignement) {
-    ABoite.Left = AZone.Left;
-    ABoite.Right = AZone.Right;
-    switch (AAlignement) {
-        case taLeftJustify:
-            ABoite.Right = ABoite.Left + ALargeur;
-            break;
-        case taRightJustify:
-            ABoite.Left = ABoite.Right - ALargeur;
-            break;
-        case taCenter:
-            ABoite.Left += Arrondi((AZone.Largeur() - ALargeur) / 2.0);
-            ABoite.Right = ABoite.Left + ALargeur;
-            break;
-    }
+    const TypePlaceSurAxe place = AAlignement == taLeftJustify    ? TypePlaceSurAxe::Debut
+                                  : AAlignement == taRightJustify ? TypePlaceSurAxe::Fin
+                                                                  : TypePlaceSurAxe::Centre;
+    PlacerSurAxe(ABoite.Left, ABoite.Right, AZone.Left, AZone.Right, ALargeur, place, true);
 }
 
 struct TypeDisposition {

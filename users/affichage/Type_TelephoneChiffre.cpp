@@ -1,5 +1,7 @@
 #include "users/affichage/Type_TelephoneChiffre.h"
 
+#include <cstddef>
+
 namespace vx {
 
 namespace {
@@ -42,6 +44,26 @@ String TypeTelephoneChiffre::GetNumero(IFournisseurChiffreurs* AFournisseur) con
     return TypeTelephone::Create(
                u"", DechiffrerChaineChiffreeSensible(FNumero, AFournisseur, kDonneesStockees))
         .Numero();
+}
+
+PTypeInfo TypeInfo_TypeTelephoneChiffre() {
+    static const TTypeInfo t = [] {
+        TTypeInfo r;
+        r.Kind = tkRecord;
+        r.Nom = u"TypeTelephoneChiffre";
+        r.Taille = sizeof(TypeTelephoneChiffre);
+        r.Operations = OperationsValeurDe<TypeTelephoneChiffre>();
+        r.Champs.push_back({u"FIndicatif",
+                            offsetof(TypeTelephoneChiffre, FIndicatif),
+                            TypeInfoDe<TypeChaineChiffreeSensible>(),
+                            {}});
+        r.Champs.push_back({u"FNumero",
+                            offsetof(TypeTelephoneChiffre, FNumero),
+                            TypeInfoDe<TypeChaineChiffreeSensible>(),
+                            {}});
+        return r;
+    }();
+    return &t;
 }
 
 }  // namespace vx

@@ -24,4 +24,11 @@ struct TypeTelephoneChiffre {
     String GetNumero(IFournisseurChiffreurs* AFournisseur) const;
 };
 
+// Its type description, for the records that hold one.
+PTypeInfo TypeInfo_TypeTelephoneChiffre();
+template <>
+struct DescriptionType<TypeTelephoneChiffre> {
+    static PTypeInfo Get() { return TypeInfo_TypeTelephoneChiffre(); }
+};
+
 }  // namespace vx

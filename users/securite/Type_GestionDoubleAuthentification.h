@@ -34,4 +34,11 @@ struct TypeGestionDoubleAuthentification {
 // name.
 String StrHintModeGestionDoubleAuthentification(TypeModeGestionDoubleAuthentification AMode);
 
+// Its type description, for the records that hold one.
+PTypeInfo TypeInfo_TypeGestionDoubleAuthentification();
+template <>
+struct DescriptionType<TypeGestionDoubleAuthentification> {
+    static PTypeInfo Get() { return TypeInfo_TypeGestionDoubleAuthentification(); }
+};
+
 }  // namespace vx

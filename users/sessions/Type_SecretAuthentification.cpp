@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "foundation/core/Guid.h"
 #include "foundation/text/Chaine.h"
@@ -252,6 +253,42 @@ void TypeSecretAuthentification::AffecterMotDePasse(const TypeMotDePasseChiffre&
         MotDePasseInitial_ = AMotDePasse;
     }
     DateModif_ = HorodatageTraces::Maintenant();
+}
+
+PTypeInfo TypeInfo_TypeSecretAuthentification() {
+    static const TTypeInfo t = [] {
+        TTypeInfo r;
+        r.Kind = tkRecord;
+        r.Nom = u"TypeSecretAuthentification";
+        r.Taille = sizeof(TypeSecretAuthentification);
+        r.Operations = OperationsValeurDe<TypeSecretAuthentification>();
+        r.Champs.push_back({u"StatutMDP_",
+                            offsetof(TypeSecretAuthentification, StatutMDP_),
+                            TypeInfo_TypeStatutMotDePasse(),
+                            {}});
+        r.Champs.push_back({u"EmpreinteNumerique_",
+                            offsetof(TypeSecretAuthentification, EmpreinteNumerique_),
+                            TypeInfoDe<TypeMotDePasseChiffre>(),
+                            {}});
+        r.Champs.push_back({u"Alea_",
+                            offsetof(TypeSecretAuthentification, Alea_),
+                            TypeInfoDe<TypeMotDePasseChiffre>(),
+                            {}});
+        r.Champs.push_back({u"DateModif_",
+                            offsetof(TypeSecretAuthentification, DateModif_),
+                            TypeInfoTDateTime(),
+                            {}});
+        r.Champs.push_back({u"MotDePasseInitial_",
+                            offsetof(TypeSecretAuthentification, MotDePasseInitial_),
+                            TypeInfoDe<TypeMotDePasseChiffre>(),
+                            {}});
+        r.Champs.push_back({u"Login",
+                            offsetof(TypeSecretAuthentification, Login),
+                            TypeInfoDe<TypeLoginChiffre>(),
+                            {}});
+        return r;
+    }();
+    return &t;
 }
 
 }  // namespace vx

@@ -105,4 +105,11 @@ private:
     void AffecterMotDePasse(const TypeMotDePasseChiffre& AMotDePasse, bool APersonnalise);
 };
 
+// Its type description, for the records that hold one.
+PTypeInfo TypeInfo_TypeSecretAuthentification();
+template <>
+struct DescriptionType<TypeSecretAuthentification> {
+    static PTypeInfo Get() { return TypeInfo_TypeSecretAuthentification(); }
+};
+
 }  // namespace vx

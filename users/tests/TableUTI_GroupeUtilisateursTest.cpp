@@ -12,8 +12,6 @@
 namespace vx::tests {
 namespace {
 
-const String kCreationImpossible = u"Erreur : création de l'article impossible";
-
 class GroupeUtilisateursTest : public TestTablesUTI {
 protected:
     explicit GroupeUtilisateursTest(bool ADesigne = false) : FGroupes(ADesigne) {}
@@ -78,9 +76,8 @@ TEST_F(GroupeUtilisateursTest, UnSeulGroupeParOrigineAutomatique) {
     TypeGroupeUtilisateurs g;
     FGroupes->LireExistant(a, g);
     g.OrigineCreation = OCGU_CPE;
-    AttendreErreur<EExceptionModificationImpossible>(
-        [&] { FGroupes->ModifierArticleCS(a, g); },
-        u"Erreur : modification de l'article impossible");
+    AttendreErreur<EExceptionModificationImpossible>([&] { FGroupes->ModifierArticleCS(a, g); },
+                                                     kModificationImpossible);
 }
 
 TEST_F(GroupeUtilisateursTest, LeNomEstUneCleSansCasse) {

@@ -11,9 +11,6 @@
 namespace vx::tests {
 namespace {
 
-const String kCreationImpossible = u"Erreur : création de l'article impossible";
-const String kModificationImpossible = u"Erreur : modification de l'article impossible";
-
 TypePaysBU Pays(String ACode, String ANom, String ANationalite) {
     TypePaysBU p;
     p.Code = std::move(ACode);
@@ -111,28 +108,24 @@ TEST_F(PaysBUTest, LIdentNeSeModifiePas) {
     EXPECT_EQ(FPays->GetIdentDeNumero(n), 1u);
 }
 
-// A country that a record points to stays until nothing points to it.
-TEST_F(PaysBUTest, UnPaysReferenceNeSeSupprimePas) {
-    TObjetTenu<TXiHabitantsEssai> habitants;
-    habitants->DeclarerReferences(u"NumeroPays", FPays.get(), true);
-    const std::uint32_t france = Creer(Pays(u"FR", u"France", u"Française"));
-    TypeHabitantEssai h;
-    h.Nom = u"Dupont";
-    h.NumeroPays = france;
-    const std::uint32_t dupont = habitants->CreerArticleCS(h);
+// A country that a user points to stays until no user points to it.
+TEST_F(TestTablesUTI, UnPaysReferenceParUnUtilisateurNeSeSupprimePas) {
+    TTablesUTIEssai t;
+    TypePaysBU france = Pays(u"FR", u"France", u"Française");
+    const std::uint32_t numeroFrance = t.Pays->CreerArticleCS(france);
+    const std::uint32_t dupont = t.CreerUtilisateur(u"Dupont", u"Jean", u"jdupont");
+    TypeUtilisateur u;
+    t.Utilisateurs->LireExistant(dupont, u);
+    u.NumeroPays = numeroFrance;
+    t.Utilisateurs->ModifierArticleCS(dupont, u);
 
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            FPays->SupprimerArticlesCS({&france, 1});
-        },
-        u"Tentative de suppression d'un article référencé");
-    EXPECT_TRUE(FPays->ArticleExiste(france));
+    AttendreSuppressionRefusee(t.Pays, numeroFrance);
+    EXPECT_TRUE(t.Pays->ArticleExiste(numeroFrance));
 
-    habitants->LireExistant(dupont, h);
-    h.NumeroPays = 0;
-    habitants->ModifierArticleCS(dupont, h);
-    FPays->SupprimerArticlesCS({&france, 1});
-    EXPECT_FALSE(FPays->ArticleExiste(france));
+    u.NumeroPays = 0;
+    t.Utilisateurs->ModifierArticleCS(dupont, u);
+    t.Pays->SupprimerArticlesCS({&numeroFrance, 1});
+    EXPECT_FALSE(t.Pays->ArticleExiste(numeroFrance));
 }
 
 }  // namespace

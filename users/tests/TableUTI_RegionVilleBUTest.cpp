@@ -35,7 +35,7 @@ TYPED_TEST_SUITE(LieuxBUTest, TablesDeLieux);
 TYPED_TEST(LieuxBUTest, UnNomEnCapitalesEstUnDoublon) {
     const std::uint32_t nord = this->Creer(u"Nord");
     AttendreErreur<EExceptionCreationImpossible>([&] { this->Creer(u"NORD"); },
-                                                 u"Erreur : création de l'article impossible");
+                                                 kCreationImpossible);
     EXPECT_EQ(this->FTable->GetNombreArticles(), 1);
     EXPECT_EQ(this->FTable->GetNumeroDeNom(u"nord"), nord);
 }

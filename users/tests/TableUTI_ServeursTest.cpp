@@ -14,9 +14,6 @@
 namespace vx::tests {
 namespace {
 
-const String kCreationImpossible = u"Erreur : création de l'article impossible";
-const String kErreurReferencement = u"Erreur de référencement";
-
 class ServeursTest : public TestTablesUTI {
 protected:
     ServeursTest() : FSecondaires(FDonnees.get()), FUtilisateurs(FDonnees.get()) {
@@ -138,11 +135,7 @@ TEST_F(ServeursTest, UnServeurSecondaireAppartientAUnServeurDeDonnees) {
     }
     const std::uint32_t donnees = CreerDonnees(u"{A}", u"MonoServeur");
     const std::uint32_t relais = CreerSecondaire(donnees, GSS_Relais, u"R", u"{S}");
-    AttendreErreur<EExceptionReferencementArticleSurSuppression>(
-        [&] {
-            FDonnees->SupprimerArticlesCS({&donnees, 1});
-        },
-        u"Tentative de suppression d'un article référencé");
+    AttendreSuppressionRefusee(FDonnees, donnees);
     FSecondaires->SupprimerArticlesCS({&relais, 1});
     FDonnees->SupprimerArticlesCS({&donnees, 1});
     EXPECT_EQ(FDonnees->GetNombreArticles(), 0);

@@ -188,7 +188,7 @@ void TVXSkinFrame::Loaded() {
 
 void TVXSkinFrame::SetParent(TWinControl* AParent) {
     TVXFrame::SetParent(AParent);
-    if (ComponentState() == 0 && FSkinnable) FSkinnable->InitSiNecessaire();
+    if (FSkinnable) FSkinnable->ApresSetParent();
 }
 
 void TVXSkinFrame::DoShowingChanged() {

@@ -37,27 +37,8 @@ void PeindreFond(TCustomControl* APanneau, TCanvas& ACanvas) {
 // Flow panel.
 
 TVXCustomFlowPanel::TVXCustomFlowPanel(TComponent* AOwner)
-    : TCustomFlowPanel(AOwner), FSkinnable(new TVXCustomSkinnable(this)) {
-    FSkinnable->SetOnInitialiseSkinData(
-        [this](TVXSkinData* ASkinData) { InitialiserSkinData(ASkinData); });
+    : TVXPanneauHabille<TCustomFlowPanel>(AOwner) {
     PreparerPanneau(this);
-}
-
-TVXCustomFlowPanel::~TVXCustomFlowPanel() {
-    delete std::exchange(FSkinnable, nullptr);
-}
-
-void TVXCustomFlowPanel::SetParent(TWinControl* AParent) {
-    TCustomFlowPanel::SetParent(AParent);
-    if (ComponentState() == 0 && FSkinnable) FSkinnable->InitSiNecessaire();
-}
-
-void TVXCustomFlowPanel::Dispatch(TMessage& AMessage) {
-    // The window layer erases the background while it paints.
-    if ((AMessage.Msg == WM_ERASEBKGND || AMessage.Msg == WM_PAINT) && FSkinnable &&
-        !FSkinnable->IsInitialized())
-        FSkinnable->Init();
-    TCustomFlowPanel::Dispatch(AMessage);
 }
 
 void TVXCustomFlowPanel::Paint() {
@@ -69,32 +50,14 @@ void TVXCustomFlowPanel::Paint() {
 // Grid panel.
 
 TVXCustomGridPanel::TVXCustomGridPanel(TComponent* AOwner)
-    : TCustomGridPanel(AOwner), FSkinnable(new TVXCustomSkinnable(this)) {
-    FSkinnable->SetOnInitialiseSkinData(
-        [this](TVXSkinData* ASkinData) { InitialiserSkinData(ASkinData); });
+    : TVXPanneauHabille<TCustomGridPanel>(AOwner) {
     SetColor(VXJeuxCouleurs::CouleurFond());
     PreparerPanneau(this);
-}
-
-TVXCustomGridPanel::~TVXCustomGridPanel() {
-    delete std::exchange(FSkinnable, nullptr);
 }
 
 void TVXCustomGridPanel::SetDrawBorders(bool A) {
     FDrawBorders = A;
     Invalidate();
-}
-
-void TVXCustomGridPanel::SetParent(TWinControl* AParent) {
-    TCustomGridPanel::SetParent(AParent);
-    if (ComponentState() == 0 && FSkinnable) FSkinnable->InitSiNecessaire();
-}
-
-void TVXCustomGridPanel::Dispatch(TMessage& AMessage) {
-    if ((AMessage.Msg == WM_ERASEBKGND || AMessage.Msg == WM_PAINT) && FSkinnable &&
-        !FSkinnable->IsInitialized())
-        FSkinnable->Init();
-    TCustomGridPanel::Dispatch(AMessage);
 }
 
 TRect TVXCustomGridPanel::RectCadreItem(const TControlItem* AItem) const {

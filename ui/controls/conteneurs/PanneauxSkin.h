@@ -4,28 +4,53 @@
 // colour. The grid panel (whose background is the skin's) can frame each
 // item's cells, adjacent frames sharing their border line.
 
+#include <utility>
+
 #include "ui/controls/conteneurs/PanneauxDisposition.h"
 #include "ui/controls/skin/SkinData.h"
 
 namespace vx {
 
-class TVXCustomFlowPanel : public TCustomFlowPanel, public ISkinnable {
+// What both panels add to their layout to take part in the skin data:
+// the holder, the ISkinnable operations delegated to it, and the two steps
+// that look the data up (when parented, before painting).
+template <class TPanneau>
+class TVXPanneauHabille : public TPanneau, public ISkinnable {
 public:
-    explicit TVXCustomFlowPanel(TComponent* AOwner);
-    ~TVXCustomFlowPanel() override;
+    explicit TVXPanneauHabille(TComponent* AOwner)
+        : TPanneau(AOwner), FSkinnable(new TVXCustomSkinnable(this)) {
+        FSkinnable->SetOnInitialiseSkinData(
+            [this](TVXSkinData* ASkinData) { InitialiserSkinData(ASkinData); });
+    }
+    ~TVXPanneauHabille() override { delete std::exchange(FSkinnable, nullptr); }
+    TVXPanneauHabille(const TVXPanneauHabille&) = delete;
+    TVXPanneauHabille& operator=(const TVXPanneauHabille&) = delete;
 
     VX_DELEGUER_SKINNABLE(FSkinnable)
 
-    void SetParent(TWinControl* AParent) override;
-    void Dispatch(TMessage& AMessage) override;
+    void SetParent(TWinControl* AParent) override {
+        TPanneau::SetParent(AParent);
+        if (FSkinnable) FSkinnable->ApresSetParent();
+    }
+    void Dispatch(TMessage& AMessage) override {
+        if (FSkinnable) FSkinnable->AvantMessage(AMessage);
+        TPanneau::Dispatch(AMessage);
+    }
 
 protected:
     // Called when skin data arrives; for descendants.
     virtual void InitialiserSkinData(TVXSkinData* /*ASkinData*/) {}
-    void Paint() override;
 
 private:
     TVXCustomSkinnable* FSkinnable;  // owned
+};
+
+class TVXCustomFlowPanel : public TVXPanneauHabille<TCustomFlowPanel> {
+public:
+    explicit TVXCustomFlowPanel(TComponent* AOwner);
+
+protected:
+    void Paint() override;
 };
 
 class TVXFlowPanel : public TVXCustomFlowPanel {
@@ -33,12 +58,9 @@ public:
     using TVXCustomFlowPanel::TVXCustomFlowPanel;
 };
 
-class TVXCustomGridPanel : public TCustomGridPanel, public ISkinnable {
+class TVXCustomGridPanel : public TVXPanneauHabille<TCustomGridPanel> {
 public:
     explicit TVXCustomGridPanel(TComponent* AOwner);
-    ~TVXCustomGridPanel() override;
-
-    VX_DELEGUER_SKINNABLE(FSkinnable)
 
     bool DrawBorders() const { return FDrawBorders; }
     void SetDrawBorders(bool A);
@@ -47,15 +69,10 @@ public:
     // column's or row's Value is 0.
     TRect RectCadreItem(const TControlItem* AItem) const;
 
-    void SetParent(TWinControl* AParent) override;
-    void Dispatch(TMessage& AMessage) override;
-
 protected:
-    virtual void InitialiserSkinData(TVXSkinData* /*ASkinData*/) {}
     void Paint() override;
 
 private:
-    TVXCustomSkinnable* FSkinnable;  // owned
     bool FDrawBorders = false;
 };
 

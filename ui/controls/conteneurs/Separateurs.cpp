@@ -12,6 +12,28 @@ namespace {
 inline constexpr int kEpaisseurSplitter = 8;
 inline constexpr int kEpaisseurLigne = 2;
 
+// Two one-pixel lines side by side, ALongueur long from the edge:
+// ACouleur1 at APosition and ACouleur2 just after, down when AVertical,
+// across otherwise. LineTo leaves its end point out, so a control's width
+// or height as ALongueur runs its whole length.
+void DessinerDoubleTrait(TCanvas& ACanvas, bool AVertical, int APosition, int ALongueur,
+                         TColor ACouleur1, TColor ACouleur2) {
+    ACanvas.Pen.Style = psSolid;
+    ACanvas.Pen.Width = 1;
+    int position = APosition;
+    for (TColor couleur : {ACouleur1, ACouleur2}) {
+        ACanvas.Pen.Color = couleur;
+        if (AVertical) {
+            ACanvas.MoveTo(position, 0);
+            ACanvas.LineTo(position, ALongueur);
+        } else {
+            ACanvas.MoveTo(0, position);
+            ACanvas.LineTo(ALongueur, position);
+        }
+        ++position;
+    }
+}
+
 }  // namespace
 
 // Splitter.
@@ -46,24 +68,9 @@ TColor TVXSplitter::CouleurPoignee() const {
 }
 
 void TVXSplitter::Paint() {
-    TCanvas& canvas = *Canvas();
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 1;
-    canvas.Pen.Color = CouleurPoignee();
-    // LineTo leaves its end point out: the lines run the whole length.
-    if (Cursor == crHSplit) {
-        canvas.MoveTo(3, 0);
-        canvas.LineTo(3, Height());
-        canvas.Pen.Color = clWhite;
-        canvas.MoveTo(4, 0);
-        canvas.LineTo(4, Height());
-    } else {
-        canvas.MoveTo(0, 3);
-        canvas.LineTo(Width(), 3);
-        canvas.Pen.Color = clWhite;
-        canvas.MoveTo(0, 4);
-        canvas.LineTo(Width(), 4);
-    }
+    const bool vertical = Cursor == crHSplit;
+    DessinerDoubleTrait(*Canvas(), vertical, 3, vertical ? Height() : Width(), CouleurPoignee(),
+                        clWhite);
 }
 
 TControl* TVXSplitter::ControleRedimensionne() const {
@@ -154,23 +161,9 @@ void TVXLineSep::Resize() {
 
 void TVXLineSep::Paint() {
     // An engraved line: shadow, then light.
-    TCanvas& canvas = *Canvas();
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 1;
-    canvas.Pen.Color = clBtnShadow;
-    if (FShape == bsLeftLine) {
-        canvas.MoveTo(0, 0);
-        canvas.LineTo(0, Height());
-        canvas.Pen.Color = clBtnHighlight;
-        canvas.MoveTo(1, 0);
-        canvas.LineTo(1, Height());
-    } else {
-        canvas.MoveTo(0, 0);
-        canvas.LineTo(Width(), 0);
-        canvas.Pen.Color = clBtnHighlight;
-        canvas.MoveTo(0, 1);
-        canvas.LineTo(Width(), 1);
-    }
+    const bool vertical = FShape == bsLeftLine;
+    DessinerDoubleTrait(*Canvas(), vertical, 0, vertical ? Height() : Width(), clBtnShadow,
+                        clBtnHighlight);
 }
 
 }  // namespace vx

@@ -14,9 +14,9 @@
 //      OnInitialiseSkinData to one of its own methods;
 //   2. it implements ISkinnable by delegating to the holder, and frees it;
 //   3. its SetParent calls InitSiNecessaire after the inherited one when
-//      its ComponentState is empty;
+//      its ComponentState is empty (the holder's ApresSetParent);
 //   4. one that paints a background calls Init before the painting while
-//      it is not IsInitialized.
+//      it is not IsInitialized (the holder's AvantMessage, in Dispatch).
 
 #include <functional>
 
@@ -87,6 +87,15 @@ public:
     bool Init();
     void InitSiNecessaire() {
         if (!IsInitialized()) Init();
+    }
+    // Step 3 of a skinned control, after its inherited SetParent.
+    void ApresSetParent() {
+        if (FControl->ComponentState() == 0) InitSiNecessaire();
+    }
+    // Step 4 of a skinned control, before it handles AMessage: the window
+    // layer erases the background while it paints.
+    void AvantMessage(const TMessage& AMessage) {
+        if ((AMessage.Msg == WM_ERASEBKGND || AMessage.Msg == WM_PAINT) && !IsInitialized()) Init();
     }
     bool GetUseSkinFont() const { return FUseSkinFont; }
     void SetUseSkinFont(bool AValue) { FUseSkinFont = AValue; }

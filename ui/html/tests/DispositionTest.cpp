@@ -112,6 +112,18 @@ TEST(Disposition, WordsBreakAfterBreakingCharacters) {
     }
 }
 
+TEST(Disposition, BlanksAtTheStartOfAnInline) {
+    // Each inline starts by dropping blanks, but a lone space between two
+    // inlines stays.
+    TMiseEnPage m(u"<b>a</b><i> b</i>");
+    EXPECT_NE(m.Dump().find("[11,3,19,19] \" \"\n"), std::string::npos) << m.Dump();
+    EXPECT_NE(m.Dump().find("[19,3,27,19] \"b\"\n"), std::string::npos) << m.Dump();
+    // Inside pre, blanks at the start are kept.
+    TMiseEnPage pre(u"<pre>  a</pre>");
+    EXPECT_NE(pre.Dump().find("[3,3,19,19] \"  \"\n      [19,3,27,19] \"a\"\n"), std::string::npos)
+        << pre.Dump();
+}
+
 TEST(Disposition, CarriageReturnInPreBreaksTheLine) {
     TMiseEnPage m(u"<pre>ab\rcd</pre>");
     EXPECT_EQ(m.HautsDesMots(), (std::vector<int>{3, 25}));
@@ -144,6 +156,28 @@ TEST(Disposition, RightAndCentredLines) {
     TypeDrawErrors e;
     droite.Document.Draw({0, 0, 200, 1000}, {}, e);
     EXPECT_EQ(droite.Document.FFlatChildNodes.at(1)->FRects.at(0).Left, 197 - 16);
+}
+
+TEST(Disposition, SecondDrawAtTheSameWidthLaysOutTheSame) {
+    // The second draw reuses the measured lines and the first may reuse the
+    // measure of a background: both must give the same layout and width.
+    for (StringView source : {
+             StringView(u"<p style=\"text-align:right;background-color:red\">x to</p>"),
+             StringView(u"<div style=\"text-align:justify;background-color:red\">a b c d e f g "
+                        u"h i j k l m n o p q r s t u v w x y z</div>"),
+             StringView(u"<ul style=\"background-color:red\"><li style=\"text-align:center\">"
+                        u"a</li></ul>"),
+             // The enclosing paragraph's blank line is none of the nested one's.
+             StringView(u"<p style=\"text-align:justify\">a b<p style=\"text-align:right;"
+                        u"background-color:red\">x</p></p>"),
+         }) {
+        TMiseEnPage m(source);
+        const std::string premier = m.Dump();
+        TypeDrawErrors e;
+        EXPECT_EQ(m.Document.Draw({0, 0, 200, 1000}, {doViewerMode}, e), m.Resultat)
+            << Utf16VersUtf8(source);
+        EXPECT_EQ(m.Dump(), premier) << Utf16VersUtf8(source);
+    }
 }
 
 TEST(Disposition, DrawReturnsTheWidestLinePlusTheMargin) {

@@ -47,6 +47,25 @@ TEST(Peinture, BackgroundsAndShadows) {
     }
 }
 
+TEST(Peinture, NestedBackgroundsAreMeasuredOnce) {
+    // Each block with a background is measured before it is painted; one
+    // already measured by an enclosing block is painted at once, so a deep
+    // nest costs one measure and one paint of its words, not one per level.
+    String source;
+    for (int i = 0; i < 30; ++i) source += u"<div style=\"background-color:#00FF00\">";
+    source += u"ab";
+    TPeinture p(source);
+    EXPECT_LT(p.Hote.FNombreMesures, 10);
+    // Every level is still filled, outermost first, then the word.
+    std::vector<std::string> fonds;
+    for (const std::string& d : p.Hote.FDessins)
+        if (d.starts_with("Remplir")) fonds.push_back(d);
+    ASSERT_EQ(fonds.size(), 32u);
+    EXPECT_EQ(fonds[1], "Remplir(3,3,197,25) #00FF00");
+    EXPECT_EQ(fonds[30], "Remplir(3,3,197,25) #00FF00");
+    EXPECT_EQ(p.Hote.FDessins.back(), "Texte(3,3) \"ab\" #000000");
+}
+
 TEST(Peinture, BackgroundHooks) {
     THoteMetriquesFixes hote;
     THtmlDocument d(&hote);
