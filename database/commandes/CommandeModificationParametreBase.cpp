@@ -8,7 +8,7 @@ namespace vx {
 
 TCommandeModificationParametreBase::TCommandeModificationParametreBase(
     TCustomNetDonnee* ANetDonnee, String ANomParametresBase, std::int32_t AOperation,
-    std::initializer_list<RefPtr<ICustomParametre>> AParametres)
+    std::span<const RefPtr<ICustomParametre>> AParametres)
     : TCommandeModification(ANetDonnee, kToutesActionsCommande),
       FNomParametresBase(std::move(ANomParametresBase)),
       FOperation(AOperation) {

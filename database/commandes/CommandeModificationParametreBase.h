@@ -7,6 +7,8 @@
 // Parameters are written in name order; a reader gives each object read
 // its name.
 
+#include <span>
+
 #include "database/commandes/CommandeModification.h"
 #include "database/parametres/DictionnaireParametres.h"
 
@@ -22,7 +24,12 @@ public:
         : TCommandeModification(ALibererSurDernierRelease) {}
     TCommandeModificationParametreBase(TCustomNetDonnee* ANetDonnee, String ANomParametresBase,
                                        std::int32_t AOperation,
-                                       std::initializer_list<RefPtr<ICustomParametre>> AParametres);
+                                       std::initializer_list<RefPtr<ICustomParametre>> AParametres)
+        : TCommandeModificationParametreBase(ANetDonnee, std::move(ANomParametresBase), AOperation,
+                                             std::span(AParametres.begin(), AParametres.size())) {}
+    TCommandeModificationParametreBase(TCustomNetDonnee* ANetDonnee, String ANomParametresBase,
+                                       std::int32_t AOperation,
+                                       std::span<const RefPtr<ICustomParametre>> AParametres);
 
     const String& GetNomParametresBase() const { return FNomParametresBase; }
     std::int32_t GetOperation() const { return FOperation; }

@@ -59,8 +59,7 @@ public:
     virtual bool GetEcritureEnAttente() = 0;
     virtual RefPtr<IResultat> EcrireCommandes(
         const std::vector<TypeCommandeSerialisee>& ACommandes) = 0;
-    virtual RefPtr<IResultat> Lire(std::int32_t AOptionLecture,
-                                   const std::vector<String>* ANomsTables,
+    virtual RefPtr<IResultat> Lire(std::int32_t AOptionLecture, std::vector<String>* ANomsTables,
                                    IProgression* AProgression) = 0;
     virtual RefPtr<IResultat> Ecrire(IFormatter* AFormateurCible, std::int32_t AOption,
                                      double ADate, bool AAvecTaille, bool ADupliquerAvant,

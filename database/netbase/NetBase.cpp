@@ -23,9 +23,11 @@ TNetBase::TNetBase(std::int32_t ABaseKind, TBaseXi* ABaseXi, std::uint8_t AOptio
       FOptions(AOptions),
       FBaseXi(ABaseXi),
       FGenreBase(ABaseKind) {
-    // A secondary copy keeps no personalisation.
-    if (!(AOptions & kOptionCopieSecondaire)) FPersonnalisation = std::move(APersonnalisation);
-    if (FPersonnalisation) FListeFormatters = FPersonnalisation->GetListeFormatters();
+    // A secondary copy keeps no personalisation, but its file object,
+    // formatter list and session come from it like anybody's.
+    if (APersonnalisation) FListeFormatters = APersonnalisation->GetListeFormatters();
+    if (!(AOptions & kOptionCopieSecondaire)) FPersonnalisation = APersonnalisation;
+    FPersonnalisationCreation = std::move(APersonnalisation);
 }
 
 void TNetBase::AfterConstruction() {
@@ -35,12 +37,11 @@ void TNetBase::AfterConstruction() {
     FBaseXi = nullptr;
     if (baseXi) FChiffreurBase = baseXi->GetChiffreurBase();
     SetBaseXi(baseXi);
-    if (FPersonnalisation) {
-        FContexteSerialisation = FPersonnalisation->CreerContexteSerialisation(this);
-        FFichier = FPersonnalisation->CreerFichier(this);
+    if (RefPtr<IPersonnalisationNetBase> perso = std::move(FPersonnalisationCreation)) {
+        FContexteSerialisation = perso->CreerContexteSerialisation(this);
+        FFichier = perso->CreerFichier(this);
         if (FFichier) FFichier->SetNomFichier(FNomFichier, false);
-        FSession =
-            FPersonnalisation->CreerSessionDeTravail(FGestionnaireEvenements.get(), this, this, 0);
+        FSession = perso->CreerSessionDeTravail(FGestionnaireEvenements.get(), this, this, 0);
     }
     FModeOuvertureCourant = GOF_Aucun;
     FDebugAutorise = false;
@@ -59,7 +60,9 @@ void TNetBase::BeforeDestruction() {
     FJournalCommandes.reset();
     if (FPersonnalisation) FPersonnalisation->DetacherInterlocuteurSecondaire(this);
     FSession.reset();
+    FSourceCopie = nullptr;
     FConvertisseurs.reset();
+    FControleursPreEcriture.clear();
     ViderRegistre();
     Annoncer(evt_DestructionBase);
     SetBaseXi(nullptr);
@@ -363,6 +366,8 @@ void TNetBase::ApresFermeture() {
         FPersonnalisation->DetacherInterlocuteurSecondaire(this);
     }
     RetirerEtat(EtatNetBase::Chargee);
+    // A closed base holds no file: its locks go with it.
+    if (FFichier) FFichier->Fermer();
     if (FBaseXi) FBaseXi->SetBaseChargee(false);
     Annoncer(evt_ChargementBaseChange);
     SetNomBase(String(), true);

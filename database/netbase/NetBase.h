@@ -20,8 +20,11 @@
 #include <vector>
 
 #include "database/base/BaseXi.h"
+#include "database/netbase/ControleurPreEcriture.h"
+#include "database/netbase/CopieurFichiersBase.h"
 #include "database/netbase/FichierNetBase.h"
 #include "database/netbase/InfosNetBase.h"
+#include "database/ouverture/EcouteursOuverture.h"
 #include "foundation/containers/AssociationStringObject.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "invocation/interlocuteur/AbonneInterlocuteur.vxd.h"
@@ -37,6 +40,7 @@ class TCustomNetDonnee;
 class TCustomNetTable;
 class TLectureEcritureCommandesModifications;
 class TDictionnaireConvertisseurs;
+class IFournisseurFluxLecture;
 
 // Options of an engine.
 inline constexpr std::uint8_t kOptionCopieSecondaire = 0x01;
@@ -208,7 +212,132 @@ public:
     virtual bool EmissionCommandesBloquee();
     virtual bool EstEnTransaction() { return false; }
 
+    // --- Writing, copying, closing --------------------------------------------------
+    // Write options (EcrireBase, EffectuerEcriture): 0x01, 0x10 and 0x20
+    // are handed to the file object's write; 0x02 writes a copy (state bit
+    // 10: the identifier is written empty); 0x04 keeps the work session
+    // open; 0x08 skips the coherence check.
+    // AGenreSauvegarde: 0, 1 or 2 (options 0, 0x10, 0x20). APolitiqueParametres:
+    // 0 never save the user parameters, 1 when the base handles them, 2 always.
+    void Enregistrer(RefPtr<IResultat>& AResultat, std::uint8_t AGenreUtilisateur,
+                     std::uint32_t AIdentUtilisateur, std::uint8_t AGenreClient,
+                     IProgression* AProgression, std::uint8_t AOptionEcriture,
+                     std::uint8_t APolitiqueParametres, std::uint8_t AGenreSauvegarde);
+    void EnregistrerFichier(RefPtr<IResultat>& AResultat, IProgression* AProgression,
+                            std::uint8_t AOptionEcriture, std::uint8_t AGenreSauvegarde);
+    // Raises EExceptionEcritureFichier with every error gathered.
+    void EcrireBase(RefPtr<IResultat>& AResultat, IFormatter* AFormateur, std::uint32_t AOptions,
+                    std::uint8_t AOptionEcriture, double AValeurEcriture,
+                    IProgression* AProgression);
+    void EffectuerEcriture(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
+                           std::uint32_t AOptions, std::uint8_t AOptionEcriture,
+                           double AValeurEcriture, IProgression* AProgression);
+    void EcrireDansFormateur(IFormatter* AFormateur, std::int32_t AOption);
+    bool VerifierValiditeFichiersOuverts(std::int32_t AValeur, std::int32_t AOption);
+    // Writes a copy under ANom; the base itself is neither written nor
+    // renamed. Failures are results, never raised.
+    void EnregistrerCopieSous(RefPtr<IResultat>& AResultat, const String& ANom,
+                              std::uint8_t AOptionEcriture, bool AAvecParametresUtilisateurs,
+                              bool ASupprimerResiduels, double AValeurEcriture);
+    virtual bool SupprimerFichiersResiduels();
+    void EcrireParametresUtilisateurStockes(const String& ANomBase, std::uint8_t AGenreUtilisateur,
+                                            std::uint32_t AIdentUtilisateur,
+                                            std::uint8_t AGenreClient, IProgression* AProgression);
+    virtual void FermerAvecParametres(bool AEnregistrer, std::uint8_t AGenreUtilisateur,
+                                      std::uint32_t AIdentUtilisateur, std::uint8_t AGenreClient,
+                                      IProgression* AProgression);
+    // The flush guard of a server call: False when already taken.
+    virtual bool DebuterFlush();
+    // Releases the guard and syncs the journal appended since the last sync.
+    virtual bool TerminerFlush();
+    // The base file (without AFichier) and, when asked, the per-user files.
+    std::vector<String> ListerFichiersBase(const String& ANom, bool AAvecParametresUtilisateurs,
+                                           IFichierNetBase* AFichier);
+    static void CopierFichiersAnnexes(RefPtr<IResultat>& AResultat, const String& ASource,
+                                      const String& ADestination, ICopieurFichiersBase* ACopieur,
+                                      const std::vector<String>& AFichiers, bool AEcraser);
+    void AjouterControleurPreEcriture(RefPtr<IControleurPreEcriture> AControleur);
+    void ExecuterControleursPreEcriture();
+    virtual void AvantEcriture(bool /*AVersFormateur*/) {}
+    // The base being copied, while this object is its copy.
+    TNetBase* GetSourceCopie() const { return FSourceCopie; }
+
+    // --- Opening, creating and reading (database/ouverture/LectureNetBase.cpp) ----
+    // Reads the base from its file: detection (raises on a refused file),
+    // the open modes tried in order (AModes empty: the personalisation's),
+    // the content, the user parameters, the post-read checks.
+    void LireBaseDepuisFichiers(RefPtr<IResultat>& AResultat, const String& ANom,
+                                std::vector<TypeModeOuvertureFichier> AModes,
+                                IProgression* AProgression, std::uint8_t AGenreUtilisateur,
+                                std::uint32_t AIdentUtilisateur, std::uint8_t AGenreClient,
+                                bool AOptionDeux, IEcouteurModesOuverture* AEcouteurModes,
+                                IDemandeRecuperation* ADemandeRecuperation);
+    // AOptions bit 0: a whole stream (not a partial one); bit 1: the base
+    // is preceded by its length.
+    void LireBaseDepuisStream(RefPtr<IResultat>& AResultat, IFormatter* ASource,
+                              IFormatter* AFormateurParametres, IProgression* AProgression,
+                              std::uint8_t AOptions,
+                              const std::function<void(IFormatter*)>& AObservateurSource,
+                              const RefPtr<IInterface>& ASourceArticlesInitiaux);
+    void InitialiserNouvelleBase(RefPtr<IResultat>& AResultat,
+                                 const std::function<void(TNetBase*)>& AObservateur,
+                                 bool AAvecEvenements, bool ABit1Entete);
+    void ConvertirBaseParFlux(RefPtr<IResultat>& AResultat, const String& ANom,
+                              std::vector<TypeModeOuvertureFichier> AModes,
+                              IProgression* AProgression, std::uint8_t AGenreUtilisateur,
+                              std::uint32_t AIdentUtilisateur, std::uint8_t AGenreClient,
+                              bool AOptionDeux, IEcouteurModesOuverture* AEcouteurModes,
+                              IDemandeRecuperation* ADemandeRecuperation);
+    // Writes a new file for the base in memory and reads it back.
+    void CreerBase(RefPtr<IResultat>& AResultat, const String& ANom,
+                   std::vector<TypeModeOuvertureFichier> AModes, IProgression* AProgression,
+                   IEcouteurModesOuverture* AEcouteurModes, std::uint8_t AGenreUtilisateur,
+                   std::uint32_t AIdentUtilisateur, std::uint8_t AGenreClient);
+    void CreerNouvelleBase(RefPtr<IResultat>& AResultat, const String& ANom,
+                           std::vector<TypeModeOuvertureFichier> AModes,
+                           const std::function<void(TNetBase*)>& AObservateur,
+                           IProgression* AProgression, std::uint8_t AGenreUtilisateur,
+                           std::uint32_t AIdentUtilisateur, std::uint8_t AGenreClient,
+                           bool ABit1Entete, IEcouteurModesOuverture* AEcouteurModes);
+    void InitialiserInfosUtilisateur(RefPtr<IResultat>& AResultat);
+    // 1 accept, -1 refuse (AResultat says why), 0 no verdict.
+    virtual std::int32_t VerifierCompatibiliteFichier(IListeNetFormatterClass* AListe,
+                                                      std::int32_t ACode,
+                                                      const TypeVersion& AVersionFichier,
+                                                      RefPtr<IResultat>& AResultat);
+    void OuvrirFichierSelonModes(const std::vector<TypeModeOuvertureFichier>& AModes,
+                                 IEcouteurModesOuverture* AEcouteurModes,
+                                 IDemandeRecuperation* ADemandeRecuperation);
+    void LireContenu(RefPtr<IResultat>& AResultat, std::int32_t AOptionLecture,
+                     IFournisseurFluxLecture* AFournisseur, IProgression* AProgression);
+    void SetEcouteurModesDefaut(RefPtr<IEcouteurModesOuverture> AEcouteur) {
+        FEcouteurModesDefaut = std::move(AEcouteur);
+    }
+    void SetRecuperateurBackup(RefPtr<IRecuperateurBackup> ARecuperateur) {
+        FRecuperateurBackup = std::move(ARecuperateur);
+    }
+    // Receives the gathered result after each read and each write (nil: success).
+    using TObservateurResultat = std::function<void(IResultat*)>;
+    void SetObservateurResultat(TObservateurResultat AObservateur) {
+        FObservateurResultat = std::move(AObservateur);
+    }
+    std::vector<RefPtr<IControleurPostLecture>>& ControleursPostLecture() {
+        return FControleursPostLecture;
+    }
+    TObject* GetRapportVerification() const { return FRapportVerification.get(); }
+    virtual void AvantLectureParametresUtilisateur() {}
+    // Raises when the stored parameters cannot be read.
+    virtual void LireParametresUtilisateur(IFormatter* /*AFormateur*/,
+                                           IProgression* /*AProgression*/) {}
+    virtual void ApresLectureParametresUtilisateur() {}
+    virtual void ControlerApresLecture(RefPtr<IResultat>& AResultat,
+                                       IProgression* /*AProgression*/) {
+        AResultat = nullptr;
+    }
+
 protected:
+    // A new secondary copy of this base, of its own class.
+    virtual RefPtr<TNetBase> CreerBaseCopie();
     ~TNetBase() override;
     void AfterConstruction() override;
     void BeforeDestruction() override;
@@ -216,6 +345,27 @@ protected:
     void ReinitialiserNetDonnees();
 
 private:
+    void DetecterFichier(std::int32_t AOptionLecture, const String& ANom, TypeVersion& AVersion,
+                         std::uint8_t& AProduit);
+    void LireDonneesContenu(RefPtr<IResultat>& AResultat, std::int32_t AOptionLecture,
+                            IFournisseurFluxLecture* AFournisseur, IProgression* AProgression);
+    void AppliquerPatchsCorrectifs(RefPtr<IResultat>& AResultat);
+    void ExecuterControleursPostLecture();
+    void CreerRapportVerification();
+    void ResultatRapportVerification(RefPtr<IResultat>& AResultat);
+    void AfficherProgressionLecture(IProgression* AProgression);
+    void LireParametresUtilisateurStockes(std::uint8_t AGenreUtilisateur,
+                                          std::uint32_t AIdentUtilisateur,
+                                          std::uint8_t AGenreClient, IProgression* AProgression);
+    void LireParametresUtilisateurDepuisFormateur(IFormatter* AFormateur,
+                                                  IProgression* AProgression);
+
+    RefPtr<IEcouteurModesOuverture> FEcouteurModesDefaut;
+    RefPtr<IRecuperateurBackup> FRecuperateurBackup;
+    TObservateurResultat FObservateurResultat;
+    std::vector<RefPtr<IControleurPostLecture>> FControleursPostLecture;
+    std::unique_ptr<TObject> FRapportVerification;
+
     void RafraichirLiaison();
     void ViderEtatTransactionTables();
     void ViderRegistre();
@@ -256,6 +406,12 @@ private:
     String FNomFichier;
     TAssociationStringObject FRegistre{true, false};
     std::unique_ptr<TLectureEcritureCommandesModifications> FJournalCommandes;
+    // Given to the constructor: the collaborators are asked of it once,
+    // even for a secondary copy, which then does not keep it.
+    RefPtr<IPersonnalisationNetBase> FPersonnalisationCreation;
+    bool FFlushEnCours = false;
+    TNetBase* FSourceCopie = nullptr;
+    std::vector<RefPtr<IControleurPreEcriture>> FControleursPreEcriture;
 };
 
 }  // namespace vx

@@ -69,7 +69,7 @@ public:
     RefPtr<IResultat> EcrireCommandes(const std::vector<TypeCommandeSerialisee>&) override {
         return nullptr;
     }
-    RefPtr<IResultat> Lire(std::int32_t, const std::vector<String>*, IProgression*) override {
+    RefPtr<IResultat> Lire(std::int32_t, std::vector<String>*, IProgression*) override {
         return nullptr;
     }
     RefPtr<IResultat> Ecrire(IFormatter*, std::int32_t, double, bool, bool, bool, IProgression*,

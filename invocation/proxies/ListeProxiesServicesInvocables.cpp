@@ -26,6 +26,24 @@ bool MethodeConnue(IProxyServiceInvocable* AProxy, std::int32_t AIndice) {
     return info && AIndice >= 3 && AIndice < info->GetNombreMethodes();
 }
 
+// The flags the annex-data managers decide from. "Allowed while the
+// server is in exclusive use" is a service attribute outside the security
+// comparison of the flags, so a caller could claim it by setting the bit:
+// it comes from this side's own description of the method instead. The
+// other bits stay those received (the comparison holds them to the
+// description, or they name the path the request took).
+std::int32_t AutorisationsAnnexes(IProxyServiceInvocable* AProxy, std::int32_t AIndice,
+                                  std::int32_t AAutorisations) {
+    std::int32_t declarees = 0;
+    if (MethodeConnue(AProxy, AIndice)) {
+        RefPtr<IInfoServiceInvocable> info =
+            Supports<IAvecInfoServiceInvocable>(AProxy)->GetInfoService();
+        declarees =
+            info->GetAutorisationsSpeciales() | info->GetMethode(AIndice)->AutorisationsSpeciales;
+    }
+    return (AAutorisations & ~AUT_MODE_EXCLUSIF_PERMIS) | (declarees & AUT_MODE_EXCLUSIF_PERMIS);
+}
+
 }  // namespace
 
 void TListeProxiesServicesInvocables::AjouterProxy(const RefPtr<IProxyServiceInvocable>& AProxy) {
@@ -94,7 +112,9 @@ Octets TListeProxiesServicesInvocables::InvoquerService(
         Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(
             &TEncodage::UTF8(), std::make_unique<TBytesStream>(ADonneesAnnexes)));
         f->SetContexteSerialisation(AContexteSerialisation);
-        AGestionDonneesAnnexes->LireDonneesAnnexes(transaction, f.get(), AAutorisations);
+        AGestionDonneesAnnexes->LireDonneesAnnexes(
+            transaction, f.get(),
+            AutorisationsAnnexes(proxy.get(), AIndiceMethode, AAutorisations));
     }
     if (transaction) transaction->Debuter(nullptr);
     Octets reponse;

@@ -177,6 +177,32 @@ TEST(DonneesAnnexes, LeBit8000EcarteLeGestionnaire) {
     for (const auto& g : t.Gestions) EXPECT_EQ(g->Lectures, 0);
 }
 
+// A manager that notes the flags it is given to read.
+class TGestionFlagsNotes : public TGestionDonneesAnnexes {
+public:
+    std::vector<std::int32_t> Flags;
+    void LireDonneesAnnexes(RefPtr<ITransactionBackendServices>& ATransaction, IFormatter*,
+                            std::int32_t AAutorisations) override {
+        Flags.push_back(AAutorisations);
+        ATransaction = nullptr;
+    }
+};
+
+// "Allowed while the server is in exclusive use" lies outside the flags'
+// security comparison: the managers get what this side declares for the
+// method, whatever the request carries.
+TEST(DonneesAnnexes, LePermisEnModeExclusifVientDeLaDescriptionDeLExecutant) {
+    Requete r;
+    RefPtr<TGestionFlagsNotes> g = Creer<TGestionFlagsNotes>();
+    r.Serveur.InvoquerService(IServiceAppels::IID, 5, {}, {}, g.get(), nullptr, 0x80);
+    Supports<IAvecInfoServiceInvocable>(r.Serveur.GetProxy(IServiceAppels::IID))
+        ->GetInfoService()
+        ->SetAutorisationsSpeciales(0x80);
+    r.Serveur.InvoquerService(IServiceAppels::IID, 5, {}, {}, g.get(), nullptr, 0);
+    EXPECT_EQ(g->Flags, (std::vector<std::int32_t>{0, 0x80}));
+    EXPECT_EQ(r.Implementation->NombreRien, 2);
+}
+
 TEST(DonneesAnnexes, FormeSerialiseeDuComposite) {
     DeclarerGestionDonneesAnnexes();
     RefPtr<TGestionDonneesAnnexesComposee> c = Creer<TGestionDonneesAnnexesComposee>();

@@ -7,6 +7,8 @@
 #include <cerrno>
 
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/fichiers/Fichiers.h"
+#include "platform/fichiers/InjectionPannes.h"
 #include "platform/handles/DescripteurPossede.h"
 
 namespace vx::plateforme {
@@ -21,6 +23,7 @@ std::string DossierDe(const std::string& AChemin) {
 }
 
 bool EcrireTout(int AFd, const char* ADonnees, std::size_t ATaille) {
+    AvantEcritureFichier(AFd, ADonnees, ATaille);
     while (ATaille > 0) {
         const ssize_t n = ::write(AFd, ADonnees, ATaille);
         if (n < 0 && errno == EINTR) continue;
@@ -43,10 +46,9 @@ bool PrendreDroits(int AFd, const struct stat& AOrigine) {
 
 // The last step, common to both forms: the synced copy takes the name.
 bool Renommer(const std::string& ACopie, const std::string& ACible) {
+    AvantOperationFichier(OperationFichier::Renommage);
     if (::rename(ACopie.c_str(), ACible.c_str()) != 0) return false;
-    DescripteurPossede dossier(
-        ::open(DossierDe(ACible).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dossier.Valeur() >= 0) ::fsync(dossier.Valeur());
+    SynchroniserDossier(DossierDe(ACible));
     return true;
 }
 
@@ -66,7 +68,7 @@ bool EcrireFichierAtomique(const std::string& AChemin, const void* ADonnees, std
     bool ok = deLExistant ? PrendreDroits(f.Valeur(), origine)
                           : ::fchmod(f.Valeur(), static_cast<mode_t>(AMode & 07777)) == 0;
     ok = ok && EcrireTout(f.Valeur(), static_cast<const char*>(ADonnees), ATaille) &&
-         ::fsync(f.Valeur()) == 0;
+         SynchroniserFichier(f.Valeur());
     int erreur = errno;
     // Closed before the rename, so that the file is whole under its name.
     if (f.Fermer() != 0 && ok) {
@@ -75,6 +77,7 @@ bool EcrireFichierAtomique(const std::string& AChemin, const void* ADonnees, std
     }
     if (ok && Renommer(modele, AChemin)) return true;
     if (ok) erreur = errno;
+    AvantOperationFichier(OperationFichier::Suppression);
     ::unlink(modele.c_str());
     NoterErrno(erreur);
     return false;
@@ -85,7 +88,7 @@ bool RemplacerParCopie(const std::string& ACopie, const std::string& AOriginal) 
     if (::stat(AOriginal.c_str(), &origine) != 0) return NoterErrno(errno), false;
     DescripteurPossede f(::open(ACopie.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!f) return NoterErrno(errno), false;
-    if (!PrendreDroits(f.Valeur(), origine) || ::fsync(f.Valeur()) != 0)
+    if (!PrendreDroits(f.Valeur(), origine) || !SynchroniserFichier(f.Valeur()))
         return NoterErrno(errno), false;
     f.Reinitialiser();
     if (!Renommer(ACopie, AOriginal)) return NoterErrno(errno), false;

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/fichiers/InjectionPannes.h"
 #include "platform/handles/DescripteurPossede.h"
 
 namespace vx::plateforme {
@@ -106,8 +107,10 @@ DescripteurFichier OuvrirFichier(const std::string& ACheminUtf8, AccesFichier AA
         }
     }
 
-    if (ACreation == CreationFichier::CreerToujours && S_ISREG(etat.st_mode) && etat.st_size > 0 &&
-        ::ftruncate(fd.Valeur(), 0) != 0) {
+    const bool vider =
+        ACreation == CreationFichier::CreerToujours && S_ISREG(etat.st_mode) && etat.st_size > 0;
+    if (vider) AvantOperationFichier(OperationFichier::Troncature);
+    if (vider && ::ftruncate(fd.Valeur(), 0) != 0) {
         AbandonnerOuverture(fd, CodeDepuisErrno(errno));
         return kDescripteurInvalide;
     }
@@ -128,6 +131,7 @@ std::int64_t LireFichier(DescripteurFichier AFichier, void* ABuffer, std::size_t
 }
 
 std::int64_t EcrireFichier(DescripteurFichier AFichier, const void* ABuffer, std::size_t ATaille) {
+    AvantEcritureFichier(AFichier, ABuffer, ATaille);
     const auto* octets = static_cast<const unsigned char*>(ABuffer);
     std::size_t ecrits = 0;
     while (ecrits < ATaille) {
@@ -182,6 +186,7 @@ bool DefinirTailleFichier(DescripteurFichier AFichier, std::int64_t ATaille) {
         DefinirDerniereErreur(ERROR_INVALID_PARAMETER);
         return false;
     }
+    AvantOperationFichier(OperationFichier::Troncature);
     int r;
     do {
         r = ::ftruncate(AFichier, static_cast<off_t>(ATaille));
@@ -200,6 +205,28 @@ bool FermerFichier(DescripteurFichier AFichier) {
         return false;
     }
     return true;
+}
+
+bool SynchroniserFichier(DescripteurFichier AFichier) {
+    AvantOperationFichier(OperationFichier::Synchronisation);
+    int r;
+    do {
+        r = ::fsync(AFichier);
+    } while (r != 0 && errno == EINTR);
+    if (r != 0) {
+        NoterErrno(errno);
+        return false;
+    }
+    return true;
+}
+
+bool SynchroniserDossier(const std::string& ACheminUtf8) {
+    DescripteurPossede dossier(::open(ACheminUtf8.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dossier.Valeur() < 0) {
+        NoterErrno(errno);
+        return false;
+    }
+    return SynchroniserFichier(dossier.Valeur());
 }
 
 }  // namespace vx::plateforme

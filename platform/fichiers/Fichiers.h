@@ -68,4 +68,12 @@ bool DefinirTailleFichier(DescripteurFichier AFichier, std::int64_t ATaille);
 // Closes the file (and releases its lock).
 bool FermerFichier(DescripteurFichier AFichier);
 
+// Writes the file's data and size through to the disk (the system's flush
+// of a file's buffers).
+bool SynchroniserFichier(DescripteurFichier AFichier);
+
+// Makes the names created, renamed or deleted in a folder survive a power
+// cut (the folder's own entries through to the disk).
+bool SynchroniserDossier(const std::string& ACheminUtf8);
+
 }  // namespace vx::plateforme

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/fichiers/InjectionPannes.h"
 #include "platform/handles/DescripteurPossede.h"
 #include "platform/systemefichiers/LectureDossier.h"
 
@@ -75,6 +76,7 @@ bool CreerDossier(const std::string& AChemin) {
 }
 
 bool SupprimerFichier(const std::string& AChemin) {
+    AvantOperationFichier(OperationFichier::Suppression);
     if (::unlink(AChemin.c_str()) != 0) return Echec();
     return true;
 }
@@ -85,6 +87,7 @@ bool SupprimerDossierVide(const std::string& AChemin) {
 }
 
 bool Renommer(const std::string& ASource, const std::string& ADestination) {
+    AvantOperationFichier(OperationFichier::Renommage);
     if (::rename(ASource.c_str(), ADestination.c_str()) != 0) return Echec();
     return true;
 }

@@ -223,5 +223,22 @@ TEST_F(Fichiers, LectureSurUnFichierOuvertEnEcritureSeule) {
     EXPECT_EQ(DerniereErreur(), ERROR_INVALID_HANDLE);  // EBADF: not open for reading
 }
 
+TEST_F(Fichiers, LaSynchronisationDitSesEchecs) {
+    DescripteurFichier fd = OuvrirFichier(Chemin("s.txt"), AccesFichier::LectureEcriture,
+                                          CreationFichier::CreerToujours, PartageFichier::Tous);
+    ASSERT_NE(fd, kDescripteurInvalide);
+    EXPECT_EQ(EcrireFichier(fd, "abc", 3), 3);
+    EXPECT_TRUE(SynchroniserFichier(fd));
+    ASSERT_TRUE(FermerFichier(fd));
+    EXPECT_FALSE(SynchroniserFichier(fd));
+    EXPECT_EQ(DerniereErreur(), ERROR_INVALID_HANDLE);
+
+    EXPECT_TRUE(SynchroniserDossier(FDossier.Chemin().string()));
+    EXPECT_FALSE(SynchroniserDossier(Chemin("absent")));
+    EXPECT_EQ(DerniereErreur(), ERROR_FILE_NOT_FOUND);
+    // A plain file is no folder.
+    EXPECT_FALSE(SynchroniserDossier(Chemin("s.txt")));
+}
+
 }  // namespace
 }  // namespace vx::plateforme

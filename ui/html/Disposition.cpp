@@ -93,6 +93,7 @@ TRect THtmlDocument::Draw(const TRect& ARectDemande, TypeDrawOptions AOptions,
     int maxX = 0;
     ResetLineState();
     StartLayout();
+    pos.Y = StartPages(pos.Y);
 
     bool ok = false;
     try {
@@ -143,9 +144,6 @@ void THtmlDocument::StartLayout() {
     // A document without a font of its own takes the host's usual one.
     if (FftName.empty()) FftName = TPoliceHtml().Nom;
     if (FftSize == 0) FftSize = TPoliceHtml().Taille;
-    // Pages are cut by the printing draws only; a measuring draw is never
-    // limited in height.
-    if (!FDrawOptions.Contient(doMultiPages) || !IsPainting()) ClearPageState();
 }
 
 bool THtmlDocument::DrawChildren(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos,
@@ -386,7 +384,8 @@ bool THtmlDocument::EndBlockLine(THtmlBlock& ABlock, const TRect& ARect, TPosHtm
     return r;
 }
 
-bool THtmlDocument::TestOverflow(int, int ABottom, const TRect& ARect) {
+bool THtmlDocument::TestOverflow(int ATop, int ABottom, const TRect& ARect) {
+    if (FDrawOptions.Contient(doMultiPages)) return TestOverflowPages(ATop, ABottom);
     FSizeOverflow = ARect.Bottom < ABottom;
     return FSizeOverflow;
 }

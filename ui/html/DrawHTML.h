@@ -431,6 +431,14 @@ public:
     int FCurrentCut = 0;
     std::vector<int> FSuggestedCuts;
     void ClearPageState();
+    // Pagination (PagesHtml.cpp and PagesHtml.h).
+    std::vector<int> GetPagesHeights(const TRect& APage, TypeDrawOptions AOptions = {});
+    const std::vector<int>& PagesHeights() const { return FPagesHeights; }
+    std::vector<int> SuggestedCuts() const { return FSuggestedCuts; }
+    int PageIndex() const { return FPageIndex; }
+    int StartPages(int ATop);
+    bool TestOverflowPages(int ATop, int ABottom);
+    void BreakPage(int AY);
 
     void Reset();
     void SetHTMLString(StringView AValue);
