@@ -493,8 +493,13 @@ void TTableManager::RowHeights() {
 // ---------------------------------------------------------------- layout
 
 TTableManager::TypeRowFit TTableManager::TestRowFits(int ATop, int AHeight, const TRect& R) const {
+    // Pages are cut by the document: a row that crosses the page's end
+    // starts the next page (the measure notes the cut, a page draw ends).
+    if (Canvas->FDrawOptions.Contient(doMultiPages))
+        return Canvas->TestOverflow(ATop, Borne(std::int64_t{ATop} + AHeight)) ? TypeRowFit::Not
+                                                                               : TypeRowFit::Fits;
     if (std::int64_t{ATop} + AHeight <= R.Bottom) return TypeRowFit::Fits;
-    if (Canvas->FDrawOptions.Contient(doMultiPages) || ATop >= R.Bottom) return TypeRowFit::Not;
+    if (ATop >= R.Bottom) return TypeRowFit::Not;
     return TypeRowFit::Partly;
 }
 
@@ -647,7 +652,17 @@ bool TTableManager::DrawCells(const TRect& R, TPosHtml& APos) {
             doc.FCurrInline = nullptr;
             doc.ResetLineState();
             int maxX = contenu.Left;
-            doc.DrawChildren(cellule, contenu, pos, maxX);
+            // A page ends between rows, never inside a cell: the measure
+            // that found the cuts measured each cell whole.
+            const TypeDrawOptions options = doc.FDrawOptions;
+            doc.FDrawOptions.Exclure(doMultiPages);
+            try {
+                doc.DrawChildren(cellule, contenu, pos, maxX);
+            } catch (...) {
+                doc.FDrawOptions = options;
+                throw;
+            }
+            doc.FDrawOptions = options;
             doc.ResetLineState();
         }
     }

@@ -350,10 +350,38 @@ TEST(Tableaux, ARowThatDoesNotFitEndsTheWalk) {
     EXPECT_EQ(t.Bloc(hbTd, 1).FRects.at(0).Top, 22);
     EXPECT_FALSE(t.Bloc(hbTd, 1).FFullyVisible);
     EXPECT_TRUE(t.Document.FFlatChildNodes.back()->FRects.empty());
-    // In multi-page mode a row is never cut: it waits for the next page.
+    // In multi-page mode a row is never cut: the page ends at its top.
     TTable pages(u"<table><tr><td>a</td></tr><tr><td>b<br>b<br>b</td></tr></table>",
                  {0, 0, 200, 40}, {doCalcSize, doMultiPages});
-    EXPECT_TRUE(pages.Bloc(hbTd, 1).FRects.empty());
+    EXPECT_EQ(pages.Document.SuggestedCuts(), (std::vector<int>{22}));
+}
+
+TEST(Tableaux, PagesEndBetweenRows) {
+    // Pages of 94 px from 3: rows of 18, 62 and 18 px (1 px apart) at 3, 22
+    // and 85. The third row would cross the first page's end: the page ends
+    // at its top and the row is printed whole at the top of the second
+    // page (what lies above a page is drawn out of it).
+    THoteMetriquesFixes hote;
+    THtmlDocument document(&hote);
+    document.SetHTMLString(
+        u"<table><tr><td>a</td></tr><tr><td>b<br>c<br>d</td></tr>"
+        u"<tr><td>e</td></tr></table>");
+    const TRect page{0, 0, 200, 100};
+    document.GetPagesHeights(page);
+    EXPECT_EQ(document.SuggestedCuts(), (std::vector<int>{85}));
+    std::vector<std::vector<std::string>> pages;
+    TypeDrawErrors erreurs;
+    do {
+        hote.FDessins.clear();
+        document.Draw(page, {doMultiPages}, erreurs);
+        pages.emplace_back();
+        for (const std::string& d : hote.FDessins)
+            if (d.starts_with("Texte(4,") && !d.starts_with("Texte(4,-")) pages.back().push_back(d);
+    } while (erreurs.Contient(deNotFinished) && pages.size() < 5);
+    EXPECT_EQ(pages, (std::vector<std::vector<std::string>>{
+                         {"Texte(4,4) \"a\" #000000", "Texte(4,23) \"b\" #000000",
+                          "Texte(4,45) \"c\" #000000", "Texte(4,67) \"d\" #000000"},
+                         {"Texte(4,4) \"e\" #000000"}}));
 }
 
 TEST(Tableaux, HugeSpansAndSizesAreHeldInRange) {
