@@ -433,10 +433,12 @@ void THtmlBlock::SetDrawFunc() {
         case hbCaption:
             FDrawFunc = Routine<&THtmlDocument::DrawHbCaption>;
             break;
+        case hbTable:
+            FDrawFunc = Routine<&THtmlDocument::DrawHbTable>;
+            break;
         default:
-            // Tables have their own routine; rows and cells are drawn by
-            // the table, the legend by its fieldset; head, meta, script and
-            // link are not drawn.
+            // Rows and cells are drawn by their table, the legend by its
+            // fieldset; head, meta, script and link are not drawn.
             FDrawFunc = nullptr;
             break;
     }

@@ -16,6 +16,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
+#include "foundation/text/Chaine.h"
 #include "ui/html/HTMLUtils.h"
 #include "ui/html/HoteHtml.h"
 
@@ -28,6 +29,11 @@ VX_RESOURCESTRING(VXDrawHTML_RS_ErrorNullContent, u"Null content !");
 class THtmlBlock;
 class THtmlInLine;
 class THtmlDocument;
+class TTableManager;
+
+// How a table's last layout fitted its columns: shrunk to the room,
+// widened to the table's width, or at their natural widths.
+enum TypeTableLayout : std::uint8_t { tlCollapsed, tlExpanded, tlFixed };
 
 // One laid-out line of a block: its shift for right or centred alignment,
 // the extra pixels per word gap when justified, the pixels still to give
@@ -91,6 +97,8 @@ public:
     // --- attributes ---
     bool FSelected = false;
     bool FHidden = false;
+    // Added by the engine itself (the highlights of a word search).
+    bool FInternalUse = false;
     int FBorderRadius = 0;
     bool FOverrideFtSize = false;
     bool FFullyVisible = false;
@@ -243,6 +251,8 @@ public:
     bool FOffsetNextInline = false;
     int FWordsCount = 0;
     bool FEndingBlock = false;
+    // The grid and column widths of a table, built on its first layout.
+    std::shared_ptr<TTableManager> FTM;
     // The border box a measure of the running Draw gave (Y from the top of
     // the margin box) and the left and right of the rect it was laid out
     // in: a background painted later at that place needs no second measure.
@@ -267,6 +277,9 @@ public:
     bool ApplyStyleProperty(std::uint8_t AProp, const String& AValue) override;
     void InheritParentStyles() override;
     virtual TRect GetInnerRect(const TRect& ARect, TPosHtml APos) const;
+    // The layout of the table's manager; tlFixed before the first layout.
+    TypeTableLayout GetTableLayout() const;
+    String DebugLine(bool AParentTree) const override;
 
     void InitLinesInfo();
     void ClearLinesInfo();
@@ -505,6 +518,7 @@ public:
     bool DrawHbBlockquote(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
     bool DrawHbCaption(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
     bool DrawHbFieldSet(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawHbTable(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
     bool DrawHbList(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
     bool DrawHbListItem(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
     bool DrawHiText(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
@@ -520,6 +534,32 @@ public:
     // The size of an input's face (a picture or icon glyph included) for
     // the text it shows; sets FInputGraphicWidth.
     TSizeHtml MeasureInput(THtmlInLine& ANode, const TRect& ARect, StringView ATexte);
+
+    // --- hit tests, texts and search (on the rects of the last painting
+    // Draw) ---
+    // The node under the point: inputs and selects first, then text
+    // areas, any inline, any block (inner ones before outer ones), then
+    // the document itself.
+    bool HitTest(int AX, int AY, THtmlContent*& AHtmlContent);
+    // The innermost block (inline) of one of the types under the point;
+    // the out value is left as it was when there is none.
+    bool HitTestBlock(int AX, int AY, TypeHtmlsBlock ABlockTypes, THtmlBlock*& AHtmlBlock);
+    bool HitTestInline(int AX, int AY, TypeHtmlsInLine AInlineTypes, THtmlInLine*& AHtmlInLine);
+    // Every block and inline under the point, in creation order.
+    void GetContentsAt(TPosHtml APt, std::vector<THtmlBlock*>& ABlocks,
+                       std::vector<THtmlInLine*>& AInlines);
+    // The link enclosing the node (the node itself when it is one), up to
+    // its block; nullptr when there is none.
+    static THtmlContent* GetAHrefParent(THtmlContent* AHC);
+    // The texts under the node, depth first.
+    static String GetNodeText(const THtmlContent* AHC);
+    // Every text of the document, ASep between two that do not already
+    // meet at one.
+    String ToPlainText(StringView ASep);
+    // Parses again and puts a highlight around each occurrence of each
+    // word; returns the highlighted texts (owned by the document).
+    std::vector<THtmlContent*> SearchWords(const std::vector<String>& AWords,
+                                           Chaine::TypeSearchSensitives ASearchSensitives);
 
     static bool TestBlockType(const THtmlContent* AHC, TypeHtmlsBlock ATypes);
     static bool TestInLineType(const THtmlContent* AHC, TypeHtmlsInLine ATypes);
@@ -550,6 +590,9 @@ public:
     static void ParseAttributes(THtmlContent* ANode, StringView AZone);
 
 private:
+    // A table lays its cells out with the walk, saving its state around
+    // the measure that precedes a paint.
+    friend class TTableManager;
     std::map<std::uint64_t, void*> FObjetsHote;
     // The nodes still open during a parse, in creation order: what the
     // scan asks for at every tag and text, without walking the whole flat
