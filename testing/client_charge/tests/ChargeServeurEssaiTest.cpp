@@ -212,7 +212,7 @@ TEST(ChargeServeurEssai, DesClientsSimultanesRecoiventChacunLeursReponses) {
     // thread and the channels' buffers settle at their largest message.
     // 4 MiB of slack covers that (plus the quarantine with the address
     // sanitizer), while one block kept per call (at least 32 bytes) over the
-    // last nine tenths of 100 x 2,000 calls would show beyond it. The
+    // last nine tenths of 100 x 10,000 calls would show beyond it. The
     // sanitizer build makes too few calls for that; there, the leak check
     // at the server's exit stands in.
     constexpr std::uint64_t kMarge = (4u << 20) + kQuarantaine;
