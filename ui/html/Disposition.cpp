@@ -234,11 +234,14 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
                     }
                 }
                 if (parent) parent->FOffsetNextInline = true;
-            } else if (bloc->IsAligned()) {
-                bloc->InitLinesInfo();
-                bloc->FBkpLinesRect = ARect;
-            } else if (parent) {
-                parent->AddLineInfo(FCurrInline, ARect, APos);
+            } else {
+                // The enclosing block's line ends here whether or not this
+                // block aligns its own lines.
+                if (parent) parent->AddLineInfo(FCurrInline, ARect, APos);
+                if (bloc->IsAligned()) {
+                    bloc->InitLinesInfo();
+                    bloc->FBkpLinesRect = ARect;
+                }
             }
         }
         FCurrInline = nullptr;

@@ -276,5 +276,36 @@ TEST(Disposition, ReDrawNodeRepaintsInPlace) {
                                                          "Texte(11,3) \"bc\" #000000"}));
 }
 
+TEST(Disposition, AlignedLinesAroundANestedBlock) {
+    // The line before a nested block and the line after it are both lines
+    // of the enclosing block: both are shifted, also when the nested block
+    // aligns its own lines (it inherits the alignment here).
+    struct Cas {
+        const char16_t* Source;
+        int Gauche;  // of each one-letter word
+    };
+    for (const Cas& c :
+         {Cas{u"<div style=\"text-align:center\">t<div>a</div>y</div>", 3 + (194 - 8) / 2},
+          Cas{u"<div style=\"text-align:right\">t<div>a</div>y</div>", 197 - 8},
+          Cas{u"<div style=\"text-align:center\">t<p style=\"text-align:left\">a</p>y</div>",
+              -1}}) {
+        TMiseEnPage m(c.Source);
+        for (int passe = 0; passe < 2; ++passe) {
+            std::vector<int> mots;  // the left of each word
+            for (const THtmlContent* n : m.Document.FFlatChildNodes)
+                if (THtmlDocument::TestInLineType(n, {hiText}) && !n->FRects.empty())
+                    mots.push_back(n->FRects.front().Left);
+            ASSERT_EQ(mots.size(), 3u) << m.Dump();
+            const int centre = 3 + (194 - 8) / 2;
+            EXPECT_EQ(mots[0], c.Gauche < 0 ? centre : c.Gauche) << m.Dump();
+            EXPECT_EQ(mots[1], c.Gauche < 0 ? 3 : c.Gauche) << m.Dump();
+            EXPECT_EQ(mots[2], c.Gauche < 0 ? centre : c.Gauche) << m.Dump();
+            // A second draw at the same width replays the measured lines.
+            TypeDrawErrors e;
+            m.Document.Draw({0, 0, 200, 1000}, {doViewerMode}, e);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vx
