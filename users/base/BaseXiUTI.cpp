@@ -34,8 +34,8 @@ void TBaseXiUTI::DeclarerTables() {
     UtilisateurServeurDonnees = AjouterTableCreee<TXiUtilisateurServeurDonnees>(ServeurDonnees);
     VilleBU = AjouterTableCreee<TXiVilleBU>();
     Utilisateur = AjouterTableCreee<TXiUtilisateur>(PaysBU, RegionBU, VilleBU);
-    AffectationUtilisateur =
-        AjouterTableCreee<TXiAffectationUtilisateur>(GroupeUtilisateurs, ServeurDonnees, Utilisateur);
+    AffectationUtilisateur = AjouterTableCreee<TXiAffectationUtilisateur>(
+        GroupeUtilisateurs, ServeurDonnees, Utilisateur);
     CibleNotificationApplicative =
         AjouterTableCreee<TXiCibleNotificationApplicative>(NotificationApplicative, Utilisateur);
     ContexteNotificationApplicative =

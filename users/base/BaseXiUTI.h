@@ -84,7 +84,8 @@ public:
     TXiUtilisateurServeurDonnees* UtilisateurServeurDonnees = nullptr;
     TXiVilleBU* VilleBU = nullptr;
 
-    // An emptied base gets the default password rules back.
+    // An emptied base gets the default password rules back (the engine
+    // calls it once it has emptied the tables).
     void ApresVidage() override;
 
 protected:

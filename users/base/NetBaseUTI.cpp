@@ -40,7 +40,9 @@ bool TNetBaseUTI::ProduitAccepte(std::uint8_t AProduit) const {
     return AProduit == FProduit || (AProduit <= 31 && (FProduitsAcceptes >> AProduit) & 1u);
 }
 
-TCustomNetDonnee* TNetBaseUTI::NetTable(const String& ANom) { return RechercherNetDonnee(ANom); }
+TCustomNetDonnee* TNetBaseUTI::NetTable(const String& ANom) {
+    return RechercherNetDonnee(ANom);
+}
 
 void TNetBaseUTI::SetGestionnaireArticlesInitiaux(
     TypeGestionnaireArticlesInitiauxUTI AGenre,
@@ -50,7 +52,9 @@ void TNetBaseUTI::SetGestionnaireArticlesInitiaux(
 
 void TNetBaseUTI::SetBaseXi(TBaseXi* ABaseXi) {
     TNetBaseTrans::SetBaseXi(ABaseXi);
-    FBaseUTI = &dynamic_cast<TBaseXiUTI&>(*ABaseXi);
+    FBaseUTI = nullptr;
+    // Another kind of base is refused (bad cast) and leaves none bound here.
+    if (ABaseXi) FBaseUTI = &dynamic_cast<TBaseXiUTI&>(*ABaseXi);
 }
 
 void TNetBaseUTI::CreerNetDonneesParametres() {
@@ -66,9 +70,8 @@ void TNetBaseUTI::CreerNetDonneesParametres() {
 void TNetBaseUTI::CreerNetDonnees() {
     CreerNetDonneesParametres();
     for (const TypeDescriptionNetTableUTI& description : NetTablesUTI()) {
-        const bool existe = description.ClasseTable
-                                ? GetVersion() >= description.PremiereVersion
-                                : GetVersion() < TypeVersion{4};
+        const bool existe = description.ClasseTable ? GetVersion() >= description.PremiereVersion
+                                                    : GetVersion() < TypeVersion{4};
         TInstanciateurNetDonnee instanciateur;
         if (existe && FFabrique)
             instanciateur = [this, &description](TNetBase*, TBaseXi*, TXiClientServeur_* ATable,
@@ -91,6 +94,11 @@ void TNetBaseUTI::CreerNetDonnees() {
 void TNetBaseUTI::SurFinLecture() {
     TNetBaseTrans::SurFinLecture();
     if (FInterventions) FInterventions->SurFinLectureBase(GetVersionInitiale());
+}
+
+void TNetBaseUTI::ViderContenu() {
+    TNetBaseTrans::ViderContenu();
+    if (FBaseUTI) FBaseUTI->ApresVidage();
 }
 
 void TNetBaseUTI::CopierParametresDe(TNetBase* ASource) {

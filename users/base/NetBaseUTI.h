@@ -36,8 +36,8 @@ inline constexpr std::uint8_t kOuvertureLectureSeuleAutorisee = 0x02;
 
 // Makes the persistent table of ADescription for the engine (the table is
 // nil for the server profiles); nil when the file has none.
-using TFabriqueNetTableUTI = std::function<TCustomNetDonnee*(
-    TNetBaseUTI*, TXiClientServeur_*, const TypeDescriptionNetTableUTI&)>;
+using TFabriqueNetTableUTI = std::function<TCustomNetDonnee*(TNetBaseUTI*, TXiClientServeur_*,
+                                                             const TypeDescriptionNetTableUTI&)>;
 
 // The initial-articles managers the engine can declare, in declaration order.
 enum class TypeGestionnaireArticlesInitiauxUTI : std::uint8_t {
@@ -92,6 +92,8 @@ public:
     void SetBaseXi(TBaseXi* ABaseXi) override;
     void CreerNetDonnees() override;
     void SurFinLecture() override;
+    // Also resets the base's password rules.
+    void ViderContenu() override;
     void CopierParametresDe(TNetBase* ASource) override;
     // A newer file (first three numbers) is refused with the version error;
     // a file the formatter list opened and recognised is accepted; any other

@@ -8,6 +8,8 @@ namespace vx {
 
 namespace {
 
+constexpr std::int64_t kPositionProduitEntete = 4;
+
 class TMethodesNetFormatterBaseUtilisateurs : public TMethodesNetFormatter {
 public:
     bool AccepteSignature(std::uint16_t ASignature, const String&, IFormatter*) const override {
@@ -38,8 +40,22 @@ void TNetFormatterBaseUtilisateurs::LireEntete(RefPtr<IResultat>& AResultat, std
     const std::int32_t produit = GetProduitLu();
     if (!base || produit < 0 || produit > 255 ||
         !base->ProduitAccepte(static_cast<std::uint8_t>(produit)))
-        throw EExceptionLectureStream(RefPtr<IResultat>(
-            Creer<TErreur>(ChargerChaineRessource(NetFormatterBaseUtilisateurs_RS_MauvaisProduit))));
+        throw EExceptionLectureStream(RefPtr<IResultat>(Creer<TErreur>(
+            ChargerChaineRessource(NetFormatterBaseUtilisateurs_RS_MauvaisProduit))));
+}
+
+void TNetFormatterBaseUtilisateurs::EcrireEntete(RefPtr<IResultat>& AResultat, std::uint8_t AOption,
+                                                 double ADate) {
+    TStream* flux = GetFlux();
+    const std::int64_t debut = flux->GetPosition();
+    TNetDatabaseFormatter::EcrireEntete(AResultat, AOption, ADate);
+    auto* base = dynamic_cast<TNetBaseUTI*>(GetNetBase());
+    if (!base) return;
+    // The product follows the signature word and the two version bytes.
+    const std::int64_t fin = flux->GetPosition();
+    flux->SetPosition(debut + kPositionProduitEntete);
+    WriteInteger(base->Produit());
+    flux->SetPosition(fin);
 }
 
 void TListeNetFormatterClassBaseUtilisateurs::DeclarerClasses() {

@@ -24,6 +24,9 @@ public:
     // Raises EExceptionLectureStream when the engine read into does not
     // accept the header's product; nothing of the file is loaded then.
     void LireEntete(RefPtr<IResultat>& AResultat, std::uint8_t AMode) override;
+    // The common header, naming the engine's product, so that the file is
+    // read back by the product that wrote it.
+    void EcrireEntete(RefPtr<IResultat>& AResultat, std::uint8_t AOption, double ADate) override;
 
     static const TMethodesClasse* MethodesDeClasse();
 };
