@@ -106,6 +106,16 @@ std::int32_t TailleMinParDefaut() {
     return taille;
 }
 
+class TInterventionsNotees : public Implements<TObjetInterfacable, IInterventionsBaseUtilisateurs> {
+public:
+    void SurLectureGroupeAdministration(TObject*, TypeGroupeUtilisateurs&) override {}
+    void SurLectureGroupeAncienneVersion(TObject*, TypeGroupeUtilisateurs&) override {}
+    void SurFinLectureBase(const TypeVersion& AVersion) override {
+        FinsDeLecture.push_back(AVersion);
+    }
+    std::vector<TypeVersion> FinsDeLecture;
+};
+
 class NetBaseUTI : public TestTablesUTI {};
 
 TEST_F(NetBaseUTI, ProduitsAcceptes) {
@@ -287,10 +297,14 @@ TEST_F(NetBaseUTI, UnFichierEcritSeRelitAvecSesRegles) {
     const int octet1 = fichier.get();
     EXPECT_EQ(octet0 | (octet1 << 8), 341);
 
-    // 8.0.12.5 is read by 8.0.12.0: only three numbers count.
+    // 8.0.12.5 is read by 8.0.12.0: only three numbers count. The host's
+    // interventions hear the end of the read with the file's version.
     TBaseUTI lecteur(4, 0, 1u << 6);
+    RefPtr<TInterventionsNotees> interventions(vx::Creer<TInterventionsNotees>());
+    lecteur.Moteur->SetInterventions(interventions);
     lecteur.Lire(chemin);
     EXPECT_EQ(lecteur.Regles().GetTailleMinMotDePasse(), 14);
+    EXPECT_EQ(interventions->FinsDeLecture, (std::vector<TypeVersion>{{8, 0, 12, 5}}));
 }
 
 TEST_F(NetBaseUTI, UnFichierDUnAutreProduitEstRefuse) {
