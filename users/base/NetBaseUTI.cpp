@@ -25,8 +25,15 @@ TNetBaseUTI::TNetBaseUTI(std::int32_t AGenre, TBaseXiUTI* ABaseXiUTI,
     : TNetBaseTrans(AGenre, ABaseXiUTI, 0, std::move(APersonnalisation),
                     std::move(AInfosApplication)),
       FBaseUTI(ABaseXiUTI) {
-    SetInterlocuteur(RefPtr<IInterlocuteur>(Creer<TInterlocuteur>(
-        kFonctionsInterlocuteurBaseUTI, nullptr, nullptr, false, nullptr, nullptr, false)));
+    FPropreInterlocuteur = RefPtr<IInterlocuteur>(Creer<TInterlocuteur>(
+        kFonctionsInterlocuteurBaseUTI, nullptr, nullptr, false, nullptr, nullptr, false));
+    SetInterlocuteur(FPropreInterlocuteur);
+}
+
+void TNetBaseUTI::BeforeDestruction() {
+    RefPtr<IInterlocuteur> pair = std::move(FPropreInterlocuteur);
+    TNetBaseTrans::BeforeDestruction();
+    if (pair) pair->SetConnecte(false);
 }
 
 void TNetBaseUTI::DefinirVersionEtProduits(std::uint8_t AProduit, std::uint8_t ADernierNumero,

@@ -104,11 +104,14 @@ public:
 
 protected:
     ~TNetBaseUTI() override = default;
+    // Disconnects the peer the engine made: a connected peer lives on.
+    void BeforeDestruction() override;
 
 private:
     void CreerNetDonneesParametres();
 
     TBaseXiUTI* FBaseUTI = nullptr;
+    RefPtr<IInterlocuteur> FPropreInterlocuteur;
     TypeVersion FVersionBase;
     RefPtr<IInterventionsBaseUtilisateurs> FInterventions;
     std::uint8_t FProduit = 0;
