@@ -51,6 +51,14 @@ public:
 
     std::uint8_t OptionsBase() const { return FOptionsBase; }
 
+    // The remote service of interface I (IServiceUtilisateur...) among the
+    // proxies of the base's peer; raises when the peer offers none.
+    using TBaseXi::GetService;
+    template <class I>
+    RefPtr<I> GetService() const {
+        return Supports<I>(GetService(I::IID));
+    }
+
     // Owned by the base's parameter list.
     TParametresSaisieMotsDePasse* ParametresSaisieMotsDePasse = nullptr;
 

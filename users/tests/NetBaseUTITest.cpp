@@ -13,11 +13,16 @@
 #include "database/ouverture/NetFichier.h"
 #include "database/parametres/NetParametresBase.h"
 #include "foundation/text/Utf.h"
+#include "invocation/automatique/SerialisationAuto.h"
+#include "invocation/concentrateur/ConcentrateurDInterface.h"
+#include "invocation/proxies/ProxyServiceInvocable.h"
 #include "serialisation/formatters/BinaryFormatter.h"
 #include "testing/DossierTemporaire.h"
 #include "users/base/NetBaseUTI.h"
 #include "users/base/NetFichierParametresUtilisateurs.h"
 #include "users/base/NetFormatterBaseUtilisateurs.h"
+#include "users/services/ServiceGroupeUtilisateurs.vxd.h"
+#include "users/services/ServiceUtilisateur.vxd.h"
 #include "users/tests/OutilsTablesUTI.h"
 
 namespace vx::tests {
@@ -376,6 +381,26 @@ TEST_F(NetBaseUTI, ViderLaBaseRemetLesReglesParDefaut) {
     b.Regles().SetTailleMinMotDePasse(TailleMinParDefaut() + 5);
     b.Moteur->ViderContenu();
     EXPECT_EQ(b.Regles().GetTailleMinMotDePasse(), TailleMinParDefaut());
+}
+
+TEST_F(NetBaseUTI, LesServicesSeTrouventParLeurInterface) {
+    TBaseUTI b;
+    // The engine's own peer is the base's: the services it lists are the base's.
+    const RefPtr<IInterlocuteur>& pair = b.Moteur->GetInterlocuteur();
+    ASSERT_NE(pair, nullptr);
+    RefPtr<TConcentrateurDInterface> service(vx::Creer<TConcentrateurDInterface>());
+    service->GenererSouches(RefPtr<IInfoServiceInvocable>(
+        vx::Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceUtilisateur())));
+    RefPtr<TProxyServiceInvocable> proxy(
+        vx::Creer<TProxyServiceInvocable>(IServiceUtilisateur::IID, -1, false));
+    proxy->SetService(service->GetInterfaceGeneree());
+    pair->GetListeProxies().AjouterProxy(proxy);
+
+    RefPtr<IServiceUtilisateur> utilisateurs = b.Base->GetService<IServiceUtilisateur>();
+    ASSERT_NE(utilisateurs, nullptr);
+    EXPECT_EQ(static_cast<IInterface*>(utilisateurs.get()), service->GetInterfaceGeneree().get());
+    EXPECT_THROW(b.Base->GetService<IServiceGroupeUtilisateurs>(), Exception);
+    pair->GetListeProxies().Vider();
 }
 
 }  // namespace
