@@ -14,6 +14,7 @@
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "users/tables/TableUTI_AffectationUtilisateur.h"
 #include "users/tables/TableUTI_CibleNotificationApplicative.h"
+#include "users/tables/TableUTI_CompteExpediteur.h"
 #include "users/tables/TableUTI_ContexteNotificationApplicative.h"
 #include "users/tables/TableUTI_FamilleBU.h"
 #include "users/tables/TableUTI_InformationsExpediteur.h"
@@ -22,7 +23,6 @@
 #include "users/tables/TableUTI_SousFamilleBU.h"
 #include "users/tables/TableUTI_Utilisateur.h"
 #include "users/tables/TableUTI_UtilisateurServeurDonnees.h"
-#include "users/tests/TablesUTIEssai.vxd.h"
 
 namespace vx::tests {
 
@@ -70,8 +70,6 @@ public:
 private:
     T* FTable;
 };
-
-using TXiComptesExpediteursEssai = TXiClientServeur<TypeCompteExpediteurEssai>;
 
 // The base's cipher: one AES cipher per sensitivity.
 class TChiffreurBaseEssai
@@ -180,7 +178,7 @@ public:
                                                Utilisateurs.get()};
     TObjetTenu<TXiAffectationUtilisateur> Affectations{Groupes.get(), ServeursDonnees.get(),
                                                        Utilisateurs.get()};
-    TObjetTenu<TXiComptesExpediteursEssai> ComptesExpediteurs;
+    TObjetTenu<TXiCompteExpediteur> ComptesExpediteurs;
     TObjetTenu<TXiInformationsExpediteur> InformationsExpediteur{
         ComptesExpediteurs.get(), ServeursDonnees.get(), Utilisateurs.get(),
         UtilisateursServeursDonnees.get()};

@@ -12,8 +12,10 @@ namespace {
 class InformationsExpediteurTest : public TestTablesUTI {
 protected:
     InformationsExpediteurTest() {
-        TypeCompteExpediteurEssai compte;
-        compte.Adresse = u"ecole@exemple.fr";
+        TypeCompteExpediteur compte;
+        T.ComptesExpediteurs->RemplirValeursParDefaut(compte);
+        compte.Nom = TypeLoginChiffre::Create(u"Ecole");
+        compte.Adresse = T.ComptesExpediteurs->ChiffrerChaine(u"ecole@exemple.fr");
         Compte = T.ComptesExpediteurs->CreerArticleCS(compte);
         Serveur = T.CreerServeurDonnees(u"Serveur1");
         Utilisateur = T.CreerUtilisateur(u"Martin", u"Paul", u"pmartin");
