@@ -88,6 +88,25 @@ String MessageCourant() {
     return MessageDException(std::current_exception());
 }
 
+// Within a handler: the failure of a read step joins AResultat under
+// ATitre, and the read ends as the engine expects it to (an abandon goes
+// on as it is, any other error becomes a file-read error; anything that is
+// no exception of ours passes through unchanged).
+[[noreturn]] void RelancerEchecLecture(RefPtr<IResultat>& AResultat, const String& ATitre) {
+    try {
+        throw;
+    } catch (const EExceptionAbandonLecture& e) {
+        AjouterSous(e.Resultat(), AResultat, ATitre);
+        throw;
+    } catch (const EExceptionNet& e) {
+        AjouterSous(e.Resultat(), AResultat, ATitre);
+        throw EExceptionLectureFichier(AResultat);
+    } catch (const std::exception&) {
+        AjouterSous(Erreur(MessageCourant()), AResultat, ATitre);
+        throw EExceptionLectureFichier(AResultat);
+    }
+}
+
 // A length-prefixed stream, as the binary formatters write one.
 void EcrireAvecTaille(IFormatter* AFormateur, TStream* AFlux) {
     if (auto binaire = dynamic_cast<IBinaryFormatter*>(AFormateur)) {
@@ -470,15 +489,8 @@ void TFichierNetBase::LireDonnees(RefPtr<IResultat>& AResultat, std::vector<Stri
             AjouterSous(r, AResultat, titre);
             if (AProgression) AProgression->Avancer(1);
         }
-    } catch (const EExceptionAbandonLecture& e) {
-        AjouterSous(e.Resultat(), AResultat, titre);
-        throw;
-    } catch (const EExceptionNet& e) {
-        AjouterSous(e.Resultat(), AResultat, titre);
-        throw EExceptionLectureFichier(AResultat);
-    } catch (const std::exception&) {
-        AjouterSous(Erreur(MessageCourant()), AResultat, titre);
-        throw EExceptionLectureFichier(AResultat);
+    } catch (...) {
+        RelancerEchecLecture(AResultat, titre);
     }
 }
 
@@ -566,15 +578,8 @@ void TFichierNetBase::LireCommandes(RefPtr<IResultat>& AResultat) {
         throw;
     } catch (const EExceptionLectureConflitCommandeCreationArticleInitial&) {
         throw;
-    } catch (const EExceptionAbandonLecture& e) {
-        AjouterSous(e.Resultat(), AResultat, titre);
-        throw;
-    } catch (const EExceptionNet& e) {
-        AjouterSous(e.Resultat(), AResultat, titre);
-        throw EExceptionLectureFichier(AResultat);
-    } catch (const std::exception&) {
-        AjouterSous(Erreur(MessageCourant()), AResultat, titre);
-        throw EExceptionLectureFichier(AResultat);
+    } catch (...) {
+        RelancerEchecLecture(AResultat, titre);
     }
 }
 
