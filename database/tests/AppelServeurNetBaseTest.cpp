@@ -33,24 +33,6 @@ private:
     TMoteurTransEssai& FBase;
 };
 
-class TModeExclusifServeur : public Implements<TObjetInterfacable, IConsultationEtatModeExclusif> {
-public:
-    bool Serveur = false;
-    bool GetModeExclusifServeur() override { return Serveur; }
-    bool GetModeExclusifClients(const TGUID&) override { return false; }
-    bool GetModeExclusifClient() override { return false; }
-    bool GetVerrouModeExclusifServeur() override { return false; }
-    bool GetVerrouModeExclusifClients(const TGUID&) override { return false; }
-    bool GetVerrouModeExclusifClient() override { return false; }
-    TypeActionExclusive GetActionModeExclusif() override { return AE_ChangementManuelMode; }
-    bool GetModificationsValidees() override { return false; }
-    TGUID GetIdInterlocuteurDemandeur() override { return {}; }
-    std::int32_t GetIdentUtilisateurDemandeur() override { return 0; }
-    void ViderAbonnes() override {}
-    TypeTableauInfosAnciensVerrous GetAnciensVerrousEnCours() override { return {}; }
-    void DeverrouillerNotificationsApplicatif() override {}
-};
-
 class TSessionsSansSession : public Implements<TObjetInterfacable, IGestionSessionsUtilisateurs> {
 public:
     RefPtr<ISessionUtilisateur> GetSessionCourante() override { return nullptr; }
@@ -62,7 +44,7 @@ struct TAppelServeurEssai : essai::DeuxProcessus {
     TMoteurTransEssai Serveur;
     TMoteurTransEssai Appelant;
     RefPtr<TServiceBaseEssai> Service{Creer<TServiceBaseEssai>(Serveur)};
-    RefPtr<TModeExclusifServeur> Mode{Creer<TModeExclusifServeur>()};
+    RefPtr<TModeExclusifEssai> Mode{Creer<TModeExclusifEssai>()};
     RefPtr<TProxyGeneriqueServiceInvocable> Proxy;
     RefPtr<TProxyGeneriqueServiceInvocable> Client;
 

@@ -17,25 +17,6 @@ namespace {
 
 using Noms = std::vector<std::string>;
 
-class TModeExclusifEssai : public Implements<TObjetInterfacable, IConsultationEtatModeExclusif> {
-public:
-    bool Serveur = false;  // the server is in exclusive use
-    bool Client = false;   // held by a client
-    bool GetModeExclusifServeur() override { return Serveur; }
-    bool GetModeExclusifClients(const TGUID&) override { return Client; }
-    bool GetModeExclusifClient() override { return Client; }
-    bool GetVerrouModeExclusifServeur() override { return false; }
-    bool GetVerrouModeExclusifClients(const TGUID&) override { return false; }
-    bool GetVerrouModeExclusifClient() override { return false; }
-    TypeActionExclusive GetActionModeExclusif() override { return AE_ChangementManuelMode; }
-    bool GetModificationsValidees() override { return false; }
-    TGUID GetIdInterlocuteurDemandeur() override { return {}; }
-    std::int32_t GetIdentUtilisateurDemandeur() override { return 0; }
-    void ViderAbonnes() override {}
-    TypeTableauInfosAnciensVerrous GetAnciensVerrousEnCours() override { return {}; }
-    void DeverrouillerNotificationsApplicatif() override {}
-};
-
 class TSessionEssai : public Implements<TObjetInterfacable, ISessionUtilisateur> {
 public:
     TQui* GetQui() override { return nullptr; }

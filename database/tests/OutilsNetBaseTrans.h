@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "database/base/ConsultationEtatModeExclusif.h"
 #include "database/exceptions/ExceptionNet.h"
 #include "database/fichier/LectureEcritureCommandesModifications.h"
 #include "database/fichier/NetDatabaseFormatter.h"
@@ -200,6 +201,27 @@ struct TMoteurTransEssai {
     RefPtr<TPersonnalisationTrans> Perso;
     RefPtr<TNetBaseTransEssai> Base;
     RefPtr<TDestinatairesNotes> Destinataires;
+};
+
+// The exclusive-use state a test sets: the server's, and whether a client
+// holds the base.
+class TModeExclusifEssai : public Implements<TObjetInterfacable, IConsultationEtatModeExclusif> {
+public:
+    bool Serveur = false;  // the server is in exclusive use
+    bool Client = false;   // held by a client
+    bool GetModeExclusifServeur() override { return Serveur; }
+    bool GetModeExclusifClients(const TGUID&) override { return Client; }
+    bool GetModeExclusifClient() override { return Client; }
+    bool GetVerrouModeExclusifServeur() override { return false; }
+    bool GetVerrouModeExclusifClients(const TGUID&) override { return false; }
+    bool GetVerrouModeExclusifClient() override { return false; }
+    TypeActionExclusive GetActionModeExclusif() override { return AE_ChangementManuelMode; }
+    bool GetModificationsValidees() override { return false; }
+    TGUID GetIdInterlocuteurDemandeur() override { return {}; }
+    std::int32_t GetIdentUtilisateurDemandeur() override { return 0; }
+    void ViderAbonnes() override {}
+    TypeTableauInfosAnciensVerrous GetAnciensVerrousEnCours() override { return {}; }
+    void DeverrouillerNotificationsApplicatif() override {}
 };
 
 }  // namespace vx::tests
