@@ -227,6 +227,9 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
                         }
                         FDrawOptions.Exclure(doCalcSize);
                         RestaurerEtat(etat);
+                        // Its background is measured as on a draw that finds
+                        // the lines already measured: both draws agree.
+                        bloc->FMesureValide = false;
                         bloc->RewindLinesInfo();
                         bloc->FLinesIndex = 0;
                         bloc->FOffsetNextInline = true;

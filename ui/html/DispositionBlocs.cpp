@@ -131,6 +131,10 @@ bool THtmlDocument::ParagraphBreak(THtmlBlock& ANode, bool AStart, const TRect& 
         return true;
     }
     if (!EndBlockLine(ANode, ARect, APos, AMaxX)) return false;
+    // The blank line after a paragraph is none of its text lines: recorded
+    // as one, an aligned empty inline took its offset when painted and
+    // started a line the measure never had.
+    FCurrInline = nullptr;
     if (!ParentSansBlanc(ANode) && !compact) return NewLine(ARect, APos, AMaxX);
     return true;
 }

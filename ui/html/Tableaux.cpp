@@ -192,13 +192,13 @@ void TTableManager::BuildGrid() {
             ++SizePxColCnt;
             ColFixedWidth[c] = std::max(ColFixedWidth[c], ColPerCentWidth[c]);
             ColPerCentWidth[c] = 0;
-            ReservedWidth += ColFixedWidth[c];
+            ReservedWidth = Borne(std::int64_t{ReservedWidth} + ColFixedWidth[c]);
         } else if (ColPerCentWidth[c] > 0) {
             ++SizePerCentColCnt;
         } else {
             ++NoSizeDefinedColCnt;
         }
-        ReservedWidth += 2 * CellWPaddings[c];
+        ReservedWidth = Borne(std::int64_t{ReservedWidth} + 2 * std::int64_t{CellWPaddings[c]});
     }
     CacheColWidths.assign(MaxCols, 0);
     CacheLefts.assign(MaxCols, 0);

@@ -307,5 +307,44 @@ TEST(Disposition, AlignedLinesAroundANestedBlock) {
     }
 }
 
+TEST(Disposition, AnEmptyInlineInAnAlignedParagraphStartsNoLine) {
+    // The paragraph's closing blank line is not one of its text lines: an
+    // empty inline must not take its offset and open a line of its own,
+    // whether the paragraph is measured first (background) or not, on the
+    // first draw and on the next one.
+    for (const char16_t* source : {u"<p style=\"text-align:right;background-color:red\"><b",
+                                   u"<p style=\"text-align:right\"><b>",
+                                   u"<p style=\"text-align:center;background-color:red\"><b></b>",
+                                   u"<p style=\"background-color:red\"><b"}) {
+        TMiseEnPage m(source);
+        // Margin, the blank line before, the blank line after, margin.
+        EXPECT_EQ(m.Resultat.Bottom, 3 + 22 + 22 + 3) << Utf16VersUtf8(source) << "\n" << m.Dump();
+        const std::string premier = m.Dump();
+        TypeDrawErrors e;
+        EXPECT_EQ(m.Document.Draw({0, 0, 200, 1000}, {doViewerMode}, e), m.Resultat);
+        EXPECT_EQ(m.Dump(), premier);
+    }
+    // A word in the same paragraph still has its line.
+    TMiseEnPage mot(u"<p style=\"text-align:right;background-color:red\"><b>x");
+    EXPECT_EQ(mot.Resultat.Bottom, 3 + 22 + 22 + 22 + 3);
+}
+
+TEST(Disposition, AlignedBlocksWithABackgroundDrawTheSameTwice) {
+    // The first draw measures an aligned block's lines, the next reuses
+    // them: its background is measured the same way on both.
+    for (const char16_t* source :
+         {u"<p style=\"text-align:right;background-color:red\"><blockquote>></blockquote></p>",
+          u"<div style=\"text-align:right;background-color:red\"><blockquote>></blockquote></div>",
+          u"<div style=\"text-align:center;background-color:red\">a<div>b</div>c</div>"}) {
+        TMiseEnPage m(source);
+        const std::string premier = m.Dump();
+        TypeDrawErrors e;
+        EXPECT_EQ(m.Document.Draw({0, 0, 200, 1000}, {doViewerMode}, e), m.Resultat)
+            << Utf16VersUtf8(source);
+        EXPECT_EQ(m.Dump(), premier) << Utf16VersUtf8(source);
+    }
+}
+
+
 }  // namespace
 }  // namespace vx

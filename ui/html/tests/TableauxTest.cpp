@@ -401,6 +401,10 @@ TEST(Tableaux, HugeSpansAndSizesAreHeldInRange) {
             EXPECT_LE(std::abs(r.Right), kCoordonneeMaxDessin);
             EXPECT_LE(std::abs(r.Bottom), kCoordonneeMaxDessin);
         }
+    // A fixed width held at the limit, and the cell paddings added to it.
+    TTable large(u"<table><tr><td style=\"width:4000000000pt\">a</td></tr></table>");
+    for (THtmlContent* n : large.Document.FFlatChildNodes)
+        for (const TRect& r : n->FRects) EXPECT_LE(std::abs(r.Right), kCoordonneeMaxDessin);
 }
 
 TEST(Tableaux, DebugLineNamesTheLayout) {
