@@ -345,6 +345,5 @@ TEST(Disposition, AlignedBlocksWithABackgroundDrawTheSameTwice) {
     }
 }
 
-
 }  // namespace
 }  // namespace vx
