@@ -8,6 +8,7 @@
 #include "database/clientserveur/ComparateurChaineChiffreeXi.h"
 #include "database/clientserveur/XiClientServeur.h"
 #include "database/tables/IndexComparaison.h"
+#include "database/tests/ChiffreurBaseEssai.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 
 namespace vx {
@@ -44,29 +45,7 @@ struct DescriptionType<TypeContactChiffre> {
 
 namespace {
 
-// The base's cipher: one AES cipher per kind, the same at every level.
-class TChiffreurBaseEssai
-    : public Implements<TObjetInterfacable, IFournisseurChiffreurs, IChiffreurBase> {
-public:
-    PChiffreur Normal = CreerChiffreurAES(Octets(32, 1), Octets(16, 2));
-    PChiffreur Sensible = CreerChiffreurAES(Octets(32, 3), Octets(16, 4));
-
-    PChiffreur ChiffreurNormal(bool) override { return Normal; }
-    PChiffreur ChiffreurSensible(bool) override { return Sensible; }
-    void AffecterGestionSecret(PGestionSecret) override {}
-    PGestionSecret GestionSecret() override { return nullptr; }
-    bool RechiffrementNecessaire() override { return false; }
-    PChiffreur ChiffreurSelonNiveau(int, int AGenre) override {
-        return AGenre == kGenreSensible ? Sensible : Normal;
-    }
-    void OublierChiffreursStockes() override {}
-    Octets DechiffrerBloc(const Octets& AOctets, int, int AGenre) override {
-        return ChiffreurSelonNiveau(0, AGenre)->Dechiffrer(AOctets);
-    }
-    Octets ChiffrerBloc(const Octets& AOctets, int AGenre) override {
-        return ChiffreurSelonNiveau(0, AGenre)->Chiffrer(AOctets);
-    }
-};
+using tests::TChiffreurBaseEssai;
 
 using TXiContacts = TXiClientServeur<TypeContactChiffre>;
 

@@ -34,19 +34,8 @@ RefPtr<IInfosApplicationNetBase> Infos(TypeVersion AVersion = {2024, 1, 2, 3}) {
     return RefPtr<IInfosApplicationNetBase>(Creer<TInfosApplicationEssai>(AVersion));
 }
 
-class TListeEssai : public TListeNetFormatterClass {
-public:
-    using TListeNetFormatterClass::TListeNetFormatterClass;
-
-protected:
-    void DeclarerClasses() override {
-        FClasseEcriture = &TNetDatabaseFormatter::ClasseStatique();
-        FClassesLecture = {FClasseEcriture};
-    }
-};
-
-RefPtr<TListeEssai> Liste() {
-    return RefPtr<TListeEssai>(Creer<TListeEssai>(nullptr));
+RefPtr<TListeBaseFichier> Liste() {
+    return RefPtr<TListeBaseFichier>(Creer<TListeBaseFichier>(nullptr));
 }
 
 Possede<TNetDatabaseFormatter> Formateur(TBinaryFormatter& ASupport, TNetBase* ABase) {
@@ -398,41 +387,6 @@ TEST(FichierBase, LaCarteReecritLeFichierEnEntierOuEnPartie) {
               Octets(o.begin() + bloc->FDebut, o.begin() + bloc->FDebut + bloc->FTaille));
 }
 
-// An asymmetric manager of a support context whose support access has expired.
-class TGestionAsymSAVPerimee
-    : public Implements<TObjetInterfacable, IGestionChiffrementAsymSecretChiffrementSymetrique> {
-public:
-    TGestionAsymSAVPerimee() : Implements(true) {}
-    void ParametresGeneration(bool& AGenerationAutorisee, std::uint32_t& AAgeMaxCles) override {
-        AGenerationAutorisee = false;
-        AAgeMaxCles = 0;
-    }
-    void GenererSecretChiffrementSymetrique(const TypeTableauTailleCles&, std::int32_t,
-                                            TypeStrategieCertificatChiffrement, TypeEmpreinteSha1&,
-                                            TypeTableauChiffreurs&, Octets&, Octets&) override {}
-    void DechiffrerBlocClient(std::int32_t, const TypeEmpreinteSha256&, const Octets&,
-                              const TypeTableauTailleCles&, std::int32_t, TypeEmpreinteSha1&,
-                              TDateTime&, TypeTableauChiffreurs&) override {}
-    void DechiffrerBlocSAV(std::int32_t, const Octets&, const TypeTableauTailleCles&, std::int32_t,
-                           TypeTableauChiffreurs&) override {
-        throw EExceptionBaseSAVPerimee();
-    }
-    Octets ChiffrerBlocSAVDureeLimitee(const Octets&, const TypeTableauTailleCles&, std::int32_t,
-                                       TDateTime) override {
-        return {};
-    }
-    Octets ChiffrerBlocClient(TypeStrategieCertificatChiffrement, const Octets&, const Octets&,
-                              const TypeTableauTailleCles&, std::int32_t,
-                              TypeEmpreinteSha1&) override {
-        return {};
-    }
-    bool StrategieNecessiteRechiffrement(const TypeEmpreinteSha1&,
-                                         TypeStrategieCertificatChiffrement) override {
-        return false;
-    }
-    bool EstDansUnContexteEmploye() override { return true; }
-};
-
 TEST(DetectionFichier, UneCopieSAVPerimeeDonneMoins5) {
     // A header whose secret block carries a support block.
     Octets o = EnteteVersion({2020, 1, 0, 0});
@@ -453,8 +407,8 @@ TEST(DetectionFichier, UneCopieSAVPerimeeDonneMoins5) {
     fichier.insert(fichier.end(), secret.begin(), secret.end());
     fichier.insert(fichier.end(), o.begin() + 104, o.end());
 
-    RefPtr<TListeEssai> liste(
-        Creer<TListeEssai>(PGestionChiffrementAsym(Creer<TGestionAsymSAVPerimee>())));
+    RefPtr<TListeBaseFichier> liste(
+        Creer<TListeBaseFichier>(PGestionChiffrementAsym(Creer<TGestionAsymSAVPerimee>())));
     auto support = FormateurSur(fichier);
     TClass classe = nullptr;
     TypeVersion version;

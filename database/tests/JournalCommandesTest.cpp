@@ -15,17 +15,6 @@
 namespace vx::tests {
 namespace {
 
-class TListeEssai : public TListeNetFormatterClass {
-public:
-    using TListeNetFormatterClass::TListeNetFormatterClass;
-
-protected:
-    void DeclarerClasses() override {
-        FClasseEcriture = &TNetDatabaseFormatter::ClasseStatique();
-        FClassesLecture = {FClasseEcriture};
-    }
-};
-
 // An item that notes the group name of each change it receives; it refuses
 // while "in a transaction" and fails the group "ECHEC".
 class TNetDonneeNotee : public TNetDonneeSansContenu {
@@ -58,7 +47,7 @@ struct TJournalEssai {
     TJournalEssai()
         : Item(Creer<TNetDonneeNotee>()),
           Contexte(Creer<TContexteSerialisation>()),
-          Journal(RefPtr<IListeNetFormatterClass>(Creer<TListeEssai>(nullptr)),
+          Journal(RefPtr<IListeNetFormatterClass>(Creer<TListeBaseFichier>(nullptr)),
                   RefPtr<IContexteSerialisation>(Contexte.get())) {
         DeclarerCommandesModification();
         Contexte->SetObjet(u"NOTEE", Item.get());
@@ -159,7 +148,7 @@ TEST(JournalCommandes, LeMoteurCreeSonJournalEtLeVerrouille) {
             3, baseXi.get(), 0, RefPtr<IPersonnalisationNetBase>(perso.get()), nullptr));
         EXPECT_EQ(sans->GetJournalCommandes(), nullptr);  // no formatter list
     }
-    perso->Liste = RefPtr<IListeNetFormatterClass>(Creer<TListeEssai>(nullptr));
+    perso->Liste = RefPtr<IListeNetFormatterClass>(Creer<TListeBaseFichier>(nullptr));
     RefPtr<TNetBase> base(Creer<TNetBase>(3, baseXi.get(), 0,
                                           RefPtr<IPersonnalisationNetBase>(perso.get()), nullptr));
     TLectureEcritureCommandesModifications* journal = base->GetJournalCommandes();

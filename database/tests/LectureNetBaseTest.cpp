@@ -116,40 +116,6 @@ TEST(LectureNetBase, LesCodesDeDetectionDonnentLeurMessage) {
     }
 }
 
-// The asymmetric manager of a support context whose access date has passed.
-class TGestionAsymSAVPerimee
-    : public Implements<TObjetInterfacable, IGestionChiffrementAsymSecretChiffrementSymetrique> {
-public:
-    void ParametresGeneration(bool& AGenerationAutorisee, std::uint32_t& AAgeMaxCles) override {
-        AGenerationAutorisee = false;
-        AAgeMaxCles = 0;
-    }
-    void GenererSecretChiffrementSymetrique(const TypeTableauTailleCles&, std::int32_t,
-                                            TypeStrategieCertificatChiffrement, TypeEmpreinteSha1&,
-                                            TypeTableauChiffreurs&, Octets&, Octets&) override {}
-    void DechiffrerBlocClient(std::int32_t, const TypeEmpreinteSha256&, const Octets&,
-                              const TypeTableauTailleCles&, std::int32_t, TypeEmpreinteSha1&,
-                              TDateTime&, TypeTableauChiffreurs&) override {}
-    void DechiffrerBlocSAV(std::int32_t, const Octets&, const TypeTableauTailleCles&, std::int32_t,
-                           TypeTableauChiffreurs&) override {
-        throw EExceptionBaseSAVPerimee();
-    }
-    Octets ChiffrerBlocSAVDureeLimitee(const Octets&, const TypeTableauTailleCles&, std::int32_t,
-                                       TDateTime) override {
-        return {};
-    }
-    Octets ChiffrerBlocClient(TypeStrategieCertificatChiffrement, const Octets&, const Octets&,
-                              const TypeTableauTailleCles&, std::int32_t,
-                              TypeEmpreinteSha1&) override {
-        return {};
-    }
-    bool StrategieNecessiteRechiffrement(const TypeEmpreinteSha1&,
-                                         TypeStrategieCertificatChiffrement) override {
-        return false;
-    }
-    bool EstDansUnContexteEmploye() override { return true; }
-};
-
 // The head of a support copy's file: its secret block is a support block.
 Octets EnteteCopieSAV() {
     auto f = FormateurVide();

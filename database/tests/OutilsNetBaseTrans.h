@@ -19,17 +19,6 @@
 
 namespace vx::tests {
 
-class TListeFormattersEssai : public TListeNetFormatterClass {
-public:
-    using TListeNetFormatterClass::TListeNetFormatterClass;
-
-protected:
-    void DeclarerClasses() override {
-        FClasseEcriture = &TNetDatabaseFormatter::ClasseStatique();
-        FClassesLecture = {FClasseEcriture};
-    }
-};
-
 class TSessionComptee : public Implements<TObjetInterfacable, ISessionDeTravail> {
 public:
     void TerminerSession() override { Active = false; }
@@ -62,7 +51,7 @@ public:
 class TPersonnalisationTrans : public TPersonnalisationNotee {
 public:
     TPersonnalisationTrans() {
-        Liste = RefPtr<IListeNetFormatterClass>(Creer<TListeFormattersEssai>(nullptr));
+        Liste = RefPtr<IListeNetFormatterClass>(Creer<TListeBaseFichier>(nullptr));
     }
     RefPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
         return nullptr;

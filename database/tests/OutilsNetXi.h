@@ -10,6 +10,8 @@
 
 #include "database/commandes/CommandeModificationArticleElementaire.h"
 #include "database/commandes/CommandeSuppressionArticles.h"
+#include "database/fichier/NetDatabaseFormatter.h"
+#include "database/fichier/NetFormatter.h"
 #include "database/netxi/NetXi.h"
 #include "database/tests/OutilsNetBase.h"
 #include "foundation/objects/Possede.h"
@@ -17,7 +19,9 @@
 #include "foundation/text/Encodage.h"
 #include "serialisation/contexte/ContexteSerialisation.h"
 #include "serialisation/formatters/BinaryFormatter.h"
+#include "transport/chiffrement/ExceptionBaseSAVPerimee.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
+#include "transport/chiffrement/Type_ChiffrementBase.h"
 
 namespace vx::tests {
 
@@ -192,6 +196,52 @@ struct TBaseParents {
 
     std::unique_ptr<TBaseEssai> BaseXi;
     RefPtr<TNetBaseParents> Base;
+};
+
+// The formatter list of a base file: the database formatter writes and reads.
+class TListeBaseFichier : public TListeNetFormatterClass {
+public:
+    using TListeNetFormatterClass::TListeNetFormatterClass;
+
+protected:
+    void DeclarerClasses() override {
+        FClasseEcriture = &TNetDatabaseFormatter::ClasseStatique();
+        FClassesLecture = {FClasseEcriture};
+    }
+};
+
+// The asymmetric manager of a support context whose access date has passed.
+class TGestionAsymSAVPerimee
+    : public Implements<TObjetInterfacable, IGestionChiffrementAsymSecretChiffrementSymetrique> {
+public:
+    void ParametresGeneration(bool& AGenerationAutorisee, std::uint32_t& AAgeMaxCles) override {
+        AGenerationAutorisee = false;
+        AAgeMaxCles = 0;
+    }
+    void GenererSecretChiffrementSymetrique(const TypeTableauTailleCles&, std::int32_t,
+                                            TypeStrategieCertificatChiffrement, TypeEmpreinteSha1&,
+                                            TypeTableauChiffreurs&, Octets&, Octets&) override {}
+    void DechiffrerBlocClient(std::int32_t, const TypeEmpreinteSha256&, const Octets&,
+                              const TypeTableauTailleCles&, std::int32_t, TypeEmpreinteSha1&,
+                              TDateTime&, TypeTableauChiffreurs&) override {}
+    void DechiffrerBlocSAV(std::int32_t, const Octets&, const TypeTableauTailleCles&, std::int32_t,
+                           TypeTableauChiffreurs&) override {
+        throw EExceptionBaseSAVPerimee();
+    }
+    Octets ChiffrerBlocSAVDureeLimitee(const Octets&, const TypeTableauTailleCles&, std::int32_t,
+                                       TDateTime) override {
+        return {};
+    }
+    Octets ChiffrerBlocClient(TypeStrategieCertificatChiffrement, const Octets&, const Octets&,
+                              const TypeTableauTailleCles&, std::int32_t,
+                              TypeEmpreinteSha1&) override {
+        return {};
+    }
+    bool StrategieNecessiteRechiffrement(const TypeEmpreinteSha1&,
+                                         TypeStrategieCertificatChiffrement) override {
+        return false;
+    }
+    bool EstDansUnContexteEmploye() override { return true; }
 };
 
 }  // namespace vx::tests

@@ -18,17 +18,6 @@
 
 namespace vx::tests {
 
-class TListeBaseFichier : public TListeNetFormatterClass {
-public:
-    using TListeNetFormatterClass::TListeNetFormatterClass;
-
-protected:
-    void DeclarerClasses() override {
-        FClasseEcriture = &TNetDatabaseFormatter::ClasseStatique();
-        FClassesLecture = {FClasseEcriture};
-    }
-};
-
 class TInfosApplicationVersion : public Implements<TObjetInterfacable, IInfosApplicationNetBase> {
 public:
     explicit TInfosApplicationVersion(TypeVersion AVersion) : FVersion(std::move(AVersion)) {}

@@ -10,6 +10,7 @@
 #include "database/clientserveur/AssocParGenreValeurEtTable.h"
 #include "database/clientserveur/ExceptionsXiCS.h"
 #include "database/clientserveur/XiClientServeur.h"
+#include "database/tests/ChiffreurBaseEssai.h"
 #include "testing/VerificationExceptions.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "users/tables/TableUTI_AffectationUtilisateur.h"
@@ -69,30 +70,6 @@ public:
 
 private:
     T* FTable;
-};
-
-// The base's cipher: one AES cipher per sensitivity.
-class TChiffreurBaseEssai
-    : public Implements<TObjetInterfacable, IFournisseurChiffreurs, IChiffreurBase> {
-public:
-    PChiffreur Normal = CreerChiffreurAES(Octets(32, 1), Octets(16, 2));
-    PChiffreur Sensible = CreerChiffreurAES(Octets(32, 3), Octets(16, 4));
-
-    PChiffreur ChiffreurNormal(bool) override { return Normal; }
-    PChiffreur ChiffreurSensible(bool) override { return Sensible; }
-    void AffecterGestionSecret(PGestionSecret) override {}
-    PGestionSecret GestionSecret() override { return nullptr; }
-    bool RechiffrementNecessaire() override { return false; }
-    PChiffreur ChiffreurSelonNiveau(int, int AGenre) override {
-        return AGenre == kGenreSensible ? Sensible : Normal;
-    }
-    void OublierChiffreursStockes() override {}
-    Octets DechiffrerBloc(const Octets& AOctets, int, int AGenre) override {
-        return ChiffreurSelonNiveau(0, AGenre)->Dechiffrer(AOctets);
-    }
-    Octets ChiffrerBloc(const Octets& AOctets, int AGenre) override {
-        return ChiffreurSelonNiveau(0, AGenre)->Chiffrer(AOctets);
-    }
 };
 
 // The tables of the users database that the users table and the tables
