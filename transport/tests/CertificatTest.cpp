@@ -101,8 +101,16 @@ TEST_F(CertificatTest, SignatureVerifieeEtAlgorithmesRefuses) {
     EXPECT_TRUE(
         LCertificat->EssayerDechiffrer(LChiffre.data(), LChiffre.size(), BCRYPT_PAD_OAEP, LClair));
     EXPECT_EQ(std::string(LClair.begin(), LClair.end()), "secret");
-    EXPECT_FALSE(
-        LCertificat->EssayerDechiffrer(LChiffre.data(), LChiffre.size(), BCRYPT_PAD_PKCS1, LClair));
+    // The wrong padding is tried on PKCS #1 v1.5 data read as OAEP: the OAEP
+    // label digest cannot match by chance. The other way round would be a
+    // flaky check, since OAEP output passes the v1.5 padding test about once
+    // in four hundred draws.
+    const Octets LChiffreV15 = LPublic->Chiffrer("secret", 6, BCRYPT_PAD_PKCS1);
+    EXPECT_TRUE(LCertificat->EssayerDechiffrer(LChiffreV15.data(), LChiffreV15.size(),
+                                               BCRYPT_PAD_PKCS1, LClair));
+    EXPECT_EQ(std::string(LClair.begin(), LClair.end()), "secret");
+    EXPECT_FALSE(LCertificat->EssayerDechiffrer(LChiffreV15.data(), LChiffreV15.size(),
+                                                BCRYPT_PAD_OAEP, LClair));
     EXPECT_TRUE(LClair.empty());
 }
 
