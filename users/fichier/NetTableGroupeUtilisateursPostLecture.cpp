@@ -79,8 +79,8 @@ void TConvertisseurGroupeUtilisateurAvant6_0_0_0::RenommerGroupesUtilisateurs() 
     std::int32_t compteurAssistants = 0;
     std::int32_t compteurPsychologues = 0;
     // The numbers first: renaming moves the groups in the name index.
-    const std::vector<std::uint32_t> numeros(groupes->GetNumerosArticles().begin(),
-                                             groupes->GetNumerosArticles().end());
+    const auto liste = groupes->GetNumerosArticles();
+    const std::vector<std::uint32_t> numeros(liste.begin(), liste.end());
     for (std::uint32_t numero : numeros) {
         TypeGroupeUtilisateurs groupe;
         groupes->LireExistant(numero, groupe);
