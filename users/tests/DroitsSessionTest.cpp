@@ -265,6 +265,21 @@ TEST_F(DroitsServeur, UneBaseLueSansUtilisateurInitialNeFaitPasDAdministrateurIn
                                           "IDroitsAdministrationMetier", "IDroitHebergement"}));
 }
 
+TEST_F(DroitsServeur, UnDroitGardeApresSaSessionNeDonnePlusRien) {
+    RefPtr<IDroitGestionServeur> gestion;
+    RefPtr<IDroitsAdministrationMetier> metier;
+    {
+        RefPtr<TSessionUtilisateur> s = Session(T.IdentDe(Super));
+        gestion = Droit<IDroitGestionServeur>(s.get());
+        metier = Droit<IDroitsAdministrationMetier>(s.get());
+        EXPECT_TRUE(gestion->PeutAdministrerServeurDonnees(Serveur));
+        EXPECT_TRUE(metier->AutoriseDroitMetier(0x02000006));
+    }
+    // The session freed its identity: the rights answer no, never read it.
+    EXPECT_FALSE(gestion->PeutAdministrerServeurDonnees(Serveur));
+    EXPECT_FALSE(metier->AutoriseDroitMetier(0x02000006));
+}
+
 TEST_F(DroitsServeur, DroitsMetier) {
     RefPtr<IDroitsAdministrationMetier> super =
         Droit<IDroitsAdministrationMetier>(SessionDe(Super).get());
