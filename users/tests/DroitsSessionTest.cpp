@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "foundation/text/Utf.h"
 #include "testing/VerificationExceptions.h"
 #include "users/droits/RemplisseursSession.h"
 #include "users/sessionutilisateur/SessionUtilisateur.h"
@@ -110,6 +111,30 @@ TEST_F(DroitsSession, LIdentMoinsDeuxSeulNOuvreRien) {
                                  static_cast<IInterface*>(distant.get()), autreChose.get()})
         AttendreErreur([&] { Session(kMoinsDeux, gsClientHttp, 0, contexte); },
                        u"Aucun Qui trouvé pour cette session !");
+}
+
+TEST_F(DroitsSession, SeulLeCoteServeurDUnTubeNommeSePortGarant) {
+    struct Cas {
+        const char16_t* Canal;
+        bool Accepte;
+    };
+    const Cas cas[] = {
+        {u"{\"type\":\"namedpipe\",\"role\":\"server\",\"name\":\"Velmont\\\\Admin\","
+         u"\"handle\":\"0x1C\"}",
+         true},
+        {u"{\"type\":\"namedpipe\",\"role\":\"client\",\"name\":\"Admin\",\"handle\":\"0x1C\"}",
+         false},
+        {u"{\"type\":\"tcp\",\"role\":\"server\",\"name\":\"namedpipe\"}", false},
+        {u"", false},
+    };
+    for (const Cas& c : cas) {
+        RefPtr<IContexteCreationSession> contexte =
+            CreerContexteCreationSessionDepuisCanal(c.Canal);
+        EXPECT_EQ(contexte->EstTubeLocalVerifie(), c.Accepte) << Utf16VersUtf8(c.Canal);
+        EXPECT_EQ(
+            Instanciateurs[1]->Accepte(gsClientHttp, kIdSession, contexte.get(), 0, kMoinsDeux),
+            c.Accepte);
+    }
 }
 
 TEST_F(DroitsSession, LesSessionsQuAucunInstanciateurNAccepte) {
