@@ -320,6 +320,49 @@ TEST_F(DroitsServeur, DroitsMetier) {
     AttendreErreur([&] { super->AutoriseDroitMetier(0x0200000A); }, u"Droit non géré (200000A)");
 }
 
+// The data server a product's base is bound to.
+class TServeurDeBaseEssai : public Implements<TObjetInterfacable, IServeurDonneesBaseProduit> {
+public:
+    explicit TServeurDeBaseEssai(std::uint32_t AServeur) : Serveur(AServeur) {}
+    std::uint32_t GetNumeroServeurDonnees() override {
+        ++Questions;
+        return Serveur;
+    }
+    std::uint32_t Serveur;
+    int Questions = 0;
+};
+
+TEST_F(DroitsServeur, DroitsMetierDUneIdentiteLieeALaBaseDUnProduit) {
+    RefPtr<TServeurDeBaseEssai> serveurDeBase(Creer<TServeurDeBaseEssai>(Serveur));
+    auto qui = CreerPossede<TQuiUTIBaseProduit>(T.Gestion, T.IdentDe(Admin),
+                                                RefPtr<IServeurDonneesBaseProduit>(serveurDeBase));
+    TQuiUTIBaseProduit* lu = nullptr;
+    EXPECT_TRUE(EstQuiUTIBaseProduit(qui.get(), lu));
+    EXPECT_EQ(lu, qui.get());
+    EXPECT_FALSE(EstQuiAdminServeurUTI(qui.get()));
+    RefPtr<IDroitsAdministrationMetier> metier(
+        Creer<TDroitsAdministrationMetierAdministratifOV>(T.Gestion, qui.get()));
+
+    // Class 1: he administers his base's data server.
+    EXPECT_TRUE(metier->AutoriseDroitMetier(0x02000001));
+    EXPECT_TRUE(metier->AutoriseDroitMetier(0x01000001));
+    // Class 0: he is no super administrator.
+    EXPECT_FALSE(metier->AutoriseDroitMetier(0x02000006));
+    // Class 2: the protected data server, in single-server mode only.
+    AttendreErreur([&] { metier->AutoriseDroitMetier(0x01FFFFFE); }, u"Test non pertinent");
+    T.Base->ServeurDonnees->SetMonoServeur(true);
+    T.Base->ServeurDonnees->SetNumeroServeurDonneesProtege(Serveur);
+    EXPECT_TRUE(metier->AutoriseDroitMetier(0x01FFFFFE));
+
+    // The data server is asked once, and again after the cache is reset.
+    EXPECT_EQ(serveurDeBase->Questions, 1);
+    serveurDeBase->Serveur = AutreServeur;
+    EXPECT_TRUE(metier->AutoriseDroitMetier(0x02000001));
+    qui->ReinitialiserCache();
+    EXPECT_FALSE(metier->AutoriseDroitMetier(0x02000001));
+    EXPECT_EQ(serveurDeBase->Questions, 2);
+}
+
 TEST(DroitsMetier, ClassesDesCodes) {
     struct Cas {
         std::uint32_t Code;
