@@ -517,6 +517,23 @@ TEST_F(DroitsSession, LIdentiteDUnUtilisateurDeLaBase) {
     EXPECT_EQ(qui->GetIdentifiantCAS(), u"");
 }
 
+TEST_F(DroitsSession, LIdentifiantCASDeLUtilisateur) {
+    const std::uint32_t martin = T.CreerUtilisateur(u"Martin", u"martin");
+    const std::uint32_t durand = T.CreerUtilisateur(u"Durand", u"durand");
+    for (auto [source, identifiant] : {std::pair{SI_LDap, u"ldap-martin"}, {SI_Cas, u"jmartin"}}) {
+        TypeIdSourceIdentifiant e;
+        T.Base->IdSourceIdentifiant->RemplirValeursParDefaut(e);
+        e.NumeroUtilisateur = martin;
+        e.SourceIdentifiant = source;
+        e.Identifiant = TypeLoginChiffre::Create(identifiant);
+        T.Base->IdSourceIdentifiant->CreerArticleCS(e);
+    }
+    EXPECT_EQ(CreerPossede<TQuiAdminServeurUTI>(T.Gestion, T.IdentDe(martin))->GetIdentifiantCAS(),
+              u"jmartin");
+    EXPECT_EQ(CreerPossede<TQuiAdminServeurUTI>(T.Gestion, T.IdentDe(durand))->GetIdentifiantCAS(),
+              u"");
+}
+
 TEST_F(DroitsSession, LeRemplisseurAdministratifVeutUnUtilisateurDeLaBase) {
     RefPtr<TSessionUtilisateur> anonyme = Session(kMoinsDeux, gsClientHttp, 0, TubeLocal.get());
     auto remplisseur = Creer<TRemplisseurSessionAdministratifASUTIOV>(T.Gestion);
