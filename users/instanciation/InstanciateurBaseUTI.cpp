@@ -4,6 +4,7 @@
 #include "foundation/core/Exception.h"
 #include "users/base/NetFichierParametresUtilisateurs.h"
 #include "users/base/NetFormatterBaseUtilisateurs.h"
+#include "users/fichier/InstanciateursNetTablesUTI.h"
 #include "users/instanciation/ServiceSignalementNetBaseDistante.vxd.h"
 #include "users/instanciation/TraceBaseUtilisateurs.h"
 #include "users/tables/AbonneModificationEtatServeursUTI.h"
@@ -79,6 +80,7 @@ void TInstanciateurBaseUTIClient::InstancierBase(std::int32_t AGenreBase, TBaseX
     TNetBaseUTI* moteur = Creer<TNetBaseUTI>(
         AGenreBase, base, RefPtr<IPersonnalisationNetBase>(this), GetInfosApplication());
     ANetBase = moteur;
+    moteur->SetFabriqueNetTables(FabriqueNetTablesUTI());
     RefPtr<TGestionNotificationsCommandesModifications> notifications(
         Creer<TGestionNotificationsCommandesModifications>(moteur));
     auto* garde = new TGardeNotificationsCommandesUTI(std::move(notifications));

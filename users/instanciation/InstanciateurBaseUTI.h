@@ -80,7 +80,8 @@ public:
                                 TRappelCreationBaseUtilisateurs ASurCreationBase = nullptr);
 
     // The base (TBaseXiUTI with the options), its engine (TNetBaseUTI
-    // customised by this instanciator), the engine's receiver of the
+    // customised by this instanciator, with the tables' file forms), the
+    // engine's receiver of the
     // server's modification commands and the servers' state subscriber;
     // then the creation callback, when there is one.
     void InstancierBase(std::int32_t AGenreBase, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override;

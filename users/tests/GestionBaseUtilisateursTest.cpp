@@ -192,11 +192,34 @@ TEST_F(GestionBaseUtilisateurs, UnSuiviSAttacheAuxPairesDuGestionnaire) {
 }
 
 TEST_F(GestionBaseUtilisateurs, LeFluxRelitLaBaseDepuisLeDebut) {
-    // The stream carries the base as its file holds it.
+    // The stream carries the base as its file holds it, with the servers'
+    // run-time state, which the file does not hold.
     SurFichier("base.xprofils");
     ASSERT_EQ(Gestion->Ouvrir(false, false, false), ROBU_Cree);
-    Gestion->GetBaseUTI()->ParametresSaisieMotsDePasse->SetTailleMinMotDePasse(11);
+    TBaseXiUTI& source = *Gestion->GetBaseUTI();
+    source.ParametresSaisieMotsDePasse->SetTailleMinMotDePasse(11);
+    const TGUID utilisateur = NouveauGuid();
+    std::vector<std::uint32_t> serveurs;
+    for (const char16_t* nom : {u"Lycee", u"College"}) {
+        TypeServeurDonnees s;
+        source.ServeurDonnees->RemplirValeursParDefaut(s);
+        s.GUID = GuidEnTexte(NouveauGuid());
+        s.NomSysteme = nom;
+        serveurs.push_back(source.ServeurDonnees->CreerArticleCS(s));
+    }
+    TypePaysBU p;
+    source.PaysBU->RemplirValeursParDefaut(p);
+    p.Code = u"FR";
+    p.Nom = u"France";
+    source.PaysBU->CreerArticleCS(p);
     ASSERT_TRUE(Gestion->Enregistrer());
+    {
+        TypeServeurDonnees s;
+        source.ServeurDonnees->LireExistant(serveurs[1], s);
+        s.Etat = ES_EnService;
+        s.UtilisePar = utilisateur;
+        source.ServeurDonnees->ModifierArticleCS(serveurs[1], s);
+    }
     TBytesStream forme;
     Gestion->EcrireDansFlux(forme);
     const Octets octets = forme.GetContenu();
@@ -213,12 +236,28 @@ TEST_F(GestionBaseUtilisateurs, LeFluxRelitLaBaseDepuisLeDebut) {
     ConnecterInterlocuteurs(Fournisseur.get(), serveur.get());
     Gestion->LibererBase();
     Gestion->CreerBase();
-    EXPECT_NE(Gestion->GetBaseUTI()->ParametresSaisieMotsDePasse->GetTailleMinMotDePasse(), 11);
+    TBaseXiUTI& copie = *Gestion->GetBaseUTI();
+    EXPECT_NE(copie.ParametresSaisieMotsDePasse->GetTailleMinMotDePasse(), 11);
     TBytesStream relu{Octets(octets)};
     relu.Seek(0, soEnd);
     Gestion->LireDepuisFlux(relu);
-    EXPECT_EQ(Gestion->GetBaseUTI()->ParametresSaisieMotsDePasse->GetTailleMinMotDePasse(), 11);
     EXPECT_EQ(relu.GetPosition(), static_cast<std::int64_t>(octets.size()));
+
+    EXPECT_EQ(copie.ParametresSaisieMotsDePasse->GetTailleMinMotDePasse(), 11);
+    ASSERT_EQ(copie.ServeurDonnees->GetNumerosArticles(), serveurs);
+    TypeServeurDonnees lu;
+    copie.ServeurDonnees->LireExistant(serveurs[0], lu);
+    EXPECT_EQ(lu.NomSysteme, u"Lycee");
+    EXPECT_EQ(lu.Etat, ES_Arrete);
+    copie.ServeurDonnees->LireExistant(serveurs[1], lu);
+    EXPECT_EQ(lu.NomSysteme, u"College");
+    EXPECT_EQ(lu.Etat, ES_EnService);
+    EXPECT_EQ(lu.UtilisePar, utilisateur);
+    ASSERT_EQ(copie.PaysBU->GetNombreArticles(), 1);
+    TypePaysBU pl;
+    copie.PaysBU->LireExistant(copie.PaysBU->GetNumerosArticles()[0], pl);
+    EXPECT_EQ(pl.Code, u"FR");
+    EXPECT_EQ(pl.Nom, u"France");
 }
 
 TEST_F(GestionBaseUtilisateurs, UneBaseSansFichierNeSEcritPasDansUnFlux) {
