@@ -135,6 +135,9 @@ public:
     bool GetCacheServeurOptimise() const { return FCacheServeurOptimise; }
     // Takes ownership.
     void AjouterActionPostLecture(std::unique_ptr<TActionPostLectureArticle> AAction);
+    const std::vector<std::unique_ptr<TActionPostLectureArticle>>& GetActionsPostLecture() const {
+        return FActionsPostLecture;
+    }
 
     // --- The table's operations (its delegate) ------------------------------------
     std::uint32_t Creer(void* AArticle);

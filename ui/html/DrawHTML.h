@@ -438,6 +438,14 @@ public:
     int PageIndex() const { return FPageIndex; }
     int StartPages(int ATop);
     bool TestOverflowPages(int ATop, int ABottom);
+    // Something that must not be split (a fieldset's legend) spanning
+    // ATop..ABottom starts the next page when it does not fit in what is
+    // left of this one; true when the page was cut before it (a painting
+    // draw raises instead, like every page break).
+    bool BreakPageBefore(int ATop, int ABottom);
+    // The page being laid out: false when this draw cuts no page.
+    bool LimitePage(int& ADebut, int& ALimite);
+    void CouperPage(int AY);
     void BreakPage(int AY);
 
     void Reset();
@@ -518,6 +526,8 @@ public:
     bool DrawHbBlockquote(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
     bool DrawHbCaption(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
     bool DrawHbFieldSet(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    bool DrawLegende(THtmlBlock& ALegende, TRect ARect, bool AMesure, bool AEntiere, TPosHtml& APos,
+                     int& AMaxX);
     bool DrawHbTable(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
     bool DrawHbList(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);
     bool DrawHbListItem(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos, int& AMaxX);

@@ -23,6 +23,7 @@
 #include "users/base/NetFormatterBaseUtilisateurs.h"
 #include "users/services/ServiceGroupeUtilisateurs.vxd.h"
 #include "users/services/ServiceUtilisateur.vxd.h"
+#include "users/tests/OutilsNetBaseUTI.h"
 #include "users/tests/OutilsTablesUTI.h"
 
 namespace vx::tests {
@@ -32,76 +33,6 @@ namespace fs = std::filesystem;
 
 const String kVersionSuperieure =
     u"La base que vous souhaitez ouvrir a été enregistrée avec une version supérieure";
-
-// The personalisation of a users database on a real file: its formatter
-// list and its ".profils" file object; nothing else.
-class TPersonnalisationUTI : public Implements<TObjetInterfacable, IPersonnalisationNetBase> {
-public:
-    RefPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
-        return nullptr;
-    }
-    RefPtr<IFichierNetBase> CreerFichier(TNetBase* ABase) override {
-        return RefPtr<IFichierNetBase>(
-            vx::Creer<TNetFichierParametresUtilisateurs>(static_cast<TNetBaseUTI*>(ABase)));
-    }
-    void ModesOuvertureParDefaut(std::vector<TypeModeOuvertureFichier>& AModes) override {
-        AModes = {GOF_LectureEcriture};
-    }
-    RefPtr<ISessionDeTravail> CreerSessionDeTravail(TGestionnaireInvocateursMultiples*, TNetBase*,
-                                                    IControleBase*, std::int32_t) override {
-        return nullptr;
-    }
-    RefPtr<IInterface> GetCorrecteur(TNetBase*) override { return nullptr; }
-    void ActiverInterlocuteur(TNetBase*) override {}
-    void AttacherInterlocuteurSecondaire(TNetBase*) override {}
-    void DetacherInterlocuteurSecondaire(TNetBase*) override {}
-    void SurApresFermeture(TNetBase*) override {}
-    RefPtr<IListeNetFormatterClass> GetListeFormatters() override { return FListe; }
-    TObject* CreerRapportVerification(TBaseXi*) override { return nullptr; }
-    bool AutoriserOperation() override { return true; }
-    void SurViderContenu(TNetBase*) override {}
-    RefPtr<IInterface> GetParametreFichier() override { return nullptr; }
-    void ActualiserInterlocuteurSecondaire(TNetBase*) override {}
-
-private:
-    RefPtr<IListeNetFormatterClass> FListe{
-        vx::Creer<TListeNetFormatterClassBaseUtilisateurs>(nullptr)};
-};
-
-// A users database and its engine, of product AProduit and version
-// 8.0.12.ADernierNumero.
-struct TBaseUTI {
-    TBaseUTI(std::uint8_t AProduit = 4, std::uint8_t ADernierNumero = 0,
-             std::uint32_t AProduitsAcceptes = 0)
-        : Base(CreerBaseXi<TBaseXiUTI>(5, nullptr, nullptr, 2)),
-          Moteur(vx::Creer<TNetBaseUTI>(
-              5, Base.get(), RefPtr<IPersonnalisationNetBase>(vx::Creer<TPersonnalisationUTI>()),
-              nullptr)) {
-        Moteur->DefinirVersionEtProduits(AProduit, ADernierNumero, AProduitsAcceptes);
-    }
-    ~TBaseUTI() { Moteur.reset(); }
-
-    TParametresSaisieMotsDePasse& Regles() const { return *Base->ParametresSaisieMotsDePasse; }
-
-    // A new base in memory, its file created empty.
-    void Nouvelle(const fs::path& AChemin) {
-        Moteur->SetVersion(Moteur->GetVersionLogiciel(), true);
-        Moteur->SetNomBase(Utf8VersUtf16(AChemin.string()), false);
-        Moteur->GetFichier()->Creer(GOF_LectureEcriture);
-    }
-    RefPtr<IResultat> Enregistrer() {
-        return Moteur->GetFichier()->Ecrire(nullptr, 0, 0.0, false, false, false, nullptr, false);
-    }
-    void Lire(const fs::path& AChemin) {
-        RefPtr<IResultat> r;
-        Moteur->LireBaseDepuisFichiers(r, Utf8VersUtf16(AChemin.string()), {}, nullptr, 0, 0, 0,
-                                       false, nullptr, nullptr);
-        EXPECT_EQ(r, nullptr);
-    }
-
-    std::unique_ptr<TBaseXiUTI> Base;
-    RefPtr<TNetBaseUTI> Moteur;
-};
 
 std::int32_t TailleMinParDefaut() {
     RefPtr<TParametresSaisieMotsDePasse> regles(vx::Creer<TParametresSaisieMotsDePasse>());

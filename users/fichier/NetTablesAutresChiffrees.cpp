@@ -1,0 +1,291 @@
+// The tables whose records hold enciphered values: their file records'
+// descriptions and their conversions.
+
+#include <cstddef>
+
+#include "users/fichier/NetTablesAutres.h"
+
+namespace vx {
+
+namespace {
+
+template <class T>
+TTypeInfo Description(const char16_t* ANom, std::vector<TChampEnregistrement> AChamps) {
+    TTypeInfo r;
+    r.Kind = tkRecord;
+    r.Nom = ANom;
+    r.Taille = sizeof(T);
+    r.Champs = std::move(AChamps);
+    r.Operations = OperationsValeurDe<T>();
+    return r;
+}
+
+template <class N>
+TTypeInfo DescriptionNotification(const char16_t* ANom) {
+    return Description<N>(
+        ANom, {
+                  {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
+                  {u"GenreNotifApp",
+                   offsetof(N, GenreNotifApp),
+                   TypeInfo_TypeGenreNotificationApplicative(),
+                   {}},
+                  {u"Titre", offsetof(N, Titre), TypeInfo_TypeNetChaineChiffree(), {}},
+                  {u"Message", offsetof(N, Message), TypeInfo_TypeNetChaineChiffree(), {}},
+                  {u"DateExpiration", offsetof(N, DateExpiration), TypeInfoTDateTime(), {}},
+                  {u"DateCreation", offsetof(N, DateCreation), TypeInfoTDateTime(), {}},
+              });
+}
+
+// The table of the sender's kind; nil for a kind of no table.
+TXiClientServeur_* TableDuGenreUtilisateur(TBaseXiUTI* ABase, std::uint8_t AGenre) {
+    switch (AGenre) {
+        case GU_BaseUti:
+            return ABase->Utilisateur;
+        case GU_ServeurDonnees:
+            return ABase->UtilisateurServeurDonnees;
+        default:
+            return nullptr;
+    }
+}
+
+template <class N>
+void LireNotification(TNetXiBaseUtilisateurs& ATable, const N& AFichier,
+                      TypeNotificationApplicativeCP& AArticle) {
+    AArticle.Ident = AFichier.Ident;
+    AArticle.GenreNotifApp = AFichier.GenreNotifApp;
+    AArticle.DateExpiration = AFichier.DateExpiration;
+    AArticle.DateCreation = AFichier.DateCreation;
+    AArticle.Titre = ATable.ConvertirChaineChiffreeLue(AFichier.Titre);
+    AArticle.Message = ATable.ConvertirChaineChiffreeLue(AFichier.Message);
+}
+
+}  // namespace
+
+PTypeInfo TypeInfo_TypeNetCompteExpediteur() {
+    using N = TypeNetCompteExpediteur;
+    static const TTypeInfo t =
+        Description<N>(u"TypeNetCompteExpediteur",
+                       {
+                           {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
+                           {u"Nom", offsetof(N, Nom), TypeInfo_TypeNetLoginChiffre(), {}},
+                           {u"Adresse", offsetof(N, Adresse), TypeInfo_TypeNetChaineChiffree(), {}},
+                           {u"CleRecuperation",
+                            offsetof(N, CleRecuperation),
+                            TypeInfo_TypeNetChaineChiffree(),
+                            {}},
+                           {u"EstPartage", offsetof(N, EstPartage), TypeInfoBoolean(), {}},
+                       });
+    return &t;
+}
+
+PTypeInfo TypeInfo_TypeNetInformationsExpediteur() {
+    using N = TypeNetInformationsExpediteur;
+    static const TTypeInfo t = Description<N>(
+        u"TypeNetInformationsExpediteur",
+        {
+            {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
+            {u"IdentUtilisateur", offsetof(N, IdentUtilisateur), TypeInfoCardinal(), {}},
+            {u"AdresseReponse", offsetof(N, AdresseReponse), TypeInfo_TypeNetChaineChiffree(), {}},
+            {u"IdentCompteExpediteur", offsetof(N, IdentCompteExpediteur), TypeInfoCardinal(), {}},
+            {u"TousEnCopieCachee", offsetof(N, TousEnCopieCachee), TypeInfoBoolean(), {}},
+            {u"EnvoyerSurLeServeur", offsetof(N, EnvoyerSurLeServeur), TypeInfoBoolean(), {}},
+            {u"Utilise", offsetof(N, Utilise), TypeInfoBoolean(), {}},
+            {u"AUneQuestionSecrete", offsetof(N, AUneQuestionSecrete), TypeInfoBoolean(), {}},
+            {u"IdentServeurDonnees", offsetof(N, IdentServeurDonnees), TypeInfoCardinal(), {}},
+            {u"GenreUtilisateur", offsetof(N, GenreUtilisateur), TypeInfoByte(), {}},
+        });
+    return &t;
+}
+
+PTypeInfo TypeInfo_TypeNetIdSourceIdentifiant() {
+    using N = TypeNetIdSourceIdentifiant;
+    static const TTypeInfo t = Description<N>(
+        u"TypeNetIdSourceIdentifiant",
+        {
+            {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
+            {u"IdentUtilisateur", offsetof(N, IdentUtilisateur), TypeInfoCardinal(), {}},
+            {u"SourceIdentifiant",
+             offsetof(N, SourceIdentifiant),
+             TypeInfoDe<TypeSrcIdentifiant>(),
+             {}},
+            {u"Identifiant", offsetof(N, Identifiant), TypeInfo_TypeNetLoginChiffre(), {}},
+        });
+    return &t;
+}
+
+PTypeInfo TypeInfo_TypeNetSourceConnexionConnue() {
+    using N = TypeNetSourceConnexionConnue;
+    static const TTypeInfo t = Description<N>(
+        u"TypeNetSourceConnexionConnue",
+        {
+            {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
+            {u"IdentUtilisateur", offsetof(N, IdentUtilisateur), TypeInfoCardinal(), {}},
+            {u"Genre", offsetof(N, Genre), TypeInfoDe<TypeGenreSourceConnexion>(), {}},
+            {u"IdentifiantSysteme",
+             offsetof(N, IdentifiantSysteme),
+             TypeInfo_TypeNetChaineChiffree(),
+             {}},
+            {u"LibelleSysteme", offsetof(N, LibelleSysteme), TypeInfo_TypeNetChaineChiffree(), {}},
+            {u"LibelleSaisi", offsetof(N, LibelleSaisi), TypeInfo_TypeNetChaineChiffree(), {}},
+            {u"DatePremiereConnexion", offsetof(N, DatePremiereConnexion), TypeInfoTDateTime(), {}},
+            {u"DateDerniereConnexion", offsetof(N, DateDerniereConnexion), TypeInfoTDateTime(), {}},
+        });
+    return &t;
+}
+
+PTypeInfo TypeInfo_TypeNetNotificationApplicative() {
+    static const TTypeInfo t =
+        DescriptionNotification<TypeNetNotificationApplicative>(u"TypeNetNotificationApplicative");
+    return &t;
+}
+
+PTypeInfo TypeInfo_TypeNetNotificationApplicativeAvant_8_0_6() {
+    static const TTypeInfo t = DescriptionNotification<TypeNetNotificationApplicativeAvant_8_0_6>(
+        u"TypeNetNotificationApplicativeAvant_8_0_6");
+    return &t;
+}
+
+// --- Sender accounts ----------------------------------------------------------------------
+
+void TNetCompteExpediteur::ConvertirDepuisFichier(RefPtr<IResultat>&,
+                                                  const TypeNetCompteExpediteur& AFichier,
+                                                  TypeCompteExpediteur& AArticle) {
+    AArticle.Ident = AFichier.Ident;
+    AArticle.Nom = AFichier.Nom.EnLogin();
+    AArticle.EstPartage = AFichier.EstPartage;
+    AArticle.Adresse = ConvertirChaineChiffreeLue(AFichier.Adresse);
+    AArticle.CleRecuperation = ConvertirChaineChiffreeLue(AFichier.CleRecuperation);
+}
+
+void TNetCompteExpediteur::ConvertirVersFichier(RefPtr<IResultat>&,
+                                                const TypeCompteExpediteur& AArticle,
+                                                TypeNetCompteExpediteur& AFichier) {
+    AFichier.Ident = AArticle.Ident;
+    AFichier.Nom = TypeNetLoginChiffre::DepuisLogin(AArticle.Nom);
+    AFichier.EstPartage = AArticle.EstPartage;
+    AFichier.Adresse = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.Adresse);
+    AFichier.CleRecuperation =
+        TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.CleRecuperation);
+}
+
+// --- Sender information -------------------------------------------------------------------
+
+void TNetInformationsExpediteur::ConvertirDepuisFichier(
+    RefPtr<IResultat>& AErreur, const TypeNetInformationsExpediteur& AFichier,
+    TypeInformationsExpediteur& AArticle) {
+    TBaseXiUTI* base = GetBaseUTI();
+    AArticle.Ident = AFichier.Ident;
+    AArticle.TousEnCopieCachee = AFichier.TousEnCopieCachee;
+    AArticle.EnvoyerSurLeServeur = AFichier.EnvoyerSurLeServeur;
+    AArticle.Utilise = AFichier.Utilise;
+    AArticle.AUneQuestionSecrete = AFichier.AUneQuestionSecrete;
+    AArticle.GenreUtilisateur = static_cast<TypeGenreUtilisateur>(AFichier.GenreUtilisateur);
+    AArticle.AdresseReponse = ConvertirChaineChiffreeLue(AFichier.AdresseReponse);
+    // The table accepts a sender information of no user: not an error.
+    if (TXiClientServeur_* utilisateurs = TableDuGenreUtilisateur(base, AFichier.GenreUtilisateur))
+        AArticle.NumeroUtilisateur = ConvertirIdentEnNumeroArticle(
+            utilisateurs, AFichier.IdentUtilisateur, false, GetTable(), AErreur);
+    AArticle.NumeroCompteExpediteur =
+        IdentEnNumero(base->CompteExpediteur, AFichier.IdentCompteExpediteur, AErreur);
+    AArticle.NumeroServeurDonnees =
+        IdentEnNumero(base->ServeurDonnees, AFichier.IdentServeurDonnees, AErreur);
+}
+
+void TNetInformationsExpediteur::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
+                                                      const TypeInformationsExpediteur& AArticle,
+                                                      TypeNetInformationsExpediteur& AFichier) {
+    TBaseXiUTI* base = GetBaseUTI();
+    const auto genre = static_cast<std::uint8_t>(AArticle.GenreUtilisateur);
+    AFichier.Ident = AArticle.Ident;
+    AFichier.TousEnCopieCachee = AArticle.TousEnCopieCachee;
+    AFichier.EnvoyerSurLeServeur = AArticle.EnvoyerSurLeServeur;
+    AFichier.Utilise = AArticle.Utilise;
+    AFichier.AUneQuestionSecrete = AArticle.AUneQuestionSecrete;
+    AFichier.GenreUtilisateur = genre;
+    AFichier.AdresseReponse = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.AdresseReponse);
+    if (TXiClientServeur_* utilisateurs = TableDuGenreUtilisateur(base, genre))
+        AFichier.IdentUtilisateur = ConvertirNumeroArticleEnIdent(
+            utilisateurs, AArticle.NumeroUtilisateur, false, GetTable(), AErreur);
+    AFichier.IdentCompteExpediteur =
+        NumeroEnIdent(base->CompteExpediteur, AArticle.NumeroCompteExpediteur, AErreur);
+    AFichier.IdentServeurDonnees =
+        NumeroEnIdent(base->ServeurDonnees, AArticle.NumeroServeurDonnees, AErreur);
+}
+
+// --- Identifier sources and known connection sources --------------------------------------
+
+void TNetIdSourceIdentifiant::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
+                                                     const TypeNetIdSourceIdentifiant& AFichier,
+                                                     TypeIdSourceIdentifiant& AArticle) {
+    AArticle.Ident = AFichier.Ident;
+    AArticle.SourceIdentifiant = AFichier.SourceIdentifiant;
+    AArticle.Identifiant = AFichier.Identifiant.EnLogin();
+    AArticle.NumeroUtilisateur =
+        IdentEnNumero(GetBaseUTI()->Utilisateur, AFichier.IdentUtilisateur, AErreur);
+}
+
+void TNetIdSourceIdentifiant::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
+                                                   const TypeIdSourceIdentifiant& AArticle,
+                                                   TypeNetIdSourceIdentifiant& AFichier) {
+    AFichier.Ident = AArticle.Ident;
+    AFichier.SourceIdentifiant = AArticle.SourceIdentifiant;
+    AFichier.Identifiant = TypeNetLoginChiffre::DepuisLogin(AArticle.Identifiant);
+    AFichier.IdentUtilisateur =
+        NumeroEnIdent(GetBaseUTI()->Utilisateur, AArticle.NumeroUtilisateur, AErreur);
+}
+
+void TNetSourceConnexionConnue::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
+                                                       const TypeNetSourceConnexionConnue& AFichier,
+                                                       TypeSourceConnexionConnue& AArticle) {
+    AArticle.Ident = AFichier.Ident;
+    AArticle.Genre = AFichier.Genre;
+    AArticle.DatePremiereConnexion = AFichier.DatePremiereConnexion;
+    AArticle.DateDerniereConnexion = AFichier.DateDerniereConnexion;
+    AArticle.IdentifiantSysteme = ConvertirChaineChiffreeLue(AFichier.IdentifiantSysteme);
+    AArticle.LibelleSysteme = ConvertirChaineChiffreeLue(AFichier.LibelleSysteme);
+    AArticle.LibelleSaisi = ConvertirChaineChiffreeLue(AFichier.LibelleSaisi);
+    AArticle.NumeroUtilisateur =
+        IdentEnNumero(GetBaseUTI()->Utilisateur, AFichier.IdentUtilisateur, AErreur);
+}
+
+void TNetSourceConnexionConnue::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
+                                                     const TypeSourceConnexionConnue& AArticle,
+                                                     TypeNetSourceConnexionConnue& AFichier) {
+    AFichier.Ident = AArticle.Ident;
+    AFichier.Genre = AArticle.Genre;
+    AFichier.DatePremiereConnexion = AArticle.DatePremiereConnexion;
+    AFichier.DateDerniereConnexion = AArticle.DateDerniereConnexion;
+    AFichier.IdentifiantSysteme =
+        TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.IdentifiantSysteme);
+    AFichier.LibelleSysteme = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.LibelleSysteme);
+    AFichier.LibelleSaisi = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.LibelleSaisi);
+    AFichier.IdentUtilisateur =
+        NumeroEnIdent(GetBaseUTI()->Utilisateur, AArticle.NumeroUtilisateur, AErreur);
+}
+
+// --- Notifications ------------------------------------------------------------------------
+
+void TNetNotificationApplicativeUTI::ConvertirDepuisFichier(
+    RefPtr<IResultat>&, const TypeNetNotificationApplicative& AFichier,
+    TypeNotificationApplicativeCP& AArticle) {
+    LireNotification(*this, AFichier, AArticle);
+}
+
+void TNetNotificationApplicativeUTI::ConvertirVersFichier(
+    RefPtr<IResultat>&, const TypeNotificationApplicativeCP& AArticle,
+    TypeNetNotificationApplicative& AFichier) {
+    AFichier.Ident = AArticle.Ident;
+    AFichier.GenreNotifApp = AArticle.GenreNotifApp;
+    AFichier.DateExpiration = AArticle.DateExpiration;
+    AFichier.DateCreation = AArticle.DateCreation;
+    AFichier.Titre = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.Titre);
+    AFichier.Message = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.Message);
+}
+
+void TNetNotificationApplicativeUTIAvant_8_0_6::ConvertirDepuisFichier(
+    RefPtr<IResultat>&, const TypeNetNotificationApplicativeAvant_8_0_6& AFichier,
+    TypeNotificationApplicativeCP& AArticle) {
+    LireNotification(*this, AFichier, AArticle);
+}
+
+}  // namespace vx
