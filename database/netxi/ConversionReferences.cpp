@@ -9,7 +9,8 @@ namespace vx {
 namespace {
 
 String NomTable(const TXiClientServeur_* ATable) {
-    return ATable ? ATable->ClassName() : String(ChargerChaineRessource(ConversionReferences_RS_TableObsolete));
+    return ATable ? ATable->ClassName()
+                  : String(ChargerChaineRessource(ConversionReferences_RS_TableObsolete));
 }
 
 String TexteDestination(const TXiClientServeur_* ADestination) {
@@ -21,8 +22,9 @@ String TexteDestination(const TXiClientServeur_* ADestination) {
 void AjouterCause(RefPtr<IResultat>& AResultat, const ChaineRessource& ATitre,
                   const TXiClientServeur_* ATable, const ChaineRessource& ACause,
                   const TXiClientServeur_* ADestination, std::uint32_t AValeur) {
-    const String cause = Format(ChargerChaineRessource(ACause),
-                                {TexteDestination(ADestination), static_cast<std::int64_t>(AValeur)});
+    const String cause =
+        Format(ChargerChaineRessource(ACause),
+               {TexteDestination(ADestination), static_cast<std::int64_t>(AValeur)});
     RefPtr<IResultat> erreur(Creer<TErreur>(cause));
     AccumulerErreurResultat(erreur.get(), AResultat,
                             Format(ChargerChaineRessource(ATitre), {NomTable(ATable)}));

@@ -68,8 +68,9 @@ void TNetAffectationUtilisateurAvant_4_0_0::ConvertirDepuisFichier(
                    {static_cast<std::int64_t>(AFichier.IdentServeurDonnees)})));
         AccumulerErreurResultat(
             cause.get(), AErreur,
-            Format(ChargerChaineRessource(ConversionReferences_RS_ErreurConversionDeserialisation_S),
-                   {GetTable() ? GetTable()->ClassName() : String()}));
+            Format(
+                ChargerChaineRessource(ConversionReferences_RS_ErreurConversionDeserialisation_S),
+                {GetTable() ? GetTable()->ClassName() : String()}));
     }
     AArticle.NumeroUtilisateur =
         IdentEnNumero(base->Utilisateur, AFichier.IdentUtilisateur, AErreur);

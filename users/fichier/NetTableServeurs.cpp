@@ -15,7 +15,7 @@ void EcrireEtatsServeurs(TXiClientServeur<TRec>* ATable, IFormatter* AFormateur)
         ATable->Lire(numero, article);
         AFormateur->WriteCardinal(article.Ident);
         AFormateur->GetMethodesParametrees()->WriteValeur(&article.Etat, 0,
-                                                           TypeInfoDe<TypeEtatServeur>());
+                                                          TypeInfoDe<TypeEtatServeur>());
         AFormateur->WriteGUID(article.UtilisePar);
     }
 }
@@ -84,7 +84,8 @@ void TNetServeurDonneesAvant_8_0_3::ConvertirDepuisFichier(
     RefPtr<IResultat>&, const TypeNetServeurDonneesAvant_8_0_3& AFichier,
     TypeServeurDonnees& AArticle) {
     CopierServeurDonnees(AFichier, AArticle);
-    AArticle.ParametresPublication = ConvertirParametresPublication(AFichier.ParametresPublicationV1);
+    AArticle.ParametresPublication =
+        ConvertirParametresPublication(AFichier.ParametresPublicationV1);
 }
 
 // --- Secondary servers ------------------------------------------------------------------
@@ -130,7 +131,8 @@ void TNetServeurSecondaireAvant_8_0_3::ConvertirDepuisFichier(
     AArticle.GUID = AFichier.GUID;
     AArticle.NomPublie = AFichier.NomPublie;
     AArticle.Genre = AFichier.Genre;
-    AArticle.ParametresPublication = ConvertirParametresPublication(AFichier.ParametresPublicationV1);
+    AArticle.ParametresPublication =
+        ConvertirParametresPublication(AFichier.ParametresPublicationV1);
     AArticle.NumeroServeurDonnees =
         IdentEnNumero(GetBaseUTI()->ServeurDonnees, AFichier.IdentServeurDonnees, AErreur);
 }

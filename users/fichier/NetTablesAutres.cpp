@@ -185,7 +185,8 @@ void TNetModeleAffectationUtilisateur::ConvertirVersFichier(
         NumeroEnIdent(base->ModeleServeurDonnees, AArticle.NumeroModeleServeurDonnees, AErreur);
     AFichier.IdentGroupeUtilisateurs =
         NumeroEnIdent(base->GroupeUtilisateurs, AArticle.NumeroGroupeUtilisateurs, AErreur);
-    AFichier.IdentUtilisateur = NumeroEnIdent(base->Utilisateur, AArticle.NumeroUtilisateur, AErreur);
+    AFichier.IdentUtilisateur =
+        NumeroEnIdent(base->Utilisateur, AArticle.NumeroUtilisateur, AErreur);
 }
 
 // --- Targets and contexts of notifications ------------------------------------------------
@@ -210,7 +211,8 @@ void TNetCibleNotificationApplicative::ConvertirVersFichier(
     AFichier.Lu = AArticle.Lu;
     AFichier.IdentNotificationApplicative = NumeroEnIdent(
         base->NotificationApplicative, AArticle.NumeroNotificationApplicative, AErreur);
-    AFichier.IdentUtilisateur = NumeroEnIdent(base->Utilisateur, AArticle.NumeroUtilisateur, AErreur);
+    AFichier.IdentUtilisateur =
+        NumeroEnIdent(base->Utilisateur, AArticle.NumeroUtilisateur, AErreur);
 }
 
 void TNetContexteNotificationApplicative::ConvertirDepuisFichier(
@@ -222,10 +224,9 @@ void TNetContexteNotificationApplicative::ConvertirDepuisFichier(
     AArticle.Info = AFichier.Info;
     AArticle.NumeroNotificationApplicative = IdentEnNumero(
         base->NotificationApplicative, AFichier.IdentNotificationApplicative, AErreur);
-    AArticle.NumeroContexte =
-        IdentEnNumero(TableDuGenre(base, TypeInfoDe<TypeGenreContexteNotifApp>(),
-                                   AFichier.GenreContexte),
-                      AFichier.IdentContexte, AErreur);
+    AArticle.NumeroContexte = IdentEnNumero(
+        TableDuGenre(base, TypeInfoDe<TypeGenreContexteNotifApp>(), AFichier.GenreContexte),
+        AFichier.IdentContexte, AErreur);
 }
 
 void TNetContexteNotificationApplicative::ConvertirVersFichier(
@@ -238,9 +239,9 @@ void TNetContexteNotificationApplicative::ConvertirVersFichier(
     AFichier.Info = AArticle.Info;
     AFichier.IdentNotificationApplicative = NumeroEnIdent(
         base->NotificationApplicative, AArticle.NumeroNotificationApplicative, AErreur);
-    AFichier.IdentContexte = NumeroEnIdent(
-        TableDuGenre(base, TypeInfoDe<TypeGenreContexteNotifApp>(), genre), AArticle.NumeroContexte,
-        AErreur);
+    AFichier.IdentContexte =
+        NumeroEnIdent(TableDuGenre(base, TypeInfoDe<TypeGenreContexteNotifApp>(), genre),
+                      AArticle.NumeroContexte, AErreur);
 }
 
 }  // namespace vx

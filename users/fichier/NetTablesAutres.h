@@ -110,14 +110,14 @@ struct DescriptionType<TypeNetNotificationApplicativeAvant_8_0_6> {
 // --- The tables ---------------------------------------------------------------------------
 
 // A current class: ConvertirDepuisFichier and ConvertirVersFichier.
-#define VX_NET_TABLE_UTI(Classe, Rec, NetRec)                                                  \
-    class Classe : public TNetXiBaseUtilisateursType<Rec, NetRec> {                            \
-    public:                                                                                    \
-        using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;                          \
-        void ConvertirDepuisFichier(RefPtr<IResultat>& AErreur, const NetRec& AFichier,        \
-                                    Rec& AArticle) override;                                   \
-        void ConvertirVersFichier(RefPtr<IResultat>& AErreur, const Rec& AArticle,             \
-                                  NetRec& AFichier) override;                                  \
+#define VX_NET_TABLE_UTI(Classe, Rec, NetRec)                                           \
+    class Classe : public TNetXiBaseUtilisateursType<Rec, NetRec> {                     \
+    public:                                                                             \
+        using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;                   \
+        void ConvertirDepuisFichier(RefPtr<IResultat>& AErreur, const NetRec& AFichier, \
+                                    Rec& AArticle) override;                            \
+        void ConvertirVersFichier(RefPtr<IResultat>& AErreur, const Rec& AArticle,      \
+                                  NetRec& AFichier) override;                           \
     }
 
 VX_NET_TABLE_UTI(TNetCompteExpediteur, TypeCompteExpediteur, TypeNetCompteExpediteur);
@@ -132,8 +132,7 @@ VX_NET_TABLE_UTI(TNetRelationFamilleBU, TypeRelationFamilleBU, TypeNetRelationFa
 VX_NET_TABLE_UTI(TNetPaysBU, TypePaysBU, TypeNetPaysBU);
 VX_NET_TABLE_UTI(TNetRegionBU, TypeRegionBU, TypeNetRegionBU);
 VX_NET_TABLE_UTI(TNetVilleBU, TypeVilleBU, TypeNetVilleBU);
-VX_NET_TABLE_UTI(TNetModeleServeurDonnees, TypeModeleServeurDonnees,
-                 TypeNetModeleServeurDonnees);
+VX_NET_TABLE_UTI(TNetModeleServeurDonnees, TypeModeleServeurDonnees, TypeNetModeleServeurDonnees);
 VX_NET_TABLE_UTI(TNetModeleAffectationUtilisateur, TypeModeleAffectationUtilisateur,
                  TypeNetModeleAffectationUtilisateur);
 VX_NET_TABLE_UTI(TNetNotificationApplicativeUTI, TypeNotificationApplicativeCP,

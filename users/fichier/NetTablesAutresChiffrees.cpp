@@ -25,8 +25,10 @@ TTypeInfo DescriptionNotification(const char16_t* ANom) {
     return Description<N>(
         ANom, {
                   {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
-                  {u"GenreNotifApp", offsetof(N, GenreNotifApp),
-                   TypeInfo_TypeGenreNotificationApplicative(), {}},
+                  {u"GenreNotifApp",
+                   offsetof(N, GenreNotifApp),
+                   TypeInfo_TypeGenreNotificationApplicative(),
+                   {}},
                   {u"Titre", offsetof(N, Titre), TypeInfo_TypeNetChaineChiffree(), {}},
                   {u"Message", offsetof(N, Message), TypeInfo_TypeNetChaineChiffree(), {}},
                   {u"DateExpiration", offsetof(N, DateExpiration), TypeInfoTDateTime(), {}},
@@ -61,16 +63,18 @@ void LireNotification(TNetXiBaseUtilisateurs& ATable, const N& AFichier,
 
 PTypeInfo TypeInfo_TypeNetCompteExpediteur() {
     using N = TypeNetCompteExpediteur;
-    static const TTypeInfo t = Description<N>(
-        u"TypeNetCompteExpediteur",
-        {
-            {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
-            {u"Nom", offsetof(N, Nom), TypeInfo_TypeNetLoginChiffre(), {}},
-            {u"Adresse", offsetof(N, Adresse), TypeInfo_TypeNetChaineChiffree(), {}},
-            {u"CleRecuperation", offsetof(N, CleRecuperation), TypeInfo_TypeNetChaineChiffree(),
-             {}},
-            {u"EstPartage", offsetof(N, EstPartage), TypeInfoBoolean(), {}},
-        });
+    static const TTypeInfo t =
+        Description<N>(u"TypeNetCompteExpediteur",
+                       {
+                           {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
+                           {u"Nom", offsetof(N, Nom), TypeInfo_TypeNetLoginChiffre(), {}},
+                           {u"Adresse", offsetof(N, Adresse), TypeInfo_TypeNetChaineChiffree(), {}},
+                           {u"CleRecuperation",
+                            offsetof(N, CleRecuperation),
+                            TypeInfo_TypeNetChaineChiffree(),
+                            {}},
+                           {u"EstPartage", offsetof(N, EstPartage), TypeInfoBoolean(), {}},
+                       });
     return &t;
 }
 
@@ -100,8 +104,10 @@ PTypeInfo TypeInfo_TypeNetIdSourceIdentifiant() {
         {
             {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
             {u"IdentUtilisateur", offsetof(N, IdentUtilisateur), TypeInfoCardinal(), {}},
-            {u"SourceIdentifiant", offsetof(N, SourceIdentifiant),
-             TypeInfoDe<TypeSrcIdentifiant>(), {}},
+            {u"SourceIdentifiant",
+             offsetof(N, SourceIdentifiant),
+             TypeInfoDe<TypeSrcIdentifiant>(),
+             {}},
             {u"Identifiant", offsetof(N, Identifiant), TypeInfo_TypeNetLoginChiffre(), {}},
         });
     return &t;
@@ -115,14 +121,14 @@ PTypeInfo TypeInfo_TypeNetSourceConnexionConnue() {
             {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
             {u"IdentUtilisateur", offsetof(N, IdentUtilisateur), TypeInfoCardinal(), {}},
             {u"Genre", offsetof(N, Genre), TypeInfoDe<TypeGenreSourceConnexion>(), {}},
-            {u"IdentifiantSysteme", offsetof(N, IdentifiantSysteme),
-             TypeInfo_TypeNetChaineChiffree(), {}},
+            {u"IdentifiantSysteme",
+             offsetof(N, IdentifiantSysteme),
+             TypeInfo_TypeNetChaineChiffree(),
+             {}},
             {u"LibelleSysteme", offsetof(N, LibelleSysteme), TypeInfo_TypeNetChaineChiffree(), {}},
             {u"LibelleSaisi", offsetof(N, LibelleSaisi), TypeInfo_TypeNetChaineChiffree(), {}},
-            {u"DatePremiereConnexion", offsetof(N, DatePremiereConnexion), TypeInfoTDateTime(),
-             {}},
-            {u"DateDerniereConnexion", offsetof(N, DateDerniereConnexion), TypeInfoTDateTime(),
-             {}},
+            {u"DatePremiereConnexion", offsetof(N, DatePremiereConnexion), TypeInfoTDateTime(), {}},
+            {u"DateDerniereConnexion", offsetof(N, DateDerniereConnexion), TypeInfoTDateTime(), {}},
         });
     return &t;
 }
@@ -158,7 +164,8 @@ void TNetCompteExpediteur::ConvertirVersFichier(RefPtr<IResultat>&,
     AFichier.Nom = TypeNetLoginChiffre::DepuisLogin(AArticle.Nom);
     AFichier.EstPartage = AArticle.EstPartage;
     AFichier.Adresse = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.Adresse);
-    AFichier.CleRecuperation = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.CleRecuperation);
+    AFichier.CleRecuperation =
+        TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.CleRecuperation);
 }
 
 // --- Sender information -------------------------------------------------------------------
@@ -227,9 +234,9 @@ void TNetIdSourceIdentifiant::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
         NumeroEnIdent(GetBaseUTI()->Utilisateur, AArticle.NumeroUtilisateur, AErreur);
 }
 
-void TNetSourceConnexionConnue::ConvertirDepuisFichier(
-    RefPtr<IResultat>& AErreur, const TypeNetSourceConnexionConnue& AFichier,
-    TypeSourceConnexionConnue& AArticle) {
+void TNetSourceConnexionConnue::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
+                                                       const TypeNetSourceConnexionConnue& AFichier,
+                                                       TypeSourceConnexionConnue& AArticle) {
     AArticle.Ident = AFichier.Ident;
     AArticle.Genre = AFichier.Genre;
     AArticle.DatePremiereConnexion = AFichier.DatePremiereConnexion;

@@ -11,8 +11,8 @@ TBaseXiUTI* BaseUTI(TNetBaseUTI* AMoteur) {
 }  // namespace
 
 TNetXiBaseUtilisateurs::TNetXiBaseUtilisateurs(const TypeCreationNetTableUTI& ACreation)
-    : TNetXiTrans(ACreation.Moteur, ACreation.Moteur->GetBaseXi(), ACreation.Table,
-                  ACreation.Tag, ACreation.Moteur->GetSession(), {}, ACreation.TailleMoyenne,
+    : TNetXiTrans(ACreation.Moteur, ACreation.Moteur->GetBaseXi(), ACreation.Table, ACreation.Tag,
+                  ACreation.Moteur->GetSession(), {}, ACreation.TailleMoyenne,
                   ACreation.CacheServeurOptimise, ACreation.ChiffreurBase,
                   ACreation.PersistanceChiffree, ACreation.Sensibilite),
       FMoteur(ACreation.Moteur),

@@ -145,9 +145,9 @@ TEST_F(NetXiBaseUtilisateurs, UneReferenceInconnueDonneZeroEtUneErreur) {
     sousFamilles->ConvertirDepuisFichier(r, fichier, article);
     EXPECT_EQ(article.NumeroFamille, 0u);
     EXPECT_EQ(Utf16VersUtf8(article.Nom), "Langues");
-    EXPECT_EQ(Messages(r), (std::vector<std::string>{
-                               "Erreur conversion désérialisation TXiSousFamilleBU",
-                               "Article inexistant TXiFamilleBU - IDENT = 7"}));
+    EXPECT_EQ(Messages(r),
+              (std::vector<std::string>{"Erreur conversion désérialisation TXiSousFamilleBU",
+                                        "Article inexistant TXiFamilleBU - IDENT = 7"}));
 
     // A known family resolves, to its article number.
     const std::uint32_t famille = b.CreerFamille(u"Lettres");
@@ -180,11 +180,11 @@ TEST_F(NetXiBaseUtilisateurs, PlusieursEchecsDUnArticleFontUneErreur) {
     r = nullptr;
     article.NumeroGroupeUtilisateurs = 41;
     affectations->ConvertirVersFichier(r, article, ecrit);
-    EXPECT_EQ(Messages(r), (std::vector<std::string>{
-                               "Erreur conversion sérialisation TXiAffectationUtilisateur",
-                               "Article inexistant TXiServeurDonnees - Numero = 0",
-                               "Article inexistant TXiGroupeUtilisateurs - Numero = 41",
-                               "Article inexistant TXiUtilisateur - Numero = 0"}));
+    EXPECT_EQ(Messages(r),
+              (std::vector<std::string>{"Erreur conversion sérialisation TXiAffectationUtilisateur",
+                                        "Article inexistant TXiServeurDonnees - Numero = 0",
+                                        "Article inexistant TXiGroupeUtilisateurs - Numero = 41",
+                                        "Article inexistant TXiUtilisateur - Numero = 0"}));
     EXPECT_EQ(ecrit.IdentGroupeUtilisateurs, 0u);
 }
 
@@ -201,11 +201,16 @@ TEST_F(NetXiBaseUtilisateurs, ConversionsDeReferenceSansTable) {
     const Cas cas[] = {
         {0, false, 0, {}},
         {ident, false, famille, {}},
-        {0, true, 0, {"Erreur conversion désérialisation TXiSousFamilleBU",
-                      "Article inexistant TXiFamilleBU - IDENT = 0"}},
-        {ident + 1, false, 0, {"Erreur conversion désérialisation TXiSousFamilleBU",
-                               "Article inexistant TXiFamilleBU - IDENT = " +
-                                   std::to_string(ident + 1)}},
+        {0,
+         true,
+         0,
+         {"Erreur conversion désérialisation TXiSousFamilleBU",
+          "Article inexistant TXiFamilleBU - IDENT = 0"}},
+        {ident + 1,
+         false,
+         0,
+         {"Erreur conversion désérialisation TXiSousFamilleBU",
+          "Article inexistant TXiFamilleBU - IDENT = " + std::to_string(ident + 1)}},
     };
     for (const Cas& c : cas) {
         RefPtr<IResultat> r;
@@ -231,7 +236,8 @@ TEST_F(NetXiBaseUtilisateurs, ConversionsDeReferenceSansTable) {
 class EtatsServeurs : public NetXiBaseUtilisateurs {
 protected:
     EtatsServeurs() {
-        for (const char16_t* nom : {u"A", u"B", u"C"}) Numeros.push_back(b.CreerServeurDonnees(nom));
+        for (const char16_t* nom : {u"A", u"B", u"C"})
+            Numeros.push_back(b.CreerServeurDonnees(nom));
         Donnees = b.Net<TNetServeurDonnees>(u"ServeurDonnees");
     }
     void DonnerEtat(std::uint32_t ANumero, TypeEtatServeur AEtat, std::uint8_t AOctetGuid) {
@@ -272,7 +278,9 @@ protected:
     static std::uint8_t PremierOctet(const TGUID& AGuid) {
         return reinterpret_cast<const std::uint8_t*>(&AGuid)[0];
     }
-    std::uint32_t Ident(std::size_t ARang) { return b.Ident(b.Base->ServeurDonnees, Numeros[ARang]); }
+    std::uint32_t Ident(std::size_t ARang) {
+        return b.Ident(b.Base->ServeurDonnees, Numeros[ARang]);
+    }
 
     TBaseFichierUTI b;
     std::vector<std::uint32_t> Numeros;
