@@ -8,6 +8,7 @@
 #include "invocation/erreurs/AccumulationErreurs.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "transport/chiffrement/Type_NetChaineChiffree.h"
+#include "transport/hachage/ChiffrementVelmont.h"
 #include "users/fichier/NetTableUtilisateurPostLecture.h"
 #include "users/sessions/Type_Login.h"
 
@@ -354,8 +355,12 @@ void ConvertirDepuisFichier(const TContexteConversionUtilisateurs& AContexte,
                             const TypeNetUtilisateurAvant_8_0_0& AFichier,
                             TypeUtilisateur& AUtilisateur) {
     ConvertirFormeChiffree(AContexte, AResultat, AFichier, AUtilisateur, SD_Normale, SD_Normale);
-    // The historical super-administrator was known by its login only.
-    if (AUtilisateur.SecretAuthentification.Login.EnClair() == u"ZIR")
+    // The historical super-administrator was known by its login only. A
+    // login that does not decipher is no such user (and no reason to stop).
+    String login;
+    if (ChiffrementVelmont::EssayerDechiffrerChaine(
+            AUtilisateur.SecretAuthentification.Login.FValeurChiffree, login) &&
+        login == u"ZIR")
         AUtilisateur.FonctionsUtilisateur.Inclure(FU_ZIRHistorique);
 }
 

@@ -253,6 +253,14 @@ TEST_F(NetTableUtilisateurTest, UserZIROfAForm7GetsTheHistoricalFunction) {
         EXPECT_TRUE(u.FonctionsUtilisateur.Contient(FU_UtilisateurBase));
         EXPECT_TRUE(u.GestionDoubleAuthentification.Alea_.FValeurChiffree.empty());
     }
+    // A login that does not decipher: no such user, and the reading goes on.
+    TypeNetUtilisateurAvant_8_0_0 f;
+    f.Ident = 4;
+    f.SecretAuthentification.Login.FValeurChiffree = {1, 2, 3};
+    TypeUtilisateur u;
+    RefPtr<IResultat> r;
+    ConvertirDepuisFichier(FContexte, r, f, u);
+    EXPECT_FALSE(u.FonctionsUtilisateur.Contient(FU_ZIRHistorique));
 }
 
 TEST_F(NetTableUtilisateurTest, OldKindNoLongerHandledDropsTheUserSilently) {
