@@ -197,6 +197,25 @@ TEST(NetTableUtilisateurLecteurs, InvalidHexadecimalFailsTheSection) {
                                   u"Valeur héxadécimale incorrecte");
 }
 
+// Places are optional references: 0 stays 0, an unknown town is reported
+// and left empty.
+TEST(NetTableUtilisateurLecteurs, UnknownTownIsAReferenceError) {
+    TBaseFichierUTI b;
+    auto* utilisateurs = b.Net<TNetUtilisateur>(u"Utilisateur");
+    ASSERT_NE(utilisateurs, nullptr);
+    TypeNetUtilisateur f;
+    f.Ident = 3;
+    f.NumeroVille = 9;
+    TypeUtilisateur u;
+    RefPtr<IResultat> r;
+    utilisateurs->ConvertirDepuisFichier(r, f, u);
+    EXPECT_EQ(u.NumeroVille, 0u);
+    EXPECT_EQ(u.NumeroPays, 0u);
+    EXPECT_EQ(Messages(r),
+              (std::vector<std::string>{"Erreur conversion désérialisation TXiUtilisateur",
+                                        "Article inexistant TXiVilleBU - IDENT = 9"}));
+}
+
 // A 5.0 file: after the section is read, each user's CAS identifier is a
 // source, then its LDAP one.
 TEST(NetTableUtilisateurLecteurs, Form5IdentifiersBecomeSourcesCasFirst) {
