@@ -20,6 +20,7 @@
 #include "users/services/ServiceAffectationUtilisateur.vxd.h"
 #include "users/services/ServiceUtilisateur.vxd.h"
 #include "users/sessions/Type_Login.h"
+#include "users/tests/NetTableUtilisateurEnregistrements.h"
 #include "users/tests/OutilsNetTablesUTI.h"
 
 namespace vx::tests {
@@ -155,15 +156,10 @@ Possede<TBinaryFormatter> Section(const std::vector<T>& AEnregistrements) {
     for (const T& e : AEnregistrements) dernier = std::max(dernier, e.Ident);
     f->WriteCardinal(dernier);
     f->WriteInteger(static_cast<std::int32_t>(AEnregistrements.size()));
-    RefPtr<ISerialisateurParametre> s =
-        CustomNetTable::CreerSerialisateurEnregistrement(TypeInfoDe<T>());
-    TConteneurParametre* c = s->CreerConteneur(u"essai");
     for (const T& e : AEnregistrements) {
         f->WriteCardinal(kMarqueurArticleEcrit);
-        *static_cast<T*>(c->GetAdresseValeur()) = e;
-        s->SerialiserValeur(c, f.get(), TypeClasseFormatSerialisation{}, false);
+        EcrireEnregistrement(f.get(), e);
     }
-    s->LibererConteneur(c, true);
     f->GetFlux()->SetPosition(0);
     return f;
 }
