@@ -338,11 +338,13 @@ TEST_F(NetTableUtilisateurTest, DeletionsBecomeAMigrationStep) {
     EXPECT_EQ(etapes->Operations()[0].Genre, TypeGenreOperationMigrationUTI::SupprimerUtilisateur);
     EXPECT_EQ(etapes->Operations()[0].NumeroUtilisateur, premier);
 
+    // Read again by the primary edition: the same deletion is not asked
+    // twice, the historical super-administrator's is added.
     RefPtr<TConvertisseurUtilisateurAvant8_0_9_0> primaire(
         Creer<TConvertisseurUtilisateurAvant8_0_9_0>(base.get(), true));
     primaire->ExecuterPostLecture();
-    ASSERT_EQ(etapes->Operations().size(), 3u);
-    EXPECT_EQ(etapes->Operations()[2].NumeroUtilisateur, zir);
+    ASSERT_EQ(etapes->Operations().size(), 2u);
+    EXPECT_EQ(etapes->Operations()[1].NumeroUtilisateur, zir);
 }
 
 }  // namespace
