@@ -12,6 +12,39 @@
 
 namespace vx {
 
+namespace {
+
+// The marks a measure leaves on a block's nodes (rects, cut or not) and on
+// its ancestors, kept to be put back once the measure is done.
+class TMarquesNoeuds {
+public:
+    explicit TMarquesNoeuds(THtmlContent& ABloc) {
+        for (THtmlContent* n = ABloc.FParent; n; n = n->FParent) Noter(*n);
+        // The block comes next, then what is inside it.
+        FPremierDescendant = FVisibles.size() + 1;
+        std::vector<THtmlContent*> pile{&ABloc};
+        while (!pile.empty()) {
+            THtmlContent* n = pile.back();
+            pile.pop_back();
+            Noter(*n);
+            for (const auto& e : n->FChildNodes) pile.push_back(e.get());
+        }
+    }
+    void Retablir() const {
+        for (std::size_t i = 0; i < FVisibles.size(); ++i) {
+            FVisibles[i].first->FFullyVisible = FVisibles[i].second;
+            if (i >= FPremierDescendant) FVisibles[i].first->FRects.clear();
+        }
+    }
+
+private:
+    void Noter(THtmlContent& ANoeud) { FVisibles.emplace_back(&ANoeud, ANoeud.FFullyVisible); }
+    std::vector<std::pair<THtmlContent*, bool>> FVisibles;
+    std::size_t FPremierDescendant = 0;
+};
+
+}  // namespace
+
 void THtmlDocument::ClearPageState() {
     FLastPageY = 0;
     FPageIndex = 0;
@@ -218,6 +251,7 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
                         bloc->InitLinesInfo();
                         bloc->FBkpLinesRect = ARect;
                         const TEtatMarche etat = SauverEtat(APos);
+                        const TMarquesNoeuds marques(*bloc);
                         FDrawOptions.Inclure(doCalcSize);
                         FCurrInline = nullptr;
                         TPosHtml pos = APos;
@@ -229,6 +263,11 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
                         bloc->FEtendueLignes = maxX - ARect.Left;
                         FDrawOptions.Exclure(doCalcSize);
                         RestaurerEtat(etat);
+                        // The painting, not this measure, leaves the rects
+                        // and the marks of what is cut: a node it skips (in
+                        // a cell with no room) has none, as on the next draw,
+                        // which measures nothing.
+                        marques.Retablir();
                         // Its background is measured as on a draw that finds
                         // the lines already measured: both draws agree.
                         bloc->FMesureValide = false;

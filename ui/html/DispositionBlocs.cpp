@@ -97,19 +97,24 @@ void THtmlDocument::PaintNodeBackground(THtmlBlock& ANode, const TRect& ARect, c
     const TEtatMarche fin = SauverEtat(debut.Pos);
     RestaurerEtat(debut);
     TPosHtml pos = debut.Pos;
-    int maxX = AInner.Left;
+    // From the rect's left, as the block's routine counts: an empty block
+    // is as wide painted over its background as measured.
+    int maxX = ARect.Left;
     ANode.FDroiteLignes = AInner.Right;
+    // Content that did not fit leaves the right edge where the block's
+    // routine left it, as on a measure.
+    bool complet = AInner.Largeur() > 0;
     try {
         SelectNodeStyle(ANode);
         FIgnoreSpace = true;
-        for (std::size_t i = AFirstChild; i < ANode.FChildNodes.size(); ++i) {
-            const bool ok = DrawNode(*ANode.FChildNodes[i], AInner, pos, maxX, false);
+        for (std::size_t i = AFirstChild; i < ANode.FChildNodes.size() && complet; ++i) {
+            complet = DrawNode(*ANode.FChildNodes[i], AInner, pos, maxX, false);
             maxX = std::max(maxX, pos.X);
-            if (!ok) break;
         }
     } catch (const std::exception&) {
+        complet = false;
     }
-    UpdateMaxRight(ARect, AInner, maxX, AMaxX);
+    if (complet) UpdateMaxRight(ARect, AInner, maxX, AMaxX);
     RestaurerEtat(fin);
     SelectNodeStyle(ANode);
 }

@@ -185,11 +185,18 @@ bool THtmlDocument::DrawWord(THtmlInLine& ANode, StringView APiece, const TRect&
                 static_cast<std::size_t>(AJustify->FLinesIndex) <= AJustify->FLinesInfo->size()) {
                 TypeLineInfo& ligne =
                     (*AJustify->FLinesInfo)[static_cast<std::size_t>(AJustify->FLinesIndex - 1)];
-                w += ligne.WordSpacingX;
-                if (ligne.TmpLineModulo > 0) {
-                    ++w;
-                    --ligne.TmpLineModulo;
+                // The room is spread between the words: the last one ends
+                // the line where the measure ended it, so that what
+                // follows on the line (a container's closing edge) still
+                // fits.
+                if (ligne.TmpWordsCount > 1) {
+                    w += ligne.WordSpacingX;
+                    if (ligne.TmpLineModulo > 0) {
+                        ++w;
+                        --ligne.TmpLineModulo;
+                    }
                 }
+                if (ligne.TmpWordsCount > 0) --ligne.TmpWordsCount;
             }
         } else {
             ++AJustify->FWordsCount;

@@ -492,7 +492,10 @@ void THtmlBlock::ClearLinesInfo() {
 
 void THtmlBlock::RewindLinesInfo() {
     if (!FLinesInfo) return;
-    for (TypeLineInfo& l : *FLinesInfo) l.TmpLineModulo = l.LineModulo;
+    for (TypeLineInfo& l : *FLinesInfo) {
+        l.TmpLineModulo = l.LineModulo;
+        l.TmpWordsCount = l.WordsCount;
+    }
 }
 
 void THtmlBlock::AddLineInfo(const THtmlContent* AInline, TPosHtml APos) {
@@ -510,6 +513,7 @@ void THtmlBlock::AddLineInfo(const THtmlContent* AInline, TPosHtml APos) {
                !FDocument->TestInLineType(AInline, {hiBr, hiHr})) {
         l.WordSpacingX = reste / (FWordsCount - 1);
         l.LineModulo = l.TmpLineModulo = reste % (FWordsCount - 1);
+        l.WordsCount = l.TmpWordsCount = FWordsCount;
     }
     FLinesInfo->push_back(l);
     FWordsCount = 0;

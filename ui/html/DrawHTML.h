@@ -37,12 +37,16 @@ enum TypeTableLayout : std::uint8_t { tlCollapsed, tlExpanded, tlFixed };
 
 // One laid-out line of a block: its shift for right or centred alignment,
 // the extra pixels per word gap when justified, the pixels still to give
-// out one by one, and the working copy of the latter.
+// out one by one, and the working copy of the latter; the words of a
+// justified line and the working count of those still to paint (the last
+// one ends the line and gets no gap).
 struct TypeLineInfo {
     int LineOffsetX = 0;
     int WordSpacingX = 0;
     int LineModulo = 0;
     int TmpLineModulo = 0;
+    int WordsCount = 0;
+    int TmpWordsCount = 0;
     friend constexpr bool operator==(const TypeLineInfo&, const TypeLineInfo&) = default;
 };
 

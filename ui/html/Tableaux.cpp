@@ -758,6 +758,9 @@ bool THtmlDocument::DrawHbTable(THtmlContent& ANode, const TRect& ARect, TPosHtm
     table.FRects = {TRect{inner.Left, inner.Top, droite(tm.WidthFinal), APos.Y}};
     table.FCalcRects = {TRect{inner.Left, inner.Top, droite(tm.WidthOrigine), APos.Y}};
     APos.X = ARect.Left;
+    // What follows starts a line: its leading blanks go, whether the cells
+    // were painted (their text leaves the walk's state) or only measured.
+    FIgnoreSpace = true;
     const bool naturelle = !IsPainting() && tm.Layout == tlExpanded;
     AMaxX = std::max(AMaxX, droite(naturelle ? tm.WidthOrigine : tm.WidthFinal));
     return ok;

@@ -7,8 +7,9 @@
 // never raise; every node must be in the tree once and in the flat list once, belong to the
 // document, and style and dump without raising. The document is then laid
 // out at one width with the fixed-metrics host: nothing raises, the rect
-// used starts where the drawing rect does, and a second draw at the same
-// width (which reuses the measured lines) places every node as the first.
+// used starts where the drawing rect does, a second draw at the same
+// width (which reuses the measured lines) places every node as the first,
+// and a measuring draw of the same text is as tall as the painting.
 
 #include <QGuiApplication>
 #include <cstddef>
@@ -75,15 +76,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
     }
     static constexpr int kResolutions[] = {96, 120, 144, 192};
     vx::THoteMetriquesFixes hote(kResolutions[(options >> 1) & 3]);
+    const auto preparer = [&](vx::THtmlDocument& ADocument) {
+        if (options & 8) {
+            ADocument.SetHTMLString(u"<div><b>a</b><table><tr><td>c</td></tr></table></div>");
+            Verifier(ADocument.PrepareDocument());
+            ADocument.AppendDocument(texte);
+        } else {
+            ADocument.SetHTMLString(texte);
+            ADocument.PrepareDocument();
+        }
+    };
     vx::THtmlDocument document(&hote);
-    if (options & 8) {
-        document.SetHTMLString(u"<div><b>a</b><table><tr><td>c</td></tr></table></div>");
-        Verifier(document.PrepareDocument());
-        document.AppendDocument(texte);
-    } else {
-        document.SetHTMLString(texte);
-        document.PrepareDocument();
-    }
+    preparer(document);
     VerifierArbre(document);
 
     const vx::TRect zone{0, 0, 300, 1'000'000};
@@ -97,5 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
     vx::TypeDrawErrors encore;
     Verifier(document.Draw(zone, dessin, encore) == utilise);
     Verifier(vx::DumpDisposition(document) == premiere);
+    if (!(options & 16)) {
+        // Callers size a window or a cell by a measure and then paint in it:
+        // a measure is as tall as the painting. (Not always as wide: a table
+        // grown to its width attribute measures at its natural width.)
+        vx::THtmlDocument mesure(&hote);
+        preparer(mesure);
+        Verifier(mesure.Draw(zone, {vx::doCalcSize}, encore).Bottom == utilise.Bottom);
+    }
     return 0;
 }

@@ -326,6 +326,10 @@ TEST(Disposition, AlignedLinesMeasureAsTheyArePainted) {
         u"<div style=\"@\"><span style=\"white-space:nowrap\">aaaa bbbb cccc dddd eeee "
         u"ffff gggg hhhh</span> x</div>",
         u"<div style=\"@\">aaa <input type=\"text\"> bbb ccc ddd eee fff ggg hhh</div>",
+        // A justified line's last word ends it where the measure did: the
+        // closing edge of its container still fits.
+        u"<p style=\"@\">l <i>m</i><li>x</li></p>",
+        u"<div style=\"@\">a b<span style=\"padding-right:3px\">c</span><div>x</div></div>",
     };
     for (const std::u16string& modele : sources) {
         for (const char16_t* alignement : {u"right", u"center", u"justify"}) {
@@ -349,6 +353,25 @@ TEST(Disposition, AlignedLinesMeasureAsTheyArePainted) {
                     for (const TRect& r : n->FRects) EXPECT_GE(r.Left, 3) << nom << "\n" << dump;
             }
         }
+    }
+}
+
+TEST(Disposition, AMeasureGivesThePaintingsRect) {
+    for (const char16_t* source : {
+             // The text after a table starts a line: its leading blank goes
+             // whether the cells were painted or measured.
+             u"<div><b>a</b><table><tr><td>c</td></tr></table></div> -",
+             // Borders wider than the rect: nothing fits inside, the
+             // background's repaint widens nothing.
+             u"<div style=\"border:999px;background-color:red\"></div>",
+         }) {
+        TMiseEnPage m(source, {0, 0, 300, 1000});
+        THtmlDocument mesure(&m.Hote);
+        mesure.SetHTMLString(source);
+        TypeDrawErrors e;
+        EXPECT_EQ(mesure.Draw({0, 0, 300, 1000}, {doCalcSize}, e), m.Resultat)
+            << Utf16VersUtf8(source) << "\n"
+            << m.Dump();
     }
 }
 

@@ -214,7 +214,7 @@ TEST(DocumentHtml, LineRecords) {
     bloc.FDroiteLignes = 110;
     bloc.AddLineInfo(&texte, {10, 0});
     ASSERT_EQ(bloc.FLinesInfo->size(), 1u);
-    EXPECT_EQ((*bloc.FLinesInfo)[0], (TypeLineInfo{0, 33, 1, 1}));
+    EXPECT_EQ((*bloc.FLinesInfo)[0], (TypeLineInfo{0, 33, 1, 1, 4, 4}));
     bloc.FHAlign = haCenter;
     bloc.AddLineInfo(&texte, {10, 0});
     // A line past the right edge is not moved left.

@@ -282,19 +282,28 @@ TEST(Tableaux, OnlyThePaintingMarksCellsCut) {
 
 TEST(Tableaux, APaintLeavesNoRectsOfTheMeasure) {
     // The empty div gives its cell no width: the paint skips it, and the
-    // rects the measure gave it, relative to the cell, must not stay.
-    TTable t(u"<table><tr><td><div></div></td><td>a</td></tr></table>", {0, 40, 200, 1000});
-    const TRect table = t.Bloc(hbTable).FRects.at(0);
-    for (THtmlContent* n : t.Document.FFlatChildNodes) {
-        if (n == &t.Bloc(hbTable) || !n->FParent || n->FParent == &t.Document) continue;
-        for (const TRect& r : n->FRects)
-            EXPECT_GE(r.Top, table.Top) << Utf16VersUtf8(n->TypeToString());
+    // rects the measure gave it, relative to the cell, must not stay,
+    // whether the table measures itself or an aligned paragraph measures
+    // it with its lines (which the next draw reuses).
+    for (const char16_t* source :
+         {u"<table><tr><td><div></div></td><td>a</td></tr></table>",
+          u"<p style=\"text-align:justify\"><table><tr><td><div></div></td><td>a</td></tr>"
+          u"</table></p>"}) {
+        TTable t(source, {0, 40, 200, 1000});
+        const TRect table = t.Bloc(hbTable).FRects.at(0);
+        for (THtmlContent* n : t.Document.FFlatChildNodes) {
+            if (!n->FParent || n->FParent->FParent == nullptr || n == &t.Bloc(hbTable) ||
+                THtmlDocument::TestBlockType(n, {hbP}))
+                continue;
+            for (const TRect& r : n->FRects)
+                EXPECT_GE(r.Top, table.Top) << Utf16VersUtf8(n->TypeToString());
+        }
+        EXPECT_TRUE(t.Bloc(hbDiv).FRects.empty()) << Utf16VersUtf8(source);
+        const std::string premier = t.Dump();
+        TypeDrawErrors e;
+        t.Document.Draw({0, 40, 200, 1000}, {doViewerMode}, e);
+        EXPECT_EQ(t.Dump(), premier) << Utf16VersUtf8(source);
     }
-    EXPECT_TRUE(t.Bloc(hbDiv).FRects.empty());
-    const std::string premier = t.Dump();
-    TypeDrawErrors e;
-    t.Document.Draw({0, 40, 200, 1000}, {doViewerMode}, e);
-    EXPECT_EQ(t.Dump(), premier);
 }
 
 TEST(Tableaux, ASizedAlignedCellTakesItsStyledSize) {
