@@ -28,6 +28,7 @@ bool TManagerGestionnairesLoginClient::SeLoguer(IInfosLogin* AInfosLogin) {
     for (const auto& [guid, gestionnaire] : FGestionnaires) {
         void* interface = nullptr;
         if (AInfosLogin->QueryInterface(guid, &interface) != S_OK || !interface) continue;
+        // Interfaces extend IInterface alone, so any of them starts with it.
         static_cast<IInterface*>(interface)->_Release();
         FGestionnaireCourant = gestionnaire;
         return gestionnaire->SeLoguer(AInfosLogin);

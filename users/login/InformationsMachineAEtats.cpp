@@ -35,8 +35,9 @@ void TInformationsMachineAEtats::EntrerModeRetablissementConnexion(std::int32_t 
 void TInformationsMachineAEtats::SortirModeRetablissementConnexion(
     TypeRaisonSortieModeRetablissementConnexion ARaison) {
     if (!FInfosRetablissement) return;
-    // The episode ends whatever a subscriber does.
-    RefPtr<IPriveeInfosRetablissementConnexion> infos = std::move(FInfosRetablissement);
+    // The subscribers hear it while the episode is still under way; it ends
+    // whatever they do.
+    const RefPtr<IPriveeInfosRetablissementConnexion> infos = FInfosRetablissement;
     std::exception_ptr erreur;
     if (FAbonnes) {
         try {
@@ -48,7 +49,7 @@ void TInformationsMachineAEtats::SortirModeRetablissementConnexion(
         }
     }
     infos->Vider();
-    infos = nullptr;
+    if (FInfosRetablissement == infos) FInfosRetablissement = nullptr;
     if (erreur) std::rethrow_exception(erreur);
 }
 

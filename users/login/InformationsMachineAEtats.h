@@ -62,9 +62,10 @@ public:
     virtual void SetTexte3(const String& AValeur) = 0;
     // Nothing when an episode is already under way.
     virtual void EntrerModeRetablissementConnexion(std::int32_t ANbMaxSecondes) = 0;
-    // Nothing without an episode. The subscribers are told, then the
-    // episode's information is emptied and dropped even when one of them
-    // raised; its exception then reaches the caller.
+    // Nothing without an episode. The subscribers are told (the episode is
+    // still under way for them), then the episode's information is emptied
+    // and dropped even when one of them raised; its exception then reaches
+    // the caller.
     virtual void SortirModeRetablissementConnexion(
         TypeRaisonSortieModeRetablissementConnexion ARaison) = 0;
     virtual std::uint8_t GetOctet4() = 0;

@@ -25,6 +25,7 @@ public:
         const RefPtr<IInfosRetablissementConnexion>& AInfos) override {
         Sorties.push_back(ARaison);
         MemeInfosEnSortie = AInfos == Infos;
+        EnModePendantSortie = Machine && Machine->EstEnModeRetablissementConnexion();
         if (LeverEnSortie) throw Exception(String(u"refus de l'abonné"));
     }
 
@@ -33,6 +34,8 @@ public:
     RefPtr<IInfosRetablissementConnexion> Infos;
     bool MemeInfosEnSortie = false;
     bool LeverEnSortie = false;
+    IInformationsMachineAEtats* Machine = nullptr;  // not counted
+    bool EnModePendantSortie = false;
 };
 
 // An object a party keeps in the episode's information; counts its frees.
@@ -162,7 +165,11 @@ TEST_F(MachineAEtats, UnEpisodeALaFois) {
     EXPECT_TRUE(infos->EstReconnexionActive());
     EXPECT_TRUE(infos->GetIndicateurRetablissement());
 
+    // Subscribers hear the end while the episode is still under way.
+    abonne->Machine = infos.get();
     infos->SortirModeRetablissementConnexion(RSMRC_AbandonUtilisateur);
+    EXPECT_TRUE(abonne->EnModePendantSortie);
+    EXPECT_FALSE(infos->EstEnModeRetablissementConnexion());
     EXPECT_EQ(abonne->Sorties,
               std::vector<TypeRaisonSortieModeRetablissementConnexion>{RSMRC_AbandonUtilisateur});
     EXPECT_FALSE(infos->GetIndicateurRetablissement());
