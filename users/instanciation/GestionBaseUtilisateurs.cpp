@@ -254,14 +254,27 @@ bool TGestionBaseUtilisateurs::CreerFichier(bool ACommeExemple, String& AMessage
     return false;
 }
 
+namespace {
+
+Octets ContenuFichier(const String& AChemin) {
+    TFileStream source(AChemin, fmOpenRead | fmShareDenyNone);
+    return source.GetContenu();
+}
+
+void EcrireAtomique(const std::string& AChemin, const Octets& AContenu,
+                    plateforme::DroitsRemplacement ADroits) {
+    if (!plateforme::EcrireFichierAtomique(AChemin, AContenu.data(), AContenu.size(), 0600,
+                                           ADroits))
+        throw CreerExceptionSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS,
+                                       plateforme::DerniereErreur(), u"EcrireFichierAtomique");
+}
+
+}  // namespace
+
 bool TGestionBaseUtilisateurs::SauvegarderFichier(String& AMessage) {
     const String horodatage = FormaterDateHeure(u"yyyymmddhhnnss", HorodatageTraces::Maintenant());
     try {
-        Octets contenu;
-        {
-            TFileStream source(FCheminFichier, fmOpenRead | fmShareDenyNone);
-            contenu = source.GetContenu();
-        }
+        const Octets contenu = ContenuFichier(FCheminFichier);
         // A name of its own: a second backup in the same second keeps the first.
         for (std::int32_t rang = 1;; ++rang) {
             const String nom = DossierDe(FCheminFichier) + horodatage +
@@ -275,17 +288,15 @@ bool TGestionBaseUtilisateurs::SauvegarderFichier(String& AMessage) {
                      code == plateforme::ERROR_ALREADY_EXISTS) &&
                     rang < 1000)
                     continue;
-                throw CreerExceptionSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS,
-                                               plateforme::DerniereErreur(),
+                throw CreerExceptionSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, code,
                                                u"CreerFichierNouveau");
             }
             plateforme::FermerHandle(reserve);
-            if (!plateforme::EcrireFichierAtomique(chemin, contenu.data(), contenu.size(), 0600,
-                                                   plateforme::DroitsRemplacement::Imposes)) {
-                const plateforme::CodeErreur code = plateforme::DerniereErreur();
+            try {
+                EcrireAtomique(chemin, contenu, plateforme::DroitsRemplacement::Imposes);
+            } catch (...) {
                 plateforme::SupprimerFichier(chemin);
-                throw CreerExceptionSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, code,
-                                               u"EcrireFichierAtomique");
+                throw;
             }
             return true;
         }
@@ -369,11 +380,11 @@ bool TGestionBaseUtilisateurs::Remplacer(const String& ACheminNouveauFichier) {
         CreerBase();
         if (FNotificationRemplacement) FNotificationRemplacement->SurRemplacementBaseUtilisateurs();
         lu = LireFichier(ACheminNouveauFichier, true, {GOF_LectureEcritureExclusive}, message) == 0;
-        if (lu) {
-            RefPtr<IResultat> resultat;
-            FPaire.NetBase->EnregistrerCopieSous(resultat, FCheminFichier, 0, false, false, 0.0);
-            if (resultat && resultat->EstErreur()) throw EResultat(resultat);
-        }
+        // The file read becomes the profiles file whole: a reader finds the
+        // former file or the new one, never a mix.
+        if (lu)
+            EcrireAtomique(Utf16VersUtf8(FCheminFichier), ContenuFichier(ACheminNouveauFichier),
+                           plateforme::DroitsRemplacement::DeLExistant);
     } catch (...) {
         erreur = std::current_exception();
     }

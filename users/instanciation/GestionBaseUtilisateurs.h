@@ -124,7 +124,12 @@ public:
     void EcrireDansFlux(TStream& AFlux) override;
     // Reads from the start of the stream, wherever its position is.
     void LireDepuisFlux(TStream& AFlux) override;
+    // The file given replaces the profiles file when it can be read (its
+    // bytes, written whole), then the profiles file is opened again; raises
+    // the reading's message, or when the reopening does not read it.
     bool Remplacer(const String& ACheminNouveauFichier) override;
+    // Merges the file into the server's users database; False, traced, on
+    // failure.
     bool ImporterFichier(const String& AChemin) override;
     // True when there was nothing to save or the save succeeded.
     bool Enregistrer() override;

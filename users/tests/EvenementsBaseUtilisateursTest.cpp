@@ -11,50 +11,11 @@
 #include "invocation/multiples/GestionnaireInvocateursMultiplesCS.h"
 #include "testing/VerificationExceptions.h"
 #include "users/evenements/GestionEvenementsBaseUtilisateurs.h"
+#include "users/tests/DetenteurBaseUtilisateursEssai.h"
 #include "users/tests/OutilsTablesUTI.h"
 
 namespace vx::tests {
 namespace {
-
-// A holder that makes a bare pair and announces it; the file and stream
-// operations are not used here.
-class TDetenteurEssai : public Implements<TObjetInterfacable, IGestionNetBaseUtilisateurs> {
-public:
-    TGestionnaireInvocateursMultiples Evenements{geiAbandonner};
-
-    RefPtr<IInformationApplication> GetInformationApplication() override { return nullptr; }
-    TBaseXiUTI* GetBaseUTI() override { return FPaire.Base.get(); }
-    bool GetBaseSecondaireCreee() override { return false; }
-    bool GetLectureSeule() override { return false; }
-    TNetBaseUTI* GetNetBaseUTI() override { return FPaire.NetBase.get(); }
-    String GetCheminFichier() override { return {}; }
-    void SetCheminFichier(const String&) override {}
-    TGestionnaireInvocateursMultiples* GetGestionEvenements() override { return &Evenements; }
-    void CreerBase() override {
-        FPaire.Base = CreerBaseXi<TBaseXiUTI>(0, nullptr, nullptr, 2);
-        FPaire.NetBase =
-            RefPtr<TNetBaseUTI>(vx::Creer<TNetBaseUTI>(0, FPaire.Base.get(), nullptr, nullptr));
-        AnnoncerCreationBaseUtilisateurs(Evenements, FPaire.Base.get(), FPaire.NetBase.get());
-    }
-    void LibererBase() override {
-        AnnoncerLiberationBaseUtilisateurs(Evenements, FPaire.Base.get(), FPaire.NetBase.get());
-        FPaire.Liberer();
-    }
-    void CreerBaseSecondaire(TPaireBaseUTI&) override {}
-    std::uint8_t Ouvrir(bool, bool, bool) override { return 0; }
-    void EcrireDansFlux(TStream&) override {}
-    void LireDepuisFlux(TStream&) override {}
-    bool Remplacer(const String&) override { return false; }
-    bool ImporterFichier(const String&) override { return false; }
-    bool Enregistrer() override { return false; }
-    TStream* GetFluxFormateur() override { return nullptr; }
-
-    // Frees the engine alone, as a holder does first; the base stays.
-    void LibererMoteurSeul() { FPaire.NetBase = nullptr; }
-
-private:
-    TPaireBaseUTI FPaire;
-};
 
 // What the subscribers did, shared by all of them.
 struct TJournalAbonnes {
@@ -123,7 +84,7 @@ protected:
     }
 
     TJournalAbonnes Journal;
-    RefPtr<TDetenteurEssai> Detenteur{vx::Creer<TDetenteurEssai>()};
+    RefPtr<TDetenteurBaseEssai> Detenteur{vx::Creer<TDetenteurBaseEssai>()};
 };
 
 TEST_F(EvenementsBaseUtilisateurs, AttacheAvantOuApresLaPaire) {

@@ -381,6 +381,54 @@ TEST_F(GestionBaseUtilisateurs, UnEnregistrementEchoueEstDitEtTrace) {
     EXPECT_EQ(enregistrements().size(), 1u);
 }
 
+TEST_F(GestionBaseUtilisateurs, RemplacerParUnAutreFichier) {
+    // The new file: a profiles file holding one country.
+    SurFichier("nouveau.xprofils");
+    ASSERT_EQ(Gestion->Ouvrir(false, false, false), ROBU_Cree);
+    TypePaysBU p;
+    Gestion->GetBaseUTI()->PaysBU->RemplirValeursParDefaut(p);
+    p.Code = u"BE";
+    p.Nom = u"Belgique";
+    Gestion->GetBaseUTI()->PaysBU->CreerArticleCS(p);
+    ASSERT_TRUE(Gestion->Enregistrer());
+    Gestion->LibererBase();
+
+    SurFichier("base.xprofils");
+    ASSERT_EQ(Gestion->Ouvrir(false, false, false), ROBU_Cree);
+    EXPECT_TRUE(Gestion->Remplacer(Chemin("nouveau.xprofils")));
+    // The manager holds the profiles file again, with the new content.
+    EXPECT_EQ(Gestion->GetNetBaseUTI()->GetNomBase(), Chemin("base.xprofils"));
+    ASSERT_EQ(Gestion->GetBaseUTI()->PaysBU->GetNombreArticles(), 1);
+    EXPECT_EQ(Rouvrir(), ROBU_Lu);
+    EXPECT_EQ(Gestion->GetBaseUTI()->PaysBU->GetNombreArticles(), 1);
+}
+
+TEST_F(GestionBaseUtilisateurs, UnRemplacementIllisibleGardeLeFichier) {
+    std::ofstream(Dossier / "illisible.xprofils") << "pas une base";
+    SurFichier("base.xprofils");
+    ASSERT_EQ(Gestion->Ouvrir(false, false, false), ROBU_Cree);
+    const auto taille = fs::file_size(Dossier / "base.xprofils");
+    const std::string message =
+        MessageDe([&] { Gestion->Remplacer(Chemin("illisible.xprofils")); });
+    EXPECT_EQ(message.rfind("Lecture de la base utilisateurs illisible.xprofils impossible (", 0),
+              0u)
+        << message;
+    // The former file is open again, untouched.
+    EXPECT_EQ(Gestion->GetNetBaseUTI()->GetNomBase(), Chemin("base.xprofils"));
+    EXPECT_TRUE(Gestion->GetNetBaseUTI()->EstChargee());
+    EXPECT_EQ(fs::file_size(Dossier / "base.xprofils"), taille);
+}
+
+TEST_F(GestionBaseUtilisateurs, UnImportSansServiceRepondFaux) {
+    TTraceBaseUtilisateursNotee trace;
+    std::ofstream(Dossier / "import.xprofils") << "octets";
+    Gestion->CreerBase();
+    EXPECT_FALSE(Gestion->ImporterFichier(Chemin("import.xprofils")));
+    ASSERT_EQ(trace.Lignes().size(), 1u);
+    EXPECT_EQ(trace.Lignes()[0].rfind("Import d'un fichier dans la base utilisateurs : ", 0), 0u)
+        << trace.Lignes()[0];
+}
+
 TEST(GestionnaireResultatVerrouillageFichierUTI, LesTroisMessages) {
     TDossierTemporaire dossier;
     std::ofstream(dossier / "libre.xprofils") << "x";

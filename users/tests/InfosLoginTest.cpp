@@ -10,47 +10,11 @@
 #include "users/evenements/EvenementsBaseUtilisateurs.h"
 #include "users/login/AbonneModificationDeLogin.h"
 #include "users/login/InfosLogin.h"
+#include "users/tests/DetenteurBaseUtilisateursEssai.h"
 #include "users/tests/OutilsTablesUTI.h"
 
 namespace vx::tests {
 namespace {
-
-// A holder of one bare users database and its engine, announcing each new
-// pair; the file and stream operations are not used here.
-class TDetenteurBaseEssai : public Implements<TObjetInterfacable, IGestionNetBaseUtilisateurs> {
-public:
-    TGestionnaireInvocateursMultiples Evenements{geiAbandonner};
-
-    RefPtr<IInformationApplication> GetInformationApplication() override { return nullptr; }
-    TBaseXiUTI* GetBaseUTI() override { return FPaire.Base.get(); }
-    bool GetBaseSecondaireCreee() override { return false; }
-    bool GetLectureSeule() override { return false; }
-    TNetBaseUTI* GetNetBaseUTI() override { return FPaire.NetBase.get(); }
-    String GetCheminFichier() override { return {}; }
-    void SetCheminFichier(const String&) override {}
-    TGestionnaireInvocateursMultiples* GetGestionEvenements() override { return &Evenements; }
-    void CreerBase() override {
-        FPaire.Base = CreerBaseXi<TBaseXiUTI>(0, nullptr, nullptr, 2);
-        FPaire.NetBase =
-            RefPtr<TNetBaseUTI>(vx::Creer<TNetBaseUTI>(0, FPaire.Base.get(), nullptr, nullptr));
-        AnnoncerCreationBaseUtilisateurs(Evenements, FPaire.Base.get(), FPaire.NetBase.get());
-    }
-    void LibererBase() override {
-        AnnoncerLiberationBaseUtilisateurs(Evenements, FPaire.Base.get(), FPaire.NetBase.get());
-        FPaire.Liberer();
-    }
-    void CreerBaseSecondaire(TPaireBaseUTI&) override {}
-    std::uint8_t Ouvrir(bool, bool, bool) override { return 0; }
-    void EcrireDansFlux(TStream&) override {}
-    void LireDepuisFlux(TStream&) override {}
-    bool Remplacer(const String&) override { return false; }
-    bool ImporterFichier(const String&) override { return false; }
-    bool Enregistrer() override { return false; }
-    TStream* GetFluxFormateur() override { return nullptr; }
-
-private:
-    TPaireBaseUTI FPaire;
-};
 
 const TGUID kJeton = Guid("{0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}");
 
