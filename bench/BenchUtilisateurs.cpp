@@ -387,10 +387,9 @@ int CollationNoms(void*, int ATailleA, const void* A, int ATailleB, const void* 
                                {TOptionComparaison::ocIgnorerCasse});
 }
 
-sqlite3* OuvrirSqlite() {
+sqlite3* OuvrirSqlite(const char* AFichier) {
     sqlite3* base = nullptr;
-    if (sqlite3_open(FichierSqlite().c_str(), &base) != SQLITE_OK)
-        Echouer("SQLite could not open its file");
+    if (sqlite3_open(AFichier, &base) != SQLITE_OK) Echouer("SQLite could not open its file");
     Verifier(base,
              sqlite3_create_collation(base, "LOGINS", SQLITE_UTF16LE, nullptr, &CollationLogins),
              "collation");
@@ -463,73 +462,89 @@ std::int64_t Mode(TOptionsComparaison AMode) {
     return ChiffrementVelmont::ModeComparaisonEnDrapeaux(AMode);
 }
 
+// A new database file: the table, its unique indexes, and the insertion
+// of a row (its 39 values in order).
+sqlite3* CreerSqlite(const char* AFichier) {
+    sqlite3* base = OuvrirSqlite(AFichier);
+    Executer(base, "PRAGMA encoding = 'UTF-16le'");
+    Executer(base, kCreationTable);
+    return base;
+}
+
+sqlite3_stmt* PreparerInsertion(sqlite3* ABase) {
+    std::string sql = "INSERT INTO utilisateur VALUES (?";
+    for (int i = 1; i < kColonnes; ++i) sql += ",?";
+    sql += ")";
+    sqlite3_stmt* insertion = nullptr;
+    Verifier(ABase, sqlite3_prepare_v2(ABase, sql.c_str(), -1, &insertion, nullptr), "prepare");
+    return insertion;
+}
+
+// Inserts AUtilisateur as row ANumero; SQLite's code of the step.
+int Inserer(sqlite3_stmt* AInstruction, const TypeUtilisateur& AUtilisateur, std::int64_t ANumero) {
+    const TypeUtilisateur& u = AUtilisateur;
+    const TypeSecretAuthentification& s = u.SecretAuthentification;
+    const TypeGestionDoubleAuthentification& d = u.GestionDoubleAuthentification;
+    // The login's text form lives until the row is stepped.
+    const String login = s.Login.EnHexa();
+    int c = 1;
+    sqlite3_bind_int64(AInstruction, c++, ANumero);
+    sqlite3_bind_int64(AInstruction, c++, u.Ident);
+    sqlite3_bind_int64(AInstruction, c++, Bits<TypeFonctionUtilisateur, 8>(u.FonctionsUtilisateur));
+    sqlite3_bind_int64(AInstruction, c++,
+                       Bits<TypeCaracteristiqueUtilisateur, 1>(u.CaracteristiquesUtilisateur));
+    LierTexte(AInstruction, c++, u.Civilite);
+    LierTexte(AInstruction, c++, u.Nom);
+    LierTexte(AInstruction, c++, u.Prenom);
+    sqlite3_bind_int64(AInstruction, c++, s.StatutMDP_);
+    LierOctets(AInstruction, c++, s.EmpreinteNumerique_.FValeurChiffree);
+    sqlite3_bind_int64(AInstruction, c++, Mode(s.EmpreinteNumerique_.FModeComparaison));
+    LierOctets(AInstruction, c++, s.Alea_.FValeurChiffree);
+    sqlite3_bind_int64(AInstruction, c++, Mode(s.Alea_.FModeComparaison));
+    sqlite3_bind_double(AInstruction, c++, s.DateModif_);
+    LierOctets(AInstruction, c++, s.MotDePasseInitial_.FValeurChiffree);
+    sqlite3_bind_int64(AInstruction, c++, Mode(s.MotDePasseInitial_.FModeComparaison));
+    LierTexte(AInstruction, c++, login);
+    LierOctets(AInstruction, c++, d.Alea_.FValeurChiffree);
+    sqlite3_bind_double(AInstruction, c++, d.DateModif_);
+    sqlite3_bind_int64(AInstruction, c++, d.Temporaire_);
+    sqlite3_bind_int64(AInstruction, c++, d.Mode);
+    LierOctets(AInstruction, c++, d.EmpreinteCodePIN.FValeurChiffree);
+    for (const TypeChaineChiffree* a :
+         {&u.Adresse1, &u.Adresse2, &u.Adresse3, &u.Adresse4, &u.CodePostal})
+        LierOctets(AInstruction, c++, a->FValeurChiffree);
+    sqlite3_bind_int64(AInstruction, c++, u.NumeroVille);
+    sqlite3_bind_int64(AInstruction, c++, u.NumeroRegion);
+    sqlite3_bind_int64(AInstruction, c++, u.NumeroPays);
+    LierOctets(AInstruction, c++, u.Email.FValeurChiffree);
+    LierOctets(AInstruction, c++, u.TelephoneFixe.FIndicatif.FValeurChiffree);
+    LierOctets(AInstruction, c++, u.TelephoneFixe.FNumero.FValeurChiffree);
+    LierOctets(AInstruction, c++, u.TelephonePortable.FIndicatif.FValeurChiffree);
+    LierOctets(AInstruction, c++, u.TelephonePortable.FNumero.FValeurChiffree);
+    sqlite3_bind_int64(AInstruction, c++, u.AutorisationAccesConsoleHebergement);
+    LierOctets(AInstruction, c++, u.MotDePasseTelechargementCertificat.FValeurChiffree);
+    sqlite3_bind_int64(AInstruction, c++,
+                       Mode(u.MotDePasseTelechargementCertificat.FModeComparaison));
+    sqlite3_bind_double(AInstruction, c++, u.DateGenerationMotDePasseTelechargementCertificat);
+    sqlite3_bind_int64(AInstruction, c++, u.Synchronise);
+    if (c != kColonnes + 1) Echouer("SQLite: the row does not fill the table");
+    const int code = sqlite3_step(AInstruction);
+    sqlite3_reset(AInstruction);
+    return code;
+}
+
 void InsertionSqlite(benchmark::State& AEtat) {
     const std::vector<TypeUtilisateur>& utilisateurs = Utilisateurs();
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
         fs::remove(FichierSqlite());
         AEtat.ResumeTiming();
-        sqlite3* base = OuvrirSqlite();
-        Executer(base, "PRAGMA encoding = 'UTF-16le'");
-        Executer(base, kCreationTable);
+        sqlite3* base = CreerSqlite(FichierSqlite().c_str());
         Executer(base, "BEGIN");
-        std::string sql = "INSERT INTO utilisateur VALUES (?";
-        for (int i = 1; i < kColonnes; ++i) sql += ",?";
-        sql += ")";
-        sqlite3_stmt* insertion = nullptr;
-        Verifier(base, sqlite3_prepare_v2(base, sql.c_str(), -1, &insertion, nullptr), "prepare");
+        sqlite3_stmt* insertion = PreparerInsertion(base);
         std::int64_t numero = 0;
-        for (const TypeUtilisateur& u : utilisateurs) {
-            const TypeSecretAuthentification& s = u.SecretAuthentification;
-            const TypeGestionDoubleAuthentification& d = u.GestionDoubleAuthentification;
-            // The login's text form lives until the row is stepped.
-            const String login = s.Login.EnHexa();
-            int c = 1;
-            sqlite3_bind_int64(insertion, c++, ++numero);
-            sqlite3_bind_int64(insertion, c++, u.Ident);
-            sqlite3_bind_int64(insertion, c++,
-                               Bits<TypeFonctionUtilisateur, 8>(u.FonctionsUtilisateur));
-            sqlite3_bind_int64(
-                insertion, c++,
-                Bits<TypeCaracteristiqueUtilisateur, 1>(u.CaracteristiquesUtilisateur));
-            LierTexte(insertion, c++, u.Civilite);
-            LierTexte(insertion, c++, u.Nom);
-            LierTexte(insertion, c++, u.Prenom);
-            sqlite3_bind_int64(insertion, c++, s.StatutMDP_);
-            LierOctets(insertion, c++, s.EmpreinteNumerique_.FValeurChiffree);
-            sqlite3_bind_int64(insertion, c++, Mode(s.EmpreinteNumerique_.FModeComparaison));
-            LierOctets(insertion, c++, s.Alea_.FValeurChiffree);
-            sqlite3_bind_int64(insertion, c++, Mode(s.Alea_.FModeComparaison));
-            sqlite3_bind_double(insertion, c++, s.DateModif_);
-            LierOctets(insertion, c++, s.MotDePasseInitial_.FValeurChiffree);
-            sqlite3_bind_int64(insertion, c++, Mode(s.MotDePasseInitial_.FModeComparaison));
-            LierTexte(insertion, c++, login);
-            LierOctets(insertion, c++, d.Alea_.FValeurChiffree);
-            sqlite3_bind_double(insertion, c++, d.DateModif_);
-            sqlite3_bind_int64(insertion, c++, d.Temporaire_);
-            sqlite3_bind_int64(insertion, c++, d.Mode);
-            LierOctets(insertion, c++, d.EmpreinteCodePIN.FValeurChiffree);
-            for (const TypeChaineChiffree* a :
-                 {&u.Adresse1, &u.Adresse2, &u.Adresse3, &u.Adresse4, &u.CodePostal})
-                LierOctets(insertion, c++, a->FValeurChiffree);
-            sqlite3_bind_int64(insertion, c++, u.NumeroVille);
-            sqlite3_bind_int64(insertion, c++, u.NumeroRegion);
-            sqlite3_bind_int64(insertion, c++, u.NumeroPays);
-            LierOctets(insertion, c++, u.Email.FValeurChiffree);
-            LierOctets(insertion, c++, u.TelephoneFixe.FIndicatif.FValeurChiffree);
-            LierOctets(insertion, c++, u.TelephoneFixe.FNumero.FValeurChiffree);
-            LierOctets(insertion, c++, u.TelephonePortable.FIndicatif.FValeurChiffree);
-            LierOctets(insertion, c++, u.TelephonePortable.FNumero.FValeurChiffree);
-            sqlite3_bind_int64(insertion, c++, u.AutorisationAccesConsoleHebergement);
-            LierOctets(insertion, c++, u.MotDePasseTelechargementCertificat.FValeurChiffree);
-            sqlite3_bind_int64(insertion, c++,
-                               Mode(u.MotDePasseTelechargementCertificat.FModeComparaison));
-            sqlite3_bind_double(insertion, c++, u.DateGenerationMotDePasseTelechargementCertificat);
-            sqlite3_bind_int64(insertion, c++, u.Synchronise);
-            if (c != kColonnes + 1) Echouer("SQLite: the row does not fill the table");
-            Verifier(base, sqlite3_step(insertion), "insert");
-            sqlite3_reset(insertion);
-        }
+        for (const TypeUtilisateur& u : utilisateurs)
+            Verifier(base, Inserer(insertion, u, ++numero), "insert");
         sqlite3_finalize(insertion);
         Executer(base, "COMMIT");
         sqlite3_close(base);
@@ -559,7 +574,7 @@ T ChiffreDe(sqlite3_stmt* AInstruction, int AColonne, int AColonneMode) {
 void LectureSqlite(benchmark::State& AEtat) {
     if (!fs::exists(FichierSqlite())) Echouer("nothing inserted to read");
     for (auto _ : AEtat) {
-        sqlite3* base = OuvrirSqlite();
+        sqlite3* base = OuvrirSqlite(FichierSqlite().c_str());
         sqlite3_stmt* lecture = nullptr;
         Verifier(base, sqlite3_prepare_v2(base, "SELECT * FROM utilisateur", -1, &lecture, nullptr),
                  "prepare");
@@ -627,6 +642,54 @@ void LectureSqlite(benchmark::State& AEtat) {
     }
 }
 
+// --- The same unique keys ----------------------------------------------------------------
+
+// Both sides refuse a second user whose login differs from the first one's
+// only by case and accents, or whose names differ only by case: the
+// timings compare the same work.
+void VerifierClesUniques() {
+    const TypeUtilisateur& premier = Utilisateurs()[0];
+    TypeUtilisateur memeLogin = Utilisateurs()[1];
+    const String login = premier.SecretAuthentification.Login.EnClair();
+    String variante;
+    for (Char c : login)
+        variante +=
+            c == u'\u00E9' ? u'E' : (c >= u'a' && c <= u'z' ? static_cast<Char>(c - 32) : c);
+    if (variante == login) Echouer("the first login has no letter to vary");
+    memeLogin.SecretAuthentification.Login = TypeLoginChiffre::Create(variante);
+    TypeUtilisateur memesNoms = Utilisateurs()[2];
+    memesNoms.Nom = premier.Nom;
+    for (Char& c : memesNoms.Nom)
+        if (c >= u'a' && c <= u'z') c = static_cast<Char>(c - 32);
+    memesNoms.Prenom = premier.Prenom;
+
+    RefPtr<TGestionBaseUtilisateurs> gestion = NouveauGestionnaire({});
+    TXiUtilisateur& table = *gestion->GetBaseUTI()->Utilisateur;
+    TypeUtilisateur copie = premier;
+    table.CreerArticleCS(copie);
+    for (const TypeUtilisateur* doublon : {&memeLogin, &memesNoms}) {
+        TypeUtilisateur d = *doublon;
+        bool refuse = false;
+        try {
+            refuse = table.CreerArticleCS(d) == 0;
+        } catch (const Exception&) {
+            refuse = true;
+        }
+        if (!refuse) Echouer("the users table took a duplicate of " + Utf16VersUtf8(d.Nom));
+    }
+    gestion->LibererBase();
+
+    sqlite3* base = CreerSqlite(":memory:");
+    sqlite3_stmt* insertion = PreparerInsertion(base);
+    Verifier(base, Inserer(insertion, premier, 1), "insert");
+    std::int64_t numero = 1;
+    for (const TypeUtilisateur* doublon : {&memeLogin, &memesNoms})
+        if (Inserer(insertion, *doublon, ++numero) != SQLITE_CONSTRAINT)
+            Echouer("SQLite took a duplicate of " + Utf16VersUtf8(doublon->Nom));
+    sqlite3_finalize(insertion);
+    sqlite3_close(base);
+}
+
 // --- Summary -----------------------------------------------------------------------------
 
 void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
@@ -665,6 +728,7 @@ int main(int argc, char** argv) {
         ->Activer(1);
     RefPtr<IGestionIcu> icu = Creer<TGestionIcu>();
     Utilisateurs();
+    VerifierClesUniques();
     const std::pair<const char*, void (*)(benchmark::State&)> phases[] = {
         {"remplissage/xi", RemplissageXi},
         {"enregistrement/xi", EnregistrementXi},
