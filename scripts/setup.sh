@@ -14,6 +14,7 @@ packages=(
   ccache  # compiler cache, used by every build where present
   libprotobuf-dev protobuf-compiler  # the reference serialiser the formatter benchmark measures against
   liblitehtml-dev  # the reference layout the HTML benchmark measures against
+  libsqlite3-dev  # the reference database the users-database benchmark measures against
   xdg-utils dbus-bin  # opening documents and links, showing files in the file manager
   # The window layer: Qt 6 Gui, Widgets, PrintSupport and Test (the offscreen
   # and xcb platform plugins come with libqt6gui6), the TIFF/WebP readers,

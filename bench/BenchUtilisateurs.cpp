@@ -1,0 +1,751 @@
+// A users database of 100,000 users through the users-database manager
+// beside SQLite doing the same work, in one run:
+//   - remplissage/xi: every user created in the users table of a new base
+//     (the checked creation: both unique indexes, login and surname with
+//     first name, kept as it goes);
+//   - enregistrement/xi: the filled base saved to its profiles file;
+//   - chargement/xi: a new manager opens that file and reads it back;
+//   - insertion/sqlite: a new database file, the users table with the same
+//     fields and the same two unique indexes, every user inserted in one
+//     transaction;
+//   - lecture/sqlite: that file opened again and every row read into a
+//     users record.
+// The users are built once before the timings: distinct logins and names,
+// the login enciphered as the table keeps it, a personalised password whose
+// salted SHA-256 digest is computed once per user, an enciphered e-mail
+// address and mobile number.
+//
+// SQLite's unique indexes compare as ours do: logins are stored as their
+// text form (hexadecimal of the enciphered bytes) under a collation that
+// deciphers them and compares the clear texts ignoring case and accents;
+// surnames and first names compare under a collation with the locale
+// comparison ignoring case that the table's string keys use. Both sides
+// therefore pay for the same comparisons, and SQLite refuses the same
+// duplicates.
+//
+// The loaded base is checked against the saved one (count, article
+// numbers, and a sample of users field by field), and the rows read from
+// SQLite are counted: any difference stops the program with an error.
+//
+// Names read "<phase>/<side>"; the summary gives ms per phase and the two
+// ratios enregistrement/insertion and chargement/lecture.
+//
+// "--utilisateurs=N" runs with N users instead (at least 1,000; for
+// profiling).
+//
+//   build/default/bench/vx_bench_utilisateurs [--allocateur-par-defaut] [--utilisateurs=N]
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "application/localisation/GestionIcu.h"
+#include "bench/PolitiqueAllocateur.h"
+#include "bench/RapportBench.h"
+#include "database/exceptions/ExceptionNet.h"
+#include "foundation/text/Collation.h"
+#include "foundation/text/Utf.h"
+#include "foundation/traces/TraceSimple.h"
+#include "transport/chiffrement/FabriqueChiffreurAES.h"
+#include "transport/chiffrement/ImplGestionSecretChiffrementSymetriqueBaseProduit.h"
+#include "users/base/BaseXiUTI.h"
+#include "users/instanciation/GestionBaseUtilisateurs.h"
+#include "users/instanciation/InstanciateurBaseUTI.h"
+#include "users/instanciation/TraceBaseUtilisateurs.h"
+#include "users/tables/TableUTI_Utilisateur.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vx;
+
+int kNombre = 100'000;  // or --utilisateurs=N
+// Users compared field by field after each load.
+constexpr int kEchantillon = 1'000;
+
+const fs::path& Dossier();
+
+// The failures the manager traces rather than raises (a save) are kept
+// here and shown with the error.
+fs::path FichierTrace() {
+    return Dossier() / "trace.txt";
+}
+
+[[noreturn]] void Echouer(const std::string& AMessage) {
+    std::fprintf(stderr, "vx_bench_utilisateurs: %s\n", AMessage.c_str());
+    std::ifstream trace(FichierTrace());
+    for (std::string ligne; std::getline(trace, ligne);)
+        std::fprintf(stderr, "  %s\n", ligne.c_str());
+    std::exit(2);
+}
+
+// --- Shared setting ----------------------------------------------------------------------
+
+// The asymmetric side of the databases' secret, which the server holds for
+// the console: here one fixed pair of AES ciphers, normal and sensitive,
+// so that a base read back deciphers what another base wrote. The client
+// block is a tag that stands for that pair.
+class TGestionAsymBench
+    : public Implements<TObjetInterfacable, IGestionChiffrementAsymSecretChiffrementSymetrique> {
+public:
+    void ParametresGeneration(bool& AGenerationAutorisee, std::uint32_t& AAgeMaxCles) override {
+        AGenerationAutorisee = false;
+        AAgeMaxCles = 0;
+    }
+    void GenererSecretChiffrementSymetrique(const TypeTableauTailleCles&, std::int32_t,
+                                            TypeStrategieCertificatChiffrement, TypeEmpreinteSha1&,
+                                            TypeTableauChiffreurs& AChiffreurs, Octets& ABlocClient,
+                                            Octets& ABlocSAV) override {
+        AChiffreurs = Chiffreurs();
+        ABlocClient = Octets{'B', 'E', 'N', 'C', 'H'};
+        ABlocSAV.clear();
+    }
+    void DechiffrerBlocClient(std::int32_t, const TypeEmpreinteSha256&, const Octets&,
+                              const TypeTableauTailleCles&, std::int32_t, TypeEmpreinteSha1&,
+                              TDateTime& ADateGenerationCles,
+                              TypeTableauChiffreurs& AChiffreurs) override {
+        ADateGenerationCles = 0;
+        AChiffreurs = Chiffreurs();
+    }
+    void DechiffrerBlocSAV(std::int32_t, const Octets&, const TypeTableauTailleCles&, std::int32_t,
+                           TypeTableauChiffreurs& AChiffreurs) override {
+        AChiffreurs = Chiffreurs();
+    }
+    Octets ChiffrerBlocSAVDureeLimitee(const Octets& ABlocClient, const TypeTableauTailleCles&,
+                                       std::int32_t, TDateTime) override {
+        return ABlocClient;
+    }
+    Octets ChiffrerBlocClient(TypeStrategieCertificatChiffrement, const Octets& ABlocClient,
+                              const Octets&, const TypeTableauTailleCles&, std::int32_t,
+                              TypeEmpreinteSha1&) override {
+        return ABlocClient;
+    }
+    bool StrategieNecessiteRechiffrement(const TypeEmpreinteSha1&,
+                                         TypeStrategieCertificatChiffrement) override {
+        return false;
+    }
+    bool EstDansUnContexteEmploye() override { return false; }
+
+private:
+    static TypeTableauChiffreurs Chiffreurs() {
+        static const TypeTableauChiffreurs chiffreurs = {
+            CreerChiffreurAES(Octets(kTaillesClesBase[0], 1), Octets(kTailleVecteurBase, 2)),
+            CreerChiffreurAES(Octets(kTaillesClesBase[1], 3), Octets(kTailleVecteurBase, 4))};
+        return chiffreurs;
+    }
+};
+
+const PGestionChiffrementAsym& GestionAsym() {
+    static const PGestionChiffrementAsym gestion = Creer<TGestionAsymBench>();
+    return gestion;
+}
+
+// A base's cipher with a new secret (the same ciphers every time).
+PChiffreurBase NouveauChiffreur() {
+    PChiffreurBase chiffreur = Creer<TChiffreurBase>();
+    chiffreur->AffecterGestionSecret(
+        TGestionSecretChiffrementSymetrique::CreateNouveau(GestionAsym(), SCC_CertificatConfigure));
+    return chiffreur;
+}
+
+// The cipher the users are made and checked with, outside any base.
+IFournisseurChiffreurs* Fournisseur() {
+    static const PChiffreurBase chiffreur = NouveauChiffreur();
+    return Supports<IFournisseurChiffreurs>(chiffreur.get()).get();
+}
+
+const fs::path& Dossier() {
+    static const fs::path dossier = [] {
+        const fs::path d =
+            fs::temp_directory_path() / ("vx_bench_utilisateurs-" + std::to_string(getpid()));
+        fs::create_directories(d);
+        return d;
+    }();
+    return dossier;
+}
+
+const fs::path& FichierProfils() {
+    static const fs::path f = Dossier() / "base.xprofils";
+    return f;
+}
+
+// The saved file as another console would find it: the saving manager
+// keeps its own file open and locked.
+const fs::path& FichierCharge() {
+    static const fs::path f = Dossier() / "copie.xprofils";
+    return f;
+}
+
+const fs::path& FichierSqlite() {
+    static const fs::path f = Dossier() / "base.sqlite";
+    return f;
+}
+
+// A manager with no peer nor events. Each new base gets a new secret, as a
+// new base would; reading a file gives it the file's.
+RefPtr<TGestionBaseUtilisateurs> NouveauGestionnaire(const fs::path& AFichier) {
+    RefPtr<IInstanciateurBase> instanciateur(Creer<TInstanciateurBaseUTIOVClient>(
+        nullptr, nullptr, nullptr, nullptr, GestionAsym(), 2, nullptr,
+        kMasqueInterlocuteurAdministrationUtilisateurs, [](TBaseXiUTI* ABase, TNetBaseUTI*) {
+            ABase->GetChiffreurBase()->AffecterGestionSecret(
+                TGestionSecretChiffrementSymetrique::CreateNouveau(GestionAsym(),
+                                                                   SCC_CertificatConfigure));
+        }));
+    RefPtr<TGestionBaseUtilisateurs> gestion = Creer<TGestionBaseUtilisateurs>(
+        nullptr, instanciateur, nullptr, nullptr, nullptr, String(), false);
+    if (!AFichier.empty()) gestion->SetCheminFichier(Utf8VersUtf16(AFichier.string()));
+    gestion->CreerBase();
+    return gestion;
+}
+
+// --- The users ---------------------------------------------------------------------------
+
+const char16_t* const kNoms[] = {u"Martin",  u"Bernard",  u"Dubois",  u"Thomas",  u"Robert",
+                                 u"Richard", u"Petit",    u"Durand",  u"Leroy",   u"Moreau",
+                                 u"Simon",   u"Laurent",  u"Lefèvre", u"Michel",  u"Garcia",
+                                 u"David",   u"Bertrand", u"Roux",    u"Vincent", u"Fournier"};
+const char16_t* const kPrenoms[] = {u"Léa",    u"Hugo",   u"Chloé", u"Louis",   u"Emma",
+                                    u"Jules",  u"Inès",   u"Adam",  u"Jade",    u"Raphaël",
+                                    u"Manon",  u"Arthur", u"Zoé",   u"Gabriel", u"Anaïs",
+                                    u"Nathan", u"Élise",  u"Paul",  u"Camille", u"Noé"};
+
+// The users to create, defaults from the table then their own values.
+const std::vector<TypeUtilisateur>& Utilisateurs() {
+    static const std::vector<TypeUtilisateur> utilisateurs = [] {
+        RefPtr<TGestionBaseUtilisateurs> gestion = NouveauGestionnaire({});
+        TXiUtilisateur& table = *gestion->GetBaseUTI()->Utilisateur;
+        std::vector<TypeUtilisateur> u(kNombre);
+        for (int i = 0; i < kNombre; ++i) {
+            TypeUtilisateur& r = u[i];
+            table.RemplirValeursParDefaut(r);
+            const String n = Utf8VersUtf16(std::to_string(i));
+            // The surnames are distinct through their number; the first names
+            // repeat, so that the pair is what is unique.
+            r.Nom = String(kNoms[i % 20]) + u"-" + n;
+            r.Prenom = kPrenoms[(i / 20) % 20];
+            r.Civilite = i % 2 ? u"M." : u"Mme";
+            r.SecretAuthentification.Login =
+                TypeLoginChiffre::Create(String(kPrenoms[(i / 20) % 20]) + u"." + r.Nom);
+            r.SecretAuthentification.AffecterMotDePassePersonnalise(
+                TypeMotDePasseChiffre::Create(u"Mdp!" + n + u"-secret"));
+            r.Email = CreerChaineChiffreeSensible(u"utilisateur" + n + u"@exemple.fr",
+                                                  Fournisseur(), false);
+            r.TelephonePortable.SetNumero(u"06" + Utf8VersUtf16(std::to_string(10000000 + i)),
+                                          Fournisseur());
+        }
+        gestion->LibererBase();
+        return u;
+    }();
+    return utilisateurs;
+}
+
+// --- The users database ------------------------------------------------------------------
+
+void Remplir(TXiUtilisateur& ATable, std::vector<TypeUtilisateur>& AUtilisateurs) {
+    for (TypeUtilisateur& u : AUtilisateurs)
+        if (!ATable.CreerArticleCS(u)) Echouer("a user was not created");
+}
+
+void RemplissageXi(benchmark::State& AEtat) {
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        RefPtr<TGestionBaseUtilisateurs> gestion = NouveauGestionnaire({});
+        std::vector<TypeUtilisateur> copie = Utilisateurs();
+        AEtat.ResumeTiming();
+        Remplir(*gestion->GetBaseUTI()->Utilisateur, copie);
+        AEtat.PauseTiming();
+        gestion->LibererBase();
+        AEtat.ResumeTiming();
+    }
+}
+
+// The base saved by the benchmark, on its profiles file; freed by main
+// while the ICU manager is still there.
+RefPtr<TGestionBaseUtilisateurs> GSource;
+
+TGestionBaseUtilisateurs& Source() {
+    if (!GSource) {
+        fs::remove(FichierProfils());
+        GSource = NouveauGestionnaire(FichierProfils());
+        if (GSource->Ouvrir(false, false, false) != ROBU_Cree)
+            Echouer("the profiles file was not made");
+        std::vector<TypeUtilisateur> copie = Utilisateurs();
+        Remplir(*GSource->GetBaseUTI()->Utilisateur, copie);
+    }
+    return *GSource;
+}
+
+// The save failed: saved again through the engine, for the details of its
+// result, which the manager's trace does not give.
+[[noreturn]] void EchouerEnregistrement(TGestionBaseUtilisateurs& ASource) {
+    std::string details;
+    try {
+        RefPtr<IResultat> resultat;
+        ASource.GetNetBaseUTI()->Enregistrer(resultat, 0, 0, 0, nullptr, 0, 1, 0);
+    } catch (const EExceptionNet& e) {
+        for (const RefPtr<IResultat>& r : e.Resultat()->GetTousResultats())
+            details += "\n  " + Utf16VersUtf8(r->GetMessage());
+    } catch (const std::exception& e) {
+        details = std::string("\n  ") + e.what();
+    }
+    Echouer("the users database was not saved" + details);
+}
+
+void EnregistrementXi(benchmark::State& AEtat) {
+    TGestionBaseUtilisateurs& source = Source();
+    for (auto _ : AEtat)
+        if (!source.Enregistrer()) EchouerEnregistrement(source);
+    AEtat.counters["octets"] = static_cast<double>(fs::file_size(FichierProfils()));
+}
+
+// Stops the program unless the base read holds what the saved one holds.
+void VerifierChargement(const TXiUtilisateur& ASource, const TXiUtilisateur& ALu) {
+    if (ALu.GetNombreArticles() != ASource.GetNombreArticles() || ALu.GetNombreArticles() < kNombre)
+        Echouer("the base read back has " + std::to_string(ALu.GetNombreArticles()) +
+                " users, the saved one " + std::to_string(ASource.GetNombreArticles()));
+    const TNumerosXi numeros = ASource.GetNumerosArticles();
+    if (ALu.GetNumerosArticles() != numeros)
+        Echouer("the base read back numbers its users otherwise");
+    const std::size_t pas = numeros.size() / kEchantillon;
+    for (std::size_t i = 0; i < numeros.size(); i += pas) {
+        TypeUtilisateur a, b;
+        ASource.LireExistant(numeros[i], a);
+        ALu.LireExistant(numeros[i], b);
+        const bool egaux =
+            a.Ident == b.Ident && a.Nom == b.Nom && a.Prenom == b.Prenom &&
+            a.Civilite == b.Civilite && a.FonctionsUtilisateur == b.FonctionsUtilisateur &&
+            a.SecretAuthentification.Login.EnClair() == b.SecretAuthentification.Login.EnClair() &&
+            a.SecretAuthentification.StatutMDP_ == b.SecretAuthentification.StatutMDP_ &&
+            a.SecretAuthentification.GetEmpreinteNumerique().EnClair() ==
+                b.SecretAuthentification.GetEmpreinteNumerique().EnClair() &&
+            a.SecretAuthentification.Alea_.EnClair() == b.SecretAuthentification.Alea_.EnClair() &&
+            ASource.DechiffrerChaineSensible(a.Email) == ALu.DechiffrerChaineSensible(b.Email) &&
+            a.TelephonePortable.GetNumero(Fournisseur()) ==
+                b.TelephonePortable.GetNumero(Fournisseur());
+        if (!egaux)
+            Echouer("user " + std::to_string(numeros[i]) + " (" + Utf16VersUtf8(a.Nom) +
+                    ") differs once read back");
+    }
+}
+
+void ChargementXi(benchmark::State& AEtat) {
+    TGestionBaseUtilisateurs& source = Source();
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        if (!fs::exists(FichierProfils())) Echouer("nothing saved to read back");
+        fs::copy_file(FichierProfils(), FichierCharge(), fs::copy_options::overwrite_existing);
+        RefPtr<TGestionBaseUtilisateurs> gestion = NouveauGestionnaire(FichierCharge());
+        AEtat.ResumeTiming();
+        if (gestion->Ouvrir(false, false, false) != ROBU_Lu)
+            Echouer("the profiles file was not read back");
+        AEtat.PauseTiming();
+        VerifierChargement(*source.GetBaseUTI()->Utilisateur, *gestion->GetBaseUTI()->Utilisateur);
+        gestion->LibererBase();
+        AEtat.ResumeTiming();
+    }
+}
+
+// --- SQLite ------------------------------------------------------------------------------
+
+void Verifier(sqlite3* ABase, int ACode, const char* AQuoi) {
+    if (ACode != SQLITE_OK && ACode != SQLITE_DONE && ACode != SQLITE_ROW)
+        Echouer(std::string("SQLite, ") + AQuoi + ": " + sqlite3_errmsg(ABase));
+}
+
+void Executer(sqlite3* ABase, const char* ASql) {
+    char* erreur = nullptr;
+    if (sqlite3_exec(ABase, ASql, nullptr, nullptr, &erreur) != SQLITE_OK) {
+        const std::string message = erreur ? erreur : "?";
+        sqlite3_free(erreur);
+        Echouer(std::string("SQLite: ") + message + " in " + ASql);
+    }
+}
+
+StringView Texte16(const void* ATexte, int AOctets) {
+    return {static_cast<const Char*>(ATexte), static_cast<std::size_t>(AOctets) / 2};
+}
+
+// The table's order of logins: the clear texts ignoring case and accents.
+int CollationLogins(void*, int ATailleA, const void* A, int ATailleB, const void* B) {
+    TypeLoginChiffre a, b;
+    a.AffecterHexa(Texte16(A, ATailleA));
+    b.AffecterHexa(Texte16(B, ATailleB));
+    return TypeLoginChiffre::ComparerLoginsPourTri(a, b);
+}
+
+// The table's order of string keys: the locale comparison ignoring case.
+int CollationNoms(void*, int ATailleA, const void* A, int ATailleB, const void* B) {
+    return ComparerSelonLocale(Texte16(A, ATailleA), Texte16(B, ATailleB),
+                               {TOptionComparaison::ocIgnorerCasse});
+}
+
+sqlite3* OuvrirSqlite(const char* AFichier) {
+    sqlite3* base = nullptr;
+    if (sqlite3_open(AFichier, &base) != SQLITE_OK) Echouer("SQLite could not open its file");
+    Verifier(base,
+             sqlite3_create_collation(base, "LOGINS", SQLITE_UTF16LE, nullptr, &CollationLogins),
+             "collation");
+    Verifier(base, sqlite3_create_collation(base, "NOMS", SQLITE_UTF16LE, nullptr, &CollationNoms),
+             "collation");
+    return base;
+}
+
+// The users record's fields, in its order; enciphered values as their bytes
+// (the login as its text form, for its collation), sets as their bits.
+constexpr const char* kCreationTable = R"(
+CREATE TABLE utilisateur (
+  numero INTEGER PRIMARY KEY,
+  ident INTEGER NOT NULL,
+  fonctions INTEGER NOT NULL,
+  caracteristiques INTEGER NOT NULL,
+  civilite TEXT NOT NULL,
+  nom TEXT NOT NULL COLLATE NOMS,
+  prenom TEXT NOT NULL COLLATE NOMS,
+  statut_mdp INTEGER NOT NULL,
+  empreinte BLOB, empreinte_mode INTEGER NOT NULL,
+  alea BLOB, alea_mode INTEGER NOT NULL,
+  date_modif REAL NOT NULL,
+  mdp_initial BLOB, mdp_initial_mode INTEGER NOT NULL,
+  login TEXT NOT NULL COLLATE LOGINS,
+  da_alea BLOB, da_date_modif REAL NOT NULL, da_temporaire INTEGER NOT NULL,
+  da_mode INTEGER NOT NULL, da_empreinte_pin BLOB,
+  adresse1 BLOB, adresse2 BLOB, adresse3 BLOB, adresse4 BLOB, code_postal BLOB,
+  numero_ville INTEGER NOT NULL, numero_region INTEGER NOT NULL, numero_pays INTEGER NOT NULL,
+  email BLOB,
+  fixe_indicatif BLOB, fixe_numero BLOB, portable_indicatif BLOB, portable_numero BLOB,
+  acces_console_hebergement INTEGER NOT NULL,
+  mdp_certificat BLOB, mdp_certificat_mode INTEGER NOT NULL,
+  date_mdp_certificat REAL NOT NULL,
+  synchronise INTEGER NOT NULL);
+CREATE UNIQUE INDEX utilisateur_login ON utilisateur(login);
+CREATE UNIQUE INDEX utilisateur_nom_prenom ON utilisateur(nom, prenom);
+)";
+
+constexpr int kColonnes = 39;
+
+// A set of the N first values of E as its bits, and back.
+template <class E, int N, class TEnsemble>
+std::int64_t Bits(const TEnsemble& AEnsemble) {
+    std::int64_t r = 0;
+    for (int i = 0; i < N; ++i)
+        if (AEnsemble.Contient(static_cast<E>(i))) r |= std::int64_t{1} << i;
+    return r;
+}
+
+template <class E, int N, class TEnsemble>
+TEnsemble EnsembleDe(std::int64_t ABits) {
+    TEnsemble r;
+    for (int i = 0; i < N; ++i)
+        if (ABits & (std::int64_t{1} << i)) r.Inclure(static_cast<E>(i));
+    return r;
+}
+
+void LierOctets(sqlite3_stmt* AInstruction, int AColonne, const Octets& AOctets) {
+    sqlite3_bind_blob(AInstruction, AColonne, AOctets.data(), static_cast<int>(AOctets.size()),
+                      SQLITE_STATIC);
+}
+
+void LierTexte(sqlite3_stmt* AInstruction, int AColonne, const String& ATexte) {
+    sqlite3_bind_text16(AInstruction, AColonne, ATexte.data(),
+                        static_cast<int>(ATexte.size() * sizeof(Char)), SQLITE_STATIC);
+}
+
+std::int64_t Mode(TOptionsComparaison AMode) {
+    return ChiffrementVelmont::ModeComparaisonEnDrapeaux(AMode);
+}
+
+// A new database file: the table, its unique indexes, and the insertion
+// of a row (its 39 values in order).
+sqlite3* CreerSqlite(const char* AFichier) {
+    sqlite3* base = OuvrirSqlite(AFichier);
+    Executer(base, "PRAGMA encoding = 'UTF-16le'");
+    Executer(base, kCreationTable);
+    return base;
+}
+
+sqlite3_stmt* PreparerInsertion(sqlite3* ABase) {
+    std::string sql = "INSERT INTO utilisateur VALUES (?";
+    for (int i = 1; i < kColonnes; ++i) sql += ",?";
+    sql += ")";
+    sqlite3_stmt* insertion = nullptr;
+    Verifier(ABase, sqlite3_prepare_v2(ABase, sql.c_str(), -1, &insertion, nullptr), "prepare");
+    return insertion;
+}
+
+// Inserts AUtilisateur as row ANumero; SQLite's code of the step.
+int Inserer(sqlite3_stmt* AInstruction, const TypeUtilisateur& AUtilisateur, std::int64_t ANumero) {
+    const TypeUtilisateur& u = AUtilisateur;
+    const TypeSecretAuthentification& s = u.SecretAuthentification;
+    const TypeGestionDoubleAuthentification& d = u.GestionDoubleAuthentification;
+    // The login's text form lives until the row is stepped.
+    const String login = s.Login.EnHexa();
+    int c = 1;
+    sqlite3_bind_int64(AInstruction, c++, ANumero);
+    sqlite3_bind_int64(AInstruction, c++, u.Ident);
+    sqlite3_bind_int64(AInstruction, c++, Bits<TypeFonctionUtilisateur, 8>(u.FonctionsUtilisateur));
+    sqlite3_bind_int64(AInstruction, c++,
+                       Bits<TypeCaracteristiqueUtilisateur, 1>(u.CaracteristiquesUtilisateur));
+    LierTexte(AInstruction, c++, u.Civilite);
+    LierTexte(AInstruction, c++, u.Nom);
+    LierTexte(AInstruction, c++, u.Prenom);
+    sqlite3_bind_int64(AInstruction, c++, s.StatutMDP_);
+    LierOctets(AInstruction, c++, s.EmpreinteNumerique_.FValeurChiffree);
+    sqlite3_bind_int64(AInstruction, c++, Mode(s.EmpreinteNumerique_.FModeComparaison));
+    LierOctets(AInstruction, c++, s.Alea_.FValeurChiffree);
+    sqlite3_bind_int64(AInstruction, c++, Mode(s.Alea_.FModeComparaison));
+    sqlite3_bind_double(AInstruction, c++, s.DateModif_);
+    LierOctets(AInstruction, c++, s.MotDePasseInitial_.FValeurChiffree);
+    sqlite3_bind_int64(AInstruction, c++, Mode(s.MotDePasseInitial_.FModeComparaison));
+    LierTexte(AInstruction, c++, login);
+    LierOctets(AInstruction, c++, d.Alea_.FValeurChiffree);
+    sqlite3_bind_double(AInstruction, c++, d.DateModif_);
+    sqlite3_bind_int64(AInstruction, c++, d.Temporaire_);
+    sqlite3_bind_int64(AInstruction, c++, d.Mode);
+    LierOctets(AInstruction, c++, d.EmpreinteCodePIN.FValeurChiffree);
+    for (const TypeChaineChiffree* a :
+         {&u.Adresse1, &u.Adresse2, &u.Adresse3, &u.Adresse4, &u.CodePostal})
+        LierOctets(AInstruction, c++, a->FValeurChiffree);
+    sqlite3_bind_int64(AInstruction, c++, u.NumeroVille);
+    sqlite3_bind_int64(AInstruction, c++, u.NumeroRegion);
+    sqlite3_bind_int64(AInstruction, c++, u.NumeroPays);
+    LierOctets(AInstruction, c++, u.Email.FValeurChiffree);
+    LierOctets(AInstruction, c++, u.TelephoneFixe.FIndicatif.FValeurChiffree);
+    LierOctets(AInstruction, c++, u.TelephoneFixe.FNumero.FValeurChiffree);
+    LierOctets(AInstruction, c++, u.TelephonePortable.FIndicatif.FValeurChiffree);
+    LierOctets(AInstruction, c++, u.TelephonePortable.FNumero.FValeurChiffree);
+    sqlite3_bind_int64(AInstruction, c++, u.AutorisationAccesConsoleHebergement);
+    LierOctets(AInstruction, c++, u.MotDePasseTelechargementCertificat.FValeurChiffree);
+    sqlite3_bind_int64(AInstruction, c++,
+                       Mode(u.MotDePasseTelechargementCertificat.FModeComparaison));
+    sqlite3_bind_double(AInstruction, c++, u.DateGenerationMotDePasseTelechargementCertificat);
+    sqlite3_bind_int64(AInstruction, c++, u.Synchronise);
+    if (c != kColonnes + 1) Echouer("SQLite: the row does not fill the table");
+    const int code = sqlite3_step(AInstruction);
+    sqlite3_reset(AInstruction);
+    return code;
+}
+
+void InsertionSqlite(benchmark::State& AEtat) {
+    const std::vector<TypeUtilisateur>& utilisateurs = Utilisateurs();
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        fs::remove(FichierSqlite());
+        AEtat.ResumeTiming();
+        sqlite3* base = CreerSqlite(FichierSqlite().c_str());
+        Executer(base, "BEGIN");
+        sqlite3_stmt* insertion = PreparerInsertion(base);
+        std::int64_t numero = 0;
+        for (const TypeUtilisateur& u : utilisateurs)
+            Verifier(base, Inserer(insertion, u, ++numero), "insert");
+        sqlite3_finalize(insertion);
+        Executer(base, "COMMIT");
+        sqlite3_close(base);
+    }
+    AEtat.counters["octets"] = static_cast<double>(fs::file_size(FichierSqlite()));
+}
+
+Octets OctetsDe(sqlite3_stmt* AInstruction, int AColonne) {
+    const auto* o = static_cast<const std::uint8_t*>(sqlite3_column_blob(AInstruction, AColonne));
+    return Octets(o, o + sqlite3_column_bytes(AInstruction, AColonne));
+}
+
+String TexteDe(sqlite3_stmt* AInstruction, int AColonne) {
+    const auto* t = static_cast<const Char*>(sqlite3_column_text16(AInstruction, AColonne));
+    return String(t, static_cast<std::size_t>(sqlite3_column_bytes16(AInstruction, AColonne)) / 2);
+}
+
+template <class T>
+T ChiffreDe(sqlite3_stmt* AInstruction, int AColonne, int AColonneMode) {
+    T r;
+    r.FValeurChiffree = OctetsDe(AInstruction, AColonne);
+    r.FModeComparaison = ChiffrementVelmont::DrapeauxEnModeComparaison(
+        static_cast<std::uint32_t>(sqlite3_column_int64(AInstruction, AColonneMode)));
+    return r;
+}
+
+void LectureSqlite(benchmark::State& AEtat) {
+    if (!fs::exists(FichierSqlite())) Echouer("nothing inserted to read");
+    for (auto _ : AEtat) {
+        sqlite3* base = OuvrirSqlite(FichierSqlite().c_str());
+        sqlite3_stmt* lecture = nullptr;
+        Verifier(base, sqlite3_prepare_v2(base, "SELECT * FROM utilisateur", -1, &lecture, nullptr),
+                 "prepare");
+        std::vector<TypeUtilisateur> lus;
+        while (sqlite3_step(lecture) == SQLITE_ROW) {
+            TypeUtilisateur& u = lus.emplace_back();
+            TypeSecretAuthentification& s = u.SecretAuthentification;
+            TypeGestionDoubleAuthentification& d = u.GestionDoubleAuthentification;
+            int c = 1;
+            u.Ident = static_cast<std::uint32_t>(sqlite3_column_int64(lecture, c++));
+            u.FonctionsUtilisateur =
+                EnsembleDe<TypeFonctionUtilisateur, 8, TypeFonctionsUtilisateur>(
+                    sqlite3_column_int64(lecture, c++));
+            u.CaracteristiquesUtilisateur =
+                EnsembleDe<TypeCaracteristiqueUtilisateur, 1, TypeCaracteristiquesUtilisateur>(
+                    sqlite3_column_int64(lecture, c++));
+            u.Civilite = TexteDe(lecture, c++);
+            u.Nom = TexteDe(lecture, c++);
+            u.Prenom = TexteDe(lecture, c++);
+            s.StatutMDP_ = static_cast<TypeStatutMotDePasse>(sqlite3_column_int64(lecture, c++));
+            s.EmpreinteNumerique_ = ChiffreDe<TypeMotDePasseChiffre>(lecture, c, c + 1);
+            c += 2;
+            s.Alea_ = ChiffreDe<TypeMotDePasseChiffre>(lecture, c, c + 1);
+            c += 2;
+            s.DateModif_ = sqlite3_column_double(lecture, c++);
+            s.MotDePasseInitial_ = ChiffreDe<TypeMotDePasseChiffre>(lecture, c, c + 1);
+            c += 2;
+            s.Login.AffecterHexa(TexteDe(lecture, c++));
+            d.Alea_.FValeurChiffree = OctetsDe(lecture, c++);
+            d.DateModif_ = sqlite3_column_double(lecture, c++);
+            d.Temporaire_ = sqlite3_column_int64(lecture, c++) != 0;
+            d.Mode = static_cast<TypeModeGestionDoubleAuthentification>(
+                sqlite3_column_int64(lecture, c++));
+            d.EmpreinteCodePIN.FValeurChiffree = OctetsDe(lecture, c++);
+            for (TypeChaineChiffree* a :
+                 {&u.Adresse1, &u.Adresse2, &u.Adresse3, &u.Adresse4, &u.CodePostal})
+                a->FValeurChiffree = OctetsDe(lecture, c++);
+            u.NumeroVille = static_cast<std::uint32_t>(sqlite3_column_int64(lecture, c++));
+            u.NumeroRegion = static_cast<std::uint32_t>(sqlite3_column_int64(lecture, c++));
+            u.NumeroPays = static_cast<std::uint32_t>(sqlite3_column_int64(lecture, c++));
+            u.Email.FValeurChiffree = OctetsDe(lecture, c++);
+            u.TelephoneFixe.FIndicatif.FValeurChiffree = OctetsDe(lecture, c++);
+            u.TelephoneFixe.FNumero.FValeurChiffree = OctetsDe(lecture, c++);
+            u.TelephonePortable.FIndicatif.FValeurChiffree = OctetsDe(lecture, c++);
+            u.TelephonePortable.FNumero.FValeurChiffree = OctetsDe(lecture, c++);
+            u.AutorisationAccesConsoleHebergement = sqlite3_column_int64(lecture, c++) != 0;
+            u.MotDePasseTelechargementCertificat =
+                ChiffreDe<TypeMotDePasseChiffre>(lecture, c, c + 1);
+            c += 2;
+            u.DateGenerationMotDePasseTelechargementCertificat =
+                sqlite3_column_double(lecture, c++);
+            u.Synchronise = sqlite3_column_int64(lecture, c++) != 0;
+        }
+        sqlite3_finalize(lecture);
+        sqlite3_close(base);
+        AEtat.PauseTiming();
+        if (lus.size() != static_cast<std::size_t>(kNombre))
+            Echouer("SQLite gave " + std::to_string(lus.size()) + " rows");
+        const TypeUtilisateur& dernier = Utilisateurs().back();
+        if (lus.back().Nom != dernier.Nom || lus.back().SecretAuthentification.Login.EnClair() !=
+                                                 dernier.SecretAuthentification.Login.EnClair())
+            Echouer("SQLite's last row is not the last user");
+        lus.clear();
+        AEtat.ResumeTiming();
+    }
+}
+
+// --- The same unique keys ----------------------------------------------------------------
+
+// Both sides refuse a second user whose login differs from the first one's
+// only by case and accents, or whose names differ only by case: the
+// timings compare the same work.
+void VerifierClesUniques() {
+    const TypeUtilisateur& premier = Utilisateurs()[0];
+    TypeUtilisateur memeLogin = Utilisateurs()[1];
+    const String login = premier.SecretAuthentification.Login.EnClair();
+    String variante;
+    for (Char c : login)
+        variante +=
+            c == u'\u00E9' ? u'E' : (c >= u'a' && c <= u'z' ? static_cast<Char>(c - 32) : c);
+    if (variante == login) Echouer("the first login has no letter to vary");
+    memeLogin.SecretAuthentification.Login = TypeLoginChiffre::Create(variante);
+    TypeUtilisateur memesNoms = Utilisateurs()[2];
+    memesNoms.Nom = premier.Nom;
+    for (Char& c : memesNoms.Nom)
+        if (c >= u'a' && c <= u'z') c = static_cast<Char>(c - 32);
+    memesNoms.Prenom = premier.Prenom;
+
+    RefPtr<TGestionBaseUtilisateurs> gestion = NouveauGestionnaire({});
+    TXiUtilisateur& table = *gestion->GetBaseUTI()->Utilisateur;
+    TypeUtilisateur copie = premier;
+    table.CreerArticleCS(copie);
+    for (const TypeUtilisateur* doublon : {&memeLogin, &memesNoms}) {
+        TypeUtilisateur d = *doublon;
+        bool refuse = false;
+        try {
+            refuse = table.CreerArticleCS(d) == 0;
+        } catch (const Exception&) {
+            refuse = true;
+        }
+        if (!refuse) Echouer("the users table took a duplicate of " + Utf16VersUtf8(d.Nom));
+    }
+    gestion->LibererBase();
+
+    sqlite3* base = CreerSqlite(":memory:");
+    sqlite3_stmt* insertion = PreparerInsertion(base);
+    Verifier(base, Inserer(insertion, premier, 1), "insert");
+    std::int64_t numero = 1;
+    for (const TypeUtilisateur* doublon : {&memeLogin, &memesNoms})
+        if (Inserer(insertion, *doublon, ++numero) != SQLITE_CONSTRAINT)
+            Echouer("SQLite took a duplicate of " + Utf16VersUtf8(doublon->Nom));
+    sqlite3_finalize(insertion);
+    sqlite3_close(base);
+}
+
+// --- Summary -----------------------------------------------------------------------------
+
+void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
+    const double enregistrement = ARapport.Temps("enregistrement/xi");
+    const double chargement = ARapport.Temps("chargement/xi");
+    const double insertion = ARapport.Temps("insertion/sqlite");
+    const double lecture = ARapport.Temps("lecture/sqlite");
+    std::printf(
+        "\n%d users (logins enciphered; each password's salted SHA-256 digest computed "
+        "once per user, before the timings)\n",
+        kNombre);
+    std::printf("%-30s %12s\n", "Phase", "ms");
+    for (const auto& [nom, temps] : ARapport.TousLesTemps())
+        std::printf("%-30s %12.1f\n", nom.c_str(), temps);
+    if (enregistrement > 0 && insertion > 0)
+        std::printf("enregistrement/insertion      %12.2f\n", enregistrement / insertion);
+    if (chargement > 0 && lecture > 0)
+        std::printf("chargement/lecture            %12.2f\n", chargement / lecture);
+    std::printf("(our time over SQLite's; below 1 is faster)\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    vx::bench::AppliquerPolitiqueAllocateur(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--utilisateurs=", 0) == 0) {
+            kNombre = std::max(1000, std::atoi(argv[i] + 15));
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
+    // Owned by the traces' registry.
+    (new TTraceSimple(kNomTraceBaseUtilisateurs, Utf8VersUtf16(FichierTrace().string()), false, 1,
+                      false))
+        ->Activer(1);
+    RefPtr<IGestionIcu> icu = Creer<TGestionIcu>();
+    Utilisateurs();
+    VerifierClesUniques();
+    const std::pair<const char*, void (*)(benchmark::State&)> phases[] = {
+        {"remplissage/xi", RemplissageXi},
+        {"enregistrement/xi", EnregistrementXi},
+        {"chargement/xi", ChargementXi},
+        {"insertion/sqlite", InsertionSqlite},
+        {"lecture/sqlite", LectureSqlite}};
+    for (const auto& [nom, fonction] : phases)
+        benchmark::RegisterBenchmark(nom, fonction)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3)
+            ->UseRealTime();
+    const int code = vx::bench::ExecuterAvecResume(argc, argv, Resumer);
+    if (GSource) {
+        GSource->LibererBase();
+        GSource = nullptr;
+    }
+    std::error_code ignore;
+    fs::remove_all(Dossier(), ignore);
+    return code;
+}
