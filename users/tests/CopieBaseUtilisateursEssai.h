@@ -3,11 +3,13 @@
 // it only as a console does, through the server's users-database services,
 // and read it once the server's modification commands have come back.
 //
-//   TCopieBaseUtilisateursEssai copie(Distant, [&](auto t) { AttendreQue(t); });
-//   std::uint32_t n = 0;
-//   copie.Service<IServicePaysBU>()->Creer(u"France", u"Française", u"FR", n);
-//   copie.Synchroniser();
-//   copie.Base().PaysBU->Contenu(n)  // the country, under the server's number
+//   class MonTest : public TestServeurEssaiBaseUtilisateurs {};
+//   TEST_F(MonTest, ...) {
+//       std::uint32_t n = 0;
+//       Copie->Service<IServicePaysBU>()->Creer(u"France", u"Française", u"FR", n);
+//       ASSERT_TRUE(Copie->Synchroniser());
+//       Copie->Base().PaysBU->Contenu(n);  // the country, under the server's number
+//   }
 //
 // The copy is bound to the server's representation on the client's peer
 // (Distant of TConnexionServeurEssai): the base's services are that
@@ -20,8 +22,12 @@
 #include <memory>
 
 #include "database/session/GestionNotificationsCommandesModifications.h"
+#include "foundation/services/AttenteBouclePrincipale.h"
+#include "foundation/services/BouclePrincipaleAutonome.h"
+#include "invocation/tests/ConnexionServeurEssai.h"
 #include "testing/serveur_essai/utilisateurs/BaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.vxd.h"
+#include "users/tests/OutilsTablesUTI.h"
 
 namespace vx::essai {
 
@@ -93,6 +99,34 @@ private:
     RefPtr<TGestionNotificationsCommandesModifications> FRecepteur;
     RefPtr<TRelais> FRelais;
     std::uint32_t FFluxRecus = 0;
+};
+
+// The client's main loop, kept as long as the client.
+struct AvecBouclePropre {
+    RefPtr<IBouclePrincipale> Boucle = Creer<TBouclePrincipaleAutonome>();
+    RefPtr<IBouclePrincipale> Ancienne = DefinirBouclePrincipale(Boucle);
+    RefPtr<IAttente> Attente = Creer<TAttenteBouclePrincipale>(Boucle);
+    ~AvecBouclePropre() { DefinirBouclePrincipale(Ancienne); }
+};
+
+// A test with the test server started, a client connected to it by its
+// pipe and the console's copy of its users database bound (Copie); the
+// application's collation is installed, as for the tables' tests.
+class TestServeurEssaiBaseUtilisateurs : public tests::TestTablesUTI,
+                                         protected AvecBouclePropre,
+                                         protected TConnexionServeurEssai {
+protected:
+    void SetUp() override {
+        Connecter(Attente, TransportEssai::Tube);
+        if (HasFatalFailure()) return;
+        Copie = std::make_unique<TCopieBaseUtilisateursEssai>(
+            Distant, [this](std::function<bool()> ATest) { AttendreQue(std::move(ATest)); });
+    }
+    void TearDown() override {
+        Copie.reset();
+        Deconnecter();
+    }
+    std::unique_ptr<TCopieBaseUtilisateursEssai> Copie;
 };
 
 }  // namespace vx::essai
