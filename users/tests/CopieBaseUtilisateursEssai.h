@@ -27,6 +27,7 @@
 #include "invocation/tests/ConnexionServeurEssai.h"
 #include "testing/serveur_essai/utilisateurs/BaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.vxd.h"
+#include "testing/serveur_essai/utilisateurs/ServicesBaseUtilisateursEssai.h"
 #include "users/tests/OutilsTablesUTI.h"
 
 namespace vx::essai {
@@ -38,6 +39,8 @@ public:
 
     TCopieBaseUtilisateursEssai(RefPtr<IInterlocuteur> ADistant, TAttente AAttendre)
         : FDistant(std::move(ADistant)), FAttendre(std::move(AAttendre)) {
+        // The double's refusals are raised here again by their class.
+        DeclarerExceptionsBaseUtilisateursEssai();
         FCopie->Moteur().SetInterlocuteurSecondaire(FDistant);
         FRecepteur = Creer<TGestionNotificationsCommandesModifications>(&FCopie->Moteur());
         FRelais = Creer<TRelais>(*this);

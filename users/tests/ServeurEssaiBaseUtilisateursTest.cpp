@@ -494,7 +494,6 @@ TEST_F(ServeurEssaiBaseUtilisateurs, LOptionDUneOperationSurPlusieursArticles) {
 // What the double cannot do is refused by a serialisable exception that
 // names the operation; the database is left as it was.
 TEST_F(ServeurEssaiBaseUtilisateurs, UneOperationNonPriseEnChargeEstRefusee) {
-    DeclarerExceptionsBaseUtilisateursEssai();
     std::uint32_t gc = 0, gm = 0, uc = 0, um = 0;
     bool prenoms = false;
     tests::AttendreErreur<EOperationNonPriseEnChargeEssai>(
