@@ -76,6 +76,10 @@ public:
 
     std::int32_t GetNombreElements() const { return FNombreElements; }
 
+    // Managed when its elements are: such an array always lies outside a
+    // call frame, whatever size its elements have in this process (a
+    // peer's description gives dynamic arrays another size than ours).
+    bool EstGere() override { return GetElements()->EstGere(); }
     TConteneurParametre* CreerConteneur(StringView ANom) override;
     void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
     void FinaliserValeur(void* AAdresse, bool ALiberer) override;

@@ -25,6 +25,7 @@
 #include "testing/serveur_essai/OptionsServeurEssai.h"
 #include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
+#include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServicesUtilisateursEssai.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
 
@@ -79,7 +80,8 @@ struct TPointServi {
 
     TPointServi(const RefPtr<IPointDAttacheCanauxCommunication>& APoint,
                 const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle,
-                const std::function<std::uint32_t()>& AClientsRefuses) {
+                const std::function<std::uint32_t()>& AClientsRefuses,
+                TServeurBaseUtilisateursEssai& ABaseUtilisateurs) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
             APoint, AAttente,
             // Callbacks to the clients are synchronous calls with no guard.
@@ -95,6 +97,7 @@ struct TPointServi {
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
         DeclarerNotifications(*Peer);
         EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies());
+        ABaseUtilisateurs.Servir(*Peer);
         if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
     }
     ~TPointServi() {
@@ -127,15 +130,19 @@ int Servir(const OptionsServeurEssai& AOptions) {
             65536u, 50u, u"", AOptions.Dossier);
         if (AOptions.UidClients) tube->DefinirUidAttendu(*AOptions.UidClients);
         const std::function<std::uint32_t()> refuses = [tube] { return tube->ClientsRefuses(); };
+        // One users database for the process, whichever end point its
+        // clients came by; it goes after the end points.
+        TServeurBaseUtilisateursEssai baseUtilisateurs;
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
-                              refuses);
+                              refuses, baseUtilisateurs);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
         if (AOptions.Port) {
             tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
-            serviTcp = std::make_unique<TPointServi>(
-                RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses);
+            serviTcp =
+                std::make_unique<TPointServi>(RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()),
+                                              attente, cle, refuses, baseUtilisateurs);
             serviTcp->Connecteur->Activer(true);
             std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
                         static_cast<unsigned>(tcp->Port()));

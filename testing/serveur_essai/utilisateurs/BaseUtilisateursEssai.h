@@ -1,0 +1,65 @@
+#pragma once
+// A users database as the test server keeps it, and as a console keeps its
+// copy: the base and its engine at the current version, loaded, with a
+// command journal. Their persistent tables store each table's record as it
+// is in memory, so that a change made on one side travels as a
+// modification command ("CMD" block) that the other side's journal
+// applies to the same table; the file forms of the older versions have no
+// part in that exchange.
+//
+// The server's side (TBaseUtilisateursEssai::Serveur) runs each service
+// call in a transaction and hands the commands of a committed one to its
+// emitter; the console's copy (::Copie) applies the streams it is given.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "database/transactions/NetBaseTrans.h"
+#include "users/base/BaseXiUTI.h"
+#include "users/base/NetBaseUTI.h"
+
+namespace vx::essai {
+
+// The product of the test server's users database.
+inline constexpr std::uint8_t kProduitBaseUtilisateursEssai = 4;
+
+// The persistent tables of an exchange: every table of the users database,
+// its record stored as the table holds it.
+TFabriqueNetTableUTI FabriqueNetTablesEchangeUTI();
+
+class TBaseUtilisateursEssai {
+public:
+    // Where a committed call's commands go: their "CMD" blocks one after
+    // the other, and the peer whose request made them (null when none).
+    using TEmetteur = std::function<void(const Octets& AFlux, const TGUID& ASource)>;
+
+    // The server's database: emits the commands of every committed change.
+    static std::unique_ptr<TBaseUtilisateursEssai> Serveur(TEmetteur AEmetteur);
+    // A console's copy: changed only by the streams it applies.
+    static std::unique_ptr<TBaseUtilisateursEssai> Copie();
+
+    ~TBaseUtilisateursEssai();
+    TBaseUtilisateursEssai(const TBaseUtilisateursEssai&) = delete;
+    TBaseUtilisateursEssai& operator=(const TBaseUtilisateursEssai&) = delete;
+
+    TBaseXiUTI& Base() const { return *FBase; }
+    TNetBaseUTI& Moteur() const { return *FMoteur; }
+
+    // Runs AOperation as one server call: in a transaction committed when
+    // it returns (its commands then go out together) and rolled back when
+    // it raises (nothing goes out, the exception goes on).
+    void Executer(const std::function<void()>& AOperation);
+
+    // Applies a stream of commands another process emitted.
+    void AppliquerCommandes(const Octets& AFlux);
+
+private:
+    TBaseUtilisateursEssai();
+
+    std::unique_ptr<TBaseXiUTI> FBase;
+    RefPtr<TNetBaseUTI> FMoteur;
+    RefPtr<IInterface> FDestinataire;
+};
+
+}  // namespace vx::essai
