@@ -20,8 +20,8 @@
 // deciphers them and compares the clear texts ignoring case and accents;
 // surnames and first names compare under a collation with the locale
 // comparison ignoring case that the table's string keys use. Both sides
-// therefore pay for the same comparisons, and SQLite refuses the same
-// duplicates.
+// therefore pay for the same comparisons; before the timings, both are
+// shown to refuse the same duplicates.
 //
 // The loaded base is checked against the saved one (count, article
 // numbers, and a sample of users field by field), and the rows read from
@@ -67,7 +67,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vx;
 
-int kNombre = 100'000;  // or --utilisateurs=N
+int GNombre = 100'000;  // or --utilisateurs=N
 // Users compared field by field after each load.
 constexpr int kEchantillon = 1'000;
 
@@ -222,8 +222,8 @@ const std::vector<TypeUtilisateur>& Utilisateurs() {
     static const std::vector<TypeUtilisateur> utilisateurs = [] {
         RefPtr<TGestionBaseUtilisateurs> gestion = NouveauGestionnaire({});
         TXiUtilisateur& table = *gestion->GetBaseUTI()->Utilisateur;
-        std::vector<TypeUtilisateur> u(kNombre);
-        for (int i = 0; i < kNombre; ++i) {
+        std::vector<TypeUtilisateur> u(GNombre);
+        for (int i = 0; i < GNombre; ++i) {
             TypeUtilisateur& r = u[i];
             table.RemplirValeursParDefaut(r);
             const String n = Utf8VersUtf16(std::to_string(i));
@@ -308,7 +308,7 @@ void EnregistrementXi(benchmark::State& AEtat) {
 
 // Stops the program unless the base read holds what the saved one holds.
 void VerifierChargement(const TXiUtilisateur& ASource, const TXiUtilisateur& ALu) {
-    if (ALu.GetNombreArticles() != ASource.GetNombreArticles() || ALu.GetNombreArticles() < kNombre)
+    if (ALu.GetNombreArticles() != ASource.GetNombreArticles() || ALu.GetNombreArticles() < GNombre)
         Echouer("the base read back has " + std::to_string(ALu.GetNombreArticles()) +
                 " users, the saved one " + std::to_string(ASource.GetNombreArticles()));
     const TNumerosXi numeros = ASource.GetNumerosArticles();
@@ -631,7 +631,7 @@ void LectureSqlite(benchmark::State& AEtat) {
         sqlite3_finalize(lecture);
         sqlite3_close(base);
         AEtat.PauseTiming();
-        if (lus.size() != static_cast<std::size_t>(kNombre))
+        if (lus.size() != static_cast<std::size_t>(GNombre))
             Echouer("SQLite gave " + std::to_string(lus.size()) + " rows");
         const TypeUtilisateur& dernier = Utilisateurs().back();
         if (lus.back().Nom != dernier.Nom || lus.back().SecretAuthentification.Login.EnClair() !=
@@ -700,7 +700,7 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
     std::printf(
         "\n%d users (logins enciphered; each password's salted SHA-256 digest computed "
         "once per user, before the timings)\n",
-        kNombre);
+        GNombre);
     std::printf("%-30s %12s\n", "Phase", "ms");
     for (const auto& [nom, temps] : ARapport.TousLesTemps())
         std::printf("%-30s %12.1f\n", nom.c_str(), temps);
@@ -717,7 +717,7 @@ int main(int argc, char** argv) {
     vx::bench::AppliquerPolitiqueAllocateur(argc, argv);
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]).rfind("--utilisateurs=", 0) == 0) {
-            kNombre = std::max(1000, std::atoi(argv[i] + 15));
+            GNombre = std::max(1000, std::atoi(argv[i] + 15));
             for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
             --argc;
             break;
