@@ -126,6 +126,17 @@ TEST_F(NetXiBaseUtilisateurs, UneLignePourChaqueSection) {
     std::vector<String> sections;
     for (const TypeDescriptionNetTableUTI& d : NetTablesUTI()) sections.push_back(d.Nom);
     EXPECT_EQ(tags, sections);
+    // A current file is read by the current classes only.
+    TBaseFichierUTI courante;
+    for (const TypeInstanciateurNetTableUTI& ligne : InstanciateursNetTablesUTI()) {
+        TCustomNetDonnee* table = courante.Moteur->NetTable(ligne.Tag);
+        if (!ligne.Courant) {
+            EXPECT_EQ(table, nullptr) << Utf16VersUtf8(ligne.Tag);
+            continue;
+        }
+        ASSERT_NE(table, nullptr) << Utf16VersUtf8(ligne.Tag);
+        EXPECT_EQ(Utf16VersUtf8(table->ClassName()).find("Avant"), std::string::npos);
+    }
     for (const TypeInstanciateurNetTableUTI& ligne : InstanciateursNetTablesUTI())
         for (std::size_t i = 1; i < ligne.Lecteurs.size(); ++i)
             EXPECT_TRUE(VersionAnterieureA(ligne.Lecteurs[i - 1].Avant, ligne.Lecteurs[i].Avant))
