@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libicu-dev zlib1g-dev libxml2-dev libssl-dev openssl ca-certificates
   libcurl4-openssl-dev  # the HTTP client's requests (platform/http)
+  libpcre2-dev  # 16-bit regular expressions (users/)
   python3
   ccache  # compiler cache, used by every build where present
   libprotobuf-dev protobuf-compiler  # the reference serialiser the formatter benchmark measures against

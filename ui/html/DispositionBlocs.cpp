@@ -98,6 +98,7 @@ void THtmlDocument::PaintNodeBackground(THtmlBlock& ANode, const TRect& ARect, c
     RestaurerEtat(debut);
     TPosHtml pos = debut.Pos;
     int maxX = AInner.Left;
+    ANode.FDroiteLignes = AInner.Right;
     try {
         SelectNodeStyle(ANode);
         FIgnoreSpace = true;
@@ -162,7 +163,7 @@ bool THtmlDocument::DrawHbDiv(THtmlContent& ANode, const TRect& ARect, TPosHtml&
     bool ok = DrawChildren(bloc, inner, APos, maxX);
     if (ok) {
         UpdateMaxRight(ARect, inner, maxX, AMaxX);
-        if (APos.X <= inner.Left) APos.X = ARect.Left;
+        if (AuDebutDeLigne(inner, APos)) APos.X = ARect.Left;
         if (paragraphe)
             ok = ParagraphBreak(bloc, false, ARect, APos, AMaxX);
         else if (FTextHappened)
@@ -205,10 +206,12 @@ bool THtmlDocument::DrawHbBlockquote(THtmlContent& ANode, const TRect& ARect, TP
     const TRect contenu{APos.X, APos.Y, ARect.Left + s.cx - retrait, APos.Y + s.cy};
     int maxX = contenu.Left;
     const bool fond = MustPaintBackground(bloc, ARect, APos);
+    // A measure records the lines anew (the background's measure too).
+    bloc.ClearLinesInfo();
     bool ok = DrawChildren(bloc, contenu, APos, maxX);
     if (ok) {
         UpdateMaxRight(ARect, contenu, maxX, AMaxX);
-        if (APos.X <= contenu.Left) APos.X = ARect.Left;
+        if (AuDebutDeLigne(contenu, APos)) APos.X = ARect.Left;
         ok = ParagraphBreak(bloc, false, ARect, APos, AMaxX);
     }
     CloseBlockRects(bloc, ARect, contenu, APos);
@@ -229,6 +232,33 @@ bool THtmlDocument::DrawHbCaption(THtmlContent& ANode, const TRect& ARect, TPosH
     return ok;
 }
 
+// A legend is laid out apart from the page cuts: it is never split between
+// pages. AEntiere: the rect is bounded by the page only, and the legend is
+// laid out whole past it (where it goes is the page's decision).
+bool THtmlDocument::DrawLegende(THtmlBlock& ALegende, TRect ARect, bool AMesure, bool AEntiere,
+                                TPosHtml& APos, int& AMaxX) {
+    const TypeDrawOptions options = FDrawOptions;
+    const int basPage = FDestRect.Bottom;
+    if (AMesure) FDrawOptions.Inclure(doCalcSize);
+    FDrawOptions.Exclure(doMultiPages);
+    if (AEntiere) {
+        FDestRect.Bottom = kCoordonneeMaxDessin;
+        ARect.Bottom = kCoordonneeMaxDessin;
+    }
+    bool r = false;
+    try {
+        SelectNodeStyle(ALegende);
+        r = DrawHbDiv(ALegende, ARect, APos, AMaxX);
+    } catch (...) {
+        FDestRect.Bottom = basPage;
+        FDrawOptions = options;
+        throw;
+    }
+    FDestRect.Bottom = basPage;
+    FDrawOptions = options;
+    return r;
+}
+
 bool THtmlDocument::DrawHbFieldSet(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos,
                                    int& AMaxX) {
     auto& bloc = static_cast<THtmlBlock&>(ANode);
@@ -238,24 +268,28 @@ bool THtmlDocument::DrawHbFieldSet(THtmlContent& ANode, const TRect& ARect, TPos
     THtmlBlock* legende = nullptr;
     if (!bloc.FChildNodes.empty() && TestBlockType(bloc.FChildNodes.front().get(), {hbLegend}))
         legende = static_cast<THtmlBlock*>(bloc.FChildNodes.front().get());
+    // Paged, the rects end at the page's bottom only.
+    const bool entiere = FDrawOptions.Contient(doMultiPages) && ARect.Bottom >= FDestRect.Bottom;
     TRect rectLegende;
     int haut = inner.Top;
     if (legende) {
         // The legend is measured first: the frame's top line runs through
         // its middle and the content starts below it.
-        const TypeDrawOptions options = FDrawOptions;
-        FDrawOptions.Inclure(doCalcSize);
-        FDrawOptions.Exclure(doMultiPages);
         const TEtatMarche etat = SauverEtat(APos);
         rectLegende = {inner.Left + FButtonSpace, bloc.FRects[0].Top, inner.Right - FButtonSpace,
                        ARect.Bottom};
         TPosHtml pos{rectLegende.Left, rectLegende.Top};
         int maxX = 0;
-        SelectNodeStyle(*legende);
-        const bool mesure = DrawHbDiv(*legende, rectLegende, pos, maxX);
-        FDrawOptions = options;
+        const bool mesure = DrawLegende(*legende, rectLegende, true, entiere, pos, maxX);
         RestaurerEtat(etat);
-        if (!mesure) return false;
+        if (!mesure) {
+            BreakPage(rectLegende.Top);
+            return false;
+        }
+        // A legend that does not fit in what is left of the page opens the
+        // next one, frame and all; the measure of the pages and each page's
+        // painting decide it alike.
+        BreakPageBefore(rectLegende.Top, pos.Y);
         rectLegende.Right = maxX;
         rectLegende.Bottom = pos.Y;
         const int hauteur = rectLegende.Hauteur();
@@ -263,32 +297,43 @@ bool THtmlDocument::DrawHbFieldSet(THtmlContent& ANode, const TRect& ARect, TPos
         bloc.FRects[1].Top += hauteur / 2;
         inner.Top += hauteur;
     }
-    if (TestOverflow(haut, haut + bloc.CalcSize(ARect, false).cy + bloc.LostBottom())) return false;
-    APos = {inner.Left, inner.Top};
-    const bool fond = MustPaintBackground(bloc, ARect, APos);
-    bloc.ClearLinesInfo();
+    const auto peindreLegende = [&] {
+        if (!legende || !IsPainting()) return;
+        TPosHtml pos{rectLegende.Left, rectLegende.Top};
+        int maxLegende = 0;
+        DrawLegende(*legende, rectLegende, false, entiere, pos, maxLegende);
+        legende->FRects = {TRect{rectLegende.Left + legende->MarginLeft(l), rectLegende.Top,
+                                 maxLegende - legende->MarginRight(l), haut}};
+    };
     int maxX = inner.Left;
     bool ok = true;
-    for (std::size_t i = legende ? 1 : 0; i < bloc.FChildNodes.size(); ++i) {
-        ok = DrawNode(*bloc.FChildNodes[i], inner, APos, maxX, false);
-        maxX = std::max(maxX, APos.X);
-        UpdateMaxRight(ARect, inner, maxX, AMaxX);
-    }
-    if (ok) {
-        if (APos.X <= inner.Left) APos.X = ARect.Left;
-        ok = EndBlockLine(bloc, ARect, APos, AMaxX);
+    bool fond = false;
+    try {
+        if (TestOverflow(haut, haut + bloc.CalcSize(ARect, false).cy + bloc.LostBottom()))
+            return false;
+        APos = {inner.Left, inner.Top};
+        fond = MustPaintBackground(bloc, ARect, APos);
+        bloc.ClearLinesInfo();
+        bloc.FDroiteLignes = inner.Right;
+        for (std::size_t i = legende ? 1 : 0; i < bloc.FChildNodes.size(); ++i) {
+            ok = DrawNode(*bloc.FChildNodes[i], inner, APos, maxX, false);
+            maxX = std::max(maxX, APos.X);
+            UpdateMaxRight(ARect, inner, maxX, AMaxX);
+        }
+        if (ok) {
+            if (AuDebutDeLigne(inner, APos)) APos.X = ARect.Left;
+            ok = EndBlockLine(bloc, ARect, APos, AMaxX);
+        }
+    } catch (const EMultiPageException&) {
+        // The page ends below the legend: the legend, above the cut, is on
+        // this page and nowhere else.
+        peindreLegende();
+        throw;
     }
     CloseBlockRects(bloc, ARect, inner, APos);
     if (fond) PaintNodeBackground(bloc, ARect, inner, legende ? 1 : 0, AMaxX);
     if (IsPainting()) {
-        if (legende) {
-            TPosHtml pos{rectLegende.Left, rectLegende.Top};
-            int maxLegende = 0;
-            SelectNodeStyle(*legende);
-            DrawHbDiv(*legende, rectLegende, pos, maxLegende);
-            legende->FRects = {TRect{rectLegende.Left + legende->MarginLeft(l), rectLegende.Top,
-                                     maxLegende - legende->MarginRight(l), haut}};
-        }
+        peindreLegende();
         bloc.DrawBorders();
     }
     return ok;
@@ -300,14 +345,16 @@ bool THtmlDocument::DrawHiContainer(THtmlContent& ANode, const TRect& ARect, TPo
                                     int& AMaxX) {
     const int l = ARect.Largeur();
     const int gauche = ANode.MarginLeft(l) + ANode.PaddingLeft(l) + ANode.BorderMaxSize();
-    if (APos.X > ARect.Left && ARect.Right < APos.X + gauche && !NewLine(ARect, APos, AMaxX))
+    if (!AuDebutDeLigne(ARect, APos) && ARect.Right < APos.X + gauche &&
+        !NewLine(ARect, APos, AMaxX))
         return false;
     APos.X += gauche;
     if (ANode.HasBorders())
         ANode.FDrawBorderRect = {APos.X, APos.Y, APos.X, APos.Y + GetLineHeight()};
     const bool r = DrawChildren(ANode, ARect, APos, AMaxX);
     const int droite = ANode.MarginRight(l) + ANode.PaddingRight(l) + ANode.BorderMaxSize();
-    if (APos.X > ARect.Left && ARect.Right < APos.X + droite && !NewLine(ARect, APos, AMaxX))
+    if (!AuDebutDeLigne(ARect, APos) && ARect.Right < APos.X + droite &&
+        !NewLine(ARect, APos, AMaxX))
         return false;
     APos.X += droite;
     return r;

@@ -58,9 +58,7 @@ int THtmlDocument::StartPages(int ATop) {
     return debut;
 }
 
-bool THtmlDocument::TestOverflowPages(int ATop, int ABottom) {
-    FSizeOverflow = false;
-    if (FPageBreak) return false;
+bool THtmlDocument::LimitePage(int& ADebut, int& ALimite) {
     const bool mesure = FMPOptions.Contient(doCalcSize);
     // A painting draw measuring a block before painting it cuts nothing: the
     // painting of the block that follows does.
@@ -72,9 +70,17 @@ bool THtmlDocument::TestOverflowPages(int ATop, int ABottom) {
         page = FPagesHeights[static_cast<std::size_t>(FPageIndex)];
     }
     // A measure goes on past its cuts: its page starts at the last one.
-    const int debutPage = mesure && !FSuggestedCuts.empty() ? FSuggestedCuts.back() : FDestRect.Top;
-    const int limite = debutPage + page;
-    if (ABottom <= limite) return false;
+    ADebut = mesure && !FSuggestedCuts.empty() ? FSuggestedCuts.back() : FDestRect.Top;
+    ALimite = ADebut + page;
+    return true;
+}
+
+bool THtmlDocument::TestOverflowPages(int ATop, int ABottom) {
+    FSizeOverflow = false;
+    if (FPageBreak) return false;
+    int debutPage = 0;
+    int limite = 0;
+    if (!LimitePage(debutPage, limite) || ABottom <= limite) return false;
     int coupe = ATop;
     // The line at ATop may already be painted when its spacing, or the line
     // after it, is tested: while its content fits, the page ends where the
@@ -88,9 +94,25 @@ bool THtmlDocument::TestOverflowPages(int ATop, int ABottom) {
     // again, for content taller than a page: that content is laid out from
     // the page's top and cut after.
     if (coupe <= debutPage) return false;
-    if (mesure) FSuggestedCuts.push_back(coupe);
-    BreakPage(coupe);
+    CouperPage(coupe);
     return false;
+}
+
+bool THtmlDocument::BreakPageBefore(int ATop, int ABottom) {
+    if (!FDrawOptions.Contient(doMultiPages) || FPageBreak) return false;
+    int debutPage = 0;
+    int limite = 0;
+    // Something that already starts its page is laid out there whole, even
+    // taller than the page: cutting before it would give the same page
+    // again and again.
+    if (!LimitePage(debutPage, limite) || ABottom <= limite || ATop <= debutPage) return false;
+    CouperPage(ATop);
+    return true;
+}
+
+void THtmlDocument::CouperPage(int AY) {
+    if (FMPOptions.Contient(doCalcSize)) FSuggestedCuts.push_back(AY);
+    BreakPage(AY);
 }
 
 void THtmlDocument::BreakPage(int AY) {

@@ -161,12 +161,11 @@ TEST_F(NetXiBaseUtilisateurs, LesInterventionsDeLHoteEtLesActions) {
     for (const TypeInstanciateurNetTableUTI& ligne : InstanciateursNetTablesUTI()) {
         auto* table = dynamic_cast<TNetXiBaseUtilisateurs*>(b.Moteur->NetTable(ligne.Tag));
         if (!table) continue;
-        const bool attendu = String(ligne.Tag) == u"ServeurDonnees" ||
-                             String(ligne.Tag) == u"AffectationUtilisateur";
-        EXPECT_EQ(table->GetInterventions() == interventions, attendu) << Utf16VersUtf8(ligne.Tag);
+        const String tag = ligne.Tag;
+        const bool attendu = tag == u"ServeurDonnees" || tag == u"Utilisateur" ||
+                             tag == u"GroupeUtilisateurs" || tag == u"AffectationUtilisateur";
+        EXPECT_EQ(table->GetInterventions() == interventions, attendu) << Utf16VersUtf8(tag);
     }
-    for (const char16_t* tag : {u"Utilisateur", u"GroupeUtilisateurs"})
-        EXPECT_TRUE(InstanciateurNetTableUTI(tag)->AvecInterventions);
 
     // The first post-read action of a class, nil when none.
     struct TActionA : TActionPostLectureArticle {

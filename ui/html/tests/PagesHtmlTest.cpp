@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/text/Utf.h"
@@ -256,6 +258,95 @@ TEST(Pages, BlockWithBackgroundBreaksThePageToo) {
             ++lignes;
         }
     EXPECT_EQ(lignes, 10);
+}
+
+// The texts of every page, in order, each with the page it was painted on.
+struct TTextePage {
+    std::size_t Page;
+    int Haut;
+    std::string Texte;
+};
+
+// Top to bottom on each page (a legend is painted after its content).
+std::vector<TTextePage> ALaSuite(const std::vector<std::vector<TTexte>>& APages) {
+    std::vector<TTextePage> r;
+    for (std::size_t p = 0; p < APages.size(); ++p) {
+        std::vector<TTexte> page = APages[p];
+        std::stable_sort(page.begin(), page.end(),
+                         [](const TTexte& A, const TTexte& B) { return A.Haut < B.Haut; });
+        for (const TTexte& t : page) r.push_back({p, t.Haut, t.Texte});
+    }
+    return r;
+}
+
+TEST(Pages, ALegendThatDoesNotFitOpensTheNextPage) {
+    // Four lines fill the page down to 91; the legend (91 to 113) would
+    // cross its end at 103: the page is cut at the fieldset's top, in the
+    // measure as in the painting, and the legend heads the second page.
+    // A legend that starts its page stays there even when it is taller than
+    // the page; the content after it goes on.
+    struct Cas {
+        std::u16string Source;
+        std::vector<int> Coupes;
+        // Text, page and top of every text painted inside a page.
+        std::vector<std::tuple<std::string, std::size_t, int>> Textes;
+    };
+    for (const Cas& c : {
+             Cas{Lignes(4) + u"<fieldset><legend>L</legend>x</fieldset>z",
+                 {91},
+                 {{"l0", 0, 3},
+                  {"l1", 0, 25},
+                  {"l2", 0, 47},
+                  {"l3", 0, 69},
+                  {"L", 1, 3},
+                  {"x", 1, 33},
+                  {"z", 1, 63}}},
+             // It fits: the page is cut further down, in the content.
+             Cas{Lignes(2) + u"<fieldset><legend>L</legend>x<br>y</fieldset>",
+                 {99},
+                 {{"l0", 0, 3}, {"l1", 0, 25}, {"L", 0, 47}, {"x", 0, 77}, {"y", 1, 3}}},
+             // Six lines of legend (132 px) on pages of 100.
+             Cas{u"l0<fieldset><legend>a<br>b<br>c<br>d<br>e<br>f</legend>x</fieldset>",
+                 {25, 157},
+                 {{"l0", 0, 3},
+                  {"a", 1, 3},
+                  {"b", 1, 25},
+                  {"c", 1, 47},
+                  {"d", 1, 69},
+                  {"e", 1, 91},
+                  {"f", 1, 113},
+                  {"x", 2, 11}}},
+         }) {
+        const std::string nom = Utf16VersUtf8(c.Source);
+        TImpression i(c.Source);
+        const TRect page{0, 0, 200, 106};
+        const std::vector<int> hauteurs = i.Document.GetPagesHeights(page);
+        EXPECT_EQ(i.Document.SuggestedCuts(), c.Coupes) << nom;
+        bool termine = false;
+        const auto pages = i.Imprimer(page, static_cast<int>(hauteurs.size()) + 2, termine);
+        EXPECT_TRUE(termine) << nom;
+        EXPECT_EQ(pages.size(), hauteurs.size()) << nom;
+        std::vector<std::tuple<std::string, std::size_t, int>> textes;
+        for (const TTextePage& t : ALaSuite(pages)) textes.emplace_back(t.Texte, t.Page, t.Haut);
+        EXPECT_EQ(textes, c.Textes) << nom;
+    }
+}
+
+TEST(Pages, ALegendTooWideForItsRectEndsThePage) {
+    // The legend has no room at all (the fieldset is narrower than its
+    // spacing): the measure stops there, and the page draw ends at the
+    // fieldset's top instead of painting the same page again and again.
+    TImpression i(u"l0<fieldset><legend>L</legend>x</fieldset>");
+    const TRect page{0, 0, 30, 106};
+    const std::vector<int> hauteurs = i.Document.GetPagesHeights(page);
+    ASSERT_EQ(hauteurs.size(), 1u);
+    TypeDrawErrors erreurs;
+    i.Hote.FDessins.clear();
+    i.Document.Draw(page, {doMultiPages}, erreurs);
+    EXPECT_TRUE(erreurs.Contient(deNotFinished));
+    EXPECT_EQ(i.Document.PageIndex(), 1);
+    ASSERT_EQ(i.Textes().size(), 1u);
+    EXPECT_EQ(i.Textes().front().Texte, "l0");
 }
 
 }  // namespace

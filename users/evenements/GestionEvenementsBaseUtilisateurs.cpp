@@ -1,0 +1,59 @@
+#include "users/evenements/GestionEvenementsBaseUtilisateurs.h"
+
+#include "invocation/multiples/GestionnaireInvocateursMultiples.h"
+
+namespace vx {
+
+void TCustomInstanciateurAbonneEvenementsBaseUtilisateurs::CreerAbonnement(
+    TBaseXiUTI* ABaseXiUTI, TNetBaseUTI* ANetBaseUTI) {
+    TCustomAbonneEvenementsBaseUtilisateurs* abonne = CreerAbonne(ABaseXiUTI, ANetBaseUTI);
+    FClasseAbonne = &abonne->ClassType();
+    try {
+        ABaseXiUTI->EnregistrerObjet(FClasseAbonne, abonne, true);
+    } catch (...) {
+        // Not registered: nobody else will free it.
+        abonne->Liberer();
+        throw;
+    }
+}
+
+void TCustomInstanciateurAbonneEvenementsBaseUtilisateurs::SupprimerAbonnement(
+    TBaseXiUTI* ABaseXiUTI, TNetBaseUTI*) {
+    if (ABaseXiUTI && FClasseAbonne) ABaseXiUTI->DeEnregistrerObjet(FClasseAbonne, true);
+}
+
+TGestionEvenementsBaseUtilisateurs::TGestionEvenementsBaseUtilisateurs(
+    RefPtr<IGestionNetBaseUtilisateurs> AGestionNetBaseUtilisateurs,
+    RefPtr<IInstanciateurAbonneEvenementsBaseUtilisateurs> AInstanciateurAbonne)
+    : FInstanciateurAbonne(std::move(AInstanciateurAbonne)),
+      FGestionNetBaseUtilisateurs(std::move(AGestionNetBaseUtilisateurs)) {
+    if (TGestionnaireInvocateursMultiples* evenements =
+            FGestionNetBaseUtilisateurs->GetGestionEvenements()) {
+        FInvocateurCreation =
+            evenements->GetInvocateurMultipleMethode<TEvenementCreationBaseUtilisateurs>();
+        FInvocateurCreation->Abonner(MethodeCreation());
+    }
+    try {
+        if (TBaseXiUTI* base = FGestionNetBaseUtilisateurs->GetBaseUTI())
+            FInstanciateurAbonne->CreerAbonnement(base,
+                                                  FGestionNetBaseUtilisateurs->GetNetBaseUTI());
+    } catch (...) {
+        // The object is not made: the holder must not call it.
+        if (FInvocateurCreation) FInvocateurCreation->Desabonner(MethodeCreation());
+        throw;
+    }
+}
+
+TGestionEvenementsBaseUtilisateurs::~TGestionEvenementsBaseUtilisateurs() {
+    if (TBaseXiUTI* base = FGestionNetBaseUtilisateurs->GetBaseUTI())
+        FInstanciateurAbonne->SupprimerAbonnement(base,
+                                                  FGestionNetBaseUtilisateurs->GetNetBaseUTI());
+    if (FInvocateurCreation) FInvocateurCreation->Desabonner(MethodeCreation());
+}
+
+void TGestionEvenementsBaseUtilisateurs::SurCreationBase(TBaseXiUTI* ABase, TNetBaseUTI* ANetBase,
+                                                         TMarqueCreationBaseUtilisateurs) {
+    FInstanciateurAbonne->CreerAbonnement(ABase, ANetBase);
+}
+
+}  // namespace vx

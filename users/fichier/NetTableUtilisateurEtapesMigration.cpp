@@ -1,0 +1,55 @@
+#include "users/fichier/NetTableUtilisateurEtapesMigration.h"
+
+#include "users/services/ServiceAffectationUtilisateur.vxd.h"
+#include "users/services/ServiceUtilisateur.vxd.h"
+#include "users/sessions/Type_Login.h"
+
+namespace vx {
+
+namespace {
+
+void ExecuterOperation(TBaseXiUTI& ABase, const TypeOperationMigrationUTI& AOperation) {
+    RefPtr<IServiceUtilisateur> utilisateurs = ABase.GetService<IServiceUtilisateur>();
+    switch (AOperation.Genre) {
+        case TypeGenreOperationMigrationUTI::SupprimerUtilisateur:
+            utilisateurs->Supprimer(AOperation.NumeroUtilisateur);
+            return;
+        case TypeGenreOperationMigrationUTI::CreerUtilisateurDansGroupe: {
+            std::uint32_t numero = 0;
+            utilisateurs->Creer(u"", AOperation.Nom, u"", LoginEnEchange(AOperation.Login),
+                                AOperation.Fonctions, numero);
+            // No password yet: nobody may log in as this user until an
+            // administrator sets one.
+            utilisateurs->GererDesactivation(numero, true);
+            // A group the base did not have: the user is created alone.
+            if (AOperation.NumeroGroupe == 0) return;
+            std::uint32_t affectation = 0;
+            ABase.GetService<IServiceAffectationUtilisateur>()->AffecterUtilisateurAuGroupe(
+                AOperation.NumeroServeurDonnees, numero, AOperation.NumeroGroupe, affectation);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void TEtapesMigrationUTI::Executer(TBaseXiUTI& ABase) {
+    while (!FOperations.empty()) {
+        ExecuterOperation(ABase, FOperations.front());
+        FOperations.erase(FOperations.begin());
+    }
+}
+
+TEtapesMigrationUTI* EtapesMigrationUTIExistantes(TBaseXiUTI& ABase) {
+    return static_cast<TEtapesMigrationUTI*>(
+        ABase.ObjetsParClasse().Get_(&TEtapesMigrationUTI::ClasseStatique(), true));
+}
+
+TEtapesMigrationUTI& EtapesMigrationUTI(TBaseXiUTI& ABase) {
+    if (TEtapesMigrationUTI* etapes = EtapesMigrationUTIExistantes(ABase)) return *etapes;
+    auto* etapes = new TEtapesMigrationUTI();
+    ABase.EnregistrerObjet(&TEtapesMigrationUTI::ClasseStatique(), etapes, true);
+    return *etapes;
+}
+
+}  // namespace vx
