@@ -227,6 +227,49 @@ TEST_F(BaseUTIParFlux, UneBaseEcriteSeRelitTableParTable) {
     EXPECT_GT(Sections(octets).size(), 1000u);
 }
 
+// Every message of a result and of its causes, depth first.
+void TousLesMessages(const RefPtr<IResultat>& AResultat, std::vector<std::string>& AMessages) {
+    if (!AResultat) return;
+    AMessages.push_back(Utf16VersUtf8(AResultat->GetMessage()));
+    for (const RefPtr<IResultat>& cause : AResultat->GetTousResultats())
+        TousLesMessages(cause, AMessages);
+}
+
+TEST_F(BaseUTIParFlux, UneReferenceSansArticleEstLueAvecZeroEtSignalee) {
+    TDossierTemporaire dossier;
+    TBaseRemplie ecrivain(dossier / "base.profils");
+    std::vector<std::uint8_t> octets = OctetsEcrits(*ecrivain.Ecrire());
+    // The sub-family's IdentFamille follows its name: it becomes 7.
+    const std::string nom("Langues");
+    auto position = std::search(octets.begin(), octets.end(), nom.begin(), nom.end());
+    ASSERT_NE(position, octets.end());
+    const auto ident = static_cast<std::size_t>(position - octets.begin()) + nom.size();
+    ASSERT_EQ(octets[ident], ecrivain.Ident(ecrivain.Base->FamilleBU, ecrivain.Famille));
+    octets[ident] = 7;
+    auto flux = FormateurMemoire();
+    flux->GetFlux()->WriteBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
+    flux->GetFlux()->SetPosition(0);
+
+    TBaseFichierUTI lecteur;
+    RefPtr<IResultat> r;
+    lecteur.Moteur->LireBaseDepuisStream(r, flux.get(), nullptr, nullptr, 0x3, {}, nullptr);
+    std::vector<std::string> messages;
+    TousLesMessages(r, messages);
+    const auto contient = [&](const std::string& AMessage) {
+        return std::find(messages.begin(), messages.end(), AMessage) != messages.end();
+    };
+    EXPECT_TRUE(contient("LireArticle SOUSFAMILLEBU : Erreur de convertion"))
+        << ::testing::PrintToString(messages);
+    EXPECT_TRUE(contient("Erreur conversion désérialisation TXiSousFamilleBU"));
+    EXPECT_TRUE(contient("Article inexistant TXiFamilleBU - IDENT = 7"));
+    // The sub-family is there, with no family; the rest is read.
+    ASSERT_EQ(lecteur.Base->SousFamilleBU->GetNombreArticles(), 1);
+    const std::uint32_t sousFamille = lecteur.Base->SousFamilleBU->GetNumerosArticles().at(0);
+    EXPECT_EQ(lecteur.Base->SousFamilleBU->Contenu(sousFamille)->NumeroFamille, 0u);
+    EXPECT_EQ(Utf16VersUtf8(lecteur.Base->SousFamilleBU->Contenu(sousFamille)->Nom), "Langues");
+    EXPECT_EQ(NombresArticles(*lecteur.Base), NombresArticles(*ecrivain.Base));
+}
+
 TEST_F(BaseUTIParFlux, LesUtilisateursDeServeursSontChiffres) {
     TDossierTemporaire dossier;
     TBaseRemplie ecrivain(dossier / "base.profils");
