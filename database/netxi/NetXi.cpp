@@ -270,7 +270,14 @@ void TNetXi::EcrireCorpsArticle(IFormatter* AFormateur, TypeClasseFormatSerialis
 RefPtr<IResultat> TNetXi::LireEntete(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
     const std::uint32_t dernier = AFormateur->ReadCardinal();
     FNombreArticles = AFormateur->ReadInteger();
-    if (FTable) FTable->SetDernierIdent(static_cast<std::int32_t>(dernier));
+    if (FTable) {
+        // Articles made before the section is read (an older file's records
+        // turned into articles of this table) keep their idents: the
+        // counter must not go back below them.
+        const auto actuel = static_cast<std::uint32_t>(FTable->GetDernierIdent());
+        const bool garder = FTable->GetNombreArticles() > 0 && actuel > dernier;
+        FTable->SetDernierIdent(static_cast<std::int32_t>(garder ? actuel : dernier));
+    }
     if (FTable && FTable->GetNombreArticles() > 0 && FNombreArticles != 0)
         throw EExceptionLectureFichier(Erreur(Texte(NetXi_RS_LectureTableContenantArticles)));
     return nullptr;

@@ -77,8 +77,9 @@ void TNetBaseUTI::CreerNetDonneesParametres() {
 void TNetBaseUTI::CreerNetDonnees() {
     CreerNetDonneesParametres();
     for (const TypeDescriptionNetTableUTI& description : NetTablesUTI()) {
-        const bool existe = description.ClasseTable ? GetVersion() >= description.PremiereVersion
-                                                    : GetVersion() < TypeVersion{4};
+        const bool existe = description.ClasseTable
+                                ? !VersionAnterieureA(GetVersion(), description.PremiereVersion)
+                                : VersionAnterieureA(GetVersion(), TypeVersion{4});
         TInstanciateurNetDonnee instanciateur;
         if (existe && FFabrique)
             instanciateur = [this, &description](TNetBase*, TBaseXi*, TXiClientServeur_* ATable,

@@ -23,6 +23,14 @@ struct TypeDescriptionNetTableUTI {
 
 inline constexpr const char16_t* kNomNetProfilServeur = u"ProfilServeur";
 
+// A file of version AVersionFichier is older than ASeuil. Versions compare
+// number by number, and a version that is a prefix of another is the
+// older: 4 is older than 4.0.0.0, and 8.0.12.0 is not older than 8.0.12.
+// Every version threshold of the users database's file goes through here.
+inline bool VersionAnterieureA(const TypeVersion& AVersionFichier, const TypeVersion& ASeuil) {
+    return TypeVersion::Comparer(AVersionFichier, ASeuil) < 0;
+}
+
 // The 22 descriptions, in creation order; the first is the server profiles.
 const std::array<TypeDescriptionNetTableUTI, 22>& NetTablesUTI();
 

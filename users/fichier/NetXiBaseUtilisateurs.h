@@ -47,14 +47,6 @@ VX_RESOURCESTRING(NetXiBaseUtilisateurs_RS_EcritureFormeAncienne,
 // The mark in front of a table's state block.
 inline constexpr std::int32_t kMarqueEtatsNetXiUTI = 16909060;
 
-// A file of version AVersionFichier is older than ASeuil. Versions compare
-// number by number, and a version that is a prefix of another is the
-// older: 4 is older than 4.0.0.0, and 8.0.12.0 is not older than 8.0.12.
-// Every version threshold of the file forms goes through here.
-inline bool VersionAnterieureA(const TypeVersion& AVersionFichier, const TypeVersion& ASeuil) {
-    return TypeVersion::Comparer(AVersionFichier, ASeuil) < 0;
-}
-
 // What a persistent table of the users database is made with.
 struct TypeCreationNetTableUTI {
     TNetBaseUTI* Moteur = nullptr;

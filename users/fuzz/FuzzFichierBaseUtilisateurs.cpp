@@ -16,72 +16,22 @@
 #include <memory>
 #include <vector>
 
-#include "database/tests/ChiffreurBaseEssai.h"
 #include "foundation/objects/Possede.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/text/Encodage.h"
 #include "serialisation/formatters/BinaryFormatter.h"
-#include "users/base/NetBaseUTI.h"
-#include "users/base/NetFichierParametresUtilisateurs.h"
-#include "users/base/NetFormatterBaseUtilisateurs.h"
 #include "users/fichier/EtatsServeursUTI.h"
 #include "users/fichier/InstanciateursNetTablesUTI.h"
-
-namespace {
-
-using namespace vx;
-
-// A users database read from a stream: its formatter list and its
-// ".profils" file object, nothing else.
-class TPersonnalisationFuzz : public Implements<TObjetInterfacable, IPersonnalisationNetBase> {
-public:
-    RefPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
-        return nullptr;
-    }
-    RefPtr<IFichierNetBase> CreerFichier(TNetBase* ABase) override {
-        return RefPtr<IFichierNetBase>(
-            Creer<TNetFichierParametresUtilisateurs>(static_cast<TNetBaseUTI*>(ABase)));
-    }
-    void ModesOuvertureParDefaut(std::vector<TypeModeOuvertureFichier>& AModes) override {
-        AModes = {GOF_LectureEcriture};
-    }
-    RefPtr<ISessionDeTravail> CreerSessionDeTravail(TGestionnaireInvocateursMultiples*, TNetBase*,
-                                                    IControleBase*, std::int32_t) override {
-        return nullptr;
-    }
-    RefPtr<IInterface> GetCorrecteur(TNetBase*) override { return nullptr; }
-    void ActiverInterlocuteur(TNetBase*) override {}
-    void AttacherInterlocuteurSecondaire(TNetBase*) override {}
-    void DetacherInterlocuteurSecondaire(TNetBase*) override {}
-    void SurApresFermeture(TNetBase*) override {}
-    RefPtr<IListeNetFormatterClass> GetListeFormatters() override { return FListe; }
-    TObject* CreerRapportVerification(TBaseXi*) override { return nullptr; }
-    bool AutoriserOperation() override { return true; }
-    void SurViderContenu(TNetBase*) override {}
-    RefPtr<IInterface> GetParametreFichier() override { return nullptr; }
-    void ActualiserInterlocuteurSecondaire(TNetBase*) override {}
-
-private:
-    RefPtr<IListeNetFormatterClass> FListe{Creer<TListeNetFormatterClassBaseUtilisateurs>(nullptr)};
-};
-
-std::unique_ptr<TBaseXiUTI> BaseChiffree() {
-    auto base = CreerBaseXi<TBaseXiUTI>(5, nullptr, nullptr, 2);
-    const PChiffreurBase chiffreur(Creer<tests::TChiffreurBaseEssai>());
-    base->SetChiffreurBase(chiffreur);
-    for (std::int32_t i = 0; i < base->GetNombreTables(); ++i)
-        base->GetTableParRang(i)->SetChiffreurBase(chiffreur);
-    return base;
-}
-
-}  // namespace
+#include "users/tests/PersonnalisationUTIEssai.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t ATaille) {
+    using namespace vx;
     const Octets octets(AOctets, AOctets + ATaille);
-    auto base = BaseChiffree();
+    auto base = tests::CreerBaseXiUTIEssai();
     RefPtr<TNetBaseUTI> moteur(Creer<TNetBaseUTI>(
-        5, base.get(), RefPtr<IPersonnalisationNetBase>(Creer<TPersonnalisationFuzz>()), nullptr));
+        5, base.get(), RefPtr<IPersonnalisationNetBase>(Creer<tests::TPersonnalisationUTI>()),
+        nullptr));
     moteur->DefinirVersionEtProduits(4, 0, 1u << 6);
     moteur->SetFabriqueNetTables(FabriqueNetTablesUTI());
     moteur->SetVersion(moteur->GetVersionLogiciel(), true);

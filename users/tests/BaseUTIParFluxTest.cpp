@@ -78,6 +78,56 @@ struct TBaseRemplie : TBaseFichierUTI {
         infos.NumeroServeurDonnees = Donnees;
         infos.AdresseReponse = Base->InformationsExpediteur->ChiffrerChaine(u"r@exemple.invalid");
         Base->InformationsExpediteur->CreerArticleCS(infos);
+
+        // The tables that point to users and groups.
+        Utilisateur = CreerUtilisateur(u"anne");
+        Groupe = CreerGroupe(u"Professeurs");
+        TypeAffectationUtilisateur affectation;
+        Base->AffectationUtilisateur->RemplirValeursParDefaut(affectation);
+        affectation.NumeroServeurDonnees = Donnees;
+        affectation.NumeroUtilisateur = Utilisateur;
+        affectation.NumeroGroupeUtilisateurs = Groupe;
+        affectation.Synchronise = true;
+        Base->AffectationUtilisateur->CreerArticleCS(affectation);
+        TypeRelationFamilleBU relation;
+        Base->RelationFamilleBU->RemplirValeursParDefaut(relation);
+        relation.GenreElement = GFBU_GroupeUtilisateurs;
+        relation.NumeroElement = Groupe;
+        relation.NumeroFamille = Famille;
+        relation.NumeroSousFamille = SousFamille;
+        Base->RelationFamilleBU->CreerArticleCS(relation);
+        TypeIdSourceIdentifiant source;
+        Base->IdSourceIdentifiant->RemplirValeursParDefaut(source);
+        source.NumeroUtilisateur = Utilisateur;
+        source.SourceIdentifiant = SI_Cas;
+        source.Identifiant = TypeLoginChiffre::Create(u"anne.cas");
+        Base->IdSourceIdentifiant->CreerArticleCS(source);
+        TypeSourceConnexionConnue connexion;
+        Base->SourceConnexionConnue->RemplirValeursParDefaut(connexion);
+        connexion.NumeroUtilisateur = Utilisateur;
+        connexion.LibelleSaisi = Base->SourceConnexionConnue->ChiffrerChaine(u"Portable");
+        Base->SourceConnexionConnue->CreerArticleCS(connexion);
+        TypeModeleAffectationUtilisateur modeleAffectation;
+        Base->ModeleAffectationUtilisateur->RemplirValeursParDefaut(modeleAffectation);
+        modeleAffectation.NumeroModeleServeurDonnees =
+            Base->ModeleServeurDonnees->GetNumerosArticles().at(0);
+        modeleAffectation.NumeroGroupeUtilisateurs = Groupe;
+        modeleAffectation.NumeroUtilisateur = Utilisateur;
+        Base->ModeleAffectationUtilisateur->CreerArticleCS(modeleAffectation);
+        const std::uint32_t notification =
+            Base->NotificationApplicative->GetNumerosArticles().at(0);
+        TypeCibleNotificationApplicative cible;
+        Base->CibleNotificationApplicative->RemplirValeursParDefaut(cible);
+        cible.NumeroNotificationApplicative = notification;
+        cible.NumeroUtilisateur = Utilisateur;
+        Base->CibleNotificationApplicative->CreerArticleCS(cible);
+        TypeContexteNotificationApplicative contexte;
+        Base->ContexteNotificationApplicative->RemplirValeursParDefaut(contexte);
+        contexte.NumeroNotificationApplicative = notification;
+        contexte.GenreContexte = GContexteNotif_Utilisateur;
+        contexte.NumeroContexte = Utilisateur;
+        contexte.Info = {7, 8, 9};
+        Base->ContexteNotificationApplicative->CreerArticleCS(contexte);
     }
 
     // The base and the servers' state, as a users database travels.
@@ -90,6 +140,7 @@ struct TBaseRemplie : TBaseFichierUTI {
     }
 
     std::uint32_t Donnees = 0, Secondaire = 0, Famille = 0, SousFamille = 0, Compte = 0;
+    std::uint32_t Utilisateur = 0, Groupe = 0;
 };
 
 std::vector<std::int32_t> NombresArticles(const TBaseXiUTI& ABase) {
@@ -128,6 +179,9 @@ TEST_F(BaseUTIParFlux, UneBaseEcriteSeRelitTableParTable) {
     EXPECT_EQ(flux->GetFlux()->GetPosition(), flux->GetFlux()->GetSize());
 
     EXPECT_EQ(NombresArticles(*lecteur.Base), NombresArticles(*ecrivain.Base));
+    for (std::int32_t t = 0; t < ecrivain.Base->GetNombreTables(); ++t)
+        EXPECT_GT(ecrivain.Base->GetTableParRang(t)->GetNombreArticles(), 0)
+            << Utf16VersUtf8(ecrivain.Base->GetTableParRang(t)->ClassName());
     EXPECT_EQ(lecteur.Regles().GetTailleMinMotDePasse(), 14);
     const TXiServeurDonnees& serveurs = *lecteur.Base->ServeurDonnees;
     const std::uint32_t donnees = serveurs.GetNumeroDeNomSysteme(u"Principal");
@@ -149,6 +203,18 @@ TEST_F(BaseUTIParFlux, UneBaseEcriteSeRelitTableParTable) {
         Utf16VersUtf8(lecteur.Base->InformationsExpediteur->DechiffrerChaine(i->AdresseReponse)),
         "r@exemple.invalid");
     EXPECT_NE(i->NumeroCompteExpediteur, 0u);
+    const std::uint32_t utilisateur = lecteur.Base->Utilisateur->GetNumeroDIdent(
+        ecrivain.Ident(ecrivain.Base->Utilisateur, ecrivain.Utilisateur));
+    ASSERT_NE(utilisateur, 0u);
+    const TypeAffectationUtilisateur* a = lecteur.Base->AffectationUtilisateur->Contenu(
+        lecteur.Base->AffectationUtilisateur->GetNumerosArticles().at(0));
+    EXPECT_EQ(a->NumeroUtilisateur, utilisateur);
+    EXPECT_EQ(a->NumeroServeurDonnees, donnees);
+    EXPECT_NE(a->NumeroGroupeUtilisateurs, 0u);
+    const TypeContexteNotificationApplicative* c =
+        lecteur.Base->ContexteNotificationApplicative->Contenu(
+            lecteur.Base->ContexteNotificationApplicative->GetNumerosArticles().at(0));
+    EXPECT_EQ(c->NumeroContexte, utilisateur);
 
     // Written again, the base gives the same bytes.
     auto encore = FormateurMemoire();
@@ -159,6 +225,49 @@ TEST_F(BaseUTIParFlux, UneBaseEcriteSeRelitTableParTable) {
     // The sections: the header holds each base's own secret.
     EXPECT_EQ(Sections(OctetsEcrits(*encore)), Sections(octets));
     EXPECT_GT(Sections(octets).size(), 1000u);
+}
+
+// Every message of a result and of its causes, depth first.
+void TousLesMessages(const RefPtr<IResultat>& AResultat, std::vector<std::string>& AMessages) {
+    if (!AResultat) return;
+    AMessages.push_back(Utf16VersUtf8(AResultat->GetMessage()));
+    for (const RefPtr<IResultat>& cause : AResultat->GetTousResultats())
+        TousLesMessages(cause, AMessages);
+}
+
+TEST_F(BaseUTIParFlux, UneReferenceSansArticleEstLueAvecZeroEtSignalee) {
+    TDossierTemporaire dossier;
+    TBaseRemplie ecrivain(dossier / "base.profils");
+    std::vector<std::uint8_t> octets = OctetsEcrits(*ecrivain.Ecrire());
+    // The sub-family's IdentFamille follows its name: it becomes 7.
+    const std::string nom("Langues");
+    auto position = std::search(octets.begin(), octets.end(), nom.begin(), nom.end());
+    ASSERT_NE(position, octets.end());
+    const auto ident = static_cast<std::size_t>(position - octets.begin()) + nom.size();
+    ASSERT_EQ(octets[ident], ecrivain.Ident(ecrivain.Base->FamilleBU, ecrivain.Famille));
+    octets[ident] = 7;
+    auto flux = FormateurMemoire();
+    flux->GetFlux()->WriteBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
+    flux->GetFlux()->SetPosition(0);
+
+    TBaseFichierUTI lecteur;
+    RefPtr<IResultat> r;
+    lecteur.Moteur->LireBaseDepuisStream(r, flux.get(), nullptr, nullptr, 0x3, {}, nullptr);
+    std::vector<std::string> messages;
+    TousLesMessages(r, messages);
+    const auto contient = [&](const std::string& AMessage) {
+        return std::find(messages.begin(), messages.end(), AMessage) != messages.end();
+    };
+    EXPECT_TRUE(contient("LireArticle SOUSFAMILLEBU : Erreur de convertion"))
+        << ::testing::PrintToString(messages);
+    EXPECT_TRUE(contient("Erreur conversion désérialisation TXiSousFamilleBU"));
+    EXPECT_TRUE(contient("Article inexistant TXiFamilleBU - IDENT = 7"));
+    // The sub-family is there, with no family; the rest is read.
+    ASSERT_EQ(lecteur.Base->SousFamilleBU->GetNombreArticles(), 1);
+    const std::uint32_t sousFamille = lecteur.Base->SousFamilleBU->GetNumerosArticles().at(0);
+    EXPECT_EQ(lecteur.Base->SousFamilleBU->Contenu(sousFamille)->NumeroFamille, 0u);
+    EXPECT_EQ(Utf16VersUtf8(lecteur.Base->SousFamilleBU->Contenu(sousFamille)->Nom), "Langues");
+    EXPECT_EQ(NombresArticles(*lecteur.Base), NombresArticles(*ecrivain.Base));
 }
 
 TEST_F(BaseUTIParFlux, LesUtilisateursDeServeursSontChiffres) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "database/donnees/DictionnaireConvertisseurs.h"
+#include "serialisation/formats/FormatsSerialisation.h"
 #include "users/fichier/NetTableAffectationUtilisateur.h"
 #include "users/fichier/NetTableServeurs.h"
 #include "users/tests/OutilsNetTablesUTI.h"
@@ -105,6 +106,24 @@ TEST_F(NetTablesServeurs, LesProfilsDeviennentDesServeursDeDonnees) {
     EXPECT_EQ(a.NumeroGroupeUtilisateurs, b.Groupe);
     EXPECT_EQ(a.NumeroUtilisateur, b.Utilisateur);
     EXPECT_TRUE(a.Synchronise);
+}
+
+TEST_F(NetTablesServeurs, LesServeursFaitsDesProfilsGardentLeursIdents) {
+    TBaseAncienne b;
+    EXPECT_EQ(b.LireProfil(Profil(11, u"A")), nullptr);
+    EXPECT_EQ(b.LireProfil(Profil(12, u"B")), nullptr);
+    const std::uint32_t plusGrand =
+        b.Ident(b.Base->ServeurDonnees, b.Base->ServeurDonnees->GetNumeroDeNomSysteme(u"B"));
+    // The data servers' section of the old file comes after the profiles,
+    // empty: its last ident (0) must not take the counter back.
+    auto f = FormateurMemoire();
+    f->WriteCardinal(0);
+    f->WriteInteger(0);
+    f->GetFlux()->SetPosition(0);
+    b.Net(u"ServeurDonnees")->LireEntete(f.get(), TFSTout::Classe());
+    const std::uint32_t nouveau = b.CreerServeurDonnees(u"C");
+    EXPECT_GT(b.Ident(b.Base->ServeurDonnees, nouveau), plusGrand);
+    EXPECT_EQ(b.Base->ServeurDonnees->GetNombreArticles(), 3);
 }
 
 TEST_F(NetTablesServeurs, UnSeulServeurDeDonneesPourUneBaseMonoServeur) {

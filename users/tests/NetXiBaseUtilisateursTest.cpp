@@ -126,6 +126,17 @@ TEST_F(NetXiBaseUtilisateurs, UneLignePourChaqueSection) {
     std::vector<String> sections;
     for (const TypeDescriptionNetTableUTI& d : NetTablesUTI()) sections.push_back(d.Nom);
     EXPECT_EQ(tags, sections);
+    // A current file is read by the current classes only.
+    TBaseFichierUTI courante;
+    for (const TypeInstanciateurNetTableUTI& ligne : InstanciateursNetTablesUTI()) {
+        TCustomNetDonnee* table = courante.Moteur->NetTable(ligne.Tag);
+        if (!ligne.Courant) {
+            EXPECT_EQ(table, nullptr) << Utf16VersUtf8(ligne.Tag);
+            continue;
+        }
+        ASSERT_NE(table, nullptr) << Utf16VersUtf8(ligne.Tag);
+        EXPECT_EQ(Utf16VersUtf8(table->ClassName()).find("Avant"), std::string::npos);
+    }
     for (const TypeInstanciateurNetTableUTI& ligne : InstanciateursNetTablesUTI())
         for (std::size_t i = 1; i < ligne.Lecteurs.size(); ++i)
             EXPECT_TRUE(VersionAnterieureA(ligne.Lecteurs[i - 1].Avant, ligne.Lecteurs[i].Avant))
@@ -150,13 +161,11 @@ TEST_F(NetXiBaseUtilisateurs, LesInterventionsDeLHoteEtLesActions) {
     for (const TypeInstanciateurNetTableUTI& ligne : InstanciateursNetTablesUTI()) {
         auto* table = dynamic_cast<TNetXiBaseUtilisateurs*>(b.Moteur->NetTable(ligne.Tag));
         if (!table) continue;
-        const String tag(ligne.Tag);
+        const String tag = ligne.Tag;
         const bool attendu = tag == u"ServeurDonnees" || tag == u"Utilisateur" ||
                              tag == u"GroupeUtilisateurs" || tag == u"AffectationUtilisateur";
-        EXPECT_EQ(table->GetInterventions() == interventions, attendu) << Utf16VersUtf8(ligne.Tag);
+        EXPECT_EQ(table->GetInterventions() == interventions, attendu) << Utf16VersUtf8(tag);
     }
-    for (const char16_t* tag : {u"Utilisateur", u"GroupeUtilisateurs"})
-        EXPECT_TRUE(InstanciateurNetTableUTI(tag)->AvecInterventions);
 
     // The first post-read action of a class, nil when none.
     struct TActionA : TActionPostLectureArticle {
