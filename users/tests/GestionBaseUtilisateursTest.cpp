@@ -271,9 +271,15 @@ TEST_F(GestionBaseUtilisateurs, OuvrirSansFichierCreeEtRelit) {
     Gestion->CreerBase();
     EXPECT_EQ(Gestion->Ouvrir(true, false, false), ROBU_PasDeFichier);
 
+    EXPECT_EQ(Gestion->GetFluxFormateur(), nullptr);  // no file open
+
     Gestion->SetCheminFichier(Chemin("base.xprofils"));
     EXPECT_EQ(Gestion->Ouvrir(true, false, false), ROBU_Cree);
     EXPECT_TRUE(fs::exists(Dossier / "base.xprofils"));
+    // The stream under the file object's formatter is the open file's.
+    ASSERT_NE(Gestion->GetFluxFormateur(), nullptr);
+    EXPECT_EQ(Gestion->GetFluxFormateur()->GetSize(),
+              static_cast<std::int64_t>(fs::file_size(Dossier / "base.xprofils")));
     EXPECT_EQ(Rouvrir(), ROBU_Lu);
     EXPECT_TRUE(Boites->Textes.empty());
 }
