@@ -149,6 +149,7 @@ void THtmlDocument::StartLayout() {
 bool THtmlDocument::DrawChildren(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos,
                                  int& AMaxX) {
     if (ARect.Largeur() <= 0) return ANode.IsClipped();
+    if (auto* bloc = dynamic_cast<THtmlBlock*>(&ANode)) bloc->FDroiteLignes = ARect.Right;
     SelectNodeStyle(ANode);
     FIgnoreSpace = true;
     if (&ANode == this) {
@@ -220,11 +221,12 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
                         FDrawOptions.Inclure(doCalcSize);
                         FCurrInline = nullptr;
                         TPosHtml pos = APos;
-                        int maxX = AMaxX;
+                        int maxX = ARect.Left;
                         try {
                             bloc->FDrawFunc(*this, *bloc, ARect, pos, maxX);
                         } catch (const std::exception&) {
                         }
+                        bloc->FEtendueLignes = maxX - ARect.Left;
                         FDrawOptions.Exclure(doCalcSize);
                         RestaurerEtat(etat);
                         // Its background is measured as on a draw that finds
@@ -240,7 +242,7 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
             } else {
                 // The enclosing block's line ends here whether or not this
                 // block aligns its own lines.
-                if (parent) parent->AddLineInfo(FCurrInline, ARect, APos);
+                if (parent) parent->AddLineInfo(FCurrInline, APos);
                 if (bloc->IsAligned()) {
                     bloc->InitLinesInfo();
                     bloc->FBkpLinesRect = ARect;
@@ -248,7 +250,18 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
             }
         }
         FCurrInline = nullptr;
-        const bool r = bloc->FDrawFunc(*this, *bloc, ARect, APos, AMaxX);
+        bool r = false;
+        if (!AReDraw && bloc->IsAligned() && bloc->FLinesInfo) {
+            // The painting moves the lines right, the measure does not: the
+            // width is the measure's, so that both draws give the same rect.
+            const bool mesure = !IsPainting();
+            int maxX = ARect.Left;
+            r = bloc->FDrawFunc(*this, *bloc, ARect, APos, maxX);
+            if (mesure) bloc->FEtendueLignes = maxX - ARect.Left;
+            AMaxX = std::max(AMaxX, ARect.Left + bloc->FEtendueLignes);
+        } else {
+            r = bloc->FDrawFunc(*this, *bloc, ARect, APos, AMaxX);
+        }
         FLastBlock = bloc;
         // The block's lines are closed: a line the enclosing block ends
         // next is not one of them.
@@ -265,7 +278,7 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
         auto* parent = dynamic_cast<THtmlBlock*>(inl.GetParentBlock());
         if (parent && parent->FLinesInfo && parent->FOffsetNextInline) {
             const TypeLineInfo ligne = parent->NextLineInfo();
-            if (inl.FInLineType != hiHr) APos.X += ligne.LineOffsetX;
+            if (inl.FInLineType != hiHr) DecalerLigne(ARect, APos, ligne.LineOffsetX);
             parent->FOffsetNextInline = false;
         }
     }
@@ -275,7 +288,7 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
     FCurrInline = &inl;
     inl.DrawNodeBorders(APos, AMaxX);
     SelectNodeStyle(inl);
-    if (APos.X > ARect.Left) FFirstOfTheLine = false;
+    if (!AuDebutDeLigne(ARect, APos)) FFirstOfTheLine = false;
     return r;
 }
 
@@ -334,6 +347,7 @@ int THtmlDocument::GetLineHeight() {
 }
 
 void THtmlDocument::ResetLineState() {
+    FLigneDecalee = {};
     FLineSize = 0;
     FIncreaseLineInputTop = 0;
     FIncreaseLineInputBottom = 0;
@@ -349,20 +363,21 @@ bool THtmlDocument::NewLine(const TRect& ARect, TPosHtml& APos, int& AMaxX) {
     if (FLineSize == 0) FLineSize = FCurrTxtSize.cy;
     const int h = FCurrContent ? FCurrContent->LineHeight(GetLineHeight(), FLineSpacingPx)
                                : FLineSize + FLineSpacingPx;
-    int x = ARect.Left;
+    int decalage = 0;
     if (FCurrInline && FCurrInline->IsAligned()) {
         if (auto* bloc = dynamic_cast<THtmlBlock*>(FCurrInline->GetParentBlock())) {
             if (IsPainting())
-                x += bloc->NextLineInfo().LineOffsetX;
+                decalage = bloc->NextLineInfo().LineOffsetX;
             else
-                bloc->AddLineInfo(FCurrInline, ARect, APos);
+                bloc->AddLineInfo(FCurrInline, APos);
         }
     }
     if (TestOverflow(APos.Y, APos.Y + h)) return false;
-    MoveX(APos, x, AMaxX);
+    MoveX(APos, ARect.Left, AMaxX);
     if (ARect.Bottom < APos.Y + h) return false;
     APos.Y += h;
     ResetLineState();
+    DecalerLigne(ARect, APos, decalage);
     FIgnoreSpace = true;
     return true;
 }
@@ -378,7 +393,20 @@ void THtmlDocument::UpdateMaxRight(const TRect& ARect, const TRect& AInner, int 
 }
 
 bool THtmlDocument::EnsureLineStart(const TRect& ARect, TPosHtml& APos, int& AMaxX) {
-    return APos.X <= ARect.Left || NewLine(ARect, APos, AMaxX);
+    return AuDebutDeLigne(ARect, APos) || NewLine(ARect, APos, AMaxX);
+}
+
+bool THtmlDocument::AuDebutDeLigne(const TRect& ARect, TPosHtml APos) const {
+    if (APos.X <= ARect.Left) return true;
+    const TLigneDecalee& l = FLigneDecalee;
+    return l.Decalage > 0 && l.Gauche == ARect.Left && l.Y == APos.Y &&
+           APos.X <= ARect.Left + l.Decalage;
+}
+
+void THtmlDocument::DecalerLigne(const TRect& ARect, TPosHtml& APos, int ADecalage) {
+    if (ADecalage <= 0) return;
+    APos.X += ADecalage;
+    FLigneDecalee = {ARect.Left, APos.Y, ADecalage};
 }
 
 bool THtmlDocument::EndBlockLine(THtmlBlock& ABlock, const TRect& ARect, TPosHtml& APos,

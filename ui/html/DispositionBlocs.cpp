@@ -98,6 +98,7 @@ void THtmlDocument::PaintNodeBackground(THtmlBlock& ANode, const TRect& ARect, c
     RestaurerEtat(debut);
     TPosHtml pos = debut.Pos;
     int maxX = AInner.Left;
+    ANode.FDroiteLignes = AInner.Right;
     try {
         SelectNodeStyle(ANode);
         FIgnoreSpace = true;
@@ -162,7 +163,7 @@ bool THtmlDocument::DrawHbDiv(THtmlContent& ANode, const TRect& ARect, TPosHtml&
     bool ok = DrawChildren(bloc, inner, APos, maxX);
     if (ok) {
         UpdateMaxRight(ARect, inner, maxX, AMaxX);
-        if (APos.X <= inner.Left) APos.X = ARect.Left;
+        if (AuDebutDeLigne(inner, APos)) APos.X = ARect.Left;
         if (paragraphe)
             ok = ParagraphBreak(bloc, false, ARect, APos, AMaxX);
         else if (FTextHappened)
@@ -205,10 +206,12 @@ bool THtmlDocument::DrawHbBlockquote(THtmlContent& ANode, const TRect& ARect, TP
     const TRect contenu{APos.X, APos.Y, ARect.Left + s.cx - retrait, APos.Y + s.cy};
     int maxX = contenu.Left;
     const bool fond = MustPaintBackground(bloc, ARect, APos);
+    // A measure records the lines anew (the background's measure too).
+    bloc.ClearLinesInfo();
     bool ok = DrawChildren(bloc, contenu, APos, maxX);
     if (ok) {
         UpdateMaxRight(ARect, contenu, maxX, AMaxX);
-        if (APos.X <= contenu.Left) APos.X = ARect.Left;
+        if (AuDebutDeLigne(contenu, APos)) APos.X = ARect.Left;
         ok = ParagraphBreak(bloc, false, ARect, APos, AMaxX);
     }
     CloseBlockRects(bloc, ARect, contenu, APos);
@@ -311,13 +314,14 @@ bool THtmlDocument::DrawHbFieldSet(THtmlContent& ANode, const TRect& ARect, TPos
         APos = {inner.Left, inner.Top};
         fond = MustPaintBackground(bloc, ARect, APos);
         bloc.ClearLinesInfo();
+        bloc.FDroiteLignes = inner.Right;
         for (std::size_t i = legende ? 1 : 0; i < bloc.FChildNodes.size(); ++i) {
             ok = DrawNode(*bloc.FChildNodes[i], inner, APos, maxX, false);
             maxX = std::max(maxX, APos.X);
             UpdateMaxRight(ARect, inner, maxX, AMaxX);
         }
         if (ok) {
-            if (APos.X <= inner.Left) APos.X = ARect.Left;
+            if (AuDebutDeLigne(inner, APos)) APos.X = ARect.Left;
             ok = EndBlockLine(bloc, ARect, APos, AMaxX);
         }
     } catch (const EMultiPageException&) {
@@ -341,14 +345,16 @@ bool THtmlDocument::DrawHiContainer(THtmlContent& ANode, const TRect& ARect, TPo
                                     int& AMaxX) {
     const int l = ARect.Largeur();
     const int gauche = ANode.MarginLeft(l) + ANode.PaddingLeft(l) + ANode.BorderMaxSize();
-    if (APos.X > ARect.Left && ARect.Right < APos.X + gauche && !NewLine(ARect, APos, AMaxX))
+    if (!AuDebutDeLigne(ARect, APos) && ARect.Right < APos.X + gauche &&
+        !NewLine(ARect, APos, AMaxX))
         return false;
     APos.X += gauche;
     if (ANode.HasBorders())
         ANode.FDrawBorderRect = {APos.X, APos.Y, APos.X, APos.Y + GetLineHeight()};
     const bool r = DrawChildren(ANode, ARect, APos, AMaxX);
     const int droite = ANode.MarginRight(l) + ANode.PaddingRight(l) + ANode.BorderMaxSize();
-    if (APos.X > ARect.Left && ARect.Right < APos.X + droite && !NewLine(ARect, APos, AMaxX))
+    if (!AuDebutDeLigne(ARect, APos) && ARect.Right < APos.X + droite &&
+        !NewLine(ARect, APos, AMaxX))
         return false;
     APos.X += droite;
     return r;

@@ -45,8 +45,8 @@ bool WrapInput(THtmlDocument& D, THtmlInLine& N, const TEtatLigne& AEtat, int AH
     return false;
 }
 
-bool DebutLigne(const TRect& ARect, TPosHtml APos) {
-    return APos.X <= ARect.Left;
+bool DebutLigne(const THtmlDocument& D, const TRect& ARect, TPosHtml APos) {
+    return D.AuDebutDeLigne(ARect, APos);
 }
 
 // First on its line, also when a centred or right-aligned line has already
@@ -54,7 +54,7 @@ bool DebutLigne(const TRect& ARect, TPosHtml APos) {
 // an inline container, only the pen tells).
 bool PremierDeLigne(const THtmlDocument& D, const THtmlContent& N, const TRect& ARect,
                     TPosHtml APos) {
-    return DebutLigne(ARect, APos) ||
+    return DebutLigne(D, ARect, APos) ||
            (D.FFirstOfTheLine && dynamic_cast<const THtmlBlock*>(N.FParent) != nullptr);
 }
 
@@ -169,7 +169,7 @@ bool THtmlDocument::DrawHiInput(THtmlContent& ANode, const TRect& ARect, TPosHtm
             return true;
         };
         if (!placer()) return false;
-        if (r.Right > ARect.Right && !DebutLigne(ARect, APos)) {
+        if (r.Right > ARect.Right && !DebutLigne(*this, ARect, APos)) {
             if (!WrapInput(*this, n, etat, haut, bas, r.Right, ARect, APos, AMaxX)) return false;
             if (!placer()) return false;
         }
@@ -274,7 +274,7 @@ bool THtmlDocument::DrawHiSelect(THtmlContent& ANode, const TRect& ARect, TPosHt
     };
     placer();
     if (f.Right > ARect.Right) {
-        if (!DebutLigne(ARect, APos)) {
+        if (!DebutLigne(*this, ARect, APos)) {
             if (!NewLine(ARect, APos, AMaxX)) return false;
             placer();
         }
@@ -331,7 +331,7 @@ bool THtmlDocument::DrawHiTextArea(THtmlContent& ANode, const TRect& ARect, TPos
     SetBrushColor(fond);
 
     const TSizeHtml s = n.CalcSize(ARect, true);
-    if (!DebutLigne(ARect, APos) && !NewLine(ARect, APos, AMaxX)) return false;
+    if (!DebutLigne(*this, ARect, APos) && !NewLine(ARect, APos, AMaxX)) return false;
     if (TestOverflow(APos.Y, APos.Y + s.cy)) return false;
 
     const TRect boite = n.GetInnerRect(ARect, APos);
@@ -399,7 +399,8 @@ bool THtmlDocument::DrawHiImg(THtmlContent& ANode, const TRect& ARect, TPosHtml&
         MarkNotFullyVisible(&n);
         return false;
     }
-    if (!DebutLigne(ARect, APos) && ARect.Right < APos.X + totalW && !NewLine(ARect, APos, AMaxX))
+    if (!DebutLigne(*this, ARect, APos) && ARect.Right < APos.X + totalW &&
+        !NewLine(ARect, APos, AMaxX))
         return false;
     if (TestOverflow(APos.Y, APos.Y + totalH)) return false;
     const TRect r{APos.X + n.MarginLeft(largeur), APos.Y + n.MarginTop(),
@@ -435,7 +436,8 @@ bool THtmlDocument::DrawHiOrnafont(THtmlContent& ANode, const TRect& ARect, TPos
         MarkNotFullyVisible(&n);
         return false;
     }
-    if (!DebutLigne(ARect, APos) && ARect.Right < APos.X + total && !NewLine(ARect, APos, AMaxX))
+    if (!DebutLigne(*this, ARect, APos) && ARect.Right < APos.X + total &&
+        !NewLine(ARect, APos, AMaxX))
         return false;
     if (TestOverflow(APos.Y, APos.Y + s.cy)) return false;
     FTextHappened = true;
@@ -461,7 +463,7 @@ bool THtmlDocument::DrawRotatedText(THtmlInLine& ANode, const TRect& ARect, TPos
     const int cy = e.cy;
     int w = static_cast<int>(std::lround(std::abs(std::cos(a)) * cx + cy));
     int h = static_cast<int>(std::lround(std::abs(std::sin(a)) * cx + cy));
-    if (APos.X + w > ARect.Right && !DebutLigne(ARect, APos) && !NewLine(ARect, APos, AMaxX))
+    if (APos.X + w > ARect.Right && !DebutLigne(*this, ARect, APos) && !NewLine(ARect, APos, AMaxX))
         return false;
 
     // Where the text starts so that its rotated run stays inside the box

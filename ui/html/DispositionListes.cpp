@@ -130,7 +130,7 @@ bool THtmlDocument::DrawHbListItem(THtmlContent& ANode, const TRect& ARect, TPos
     if (!DrawChildren(item, texte, APos, AMaxX)) return false;
     const bool finitParListe =
         !item.FChildNodes.empty() && TestBlockType(item.FChildNodes.back().get(), {hbUl, hbOl});
-    if (item.FChildNodes.empty() || (!finitParListe && APos.X > texte.Left)) {
+    if (item.FChildNodes.empty() || (!finitParListe && !AuDebutDeLigne(texte, APos))) {
         if (!NewLine(texte, APos, AMaxX)) return false;
     }
     item.FRects[0].Bottom = APos.Y;

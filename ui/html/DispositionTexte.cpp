@@ -118,7 +118,7 @@ bool THtmlDocument::DrawWord(THtmlInLine& ANode, StringView APiece, const TRect&
     const bool coupe = ANode.FWhiteSpace != whsNoWrap;
     const bool masque = ANode.FOverflowAttribute == oaHidden;
 
-    const bool debutLigne = APos.X <= ARect.Left;
+    const bool debutLigne = AuDebutDeLigne(ARect, APos);
     if ((w > ARect.Largeur() && !debutLigne) ||
         (w <= ARect.Largeur() && ARect.Right < APos.X + w)) {
         if (!TestOverflow(APos.Y, APos.Y + FLineSize) &&

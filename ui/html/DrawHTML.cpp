@@ -495,11 +495,13 @@ void THtmlBlock::RewindLinesInfo() {
     for (TypeLineInfo& l : *FLinesInfo) l.TmpLineModulo = l.LineModulo;
 }
 
-void THtmlBlock::AddLineInfo(const THtmlContent* AInline, const TRect& ARect, TPosHtml APos) {
+void THtmlBlock::AddLineInfo(const THtmlContent* AInline, TPosHtml APos) {
     if (!FLinesInfo) return;
-    const int droite = EstCellule() ? ARect.Right : GetInnerRect(ARect, APos).Right;
     TypeLineInfo l;
-    const int reste = droite - APos.X;
+    // A line running past its right edge (nowrap text, a word wider than
+    // the rect) stays where it starts: aligning it would push it left of
+    // the block.
+    const int reste = std::max(0, FDroiteLignes - APos.X);
     if (FHAlign == haRight) {
         l.LineOffsetX = reste;
     } else if (FHAlign == haCenter) {

@@ -251,6 +251,13 @@ public:
     bool FOffsetNextInline = false;
     int FWordsCount = 0;
     bool FEndingBlock = false;
+    // How far right of its rect's left the measured lines reach: an aligned
+    // block's painting moves its lines right, its width is the measured one.
+    int FEtendueLignes = 0;
+    // The right edge of the rect the block's lines are laid out in, set when
+    // its children are: a line may be ended with the block's own rect
+    // (its last line) or with the rect of its content.
+    int FDroiteLignes = 0;
     // The grid and column widths of a table, built on its first layout.
     std::shared_ptr<TTableManager> FTM;
     // The border box a measure of the running Draw gave (Y from the top of
@@ -284,7 +291,7 @@ public:
     void InitLinesInfo();
     void ClearLinesInfo();
     void RewindLinesInfo();
-    void AddLineInfo(const THtmlContent* AInline, const TRect& ARect, TPosHtml APos);
+    void AddLineInfo(const THtmlContent* AInline, TPosHtml APos);
     TypeLineInfo NextLineInfo();
 
 private:
@@ -401,6 +408,14 @@ public:
     int FIncreaseLineInputBottom = 0;
     bool FTextHappened = false;
     bool FIgnoreSpace = false;
+    // The line a painting draw moved right by its alignment offset: its
+    // rect's left, its Y and the offset. Until the pen passes left + offset
+    // nothing is on that line, as the measure (which moves nothing) sees it.
+    struct TLigneDecalee {
+        int Gauche = 0;
+        int Y = 0;
+        int Decalage = 0;
+    } FLigneDecalee;
     bool FSizeOverflow = false;
     THtmlContent* FCurrContent = nullptr;
     THtmlContent* FCurrInline = nullptr;
@@ -498,6 +513,9 @@ public:
     static void MoveX(TPosHtml& APos, int AX, int& AMaxX);
     static void UpdateMaxRight(const TRect& ARect, const TRect& AInner, int AInnerMax, int& AMaxX);
     bool EnsureLineStart(const TRect& ARect, TPosHtml& APos, int& AMaxX);
+    // Nothing is on the pen's line yet (an aligned line's offset is no content).
+    bool AuDebutDeLigne(const TRect& ARect, TPosHtml APos) const;
+    void DecalerLigne(const TRect& ARect, TPosHtml& APos, int ADecalage);
     bool EndBlockLine(THtmlBlock& ABlock, const TRect& ARect, TPosHtml& APos, int& AMaxX);
     void ResetLineState();
     void IncreaseLineInput(int ATop, int ABottom);

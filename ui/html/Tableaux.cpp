@@ -268,7 +268,7 @@ TSizeHtml TTableManager::MeasureCell(int ARow, int ACol, int AWidth, bool ALineI
     if (ALineInfos && cellule->IsAligned()) cellule->InitLinesInfo();
     const bool ok = doc.DrawChildren(*cellule, contenu, pos, maxX);
     if (ALineInfos && doc.FCurrInline && doc.FCurrInline->IsAligned() && pos.X > contenu.Left)
-        cellule->AddLineInfo(doc.FCurrInline, contenu, pos);
+        cellule->AddLineInfo(doc.FCurrInline, pos);
 
     int hauteur = pos.Y + padB;
     if (pos.X > contenu.Left) hauteur += doc.GetLineHeight();

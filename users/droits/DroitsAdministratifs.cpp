@@ -6,8 +6,9 @@ namespace vx {
 
 std::uint32_t TDroitAdministratifUTI::NumeroPropre(TBaseXiUTI*& ABase) const {
     ABase = Base();
-    if (!ABase || !ABase->Utilisateur || !FQui) return 0;
-    const std::uint32_t numero = FQui->GetNumeroUtilisateur();
+    TQuiUTI* qui = Qui();
+    if (!ABase || !ABase->Utilisateur || !qui) return 0;
+    const std::uint32_t numero = qui->GetNumeroUtilisateur();
     return numero != 0 && ABase->Utilisateur->Contenu(numero) ? numero : 0;
 }
 
@@ -87,15 +88,16 @@ bool TDroitGestionSecuriteUTIAdministratifOV::PeutGererSecuriteDe(std::uint32_t 
 
 bool TDroitsAdministrationMetierAdministratif::AutoriseDroitMetier(std::uint32_t ACode) {
     const std::uint8_t classe = ClasseDroitMetier(ACode);
+    TQuiUTI* qui = Qui();
     TQuiUTIBaseProduit* quiBaseProduit = nullptr;
     switch (classe) {
         case 0:
-            return FQui && FQui->EstSuperAdministrateur();
+            return qui && qui->EstSuperAdministrateur();
         case 1:
-            return EstQuiUTIBaseProduit(FQui, quiBaseProduit) &&
+            return EstQuiUTIBaseProduit(qui, quiBaseProduit) &&
                    quiBaseProduit->EstAdministrateurDeSaBase();
         case 2:
-            return EstQuiUTIBaseProduit(FQui, quiBaseProduit) &&
+            return EstQuiUTIBaseProduit(qui, quiBaseProduit) &&
                    quiBaseProduit->EstAdministrateurServeurProtege();
         default:
             return false;

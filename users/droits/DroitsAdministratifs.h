@@ -22,7 +22,7 @@ VX_RESOURCESTRING(DroitsAdministratifs_RS_DroitNonGere, u"Droit non géré (%x)"
 class TDroitAdministratifUTI : public TDroit {
 public:
     TDroitAdministratifUTI(RefPtr<IGestionBaseUtilisateurs> AAccesBase, TQuiUTI* AQui)
-        : FAccesBase(std::move(AAccesBase)), FQui(AQui) {}
+        : FAccesBase(std::move(AAccesBase)), FQui(AQui), FVieQui(AQui ? AQui->Vie() : TVie()) {}
 
 protected:
     ~TDroitAdministratifUTI() override = default;
@@ -31,9 +31,15 @@ protected:
     TBaseXiUTI* Base() const { return FAccesBase ? FAccesBase->GetBaseUTI() : nullptr; }
     std::uint32_t NumeroPropre(TBaseXiUTI*& ABase) const;
     bool EstSuperAdministrateurPropre() const;
+    // The session's identity; nil once it is gone.
+    TQuiUTI* Qui() const { return FVieQui.expired() ? nullptr : FQui; }
 
     RefPtr<IGestionBaseUtilisateurs> FAccesBase;
+
+private:
+    using TVie = std::weak_ptr<const void>;
     TQuiUTI* FQui;
+    TVie FVieQui;
 };
 
 class TDroitGestionServeurAdministratifOV

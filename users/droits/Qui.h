@@ -7,6 +7,7 @@
 // users database, labelled "Admin".
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "transport/chiffrement/Type_LoginChiffre.h"
@@ -40,8 +41,15 @@ public:
     virtual String GetEmail() { return {}; }
     virtual bool EstSuperAdministrateur() { return false; }
 
+    // Expires when the identity goes: a right kept after its session
+    // (which frees the identity) sees it and answers no.
+    std::weak_ptr<const void> Vie() const { return FVie; }
+
 protected:
     ~TQui() override = default;
+
+private:
+    std::shared_ptr<const void> FVie = std::make_shared<int>(0);
 };
 
 class TQuiAdminServeur : public TQui {

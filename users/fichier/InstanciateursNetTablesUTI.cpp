@@ -3,7 +3,9 @@
 #include "database/donnees/DictionnaireConvertisseurs.h"
 #include "database/netxi/PersistanceBidonPourIdentsAuto.h"
 #include "users/fichier/NetTableAffectationUtilisateur.h"
+#include "users/fichier/NetTableGroupeUtilisateurs.h"
 #include "users/fichier/NetTableServeurs.h"
+#include "users/fichier/NetTableUtilisateur.h"
 #include "users/fichier/NetTablesAutres.h"
 
 namespace vx {
@@ -31,8 +33,9 @@ const std::vector<TypeInstanciateurNetTableUTI>& InstanciateursNetTablesUTI() {
          &ApresCreationProfilServeur},
         {u"CompteExpediteur", &CreerNetTableUTI<TNetCompteExpediteur>, {}, {}},
         {u"FAMILLEBU", &CreerNetTableUTI<TNetFamilleBU>, {}, {}},
-        // The groups' file forms and their readers fill this row.
-        {u"GroupeUtilisateurs", nullptr, {}, kChiffrementDepuis, SD_Sensible, nullptr, true},
+        {u"GroupeUtilisateurs", &CreerNetTableUTI<TNetGroupeUtilisateurs>,
+         LecteursNetTableGroupeUtilisateurs(), kChiffrementDepuis, SD_Sensible,
+         &ApresCreationNetTableGroupeUtilisateurs, true},
         {u"ModeleServeurDonnees", &CreerNetTableUTI<TNetModeleServeurDonnees>, {}, {}},
         {u"NOTIFICATIONAPPLICATIVE",
          &CreerNetTableUTI<TNetNotificationApplicativeUTI>,
@@ -58,8 +61,8 @@ const std::vector<TypeInstanciateurNetTableUTI>& InstanciateursNetTablesUTI() {
          kChiffrementDepuis,
          SD_Normale},
         {u"VILLEBU", &CreerNetTableUTI<TNetVilleBU>, {}, {}},
-        // The users' file forms and their readers fill this row.
-        {u"Utilisateur", nullptr, {}, kChiffrementDepuis, SD_Sensible, nullptr, true},
+        {u"Utilisateur", &CreerNetTableUTI<TNetUtilisateur>, LecteursNetTableUtilisateur(),
+         kChiffrementDepuis, SD_Sensible, &ApresCreationNetTableUtilisateur, true},
         {u"AffectationUtilisateur",
          &CreerNetTableUTI<TNetAffectationUtilisateur>,
          {{kAvant4, &CreerNetTableUTI<TNetAffectationUtilisateurAvant_4_0_0>}},

@@ -96,6 +96,10 @@ void ConvertirFormeUnique(const TContexteConversionGroupes& AContexte, const TFi
 
 }  // namespace
 
+RefPtr<IInformationApplication> InformationApplicationMoteur(TNetBase* AMoteur) {
+    return AMoteur ? Supports<IInformationApplication>(AMoteur->GetInfosApplication()) : nullptr;
+}
+
 TypeOrigineCreationGroupeUtilisateur OrigineCreationDepuisNom(
     IInformationApplication* AInformationApplication, const TypeGroupeUtilisateurs& AGroupe) {
     const TypeOrigineCreationGroupeUtilisateur parDefaut =

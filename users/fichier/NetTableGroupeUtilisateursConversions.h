@@ -33,6 +33,10 @@ struct TContexteConversionGroupes {
     TActionModificationOrigineCreationGroupeAdministration* ActionOrigine = nullptr;
 };
 
+// The program reading with AMoteur: the identity behind the engine's
+// application information; nil when it has none.
+RefPtr<IInformationApplication> InformationApplicationMoteur(TNetBase* AMoteur);
+
 // OCGU_Admin for GA_Admin, else OCGU_Utilisateur; for a GA_Modif group of
 // the school-management product (3), the built-in group of the
 // distribution's country whose name equals the group's, ignoring the case

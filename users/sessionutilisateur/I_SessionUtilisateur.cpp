@@ -1,5 +1,7 @@
 #include "users/sessionutilisateur/I_SessionUtilisateur.h"
 
+#include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
+
 namespace vx {
 namespace {
 
@@ -17,6 +19,14 @@ private:
 
 RefPtr<IContexteCreationSession> CreerContexteCreationSession(bool ATubeLocalVerifie) {
     return RefPtr<IContexteCreationSession>(Creer<TContexteCreationSession>(ATubeLocalVerifie));
+}
+
+RefPtr<IContexteCreationSession> CreerContexteCreationSessionDepuisCanal(
+    const String& ADescriptionCanal) {
+    // The description's fixed start, up to the pipe's name.
+    const StringView modele(kDescriptionTubeServeur);
+    const StringView debut = modele.substr(0, modele.find(u"%0:s"));
+    return CreerContexteCreationSession(StringView(ADescriptionCanal).starts_with(debut));
 }
 
 Possede<TQui> CreerQuiSession(const std::vector<RefPtr<IInstanciateurQui>>& AInstanciateurs,

@@ -71,6 +71,11 @@ protected:
 };
 
 RefPtr<IContexteCreationSession> CreerContexteCreationSession(bool ATubeLocalVerifie);
+// From the description of the channel the client came by: only the server
+// end of one of our named pipes vouches, since it refuses clients of
+// another user.
+RefPtr<IContexteCreationSession> CreerContexteCreationSessionDepuisCanal(
+    const String& ADescriptionCanal);
 
 // Builds the identity of the sessions it accepts. AContexte may be nil.
 class IInstanciateurQui : public IInterface {

@@ -8,11 +8,15 @@
 #include <random>
 #include <vector>
 
+#include "database/base/TransactionBaseXi.h"
+#include "invocation/interlocuteur/Interlocuteur.h"
+#include "invocation/proxies/ProxyServiceInvocable.h"
 #include "testing/VerificationExceptions.h"
 #include "users/droits/DroitsFonctionnels.h"
 #include "users/droits/GestionDroitsFonctionnelsAdmin.h"
 #include "users/droits/TUAadminModifEnseignants.h"
 #include "users/droits/TUAadminModifEtudiants.h"
+#include "users/services/ServiceGroupeUtilisateurs.vxd.h"
 #include "users/tests/BaseUTIEssai.h"
 
 namespace vx::tests {
@@ -282,6 +286,93 @@ TEST_F(GestionDroitsFonctionnels, UnEnregistrementRefuseRepondFaux) {
     EXPECT_FALSE(reponse);
     T.Gestion->SansBase();
     EXPECT_FALSE(Droits->EnregistrerDroitsDuGroupe(g, r));
+}
+
+// The groups' service of the server: notes the rights it receives, or
+// refuses them. No other operation is called here.
+class TServiceGroupesEssai : public Implements<TObjetInterfacable, IServiceGroupeUtilisateurs> {
+public:
+    struct Appel {
+        std::uint32_t Groupe;
+        TypeGenreClientMetier Genre;
+        Octets Droits;
+    };
+    std::vector<Appel> Appels;
+    bool Refuser = false;
+
+    void ModifierDroits(std::uint32_t AGroupe, TypeGenreClientMetier AGenre,
+                        const Octets& ADroits) override {
+        if (Refuser) throw Exception(String(u"Modification refusée"));
+        Appels.push_back({AGroupe, AGenre, ADroits});
+    }
+
+    void Creer(TypeGenreAutorisation, const String&, const TypeConnexionAutoriseeGenreClientMetier&,
+               const TypeDroitsGenreClientMetier&, std::uint32_t&) override {
+        NonAppele();
+    }
+    void CreerAvecOrigineCreation(TypeGenreAutorisation, TypeOrigineCreationGroupeUtilisateur,
+                                  const String&, const TypeConnexionAutoriseeGenreClientMetier&,
+                                  const TypeDroitsGenreClientMetier&, std::uint32_t&) override {
+        NonAppele();
+    }
+    RefPtr<IResultat> DupliquerTableau(const TypeTableauNumeros&, TypeTableauNumeros&,
+                                       TypeOptionOperationTableau) override {
+        NonAppele();
+        return nullptr;
+    }
+    void ModifierAutorisation(std::uint32_t, TypeGenreAutorisation) override { NonAppele(); }
+    void ModifierNom(std::uint32_t, const String&) override { NonAppele(); }
+    void ModifierDroitsTousGenresClientMetier(std::uint32_t,
+                                              const TypeDroitsGenreClientMetier&) override {
+        NonAppele();
+    }
+    void ModifierConnexionAutorisee(std::uint32_t, TypeGenreClientMetier, bool) override {
+        NonAppele();
+    }
+    void ModifierOptionsDeconnexionAutomatique(std::uint32_t, bool, std::int32_t) override {
+        NonAppele();
+    }
+    void Supprimer(std::uint32_t) override { NonAppele(); }
+    RefPtr<IResultat> SupprimerTableau(const TypeTableauNumeros&,
+                                       TypeOptionOperationTableau) override {
+        NonAppele();
+        return nullptr;
+    }
+
+private:
+    static void NonAppele() { ADD_FAILURE() << "operation not expected"; }
+};
+
+TEST_F(GestionDroitsFonctionnels, LEnregistrementEnvoieLesTrenteDeuxOctetsAuServeur) {
+    RefPtr<TInterlocuteur> pair =
+        vx::Creer<TInterlocuteur>(0, nullptr, nullptr, true, nullptr, nullptr, false);
+    RefPtr<TServiceGroupesEssai> service(vx::Creer<TServiceGroupesEssai>());
+    RefPtr<TProxyServiceInvocable> proxy(
+        vx::Creer<TProxyServiceInvocable>(IServiceGroupeUtilisateurs::IID, -1, false));
+    proxy->SetService(RefPtr<IInterface>(static_cast<IServiceGroupeUtilisateurs*>(service.get())));
+    pair->GetListeProxies().AjouterProxy(proxy);
+    TSetupBaseXi::SetInterlocuteur(*T.Base, pair, &pair->GetGestionnaireInvocateursMultiples());
+
+    const std::uint32_t g = T.CreerGroupe(u"Modification", GA_Modif);
+    TypeDroitsFonctionnelsAdmin r;
+    r.Champs[0] = r.Champs[111] = r.Champs[122] = true;  // elements 1 and 220; 122 has none
+    EXPECT_TRUE(Droits->EnregistrerDroitsDuGroupe(g, r));
+    ASSERT_EQ(service->Appels.size(), 1u);
+    EXPECT_EQ(service->Appels[0].Groupe, g);
+    EXPECT_EQ(service->Appels[0].Genre, GCM_KLX);
+    Octets attendu(32, 0);
+    attendu[0] = 0x02;
+    attendu[27] = 0x10;
+    EXPECT_EQ(service->Appels[0].Droits, attendu);
+
+    service->Refuser = true;
+    bool reponse = true;
+    EXPECT_NO_THROW(reponse = Droits->EnregistrerDroitsDuGroupe(g, r));
+    EXPECT_FALSE(reponse);
+
+    TSetupBaseXi::SetInterlocuteur(*T.Base, nullptr, nullptr);
+    pair->GetListeProxies().Vider();
+    pair->SetConnecte(false);
 }
 
 TEST(EntreesAdministration, EnseignantsTextesEtChamps) {

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "foundation/text/Utf.h"
 #include "testing/VerificationExceptions.h"
 #include "users/droits/RemplisseursSession.h"
 #include "users/sessionutilisateur/SessionUtilisateur.h"
@@ -110,6 +111,30 @@ TEST_F(DroitsSession, LIdentMoinsDeuxSeulNOuvreRien) {
                                  static_cast<IInterface*>(distant.get()), autreChose.get()})
         AttendreErreur([&] { Session(kMoinsDeux, gsClientHttp, 0, contexte); },
                        u"Aucun Qui trouvé pour cette session !");
+}
+
+TEST_F(DroitsSession, SeulLeCoteServeurDUnTubeNommeSePortGarant) {
+    struct Cas {
+        const char16_t* Canal;
+        bool Accepte;
+    };
+    const Cas cas[] = {
+        {u"{\"type\":\"namedpipe\",\"role\":\"server\",\"name\":\"Velmont\\\\Admin\","
+         u"\"handle\":\"0x1C\"}",
+         true},
+        {u"{\"type\":\"namedpipe\",\"role\":\"client\",\"name\":\"Admin\",\"handle\":\"0x1C\"}",
+         false},
+        {u"{\"type\":\"tcp\",\"role\":\"server\",\"name\":\"namedpipe\"}", false},
+        {u"", false},
+    };
+    for (const Cas& c : cas) {
+        RefPtr<IContexteCreationSession> contexte =
+            CreerContexteCreationSessionDepuisCanal(c.Canal);
+        EXPECT_EQ(contexte->EstTubeLocalVerifie(), c.Accepte) << Utf16VersUtf8(c.Canal);
+        EXPECT_EQ(
+            Instanciateurs[1]->Accepte(gsClientHttp, kIdSession, contexte.get(), 0, kMoinsDeux),
+            c.Accepte);
+    }
 }
 
 TEST_F(DroitsSession, LesSessionsQuAucunInstanciateurNAccepte) {
@@ -265,6 +290,21 @@ TEST_F(DroitsServeur, UneBaseLueSansUtilisateurInitialNeFaitPasDAdministrateurIn
                                           "IDroitsAdministrationMetier", "IDroitHebergement"}));
 }
 
+TEST_F(DroitsServeur, UnDroitGardeApresSaSessionNeDonnePlusRien) {
+    RefPtr<IDroitGestionServeur> gestion;
+    RefPtr<IDroitsAdministrationMetier> metier;
+    {
+        RefPtr<TSessionUtilisateur> s = Session(T.IdentDe(Super));
+        gestion = Droit<IDroitGestionServeur>(s.get());
+        metier = Droit<IDroitsAdministrationMetier>(s.get());
+        EXPECT_TRUE(gestion->PeutAdministrerServeurDonnees(Serveur));
+        EXPECT_TRUE(metier->AutoriseDroitMetier(0x02000006));
+    }
+    // The session freed its identity: the rights answer no, never read it.
+    EXPECT_FALSE(gestion->PeutAdministrerServeurDonnees(Serveur));
+    EXPECT_FALSE(metier->AutoriseDroitMetier(0x02000006));
+}
+
 TEST_F(DroitsServeur, DroitsMetier) {
     RefPtr<IDroitsAdministrationMetier> super =
         Droit<IDroitsAdministrationMetier>(SessionDe(Super).get());
@@ -278,6 +318,49 @@ TEST_F(DroitsServeur, DroitsMetier) {
         EXPECT_FALSE(super->AutoriseDroitMetier(code)) << std::hex << code;
     AttendreErreur([&] { super->AutoriseDroitMetier(0x03000000); }, u"Droit non géré (3000000)");
     AttendreErreur([&] { super->AutoriseDroitMetier(0x0200000A); }, u"Droit non géré (200000A)");
+}
+
+// The data server a product's base is bound to.
+class TServeurDeBaseEssai : public Implements<TObjetInterfacable, IServeurDonneesBaseProduit> {
+public:
+    explicit TServeurDeBaseEssai(std::uint32_t AServeur) : Serveur(AServeur) {}
+    std::uint32_t GetNumeroServeurDonnees() override {
+        ++Questions;
+        return Serveur;
+    }
+    std::uint32_t Serveur;
+    int Questions = 0;
+};
+
+TEST_F(DroitsServeur, DroitsMetierDUneIdentiteLieeALaBaseDUnProduit) {
+    RefPtr<TServeurDeBaseEssai> serveurDeBase(Creer<TServeurDeBaseEssai>(Serveur));
+    auto qui = CreerPossede<TQuiUTIBaseProduit>(T.Gestion, T.IdentDe(Admin),
+                                                RefPtr<IServeurDonneesBaseProduit>(serveurDeBase));
+    TQuiUTIBaseProduit* lu = nullptr;
+    EXPECT_TRUE(EstQuiUTIBaseProduit(qui.get(), lu));
+    EXPECT_EQ(lu, qui.get());
+    EXPECT_FALSE(EstQuiAdminServeurUTI(qui.get()));
+    RefPtr<IDroitsAdministrationMetier> metier(
+        Creer<TDroitsAdministrationMetierAdministratifOV>(T.Gestion, qui.get()));
+
+    // Class 1: he administers his base's data server.
+    EXPECT_TRUE(metier->AutoriseDroitMetier(0x02000001));
+    EXPECT_TRUE(metier->AutoriseDroitMetier(0x01000001));
+    // Class 0: he is no super administrator.
+    EXPECT_FALSE(metier->AutoriseDroitMetier(0x02000006));
+    // Class 2: the protected data server, in single-server mode only.
+    AttendreErreur([&] { metier->AutoriseDroitMetier(0x01FFFFFE); }, u"Test non pertinent");
+    T.Base->ServeurDonnees->SetMonoServeur(true);
+    T.Base->ServeurDonnees->SetNumeroServeurDonneesProtege(Serveur);
+    EXPECT_TRUE(metier->AutoriseDroitMetier(0x01FFFFFE));
+
+    // The data server is asked once, and again after the cache is reset.
+    EXPECT_EQ(serveurDeBase->Questions, 1);
+    serveurDeBase->Serveur = AutreServeur;
+    EXPECT_TRUE(metier->AutoriseDroitMetier(0x02000001));
+    qui->ReinitialiserCache();
+    EXPECT_FALSE(metier->AutoriseDroitMetier(0x02000001));
+    EXPECT_EQ(serveurDeBase->Questions, 2);
 }
 
 TEST(DroitsMetier, ClassesDesCodes) {
@@ -432,6 +515,23 @@ TEST_F(DroitsSession, LIdentiteDUnUtilisateurDeLaBase) {
     EXPECT_EQ(qui->GetNumeroUtilisateur(), 0u);
     EXPECT_EQ(qui->GetLogin().EnClair(), u"");
     EXPECT_EQ(qui->GetIdentifiantCAS(), u"");
+}
+
+TEST_F(DroitsSession, LIdentifiantCASDeLUtilisateur) {
+    const std::uint32_t martin = T.CreerUtilisateur(u"Martin", u"martin");
+    const std::uint32_t durand = T.CreerUtilisateur(u"Durand", u"durand");
+    for (auto [source, identifiant] : {std::pair{SI_LDap, u"ldap-martin"}, {SI_Cas, u"jmartin"}}) {
+        TypeIdSourceIdentifiant e;
+        T.Base->IdSourceIdentifiant->RemplirValeursParDefaut(e);
+        e.NumeroUtilisateur = martin;
+        e.SourceIdentifiant = source;
+        e.Identifiant = TypeLoginChiffre::Create(identifiant);
+        T.Base->IdSourceIdentifiant->CreerArticleCS(e);
+    }
+    EXPECT_EQ(CreerPossede<TQuiAdminServeurUTI>(T.Gestion, T.IdentDe(martin))->GetIdentifiantCAS(),
+              u"jmartin");
+    EXPECT_EQ(CreerPossede<TQuiAdminServeurUTI>(T.Gestion, T.IdentDe(durand))->GetIdentifiantCAS(),
+              u"");
 }
 
 TEST_F(DroitsSession, LeRemplisseurAdministratifVeutUnUtilisateurDeLaBase) {

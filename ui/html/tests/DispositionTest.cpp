@@ -307,6 +307,70 @@ TEST(Disposition, AlignedLinesAroundANestedBlock) {
     }
 }
 
+TEST(Disposition, AlignedLinesMeasureAsTheyArePainted) {
+    // Painting moves an aligned line right by its offset, measuring does
+    // not. Whatever the alignment, and whether the block is first measured
+    // for its background or not, a measure and a painting give the same
+    // rect, and the two paintings the same boxes and words.
+    const std::vector<std::u16string> sources{
+        // An empty inline's offset is no content: the nested block opens no
+        // extra line.
+        u"<div style=\"@\"><b></b><div>x</div></div>",
+        u"<div style=\"@\">a<br><b></b><div>x</div></div>",
+        u"<ul><li style=\"@\">a<b></b></li></ul>",
+        u"<div style=\"@\"><b></b><textarea cols=\"2\" rows=\"1\">a</textarea></div>",
+        // Lines closed with the block's rect or with its content's.
+        u"<div style=\"@;padding-right:20px\">aaa bbb ccc ddd eee fff ggg hhh iii</div>",
+        u"<div style=\"@;width:50%\">aaa bbb ccc ddd eee fff ggg hhh iii</div>",
+        u"<blockquote style=\"@\">aaa bbb ccc ddd eee fff</blockquote>",
+        u"<div style=\"@\"><span style=\"white-space:nowrap\">aaaa bbbb cccc dddd eeee "
+        u"ffff gggg hhhh</span> x</div>",
+        u"<div style=\"@\">aaa <input type=\"text\"> bbb ccc ddd eee fff ggg hhh</div>",
+    };
+    for (const std::u16string& modele : sources) {
+        for (const char16_t* alignement : {u"right", u"center", u"justify"}) {
+            std::string dump;
+            for (const char16_t* fond : {u"", u";background-color:red"}) {
+                std::u16string source = modele;
+                source.replace(source.find(u'@'), 1,
+                               std::u16string(u"text-align:") + alignement + fond);
+                const std::string nom = Utf16VersUtf8(source);
+                TMiseEnPage m(source);
+                TypeDrawErrors e;
+                THtmlDocument mesure(&m.Hote);
+                mesure.SetHTMLString(source);
+                EXPECT_EQ(mesure.Draw({0, 0, 200, 1000}, {doCalcSize}, e), m.Resultat) << nom;
+                if (dump.empty())
+                    dump = m.Dump();
+                else
+                    EXPECT_EQ(m.Dump(), dump) << nom;
+                // No word is moved left of the block.
+                for (const THtmlContent* n : m.Document.FFlatChildNodes)
+                    for (const TRect& r : n->FRects) EXPECT_GE(r.Left, 3) << nom << "\n" << dump;
+            }
+        }
+    }
+}
+
+TEST(Disposition, RightAlignedLinesEndAtTheContentsEdge) {
+    // The padding is taken off once: the lines end 20 px left of the rect.
+    TMiseEnPage m(
+        u"<div style=\"text-align:right;padding-right:20px\">aaa bbb ccc ddd eee fff ggg hhh "
+        u"iii</div>");
+    std::vector<int> fins;
+    for (const THtmlContent* n : m.Document.FFlatChildNodes)
+        if (THtmlDocument::TestInLineType(n, {hiText}))
+            for (std::size_t i = 0; i < n->FRects.size(); ++i)
+                if (i + 1 == n->FRects.size() || n->FRects[i + 1].Top != n->FRects[i].Top)
+                    fins.push_back(n->FRects[i].Right);
+    EXPECT_EQ(fins, (std::vector<int>{177, 177})) << m.Dump();
+    // Half as wide: the 56 px line is centred in the block's 97 px (from 3
+    // to 100), not in half of them.
+    TMiseEnPage moitie(u"<div style=\"text-align:center;width:50%\">aaa bbb</div>");
+    ASSERT_EQ(moitie.Document.FFlatChildNodes.at(1)->FRects.size(), 2u) << moitie.Dump();
+    EXPECT_EQ(moitie.Document.FFlatChildNodes.at(1)->FRects.front().Left, 3 + 20) << moitie.Dump();
+}
+
 TEST(Disposition, AnEmptyInlineInAnAlignedParagraphStartsNoLine) {
     // The paragraph's closing blank line is not one of its text lines: an
     // empty inline must not take its offset and open a line of its own,

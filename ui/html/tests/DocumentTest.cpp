@@ -210,15 +210,22 @@ TEST(DocumentHtml, LineRecords) {
     bloc.FHAlign = haJustify;
     bloc.FWordsCount = 4;
     THtmlInLine texte(hiText);
-    bloc.AddLineInfo(&texte, {0, 0, 110, 50}, {10, 0});
+    // The block's lines end at 110.
+    bloc.FDroiteLignes = 110;
+    bloc.AddLineInfo(&texte, {10, 0});
     ASSERT_EQ(bloc.FLinesInfo->size(), 1u);
     EXPECT_EQ((*bloc.FLinesInfo)[0], (TypeLineInfo{0, 33, 1, 1}));
     bloc.FHAlign = haCenter;
-    bloc.AddLineInfo(&texte, {0, 0, 110, 50}, {10, 0});
+    bloc.AddLineInfo(&texte, {10, 0});
+    // A line past the right edge is not moved left.
+    bloc.FHAlign = haRight;
+    bloc.AddLineInfo(&texte, {130, 0});
+    EXPECT_EQ(bloc.FLinesInfo->back(), TypeLineInfo{});
     EXPECT_EQ(bloc.NextLineInfo(), TypeLineInfo{});
     EXPECT_EQ(bloc.NextLineInfo(), (TypeLineInfo{50, 0, 0, 0}));
     EXPECT_EQ(bloc.NextLineInfo(), TypeLineInfo{});
-    EXPECT_EQ(bloc.FLinesIndex, 3) << "past the end the index still advances";
+    EXPECT_EQ(bloc.NextLineInfo(), TypeLineInfo{});
+    EXPECT_EQ(bloc.FLinesIndex, 4) << "past the end the index still advances";
 }
 
 TEST(DocumentHtml, Attributes) {
