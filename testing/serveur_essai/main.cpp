@@ -26,6 +26,7 @@
 #include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServicesUtilisateursEssai.h"
+#include "testing/serveur_essai/utilisateurs/SessionsUtilisateursEssai.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
 
 namespace vx::essai {
@@ -79,7 +80,7 @@ struct TPointServi {
 
     TPointServi(const RefPtr<IPointDAttacheCanauxCommunication>& APoint,
                 const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle,
-                const std::function<std::uint32_t()>& AClientsRefuses) {
+                const std::function<std::uint32_t()>& AClientsRefuses, bool ASessionsUtilisateurs) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
             APoint, AAttente,
             // Callbacks to the clients are synchronous calls with no guard.
@@ -95,6 +96,7 @@ struct TPointServi {
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
         DeclarerNotifications(*Peer);
         EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies());
+        if (ASessionsUtilisateurs) ActiverSessionsUtilisateursEssai(*Peer);
         if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
     }
     ~TPointServi() {
@@ -128,14 +130,15 @@ int Servir(const OptionsServeurEssai& AOptions) {
         if (AOptions.UidClients) tube->DefinirUidAttendu(*AOptions.UidClients);
         const std::function<std::uint32_t()> refuses = [tube] { return tube->ClientsRefuses(); };
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
-                              refuses);
+                              refuses, AOptions.SessionsUtilisateurs);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
         if (AOptions.Port) {
             tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
-            serviTcp = std::make_unique<TPointServi>(
-                RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses);
+            serviTcp =
+                std::make_unique<TPointServi>(RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()),
+                                              attente, cle, refuses, AOptions.SessionsUtilisateurs);
             serviTcp->Connecteur->Activer(true);
             std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
                         static_cast<unsigned>(tcp->Port()));
@@ -162,7 +165,7 @@ int main(int argc, char** argv) {
         std::fputs(
             "usage : vx_serveur_essai [--dossier <dossier>] [--tube <nom>] "
             "[--fichier-cle <fichier>] [--port <port>] "
-            "[--uid-clients <uid>]\n",
+            "[--uid-clients <uid>] [--sessions-utilisateurs 1]\n",
             stderr);
         return 2;
     }
