@@ -4,26 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/services/AttenteBouclePrincipale.h"
-#include "foundation/services/BouclePrincipaleAutonome.h"
 #include "invocation/tests/ConnexionServeurEssai.h"
 #include "invocation/tests/OutilsInterlocuteurs.h"
 #include "testing/VerificationExceptions.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "users/sessions/ExceptionsAuthentification.h"
 #include "users/sessions/ServiceAS_Authentification.vxd.h"
+#include "users/tests/AvecBouclePropre.h"
 #include "users/tests/ConnexionEssai.h"
 
 namespace vx::essai {
 namespace {
-
-// The client's main loop, kept alive until the client is gone.
-struct AvecBouclePropre {
-    RefPtr<IBouclePrincipale> Boucle = Creer<TBouclePrincipaleAutonome>();
-    RefPtr<IBouclePrincipale> Ancienne = DefinirBouclePrincipale(Boucle);
-    RefPtr<IAttente> Attente = Creer<TAttenteBouclePrincipale>(Boucle);
-    ~AvecBouclePropre() { DefinirBouclePrincipale(Ancienne); }
-};
 
 class ServeurEssaiUtilisateursDistant : public ::testing::Test,
                                         protected AvecBouclePropre,

@@ -5,24 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/services/AttenteBouclePrincipale.h"
-#include "foundation/services/BouclePrincipaleAutonome.h"
 #include "invocation/tests/ConnexionServeurEssai.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "testing/VerificationExceptions.h"
 #include "testing/serveur_essai/utilisateurs/ServiceSessionsEssai.vxd.h"
 #include "users/droits/Droits.h"
 #include "users/jeton/GestionDonneesAnnexesJetonsLogin.h"
+#include "users/tests/AvecBouclePropre.h"
 
 namespace vx::essai {
 namespace {
-
-struct AvecBouclePropre {
-    RefPtr<IBouclePrincipale> Boucle = Creer<TBouclePrincipaleAutonome>();
-    RefPtr<IBouclePrincipale> Ancienne = DefinirBouclePrincipale(Boucle);
-    RefPtr<IAttente> Attente = Creer<TAttenteBouclePrincipale>(Boucle);
-    ~AvecBouclePropre() { DefinirBouclePrincipale(Ancienne); }
-};
 
 // A client that sends a null token, which its own handler would refuse to.
 class TJetonNulEssai : public TGestionDonneesAnnexes {
