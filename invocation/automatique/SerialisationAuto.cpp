@@ -83,6 +83,11 @@ RefPtr<ISerialisateurParametre> CreerSerialisateurParametre(PTypeInfo T,
         case tkChar:
         case tkWChar:
         case tkEnumeration:
+            if (T == TypeInfoBoolean()) {
+                auto* booleen = Creer<TSerialisateurParametreRaw>(1, -1);
+                booleen->SetBooleen(true);
+                return PSerialisateur(booleen);
+            }
             return Raw(TailleOrdinaleStockee(T->OrdType));
         case tkFloat:
             if (T->FloatType == ftSingle) return Nouveau<TSerialisateurParametreFlottant>(4, -1);

@@ -70,6 +70,7 @@ void TSerialisateurParametreRaw::DeserialiserValeur(TConteneurParametre* AConten
     AFormateur->ReadRaw(valeur, static_cast<std::uint32_t>(FTailleUtile));
     if (FTaille > FTailleUtile)
         std::memset(valeur + FTailleUtile, 0, static_cast<std::size_t>(FTaille - FTailleUtile));
+    if (FBooleen && FTailleUtile == 1) valeur[0] = valeur[0] != 0 ? 1 : 0;
 }
 
 void TSerialisateurParametreRaw::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {

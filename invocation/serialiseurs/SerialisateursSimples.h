@@ -20,6 +20,10 @@ public:
     TSerialisateurParametreRaw(std::int32_t ATailleUtile, std::int32_t AAlignement);
 
     std::int32_t GetTailleUtile() const { return FTailleUtile; }
+    // A Boolean: any byte but 0 read is True, held as 1 (a bool holding
+    // another byte is undefined behaviour). Not part of the description a
+    // peer receives: the block travels as it is.
+    void SetBooleen(bool AValeur) { FBooleen = AValeur; }
 
     TConteneurParametre* CreerConteneur(StringView ANom) override;
     void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
@@ -51,6 +55,7 @@ private:
     std::int32_t FTailleUtile = 0;
     std::int32_t FTaille = 1;
     std::int32_t FAlignement = 0;
+    bool FBooleen = false;
 };
 
 // A Single (4 bytes) or a Double (8), carried in floating-point registers.

@@ -89,6 +89,19 @@ TEST(ChoixSerialisateur, LeGenreDuTypeChoisitLeSerialisateur) {
     }
 }
 
+TEST(ChoixSerialisateur, UnBooleenLuNeTientQueVraiOuFaux) {
+    // Outside bytes: any byte but 0 is True, and the value holds 1.
+    RefPtr<ISerialisateurParametre> s = CreerSerialisateurParametre(TypeInfoBoolean());
+    ASSERT_TRUE(s);
+    for (const auto& [octet, attendu] : {std::pair{0x00, 0}, {0x01, 1}, {0x41, 1}, {0xFF, 1}}) {
+        TConteneurEssai c(s.get());
+        auto f = Lecteur(Octets{static_cast<std::uint8_t>(octet)});
+        s->DeserialiserValeur(c.get(), f.get(), TFSTout::Classe(), false);
+        EXPECT_EQ(*static_cast<const std::uint8_t*>(c->GetAdresseValeur()), attendu) << octet;
+        EXPECT_EQ(f->GetFlux()->GetPosition(), 1);
+    }
+}
+
 TEST(ChoixSerialisateur, UnEnregistrementAUnSousParametreParChamp) {
     RefPtr<ISerialisateurParametre> s = CreerSerialisateurParametre(TypeInfo_TypeFicheSimple());
     auto* record = Comme<TSerialisateurParametreRecord>(s.get());

@@ -4,15 +4,6 @@
 
 namespace vx {
 
-namespace {
-
-template <class T>
-TypeLecteurNetTableUTI Lecteur(TypeVersion AAvant) {
-    return {std::move(AAvant), &CreerNetTableUTI<T>};
-}
-
-}  // namespace
-
 TContexteConversionGroupes ContexteConversionGroupes(TNetXiBaseUtilisateurs& ATable) {
     TContexteConversionGroupes r;
     r.Moteur = ATable.GetMoteur();
@@ -39,11 +30,11 @@ void TNetGroupeUtilisateurs::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
 
 std::vector<TypeLecteurNetTableUTI> LecteursNetTableGroupeUtilisateurs() {
     return {
-        Lecteur<TNetGroupeUtilisateursAvant_3_0_1>({3, 0, 1}),
-        Lecteur<TNetGroupeUtilisateursAvant_3_0_2>({3, 0, 2}),
-        Lecteur<TNetGroupeUtilisateursAvant_4_0_0>({4, 0, 0}),
-        Lecteur<TNetGroupeUtilisateursAvant_4_0_2>({4, 0, 2}),
-        Lecteur<TNetGroupeUtilisateursAvant_8_0_4>({8, 0, 4}),
+        {{3, 0, 1}, &CreerNetTableUTI<TNetGroupeUtilisateursAvant_3_0_1>},
+        {{3, 0, 2}, &CreerNetTableUTI<TNetGroupeUtilisateursAvant_3_0_2>},
+        {{4, 0, 0}, &CreerNetTableUTI<TNetGroupeUtilisateursAvant_4_0_0>},
+        {{4, 0, 2}, &CreerNetTableUTI<TNetGroupeUtilisateursAvant_4_0_2>},
+        {{8, 0, 4}, &CreerNetTableUTI<TNetGroupeUtilisateursAvant_8_0_4>},
     };
 }
 

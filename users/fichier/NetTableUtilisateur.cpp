@@ -5,15 +5,6 @@
 
 namespace vx {
 
-namespace {
-
-template <class T>
-TypeLecteurNetTableUTI Lecteur(TypeVersion AAvant) {
-    return {std::move(AAvant), &CreerNetTableUTI<T>};
-}
-
-}  // namespace
-
 TContexteConversionUtilisateurs ContexteConversionUtilisateurs(TNetXiBaseUtilisateurs& ATable) {
     TBaseXiUTI* base = ATable.GetBaseUTI();
     TXiClientServeur_* lue = ATable.GetTable();
@@ -51,22 +42,22 @@ void TNetUtilisateur::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
 
 std::vector<TypeLecteurNetTableUTI> LecteursNetTableUtilisateur() {
     return {
-        Lecteur<TNetUtilisateurAvant_3_0_1>({3, 0, 1}),
-        Lecteur<TNetUtilisateurAvant_3_0_2>({3, 0, 2}),
-        Lecteur<TNetUtilisateurAvant_3_0_3>({3, 0, 3}),
-        Lecteur<TNetUtilisateurAvant_4_0_1>({4, 0, 1}),
-        Lecteur<TNetUtilisateurAvant_4_0_2>({4, 0, 2}),
-        Lecteur<TNetUtilisateurAvant_4_0_3>({4, 0, 3}),
-        Lecteur<TNetUtilisateurAvant_6_0_0>({6, 0, 0}),
-        Lecteur<TNetUtilisateurAvant_6_0_1>({6, 0, 1}),
-        Lecteur<TNetUtilisateurAvant_7_0_1>({7, 0, 1}),
-        Lecteur<TNetUtilisateurAvant_8_0_0>({8, 0, 0}),
-        Lecteur<TNetUtilisateurAvant_8_0_2>({8, 0, 2}),
-        Lecteur<TNetUtilisateurAvant_8_0_4>({8, 0, 4}),
-        Lecteur<TNetUtilisateurAvant_8_0_5>({8, 0, 5}),
-        Lecteur<TNetUtilisateurAvant_8_0_10>({8, 0, 10}),
-        Lecteur<TNetUtilisateurAvant_8_0_11>({8, 0, 11}),
-        Lecteur<TNetUtilisateurAvant_8_0_12>({8, 0, 12}),
+        {{3, 0, 1}, &CreerNetTableUTI<TNetUtilisateurAvant_3_0_1>},
+        {{3, 0, 2}, &CreerNetTableUTI<TNetUtilisateurAvant_3_0_2>},
+        {{3, 0, 3}, &CreerNetTableUTI<TNetUtilisateurAvant_3_0_3>},
+        {{4, 0, 1}, &CreerNetTableUTI<TNetUtilisateurAvant_4_0_1>},
+        {{4, 0, 2}, &CreerNetTableUTI<TNetUtilisateurAvant_4_0_2>},
+        {{4, 0, 3}, &CreerNetTableUTI<TNetUtilisateurAvant_4_0_3>},
+        {{6, 0, 0}, &CreerNetTableUTI<TNetUtilisateurAvant_6_0_0>},
+        {{6, 0, 1}, &CreerNetTableUTI<TNetUtilisateurAvant_6_0_1>},
+        {{7, 0, 1}, &CreerNetTableUTI<TNetUtilisateurAvant_7_0_1>},
+        {{8, 0, 0}, &CreerNetTableUTI<TNetUtilisateurAvant_8_0_0>},
+        {{8, 0, 2}, &CreerNetTableUTI<TNetUtilisateurAvant_8_0_2>},
+        {{8, 0, 4}, &CreerNetTableUTI<TNetUtilisateurAvant_8_0_4>},
+        {{8, 0, 5}, &CreerNetTableUTI<TNetUtilisateurAvant_8_0_5>},
+        {{8, 0, 10}, &CreerNetTableUTI<TNetUtilisateurAvant_8_0_10>},
+        {{8, 0, 11}, &CreerNetTableUTI<TNetUtilisateurAvant_8_0_11>},
+        {{8, 0, 12}, &CreerNetTableUTI<TNetUtilisateurAvant_8_0_12>},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "invocation/erreurs/AccumulationErreurs.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "transport/chiffrement/Type_NetChaineChiffree.h"
+#include "transport/hachage/ChiffrementVelmont.h"
 #include "users/fichier/NetTableUtilisateurPostLecture.h"
 #include "users/sessions/Type_Login.h"
 
@@ -17,6 +18,20 @@ namespace {
 
 constexpr std::uint8_t kGenreSuperAdministrateur = OGU_SuperAdministrateur;
 constexpr std::uint8_t kGenreStandard = OGU_Standard;
+
+// A login or a password: the same bytes, the options on two bytes.
+template <class TValeur, class TFichier>
+TValeur ValeurDepuisFichier(const TFichier& AFichier) {
+    TValeur r;
+    r.FValeurChiffree = AFichier.FValeurChiffree;
+    r.FModeComparaison = OptionsComparaisonDepuisEchange(AFichier.FModeComparaison);
+    return r;
+}
+
+template <class TFichier, class TValeur>
+TFichier ValeurVersFichier(const TValeur& AValeur) {
+    return {AValeur.FValeurChiffree, OptionsComparaisonEnEchange(AValeur.FModeComparaison)};
+}
 
 IChiffreurBase* Chiffreur(const TContexteConversionUtilisateurs& AContexte) {
     return AContexte.Table->GetChiffreurBase().get();
@@ -102,6 +117,18 @@ void ConvertirFormeChiffree(const TContexteConversionUtilisateurs& AContexte,
         MotDePasseDepuisFichier(AFichier.MotDePasseTelechargementCertificat);
     AUtilisateur.DateGenerationMotDePasseTelechargementCertificat =
         AFichier.DateGenerationMotDePasseTelechargementCertificat;
+}
+
+// The forms 8.0.2 up to 8.0.5: the second factor without its temporary
+// PIN, every text normal.
+template <class TFichier>
+void ConvertirAvantPINTemporaire(const TContexteConversionUtilisateurs& AContexte,
+                                 RefPtr<IResultat>& AResultat, const TFichier& AFichier,
+                                 TypeUtilisateur& AUtilisateur) {
+    ConvertirFormeChiffree(AContexte, AResultat, AFichier, AUtilisateur, SD_Normale, SD_Normale);
+    AUtilisateur.CaracteristiquesUtilisateur = AFichier.CaracteristiquesUtilisateur;
+    AUtilisateur.GestionDoubleAuthentification = DeserialiserDoubleAuthentification(
+        AFichier.GestionDoubleAuthentification, Chiffreur(AContexte));
 }
 
 // --- The forms older than 7.0.1 ------------------------------------------------------
@@ -215,25 +242,19 @@ TypeFonctionsUtilisateur FonctionsDepuisAncienGenre(std::uint8_t AGenre, bool AA
 }
 
 TypeLoginChiffre LoginDepuisFichier(const TypeLoginChiffreFichier& AValeur) {
-    TypeLoginChiffre r;
-    r.FValeurChiffree = AValeur.FValeurChiffree;
-    r.FModeComparaison = OptionsComparaisonDepuisEchange(AValeur.FModeComparaison);
-    return r;
+    return ValeurDepuisFichier<TypeLoginChiffre>(AValeur);
 }
 
 TypeLoginChiffreFichier LoginVersFichier(const TypeLoginChiffre& AValeur) {
-    return {AValeur.FValeurChiffree, OptionsComparaisonEnEchange(AValeur.FModeComparaison)};
+    return ValeurVersFichier<TypeLoginChiffreFichier>(AValeur);
 }
 
 TypeMotDePasseChiffre MotDePasseDepuisFichier(const TypeMotDePasseChiffreFichier& AValeur) {
-    TypeMotDePasseChiffre r;
-    r.FValeurChiffree = AValeur.FValeurChiffree;
-    r.FModeComparaison = OptionsComparaisonDepuisEchange(AValeur.FModeComparaison);
-    return r;
+    return ValeurDepuisFichier<TypeMotDePasseChiffre>(AValeur);
 }
 
 TypeMotDePasseChiffreFichier MotDePasseVersFichier(const TypeMotDePasseChiffre& AValeur) {
-    return {AValeur.FValeurChiffree, OptionsComparaisonEnEchange(AValeur.FModeComparaison)};
+    return ValeurVersFichier<TypeMotDePasseChiffreFichier>(AValeur);
 }
 
 TypeSecretAuthentification SecretDepuisFichier(const TypeNetSecretAuthentification& AValeur) {
@@ -324,20 +345,14 @@ void ConvertirDepuisFichier(const TContexteConversionUtilisateurs& AContexte,
                             RefPtr<IResultat>& AResultat,
                             const TypeNetUtilisateurAvant_8_0_5& AFichier,
                             TypeUtilisateur& AUtilisateur) {
-    ConvertirFormeChiffree(AContexte, AResultat, AFichier, AUtilisateur, SD_Normale, SD_Normale);
-    AUtilisateur.CaracteristiquesUtilisateur = AFichier.CaracteristiquesUtilisateur;
-    AUtilisateur.GestionDoubleAuthentification = DeserialiserDoubleAuthentification(
-        AFichier.GestionDoubleAuthentification, Chiffreur(AContexte));
+    ConvertirAvantPINTemporaire(AContexte, AResultat, AFichier, AUtilisateur);
 }
 
 void ConvertirDepuisFichier(const TContexteConversionUtilisateurs& AContexte,
                             RefPtr<IResultat>& AResultat,
                             const TypeNetUtilisateurAvant_8_0_4& AFichier,
                             TypeUtilisateur& AUtilisateur) {
-    ConvertirFormeChiffree(AContexte, AResultat, AFichier, AUtilisateur, SD_Normale, SD_Normale);
-    AUtilisateur.CaracteristiquesUtilisateur = AFichier.CaracteristiquesUtilisateur;
-    AUtilisateur.GestionDoubleAuthentification = DeserialiserDoubleAuthentification(
-        AFichier.GestionDoubleAuthentification, Chiffreur(AContexte));
+    ConvertirAvantPINTemporaire(AContexte, AResultat, AFichier, AUtilisateur);
 }
 
 void ConvertirDepuisFichier(const TContexteConversionUtilisateurs& AContexte,
@@ -354,8 +369,12 @@ void ConvertirDepuisFichier(const TContexteConversionUtilisateurs& AContexte,
                             const TypeNetUtilisateurAvant_8_0_0& AFichier,
                             TypeUtilisateur& AUtilisateur) {
     ConvertirFormeChiffree(AContexte, AResultat, AFichier, AUtilisateur, SD_Normale, SD_Normale);
-    // The historical super-administrator was known by its login only.
-    if (AUtilisateur.SecretAuthentification.Login.EnClair() == u"ZIR")
+    // The historical super-administrator was known by its login only. A
+    // login that does not decipher is no such user (and no reason to stop).
+    String login;
+    if (ChiffrementVelmont::EssayerDechiffrerChaine(
+            AUtilisateur.SecretAuthentification.Login.FValeurChiffree, login) &&
+        login == u"ZIR")
         AUtilisateur.FonctionsUtilisateur.Inclure(FU_ZIRHistorique);
 }
 
@@ -370,33 +389,20 @@ void ConvertirDepuisAncienneForme(const TContexteConversionUtilisateurs& AContex
     }
 }
 
-template void ConvertirDepuisAncienneForme(const TContexteConversionUtilisateurs&,
-                                           RefPtr<IResultat>&, const TypeNetUtilisateurAvant_3_0_1&,
-                                           TypeUtilisateur&);
-template void ConvertirDepuisAncienneForme(const TContexteConversionUtilisateurs&,
-                                           RefPtr<IResultat>&, const TypeNetUtilisateurAvant_3_0_2&,
-                                           TypeUtilisateur&);
-template void ConvertirDepuisAncienneForme(const TContexteConversionUtilisateurs&,
-                                           RefPtr<IResultat>&, const TypeNetUtilisateurAvant_3_0_3&,
-                                           TypeUtilisateur&);
-template void ConvertirDepuisAncienneForme(const TContexteConversionUtilisateurs&,
-                                           RefPtr<IResultat>&, const TypeNetUtilisateurAvant_4_0_1&,
-                                           TypeUtilisateur&);
-template void ConvertirDepuisAncienneForme(const TContexteConversionUtilisateurs&,
-                                           RefPtr<IResultat>&, const TypeNetUtilisateurAvant_4_0_2&,
-                                           TypeUtilisateur&);
-template void ConvertirDepuisAncienneForme(const TContexteConversionUtilisateurs&,
-                                           RefPtr<IResultat>&, const TypeNetUtilisateurAvant_4_0_3&,
-                                           TypeUtilisateur&);
-template void ConvertirDepuisAncienneForme(const TContexteConversionUtilisateurs&,
-                                           RefPtr<IResultat>&, const TypeNetUtilisateurAvant_6_0_0&,
-                                           TypeUtilisateur&);
-template void ConvertirDepuisAncienneForme(const TContexteConversionUtilisateurs&,
-                                           RefPtr<IResultat>&, const TypeNetUtilisateurAvant_6_0_1&,
-                                           TypeUtilisateur&);
-template void ConvertirDepuisAncienneForme(const TContexteConversionUtilisateurs&,
-                                           RefPtr<IResultat>&, const TypeNetUtilisateurAvant_7_0_1&,
-                                           TypeUtilisateur&);
+// Each old form's conversion, made once here.
+#define VX_ANCIENNE_FORME(F)                                                           \
+    template void ConvertirDepuisAncienneForme(const TContexteConversionUtilisateurs&, \
+                                               RefPtr<IResultat>&, const F&, TypeUtilisateur&);
+VX_ANCIENNE_FORME(TypeNetUtilisateurAvant_3_0_1)
+VX_ANCIENNE_FORME(TypeNetUtilisateurAvant_3_0_2)
+VX_ANCIENNE_FORME(TypeNetUtilisateurAvant_3_0_3)
+VX_ANCIENNE_FORME(TypeNetUtilisateurAvant_4_0_1)
+VX_ANCIENNE_FORME(TypeNetUtilisateurAvant_4_0_2)
+VX_ANCIENNE_FORME(TypeNetUtilisateurAvant_4_0_3)
+VX_ANCIENNE_FORME(TypeNetUtilisateurAvant_6_0_0)
+VX_ANCIENNE_FORME(TypeNetUtilisateurAvant_6_0_1)
+VX_ANCIENNE_FORME(TypeNetUtilisateurAvant_7_0_1)
+#undef VX_ANCIENNE_FORME
 
 // --- Writing -----------------------------------------------------------------------------
 

@@ -31,7 +31,19 @@ void ExecuterOperation(TBaseXiUTI& ABase, const TypeOperationMigrationUTI& AOper
     }
 }
 
+bool MemeOperation(const TypeOperationMigrationUTI& A, const TypeOperationMigrationUTI& B) {
+    return A.Genre == B.Genre && A.NumeroUtilisateur == B.NumeroUtilisateur && A.Nom == B.Nom &&
+           A.Login.MemeValeurQue(B.Login) && A.Fonctions == B.Fonctions &&
+           A.NumeroGroupe == B.NumeroGroupe && A.NumeroServeurDonnees == B.NumeroServeurDonnees;
+}
+
 }  // namespace
+
+void TEtapesMigrationUTI::Ajouter(TypeOperationMigrationUTI AOperation) {
+    for (const TypeOperationMigrationUTI& o : FOperations)
+        if (MemeOperation(o, AOperation)) return;
+    FOperations.push_back(std::move(AOperation));
+}
 
 void TEtapesMigrationUTI::Executer(TBaseXiUTI& ABase) {
     while (!FOperations.empty()) {

@@ -44,9 +44,9 @@ public:
 
     const std::vector<TypeOperationMigrationUTI>& Operations() const { return FOperations; }
     bool EstVide() const { return FOperations.empty(); }
-    void Ajouter(TypeOperationMigrationUTI AOperation) {
-        FOperations.push_back(std::move(AOperation));
-    }
+    // An operation already held is not added again: a base read twice asks
+    // for the same changes once.
+    void Ajouter(TypeOperationMigrationUTI AOperation);
 
     // Runs the operations in order through the base's IServiceUtilisateur
     // and IServiceAffectationUtilisateur, then forgets them. A failure

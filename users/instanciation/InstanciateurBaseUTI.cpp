@@ -5,6 +5,7 @@
 #include "users/base/NetFichierParametresUtilisateurs.h"
 #include "users/base/NetFormatterBaseUtilisateurs.h"
 #include "users/fichier/InstanciateursNetTablesUTI.h"
+#include "users/instanciation/GestionnairesArticlesInitiauxUTI.h"
 #include "users/instanciation/ServiceSignalementNetBaseDistante.vxd.h"
 #include "users/instanciation/TraceBaseUtilisateurs.h"
 #include "users/tables/AbonneModificationEtatServeursUTI.h"
@@ -124,6 +125,20 @@ void TInstanciateurBaseUTIOVClient::InstancierBase(std::int32_t AGenreBase, TBas
     TInstanciateurBaseUTIClient::InstancierBase(AGenreBase, ABaseXi, ANetBase);
     auto& moteur = static_cast<TNetBaseUTI&>(*ANetBase);
     moteur.DefinirVersionEtProduits(4, 0, 0);
+    // Declared to the base when the engine makes its sections: before any
+    // base is made or read.
+    moteur.SetGestionnaireArticlesInitiaux(
+        TypeGestionnaireArticlesInitiauxUTI::ServeursDonnees,
+        RefPtr<IGestionnaireArticlesInitiaux>(
+            Creer<TGestionnaireServeursDonneesInitiauxMonoServeur>(ABaseXi)));
+    moteur.SetGestionnaireArticlesInitiaux(
+        TypeGestionnaireArticlesInitiauxUTI::Utilisateurs,
+        RefPtr<IGestionnaireArticlesInitiaux>(
+            Creer<TGestionnaireUtilisateursInitiaux>(ABaseXi, true)));
+    moteur.SetGestionnaireArticlesInitiaux(
+        TypeGestionnaireArticlesInitiauxUTI::Groupes,
+        RefPtr<IGestionnaireArticlesInitiaux>(
+            Creer<TGestionnaireGroupesUtilisateursInitiauxOV>(ABaseXi)));
 }
 
 }  // namespace vx

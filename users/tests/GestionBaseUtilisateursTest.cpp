@@ -363,16 +363,22 @@ TEST_F(GestionBaseUtilisateurs, LaCreationImpossible) {
 
 TEST_F(GestionBaseUtilisateurs, UnEnregistrementEchoueEstDitEtTrace) {
     TTraceBaseUtilisateursNotee trace;
+    // The save's lines (the initial articles, which no server makes here,
+    // trace their own).
+    auto enregistrements = [&] {
+        std::vector<std::string> lignes;
+        for (const std::string& l : trace.Lignes())
+            if (l.rfind("Enregistrement de la base utilisateurs : ", 0) == 0) lignes.push_back(l);
+        return lignes;
+    };
     SurFichier("sous/base.xprofils");
     ASSERT_EQ(Gestion->Ouvrir(true, false, false), ROBU_Cree);
     EXPECT_TRUE(Gestion->Enregistrer());
-    EXPECT_TRUE(trace.Lignes().empty());
+    EXPECT_TRUE(enregistrements().empty());
     // The file's folder has gone: nothing can be written there.
     fs::remove_all(Dossier / "sous");
     EXPECT_FALSE(Gestion->Enregistrer());
-    const std::vector<std::string> lignes = trace.Lignes();
-    ASSERT_EQ(lignes.size(), 1u);
-    EXPECT_EQ(lignes[0].rfind("Enregistrement de la base utilisateurs : ", 0), 0u) << lignes[0];
+    EXPECT_EQ(enregistrements().size(), 1u);
 }
 
 TEST(GestionnaireResultatVerrouillageFichierUTI, LesTroisMessages) {

@@ -5,46 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "application/identite/InformationApplication.h"
-#include "database/donnees/CustomNetTable.h"
-#include "foundation/streams/BytesStream.h"
-#include "foundation/text/Encodage.h"
-#include "serialisation/formatters/BinaryFormatter.h"
 #include "testing/OctetsHexa.h"
 #include "users/base/NetBaseUTI.h"
 #include "users/fichier/NetTableGroupeUtilisateursConversions.h"
 #include "users/fichier/NetTableGroupeUtilisateursPostLecture.h"
 #include "users/fichier/NetTableUtilisateurEtapesMigration.h"
+#include "users/tests/NetTableUtilisateurEnregistrements.h"
 #include "users/tests/OutilsTablesUTI.h"
 
 namespace vx::tests {
 namespace {
-
-Octets SerialiserGroupe(const TypeNetGroupeUtilisateurs& AGroupe) {
-    RefPtr<ISerialisateurParametre> s =
-        CustomNetTable::CreerSerialisateurEnregistrement(TypeInfoDe<TypeNetGroupeUtilisateurs>());
-    TConteneurParametre* c = s->CreerConteneur(u"essai");
-    *static_cast<TypeNetGroupeUtilisateurs*>(c->GetAdresseValeur()) = AGroupe;
-    auto f = CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), std::make_unique<TBytesStream>());
-    s->SerialiserValeur(c, f.get(), TypeClasseFormatSerialisation{}, false);
-    s->LibererConteneur(c, true);
-    TStream* flux = f->GetFlux();
-    Octets octets(static_cast<std::size_t>(flux->GetSize()));
-    flux->SetPosition(0);
-    flux->ReadBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
-    return octets;
-}
-
-TypeNetGroupeUtilisateurs DeserialiserGroupe(const Octets& AOctets) {
-    RefPtr<ISerialisateurParametre> s =
-        CustomNetTable::CreerSerialisateurEnregistrement(TypeInfoDe<TypeNetGroupeUtilisateurs>());
-    TConteneurParametre* c = s->CreerConteneur(u"essai");
-    auto f =
-        CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), std::make_unique<TBytesStream>(AOctets));
-    s->DeserialiserValeur(c, f.get(), TypeClasseFormatSerialisation{}, false);
-    TypeNetGroupeUtilisateurs r = *static_cast<TypeNetGroupeUtilisateurs*>(c->GetAdresseValeur());
-    s->LibererConteneur(c, true);
-    return r;
-}
 
 RefPtr<IInformationApplication> Application(TypeProduitVelmont AProduit,
                                             TypePaysDistribution APays) {
@@ -90,15 +60,15 @@ TEST(NetTableGroupeUtilisateursForme, CurrentFormBytesRoundTripExactly) {
         "01"
         "201C0000"  // disconnection, 7200 s
         "07");      // origin
-    EXPECT_EQ(SerialiserGroupe(g), attendu);
-    EXPECT_EQ(SerialiserGroupe(DeserialiserGroupe(attendu)), attendu);
+    EXPECT_EQ(Serialiser(g), attendu);
+    EXPECT_EQ(Serialiser(Deserialiser<TypeNetGroupeUtilisateurs>(attendu)), attendu);
 
     TypeGroupeUtilisateurs enMemoire;
-    ConvertirDepuisFichier({}, DeserialiserGroupe(attendu), enMemoire);
+    ConvertirDepuisFichier({}, Deserialiser<TypeNetGroupeUtilisateurs>(attendu), enMemoire);
     EXPECT_TRUE(enMemoire.Synchronise);
     TypeNetGroupeUtilisateurs relu;
     ConvertirVersFichier(enMemoire, relu);
-    EXPECT_EQ(SerialiserGroupe(relu), attendu);
+    EXPECT_EQ(Serialiser(relu), attendu);
 }
 
 TEST(NetTableGroupeUtilisateursOrigine, SchoolNamesGiveOriginsByCountryAsciiCaseOnly) {

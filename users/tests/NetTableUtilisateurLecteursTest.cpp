@@ -19,6 +19,8 @@
 #include "users/fichier/NetTableUtilisateurPostLecture.h"
 #include "users/services/ServiceAffectationUtilisateur.vxd.h"
 #include "users/services/ServiceUtilisateur.vxd.h"
+#include "users/sessions/Type_Login.h"
+#include "users/tests/NetTableUtilisateurEnregistrements.h"
 #include "users/tests/OutilsNetTablesUTI.h"
 
 namespace vx::tests {
@@ -145,21 +147,19 @@ TypeNetUtilisateurAvant_3_0_1 UtilisateurForme3(std::uint32_t AIdent, std::uint3
     return u;
 }
 
-// A users section of the oldest form holding AUtilisateurs, ready to read.
-Possede<TBinaryFormatter> SectionForme3(
-    const std::vector<TypeNetUtilisateurAvant_3_0_1>& AUtilisateurs) {
+// A section holding the records AEnregistrements of a file form, ready to
+// read.
+template <class T>
+Possede<TBinaryFormatter> Section(const std::vector<T>& AEnregistrements) {
     auto f = FormateurMemoire();
-    f->WriteCardinal(static_cast<std::uint32_t>(AUtilisateurs.size()));
-    f->WriteInteger(static_cast<std::int32_t>(AUtilisateurs.size()));
-    RefPtr<ISerialisateurParametre> s = CustomNetTable::CreerSerialisateurEnregistrement(
-        TypeInfoDe<TypeNetUtilisateurAvant_3_0_1>());
-    TConteneurParametre* c = s->CreerConteneur(u"essai");
-    for (const auto& u : AUtilisateurs) {
+    std::uint32_t dernier = 0;
+    for (const T& e : AEnregistrements) dernier = std::max(dernier, e.Ident);
+    f->WriteCardinal(dernier);
+    f->WriteInteger(static_cast<std::int32_t>(AEnregistrements.size()));
+    for (const T& e : AEnregistrements) {
         f->WriteCardinal(kMarqueurArticleEcrit);
-        *static_cast<TypeNetUtilisateurAvant_3_0_1*>(c->GetAdresseValeur()) = u;
-        s->SerialiserValeur(c, f.get(), TypeClasseFormatSerialisation{}, false);
+        EcrireEnregistrement(f.get(), e);
     }
-    s->LibererConteneur(c, true);
     f->GetFlux()->SetPosition(0);
     return f;
 }
@@ -169,7 +169,7 @@ Possede<TBinaryFormatter> SectionForme3(
 TEST(NetTableUtilisateurLecteurs, SectionOfAnOldFileDropsOldKindsSilently) {
     TBaseFichierUTI b({3, 0, 0, 0});
     auto* utilisateurs = b.Net(u"Utilisateur");
-    auto f = SectionForme3(
+    auto f = Section<TypeNetUtilisateurAvant_3_0_1>(
         {UtilisateurForme3(1, OGU_SSO, u"Sso"), UtilisateurForme3(2, OGU_Standard, u"Std")});
     EXPECT_EQ(utilisateurs->LireEntete(f.get(), {}), nullptr);
     EXPECT_EQ(utilisateurs->LireDonnees(f.get(), {}), nullptr);
@@ -187,10 +187,89 @@ TEST(NetTableUtilisateurLecteurs, InvalidHexadecimalFailsTheSection) {
     auto* utilisateurs = b.Net(u"Utilisateur");
     TypeNetUtilisateurAvant_3_0_1 u = UtilisateurForme3(1, OGU_Standard, u"Std");
     u.LoginUtilisateurHexa[10] = u'x';
-    auto f = SectionForme3({u});
+    auto f = Section<TypeNetUtilisateurAvant_3_0_1>({u});
     utilisateurs->LireEntete(f.get(), {});
     AttendreErreur<EConvertError>([&] { utilisateurs->LireDonnees(f.get(), {}); },
                                   u"Valeur héxadécimale incorrecte");
+}
+
+// Places are optional references: 0 stays 0, an unknown town is reported
+// and left empty.
+TEST(NetTableUtilisateurLecteurs, UnknownTownIsAReferenceError) {
+    TBaseFichierUTI b;
+    auto* utilisateurs = b.Net<TNetUtilisateur>(u"Utilisateur");
+    ASSERT_NE(utilisateurs, nullptr);
+    TypeNetUtilisateur f;
+    f.Ident = 3;
+    f.NumeroVille = 9;
+    TypeUtilisateur u;
+    RefPtr<IResultat> r;
+    utilisateurs->ConvertirDepuisFichier(r, f, u);
+    EXPECT_EQ(u.NumeroVille, 0u);
+    EXPECT_EQ(u.NumeroPays, 0u);
+    EXPECT_EQ(Messages(r),
+              (std::vector<std::string>{"Erreur conversion désérialisation TXiUtilisateur",
+                                        "Article inexistant TXiVilleBU - IDENT = 9"}));
+}
+
+// A 5.0 file: after the section is read, each user's CAS identifier is a
+// source, then its LDAP one.
+TEST(NetTableUtilisateurLecteurs, Form5IdentifiersBecomeSourcesCasFirst) {
+    TBaseFichierUTI b({5, 0, 0, 0});
+    TypeNetUtilisateurAvant_6_0_0 u;
+    u.Ident = 4;
+    u.GenreUtilisateur = OGU_Standard;
+    u.Nom = u"Martin";
+    u.LoginUtilisateur = LoginEnEchange(TypeLoginChiffre::Create(u"martin"));
+    u.MotDePasse = MotDePasseEnEchange(TypeMotDePasseChiffre::Create(u"pw"));
+    u.IdentifiantLDAP = u"uid=martin";
+    u.IdentifiantCAS = u"mmartin";
+    auto f = Section<TypeNetUtilisateurAvant_6_0_0>({u});
+    auto* utilisateurs = b.Net(u"Utilisateur");
+    utilisateurs->LireEntete(f.get(), {});
+    EXPECT_EQ(utilisateurs->LireDonnees(f.get(), {}), nullptr);
+    ASSERT_EQ(b.Base->Utilisateur->GetNombreArticles(), 1);
+    const std::uint32_t numero = b.Base->Utilisateur->GetNumerosArticles()[0];
+    const auto sources = b.Base->IdSourceIdentifiant->GetNumerosArticles();
+    ASSERT_EQ(sources.size(), 2u);
+    TypeIdSourceIdentifiant premiere, seconde;
+    b.Base->IdSourceIdentifiant->LireExistant(sources[0], premiere);
+    b.Base->IdSourceIdentifiant->LireExistant(sources[1], seconde);
+    EXPECT_EQ(premiere.SourceIdentifiant, SI_Cas);
+    EXPECT_EQ(premiere.Identifiant.EnClair(), u"mmartin");
+    EXPECT_EQ(seconde.SourceIdentifiant, SI_LDap);
+    EXPECT_EQ(seconde.NumeroUtilisateur, numero);
+}
+
+// A 4.5 file read by a base without a designated administration group:
+// the groups read as administration groups become ordinary ones.
+TEST(NetTableUtilisateurLecteurs, Form4AdministrationGroupsBecomeOrdinary) {
+    const auto groupe = [](std::uint32_t AIdent, const char16_t* ANom,
+                           TypeOrigineCreationGroupeUtilisateur AOrigine) {
+        TypeNetGroupeUtilisateursAvant_8_0_4 g;
+        g.Ident = AIdent;
+        g.Nom = ANom;
+        g.Autorisations = AOrigine == OCGU_Admin ? GA_Admin : GA_Modif;
+        g.OrigineCreation = AOrigine;
+        return g;
+    };
+    for (const auto& [version, attendue] : {std::pair{TypeVersion{4, 5}, OCGU_Utilisateur},
+                                            std::pair{TypeVersion{5, 0, 1}, OCGU_Admin}}) {
+        TBaseFichierUTI b(version);
+        auto f = Section<TypeNetGroupeUtilisateursAvant_8_0_4>(
+            {groupe(1, u"Administrateurs", OCGU_Admin), groupe(2, u"CPE", OCGU_CPE)});
+        auto* groupes = b.Net(u"GroupeUtilisateurs");
+        groupes->LireEntete(f.get(), {});
+        EXPECT_EQ(groupes->LireDonnees(f.get(), {}), nullptr);
+        TypeGroupeUtilisateurs g;
+        b.Base->GroupeUtilisateurs->LireExistant(
+            b.Base->GroupeUtilisateurs->GetNumeroDeNom(u"Administrateurs"), g);
+        EXPECT_EQ(g.OrigineCreation, attendue) << Utf16VersUtf8(version.EnChaine(u"."));
+        EXPECT_TRUE(g.Synchronise);
+        b.Base->GroupeUtilisateurs->LireExistant(b.Base->GroupeUtilisateurs->GetNumeroDeNom(u"CPE"),
+                                                 g);
+        EXPECT_EQ(g.OrigineCreation, OCGU_CPE);
+    }
 }
 
 // A double of a service: each call's method name is noted, and the user

@@ -4,60 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "database/donnees/CustomNetTable.h"
 #include "database/tests/ChiffreurBaseEssai.h"
-#include "foundation/streams/BytesStream.h"
-#include "foundation/text/Encodage.h"
 #include "invocation/erreurs/AccumulationErreurs.h"
-#include "serialisation/formatters/BinaryFormatter.h"
 #include "testing/OctetsHexa.h"
 #include "users/fichier/NetTableUtilisateurConversions.h"
 #include "users/fichier/NetTableUtilisateurEtapesMigration.h"
 #include "users/fichier/NetTableUtilisateurPostLecture.h"
 #include "users/sessions/Type_Login.h"
+#include "users/tests/NetTableUtilisateurEnregistrements.h"
 #include "users/tests/OutilsTablesUTI.h"
 
 namespace vx::tests {
 namespace {
-
-Possede<TBinaryFormatter> FormateurSur(const Octets& AOctets) {
-    return CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(),
-                                          std::make_unique<TBytesStream>(AOctets));
-}
-
-Octets OctetsDe(TBinaryFormatter& AFormateur) {
-    TStream* flux = AFormateur.GetFlux();
-    Octets octets(static_cast<std::size_t>(flux->GetSize()));
-    flux->SetPosition(0);
-    if (!octets.empty()) flux->ReadBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
-    return octets;
-}
-
-// The stored record's bytes, by the record serialiser the tables use.
-template <class T>
-Octets Serialiser(const T& AEnregistrement) {
-    RefPtr<ISerialisateurParametre> s =
-        CustomNetTable::CreerSerialisateurEnregistrement(TypeInfoDe<T>());
-    TConteneurParametre* c = s->CreerConteneur(u"essai");
-    TypeInfoDe<T>()->Operations.Copier(c->GetAdresseValeur(), &AEnregistrement);
-    auto f = FormateurSur({});
-    s->SerialiserValeur(c, f.get(), TypeClasseFormatSerialisation{}, false);
-    s->LibererConteneur(c, true);
-    return OctetsDe(*f);
-}
-
-template <class T>
-T Deserialiser(const Octets& AOctets) {
-    RefPtr<ISerialisateurParametre> s =
-        CustomNetTable::CreerSerialisateurEnregistrement(TypeInfoDe<T>());
-    TConteneurParametre* c = s->CreerConteneur(u"essai");
-    auto f = FormateurSur(AOctets);
-    s->DeserialiserValeur(c, f.get(), TypeClasseFormatSerialisation{}, false);
-    T r = *static_cast<const T*>(c->GetAdresseValeur());
-    s->LibererConteneur(c, true);
-    EXPECT_EQ(f->GetFlux()->GetPosition(), static_cast<std::int64_t>(AOctets.size()));
-    return r;
-}
 
 class NetTableUtilisateurTest : public TestTablesUTI {
 protected:
@@ -253,6 +211,14 @@ TEST_F(NetTableUtilisateurTest, UserZIROfAForm7GetsTheHistoricalFunction) {
         EXPECT_TRUE(u.FonctionsUtilisateur.Contient(FU_UtilisateurBase));
         EXPECT_TRUE(u.GestionDoubleAuthentification.Alea_.FValeurChiffree.empty());
     }
+    // A login that does not decipher: no such user, and the reading goes on.
+    TypeNetUtilisateurAvant_8_0_0 f;
+    f.Ident = 4;
+    f.SecretAuthentification.Login.FValeurChiffree = {1, 2, 3};
+    TypeUtilisateur u;
+    RefPtr<IResultat> r;
+    ConvertirDepuisFichier(FContexte, r, f, u);
+    EXPECT_FALSE(u.FonctionsUtilisateur.Contient(FU_ZIRHistorique));
 }
 
 TEST_F(NetTableUtilisateurTest, OldKindNoLongerHandledDropsTheUserSilently) {
@@ -372,11 +338,13 @@ TEST_F(NetTableUtilisateurTest, DeletionsBecomeAMigrationStep) {
     EXPECT_EQ(etapes->Operations()[0].Genre, TypeGenreOperationMigrationUTI::SupprimerUtilisateur);
     EXPECT_EQ(etapes->Operations()[0].NumeroUtilisateur, premier);
 
+    // Read again by the primary edition: the same deletion is not asked
+    // twice, the historical super-administrator's is added.
     RefPtr<TConvertisseurUtilisateurAvant8_0_9_0> primaire(
         Creer<TConvertisseurUtilisateurAvant8_0_9_0>(base.get(), true));
     primaire->ExecuterPostLecture();
-    ASSERT_EQ(etapes->Operations().size(), 3u);
-    EXPECT_EQ(etapes->Operations()[2].NumeroUtilisateur, zir);
+    ASSERT_EQ(etapes->Operations().size(), 2u);
+    EXPECT_EQ(etapes->Operations()[1].NumeroUtilisateur, zir);
 }
 
 }  // namespace

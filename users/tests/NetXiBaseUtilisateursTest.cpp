@@ -132,6 +132,52 @@ TEST_F(NetXiBaseUtilisateurs, UneLignePourChaqueSection) {
                 << Utf16VersUtf8(ligne.Tag);
 }
 
+class TInterventionsVides : public Implements<TObjetInterfacable, IInterventionsBaseUtilisateurs> {
+public:
+    void SurLectureGroupeAdministration(TObject*, TypeGroupeUtilisateurs&) override {}
+    void SurLectureGroupeAncienneVersion(TObject*, TypeGroupeUtilisateurs&) override {}
+    void SurFinLectureBase(const TypeVersion&) override {}
+};
+
+TEST_F(NetXiBaseUtilisateurs, LesInterventionsDeLHoteEtLesActions) {
+    TBaseUTI b;
+    RefPtr<TInterventionsVides> interventions(vx::Creer<TInterventionsVides>());
+    b.Moteur->SetInterventions(interventions);
+    b.Moteur->SetFabriqueNetTables(FabriqueNetTablesUTI());
+    b.Moteur->SetVersion({8, 0, 12, 0}, true);
+    // The data servers, the users, the groups and the assignments hear the
+    // host; the others do not.
+    for (const TypeInstanciateurNetTableUTI& ligne : InstanciateursNetTablesUTI()) {
+        auto* table = dynamic_cast<TNetXiBaseUtilisateurs*>(b.Moteur->NetTable(ligne.Tag));
+        if (!table) continue;
+        const String tag(ligne.Tag);
+        const bool attendu = tag == u"ServeurDonnees" || tag == u"Utilisateur" ||
+                             tag == u"GroupeUtilisateurs" || tag == u"AffectationUtilisateur";
+        EXPECT_EQ(table->GetInterventions() == interventions, attendu) << Utf16VersUtf8(ligne.Tag);
+    }
+    for (const char16_t* tag : {u"Utilisateur", u"GroupeUtilisateurs"})
+        EXPECT_TRUE(InstanciateurNetTableUTI(tag)->AvecInterventions);
+
+    // The first post-read action of a class, nil when none.
+    struct TActionA : TActionPostLectureArticle {
+        using TActionPostLectureArticle::TActionPostLectureArticle;
+        void Executer(RefPtr<IErreur>&, std::uint32_t) override {}
+    };
+    struct TActionB : TActionA {
+        using TActionA::TActionA;
+    };
+    auto* table = dynamic_cast<TNetXiBaseUtilisateurs*>(b.Moteur->NetTable(u"FAMILLEBU"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetActionPostLecture<TActionA>(), nullptr);
+    auto a = std::make_unique<TActionA>(b.Base.get());
+    auto* premiere = a.get();
+    table->AjouterActionPostLecture(std::move(a));
+    table->AjouterActionPostLecture(std::make_unique<TActionB>(b.Base.get()));
+    EXPECT_EQ(table->GetActionPostLecture<TActionA>(), premiere);
+    EXPECT_NE(table->GetActionPostLecture<TActionB>(), nullptr);
+    EXPECT_NE(table->GetActionPostLecture<TActionB>(), premiere);
+}
+
 TEST_F(NetXiBaseUtilisateurs, UneReferenceInconnueDonneZeroEtUneErreur) {
     TBaseFichierUTI b;
     auto* sousFamilles = b.Net<TNetSousFamilleBU>(u"SOUSFAMILLEBU");

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "database/tests/ChiffreurBaseEssai.h"
 #include "foundation/text/Utf.h"
 #include "users/base/NetBaseUTI.h"
 #include "users/base/NetFichierParametresUtilisateurs.h"
@@ -51,12 +52,22 @@ private:
         vx::Creer<TListeNetFormatterClassBaseUtilisateurs>(nullptr)};
 };
 
+// A users database whose tables encipher with the tests' base cipher.
+inline std::unique_ptr<TBaseXiUTI> CreerBaseXiUTIEssai() {
+    auto base = CreerBaseXi<TBaseXiUTI>(5, nullptr, nullptr, 2);
+    const PChiffreurBase chiffreur(vx::Creer<TChiffreurBaseEssai>());
+    base->SetChiffreurBase(chiffreur);
+    for (std::int32_t i = 0; i < base->GetNombreTables(); ++i)
+        base->GetTableParRang(i)->SetChiffreurBase(chiffreur);
+    return base;
+}
+
 // A users database and its engine, of product AProduit and version
 // 8.0.12.ADernierNumero.
 struct TBaseUTI {
     TBaseUTI(std::uint8_t AProduit = 4, std::uint8_t ADernierNumero = 0,
              std::uint32_t AProduitsAcceptes = 0)
-        : Base(CreerBaseXi<TBaseXiUTI>(5, nullptr, nullptr, 2)),
+        : Base(CreerBaseXiUTIEssai()),
           Moteur(vx::Creer<TNetBaseUTI>(
               5, Base.get(), RefPtr<IPersonnalisationNetBase>(vx::Creer<TPersonnalisationUTI>()),
               nullptr)) {

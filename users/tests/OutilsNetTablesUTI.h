@@ -51,6 +51,19 @@ struct TBaseFichierUTI : TBaseUTI {
         reinterpret_cast<std::uint8_t*>(&f.GUID)[15] = ++FGuids;
         return Base->FamilleBU->CreerArticleCS(f);
     }
+    std::uint32_t CreerUtilisateur(const String& ANom) {
+        TypeUtilisateur u;
+        Base->Utilisateur->RemplirValeursParDefaut(u);
+        u.Nom = ANom;
+        u.SecretAuthentification.Login = TypeLoginChiffre::Create(ANom);
+        return Base->Utilisateur->CreerArticleCS(u);
+    }
+    std::uint32_t CreerGroupe(const String& ANom) {
+        TypeGroupeUtilisateurs g;
+        Base->GroupeUtilisateurs->RemplirValeursParDefaut(g);
+        g.Nom = ANom;
+        return Base->GroupeUtilisateurs->CreerArticleCS(g);
+    }
     std::uint32_t Ident(TXiClientServeur_* ATable, std::uint32_t ANumero) const {
         return ATable->GetIdentDeNumero(ANumero);
     }
