@@ -60,10 +60,6 @@ private:
     TGestionSessionsUtilisateurs* FGestionnaire;
 };
 
-String TexteGuid(const TGUID& AGuid) {
-    return GuidEnTexte(AGuid);
-}
-
 // What is known of the channel a client came by: what its peer object
 // vouches for, else the channel of the route to the client. Only the last
 // step of a route is this process's own (the intermediary that received the
@@ -237,7 +233,7 @@ RefPtr<ISessionUtilisateurComplete> TGestionSessionsUtilisateurs::CreerSessionCl
         FGestionDeconnexions->AjouterReference(
             AIdInterlocuteur, AInterlocuteur,
             Format(ChargerChaineRessource(GestionSessionsUtilisateurs_RS_RaisonCreation_S),
-                   {TexteGuid(AIdSession)}));
+                   {GuidEnTexte(AIdSession)}));
     if (ARendreCourante) ChangerSessionCourante(session.get(), 0);
     return session;
 }
@@ -384,7 +380,7 @@ void TGestionSessionsUtilisateurs::FermerSessionEtLibererPair(ISessionUtilisateu
         FGestionDeconnexions->RetirerReference(
             AIdInterlocuteur, AInterlocuteur->GetIdentifiant(),
             Format(ChargerChaineRessource(GestionSessionsUtilisateurs_RS_RaisonFermeture_S),
-                   {TexteGuid(id)}));
+                   {GuidEnTexte(id)}));
 }
 
 void TGestionSessionsUtilisateurs::FermerSessionCourante() {
@@ -493,7 +489,7 @@ void TGestionSessionsUtilisateurs::PartagerJeton(const TGUID& AIdInterlocuteurCo
         FGestionDeconnexions->AjouterReference(
             AIdNouvelInterlocuteur, ANouvelInterlocuteur,
             Format(ChargerChaineRessource(GestionSessionsUtilisateurs_RS_RaisonPartage_S),
-                   {TexteGuid(AIdSession)}));
+                   {GuidEnTexte(AIdSession)}));
 }
 
 TypeContexteSessionCourante TGestionSessionsUtilisateurs::GetContexteSessionCourante() {
