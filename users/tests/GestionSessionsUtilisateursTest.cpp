@@ -56,6 +56,28 @@ TEST_F(GestionSessions, SansInstanciateurQuiAccepteRienNEstCree) {
     EXPECT_TRUE(Journal.empty());
 }
 
+// Raises when told of a new session.
+class TRefusNouvelleSession : public Implements<TObjetInterfacable, INotifSession> {
+public:
+    void NouvelleSession(const RefPtr<ISessionUtilisateurComplete>&) override {
+        throw Exception(u"refusée");
+    }
+    void ChangementSessionCourante(const RefPtr<ISessionUtilisateurComplete>&,
+                                   std::int32_t) override {}
+    void FermetureSession(const RefPtr<ISessionUtilisateurComplete>&) override {}
+};
+
+TEST_F(GestionSessions, UnAbonneQuiLeveArreteLaCreation) {
+    RefPtr<TRefusNouvelleSession> refus = Creer<TRefusNouvelleSession>();
+    NotifieurSession->GetInvocateur()->Abonner(refus->CommeInterface(), true);
+    Journal.clear();
+    AttendreErreur([&] { Client(1); }, u"refusée");
+    // The subscribers after it heard nothing, and nothing was registered.
+    EXPECT_TRUE(Journal.empty());
+    EXPECT_TRUE(G->GetSessions(0xFF).empty());
+    NotifieurSession->GetInvocateur()->Desabonner(refus->CommeInterface());
+}
+
 TEST_F(GestionSessions, UneSessionDeMemeIdentifiantRemplaceLAncienne) {
     G->CreerSessionApplicative();
     RefPtr<ISessionUtilisateurComplete> ancienne = Client(1);
