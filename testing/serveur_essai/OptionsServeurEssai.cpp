@@ -35,6 +35,8 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             lue = LireNombre(valeur, options.Port);
         else if (AArgs[i] == "--uid-clients")
             lue = LireNombre(valeur, options.UidClients);
+        else if (AArgs[i] == "--sessions-utilisateurs" && (valeur == "0" || valeur == "1"))
+            options.SessionsUtilisateurs = valeur == "1";
         else
             lue = false;
         if (!lue) return std::nullopt;

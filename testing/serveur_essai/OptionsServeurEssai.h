@@ -1,7 +1,7 @@
 #pragma once
 // The test server's command line:
 //   vx_serveur_essai --dossier <folder> --tube <name> --fichier-cle <file>
-//                    --port <port> --uid-clients <uid>
+//                    --port <port> --uid-clients <uid> --sessions-utilisateurs 1
 // The pipe's socket is made in the folder (the user's own pipes folder when
 // no folder is given) under a name derived from the pipe name. The key
 // file holds the channels' key material: the clients that share it may
@@ -10,6 +10,8 @@
 // (port 0: a port the system chooses); without, on the pipe only. The
 // pipe accepts clients of the server's own user, and of root; another
 // user may be named in its place (for tests that cannot change user).
+// With user sessions, every call carries a login token and runs as its
+// session (testing/serveur_essai/utilisateurs/SessionsUtilisateursEssai.h).
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +26,7 @@ struct OptionsServeurEssai {
     std::string FichierCle;
     std::optional<std::uint16_t> Port;
     std::optional<std::uint32_t> UidClients;
+    bool SessionsUtilisateurs = false;
 };
 
 // Nothing when an option is unknown or lacks its value.

@@ -27,6 +27,7 @@
 #include "testing/serveur_essai/ServiceEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServicesUtilisateursEssai.h"
+#include "testing/serveur_essai/utilisateurs/SessionsUtilisateursEssai.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
 
 namespace vx::essai {
@@ -81,7 +82,7 @@ struct TPointServi {
     TPointServi(const RefPtr<IPointDAttacheCanauxCommunication>& APoint,
                 const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle,
                 const std::function<std::uint32_t()>& AClientsRefuses,
-                TServeurBaseUtilisateursEssai& ABaseUtilisateurs) {
+                TServeurBaseUtilisateursEssai& ABaseUtilisateurs, bool ASessionsUtilisateurs) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
             APoint, AAttente,
             // Callbacks to the clients are synchronous calls with no guard.
@@ -98,6 +99,7 @@ struct TPointServi {
         DeclarerNotifications(*Peer);
         EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies());
         ABaseUtilisateurs.Servir(*Peer);
+        if (ASessionsUtilisateurs) ActiverSessionsUtilisateursEssai(*Peer);
         if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
     }
     ~TPointServi() {
@@ -134,15 +136,15 @@ int Servir(const OptionsServeurEssai& AOptions) {
         // clients came by; it goes after the end points.
         TServeurBaseUtilisateursEssai baseUtilisateurs;
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
-                              refuses, baseUtilisateurs);
+                              refuses, baseUtilisateurs, AOptions.SessionsUtilisateurs);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
         if (AOptions.Port) {
             tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
-            serviTcp =
-                std::make_unique<TPointServi>(RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()),
-                                              attente, cle, refuses, baseUtilisateurs);
+            serviTcp = std::make_unique<TPointServi>(
+                RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses,
+                baseUtilisateurs, AOptions.SessionsUtilisateurs);
             serviTcp->Connecteur->Activer(true);
             std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
                         static_cast<unsigned>(tcp->Port()));
@@ -169,7 +171,7 @@ int main(int argc, char** argv) {
         std::fputs(
             "usage : vx_serveur_essai [--dossier <dossier>] [--tube <nom>] "
             "[--fichier-cle <fichier>] [--port <port>] "
-            "[--uid-clients <uid>]\n",
+            "[--uid-clients <uid>] [--sessions-utilisateurs 1]\n",
             stderr);
         return 2;
     }

@@ -60,14 +60,17 @@ private:
     TGestionSessionsUtilisateurs* FGestionnaire;
 };
 
-String TexteGuid(const TGUID& AGuid) {
-    return GuidEnTexte(AGuid);
-}
-
-// What a client's peer vouches for about its channel; nil when it says nothing.
-RefPtr<IInterface> ContexteDuPair(IInterlocuteur* AInterlocuteur) {
+// What is known of the channel a client came by: what its peer object
+// vouches for, else the channel of the route to the client. Only the last
+// step of a route is this process's own (the intermediary that received the
+// declaration); the steps before it came from the wire and prove nothing.
+RefPtr<IInterface> ContexteDuPair(IInterlocuteur* AInterlocuteur, const TGUID& AIdInterlocuteur) {
     if (!AInterlocuteur) return nullptr;
-    return RefPtr<IInterface>(Supports<IContexteCreationSession>(AInterlocuteur).get());
+    if (RefPtr<IContexteCreationSession> c = Supports<IContexteCreationSession>(AInterlocuteur))
+        return RefPtr<IInterface>(c.get());
+    const TypeInfoItineraire route = AInterlocuteur->GetInfoItineraire(AIdInterlocuteur);
+    if (route.empty() || route.back().EstInterlocuteur) return nullptr;
+    return RefPtr<IInterface>(CreerContexteCreationSessionDepuisCanal(route.back().Nom).get());
 }
 
 void EnregistrerTrace(IDossierSpecial* ADossiers) {
@@ -219,7 +222,7 @@ RefPtr<ISessionUtilisateurComplete> TGestionSessionsUtilisateurs::CreerSessionCl
     TypeGenreSession AGenre, const TGUID& AIdSession, const TGUID& AIdInterlocuteur,
     IInterlocuteur* AInterlocuteur, const TypeInfosConnexionSession& AInfos, bool AClientLocal,
     bool ARendreCourante) {
-    RefPtr<IInterface> contexte = ContexteDuPair(AInterlocuteur);
+    RefPtr<IInterface> contexte = ContexteDuPair(AInterlocuteur, AIdInterlocuteur);
     RefPtr<ISessionUtilisateurComplete> session =
         CreerSession(AGenre, AIdSession, AIdInterlocuteur, AInfos, {}, contexte.get());
     Enregistrer(session.get());
@@ -230,7 +233,7 @@ RefPtr<ISessionUtilisateurComplete> TGestionSessionsUtilisateurs::CreerSessionCl
         FGestionDeconnexions->AjouterReference(
             AIdInterlocuteur, AInterlocuteur,
             Format(ChargerChaineRessource(GestionSessionsUtilisateurs_RS_RaisonCreation_S),
-                   {TexteGuid(AIdSession)}));
+                   {GuidEnTexte(AIdSession)}));
     if (ARendreCourante) ChangerSessionCourante(session.get(), 0);
     return session;
 }
@@ -377,7 +380,7 @@ void TGestionSessionsUtilisateurs::FermerSessionEtLibererPair(ISessionUtilisateu
         FGestionDeconnexions->RetirerReference(
             AIdInterlocuteur, AInterlocuteur->GetIdentifiant(),
             Format(ChargerChaineRessource(GestionSessionsUtilisateurs_RS_RaisonFermeture_S),
-                   {TexteGuid(id)}));
+                   {GuidEnTexte(id)}));
 }
 
 void TGestionSessionsUtilisateurs::FermerSessionCourante() {
@@ -486,7 +489,7 @@ void TGestionSessionsUtilisateurs::PartagerJeton(const TGUID& AIdInterlocuteurCo
         FGestionDeconnexions->AjouterReference(
             AIdNouvelInterlocuteur, ANouvelInterlocuteur,
             Format(ChargerChaineRessource(GestionSessionsUtilisateurs_RS_RaisonPartage_S),
-                   {TexteGuid(AIdSession)}));
+                   {GuidEnTexte(AIdSession)}));
 }
 
 TypeContexteSessionCourante TGestionSessionsUtilisateurs::GetContexteSessionCourante() {

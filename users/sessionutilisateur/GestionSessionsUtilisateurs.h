@@ -17,11 +17,14 @@
 // the next change (its deferred close then leaves the newcomer registered).
 //
 // The identity factories are asked in registration order; a client
-// session's factories are given, as creation context, what its peer vouches
-// for (IContexteCreationSession, when the peer object answers it): the
-// anonymous server administrator is only ever built for a peer that
-// vouches for a checked local pipe. Sessions not tied to a channel (the
-// application's, API sessions) get no context.
+// session's factories are given, as creation context, what is known of the
+// client's channel (IContexteCreationSession): what the peer object given
+// vouches for when it answers that interface, else the channel through
+// which that peer reaches the client's identifier. The anonymous server
+// administrator is only ever built for a client that came by the server end
+// of one of our named pipes, which refuses clients of another user.
+// Sessions not tied to a channel (the application's, API sessions) get no
+// context.
 //
 // "Dictionary order" is registration order here.
 //

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "foundation/streams/BytesStream.h"
-#include "foundation/text/Encodage.h"
 #include "invocation/interlocuteur/Interlocuteur.h"
 #include "serialisation/contexte/ContexteSerialisation.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
@@ -17,6 +16,7 @@
 #include "testing/VerificationExceptions.h"
 #include "users/droits/RemplisseursSession.h"
 #include "users/jeton/GestionDonneesAnnexesJetonsLogin.h"
+#include "users/tests/OutilsNetTablesUTI.h"
 #include "users/tests/OutilsSessionsUtilisateurs.h"
 
 namespace vx::tests {
@@ -26,24 +26,15 @@ const TGUID kJetonT = Guid("{00112233-4455-6677-8899-AABBCCDDEEFF}");
 const TGUID kJetonU = Guid("{F1E2D3C4-B5A6-4978-8A9B-0C1D2E3F4A5B}");
 const String kAccesInterdit = u"L'accès est interdit aux utilisateurs non authentifiés.";
 
-Possede<TBinaryFormatter> FormateurVide() {
-    return CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true);
-}
+// A reader of those bytes.
 Possede<TBinaryFormatter> FormateurSur(const Octets& AOctets) {
     return CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(),
                                           std::make_unique<TBytesStream>(AOctets));
 }
-Octets OctetsDe(TBinaryFormatter& AFormateur) {
-    TStream* flux = AFormateur.GetFlux();
-    Octets octets(static_cast<std::size_t>(flux->GetSize()));
-    flux->SetPosition(0);
-    if (!octets.empty()) flux->ReadBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
-    return octets;
-}
 Octets Ecrire(TGestionDonneesAnnexesJetonsLogin* AGestion, std::int32_t AAutorisations) {
-    auto f = FormateurVide();
+    auto f = FormateurMemoire();
     AGestion->EcrireDonneesAnnexes(f.get(), AAutorisations);
-    return OctetsDe(*f);
+    return OctetsEcrits(*f);
 }
 RefPtr<ITransactionBackendServices> Lire(TGestionDonneesAnnexesJetonsLogin* AGestion,
                                          const Octets& AOctets, std::int32_t AAutorisations) {
@@ -53,9 +44,9 @@ RefPtr<ITransactionBackendServices> Lire(TGestionDonneesAnnexesJetonsLogin* AGes
     return t;
 }
 Octets Bloc(const TGUID& AJeton) {
-    auto f = FormateurVide();
+    auto f = FormateurMemoire();
     f->WriteGUID(AJeton);
-    return OctetsDe(*f);
+    return OctetsEcrits(*f);
 }
 
 class TSecurisationEssai
@@ -202,9 +193,9 @@ TEST(JetonsLoginFormeSerialisee, LaMemorisationVientDuContexteOuDuProcessus) {
     RefPtr<IMemorisationJetonLogin> duProcessus(Creer<TMemorisationJetonLogin>(0));
     RefPtr<TGestionDonneesAnnexesJetonsLogin> ecrit = AvecMemorisation(kJetonT);
     ecrit->AuthentificationExigee = true;
-    auto e = FormateurVide();
+    auto e = FormateurMemoire();
     ecrit->Serialiser(e.get(), TFSTout::Classe());
-    const Octets forme = OctetsDe(*e);
+    const Octets forme = OctetsEcrits(*e);
     auto lire = [&](IInterface* AContexte) {
         auto l = FormateurSur(forme);
         l->SetContexteSerialisation(RefPtr<IInterface>(AContexte));

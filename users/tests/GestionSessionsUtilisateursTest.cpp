@@ -10,6 +10,10 @@
 
 #include "application/identite/InformationApplication.h"
 #include "application/sessions/InformationsSession.h"
+#include "foundation/text/Utf.h"
+#include "foundation/traces/TraceSimple.h"
+#include "serialisation/options/jeux/OptionsCommunProduits.h"
+#include "testing/DossierTemporaire.h"
 #include "testing/VerificationExceptions.h"
 #include "transport/reseau/UtilitairesIpHlpApi.h"
 #include "users/droits/RemplisseursSession.h"
@@ -50,6 +54,28 @@ TEST_F(GestionSessions, SansInstanciateurQuiAccepteRienNEstCree) {
     AttendreErreur([&] { Client(1, 77); }, u"Aucun Qui trouvé pour cette session !");
     EXPECT_TRUE(G->GetSessions(0xFF).empty());
     EXPECT_TRUE(Journal.empty());
+}
+
+// Raises when told of a new session.
+class TRefusNouvelleSession : public Implements<TObjetInterfacable, INotifSession> {
+public:
+    void NouvelleSession(const RefPtr<ISessionUtilisateurComplete>&) override {
+        throw Exception(u"refusée");
+    }
+    void ChangementSessionCourante(const RefPtr<ISessionUtilisateurComplete>&,
+                                   std::int32_t) override {}
+    void FermetureSession(const RefPtr<ISessionUtilisateurComplete>&) override {}
+};
+
+TEST_F(GestionSessions, UnAbonneQuiLeveArreteLaCreation) {
+    RefPtr<TRefusNouvelleSession> refus = Creer<TRefusNouvelleSession>();
+    NotifieurSession->GetInvocateur()->Abonner(refus->CommeInterface(), true);
+    Journal.clear();
+    AttendreErreur([&] { Client(1); }, u"refusée");
+    // The subscribers after it heard nothing, and nothing was registered.
+    EXPECT_TRUE(Journal.empty());
+    EXPECT_TRUE(G->GetSessions(0xFF).empty());
+    NotifieurSession->GetInvocateur()->Desabonner(refus->CommeInterface());
 }
 
 TEST_F(GestionSessions, UneSessionDeMemeIdentifiantRemplaceLAncienne) {
@@ -361,6 +387,60 @@ TEST_F(GestionSessions, ReinitialiserFermeLaSessionApplicative) {
     AttendreErreur([&] { app->GetGenre(); }, u"Session invalide");
     // The factories went too.
     AttendreErreur([&] { G->CreerSessionApplicative(); }, u"Aucun Qui trouvé pour cette session !");
+}
+
+TEST_F(GestionSessions, ViderOublieSansFermer) {
+    G->CreerSessionApplicative();
+    RefPtr<ISessionUtilisateurComplete> s = Client(1);
+    G->CreerSessionApi(IdSession(2), 0, 2, {});
+    G->CreerSessionApi(IdSession(3), 0, 3, {});
+    Journal.clear();
+    G->FermerSessionApi(IdSession(1));  // not an API session
+    G->FermerSessionApi(IdSession(2));
+    EXPECT_EQ(Journal, (Lignes{"fermeture 2"}));
+    Journal.clear();
+    G->Vider();
+    EXPECT_TRUE(Journal.empty());
+    EXPECT_TRUE(G->GetSessions(0xFF).empty());
+    EXPECT_EQ(s->GetIdSession(), IdSession(1));  // still valid
+    AttendreErreur([&] { Client(4); }, u"Aucun Qui trouvé pour cette session !");
+}
+
+class TDossiersEssai : public Implements<TObjetInterfacable, IDossierSpecial> {
+public:
+    explicit TDossiersEssai(String AApplication) : FApplication(std::move(AApplication)) {}
+    String GetDossier(std::uint8_t, TypeNiveauDossierSpecial, std::uint8_t, StringView) override {
+        return {};
+    }
+    String GetDossierNomme(StringView, std::uint8_t, TypeNiveauDossierSpecial, std::uint8_t,
+                           StringView) override {
+        return {};
+    }
+    String GetDossierContexte(IContexteExecution*) override { return {}; }
+    String GetDossierApplication() override { return FApplication; }
+    bool SetDossierApplication(StringView) override { return false; }
+
+private:
+    String FApplication;
+};
+
+TEST_F(GestionSessions, LaTraceDesSessionsSousLOptionDeDebogage) {
+    TDossierTemporaire dossier;
+    const bool ancienne = OptionsCommunProduits().TracesSessionsUtilisateurs;
+    OptionsCommunProduits().TracesSessionsUtilisateurs = true;
+    RefPtr<TDossiersEssai> dossiers =
+        Creer<TDossiersEssai>(Utf8VersUtf16(dossier.Chemin().string()) + u"/");
+    RefPtr<TGestionSessionsUtilisateurs> g = Creer<TGestionSessionsUtilisateurs>(
+        Information, CreerGestionSessionCourante(),
+        RefPtr<INotifieurChangementSession>(Creer<TNotifieurChangementSession>()), nullptr,
+        std::vector<RefPtr<IAbonneGestionCachesSessions>>{}, nullptr, dossiers.get());
+    OptionsCommunProduits().TracesSessionsUtilisateurs = ancienne;
+    TTraceSimple* trace = TTraceSimple::Trouver(u"DebugSessions");
+    ASSERT_NE(trace, nullptr);
+    EXPECT_EQ(trace->DonnerNomFichier(), Utf8VersUtf16(dossier.Chemin().string()) +
+                                             u"/Journaux/SessionsUtilisateurs/Sessions.traces");
+    EXPECT_EQ(trace->NiveauActivation(), 1);
+    trace->Desactiver();
 }
 
 }  // namespace

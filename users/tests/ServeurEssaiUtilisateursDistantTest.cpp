@@ -10,6 +10,7 @@
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "users/sessions/ExceptionsAuthentification.h"
 #include "users/sessions/ServiceAS_Authentification.vxd.h"
+#include "users/tests/AvecBouclePropre.h"
 #include "users/tests/ConnexionEssai.h"
 #include "users/tests/CopieBaseUtilisateursEssai.h"
 
