@@ -22,12 +22,11 @@
 #include <memory>
 
 #include "database/session/GestionNotificationsCommandesModifications.h"
-#include "foundation/services/AttenteBouclePrincipale.h"
-#include "foundation/services/BouclePrincipaleAutonome.h"
 #include "invocation/tests/ConnexionServeurEssai.h"
 #include "testing/serveur_essai/utilisateurs/BaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.vxd.h"
 #include "testing/serveur_essai/utilisateurs/ServicesBaseUtilisateursEssai.h"
+#include "users/tests/AvecBouclePropre.h"
 #include "users/tests/OutilsTablesUTI.h"
 
 namespace vx::essai {
@@ -102,14 +101,6 @@ private:
     RefPtr<TGestionNotificationsCommandesModifications> FRecepteur;
     RefPtr<TRelais> FRelais;
     std::uint32_t FFluxRecus = 0;
-};
-
-// The client's main loop, kept as long as the client.
-struct AvecBouclePropre {
-    RefPtr<IBouclePrincipale> Boucle = Creer<TBouclePrincipaleAutonome>();
-    RefPtr<IBouclePrincipale> Ancienne = DefinirBouclePrincipale(Boucle);
-    RefPtr<IAttente> Attente = Creer<TAttenteBouclePrincipale>(Boucle);
-    ~AvecBouclePropre() { DefinirBouclePrincipale(Ancienne); }
 };
 
 // A test with the test server started, a client connected to it by its
