@@ -1,93 +1,100 @@
-// The articles every users database holds: what an empty base contains on
-// the console, what a read only looks up, and the refusals of the server.
+// The articles every users database holds, on a console's copy of the test
+// server's users database: what an empty base contains, what a read only
+// looks up, and what a refusal of the server leaves. The managers create
+// through the server's services; the copy holds an article once the
+// server's commands for it have come back.
 
 #include <gtest/gtest.h>
 
-#include "invocation/tests/OutilsInterlocuteurs.h"
 #include "users/droits/DroitsFonctionnels.h"
 #include "users/instanciation/GestionnairesArticlesInitiauxUTI.h"
-#include "users/instanciation/InstanciateurBaseUTI.h"
+#include "users/services/ServiceGroupeUtilisateurs.vxd.h"
+#include "users/services/ServiceServeurDonnees.vxd.h"
+#include "users/services/ServiceUtilisateur.vxd.h"
+#include "users/sessions/Type_Login.h"
+#include "users/tests/CopieBaseUtilisateursEssai.h"
 #include "users/tests/OutilsBaseUtilisateurs.h"
-#include "users/tests/OutilsTablesUTI.h"
-#include "users/tests/ServicesLocauxBaseUtilisateurs.h"
 
 namespace vx::tests {
 namespace {
 
-class ArticlesInitiauxUTI : public TestTablesUTI {
+using essai::TCopieBaseUtilisateursEssai;
+
+class ArticlesInitiauxUTI : public essai::TestServeurEssaiBaseUtilisateurs {
 protected:
-    // A pair of the product's instanciator, served by the local services.
-    void Instancier(std::uint8_t AOptionsBase = 2) {
-        FInstanciateur = RefPtr<IInstanciateurBase>(vx::Creer<TInstanciateurBaseUTIOVClient>(
-            nullptr, nullptr, nullptr, nullptr, nullptr, AOptionsBase,
-            RefPtr<IFournisseurInterlocuteur>(
-                vx::Creer<TFournisseurInterlocuteur>(RefPtr<IInterlocuteur>(Fournisseur.get()))),
-            kMasqueInterlocuteurAdministrationUtilisateurs));
-        tests::Instancier(*FInstanciateur, 0, Paire);
-        Services = std::make_unique<TServicesLocauxUTI>(*Paire.Base);
+    void SetUp() override {
+        TestServeurEssaiBaseUtilisateurs::SetUp();
+        if (HasFatalFailure()) return;
+        DeclarerGestionnaires(B());
     }
-    ~ArticlesInitiauxUTI() override { Services.reset(); }
 
-    // An empty base, as creating a base makes it.
-    void NouvelleBase() {
+    // The managers the console's instanciator gives, declared to the base
+    // of ACopie as its engine declares them.
+    static void DeclarerGestionnaires(TBaseXiUTI& ABase) {
+        ABase.AjouterGestionnaireArticlesInitiaux(
+            &typeid(TXiServeurDonnees),
+            RefPtr<IGestionnaireArticlesInitiaux>(
+                vx::Creer<TGestionnaireServeursDonneesInitiauxMonoServeur>(&ABase)));
+        ABase.AjouterGestionnaireArticlesInitiaux(
+            &typeid(TXiUtilisateur),
+            RefPtr<IGestionnaireArticlesInitiaux>(
+                vx::Creer<TGestionnaireUtilisateursInitiaux>(&ABase, true)));
+        ABase.AjouterGestionnaireArticlesInitiaux(
+            &typeid(TXiGroupeUtilisateurs),
+            RefPtr<IGestionnaireArticlesInitiaux>(
+                vx::Creer<TGestionnaireGroupesUtilisateursInitiauxOV>(&ABase)));
+    }
+
+    // ACopie made an empty base, as creating a base makes it; then every
+    // command of the server has come back.
+    void NouvelleBase(TCopieBaseUtilisateursEssai& ACopie) {
         RefPtr<IResultat> r;
-        Paire.NetBase->InitialiserNouvelleBase(r, nullptr, false, false);
+        ACopie.Moteur().InitialiserNouvelleBase(r, nullptr, false, false);
+        ASSERT_TRUE(Copie->Synchroniser());
     }
-    // The sections made (the managers declared), nothing created.
-    void Sections() { Paire.NetBase->SetVersion(Paire.NetBase->GetVersionLogiciel(), true); }
-
-    std::uint32_t CreerGroupeLocal(const String& ANom, TypeGenreAutorisation AAutorisation) {
-        TypeGroupeUtilisateurs g;
-        Paire.Base->GroupeUtilisateurs->RemplirValeursParDefaut(g);
-        g.Nom = ANom;
-        g.Autorisations = AAutorisation;
-        return Paire.Base->GroupeUtilisateurs->CreerArticleCS(g);
+    // What the server has changed so far, in streams of commands.
+    std::uint32_t FluxEmis() {
+        return Copie->Service<IServiceSynchroBaseUtilisateursEssai>()->NombreFluxEmis();
     }
-    std::size_t AppelsDeCreation() const {
-        std::size_t n = 0;
-        for (const auto* s :
-             {&Services->ServeursDonnees, &Services->Utilisateurs, &Services->Groupes})
-            n += (*s)->Appels.size();
-        return n;
+    // A copy bound now, holding none of what the server changed before.
+    std::unique_ptr<TCopieBaseUtilisateursEssai> CopieTardive() {
+        return std::make_unique<TCopieBaseUtilisateursEssai>(
+            Distant, [this](std::function<bool()> ATest) { AttendreQue(std::move(ATest)); });
     }
 
-    RefPtr<TInterlocuteur> Fournisseur{essai::NouvelInterlocuteur(1024)};
-    essai::Deconnexions Fin{Fournisseur.get()};
-    RefPtr<IInstanciateurBase> FInstanciateur;
-    TPaireBaseUTI Paire;
-    std::unique_ptr<TServicesLocauxUTI> Services;
+    TBaseXiUTI& B() { return Copie->Base(); }
 };
 
 TEST_F(ArticlesInitiauxUTI, UneBaseVideDeLaConsole) {
-    Instancier();
-    NouvelleBase();
-    TBaseXiUTI& b = *Paire.Base;
+    NouvelleBase(*Copie);
+    TBaseXiUTI& b = B();
 
     // The data server of the single-server installation, protected.
     ASSERT_EQ(b.ServeurDonnees->GetNombreArticles(), 1);
     const std::uint32_t serveur = b.ServeurDonnees->GetNumerosArticles()[0];
-    TypeServeurDonnees s;
-    b.ServeurDonnees->LireExistant(serveur, s);
-    EXPECT_EQ(s.NomSysteme, u"MonoServeur");
+    EXPECT_EQ(b.ServeurDonnees->Contenu(serveur)->NomSysteme, u"MonoServeur");
     EXPECT_EQ(b.ServeurDonnees->GetNumeroServeurDonneesProtege(), serveur);
+    EXPECT_FALSE(b.ServeurDonnees->AutoriserSuppression(serveur));
 
-    // The supervisor: initial and protected, made unable to sign in.
+    // The supervisor: initial and protected, and nobody signs in with it
+    // before it has a password.
     ASSERT_EQ(b.Utilisateur->GetNombreArticles(), 1);
     const std::uint32_t superviseur = b.Utilisateur->GetNumerosArticles()[0];
-    TypeUtilisateur u;
-    b.Utilisateur->LireExistant(superviseur, u);
+    const TypeUtilisateur& u = *b.Utilisateur->Contenu(superviseur);
     EXPECT_EQ(u.Nom, u"Superviseur");
     EXPECT_EQ(u.Prenom, u"");
+    EXPECT_EQ(u.Civilite, u"");
     EXPECT_EQ(u.SecretAuthentification.Login.EnClair(), u"ZIR");
     EXPECT_EQ(u.FonctionsUtilisateur,
               (TypeFonctionsUtilisateur{FU_UtilisateurBase, FU_AdministrateurReseau,
                                         FU_AdminBasePotentiel, FU_SuperAdministrateur,
                                         FU_ZIRHistorique}));
-    EXPECT_TRUE(u.CaracteristiquesUtilisateur.Contient(CU_ConnexionInterdite));
+    EXPECT_TRUE(u.SecretAuthentification.EstUnMotDePasseVide());
+    EXPECT_TRUE(TXiUtilisateur::ConnexionInterdite(u));
     EXPECT_EQ(b.Utilisateur->GetUtilisateurInitial(), superviseur);
     EXPECT_FALSE(b.Utilisateur->AutoriserSuppression(superviseur));
 
-    // The three groups, in creation order.
+    // The three groups, in creation order (the server's numbers).
     struct Attendu {
         const char16_t* Nom;
         TypeGenreAutorisation Autorisation;
@@ -96,11 +103,11 @@ TEST_F(ArticlesInitiauxUTI, UneBaseVideDeLaConsole) {
     const std::vector<Attendu> attendus{{u"Administration", GA_Admin, true},
                                         {u"Modification", GA_Modif, false},
                                         {u"Consultation", GA_Consult, false}};
-    const std::vector<std::uint32_t> groupes = b.GroupeUtilisateurs->GetNumerosArticles();
+    std::vector<std::uint32_t> groupes = b.GroupeUtilisateurs->GetNumerosArticles();
+    std::sort(groupes.begin(), groupes.end());
     ASSERT_EQ(groupes.size(), attendus.size());
     for (std::size_t i = 0; i < attendus.size(); ++i) {
-        TypeGroupeUtilisateurs g;
-        b.GroupeUtilisateurs->LireExistant(groupes[i], g);
+        const TypeGroupeUtilisateurs& g = *b.GroupeUtilisateurs->Contenu(groupes[i]);
         EXPECT_EQ(g.Nom, attendus[i].Nom) << i;
         EXPECT_EQ(g.Autorisations, attendus[i].Autorisation) << i;
         EXPECT_TRUE(g.ConnexionAutorisee[GCM_KLX]) << i;
@@ -110,87 +117,80 @@ TEST_F(ArticlesInitiauxUTI, UneBaseVideDeLaConsole) {
             << i;
         EXPECT_TRUE(g.Droits[GCM_ROREVAREDAZ].empty()) << i;
     }
-    // The groups go first, then the data server, then the supervisor.
-    EXPECT_EQ(Services->Journal,
-              (std::vector<String>{u"Groupe.Creer", u"Groupe.Creer", u"Groupe.Creer",
-                                   u"ServeurDonnees.Creer", u"Utilisateur.Creer",
-                                   u"Utilisateur.GererDesactivation"}));
+    // Nothing else: the other tables stay empty.
+    EXPECT_EQ(b.AffectationUtilisateur->GetNombreArticles(), 0);
+    EXPECT_EQ(b.ServeurSecondaire->GetNombreArticles(), 0);
 }
 
 TEST_F(ArticlesInitiauxUTI, UneLectureNeFaitQueChercher) {
-    Instancier();
-    Sections();
-    Paire.Base->GererArticlesInitiaux(nullptr, true);
-    EXPECT_EQ(AppelsDeCreation(), 0u);
-    EXPECT_EQ(Paire.Base->Utilisateur->GetUtilisateurInitial(), 0u);
-    EXPECT_EQ(Paire.Base->ServeurDonnees->GetNumeroServeurDonneesProtege(), 0u);
-    EXPECT_EQ(Paire.Base->GroupeUtilisateurs->GetNombreArticles(), 0);
+    // An initial user the tables no longer hold is forgotten.
+    B().Utilisateur->DefinirUtilisateurInitial(7);
+    B().GererArticlesInitiaux(nullptr, true);
+    EXPECT_EQ(FluxEmis(), 0u);
+    EXPECT_EQ(B().Utilisateur->GetUtilisateurInitial(), 0u);
+    EXPECT_EQ(B().ServeurDonnees->GetNumeroServeurDonneesProtege(), 0u);
+    EXPECT_EQ(B().GroupeUtilisateurs->GetNombreArticles(), 0);
 
-    // A data server "MonoServeur" read from the file is found and protected.
-    TypeServeurDonnees s;
-    Paire.Base->ServeurDonnees->RemplirValeursParDefaut(s);
-    s.GUID = GuidEnTexte(NouveauGuid());
-    s.NomSysteme = u"MonoServeur";
-    const std::uint32_t serveur = Paire.Base->ServeurDonnees->CreerArticleCS(s);
-    Paire.Base->GererArticlesInitiaux(nullptr, true);
-    EXPECT_EQ(Paire.Base->ServeurDonnees->GetNumeroServeurDonneesProtege(), serveur);
-    EXPECT_EQ(AppelsDeCreation(), 0u);
+    // A data server "MonoServeur" the base holds is found and protected;
+    // so is a supervisor, whatever its name.
+    std::uint32_t serveur = 0, superviseur = 0;
+    Copie->Service<IServiceServeurDonnees>()->Creer(u"MonoServeur", false, serveur);
+    Copie->Service<IServiceUtilisateur>()->Creer(
+        u"", u"Admin", u"", LoginEnEchange(TypeLoginChiffre::Create(u"adm")),
+        {FU_UtilisateurBase, FU_ZIRHistorique}, superviseur);
+    ASSERT_TRUE(Copie->Synchroniser());
+    const std::uint32_t emis = FluxEmis();
+    B().GererArticlesInitiaux(nullptr, true);
+    EXPECT_EQ(B().ServeurDonnees->GetNumeroServeurDonneesProtege(), serveur);
+    EXPECT_EQ(B().Utilisateur->GetUtilisateurInitial(), superviseur);
+    EXPECT_EQ(FluxEmis(), emis);
+    EXPECT_EQ(B().GroupeUtilisateurs->GetNombreArticles(), 0);
 }
 
 TEST_F(ArticlesInitiauxUTI, UnSuperviseurRefuseLaisseLaTableVideEtEstTrace) {
-    TTraceBaseUtilisateursNotee trace;
-    Instancier();
-    Services->Utilisateurs->Refusees.insert(u"Creer");
-    NouvelleBase();
-    EXPECT_EQ(Paire.Base->Utilisateur->GetNombreArticles(), 0);
-    EXPECT_EQ(Paire.Base->Utilisateur->GetUtilisateurInitial(), 0u);
-    // The other tables got their articles all the same.
-    EXPECT_EQ(Paire.Base->GroupeUtilisateurs->GetNombreArticles(), 3);
-    EXPECT_EQ(Paire.Base->ServeurDonnees->GetNombreArticles(), 1);
-    EXPECT_EQ(trace.Lignes(), std::vector<std::string>{
-                                  "Création de l'article initial « Superviseur » refusée : refusé "
-                                  "par le serveur"});
-}
+    // The server already holds the login "ZIR", another user's; a copy made
+    // after it does not know that user, and the server refuses a second one.
+    std::uint32_t autre = 0;
+    Copie->Service<IServiceUtilisateur>()->Creer(u"M.", u"Martin", u"Paul",
+                                                 LoginEnEchange(TypeLoginChiffre::Create(u"zir")),
+                                                 {FU_UtilisateurBase}, autre);
+    ASSERT_TRUE(Copie->Synchroniser());
+    std::unique_ptr<TCopieBaseUtilisateursEssai> tardive = CopieTardive();
+    DeclarerGestionnaires(tardive->Base());
 
-TEST_F(ArticlesInitiauxUTI, UnSuperviseurQuiNePeutEtreDesactiveEstSignale) {
     TTraceBaseUtilisateursNotee trace;
-    Instancier();
-    Services->Utilisateurs->Refusees.insert(u"GererDesactivation");
-    NouvelleBase();
-    EXPECT_EQ(Paire.Base->Utilisateur->GetNombreArticles(), 1);
-    EXPECT_EQ(trace.Lignes(),
-              std::vector<std::string>{"Désactivation de l'utilisateur initial « Superviseur » "
-                                       "sans mot de passe refusée : refusé par le serveur"});
+    NouvelleBase(*tardive);
+    EXPECT_EQ(tardive->Base().Utilisateur->GetNombreArticles(), 0);
+    EXPECT_EQ(tardive->Base().Utilisateur->GetUtilisateurInitial(), 0u);
+    // The other tables got their articles all the same.
+    EXPECT_EQ(tardive->Base().GroupeUtilisateurs->GetNombreArticles(), 3);
+    EXPECT_EQ(tardive->Base().ServeurDonnees->GetNombreArticles(), 1);
+    // The server kept its one user.
+    EXPECT_EQ(B().Utilisateur->GetNumerosArticles(), std::vector<std::uint32_t>{autre});
+    // The refusal is traced with the server's reason.
+    EXPECT_EQ(trace.Lignes(), std::vector<std::string>{
+                                  "Création de l'article initial « Superviseur » refusée : Cet "
+                                  "article existe déjà"});
 }
 
 TEST_F(ArticlesInitiauxUTI, UnGroupeDuNomDeLAdministrationEstGardeTelQuel) {
     // No administration group, but one of that name: it is the answer, and
     // a table that had groups gets no others.
-    Instancier();
-    Sections();
-    const std::uint32_t existant = CreerGroupeLocal(u"Administration", GA_Modif);
-    Paire.Base->GererArticlesInitiaux(nullptr, false);
-    EXPECT_EQ(Paire.Base->GroupeUtilisateurs->GetNumerosArticles(),
-              std::vector<std::uint32_t>{existant});
-    EXPECT_TRUE(Services->Groupes->Appels.empty());
+    std::uint32_t existant = 0;
+    Copie->Service<IServiceGroupeUtilisateurs>()->Creer(GA_Modif, u"Administration", {true, false},
+                                                        {}, existant);
+    ASSERT_TRUE(Copie->Synchroniser());
+    const std::uint32_t emis = FluxEmis();
+    B().GererArticlesInitiaux(&typeid(TXiGroupeUtilisateurs), false);
+    EXPECT_EQ(B().GroupeUtilisateurs->GetNumerosArticles(), std::vector<std::uint32_t>{existant});
+    EXPECT_EQ(FluxEmis(), emis);
 
-    auto* gestionnaire = vx::Creer<TGestionnaireGroupesUtilisateursInitiauxOV>(Paire.Base.get());
+    auto* gestionnaire = vx::Creer<TGestionnaireGroupesUtilisateursInitiauxOV>(&B());
     RefPtr<IGestionnaireArticlesInitiaux> tenu(gestionnaire);
     TypeDroitsGenreClientMetier droits;
     EXPECT_EQ(gestionnaire->GarantirGroupe(false, GA_Admin, u"Administration", {}, droits),
               existant);
-}
-
-TEST_F(ArticlesInitiauxUTI, LeGroupeDOrigineDesigneReprendUnGroupeDuMemeNom) {
-    Instancier(kOptionBaseGroupeAdministrationDesigne);
-    Sections();
-    const std::uint32_t existant = CreerGroupeLocal(u"Administration", GA_Admin);
-    Paire.Base->GererArticlesInitiaux(&typeid(TXiGroupeUtilisateurs), false);
-    TypeGroupeUtilisateurs g;
-    Paire.Base->GroupeUtilisateurs->LireExistant(existant, g);
-    EXPECT_EQ(g.OrigineCreation, OCGU_Admin);
-    EXPECT_EQ(Paire.Base->GroupeUtilisateurs->GetGroupeAdministration(), existant);
-    EXPECT_TRUE(Services->Groupes->Appels.empty());
+    EXPECT_EQ(FluxEmis(), emis);
 }
 
 // A base of tables that is not a users database.

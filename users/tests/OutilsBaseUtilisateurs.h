@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/instanciation/InstanciateurBase.h"
 #include "foundation/text/Utf.h"
 #include "foundation/traces/TraceSimple.h"
 #include "testing/DossierTemporaire.h"

@@ -1,9 +1,16 @@
 #pragma once
 // A stand-in for the server's users-database services, handed to a base's
-// initial-articles managers as their context: the creations and changes the initial-articles
-// managers ask for are applied to the base's tables at once, as the
-// server's modification commands would apply them to a copy. Each service
-// notes the operations called, by name, and may be told to refuse one.
+// initial-articles managers as their context: the creations and changes the
+// initial-articles managers ask for are applied to the base's tables at
+// once, as the server's modification commands would apply them to a copy.
+// Each service notes the operations called, by name, and may be told to
+// refuse one.
+//
+// Tests of what an initial article becomes run on the test server's double
+// (CopieBaseUtilisateursEssai.h); this stand-in is for what the double
+// cannot show: the order of the calls across services, the refusal of one
+// chosen operation after another succeeded, and a base with options other
+// than the console's.
 
 #include <functional>
 #include <map>
