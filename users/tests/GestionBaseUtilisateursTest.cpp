@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "database/exceptions/ExceptionNet.h"
+#include "database/ouverture/FichierReprise.h"
 #include "foundation/assertions/AfficheurBoitesMessages.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Utf.h"
@@ -104,6 +105,15 @@ protected:
         Gestion->LibererBase();
         Gestion->CreerBase();
         return Gestion->Ouvrir(false, false, false);
+    }
+    // The save's lines of the trace (the initial articles, which no server
+    // makes here, trace their own).
+    static std::vector<std::string> LignesEnregistrement(
+        const TTraceBaseUtilisateursNotee& ATrace) {
+        std::vector<std::string> lignes;
+        for (const std::string& l : ATrace.Lignes())
+            if (l.rfind("Enregistrement de la base utilisateurs : ", 0) == 0) lignes.push_back(l);
+        return lignes;
     }
     std::vector<std::string> FichiersDuDossier() const {
         std::vector<std::string> noms;
@@ -369,14 +379,7 @@ TEST_F(GestionBaseUtilisateurs, LaCreationImpossible) {
 
 TEST_F(GestionBaseUtilisateurs, UnEnregistrementEchoueEstDitEtTrace) {
     TTraceBaseUtilisateursNotee trace;
-    // The save's lines (the initial articles, which no server makes here,
-    // trace their own).
-    auto enregistrements = [&] {
-        std::vector<std::string> lignes;
-        for (const std::string& l : trace.Lignes())
-            if (l.rfind("Enregistrement de la base utilisateurs : ", 0) == 0) lignes.push_back(l);
-        return lignes;
-    };
+    auto enregistrements = [&] { return LignesEnregistrement(trace); };
     SurFichier("sous/base.xprofils");
     ASSERT_EQ(Gestion->Ouvrir(true, false, false), ROBU_Cree);
     EXPECT_TRUE(Gestion->Enregistrer());
@@ -385,6 +388,37 @@ TEST_F(GestionBaseUtilisateurs, UnEnregistrementEchoueEstDitEtTrace) {
     fs::remove_all(Dossier / "sous");
     EXPECT_FALSE(Gestion->Enregistrer());
     EXPECT_EQ(enregistrements().size(), 1u);
+}
+
+TEST_F(GestionBaseUtilisateurs, UnFichierLuQuiNePeutEtreEnregistreEstLeSixiemeResultat) {
+    SurFichier("base.xprofils");
+    ASSERT_EQ(Gestion->Ouvrir(false, false, false), ROBU_Cree);
+    auto contenu = [&] {
+        std::ifstream lu(Dossier / "base.xprofils", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(lu), {});
+    };
+    const std::string avant = contenu();
+    // A save puts its new image down beside the file before it touches the
+    // file: a folder in that place makes every save fail, whoever runs it.
+    const fs::path image = Utf16VersUtf8(NomFichierReprise(Chemin("base.xprofils")));
+    fs::create_directories(image / "contenu");
+
+    TTraceBaseUtilisateursNotee trace;
+    Gestion->LibererBase();
+    Gestion->CreerBase();
+    EXPECT_EQ(Gestion->Ouvrir(true, false, false), ROBU_EchecEnregistrement);
+    // The file was read, and is left as it was; the failure is traced, not
+    // shown.
+    EXPECT_TRUE(Gestion->GetNetBaseUTI()->EstChargee());
+    EXPECT_EQ(contenu(), avant);
+    EXPECT_TRUE(fs::is_directory(image / "contenu"));
+    EXPECT_TRUE(Boites->Textes.empty());
+    EXPECT_EQ(LignesEnregistrement(trace).size(), 1u) << testing::PrintToString(trace.Lignes());
+
+    // Without the check of the save, the same opening reads the file.
+    Gestion->LibererBase();
+    Gestion->CreerBase();
+    EXPECT_EQ(Gestion->Ouvrir(false, false, false), ROBU_Lu);
 }
 
 TEST_F(GestionBaseUtilisateurs, RemplacerParUnAutreFichier) {
