@@ -144,6 +144,23 @@ TEST_F(InstanciateurBaseUTI, FermetureSignaleeQuandLeServeurLOffre) {
     EXPECT_EQ(paire.NetBase->GetInterlocuteurSecondaire(), nullptr);
 }
 
+TEST_F(InstanciateurBaseUTI, UnServeurSansLeServiceNEstPasSignale) {
+    TTraceBaseUtilisateursNotee trace;
+    auto instanciateur = Nouveau();
+    TServeurSignalement autre;  // offers the service, but is not the base's peer
+    RefPtr<TInterlocuteur> serveur = essai::NouvelInterlocuteur(kFonctionsInterlocuteurBaseUTI);
+    essai::Deconnexions fin{serveur.get()};
+    TPaireBaseUTI paire;
+    Instancier(*instanciateur, 0, paire);
+    paire.NetBase->SetInterlocuteurSecondaire(serveur);
+
+    // Nothing to call: no call elsewhere, no failure traced, and detached.
+    instanciateur->DetacherInterlocuteurSecondaire(paire.NetBase.get());
+    EXPECT_EQ(autre.Service->Appels, 0);
+    EXPECT_TRUE(trace.Lignes().empty());
+    EXPECT_EQ(paire.NetBase->GetInterlocuteurSecondaire(), nullptr);
+}
+
 TEST_F(InstanciateurBaseUTI, UnSignalementEchoueNEmpechePasLeDetachement) {
     TTraceBaseUtilisateursNotee trace;
     auto instanciateur = Nouveau();
