@@ -28,8 +28,9 @@ protected:
         DeclarerGestionnaires(B());
     }
 
-    // The managers the console's instanciator gives, declared to the base
-    // of ACopie as its engine declares them.
+    // The managers the console's instanciator gives, declared to ABase as
+    // its engine declares them (the local services' tests check that the
+    // instanciator gives these).
     static void DeclarerGestionnaires(TBaseXiUTI& ABase) {
         ABase.AjouterGestionnaireArticlesInitiaux(
             &typeid(TXiServeurDonnees),
@@ -46,7 +47,8 @@ protected:
     }
 
     // ACopie made an empty base, as creating a base makes it; then every
-    // command of the server has come back.
+    // command of the server has come back (to every copy bound: they share
+    // the client's peer).
     void NouvelleBase(TCopieBaseUtilisateursEssai& ACopie) {
         RefPtr<IResultat> r;
         ACopie.Moteur().InitialiserNouvelleBase(r, nullptr, false, false);
