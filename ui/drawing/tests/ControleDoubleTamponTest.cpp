@@ -150,6 +150,20 @@ TEST(ControleDoubleTampon, RienNeSePeintDansUnCrochetDeMiseAJour) {
     EXPECT_EQ(p.FinsMiseAJour, fins + 1);
 }
 
+// Until the buffer has both sides, erasing the background is left to the
+// window layer: there is nothing to copy.
+TEST(ControleDoubleTampon, UnTamponSansSurfaceLaisseLEffacementAuParent) {
+    ControlePret p;
+    struct Cas {
+        int Largeur, Hauteur;
+        LRESULT Resultat;
+    };
+    for (const Cas& c : {Cas{0, 0, 0}, Cas{30, 0, 0}, Cas{0, 30, 0}, Cas{30, 20, 1}}) {
+        p.C.DrawBuffer(c.Largeur, c.Hauteur);
+        EXPECT_EQ(p.C.Perform(WM_ERASEBKGND, 0, 0), c.Resultat) << c.Largeur << "x" << c.Hauteur;
+    }
+}
+
 TEST(ControleDoubleTampon, LeTamponEstBorneA65535) {
     TControleJournal c(nullptr);
     c.DrawBuffer(70000, 10);
