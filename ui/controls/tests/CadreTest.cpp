@@ -115,6 +115,37 @@ TEST(Cadre, OnPostInitSkinDataNeSeRedeclenchePasPourLaMemeValeur) {
     EXPECT_EQ(recues, (std::vector<TVXSkinData*>{&skin}));
 }
 
+TEST(Cadre, OnLoadedSuitLaFinDuChargement) {
+    TVXSkinFrame cadre(nullptr);
+    std::vector<bool> chargement;
+    cadre.OnLoaded = [&] { chargement.push_back(cadre.EtatContient(csLoading)); };
+    cadre.SetLoading(true);
+    EXPECT_TRUE(chargement.empty());
+    cadre.Loaded();
+    EXPECT_EQ(chargement, (std::vector<bool>{false})) << "once, after the inherited handling";
+}
+
+// The frame hears each change of its showing state, with the state
+// already changed, and nothing while it stays hidden.
+TEST(Cadre, OnShowingChangedSuitLesChangementsDAffichage) {
+    TForm forme(nullptr);
+    forme.SetBounds(0, 0, 400, 300);
+    auto* cadre = CreerCadre<TVXSkinFrame>(&forme);
+    cadre->SetParent(&forme);
+    std::vector<bool> affiche;
+    cadre->OnShowingChanged = [&] { affiche.push_back(cadre->Showing()); };
+    forme.Show();
+    EXPECT_EQ(affiche, (std::vector<bool>{true}));
+    cadre->Hide();
+    forme.Hide();
+    forme.Show();
+    EXPECT_EQ(affiche, (std::vector<bool>{true, false}))
+        << "hidden itself: the form's do not reach it";
+    cadre->Show();
+    forme.Hide();
+    EXPECT_EQ(affiche, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST(Cadre, LaLegendeSeDessineAuCentreEtDisparaitVide) {
     CadreAffiche c;
     c.Cadre->SetShowCaption(u"Écran");

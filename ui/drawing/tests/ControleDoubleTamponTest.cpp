@@ -5,7 +5,12 @@
 #include <chrono>
 #include <vector>
 
+#include "testing/ReglagesRestaures.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
+#include "ui/drawing/etats/RestrictionsDessin.h"
 #include "ui/drawing/zones/ControleDoubleTampon.h"
+#include "ui/window/Dpi.h"
+#include "ui/window/Metafile.h"
 #include "ui/window/fiches/Fiche.h"
 
 namespace vx {
@@ -145,6 +150,20 @@ TEST(ControleDoubleTampon, RienNeSePeintDansUnCrochetDeMiseAJour) {
     EXPECT_EQ(p.FinsMiseAJour, fins + 1);
 }
 
+// Until the buffer has both sides, erasing the background is left to the
+// window layer: there is nothing to copy.
+TEST(ControleDoubleTampon, UnTamponSansSurfaceLaisseLEffacementAuParent) {
+    ControlePret p;
+    struct Cas {
+        int Largeur, Hauteur;
+        LRESULT Resultat;
+    };
+    for (const Cas& c : {Cas{0, 0, 0}, Cas{30, 0, 0}, Cas{0, 30, 0}, Cas{30, 20, 1}}) {
+        p.C.DrawBuffer(c.Largeur, c.Hauteur);
+        EXPECT_EQ(p.C.Perform(WM_ERASEBKGND, 0, 0), c.Resultat) << c.Largeur << "x" << c.Hauteur;
+    }
+}
+
 TEST(ControleDoubleTampon, LeTamponEstBorneA65535) {
     TControleJournal c(nullptr);
     c.DrawBuffer(70000, 10);
@@ -195,6 +214,117 @@ TEST(ControleDoubleTampon, UnDescendantDessineLisseSurLeTamponRedimensionne) {
     EXPECT_EQ(CouleurDepuisQRgb(c.Buffer().Image().pixel(3, 3)), clWhite);
     c.DrawBuffer(80, 80);  // a new size: the surface still draws on the buffer
     EXPECT_EQ(CouleurDepuisQRgb(c.Buffer().Image().pixel(30, 30)), clRed);
+}
+
+// Draws with every kind of the vocabulary: a diagonal line, a solid disc,
+// a translucent disc over it, and a dashed pen 3 wide.
+class TVocabulaire : public TVXDoubleBufferedCtrl {
+public:
+    using TVXDoubleBufferedCtrl::TVXDoubleBufferedCtrl;
+    bool Lisse = false;
+    int LargeurPointilles = 0;
+    void DrawBuffer(int AWidth, int AHeight) override {
+        RecreateGraphics();
+        TVXDoubleBufferedCtrl::DrawBuffer(AWidth, AHeight);
+        Lisse = UseGDIPlus();
+        TCanvas& canvas = DrawingCanvas();
+        canvas.Pen.Color = clBlack;
+        canvas.Pen.Style = psSolid;
+        canvas.Pen.Width = 1;
+        MoveTo(2, 2);
+        LineTo(57, 37);
+        canvas.Brush.Color = clRed;
+        canvas.Brush.Style = bsSolid;
+        Ellipse({5, 5, 35, 35}, 0, 53);
+        canvas.Brush.Color = clBlue;
+        Ellipse({25, 5, 58, 38}, 80, 53);
+        canvas.Pen.Style = psDash;
+        canvas.Pen.Width = 3;
+        MoveTo(2, 38);
+        LineTo(57, 38);
+        LargeurPointilles = canvas.Pen.Width;
+    }
+};
+
+// Whether every pixel is one of the colours drawn with (no anti-aliased
+// edge, no translucent blend).
+bool CouleursPures(const QImage& AImage) {
+    for (int y = 0; y < AImage.height(); ++y)
+        for (int x = 0; x < AImage.width(); ++x) {
+            const TColor c = CouleurDepuisQRgb(AImage.pixel(x, y));
+            if (c != clWhite && c != clBlack && c != clRed && c != clBlue) return false;
+        }
+    return true;
+}
+
+TEST(ControleDoubleTampon, LaRestrictionDuLisseFaitToutDessinerSurLeCanvasSimple) {
+    for (const bool sans : {false, true}) {
+        SCOPED_TRACE(sans ? "restricted" : "not restricted");
+        const auto restriction = tests::ReglageTemporaire(DefinirSansGDIPlus, SansGDIPlus, sans);
+        TVocabulaire c(nullptr);
+        c.SetColor(clWhite);
+        c.DrawBuffer(60, 40);
+        EXPECT_EQ(c.Lisse, !sans);
+        EXPECT_EQ(CouleursPures(c.Buffer().Image()), sans);
+        EXPECT_EQ(c.LargeurPointilles, sans ? 1 : 3) << "dashed pens are 1 wide on the plain path";
+        if (sans) {
+            // The translucent disc is a diagonal hatch: blue lines on white.
+            const QImage& image = c.Buffer().Image();
+            int bleus = 0, blancs = 0;
+            for (int y = 12; y < 30; ++y)
+                for (int x = 42; x < 52; ++x) {
+                    bleus += CouleurDepuisQRgb(image.pixel(x, y)) == clBlue;
+                    blancs += CouleurDepuisQRgb(image.pixel(x, y)) == clWhite;
+                }
+            EXPECT_GT(bleus, 0);
+            EXPECT_GT(blancs, 0);
+        }
+    }
+}
+
+// A recording is output: the plain path, the buffer left as it is, and the
+// recording's own resolution for lengths and for the font.
+TEST(ControleDoubleTampon, UnEnregistrementSeDessineCommeUneImpression) {
+    const auto dpi = tests::ReglageTemporaire(DefinirDpi, DpiDefini, 144);
+    TMetafile enregistrement;
+    TMetafileCanvas canvas(enregistrement);
+    canvas.Font.SetPixelsPerInch(192);
+    TVocabulaire c(nullptr);
+    c.SetColor(clRed);
+    c.DrawBuffer(20, 10);
+    EXPECT_FALSE(c.IsMetafileCanvas());
+    EXPECT_EQ(c.ScaleValue(10), 15) << "the current DPI";
+    const int taille = c.Font().Size();
+
+    c.ExternalCanvas = &canvas;
+    EXPECT_TRUE(c.IsMetafileCanvas());
+    EXPECT_TRUE(c.IsPrinting());
+    EXPECT_EQ(c.ScaleValue(10), 20) << "the recording's resolution";
+    c.DrawBuffer(40, 30);
+    EXPECT_FALSE(c.Lisse) << "printing: the plain canvas";
+    EXPECT_EQ(c.Buffer().Width(), 20) << "the buffer keeps its size";
+    EXPECT_EQ(c.Buffer().Height(), 10);
+    EXPECT_EQ(c.BufferRect(), (TRect{0, 0, 40, 30}));
+    EXPECT_EQ(canvas.Font.PixelsPerInch(), 192);
+    EXPECT_EQ(canvas.Font.Size(), taille) << "the text keeps its size in points";
+    EXPECT_EQ(c.ScaleValue(10), 20);
+
+    canvas.Terminer();
+    TBitmap rejoue(40, 30);
+    rejoue.Canvas().Draw(0, 0, enregistrement);
+    EXPECT_EQ(rejoue.Canvas().Pixel(38, 2), clRed) << "the background went to the recording";
+}
+
+TEST(ControleDoubleTampon, UnAutreCanvasExterieurResteUnDessinALEcran) {
+    TBitmap autre(60, 40);
+    TVocabulaire c(nullptr);
+    c.ExternalCanvas = &autre.Canvas();
+    EXPECT_FALSE(c.IsMetafileCanvas());
+    EXPECT_FALSE(c.IsPrinting());
+    c.DrawBuffer(60, 40);
+    EXPECT_TRUE(c.Lisse);
+    EXPECT_EQ(c.Buffer().Width(), 60) << "the buffer is sized all the same";
+    EXPECT_EQ(c.ScaleValue(10), VXDPI::ValeurSelonDPI(10));
 }
 
 TEST(ControleDoubleTampon, DrawFrameRendLePinceauEtLaPlume) {

@@ -4,6 +4,7 @@
 
 #include "foundation/text/Format.h"
 #include "ui/drawing/tests/OutilsDessin.h"
+#include "ui/drawing/zones/ExempleConception.h"
 #include "ui/drawing/zones/ZoneDessin.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/controles/Panneau.h"
@@ -138,6 +139,66 @@ TEST(ZoneDessin, LeSurvolAjouteDcRollOverSeulementSiSuivi) {
     EXPECT_TRUE(z.Contextes.back().Contient(dcRollOver)) << "drawn again at once";
     z.Z.Perform(CM_MOUSELEAVE, 0, 0);
     EXPECT_FALSE(z.Contextes.back().Contient(dcRollOver));
+}
+
+// The horizontal extent of the ink of each band of rows holding some,
+// inside the one-pixel frame.
+struct Bande {
+    int Haut, Bas, Gauche, Droite;
+};
+std::vector<Bande> BandesEncre(const TBitmap& AImage) {
+    std::vector<Bande> bandes;
+    bool dans = false;
+    for (int y = 1; y < AImage.Height() - 1; ++y) {
+        int gauche = -1, droite = -1;
+        for (int x = 1; x < AImage.Width() - 1; ++x)
+            if (PixelDe(AImage, x, y) != clWhite) {
+                if (gauche < 0) gauche = x;
+                droite = x;
+            }
+        if (gauche < 0) {
+            dans = false;
+            continue;
+        }
+        if (!dans) bandes.push_back({y, y, gauche, droite});
+        Bande& b = bandes.back();
+        b.Bas = y;
+        b.Gauche = std::min(b.Gauche, gauche);
+        b.Droite = std::max(b.Droite, droite);
+        dans = true;
+    }
+    return bandes;
+}
+
+// Designing a zone is never set in this program; the sample is checked
+// as the routine the zone calls then.
+TEST(ZoneDessin, LExempleDeConceptionMontreLaZoneEtLesAlignements) {
+    tests::PreparerPolices();
+    TVXDrawingZone z(nullptr);
+    z.SetName(u"ZoneEssai");
+    z.SetBounds(0, 0, 320, 100);
+    z.Font().SetColor(clNavy);
+    EXPECT_EQ(VXExempleZone::TexteTitre(z), u"ZoneEssai - Arial 8 - clNavy");
+
+    TBitmap image(320, 100);
+    image.Canvas().Brush.Color = clWhite;
+    image.Canvas().FillRect({0, 0, 320, 100});
+    VXExempleZone::DessinerExempleConception(image.Canvas(), z);
+    tests::SauverPourRevue(image.Image(), "ExempleZoneDessin");
+
+    for (const TPoint p : {TPoint{0, 0}, TPoint{319, 50}, TPoint{160, 99}, TPoint{0, 99}})
+        EXPECT_EQ(PixelDe(image, p.X, p.Y), clBlack) << "the frame at " << p.X << "," << p.Y;
+    const std::vector<Bande> bandes = BandesEncre(image);
+    ASSERT_EQ(bandes.size(), 5u) << "title, tick, one line on the left, two lines on the right";
+    EXPECT_GE(bandes[0].Haut, 3) << "the title from (5, 3)";
+    for (int i = 0; i < 3; ++i) EXPECT_LE(std::abs(bandes[i].Gauche - 5), 1) << "band " << i;
+    EXPECT_EQ(PixelDe(image, 5, (bandes[1].Haut + bandes[1].Bas) / 2), clBlack)
+        << "the tick's outline starts the second line";
+    for (int i = 3; i < 5; ++i) {
+        EXPECT_GE(bandes[i].Droite, 310) << "band " << i << " ends at the right margin";
+        EXPECT_LE(bandes[i].Droite, 314) << "band " << i;
+        EXPECT_GT(bandes[i].Gauche, 100) << "band " << i;
+    }
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "foundation/systeme/RestrictionsApiWindows.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/etats/GdiPlus.h"
+#include "ui/drawing/etats/RestrictionsDessin.h"
+#include "ui/window/Metafile.h"
 #include "ui/window/messages/Minuteries.h"
 
 namespace vx {
@@ -28,6 +29,10 @@ TCanvas& TVXDoubleBufferedCtrl::DrawingCanvas() {
     return ExternalCanvas ? *ExternalCanvas : FBuffer.Canvas();
 }
 
+bool TVXDoubleBufferedCtrl::IsMetafileCanvas() const {
+    return dynamic_cast<const TMetafileCanvas*>(ExternalCanvas) != nullptr;
+}
+
 void TVXDoubleBufferedCtrl::SetPrinting(bool AValue) {
     FPrinting = AValue;
     InvalidateBuffer();
@@ -35,7 +40,7 @@ void TVXDoubleBufferedCtrl::SetPrinting(bool AValue) {
 }
 
 bool TVXDoubleBufferedCtrl::UseGDIPlus() const {
-    return !RestrictionsApiWindows().SansGDIPlus && !IsPrinting() && FGraphics.has_value();
+    return !SansGDIPlus() && !IsPrinting() && FGraphics.has_value();
 }
 
 void TVXDoubleBufferedCtrl::RecreateGraphics() {
@@ -44,12 +49,24 @@ void TVXDoubleBufferedCtrl::RecreateGraphics() {
 }
 
 int TVXDoubleBufferedCtrl::ScaleValue(int AValue) const {
+    if (IsMetafileCanvas())
+        return VXDPI::ValeurSelonDPIDonne(AValue, ExternalCanvas->Font.PixelsPerInch());
     return VXDPI::ValeurSelonDPI(AValue);
 }
 
 void TVXDoubleBufferedCtrl::PrepareCanvas() {
     FBufferRect = {0, 0, Width(), Height()};
-    DrawingCanvas().Font = Font();
+    AppliquerPolice(DrawingCanvas());
+}
+
+void TVXDoubleBufferedCtrl::AppliquerPolice(TCanvas& ACanvas) {
+    const int resolution = ACanvas.Font.PixelsPerInch();
+    ACanvas.Font = Font();
+    if (!IsMetafileCanvas() || resolution == Font().PixelsPerInch()) return;
+    // The recording keeps its resolution, which ScaleValue reads, and the
+    // text its size on the output.
+    ACanvas.Font.SetPixelsPerInch(resolution);
+    ACanvas.Font.SetSize(Font().Size());
 }
 
 void TVXDoubleBufferedCtrl::BeginUpdate() {
@@ -105,11 +122,11 @@ void TVXDoubleBufferedCtrl::RedrawBuffer(int AWidth, int AHeight) {
 void TVXDoubleBufferedCtrl::DrawBuffer(int AWidth, int AHeight) {
     const int largeur = std::clamp(AWidth, 0, kTailleMax);
     const int hauteur = std::clamp(AHeight, 0, kTailleMax);
-    if (!ExternalCanvas) FBuffer.SetSize(largeur, hauteur);
+    if (!IsMetafileCanvas()) FBuffer.SetSize(largeur, hauteur);
     FBufferRect = {0, 0, largeur, hauteur};
     FBufferDirty = false;
     TCanvas& canvas = DrawingCanvas();
-    canvas.Font = Font();
+    AppliquerPolice(canvas);
     canvas.Brush.Color = Color();
     canvas.Brush.Style = bsSolid;
     canvas.FillRect(FBufferRect);

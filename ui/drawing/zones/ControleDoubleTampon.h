@@ -18,6 +18,11 @@
 //
 // Drawing goes through a small vocabulary that uses the anti-aliased family
 // when it may (not printing, not restricted) and the plain canvas otherwise.
+//
+// A recording canvas (TMetafileCanvas) given as ExternalCanvas is output,
+// not the screen: it counts as printing, the buffer keeps its size, lengths
+// are scaled to the recording's resolution (its font's PixelsPerInch), and
+// the control's font keeps that resolution there, at its size in points.
 
 #include <cstdint>
 #include <functional>
@@ -42,19 +47,22 @@ public:
     // After each redraw of the buffer.
     TNotifyEvent OnRecreateBuffer;
     // Drawing goes there instead of the buffer (one chart drawn into
-    // another's buffer); not owned.
+    // another's buffer, or into a recording); not owned.
     TCanvas* ExternalCanvas = nullptr;
 
     TCanvas& DrawingCanvas();
     const TBitmap& Buffer() const { return FBuffer; }
     const TRect& BufferRect() const { return FBufferRect; }
+    // ExternalCanvas is a recording.
+    bool IsMetafileCanvas() const;
     // Rendering for output (a printer, a recording) rather than the screen.
-    bool IsPrinting() const { return FPrinting; }
+    bool IsPrinting() const { return IsMetafileCanvas() || FPrinting; }
     virtual void SetPrinting(bool AValue);
     virtual bool UseGDIPlus() const;
     // The anti-aliased surface on DrawingCanvas, made anew.
     void RecreateGraphics();
-    // A 96-DPI length in pixels of the current DPI.
+    // A 96-DPI length in pixels of the target: a recording's resolution,
+    // else the current DPI.
     int ScaleValue(int AValue) const;
 
     bool Ready() const { return FReady; }
@@ -87,8 +95,8 @@ public:
 
 protected:
     void PrepareCanvas();
-    // Sizes (each side held to 65535) and clears the buffer; descendants
-    // paint after calling it.
+    // Sizes (each side held to 65535; not for a recording) and clears the
+    // drawing canvas; descendants paint after calling it.
     virtual void DrawBuffer(int AWidth, int AHeight);
     virtual void SetReady() { FReady = true; }
     virtual void ResizeTimerElapsed();
@@ -100,6 +108,7 @@ protected:
     void RedrawBuffer(int AWidth, int AHeight);
 
 private:
+    void AppliquerPolice(TCanvas& ACanvas);
     void StartResizeTimer();
     void StopResizeTimer();
 

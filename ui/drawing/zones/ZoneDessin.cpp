@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/drawing/zones/ExempleConception.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/controles/ControleFenetre.h"
 
@@ -205,7 +206,10 @@ void TVXDrawingZone::Dessiner() {
     canvas->Font = Font();
     canvas->Brush.Color = Color();
     canvas->FillRect(canvas->ClipRect());
-    Declencher(OnCustomDraw, this, *canvas, DrawContexts());
+    if (OnCustomDraw)
+        Declencher(OnCustomDraw, this, *canvas, DrawContexts());
+    else if (EtatContient(csDesigning))
+        VXExempleZone::DessinerExempleConception(*canvas, *this);
 }
 
 }  // namespace vx

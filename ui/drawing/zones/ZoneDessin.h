@@ -14,6 +14,9 @@
 //
 // Without a buffer, the content is painted on the control's canvas by
 // Paint only: outside a paint there is no canvas of the control.
+//
+// A TVXDrawingZone without OnCustomDraw paints its background, and while
+// it is designed a sample of the drawing kit (ExempleConception.h).
 
 #include <cstdint>
 #include <functional>
