@@ -697,6 +697,12 @@ RefPtr<IResultat> TFichierNetBase::Ecrire(IFormatter* AFormateurCible, std::int3
                         ChargerChaineRessource(NetFichier_RS_TailleEcriteInvalide));
                 }
             }
+            // A file whose buffers could not be synced may not hold the
+            // image: that failure is the transfer's, and is retried too.
+            if (versFichier) {
+                remettre();
+                Flush();
+            }
         } catch (const EExceptionEcritureFichierPhysique& e) {
             AjouterSous(e.Resultat(), resultat, titre);
             throw EExceptionEcritureFichierPhysique(resultat);
@@ -726,13 +732,13 @@ RefPtr<IResultat> TFichierNetBase::Ecrire(IFormatter* AFormateurCible, std::int3
         throw;
     }
     remettre();
-    if (versFichier) {
-        Flush();
-        if (transfere) {
-            // The journal of the old file went with the rewrite.
-            FFinJournalValide = -1;
-            SupprimerReprise(FNomFichier);
-        }
+    if (transfere) {
+        // The journal of the old file went with the rewrite.
+        FFinJournalValide = -1;
+        // The next opening finds the image already in the file, and deletes it then.
+        if (!SupprimerReprise(FNomFichier))
+            TTraceSimple::Tracer(kTraceNetBase,
+                                 Texte(NetFichier_RS_RepriseNonSupprimee_S, {FNomFichier}), 1);
     }
     return resultat;
 }

@@ -50,6 +50,8 @@ VX_RESOURCESTRING(NetFichier_RS_ErreurFlush, u"Erreur Flush");
 VX_RESOURCESTRING(NetFichier_RS_CopieImpossible_SS, u"Impossible de copier le fichier %s en %s");
 VX_RESOURCESTRING(NetFichier_RS_RepriseImpossible_S,
                   u"Impossible de préparer l'image de reprise de %s");
+VX_RESOURCESTRING(NetFichier_RS_RepriseNonSupprimee_S,
+                  u"Image de reprise non supprimée après l'enregistrement de %s");
 VX_RESOURCESTRING(NetFichier_RS_BlocJournalInterrompu_SD,
                   u"Bloc de journal interrompu ignoré : %s, position %d");
 VX_RESOURCESTRING(NetFichier_RS_OctetsJournalIllisibles_SD,
