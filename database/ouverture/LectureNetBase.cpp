@@ -526,7 +526,10 @@ void TNetBase::ConvertirBaseParFlux(RefPtr<IResultat>& AResultat, const String& 
 
     if (AProgression) AProgression->SetTitre(Texte(LectureNetBase_RS_EcritureBase));
     TBinaryFormatter formateur(&TEncodage::UTF8(), std::make_unique<TBytesStream>());
-    if (FFichier) FFichier->Ecrire(&formateur, 0, 0.0, false, false, false, AProgression, false);
+    // A base that cannot be written whole would be read back short of
+    // data: the write's failure is the conversion's.
+    RefPtr<IResultat> ecriture;
+    EcrireBase(ecriture, &formateur, 0, 2, 0.0, AProgression);
     formateur.GetFlux()->SetPosition(0);
     if (AProgression) AProgression->SetTitre(Texte(LectureNetBase_RS_ChargementBase));
     const auto retirerPhase2 = [this] {
