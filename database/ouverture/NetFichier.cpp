@@ -343,13 +343,6 @@ void TFichierNetBase::EcrireVersFormateur(IFormatter* AFormateur, bool AAvecTail
         CopierFlux(*flux, *AFormateur->GetFlux());
 }
 
-bool TFichierNetBase::Archiver(const String&, const RefPtr<IInterface>&, std::int32_t, double,
-                               const String&) {
-    // Putting a base into an archive needs the archive writer, which this
-    // system does not have yet: nothing is archived.
-    return false;
-}
-
 // --- Items -------------------------------------------------------------------------------
 
 void TFichierNetBase::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) {

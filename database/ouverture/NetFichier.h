@@ -93,7 +93,9 @@ public:
     RefPtr<IResultat> ViderFichierExistant(const String& ANomFichier) override;
     RefPtr<IResultat> CopierVers(const String& ADestination, bool ADepuisDisque) override;
     void EcrireVersFormateur(IFormatter* AFormateur, bool AAvecTaille) override;
-    bool Archiver(const String& AArchive, const RefPtr<IInterface>& ATransformateur,
+    // False when the file is missing or not open; the archive's and the
+    // transformer's exceptions pass.
+    bool Archiver(IArchiveFlux* AArchive, ITransformateurFlux* ATransformateur,
                   std::int32_t AOption, double ADate, const String& ARepertoireBase) override;
     RefPtr<IResultat> Creer(TypeModeOuvertureFichier AMode) override;
     RefPtr<IResultat> Ouvrir(TypeModeOuvertureFichier AMode, bool AReessayer) override;
