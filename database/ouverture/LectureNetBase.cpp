@@ -396,8 +396,9 @@ void TNetBase::LireBaseDepuisFichiers(RefPtr<IResultat>& AResultat, const String
         const std::int32_t option = AOptionDeux ? 2 : 1;
 
         // A save cut short is finished (or its torn image dropped) before
-        // anything reads the file.
-        ReprendreEnregistrementInterrompu(TFile::ExpandName(ANom));
+        // anything reads the file; the caller is told what was done.
+        const RefPtr<IResultat> reprise =
+            ResultatReprise(ReprendreEnregistrementInterrompu(TFile::ExpandName(ANom)));
 
         TypeVersion version;
         std::uint8_t produit = 0;
@@ -415,6 +416,10 @@ void TNetBase::LireBaseDepuisFichiers(RefPtr<IResultat>& AResultat, const String
             SurEchecLecture();
         };
         auto toujours = [&] {
+            if (reprise && AResultat)
+                AResultat->AjouterResultat(reprise.get());
+            else if (reprise)
+                AResultat = reprise;
             if (FObservateurResultat) FObservateurResultat(AResultat.get());
             RetirerEtat(EtatNetBase::LectureDebug);
             if (AProgression) AProgression->Masquer();

@@ -241,10 +241,46 @@ TEST(LectureNetBase, UnEnregistrementInterrompuEstTermineAvantLaLecture) {
     fs::resize_file(chemin, 30);
 
     TBaseSurFichier lecteur;
+    std::vector<RefPtr<IResultat>> observes;
+    lecteur.Base->SetObservateurResultat(
+        [&](IResultat* AResultat) { observes.emplace_back(AResultat); });
     RefPtr<IResultat> r;
     Lire(lecteur, chemin, r);
     EXPECT_EQ(lecteur.Noms(), (std::vector<String>{u"Anne", u"Bruno"}));
     EXPECT_FALSE(fs::exists(chemin.string() + ".reprise"));
+    // The caller hears what the opening did, as information.
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->EstErreur());
+    EXPECT_EQ(r->GetMessage(), u"Reprise d'un enregistrement interrompu");
+    ASSERT_EQ(r->NombreResultats(), 1);
+    EXPECT_EQ(r->GetResultats()[0]->GetMessage(),
+              u"Enregistrement interrompu terminé depuis l'image de reprise : " + U16(chemin));
+    EXPECT_EQ(observes, std::vector<RefPtr<IResultat>>{r});
+
+    // A read with errors keeps them on top; the recovery's note comes with them.
+    TDossierTemporaire autre;
+    const fs::path perte = autre / "base.xbase";
+    {
+        TBaseSurFichier pertes;
+        pertes.Nouvelle(perte);
+        ASSERT_EQ(pertes.Enregistrer(), nullptr);
+        // The same creation twice: the second cannot be applied.
+        const Octets bloc = pertes.BlocCreation(pertes.Ajouter(u"Doublon"));
+        pertes.Base->GetFichier()->EcrireCommandes(
+            {{bloc, kToutesActionsCommande}, {bloc, kToutesActionsCommande}});
+    }
+    ASSERT_TRUE(EcrireReprise(U16(perte), Octets{1, 2, 3}, origine));
+    fs::resize_file(perte.string() + ".reprise", 50);
+    TBaseSurFichier second;
+    Lire(second, perte, r);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->EstErreur());
+    const IResultats details = r->GetResultats();
+    ASSERT_GE(details.size(), 2u);
+    EXPECT_EQ(details.back()->GetMessage(), u"Reprise d'un enregistrement interrompu");
+    ASSERT_EQ(details.back()->NombreResultats(), 1);
+    EXPECT_EQ(details.back()->GetResultats()[0]->GetMessage(),
+              u"Image de reprise incomplète supprimée : " + U16(perte) + u".reprise");
 }
 
 class TDemandeNotee : public Implements<TObjetInterfacable, IDemandeRecuperation> {
