@@ -9,8 +9,9 @@
 // otherwise.
 //
 // The flags come from the description of the method called (service and
-// method attributes), which the executing side takes from its own
-// description, never from the word received:
+// method attributes); the executing side takes the check flags (0x80,
+// 0x100, 0x200, 0x10000) from its own description, never from the word
+// received, and 0x10 and 0x100000 from the path the request took:
 //   0x10      no check, no transaction (and no Boolean)
 //   0x80      allowed while the server is in exclusive use
 //   0x100     no exclusive-use or consultation check
@@ -30,6 +31,7 @@
 #include "database/base/SessionsUtilisateurs.h"
 #include "database/transactions/TransactionBase.h"
 #include "invocation/annexes/GestionDonneesAnnexesComposee.h"
+#include "invocation/trames/Autorisations.h"
 
 namespace vx {
 
@@ -43,12 +45,12 @@ VX_RESOURCESTRING(GestionDonneesAnnexesNetBase_RS_ModeExclusifServeur,
 VX_RESOURCESTRING(GestionDonneesAnnexesNetBase_RS_ModeConsultation,
                   u"Opération interdite en mode consultation.");
 
-inline constexpr std::int32_t kAnnexeSansControleNiTransaction = 0x10;
-inline constexpr std::int32_t kAnnexePermisServeurExclusif = 0x80;
-inline constexpr std::int32_t kAnnexeSansControle = 0x100;
-inline constexpr std::int32_t kAnnexePermisClientExclusif = 0x200;
-inline constexpr std::int32_t kAnnexeSansControleConsultation = 0x10000;
-inline constexpr std::int32_t kAnnexeSansTransaction = 0x100000;
+inline constexpr std::int32_t kAnnexeSansControleNiTransaction = AUT_NOTIFICATION_CS;
+inline constexpr std::int32_t kAnnexePermisServeurExclusif = AUT_MODE_EXCLUSIF_PERMIS;
+inline constexpr std::int32_t kAnnexeSansControle = AUT_SANS_CONTROLE_ACCES;
+inline constexpr std::int32_t kAnnexePermisClientExclusif = AUT_CLIENT_EXCLUSIF_PERMIS;
+inline constexpr std::int32_t kAnnexeSansControleConsultation = AUT_SANS_CONTROLE_CONSULTATION;
+inline constexpr std::int32_t kAnnexeSansTransaction = AUT_RAPPEL;
 
 class TGestionDonneesAnnexesNetBase : public TGestionDonneesAnnexes {
     VX_CLASSE(TGestionDonneesAnnexesNetBase, TGestionDonneesAnnexes)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "database/netbase/ArchiveFichierNetBase.h"
 #include "foundation/objects/Interface.h"
 #include "foundation/progression/IProgression.h"
 #include "invocation/erreurs/IResultat.h"
@@ -46,7 +47,7 @@ public:
     virtual RefPtr<IResultat> ViderFichierExistant(const String& ANomFichier) = 0;
     virtual RefPtr<IResultat> CopierVers(const String& ADestination, bool ADepuisDisque) = 0;
     virtual void EcrireVersFormateur(IFormatter* AFormateur, bool AAvecTaille) = 0;
-    virtual bool Archiver(const String& AArchive, const RefPtr<IInterface>& ATransformateur,
+    virtual bool Archiver(IArchiveFlux* AArchive, ITransformateurFlux* ATransformateur,
                           std::int32_t AOption, double ADate, const String& ARepertoireBase) = 0;
     virtual RefPtr<IResultat> Creer(TypeModeOuvertureFichier AMode) = 0;
     virtual RefPtr<IResultat> Ouvrir(TypeModeOuvertureFichier AMode, bool AReessayer) = 0;

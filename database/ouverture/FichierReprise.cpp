@@ -8,28 +8,18 @@
 #include "foundation/values/Mathematique.h"
 #include "platform/fichiers/EcritureAtomique.h"
 #include "platform/fichiers/Fichiers.h"
+#include "platform/octets/PetitBoutiste.h"
 #include "platform/systemefichiers/SystemeFichiers.h"
 
 namespace vx {
 
 namespace pf = plateforme;
+namespace pb = PetitBoutiste;
 
 namespace {
 
 constexpr char kMagie[8] = {'R', 'E', 'P', 'R', 'I', 'S', 'E', '\0'};
 constexpr std::uint32_t kFormatReprise = 1;
-
-template <class T>
-void Poser(Octets& AOctets, std::size_t APosition, T AValeur) {
-    std::memcpy(AOctets.data() + APosition, &AValeur, sizeof(T));
-}
-
-template <class T>
-T Prendre(const Octets& AOctets, std::size_t APosition) {
-    T valeur;
-    std::memcpy(&valeur, AOctets.data() + APosition, sizeof(T));
-    return valeur;
-}
 
 std::uint32_t Crc(const std::uint8_t* ADonnees, std::size_t ATaille) {
     static const std::uint8_t kVide = 0;
@@ -57,17 +47,37 @@ TypeOrigineReprise OrigineDuFichier(const String& ANomFichier) {
 
 Octets EncoderReprise(const Octets& AImage, const TypeOrigineReprise& AOrigine) {
     Octets octets(kTailleEnteteImageReprise + AImage.size());
-    std::memcpy(octets.data(), kMagie, sizeof(kMagie));
-    Poser<std::uint32_t>(octets, 8, kFormatReprise);
-    Poser<std::uint32_t>(octets, 12, Crc(AImage.data(), AImage.size()));
-    Poser<std::uint64_t>(octets, 16, AImage.size());
-    Poser<std::int64_t>(octets, 24, AOrigine.ModificationNs);
-    Poser<std::int64_t>(octets, 32, AOrigine.Taille);
-    Poser<std::uint32_t>(octets, 40, Crc(octets.data(), 40));
-    Poser<std::uint32_t>(octets, 44, 0);
-    if (!AImage.empty())
-        std::memcpy(octets.data() + kTailleEnteteImageReprise, AImage.data(), AImage.size());
+    std::uint8_t* o = octets.data();
+    std::memcpy(o, kMagie, sizeof(kMagie));
+    pb::Ecrire32(o + 8, kFormatReprise);
+    pb::Ecrire32(o + 12, Crc(AImage.data(), AImage.size()));
+    pb::Ecrire64(o + 16, AImage.size());
+    pb::Ecrire64(o + 24, static_cast<std::uint64_t>(AOrigine.ModificationNs));
+    pb::Ecrire64(o + 32, static_cast<std::uint64_t>(AOrigine.Taille));
+    pb::Ecrire32(o + 40, Crc(o, 40));
+    pb::Ecrire32(o + 44, 0);
+    if (!AImage.empty()) std::memcpy(o + kTailleEnteteImageReprise, AImage.data(), AImage.size());
     return octets;
+}
+
+TypeEtatReprise DecoderReprise(const std::uint8_t* AOctets, std::size_t ATaille, Octets& AImage,
+                               TypeOrigineReprise& AOrigine) {
+    AImage.clear();
+    AOrigine = {};
+    if (ATaille < kTailleEnteteImageReprise) return TypeEtatReprise::Incomplete;
+    if (std::memcmp(AOctets, kMagie, sizeof(kMagie)) != 0 ||
+        pb::Lire32(AOctets + 8) != kFormatReprise || pb::Lire32(AOctets + 40) != Crc(AOctets, 40))
+        return TypeEtatReprise::Incomplete;
+    // Exactly the image after the header: nothing short, nothing more.
+    const std::uint64_t longueur = pb::Lire64(AOctets + 16);
+    if (longueur != ATaille - kTailleEnteteImageReprise) return TypeEtatReprise::Incomplete;
+    const std::uint8_t* image = AOctets + kTailleEnteteImageReprise;
+    if (pb::Lire32(AOctets + 12) != Crc(image, static_cast<std::size_t>(longueur)))
+        return TypeEtatReprise::Incomplete;
+    AImage.assign(image, image + longueur);
+    AOrigine.ModificationNs = static_cast<std::int64_t>(pb::Lire64(AOctets + 24));
+    AOrigine.Taille = static_cast<std::int64_t>(pb::Lire64(AOctets + 32));
+    return TypeEtatReprise::Complete;
 }
 
 TypeEtatReprise LireReprise(const String& ANomReprise, Octets& AImage,
@@ -78,31 +88,14 @@ TypeEtatReprise LireReprise(const String& ANomReprise, Octets& AImage,
     pf::InfosEntree infos;
     if (!pf::LireInfos(chemin, false, infos)) return TypeEtatReprise::Absente;
     std::ifstream f(chemin, std::ios::binary);
-    if (!f) return TypeEtatReprise::Incomplete;
-    Octets entete(kTailleEnteteImageReprise);
-    if (!f.read(reinterpret_cast<char*>(entete.data()), kTailleEnteteImageReprise))
+    if (!f || infos.Taille < 0) return TypeEtatReprise::Incomplete;
+    // As many bytes as the file has, and none after them (it did not grow).
+    Octets octets(static_cast<std::size_t>(infos.Taille));
+    if (!f.read(reinterpret_cast<char*>(octets.data()),
+                static_cast<std::streamsize>(octets.size())) ||
+        f.peek() != std::char_traits<char>::eof())
         return TypeEtatReprise::Incomplete;
-    if (std::memcmp(entete.data(), kMagie, sizeof(kMagie)) != 0 ||
-        Prendre<std::uint32_t>(entete, 8) != kFormatReprise ||
-        Prendre<std::uint32_t>(entete, 40) != Crc(entete.data(), 40))
-        return TypeEtatReprise::Incomplete;
-    const std::uint64_t longueur = Prendre<std::uint64_t>(entete, 16);
-    // The length is checked against the file before anything is allocated.
-    if (infos.Taille < 0 ||
-        static_cast<std::uint64_t>(infos.Taille) - kTailleEnteteImageReprise != longueur ||
-        static_cast<std::uint64_t>(infos.Taille) < kTailleEnteteImageReprise)
-        return TypeEtatReprise::Incomplete;
-    Octets image(static_cast<std::size_t>(longueur));
-    if (longueur > 0 &&
-        !f.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(longueur)))
-        return TypeEtatReprise::Incomplete;
-    if (f.peek() != std::char_traits<char>::eof()) return TypeEtatReprise::Incomplete;
-    if (Prendre<std::uint32_t>(entete, 12) != Crc(image.data(), image.size()))
-        return TypeEtatReprise::Incomplete;
-    AImage = std::move(image);
-    AOrigine.ModificationNs = Prendre<std::int64_t>(entete, 24);
-    AOrigine.Taille = Prendre<std::int64_t>(entete, 32);
-    return TypeEtatReprise::Complete;
+    return DecoderReprise(octets.data(), octets.size(), AImage, AOrigine);
 }
 
 bool EcrireReprise(const String& ANomFichier, const Octets& AImage,

@@ -37,6 +37,11 @@ TypeOrigineReprise OrigineDuFichier(const String& ANomFichier);
 // The sidecar's bytes for AImage.
 Octets EncoderReprise(const Octets& AImage, const TypeOrigineReprise& AOrigine);
 
+// Checks the bytes of a sidecar; when complete, its image and origin are
+// given back (and nothing otherwise).
+TypeEtatReprise DecoderReprise(const std::uint8_t* AOctets, std::size_t ATaille, Octets& AImage,
+                               TypeOrigineReprise& AOrigine);
+
 // Checks ANomReprise; when complete, its image and origin are given back.
 TypeEtatReprise LireReprise(const String& ANomReprise, Octets& AImage,
                             TypeOrigineReprise& AOrigine);

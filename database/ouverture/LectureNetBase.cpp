@@ -396,8 +396,9 @@ void TNetBase::LireBaseDepuisFichiers(RefPtr<IResultat>& AResultat, const String
         const std::int32_t option = AOptionDeux ? 2 : 1;
 
         // A save cut short is finished (or its torn image dropped) before
-        // anything reads the file.
-        ReprendreEnregistrementInterrompu(TFile::ExpandName(ANom));
+        // anything reads the file; the caller is told what was done.
+        const RefPtr<IResultat> reprise =
+            ResultatReprise(ReprendreEnregistrementInterrompu(TFile::ExpandName(ANom)));
 
         TypeVersion version;
         std::uint8_t produit = 0;
@@ -415,6 +416,10 @@ void TNetBase::LireBaseDepuisFichiers(RefPtr<IResultat>& AResultat, const String
             SurEchecLecture();
         };
         auto toujours = [&] {
+            if (reprise && AResultat)
+                AResultat->AjouterResultat(reprise.get());
+            else if (reprise)
+                AResultat = reprise;
             if (FObservateurResultat) FObservateurResultat(AResultat.get());
             RetirerEtat(EtatNetBase::LectureDebug);
             if (AProgression) AProgression->Masquer();
@@ -526,7 +531,10 @@ void TNetBase::ConvertirBaseParFlux(RefPtr<IResultat>& AResultat, const String& 
 
     if (AProgression) AProgression->SetTitre(Texte(LectureNetBase_RS_EcritureBase));
     TBinaryFormatter formateur(&TEncodage::UTF8(), std::make_unique<TBytesStream>());
-    if (FFichier) FFichier->Ecrire(&formateur, 0, 0.0, false, false, false, AProgression, false);
+    // A base that cannot be written whole would be read back short of
+    // data: the write's failure is the conversion's.
+    RefPtr<IResultat> ecriture;
+    EcrireBase(ecriture, &formateur, 0, 2, 0.0, AProgression);
     formateur.GetFlux()->SetPosition(0);
     if (AProgression) AProgression->SetTitre(Texte(LectureNetBase_RS_ChargementBase));
     const auto retirerPhase2 = [this] {

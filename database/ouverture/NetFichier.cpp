@@ -343,13 +343,6 @@ void TFichierNetBase::EcrireVersFormateur(IFormatter* AFormateur, bool AAvecTail
         CopierFlux(*flux, *AFormateur->GetFlux());
 }
 
-bool TFichierNetBase::Archiver(const String&, const RefPtr<IInterface>&, std::int32_t, double,
-                               const String&) {
-    // Putting a base into an archive needs the archive writer, which this
-    // system does not have yet: nothing is archived.
-    return false;
-}
-
 // --- Items -------------------------------------------------------------------------------
 
 void TFichierNetBase::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) {
@@ -697,6 +690,12 @@ RefPtr<IResultat> TFichierNetBase::Ecrire(IFormatter* AFormateurCible, std::int3
                         ChargerChaineRessource(NetFichier_RS_TailleEcriteInvalide));
                 }
             }
+            // A file whose buffers could not be synced may not hold the
+            // image: that failure is the transfer's, and is retried too.
+            if (versFichier) {
+                remettre();
+                Flush();
+            }
         } catch (const EExceptionEcritureFichierPhysique& e) {
             AjouterSous(e.Resultat(), resultat, titre);
             throw EExceptionEcritureFichierPhysique(resultat);
@@ -726,13 +725,13 @@ RefPtr<IResultat> TFichierNetBase::Ecrire(IFormatter* AFormateurCible, std::int3
         throw;
     }
     remettre();
-    if (versFichier) {
-        Flush();
-        if (transfere) {
-            // The journal of the old file went with the rewrite.
-            FFinJournalValide = -1;
-            SupprimerReprise(FNomFichier);
-        }
+    if (transfere) {
+        // The journal of the old file went with the rewrite.
+        FFinJournalValide = -1;
+        // The next opening finds the image already in the file, and deletes it then.
+        if (!SupprimerReprise(FNomFichier))
+            TTraceSimple::Tracer(kTraceNetBase,
+                                 Texte(NetFichier_RS_RepriseNonSupprimee_S, {FNomFichier}), 1);
     }
     return resultat;
 }

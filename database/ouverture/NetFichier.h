@@ -50,6 +50,8 @@ VX_RESOURCESTRING(NetFichier_RS_ErreurFlush, u"Erreur Flush");
 VX_RESOURCESTRING(NetFichier_RS_CopieImpossible_SS, u"Impossible de copier le fichier %s en %s");
 VX_RESOURCESTRING(NetFichier_RS_RepriseImpossible_S,
                   u"Impossible de préparer l'image de reprise de %s");
+VX_RESOURCESTRING(NetFichier_RS_RepriseNonSupprimee_S,
+                  u"Image de reprise non supprimée après l'enregistrement de %s");
 VX_RESOURCESTRING(NetFichier_RS_BlocJournalInterrompu_SD,
                   u"Bloc de journal interrompu ignoré : %s, position %d");
 VX_RESOURCESTRING(NetFichier_RS_OctetsJournalIllisibles_SD,
@@ -91,7 +93,9 @@ public:
     RefPtr<IResultat> ViderFichierExistant(const String& ANomFichier) override;
     RefPtr<IResultat> CopierVers(const String& ADestination, bool ADepuisDisque) override;
     void EcrireVersFormateur(IFormatter* AFormateur, bool AAvecTaille) override;
-    bool Archiver(const String& AArchive, const RefPtr<IInterface>& ATransformateur,
+    // False when the file is missing or not open; the archive's and the
+    // transformer's exceptions pass.
+    bool Archiver(IArchiveFlux* AArchive, ITransformateurFlux* ATransformateur,
                   std::int32_t AOption, double ADate, const String& ARepertoireBase) override;
     RefPtr<IResultat> Creer(TypeModeOuvertureFichier AMode) override;
     RefPtr<IResultat> Ouvrir(TypeModeOuvertureFichier AMode, bool AReessayer) override;

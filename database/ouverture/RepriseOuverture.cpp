@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "database/ouverture/FichierReprise.h"
+#include "database/resultats/ResultatInformation.h"
 #include "foundation/objects/Possede.h"
 #include "foundation/text/Format.h"
 #include "foundation/traces/TraceSimple.h"
@@ -108,6 +109,15 @@ TypeCompteRenduReprise ReprendreEnregistrementInterrompu(const String& ANomFichi
     compteRendu.Issue = TypeIssueReprise::Appliquee;
     Noter(compteRendu, RepriseOuverture_RS_RepriseAppliquee_S, ANomFichier);
     return compteRendu;
+}
+
+RefPtr<IResultat> ResultatReprise(const TypeCompteRenduReprise& ACompteRendu) {
+    if (ACompteRendu.Traces.empty()) return nullptr;
+    RefPtr<IResultat> groupe(
+        Creer<TResultatInformation>(ChargerChaineRessource(RepriseOuverture_RS_Reprise)));
+    for (const String& trace : ACompteRendu.Traces)
+        groupe->AjouterResultat(RefPtr<IResultat>(Creer<TResultatInformation>(trace)).get());
+    return groupe;
 }
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Types.h"
+#include "invocation/erreurs/IResultat.h"
 
 namespace vx {
 
@@ -21,6 +22,7 @@ VX_RESOURCESTRING(RepriseOuverture_RS_RepriseDifferee_S,
                   u"Fichier en cours d'utilisation, reprise différée : %s");
 VX_RESOURCESTRING(RepriseOuverture_RS_RepriseImpossible_S,
                   u"Impossible de terminer l'enregistrement interrompu de %s");
+VX_RESOURCESTRING(RepriseOuverture_RS_Reprise, u"Reprise d'un enregistrement interrompu");
 
 // The name of the trace that receives the decisions.
 inline constexpr Char kTraceNetBase[] = u"NetBase";
@@ -41,5 +43,10 @@ struct TypeCompteRenduReprise {
 
 // Settles the sidecar of ANomFichier, if any, before the file is read.
 TypeCompteRenduReprise ReprendreEnregistrementInterrompu(const String& ANomFichier);
+
+// The traces as information for the opening's result: a
+// TResultatInformation "Reprise d'un enregistrement interrompu" with one
+// sub-result per trace; nil when nothing was traced.
+RefPtr<IResultat> ResultatReprise(const TypeCompteRenduReprise& ACompteRendu);
 
 }  // namespace vx

@@ -1,6 +1,7 @@
 #include "database/resultats/ResultatsBase.h"
 
 #include "database/netxi/NetXi.h"
+#include "database/resultats/ResultatInformation.h"
 #include "database/resultats/ResultatOperationTableau.h"
 #include "foundation/text/Format.h"
 #include "invocation/erreurs/ExceptionResultat.h"
@@ -88,6 +89,7 @@ void DeclarerResultatsBase() {
         TObjetSerialisable::DeclarerMetaInfoClasse<TResultatModeleDocumentOriginalInexistant>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TResultatBaseLoginDejaUtilise>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TResultatErreurFichierPhoto>();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TResultatInformation>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TResultatOperationTableau>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TResultatBaseSuppressionTableauPartielle>();
         TObjetSerialisable::DeclarerMetaInfoClasse<TResultatBaseModificationTableauPartielle>();

@@ -33,9 +33,19 @@ private:
     TMoteurTransEssai& FBase;
 };
 
-class TSessionsSansSession : public Implements<TObjetInterfacable, IGestionSessionsUtilisateurs> {
+class TSessionModeAcces : public Implements<TObjetInterfacable, ISessionUtilisateur> {
 public:
-    RefPtr<ISessionUtilisateur> GetSessionCourante() override { return nullptr; }
+    TQui* GetQui() override { return nullptr; }
+    TDictionnaireExtensions* GetExtensions() override { return nullptr; }
+    std::int32_t GetModeAcces() override { return ModeAcces; }
+    std::int32_t ModeAcces = 0;
+};
+
+// The server's current session, none until one is given.
+class TSessionsServeur : public Implements<TObjetInterfacable, IGestionSessionsUtilisateurs> {
+public:
+    RefPtr<ISessionUtilisateur> GetSessionCourante() override { return Session; }
+    RefPtr<ISessionUtilisateur> Session;
 };
 
 // A (the caller, with its own base) calls B's service, which changes the
@@ -45,6 +55,7 @@ struct TAppelServeurEssai : essai::DeuxProcessus {
     TMoteurTransEssai Appelant;
     RefPtr<TServiceBaseEssai> Service{Creer<TServiceBaseEssai>(Serveur)};
     RefPtr<TModeExclusifEssai> Mode{Creer<TModeExclusifEssai>()};
+    RefPtr<TSessionsServeur> Sessions{Creer<TSessionsServeur>()};
     RefPtr<TProxyGeneriqueServiceInvocable> Proxy;
     RefPtr<TProxyGeneriqueServiceInvocable> Client;
 
@@ -53,7 +64,7 @@ struct TAppelServeurEssai : essai::DeuxProcessus {
         Serveur.Base->SetInterlocuteur(RefPtr<IInterlocuteur>(B.get()));
         B->SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesNetBase>(
             Serveur.Base.get(), Serveur.BaseXi.get(),
-            RefPtr<IGestionSessionsUtilisateurs>(Creer<TSessionsSansSession>()),
+            RefPtr<IGestionSessionsUtilisateurs>(Sessions.get()),
             RefPtr<IConsultationEtatModeExclusif>(Mode.get())));
         // Calls go out through A's representation of B, which writes their annex data.
         RB->SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesNetBase>(
@@ -108,6 +119,43 @@ TEST(AppelServeurNetBase, LeModeExclusifDuServeurSeDecideChezLui) {
     t.Proxy->GetInfoService()->SetAutorisationsSpeciales(0x80);
     t.Ajouter(u"y");
     EXPECT_EQ(t.Serveur.Noms(), (Noms{"y"}));
+}
+
+// Whatever permission the caller claims, the server checks with its own
+// description of the method: a claim it does not declare is refused by
+// the check itself, before any transaction starts; one it declares is
+// honoured.
+TEST(AppelServeurNetBase, LesPermissionsRevendiqueesSeDecidentChezLeServeur) {
+    struct Cas {
+        std::int32_t Permission;
+        bool ClientExclusif;
+        bool Consultation;
+        const char* Refus;
+    };
+    const Cas cas[] = {
+        {0x200, true, false, "Opération interdite en mode usage exclusif."},
+        {0x10000, false, true, "Opération interdite en mode consultation."},
+        {0x100, true, false, "Opération interdite en mode usage exclusif."},
+        {0x100, false, true, "Opération interdite en mode consultation."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.Permission);
+        TAppelServeurEssai t;
+        t.Mode->Serveur = t.Mode->Client = c.ClientExclusif;
+        RefPtr<TSessionModeAcces> session = Creer<TSessionModeAcces>();
+        session->ModeAcces = c.Consultation ? kModeAccesConsultation : 0;
+        t.Sessions->Session = session;
+        EXPECT_EQ(MessageDe([&] { t.Ajouter(u"x"); }), c.Refus);
+        t.Client->GetInfoService()->SetAutorisationsSpeciales(c.Permission);
+        EXPECT_EQ(MessageDe([&] { t.Ajouter(u"x"); }), c.Refus);
+        EXPECT_TRUE(t.Serveur.Noms().empty());
+        // Refused before the call's transaction took the flush guard.
+        EXPECT_TRUE(t.Serveur.Base->DebuterFlush());
+        t.Serveur.Base->TerminerFlush();
+        t.Proxy->GetInfoService()->SetAutorisationsSpeciales(c.Permission);
+        t.Ajouter(u"y");
+        EXPECT_EQ(t.Serveur.Noms(), (Noms{"y"}));
+    }
 }
 
 }  // namespace

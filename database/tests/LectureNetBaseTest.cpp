@@ -241,10 +241,46 @@ TEST(LectureNetBase, UnEnregistrementInterrompuEstTermineAvantLaLecture) {
     fs::resize_file(chemin, 30);
 
     TBaseSurFichier lecteur;
+    std::vector<RefPtr<IResultat>> observes;
+    lecteur.Base->SetObservateurResultat(
+        [&](IResultat* AResultat) { observes.emplace_back(AResultat); });
     RefPtr<IResultat> r;
     Lire(lecteur, chemin, r);
     EXPECT_EQ(lecteur.Noms(), (std::vector<String>{u"Anne", u"Bruno"}));
     EXPECT_FALSE(fs::exists(chemin.string() + ".reprise"));
+    // The caller hears what the opening did, as information.
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->EstErreur());
+    EXPECT_EQ(r->GetMessage(), u"Reprise d'un enregistrement interrompu");
+    ASSERT_EQ(r->NombreResultats(), 1);
+    EXPECT_EQ(r->GetResultats()[0]->GetMessage(),
+              u"Enregistrement interrompu terminé depuis l'image de reprise : " + U16(chemin));
+    EXPECT_EQ(observes, std::vector<RefPtr<IResultat>>{r});
+
+    // A read with errors keeps them on top; the recovery's note comes with them.
+    TDossierTemporaire autre;
+    const fs::path perte = autre / "base.xbase";
+    {
+        TBaseSurFichier pertes;
+        pertes.Nouvelle(perte);
+        ASSERT_EQ(pertes.Enregistrer(), nullptr);
+        // The same creation twice: the second cannot be applied.
+        const Octets bloc = pertes.BlocCreation(pertes.Ajouter(u"Doublon"));
+        pertes.Base->GetFichier()->EcrireCommandes(
+            {{bloc, kToutesActionsCommande}, {bloc, kToutesActionsCommande}});
+    }
+    ASSERT_TRUE(EcrireReprise(U16(perte), Octets{1, 2, 3}, origine));
+    fs::resize_file(perte.string() + ".reprise", 50);
+    TBaseSurFichier second;
+    Lire(second, perte, r);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->EstErreur());
+    const IResultats details = r->GetResultats();
+    ASSERT_GE(details.size(), 2u);
+    EXPECT_EQ(details.back()->GetMessage(), u"Reprise d'un enregistrement interrompu");
+    ASSERT_EQ(details.back()->NombreResultats(), 1);
+    EXPECT_EQ(details.back()->GetResultats()[0]->GetMessage(),
+              u"Image de reprise incomplète supprimée : " + U16(perte) + u".reprise");
 }
 
 class TDemandeNotee : public Implements<TObjetInterfacable, IDemandeRecuperation> {
@@ -487,18 +523,22 @@ TEST(LectureNetBase, UneNouvelleBaseEstPreteEnMemoire) {
     EXPECT_FALSE(silencieuse.Base->GetBitEntete1());
 }
 
+// Saves {Anne} under <folder>/base.xbase, then journals Bruno's creation.
+fs::path BaseAvecCreationAuJournal(const TDossierTemporaire& ADossier) {
+    const fs::path chemin = ADossier / "base.xbase";
+    TBaseSurFichier ecrivain;
+    ecrivain.Nouvelle(chemin);
+    ecrivain.Ajouter(u"Anne");
+    EXPECT_EQ(ecrivain.Enregistrer(), nullptr);
+    const std::uint32_t bruno = ecrivain.Ajouter(u"Bruno");
+    ecrivain.Base->GetFichier()->EcrireCommandes(
+        {{ecrivain.BlocCreation(bruno), kToutesActionsCommande}});
+    return chemin;
+}
+
 TEST(LectureNetBase, UnConflitQuiPersisteALaConversionAbandonneLaLecture) {
     TDossierTemporaire dossier;
-    const fs::path chemin = dossier / "base.xbase";
-    {
-        TBaseSurFichier ecrivain;
-        ecrivain.Nouvelle(chemin);
-        ecrivain.Ajouter(u"Anne");
-        ASSERT_EQ(ecrivain.Enregistrer(), nullptr);
-        const std::uint32_t bruno = ecrivain.Ajouter(u"Bruno");
-        ecrivain.Base->GetFichier()->EcrireCommandes(
-            {{ecrivain.BlocCreation(bruno), kToutesActionsCommande}});
-    }
+    const fs::path chemin = BaseAvecCreationAuJournal(dossier);
     // The table receives initial articles on every read, conversions
     // included: the journal's creation conflicts with them each time.
     TBaseSurFichier lecteur;
@@ -511,6 +551,82 @@ TEST(LectureNetBase, UnConflitQuiPersisteALaConversionAbandonneLaLecture) {
     EXPECT_EQ(lecteur.Base->EchecsLecture, 2);
     EXPECT_FALSE(lecteur.Base->EtatPresent(EtatNetBase::ConversionPhase1_19));
     EXPECT_FALSE(lecteur.Base->EstChargee());
+}
+
+// Creates its initial article only outside a conversion.
+class TGestionnaireHorsConversion : public TGestionnaireArticlesInitiaux {
+public:
+    explicit TGestionnaireHorsConversion(TXiParentsBase* ATable) : FTable(ATable) {}
+    void CreerArticlesInitiaux(bool AEnConversion) override {
+        if (AEnConversion) return;
+        auto p = Parent(u"initial");
+        FTable->CreerArticleCS(p);
+    }
+
+private:
+    TXiParentsBase* FTable;
+};
+
+// A file object that notes the option byte of every write.
+class TFichierOptionsNotees : public TFichierNetBase {
+public:
+    using TFichierNetBase::TFichierNetBase;
+    std::vector<std::int32_t> Options;
+
+protected:
+    void EcrireEntete(RefPtr<IResultat>& AResultat, std::int32_t AOption, double ADate) override {
+        Options.push_back(AOption);
+        TFichierNetBase::EcrireEntete(AResultat, AOption, ADate);
+    }
+};
+
+class TPersonnalisationOptionsNotees : public TPersonnalisationFichier {
+public:
+    RefPtr<IFichierNetBase> CreerFichier(TNetBase* ABase) override {
+        return RefPtr<IFichierNetBase>(vx::Creer<TFichierOptionsNotees>(ABase, u".xbase"));
+    }
+};
+
+// The conflict gone in the conversion's read, the base is written through
+// memory by the engine's write (its events, option byte 2), then read back;
+// a write that fails ends the conversion.
+TEST(LectureNetBase, LaConversionReecritLaBaseParLEcritureDuMoteur) {
+    TDossierTemporaire dossier;
+    const fs::path chemin = BaseAvecCreationAuJournal(dossier);
+    for (const bool echecEcriture : {false, true}) {
+        SCOPED_TRACE(echecEcriture);
+        TBaseSurFichier lecteur({2026, 1, 0, 3}, RefPtr<TPersonnalisationFichier>(
+                                                     vx::Creer<TPersonnalisationOptionsNotees>()));
+        lecteur.BaseXi->AjouterGestionnaireArticlesInitiaux(
+            lecteur.BaseXi->Parents()->ClasseTable(),
+            RefPtr<IGestionnaireArticlesInitiaux>(
+                Creer<TGestionnaireHorsConversion>(lecteur.BaseXi->Parents())));
+        auto* fichier = dynamic_cast<TFichierOptionsNotees*>(lecteur.Base->Fichier());
+        ASSERT_NE(fichier, nullptr);
+        Possede<TDonneeEtapes> illisible(Creer<TDonneeEtapes>(nullptr, u"ILLISIBLE"));
+        if (echecEcriture) {
+            illisible->Erreurs[2] = u"article illisible";
+            fichier->AjouterNetDonnee(illisible.get());
+        }
+        TEvenementsNotes evenements(*lecteur.Base);
+        RefPtr<IResultat> r;
+        if (echecEcriture) {
+            EXPECT_THROW(Lire(lecteur, chemin, r), EExceptionEcritureFichier);
+        } else {
+            Lire(lecteur, chemin, r);
+            EXPECT_EQ(lecteur.Noms(), (std::vector<String>{u"Anne", u"Bruno", u"initial"}));
+        }
+        EXPECT_EQ(lecteur.Base->EchecsLecture, 1);
+        EXPECT_EQ(fichier->Options, std::vector<std::int32_t>{2});
+        std::vector<std::int32_t> ecritures;
+        for (std::int32_t e : evenements.Evenements)
+            if (e == evt_AvantEcritureBase || e == evt_ReussiteEcritureBase ||
+                e == evt_EchecEcritureBase)
+                ecritures.push_back(e);
+        EXPECT_EQ(ecritures, (std::vector<std::int32_t>{evt_AvantEcritureBase,
+                                                        echecEcriture ? evt_EchecEcritureBase
+                                                                      : evt_ReussiteEcritureBase}));
+    }
 }
 
 TEST(LectureNetBase, UneBaseCreeeSurDisqueSeRelit) {

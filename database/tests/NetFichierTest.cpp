@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "database/exceptions/ExceptionNet.h"
 #include "database/ouverture/FichierReprise.h"
 #include "database/ouverture/FournisseursFluxLecture.h"
 #include "database/tests/OutilsOuverture.h"
 #include "foundation/text/Format.h"
+#include "platform/fichiers/InjectionPannes.h"
 #include "testing/VerificationExceptions.h"
 
 namespace vx::tests {
@@ -157,6 +160,63 @@ TEST(NetFichier, SansImageDeRepriseLeFichierNEstPasReecrit) {
     TBaseSurFichier lecteur;
     EXPECT_EQ(b.Relire(lecteur), nullptr);
     EXPECT_EQ(lecteur.Noms(), (std::vector<String>{u"Anne", u"Bruno", u"Claire"}));
+}
+
+// Each operation of a save fails once, as a failing disk makes it fail:
+// with the retry the write is made again and the file ends with the new
+// tables; without it the failure reaches the caller, and the next opening
+// finds the old tables or, once the image is beside the file, the new
+// ones. The folder syncs and the image's deletion are not the save's to
+// check.
+TEST(NetFichier, UnTransfertQuiEchoueEstReessayeUneFois) {
+    namespace pf = plateforme;
+    TDossierTemporaire dossier;
+    TBaseEnregistree b(dossier);
+    IFichierNetBase* fichier = b.Ecrivain.Base->GetFichier().get();
+    b.Ecrivain.Ajouter(u"Claire");
+    pf::CompterOperationsFichier();
+    ASSERT_EQ(b.Ecrivain.Enregistrer(), nullptr);
+    const std::uint64_t total = pf::OperationsFichierComptees();
+    pf::DesarmerPanne();
+    // The image beside the file (write, sync, rename, folder sync), the
+    // rewrite (truncate, write), the file's sync, the image deleted
+    // (deletion, folder sync).
+    ASSERT_EQ(total, 9u);
+    const std::set<std::uint64_t> sansEffet{3, 7, 8};
+
+    int suivant = 0;
+    for (const bool reessayer : {true, false}) {
+        for (std::uint64_t n = 0; n < total; ++n) {
+            SCOPED_TRACE(testing::Message() << "reessayer " << reessayer << ", operation " << n);
+            ASSERT_EQ(b.Ecrivain.Enregistrer(), nullptr);
+            const std::vector<String> anciens = b.Ecrivain.Noms();
+            b.Ecrivain.Ajouter(Utf8VersUtf16("N" + std::to_string(++suivant)));
+            const std::vector<String> nouveaux = b.Ecrivain.Noms();
+            bool echec = false;
+            {
+                pf::TPanneArmee panne(n, pf::FormePanne::Echec);
+                try {
+                    EXPECT_EQ(
+                        fichier->Ecrire(nullptr, 0, 0.0, false, false, false, nullptr, reessayer),
+                        nullptr);
+                } catch (const EExceptionEcritureFichierPhysique& e) {
+                    echec = true;
+                    EXPECT_EQ(e.Resultat()->GetMessage(),
+                              Format(u"TNetFichier.Ecrire : Erreur sur écriture %s",
+                                     {fichier->GetNomFichier()}));
+                }
+            }
+            EXPECT_EQ(echec, !reessayer && !sansEffet.contains(n));
+            EXPECT_TRUE(fichier->EstOuvertValide());
+            fichier->Fermer();
+            TBaseSurFichier lecteur;
+            RefPtr<IResultat> r;
+            lecteur.Base->LireBaseDepuisFichiers(r, U16(b.Chemin), {GOF_LectureSeule}, nullptr, 0,
+                                                 0, 0, false, nullptr, nullptr);
+            // Until the image is beside the file, a failure leaves the old tables.
+            EXPECT_EQ(lecteur.Noms(), echec && n < 3 ? anciens : nouveaux);
+        }
+    }
 }
 
 TEST(NetFichier, LesBlocsDuJournalSAjoutentEtSeRelisent) {

@@ -53,7 +53,7 @@ public:
     RefPtr<IResultat> ViderFichierExistant(const String&) override { return nullptr; }
     RefPtr<IResultat> CopierVers(const String&, bool) override { return nullptr; }
     void EcrireVersFormateur(IFormatter*, bool) override {}
-    bool Archiver(const String&, const RefPtr<IInterface>&, std::int32_t, double,
+    bool Archiver(IArchiveFlux*, ITransformateurFlux*, std::int32_t, double,
                   const String&) override {
         return false;
     }

@@ -171,5 +171,39 @@ TEST(RepriseOuverture, UneImageCompleteSeRelitAvecSonOrigine) {
     EXPECT_TRUE(image.empty());
 }
 
+// The bytes of docs/formats/base-fichier-reprise.md, written out: the
+// image "abc" (CRC-32 0x352441C2), its origin, the header's CRC-32. Every
+// change of one byte, and every cut, makes it incomplete.
+TEST(RepriseOuverture, LesOctetsDeLImageSontCeuxDuFormat) {
+    const Octets octets = {'R',  'E',  'P',  'R',  'I',  'S',  'E',  0,     // magic
+                           0x01, 0x00, 0x00, 0x00,                          // format
+                           0xc2, 0x41, 0x24, 0x35,                          // CRC
+                           0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // L
+                           0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,  // time
+                           0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // size
+                           0x80, 0x06, 0xcc, 0x67,                          // CRC
+                           0x00, 0x00, 0x00, 0x00,                          // reserved
+                           'a',  'b',  'c'};
+    const TypeOrigineReprise origine{0x0102030405060708, 3};
+    EXPECT_EQ(EncoderReprise({'a', 'b', 'c'}, origine), octets);
+    Octets image;
+    TypeOrigineReprise lue;
+    ASSERT_EQ(DecoderReprise(octets.data(), octets.size(), image, lue), TypeEtatReprise::Complete);
+    EXPECT_EQ(image, (Octets{'a', 'b', 'c'}));
+    EXPECT_EQ(lue.ModificationNs, origine.ModificationNs);
+    EXPECT_EQ(lue.Taille, origine.Taille);
+    for (std::size_t i = 0; i < octets.size(); ++i) {
+        SCOPED_TRACE(i);
+        Octets altere = octets;
+        altere[i] ^= 0x20;
+        // The reserved word is covered by no check.
+        const bool reserve = i >= 44 && i < 48;
+        EXPECT_EQ(DecoderReprise(altere.data(), altere.size(), image, lue),
+                  reserve ? TypeEtatReprise::Complete : TypeEtatReprise::Incomplete);
+        EXPECT_EQ(DecoderReprise(octets.data(), i, image, lue), TypeEtatReprise::Incomplete);
+        EXPECT_TRUE(image.empty());
+    }
+}
+
 }  // namespace
 }  // namespace vx::tests

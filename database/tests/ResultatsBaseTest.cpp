@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database/resultats/ResultatInformation.h"
 #include "database/resultats/ResultatOperationTableau.h"
 #include "database/tests/OutilsNetXi.h"
 #include "foundation/text/ConversionsTexte.h"
@@ -91,6 +92,26 @@ TEST(ResultatsBase, LeTexteDIndexVoyageAvecLeResultat) {
     ASSERT_NE(relu, nullptr);
     EXPECT_EQ(relu->GetTexteIndex(), u"Index Nom");
     EXPECT_TRUE(relu->EstAnnulation());
+}
+
+// What an operation did, told without an error: the message and the
+// details travel with it, and nothing makes it an error on the way.
+TEST(ResultatsBase, UneInformationVoyageAvecSonMessageEtSesDetails) {
+    DeclarerResultatsBase();
+    RefPtr<IResultat> r(Creer<TResultatInformation>(String(u"Reprise")));
+    r->AjouterResultat(RefPtr<IResultat>(Creer<TResultatInformation>(String(u"détail"))).get());
+    EXPECT_FALSE(r->EstErreur());
+    EXPECT_FALSE(r->EstAnnulation());
+    EXPECT_FALSE(Supports<IErreur>(r));
+    auto f = FormateurVide();
+    f->WriteInterface(r.get(), TFSTout::Classe());
+    f->GetFlux()->SetPosition(0);
+    RefPtr<IResultat> lu = LireResultat(f.get(), TFSTout::Classe());
+    ASSERT_NE(dynamic_cast<TResultatInformation*>(lu.get()), nullptr);
+    EXPECT_EQ(lu->GetMessage(), u"Reprise");
+    EXPECT_FALSE(lu->EstErreur());
+    ASSERT_EQ(lu->NombreResultats(), 1);
+    EXPECT_EQ(lu->GetResultats()[0]->GetMessage(), u"détail");
 }
 
 RefPtr<TResultatOperationTableau> Tableau() {

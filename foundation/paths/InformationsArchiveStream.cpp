@@ -35,4 +35,19 @@ void TypeInformationsArchiveStream::SetDerniereModificationForFileStream(
     AvecDerniereModification = true;
 }
 
+void TypeInformationsArchiveStream::SetAttributsExternesForFileStream(
+    plateforme::THandle AFichier) {
+    // The POSIX file-kind values, the same on every Unix-like system.
+    constexpr std::uint32_t kFichierOrdinaire = 0100000;
+    constexpr std::uint32_t kDossier = 0040000;
+    plateforme::InfosEntree infos;
+    if (!plateforme::LireInfosHandle(AFichier, infos)) return;
+    const std::uint32_t genre = infos.Genre == plateforme::GenreEntree::Dossier ? kDossier
+                                : infos.Genre == plateforme::GenreEntree::Fichier
+                                    ? kFichierOrdinaire
+                                    : 0;
+    AttributsExternes = (genre | (infos.Mode & 07777)) << 16;
+    AvecAttributsExternes = true;
+}
+
 }  // namespace vx

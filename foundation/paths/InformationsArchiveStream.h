@@ -22,6 +22,10 @@ struct TypeInformationsArchiveStream {
     void SetBaseDirectory(StringView ABaseDirectory);
     // From the last-write time of the open file.
     void SetDerniereModificationForFileStream(plateforme::THandle AFichier);
+    // From the kind and permission bits of the open file, in the high 16
+    // bits as archives made on Unix-like systems hold them; left unset
+    // when they cannot be read.
+    void SetAttributsExternesForFileStream(plateforme::THandle AFichier);
 };
 
 // The MS-DOS packing of a local date-time (years 1980 to 2107, seconds

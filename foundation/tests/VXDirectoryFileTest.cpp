@@ -268,6 +268,24 @@ TEST(InformationsArchiveStream, DerniereModificationDuFichierOuvert) {
     EXPECT_EQ(sansFichier.DerniereModification, -1);
 }
 
+TEST(InformationsArchiveStream, AttributsDuFichierOuvert) {
+    TDossierTemporaire t;
+    const auto f = t.Ecrire("f");
+    ASSERT_EQ(::chmod(f.c_str(), 0640), 0);
+    const int fd = ::open(f.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    TypeInformationsArchiveStream infos;
+    infos.SetAttributsExternesForFileStream(fd);
+    plateforme::FermerHandle(fd);
+    EXPECT_TRUE(infos.AvecAttributsExternes);
+    EXPECT_EQ(infos.AttributsExternes, (0100000u | 0640u) << 16);
+
+    TypeInformationsArchiveStream sansFichier;
+    sansFichier.SetAttributsExternesForFileStream(plateforme::INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(sansFichier.AvecAttributsExternes);
+    EXPECT_EQ(sansFichier.AttributsExternes, 0u);
+}
+
 TEST(InformationsArchiveStream, PackingHorsDesAnneesPossibles) {
     EXPECT_EQ(DateTimeEnDateHeureDos(Calendrier::EncoderDate(1979, 12, 31)), -1);
     EXPECT_EQ(DateTimeEnDateHeureDos(Calendrier::EncoderDate(2108, 1, 1)), -1);

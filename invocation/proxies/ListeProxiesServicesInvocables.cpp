@@ -26,12 +26,13 @@ bool MethodeConnue(IProxyServiceInvocable* AProxy, std::int32_t AIndice) {
     return info && AIndice >= 3 && AIndice < info->GetNombreMethodes();
 }
 
-// The flags the annex-data managers decide from. "Allowed while the
-// server is in exclusive use" is a service attribute outside the security
-// comparison of the flags, so a caller could claim it by setting the bit:
-// it comes from this side's own description of the method instead. The
-// other bits stay those received (the comparison holds them to the
-// description, or they name the path the request took).
+// The flags the annex-data managers decide from. Their checks (exclusive
+// use, consultation mode) follow this side's own description of the
+// method: "allowed while the server is in exclusive use" lies outside the
+// flags' security comparison, and the comparison of the others comes only
+// when the method runs, after the checks and the backend transaction's
+// start. The other bits stay those received: they name the path the
+// request took (a client/server notification, a callback).
 std::int32_t AutorisationsAnnexes(IProxyServiceInvocable* AProxy, std::int32_t AIndice,
                                   std::int32_t AAutorisations) {
     std::int32_t declarees = 0;
@@ -41,7 +42,8 @@ std::int32_t AutorisationsAnnexes(IProxyServiceInvocable* AProxy, std::int32_t A
         declarees =
             info->GetAutorisationsSpeciales() | info->GetMethode(AIndice)->AutorisationsSpeciales;
     }
-    return (AAutorisations & ~AUT_MODE_EXCLUSIF_PERMIS) | (declarees & AUT_MODE_EXCLUSIF_PERMIS);
+    return (AAutorisations & ~kAttributsControlesAnnexes) |
+           (declarees & kAttributsControlesAnnexes);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "invocation/serialiseurs/DeclarationSerialisateurs.h"
 #include "invocation/tests/OutilsAppels.h"
 #include "invocation/tests/OutilsProxies.h"
+#include "invocation/trames/Autorisations.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/metainfo/EIntfCastError.h"
 #include "serialisation/tests/OutilsEssai.h"
@@ -188,19 +189,38 @@ public:
     }
 };
 
-// "Allowed while the server is in exclusive use" lies outside the flags'
-// security comparison: the managers get what this side declares for the
-// method, whatever the request carries.
-TEST(DonneesAnnexes, LePermisEnModeExclusifVientDeLaDescriptionDeLExecutant) {
-    Requete r;
-    RefPtr<TGestionFlagsNotes> g = Creer<TGestionFlagsNotes>();
-    r.Serveur.InvoquerService(IServiceAppels::IID, 5, {}, {}, g.get(), nullptr, 0x80);
-    Supports<IAvecInfoServiceInvocable>(r.Serveur.GetProxy(IServiceAppels::IID))
-        ->GetInfoService()
-        ->SetAutorisationsSpeciales(0x80);
-    r.Serveur.InvoquerService(IServiceAppels::IID, 5, {}, {}, g.get(), nullptr, 0);
-    EXPECT_EQ(g->Flags, (std::vector<std::int32_t>{0, 0x80}));
-    EXPECT_EQ(r.Implementation->NombreRien, 2);
+// The check attributes the managers get are those this side declares for
+// the method, whatever the request carries: "allowed while the server is
+// in exclusive use" lies outside the flags' security comparison, and the
+// comparison of the others only comes when the method runs. The bits of
+// the path the request took (a client/server notification) stay.
+TEST(DonneesAnnexes, LesAttributsDesControlesViennentDeLaDescriptionDeLExecutant) {
+    for (const std::int32_t attribut :
+         {AUT_MODE_EXCLUSIF_PERMIS, AUT_SANS_CONTROLE_ACCES, AUT_CLIENT_EXCLUSIF_PERMIS,
+          AUT_SANS_CONTROLE_CONSULTATION}) {
+        SCOPED_TRACE(attribut);
+        Requete r;
+        RefPtr<TGestionFlagsNotes> g = Creer<TGestionFlagsNotes>();
+        auto invoquer = [&](std::int32_t AAutorisations) {
+            try {
+                r.Serveur.InvoquerService(IServiceAppels::IID, 5, {}, {}, g.get(), nullptr,
+                                          AAutorisations | AUT_NOTIFICATION_CS);
+            } catch (const Exception&) {
+                // The comparison refuses a request whose compared bits
+                // differ from the description; the managers read before.
+            }
+        };
+        // Claimed, not declared; then declared, not claimed.
+        invoquer(attribut);
+        Supports<IAvecInfoServiceInvocable>(r.Serveur.GetProxy(IServiceAppels::IID))
+            ->GetInfoService()
+            ->SetAutorisationsSpeciales(attribut);
+        invoquer(0);
+        EXPECT_EQ(g->Flags,
+                  (std::vector<std::int32_t>{AUT_NOTIFICATION_CS, attribut | AUT_NOTIFICATION_CS}));
+        // Outside the comparison, only 0x80 lets both requests run.
+        EXPECT_EQ(r.Implementation->NombreRien, attribut == AUT_MODE_EXCLUSIF_PERMIS ? 2 : 0);
+    }
 }
 
 TEST(DonneesAnnexes, FormeSerialiseeDuComposite) {

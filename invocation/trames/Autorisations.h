@@ -21,6 +21,11 @@ inline constexpr std::int32_t AUT_RENVOI = 0x00000040;
 inline constexpr std::int32_t AUT_MODE_EXCLUSIF_PERMIS = 0x00000080;
 // Set on every message of the routing protocol.
 inline constexpr std::int32_t AUT_ROUTAGE = 0x00000100;
+// Service attribute, on requests (which are no routing messages): no
+// exclusive-use or consultation check.
+inline constexpr std::int32_t AUT_SANS_CONTROLE_ACCES = 0x00000100;
+// Service attribute: allowed while a client holds exclusive use.
+inline constexpr std::int32_t AUT_CLIENT_EXCLUSIF_PERMIS = 0x00000200;
 // The request came from an intermediary (or from a callback or
 // notification invoker): its routing failures are silent.
 inline constexpr std::int32_t AUT_RECU = 0x00001000;
@@ -32,6 +37,8 @@ inline constexpr std::int32_t AUT_VERIFICATION_ROUTE = 0x00004000;
 inline constexpr std::int32_t AUT_SANS_DONNEES_ANNEXES = 0x00008000;
 // Notification sent only to the image identifiers among the command targets.
 inline constexpr std::int32_t AUT_CIBLES_COMMANDES = 0x00040000;
+// Service attribute: no consultation check.
+inline constexpr std::int32_t AUT_SANS_CONTROLE_CONSULTATION = 0x00010000;
 // No response, even with a number.
 inline constexpr std::int32_t AUT_SANS_REPONSE = 0x00080000;
 // Callback: delivered to the subscription waiting under the same number.
@@ -44,6 +51,14 @@ inline constexpr std::int32_t AUT_SIGNAL_CANAL = 0x00400000;
 inline constexpr std::int32_t AUT_DONNEES_CANAL_SECONDAIRES = 0x00800000;
 // The caller's wait cannot be interrupted by the user.
 inline constexpr std::int32_t AUT_NON_INTERRUPTIBLE = 0x40000000;
+
+// The service attributes the annex-data managers take their checks from.
+// The executing side takes them from its own description of the method,
+// never from the request (0x80 lies outside the security comparison, and
+// the others are compared only once the method runs).
+inline constexpr std::int32_t kAttributsControlesAnnexes =
+    AUT_MODE_EXCLUSIF_PERMIS | AUT_SANS_CONTROLE_ACCES | AUT_CLIENT_EXCLUSIF_PERMIS |
+    AUT_SANS_CONTROLE_CONSULTATION;
 
 // A request of this number and flags is answered: it has a number and
 // does not refuse a response.

@@ -23,7 +23,7 @@ std::string DossierDe(const std::string& AChemin) {
 }
 
 bool EcrireTout(int AFd, const char* ADonnees, std::size_t ATaille) {
-    AvantEcritureFichier(AFd, ADonnees, ATaille);
+    if (!AvantEcritureFichier(AFd, ADonnees, ATaille)) return false;
     while (ATaille > 0) {
         const ssize_t n = ::write(AFd, ADonnees, ATaille);
         if (n < 0 && errno == EINTR) continue;
@@ -46,8 +46,9 @@ bool PrendreDroits(int AFd, const struct stat& AOrigine) {
 
 // The last step, common to both forms: the synced copy takes the name.
 bool Renommer(const std::string& ACopie, const std::string& ACible) {
-    AvantOperationFichier(OperationFichier::Renommage);
-    if (::rename(ACopie.c_str(), ACible.c_str()) != 0) return false;
+    if (!AvantOperationFichier(OperationFichier::Renommage) ||
+        ::rename(ACopie.c_str(), ACible.c_str()) != 0)
+        return false;
     SynchroniserDossier(DossierDe(ACible));
     return true;
 }
@@ -77,8 +78,7 @@ bool EcrireFichierAtomique(const std::string& AChemin, const void* ADonnees, std
     }
     if (ok && Renommer(modele, AChemin)) return true;
     if (ok) erreur = errno;
-    AvantOperationFichier(OperationFichier::Suppression);
-    ::unlink(modele.c_str());
+    if (AvantOperationFichier(OperationFichier::Suppression)) ::unlink(modele.c_str());
     NoterErrno(erreur);
     return false;
 }

@@ -109,8 +109,8 @@ DescripteurFichier OuvrirFichier(const std::string& ACheminUtf8, AccesFichier AA
 
     const bool vider =
         ACreation == CreationFichier::CreerToujours && S_ISREG(etat.st_mode) && etat.st_size > 0;
-    if (vider) AvantOperationFichier(OperationFichier::Troncature);
-    if (vider && ::ftruncate(fd.Valeur(), 0) != 0) {
+    if (vider && (!AvantOperationFichier(OperationFichier::Troncature) ||
+                  ::ftruncate(fd.Valeur(), 0) != 0)) {
         AbandonnerOuverture(fd, CodeDepuisErrno(errno));
         return kDescripteurInvalide;
     }
@@ -131,7 +131,10 @@ std::int64_t LireFichier(DescripteurFichier AFichier, void* ABuffer, std::size_t
 }
 
 std::int64_t EcrireFichier(DescripteurFichier AFichier, const void* ABuffer, std::size_t ATaille) {
-    AvantEcritureFichier(AFichier, ABuffer, ATaille);
+    if (!AvantEcritureFichier(AFichier, ABuffer, ATaille)) {
+        NoterErrno(errno);
+        return -1;
+    }
     const auto* octets = static_cast<const unsigned char*>(ABuffer);
     std::size_t ecrits = 0;
     while (ecrits < ATaille) {
@@ -186,7 +189,10 @@ bool DefinirTailleFichier(DescripteurFichier AFichier, std::int64_t ATaille) {
         DefinirDerniereErreur(ERROR_INVALID_PARAMETER);
         return false;
     }
-    AvantOperationFichier(OperationFichier::Troncature);
+    if (!AvantOperationFichier(OperationFichier::Troncature)) {
+        NoterErrno(errno);
+        return false;
+    }
     int r;
     do {
         r = ::ftruncate(AFichier, static_cast<off_t>(ATaille));
@@ -208,7 +214,10 @@ bool FermerFichier(DescripteurFichier AFichier) {
 }
 
 bool SynchroniserFichier(DescripteurFichier AFichier) {
-    AvantOperationFichier(OperationFichier::Synchronisation);
+    if (!AvantOperationFichier(OperationFichier::Synchronisation)) {
+        NoterErrno(errno);
+        return false;
+    }
     int r;
     do {
         r = ::fsync(AFichier);

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace vx::plateforme {
 
 namespace detail {
@@ -22,11 +24,17 @@ bool EstLaPanne(std::uint64_t& ARang) {
            ARang > GPermises.load(std::memory_order_relaxed);
 }
 
-[[noreturn]] void Planter(OperationFichier AOperation, std::uint64_t ARang) {
-    if (GForme.load(std::memory_order_relaxed) == FormePanne::FinProcessus)
-        ::_exit(kStatutFinParPanne);
-    // Disarmed first: the unwinding closes descriptors and may write again.
+// The crash, or the failure the caller reports (false).
+bool Planter(OperationFichier AOperation, std::uint64_t ARang) {
+    const FormePanne forme = GForme.load(std::memory_order_relaxed);
+    if (forme == FormePanne::FinProcessus) ::_exit(kStatutFinParPanne);
+    // Disarmed first: the unwinding (or the caller's error path) closes
+    // descriptors and may write again.
     detail::GInjectionActive.store(false, std::memory_order_relaxed);
+    if (forme == FormePanne::Echec) {
+        errno = EIO;
+        return false;
+    }
     throw PanneSimulee{AOperation, ARang};
 }
 
@@ -57,19 +65,19 @@ void DesarmerPanne() {
 
 namespace detail {
 
-void PasserOperation(OperationFichier AOperation) {
+bool PasserOperation(OperationFichier AOperation) {
     std::uint64_t rang = 0;
-    if (EstLaPanne(rang)) Planter(AOperation, rang);
+    return !EstLaPanne(rang) || Planter(AOperation, rang);
 }
 
-void PasserEcriture(int ADescripteur, const void* AOctets, std::size_t ATaille) {
+bool PasserEcriture(int ADescripteur, const void* AOctets, std::size_t ATaille) {
     std::uint64_t rang = 0;
-    if (!EstLaPanne(rang)) return;
+    if (!EstLaPanne(rang)) return true;
     // A torn write: the first half reaches the file, the rest never does.
     if (ATaille > 1 && ADescripteur >= 0) {
         [[maybe_unused]] const ssize_t n = ::write(ADescripteur, AOctets, ATaille / 2);
     }
-    Planter(OperationFichier::Ecriture, rang);
+    return Planter(OperationFichier::Ecriture, rang);
 }
 
 }  // namespace detail

@@ -14,6 +14,12 @@
 // descriptors, as the end of a process would) or the end of the process
 // on the spot (_exit, for a child process), with no clean-up at all.
 //
+// A third form makes that one operation fail, as a failing disk does,
+// instead of crashing: a write puts down its first half, then the
+// operation returns the system's I/O error (errno EIO) and the caller's
+// error path runs. The hook disarms itself after that failure, so the
+// caller's next attempt runs.
+//
 // Counting mode runs every operation and only counts, so that a test
 // learns how many operations a sequence makes before crashing it at each.
 
@@ -37,12 +43,12 @@ struct PanneSimulee {
     std::uint64_t Rang;  // 1 for the first operation counted
 };
 
-enum class FormePanne : std::uint8_t { Exception, FinProcessus };
+enum class FormePanne : std::uint8_t { Exception, FinProcessus, Echec };
 
 // The exit status of a process ended by FormePanne::FinProcessus.
 inline constexpr int kStatutFinParPanne = 86;
 
-// Lets ANombreOperations operations run, then crashes at the next one.
+// Lets ANombreOperations operations run, then crashes at (or fails) the next one.
 void ArmerPanne(std::uint64_t ANombreOperations, FormePanne AForme);
 // Counts every operation from zero, crashing at none.
 void CompterOperationsFichier();
@@ -53,19 +59,24 @@ void DesarmerPanne();
 
 namespace detail {
 extern std::atomic<bool> GInjectionActive;
-void PasserOperation(OperationFichier AOperation);
-void PasserEcriture(int ADescripteur, const void* AOctets, std::size_t ATaille);
+bool PasserOperation(OperationFichier AOperation);
+bool PasserEcriture(int ADescripteur, const void* AOctets, std::size_t ATaille);
 }  // namespace detail
 
-inline void AvantOperationFichier(OperationFichier AOperation) {
+// False when the operation must fail (errno is then EIO): the caller
+// returns its error as if the system call had failed.
+[[nodiscard]] inline bool AvantOperationFichier(OperationFichier AOperation) {
     if (detail::GInjectionActive.load(std::memory_order_relaxed)) [[unlikely]]
-        detail::PasserOperation(AOperation);
+        return detail::PasserOperation(AOperation);
+    return true;
 }
 
 // ADescripteur is where a torn write puts its first half.
-inline void AvantEcritureFichier(int ADescripteur, const void* AOctets, std::size_t ATaille) {
+[[nodiscard]] inline bool AvantEcritureFichier(int ADescripteur, const void* AOctets,
+                                               std::size_t ATaille) {
     if (detail::GInjectionActive.load(std::memory_order_relaxed)) [[unlikely]]
-        detail::PasserEcriture(ADescripteur, AOctets, ATaille);
+        return detail::PasserEcriture(ADescripteur, AOctets, ATaille);
+    return true;
 }
 
 // Arms the hook for a scope and disarms it at the end, whatever happens.

@@ -76,8 +76,8 @@ bool CreerDossier(const std::string& AChemin) {
 }
 
 bool SupprimerFichier(const std::string& AChemin) {
-    AvantOperationFichier(OperationFichier::Suppression);
-    if (::unlink(AChemin.c_str()) != 0) return Echec();
+    if (!AvantOperationFichier(OperationFichier::Suppression) || ::unlink(AChemin.c_str()) != 0)
+        return Echec();
     return true;
 }
 
@@ -87,8 +87,9 @@ bool SupprimerDossierVide(const std::string& AChemin) {
 }
 
 bool Renommer(const std::string& ASource, const std::string& ADestination) {
-    AvantOperationFichier(OperationFichier::Renommage);
-    if (::rename(ASource.c_str(), ADestination.c_str()) != 0) return Echec();
+    if (!AvantOperationFichier(OperationFichier::Renommage) ||
+        ::rename(ASource.c_str(), ADestination.c_str()) != 0)
+        return Echec();
     return true;
 }
 

@@ -2,11 +2,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/erreurs/ErreurSysteme.h"
 #include "platform/fichiers/EcritureAtomique.h"
 #include "platform/fichiers/Fichiers.h"
 #include "platform/fichiers/InjectionPannes.h"
@@ -113,6 +115,69 @@ TEST(InjectionPannes, TroncatureEtSynchronisationPassentParLeCrochet) {
     }
     FermerFichier(fd);
     EXPECT_EQ(Contenu(chemin), "contenu");
+}
+
+// The failing form: the one operation reports the system's I/O error and
+// the caller's error path runs; the hook is then off, so a second attempt
+// succeeds. Only the folder's sync is ignored by the atomic replacement.
+TEST(InjectionPannes, UnEchecFaitEchouerUneSeuleOperation) {
+    tests::TDossierTemporaire dossier;
+    const auto cible = dossier.Ecrire("f", "ancien");
+    struct Cas {
+        std::uint64_t Rang;
+        bool Reussie;
+        const char* Contenu;
+    };
+    const Cas cas[] = {
+        {0, false, "ancien"},  // write
+        {1, false, "ancien"},  // file sync
+        {2, false, "ancien"},  // rename
+        {3, true, "nouveau"},  // folder sync
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Rang);
+        ASSERT_TRUE(Ecrire(cible, "ancien"));
+        {
+            TPanneArmee panne(c.Rang, FormePanne::Echec);
+            EXPECT_EQ(Ecrire(cible, "nouveau"), c.Reussie);
+            if (!c.Reussie) {
+                EXPECT_EQ(DerniereErreur(), CodeDepuisErrno(EIO));
+            }
+            EXPECT_EQ(Contenu(cible), c.Contenu);
+            // Nothing left beside the target, and the next attempt runs.
+            int entrees = 0;
+            for ([[maybe_unused]] const auto& e :
+                 std::filesystem::directory_iterator(dossier.Chemin()))
+                ++entrees;
+            EXPECT_EQ(entrees, 1);
+            EXPECT_TRUE(Ecrire(cible, "nouveau"));
+            EXPECT_EQ(Contenu(cible), "nouveau");
+        }
+    }
+
+    const DescripteurFichier fd =
+        OuvrirFichier((dossier / "g").string(), AccesFichier::LectureEcriture,
+                      CreationFichier::CreerToujours, PartageFichier::Tous);
+    ASSERT_NE(fd, kDescripteurInvalide);
+    {
+        TPanneArmee panne(0, FormePanne::Echec);
+        EXPECT_EQ(EcrireFichier(fd, "12345678", 8), -1);
+        EXPECT_EQ(DerniereErreur(), CodeDepuisErrno(EIO));
+        EXPECT_EQ(EcrireFichier(fd, "ab", 2), 2);
+    }
+    {
+        TPanneArmee panne(0, FormePanne::Echec);
+        EXPECT_FALSE(DefinirTailleFichier(fd, 0));
+        EXPECT_TRUE(DefinirTailleFichier(fd, 3));
+    }
+    {
+        TPanneArmee panne(0, FormePanne::Echec);
+        EXPECT_FALSE(SynchroniserFichier(fd));
+        EXPECT_TRUE(SynchroniserFichier(fd));
+    }
+    FermerFichier(fd);
+    // The failed write left its first half, as a failing disk may.
+    EXPECT_EQ(Contenu(dossier / "g"), "123");
 }
 
 // In a child the crash ends the process at once: no error path runs, the

@@ -1,0 +1,24 @@
+#include "database/resultats/ResultatInformation.h"
+
+#include "serialisation/formatters/IFormatter.h"
+
+namespace vx {
+
+TResultatInformation::TResultatInformation(bool ALibererSurDernierRelease)
+    : TResultat(ALibererSurDernierRelease) {}
+
+TResultatInformation::TResultatInformation(String AMessage) : FMessage(std::move(AMessage)) {}
+
+void TResultatInformation::Serialiser(IFormatter* AFormateur,
+                                      TypeClasseFormatSerialisation AFormat) {
+    TResultat::Serialiser(AFormateur, AFormat);
+    AFormateur->WriteString(FMessage);
+}
+
+void TResultatInformation::Deserialiser(IFormatter* AFormateur,
+                                        TypeClasseFormatSerialisation AFormat) {
+    TResultat::Deserialiser(AFormateur, AFormat);
+    FMessage = AFormateur->ReadString();
+}
+
+}  // namespace vx
