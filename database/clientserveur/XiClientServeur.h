@@ -12,8 +12,9 @@
 // A plain Modifier can change neither a reference nor the ident: those go
 // through ModifierArticleCS, which checks the new targets.
 //
-// TXiClientServeur<T> is the typed face; table types derive from it and
-// declare their references in FinDeclarationReferences.
+// TXiClientServeur<T> is the typed face (and IXiType<T>, XiType.h); table
+// types derive from it and declare their references in
+// FinDeclarationReferences.
 
 #include <cstdint>
 #include <span>
@@ -24,6 +25,7 @@
 #include "database/clientserveur/PersistanceXi.h"
 #include "database/clientserveur/Referencement.h"
 #include "database/tables/Xi.h"
+#include "database/tables/XiType.h"
 
 namespace vx {
 
@@ -156,9 +158,11 @@ private:
 };
 
 template <class T>
-class TXiClientServeur : public TXiClientServeur_ {
+class TXiClientServeur : public Implements<TXiClientServeur_, IXiType<T>> {
+    using Base = Implements<TXiClientServeur_, IXiType<T>>;
+
 public:
-    TXiClientServeur() : TXiClientServeur_(&TArticle<T>::DecrireArticle) {}
+    TXiClientServeur() : Base(&TArticle<T>::DecrireArticle) {}
 
     using TXiClientServeur_::Ajouter;
     using TXiClientServeur_::Modifier;
@@ -175,13 +179,28 @@ public:
         return TXiClientServeur_::ModifierArticleCS(ANumero, &AContenu);
     }
     const T* Contenu(std::uint32_t ANumero) const {
-        return static_cast<const T*>(GetContenu(this, ANumero));
+        return static_cast<const T*>(TCustomXi::GetContenu(this, ANumero));
+    }
+    // --- IXiType -----------------------------------------------------------------
+    TEnumerateurArticlesXi<T> GetEnumerator() const override {
+        return TEnumerateurArticlesXi<T>(*this);
+    }
+    TArticle<T>* GetArticle(std::uint32_t ANumero, std::uint8_t AModeAbsent) const override {
+        return static_cast<TArticle<T>*>(TCustomXi::GetArticle(ANumero, AModeAbsent));
+    }
+    // GetArticle with nil for a missing article: True when found.
+    bool TryGetArticle(std::uint32_t ANumero, TArticle<T>*& AArticle) const {
+        AArticle = GetArticle(ANumero, cAbsentNil);
+        return AArticle != nullptr;
     }
     // False for a missing article, AContenu then being the cleared record.
-    bool Lire(std::uint32_t ANumero, T& AContenu) const { return LireArticle(ANumero, &AContenu); }
+    bool Lire(std::uint32_t ANumero, T& AContenu) const {
+        return this->LireArticle(ANumero, &AContenu);
+    }
     // Raises EExceptionArticleInexistant for a missing article.
     void LireExistant(std::uint32_t ANumero, T& AContenu) const {
-        if (!LireArticle(ANumero, &AContenu)) throw EExceptionArticleInexistant(this, ANumero);
+        if (!this->LireArticle(ANumero, &AContenu))
+            throw EExceptionArticleInexistant(this, ANumero);
     }
     // Clears the record; tables with defaults set them after that.
     virtual void RemplirValeursParDefaut(T& AContenu) { AContenu = T{}; }
@@ -202,7 +221,7 @@ public:
             return regle(*static_cast<const T*>(AContenu));
         };
         return TIndexComparaison_::CreateParComparateurChamps(
-            this, TComparateurChamps::CreerDepuisChamps(AChamps, GetInfosChamps()),
+            this, TComparateurChamps::CreerDepuisChamps(AChamps, this->GetInfosChamps()),
             std::move(mode));
     }
 

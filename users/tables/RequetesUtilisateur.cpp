@@ -7,9 +7,10 @@ std::vector<std::uint32_t> TRequetesUtilisateur::GetUtilisateursAffectables(
     const bool administration = EstGroupeAdministration(*FGroupes, AGroupe);
     std::vector<std::uint32_t> r;
     // Live numbers come ascending and once each.
-    for (std::uint32_t n : FUtilisateurs->GetNumerosArticles()) {
+    for (const TArticle<TypeUtilisateur>* article : FUtilisateurs->GetEnumerator()) {
+        const std::uint32_t n = article->FNumero;
         if (FUtilisateurs->EstUtilisateurInitial(n)) continue;
-        const TypeFonctionsUtilisateur fonctions = FUtilisateurs->Contenu(n)->FonctionsUtilisateur;
+        const TypeFonctionsUtilisateur fonctions = article->FContenu.FonctionsUtilisateur;
         const bool convient = administration ? fonctions.Contient(FU_AdminBasePotentiel)
                                              : !fonctions.Contient(FU_SuperAdministrateur);
         if (!convient) continue;

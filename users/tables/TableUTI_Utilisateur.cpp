@@ -147,8 +147,8 @@ void TXiUtilisateur::SetConnexionInterdite(TypeUtilisateur& AUtilisateur, bool A
 
 std::uint32_t TXiUtilisateur::GetPremierUtilisateurDeFonction(
     TypeFonctionUtilisateur AFonction) const {
-    for (std::uint32_t n : GetNumerosArticles())
-        if (Contenu(n)->FonctionsUtilisateur.Contient(AFonction)) return n;
+    for (const TArticle<TypeUtilisateur>* article : GetEnumerator())
+        if (article->FContenu.FonctionsUtilisateur.Contient(AFonction)) return article->FNumero;
     return 0;
 }
 

@@ -280,6 +280,41 @@ TEST_F(NetBaseUTI, UnFichierDUnAutreProduitEstRefuse) {
     accepte.Lire(produit6);
 }
 
+// The list's detection of a users-database file answers the users
+// database's formatter and reports the kind of base 5, whatever product
+// the header names; a file whose first word is not 341 is none of its.
+TEST_F(NetBaseUTI, LaDetectionDUnFichierRapporteLeGenreDeBase5) {
+    TDossierTemporaire dossier;
+    const fs::path chemin = dossier / "base.profils";
+    {
+        TBaseUTI ecrivain(4, 3);
+        ecrivain.Nouvelle(chemin);
+        ASSERT_EQ(ecrivain.Enregistrer(), nullptr);
+    }
+    RefPtr<IListeNetFormatterClass> liste(
+        vx::Creer<TListeNetFormatterClassBaseUtilisateurs>(nullptr));
+    const auto detecter = [&](TClass& AClasse, TypeVersion& AVersion, std::uint8_t& AGenre) {
+        PGestionSecret secret;
+        return liste->DetecterFichier(GOF_LectureSeule, Utf8VersUtf16(chemin.string()), AClasse,
+                                      AVersion, AGenre, secret);
+    };
+    TClass classe = nullptr;
+    TypeVersion version;
+    std::uint8_t genre = 0;
+    EXPECT_EQ(detecter(classe, version, genre), kDetectionAcceptee);
+    EXPECT_EQ(classe, &TNetFormatterBaseUtilisateurs::ClasseStatique());
+    EXPECT_EQ(genre, kGenreBaseUtilisateurs);
+    EXPECT_EQ(version, (TypeVersion{8, 0, 12, 3}));
+
+    {
+        std::fstream fichier(chemin, std::ios::binary | std::ios::in | std::ios::out);
+        fichier.put(0x56);  // 0x0156: the next word
+    }
+    EXPECT_EQ(detecter(classe, version, genre), kDetectionFormatInconnu);
+    EXPECT_EQ(classe, nullptr);
+    EXPECT_EQ(genre, 0);
+}
+
 TEST_F(NetBaseUTI, LesReglesNeSontLuesQuApres401) {
     const std::int32_t defaut = TailleMinParDefaut();
     ASSERT_NE(defaut, 12);

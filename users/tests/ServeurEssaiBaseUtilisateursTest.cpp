@@ -15,7 +15,6 @@
 #include "users/services/ServiceFamilleBU.vxd.h"
 #include "users/services/ServiceGroupeUtilisateurs.vxd.h"
 #include "users/services/ServiceIdSourceIdentifiant.vxd.h"
-#include "users/services/ServiceImportBaseUtilisateurs.vxd.h"
 #include "users/services/ServiceModeleServeurDonnees.vxd.h"
 #include "users/services/ServicePaysBU.vxd.h"
 #include "users/services/ServiceRegionBU.vxd.h"
@@ -489,29 +488,6 @@ TEST_F(ServeurEssaiBaseUtilisateurs, LOptionDUneOperationSurPlusieursArticles) {
     EXPECT_EQ(B().PaysBU->Contenu(espagne), nullptr);
     ASSERT_NE(B().PaysBU->Contenu(france), nullptr);
     EXPECT_EQ(B().Utilisateur->Contenu(a)->NumeroPays, france);
-}
-
-// What the double cannot do is refused by a serialisable exception that
-// names the operation; the database is left as it was.
-TEST_F(ServeurEssaiBaseUtilisateurs, UneOperationNonPriseEnChargeEstRefusee) {
-    std::uint32_t gc = 0, gm = 0, uc = 0, um = 0;
-    bool prenoms = false;
-    tests::AttendreErreur<EOperationNonPriseEnChargeEssai>(
-        [&] {
-            S<IServiceImportBaseUtilisateurs>()->RecupererDonnees(
-                {0x55, 0x01}, {GCM_KLX}, {OR_Creer}, gc, gm, uc, um, prenoms);
-        },
-        u"Opération non prise en charge par le serveur d'essai : "
-        u"IServiceImportBaseUtilisateurs.RecupererDonnees");
-    const std::uint32_t a = CreerUtilisateur(u"Dupont", u"a");
-    tests::AttendreErreur<EOperationNonPriseEnChargeEssai>(
-        [&] {
-            S<IServiceUtilisateur>()->AffecterDefinitionMotDePasse(a, {1, 2, 3});
-        },
-        u"Opération non prise en charge par le serveur d'essai : "
-        u"IServiceUtilisateur.AffecterDefinitionMotDePasse");
-    Synchroniser();
-    EXPECT_EQ(Copie->FluxRecus(), 1u);
 }
 
 }  // namespace

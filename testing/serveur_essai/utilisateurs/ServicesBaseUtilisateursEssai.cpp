@@ -7,6 +7,8 @@
 #include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/erreurs/Erreur.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
+#include "testing/serveur_essai/utilisateurs/DefinitionMotDePasseEssai.h"
+#include "testing/serveur_essai/utilisateurs/ImportBaseUtilisateursEssai.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "users/services/ServiceAffectationUtilisateur.vxd.h"
 #include "users/services/ServiceFamilleBU.vxd.h"
@@ -26,17 +28,8 @@
 
 namespace vx::essai {
 
-EOperationNonPriseEnChargeEssai::EOperationNonPriseEnChargeEssai(StringView AOperation)
-    : EExceptionSerialisable(ServicesBaseUtilisateursEssai_RS_OperationNonPriseEnCharge_S,
-                             {String(AOperation)}) {}
-
 void DeclarerExceptionsBaseUtilisateursEssai() {
-    static const bool declare = [] {
-        DeclarerExceptionsSerialisables();
-        TObjetSerialisable::DeclarerMetaInfoClasse<EOperationNonPriseEnChargeEssai>();
-        return true;
-    }();
-    (void)declare;
+    DeclarerExceptionsSerialisables();
 }
 
 namespace {
@@ -212,9 +205,11 @@ public:
             u.SecretAuthentification.AffecterMotDePasseInitial(motDePasse);
         });
     }
-    // The definition is in a form of the server's own.
-    void AffecterDefinitionMotDePasse(std::uint32_t, const Octets&) override {
-        throw EOperationNonPriseEnChargeEssai(u"IServiceUtilisateur.AffecterDefinitionMotDePasse");
+    // The definition's form: DefinitionMotDePasseEssai.h.
+    void AffecterDefinitionMotDePasse(std::uint32_t ANumero, const Octets& AContenu) override {
+        Modifier(ANumero, [&](TypeUtilisateur& u) {
+            AppliquerDefinitionMotDePasseEssai(AContenu, u.SecretAuthentification);
+        });
     }
     void GererDesactivation(std::uint32_t ANumero, bool ADesactive) override {
         Modifier(ANumero, [&](TypeUtilisateur& u) {
@@ -1167,21 +1162,48 @@ private:
     }
 };
 
-// A whole users database sent as the bytes of its file is read by the
-// server's own readers, which the double does not have.
+// What the import takes and how: ImportBaseUtilisateursEssai.h. Both
+// operations merge alike; the recovery also says whether first names are
+// needed to tell the file's users apart.
 class TServiceImportBaseUtilisateursEssai
-    : public Implements<TObjetInterfacable, IServiceImportBaseUtilisateurs> {
+    : public Implements<TObjetInterfacable, IServiceImportBaseUtilisateurs>,
+      TServiceEssai {
 public:
-    RefPtr<IResultat> RecupererDonnees(const Octets&, const TypeGenresClientMetier&,
-                                       const TypeOptionsRecuperation&, std::uint32_t&,
-                                       std::uint32_t&, std::uint32_t&, std::uint32_t&,
-                                       bool&) override {
-        throw EOperationNonPriseEnChargeEssai(u"IServiceImportBaseUtilisateurs.RecupererDonnees");
+    explicit TServiceImportBaseUtilisateursEssai(TBaseUtilisateursEssai& ABase)
+        : TServiceEssai(ABase) {}
+
+    RefPtr<IResultat> RecupererDonnees(const Octets& ABase, const TypeGenresClientMetier& AGenres,
+                                       const TypeOptionsRecuperation& AOptions,
+                                       std::uint32_t& AGroupesCrees,
+                                       std::uint32_t& AGroupesModifies,
+                                       std::uint32_t& AUtilisateursCrees,
+                                       std::uint32_t& AUtilisateursModifies,
+                                       bool& AIdentifierPrenoms) override {
+        const TypeBilanImportEssai bilan = Importer(ABase, AGenres, AOptions);
+        AGroupesCrees = bilan.GroupesCrees;
+        AGroupesModifies = bilan.GroupesModifies;
+        AUtilisateursCrees = bilan.UtilisateursCrees;
+        AUtilisateursModifies = bilan.UtilisateursModifies;
+        AIdentifierPrenoms = bilan.IdentifierPrenoms;
+        return bilan.Echecs;
     }
-    RefPtr<IResultat> FusionnerDonnees(const Octets&, const TypeGenresClientMetier&,
-                                       const TypeOptionsRecuperation&, std::uint32_t&,
-                                       std::uint32_t&, std::uint32_t&, std::uint32_t&) override {
-        throw EOperationNonPriseEnChargeEssai(u"IServiceImportBaseUtilisateurs.FusionnerDonnees");
+    RefPtr<IResultat> FusionnerDonnees(const Octets& ABase, const TypeGenresClientMetier& AGenres,
+                                       const TypeOptionsRecuperation& AOptions,
+                                       std::uint32_t& AGroupesCrees,
+                                       std::uint32_t& AGroupesModifies,
+                                       std::uint32_t& AUtilisateursCrees,
+                                       std::uint32_t& AUtilisateursModifies) override {
+        bool prenoms = false;
+        return RecupererDonnees(ABase, AGenres, AOptions, AGroupesCrees, AGroupesModifies,
+                                AUtilisateursCrees, AUtilisateursModifies, prenoms);
+    }
+
+private:
+    TypeBilanImportEssai Importer(const Octets& AFichier, const TypeGenresClientMetier& AGenres,
+                                  const TypeOptionsRecuperation& AOptions) {
+        TypeBilanImportEssai bilan;
+        Executer([&] { bilan = ImporterBaseUtilisateursEssai(B(), AFichier, AGenres, AOptions); });
+        return bilan;
     }
 };
 
@@ -1230,7 +1252,7 @@ void EnregistrerServicesBaseUtilisateursEssai(TListeProxiesServicesInvocables& A
     Ajouter<TServiceModeleServeurDonneesEssai>(AProxies, TypeInfo_IServiceModeleServeurDonnees(),
                                                ABase);
     Ajouter<TServiceImportBaseUtilisateursEssai>(AProxies,
-                                                 TypeInfo_IServiceImportBaseUtilisateurs());
+                                                 TypeInfo_IServiceImportBaseUtilisateurs(), ABase);
 }
 
 }  // namespace vx::essai

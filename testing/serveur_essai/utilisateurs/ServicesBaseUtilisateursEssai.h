@@ -7,10 +7,9 @@
 // Article numbers are the server's: a copy that applied every command from
 // an empty base numbers its articles alike. What a call refuses (a missing
 // article, a duplicate, a reference) comes back as the tables' exception,
-// and nothing of that call is kept. The operations the double cannot honour
-// (a whole users database sent as a file, a password definition in a form
-// of the server's own) raise EOperationNonPriseEnChargeEssai, a
-// serialisable exception naming the operation.
+// and nothing of that call is kept. A password definition is read in the
+// double's form (DefinitionMotDePasseEssai.h); a whole users database sent
+// as a file is merged as ImportBaseUtilisateursEssai.h says.
 
 #include "invocation/erreurs/ExceptionSerialisable.h"
 #include "invocation/proxies/ListeProxiesServicesInvocables.h"
@@ -19,24 +18,14 @@
 
 namespace vx::essai {
 
-VX_RESOURCESTRING(ServicesBaseUtilisateursEssai_RS_OperationNonPriseEnCharge_S,
-                  u"Opération non prise en charge par le serveur d'essai : %s");
 VX_RESOURCESTRING(ServicesBaseUtilisateursEssai_RS_ArticlesEnErreur,
                   u"L'opération a échoué pour certains articles");
 VX_RESOURCESTRING(ServicesBaseUtilisateursEssai_RS_AucuneAffectation,
                   u"L'utilisateur n'est pas affecté à ce groupe sur ce serveur");
 
-class EOperationNonPriseEnChargeEssai : public EExceptionSerialisable {
-    VX_CLASSE_EXCEPTION(EOperationNonPriseEnChargeEssai, EExceptionSerialisable)
-
-public:
-    EOperationNonPriseEnChargeEssai() = default;
-    // AOperation: "IServiceX.Operation".
-    explicit EOperationNonPriseEnChargeEssai(StringView AOperation);
-};
-
-// Declares the double's exception to the readers of serialised objects (a
-// client raises it again by its class). Idempotent.
+// Declares the serialisable exceptions the double's calls raise to the
+// readers of serialised objects (a client raises them again by their
+// class). Idempotent.
 void DeclarerExceptionsBaseUtilisateursEssai();
 
 // The ciphers of the phone numbers the double stores (fixed keys, the same
