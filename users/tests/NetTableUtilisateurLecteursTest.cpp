@@ -151,17 +151,7 @@ TypeNetUtilisateurAvant_3_0_1 UtilisateurForme3(std::uint32_t AIdent, std::uint3
 // read.
 template <class T>
 Possede<TBinaryFormatter> Section(const std::vector<T>& AEnregistrements) {
-    auto f = FormateurMemoire();
-    std::uint32_t dernier = 0;
-    for (const T& e : AEnregistrements) dernier = std::max(dernier, e.Ident);
-    f->WriteCardinal(dernier);
-    f->WriteInteger(static_cast<std::int32_t>(AEnregistrements.size()));
-    for (const T& e : AEnregistrements) {
-        f->WriteCardinal(kMarqueurArticleEcrit);
-        EcrireEnregistrement(f.get(), e);
-    }
-    f->GetFlux()->SetPosition(0);
-    return f;
+    return FormateurSurOctets(OctetsSection(AEnregistrements));
 }
 
 // A section of a 3.0 file: the SSO user is dropped without error, the
@@ -269,6 +259,70 @@ TEST(NetTableUtilisateurLecteurs, Form4AdministrationGroupsBecomeOrdinary) {
         b.Base->GroupeUtilisateurs->LireExistant(b.Base->GroupeUtilisateurs->GetNumeroDeNom(u"CPE"),
                                                  g);
         EXPECT_EQ(g.OrigineCreation, OCGU_CPE);
+    }
+}
+
+// A 3.9 file of product 4: the single rights array of a consultation group
+// was the KLX client's, the form's KLX array is not kept, and the group
+// connects with KLX only.
+TEST(NetTableUtilisateurLecteurs, Form3GroupsOfProduct4HoldTheirRightsForKlx) {
+    TBaseFichierUTI b({3, 9});
+    b.Moteur->SetProduitEcrivain(4);
+    TypeNetGroupeUtilisateursAvant_4_0_0 consultants;
+    consultants.Ident = 2;
+    consultants.Nom = u"Consultants";
+    consultants.Autorisations = GA_Consult;
+    consultants.Droits = {1, 2, 3};
+    consultants.DroitsKLX = {9};
+    auto f = Section<TypeNetGroupeUtilisateursAvant_4_0_0>({consultants});
+    auto* groupes = b.Net(u"GroupeUtilisateurs");
+    groupes->LireEntete(f.get(), {});
+    EXPECT_EQ(groupes->LireDonnees(f.get(), {}), nullptr);
+    TypeGroupeUtilisateurs g;
+    b.Base->GroupeUtilisateurs->LireExistant(
+        b.Base->GroupeUtilisateurs->GetNumeroDeNom(u"Consultants"), g);
+    EXPECT_EQ(g.Droits[GCM_KLX], (Octets{1, 2, 3}));
+    EXPECT_TRUE(g.Droits[GCM_ROREVAREDAZ].empty());
+    EXPECT_TRUE(g.ConnexionAutorisee[GCM_KLX]);
+    EXPECT_FALSE(g.ConnexionAutorisee[GCM_ROREVAREDAZ]);
+}
+
+// A 3.5 file read by the school-management product's French distribution:
+// a modification group named as a built-in group in other capitals of A to
+// Z takes that group's origin; a capital accented letter is another name.
+// Read by another product, the names say nothing.
+TEST(NetTableUtilisateurLecteurs, Form3GroupsTakeTheOriginOfTheirSchoolName) {
+    for (const auto& [produit, infirmerie] :
+         {std::pair{PZX_CARNELIS, OCGU_Infirmerie}, std::pair{PZX_OV, OCGU_Utilisateur}}) {
+        SCOPED_TRACE(int(produit));
+        std::unique_ptr<TBaseXiUTI> base(CreerBaseXi<TBaseXiUTI>(5, nullptr, nullptr, 2));
+        RefPtr<TNetBaseUTI> moteur(Creer<TNetBaseUTI>(
+            5, base.get(), RefPtr<IPersonnalisationNetBase>(Creer<TPersonnalisationUTI>()),
+            RefPtr<IInfosApplicationNetBase>(Creer<TApplicationLisant>(produit, FRANCE))));
+        moteur->DefinirVersionEtProduits(3, 0, 0);
+        moteur->SetFabriqueNetTables(FabriqueNetTablesUTI());
+        moteur->SetVersion({3, 5, 0, 0}, true);
+        moteur->SetProduitEcrivain(3);
+        std::vector<TypeNetGroupeUtilisateursAvant_4_0_0> lus(2);
+        lus[0].Ident = 1;
+        lus[0].Nom = u"iNFIRMIER(E)";
+        lus[1].Ident = 2;
+        lus[1].Nom = u"MÉDECINS";
+        for (auto& g : lus) g.Autorisations = GA_Modif;
+        auto f = Section(lus);
+        auto* groupes =
+            dynamic_cast<TNetXiBaseUtilisateurs*>(moteur->NetTable(u"GroupeUtilisateurs"));
+        ASSERT_NE(groupes, nullptr);
+        groupes->LireEntete(f.get(), {});
+        EXPECT_EQ(groupes->LireDonnees(f.get(), {}), nullptr);
+        TypeGroupeUtilisateurs g;
+        base->GroupeUtilisateurs->LireExistant(base->GroupeUtilisateurs->GetNumeroDeNom(lus[0].Nom),
+                                               g);
+        EXPECT_EQ(g.OrigineCreation, infirmerie);
+        base->GroupeUtilisateurs->LireExistant(base->GroupeUtilisateurs->GetNumeroDeNom(lus[1].Nom),
+                                               g);
+        EXPECT_EQ(g.OrigineCreation, OCGU_Utilisateur);
+        moteur.reset();
     }
 }
 
