@@ -351,22 +351,36 @@ private:
     std::vector<String>& FNotes;
 };
 
+// The users and assignments services of AMoteur's peer, as doubles that
+// note their calls in ANotes; withdrawn when it goes.
+class TServicesNotes {
+public:
+    TServicesNotes(TNetBase& AMoteur, std::vector<String>& ANotes)
+        : FPair(AMoteur.GetInterlocuteur()) {
+        for (auto [iid, type] :
+             {std::pair{IServiceUtilisateur::IID, TypeInfo_IServiceUtilisateur()},
+              std::pair{IServiceAffectationUtilisateur::IID,
+                        TypeInfo_IServiceAffectationUtilisateur()}}) {
+            RefPtr<TServiceNote> service(Creer<TServiceNote>(ANotes));
+            service->GenererSouches(
+                RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(type)));
+            RefPtr<TProxyServiceInvocable> proxy(Creer<TProxyServiceInvocable>(iid, -1, false));
+            proxy->SetService(service->GetInterfaceGeneree());
+            FPair->GetListeProxies().AjouterProxy(proxy);
+            FServices.push_back(service);
+        }
+    }
+    ~TServicesNotes() { FPair->GetListeProxies().Vider(); }
+
+private:
+    RefPtr<IInterlocuteur> FPair;
+    std::vector<RefPtr<TServiceNote>> FServices;
+};
+
 TEST(NetTableUtilisateurLecteurs, MigrationOperationsRunThroughTheServices) {
     TBaseFichierUTI b;
     std::vector<String> notes;
-    const RefPtr<IInterlocuteur>& pair = b.Moteur->GetInterlocuteur();
-    std::vector<RefPtr<TServiceNote>> services;
-    for (auto [iid, type] : {std::pair{IServiceUtilisateur::IID, TypeInfo_IServiceUtilisateur()},
-                             std::pair{IServiceAffectationUtilisateur::IID,
-                                       TypeInfo_IServiceAffectationUtilisateur()}}) {
-        RefPtr<TServiceNote> service(Creer<TServiceNote>(notes));
-        service->GenererSouches(
-            RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(type)));
-        RefPtr<TProxyServiceInvocable> proxy(Creer<TProxyServiceInvocable>(iid, -1, false));
-        proxy->SetService(service->GetInterfaceGeneree());
-        pair->GetListeProxies().AjouterProxy(proxy);
-        services.push_back(service);
-    }
+    TServicesNotes services(*b.Moteur, notes);
     TEtapesMigrationUTI& etapes = EtapesMigrationUTI(*b.Base);
     TypeOperationMigrationUTI suppression;
     suppression.Genre = TypeGenreOperationMigrationUTI::SupprimerUtilisateur;
@@ -383,7 +397,63 @@ TEST(NetTableUtilisateurLecteurs, MigrationOperationsRunThroughTheServices) {
     EXPECT_EQ(notes, (std::vector<String>{u"Supprimer", u"utilisateur 7", u"Creer",
                                           u"GererDesactivation", u"utilisateur 41",
                                           u"AffecterUtilisateurAuGroupe", u"utilisateur 41"}));
-    pair->GetListeProxies().Vider();
+}
+
+// Reading an old file asks nothing of the server, the services at hand:
+// the deletion of an 8.0.8 file's user marked deleted, and the built-in
+// user a 5.0 school base's surveillance group calls for, are recorded
+// steps, run only when asked.
+TEST(NetTableUtilisateurLecteurs, ReadingAnOldFileCallsNoService) {
+    std::vector<String> notes;
+    {
+        TBaseFichierUTI b({8, 0, 8, 0});
+        TServicesNotes services(*b.Moteur, notes);
+        TypeNetUtilisateur supprime;
+        supprime.Ident = 3;
+        supprime.FonctionsUtilisateur = {FU_UtilisateurBase, FU_Supprime};
+        supprime.Nom = u"Ancien";
+        supprime.SecretAuthentification.Login.FValeurChiffree =
+            TypeLoginChiffre::Create(u"ancien").FValeurChiffree;
+        auto f = Section<TypeNetUtilisateur>({supprime});
+        auto* utilisateurs = b.Net(u"Utilisateur");
+        utilisateurs->LireEntete(f.get(), {});
+        EXPECT_EQ(utilisateurs->LireDonnees(f.get(), {}), nullptr);
+        EXPECT_EQ(b.Moteur->GetConvertisseurs()->TraiterPostLecture(), nullptr);
+        EXPECT_EQ(notes, std::vector<String>{});
+        TEtapesMigrationUTI* etapes = EtapesMigrationUTIExistantes(*b.Base);
+        ASSERT_NE(etapes, nullptr);
+        EXPECT_EQ(etapes->Operations().size(), 1u);
+        etapes->Executer(*b.Base);
+        EXPECT_EQ(notes.front(), u"Supprimer");
+    }
+    notes.clear();
+    std::unique_ptr<TBaseXiUTI> base(CreerBaseXi<TBaseXiUTI>(5, nullptr, nullptr, 2));
+    RefPtr<TNetBaseUTI> moteur(Creer<TNetBaseUTI>(
+        5, base.get(), RefPtr<IPersonnalisationNetBase>(Creer<TPersonnalisationUTI>()),
+        RefPtr<IInfosApplicationNetBase>(Creer<TApplicationLisant>(PZX_CARNELIS, FRANCE))));
+    moteur->DefinirVersionEtProduits(3, 0, 0);
+    moteur->SetFabriqueNetTables(FabriqueNetTablesUTI());
+    moteur->SetVersion({5, 0}, true);
+    {
+        TServicesNotes services(*moteur, notes);
+        TypeNetGroupeUtilisateursAvant_8_0_4 surveillants;
+        surveillants.Ident = 1;
+        surveillants.Nom = u"Surveillants";
+        surveillants.Autorisations = GA_Modif;
+        surveillants.OrigineCreation = OCGU_Surveillant;
+        auto f = Section<TypeNetGroupeUtilisateursAvant_8_0_4>({surveillants});
+        auto* groupes =
+            dynamic_cast<TNetXiBaseUtilisateurs*>(moteur->NetTable(u"GroupeUtilisateurs"));
+        ASSERT_NE(groupes, nullptr);
+        groupes->LireEntete(f.get(), {});
+        EXPECT_EQ(groupes->LireDonnees(f.get(), {}), nullptr);
+        moteur->GetConvertisseurs()->TraiterPostLecture();
+        EXPECT_EQ(notes, std::vector<String>{});
+        TEtapesMigrationUTI* etapes = EtapesMigrationUTIExistantes(*base);
+        ASSERT_NE(etapes, nullptr);
+        EXPECT_FALSE(etapes->EstVide());
+    }
+    moteur.reset();
 }
 
 }  // namespace
