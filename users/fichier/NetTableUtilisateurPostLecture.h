@@ -10,7 +10,7 @@
 // longer keeps the historical super-administrator. Removing them is the
 // server's work: reading a file must not change the server, so the
 // converter only records the deletions as a migration step for the console
-// to show, confirm and run (EtapesMigrationUTI.h).
+// to show, confirm and run (NetTableUtilisateurEtapesMigration.h).
 
 #include <cstdint>
 

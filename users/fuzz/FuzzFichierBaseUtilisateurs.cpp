@@ -1,8 +1,9 @@
-// Fuzz target: a users database from outside (a file, or the stream a
-// server sends), read as the console reads one.
+// Fuzz target: a users database from outside (the stream a server sends,
+// which holds the users-database file), read as the console reads one.
 //
-// Input: the bytes of a users-database file, then the servers' state
-// blocks. The header's version picks the file forms that read each
+// Input: the size of a users-database file (int32), that file's bytes,
+// then the servers' state blocks, as the users-database manager sends a
+// base. The header's version picks the file forms that read each
 // section (current forms, or the readers of older versions: profiles and
 // assignments before 4, servers before 8.0.3, notifications before 8.0.6,
 // enciphered records from 8.0.10). Refusals must be the system's own
@@ -40,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
     bool lue = false;
     try {
         RefPtr<IResultat> r;
-        moteur->LireBaseDepuisStream(r, source.get(), nullptr, nullptr, 0x1, {}, nullptr);
+        // Sized, as the manager reads it: without its size the file's reader
+        // would take the state blocks for journal bytes and read to the end.
+        moteur->LireBaseDepuisStream(r, source.get(), nullptr, nullptr, 0x3, {}, nullptr);
         lue = true;
         LireEtatsServeurs(moteur.get(), source.get());
     } catch (const Exception&) {
@@ -49,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
         auto cible =
             CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), std::make_unique<TMemoryStream>());
         try {
-            moteur->GetFichier()->Ecrire(cible.get(), 0, 0.0, false, false, false, nullptr, false);
+            moteur->GetFichier()->Ecrire(cible.get(), 0, 0.0, true, false, false, nullptr, false);
             EcrireEtatsServeurs(moteur.get(), cible.get());
         } catch (const Exception&) {
             // An article that cannot be written is reported, never a crash.

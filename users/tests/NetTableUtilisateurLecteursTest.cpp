@@ -151,17 +151,7 @@ TypeNetUtilisateurAvant_3_0_1 UtilisateurForme3(std::uint32_t AIdent, std::uint3
 // read.
 template <class T>
 Possede<TBinaryFormatter> Section(const std::vector<T>& AEnregistrements) {
-    auto f = FormateurMemoire();
-    std::uint32_t dernier = 0;
-    for (const T& e : AEnregistrements) dernier = std::max(dernier, e.Ident);
-    f->WriteCardinal(dernier);
-    f->WriteInteger(static_cast<std::int32_t>(AEnregistrements.size()));
-    for (const T& e : AEnregistrements) {
-        f->WriteCardinal(kMarqueurArticleEcrit);
-        EcrireEnregistrement(f.get(), e);
-    }
-    f->GetFlux()->SetPosition(0);
-    return f;
+    return FormateurSurOctets(OctetsSection(AEnregistrements));
 }
 
 // A section of a 3.0 file: the SSO user is dropped without error, the
@@ -272,6 +262,70 @@ TEST(NetTableUtilisateurLecteurs, Form4AdministrationGroupsBecomeOrdinary) {
     }
 }
 
+// A 3.9 file of product 4: the single rights array of a consultation group
+// was the KLX client's, the form's KLX array is not kept, and the group
+// connects with KLX only.
+TEST(NetTableUtilisateurLecteurs, Form3GroupsOfProduct4HoldTheirRightsForKlx) {
+    TBaseFichierUTI b({3, 9});
+    b.Moteur->SetProduitEcrivain(4);
+    TypeNetGroupeUtilisateursAvant_4_0_0 consultants;
+    consultants.Ident = 2;
+    consultants.Nom = u"Consultants";
+    consultants.Autorisations = GA_Consult;
+    consultants.Droits = {1, 2, 3};
+    consultants.DroitsKLX = {9};
+    auto f = Section<TypeNetGroupeUtilisateursAvant_4_0_0>({consultants});
+    auto* groupes = b.Net(u"GroupeUtilisateurs");
+    groupes->LireEntete(f.get(), {});
+    EXPECT_EQ(groupes->LireDonnees(f.get(), {}), nullptr);
+    TypeGroupeUtilisateurs g;
+    b.Base->GroupeUtilisateurs->LireExistant(
+        b.Base->GroupeUtilisateurs->GetNumeroDeNom(u"Consultants"), g);
+    EXPECT_EQ(g.Droits[GCM_KLX], (Octets{1, 2, 3}));
+    EXPECT_TRUE(g.Droits[GCM_ROREVAREDAZ].empty());
+    EXPECT_TRUE(g.ConnexionAutorisee[GCM_KLX]);
+    EXPECT_FALSE(g.ConnexionAutorisee[GCM_ROREVAREDAZ]);
+}
+
+// A 3.5 file read by the school-management product's French distribution:
+// a modification group named as a built-in group in other capitals of A to
+// Z takes that group's origin; a capital accented letter is another name.
+// Read by another product, the names say nothing.
+TEST(NetTableUtilisateurLecteurs, Form3GroupsTakeTheOriginOfTheirSchoolName) {
+    for (const auto& [produit, infirmerie] :
+         {std::pair{PZX_CARNELIS, OCGU_Infirmerie}, std::pair{PZX_OV, OCGU_Utilisateur}}) {
+        SCOPED_TRACE(int(produit));
+        std::unique_ptr<TBaseXiUTI> base(CreerBaseXi<TBaseXiUTI>(5, nullptr, nullptr, 2));
+        RefPtr<TNetBaseUTI> moteur(Creer<TNetBaseUTI>(
+            5, base.get(), RefPtr<IPersonnalisationNetBase>(Creer<TPersonnalisationUTI>()),
+            RefPtr<IInfosApplicationNetBase>(Creer<TApplicationLisant>(produit, FRANCE))));
+        moteur->DefinirVersionEtProduits(3, 0, 0);
+        moteur->SetFabriqueNetTables(FabriqueNetTablesUTI());
+        moteur->SetVersion({3, 5, 0, 0}, true);
+        moteur->SetProduitEcrivain(3);
+        std::vector<TypeNetGroupeUtilisateursAvant_4_0_0> lus(2);
+        lus[0].Ident = 1;
+        lus[0].Nom = u"iNFIRMIER(E)";
+        lus[1].Ident = 2;
+        lus[1].Nom = u"MÉDECINS";
+        for (auto& g : lus) g.Autorisations = GA_Modif;
+        auto f = Section(lus);
+        auto* groupes =
+            dynamic_cast<TNetXiBaseUtilisateurs*>(moteur->NetTable(u"GroupeUtilisateurs"));
+        ASSERT_NE(groupes, nullptr);
+        groupes->LireEntete(f.get(), {});
+        EXPECT_EQ(groupes->LireDonnees(f.get(), {}), nullptr);
+        TypeGroupeUtilisateurs g;
+        base->GroupeUtilisateurs->LireExistant(base->GroupeUtilisateurs->GetNumeroDeNom(lus[0].Nom),
+                                               g);
+        EXPECT_EQ(g.OrigineCreation, infirmerie);
+        base->GroupeUtilisateurs->LireExistant(base->GroupeUtilisateurs->GetNumeroDeNom(lus[1].Nom),
+                                               g);
+        EXPECT_EQ(g.OrigineCreation, OCGU_Utilisateur);
+        moteur.reset();
+    }
+}
+
 // A double of a service: each call's method name is noted, and the user
 // created gets the number 41.
 class TServiceNote : public TConcentrateurDInterface {
@@ -297,22 +351,36 @@ private:
     std::vector<String>& FNotes;
 };
 
+// The users and assignments services of AMoteur's peer, as doubles that
+// note their calls in ANotes; withdrawn when it goes.
+class TServicesNotes {
+public:
+    TServicesNotes(TNetBase& AMoteur, std::vector<String>& ANotes)
+        : FPair(AMoteur.GetInterlocuteur()) {
+        for (auto [iid, type] :
+             {std::pair{IServiceUtilisateur::IID, TypeInfo_IServiceUtilisateur()},
+              std::pair{IServiceAffectationUtilisateur::IID,
+                        TypeInfo_IServiceAffectationUtilisateur()}}) {
+            RefPtr<TServiceNote> service(Creer<TServiceNote>(ANotes));
+            service->GenererSouches(
+                RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(type)));
+            RefPtr<TProxyServiceInvocable> proxy(Creer<TProxyServiceInvocable>(iid, -1, false));
+            proxy->SetService(service->GetInterfaceGeneree());
+            FPair->GetListeProxies().AjouterProxy(proxy);
+            FServices.push_back(service);
+        }
+    }
+    ~TServicesNotes() { FPair->GetListeProxies().Vider(); }
+
+private:
+    RefPtr<IInterlocuteur> FPair;
+    std::vector<RefPtr<TServiceNote>> FServices;
+};
+
 TEST(NetTableUtilisateurLecteurs, MigrationOperationsRunThroughTheServices) {
     TBaseFichierUTI b;
     std::vector<String> notes;
-    const RefPtr<IInterlocuteur>& pair = b.Moteur->GetInterlocuteur();
-    std::vector<RefPtr<TServiceNote>> services;
-    for (auto [iid, type] : {std::pair{IServiceUtilisateur::IID, TypeInfo_IServiceUtilisateur()},
-                             std::pair{IServiceAffectationUtilisateur::IID,
-                                       TypeInfo_IServiceAffectationUtilisateur()}}) {
-        RefPtr<TServiceNote> service(Creer<TServiceNote>(notes));
-        service->GenererSouches(
-            RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(type)));
-        RefPtr<TProxyServiceInvocable> proxy(Creer<TProxyServiceInvocable>(iid, -1, false));
-        proxy->SetService(service->GetInterfaceGeneree());
-        pair->GetListeProxies().AjouterProxy(proxy);
-        services.push_back(service);
-    }
+    TServicesNotes services(*b.Moteur, notes);
     TEtapesMigrationUTI& etapes = EtapesMigrationUTI(*b.Base);
     TypeOperationMigrationUTI suppression;
     suppression.Genre = TypeGenreOperationMigrationUTI::SupprimerUtilisateur;
@@ -329,7 +397,63 @@ TEST(NetTableUtilisateurLecteurs, MigrationOperationsRunThroughTheServices) {
     EXPECT_EQ(notes, (std::vector<String>{u"Supprimer", u"utilisateur 7", u"Creer",
                                           u"GererDesactivation", u"utilisateur 41",
                                           u"AffecterUtilisateurAuGroupe", u"utilisateur 41"}));
-    pair->GetListeProxies().Vider();
+}
+
+// Reading an old file asks nothing of the server, the services at hand:
+// the deletion of an 8.0.8 file's user marked deleted, and the built-in
+// user a 5.0 school base's surveillance group calls for, are recorded
+// steps, run only when asked.
+TEST(NetTableUtilisateurLecteurs, ReadingAnOldFileCallsNoService) {
+    std::vector<String> notes;
+    {
+        TBaseFichierUTI b({8, 0, 8, 0});
+        TServicesNotes services(*b.Moteur, notes);
+        TypeNetUtilisateur supprime;
+        supprime.Ident = 3;
+        supprime.FonctionsUtilisateur = {FU_UtilisateurBase, FU_Supprime};
+        supprime.Nom = u"Ancien";
+        supprime.SecretAuthentification.Login.FValeurChiffree =
+            TypeLoginChiffre::Create(u"ancien").FValeurChiffree;
+        auto f = Section<TypeNetUtilisateur>({supprime});
+        auto* utilisateurs = b.Net(u"Utilisateur");
+        utilisateurs->LireEntete(f.get(), {});
+        EXPECT_EQ(utilisateurs->LireDonnees(f.get(), {}), nullptr);
+        EXPECT_EQ(b.Moteur->GetConvertisseurs()->TraiterPostLecture(), nullptr);
+        EXPECT_EQ(notes, std::vector<String>{});
+        TEtapesMigrationUTI* etapes = EtapesMigrationUTIExistantes(*b.Base);
+        ASSERT_NE(etapes, nullptr);
+        EXPECT_EQ(etapes->Operations().size(), 1u);
+        etapes->Executer(*b.Base);
+        EXPECT_EQ(notes.front(), u"Supprimer");
+    }
+    notes.clear();
+    std::unique_ptr<TBaseXiUTI> base(CreerBaseXi<TBaseXiUTI>(5, nullptr, nullptr, 2));
+    RefPtr<TNetBaseUTI> moteur(Creer<TNetBaseUTI>(
+        5, base.get(), RefPtr<IPersonnalisationNetBase>(Creer<TPersonnalisationUTI>()),
+        RefPtr<IInfosApplicationNetBase>(Creer<TApplicationLisant>(PZX_CARNELIS, FRANCE))));
+    moteur->DefinirVersionEtProduits(3, 0, 0);
+    moteur->SetFabriqueNetTables(FabriqueNetTablesUTI());
+    moteur->SetVersion({5, 0}, true);
+    {
+        TServicesNotes services(*moteur, notes);
+        TypeNetGroupeUtilisateursAvant_8_0_4 surveillants;
+        surveillants.Ident = 1;
+        surveillants.Nom = u"Surveillants";
+        surveillants.Autorisations = GA_Modif;
+        surveillants.OrigineCreation = OCGU_Surveillant;
+        auto f = Section<TypeNetGroupeUtilisateursAvant_8_0_4>({surveillants});
+        auto* groupes =
+            dynamic_cast<TNetXiBaseUtilisateurs*>(moteur->NetTable(u"GroupeUtilisateurs"));
+        ASSERT_NE(groupes, nullptr);
+        groupes->LireEntete(f.get(), {});
+        EXPECT_EQ(groupes->LireDonnees(f.get(), {}), nullptr);
+        moteur->GetConvertisseurs()->TraiterPostLecture();
+        EXPECT_EQ(notes, std::vector<String>{});
+        TEtapesMigrationUTI* etapes = EtapesMigrationUTIExistantes(*base);
+        ASSERT_NE(etapes, nullptr);
+        EXPECT_FALSE(etapes->EstVide());
+    }
+    moteur.reset();
 }
 
 }  // namespace
