@@ -41,7 +41,7 @@ std::string SourceParagraphes(int ANombre) {
         s += "<p>Paragraph " + std::to_string(i) + " with <b>bold words</b>, <i>an italic part";
         s += "</i> and <a href=\"#n" + std::to_string(i) + "\">a link to the note</a>; then ";
         s += "<span>a span of <em>emphasised</em> and <strong>strong</strong> text</span>, ";
-        s += "<code>code</code>, <u>underlined</u> words and a tail long enough to wrap ";
+        s += "<code>code</code>, <ins>inserted</ins> words and a tail long enough to wrap ";
         s += "onto a second line of the page at this width.</p>";
     }
     return s;
@@ -120,7 +120,7 @@ tr { display: table-row; }
 td, th { display: table-cell; padding: 2px; border: 1px solid black; }
 b, strong { font-weight: bold; }
 i, em { font-style: italic; }
-u { text-decoration: underline; }
+ins { text-decoration: underline; }
 code { font-family: monospace; }
 a { color: #0000ff; text-decoration: underline; }
 )";
@@ -216,10 +216,6 @@ void BM_Litehtml(benchmark::State& AEtat, TypeSource AType) {
 
 // ---------------------------------------------------------------- engine
 
-// True when the engine gave the table's cells a place: until tables have
-// their routine, the walk skips them and the table figures time that.
-bool gTableDisposee = true;
-
 void BM_Html(benchmark::State& AEtat, TypeSource AType) {
     vx::THoteMetriquesFixes hote;
     vx::THtmlDocument document(&hote);
@@ -235,15 +231,6 @@ void BM_Html(benchmark::State& AEtat, TypeSource AType) {
     }
     if (!erreurs.EstVide()) AEtat.SkipWithError("the document was not laid out to its end");
     AEtat.counters["height_px"] = resultat.Hauteur();
-    if (AType == tsTable) {
-        bool cellules = false;
-        for (const vx::THtmlContent* n : document.FFlatChildNodes)
-            if (vx::THtmlDocument::TestBlockType(n, {vx::hbTd}) && !n->FRects.empty()) {
-                cellules = true;
-                break;
-            }
-        gTableDisposee = cellules;
-    }
 }
 
 void Enregistrer() {
@@ -296,10 +283,6 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
                     lineaire, eux2 > 0 ? eux2 / eux : 0, ratio > 1 ? "  (slower)" : "",
                     lineaire > 2.2 ? "  (above 2.2)" : "");
     }
-    if (!gTableDisposee)
-        std::printf(
-            "The engine has no table routine yet: its table figures time a walk that "
-            "skips the table.\n");
 }
 
 }  // namespace
@@ -307,5 +290,12 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
 int main(int argc, char** argv) {
     vx::bench::AppliquerPolitiqueAllocateur(argc, argv);
     Enregistrer();
-    return vx::bench::ExecuterAvecResume(argc, argv, Resumer);
+    // The two engines and the two sizes are compared side by side: by
+    // default each figure is the median of 9 runs, taken in random order,
+    // so that the load of other programs on a shared machine (whose memory
+    // traffic slows the large documents most) favours none of them. Flags
+    // given on the command line come after these and win.
+    return vx::bench::ExecuterAvecResume(
+        argc, argv, Resumer,
+        {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true"});
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/text/ChainesBase.h"
+#include "testing/ReglagesRestaures.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/html/GlyphesHtml.h"
 #include "ui/html/HoteCanvas.h"
+#include "ui/window/DecodageImage.h"
 
 namespace vx {
 namespace {
@@ -137,6 +139,27 @@ TEST(CssHtml, LinksAndDataImages) {
     EXPECT_EQ(image(4)->Largeur(), 1);
     EXPECT_EQ(image(5), nullptr);
     EXPECT_EQ(image(6), nullptr);
+}
+
+TEST(CssHtml, DataImageAboveThePixelCapGivesNoImage) {
+    // A 40 x 20 px picture: 800 pixels.
+    const String source =
+        u"<img src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAACgAAAAUCAIAAABwJOjsAAAAJElEQVR4"
+        u"nO3NMQ0AAAwEofdvupVxCwk7uy3RrGKxWCwWi8WJB336HQ594lo5AAAAAElFTkSuQmCC\">";
+    const auto image = [&] {
+        THoteMetriquesFixes hote;
+        THtmlDocument d(&hote);
+        d.SetHTMLString(source);
+        EXPECT_TRUE(d.PrepareDocument());
+        return dynamic_cast<THtmlInLine&>(*d.FFlatChildNodes.at(0)).FImage != nullptr;
+    };
+    {
+        const auto borne = tests::ReglageTemporaire(&DefinirPixelsMaxImage, &PixelsMaxImage, 800);
+        EXPECT_TRUE(image());
+        borne.Definir(799);
+        EXPECT_FALSE(image());
+    }
+    EXPECT_TRUE(image());
 }
 
 }  // namespace

@@ -209,6 +209,17 @@ TEST(Disposition, ContentThatDoesNotFitIsReported) {
     EXPECT_TRUE(court.Document.FFlatChildNodes.back()->FRects.empty());
 }
 
+TEST(Disposition, ZeroWidthRectIsNotFinished) {
+    for (const TypeDrawOptions options :
+         {TypeDrawOptions{doViewerMode}, TypeDrawOptions{doCalcSize}}) {
+        TMiseEnPage m(u"abc<p>def</p>", {10, 0, 10, 1000}, options);
+        EXPECT_TRUE(m.Erreurs.Contient(deNotFinished));
+        EXPECT_TRUE(m.Dessins("Texte").empty());
+        for (const THtmlContent* n : m.Document.FFlatChildNodes) EXPECT_TRUE(n->FRects.empty());
+        EXPECT_EQ(m.Resultat.Left, 10);
+    }
+}
+
 TEST(Disposition, TallDocumentsAreLaidOutWhole) {
     // 5,000 lines of 22 px: far beyond 16-bit coordinates.
     String source;

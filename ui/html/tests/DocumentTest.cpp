@@ -2,6 +2,7 @@
 
 #include "foundation/text/ChainesBase.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/drawing/tests/ModeSombre.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/html/HoteCanvas.h"
 
@@ -197,6 +198,105 @@ TEST(DocumentHtml, InlineValues) {
     n.SetTitle(u"a<b & \"c\"");
     EXPECT_EQ(n.FTitle, u"a&lt;b &amp; &quot;c&quot;");
     EXPECT_EQ(n.GetTitle(), u"a<b & \"c\"");
+}
+
+TEST(DocumentHtml, SetClearTextByKind) {
+    TDocumentEssai e(
+        u"<span>old<b>x</b></span><select><option>o</option></select>"
+        u"<input type=\"text\" value=\"v\"><input type=\"checkbox\" value=\"c\">"
+        u"<textarea>t</textarea><img>");
+    // The first inline of a kind (and, for inputs, of an input type).
+    auto premier = [&](TypeHtmlInLine AType, TypeInputAttribute AInput = iaText) -> THtmlInLine& {
+        for (THtmlContent* n : e.Document.FFlatChildNodes)
+            if (auto* i = dynamic_cast<THtmlInLine*>(n);
+                i && i->FInLineType == AType && (AType != hiInput || i->FInputAttribute == AInput))
+                return *i;
+        throw std::logic_error("no such node");
+    };
+    // A span hands the text unfiltered to its first txt child.
+    THtmlInLine& span = premier(hiSpan);
+    span.SetClearText(u"n\t w");
+    EXPECT_EQ(span.GetClearText(), u"n\t wx");
+    // A txt and a select lose TAB, CR and LF and keep one blank of a run.
+    for (THtmlInLine* n : {&premier(hiText), &premier(hiSelect)}) {
+        n->SetClearText(u" a\t  b\r\nc ");
+        EXPECT_EQ(n->FClearText, u" a bc ");
+    }
+    // A text input takes the value, blanks kept, without counting as typed.
+    THtmlInLine& saisie = premier(hiInput);
+    saisie.SetClearText(u"a\t  b\r\n");
+    EXPECT_EQ(saisie.GetValue(), u"a  b");
+    EXPECT_FALSE(saisie.FContentModified);
+    THtmlInLine& caseACocher = premier(hiInput, iaCheckbox);
+    caseACocher.SetClearText(u"z");
+    EXPECT_EQ(caseACocher.FValue, u"c");
+    THtmlInLine& image = premier(hiImg);
+    image.SetClearText(u"z");
+    EXPECT_EQ(image.GetClearText(), u"");
+
+    // A textarea drops its children from the tree and the flat list and
+    // keeps its CRs, shown as line ends.
+    THtmlInLine& zone = premier(hiTextArea);
+    const std::size_t noeuds = e.Document.FFlatChildNodes.size();
+    zone.SetClearText(u"l1\r\nl2\tz");
+    ASSERT_EQ(zone.FChildNodes.size(), 1u);
+    EXPECT_EQ(dynamic_cast<THtmlInLine&>(*zone.FChildNodes[0]).FClearText, u"l1\rl2z");
+    EXPECT_EQ(zone.GetClearText(), u"l1\r\nl2z");
+    EXPECT_EQ(e.Document.FFlatChildNodes.size(), noeuds);
+    EXPECT_EQ(std::count(e.Document.FFlatChildNodes.begin(), e.Document.FFlatChildNodes.end(),
+                         zone.FChildNodes[0].get()),
+              1);
+    zone.SetClearText(u"\t\n");
+    EXPECT_TRUE(zone.FChildNodes.empty());
+    EXPECT_EQ(e.Document.FFlatChildNodes.size(), noeuds - 1);
+}
+
+TEST(DocumentHtml, AutomaticColoursOfMarkUp) {
+    struct Cas {
+        bool Auto;
+        bool Sombre;
+        bool Selectionne;
+        TColor Couleur;
+        TColor Attendue;
+    };
+    const TColor lien = VXHTMLUtils::CouleurLien;
+    for (const Cas& c : {
+             // Red, green and blue take the scheme's; selected or dark, the light ones.
+             Cas{true, false, false, TColor(0x0000FF), TColor(0x1E00DC)},
+             Cas{true, false, true, TColor(0x0000FF), TColor(0x918BF5)},
+             Cas{true, true, false, TColor(0x0000FF), TColor(0x918BF5)},
+             Cas{true, false, true, TColor(0x008000), TColor(0xC0DCC0)},
+             Cas{true, true, false, TColor(0xFF0000), TColor(0xFACE87)},
+             // Selected, every other colour is the highlight's text.
+             Cas{true, false, true, TColor(0x123456), clHighlightText},
+             Cas{true, false, true, lien, clHighlightText},
+             // Black and no colour are the main text colour.
+             Cas{true, false, false, TColor(0), clWindowText},
+             Cas{true, false, false, clNone, clWindowText},
+             Cas{true, true, false, TColor(0), TColor(0xFFFFFF)},
+             Cas{true, true, false, clWindowText, TColor(0xFFFFFF)},
+             Cas{true, false, false, lien, lien},
+             Cas{true, true, false, lien, TColor(0xEF8958)},
+             Cas{true, false, false, clGrayText, TColor(0xE2E2E2)},
+             Cas{true, true, false, clGrayText, TColor(0x4B4B4B)},
+             Cas{true, true, false, TColor(0x123456), TColor(0x123456)},
+             // Without automatic colours, nothing changes.
+             Cas{false, true, true, TColor(0x0000FF), TColor(0x0000FF)},
+             Cas{false, true, false, clNone, clNone},
+             Cas{false, false, true, clGrayText, clGrayText},
+         }) {
+        const tests::TModeSombre mode(c.Sombre);
+        THtmlDocument d;
+        d.SetCouleursAuto(c.Auto);
+        d.FSelected = c.Selectionne;
+        EXPECT_EQ(d.AutoColor(c.Couleur), c.Attendue)
+            << std::hex << c.Couleur.Valeur() << (c.Auto ? " auto" : "")
+            << (c.Sombre ? " dark" : "") << (c.Selectionne ? " selected" : "");
+    }
+    // The colours of mark-up reach the layout through the node's getters.
+    const tests::TModeSombre sombre(true);
+    TDocumentEssai e(u"<span style=\"color: blue\">x</span>");
+    EXPECT_EQ(e.Resolu(0).GetColorFont(), TColor(0xFACE87));
 }
 
 TEST(DocumentHtml, LineRecords) {

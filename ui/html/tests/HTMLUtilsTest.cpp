@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/text/ChainesBase.h"
+#include "foundation/text/Utf.h"
+#include "ui/html/DrawHTML.h"
 #include "ui/html/HTMLUtils.h"
 
 namespace vx {
@@ -91,6 +93,56 @@ TEST(HTMLUtils, SpansEscapeTheirTextAndTakeHtmlSeparately) {
     EXPECT_EQ(FormatSpanStyleFonte({}),
               u"<span style=\"text-decoration:none; font-weight: normal; font-style: "
               u"normal;\">%s</span>");
+}
+
+TEST(HTMLUtils, ColourSpansEscapeTextButNotTheirHtmlForms) {
+    const TColorsArray aucune = InitCouleursAucune();
+    const TColorsArray police = InitCouleurs(clYellow, clRed, clNone);
+    const TColorsArray cadre = InitCouleurs(clNone, clNone, clRed);
+    struct Cas {
+        String Html;   // the "Html" form, given a fragment
+        String Texte;  // the plain form, given the same characters as text
+        StringView AttenduHtml;
+        StringView AttenduTexte;
+    };
+    for (const Cas& c : {
+             Cas{SpanCouleursStyleHtml(u"<b>5%</b>", {fsItalic}, police),
+                 SpanCouleursStyle(u"<b>5%</b>", {fsItalic}, police),
+                 u"<span style=\"color: Red;background-color: Yellow; font-weight:normal; "
+                 u"font-style:italic;\"><b>5%</b></span>",
+                 u"<span style=\"color: Red;background-color: Yellow; font-weight:normal; "
+                 u"font-style:italic;\">&lt;b&gt;5%&lt;/b&gt;</span>"},
+             Cas{SpanCouleursStyleHtml(u"<i>x</i>", {fsBold}, aucune),
+                 SpanCouleursStyle(u"<i>x</i>", {fsBold}, aucune),
+                 u"<span style=\"font-weight:bold;\"><i>x</i></span>",
+                 u"<span style=\"font-weight:bold;\">&lt;i&gt;x&lt;/i&gt;</span>"},
+             // Nothing to set: the text comes back alone, escaped or not.
+             Cas{SpanCouleursStyleHtml(u"<i>x</i>", {}, aucune),
+                 SpanCouleursStyle(u"<i>x</i>", {}, aucune), u"<i>x</i>", u"&lt;i&gt;x&lt;/i&gt;"},
+             Cas{SpanAttributsCouleursHtml(u"<i>a&amp;b</i>", cadre, u"class=\"c\""),
+                 SpanAttributsCouleurs(u"<i>a&amp;b</i>", cadre, u"class=\"c\""),
+                 u"<span class=\"c\" style=\"border: 1px Red solid;\"><i>a&amp;b</i></span>",
+                 u"<span class=\"c\" style=\"border: 1px Red solid;\">"
+                 u"&lt;i&gt;a&amp;amp;b&lt;/i&gt;</span>"},
+             Cas{SpanAttributsCouleursHtml(u"<i>x</i>", aucune, u"id=\"z\""),
+                 SpanAttributsCouleurs(u"<i>x</i>", aucune, u"id=\"z\""), u"<i>x</i>",
+                 u"&lt;i&gt;x&lt;/i&gt;"},
+         }) {
+        EXPECT_EQ(c.Html, c.AttenduHtml);
+        EXPECT_EQ(c.Texte, c.AttenduTexte);
+    }
+
+    // A text from outside cannot bring a link or a control into a caption:
+    // the document reads it back as the text it was.
+    const String lien = u"<a href=\"x\" onclick=\"1\">l</a><input type=\"checkbox\">";
+    for (const String& balise :
+         {SpanCouleursStyle(lien, {fsBold}, police), SpanAttributsCouleurs(lien, cadre, u"")}) {
+        THtmlDocument d;
+        d.SetHTMLString(balise);
+        ASSERT_TRUE(d.PrepareDocument());
+        ASSERT_EQ(d.FFlatChildNodes.size(), 2u) << Utf16VersUtf8(balise);
+        EXPECT_EQ(dynamic_cast<THtmlInLine&>(*d.FFlatChildNodes[0]).GetClearText(), lien);
+    }
 }
 
 TEST(HTMLUtils, ImageTag) {

@@ -222,6 +222,23 @@ TEST(Pages, PageOutsideTheTableEndsTheDrawUnfinished) {
     EXPECT_EQ(i.Document.PageIndex(), 1);
 }
 
+TEST(Pages, PagesLeavingTheCoordinateRangeRaise) {
+    // Pages drawn at the bottom of the coordinates: the second page's
+    // offset would leave their range.
+    TImpression i(Lignes(10));
+    const TRect page{0, kCoordonneeMaxDessin - 106, 200, kCoordonneeMaxDessin};
+    ASSERT_GT(i.Document.GetPagesHeights(page).size(), 1u);
+    TypeDrawErrors erreurs;
+    i.Document.Draw(page, {doMultiPages}, erreurs);
+    EXPECT_TRUE(erreurs.Contient(deNotFinished));
+    try {
+        i.Document.Draw(page, {doMultiPages}, erreurs);
+        FAIL() << "no exception";
+    } catch (const EContentException& e) {
+        EXPECT_EQ(e.Message(), u"Dépassement de taille lors de l'impression !");
+    }
+}
+
 TEST(Pages, ContentTallerThanAPageStillMovesOn) {
     // A block of 300 px on pages of 100: cutting at its top would give the
     // same empty page forever; it is painted from the page's top instead and
