@@ -120,6 +120,16 @@ protected:
         Copie.reset();
         Deconnecter();
     }
+    // The proxy of one of the double's services, through the copy's peer.
+    template <class I>
+    RefPtr<I> S() {
+        RefPtr<I> s = Copie->Service<I>();
+        EXPECT_TRUE(s);
+        return s;
+    }
+    // Waits until the copy holds every change the server has sent.
+    void Synchroniser() { ASSERT_TRUE(Copie->Synchroniser()); }
+    TBaseXiUTI& B() { return Copie->Base(); }
     std::unique_ptr<TCopieBaseUtilisateursEssai> Copie;
 };
 

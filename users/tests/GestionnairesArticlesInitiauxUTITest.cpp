@@ -63,8 +63,6 @@ protected:
         return std::make_unique<TCopieBaseUtilisateursEssai>(
             Distant, [this](std::function<bool()> ATest) { AttendreQue(std::move(ATest)); });
     }
-
-    TBaseXiUTI& B() { return Copie->Base(); }
 };
 
 TEST_F(ArticlesInitiauxUTI, UneBaseVideDeLaConsole) {

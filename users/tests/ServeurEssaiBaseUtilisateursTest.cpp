@@ -37,15 +37,6 @@ const TGUID kGuidLatin = Guid("{00000002-0000-0000-0000-0000000000F1}");
 
 class ServeurEssaiBaseUtilisateurs : public TestServeurEssaiBaseUtilisateurs {
 protected:
-    template <class I>
-    RefPtr<I> S() {
-        RefPtr<I> s = Copie->Service<I>();
-        EXPECT_TRUE(s);
-        return s;
-    }
-    void Synchroniser() { ASSERT_TRUE(Copie->Synchroniser()); }
-    TBaseXiUTI& B() { return Copie->Base(); }
-
     std::uint32_t CreerUtilisateur(const String& ANom, const String& ALogin) {
         std::uint32_t n = 0;
         S<IServiceUtilisateur>()->Creer(u"M.", ANom, u"Jean",

@@ -91,14 +91,6 @@ protected:
         if (HasFatalFailure()) return;
         Fichier = FichierAImporter(Dossier);
     }
-    template <class I>
-    RefPtr<I> S() {
-        RefPtr<I> s = Copie->Service<I>();
-        EXPECT_TRUE(s);
-        return s;
-    }
-    void Synchroniser() { ASSERT_TRUE(Copie->Synchroniser()); }
-    TBaseXiUTI& B() { return Copie->Base(); }
 
     std::uint32_t CreerUtilisateur(const String& ANom, const String& APrenom,
                                    const String& ALogin) {
