@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "database/session/GestionNotificationsCommandesModifications.h"
+#include "invocation/erreurs/ExceptionSerialisable.h"
 #include "invocation/tests/ConnexionServeurEssai.h"
 #include "testing/serveur_essai/utilisateurs/BaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.vxd.h"
@@ -39,7 +40,7 @@ public:
     TCopieBaseUtilisateursEssai(RefPtr<IInterlocuteur> ADistant, TAttente AAttendre)
         : FDistant(std::move(ADistant)), FAttendre(std::move(AAttendre)) {
         // The double's refusals are raised here again by their class.
-        DeclarerExceptionsBaseUtilisateursEssai();
+        DeclarerExceptionsSerialisables();
         FCopie->Moteur().SetInterlocuteurSecondaire(FDistant);
         FRecepteur = Creer<TGestionNotificationsCommandesModifications>(&FCopie->Moteur());
         FRelais = Creer<TRelais>(*this);

@@ -6,6 +6,7 @@
 #include "foundation/traces/HorodatageTraces.h"
 #include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/erreurs/Erreur.h"
+#include "invocation/erreurs/ExceptionSerialisable.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "testing/serveur_essai/utilisateurs/DefinitionMotDePasseEssai.h"
 #include "testing/serveur_essai/utilisateurs/ImportBaseUtilisateursEssai.h"
@@ -27,10 +28,6 @@
 #include "users/sessions/Type_Login.h"
 
 namespace vx::essai {
-
-void DeclarerExceptionsBaseUtilisateursEssai() {
-    DeclarerExceptionsSerialisables();
-}
 
 namespace {
 
@@ -1228,7 +1225,7 @@ PFournisseurChiffreurs FournisseurChiffreursBaseUtilisateursEssai() {
 
 void EnregistrerServicesBaseUtilisateursEssai(TListeProxiesServicesInvocables& AProxies,
                                               TBaseUtilisateursEssai& ABase) {
-    DeclarerExceptionsBaseUtilisateursEssai();
+    DeclarerExceptionsSerialisables();
     TBaseXiUTI& b = ABase.Base();
     Ajouter<TServiceUtilisateurEssai>(AProxies, TypeInfo_IServiceUtilisateur(), ABase);
     Ajouter<TServiceGroupeUtilisateursEssai>(AProxies, TypeInfo_IServiceGroupeUtilisateurs(),

@@ -11,7 +11,6 @@
 // double's form (DefinitionMotDePasseEssai.h); a whole users database sent
 // as a file is merged as ImportBaseUtilisateursEssai.h says.
 
-#include "invocation/erreurs/ExceptionSerialisable.h"
 #include "invocation/proxies/ListeProxiesServicesInvocables.h"
 #include "testing/serveur_essai/utilisateurs/BaseUtilisateursEssai.h"
 #include "transport/chiffrement/Type_SensibiliteDonnees.h"
@@ -22,11 +21,6 @@ VX_RESOURCESTRING(ServicesBaseUtilisateursEssai_RS_ArticlesEnErreur,
                   u"L'opération a échoué pour certains articles");
 VX_RESOURCESTRING(ServicesBaseUtilisateursEssai_RS_AucuneAffectation,
                   u"L'utilisateur n'est pas affecté à ce groupe sur ce serveur");
-
-// Declares the serialisable exceptions the double's calls raise to the
-// readers of serialised objects (a client raises them again by their
-// class). Idempotent.
-void DeclarerExceptionsBaseUtilisateursEssai();
 
 // The ciphers of the phone numbers the double stores (fixed keys, the same
 // in every process, so that a test deciphers what the server enciphered).
