@@ -4,6 +4,8 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "ui/window/DecodageImage.h"
 #include "ui/window/ErreursGraphiques.h"
@@ -25,7 +27,17 @@ QImage::Format TBitmap::FormatQt(TPixelFormat AFormat) {
 void TBitmap::Remplacer(QImage AImage) {
     if (FCanvas) FCanvas->Detacher();
     FImage = std::move(AImage);
+    if (FImage.isNull()) {
+        FLargeur = FHauteur = 0;
+    } else if (FRatio == 1) {
+        FLargeur = FImage.width();
+        FHauteur = FImage.height();
+    }
     if (FCanvas && !FImage.isNull()) FCanvas->Attacher(&FImage);
+}
+
+int TBitmap::CoteAppareil(int ACote) const {
+    return static_cast<int>(std::ceil(ACote * FRatio));
 }
 
 void TBitmap::SetSize(int ALargeur, int AHauteur) {
@@ -36,21 +48,34 @@ void TBitmap::SetSize(int ALargeur, int AHauteur) {
         Remplacer(QImage());
         return;
     }
-    QImage nouvelle(largeur, hauteur, FormatQt(FFormat));
+    const int largeurImage = CoteAppareil(largeur), hauteurImage = CoteAppareil(hauteur);
+    QImage nouvelle(largeurImage, hauteurImage, FormatQt(FFormat));
     if (nouvelle.isNull())
         throw EOutOfResources(Graphiques_RS_BitmapImpossible_DD, {largeur, hauteur});
     nouvelle.fill(0);
+    nouvelle.setDevicePixelRatio(FRatio);
     if (!FImage.isNull()) {
         // The content stays in the top-left corner, byte for byte.
         if (FCanvas) FCanvas->Detacher();
-        const int lignes = std::min(hauteur, Height());
+        const int lignes = std::min(hauteurImage, FImage.height());
         const qsizetype octets = std::min(nouvelle.bytesPerLine(), FImage.bytesPerLine());
-        const qsizetype utiles =
-            static_cast<qsizetype>(std::min(largeur, Width())) * (FFormat == pf24bit ? 3 : 4);
+        const qsizetype utiles = static_cast<qsizetype>(std::min(largeurImage, FImage.width())) *
+                                 (FFormat == pf24bit ? 3 : 4);
         for (int y = 0; y < lignes; ++y)
             std::copy_n(FImage.constScanLine(y), std::min(octets, utiles), nouvelle.scanLine(y));
     }
+    FLargeur = largeur;
+    FHauteur = hauteur;
     Remplacer(std::move(nouvelle));
+}
+
+void TBitmap::SetDevicePixelRatio(qreal ARatio) {
+    if (ARatio <= 0) ARatio = 1;
+    if (ARatio == FRatio) return;
+    const int largeur = FLargeur, hauteur = FHauteur;
+    FRatio = ARatio;
+    Remplacer(QImage());
+    SetSize(largeur, hauteur);
 }
 
 void TBitmap::SetPixelFormat(TPixelFormat AFormat) {
@@ -60,9 +85,36 @@ void TBitmap::SetPixelFormat(TPixelFormat AFormat) {
 }
 
 std::uint8_t* TBitmap::ScanLine(int Y) {
-    if (FImage.isNull() || Y < 0 || Y >= Height()) return nullptr;
+    if (FImage.isNull() || Y < 0 || Y >= FImage.height()) return nullptr;
     if (FCanvas) FCanvas->Detacher();
     return FImage.scanLine(Y);
+}
+
+void TBitmap::DeplacerPixels(const TRect& AZone, int ADx, int ADy) {
+    if (FImage.isNull() || (ADx == 0 && ADy == 0)) return;
+    auto appareil = [this](int V) { return static_cast<int>(std::lround(V * FRatio)); };
+    const int dx = appareil(ADx), dy = appareil(ADy);
+    const QRect zone = QRect(appareil(AZone.Left), appareil(AZone.Top), appareil(AZone.Largeur()),
+                             appareil(AZone.Hauteur())) &
+                       FImage.rect();
+    const QRect cible = zone.translated(dx, dy) & zone;
+    if (cible.isEmpty()) return;
+    if (FCanvas) FCanvas->Detacher();  // the rows are written by hand
+    const int octetsParPixel = FImage.depth() / 8;
+    const auto longueur = static_cast<std::size_t>(cible.width()) * octetsParPixel;
+    auto copier = [&](int Y) {
+        const uchar* source = FImage.constScanLine(Y - dy) +
+                              static_cast<qsizetype>(cible.left() - dx) * octetsParPixel;
+        uchar* destination =
+            FImage.scanLine(Y) + static_cast<qsizetype>(cible.left()) * octetsParPixel;
+        std::memmove(destination, source, longueur);
+    };
+    // In the order that never reads a row already written.
+    if (dy > 0)
+        for (int y = cible.bottom(); y >= cible.top(); --y) copier(y);
+    else
+        for (int y = cible.top(); y <= cible.bottom(); ++y) copier(y);
+    if (FCanvas) FCanvas->Attacher(&FImage);
 }
 
 TCanvas& TBitmap::Canvas() {
@@ -73,7 +125,7 @@ TCanvas& TBitmap::Canvas() {
 
 TColor TBitmap::TransparentColor() const {
     if (FCouleurTransparente != clDefault || FImage.isNull()) return FCouleurTransparente;
-    return CouleurDepuisQRgb(FImage.pixel(0, Height() - 1));
+    return CouleurDepuisQRgb(FImage.pixel(0, FImage.height() - 1));
 }
 
 QImage TBitmap::Masque() const {
@@ -84,8 +136,11 @@ QImage TBitmap::Masque() const {
 
 void TBitmap::Assign(const QImage& AImage) {
     FFormat = pf32bit;
+    FRatio = 1;
     FAlphaFormat = AImage.hasAlphaChannel() ? afDefined : afIgnored;
-    Remplacer(AImage.convertToFormat(QImage::Format_ARGB32));
+    QImage image = AImage.convertToFormat(QImage::Format_ARGB32);
+    image.setDevicePixelRatio(1);
+    Remplacer(std::move(image));
 }
 
 QImage TBitmap::ImageDessinee() const {

@@ -11,6 +11,10 @@
 //   TransparentColor once set, else the bottom-left pixel's.
 // - The canvas draws straight into the image. ScanLine ends its painting
 //   first (the rows are then the image's own); Canvas() takes it up again.
+// - A device pixel ratio other than 1 (a window's image on a scaled screen)
+//   keeps Width and Height in the canvas's pixels while the image holds
+//   Width × ratio pixels per row: the canvas draws at the device's
+//   resolution, and ScanLine, Pixel and Image are in device pixels.
 
 #include <QImage>
 #include <cstdint>
@@ -34,9 +38,13 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    int Width() const override { return FImage.width(); }
-    int Height() const override { return FImage.height(); }
+    int Width() const override { return FLargeur; }
+    int Height() const override { return FHauteur; }
     void SetSize(int ALargeur, int AHauteur);
+    qreal DevicePixelRatio() const { return FRatio; }
+    // A ratio of 0 or less is 1. A new ratio clears the pixels (they are
+    // drawn again at the new resolution).
+    void SetDevicePixelRatio(qreal ARatio);
     void SetWidth(int ALargeur) { SetSize(ALargeur, Height()); }
     void SetHeight(int AHauteur) { SetSize(Width(), AHauteur); }
 
@@ -47,6 +55,9 @@ public:
     void SetAlphaFormat(TAlphaFormat AFormat) { FAlphaFormat = AFormat; }
 
     std::uint8_t* ScanLine(int Y);
+    // Moves the pixels of AZone (the canvas's pixels) by (ADx, ADy): those
+    // moved out of AZone are dropped, those it uncovers keep what they held.
+    void DeplacerPixels(const TRect& AZone, int ADx, int ADy);
 
     TCanvas& Canvas();
 
@@ -73,7 +84,13 @@ private:
     static QImage::Format FormatQt(TPixelFormat AFormat);
     void Remplacer(QImage AImage);
 
+    // The image's side in device pixels for a side in the canvas's.
+    int CoteAppareil(int ACote) const;
+
     QImage FImage;
+    int FLargeur = 0;
+    int FHauteur = 0;
+    qreal FRatio = 1;
     TPixelFormat FFormat = pf32bit;
     TAlphaFormat FAlphaFormat = afIgnored;
     TColor FCouleurTransparente = clDefault;

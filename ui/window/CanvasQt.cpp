@@ -115,7 +115,9 @@ QPen TCanvasQt::PlumeQt() const {
     if (Pen.Style == psClear || Pen.Width <= 0 || Pen.Color == clNone) return QPen(Qt::NoPen);
     QPen plume(CouleurQt(Pen.Color), Pen.Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (Pen.Width == 1) {
-        plume.setCosmetic(true);
+        // One device pixel, however a recording is scaled; on a scaled
+        // window image, one pixel of the canvas (as wide as the rest grows).
+        plume.setCosmetic(FPeripherique == nullptr || FPeripherique->devicePixelRatioF() == 1);
         // The platform's patterns for one-pixel pens; wider ones are solid.
         switch (Pen.Style) {
             case psDash:
@@ -284,19 +286,29 @@ void TCanvasQt::DrawFocusRect(const TRect& R) {
         return;
     }
     // Every other pixel of the frame inverted: a second call puts them back.
-    const TRect zone = ClipRect();
+    // The pixels are the image's own, so the frame goes where the painter
+    // would draw it (moved for a child being painted, scaled on a scaled
+    // screen, one pixel of the canvas thick) and stays inside its clip.
+    const QTransform versAppareil = FPeintre.deviceTransform();
+    const QRect cadre = versAppareil.mapRect(QRectF(VersQRect(R))).toAlignedRect();
+    const QRegion zone =
+        FPeintre.hasClipping() ? versAppareil.map(FPeintre.clipRegion()) : QRegion(image->rect());
+    const int epaisseur = std::max(1, static_cast<int>(std::lround(image->devicePixelRatio())));
     auto inverser = [&](int X, int Y) {
-        if ((X + Y) % 2 != 0 || !image->valid(X, Y)) return;
-        if (X < zone.Left || X >= zone.Right || Y < zone.Top || Y >= zone.Bottom) return;
+        if ((X / epaisseur + Y / epaisseur) % 2 != 0 || !image->valid(X, Y)) return;
+        if (!zone.contains(QPoint(X, Y))) return;
         image->setPixel(X, Y, image->pixel(X, Y) ^ 0x00FFFFFF);
     };
-    for (int x = R.Left; x < R.Right; ++x) {
-        inverser(x, R.Top);
-        if (R.Bottom - 1 > R.Top) inverser(x, R.Bottom - 1);
-    }
-    for (int y = R.Top + 1; y < R.Bottom - 1; ++y) {
-        inverser(R.Left, y);
-        if (R.Right - 1 > R.Left) inverser(R.Right - 1, y);
+    const int gauche = cadre.left(), haut = cadre.top();
+    const int droite = cadre.left() + cadre.width(), bas = cadre.top() + cadre.height();
+    for (int y = haut; y < bas; ++y) {
+        if (y < haut + epaisseur || y >= bas - epaisseur) {
+            for (int x = gauche; x < droite; ++x) inverser(x, y);
+            continue;
+        }
+        for (int x = gauche; x < std::min(gauche + epaisseur, droite); ++x) inverser(x, y);
+        for (int x = std::max(droite - epaisseur, gauche + epaisseur); x < droite; ++x)
+            inverser(x, y);
     }
 }
 
@@ -368,7 +380,13 @@ void TCanvasQt::DessinerImage(const TRect& ADest, const QImage& AImage, const TR
                               std::uint8_t AAlpha) {
     if (!FPeintre.isActive() || ADest.EstVide() || AAlpha == 0) return;
     FPeintre.setOpacity(AAlpha / 255.0);
-    FPeintre.drawImage(VersQRect(ADest), AImage, VersQRect(ASource));
+    // The source is in the image's own pixels: device pixels of a scaled
+    // window image are its pixels times its ratio.
+    const qreal ratio = AImage.devicePixelRatio();
+    const QRectF source = ratio == 1 ? QRectF(VersQRect(ASource))
+                                     : QRectF(ASource.Left * ratio, ASource.Top * ratio,
+                                              ASource.Largeur() * ratio, ASource.Hauteur() * ratio);
+    FPeintre.drawImage(QRectF(VersQRect(ADest)), AImage, source);
     FPeintre.setOpacity(1.0);
 }
 
@@ -395,8 +413,22 @@ void TCanvasQt::DessinerCheminLisse(const QPainterPath& AChemin, const TGPPen* A
     FPeintre.restore();
 }
 
+void TCanvasQt::DefinirZonePeinture(const QRegion& AZone) {
+    FZone = AZone;
+    ClipChange();
+}
+
 void TCanvasQt::ClipChange() {
     if (!FPeintre.isActive()) return;
+    if (!FZone.isEmpty()) {
+        // The painter is only ever moved (children, frame) while a window
+        // paints: the zone moves back by as much.
+        const QTransform monde = FPeintre.worldTransform();
+        FPeintre.setClipRegion(FZone.translated(-static_cast<int>(std::lround(monde.dx())),
+                                                -static_cast<int>(std::lround(monde.dy()))));
+        if (AvecClip()) FPeintre.setClipRect(VersQRect(ClipRect()), Qt::IntersectClip);
+        return;
+    }
     if (AvecClip())
         FPeintre.setClipRect(VersQRect(ClipRect()));
     else

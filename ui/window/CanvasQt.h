@@ -5,6 +5,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRegion>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,12 @@ public:
     void Detacher();
     bool EstAttache() const { return FPeintre.isActive(); }
     QPainter& Peintre() { return FPeintre; }
+    // The region a window's paint may change, in the device's coordinates
+    // before any move of the painter: every clip rectangle is cut to it, so
+    // that a paint handler drawing its whole client changes only the
+    // invalidated pixels. Empty: no such limit.
+    void DefinirZonePeinture(const QRegion& AZone);
+    const QRegion& ZonePeinture() const { return FZone; }
 
     void Rectangle(const TRect& R) override;
     using TCanvas::Rectangle;
@@ -63,6 +70,7 @@ private:
 
     QPaintDevice* FPeripherique = nullptr;
     QPainter FPeintre;
+    QRegion FZone;
     // The metrics of the font they were measured for (colour aside).
     std::optional<TMetriquesQt> FMetriques;
     String FNomMesure;

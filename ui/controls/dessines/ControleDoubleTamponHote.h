@@ -36,6 +36,9 @@ public:
     void Dispatch(TMessage& AMessage) override;
 
 protected:
+    // Two images: the hover looks are drawn on the window's own, and a copy
+    // of the buffer over them erases them.
+    TBitmap& SurfaceFenetre() override { return TWinControl::SurfaceFenetre(); }
     void Paint() override;
     void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
     void MouseMove(TShiftState AShift, int X, int Y) override;

@@ -109,8 +109,17 @@ void TVXDoubleBufferedCtrl::Repaint() {
     Paint();
 }
 
+bool TVXDoubleBufferedCtrl::TamponEstFenetre() {
+    return HandleAllocated() && &SurfaceFenetre() == &FBuffer;
+}
+
 void TVXDoubleBufferedCtrl::Paint() {
-    if (FBufferDirty) RedrawBuffer(Width(), Height());
+    if (FBufferDirty) {
+        // The content is drawn whole: when the buffer is the window's image,
+        // the paint may reach beyond the region that was invalidated.
+        if (TamponEstFenetre()) EtendrePeintureAuClient();
+        RedrawBuffer(Width(), Height());
+    }
     PaintBufferToScreen();
 }
 
@@ -122,7 +131,8 @@ void TVXDoubleBufferedCtrl::RedrawBuffer(int AWidth, int AHeight) {
 void TVXDoubleBufferedCtrl::DrawBuffer(int AWidth, int AHeight) {
     const int largeur = std::clamp(AWidth, 0, kTailleMax);
     const int hauteur = std::clamp(AHeight, 0, kTailleMax);
-    if (!IsMetafileCanvas()) FBuffer.SetSize(largeur, hauteur);
+    // The window's image is sized by the window (and may be painting).
+    if (!IsMetafileCanvas() && !TamponEstFenetre()) FBuffer.SetSize(largeur, hauteur);
     FBufferRect = {0, 0, largeur, hauteur};
     FBufferDirty = false;
     TCanvas& canvas = DrawingCanvas();
@@ -135,6 +145,11 @@ void TVXDoubleBufferedCtrl::DrawBuffer(int AWidth, int AHeight) {
 
 void TVXDoubleBufferedCtrl::PaintBufferToScreen() {
     if (!Parent()) return;
+    if (TamponEstFenetre()) {
+        // Shown as it is (outside a paint, at the next paint event).
+        if (!Canvas()) CanvasFenetre();
+        return;
+    }
     if (TCanvas* canvas = Canvas()) {
         canvas->CopyRect(FBufferRect, FBuffer.Canvas(), FBufferRect);
         return;
@@ -167,7 +182,7 @@ void TVXDoubleBufferedCtrl::ResizeTimerElapsed() {
 void TVXDoubleBufferedCtrl::WndProc(TMessage& AMessage) {
     switch (AMessage.Msg) {
         case WM_ERASEBKGND:
-            if (FReady && FBuffer.Width() > 0 && FBuffer.Height() > 0) {
+            if (FReady && !FBufferRect.EstVide()) {
                 PaintBufferToScreen();
                 AMessage.Result = 1;
                 return;

@@ -5,8 +5,11 @@
 //
 // A descendant draws by overriding DrawBuffer: the inherited one sizes and
 // clears the buffer, then the descendant paints on DrawingCanvas. The
-// buffer is redrawn only when marked dirty; every other paint copies it,
-// and erasing the background is that copy too, so nothing flickers.
+// buffer is redrawn only when marked dirty. Once the control has a window,
+// the buffer is the window's own image (the control has no frame area): a
+// paint with a clean buffer has nothing to do, and nothing stands between
+// the buffer and the screen. Without a window, painting copies it. Erasing
+// the background is that copy too, so nothing flickers.
 //
 // Life: not ready until the first WM_PAINT that arrives with no resize
 // timer running (until then invalidations and size changes do nothing
@@ -105,6 +108,10 @@ protected:
     void Paint() override;
     // A new size shows the buffer as it is until the resize timer redraws it.
     void BoundsChanged() override;
+    TBitmap& SurfaceFenetre() override { return FBuffer; }
+    // The buffer is the window's image (a descendant may keep the window's
+    // own image apart, to draw on the screen only).
+    bool TamponEstFenetre();
     void RedrawBuffer(int AWidth, int AHeight);
 
 private:

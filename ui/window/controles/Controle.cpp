@@ -62,6 +62,10 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     const bool parAlignement = FParent && FParent->AlignementEnCours();
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     const bool tailleChangee = AWidth != FWidth || AHeight != FHeight;
+    // Without a window, the control is pixels of its parent: where it was
+    // and where it goes are painted again. A window moves by itself.
+    const bool graphique = !dynamic_cast<TWinControl*>(this);
+    if (graphique) InvaliderPlace();
     FLeft = ALeft;
     FTop = ATop;
     FWidth = AWidth;
@@ -70,7 +74,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     BoundsChanged();
     if (tailleChangee) Resize();
     if (!parAlignement) RequestAlign();
-    if (FParent) FParent->Invalidate();
+    if (graphique) InvaliderPlace();
 }
 
 void TControl::SetClientSize(int ALargeur, int AHauteur) {
@@ -362,7 +366,17 @@ void TControl::Resize() {
 }
 
 void TControl::VisibleChanged() {
-    if (FParent) FParent->Invalidate();
+    // Shown or hidden, its place on the parent is painted again.
+    if (FParent) {
+        const TRect place = BoundsRect();
+        FParent->InvalidateRect(&place, true);
+    }
+}
+
+void TControl::InvaliderPlace() {
+    if (!FParent || !FVisible) return;
+    const TRect place = BoundsRect();
+    FParent->InvalidateRect(&place, !(ControlStyle & csOpaque));
 }
 
 void TControl::EnabledChanged() {
@@ -370,7 +384,7 @@ void TControl::EnabledChanged() {
 }
 
 void TControl::Invalidate() {
-    if (FParent) FParent->Invalidate();
+    InvaliderPlace();
 }
 
 void TGraphicControl::Peindre(TCanvas& ACanvas) {

@@ -176,6 +176,9 @@ protected:
 private:
     friend class TWinControl;
     void SourisMessage(TMessage& AMessage);
+    // Its place on the parent is to be painted again (a control without a
+    // window is pixels of its parent).
+    void InvaliderPlace();
     void ContraindreTaille(int& ALargeur, int& AHauteur) const;
     // The anchors measure from the bounds and the parent's client size now.
     void MemoriserAncrage();

@@ -145,14 +145,9 @@ void TScrollingWinControl::PlacerBarresNatives() {
 }
 
 void TScrollingWinControl::Defiler(int ADx, int ADy) {
-    if (ADx == 0 && ADy == 0) return;
-    DisableAlign();
-    for (int i = 0; i < ControlCount(); ++i) {
-        TControl* c = Controls(i);
-        c->SetBounds(c->Left() + ADx, c->Top() + ADy, c->Width(), c->Height());
-    }
-    EnableAlign();
-    Invalidate();
+    // The children and the pixels move together; only the strip uncovered
+    // is painted again.
+    ScrollBy(ADx, ADy);
 }
 
 void TScrollingWinControl::ScrollInView(TControl* AControl) {

@@ -1,6 +1,5 @@
 #include "ui/window/controles/ControleFenetre.h"
 
-#include <QPainter>
 #include <algorithm>
 
 #include "ui/window/Dpi.h"
@@ -40,7 +39,7 @@ void TWinControl::CreateWnd() {
     QWidget* parent = (Parent() && !EstFenetreHaute()) ? Parent()->Widget() : nullptr;
     FWidget = CreerWidget(parent);
     FHandle = InscrireFenetre(this);
-    FSurfaceAJour = false;
+    FZoneInvalide = QRegion(0, 0, Width(), Height());
     PlacerWidget();
     const TRect cadre = CalculerCadre();
     if (cadre != FCadre) {
@@ -103,10 +102,7 @@ void TWinControl::PlacerWidget() {
     } else {
         FWidget->setGeometry(cible);
     }
-    if (FSurface.Width() != Width() || FSurface.Height() != Height()) {
-        FSurface.SetSize(std::max(Width(), 1), std::max(Height(), 1));
-        FSurfaceAJour = false;
-    }
+    AjusterSurface();
     FWidget->setEnabled(Enabled());
     if (!FWidget->isWindow()) FWidget->setVisible(Visible());
     FSynchroWidget = false;
@@ -133,21 +129,34 @@ void TWinControl::InsertControl(TControl* AControl) {
     if (AControl->ParentColor()) AControl->SetParentColor(true);
     if (AControl->ParentFont()) AControl->SetParentFont(true);
     AControl->RequestAlign();
-    Invalidate();
+    // A child without a window is pixels of this one; a windowed child
+    // shows itself.
+    if (!dynamic_cast<TWinControl*>(AControl)) AControl->InvaliderPlace();
 }
 
+namespace {
+
+// Children go last made first: looked for from the end.
+template <class T>
+void RetirerDe(std::vector<T*>& AListe, const TControl* AControl) {
+    const auto it = std::find(AListe.rbegin(), AListe.rend(), AControl);
+    if (it != AListe.rend()) AListe.erase(std::next(it).base());
+}
+
+}  // namespace
+
 void TWinControl::RemoveControl(TControl* AControl) {
-    if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
+    const bool graphique = !dynamic_cast<TWinControl*>(AControl);
+    if (!graphique) {
+        auto* w = static_cast<TWinControl*>(AControl);
         if (auto* forme = FormeParente()) forme->ControleRetire(w);
         w->DestroyHandle();
-        std::erase(FOrdreTabulation, w);
+        RetirerDe(FOrdreTabulation, w);
     }
-    std::erase(FControles, AControl);
+    if (graphique && !EtatContient(csDestroying)) AControl->InvaliderPlace();
+    RetirerDe(FControles, AControl);
     AControl->FParent = nullptr;
-    if (!EtatContient(csDestroying)) {
-        if (AControl->Align() != alNone) Realign();
-        Invalidate();
-    }
+    if (!EtatContient(csDestroying) && AControl->Align() != alNone) Realign();
 }
 
 TControl* TWinControl::ControleGraphiqueEn(TPoint APoint) const {
@@ -206,60 +215,7 @@ TPoint TWinControl::ClientOrigin() const {
     return {p.X + Left() + FCadre.Left, p.Y + Top() + FCadre.Top};
 }
 
-// Painting.
-
-void TWinControl::Invalidate() {
-    FSurfaceAJour = false;
-    if (FWidget) FWidget->update();
-}
-
-void TWinControl::Update() {
-    if (FWidget && FWidget->isVisible()) FWidget->repaint();
-}
-
-TCanvas& TWinControl::CanvasFenetre() {
-    if (FWidget) FWidget->update();
-    return FSurface.Canvas();
-}
-
-void TWinControl::PeindreSurface() {
-    if (FSurfaceAJour) return;
-    FSurfaceAJour = true;
-    PeindreFenetre();
-}
-
-namespace {
-
-// The canvas moved to a corner and clipped to a rectangle there, put back
-// as it was when the painting ends, by an exception too (the image is
-// painted again later: a canvas left moved would shift everything after).
-class TPeintureDecalee {
-public:
-    TPeintureDecalee(TCanvas& ACanvas, int ADx, int ADy, const TRect& AClip)
-        : FCanvas(static_cast<TCanvasQt&>(ACanvas)) {
-        FCanvas.SaveDC();
-        FCanvas.Peintre().save();
-        FCanvas.Peintre().translate(ADx, ADy);
-        FCanvas.SetClipRect(AClip);
-    }
-    ~TPeintureDecalee() {
-        FCanvas.Peintre().restore();
-        FCanvas.RestoreDC();
-    }
-    TPeintureDecalee(const TPeintureDecalee&) = delete;
-    TPeintureDecalee& operator=(const TPeintureDecalee&) = delete;
-
-private:
-    TCanvasQt& FCanvas;
-};
-
-}  // namespace
-
-void TWinControl::PeindreFenetre() {
-    if (FCadre != TRect{}) Perform(WM_NCPAINT, 0, 0);
-    TPeintureDecalee client(FSurface.Canvas(), FCadre.Left, FCadre.Top, ClientRect());
-    Perform(WM_PAINT, 0, 0);
-}
+// Painting: PeintureFenetre.cpp.
 
 void TWinControl::PaintWindow(TCanvas& ACanvas) {
     ACanvas.Brush.Color = Color();
@@ -289,18 +245,9 @@ void TCustomControl::Paint() {
 
 void TWinControl::Dispatch(TMessage& AMessage) {
     switch (AMessage.Msg) {
-        case WM_PAINT: {
-            auto& canvas = FSurface.Canvas();
-            PaintWindow(canvas);
-            for (TControl* c : FControles) {
-                auto* g = dynamic_cast<TGraphicControl*>(c);
-                if (!g || !g->Visible()) continue;
-                TPeintureDecalee enfant(canvas, g->Left(), g->Top(),
-                                        {0, 0, g->Width(), g->Height()});
-                g->Peindre(canvas);
-            }
+        case WM_PAINT:
+            PeindreClient(reinterpret_cast<const TPaintStruct*>(AMessage.LParam));
             return;
-        }
         case WM_NCHITTEST: {
             const TPoint p = ScreenToClient({LoWord(AMessage.LParam), HiWord(AMessage.LParam)});
             const TRect r = ClientRect();
@@ -364,17 +311,19 @@ void TWinControl::Dispatch(TMessage& AMessage) {
 }
 
 void TWinControl::BoundsChanged() {
+    // A window that only moved keeps its picture: the screen shows it
+    // elsewhere. A new size changes the image, which is painted anew.
     PlacerWidget();
     FCadre = CalculerCadre();
     const TRect client = ClientRect();
     Realign();
     Perform(WM_SIZE, 0, MakeLParam(client.Largeur(), client.Hauteur()));
-    Invalidate();
 }
 
 void TWinControl::VisibleChanged() {
+    // The window appears or vanishes by itself: the parent's pixels under
+    // it are right as they are.
     if (FWidget && !FWidget->isWindow()) FWidget->setVisible(Visible());
-    TControl::VisibleChanged();
     // A child shown or hidden inside a showing parent changes its own
     // showing state (a top-level window tells it when it is shown).
     if (!EstFenetreHaute() && Parent() && Parent()->Showing()) Perform(CM_SHOWINGCHANGED, 0, 0);

@@ -13,15 +13,29 @@
 // canvas and presses there arrive as WM_NC… messages with the WM_NCHITTEST
 // answer in WParam. RecalculerCadre asks again (a changed frame).
 //
-// Painting: each window keeps a persistent image. Its paint event only
-// copies that image to the screen, after WM_NCPAINT and WM_PAINT have drawn
-// it anew when it was invalidated. CanvasFenetre draws on the image at any
-// time (hover frames, feedback drawn outside painting) and shows the result
-// at the next paint event.
+// Painting: each window keeps a persistent image, made at the screen's
+// device pixel ratio so that it is drawn sharp on a scaled screen. The
+// window keeps the region of it that is no longer right (InvalidateRect
+// adds to it; Invalidate is the whole window); its paint event has
+// WM_NCPAINT (when the region touches the frame) and WM_PAINT draw that
+// region anew, the canvas clipped to it, then copies to the screen only
+// what Qt asks for. WM_PAINT's LParam is a TPaintStruct* whose rcPaint is
+// the region's box: a control may limit its work to it.
+//
+//   void TMaGrille::Paint() {
+//       const TRect zone = Canvas()->ClipRect();   // the box being painted
+//       for (int ligne = PremiereLigneEn(zone.Top); ...) DessinerLigne(ligne);
+//   }
+//
+// CanvasFenetre draws on the image at any time (hover frames, feedback
+// drawn outside painting) and shows the result at the next paint event.
+// ScrollBy and ScrollWindow move pixels inside the image and invalidate
+// only the strip they uncover.
 //
 // Children are aligned by the rules of AlignControls (Alignement.cpp), not
 // by Qt's layouts: the system moves controls by coordinates.
 
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -31,6 +45,7 @@
 #include "ui/window/messages/Fenetres.h"
 
 class QKeyEvent;
+class QPainter;
 
 namespace vx {
 
@@ -78,13 +93,35 @@ public:
     void RecalculerCadre();
 
     // Painting.
+    // The whole window, frame included, is to be painted again.
     void Invalidate() override;
+    // ARect (client coordinates; nullptr: the whole window, frame included)
+    // is to be painted again. The part of a rectangle outside the window is
+    // ignored; an empty or inverted rectangle marks nothing.
+    void InvalidateRect(const TRect* ARect, bool AErase = true);
+    // What waits to be painted, in window coordinates (frame included).
+    const QRegion& ZoneInvalide() const { return FZoneInvalide; }
+    // Paints what waits now, when the window is shown.
     void Update() override;
+    // Moves the children by (DeltaX, DeltaY) and the client's pixels with
+    // them; only the strip uncovered is painted again.
+    void ScrollBy(int DeltaX, int DeltaY);
+    // Moves the pixels of AScroll (client coordinates; nullptr: the whole
+    // client) by (DeltaX, DeltaY), inside AClip (nullptr: the client); what
+    // nothing covers afterwards (the strip uncovered) is invalidated, and so
+    // is what was waiting to be painted where it moved. Children do not move.
+    void ScrollWindow(int DeltaX, int DeltaY, const TRect* AScroll = nullptr,
+                      const TRect* AClip = nullptr);
     // The window's image, window coordinates (frame included).
     TCanvas& CanvasFenetre();
-    // Draws the image anew when invalidated (called by the paint event).
+    // Draws what waits to be painted (called by the paint event).
     void PeindreSurface();
-    const QImage& ImageSurface() const { return FSurface.Image(); }
+    // Copies ARegion (window coordinates) of the image to a paint event's
+    // painter on the window.
+    void PresenterSurface(QPainter& APeintre, const QRegion& ARegion);
+    const QImage& ImageSurface() const {
+        return const_cast<TWinControl*>(this)->SurfaceFenetre().Image();
+    }
 
     // Focus and keys.
     bool CanFocus() const;
@@ -152,6 +189,14 @@ protected:
     void PlacerWidget();
     // A top-level window (forms): no parent window.
     virtual bool EstFenetreHaute() const { return false; }
+    // The window's persistent image; a control that keeps an image of its
+    // own anyway (a double-buffered one, without a frame) gives it, so that
+    // no second copy stands between it and the screen.
+    virtual TBitmap& SurfaceFenetre() { return FSurface; }
+    // During WM_PAINT: the canvas may draw on the whole client from now on,
+    // not only the invalidated region, and the whole window is shown after
+    // (a control whose content can only be drawn all at once).
+    void EtendrePeintureAuClient();
 
 private:
     friend class TControl;
@@ -160,7 +205,15 @@ private:
     void AlignerSelon(TAlign AAlign, TControl* AControl, TRect& ARect);
     void CreerFenetresEnfants();
     TRect CalculerCadre();
-    void PeindreFenetre();
+    void PeindreFenetre(const QRegion& AZone);
+    // The image at the window's size and device pixel ratio (all of it
+    // invalidated when it changes).
+    void AjusterSurface();
+    // WM_PAINT's default: the client, then the children without windows
+    // that meet the box being painted.
+    void PeindreClient(const TPaintStruct* APeinture);
+    // A child moved by (ADx, ADy) with its pixels: placed, nothing painted.
+    static void DeplacerAvecPixels(TControl* AControl, int ADx, int ADy);
 
     HWND FHandle = 0;
     QWidget* FWidget = nullptr;  // owned while the window exists
@@ -173,7 +226,8 @@ private:
     bool FSynchroWidget = false;
     TRect FCadre;
     TBitmap FSurface;
-    bool FSurfaceAJour = false;
+    QRegion FZoneInvalide;  // window coordinates
+    bool FEnPeinture = false;
 };
 
 // A windowed control that paints itself: Paint draws on Canvas (client

@@ -4,7 +4,8 @@
 // no exception crosses a Qt frame.
 //
 // THoteControle<QWidget> is the window of a self-painted control: its
-// paint event only copies the control's persistent image. Over a native
+// paint event has the control paint what waits to be painted, then copies
+// the part of the control's persistent image that Qt asks for. Over a native
 // widget (THoteControle<QLineEdit>…), Qt paints and the native handling
 // runs after the control's (keys: only what the key pipeline leaves).
 //
@@ -105,7 +106,7 @@ protected:
             Appeler([&](TWinControl& c) { c.PeindreSurface(); });
             if (!FControle) return;
             QPainter peintre(this);
-            peintre.drawImage(E->rect(), FControle->ImageSurface(), E->rect());
+            FControle->PresenterSurface(peintre, E->region());
         } else {
             TBase::paintEvent(E);
         }

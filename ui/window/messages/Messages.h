@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "application/fenetres/SystemeFenetres.h"
+#include "foundation/core/Rect.h"
 
 namespace vx {
 
@@ -26,6 +27,15 @@ struct TMessage {
     WPARAM WParam = 0;
     LPARAM LParam = 0;
     LRESULT Result = 0;
+};
+
+// What a WM_PAINT from the window's own paint carries in LParam: the box
+// of what is to be painted, in client coordinates (the canvas is clipped
+// to the invalidated region inside it). A WM_PAINT sent by hand carries 0:
+// everything.
+struct TPaintStruct {
+    TRect rcPaint;
+    bool fErase = true;
 };
 
 // Two 16-bit halves packed as the system does in WParam and LParam.
