@@ -44,6 +44,8 @@ void TVXDoubleBufferedHote::Paint() {
 void TVXDoubleBufferedHote::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) {
     TVXDoubleBufferedCtrl::MouseDown(AButton, AShift, X, Y);
     FRouteur.SourisEnfoncee(AButton, AShift, X, Y);
+    // The pressed look, drawn on the window's image, shows at the next paint event.
+    if (HandleAllocated()) CanvasFenetre();
 }
 
 void TVXDoubleBufferedHote::MouseMove(TShiftState AShift, int X, int Y) {
@@ -56,6 +58,7 @@ void TVXDoubleBufferedHote::MouseMove(TShiftState AShift, int X, int Y) {
 void TVXDoubleBufferedHote::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) {
     TVXDoubleBufferedCtrl::MouseUp(AButton, AShift, X, Y);
     FRouteur.SourisRelachee(AButton, AShift, X, Y);
+    if (HandleAllocated()) CanvasFenetre();  // the look let go, likewise
 }
 
 void TVXDoubleBufferedHote::Dispatch(TMessage& AMessage) {

@@ -113,9 +113,13 @@ void THoteDrawControls::SourisRelachee(TMouseButton AButton, TShiftState AShift,
             capture->Click();
         else
             capture->MouseUp(AShift, X, Y);
-        return;
+    } else if (TDrawControl* controle = ControleA(X, Y, false)) {
+        controle->Click();
     }
-    if (TDrawControl* controle = ControleA(X, Y, false)) controle->Click();
+    // The pressed look was drawn on the screen only: the screen is put back,
+    // with the hover look of the control still under the pointer.
+    if (OnRestaurerEcran) OnRestaurerEcran();
+    if (FSurvole && FSurvole->ContientPoint({X, Y})) FSurvole->SetEtatSurvol(true, CharSize);
 }
 
 void THoteDrawControls::SourisSortie() {

@@ -122,6 +122,19 @@ TEST(PlancheControlesDessines, UnEcranAvecDesControlesDessines) {
     EXPECT_NE(Extraire(planche, rectSurvole), Extraire(planche, rectNormal))
         << "the hot one differs";
 
+    // Held down, the hot one shows its pressed look on the screen at once.
+    const TRect survoleHote = survole->GetBoundsRect();
+    hote->Perform(WM_LBUTTONDOWN, ssLeft, MakeLParam(survoleHote.Left + 10, 20));
+    tests::Pomper();
+    const QImage enfonce = forme.Widget()->grab().toImage();
+    EXPECT_NE(Extraire(enfonce, rectSurvole), Extraire(planche, rectSurvole))
+        << "the pressed look differs from the hover look";
+    hote->Perform(WM_LBUTTONUP, 0, MakeLParam(survoleHote.Left + 10, 20));
+    tests::Pomper();
+    const QImage relache = forme.Widget()->grab().toImage();
+    EXPECT_EQ(Extraire(relache, rectSurvole), Extraire(planche, rectSurvole))
+        << "let go over it, the hover look again";
+
     // The icon-font image: its glyph inside the centred 24 × 24 box.
     const tests::TEncreImage encre =
         tests::EncreImage(planche, p.Image->ClientOrigin().X - origineForme.X,

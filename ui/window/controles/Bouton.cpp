@@ -1,9 +1,17 @@
 #include "ui/window/controles/Bouton.h"
 
+#include "ui/window/Dpi.h"
 #include "ui/window/TexteGdi.h"
 #include "ui/window/fiches/Fiche.h"
 
 namespace vx {
+
+namespace {
+
+// The focus frame's distance to the border, at 96 DPI.
+constexpr int kRetraitFocus = 3;
+
+}  // namespace
 
 TButton::TButton(TComponent* AOwner) : TCustomControl(AOwner) {
     TabStop = true;
@@ -23,23 +31,75 @@ void TButton::Click() {
     TCustomControl::Click();
 }
 
+void TButton::SetEnfonce(bool& AEtat, bool AValeur) {
+    if (AEtat == AValeur) return;
+    const bool avant = Enfonce();
+    AEtat = AValeur;
+    if (Enfonce() != avant) Invalidate();
+}
+
+void TButton::Dispatch(TMessage& AMessage) {
+    // Space held while the focus leaves: the press is given up.
+    if (AMessage.Msg == WM_KILLFOCUS) SetEnfonce(FEnfonceClavier, false);
+    TCustomControl::Dispatch(AMessage);
+}
+
+void TButton::KeyDown(WORD& AKey, TShiftState AShift) {
+    TCustomControl::KeyDown(AKey, AShift);
+    if (AKey == VK_SPACE && Showing() && Enabled()) SetEnfonce(FEnfonceClavier, true);
+}
+
 void TButton::KeyPress(Char& AKey) {
     TCustomControl::KeyPress(AKey);
-    if (AKey == u' ') {
-        AKey = 0;
-        Click();
+    if (AKey == u' ') AKey = 0;  // the click comes when Space is let go
+}
+
+void TButton::KeyUp(WORD& AKey, TShiftState AShift) {
+    TCustomControl::KeyUp(AKey, AShift);
+    if (AKey != VK_SPACE || !FEnfonceClavier) return;
+    SetEnfonce(FEnfonceClavier, false);
+    if (Showing() && Enabled()) Click();
+}
+
+void TButton::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) {
+    if (AButton == mbLeft) {
+        FAppuiSouris = true;
+        SetEnfonce(FEnfonceSouris, true);
     }
+    TCustomControl::MouseDown(AButton, AShift, X, Y);
+}
+
+void TButton::MouseMove(TShiftState AShift, int X, int Y) {
+    // Held down, the look follows the pointer in and out of the button.
+    if (FAppuiSouris) SetEnfonce(FEnfonceSouris, Dedans(X, Y));
+    TCustomControl::MouseMove(AShift, X, Y);
+}
+
+void TButton::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) {
+    if (AButton == mbLeft) {
+        FAppuiSouris = false;
+        SetEnfonce(FEnfonceSouris, false);
+    }
+    TCustomControl::MouseUp(AButton, AShift, X, Y);
 }
 
 void TButton::Paint() {
     TCanvas& canvas = *Canvas();
     const TRect r = ClientRect();
-    canvas.Brush.Color = clBtnFace;
+    const bool enfonce = Enfonce();
+    canvas.Brush.Color = enfonce ? clBtnShadow : clBtnFace;
     canvas.Brush.Style = bsSolid;
     canvas.FillRect(r);
     canvas.Brush.Color = Focused() || Default ? clHighlight : clBtnShadow;
     canvas.FrameRect(r);
-    TRect texte = r;
+    if (Focused()) {
+        const int retrait = MulDiv(kRetraitFocus, CurrentPPI(), kDpiReference);
+        canvas.DrawFocusRect(
+            {r.Left + retrait, r.Top + retrait, r.Right - retrait, r.Bottom - retrait});
+    }
+    // Pressed, the caption sinks by a pixel.
+    const int decalage = enfonce ? 1 : 0;
+    TRect texte{r.Left + decalage, r.Top + decalage, r.Right + decalage, r.Bottom + decalage};
     canvas.Brush.Style = bsClear;
     canvas.Font = Font();
     if (!Enabled()) canvas.Font.SetColor(clGrayText);

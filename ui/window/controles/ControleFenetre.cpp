@@ -234,6 +234,11 @@ void TCustomControl::PaintWindow(TCanvas& ACanvas) {
     FCanvas = nullptr;
 }
 
+void TCustomControl::Dispatch(TMessage& AMessage) {
+    if (AMessage.Msg == WM_SETFOCUS || AMessage.Msg == WM_KILLFOCUS) InvalidateRect(nullptr);
+    TWinControl::Dispatch(AMessage);
+}
+
 void TCustomControl::Paint() {
     FCanvas->Brush.Color = Color();
     FCanvas->Brush.Style = bsSolid;

@@ -237,6 +237,9 @@ public:
     using TWinControl::TWinControl;
     TCanvas* Canvas() const { return FCanvas; }
     TNotifyEvent OnPaint;
+    // Taking or losing the focus paints the window again: a control that
+    // shows its focus shows the change at once.
+    void Dispatch(TMessage& AMessage) override;
 
 protected:
     virtual void Paint();

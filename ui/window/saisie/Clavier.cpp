@@ -123,6 +123,9 @@ void TWinControl::ToucheRelachee(QKeyEvent* E, const std::function<void(QKeyEven
     E->accept();
     WORD key = ToucheVirtuelle(E->key(), (E->modifiers() & Qt::KeypadModifier) != 0);
     const TShiftState shift = EtatsClavier(E);
+    // A key held down repeats its presses only: the release the window
+    // system adds to each repeat is no key coming up.
+    if (E->isAutoRepeat()) key = 0;
     if (key != 0) {
         if (forme && forme != this && forme->KeyPreview && !forme->DoKeyUp(key, shift)) return;
         if (!DoKeyUp(key, shift)) return;
