@@ -65,9 +65,20 @@ void TWinControl::AlignerControle(TControl* AControl) {
 
 void TWinControl::AlignControls(TControl* AControl, TRect& ARect) {
     AdjustClientRect(ARect);
-    PlacerAncres({ClientWidth(), ClientHeight()});
+    const TPoint taille{ClientWidth(), ClientHeight()};
+    // A child placed by hand, in a client of the size the others were
+    // aligned in, moves nothing else: only its anchors start from where it
+    // is. Building a screen of many such children stays linear.
+    if (AControl && AControl->Parent() == this && AControl->Align() == alNone &&
+        FAlignementComplet && taille == FTailleAlignee) {
+        if (!AControl->FAncrageConnu) AControl->MemoriserAncrage();
+        return;
+    }
+    PlacerAncres(taille);
     for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient, alCustom})
         AlignerSelon(a, AControl, ARect);
+    FAlignementComplet = true;
+    FTailleAlignee = taille;
 }
 
 bool TWinControl::CustomAlignInsertBefore(TControl* /*AC1*/, TControl* /*AC2*/) {
@@ -96,15 +107,39 @@ void TWinControl::AlignerSelon(TAlign AAlign, TControl* AControl, TRect& ARect) 
                 return false;
         }
     };
+    // The control that moved first, the others in their order; each is then
+    // placed before the first it precedes (after its equals at the top and
+    // left, before them at the bottom and right). A stable sort does it in
+    // n log n for the strict orders.
     std::vector<TControl*> liste;
     if (AControl && AControl->Parent() == this && AControl->Align() == AAlign &&
         AControl->Visible())
         liste.push_back(AControl);
-    for (TControl* c : FControles) {
-        if (c == AControl || c->Align() != AAlign || !c->Visible()) continue;
-        auto it = liste.begin();
-        while (it != liste.end() && !avant(c, *it)) ++it;
-        liste.insert(it, c);
+    for (TControl* c : FControles)
+        if (c != AControl && c->Align() == AAlign && c->Visible()) liste.push_back(c);
+    switch (AAlign) {
+        case alTop:
+        case alLeft:
+            std::stable_sort(liste.begin(), liste.end(), avant);
+            break;
+        case alBottom:
+        case alRight:
+            // Before its equals: the later of two equals comes first.
+            std::reverse(liste.begin(), liste.end());
+            std::stable_sort(liste.begin(), liste.end(), [&](TControl* C1, TControl* C2) {
+                return avant(C1, C2) && !avant(C2, C1);
+            });
+            break;
+        default: {
+            // A descendant's order need not be a strict one: one by one.
+            std::vector<TControl*> ordonnee;
+            for (TControl* c : liste) {
+                auto it = ordonnee.begin();
+                while (it != ordonnee.end() && !avant(c, *it)) ++it;
+                ordonnee.insert(it, c);
+            }
+            liste.swap(ordonnee);
+        }
     }
     for (std::size_t i = 0; i < liste.size(); ++i) {
         TControl* c = liste[i];

@@ -103,6 +103,8 @@ void TControl::SetAlign(TAlign AAlign) {
     if (FAlign == AAlign) return;
     const TAlign ancien = FAlign;
     FAlign = AAlign;
+    // The bands change: every child is aligned again.
+    if (FParent) FParent->FAlignementComplet = false;
     if (ancien != alNone || AAlign != alNone) RequestAlign();
 }
 

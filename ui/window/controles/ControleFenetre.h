@@ -223,6 +223,9 @@ private:
     int FAlignDesactive = 0;
     bool FAlignementEnAttente = false;
     bool FAlignementEnCours = false;
+    // The children were all aligned in a client of that size.
+    bool FAlignementComplet = false;
+    TPoint FTailleAlignee;
     bool FSynchroWidget = false;
     TRect FCadre;
     TBitmap FSurface;

@@ -376,5 +376,53 @@ TEST_F(Alignement, CeQuiEstDessineHorsPeintureResteSurLImage) {
     EXPECT_EQ(CouleurDepuisQRgb(image.pixel(15, 15)), clWhite);
 }
 
+// Counts the alignments that reach its bands (an alCustom child is placed
+// at each of them).
+class TCompteAlignements : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    int Placements = 0;
+
+protected:
+    void CustomAlignPosition(TControl*, int&, int&, int&, int&, TRect&,
+                             const TAlignInfo&) override {
+        ++Placements;
+    }
+};
+
+TEST_F(Alignement, DesEnfantsPlacesALaMainNAlignentPasLesAutres) {
+    auto* parent = new TCompteAlignements(Forme.get());
+    parent->SetBounds(0, 0, 300, 200);
+    parent->SetParent(Forme.get());
+    TPanel* bande = Panneau(parent, {0, 0, 300, 30}, alTop);
+    TPanel* perso = Panneau(parent, {0, 100, 10, 10}, alCustom);
+    (void)perso;
+    parent->Placements = 0;
+    std::vector<TPanel*> enfants;
+    for (int i = 0; i < 1000; ++i) {
+        auto* p = new TPanel(Forme.get());
+        p->SetParent(parent);
+        p->SetBounds(i % 50 * 6, 40 + i / 50 * 6, 5, 5);
+        p->SetAnchors(akRight | akBottom);
+        enfants.push_back(p);
+    }
+    EXPECT_EQ(parent->Placements, 0) << "no band aligned again for children placed by hand";
+
+    // The anchors of each still hold: a larger parent moves them all.
+    parent->SetBounds(0, 0, 400, 260);
+    EXPECT_GT(parent->Placements, 0);
+    EXPECT_EQ(enfants.front()->BoundsRect(), (TRect{100, 100, 105, 105}));
+    EXPECT_EQ(enfants.back()->BoundsRect(), (TRect{394, 214, 399, 219}));
+    EXPECT_EQ(bande->Width(), 400);
+
+    // A band that stops being one gives its room back.
+    const int placements = parent->Placements;
+    TPanel* sous = Panneau(parent, {0, 50, 400, 70}, alTop);
+    EXPECT_EQ(sous->Top(), 30);
+    bande->SetAlign(alNone);
+    EXPECT_GT(parent->Placements, placements);
+    EXPECT_EQ(sous->Top(), 0);
+}
+
 }  // namespace
 }  // namespace vx
