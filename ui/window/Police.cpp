@@ -10,12 +10,17 @@ namespace vx {
 
 namespace {
 
-// The default font: Tahoma, 8 points at 96 DPI.
-constexpr int kHauteurDefaut = -11;
+// The default font: Tahoma, 8 points.
+constexpr int kTailleDefaut = 8;
 
 }  // namespace
 
-TFont::TFont() : FName(u"Tahoma"), FHeight(kHauteurDefaut), FPixelsPerInch(kDpiReference) {}
+TFont::TFont() : TFont(DpiCourant()) {}
+
+TFont::TFont(int APixelsPerInch)
+    : FName(u"Tahoma"), FPixelsPerInch(APixelsPerInch > 0 ? APixelsPerInch : kDpiReference) {
+    FHeight = -MulDiv(kTailleDefaut, FPixelsPerInch, 72);
+}
 
 void TFont::SetName(StringView AName) {
     if (FName == AName) return;

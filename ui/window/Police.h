@@ -23,7 +23,11 @@ using TFontStyles = EnsembleEnum<TFontStyle>;
 
 class TFont {
 public:
+    // Tahoma, 8 points at the current DPI (DpiCourant), as a font made for
+    // the screen is.
     TFont();
+    // Tahoma, 8 points at that resolution (a DPI of 0 or less: 96).
+    explicit TFont(int APixelsPerInch);
 
     const String& Name() const { return FName; }
     void SetName(StringView AName);

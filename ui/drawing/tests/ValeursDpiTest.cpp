@@ -64,11 +64,13 @@ TEST(ValeursDpi, LaCocheDesMenusSuitLaFichePrincipale) {
         const TDpiFixe dpi(144);
         EXPECT_EQ(VXDPI::HauteurCocheMenu(), 19);
     }
-    // A main form made at 144 DPI while the current DPI went back to 96.
+    // A main form whose window was made at 144 DPI, while the current DPI
+    // went back to 96.
     std::unique_ptr<TForm> principale;
     {
         const TDpiFixe dpi(144);
         principale = std::make_unique<TForm>(nullptr);
+        principale->HandleNeeded();
     }
     const TDpiFixe dpi(96);
     ASSERT_EQ(principale->CurrentPPI(), 144);
@@ -105,6 +107,7 @@ TEST(ValeursDpi, UneTailleSansResolutionSeLitA96) {
     // instead of dividing by zero.
     TDpiFixe dpi(144);
     TControl controle(nullptr);
+    controle.ChangeScale(144, 96);  // on a 144-DPI screen
     TypeTailleSelonDPI taille;
     taille.Controle = &controle;
     taille.Largeur = 40;

@@ -9,7 +9,8 @@
 
 namespace vx {
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FCurrentPPI(DpiCourant()) {}
+TControl::TControl(TComponent* AOwner)
+    : TComponent(AOwner), FFont(kDpiReference), FCurrentPPI(kDpiReference) {}
 
 TControl::~TControl() {
     Destroying();
@@ -216,13 +217,20 @@ void TControl::SetCaption(String ATexte) {
 }
 
 void TControl::ChangeScale(int AM, int AD) {
-    if (AM == AD) return;
+    if (AM == AD || AM <= 0 || AD <= 0) return;
     auto e = [&](int v) { return MulDiv(v, AM, AD); };
     FMargins = {e(FMargins.Left), e(FMargins.Top), e(FMargins.Right), e(FMargins.Bottom)};
     auto c = FConstraints;
     FConstraints = {e(c.MinWidth), e(c.MinHeight), e(c.MaxWidth), e(c.MaxHeight)};
     FCurrentPPI = MulDiv(FCurrentPPI, AM, AD);
     SetBounds(e(FLeft), e(FTop), e(FLeft + FWidth) - e(FLeft), e(FTop + FHeight) - e(FTop));
+    // The font keeps its size in points at the new resolution; one taken
+    // from the parent follows the parent's.
+    FFont.SetPixelsPerInch(FCurrentPPI);
+    if (!FParentFont) {
+        FFont.SetHeight(e(FFont.Height()));
+        Perform(CM_FONTCHANGED, 0, 0);
+    }
 }
 
 LRESULT TControl::Perform(std::uint32_t AMsg, WPARAM AWParam, LPARAM ALParam) {

@@ -119,8 +119,13 @@ public:
     TControlStyle ControlStyle = csCaptureMouse | csClickEvents | csDoubleClicks;
     // The mouse cursor over the control (crDefault: the window's usual one).
     TCursor Cursor = crDefault;
+    // The resolution the control's sizes are in. A control is made at the
+    // design resolution, 96 DPI (its sizes and font are written for it);
+    // it takes its parent's when it is put in it, and a top-level window
+    // takes the screen's when its window is made, by ChangeScale.
     int CurrentPPI() const { return FCurrentPPI; }
-    // Scales bounds, margins and constraints by AM / AD (children too).
+    // Scales bounds, margins, constraints and a font of its own by AM / AD
+    // (children too); a factor of 0 or less is ignored.
     virtual void ChangeScale(int AM, int AD);
 
     // The message through WndProc; returns its Result.

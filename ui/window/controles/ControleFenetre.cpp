@@ -36,6 +36,9 @@ void TWinControl::HandleNeeded() {
 }
 
 void TWinControl::CreateWnd() {
+    // A top-level window designed at one resolution is shown at the screen's.
+    if ((EstFenetreHaute() || !Parent()) && CurrentPPI() != DpiCourant())
+        ChangeScale(DpiCourant(), CurrentPPI());
     QWidget* parent = (Parent() && !EstFenetreHaute()) ? Parent()->Widget() : nullptr;
     FWidget = CreerWidget(parent);
     FHandle = InscrireFenetre(this);
@@ -117,6 +120,9 @@ void TWinControl::GeometrieChangeeParSysteme(int ALeft, int ATop, int AWidth, in
 
 void TWinControl::InsertControl(TControl* AControl) {
     AControl->FParent = this;
+    // Its sizes are in its own resolution: brought to this one's.
+    if (AControl->CurrentPPI() != CurrentPPI())
+        AControl->ChangeScale(CurrentPPI(), AControl->CurrentPPI());
     if (auto* w = dynamic_cast<TWinControl*>(AControl)) w->FCadre = w->CalculerCadre();
     FControles.push_back(AControl);
     if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
@@ -346,7 +352,7 @@ bool TWinControl::Showing() const {
 }
 
 void TWinControl::ChangeScale(int AM, int AD) {
-    if (AM == AD) return;
+    if (AM == AD || AM <= 0 || AD <= 0) return;
     DisableAlign();
     const TPadding p = FPadding;
     FPadding = {MulDiv(p.Left, AM, AD), MulDiv(p.Top, AM, AD), MulDiv(p.Right, AM, AD),

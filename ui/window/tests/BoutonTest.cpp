@@ -66,7 +66,7 @@ TEST_F(Bouton, TenuEnfonceIlSeMontreEnfonceEtCliqueAuRelachement) {
     const QImage enfonce = Image(0);
     EXPECT_NE(enfonce, repos);
     // Out of the button while held: it comes up; back over it: down again.
-    Boutons[0]->Perform(WM_MOUSEMOVE, ssLeft, MakeLParam(150, 15));
+    Boutons[0]->Perform(WM_MOUSEMOVE, ssLeft, MakeLParam(Boutons[0]->Width() + 5, 15));
     EXPECT_FALSE(Boutons[0]->Enfonce());
     Boutons[0]->Perform(WM_MOUSEMOVE, ssLeft, MakeLParam(20, 15));
     EXPECT_TRUE(Boutons[0]->Enfonce());

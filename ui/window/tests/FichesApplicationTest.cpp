@@ -46,7 +46,10 @@ TEST_F(FichesApplication, LaPremiereFicheCreeeEstLaPrincipaleEtToutesOntLesDefau
     EXPECT_EQ(defauts, 2);
     EXPECT_EQ(autre->Color(), clYellow);
     EXPECT_EQ(autre->Font().Name(), u"Arial");
-    EXPECT_EQ(autre->Font().Height(), -17) << "8 pt at 144 DPI";
+    EXPECT_EQ(autre->Font().Height(), -11) << "designed at 96 DPI";
+    autre->HandleNeeded();
+    EXPECT_EQ(autre->CurrentPPI(), 144);
+    EXPECT_EQ(autre->Font().Height(), -17) << "8 pt at 144 DPI once its window is made";
 
     DetruireFichesApplication();
     EXPECT_EQ(TFicheComptee::Vivantes, 0);
