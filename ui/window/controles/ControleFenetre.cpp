@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/window/Dpi.h"
+#include "ui/window/controles/ApparenceNative.h"
 #include "ui/window/controles/ErreursControles.h"
 #include "ui/window/controles/HoteQt.h"
 #include "ui/window/fiches/Fiche.h"
@@ -39,6 +40,7 @@ void TWinControl::HandleNeeded() {
 void TWinControl::CreateWnd() {
     QWidget* parent = (Parent() && !EstFenetreHaute()) ? Parent()->Widget() : nullptr;
     FWidget = CreerWidget(parent);
+    AppliquerApparence(*FWidget, *this);
     FHandle = InscrireFenetre(this);
     FSurfaceAJour = false;
     PlacerWidget();
@@ -345,6 +347,7 @@ void TWinControl::Dispatch(TMessage& AMessage) {
             return;
         case CM_COLORCHANGED:
         case CM_FONTCHANGED:
+            if (FWidget) AppliquerApparence(*FWidget, *this);
             // The children that take their parent's colour or font follow it.
             for (TControl* c : std::vector<TControl*>(FControles)) {
                 if (AMessage.Msg == CM_COLORCHANGED && c->ParentColor()) c->SetParentColor(true);
