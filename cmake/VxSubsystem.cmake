@@ -87,7 +87,9 @@ endfunction()
 # vx_tests(NAME <exe> LINKS <libs...> LABELS <labels...> [QT])
 # One GoogleTest binary per subsystem, built from its tests/ folder. Tests
 # above the platform layer link vx_test_main (French settings pinned); with
-# QT, vx_test_main_qt, which also starts Qt on its offscreen platform.
+# QT, vx_test_main_qt, which also starts Qt on its offscreen platform, and
+# the sources the window layer names in VX_SOURCES_ESSAIS_QT (the
+# application's look set before the tests).
 function(vx_tests)
   cmake_parse_arguments(ARG "QT" "NAME" "LINKS;LABELS" ${ARGN})
   if(NOT VX_BUILD_TESTS)
@@ -97,6 +99,14 @@ function(vx_tests)
        ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT _sources)
     return()
+  endif()
+  if(ARG_QT)
+    get_property(_sources_qt GLOBAL PROPERTY VX_SOURCES_ESSAIS_QT)
+    foreach(_source ${_sources_qt})
+      if(NOT _source IN_LIST _sources)
+        list(APPEND _sources ${_source})
+      endif()
+    endforeach()
   endif()
   add_executable(${ARG_NAME} ${_sources})
   file(GLOB_RECURSE _declarations CONFIGURE_DEPENDS

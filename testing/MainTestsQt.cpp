@@ -1,7 +1,10 @@
 // The main of the test programs of the window layer and above: the French
 // settings pinned as in MainTests.cpp, and Qt started headless. Qt's
 // offscreen platform needs no display; with high-DPI scaling off, one Qt
-// pixel is one device pixel, as the window layer's sizes assume.
+// pixel is one device pixel, as the window layer's sizes assume. The
+// application's style, palette and font, which belong to the window layer
+// above this one, are set by an environment every Qt test program compiles
+// (ui/window/tests/StyleEssais.cpp).
 
 #include <gtest/gtest.h>
 

@@ -133,9 +133,21 @@ void TVXCustomFrame::Dispatch(TMessage& AMessage) {
                 AMessage.Msg == WM_HSCROLL ? OnDefilementHorizontal : OnDefilementVertical;
             if (evenement) {
                 const auto code = static_cast<std::uint16_t>(AMessage.WParam & 0xFFFF);
-                int position = HiWord(static_cast<std::intptr_t>(AMessage.WParam));
+                // The whole position: the message's 16 bits would cut it.
+                const int avant = PositionMessage(AMessage);
+                int position = avant;
                 Declencher(evenement, this, code, position);
-                AMessage.WParam = MakeWParam(code, position);
+                if (position != avant) {
+                    if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
+                        // Too wide for the message: the bar takes it, and the
+                        // message names the bar's (clamped) position.
+                        TControlScrollBar& barre =
+                            AMessage.Msg == WM_HSCROLL ? HorzScrollBar() : VertScrollBar();
+                        barre.SetPosition(position);
+                        position = barre.Position();
+                    }
+                    AMessage.WParam = MakeWParam(code, position);
+                }
             }
             break;
         }

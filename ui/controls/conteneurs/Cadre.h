@@ -35,7 +35,8 @@ public:
 
     // Mouse-wheel scrolling of the vertical bar.
     bool DefilementMolette = false;
-    // Called on WM_HSCROLL / WM_VSCROLL before the scrolling; may change the position.
+    // Called on WM_HSCROLL / WM_VSCROLL before the scrolling, with the whole
+    // position (PositionMessage); may change it.
     TScrollEventVX OnDefilementHorizontal, OnDefilementVertical;
     // Fired once after a series of size changes.
     TNotifyEvent OnPostResize;

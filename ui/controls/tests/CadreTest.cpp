@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <vector>
 
 #include "ui/controls/conteneurs/Cadre.h"
@@ -203,6 +204,43 @@ TEST(Cadre, LEvenementDeDefilementPeutChangerLaPosition) {
     };
     c.Cadre->Perform(WM_VSCROLL, SB_THUMBPOSITION | (WPARAM{300} << 16), 0);
     EXPECT_EQ(c.Cadre->VertScrollBar().Position(), 50);
+}
+
+TEST(Cadre, LEvenementDeDefilementVoitEtDonneDesPositionsEntieres) {
+    CadreAffiche c;
+    c.Cadre->VertScrollBar().SetRange(200000);
+    c.Cadre->Realign();
+    const int fin = c.Cadre->VertScrollBar().PositionMax();
+    QScrollBar* barre = nullptr;
+    for (QScrollBar* b : c.Cadre->Widget()->findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Vertical) barre = b;
+    ASSERT_NE(barre, nullptr);
+    std::vector<int> vues;
+    int ajout = 0;
+    c.Cadre->OnDefilementVertical = [&](TControl*, std::uint16_t, int& APosition) {
+        vues.push_back(APosition);
+        APosition += ajout;
+    };
+    struct Cas {
+        int Tiree, Ajout, Attendue;
+    };
+    const Cas cas[] = {
+        {100000, 0, 100000},      // 34464 in 16 bits
+        {150000, 10, 150010},     // moved on by the event, past 16 bits
+        {160000, 65536, fin},     // same low 16 bits, clamped to the end
+        {120000, -119000, 1000},  // back below 65536
+        {130000, -200000, 0},     // clamped to the start
+    };
+    for (const auto& essai : cas) {
+        SCOPED_TRACE(essai.Tiree);
+        vues.clear();
+        ajout = essai.Ajout;
+        barre->setValue(essai.Tiree);
+        ASSERT_EQ(vues.size(), 1u);
+        EXPECT_EQ(vues[0], essai.Tiree);
+        EXPECT_EQ(c.Cadre->VertScrollBar().Position(), essai.Attendue);
+        EXPECT_EQ(barre->value(), essai.Attendue);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "ui/window/Dpi.h"
 #include "ui/window/ecrans/Ecrans.h"
+#include "ui/window/ecrans/PolicesSysteme.h"
 #include "ui/window/messages/Application.h"
 
 namespace vx {
@@ -30,12 +31,21 @@ String HintCourt(const String& AHint) {
 }  // namespace
 
 THintWindow::THintWindow()
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      Font(PoliceBulleSysteme()) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    AppliquerPolice();
+}
+
+void THintWindow::AppliquerPolice() {
+    // Set even when equal to the application's, so as not to follow it;
+    // Qt does nothing for the font the window already has.
+    setFont(Font.VersQFont());
 }
 
 TRect THintWindow::CalcHintRect(int AMaxWidth, const String& AHint, void* /*AData*/) {
+    AppliquerPolice();
     const QFontMetrics metriques(font());
     const QRect texte =
         metriques.boundingRect(QRect(0, 0, std::max(1, AMaxWidth), INT_MAX / 2),
@@ -44,6 +54,7 @@ TRect THintWindow::CalcHintRect(int AMaxWidth, const String& AHint, void* /*ADat
 }
 
 void THintWindow::ActivateHint(const TRect& ARect, const String& AHint) {
+    AppliquerPolice();
     FCaption = AHint;
     setGeometry(ARect.Left, ARect.Top, ARect.Largeur(), ARect.Hauteur());
     show();
@@ -64,6 +75,7 @@ void THintWindow::Paint(QPainter& APainter) {
     APainter.fillRect(tout, QColor::fromRgb(CouleurVersQRgb(Color)));
     APainter.setPen(QColor::fromRgb(CouleurVersQRgb(clInfoText)));
     APainter.drawRect(tout.adjusted(0, 0, -1, -1));
+    APainter.setPen(QColor::fromRgb(CouleurVersQRgb(Font.Color())));
     APainter.drawText(tout.adjusted(kMargeLargeur / 2, kMargeHauteur / 2, 0, 0),
                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                       QString::fromStdU16String(FCaption));

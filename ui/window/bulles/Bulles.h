@@ -22,6 +22,7 @@
 #include "foundation/core/Types.h"
 #include "ui/window/Canvas.h"
 #include "ui/window/Couleurs.h"
+#include "ui/window/Police.h"
 
 namespace vx {
 
@@ -56,10 +57,14 @@ public:
 };
 
 // The hint window: a frameless tip that never takes the focus. Derive from
-// it to draw hints differently (HTML text, pictures).
+// it to draw hints differently (HTML text, pictures). It measures and draws
+// its text in Font (the system's hint font unless changed; a change shows
+// at the next CalcHintRect or ActivateHint, which give the QWidget that
+// font) on Color.
 class THintWindow : public QWidget {
 public:
     THintWindow();
+    TFont Font;
     TColor Color = clInfoBk;
     String Caption() const { return FCaption; }
     // The size the hint needs, as a rectangle at (0, 0).
@@ -72,6 +77,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* AEvenement) override;
     virtual void Paint(QPainter& APainter);
+    // Gives the QWidget the font of Font.
+    void AppliquerPolice();
 
 private:
     String FCaption;

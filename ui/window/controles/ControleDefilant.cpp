@@ -1,11 +1,24 @@
 #include "ui/window/controles/ControleDefilant.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "ui/window/ecrans/MetriquesSysteme.h"
 #include "ui/window/messages/Application.h"
 
 namespace vx {
+
+namespace {
+
+// A position computed in 64 bits, brought back into an int (SetPosition
+// then clamps it to the bar's own bounds).
+int PositionBornee(std::int64_t APosition) {
+    return static_cast<int>(std::clamp<std::int64_t>(APosition, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 // Bars.
 
@@ -45,19 +58,52 @@ QWidget* TScrollingWinControl::CreerWidget(QWidget* AParent) {
     auto creer = [&](Qt::Orientation AOrientation, TControlScrollBar& ABarre, std::uint32_t AMsg) {
         auto* barre = new QScrollBar(AOrientation, w);
         barre->hide();
+        // While the thumb is dragged the position tracks it; letting it go
+        // ends the move, as on the platform.
         QObject::connect(
-            barre, &QScrollBar::valueChanged, barre, [this, &ABarre, AMsg](int AValeur) {
+            barre, &QScrollBar::valueChanged, barre, [this, barre, &ABarre, AMsg](int AValeur) {
                 if (FMiseAJour || AValeur == ABarre.Position()) return;
-                Application().Proteger([&] {
-                    Perform(AMsg, SB_THUMBPOSITION | (static_cast<WPARAM>(AValeur & 0xFFFF) << 16),
-                            0);
-                });
+                BarreDeplacee(AMsg, barre->isSliderDown() ? SB_THUMBTRACK : SB_THUMBPOSITION,
+                              AValeur);
             });
+        QObject::connect(barre, &QScrollBar::sliderReleased, barre, [this, barre, AMsg] {
+            if (!FMiseAJour) BarreDeplacee(AMsg, SB_THUMBPOSITION, barre->sliderPosition());
+        });
         return barre;
     };
     FBarreHorz = creer(Qt::Horizontal, FHorz, WM_HSCROLL);
     FBarreVert = creer(Qt::Vertical, FVert, WM_VSCROLL);
     return w;
+}
+
+void TScrollingWinControl::BarreDeplacee(std::uint32_t AMsg, WPARAM ACode, int AValeur) {
+    Application().Proteger([&] { Perform(AMsg, MakeWParam(static_cast<int>(ACode), AValeur), 0); });
+}
+
+const QScrollBar* TScrollingWinControl::BarreNative(TScrollBarKind AKind) const {
+    return AKind == sbVertical ? FBarreVert : FBarreHorz;
+}
+
+bool TScrollingWinControl::GetScrollInfo(TScrollBarKind AKind, TScrollInfo& AInfo) const {
+    if (!HandleAllocated()) return false;
+    const TControlScrollBar& barre = AKind == sbVertical ? FVert : FHorz;
+    const TRect client = ClientRect();
+    AInfo.nMin = 0;
+    AInfo.nMax = std::max(barre.FRange - 1, 0);
+    AInfo.nPage = AKind == sbVertical ? client.Hauteur() : client.Largeur();
+    AInfo.nPos = barre.FPosition;
+    const QScrollBar* native = BarreNative(AKind);
+    AInfo.nTrackPos = native && barre.FMontree ? native->sliderPosition() : barre.FPosition;
+    return true;
+}
+
+int TScrollingWinControl::PositionMessage(const TMessage& AMessage) const {
+    const auto seize = static_cast<std::uint16_t>((AMessage.WParam >> 16) & 0xFFFF);
+    TScrollInfo info;
+    if (GetScrollInfo(AMessage.Msg == WM_VSCROLL ? sbVertical : sbHorizontal, info) &&
+        static_cast<std::uint16_t>(info.nTrackPos & 0xFFFF) == seize)
+        return info.nTrackPos;
+    return seize;
 }
 
 void TScrollingWinControl::CreateWnd() {
@@ -83,8 +129,9 @@ void TScrollingWinControl::Dispatch(TMessage& AMessage) {
         case WM_VSCROLL:
         case WM_HSCROLL: {
             TControlScrollBar& barre = AMessage.Msg == WM_VSCROLL ? FVert : FHorz;
-            if ((AMessage.WParam & 0xFFFF) == SB_THUMBPOSITION)
-                barre.SetPosition(static_cast<std::uint16_t>((AMessage.WParam >> 16) & 0xFFFF));
+            const WPARAM code = AMessage.WParam & 0xFFFF;
+            if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK)
+                barre.SetPosition(PositionMessage(AMessage));
             return;
         }
         default:
@@ -128,8 +175,10 @@ void TScrollingWinControl::PlacerBarresNatives() {
         ABarre->setVisible(AB.FMontree);
         if (!AB.FMontree) return;
         ABarre->setGeometry(AZone);
-        ABarre->setRange(0, AB.PositionMax());
-        ABarre->setPageStep(APage);
+        // Qt's styles add the page to the range: their sum stays an int.
+        const int max = AB.PositionMax();
+        ABarre->setRange(0, max);
+        ABarre->setPageStep(std::clamp(APage, 0, std::numeric_limits<int>::max() - max));
         ABarre->setSingleStep(AB.Increment);
         ABarre->setValue(AB.FPosition);
     };
@@ -152,24 +201,25 @@ void TScrollingWinControl::Defiler(int ADx, int ADy) {
 
 void TScrollingWinControl::ScrollInView(TControl* AControl) {
     if (!AControl || !ContainsControl(AControl) || AControl == this) return;
-    // The control's rectangle in this client area.
-    TRect r = AControl->BoundsRect();
+    // The control's rectangle in this client area; in 64 bits, as the sums
+    // below: far in a large range, a sum of positions leaves an int.
+    std::int64_t gauche = AControl->Left(), haut = AControl->Top();
     for (TControl* p = AControl->Parent(); p && p != this; p = p->Parent()) {
-        r.Left += p->Left();
-        r.Right += p->Left();
-        r.Top += p->Top();
-        r.Bottom += p->Top();
+        gauche += p->Left();
+        haut += p->Top();
     }
     const TRect client = ClientRect();
-    auto amener = [](TControlScrollBar& ABarre, int ADebut, int AFin, int AEtendue) {
+    auto amener = [](TControlScrollBar& ABarre, std::int64_t ADebut, std::int64_t AFin,
+                     int AEtendue) {
+        std::int64_t decalage = 0;
         if (ADebut - ABarre.Margin < 0)
-            ABarre.SetPosition(ABarre.Position() + ADebut - ABarre.Margin);
+            decalage = ADebut - ABarre.Margin;
         else if (AFin + ABarre.Margin > AEtendue)
-            ABarre.SetPosition(ABarre.Position() +
-                               std::min(AFin + ABarre.Margin - AEtendue, ADebut - ABarre.Margin));
+            decalage = std::min(AFin + ABarre.Margin - AEtendue, ADebut - ABarre.Margin);
+        if (decalage != 0) ABarre.SetPosition(PositionBornee(ABarre.Position() + decalage));
     };
-    amener(FHorz, r.Left, r.Right, client.Largeur());
-    amener(FVert, r.Top, r.Bottom, client.Hauteur());
+    amener(FHorz, gauche, gauche + AControl->Width(), client.Largeur());
+    amener(FVert, haut, haut + AControl->Height(), client.Hauteur());
 }
 
 void TScrollingWinControl::AdjustClientRect(TRect& ARect) {
@@ -184,7 +234,8 @@ bool TScrollingWinControl::DoMouseWheel(TShiftState AShift, int ADelta, TPoint A
     if (!UseWheelForScrolling) return false;
     TControlScrollBar& barre = FVert.FMontree ? FVert : FHorz;
     if (!barre.FMontree) return false;
-    barre.SetPosition(barre.Position() - ADelta / 120 * barre.Increment);
+    barre.SetPosition(
+        PositionBornee(barre.Position() - std::int64_t{ADelta} / 120 * barre.Increment));
     return true;
 }
 

@@ -5,8 +5,24 @@
 // the client extent, and then takes SM_CXVSCROLL (SM_CYHSCROLL) pixels of
 // the frame area. Moving a bar moves the children by the difference, as
 // scrolling does; a bar moved by the user first goes through
-// WM_VSCROLL/WM_HSCROLL (WParam: SB_THUMBPOSITION in the low word, the
-// 16-bit position in the high word), whose handler may change it.
+// WM_VSCROLL/WM_HSCROLL, whose handler may change it.
+//
+// Positions are whole 32-bit numbers; the message's WParam has only 16
+// bits for one: SB_THUMBTRACK (while the thumb is dragged) or
+// SB_THUMBPOSITION (a move done) in the low word, the position's low 16
+// bits in the high word, for older readers. The handler reads the
+// whole position from the bar, as the platform's GetScrollInfo gives it
+// (PositionMessage); a handler that wants another one sets it
+// (SetPosition) or, below 65536, writes it in the high word.
+//
+//   void TMaBoite::Dispatch(TMessage& M) {
+//       if (M.Msg == WM_VSCROLL && (M.WParam & 0xFFFF) == SB_THUMBTRACK) {
+//           const int p = PositionMessage(M);         // 100000, not 34464
+//           VertScrollBar().SetPosition(p - p % 20);  // whole rows only
+//           return;
+//       }
+//       TScrollingWinControl::Dispatch(M);
+//   }
 
 #include <QScrollBar>
 
@@ -15,6 +31,16 @@
 namespace vx {
 
 inline constexpr WPARAM SB_THUMBPOSITION = 4;
+inline constexpr WPARAM SB_THUMBTRACK = 5;
+
+// A bar as the platform's GetScrollInfo describes it.
+struct TScrollInfo {
+    int nMin = 0;
+    int nMax = 0;       // the content's last position: Range − 1 (0 when empty)
+    int nPage = 0;      // the client extent: positions go up to nMax − nPage + 1
+    int nPos = 0;       // the Position
+    int nTrackPos = 0;  // where the native bar's thumb stands (nPos when not shown)
+};
 
 enum TScrollBarKind : std::uint8_t { sbHorizontal, sbVertical };
 
@@ -59,6 +85,13 @@ public:
     // Scrolls so that the control (a descendant) is inside the client
     // area, with the bars' margins around it.
     void ScrollInView(TControl* AControl);
+    // The bar's state; False (AInfo untouched) before the window is made.
+    bool GetScrollInfo(TScrollBarKind AKind, TScrollInfo& AInfo) const;
+    // The whole position a WM_HSCROLL / WM_VSCROLL names: where its bar's
+    // thumb stands when the high word holds that position's low 16 bits,
+    // else the high word itself (a message sent by code, or a position
+    // a handler wrote on its way).
+    int PositionMessage(const TMessage& AMessage) const;
     void Dispatch(TMessage& AMessage) override;
 
 protected:
@@ -80,6 +113,10 @@ private:
     void MettreAJourBarres();
     void Defiler(int ADx, int ADy);
     void PlacerBarresNatives();
+    // The user moved a native bar: AMsg with ACode, and the position's low
+    // 16 bits in the high word.
+    void BarreDeplacee(std::uint32_t AMsg, WPARAM ACode, int AValeur);
+    const QScrollBar* BarreNative(TScrollBarKind AKind) const;
 
     TControlScrollBar FHorz{*this, sbHorizontal};
     TControlScrollBar FVert{*this, sbVertical};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/window/Dpi.h"
+#include "ui/window/controles/ApparenceNative.h"
 #include "ui/window/controles/ErreursControles.h"
 #include "ui/window/controles/HoteQt.h"
 #include "ui/window/fiches/Fiche.h"
@@ -41,6 +42,7 @@ void TWinControl::CreateWnd() {
         ChangeScale(DpiCourant(), CurrentPPI());
     QWidget* parent = (Parent() && !EstFenetreHaute()) ? Parent()->Widget() : nullptr;
     FWidget = CreerWidget(parent);
+    AppliquerApparence(*FWidget, *this);
     FHandle = InscrireFenetre(this);
     FZoneInvalide = QRegion(0, 0, Width(), Height());
     PlacerWidget();
@@ -303,6 +305,7 @@ void TWinControl::Dispatch(TMessage& AMessage) {
             return;
         case CM_COLORCHANGED:
         case CM_FONTCHANGED:
+            if (FWidget) AppliquerApparence(*FWidget, *this);
             // The children that take their parent's colour or font follow it.
             for (TControl* c : std::vector<TControl*>(FControles)) {
                 if (AMessage.Msg == CM_COLORCHANGED && c->ParentColor()) c->SetParentColor(true);

@@ -11,6 +11,9 @@
 #include <map>
 #include <utility>
 
+#include "ui/window/controles/ApparenceNative.h"
+#include "ui/window/ecrans/PolicesSysteme.h"
+
 namespace vx {
 
 void TMenuItem::SetChecked(bool AChecked) {
@@ -93,10 +96,18 @@ std::vector<RefPtr<IElementMenu>> TMenuItem::GetSousElements() {
 
 namespace {
 
+// The menu's font and colours on one QMenu: a submenu is a window of its
+// own, which inherits neither from its parent menu.
+void Habiller(QMenu& AMenu, const TFont& APolice) {
+    AMenu.setFont(APolice.VersQFont());
+    AMenu.setPalette(PaletteCouleurs(clMenu, APolice.Color()));
+}
+
 // Builds the visible items of AParent into AMenu, noting which action is
 // which item.
-void Construire(QMenu& AMenu, const TMenuItem& AParent,
+void Construire(QMenu& AMenu, const TMenuItem& AParent, const TFont& APolice,
                 std::map<QAction*, RefPtr<TMenuItem>>& AActions) {
+    Habiller(AMenu, APolice);
     std::map<int, QActionGroup*> groupes;
     for (int i = 0; i < AParent.Count(); ++i) {
         TMenuItem* item = AParent.Items(i);
@@ -109,7 +120,7 @@ void Construire(QMenu& AMenu, const TMenuItem& AParent,
         QAction* action = nullptr;
         if (item->Count() > 0) {
             QMenu* sous = AMenu.addMenu(texte);
-            Construire(*sous, *item, AActions);
+            Construire(*sous, *item, APolice, AActions);
             action = sous->menuAction();
         } else {
             action = AMenu.addAction(texte);
@@ -131,7 +142,7 @@ void Construire(QMenu& AMenu, const TMenuItem& AParent,
 
 }  // namespace
 
-TPopupMenu::TPopupMenu() : FItems(Creer<TMenuItem>()) {}
+TPopupMenu::TPopupMenu() : Font(PoliceMenuSysteme()), FItems(Creer<TMenuItem>()) {}
 
 TPopupMenu::~TPopupMenu() {
     FItems->Detacher();
@@ -145,7 +156,7 @@ void TPopupMenu::Popup(int X, int Y) {
     QMenu menu;
     // The items stay alive while the menu is open, whatever the handlers do.
     std::map<QAction*, RefPtr<TMenuItem>> actions;
-    Construire(menu, *FItems, actions);
+    Construire(menu, *FItems, Font, actions);
     if (menu.actions().isEmpty()) return;
     QAction* choisie = menu.exec(QPoint(X, Y));
     if (!choisie) return;

@@ -6,6 +6,10 @@
 // item's click handler (when one was chosen) has run. The main loop's idle
 // services and posted tasks go on while the menu is open.
 //
+// A menu draws its items, submenus included, in its own Font (the system's
+// menu font unless changed; a change shows at the next Popup), over the
+// system's menu colour, not in the font of the control that opened it.
+//
 // Items are held by counted reference, by their parent and by whoever asks
 // for them (the application framework's menu registry): an item that
 // outlives its menu answers that it is disabled and has no click handler.
@@ -19,6 +23,7 @@
 
 #include "application/fenetres/ElementsMenu.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "ui/window/Police.h"
 
 namespace vx {
 
@@ -90,6 +95,8 @@ public:
     ~TPopupMenu() override;
 
     TMenuItem& Items() { return *FItems; }
+    // The items' font and text colour.
+    TFont Font;
     bool AutoPopup = true;
     // Whatever opened the menu (a control), for the handlers to read.
     void* PopupComponent = nullptr;

@@ -26,6 +26,7 @@
 #include "ui/window/glisser/Glisser.h"
 #include "ui/window/menus/Menus.h"
 #include "ui/window/messages/Fenetres.h"
+#include "ui/window/systeme/StyleApplication.h"
 
 namespace vx {
 
@@ -319,6 +320,7 @@ RefPtr<IChoixFichier> CreerChoixFichierQt() {
 }
 
 RefPtr<TBoucleQt> DemarrerCoucheFenetres() {
+    AppliquerStyleApplication();
     auto boucle = InstallerBoucleQt();
     DefinirSystemeFenetres(CreerSystemeFenetresQt());
     DefinirChoixFichier(CreerChoixFichierQt());

@@ -43,8 +43,9 @@ RefPtr<ISystemeFenetres> CreerSystemeFenetresQt();
 RefPtr<IChoixFichier> CreerChoixFichierQt();
 
 // The start of a program with windows, once the QApplication exists: the
-// Qt main loop, the window system and the file chooser registered, the
-// hints of the controls on. Returns the loop.
+// application's style, palette and font (StyleApplication.h), the Qt main
+// loop, the window system and the file chooser registered, the hints of
+// the controls on. Returns the loop.
 RefPtr<TBoucleQt> DemarrerCoucheFenetres();
 
 }  // namespace vx

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMouseEvent>
 #include <QThread>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "OutilsPolices.h"
 #include "testing/ReglagesRestaures.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/bulles/Bulles.h"
@@ -106,6 +109,54 @@ TEST_F(PipelineBulles, LeControleModifieLEnregistrementAvantLAffichage) {
     EXPECT_TRUE(fenetre->testAttribute(Qt::WA_ShowWithoutActivating));
     Bulles().CancelHint();
     EXPECT_EQ(Bulles().FenetreBulle(), nullptr);
+}
+
+// The pixels of the image in a colour close to ACouleur (anti-aliased text
+// reaches it only in its stems).
+int PixelsProches(const QImage& AImage, const QColor& ACouleur) {
+    int n = 0;
+    for (int y = 0; y < AImage.height(); ++y)
+        for (int x = 0; x < AImage.width(); ++x) {
+            const QColor p = AImage.pixelColor(x, y);
+            const int ecart = std::abs(p.red() - ACouleur.red()) +
+                              std::abs(p.green() - ACouleur.green()) +
+                              std::abs(p.blue() - ACouleur.blue());
+            if (ecart < 60) ++n;
+        }
+    return n;
+}
+
+TEST_F(PipelineBulles, LaFenetreMesureEtDessineDansSaPoliceEtSuitSonChangement) {
+    using tests::AttendrePolice;
+    ASSERT_TRUE(InscrirePolicesSubstitution());
+    THintWindow bulle;
+    AttendrePolice(bulle, u"Tahoma", 11);  // the system's hint font at 96 DPI
+    const String texte = u"Enregistrer le planning";
+    const TRect petite = bulle.CalcHintRect(1000, texte, nullptr);
+
+    tests::DonnerPolice(bulle.Font, u"Courier New", -28, clRed);
+    bulle.Color = clWhite;
+    const TRect grande = bulle.CalcHintRect(1000, texte, nullptr);
+    AttendrePolice(bulle, u"Courier New", 28);
+    EXPECT_GT(grande.Hauteur(), petite.Hauteur() + 12);
+    EXPECT_GT(grande.Largeur(), petite.Largeur() * 3 / 2);
+
+    bulle.ActivateHint({0, 0, grande.Largeur(), grande.Hauteur()}, texte);
+    const QImage image = bulle.grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() / 2, 1), tests::EnQt(clWhite));
+    EXPECT_GT(PixelsProches(image, tests::EnQt(clRed)), 50) << "the text in the font's colour";
+    bulle.ReleaseHandle();
+
+    // A change made between two showings reaches the window when shown.
+    tests::DonnerPolice(bulle.Font, u"Small Fonts", -17);
+    bulle.ActivateHint({0, 0, 50, 20}, u"x");
+    AttendrePolice(bulle, u"Small Fonts", 17);
+    bulle.ReleaseHandle();
+
+    // The system's hint font is 8 points at the DPI in use.
+    Regler(&DefinirDpi, &DpiDefini, 120);
+    const THintWindow a120;
+    AttendrePolice(a120, u"Tahoma", 13);
 }
 
 TEST_F(PipelineBulles, UnRefusOuUnTexteVideNeMontreRien) {

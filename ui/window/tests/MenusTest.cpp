@@ -10,8 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include "OutilsPolices.h"
 #include "foundation/services/ServicesApplication.h"
 #include "foundation/tests/SuiteBouclePrincipale.h"
+#include "testing/ReglagesRestaures.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/menus/Menus.h"
 
@@ -86,6 +89,64 @@ TEST_F(Menus, PopupAttendLaFermetureEtCliqueLElementChoisi) {
     QuandLeMenuSOuvre(rien, {Qt::Key_Escape});
     Menu->Popup(100, 50);
     EXPECT_EQ(Clics, (std::vector<String>{u"fermer"}));
+}
+
+// What the open menu (and its submenu, not shown) had.
+struct TMenuHabille {
+    tests::TPoliceVue Police, PoliceSousMenu;
+    QColor Fond, Texte;
+    bool Ouvert = false;
+};
+
+TMenuHabille OuvrirPourVoir(TPopupMenu& AMenu) {
+    TMenuHabille vu;
+    QTimer::singleShot(0, [&vu] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        vu.Ouvert = true;
+        vu.Police = tests::Vue(menu->font());
+        if (auto* sous = menu->findChild<QMenu*>()) vu.PoliceSousMenu = tests::Vue(sous->font());
+        vu.Fond = menu->palette().color(QPalette::Active, QPalette::Window);
+        vu.Texte = menu->palette().color(QPalette::Active, QPalette::WindowText);
+        FermerMenusOuverts();
+    });
+    AMenu.Popup(100, 50);
+    return vu;
+}
+
+TEST_F(Menus, UnMenuEstDansSaPoliceSousMenusComprisEtSuitSonChangement) {
+    ASSERT_TRUE(InscrirePolicesSubstitution());
+    const auto dpi = tests::ReglageTemporaire(&DefinirDpi, &DpiDefini, 96);
+    RefPtr<TPopupMenu> menu(Creer<TPopupMenu>());  // made at 96 DPI: its default font
+    menu->Items().Add(NouvelElementMenu(u"Ouvrir"));
+    auto sous = NouvelElementMenu(u"Exporter");
+    sous->Add(NouvelElementMenu(u"En PDF"));
+    menu->Items().Add(sous);
+
+    struct Cas {
+        StringView Face;
+        int Hauteur;  // 0: the menu's default font
+        int Pixels;
+        TColor Texte;
+    };
+    const Cas cas[] = {
+        {u"Tahoma", 0, 11, clMenuText},
+        {u"Courier New", -21, 21, clBlue},
+        {u"Small Fonts", -14, 14, clMaroon},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Pixels);
+        if (c.Hauteur != 0) tests::DonnerPolice(menu->Font, c.Face, c.Hauteur, c.Texte);
+        const TMenuHabille vu = OuvrirPourVoir(*menu);
+        ASSERT_TRUE(vu.Ouvert);
+        EXPECT_EQ(vu.Police.Famille, FamilleDeFace(c.Face));
+        EXPECT_EQ(vu.Police.FamilleReelle, FamilleDeFace(c.Face));
+        EXPECT_EQ(vu.Police.PixelsReels, c.Pixels);
+        EXPECT_EQ(vu.PoliceSousMenu.FamilleReelle, FamilleDeFace(c.Face));
+        EXPECT_EQ(vu.PoliceSousMenu.PixelsReels, c.Pixels);
+        EXPECT_EQ(vu.Fond, tests::EnQt(clMenu));
+        EXPECT_EQ(vu.Texte, tests::EnQt(c.Texte));
+    }
 }
 
 TEST_F(Menus, LesElementsRadioDUnGroupeSExcluent) {
