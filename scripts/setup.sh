@@ -21,7 +21,7 @@ packages=(
   # and the fonts that stand in for the faces the screens ask for.
   qt6-base-dev qt6-image-formats-plugins fonts-liberation2 fonts-dejavu-core
   xvfb xauth  # a display for trying the window programs headless (xvfb-run)
-  xdotool  # pointer and keys for app/demo/essai-xvfb.sh
+  xdotool x11-xserver-utils  # pointer, keys and the X resources (xrdb) for app/demo/essai-xvfb.sh
   # The icon font, built at build time: the source font of its glyphs from
   # U+F000 on, and fontforge's Python module that merges them with the
   # project's own.

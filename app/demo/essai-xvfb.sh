@@ -1,15 +1,61 @@
 #!/bin/bash
-# Drives the demo through a virtual X server with real pointer and keyboard
-# events (xdotool), then leaves a picture of the screen:
-#   xvfb-run -a -s "-screen 0 1024x768x24" app/demo/essai-xvfb.sh
-"${DEMO:-build/default/app/demo/demo_fenetres}" --ecran "${ECRAN:-/tmp/demo-fenetres.png}" 6000 &
-sleep 1.2
-xdotool mousemove 400 350 click 1 sleep 0.8 click 1 sleep 0.2 click 1 sleep 0.8
-xdotool type --delay 50 "xvfb"
-sleep 0.3
-W=$(xdotool search --name "Démonstration" | head -1)
-xdotool windowsize "$W" 600 400
-sleep 0.3
-xdotool mousemove 700 520 click 3
-sleep 0.8
-wait
+# Drives the demonstration and the showcase on virtual X servers with real
+# pointer and keyboard events (xdotool), and leaves pictures of the screen
+# in the output folder (default build/default/app/demo):
+#   demo-96.png      the demonstration after clicks, keys and a resize;
+#   vitrine-96.png   the showcase at 96 DPI, focus on its button, menu open;
+#   vitrine-192.png  the same on a server at 192 DPI (Xft.dpi).
+#   app/demo/essai-xvfb.sh [output folder]
+# Needs xvfb-run, xauth, xrdb and xdotool (scripts/setup.sh installs them).
+set -euo pipefail
+DEMO=${DEMO:-build/default/app/demo/demo_fenetres}
+SORTIES=${1:-build/default/app/demo}
+
+# Inside a server: the resolution first (-noreset keeps the resources
+# between clients), then the scenario.
+if [[ ${1:-} == --dans-x ]]; then
+  scenario=$2 dpi=$3 image=$4
+  printf 'Xft.dpi:\t%s\n' "$dpi" | xrdb -nocpp -merge
+  echelle() { echo $(($1 * dpi / 96)); }  # a length of the 96-DPI design
+  case $scenario in
+    demo)
+      "$DEMO" --ecran "$image" 6000 &
+      sleep 1.2
+      xdotool mousemove 400 350 click 1 sleep 0.8 click 1 sleep 0.2 click 1 sleep 0.8
+      xdotool type --delay 50 "xvfb"
+      sleep 0.3
+      W=$(xdotool search --name "Démonstration" | head -1)
+      xdotool windowsize "$W" 600 400
+      sleep 0.3
+      xdotool mousemove 700 520 click 3
+      ;;
+    vitrine)
+      "$DEMO" --vitrine --ecran "$image" 5000 &
+      sleep 1.5
+      W=$(xdotool search --name "Vitrine" | head -1)
+      eval "$(xdotool getwindowgeometry --shell "$W")"
+      # Into the edit, then Tab: the focus frame goes to the button.
+      xdotool mousemove $((X + $(echelle 300))) $((Y + $(echelle 246))) click 1
+      sleep 0.3
+      xdotool key Tab
+      sleep 0.3
+      # A right click on a line of the scrolled area opens the menu; the
+      # keys then open its submenu.
+      xdotool mousemove $((X + $(echelle 480))) $((Y + $(echelle 330))) click 3
+      sleep 0.6
+      xdotool key Down Down Down Right
+      ;;
+  esac
+  wait
+  exit 0
+fi
+
+mkdir -p "$SORTIES"
+soi=$(realpath "$0")
+export DEMO
+dans_x() {  # scenario dpi image
+  xvfb-run -a -s "-noreset -screen 0 1700x1200x24 -dpi $2" bash "$soi" --dans-x "$@"
+}
+dans_x demo 96 "$SORTIES/demo-96.png"
+dans_x vitrine 96 "$SORTIES/vitrine-96.png"
+dans_x vitrine 192 "$SORTIES/vitrine-192.png"

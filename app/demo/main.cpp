@@ -1,13 +1,19 @@
-// A small window to try the window layer by hand: it answers clicks (left:
-// counted, right: a menu), keys and resizing, and shows what it received.
+// Two windows to look at the window layer as a user does:
+// - the demonstration (by default): it answers clicks (left: counted,
+//   right: a menu), keys and resizing, and shows what it received;
+// - the showcase (--vitrine): one screen of what the console's screens are
+//   made of, designed at 96 DPI and shown at the screen's resolution.
 //
-//   build/default/app/demo/demo_fenetres
-//   xvfb-run -a build/default/app/demo/demo_fenetres --capture ecran.png
+//   build/default/app/demo/demo_fenetres [--vitrine]
+//   build/default/app/demo/demo_fenetres [--vitrine] --capture image.png
+//   build/default/app/demo/demo_fenetres [--vitrine] --ecran image.png 6000
 //
-// With --capture, the program plays a click, a key and a resize itself,
-// saves a picture of the screen in the file and stops. With --ecran FILE MS
-// it only saves the screen after MS milliseconds (while someone, or a tool
-// such as xdotool, uses the window) and stops.
+// With --capture, the demonstration plays a click, a key and a resize
+// itself and saves a picture of the screen; the showcase gives the focus
+// to its button and saves a picture of its window. Either then stops.
+// With --ecran FILE MS, the program saves the screen after MS milliseconds
+// (while someone, or a tool such as xdotool, uses the window) and stops.
+// app/demo/essai-xvfb.sh does both on a virtual X server at 96 and 192 DPI.
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -19,115 +25,37 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
+#include <memory>
 
-#include "foundation/text/Format.h"
+#include "app/demo/FicheDemo.h"
+#include "app/demo/Vitrine.h"
 #include "platform/memoire/AllocateurMemoire.h"
+#include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/FacesPolice.h"
 #include "ui/window/controles/Bouton.h"
-#include "ui/window/controles/Panneau.h"
-#include "ui/window/fiches/Fiche.h"
-#include "ui/window/menus/Menus.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
 
 namespace vx {
 namespace {
 
-class TFicheDemo : public TForm {
-public:
-    explicit TFicheDemo(TComponent* AOwner) : TForm(AOwner) {
-        SetCaption(u"Démonstration de la couche fenêtres");
-        Position = poScreenCenter;
-        KeyPreview = true;
-        SetBounds(0, 0, 480, 320);
+void Ecrire(bool AEcrit, const QString& AFichier) {
+    std::printf("%s %s\n", AEcrit ? "image enregistrée :" : "échec de l'enregistrement :",
+                AFichier.toUtf8().constData());
+}
 
-        FBandeau = new TPanel(this);
-        FBandeau->SetParent(this);
-        FBandeau->SetAlign(alTop);
-        FBandeau->SetHeight(40);
-        FBandeau->SetColor(TColor(0x00804000));
-        FBandeau->Font().SetColor(clWhite);
-        FBandeau->FontChanged();
-        FBandeau->SetCaption(u"Cliquez, tapez au clavier, redimensionnez la fenêtre");
-
-        FBas = new TPanel(this);
-        FBas->SetParent(this);
-        FBas->SetAlign(alBottom);
-        FBas->SetHeight(44);
-        auto* quitter = new TButton(FBas);
-        quitter->SetParent(FBas);
-        quitter->SetCaption(u"Quitter");
-        quitter->SetBounds(10, 8, 100, 28);
-        quitter->OnClick = [this](TControl*) { Close(); };
-
-        FZone = new TPanel(this);
-        FZone->SetParent(this);
-        FZone->SetAlign(alClient);
-        FZone->SetColor(clWhite);
-        FZone->Hint = u"Clic gauche : compter ; clic droit : menu";
-        FZone->ShowHint = true;
-        FZone->OnMouseDown = [this](TControl*, TMouseButton ABouton, TShiftState, int X, int Y) {
-            if (ABouton == mbRight) {
-                const TPoint ecran = FZone->ClientToScreen({X, Y});
-                FMenu->Popup(ecran.X, ecran.Y);
-                return;
-            }
-            ++FClics;
-            FDernier = Format(u"clic %0:d en (%1:d, %2:d)", {FClics, X, Y});
-            Afficher();
-        };
-        OnKeyPress = [this](TControl*, Char& ACar) {
-            if (ACar >= u' ') FTouches.push_back(ACar);
-            if (FTouches.size() > 30) FTouches.erase(0, FTouches.size() - 30);
-            Afficher();
-        };
-        OnResize = [this](TControl*) { Afficher(); };
-
-        FMenu = Creer<TPopupMenu>();
-        FMenu->Items().Add(NouvelElementMenu(u"&Effacer", [this](TMenuItem*) {
-            FClics = 0;
-            FDernier.clear();
-            FTouches.clear();
-            Afficher();
-        }));
-        FMenu->Items().Add(NouvelElementMenu(u"-"));
-        FMenu->Items().Add(NouvelElementMenu(u"&Quitter", [this](TMenuItem*) { Close(); }));
-        Afficher();
-    }
-
-    TPanel* Zone() const { return FZone; }
-
-private:
-    void Afficher() {
-        if (!FZone) return;
-        String texte = Format(u"%0:d × %1:d", {ClientWidth(), ClientHeight()});
-        if (!FDernier.empty()) texte += u"   —   " + FDernier;
-        if (!FTouches.empty()) texte += u"   —   touches : " + FTouches;
-        FZone->SetCaption(texte);
-    }
-
-    TPanel* FBandeau = nullptr;
-    TPanel* FBas = nullptr;
-    TPanel* FZone = nullptr;
-    RefPtr<TPopupMenu> FMenu;
-    int FClics = 0;
-    String FDernier;
-    String FTouches;
-};
-
-// Saves the screen after ADelai ms and stops.
-void EnregistrerEcran(TFicheDemo& AFiche, const QString& AFichier, int ADelai) {
+// Saves the screen after ADelai ms (an open menu with it) and closes the form.
+void EnregistrerEcran(TForm& AFiche, const QString& AFichier, int ADelai) {
     QTimer::singleShot(ADelai, [&AFiche, AFichier] {
         const QPixmap ecran = QGuiApplication::primaryScreen()->grabWindow(0);
-        const bool ecrit = ecran.save(AFichier);
-        std::printf("%s %s\n", ecrit ? "écran enregistré :" : "échec de l'enregistrement :",
-                    AFichier.toUtf8().constData());
+        Ecrire(ecran.save(AFichier), AFichier);
+        FermerMenusOuverts();
         AFiche.Close();
     });
 }
 
 // Plays a click, a key and a resize, then saves the screen and stops.
-void Capturer(TFicheDemo& AFiche, const QString& AFichier) {
+void CapturerDemo(TFicheDemo& AFiche, const QString& AFichier) {
     QWidget* zone = AFiche.Zone()->Widget();
     QTimer::singleShot(300, [zone] {
         const QPointF p(60, 40);
@@ -147,6 +75,19 @@ void Capturer(TFicheDemo& AFiche, const QString& AFichier) {
     EnregistrerEcran(AFiche, AFichier, 1200);
 }
 
+// The focus on the button, the list scrolled a little; then the window's
+// picture, and the end.
+void CapturerVitrine(TVitrine& AVitrine, const QString& AFichier) {
+    QTimer::singleShot(200, [&AVitrine] {
+        AVitrine.Valider()->SetFocus();
+        AVitrine.Defilement()->VertScrollBar().SetPosition(36);
+    });
+    QTimer::singleShot(600, [&AVitrine, AFichier] {
+        Ecrire(AVitrine.Widget()->grab().save(AFichier), AFichier);
+        AVitrine.Close();
+    });
+}
+
 }  // namespace
 }  // namespace vx
 
@@ -155,15 +96,31 @@ int main(int argc, char** argv) {
     vx::ActiverPixelsPhysiques();
     QApplication application(argc, argv);
     auto boucle = vx::DemarrerCoucheFenetres();
+    vx::InscrirePolicesSubstitution();
+    vx::ChargerPoliceOrnafont();
 
-    vx::TFicheDemo fiche(nullptr);
-    vx::DefinirFichePrincipale(&fiche);
-    fiche.OnClose = [&](vx::TControl*, vx::TCloseAction&) { boucle->Terminer(); };
-    fiche.Show();
-    if (argc >= 3 && std::strcmp(argv[1], "--capture") == 0)
-        vx::Capturer(fiche, QString::fromLocal8Bit(argv[2]));
-    else if (argc >= 4 && std::strcmp(argv[1], "--ecran") == 0)
-        vx::EnregistrerEcran(fiche, QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    int premier = 1;
+    const bool vitrine = argc > 1 && std::strcmp(argv[1], "--vitrine") == 0;
+    if (vitrine) ++premier;
+    const int reste = argc - premier;
+    std::unique_ptr<vx::TForm> fiche;
+    if (vitrine)
+        fiche = std::make_unique<vx::TVitrine>(nullptr);
+    else
+        fiche = std::make_unique<vx::TFicheDemo>(nullptr);
+    vx::DefinirFichePrincipale(fiche.get());
+    fiche->OnClose = [&](vx::TControl*, vx::TCloseAction&) { boucle->Terminer(); };
+    fiche->Show();
+    if (reste >= 2 && std::strcmp(argv[premier], "--capture") == 0) {
+        const QString fichier = QString::fromLocal8Bit(argv[premier + 1]);
+        if (vitrine)
+            vx::CapturerVitrine(static_cast<vx::TVitrine&>(*fiche), fichier);
+        else
+            vx::CapturerDemo(static_cast<vx::TFicheDemo&>(*fiche), fichier);
+    } else if (reste >= 3 && std::strcmp(argv[premier], "--ecran") == 0) {
+        vx::EnregistrerEcran(*fiche, QString::fromLocal8Bit(argv[premier + 1]),
+                             std::atoi(argv[premier + 2]));
+    }
 
     boucle->Executer(nullptr);
     vx::DefinirFichePrincipale(nullptr);

@@ -225,9 +225,10 @@ void TControl::ChangeScale(int AM, int AD) {
     FCurrentPPI = MulDiv(FCurrentPPI, AM, AD);
     SetBounds(e(FLeft), e(FTop), e(FLeft + FWidth) - e(FLeft), e(FTop + FHeight) - e(FTop));
     // The font keeps its size in points at the new resolution; one taken
-    // from the parent follows the parent's.
+    // from the parent follows the parent's (a control without a parent has
+    // its own, whatever it says).
     FFont.SetPixelsPerInch(FCurrentPPI);
-    if (!FParentFont) {
+    if (!FParentFont || !FParent) {
         FFont.SetHeight(e(FFont.Height()));
         Perform(CM_FONTCHANGED, 0, 0);
     }

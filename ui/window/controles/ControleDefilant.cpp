@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "ui/window/Dpi.h"
 #include "ui/window/ecrans/MetriquesSysteme.h"
 #include "ui/window/messages/Application.h"
 
@@ -137,6 +138,19 @@ void TScrollingWinControl::Dispatch(TMessage& AMessage) {
         default:
             TWinControl::Dispatch(AMessage);
     }
+}
+
+void TScrollingWinControl::ChangeScale(int AM, int AD) {
+    if (AM == AD || AM <= 0 || AD <= 0) return;
+    for (TControlScrollBar* barre : {&FHorz, &FVert}) {
+        barre->FRange = MulDiv(barre->FRange, AM, AD);
+        // The children move by as much when they are scaled.
+        barre->FPosition = MulDiv(barre->FPosition, AM, AD);
+        barre->Increment = std::max(1, MulDiv(barre->Increment, AM, AD));
+        barre->Margin = MulDiv(barre->Margin, AM, AD);
+    }
+    TWinControl::ChangeScale(AM, AD);
+    MettreAJourBarres();
 }
 
 void TScrollingWinControl::BoundsChanged() {

@@ -93,6 +93,9 @@ public:
     // a handler wrote on its way).
     int PositionMessage(const TMessage& AMessage) const;
     void Dispatch(TMessage& AMessage) override;
+    // The ranges, positions and steps are lengths of the content: scaled
+    // with it.
+    void ChangeScale(int AM, int AD) override;
 
 protected:
     QWidget* CreerWidget(QWidget* AParent) override;

@@ -9,6 +9,7 @@
 #include "OutilsFenetres.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/controles/Bouton.h"
+#include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Panneau.h"
 #include "ui/window/fiches/Fiche.h"
 
@@ -59,7 +60,8 @@ TEST_F(Resolution, UneFicheDessineeA96GranditQuandSaFenetreEstFaite) {
     EXPECT_EQ(bouton->Font().Size(), 9) << "the same size in points";
     EXPECT_EQ(bande->Height(), 60);
     EXPECT_EQ(bande->Top(), 340) << "still at the bottom";
-    EXPECT_EQ(bande->Font().Height(), forme.Font().Height()) << "the parent's font";
+    EXPECT_EQ(forme.Font().Height(), -22) << "a window without a parent scales its font";
+    EXPECT_EQ(bande->Font().Height(), -22) << "the parent's font";
     EXPECT_EQ(forme.Widget()->size(), QSize(600, 400));
 
     // Made again, nothing grows twice.
@@ -80,6 +82,23 @@ TEST_F(Resolution, UnControlePlaceDansUnParentPrendSaResolution) {
     EXPECT_EQ(bouton->CurrentPPI(), 144);
     EXPECT_EQ(bouton->Width(), 113);
     EXPECT_EQ(bouton->Height(), 38);
+}
+
+TEST_F(Resolution, UnDefilementGardeSaPlaceDansUnContenuAgrandi) {
+    TScrollingWinControl boite(nullptr);
+    boite.SetBounds(0, 0, 200, 100);
+    auto* contenu = new TPanel(&boite);
+    contenu->SetParent(&boite);
+    contenu->SetBounds(0, 0, 150, 1000);
+    boite.VertScrollBar().SetRange(1000);
+    boite.VertScrollBar().Increment = 10;
+    boite.VertScrollBar().SetPosition(100);
+    ASSERT_EQ(contenu->Top(), -100);
+    boite.ChangeScale(192, 96);
+    EXPECT_EQ(boite.VertScrollBar().Range(), 2000);
+    EXPECT_EQ(boite.VertScrollBar().Position(), 200);
+    EXPECT_EQ(contenu->Top(), -200) << "the same line at the top";
+    EXPECT_EQ(boite.VertScrollBar().Increment, 20);
 }
 
 TEST_F(Resolution, UneEchelleNulleOuNegativeEstIgnoree) {

@@ -1,0 +1,187 @@
+#include "app/demo/Vitrine.h"
+
+#include "app/demo/PanneauHtml.h"
+#include "foundation/text/Format.h"
+#include "ui/controls/conteneurs/Cadre.h"
+#include "ui/controls/conteneurs/PanneauxSkin.h"
+#include "ui/controls/conteneurs/Separateurs.h"
+#include "ui/controls/images/OrnafontImage.h"
+#include "ui/drawing/zones/ZoneDessin.h"
+#include "ui/window/controles/Bouton.h"
+#include "ui/window/controles/Panneau.h"
+
+namespace vx {
+
+namespace {
+
+constexpr const char16_t* kHtml =
+    u"<b>Panneau HTML</b> : un texte <i>mis en forme</i> par le moteur, avec "
+    u"<span style=\"color:#c00000\">des couleurs</span>, <u>du soulignement</u> et des "
+    u"accents : « déjà vu », où, ça, Noël.<ul><li>Publication démarrée</li>"
+    u"<li>Délégation de l'authentification</li></ul>"
+    u"<table border=\"1\" cellpadding=\"2\"><tr><th>Serveur</th><th>État</th></tr>"
+    u"<tr><td>Emplois du temps</td><td>En service</td></tr></table>";
+
+TPanel* Bande(TComponent* AOwner, TWinControl* AParent, TAlign AAlign, int ATaille) {
+    auto* p = new TPanel(AOwner);
+    p->SetParent(AParent);
+    if (AAlign == alLeft || AAlign == alRight)
+        p->SetWidth(ATaille);
+    else
+        p->SetHeight(ATaille);
+    p->SetAlign(AAlign);
+    return p;
+}
+
+}  // namespace
+
+TVitrine::TVitrine(TComponent* AOwner) : TForm(AOwner) {
+    SetCaption(u"Vitrine de la couche fenêtres");
+    Position = poScreenCenter;
+    SetBounds(0, 0, 760, 520);
+
+    TPanel* titre = Bande(this, this, alTop, 34);
+    titre->SetColor(TColor(0x00804000));
+    titre->Font().SetColor(clWhite);
+    titre->Font().SetStyle(TFontStyles{fsBold});
+    titre->FontChanged();
+    titre->SetCaption(u"Conteneurs habillés, panneau HTML, saisie, menu et défilement");
+
+    ConstruireConteneurs(this);
+    TPanel* droite = Bande(this, this, alClient, 0);
+    ConstruireDroite(droite);
+    ConstruireMenu();
+}
+
+void TVitrine::ConstruireConteneurs(TWinControl* AParent) {
+    auto* cadre = CreerCadre<TVXSkinFrame>(this);
+    cadre->SetParent(AParent);
+    cadre->SetWidth(250);
+    cadre->SetAlign(alLeft);
+    cadre->SetShowCaption(u"Cadre habillé, grille et flux");
+    cadre->SetShowCaptionVAlign(vaBottom);
+
+    auto* grille = new TVXGridPanel(this);
+    grille->SetHeight(130);
+    grille->SetParent(cadre);
+    grille->SetAlign(alTop);
+    grille->SetDrawBorders(true);
+    const struct {
+        const char16_t* Texte;
+        TColor Couleur;
+    } cellules[] = {{u"Publication", clMoneyGreen},
+                    {u"Sécurité", clSkyBlue},
+                    {u"Délégation", clCream},
+                    {u"Messagerie", TColor(0x00E0E0FF)}};
+    for (const auto& c : cellules) {
+        auto* cellule = new TPanel(this);
+        cellule->SetBounds(0, 0, 110, 30);
+        cellule->SetColor(c.Couleur);
+        cellule->SetCaption(c.Texte);
+        cellule->SetParent(grille);
+    }
+    grille->Realign();
+
+    auto* separateur = new TVXSplitter(this);
+    separateur->SetParent(cadre);
+    separateur->SetTop(140);
+    separateur->SetAlign(alTop);
+
+    auto* flux = new TVXFlowPanel(this);
+    flux->SetParent(cadre);
+    flux->SetTop(150);
+    flux->SetHeight(70);
+    flux->SetAlign(alTop);
+    auto* zone = new TVXDrawingZone(this);
+    zone->SetColor(clWhite);
+    zone->SetBounds(0, 0, 120, 28);
+    zone->Hint = u"Une zone de dessin";
+    zone->ShowHint = true;
+    zone->OnCustomDraw = [](TVXDrawingZone*, TCanvas& ACanvas, TDrawContexts) {
+        ACanvas.Brush.Style = bsClear;
+        ACanvas.TextOut(6, 6, u"Zone de dessin");
+    };
+    zone->SetParent(flux);
+    for (TypeCodeChar glyphe : {TypeCodeChar(0xF188), TypeCodeChar(0xF0E0), TypeCodeChar(0xF023)}) {
+        auto* image = new TVXOrnafontImage(this);
+        image->SetColor(clWhite);
+        image->SetBounds(0, 0, 36, 28);
+        image->SetCaractere(glyphe, TColor(0x00804000));
+        image->SetParent(flux);
+    }
+}
+
+void TVitrine::ConstruireDroite(TWinControl* AParent) {
+    auto* html = new TPanneauHtml(this);
+    html->SetParent(AParent);
+    html->SetHeight(190);
+    html->SetAlign(alTop);
+    html->Font().SetName(u"Arial");
+    html->Font().SetSize(9);
+    html->FontChanged();
+    html->SetHtml(kHtml);
+
+    TPanel* saisie = Bande(this, AParent, alTop, 44);
+    saisie->SetTop(200);
+    FSaisie = new TEdit(this);
+    FSaisie->SetParent(saisie);
+    FSaisie->SetBounds(8, 11, 230, 22);
+    FSaisie->SetText(u"Saisie accentuée : éàçù ÉÈ");
+    FSaisie->Hint = u"Une saisie dans la police de son contrôle";
+    FSaisie->ShowHint = true;
+    FValider = new TButton(this);
+    FValider->SetParent(saisie);
+    FValider->SetBounds(248, 9, 90, 26);
+    FValider->SetCaption(u"Valider");
+    FValider->Default = true;
+    auto* annuler = new TButton(this);
+    annuler->SetParent(saisie);
+    annuler->SetBounds(344, 9, 90, 26);
+    annuler->SetCaption(u"Annuler");
+
+    FDefilement = new TScrollingWinControl(this);
+    FDefilement->SetParent(AParent);
+    FDefilement->SetAlign(alClient);
+    FDefilement->SetColor(clWindow);
+    constexpr int kLignes = 40, kHauteur = 24;
+    for (int i = 0; i < kLignes; ++i) {
+        auto* ligne = new TPanel(this);
+        ligne->SetParent(FDefilement);
+        ligne->SetBounds(4, 4 + i * kHauteur, 460, kHauteur - 2);
+        ligne->SetColor(i % 2 ? clWindow : TColor(0x00F4EDE4));
+        ligne->SetCaption(Format(u"Ligne n° %0:d de la zone défilante", {i + 1}));
+        ligne->OnMouseDown = [this, ligne](TControl*, TMouseButton ABouton, TShiftState, int X,
+                                           int Y) {
+            if (ABouton == mbRight) MontrerMenu(ligne, X, Y);
+        };
+    }
+    FDefilement->VertScrollBar().SetRange(8 + kLignes * kHauteur);
+}
+
+void TVitrine::ConstruireMenu() {
+    FMenu = Creer<TPopupMenu>();
+    TMenuItem& racine = FMenu->Items();
+    racine.Add(NouvelElementMenu(u"&Copier la ligne"));
+    racine.Add(NouvelElementMenu(u"Co&ller"));
+    racine.Add(NouvelElementMenu(u"-"));
+    RefPtr<TMenuItem> affichage = NouvelElementMenu(u"&Affichage");
+    for (const char16_t* choix : {u"Détaillé", u"Résumé", u"Aperçu d'impression"}) {
+        RefPtr<TMenuItem> item = NouvelElementMenu(choix);
+        item->RadioItem = true;
+        item->SetChecked(choix[0] == u'D');
+        affichage->Add(item);
+    }
+    racine.Add(affichage);
+    RefPtr<TMenuItem> inactif = NouvelElementMenu(u"Élément désactivé");
+    inactif->Enabled = false;
+    racine.Add(inactif);
+    racine.Add(NouvelElementMenu(u"-"));
+    racine.Add(NouvelElementMenu(u"&Fermer la vitrine", [this](TMenuItem*) { Close(); }));
+}
+
+void TVitrine::MontrerMenu(TControl* AControle, int X, int Y) {
+    const TPoint ecran = AControle->ClientToScreen({X, Y});
+    FMenu->Popup(ecran.X, ecran.Y);
+}
+
+}  // namespace vx

@@ -1,0 +1,39 @@
+#pragma once
+// The showcase of the window layer and of the controls built on it: one
+// screen, designed at 96 DPI, that holds what the console's screens are
+// made of (skinned containers, an HTML panel, an edit and buttons, a popup
+// menu, a scrolled area), so that each can be looked at on a real display
+// and at any resolution. Each UI addition puts its controls here.
+
+#include "ui/window/controles/ControleDefilant.h"
+#include "ui/window/controles/Edition.h"
+#include "ui/window/fiches/Fiche.h"
+#include "ui/window/menus/Menus.h"
+
+namespace vx {
+
+class TButton;
+
+class TVitrine : public TForm {
+public:
+    explicit TVitrine(TComponent* AOwner);
+
+    TEdit* Saisie() const { return FSaisie; }
+    TButton* Valider() const { return FValider; }
+    TScrollingWinControl* Defilement() const { return FDefilement; }
+    TPopupMenu& Menu() { return *FMenu; }
+    // Shows the menu where the pointer is in the control, screen coordinates.
+    void MontrerMenu(TControl* AControle, int X, int Y);
+
+private:
+    void ConstruireConteneurs(TWinControl* AParent);
+    void ConstruireDroite(TWinControl* AParent);
+    void ConstruireMenu();
+
+    TEdit* FSaisie = nullptr;
+    TButton* FValider = nullptr;
+    TScrollingWinControl* FDefilement = nullptr;
+    RefPtr<TPopupMenu> FMenu;
+};
+
+}  // namespace vx
