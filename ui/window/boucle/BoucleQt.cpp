@@ -90,32 +90,43 @@ void TBoucleQt::TraiterUnTour(IConditionFinDAttente* ACondition, std::uint64_t A
         int& Profondeur;
         ~TSortie() { --Profondeur; }
     } sortie{FProfondeur};
+    if (ServirUnTravail()) return;
+    if (ServirFenetres()) return;
+    if (MomentDeRepos(ACondition)) Dormir(ADelai);
+}
+
+bool TBoucleQt::ServirFenetres() {
+    if (!FDispatcher) return false;
+    // The window system's events waiting now, all of them: the queue is
+    // then empty and the rest of the turn is its idle moment (Qt does not
+    // tell reliably whether a pass dispatched anything). A descriptor they
+    // signalled is served in the same turn.
+    FDispatcher->processEvents(QEventLoop::AllEvents);
+    return ServirDescripteurPret();
+}
+
+bool TBoucleQt::ServirUnTravail() {
     if (auto tache = ProchaineTache()) {
         tache();
-        return;
+        return true;
     }
     // A wake-up is a message of its own: the caller looks at its condition again.
-    if (FReveil.exchange(false)) return;
-    if (ServirDescripteurPret()) return;
-    if (FMinuteries.DeclencherDue()) return;
-    if (FDispatcher) {
-        // The window system's events waiting now, all of them: the queue is
-        // then empty and the rest of the turn is its idle moment (Qt does not
-        // tell reliably whether a pass dispatched anything). A descriptor
-        // they signalled is served in the same turn.
-        FDispatcher->processEvents(QEventLoop::AllEvents);
-        if (ServirDescripteurPret()) return;
-    }
+    if (FReveil.exchange(false)) return true;
+    if (ServirDescripteurPret()) return true;
+    return FMinuteries.DeclencherDue();
+}
 
+bool TBoucleQt::MomentDeRepos(IConditionFinDAttente* ACondition) {
     const bool fait = TServicesApplication::Invoquer(dsiIdle);
     const bool encore = ACondition && ACondition->AttenteTerminee(EstTermine(), true);
-    if (!fait || encore || EstTermine() || !FDispatcher) return;
+    if (!fait || encore || EstTermine() || !FDispatcher) return false;
     // A wake-up or a task that came during the idle moment ends the turn.
-    if (FReveil.load() || [&] {
-            std::lock_guard verrou(FVerrou);
-            return !FTaches.empty();
-        }())
-        return;
+    if (FReveil.load()) return false;
+    std::lock_guard verrou(FVerrou);
+    return FTaches.empty();
+}
+
+void TBoucleQt::Dormir(std::uint64_t ADelai) {
     const std::int64_t delai = FMinuteries.DelaiAvantProchaine(
         ADelai == 0 ? -1
                     : static_cast<std::int64_t>(

@@ -100,6 +100,15 @@ private:
     using TCle = std::pair<plateforme::THandle, TEvenementDescripteur>;
 
     std::function<void()> ProchaineTache();
+    // The parts of a turn, in their order.
+    // One task, wake-up, ready descriptor or due timer; false when none waits.
+    bool ServirUnTravail();
+    // The window system's pending events; true when they made a descriptor
+    // ready and it was served.
+    bool ServirFenetres();
+    // The idle services and the condition; true when the turn may sleep.
+    bool MomentDeRepos(IConditionFinDAttente* ACondition);
+    void Dormir(std::uint64_t ADelai);
     bool ServirDescripteurPret();
     // Idle services and tasks when a loop other than ours is about to block.
     void AvantBlocageEtranger();
