@@ -24,6 +24,23 @@ struct TBoucleQt::TSurveillance {
     std::function<void()> Traitement;
 };
 
+// Deferred deletes done from a Qt frame of our own, one level deeper than
+// the turn: Qt then does those asked for outside any of its frames, or from
+// frames that have returned, and never one asked for by a handler still
+// running under the turn (a window freed from its own event, a modal wait in
+// that event's handler: the object goes once the handler has returned).
+struct TBoucleQt::TPassageSuppressions : QObject {
+    static QEvent::Type Type() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    bool event(QEvent* E) override {
+        if (E->type() != Type()) return QObject::event(E);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
+};
+
 namespace {
 
 QSocketNotifier::Type TypeNotificateur(TEvenementDescripteur AEvenement) {
@@ -40,7 +57,9 @@ QSocketNotifier::Type TypeNotificateur(TEvenementDescripteur AEvenement) {
 
 }  // namespace
 
-TBoucleQt::TBoucleQt() : FDispatcher(QAbstractEventDispatcher::instance(QThread::currentThread())) {
+TBoucleQt::TBoucleQt()
+    : FDispatcher(QAbstractEventDispatcher::instance(QThread::currentThread())),
+      FPassageSuppressions(std::make_unique<TPassageSuppressions>()) {
     if (FDispatcher)
         QObject::connect(FDispatcher, &QAbstractEventDispatcher::aboutToBlock, &FContexte,
                          [this] { AvantBlocageEtranger(); });
@@ -90,9 +109,20 @@ void TBoucleQt::TraiterUnTour(IConditionFinDAttente* ACondition, std::uint64_t A
         int& Profondeur;
         ~TSortie() { --Profondeur; }
     } sortie{FProfondeur};
-    if (ServirUnTravail()) return;
-    if (ServirFenetres()) return;
-    if (MomentDeRepos(ACondition)) Dormir(ADelai);
+    // What was deleted later before this turn (by work that raised, or code
+    // outside any turn) goes before its object can get another event.
+    FaireSuppressionsDifferees();
+    const bool dormir = !ServirUnTravail() && !ServirFenetres() && MomentDeRepos(ACondition);
+    // What the turn's own work deleted later: it ran outside any Qt loop,
+    // so none would ever do it.
+    FaireSuppressionsDifferees();
+    if (dormir) Dormir(ADelai);
+}
+
+void TBoucleQt::FaireSuppressionsDifferees() {
+    if (!FDispatcher) return;
+    QEvent passage(TPassageSuppressions::Type());
+    QCoreApplication::sendEvent(FPassageSuppressions.get(), &passage);
 }
 
 bool TBoucleQt::ServirFenetres() {

@@ -14,6 +14,13 @@
 // runs inside Application().Proteger instead, and what escapes Executer's
 // turns goes to Application().HandleException.
 //
+// The deferred deletes (deleteLater) that work asks for are done by the
+// same turn: Qt does one only once control is back in the loop that asked
+// for it, and the turn's work runs in no Qt loop. One asked for under a Qt
+// event handler that is still running (a window freed from its own event,
+// a modal wait in that handler) waits until the handler has returned, as
+// Qt's own rule has it.
+//
 // Loops the program does not run itself (a menu's, a system dialog's) still
 // run the idle services and the posted tasks each time they are about to
 // block.
@@ -97,9 +104,13 @@ public:
 
 private:
     struct TSurveillance;
+    struct TPassageSuppressions;
     using TCle = std::pair<plateforme::THandle, TEvenementDescripteur>;
 
     std::function<void()> ProchaineTache();
+    // The deferred deletes (deleteLater) Qt's rule allows one frame below
+    // the caller.
+    void FaireSuppressionsDifferees();
     // The parts of a turn, in their order.
     // One task, wake-up, ready descriptor or due timer; false when none waits.
     bool ServirUnTravail();
@@ -115,6 +126,7 @@ private:
 
     QAbstractEventDispatcher* FDispatcher;
     QObject FContexte;  // owns the notifiers and connections
+    std::unique_ptr<TPassageSuppressions> FPassageSuppressions;
     std::map<TCle, std::unique_ptr<TSurveillance>> FSurveillances;
     std::deque<TCle> FPrets;  // descriptors signalled, served one per turn
     TTableMinuteries FMinuteries;
