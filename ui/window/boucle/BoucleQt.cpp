@@ -112,7 +112,10 @@ void TBoucleQt::TraiterUnTour(IConditionFinDAttente* ACondition, std::uint64_t A
     // What was deleted later before this turn (by work that raised, or code
     // outside any turn) goes before its object can get another event.
     FaireSuppressionsDifferees();
-    const bool dormir = !ServirUnTravail() && !ServirFenetres() && MomentDeRepos(ACondition);
+    // The window system's events first, at every turn: a burst of posted
+    // tasks holds input and painting back for one task at most.
+    ServirFenetres();
+    const bool dormir = !ServirUnTravail() && MomentDeRepos(ACondition);
     // What the turn's own work deleted later: it ran outside any Qt loop,
     // so none would ever do it.
     FaireSuppressionsDifferees();
@@ -125,14 +128,11 @@ void TBoucleQt::FaireSuppressionsDifferees() {
     QCoreApplication::sendEvent(FPassageSuppressions.get(), &passage);
 }
 
-bool TBoucleQt::ServirFenetres() {
-    if (!FDispatcher) return false;
-    // The window system's events waiting now, all of them: the queue is
-    // then empty and the rest of the turn is its idle moment (Qt does not
-    // tell reliably whether a pass dispatched anything). A descriptor they
-    // signalled is served in the same turn.
-    FDispatcher->processEvents(QEventLoop::AllEvents);
-    return ServirDescripteurPret();
+void TBoucleQt::ServirFenetres() {
+    // All the events waiting now, in one pass that does not block (Qt does
+    // not tell reliably whether a pass dispatched anything, so the turn does
+    // not ask). A descriptor they signalled is served by this same turn.
+    if (FDispatcher) FDispatcher->processEvents(QEventLoop::AllEvents);
 }
 
 bool TBoucleQt::ServirUnTravail() {

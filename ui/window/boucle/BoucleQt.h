@@ -1,12 +1,15 @@
 #pragma once
 // TBoucleQt: the main loop of programs with windows, over Qt's event loop.
 //
-// A turn runs one posted task, or takes one wake-up, or serves one ready
-// descriptor, or fires one due timer, in this order; otherwise it dispatches
-// the window system's pending events and is an idle moment (see
-// IBouclePrincipale), whose sleep is one blocking pass of Qt's dispatcher,
-// bounded by the delay and the next timer's deadline. Waits and modal
-// loops are nested turns, so the idle services go on under them.
+// A turn first dispatches the window system's pending events, all of them,
+// without waiting; then it runs one posted task, or takes one wake-up, or
+// serves one ready descriptor, or fires one due timer, in this order;
+// otherwise it is an idle moment (see IBouclePrincipale), whose sleep is
+// one blocking pass of Qt's dispatcher, bounded by the delay and the next
+// timer's deadline. So input and painting wait for one task at most, however
+// many are posted, and the tasks still run one per turn in posting order.
+// Waits and modal loops are nested turns, so the idle services go on under
+// them.
 //
 // Descriptor handlers, timers and tasks run from the turn itself, outside
 // any Qt frame: their exceptions go up to the caller as with the loop of
@@ -112,11 +115,10 @@ private:
     // the caller.
     void FaireSuppressionsDifferees();
     // The parts of a turn, in their order.
+    // The window system's pending events, in one pass that does not wait.
+    void ServirFenetres();
     // One task, wake-up, ready descriptor or due timer; false when none waits.
     bool ServirUnTravail();
-    // The window system's pending events; true when they made a descriptor
-    // ready and it was served.
-    bool ServirFenetres();
     // The idle services and the condition; true when the turn may sleep.
     bool MomentDeRepos(IConditionFinDAttente* ACondition);
     void Dormir(std::uint64_t ADelai);

@@ -2,18 +2,22 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "OutilsFenetres.h"
 #include "foundation/tests/SuiteBouclePrincipale.h"
 #include "testing/PairsBruts.h"
 #include "ui/window/boucle/BoucleQt.h"
@@ -49,8 +53,19 @@ protected:
         TServicesApplication::Arreter();
     }
 
+    // One turn as Executer runs it: what a task raises comes up from the
+    // turn, is counted, and does not stop the test.
+    void Tour() {
+        try {
+            Boucle->TraiterUnTour(nullptr, 1);
+        } catch (const Exception&) {
+            ++Levees;
+        }
+    }
+
     RefPtr<TBoucleQt> Boucle;
     std::vector<String> Erreurs;
+    int Levees = 0;
 };
 
 // Tasks posted by a worker while a loop the program does not run (a menu's,
@@ -202,6 +217,109 @@ TEST_F(BoucleQt, LeCrochetDeSortieEstAppeleUneFoisQuandLaBoucleSeTermine) {
     // Once: a second run does not call it again.
     Boucle->Executer(nullptr);
     EXPECT_EQ(journal.size(), 2u);
+}
+
+// A window that counts the presses and the paints it gets.
+class TTemoin : public QWidget {
+public:
+    int Pressions = 0;
+    int Peintures = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++Pressions; }
+    void paintEvent(QPaintEvent*) override { ++Peintures; }
+};
+
+constexpr int kTachesRafale = 2000;
+
+// Bursts of posted tasks, each task noting its number; all of them note
+// 1..kTachesRafale, in this order, once they have run.
+struct TRafale {
+    const char* Nom;
+    std::function<void(TBoucleQt&, std::vector<int>&)> Poster;
+    bool Levent = false;  // every task raises
+};
+
+const TRafale kRafales[] = {
+    {"from a worker thread",
+     [](TBoucleQt& ABoucle, std::vector<int>& AJournal) {
+         std::thread posteur([&] {
+             for (int i = 1; i <= kTachesRafale; ++i)
+                 ABoucle.Poster([&AJournal, i] { AJournal.push_back(i); });
+         });
+         posteur.join();
+     }},
+    {"tasks that post tasks",
+     [](TBoucleQt& ABoucle, std::vector<int>& AJournal) {
+         for (int i = 1; i <= kTachesRafale / 2; ++i)
+             ABoucle.Poster([&ABoucle, &AJournal, i] {
+                 AJournal.push_back(i);
+                 ABoucle.Poster([&AJournal, i] { AJournal.push_back(kTachesRafale / 2 + i); });
+             });
+     }},
+    {"tasks that raise",
+     [](TBoucleQt& ABoucle, std::vector<int>& AJournal) {
+         for (int i = 1; i <= kTachesRafale; ++i)
+             ABoucle.Poster([&AJournal, i] {
+                 AJournal.push_back(i);
+                 throw EConvertError(u"tâche");
+             });
+     },
+     true},
+};
+
+// What the window system has waiting while the burst runs, and how the
+// window shows it was served.
+struct TEvenementFenetre {
+    const char* Nom;
+    std::function<void(TTemoin&)> Provoquer;
+    std::function<int(const TTemoin&)> Compte;
+};
+
+const TEvenementFenetre kEvenementsFenetre[] = {
+    {"a press",
+     [](TTemoin& AFenetre) {
+         const QPointF point(4, 4);
+         QCoreApplication::postEvent(
+             &AFenetre,
+             new QMouseEvent(QEvent::MouseButtonPress, point, AFenetre.mapToGlobal(point),
+                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+     },
+     [](const TTemoin& AFenetre) { return AFenetre.Pressions; }},
+    {"a paint", [](TTemoin& AFenetre) { AFenetre.update(); },
+     [](const TTemoin& AFenetre) { return AFenetre.Peintures; }},
+};
+
+// A burst of tasks does not hold input and painting back: the window
+// system's events are served by the first turn, while each turn still runs
+// one task, in posting order, none lost.
+TEST_F(BoucleQt, UneRafaleDeTachesLaissePasserLesEvenementsDesFenetres) {
+    for (const TRafale& rafale : kRafales)
+        for (const TEvenementFenetre& evenement : kEvenementsFenetre) {
+            SCOPED_TRACE(std::string(rafale.Nom) + ", " + evenement.Nom);
+            TTemoin fenetre;
+            fenetre.resize(40, 30);
+            fenetre.show();
+            ASSERT_TRUE(tests::PomperJusqua([&] { return fenetre.Peintures > 0; }));
+            std::vector<int> journal;
+            const int leveesAvant = Levees;
+            rafale.Poster(*Boucle, journal);
+            const int avant = evenement.Compte(fenetre);
+            evenement.Provoquer(fenetre);
+            int tours = 0;
+            while (evenement.Compte(fenetre) == avant && tours < 10) {
+                Tour();
+                ++tours;
+            }
+            EXPECT_EQ(tours, 1) << "served by the first turn";
+            EXPECT_EQ(journal.size(), static_cast<std::size_t>(tours)) << "one task per turn";
+            for (int tour = 0; tour < 2 * kTachesRafale && journal.size() < kTachesRafale; ++tour)
+                Tour();
+            std::vector<int> attendu(kTachesRafale);
+            std::iota(attendu.begin(), attendu.end(), 1);
+            EXPECT_EQ(journal, attendu);
+            EXPECT_EQ(Levees - leveesAvant, rafale.Levent ? kTachesRafale : 0);
+        }
 }
 
 // What the turn runs outside any Qt frame: its own work.
