@@ -24,6 +24,23 @@ struct TBoucleQt::TSurveillance {
     std::function<void()> Traitement;
 };
 
+// Deferred deletes done from a Qt frame of our own, one level deeper than
+// the turn: Qt then does those asked for outside any of its frames, or from
+// frames that have returned, and never one asked for by a handler still
+// running under the turn (a window freed from its own event, a modal wait in
+// that event's handler: the object goes once the handler has returned).
+struct TBoucleQt::TPassageSuppressions : QObject {
+    static QEvent::Type Type() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    bool event(QEvent* E) override {
+        if (E->type() != Type()) return QObject::event(E);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
+};
+
 namespace {
 
 QSocketNotifier::Type TypeNotificateur(TEvenementDescripteur AEvenement) {
@@ -40,7 +57,9 @@ QSocketNotifier::Type TypeNotificateur(TEvenementDescripteur AEvenement) {
 
 }  // namespace
 
-TBoucleQt::TBoucleQt() : FDispatcher(QAbstractEventDispatcher::instance(QThread::currentThread())) {
+TBoucleQt::TBoucleQt()
+    : FDispatcher(QAbstractEventDispatcher::instance(QThread::currentThread())),
+      FPassageSuppressions(std::make_unique<TPassageSuppressions>()) {
     if (FDispatcher)
         QObject::connect(FDispatcher, &QAbstractEventDispatcher::aboutToBlock, &FContexte,
                          [this] { AvantBlocageEtranger(); });
@@ -90,32 +109,54 @@ void TBoucleQt::TraiterUnTour(IConditionFinDAttente* ACondition, std::uint64_t A
         int& Profondeur;
         ~TSortie() { --Profondeur; }
     } sortie{FProfondeur};
+    // What was deleted later before this turn (by work that raised, or code
+    // outside any turn) goes before its object can get another event.
+    FaireSuppressionsDifferees();
+    // The window system's events first, at every turn: a burst of posted
+    // tasks holds input and painting back for one task at most.
+    ServirFenetres();
+    const bool dormir = !ServirUnTravail() && MomentDeRepos(ACondition);
+    // What the turn's own work deleted later: it ran outside any Qt loop,
+    // so none would ever do it.
+    FaireSuppressionsDifferees();
+    if (dormir) Dormir(ADelai);
+}
+
+void TBoucleQt::FaireSuppressionsDifferees() {
+    if (!FDispatcher) return;
+    QEvent passage(TPassageSuppressions::Type());
+    QCoreApplication::sendEvent(FPassageSuppressions.get(), &passage);
+}
+
+void TBoucleQt::ServirFenetres() {
+    // All the events waiting now, in one pass that does not block (Qt does
+    // not tell reliably whether a pass dispatched anything, so the turn does
+    // not ask). A descriptor they signalled is served by this same turn.
+    if (FDispatcher) FDispatcher->processEvents(QEventLoop::AllEvents);
+}
+
+bool TBoucleQt::ServirUnTravail() {
     if (auto tache = ProchaineTache()) {
         tache();
-        return;
+        return true;
     }
     // A wake-up is a message of its own: the caller looks at its condition again.
-    if (FReveil.exchange(false)) return;
-    if (ServirDescripteurPret()) return;
-    if (FMinuteries.DeclencherDue()) return;
-    if (FDispatcher) {
-        // The window system's events waiting now, all of them: the queue is
-        // then empty and the rest of the turn is its idle moment (Qt does not
-        // tell reliably whether a pass dispatched anything). A descriptor
-        // they signalled is served in the same turn.
-        FDispatcher->processEvents(QEventLoop::AllEvents);
-        if (ServirDescripteurPret()) return;
-    }
+    if (FReveil.exchange(false)) return true;
+    if (ServirDescripteurPret()) return true;
+    return FMinuteries.DeclencherDue();
+}
 
+bool TBoucleQt::MomentDeRepos(IConditionFinDAttente* ACondition) {
     const bool fait = TServicesApplication::Invoquer(dsiIdle);
     const bool encore = ACondition && ACondition->AttenteTerminee(EstTermine(), true);
-    if (!fait || encore || EstTermine() || !FDispatcher) return;
+    if (!fait || encore || EstTermine() || !FDispatcher) return false;
     // A wake-up or a task that came during the idle moment ends the turn.
-    if (FReveil.load() || [&] {
-            std::lock_guard verrou(FVerrou);
-            return !FTaches.empty();
-        }())
-        return;
+    if (FReveil.load()) return false;
+    std::lock_guard verrou(FVerrou);
+    return FTaches.empty();
+}
+
+void TBoucleQt::Dormir(std::uint64_t ADelai) {
     const std::int64_t delai = FMinuteries.DelaiAvantProchaine(
         ADelai == 0 ? -1
                     : static_cast<std::int64_t>(

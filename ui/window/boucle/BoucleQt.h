@@ -1,18 +1,28 @@
 #pragma once
 // TBoucleQt: the main loop of programs with windows, over Qt's event loop.
 //
-// A turn runs one posted task, or takes one wake-up, or serves one ready
-// descriptor, or fires one due timer, in this order; otherwise it dispatches
-// the window system's pending events and is an idle moment (see
-// IBouclePrincipale), whose sleep is one blocking pass of Qt's dispatcher,
-// bounded by the delay and the next timer's deadline. Waits and modal
-// loops are nested turns, so the idle services go on under them.
+// A turn first dispatches the window system's pending events, all of them,
+// without waiting; then it runs one posted task, or takes one wake-up, or
+// serves one ready descriptor, or fires one due timer, in this order;
+// otherwise it is an idle moment (see IBouclePrincipale), whose sleep is
+// one blocking pass of Qt's dispatcher, bounded by the delay and the next
+// timer's deadline. So input and painting wait for one task at most, however
+// many are posted, and the tasks still run one per turn in posting order.
+// Waits and modal loops are nested turns, so the idle services go on under
+// them.
 //
 // Descriptor handlers, timers and tasks run from the turn itself, outside
 // any Qt frame: their exceptions go up to the caller as with the loop of
 // programs without windows. Code that Qt calls (event handlers, slots)
 // runs inside Application().Proteger instead, and what escapes Executer's
 // turns goes to Application().HandleException.
+//
+// The deferred deletes (deleteLater) that work asks for are done by the
+// same turn: Qt does one only once control is back in the loop that asked
+// for it, and the turn's work runs in no Qt loop. One asked for under a Qt
+// event handler that is still running (a window freed from its own event,
+// a modal wait in that handler) waits until the handler has returned, as
+// Qt's own rule has it.
 //
 // Loops the program does not run itself (a menu's, a system dialog's) still
 // run the idle services and the posted tasks each time they are about to
@@ -97,15 +107,28 @@ public:
 
 private:
     struct TSurveillance;
+    struct TPassageSuppressions;
     using TCle = std::pair<plateforme::THandle, TEvenementDescripteur>;
 
     std::function<void()> ProchaineTache();
+    // The deferred deletes (deleteLater) Qt's rule allows one frame below
+    // the caller.
+    void FaireSuppressionsDifferees();
+    // The parts of a turn, in their order.
+    // The window system's pending events, in one pass that does not wait.
+    void ServirFenetres();
+    // One task, wake-up, ready descriptor or due timer; false when none waits.
+    bool ServirUnTravail();
+    // The idle services and the condition; true when the turn may sleep.
+    bool MomentDeRepos(IConditionFinDAttente* ACondition);
+    void Dormir(std::uint64_t ADelai);
     bool ServirDescripteurPret();
     // Idle services and tasks when a loop other than ours is about to block.
     void AvantBlocageEtranger();
 
     QAbstractEventDispatcher* FDispatcher;
     QObject FContexte;  // owns the notifiers and connections
+    std::unique_ptr<TPassageSuppressions> FPassageSuppressions;
     std::map<TCle, std::unique_ptr<TSurveillance>> FSurveillances;
     std::deque<TCle> FPrets;  // descriptors signalled, served one per turn
     TTableMinuteries FMinuteries;

@@ -2,15 +2,22 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "OutilsFenetres.h"
 #include "foundation/tests/SuiteBouclePrincipale.h"
 #include "testing/PairsBruts.h"
 #include "ui/window/boucle/BoucleQt.h"
@@ -30,6 +37,7 @@ namespace {
 
 using suiteboucle::Inscrire;
 using test::TChienDeGarde;
+using tests::TTickCountManuel;
 
 class BoucleQt : public tests::TestReglagesRestaures {
 protected:
@@ -45,8 +53,19 @@ protected:
         TServicesApplication::Arreter();
     }
 
+    // One turn as Executer runs it: what a task raises comes up from the
+    // turn, is counted, and does not stop the test.
+    void Tour() {
+        try {
+            Boucle->TraiterUnTour(nullptr, 1);
+        } catch (const Exception&) {
+            ++Levees;
+        }
+    }
+
     RefPtr<TBoucleQt> Boucle;
     std::vector<String> Erreurs;
+    int Levees = 0;
 };
 
 // Tasks posted by a worker while a loop the program does not run (a menu's,
@@ -198,6 +217,244 @@ TEST_F(BoucleQt, LeCrochetDeSortieEstAppeleUneFoisQuandLaBoucleSeTermine) {
     // Once: a second run does not call it again.
     Boucle->Executer(nullptr);
     EXPECT_EQ(journal.size(), 2u);
+}
+
+// A window that counts the presses and the paints it gets.
+class TTemoin : public QWidget {
+public:
+    int Pressions = 0;
+    int Peintures = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++Pressions; }
+    void paintEvent(QPaintEvent*) override { ++Peintures; }
+};
+
+constexpr int kTachesRafale = 2000;
+
+// Bursts of posted tasks, each task noting its number; all of them note
+// 1..kTachesRafale, in this order, once they have run.
+struct TRafale {
+    const char* Nom;
+    std::function<void(TBoucleQt&, std::vector<int>&)> Poster;
+    bool Levent = false;  // every task raises
+};
+
+const TRafale kRafales[] = {
+    {"from a worker thread",
+     [](TBoucleQt& ABoucle, std::vector<int>& AJournal) {
+         std::thread posteur([&] {
+             for (int i = 1; i <= kTachesRafale; ++i)
+                 ABoucle.Poster([&AJournal, i] { AJournal.push_back(i); });
+         });
+         posteur.join();
+     }},
+    {"tasks that post tasks",
+     [](TBoucleQt& ABoucle, std::vector<int>& AJournal) {
+         for (int i = 1; i <= kTachesRafale / 2; ++i)
+             ABoucle.Poster([&ABoucle, &AJournal, i] {
+                 AJournal.push_back(i);
+                 ABoucle.Poster([&AJournal, i] { AJournal.push_back(kTachesRafale / 2 + i); });
+             });
+     }},
+    {"tasks that raise",
+     [](TBoucleQt& ABoucle, std::vector<int>& AJournal) {
+         for (int i = 1; i <= kTachesRafale; ++i)
+             ABoucle.Poster([&AJournal, i] {
+                 AJournal.push_back(i);
+                 throw EConvertError(u"tâche");
+             });
+     },
+     true},
+};
+
+// What the window system has waiting while the burst runs, and how the
+// window shows it was served.
+struct TEvenementFenetre {
+    const char* Nom;
+    std::function<void(TTemoin&)> Provoquer;
+    std::function<int(const TTemoin&)> Compte;
+};
+
+const TEvenementFenetre kEvenementsFenetre[] = {
+    {"a press",
+     [](TTemoin& AFenetre) {
+         const QPointF point(4, 4);
+         QCoreApplication::postEvent(
+             &AFenetre,
+             new QMouseEvent(QEvent::MouseButtonPress, point, AFenetre.mapToGlobal(point),
+                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+     },
+     [](const TTemoin& AFenetre) { return AFenetre.Pressions; }},
+    {"a paint", [](TTemoin& AFenetre) { AFenetre.update(); },
+     [](const TTemoin& AFenetre) { return AFenetre.Peintures; }},
+};
+
+// A burst of tasks does not hold input and painting back: the window
+// system's events are served by the first turn, while each turn still runs
+// one task, in posting order, none lost.
+TEST_F(BoucleQt, UneRafaleDeTachesLaissePasserLesEvenementsDesFenetres) {
+    for (const TRafale& rafale : kRafales)
+        for (const TEvenementFenetre& evenement : kEvenementsFenetre) {
+            SCOPED_TRACE(std::string(rafale.Nom) + ", " + evenement.Nom);
+            TTemoin fenetre;
+            fenetre.resize(40, 30);
+            fenetre.show();
+            ASSERT_TRUE(tests::PomperJusqua([&] { return fenetre.Peintures > 0; }));
+            std::vector<int> journal;
+            const int leveesAvant = Levees;
+            rafale.Poster(*Boucle, journal);
+            const int avant = evenement.Compte(fenetre);
+            evenement.Provoquer(fenetre);
+            int tours = 0;
+            while (evenement.Compte(fenetre) == avant && tours < 10) {
+                Tour();
+                ++tours;
+            }
+            EXPECT_EQ(tours, 1) << "served by the first turn";
+            EXPECT_EQ(journal.size(), static_cast<std::size_t>(tours)) << "one task per turn";
+            for (int tour = 0; tour < 2 * kTachesRafale && journal.size() < kTachesRafale; ++tour)
+                Tour();
+            std::vector<int> attendu(kTachesRafale);
+            std::iota(attendu.begin(), attendu.end(), 1);
+            EXPECT_EQ(journal, attendu);
+            EXPECT_EQ(Levees - leveesAvant, rafale.Levent ? kTachesRafale : 0);
+        }
+}
+
+// What the turn runs outside any Qt frame: its own work.
+struct TSourceTravail {
+    // What a source needs while the turn runs.
+    struct TPreparation {
+        std::unique_ptr<TTickCountManuel> Ticks;
+        RefPtr<IMinuterie> Minuterie;
+        RefPtr<IServiceVelmont> Service;
+    };
+    const char* Nom;
+    // Arranges for AAction to run from the next turn.
+    std::function<void(TBoucleQt&, std::function<void()>, TPreparation&)> Preparer;
+};
+
+const TSourceTravail kSourcesTravail[] = {
+    {"a posted task", [](TBoucleQt& ABoucle, std::function<void()> AAction,
+                         TSourceTravail::TPreparation&) { ABoucle.Poster(std::move(AAction)); }},
+    {"a timer of the loop",
+     [](TBoucleQt& ABoucle, std::function<void()> AAction, TSourceTravail::TPreparation& AP) {
+         AP.Ticks = std::make_unique<TTickCountManuel>();
+         AP.Minuterie = ABoucle.CreerMinuterie(10, std::move(AAction));
+         AP.Minuterie->SetActive(true);
+         AP.Ticks->Avancer(10);
+     }},
+    {"an idle service",
+     [](TBoucleQt&, std::function<void()> AAction, TSourceTravail::TPreparation& AP) {
+         AP.Service = Inscrire([AAction, fait = false]() mutable {
+             if (!std::exchange(fait, true)) AAction();
+             return true;
+         });
+     }},
+};
+
+// Qt honours a deferred delete once control is back in the loop that asked
+// for it; the turn's own work is outside any Qt loop, so the turn does it.
+TEST_F(BoucleQt, UneSuppressionDiffereeParLeTravailDuTourEstFaiteDansLeTour) {
+    for (const TSourceTravail& source : kSourcesTravail) {
+        SCOPED_TRACE(source.Nom);
+        QPointer<QObject> objet = new QObject;
+        bool demande = false;
+        TSourceTravail::TPreparation preparation;
+        source.Preparer(
+            *Boucle,
+            [&] {
+                objet->deleteLater();
+                demande = true;
+            },
+            preparation);
+        Boucle->TraiterUnTour(nullptr, 1);
+        ASSERT_TRUE(demande);
+        EXPECT_TRUE(objet.isNull());
+        delete objet.data();
+    }
+}
+
+// An object whose handler for one event of its own is given by the test.
+class TObjetEvenement : public QObject {
+public:
+    static QEvent::Type Type() {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    // AGestionnaire outlives the object: the object may be gone when it returns.
+    explicit TObjetEvenement(const std::function<void(QObject&)>& AGestionnaire)
+        : FGestionnaire(AGestionnaire) {}
+
+protected:
+    bool event(QEvent* E) override {
+        if (E->type() != Type()) return QObject::event(E);
+        FGestionnaire(*this);
+        return true;
+    }
+
+private:
+    const std::function<void(QObject&)>& FGestionnaire;
+};
+
+// An object whose own event is still running is never freed under it, even
+// by a turn nested in its handler (a modal wait); it goes once the handler
+// has returned, by the end of the turn that dispatched the event.
+TEST_F(BoucleQt, UnObjetNEstPasSupprimeSousSonPropreEvenement) {
+    struct TCas {
+        const char* Nom;
+        std::function<void(TBoucleQt&, QObject&)> DansLEvenement;
+    };
+    const TCas cas[] = {
+        {"deleted later by its handler",
+         [](TBoucleQt& ABoucle, QObject& AObjet) {
+             AObjet.deleteLater();
+             ABoucle.Poster([] {});
+             ABoucle.TraiterUnTour(nullptr, 1);
+         }},
+        {"deleted later by a task of the nested turn",
+         [](TBoucleQt& ABoucle, QObject& AObjet) {
+             ABoucle.Poster([objet = QPointer<QObject>(&AObjet)] { objet->deleteLater(); });
+             ABoucle.TraiterUnTour(nullptr, 1);
+         }},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        bool servi = false;
+        bool vivantSousLEvenement = false;
+        const std::function<void(QObject&)> gestionnaire = [&](QObject& AObjet) {
+            QPointer<QObject> soi(&AObjet);
+            c.DansLEvenement(*Boucle, AObjet);
+            servi = true;
+            vivantSousLEvenement = !soi.isNull();
+        };
+        QPointer<QObject> objet = new TObjetEvenement(gestionnaire);
+        QCoreApplication::postEvent(objet, new QEvent(TObjetEvenement::Type()));
+        for (int tour = 0; tour < 5 && !servi; ++tour) Boucle->TraiterUnTour(nullptr, 1);
+        ASSERT_TRUE(servi) << "the event was not dispatched";
+        EXPECT_TRUE(vivantSousLEvenement);
+        EXPECT_TRUE(objet.isNull()) << "still there after the turn";
+        delete objet.data();
+    }
+}
+
+// A task that raised left its deferred delete undone: the next turn does it
+// before the window events, so the object gets none of those posted to it.
+TEST_F(BoucleQt, UnObjetSupprimePlusTardParUneTacheQuiLeveNeRecoitPlusDEvenement) {
+    int evenements = 0;
+    const std::function<void(QObject&)> gestionnaire = [&](QObject&) { ++evenements; };
+    QPointer<QObject> objet = new TObjetEvenement(gestionnaire);
+    Boucle->Poster([&] {
+        objet->deleteLater();
+        QCoreApplication::postEvent(objet, new QEvent(TObjetEvenement::Type()));
+        throw EConvertError(u"après deleteLater");
+    });
+    EXPECT_THROW(Boucle->TraiterUnTour(nullptr, 1), EConvertError);
+    Boucle->TraiterUnTour(nullptr, 1);
+    EXPECT_TRUE(objet.isNull());
+    EXPECT_EQ(evenements, 0);
+    delete objet.data();
 }
 
 }  // namespace
