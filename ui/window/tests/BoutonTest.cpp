@@ -37,6 +37,9 @@ protected:
             Boutons[i]->OnClick = [this, i](TControl*) { ++Clics[i]; };
         }
         Forme->Show();
+        // Focus events come only to the active window (an X server without
+        // a window manager activates none by itself).
+        QApplication::setActiveWindow(Forme->Widget());
         Pomper();
     }
     QImage Image(int AIndex) {
