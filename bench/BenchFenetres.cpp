@@ -10,16 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
-#include "bench/PolitiqueAllocateur.h"
-#include "bench/RapportBench.h"
+#include "bench/ExecutionQt.h"
 #include "foundation/text/Format.h"
-#include "ui/window/Dpi.h"
-#include "ui/window/FacesPolice.h"
 #include "ui/window/TexteGdi.h"
 #include "ui/window/controles/Panneau.h"
 #include "ui/window/fiches/Fiche.h"
@@ -191,10 +186,5 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    vx::bench::AppliquerPolitiqueAllocateur(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    vx::ActiverPixelsPhysiques();
-    QApplication application(argc, argv);
-    vx::InscrirePolicesSubstitution();
-    return vx::bench::ExecuterAvecResume(argc, argv, Resumer);
+    return vx::bench::ExecuterAvecQt(argc, argv, Resumer);
 }

@@ -8,18 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "bench/PolitiqueAllocateur.h"
-#include "bench/RapportBench.h"
+#include "bench/ExecutionQt.h"
 #include "ui/window/Bitmap.h"
-#include "ui/window/Dpi.h"
-#include "ui/window/FacesPolice.h"
 #include "ui/window/TexteGdi.h"
 
 namespace {
@@ -109,10 +105,5 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    vx::bench::AppliquerPolitiqueAllocateur(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    vx::ActiverPixelsPhysiques();
-    QApplication application(argc, argv);
-    vx::InscrirePolicesSubstitution();
-    return vx::bench::ExecuterAvecResume(argc, argv, Resumer);
+    return vx::bench::ExecuterAvecQt(argc, argv, Resumer);
 }
