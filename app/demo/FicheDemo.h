@@ -2,11 +2,11 @@
 // The window to try the window layer by hand: it answers clicks (left:
 // counted, right: a menu), keys and resizing, and shows what it received.
 
+#include "foundation/text/Format.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/Panneau.h"
 #include "ui/window/fiches/Fiche.h"
 #include "ui/window/menus/Menus.h"
-#include "foundation/text/Format.h"
 
 namespace vx {
 
