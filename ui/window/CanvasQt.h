@@ -6,10 +6,9 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <memory>
-#include <optional>
 
 #include "ui/window/Canvas.h"
-#include "ui/window/MetriquesQt.h"
+#include "ui/window/MetriquesParPolice.h"
 
 namespace vx {
 
@@ -41,7 +40,10 @@ public:
     using TCanvas::AlphaBlend;
     TColor Pixel(int X, int Y) const override;
     void SetPixel(int X, int Y, TColor ACouleur) override;
+    // The metrics of the current font, kept per font (MetriquesParPolice.h).
     const TMetriquesTexte& Metriques() override;
+    static constexpr std::size_t kMetriquesGardees = TMetriquesParPolice::kCapacite;
+    std::size_t MetriquesGardees() const { return FMetriques.Nombre(); }
     TRect Surface() const override;
     void DessinerTexte(TPoint AOrigine, StringView ATexte, const TRect* AClip) override;
     void DessinerLigne(TPoint ADebut, TPoint AFin) override;
@@ -63,11 +65,7 @@ private:
 
     QPaintDevice* FPeripherique = nullptr;
     QPainter FPeintre;
-    // The metrics of the font they were measured for (colour aside).
-    std::optional<TMetriquesQt> FMetriques;
-    String FNomMesure;
-    int FHauteurMesuree = 0;
-    TFontStyles FStyleMesure;
+    TMetriquesParPolice FMetriques;
 };
 
 }  // namespace vx
