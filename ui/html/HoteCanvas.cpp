@@ -53,6 +53,23 @@ void ChoisirPolice(TFont& AFont, const TPoliceHtml& APolice) {
     AFont.SetStyle(APolice.Styles);
 }
 
+// The canvas's font and the host's exchanged for a call: the canvas
+// measures or draws in the host's and gets its own back untouched, by an
+// exception too, without a copy of either.
+class TPoliceEchangee {
+public:
+    TPoliceEchangee(TCanvas& ACanvas, TFont& APolice) : FCanvas(ACanvas), FPolice(APolice) {
+        std::swap(FCanvas.Font, FPolice);
+    }
+    ~TPoliceEchangee() { std::swap(FCanvas.Font, FPolice); }
+    TPoliceEchangee(const TPoliceEchangee&) = delete;
+    TPoliceEchangee& operator=(const TPoliceEchangee&) = delete;
+
+private:
+    TCanvas& FCanvas;
+    TFont& FPolice;
+};
+
 // The canvas's pen, brush and font, put back when the call ends.
 class TEtatSauve {
 public:
@@ -137,20 +154,25 @@ int THoteCanvas::PixelsParPouce() const {
     return FCanvas.Font.PixelsPerInch();
 }
 
+TFont& THoteCanvas::PolicePour(const TPoliceHtml& APolice) {
+    // What a copy of the canvas's font given the node's face, size and
+    // styles would be; a setter that finds its value changes nothing.
+    FPolice.SetPixelsPerInch(FCanvas.Font.PixelsPerInch());
+    FPolice.SetOrientation(FCanvas.Font.Orientation());
+    FPolice.SetColor(FCanvas.Font.Color());
+    ChoisirPolice(FPolice, APolice);
+    return FPolice;
+}
+
 TSizeHtml THoteCanvas::MesurerTexte(StringView ATexte, const TPoliceHtml& APolice) {
-    const TFont sauve = FCanvas.Font;
-    ChoisirPolice(FCanvas.Font, APolice);
-    const TSizeHtml r{FCanvas.TextWidth(ATexte), FCanvas.TextHeight(ATexte)};
-    FCanvas.Font = sauve;
-    return r;
+    const TPoliceEchangee police(FCanvas, PolicePour(APolice));
+    const TMetriquesTexte& metriques = FCanvas.Metriques();
+    return {metriques.Largeur(ATexte), metriques.Hauteur()};
 }
 
 int THoteCanvas::InterligneInterne(const TPoliceHtml& APolice) {
-    const TFont sauve = FCanvas.Font;
-    ChoisirPolice(FCanvas.Font, APolice);
-    const int r = FCanvas.InterligneInterne();
-    FCanvas.Font = sauve;
-    return r;
+    const TPoliceEchangee police(FCanvas, PolicePour(APolice));
+    return FCanvas.InterligneInterne();
 }
 
 TSizeHtml THoteCanvas::MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZone) {

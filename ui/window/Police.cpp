@@ -19,7 +19,8 @@ TFont::TFont() : FName(u"Tahoma"), FHeight(kHauteurDefaut), FPixelsPerInch(kDpiR
 
 void TFont::SetName(StringView AName) {
     if (FName == AName) return;
-    FName = String(AName);
+    // In place: a font whose face goes back and forth keeps its buffer.
+    FName.assign(AName);
     Changer();
 }
 
