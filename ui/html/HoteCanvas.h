@@ -24,10 +24,13 @@ public:
 };
 
 // Draws with the canvas's own primitives; anti-aliased calls go through
-// the smooth family of the drawing kit. The canvas's pen, brush and font
-// are left as they were after each call.
+// the smooth family of the drawing kit. The canvas's state (pen, brush,
+// font, position, modes, clip) is left as it was after each call, by
+// giving back what the call changed and nothing else: the engine calls the
+// host for every word, and a whole saved state (SaveDC) copies a font and
+// applies the clip to the device again each time.
 //
-// A measure in a font of the engine's does not copy the canvas's font: the
+// A call in a font of the engine's does not copy the canvas's font: the
 // host keeps a font of its own, set to the node's face, size and styles
 // (at the canvas font's resolution, orientation and colour), exchanges it
 // with the canvas's for the call and exchanges them back after.
