@@ -193,24 +193,22 @@ int THoteCanvas::PixelsParPouce() const {
 }
 
 TFont& THoteCanvas::PolicePour(const TPoliceHtml& APolice) {
-    // What a copy of the canvas's font given the node's face, size and
-    // styles would be; a setter that finds its value changes nothing.
+    // The glyphs a copy of the canvas's font given the node's face, size
+    // and styles would have (a setter that finds its value changes
+    // nothing); the colour is the drawing's to set.
     FPolice.SetPixelsPerInch(FCanvas.Font.PixelsPerInch());
     FPolice.SetOrientation(FCanvas.Font.Orientation());
-    FPolice.SetColor(FCanvas.Font.Color());
     ChoisirPolice(FPolice, APolice);
     return FPolice;
 }
 
 TSizeHtml THoteCanvas::MesurerTexte(StringView ATexte, const TPoliceHtml& APolice) {
-    const TPoliceEchangee police(FCanvas, PolicePour(APolice));
-    const TMetriquesTexte& metriques = FCanvas.Metriques();
+    const TMetriquesTexte& metriques = FCanvas.MetriquesDe(PolicePour(APolice));
     return {metriques.Largeur(ATexte), metriques.Hauteur()};
 }
 
 int THoteCanvas::InterligneInterne(const TPoliceHtml& APolice) {
-    const TPoliceEchangee police(FCanvas, PolicePour(APolice));
-    return FCanvas.InterligneInterne();
+    return FCanvas.MetriquesDe(PolicePour(APolice)).InterligneInterne();
 }
 
 TSizeHtml THoteCanvas::MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZone) {

@@ -32,8 +32,9 @@ public:
 //
 // A call in a font of the engine's does not copy the canvas's font: the
 // host keeps a font of its own, set to the node's face, size and styles
-// (at the canvas font's resolution, orientation and colour), exchanges it
-// with the canvas's for the call and exchanges them back after.
+// (at the canvas font's resolution and orientation). A measure asks the
+// canvas for that font's metrics; a drawing exchanges it with the
+// canvas's font for the call and exchanges them back after.
 class THoteCanvas : public THoteImagesFenetre {
 public:
     explicit THoteCanvas(TCanvas& ACanvas) : FCanvas(ACanvas) {}

@@ -324,8 +324,8 @@ void TCanvasQt::SetPixel(int X, int Y, TColor ACouleur) {
     FPeintre.fillRect(QRect(X, Y, 1, 1), CouleurQt(ACouleur));
 }
 
-const TMetriquesTexte& TCanvasQt::Metriques() {
-    return FMetriques.Pour(Font);
+const TMetriquesTexte& TCanvasQt::MetriquesDe(const TFont& APolice) {
+    return FMetriques.Pour(APolice);
 }
 
 TRect TCanvasQt::Surface() const {

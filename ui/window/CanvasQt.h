@@ -40,8 +40,8 @@ public:
     using TCanvas::AlphaBlend;
     TColor Pixel(int X, int Y) const override;
     void SetPixel(int X, int Y, TColor ACouleur) override;
-    // The metrics of the current font, kept per font (MetriquesParPolice.h).
-    const TMetriquesTexte& Metriques() override;
+    // Kept per font (MetriquesParPolice.h).
+    const TMetriquesTexte& MetriquesDe(const TFont& APolice) override;
     static constexpr std::size_t kMetriquesGardees = TMetriquesParPolice::kCapacite;
     std::size_t MetriquesGardees() const { return FMetriques.Nombre(); }
     TRect Surface() const override;

@@ -81,6 +81,17 @@ TEST_F(MetriquesCanvas, RevenirAUnePoliceReprendSesAvances) {
     EXPECT_EQ(&MetriquesDe(Canvas), metriques);
 }
 
+TEST_F(MetriquesCanvas, LesMetriquesDUneAutrePoliceLaissentLaPoliceCourante) {
+    TFont gras = Canvas.Font;
+    gras.SetStyle({fsBold});
+    const TMetriquesTexte& metriques = Canvas.MetriquesDe(gras);
+    EXPECT_TRUE(Canvas.Font.Style().EstVide());
+    EXPECT_NE(&metriques, &Canvas.Metriques());
+    // They are the ones the canvas measures with once the font is its own.
+    Canvas.Font = gras;
+    EXPECT_EQ(&metriques, &Canvas.Metriques());
+}
+
 TEST_F(MetriquesCanvas, LesPolicesGardeesSontBornees) {
     // The body font comes back between a hundred sizes of a document: it
     // stays, the sizes not used since make room.
