@@ -10,8 +10,9 @@
 // fonts. At most kCapacite metrics are kept; a font not asked for since
 // the others were is let go first.
 //
-// The metrics keep no pointer to the device: one kept for a device that
-// has gone away serves another of the same resolution.
+// Metrics once made keep no pointer to their device: those made for a
+// device that has gone away serve another of the same resolution. The
+// device set is used only to make new ones.
 //
 // A reference returned stays good until its font is let go, which takes
 // kCapacite - 1 other fonts asked for since.
