@@ -9,11 +9,20 @@
 // render() there. The summary gives ms per document, the ratio to
 // litehtml (aim: below 1) and the 2N/N ratio of each engine (aim: at most
 // 2.2, linear).
+//
+// Then what a screen pays on top: the paragraphs laid out through the
+// canvas host over a bitmap with the real fonts (Liberation), where every
+// word is a measure in its font and the fonts alternate (bold, italic,
+// links, code), and painted into that bitmap, where every word is a draw
+// that sets the font, the text colour and the background mode and gives
+// them back.
 //   build/default/bench/vx_bench_html
 
 #include <benchmark/benchmark.h>
 #include <litehtml/litehtml.h>
 
+#include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -23,6 +32,9 @@
 #include "foundation/text/Utf.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/html/HoteCanvas.h"
+#include "ui/window/Bitmap.h"
+#include "ui/window/Dpi.h"
+#include "ui/window/FacesPolice.h"
 
 namespace {
 
@@ -31,6 +43,10 @@ constexpr int kParagraphes = 10'000;
 constexpr int kLignesTable = 2'000;
 constexpr int kElementsListe = 5'000;
 constexpr int kProfondeurListe = 5;
+// Through the canvas host: paragraphs measured, and painted into a bitmap
+// as tall as they are.
+constexpr int kParagraphesCanvas = 2'000;
+constexpr int kParagraphesPeints = 200;
 
 // ---------------------------------------------------------------- sources
 
@@ -233,6 +249,35 @@ void BM_Html(benchmark::State& AEtat, TypeSource AType) {
     AEtat.counters["height_px"] = resultat.Hauteur();
 }
 
+// ---------------------------------------------------------------- canvas host
+
+void BM_HtmlCanvas(benchmark::State& AEtat, bool APeindre) {
+    vx::TBitmap bitmap(kLargeur, 1);
+    vx::THoteCanvas hote(bitmap.Canvas());
+    vx::THtmlDocument document(&hote);
+    document.SetHTMLString(vx::Utf8VersUtf16(SourceParagraphes(static_cast<int>(AEtat.range(0)))));
+    document.PrepareDocument();
+    vx::TypeDrawErrors erreurs;
+    vx::TRect rect{0, 0, kLargeur, vx::kCoordonneeMaxDessin / 2};
+    vx::TRect resultat = document.Draw(rect, {vx::doCalcSize}, erreurs);
+    if (APeindre) {
+        // Painted whole: a bitmap as tall as the measure said.
+        rect.Bottom = resultat.Bottom;
+        bitmap.SetSize(kLargeur, std::max(1, resultat.Bottom));
+        bitmap.Canvas().Brush.Color = vx::clWhite;
+        bitmap.Canvas().FillRect(rect);
+    }
+    const vx::TypeDrawOptions options =
+        APeindre ? vx::TypeDrawOptions{} : vx::TypeDrawOptions{vx::doCalcSize};
+    for (auto _ : AEtat) {
+        erreurs = {};
+        resultat = document.Draw(rect, options, erreurs);
+        benchmark::DoNotOptimize(resultat);
+    }
+    if (!erreurs.EstVide()) AEtat.SkipWithError("the document was not laid out to its end");
+    AEtat.counters["height_px"] = resultat.Hauteur();
+}
+
 void Enregistrer() {
     struct TCas {
         const char* Nom;
@@ -255,6 +300,14 @@ void Enregistrer() {
             ->Arg(2 * c.Taille)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("BM_HtmlCanvasMesure",
+                                 [](benchmark::State& e) { BM_HtmlCanvas(e, false); })
+        ->Arg(kParagraphesCanvas)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_HtmlCanvasPeinture",
+                                 [](benchmark::State& e) { BM_HtmlCanvas(e, true); })
+        ->Arg(kParagraphesPeints)
+        ->Unit(benchmark::kMillisecond);
 }
 
 void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
@@ -283,12 +336,28 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
                     lineaire, eux2 > 0 ? eux2 / eux : 0, ratio > 1 ? "  (slower)" : "",
                     lineaire > 2.2 ? "  (above 2.2)" : "");
     }
+    const double mesure =
+        ARapport.Temps("BM_HtmlCanvasMesure/" + std::to_string(kParagraphesCanvas));
+    const double peinture =
+        ARapport.Temps("BM_HtmlCanvasPeinture/" + std::to_string(kParagraphesPeints));
+    if (mesure > 0 || peinture > 0) {
+        std::printf(
+            "\nCanvas host, real fonts: %d paragraphs measured %.2f ms, "
+            "%d paragraphs painted %.2f ms\n",
+            kParagraphesCanvas, mesure, kParagraphesPeints, peinture);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     vx::bench::AppliquerPolitiqueAllocateur(argc, argv);
+    // The canvas host needs the real fonts: Qt offscreen, a pixel for a
+    // device pixel, the stand-in families registered.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    vx::ActiverPixelsPhysiques();
+    QApplication application(argc, argv);
+    vx::InscrirePolicesSubstitution();
     Enregistrer();
     // The two engines and the two sizes are compared side by side: by
     // default each figure is the median of 9 runs, taken in random order,

@@ -53,16 +53,71 @@ void ChoisirPolice(TFont& AFont, const TPoliceHtml& APolice) {
     AFont.SetStyle(APolice.Styles);
 }
 
-// The canvas's pen, brush and font, put back when the call ends.
-class TEtatSauve {
+// The canvas's font and the host's exchanged for a call: the canvas
+// measures or draws in the host's and gets its own back untouched, by an
+// exception too, without a copy of either.
+class TPoliceEchangee {
 public:
-    explicit TEtatSauve(TCanvas& ACanvas) : FCanvas(ACanvas) { FCanvas.SaveDC(); }
-    ~TEtatSauve() { FCanvas.RestoreDC(); }
-    TEtatSauve(const TEtatSauve&) = delete;
-    TEtatSauve& operator=(const TEtatSauve&) = delete;
+    TPoliceEchangee(TCanvas& ACanvas, TFont& APolice) : FCanvas(ACanvas), FPolice(APolice) {
+        std::swap(FCanvas.Font, FPolice);
+    }
+    ~TPoliceEchangee() { std::swap(FCanvas.Font, FPolice); }
+    TPoliceEchangee(const TPoliceEchangee&) = delete;
+    TPoliceEchangee& operator=(const TPoliceEchangee&) = delete;
 
 private:
     TCanvas& FCanvas;
+    TFont& FPolice;
+};
+
+// The font's colour alone, given back when the call ends.
+class TCouleurPoliceGardee {
+public:
+    explicit TCouleurPoliceGardee(TFont& APolice) : FPolice(APolice), FCouleur(APolice.Color()) {}
+    ~TCouleurPoliceGardee() { FPolice.SetColor(FCouleur); }
+    TCouleurPoliceGardee(const TCouleurPoliceGardee&) = delete;
+    TCouleurPoliceGardee& operator=(const TCouleurPoliceGardee&) = delete;
+
+private:
+    TFont& FPolice;
+    const TColor FCouleur;
+};
+
+// A small value of the canvas (brush, mode, position), given back when
+// the call ends.
+template <class T>
+class TGarde {
+public:
+    explicit TGarde(T& AValeur) : FValeur(AValeur), FSauvee(AValeur) {}
+    ~TGarde() { FValeur = FSauvee; }
+    TGarde(const TGarde&) = delete;
+    TGarde& operator=(const TGarde&) = delete;
+
+private:
+    T& FValeur;
+    const T FSauvee;
+};
+
+// The pen's colour, width and style, given back when the call ends: what
+// the host and the drawing kit change (never the pattern of a user style,
+// which a copy of the whole pen would copy).
+class TPlumeGardee {
+public:
+    explicit TPlumeGardee(TPen& APen)
+        : FPen(APen), FCouleur(APen.Color), FLargeur(APen.Width), FStyle(APen.Style) {}
+    ~TPlumeGardee() {
+        FPen.Color = FCouleur;
+        FPen.Width = FLargeur;
+        FPen.Style = FStyle;
+    }
+    TPlumeGardee(const TPlumeGardee&) = delete;
+    TPlumeGardee& operator=(const TPlumeGardee&) = delete;
+
+private:
+    TPen& FPen;
+    const TColor FCouleur;
+    const int FLargeur;
+    const TPenStyle FStyle;
 };
 
 void ChoisirPlume(TCanvas& ACanvas, const TPlumeHtml& APlume) {
@@ -137,20 +192,23 @@ int THoteCanvas::PixelsParPouce() const {
     return FCanvas.Font.PixelsPerInch();
 }
 
+TFont& THoteCanvas::PolicePour(const TPoliceHtml& APolice) {
+    // The glyphs a copy of the canvas's font given the node's face, size
+    // and styles would have (a setter that finds its value changes
+    // nothing); the colour is the drawing's to set.
+    FPolice.SetPixelsPerInch(FCanvas.Font.PixelsPerInch());
+    FPolice.SetOrientation(FCanvas.Font.Orientation());
+    ChoisirPolice(FPolice, APolice);
+    return FPolice;
+}
+
 TSizeHtml THoteCanvas::MesurerTexte(StringView ATexte, const TPoliceHtml& APolice) {
-    const TFont sauve = FCanvas.Font;
-    ChoisirPolice(FCanvas.Font, APolice);
-    const TSizeHtml r{FCanvas.TextWidth(ATexte), FCanvas.TextHeight(ATexte)};
-    FCanvas.Font = sauve;
-    return r;
+    const TMetriquesTexte& metriques = FCanvas.MetriquesDe(PolicePour(APolice));
+    return {metriques.Largeur(ATexte), metriques.Hauteur()};
 }
 
 int THoteCanvas::InterligneInterne(const TPoliceHtml& APolice) {
-    const TFont sauve = FCanvas.Font;
-    ChoisirPolice(FCanvas.Font, APolice);
-    const int r = FCanvas.InterligneInterne();
-    FCanvas.Font = sauve;
-    return r;
+    return FCanvas.MetriquesDe(PolicePour(APolice)).InterligneInterne();
 }
 
 TSizeHtml THoteCanvas::MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZone) {
@@ -160,9 +218,10 @@ TSizeHtml THoteCanvas::MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZo
 
 void THoteCanvas::DessinerTexte(const TRect& ARect, StringView ATexte, const TPoliceHtml& APolice,
                                 TColor ACouleur, bool AEllipse) {
-    const TEtatSauve etat(FCanvas);
-    ChoisirPolice(FCanvas.Font, APolice);
-    FCanvas.Font.SetColor(ACouleur);
+    const TGarde pinceau(FCanvas.Brush);
+    const TGarde fond(FCanvas.FondOpaque);
+    PolicePour(APolice).SetColor(ACouleur);
+    const TPoliceEchangee police(FCanvas, FPolice);
     FCanvas.Brush.Style = bsClear;
     FCanvas.FondOpaque = false;
     TRect r = ARect;
@@ -172,19 +231,20 @@ void THoteCanvas::DessinerTexte(const TRect& ARect, StringView ATexte, const TPo
 }
 
 void THoteCanvas::RemplirRect(const TRect& ARect, TColor ACouleur) {
-    const TEtatSauve etat(FCanvas);
+    const TGarde pinceau(FCanvas.Brush);
     ChoisirPinceau(FCanvas, ACouleur);
     FCanvas.FillRect(ARect);
 }
 
 void THoteCanvas::Cadre(const TRect& ARect, TColor ACouleur) {
-    const TEtatSauve etat(FCanvas);
+    const TGarde pinceau(FCanvas.Brush);
     ChoisirPinceau(FCanvas, ACouleur);
     FCanvas.FrameRect(ARect);
 }
 
 void THoteCanvas::Rectangle(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau) {
-    const TEtatSauve etat(FCanvas);
+    const TPlumeGardee plume(FCanvas.Pen);
+    const TGarde pinceau(FCanvas.Brush);
     ChoisirPlume(FCanvas, APlume);
     ChoisirPinceau(FCanvas, APinceau);
     FCanvas.Rectangle(ARect);
@@ -192,7 +252,8 @@ void THoteCanvas::Rectangle(const TRect& ARect, const TPlumeHtml& APlume, TColor
 
 void THoteCanvas::RectangleArrondi(const TRect& ARect, int ARayon, const TPlumeHtml& APlume,
                                    bool ALisse) {
-    const TEtatSauve etat(FCanvas);
+    const TPlumeGardee plume(FCanvas.Pen);
+    const TGarde pinceau(FCanvas.Brush);
     ChoisirPlume(FCanvas, APlume);
     FCanvas.Brush.Style = bsClear;
     // The same radius on screen and on paper: the smooth path is given the
@@ -204,7 +265,8 @@ void THoteCanvas::RectangleArrondi(const TRect& ARect, int ARayon, const TPlumeH
 }
 
 void THoteCanvas::Ligne(TPosHtml ADebut, TPosHtml AFin, const TPlumeHtml& APlume, bool ALisse) {
-    const TEtatSauve etat(FCanvas);
+    const TPlumeGardee plume(FCanvas.Pen);
+    const TGarde position(FCanvas.PenPos);
     ChoisirPlume(FCanvas, APlume);
     if (ALisse) {
         TGPGraphics graphics = CreerGraphicsLisse(FCanvas);
@@ -217,7 +279,8 @@ void THoteCanvas::Ligne(TPosHtml ADebut, TPosHtml AFin, const TPlumeHtml& APlume
 
 void THoteCanvas::Ellipse(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau,
                           std::uint8_t AAlpha, bool ALisse) {
-    const TEtatSauve etat(FCanvas);
+    const TPlumeGardee plume(FCanvas.Pen);
+    const TGarde pinceau(FCanvas.Brush);
     ChoisirPlume(FCanvas, APlume);
     ChoisirPinceau(FCanvas, APinceau);
     if (ALisse) {
@@ -231,7 +294,8 @@ void THoteCanvas::Ellipse(const TRect& ARect, const TPlumeHtml& APlume, TColor A
 
 void THoteCanvas::Marque(int X, int Y, int ATaille, TypeMarqueHtml AGenre, TColor APlume,
                          TColor APinceau) {
-    const TEtatSauve etat(FCanvas);
+    const TPlumeGardee plume(FCanvas.Pen);
+    const TGarde pinceau(FCanvas.Brush);
     DrawTick(FCanvas, X, Y, ATaille, AGenre == mhTiret ? tkDash : tkArrow, APlume, APinceau);
 }
 
@@ -309,13 +373,16 @@ void THoteCanvas::DessinerImage(const TRect& ARect, const TImageHtml& AImage, bo
 }
 
 void THoteCanvas::DessinerGlyphe(const TRect& ARect, const TypeInfoChar& AInfo, TColor AFond) {
-    const TEtatSauve etat(FCanvas);
+    // The icon font's routine gives the canvas its pen, brush and font back
+    // itself; its text moves the position when the alignment says so.
+    const TGarde position(FCanvas.PenPos);
     DessinerInfoChar(FCanvas, ARect, AInfo, taLeftJustify, vaTop, AFond);
 }
 
 void THoteCanvas::DessinerCase(const TRect& ARect, TypeInputAttribute AGenre, bool AActif,
                                bool ACoche, bool ASurvol, bool ALisse) {
-    const TEtatSauve etat(FCanvas);
+    const TPlumeGardee plume(FCanvas.Pen);
+    const TGarde pinceau(FCanvas.Brush);
     FCanvas.Brush.Style = bsClear;
     TypeEtatCase e;
     e.Actif = AActif;
@@ -338,7 +405,10 @@ void THoteCanvas::DessinerCase(const TRect& ARect, TypeInputAttribute AGenre, bo
 }
 
 TColor THoteCanvas::FaceBouton(const TRect& ARect, int AEtat, bool AEncadre) {
-    const TEtatSauve etat(FCanvas);
+    // The face sets the pen, the brush and the text's colour.
+    const TPlumeGardee plume(FCanvas.Pen);
+    const TGarde pinceau(FCanvas.Brush);
+    const TCouleurPoliceGardee couleur(FCanvas.Font);
     static constexpr EnumFBITypeImage kEtats[] = {FBITI_Normal, FBITI_Disabled, FBITI_Down,
                                                   FBITI_Down,   FBITI_MouseOn,  FBITI_DownMouseOn};
     PreparerCanvasEtat(FCanvas, ARect, kEtats[std::clamp(AEtat, 0, 5)], AEncadre, clNone, clNone,
@@ -348,9 +418,11 @@ TColor THoteCanvas::FaceBouton(const TRect& ARect, int AEtat, bool AEncadre) {
 
 void THoteCanvas::DessinerChip(const TRect& ARect, StringView ATexte, TColor AFond, TColor ACadre,
                                const TPoliceHtml& APolice, TColor ACouleur) {
-    const TEtatSauve etat(FCanvas);
-    ChoisirPolice(FCanvas.Font, APolice);
-    FCanvas.Font.SetColor(ACouleur);
+    const TPlumeGardee plume(FCanvas.Pen);
+    const TGarde pinceau(FCanvas.Brush);
+    const TGarde fond(FCanvas.FondOpaque);
+    PolicePour(APolice).SetColor(ACouleur);
+    const TPoliceEchangee police(FCanvas, FPolice);
     ChoisirPinceau(FCanvas, AFond);
     ChoisirPlume(FCanvas, TPlumeHtml{ACadre, 1, ACadre == clNone ? psClear : psSolid});
     TGPGraphics graphics = CreerGraphicsLisse(FCanvas);
@@ -358,16 +430,21 @@ void THoteCanvas::DessinerChip(const TRect& ARect, StringView ATexte, TColor AFo
 }
 
 void THoteCanvas::TriangleBas(int X, int Y, int ATaille, TColor ACouleur) {
-    const TEtatSauve etat(FCanvas);
+    const TPlumeGardee plume(FCanvas.Pen);
+    const TGarde pinceau(FCanvas.Brush);
     DessinerTriangle(FCanvas, X, Y, ATaille, 3, ACouleur, ACouleur);
 }
 
 void THoteCanvas::DessinerTexteTourne(TPosHtml AOrigine, StringView ATexte,
                                       const TPoliceHtml& APolice, TColor ACouleur, int AAngle) {
-    const TEtatSauve etat(FCanvas);
-    ChoisirPolice(FCanvas.Font, APolice);
-    FCanvas.Font.SetColor(ACouleur);
-    FCanvas.Font.SetOrientation(-10 * AAngle);
+    const TGarde pinceau(FCanvas.Brush);
+    const TGarde fond(FCanvas.FondOpaque);
+    // TextOut moves the position when the canvas's alignment says so.
+    const TGarde position(FCanvas.PenPos);
+    TFont& tournee = PolicePour(APolice);
+    tournee.SetColor(ACouleur);
+    tournee.SetOrientation(-10 * AAngle);
+    const TPoliceEchangee police(FCanvas, tournee);
     FCanvas.Brush.Style = bsClear;
     FCanvas.FondOpaque = false;
     FCanvas.TextOut(AOrigine.X, AOrigine.Y, ATexte);

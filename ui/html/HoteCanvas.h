@@ -10,6 +10,7 @@
 
 #include "ui/html/HoteHtml.h"
 #include "ui/window/MetriquesFixes.h"
+#include "ui/window/Police.h"
 
 namespace vx {
 
@@ -23,8 +24,17 @@ public:
 };
 
 // Draws with the canvas's own primitives; anti-aliased calls go through
-// the smooth family of the drawing kit. The canvas's pen, brush and font
-// are left as they were after each call.
+// the smooth family of the drawing kit. The canvas's state (pen, brush,
+// font, position, modes, clip) is left as it was after each call, by
+// giving back what the call changed and nothing else: the engine calls the
+// host for every word, and a whole saved state (SaveDC) copies a font and
+// applies the clip to the device again each time.
+//
+// A call in a font of the engine's does not copy the canvas's font: the
+// host keeps a font of its own, set to the node's face, size and styles
+// (at the canvas font's resolution and orientation). A measure asks the
+// canvas for that font's metrics; a drawing exchanges it with the
+// canvas's font for the call and exchanges them back after.
 class THoteCanvas : public THoteImagesFenetre {
 public:
     explicit THoteCanvas(TCanvas& ACanvas) : FCanvas(ACanvas) {}
@@ -56,7 +66,11 @@ public:
                              TColor ACouleur, int AAngle) override;
 
 private:
+    // FPolice set to what the engine asks, as the canvas's font would be.
+    TFont& PolicePour(const TPoliceHtml& APolice);
+
     TCanvas& FCanvas;
+    TFont FPolice;
 };
 
 // Every text is measured with the fixed metrics whatever its font, and

@@ -126,7 +126,10 @@ public:
     bool RectVisible(const TRect& R) const;
 
     // The metrics of the current font on this surface.
-    virtual const TMetriquesTexte& Metriques() = 0;
+    const TMetriquesTexte& Metriques() { return MetriquesDe(Font); }
+    // The metrics of any font on this surface: a measure in another font
+    // need not make it the current one.
+    virtual const TMetriquesTexte& MetriquesDe(const TFont& APolice) = 0;
     // The surface's size in pixels.
     virtual TRect Surface() const = 0;
 

@@ -53,7 +53,7 @@ public:
     using TCanvas::AlphaBlend;
     TColor Pixel(int, int) const override { return clNone; }
     void SetPixel(int X, int Y, TColor ACouleur) override;
-    const TMetriquesTexte& Metriques() override { return MetriquesFixes; }
+    const TMetriquesTexte& MetriquesDe(const TFont&) override { return MetriquesFixes; }
     TRect Surface() const override { return FSurface; }
     void DessinerTexte(TPoint AOrigine, StringView ATexte, const TRect* AClip) override;
     void DessinerLigne(TPoint ADebut, TPoint AFin) override;

@@ -99,7 +99,8 @@ TCanvasQt::~TCanvasQt() {
 void TCanvasQt::Attacher(QPaintDevice* APeripherique) {
     Detacher();
     FPeripherique = APeripherique;
-    FMetriques.reset();
+    // The metrics kept stay: they hang on the resolution, not the device.
+    FMetriques.SetPeripherique(APeripherique);
     if (FPeripherique == nullptr) return;
     FPeintre.begin(FPeripherique);
     FPeintre.setRenderHint(QPainter::Antialiasing, false);
@@ -335,15 +336,8 @@ void TCanvasQt::SetPixel(int X, int Y, TColor ACouleur) {
     FPeintre.fillRect(QRect(X, Y, 1, 1), CouleurQt(ACouleur));
 }
 
-const TMetriquesTexte& TCanvasQt::Metriques() {
-    if (!FMetriques || FNomMesure != Font.Name() || FHauteurMesuree != Font.Height() ||
-        !(FStyleMesure == Font.Style())) {
-        FMetriques.emplace(Font.VersQFont(), FPeripherique);
-        FNomMesure = Font.Name();
-        FHauteurMesuree = Font.Height();
-        FStyleMesure = Font.Style();
-    }
-    return *FMetriques;
+const TMetriquesTexte& TCanvasQt::MetriquesDe(const TFont& APolice) {
+    return FMetriques.Pour(APolice);
 }
 
 TRect TCanvasQt::Surface() const {

@@ -7,10 +7,9 @@
 #include <QPainter>
 #include <QRegion>
 #include <memory>
-#include <optional>
 
 #include "ui/window/Canvas.h"
-#include "ui/window/MetriquesQt.h"
+#include "ui/window/MetriquesParPolice.h"
 
 namespace vx {
 
@@ -48,7 +47,10 @@ public:
     using TCanvas::AlphaBlend;
     TColor Pixel(int X, int Y) const override;
     void SetPixel(int X, int Y, TColor ACouleur) override;
-    const TMetriquesTexte& Metriques() override;
+    // Kept per font (MetriquesParPolice.h).
+    const TMetriquesTexte& MetriquesDe(const TFont& APolice) override;
+    static constexpr std::size_t kMetriquesGardees = TMetriquesParPolice::kCapacite;
+    std::size_t MetriquesGardees() const { return FMetriques.Nombre(); }
     TRect Surface() const override;
     void DessinerTexte(TPoint AOrigine, StringView ATexte, const TRect* AClip) override;
     void DessinerLigne(TPoint ADebut, TPoint AFin) override;
@@ -71,11 +73,7 @@ private:
     QPaintDevice* FPeripherique = nullptr;
     QPainter FPeintre;
     QRegion FZone;
-    // The metrics of the font they were measured for (colour aside).
-    std::optional<TMetriquesQt> FMetriques;
-    String FNomMesure;
-    int FHauteurMesuree = 0;
-    TFontStyles FStyleMesure;
+    TMetriquesParPolice FMetriques;
 };
 
 }  // namespace vx

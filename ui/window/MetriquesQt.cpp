@@ -12,14 +12,14 @@ QString VersQString(StringView ATexte) {
     return QString::fromUtf16(ATexte.data(), static_cast<qsizetype>(ATexte.size()));
 }
 
-QFontMetrics Mesures(const QFont& APolice, QPaintDevice* APeripherique) {
-    return APeripherique != nullptr ? QFontMetrics(APolice, APeripherique) : QFontMetrics(APolice);
+QFont Resolue(const QFont& APolice, const QPaintDevice* APeripherique) {
+    return APeripherique != nullptr ? QFont(APolice, APeripherique) : APolice;
 }
 
 }  // namespace
 
-TMetriquesQt::TMetriquesQt(const QFont& APolice, QPaintDevice* APeripherique)
-    : FPolice(APolice), FPeripherique(APeripherique), FMesures(Mesures(APolice, APeripherique)) {
+TMetriquesQt::TMetriquesQt(const QFont& APolice, const QPaintDevice* APeripherique)
+    : FPolice(APolice), FPoliceResolue(Resolue(APolice, APeripherique)), FMesures(FPoliceResolue) {
     FAscent = FMesures.ascent();
     FDescent = FMesures.descent();
     // The em height is the font's pixel size; the rest of the cell is the
@@ -42,8 +42,10 @@ bool TMetriquesQt::MesurerSimple(StringView ATexte, std::vector<int>* APositions
     for (std::size_t i = 0; i < ATexte.size(); ++i) {
         if (APositions != nullptr) (*APositions)[i] = x;
         std::int16_t& avance = FAvances[ATexte[i] - kPremierSimple];
-        if (avance < 0)
+        if (avance < 0) {
             avance = static_cast<std::int16_t>(FMesures.horizontalAdvance(QChar(ATexte[i])));
+            ++FAvancesConnues;
+        }
         x += avance;
     }
     if (APositions != nullptr) (*APositions)[ATexte.size()] = x;
@@ -64,7 +66,7 @@ std::vector<int> TMetriquesQt::Positions(StringView ATexte) const {
     if (MesurerSimple(ATexte, &positions, largeur)) return positions;
     // One shaping of the whole text, on one line that never wraps; the
     // caret positions come from it.
-    QTextLayout disposition(VersQString(ATexte), FPolice, FPeripherique);
+    QTextLayout disposition(VersQString(ATexte), FPoliceResolue);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     disposition.setTextOption(option);

@@ -1,7 +1,8 @@
 #pragma once
-// The metrics of a real font, through Qt, on one paint device (its
-// resolution decides the hinting). Values are rounded to whole pixels as
-// the platform's text metrics are.
+// The metrics of a real font, through Qt, at one paint device's resolution
+// (which decides the hinting). Values are rounded to whole pixels as the
+// platform's text metrics are. The device is read when the metrics are
+// made and not kept: they outlive it.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -14,7 +15,7 @@ namespace vx {
 
 class TMetriquesQt : public TMetriquesTexte {
 public:
-    explicit TMetriquesQt(const QFont& APolice, QPaintDevice* APeripherique = nullptr);
+    explicit TMetriquesQt(const QFont& APolice, const QPaintDevice* APeripherique = nullptr);
 
     int Largeur(StringView ATexte) const override;
     int Ascent() const override { return FAscent; }
@@ -25,6 +26,9 @@ public:
     std::vector<int> Positions(StringView ATexte) const override;
 
     const QFont& Police() const { return FPolice; }
+    // How many characters have their advance kept: what measuring Latin
+    // text with these metrics no longer asks of the font.
+    int AvancesConnues() const { return FAvancesConnues; }
 
 private:
     // Latin text (U+0020 to U+024F: no combining marks, no complex script)
@@ -34,13 +38,15 @@ private:
     bool MesurerSimple(StringView ATexte, std::vector<int>* APositions, int& ALargeur) const;
 
     QFont FPolice;
-    QPaintDevice* FPeripherique;
+    // The font at the device's resolution: what shaping lays out.
+    QFont FPoliceResolue;
     QFontMetrics FMesures;
     int FAscent;
     int FDescent;
     int FInterligne;
     int FLargeurMoyenne;
     mutable std::vector<std::int16_t> FAvances;  // -1: not measured yet
+    mutable int FAvancesConnues = 0;
 };
 
 }  // namespace vx

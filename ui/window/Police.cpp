@@ -24,7 +24,8 @@ TFont::TFont(int APixelsPerInch)
 
 void TFont::SetName(StringView AName) {
     if (FName == AName) return;
-    FName = String(AName);
+    // In place: a font whose face goes back and forth keeps its buffer.
+    FName.assign(AName);
     Changer();
 }
 

@@ -29,9 +29,10 @@ struct TCapture {
         tests::PreparerBlanc(Image, ALargeur, AHauteur);
         Hote = std::make_unique<THoteCanvas>(Image.Canvas());
         Document = std::make_unique<THtmlDocument>(Hote.get());
-        Document->SetDefaultFont(u"Arial", 10, {});
+        // Both reset the document's font: 10 points come after them.
         Document->SetCouleursAuto(false);
         Document->SetHTMLString(ASource);
+        Document->SetDefaultFont(u"Arial", 10, {});
         Resultat = Document->Draw({0, 0, ALargeur, AHauteur}, AOptions, Erreurs);
     }
     const QImage& Pixels() const { return *Image.Canvas().Image(); }

@@ -151,6 +151,41 @@ TEST(DocumentHtml, TagDefaults) {
     EXPECT_EQ(th.FColors[fcsFont], VXJeuxCouleurs::CouleurTexte(true));
 }
 
+TEST(DocumentHtml, ASourceOrAColourModeBringsTheDefaultFontBack) {
+    // Both reset the document, its default font with the rest: a font of
+    // the caller's is set after them.
+    struct Cas {
+        const char* Nom;
+        void (*Reinitialiser)(THtmlDocument&);
+    };
+    const Cas cas[] = {
+        {"SetHTMLString", [](THtmlDocument& d) { d.SetHTMLString(u"<p>texte</p>"); }},
+        {"SetCouleursAuto(true)", [](THtmlDocument& d) { d.SetCouleursAuto(true); }},
+        {"SetCouleursAuto(false)", [](THtmlDocument& d) { d.SetCouleursAuto(false); }},
+    };
+    for (const Cas& c : cas) {
+        THtmlDocument document;
+        document.SetDefaultFont(u"Courier New", 14, {fsBold});
+        c.Reinitialiser(document);
+        EXPECT_EQ(document.FftName, u"Arial") << c.Nom;
+        EXPECT_EQ(document.FftSize, 8) << c.Nom;
+        EXPECT_EQ(document.FFtUnit, puPt) << c.Nom;
+        EXPECT_TRUE(document.FftStyles.EstVide()) << c.Nom;
+    }
+    // Set after them, the font reaches the text.
+    THoteMetriquesFixes hote;
+    THtmlDocument document(&hote);
+    document.SetCouleursAuto(false);
+    document.SetHTMLString(u"<p>texte</p>");
+    document.SetDefaultFont(u"Courier New", 14, {fsBold});
+    document.PrepareDocument();
+    DumpArbre(document);
+    const THtmlContent& texte = *document.FFlatChildNodes.at(1);
+    EXPECT_EQ(texte.FftName, u"Courier New");
+    EXPECT_EQ(texte.FftSize, 14);
+    EXPECT_TRUE(texte.FftStyles.Contient(fsBold));
+}
+
 TEST(DocumentHtml, Geometry) {
     THtmlDocument document;
     THtmlBlock bloc;

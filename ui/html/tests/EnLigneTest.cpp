@@ -350,11 +350,12 @@ TEST(EnLigne, CanvasPaintsControlsPicturesAndTurnedText) {
     tests::PreparerBlanc(image, 300, 200);
     THoteCanvas hote(image.Canvas());
     THtmlDocument document(&hote);
-    document.SetDefaultFont(u"Arial", 10, {});
     document.SetCouleursAuto(false);
     document.SetHTMLString(u"<input type=\"text\" value=\"abc\"><input type=\"checkbox\" checked>" +
                            Img(u"width:20px") + u"<ornafont ornacode=\"\uF00C\"/>" +
                            u"<div style=\"transform:rotate(90)\">Tourne</div>");
+    // After the source, which resets the document's font.
+    document.SetDefaultFont(u"Arial", 10, {});
     TypeDrawErrors erreurs;
     document.Draw({0, 0, 300, 200}, {}, erreurs);
     EXPECT_TRUE(erreurs.EstVide());

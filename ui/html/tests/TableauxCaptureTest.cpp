@@ -26,7 +26,6 @@ TEST(CaptureTableaux, WordsStayInTheirCells) {
     tests::PreparerBlanc(image, 360, 300);
     THoteCanvas hote(image.Canvas());
     THtmlDocument document(&hote);
-    document.SetDefaultFont(u"Arial", 10, {});
     document.SetCouleursAuto(false);
     document.SetHTMLString(
         u"<table border=\"1\" cellpadding=\"3\" style=\"width:100%\">"
@@ -37,6 +36,8 @@ TEST(CaptureTableaux, WordsStayInTheirCells) {
         u"la ligne dans sa colonne</td></tr>"
         u"<tr><td colspan=\"2\" style=\"vertical-align:center\">Sur deux colonnes</td></tr>"
         u"</table>Après le tableau.");
+    // After the source, which resets the document's font.
+    document.SetDefaultFont(u"Arial", 10, {});
     TypeDrawErrors erreurs;
     const TRect resultat = document.Draw({0, 0, 360, 300}, {doViewerMode}, erreurs);
     const QImage& pixels = *image.Canvas().Image();
