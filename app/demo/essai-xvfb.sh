@@ -21,13 +21,16 @@ if [[ ${1:-} == --dans-x ]]; then
     demo)
       "$DEMO" --ecran "$image" 6000 &
       sleep 1.2
-      xdotool mousemove 400 350 click 1 sleep 0.8 click 1 sleep 0.2 click 1 sleep 0.8
+      W=$(xdotool search --name "Démonstration" | head -1)
+      eval "$(xdotool getwindowgeometry --shell "$W")"
+      # Three clicks (the last two a double click), keys, a resize, then
+      # the menu of a right click.
+      xdotool mousemove $((X + 150)) $((Y + 120)) click 1 sleep 0.8 click 1 sleep 0.2 click 1 sleep 0.8
       xdotool type --delay 50 "xvfb"
       sleep 0.3
-      W=$(xdotool search --name "Démonstration" | head -1)
       xdotool windowsize "$W" 600 400
       sleep 0.3
-      xdotool mousemove 700 520 click 3
+      xdotool mousemove $((X + 300)) $((Y + 200)) click 3
       ;;
     vitrine)
       "$DEMO" --vitrine --ecran "$image" 5000 &
