@@ -5,14 +5,11 @@
 #include <cmath>
 
 #include "ui/window/GraphiquesLisses.h"
+#include "ui/window/RectanglesQt.h"
 
 namespace vx {
 
 namespace {
-
-QRect VersQRect(const TRect& R) {
-    return QRect(R.Left, R.Top, R.Largeur(), R.Hauteur());
-}
 
 // The rectangle whose outline, drawn with a one-pixel pen, inks
 // [Left, Right) × [Top, Bottom).

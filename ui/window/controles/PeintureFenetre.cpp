@@ -7,19 +7,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "ui/window/RectanglesQt.h"
 #include "ui/window/controles/ControleFenetre.h"
 
 namespace vx {
 
 namespace {
-
-QRect VersQRect(const TRect& R) {
-    return QRect(R.Left, R.Top, R.Largeur(), R.Hauteur());
-}
-
-TRect VersTRect(const QRect& R) {
-    return {R.left(), R.top(), R.left() + R.width(), R.top() + R.height()};
-}
 
 // R moved by (ADx, ADy) and cut to ABornes, without overflow whatever R
 // holds; empty (and inverted) rectangles give an empty one.

@@ -12,14 +12,11 @@
 #include <utility>
 
 #include "ui/window/Dpi.h"
+#include "ui/window/RectanglesQt.h"
 
 namespace vx {
 
 namespace {
-
-TRect VersRect(const QRect& ARect) {
-    return {ARect.left(), ARect.top(), ARect.left() + ARect.width(), ARect.top() + ARect.height()};
-}
 
 // Qt's screens, as the window system reports them.
 class TSourceEcransQt : public Implements<TObjetInterfacable, ISourceEcrans> {
@@ -31,8 +28,8 @@ public:
         for (const QScreen* ecran : QGuiApplication::screens()) {
             TMonitor moniteur;
             moniteur.MonitorNum = static_cast<int>(moniteurs.size());
-            moniteur.BoundsRect = VersRect(ecran->geometry());
-            moniteur.WorkareaRect = VersRect(ecran->availableGeometry());
+            moniteur.BoundsRect = VersTRect(ecran->geometry());
+            moniteur.WorkareaRect = VersTRect(ecran->availableGeometry());
             const int dpi = static_cast<int>(std::lround(ecran->logicalDotsPerInch()));
             moniteur.PixelsPerInch = dpi > 0 ? dpi : kDpiReference;
             moniteur.Primary = ecran == principal;
@@ -182,7 +179,7 @@ std::optional<TMonitor> MonitorFromWindow(const QWidget* AFenetre, TMonitorDefau
     if (AFenetre == nullptr)
         return ADefaut == mdNull ? std::nullopt : std::optional(PrimaryMonitor());
     const QWidget* fenetre = AFenetre->window();
-    return MonitorFromRect(VersRect(fenetre->frameGeometry()), ADefaut);
+    return MonitorFromRect(VersTRect(fenetre->frameGeometry()), ADefaut);
 }
 
 }  // namespace Screen
