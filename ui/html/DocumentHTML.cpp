@@ -9,11 +9,10 @@
 #include <unordered_set>
 
 #include "foundation/core/Exception.h"
-#include "foundation/entities/EntitesHtml.h"
-#include "foundation/entities/FragmentSgml.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Normalisation.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/html/DecodageEntites.h"
 #include "ui/html/DrawHTML.h"
 
 namespace vx {
@@ -30,36 +29,6 @@ bool EstLettre(Char C) {
 double Maintenant() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count() / 86400.0;
-}
-
-// Entities decoded one by one: an "&" that starts no known entity stays as
-// it is written ("Questions & réponses"), and the rest is still decoded.
-String DecoderEntitesTolerant(StringView ATexte) {
-    const TEntitesHtml& table = TEntitesHtmlParDefaut::GetEntitesHtml();
-    String r;
-    r.reserve(ATexte.size());
-    std::size_t i = 0;
-    while (i < ATexte.size()) {
-        const Char c = ATexte[i];
-        if (c != u'&') {
-            r += c;
-            ++i;
-            continue;
-        }
-        const std::size_t fin = ATexte.find(u';', i + 1);
-        // Entity names are short; a far ";" belongs to the text, not to this "&".
-        if (fin != StringView::npos && fin - i <= 32) {
-            try {
-                r += FragmentSgml::DecoderEntites(ATexte.substr(i, fin - i + 1), table, false);
-                i = fin + 1;
-                continue;
-            } catch (const Exception&) {
-            }
-        }
-        r += c;
-        ++i;
-    }
-    return r;
 }
 
 void FermerTout(THtmlContent* ANode) {

@@ -485,7 +485,9 @@ public:
     // Lays the document out in ARect and, unless doCalcSize, paints it
     // through the host; returns the rect used (ARect's left and top, the
     // widest line and the last line plus the margin). Content that does not
-    // fit stops the walk with deNotFinished in AErrors.
+    // fit stops the walk with deNotFinished in AErrors. A measure (doCalcSize)
+    // is bounded by ARect's width only: it lays the document out to its end
+    // and returns its full height, however short ARect is.
     TRect Draw(const TRect& ARect, TypeDrawOptions AOptions, TypeDrawErrors& AErrors);
     // Repaints one node in place from the state of the last painting Draw.
     void ReDrawNode(THtmlContent* AHC);

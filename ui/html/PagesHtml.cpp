@@ -27,15 +27,16 @@ int THtmlDocument::StartPages(int ATop) {
     const bool pages = FDrawOptions.Contient(doMultiPages);
     if (!pages || !IsPainting()) {
         ClearPageState();
-        if (!pages) {
-            FPageSize = 0;
-            return ATop;
+        FPageSize = 0;
+        if (pages) {
+            // The rect of a measuring multi-page draw is one page.
+            FMPOptions = FDrawOptions;
+            FPageSize = std::max(1, FDestRect.Hauteur());
         }
-        FMPOptions = FDrawOptions;
-        // The rect of a measuring draw is one page; the document itself is
-        // laid out to its end, however tall.
-        FPageSize = std::max(1, FDestRect.Hauteur());
-        FDestRect.Bottom = kCoordonneeMaxDessin;
+        // A measure tells how tall the document is, paged or not: the rect
+        // bounds its width, and the document is laid out to its end however
+        // short the rect (callers measure to learn the height they need).
+        if (!IsPainting()) FDestRect.Bottom = kCoordonneeMaxDessin;
         return ATop;
     }
     if (FPagesHeights.empty()) throw EMultiPageException(VXDrawHTML_RS_ErrorGetPagesHeights);

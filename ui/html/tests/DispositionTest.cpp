@@ -220,6 +220,40 @@ TEST(Disposition, ZeroWidthRectIsNotFinished) {
     }
 }
 
+TEST(Disposition, AMeasureIsAsTallAsTheDocumentWhateverItsRect) {
+    // Callers measure to learn a height: the rect they give bounds the
+    // width, never the height. Ten one-line divs: 3 + 10 * 22 + 3 px.
+    String dix;
+    for (int i = 0; i < 10; ++i) dix += u"<div>a</div>";
+    struct Cas {
+        const char* Nom;
+        TRect Rect;
+        TypeDrawOptions Options;
+        int Bas;
+        bool Fini;
+        std::size_t Peints;
+    };
+    for (const Cas& c : {
+             Cas{"measure, shorter rect", {0, 0, 200, 50}, {doCalcSize}, 226, true, 0},
+             Cas{"measure, taller rect", {0, 0, 200, 1000}, {doCalcSize}, 226, true, 0},
+             Cas{"measure, rect of no height", {0, 0, 200, 0}, {doCalcSize}, 226, true, 0},
+             Cas{"measure, shorter rect lower down",
+                 {0, 100, 200, 150},
+                 {doCalcSize},
+                 326,
+                 true,
+                 0},
+             Cas{"paint in the measured height", {0, 0, 200, 226}, {}, 226, true, 10},
+             Cas{"paint, shorter rect", {0, 0, 200, 50}, {}, 50, false, 2},
+         }) {
+        TMiseEnPage m(dix, c.Rect, c.Options);
+        EXPECT_EQ(m.Resultat.Bottom, c.Bas) << c.Nom;
+        EXPECT_EQ(m.Erreurs.EstVide(), c.Fini) << c.Nom;
+        EXPECT_EQ(m.Document.FFullyVisible, c.Fini) << c.Nom;
+        EXPECT_EQ(m.Dessins("Texte").size(), c.Peints) << c.Nom;
+    }
+}
+
 TEST(Disposition, TallDocumentsAreLaidOutWhole) {
     // 5,000 lines of 22 px: far beyond 16-bit coordinates.
     String source;
@@ -376,11 +410,13 @@ TEST(Disposition, AMeasureGivesThePaintingsRect) {
              // background's repaint widens nothing.
              u"<div style=\"border:999px;background-color:red\"></div>",
          }) {
-        TMiseEnPage m(source, {0, 0, 300, 1000});
+        // In a rect as tall as the document: a measure goes on past the
+        // rect's bottom where a painting stops.
+        TMiseEnPage m(source, {0, 0, 300, 3000});
         THtmlDocument mesure(&m.Hote);
         mesure.SetHTMLString(source);
         TypeDrawErrors e;
-        EXPECT_EQ(mesure.Draw({0, 0, 300, 1000}, {doCalcSize}, e), m.Resultat)
+        EXPECT_EQ(mesure.Draw({0, 0, 300, 3000}, {doCalcSize}, e), m.Resultat)
             << Utf16VersUtf8(source) << "\n"
             << m.Dump();
     }
