@@ -101,10 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
     vx::TypeDrawErrors encore;
     Verifier(document.Draw(zone, dessin, encore) == utilise);
     Verifier(vx::DumpDisposition(document) == premiere);
-    if (!(options & 16)) {
+    if (!(options & 16) && !erreurs.Contient(vx::deNotFinished)) {
         // Callers size a window or a cell by a measure and then paint in it:
-        // a measure is as tall as the painting. (Not always as wide: a table
-        // grown to its width attribute measures at its natural width.)
+        // a measure is as tall as a painting that held the whole document
+        // (a measure is never cut by the rectangle's height). Not always as
+        // wide: a table grown to its width attribute measures at its natural
+        // width.
         vx::THtmlDocument mesure(&hote);
         preparer(mesure);
         Verifier(mesure.Draw(zone, {vx::doCalcSize}, encore).Bottom == utilise.Bottom);
