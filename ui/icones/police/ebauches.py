@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Writes a placeholder outline for every glyph of the table below F000
-that has no SVG yet: a framed square showing the code's last three
-hexadecimal digits, so that each stands apart from the others until it is
-drawn. Never overwrites an existing file. The glyphs still to draw are
-listed in docs/icon-font.md.
+that has neither an SVG nor a line in correspondances.txt: a framed square
+showing the code's last three hexadecimal digits, so that each stands
+apart from the others until it is drawn. Never overwrites an existing
+file.
 
-    ebauches.py <glyphes.txt> <svg folder>
+    ebauches.py <glyphes.txt> <svg folder> <correspondances.txt>
 """
 
 import sys
@@ -13,6 +13,7 @@ from pathlib import Path
 
 # The build must leave the source tree as it was: no bytecode beside it.
 sys.dont_write_bytecode = True
+import correspondances  # noqa: E402
 import table_glyphes  # noqa: E402
 
 # Seven segments: a top, b top right, c bottom right, d bottom, e bottom
@@ -49,16 +50,18 @@ def ebauche(code):
 
 
 def main(arguments):
-    if len(arguments) != 2:
+    if len(arguments) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    table, dossier = arguments
+    table, dossier, fichier_correspondances = arguments
+    pris = correspondances.lire(fichier_correspondances).glyphes
     for code, nom in table_glyphes.lire(table):
-        if code >= table_glyphes.PREMIER_CODE_SOURCE:
+        if code >= table_glyphes.PREMIER_CODE_SOURCE or nom in pris:
             continue
         chemin = Path(dossier) / f"{nom}.svg"
         if not chemin.exists():
             chemin.write_text(ebauche(code), encoding="utf-8")
+            print(f"placeholder written: {chemin}")
     return 0
 
 

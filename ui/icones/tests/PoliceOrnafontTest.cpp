@@ -93,13 +93,16 @@ TEST_F(PoliceConstruite, AucunAutreCodeQueCeuxDeLaTable) {
 TEST_F(PoliceConstruite, LaTableDesNomsPorteLaLicenceEtLesDroits) {
     const std::vector<QString> droits = NomsDeLaPolice(FPolice, 0);
     ASSERT_FALSE(droits.empty());
-    // The source's notice is kept, and says whose glyphs are whose.
-    EXPECT_TRUE(droits[0].contains(QStringLiteral("Copyright Dave Gandy")))
-        << droits[0].toStdString();
-    EXPECT_TRUE(droits[0].contains(QStringLiteral("U+E900"))) << droits[0].toStdString();
+    // Every source's notice is kept, and says whose glyphs are whose.
+    for (const char* notice : {"Copyright Dave Gandy", "U+E900", "Austin Andrews", "Material Design Authors"})
+        EXPECT_TRUE(droits[0].contains(QString::fromUtf8(notice))) << notice << ": " << droits[0].toStdString();
     const std::vector<QString> licence = NomsDeLaPolice(FPolice, 13);
     ASSERT_FALSE(licence.empty());
-    EXPECT_TRUE(licence[0].startsWith(QStringLiteral("SIL OPEN FONT LICENSE")));
+    // Each licence the glyphs come under is named, then the font's own is given in full.
+    for (const char* nom : {"SIL Open Font License 1.1", "Creative Commons Attribution 4.0",
+                            "Apache License, Version 2.0"})
+        EXPECT_TRUE(licence[0].contains(QString::fromUtf8(nom))) << nom;
+    EXPECT_TRUE(licence[0].contains(QStringLiteral("SIL OPEN FONT LICENSE\n\nVersion 1.1")));
     EXPECT_TRUE(licence[0].contains(QStringLiteral("Reserved Font Name")));
     const std::vector<QString> famille = NomsDeLaPolice(FPolice, 1);
     ASSERT_FALSE(famille.empty());
