@@ -7,8 +7,8 @@ source font of the codes from F000 on.
                          <source.ttf> <OFL text> <out.ttf>
 
 Runs on python3-fontforge, at build time only. Fails, and writes nothing,
-when a table code would end up without an outline, or with two possible
-ones, so that such a font can never be built.
+when a table code would end up without an outline, with a placeholder's
+outline, or with two possible ones, so that such a font can never be built.
 """
 
 import argparse
@@ -22,6 +22,7 @@ import psMat
 # The build must leave the source tree as it was: no bytecode beside it.
 sys.dont_write_bytecode = True
 import correspondances  # noqa: E402
+import ebauches  # noqa: E402
 import table_glyphes  # noqa: E402
 
 FAMILLE = "Ornafont"
@@ -105,8 +106,9 @@ class IconesSources:
 
 def plan_des_glyphes(paires_projet, dossier, table, icones):
     """Where each glyph below F000 takes its outline: ("svg", path) or
-    ("icone", correspondence). Fails on a glyph with none, with both, and
-    on an SVG or a correspondence the table does not name."""
+    ("icone", correspondence). Fails on a glyph with none, with both, with
+    a placeholder, and on an SVG or a correspondence the table does not
+    name."""
     noms = {nom for _, nom in paires_projet}
     for svg in sorted(Path(dossier).glob("*.svg")):
         if svg.stem not in noms:
@@ -125,6 +127,9 @@ def plan_des_glyphes(paires_projet, dossier, table, icones):
         elif not svg.is_file():
             echec(f"no outline for U+{code:04X} {nom}: {svg} is missing "
                   "and correspondances.txt does not name it")
+        elif ebauches.est_ebauche(svg.read_text(encoding="utf-8")):
+            echec(f"U+{code:04X} {nom}: {svg} is a placeholder ({ebauches.MARQUE}): "
+                  "draw it, or name an icon for it in correspondances.txt")
         else:
             plan.append((code, nom, "svg", svg))
     verifier_partages(table, icones)

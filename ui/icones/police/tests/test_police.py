@@ -174,6 +174,8 @@ class ConstructionDeLaPolice(unittest.TestCase):
                  r"no outline for U\+E901 absent: .*absent.svg is missing"),
                 ("E900 vide\n", {"vide": VIDE}, "", "empty outline"),
                 ("F00F inconnu\n", {}, "", r"no outline at U\+F00F"),
+                ("E900 carre\nE901 brouillon\n", {"carre": CARRE, "brouillon": ebauches.ebauche(0xE901)}, "",
+                 r"U\+E901 brouillon: .*brouillon.svg is a placeholder"),
                 ("E900 carre\n", {"carre": CARRE}, f"carre {icone}\n", r"U\+E900 carre has two outlines"),
                 ("E900 carre\n", {"carre": CARRE, "rond": ROND}, "", "rond.svg names no glyph"),
                 ("E900 carre\n", {"carre": CARRE}, f"rond {icone}\n", "rond is no glyph below F000"),
@@ -252,6 +254,13 @@ class Ebauches(unittest.TestCase):
             self.assertEqual(sorted(p.name for p in (d / "glyphes").iterdir()), ["dessine.svg", "nouveau.svg"])
             self.assertEqual((d / "glyphes" / "dessine.svg").read_text(encoding="utf-8"), CARRE)
             self.assertEqual((d / "glyphes" / "nouveau.svg").read_text(encoding="utf-8"), ebauches.ebauche(0xE902))
+
+    def test_une_ebauche_se_reconnait_a_sa_marque(self):
+        self.assertTrue(ebauches.est_ebauche(ebauches.ebauche(0xE901)))
+        self.assertFalse(ebauches.est_ebauche(CARRE))
+        # The marker counts on the svg element only, not in a comment or on a shape.
+        self.assertFalse(ebauches.est_ebauche(CARRE.replace("<rect", "<!-- data-ebauche= --><rect")))
+        self.assertFalse(ebauches.est_ebauche(CARRE.replace("<rect", '<rect data-ebauche="x"')))
 
 
 if __name__ == "__main__":
