@@ -3,17 +3,22 @@
 project's SVG outlines, the icons that correspondances.txt names and the
 source font of the codes from F000 on.
 
-    construire_police.py <glyphes.txt> <svg folder> <correspondances.txt>
+    construire_police.py [--ebauches] <glyphes.txt> <svg folder> <correspondances.txt>
                          <source.ttf> <OFL text> <out.ttf>
 
 Runs on python3-fontforge, at build time only. Fails, and writes nothing,
 when a table code would end up without an outline, with a placeholder's
 outline, or with two possible ones, so that such a font can never be built.
+
+With --ebauches every glyph below F000 is instead the placeholder that
+ebauches.py writes for its code: the reference the tests compare the real
+glyphs with.
 """
 
 import argparse
 import os
 import sys
+import tempfile
 from pathlib import Path
 
 import fontforge
@@ -193,6 +198,32 @@ def ajouter_glyphes_projet(police, plan, icones):
             importer_icone(police, code, nom, origine, icones)
 
 
+def ajouter_ebauches(police, paires_projet):
+    # Each distinct part (the frame, a digit in its place) is drawn once:
+    # expanding the strokes is what takes time, and 333 placeholders share
+    # 49 parts.
+    brouillon = fontforge.font()
+    brouillon.em, brouillon.ascent, brouillon.descent = EM, ASCENT, DESCENT
+    brouillon.is_quadratic = police.is_quadratic
+    traces = {}
+    with tempfile.TemporaryDirectory() as dossier:
+        svg = Path(dossier) / "partie.svg"
+        for code, nom in paires_projet:
+            glyphe = police.createChar(code, nom)
+            for partie in ebauches.parties(code):
+                if partie not in traces:
+                    svg.write_text(partie, encoding="utf-8")
+                    modele = brouillon.createChar(-1, f"partie{len(traces)}")
+                    modele.importOutlines(str(svg))
+                    traces[partie] = modele.foreground.dup()
+                glyphe.foreground += traces[partie]
+            glyphe.removeOverlap()
+            glyphe.correctDirection()
+            glyphe.round()
+            glyphe.width = EM
+    brouillon.close()
+
+
 def sources_employees(table):
     cles = []
     for c in table.glyphes.values():
@@ -238,6 +269,7 @@ def nommer(police, source_copyright, licence, sources):
 
 def lire_arguments(arguments):
     analyse = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    analyse.add_argument("--ebauches", action="store_true")
     for nom in ("table", "dossier_svg", "correspondances", "source", "licence", "sortie"):
         analyse.add_argument(nom)
     return analyse.parse_args(arguments)
@@ -254,7 +286,7 @@ def main(arguments):
     paires_projet = [(c, n) for c, n in paires if c < table_glyphes.PREMIER_CODE_SOURCE]
     licence = Path(args.licence).read_text(encoding="utf-8").strip()
     icones = IconesSources(table)
-    plan = plan_des_glyphes(paires_projet, args.dossier_svg, table, icones)
+    plan = None if args.ebauches else plan_des_glyphes(paires_projet, args.dossier_svg, table, icones)
 
     police = fontforge.open(args.source)
     source_copyright = police.copyright.strip()
@@ -264,7 +296,10 @@ def main(arguments):
     police.ascent = ASCENT
     police.descent = DESCENT
     garder_glyphes_source(police, paires_source)
-    ajouter_glyphes_projet(police, plan, icones)
+    if args.ebauches:
+        ajouter_ebauches(police, paires_projet)
+    else:
+        ajouter_glyphes_projet(police, plan, icones)
     icones.fermer()
     for glyphe in police.glyphs():
         glyphe.unlinkRef()

@@ -75,6 +75,13 @@ def ebauche(code):
                  _traits(" ".join(_traits_chiffres(code)))], f' {MARQUE}="U+{code:04X}"')
 
 
+def parties(code):
+    """The placeholder of a code as separate SVGs (the frame, then each
+    digit in its place) whose outlines together are the placeholder's: few
+    distinct parts, that a builder of many placeholders draws once each."""
+    return [_svg([_cadre()])] + [_svg([_traits(t)]) for t in _traits_chiffres(code)]
+
+
 def main(arguments):
     if len(arguments) != 3:
         print(__doc__, file=sys.stderr)

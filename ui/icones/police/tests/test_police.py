@@ -20,9 +20,11 @@ from pathlib import Path
 POLICE = Path(__file__).resolve().parent.parent
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(POLICE))
+sys.path.insert(0, str(POLICE / "tests"))
 import correspondances  # noqa: E402
 import ebauches  # noqa: E402
 import table_glyphes  # noqa: E402
+from test_police_construite import dessins_communs, empreinte  # noqa: E402
 
 SOURCE = LICENCE = CORRESPONDANCES = None
 CARRE = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 1000">'
@@ -204,11 +206,15 @@ class ConstructionDeLaPolice(unittest.TestCase):
         import fontforge
         c = next(iter(correspondances.lire(CORRESPONDANCES).glyphes.values()))
         with tempfile.TemporaryDirectory() as d:
-            resultat, sortie = self.construire(Path(d), "E900 a\nE901 b\n", {},
-                                               f"a {c.source} {c.icone}\nb {c.source} {c.icone} partage a\n")
+            resultat, sortie = self.construire(
+                Path(d), "E900 a\nE901 b\nE902 carre\nE903 carre_bis\n", {"carre": CARRE, "carre_bis": CARRE},
+                f"a {c.source} {c.icone}\nb {c.source} {c.icone} partage a\n")
             self.assertEqual(resultat.returncode, 0, resultat.stderr)
             police = fontforge.open(str(sortie))
-            self.assertEqual(police[0xE900].boundingBox(), police[0xE901].boundingBox())
+            table = correspondances.lire(Path(d) / "correspondances.txt")
+            # The shared icon is allowed; two SVGs drawn alike are not.
+            self.assertEqual(dessins_communs(police, table_glyphes.lire(Path(d) / "glyphes.txt"), table),
+                             [("carre", "carre_bis")])
             police.close()
 
     def test_les_memes_sources_donnent_les_memes_octets(self):
@@ -221,6 +227,36 @@ class ConstructionDeLaPolice(unittest.TestCase):
                 self.assertEqual(resultat.returncode, 0, resultat.stderr)
                 octets.append(sortie.read_bytes())
         self.assertEqual(octets[0], octets[1])
+
+    def test_la_police_des_ebauches_donne_a_chaque_code_son_ebauche(self):
+        import fontforge
+        with tempfile.TemporaryDirectory() as d:
+            # Neither outline is looked at: one is missing, the other a placeholder.
+            resultat, sortie = self.construire(Path(d), "E900 carre\nE9AB autre\nF188 bug\n",
+                                               {"carre": CARRE}, options=["--ebauches"])
+            self.assertEqual(resultat.returncode, 0, resultat.stderr)
+            police = fontforge.open(str(sortie))
+            # Each is the outline of the placeholder's SVG, as the builder
+            # would import it whole.
+            modeles = fontforge.font()
+            modeles.em, modeles.ascent, modeles.descent = 1000, 857, 143
+            modeles.is_quadratic = police.is_quadratic
+            for code in (0xE900, 0xE9AB):
+                with self.subTest(code=f"{code:04X}"):
+                    svg = Path(d) / f"{code:04X}.svg"
+                    svg.write_text(ebauches.ebauche(code), encoding="utf-8")
+                    modele = modeles.createChar(code, f"u{code:04X}")
+                    modele.importOutlines(str(svg))
+                    modele.removeOverlap()
+                    modele.correctDirection()
+                    modele.round()
+                    self.assertEqual(empreinte(police[code]), empreinte(modele))
+                    # The frame, 820 wide and stroked 60, bounds it.
+                    self.assertEqual(police[code].boundingBox(), (60, -83, 940, 797))
+            self.assertNotEqual(empreinte(police[0xE900]), empreinte(police[0xE9AB]))
+            self.assertEqual(police[0xF188].glyphname, "bug")
+            modeles.close()
+            police.close()
 
     def test_la_licence_et_les_droits_nomment_chaque_jeu(self):
         import fontforge
