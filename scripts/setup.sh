@@ -23,9 +23,11 @@ packages=(
   xvfb xauth  # a display for trying the window programs headless (xvfb-run)
   xdotool x11-xserver-utils  # pointer, keys and the X resources (xrdb) for app/demo/essai-xvfb.sh
   # The icon font, built at build time: the source font of its glyphs from
-  # U+F000 on, and fontforge's Python module that merges them with the
-  # project's own.
-  fonts-font-awesome python3-fontforge
+  # U+F000 on, the icon sets most glyphs below U+F000 are taken from
+  # (ui/icones/police/correspondances.txt), and fontforge's Python module
+  # that merges them with the project's own.
+  fonts-font-awesome fonts-materialdesignicons-webfont fonts-material-design-icons-iconfont
+  python3-fontforge
 )
 
 missing=()

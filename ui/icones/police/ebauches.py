@@ -1,19 +1,28 @@
 #!/usr/bin/env python3
 """Writes a placeholder outline for every glyph of the table below F000
-that has no SVG yet: a framed square showing the code's last three
-hexadecimal digits, so that each stands apart from the others until it is
-drawn. Never overwrites an existing file. The glyphs still to draw are
-listed in docs/icon-font.md.
+that has neither an SVG nor a line in correspondances.txt: a framed square
+showing the code's last three hexadecimal digits, a starting file for a
+glyph being added. Never overwrites an existing file.
 
-    ebauches.py <glyphes.txt> <svg folder>
+The placeholder carries the marker attribute data-ebauche on its svg
+element, and the font builder refuses a glyph whose SVG carries it: a
+placeholder is a step while drawing, never a glyph of the font. Remove the
+marker when the drawing replaces the placeholder.
+
+    ebauches.py <glyphes.txt> <svg folder> <correspondances.txt>
 """
 
+import re
 import sys
 from pathlib import Path
 
 # The build must leave the source tree as it was: no bytecode beside it.
 sys.dont_write_bytecode = True
+import correspondances  # noqa: E402
 import table_glyphes  # noqa: E402
+
+MARQUE = "data-ebauche"
+_MARQUE = re.compile(r"<svg\b[^>]*\s" + MARQUE + r"\s*=", re.S)
 
 # Seven segments: a top, b top right, c bottom right, d bottom, e bottom
 # left, f top left, g middle.
@@ -23,6 +32,11 @@ SEGMENTS = {
     "A": "abcefg", "B": "cdefg", "C": "adef", "D": "bcdeg", "E": "adefg", "F": "aefg",
 }
 LARGEUR, HAUTEUR, ECART, HAUT = 170, 340, 75, 330
+
+
+def est_ebauche(texte_svg):
+    """True when an SVG's text is a placeholder (its svg element carries the marker)."""
+    return _MARQUE.search(texte_svg) is not None
 
 
 def chiffre(x, caractere):
@@ -36,29 +50,51 @@ def chiffre(x, caractere):
     return " ".join(f"M{a} {b}L{c} {d}" for a, b, c, d in (traits[s] for s in SEGMENTS[caractere]))
 
 
-def ebauche(code):
+def _svg(elements, marque=""):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 1000"{marque}>\n'
+            + "".join(f"  {e}\n" for e in elements) + "</svg>\n")
+
+
+def _cadre():
+    return '<rect x="90" y="90" width="820" height="820" rx="90" fill="none" stroke="#000" stroke-width="60"/>'
+
+
+def _traits(traits):
+    return f'<path d="{traits}" fill="none" stroke="#000" stroke-width="56" stroke-linecap="round"/>'
+
+
+def _traits_chiffres(code):
     chiffres = f"{code:04X}"[1:]
     debut = (1000 - (3 * LARGEUR + 2 * ECART)) // 2
-    traits = " ".join(chiffre(debut + i * (LARGEUR + ECART), c) for i, c in enumerate(chiffres))
-    return (
-        '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 1000">\n'
-        f"  <!-- placeholder for U+{code:04X}: still to draw -->\n"
-        '  <rect x="90" y="90" width="820" height="820" rx="90" fill="none" stroke="#000" stroke-width="60"/>\n'
-        f'  <path d="{traits}" fill="none" stroke="#000" stroke-width="56" stroke-linecap="round"/>\n'
-        "</svg>\n")
+    return [chiffre(debut + i * (LARGEUR + ECART), c) for i, c in enumerate(chiffres)]
+
+
+def ebauche(code):
+    """The placeholder SVG of a code."""
+    return _svg([f"<!-- placeholder for U+{code:04X}: still to draw -->", _cadre(),
+                 _traits(" ".join(_traits_chiffres(code)))], f' {MARQUE}="U+{code:04X}"')
+
+
+def parties(code):
+    """The placeholder of a code as separate SVGs (the frame, then each
+    digit in its place) whose outlines together are the placeholder's: few
+    distinct parts, that a builder of many placeholders draws once each."""
+    return [_svg([_cadre()])] + [_svg([_traits(t)]) for t in _traits_chiffres(code)]
 
 
 def main(arguments):
-    if len(arguments) != 2:
+    if len(arguments) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    table, dossier = arguments
+    table, dossier, fichier_correspondances = arguments
+    pris = correspondances.lire(fichier_correspondances).glyphes
     for code, nom in table_glyphes.lire(table):
-        if code >= table_glyphes.PREMIER_CODE_SOURCE:
+        if code >= table_glyphes.PREMIER_CODE_SOURCE or nom in pris:
             continue
         chemin = Path(dossier) / f"{nom}.svg"
         if not chemin.exists():
             chemin.write_text(ebauche(code), encoding="utf-8")
+            print(f"placeholder written: {chemin}")
     return 0
 
 

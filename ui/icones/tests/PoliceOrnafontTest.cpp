@@ -93,13 +93,16 @@ TEST_F(PoliceConstruite, AucunAutreCodeQueCeuxDeLaTable) {
 TEST_F(PoliceConstruite, LaTableDesNomsPorteLaLicenceEtLesDroits) {
     const std::vector<QString> droits = NomsDeLaPolice(FPolice, 0);
     ASSERT_FALSE(droits.empty());
-    // The source's notice is kept, and says whose glyphs are whose.
-    EXPECT_TRUE(droits[0].contains(QStringLiteral("Copyright Dave Gandy")))
-        << droits[0].toStdString();
-    EXPECT_TRUE(droits[0].contains(QStringLiteral("U+E900"))) << droits[0].toStdString();
+    // Every source's notice is kept, and says whose glyphs are whose.
+    for (const char* notice : {"Copyright Dave Gandy", "U+E900", "Austin Andrews", "Material Design Authors"})
+        EXPECT_TRUE(droits[0].contains(QString::fromUtf8(notice))) << notice << ": " << droits[0].toStdString();
     const std::vector<QString> licence = NomsDeLaPolice(FPolice, 13);
     ASSERT_FALSE(licence.empty());
-    EXPECT_TRUE(licence[0].startsWith(QStringLiteral("SIL OPEN FONT LICENSE")));
+    // Each licence the glyphs come under is named, then the font's own is given in full.
+    for (const char* nom : {"SIL Open Font License 1.1", "Creative Commons Attribution 4.0",
+                            "Apache License, Version 2.0"})
+        EXPECT_TRUE(licence[0].contains(QString::fromUtf8(nom))) << nom;
+    EXPECT_TRUE(licence[0].contains(QStringLiteral("SIL OPEN FONT LICENSE\n\nVersion 1.1")));
     EXPECT_TRUE(licence[0].contains(QStringLiteral("Reserved Font Name")));
     const std::vector<QString> famille = NomsDeLaPolice(FPolice, 1);
     ASSERT_FALSE(famille.empty());
@@ -153,38 +156,40 @@ TEST(PoliceOrnafont, ChargeeDepuisLesRessourcesSousSonNomDeFamille) {
     EXPECT_GT(noirs, 100);
 }
 
-// Every glyph at 32 pixels through the canvas, in code order, saved for
-// review (the project's glyphs in navy); each one leaves ink in its cell.
+// Every glyph at 12, 16 and 24 pixels through the canvas, in code order,
+// saved for review (the project's glyphs in navy); each one leaves ink in
+// its cell.
 TEST(PoliceOrnafont, PlancheDesGlyphes) {
     ASSERT_TRUE(ChargerPoliceOrnafont());
     const auto glyphes = GlyphesOrnafont();
-    constexpr int kColonnes = 24, kCase = 44;
-    const int lignes = static_cast<int>((glyphes.size() + kColonnes - 1) / kColonnes);
-    TBitmap planche(kColonnes * kCase, lignes * kCase);
-    TCanvas& canvas = planche.Canvas();
-    canvas.Brush.Color = clWhite;
-    canvas.FillRect({0, 0, kColonnes * kCase, lignes * kCase});
-    canvas.Font.SetName(u"Ornafont");
-    canvas.Font.SetHeight(-32);
-    canvas.Brush.Style = bsClear;
-    for (std::size_t i = 0; i < glyphes.size(); ++i) {
-        const int x = static_cast<int>(i % kColonnes) * kCase,
-                  y = static_cast<int>(i / kColonnes) * kCase;
-        canvas.Font.SetColor(glyphes[i].Code < 0xF000 ? clNavy : clBlack);
-        canvas.TextOut(x + 4, y + 4, String(1, glyphes[i].Code));
+    constexpr int kColonnes = 24;
+    for (int taille : {12, 16, 24}) {
+        const int c = taille + taille / 2 + 4;
+        const int lignes = static_cast<int>((glyphes.size() + kColonnes - 1) / kColonnes);
+        TBitmap planche(kColonnes * c, lignes * c);
+        TCanvas& canvas = planche.Canvas();
+        canvas.Brush.Color = clWhite;
+        canvas.FillRect({0, 0, kColonnes * c, lignes * c});
+        canvas.Font.SetName(u"Ornafont");
+        canvas.Font.SetHeight(-taille);
+        canvas.Brush.Style = bsClear;
+        for (std::size_t i = 0; i < glyphes.size(); ++i) {
+            const int x = static_cast<int>(i % kColonnes) * c, y = static_cast<int>(i / kColonnes) * c;
+            canvas.Font.SetColor(glyphes[i].Code < 0xF000 ? clNavy : clBlack);
+            canvas.TextOut(x + c / 4, y + c / 4, String(1, glyphes[i].Code));
+        }
+        const QImage pixels = planche.ImageDessinee();
+        for (std::size_t i = 0; i < glyphes.size(); ++i) {
+            const int x0 = static_cast<int>(i % kColonnes) * c, y0 = static_cast<int>(i / kColonnes) * c;
+            int encre = 0;
+            for (int y = y0; y < y0 + c; ++y)
+                for (int x = x0; x < x0 + c; ++x)
+                    if (qGray(pixels.pixel(x, y)) < 160) ++encre;
+            EXPECT_GT(encre, taille * taille / 50) << String8(glyphes[i].Nom) << " at " << taille << " px";
+        }
+        QDir().mkpath(QStringLiteral(VX_DOSSIER_SORTIES));
+        EXPECT_TRUE(pixels.save(QStringLiteral(VX_DOSSIER_SORTIES "/Ornafont-%1.png").arg(taille)));
     }
-    const QImage pixels = planche.ImageDessinee();
-    for (std::size_t i = 0; i < glyphes.size(); ++i) {
-        const int x0 = static_cast<int>(i % kColonnes) * kCase,
-                  y0 = static_cast<int>(i / kColonnes) * kCase;
-        int encre = 0;
-        for (int y = y0; y < y0 + kCase; ++y)
-            for (int x = x0; x < x0 + kCase; ++x)
-                if (qGray(pixels.pixel(x, y)) < 160) ++encre;
-        EXPECT_GT(encre, 20) << String8(glyphes[i].Nom);
-    }
-    QDir().mkpath(QStringLiteral(VX_DOSSIER_SORTIES));
-    EXPECT_TRUE(planche.ImageDessinee().save(QStringLiteral(VX_DOSSIER_SORTIES "/Ornafont.png")));
 }
 
 }  // namespace
