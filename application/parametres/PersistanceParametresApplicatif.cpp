@@ -94,6 +94,17 @@ Octets LireOctets(const String& AFichier) {
 
 }  // namespace
 
+EPersistanceParametres ExceptionVerrouIndisponible(StringView AFichier,
+                                                   const plateforme::MutexNomme& AMutex) {
+    const plateforme::CodeErreur code = plateforme::DerniereErreur();
+    if (code == plateforme::ERROR_TIMEOUT)
+        return EPersistanceParametres(R(PersistanceParametresApplicatif_RS_FichierVerrouille_S),
+                                      {String(AFichier)});
+    return EPersistanceParametres(
+        R(PersistanceParametresApplicatif_RS_VerrouImpossible_SSS),
+        {String(AFichier), Utf8VersUtf16(AMutex.CheminVerrou()), plateforme::TexteErreur(code)});
+}
+
 String NomMutexFichierParametres(StringView AFichier) {
     return u"Global\\" + Hachage::MD5EnHexa(Hachage::MD5DeChaine(MinusculesInvariantes(AFichier)));
 }
@@ -169,9 +180,7 @@ void TPersistanceParametresApplicatif::NouveauDocument() {
 void TPersistanceParametresApplicatif::LireFichier() {
     FDocument = TXMLUtils::NouveauDocument();
     plateforme::GardeMutexNomme garde(FMutex, kDelaiVerrouMs);
-    if (!garde.EstPris())
-        throw EPersistanceParametres(R(PersistanceParametresApplicatif_RS_FichierVerrouille_S),
-                                     {FNomFichier});
+    if (!garde.EstPris()) throw ExceptionVerrouIndisponible(FNomFichier, FMutex);
     FCorrompu = Existe(NomFichierCorrompu(FNomFichier));
     if (!Existe(FNomFichier)) {
         FDateFichier = {};
@@ -286,9 +295,7 @@ void TPersistanceParametresApplicatif::ReInitialiserDocument(bool AConserverAnci
     if (AConserverAncienFichier && Existe(FNomFichier)) {
         const String copie = SauvegardeDatee();
         plateforme::GardeMutexNomme garde(FMutex, kDelaiVerrouMs);
-        if (!garde.EstPris())
-            throw EPersistanceParametres(R(PersistanceParametresApplicatif_RS_FichierVerrouille_S),
-                                         {FNomFichier});
+        if (!garde.EstPris()) throw ExceptionVerrouIndisponible(FNomFichier, FMutex);
         if (!Existe(copie)) {
             // The old settings are kept before anything is overwritten.
             try {

@@ -7,7 +7,9 @@
 // its full path in lower case: programs naming the file with other letter
 // cases meet on the same mutex. The wait is bounded (kDelaiVerrouMs): a
 // program that holds the mutex forever cannot freeze the others; a read
-// that cannot have it raises naming the file, a write answers False.
+// that cannot have it raises naming the file (and, when its lock file could
+// not be made or opened, that file and the system's reason), a write
+// answers False.
 //
 // Writing replaces the file whole (platform/fichiers/EcritureAtomique.h):
 // a reader, or a crash at any moment, finds the old document or the new.
@@ -37,6 +39,9 @@ VX_RESOURCESTRING(PersistanceParametresApplicatif_RS_RootInvalide, u"root invali
 VX_RESOURCESTRING(PersistanceParametresApplicatif_RS_FichierVerrouille_S,
                   u"Le fichier de paramètres \"%s\" est utilisé par un autre programme. Fermez "
                   u"les programmes qui s'en servent puis recommencez.");
+VX_RESOURCESTRING(PersistanceParametresApplicatif_RS_VerrouImpossible_SSS,
+                  u"Le fichier de paramètres \"%s\" ne peut pas être verrouillé : son fichier de "
+                  u"verrou \"%s\" n'a pas pu être créé ni ouvert. %s");
 VX_RESOURCESTRING(PersistanceParametresApplicatif_RS_FichierIllisible_SS,
                   u"Le fichier de paramètres \"%s\" ne peut pas être lu : %s");
 VX_RESOURCESTRING(PersistanceParametresApplicatif_RS_SauvegardeImpossible_SS,
@@ -54,6 +59,12 @@ class EPersistanceParametres : public Exception {
 public:
     using Exception::Exception;
 };
+
+// Why AMutex, guarding AFichier, was not taken, to be called just after the
+// attempt: held by another program past the wait, or its lock file not to
+// be had (the path and the system's reason).
+EPersistanceParametres ExceptionVerrouIndisponible(StringView AFichier,
+                                                   const plateforme::MutexNomme& AMutex);
 
 // "Global\" + upper-case MD5 of the lower-cased path's UTF-8 bytes.
 String NomMutexFichierParametres(StringView AFichier);

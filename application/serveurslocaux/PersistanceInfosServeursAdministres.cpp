@@ -133,10 +133,7 @@ TPersistanceInfosServeursAdministres::TPersistanceInfosServeursAdministres(
 
 void TPersistanceInfosServeursAdministres::VerifierPris(
     const plateforme::GardeMutexNomme& AGarde) const {
-    if (!AGarde.EstPris())
-        throw EPersistanceParametres(
-            ChargerChaineRessource(PersistanceParametresApplicatif_RS_FichierVerrouille_S),
-            {FNomFichier});
+    if (!AGarde.EstPris()) throw ExceptionVerrouIndisponible(FNomFichier, FMutex);
 }
 
 TypeInfosServeurs TPersistanceInfosServeursAdministres::GetInfosServeursAdministres() {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -14,13 +17,17 @@
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "foundation/services/ServicesApplication.h"
 #include "foundation/streams/FileStream.h"
+#include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
+#include "platform/erreurs/ErreurSysteme.h"
 #include "platform/hachage/Empreinte.h"
 #include "platform/synchronisation/MutexNomme.h"
 #include "serialisation/xml/XMLUtils.h"
+#include "testing/AutreUtilisateur.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/ParametresEssai.h"
 #include "testing/ReglagesRestaures.h"
+#include "testing/VerificationExceptions.h"
 
 namespace vx {
 namespace {
@@ -177,6 +184,95 @@ TEST_F(PersistanceTest, FichierVerrouilleSignaleSansEtreMisDeCote) {
     EXPECT_THROW(Ouvrir(), EPersistanceParametres);
     EXPECT_TRUE(std::filesystem::exists(FDossier / "config.xcfg"));
     EXPECT_FALSE(std::filesystem::exists(FDossier / "config.corrompu.xcfg"));
+}
+
+// Opens a settings file, reads the sections there, adds its own and writes
+// it, then reads it again: what it saw, or the message that stopped it.
+std::string LireEtEcrire(const String& AFichier, const String& ASection) {
+    try {
+        const Fichier f = TPersistanceParametresApplicatif::CreateFichier(AFichier, nullptr,
+                                                                          String(u"2024.1.0.5"));
+        std::string vu;
+        for (const auto& noeud : f->GetNodeRoot()->GetChildNodes())
+            vu += Utf16VersUtf8(noeud->GetNodeName()) + " ";
+        f->AjouterNoeud(ASection, 1, false);
+        if (!f->EcrireFichier()) return vu + "(non écrit)";
+        RefPtr<IDOMNode> noeud;
+        bool modele = false;
+        std::int32_t version = 0;
+        const Fichier relu = TPersistanceParametresApplicatif::CreateFichier(AFichier, nullptr,
+                                                                             String(u"2024.1.0.5"));
+        return vu + (relu->AtteindreNoeud(ASection, noeud, modele, version) ? "+" : "-") +
+               Utf16VersUtf8(ASection);
+    } catch (const Exception& e) {
+        return e.what();
+    }
+}
+
+// Root made the locks folder as an older version did (0755) and locked the
+// known file; the files of another account are new, or known from root.
+TEST_F(PersistanceTest, ChaqueCompteLitEtEcritUnFichierNouveauOuConnu) {
+    if (!tests::PeutChangerDUtilisateur()) GTEST_SKIP() << "needs root to switch accounts";
+    ASSERT_EQ(::chmod(FDossier.Chemin().c_str(), 0755), 0);
+    const auto verrous = FDossier.Dossier("verrous");
+    ASSERT_EQ(::chmod(verrous.c_str(), 0755), 0);
+    // The settings files themselves are shared through their folder's rights.
+    ASSERT_EQ(::chmod(FDossier.Dossier("partage").c_str(), 0777), 0);
+    ASSERT_EQ(LireEtEcrire(Nom("partage/connu.xcfg"), u"RACINE"), "+RACINE");
+    struct stat infos {};
+    ASSERT_EQ(::stat(verrous.c_str(), &infos), 0);
+    EXPECT_EQ(infos.st_mode & 07777, 01777u) << "corrected by root's first use";
+
+    struct Cas {
+        bool AutreCompte;
+        const char* Fichier;
+        const char16_t* Section;
+        const char* Attendu;
+    };
+    const Cas cas[] = {
+        {false, "partage/nouveau-root.xcfg", u"ROOT1", "+ROOT1"},
+        {false, "partage/connu.xcfg", u"ROOT2", "RACINE +ROOT2"},
+        {true, "partage/nouveau-autre.xcfg", u"AUTRE1", "+AUTRE1"},
+        {true, "partage/connu.xcfg", u"AUTRE2", "RACINE ROOT2 +AUTRE2"},
+        {false, "partage/nouveau-autre.xcfg", u"ROOT3", "AUTRE1 +ROOT3"},
+    };
+    for (const Cas& c : cas) {
+        const String fichier = Nom(c.Fichier);
+        const auto faire = [&] { return LireEtEcrire(fichier, c.Section); };
+        const std::optional<std::string> r =
+            c.AutreCompte ? tests::ExecuterCommeAutreUtilisateur({}, faire) : faire();
+        ASSERT_TRUE(r) << c.Fichier;
+        EXPECT_EQ(*r, c.Attendu) << c.Fichier << (c.AutreCompte ? " (autre compte)" : " (root)");
+    }
+}
+
+TEST_F(PersistanceTest, UnVerrouImpossibleLeDitSansAccuserUnAutreProgramme) {
+    const auto ailleurs = FDossier.Dossier("ailleurs");
+    struct Cas {
+        const char* Nom;
+        std::function<void()> Preparer;
+    };
+    const Cas cas[] = {
+        {"un fichier", [&] { FDossier.Ecrire("verrous", "pas un dossier"); }},
+        {"un lien",
+         [&] { std::filesystem::create_directory_symlink(ailleurs, FDossier / "verrous"); }},
+    };
+    for (const Cas& c : cas) {
+        std::filesystem::remove(FDossier / "verrous");
+        c.Preparer();
+        const String fichier = Nom("config.xcfg");
+        const std::string verrou = (FDossier / "verrous").string() + "/" +
+                                   Utf16VersUtf8(NomMutexFichierParametres(fichier)).substr(7);
+        const std::string message = tests::MessageDe<EPersistanceParametres>([&] { Ouvrir(); });
+        EXPECT_EQ(message,
+                  Utf16VersUtf8(Format(ChargerChaineRessource(
+                                           PersistanceParametresApplicatif_RS_VerrouImpossible_SSS),
+                                       {fichier, Utf8VersUtf16(verrou),
+                                        plateforme::TexteErreur(plateforme::ERROR_DIRECTORY)})))
+            << c.Nom;
+        EXPECT_EQ(message.find("utilisé par un autre programme"), std::string::npos) << c.Nom;
+        EXPECT_TRUE(std::filesystem::is_empty(ailleurs)) << c.Nom;
+    }
 }
 
 class TraitementNote

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ElementsMenuEssai.h"
+#include "SuiteTraitementsDifferesBoucle.h"
 #include "application/traitements/GestionTraitementDiffere.h"
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "foundation/services/BouclePrincipaleAutonome.h"
@@ -14,6 +15,15 @@
 #include "testing/TickCountManuel.h"
 
 namespace vx {
+namespace suitetraitements {
+
+// The loop of programs without windows serves the two queues as every loop
+// owes.
+INSTANTIATE_TYPED_TEST_SUITE_P(Autonome, SuiteTraitementsDifferesBoucle,
+                               ::testing::Types<TBouclePrincipaleAutonome>);
+
+}  // namespace suitetraitements
+
 namespace {
 
 using tests::Element;

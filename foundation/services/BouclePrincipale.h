@@ -26,12 +26,14 @@ public:
 
     // One turn. Work that waits (a posted task, a wake-up) is handled first
     // and ends the turn. Otherwise the turn is an idle moment: the idle
-    // services run (TServicesApplication::Invoquer with dsiIdle), then
-    // ACondition, when given, is asked with (EstTermine(), True). The turn
+    // services run (TServicesApplication::Invoquer with dsiIdle). When one
+    // of them wants to run again the turn ends there, without asking
+    // ACondition and without sleeping. Once they are all done, ACondition,
+    // when given, is asked with (EstTermine(), True): the moment at rest, in
+    // which the main loop's condition runs the main-loop services. The turn
     // then sleeps until the next wake-up or task, for at most ADelai ms (0:
-    // no limit), unless an idle service wants to run again, the condition
-    // answered True or the loop is ending. An exception of a task or a
-    // service step goes up to the caller.
+    // no limit), unless the condition answered True or the loop is ending.
+    // An exception of a task or a service step goes up to the caller.
     virtual void TraiterUnTour(IConditionFinDAttente* ACondition, std::uint64_t ADelai) = 0;
     // Runs turns until Terminer, then asks ACondition (when given) once more
     // with (True, True). An Exception escaping a turn goes to the loop's

@@ -58,7 +58,9 @@ void TBouclePrincipaleAutonome::TraiterUnTour(IConditionFinDAttente* ACondition,
     if (FMinuteries.DeclencherDue()) return;
 
     const bool fait = TServicesApplication::Invoquer(dsiIdle);
-    const bool encore = ACondition && ACondition->AttenteTerminee(EstTermine(), true);
+    // At rest only once the idle services are done: the main loop's own
+    // services run there, and must not pass between two idle steps.
+    const bool encore = fait && ACondition && ACondition->AttenteTerminee(EstTermine(), true);
     if (!fait || encore || EstTermine()) return;
     const std::int64_t delai = FMinuteries.DelaiAvantProchaine(
         ADelai == 0 ? plateforme::kDelaiInfini

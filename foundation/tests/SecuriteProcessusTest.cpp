@@ -13,7 +13,7 @@
 #include "platform/erreurs/CodesErreur.h"
 #include "platform/handles/Handle.h"
 #include "platform/securite/DroitsPosix.h"
-#include "platform/tests/AutreUtilisateur.h"
+#include "testing/AutreUtilisateur.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/ListesAccesParDefaut.h"
 #include "testing/ReglagesRestaures.h"

@@ -23,7 +23,7 @@
 #include "foundation/text/Utf.h"
 #include "platform/erreurs/CodesErreur.h"
 #include "platform/systeme/Disques.h"
-#include "platform/tests/AutreUtilisateur.h"
+#include "testing/AutreUtilisateur.h"
 #include "testing/DossierTemporaire.h"
 
 namespace vx {

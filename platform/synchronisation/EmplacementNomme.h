@@ -21,8 +21,8 @@ public:
     EmplacementNomme& operator=(const EmplacementNomme&) = delete;
 
     // Takes the slot when it is free, without waiting. False with
-    // ERROR_ALREADY_EXISTS when another holder has it, ERROR_ACCESS_DENIED
-    // when its file cannot be opened, or the system's error for its folder.
+    // ERROR_ALREADY_EXISTS when another holder has it, or the system's error
+    // when its file or its folder cannot be had (OuvrirFichierVerrou).
     bool Prendre();
     // Frees the slot (nothing when not held).
     void Rendre();

@@ -15,6 +15,7 @@
 #include "platform/environnement/Environnement.h"
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/hachage/Empreinte.h"
+#include "platform/handles/DescripteurPossede.h"
 
 namespace vx::plateforme {
 
@@ -69,15 +70,71 @@ bool EstDossierReel(const std::string& AChemin) {
     return ::lstat(AChemin.c_str(), &infos) == 0 && S_ISDIR(infos.st_mode);
 }
 
-// The folder and its parents, made with mode 0755 where missing.
-bool PreparerDossierMachine(const std::string& ADossier) {
-    for (std::size_t p = 1; p <= ADossier.size(); ++p) {
-        if (p < ADossier.size() && ADossier[p] != '/') continue;
+// The machine's locks folder is shared by every account: each one must be
+// able to make the lock file of a name never used before, and none may
+// remove or replace another's (the sticky bit, as on /tmp).
+constexpr mode_t kDroitsDossierMachine = S_ISVTX | 0777;
+
+enum class EtatDossierMachine {
+    Pret,
+    // Missing and not to be made by this process: another folder may stand in.
+    Introuvable,
+    // Something is there that cannot be trusted with locks.
+    Refuse
+};
+
+// The parents, made where missing with mode 0755 whatever the umask, so
+// that every account reaches the folder.
+bool PreparerParents(const std::string& ADossier) {
+    for (std::size_t p = 1; p < ADossier.size(); ++p) {
+        if (ADossier[p] != '/') continue;
         const std::string partie = ADossier.substr(0, p);
         if (EstDossierReel(partie)) continue;
-        if (::mkdir(partie.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        if (::mkdir(partie.c_str(), 0755) == 0) {
+            ::chmod(partie.c_str(), 0755);
+        } else if (errno != EEXIST) {
+            NoterErrno(errno);
+            return false;
+        }
     }
-    return EstDossierReel(ADossier);
+    return true;
+}
+
+// The folder is checked and corrected through a handle opened without
+// following a link, so that what is checked is what gets its rights
+// changed. Only a folder owned by root or by this process's user is
+// trusted; one made by an older version (0755) is opened to every account
+// when this process may change it, and otherwise still serves the accounts
+// that can write there.
+EtatDossierMachine PreparerDossierMachine(const std::string& ADossier) {
+    if (!PreparerParents(ADossier)) return EtatDossierMachine::Introuvable;
+    if (::mkdir(ADossier.c_str(), 0700) != 0 && errno != EEXIST) {
+        NoterErrno(errno);
+        return EtatDossierMachine::Introuvable;
+    }
+    const DescripteurPossede fd(
+        ::open(ADossier.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd) {
+        // A file or a link where the folder should be.
+        if (errno == ENOTDIR || errno == ELOOP)
+            DefinirDerniereErreur(ERROR_DIRECTORY);
+        else
+            NoterErrno(errno);
+        return EtatDossierMachine::Refuse;
+    }
+    struct stat infos {};
+    if (::fstat(fd.Valeur(), &infos) != 0) {
+        NoterErrno(errno);
+        return EtatDossierMachine::Refuse;
+    }
+    const uid_t moi = ::geteuid();
+    if (infos.st_uid != 0 && infos.st_uid != moi) {
+        DefinirDerniereErreur(ERROR_ACCESS_DENIED);
+        return EtatDossierMachine::Refuse;
+    }
+    if ((infos.st_mode & 07777) != kDroitsDossierMachine && (moi == 0 || infos.st_uid == moi))
+        ::fchmod(fd.Valeur(), kDroitsDossierMachine);
+    return EtatDossierMachine::Pret;
 }
 
 bool DossierUtilisateur(std::string& ADossier) {
@@ -85,14 +142,6 @@ bool DossierUtilisateur(std::string& ADossier) {
     if (!DossierExecutionUtilisateur(kProduit, racine)) return false;
     ADossier = racine + "/verrous";
     return PreparerDossierPrive(ADossier);
-}
-
-// Opens (or makes) the lock file: read-only suffices for flock.
-int OuvrirVerrou(const std::string& AChemin) {
-    int fd = ::open(AChemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EROFS))
-        fd = ::open(AChemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    return fd;
 }
 
 }  // namespace
@@ -114,12 +163,6 @@ void DefinirDossierVerrousMachine(const std::string& ADossier) {
     if (!gDossierMachine.empty() && gDossierMachine.back() != '/') gDossierMachine += '/';
 }
 
-MutexNomme::MutexNomme(std::string ANom) : FNom(std::move(ANom)) {}
-
-bool MutexNomme::PreparerChemin() {
-    return CheminVerrouNomme(FNom, FChemin);
-}
-
 bool CheminVerrouNomme(const std::string& ANom, std::string& AChemin) {
     std::string dossier;
     std::string nom = ANom;
@@ -127,7 +170,17 @@ bool CheminVerrouNomme(const std::string& ANom, std::string& AChemin) {
         nom = ANom.substr(sizeof kGlobal - 1);
         dossier = DossierVerrousMachine();
         dossier.pop_back();
-        if (!PreparerDossierMachine(dossier) && !DossierUtilisateur(dossier)) return false;
+        switch (PreparerDossierMachine(dossier)) {
+            case EtatDossierMachine::Pret:
+                break;
+            case EtatDossierMachine::Introuvable:
+                if (!DossierUtilisateur(dossier)) return false;
+                break;
+            case EtatDossierMachine::Refuse:
+                // Where it was looked for, for the caller's message.
+                AChemin = dossier + "/" + NomFichier(nom);
+                return false;
+        }
     } else {
         if (Commence(ANom, kLocal)) nom = ANom.substr(sizeof kLocal - 1);
         if (!DossierUtilisateur(dossier)) return false;
@@ -136,16 +189,66 @@ bool CheminVerrouNomme(const std::string& ANom, std::string& AChemin) {
     return true;
 }
 
+int OuvrirFichierVerrou(const std::string& AChemin) {
+    // Never blocks on a FIFO put in the name's place, never follows a link.
+    constexpr int kOptions = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    for (int essai = 0; essai < 3; ++essai) {
+        DescripteurPossede fd(::open(AChemin.c_str(), O_RDWR | O_CREAT | O_EXCL | kOptions, 0666));
+        if (fd) {
+            // Ours, just made: openable by every account, whatever the umask.
+            ::fchmod(fd.Valeur(), 0666);
+            return fd.Lacher();
+        }
+        if (errno != EEXIST) {
+            NoterErrno(errno);
+            return -1;
+        }
+        // Another's file is opened as it is, never changed. Reading is
+        // enough for a lock.
+        fd.Reinitialiser(::open(AChemin.c_str(), O_RDWR | kOptions));
+        if (!fd && (errno == EACCES || errno == EROFS))
+            fd.Reinitialiser(::open(AChemin.c_str(), O_RDONLY | kOptions));
+        if (!fd && errno == ENOENT) continue;  // removed in between: made again
+        if (!fd) {
+            // ELOOP: a link in the name's place.
+            if (errno == ELOOP)
+                DefinirDerniereErreur(ERROR_ACCESS_DENIED);
+            else
+                NoterErrno(errno);
+            return -1;
+        }
+        struct stat infos {};
+        if (::fstat(fd.Valeur(), &infos) != 0) {
+            NoterErrno(errno);
+            return -1;
+        }
+        if (!S_ISREG(infos.st_mode)) {
+            DefinirDerniereErreur(ERROR_ACCESS_DENIED);
+            return -1;
+        }
+        return fd.Lacher();
+    }
+    NoterErrno(ENOENT);
+    return -1;
+}
+
+MutexNomme::MutexNomme(std::string ANom) : FNom(std::move(ANom)) {}
+
+bool MutexNomme::PreparerChemin() {
+    FChemin.clear();
+    FPret = CheminVerrouNomme(FNom, FChemin);
+    return FPret;
+}
+
 bool MutexNomme::Prendre(std::uint32_t ADelaiMs) {
-    if (FChemin.empty() && !PreparerChemin()) return false;
+    if (!FPret && !PreparerChemin()) return false;
     Tenue& tenue = tTenues[FChemin];
     if (tenue.Compte > 0) {
         ++tenue.Compte;
         return true;
     }
-    const int fd = OuvrirVerrou(FChemin);
+    const int fd = OuvrirFichierVerrou(FChemin);
     if (fd < 0) {
-        NoterErrno(errno);
         tTenues.erase(FChemin);
         return false;
     }

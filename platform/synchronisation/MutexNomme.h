@@ -4,14 +4,22 @@
 //
 // A name "Global\<nom>" is machine-wide: its lock file lies in the
 // machine's locks folder (DefinirDossierVerrousMachine, else
-// $VELMONT_VERROUS_MACHINE, else /run/velmont/verrous/), made with mode 0755
-// when missing: the folder is never world-writable, lock files are made
-// with mode 0644, and a process that cannot create one opens the existing
-// file for reading, which is enough to lock it. Where the machine folder
-// cannot be had (an unprivileged program on a machine where the product was
-// not installed), the user's own locks folder stands in, and the lock then
-// serialises that user's processes only. Any other name ("Local\<nom>", or
-// no prefix) lies in the user's runtime folder, "verrous" (private, 0700).
+// $VELMONT_VERROUS_MACHINE, else /run/velmont/verrous/), which every account
+// of the machine must be able to use: it is sticky and world-writable (1777,
+// as /tmp), set explicitly whatever the umask, and a folder left 0755 by an
+// older version is corrected by the first process allowed to (root or its
+// owner; until then it serves the accounts that can write there). Lock files
+// hold nothing but their lock: each is made 0666 so that any account can
+// open it. Since others write in that folder, it is used only when it is a
+// real folder owned by root or by this process's user, and lock files are
+// opened without following links, without blocking, and only when regular
+// files; an existing lock file is never changed. Where the machine folder is
+// missing and cannot be made (an unprivileged program on a machine where the
+// product was not installed), the user's own locks folder stands in, and the
+// lock then serialises that user's processes only; a folder that is there
+// but cannot be trusted (a file, a link, another user's) is refused.
+// Any other name ("Local\<nom>", or no prefix) lies in the user's runtime
+// folder, "verrous" (private, 0700).
 //
 // The file's name is <nom> with letter case kept and every byte other than
 // A-Z, a-z, 0-9, ".", "_" and "-" written "%XX" (names longer than 200
@@ -38,8 +46,15 @@ std::string DossierVerrousMachine();
 void DefinirDossierVerrousMachine(const std::string& ADossier);
 
 // The lock file of a name, as MutexNomme places it (its folder made when
-// missing); False (last error set) when the folder cannot be had.
+// missing); False (last error set) when the folder cannot be had, AChemin
+// then being where the lock file was looked for when the machine's folder
+// was refused (empty otherwise).
 bool CheminVerrouNomme(const std::string& ANom, std::string& AChemin);
+
+// Opens a lock file, made (0666) when missing: a descriptor to flock, or -1
+// with the last error set. Read-only when another account's file allows no
+// more, which is enough for a lock.
+int OuvrirFichierVerrou(const std::string& AChemin);
 
 class MutexNomme {
 public:
@@ -48,12 +63,14 @@ public:
     MutexNomme& operator=(const MutexNomme&) = delete;
 
     const std::string& Nom() const { return FNom; }
-    // The lock file, known once the mutex was first taken (empty before).
+    // The lock file, known once the mutex was first taken, or where it was
+    // looked for when that failed (empty before any attempt).
     const std::string& CheminVerrou() const { return FChemin; }
 
     // Takes the mutex, waiting at most ADelaiMs (kAttenteInfinie: no limit).
     // False with ERROR_TIMEOUT when another holder kept it that long, or
-    // with the system's error when its lock file cannot be had.
+    // with the system's error when its lock file cannot be had (never
+    // ERROR_TIMEOUT then).
     bool Prendre(std::uint32_t ADelaiMs);
     // Gives back one hold of the calling thread; nothing when it holds none.
     void Rendre();
@@ -65,6 +82,8 @@ private:
 
     std::string FNom;
     std::string FChemin;
+    // Whether FChemin's folder was had: until then each Prendre looks again.
+    bool FPret = false;
 };
 
 // Holds a named mutex for a scope: Prendre at construction, Rendre at the

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "platform/securite/Comptes.h"
-#include "platform/tests/AutreUtilisateur.h"
+#include "testing/AutreUtilisateur.h"
 #include "testing/ReglagesRestaures.h"
 
 namespace vx::plateforme {

@@ -9,7 +9,7 @@
 
 #include "platform/securite/DroitsPosix.h"
 #include "platform/securite/Sddl.h"
-#include "platform/tests/AutreUtilisateur.h"
+#include "testing/AutreUtilisateur.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/ListesAccesParDefaut.h"
 

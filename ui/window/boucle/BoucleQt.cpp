@@ -148,7 +148,9 @@ bool TBoucleQt::ServirUnTravail() {
 
 bool TBoucleQt::MomentDeRepos(IConditionFinDAttente* ACondition) {
     const bool fait = TServicesApplication::Invoquer(dsiIdle);
-    const bool encore = ACondition && ACondition->AttenteTerminee(EstTermine(), true);
+    // At rest only once the idle services are done: the main loop's own
+    // services run there, and must not pass between two idle steps.
+    const bool encore = fait && ACondition && ACondition->AttenteTerminee(EstTermine(), true);
     if (!fait || encore || EstTermine() || !FDispatcher) return false;
     // A wake-up or a task that came during the idle moment ends the turn.
     if (FReveil.load()) return false;

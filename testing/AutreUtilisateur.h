@@ -1,7 +1,9 @@
 #pragma once
 // Runs a function in a child process under another account (uid and gid
-// 65534, with the given supplementary groups), for tests of what depends on
-// who runs the process. Needs root; the function's text comes back.
+// 65534, real, effective and saved, with the given supplementary groups),
+// for tests of what depends on who runs the process. Needs root; the
+// function's text comes back (nothing when the child could not switch, or
+// the function raised).
 
 #include <grp.h>
 #include <sys/types.h>
@@ -29,8 +31,9 @@ inline std::optional<std::string> ExecuterCommeAutreUtilisateur(
     if (pid < 0) return std::nullopt;
     if (pid == 0) {
         ::close(tube[0]);
-        if (::setgroups(AGroupes.size(), AGroupes.data()) != 0 || ::setgid(kUidAutre) != 0 ||
-            ::setuid(kUidAutre) != 0)
+        if (::setgroups(AGroupes.size(), AGroupes.data()) != 0 ||
+            ::setresgid(kUidAutre, kUidAutre, kUidAutre) != 0 ||
+            ::setresuid(kUidAutre, kUidAutre, kUidAutre) != 0)
             ::_exit(2);
         std::string r;
         try {
