@@ -53,7 +53,7 @@ std::int32_t TObjetInterfacable::_Release() {
     } else {
         r = --FCompteurReferences;
     }
-    if (r == 0 && FLibererSurDernierRelease && FConstruit) Detruire();
+    if (r == 0 && FLibererSurDernierRelease && FConstruit && !FEnCreation) Detruire();
     if (conteneur) conteneur->_Release();
     return r;
 }
@@ -84,11 +84,24 @@ void TObjetInterfacable::Detruire() {
 
 void TObjetInterfacable::Liberer() {
     if (FEnDestruction) return;
-    if (FConstruit && !FConteneur && FCompteurReferences.load() == 0) {
+    if (FConstruit && !FEnCreation && !FConteneur && FCompteurReferences.load() == 0) {
         Detruire();
         return;
     }
     FLibererSurDernierRelease = true;
+}
+
+// Nobody else holds the object as its owner, so it is given up as Liberer
+// gives it up, whatever its flag: destroyed now by its own rules
+// (BeforeDestruction, then its destructors), or, while references taken
+// during AfterConstruction remain, by their last release, never under them.
+// A destruction already begun there and refused is not begun again. A
+// BeforeDestruction that raises here reaches the caller instead.
+void TObjetInterfacable::AbandonnerCreation() {
+    FEnCreation = false;
+    // Its creation is over, if not complete: the last release may free it.
+    FConstruit = true;
+    Liberer();
 }
 
 RefPtr<IInterface> TObjetInterfacable::GetConteneur() {

@@ -7,7 +7,9 @@
 // or while references to it remain.
 //
 // Objects are created with Creer<T>(args...), which marks construction as
-// complete; a class names the interfaces it implements with Implements<>:
+// complete (when AfterConstruction raises, the object is given up and the
+// exception goes on to the caller); a class names the interfaces it
+// implements with Implements<>:
 //
 //   class TEntiteSgml : public Implements<TObjetInterfacable, IEntiteSgml> { ... };
 //   RefPtr<IEntiteSgml> e = Creer<TEntiteSgml>(233, u"eacute");
@@ -99,14 +101,30 @@ private:
     bool FDeleguerQueryInterface = false;
     bool FLibererSurDernierRelease;
     bool FConstruit = false;
+    // Set by Creer while AfterConstruction runs: a last release then never
+    // frees the object under Creer's feet.
+    bool FEnCreation = false;
     bool FEnDestruction = false;
+
+    // Creer's way out when AfterConstruction raised.
+    void AbandonnerCreation();
 };
 
-// Creates an object and completes its construction.
+// Creates an object and completes its construction. When AfterConstruction
+// raises, the caller never gets the object, so it is given up here (see
+// AbandonnerCreation) before the exception goes on.
 template <class T, class... A>
 T* Creer(A&&... AArgs) {
     T* objet = new T(std::forward<A>(AArgs)...);
-    static_cast<TObjetInterfacable*>(objet)->AfterConstruction();
+    auto* base = static_cast<TObjetInterfacable*>(objet);
+    base->FEnCreation = true;
+    try {
+        base->AfterConstruction();
+    } catch (...) {
+        base->AbandonnerCreation();
+        throw;
+    }
+    base->FEnCreation = false;
     return objet;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/Utf.h"
+#include "testing/VerificationExceptions.h"
 
 namespace vx {
 namespace {
@@ -183,6 +184,95 @@ TEST(ObjetInterfacable, DelegationDeQueryInterfaceAuConteneur) {
     EXPECT_FALSE(Supports<ITest>(objet));  // answered by the container, which lacks it
     objet->Detruire();
     EXPECT_EQ(detruitsObjet, 1);
+}
+
+// An object whose AfterConstruction raises, in one of the ways that decide
+// when it can go.
+enum class EchecConstruction {
+    Seul,                 // nothing references it
+    AvantLeParent,        // raises before the inherited AfterConstruction
+    ReferenceTemporaire,  // a reference to itself is dropped by the unwinding
+    ReferenceGardee,      // a holder keeps a reference to it
+    DestructionRefusee,   // it asks for its own destruction while held
+};
+
+class TEchecApresConstruction : public Implements<TObjetInterfacable, ITest> {
+public:
+    TEchecApresConstruction(bool ALiberer, EchecConstruction AEchec, int* ADetruits,
+                            RefPtr<ITest>* ADetenteur)
+        : Implements(ALiberer), FEchec(AEchec), FDetruits(ADetruits), FDetenteur(ADetenteur) {}
+    ~TEchecApresConstruction() override { ++*FDetruits; }
+    int Valeur() override { return 7; }
+
+protected:
+    void AfterConstruction() override {
+        if (FEchec != EchecConstruction::AvantLeParent) Implements::AfterConstruction();
+        RefPtr<ITest> moi;
+        switch (FEchec) {
+            case EchecConstruction::ReferenceTemporaire:
+                moi = RefPtr<ITest>(this);
+                break;
+            case EchecConstruction::ReferenceGardee:
+                *FDetenteur = RefPtr<ITest>(this);
+                break;
+            case EchecConstruction::DestructionRefusee:
+                *FDetenteur = RefPtr<ITest>(this);
+                Detruire();
+                break;
+            default:
+                break;
+        }
+        throw Exception(u"Construction inachevée");
+    }
+
+private:
+    EchecConstruction FEchec;
+    int* FDetruits;
+    RefPtr<ITest>* FDetenteur;
+};
+
+TEST(ObjetInterfacable, UnObjetDontLAfterConstructionEchoueEstDetruitUneFois) {
+    const String refusee =
+        u"Erreur interne : tentative de destruction d'un objet de classe "
+        u"TEchecApresConstruction référencé comme interface.";
+    struct Cas {
+        const char* Nom;
+        bool Liberer;  // frees itself on its last release
+        EchecConstruction Echec;
+        String Message;   // what reaches the caller of Creer
+        int Detruits;     // once Creer has raised
+        int DetruitsFin;  // once the holder, if any, let it go
+    };
+    const Cas cas[] = {
+        {"seul", true, EchecConstruction::Seul, u"Construction inachevée", 1, 1},
+        {"seul, ne se libère pas lui-même", false, EchecConstruction::Seul,
+         u"Construction inachevée", 1, 1},
+        {"avant l'AfterConstruction du parent", true, EchecConstruction::AvantLeParent,
+         u"Construction inachevée", 1, 1},
+        // Were the unwinding's release to free it, Creer would give up a freed
+        // object (the address sanitizer reports it).
+        {"référence temporaire", true, EchecConstruction::ReferenceTemporaire,
+         u"Construction inachevée", 1, 1},
+        // Never destroyed under its holder; its last release frees it.
+        {"référence gardée", false, EchecConstruction::ReferenceGardee, u"Construction inachevée",
+         0, 1},
+        {"référence gardée, se libère lui-même", true, EchecConstruction::ReferenceGardee,
+         u"Construction inachevée", 0, 1},
+        // A refused destruction keeps the object whole and never frees it.
+        {"destruction refusée", true, EchecConstruction::DestructionRefusee, refusee, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        int detruits = 0;
+        RefPtr<ITest> detenteur;
+        tests::AttendreErreur(
+            [&] { Creer<TEchecApresConstruction>(c.Liberer, c.Echec, &detruits, &detenteur); },
+            c.Message);
+        EXPECT_EQ(detruits, c.Detruits);
+        if (detenteur) EXPECT_EQ(detenteur->Valeur(), 7);  // held whole
+        detenteur.reset();
+        EXPECT_EQ(detruits, c.DetruitsFin);
+    }
 }
 
 TEST(ObjetInterfacable, CompteursDepuisPlusieursThreads) {

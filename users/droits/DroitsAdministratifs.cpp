@@ -8,8 +8,13 @@ std::uint32_t TDroitAdministratifUTI::NumeroPropre(TBaseXiUTI*& ABase) const {
     ABase = Base();
     TQuiUTI* qui = Qui();
     if (!ABase || !ABase->Utilisateur || !qui) return 0;
+    // The identity's number comes from the base it cached; the question is
+    // put to the base the manager gives now, where that number must still be
+    // the identity's user and not whoever holds it there.
     const std::uint32_t numero = qui->GetNumeroUtilisateur();
-    return numero != 0 && ABase->Utilisateur->Contenu(numero) ? numero : 0;
+    return numero != 0 && ABase->Utilisateur->GetIdentDeNumero(numero) == qui->GetIdentUtilisateur()
+               ? numero
+               : 0;
 }
 
 bool TDroitAdministratifUTI::EstSuperAdministrateurPropre() const {

@@ -9,11 +9,16 @@ TBaseXiUTI* TQuiUTI::GetBaseUTI() {
     return FBaseCache;
 }
 
+// The cached number stands for the user only while its article still holds
+// his ident: a deleted user's number is given to the next user created
+// (freed numbers are reused smallest first), and the session must never
+// answer for that user. So the ident is checked at every question, and the
+// number looked up again when the article is gone or is another user's.
 std::uint32_t TQuiUTI::GetNumeroUtilisateur() {
-    if (FNumeroCache == 0) {
-        TBaseXiUTI* base = GetBaseUTI();
-        if (base && base->Utilisateur) FNumeroCache = base->Utilisateur->GetNumeroDIdent(FIdent);
-    }
+    TBaseXiUTI* base = GetBaseUTI();
+    if (!base || !base->Utilisateur) return 0;
+    if (FNumeroCache == 0 || base->Utilisateur->GetIdentDeNumero(FNumeroCache) != FIdent)
+        FNumeroCache = base->Utilisateur->GetNumeroDIdent(FIdent);
     return FNumeroCache;
 }
 
@@ -24,9 +29,7 @@ void TQuiUTI::ReinitialiserCache() {
 
 std::uint32_t TQuiUTI::NumeroExistant(TBaseXiUTI*& ABase) {
     ABase = GetBaseUTI();
-    if (!ABase || !ABase->Utilisateur) return 0;
-    const std::uint32_t numero = GetNumeroUtilisateur();
-    return numero != 0 && ABase->Utilisateur->Contenu(numero) ? numero : 0;
+    return ABase && ABase->Utilisateur ? GetNumeroUtilisateur() : 0;
 }
 
 String TQuiUTI::GetLibelle(std::uint8_t AMode) {

@@ -2,9 +2,11 @@
 // The identity of a session whose user is a user of the users database.
 // It finds the base through the users-database manager the first time it
 // is asked, and the user's article number through the ident index; both
-// are cached until ReinitialiserCache (a 0 number is looked up again at
-// each call). Every question about a user that cannot be read, or without
-// a base, answers False or the empty value.
+// are cached until ReinitialiserCache. The cached number is checked against
+// the ident at every question (a 0 number is looked up again), so once the
+// user is deleted the identity answers no user, even after another user
+// took his number. Every question about a user that cannot be read, or
+// without a base, answers False or the empty value.
 //
 // TQuiAdminServeurUTI marks an administrative session; TQuiUTIBaseProduit
 // is bound to the data server of a product's base (the console never makes

@@ -13,11 +13,13 @@
 
 namespace vx::tests {
 
-// The access to the test's base; SansBase() makes it answer no base.
+// The access to the test's base; SansBase() makes it answer no base, and
+// Remplacer another base, as a manager that loaded a new one.
 class TGestionBaseEssai : public Implements<TObjetInterfacable, IGestionBaseUtilisateurs> {
 public:
     explicit TGestionBaseEssai(TBaseXiUTI* ABase) : FBase(ABase) {}
     void SansBase() { FBase = nullptr; }
+    void Remplacer(TBaseXiUTI* ABase) { FBase = ABase; }
 
     RefPtr<IInformationApplication> GetInformationApplication() override { return nullptr; }
     TBaseXiUTI* GetBaseUTI() override { return FBase; }

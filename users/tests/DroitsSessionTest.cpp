@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -303,6 +304,152 @@ TEST_F(DroitsServeur, UnDroitGardeApresSaSessionNeDonnePlusRien) {
     // The session freed its identity: the rights answer no, never read it.
     EXPECT_FALSE(gestion->PeutAdministrerServeurDonnees(Serveur));
     EXPECT_FALSE(metier->AutoriseDroitMetier(0x02000006));
+}
+
+// What an open session answers once its user's article changed under it.
+// The session's user is the ident it was opened with: a deleted user's
+// session answers no user, whoever takes his article number afterwards.
+TEST_F(DroitsServeur, LaSessionSuitSonUtilisateurDansLaBase) {
+    auto supprimer = [&](std::uint32_t AUtilisateur) {
+        T.Base->Utilisateur->SupprimerArticlesCS({&AUtilisateur, 1});
+    };
+    // A user who holds everything a session could wrongly take over.
+    auto creerSuperAdministrateur = [&](const String& ANom, const String& ALogin) {
+        const std::uint32_t u = T.CreerUtilisateur(
+            ANom, ALogin, {FU_UtilisateurBase, FU_SuperAdministrateur, FU_AdminBasePotentiel});
+        TypeUtilisateur article;
+        T.Base->Utilisateur->LireExistant(u, article);
+        article.AutorisationAccesConsoleHebergement = true;
+        article.Email = T.Base->Utilisateur->ChiffrerChaineSensible(ALogin + u"@exemple.org");
+        T.Base->Utilisateur->ModifierArticleCS(u, article);
+        T.Affecter(u, Serveur, Administration);
+        TypeIdSourceIdentifiant cas;
+        T.Base->IdSourceIdentifiant->RemplirValeursParDefaut(cas);
+        cas.NumeroUtilisateur = u;
+        cas.SourceIdentifiant = SI_Cas;
+        cas.Identifiant = TypeLoginChiffre::Create(u"cas-" + ALogin);
+        T.Base->IdSourceIdentifiant->CreerArticleCS(cas);
+        return u;
+    };
+    auto changerFonctions = [&](std::uint32_t AUtilisateur, TypeFonctionsUtilisateur AFonctions) {
+        TypeUtilisateur article;
+        T.Base->Utilisateur->LireExistant(AUtilisateur, article);
+        article.FonctionsUtilisateur = AFonctions;
+        T.Base->Utilisateur->ModifierArticleCS(AUtilisateur, article);
+    };
+    struct Cas {
+        const char* Nom;
+        TypeFonctionsUtilisateur Fonctions;  // of the session's user when it opens
+        // Changes the base once the session has found its user (number,
+        // name, login).
+        std::function<void(std::uint32_t, const String&, const String&)> Changer;
+        bool ResteSonUtilisateur;
+        bool SuperAdministrateur;
+    };
+    const Cas cas[] = {
+        {"supprimé",
+         {FU_UtilisateurBase},
+         [&](std::uint32_t u, const String&, const String&) { supprimer(u); },
+         false,
+         false},
+        {"supprimé, son numéro repris par un super administrateur",
+         {FU_UtilisateurBase},
+         [&](std::uint32_t u, const String& ANom, const String& ALogin) {
+             supprimer(u);
+             ASSERT_EQ(creerSuperAdministrateur(u"Chef" + ANom, u"chef-" + ALogin), u);
+         },
+         false,
+         false},
+        // A creation always draws a new ident, and the ident is the
+        // session's user: the login names an account, not the person who
+        // opened the session. The re-created account is another user, so the
+        // session opened before the deletion stays without one.
+        {"supprimé puis recréé sous le même login",
+         {FU_UtilisateurBase},
+         [&](std::uint32_t u, const String& ANom, const String& ALogin) {
+             supprimer(u);
+             ASSERT_EQ(creerSuperAdministrateur(ANom, ALogin), u);
+         },
+         false,
+         false},
+        // The rights read the base at every question: they follow it.
+        {"super administrateur rétrogradé",
+         {FU_UtilisateurBase, FU_SuperAdministrateur},
+         [&](std::uint32_t u, const String&, const String&) {
+             changerFonctions(u, {FU_UtilisateurBase});
+         },
+         true,
+         false},
+        {"utilisateur promu super administrateur",
+         {FU_UtilisateurBase},
+         [&](std::uint32_t u, const String&, const String&) {
+             changerFonctions(u, {FU_UtilisateurBase, FU_SuperAdministrateur});
+         },
+         true,
+         true},
+    };
+    int rang = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const String suffixe(1, static_cast<Char>(u'A' + rang++));
+        const String nom = u"Ancien" + suffixe, login = u"ancien" + suffixe;
+        const std::uint32_t u = T.CreerUtilisateur(nom, login, c.Fonctions);
+        RefPtr<TSessionUtilisateur> s = SessionDe(u);
+        TQui* qui = s->GetQui();
+        ASSERT_EQ(qui->GetNumeroUtilisateur(), u);
+        const String libelle = qui->GetLibelle(0);
+        ASSERT_NE(libelle, u"");
+        RefPtr<IDroitGestionServeur> gestion = Droit<IDroitGestionServeur>(s.get());
+        RefPtr<IDroitGestionSecuriteUTI> securite = Droit<IDroitGestionSecuriteUTI>(s.get());
+        RefPtr<IDroitsAdministrationMetier> metier = Droit<IDroitsAdministrationMetier>(s.get());
+        RefPtr<IDroitHebergement> hebergement = Droit<IDroitHebergement>(s.get());
+
+        c.Changer(u, nom, login);
+
+        const bool sien = c.ResteSonUtilisateur, super = c.SuperAdministrateur;
+        EXPECT_EQ(qui->GetNumeroUtilisateur(), sien ? u : 0u);
+        EXPECT_EQ(qui->GetLibelle(0), sien ? libelle : String());
+        EXPECT_EQ(qui->GetLogin().EnClair(), sien ? login : String());
+        EXPECT_EQ(qui->GetEmail(), u"");
+        EXPECT_EQ(dynamic_cast<TQuiUTI*>(qui)->GetIdentifiantCAS(), u"");
+        EXPECT_EQ(qui->EstSuperAdministrateur(), super);
+        EXPECT_EQ(securite->EstSuperAdministrateur(), super);
+        EXPECT_EQ(securite->EstUtilisateurConnecte(u), sien);
+        EXPECT_EQ(securite->PeutModifierMotDePasse(Simple, 0), super);
+        EXPECT_EQ(metier->AutoriseDroitMetier(0x02000006), super);
+        EXPECT_EQ(gestion->PeutAdministrerServeurDonnees(Serveur), super);
+        EXPECT_FALSE(gestion->EstAdministrateurPotentiel());
+        EXPECT_FALSE(hebergement->AccesConsoleHebergementAutorise());
+    }
+}
+
+// The manager may give another base before the identities' caches are
+// reset: the number the identity found in its base is then checked in the
+// base of the question, where it may be another user's.
+TEST_F(DroitsSession, LesDroitsNeLisentQueLUtilisateurDeLaSessionDansLaBaseDuMoment) {
+    const std::uint32_t u = T.CreerUtilisateur(u"Martin", u"martin");
+    RefPtr<TSessionUtilisateur> s = SessionDe(u);
+    ASSERT_EQ(s->GetQui()->GetNumeroUtilisateur(), u);
+    TBaseUTIEssai autre;
+    const std::uint32_t passe = autre.CreerUtilisateur(u"Passe", u"passe");
+    autre.Base->Utilisateur->SupprimerArticlesCS({&passe, 1});
+    const std::uint32_t chef = autre.CreerUtilisateur(
+        u"Chef", u"chef", {FU_UtilisateurBase, FU_SuperAdministrateur, FU_AdminBasePotentiel});
+    ASSERT_EQ(chef, u);
+    ASSERT_NE(autre.IdentDe(chef), T.IdentDe(u));
+    const std::uint32_t serveur = autre.CreerServeurDonnees(u"S1");
+
+    T.Gestion->Remplacer(autre.Base.get());
+    RefPtr<IDroitGestionSecuriteUTI> securite = Droit<IDroitGestionSecuriteUTI>(s.get());
+    RefPtr<IDroitGestionServeur> gestion = Droit<IDroitGestionServeur>(s.get());
+    EXPECT_FALSE(securite->EstSuperAdministrateur());
+    EXPECT_FALSE(securite->EstUtilisateurConnecte(chef));
+    EXPECT_FALSE(securite->EstAdministrateurPotentiel());
+    EXPECT_FALSE(gestion->PeutAdministrerServeurDonnees(serveur));
+    // Once reset, the identity looks its ident up in the new base: no one.
+    s->GetQui()->ReinitialiserCache();
+    EXPECT_EQ(s->GetQui()->GetNumeroUtilisateur(), 0u);
+    EXPECT_FALSE(securite->EstSuperAdministrateur());
 }
 
 TEST_F(DroitsServeur, DroitsMetier) {
