@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "database/base/BaseXi.h"
+#include "database/netbase/ClasseNetBase.h"
 #include "database/netbase/ControleurPreEcriture.h"
 #include "database/netbase/CopieurFichiersBase.h"
 #include "database/netbase/FichierNetBase.h"
@@ -57,6 +58,8 @@ using TInstanciateurNetDonnee =
                                     const RefPtr<ISessionDeTravail>&, const PChiffreurBase&)>;
 
 class TNetBase : public Implements<TObjetInterfacable, IInfosNetBase, IControleBase> {
+    VX_CLASSE_NETBASE(TNetBase, TObjetInterfacable)
+
 public:
     TNetBase(std::int32_t ABaseKind, TBaseXi* ABaseXi, std::uint8_t AOptions,
              RefPtr<IPersonnalisationNetBase> APersonnalisation,
@@ -336,7 +339,8 @@ public:
     }
 
 protected:
-    // A new secondary copy of this base, of its own class.
+    // A new secondary copy of this base, of its own class (its virtual
+    // constructor); raises EExceptionEcritureFichier when the class has none.
     virtual RefPtr<TNetBase> CreerBaseCopie();
     ~TNetBase() override;
     void AfterConstruction() override;

@@ -1,9 +1,11 @@
 // Copying a base under another name, with its per-user files, and
-// removing the files a base of that name left behind.
+// removing the files a base of that name left behind. The copy is an
+// engine of the base's own class, made by that class's virtual constructor.
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <typeinfo>
 
 #include "database/exceptions/ExceptionNet.h"
 #include "database/netbase/NetBase.h"
@@ -65,11 +67,28 @@ fs::path RelatifA(const fs::path& AChemin, const fs::path& ADossier) {
     return relatif;
 }
 
+// A copy that cannot be of the base's own class is refused: one of a
+// parent class would lack the base's own sections, and its file would
+// silently hold less than the base.
+[[noreturn]] void RefuserClasseCopie(const TNetBase& ABase) {
+    throw EExceptionEcritureFichier(ErreurTexte(
+        Format(ChargerChaineRessource(NetBase_RS_CopieClasseImpossible_S), {ABase.ClassName()})));
+}
+
 }  // namespace
 
+const TMethodesNetBase* MethodesNetBase(const TNetBase& ABase) {
+    const TClasse& classe = ABase.ClassType();
+    if (*classe.TypeCpp != typeid(ABase) || !classe.Methodes) return nullptr;
+    const auto* methodes = dynamic_cast<const TMethodesNetBase*>(classe.Methodes());
+    return methodes && methodes->ClasseCreee() == typeid(ABase) ? methodes : nullptr;
+}
+
 RefPtr<TNetBase> TNetBase::CreerBaseCopie() {
-    return RefPtr<TNetBase>(Creer<TNetBase>(FGenreBase, FBaseXi, kOptionCopieSecondaire,
-                                            FPersonnalisation, FInfosApplication));
+    const TMethodesNetBase* methodes = MethodesNetBase(*this);
+    if (!methodes) RefuserClasseCopie(*this);
+    return RefPtr<TNetBase>(methodes->CreerNetBase(FGenreBase, FBaseXi, kOptionCopieSecondaire,
+                                                   FPersonnalisation, FInfosApplication));
 }
 
 void TNetBase::EnregistrerCopieSous(RefPtr<IResultat>& AResultat, const String& ANom,
@@ -103,6 +122,7 @@ void TNetBase::EnregistrerCopieSous(RefPtr<IResultat>& AResultat, const String& 
         }
 
         RefPtr<TNetBase> copie = CreerBaseCopie();
+        if (!copie || typeid(*copie) != typeid(*this)) RefuserClasseCopie(*this);
         copie->SetIdentifiantBase(GetIdentifiantBase());
         copie->SetFlagsEntete(FFlagsEntete);
         copie->SetEcouteurModesDefaut(FEcouteurModesDefaut);

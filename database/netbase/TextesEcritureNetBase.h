@@ -19,6 +19,8 @@ VX_RESOURCESTRING(NetBase_RS_SuppressionResiduelsImpossible,
 VX_RESOURCESTRING(NetBase_RS_ErreurCopieFichier_SS, u"Erreur de copie du fichier %s en %s");
 VX_RESOURCESTRING(NetBase_RS_ErreurEcritureFichierFlush, u"Erreur écriture fichier : Flush");
 VX_RESOURCESTRING(NetBase_RS_SansFichier, u"La base n'a pas de fichier");
+VX_RESOURCESTRING(NetBase_RS_CopieClasseImpossible_S,
+                  u"Impossible de créer une copie d'une base de classe %s");
 VX_RESOURCESTRING(NetBase_RS_EchecParametresUtilisateurs_S,
                   u"Enregistrement des paramètres utilisateurs impossible : %s");
 

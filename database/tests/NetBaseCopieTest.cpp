@@ -1,11 +1,13 @@
 // Copying a base under another name: the refusal of the base's own name,
-// the copy's file and identity, its per-user files placed by their path
-// under the base's folder, the removal of residual files, and failures
-// returned as results.
+// the copy's file and identity, a copy of the base's own class whose file
+// reads back as the base, its per-user files placed by their path under
+// the base's folder, the removal of residual files, and failures returned
+// as results.
 
 #include <gtest/gtest.h>
 
 #include "database/tests/OutilsEcritureBase.h"
+#include "database/tests/OutilsOuverture.h"
 #include "serialisation/personnalisations/GestionnaireFluxPersonnalisationsUtilisateur.h"
 
 namespace vx::tests {
@@ -118,6 +120,90 @@ TEST_F(NetBaseCopie, UneCopieIncompleteEstSupprimeeEtSignalee) {
         EXPECT_FALSE(fs::exists(Dossier / "copie.xbase"));
         EXPECT_EQ(Personnalisation->Fichiers.back()->Journal,
                   (std::vector<std::string>{"creer 2", "fermer", "supprimer"}));
+    }
+}
+
+// An engine class that did not declare itself: it cannot be made again.
+class TNetBaseFichierNonDeclaree : public TNetBaseFichier {
+public:
+    using TNetBaseFichier::TNetBaseFichier;
+};
+
+// An engine class whose own copy is of its parent class.
+class TNetBaseFichierCopieParente : public TNetBaseFichier {
+    VX_CLASSE_NETBASE(TNetBaseFichierCopieParente, TNetBaseFichier)
+
+public:
+    using TNetBaseFichier::TNetBaseFichier;
+
+protected:
+    RefPtr<TNetBase> CreerBaseCopie() override {
+        return RefPtr<TNetBase>(
+            vx::Creer<TNetBaseFichier>(GetGenreBase(), GetBaseXi(), kOptionCopieSecondaire,
+                                       GetPersonnalisation(), GetInfosApplication()));
+    }
+};
+
+// The copy is an engine of the base's own class: its file holds the base's
+// sections and reads back as the base. A class that cannot make a copy of
+// itself is refused before anything is written.
+TEST(NetBaseCopieClasse, LaCopieEstDeLaClasseDeLaBaseOuNExistePas) {
+    struct Cas {
+        const char* Nom;
+        TBaseSurFichier::TCreationMoteur Moteur;
+        std::string Message;  // "nil": the copy reads back as the base
+    };
+    const Cas cas[] = {
+        {"classe declaree", nullptr, "nil"},
+        {"classe non declaree",
+         [](TBaseXi* ABaseXi, RefPtr<IPersonnalisationNetBase> APersonnalisation,
+            TypeVersion AVersion) -> TNetBaseFichier* {
+             return vx::Creer<TNetBaseFichierNonDeclaree>(ABaseXi, std::move(APersonnalisation),
+                                                          std::move(AVersion));
+         },
+         "Impossible de créer une copie d'une base de classe TNetBaseFichierNonDeclaree"},
+        {"copie d'une autre classe",
+         [](TBaseXi* ABaseXi, RefPtr<IPersonnalisationNetBase> APersonnalisation,
+            TypeVersion AVersion) -> TNetBaseFichier* {
+             return vx::Creer<TNetBaseFichierCopieParente>(ABaseXi, std::move(APersonnalisation),
+                                                           std::move(AVersion));
+         },
+         "Impossible de créer une copie d'une base de classe TNetBaseFichierCopieParente"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TDossierTemporaire dossier;
+        TBaseSurFichier base({2026, 1, 0, 3}, nullptr, c.Moteur);
+        base.Nouvelle(dossier / "lycee.xbase");
+        base.Ajouter(u"Anne");
+        base.Ajouter(u"Bruno");
+        ASSERT_EQ(base.Enregistrer(), nullptr);
+
+        RefPtr<IResultat> resultat;
+        base.Base->EnregistrerCopieSous(resultat, Utf8VersUtf16((dossier / "copie").string()), 0,
+                                        false, true, 0.0);
+        EXPECT_EQ(resultat ? Utf16VersUtf8(resultat->GetMessage()) : "nil", c.Message);
+        if (c.Message != "nil") {
+            EXPECT_FALSE(fs::exists(dossier / "copie.xbase"));
+            continue;
+        }
+        TBaseSurFichier lecteur;
+        lecteur.Base->LireBaseDepuisFichiers(
+            resultat, Utf8VersUtf16((dossier / "copie.xbase").string()), {GOF_LectureEcriture},
+            nullptr, 0, 0, 0, false, nullptr, nullptr);
+        EXPECT_EQ(resultat, nullptr);
+        EXPECT_EQ(lecteur.Noms(), (std::vector<String>{u"Anne", u"Bruno"}));
+
+        // The copy's sections went with it: the base's table still has its
+        // own, and what it takes next is saved with the base.
+        base.Ajouter(u"Claire");
+        ASSERT_EQ(base.Enregistrer(), nullptr);
+        base.Base->GetFichier()->Fermer();
+        TBaseSurFichier relu;
+        relu.Base->LireBaseDepuisFichiers(
+            resultat, Utf8VersUtf16((dossier / "lycee.xbase").string()), {GOF_LectureEcriture},
+            nullptr, 0, 0, 0, false, nullptr, nullptr);
+        EXPECT_EQ(relu.Noms(), (std::vector<String>{u"Anne", u"Bruno", u"Claire"}));
     }
 }
 

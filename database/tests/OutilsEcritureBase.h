@@ -144,6 +144,8 @@ public:
 // An engine that notes its overridable steps and writes a marker as its
 // user parameters.
 class TNetBaseNotee : public TNetBase {
+    VX_CLASSE_NETBASE(TNetBaseNotee, TNetBase)
+
 public:
     using TNetBase::TNetBase;
 
@@ -171,9 +173,7 @@ public:
 protected:
     RefPtr<TNetBase> CreerBaseCopie() override {
         Etapes.push_back("copie creee");
-        return RefPtr<TNetBase>(
-            vx::Creer<TNetBaseNotee>(GetGenreBase(), GetBaseXi(), kOptionCopieSecondaire,
-                                     GetPersonnalisation(), GetInfosApplication()));
+        return TNetBase::CreerBaseCopie();
     }
 };
 

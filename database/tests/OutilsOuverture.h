@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -47,12 +48,20 @@ public:
 // persistent table, and that accepts the files its list recognises (as a
 // concrete base does).
 class TNetBaseFichier : public TNetBase {
+    VX_CLASSE_NETBASE(TNetBaseFichier, TNetBase)
+
 public:
     TNetBaseFichier(TBaseXi* ABaseXi, RefPtr<IPersonnalisationNetBase> APersonnalisation,
                     TypeVersion AVersionLogiciel)
-        : TNetBase(3, ABaseXi, 0, std::move(APersonnalisation),
-                   RefPtr<IInfosApplicationNetBase>(
-                       vx::Creer<TInfosApplicationVersion>(std::move(AVersionLogiciel)))) {}
+        : TNetBaseFichier(3, ABaseXi, 0, std::move(APersonnalisation),
+                          RefPtr<IInfosApplicationNetBase>(
+                              vx::Creer<TInfosApplicationVersion>(std::move(AVersionLogiciel)))) {}
+    // The engine's own arguments (those of a copy).
+    TNetBaseFichier(std::int32_t AGenre, TBaseXi* ABaseXi, std::uint8_t AOptions,
+                    RefPtr<IPersonnalisationNetBase> APersonnalisation,
+                    RefPtr<IInfosApplicationNetBase> AInfosApplication)
+        : TNetBase(AGenre, ABaseXi, AOptions, std::move(APersonnalisation),
+                   std::move(AInfosApplication)) {}
     void CreerNetDonneesSpecifiques() override {
         CreerNetDonnee(
             [](TNetBase* ABase, TBaseXi* ABaseXi, TXiClientServeur_* ATable,
@@ -82,15 +91,23 @@ public:
     int EchecsLecture = 0;
 };
 
-// A table base and its engine on a real file.
+// A table base and its engine on a real file; the engine is a
+// TNetBaseFichier, or of the class AMoteur makes.
 struct TBaseSurFichier {
+    using TCreationMoteur =
+        std::function<TNetBaseFichier*(TBaseXi*, RefPtr<IPersonnalisationNetBase>, TypeVersion)>;
+
     explicit TBaseSurFichier(TypeVersion AVersionLogiciel = {2026, 1, 0, 3},
-                             RefPtr<TPersonnalisationFichier> APersonnalisation = nullptr)
+                             RefPtr<TPersonnalisationFichier> APersonnalisation = nullptr,
+                             const TCreationMoteur& AMoteur = nullptr)
         : Personnalisation(APersonnalisation ? APersonnalisation
                                              : RefPtr<TPersonnalisationFichier>(
                                                    vx::Creer<TPersonnalisationFichier>())),
           BaseXi(CreerBaseXi<TBaseEssai>()),
-          Base(vx::Creer<TNetBaseFichier>(BaseXi.get(), Personnalisation, AVersionLogiciel)) {}
+          Base(AMoteur
+                   ? AMoteur(BaseXi.get(), Personnalisation, AVersionLogiciel)
+                   : vx::Creer<TNetBaseFichier>(BaseXi.get(), Personnalisation, AVersionLogiciel)) {
+    }
     ~TBaseSurFichier() { Base.reset(); }
 
     // A fresh base in memory, named after AChemin, its file created empty

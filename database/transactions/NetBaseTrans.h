@@ -75,6 +75,8 @@ public:
 };
 
 class TNetBaseTrans : public Implements<TNetBase, INetBaseTrans, IGestionNetModifParametreBase> {
+    VX_CLASSE_NETBASE(TNetBaseTrans, TNetBase)
+
 public:
     using Implements::Implements;
 

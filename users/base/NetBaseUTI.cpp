@@ -22,9 +22,15 @@ TClassXiCS ClasseGestionnaire(std::size_t ARang) {
 TNetBaseUTI::TNetBaseUTI(std::int32_t AGenre, TBaseXiUTI* ABaseXiUTI,
                          RefPtr<IPersonnalisationNetBase> APersonnalisation,
                          RefPtr<IInfosApplicationNetBase> AInfosApplication)
-    : TNetBaseTrans(AGenre, ABaseXiUTI, 0, std::move(APersonnalisation),
+    : TNetBaseUTI(AGenre, static_cast<TBaseXi*>(ABaseXiUTI), 0, std::move(APersonnalisation),
+                  std::move(AInfosApplication)) {}
+
+TNetBaseUTI::TNetBaseUTI(std::int32_t AGenre, TBaseXi* ABaseXi, std::uint8_t AOptions,
+                         RefPtr<IPersonnalisationNetBase> APersonnalisation,
+                         RefPtr<IInfosApplicationNetBase> AInfosApplication)
+    : TNetBaseTrans(AGenre, ABaseXi, AOptions, std::move(APersonnalisation),
                     std::move(AInfosApplication)),
-      FBaseUTI(ABaseXiUTI) {
+      FBaseUTI(dynamic_cast<TBaseXiUTI*>(ABaseXi)) {
     FPropreInterlocuteur = RefPtr<IInterlocuteur>(Creer<TInterlocuteur>(
         kFonctionsInterlocuteurBaseUTI, nullptr, nullptr, false, nullptr, nullptr, false));
     SetInterlocuteur(FPropreInterlocuteur);
@@ -112,6 +118,13 @@ void TNetBaseUTI::ViderContenu() {
 void TNetBaseUTI::CopierParametresDe(TNetBase* ASource) {
     TNetBaseTrans::CopierParametresDe(ASource);
     FVersionBase = ASource->GetVersionLogiciel();
+    // Without them the copy's header would name another product, and its
+    // tables would only number their articles: a file without the users.
+    if (auto* source = dynamic_cast<TNetBaseUTI*>(ASource)) {
+        FProduit = source->FProduit;
+        FProduitsAcceptes = source->FProduitsAcceptes;
+        FFabrique = source->FFabrique;
+    }
 }
 
 std::int32_t TNetBaseUTI::VerifierCompatibiliteFichier(IListeNetFormatterClass* AListe,

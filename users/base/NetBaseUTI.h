@@ -49,8 +49,15 @@ enum class TypeGestionnaireArticlesInitiauxUTI : std::uint8_t {
 };
 
 class TNetBaseUTI : public TNetBaseTrans {
+    VX_CLASSE_NETBASE(TNetBaseUTI, TNetBaseTrans)
+
 public:
     TNetBaseUTI(std::int32_t AGenre, TBaseXiUTI* ABaseXiUTI,
+                RefPtr<IPersonnalisationNetBase> APersonnalisation,
+                RefPtr<IInfosApplicationNetBase> AInfosApplication);
+    // The engine's own arguments (those of a copy): another kind of base is
+    // refused (bad cast) once the engine is whole, as SetBaseXi refuses it.
+    TNetBaseUTI(std::int32_t AGenre, TBaseXi* ABaseXi, std::uint8_t AOptions,
                 RefPtr<IPersonnalisationNetBase> APersonnalisation,
                 RefPtr<IInfosApplicationNetBase> AInfosApplication);
 
@@ -94,6 +101,8 @@ public:
     void SurFinLecture() override;
     // Also resets the base's password rules.
     void ViderContenu() override;
+    // Also the version, the products and the tables' factory of a users
+    // engine: a copy writes the file that engine would write.
     void CopierParametresDe(TNetBase* ASource) override;
     // A newer file (first three numbers) is refused with the version error;
     // a file the formatter list opened and recognised is accepted; any other

@@ -123,7 +123,7 @@ void TInstanciateurBaseUTIClient::DetacherInterlocuteurSecondaire(TNetBase* ABas
 void TInstanciateurBaseUTIOVClient::InstancierBase(std::int32_t AGenreBase, TBaseXi*& ABaseXi,
                                                    TNetBase*& ANetBase) {
     TInstanciateurBaseUTIClient::InstancierBase(AGenreBase, ABaseXi, ANetBase);
-    auto& moteur = static_cast<TNetBaseUTI&>(*ANetBase);
+    auto& moteur = dynamic_cast<TNetBaseUTI&>(*ANetBase);
     moteur.DefinirVersionEtProduits(4, 0, 0);
     // Declared to the base when the engine makes its sections: before any
     // base is made or read.

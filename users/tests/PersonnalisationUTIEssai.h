@@ -23,7 +23,7 @@ public:
     }
     RefPtr<IFichierNetBase> CreerFichier(TNetBase* ABase) override {
         return RefPtr<IFichierNetBase>(
-            vx::Creer<TNetFichierParametresUtilisateurs>(static_cast<TNetBaseUTI*>(ABase)));
+            vx::Creer<TNetFichierParametresUtilisateurs>(&dynamic_cast<TNetBaseUTI&>(*ABase)));
     }
     void ModesOuvertureParDefaut(std::vector<TypeModeOuvertureFichier>& AModes) override {
         AModes = {GOF_LectureEcriture};

@@ -50,7 +50,7 @@ public:
     }
     RefPtr<IFichierNetBase> CreerFichier(TNetBase* ABase) override {
         return RefPtr<IFichierNetBase>(
-            Creer<TNetFichierParametresUtilisateurs>(static_cast<TNetBaseUTI*>(ABase)));
+            Creer<TNetFichierParametresUtilisateurs>(&dynamic_cast<TNetBaseUTI&>(*ABase)));
     }
     void ModesOuvertureParDefaut(std::vector<TypeModeOuvertureFichier>& AModes) override {
         AModes = {GOF_LectureEcriture};
