@@ -187,6 +187,11 @@ void TIntermediaireServiceCommunication::Envoyer14(const TGUID& AIdSource,
     trame.Bloc = chiffreur->Chiffrer(EcrireBlocCanal(ADonnees, AIdSource, AIdDestination));
     Octets octets = EcrireTrameCanal(trame);
     const bool signal = (AAutorisations & AUT_SIGNAL_CANAL) != 0;
+    // Its answer may come back on the caller's thread, without a hand-over.
+    if ((AAutorisations & AUT_REQUETE) != 0 && ANumero != 0 &&
+        (AAutorisations & AUT_SANS_REPONSE) == 0)
+        if (RefPtr<IReponseAttendueCanal> reponse = Supports<IReponseAttendueCanal>(FConnecteur))
+            reponse->AttendreReponseSur(FCanal);
     FConnecteur->DemanderEnvoiDonnees(FCanal, octets,
                                       signal ? -1 : static_cast<std::int32_t>(ANumero));
 }

@@ -120,12 +120,7 @@ void TSequenceurCommunication::Finaliser() {
 
 void TSequenceurCommunication::DemanderEnvoiDonnees(TCanal ACanal, Octets ADonnees,
                                                     std::int32_t AIdEchange) {
-    LancerEcriture(ACanal, std::move(ADonnees), AIdEchange, false);
-}
-
-void TSequenceurCommunication::DemanderEnvoiTrame(TCanal ACanal, Octets ATrame,
-                                                  std::int32_t AIdEchange) {
-    LancerEcriture(ACanal, std::move(ATrame), AIdEchange, true);
+    LancerEcriture(ACanal, std::move(ADonnees), AIdEchange);
 }
 
 void TSequenceurCommunication::DemanderDiffusionParametre(TCanal ACanal,
@@ -140,6 +135,28 @@ void TSequenceurCommunication::DemanderFermetureCanal(TCanal ACanal, const Strin
 void TSequenceurCommunication::DemanderArret(bool AForcerFermeture) {
     FArretDemande = true;
     FermerCanaux(AForcerFermeture);
+}
+
+bool TSequenceurCommunication::EmprunterCanal(TCanal ACanal) {
+    const THandle handle = HandleDe(ACanal);
+    return FEncapsulerMessages && handle != INVALID_HANDLE_VALUE &&
+           PortTerminaison().Emprunter(handle);
+}
+
+bool TSequenceurCommunication::LireCanalEmprunte(TCanal ACanal) {
+    for (;;) {
+        const THandle handle = HandleDe(ACanal);
+        if (handle == INVALID_HANDLE_VALUE) return false;
+        Completion completion;
+        if (!PortTerminaison().LireEmprunte(handle, completion)) return true;
+        // Its handler starts the next read, which stays lent.
+        Terminer(completion);
+    }
+}
+
+void TSequenceurCommunication::RendreCanal(TCanal ACanal) {
+    const THandle handle = HandleDe(ACanal);
+    if (handle != INVALID_HANDLE_VALUE) PortTerminaison().Rendre(handle);
 }
 
 void TSequenceurCommunication::LancerOuverture() {
@@ -239,22 +256,21 @@ void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees,
 }
 
 void TSequenceurCommunication::LancerEcriture(TCanal ACanal, Octets ADonnees,
-                                              std::int32_t AIdEchange, bool AEncadre) {
+                                              std::int32_t AIdEchange) {
     if (!EstOuvert(ACanal)) {
         SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_CanalInvalide),
                        false);
         return;
     }
     // A frame's length is 32-bit, and so is a write's.
-    const bool aEncadrer = FEncapsulerMessages && !AEncadre;
     const bool tropLong =
-        ADonnees.size() > (aEncadrer ? 0x7FFFFFFFu : 0xFFFFFFFFu - kTailleEnTeteMessage);
-    if (aEncadrer && !tropLong) EncapsulerMessage(ADonnees);
-    auto* param = new TParamWriteFile(this, ACanal, std::move(ADonnees), AIdEchange);
+        ADonnees.size() > (FEncapsulerMessages ? 0x7FFFFFFFu : 0xFFFFFFFFu - kTailleEnTeteMessage);
+    auto* param = new TParamWriteFile(this, ACanal, std::move(ADonnees), AIdEchange,
+                                      FEncapsulerMessages && !tropLong);
     AjouterParamOperation(param);
     param->SetCodeDebut(
         tropLong ? ERROR_INVALID_PARAMETER
-                 : PortTerminaison().Ecrire(HandleDe(ACanal), param->PtrDonnees(),
+                 : PortTerminaison().Ecrire(HandleDe(ACanal), param->EnTete(), param->PtrDonnees(),
                                             static_cast<std::uint32_t>(param->TailleDonnees()),
                                             param->PtrOverlapped()));
 }
