@@ -72,6 +72,8 @@ private:
     TTableMinuteries FMinuteries;
     std::map<plateforme::THandle, std::function<void()>> FDescripteurs;
     std::map<plateforme::THandle, std::function<void()>> FDescripteursEcriture;
+    // Changes with what is watched.
+    std::uint64_t FGenerationSurveillance = 0;
     plateforme::Evenement FReveil;
     std::mutex FVerrou;
     std::deque<std::function<void()>> FTaches;

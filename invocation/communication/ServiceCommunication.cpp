@@ -147,6 +147,10 @@ void TServiceCommunication::DemanderFermetureCanal(TCanal ACanal, const String& 
 }
 
 void TServiceCommunication::AttendreReponseSur(TCanal ACanal) {
+    Emprunter(ACanal);
+}
+
+void TServiceCommunication::Emprunter(TCanal ACanal) {
     if (!FThread || FEmprunts.contains(ACanal)) return;
     RefPtr<ISurveillanceDescripteurs> surveillance =
         Supports<ISurveillanceDescripteurs>(BouclePrincipale());
@@ -159,7 +163,9 @@ void TServiceCommunication::AttendreReponseSur(TCanal ACanal) {
 }
 
 void TServiceCommunication::LireEmprunt(TCanal ACanal) {
-    if (!FThread || !FThread->LireCanalEmprunte(ACanal, FLivraisons > 0)) Rendre(ACanal);
+    // Its results wake nobody: the loop runs its idle services, and so
+    // this service's delivery, before it sleeps again.
+    if (!FThread || !FThread->LireCanalEmprunte(ACanal, true)) Rendre(ACanal);
 }
 
 void TServiceCommunication::Rendre(TCanal ACanal, bool AAuThread) {
@@ -186,8 +192,7 @@ bool TServiceCommunication::Executer() {
     const bool fini = FThread && FThread->TravailTermine();
     RefPtr<IAbonneServiceCommunication> diffuseur = Diffuseur();
     Livrer(diffuseur.get());
-    // The call that lent a channel has its answer: the thread reads it again.
-    if (!FEmprunts.empty() && !FAttente->AttenteEnCours()) RendreEmprunts();
+    RevoirEmprunts();
     if (!FThread) {
         // A nested turn has done the stop handling while a subscriber waited.
         diffuseur->TraiterArret(FCompteurReentrance);
@@ -198,6 +203,24 @@ bool TServiceCommunication::Executer() {
         return true;
     }
     return !FThread->TravailTermine();
+}
+
+void TServiceCommunication::RevoirEmprunts() {
+    if (!FThread) return;
+    TCanal seul = kAucunCanal;
+    const int unique = FThread->CanalOuvertSeul(seul);
+    // Unknown while the thread is in a turn: next time.
+    if (unique < 0) return;
+    // A call that lent a channel has its answer: the thread reads it again,
+    // unless it is the one channel open. A channel closed meanwhile (its
+    // descriptor gone from under the loop's watch) goes at once.
+    const bool attente = FAttente->AttenteEnCours();
+    std::vector<TCanal> rendus;
+    for (const auto& [canal, emprunt] : FEmprunts)
+        if ((!attente && (unique == 0 || canal != seul)) || FThread->EstCanalOuvert(canal) == 0)
+            rendus.push_back(canal);
+    for (const TCanal canal : rendus) Rendre(canal);
+    if (unique == 1) Emprunter(seul);
 }
 
 void TServiceCommunication::Livrer(IAbonneServiceCommunication* ADiffuseur) {

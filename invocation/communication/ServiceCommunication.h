@@ -22,7 +22,9 @@
 // it), the reads run there under the thread's lock, and their notices are
 // delivered by the idle turns as the thread's are. The first idle turn
 // with no wait in progress gives such channels back to the thread, and so
-// does the end of the thread.
+// does the end of the thread. The only channel open on an end point is
+// lent for as long as it is the only one: a lone client's requests and
+// answers then wake the main thread directly, whichever side it is.
 
 #include <cstdint>
 #include <map>
@@ -82,6 +84,13 @@ private:
     // The notices taken from the thread, delivered in order, until none
     // is left (a send made while delivering queues its own).
     void Livrer(IAbonneServiceCommunication* ADiffuseur);
+    // Lends the channel's reads to the main thread (when the loop can
+    // watch its descriptor and the thread is not in a turn).
+    void Emprunter(TCanal ACanal);
+    // At the end of each idle turn: a channel lent for an answer goes back
+    // to the thread once no wait is in progress; the one open channel of
+    // the end point stays lent (or is lent).
+    void RevoirEmprunts();
     // The loop's handler of a lent channel's descriptor.
     void LireEmprunt(TCanal ACanal);
     // AAuThread: the thread takes the channel's reads back (not a thread

@@ -137,6 +137,12 @@ void TSequenceurCommunication::DemanderArret(bool AForcerFermeture) {
     FermerCanaux(AForcerFermeture);
 }
 
+bool TSequenceurCommunication::CanalOuvertSeul(TCanal& ACanal) const {
+    if (FOuverts.size() != 1) return false;
+    ACanal = *FOuverts.begin();
+    return true;
+}
+
 bool TSequenceurCommunication::EmprunterCanal(TCanal ACanal) {
     const THandle handle = HandleDe(ACanal);
     return FEncapsulerMessages && handle != INVALID_HANDLE_VALUE &&
@@ -194,6 +200,7 @@ void TSequenceurCommunication::TerminerOuverture(TCanal ACanal, std::uint32_t AC
     String nom;
     if (FPointDAttache->DecrireCanal(handle, nom)) {
         FAbonne->TraiterOuvertureCanal(ACanal, nom);
+        FOuverts.insert(ACanal);
         LancerLecture(ACanal, {}, kTailleLectureCanal);
     } else {
         FCanaux.erase(ACanal);
@@ -303,6 +310,7 @@ void TSequenceurCommunication::FermerCanal(TCanal ACanal, bool AForcer) {
     }
     const THandle handle = it->second;
     FCanaux.erase(it);
+    FOuverts.erase(ACanal);
     FAbonne->TraiterFermetureCanal(ACanal);
     const std::uint32_t annulation = PortTerminaison().AnnulerIo(handle);
     if (annulation != ERROR_SUCCESS)

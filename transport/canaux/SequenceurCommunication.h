@@ -27,6 +27,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -198,6 +199,9 @@ public:
     bool EmprunterCanal(TCanal ACanal);
     bool LireCanalEmprunte(TCanal ACanal);
     void RendreCanal(TCanal ACanal);
+    // True with ACanal when exactly one channel is open (described to the
+    // subscriber and reading).
+    bool CanalOuvertSeul(TCanal& ACanal) const;
 
     bool EncapsulerMessages() const { return FEncapsulerMessages; }
     // The channels open or being opened, in the order they were created.
@@ -237,6 +241,8 @@ private:
     bool FVerrouPris = false;
     // By identity: identities grow, so the map's order is the creation order.
     std::map<TCanal, plateforme::THandle> FCanaux;
+    // Those of FCanaux that are open (the others are being opened).
+    std::set<TCanal> FOuverts;
     bool FInitialise = false;
     bool FArretDemande = false;
     // The end point answered an open with no channel: it had nothing more to open.

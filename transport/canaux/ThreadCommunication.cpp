@@ -392,6 +392,18 @@ bool TThreadCommunication::EmprunterCanal(TCanal ACanal, plateforme::THandle& AH
     return true;
 }
 
+int TThreadCommunication::CanalOuvertSeul(TCanal& ACanal) {
+    std::unique_lock tours(FVerrouTours, std::try_to_lock);
+    if (!tours.owns_lock()) return -1;
+    return FBouclageEnCours && FSequenceur->CanalOuvertSeul(ACanal) ? 1 : 0;
+}
+
+int TThreadCommunication::EstCanalOuvert(TCanal ACanal) {
+    std::unique_lock tours(FVerrouTours, std::try_to_lock);
+    if (!tours.owns_lock()) return -1;
+    return FBouclageEnCours && FSequenceur->HandleDe(ACanal) != plateforme::INVALID_HANDLE_VALUE;
+}
+
 bool TThreadCommunication::LireCanalEmprunte(TCanal ACanal, bool ALivraisonEnCours) {
     // Busy in a turn: the descriptor stays readable, the loop calls again.
     std::unique_lock tours(FVerrouTours, std::try_to_lock);

@@ -98,6 +98,12 @@ public:
     // the channel is closed or the sequencer stopped: the caller then
     // stops watching and gives the channel back.
     bool EmprunterCanal(TCanal ACanal, plateforme::THandle& AHandle);
+    // Service thread: 1 with ACanal when exactly one channel is open, 0
+    // when none or several are, -1 when the thread is in a turn (unknown).
+    int CanalOuvertSeul(TCanal& ACanal);
+    // Service thread: 1 when the channel is open, 0 when not, -1 when the
+    // thread is in a turn (unknown).
+    int EstCanalOuvert(TCanal ACanal);
     bool LireCanalEmprunte(TCanal ACanal, bool ALivraisonEnCours);
     void RendreCanal(TCanal ACanal);
     // Service thread: True (once) when results were queued by the service
