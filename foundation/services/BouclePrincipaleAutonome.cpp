@@ -69,7 +69,10 @@ void TBouclePrincipaleAutonome::TraiterUnTour(IConditionFinDAttente* ACondition,
     };
     lister();
     const std::uint64_t generation = FGenerationSurveillance;
-    const int pret = plateforme::AttendreObjets(objets, 0);
+    // The sleep that ended the last turn found a descriptor ready (and no
+    // wake-up, which comes first): it is served without looking again.
+    int pret = std::exchange(FPretAuReveil, -1);
+    if (pret <= 0 || generation != FGenerationPret) pret = plateforme::AttendreObjets(objets, 0);
     if (pret == 0) return;
     if (pret > 0) {
         const TDescripteurSurveille& s = surveilles[static_cast<std::size_t>(pret - 1)];
@@ -97,7 +100,8 @@ void TBouclePrincipaleAutonome::TraiterUnTour(IConditionFinDAttente* ACondition,
     // it, which is what ending this sleep means. The idle services may have
     // changed what is watched.
     if (generation != FGenerationSurveillance) lister();
-    plateforme::AttendreObjets(objets, delai);
+    FPretAuReveil = plateforme::AttendreObjets(objets, delai);
+    FGenerationPret = FGenerationSurveillance;
 }
 
 bool TBouclePrincipaleAutonome::TraiterDescripteur(std::int64_t ADelai) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/services/BouclePrincipale.h"
+#include "foundation/services/ServicesApplication.h"
 #include "invocation/communication/ConditionAttenteActivation.h"
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
 
@@ -124,7 +125,7 @@ void TServiceCommunication::DemanderArret(bool AForcerFermeture) {
 void TServiceCommunication::DemanderEnvoiDonnees(TCanal ACanal, Octets& ADonnees,
                                                  std::int32_t AIdEchange) {
     if (FThread) {
-        FThread->EnvoyerDonnees(ACanal, std::move(ADonnees), AIdEchange, FLivraisons > 0);
+        FThread->EnvoyerDonnees(ACanal, std::move(ADonnees), AIdEchange, ResultatsPrisSansReveil());
         ADonnees.clear();
         return;
     }
@@ -223,12 +224,23 @@ void TServiceCommunication::RevoirEmprunts() {
     if (unique == 1) Emprunter(seul);
 }
 
+bool TServiceCommunication::ResultatsPrisSansReveil() const {
+    const int profondeur = TServicesApplication::ProfondeurInvocation();
+    return profondeur == 0 || (FLivraisons > 0 && profondeur == FProfondeurLivraison);
+}
+
 void TServiceCommunication::Livrer(IAbonneServiceCommunication* ADiffuseur) {
     ++FLivraisons;
     struct Fin {
         std::int32_t& Livraisons;
-        ~Fin() { --Livraisons; }
-    } fin{FLivraisons};
+        int& Profondeur;
+        int Precedente;
+        ~Fin() {
+            --Livraisons;
+            Profondeur = Precedente;
+        }
+    } fin{FLivraisons, FProfondeurLivraison, FProfondeurLivraison};
+    FProfondeurLivraison = TServicesApplication::ProfondeurInvocation();
     do {
         if (FThread) FThread->RecupererParamPourService(FNotices);
         TObjetEmpilable* objet = nullptr;

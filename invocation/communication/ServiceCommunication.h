@@ -84,6 +84,10 @@ private:
     // The notices taken from the thread, delivered in order, until none
     // is left (a send made while delivering queues its own).
     void Livrer(IAbonneServiceCommunication* ADiffuseur);
+    // A result this thread queues now needs no wake-up: outside the idle
+    // moments (the next one takes it before the loop sleeps), or within
+    // this service's innermost delivery (which takes it before it ends).
+    bool ResultatsPrisSansReveil() const;
     // Lends the channel's reads to the main thread (when the loop can
     // watch its descriptor and the thread is not in a turn).
     void Emprunter(TCanal ACanal);
@@ -112,8 +116,10 @@ private:
     RefPtr<TAbonnesServiceCommunication> FAbonnes;
     std::int32_t FDernierIdEchange = 0;
     std::int32_t FCompteurReentrance = 0;
-    // Deliveries in progress (nested when a subscriber waits).
+    // Deliveries in progress (nested when a subscriber waits), and the
+    // depth of the idle moments (TServicesApplication) of the innermost.
     std::int32_t FLivraisons = 0;
+    int FProfondeurLivraison = -1;
     std::map<TCanal, TEmprunt> FEmprunts;
 };
 

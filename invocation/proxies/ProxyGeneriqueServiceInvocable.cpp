@@ -195,9 +195,10 @@ void TProxyGeneriqueServiceInvocable::AppelerMethodeDistante(std::int32_t AIndic
     }
     const std::int32_t autorisations = FInfoService->GetAutorisationsSpeciales() |
                                        FInfoService->GetMethode(AIndice)->AutorisationsSpeciales;
-    const Octets reponse = InvoquerParInvocateur(AIndice, parametres, autorisations);
+    Octets reponse = InvoquerParInvocateur(AIndice, parametres, autorisations);
 
-    Possede<TBinaryFormatter> f = Formateur(contexte, std::make_unique<TBytesStream>(reponse));
+    Possede<TBinaryFormatter> f =
+        Formateur(contexte, std::make_unique<TBytesStream>(std::move(reponse)));
     for (std::int32_t i = n; i-- > 0;) {
         TInfoParametreServiceInvocable* p = m->GetParametre(i);
         if (!Sortant(p)) continue;

@@ -233,7 +233,7 @@ bool PortTerminaison::Emprunter(THandle ADescripteur) {
     return MettreAJourInteret(d, it->second);
 }
 
-bool PortTerminaison::LireEmprunte(THandle ADescripteur, Completion& ACompletion) {
+bool PortTerminaison::LireEmprunte(THandle ADescripteur, Completion& ACompletion, bool& ATout) {
     auto it = FDescripteurs.find(static_cast<int>(ADescripteur));
     if (it == FDescripteurs.end() || !it->second.Emprunte || it->second.Lectures.empty())
         return false;
@@ -247,6 +247,7 @@ bool PortTerminaison::LireEmprunte(THandle ADescripteur, Completion& ACompletion
     etat.Lectures.pop_front();
     ACompletion = {op.PtrOverlapped, n < 0 ? CodeDe(etat.Genre, errno) : ERROR_SUCCESS,
                    n < 0 ? 0u : static_cast<std::uint32_t>(n)};
+    ATout = n <= 0 || static_cast<std::uint32_t>(n) < op.Taille;
     return true;
 }
 

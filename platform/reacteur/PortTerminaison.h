@@ -147,7 +147,9 @@ public:
     // instead of queuing it. Writes go on as before. False from Emprunter
     // for a descriptor that is not associated or not a byte stream.
     bool Emprunter(THandle ADescripteur);
-    bool LireEmprunte(THandle ADescripteur, Completion& ACompletion);
+    // ATout: the read found fewer bytes than it had room for (nothing more
+    // is there now).
+    bool LireEmprunte(THandle ADescripteur, Completion& ACompletion, bool& ATout);
     void Rendre(THandle ADescripteur);
 
 private:

@@ -337,19 +337,21 @@ TEST(PortTerminaison, UneLecturePreteNEstNiTenteeNiSurveilleeAvantDEtreRendue) {
     ASSERT_EQ(port.Lire(p.A, tampon, sizeof tampon, &l1), ERROR_IO_PENDING);
     ASSERT_TRUE(port.Emprunter(p.A));
     Completion c;
-    EXPECT_FALSE(port.LireEmprunte(p.A, c));  // nothing there yet
+    bool tout = false;
+    EXPECT_FALSE(port.LireEmprunte(p.A, c, tout));  // nothing there yet
     ASSERT_EQ(::write(p.B, "abc", 3), 3);
     EXPECT_FALSE(port.Attendre(0, c));  // the port leaves it to the borrower
-    ASSERT_TRUE(port.LireEmprunte(p.A, c));
+    ASSERT_TRUE(port.LireEmprunte(p.A, c, tout));
     EXPECT_EQ(c.PtrOverlapped, &l1);
     EXPECT_EQ(c.NbOctets, 3u);
+    EXPECT_TRUE(tout);  // 3 bytes where 8 would fit
     EXPECT_EQ(std::string(reinterpret_cast<char*>(tampon), 3), "abc");
     // A read started while lent waits for its borrower too.
     ASSERT_EQ(port.Lire(p.A, tampon, sizeof tampon, &l2), ERROR_IO_PENDING);
     ASSERT_EQ(::write(p.B, "de", 2), 2);
     EXPECT_FALSE(port.Attendre(0, c));
     port.Rendre(p.A);
-    EXPECT_FALSE(port.LireEmprunte(p.A, c));
+    EXPECT_FALSE(port.LireEmprunte(p.A, c, tout));
     c = Prendre(port, 1000);
     EXPECT_EQ(c.PtrOverlapped, &l2);
     EXPECT_EQ(c.NbOctets, 2u);

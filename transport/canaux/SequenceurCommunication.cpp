@@ -154,9 +154,12 @@ bool TSequenceurCommunication::LireCanalEmprunte(TCanal ACanal) {
         const THandle handle = HandleDe(ACanal);
         if (handle == INVALID_HANDLE_VALUE) return false;
         Completion completion;
-        if (!PortTerminaison().LireEmprunte(handle, completion)) return true;
+        bool tout = false;
+        if (!PortTerminaison().LireEmprunte(handle, completion, tout)) return true;
         // Its handler starts the next read, which stays lent.
         Terminer(completion);
+        // A short read took all there was: the next waits for the watch.
+        if (tout) return HandleDe(ACanal) != INVALID_HANDLE_VALUE;
     }
 }
 

@@ -229,8 +229,8 @@ private:
 // end, which only a turn of its own sees).
 class TTourDirect {
 public:
-    TTourDirect(TThreadCommunication& AThread, bool ALivraisonEnCours)
-        : FThread(AThread), FLivraisonEnCours(ALivraisonEnCours) {
+    TTourDirect(TThreadCommunication& AThread, bool ASansReveil)
+        : FThread(AThread), FLivraisonEnCours(ASansReveil) {
         FThread.FTourDirect = true;
         FThread.FReveilDiffere = false;
     }
@@ -364,7 +364,7 @@ void TThreadCommunication::DemanderEnvoiDonnees(TCanal ACanal, Octets ADonnees,
 }
 
 void TThreadCommunication::EnvoyerDonnees(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange,
-                                          bool ALivraisonEnCours) {
+                                          bool ASansReveil) {
     // Never waits for the lock: a communication thread at work hands the
     // send over as before.
     std::unique_lock tours(FVerrouTours, std::try_to_lock);
@@ -378,7 +378,7 @@ void TThreadCommunication::EnvoyerDonnees(TCanal ACanal, Octets ADonnees, std::i
         DemanderEnvoiDonnees(ACanal, std::move(ADonnees), AIdEchange);
         return;
     }
-    TTourDirect tour(*this, ALivraisonEnCours);
+    TTourDirect tour(*this, ASansReveil);
     FSequenceur->DemanderEnvoiDonnees(ACanal, std::move(ADonnees), AIdEchange);
     FSequenceur->TerminerPretes();
 }
@@ -404,12 +404,12 @@ int TThreadCommunication::EstCanalOuvert(TCanal ACanal) {
     return FBouclageEnCours && FSequenceur->HandleDe(ACanal) != plateforme::INVALID_HANDLE_VALUE;
 }
 
-bool TThreadCommunication::LireCanalEmprunte(TCanal ACanal, bool ALivraisonEnCours) {
+bool TThreadCommunication::LireCanalEmprunte(TCanal ACanal, bool ASansReveil) {
     // Busy in a turn: the descriptor stays readable, the loop calls again.
     std::unique_lock tours(FVerrouTours, std::try_to_lock);
     if (!tours.owns_lock()) return true;
     if (!FBouclageEnCours) return false;
-    TTourDirect tour(*this, ALivraisonEnCours);
+    TTourDirect tour(*this, ASansReveil);
     const bool ouvert = FSequenceur->LireCanalEmprunte(ACanal);
     FSequenceur->TerminerPretes();
     return ouvert;

@@ -25,12 +25,12 @@
 // once, on its own thread, what the communication thread would do after a
 // hand-over: send a message when no request waits before it
 // (EnvoyerDonnees), and make the reads of a channel lent to it
-// (EmprunterCanal, LireCanalEmprunte, RendreCanal), as long as it waits
-// for an answer on that channel. The sequencer's handlers then run on the
-// service thread, under the lock, and their results are queued as the
-// communication thread's are, in the same order; a result queued on the
-// service thread while it delivers (ALivraisonEnCours) wakes nobody: the
-// service takes it before it returns (ResultatsSansReveil).
+// (EmprunterCanal, LireCanalEmprunte, RendreCanal). The sequencer's
+// handlers then run on the service thread, under the lock, and their
+// results are queued as the communication thread's are, in the same
+// order; with ASansReveil they wake nobody (the service says it takes them
+// before the loop sleeps), and ResultatsSansReveil tells a delivery in
+// progress to take them too.
 
 #include <atomic>
 #include <memory>
@@ -89,8 +89,7 @@ public:
     // Service thread: sends at once from this thread when the sequencer is
     // sleeping with no request waiting (the channel's writes still in
     // flight go first); otherwise queues the send as DemanderEnvoiDonnees.
-    void EnvoyerDonnees(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange,
-                        bool ALivraisonEnCours);
+    void EnvoyerDonnees(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange, bool ASansReveil);
     // Service thread: lends the channel's reads to the caller, who watches
     // AHandle and calls LireCanalEmprunte when it is readable, until
     // RendreCanal. False when the channel is not open or not framed, or
@@ -104,10 +103,10 @@ public:
     // Service thread: 1 when the channel is open, 0 when not, -1 when the
     // thread is in a turn (unknown).
     int EstCanalOuvert(TCanal ACanal);
-    bool LireCanalEmprunte(TCanal ACanal, bool ALivraisonEnCours);
+    bool LireCanalEmprunte(TCanal ACanal, bool ASansReveil);
     void RendreCanal(TCanal ACanal);
     // Service thread: True (once) when results were queued by the service
-    // thread while it delivered, without a wake-up.
+    // thread without a wake-up.
     bool ResultatsSansReveil() { return std::exchange(FResultatsSansReveil, false); }
 
     // Service thread: appends every waiting result to APile (the service
