@@ -244,6 +244,26 @@ void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees,
     std::uint32_t taille = ATaille;
     const std::size_t recus = ACode == ERROR_MORE_DATA ? ATaille : ANbOctets;
     Octets donnees = std::move(ADonnees);
+    if (ACode == ERROR_SUCCESS && FEncapsulerMessages && donnees.empty()) {
+        // Nothing received before: the messages come out of the read's
+        // buffer itself, and only the start of a frame is kept for the next.
+        const std::span<const Octet> lus(ATampon.Octets.get(), recus);
+        std::size_t position = 0;
+        Octets message;
+        bool enTeteIncorrect = false;
+        while (DecapsulerMessageDepuis(lus, position, taille, message, enTeteIncorrect))
+            FAbonne->TraiterReceptionDonnees(ACanal, message);
+        if (enTeteIncorrect) {
+            SignalerErreur(ACanal,
+                           ChargerChaineRessource(SequenceurCommunication_RS_ErreurEncapsulation),
+                           true);
+            return;
+        }
+        donnees.assign(lus.begin() + static_cast<std::ptrdiff_t>(position), lus.end());
+        if (EstOuvert(ACanal))
+            LancerLecture(ACanal, std::move(donnees), taille, std::move(ATampon));
+        return;
+    }
     donnees.insert(donnees.end(), ATampon.Octets.get(), ATampon.Octets.get() + recus);
     if (ACode == ERROR_SUCCESS && FEncapsulerMessages) {
         std::size_t position = 0;
