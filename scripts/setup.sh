@@ -13,6 +13,7 @@ packages=(
   python3
   ccache  # compiler cache, used by every build where present
   libprotobuf-dev protobuf-compiler  # the reference serialiser the formatter benchmark measures against
+  libgrpc++-dev protobuf-compiler-grpc  # the reference remote call the call benchmark measures against
   liblitehtml-dev  # the reference layout the HTML benchmark measures against
   libsqlite3-dev  # the reference database the users-database benchmark measures against
   xdg-utils dbus-bin  # opening documents and links, showing files in the file manager

@@ -52,9 +52,39 @@ void TBouclePrincipaleAutonome::TraiterUnTour(IConditionFinDAttente* ACondition,
         tache();
         return;
     }
-    // A wake-up is a message of its own: the caller looks at its condition again.
-    if (FReveil.EstSignale()) return;
-    if (TraiterDescripteur(0)) return;
+    // The wake-up, then the descriptors readable, then writable: one look
+    // at them all (a wake-up is a message of its own: the caller looks at
+    // its condition again), and the same list for the sleep.
+    std::vector<TDescripteurSurveille> surveilles;
+    std::vector<plateforme::ObjetAttendable*> objets;
+    const auto lister = [&] {
+        surveilles.clear();
+        surveilles.reserve(FDescripteurs.size() + FDescripteursEcriture.size());
+        for (const auto& [descripteur, traitement] : FDescripteurs)
+            surveilles.emplace_back(descripteur, false);
+        for (const auto& [descripteur, traitement] : FDescripteursEcriture)
+            surveilles.emplace_back(descripteur, true);
+        objets.assign(1, &FReveil);
+        for (auto& surveille : surveilles) objets.push_back(&surveille);
+    };
+    lister();
+    const std::uint64_t generation = FGenerationSurveillance;
+    // The sleep that ended the last turn found a descriptor ready (and no
+    // wake-up, which comes first): it is served without looking again.
+    int pret = std::exchange(FPretAuReveil, -1);
+    if (pret <= 0 || generation != FGenerationPret) pret = plateforme::AttendreObjets(objets, 0);
+    if (pret == 0) return;
+    if (pret > 0) {
+        const TDescripteurSurveille& s = surveilles[static_cast<std::size_t>(pret - 1)];
+        const auto& traitements = s.EnEcriture() ? FDescripteursEcriture : FDescripteurs;
+        // The handler may stop the watch (its own included): run a copy.
+        auto copie = traitements.at(s.Descripteur());
+        copie();
+        return;
+    }
+    // A descriptor closed under its watch fails the common look: each is
+    // then looked at alone.
+    if (pret == plateforme::kAttenteEchec && TraiterDescripteur(0)) return;
     if (FMinuteries.DeclencherDue()) return;
 
     const bool fait = TServicesApplication::Invoquer(dsiIdle);
@@ -67,22 +97,13 @@ void TBouclePrincipaleAutonome::TraiterUnTour(IConditionFinDAttente* ACondition,
                     : static_cast<std::int64_t>(std::min<std::uint64_t>(
                           ADelai, std::numeric_limits<std::int64_t>::max())));
     // Woken, readable, delay over or failed: the turn ends in every case; a
-    // readable descriptor is served by the next turn.
-    if (FDescripteurs.empty() && FDescripteursEcriture.empty()) {
-        plateforme::AttendreObjet(FReveil, delai);
-        return;
-    }
-    std::vector<TDescripteurSurveille> surveilles;
-    surveilles.reserve(FDescripteurs.size() + FDescripteursEcriture.size());
-    for (const auto& [descripteur, traitement] : FDescripteurs)
-        surveilles.emplace_back(descripteur, false);
-    for (const auto& [descripteur, traitement] : FDescripteursEcriture)
-        surveilles.emplace_back(descripteur, true);
-    std::vector<plateforme::ObjetAttendable*> objets{&FReveil};
-    for (auto& surveille : surveilles) objets.push_back(&surveille);
-    // The wake-up is first, so a wake-up taken here is not lost: Prendre of
-    // the event consumed it, which is what ending this sleep means.
-    plateforme::AttendreObjets(objets, delai);
+    // readable descriptor is served by the next turn. The wake-up is first,
+    // so a wake-up taken here is not lost: Prendre of the event consumed
+    // it, which is what ending this sleep means. The idle services may have
+    // changed what is watched.
+    if (generation != FGenerationSurveillance) lister();
+    FPretAuReveil = plateforme::AttendreObjets(objets, delai);
+    FGenerationPret = FGenerationSurveillance;
 }
 
 bool TBouclePrincipaleAutonome::TraiterDescripteur(std::int64_t ADelai) {
@@ -108,19 +129,23 @@ RefPtr<IMinuterie> TBouclePrincipaleAutonome::CreerMinuterie(std::uint32_t AInte
 
 void TBouclePrincipaleAutonome::Surveiller(plateforme::THandle ADescripteur,
                                            std::function<void()> ALecturePossible) {
+    ++FGenerationSurveillance;
     FDescripteurs[ADescripteur] = std::move(ALecturePossible);
 }
 
 void TBouclePrincipaleAutonome::RetirerSurveillance(plateforme::THandle ADescripteur) {
+    ++FGenerationSurveillance;
     FDescripteurs.erase(ADescripteur);
 }
 
 void TBouclePrincipaleAutonome::SurveillerEcriture(plateforme::THandle ADescripteur,
                                                    std::function<void()> AEcriturePossible) {
+    ++FGenerationSurveillance;
     FDescripteursEcriture[ADescripteur] = std::move(AEcriturePossible);
 }
 
 void TBouclePrincipaleAutonome::RetirerSurveillanceEcriture(plateforme::THandle ADescripteur) {
+    ++FGenerationSurveillance;
     FDescripteursEcriture.erase(ADescripteur);
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "foundation/core/Exception.h"
@@ -72,6 +73,12 @@ private:
     TTableMinuteries FMinuteries;
     std::map<plateforme::THandle, std::function<void()>> FDescripteurs;
     std::map<plateforme::THandle, std::function<void()>> FDescripteursEcriture;
+    // Changes with what is watched.
+    std::uint64_t FGenerationSurveillance = 0;
+    // What the last sleep found ready (its index among the wake-up and the
+    // descriptors, or a failure), and what was watched then.
+    int FPretAuReveil = -1;
+    std::uint64_t FGenerationPret = 0;
     plateforme::Evenement FReveil;
     std::mutex FVerrou;
     std::deque<std::function<void()>> FTaches;

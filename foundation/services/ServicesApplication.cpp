@@ -90,8 +90,22 @@ bool TServicesApplication::Enlever(IServiceVelmont* AService) {
     return !retires.empty();
 }
 
+namespace {
+
+int gProfondeurInvocation = 0;
+
+}  // namespace
+
+int TServicesApplication::ProfondeurInvocation() {
+    return gProfondeurInvocation;
+}
+
 bool TServicesApplication::Invoquer(TypeDeclenchementServiceVelmont ADeclenchement) {
     const TypeDeclenchementServiceVelmont genre = Genre(ADeclenchement);
+    ++gProfondeurInvocation;
+    struct Fin {
+        ~Fin() { --gProfondeurInvocation; }
+    } fin;
     bool resultat = true;
     for (int priorite = 0; priorite < kNombrePriorites; ++priorite) {
         // A copy: the services may change the lists while they run.

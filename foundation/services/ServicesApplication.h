@@ -34,6 +34,10 @@ public:
     // (that run counts for nothing); other exceptions go up. Sortir follows
     // every successful Entrer.
     static bool Invoquer(TypeDeclenchementServiceVelmont ADeclenchement);
+    // How many runs of Invoquer are in progress on the main thread (nested
+    // when a service waits): 0 outside the idle moments, where anything a
+    // service will take at its next run is taken before the loop sleeps.
+    static int ProfondeurInvocation();
     // Switches every service off and empties every list.
     static void Arreter();
 

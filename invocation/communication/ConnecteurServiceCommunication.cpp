@@ -67,4 +67,9 @@ void TConnecteurServiceCommunication::DemanderFermetureCanal(TCanal ACanal, cons
     if (FService) FService->DemanderFermetureCanal(ACanal, ARaison);
 }
 
+void TConnecteurServiceCommunication::AttendreReponseSur(TCanal ACanal) {
+    if (RefPtr<IReponseAttendueCanal> service = Supports<IReponseAttendueCanal>(FService))
+        service->AttendreReponseSur(ACanal);
+}
+
 }  // namespace vx

@@ -14,7 +14,8 @@
 namespace vx {
 
 class TConnecteurServiceCommunication
-    : public Implements<TObjetInterfacable, IConnecteurServiceCommunication> {
+    : public Implements<TObjetInterfacable, IConnecteurServiceCommunication,
+                        IReponseAttendueCanal> {
 public:
     TConnecteurServiceCommunication(RefPtr<IPointDAttacheCanauxCommunication> APointDAttache,
                                     RefPtr<IAttente> AAttente,
@@ -35,6 +36,7 @@ public:
     void DemanderEnvoiDonnees(TCanal ACanal, Octets& ADonnees, std::int32_t AIdEchange) override;
     void DemanderDiffusionParametre(TCanal ACanal, const RefPtr<IInterface>& AParametre) override;
     void DemanderFermetureCanal(TCanal ACanal, const String& ARaison) override;
+    void AttendreReponseSur(TCanal ACanal) override;
 
     // The service of the current end point (nullptr without one).
     const RefPtr<IServiceCommunication>& Service() const { return FService; }

@@ -39,6 +39,21 @@ protected:
     ~IAbonneUnCanal() = default;
 };
 
+// Told by a channel end that a request awaiting its answer goes out on the
+// channel: while a wait of the main thread is in progress, the channel's
+// reads may then be made on the main thread (the communication thread is
+// kept off them), which spares the answer its hand-over between the two
+// threads. A hint only: what cannot lend ignores it.
+class IReponseAttendueCanal : public IInterface {
+public:
+    // This project's own GUID.
+    static constexpr TGUID IID = Guid("{2F7B9C41-8D3E-4A60-B5C2-9E1D7A4F3B86}");
+    virtual void AttendreReponseSur(TCanal ACanal) = 0;
+
+protected:
+    ~IReponseAttendueCanal() = default;
+};
+
 class IServiceCommunication : public IServiceVelmont {
 public:
     static constexpr TGUID IID = Guid("{3E9A7C15-62D4-4B08-9F3E-A1B5D7C2E608}");

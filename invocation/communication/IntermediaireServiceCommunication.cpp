@@ -6,6 +6,7 @@
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
 #include "invocation/routage/InfoConnectesPortable.h"
 #include "invocation/trames/Autorisations.h"
+#include "transport/chiffrement/ExceptionChiffrement.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 
 namespace vx {
@@ -181,12 +182,17 @@ void TIntermediaireServiceCommunication::Envoyer14(const TGUID& AIdSource,
                                                    std::int32_t AAutorisations,
                                                    const Octets& ADonnees) {
     IChiffreur* chiffreur = Chiffreur(AAutorisations);
-    TypeTrameCanal trame;
-    trame.Autorisations = AAutorisations;
-    trame.Numero = ANumero;
-    trame.Bloc = chiffreur->Chiffrer(EcrireBlocCanal(ADonnees, AIdSource, AIdDestination));
-    Octets octets = EcrireTrameCanal(trame);
+    // One array from the payload to the write: enciphered where it lies.
+    Octets octets =
+        PreparerTrameCanal(AAutorisations, ANumero, ADonnees, AIdSource, AIdDestination);
+    chiffreur->ChiffrerSurPlace(octets, TailleEnTeteTrameCanal(kVersionTrameCanal));
+    FinirTrameCanal(octets);
     const bool signal = (AAutorisations & AUT_SIGNAL_CANAL) != 0;
+    // Its answer may come back on the caller's thread, without a hand-over.
+    if ((AAutorisations & AUT_REQUETE) != 0 && ANumero != 0 &&
+        (AAutorisations & AUT_SANS_REPONSE) == 0)
+        if (RefPtr<IReponseAttendueCanal> reponse = Supports<IReponseAttendueCanal>(FConnecteur))
+            reponse->AttendreReponseSur(FCanal);
     FConnecteur->DemanderEnvoiDonnees(FCanal, octets,
                                       signal ? -1 : static_cast<std::int32_t>(ANumero));
 }
@@ -254,18 +260,29 @@ void TIntermediaireServiceCommunication::SurReceptionDonnees(Octets& ADonnees) {
 }
 
 void TIntermediaireServiceCommunication::Recevoir(Octets& ATrame) {
-    TypeTrameCanal trame = LireTrameCanal(ATrame, FVersionTrame);
-    ATrame.clear();
-    std::int32_t f = trame.Autorisations;
+    std::int32_t f;
     TGUID source, destination;
     Octets payload;
+    std::uint32_t numero;
     if (FVersionTrame == kVersionTrameCanal) {
-        Octets clair;
+        // Deciphered where it lies; the array then becomes the payload.
+        const TypeTrameCanal enTete = LireEnTeteTrameCanal(ATrame, FVersionTrame);
+        f = enTete.Autorisations;
+        numero = enTete.Numero;
         if ((f & AUT_ROUTAGE) == 0 && !FChiffreurCle && (f & AUT_NOTIFICATION_CS) != 0) return;
-        clair = Chiffreur(f)->Dechiffrer(trame.Bloc);
-        if (clair.empty()) return;
-        LireBlocCanal(clair, payload, source, destination);
+        const std::size_t debut = TailleEnTeteTrameCanal(FVersionTrame);
+        std::size_t clair = 0;
+        if (!Chiffreur(f)->EssayerDechiffrerSurPlace(ATrame, debut, clair))
+            throw CreerExceptionEchecChiffrement();
+        if (clair == 0) return;
+        ExtrairePayloadCanal(ATrame, debut, clair, source, destination);
+        payload = std::move(ATrame);
+        ATrame.clear();
     } else {
+        TypeTrameCanal trame = LireTrameCanal(ATrame, FVersionTrame);
+        ATrame.clear();
+        f = trame.Autorisations;
+        numero = trame.Numero;
         f |= AUT_ROUTAGE;
         const Octets clair = Chiffreur(f)->Dechiffrer(trame.Bloc);
         source = FIdDistant;
@@ -280,7 +297,7 @@ void TIntermediaireServiceCommunication::Recevoir(Octets& ATrame) {
         }
     }
     RefPtr<IInterlocuteur> interlocuteur = FInterlocuteur;
-    interlocuteur->TraiterMessageRecu(this, source, destination, trame.Numero, f, payload);
+    interlocuteur->TraiterMessageRecu(this, source, destination, numero, f, payload);
 }
 
 void TIntermediaireServiceCommunication::SurEnvoiDonnees(std::int32_t AIdEchange) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "foundation/services/BouclePrincipale.h"
+#include "foundation/services/ServicesApplication.h"
 #include "invocation/communication/ConditionAttenteActivation.h"
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
 
@@ -32,6 +34,7 @@ TServiceCommunication::~TServiceCommunication() {
     } catch (...) {
         // A closing reports through the subscribers only.
     }
+    RendreEmprunts();
     FAbonnes->Vider();
     FNotices.Vider(true);
 }
@@ -96,6 +99,7 @@ void TServiceCommunication::Fermer(TConditionAttenteActivationServiceCommunicati
 }
 
 void TServiceCommunication::AbandonnerThread() {
+    RendreEmprunts(false);
     // Its untaken requests and its undelivered notices stay with it.
     ThreadsAbandonnes().push_back(std::move(FThread));
     RefPtr<IAbonneServiceCommunication> diffuseur = Diffuseur();
@@ -121,7 +125,7 @@ void TServiceCommunication::DemanderArret(bool AForcerFermeture) {
 void TServiceCommunication::DemanderEnvoiDonnees(TCanal ACanal, Octets& ADonnees,
                                                  std::int32_t AIdEchange) {
     if (FThread) {
-        FThread->DemanderEnvoiDonnees(ACanal, ADonnees, AIdEchange);
+        FThread->EnvoyerDonnees(ACanal, std::move(ADonnees), AIdEchange, ResultatsPrisSansReveil());
         ADonnees.clear();
         return;
     }
@@ -143,6 +147,41 @@ void TServiceCommunication::DemanderFermetureCanal(TCanal ACanal, const String& 
     if (FThread) FThread->DemanderFermetureCanal(ACanal, ARaison);
 }
 
+void TServiceCommunication::AttendreReponseSur(TCanal ACanal) {
+    Emprunter(ACanal);
+}
+
+void TServiceCommunication::Emprunter(TCanal ACanal) {
+    if (!FThread || FEmprunts.contains(ACanal)) return;
+    RefPtr<ISurveillanceDescripteurs> surveillance =
+        Supports<ISurveillanceDescripteurs>(BouclePrincipale());
+    plateforme::THandle handle;
+    if (!surveillance || !FThread->EmprunterCanal(ACanal, handle)) return;
+    FEmprunts[ACanal] = {handle, surveillance};
+    // The loop holds the service while it watches for it.
+    RefPtr<TServiceCommunication> garde(this);
+    surveillance->Surveiller(handle, [garde, ACanal] { garde->LireEmprunt(ACanal); });
+}
+
+void TServiceCommunication::LireEmprunt(TCanal ACanal) {
+    // Its results wake nobody: the loop runs its idle services, and so
+    // this service's delivery, before it sleeps again.
+    if (!FThread || !FThread->LireCanalEmprunte(ACanal, true)) Rendre(ACanal);
+}
+
+void TServiceCommunication::Rendre(TCanal ACanal, bool AAuThread) {
+    const auto it = FEmprunts.find(ACanal);
+    if (it == FEmprunts.end()) return;
+    const TEmprunt emprunt = std::move(it->second);
+    FEmprunts.erase(it);
+    emprunt.Surveillance->RetirerSurveillance(emprunt.Handle);
+    if (FThread && AAuThread) FThread->RendreCanal(ACanal);
+}
+
+void TServiceCommunication::RendreEmprunts(bool AAuThread) {
+    while (!FEmprunts.empty()) Rendre(FEmprunts.begin()->first, AAuThread);
+}
+
 std::int32_t TServiceCommunication::NouvelIdEchange() {
     FDernierIdEchange = IdEchangeSuivant(FDernierIdEchange);
     return FDernierIdEchange;
@@ -152,14 +191,9 @@ bool TServiceCommunication::Executer() {
     FPileLivraisons.Traiter();
     // Work over: the wait for the thread's end in the stop handling is short.
     const bool fini = FThread && FThread->TravailTermine();
-    if (FThread) FThread->RecupererParamPourService(FNotices);
     RefPtr<IAbonneServiceCommunication> diffuseur = Diffuseur();
-    TObjetEmpilable* objet = nullptr;
-    while (FNotices.TryDepiler(objet)) {
-        std::unique_ptr<TParamPourServiceCommunication> notice(
-            static_cast<TParamPourServiceCommunication*>(objet));
-        notice->InvoquerAbonne(diffuseur.get());
-    }
+    Livrer(diffuseur.get());
+    RevoirEmprunts();
     if (!FThread) {
         // A nested turn has done the stop handling while a subscriber waited.
         diffuseur->TraiterArret(FCompteurReentrance);
@@ -172,9 +206,56 @@ bool TServiceCommunication::Executer() {
     return !FThread->TravailTermine();
 }
 
+void TServiceCommunication::RevoirEmprunts() {
+    if (!FThread) return;
+    TCanal seul = kAucunCanal;
+    const int unique = FThread->CanalOuvertSeul(seul);
+    // Unknown while the thread is in a turn: next time.
+    if (unique < 0) return;
+    // A call that lent a channel has its answer: the thread reads it again,
+    // unless it is the one channel open. A channel closed meanwhile (its
+    // descriptor gone from under the loop's watch) goes at once.
+    const bool attente = FAttente->AttenteEnCours();
+    std::vector<TCanal> rendus;
+    for (const auto& [canal, emprunt] : FEmprunts)
+        if ((!attente && (unique == 0 || canal != seul)) || FThread->EstCanalOuvert(canal) == 0)
+            rendus.push_back(canal);
+    for (const TCanal canal : rendus) Rendre(canal);
+    if (unique == 1) Emprunter(seul);
+}
+
+bool TServiceCommunication::ResultatsPrisSansReveil() const {
+    const int profondeur = TServicesApplication::ProfondeurInvocation();
+    return profondeur == 0 || (FLivraisons > 0 && profondeur == FProfondeurLivraison);
+}
+
+void TServiceCommunication::Livrer(IAbonneServiceCommunication* ADiffuseur) {
+    ++FLivraisons;
+    struct Fin {
+        std::int32_t& Livraisons;
+        int& Profondeur;
+        int Precedente;
+        ~Fin() {
+            --Livraisons;
+            Profondeur = Precedente;
+        }
+    } fin{FLivraisons, FProfondeurLivraison, FProfondeurLivraison};
+    FProfondeurLivraison = TServicesApplication::ProfondeurInvocation();
+    do {
+        if (FThread) FThread->RecupererParamPourService(FNotices);
+        TObjetEmpilable* objet = nullptr;
+        while (FNotices.TryDepiler(objet)) {
+            std::unique_ptr<TParamPourServiceCommunication> notice(
+                static_cast<TParamPourServiceCommunication*>(objet));
+            notice->InvoquerAbonne(ADiffuseur);
+        }
+    } while (FThread && FThread->ResultatsSansReveil());
+}
+
 void TServiceCommunication::TraiterFinThread(IAbonneServiceCommunication* ADiffuseur) {
     // The thread's own exception needs no notice here: the thread sent it
     // as an error with no channel before it ended.
+    RendreEmprunts();
     FThread->WaitFor();
     FThread->AnnulerParamDeService(ADiffuseur);
     FThread.reset();

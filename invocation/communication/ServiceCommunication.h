@@ -13,11 +13,25 @@
 // stop. Every idle turn delivers the notices in the order the thread made
 // them; the turn that sees the thread finished does the stop handling and
 // tells the subscribers (TraiterArret) with the number of turns in progress.
+//
+// Sends go out from the main thread itself when the communication thread
+// sleeps with nothing queued (TThreadCommunication::EnvoyerDonnees). A
+// channel on which a request awaits its answer (AttendreReponseSur) is
+// read on the main thread while a wait is in progress: its descriptor is
+// watched by the main loop (ISurveillanceDescripteurs, when the loop has
+// it), the reads run there under the thread's lock, and their notices are
+// delivered by the idle turns as the thread's are. The first idle turn
+// with no wait in progress gives such channels back to the thread, and so
+// does the end of the thread. The only channel open on an end point is
+// lent for as long as it is the only one: a lone client's requests and
+// answers then wake the main thread directly, whichever side it is.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "foundation/services/I_Attente.h"
+#include "foundation/services/SurveillanceDescripteurs.h"
 #include "invocation/communication/AbonnesServiceCommunication.h"
 #include "transport/canaux/ThreadCommunication.h"
 
@@ -26,7 +40,8 @@ namespace vx {
 VX_RESOURCESTRING(ServiceCommunication_RS_ThreadAbandonne,
                   u"La communication ne s'est pas arrêtée à temps : elle est abandonnée.");
 
-class TServiceCommunication : public Implements<TObjetInterfacable, IServiceCommunication> {
+class TServiceCommunication
+    : public Implements<TObjetInterfacable, IServiceCommunication, IReponseAttendueCanal> {
 public:
     // Graceful stop, then forced stop: each gets this long.
     static constexpr std::uint32_t kDelaiArretMs = 3000;
@@ -50,6 +65,7 @@ public:
     void DemanderDiffusionParametre(TCanal ACanal, const RefPtr<IInterface>& AParametre) override;
     void DemanderFermetureCanal(TCanal ACanal, const String& ARaison) override;
     std::int32_t NouvelIdEchange() override;
+    void AttendreReponseSur(TCanal ACanal) override;
 
     // Threads given up by a closing are kept until they end; frees those
     // that have, and answers how many are left.
@@ -65,6 +81,31 @@ private:
     void TraiterFinThread(IAbonneServiceCommunication* ADiffuseur);
     void AbandonnerThread();
     RefPtr<IAbonneServiceCommunication> Diffuseur();
+    // The notices taken from the thread, delivered in order, until none
+    // is left (a send made while delivering queues its own).
+    void Livrer(IAbonneServiceCommunication* ADiffuseur);
+    // A result this thread queues now needs no wake-up: outside the idle
+    // moments (the next one takes it before the loop sleeps), or within
+    // this service's innermost delivery (which takes it before it ends).
+    bool ResultatsPrisSansReveil() const;
+    // Lends the channel's reads to the main thread (when the loop can
+    // watch its descriptor and the thread is not in a turn).
+    void Emprunter(TCanal ACanal);
+    // At the end of each idle turn: a channel lent for an answer goes back
+    // to the thread once no wait is in progress; the one open channel of
+    // the end point stays lent (or is lent).
+    void RevoirEmprunts();
+    // The loop's handler of a lent channel's descriptor.
+    void LireEmprunt(TCanal ACanal);
+    // AAuThread: the thread takes the channel's reads back (not a thread
+    // given up, which may hold its lock for ever).
+    void Rendre(TCanal ACanal, bool AAuThread = true);
+    void RendreEmprunts(bool AAuThread = true);
+
+    struct TEmprunt {
+        plateforme::THandle Handle;
+        RefPtr<ISurveillanceDescripteurs> Surveillance;
+    };
 
     RefPtr<IPointDAttacheCanauxCommunication> FPointDAttache;
     RefPtr<IAttente> FAttente;
@@ -75,6 +116,11 @@ private:
     RefPtr<TAbonnesServiceCommunication> FAbonnes;
     std::int32_t FDernierIdEchange = 0;
     std::int32_t FCompteurReentrance = 0;
+    // Deliveries in progress (nested when a subscriber waits), and the
+    // depth of the idle moments (TServicesApplication) of the innermost.
+    std::int32_t FLivraisons = 0;
+    int FProfondeurLivraison = -1;
+    std::map<TCanal, TEmprunt> FEmprunts;
 };
 
 // The exchange identifier after ADernier: 1 to 2147483647, then 1 again

@@ -46,7 +46,19 @@ Octets EcrireTrameCanal(const TypeTrameCanal& ATrame) {
     return trame;
 }
 
+std::size_t TailleEnTeteTrameCanal(std::int32_t AVersion) {
+    return AVersion == kVersionTrameCanalAncienne ? kTailleEnTeteAncienne : kTailleEnTete;
+}
+
 TypeTrameCanal LireTrameCanal(std::span<const std::uint8_t> ATrame, std::int32_t AVersion) {
+    TypeTrameCanal trame = LireEnTeteTrameCanal(ATrame, AVersion);
+    trame.Bloc.assign(
+        ATrame.begin() + static_cast<std::ptrdiff_t>(TailleEnTeteTrameCanal(AVersion)),
+        ATrame.end());
+    return trame;
+}
+
+TypeTrameCanal LireEnTeteTrameCanal(std::span<const std::uint8_t> ATrame, std::int32_t AVersion) {
     LecteurOctets lecteur(ATrame);
     std::uint32_t version = 0, autorisations = 0, numero = 0, taille = 0;
     if (!lecteur.Lire32(version) || static_cast<std::int32_t>(version) != AVersion)
@@ -64,8 +76,39 @@ TypeTrameCanal LireTrameCanal(std::span<const std::uint8_t> ATrame, std::int32_t
     trame.Autorisations = static_cast<std::int32_t>(autorisations);
     trame.Numero = numero;
     if (AVersion == kVersionTrameCanalAncienne) trame.Genre = ATrame[kTailleEnTete];
-    trame.Bloc.assign(ATrame.begin() + static_cast<std::ptrdiff_t>(enTete), ATrame.end());
     return trame;
+}
+
+Octets PreparerTrameCanal(std::int32_t AAutorisations, std::uint32_t ANumero,
+                          std::span<const std::uint8_t> APayload, const TGUID& AIdSource,
+                          const TGUID& AIdDestination) {
+    Octets trame;
+    // The cipher's padding adds at most one block.
+    trame.reserve(kTailleEnTete + APayload.size() + kTailleGuids + 16);
+    Ajouter32(trame, static_cast<std::uint32_t>(kVersionTrameCanal));
+    Ajouter32(trame, static_cast<std::uint32_t>(AAutorisations));
+    Ajouter32(trame, ANumero);
+    Ajouter32(trame, 0);
+    trame.insert(trame.end(), APayload.begin(), APayload.end());
+    AjouterGuid(trame, AIdSource);
+    AjouterGuid(trame, AIdDestination);
+    return trame;
+}
+
+void FinirTrameCanal(Octets& ATrame) {
+    PB::Ecrire32(ATrame.data() + 12, static_cast<std::uint32_t>(ATrame.size() - kTailleEnTete));
+}
+
+void ExtrairePayloadCanal(Octets& ATrame, std::size_t ADebut, std::size_t ATailleClaire,
+                          TGUID& AIdSource, TGUID& AIdDestination) {
+    if (ATailleClaire < kTailleGuids) FormatIncorrect();
+    const std::size_t tailleCharge = ATailleClaire - kTailleGuids;
+    LecteurOctets lecteur(
+        std::span<const std::uint8_t>(ATrame).subspan(ADebut + tailleCharge, kTailleGuids));
+    (void)LireGuid(lecteur, AIdSource);
+    (void)LireGuid(lecteur, AIdDestination);
+    ATrame.resize(ADebut + tailleCharge);
+    ATrame.erase(ATrame.begin(), ATrame.begin() + static_cast<std::ptrdiff_t>(ADebut));
 }
 
 Octets EcrireBlocCanal(const Octets& APayload, const TGUID& AIdSource,

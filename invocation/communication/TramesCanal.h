@@ -41,6 +41,23 @@ struct TypeTrameCanal {
 Octets EcrireTrameCanal(const TypeTrameCanal& ATrame);
 // AVersion: the only version the channel carries.
 TypeTrameCanal LireTrameCanal(std::span<const std::uint8_t> ATrame, std::int32_t AVersion);
+// The same checks, the block left where it lies (Bloc stays empty): it
+// starts at TailleEnTeteTrameCanal(AVersion).
+TypeTrameCanal LireEnTeteTrameCanal(std::span<const std::uint8_t> ATrame, std::int32_t AVersion);
+std::size_t TailleEnTeteTrameCanal(std::int32_t AVersion);
+
+// Version 14 frames made and read in one array, the block enciphered and
+// deciphered where it lies. PreparerTrameCanal: the header, then the clear
+// block (room kept for the cipher's padding); once the block is enciphered
+// in place, FinirTrameCanal writes its length N. ExtrairePayloadCanal: the
+// ATailleClaire clear bytes of the block from ADebut hold the payload and
+// the two GUIDs (raises otherwise); the array becomes the payload.
+Octets PreparerTrameCanal(std::int32_t AAutorisations, std::uint32_t ANumero,
+                          std::span<const std::uint8_t> APayload, const TGUID& AIdSource,
+                          const TGUID& AIdDestination);
+void FinirTrameCanal(Octets& ATrame);
+void ExtrairePayloadCanal(Octets& ATrame, std::size_t ADebut, std::size_t ATailleClaire,
+                          TGUID& AIdSource, TGUID& AIdDestination);
 
 // Version 14 blocks, deciphered.
 Octets EcrireBlocCanal(const Octets& APayload, const TGUID& AIdSource, const TGUID& AIdDestination);

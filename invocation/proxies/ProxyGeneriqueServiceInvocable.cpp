@@ -73,6 +73,13 @@ Possede<TBinaryFormatter> Formateur(const RefPtr<IInterface>& AContexte,
     return f;
 }
 
+// What a formatter made by Formateur wrote, taken from its stream (no copy).
+Octets ContenuEcrit(TBinaryFormatter& AFormateur) {
+    Octets contenu;
+    static_cast<TBytesStream*>(AFormateur.GetFlux())->GetContenuEtVider(contenu);
+    return contenu;
+}
+
 bool Entrant(TInfoParametreServiceInvocable* P) {
     return Contient(P->Modes, mpEntrant);
 }
@@ -184,13 +191,14 @@ void TProxyGeneriqueServiceInvocable::AppelerMethodeDistante(std::int32_t AIndic
             TInfoParametreServiceInvocable* p = transport[static_cast<std::size_t>(i)];
             if (Entrant(p)) p->SerialiserValeur(conteneurs[i], f.get(), FFormat, false);
         }
-        parametres = f->GetFlux()->GetContenu();
+        parametres = ContenuEcrit(*f);
     }
     const std::int32_t autorisations = FInfoService->GetAutorisationsSpeciales() |
                                        FInfoService->GetMethode(AIndice)->AutorisationsSpeciales;
-    const Octets reponse = InvoquerParInvocateur(AIndice, parametres, autorisations);
+    Octets reponse = InvoquerParInvocateur(AIndice, parametres, autorisations);
 
-    Possede<TBinaryFormatter> f = Formateur(contexte, std::make_unique<TBytesStream>(reponse));
+    Possede<TBinaryFormatter> f =
+        Formateur(contexte, std::make_unique<TBytesStream>(std::move(reponse)));
     for (std::int32_t i = n; i-- > 0;) {
         TInfoParametreServiceInvocable* p = m->GetParametre(i);
         if (!Sortant(p)) continue;
@@ -268,7 +276,7 @@ Octets TProxyGeneriqueServiceInvocable::Invoquer(std::int32_t AIndiceMethode,
         TInfoParametreServiceInvocable* p = transport[static_cast<std::size_t>(i)];
         if (Sortant(p)) p->SerialiserValeur(conteneurs[i], f.get(), FFormat, Entrant(p));
     }
-    return f->GetFlux()->GetContenu();
+    return ContenuEcrit(*f);
 }
 
 void TProxyGeneriqueServiceInvocable::Serialiser(IFormatter* AFormateur,

@@ -7,6 +7,7 @@
 
 #include "foundation/core/Exception.h"
 #include "invocation/communication/TramesCanal.h"
+#include "transport/chiffrement/FabriqueChiffreurAES.h"
 
 namespace vx {
 namespace {
@@ -43,6 +44,39 @@ TEST(TramesCanalTest, UneTrame14PorteSonEnTeteEtSonBlocEtSeRelit) {
     EXPECT_EQ(destination, kDestination);
 }
 
+TEST(TramesCanalTest, UneTrame14FaiteEtLueSurPlaceEstCelleDesBlocsCopies) {
+    const PChiffreur chiffreur = CreerChiffreurAESParDefaut();
+    for (const std::size_t taille : {0u, 1u, 15u, 16u, 100u, 70000u}) {
+        SCOPED_TRACE(taille);
+        Octets payload(taille);
+        for (std::size_t i = 0; i < taille; ++i) payload[i] = static_cast<Octet>(i * 3 + 1);
+        Octets trame = PreparerTrameCanal(0x104, 77, payload, kSource, kDestination);
+        chiffreur->ChiffrerSurPlace(trame, TailleEnTeteTrameCanal(kVersionTrameCanal));
+        FinirTrameCanal(trame);
+        const Octets attendue = EcrireTrameCanal(
+            {kVersionTrameCanal, 0x104, 77, 0,
+             chiffreur->Chiffrer(EcrireBlocCanal(payload, kSource, kDestination))});
+        EXPECT_EQ(trame, attendue);
+
+        const TypeTrameCanal enTete = LireEnTeteTrameCanal(trame, kVersionTrameCanal);
+        EXPECT_EQ(enTete.Autorisations, 0x104);
+        EXPECT_EQ(enTete.Numero, 77u);
+        EXPECT_TRUE(enTete.Bloc.empty());
+        std::size_t clair = 0;
+        ASSERT_TRUE(chiffreur->EssayerDechiffrerSurPlace(trame, 16, clair));
+        TGUID source, destination;
+        ExtrairePayloadCanal(trame, 16, clair, source, destination);
+        EXPECT_EQ(trame, payload);
+        EXPECT_EQ(source, kSource);
+        EXPECT_EQ(destination, kDestination);
+    }
+    // A clear block without its two GUIDs.
+    Octets court(16 + 31, 0);
+    TGUID s, d;
+    EXPECT_EQ(MessageDe([&] { ExtrairePayloadCanal(court, 16, 31, s, d); }),
+              ChargerChaineRessource(InterlocuteurServiceCommunication_RS_FormatIncorrect));
+}
+
 TEST(TramesCanalTest, LesTramesMalFormeesSontRefusees) {
     const String incorrect =
         ChargerChaineRessource(InterlocuteurServiceCommunication_RS_FormatIncorrect);
@@ -75,6 +109,7 @@ TEST(TramesCanalTest, LesTramesMalFormeesSontRefusees) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         EXPECT_EQ(MessageDe([&] { LireTrameCanal(c.Trame, c.Version); }), incorrect);
+        EXPECT_EQ(MessageDe([&] { LireEnTeteTrameCanal(c.Trame, c.Version); }), incorrect);
     }
     // A deciphered block without its two GUIDs.
     Octets payload;

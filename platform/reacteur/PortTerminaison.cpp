@@ -117,7 +117,11 @@ bool PortTerminaison::Attendre(std::uint32_t ADelaiMs, Completion& ACompletion) 
                           ? 0
                           : static_cast<int>(std::min<std::uint64_t>(fin - maintenant, 0x7FFFFFFF));
         }
+        // The lock's other holder may start, send and complete meanwhile;
+        // it leaves nothing queued and the watch up to date.
+        if (FVerrou) FVerrou->unlock();
         const int n = ::epoll_wait(FEpoll.Valeur(), evenements, kEvenementsParTour, attente);
+        if (FVerrou) FVerrou->lock();
         if (n < 0) {
             if (errno == EINTR) continue;
             NoterErrno(errno);
@@ -174,35 +178,88 @@ void PortTerminaison::MarquerSale(int ADescripteur, Descripteur& AEtat) {
     FSales.push_back(ADescripteur);
 }
 
+bool PortTerminaison::MettreAJourInteret(int ADescripteur, Descripteur& AEtat) {
+    AEtat.Sale = false;
+    std::uint32_t voulus = 0;
+    if ((!AEtat.Lectures.empty() && !AEtat.Emprunte) || !AEtat.Acceptations.empty())
+        voulus |= EPOLLIN;
+    if (!AEtat.Ecritures.empty() || AEtat.Connexion) voulus |= EPOLLOUT;
+    if (voulus == AEtat.Evenements) return true;
+    // A descriptor with nothing pending leaves the watch: a hung-up
+    // peer would otherwise wake every wait.
+    // The peer's half-close matters only to a pending read: watched
+    // without one, it would wake every wait while a write waits for room.
+    epoll_event e{};
+    e.events = voulus | ((voulus & EPOLLIN) ? EPOLLRDHUP : 0u);
+    e.data.fd = ADescripteur;
+    const int op = voulus == 0             ? EPOLL_CTL_DEL
+                   : AEtat.Evenements == 0 ? EPOLL_CTL_ADD
+                                           : EPOLL_CTL_MOD;
+    if (::epoll_ctl(FEpoll.Valeur(), op, ADescripteur, &e) != 0) {
+        NoterErrno(errno);
+        return false;
+    }
+    AEtat.Evenements = voulus;
+    return true;
+}
+
 bool PortTerminaison::MettreAJourInterets() {
     for (int d : FSales) {
         auto it = FDescripteurs.find(d);
         if (it == FDescripteurs.end()) continue;
-        Descripteur& etat = it->second;
-        etat.Sale = false;
-        std::uint32_t voulus = 0;
-        if (!etat.Lectures.empty() || !etat.Acceptations.empty()) voulus |= EPOLLIN;
-        if (!etat.Ecritures.empty() || etat.Connexion) voulus |= EPOLLOUT;
-        if (voulus == etat.Evenements) continue;
-        // A descriptor with nothing pending leaves the watch: a hung-up
-        // peer would otherwise wake every wait.
-        // The peer's half-close matters only to a pending read: watched
-        // without one, it would wake every wait while a write waits for room.
-        epoll_event e{};
-        e.events = voulus | ((voulus & EPOLLIN) ? EPOLLRDHUP : 0u);
-        e.data.fd = d;
-        const int op = voulus == 0            ? EPOLL_CTL_DEL
-                       : etat.Evenements == 0 ? EPOLL_CTL_ADD
-                                              : EPOLL_CTL_MOD;
-        if (::epoll_ctl(FEpoll.Valeur(), op, d, &e) != 0) {
-            NoterErrno(errno);
+        if (!MettreAJourInteret(d, it->second)) {
             FSales.clear();
             return false;
         }
-        etat.Evenements = voulus;
     }
     FSales.clear();
     return true;
+}
+
+bool PortTerminaison::PrendreTerminee(Completion& ACompletion) {
+    if (FTerminees.empty()) return false;
+    ACompletion = FTerminees.front();
+    FTerminees.pop_front();
+    return true;
+}
+
+bool PortTerminaison::Emprunter(THandle ADescripteur) {
+    const int d = static_cast<int>(ADescripteur);
+    auto it = FDescripteurs.find(d);
+    if (it == FDescripteurs.end() || it->second.Genre == GenreDescripteur::TubeMessages)
+        return false;
+    it->second.Emprunte = true;
+    // Out of the watch now: the waiting thread sleeps with the old one.
+    return MettreAJourInteret(d, it->second);
+}
+
+bool PortTerminaison::LireEmprunte(THandle ADescripteur, Completion& ACompletion, bool& ATout) {
+    auto it = FDescripteurs.find(static_cast<int>(ADescripteur));
+    if (it == FDescripteurs.end() || !it->second.Emprunte || it->second.Lectures.empty())
+        return false;
+    Descripteur& etat = it->second;
+    const Operation op = etat.Lectures.front();
+    ssize_t n;
+    do {
+        n = ::recv(static_cast<int>(ADescripteur), op.Tampon, op.Taille, MSG_DONTWAIT);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
+    etat.Lectures.pop_front();
+    ACompletion = {op.PtrOverlapped, n < 0 ? CodeDe(etat.Genre, errno) : ERROR_SUCCESS,
+                   n < 0 ? 0u : static_cast<std::uint32_t>(n)};
+    ATout = n <= 0 || static_cast<std::uint32_t>(n) < op.Taille;
+    return true;
+}
+
+void PortTerminaison::Rendre(THandle ADescripteur) {
+    const int d = static_cast<int>(ADescripteur);
+    auto it = FDescripteurs.find(d);
+    if (it == FDescripteurs.end() || !it->second.Emprunte) return;
+    it->second.Emprunte = false;
+    // Watched again at once, so that the sleeping thread wakes for bytes
+    // already there; it tries the read when the watch says so.
+    it->second.Epuise = true;
+    MettreAJourInteret(d, it->second);
 }
 
 void PortTerminaison::Progresser(int ADescripteur, std::uint32_t AEvenements) {
@@ -269,6 +326,8 @@ bool PortTerminaison::LireMessage(int ADescripteur, Descripteur& AEtat,
 }
 
 void PortTerminaison::AvancerLectures(int ADescripteur, Descripteur& AEtat) {
+    // A lent descriptor's reads are its borrower's to try.
+    if (AEtat.Emprunte) return;
     while (!AEtat.Lectures.empty()) {
         Operation& op = AEtat.Lectures.front();
         if (AEtat.Genre == GenreDescripteur::TubeMessages) {
@@ -293,16 +352,27 @@ void PortTerminaison::AvancerLectures(int ADescripteur, Descripteur& AEtat) {
 void PortTerminaison::AvancerEcritures(int ADescripteur, Descripteur& AEtat) {
     constexpr std::size_t kMorceauxParEnvoi = 64;
     while (!AEtat.Ecritures.empty()) {
-        // Byte streams take every queued write in one call; a message pipe
-        // takes one message per call.
+        // Byte streams take every queued write in one call (each its
+        // header, then its bytes); a message pipe takes one message per call.
         iovec morceaux[kMorceauxParEnvoi];
         std::size_t nombre = 0;
         const std::size_t maximum =
-            AEtat.Genre == GenreDescripteur::TubeMessages ? 1 : kMorceauxParEnvoi;
-        for (auto it = AEtat.Ecritures.begin(); it != AEtat.Ecritures.end() && nombre < maximum;
-             ++it, ++nombre) {
-            morceaux[nombre].iov_base = it->Tampon + it->Faits;
-            morceaux[nombre].iov_len = it->Taille - it->Faits;
+            AEtat.Genre == GenreDescripteur::TubeMessages ? 1 : kMorceauxParEnvoi / 2;
+        std::size_t operations = 0;
+        for (auto it = AEtat.Ecritures.begin(); it != AEtat.Ecritures.end() && operations < maximum;
+             ++it, ++operations) {
+            std::uint32_t faits = it->Faits;
+            if (faits < it->TailleEnTete) {
+                morceaux[nombre].iov_base = it->EnTete.data() + faits;
+                morceaux[nombre++].iov_len = it->TailleEnTete - faits;
+                faits = 0;
+            } else {
+                faits -= it->TailleEnTete;
+            }
+            if (it->Taille > faits) {
+                morceaux[nombre].iov_base = it->Tampon + faits;
+                morceaux[nombre++].iov_len = it->Taille - faits;
+            }
         }
         msghdr message{};
         message.msg_iov = morceaux;
@@ -320,7 +390,8 @@ void PortTerminaison::AvancerEcritures(int ADescripteur, Descripteur& AEtat) {
         std::size_t envoyes = static_cast<std::size_t>(n);
         while (!AEtat.Ecritures.empty()) {
             Operation& op = AEtat.Ecritures.front();
-            const std::size_t manquants = op.Taille - op.Faits;
+            const std::uint32_t total = op.TailleEnTete + op.Taille;
+            const std::size_t manquants = total - op.Faits;
             if (envoyes < manquants) {
                 op.Faits += static_cast<std::uint32_t>(envoyes);
                 break;
@@ -328,7 +399,7 @@ void PortTerminaison::AvancerEcritures(int ADescripteur, Descripteur& AEtat) {
             envoyes -= manquants;
             const Operation faite = op;
             AEtat.Ecritures.pop_front();
-            Terminer(faite.PtrOverlapped, ERROR_SUCCESS, faite.Taille);
+            Terminer(faite.PtrOverlapped, ERROR_SUCCESS, total);
         }
     }
 }
@@ -403,13 +474,24 @@ CodeErreur PortTerminaison::Lire(THandle ADescripteur, std::uint8_t* ATampon, st
 
 CodeErreur PortTerminaison::Ecrire(THandle ADescripteur, const std::uint8_t* ADonnees,
                                    std::uint32_t ATaille, POverlapped APtrOverlapped) {
+    return Ecrire(ADescripteur, {}, ADonnees, ATaille, APtrOverlapped);
+}
+
+CodeErreur PortTerminaison::Ecrire(THandle ADescripteur, std::span<const std::uint8_t> AEnTete,
+                                   const std::uint8_t* ADonnees, std::uint32_t ATaille,
+                                   POverlapped APtrOverlapped) {
     const int d = static_cast<int>(ADescripteur);
     auto it = FDescripteurs.find(d);
     if (it == FDescripteurs.end()) return ERROR_INVALID_HANDLE;
+    if (AEnTete.size() > kTailleEnTeteEcriture || ATaille > 0xFFFFFFFFu - AEnTete.size())
+        return ERROR_INVALID_PARAMETER;
     Descripteur& etat = it->second;
     // The bytes are only read: the cast spares a second kind of operation.
-    etat.Ecritures.push_back(
-        {GenreOperation::Ecriture, APtrOverlapped, const_cast<std::uint8_t*>(ADonnees), ATaille});
+    Operation op{GenreOperation::Ecriture, APtrOverlapped, const_cast<std::uint8_t*>(ADonnees),
+                 ATaille};
+    op.TailleEnTete = static_cast<std::uint8_t>(AEnTete.size());
+    std::copy(AEnTete.begin(), AEnTete.end(), op.EnTete.begin());
+    etat.Ecritures.push_back(op);
     // Sent once the completions already queued have been taken, together
     // with the writes asked for meanwhile.
     if (etat.Ecritures.size() == 1) FAEcrire.push_back(d);

@@ -21,14 +21,20 @@
 // - the end of a stream is a read of 0 bytes; a broken pipe is
 //   ERROR_BROKEN_PIPE for pipe descriptors, the socket code for sockets.
 //
-// Everything but Poster runs on the waiting thread.
+// Everything but Poster runs on the waiting thread, or on another thread
+// that holds the waiting thread's lock (DefinirVerrou): the waiting thread
+// lets it go only while it sleeps in the system's wait, so that a thread
+// that takes it may start operations, send and take completions at once
+// instead of handing them over.
 
 #include <sys/socket.h>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -69,6 +75,10 @@ public:
 
     bool Valide() const { return FEpoll.EstOuvert(); }
 
+    // The lock the waiting thread holds around everything but its sleep in
+    // Attendre (released there, taken back on waking); nil: none.
+    void DefinirVerrou(std::mutex* AVerrou) { FVerrou = AVerrou; }
+
     // Any thread: queues a completion for APtrOverlapped and wakes the
     // waiting thread. False (last error set) when the wake-up failed.
     bool Poster(POverlapped APtrOverlapped, CodeErreur ACode, std::uint32_t ANbOctets);
@@ -92,6 +102,13 @@ public:
     // error code. The completion carries the whole count.
     CodeErreur Ecrire(THandle ADescripteur, const std::uint8_t* ADonnees, std::uint32_t ATaille,
                       POverlapped APtrOverlapped);
+    // The same with a header of at most kTailleEnTeteEcriture bytes sent
+    // before ADonnees in the same system call (a frame's header, copied
+    // here, so that its message needs no room in front).
+    static constexpr std::size_t kTailleEnTeteEcriture = 16;
+    CodeErreur Ecrire(THandle ADescripteur, std::span<const std::uint8_t> AEnTete,
+                      const std::uint8_t* ADonnees, std::uint32_t ATaille,
+                      POverlapped APtrOverlapped);
     // Starts connecting an associated socket: 0 when connected at once,
     // ERROR_IO_PENDING, or an error code (ERROR_CONNECTION_REFUSED...).
     CodeErreur Connecter(THandle ASocket, const sockaddr* AAdresse, socklen_t ATaille,
@@ -113,6 +130,28 @@ public:
     // the close's error code.
     CodeErreur Fermer(THandle ADescripteur);
 
+    // For a thread holding the lock while the waiting thread sleeps:
+    // - EnvoyerMaintenant sends now the writes started since the last wait;
+    // - PrendreTerminee takes the next completion queued (False: none);
+    // - MettreAJourSurveillance brings what the system watches up to date
+    //   (the sleeping thread then wakes for what was started).
+    void EnvoyerMaintenant() { EnvoyerEcrituresEnAttente(); }
+    bool PrendreTerminee(Completion& ACompletion);
+    bool MettreAJourSurveillance() { return MettreAJourInterets(); }
+
+    // Lending a byte stream's reads to a thread holding the lock: from
+    // Emprunter to Rendre, the descriptor's reads (the pending one and
+    // those started meanwhile) are neither tried nor watched here; the
+    // borrower tries the first with LireEmprunte, which takes it out when
+    // it ends (bytes, end of stream, error) and gives its completion
+    // instead of queuing it. Writes go on as before. False from Emprunter
+    // for a descriptor that is not associated or not a byte stream.
+    bool Emprunter(THandle ADescripteur);
+    // ATout: the read found fewer bytes than it had room for (nothing more
+    // is there now).
+    bool LireEmprunte(THandle ADescripteur, Completion& ACompletion, bool& ATout);
+    void Rendre(THandle ADescripteur);
+
 private:
     enum class GenreOperation { Lecture, Ecriture, Connexion, Acceptation };
     struct Operation {
@@ -120,8 +159,10 @@ private:
         POverlapped PtrOverlapped;
         std::uint8_t* Tampon = nullptr;
         std::uint32_t Taille = 0;
-        std::uint32_t Faits = 0;
+        std::uint32_t Faits = 0;  // of the header, then of Tampon
         int Place = -1;
+        std::uint8_t TailleEnTete = 0;
+        std::array<std::uint8_t, kTailleEnTeteEcriture> EnTete{};
     };
     struct Descripteur {
         GenreDescripteur Genre = GenreDescripteur::Tube;
@@ -139,6 +180,8 @@ private:
         // the next read waits for epoll instead of trying at once (where a
         // request-answer exchange would find nothing every time).
         bool Epuise = false;
+        // Its reads are lent to the lock's other holder (Emprunter).
+        bool Emprunte = false;
     };
 
     void Terminer(POverlapped APtrOverlapped, CodeErreur ACode, std::uint32_t ANbOctets);
@@ -159,12 +202,14 @@ private:
     void MarquerSale(int ADescripteur, Descripteur& AEtat);
     // Brings the watch of every marked descriptor up to date.
     bool MettreAJourInterets();
+    bool MettreAJourInteret(int ADescripteur, Descripteur& AEtat);
     // Takes one connection for the accept at the head: 0, ERROR_IO_PENDING
     // when none waits, or an error (the broken-pipe code of the listening
     // socket's kind once it was shut down: it will take no client again).
     CodeErreur PrendreConnexion(int AEcoute, Descripteur& AEtat, const Operation& AOperation);
     CodeErreur CodeDe(GenreDescripteur AGenre, int AErrno) const;
 
+    std::mutex* FVerrou = nullptr;
     DescripteurPossede FEpoll;
     DescripteurPossede FReveil;  // declared last, closed first
     std::unordered_map<int, Descripteur> FDescripteurs;

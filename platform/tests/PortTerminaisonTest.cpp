@@ -3,7 +3,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/reacteur/PortTerminaison.h"
@@ -271,6 +274,131 @@ TEST(PortTerminaison, UnPortFermeRefuseLaConnexion) {
     if (code == ERROR_IO_PENDING) code = Prendre(port).Code;
     EXPECT_EQ(code, ERROR_CONNECTION_REFUSED);
     port.Fermer(client);
+}
+
+}  // namespace
+}  // namespace vx::plateforme
+
+namespace vx::plateforme {
+namespace {
+
+// All the bytes the other end sends until it has ATaille of them.
+std::vector<std::uint8_t> LireJusqua(int AFd, std::size_t ATaille) {
+    std::vector<std::uint8_t> recu;
+    std::uint8_t t[65536];
+    while (recu.size() < ATaille) {
+        const ssize_t n = ::read(AFd, t, sizeof t);
+        if (n <= 0) break;
+        recu.insert(recu.end(), t, t + n);
+    }
+    return recu;
+}
+
+TEST(PortTerminaison, UnEnTeteDEcriturePartAvantSesOctetsEtLaCompletionCompteLeTout) {
+    PortTerminaison port;
+    Paire p;
+    ASSERT_EQ(port.Associer(p.A, GenreDescripteur::Tube), ERROR_SUCCESS);
+    // The first write fills the socket's buffer: the second header waits
+    // behind the first write's rest.
+    const std::vector<std::uint8_t> t1 = {1, 2, 3},
+                                    t2 = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
+    std::vector<std::uint8_t> grand(4 << 20, 0x11), petit(10, 0x22);
+    Overlapped e1, e2;
+    EXPECT_EQ(port.Ecrire(p.A, t1, grand.data(), static_cast<std::uint32_t>(grand.size()), &e1),
+              ERROR_IO_PENDING);
+    EXPECT_EQ(port.Ecrire(p.A, t2, petit.data(), static_cast<std::uint32_t>(petit.size()), &e2),
+              ERROR_IO_PENDING);
+    const std::size_t total = t1.size() + grand.size() + t2.size() + petit.size();
+    std::vector<std::uint8_t> recu;
+    std::thread lecteur([&] { recu = LireJusqua(p.B, total); });
+    const Completion c1 = Prendre(port), c2 = Prendre(port);
+    lecteur.join();
+    EXPECT_EQ(c1.PtrOverlapped, &e1);
+    EXPECT_EQ(c1.NbOctets, t1.size() + grand.size());
+    EXPECT_EQ(c2.PtrOverlapped, &e2);
+    EXPECT_EQ(c2.NbOctets, t2.size() + petit.size());
+    std::vector<std::uint8_t> attendu = t1;
+    attendu.insert(attendu.end(), grand.begin(), grand.end());
+    attendu.insert(attendu.end(), t2.begin(), t2.end());
+    attendu.insert(attendu.end(), petit.begin(), petit.end());
+    EXPECT_TRUE(recu == attendu);
+    // A header longer than the room for it is refused, nothing queued.
+    const std::vector<std::uint8_t> long_(PortTerminaison::kTailleEnTeteEcriture + 1);
+    EXPECT_EQ(port.Ecrire(p.A, long_, petit.data(), 1, &e1), ERROR_INVALID_PARAMETER);
+    port.Fermer(p.A);
+}
+
+TEST(PortTerminaison, UneLecturePreteNEstNiTenteeNiSurveilleeAvantDEtreRendue) {
+    PortTerminaison port;
+    Paire p;
+    ASSERT_EQ(port.Associer(p.A, GenreDescripteur::Tube), ERROR_SUCCESS);
+    std::uint8_t tampon[8];
+    Overlapped l1, l2;
+    ASSERT_EQ(port.Lire(p.A, tampon, sizeof tampon, &l1), ERROR_IO_PENDING);
+    ASSERT_TRUE(port.Emprunter(p.A));
+    Completion c;
+    bool tout = false;
+    EXPECT_FALSE(port.LireEmprunte(p.A, c, tout));  // nothing there yet
+    ASSERT_EQ(::write(p.B, "abc", 3), 3);
+    EXPECT_FALSE(port.Attendre(0, c));  // the port leaves it to the borrower
+    ASSERT_TRUE(port.LireEmprunte(p.A, c, tout));
+    EXPECT_EQ(c.PtrOverlapped, &l1);
+    EXPECT_EQ(c.NbOctets, 3u);
+    EXPECT_TRUE(tout);  // 3 bytes where 8 would fit
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(tampon), 3), "abc");
+    // A read started while lent waits for its borrower too.
+    ASSERT_EQ(port.Lire(p.A, tampon, sizeof tampon, &l2), ERROR_IO_PENDING);
+    ASSERT_EQ(::write(p.B, "de", 2), 2);
+    EXPECT_FALSE(port.Attendre(0, c));
+    port.Rendre(p.A);
+    EXPECT_FALSE(port.LireEmprunte(p.A, c, tout));
+    c = Prendre(port, 1000);
+    EXPECT_EQ(c.PtrOverlapped, &l2);
+    EXPECT_EQ(c.NbOctets, 2u);
+    // A message pipe's reads are not lent.
+    int s[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, s), 0);
+    ASSERT_EQ(port.Associer(s[0], GenreDescripteur::TubeMessages), ERROR_SUCCESS);
+    EXPECT_FALSE(port.Emprunter(s[0]));
+    port.Fermer(s[0]);
+    ::close(s[1]);
+    port.Fermer(p.A);
+}
+
+TEST(PortTerminaison, PendantQueLAttenteDortUnAutreThreadEnvoieEtPrendSesCompletions) {
+    PortTerminaison port;
+    std::mutex verrou;
+    port.DefinirVerrou(&verrou);
+    Paire p;
+    ASSERT_EQ(port.Associer(p.A, GenreDescripteur::Tube), ERROR_SUCCESS);
+    Overlapped reveil;
+    Completion recue;
+    std::atomic<bool> tenu{false};
+    std::thread attente([&] {
+        std::lock_guard garde(verrou);
+        tenu = true;
+        port.Attendre(kAttenteInfinie, recue);
+    });
+    while (!tenu) std::this_thread::yield();
+    // Had the waiting thread kept the lock in its sleep, this would hang.
+    const std::vector<std::uint8_t> octets = {4, 5, 6};
+    Overlapped e;
+    {
+        std::lock_guard pris(verrou);
+        ASSERT_EQ(port.Ecrire(p.A, octets.data(), 3, &e), ERROR_IO_PENDING);
+        port.EnvoyerMaintenant();
+        Completion c;
+        ASSERT_TRUE(port.PrendreTerminee(c));
+        EXPECT_EQ(c.PtrOverlapped, &e);
+        EXPECT_EQ(c.NbOctets, 3u);
+        EXPECT_FALSE(port.PrendreTerminee(c));
+        EXPECT_TRUE(port.MettreAJourSurveillance());
+    }
+    EXPECT_EQ(LireJusqua(p.B, 3), octets);
+    port.Poster(&reveil, ERROR_SUCCESS, 0);
+    attente.join();
+    EXPECT_EQ(recue.PtrOverlapped, &reveil);
+    port.Fermer(p.A);
 }
 
 }  // namespace

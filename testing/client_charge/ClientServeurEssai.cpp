@@ -1,5 +1,7 @@
 #include "testing/client_charge/ClientServeurEssai.h"
 
+#include <sys/socket.h>
+
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include "invocation/communication/TramesCanal.h"
 #include "invocation/communication/UtilitaireInterlocuteursDistants.h"
 #include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
+#include "transport/canaux/sockets/PointDAttacheSockets.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
 
 namespace vx::essai {
@@ -38,20 +41,36 @@ RefPtr<IInterlocuteur> PeerServeur(TInterlocuteurServiceCommunication& APeer) {
     return nullptr;
 }
 
+// The server's pipe, or its loopback port.
+RefPtr<IPointDAttacheCanauxCommunication> PointClient(const std::string& ADossier,
+                                                      const std::string& ATube,
+                                                      std::optional<std::uint16_t> APortTcp) {
+    if (!APortTcp)
+        return RefPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheClientTubeNomme>(
+            Utf8VersUtf16(ATube), GENERIC_READ_WRITE, 0u, ADossier));
+    plateforme::AdresseSocket adresse{};
+    int longueur = 0;
+    plateforme::TexteEnAdresseSocket(AF_INET, "127.0.0.1:" + std::to_string(*APortTcp), adresse,
+                                     longueur);
+    return RefPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheClientSocket>(adresse));
+}
+
 }  // namespace
 
 TClientServeurEssai::TClientServeurEssai(const std::string& ADossier, const std::string& ATube,
-                                         std::optional<Octets> ACle)
-    : FBoucle(Creer<TBouclePrincipaleAutonome>()),
+                                         std::optional<Octets> ACle,
+                                         std::optional<std::uint16_t> APortTcp)
+    // Clients of one process share its loop: each channel's reads may be
+    // made by the loop its calls wait in.
+    : FBoucle(BouclePrincipale() ? BouclePrincipale()
+                                 : RefPtr<IBouclePrincipale>(Creer<TBouclePrincipaleAutonome>())),
       FBoucleAvant(DefinirBouclePrincipale(FBoucle)),
       FAttente(Creer<TAttenteBouclePrincipale>(FBoucle)),
       FCle(std::move(ACle)) {
     RefPtr<IFabriqueInvocateursInterlocuteurs> fabrique(
         Creer<TFabriqueInvocateursInterlocuteurs>(kTypeClient, FAttente, nullptr));
-    FConnecteur = Creer<TConnecteurServiceCommunication>(
-        RefPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheClientTubeNomme>(
-            Utf8VersUtf16(ATube), GENERIC_READ_WRITE, 0u, ADossier)),
-        FAttente, fabrique, kVersionTrameCanal);
+    FConnecteur = Creer<TConnecteurServiceCommunication>(PointClient(ADossier, ATube, APortTcp),
+                                                         FAttente, fabrique, kVersionTrameCanal);
     FPeer = Creer<TInterlocuteurServiceCommunication>(
         0, RefPtr<IConnecteurServiceCommunication>(FConnecteur.get()), nullptr, false, nullptr,
         nullptr);

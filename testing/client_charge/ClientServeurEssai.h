@@ -1,6 +1,7 @@
 #pragma once
 // A client of the test server in a process of its own: the process's main
-// loop, a local peer over a communication service whose end point is the
+// loop (the one registered already, which clients of one process share, or
+// one of its own), a local peer over a communication service whose end point is the
 // server's pipe, and the proxy of IServiceEssai the server's peer hands out
 // to the holders of its channels' key, whose synchronous calls wait in that
 // loop. The load client and the call
@@ -11,6 +12,7 @@
 //   client.Service().EchoOctets(octets);
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -27,9 +29,12 @@ class TClientServeurEssai {
 public:
     // ADossier and ATube as given to the server. ACle: the channels' key
     // the server was given, installed on the channel once the server has
-    // declared itself (without it the server hands out no service).
+    // declared itself (without it the server hands out no service). With
+    // APortTcp, the client goes by the server's loopback port instead of
+    // its pipe.
     TClientServeurEssai(const std::string& ADossier, const std::string& ATube,
-                        std::optional<Octets> ACle);
+                        std::optional<Octets> ACle,
+                        std::optional<std::uint16_t> APortTcp = std::nullopt);
     ~TClientServeurEssai();
     TClientServeurEssai(const TClientServeurEssai&) = delete;
     TClientServeurEssai& operator=(const TClientServeurEssai&) = delete;

@@ -120,12 +120,7 @@ void TSequenceurCommunication::Finaliser() {
 
 void TSequenceurCommunication::DemanderEnvoiDonnees(TCanal ACanal, Octets ADonnees,
                                                     std::int32_t AIdEchange) {
-    LancerEcriture(ACanal, std::move(ADonnees), AIdEchange, false);
-}
-
-void TSequenceurCommunication::DemanderEnvoiTrame(TCanal ACanal, Octets ATrame,
-                                                  std::int32_t AIdEchange) {
-    LancerEcriture(ACanal, std::move(ATrame), AIdEchange, true);
+    LancerEcriture(ACanal, std::move(ADonnees), AIdEchange);
 }
 
 void TSequenceurCommunication::DemanderDiffusionParametre(TCanal ACanal,
@@ -140,6 +135,37 @@ void TSequenceurCommunication::DemanderFermetureCanal(TCanal ACanal, const Strin
 void TSequenceurCommunication::DemanderArret(bool AForcerFermeture) {
     FArretDemande = true;
     FermerCanaux(AForcerFermeture);
+}
+
+bool TSequenceurCommunication::CanalOuvertSeul(TCanal& ACanal) const {
+    if (FOuverts.size() != 1) return false;
+    ACanal = *FOuverts.begin();
+    return true;
+}
+
+bool TSequenceurCommunication::EmprunterCanal(TCanal ACanal) {
+    const THandle handle = HandleDe(ACanal);
+    return FEncapsulerMessages && handle != INVALID_HANDLE_VALUE &&
+           PortTerminaison().Emprunter(handle);
+}
+
+bool TSequenceurCommunication::LireCanalEmprunte(TCanal ACanal) {
+    for (;;) {
+        const THandle handle = HandleDe(ACanal);
+        if (handle == INVALID_HANDLE_VALUE) return false;
+        Completion completion;
+        bool tout = false;
+        if (!PortTerminaison().LireEmprunte(handle, completion, tout)) return true;
+        // Its handler starts the next read, which stays lent.
+        Terminer(completion);
+        // A short read took all there was: the next waits for the watch.
+        if (tout) return HandleDe(ACanal) != INVALID_HANDLE_VALUE;
+    }
+}
+
+void TSequenceurCommunication::RendreCanal(TCanal ACanal) {
+    const THandle handle = HandleDe(ACanal);
+    if (handle != INVALID_HANDLE_VALUE) PortTerminaison().Rendre(handle);
 }
 
 void TSequenceurCommunication::LancerOuverture() {
@@ -177,6 +203,7 @@ void TSequenceurCommunication::TerminerOuverture(TCanal ACanal, std::uint32_t AC
     String nom;
     if (FPointDAttache->DecrireCanal(handle, nom)) {
         FAbonne->TraiterOuvertureCanal(ACanal, nom);
+        FOuverts.insert(ACanal);
         LancerLecture(ACanal, {}, kTailleLectureCanal);
     } else {
         FCanaux.erase(ACanal);
@@ -217,6 +244,26 @@ void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees,
     std::uint32_t taille = ATaille;
     const std::size_t recus = ACode == ERROR_MORE_DATA ? ATaille : ANbOctets;
     Octets donnees = std::move(ADonnees);
+    if (ACode == ERROR_SUCCESS && FEncapsulerMessages && donnees.empty()) {
+        // Nothing received before: the messages come out of the read's
+        // buffer itself, and only the start of a frame is kept for the next.
+        const std::span<const Octet> lus(ATampon.Octets.get(), recus);
+        std::size_t position = 0;
+        Octets message;
+        bool enTeteIncorrect = false;
+        while (DecapsulerMessageDepuis(lus, position, taille, message, enTeteIncorrect))
+            FAbonne->TraiterReceptionDonnees(ACanal, message);
+        if (enTeteIncorrect) {
+            SignalerErreur(ACanal,
+                           ChargerChaineRessource(SequenceurCommunication_RS_ErreurEncapsulation),
+                           true);
+            return;
+        }
+        donnees.assign(lus.begin() + static_cast<std::ptrdiff_t>(position), lus.end());
+        if (EstOuvert(ACanal))
+            LancerLecture(ACanal, std::move(donnees), taille, std::move(ATampon));
+        return;
+    }
     donnees.insert(donnees.end(), ATampon.Octets.get(), ATampon.Octets.get() + recus);
     if (ACode == ERROR_SUCCESS && FEncapsulerMessages) {
         std::size_t position = 0;
@@ -239,22 +286,21 @@ void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees,
 }
 
 void TSequenceurCommunication::LancerEcriture(TCanal ACanal, Octets ADonnees,
-                                              std::int32_t AIdEchange, bool AEncadre) {
+                                              std::int32_t AIdEchange) {
     if (!EstOuvert(ACanal)) {
         SignalerErreur(ACanal, ChargerChaineRessource(SequenceurCommunication_RS_CanalInvalide),
                        false);
         return;
     }
     // A frame's length is 32-bit, and so is a write's.
-    const bool aEncadrer = FEncapsulerMessages && !AEncadre;
     const bool tropLong =
-        ADonnees.size() > (aEncadrer ? 0x7FFFFFFFu : 0xFFFFFFFFu - kTailleEnTeteMessage);
-    if (aEncadrer && !tropLong) EncapsulerMessage(ADonnees);
-    auto* param = new TParamWriteFile(this, ACanal, std::move(ADonnees), AIdEchange);
+        ADonnees.size() > (FEncapsulerMessages ? 0x7FFFFFFFu : 0xFFFFFFFFu - kTailleEnTeteMessage);
+    auto* param = new TParamWriteFile(this, ACanal, std::move(ADonnees), AIdEchange,
+                                      FEncapsulerMessages && !tropLong);
     AjouterParamOperation(param);
     param->SetCodeDebut(
         tropLong ? ERROR_INVALID_PARAMETER
-                 : PortTerminaison().Ecrire(HandleDe(ACanal), param->PtrDonnees(),
+                 : PortTerminaison().Ecrire(HandleDe(ACanal), param->EnTete(), param->PtrDonnees(),
                                             static_cast<std::uint32_t>(param->TailleDonnees()),
                                             param->PtrOverlapped()));
 }
@@ -287,6 +333,7 @@ void TSequenceurCommunication::FermerCanal(TCanal ACanal, bool AForcer) {
     }
     const THandle handle = it->second;
     FCanaux.erase(it);
+    FOuverts.erase(ACanal);
     FAbonne->TraiterFermetureCanal(ACanal);
     const std::uint32_t annulation = PortTerminaison().AnnulerIo(handle);
     if (annulation != ERROR_SUCCESS)

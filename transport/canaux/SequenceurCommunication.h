@@ -27,12 +27,15 @@
 
 #include <map>
 #include <memory>
+#include <set>
+#include <span>
 #include <vector>
 
 #include "foundation/core/ChaineRessource.h"
 #include "transport/canaux/I_AbonneSequenceurCommunication.h"
 #include "transport/canaux/I_PointDAttacheCanauxCommunication.h"
 #include "transport/canaux/SequenceurOperationsOverlapped.h"
+#include "transport/canaux/TrameFlux.h"
 
 namespace vx {
 
@@ -127,16 +130,22 @@ private:
     TTamponLecture FTampon;
 };
 
+// A write of a message, after its frame's header when framing is on (the
+// header goes out with it in one system call: the message is not copied).
 class TParamWriteFile : public TParamCommunication {
 public:
     TParamWriteFile(TSequenceurCommunication* ASequenceur, TCanal ACanal, Octets ADonnees,
-                    std::int32_t AIdEchange)
+                    std::int32_t AIdEchange, bool AEncadrer)
         : TParamCommunication(ACanal),
           FSequenceur(ASequenceur),
           FDonnees(std::move(ADonnees)),
-          FIdEchange(AIdEchange) {}
+          FIdEchange(AIdEchange),
+          FTailleEnTete(AEncadrer ? kTailleEnTeteMessage : 0) {
+        if (AEncadrer) EcrireEnTeteMessage(FEnTete, FDonnees.size());
+    }
     bool EmpecheFermetureCanal() const override { return true; }
     void TraiterFinOperation(std::uint32_t ACode, std::uint32_t ANbOctets) override;
+    std::span<const Octet> EnTete() const { return {FEnTete, FTailleEnTete}; }
     const Octet* PtrDonnees() const { return FDonnees.data(); }
     std::size_t TailleDonnees() const { return FDonnees.size(); }
 
@@ -144,6 +153,8 @@ private:
     TSequenceurCommunication* FSequenceur;
     Octets FDonnees;
     std::int32_t FIdEchange;
+    std::size_t FTailleEnTete;
+    Octet FEnTete[kTailleEnTeteMessage] = {};
 };
 
 class TSequenceurCommunication : public TSequenceurOperationsOverlapped {
@@ -164,11 +175,8 @@ public:
     // Closes every channel (forced), then releases the end point.
     void Finaliser();
 
-    // Starts writing a copy of ADonnees (framed when framing is on).
+    // Starts writing ADonnees (framed when framing is on), which it takes.
     void DemanderEnvoiDonnees(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange);
-    // The same with a message that its sender has already framed (or not,
-    // as EncapsulerMessages says): framing then costs no copy here.
-    void DemanderEnvoiTrame(TCanal ACanal, Octets ATrame, std::int32_t AIdEchange);
     // Hands the parameter back to the subscriber at once.
     void DemanderDiffusionParametre(TCanal ACanal, const RefPtr<IInterface>& AParametre);
     // Reports ARaison as an error of the channel and closes it.
@@ -179,6 +187,21 @@ public:
     // Runs until no operation is pending; an end nobody asked for is
     // reported (see above).
     void Boucler() override;
+
+    // Lending a framed channel's reads to a thread holding the loop's lock
+    // while the loop sleeps (TSequenceurOperationsOverlapped): from
+    // EmprunterCanal to RendreCanal that thread makes them, with
+    // LireCanalEmprunte, and what they bring goes to the subscriber as the
+    // loop would hand it (whole messages, the end of the channel, a
+    // refused header). False from EmprunterCanal for a channel that is not
+    // open or not framed; False from LireCanalEmprunte once the channel is
+    // closed. What was received of a message stays with the channel.
+    bool EmprunterCanal(TCanal ACanal);
+    bool LireCanalEmprunte(TCanal ACanal);
+    void RendreCanal(TCanal ACanal);
+    // True with ACanal when exactly one channel is open (described to the
+    // subscriber and reading).
+    bool CanalOuvertSeul(TCanal& ACanal) const;
 
     bool EncapsulerMessages() const { return FEncapsulerMessages; }
     // The channels open or being opened, in the order they were created.
@@ -207,7 +230,7 @@ private:
     // buffer of ATaille bytes.
     void TerminerLecture(TCanal ACanal, Octets& ADonnees, std::uint32_t ATaille,
                          std::uint32_t ACode, std::uint32_t ANbOctets, TTamponLecture& ATampon);
-    void LancerEcriture(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange, bool AEncadre);
+    void LancerEcriture(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange);
     void TerminerEcriture(TCanal ACanal, std::uint32_t ACode, std::int32_t AIdEchange);
     void FermerCanal(TCanal ACanal, bool AForcer);
     void FermerCanaux(bool AForcer);
@@ -218,6 +241,8 @@ private:
     bool FVerrouPris = false;
     // By identity: identities grow, so the map's order is the creation order.
     std::map<TCanal, plateforme::THandle> FCanaux;
+    // Those of FCanaux that are open (the others are being opened).
+    std::set<TCanal> FOuverts;
     bool FInitialise = false;
     bool FArretDemande = false;
     // The end point answered an open with no channel: it had nothing more to open.

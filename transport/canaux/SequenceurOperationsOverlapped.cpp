@@ -91,15 +91,37 @@ void TSequenceurOperationsOverlapped::Boucler() {
                 FParamCommandes->TraiterFinOperation(WAIT_TIMEOUT, 0);
             continue;
         }
-        auto it = FDicParamOperations.find(completion.PtrOverlapped);
-        if (it != FDicParamOperations.end())
-            TerminerOperation(it->second, completion.Code, completion.NbOctets);
-        else if (FParamCommandes && completion.PtrOverlapped == FParamCommandes->PtrOverlapped())
-            FParamCommandes->TraiterFinOperation(completion.Code, completion.NbOctets);
-        else
-            TraiterSignalementInattendu(completion.PtrOverlapped, completion.Code,
-                                        completion.NbOctets);
+        Terminer(completion);
     }
+}
+
+void TSequenceurOperationsOverlapped::Terminer(const Completion& ACompletion) {
+    auto it = FDicParamOperations.find(ACompletion.PtrOverlapped);
+    if (it != FDicParamOperations.end())
+        TerminerOperation(it->second, ACompletion.Code, ACompletion.NbOctets);
+    else if (FParamCommandes && ACompletion.PtrOverlapped == FParamCommandes->PtrOverlapped())
+        FParamCommandes->TraiterFinOperation(ACompletion.Code, ACompletion.NbOctets);
+    else
+        TraiterSignalementInattendu(ACompletion.PtrOverlapped, ACompletion.Code,
+                                    ACompletion.NbOctets);
+}
+
+void TSequenceurOperationsOverlapped::TerminerPretes() {
+    FPortTerminaison.EnvoyerMaintenant();
+    Completion completion;
+    for (;;) {
+        if (FPortTerminaison.PrendreTerminee(completion)) {
+            Terminer(completion);
+        } else if (TParamOperationOverlapped* termine = OperationTermineeAuDebut()) {
+            TerminerOperation(termine, termine->CodeDebut(), termine->NbOctetsDebut());
+        } else {
+            break;
+        }
+        FPortTerminaison.EnvoyerMaintenant();
+    }
+    if (!FPortTerminaison.MettreAJourSurveillance())
+        throw CreerExceptionSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, DerniereErreur(),
+                                       u"CreateIoCompletionPort");
 }
 
 }  // namespace vx

@@ -12,9 +12,14 @@
 // found nothing queued, so that completions already queued go first.
 //
 // Everything runs on the thread that calls Boucler, except SignalerPtrOverlapped,
-// SignalerParamOperation and SignalerCommandes, which any thread may call.
+// SignalerParamOperation and SignalerCommandes, which any thread may call,
+// and what another thread does while it holds the lock the loop's thread
+// lets go only while it sleeps (DefinirVerrouTours): that thread may start
+// operations and complete at once what they finished (TerminerPretes), as
+// a turn of the loop would.
 
 #include <cstdint>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -84,6 +89,16 @@ public:
     // (GetQueuedCompletionStatus, ...)" when the port fails; a handler's
     // exception leaves it too (after its parameter was freed).
     virtual void Boucler();
+
+    // The lock Boucler's caller holds, given up while the port sleeps.
+    void DefinirVerrouTours(std::mutex* AVerrou) { FPortTerminaison.DefinirVerrou(AVerrou); }
+    // Another thread, holding that lock: sends what was started, completes
+    // what the port has ready and what finished at its start, and brings
+    // the port's watch up to date for the sleeping loop.
+    void TerminerPretes();
+    // Completes the operation of a completion taken by the caller (a lent
+    // read, PortTerminaison::LireEmprunte) as the loop would.
+    void Terminer(const plateforme::Completion& ACompletion);
 
     void DetruireParamCommandes();
 

@@ -3,7 +3,6 @@
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/Format.h"
-#include "transport/canaux/TrameFlux.h"
 
 namespace vx {
 
@@ -115,19 +114,10 @@ private:
 
 class TParamDemanderEnvoiDonnees : public TParamDeServiceCommunication {
 public:
-    // The copy of the caller's bytes is framed as it is made (a message too
-    // long for a frame is left for the sequencer to refuse).
-    TParamDemanderEnvoiDonnees(TCanal ACanal, const Octets& ADonnees, std::int32_t AIdEchange,
-                               bool AEncadrer)
-        : FCanal(ACanal),
-          FDonnees(AEncadrer && ADonnees.size() <= 0x7FFFFFFFu ? TrameDe(ADonnees) : ADonnees),
-          FIdEchange(AIdEchange),
-          FEncadre(AEncadrer && ADonnees.size() <= 0x7FFFFFFFu) {}
+    TParamDemanderEnvoiDonnees(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange)
+        : FCanal(ACanal), FDonnees(std::move(ADonnees)), FIdEchange(AIdEchange) {}
     void InvoquerSequenceur(TSequenceurCommunication& ASequenceur) override {
-        if (FEncadre)
-            ASequenceur.DemanderEnvoiTrame(FCanal, std::move(FDonnees), FIdEchange);
-        else
-            ASequenceur.DemanderEnvoiDonnees(FCanal, std::move(FDonnees), FIdEchange);
+        ASequenceur.DemanderEnvoiDonnees(FCanal, std::move(FDonnees), FIdEchange);
     }
     void Annuler(IAbonneSequenceurCommunication* AAbonne) override {
         if (FIdEchange != 0)
@@ -139,7 +129,6 @@ private:
     TCanal FCanal;
     Octets FDonnees;
     std::int32_t FIdEchange;
-    bool FEncadre;
 };
 
 class TParamDemanderDiffusionParametre : public TParamDeServiceCommunication {
@@ -234,6 +223,36 @@ private:
     TThreadCommunication* FThread;
 };
 
+// A turn of the service thread, under FVerrouTours: its results wake the
+// service only when it is not delivering, and the communication thread
+// only when the sequencer has nothing left to wait for (its loop must then
+// end, which only a turn of its own sees).
+class TTourDirect {
+public:
+    TTourDirect(TThreadCommunication& AThread, bool ASansReveil)
+        : FThread(AThread), FLivraisonEnCours(ASansReveil) {
+        FThread.FTourDirect = true;
+        FThread.FReveilDiffere = false;
+    }
+    ~TTourDirect() {
+        FThread.FTourDirect = false;
+        if (FThread.FReveilDiffere) {
+            if (FLivraisonEnCours)
+                FThread.FResultatsSansReveil = true;
+            else
+                FThread.ReveillerThreadControle();
+        }
+        if (FThread.FSequenceur->NombreOperationsEnCours() == 0)
+            FThread.FSequenceur->SignalerCommandes();
+    }
+    TTourDirect(const TTourDirect&) = delete;
+    TTourDirect& operator=(const TTourDirect&) = delete;
+
+private:
+    TThreadCommunication& FThread;
+    bool FLivraisonEnCours;
+};
+
 TThreadCommunication::TThreadCommunication(RefPtr<IReveilThread> AReveilThreadService,
                                            RefPtr<IPointDAttacheCanauxCommunication> APointDAttache,
                                            bool AEncapsulerMessagesEnModeFlux)
@@ -242,6 +261,7 @@ TThreadCommunication::TThreadCommunication(RefPtr<IReveilThread> AReveilThreadSe
     FSequenceur = std::make_unique<TSequenceurCommunication>(
         std::move(APointDAttache), std::move(proxy), AEncapsulerMessagesEnModeFlux);
     FSequenceur->SetParamCommandes(new TParamCommandeTraiterPileParamDeService(this));
+    FSequenceur->DefinirVerrouTours(&FVerrouTours);
 }
 
 TThreadCommunication::~TThreadCommunication() {
@@ -260,6 +280,14 @@ void TThreadCommunication::Execute() {
     std::exception_ptr erreur;
     try {
         FSequenceur->Initialiser();
+        // Held but while the port sleeps, for the loop only: the service
+        // thread never waits on an end point's start or release.
+        std::unique_lock tours(FVerrouTours);
+        struct Fin {
+            bool& BouclageEnCours;
+            ~Fin() { BouclageEnCours = false; }
+        } fin{FBouclageEnCours};
+        FBouclageEnCours = true;
         FSequenceur->Boucler();
     } catch (...) {
         erreur = std::current_exception();
@@ -309,7 +337,12 @@ void TThreadCommunication::EmpilerParamPourService(TParamPourServiceCommunicatio
         etaitVide = FPileParamPourService.EstVide();
         FPileParamPourService.Empiler(AParam);
     }
-    if (etaitVide) ReveillerThreadControle();
+    if (!etaitVide) return;
+    // On the service thread, the end of its turn decides.
+    if (FTourDirect)
+        FReveilDiffere = true;
+    else
+        ReveillerThreadControle();
 }
 
 void TThreadCommunication::TraiterPileParamDeService() {
@@ -325,10 +358,66 @@ void TThreadCommunication::TraiterPileParamDeService() {
     }
 }
 
-void TThreadCommunication::DemanderEnvoiDonnees(TCanal ACanal, const Octets& ADonnees,
+void TThreadCommunication::DemanderEnvoiDonnees(TCanal ACanal, Octets ADonnees,
                                                 std::int32_t AIdEchange) {
-    EmpilerParamDeService(new TParamDemanderEnvoiDonnees(ACanal, ADonnees, AIdEchange,
-                                                         FSequenceur->EncapsulerMessages()));
+    EmpilerParamDeService(new TParamDemanderEnvoiDonnees(ACanal, std::move(ADonnees), AIdEchange));
+}
+
+void TThreadCommunication::EnvoyerDonnees(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange,
+                                          bool ASansReveil) {
+    // Never waits for the lock: a communication thread at work hands the
+    // send over as before.
+    std::unique_lock tours(FVerrouTours, std::try_to_lock);
+    bool libre = tours.owns_lock() && FBouclageEnCours;
+    if (libre) {
+        std::lock_guard verrou(FSectionCritique);
+        libre = FPileParamDeService.EstVide();
+    }
+    if (!libre) {
+        if (tours.owns_lock()) tours.unlock();
+        DemanderEnvoiDonnees(ACanal, std::move(ADonnees), AIdEchange);
+        return;
+    }
+    TTourDirect tour(*this, ASansReveil);
+    FSequenceur->DemanderEnvoiDonnees(ACanal, std::move(ADonnees), AIdEchange);
+    FSequenceur->TerminerPretes();
+}
+
+bool TThreadCommunication::EmprunterCanal(TCanal ACanal, plateforme::THandle& AHandle) {
+    // A communication thread at work keeps its channel.
+    std::unique_lock tours(FVerrouTours, std::try_to_lock);
+    if (!tours.owns_lock() || !FBouclageEnCours || !FSequenceur->EmprunterCanal(ACanal))
+        return false;
+    AHandle = FSequenceur->HandleDe(ACanal);
+    return true;
+}
+
+int TThreadCommunication::CanalOuvertSeul(TCanal& ACanal) {
+    std::unique_lock tours(FVerrouTours, std::try_to_lock);
+    if (!tours.owns_lock()) return -1;
+    return FBouclageEnCours && FSequenceur->CanalOuvertSeul(ACanal) ? 1 : 0;
+}
+
+int TThreadCommunication::EstCanalOuvert(TCanal ACanal) {
+    std::unique_lock tours(FVerrouTours, std::try_to_lock);
+    if (!tours.owns_lock()) return -1;
+    return FBouclageEnCours && FSequenceur->HandleDe(ACanal) != plateforme::INVALID_HANDLE_VALUE;
+}
+
+bool TThreadCommunication::LireCanalEmprunte(TCanal ACanal, bool ASansReveil) {
+    // Busy in a turn: the descriptor stays readable, the loop calls again.
+    std::unique_lock tours(FVerrouTours, std::try_to_lock);
+    if (!tours.owns_lock()) return true;
+    if (!FBouclageEnCours) return false;
+    TTourDirect tour(*this, ASansReveil);
+    const bool ouvert = FSequenceur->LireCanalEmprunte(ACanal);
+    FSequenceur->TerminerPretes();
+    return ouvert;
+}
+
+void TThreadCommunication::RendreCanal(TCanal ACanal) {
+    std::lock_guard tours(FVerrouTours);
+    if (FBouclageEnCours) FSequenceur->RendreCanal(ACanal);
 }
 
 void TThreadCommunication::DemanderDiffusionParametre(TCanal ACanal,

@@ -18,10 +18,24 @@
 // exception if any, calls AnnulerParamDeService and destroys the thread.
 // An end nobody asked for is never silent: an exception out of the
 // sequencer is also sent to the service as an error with no channel.
+//
+// Work done on the service thread: the communication thread holds the
+// sequencer's lock (FVerrouTours) except while it sleeps in the port's
+// wait. While it sleeps, the service thread may take that lock and do at
+// once, on its own thread, what the communication thread would do after a
+// hand-over: send a message when no request waits before it
+// (EnvoyerDonnees), and make the reads of a channel lent to it
+// (EmprunterCanal, LireCanalEmprunte, RendreCanal). The sequencer's
+// handlers then run on the service thread, under the lock, and their
+// results are queued as the communication thread's are, in the same
+// order; with ASansReveil they wake nobody (the service says it takes them
+// before the loop sleeps), and ResultatsSansReveil tells a delivery in
+// progress to take them too.
 
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "foundation/containers/PileObjetsEmpilables.h"
 #include "foundation/core/ChaineRessource.h"
@@ -59,8 +73,9 @@ public:
     // stopped, forced, and waited for first).
     ~TThreadCommunication() override;
 
-    // Service thread: each queues its request and wakes the sequencer.
-    void DemanderEnvoiDonnees(TCanal ACanal, const Octets& ADonnees, std::int32_t AIdEchange);
+    // Service thread: each queues its request and wakes the sequencer. A
+    // send takes the bytes (framed by the write itself: no copy).
+    void DemanderEnvoiDonnees(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange);
     void DemanderDiffusionParametre(TCanal ACanal, const RefPtr<IInterface>& AParametre);
     void DemanderFermetureCanal(TCanal ACanal, const String& ARaison);
     void DemanderArret(bool AForcerFermeture);
@@ -70,6 +85,29 @@ public:
     // before taking the results. When it turns True with no result waiting,
     // the service is woken once more (the end of a thread wakes nobody).
     bool TravailTermine() const { return FTravailTermine.load(std::memory_order_acquire); }
+
+    // Service thread: sends at once from this thread when the sequencer is
+    // sleeping with no request waiting (the channel's writes still in
+    // flight go first); otherwise queues the send as DemanderEnvoiDonnees.
+    void EnvoyerDonnees(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange, bool ASansReveil);
+    // Service thread: lends the channel's reads to the caller, who watches
+    // AHandle and calls LireCanalEmprunte when it is readable, until
+    // RendreCanal. False when the channel is not open or not framed, or
+    // the sequencer no longer runs. LireCanalEmprunte answers False once
+    // the channel is closed or the sequencer stopped: the caller then
+    // stops watching and gives the channel back.
+    bool EmprunterCanal(TCanal ACanal, plateforme::THandle& AHandle);
+    // Service thread: 1 with ACanal when exactly one channel is open, 0
+    // when none or several are, -1 when the thread is in a turn (unknown).
+    int CanalOuvertSeul(TCanal& ACanal);
+    // Service thread: 1 when the channel is open, 0 when not, -1 when the
+    // thread is in a turn (unknown).
+    int EstCanalOuvert(TCanal ACanal);
+    bool LireCanalEmprunte(TCanal ACanal, bool ASansReveil);
+    void RendreCanal(TCanal ACanal);
+    // Service thread: True (once) when results were queued by the service
+    // thread without a wake-up.
+    bool ResultatsSansReveil() { return std::exchange(FResultatsSansReveil, false); }
 
     // Service thread: appends every waiting result to APile (the service
     // then calls each one's InvoquerAbonne in order and frees it).
@@ -84,13 +122,24 @@ protected:
 private:
     friend class TProxyAbonneSequenceurCommunication;
     friend class TParamCommandeTraiterPileParamDeService;
+    friend class TTourDirect;
 
     void EmpilerParamDeService(TParamDeServiceCommunication* AParam);
     void EmpilerParamPourService(TParamPourServiceCommunication* AParam);
     void TraiterPileParamDeService();
     void SignalerTravailTermine();
 
+    // Before the sequencer, whose port holds it.
+    std::mutex FVerrouTours;
     std::unique_ptr<TSequenceurCommunication> FSequenceur;
+    // Under FVerrouTours: the loop runs (the sequencer is initialised and
+    // not finalised); a turn of the service thread is in progress, and
+    // the wake-up its results asked for.
+    bool FBouclageEnCours = false;
+    bool FTourDirect = false;
+    bool FReveilDiffere = false;
+    // Service thread only.
+    bool FResultatsSansReveil = false;
     std::mutex FSectionCritique;
     TPileObjetsEmpilables FPileParamPourService;
     TPileObjetsEmpilables FPileParamDeService;

@@ -32,15 +32,18 @@ void DefinirTailleMessageCanalMax(std::uint32_t ATaille) {
     GTailleMax.store(ATaille > 0x7FFFFFFFu ? 0x7FFFFFFFu : ATaille, std::memory_order_relaxed);
 }
 
+void EcrireEnTeteMessage(Octet* AEnTete, std::size_t ATaille) {
+    PetitBoutiste::Ecrire64(AEnTete, kMotEnTeteMessage);
+    PetitBoutiste::Ecrire64(AEnTete + 8,
+                            static_cast<std::uint64_t>(static_cast<std::int64_t>(ATaille) *
+                                                       MultiplicateurLongueurCanal()));
+}
+
 void EncapsulerMessage(Octets& AMessage) {
-    const std::int32_t n = static_cast<std::int32_t>(AMessage.size());
-    AMessage.resize(AMessage.size() + kTailleEnTeteMessage);
-    std::memmove(AMessage.data() + kTailleEnTeteMessage, AMessage.data(),
-                 static_cast<std::size_t>(n));
-    PetitBoutiste::Ecrire64(AMessage.data(), kMotEnTeteMessage);
-    PetitBoutiste::Ecrire64(
-        AMessage.data() + 8,
-        static_cast<std::uint64_t>(static_cast<std::int64_t>(n) * MultiplicateurLongueurCanal()));
+    const std::size_t n = AMessage.size();
+    AMessage.resize(n + kTailleEnTeteMessage);
+    std::memmove(AMessage.data() + kTailleEnTeteMessage, AMessage.data(), n);
+    EcrireEnTeteMessage(AMessage.data(), n);
 }
 
 namespace {
@@ -64,10 +67,7 @@ std::int64_t LongueurAnnoncee(std::span<const Octet> ATrame) {
 
 Octets TrameDe(std::span<const Octet> AMessage) {
     Octets trame(AMessage.size() + kTailleEnTeteMessage);
-    PetitBoutiste::Ecrire64(trame.data(), kMotEnTeteMessage);
-    PetitBoutiste::Ecrire64(trame.data() + 8,
-                            static_cast<std::uint64_t>(static_cast<std::int64_t>(AMessage.size()) *
-                                                       MultiplicateurLongueurCanal()));
+    EcrireEnTeteMessage(trame.data(), AMessage.size());
     if (!AMessage.empty())
         std::memcpy(trame.data() + kTailleEnTeteMessage, AMessage.data(), AMessage.size());
     return trame;

@@ -42,6 +42,8 @@ std::uint32_t TailleMessageCanalMax();
 // Before any exchange; at most 2^31 - 1.
 void DefinirTailleMessageCanalMax(std::uint32_t ATaille);
 
+// Writes the 16 bytes of the header of a message of ATaille bytes.
+void EcrireEnTeteMessage(Octet* AEnTete, std::size_t ATaille);
 // Prefixes the message with its header (the array grows by 16 bytes).
 void EncapsulerMessage(Octets& AMessage);
 // The frame of a message, made in one copy.

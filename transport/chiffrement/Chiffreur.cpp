@@ -1,5 +1,7 @@
 #include "transport/chiffrement/Chiffreur.h"
 
+#include <algorithm>
+
 #include "transport/chiffrement/ExceptionChiffrement.h"
 
 namespace vx {
@@ -21,6 +23,21 @@ Octets TChiffreur::Dechiffrer(const void* ADonnees, std::size_t ATaille) {
 
 Octets TChiffreur::Dechiffrer(const Octets& ADonnees) {
     return Dechiffrer(ADonnees.data(), ADonnees.size());
+}
+
+void TChiffreur::ChiffrerSurPlace(Octets& ATampon, std::size_t ADebut) {
+    const Octets chiffre = Chiffrer(ATampon.data() + ADebut, ATampon.size() - ADebut);
+    ATampon.resize(ADebut);
+    ATampon.insert(ATampon.end(), chiffre.begin(), chiffre.end());
+}
+
+bool TChiffreur::EssayerDechiffrerSurPlace(Octets& ATampon, std::size_t ADebut,
+                                           std::size_t& ATailleClaire) {
+    Octets clair;
+    if (!EssayerDechiffrer(ATampon.data() + ADebut, ATampon.size() - ADebut, clair)) return false;
+    std::copy(clair.begin(), clair.end(), ATampon.begin() + static_cast<std::ptrdiff_t>(ADebut));
+    ATailleClaire = clair.size();
+    return true;
 }
 
 bool TChiffreur::Verifier(const Octets& AClair, const Octets& AChiffre) {

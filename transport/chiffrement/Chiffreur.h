@@ -20,6 +20,11 @@ public:
     bool EssayerDechiffrer(const Octets& ADonnees, Octets& AClair) override;
     Octets Dechiffrer(const void* ADonnees, std::size_t ATaille) override;
     Octets Dechiffrer(const Octets& ADonnees) override;
+    // Through Chiffrer and EssayerDechiffrer, copied back: a cipher that can
+    // work in place overrides them.
+    void ChiffrerSurPlace(Octets& ATampon, std::size_t ADebut) override;
+    bool EssayerDechiffrerSurPlace(Octets& ATampon, std::size_t ADebut,
+                                   std::size_t& ATailleClaire) override;
     bool Verifier(const Octets& AClair, const Octets& AChiffre) override;
     bool VerifierStrictement(const Octets& AClair, const Octets& AChiffre) override;
 };

@@ -93,6 +93,15 @@ Octets TChiffreurAESSerialisable::Dechiffrer(const Octets& ADonnees) {
     return Interne().Dechiffrer(ADonnees);
 }
 
+void TChiffreurAESSerialisable::ChiffrerSurPlace(Octets& ATampon, std::size_t ADebut) {
+    Interne().ChiffrerSurPlace(ATampon, ADebut);
+}
+
+bool TChiffreurAESSerialisable::EssayerDechiffrerSurPlace(Octets& ATampon, std::size_t ADebut,
+                                                          std::size_t& ATailleClaire) {
+    return FChiffreur && FChiffreur->EssayerDechiffrerSurPlace(ATampon, ADebut, ATailleClaire);
+}
+
 bool TChiffreurAESSerialisable::Verifier(const Octets& AClair, const Octets& AChiffre) {
     return FChiffreur && FChiffreur->Verifier(AClair, AChiffre);
 }

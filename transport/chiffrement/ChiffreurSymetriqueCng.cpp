@@ -77,4 +77,31 @@ bool TChiffreurSymetriqueCng::EssayerDechiffrer(const void* ADonnees, std::size_
     return true;
 }
 
+void TChiffreurSymetriqueCng::ChiffrerSurPlace(Octets& ATampon, std::size_t ADebut) {
+    const std::uint32_t n = Taille32(ATampon.size() - ADebut);
+    const std::uint32_t attendue = FLongueurBloc * (n / FLongueurBloc + 1);
+    ATampon.resize(ADebut + attendue);
+    std::uint8_t* octets = ATampon.data() + ADebut;
+    FVecteurTravail = FVecteurInitial.Valeur();
+    std::uint32_t obtenue = 0;
+    VXBCryptExcept::BCryptEncrypt(FCle, octets, n, nullptr, FVecteurTravail.data(), FLongueurBloc,
+                                  octets, attendue, &obtenue, P::BCRYPT_BLOCK_PADDING);
+    if (obtenue != attendue) throw CreerExceptionEchecChiffrement();
+}
+
+bool TChiffreurSymetriqueCng::EssayerDechiffrerSurPlace(Octets& ATampon, std::size_t ADebut,
+                                                        std::size_t& ATailleClaire) {
+    const std::size_t taille = ATampon.size() - ADebut;
+    if (taille == 0 || taille > std::numeric_limits<std::uint32_t>::max() / 2) return false;
+    const auto n = static_cast<std::uint32_t>(taille);
+    std::uint8_t* octets = ATampon.data() + ADebut;
+    FVecteurTravail = FVecteurInitial.Valeur();
+    std::uint32_t obtenue = 0;
+    if (P::BCryptDecrypt(FCle, octets, n, nullptr, FVecteurTravail.data(), FLongueurBloc, octets, n,
+                         &obtenue, P::BCRYPT_BLOCK_PADDING) < 0)
+        return false;
+    ATailleClaire = obtenue;
+    return true;
+}
+
 }  // namespace vx

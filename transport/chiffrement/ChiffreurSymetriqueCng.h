@@ -26,6 +26,10 @@ public:
     Octets Chiffrer(const void* ADonnees, std::size_t ATaille) override;
     bool EstOperationnel() override { return true; }
     bool EssayerDechiffrer(const void* ADonnees, std::size_t ATaille, Octets& AClair) override;
+    // The primitive layer works in place: no copy of the bytes.
+    void ChiffrerSurPlace(Octets& ATampon, std::size_t ADebut) override;
+    bool EssayerDechiffrerSurPlace(Octets& ATampon, std::size_t ADebut,
+                                   std::size_t& ATailleClaire) override;
 
 protected:
     ~TChiffreurSymetriqueCng() override;

@@ -23,6 +23,15 @@ public:
     // The clear bytes, or EExceptionChiffrement "Échec de l'opération de chiffrement".
     virtual Octets Dechiffrer(const void* ADonnees, std::size_t ATaille) = 0;
     virtual Octets Dechiffrer(const Octets& ADonnees) = 0;
+    // In place: enciphers the bytes of ATampon from ADebut to its end,
+    // which grows by the cipher's padding; the bytes before ADebut are kept.
+    virtual void ChiffrerSurPlace(Octets& ATampon, std::size_t ADebut) = 0;
+    // In place: deciphers the bytes of ATampon from ADebut to its end; True
+    // with the clear bytes' count in ATailleClaire (they start at ADebut, what
+    // follows them is not theirs), False when they do not decipher (the
+    // bytes from ADebut are then undefined). Never raises.
+    virtual bool EssayerDechiffrerSurPlace(Octets& ATampon, std::size_t ADebut,
+                                           std::size_t& ATailleClaire) = 0;
     // True when AChiffre deciphers to exactly AClair.
     virtual bool Verifier(const Octets& AClair, const Octets& AChiffre) = 0;
     // Verifier, raising EExceptionChiffrement on False.

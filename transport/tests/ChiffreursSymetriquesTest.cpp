@@ -130,6 +130,45 @@ TEST_F(ChiffreursSymetriques, UnChiffreAbimeOuUneAutreCleEchoue) {
     }
 }
 
+TEST_F(ChiffreursSymetriques, SurPlaceLesOctetsSontCeuxDUnChiffrementCopieEtLAvantEstGarde) {
+    const Octets avant = {0xA1, 0xA2, 0xA3};
+    for (const Implementation& impl : kImplementations) {
+        SCOPED_TRACE(impl.Nom);
+        PChiffreur c = impl.Creer(P::BCRYPT_AES_CBC_ALG_HANDLE, Octets(16, 0x42));
+        for (const std::size_t taille : {0u, 1u, 15u, 16u, 17u, 1000u}) {
+            SCOPED_TRACE(taille);
+            Octets clair(taille);
+            for (std::size_t i = 0; i < taille; ++i) clair[i] = static_cast<Octet>(i * 13 + 5);
+            Octets tampon = avant;
+            tampon.insert(tampon.end(), clair.begin(), clair.end());
+            c->ChiffrerSurPlace(tampon, avant.size());
+            Octets attendu = avant;
+            const Octets chiffre = c->Chiffrer(clair);
+            attendu.insert(attendu.end(), chiffre.begin(), chiffre.end());
+            EXPECT_EQ(tampon, attendu);
+            std::size_t tailleClaire = 12345;
+            ASSERT_TRUE(c->EssayerDechiffrerSurPlace(tampon, avant.size(), tailleClaire));
+            ASSERT_EQ(tailleClaire, taille);
+            EXPECT_EQ(Octets(tampon.begin(), tampon.begin() + 3), avant);
+            EXPECT_EQ(Octets(tampon.begin() + 3, tampon.begin() + 3 + static_cast<long>(taille)),
+                      clair);
+        }
+        // What does not decipher answers False: a length off the block, the
+        // wrong key, nothing at all.
+        PChiffreur autre = impl.Creer(P::BCRYPT_AES_CBC_ALG_HANDLE, Octets(16, 2));
+        Octets bon = avant;
+        const Octets chiffre = c->Chiffrer(Ascii("bonjour"));
+        bon.insert(bon.end(), chiffre.begin(), chiffre.end());
+        Octets dixSept = avant;
+        dixSept.insert(dixSept.end(), 17, 0x33);
+        std::size_t tailleClaire = 0;
+        EXPECT_FALSE(c->EssayerDechiffrerSurPlace(dixSept, avant.size(), tailleClaire));
+        EXPECT_FALSE(autre->EssayerDechiffrerSurPlace(bon, avant.size(), tailleClaire));
+        Octets vide = avant;
+        EXPECT_FALSE(c->EssayerDechiffrerSurPlace(vide, avant.size(), tailleClaire));
+    }
+}
+
 TEST_F(ChiffreursSymetriques, VerifierVeutExactementLesOctetsClairs) {
     PChiffreur c = Cng(P::BCRYPT_AES_CBC_ALG_HANDLE, Octets(16, 4));
     const Octets e = c->Chiffrer(Ascii("mot de passe"));

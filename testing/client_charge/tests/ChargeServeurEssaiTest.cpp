@@ -15,7 +15,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/systeme/Memoire.h"
@@ -147,6 +149,25 @@ std::uint64_t OctetsPrives(pid_t APid) {
     return TMemory::ProcessMemory(static_cast<std::uint32_t>(APid));
 }
 
+// The process's peak resident size in bytes (VmHWM), 0 when unknown.
+std::uint64_t PicResident(pid_t APid) {
+    std::ifstream statut("/proc/" + std::to_string(APid) + "/status");
+    std::string ligne;
+    while (std::getline(statut, ligne))
+        if (ligne.rfind("VmHWM:", 0) == 0) return std::stoull(ligne.substr(6)) * 1024;
+    return 0;
+}
+
+// What one client's output says of its calls: all answered ("FINI"), or
+// the rank of the one whose answer was not its own (its earlier calls were
+// answered); -1 when it says neither (it was stopped in a call: lost).
+int AppelsRepondus(const Client& AClient, int AAppels) {
+    if (AClient.Fini) return AAppels;
+    const std::size_t appel = AClient.Texte.find(", appel ");
+    if (appel == std::string::npos) return -1;
+    return std::atoi(AClient.Texte.c_str() + appel + 8);
+}
+
 // Every client answered all its calls with its own answers, and the server
 // did not grow from the first tenth of the calls to the last: all clients
 // stay connected until both samples are taken, so the two readings see the
@@ -174,7 +195,8 @@ TEST(ChargeServeurEssai, DesClientsSimultanesRecoiventChacunLeursReponses) {
     TProcessusServeurEssai serveur;
     ASSERT_TRUE(serveur.Demarre());
     ASSERT_TRUE(serveur.LigneDePret(10s)) << "no ready line";
-    const auto fin = std::chrono::steady_clock::now() + kDelai;
+    const auto debut = std::chrono::steady_clock::now();
+    const auto fin = debut + kDelai;
 
     std::vector<Client> clients;
     for (int k = 0; k < kClients; ++k) {
@@ -191,6 +213,8 @@ TEST(ChargeServeurEssai, DesClientsSimultanesRecoiventChacunLeursReponses) {
     const bool jalons = LireJusqua(clients, fin, tous(&Client::Jalon));
     const std::uint64_t apresEchauffement = OctetsPrives(serveur.Pid());
     const bool finis = LireJusqua(clients, fin, tous(&Client::Fini));
+    const double secondes =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     const std::uint64_t aLaFin = OctetsPrives(serveur.Pid());
     std::uint64_t octetsClients = 0;
     for (const Client& c : clients)
@@ -198,14 +222,32 @@ TEST(ChargeServeurEssai, DesClientsSimultanesRecoiventChacunLeursReponses) {
     Liberer(clients, !(jalons && finis));
     EXPECT_TRUE(jalons && finis) << "the clients did not finish within the delay";
 
-    int reussis = 0;
+    int reussis = 0, perdus = 0, erreurs = 0;
+    long repondus = 0;
     for (std::size_t k = 0; k < clients.size(); ++k) {
         const Client& c = clients[k];
         const bool reussi = WIFEXITED(c.Statut) && WEXITSTATUS(c.Statut) == 0 && c.Fini;
         reussis += reussi;
+        const int n = AppelsRepondus(c, kAppels);
+        if (n < 0)
+            ++perdus;
+        else
+            repondus += n;
+        erreurs += !reussi && n >= 0;
         EXPECT_TRUE(reussi) << "client " << k << ": " << c.Texte;
     }
     EXPECT_EQ(reussis, kClients);
+    EXPECT_EQ(perdus, 0) << "calls that never got an answer";
+    EXPECT_EQ(erreurs, 0) << "clients given an answer that was not theirs, or a failure";
+    // Every client gone: the server gives back what their channels held.
+    std::this_thread::sleep_for(500ms);
+    const std::uint64_t apresDepart = OctetsPrives(serveur.Pid());
+    const std::uint64_t pic = PicResident(serveur.Pid());
+    std::printf(
+        "load: %d clients x %d calls, %ld answered in %.1f s: %.0f calls/s, %d lost, %d errors; "
+        "server peak resident %llu KiB\n",
+        kClients, kAppels, repondus, secondes, static_cast<double>(repondus) / secondes, perdus,
+        erreurs, static_cast<unsigned long long>(pic >> 10));
 
     // Calls allocate and free in the server's main thread and its
     // communication thread; the allocator may keep a few freed pages per
@@ -218,10 +260,15 @@ TEST(ChargeServeurEssai, DesClientsSimultanesRecoiventChacunLeursReponses) {
     constexpr std::uint64_t kMarge = (4u << 20) + kQuarantaine;
     EXPECT_LE(aLaFin, apresEchauffement + kMarge)
         << "server private bytes after warm-up " << apresEchauffement << ", at the end " << aLaFin;
-    std::printf("server private bytes: %llu after warm-up, %llu at the end; the %d clients: %llu\n",
-                static_cast<unsigned long long>(apresEchauffement),
-                static_cast<unsigned long long>(aLaFin), kClients,
-                static_cast<unsigned long long>(octetsClients));
+    EXPECT_LE(apresDepart, apresEchauffement + kMarge)
+        << "server private bytes after warm-up " << apresEchauffement << ", once the clients left "
+        << apresDepart;
+    std::printf(
+        "server private bytes: %llu after warm-up, %llu at the end, %llu once the clients left; "
+        "the %d clients: %llu\n",
+        static_cast<unsigned long long>(apresEchauffement), static_cast<unsigned long long>(aLaFin),
+        static_cast<unsigned long long>(apresDepart), kClients,
+        static_cast<unsigned long long>(octetsClients));
 
     // Still serving after them all, and stops cleanly (with the sanitizers,
     // a leak found at its exit would change its exit code).
