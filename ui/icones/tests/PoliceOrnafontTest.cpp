@@ -94,8 +94,10 @@ TEST_F(PoliceConstruite, LaTableDesNomsPorteLaLicenceEtLesDroits) {
     const std::vector<QString> droits = NomsDeLaPolice(FPolice, 0);
     ASSERT_FALSE(droits.empty());
     // Every source's notice is kept, and says whose glyphs are whose.
-    for (const char* notice : {"Copyright Dave Gandy", "U+E900", "Austin Andrews", "Material Design Authors"})
-        EXPECT_TRUE(droits[0].contains(QString::fromUtf8(notice))) << notice << ": " << droits[0].toStdString();
+    for (const char* notice :
+         {"Copyright Dave Gandy", "U+E900", "Austin Andrews", "Material Design Authors"})
+        EXPECT_TRUE(droits[0].contains(QString::fromUtf8(notice)))
+            << notice << ": " << droits[0].toStdString();
     const std::vector<QString> licence = NomsDeLaPolice(FPolice, 13);
     ASSERT_FALSE(licence.empty());
     // Each licence the glyphs come under is named, then the font's own is given in full.
@@ -174,18 +176,21 @@ TEST(PoliceOrnafont, PlancheDesGlyphes) {
         canvas.Font.SetHeight(-taille);
         canvas.Brush.Style = bsClear;
         for (std::size_t i = 0; i < glyphes.size(); ++i) {
-            const int x = static_cast<int>(i % kColonnes) * c, y = static_cast<int>(i / kColonnes) * c;
+            const int x = static_cast<int>(i % kColonnes) * c,
+                      y = static_cast<int>(i / kColonnes) * c;
             canvas.Font.SetColor(glyphes[i].Code < 0xF000 ? clNavy : clBlack);
             canvas.TextOut(x + c / 4, y + c / 4, String(1, glyphes[i].Code));
         }
         const QImage pixels = planche.ImageDessinee();
         for (std::size_t i = 0; i < glyphes.size(); ++i) {
-            const int x0 = static_cast<int>(i % kColonnes) * c, y0 = static_cast<int>(i / kColonnes) * c;
+            const int x0 = static_cast<int>(i % kColonnes) * c,
+                      y0 = static_cast<int>(i / kColonnes) * c;
             int encre = 0;
             for (int y = y0; y < y0 + c; ++y)
                 for (int x = x0; x < x0 + c; ++x)
                     if (qGray(pixels.pixel(x, y)) < 160) ++encre;
-            EXPECT_GT(encre, taille * taille / 50) << String8(glyphes[i].Nom) << " at " << taille << " px";
+            EXPECT_GT(encre, taille * taille / 50)
+                << String8(glyphes[i].Nom) << " at " << taille << " px";
         }
         QDir().mkpath(QStringLiteral(VX_DOSSIER_SORTIES));
         EXPECT_TRUE(pixels.save(QStringLiteral(VX_DOSSIER_SORTIES "/Ornafont-%1.png").arg(taille)));

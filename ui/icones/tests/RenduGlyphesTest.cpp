@@ -72,7 +72,9 @@ std::string Nom8(const TypeGlypheOrnafont& AGlyphe) {
 class RenduGlyphes : public ::testing::Test {
 protected:
     static QRawFont Police(int ATaille) { return ChargerPolice(VX_FICHIER_ORNAFONT, ATaille); }
-    static QRawFont Ebauches(int ATaille) { return ChargerPolice(VX_FICHIER_ORNAFONT_EBAUCHES, ATaille); }
+    static QRawFont Ebauches(int ATaille) {
+        return ChargerPolice(VX_FICHIER_ORNAFONT_EBAUCHES, ATaille);
+    }
 };
 
 // Each glyph rendered beside the placeholder ebauches.py writes for its
@@ -88,7 +90,8 @@ TEST_F(RenduGlyphes, AucunGlypheNEstUneEbauche) {
             const QImage ebauche = Rendu(ebauches, g.Code, taille);
             // The reference really is a placeholder: its frame inks the top of the box.
             int haut = 255;
-            for (int y = 0; y <= taille / 6; ++y) haut = std::min(haut, qGray(ebauche.pixel(taille / 2, y)));
+            for (int y = 0; y <= taille / 6; ++y)
+                haut = std::min(haut, qGray(ebauche.pixel(taille / 2, y)));
             ASSERT_LT(haut, 160) << Nom8(g) << " at " << taille << " px";
             const TypeEcart e = Ecart(Rendu(police, g.Code, taille), ebauche);
             EXPECT_GE(e.Differents * 4, e.Encres)
@@ -112,7 +115,8 @@ TEST_F(RenduGlyphes, LisibleA12Pixels) {
         if (g.Code >= kPremierCodeSource) continue;
         const double part = PartEncree(Rendu(police, g.Code, 12));
         const std::u16string_view nom(g.Nom);
-        if (nom.starts_with(kPrefixe) && exceptions.contains(std::u16string(nom.substr(kPrefixe.size())))) {
+        if (nom.starts_with(kPrefixe) &&
+            exceptions.contains(std::u16string(nom.substr(kPrefixe.size())))) {
             // Even an exception shows, and stays one: else it leaves the list.
             EXPECT_GT(part, 0.04) << Nom8(g);
             EXPECT_TRUE(part < 0.08 || part > 0.70) << Nom8(g) << " is no longer an exception";
