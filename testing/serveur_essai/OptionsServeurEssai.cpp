@@ -37,6 +37,8 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             lue = LireNombre(valeur, options.UidClients);
         else if (AArgs[i] == "--sessions-utilisateurs" && (valeur == "0" || valeur == "1"))
             options.SessionsUtilisateurs = valeur == "1";
+        else if (AArgs[i] == "--comptes" && !valeur.empty())
+            options.FichierComptes = valeur;
         else
             lue = false;
         if (!lue) return std::nullopt;

@@ -2,6 +2,7 @@
 // The test server's command line:
 //   vx_serveur_essai --dossier <folder> --tube <name> --fichier-cle <file>
 //                    --port <port> --uid-clients <uid> --sessions-utilisateurs 1
+//                    --comptes <file>
 // The pipe's socket is made in the folder (the user's own pipes folder when
 // no folder is given) under a name derived from the pipe name. The key
 // file holds the channels' key material: the clients that share it may
@@ -12,6 +13,9 @@
 // user may be named in its place (for tests that cannot change user).
 // With user sessions, every call carries a login token and runs as its
 // session (testing/serveur_essai/utilisateurs/SessionsUtilisateursEssai.h).
+// The accounts file names the users the authentication knows (the file
+// beside the server's sources when none is given:
+// testing/serveur_essai/utilisateurs/FichierComptesEssai.h).
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +31,7 @@ struct OptionsServeurEssai {
     std::optional<std::uint16_t> Port;
     std::optional<std::uint32_t> UidClients;
     bool SessionsUtilisateurs = false;
+    std::string FichierComptes;
 };
 
 // Nothing when an option is unknown or lacks its value.

@@ -25,6 +25,7 @@
 #include "testing/serveur_essai/OptionsServeurEssai.h"
 #include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
+#include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServicesUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/SessionsUtilisateursEssai.h"
@@ -82,7 +83,8 @@ struct TPointServi {
     TPointServi(const RefPtr<IPointDAttacheCanauxCommunication>& APoint,
                 const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle,
                 const std::function<std::uint32_t()>& AClientsRefuses,
-                TServeurBaseUtilisateursEssai& ABaseUtilisateurs, bool ASessionsUtilisateurs) {
+                TServeurBaseUtilisateursEssai& ABaseUtilisateurs,
+                const std::shared_ptr<const TComptesEssai>& AComptes, bool ASessionsUtilisateurs) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
             APoint, AAttente,
             // Callbacks to the clients are synchronous calls with no guard.
@@ -97,7 +99,7 @@ struct TPointServi {
             nullptr);
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
         DeclarerNotifications(*Peer);
-        EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies());
+        EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AComptes);
         ABaseUtilisateurs.Servir(*Peer);
         if (ASessionsUtilisateurs) ActiverSessionsUtilisateursEssai(*Peer);
         if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
@@ -135,8 +137,12 @@ int Servir(const OptionsServeurEssai& AOptions) {
         // One users database for the process, whichever end point its
         // clients came by; it goes after the end points.
         TServeurBaseUtilisateursEssai baseUtilisateurs;
+        // After it, under its collation; shared by the end points too.
+        const auto comptes = std::make_shared<const TComptesEssai>(
+            AOptions.FichierComptes.empty() ? FichierComptesEssaiParDefaut()
+                                            : AOptions.FichierComptes);
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
-                              refuses, baseUtilisateurs, AOptions.SessionsUtilisateurs);
+                              refuses, baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
@@ -144,7 +150,7 @@ int Servir(const OptionsServeurEssai& AOptions) {
             tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
             serviTcp = std::make_unique<TPointServi>(
                 RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses,
-                baseUtilisateurs, AOptions.SessionsUtilisateurs);
+                baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs);
             serviTcp->Connecteur->Activer(true);
             std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
                         static_cast<unsigned>(tcp->Port()));
@@ -171,7 +177,7 @@ int main(int argc, char** argv) {
         std::fputs(
             "usage : vx_serveur_essai [--dossier <dossier>] [--tube <nom>] "
             "[--fichier-cle <fichier>] [--port <port>] "
-            "[--uid-clients <uid>] [--sessions-utilisateurs 1]\n",
+            "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>]\n",
             stderr);
         return 2;
     }

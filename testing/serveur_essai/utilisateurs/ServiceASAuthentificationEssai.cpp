@@ -16,23 +16,9 @@ constexpr std::size_t kTailleSecretChiffrement = 16;
 
 }  // namespace
 
-const std::vector<CompteEssai>& ComptesEssai() {
-    static const std::vector<CompteEssai> comptes{
-        {u"essai", u"Essai-mot-de-passe", 513, true},
-        {u"lecteur", u"Lecteur-mot-de-passe", 514, false},
-    };
-    return comptes;
-}
-
-TServiceASAuthentificationEssai::TServiceASAuthentificationEssai() {
-    for (const CompteEssai& c : ComptesEssai()) {
-        TypeSecretAuthentification s;
-        s.Initialiser();
-        s.Login = TypeLoginChiffre::Create(c.Login);
-        s.AffecterMotDePassePersonnalise(TypeMotDePasseChiffre::Create(c.MotDePasse));
-        FSecrets.push_back(std::move(s));
-    }
-}
+TServiceASAuthentificationEssai::TServiceASAuthentificationEssai(
+    std::shared_ptr<const TComptesEssai> AComptes)
+    : FComptes(std::move(AComptes)) {}
 
 Octets TServiceASAuthentificationEssai::AuthentificationNecessaire(bool, Octets& ADonneesOpaques) {
     ADonneesOpaques.clear();
@@ -52,19 +38,26 @@ TServiceASAuthentificationEssai::Login& TServiceASAuthentificationEssai::LoginDe
     return it->second;
 }
 
+const TypeUtilisateur& TServiceASAuthentificationEssai::UtilisateurDe(const Login& ALogin) const {
+    return *FComptes->Utilisateurs().Contenu(ALogin.Utilisateur);
+}
+
 TypeReponseIdentificationUtilisateur TServiceASAuthentificationEssai::IdentifierUtilisateur(
     Octets& ADonneesOpaquesLogin, const Octets& AReponseDefiIdentification) {
     Login& login = LoginDe(ADonneesOpaquesLogin);
-    for (std::size_t i = 0; i < ComptesEssai().size(); ++i) {
+    const TXiUtilisateur& utilisateurs = FComptes->Utilisateurs();
+    for (std::uint32_t numero : utilisateurs.GetNumerosArticles()) {
+        const TypeSecretAuthentification& secret =
+            utilisateurs.Contenu(numero)->SecretAuthentification;
         Octets clair;
-        if (!CreerChiffreurAESLogin(ComptesEssai()[i].Login)
+        if (!CreerChiffreurAESLogin(secret.Login)
                  ->EssayerDechiffrer(AReponseDefiIdentification, clair) ||
             clair != ADonneesOpaquesLogin)
             continue;
-        login.Compte = static_cast<int>(i);
+        login.Utilisateur = numero;
         TypeReponseIdentificationUtilisateur r;
         r.ModeComparaisonLogin = OptionsComparaisonEnEchange(kComparaisonLogin);
-        r.AleaPourEmpreinteMotDePasse = FSecrets[i].Alea_.EnHexa();
+        r.AleaPourEmpreinteMotDePasse = secret.Alea_.EnHexa();
         return r;
     }
     throw ESAEchecAuthentification();
@@ -73,8 +66,11 @@ TypeReponseIdentificationUtilisateur TServiceASAuthentificationEssai::Identifier
 Octets TServiceASAuthentificationEssai::AuthentifierUtilisateur(
     Octets& ADonneesOpaquesLogin, const Octets& AReponseDefiAuthentification) {
     Login& login = LoginDe(ADonneesOpaquesLogin);
-    if (login.Compte < 0) return {};
-    const TypeSecretAuthentification& secret = FSecrets[static_cast<std::size_t>(login.Compte)];
+    if (!login.Utilisateur) return {};
+    const TypeUtilisateur& utilisateur = UtilisateurDe(login);
+    // The proof is keyed from the digest the secret holds: the password
+    // never travels, and the server keeps only its digest.
+    const TypeSecretAuthentification& secret = utilisateur.SecretAuthentification;
     const PChiffreur chiffreur = CreerChiffreurAESLoginMotDePasse(secret.Login, kComparaisonLogin,
                                                                   secret.GetEmpreinteNumerique());
     Octets clair;
@@ -83,7 +79,7 @@ Octets TServiceASAuthentificationEssai::AuthentifierUtilisateur(
         return {};
     login.Authentifie = true;
     Octets reponse(kTailleMinReponseAuthentification);
-    PetitBoutiste::Ecrire32(reponse.data(), ComptesEssai()[login.Compte].Ident);
+    PetitBoutiste::Ecrire32(reponse.data(), utilisateur.Ident);
     reponse[4] = 0;
     const Octets secretChiffrement = OctetsAleatoires(kTailleSecretChiffrement);
     reponse.insert(reponse.end(), secretChiffrement.begin(), secretChiffrement.end());
@@ -98,7 +94,12 @@ bool TServiceASAuthentificationEssai::SeLoguer(const Octets& ADonneesOpaquesLogi
         AMessageRefus = ESAEchecAuthentification().Message();
         return false;
     }
-    if (!ComptesEssai()[static_cast<std::size_t>(login.Compte)].Autorise) throw ESANonAutorise();
+    const TypeUtilisateur& utilisateur = UtilisateurDe(login);
+    if (TXiUtilisateur::ConnexionInterdite(utilisateur)) {
+        AMessageRefus = ChargerChaineRessource(ServiceASAuthentificationEssai_RS_CompteDesactive);
+        return false;
+    }
+    if (!utilisateur.FonctionsUtilisateur.Contient(FU_SuperAdministrateur)) throw ESANonAutorise();
     FLogins.erase(ADonneesOpaquesLogin);
     AJetonObtenu = NouveauGuid();
     AMessageRefus.clear();

@@ -1,43 +1,41 @@
 #pragma once
-// The test server's authentication service. Two accounts: "essai", allowed
-// to administer, and "lecteur", whose login succeeds but who has no right
-// (ESANonAutorise at SeLoguer). A test account's password is a fixture of
-// the tests, not a secret.
+// The test server's authentication service, over the users of its accounts
+// file (ComptesEssai.h; the default file's accounts are in docs/testing.md).
 //
 // The exchange, as the double checks it (the opaque data are 16 random
 // bytes per login):
 //   identification: the opaque data enciphered with the login's channel
-//                   cipher (CreerChiffreurAESLogin); the answer gives the
-//                   salt and the comparison options (login ignores case);
+//                   cipher (CreerChiffreurAESLogin) of one of the users; the
+//                   answer gives his salt and the comparison options (login
+//                   ignores case); none raises ESAEchecAuthentification;
 //   authentication: the opaque data enciphered with the login-and-digest
-//                   cipher (CreerChiffreurAESLoginMotDePasse); the answer
-//                   is the administration-server answer enciphered with
-//                   that cipher, or empty when the proof is wrong.
-// An unknown login raises ESAEchecAuthentification at identification.
+//                   cipher (CreerChiffreurAESLoginMotDePasse) of the digest
+//                   the user's secret holds; the answer is the
+//                   administration-server answer (his ident) enciphered with
+//                   that cipher, or empty when the proof is wrong;
+//   login:          refused (False) with "Identifiant ou mot de passe
+//                   incorrect" unless authenticated, with "Votre compte a
+//                   été désactivé." for a user who may not log in
+//                   (CU_ConnexionInterdite); ESANonAutorise for a user who is
+//                   no super-administrator; else a new token.
 
 #include <map>
-#include <vector>
+#include <memory>
 
+#include "foundation/core/ChaineRessource.h"
+#include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
 #include "users/sessions/ServiceAS_Authentification.vxd.h"
-#include "users/sessions/Type_SecretAuthentification.h"
 
 namespace vx::essai {
 
-struct CompteEssai {
-    String Login;
-    String MotDePasse;
-    std::uint32_t Ident;
-    bool Autorise;
-};
-
-// The accounts the double knows.
-const std::vector<CompteEssai>& ComptesEssai();
+VX_RESOURCESTRING(ServiceASAuthentificationEssai_RS_CompteDesactive,
+                  u"Votre compte a été désactivé.");
 
 class TServiceASAuthentificationEssai
     : public Implements<TObjetInterfacable, IServiceASAuthentification,
                         IServiceASAuthentificationAsync> {
 public:
-    TServiceASAuthentificationEssai();
+    explicit TServiceASAuthentificationEssai(std::shared_ptr<const TComptesEssai> AComptes);
 
     Octets AuthentificationNecessaire(bool AValeur, Octets& ADonneesOpaques) override;
     Octets InitialiserLogin() override;
@@ -53,13 +51,15 @@ public:
 
 private:
     struct Login {
-        int Compte = -1;
+        // The user's number in the accounts' table; 0 before identification.
+        std::uint32_t Utilisateur = 0;
         bool Authentifie = false;
     };
 
     Login& LoginDe(const Octets& ADonneesOpaques);
+    const TypeUtilisateur& UtilisateurDe(const Login& ALogin) const;
 
-    std::vector<TypeSecretAuthentification> FSecrets;  // one per account
+    std::shared_ptr<const TComptesEssai> FComptes;
     std::map<Octets, Login> FLogins;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // The test server's double of the users-database services: the fourteen
-// interfaces of users/services/, each call applied to the server's users
-// database (TBaseUtilisateursEssai) in one transaction, whose commands then
-// go to the clients' copies as a server's do.
+// interfaces of users/services/, one double each (services/), each call
+// applied to the server's users database (TBaseUtilisateursEssai) in one
+// transaction, whose commands then go to the clients' copies as a server's
+// do.
 //
 // Article numbers are the server's: a copy that applied every command from
 // an empty base numbers its articles alike. What a call refuses (a missing
@@ -11,9 +12,10 @@
 // double's form (DefinitionMotDePasseEssai.h); a whole users database sent
 // as a file is merged as ImportBaseUtilisateursEssai.h says.
 
+#include "foundation/core/ChaineRessource.h"
 #include "invocation/proxies/ListeProxiesServicesInvocables.h"
 #include "testing/serveur_essai/utilisateurs/BaseUtilisateursEssai.h"
-#include "transport/chiffrement/Type_SensibiliteDonnees.h"
+#include "testing/serveur_essai/utilisateurs/FournisseurChiffreursBaseUtilisateursEssai.h"
 
 namespace vx::essai {
 
@@ -21,10 +23,6 @@ VX_RESOURCESTRING(ServicesBaseUtilisateursEssai_RS_ArticlesEnErreur,
                   u"L'opération a échoué pour certains articles");
 VX_RESOURCESTRING(ServicesBaseUtilisateursEssai_RS_AucuneAffectation,
                   u"L'utilisateur n'est pas affecté à ce groupe sur ce serveur");
-
-// The ciphers of the phone numbers the double stores (fixed keys, the same
-// in every process, so that a test deciphers what the server enciphered).
-PFournisseurChiffreurs FournisseurChiffreursBaseUtilisateursEssai();
 
 // Adds the fourteen services over ABase to AProxies (replacing any of the
 // same GUIDs). ABase must outlive the proxies.

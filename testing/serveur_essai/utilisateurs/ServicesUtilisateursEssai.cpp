@@ -19,9 +19,10 @@ RefPtr<IProxyServiceInvocable> ProxyServant(PTypeInfo AType, IInterface* AServic
 
 }  // namespace
 
-void EnregistrerServicesUtilisateursEssai(TListeProxiesServicesInvocables& AProxies) {
+void EnregistrerServicesUtilisateursEssai(TListeProxiesServicesInvocables& AProxies,
+                                          std::shared_ptr<const TComptesEssai> AComptes) {
     RefPtr<TServiceASAuthentificationEssai> authentification =
-        Creer<TServiceASAuthentificationEssai>();
+        Creer<TServiceASAuthentificationEssai>(std::move(AComptes));
     AProxies.AjouterProxy(
         ProxyServant(TypeInfo_IServiceASAuthentification(), authentification->CommeInterface()));
     AProxies.AjouterProxy(ProxyServant(TypeInfo_IServiceASAuthentificationAsync(),
@@ -32,6 +33,11 @@ void EnregistrerServicesUtilisateursEssai(TListeProxiesServicesInvocables& AProx
     RefPtr<TServiceSecuriteServeurTCPEssai> securite = Creer<TServiceSecuriteServeurTCPEssai>();
     AProxies.AjouterProxy(
         ProxyServant(TypeInfo_IServiceSecuriteServeurTCP(), securite->CommeInterface()));
+}
+
+void EnregistrerServicesUtilisateursEssai(TListeProxiesServicesInvocables& AProxies) {
+    EnregistrerServicesUtilisateursEssai(
+        AProxies, std::make_shared<const TComptesEssai>(FichierComptesEssaiParDefaut()));
 }
 
 }  // namespace vx::essai

@@ -1,13 +1,22 @@
 #pragma once
 // The users services the test server offers: authentication (with its
-// one-way companion), the secret exchange and network security, each a
-// double of this folder behind a serving proxy.
+// one-way companion) over the users of an accounts file, the secret
+// exchange and network security, each a double of this folder behind a
+// serving proxy.
+
+#include <memory>
 
 #include "invocation/proxies/ListeProxiesServicesInvocables.h"
+#include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
 
 namespace vx::essai {
 
-// Adds the proxies to the peer's list (replacing any of the same GUIDs).
+// Adds the proxies to the peer's list (replacing any of the same GUIDs);
+// the authentication knows AComptes' users (shared by the server's peers).
+void EnregistrerServicesUtilisateursEssai(TListeProxiesServicesInvocables& AProxies,
+                                          std::shared_ptr<const TComptesEssai> AComptes);
+// The same with the default accounts file's users (raises as
+// TComptesEssai when that file does not read).
 void EnregistrerServicesUtilisateursEssai(TListeProxiesServicesInvocables& AProxies);
 
 }  // namespace vx::essai
