@@ -44,6 +44,32 @@ std::vector<THtmlContent*> NoeudsMarquables(THtmlBlock& ATable) {
     return r;
 }
 
+// A cell's line records set aside while it is measured without them (at
+// the table's width): the walk adds the lines it ends to the records of
+// their block, and the records of a cell are those of its measure at its
+// column's width. Added to them, the lines of the other width piled up,
+// one layout after another, in a cell that has no room for that measure.
+class TLignesACote {
+public:
+    TLignesACote(THtmlBlock& ACellule, bool AActif) : FCellule(AActif ? &ACellule : nullptr) {
+        if (!FCellule) return;
+        FLignes = std::move(ACellule.FLinesInfo);
+        FMots = ACellule.FWordsCount;
+    }
+    ~TLignesACote() {
+        if (!FCellule) return;
+        FCellule->FLinesInfo = std::move(FLignes);
+        FCellule->FWordsCount = FMots;
+    }
+    TLignesACote(const TLignesACote&) = delete;
+    TLignesACote& operator=(const TLignesACote&) = delete;
+
+private:
+    THtmlBlock* FCellule;
+    std::unique_ptr<std::vector<TypeLineInfo>> FLignes;
+    int FMots = 0;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- grid
@@ -265,6 +291,7 @@ TSizeHtml TTableManager::MeasureCell(int ARow, int ACol, int AWidth, bool ALineI
     doc.ResetLineState();
     TPosHtml pos{contenu.Left, contenu.Top};
     int maxX = padL;
+    const TLignesACote aCote(*cellule, !ALineInfos);
     if (ALineInfos && cellule->IsAligned()) cellule->InitLinesInfo();
     const bool ok = doc.DrawChildren(*cellule, contenu, pos, maxX);
     if (ALineInfos && doc.FCurrInline && doc.FCurrInline->IsAligned() && pos.X > contenu.Left)
