@@ -107,16 +107,10 @@ private:
     int FMots = 0;
 };
 
+// The parser bounds the nesting, so recursion is safe.
 bool ContientTable(const THtmlContent& ANode) {
-    std::vector<const THtmlContent*> pile{&ANode};
-    while (!pile.empty()) {
-        const THtmlContent* n = pile.back();
-        pile.pop_back();
-        for (const auto& e : n->FChildNodes) {
-            if (THtmlDocument::TestBlockType(e.get(), {hbTable})) return true;
-            pile.push_back(e.get());
-        }
-    }
+    for (const auto& e : ANode.FChildNodes)
+        if (THtmlDocument::TestBlockType(e.get(), {hbTable}) || ContientTable(*e)) return true;
     return false;
 }
 
@@ -340,7 +334,7 @@ TMesuresCellule::TResultat TTableManager::MesurerContenu(THtmlBlock& ACellule, c
     const TLignesACote aCote(ACellule, !ALineInfos);
     if (ALineInfos && ACellule.IsAligned()) ACellule.InitLinesInfo();
     TMesuresCellule::TResultat r;
-    const auto mesures = Mesures.find(&ACellule);
+    const auto mesures = Mesures.empty() ? Mesures.end() : Mesures.find(&ACellule);
     if (mesures == Mesures.end()) {
         r = ParcourirContenu(ACellule, ARect);
     } else {
@@ -635,7 +629,7 @@ bool TTableManager::ComputeLayout(const TRect& R, TPosHtml& APos) {
     FDebutDisposition = ++Canvas->FSequenceTables;
     const bool ok = Disposer(R, APos);
     FFinDisposition = Canvas->FSequenceTables;
-    if (passe.Exterieure()) FinaliserPasse();
+    if (passe.Exterieure() && !Mesures.empty()) FinaliserPasse();
     return ok;
 }
 
@@ -668,6 +662,7 @@ void TTableManager::FinaliserPasse() {
 }
 
 void TTableManager::Finaliser() {
+    if (Mesures.empty()) return;
     THtmlDocument& doc = *Canvas;
     for (const auto& ligne : Cells) {
         for (const TypeCellSizes& cs : ligne) {
