@@ -16,6 +16,14 @@
 // links, code), and painted into that bitmap, where every word is a draw
 // that sets the font, the text colour and the background mode and gives
 // them back.
+//
+// Then shapes that once cost more than their size: tables nested 5, 10
+// and 20 deep, one cell a level (each level laid its cells out twice, so
+// the innermost was laid out 2^depth times), laid out like the documents
+// above, and a text of lone "&" (an "&" that starts no entity stays
+// literal), read and laid out at 256 KiB and 1 MiB. The summary ends with
+// the time per KiB of source of every document: flat across the sizes of
+// a shape when its cost follows its size.
 //   build/default/bench/vx_bench_html
 
 #include <benchmark/benchmark.h>
@@ -26,6 +34,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/PolitiqueAllocateur.h"
 #include "bench/RapportBench.h"
@@ -47,6 +56,9 @@ constexpr int kProfondeurListe = 5;
 // as tall as they are.
 constexpr int kParagraphesCanvas = 2'000;
 constexpr int kParagraphesPeints = 200;
+// Nested tables, by depth; lone "&", by KiB of text.
+constexpr int kProfondeurs[] = {5, 10, 20};
+constexpr int kEsperluettesKio[] = {256, 1024};
 
 // ---------------------------------------------------------------- sources
 
@@ -105,7 +117,24 @@ std::string SourceListes(int AElements) {
     return s;
 }
 
-enum TypeSource { tsParagraphes, tsTable, tsListes };
+// A table in the cell of a table, AProfondeur deep, words in each cell.
+std::string SourceTablesImbriquees(int AProfondeur) {
+    std::string s;
+    for (int i = 0; i < AProfondeur; ++i) s += "<table><tr><td>level " + std::to_string(i) + " ";
+    s += "innermost";
+    for (int i = 0; i < AProfondeur; ++i) s += "</td></tr></table>";
+    return s;
+}
+
+// "&" alone, a blank between two, AKio KiB of them: no entity starts.
+std::string SourceEsperluettes(int AKio) {
+    std::string s;
+    s.reserve(static_cast<std::size_t>(AKio) * 1024);
+    while (s.size() < static_cast<std::size_t>(AKio) * 1024) s += "& ";
+    return s;
+}
+
+enum TypeSource { tsParagraphes, tsTable, tsListes, tsImbriquees, tsEsperluettes };
 
 std::string Source(TypeSource AType, int ATaille) {
     switch (AType) {
@@ -115,6 +144,10 @@ std::string Source(TypeSource AType, int ATaille) {
             return SourceTable(ATaille);
         case tsListes:
             return SourceListes(ATaille);
+        case tsImbriquees:
+            return SourceTablesImbriquees(ATaille);
+        case tsEsperluettes:
+            return SourceEsperluettes(ATaille);
     }
     return {};
 }
@@ -249,6 +282,25 @@ void BM_Html(benchmark::State& AEtat, TypeSource AType) {
     AEtat.counters["height_px"] = resultat.Hauteur();
 }
 
+// The source read (parsed and styled) and laid out at each iteration: what
+// a text shown once costs.
+void BM_HtmlLecture(benchmark::State& AEtat, TypeSource AType) {
+    const vx::String source = vx::Utf8VersUtf16(Source(AType, static_cast<int>(AEtat.range(0))));
+    vx::THoteMetriquesFixes hote;
+    const vx::TRect rect{0, 0, kLargeur, vx::kCoordonneeMaxDessin / 2};
+    vx::TypeDrawErrors erreurs;
+    vx::TRect resultat;
+    for (auto _ : AEtat) {
+        vx::THtmlDocument document(&hote);
+        document.SetHTMLString(source);
+        document.PrepareDocument();
+        resultat = document.Draw(rect, {vx::doCalcSize}, erreurs);
+        benchmark::DoNotOptimize(resultat);
+    }
+    if (!erreurs.EstVide()) AEtat.SkipWithError("the document was not laid out to its end");
+    AEtat.counters["height_px"] = resultat.Hauteur();
+}
+
 // ---------------------------------------------------------------- canvas host
 
 void BM_HtmlCanvas(benchmark::State& AEtat, bool APeindre) {
@@ -300,6 +352,14 @@ void Enregistrer() {
             ->Arg(2 * c.Taille)
             ->Unit(benchmark::kMillisecond);
     }
+    auto* imbriquees = benchmark::RegisterBenchmark(
+        "BM_HtmlImbriquees", [](benchmark::State& e) { BM_Html(e, tsImbriquees); });
+    for (const int p : kProfondeurs) imbriquees->Arg(p);
+    imbriquees->Unit(benchmark::kMillisecond);
+    auto* esperluettes = benchmark::RegisterBenchmark(
+        "BM_HtmlEsperluettes", [](benchmark::State& e) { BM_HtmlLecture(e, tsEsperluettes); });
+    for (const int k : kEsperluettesKio) esperluettes->Arg(k);
+    esperluettes->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_HtmlCanvasMesure",
                                  [](benchmark::State& e) { BM_HtmlCanvas(e, false); })
         ->Arg(kParagraphesCanvas)
@@ -308,6 +368,37 @@ void Enregistrer() {
                                  [](benchmark::State& e) { BM_HtmlCanvas(e, true); })
         ->Arg(kParagraphesPeints)
         ->Unit(benchmark::kMillisecond);
+}
+
+// The engine's time per KiB of source, document by document.
+void ResumerParKio(const vx::bench::TRapportAvecResume& ARapport) {
+    struct TLigne {
+        std::string Nom;
+        std::string Libelle;
+        TypeSource Type;
+        int Taille;
+    };
+    std::vector<TLigne> lignes;
+    for (const int n : {kParagraphes, 2 * kParagraphes})
+        lignes.push_back(
+            {"BM_HtmlParagraphes", std::to_string(n) + " paragraphs", tsParagraphes, n});
+    for (const int n : {kLignesTable, 2 * kLignesTable})
+        lignes.push_back({"BM_HtmlTable", std::to_string(n) + " table rows", tsTable, n});
+    for (const int n : {kElementsListe, 2 * kElementsListe})
+        lignes.push_back({"BM_HtmlListes", std::to_string(n) + " list items", tsListes, n});
+    for (const int p : kProfondeurs)
+        lignes.push_back(
+            {"BM_HtmlImbriquees", "tables nested " + std::to_string(p), tsImbriquees, p});
+    for (const int k : kEsperluettesKio)
+        lignes.push_back(
+            {"BM_HtmlEsperluettes", std::to_string(k) + " KiB of lone &, read", tsEsperluettes, k});
+    std::printf("\n%-30s %10s %10s %10s\n", "Document", "KiB", "ms", "ms/KiB");
+    for (const TLigne& l : lignes) {
+        const double ms = ARapport.Temps(l.Nom + "/" + std::to_string(l.Taille));
+        if (ms <= 0) continue;
+        const double kio = static_cast<double>(Source(l.Type, l.Taille).size()) / 1024;
+        std::printf("%-30s %10.1f %10.2f %10.4f\n", l.Libelle.c_str(), kio, ms, ms / kio);
+    }
 }
 
 void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
@@ -336,6 +427,7 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
                     lineaire, eux2 > 0 ? eux2 / eux : 0, ratio > 1 ? "  (slower)" : "",
                     lineaire > 2.2 ? "  (above 2.2)" : "");
     }
+    ResumerParKio(ARapport);
     const double mesure =
         ARapport.Temps("BM_HtmlCanvasMesure/" + std::to_string(kParagraphesCanvas));
     const double peinture =

@@ -332,6 +332,7 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
 }
 
 void THtmlDocument::SetBrushColor(TColor AColor) {
+    ++FChangementsFond;
     FBckUpBrushColor = AColor;
     FBrushColor = AColor;
 }
@@ -458,6 +459,7 @@ bool THtmlDocument::EndBlockLine(THtmlBlock& ABlock, const TRect& ARect, TPosHtm
 }
 
 bool THtmlDocument::TestOverflow(int ATop, int ABottom, const TRect& ARect) {
+    ++FTestsDebordement;
     if (FDrawOptions.Contient(doMultiPages)) return TestOverflowPages(ATop, ABottom);
     FSizeOverflow = ARect.Bottom < ABottom;
     return FSizeOverflow;

@@ -421,6 +421,17 @@ public:
         int Decalage = 0;
     } FLigneDecalee;
     bool FSizeOverflow = false;
+    // How many times the document set FSizeOverflow and the brush: a
+    // cell's measure taken from memory (MesuresCellule.h) leaves them as
+    // the measure did only where the measure set them.
+    std::uint64_t FTestsDebordement = 0;
+    std::uint64_t FChangementsFond = 0;
+    // The pass of table layouts running (the outermost table's layout and
+    // all it holds, see MesuresCellule.h), how many layouts are open in
+    // it, and a count of the table and cell layouts, which orders them.
+    std::uint64_t FPasseTables = 0;
+    int FTablesEnCours = 0;
+    std::uint64_t FSequenceTables = 0;
     THtmlContent* FCurrContent = nullptr;
     THtmlContent* FCurrInline = nullptr;
     THtmlBlock* FCurrentUlOl = nullptr;

@@ -44,6 +44,76 @@ std::vector<THtmlContent*> NoeudsMarquables(THtmlBlock& ATable) {
     return r;
 }
 
+// The layout of an outermost table and of everything it holds is one
+// pass: measures kept for cells hold for the pass only (MesuresCellule.h).
+class TPasseTables {
+public:
+    explicit TPasseTables(THtmlDocument& ADocument)
+        : FDocument(ADocument), FExterieure(FDocument.FTablesEnCours++ == 0) {
+        if (FExterieure) ++FDocument.FPasseTables;
+    }
+    ~TPasseTables() { --FDocument.FTablesEnCours; }
+    TPasseTables(const TPasseTables&) = delete;
+    TPasseTables& operator=(const TPasseTables&) = delete;
+    bool Exterieure() const { return FExterieure; }
+
+private:
+    THtmlDocument& FDocument;
+    bool FExterieure;
+};
+
+// The tables a cell holds directly (not those inside them).
+std::vector<THtmlBlock*> TablesDe(THtmlBlock& ACellule) {
+    std::vector<THtmlBlock*> r;
+    std::vector<THtmlContent*> pile;
+    for (auto it = ACellule.FChildNodes.rbegin(); it != ACellule.FChildNodes.rend(); ++it)
+        pile.push_back(it->get());
+    while (!pile.empty()) {
+        THtmlContent* n = pile.back();
+        pile.pop_back();
+        if (THtmlDocument::TestBlockType(n, {hbTable})) {
+            r.push_back(static_cast<THtmlBlock*>(n));
+            continue;
+        }
+        for (auto it = n->FChildNodes.rbegin(); it != n->FChildNodes.rend(); ++it)
+            pile.push_back(it->get());
+    }
+    return r;
+}
+
+// A cell's line records set aside while it is measured without them (at
+// the table's width): the walk adds the lines it ends to the records of
+// their block, and the records of a cell are those of its measure at its
+// column's width. Added to them, the lines of the other width piled up,
+// one layout after another, in a cell that has no room for that measure.
+class TLignesACote {
+public:
+    TLignesACote(THtmlBlock& ACellule, bool AActif) : FCellule(AActif ? &ACellule : nullptr) {
+        if (!FCellule) return;
+        FLignes = std::move(ACellule.FLinesInfo);
+        FMots = ACellule.FWordsCount;
+    }
+    ~TLignesACote() {
+        if (!FCellule) return;
+        FCellule->FLinesInfo = std::move(FLignes);
+        FCellule->FWordsCount = FMots;
+    }
+    TLignesACote(const TLignesACote&) = delete;
+    TLignesACote& operator=(const TLignesACote&) = delete;
+
+private:
+    THtmlBlock* FCellule;
+    std::unique_ptr<std::vector<TypeLineInfo>> FLignes;
+    int FMots = 0;
+};
+
+// The parser bounds the nesting, so recursion is safe.
+bool ContientTable(const THtmlContent& ANode) {
+    for (const auto& e : ANode.FChildNodes)
+        if (THtmlDocument::TestBlockType(e.get(), {hbTable}) || ContientTable(*e)) return true;
+    return false;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- grid
@@ -204,6 +274,9 @@ void TTableManager::BuildGrid() {
     CacheLefts.assign(MaxCols, 0);
     CacheRowHeights.assign(MaxRows, 0);
     CacheTops.assign(MaxRows, 0);
+    for (const auto& ligne : Cells)
+        for (const TypeCellSizes& cs : ligne)
+            if (cs.Block && ContientTable(*cs.Block)) Mesures.try_emplace(cs.Block);
 }
 
 THtmlBlock* TTableManager::Caption() const {
@@ -242,6 +315,44 @@ TSizeHtml TTableManager::MeasureCell(int ARow, int ACol, int AWidth, bool ALineI
         padL, padT, w - padR,
         Borne(std::int64_t{padT} + doc.FDestRect.Bottom - std::int64_t{doc.FDestRect.Top})};
     if (contenu.EstVide()) return dimensionnee ? attr : TSizeHtml{};
+    const TMesuresCellule::TResultat m = MesurerContenu(*cellule, contenu, ALineInfos);
+
+    const int hauteur = m.Fin.Y + padB + m.LigneOuverte;
+    if (centreeV && m.Ok) return {attr.cx, std::min(attr.cy, hauteur)};
+    if (alignee) return attr;
+    TSizeHtml r{std::max(m.MaxX + padR, attr.cx), hauteur};
+    if (cellule->IsClipped()) {
+        if (cellule->FWidth > 0) r.cx = std::min(r.cx, attr.cx);
+        if (cellule->FHeight > 0) r.cy = std::min(r.cy, attr.cy);
+    }
+    return r;
+}
+
+TMesuresCellule::TResultat TTableManager::MesurerContenu(THtmlBlock& ACellule, const TRect& ARect,
+                                                         bool ALineInfos, bool AReprise) {
+    THtmlDocument& doc = *Canvas;
+    const TLignesACote aCote(ACellule, !ALineInfos);
+    if (ALineInfos && ACellule.IsAligned()) ACellule.InitLinesInfo();
+    TMesuresCellule::TResultat r;
+    const auto mesures = Mesures.empty() ? Mesures.end() : Mesures.find(&ACellule);
+    if (mesures == Mesures.end()) {
+        r = ParcourirContenu(ACellule, ARect);
+    } else {
+        const std::uint64_t sequence = ++doc.FSequenceTables;
+        if (AReprise || !mesures->second.Demander(doc, ACellule, ARect, ALineInfos, sequence, r)) {
+            mesures->second.Debuter(doc, sequence);
+            r = ParcourirContenu(ACellule, ARect);
+            mesures->second.Noter(doc, ACellule, r);
+        }
+    }
+    if (ALineInfos && r.DernierInline && r.DernierInline->IsAligned() && r.Fin.X > ARect.Left)
+        ACellule.AddLineInfo(r.DernierInline, r.Fin);
+    return r;
+}
+
+TMesuresCellule::TResultat TTableManager::ParcourirContenu(THtmlBlock& ACellule,
+                                                           const TRect& ARect) {
+    THtmlDocument& doc = *Canvas;
     const THtmlDocument::TEtatMarche etat = doc.SauverEtat({});
     const TRect dest = doc.FDestRect;
     const TypeDrawOptions options = doc.FDrawOptions;
@@ -259,26 +370,18 @@ TSizeHtml TTableManager::MeasureCell(int ARow, int ACol, int AWidth, bool ALineI
     } retablir{doc, etat, dest, options};
     doc.FDrawOptions.Inclure(doCalcSize);
     doc.FDrawOptions.Exclure(doMultiPages);
-    doc.FDestRect = contenu;
+    doc.FDestRect = ARect;
     doc.FLastBlock = nullptr;
     doc.FCurrInline = nullptr;
     doc.ResetLineState();
-    TPosHtml pos{contenu.Left, contenu.Top};
-    int maxX = padL;
-    if (ALineInfos && cellule->IsAligned()) cellule->InitLinesInfo();
-    const bool ok = doc.DrawChildren(*cellule, contenu, pos, maxX);
-    if (ALineInfos && doc.FCurrInline && doc.FCurrInline->IsAligned() && pos.X > contenu.Left)
-        cellule->AddLineInfo(doc.FCurrInline, pos);
-
-    int hauteur = pos.Y + padB;
-    if (pos.X > contenu.Left) hauteur += doc.GetLineHeight();
-    if (centreeV && ok) return {attr.cx, std::min(attr.cy, hauteur)};
-    if (alignee) return attr;
-    TSizeHtml r{std::max(maxX + padR, attr.cx), hauteur};
-    if (cellule->IsClipped()) {
-        if (cellule->FWidth > 0) r.cx = std::min(r.cx, attr.cx);
-        if (cellule->FHeight > 0) r.cy = std::min(r.cy, attr.cy);
-    }
+    TPosHtml pos{ARect.Left, ARect.Top};
+    TMesuresCellule::TResultat r;
+    r.MaxX = ARect.Left;
+    r.Ok = doc.DrawChildren(ACellule, ARect, pos, r.MaxX);
+    r.Fin = pos;
+    r.DernierInline = doc.FCurrInline;
+    // An unfinished last line counts whole.
+    if (pos.X > ARect.Left) r.LigneOuverte = doc.GetLineHeight();
     return r;
 }
 
@@ -522,6 +625,72 @@ void TTableManager::PlaceCell(int ARow, int ACol, const TRect& R, int AY0, bool 
 }
 
 bool TTableManager::ComputeLayout(const TRect& R, TPosHtml& APos) {
+    const TPasseTables passe(*Canvas);
+    FDebutDisposition = ++Canvas->FSequenceTables;
+    const bool ok = Disposer(R, APos);
+    FFinDisposition = Canvas->FSequenceTables;
+    if (passe.Exterieure() && !Mesures.empty()) FinaliserPasse();
+    return ok;
+}
+
+void TTableManager::FinaliserPasse() {
+    THtmlDocument& doc = *Canvas;
+    // The layouts run again leave the document as the pass left it.
+    const THtmlDocument::TEtatMarche etat = doc.SauverEtat({});
+    const TRect dest = doc.FDestRect;
+    const TypeDrawOptions options = doc.FDrawOptions;
+    const THtmlDocument::TLigneDecalee decalee = doc.FLigneDecalee;
+    const bool debordement = doc.FSizeOverflow;
+    const TColor fond = doc.FBckUpBrushColor;
+    const TColor brosse = doc.FBrushColor;
+    const TColor couleur = doc.FCouleurPolice;
+    THtmlContent* const courant = doc.FCurrContent;
+    const TPoliceHtml police = doc.FPolice;
+    const TSizeHtml espace = doc.FCurrTxtSize;
+    Finaliser();
+    doc.RestaurerEtat(etat);
+    doc.FDestRect = dest;
+    doc.FDrawOptions = options;
+    doc.FLigneDecalee = decalee;
+    doc.FSizeOverflow = debordement;
+    doc.FBckUpBrushColor = fond;
+    doc.FBrushColor = brosse;
+    doc.FCouleurPolice = couleur;
+    doc.FCurrContent = courant;
+    doc.FPolice = police;
+    doc.FCurrTxtSize = espace;
+}
+
+void TTableManager::Finaliser() {
+    if (Mesures.empty()) return;
+    THtmlDocument& doc = *Canvas;
+    for (const auto& ligne : Cells) {
+        for (const TypeCellSizes& cs : ligne) {
+            const auto mesures = cs.Block ? Mesures.find(cs.Block) : Mesures.end();
+            if (mesures == Mesures.end()) continue;
+            TMesuresCellule& m = mesures->second;
+            TMesuresCellule::TDepart depart;
+            bool lignes = false;
+            std::uint64_t sequence = 0;
+            // A cell the last layout of its table did not lay out holds
+            // what an earlier one left.
+            if (!m.DerniereDemande(doc, depart, lignes, sequence) ||
+                sequence <= FDebutDisposition || sequence > FFinDisposition)
+                continue;
+            if (!m.ContenuAJour()) {
+                TMesuresCellule::Reprendre(doc, depart);
+                doc.SelectNodeStyle(*cs.Block);
+                MesurerContenu(*cs.Block, depart.Rect, lignes, true);
+            }
+            for (THtmlBlock* t : TablesDe(*cs.Block))
+                if (t->FTM && t->FTM->FDebutDisposition > m.DebutContenu() &&
+                    t->FTM->FDebutDisposition <= m.FinContenu())
+                    t->FTM->Finaliser();
+        }
+    }
+}
+
+bool TTableManager::Disposer(const TRect& R, TPosHtml& APos) {
     THtmlDocument& doc = *Canvas;
     const int s = CellSpacing();
     FLastContextArea = R;

@@ -5,9 +5,11 @@
 // every cell and draws cells, caption and grid borders. Owned by the table
 // block (FTM), built on its first layout.
 
+#include <unordered_map>
 #include <vector>
 
 #include "ui/html/DrawHTML.h"
+#include "ui/html/MesuresCellule.h"
 
 namespace vx {
 
@@ -72,6 +74,18 @@ private:
     void BuildGrid();
     void InsertEmptyCell(int ARow, int ACol);
     TSizeHtml MeasureCell(int ARow, int ACol, int AWidth, bool ALineInfos);
+    // The layout of a cell's content in ARect, from the measures kept for
+    // the pass when one was taken from the same start (unless AReprise:
+    // it runs); with the line records, an aligned cell starts them afresh
+    // and ends them with the line still open.
+    TMesuresCellule::TResultat MesurerContenu(THtmlBlock& ACellule, const TRect& ARect,
+                                              bool ALineInfos, bool AReprise = false);
+    TMesuresCellule::TResultat ParcourirContenu(THtmlBlock& ACellule, const TRect& ARect);
+    bool Disposer(const TRect& R, TPosHtml& APos);
+    // Once the pass is laid out: the cells whose last layout was given
+    // from memory are laid out again, down the layouts kept.
+    void FinaliserPasse();
+    void Finaliser();
     int ColumnWidths(bool AFinal);
     void Shrink();
     void Expand();
@@ -80,6 +94,14 @@ private:
     TypeRowFit TestRowFits(int ATop, int AHeight, const TRect& R) const;
     void PlaceCell(int ARow, int ACol, const TRect& R, int AY0, bool AFits);
     THtmlBlock* Caption() const;
+
+    // The measures of each cell that holds a table, laid out again by every
+    // layout of the tables around it, mostly at widths it was laid out at
+    // already; and the document's count of layouts (FSequenceTables) when
+    // the last layout of this table began and ended.
+    std::unordered_map<const THtmlBlock*, TMesuresCellule> Mesures;
+    std::uint64_t FDebutDisposition = 0;
+    std::uint64_t FFinDisposition = 0;
 };
 
 }  // namespace vx

@@ -25,8 +25,9 @@
 
 namespace {
 
-// Longer texts only slow the search down without reaching new code.
-constexpr std::size_t kTailleMax = 64 * 1024;
+// Large enough for the shapes whose cost once grew faster than their size
+// (tables nested deep, long runs of lone "&"): a slow unit is a finding.
+constexpr std::size_t kTailleMax = 1024 * 1024;
 
 void Verifier(bool ACondition) {
     if (!ACondition) std::abort();

@@ -306,6 +306,26 @@ TEST(Tableaux, APaintLeavesNoRectsOfTheMeasure) {
     }
 }
 
+TEST(Tableaux, ACellWithNoRoomAddsNoLineRecords) {
+    // Too narrow, the columns shrink below the cells' paddings: the
+    // centred cell is laid out at the table's width but no longer at its
+    // column's, whose layout records the lines. Its records stay those of
+    // its last layout with room, draw after draw.
+    TTable t(
+        u"<table><tr><td>bbbbbbbbbb</td><td style=\"text-align:center\">bbbbbbbbbb<br>c</td>"
+        u"</tr></table>");
+    ASSERT_TRUE(t.Bloc(hbTd, 1).FLinesInfo);
+    EXPECT_EQ(t.Bloc(hbTd, 1).FLinesInfo->size(), 2u);
+    TypeDrawErrors e;
+    t.Document.Draw({0, 0, 13, 1000}, {doCalcSize}, e);
+    const std::string etroit = t.Dump();
+    for (int i = 0; i < 3; ++i) {
+        t.Document.Draw({0, 0, 13, 1000}, {doCalcSize}, e);
+        EXPECT_EQ(t.Dump(), etroit);
+    }
+    EXPECT_EQ(t.Bloc(hbTd, 1).FLinesInfo->size(), 2u);
+}
+
 TEST(Tableaux, ASizedAlignedCellTakesItsStyledSize) {
     // 40 x 30 px and the paddings: the cell counts as 42 x 32 high whatever
     // its text, so in a row of 40 it moves down by 4; its line is measured
