@@ -51,10 +51,7 @@ TXiClientServeur_* TableDuGenreUtilisateur(TBaseXiUTI* ABase, std::uint8_t AGenr
 template <class N>
 void LireNotification(TNetXiBaseUtilisateurs& ATable, const N& AFichier,
                       TypeNotificationApplicativeCP& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.GenreNotifApp = AFichier.GenreNotifApp;
-    AArticle.DateExpiration = AFichier.DateExpiration;
-    AArticle.DateCreation = AFichier.DateCreation;
+    CopierChamps(AFichier, AArticle);
     AArticle.Titre = ATable.ConvertirChaineChiffreeLue(AFichier.Titre);
     AArticle.Message = ATable.ConvertirChaineChiffreeLue(AFichier.Message);
 }
@@ -150,9 +147,8 @@ PTypeInfo TypeInfo_TypeNetNotificationApplicativeAvant_8_0_6() {
 void TNetCompteExpediteur::ConvertirDepuisFichier(RefPtr<IResultat>&,
                                                   const TypeNetCompteExpediteur& AFichier,
                                                   TypeCompteExpediteur& AArticle) {
-    AArticle.Ident = AFichier.Ident;
+    CopierChamps(AFichier, AArticle);
     AArticle.Nom = AFichier.Nom.EnLogin();
-    AArticle.EstPartage = AFichier.EstPartage;
     AArticle.Adresse = ConvertirChaineChiffreeLue(AFichier.Adresse);
     AArticle.CleRecuperation = ConvertirChaineChiffreeLue(AFichier.CleRecuperation);
 }
@@ -160,9 +156,8 @@ void TNetCompteExpediteur::ConvertirDepuisFichier(RefPtr<IResultat>&,
 void TNetCompteExpediteur::ConvertirVersFichier(RefPtr<IResultat>&,
                                                 const TypeCompteExpediteur& AArticle,
                                                 TypeNetCompteExpediteur& AFichier) {
-    AFichier.Ident = AArticle.Ident;
+    CopierChamps(AArticle, AFichier);
     AFichier.Nom = TypeNetLoginChiffre::DepuisLogin(AArticle.Nom);
-    AFichier.EstPartage = AArticle.EstPartage;
     AFichier.Adresse = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.Adresse);
     AFichier.CleRecuperation =
         TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.CleRecuperation);
@@ -174,11 +169,7 @@ void TNetInformationsExpediteur::ConvertirDepuisFichier(
     RefPtr<IResultat>& AErreur, const TypeNetInformationsExpediteur& AFichier,
     TypeInformationsExpediteur& AArticle) {
     TBaseXiUTI* base = GetBaseUTI();
-    AArticle.Ident = AFichier.Ident;
-    AArticle.TousEnCopieCachee = AFichier.TousEnCopieCachee;
-    AArticle.EnvoyerSurLeServeur = AFichier.EnvoyerSurLeServeur;
-    AArticle.Utilise = AFichier.Utilise;
-    AArticle.AUneQuestionSecrete = AFichier.AUneQuestionSecrete;
+    CopierChamps(AFichier, AArticle);
     AArticle.GenreUtilisateur = static_cast<TypeGenreUtilisateur>(AFichier.GenreUtilisateur);
     AArticle.AdresseReponse = ConvertirChaineChiffreeLue(AFichier.AdresseReponse);
     // The table accepts a sender information of no user: not an error.
@@ -196,11 +187,7 @@ void TNetInformationsExpediteur::ConvertirVersFichier(RefPtr<IResultat>& AErreur
                                                       TypeNetInformationsExpediteur& AFichier) {
     TBaseXiUTI* base = GetBaseUTI();
     const auto genre = static_cast<std::uint8_t>(AArticle.GenreUtilisateur);
-    AFichier.Ident = AArticle.Ident;
-    AFichier.TousEnCopieCachee = AArticle.TousEnCopieCachee;
-    AFichier.EnvoyerSurLeServeur = AArticle.EnvoyerSurLeServeur;
-    AFichier.Utilise = AArticle.Utilise;
-    AFichier.AUneQuestionSecrete = AArticle.AUneQuestionSecrete;
+    CopierChamps(AArticle, AFichier);
     AFichier.GenreUtilisateur = genre;
     AFichier.AdresseReponse = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.AdresseReponse);
     if (TXiClientServeur_* utilisateurs = TableDuGenreUtilisateur(base, genre))
@@ -217,8 +204,7 @@ void TNetInformationsExpediteur::ConvertirVersFichier(RefPtr<IResultat>& AErreur
 void TNetIdSourceIdentifiant::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
                                                      const TypeNetIdSourceIdentifiant& AFichier,
                                                      TypeIdSourceIdentifiant& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.SourceIdentifiant = AFichier.SourceIdentifiant;
+    CopierChamps(AFichier, AArticle);
     AArticle.Identifiant = AFichier.Identifiant.EnLogin();
     AArticle.NumeroUtilisateur =
         IdentEnNumero(GetBaseUTI()->Utilisateur, AFichier.IdentUtilisateur, AErreur);
@@ -227,8 +213,7 @@ void TNetIdSourceIdentifiant::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
 void TNetIdSourceIdentifiant::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
                                                    const TypeIdSourceIdentifiant& AArticle,
                                                    TypeNetIdSourceIdentifiant& AFichier) {
-    AFichier.Ident = AArticle.Ident;
-    AFichier.SourceIdentifiant = AArticle.SourceIdentifiant;
+    CopierChamps(AArticle, AFichier);
     AFichier.Identifiant = TypeNetLoginChiffre::DepuisLogin(AArticle.Identifiant);
     AFichier.IdentUtilisateur =
         NumeroEnIdent(GetBaseUTI()->Utilisateur, AArticle.NumeroUtilisateur, AErreur);
@@ -237,10 +222,7 @@ void TNetIdSourceIdentifiant::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
 void TNetSourceConnexionConnue::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
                                                        const TypeNetSourceConnexionConnue& AFichier,
                                                        TypeSourceConnexionConnue& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.Genre = AFichier.Genre;
-    AArticle.DatePremiereConnexion = AFichier.DatePremiereConnexion;
-    AArticle.DateDerniereConnexion = AFichier.DateDerniereConnexion;
+    CopierChamps(AFichier, AArticle);
     AArticle.IdentifiantSysteme = ConvertirChaineChiffreeLue(AFichier.IdentifiantSysteme);
     AArticle.LibelleSysteme = ConvertirChaineChiffreeLue(AFichier.LibelleSysteme);
     AArticle.LibelleSaisi = ConvertirChaineChiffreeLue(AFichier.LibelleSaisi);
@@ -251,10 +233,7 @@ void TNetSourceConnexionConnue::ConvertirDepuisFichier(RefPtr<IResultat>& AErreu
 void TNetSourceConnexionConnue::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
                                                      const TypeSourceConnexionConnue& AArticle,
                                                      TypeNetSourceConnexionConnue& AFichier) {
-    AFichier.Ident = AArticle.Ident;
-    AFichier.Genre = AArticle.Genre;
-    AFichier.DatePremiereConnexion = AArticle.DatePremiereConnexion;
-    AFichier.DateDerniereConnexion = AArticle.DateDerniereConnexion;
+    CopierChamps(AArticle, AFichier);
     AFichier.IdentifiantSysteme =
         TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.IdentifiantSysteme);
     AFichier.LibelleSysteme = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.LibelleSysteme);
@@ -274,10 +253,7 @@ void TNetNotificationApplicativeUTI::ConvertirDepuisFichier(
 void TNetNotificationApplicativeUTI::ConvertirVersFichier(
     RefPtr<IResultat>&, const TypeNotificationApplicativeCP& AArticle,
     TypeNetNotificationApplicative& AFichier) {
-    AFichier.Ident = AArticle.Ident;
-    AFichier.GenreNotifApp = AArticle.GenreNotifApp;
-    AFichier.DateExpiration = AArticle.DateExpiration;
-    AFichier.DateCreation = AArticle.DateCreation;
+    CopierChamps(AArticle, AFichier);
     AFichier.Titre = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.Titre);
     AFichier.Message = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.Message);
 }
