@@ -3,26 +3,16 @@
 
 #include <cstddef>
 
+#include "users/fichier/DescriptionEnregistrementFichier.h"
 #include "users/fichier/NetTablesAutres.h"
 
 namespace vx {
 
 namespace {
 
-template <class T>
-TTypeInfo Description(const char16_t* ANom, std::vector<TChampEnregistrement> AChamps) {
-    TTypeInfo r;
-    r.Kind = tkRecord;
-    r.Nom = ANom;
-    r.Taille = sizeof(T);
-    r.Champs = std::move(AChamps);
-    r.Operations = OperationsValeurDe<T>();
-    return r;
-}
-
 template <class N>
 TTypeInfo DescriptionNotification(const char16_t* ANom) {
-    return Description<N>(
+    return DescriptionEnregistrementFichier<N>(
         ANom, {
                   {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
                   {u"GenreNotifApp",
@@ -60,24 +50,24 @@ void LireNotification(TNetXiBaseUtilisateurs& ATable, const N& AFichier,
 
 PTypeInfo TypeInfo_TypeNetCompteExpediteur() {
     using N = TypeNetCompteExpediteur;
-    static const TTypeInfo t =
-        Description<N>(u"TypeNetCompteExpediteur",
-                       {
-                           {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
-                           {u"Nom", offsetof(N, Nom), TypeInfo_TypeNetLoginChiffre(), {}},
-                           {u"Adresse", offsetof(N, Adresse), TypeInfo_TypeNetChaineChiffree(), {}},
-                           {u"CleRecuperation",
-                            offsetof(N, CleRecuperation),
-                            TypeInfo_TypeNetChaineChiffree(),
-                            {}},
-                           {u"EstPartage", offsetof(N, EstPartage), TypeInfoBoolean(), {}},
-                       });
+    static const TTypeInfo t = DescriptionEnregistrementFichier<N>(
+        u"TypeNetCompteExpediteur",
+        {
+            {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
+            {u"Nom", offsetof(N, Nom), TypeInfo_TypeNetLoginChiffre(), {}},
+            {u"Adresse", offsetof(N, Adresse), TypeInfo_TypeNetChaineChiffree(), {}},
+            {u"CleRecuperation",
+             offsetof(N, CleRecuperation),
+             TypeInfo_TypeNetChaineChiffree(),
+             {}},
+            {u"EstPartage", offsetof(N, EstPartage), TypeInfoBoolean(), {}},
+        });
     return &t;
 }
 
 PTypeInfo TypeInfo_TypeNetInformationsExpediteur() {
     using N = TypeNetInformationsExpediteur;
-    static const TTypeInfo t = Description<N>(
+    static const TTypeInfo t = DescriptionEnregistrementFichier<N>(
         u"TypeNetInformationsExpediteur",
         {
             {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
@@ -96,7 +86,7 @@ PTypeInfo TypeInfo_TypeNetInformationsExpediteur() {
 
 PTypeInfo TypeInfo_TypeNetIdSourceIdentifiant() {
     using N = TypeNetIdSourceIdentifiant;
-    static const TTypeInfo t = Description<N>(
+    static const TTypeInfo t = DescriptionEnregistrementFichier<N>(
         u"TypeNetIdSourceIdentifiant",
         {
             {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
@@ -112,7 +102,7 @@ PTypeInfo TypeInfo_TypeNetIdSourceIdentifiant() {
 
 PTypeInfo TypeInfo_TypeNetSourceConnexionConnue() {
     using N = TypeNetSourceConnexionConnue;
-    static const TTypeInfo t = Description<N>(
+    static const TTypeInfo t = DescriptionEnregistrementFichier<N>(
         u"TypeNetSourceConnexionConnue",
         {
             {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
