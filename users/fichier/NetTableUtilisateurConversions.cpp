@@ -33,6 +33,16 @@ TFichier ValeurVersFichier(const TValeur& AValeur) {
     return {AValeur.FValeurChiffree, OptionsComparaisonEnEchange(AValeur.FModeComparaison)};
 }
 
+// A legacy block of little-endian words (TBloc) as hexadecimal text.
+template <class TValeur, class TBloc>
+TValeur ValeurDepuisHexa(StringView AHexa) {
+    Octets bloc(sizeof(TBloc));
+    Hexa::HexaEnOctets(AHexa, bloc.data(), static_cast<int>(bloc.size()));
+    TBloc mots{};
+    for (std::size_t i = 0; i < mots.size(); ++i) mots[i] = PetitBoutiste::Lire32(&bloc[4 * i]);
+    return TValeur(mots);
+}
+
 IChiffreurBase* Chiffreur(const TContexteConversionUtilisateurs& AContexte) {
     return AContexte.Table->GetChiffreurBase().get();
 }
@@ -293,19 +303,11 @@ TypeNetGestionDoubleAuthentification DoubleAuthentificationVersFichier(
 }
 
 TypeLoginChiffre LoginDepuisHexa(StringView AHexa) {
-    Octets bloc(sizeof(TypeLoginChiffreV1));
-    Hexa::HexaEnOctets(AHexa, bloc.data(), static_cast<int>(bloc.size()));
-    TypeLoginChiffreV1 mots{};
-    for (std::size_t i = 0; i < mots.size(); ++i) mots[i] = PetitBoutiste::Lire32(&bloc[4 * i]);
-    return TypeLoginChiffre(mots);
+    return ValeurDepuisHexa<TypeLoginChiffre, TypeLoginChiffreV1>(AHexa);
 }
 
 TypeMotDePasseChiffre MotDePasseDepuisHexa(StringView AHexa) {
-    Octets bloc(sizeof(TypeMotDePasseChiffreV1));
-    Hexa::HexaEnOctets(AHexa, bloc.data(), static_cast<int>(bloc.size()));
-    TypeMotDePasseChiffreV1 mots{};
-    for (std::size_t i = 0; i < mots.size(); ++i) mots[i] = PetitBoutiste::Lire32(&bloc[4 * i]);
-    return TypeMotDePasseChiffre(mots);
+    return ValeurDepuisHexa<TypeMotDePasseChiffre, TypeMotDePasseChiffreV1>(AHexa);
 }
 
 // --- Reading ---------------------------------------------------------------------------
