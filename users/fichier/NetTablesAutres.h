@@ -41,10 +41,10 @@ VX_RESOURCESTRING(NetTablesAutres_RS_ArticleInexistantPourLeGenre_S,
     }
 
 // A current class whose conversions are the copies alone.
-#define VX_NET_TABLE_UTI_COPIE(Classe, Rec, NetRec)                             \
-    class Classe : public TNetXiBaseUtilisateursCopie<Rec, NetRec> {            \
-    public:                                                                     \
-        using TNetXiBaseUtilisateursCopie::TNetXiBaseUtilisateursCopie;         \
+#define VX_NET_TABLE_UTI_COPIE(Classe, Rec, NetRec)                     \
+    class Classe : public TNetXiBaseUtilisateursCopie<Rec, NetRec> {    \
+    public:                                                             \
+        using TNetXiBaseUtilisateursCopie::TNetXiBaseUtilisateursCopie; \
     }
 
 VX_NET_TABLE_UTI(TNetCompteExpediteur, TypeCompteExpediteur, TypeNetCompteExpediteur);
