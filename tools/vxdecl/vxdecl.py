@@ -7,7 +7,7 @@ run-time descriptions (DescriptionType<T> and TypeInfo_<Nom>()).
 
 Grammar (comments: // to the end of the line, or (* ... *)):
 
-  fichier      = { inclure } "type" { declaration } ;
+  fichier      = { inclure } "type" { declaration | copie } ;
   inclure      = "inclure" CHAINE ";" ;                 header included by the output
   declaration  = [ attributs ] NOM "=" definition ";" ;
   attributs    = "[" attribut { "," attribut } "]" ;
@@ -23,6 +23,8 @@ Grammar (comments: // to the end of the line, or (* ... *)):
   parametres   = "(" [ parametre { ";" parametre } ] ")" ;
   parametre    = [ "const" | "var" | "out" | "adresse" ] NOM { "," NOM } ":" [ "array" "of" ] type ;
   type         = NOM | "array" "of" type | "array" "[" ( NOM | plage ) "]" "of" type ;
+  copie        = "copie" NOM ( "->" | "<->" ) NOM ":" champ_copie { "," champ_copie } ";" ;
+  champ_copie  = NOM [ "=" NOM ] ;
 
 A parameter declared "adresse" is passed where it lies (not through a
 reference), in and out: the callee may change it and the change comes back.
@@ -36,6 +38,17 @@ An interface declared "externe" is a C++ interface (its header included
 with "inclure"): it is named by its GUID so that fields, arrays and
 parameters may hold it; its class is not written here.
 Values of interface types are RefPtr<I> in C++.
+
+A copy ("copie A -> B: ...") names fields that two records hold as the
+same value, so that the copies between them are written once: the output
+gains CopierChamps(const A& ASource, B& ACible), which sets each field of
+B listed from the field of A, and nothing else; "<->" also writes the copy
+from B to A. A field is named as A calls it, followed by "= Nom" when B
+calls it otherwise. A record the declarations know (declared here or in an
+included declaration file) must hold every field named, of the same type
+on both sides; a record they do not know is a C++ record whose header is
+included, whose fields the compiler checks. The copies come last in both
+outputs.
 
 With --souches, a third output holds the call stubs of each interface the
 file declares (not of external ones): a class implementing the interface
@@ -93,6 +106,7 @@ JETON = re.compile(r"""
   | (?P<commentaire>//[^\n]*|\(\*.*?\*\))
   | (?P<chaine>'(?:[^']|'')*')
   | (?P<plage>\.\.)
+  | (?P<fleche><->|->)
   | (?P<entier>-?\d+)
   | (?P<nom>[A-Za-z_][A-Za-z0-9_]*)
   | (?P<ponct>[=;:,()\[\].])
@@ -177,6 +191,40 @@ class Declaration:
         self.guid = None
         self.methodes = []      # (nom, [(nom, mode, ouvert, Type)], Type or None)
         self.externe = False    # interface declared in C++
+
+
+class Copie:
+    """Fields two records hold as the same value: (field of the source,
+    field of the target) pairs, copied from source to target, and back
+    when both ways."""
+
+    def __init__(self, source, cible, deux_sens, champs, ligne):
+        self.source = source
+        self.cible = cible
+        self.deux_sens = deux_sens
+        self.champs = champs
+        self.ligne = ligne
+
+
+def lire_copie(l):
+    ligne = l.courant()[2]
+    l.prendre("copie")
+    source = l.nom()
+    g, v, _ = l.courant()
+    if g != "fleche":
+        l.erreur(f"« -> » ou « <-> » attendu, « {v} » trouvé")
+    l.prendre()
+    cible = l.nom()
+    l.prendre(":")
+    champs = []
+    while True:
+        de = l.nom()
+        vers = l.nom() if l.si("=") else de
+        champs.append((de, vers))
+        if not l.si(","):
+            break
+    l.prendre(";")
+    return Copie(source, cible, v == "<->", champs, ligne)
 
 
 def lire_attributs(l):
@@ -341,7 +389,11 @@ def lire(texte, fichier):
         l.prendre(";")
     l.prendre("type")
     declarations = []
+    copies = []
     while l.courant()[0] != "fin":
+        if l.est("copie") and l.j[l.i + 1][1] != "=":
+            copies.append(lire_copie(l))
+            continue
         attributs = lire_attributs(l)
         ligne = l.courant()[2]
         d = Declaration(l.nom(), None, ligne)
@@ -350,7 +402,7 @@ def lire(texte, fichier):
         lire_definition(l, d)
         l.prendre(";")
         declarations.append(d)
-    return inclusions, declarations
+    return inclusions, declarations, copies
 
 
 # --- Emitter -------------------------------------------------------------------
@@ -368,16 +420,17 @@ def lire_externes(inclusions, racine, fichier, externes, lus):
         if not os.path.isfile(chemin):
             raise ErreurDeclaration(f"{fichier}:1: déclarations introuvables : {i[:-2]}")
         with open(chemin, encoding="utf-8") as f:
-            autres_inclusions, declarations = lire(f.read(), chemin)
+            autres_inclusions, declarations, _ = lire(f.read(), chemin)
         for d in declarations:
             externes.setdefault(d.nom.lower(), d)
         lire_externes(autres_inclusions, racine, chemin, externes, lus)
 
 
 class Generateur:
-    def __init__(self, inclusions, declarations, fichier, entete_relatif, racine=None):
+    def __init__(self, inclusions, declarations, fichier, entete_relatif, racine=None, copies=()):
         self.inclusions = inclusions
         self.declarations = declarations
+        self.copies = list(copies)
         self.fichier = fichier
         self.entete_relatif = entete_relatif
         self.par_nom = {}
@@ -396,6 +449,7 @@ class Generateur:
             self.par_nom.setdefault(cle, d)
         self.anonymes = []  # (identifiant, code qui construit la description)
         self.anonymes_par_nom = {}  # one description per anonymous type text
+        self.verifier_copies()
 
     def erreur(self, d, message):
         raise ErreurDeclaration(f"{self.fichier}:{d.ligne}: {message}")
@@ -405,6 +459,70 @@ class Generateur:
         if cle not in self.par_nom:
             self.erreur(d, f"type inconnu : {nom}")
         return self.par_nom[cle]
+
+    # --- copies
+
+    def champs_connus(self, nom, c):
+        """The fields of a record the declarations know, by name; None for a
+        name they do not know (a C++ record)."""
+        d = self.par_nom.get(nom.lower())
+        if d is None:
+            return None
+        if d.genre != "enregistrement":
+            self.erreur(c, f"{nom} n'est pas un enregistrement")
+        return {n: t for n, t, _ in d.champs}
+
+    def verifier_copies(self):
+        sens_vus = set()
+        for c in self.copies:
+            sens = [(c.source, c.cible)] + ([(c.cible, c.source)] if c.deux_sens else [])
+            for de, vers in sens:
+                if (de.lower(), vers.lower()) in sens_vus:
+                    self.erreur(c, f"copie de {de} vers {vers} déclarée deux fois")
+                sens_vus.add((de.lower(), vers.lower()))
+            source = self.champs_connus(c.source, c)
+            cible = self.champs_connus(c.cible, c)
+            for cote, noms in ((0, [de for de, _ in c.champs]), (1, [vers for _, vers in c.champs])):
+                for n in noms:
+                    if noms.count(n) > 1:
+                        self.erreur(c, f"champ {(c.source, c.cible)[cote]}.{n} copié deux fois")
+            for de, vers in c.champs:
+                if source is not None and de not in source:
+                    self.erreur(c, f"champ inconnu : {c.source}.{de}")
+                if cible is not None and vers not in cible:
+                    self.erreur(c, f"champ inconnu : {c.cible}.{vers}")
+                if source is not None and cible is not None:
+                    ts, tc = self.nom_type(source[de]), self.nom_type(cible[vers])
+                    if ts.lower() != tc.lower():
+                        self.erreur(c, f"types différents : {c.source}.{de} ({ts}) et "
+                                       f"{c.cible}.{vers} ({tc})")
+
+    def sens_copies(self):
+        """(source, target, [(source field, target field)]) for each way."""
+        for c in self.copies:
+            yield c.source, c.cible, c.champs
+            if c.deux_sens:
+                yield c.cible, c.source, [(vers, de) for de, vers in c.champs]
+
+    def entete_copies(self):
+        s = []
+        for c in self.copies:
+            sens = "both ways" if c.deux_sens else f"from {c.source}"
+            s.append(f"// The fields {c.source} and {c.cible} hold as the same value, copied {sens}.")
+            s.append(f"void CopierChamps(const {c.source}& ASource, {c.cible}& ACible);")
+            if c.deux_sens:
+                s.append(f"void CopierChamps(const {c.cible}& ASource, {c.source}& ACible);")
+            s.append("")
+        return s
+
+    def source_copies(self):
+        s = []
+        for source, cible, champs in self.sens_copies():
+            s.append(f"void CopierChamps(const {source}& ASource, {cible}& ACible) {{")
+            s += [f"    ACible.{vers} = ASource.{de};" for de, vers in champs]
+            s.append("}")
+            s.append("")
+        return s
 
     # C++ type of a type expression.
     def cpp(self, t, d):
@@ -553,6 +671,7 @@ class Generateur:
         for d in self.declarations:
             sortie += self.entete_declaration(d)
             sortie.append("")
+        sortie += self.entete_copies()
         sortie += ["}  // namespace vx", ""]
         return "\n".join(sortie)
 
@@ -612,6 +731,7 @@ class Generateur:
             sortie.append("")
         sortie += ["}  // namespace", ""]
         sortie += corps
+        sortie += self.source_copies()
         sortie += ["}  // namespace vx", ""]
         return "\n".join(sortie)
 
@@ -792,8 +912,9 @@ def main(argv=None):
     a = p.parse_args(argv)
     try:
         with open(a.entree, encoding="utf-8") as f:
-            inclusions, declarations = lire(f.read(), a.entree)
-        g = Generateur(inclusions, declarations, a.entree, a.inclusion, racine_projet(a.entree, a.inclusion))
+            inclusions, declarations, copies = lire(f.read(), a.entree)
+        g = Generateur(inclusions, declarations, a.entree, a.inclusion,
+                       racine_projet(a.entree, a.inclusion), copies)
         entete, source = g.entete(), g.source()
         souches = g.souches() if a.souches else None
     except ErreurDeclaration as e:

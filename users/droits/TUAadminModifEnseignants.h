@@ -5,9 +5,11 @@
 // underscore are headings: no text of their own in a field, no right.
 
 #include <cstdint>
+#include <span>
+#include <type_traits>
 
 #include "foundation/core/ChaineRessource.h"
-#include "users/droits/DroitsFonctionnels.h"
+#include "users/droits/ArbresDroitsAdministration.h"
 
 namespace vx {
 
@@ -43,16 +45,9 @@ enum TypeUA_Admin_Ens : std::uint8_t {
     TUAAEns_Ens_VoirGererPersonnel,
 };
 
-// The empty text for no entry.
-String Libelle(TypeUA_Modif_Ens AEntree);
-// False for a heading.
-bool LireDans(TypeUA_Modif_Ens AEntree, const TypeDroitsFonctionnelsAdmin& ADroits);
-// Nothing for a heading.
-void EcrireDans(TypeUA_Modif_Ens AEntree, TypeDroitsFonctionnelsAdmin& ADroits, bool AValeur);
-
-TypeUA_Modif_Ens EnModif(TypeUA_Admin_Ens AEntree);
-String Libelle(TypeUA_Admin_Ens AEntree);
-bool LireDans(TypeUA_Admin_Ens AEntree, const TypeDroitsFonctionnelsAdmin& ADroits);
-void EcrireDans(TypeUA_Admin_Ens AEntree, TypeDroitsFonctionnelsAdmin& ADroits, bool AValeur);
+// The page's entries, read by the operations of ArbresDroitsAdministration.h
+// (Libelle, LireDans, EcrireDans, EnModif).
+std::span<const TypeEntreeArbreDroits> EntreesArbre(std::type_identity<TypeUA_Modif_Ens>);
+std::span<const TypeUA_Modif_Ens> EntreesArbre(std::type_identity<TypeUA_Admin_Ens>);
 
 }  // namespace vx

@@ -5,9 +5,11 @@
 // resets). Entries whose name holds a double underscore are headings.
 
 #include <cstdint>
+#include <span>
+#include <type_traits>
 
 #include "foundation/core/ChaineRessource.h"
-#include "users/droits/DroitsFonctionnels.h"
+#include "users/droits/ArbresDroitsAdministration.h"
 
 namespace vx {
 
@@ -59,16 +61,11 @@ enum TypeUA_Admin_Etu : std::uint8_t {
     TUAAEtu_Par_Suppr,
 };
 
-String Libelle(TypeUA_Modif_Etu AEntree);
-// False for a heading.
-bool LireDans(TypeUA_Modif_Etu AEntree, const TypeDroitsFonctionnelsAdmin& ADroits);
-// Nothing for a heading. Entering bodies and fundings implies consulting
-// them: True on TUAMEtu_Fin_Editer also sets the consultation field.
-void EcrireDans(TypeUA_Modif_Etu AEntree, TypeDroitsFonctionnelsAdmin& ADroits, bool AValeur);
-
-TypeUA_Modif_Etu EnModif(TypeUA_Admin_Etu AEntree);
-String Libelle(TypeUA_Admin_Etu AEntree);
-bool LireDans(TypeUA_Admin_Etu AEntree, const TypeDroitsFonctionnelsAdmin& ADroits);
-void EcrireDans(TypeUA_Admin_Etu AEntree, TypeDroitsFonctionnelsAdmin& ADroits, bool AValeur);
+// The page's entries, read by the operations of ArbresDroitsAdministration.h
+// (Libelle, LireDans, EcrireDans, EnModif).
+// Entering bodies and fundings implies consulting them: True on
+// TUAMEtu_Fin_Editer also sets the consultation field.
+std::span<const TypeEntreeArbreDroits> EntreesArbre(std::type_identity<TypeUA_Modif_Etu>);
+std::span<const TypeUA_Modif_Etu> EntreesArbre(std::type_identity<TypeUA_Admin_Etu>);
 
 }  // namespace vx

@@ -10,7 +10,8 @@ const char16_t* const kTablesAvecEtats[] = {u"ServeurDonnees", u"ServeurSecondai
 
 TNetXiBaseUtilisateurs* TableAvecEtats(TNetBaseUTI* AMoteur, const char16_t* ATag) {
     auto* table = dynamic_cast<TNetXiBaseUtilisateurs*>(AMoteur->NetTable(ATag));
-    // Both tables exist in files of every version.
+    // Both tables exist in files of every version: only an engine without
+    // the tables' file forms has none.
     if (!table) throw Exception(EtatsServeursUTI_RS_TableAbsente_S, {ATag});
     return table;
 }

@@ -4,6 +4,9 @@
 // the block of the secondary servers (NetTableServeurs.h gives a block).
 // Reading raises on a block out of step with the tables ("décalage...",
 // "Erreur de lecture du flux"); the stream cannot be read further then.
+// Both raise EtatsServeursUTI_RS_TableAbsente_S when the engine has no
+// persistent table of the servers (an engine without the tables' file
+// forms).
 
 #include "foundation/core/ChaineRessource.h"
 #include "serialisation/formatters/IFormatter.h"
@@ -11,7 +14,8 @@
 
 namespace vx {
 
-VX_RESOURCESTRING(EtatsServeursUTI_RS_TableAbsente_S, u"Table persistante absente : %s");
+VX_RESOURCESTRING(EtatsServeursUTI_RS_TableAbsente_S,
+                  u"La base utilisateurs n'a pas de table persistante %s");
 
 void EcrireEtatsServeurs(TNetBaseUTI* AMoteur, IFormatter* AFormateur);
 void LireEtatsServeurs(TNetBaseUTI* AMoteur, IFormatter* AFormateur);

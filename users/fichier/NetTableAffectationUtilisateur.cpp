@@ -25,7 +25,7 @@ void TNetAffectationUtilisateur::ConvertirDepuisFichier(
     RefPtr<IResultat>& AErreur, const TypeNetAffectationUtilisateur& AFichier,
     TypeAffectationUtilisateur& AArticle) {
     TBaseXiUTI* base = GetBaseUTI();
-    AArticle.Ident = AFichier.Ident;
+    CopierChamps(AFichier, AArticle);
     AArticle.NumeroServeurDonnees =
         IdentEnNumero(base->ServeurDonnees, AFichier.IdentServeurDonnees, AErreur);
     AArticle.NumeroUtilisateur =
@@ -39,7 +39,7 @@ void TNetAffectationUtilisateur::ConvertirVersFichier(RefPtr<IResultat>& AErreur
                                                       const TypeAffectationUtilisateur& AArticle,
                                                       TypeNetAffectationUtilisateur& AFichier) {
     TBaseXiUTI* base = GetBaseUTI();
-    AFichier.Ident = AArticle.Ident;
+    CopierChamps(AArticle, AFichier);
     AFichier.IdentServeurDonnees =
         NumeroEnIdent(base->ServeurDonnees, AArticle.NumeroServeurDonnees, AErreur);
     AFichier.IdentGroupeUtilisateurs =
@@ -57,7 +57,7 @@ void TNetAffectationUtilisateurAvant_4_0_0::ConvertirDepuisFichier(
     if (convertisseurs && convertisseurs->ContainsKey(kTranslateurProfilServeurEnServeurDonnees))
         identServeur = convertisseurs->Translater(kTranslateurProfilServeurEnServeurDonnees,
                                                   AFichier.IdentServeurDonnees);
-    AArticle.Ident = AFichier.Ident;
+    CopierChamps(AFichier, AArticle);
     if (identServeur != 0) {
         AArticle.NumeroServeurDonnees = IdentEnNumero(base->ServeurDonnees, identServeur, AErreur);
     } else {
@@ -105,10 +105,7 @@ std::uint32_t TNetProfilServeurAvant_4_0_0::CreerServeurDonnees(
 void TNetProfilServeurAvant_4_0_0::ConvertirDepuisFichier(
     RefPtr<IResultat>& AErreur, const TypeNetProfilServeurAvant_4_0_0& AFichier,
     TypeProfilServeur& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.Nom = AFichier.Nom;
-    AArticle.PortTcpEcoute = AFichier.PortTcpEcoute;
-    AArticle.PosteHote = AFichier.PosteHote;
+    CopierChamps(AFichier, AArticle);
     TDictionnaireConvertisseurs* convertisseurs = GetConvertisseurs();
     TXiServeurDonnees* serveurs = GetBaseUTI()->ServeurDonnees;
     std::uint32_t numero = 0;

@@ -52,14 +52,13 @@ bool ProduitKLXOuOrvanne(TNetBase* AMoteur) {
     return produit == kProduitKLX || produit == kProduitOrvanne;
 }
 
+// What every form holds as it is (the copies of the declarations), and
+// the authorisation, stored as a Cardinal.
 template <class TFichier>
 void CopierCommuns(const TFichier& AFichier, TypeGroupeUtilisateurs& AGroupe) {
-    AGroupe.Ident = AFichier.Ident;
-    AGroupe.Nom = AFichier.Nom;
+    CopierChamps(AFichier, AGroupe);
     AGroupe.Autorisations =
         static_cast<TypeGenreAutorisation>(static_cast<std::uint8_t>(AFichier.Autorisations));
-    AGroupe.DeconnexionAuto = AFichier.DeconnexionAuto;
-    AGroupe.DelaiDeconnexion = AFichier.DelaiDeconnexion;
     AGroupe.Synchronise = true;
 }
 
@@ -72,15 +71,9 @@ template <class TFichier>
 void ConvertirFormeParGenre(const TContexteConversionGroupes& AContexte, const TFichier& AFichier,
                             TypeGroupeUtilisateurs& AGroupe, bool AOrigineDepuisNom) {
     CopierCommuns(AFichier, AGroupe);
-    AGroupe.ConnexionAutorisee = AFichier.ConnexionAutorisee;
-    AGroupe.Droits = AFichier.Droits;
-    if (AOrigineDepuisNom) {
+    if (AOrigineDepuisNom)
         AGroupe.OrigineCreation =
             OrigineCreationDepuisNom(AContexte.InformationApplication, AGroupe);
-    } else {
-        if constexpr (requires { AFichier.OrigineCreation; })
-            AGroupe.OrigineCreation = AFichier.OrigineCreation;
-    }
     AppliquerMiseAJourDroits(AContexte.Moteur, AContexte.Interventions, AGroupe);
     ActiverActionOrigine(AContexte);
 }
@@ -201,14 +194,8 @@ void ConvertirDepuisFichier(const TContexteConversionGroupes& AContexte,
 
 void ConvertirVersFichier(const TypeGroupeUtilisateurs& AGroupe,
                           TypeNetGroupeUtilisateurs& AFichier) {
-    AFichier.Ident = AGroupe.Ident;
-    AFichier.Nom = AGroupe.Nom;
+    CopierChamps(AGroupe, AFichier);
     AFichier.Autorisations = static_cast<std::uint32_t>(AGroupe.Autorisations);
-    AFichier.ConnexionAutorisee = AGroupe.ConnexionAutorisee;
-    AFichier.Droits = AGroupe.Droits;
-    AFichier.DeconnexionAuto = AGroupe.DeconnexionAuto;
-    AFichier.DelaiDeconnexion = AGroupe.DelaiDeconnexion;
-    AFichier.OrigineCreation = AGroupe.OrigineCreation;
 }
 
 }  // namespace vx

@@ -38,15 +38,6 @@ void LireEtatsServeurs(TXiClientServeur<TRec>* ATable, IFormatter* AFormateur) {
     }
 }
 
-template <class TNet>
-void CopierServeurDonnees(const TNet& AFichier, TypeServeurDonnees& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.GUID = AFichier.GUID;
-    AArticle.NomSysteme = AFichier.NomSysteme;
-    AArticle.NomPublie = AFichier.NomPublie;
-    AArticle.FichierBase = AFichier.FichierBase;
-}
-
 }  // namespace
 
 // --- Data servers -----------------------------------------------------------------------
@@ -54,20 +45,14 @@ void CopierServeurDonnees(const TNet& AFichier, TypeServeurDonnees& AArticle) {
 void TNetServeurDonnees::ConvertirDepuisFichier(RefPtr<IResultat>&,
                                                 const TypeNetServeurDonnees& AFichier,
                                                 TypeServeurDonnees& AArticle) {
-    CopierServeurDonnees(AFichier, AArticle);
-    AArticle.ParametresPublication = AFichier.ParametresPublication;
+    CopierChamps(AFichier, AArticle);
 }
 
 void TNetServeurDonnees::ConvertirVersFichier(RefPtr<IResultat>&,
                                               const TypeServeurDonnees& AArticle,
                                               TypeNetServeurDonnees& AFichier) {
     // The reserved block stays zero: nothing in memory stands for it.
-    AFichier.Ident = AArticle.Ident;
-    AFichier.GUID = AArticle.GUID;
-    AFichier.NomSysteme = AArticle.NomSysteme;
-    AFichier.NomPublie = AArticle.NomPublie;
-    AFichier.FichierBase = AArticle.FichierBase;
-    AFichier.ParametresPublication = AArticle.ParametresPublication;
+    CopierChamps(AArticle, AFichier);
 }
 
 void TNetServeurDonnees::EcrireEtats(IFormatter* AFormateur) {
@@ -83,7 +68,7 @@ void TNetServeurDonnees::LireEtats(IFormatter* AFormateur) {
 void TNetServeurDonneesAvant_8_0_3::ConvertirDepuisFichier(
     RefPtr<IResultat>&, const TypeNetServeurDonneesAvant_8_0_3& AFichier,
     TypeServeurDonnees& AArticle) {
-    CopierServeurDonnees(AFichier, AArticle);
+    CopierChamps(AFichier, AArticle);
     AArticle.ParametresPublication =
         ConvertirParametresPublication(AFichier.ParametresPublicationV1);
 }
@@ -93,11 +78,7 @@ void TNetServeurDonneesAvant_8_0_3::ConvertirDepuisFichier(
 void TNetServeurSecondaire::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
                                                    const TypeNetServeurSecondaire& AFichier,
                                                    TypeServeurSecondaire& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.GUID = AFichier.GUID;
-    AArticle.NomPublie = AFichier.NomPublie;
-    AArticle.Genre = AFichier.Genre;
-    AArticle.ParametresPublication = AFichier.ParametresPublication;
+    CopierChamps(AFichier, AArticle);
     AArticle.NumeroServeurDonnees =
         IdentEnNumero(GetBaseUTI()->ServeurDonnees, AFichier.IdentServeurDonnees, AErreur);
 }
@@ -105,11 +86,7 @@ void TNetServeurSecondaire::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
 void TNetServeurSecondaire::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
                                                  const TypeServeurSecondaire& AArticle,
                                                  TypeNetServeurSecondaire& AFichier) {
-    AFichier.Ident = AArticle.Ident;
-    AFichier.GUID = AArticle.GUID;
-    AFichier.NomPublie = AArticle.NomPublie;
-    AFichier.Genre = AArticle.Genre;
-    AFichier.ParametresPublication = AArticle.ParametresPublication;
+    CopierChamps(AArticle, AFichier);
     AFichier.IdentServeurDonnees =
         NumeroEnIdent(GetBaseUTI()->ServeurDonnees, AArticle.NumeroServeurDonnees, AErreur);
 }
@@ -127,10 +104,7 @@ void TNetServeurSecondaire::LireEtats(IFormatter* AFormateur) {
 void TNetServeurSecondaireAvant_8_0_3::ConvertirDepuisFichier(
     RefPtr<IResultat>& AErreur, const TypeNetServeurSecondaireAvant_8_0_3& AFichier,
     TypeServeurSecondaire& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.GUID = AFichier.GUID;
-    AArticle.NomPublie = AFichier.NomPublie;
-    AArticle.Genre = AFichier.Genre;
+    CopierChamps(AFichier, AArticle);
     AArticle.ParametresPublication =
         ConvertirParametresPublication(AFichier.ParametresPublicationV1);
     AArticle.NumeroServeurDonnees =
@@ -142,9 +116,7 @@ void TNetServeurSecondaireAvant_8_0_3::ConvertirDepuisFichier(
 void TNetUtilisateurServeurDonnees::ConvertirDepuisFichier(
     RefPtr<IResultat>& AErreur, const TypeNetUtilisateurServeurDonnees& AFichier,
     TypeUtilisateurServeurDonnees& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.Identifiant = AFichier.Identifiant;
-    AArticle.Nom = AFichier.Nom;
+    CopierChamps(AFichier, AArticle);
     AArticle.NumeroServeurDonnees =
         IdentEnNumero(GetBaseUTI()->ServeurDonnees, AFichier.IdentServeurDonnees, AErreur);
 }
@@ -152,9 +124,7 @@ void TNetUtilisateurServeurDonnees::ConvertirDepuisFichier(
 void TNetUtilisateurServeurDonnees::ConvertirVersFichier(
     RefPtr<IResultat>& AErreur, const TypeUtilisateurServeurDonnees& AArticle,
     TypeNetUtilisateurServeurDonnees& AFichier) {
-    AFichier.Ident = AArticle.Ident;
-    AFichier.Identifiant = AArticle.Identifiant;
-    AFichier.Nom = AArticle.Nom;
+    CopierChamps(AArticle, AFichier);
     AFichier.IdentServeurDonnees =
         NumeroEnIdent(GetBaseUTI()->ServeurDonnees, AArticle.NumeroServeurDonnees, AErreur);
 }

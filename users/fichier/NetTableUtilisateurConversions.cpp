@@ -33,6 +33,16 @@ TFichier ValeurVersFichier(const TValeur& AValeur) {
     return {AValeur.FValeurChiffree, OptionsComparaisonEnEchange(AValeur.FModeComparaison)};
 }
 
+// A legacy block of little-endian words (TBloc) as hexadecimal text.
+template <class TValeur, class TBloc>
+TValeur ValeurDepuisHexa(StringView AHexa) {
+    Octets bloc(sizeof(TBloc));
+    Hexa::HexaEnOctets(AHexa, bloc.data(), static_cast<int>(bloc.size()));
+    TBloc mots{};
+    for (std::size_t i = 0; i < mots.size(); ++i) mots[i] = PetitBoutiste::Lire32(&bloc[4 * i]);
+    return TValeur(mots);
+}
+
 IChiffreurBase* Chiffreur(const TContexteConversionUtilisateurs& AContexte) {
     return AContexte.Table->GetChiffreurBase().get();
 }
@@ -95,11 +105,7 @@ void ConvertirFormeChiffree(const TContexteConversionUtilisateurs& AContexte,
                             RefPtr<IResultat>& AResultat, const TFichier& AFichier,
                             TypeUtilisateur& AUtilisateur, TypeSensibiliteDonnees AEmail,
                             TypeSensibiliteDonnees ATelephones) {
-    AUtilisateur.Ident = AFichier.Ident;
-    AUtilisateur.FonctionsUtilisateur = AFichier.FonctionsUtilisateur;
-    AUtilisateur.Civilite = AFichier.Civilite;
-    AUtilisateur.Nom = AFichier.Nom;
-    AUtilisateur.Prenom = AFichier.Prenom;
+    CopierChamps(AFichier, AUtilisateur);
     AUtilisateur.SecretAuthentification = SecretDepuisFichier(AFichier.SecretAuthentification);
     AUtilisateur.Adresse1 = ChaineLue(AContexte, AFichier.Adresse1);
     AUtilisateur.Adresse2 = ChaineLue(AContexte, AFichier.Adresse2);
@@ -112,11 +118,8 @@ void ConvertirFormeChiffree(const TContexteConversionUtilisateurs& AContexte,
     AUtilisateur.TelephonePortable =
         TelephoneLu(AContexte, AFichier.TelephonePortable, ATelephones);
     AUtilisateur.Synchronise = true;
-    AUtilisateur.AutorisationAccesConsoleHebergement = AFichier.AutorisationAccesConsoleHebergement;
     AUtilisateur.MotDePasseTelechargementCertificat =
         MotDePasseDepuisFichier(AFichier.MotDePasseTelechargementCertificat);
-    AUtilisateur.DateGenerationMotDePasseTelechargementCertificat =
-        AFichier.DateGenerationMotDePasseTelechargementCertificat;
 }
 
 // The forms 8.0.2 up to 8.0.5: the second factor without its temporary
@@ -126,7 +129,6 @@ void ConvertirAvantPINTemporaire(const TContexteConversionUtilisateurs& AContext
                                  RefPtr<IResultat>& AResultat, const TFichier& AFichier,
                                  TypeUtilisateur& AUtilisateur) {
     ConvertirFormeChiffree(AContexte, AResultat, AFichier, AUtilisateur, SD_Normale, SD_Normale);
-    AUtilisateur.CaracteristiquesUtilisateur = AFichier.CaracteristiquesUtilisateur;
     AUtilisateur.GestionDoubleAuthentification = DeserialiserDoubleAuthentification(
         AFichier.GestionDoubleAuthentification, Chiffreur(AContexte));
 }
@@ -184,16 +186,11 @@ template <class TFichier>
 void ConvertirAncienneForme(const TContexteConversionUtilisateurs& AContexte,
                             RefPtr<IResultat>& AResultat, const TFichier& AFichier,
                             TypeUtilisateur& AUtilisateur) {
-    AUtilisateur.Ident = AFichier.Ident;
+    // The Ident first: a user of a kind no longer kept is dropped, and the
+    // reading still needs his Ident.
+    CopierChamps(AFichier, AUtilisateur);
     AUtilisateur.FonctionsUtilisateur = FonctionsDepuisAncienGenre(
         static_cast<std::uint8_t>(AFichier.GenreUtilisateur), AFichier.AdminPotentiel);
-    if constexpr (requires { AFichier.NomUtilisateur; }) {
-        AUtilisateur.Nom = AFichier.NomUtilisateur;
-    } else {
-        AUtilisateur.Civilite = AFichier.Civilite;
-        AUtilisateur.Nom = AFichier.Nom;
-        AUtilisateur.Prenom = AFichier.Prenom;
-    }
     SecretAncienneForme(AFichier, AUtilisateur);
     AUtilisateur.Email = AContexte.Table->ChiffrerChaineSensible(AFichier.Email);
     TelephonesAncienneForme(AContexte, AResultat, AFichier, AUtilisateur);
@@ -205,17 +202,13 @@ void ConvertirAncienneForme(const TContexteConversionUtilisateurs& AContexte,
         AUtilisateur.CodePostal = AContexte.Table->ChiffrerChaine(AFichier.CodePostal);
         LieuxLus(AContexte, AResultat, AFichier, AUtilisateur);
     }
-    if constexpr (requires { AFichier.AutorisationAccesConsoleHebergement; }) {
-        AUtilisateur.AutorisationAccesConsoleHebergement =
-            AFichier.AutorisationAccesConsoleHebergement;
+    if constexpr (requires { AFichier.MotDePasseTelechargementCertificat; }) {
         const auto& certificat = AFichier.MotDePasseTelechargementCertificat;
         if constexpr (std::is_same_v<std::remove_cvref_t<decltype(certificat)>,
                                      TypeMotDePasseChiffreV2>)
             AUtilisateur.MotDePasseTelechargementCertificat = TypeMotDePasseChiffre(certificat);
         else
             AUtilisateur.MotDePasseTelechargementCertificat = MotDePasseDepuisFichier(certificat);
-        AUtilisateur.DateGenerationMotDePasseTelechargementCertificat =
-            AFichier.DateGenerationMotDePasseTelechargementCertificat;
     }
     AUtilisateur.Synchronise = true;
     if constexpr (requires { AFichier.IdentifiantLDAP; }) {
@@ -259,10 +252,9 @@ TypeMotDePasseChiffreFichier MotDePasseVersFichier(const TypeMotDePasseChiffre& 
 
 TypeSecretAuthentification SecretDepuisFichier(const TypeNetSecretAuthentification& AValeur) {
     TypeSecretAuthentification r;
-    r.StatutMDP_ = AValeur.StatutMDP_;
+    CopierChamps(AValeur, r);
     r.EmpreinteNumerique_ = MotDePasseDepuisFichier(AValeur.EmpreinteNumerique_);
     r.Alea_ = MotDePasseDepuisFichier(AValeur.Alea_);
-    r.DateModif_ = AValeur.DateModif_;
     r.MotDePasseInitial_ = MotDePasseDepuisFichier(AValeur.MotDePasseInitial_);
     r.Login = LoginDepuisFichier(AValeur.Login);
     return r;
@@ -270,10 +262,9 @@ TypeSecretAuthentification SecretDepuisFichier(const TypeNetSecretAuthentificati
 
 TypeNetSecretAuthentification SecretVersFichier(const TypeSecretAuthentification& AValeur) {
     TypeNetSecretAuthentification r;
-    r.StatutMDP_ = AValeur.StatutMDP_;
+    CopierChamps(AValeur, r);
     r.EmpreinteNumerique_ = MotDePasseVersFichier(AValeur.EmpreinteNumerique_);
     r.Alea_ = MotDePasseVersFichier(AValeur.Alea_);
-    r.DateModif_ = AValeur.DateModif_;
     r.MotDePasseInitial_ = MotDePasseVersFichier(AValeur.MotDePasseInitial_);
     r.Login = LoginVersFichier(AValeur.Login);
     return r;
@@ -283,9 +274,7 @@ TypeGestionDoubleAuthentification DeserialiserDoubleAuthentification(
     const TypeNetGestionDoubleAuthentification& AValeur, IChiffreurBase* AChiffreur,
     TypeSensibiliteDonnees ASensibilite) {
     TypeGestionDoubleAuthentification r;
-    r.Mode = AValeur.Mode;
-    r.DateModif_ = AValeur.DateModif;
-    r.Temporaire_ = AValeur.Temporaire;
+    CopierChamps(AValeur, r);
     r.Alea_ = TypeNetChaineChiffreeSensible{AValeur.Alea}.EnChaineChiffreeSensible(AChiffreur,
                                                                                    ASensibilite);
     r.EmpreinteCodePIN =
@@ -297,34 +286,28 @@ TypeGestionDoubleAuthentification DeserialiserDoubleAuthentification(
 TypeGestionDoubleAuthentification DeserialiserDoubleAuthentification(
     const TypeNetGestionDoubleAuthentificationAvantPINTemporaire& AValeur,
     IChiffreurBase* AChiffreur) {
-    return DeserialiserDoubleAuthentification(
-        {AValeur.Mode, AValeur.Alea, AValeur.EmpreinteCodePIN, AValeur.DateModif, false},
-        AChiffreur, SD_Normale);
+    TypeNetGestionDoubleAuthentification courante;
+    CopierChamps(AValeur, courante);
+    return DeserialiserDoubleAuthentification(courante, AChiffreur, SD_Normale);
 }
 
 TypeNetGestionDoubleAuthentification DoubleAuthentificationVersFichier(
     const TypeGestionDoubleAuthentification& AValeur) {
-    return {AValeur.Mode,
-            TypeNetChaineChiffreeSensible::DepuisChaineChiffree(AValeur.Alea_).FValeurChiffree,
-            TypeNetChaineChiffreeSensible::DepuisChaineChiffree(AValeur.EmpreinteCodePIN)
-                .FValeurChiffree,
-            AValeur.DateModif_, AValeur.Temporaire_};
+    TypeNetGestionDoubleAuthentification r;
+    CopierChamps(AValeur, r);
+    r.Alea = TypeNetChaineChiffreeSensible::DepuisChaineChiffree(AValeur.Alea_).FValeurChiffree;
+    r.EmpreinteCodePIN =
+        TypeNetChaineChiffreeSensible::DepuisChaineChiffree(AValeur.EmpreinteCodePIN)
+            .FValeurChiffree;
+    return r;
 }
 
 TypeLoginChiffre LoginDepuisHexa(StringView AHexa) {
-    Octets bloc(sizeof(TypeLoginChiffreV1));
-    Hexa::HexaEnOctets(AHexa, bloc.data(), static_cast<int>(bloc.size()));
-    TypeLoginChiffreV1 mots{};
-    for (std::size_t i = 0; i < mots.size(); ++i) mots[i] = PetitBoutiste::Lire32(&bloc[4 * i]);
-    return TypeLoginChiffre(mots);
+    return ValeurDepuisHexa<TypeLoginChiffre, TypeLoginChiffreV1>(AHexa);
 }
 
 TypeMotDePasseChiffre MotDePasseDepuisHexa(StringView AHexa) {
-    Octets bloc(sizeof(TypeMotDePasseChiffreV1));
-    Hexa::HexaEnOctets(AHexa, bloc.data(), static_cast<int>(bloc.size()));
-    TypeMotDePasseChiffreV1 mots{};
-    for (std::size_t i = 0; i < mots.size(); ++i) mots[i] = PetitBoutiste::Lire32(&bloc[4 * i]);
-    return TypeMotDePasseChiffre(mots);
+    return ValeurDepuisHexa<TypeMotDePasseChiffre, TypeMotDePasseChiffreV1>(AHexa);
 }
 
 // --- Reading ---------------------------------------------------------------------------
@@ -335,7 +318,6 @@ void ConvertirDepuisFichier(const TContexteConversionUtilisateurs& AContexte,
                             const TypeSensibilitesLecture& ASensibilites) {
     ConvertirFormeChiffree(AContexte, AResultat, AFichier, AUtilisateur, ASensibilites.Email,
                            ASensibilites.Telephones);
-    AUtilisateur.CaracteristiquesUtilisateur = AFichier.CaracteristiquesUtilisateur;
     AUtilisateur.GestionDoubleAuthentification = DeserialiserDoubleAuthentification(
         AFichier.GestionDoubleAuthentification, Chiffreur(AContexte),
         ASensibilites.DoubleAuthentification);
@@ -409,12 +391,7 @@ VX_ANCIENNE_FORME(TypeNetUtilisateurAvant_7_0_1)
 void ConvertirVersFichier(const TContexteConversionUtilisateurs& AContexte,
                           RefPtr<IResultat>& AResultat, const TypeUtilisateur& AUtilisateur,
                           TypeNetUtilisateur& AFichier) {
-    AFichier.Ident = AUtilisateur.Ident;
-    AFichier.FonctionsUtilisateur = AUtilisateur.FonctionsUtilisateur;
-    AFichier.CaracteristiquesUtilisateur = AUtilisateur.CaracteristiquesUtilisateur;
-    AFichier.Civilite = AUtilisateur.Civilite;
-    AFichier.Nom = AUtilisateur.Nom;
-    AFichier.Prenom = AUtilisateur.Prenom;
+    CopierChamps(AUtilisateur, AFichier);
     AFichier.SecretAuthentification = SecretVersFichier(AUtilisateur.SecretAuthentification);
     AFichier.GestionDoubleAuthentification =
         DoubleAuthentificationVersFichier(AUtilisateur.GestionDoubleAuthentification);
@@ -434,11 +411,8 @@ void ConvertirVersFichier(const TContexteConversionUtilisateurs& AContexte,
                               AUtilisateur.TelephoneFixe.FNumero.FValeurChiffree};
     AFichier.TelephonePortable = {AUtilisateur.TelephonePortable.FIndicatif.FValeurChiffree,
                                   AUtilisateur.TelephonePortable.FNumero.FValeurChiffree};
-    AFichier.AutorisationAccesConsoleHebergement = AUtilisateur.AutorisationAccesConsoleHebergement;
     AFichier.MotDePasseTelechargementCertificat =
         MotDePasseVersFichier(AUtilisateur.MotDePasseTelechargementCertificat);
-    AFichier.DateGenerationMotDePasseTelechargementCertificat =
-        AUtilisateur.DateGenerationMotDePasseTelechargementCertificat;
 }
 
 }  // namespace vx

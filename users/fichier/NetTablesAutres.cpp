@@ -1,5 +1,8 @@
-// The tables whose records hold no enciphered value: families and places,
-// models, targets and contexts of notifications.
+// The tables whose records hold no enciphered value and a reference or a
+// kind stored as a byte: sub-families and relations of families, assignment
+// models, targets and contexts of notifications. The families, places and
+// data-server models hold nothing else than their copies
+// (VX_NET_TABLE_UTI_COPIE).
 
 #include "users/fichier/NetTablesAutres.h"
 
@@ -30,37 +33,17 @@ String TexteGenreInconnu() {
 
 // --- Families -----------------------------------------------------------------------------
 
-void TNetFamilleBU::ConvertirDepuisFichier(RefPtr<IResultat>&, const TypeNetFamilleBU& AFichier,
-                                           TypeFamilleBU& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.GUID = AFichier.GUID;
-    AArticle.Nom = AFichier.Nom;
-    AArticle.GenresFamilles = AFichier.GenresFamilles;
-}
-
-void TNetFamilleBU::ConvertirVersFichier(RefPtr<IResultat>&, const TypeFamilleBU& AArticle,
-                                         TypeNetFamilleBU& AFichier) {
-    AFichier.Ident = AArticle.Ident;
-    AFichier.GUID = AArticle.GUID;
-    AFichier.Nom = AArticle.Nom;
-    AFichier.GenresFamilles = AArticle.GenresFamilles;
-}
-
 void TNetSousFamilleBU::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
                                                const TypeNetSousFamilleBU& AFichier,
                                                TypeSousFamilleBU& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.GUID = AFichier.GUID;
-    AArticle.Nom = AFichier.Nom;
+    CopierChamps(AFichier, AArticle);
     AArticle.NumeroFamille = IdentEnNumero(GetBaseUTI()->FamilleBU, AFichier.IdentFamille, AErreur);
 }
 
 void TNetSousFamilleBU::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
                                              const TypeSousFamilleBU& AArticle,
                                              TypeNetSousFamilleBU& AFichier) {
-    AFichier.Ident = AArticle.Ident;
-    AFichier.GUID = AArticle.GUID;
-    AFichier.Nom = AArticle.Nom;
+    CopierChamps(AArticle, AFichier);
     AFichier.IdentFamille = NumeroEnIdent(GetBaseUTI()->FamilleBU, AArticle.NumeroFamille, AErreur);
 }
 
@@ -68,7 +51,7 @@ void TNetRelationFamilleBU::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
                                                    const TypeNetRelationFamilleBU& AFichier,
                                                    TypeRelationFamilleBU& AArticle) {
     TBaseXiUTI* base = GetBaseUTI();
-    AArticle.Ident = AFichier.Ident;
+    CopierChamps(AFichier, AArticle);
     AArticle.GenreElement = static_cast<TypeGenreFamilleBU>(AFichier.GenreElement);
     if (GenreFamilleConnu(AFichier.GenreElement)) {
         AArticle.NumeroElement = IdentEnNumero(
@@ -88,7 +71,7 @@ void TNetRelationFamilleBU::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
                                                  TypeNetRelationFamilleBU& AFichier) {
     TBaseXiUTI* base = GetBaseUTI();
     const auto genre = static_cast<std::uint8_t>(AArticle.GenreElement);
-    AFichier.Ident = AArticle.Ident;
+    CopierChamps(AArticle, AFichier);
     AFichier.GenreElement = genre;
     if (GenreFamilleConnu(genre)) {
         AFichier.IdentElement =
@@ -103,70 +86,13 @@ void TNetRelationFamilleBU::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
         NumeroEnIdent(base->SousFamilleBU, AArticle.NumeroSousFamille, AErreur);
 }
 
-// --- Places -------------------------------------------------------------------------------
-
-void TNetPaysBU::ConvertirDepuisFichier(RefPtr<IResultat>&, const TypeNetPaysBU& AFichier,
-                                        TypePaysBU& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.Code = AFichier.Code;
-    AArticle.Nom = AFichier.Nom;
-    AArticle.Nationalite = AFichier.Nationalite;
-}
-
-void TNetPaysBU::ConvertirVersFichier(RefPtr<IResultat>&, const TypePaysBU& AArticle,
-                                      TypeNetPaysBU& AFichier) {
-    AFichier.Ident = AArticle.Ident;
-    AFichier.Code = AArticle.Code;
-    AFichier.Nom = AArticle.Nom;
-    AFichier.Nationalite = AArticle.Nationalite;
-}
-
-void TNetRegionBU::ConvertirDepuisFichier(RefPtr<IResultat>&, const TypeNetRegionBU& AFichier,
-                                          TypeRegionBU& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.Nom = AFichier.Nom;
-}
-
-void TNetRegionBU::ConvertirVersFichier(RefPtr<IResultat>&, const TypeRegionBU& AArticle,
-                                        TypeNetRegionBU& AFichier) {
-    AFichier.Ident = AArticle.Ident;
-    AFichier.Nom = AArticle.Nom;
-}
-
-void TNetVilleBU::ConvertirDepuisFichier(RefPtr<IResultat>&, const TypeNetVilleBU& AFichier,
-                                         TypeVilleBU& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.Nom = AFichier.Nom;
-}
-
-void TNetVilleBU::ConvertirVersFichier(RefPtr<IResultat>&, const TypeVilleBU& AArticle,
-                                       TypeNetVilleBU& AFichier) {
-    AFichier.Ident = AArticle.Ident;
-    AFichier.Nom = AArticle.Nom;
-}
-
 // --- Models -------------------------------------------------------------------------------
-
-void TNetModeleServeurDonnees::ConvertirDepuisFichier(RefPtr<IResultat>&,
-                                                      const TypeNetModeleServeurDonnees& AFichier,
-                                                      TypeModeleServeurDonnees& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.NomModeleServeurDonnees = AFichier.NomModeleServeurDonnees;
-}
-
-void TNetModeleServeurDonnees::ConvertirVersFichier(RefPtr<IResultat>&,
-                                                    const TypeModeleServeurDonnees& AArticle,
-                                                    TypeNetModeleServeurDonnees& AFichier) {
-    AFichier.Ident = AArticle.Ident;
-    AFichier.NomModeleServeurDonnees = AArticle.NomModeleServeurDonnees;
-}
 
 void TNetModeleAffectationUtilisateur::ConvertirDepuisFichier(
     RefPtr<IResultat>& AErreur, const TypeNetModeleAffectationUtilisateur& AFichier,
     TypeModeleAffectationUtilisateur& AArticle) {
     TBaseXiUTI* base = GetBaseUTI();
-    AArticle.Ident = AFichier.Ident;
-    AArticle.Synchronise = AFichier.Synchronise;
+    CopierChamps(AFichier, AArticle);
     AArticle.NumeroModeleServeurDonnees =
         IdentEnNumero(base->ModeleServeurDonnees, AFichier.IdentModeleServeurDonnees, AErreur);
     AArticle.NumeroGroupeUtilisateurs =
@@ -179,8 +105,7 @@ void TNetModeleAffectationUtilisateur::ConvertirVersFichier(
     RefPtr<IResultat>& AErreur, const TypeModeleAffectationUtilisateur& AArticle,
     TypeNetModeleAffectationUtilisateur& AFichier) {
     TBaseXiUTI* base = GetBaseUTI();
-    AFichier.Ident = AArticle.Ident;
-    AFichier.Synchronise = AArticle.Synchronise;
+    CopierChamps(AArticle, AFichier);
     AFichier.IdentModeleServeurDonnees =
         NumeroEnIdent(base->ModeleServeurDonnees, AArticle.NumeroModeleServeurDonnees, AErreur);
     AFichier.IdentGroupeUtilisateurs =
@@ -195,8 +120,7 @@ void TNetCibleNotificationApplicative::ConvertirDepuisFichier(
     RefPtr<IResultat>& AErreur, const TypeNetCibleNotificationApplicative& AFichier,
     TypeCibleNotificationApplicative& AArticle) {
     TBaseXiUTI* base = GetBaseUTI();
-    AArticle.Ident = AFichier.Ident;
-    AArticle.Lu = AFichier.Lu;
+    CopierChamps(AFichier, AArticle);
     AArticle.NumeroNotificationApplicative = IdentEnNumero(
         base->NotificationApplicative, AFichier.IdentNotificationApplicative, AErreur);
     AArticle.NumeroUtilisateur =
@@ -207,8 +131,7 @@ void TNetCibleNotificationApplicative::ConvertirVersFichier(
     RefPtr<IResultat>& AErreur, const TypeCibleNotificationApplicative& AArticle,
     TypeNetCibleNotificationApplicative& AFichier) {
     TBaseXiUTI* base = GetBaseUTI();
-    AFichier.Ident = AArticle.Ident;
-    AFichier.Lu = AArticle.Lu;
+    CopierChamps(AArticle, AFichier);
     AFichier.IdentNotificationApplicative = NumeroEnIdent(
         base->NotificationApplicative, AArticle.NumeroNotificationApplicative, AErreur);
     AFichier.IdentUtilisateur =
@@ -219,9 +142,8 @@ void TNetContexteNotificationApplicative::ConvertirDepuisFichier(
     RefPtr<IResultat>& AErreur, const TypeNetContexteNotificationApplicative& AFichier,
     TypeContexteNotificationApplicative& AArticle) {
     TBaseXiUTI* base = GetBaseUTI();
-    AArticle.Ident = AFichier.Ident;
+    CopierChamps(AFichier, AArticle);
     AArticle.GenreContexte = static_cast<TypeGenreContexteNotifApp>(AFichier.GenreContexte);
-    AArticle.Info = AFichier.Info;
     AArticle.NumeroNotificationApplicative = IdentEnNumero(
         base->NotificationApplicative, AFichier.IdentNotificationApplicative, AErreur);
     AArticle.NumeroContexte = IdentEnNumero(
@@ -234,9 +156,8 @@ void TNetContexteNotificationApplicative::ConvertirVersFichier(
     TypeNetContexteNotificationApplicative& AFichier) {
     TBaseXiUTI* base = GetBaseUTI();
     const auto genre = static_cast<std::uint8_t>(AArticle.GenreContexte);
-    AFichier.Ident = AArticle.Ident;
+    CopierChamps(AArticle, AFichier);
     AFichier.GenreContexte = genre;
-    AFichier.Info = AArticle.Info;
     AFichier.IdentNotificationApplicative = NumeroEnIdent(
         base->NotificationApplicative, AArticle.NumeroNotificationApplicative, AErreur);
     AFichier.IdentContexte =

@@ -5,7 +5,11 @@
 // and their relations, countries, regions and towns, data-server and
 // assignment models, application notifications with their targets and
 // contexts. The records that hold no enciphered value are declared in
-// NetTablesAutres.vxd; the others are below, fields in file order.
+// NetTablesAutres.vxd; the others in NetTablesAutresChiffrees.h. The
+// fields a file record and its record in memory hold as the same value
+// are copied by the copies NetTablesAutres.vxd declares; the conversions
+// below write only the references, the enciphered values and the kinds
+// stored as bytes.
 //
 // Every reference of these tables is required, but for the user of a
 // sender information: a sender information may name no user (0 is stored
@@ -15,97 +19,13 @@
 // base associates with the kind.
 
 #include "users/fichier/NetTablesAutres.vxd.h"
+#include "users/fichier/NetTablesAutresChiffrees.h"
 #include "users/fichier/NetXiBaseUtilisateurs.h"
 
 namespace vx {
 
 VX_RESOURCESTRING(NetTablesAutres_RS_ArticleInexistantPourLeGenre_S,
                   u"Article %s inexistant pour le genre");
-
-// --- Records that hold enciphered values ---------------------------------------------------
-
-struct TypeNetCompteExpediteur {
-    std::uint32_t Ident = 0;
-    TypeNetLoginChiffre Nom;
-    TypeNetChaineChiffree Adresse;
-    TypeNetChaineChiffree CleRecuperation;
-    bool EstPartage = false;
-};
-
-// GenreUtilisateur is the byte of a TypeGenreUtilisateur.
-struct TypeNetInformationsExpediteur {
-    std::uint32_t Ident = 0;
-    std::uint32_t IdentUtilisateur = 0;
-    TypeNetChaineChiffree AdresseReponse;
-    std::uint32_t IdentCompteExpediteur = 0;
-    bool TousEnCopieCachee = false;
-    bool EnvoyerSurLeServeur = false;
-    bool Utilise = false;
-    bool AUneQuestionSecrete = false;
-    std::uint32_t IdentServeurDonnees = 0;
-    std::uint8_t GenreUtilisateur = 0;
-};
-
-struct TypeNetIdSourceIdentifiant {
-    std::uint32_t Ident = 0;
-    std::uint32_t IdentUtilisateur = 0;
-    TypeSrcIdentifiant SourceIdentifiant{};
-    TypeNetLoginChiffre Identifiant;
-};
-
-struct TypeNetSourceConnexionConnue {
-    std::uint32_t Ident = 0;
-    std::uint32_t IdentUtilisateur = 0;
-    TypeGenreSourceConnexion Genre{};
-    TypeNetChaineChiffree IdentifiantSysteme;
-    TypeNetChaineChiffree LibelleSysteme;
-    TypeNetChaineChiffree LibelleSaisi;
-    TDateTime DatePremiereConnexion = 0;
-    TDateTime DateDerniereConnexion = 0;
-};
-
-struct TypeNetNotificationApplicative {
-    std::uint32_t Ident = 0;
-    TypeGenreNotificationApplicative GenreNotifApp{};
-    TypeNetChaineChiffree Titre;
-    TypeNetChaineChiffree Message;
-    TDateTime DateExpiration = 0;
-    TDateTime DateCreation = 0;
-};
-// The files older than 8.0.6: the same fields.
-struct TypeNetNotificationApplicativeAvant_8_0_6 : TypeNetNotificationApplicative {};
-
-PTypeInfo TypeInfo_TypeNetCompteExpediteur();
-PTypeInfo TypeInfo_TypeNetInformationsExpediteur();
-PTypeInfo TypeInfo_TypeNetIdSourceIdentifiant();
-PTypeInfo TypeInfo_TypeNetSourceConnexionConnue();
-PTypeInfo TypeInfo_TypeNetNotificationApplicative();
-PTypeInfo TypeInfo_TypeNetNotificationApplicativeAvant_8_0_6();
-
-template <>
-struct DescriptionType<TypeNetCompteExpediteur> {
-    static PTypeInfo Get() { return TypeInfo_TypeNetCompteExpediteur(); }
-};
-template <>
-struct DescriptionType<TypeNetInformationsExpediteur> {
-    static PTypeInfo Get() { return TypeInfo_TypeNetInformationsExpediteur(); }
-};
-template <>
-struct DescriptionType<TypeNetIdSourceIdentifiant> {
-    static PTypeInfo Get() { return TypeInfo_TypeNetIdSourceIdentifiant(); }
-};
-template <>
-struct DescriptionType<TypeNetSourceConnexionConnue> {
-    static PTypeInfo Get() { return TypeInfo_TypeNetSourceConnexionConnue(); }
-};
-template <>
-struct DescriptionType<TypeNetNotificationApplicative> {
-    static PTypeInfo Get() { return TypeInfo_TypeNetNotificationApplicative(); }
-};
-template <>
-struct DescriptionType<TypeNetNotificationApplicativeAvant_8_0_6> {
-    static PTypeInfo Get() { return TypeInfo_TypeNetNotificationApplicativeAvant_8_0_6(); }
-};
 
 // --- The tables ---------------------------------------------------------------------------
 
@@ -120,19 +40,27 @@ struct DescriptionType<TypeNetNotificationApplicativeAvant_8_0_6> {
                                   NetRec& AFichier) override;                           \
     }
 
+// A current class whose conversions are the copies alone.
+#define VX_NET_TABLE_UTI_COPIE(Classe, Rec, NetRec)                     \
+    class Classe : public TNetXiBaseUtilisateursCopie<Rec, NetRec> {    \
+    public:                                                             \
+        using TNetXiBaseUtilisateursCopie::TNetXiBaseUtilisateursCopie; \
+    }
+
 VX_NET_TABLE_UTI(TNetCompteExpediteur, TypeCompteExpediteur, TypeNetCompteExpediteur);
 VX_NET_TABLE_UTI(TNetInformationsExpediteur, TypeInformationsExpediteur,
                  TypeNetInformationsExpediteur);
 VX_NET_TABLE_UTI(TNetIdSourceIdentifiant, TypeIdSourceIdentifiant, TypeNetIdSourceIdentifiant);
 VX_NET_TABLE_UTI(TNetSourceConnexionConnue, TypeSourceConnexionConnue,
                  TypeNetSourceConnexionConnue);
-VX_NET_TABLE_UTI(TNetFamilleBU, TypeFamilleBU, TypeNetFamilleBU);
+VX_NET_TABLE_UTI_COPIE(TNetFamilleBU, TypeFamilleBU, TypeNetFamilleBU);
 VX_NET_TABLE_UTI(TNetSousFamilleBU, TypeSousFamilleBU, TypeNetSousFamilleBU);
 VX_NET_TABLE_UTI(TNetRelationFamilleBU, TypeRelationFamilleBU, TypeNetRelationFamilleBU);
-VX_NET_TABLE_UTI(TNetPaysBU, TypePaysBU, TypeNetPaysBU);
-VX_NET_TABLE_UTI(TNetRegionBU, TypeRegionBU, TypeNetRegionBU);
-VX_NET_TABLE_UTI(TNetVilleBU, TypeVilleBU, TypeNetVilleBU);
-VX_NET_TABLE_UTI(TNetModeleServeurDonnees, TypeModeleServeurDonnees, TypeNetModeleServeurDonnees);
+VX_NET_TABLE_UTI_COPIE(TNetPaysBU, TypePaysBU, TypeNetPaysBU);
+VX_NET_TABLE_UTI_COPIE(TNetRegionBU, TypeRegionBU, TypeNetRegionBU);
+VX_NET_TABLE_UTI_COPIE(TNetVilleBU, TypeVilleBU, TypeNetVilleBU);
+VX_NET_TABLE_UTI_COPIE(TNetModeleServeurDonnees, TypeModeleServeurDonnees,
+                       TypeNetModeleServeurDonnees);
 VX_NET_TABLE_UTI(TNetModeleAffectationUtilisateur, TypeModeleAffectationUtilisateur,
                  TypeNetModeleAffectationUtilisateur);
 VX_NET_TABLE_UTI(TNetNotificationApplicativeUTI, TypeNotificationApplicativeCP,
@@ -142,6 +70,7 @@ VX_NET_TABLE_UTI(TNetCibleNotificationApplicative, TypeCibleNotificationApplicat
 VX_NET_TABLE_UTI(TNetContexteNotificationApplicative, TypeContexteNotificationApplicative,
                  TypeNetContexteNotificationApplicative);
 
+#undef VX_NET_TABLE_UTI_COPIE
 #undef VX_NET_TABLE_UTI
 
 // Converts exactly as the current class.

@@ -3,26 +3,16 @@
 
 #include <cstddef>
 
+#include "users/fichier/DescriptionEnregistrementFichier.h"
 #include "users/fichier/NetTablesAutres.h"
 
 namespace vx {
 
 namespace {
 
-template <class T>
-TTypeInfo Description(const char16_t* ANom, std::vector<TChampEnregistrement> AChamps) {
-    TTypeInfo r;
-    r.Kind = tkRecord;
-    r.Nom = ANom;
-    r.Taille = sizeof(T);
-    r.Champs = std::move(AChamps);
-    r.Operations = OperationsValeurDe<T>();
-    return r;
-}
-
 template <class N>
 TTypeInfo DescriptionNotification(const char16_t* ANom) {
-    return Description<N>(
+    return DescriptionEnregistrementFichier<N>(
         ANom, {
                   {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
                   {u"GenreNotifApp",
@@ -51,10 +41,7 @@ TXiClientServeur_* TableDuGenreUtilisateur(TBaseXiUTI* ABase, std::uint8_t AGenr
 template <class N>
 void LireNotification(TNetXiBaseUtilisateurs& ATable, const N& AFichier,
                       TypeNotificationApplicativeCP& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.GenreNotifApp = AFichier.GenreNotifApp;
-    AArticle.DateExpiration = AFichier.DateExpiration;
-    AArticle.DateCreation = AFichier.DateCreation;
+    CopierChamps(AFichier, AArticle);
     AArticle.Titre = ATable.ConvertirChaineChiffreeLue(AFichier.Titre);
     AArticle.Message = ATable.ConvertirChaineChiffreeLue(AFichier.Message);
 }
@@ -63,24 +50,24 @@ void LireNotification(TNetXiBaseUtilisateurs& ATable, const N& AFichier,
 
 PTypeInfo TypeInfo_TypeNetCompteExpediteur() {
     using N = TypeNetCompteExpediteur;
-    static const TTypeInfo t =
-        Description<N>(u"TypeNetCompteExpediteur",
-                       {
-                           {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
-                           {u"Nom", offsetof(N, Nom), TypeInfo_TypeNetLoginChiffre(), {}},
-                           {u"Adresse", offsetof(N, Adresse), TypeInfo_TypeNetChaineChiffree(), {}},
-                           {u"CleRecuperation",
-                            offsetof(N, CleRecuperation),
-                            TypeInfo_TypeNetChaineChiffree(),
-                            {}},
-                           {u"EstPartage", offsetof(N, EstPartage), TypeInfoBoolean(), {}},
-                       });
+    static const TTypeInfo t = DescriptionEnregistrementFichier<N>(
+        u"TypeNetCompteExpediteur",
+        {
+            {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
+            {u"Nom", offsetof(N, Nom), TypeInfo_TypeNetLoginChiffre(), {}},
+            {u"Adresse", offsetof(N, Adresse), TypeInfo_TypeNetChaineChiffree(), {}},
+            {u"CleRecuperation",
+             offsetof(N, CleRecuperation),
+             TypeInfo_TypeNetChaineChiffree(),
+             {}},
+            {u"EstPartage", offsetof(N, EstPartage), TypeInfoBoolean(), {}},
+        });
     return &t;
 }
 
 PTypeInfo TypeInfo_TypeNetInformationsExpediteur() {
     using N = TypeNetInformationsExpediteur;
-    static const TTypeInfo t = Description<N>(
+    static const TTypeInfo t = DescriptionEnregistrementFichier<N>(
         u"TypeNetInformationsExpediteur",
         {
             {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
@@ -99,7 +86,7 @@ PTypeInfo TypeInfo_TypeNetInformationsExpediteur() {
 
 PTypeInfo TypeInfo_TypeNetIdSourceIdentifiant() {
     using N = TypeNetIdSourceIdentifiant;
-    static const TTypeInfo t = Description<N>(
+    static const TTypeInfo t = DescriptionEnregistrementFichier<N>(
         u"TypeNetIdSourceIdentifiant",
         {
             {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
@@ -115,7 +102,7 @@ PTypeInfo TypeInfo_TypeNetIdSourceIdentifiant() {
 
 PTypeInfo TypeInfo_TypeNetSourceConnexionConnue() {
     using N = TypeNetSourceConnexionConnue;
-    static const TTypeInfo t = Description<N>(
+    static const TTypeInfo t = DescriptionEnregistrementFichier<N>(
         u"TypeNetSourceConnexionConnue",
         {
             {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
@@ -150,9 +137,8 @@ PTypeInfo TypeInfo_TypeNetNotificationApplicativeAvant_8_0_6() {
 void TNetCompteExpediteur::ConvertirDepuisFichier(RefPtr<IResultat>&,
                                                   const TypeNetCompteExpediteur& AFichier,
                                                   TypeCompteExpediteur& AArticle) {
-    AArticle.Ident = AFichier.Ident;
+    CopierChamps(AFichier, AArticle);
     AArticle.Nom = AFichier.Nom.EnLogin();
-    AArticle.EstPartage = AFichier.EstPartage;
     AArticle.Adresse = ConvertirChaineChiffreeLue(AFichier.Adresse);
     AArticle.CleRecuperation = ConvertirChaineChiffreeLue(AFichier.CleRecuperation);
 }
@@ -160,9 +146,8 @@ void TNetCompteExpediteur::ConvertirDepuisFichier(RefPtr<IResultat>&,
 void TNetCompteExpediteur::ConvertirVersFichier(RefPtr<IResultat>&,
                                                 const TypeCompteExpediteur& AArticle,
                                                 TypeNetCompteExpediteur& AFichier) {
-    AFichier.Ident = AArticle.Ident;
+    CopierChamps(AArticle, AFichier);
     AFichier.Nom = TypeNetLoginChiffre::DepuisLogin(AArticle.Nom);
-    AFichier.EstPartage = AArticle.EstPartage;
     AFichier.Adresse = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.Adresse);
     AFichier.CleRecuperation =
         TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.CleRecuperation);
@@ -174,11 +159,7 @@ void TNetInformationsExpediteur::ConvertirDepuisFichier(
     RefPtr<IResultat>& AErreur, const TypeNetInformationsExpediteur& AFichier,
     TypeInformationsExpediteur& AArticle) {
     TBaseXiUTI* base = GetBaseUTI();
-    AArticle.Ident = AFichier.Ident;
-    AArticle.TousEnCopieCachee = AFichier.TousEnCopieCachee;
-    AArticle.EnvoyerSurLeServeur = AFichier.EnvoyerSurLeServeur;
-    AArticle.Utilise = AFichier.Utilise;
-    AArticle.AUneQuestionSecrete = AFichier.AUneQuestionSecrete;
+    CopierChamps(AFichier, AArticle);
     AArticle.GenreUtilisateur = static_cast<TypeGenreUtilisateur>(AFichier.GenreUtilisateur);
     AArticle.AdresseReponse = ConvertirChaineChiffreeLue(AFichier.AdresseReponse);
     // The table accepts a sender information of no user: not an error.
@@ -196,11 +177,7 @@ void TNetInformationsExpediteur::ConvertirVersFichier(RefPtr<IResultat>& AErreur
                                                       TypeNetInformationsExpediteur& AFichier) {
     TBaseXiUTI* base = GetBaseUTI();
     const auto genre = static_cast<std::uint8_t>(AArticle.GenreUtilisateur);
-    AFichier.Ident = AArticle.Ident;
-    AFichier.TousEnCopieCachee = AArticle.TousEnCopieCachee;
-    AFichier.EnvoyerSurLeServeur = AArticle.EnvoyerSurLeServeur;
-    AFichier.Utilise = AArticle.Utilise;
-    AFichier.AUneQuestionSecrete = AArticle.AUneQuestionSecrete;
+    CopierChamps(AArticle, AFichier);
     AFichier.GenreUtilisateur = genre;
     AFichier.AdresseReponse = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.AdresseReponse);
     if (TXiClientServeur_* utilisateurs = TableDuGenreUtilisateur(base, genre))
@@ -217,8 +194,7 @@ void TNetInformationsExpediteur::ConvertirVersFichier(RefPtr<IResultat>& AErreur
 void TNetIdSourceIdentifiant::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
                                                      const TypeNetIdSourceIdentifiant& AFichier,
                                                      TypeIdSourceIdentifiant& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.SourceIdentifiant = AFichier.SourceIdentifiant;
+    CopierChamps(AFichier, AArticle);
     AArticle.Identifiant = AFichier.Identifiant.EnLogin();
     AArticle.NumeroUtilisateur =
         IdentEnNumero(GetBaseUTI()->Utilisateur, AFichier.IdentUtilisateur, AErreur);
@@ -227,8 +203,7 @@ void TNetIdSourceIdentifiant::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
 void TNetIdSourceIdentifiant::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
                                                    const TypeIdSourceIdentifiant& AArticle,
                                                    TypeNetIdSourceIdentifiant& AFichier) {
-    AFichier.Ident = AArticle.Ident;
-    AFichier.SourceIdentifiant = AArticle.SourceIdentifiant;
+    CopierChamps(AArticle, AFichier);
     AFichier.Identifiant = TypeNetLoginChiffre::DepuisLogin(AArticle.Identifiant);
     AFichier.IdentUtilisateur =
         NumeroEnIdent(GetBaseUTI()->Utilisateur, AArticle.NumeroUtilisateur, AErreur);
@@ -237,10 +212,7 @@ void TNetIdSourceIdentifiant::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
 void TNetSourceConnexionConnue::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
                                                        const TypeNetSourceConnexionConnue& AFichier,
                                                        TypeSourceConnexionConnue& AArticle) {
-    AArticle.Ident = AFichier.Ident;
-    AArticle.Genre = AFichier.Genre;
-    AArticle.DatePremiereConnexion = AFichier.DatePremiereConnexion;
-    AArticle.DateDerniereConnexion = AFichier.DateDerniereConnexion;
+    CopierChamps(AFichier, AArticle);
     AArticle.IdentifiantSysteme = ConvertirChaineChiffreeLue(AFichier.IdentifiantSysteme);
     AArticle.LibelleSysteme = ConvertirChaineChiffreeLue(AFichier.LibelleSysteme);
     AArticle.LibelleSaisi = ConvertirChaineChiffreeLue(AFichier.LibelleSaisi);
@@ -251,10 +223,7 @@ void TNetSourceConnexionConnue::ConvertirDepuisFichier(RefPtr<IResultat>& AErreu
 void TNetSourceConnexionConnue::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
                                                      const TypeSourceConnexionConnue& AArticle,
                                                      TypeNetSourceConnexionConnue& AFichier) {
-    AFichier.Ident = AArticle.Ident;
-    AFichier.Genre = AArticle.Genre;
-    AFichier.DatePremiereConnexion = AArticle.DatePremiereConnexion;
-    AFichier.DateDerniereConnexion = AArticle.DateDerniereConnexion;
+    CopierChamps(AArticle, AFichier);
     AFichier.IdentifiantSysteme =
         TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.IdentifiantSysteme);
     AFichier.LibelleSysteme = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.LibelleSysteme);
@@ -274,10 +243,7 @@ void TNetNotificationApplicativeUTI::ConvertirDepuisFichier(
 void TNetNotificationApplicativeUTI::ConvertirVersFichier(
     RefPtr<IResultat>&, const TypeNotificationApplicativeCP& AArticle,
     TypeNetNotificationApplicative& AFichier) {
-    AFichier.Ident = AArticle.Ident;
-    AFichier.GenreNotifApp = AArticle.GenreNotifApp;
-    AFichier.DateExpiration = AArticle.DateExpiration;
-    AFichier.DateCreation = AArticle.DateCreation;
+    CopierChamps(AArticle, AFichier);
     AFichier.Titre = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.Titre);
     AFichier.Message = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.Message);
 }

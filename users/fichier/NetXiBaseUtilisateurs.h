@@ -153,6 +153,27 @@ protected:
     ~TNetXiBaseUtilisateursType() override = default;
 };
 
+// A table whose file record holds the values of its in-memory record as
+// they are: both conversions are the copies its declaration file declares
+// (CopierChamps), nothing else.
+template <class TRec, class TNetRec>
+class TNetXiBaseUtilisateursCopie : public TNetXiBaseUtilisateursType<TRec, TNetRec> {
+public:
+    using TNetXiBaseUtilisateursType<TRec, TNetRec>::TNetXiBaseUtilisateursType;
+
+    void ConvertirDepuisFichier(RefPtr<IResultat>&, const TNetRec& AFichier,
+                                TRec& AArticle) override {
+        CopierChamps(AFichier, AArticle);
+    }
+    void ConvertirVersFichier(RefPtr<IResultat>&, const TRec& AArticle,
+                              TNetRec& AFichier) override {
+        CopierChamps(AArticle, AFichier);
+    }
+
+protected:
+    ~TNetXiBaseUtilisateursCopie() override = default;
+};
+
 // A reader of an older file form: it only reads.
 template <class TRec, class TNetRec>
 class TNetXiBaseUtilisateursLecteur : public TNetXiBaseUtilisateursType<TRec, TNetRec> {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "transport/hachage/ChiffrementVelmont.h"
+#include "users/fichier/DescriptionEnregistrementFichier.h"
 
 namespace vx {
 
@@ -10,13 +11,8 @@ namespace {
 
 template <class T>
 TTypeInfo DescriptionOctets(const char16_t* ANom) {
-    TTypeInfo r;
-    r.Kind = tkRecord;
-    r.Nom = ANom;
-    r.Taille = sizeof(T);
-    r.Champs = {{u"FValeurChiffree", offsetof(T, FValeurChiffree), TypeInfoTBytes(), {}}};
-    r.Operations = OperationsValeurDe<T>();
-    return r;
+    return DescriptionEnregistrementFichier<T>(
+        ANom, {{u"FValeurChiffree", offsetof(T, FValeurChiffree), TypeInfoTBytes(), {}}});
 }
 
 template <class T>
@@ -30,6 +26,15 @@ std::uint16_t Drapeaux(TOptionsComparaison AMode) {
     return static_cast<std::uint16_t>(ChiffrementVelmont::ModeComparaisonEnDrapeaux(AMode));
 }
 
+// A login or a password from its stored bytes and flags.
+template <class TValeur, class TNet>
+TValeur ValeurStockee(const TNet& AStocke) {
+    TValeur r;
+    r.FValeurChiffree = AStocke.FValeurChiffree;
+    r.FModeComparaison = ChiffrementVelmont::DrapeauxEnModeComparaison(AStocke.FModeComparaison);
+    return r;
+}
+
 }  // namespace
 
 TypeNetLoginChiffre TypeNetLoginChiffre::DepuisLogin(const TypeLoginChiffre& ALogin) {
@@ -37,10 +42,7 @@ TypeNetLoginChiffre TypeNetLoginChiffre::DepuisLogin(const TypeLoginChiffre& ALo
 }
 
 TypeLoginChiffre TypeNetLoginChiffre::EnLogin() const {
-    TypeLoginChiffre r;
-    r.FValeurChiffree = FValeurChiffree;
-    r.FModeComparaison = ChiffrementVelmont::DrapeauxEnModeComparaison(FModeComparaison);
-    return r;
+    return ValeurStockee<TypeLoginChiffre>(*this);
 }
 
 TypeNetMotDePasseChiffre TypeNetMotDePasseChiffre::DepuisMotDePasse(
@@ -49,10 +51,7 @@ TypeNetMotDePasseChiffre TypeNetMotDePasseChiffre::DepuisMotDePasse(
 }
 
 TypeMotDePasseChiffre TypeNetMotDePasseChiffre::EnMotDePasse() const {
-    TypeMotDePasseChiffre r;
-    r.FValeurChiffree = FValeurChiffree;
-    r.FModeComparaison = ChiffrementVelmont::DrapeauxEnModeComparaison(FModeComparaison);
-    return r;
+    return ValeurStockee<TypeMotDePasseChiffre>(*this);
 }
 
 PTypeInfo TypeInfo_TypeNetChaineChiffree() {

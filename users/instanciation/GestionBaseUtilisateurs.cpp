@@ -23,7 +23,7 @@
 #include "serialisation/formatters/BinaryFormatter.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "users/evenements/EvenementsBaseUtilisateurs.h"
-#include "users/instanciation/EtatsServeursUTI.h"
+#include "users/fichier/EtatsServeursUTI.h"
 #include "users/instanciation/TraceBaseUtilisateurs.h"
 #include "users/services/ServiceImportBaseUtilisateurs.vxd.h"
 
@@ -161,7 +161,7 @@ void TGestionBaseUtilisateurs::EcrireDansFlux(TStream& AFlux) {
     TBinaryFormatter formateur(&TEncodage::UTF8(), &AFlux, false);
     TNetBaseUTI& moteur = *FPaire.NetBase;
     moteur.EcrireDansFormateur(&formateur, 1);
-    EcrireEtatsServeurs(moteur, formateur);
+    EcrireEtatsServeurs(&moteur, &formateur);
     for (std::int32_t i = 0; i < kEntiersFinFlux; ++i) formateur.WriteInteger(0);
 }
 
@@ -172,7 +172,7 @@ void TGestionBaseUtilisateurs::LireDepuisFlux(TStream& AFlux) {
     RefPtr<IResultat> resultat;
     moteur.LireBaseDepuisStream(resultat, &formateur, nullptr, nullptr, 3, nullptr, nullptr);
     if (resultat && resultat->EstErreur()) throw EExceptionLectureStream(resultat);
-    LireEtatsServeurs(moteur, formateur);
+    LireEtatsServeurs(&moteur, &formateur);
     for (std::int32_t i = 0; i < kEntiersFinFlux; ++i) formateur.ReadInteger();
 }
 

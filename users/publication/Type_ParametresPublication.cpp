@@ -12,17 +12,10 @@ std::uint16_t PortDepuisTexteV1(StringView ATexte) {
 
 TypeParametresPublication ConvertirParametresPublication(const TypeParametresPublicationV1& AV1) {
     TypeParametresPublication r;
-    r.AdresseIPEcoute = AV1.AdresseIPEcoute;
+    CopierChamps(AV1, r);
     r.PortTcpEcoute = PortDepuisTexteV1(AV1.PortTcpEcoute);
-    r.AdresseIPEcouteAdmin = AV1.AdresseIPEcouteAdmin;
     r.PortTcpAdmin = PortDepuisTexteV1(AV1.PortTcpAdmin);
-    r.Chiffre = AV1.Chiffre;
-    r.Racine = AV1.Racine;
-    r.AdressesIPLocale = AV1.AdressesIPLocale;
-    r.NomMachineLocal = AV1.NomMachineLocal;
-    r.AdressePublique = AV1.AdressePublique;
     r.PortTcpPublic = PortDepuisTexteV1(AV1.PortTcpPublic);
-    r.DateDerniereUtilisation = AV1.DateDerniereUtilisation;
     return r;
 }
 

@@ -238,28 +238,25 @@ RefPtr<ISessionUtilisateurComplete> TGestionSessionsUtilisateurs::CreerSessionCl
     return session;
 }
 
-RefPtr<ISessionUtilisateurComplete> TGestionSessionsUtilisateurs::CreerSessionClientExecutable(
-    TypeProduitVelmont AProduit, TypeGenreApplicationVelmont AGenreApplication,
-    const TypeVersion& AVersion, const String& ANomMachine, bool AConnexionDirecte,
-    const TGUID& AIdentifiantPasserelle, bool AClientLocal, const TGUID& AIdSession,
-    const TGUID& AIdInterlocuteur, IInterlocuteur* AInterlocuteur,
-    TypeStatutConnexion AStatutDemande, TypeStatutConnexion AStatut, std::uint8_t AGenreUtilisateur,
-    std::uint32_t AIdentUtilisateur, TypeProtocoleLogin AProtocole, TypeModeDeLogin AModeLogin,
-    bool ARendreCourante) {
+RefPtr<ISessionUtilisateurComplete>
+TGestionSessionsUtilisateurs::CreerSessionClientExecutableDepuis(
+    const TypeCreationSessionClientExecutable& ACreation) {
     RefPtr<ISessionUtilisateurComplete> session = CreerSessionClient(
-        gsClientExecutable, AIdSession, AIdInterlocuteur, AInterlocuteur,
-        TypeInfosConnexionSession::Create(AStatutDemande, AStatut, AGenreUtilisateur,
-                                          AIdentUtilisateur, AProtocole),
-        AClientLocal, ARendreCourante);
+        gsClientExecutable, ACreation.IdSession, ACreation.IdInterlocuteur, ACreation.Interlocuteur,
+        TypeInfosConnexionSession::Create(ACreation.StatutDemande, ACreation.Statut,
+                                          ACreation.GenreUtilisateur, ACreation.IdentUtilisateur,
+                                          ACreation.Protocole),
+        ACreation.ClientLocal, ACreation.RendreCourante);
     // The client's information: the login mode is its attribute, the
     // machine its address, the direct connection and the gateway its
     // identified flag and identifier.
     session->AjouterExtensionSession(
         IInformationsSessionClientExecutable::IID,
         Creer<TInformationsSessionClientExecutable>(
-            AProduit, AGenreApplication, AVersion, static_cast<std::uint8_t>(AModeLogin),
-            ANomMachine == FNomMachineLocale ? String(u"localhost") : ANomMachine,
-            AConnexionDirecte, AIdentifiantPasserelle)
+            ACreation.Produit, ACreation.GenreApplication, ACreation.Version,
+            static_cast<std::uint8_t>(ACreation.ModeLogin),
+            ACreation.NomMachine == FNomMachineLocale ? String(u"localhost") : ACreation.NomMachine,
+            ACreation.ConnexionDirecte, ACreation.IdentifiantPasserelle)
             ->CommeInterface());
     return session;
 }

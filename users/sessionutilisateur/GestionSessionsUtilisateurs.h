@@ -86,14 +86,8 @@ public:
     void AjouterRemplisseurSession(IRemplisseurSessionUtilisateur* ARemplisseur) override;
     void Vider() override;
     void CreerSessionApplicative() override;
-    RefPtr<ISessionUtilisateurComplete> CreerSessionClientExecutable(
-        TypeProduitVelmont AProduit, TypeGenreApplicationVelmont AGenreApplication,
-        const TypeVersion& AVersion, const String& ANomMachine, bool AConnexionDirecte,
-        const TGUID& AIdentifiantPasserelle, bool AClientLocal, const TGUID& AIdSession,
-        const TGUID& AIdInterlocuteur, IInterlocuteur* AInterlocuteur,
-        TypeStatutConnexion AStatutDemande, TypeStatutConnexion AStatut,
-        std::uint8_t AGenreUtilisateur, std::uint32_t AIdentUtilisateur,
-        TypeProtocoleLogin AProtocole, TypeModeDeLogin AModeLogin, bool ARendreCourante) override;
+    RefPtr<ISessionUtilisateurComplete> CreerSessionClientExecutableDepuis(
+        const TypeCreationSessionClientExecutable& ACreation) override;
     RefPtr<ISessionUtilisateurComplete> CreerSessionClientHttp(
         const TGUID& AIdSession, const TGUID& AIdInterlocuteur, IInterlocuteur* AInterlocuteur,
         TypeStatutConnexion AStatutDemande, TypeStatutConnexion AStatut,

@@ -142,6 +142,28 @@ protected:
     ~IAbonneGestionCachesSessions() = default;
 };
 
+// What a client executable's session is made from: the arguments of
+// CreerSessionClientExecutable, in their order.
+struct TypeCreationSessionClientExecutable {
+    TypeProduitVelmont Produit{};
+    TypeGenreApplicationVelmont GenreApplication{};
+    TypeVersion Version;
+    String NomMachine;
+    bool ConnexionDirecte = false;
+    TGUID IdentifiantPasserelle;
+    bool ClientLocal = false;
+    TGUID IdSession;
+    TGUID IdInterlocuteur;
+    IInterlocuteur* Interlocuteur = nullptr;
+    TypeStatutConnexion StatutDemande{};
+    TypeStatutConnexion Statut{};
+    std::uint8_t GenreUtilisateur = 0;
+    std::uint32_t IdentUtilisateur = 0;
+    TypeProtocoleLogin Protocole{};
+    TypeModeDeLogin ModeLogin{};
+    bool RendreCourante = false;
+};
+
 // The whole manager. Its narrower ancestor (the current session of a
 // server call) is what the database layer knows.
 class IGestionSessionsUtilisateursComplete : public IGestionSessionsUtilisateurs {
@@ -157,14 +179,24 @@ public:
     // Forgets every session without closing it, the factories and the fillers.
     virtual void Vider() = 0;
     virtual void CreerSessionApplicative() = 0;
-    virtual RefPtr<ISessionUtilisateurComplete> CreerSessionClientExecutable(
+    // Its seventeen arguments go to the implementation as one record, so
+    // that an implementation does not restate them.
+    RefPtr<ISessionUtilisateurComplete> CreerSessionClientExecutable(
         TypeProduitVelmont AProduit, TypeGenreApplicationVelmont AGenreApplication,
         const TypeVersion& AVersion, const String& ANomMachine, bool AConnexionDirecte,
         const TGUID& AIdentifiantPasserelle, bool AClientLocal, const TGUID& AIdSession,
         const TGUID& AIdInterlocuteur, IInterlocuteur* AInterlocuteur,
         TypeStatutConnexion AStatutDemande, TypeStatutConnexion AStatut,
         std::uint8_t AGenreUtilisateur, std::uint32_t AIdentUtilisateur,
-        TypeProtocoleLogin AProtocole, TypeModeDeLogin AModeLogin, bool ARendreCourante) = 0;
+        TypeProtocoleLogin AProtocole, TypeModeDeLogin AModeLogin, bool ARendreCourante) {
+        return CreerSessionClientExecutableDepuis(
+            {AProduit, AGenreApplication, AVersion, ANomMachine, AConnexionDirecte,
+             AIdentifiantPasserelle, AClientLocal, AIdSession, AIdInterlocuteur, AInterlocuteur,
+             AStatutDemande, AStatut, AGenreUtilisateur, AIdentUtilisateur, AProtocole, AModeLogin,
+             ARendreCourante});
+    }
+    virtual RefPtr<ISessionUtilisateurComplete> CreerSessionClientExecutableDepuis(
+        const TypeCreationSessionClientExecutable& ACreation) = 0;
     virtual RefPtr<ISessionUtilisateurComplete> CreerSessionClientHttp(
         const TGUID& AIdSession, const TGUID& AIdInterlocuteur, IInterlocuteur* AInterlocuteur,
         TypeStatutConnexion AStatutDemande, TypeStatutConnexion AStatut,

@@ -11,16 +11,14 @@
 #include "users/base/NetBaseUTI.h"
 #include "users/base/NetFichierParametresUtilisateurs.h"
 #include "users/base/NetFormatterBaseUtilisateurs.h"
+#include "users/base/PersonnalisationNetBaseNeutre.h"
 
 namespace vx::tests {
 
 // The personalisation of a users database on a real file: its formatter
 // list and its ".profils" file object; nothing else.
-class TPersonnalisationUTI : public Implements<TObjetInterfacable, IPersonnalisationNetBase> {
+class TPersonnalisationUTI : public TPersonnalisationNetBaseNeutre {
 public:
-    RefPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
-        return nullptr;
-    }
     RefPtr<IFichierNetBase> CreerFichier(TNetBase* ABase) override {
         return RefPtr<IFichierNetBase>(
             vx::Creer<TNetFichierParametresUtilisateurs>(&dynamic_cast<TNetBaseUTI&>(*ABase)));
@@ -28,21 +26,7 @@ public:
     void ModesOuvertureParDefaut(std::vector<TypeModeOuvertureFichier>& AModes) override {
         AModes = {GOF_LectureEcriture};
     }
-    RefPtr<ISessionDeTravail> CreerSessionDeTravail(TGestionnaireInvocateursMultiples*, TNetBase*,
-                                                    IControleBase*, std::int32_t) override {
-        return nullptr;
-    }
-    RefPtr<IInterface> GetCorrecteur(TNetBase*) override { return nullptr; }
-    void ActiverInterlocuteur(TNetBase*) override {}
-    void AttacherInterlocuteurSecondaire(TNetBase*) override {}
-    void DetacherInterlocuteurSecondaire(TNetBase*) override {}
-    void SurApresFermeture(TNetBase*) override {}
     RefPtr<IListeNetFormatterClass> GetListeFormatters() override { return FListe; }
-    TObject* CreerRapportVerification(TBaseXi*) override { return nullptr; }
-    bool AutoriserOperation() override { return true; }
-    void SurViderContenu(TNetBase*) override {}
-    RefPtr<IInterface> GetParametreFichier() override { return nullptr; }
-    void ActualiserInterlocuteurSecondaire(TNetBase*) override {}
 
 private:
     RefPtr<IListeNetFormatterClass> FListe{

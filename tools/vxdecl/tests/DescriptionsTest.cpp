@@ -151,3 +151,50 @@ TEST(Declarations, TypesDUnFichierInclus) {
 
 }  // namespace
 }  // namespace vx
+
+namespace vx {
+namespace {
+
+// A copy sets the fields it lists, under the target's names, and leaves
+// the target's other fields as they were.
+TEST(Declarations, CopiesDeChamps) {
+    TypeFiche fiche;
+    fiche.Jours = {jMardi, jMercredi};
+    fiche.Cree = 45123.25;
+    fiche.Adresse.Ville = u"Lyon";
+    TypeFicheResumee resume;
+    resume.Remarque = u"gardée";
+    CopierChamps(fiche, resume);
+    EXPECT_EQ(resume.Jours, (TypeJours{jMardi, jMercredi}));
+    EXPECT_EQ(resume.Creation, 45123.25);
+    EXPECT_EQ(resume.Remarque, u"gardée");
+
+    // Both ways with a record declared in C++.
+    const TypeAdresse adresse{u"Lyon", u"France", 69001};
+    TypeAdresseSaisie saisie;
+    saisie.Complement = u"Bâtiment B";
+    CopierChamps(adresse, saisie);
+    EXPECT_EQ(saisie.Ville, u"Lyon");
+    EXPECT_EQ(saisie.Pays, u"France");
+    EXPECT_EQ(saisie.CodePostal, 69001);
+    EXPECT_EQ(saisie.Complement, u"Bâtiment B");
+    saisie.Ville = u"Nantes";
+    saisie.CodePostal = 44000;
+    TypeAdresse retour{u"", u"", 0};
+    CopierChamps(saisie, retour);
+    EXPECT_EQ(retour.Ville, u"Nantes");
+    EXPECT_EQ(retour.Pays, u"France");
+    EXPECT_EQ(retour.CP, 44000);
+
+    // To a record of the included declaration file.
+    TypePeinture peinture;
+    peinture.Fond = cVert;
+    TypeTeinte teinte;
+    teinte.Nom = u"prairie";
+    CopierChamps(peinture, teinte);
+    EXPECT_EQ(teinte.Fond, cVert);
+    EXPECT_EQ(teinte.Nom, u"prairie");
+}
+
+}  // namespace
+}  // namespace vx

@@ -86,6 +86,19 @@ class Erreurs(unittest.TestCase):
         ("type I = interface(IInterface) ['{6A1F0D52-3C4B-4E8F-9D17-5B2A6C8E0F31}'] externe; "
          "J = interface(I) ['{6A1F0D52-3C4B-4E8F-9D17-5B2A6C8E0F32}'] end;",
          "l'interface I est déclarée en C++ : ses méthodes sont inconnues"),
+        ("type A = record X: Integer; end; B = record X: Integer; end; copie A -> B: Y;",
+         "champ inconnu : A.Y"),
+        ("type A = record X: Integer; end; B = record Y: Integer; end; copie A <-> B: X;",
+         "champ inconnu : B.X"),
+        ("type A = record X: Cardinal; end; B = record X: Integer; end; copie A -> B: X;",
+         "types différents : A.X (Cardinal) et B.X (Integer)"),
+        ("type A = record X, Y: Integer; end; B = record X: Integer; end; copie A -> B: X, Y = X;",
+         "champ B.X copié deux fois"),
+        ("type A = record X: Integer; end; B = record X: Integer; end; "
+         "copie A -> B: X; copie B <-> A: X;", "copie de A vers B déclarée deux fois"),
+        ("type A = (a1); B = record X: Integer; end; copie A -> B: X;",
+         "A n'est pas un enregistrement"),
+        ("type A = record X: Integer; end; copie A = B: X;", "« -> » ou « <-> » attendu"),
     ]
 
     def test_messages(self):
