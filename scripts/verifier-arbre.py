@@ -25,8 +25,8 @@ RACINE = Path(__file__).resolve().parent.parent
 # foundation, and every subsystem's tests may include it. Under ui/ each
 # folder is a library of its own.
 ORDRE = ["platform", "foundation", "testing", "serialisation", "transport", "invocation",
-         "database", "application", "users", "ui/window", "ui/drawing", "ui/icones", "ui/controls",
-         "ui/html",
+         "database", "application", "users", "ui/window", "ui/drawing", "ui/icones", "ui/html",
+         "ui/controls",
          "tools", "app"]
 RANG = {nom: rang for rang, nom in enumerate(ORDRE)}
 

@@ -70,6 +70,8 @@ class Couches(unittest.TestCase):
             ("ui/controls/X.cpp", "#include <QThread>", False),
             ("ui/drawing/X.cpp", '#include "users/X.h"', False),
             ("users/X.cpp", '#include "ui/controls/X.h"', True),
+            ("ui/controls/X.cpp", '#include "ui/html/HTMLUtils.h"', False),
+            ("ui/html/X.cpp", '#include "ui/controls/X.h"', True),
         ]
         for chemin, ligne, attendue in cas:
             with self.subTest(chemin=chemin, ligne=ligne):
