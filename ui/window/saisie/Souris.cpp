@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cstdlib>
@@ -26,6 +27,8 @@ struct TEtatSouris {
     // The last double click, for a triple one (0: none pending).
     TControl* ControleDouble = nullptr;
     std::uint64_t InstantDouble = 0;
+    // The buttons pressed over our windows and not released since.
+    Qt::MouseButtons Enfonces;
 };
 
 TEtatSouris& Etat() {
@@ -117,6 +120,13 @@ bool EstTripleClic(TControl* AControl, const QMouseEvent* E, bool ADouble) {
 
 }  // namespace
 
+bool BoutonSourisEnfonce(TMouseButton AButton) {
+    const Qt::MouseButton b = AButton == mbLeft    ? Qt::LeftButton
+                              : AButton == mbRight ? Qt::RightButton
+                                                   : Qt::MiddleButton;
+    return (Etat().Enfonces & b) || (QGuiApplication::mouseButtons() & b);
+}
+
 TPoint GetCursorPos() {
     const QPoint p = QCursor::pos();
     return {p.x(), p.y()};
@@ -153,6 +163,7 @@ void OublierControleSouris(TControl* AControl) {
 }
 
 void SourisEnfoncee(TWinControl& AFenetre, QMouseEvent* E) {
+    Etat().Enfonces |= E->button();
     const TPoint ecran = PointEcran(E);
     const TCible cible = Cible(AFenetre, ecran, false);
     const bool double_ = EstDoubleClic(cible.Controle, E);
@@ -175,6 +186,7 @@ void SourisEnfoncee(TWinControl& AFenetre, QMouseEvent* E) {
 }
 
 void SourisRelachee(TWinControl& AFenetre, QMouseEvent* E) {
+    Etat().Enfonces &= ~Qt::MouseButtons(E->button());
     const TPoint ecran = PointEcran(E);
     const TCible cible = Cible(AFenetre, ecran, true);
     if (cible.CadreFenetre) {

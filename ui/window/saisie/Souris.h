@@ -40,6 +40,9 @@ void OublierControleSouris(TControl* AControl);
 
 // The pointer in screen coordinates.
 TPoint GetCursorPos();
+// The button is held now: pressed over one of our windows and not
+// released since, or held as the window system says.
+bool BoutonSourisEnfonce(TMouseButton AButton);
 // Where the mouse was last seen over one of our windows (screen coordinates).
 TPoint PointSouris();
 // The window of ours under a screen point (the innermost); 0 when none.

@@ -271,6 +271,24 @@ TEST_F(Saisie, LaFenetreSousUnPoint) {
     EXPECT_EQ(WindowFromPoint({5, 5}), 0u);
 }
 
+TEST_F(Saisie, UnBoutonEnfonceLeResteJusquASaRelache) {
+    auto* panneau = Ajouter<TPanel>({10, 10, 110, 60});
+    Forme->Show();
+    Pomper();
+    QWidget* w = panneau->Widget();
+    EXPECT_FALSE(BoutonSourisEnfonce(mbLeft));
+    Souris(w, QEvent::MouseButtonPress, {5, 5}, 1000);
+    EXPECT_TRUE(BoutonSourisEnfonce(mbLeft));
+    EXPECT_FALSE(BoutonSourisEnfonce(mbRight));
+    Souris(w, QEvent::MouseButtonPress, {5, 5}, 1001, Qt::RightButton);
+    EXPECT_TRUE(BoutonSourisEnfonce(mbRight));
+    Souris(w, QEvent::MouseButtonRelease, {5, 5}, 1002);
+    EXPECT_FALSE(BoutonSourisEnfonce(mbLeft));
+    EXPECT_TRUE(BoutonSourisEnfonce(mbRight)) << "the other one is still held";
+    Souris(w, QEvent::MouseButtonRelease, {5, 5}, 1003, Qt::RightButton);
+    EXPECT_FALSE(BoutonSourisEnfonce(mbRight));
+}
+
 TEST_F(Saisie, EntreeEtEchapPassentAuxBoutonsParDefautEtAnnuler) {
     auto* edition = Ajouter<TEdit>({0, 0, 50, 20});
     auto* ok = Ajouter<TButton>({0, 30, 75, 55});
