@@ -276,17 +276,28 @@ TEST_F(Saisie, UnBoutonEnfonceLeResteJusquASaRelache) {
     Forme->Show();
     Pomper();
     QWidget* w = panneau->Widget();
+    // An event with the button it is about and those held after it.
+    auto envoyer = [w](QEvent::Type AType, Qt::MouseButton ABouton, Qt::MouseButtons ATenus) {
+        QMouseEvent e(AType, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)), ABouton, ATenus,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
     EXPECT_FALSE(BoutonSourisEnfonce(mbLeft));
-    Souris(w, QEvent::MouseButtonPress, {5, 5}, 1000);
+    envoyer(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
     EXPECT_TRUE(BoutonSourisEnfonce(mbLeft));
     EXPECT_FALSE(BoutonSourisEnfonce(mbRight));
-    Souris(w, QEvent::MouseButtonPress, {5, 5}, 1001, Qt::RightButton);
+    envoyer(QEvent::MouseButtonPress, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
     EXPECT_TRUE(BoutonSourisEnfonce(mbRight));
-    Souris(w, QEvent::MouseButtonRelease, {5, 5}, 1002);
+    envoyer(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::RightButton);
     EXPECT_FALSE(BoutonSourisEnfonce(mbLeft));
     EXPECT_TRUE(BoutonSourisEnfonce(mbRight)) << "the other one is still held";
-    Souris(w, QEvent::MouseButtonRelease, {5, 5}, 1003, Qt::RightButton);
+    envoyer(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton);
     EXPECT_FALSE(BoutonSourisEnfonce(mbRight));
+    // The control that got the press is gone: its release will not come.
+    envoyer(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(BoutonSourisEnfonce(mbLeft));
+    delete panneau;
+    EXPECT_FALSE(BoutonSourisEnfonce(mbLeft));
 }
 
 TEST_F(Saisie, EntreeEtEchapPassentAuxBoutonsParDefautEtAnnuler) {
