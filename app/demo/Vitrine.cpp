@@ -1,11 +1,14 @@
 #include "app/demo/Vitrine.h"
 
 #include "app/demo/PanneauHtml.h"
+#include "application/identite/InformationApplication.h"
 #include "foundation/text/Format.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/conteneurs/Cadre.h"
 #include "ui/controls/conteneurs/PanneauxSkin.h"
 #include "ui/controls/conteneurs/Separateurs.h"
 #include "ui/controls/images/OrnafontImage.h"
+#include "ui/controls/libelles/LabelLienPolitiqueMdP.h"
 #include "ui/drawing/zones/ZoneDessin.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/Panneau.h"
@@ -38,7 +41,7 @@ TPanel* Bande(TComponent* AOwner, TWinControl* AParent, TAlign AAlign, int ATail
 TVitrine::TVitrine(TComponent* AOwner) : TForm(AOwner) {
     SetCaption(u"Vitrine de la couche fenêtres");
     Position = poScreenCenter;
-    SetBounds(0, 0, 760, 520);
+    SetBounds(0, 0, 760, 600);
 
     TPanel* titre = Bande(this, this, alTop, 34);
     titre->SetColor(TColor(0x00804000));
@@ -139,6 +142,8 @@ void TVitrine::ConstruireDroite(TWinControl* AParent) {
     annuler->SetBounds(344, 9, 90, 26);
     annuler->SetCaption(u"Annuler");
 
+    ConstruireBoutonsLibelles(AParent);
+
     FDefilement = new TScrollingWinControl(this);
     FDefilement->SetParent(AParent);
     FDefilement->SetAlign(alClient);
@@ -156,6 +161,99 @@ void TVitrine::ConstruireDroite(TWinControl* AParent) {
         };
     }
     FDefilement->VertScrollBar().SetRange(8 + kLignes * kHauteur);
+}
+
+// Flat buttons in their looks (a group of two, a pill with its caption, a
+// caption under its glyph, three dots, a rounded face disabled, a menu
+// opened from its image), and the labels' styles with the password link.
+void TVitrine::ConstruireBoutonsLibelles(TWinControl* AParent) {
+    TPanel* bande = Bande(this, AParent, alBottom, 96);
+    bande->SetColor(clWhite);
+    int x = 8;
+    auto bouton = [&](TypeCodeChar AGlyphe, int ALargeur, StringView ACaption) {
+        auto* b = new TVXFlatBoutonImage(this);
+        b->SetParent(bande);
+        b->SetAutosize(ACaption.empty());
+        b->SetBounds(x, 6, ALargeur, 40);
+        if (AGlyphe != 0) b->SetCaractereOrnafont(AGlyphe, clNone);
+        if (!ACaption.empty()) b->SetCaption(String(ACaption));
+        b->ShowHint = true;
+        x += b->Width() + 6;
+        return b;
+    };
+    for (TypeCodeChar glyphe : {TypeCodeChar(0xF0CE), TypeCodeChar(0xF03A)}) {
+        TVXFlatBoutonImage* b = bouton(glyphe, 20, {});
+        b->SetGroupIndex(1);
+        b->SetHintRelache(u"Affichage en tableau ou en liste");
+        if (glyphe == 0xF0CE) b->SetDown(true);
+    }
+    TVXFlatBoutonImage* pilule = bouton(0xF021, 110, u"Actualiser");
+    pilule->SetCaptionLayout(ftlRight);
+    pilule->SetCaptionLineCount(1);
+    pilule->SetFaceStyle(TVXFlatBoutonImage::fsRounded);
+    pilule->SetFaceColor(clSkyBlue);
+    pilule->SetAutoRepeat(true);
+    pilule->Hint = u"Maintenu enfoncé, actualise encore et encore";
+    bouton(0xF02F, 80, u"Imprimer")->SetCaptionLineCount(1);
+    bouton(0, 20, {})->SetSansImage();
+    TVXFlatBoutonImage* arrondi = bouton(0xF023, 20, {});
+    arrondi->SetFaceStyle(TVXFlatBoutonImage::fsRoundRect);
+    arrondi->SetFaceColor(TColor(0x00804000));
+    arrondi->SetGlypheBlanc(true);
+    arrondi->SetEnabled(false);
+    FMenuBouton = Creer<TVXPopupMenu>();
+    const struct {
+        const char16_t* Texte;
+        TypeCodeChar Glyphe;
+        TShortCut Raccourci;
+    } choix[] = {{u"&Exporter en PDF", 0xF1C1, ShortCut('E', ssCtrl)},
+                 {u"Exporter en CS&V", 0xF0CE, ShortCut('E', ssCtrl | ssShift)},
+                 {u"Envoyer par &courriel", 0xF0E0, scNone}};
+    for (const auto& c : choix) {
+        RefPtr<TMenuItem> item = NouvelElementMenu(c.Texte, [](TMenuItem*) {});
+        item->ShortCut = c.Raccourci;
+        item->Bitmap =
+            TVXPopupMenu::BitmapItem(
+                TypeInfoChar::CreateBasic(c.Glyphe, TColor(0x00804000), efsNormal, rNormal))
+                ->Image();
+        FMenuBouton->Items().Add(item);
+    }
+    TVXFlatBoutonImage* menu = bouton(0, 20, {});
+    menu->SetMenuDeroulant(FMenuBouton.get());
+    menu->OnImageClick = [](TControl*) {};
+    menu->Hint = u"Exporter la liste";
+
+    const struct {
+        const char16_t* Texte;
+        TypeLblStyle Style;
+    } libelles[] = {{u"Normal", lDefault},
+                    {u"Information", LMainInformation},
+                    {u"Sombre", lDark},
+                    {u"Attention !", lWarning}};
+    x = 8;
+    for (const auto& l : libelles) {
+        auto* libelle = new TVXLabel(this);
+        libelle->SetParent(bande);
+        libelle->SetCaption(l.Texte);
+        libelle->SetLblStyle(l.Style);
+        libelle->SetLeft(x);
+        libelle->SetTop(54);
+        x += libelle->Width() + 10;
+    }
+    auto* coupe = new TVXLabel(this);
+    coupe->SetParent(bande);
+    coupe->SetCaption(u"Une légende coupée montre le reste dans sa bulle");
+    coupe->SetAutoSize(false);
+    coupe->SetBounds(x, 54, 150, 16);
+    coupe->ShowHint = true;
+    FInformations = Creer<TInformationApplication>(u"ORVANNE", PZX_OV, GAI_AdminServeurHttp,
+                                                   TypeVersion{2024, 1, 0, 5},
+                                                   TypePlateforme::win64, FRANCE, 0);
+    auto* lien = new TLabelLienPolitiqueMdP(this, FInformations.get());
+    lien->SetParent(bande);
+    lien->SetLeft(8);
+    lien->SetTop(74);
+    lien->ShowHint = true;
 }
 
 void TVitrine::ConstruireMenu() {

@@ -5,6 +5,8 @@
 // menu, a scrolled area), so that each can be looked at on a real display
 // and at any resolution. Each UI addition puts its controls here.
 
+#include "application/identite/I_InformationApplication.h"
+#include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Edition.h"
 #include "ui/window/fiches/Fiche.h"
@@ -29,11 +31,14 @@ private:
     void ConstruireConteneurs(TWinControl* AParent);
     void ConstruireDroite(TWinControl* AParent);
     void ConstruireMenu();
+    void ConstruireBoutonsLibelles(TWinControl* AParent);
 
     TEdit* FSaisie = nullptr;
     TButton* FValider = nullptr;
     TScrollingWinControl* FDefilement = nullptr;
     RefPtr<TPopupMenu> FMenu;
+    RefPtr<TVXPopupMenu> FMenuBouton;
+    RefPtr<IInformationApplication> FInformations;
 };
 
 }  // namespace vx
