@@ -5,6 +5,8 @@
 // menu, a scrolled area), so that each can be looked at on a real display
 // and at any resolution. Each UI addition puts its controls here.
 
+#include "foundation/objects/Possede.h"
+#include "ui/controls/contextuels/MenuContextuel.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Edition.h"
 #include "ui/window/fiches/Fiche.h"
@@ -22,7 +24,8 @@ public:
     TButton* Valider() const { return FValider; }
     TScrollingWinControl* Defilement() const { return FDefilement; }
     TPopupMenu& Menu() { return *FMenu; }
-    // Shows the menu where the pointer is in the control, screen coordinates.
+    // Shows the context menu built from Menu()'s items where the pointer is
+    // in the control, screen coordinates.
     void MontrerMenu(TControl* AControle, int X, int Y);
 
 private:
@@ -34,6 +37,12 @@ private:
     TButton* FValider = nullptr;
     TScrollingWinControl* FDefilement = nullptr;
     RefPtr<TPopupMenu> FMenu;
+
+    // The menu a right click shows: a context menu of the items of FMenu,
+    // by groups.
+    void ConstruireMenuContextuel();
+    RefPtr<TVXPopupMenu> FPopupContextuel;
+    Possede<TMenuContextuel> FMenuContextuel;
 };
 
 }  // namespace vx
