@@ -54,6 +54,7 @@ TVitrine::TVitrine(TComponent* AOwner) : TForm(AOwner) {
     TPanel* droite = Bande(this, this, alClient, 0);
     ConstruireDroite(droite);
     ConstruireMenu();
+    ConstruireMenuContextuel();
 }
 
 void TVitrine::ConstruireConteneurs(TWinControl* AParent) {
@@ -279,7 +280,20 @@ void TVitrine::ConstruireMenu() {
 
 void TVitrine::MontrerMenu(TControl* AControle, int X, int Y) {
     const TPoint ecran = AControle->ClientToScreen({X, Y});
-    FMenu->Popup(ecran.X, ecran.Y);
+    FPopupContextuel->Popup(ecran.X, ecran.Y);
+}
+
+void TVitrine::ConstruireMenuContextuel() {
+    FPopupContextuel = Creer<TVXPopupMenu>();
+    FMenuContextuel = CreerPossede<TMenuContextuel>(FPopupContextuel.get());
+    // Groups of the screen's actions, separated by a line; within a group
+    // the order of registration.
+    const struct {
+        int Index;
+        std::uint32_t Groupe;
+    } sources[] = {{6, 3}, {0, 1}, {1, 1}, {3, 2}, {4, 2}};
+    for (const auto& s : sources)
+        FMenuContextuel->Ajouter(FMenu->Items().Items(s.Index), s.Groupe, 0);
 }
 
 }  // namespace vx

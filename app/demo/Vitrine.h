@@ -6,6 +6,8 @@
 // and at any resolution. Each UI addition puts its controls here.
 
 #include "application/identite/I_InformationApplication.h"
+#include "foundation/objects/Possede.h"
+#include "ui/controls/contextuels/MenuContextuel.h"
 #include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Edition.h"
@@ -24,7 +26,8 @@ public:
     TButton* Valider() const { return FValider; }
     TScrollingWinControl* Defilement() const { return FDefilement; }
     TPopupMenu& Menu() { return *FMenu; }
-    // Shows the menu where the pointer is in the control, screen coordinates.
+    // Shows the context menu built from Menu()'s items where the pointer is
+    // in the control, screen coordinates.
     void MontrerMenu(TControl* AControle, int X, int Y);
 
 private:
@@ -39,6 +42,12 @@ private:
     RefPtr<TPopupMenu> FMenu;
     RefPtr<TVXPopupMenu> FMenuBouton;
     RefPtr<IInformationApplication> FInformations;
+
+    // The menu a right click shows: a context menu of the items of FMenu,
+    // by groups.
+    void ConstruireMenuContextuel();
+    RefPtr<TVXPopupMenu> FPopupContextuel;
+    Possede<TMenuContextuel> FMenuContextuel;
 };
 
 }  // namespace vx
