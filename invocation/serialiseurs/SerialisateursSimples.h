@@ -101,6 +101,7 @@ public:
     explicit TSerialisateurParametreInterface(const TGUID& AGuid);
 
     TGUID GetGuid() override { return FGuid; }
+    bool EstRappel() override { return false; }
 
     void SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
                           TypeClasseFormatSerialisation AFormat, bool AEnPlace) override;
