@@ -400,10 +400,10 @@ def verifier_cycles():
 
 # --- docs: the project's notes stand on their own -------------------------
 
-MENTION_SOURCE = re.compile(r"\bspec(s|ification|ifications)?\b|sp[ée]cifications?\b"
-                            r"|\bParts? \d+(\.\d+)*\b|\b(the|a|its|per|this) Parts?\b",
+MENTION_SOURCE = re.compile(r"\bspec(s|ification|ifications)?\b|sp[ée]cifications?\b",
                             re.IGNORECASE)
-# "the parts"/"Part" in everyday English are welcome in lower case.
+# "Part 3.2", "the users Parts": a capital P names a chapter of that text;
+# "the parts of an address" in lower case is everyday English.
 MENTION_PART = re.compile(r"\bParts?\b")
 
 
@@ -415,8 +415,8 @@ def offenses_docs(chemin, lignes):
     if not chemin.startswith("docs/") or chemin.startswith("docs/licences/"):
         return
     for numero, ligne in enumerate(lignes, 1):
-        m = MENTION_SOURCE.search(ligne)
-        if m and ("part" not in m.group(0).lower() or MENTION_PART.search(m.group(0))):
+        m = MENTION_SOURCE.search(ligne) or MENTION_PART.search(ligne)
+        if m:
             yield numero, f'"{m.group(0)}": the notes name no outside text'
 
 

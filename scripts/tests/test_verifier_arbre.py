@@ -197,6 +197,8 @@ class Docs(unittest.TestCase):
             ("docs/invocation.md", "Parts 2 and 3 agree", True),
             ("docs/users.md", "per the Parts, the login is refused", True),
             ("docs/users.md", "la spécification dit", True),
+            ("docs/decisions.md", "the users Parts build on the framework", True),
+            ("docs/decisions.md", "| Part | Folder |", True),
             ("docs/transport-tcp.md", "## Where the parts are", False),
             ("docs/transport/reseau.md", "the parts of an address", False),
             ("docs/decisions.md", "The key is 16 bytes: the cipher's block.", False),
