@@ -153,10 +153,6 @@ void TVXHintCommun::Paint(QPainter& APainter) {
     APainter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void TVXHintCommun::ActivateHint(const TRect& ARect, const String& AHint) {
-    THintWindow::ActivateHint(ARect, AHint);
-}
-
 TRect PlacerBulle(const TRect& AProposed, TPoint APoint, const TRect& AWorkArea) {
     const int largeur = AProposed.Largeur(), hauteur = AProposed.Hauteur();
     TRect c{APoint.X, APoint.Y, APoint.X + largeur, APoint.Y + hauteur};

@@ -75,8 +75,6 @@ public:
 
     TRect CalcHintRect(int AMaxWidth, const String& AHint, void* AData) override;
     void ActivateHintData(const TRect& ARect, const String& AHint, void* AData) override;
-    // Shown without the system's tooltip animation (there is none here).
-    void ActivateHint(const TRect& ARect, const String& AHint) override;
 
     const TRenduBulle& Rendu() const { return *FRendu; }
     // Where the hint was last shown (screen); empty when it was not.

@@ -352,6 +352,10 @@ void TDragControlVelmont::RecreateImgDrag(ICibleGlisser* ASender, TDragState /*A
     MontrerImage();
 }
 
+const QWidget* TDragControlVelmont::FenetreImage() const {
+    return FFenetre.get();
+}
+
 void TDragControlVelmont::MontrerImage() {
     if (FImagesConstruites == 0 || Glisser().DragObject() != this) return;
     if (!FFenetre) FFenetre = std::make_unique<TFenetreImageGlisser>();

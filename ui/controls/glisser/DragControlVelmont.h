@@ -114,6 +114,8 @@ public:
     TPoint PointChaud() const { return FPointChaud; }
     // How many times the image was built.
     int ImagesConstruites() const { return FImagesConstruites; }
+    // The window showing the image while the drag runs (nullptr before).
+    const QWidget* FenetreImage() const;
     TDictionnaireExtensions& DicoExtensions() { return *FDicoExtensions; }
 
     // The text, icon code and cursor of a message index (0..11).

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QWidget>
 
 #include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/controls/tests/PlancheEssai.h"
@@ -20,7 +21,8 @@ namespace {
 // A list as the drag manager sees it: both where drags start and end.
 class TListeFactice : public ISourceGlisser, public ICibleGlisser {
 public:
-    void DoStartDrag(std::shared_ptr<TDragObject>&) override {}
+    std::shared_ptr<TDragObject> AFournir;
+    void DoStartDrag(std::shared_ptr<TDragObject>& ADragObject) override { ADragObject = AFournir; }
     void DoEndDrag(ICibleGlisser*, int, int) override {}
     void DragCanceled() override {}
     TPoint ScreenToClient(TPoint AEcran) override { return AEcran; }
@@ -218,6 +220,28 @@ TEST_F(DragVelmont, LeTitreEstGardeEnQuittantLaSourceEtRenduEnsuite) {
     drag->DragTarget = &Autre;
     drag->GetDragCursor(true, 0, 0);
     EXPECT_EQ(drag->Title, u"Depuis la source");
+}
+
+TEST_F(DragVelmont, PendantLeGlisserLImageSuitLeCurseur) {
+    auto drag = std::make_shared<TDragControlVelmont>(&Source, dlaSuppression);
+    drag->Title = u"Deux lignes";
+    Source.AFournir = drag;
+    Glisser().DefinirRecherche(
+        [&](TPoint AEcran) -> ICibleGlisser* { return AEcran.X < 200 ? &Source : nullptr; });
+    Glisser().BeginDrag(&Source, {100, 100}, true);
+    ASSERT_EQ(Glisser().DragObject(), drag.get());
+    Glisser().DragTo({300, 120});
+    EXPECT_TRUE(drag->NoWhere());
+    EXPECT_EQ(drag->TexteAction(), u"Supprimer la sélection");
+    const QWidget* fenetre = drag->FenetreImage();
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_TRUE(fenetre->isVisible());
+    // The cursor holds the image at (-m, -m): its corner is m below right.
+    EXPECT_EQ(fenetre->pos(), QPoint(305, 125));
+    EXPECT_EQ(fenetre->size(), QSize(drag->ImageDrag().Width(), drag->ImageDrag().Height()));
+    Glisser().EndDrag(false);
+    Glisser().DefinirRecherche(nullptr);
+    Source.AFournir.reset();
 }
 
 }  // namespace
