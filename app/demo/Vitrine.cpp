@@ -39,8 +39,9 @@ TPanel* Bande(TComponent* AOwner, TWinControl* AParent, TAlign AAlign, int ATail
     return p;
 }
 
-// Rows that drag: a press begins a drag of the drag object of lists,
-// moving inside the list or deleting outside it.
+// Rows that drag: a press begins a drag of the drag object of lists; over
+// the list the image offers to move the row above or below, elsewhere it
+// shows the title only.
 class TListeGlissee : public TPanel, public ISourceGlisser, public ICibleGlisser {
 public:
     using TPanel::TPanel;
