@@ -113,9 +113,8 @@ TRect TVXHintCommun::CalcHintRect(int AMaxWidth, const String& AHint, void* /*AD
         canvas.FillRect(r.Contenu);
         TypeDrawErrors erreurs;
         doc.Draw(r.Contenu, options, erreurs);
-        // The engine leaves a line's spacing under the last line.
-        r.Contenu.Bottom -= doc.FLineSpacingPx;
-        r.Bitmap.SetHeight(std::max(1, r.Contenu.Hauteur()));
+        // This engine's measure leaves no line spacing under the last
+        // line: taking it off again would cut the last line's foot.
         return r.Contenu;
     }
 

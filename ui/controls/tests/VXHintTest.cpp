@@ -109,6 +109,21 @@ TEST_F(Bulle, UneBulleHtmlPrendLaLargeurDeSonMarqueurALaResolution) {
     }
 }
 
+TEST_F(Bulle, UneBulleHtmlDUneLigneTientTouteSaHauteur) {
+    Activer();
+    const String texte = u"Bulle HTML : les conditions s'ouvrent dans le navigateur.";
+    TVXHintCommun simple, html;
+    const TRect r = simple.CalcHintRect(2000, texte, nullptr);
+    const TRect h = html.CalcHintRect(2000, Html(texte, 0), nullptr);
+    EXPECT_GE(h.Hauteur(), r.Hauteur()) << "the line is not cut at its bottom";
+    // No ink on the bitmap's last row: the text ends above it.
+    const QImage image = html.Rendu().Bitmap.Image();
+    int encre = 0;
+    for (int x = 0; x < image.width(); ++x)
+        encre += qGray(image.pixel(x, image.height() - 1)) < 128;
+    EXPECT_EQ(encre, 0);
+}
+
 TEST_F(Bulle, LaMemeBulleHtmlMontreeDeuxFoisNEstMesureeQuUneFois) {
     Activer();
     THintManager gestionnaire;
