@@ -4,12 +4,15 @@
 #include "application/identite/InformationApplication.h"
 #include "foundation/text/Format.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/conteneurs/Cadre.h"
 #include "ui/controls/conteneurs/PanneauxSkin.h"
 #include "ui/controls/conteneurs/Separateurs.h"
+#include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/controls/images/OrnafontImage.h"
 #include "ui/controls/libelles/LabelLienPolitiqueMdP.h"
 #include "ui/drawing/zones/ZoneDessin.h"
+#include "ui/html/HTMLUtils.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/Panneau.h"
 
@@ -35,6 +38,50 @@ TPanel* Bande(TComponent* AOwner, TWinControl* AParent, TAlign AAlign, int ATail
     p->SetAlign(AAlign);
     return p;
 }
+
+// Rows that drag: a press begins a drag of the drag object of lists; over
+// the list the image offers to move the row above or below, elsewhere it
+// shows the title only.
+class TListeGlissee : public TPanel, public ISourceGlisser, public ICibleGlisser {
+public:
+    using TPanel::TPanel;
+    ~TListeGlissee() override {
+        if (Glisser().Dragging() && Glisser().DragObject() == FDrag.get()) Glisser().EndDrag(false);
+    }
+    void DoStartDrag(std::shared_ptr<TDragObject>& ADragObject) override {
+        FDrag = std::make_shared<TDragControlVelmont>(this, dlaSuppression);
+        FDrag->Title = u"Ligne de la liste";
+        ADragObject = FDrag;
+    }
+    void DoEndDrag(ICibleGlisser*, int, int) override { FDrag.reset(); }
+    void DragCanceled() override {}
+    TPoint ScreenToClient(TPoint AEcran) override { return TPanel::ScreenToClient(AEcran); }
+    void DragOver(TDragObject* ASource, int, int Y, TDragState AState, bool& AAccept) override {
+        auto* drag = dynamic_cast<TDragControlVelmont*>(ASource);
+        if (!drag) return;
+        drag->SetLookDragAction(dlaChangerPosition);
+        drag->OverlayLine =
+            Y < Height() / 2 ? TDragControlVelmont::dlpTop : TDragControlVelmont::dlpBottom;
+        drag->SetAcceptDrag(true);
+        AAccept = true;
+        drag->RecreateImgDrag(this, AState);
+    }
+    void DragDrop(TDragObject*, int, int) override {}
+
+protected:
+    void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override {
+        TPanel::MouseDown(AButton, AShift, X, Y);
+        if (!FInscrite && Widget()) {
+            Glisser().InscrireCible(Widget(), this);
+            FInscrite = true;
+        }
+        if (AButton == mbLeft) Glisser().BeginDrag(this, ClientToScreen({X, Y}), false);
+    }
+
+private:
+    std::shared_ptr<TDragControlVelmont> FDrag;
+    bool FInscrite = false;
+};
 
 }  // namespace
 
@@ -113,6 +160,53 @@ void TVitrine::ConstruireConteneurs(TWinControl* AParent) {
         image->SetCaractere(glyphe, TColor(0x00804000));
         image->SetParent(flux);
     }
+    ConstruireCasesBullesGlisser(cadre);
+}
+
+void TVitrine::ConstruireCasesBullesGlisser(TWinControl* AParent) {
+    FBulles = std::make_unique<THintManager>();
+    FBulles->Installer();
+    // Placed below the flow panel before it is aligned, so that it comes
+    // after it and moves nothing above.
+    auto* bande = new TPanel(this);
+    bande->SetParent(AParent);
+    bande->SetBounds(0, 400, AParent->ClientWidth(), 150);
+    bande->SetAlign(alTop);
+    bande->SetColor(clWhite);
+    auto* sauver = new TVXCheckBox(this);
+    sauver->SetParent(bande);
+    sauver->SetBounds(8, 6, 0, 0);
+    sauver->SetCaption(u"&Enregistrer && quitter");
+    sauver->SetChecked(true);
+    auto* lien = new TVXCheckBox(this);
+    lien->SetParent(bande);
+    lien->SetBounds(8, 26, 0, 0);
+    lien->SetWordWrap(true);
+    lien->SetTargetWidth(220);
+    lien->SetHTMLCaption(true);
+    lien->SetCaption(
+        u"J'accepte <a href=\"https://exemple.fr/conditions\">les conditions</a> "
+        u"d'utilisation <b>du service</b> de publication");
+    lien->Hint = VXHTMLUtils::AjouterMarqueurHTML(
+        u"<b>Bulle HTML</b> : les conditions s'ouvrent <i>dans le navigateur</i>.", 0);
+    lien->ShowHint = true;
+    int y = 62;
+    for (const char16_t* texte : {u"Tous les &serveurs", u"Le serveur &courant"}) {
+        auto* radio = new TVXRadioButton(this);
+        radio->SetParent(bande);
+        radio->SetBounds(8, y, 0, 0);
+        radio->GroupeIndex = 1;
+        radio->SetCaption(texte);
+        radio->SetChecked(y == 62);
+        y += 20;
+    }
+    auto* liste = new TListeGlissee(this);
+    liste->SetParent(bande);
+    liste->SetBounds(8, 106, 230, 36);
+    liste->SetColor(TColor(0x00F4EDE4));
+    liste->SetCaption(u"Glisser cette ligne");
+    liste->Hint = u"Appuyer puis glisser : l'image dit ce que ferait le dépôt";
+    liste->ShowHint = true;
 }
 
 void TVitrine::ConstruireDroite(TWinControl* AParent) {

@@ -7,6 +7,7 @@
 
 #include "application/identite/I_InformationApplication.h"
 #include "foundation/objects/Possede.h"
+#include "ui/controls/bulles/VXHint.h"
 #include "ui/controls/contextuels/MenuContextuel.h"
 #include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/window/controles/ControleDefilant.h"
@@ -35,6 +36,9 @@ private:
     void ConstruireDroite(TWinControl* AParent);
     void ConstruireMenu();
     void ConstruireBoutonsLibelles(TWinControl* AParent);
+    // Check boxes and radio buttons with HTML captions, an HTML hint and a
+    // list whose rows drag with their drag image.
+    void ConstruireCasesBullesGlisser(TWinControl* AParent);
 
     TEdit* FSaisie = nullptr;
     TButton* FValider = nullptr;
@@ -42,6 +46,7 @@ private:
     RefPtr<TPopupMenu> FMenu;
     RefPtr<TVXPopupMenu> FMenuBouton;
     RefPtr<IInformationApplication> FInformations;
+    std::unique_ptr<THintManager> FBulles;
 
     // The menu a right click shows: a context menu of the items of FMenu,
     // by groups.
