@@ -1,6 +1,7 @@
 #include "serialisation/champs/ComparateurChamps.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "foundation/text/Comparaisons_TypesCommuns.h"
 
@@ -17,6 +18,24 @@ int ComparerTextesSansAccents(const void* A, const void* B) {
 bool EstTexte(TTypeKind AGenre) {
     return AGenre == tkString || AGenre == tkUString;
 }
+
+int Signe(int v) {
+    return (v > 0) - (v < 0);
+}
+
+// Compares the two keys of one field (each ended by its zero) and moves both
+// past them. A key holds no zero before its end, so the shorter key's zero
+// decides against a longer one.
+int ComparerSegments(const std::uint8_t*& A, const std::uint8_t*& B) {
+    const std::size_t la = std::strlen(reinterpret_cast<const char*>(A));
+    const std::size_t lb = std::strlen(reinterpret_cast<const char*>(B));
+    const int r = std::memcmp(A, B, std::min(la, lb) + 1);
+    A += la + 1;
+    B += lb + 1;
+    return Signe(r);
+}
+
+const std::uint8_t kCleVide = 0;
 
 }  // namespace
 
@@ -58,6 +77,7 @@ std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(
         c->FComparateurs.push_back(std::move(t));
     }
     c->FNbChamps = static_cast<int>(c->FComparateurs.size());
+    c->CalculerDonneCles();
     return c;
 }
 
@@ -76,6 +96,7 @@ std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisInfosChamps(
         c->FComparateurs.push_back(std::move(t));
     }
     c->FNbChamps = static_cast<int>(c->FComparateurs.size());
+    c->CalculerDonneCles();
     return c;
 }
 
@@ -86,6 +107,74 @@ int TComparateurChamps::ComparerArticles(const void* ARecord1, const void* AReco
         if (const int r =
                 FComparateurs[static_cast<std::size_t>(i)].AppliquerComparateur(ARecord1, ARecord2))
             return r;
+    return 0;
+}
+
+int TComparateurChamps::NombreCompares(int ALevel, std::size_t AValeurs) const {
+    const int n = ALevel <= 0 ? FNbChamps : std::min(ALevel, FNbChamps);
+    return std::min(n, static_cast<int>(AValeurs));
+}
+
+int TComparateurChamps::ComparerAvecValeurs(const void* ARecord,
+                                            std::span<const void* const> AValeurs,
+                                            int ALevel) const {
+    const int n = NombreCompares(ALevel, AValeurs.size());
+    for (int i = 0; i < n; ++i) {
+        const TypeComparateur& t = FComparateurs[static_cast<std::size_t>(i)];
+        const int r = t.FComparateur->Comparer(
+            static_cast<const std::uint8_t*>(ARecord) + t.FOffset, AValeurs[i]);
+        if (r) return t.FInverse ? -r : r;
+    }
+    return 0;
+}
+
+void TComparateurChamps::CalculerDonneCles() {
+    FDonneCles = FNbChamps > 0 && std::all_of(FComparateurs.begin(), FComparateurs.end(),
+                                              [](const TypeComparateur& t) {
+                                                  return !t.FInverse && t.FComparateur &&
+                                                         t.FComparateur->DonneClesTri();
+                                              });
+}
+
+void TComparateurChamps::AjouterCle(const void* ARecord, plateforme::OctetsSecrets& ACle) const {
+    for (const TypeComparateur& t : FComparateurs)
+        if (!t.FComparateur->AjouterCleTri(static_cast<const std::uint8_t*>(ARecord) + t.FOffset,
+                                           ACle))
+            ACle.Ajouter(&kCleVide, 1);
+}
+
+void TComparateurChamps::AjouterCleValeurs(std::span<const void* const> AValeurs,
+                                           plateforme::OctetsSecrets& ACle) const {
+    for (std::size_t i = 0; i < FComparateurs.size(); ++i)
+        if (i >= AValeurs.size() || !FComparateurs[i].FComparateur->AjouterCleTri(AValeurs[i], ACle))
+            ACle.Ajouter(&kCleVide, 1);
+}
+
+int TComparateurChamps::ComparerAvecCles(const void* ARecord1, const std::uint8_t* ACle1,
+                                         const void* ARecord2, const std::uint8_t* ACle2,
+                                         int ALevel) const {
+    const int n = ALevel <= 0 ? FNbChamps : std::min(ALevel, FNbChamps);
+    for (int i = 0; i < n; ++i) {
+        if (const int r = ComparerSegments(ACle1, ACle2)) return r;
+        if (const int r =
+                FComparateurs[static_cast<std::size_t>(i)].AppliquerComparateur(ARecord1, ARecord2))
+            return r;
+    }
+    return 0;
+}
+
+int TComparateurChamps::ComparerAvecClesValeurs(const void* ARecord, const std::uint8_t* ACle,
+                                                std::span<const void* const> AValeurs,
+                                                const std::uint8_t* ACleValeurs,
+                                                int ALevel) const {
+    const int n = NombreCompares(ALevel, AValeurs.size());
+    for (int i = 0; i < n; ++i) {
+        if (const int r = ComparerSegments(ACle, ACleValeurs)) return r;
+        const TypeComparateur& t = FComparateurs[static_cast<std::size_t>(i)];
+        if (const int r = t.FComparateur->Comparer(
+                static_cast<const std::uint8_t*>(ARecord) + t.FOffset, AValeurs[i]))
+            return r;
+    }
     return 0;
 }
 
