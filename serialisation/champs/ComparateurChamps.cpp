@@ -1,7 +1,6 @@
 #include "serialisation/champs/ComparateurChamps.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "foundation/text/Comparaisons_TypesCommuns.h"
 
@@ -19,20 +18,18 @@ bool EstTexte(TTypeKind AGenre) {
     return AGenre == tkString || AGenre == tkUString;
 }
 
-int Signe(int v) {
-    return (v > 0) - (v < 0);
-}
-
-// Compares the two keys of one field (each ended by its zero) and moves both
-// past them. A key holds no zero before its end, so the shorter key's zero
-// decides against a longer one.
+// Compares the two keys of one field (each ended by its zero); when they are
+// equal, moves both past them. A key holds no zero before its end, so the
+// shorter key's zero decides against a longer one.
 int ComparerSegments(const std::uint8_t*& A, const std::uint8_t*& B) {
-    const std::size_t la = std::strlen(reinterpret_cast<const char*>(A));
-    const std::size_t lb = std::strlen(reinterpret_cast<const char*>(B));
-    const int r = std::memcmp(A, B, std::min(la, lb) + 1);
-    A += la + 1;
-    B += lb + 1;
-    return Signe(r);
+    for (;; ++A, ++B) {
+        if (*A != *B) return *A < *B ? -1 : 1;
+        if (*A == 0) {
+            ++A;
+            ++B;
+            return 0;
+        }
+    }
 }
 
 const std::uint8_t kCleVide = 0;
