@@ -105,8 +105,7 @@ bool TComparateurChainesIcu::AjouterCleTri(const Char* ATexte, int ALongueur,
                                            plateforme::OctetsSecrets& ACle) {
     if (!FFonctions.ucol_getSortKey) return false;
     AjouterCleTriIcu(ACle, [&](std::uint8_t* ADestination, std::int32_t ATaille) {
-        return FFonctions.ucol_getSortKey(FCollationneur, ATexte, ALongueur, ADestination,
-                                          ATaille);
+        return FFonctions.ucol_getSortKey(FCollationneur, ATexte, ALongueur, ADestination, ATaille);
     });
     return true;
 }

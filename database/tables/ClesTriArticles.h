@@ -47,8 +47,14 @@ public:
     void ValiderNiveau();
     void AnnulerNiveau();
 
+    // The store's bytes, live keys and holes together (valid until the next
+    // change).
+    const std::uint8_t* Stockage() const { return FOctets.data(); }
+    std::size_t TailleStockage() const { return FOctets.size(); }
     // Bytes held, live keys and holes together.
-    std::size_t TailleMemoire() const { return FOctets.capacity() + FEntrees.capacity() * sizeof(Entree); }
+    std::size_t TailleMemoire() const {
+        return FOctets.capacity() + FEntrees.capacity() * sizeof(Entree);
+    }
 
 private:
     struct Entree {

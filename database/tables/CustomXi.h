@@ -167,7 +167,9 @@ public:
     virtual void RemplirValeursParDefaut(void* /*AContenu*/) {}
     // Those of a new record, unless the table knows that what reads the
     // record sets some fields whole anyway (and they cost to make).
-    virtual void RemplirValeursParDefautLecture(void* AContenu) { RemplirValeursParDefaut(AContenu); }
+    virtual void RemplirValeursParDefautLecture(void* AContenu) {
+        RemplirValeursParDefaut(AContenu);
+    }
     // The first ANombre fields (all when ANombre is 0 or larger), in order.
     virtual bool VerifierValeursChamps(const void* AContenu, std::span<TInfoChamp* const> AChamps,
                                        std::int32_t ANombre);

@@ -128,9 +128,10 @@ void TIndexComparaison_::DefinirCle(std::uint32_t ANumero) {
 
 int TIndexComparaison_::ComparerAuContenu(std::uint32_t AEntree, const void* AContenu,
                                           const std::uint8_t* ACle, int ANiveau) const {
-    if (ACle)
-        return FComparateurChamps->ComparerAvecCles(Contenu(AEntree), FCles->Cle(AEntree),
-                                                    AContenu, ACle, ANiveau);
+    // A number searched for itself may have no key (an article the index
+    // leaves out): its record then decides.
+    if (const std::uint8_t* cle = ACle ? FCles->Cle(AEntree) : nullptr)
+        return FComparateurChamps->ComparerAvecCles(Contenu(AEntree), cle, AContenu, ACle, ANiveau);
     return FComparateur(Contenu(AEntree), AContenu, ANiveau);
 }
 
@@ -138,9 +139,10 @@ int TIndexComparaison_::ComparerEntrees(std::uint32_t A, std::uint32_t B) const 
     if (A == B) return 0;
     const void* a = Contenu(A);
     const void* b = Contenu(B);
-    if (const int c = FCles ? FComparateurChamps->ComparerAvecCles(a, FCles->Cle(A), b,
-                                                                   FCles->Cle(B), 0)
-                            : FComparateur(a, b, 0))
+    const std::uint8_t* cleA = FCles ? FCles->Cle(A) : nullptr;
+    const std::uint8_t* cleB = cleA ? FCles->Cle(B) : nullptr;
+    if (const int c = cleB ? FComparateurChamps->ComparerAvecCles(a, cleA, b, cleB, 0)
+                           : FComparateur(a, b, 0))
         return c;
     if (!FMode.Constant) {
         const TypeModeIndexation ma = FMode.Proc(a), mb = FMode.Proc(b);
@@ -416,8 +418,8 @@ template <class F>
 bool PositionNonInferieure(BTreeSet& AListe, LeafNodeRef& APosition, F&& AComparer) {
     // Equality counts as "after the key": the search lands on the first
     // entry not below it.
-    APosition = Reelle(AListe.ChercherRef(
-        [&](std::uint32_t AEntree) { return AComparer(AEntree) < 0 ? -1 : 1; }));
+    APosition = Reelle(
+        AListe.ChercherRef([&](std::uint32_t AEntree) { return AComparer(AEntree) < 0 ? -1 : 1; }));
     while (APosition.IsValid() && AComparer(APosition.Value()) < 0) APosition.Next();
     return APosition.IsValid() && AComparer(APosition.Value()) == 0;
 }
@@ -457,9 +459,9 @@ void TIndexComparaison_::VerifierTypesValeurs(std::initializer_list<PTypeInfo> A
 
 int TIndexComparaison_::ComparerAuxValeurs(std::uint32_t AEntree,
                                            const TValeursCherchees& AValeurs) const {
-    if (AValeurs.Cle)
-        return FComparateurChamps->ComparerAvecClesValeurs(Contenu(AEntree), FCles->Cle(AEntree),
-                                                           AValeurs.Valeurs, AValeurs.Cle);
+    if (const std::uint8_t* cle = AValeurs.Cle ? FCles->Cle(AEntree) : nullptr)
+        return FComparateurChamps->ComparerAvecClesValeurs(Contenu(AEntree), cle, AValeurs.Valeurs,
+                                                           AValeurs.Cle);
     return FComparateurChamps->ComparerAvecValeurs(Contenu(AEntree), AValeurs.Valeurs);
 }
 
@@ -490,7 +492,8 @@ TNumerosXi TIndexComparaison_::RechercherTousValeurs(std::span<const void* const
     if (!ChercherPositionValeurs(AValeurs, p)) return numeros;
     do {
         numeros.push_back(p.Value());
-    } while (p.Next() && FComparateurChamps->ComparerAvecValeurs(Contenu(p.Value()), AValeurs) == 0);
+    } while (p.Next() &&
+             FComparateurChamps->ComparerAvecValeurs(Contenu(p.Value()), AValeurs) == 0);
     return numeros;
 }
 

@@ -111,6 +111,8 @@ public:
     // The change counter of the placed entries.
     std::int32_t Version() const { return FListe->FVersion; }
     const std::vector<TInfoChamp*>& Champs() const { return FChamps; }
+    // The articles' sort keys; nullptr when the index compares records only.
+    const TClesTriArticles* ClesTri() const { return FCles.get(); }
     TypeModeIndexation ModeDe(const void* AContenu) const { return FMode.Proc(AContenu); }
     // The mode every article gets, when the mode does not depend on the
     // record (False otherwise).

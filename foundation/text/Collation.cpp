@@ -85,8 +85,7 @@ void AjouterCleTriSelonLocale(StringView ATexte, TOptionsComparaison AOptions,
     }
     if (auto intercepteur = IntercepteurCompareString()) {
         if (!intercepteur->CleTriIntercepte(LOCALE_USER_DEFAULT, OptionsIntercepteur(AOptions),
-                                            ATexte.data(), static_cast<int>(ATexte.size()),
-                                            ACle))
+                                            ATexte.data(), static_cast<int>(ATexte.size()), ACle))
             ACle.Ajouter(&fin, 1);
         return;
     }
@@ -96,8 +95,8 @@ void AjouterCleTriSelonLocale(StringView ATexte, TOptionsComparaison AOptions,
         return;
     }
     AjouterCleTriIcu(ACle, [&](std::uint8_t* ADestination, std::int32_t ATaille) {
-        return c->getSortKey(ATexte.data(), static_cast<std::int32_t>(ATexte.size()),
-                             ADestination, ATaille);
+        return c->getSortKey(ATexte.data(), static_cast<std::int32_t>(ATexte.size()), ADestination,
+                             ATaille);
     });
 }
 
@@ -105,10 +104,9 @@ int ComparerSelonLocale(StringView A, StringView B, TOptionsComparaison AOptions
     constexpr auto kMax = static_cast<std::size_t>(std::numeric_limits<int32_t>::max());
     if (auto intercepteur = IntercepteurCompareString();
         intercepteur && A.size() <= kMax && B.size() <= kMax) {
-        return Signe(intercepteur->CompareStringIntercepte(LOCALE_USER_DEFAULT,
-                                                           OptionsIntercepteur(AOptions), A.data(),
-                                                           static_cast<int>(A.size()), B.data(),
-                                                           static_cast<int>(B.size())) -
+        return Signe(intercepteur->CompareStringIntercepte(
+                         LOCALE_USER_DEFAULT, OptionsIntercepteur(AOptions), A.data(),
+                         static_cast<int>(A.size()), B.data(), static_cast<int>(B.size())) -
                      CSTR_EQUAL);
     }
     const icu::Collator* c = Collateur(ParametresFormat().Locale, AOptions);

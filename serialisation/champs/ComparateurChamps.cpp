@@ -126,11 +126,11 @@ int TComparateurChamps::ComparerAvecValeurs(const void* ARecord,
 }
 
 void TComparateurChamps::CalculerDonneCles() {
-    FDonneCles = FNbChamps > 0 && std::all_of(FComparateurs.begin(), FComparateurs.end(),
-                                              [](const TypeComparateur& t) {
-                                                  return !t.FInverse && t.FComparateur &&
-                                                         t.FComparateur->DonneClesTri();
-                                              });
+    FDonneCles =
+        FNbChamps > 0 &&
+        std::all_of(FComparateurs.begin(), FComparateurs.end(), [](const TypeComparateur& t) {
+            return !t.FInverse && t.FComparateur && t.FComparateur->DonneClesTri();
+        });
 }
 
 void TComparateurChamps::AjouterCle(const void* ARecord, plateforme::OctetsSecrets& ACle) const {
@@ -143,7 +143,8 @@ void TComparateurChamps::AjouterCle(const void* ARecord, plateforme::OctetsSecre
 void TComparateurChamps::AjouterCleValeurs(std::span<const void* const> AValeurs,
                                            plateforme::OctetsSecrets& ACle) const {
     for (std::size_t i = 0; i < FComparateurs.size(); ++i)
-        if (i >= AValeurs.size() || !FComparateurs[i].FComparateur->AjouterCleTri(AValeurs[i], ACle))
+        if (i >= AValeurs.size() ||
+            !FComparateurs[i].FComparateur->AjouterCleTri(AValeurs[i], ACle))
             ACle.Ajouter(&kCleVide, 1);
 }
 
@@ -162,8 +163,7 @@ int TComparateurChamps::ComparerAvecCles(const void* ARecord1, const std::uint8_
 
 int TComparateurChamps::ComparerAvecClesValeurs(const void* ARecord, const std::uint8_t* ACle,
                                                 std::span<const void* const> AValeurs,
-                                                const std::uint8_t* ACleValeurs,
-                                                int ALevel) const {
+                                                const std::uint8_t* ACleValeurs, int ALevel) const {
     const int n = NombreCompares(ALevel, AValeurs.size());
     for (int i = 0; i < n; ++i) {
         if (const int r = ComparerSegments(ACle, ACleValeurs)) return r;
