@@ -23,6 +23,7 @@
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/window/FacesPolice.h"
+#include "ui/window/bulles/Bulles.h"
 #include "ui/window/fiches/Fiche.h"
 
 namespace vx {
@@ -269,6 +270,74 @@ TEST_F(Visionneuse, UnClicSurUnControleDesactiveNeDonneQueLeTestDuClic) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(Visionneuse, UnRefusDeCocherLaisseLaCaseEtPasseAuClicDuNoeud) {
+    V->SetHTMLString(
+        u"<p><span onclick=\"noeud\"><input type=\"checkbox\"> case</span> "
+        u"<input type=\"button\" value=\"Appliquer\"></p>");
+    V->InscrireIdProcedure(u"noeud");
+    bool accepter = false;
+    std::vector<String> evenements;
+    V->OnCanCheck = [&](auto*, THtmlInLine*, bool& AAccept, bool AChecked) {
+        EXPECT_TRUE(AChecked) << "the state it would take";
+        AAccept = accepter;
+        evenements.push_back(u"peut");
+    };
+    V->OnInlineChanged = [&](auto*, THtmlInLine*) { evenements.push_back(u"change"); };
+    V->NodeOnMouseClick = [&](auto*, TShiftState, const String& AId, THtmlContent*) {
+        evenements.push_back(AId);
+    };
+    V->OnButtonClick = [&](auto*, THtmlInLine* AI) { evenements.push_back(AI->GetValue()); };
+    const QPoint caseCochee = Milieu(Entree(0)->FRects[0]);
+    Cliquer(caseCochee);
+    EXPECT_FALSE(Entree(0)->FChecked);
+    accepter = true;
+    Cliquer(caseCochee);
+    EXPECT_TRUE(Entree(0)->FChecked);
+    // A button shows its pressed face while held, then tells its click.
+    const QPoint bouton = Milieu(Entree(1)->FRects[0]);
+    Souris(QEvent::MouseButtonPress, bouton, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(Entree(1)->FDown);
+    Souris(QEvent::MouseButtonRelease, bouton, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(Entree(1)->FDown);
+    EXPECT_EQ(evenements,
+              (std::vector<String>{u"peut", u"noeud", u"peut", u"change", u"Appliquer"}));
+}
+
+TEST_F(Visionneuse, UnAjoutSeDisposeApresCinquanteMsEtMontreLaFin) {
+    String source;
+    for (int i = 1; i <= 40; ++i) source += u"<p>Ligne " + IntToStr(i) + u"</p>";
+    V->SetHTMLString(source);
+    ASSERT_TRUE(V->VertScrollBar().IsScrollBarVisible());
+    const int avant = V->VertScrollBar().Range();
+    EXPECT_TRUE(V->AppendHTML(u"<p>Ligne ajoutée</p>"));
+    EXPECT_EQ(V->VertScrollBar().Range(), avant) << "laid out later, once";
+    EXPECT_TRUE(tests::PomperJusqua([&] { return V->VertScrollBar().Range() > avant; }, 2000));
+    EXPECT_EQ(V->VertScrollBar().Position(), V->VertScrollBar().PositionMax());
+    // A resize lays out again from the top.
+    V->SetHeight(250);
+    EXPECT_TRUE(tests::PomperJusqua([&] { return V->VertScrollBar().Position() == 0; }, 2000));
+    // Page keys move by the client's height; without a bar nothing moves.
+    Touche(Qt::Key_PageDown);
+    EXPECT_EQ(V->VertScrollBar().Position(), V->ClientHeight());
+    V->SetHTMLString(u"<p>Court</p>");
+    Touche(Qt::Key_PageDown);
+    EXPECT_EQ(V->VertScrollBar().Position(), 0);
+}
+
+TEST_F(Visionneuse, LaBulleEstLeTitreDuDernierNoeudQuiEnA) {
+    V->SetHTMLString(u"<div title=\"bloc\"><p><span title=\"mot\">dedans</span> hors</p></div>");
+    String bulle;
+    THintInfo info;
+    const TRect dedans = Mot(u"dedans");
+    info.CursorPos = {Milieu(dedans).x(), Milieu(dedans).y()};
+    V->Controls(0)->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.HintStr, u"mot");
+    const TRect hors = Mot(u"hors");
+    info.CursorPos = {Milieu(hors).x(), Milieu(hors).y()};
+    V->Controls(0)->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.HintStr, u"bloc");
+}
+
 TEST_F(Visionneuse, LeSurvolDUnLienLeSouligneJusquaCeQueLaSourisSorte) {
     V->SetHTMLString(u"<p>Voir <a href=\"https://exemple.fr\" class=\"over\">le site</a>.</p>");
     const TRect r = Mot(u"site");
@@ -283,6 +352,42 @@ TEST_F(Visionneuse, LeSurvolDUnLienLeSouligneJusquaCeQueLaSourisSorte) {
     QApplication::sendEvent(W(), &sortie);
     EXPECT_TRUE(tests::PomperJusqua([&] { return Capture().pixel(souligne) != couleur; }, 200));
     EXPECT_EQ(V->HoverLink(), nullptr);
+}
+
+TEST_F(Visionneuse, UnSurvolDeNoeudDonneSonEffetEtSaSortie) {
+    V->SetColor(clWhite);
+    V->SetHTMLString(
+        u"<p><span onmouseover=\"entrer\" onmouseout=\"sortir\">zone</span> "
+        u"<span onmouseover=\"forge\">ailleurs</span></p>");
+    V->InscrireIdProcedure(u"entrer");
+    V->InscrireIdProcedure(u"sortir");
+    std::vector<String> ids;
+    V->NodeOnMouseOver = [&](auto*, TShiftState, const String& AId, THtmlContent*,
+                             TypeNodeOverEffect& AEffet) {
+        ids.push_back(AId);
+        AEffet = {noeSelection, noeEncadre};
+    };
+    V->NodeOnMouseOut = [&](auto*, TShiftState, const String& AId, THtmlContent*) {
+        ids.push_back(AId);
+    };
+    const TRect zone = Texte(u"zone")->FParent->GetZoneRect();
+    Survoler(Milieu(Mot(u"zone")));
+    Survoler(Milieu(Mot(u"zone")) + QPoint(1, 0));
+    EXPECT_EQ(ids, std::vector<String>{u"entrer"}) << "once for the node";
+    // Framed 3 px out on the left and top, 2 on the right and bottom, and
+    // filled at alpha 30.
+    const QImage img = Capture();
+    const QRgb hl = CouleurVersQRgb(ColorToRGB(clHighlight));
+    EXPECT_EQ(img.pixel(zone.Left - 3, zone.Top - 3), hl);
+    EXPECT_EQ(img.pixel(zone.Right + 1, zone.Bottom + 1), hl);
+    EXPECT_NE(img.pixel(zone.Left - 4, zone.Top - 4), hl);
+    const QRgb dedans = img.pixel(zone.Left - 1, zone.Top - 1);
+    EXPECT_NEAR(qRed(dedans), (255 * 225 + qRed(hl) * 30 + 127) / 255, 2);
+    // Onto a node whose id the host did not write: the out of the first,
+    // nothing for the second, and the effect gone.
+    Survoler(Milieu(Mot(u"ailleurs")));
+    EXPECT_EQ(ids, (std::vector<String>{u"entrer", u"sortir"}));
+    EXPECT_EQ(Capture().pixel(zone.Left - 3, zone.Top - 3), CouleurVersQRgb(clWhite));
 }
 
 TEST_F(Visionneuse, UneCaptureMontreLaSelectionEnAlpha48EtLeLienSouligne) {

@@ -4,6 +4,7 @@
 // plus the scroll position.
 
 #include <cstdlib>
+#include <utility>
 
 #include "foundation/shell/OuvertureShell.h"
 #include "foundation/text/ChainesBase.h"
@@ -84,10 +85,70 @@ void TVXCustomHTMLViewer::ClearHoverControl() {
     RefreshView();
 }
 
-THtmlContent* TVXCustomHTMLViewer::FindClickNode(THtmlContent* AHC) {
-    for (THtmlContent* n = AHC; n; n = n->FParent)
-        if (!n->FOnClick.empty()) return n;
+THtmlContent* TVXCustomHTMLViewer::FindEventNode(THtmlContent* AHC, TGenreNoeud AGenre) {
+    for (THtmlContent* n = AHC; n; n = n->FParent) {
+        const String& id = AGenre == gnClic     ? n->FOnClick
+                           : AGenre == gnSurvol ? n->FOnMouseOver
+                                                : n->FOnMouseOut;
+        if (!id.empty()) return n;
+    }
     return nullptr;
+}
+
+void TVXCustomHTMLViewer::FireNodeEvent(TShiftState AShift, THtmlContent* AHC, TGenreNoeud AGenre) {
+    const String& id = AGenre == gnClic     ? AHC->FOnClick
+                       : AGenre == gnSurvol ? AHC->FOnMouseOver
+                                            : AHC->FOnMouseOut;
+    // Only the ids the host wrote for this source reach it.
+    if (id.empty() || !FIdsProcedures.count(id)) return;
+    switch (AGenre) {
+        case gnClic:
+            Declencher(NodeOnMouseClick, this, AShift, id, AHC);
+            break;
+        case gnSurvol:
+            if (!NodeOnMouseOver) return;
+            FNodeEffect = {};
+            Declencher(NodeOnMouseOver, this, AShift, id, AHC, FNodeEffect);
+            if (!FNodeEffect.EstVide()) {
+                RefreshView();
+                StartTimer(5, 200);
+            }
+            break;
+        case gnSortie:
+            if (!NodeOnMouseOut) return;
+            Declencher(NodeOnMouseOut, this, AShift, id, AHC);
+            StartTimer(5, 200);
+            break;
+    }
+}
+
+void TVXCustomHTMLViewer::SuivreNoeuds(TShiftState AShift, THtmlContent* AHC) {
+    if (EstTexte(AHC) && AHC->FParent) AHC = AHC->FParent;
+    if (AHC == FLastNode) return;
+    FLastNode = AHC;
+    THtmlContent* survol = FindEventNode(AHC, gnSurvol);
+    if (survol != FOverNode) {
+        FOverNode = survol;
+        if (!FNodeEffect.EstVide()) {
+            FNodeEffect = {};
+            RefreshView();
+        }
+        if (survol) FireNodeEvent(AShift, survol, gnSurvol);
+    }
+    THtmlContent* sortie = FindEventNode(AHC, gnSortie);
+    if (FOutNode && FOutNode != sortie) FireNodeEvent(AShift, FOutNode, gnSortie);
+    FOutNode = sortie;
+}
+
+void TVXCustomHTMLViewer::OublierNoeuds(TShiftState AShift) {
+    FLastNode = nullptr;
+    FOverNode = nullptr;
+    if (!FNodeEffect.EstVide()) {
+        FNodeEffect = {};
+        RefreshView();
+    }
+    if (THtmlContent* sortie = std::exchange(FOutNode, nullptr))
+        FireNodeEvent(AShift, sortie, gnSortie);
 }
 
 bool TVXCustomHTMLViewer::OpenURL(const String& AURL) {
@@ -153,7 +214,7 @@ void TVXCustomHTMLViewer::MettreAJourSelection(TPoint APoint) {
     RefreshView();
 }
 
-void TVXCustomHTMLViewer::Survoler(TShiftState /*AShift*/, int X, int Y) {
+void TVXCustomHTMLViewer::Survoler(TShiftState AShift, int X, int Y) {
     FAnchor.reset();
     FLastDragRect = {};
     const TPoint p = VersDocument({X, Y});
@@ -163,6 +224,7 @@ void TVXCustomHTMLViewer::Survoler(TShiftState /*AShift*/, int X, int Y) {
             ClearHoverControl();
         else
             ClearHoverLink();
+        OublierNoeuds({});
         UpdateCursor(crDefault);
         return;
     }
@@ -189,6 +251,7 @@ void TVXCustomHTMLViewer::Survoler(TShiftState /*AShift*/, int X, int Y) {
     } else if (SelectText) {
         UpdateCursor(crIBeam);
     }
+    SuivreNoeuds(AShift, n);
 }
 
 void TVXCustomHTMLViewer::ZoneMouseMove(TShiftState AShift, int X, int Y) {
@@ -269,9 +332,7 @@ bool TVXCustomHTMLViewer::RelacherGauche(TShiftState AShift, int X, int Y) {
             }
             if (suite) {
                 // Only the ids the host wrote for this source reach it.
-                THtmlContent* c = FindClickNode(n);
-                if (c && NodeOnMouseClick && FIdsProcedures.count(c->FOnClick))
-                    Declencher(NodeOnMouseClick, this, AShift, c->FOnClick, c);
+                if (THtmlContent* c = FindEventNode(n, gnClic)) FireNodeEvent(AShift, c, gnClic);
             }
         }
     } else {

@@ -9,6 +9,7 @@
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "ui/controls/visionneuse/HoteVisible.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/drawing/etats/FonctionsDessin.h"
 #include "ui/drawing/texte/DessinTexte.h"
 #include "ui/html/HoteCanvas.h"
 #include "ui/window/ecrans/MetriquesSysteme.h"
@@ -109,6 +110,11 @@ bool TVXCustomHTMLViewer::LoadDocument() {
 void TVXCustomHTMLViewer::ApplyFontAndColors() {
     FHoverLink = nullptr;
     FHoverControl = nullptr;
+    FPressedInline = nullptr;
+    FLastNode = nullptr;
+    FOverNode = nullptr;
+    FOutNode = nullptr;
+    FNodeEffect = {};
     FZone->SetColor(Color());
     FDocument->SetColorFont(Font().Color());
     FDocument->FColors[fcsBkg] = Color();
@@ -258,7 +264,10 @@ void TVXCustomHTMLViewer::PaintWindow(TCanvas& ACanvas) {
 void TVXCustomHTMLViewer::PeindreSurcouches(TCanvas& ACanvas) {
     if (!FDocument->DocumentReady()) return;
     if (!FTextInfos.Empty()) PeindreSelection(ACanvas);
-    if (FHoverLink) PeindreSoulignement(ACanvas);
+    if (FHoverLink)
+        PeindreSoulignement(ACanvas);
+    else if (FOverNode && !FNodeEffect.EstVide())
+        PeindreEffetNoeud(ACanvas);
     if (!FLibelleZoom.empty()) {
         const TFont ancienne = ACanvas.Font;
         VXJeuxCouleurs::InitialiserPoliceStandard(&ACanvas.Font);
@@ -320,6 +329,20 @@ void TVXCustomHTMLViewer::PeindreSoulignement(TCanvas& ACanvas) {
     StartTimer(kTimerSurvol, 200);
 }
 
+void TVXCustomHTMLViewer::PeindreEffetNoeud(TCanvas& ACanvas) {
+    if (!FNodeEffect.Contient(noeSelection) && !FNodeEffect.Contient(noeSelectionSkin)) return;
+    const int d = Decalage();
+    const TRect z = FOverNode->GetZoneRect();
+    TRect r{z.Left, z.Top - d, z.Right, z.Bottom - d};
+    const TColor couleur = clHighlight;
+    TColor cadre = clNone;
+    if (FNodeEffect.Contient(noeEncadre)) {
+        r = {r.Left - 3, r.Top - 3, r.Right + 2, r.Bottom + 2};
+        cadre = couleur;
+    }
+    RemplirRectAlpha(ACanvas, 30, r, cadre, couleur);
+}
+
 // ---------------------------------------------------------------- timers
 
 void TVXCustomHTMLViewer::StartTimer(std::uintptr_t AId, std::uint32_t AIntervalle) {
@@ -353,6 +376,7 @@ void TVXCustomHTMLViewer::Minuterie(std::uintptr_t AId) {
         case kTimerSurvol: {
             const TPoint p = ScreenToClient(GetCursorPos());
             if (p.X >= 0 && p.Y >= 0 && p.X < Width() && p.Y < Height()) break;
+            OublierNoeuds({});
             if (FHoverLink)
                 ClearHoverLink();
             else if (FHoverControl)

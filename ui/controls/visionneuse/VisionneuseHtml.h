@@ -56,6 +56,17 @@ namespace vx {
 class TVXCustomHTMLViewer;
 class THoteCanvas;
 
+// The effect an onmouseover handler asks for its node: a translucent
+// highlight in the highlight colour (or the skin's dark shade), framed,
+// or one the handler paints itself (kept until the mouse leaves).
+enum TypeNodeOverEffectItem : std::uint8_t {
+    noeSelection,
+    noeSelectionSkin,
+    noeCustom,
+    noeEncadre
+};
+using TypeNodeOverEffect = EnsembleEnum<TypeNodeOverEffectItem>;
+
 using TVXHTMLViewerNotifyEvent = std::function<void(TVXCustomHTMLViewer* ASender)>;
 using TVXHTMLViewerInlineEvent =
     std::function<void(TVXCustomHTMLViewer* ASender, THtmlInLine* AHtmlInline)>;
@@ -65,6 +76,9 @@ using TVXHTMLViewerHitTestEvent = std::function<void(
 using TVXHTMLViewerNodeMouseEvent =
     std::function<void(TVXCustomHTMLViewer* ASender, TShiftState AShift, const String& AProcId,
                        THtmlContent* AHtmlContent)>;
+using TVXHTMLViewerNodeMouseOverEvent =
+    std::function<void(TVXCustomHTMLViewer* ASender, TShiftState AShift, const String& AProcId,
+                       THtmlContent* AHtmlContent, TypeNodeOverEffect& ANodeEffect)>;
 using TVXHTMLViewerCanCheck = std::function<void(
     TVXCustomHTMLViewer* ASender, THtmlInLine* AHtmlInline, bool& AAccept, bool AChecked)>;
 using TVXHTMLViewerBeforeBrowse =
@@ -147,7 +161,8 @@ public:
     TNotifyEvent OnDocumentLoaded, OnAfterDraw;
     TVXHTMLViewerNotifyEvent OnScroll, OnPostScroll, OnPostZoom;
     TVXHTMLViewerHitTestEvent OnHitTestClick, OnHitTestMove, OnHitTestMouseDown, OnHitTestMouseUp;
-    TVXHTMLViewerNodeMouseEvent NodeOnMouseClick;
+    TVXHTMLViewerNodeMouseEvent NodeOnMouseClick, NodeOnMouseOut;
+    TVXHTMLViewerNodeMouseOverEvent NodeOnMouseOver;
     TVXHTMLViewerOnHint OnHint;
     // Raised when the context menu is asked for (WM_CONTEXTMENU): where
     // the developer tools fill their entries.
@@ -191,7 +206,14 @@ private:
     void ClearHoverLink();
     void SetHoverControl(THtmlInLine* AInline);
     void ClearHoverControl();
-    static THtmlContent* FindClickNode(THtmlContent* AHC);
+    enum TGenreNoeud : std::uint8_t { gnClic, gnSurvol, gnSortie };
+    // The node itself or its nearest ancestor with a handler of that kind.
+    static THtmlContent* FindEventNode(THtmlContent* AHC, TGenreNoeud AGenre);
+    // Raises the node's event, only for a procedure id the host declared.
+    void FireNodeEvent(TShiftState AShift, THtmlContent* AHC, TGenreNoeud AGenre);
+    void SuivreNoeuds(TShiftState AShift, THtmlContent* AHC);
+    void OublierNoeuds(TShiftState AShift);
+    void PeindreEffetNoeud(TCanvas& ACanvas);
     // A document point from a zone point, and back.
     TPoint VersDocument(TPoint APoint) const;
     int Decalage() const {
@@ -208,6 +230,12 @@ private:
     TListTxtInfo FTextInfos;
     THtmlContent* FHoverLink = nullptr;
     THtmlInLine* FHoverControl = nullptr;
+    // The node under the mouse, the ones whose onmouseover and onmouseout
+    // apply, and the effect asked for the former.
+    THtmlContent* FLastNode = nullptr;
+    THtmlContent* FOverNode = nullptr;
+    THtmlContent* FOutNode = nullptr;
+    TypeNodeOverEffect FNodeEffect;
     bool FLaidOut = false;
     bool FEditable = true;
     int FMaxWidth = 0;
