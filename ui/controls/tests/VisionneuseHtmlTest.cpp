@@ -303,6 +303,52 @@ TEST_F(Visionneuse, UnRefusDeCocherLaisseLaCaseEtPasseAuClicDuNoeud) {
               (std::vector<String>{u"peut", u"noeud", u"peut", u"change", u"Appliquer"}));
 }
 
+TEST_F(Visionneuse, UneEntreeTexteSEditeEnPlaceEtSaValeurSuitLaSaisie) {
+    V->SetHTMLString(u"<p>Nom : <input type=\"text\" value=\"Dupont\"> fin</p>");
+    std::vector<String> demandes;
+    int changes = 0;
+    bool accepter = true;
+    V->OnCanEdit = [&](auto*, THtmlInLine*, bool& AAccept, const String& AText) {
+        demandes.push_back(AText);
+        AAccept = accepter;
+    };
+    V->OnInlineChanged = [&](auto*, THtmlInLine*) { ++changes; };
+    auto ouvrir = [&] {
+        Cliquer(Milieu(Entree(0)->FRects[0]));
+        ASSERT_TRUE(V->IsEditing());
+    };
+    auto entree = [&] {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(V->Editeur()->Widget(), &e);
+    };
+    ouvrir();
+    EXPECT_EQ(V->Editeur()->Text(), u"Dupont");
+    const TRect boite = Entree(0)->GetZoneRect();
+    const TRect e = V->Editeur()->BoundsRect();
+    EXPECT_TRUE(e.Left >= boite.Left && e.Right <= boite.Right && e.Top >= boite.Top &&
+                e.Bottom <= boite.Bottom)
+        << "over the input";
+    V->Editeur()->SetText(u"Durand-Lefebvre");
+    entree();
+    EXPECT_FALSE(V->IsEditing());
+    EXPECT_EQ(Entree(0)->GetValue(), u"Durand-Lefebvre");
+    EXPECT_EQ(demandes, std::vector<String>{u"Durand-Lefebvre"});
+    EXPECT_EQ(changes, 1);
+    // The same text: no question, still applied and told.
+    ouvrir();
+    entree();
+    EXPECT_EQ(demandes.size(), 1u);
+    EXPECT_EQ(changes, 2);
+    // Refused: the value stays.
+    accepter = false;
+    ouvrir();
+    V->Editeur()->SetText(u"");
+    entree();
+    EXPECT_EQ(demandes.back(), u"");
+    EXPECT_EQ(Entree(0)->GetValue(), u"Durand-Lefebvre");
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(Visionneuse, UnAjoutSeDisposeApresCinquanteMsEtMontreLaFin) {
     String source;
     for (int i = 1; i <= 40; ++i) source += u"<p>Ligne " + IntToStr(i) + u"</p>";

@@ -164,6 +164,7 @@ bool TVXCustomHTMLViewer::OpenURL(const String& AURL) {
 
 void TVXCustomHTMLViewer::ZoneMouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) {
     try {
+        EndEdit();
         EssayerDonnerFocus(this);
         FPressedInline = nullptr;
         if (AButton == mbLeft) {
@@ -255,6 +256,7 @@ void TVXCustomHTMLViewer::Survoler(TShiftState AShift, int X, int Y) {
 }
 
 void TVXCustomHTMLViewer::ZoneMouseMove(TShiftState AShift, int X, int Y) {
+    if (IsEditing()) return;
     try {
         if (AShift & ssLeft)
             MettreAJourSelection(VersDocument({X, Y}));
@@ -275,6 +277,9 @@ bool TVXCustomHTMLViewer::CliquerEditable(THtmlInLine* N) {
     if (N->GetDisabled() || !FEditable) return true;
     if (N->FInLineType != hiInput) return false;
     switch (N->FInputAttribute) {
+        case iaText:
+            OuvrirEditionTexte(N);
+            return false;
         case iaSubmit:
         case iaButton:
         case iaFlat:

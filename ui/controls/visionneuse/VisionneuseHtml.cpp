@@ -81,7 +81,13 @@ TVXCustomHTMLViewer::TVXCustomHTMLViewer(TComponent* AOwner)
 TVXCustomHTMLViewer::~TVXCustomHTMLViewer() {
     if (HandleAllocated())
         for (std::uintptr_t id : FMinuteries) KillTimer(Handle(), id);
-    // The zone goes first, while the document its handlers draw still exists.
+    // The editor and the zone go first, while the document their handlers
+    // use still exists.
+    if (FEdit) {
+        FEdit->OnExit = nullptr;
+        FEdit->OnKeyPress = nullptr;
+        delete std::exchange(FEdit, nullptr);
+    }
     delete std::exchange(FZone, nullptr);
 }
 
@@ -154,6 +160,7 @@ TRect TVXCustomHTMLViewer::CalculerTailleDocument(int AWidth) {
 void TVXCustomHTMLViewer::LayoutDocument(std::uint8_t APosition) {
     ClearSelection();
     StopTimer(kTimerTaille);
+    EndEdit();
     FLaidOut = false;
     int W = Width();
     int H = ClientHeight();
@@ -360,6 +367,12 @@ void TVXCustomHTMLViewer::Minuterie(std::uintptr_t AId) {
         case kTimerTaille:
             LayoutDocument(0);
             break;
+        case 2:
+            if (!IsEditing())
+                StopTimer(AId);
+            else if (!FEdit->Focused())
+                EndEdit();
+            break;
         case kTimerZoom:
             StopTimer(AId);
             FLibelleZoom.clear();
@@ -436,7 +449,10 @@ bool TVXCustomHTMLViewer::DoMouseWheel(TShiftState AShift, int ADelta, TPoint /*
 void TVXCustomHTMLViewer::KeyDown(WORD& AKey, TShiftState AShift) {
     const WORD touche = AKey;
     AKey = 0;
-    if (touche == VK_ESCAPE) return;
+    if (touche == VK_ESCAPE) {
+        EndEdit();
+        return;
+    }
     if (VertScrollBar().IsScrollBarVisible()) {
         const int page = ClientHeight();
         switch (touche) {
@@ -479,6 +495,7 @@ void TVXCustomHTMLViewer::Dispatch(TMessage& AMessage) {
             Minuterie(static_cast<std::uintptr_t>(AMessage.WParam));
             return;
         case WM_SIZE:
+            EndEdit();
             TScrollingWinControl::Dispatch(AMessage);
             PlacerZone();
             if (FLaidOut) StartTimer(kTimerTaille, 50);

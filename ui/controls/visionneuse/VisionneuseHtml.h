@@ -50,6 +50,7 @@
 #include "ui/drawing/zones/ZoneDessin.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/window/controles/ControleDefilant.h"
+#include "ui/window/controles/Edition.h"
 
 namespace vx {
 
@@ -76,6 +77,13 @@ using TVXHTMLViewerHitTestEvent = std::function<void(
 using TVXHTMLViewerNodeMouseEvent =
     std::function<void(TVXCustomHTMLViewer* ASender, TShiftState AShift, const String& AProcId,
                        THtmlContent* AHtmlContent)>;
+// What the inline editor does with its text when it opens.
+enum TypePrepareEdit : std::uint8_t { peEraseAll, peSelectAll, peSelectEnd };
+using TVXHTMLViewerCanEdit = std::function<void(
+    TVXCustomHTMLViewer* ASender, THtmlInLine* AHtmlInline, bool& AAccept, const String& AText)>;
+using TVXHTMLViewerPrepareEdit =
+    std::function<void(TVXCustomHTMLViewer* ASender, THtmlInLine* AHtmlInline, const String& AText,
+                       TypePrepareEdit& APrepareEdit)>;
 using TVXHTMLViewerNodeMouseOverEvent =
     std::function<void(TVXCustomHTMLViewer* ASender, TShiftState AShift, const String& AProcId,
                        THtmlContent* AHtmlContent, TypeNodeOverEffect& ANodeEffect)>;
@@ -143,7 +151,16 @@ public:
 
     // --- inline controls and links ---
     bool Editable() const { return FEditable; }
-    void SetEditable(bool AValue) { FEditable = AValue; }
+    void SetEditable(bool AValue) {
+        EndEdit();
+        FEditable = AValue;
+    }
+    // A text input is edited in place in a one-line edit over it; the
+    // typed text is applied when the edit ends (Enter, Escape, the focus
+    // lost, a press in the viewer, a layout).
+    void EndEdit();
+    bool IsEditing() const;
+    TEdit* Editeur() const { return FEdit; }
     THtmlContent* HoverLink() const { return FHoverLink; }
     THtmlInLine* HoverControl() const { return FHoverControl; }
     // Opens a link of the allowed schemes; False when refused.
@@ -157,6 +174,8 @@ public:
 
     TVXHTMLViewerInlineEvent OnButtonClick, OnInlineChanged;
     TVXHTMLViewerCanCheck OnCanCheck;
+    TVXHTMLViewerCanEdit OnCanEdit;
+    TVXHTMLViewerPrepareEdit OnPrepareEdit;
     TVXHTMLViewerBeforeBrowse OnBeforeBrowse;
     TNotifyEvent OnDocumentLoaded, OnAfterDraw;
     TVXHTMLViewerNotifyEvent OnScroll, OnPostScroll, OnPostZoom;
@@ -214,6 +233,10 @@ private:
     void SuivreNoeuds(TShiftState AShift, THtmlContent* AHC);
     void OublierNoeuds(TShiftState AShift);
     void PeindreEffetNoeud(TCanvas& ACanvas);
+
+    // Inline editor (EditionVisionneuse.cpp).
+    void OuvrirEditionTexte(THtmlInLine* AInline);
+    void EditionTouche(Char& AKey);
     // A document point from a zone point, and back.
     TPoint VersDocument(TPoint APoint) const;
     int Decalage() const {
@@ -228,6 +251,8 @@ private:
     TPoint FMouseDownPt;
     THtmlInLine* FPressedInline = nullptr;
     TListTxtInfo FTextInfos;
+    TEdit* FEdit = nullptr;  // owned by the viewer as its component, made at first use
+    THtmlInLine* FEditedInline = nullptr;
     THtmlContent* FHoverLink = nullptr;
     THtmlInLine* FHoverControl = nullptr;
     // The node under the mouse, the ones whose onmouseover and onmouseout
