@@ -370,6 +370,31 @@ TEST_F(Visionneuse, UnAjoutSeDisposeApresCinquanteMsEtMontreLaFin) {
     EXPECT_EQ(V->VertScrollBar().Position(), 0);
 }
 
+TEST(VisionneuseSansFenetre, UnRedimensionnementAvantLaFenetreSeDisposeQuandElleExiste) {
+    TForm forme(nullptr);
+    forme.BorderStyle = bsNone;
+    forme.SetBounds(0, 0, 600, 300);
+    auto* v = new TVXHTMLViewer(&forme);
+    v->SetParent(&forme);
+    v->SetBounds(0, 0, 500, 200);
+    String texte;
+    for (int i = 0; i < 30; ++i) texte += u"mot" + IntToStr(i) + u" ";
+    v->SetHTMLString(u"<p>" + texte + u"</p>");
+    auto droite = [&] {
+        int d = 0;
+        for (THtmlContent* n : v->Document().FFlatChildNodes)
+            if (THtmlDocument::TestInLineType(n, {hiText}))
+                for (const TRect& r : n->FRects) d = std::max(d, r.Right);
+        return d;
+    };
+    ASSERT_GT(droite(), 250);
+    // As a design scaled to its screen: resized while it has no window.
+    v->SetWidth(200);
+    forme.Show();
+    EXPECT_TRUE(
+        tests::PomperJusqua([&] { return droite() <= 200 - v->GetScrollBarWidth(); }, 2000));
+}
+
 TEST_F(Visionneuse, LaBulleEstLeTitreDuDernierNoeudQuiEnA) {
     V->SetHTMLString(u"<div title=\"bloc\"><p><span title=\"mot\">dedans</span> hors</p></div>");
     String bulle;

@@ -29,13 +29,6 @@ bool TListTxtInfo::MemesRectangles(const TListTxtInfo& AAutre) const {
     return true;
 }
 
-void TListTxtInfo::Decaler(int ADy) {
-    for (TRectTextInfo& i : FItems) {
-        i.FTxtRect.Top += ADy;
-        i.FTxtRect.Bottom += ADy;
-    }
-}
-
 namespace {
 
 // What a scan of the band's columns [0, ALargeur] on the line AY finds in

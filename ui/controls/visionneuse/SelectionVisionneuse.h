@@ -32,8 +32,6 @@ public:
     void Trier();
     // Same pieces at the same places (texts aside).
     bool MemesRectangles(const TListTxtInfo& AAutre) const;
-    // Every rectangle moved down by ADy.
-    void Decaler(int ADy);
 
 private:
     std::vector<TRectTextInfo> FItems;

@@ -160,6 +160,7 @@ TRect TVXCustomHTMLViewer::CalculerTailleDocument(int AWidth) {
 void TVXCustomHTMLViewer::LayoutDocument(std::uint8_t APosition) {
     ClearSelection();
     StopTimer(kTimerTaille);
+    FDispositionEnAttente = false;
     EndEdit();
     FLaidOut = false;
     int W = Width();
@@ -259,6 +260,11 @@ void TVXCustomHTMLViewer::RefreshView() {
 void TVXCustomHTMLViewer::Repaint() {
     RefreshView();
     Update();
+}
+
+void TVXCustomHTMLViewer::CreateWnd() {
+    TScrollingWinControl::CreateWnd();
+    if (std::exchange(FDispositionEnAttente, false)) StartTimer(kTimerTaille, 50);
 }
 
 void TVXCustomHTMLViewer::PaintWindow(TCanvas& ACanvas) {
@@ -498,7 +504,12 @@ void TVXCustomHTMLViewer::Dispatch(TMessage& AMessage) {
             EndEdit();
             TScrollingWinControl::Dispatch(AMessage);
             PlacerZone();
-            if (FLaidOut) StartTimer(kTimerTaille, 50);
+            if (FLaidOut) {
+                if (HandleAllocated())
+                    StartTimer(kTimerTaille, 50);
+                else
+                    FDispositionEnAttente = true;
+            }
             AMessage.Result = 0;
             return;
         case WM_ERASEBKGND:

@@ -29,10 +29,11 @@
 // coordinates, so it survives scrolling).
 //
 // Timers (window timers of the control, only once its window exists):
-// 1 layout after a resize (50 ms), 3 end of a zoom (500 ms), 4 layout
-// after an append (50 ms), 5 hover effects undone once the mouse has left
-// (200 ms), 6 OnPostScroll after the last scroll step (500 ms). Each is
-// restarted by a new event of its kind, so a burst costs one layout.
+// 1 layout after a resize (50 ms), 2 end of an edit whose focus left
+// (50 ms), 3 end of a zoom (500 ms), 4 layout after an append (50 ms),
+// 5 hover effects undone once the mouse has left (200 ms), 6 OnPostScroll
+// after the last scroll step (500 ms). Each is restarted by a new event of
+// its kind, so a burst costs one layout.
 //
 // Links and procedure ids of the mark-up come from outside text: only
 // http, https and mailto links are opened, through OuvrirLienWeb, never a
@@ -194,6 +195,9 @@ protected:
     void KeyDown(WORD& AKey, TShiftState AShift) override;
     bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) override;
     void PaintWindow(TCanvas& ACanvas) override;
+    // A resize before the window existed (a design scaled to the screen)
+    // is laid out once it exists: its timer could not start before.
+    void CreateWnd() override;
 
 private:
     friend class TZoneVisionneuse;
@@ -262,6 +266,7 @@ private:
     THtmlContent* FOutNode = nullptr;
     TypeNodeOverEffect FNodeEffect;
     bool FLaidOut = false;
+    bool FDispositionEnAttente = false;
     bool FEditable = true;
     int FMaxWidth = 0;
     int FMaxHeight = 0;
