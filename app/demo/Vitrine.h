@@ -33,6 +33,7 @@ public:
 private:
     void ConstruireConteneurs(TWinControl* AParent);
     void ConstruireDroite(TWinControl* AParent);
+    void ConstruireVisionneuse(TWinControl* AParent);
     void ConstruireMenu();
     void ConstruireBoutonsLibelles(TWinControl* AParent);
 
