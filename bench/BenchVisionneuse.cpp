@@ -2,8 +2,12 @@
 // the same visible rectangle, in one run. The viewer (800 × 600, real
 // fonts, Qt offscreen) shows the ten thousand paragraphs or the
 // two-thousand-row table of vx_bench_html; an iteration is one wheel
-// notch (down, then up on the next, so the view stays where it is) and
-// the repaint of the window, as a user's scroll costs it. Beside it, the
+// notch down and the repaint of the window, as a user's scroll costs it:
+// most notches copy the band the viewer drew around the view, one in
+// about 75 (a visible height of 8-pixel steps) draws the band again; each
+// run is 600 notches, so that eight band drawings count in the average.
+// The worst frame, a move of two visible heights (every frame draws the
+// band), is timed apart. Beside it, the
 // bare Draw of the document into an 800 × 600 bitmap through the canvas
 // host, moved up by the same position. Each at the top of the document and
 // at its middle. The summary gives ms per frame and the ratio (aim: a
@@ -56,7 +60,7 @@ void Molette(QWidget* AW, int ADelta) {
     QApplication::sendEvent(AW, &e);
 }
 
-void BM_Visionneuse(benchmark::State& AEtat, TypeDocument ADocument, bool AMilieu) {
+void BM_Visionneuse(benchmark::State& AEtat, TypeDocument ADocument, bool AMilieu, bool ASaut) {
     vx::TForm forme(nullptr);
     forme.BorderStyle = vx::bsNone;
     forme.SetBounds(0, 0, kLargeur, kHauteur);
@@ -68,11 +72,19 @@ void BM_Visionneuse(benchmark::State& AEtat, TypeDocument ADocument, bool AMilie
     v->DefinirPosition(Position(*v, AMilieu));
     v->Update();
     QApplication::processEvents();
-    int sens = -120;
+    const int depart = v->VertScrollBar().Position();
     for (auto _ : AEtat) {
-        Molette(v->Widget(), sens);
+        if (v->VertScrollBar().Position() == v->VertScrollBar().PositionMax()) {
+            AEtat.PauseTiming();
+            v->DefinirPosition(depart);
+            v->Update();
+            AEtat.ResumeTiming();
+        }
+        if (ASaut)
+            v->DefinirPosition(v->VertScrollBar().Position() + 2 * kHauteur);
+        else
+            Molette(v->Widget(), -120);
         v->Update();
-        sens = -sens;
     }
     AEtat.counters["position_px"] = v->VertScrollBar().Position();
     AEtat.counters["document_px"] = v->VertScrollBar().Range();
@@ -118,8 +130,13 @@ constexpr TCas kCas[] = {{"ParagraphesHaut", tdParagraphes, false},
 void Enregistrer() {
     for (const TCas& c : kCas) {
         benchmark::RegisterBenchmark((std::string("BM_Visionneuse") + c.Nom).c_str(),
-                                     BM_Visionneuse, c.Document, c.Milieu)
-            ->Unit(benchmark::kMillisecond);
+                                     BM_Visionneuse, c.Document, c.Milieu, false)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(600);
+        benchmark::RegisterBenchmark((std::string("BM_VisionneuseSaut") + c.Nom).c_str(),
+                                     BM_Visionneuse, c.Document, c.Milieu, true)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
         benchmark::RegisterBenchmark((std::string("BM_DessinNu") + c.Nom).c_str(), BM_DessinNu,
                                      c.Document, c.Milieu)
             ->Unit(benchmark::kMillisecond);
@@ -127,14 +144,16 @@ void Enregistrer() {
 }
 
 void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
-    std::printf("\n%-22s %12s %12s %8s\n", "800 x 600, one notch", "viewer ms", "bare Draw",
-                "ratio");
+    std::printf("\n%-20s %10s %10s %10s %8s %8s\n", "800 x 600", "notch ms", "redraw ms",
+                "bare Draw", "ratio", "worst");
     for (const TCas& c : kCas) {
         const double vue = ARapport.Temps(std::string("BM_Visionneuse") + c.Nom);
+        const double saut = ARapport.Temps(std::string("BM_VisionneuseSaut") + c.Nom);
         const double nu = ARapport.Temps(std::string("BM_DessinNu") + c.Nom);
         if (vue <= 0 || nu <= 0) continue;
-        std::printf("%-22s %12.2f %12.2f %8.2f%s%s\n", c.Nom, vue, nu, vue / nu,
-                    vue > 16 ? "  (above 16 ms)" : "", vue / nu > 1.5 ? "  (above 1.5)" : "");
+        std::printf("%-20s %10.2f %10.2f %10.2f %8.2f %8.2f%s%s\n", c.Nom, vue, saut, nu, vue / nu,
+                    saut / nu, vue > 16 ? "  (notch above 16 ms)" : "",
+                    vue / nu > 1.5 ? "  (above 1.5)" : "");
     }
 }
 

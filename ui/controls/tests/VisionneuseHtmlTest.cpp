@@ -571,20 +571,31 @@ TEST_F(Visionneuse, UnDocumentDePlusDe65535PixelsSAfficheJusquaSaFin) {
     EXPECT_GT(dernier.Top, 65535);
     EXPECT_GE(dernier.Top, position);
     EXPECT_LE(dernier.Bottom, position + V->ClientHeight());
-    // Its ink is on the screen.
-    const QImage img = Capture();
-    const QRgb fond = img.pixel(V->Width() - 30, 2);
-    int encre = 0;
-    for (int y = dernier.Top - position; y < dernier.Bottom - position; ++y)
-        for (int x = dernier.Left; x < dernier.Right; ++x)
-            if (img.pixel(x, y) != fond) ++encre;
-    EXPECT_GT(encre, 20);
-    // The wheel moves by the bar's step and tells the scroll.
+    // Its ink is on the screen, and only there.
+    auto encre = [&](int APosition) {
+        const QImage img = Capture();
+        const QRgb fond = img.pixel(V->Width() - 30, 2);
+        int n = 0;
+        for (int y = dernier.Top - APosition; y < dernier.Bottom - APosition; ++y)
+            for (int x = dernier.Left; x < dernier.Right; ++x)
+                if (img.pixel(x, y) != fond) ++n;
+        return n;
+    };
+    EXPECT_GT(encre(position), 20);
+    // The wheel moves by the bar's step and tells the scroll; the picture
+    // follows (copied from the band drawn around the view).
     int defilements = 0;
     V->OnScroll = [&](TVXCustomHTMLViewer*) { ++defilements; };
     Molette(120, Qt::NoModifier);
-    EXPECT_EQ(V->VertScrollBar().Position(), position - V->VertScrollBar().Increment);
+    const int apres = position - V->VertScrollBar().Increment;
+    EXPECT_EQ(V->VertScrollBar().Position(), apres);
     EXPECT_EQ(defilements, 1);
+    EXPECT_GT(encre(apres), 20);
+    const QImage copiee = Capture();
+    // The same view drawn afresh.
+    V->DefinirPosition(0);
+    V->DefinirPosition(apres);
+    EXPECT_EQ(copiee, Capture());
 }
 
 }  // namespace

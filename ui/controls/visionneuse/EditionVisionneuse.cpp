@@ -80,7 +80,7 @@ void TVXCustomHTMLViewer::EndEdit() {
                 n->SetValueSaisie(texte);
                 // Painted again at once: the input's rects are those of the
                 // new text.
-                FZone->Invalidate();
+                RedessinerDocument();
                 redisposer = !(n->GetZoneRect() == avant);
                 if (!redisposer) RefreshView();
                 Declencher(OnInlineChanged, this, n);

@@ -72,7 +72,7 @@ void TVXCustomHTMLViewer::SetHoverControl(THtmlInLine* AInline) {
     ClearHoverControl();
     FHoverControl = AInline;
     AInline->Over = true;
-    FZone->Invalidate();
+    RedessinerDocument();
     RefreshView();
     StartTimer(5, 200);
 }
@@ -81,7 +81,7 @@ void TVXCustomHTMLViewer::ClearHoverControl() {
     if (!FHoverControl) return;
     FHoverControl->Over = false;
     FHoverControl = nullptr;
-    FZone->Invalidate();
+    RedessinerDocument();
     RefreshView();
 }
 
@@ -179,7 +179,7 @@ void TVXCustomHTMLViewer::ZoneMouseDown(TMouseButton AButton, TShiftState AShift
                     (entree->FInputAttribute == iaSubmit || entree->FInputAttribute == iaButton ||
                      entree->FInputAttribute == iaFlat)) {
                     entree->SetDown(true);
-                    FZone->Invalidate();
+                    RedessinerDocument();
                 }
             }
         }
@@ -299,7 +299,7 @@ bool TVXCustomHTMLViewer::CliquerEditable(THtmlInLine* N) {
                         autre && autre->FInLineType == hiInput && autre->FName == N->FName)
                         autre->SetChecked(false);
             N->SetChecked(coche);
-            FZone->Invalidate();
+            RedessinerDocument();
             RefreshView();
             Declencher(OnInlineChanged, this, N);
             return true;
@@ -352,7 +352,7 @@ void TVXCustomHTMLViewer::ZoneMouseUp(TMouseButton AButton, TShiftState AShift, 
     if (FPressedInline) {
         FPressedInline->SetDown(false);
         FPressedInline = nullptr;
-        FZone->Invalidate();
+        RedessinerDocument();
         RefreshView();
     }
     if (AButton == mbLeft && !RelacherGauche(AShift, X, Y)) return;

@@ -153,7 +153,7 @@ TRect TVXCustomHTMLViewer::CalculerTailleDocument(int AWidth) {
     TypeDrawErrors erreurs;
     const TRect r =
         FDocument->Draw({0, 0, AWidth - GetScrollBarWidth(), 65535}, GetDrawOptions(true), erreurs);
-    FZone->Invalidate();
+    RedessinerDocument();
     return r;
 }
 
@@ -215,7 +215,7 @@ void TVXCustomHTMLViewer::LayoutDocument(std::uint8_t APosition) {
     FZone->SetColor(Color());
     VertScrollBar().SetPosition(position);
     PlacerZone();
-    FZone->Invalidate();
+    RedessinerDocument();
     FLaidOut = true;
     RefreshView();
 }
@@ -237,19 +237,37 @@ void TVXCustomHTMLViewer::DefinirPosition(int APosition) {
 
 // ---------------------------------------------------------------- painting
 
+void TVXCustomHTMLViewer::RedessinerDocument() {
+    FBandeValide = false;
+    FZone->Invalidate();
+}
+
 void TVXCustomHTMLViewer::DrawDocument(TCanvas& ACanvas) {
     FDocument->FVClEnabled = Enabled();
     if (!FDocument->DocumentReady() || FLargeurDisposition <= 0) return;
     const int decalage = Decalage();
     const int hauteur = FZone->Height();
-    THoteCanvas hote(ACanvas);
-    THoteVisible visible(hote, {0, decalage, FZone->Width(), decalage + hauteur}, decalage);
-    const THotePrete prete(*FDocument, visible);
-    TypeDrawErrors erreurs;
-    // Laid out from the document's top, in its own coordinates, and
-    // painted down to the visible bottom, where the walk stops.
-    FDocument->Draw({0, 0, FLargeurDisposition, decalage + hauteur}, GetDrawOptions(false),
-                    erreurs);
+    const int largeur = FZone->Width();
+    if (!FBandeValide || FBande.Width() != largeur || decalage < FBandeHaut ||
+        decalage + hauteur > FBandeHaut + FBande.Height()) {
+        FBandeHaut = std::max(0, decalage - hauteur);
+        const int bas = decalage + 2 * hauteur;
+        FBande.SetSize(std::max(1, largeur), std::max(1, bas - FBandeHaut));
+        TCanvas& bande = FBande.Canvas();
+        bande.Brush.Style = bsSolid;
+        bande.Brush.Color = FZone->Color();
+        bande.FillRect({0, 0, FBande.Width(), FBande.Height()});
+        bande.Font = FZone->Font();
+        THoteCanvas hote(bande);
+        THoteVisible visible(hote, {0, FBandeHaut, largeur, bas}, FBandeHaut);
+        const THotePrete prete(*FDocument, visible);
+        TypeDrawErrors erreurs;
+        // Laid out from the document's top, in its own coordinates, and
+        // painted down to the band's bottom, where the walk stops.
+        FDocument->Draw({0, 0, FLargeurDisposition, bas}, GetDrawOptions(false), erreurs);
+        FBandeValide = true;
+    }
+    ACanvas.Draw(0, FBandeHaut - decalage, FBande);
 }
 
 void TVXCustomHTMLViewer::RefreshView() {
@@ -534,7 +552,7 @@ void TVXCustomHTMLViewer::Dispatch(TMessage& AMessage) {
             break;
         case CM_ENABLEDCHANGED:
             TScrollingWinControl::Dispatch(AMessage);
-            FZone->Invalidate();
+            RedessinerDocument();
             return;
         case CM_FONTCHANGED:
             TScrollingWinControl::Dispatch(AMessage);
@@ -545,6 +563,7 @@ void TVXCustomHTMLViewer::Dispatch(TMessage& AMessage) {
             TScrollingWinControl::Dispatch(AMessage);
             if (FZone) FZone->SetColor(Color());
             FDocument->FColors[fcsBkg] = Color();
+            FBandeValide = false;
             return;
         case CM_MOUSELEAVE:
             TScrollingWinControl::Dispatch(AMessage);

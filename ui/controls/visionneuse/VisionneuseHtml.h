@@ -14,14 +14,14 @@
 //   viewer->SetHTMLString(texte);      // laid out 300 − bar wide
 //   viewer->SetTailleMax(0, 0);        // later layouts follow the control
 //
-// Painting: the document is painted into the drawing zone's buffer, which
-// covers the visible part of the client area only, the document moved up
-// by the scroll position. So the document has no height limit (a long log
-// is never cut) and memory follows the window, not the text; what lies
-// above the visible part is laid out but not drawn (THoteVisible). The
-// selection highlight (alpha 48), the hovered link's underline and the
-// zoom label are overlays, drawn over the buffer each time the zone is
-// shown: hovering and selecting never lay the document out again.
+// Painting: the document is painted into a band three visible heights
+// tall around the view, and the zone's buffer, which covers the visible
+// part of the client area only, copies its slice at the scroll position
+// (a wheel notch within the band draws nothing again). So the document has no height limit (a long
+// log is never cut) and memory follows the window, not the text; what lies above the visible part
+// is laid out but not drawn (THoteVisible). The selection highlight (alpha 48), the hovered link's
+// underline and the zoom label are overlays, drawn over the buffer each time the zone is shown:
+// hovering and selecting never lay the document out again.
 //
 // Coordinates: the zone stands at the client's top-left corner, so zone
 // and client coordinates are the same; a point of the document is a
@@ -204,6 +204,9 @@ private:
 
     // Painting (VisionneuseHtml.cpp).
     void DrawDocument(TCanvas& ACanvas);
+    // The document changed (a layout, a control's state): its band is drawn
+    // again before the zone shows it.
+    void RedessinerDocument();
     void PeindreSurcouches(TCanvas& ACanvas);
     void PeindreSelection(TCanvas& ACanvas);
     void PeindreSoulignement(TCanvas& ACanvas);
@@ -267,6 +270,11 @@ private:
     TypeNodeOverEffect FNodeEffect;
     bool FLaidOut = false;
     bool FDispositionEnAttente = false;
+    // The document drawn from FBandeHaut down, one visible height above and
+    // below the view: a scroll within it only copies pixels.
+    TBitmap FBande;
+    int FBandeHaut = 0;
+    bool FBandeValide = false;
     bool FEditable = true;
     int FMaxWidth = 0;
     int FMaxHeight = 0;
