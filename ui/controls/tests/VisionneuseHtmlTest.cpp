@@ -214,6 +214,43 @@ TEST_F(Visionneuse, UnGlisserSurTroisLignesPrendLesBonsMorceauxDansLesDeuxSens) 
     EXPECT_EQ(V->GetSelectedText(), u"");
 }
 
+TEST_F(Visionneuse, UneSelectionFaiteApresDefilementSuitLeTexte) {
+    V->SetColor(clWhite);
+    String source;
+    for (int i = 1; i <= 60; ++i) source += u"<p>Ligne " + IntToStr(i) + u" mot</p>";
+    V->SetHTMLString(source);
+    // A selection over the whole document takes what the view does not show.
+    Touche(Qt::Key_A, Qt::ControlModifier);
+    const String tout = V->GetSelectedText();
+    EXPECT_EQ(tout.substr(0, 13), u"Ligne 1 mot\r\n");
+    EXPECT_EQ(tout.substr(tout.size() - 14), u"\r\nLigne 60 mot");
+    V->DefinirPosition(300);
+    ASSERT_EQ(V->VertScrollBar().Position(), 300);
+    // The first two lines of text below the view's top.
+    std::vector<THtmlInLine*> vues;
+    for (THtmlContent* n : V->Document().FFlatChildNodes)
+        if (auto* t = dynamic_cast<THtmlInLine*>(n);
+            t && t->FInLineType == hiText && !t->FRects.empty() && t->FRects[0].Top > 310)
+            vues.push_back(t);
+    ASSERT_GE(vues.size(), 2u);
+    const TRect debut = vues[0]->FRects.at(0);
+    const TRect fin = vues[1]->FRects.at(2);
+    Glisser(Client({Milieu(debut).x(), Milieu(debut).y()}),
+            Client({Milieu(fin).x(), Milieu(fin).y()}));
+    const String attendu = vues[0]->GetClearText() + u"\r\n" + vues[1]->GetClearText();
+    EXPECT_EQ(V->GetSelectedText(), attendu);
+    // Scrolled further, the highlight moves with its text.
+    Molette(-120, Qt::NoModifier);
+    const int position = V->VertScrollBar().Position();
+    ASSERT_EQ(position, 300 + V->VertScrollBar().Increment);
+    EXPECT_EQ(V->GetSelectedText(), attendu);
+    const QImage img = Capture();
+    const QRgb hl = CouleurVersQRgb(ColorToRGB(clHighlight));
+    const QRgb vu = img.pixel(debut.Left - 1, debut.Top - position);
+    EXPECT_NEAR(qBlue(vu), (255 * 207 + qBlue(hl) * 48 + 127) / 255, 2);
+    EXPECT_EQ(img.pixel(debut.Left - 1, debut.Top - position - 3), CouleurVersQRgb(clWhite));
+}
+
 TEST_F(Visionneuse, ToutSelectionnerPuisCopierJointLesLignesSansFinDeLigne) {
     V->SelectAll();
     EXPECT_TRUE(V->Selection().Empty()) << "no document, nothing";

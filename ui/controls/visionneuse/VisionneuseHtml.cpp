@@ -588,8 +588,22 @@ void TVXCustomHTMLViewer::ClearSelection() {
 void TVXCustomHTMLViewer::SelectAll() {
     if (!FDocument->DocumentReady()) return;
     ClearSelection();
+    // Pieces get their places only from a painting, and the band's painting
+    // stops at its bottom: the whole document is painted once with nothing
+    // drawn (a band far outside it), for the selection, before the band is
+    // drawn again.
+    {
+        constexpr int kLoin = -kCoordonneeMaxDessin;
+        THoteCanvas hote(*FZone->CanvasDessin());
+        THoteVisible rien(hote, {kLoin, kLoin, kLoin, kLoin});
+        const THotePrete prete(*FDocument, rien);
+        TypeDrawErrors erreurs;
+        FDocument->Draw({0, 0, FLargeurDisposition, kCoordonneeMaxDessin / 2},
+                        GetDrawOptions(false), erreurs);
+    }
     ConstruireSelection(*FDocument, {0, 0}, {Width(), std::max(FHauteurDocument, 1)}, Width(),
                         FTextInfos);
+    RedessinerDocument();
     RefreshView();
 }
 
