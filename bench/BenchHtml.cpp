@@ -38,6 +38,7 @@
 
 #include "bench/PolitiqueAllocateur.h"
 #include "bench/RapportBench.h"
+#include "bench/SourcesHtml.h"
 #include "foundation/text/Utf.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/html/HoteCanvas.h"
@@ -46,6 +47,9 @@
 #include "ui/window/FacesPolice.h"
 
 namespace {
+
+using vx::bench::SourceParagraphes;
+using vx::bench::SourceTable;
 
 constexpr int kLargeur = 800;
 constexpr int kParagraphes = 10'000;
@@ -61,39 +65,6 @@ constexpr int kProfondeurs[] = {5, 10, 20};
 constexpr int kEsperluettesKio[] = {256, 1024};
 
 // ---------------------------------------------------------------- sources
-
-std::string SourceParagraphes(int ANombre) {
-    std::string s;
-    s.reserve(static_cast<std::size_t>(ANombre) * 200);
-    for (int i = 0; i < ANombre; ++i) {
-        s += "<p>Paragraph " + std::to_string(i) + " with <b>bold words</b>, <i>an italic part";
-        s += "</i> and <a href=\"#n" + std::to_string(i) + "\">a link to the note</a>; then ";
-        s += "<span>a span of <em>emphasised</em> and <strong>strong</strong> text</span>, ";
-        s += "<code>code</code>, <ins>inserted</ins> words and a tail long enough to wrap ";
-        s += "onto a second line of the page at this width.</p>";
-    }
-    return s;
-}
-
-// Every other row starts with a cell spanning two rows; the rows under it
-// hold one cell fewer. Every fourth row joins two cells with colspan.
-std::string SourceTable(int ALignes) {
-    std::string s = "<table border=\"1\" cellpadding=\"2\">";
-    s.reserve(static_cast<std::size_t>(ALignes) * 160);
-    for (int i = 0; i < ALignes; ++i) {
-        const std::string n = std::to_string(i);
-        s += "<tr>";
-        if (i % 2 == 0) s += "<td rowspan=\"2\">group " + n + "</td>";
-        if (i % 4 == 1) {
-            s += "<td colspan=\"2\">joined cells of row " + n + "</td>";
-        } else {
-            s += "<td>name " + n + "</td><td><b>value</b> " + n + "</td>";
-        }
-        s += "<td>a longer description of row " + n + "</td></tr>";
-    }
-    s += "</table>";
-    return s;
-}
 
 // Each top-level item opens a chain of lists down to the fifth level,
 // alternating bullets and numbers, one item per level.

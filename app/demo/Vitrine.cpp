@@ -11,6 +11,7 @@
 #include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/controls/images/OrnafontImage.h"
 #include "ui/controls/libelles/LabelLienPolitiqueMdP.h"
+#include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/drawing/zones/ZoneDessin.h"
 #include "ui/html/HTMLUtils.h"
 #include "ui/window/controles/Bouton.h"
@@ -20,6 +21,8 @@ namespace vx {
 
 namespace {
 
+constexpr int kLargeurVisionneuse = 260;
+
 constexpr const char16_t* kHtml =
     u"<b>Panneau HTML</b> : un texte <i>mis en forme</i> par le moteur, avec "
     u"<span style=\"color:#c00000\">des couleurs</span>, <u>du soulignement</u> et des "
@@ -27,6 +30,19 @@ constexpr const char16_t* kHtml =
     u"<li>Délégation de l'authentification</li></ul>"
     u"<table border=\"1\" cellpadding=\"2\"><tr><th>Serveur</th><th>État</th></tr>"
     u"<tr><td>Emplois du temps</td><td>En service</td></tr></table>";
+
+// The viewer's text: long enough to scroll, a link that underlines when
+// hovered, radio buttons of one name and a check box.
+constexpr const char16_t* kHtmlVisionneuse =
+    u"<h3>Visionneuse HTML</h3><p>Le texte se <b>sélectionne</b> à la souris et se copie "
+    u"avec Ctrl+C ; Ctrl+molette zoome, Ctrl+0 revient à 1. Voir "
+    u"<a href=\"https://exemple.fr\" class=\"over\">le site</a>.</p>"
+    u"<p><input type=\"radio\" name=\"mode\" checked=\"checked\"> Automatique "
+    u"<input type=\"radio\" name=\"mode\"> Manuel</p>"
+    u"<p><input type=\"checkbox\" checked=\"checked\"> Prévenir par courriel</p>"
+    u"<p>Journal du service :</p><ul><li>08:00 démarrage</li><li>08:01 publication</li>"
+    u"<li>08:05 première connexion</li><li>09:12 sauvegarde</li><li>10:30 mise à jour</li>"
+    u"<li>11:45 déconnexion</li><li>12:00 arrêt prévu</li></ul>";
 
 TPanel* Bande(TComponent* AOwner, TWinControl* AParent, TAlign AAlign, int ATaille) {
     auto* p = new TPanel(AOwner);
@@ -88,7 +104,9 @@ private:
 TVitrine::TVitrine(TComponent* AOwner) : TForm(AOwner) {
     SetCaption(u"Vitrine de la couche fenêtres");
     Position = poScreenCenter;
-    SetBounds(0, 0, 760, 600);
+    // The viewer's band on the right widens the window: what was there
+    // keeps its place.
+    SetBounds(0, 0, 760 + kLargeurVisionneuse, 600);
 
     TPanel* titre = Bande(this, this, alTop, 34);
     titre->SetColor(TColor(0x00804000));
@@ -98,6 +116,7 @@ TVitrine::TVitrine(TComponent* AOwner) : TForm(AOwner) {
     titre->SetCaption(u"Conteneurs habillés, panneau HTML, saisie, menu et défilement");
 
     ConstruireConteneurs(this);
+    ConstruireVisionneuse(this);
     TPanel* droite = Bande(this, this, alClient, 0);
     ConstruireDroite(droite);
     ConstruireMenu();
@@ -207,6 +226,16 @@ void TVitrine::ConstruireCasesBullesGlisser(TWinControl* AParent) {
     liste->SetCaption(u"Glisser cette ligne");
     liste->Hint = u"Appuyer puis glisser : l'image dit ce que ferait le dépôt";
     liste->ShowHint = true;
+}
+
+void TVitrine::ConstruireVisionneuse(TWinControl* AParent) {
+    TPanel* bande = Bande(this, AParent, alRight, kLargeurVisionneuse);
+    bande->SetColor(clWindow);
+    auto* visionneuse = new TVXHTMLViewer(this);
+    visionneuse->SetParent(bande);
+    visionneuse->SetAlign(alClient);
+    visionneuse->SetColor(clWindow);
+    visionneuse->SetHTMLString(kHtmlVisionneuse);
 }
 
 void TVitrine::ConstruireDroite(TWinControl* AParent) {

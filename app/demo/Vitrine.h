@@ -34,6 +34,7 @@ public:
 private:
     void ConstruireConteneurs(TWinControl* AParent);
     void ConstruireDroite(TWinControl* AParent);
+    void ConstruireVisionneuse(TWinControl* AParent);
     void ConstruireMenu();
     void ConstruireBoutonsLibelles(TWinControl* AParent);
     // Check boxes and radio buttons with HTML captions, an HTML hint and a
