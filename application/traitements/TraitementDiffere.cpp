@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "application/fermeture/Fiche.h"
+#include "foundation/objects/ErreurAbandonnee.h"
 
 namespace vx {
 
@@ -28,6 +29,7 @@ void TTraitementDiffereMenu::Executer() {
         if (FElement->AGestionnaireClic()) FElement->Cliquer(FEmetteur.get());
     } catch (...) {
         // A deferred click has nobody to report to.
+        AbandonnerErreur(u"TTraitementDiffereMenu.Executer");
     }
 }
 
@@ -45,6 +47,7 @@ void TTraitementDiffereNotifyEvent::Executer() {
         if (FEvenement) FEvenement(FEmetteur);
     } catch (...) {
         // Swallowed like the other built-in kinds; the sender goes all the same.
+        AbandonnerErreur(u"TTraitementDiffereNotifyEvent.Executer");
     }
     if (FLibererEmetteur) {
         delete FEmetteur;
@@ -60,6 +63,7 @@ void TTraitementDiffereCallback::Executer() {
     try {
         if (FMethode) FMethode();
     } catch (...) {
+        AbandonnerErreur(u"TTraitementDiffereCallback.Executer");
     }
 }
 
