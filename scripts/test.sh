@@ -56,7 +56,7 @@ construire() {
 
 etape "set-up" bash scripts/setup.sh
 # The tree's own rules first: they take seconds and fail before any build.
-etape "tree checks" python3 scripts/verifier-arbre.py couches format
+etape "tree checks" python3 scripts/verifier-arbre.py
 etape "build default" construire default -DVX_BUILD_TESTS=ON
 etape "build sanitize" construire sanitize -DVX_BUILD_TESTS=ON
 etape "build fuzz" construire fuzz

@@ -6,9 +6,12 @@
   includes a system header (system calls belong to platform/), and no
   library below the window layer (ui/) includes a Qt header;
 - format: every tracked C++ source is formatted with the tree's
-  .clang-format (clang-format --dry-run -Werror).
+  .clang-format (clang-format --dry-run -Werror);
+- catch-vides: no catch (...) outside tests, fuzz programs and benchmarks
+  holds nothing or only a comment (a failure dropped on purpose goes
+  through AbandonnerErreur, which leaves a trace line).
 
-    python3 scripts/verifier-arbre.py [couches] [format]
+    python3 scripts/verifier-arbre.py [couches] [format] [catch-vides]
 
 Prints every offence with its file and line; exits 1 when there is one.
 """
@@ -123,8 +126,46 @@ def verifier_format():
     return len(fautifs)
 
 
+# --- catch-vides ------------------------------------------------------------------------
+
+COMMENTAIRE_OU_LITTERAL = re.compile(
+    r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+CATCH_VIDE = re.compile(r"\bcatch\s*\(\s*\.\.\.\s*\)\s*\{\s*\}")
+
+
+def offenses_catch_vides(chemin, texte):
+    """The lines of the catch (...) whose block holds nothing but comments,
+    in a file outside tests, fuzz programs and benchmarks. Comments and
+    literals are blanked first (their line breaks kept), so that a catch
+    named in a comment or a string is none."""
+    parties = chemin.split("/")
+    if "tests" in parties or "fuzz" in parties or parties[0] == "bench":
+        return
+
+    def blanchir(m):
+        s = m.group(0)
+        if s.startswith(("//", "/*")):
+            return re.sub(r"[^\n]", " ", s)
+        return s[0] + " " * (len(s) - 2) + s[-1]
+
+    nu = COMMENTAIRE_OU_LITTERAL.sub(blanchir, texte)
+    for m in CATCH_VIDE.finditer(nu):
+        yield nu.count("\n", 0, m.start()) + 1, "empty catch (...): drop with AbandonnerErreur"
+
+
+def verifier_catch_vides():
+    offenses = 0
+    for chemin in fichiers_suivis():
+        texte = (RACINE / chemin).read_text(encoding="utf-8")
+        for numero, message in offenses_catch_vides(chemin, texte):
+            print(f"{chemin}:{numero}: {message}")
+            offenses += 1
+    return offenses
+
+
 def main(arguments):
     verifications = {"couches": verifier_couches, "format": verifier_format}
+    verifications["catch-vides"] = verifier_catch_vides
     noms = arguments or list(verifications)
     inconnus = [n for n in noms if n not in verifications]
     if inconnus:
