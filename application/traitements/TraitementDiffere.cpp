@@ -36,11 +36,11 @@ void TTraitementDiffereMenu::Executer() {
 TTraitementDiffereNotifyEvent::TTraitementDiffereNotifyEvent(TNotifyEvent AEvenement,
                                                              TObject* AEmetteur,
                                                              bool ALibererEmetteur)
-    : FEvenement(std::move(AEvenement)), FEmetteur(AEmetteur), FLibererEmetteur(ALibererEmetteur) {}
+    : FEvenement(std::move(AEvenement)),
+      FEmetteurPossede(ALibererEmetteur ? AEmetteur : nullptr),
+      FEmetteur(AEmetteur) {}
 
-TTraitementDiffereNotifyEvent::~TTraitementDiffereNotifyEvent() {
-    if (FLibererEmetteur) delete FEmetteur;
-}
+TTraitementDiffereNotifyEvent::~TTraitementDiffereNotifyEvent() = default;
 
 void TTraitementDiffereNotifyEvent::Executer() {
     try {
@@ -49,10 +49,9 @@ void TTraitementDiffereNotifyEvent::Executer() {
         // Swallowed like the other built-in kinds; the sender goes all the same.
         AbandonnerErreur(u"TTraitementDiffereNotifyEvent.Executer");
     }
-    if (FLibererEmetteur) {
-        delete FEmetteur;
+    if (FEmetteurPossede) {
+        FEmetteurPossede.reset();
         FEmetteur = nullptr;
-        FLibererEmetteur = false;
     }
 }
 
