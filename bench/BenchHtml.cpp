@@ -270,7 +270,8 @@ void BM_Html(benchmark::State& AEtat, TypeSource AType) {
     vx::THtmlDocument document(&hote);
     document.SetHTMLString(vx::Utf8VersUtf16(Source(AType, static_cast<int>(AEtat.range(0)))));
     document.PrepareDocument();
-    // As tall as a rect may be: a measuring draw stops at its rect's bottom.
+    // A measuring draw lays the document out to its end whatever the rect's
+    // height; a tall rect keeps what fills it (a textarea) as in a painting.
     const vx::TRect rect{0, 0, kLargeur, vx::kCoordonneeMaxDessin / 2};
     vx::TypeDrawErrors erreurs;
     vx::TRect resultat;

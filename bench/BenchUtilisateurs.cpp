@@ -1,5 +1,5 @@
-// A users database of 100,000 users through the users-database manager
-// beside SQLite doing the same work, in one run:
+// A users database of 100,000 then of 1,000,000 users through the
+// users-database manager beside SQLite doing the same work, in one run:
 //   - remplissage/xi: every user created in the users table of a new base
 //     (the checked creation: both unique indexes, login and surname with
 //     first name, kept as it goes);
@@ -27,15 +27,21 @@
 // numbers, and a sample of users field by field), and the rows read from
 // SQLite are counted: any difference stops the program with an error.
 //
-// Names read "<phase>/<side>"; the summary gives ms per phase and the two
-// ratios enregistrement/insertion and chargement/lecture.
+// Names read "<phase>/<side>/<users>"; the summary gives, per size, ms per
+// phase and the ratios of each phase to SQLite's (remplissage and
+// enregistrement to insertion, chargement to lecture), then each phase's
+// growth from the first size to the second, and the memory a loaded base
+// takes (bytes the allocator holds for it once read) beside SQLite's (its
+// cache and the users records read from it). The large size runs each
+// phase once.
 //
-// "--utilisateurs=N" runs with N users instead (at least 1,000; for
+// "--utilisateurs=N" runs with N users only (at least 1,000; for
 // profiling).
 //
 //   build/default/bench/vx_bench_utilisateurs [--allocateur-par-defaut] [--utilisateurs=N]
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -44,6 +50,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,9 +74,22 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vx;
 
-int GNombre = 100'000;  // or --utilisateurs=N
+// The sizes run, in order; the current one.
+std::vector<int> GTailles = {100'000, 1'000'000};  // or --utilisateurs=N
+int GNombre = 0;
 // Users compared field by field after each load.
 constexpr int kEchantillon = 1'000;
+// Above this size a phase runs once.
+constexpr int kGrandeTaille = 200'000;
+
+// Bytes of memory a loaded base holds, by size (first load of each size).
+std::map<int, double> GMemoireXi, GMemoireSqlite, GMemoireSqlitePropre;
+
+// What the allocator holds for the program.
+double OctetsAlloues() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd);
+}
 
 const fs::path& Dossier();
 
@@ -217,34 +237,63 @@ const char16_t* const kPrenoms[] = {u"Léa",    u"Hugo",   u"Chloé", u"Louis", 
                                     u"Manon",  u"Arthur", u"Zoé",   u"Gabriel", u"Anaïs",
                                     u"Nathan", u"Élise",  u"Paul",  u"Camille", u"Noé"};
 
-// The users to create, defaults from the table then their own values.
+// The users to create, defaults from the table then their own values, for
+// the current size.
+std::vector<TypeUtilisateur> CreerUtilisateurs() {
+    RefPtr<TGestionBaseUtilisateurs> gestion = NouveauGestionnaire({});
+    TXiUtilisateur& table = *gestion->GetBaseUTI()->Utilisateur;
+    std::vector<TypeUtilisateur> u(GNombre);
+    for (int i = 0; i < GNombre; ++i) {
+        TypeUtilisateur& r = u[i];
+        table.RemplirValeursParDefaut(r);
+        const String n = Utf8VersUtf16(std::to_string(i));
+        // The surnames are distinct through their number; the first names
+        // repeat, so that the pair is what is unique.
+        r.Nom = String(kNoms[i % 20]) + u"-" + n;
+        r.Prenom = kPrenoms[(i / 20) % 20];
+        r.Civilite = i % 2 ? u"M." : u"Mme";
+        r.SecretAuthentification.Login =
+            TypeLoginChiffre::Create(String(kPrenoms[(i / 20) % 20]) + u"." + r.Nom);
+        r.SecretAuthentification.AffecterMotDePassePersonnalise(
+            TypeMotDePasseChiffre::Create(u"Mdp!" + n + u"-secret"));
+        r.Email =
+            CreerChaineChiffreeSensible(u"utilisateur" + n + u"@exemple.fr", Fournisseur(), false);
+        r.TelephonePortable.SetNumero(u"06" + Utf8VersUtf16(std::to_string(10000000 + i)),
+                                      Fournisseur());
+    }
+    gestion->LibererBase();
+    return u;
+}
+
+std::vector<TypeUtilisateur> GUtilisateurs;
+
 const std::vector<TypeUtilisateur>& Utilisateurs() {
-    static const std::vector<TypeUtilisateur> utilisateurs = [] {
-        RefPtr<TGestionBaseUtilisateurs> gestion = NouveauGestionnaire({});
-        TXiUtilisateur& table = *gestion->GetBaseUTI()->Utilisateur;
-        std::vector<TypeUtilisateur> u(GNombre);
-        for (int i = 0; i < GNombre; ++i) {
-            TypeUtilisateur& r = u[i];
-            table.RemplirValeursParDefaut(r);
-            const String n = Utf8VersUtf16(std::to_string(i));
-            // The surnames are distinct through their number; the first names
-            // repeat, so that the pair is what is unique.
-            r.Nom = String(kNoms[i % 20]) + u"-" + n;
-            r.Prenom = kPrenoms[(i / 20) % 20];
-            r.Civilite = i % 2 ? u"M." : u"Mme";
-            r.SecretAuthentification.Login =
-                TypeLoginChiffre::Create(String(kPrenoms[(i / 20) % 20]) + u"." + r.Nom);
-            r.SecretAuthentification.AffecterMotDePassePersonnalise(
-                TypeMotDePasseChiffre::Create(u"Mdp!" + n + u"-secret"));
-            r.Email = CreerChaineChiffreeSensible(u"utilisateur" + n + u"@exemple.fr",
-                                                  Fournisseur(), false);
-            r.TelephonePortable.SetNumero(u"06" + Utf8VersUtf16(std::to_string(10000000 + i)),
-                                          Fournisseur());
-        }
-        gestion->LibererBase();
-        return u;
-    }();
-    return utilisateurs;
+    if (GUtilisateurs.size() != static_cast<std::size_t>(GNombre)) {
+        GUtilisateurs.clear();
+        GUtilisateurs.shrink_to_fit();
+        GUtilisateurs = CreerUtilisateurs();
+    }
+    return GUtilisateurs;
+}
+
+// The base saved by the benchmark, on its profiles file; freed by main
+// while the ICU manager is still there.
+RefPtr<TGestionBaseUtilisateurs> GSource;
+
+void LibererSource() {
+    if (!GSource) return;
+    GSource->LibererBase();
+    GSource = nullptr;
+}
+
+// Each phase runs for the size of its argument: a new size frees the
+// previous size's users and saved base first.
+void AdopterTaille(const benchmark::State& AEtat) {
+    const int taille = static_cast<int>(AEtat.range(0));
+    if (taille == GNombre) return;
+    LibererSource();
+    GNombre = taille;
+    Utilisateurs();
 }
 
 // --- The users database ------------------------------------------------------------------
@@ -255,6 +304,7 @@ void Remplir(TXiUtilisateur& ATable, std::vector<TypeUtilisateur>& AUtilisateurs
 }
 
 void RemplissageXi(benchmark::State& AEtat) {
+    AdopterTaille(AEtat);
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
         RefPtr<TGestionBaseUtilisateurs> gestion = NouveauGestionnaire({});
@@ -266,10 +316,6 @@ void RemplissageXi(benchmark::State& AEtat) {
         AEtat.ResumeTiming();
     }
 }
-
-// The base saved by the benchmark, on its profiles file; freed by main
-// while the ICU manager is still there.
-RefPtr<TGestionBaseUtilisateurs> GSource;
 
 TGestionBaseUtilisateurs& Source() {
     if (!GSource) {
@@ -300,6 +346,7 @@ TGestionBaseUtilisateurs& Source() {
 }
 
 void EnregistrementXi(benchmark::State& AEtat) {
+    AdopterTaille(AEtat);
     TGestionBaseUtilisateurs& source = Source();
     for (auto _ : AEtat)
         if (!source.Enregistrer()) EchouerEnregistrement(source);
@@ -337,16 +384,19 @@ void VerifierChargement(const TXiUtilisateur& ASource, const TXiUtilisateur& ALu
 }
 
 void ChargementXi(benchmark::State& AEtat) {
+    AdopterTaille(AEtat);
     TGestionBaseUtilisateurs& source = Source();
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
         if (!fs::exists(FichierProfils())) Echouer("nothing saved to read back");
         fs::copy_file(FichierProfils(), FichierCharge(), fs::copy_options::overwrite_existing);
         RefPtr<TGestionBaseUtilisateurs> gestion = NouveauGestionnaire(FichierCharge());
+        const double avant = OctetsAlloues();
         AEtat.ResumeTiming();
         if (gestion->Ouvrir(false, false, false) != ROBU_Lu)
             Echouer("the profiles file was not read back");
         AEtat.PauseTiming();
+        if (!GMemoireXi.count(GNombre)) GMemoireXi[GNombre] = OctetsAlloues() - avant;
         VerifierChargement(*source.GetBaseUTI()->Utilisateur, *gestion->GetBaseUTI()->Utilisateur);
         gestion->LibererBase();
         AEtat.ResumeTiming();
@@ -534,6 +584,7 @@ int Inserer(sqlite3_stmt* AInstruction, const TypeUtilisateur& AUtilisateur, std
 }
 
 void InsertionSqlite(benchmark::State& AEtat) {
+    AdopterTaille(AEtat);
     const std::vector<TypeUtilisateur>& utilisateurs = Utilisateurs();
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
@@ -572,8 +623,11 @@ T ChiffreDe(sqlite3_stmt* AInstruction, int AColonne, int AColonneMode) {
 }
 
 void LectureSqlite(benchmark::State& AEtat) {
+    AdopterTaille(AEtat);
     if (!fs::exists(FichierSqlite())) Echouer("nothing inserted to read");
     for (auto _ : AEtat) {
+        const double avant = OctetsAlloues();
+        const double avantSqlite = static_cast<double>(sqlite3_memory_used());
         sqlite3* base = OuvrirSqlite(FichierSqlite().c_str());
         sqlite3_stmt* lecture = nullptr;
         Verifier(base, sqlite3_prepare_v2(base, "SELECT * FROM utilisateur", -1, &lecture, nullptr),
@@ -628,6 +682,13 @@ void LectureSqlite(benchmark::State& AEtat) {
                 sqlite3_column_double(lecture, c++);
             u.Synchronise = sqlite3_column_int64(lecture, c++) != 0;
         }
+        AEtat.PauseTiming();
+        if (!GMemoireSqlite.count(GNombre)) {
+            GMemoireSqlite[GNombre] = OctetsAlloues() - avant;
+            GMemoireSqlitePropre[GNombre] =
+                static_cast<double>(sqlite3_memory_used()) - avantSqlite;
+        }
+        AEtat.ResumeTiming();
         sqlite3_finalize(lecture);
         sqlite3_close(base);
         AEtat.PauseTiming();
@@ -692,23 +753,62 @@ void VerifierClesUniques() {
 
 // --- Summary -----------------------------------------------------------------------------
 
+const char* const kPhases[] = {"remplissage/xi", "enregistrement/xi", "chargement/xi",
+                               "insertion/sqlite", "lecture/sqlite"};
+
+std::string NomPhase(const char* APhase, int ATaille) {
+    return std::string(APhase) + "/" + std::to_string(ATaille);
+}
+
+double Mo(double AOctets) {
+    return AOctets / (1024.0 * 1024.0);
+}
+
 void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
-    const double enregistrement = ARapport.Temps("enregistrement/xi");
-    const double chargement = ARapport.Temps("chargement/xi");
-    const double insertion = ARapport.Temps("insertion/sqlite");
-    const double lecture = ARapport.Temps("lecture/sqlite");
     std::printf(
-        "\n%d users (logins enciphered; each password's salted SHA-256 digest computed "
-        "once per user, before the timings)\n",
-        GNombre);
-    std::printf("%-30s %12s\n", "Phase", "ms");
-    for (const auto& [nom, temps] : ARapport.TousLesTemps())
-        std::printf("%-30s %12.1f\n", nom.c_str(), temps);
-    if (enregistrement > 0 && insertion > 0)
-        std::printf("enregistrement/insertion      %12.2f\n", enregistrement / insertion);
-    if (chargement > 0 && lecture > 0)
-        std::printf("chargement/lecture            %12.2f\n", chargement / lecture);
+        "\nUsers (logins enciphered; each password's salted SHA-256 digest computed once per "
+        "user, before the timings), ms\n");
+    std::printf("%-26s", "Phase");
+    for (int t : GTailles) std::printf(" %12d", t);
+    std::printf("\n");
+    for (const char* phase : kPhases) {
+        std::printf("%-26s", phase);
+        for (int t : GTailles) std::printf(" %12.1f", ARapport.Temps(NomPhase(phase, t)));
+        std::printf("\n");
+    }
+    // Our phases over SQLite's doing the same work.
+    const std::pair<const char*, const char*> rapports[] = {
+        {"remplissage/xi", "insertion/sqlite"},
+        {"enregistrement/xi", "insertion/sqlite"},
+        {"chargement/xi", "lecture/sqlite"}};
+    for (const auto& [xi, sqlite] : rapports) {
+        std::printf("%-26s", (std::string(xi).substr(0, std::string(xi).find('/')) + "/" +
+                              std::string(sqlite).substr(0, std::string(sqlite).find('/')))
+                                 .c_str());
+        for (int t : GTailles) {
+            const double a = ARapport.Temps(NomPhase(xi, t)),
+                         b = ARapport.Temps(NomPhase(sqlite, t));
+            std::printf(" %12.2f", a > 0 && b > 0 ? a / b : 0.0);
+        }
+        std::printf("\n");
+    }
     std::printf("(our time over SQLite's; below 1 is faster)\n");
+    if (GTailles.size() >= 2) {
+        const int petite = GTailles.front(), grande = GTailles.back();
+        std::printf("\nGrowth from %d to %d users (x%.0f users)\n", petite, grande,
+                    static_cast<double>(grande) / petite);
+        for (const char* phase : kPhases) {
+            const double a = ARapport.Temps(NomPhase(phase, petite));
+            const double b = ARapport.Temps(NomPhase(phase, grande));
+            std::printf("%-26s %12.2f\n", phase, a > 0 && b > 0 ? b / a : 0.0);
+        }
+    }
+    std::printf("\nMemory of a loaded base, MB\n");
+    for (int t : GTailles)
+        if (GMemoireXi.count(t))
+            std::printf(
+                "%d users: xi %.1f; SQLite %.1f (its cache %.1f, the records read the rest)\n", t,
+                Mo(GMemoireXi[t]), Mo(GMemoireSqlite[t]), Mo(GMemoireSqlitePropre[t]));
 }
 
 }  // namespace
@@ -717,7 +817,7 @@ int main(int argc, char** argv) {
     vx::bench::AppliquerPolitiqueAllocateur(argc, argv);
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]).rfind("--utilisateurs=", 0) == 0) {
-            GNombre = std::max(1000, std::atoi(argv[i] + 15));
+            GTailles = {std::max(1000, std::atoi(argv[i] + 15))};
             for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
             --argc;
             break;
@@ -727,24 +827,20 @@ int main(int argc, char** argv) {
                       false))
         ->Activer(1);
     RefPtr<IGestionIcu> icu = Creer<TGestionIcu>();
+    GNombre = GTailles.front();
     Utilisateurs();
     VerifierClesUniques();
-    const std::pair<const char*, void (*)(benchmark::State&)> phases[] = {
-        {"remplissage/xi", RemplissageXi},
-        {"enregistrement/xi", EnregistrementXi},
-        {"chargement/xi", ChargementXi},
-        {"insertion/sqlite", InsertionSqlite},
-        {"lecture/sqlite", LectureSqlite}};
-    for (const auto& [nom, fonction] : phases)
-        benchmark::RegisterBenchmark(nom, fonction)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3)
-            ->UseRealTime();
+    void (*const fonctions[])(benchmark::State&) = {RemplissageXi, EnregistrementXi, ChargementXi,
+                                                    InsertionSqlite, LectureSqlite};
+    for (int taille : GTailles)
+        for (std::size_t i = 0; i < std::size(kPhases); ++i)
+            benchmark::RegisterBenchmark(kPhases[i], fonctions[i])
+                ->Arg(taille)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(taille > kGrandeTaille ? 1 : 3)
+                ->UseRealTime();
     const int code = vx::bench::ExecuterAvecResume(argc, argv, Resumer);
-    if (GSource) {
-        GSource->LibererBase();
-        GSource = nullptr;
-    }
+    LibererSource();
     std::error_code ignore;
     fs::remove_all(Dossier(), ignore);
     return code;

@@ -7,11 +7,16 @@
   library below the window layer (ui/) includes a Qt header;
 - format: every tracked C++ source is formatted with the tree's
   .clang-format (clang-format --dry-run -Werror);
-- catch-vides: no catch (...) outside tests, fuzz programs and benchmarks
-  holds nothing or only a comment (a failure dropped on purpose goes
-  through AbandonnerErreur, which leaves a trace line).
+- and the checks registered with @regle below, each in its own function:
+  octets (no byte shift outside platform/octets/), sockets-essais (no
+  socket made by hand in a test outside testing/), cycles (no include
+  cycle between the sub-folders of one library), docs (the project's notes
+  stand on their own, naming no outside text), catch-vides (no catch (...)
+  outside tests, fuzz programs and benchmarks holds nothing or only a
+  comment: a failure dropped on purpose goes through AbandonnerErreur,
+  which leaves a trace line).
 
-    python3 scripts/verifier-arbre.py [couches] [format] [catch-vides]
+    python3 scripts/verifier-arbre.py [couches] [format] [octets] ...
 
 Prints every offence with its file and line; exits 1 when there is one.
 """
@@ -22,6 +27,17 @@ import sys
 from pathlib import Path
 
 RACINE = Path(__file__).resolve().parent.parent
+
+# The checks beyond couches and format, by name: each is one function that
+# prints its offences and answers their number, registered by @regle.
+REGLES = {}
+
+
+def regle(nom):
+    def enregistrer(verification):
+        REGLES[nom] = verification
+        return verification
+    return enregistrer
 
 # Libraries lowest first: a library may include its own headers and those of
 # the libraries before it. testing/ is test support: it stands on the
@@ -126,7 +142,295 @@ def verifier_format():
     return len(fautifs)
 
 
-# --- catch-vides ------------------------------------------------------------------------
+def signaler(offenses_du_fichier, chemins=None):
+    """Prints the offences offenses_du_fichier(path, lines) finds in every
+    tracked source (or in chemins); answers their number."""
+    offenses = 0
+    for chemin in fichiers_suivis() if chemins is None else chemins:
+        lignes = (RACINE / chemin).read_text(encoding="utf-8").splitlines()
+        for numero, message in offenses_du_fichier(chemin, lignes):
+            print(f"{chemin}:{numero}: {message}")
+            offenses += 1
+    return offenses
+
+
+def sans_commentaire(ligne):
+    return ligne.split("//", 1)[0]
+
+
+# --- octets: integers and bytes meet in platform/octets/ only -------------
+
+# A shift that spells out a byte order: an element of a byte array shifted
+# left by a whole number of bytes, a 16-bit swap, a byte cut out of an
+# integer by a right shift.
+DECALAGES_OCTETS = [
+    (re.compile(r"\]\s*\)*\s*<<\s*(8|16|24|32|40|48|56)\b"),
+     "a byte shifted into an integer"),
+    (re.compile(r">>\s*8\s*\)\s*\|\s*\(\s*[\w.>-]+\s*<<\s*8\b"
+                r"|<<\s*8\s*\)\s*\|\s*\(\s*[\w.>-]+\s*>>\s*8\b"),
+     "a 16-bit byte swap"),
+    (re.compile(r"static_cast<\s*(std::)?(uint8_t|Octet)\s*>\s*\([^()]*>>\s*\d+\s*\)"),
+     "a byte cut out of an integer"),
+]
+
+# Files whose shifts are not a byte order, with the reason.
+DECALAGES_PERMIS = {
+    "serialisation/attributs/EncodageBase64.cpp":
+        "base64 regroups three bytes as four 6-bit digits",
+    "serialisation/formatters/Base64Lignes.cpp":
+        "base64 regroups three bytes as four 6-bit digits",
+    "foundation/publication/NoeudEvenement.cpp":
+        "a word's hash adds its last UTF-16 units at staggered places",
+}
+
+
+def offenses_octets(chemin, lignes):
+    """Outside platform/octets/ (and the tests, which spell bytes out to
+    check the helpers by another road), no file converts between integers
+    and bytes with shifts of its own: GrandBoutiste.h, PetitBoutiste.h and
+    LecteurOctets.h do it."""
+    if (chemin.startswith("platform/octets/") or est_de_test(chemin)
+            or chemin in DECALAGES_PERMIS):
+        return
+    for numero, ligne in enumerate(lignes, 1):
+        code = sans_commentaire(ligne)
+        for motif, quoi in DECALAGES_OCTETS:
+            if motif.search(code):
+                yield numero, f"{quoi} outside platform/octets/ (use its helpers)"
+                break
+
+
+@regle("octets")
+def verifier_octets():
+    return signaler(offenses_octets)
+
+
+# --- sockets-essais: tests make their sockets through testing/ -----------
+
+SOCKET_BRUT = re.compile(r"(?<![\w.>])(::)?(socket|socketpair)\s*\(\s*(AF|PF)_")
+
+
+def offenses_sockets_essais(chemin, lignes):
+    """A test outside testing/ makes no socket by hand: testing/PairsBruts.h
+    makes them, owned and close-on-exec, so that no test closes one itself
+    or rewrites the raw peers. platform/'s own tests check the socket
+    layer itself, on the system's calls."""
+    parties = chemin.split("/")
+    if parties[0] in ("testing", "platform") or not ("tests" in parties or "fuzz" in parties):
+        return
+    for numero, ligne in enumerate(lignes, 1):
+        if SOCKET_BRUT.search(sans_commentaire(ligne)):
+            yield numero, "socket made by hand in a test (testing/PairsBruts.h makes them)"
+
+
+@regle("sockets-essais")
+def verifier_sockets_essais():
+    return signaler(offenses_sockets_essais)
+
+
+# --- cycles: sub-folders of a library include each other one way ---------
+
+# The edges (library, including sub-folder, included sub-folder) of the
+# include cycles that were there when the check came. This list only
+# shrinks: an edge cut is taken off it, and a new edge that closes a cycle
+# is refused. A library not named here has no cycle and keeps none.
+# "." is the files at the library's root.
+CYCLES_CONNUS = {
+    # One class spread over netbase/ (its header and core) and the folders
+    # that hold the parts it calls back.
+    "database": {
+        ("base", "parametres"), ("base", "transactions"), ("commandes", "donnees"),
+        ("commandes", "netxi"), ("commandes", "parametres"), ("donnees", "netbase"),
+        ("fichier", "commandes"), ("fichier", "donnees"), ("fichier", "netbase"),
+        ("netbase", "base"), ("netbase", "donnees"), ("netbase", "fichier"),
+        ("netbase", "netxi"), ("netxi", "base"), ("netxi", "commandes"), ("netxi", "donnees"),
+        ("netxi", "netbase"), ("netxi", "resultats"), ("parametres", "base"),
+        ("parametres", "commandes"), ("parametres", "donnees"), ("parametres", "netbase"),
+        ("parametres", "transactions"), ("resultats", "netxi"), ("transactions", "base"),
+        ("transactions", "commandes"), ("transactions", "fichier"),
+        ("transactions", "netbase"), ("transactions", "netxi"),
+        ("transactions", "parametres"),
+    },
+    # The object model, exceptions and text lean on one another.
+    "foundation": {
+        ("containers", "core"), ("containers", "objects"), ("containers", "text"),
+        ("core", "errors"), ("core", "text"), ("errors", "core"), ("errors", "text"),
+        ("objects", "core"), ("objects", "text"), ("text", "core"), ("text", "errors"),
+        ("text", "objects"), ("text", "values"), ("values", "containers"), ("values", "core"),
+        ("values", "objects"), ("values", "text"),
+    },
+    # A parameter's description holds its serialiser, a record's serialiser
+    # its fields' descriptions; the peer's interface takes the routing
+    # table's values, routing calls the peer.
+    "invocation": {
+        ("descriptions", "serialiseurs"), ("serialiseurs", "descriptions"),
+        ("interlocuteur", "routage"), ("routage", "interlocuteur"),
+    },
+    "platform": {
+        ("environnement", "handles"), ("handles", "processus"), ("processus", "handles"),
+        ("processus", "synchronisation"), ("synchronisation", "environnement"),
+        ("synchronisation", "handles"),
+    },
+    "serialisation": {
+        ("formats", "formatters"), ("formatters", "formats"), ("formatters", "metainfo"),
+        ("metainfo", "formats"),
+    },
+    "transport": {
+        ("chiffrement", "hachage"), ("hachage", "chiffrement"),
+    },
+    "ui/window": {
+        (".", "ecrans"), ("controles", "."), ("controles", "curseurs"), ("controles", "ecrans"),
+        ("controles", "fiches"), ("controles", "messages"), ("controles", "saisie"),
+        ("curseurs", "."), ("ecrans", "."), ("ecrans", "fiches"), ("fiches", "controles"),
+        ("fiches", "ecrans"), ("fiches", "messages"), ("messages", "controles"),
+        ("saisie", "."), ("saisie", "controles"), ("saisie", "ecrans"), ("saisie", "fiches"),
+        ("saisie", "messages"),
+    },
+    "users": {
+        ("droits", "instanciation"), ("droits", "sessionutilisateur"),
+        ("evenements", "instanciation"), ("instanciation", "droits"),
+        ("instanciation", "evenements"), ("sessionutilisateur", "droits"),
+    },
+}
+
+INCLUSION_DECLARATION = re.compile(r"^\s*inclure\s*'([^']+)'")
+
+
+def sous_dossier(chemin):
+    """(library, sub-folder) of a path; the sub-folder is "." for a file at
+    the library's root."""
+    couche = couche_de(chemin)
+    reste = chemin[len(couche) + 1:].split("/")
+    return couche, reste[0] if len(reste) > 1 else "."
+
+
+def aretes_sous_dossiers(sources):
+    """{(library, from, to): [(path, line)]} for every include (of C++ and
+    of declaration files) between two sub-folders of one library; tests and
+    fuzz programs stand above their library and are left out."""
+    aretes = {}
+    for chemin, lignes in sources.items():
+        couche, source = sous_dossier(chemin)
+        if source in ("tests", "fuzz"):
+            continue
+        for numero, ligne in enumerate(lignes, 1):
+            m = INCLUSION.match(ligne) or INCLUSION_DECLARATION.match(ligne)
+            if not m or (m.lastindex == 2 and m.group(1) == "<"):
+                continue
+            inclus = m.group(m.lastindex)
+            couche_cible, cible = sous_dossier(inclus)
+            if couche_cible == couche and cible != source:
+                aretes.setdefault((couche, source, cible), []).append((chemin, numero))
+    return aretes
+
+
+def composantes(aretes):
+    """{(library, sub-folder): component number}: the strongly connected
+    components of the sub-folders' graph (Tarjan, iterative)."""
+    suivants = {}
+    for couche, source, cible in aretes:
+        suivants.setdefault((couche, source), []).append((couche, cible))
+        suivants.setdefault((couche, cible), [])
+    indice, bas, composante, pile, sur_pile = {}, {}, {}, [], set()
+    for depart in suivants:
+        if depart in indice:
+            continue
+        travail = [(depart, iter(suivants[depart]))]
+        indice[depart] = bas[depart] = len(indice)
+        pile.append(depart)
+        sur_pile.add(depart)
+        while travail:
+            noeud, reste = travail[-1]
+            suivant = next(reste, None)
+            if suivant is not None:
+                if suivant not in indice:
+                    indice[suivant] = bas[suivant] = len(indice)
+                    pile.append(suivant)
+                    sur_pile.add(suivant)
+                    travail.append((suivant, iter(suivants[suivant])))
+                elif suivant in sur_pile:
+                    bas[noeud] = min(bas[noeud], indice[suivant])
+                continue
+            travail.pop()
+            if travail:
+                parent = travail[-1][0]
+                bas[parent] = min(bas[parent], bas[noeud])
+            if bas[noeud] == indice[noeud]:
+                while True:
+                    membre = pile.pop()
+                    sur_pile.discard(membre)
+                    composante[membre] = indice[noeud]
+                    if membre == noeud:
+                        break
+    return composante
+
+
+def offenses_cycles(sources, connus):
+    """(path, line, message) for each include that makes an edge on a cycle
+    between sub-folders of one library and is not a known edge, and for
+    each known edge that is on no cycle any more (take it off the list)."""
+    aretes = aretes_sous_dossiers(sources)
+    composante = composantes(aretes)
+    for (couche, source, cible), lieux in sorted(aretes.items()):
+        if composante[(couche, source)] != composante[(couche, cible)]:
+            continue
+        if (source, cible) in connus.get(couche, ()):
+            continue
+        for chemin, numero in lieux:
+            yield (chemin, numero, f"{couche}/{source}/ includes {couche}/{cible}/, which "
+                   f"includes it back: an include cycle between sub-folders")
+    for couche, connues in sorted(connus.items()):
+        for source, cible in sorted(connues):
+            sur_un_cycle = ((couche, source, cible) in aretes
+                            and composante[(couche, source)] == composante[(couche, cible)])
+            if not sur_un_cycle:
+                yield ("scripts/verifier-arbre.py", 0, f"known edge {couche}/{source}/ -> "
+                       f"{cible}/ is on no cycle any more: take it off CYCLES_CONNUS")
+
+
+@regle("cycles")
+def verifier_cycles():
+    sortie = subprocess.run(["git", "ls-files", "-z"], cwd=RACINE, check=True,
+                            capture_output=True).stdout.decode()
+    sources = {f: (RACINE / f).read_text(encoding="utf-8").splitlines()
+               for f in sortie.split("\0") if f.endswith((".h", ".cpp", ".vxd"))}
+    offenses = 0
+    for chemin, numero, message in offenses_cycles(sources, CYCLES_CONNUS):
+        print(f"{chemin}:{numero}: {message}")
+        offenses += 1
+    return offenses
+
+
+# --- docs: the project's notes stand on their own -------------------------
+
+MENTION_SOURCE = re.compile(r"\bspec(s|ification|ifications)?\b|sp[ée]cifications?\b",
+                            re.IGNORECASE)
+# "Part 3.2", "the users Parts": a capital P names a chapter of that text;
+# "the parts of an address" in lower case is everyday English.
+MENTION_PART = re.compile(r"\bParts?\b")
+
+
+def offenses_docs(chemin, lignes):
+    """The notes in docs/ say what the system does and why in their own
+    words: none names the text the system was built from ("spec",
+    "specification", "Part 3.2", "the Parts"). Third-party licences are
+    left as they are."""
+    if not chemin.startswith("docs/") or chemin.startswith("docs/licences/"):
+        return
+    for numero, ligne in enumerate(lignes, 1):
+        m = MENTION_SOURCE.search(ligne) or MENTION_PART.search(ligne)
+        if m:
+            yield numero, f'"{m.group(0)}": the notes name no outside text'
+
+
+@regle("docs")
+def verifier_docs():
+    sortie = subprocess.run(["git", "ls-files", "-z", "docs"], cwd=RACINE, check=True,
+                            capture_output=True).stdout.decode()
+    return signaler(offenses_docs, [f for f in sortie.split("\0") if f.endswith(".md")])
+
+
+# --- catch-vides: a dropped failure leaves a trace line --------------------
 
 COMMENTAIRE_OU_LITTERAL = re.compile(
     r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
@@ -153,19 +457,13 @@ def offenses_catch_vides(chemin, texte):
         yield nu.count("\n", 0, m.start()) + 1, "empty catch (...): drop with AbandonnerErreur"
 
 
+@regle("catch-vides")
 def verifier_catch_vides():
-    offenses = 0
-    for chemin in fichiers_suivis():
-        texte = (RACINE / chemin).read_text(encoding="utf-8")
-        for numero, message in offenses_catch_vides(chemin, texte):
-            print(f"{chemin}:{numero}: {message}")
-            offenses += 1
-    return offenses
+    return signaler(lambda chemin, lignes: offenses_catch_vides(chemin, "\n".join(lignes)))
 
 
 def main(arguments):
-    verifications = {"couches": verifier_couches, "format": verifier_format}
-    verifications["catch-vides"] = verifier_catch_vides
+    verifications = {"couches": verifier_couches, "format": verifier_format, **REGLES}
     noms = arguments or list(verifications)
     inconnus = [n for n in noms if n not in verifications]
     if inconnus:

@@ -1,17 +1,21 @@
 #pragma once
 // Raw peers: the socket actions a test plays against the code under test,
 // or does to leave a state behind for it, where the platform has no call of
-// its own (Unix-domain sockets bound to a path, socket pairs, listening,
-// accepting, half-closing, writing and reading every byte). Descriptors
+// its own (Unix-domain sockets bound to a path, socket pairs, TCP sockets on
+// loopback, listening, accepting, half-closing, writing and reading every
+// byte). Tests make their sockets here, never by hand. Descriptors
 // made here come owned and close-on-exec; the verbs that stand for one
 // system call answer as that call does (0, or -1 with errno set), so that a
 // test checks the same result it would check on the call itself.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -85,6 +89,43 @@ inline int CreerPaireBrute(GenreSocket AGenre, PaireBrute& APaire) {
     APaire.Nous.Reinitialiser(s[0]);
     APaire.Pair.Reinitialiser(s[1]);
     return 0;
+}
+
+// A TCP socket listening on 127.0.0.1, on a port of the system's choice
+// given back in APort (closed, with APort 0, when the system refuses).
+inline plateforme::DescripteurPossede EcouteTcpBoucle(std::uint16_t& APort, int AFileAttente = 4) {
+    APort = 0;
+    plateforme::DescripteurPossede ecoute(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t taille = sizeof a;
+    if (!ecoute || ::bind(ecoute.Valeur(), reinterpret_cast<sockaddr*>(&a), taille) != 0 ||
+        ::listen(ecoute.Valeur(), AFileAttente) != 0 ||
+        ::getsockname(ecoute.Valeur(), reinterpret_cast<sockaddr*>(&a), &taille) != 0)
+        return {};
+    APort = ntohs(a.sin_port);
+    return ecoute;
+}
+
+// A TCP socket connected to port APort of 127.0.0.1 (closed when the
+// connection fails).
+inline plateforme::DescripteurPossede ConnecterTcpBoucle(std::uint16_t APort) {
+    plateforme::DescripteurPossede s(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(APort);
+    if (!s || ::connect(s.Valeur(), reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return {};
+    return s;
+}
+
+// A port of 127.0.0.1 free when asked (bound by the system, then let go),
+// for a peer that opens its own listening socket there.
+inline std::uint16_t PortTcpLibre() {
+    std::uint16_t port = 0;
+    EcouteTcpBoucle(port);
+    return port;
 }
 
 // Listens on a bound socket: 0, or -1 with errno set.

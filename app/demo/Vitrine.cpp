@@ -1,12 +1,18 @@
 #include "app/demo/Vitrine.h"
 
 #include "app/demo/PanneauHtml.h"
+#include "application/identite/InformationApplication.h"
 #include "foundation/text/Format.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/conteneurs/Cadre.h"
 #include "ui/controls/conteneurs/PanneauxSkin.h"
 #include "ui/controls/conteneurs/Separateurs.h"
+#include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/controls/images/OrnafontImage.h"
+#include "ui/controls/libelles/LabelLienPolitiqueMdP.h"
 #include "ui/drawing/zones/ZoneDessin.h"
+#include "ui/html/HTMLUtils.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/Panneau.h"
 
@@ -33,12 +39,56 @@ TPanel* Bande(TComponent* AOwner, TWinControl* AParent, TAlign AAlign, int ATail
     return p;
 }
 
+// Rows that drag: a press begins a drag of the drag object of lists; over
+// the list the image offers to move the row above or below, elsewhere it
+// shows the title only.
+class TListeGlissee : public TPanel, public ISourceGlisser, public ICibleGlisser {
+public:
+    using TPanel::TPanel;
+    ~TListeGlissee() override {
+        if (Glisser().Dragging() && Glisser().DragObject() == FDrag.get()) Glisser().EndDrag(false);
+    }
+    void DoStartDrag(std::shared_ptr<TDragObject>& ADragObject) override {
+        FDrag = std::make_shared<TDragControlVelmont>(this, dlaSuppression);
+        FDrag->Title = u"Ligne de la liste";
+        ADragObject = FDrag;
+    }
+    void DoEndDrag(ICibleGlisser*, int, int) override { FDrag.reset(); }
+    void DragCanceled() override {}
+    TPoint ScreenToClient(TPoint AEcran) override { return TPanel::ScreenToClient(AEcran); }
+    void DragOver(TDragObject* ASource, int, int Y, TDragState AState, bool& AAccept) override {
+        auto* drag = dynamic_cast<TDragControlVelmont*>(ASource);
+        if (!drag) return;
+        drag->SetLookDragAction(dlaChangerPosition);
+        drag->OverlayLine =
+            Y < Height() / 2 ? TDragControlVelmont::dlpTop : TDragControlVelmont::dlpBottom;
+        drag->SetAcceptDrag(true);
+        AAccept = true;
+        drag->RecreateImgDrag(this, AState);
+    }
+    void DragDrop(TDragObject*, int, int) override {}
+
+protected:
+    void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override {
+        TPanel::MouseDown(AButton, AShift, X, Y);
+        if (!FInscrite && Widget()) {
+            Glisser().InscrireCible(Widget(), this);
+            FInscrite = true;
+        }
+        if (AButton == mbLeft) Glisser().BeginDrag(this, ClientToScreen({X, Y}), false);
+    }
+
+private:
+    std::shared_ptr<TDragControlVelmont> FDrag;
+    bool FInscrite = false;
+};
+
 }  // namespace
 
 TVitrine::TVitrine(TComponent* AOwner) : TForm(AOwner) {
     SetCaption(u"Vitrine de la couche fenêtres");
     Position = poScreenCenter;
-    SetBounds(0, 0, 760, 520);
+    SetBounds(0, 0, 760, 600);
 
     TPanel* titre = Bande(this, this, alTop, 34);
     titre->SetColor(TColor(0x00804000));
@@ -51,6 +101,7 @@ TVitrine::TVitrine(TComponent* AOwner) : TForm(AOwner) {
     TPanel* droite = Bande(this, this, alClient, 0);
     ConstruireDroite(droite);
     ConstruireMenu();
+    ConstruireMenuContextuel();
 }
 
 void TVitrine::ConstruireConteneurs(TWinControl* AParent) {
@@ -109,6 +160,53 @@ void TVitrine::ConstruireConteneurs(TWinControl* AParent) {
         image->SetCaractere(glyphe, TColor(0x00804000));
         image->SetParent(flux);
     }
+    ConstruireCasesBullesGlisser(cadre);
+}
+
+void TVitrine::ConstruireCasesBullesGlisser(TWinControl* AParent) {
+    FBulles = std::make_unique<THintManager>();
+    FBulles->Installer();
+    // Placed below the flow panel before it is aligned, so that it comes
+    // after it and moves nothing above.
+    auto* bande = new TPanel(this);
+    bande->SetParent(AParent);
+    bande->SetBounds(0, 400, AParent->ClientWidth(), 150);
+    bande->SetAlign(alTop);
+    bande->SetColor(clWhite);
+    auto* sauver = new TVXCheckBox(this);
+    sauver->SetParent(bande);
+    sauver->SetBounds(8, 6, 0, 0);
+    sauver->SetCaption(u"&Enregistrer && quitter");
+    sauver->SetChecked(true);
+    auto* lien = new TVXCheckBox(this);
+    lien->SetParent(bande);
+    lien->SetBounds(8, 26, 0, 0);
+    lien->SetWordWrap(true);
+    lien->SetTargetWidth(220);
+    lien->SetHTMLCaption(true);
+    lien->SetCaption(
+        u"J'accepte <a href=\"https://exemple.fr/conditions\">les conditions</a> "
+        u"d'utilisation <b>du service</b> de publication");
+    lien->Hint = VXHTMLUtils::AjouterMarqueurHTML(
+        u"<b>Bulle HTML</b> : les conditions s'ouvrent <i>dans le navigateur</i>.", 0);
+    lien->ShowHint = true;
+    int y = 62;
+    for (const char16_t* texte : {u"Tous les &serveurs", u"Le serveur &courant"}) {
+        auto* radio = new TVXRadioButton(this);
+        radio->SetParent(bande);
+        radio->SetBounds(8, y, 0, 0);
+        radio->GroupeIndex = 1;
+        radio->SetCaption(texte);
+        radio->SetChecked(y == 62);
+        y += 20;
+    }
+    auto* liste = new TListeGlissee(this);
+    liste->SetParent(bande);
+    liste->SetBounds(8, 106, 230, 36);
+    liste->SetColor(TColor(0x00F4EDE4));
+    liste->SetCaption(u"Glisser cette ligne");
+    liste->Hint = u"Appuyer puis glisser : l'image dit ce que ferait le dépôt";
+    liste->ShowHint = true;
 }
 
 void TVitrine::ConstruireDroite(TWinControl* AParent) {
@@ -139,6 +237,8 @@ void TVitrine::ConstruireDroite(TWinControl* AParent) {
     annuler->SetBounds(344, 9, 90, 26);
     annuler->SetCaption(u"Annuler");
 
+    ConstruireBoutonsLibelles(AParent);
+
     FDefilement = new TScrollingWinControl(this);
     FDefilement->SetParent(AParent);
     FDefilement->SetAlign(alClient);
@@ -156,6 +256,99 @@ void TVitrine::ConstruireDroite(TWinControl* AParent) {
         };
     }
     FDefilement->VertScrollBar().SetRange(8 + kLignes * kHauteur);
+}
+
+// Flat buttons in their looks (a group of two, a pill with its caption, a
+// caption under its glyph, three dots, a rounded face disabled, a menu
+// opened from its image), and the labels' styles with the password link.
+void TVitrine::ConstruireBoutonsLibelles(TWinControl* AParent) {
+    TPanel* bande = Bande(this, AParent, alBottom, 96);
+    bande->SetColor(clWhite);
+    int x = 8;
+    auto bouton = [&](TypeCodeChar AGlyphe, int ALargeur, StringView ACaption) {
+        auto* b = new TVXFlatBoutonImage(this);
+        b->SetParent(bande);
+        b->SetAutosize(ACaption.empty());
+        b->SetBounds(x, 6, ALargeur, 40);
+        if (AGlyphe != 0) b->SetCaractereOrnafont(AGlyphe, clNone);
+        if (!ACaption.empty()) b->SetCaption(String(ACaption));
+        b->ShowHint = true;
+        x += b->Width() + 6;
+        return b;
+    };
+    for (TypeCodeChar glyphe : {TypeCodeChar(0xF0CE), TypeCodeChar(0xF03A)}) {
+        TVXFlatBoutonImage* b = bouton(glyphe, 20, {});
+        b->SetGroupIndex(1);
+        b->SetHintRelache(u"Affichage en tableau ou en liste");
+        if (glyphe == 0xF0CE) b->SetDown(true);
+    }
+    TVXFlatBoutonImage* pilule = bouton(0xF021, 110, u"Actualiser");
+    pilule->SetCaptionLayout(ftlRight);
+    pilule->SetCaptionLineCount(1);
+    pilule->SetFaceStyle(TVXFlatBoutonImage::fsRounded);
+    pilule->SetFaceColor(clSkyBlue);
+    pilule->SetAutoRepeat(true);
+    pilule->Hint = u"Maintenu enfoncé, actualise encore et encore";
+    bouton(0xF02F, 80, u"Imprimer")->SetCaptionLineCount(1);
+    bouton(0, 20, {})->SetSansImage();
+    TVXFlatBoutonImage* arrondi = bouton(0xF023, 20, {});
+    arrondi->SetFaceStyle(TVXFlatBoutonImage::fsRoundRect);
+    arrondi->SetFaceColor(TColor(0x00804000));
+    arrondi->SetGlypheBlanc(true);
+    arrondi->SetEnabled(false);
+    FMenuBouton = Creer<TVXPopupMenu>();
+    const struct {
+        const char16_t* Texte;
+        TypeCodeChar Glyphe;
+        TShortCut Raccourci;
+    } choix[] = {{u"&Exporter en PDF", 0xF1C1, ShortCut('E', ssCtrl)},
+                 {u"Exporter en CS&V", 0xF0CE, ShortCut('E', ssCtrl | ssShift)},
+                 {u"Envoyer par &courriel", 0xF0E0, scNone}};
+    for (const auto& c : choix) {
+        RefPtr<TMenuItem> item = NouvelElementMenu(c.Texte, [](TMenuItem*) {});
+        item->ShortCut = c.Raccourci;
+        item->Bitmap =
+            TVXPopupMenu::BitmapItem(
+                TypeInfoChar::CreateBasic(c.Glyphe, TColor(0x00804000), efsNormal, rNormal))
+                ->Image();
+        FMenuBouton->Items().Add(item);
+    }
+    TVXFlatBoutonImage* menu = bouton(0, 20, {});
+    menu->SetMenuDeroulant(FMenuBouton.get());
+    menu->OnImageClick = [](TControl*) {};
+    menu->Hint = u"Exporter la liste";
+
+    const struct {
+        const char16_t* Texte;
+        TypeLblStyle Style;
+    } libelles[] = {{u"Normal", lDefault},
+                    {u"Information", LMainInformation},
+                    {u"Sombre", lDark},
+                    {u"Attention !", lWarning}};
+    x = 8;
+    for (const auto& l : libelles) {
+        auto* libelle = new TVXLabel(this);
+        libelle->SetParent(bande);
+        libelle->SetCaption(l.Texte);
+        libelle->SetLblStyle(l.Style);
+        libelle->SetLeft(x);
+        libelle->SetTop(54);
+        x += libelle->Width() + 10;
+    }
+    auto* coupe = new TVXLabel(this);
+    coupe->SetParent(bande);
+    coupe->SetCaption(u"Une légende coupée montre le reste dans sa bulle");
+    coupe->SetAutoSize(false);
+    coupe->SetBounds(x, 54, 150, 16);
+    coupe->ShowHint = true;
+    FInformations = Creer<TInformationApplication>(u"ORVANNE", PZX_OV, GAI_AdminServeurHttp,
+                                                   TypeVersion{2024, 1, 0, 5},
+                                                   TypePlateforme::win64, FRANCE, 0);
+    auto* lien = new TLabelLienPolitiqueMdP(this, FInformations.get());
+    lien->SetParent(bande);
+    lien->SetLeft(8);
+    lien->SetTop(74);
+    lien->ShowHint = true;
 }
 
 void TVitrine::ConstruireMenu() {
@@ -181,7 +374,20 @@ void TVitrine::ConstruireMenu() {
 
 void TVitrine::MontrerMenu(TControl* AControle, int X, int Y) {
     const TPoint ecran = AControle->ClientToScreen({X, Y});
-    FMenu->Popup(ecran.X, ecran.Y);
+    FPopupContextuel->Popup(ecran.X, ecran.Y);
+}
+
+void TVitrine::ConstruireMenuContextuel() {
+    FPopupContextuel = Creer<TVXPopupMenu>();
+    FMenuContextuel = CreerPossede<TMenuContextuel>(FPopupContextuel.get());
+    // Groups of the screen's actions, separated by a line; within a group
+    // the order of registration.
+    const struct {
+        int Index;
+        std::uint32_t Groupe;
+    } sources[] = {{6, 3}, {0, 1}, {1, 1}, {3, 2}, {4, 2}};
+    for (const auto& s : sources)
+        FMenuContextuel->Ajouter(FMenu->Items().Items(s.Index), s.Groupe, 0);
 }
 
 }  // namespace vx

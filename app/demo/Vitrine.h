@@ -5,6 +5,11 @@
 // menu, a scrolled area), so that each can be looked at on a real display
 // and at any resolution. Each UI addition puts its controls here.
 
+#include "application/identite/I_InformationApplication.h"
+#include "foundation/objects/Possede.h"
+#include "ui/controls/bulles/VXHint.h"
+#include "ui/controls/contextuels/MenuContextuel.h"
+#include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Edition.h"
 #include "ui/window/fiches/Fiche.h"
@@ -22,18 +27,32 @@ public:
     TButton* Valider() const { return FValider; }
     TScrollingWinControl* Defilement() const { return FDefilement; }
     TPopupMenu& Menu() { return *FMenu; }
-    // Shows the menu where the pointer is in the control, screen coordinates.
+    // Shows the context menu built from Menu()'s items where the pointer is
+    // in the control, screen coordinates.
     void MontrerMenu(TControl* AControle, int X, int Y);
 
 private:
     void ConstruireConteneurs(TWinControl* AParent);
     void ConstruireDroite(TWinControl* AParent);
     void ConstruireMenu();
+    void ConstruireBoutonsLibelles(TWinControl* AParent);
+    // Check boxes and radio buttons with HTML captions, an HTML hint and a
+    // list whose rows drag with their drag image.
+    void ConstruireCasesBullesGlisser(TWinControl* AParent);
 
     TEdit* FSaisie = nullptr;
     TButton* FValider = nullptr;
     TScrollingWinControl* FDefilement = nullptr;
     RefPtr<TPopupMenu> FMenu;
+    RefPtr<TVXPopupMenu> FMenuBouton;
+    RefPtr<IInformationApplication> FInformations;
+    std::unique_ptr<THintManager> FBulles;
+
+    // The menu a right click shows: a context menu of the items of FMenu,
+    // by groups.
+    void ConstruireMenuContextuel();
+    RefPtr<TVXPopupMenu> FPopupContextuel;
+    Possede<TMenuContextuel> FMenuContextuel;
 };
 
 }  // namespace vx

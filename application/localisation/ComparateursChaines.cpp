@@ -4,8 +4,10 @@
 #include <string>
 
 #include "foundation/text/Chaine.h"
+#include "foundation/text/Collation.h"
 #include "foundation/text/IntercepteurCompareString.h"
 #include "foundation/text/Utf.h"
+#include "platform/memoire/TexteSecret.h"
 
 namespace vx {
 
@@ -43,6 +45,18 @@ int TComparateurChainesNatif::ComparerTampons(const Char* A, int ALongueurA, con
     const String a = Chaine::NormaliserPourComparaison(StringView(A, ALongueurA), options, false);
     const String b = Chaine::NormaliserPourComparaison(StringView(B, ALongueurB), options, false);
     return Signe(a.compare(b));
+}
+
+bool TComparateurChainesNatif::AjouterCleTri(const Char* ATexte, int ALongueur,
+                                             plateforme::OctetsSecrets& ACle) {
+    using enum TOptionComparaison;
+    TOptionsComparaison options;
+    if (FOptions & NORM_IGNORENONSPACE) options.Inclure(ocIgnorerNonEspacants);
+    if (FOptions & NORM_IGNORECASE) options.Inclure(ocIgnorerCasse);
+    const plateforme::TexteSecret plie(
+        Chaine::NormaliserPourComparaison(StringView(ATexte, ALongueur), options, false));
+    AjouterCleTriCodes(plie, ACle);
+    return true;
 }
 
 // ---- ICU ----
@@ -85,6 +99,15 @@ int TComparateurChainesIcu::ComparerTampons(const Char* A, int ALongueurA, const
     if (ALongueurA != ALongueurB && FComparateurNatif)
         return FComparateurNatif->ComparerTampons(A, ALongueurA, B, ALongueurB);
     return 0;
+}
+
+bool TComparateurChainesIcu::AjouterCleTri(const Char* ATexte, int ALongueur,
+                                           plateforme::OctetsSecrets& ACle) {
+    if (!FFonctions.ucol_getSortKey) return false;
+    AjouterCleTriIcu(ACle, [&](std::uint8_t* ADestination, std::int32_t ATaille) {
+        return FFonctions.ucol_getSortKey(FCollationneur, ATexte, ALongueur, ADestination, ATaille);
+    });
+    return true;
 }
 
 // ---- Set ----

@@ -14,6 +14,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "platform/memoire/OctetsSecrets.h"
 
 namespace vx {
 
@@ -33,6 +34,13 @@ public:
     virtual int Compare(StringView A, StringView B) = 0;
     // -1, 0 or 1.
     virtual int ComparerTampons(const Char* A, int ALongueurA, const Char* B, int ALongueurB) = 0;
+    // Appends the text's sort key (AjouterCleTriSelonLocale, Collation.h):
+    // two texts whose keys differ compare as their keys do. False, ACle
+    // untouched, for a comparer that has none.
+    virtual bool AjouterCleTri(const Char* /*ATexte*/, int /*ALongueur*/,
+                               plateforme::OctetsSecrets& /*ACle*/) {
+        return false;
+    }
 };
 
 class TComparateurChainesNatif : public Implements<TObjetInterfacable, IComparateurChaines> {
@@ -41,6 +49,8 @@ public:
     TComparateurChainesNatif(int AForce, String ALocale);
     int Compare(StringView A, StringView B) override;
     int ComparerTampons(const Char* A, int ALongueurA, const Char* B, int ALongueurB) override;
+    // The folded text's code units: the comparison is theirs.
+    bool AjouterCleTri(const Char* ATexte, int ALongueur, plateforme::OctetsSecrets& ACle) override;
 
 private:
     String FLocale;
@@ -61,6 +71,9 @@ public:
     // by the native comparer of the same strength (none at identical
     // strength).
     int ComparerTampons(const Char* A, int ALongueurA, const Char* B, int ALongueurB) override;
+    // The collator's sort key: it orders as the collator does, and the
+    // tie-breaks above only ever split texts whose keys are equal.
+    bool AjouterCleTri(const Char* ATexte, int ALongueur, plateforme::OctetsSecrets& ACle) override;
 
 private:
     const TFonctionsIcu& FFonctions;

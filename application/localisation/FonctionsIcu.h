@@ -16,12 +16,18 @@ struct TFonctionsIcu {
                                      int32_t ALongueurA, const UChar* B, int32_t ALongueurB);
     void (*ucol_setAttribute)(UCollator* ACollationneur, UColAttribute AAttribut,
                               UColAttributeValue AValeur, UErrorCode* AStatut);
+    // Sort keys (the indexes' keys of texts); tables that do not wrap it
+    // keep the linked one.
+    int32_t (*ucol_getSortKey)(const UCollator* ACollationneur, const UChar* ATexte,
+                               int32_t ALongueur, uint8_t* ACle,
+                               int32_t ATailleCle) = &::ucol_getSortKey;
 };
 
 // The linked ICU.
 inline const TFonctionsIcu& FonctionsIcuLiees() {
-    static constexpr TFonctionsIcu f{&::u_init,     &::u_cleanup,    &::ucol_open,
-                                     &::ucol_close, &::ucol_strcoll, &::ucol_setAttribute};
+    static constexpr TFonctionsIcu f{&::u_init,         &::u_cleanup,    &::ucol_open,
+                                     &::ucol_close,     &::ucol_strcoll, &::ucol_setAttribute,
+                                     &::ucol_getSortKey};
     return f;
 }
 

@@ -114,4 +114,12 @@ int TIntercepteurCompareStringIcu::CompareStringExIntercepte(const Char* ANomLoc
     return Comparer(jeu, AOptions, A, ALongueurA, B, ALongueurB);
 }
 
+bool TIntercepteurCompareStringIcu::CleTriIntercepte(TypeLcid ALcid, std::uint32_t AOptions,
+                                                     const Char* ATexte, int ALongueur,
+                                                     plateforme::OctetsSecrets& ACle) {
+    const auto& jeu =
+        ALcid == LOCALE_INVARIANT ? FJeuComparateursInvariant : FJeuComparateursUtilisateur;
+    return jeu.GetComparateur(AOptions)->AjouterCleTri(ATexte, Longueur(ATexte, ALongueur), ACle);
+}
+
 }  // namespace vx

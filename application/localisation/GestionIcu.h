@@ -54,7 +54,8 @@ public:
                                 int ALongueurA, const Char* B, int ALongueurB) override;
     int CompareStringExIntercepte(const Char* ANomLocale, std::uint32_t AOptions, const Char* A,
                                   int ALongueurA, const Char* B, int ALongueurB) override;
-
+    bool CleTriIntercepte(TypeLcid ALcid, std::uint32_t AOptions, const Char* ATexte, int ALongueur,
+                          plateforme::OctetsSecrets& ACle) override;
     TypeLcid IdLocaleUtilisateur() const { return FIdLocaleUtilisateur; }
 
 private:

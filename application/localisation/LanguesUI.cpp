@@ -9,6 +9,7 @@
 #include "foundation/text/Hexa.h"
 #include "foundation/text/Utf.h"
 #include "platform/environnement/Environnement.h"
+#include "platform/octets/GrandBoutiste.h"
 
 namespace vx {
 
@@ -128,7 +129,7 @@ TypeListeLangues MultiChaineEnListeLangues(StringView AMultiChaine, std::size_t 
             debut < AMultiChaine.size() ? AMultiChaine.substr(debut, 4) : StringView{};
         Octet octets[2];
         Hexa::HexaEnOctets(chiffres, octets, 2);  // raises for fewer than four digits
-        r.push_back(static_cast<TypeIdLangue>((octets[0] << 8) | octets[1]));
+        r.push_back(static_cast<TypeIdLangue>(GrandBoutiste::Lire16(octets)));
     }
     std::erase_if(r, [](TypeIdLangue l) { return LanguePrimaire(l) == 0; });
     return r;

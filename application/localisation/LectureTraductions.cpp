@@ -6,6 +6,7 @@
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Hexa.h"
 #include "foundation/text/RetourChariot.h"
+#include "platform/octets/GrandBoutiste.h"
 
 namespace vx {
 
@@ -104,7 +105,7 @@ String TAnalyseurDrc::TexteDe(StringView ANom) {
                 Octet octets[2];
                 if (p + 4 <= FTexte.size() &&
                     Hexa::TryHexaEnOctets(FTexte.substr(p, 4), octets, 2)) {
-                    r.push_back(static_cast<Char>((octets[0] << 8) | octets[1]));
+                    r.push_back(static_cast<Char>(GrandBoutiste::Lire16(octets)));
                     p += 4;
                 } else {
                     r.push_back(u'x');

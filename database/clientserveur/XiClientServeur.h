@@ -207,6 +207,10 @@ public:
     void RemplirValeursParDefaut(void* AContenu) override {
         RemplirValeursParDefaut(*static_cast<T*>(AContenu));
     }
+    virtual void RemplirValeursParDefautLecture(T& AContenu) { RemplirValeursParDefaut(AContenu); }
+    void RemplirValeursParDefautLecture(void* AContenu) override {
+        RemplirValeursParDefautLecture(*static_cast<T*>(AContenu));
+    }
     TIndexComparaison_* CreerIndex(bool AUnique, const std::vector<String>& AChamps,
                                    const String& AChampBool = {}) {
         return CreerIndexComparaison(*this, AUnique, AChamps, AChampBool);

@@ -6,6 +6,7 @@
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Format.h"
 #include "invocation/erreurs/Erreur.h"
+#include "platform/octets/PetitBoutiste.h"
 #include "serialisation/fichiers/FichierReseau.h"
 #include "serialisation/formatters/BinaryFormatter.h"
 
@@ -62,9 +63,7 @@ void TFournisseurFluxLectureFluxAgglomere::RemplirFlux(TStream* AFlux, IFichierN
     TStream& source = *FSource->GetFlux();
     std::uint8_t octets[4];
     source.ReadBuffer(octets, 4);
-    const std::uint32_t longueur =
-        static_cast<std::uint32_t>(octets[0]) | static_cast<std::uint32_t>(octets[1]) << 8 |
-        static_cast<std::uint32_t>(octets[2]) << 16 | static_cast<std::uint32_t>(octets[3]) << 24;
+    const std::uint32_t longueur = PetitBoutiste::Lire32(octets);
     // The length is checked against what the source still holds.
     if (longueur > source.GetSize() - source.GetPosition()) throw EExceptionLectureFichier();
     std::vector<Octet> tampon(

@@ -8,6 +8,7 @@
 #include "foundation/text/Format.h"
 #include "foundation/traces/TraceSimple.h"
 #include "invocation/multiples/GestionnaireInvocateursMultiples.h"
+#include "platform/octets/GrandBoutiste.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "serialisation/formatters/BinaryFormatter.h"
 #include "transport/reseau/UtilitairesReseau.h"
@@ -26,7 +27,7 @@ constexpr char16_t kDescriptionSansSocket[] =
     u"{\"type\":\"tcp\",\"role\":\"server\",\"cnxid\":\"#%0:d\"}";
 
 std::uint16_t Port(const sockaddr_in& AAdresse) {
-    return static_cast<std::uint16_t>((AAdresse.sin_port >> 8) | (AAdresse.sin_port << 8));
+    return GrandBoutiste::OrdreReseau16(AAdresse.sin_port);
 }
 
 String TexteIpv4(const sockaddr_in& AAdresse) {

@@ -146,7 +146,8 @@ public:
         FDescription.ProcCopierContenu(ASource, ADestination);
     }
     void ViderContenu(void* AContenu) const { FDescription.ProcViderContenu(AContenu); }
-    void InitialiserContenu(void* AContenu) { RemplirValeursParDefaut(AContenu); }
+    // The defaults of a record about to be filled from a file or a command.
+    void InitialiserContenu(void* AContenu) { RemplirValeursParDefautLecture(AContenu); }
     // A record buffer of the table's type, default-built (records cannot be
     // left unbuilt in C++, so AZero changes nothing); give it back.
     void* AllouerContenuTemporaire(bool AZero = true);
@@ -164,6 +165,11 @@ public:
     bool SupprimerArticle(std::uint32_t ANumero) { return Supprimer({&ANumero, 1}); }
     virtual void Vider();
     virtual void RemplirValeursParDefaut(void* /*AContenu*/) {}
+    // Those of a new record, unless the table knows that what reads the
+    // record sets some fields whole anyway (and they cost to make).
+    virtual void RemplirValeursParDefautLecture(void* AContenu) {
+        RemplirValeursParDefaut(AContenu);
+    }
     // The first ANombre fields (all when ANombre is 0 or larger), in order.
     virtual bool VerifierValeursChamps(const void* AContenu, std::span<TInfoChamp* const> AChamps,
                                        std::int32_t ANombre);

@@ -79,6 +79,8 @@ void TIndexComparaison_::AdopterComparateurChamps(
     };
     FTexteComparateur = c->ToString();
     FComparateurChamps = std::move(AComparateur);
+    if (FComparateurChamps->DonneCles())
+        FCles = std::make_unique<TClesTriArticles>(FXi->GetDecalage());
 }
 
 TIndexComparaison_* TIndexComparaison_::CreateParChamps(TCustomXi* AXi,
@@ -96,7 +98,10 @@ void TIndexComparaison_::Initialiser() {
         32, [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B); });
     FEnAttente = std::make_unique<BTreeSet>(32);
     FXi->AjouterHook(this);
-    for (std::uint32_t n : FXi->GetNumeros()) FEnAttente->Add(n);
+    for (std::uint32_t n : FXi->GetNumeros()) {
+        if (ModeNumero(n) != modeNonIndexe) DefinirCle(n);
+        FEnAttente->Add(n);
+    }
     PlacerEnAttente();
 }
 
@@ -104,11 +109,41 @@ const void* TIndexComparaison_::Contenu(std::uint32_t ANumero) const {
     return FXi->GetContenuDirect(ANumero);
 }
 
+void TIndexComparaison_::CleDe(const void* AContenu, plateforme::OctetsSecrets& ACle) const {
+    ACle.Vider();
+    FComparateurChamps->AjouterCle(AContenu, ACle);
+}
+
+void TIndexComparaison_::DefinirCle(std::uint32_t ANumero) {
+    if (!FCles) return;
+    if (FNumeroCle == ANumero && !FCleCourante.empty()) {
+        FCles->Definir(ANumero, FCleCourante);
+    } else {
+        CleDe(Contenu(ANumero), FCleCourante);
+        FCles->Definir(ANumero, FCleCourante);
+    }
+    FCleCourante.Vider();
+    FNumeroCle = 0;
+}
+
+int TIndexComparaison_::ComparerAuContenu(std::uint32_t AEntree, const void* AContenu,
+                                          const std::uint8_t* ACle, int ANiveau) const {
+    // A number searched for itself may have no key (an article the index
+    // leaves out): its record then decides.
+    if (const std::uint8_t* cle = ACle ? FCles->Cle(AEntree) : nullptr)
+        return FComparateurChamps->ComparerAvecCles(Contenu(AEntree), cle, AContenu, ACle, ANiveau);
+    return FComparateur(Contenu(AEntree), AContenu, ANiveau);
+}
+
 int TIndexComparaison_::ComparerEntrees(std::uint32_t A, std::uint32_t B) const {
     if (A == B) return 0;
     const void* a = Contenu(A);
     const void* b = Contenu(B);
-    if (const int c = FComparateur(a, b, 0)) return c;
+    const std::uint8_t* cleA = FCles ? FCles->Cle(A) : nullptr;
+    const std::uint8_t* cleB = cleA ? FCles->Cle(B) : nullptr;
+    if (const int c = cleB ? FComparateurChamps->ComparerAvecCles(a, cleA, b, cleB, 0)
+                           : FComparateur(a, b, 0))
+        return c;
     if (!FMode.Constant) {
         const TypeModeIndexation ma = FMode.Proc(a), mb = FMode.Proc(b);
         if (ma != mb) return ma < mb ? -1 : 1;
@@ -116,13 +151,13 @@ int TIndexComparaison_::ComparerEntrees(std::uint32_t A, std::uint32_t B) const 
     return A < B ? -1 : 1;
 }
 
-LeafNodeRef TIndexComparaison_::ChercherPlace(const void* AContenu, TypeModeIndexation AMode,
+LeafNodeRef TIndexComparaison_::ChercherPlace(const void* AContenu, const std::uint8_t* ACle,
+                                              TypeModeIndexation AMode,
                                               std::uint32_t ANumero) const {
     return FListe->ChercherRef([&](std::uint32_t AEntree) {
-        const void* e = Contenu(AEntree);
-        if (const int c = FComparateur(e, AContenu, 0)) return c;
+        if (const int c = ComparerAuContenu(AEntree, AContenu, ACle, 0)) return c;
         if (!FMode.Constant) {
-            const TypeModeIndexation m = FMode.Proc(e);
+            const TypeModeIndexation m = FMode.Proc(Contenu(AEntree));
             if (m != AMode) return m < AMode ? -1 : 1;
         }
         return AEntree < ANumero ? -1 : AEntree > ANumero ? 1 : 0;
@@ -130,14 +165,13 @@ LeafNodeRef TIndexComparaison_::ChercherPlace(const void* AContenu, TypeModeInde
 }
 
 bool TIndexComparaison_::DoublonPres(const LeafNodeRef& APlace, const void* AContenu,
-                                     std::uint32_t ANumero) const {
+                                     const std::uint8_t* ACle, std::uint32_t ANumero) const {
     // Unique entries with one key are neighbours, and the place of a unique
     // entry with that key is among them.
     auto doublon = [&](std::uint32_t AEntree) {
         if (AEntree == ANumero) return false;
-        const void* e = Contenu(AEntree);
-        return FComparateur(e, AContenu, 0) == 0 &&
-               (FMode.Constant ? FModeConstant : FMode.Proc(e)) == modeUnique;
+        return ComparerAuContenu(AEntree, AContenu, ACle, 0) == 0 &&
+               ModeNumero(AEntree) == modeUnique;
     };
     const LeafNodeRef suivant = Reelle(APlace);
     if (suivant.IsValid() && doublon(suivant.Value())) return true;
@@ -149,10 +183,18 @@ bool TIndexComparaison_::DoublonPres(const LeafNodeRef& APlace, const void* ACon
 
 bool TIndexComparaison_::AccepterAjout(std::uint32_t ANumero, const void* AContenu) {
     FModeCourant = FMode.Proc(AContenu);
+    FNumeroCle = 0;
     if (FModeCourant != modeUnique) return true;
     PlacerEnAttente();
-    const LeafNodeRef place = ChercherPlace(AContenu, modeUnique, ANumero);
-    if (DoublonPres(place, AContenu, ANumero)) return false;
+    const std::uint8_t* cle = nullptr;
+    if (FCles) {
+        // Made once: the search uses it, then ApresAjout keeps it.
+        CleDe(AContenu, FCleCourante);
+        FNumeroCle = ANumero;
+        cle = FCleCourante.data();
+    }
+    const LeafNodeRef place = ChercherPlace(AContenu, cle, modeUnique, ANumero);
+    if (DoublonPres(place, AContenu, cle, ANumero)) return false;
     FPositionInsertion = place;
     FNumeroInsertion = ANumero;
     FVersionInsertion = FListe->FVersion;
@@ -160,6 +202,7 @@ bool TIndexComparaison_::AccepterAjout(std::uint32_t ANumero, const void* AConte
 }
 
 void TIndexComparaison_::ApresAjout(std::uint32_t ANumero) {
+    if (FModeCourant != modeNonIndexe) DefinirCle(ANumero);
     switch (FModeCourant) {
         case modeUnique:
             if (FNumeroInsertion == ANumero && FVersionInsertion == FListe->FVersion)
@@ -197,18 +240,33 @@ bool TIndexComparaison_::AccepterModification(std::uint32_t ANumero, const void*
         FVersionAncien = FListe->FVersion;
         FEtatAncien = FPositionAncien.found ? 3 : 2;
     }
-    if (FModeCourant == modeUnique &&
-        DoublonPres(ChercherPlace(ANouveau, modeUnique, ANumero), ANouveau, ANumero)) {
-        FEtatAncien = 0;
-        return false;
+    if (FModeCourant == modeUnique) {
+        const std::uint8_t* cle = nullptr;
+        plateforme::OctetsSecrets nouvelle;
+        if (FCles) {
+            CleDe(ANouveau, nouvelle);
+            cle = nouvelle.data();
+        }
+        if (DoublonPres(ChercherPlace(ANouveau, cle, modeUnique, ANumero), ANouveau, cle,
+                        ANumero)) {
+            FEtatAncien = 0;
+            return false;
+        }
     }
     return true;
 }
 
 void TIndexComparaison_::ApresModification(std::uint32_t ANumero) {
+    if (FEtatAncien == 0) return;
+    // The article holds its new record, and its entry is found by position
+    // (or waits): the key follows the record before any search.
+    if (FCles) {
+        if (FModeCourant == modeNonIndexe)
+            FCles->Retirer(ANumero);
+        else
+            DefinirCle(ANumero);
+    }
     switch (FEtatAncien) {
-        case 0:
-            return;
         case 1:
             if (FModeCourant == modeNonUnique) return;
             FEnAttente->Remove(ANumero);
@@ -245,27 +303,34 @@ void TIndexComparaison_::RetirerParParcours(std::uint32_t ANumero) {
 void TIndexComparaison_::AvantSuppression(std::span<const std::uint32_t> ANumeros) {
     for (std::uint32_t n : ANumeros)
         if (!FEnAttente->Remove(n)) FListe->Remove(n);
+    // Removing from the list compares by key: the keys go after.
+    if (FCles)
+        for (std::uint32_t n : ANumeros) FCles->Retirer(n);
 }
 
 void TIndexComparaison_::AvantVidage() {
     FListe->Clear();
     FEnAttente->Clear();
+    if (FCles) FCles->Vider();
 }
 
 std::unique_ptr<TObject> TIndexComparaison_::SauvegarderEtat() {
     FListe->InitTrans();
     FEnAttente->InitTrans();
+    if (FCles) FCles->DebuterNiveau();
     return nullptr;
 }
 
 void TIndexComparaison_::RestaurerEtat(TObject* /*AEtat*/) {
     FEnAttente->Rollback();
     FListe->Rollback();
+    if (FCles) FCles->AnnulerNiveau();
 }
 
 void TIndexComparaison_::ValiderEtat(TObject* /*AEtat*/) {
     FListe->Commit();
     FEnAttente->Commit();
+    if (FCles) FCles->ValiderNiveau();
 }
 
 bool TIndexComparaison_::RendreCleUnique(void* AContenu) {
@@ -345,16 +410,30 @@ void TIndexComparaison_::Verifier() {
 
 // --- Searches --------------------------------------------------------------------------
 
-bool TIndexComparaison_::ChercherPosition(const void* ACle, int ANiveau, LeafNodeRef& APosition) {
-    PlacerEnAttente();
+namespace {
+
+// The first entry for which AComparer (entry against the searched key) is
+// not negative; True when it is 0.
+template <class F>
+bool PositionNonInferieure(BTreeSet& AListe, LeafNodeRef& APosition, F&& AComparer) {
     // Equality counts as "after the key": the search lands on the first
     // entry not below it.
-    APosition = Reelle(FListe->ChercherRef([&](std::uint32_t AEntree) {
-        return FComparateur(Contenu(AEntree), ACle, ANiveau) < 0 ? -1 : 1;
-    }));
-    while (APosition.IsValid() && FComparateur(Contenu(APosition.Value()), ACle, ANiveau) < 0)
-        APosition.Next();
-    return APosition.IsValid() && FComparateur(Contenu(APosition.Value()), ACle, ANiveau) == 0;
+    APosition = Reelle(
+        AListe.ChercherRef([&](std::uint32_t AEntree) { return AComparer(AEntree) < 0 ? -1 : 1; }));
+    while (APosition.IsValid() && AComparer(APosition.Value()) < 0) APosition.Next();
+    return APosition.IsValid() && AComparer(APosition.Value()) == 0;
+}
+
+}  // namespace
+
+bool TIndexComparaison_::ChercherPosition(const void* ACle, int ANiveau, LeafNodeRef& APosition) {
+    PlacerEnAttente();
+    plateforme::OctetsSecrets cle;
+    if (FCles) CleDe(ACle, cle);
+    const std::uint8_t* c = FCles ? cle.data() : nullptr;
+    return PositionNonInferieure(*FListe, APosition, [&](std::uint32_t AEntree) {
+        return ComparerAuContenu(AEntree, ACle, c, ANiveau);
+    });
 }
 
 std::int32_t TIndexComparaison_::CompterEgaux(const void* ACle, int ANiveau,
@@ -364,6 +443,58 @@ std::int32_t TIndexComparaison_::CompterEgaux(const void* ACle, int ANiveau,
     LeafNodeRef p = APosition;
     while (p.Next() && FComparateur(Contenu(p.Value()), ACle, ANiveau) == 0) ++nombre;
     return nombre;
+}
+
+void TIndexComparaison_::VerifierTypesValeurs(std::initializer_list<PTypeInfo> ATypes) const {
+    std::size_t i = 0;
+    for (PTypeInfo t : ATypes) {
+        const TInfoChamp* champ = i < FChamps.size() ? FChamps[i] : nullptr;
+        const PTypeInfo attendu = champ ? champ->FTypeInfo : nullptr;
+        if (!attendu || !t || (attendu != t && attendu->Nom != t->Nom))
+            throw EExceptionErreurCreationIndex(InfosChamps_RS_PasDeComparateur_S,
+                                                {champ ? champ->FNomChamp : String(u"(nil)")});
+        ++i;
+    }
+}
+
+int TIndexComparaison_::ComparerAuxValeurs(std::uint32_t AEntree,
+                                           const TValeursCherchees& AValeurs) const {
+    if (const std::uint8_t* cle = AValeurs.Cle ? FCles->Cle(AEntree) : nullptr)
+        return FComparateurChamps->ComparerAvecClesValeurs(Contenu(AEntree), cle, AValeurs.Valeurs,
+                                                           AValeurs.Cle);
+    return FComparateurChamps->ComparerAvecValeurs(Contenu(AEntree), AValeurs.Valeurs);
+}
+
+bool TIndexComparaison_::ChercherPositionValeurs(std::span<const void* const> AValeurs,
+                                                 LeafNodeRef& APosition) {
+    if (!FComparateurChamps || AValeurs.size() > FChamps.size())
+        throw EExceptionErreurCreationIndex(InfosChamps_RS_PasDeComparateur_S, {ToString()});
+    PlacerEnAttente();
+    plateforme::OctetsSecrets cle;
+    TValeursCherchees cherchees{AValeurs};
+    if (FCles) {
+        FComparateurChamps->AjouterCleValeurs(AValeurs, cle);
+        cherchees.Cle = cle.data();
+    }
+    return PositionNonInferieure(*FListe, APosition, [&](std::uint32_t AEntree) {
+        return ComparerAuxValeurs(AEntree, cherchees);
+    });
+}
+
+std::uint32_t TIndexComparaison_::RechercherPremierValeurs(std::span<const void* const> AValeurs) {
+    LeafNodeRef p;
+    return ChercherPositionValeurs(AValeurs, p) ? p.Value() : 0;
+}
+
+TNumerosXi TIndexComparaison_::RechercherTousValeurs(std::span<const void* const> AValeurs) {
+    TNumerosXi numeros;
+    LeafNodeRef p;
+    if (!ChercherPositionValeurs(AValeurs, p)) return numeros;
+    do {
+        numeros.push_back(p.Value());
+    } while (p.Next() &&
+             FComparateurChamps->ComparerAvecValeurs(Contenu(p.Value()), AValeurs) == 0);
+    return numeros;
 }
 
 std::uint32_t TIndexComparaison_::RechercherPremier(const void* ACle, int ANiveau) {

@@ -10,11 +10,20 @@
 // are placed in bulk (one sort, then ordered insertions) by the next read,
 // so every read sees the complete order. With the library option
 // xi.verifindexes, the order is checked around every placement.
+//
+// When every key field's comparer gives sort keys (texts, logins: see
+// IComparateurNonType::AjouterCleTri), the index keeps each article's key,
+// made once when the article is placed or its key changes, and compares
+// keys first: the field comparers run only where two keys are equal. The
+// keys follow the table's transactions and are wiped when they go
+// (ClesTriArticles.h).
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "database/tables/ClesTriArticles.h"
 #include "database/tables/HookXi.h"
 #include "database/tables/ModesIndexation.h"
 #include "foundation/containers/BTreeEnsemble.h"
@@ -64,6 +73,22 @@ public:
     // In index order, so equal keys come by ascending number.
     TNumerosXi RechercherTous(const void* ACle, int ANiveau = 0);
     std::vector<TArticleXi_*> RechercherArticles(const void* ACle, int ANiveau = 0);
+    // The same searches by the key fields' values, one per field in order,
+    // each as its field's type holds it (the first ones only: a level of
+    // that many fields), for an index declared with field names. Raises
+    // EExceptionErreurCreationIndex for an index without named fields, or
+    // for more values than fields.
+    bool ChercherPositionValeurs(std::span<const void* const> AValeurs, LeafNodeRef& APosition);
+    std::uint32_t RechercherPremierValeurs(std::span<const void* const> AValeurs);
+    TNumerosXi RechercherTousValeurs(std::span<const void* const> AValeurs);
+    // RechercherPremierValeurs with typed values: RechercherPremierPar(ALogin),
+    // RechercherPremierPar(ANom, APrenom).
+    template <class... T>
+    std::uint32_t RechercherPremierPar(const T&... AValeurs) {
+        const void* const valeurs[] = {static_cast<const void*>(&AValeurs)...};
+        VerifierTypesValeurs({DescriptionType<T>::Get()...});
+        return RechercherPremierValeurs(valeurs);
+    }
     // The given numbers of existing, indexed articles, in index order.
     TNumerosXi TrierNumeros(std::span<const std::uint32_t> ANumeros, bool ASansRepetition);
 
@@ -86,6 +111,8 @@ public:
     // The change counter of the placed entries.
     std::int32_t Version() const { return FListe->FVersion; }
     const std::vector<TInfoChamp*>& Champs() const { return FChamps; }
+    // The articles' sort keys; nullptr when the index compares records only.
+    const TClesTriArticles* ClesTri() const { return FCles.get(); }
     TypeModeIndexation ModeDe(const void* AContenu) const { return FMode.Proc(AContenu); }
     // The mode every article gets, when the mode does not depend on the
     // record (False otherwise).
@@ -118,16 +145,33 @@ private:
     };
 
     const void* Contenu(std::uint32_t ANumero) const;
+    // Raises unless the types are those of the first key fields (the values
+    // of a typed search).
+    void VerifierTypesValeurs(std::initializer_list<PTypeInfo> ATypes) const;
+    // The key of a record or of searched values, made by FComparateurChamps.
+    void CleDe(const void* AContenu, plateforme::OctetsSecrets& ACle) const;
+    // An entry against a record whose key is ACle (nullptr without keys).
+    int ComparerAuContenu(std::uint32_t AEntree, const void* AContenu, const std::uint8_t* ACle,
+                          int ANiveau) const;
+    // The value search's comparisons, with their key when the index keeps them.
+    struct TValeursCherchees {
+        std::span<const void* const> Valeurs;
+        const std::uint8_t* Cle = nullptr;
+    };
+    int ComparerAuxValeurs(std::uint32_t AEntree, const TValeursCherchees& AValeurs) const;
     TypeModeIndexation ModeNumero(std::uint32_t ANumero) const {
         return FMode.Constant ? FModeConstant : FMode.Proc(Contenu(ANumero));
     }
     // The order of the entries.
     int ComparerEntrees(std::uint32_t A, std::uint32_t B) const;
     // Where (record, mode, number) goes in the placed entries.
-    LeafNodeRef ChercherPlace(const void* AContenu, TypeModeIndexation AMode,
-                              std::uint32_t ANumero) const;
+    LeafNodeRef ChercherPlace(const void* AContenu, const std::uint8_t* ACle,
+                              TypeModeIndexation AMode, std::uint32_t ANumero) const;
     // An entry next to that place, other than ANumero, is unique with the key.
-    bool DoublonPres(const LeafNodeRef& APlace, const void* AContenu, std::uint32_t ANumero) const;
+    bool DoublonPres(const LeafNodeRef& APlace, const void* AContenu, const std::uint8_t* ACle,
+                     std::uint32_t ANumero) const;
+    // Keeps (or drops) the key of an article being placed.
+    void DefinirCle(std::uint32_t ANumero);
     void PlacerEnAttente();
     void VerifierSiDemande();
     // Removes a placed number whose position is no longer known.
@@ -156,6 +200,11 @@ private:
     std::int32_t FVersionCache = 0;
     // Keeps the field comparer the comparator calls.
     std::unique_ptr<TComparateurChamps> FComparateurChamps;
+    // The articles' keys, when the field comparer gives them.
+    std::unique_ptr<TClesTriArticles> FCles;
+    // The key AccepterAjout made for FNumeroCle, kept for ApresAjout.
+    plateforme::OctetsSecrets FCleCourante;
+    std::uint32_t FNumeroCle = 0;
 };
 
 // The internal indexes of client/server tables, which find the articles

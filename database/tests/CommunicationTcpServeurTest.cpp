@@ -17,6 +17,7 @@
 #include "invocation/tests/OutilsReseauTcp.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "serialisation/formatters/BinaryFormatter.h"
+#include "testing/PairsBruts.h"
 
 namespace vx::essai {
 namespace {
@@ -24,28 +25,19 @@ namespace {
 // A raw client of the server: connects, then the test drives it.
 class TClientBrut {
 public:
-    explicit TClientBrut(std::uint16_t APort) {
-        FSocket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(APort);
-        Connecte = ::connect(FSocket, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    explicit TClientBrut(std::uint16_t APort) : FSocket(tests::ConnecterTcpBoucle(APort)) {
+        Connecte = FSocket.EstOuvert();
     }
-    ~TClientBrut() { Fermer(); }
-    void Fermer() {
-        if (FSocket >= 0) ::close(FSocket);
-        FSocket = -1;
-    }
+    void Fermer() { FSocket.Reinitialiser(); }
     bool EnvoyerOrdre(TypeIdentConnexion AIdent, std::uint32_t AOrdre, Octets AParametres) {
         std::vector<Octets> pieces{std::move(AParametres)};
         const Octets p = OrdresTcp::PaquetOrdre(AIdent, AOrdre, pieces);
-        return ::send(FSocket, p.data(), p.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(p.size());
+        return tests::EnvoyerUneFois(FSocket.Valeur(), p) == static_cast<ssize_t>(p.size());
     }
     bool Connecte = false;
 
 private:
-    int FSocket = -1;
+    plateforme::DescripteurPossede FSocket;
 };
 
 // An identification request of a client behind a relay.

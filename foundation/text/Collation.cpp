@@ -53,19 +53,60 @@ const icu::Collator* Collateur(const std::string& locale, TOptionsComparaison op
     return it->second.get();
 }
 
+std::uint32_t OptionsIntercepteur(TOptionsComparaison AOptions) {
+    using enum TOptionComparaison;
+    return (AOptions.Contient(ocIgnorerCasse) ? NORM_IGNORECASE : 0) |
+           (AOptions.Contient(ocIgnorerNonEspacants) ? NORM_IGNORENONSPACE : 0);
+}
+
 }  // namespace
+
+// Code units in order, three bytes each (2, 7 and 7 bits, each plus one):
+// no zero byte, and the byte order is the code units' order.
+void AjouterCleTriCodes(StringView ATexte, plateforme::OctetsSecrets& ACle) {
+    ACle.Reserver(ACle.size() + 3 * ATexte.size() + 1);
+    for (const Char c : ATexte) {
+        const std::uint8_t o[3] = {static_cast<std::uint8_t>((c >> 14) + 1),
+                                   static_cast<std::uint8_t>(((c >> 7) & 0x7F) + 1),
+                                   static_cast<std::uint8_t>((c & 0x7F) + 1)};
+        ACle.Ajouter(o, 3);
+    }
+    const std::uint8_t fin = 0;
+    ACle.Ajouter(&fin, 1);
+}
+
+void AjouterCleTriSelonLocale(StringView ATexte, TOptionsComparaison AOptions,
+                              plateforme::OctetsSecrets& ACle) {
+    constexpr auto kMax = static_cast<std::size_t>(std::numeric_limits<int32_t>::max() / 4);
+    const std::uint8_t fin = 0;
+    if (ATexte.size() > kMax) {
+        ACle.Ajouter(&fin, 1);
+        return;
+    }
+    if (auto intercepteur = IntercepteurCompareString()) {
+        if (!intercepteur->CleTriIntercepte(LOCALE_USER_DEFAULT, OptionsIntercepteur(AOptions),
+                                            ATexte.data(), static_cast<int>(ATexte.size()), ACle))
+            ACle.Ajouter(&fin, 1);
+        return;
+    }
+    const icu::Collator* c = Collateur(ParametresFormat().Locale, AOptions);
+    if (!c) {
+        AjouterCleTriCodes(ATexte, ACle);
+        return;
+    }
+    AjouterCleTriIcu(ACle, [&](std::uint8_t* ADestination, std::int32_t ATaille) {
+        return c->getSortKey(ATexte.data(), static_cast<std::int32_t>(ATexte.size()), ADestination,
+                             ATaille);
+    });
+}
 
 int ComparerSelonLocale(StringView A, StringView B, TOptionsComparaison AOptions) {
     constexpr auto kMax = static_cast<std::size_t>(std::numeric_limits<int32_t>::max());
     if (auto intercepteur = IntercepteurCompareString();
         intercepteur && A.size() <= kMax && B.size() <= kMax) {
-        using enum TOptionComparaison;
-        const std::uint32_t options =
-            (AOptions.Contient(ocIgnorerCasse) ? NORM_IGNORECASE : 0) |
-            (AOptions.Contient(ocIgnorerNonEspacants) ? NORM_IGNORENONSPACE : 0);
-        return Signe(intercepteur->CompareStringIntercepte(LOCALE_USER_DEFAULT, options, A.data(),
-                                                           static_cast<int>(A.size()), B.data(),
-                                                           static_cast<int>(B.size())) -
+        return Signe(intercepteur->CompareStringIntercepte(
+                         LOCALE_USER_DEFAULT, OptionsIntercepteur(AOptions), A.data(),
+                         static_cast<int>(A.size()), B.data(), static_cast<int>(B.size())) -
                      CSTR_EQUAL);
     }
     const icu::Collator* c = Collateur(ParametresFormat().Locale, AOptions);

@@ -13,6 +13,7 @@
 
 #include "foundation/core/Types.h"
 #include "foundation/objects/Interface.h"
+#include "platform/memoire/OctetsSecrets.h"
 
 namespace vx {
 
@@ -40,6 +41,15 @@ public:
     virtual int CompareStringExIntercepte(const Char* ANomLocale, std::uint32_t AOptions,
                                           const Char* A, int ALongueurA, const Char* B,
                                           int ALongueurB) = 0;
+    // Appends the sort key of the text under these options, as
+    // AjouterCleTriSelonLocale (Collation.h) describes it: keys that differ
+    // order their texts as CompareStringIntercepte does. False, ACle
+    // untouched, when the interceptor has none.
+    virtual bool CleTriIntercepte(TypeLcid /*ALcid*/, std::uint32_t /*AOptions*/,
+                                  const Char* /*ATexte*/, int /*ALongueur*/,
+                                  plateforme::OctetsSecrets& /*ACle*/) {
+        return false;
+    }
 };
 
 // nullptr removes the interceptor.

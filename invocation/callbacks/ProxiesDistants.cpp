@@ -1,4 +1,4 @@
-#include "invocation/callbacks/ProxiesDistants.h"
+#include "invocation/interlocuteur/ProxiesDistants.h"
 
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/servicesintegres/ServiceGestionProxies.h"

@@ -17,10 +17,6 @@ VX_RESOURCESTRING(SerialisateurParametreCallback_RS_SansInterlocuteur,
 
 namespace {
 
-RefPtr<IInterface>& Reference(void* AAdresse) {
-    return *static_cast<RefPtr<IInterface>*>(AAdresse);
-}
-
 RefPtr<IInterlocuteur> InterlocuteurExige(IFormatter* AFormateur) {
     RefPtr<IInterlocuteur> peer = InterlocuteurDuContexte(AFormateur);
     if (!peer) throw Exception(SerialisateurParametreCallback_RS_SansInterlocuteur);
@@ -58,7 +54,7 @@ void TSerialisateurParametreCallback::SerialiserValeur(TConteneurParametre* ACon
                                                        TypeClasseFormatSerialisation,
                                                        bool AEnPlace) {
     if (AEnPlace) return;
-    const RefPtr<IInterface>& valeur = Reference(AConteneur->GetAdresseValeur());
+    const RefPtr<IInterface>& valeur = Valeur(AConteneur);
     if (!valeur) {
         AFormateur->WriteInteger(0);
         return;
@@ -83,7 +79,7 @@ void TSerialisateurParametreCallback::DeserialiserValeur(TConteneurParametre* AC
                                                          TypeClasseFormatSerialisation,
                                                          bool AEnPlace) {
     if (AEnPlace) return;
-    RefPtr<IInterface>& valeur = Reference(AConteneur->GetAdresseValeur());
+    RefPtr<IInterface>& valeur = Valeur(AConteneur);
     const std::int32_t numero = AFormateur->ReadInteger();
     if (numero == 0) {
         valeur.reset();

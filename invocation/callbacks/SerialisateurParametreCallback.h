@@ -29,6 +29,7 @@ public:
     TSerialisateurParametreCallback(const TGUID& AGuid, RefPtr<IInfoServiceInvocable> AInfoService);
 
     RefPtr<IInfoServiceInvocable> GetInfoService() const { return FInfoService; }
+    bool EstRappel() override { return true; }
 
     // Calling side: registers the object and writes its number (0: nil).
     void SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,

@@ -58,8 +58,8 @@ bool TConcentrateurDInterface::ObtenirInterface(const TGUID& AIid, void*& AObjet
 std::int32_t TConcentrateurDInterface::DistribuerAppel(std::int32_t AIndice, std::uint8_t* ATrame) {
     switch (AIndice) {
         case 0: {
-            const auto* guid = LireAdresse<const TGUID*>(ATrame, 32);
-            auto** objet = LireAdresse<void**>(ATrame, 40);
+            const auto* guid = LireAdresse<const TGUID*>(ATrame, kTramePlaceArguments);
+            auto** objet = LireAdresse<void**>(ATrame, kTramePlaceArguments + kTramePosition);
             EcrireResultat(ATrame, QueryInterface(*guid, objet));
             return 24;
         }

@@ -50,16 +50,40 @@ public:
     TTrameAppel(TConcentrateurDInterface* AConcentrateur, std::int32_t AIndice);
 
     // Lays parameter AParametre: its address when the frame holds an
-    // address for it, else its ATaille bytes at its place.
-    void Placer(std::int32_t AParametre, const void* AValeur, std::size_t ATaille);
+    // address for it, else its bytes at its place. Only a trivially
+    // copyable value is ever copied by bytes: for any other type (a String,
+    // a reference, a vector) that copy is not compiled, the value goes by
+    // address, and a description that gives it a place of its own does not
+    // fit the stubs and is refused.
+    template <class T>
+    void Placer(std::int32_t AParametre, const T& AValeur) {
+        if (PlaceIndirecte(AParametre))
+            PlacerAdresse(AParametre, &AValeur);
+        else if constexpr (std::is_trivially_copyable_v<T>)
+            std::memcpy(Place(AParametre), &AValeur, sizeof(T));
+        else
+            RefuserCopie();
+    }
     void Distribuer();
     // Takes back a value that lies in its place (a result in the result
-    // place); nothing for one passed by address.
-    void Reprendre(std::int32_t AParametre, void* AValeur, std::size_t ATaille);
+    // place); nothing for one passed by address, which was written there.
+    template <class T>
+    void Reprendre(std::int32_t AParametre, T& AValeur) {
+        if (PlaceIndirecte(AParametre)) return;
+        if constexpr (std::is_trivially_copyable_v<T>)
+            std::memcpy(&AValeur, Place(AParametre), sizeof(T));
+        else
+            RefuserCopie();
+    }
 
     std::uint8_t* Donnees() const { return static_cast<std::uint8_t*>(FTrame.Donnees()); }
 
 private:
+    bool PlaceIndirecte(std::int32_t AParametre) const;
+    void PlacerAdresse(std::int32_t AParametre, const void* AValeur);
+    void* Place(std::int32_t AParametre) const;
+    [[noreturn]] void RefuserCopie() const;
+
     TConcentrateurDInterface* FConcentrateur;
     std::int32_t FIndice;
     TInfoMethodeServiceInvocable* FMethode;

@@ -111,15 +111,16 @@ void TInfoMethodeServiceInvocable::CalculerPile() {
                             {p->Nom, Nom});
         p->Modes = ModesEnVigueur(p->ModesAPriori, p->Taille());
     }
-    OffsetInterface = 24;
-    TaillePile = 8;
+    OffsetInterface = kTramePlaceInterface;
+    TaillePile = kTramePosition;
     // Sizes come with a peer's description: a frame beyond 2 GB is refused.
     auto placer = [this](TInfoParametreServiceInvocable* p) {
         const std::int64_t taille =
             Contient(p->Modes, mpParReference) ? 8 : (std::int64_t{p->Taille()} + 7) / 8 * 8;
-        if (std::int64_t{TaillePile} + 24 + taille > std::numeric_limits<std::int32_t>::max() - 16)
+        if (std::int64_t{TaillePile} + kTramePlaceInterface + taille >
+            std::numeric_limits<std::int32_t>::max() - 16)
             throw Exception(Stream_RS_ErreurLecture);
-        p->Offset = TaillePile + 24;
+        p->Offset = kTramePlaceInterface + TaillePile;
         TaillePile += static_cast<std::int32_t>(taille);
     };
     std::int32_t premier = 0;

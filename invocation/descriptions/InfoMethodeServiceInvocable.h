@@ -16,6 +16,15 @@
 
 namespace vx {
 
+// The call frame's fixed places, in bytes from its start: the result place
+// (8 bytes) at 0, the interface pointer, then the arguments, one position
+// of 8 bytes each or more. TaillePile counts from the interface pointer's
+// place, so a frame takes kTramePlaceInterface + TaillePile bytes.
+inline constexpr std::int32_t kTramePlaceResultat = 0;
+inline constexpr std::int32_t kTramePlaceInterface = 24;
+inline constexpr std::int32_t kTramePosition = 8;
+inline constexpr std::int32_t kTramePlaceArguments = kTramePlaceInterface + kTramePosition;
+
 VX_RESOURCESTRING(InfoMethodeServiceInvocable_RS_ParametreSansSerialisateur,
                   u"Le paramètre %s de la méthode %s n'a pas de sérialisateur.");
 

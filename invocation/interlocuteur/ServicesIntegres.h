@@ -3,7 +3,9 @@
 // client gets, checking application constraints,
 // invocation/servicesintegres/). A peer that connects calls the routine
 // registered here, which adds them to the peer's proxies list; by default
-// CreerServicesIntegres. Tests that want a bare peer register none.
+// CreerServicesIntegres. Tests that want a bare peer register none. Defined
+// beside the services (invocation/servicesintegres/ServicesIntegres.cpp):
+// they stand on the peer, not the peer on them.
 
 #include "invocation/interlocuteur/IInterlocuteur.h"
 #include "serialisation/formatters/IFormatter.h"

@@ -9,8 +9,8 @@
 #include "foundation/objects/Possede.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
-#include "invocation/callbacks/SerialisateurParametreCallback.h"
 #include "invocation/conteneurs/ConteneurParametre.h"
+#include "invocation/serialiseurs/ISerialisateurParametre.h"
 #include "invocation/trames/Autorisations.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/formatters/BinaryFormatter.h"
@@ -28,9 +28,9 @@ TInfoParametreServiceInvocable* ParametreTransport(TInfoMethodeServiceInvocable*
                                                    TInfoMethodeServiceInvocable* ADecrite,
                                                    std::int32_t AIndice) {
     TInfoParametreServiceInvocable* decrit = ADecrite->GetParametre(AIndice);
-    return dynamic_cast<TSerialisateurParametreCallback*>(decrit->GetSerialisateur())
-               ? decrit
-               : ACompilee->GetParametre(AIndice);
+    RefPtr<ISerialisateurParametreInterface> interface =
+        Supports<ISerialisateurParametreInterface>(decrit->GetSerialisateur());
+    return interface && interface->EstRappel() ? decrit : ACompilee->GetParametre(AIndice);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
 #include "foundation/traces/TraceSimple.h"
+#include "platform/octets/GrandBoutiste.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "platform/processus/Processus.h"
 #include "platform/reseau/Resolution.h"
@@ -25,7 +26,7 @@ constexpr char16_t kDescriptionSansSocket[] =
     u"{\"type\":\"tcp\",\"role\":\"client\",\"cnxid\":\"#%0:d\"}";
 
 std::uint16_t Port(const sockaddr_in& AAdresse) {
-    return static_cast<std::uint16_t>((AAdresse.sin_port >> 8) | (AAdresse.sin_port << 8));
+    return GrandBoutiste::OrdreReseau16(AAdresse.sin_port);
 }
 
 String TexteIpv4(const sockaddr_in& AAdresse) {

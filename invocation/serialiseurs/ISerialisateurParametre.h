@@ -63,6 +63,8 @@ class ISerialisateurParametreInterface : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{19FC36D6-8795-4997-961C-42103E004649}");
     virtual TGUID GetGuid() = 0;
+    // The value travels as the number of a callback, not as the object.
+    virtual bool EstRappel() = 0;
 };
 
 }  // namespace vx

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <map>
 #include <mutex>
-#include <new>
 
 #include "foundation/core/Exception.h"
 #include "foundation/streams/Stream.h"
@@ -103,38 +102,16 @@ void TSerialisateurParametreRaw::Decrire(IFormatter* F, TypeClasseFormatSerialis
 
 // --- String -------------------------------------------------------------------
 
-TConteneurParametre* TSerialisateurParametreString::CreerConteneur(StringView ANom) {
-    return new TConteneurParametreString(ANom);
-}
-
-void TSerialisateurParametreString::CopierValeur(const void* ASource, void* ADestination, bool) {
-    *static_cast<String*>(ADestination) = *static_cast<const String*>(ASource);
-}
-
-void TSerialisateurParametreString::FinaliserValeur(void* AAdresse, bool) {
-    String().swap(*static_cast<String*>(AAdresse));
-}
-
 void TSerialisateurParametreString::SerialiserValeur(TConteneurParametre* AConteneur,
                                                      IFormatter* AFormateur,
                                                      TypeClasseFormatSerialisation, bool) {
-    AFormateur->WriteString(*static_cast<const String*>(AConteneur->GetAdresseValeur()));
+    AFormateur->WriteString(Valeur(AConteneur));
 }
 
 void TSerialisateurParametreString::DeserialiserValeur(TConteneurParametre* AConteneur,
                                                        IFormatter* AFormateur,
                                                        TypeClasseFormatSerialisation, bool) {
-    *static_cast<String*>(AConteneur->GetAdresseValeur()) = AFormateur->ReadString();
-}
-
-void TSerialisateurParametreString::InitialiserValeur(void* AAdresse) {
-    new (AAdresse) String();
-}
-std::int32_t TSerialisateurParametreString::TailleMemoire() {
-    return sizeof(String);
-}
-std::int32_t TSerialisateurParametreString::AlignementMemoire() {
-    return alignof(String);
+    Valeur(AConteneur) = AFormateur->ReadString();
 }
 
 // --- Interface ----------------------------------------------------------------
@@ -149,10 +126,6 @@ std::mutex& VerrouClassesAttendues() {
 std::map<TGUID, TClass>& ClassesAttendues() {
     static std::map<TGUID, TClass> classes;
     return classes;
-}
-
-RefPtr<IInterface>& Reference(void* AAdresse) {
-    return *static_cast<RefPtr<IInterface>*>(AAdresse);
 }
 
 }  // namespace
@@ -171,29 +144,20 @@ TClass ClasseAttendueInterface(const TGUID& AGuid) {
     return it == ClassesAttendues().end() ? nullptr : it->second;
 }
 
+// An interface reference takes its 8-byte place in records and arrays too.
+static_assert(sizeof(RefPtr<IInterface>) == 8 && alignof(RefPtr<IInterface>) == 8);
+
 TSerialisateurParametreInterface::TSerialisateurParametreInterface(bool ALibererSurDernierRelease)
-    : Implements(ALibererSurDernierRelease) {}
+    : TSerialisateurParametreValeur(ALibererSurDernierRelease) {}
 
 TSerialisateurParametreInterface::TSerialisateurParametreInterface(const TGUID& AGuid)
-    : Implements(true), FGuid(AGuid) {}
-
-TConteneurParametre* TSerialisateurParametreInterface::CreerConteneur(StringView ANom) {
-    return new TConteneurParametreInterface(ANom);
-}
-
-void TSerialisateurParametreInterface::CopierValeur(const void* ASource, void* ADestination, bool) {
-    Reference(ADestination) = *static_cast<const RefPtr<IInterface>*>(ASource);
-}
-
-void TSerialisateurParametreInterface::FinaliserValeur(void* AAdresse, bool) {
-    Reference(AAdresse).reset();
-}
+    : TSerialisateurParametreValeur(true), FGuid(AGuid) {}
 
 void TSerialisateurParametreInterface::SerialiserValeur(TConteneurParametre* AConteneur,
                                                         IFormatter* AFormateur,
                                                         TypeClasseFormatSerialisation AFormat,
                                                         bool AEnPlace) {
-    IInterface* valeur = Reference(AConteneur->GetAdresseValeur()).get();
+    IInterface* valeur = Valeur(AConteneur).get();
     if (!AEnPlace)
         AFormateur->WriteInterface(valeur, AFormat);
     else if (valeur)
@@ -204,7 +168,7 @@ void TSerialisateurParametreInterface::DeserialiserValeur(TConteneurParametre* A
                                                           IFormatter* AFormateur,
                                                           TypeClasseFormatSerialisation AFormat,
                                                           bool AEnPlace) {
-    RefPtr<IInterface>& valeur = Reference(AConteneur->GetAdresseValeur());
+    RefPtr<IInterface>& valeur = Valeur(AConteneur);
     if (AEnPlace) {
         if (valeur) AFormat->Deserialiser(valeur.get(), AFormateur);
         return;
@@ -224,10 +188,6 @@ bool TSerialisateurParametreInterface::EstCompatible(ISerialisateurParametre* AA
     RefPtr<ISerialisateurParametreInterface> autre =
         Supports<ISerialisateurParametreInterface>(AAutre);
     return autre && autre->GetGuid() == FGuid;
-}
-
-void TSerialisateurParametreInterface::InitialiserValeur(void* AAdresse) {
-    new (AAdresse) RefPtr<IInterface>();
 }
 
 void TSerialisateurParametreInterface::Serialiser(IFormatter* AFormateur,

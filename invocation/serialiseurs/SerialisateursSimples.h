@@ -2,7 +2,7 @@
 // Serialisers of single values: plain blocks (Raw), floating values
 // (Flottant), strings, interfaces and objects.
 
-#include "invocation/serialiseurs/SerialisateurParametre.h"
+#include "invocation/serialiseurs/SerialisateurParametreValeur.h"
 
 namespace vx {
 
@@ -68,24 +68,18 @@ public:
 };
 
 // A String; an 8-byte reference in a call frame.
-class TSerialisateurParametreString : public TSerialisateurParametre {
+class TSerialisateurParametreString
+    : public TSerialisateurParametreValeur<String, TConteneurParametreString> {
     VX_CLASSE(TSerialisateurParametreString, TSerialisateurParametre)
 
 public:
-    using TSerialisateurParametre::TSerialisateurParametre;
+    using TSerialisateurParametreValeur::TSerialisateurParametreValeur;
 
-    TConteneurParametre* CreerConteneur(StringView ANom) override;
-    void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
-    void FinaliserValeur(void* AAdresse, bool ALiberer) override;
     void SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
                           TypeClasseFormatSerialisation AFormat, bool AEnPlace) override;
     void DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
                             TypeClasseFormatSerialisation AFormat, bool AEnPlace) override;
     std::int32_t Taille() override { return 8; }
-    bool EstGere() override { return true; }
-    void InitialiserValeur(void* AAdresse) override;
-    std::int32_t TailleMemoire() override;
-    std::int32_t AlignementMemoire() override;
 };
 
 // An interface reference (RefPtr<IInterface> in memory) of one interface
@@ -97,7 +91,9 @@ void DefinirClasseAttendueInterface(const TGUID& AGuid, TClass AClasse);
 TClass ClasseAttendueInterface(const TGUID& AGuid);
 
 class TSerialisateurParametreInterface
-    : public Implements<TSerialisateurParametre, ISerialisateurParametreInterface> {
+    : public TSerialisateurParametreValeur<
+          RefPtr<IInterface>, TConteneurParametreInterface,
+          Implements<TSerialisateurParametre, ISerialisateurParametreInterface>> {
     VX_CLASSE(TSerialisateurParametreInterface, TSerialisateurParametre)
 
 public:
@@ -105,19 +101,15 @@ public:
     explicit TSerialisateurParametreInterface(const TGUID& AGuid);
 
     TGUID GetGuid() override { return FGuid; }
+    bool EstRappel() override { return false; }
 
-    TConteneurParametre* CreerConteneur(StringView ANom) override;
-    void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
-    void FinaliserValeur(void* AAdresse, bool ALiberer) override;
     void SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
                           TypeClasseFormatSerialisation AFormat, bool AEnPlace) override;
     void DeserialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
                             TypeClasseFormatSerialisation AFormat, bool AEnPlace) override;
     std::int32_t Taille() override { return 8; }
-    bool EstGere() override { return true; }
     // Same size and alignment, and the same interface.
     bool EstCompatible(ISerialisateurParametre* AAutre) override;
-    void InitialiserValeur(void* AAdresse) override;
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;

@@ -10,6 +10,7 @@
 #include "foundation/text/Format.h"
 #include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/concentrateur/ConcentrateurDInterface.h"
+#include "invocation/concentrateur/SouchesGenerees.h"
 #include "invocation/tests/OutilsAppels.h"
 #include "testing/VerificationExceptions.h"
 
@@ -162,6 +163,33 @@ TEST(Concentrateur, AppelerMethodeRefuseLesOrdinauxHorsDesMethodes) {
                    {indice}));
     }
     EXPECT_EQ(impl->CompteurReferences(), references) << "nothing was called";
+}
+
+// A stub lays a plain value as its bytes at its place, a managed one by its
+// address; a managed value that the description gives a place of its own
+// (Calculer's first argument, an Integer) is refused, never copied by bytes.
+TEST(Concentrateur, LaTrameNeCopieParOctetsQueLesValeursSimples) {
+    RefPtr<TConcentrateurBouclage> c = Creer<TConcentrateurBouclage>();
+    c->GenererSouches(Description(TypeInfo_IServiceAppels()));
+    const std::int32_t calculer = 3;
+    TTrameAppel t(c.get(), calculer);
+
+    t.Placer(1, std::int32_t{7});
+    std::int32_t lu = 0;
+    std::memcpy(&lu, t.Donnees() + kTramePlaceArguments, sizeof lu);
+    EXPECT_EQ(lu, 7);
+    std::int32_t repris = 0;
+    t.Reprendre(1, repris);
+    EXPECT_EQ(repris, 7);
+
+    const String texte(u"ne tient pas dans une place");
+    tests::AttendreErreur(
+        [&] { t.Placer(1, texte); },
+        u"L'interface IServiceAppels n'a pas de souches d'appel conformes à sa description.");
+    String rendu;
+    tests::AttendreErreur(
+        [&] { t.Reprendre(1, rendu); },
+        u"L'interface IServiceAppels n'a pas de souches d'appel conformes à sa description.");
 }
 
 }  // namespace

@@ -3,11 +3,8 @@
 // test drives by hand (accepts, sends packets, reads the orders it gets),
 // and a pump of the main loop until a condition holds.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -15,6 +12,7 @@
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "invocation/reseau/CommunicationTcp.h"
+#include "testing/PairsBruts.h"
 #include "transport/tcp/BufferDynamique.h"
 #include "transport/tcp/OrdresTcp.h"
 
@@ -32,48 +30,22 @@ inline bool PomperJusqua(const std::function<bool()>& ACondition, int ADelaiMs =
 
 class TPairBrut {
 public:
-    TPairBrut() {
-        FEcoute = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(FEcoute, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(FEcoute, 4);
-        socklen_t l = sizeof a;
-        ::getsockname(FEcoute, reinterpret_cast<sockaddr*>(&a), &l);
-        Port = ntohs(a.sin_port);
-    }
-    ~TPairBrut() {
-        FermerClient();
-        ::close(FEcoute);
-    }
+    TPairBrut() : FEcoute(tests::EcouteTcpBoucle(Port)) {}
     TPairBrut(const TPairBrut&) = delete;
     TPairBrut& operator=(const TPairBrut&) = delete;
 
     std::uint16_t Port = 0;
 
     bool Accepter(int ADelaiMs = 5000) {
-        pollfd p{FEcoute, POLLIN, 0};
+        pollfd p{FEcoute.Valeur(), POLLIN, 0};
         if (::poll(&p, 1, ADelaiMs) != 1) return false;
-        FClient = ::accept4(FEcoute, nullptr, nullptr, SOCK_CLOEXEC);
-        return FClient >= 0;
+        FClient = tests::AccepterClient(FEcoute.Valeur());
+        return FClient.EstOuvert();
     }
-    void FermerClient() {
-        if (FClient >= 0) ::close(FClient);
-        FClient = -1;
-    }
-    int Client() const { return FClient; }
+    void FermerClient() { FClient.Reinitialiser(); }
+    int Client() const { return FClient.Valeur(); }
 
-    bool Envoyer(const Octets& AOctets) {
-        std::size_t faits = 0;
-        while (faits < AOctets.size()) {
-            const ssize_t n =
-                ::send(FClient, AOctets.data() + faits, AOctets.size() - faits, MSG_NOSIGNAL);
-            if (n <= 0) return false;
-            faits += static_cast<std::size_t>(n);
-        }
-        return true;
-    }
+    bool Envoyer(const Octets& AOctets) { return tests::EcrireTout(FClient.Valeur(), AOctets); }
     bool EnvoyerOrdre(TypeIdentConnexion AIdent, std::uint32_t AOrdre, Octets AParametres = {}) {
         std::vector<Octets> pieces{std::move(AParametres)};
         return Envoyer(OrdresTcp::PaquetOrdre(AIdent, AOrdre, pieces));
@@ -85,7 +57,7 @@ public:
             [&] {
                 if (OrdresTcp::LirePaquet(FRecus, u"pair", AOrdre)) return true;
                 Octet tampon[65536];
-                const ssize_t n = ::recv(FClient, tampon, sizeof tampon, MSG_DONTWAIT);
+                const ssize_t n = ::recv(FClient.Valeur(), tampon, sizeof tampon, MSG_DONTWAIT);
                 if (n > 0) FRecus.Put(tampon, static_cast<std::size_t>(n));
                 return false;
             },
@@ -93,8 +65,8 @@ public:
     }
 
 private:
-    int FEcoute = -1;
-    int FClient = -1;
+    plateforme::DescripteurPossede FEcoute;
+    plateforme::DescripteurPossede FClient;
     TBufferDynamique FRecus;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "invocation/annexes/GestionDonneesAnnexesComposee.h"
 #include "invocation/serialiseurs/DeclarationSerialisateurs.h"
 #include "invocation/tests/OutilsInvocation.h"
@@ -138,6 +140,41 @@ TEST(Serialisateurs, RawDeTroisOctets) {
     EXPECT_EQ(destination[3], 9);
     s->FinaliserValeur(destination, false);
     EXPECT_EQ(EnHexa(Octets(destination, destination + 4)), "00 00 00 09");
+}
+
+// A string or an interface reference lies in memory as the C++ object:
+// made, copied and emptied by its own operations, never by bytes, so the
+// reference counts and the string's storage stay right.
+TEST(Serialisateurs, LesValeursObjetsSontFaitesCopieesEtVideesParLeurType) {
+    PSerialisateur texte = Nouveau<TSerialisateurParametreString>();
+    EXPECT_TRUE(texte->EstGere());
+    EXPECT_EQ(texte->TailleMemoire(), static_cast<std::int32_t>(sizeof(String)));
+    EXPECT_EQ(texte->AlignementMemoire(), static_cast<std::int32_t>(alignof(String)));
+    alignas(String) std::uint8_t place[sizeof(String)];
+    texte->InitialiserValeur(place);
+    auto& valeur = *std::launder(reinterpret_cast<String*>(place));
+    EXPECT_TRUE(valeur.empty());
+    const String source(u"une chaîne trop longue pour tenir dans l'objet lui-même");
+    texte->CopierValeur(&source, place, false);
+    EXPECT_EQ(valeur, source);
+    texte->FinaliserValeur(place, false);
+    EXPECT_TRUE(valeur.empty());
+    valeur.~String();
+
+    PSerialisateur interface = Nouveau<TSerialisateurParametreInterface>(IInterface::IID);
+    EXPECT_TRUE(interface->EstGere());
+    EXPECT_EQ(interface->TailleMemoire(), 8);
+    EXPECT_EQ(interface->AlignementMemoire(), 8);
+    RefPtr<TObjetInterfacable> objet = Creer<TObjetInterfacable>();
+    const RefPtr<IInterface> tenue = objet->CommeInterface();
+    const std::int32_t references = objet->CompteurReferences();
+    RefPtr<IInterface> copie;
+    interface->CopierValeur(&tenue, &copie, false);
+    EXPECT_EQ(copie.get(), tenue.get());
+    EXPECT_EQ(objet->CompteurReferences(), references + 1);
+    interface->FinaliserValeur(&copie, false);
+    EXPECT_FALSE(copie);
+    EXPECT_EQ(objet->CompteurReferences(), references);
 }
 
 TEST(Serialisateurs, TaillesArrondiesDesBlocs) {

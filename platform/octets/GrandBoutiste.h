@@ -7,6 +7,7 @@
 // One statement per byte, as in PetitBoutiste.h: compilers turn these into
 // a load or store and a byte swap.
 
+#include <bit>
 #include <cstdint>
 
 namespace vx::GrandBoutiste {
@@ -41,6 +42,22 @@ constexpr std::uint32_t Lire32(const std::uint8_t* AOctets) {
 constexpr std::uint64_t Lire64(const std::uint8_t* AOctets) {
     return static_cast<std::uint64_t>(Lire32(AOctets)) << 32 |
            static_cast<std::uint64_t>(Lire32(AOctets + 4));
+}
+
+// The two bytes of a 16-bit value exchanged, whatever the machine's order
+// (the random sequence's step mixes its state so).
+constexpr std::uint16_t Permuter16(std::uint16_t AValeur) {
+    return static_cast<std::uint16_t>((AValeur >> 8) | (AValeur << 8));
+}
+
+// A 16-bit field that lies in memory in network order (a socket address's
+// port): the native integer whose bytes are AValeur's highest first. The
+// conversion is its own inverse: it also reads such a field back.
+constexpr std::uint16_t OrdreReseau16(std::uint16_t AValeur) {
+    if constexpr (std::endian::native == std::endian::big)
+        return AValeur;
+    else
+        return Permuter16(AValeur);
 }
 
 }  // namespace vx::GrandBoutiste

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -134,6 +135,21 @@ TEST(OrdreOctets, EntiersSignesEnComplementADeux) {
     EXPECT_EQ(o[7], 0x80);
     EXPECT_EQ(o[0], 0x00);
     EXPECT_EQ(static_cast<std::int64_t>(PetitBoutiste::Lire64(o)), minimum);
+}
+
+TEST(OrdreOctets, Permutation16EtOrdreReseau) {
+    EXPECT_EQ(GrandBoutiste::Permuter16(0x1234), 0x3412);
+    EXPECT_EQ(GrandBoutiste::Permuter16(0x00FF), 0xFF00);
+    EXPECT_EQ(GrandBoutiste::Permuter16(GrandBoutiste::Permuter16(0xBEEF)), 0xBEEF);
+    // A port in network order lies highest byte first, on any machine.
+    for (std::uint16_t port : {std::uint16_t{1}, std::uint16_t{443}, std::uint16_t{0xABCD}}) {
+        SCOPED_TRACE(port);
+        const std::uint16_t champ = GrandBoutiste::OrdreReseau16(port);
+        std::uint8_t octets[2];
+        std::memcpy(octets, &champ, sizeof champ);
+        EXPECT_EQ(GrandBoutiste::Lire16(octets), port);
+        EXPECT_EQ(GrandBoutiste::OrdreReseau16(champ), port);
+    }
 }
 
 TEST(OrdreOctets, ReelsBitsIEEE) {

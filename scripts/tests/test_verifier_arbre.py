@@ -82,6 +82,135 @@ class Couches(unittest.TestCase):
                          [3])
 
 
+def lignes_offensantes(fonction, chemin, *lignes):
+    return [n for n, _ in fonction(chemin, list(lignes))]
+
+
+class Octets(unittest.TestCase):
+    def test_decalages(self):
+        cas = [
+            # file, line, offence expected
+            ("application/X.cpp", "r = (octets[0] << 8) | octets[1];", True),
+            ("database/X.cpp", "v = static_cast<std::uint32_t>(o[3]) << 24;", True),
+            ("transport/X.cpp", "a.sin_port = static_cast<std::uint16_t>((p >> 8) | (p << 8));",
+             True),
+            ("transport/X.cpp", "B = (s << 8) | (s >> 8);", True),
+            ("ui/html/X.cpp", "return RGB(static_cast<std::uint8_t>(ARgb >> 16), 0, 0);", True),
+            ("users/X.cpp", "o.push_back(static_cast<Octet>(n >> 8));", True),
+            ("application/X.cpp", "r = GrandBoutiste::Lire16(octets);", False),
+            ("foundation/X.cpp", "masque = 1u << 8;", False),
+            ("foundation/X.cpp", "AValeur >>= 4;", False),
+            ("foundation/X.cpp", "flux << octets[0] << u8\" \";", False),
+            ("foundation/X.cpp", "// (octets[0] << 8) | octets[1] was the old way", False),
+            ("platform/octets/GrandBoutiste.h", "return (AOctets[0] << 8) | AOctets[1];", False),
+            ("transport/tests/XTest.cpp", "v = o[0] | o[1] << 8;", False),
+            ("serialisation/formatters/Base64Lignes.cpp", "n = (AOctets[i] << 16);", False),
+        ]
+        for chemin, ligne, attendue in cas:
+            with self.subTest(chemin=chemin, ligne=ligne):
+                self.assertEqual(
+                    lignes_offensantes(verifier_arbre.offenses_octets, chemin, ligne) == [1],
+                    attendue)
+
+
+class SocketsEssais(unittest.TestCase):
+    def test_sockets_faites_a_la_main(self):
+        cas = [
+            ("invocation/tests/OutilsReseauTcp.h",
+             "FEcoute = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);", True),
+            ("transport/tests/XTest.cpp", "int s = socket(AF_INET, SOCK_STREAM, 0);", True),
+            ("database/fuzz/FuzzX.cpp", "::socketpair(AF_UNIX, SOCK_STREAM, 0, s);", True),
+            ("invocation/tests/XTest.cpp", "FEcoute = tests::EcouteTcpBoucle(Port);", False),
+            ("transport/tests/XTest.cpp", "TSocketLente socket(2500);", False),
+            ("transport/tests/XTest.cpp", "auto s = serveur.socket(AF_INET);", False),
+            ("testing/PairsBruts.h", "return ::socket(AF_UNIX, SOCK_STREAM, 0);", False),
+            ("platform/tests/ReseauTest.cpp", "int s = ::socket(AF_INET, SOCK_DGRAM, 0);", False),
+            ("transport/tcp/X.cpp", "s = ::socket(AF_INET, SOCK_STREAM, 0);", False),
+        ]
+        for chemin, ligne, attendue in cas:
+            with self.subTest(chemin=chemin, ligne=ligne):
+                self.assertEqual(
+                    lignes_offensantes(verifier_arbre.offenses_sockets_essais, chemin, ligne)
+                    == [1], attendue)
+
+
+class Cycles(unittest.TestCase):
+    # A library whose sub-folders a/ and b/ sit on c/, and a second one.
+    ARBRE = {
+        "lib/a/A.h": ['#include "lib/c/C.h"'],
+        "lib/b/B.cpp": ['#include "lib/a/A.h"', '#include "lib/c/C.h"'],
+        "lib/c/C.h": ["#include <vector>"],
+        "lib/tests/XTest.cpp": ['#include "lib/b/B.h"'],
+        "autre/x/X.h": ['#include "lib/b/B.h"'],
+    }
+
+    def offenses(self, ajouts, connus=None):
+        sources = {chemin: list(lignes) for chemin, lignes in self.ARBRE.items()}
+        for chemin, ligne in ajouts:
+            sources.setdefault(chemin, []).append(ligne)
+        return [(chemin, numero)
+                for chemin, numero, _ in verifier_arbre.offenses_cycles(sources, connus or {})]
+
+    def test_aretes_qui_ferment_un_cycle(self):
+        cas = [
+            # added include, offences expected
+            (("lib/c/C2.cpp", '#include "lib/a/A.h"'), [("lib/a/A.h", 1), ("lib/c/C2.cpp", 1)]),
+            (("lib/c/C.h", "inclure 'lib/b/B.vxd.h';"),
+             [("lib/a/A.h", 1), ("lib/b/B.cpp", 1), ("lib/b/B.cpp", 2), ("lib/c/C.h", 2)]),
+            (("lib/C.h", '#include "lib/a/A.h"'), []),
+            (("lib/c/C.h", '#include "lib/c/Autre.h"'), []),
+            (("lib/c/C.h", '#include "autre/x/X.h"'), []),
+            (("lib/c/C.h", '#include <lib/a/A.h>'), []),
+            (("lib/c/C.h", '// #include "lib/a/A.h"'), []),
+            (("lib/tests/YTest.cpp", '#include "lib/a/A.h"'), []),
+        ]
+        for ajout, attendues in cas:
+            with self.subTest(ajout=ajout):
+                self.assertEqual(sorted(self.offenses([ajout])), attendues)
+
+    def test_racine_de_la_bibliotheque(self):
+        # Files at a library's root are one sub-folder, ".".
+        self.assertEqual(
+            sorted(self.offenses([("lib/Racine.h", '#include "lib/a/A.h"'),
+                                  ("lib/a/A2.h", '#include "lib/Racine.h"')])),
+            [("lib/Racine.h", 1), ("lib/a/A2.h", 1)])
+
+    def test_liste_connue(self):
+        retour = ("lib/c/C2.cpp", '#include "lib/a/A.h"')
+        # The known edges of a cycle pass; a new edge closing another is refused.
+        self.assertEqual(self.offenses([retour], {"lib": {("a", "c"), ("c", "a")}}), [])
+        self.assertEqual(
+            self.offenses([retour, ("lib/c/C3.cpp", '#include "lib/b/B.h"')],
+                          {"lib": {("a", "c"), ("c", "a")}}),
+            [("lib/b/B.cpp", 1), ("lib/b/B.cpp", 2), ("lib/c/C3.cpp", 1)])
+        # A known edge cut (or no longer on a cycle) must leave the list.
+        self.assertEqual(self.offenses([], {"lib": {("a", "c"), ("c", "a")}}),
+                         [("scripts/verifier-arbre.py", 0), ("scripts/verifier-arbre.py", 0)])
+
+
+class Docs(unittest.TestCase):
+    def test_mentions_d_un_texte_exterieur(self):
+        cas = [
+            ("docs/decisions.md", "The spec says the key is 16 bytes.", True),
+            ("docs/decisions.md", "as the specification requires", True),
+            ("docs/invocation.md", "Part 3.131 gives the frame.", True),
+            ("docs/invocation.md", "Parts 2 and 3 agree", True),
+            ("docs/users.md", "per the Parts, the login is refused", True),
+            ("docs/users.md", "la spécification dit", True),
+            ("docs/decisions.md", "the users Parts build on the framework", True),
+            ("docs/decisions.md", "| Part | Folder |", True),
+            ("docs/transport-tcp.md", "## Where the parts are", False),
+            ("docs/transport/reseau.md", "the parts of an address", False),
+            ("docs/decisions.md", "The key is 16 bytes: the cipher's block.", False),
+            ("docs/ui/x.md", "a special folder, specific exit codes", False),
+            ("docs/licences/Apache-2.0.txt", "See the specification", False),
+            ("invocation/X.cpp", "// the spec says", False),
+        ]
+        for chemin, ligne, attendue in cas:
+            with self.subTest(chemin=chemin, ligne=ligne):
+                self.assertEqual(
+                    lignes_offensantes(verifier_arbre.offenses_docs, chemin, ligne) == [1],
+                    attendue)
 def catch_vides(chemin, *lignes):
     return [n for n, _ in verifier_arbre.offenses_catch_vides(chemin, "\n".join(lignes))]
 

@@ -84,6 +84,10 @@ RefPtr<IComparateurNonType> TInfosGlobalesComparateurs::CalculerInfo(PTypeInfo A
         if (TypeFoncComparaisonNonType f = RoutineEnsemble(taille)) return CreerComparateur(f);
         return RefPtr<IComparateurNonType>(Creer<TComparateurEnsemble>(taille));
     }
+    // Texts are keyed by their collation, which an index then runs once per
+    // article instead of once per comparison.
+    if (AInfos->Kind == tkUString)
+        return CreerComparateur(&TBaseComparer::ComparerTexte, &TBaseComparer::CleTriTexte);
     if (TypeFoncComparaisonNonType f = RoutineParGenre(AInfos, taille)) return CreerComparateur(f);
     return nullptr;
 }

@@ -8,8 +8,10 @@ int TComparateurEnsemble::Comparer(const void* A, const void* B) {
     return TBaseComparer::ComparerOctets(A, B, FSize);
 }
 
-RefPtr<IComparateurNonType> CreerComparateur(TypeFoncComparaisonNonType AFonction) {
-    return RefPtr<IComparateurNonType>(Creer<TComparateurNonTypeFoncComparaison>(AFonction));
+RefPtr<IComparateurNonType> CreerComparateur(TypeFoncComparaisonNonType AFonction,
+                                             TypeFoncCleTriNonType ACleTri) {
+    return RefPtr<IComparateurNonType>(
+        Creer<TComparateurNonTypeFoncComparaison>(AFonction, ACleTri));
 }
 
 }  // namespace vx

@@ -97,6 +97,11 @@ int TBaseComparer::ComparerTexte(const void* a, const void* b) {
     return (r > 0) - (r < 0);
 }
 
+void TBaseComparer::CleTriTexte(const void* a, plateforme::OctetsSecrets& ACle) {
+    AjouterCleTriSelonLocale(*static_cast<const String*>(a), {TOptionComparaison::ocIgnorerCasse},
+                             ACle);
+}
+
 int TBaseComparer::ComparerTObject(const void* a, const void* b) {
     // A field holding an object holds its address.
     return ComparerValeurs<std::uintptr_t>(a, b);

@@ -33,6 +33,8 @@ public:
     // Strings: equal texts are equal; otherwise the user locale's comparison
     // ignoring case.
     static int ComparerTexte(const void* a, const void* b);
+    // The sort key of a string for ComparerTexte (the locale's, ignoring case).
+    static void CleTriTexte(const void* a, plateforme::OctetsSecrets& ACle);
     // Object addresses as unsigned numbers.
     static int ComparerTObject(const void* a, const void* b);
     // The 16 bytes of two GUIDs in memory order.

@@ -18,6 +18,22 @@ bool EstTexte(TTypeKind AGenre) {
     return AGenre == tkString || AGenre == tkUString;
 }
 
+// Compares the two keys of one field (each ended by its zero); when they are
+// equal, moves both past them. A key holds no zero before its end, so the
+// shorter key's zero decides against a longer one.
+int ComparerSegments(const std::uint8_t*& A, const std::uint8_t*& B) {
+    for (;; ++A, ++B) {
+        if (*A != *B) return *A < *B ? -1 : 1;
+        if (*A == 0) {
+            ++A;
+            ++B;
+            return 0;
+        }
+    }
+}
+
+const std::uint8_t kCleVide = 0;
+
 }  // namespace
 
 int TypeComparateur::AppliquerComparateur(const void* ARecord1, const void* ARecord2) const {
@@ -58,6 +74,7 @@ std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(
         c->FComparateurs.push_back(std::move(t));
     }
     c->FNbChamps = static_cast<int>(c->FComparateurs.size());
+    c->CalculerDonneCles();
     return c;
 }
 
@@ -76,6 +93,7 @@ std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisInfosChamps(
         c->FComparateurs.push_back(std::move(t));
     }
     c->FNbChamps = static_cast<int>(c->FComparateurs.size());
+    c->CalculerDonneCles();
     return c;
 }
 
@@ -86,6 +104,74 @@ int TComparateurChamps::ComparerArticles(const void* ARecord1, const void* AReco
         if (const int r =
                 FComparateurs[static_cast<std::size_t>(i)].AppliquerComparateur(ARecord1, ARecord2))
             return r;
+    return 0;
+}
+
+int TComparateurChamps::NombreCompares(int ALevel, std::size_t AValeurs) const {
+    const int n = ALevel <= 0 ? FNbChamps : std::min(ALevel, FNbChamps);
+    return std::min(n, static_cast<int>(AValeurs));
+}
+
+int TComparateurChamps::ComparerAvecValeurs(const void* ARecord,
+                                            std::span<const void* const> AValeurs,
+                                            int ALevel) const {
+    const int n = NombreCompares(ALevel, AValeurs.size());
+    for (int i = 0; i < n; ++i) {
+        const TypeComparateur& t = FComparateurs[static_cast<std::size_t>(i)];
+        const int r = t.FComparateur->Comparer(
+            static_cast<const std::uint8_t*>(ARecord) + t.FOffset, AValeurs[i]);
+        if (r) return t.FInverse ? -r : r;
+    }
+    return 0;
+}
+
+void TComparateurChamps::CalculerDonneCles() {
+    FDonneCles =
+        FNbChamps > 0 &&
+        std::all_of(FComparateurs.begin(), FComparateurs.end(), [](const TypeComparateur& t) {
+            return !t.FInverse && t.FComparateur && t.FComparateur->DonneClesTri();
+        });
+}
+
+void TComparateurChamps::AjouterCle(const void* ARecord, plateforme::OctetsSecrets& ACle) const {
+    for (const TypeComparateur& t : FComparateurs)
+        if (!t.FComparateur->AjouterCleTri(static_cast<const std::uint8_t*>(ARecord) + t.FOffset,
+                                           ACle))
+            ACle.Ajouter(&kCleVide, 1);
+}
+
+void TComparateurChamps::AjouterCleValeurs(std::span<const void* const> AValeurs,
+                                           plateforme::OctetsSecrets& ACle) const {
+    for (std::size_t i = 0; i < FComparateurs.size(); ++i)
+        if (i >= AValeurs.size() ||
+            !FComparateurs[i].FComparateur->AjouterCleTri(AValeurs[i], ACle))
+            ACle.Ajouter(&kCleVide, 1);
+}
+
+int TComparateurChamps::ComparerAvecCles(const void* ARecord1, const std::uint8_t* ACle1,
+                                         const void* ARecord2, const std::uint8_t* ACle2,
+                                         int ALevel) const {
+    const int n = ALevel <= 0 ? FNbChamps : std::min(ALevel, FNbChamps);
+    for (int i = 0; i < n; ++i) {
+        if (const int r = ComparerSegments(ACle1, ACle2)) return r;
+        if (const int r =
+                FComparateurs[static_cast<std::size_t>(i)].AppliquerComparateur(ARecord1, ARecord2))
+            return r;
+    }
+    return 0;
+}
+
+int TComparateurChamps::ComparerAvecClesValeurs(const void* ARecord, const std::uint8_t* ACle,
+                                                std::span<const void* const> AValeurs,
+                                                const std::uint8_t* ACleValeurs, int ALevel) const {
+    const int n = NombreCompares(ALevel, AValeurs.size());
+    for (int i = 0; i < n; ++i) {
+        if (const int r = ComparerSegments(ACle, ACleValeurs)) return r;
+        const TypeComparateur& t = FComparateurs[static_cast<std::size_t>(i)];
+        if (const int r = t.FComparateur->Comparer(
+                static_cast<const std::uint8_t*>(ARecord) + t.FOffset, AValeurs[i]))
+            return r;
+    }
     return 0;
 }
 

@@ -3,7 +3,9 @@
 // in-memory tables use it: fields named in order, each ascending or
 // descending ("!"), texts optionally ignoring case and accents ("^").
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "foundation/core/ChaineRessource.h"
@@ -54,6 +56,32 @@ public:
     // The first non-zero comparison of the first ALevel fields (all of them
     // when ALevel is 0 or less, and when it exceeds their number), or 0.
     int ComparerArticles(const void* ARecord1, const void* ARecord2, int ALevel = 0) const;
+    // The record's fields against values given one per field, in order (a
+    // field's value as its type holds it): the first ALevel of them, all of
+    // them when ALevel is 0 or less. Fewer values than fields compared ask
+    // for the first ones only.
+    int ComparerAvecValeurs(const void* ARecord, std::span<const void* const> AValeurs,
+                            int ALevel = 0) const;
+
+    // --- Sort keys ------------------------------------------------------------------
+    // Every field's comparer gives sort keys and none sorts descending: an
+    // index may then keep each article's key (AjouterCle) and compare keys
+    // first (ComparerAvecCles), in the order of ComparerArticles.
+    bool DonneCles() const { return FDonneCles; }
+    // Appends the keys of the record's fields, field after field.
+    void AjouterCle(const void* ARecord, plateforme::OctetsSecrets& ACle) const;
+    // The same from values given one per field (the missing ones as empty keys).
+    void AjouterCleValeurs(std::span<const void* const> AValeurs,
+                           plateforme::OctetsSecrets& ACle) const;
+    // ComparerArticles's answer, read field by field from the keys (made by
+    // AjouterCle): a field whose keys differ decides as they do; a field
+    // whose keys are equal is compared by its comparer.
+    int ComparerAvecCles(const void* ARecord1, const std::uint8_t* ACle1, const void* ARecord2,
+                         const std::uint8_t* ACle2, int ALevel = 0) const;
+    // ComparerAvecValeurs's answer, the same way (ACleValeurs from AjouterCleValeurs).
+    int ComparerAvecClesValeurs(const void* ARecord, const std::uint8_t* ACle,
+                                std::span<const void* const> AValeurs,
+                                const std::uint8_t* ACleValeurs, int ALevel = 0) const;
     std::vector<TInfoChamp*> GetChamps() const;
     // "[!Nom, Numero]".
     String ToString() const;
@@ -63,8 +91,13 @@ public:
 private:
     TComparateurChamps() = default;
 
+    // How many fields a comparison of that level and that many values runs.
+    int NombreCompares(int ALevel, std::size_t AValeurs) const;
+    void CalculerDonneCles();
+
     std::vector<TypeComparateur> FComparateurs;
     int FNbChamps = 0;
+    bool FDonneCles = false;
 };
 
 }  // namespace vx

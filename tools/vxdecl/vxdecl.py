@@ -851,19 +851,19 @@ class Generateur:
                 s.append(f"        {self.cpp(resultat, i)} Result{{}};")
             s.append(f"        TTrameAppel t(Concentrateur(), {3 + k});")
             if r:
-                s.append("        t.Placer(0, &Result, sizeof Result);")
+                s.append("        t.Placer(0, Result);")
             for j, (n, m, o, t) in enumerate(params):
                 if o:
                     s.append(f"        const TypeTableauOuvert o{n} = TableauOuvertDe({n});")
-                    s.append(f"        t.Placer({r + j}, &o{n}, sizeof o{n});")
+                    s.append(f"        t.Placer({r + j}, o{n});")
                 else:
-                    s.append(f"        t.Placer({r + j}, &{n}, sizeof {n});")
+                    s.append(f"        t.Placer({r + j}, {n});")
             s.append("        t.Distribuer();")
             for j, (n, m, o, t) in enumerate(params):
                 if m == "adresse":
-                    s.append(f"        t.Reprendre({r + j}, &{n}, sizeof {n});")
+                    s.append(f"        t.Reprendre({r + j}, {n});")
             if r:
-                s.append("        t.Reprendre(0, &Result, sizeof Result);")
+                s.append("        t.Reprendre(0, Result);")
                 s.append("        return Result;")
             s.append("    }")
         s.append("};")

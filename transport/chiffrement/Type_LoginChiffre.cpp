@@ -1,5 +1,7 @@
 #include "transport/chiffrement/Type_LoginChiffre.h"
 
+#include "platform/memoire/TexteSecret.h"
+
 namespace vx {
 
 TypeLoginChiffre::TypeLoginChiffre(const TypeLoginChiffreV1& AValeur) {
@@ -18,6 +20,19 @@ int TypeLoginChiffre::ComparerLoginsPourTri(const TypeLoginChiffre& AGauche,
     return ComparerPourIndex(
         AGauche, ADroite,
         {TOptionComparaison::ocIgnorerCasse, TOptionComparaison::ocIgnorerNonEspacants});
+}
+
+void TypeLoginChiffre::AjouterCleTriPourTri(plateforme::OctetsSecrets& ACle) const {
+    String texte;
+    if (!ChiffrementVelmont::EssayerDechiffrerChaine(FValeurChiffree, texte)) {
+        const std::uint8_t vide = 0;
+        ACle.Ajouter(&vide, 1);
+        return;
+    }
+    const plateforme::TexteSecret clair(std::move(texte));
+    AjouterCleTriSelonLocale(
+        clair, {TOptionComparaison::ocIgnorerCasse, TOptionComparaison::ocIgnorerNonEspacants},
+        ACle);
 }
 
 PTypeInfo TypeInfo_TypeLoginChiffre() {

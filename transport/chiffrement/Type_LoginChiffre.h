@@ -28,6 +28,11 @@ struct TypeLoginChiffre : TypeValeurChiffreeVelmont<TypeLoginChiffre> {
     // The order of the users base's list of logins: case and accents ignored.
     static int ComparerLoginsPourTri(const TypeLoginChiffre& AGauche,
                                      const TypeLoginChiffre& ADroite);
+    // Appends the sort key of that order (the clear login's collation
+    // ignoring case and accents): logins whose keys differ compare as their
+    // keys do. A login that does not decipher gets the empty key (the zero
+    // alone), which leaves its comparisons to ComparerLoginsPourTri.
+    void AjouterCleTriPourTri(plateforme::OctetsSecrets& ACle) const;
 };
 
 // Its type description: records may hold it (DescriptionValeurChiffreeVelmont).

@@ -1,5 +1,6 @@
 #include "transport/hachage/NombreAleatoire.h"
 
+#include "platform/octets/GrandBoutiste.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "transport/constantes/ConstantesChiffrement.h"
@@ -12,7 +13,7 @@ std::uint16_t Pas(std::uint16_t& A, std::uint16_t& B, std::uint16_t& C) {
     const auto s = static_cast<std::uint16_t>(A + B + C);
     C = static_cast<std::uint16_t>(C + 1);
     A = B;
-    B = static_cast<std::uint16_t>((s >> 8) | (s << 8));
+    B = GrandBoutiste::Permuter16(s);
     return B;
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/services/BouclePrincipale.h"
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/octets/GrandBoutiste.h"
 #include "platform/reseau/SocketsTcp.h"
 
 namespace vx {
@@ -18,7 +19,7 @@ sockaddr_in AdresseIpv4(std::uint32_t AAdresse, std::uint16_t APort) {
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = AAdresse;
-    a.sin_port = static_cast<std::uint16_t>((APort >> 8) | (APort << 8));
+    a.sin_port = GrandBoutiste::OrdreReseau16(APort);
     return a;
 }
 
@@ -231,7 +232,7 @@ void TSocketServeurTcpBoucle::Fermer() {
 
 std::uint16_t TSocketServeurTcpBoucle::Port() const {
     const sockaddr_in a = LireIpv4(plateforme::AdresseLocaleSocket, FSocket.Valeur());
-    return static_cast<std::uint16_t>((a.sin_port >> 8) | (a.sin_port << 8));
+    return GrandBoutiste::OrdreReseau16(a.sin_port);
 }
 
 void TSocketServeurTcpBoucle::Accepter() {

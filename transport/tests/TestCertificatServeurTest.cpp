@@ -13,6 +13,7 @@
 #include "foundation/text/Utf.h"
 #include "foundation/time/FormatDateHeure.h"
 #include "foundation/time/VXTickCount.h"
+#include "testing/PairsBruts.h"
 #include "testing/VerificationExceptions.h"
 #include "transport/tests/PkiEssai.h"
 #include "transport/tls/TestCertificatServeur.h"
@@ -111,15 +112,7 @@ TEST_F(TestCertificatServeurTest, UrlHttpRefuseeAvantToutEchange) {
 class TServeurOpenSSL {
 public:
     TServeurOpenSSL(const std::string& ACertificat, const std::string& ACle) {
-        int LSocket = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in LAdresse{};
-        LAdresse.sin_family = AF_INET;
-        LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t LTaille = sizeof LAdresse;
-        bind(LSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof LAdresse);
-        getsockname(LSocket, reinterpret_cast<sockaddr*>(&LAdresse), &LTaille);
-        Port = ntohs(LAdresse.sin_port);
-        close(LSocket);
+        Port = tests::PortTcpLibre();
         int LEntree[2], LSortie[2];
         if (pipe(LEntree) != 0 || pipe(LSortie) != 0) throw std::runtime_error("pipe");
         posix_spawn_file_actions_t LActions;
@@ -172,19 +165,14 @@ private:
     std::string FLu;
 };
 
-int Connecter(std::uint16_t APort) {
+// A connection to the server, once it listens (within 5 s).
+plateforme::DescripteurPossede Connecter(std::uint16_t APort) {
     for (int i = 0; i < 100; ++i) {
-        int LSocket = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in LAdresse{};
-        LAdresse.sin_family = AF_INET;
-        LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        LAdresse.sin_port = htons(APort);
-        if (connect(LSocket, reinterpret_cast<sockaddr*>(&LAdresse), sizeof LAdresse) == 0)
-            return LSocket;
-        close(LSocket);
+        plateforme::DescripteurPossede LConnexion = tests::ConnecterTcpBoucle(APort);
+        if (LConnexion) return LConnexion;
         usleep(50000);
     }
-    return -1;
+    return {};
 }
 
 TEST_F(TestCertificatServeurTest, EchangeAvecUnVraiServeurTLS) {
@@ -192,8 +180,9 @@ TEST_F(TestCertificatServeurTest, EchangeAvecUnVraiServeurTLS) {
     const std::string LCertificat = FDossier.Ecrire("serveur.pem", LServeur->PEM()).string();
     TServeurOpenSSL LServeurTLS(LCertificat,
                                 FDossier.Ecrire("serveur.key", LServeur->ClePEM()).string());
-    const int LSocket = Connecter(LServeurTLS.Port);
-    ASSERT_GE(LSocket, 0);
+    const plateforme::DescripteurPossede LConnexion = Connecter(LServeurTLS.Port);
+    ASSERT_TRUE(LConnexion);
+    const int LSocket = LConnexion.Valeur();
 
     auto LClient = CreerContexteSecuriteTLS(
         CreerIdentificationTLSClient(u"serveur.test", false, nullptr, DrapeauxRequeteClientTLS));
@@ -231,7 +220,6 @@ TEST_F(TestCertificatServeurTest, EchangeAvecUnVraiServeurTLS) {
         LRecu.append(LClair.begin(), LClair.end());
     }
     EXPECT_NE(LRecu.find("Coucou client !"), std::string::npos);
-    close(LSocket);
 }
 
 }  // namespace

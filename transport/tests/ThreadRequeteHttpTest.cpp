@@ -3,6 +3,7 @@
 
 #include "foundation/text/Utf.h"
 #include "platform/http/RequeteHttp.h"
+#include "testing/PairsBruts.h"
 #include "testing/ServeurHttpsEssai.h"
 #include "transport/http/ThreadRequeteHttp.h"
 #include "transport/url/AutorisationBasique.h"
@@ -92,7 +93,8 @@ TEST(ThreadRequeteHttp, RefusSansRequete) {
 TEST(ThreadRequeteHttp, DelaiDeConnexionDepasse) {
     // A peer that takes the connection and never answers the handshake.
     std::uint16_t port = 0;
-    const int ecoute = tests::EcouteBoucleLocale(port);
+    const plateforme::DescripteurPossede ecoute = tests::EcouteTcpBoucle(port);
+    ASSERT_TRUE(ecoute);
     TypeRequeteHttp r = Requete("https://127.0.0.1:" + std::to_string(port) + "/");
     r.Delais.Connexion = 300;
     r.Delais.Reception = 0;
@@ -100,7 +102,6 @@ TEST(ThreadRequeteHttp, DelaiDeConnexionDepasse) {
     // The peer never answers: only the connection's time-out ends the
     // request, and it says so.
     EXPECT_EQ(Executer(thread), plateforme::ERROR_WINHTTP_TIMEOUT);
-    ::close(ecoute);
 }
 
 TEST(ThreadRequeteHttp, DelaiDeReceptionDepasse) {

@@ -120,6 +120,7 @@ TRect THtmlDocument::Draw(const TRect& ARectDemande, TypeDrawOptions AOptions,
 
     const int marge = GetDocMargin();
     FDestRect = {ARect.Left + marge, ARect.Top + marge, ARect.Right - marge, ARect.Bottom - marge};
+    FBasDemande = FDestRect.Bottom;
     TPosHtml pos{FDestRect.Left, FDestRect.Top};
     FSuggestedCuts.clear();
     FRects = {TRect{pos.X, pos.Y, pos.X, pos.Y}, TRect{pos.X, pos.Y, pos.X, pos.Y}};
@@ -427,9 +428,16 @@ void THtmlDocument::MoveX(TPosHtml& APos, int AX, int& AMaxX) {
     AMaxX = std::max(AMaxX, AX);
 }
 
+int THtmlDocument::HauteurRemplie(const TRect& ARect) const {
+    if (IsPainting()) return ARect.Hauteur();
+    return std::max(0, std::min(ARect.Bottom, FBasDemande) - ARect.Top);
+}
+
 void THtmlDocument::UpdateMaxRight(const TRect& ARect, const TRect& AInner, int AInnerMax,
                                    int& AMaxX) {
-    AMaxX = std::max(AMaxX, AInnerMax + ARect.Right - AInner.Right);
+    const std::int64_t droite = std::int64_t{AInnerMax} + ARect.Right - AInner.Right;
+    AMaxX = static_cast<int>(std::max<std::int64_t>(
+        AMaxX, std::clamp<std::int64_t>(droite, -kCoordonneeMaxDessin, kCoordonneeMaxDessin)));
 }
 
 bool THtmlDocument::EnsureLineStart(const TRect& ARect, TPosHtml& APos, int& AMaxX) {

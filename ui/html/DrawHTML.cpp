@@ -218,7 +218,7 @@ TSizeHtml THtmlContent::CalcSize(const TRect& ARect, bool AFill) const {
     else if (FRelativeHCHeight)
         r.cy = TailleBornee((FHeightPerCent / 100.0 * RealSize(FRelativeHCHeight->FHeight)));
     else if (AFill)
-        r.cy = ARect.Hauteur();
+        r.cy = FDocument ? FDocument->HauteurRemplie(ARect) : ARect.Hauteur();
     if (r.cx != 0)
         r.cx = std::max(0, r.cx);
     else if (AFill)

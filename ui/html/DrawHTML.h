@@ -441,6 +441,11 @@ public:
     int FLiIndent = 0;
     bool FOlSequence = false;
     TRect FDestRect;
+    // The bottom the caller's rect gives the walk under way (the document's
+    // rect, or a cell's, laid out alone). A measure moves FDestRect's bottom
+    // to the end of the coordinates; what fills the rect's height (a
+    // textarea without rows) still stops here, as in a painting.
+    int FBasDemande = 0;
     int FDefaultCharHeight = 0;
     int FComponentSpace = 0;
     int FButtonSpace = 0;
@@ -507,6 +512,9 @@ public:
     // Writes the source to a file (UTF-8, a line end after the last line).
     void SaveToFile(const String& AFileName) const;
     bool IsPainting() const { return !FDrawOptions.Contient(doCalcSize); }
+    // The height an element filling ARect takes: the rect's, and in a
+    // measure no further than the caller's bottom.
+    int HauteurRemplie(const TRect& ARect) const;
     bool UseGdiPlus() const { return !FDrawOptions.Contient(doPrintMode); }
 
     // Drawing primitives of borders and list bullets.

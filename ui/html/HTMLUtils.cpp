@@ -10,6 +10,7 @@
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Normalisation.h"
+#include "platform/octets/GrandBoutiste.h"
 #include "serialisation/formatters/Base64Lignes.h"
 #include "ui/html/GlyphesHtml.h"
 
@@ -266,8 +267,9 @@ String EncoderTitreHTML(StringView AText) {
 String CouleurVersCSS(TColor AColor) {
     if (AColor == clNone) return u"white";
     const TColor c = ColorToRGB(AColor);
-    const std::uint32_t rgb = (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
-                              (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
+    // 0xRRGGBB: the channels are the low three bytes, highest first.
+    const std::uint8_t canaux[4] = {0, GetRValue(c), GetGValue(c), GetBValue(c)};
+    const std::uint32_t rgb = GrandBoutiste::Lire32(canaux);
     for (const auto& nom : kCouleurs) {
         if (nom.Rgb == rgb) {
             String r(nom.Nom);
@@ -537,8 +539,9 @@ void AppliquerStyleLien(TypeUrlType AUrlType, TFontStyles& AStyles, TColor& ACol
 namespace {
 
 TColor DepuisRgb(std::uint32_t ARgb) {
-    return RGB(static_cast<std::uint8_t>(ARgb >> 16), static_cast<std::uint8_t>(ARgb >> 8),
-               static_cast<std::uint8_t>(ARgb));
+    std::uint8_t canaux[4];
+    GrandBoutiste::Ecrire32(canaux, ARgb);  // 0xRRGGBB: its low three bytes
+    return RGB(canaux[1], canaux[2], canaux[3]);
 }
 
 bool LireHexa(StringView AText, std::int64_t& AValeur) {

@@ -313,7 +313,7 @@ TSizeHtml TTableManager::MeasureCell(int ARow, int ACol, int AWidth, bool ALineI
     // The cell is laid out alone from (0, 0), as high as the page.
     const TRect contenu{
         padL, padT, w - padR,
-        Borne(std::int64_t{padT} + doc.FDestRect.Bottom - std::int64_t{doc.FDestRect.Top})};
+        Borne(std::int64_t{padT} + doc.FBasDemande - std::int64_t{doc.FDestRect.Top})};
     if (contenu.EstVide()) return dimensionnee ? attr : TSizeHtml{};
     const TMesuresCellule::TResultat m = MesurerContenu(*cellule, contenu, ALineInfos);
 
@@ -360,17 +360,20 @@ TMesuresCellule::TResultat TTableManager::ParcourirContenu(THtmlBlock& ACellule,
         THtmlDocument& Doc;
         const THtmlDocument::TEtatMarche& Etat;
         const TRect& Dest;
+        const int Bas;
         const TypeDrawOptions& Options;
         ~TRetablir() {
             Doc.RestaurerEtat(Etat);
             Doc.FDestRect = Dest;
+            Doc.FBasDemande = Bas;
             Doc.FDrawOptions = Options;
             Doc.ResetLineState();
         }
-    } retablir{doc, etat, dest, options};
+    } retablir{doc, etat, dest, doc.FBasDemande, options};
     doc.FDrawOptions.Inclure(doCalcSize);
     doc.FDrawOptions.Exclure(doMultiPages);
     doc.FDestRect = ARect;
+    doc.FBasDemande = ARect.Bottom;
     doc.FLastBlock = nullptr;
     doc.FCurrInline = nullptr;
     doc.ResetLineState();
@@ -931,7 +934,9 @@ bool THtmlDocument::DrawHbTable(THtmlContent& ANode, const TRect& ARect, TPosHtm
     // were painted (their text leaves the walk's state) or only measured.
     FIgnoreSpace = true;
     const bool naturelle = !IsPainting() && tm.Layout == tlExpanded;
-    AMaxX = std::max(AMaxX, droite(naturelle ? tm.WidthOrigine : tm.WidthFinal));
+    // The table's right margin, border and padding count in its container's
+    // width, as a block's do.
+    UpdateMaxRight(ARect, inner, droite(naturelle ? tm.WidthOrigine : tm.WidthFinal), AMaxX);
     return ok;
 }
 

@@ -15,6 +15,12 @@ int ComparerLoginsIndex(const void* A, const void* B) {
                                                    *static_cast<const TypeLoginChiffre*>(B));
 }
 
+// The index keeps this key per user, so that building or searching it
+// deciphers each login once rather than at every comparison.
+void CleLoginIndex(const void* ALogin, plateforme::OctetsSecrets& ACle) {
+    static_cast<const TypeLoginChiffre*>(ALogin)->AjouterCleTriPourTri(ACle);
+}
+
 constexpr TOptionsComparaison kSansCasseNiAccents{TOptionComparaison::ocIgnorerCasse,
                                                   TOptionComparaison::ocIgnorerNonEspacants};
 
@@ -87,7 +93,7 @@ TXiUtilisateur_Base::TXiUtilisateur_Base(TXiPaysBU* APays, TXiRegionBU* ARegions
     // The login index compares logins by their clear texts, not by the
     // bytes of their records.
     GetInfosChamps().GetInfoChamp(u"SecretAuthentification.Login")->FComparateur =
-        CreerComparateur(&ComparerLoginsIndex);
+        CreerComparateur(&ComparerLoginsIndex, &CleLoginIndex);
     FIndexLogin = CreerIndex(true, {u"SecretAuthentification.Login"});
     FIndexNomPrenom = CreerIndex(true, {u"Nom", u"Prenom"});
     FIndexPays = CreerIndex(false, {u"NumeroPays"});
@@ -103,8 +109,12 @@ void TXiUtilisateur_Base::FinDeclarationReferences(std::int32_t ARang) {
 }
 
 void TXiUtilisateur::RemplirValeursParDefaut(TypeUtilisateur& AUtilisateur) {
-    TXiUtilisateur_Base::RemplirValeursParDefaut(AUtilisateur);
+    RemplirValeursParDefautLecture(AUtilisateur);
     AUtilisateur.SecretAuthentification.Initialiser();
+}
+
+void TXiUtilisateur::RemplirValeursParDefautLecture(TypeUtilisateur& AUtilisateur) {
+    TXiUtilisateur_Base::RemplirValeursParDefaut(AUtilisateur);
     AUtilisateur.GestionDoubleAuthentification.Initialiser();
     AUtilisateur.Synchronise = true;
     AUtilisateur.FonctionsUtilisateur = {FU_UtilisateurBase, FU_AdminBasePotentiel};
@@ -153,9 +163,7 @@ std::uint32_t TXiUtilisateur::GetPremierUtilisateurDeFonction(
 }
 
 std::uint32_t TXiUtilisateur::GetNumeroDeLogin(const TypeLoginChiffre& ALogin) const {
-    TypeUtilisateur cle;
-    cle.SecretAuthentification.Login = ALogin;
-    const std::uint32_t n = FIndexLogin->RechercherPremier(&cle);
+    const std::uint32_t n = FIndexLogin->RechercherPremierPar(ALogin);
     if (n == 0 || ALogin.FModeComparaison == kSansCasseNiAccents) return n;
     return TypeLoginChiffre::Comparer(ALogin, Contenu(n)->SecretAuthentification.Login) == 0 ? n
                                                                                              : 0;
@@ -189,10 +197,7 @@ String TXiUtilisateur::GetNomAffiche(std::uint32_t ANumero, TypeModeNomEtPrenom 
 
 std::uint32_t TXiUtilisateur::GetNumeroDeNomPrenom(const String& ANom,
                                                    const String& APrenom) const {
-    TypeUtilisateur cle;
-    cle.Nom = ANom;
-    cle.Prenom = APrenom;
-    return FIndexNomPrenom->RechercherPremier(&cle);
+    return FIndexNomPrenom->RechercherPremierPar(ANom, APrenom);
 }
 
 bool TXiUtilisateur::AutoriserModification(std::uint32_t ANumero) {

@@ -91,6 +91,11 @@ public:
     // initialised secret with an empty login, the second factor not chosen
     // yet, synchronised.
     void RemplirValeursParDefaut(TypeUtilisateur& AUtilisateur) override;
+    using TXiUtilisateur_Base::RemplirValeursParDefautLecture;
+    // The same, but the secret stays empty: every form of the file, and a
+    // command, sets it whole (enciphering its four empty values would draw
+    // four random seeds per user read).
+    void RemplirValeursParDefautLecture(TypeUtilisateur& AUtilisateur) override;
 
     // Adds ANumero to the protected users.
     void ProtegerUtilisateur(std::uint32_t ANumero);

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 #include "foundation/text/Utf.h"
+#include "testing/EffacementsNotes.h"
 #include "testing/VerificationExceptions.h"
 #include "users/tables/RequetesVisu_Utilisateur.h"
 #include "users/tests/OutilsTablesUTI.h"
@@ -113,6 +117,41 @@ TEST_F(UtilisateurTest, RechercheParLogin) {
     }
     EXPECT_EQ(Utilisateurs().GetNumeroDeLoginEnClair(u"PMartin"), martin);
     EXPECT_EQ(Utilisateurs().GetNumeroDeLoginEnClair(u"Elodie"), 0u);
+}
+
+// The login index keeps each user's sort key, which says much of the clear
+// login: a login changed leaves no key of the former one behind, and the
+// tables leave none once closed.
+TEST_F(UtilisateurTest, LesClesDesLoginsSontEffaceesQuandEllesPartent) {
+    auto tables = std::make_unique<TTablesUTIEssai>();
+    const std::uint32_t martin = tables->CreerUtilisateur(u"Martin", u"Paul", u"pmartin");
+    tables->CreerUtilisateur(u"Petit", u"Élodie", u"élodie");
+    const TClesTriArticles* cles = nullptr;
+    for (THookXi* hook : tables->Utilisateurs->Hooks())
+        if (auto* index = dynamic_cast<TIndexComparaison_*>(hook);
+            index && index->Champs().size() == 1 &&
+            index->Champs()[0]->FTypeInfo == TypeInfoDe<TypeLoginChiffre>())
+            cles = index->ClesTri();
+    ASSERT_NE(cles, nullptr);
+
+    TEffacementsNotes notes;
+    const std::uint8_t* ancienne = cles->Cle(martin);
+    ASSERT_NE(ancienne, nullptr);
+    const std::size_t taille = std::strlen(reinterpret_cast<const char*>(ancienne)) + 1;
+    TypeUtilisateur u;
+    tables->Utilisateurs->LireExistant(martin, u);
+    u.SecretAuthentification.Login = TypeLoginChiffre::Create(u"paul.martin");
+    ASSERT_TRUE(tables->Utilisateurs->ModifierArticleCS(martin, u));
+    EXPECT_TRUE(notes.Efface(ancienne, taille));
+    EXPECT_EQ(tables->Utilisateurs->GetNumeroDeLoginEnClair(u"Paul.Martin"), martin);
+    EXPECT_EQ(tables->Utilisateurs->GetNumeroDeLoginEnClair(u"pmartin"), 0u);
+
+    const std::uint8_t* stockage = cles->Stockage();
+    const std::size_t octets = cles->TailleStockage();
+    ASSERT_GT(octets, 0u);
+    notes.Oublier();
+    tables.reset();
+    EXPECT_TRUE(notes.Efface(stockage, octets));
 }
 
 TEST_F(UtilisateurTest, LesLoginsSontUniquesSansCasseNiAccents) {

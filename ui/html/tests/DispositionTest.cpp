@@ -409,6 +409,10 @@ TEST(Disposition, AMeasureGivesThePaintingsRect) {
              // Borders wider than the rect: nothing fits inside, the
              // background's repaint widens nothing.
              u"<div style=\"border:999px;background-color:red\"></div>",
+             // A textarea without rows fills the rect's height: in a measure
+             // too, not the whole coordinate range a measure goes on into.
+             u"<textarea></textarea>",
+             u"<div style=\"padding:4px\"><textarea>b</textarea></div>",
          }) {
         // In a rect as tall as the document: a measure goes on past the
         // rect's bottom where a painting stops.

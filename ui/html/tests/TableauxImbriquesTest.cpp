@@ -83,20 +83,25 @@ TEST(TablesImbriquees, MeasuresGrowWithTheDepthNotWithItsPower) {
     }
 }
 
-TEST(TablesImbriquees, BorderedLevelsCostTheWidthsTheyAreLaidOutAt) {
-    // A bordered table in a cell is laid out a pixel narrower than its
-    // natural width (the cell's natural width leaves the table's right
-    // border out) and shrinks: each level gives the level below widths of
-    // its own, a few more a level. Each cell is laid out once for each
-    // width it is given, not once for each layout around it: a number of
-    // layouts that grows with the square of the depth, not with its power.
+TEST(TablesImbriquees, BorderedLevelsAreLaidOutAtTheirNaturalWidth) {
+    // A cell's natural width holds its table's right border: a bordered
+    // table in a cell is laid out at the width it measured, not a pixel
+    // narrower, so no level shrinks and gives the level below widths of its
+    // own. Layouts grow with the depth, not with its square.
     for (const StringView c : {u"<td>a ", u"<th>a "}) {
+        std::vector<int> mesurees, peintes;
         for (const int p : {10, 20, 40, 86}) {
-            TDisposition d(TablesImbriquees(p, c, u"<table border=\"1\">"));
-            EXPECT_LE(d.Dessiner({doCalcSize}, {0, 0, 800, 100000}), 4 * p * p)
+            const String source = TablesImbriquees(p, c, u"<table border=\"1\">");
+            TDisposition d(source);
+            mesurees.push_back(d.Dessiner({doCalcSize}, {0, 0, 800, 100000}));
+            peintes.push_back(d.Dessiner({}, {0, 0, 700, 100000}));
+            EXPECT_LE(mesurees.back(), static_cast<int>(source.size() / 4))
                 << Utf16VersUtf8(c) << p;
-            EXPECT_LE(d.Dessiner({}, {0, 0, 700, 100000}), 4 * p * p) << Utf16VersUtf8(c) << p;
+            EXPECT_LE(peintes.back(), static_cast<int>(source.size() / 4)) << Utf16VersUtf8(c) << p;
         }
+        for (const std::vector<int>* m : {&mesurees, &peintes})
+            for (std::size_t i = 1; i < m->size(); ++i)
+                EXPECT_LE((*m)[i], 2.5 * (*m)[i - 1]) << Utf16VersUtf8(c) << i;
     }
 }
 
@@ -117,7 +122,7 @@ TEST(TablesImbriquees, TheLayoutIsTheOneOfEveryCellLaidOutAgain) {
     TDisposition peinte(source);
     peinte.Dessiner({doViewerMode}, {0, 0, 240, 1000});
     EXPECT_EQ(peinte.Dump(),
-              "html [3,3,237,217] [3,3,229,198]\n"
+              "html [3,3,237,217] [3,3,230,198]\n"
               "  table [4,4,226,198]\n"
               "    caption [4,4,226,26] [4,4,226,26]\n"
               "      lines (99,0,0)\n"
@@ -175,7 +180,7 @@ TEST(TablesImbriquees, TheLayoutIsTheOneOfEveryCellLaidOutAgain) {
     TDisposition mesuree(source);
     mesuree.Dessiner({doCalcSize}, {0, 0, 120, 1000});
     EXPECT_EQ(mesuree.Dump(),
-              "html [3,3,117,261] [3,3,119,242] cut\n"
+              "html [3,3,117,261] [3,3,120,242] cut\n"
               "  table [4,4,116,242] cut\n"
               "    caption [4,4,116,26] [4,4,116,26]\n"
               "      lines (44,0,0)\n"

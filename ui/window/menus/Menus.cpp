@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
+#include <QThread>
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -103,10 +104,27 @@ void Habiller(QMenu& AMenu, const TFont& APolice) {
     AMenu.setPalette(PaletteCouleurs(clMenu, APolice.Color()));
 }
 
+// The item's picture: its own, else its image in the list of its level.
+QImage ImageElement(const TMenuItem& AItem, const TImageList* AImages) {
+    if (!AItem.Bitmap.isNull()) return AItem.Bitmap;
+    if (AImages && AItem.ImageIndex >= 0 && AItem.ImageIndex < AImages->Count())
+        return AImages->Image(AItem.ImageIndex);
+    return {};
+}
+
+// The caption, and the shortcut's text after a tab: QMenu shows what
+// follows the tab in the shortcut column.
+QString TexteElement(const TMenuItem& AItem) {
+    QString texte = QString::fromStdU16String(AItem.Caption);
+    const String raccourci = ShortCutToText(AItem.ShortCut);
+    if (!raccourci.empty()) texte += QChar(u'\t') + QString::fromStdU16String(raccourci);
+    return texte;
+}
+
 // Builds the visible items of AParent into AMenu, noting which action is
 // which item.
-void Construire(QMenu& AMenu, const TMenuItem& AParent, const TFont& APolice,
-                std::map<QAction*, RefPtr<TMenuItem>>& AActions) {
+void Construire(QMenu& AMenu, const TMenuItem& AParent, const TImageList* AImages,
+                const TFont& APolice, std::map<QAction*, RefPtr<TMenuItem>>& AActions) {
     Habiller(AMenu, APolice);
     std::map<int, QActionGroup*> groupes;
     for (int i = 0; i < AParent.Count(); ++i) {
@@ -116,18 +134,19 @@ void Construire(QMenu& AMenu, const TMenuItem& AParent, const TFont& APolice,
             AMenu.addSeparator();
             continue;
         }
-        const QString texte = QString::fromStdU16String(item->Caption);
+        const QString texte = TexteElement(*item);
         QAction* action = nullptr;
         if (item->Count() > 0) {
             QMenu* sous = AMenu.addMenu(texte);
-            Construire(*sous, *item, APolice, AActions);
+            Construire(*sous, *item, item->SubMenuImages, APolice, AActions);
             action = sous->menuAction();
         } else {
             action = AMenu.addAction(texte);
             AActions.emplace(action, RefPtr<TMenuItem>(item));
         }
         action->setEnabled(item->Enabled);
-        if (!item->Bitmap.isNull()) action->setIcon(QIcon(QPixmap::fromImage(item->Bitmap)));
+        if (const QImage image = ImageElement(*item, AImages); !image.isNull())
+            action->setIcon(QIcon(QPixmap::fromImage(image)));
         if (item->RadioItem || item->GetChecked()) {
             action->setCheckable(true);
             action->setChecked(item->GetChecked());
@@ -148,7 +167,13 @@ TPopupMenu::~TPopupMenu() {
     FItems->Detacher();
 }
 
+bool TPopupMenu::HandleDisponible() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+           QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
 void TPopupMenu::Popup(int X, int Y) {
+    if (!HandleDisponible()) return;
     FPopupX = X;
     FPopupY = Y;
     RefPtr<TPopupMenu> garde(this);
@@ -156,7 +181,7 @@ void TPopupMenu::Popup(int X, int Y) {
     QMenu menu;
     // The items stay alive while the menu is open, whatever the handlers do.
     std::map<QAction*, RefPtr<TMenuItem>> actions;
-    Construire(menu, *FItems, Font, actions);
+    Construire(menu, *FItems, Images, Font, actions);
     if (menu.actions().isEmpty()) return;
     QAction* choisie = menu.exec(QPoint(X, Y));
     if (!choisie) return;

@@ -9,6 +9,11 @@
 // A menu draws its items, submenus included, in its own Font (the system's
 // menu font unless changed; a change shows at the next Popup), over the
 // system's menu colour, not in the font of the control that opened it.
+// An item shows its Bitmap, else the image ImageIndex of its parent's
+// SubMenuImages (the menu's Images for the top level); its shortcut's text
+// stands in a column at its right.
+//
+// A menu is made only on the UI thread: Popup called elsewhere does nothing.
 //
 // Items are held by counted reference, by their parent and by whoever asks
 // for them (the application framework's menu registry): an item that
@@ -23,7 +28,9 @@
 
 #include "application/fenetres/ElementsMenu.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "ui/window/ListeImages.h"
 #include "ui/window/Police.h"
+#include "ui/window/menus/Raccourcis.h"
 
 namespace vx {
 
@@ -39,8 +46,12 @@ public:
     bool Visible = true;
     bool Enabled = true;
     bool RadioItem = false;
-    int GroupIndex = 0;  // radio items of one group among siblings
-    QImage Bitmap;       // shown as the item's icon when not null
+    int GroupIndex = 0;   // radio items of one group among siblings
+    QImage Bitmap;        // shown as the item's icon when not null
+    int ImageIndex = -1;  // in the parent's image list, when no Bitmap
+    // The images of the sub-items (not owned).
+    TImageList* SubMenuImages = nullptr;
+    TShortCut ShortCut = scNone;
     TSurClic OnClick;
 
     bool GetChecked() const { return FChecked; }
@@ -97,6 +108,8 @@ public:
     TMenuItem& Items() { return *FItems; }
     // The items' font and text colour.
     TFont Font;
+    // The images of the top-level items (not owned).
+    TImageList* Images = nullptr;
     bool AutoPopup = true;
     // Whatever opened the menu (a control), for the handlers to read.
     void* PopupComponent = nullptr;
@@ -107,7 +120,9 @@ public:
     int PopupY() const { return FPopupY; }
 
     // Shows the menu at the screen point and returns once it is closed.
-    void Popup(int X, int Y);
+    virtual void Popup(int X, int Y);
+    // The menu can be made now (on the UI thread of a program with windows).
+    static bool HandleDisponible();
 
     std::vector<RefPtr<IElementMenu>> GetElements() override;
 

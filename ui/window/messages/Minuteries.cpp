@@ -18,10 +18,12 @@ class TMinuteriesFenetres : public QObject {
 public:
     std::map<TCle, int> ParCle;  // (window, id) → Qt timer
     std::map<int, TCle> ParMinuterie;
+    std::map<TCle, std::uint32_t> Periodes;
 
     void Arreter(std::map<TCle, int>::iterator AIt) {
         killTimer(AIt->second);
         ParMinuterie.erase(AIt->second);
+        Periodes.erase(AIt->first);
         ParCle.erase(AIt);
     }
 
@@ -51,6 +53,7 @@ std::uintptr_t SetTimer(HWND AFenetre, std::uintptr_t AId, std::uint32_t APeriod
     if (id == 0) return 0;
     minuteries.ParCle.emplace(cle, id);
     minuteries.ParMinuterie.emplace(id, cle);
+    minuteries.Periodes[cle] = APeriodeMs;
     return AId;
 }
 
@@ -70,6 +73,12 @@ void ArreterMinuteriesFenetre(HWND AFenetre) {
         minuteries.Arreter(it);
         it = suivant;
     }
+}
+
+std::uint32_t PeriodeMinuterie(HWND AFenetre, std::uintptr_t AId) {
+    const auto& periodes = Minuteries().Periodes;
+    const auto it = periodes.find({AFenetre, AId});
+    return it == periodes.end() ? 0 : it->second;
 }
 
 }  // namespace vx

@@ -17,5 +17,7 @@ std::uintptr_t SetTimer(HWND AFenetre, std::uintptr_t AId, std::uint32_t APeriod
 // False when no such timer ran.
 bool KillTimer(HWND AFenetre, std::uintptr_t AId);
 void ArreterMinuteriesFenetre(HWND AFenetre);
+// The period of the timer that runs (0 when none does).
+std::uint32_t PeriodeMinuterie(HWND AFenetre, std::uintptr_t AId);
 
 }  // namespace vx

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cstdlib>
@@ -26,6 +27,11 @@ struct TEtatSouris {
     // The last double click, for a triple one (0: none pending).
     TControl* ControleDouble = nullptr;
     std::uint64_t InstantDouble = 0;
+    // The buttons held, as the last mouse event over our windows said, and
+    // the control the last press went to: once it is gone, its release
+    // will not come to us.
+    Qt::MouseButtons Enfonces;
+    TControl* ControleEnfonce = nullptr;
 };
 
 TEtatSouris& Etat() {
@@ -117,6 +123,13 @@ bool EstTripleClic(TControl* AControl, const QMouseEvent* E, bool ADouble) {
 
 }  // namespace
 
+bool BoutonSourisEnfonce(TMouseButton AButton) {
+    const Qt::MouseButton b = AButton == mbLeft    ? Qt::LeftButton
+                              : AButton == mbRight ? Qt::RightButton
+                                                   : Qt::MiddleButton;
+    return (Etat().Enfonces & b) || (QGuiApplication::mouseButtons() & b);
+}
+
 TPoint GetCursorPos() {
     const QPoint p = QCursor::pos();
     return {p.x(), p.y()};
@@ -150,11 +163,17 @@ void OublierControleSouris(TControl* AControl) {
     if (etat.Survole == AControl) etat.Survole = nullptr;
     if (etat.DernierControle == AControl) etat.DernierControle = nullptr;
     if (etat.ControleDouble == AControl) etat.ControleDouble = nullptr;
+    if (etat.ControleEnfonce == AControl) {
+        etat.ControleEnfonce = nullptr;
+        etat.Enfonces = Qt::NoButton;
+    }
 }
 
 void SourisEnfoncee(TWinControl& AFenetre, QMouseEvent* E) {
+    Etat().Enfonces = E->buttons() | E->button();
     const TPoint ecran = PointEcran(E);
     const TCible cible = Cible(AFenetre, ecran, false);
+    Etat().ControleEnfonce = cible.Controle;
     const bool double_ = EstDoubleClic(cible.Controle, E);
     const bool triple = EstTripleClic(cible.Controle, E, double_);
     if (cible.CadreFenetre) {
@@ -175,6 +194,7 @@ void SourisEnfoncee(TWinControl& AFenetre, QMouseEvent* E) {
 }
 
 void SourisRelachee(TWinControl& AFenetre, QMouseEvent* E) {
+    Etat().Enfonces = E->buttons() & ~Qt::MouseButtons(E->button());
     const TPoint ecran = PointEcran(E);
     const TCible cible = Cible(AFenetre, ecran, true);
     if (cible.CadreFenetre) {
@@ -189,6 +209,7 @@ void SourisRelachee(TWinControl& AFenetre, QMouseEvent* E) {
 }
 
 void SourisDeplacee(TWinControl& AFenetre, QMouseEvent* E) {
+    Etat().Enfonces = E->buttons();
     const TPoint ecran = PointEcran(E);
     const TCible cible = Cible(AFenetre, ecran, true);
     if (!Etat().Capture) {

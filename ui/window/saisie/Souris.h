@@ -40,6 +40,10 @@ void OublierControleSouris(TControl* AControl);
 
 // The pointer in screen coordinates.
 TPoint GetCursorPos();
+// The button is held now: as the last mouse event over our windows said
+// (not once the control that got the press is gone), or as the window
+// system says.
+bool BoutonSourisEnfonce(TMouseButton AButton);
 // Where the mouse was last seen over one of our windows (screen coordinates).
 TPoint PointSouris();
 // The window of ours under a screen point (the innermost); 0 when none.

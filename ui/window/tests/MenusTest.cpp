@@ -15,8 +15,10 @@
 #include "foundation/tests/SuiteBouclePrincipale.h"
 #include "testing/ReglagesRestaures.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/ListeImages.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/menus/Menus.h"
+#include "ui/window/menus/Raccourcis.h"
 
 namespace vx {
 namespace {
@@ -27,6 +29,9 @@ struct TDansLeMenu {
     std::vector<QString> Textes;
     std::vector<bool> Actives;
     std::vector<bool> Cochees;
+    std::vector<bool> Icones;
+    // The first submenu's items' icons.
+    std::vector<bool> IconesSousMenu;
     bool Ouvert = false;
 };
 
@@ -45,7 +50,11 @@ void QuandLeMenuSOuvre(TDansLeMenu& AVu, std::vector<int> ATouches) {
             AVu.Textes.push_back(action->text());
             AVu.Actives.push_back(action->isEnabled());
             AVu.Cochees.push_back(action->isChecked());
+            AVu.Icones.push_back(!action->icon().isNull());
         }
+        if (auto* sous = menu->findChild<QMenu*>())
+            for (QAction* action : sous->actions())
+                AVu.IconesSousMenu.push_back(!action->icon().isNull());
         for (int touche : ATouches) Touche(menu, touche);
         if (QApplication::activePopupWidget()) FermerMenusOuverts();
     });
@@ -219,6 +228,82 @@ TEST_F(Menus, UnElementQuiSurvitASonMenuEstInactifEtSansGestionnaire) {
     EXPECT_FALSE(elements[0]->AGestionnaireClic());
     elements[0]->Cliquer(nullptr);
     EXPECT_EQ(Clics, (std::vector<String>{u"ouvrir"}));
+}
+
+TEST(Raccourcis, LeTexteDUnRaccourci) {
+    struct Cas {
+        TShortCut Raccourci;
+        StringView Texte;
+    };
+    const Cas cas[] = {
+        {ShortCut('S', ssCtrl), u"Ctrl+S"},
+        {ShortCut('S', ssShift | ssCtrl), u"Ctrl+Maj+S"},
+        {ShortCut('7', ssAlt | ssShift | ssCtrl), u"Ctrl+Maj+Alt+7"},
+        {ShortCut(VK_DELETE, 0), u"Suppr"},
+        {ShortCut(VK_F1 + 4, ssAlt), u"Alt+F5"},
+        {ShortCut(VK_F1 + 11, 0), u"F12"},
+        {ShortCut(VK_RETURN, ssShift), u"Maj+Entrée"},
+        {ShortCut(VK_ESCAPE, 0), u"Échap"},
+        {scNone, u""},
+        // A key without a name gives no text, whatever its modifiers.
+        {ShortCut(0xBA, ssCtrl), u""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Raccourci);
+        EXPECT_EQ(ShortCutToText(c.Raccourci), c.Texte);
+    }
+    EXPECT_EQ(ShortCut('S', ssCtrl | ssLeft), scCtrl | 'S') << "mouse buttons are no modifier";
+}
+
+TBitmap* Carre(TBitmap& ABitmap, TColor ACouleur) {
+    ABitmap.SetSize(16, 16);
+    ABitmap.Canvas().Brush.Color = ACouleur;
+    ABitmap.Canvas().FillRect({0, 0, 16, 16});
+    return &ABitmap;
+}
+
+TEST_F(Menus, LeRaccourciEnColonneEtLImageDeLaListeDuNiveau) {
+    TBitmap rouge, vert;
+    TImageList images(16, 16), imagesSous(16, 16);
+    images.Add(*Carre(rouge, clRed));
+    imagesSous.Add(*Carre(vert, clGreen));
+    Menu->Images = &images;
+    auto copier = NouvelElementMenu(u"&Copier", Noter(u"copier"));
+    copier->ShortCut = ShortCut('C', ssCtrl);
+    copier->ImageIndex = 0;
+    Menu->Items().Add(copier);
+    auto horsListe = NouvelElementMenu(u"Hors liste");
+    horsListe->ImageIndex = 1;
+    Menu->Items().Add(horsListe);
+    auto exporter = NouvelElementMenu(u"Exporter");
+    exporter->SubMenuImages = &imagesSous;
+    auto pdf = NouvelElementMenu(u"En PDF");
+    pdf->ImageIndex = 0;
+    exporter->Add(pdf);
+    exporter->Add(NouvelElementMenu(u"En CSV"));
+    Menu->Items().Add(exporter);
+
+    TDansLeMenu vu;
+    QuandLeMenuSOuvre(vu, {Qt::Key_Down, Qt::Key_Return});
+    Menu->Popup(0, 0);
+    EXPECT_EQ(vu.Textes, (std::vector<QString>{"&Copier\tCtrl+C", "Hors liste", "Exporter"}));
+    EXPECT_EQ(vu.Icones, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(vu.IconesSousMenu, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Clics, (std::vector<String>{u"copier"}));
+}
+
+TEST_F(Menus, HorsDuThreadDeLInterfaceUnMenuNeSOuvrePas) {
+    Menu->Items().Add(NouvelElementMenu(u"Ouvrir"));
+    int surPopup = 0;
+    Menu->OnPopup = [&](TPopupMenu*) { ++surPopup; };
+    bool disponible = true;
+    std::thread([&] {
+        disponible = TPopupMenu::HandleDisponible();
+        Menu->Popup(0, 0);
+    }).join();
+    EXPECT_FALSE(disponible);
+    EXPECT_EQ(surPopup, 0);
+    EXPECT_TRUE(TPopupMenu::HandleDisponible());
 }
 
 // While the menu blocks, the main loop's idle services and a worker's

@@ -147,10 +147,13 @@ TEST_F(Messages, LesNumerosPrivesNeSontPasInterpretesParLesControles) {
 TEST_F(Messages, MinuteriesDeFenetre) {
     TEcouteur* e = Ecouteur();
     const HWND h = e->Handle();
+    EXPECT_EQ(PeriodeMinuterie(h, 3), 0u);
     EXPECT_EQ(SetTimer(h, 3, 5), 3u);
+    EXPECT_EQ(PeriodeMinuterie(h, 3), 5u);
     ASSERT_TRUE(PomperJusqua([&] { return e->Journal.size() >= 2; }));
     EXPECT_EQ(e->Journal[0], "minuterie 3");
     EXPECT_TRUE(KillTimer(h, 3));
+    EXPECT_EQ(PeriodeMinuterie(h, 3), 0u);
     EXPECT_FALSE(KillTimer(h, 3));
     e->Journal.clear();
     PomperJusqua([] { return false; }, 30);

@@ -271,6 +271,35 @@ TEST_F(Saisie, LaFenetreSousUnPoint) {
     EXPECT_EQ(WindowFromPoint({5, 5}), 0u);
 }
 
+TEST_F(Saisie, UnBoutonEnfonceLeResteJusquASaRelache) {
+    auto* panneau = Ajouter<TPanel>({10, 10, 110, 60});
+    Forme->Show();
+    Pomper();
+    QWidget* w = panneau->Widget();
+    // An event with the button it is about and those held after it.
+    auto envoyer = [w](QEvent::Type AType, Qt::MouseButton ABouton, Qt::MouseButtons ATenus) {
+        QMouseEvent e(AType, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)), ABouton, ATenus,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    EXPECT_FALSE(BoutonSourisEnfonce(mbLeft));
+    envoyer(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(BoutonSourisEnfonce(mbLeft));
+    EXPECT_FALSE(BoutonSourisEnfonce(mbRight));
+    envoyer(QEvent::MouseButtonPress, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    EXPECT_TRUE(BoutonSourisEnfonce(mbRight));
+    envoyer(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::RightButton);
+    EXPECT_FALSE(BoutonSourisEnfonce(mbLeft));
+    EXPECT_TRUE(BoutonSourisEnfonce(mbRight)) << "the other one is still held";
+    envoyer(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton);
+    EXPECT_FALSE(BoutonSourisEnfonce(mbRight));
+    // The control that got the press is gone: its release will not come.
+    envoyer(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(BoutonSourisEnfonce(mbLeft));
+    delete panneau;
+    EXPECT_FALSE(BoutonSourisEnfonce(mbLeft));
+}
+
 TEST_F(Saisie, EntreeEtEchapPassentAuxBoutonsParDefautEtAnnuler) {
     auto* edition = Ajouter<TEdit>({0, 0, 50, 20});
     auto* ok = Ajouter<TButton>({0, 30, 75, 55});

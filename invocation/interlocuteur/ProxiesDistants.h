@@ -7,6 +7,9 @@
 // in AGestionnaireCS (when given) so that the remote notifications reach
 // the local subscribers. Last, the remote peer is asked to check its
 // application constraints when it offers that service.
+//
+// Declared beside the peer that calls it; defined with the callbacks
+// (invocation/callbacks/ProxiesDistants.cpp), whose serialisers it needs.
 
 #include "invocation/annexes/DonneesAnnexes.h"
 #include "invocation/multiples/GestionnaireInvocateursMultiplesCS.h"

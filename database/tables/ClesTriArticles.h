@@ -1,0 +1,83 @@
+#pragma once
+// TClesTriArticles: the sort keys a sorted index keeps for its table's
+// articles, one per article number, so that a comparison reads two keys
+// instead of collating texts or deciphering logins again
+// (IComparateurNonType::AjouterCleTri says what a key is).
+//
+// The keys live only in memory, never in a file. A key may say much of a
+// clear value (the key of a login is the login's collation), so all of them
+// are kept in one secret byte store: a key that is replaced or removed is
+// wiped at once, and the whole store is wiped when it goes (when its index,
+// and so its table or base, goes). Keys replaced inside a transaction level
+// stay until the level ends: a rollback puts them back, and the commit of
+// the outermost level wipes them.
+//
+// Slots are article numbers minus the table's offset; nothing here checks
+// that a number is live.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/memoire/OctetsSecrets.h"
+
+namespace vx {
+
+class TClesTriArticles {
+public:
+    // ADecalage: the table's offset (numbers start just above it).
+    explicit TClesTriArticles(std::uint32_t ADecalage) : FDecalage(ADecalage) {}
+
+    // The key of ANumero, replacing any: ATaille bytes, the last one zero.
+    void Definir(std::uint32_t ANumero, const std::uint8_t* ACle, std::size_t ATaille);
+    void Definir(std::uint32_t ANumero, const plateforme::OctetsSecrets& ACle) {
+        Definir(ANumero, ACle.data(), ACle.size());
+    }
+    void Retirer(std::uint32_t ANumero);
+    // The key, nullptr when the number has none.
+    const std::uint8_t* Cle(std::uint32_t ANumero) const {
+        const std::uint32_t rang = ANumero - FDecalage - 1;
+        if (rang >= FEntrees.size() || FEntrees[rang].Taille == 0) return nullptr;
+        return FOctets.data() + FEntrees[rang].Debut;
+    }
+    // Every key removed (journalled inside a transaction level).
+    void Vider();
+
+    // Transaction levels, innermost last, as the index's hook is told of them.
+    void DebuterNiveau() { FJournaux.emplace_back(); }
+    void ValiderNiveau();
+    void AnnulerNiveau();
+
+    // The store's bytes, live keys and holes together (valid until the next
+    // change).
+    const std::uint8_t* Stockage() const { return FOctets.data(); }
+    std::size_t TailleStockage() const { return FOctets.size(); }
+    // Bytes held, live keys and holes together.
+    std::size_t TailleMemoire() const {
+        return FOctets.capacity() + FEntrees.capacity() * sizeof(Entree);
+    }
+
+private:
+    struct Entree {
+        std::uint32_t Debut = 0;
+        std::uint32_t Taille = 0;  // 0: no key (a key holds at least its zero)
+    };
+    struct Trace {
+        std::uint32_t Rang;
+        Entree Ancienne;
+    };
+
+    // Replaces the slot's entry, journalled or wiped.
+    void Remplacer(std::uint32_t ARang, Entree ANouvelle);
+    void Effacer(Entree AEntree);
+    // Moves the live keys to a new store once holes are most of it (only
+    // outside transactions: journals point into the store).
+    void CompacterSiUtile();
+
+    std::uint32_t FDecalage;
+    plateforme::OctetsSecrets FOctets;
+    std::vector<Entree> FEntrees;
+    std::size_t FOctetsMorts = 0;
+    std::vector<std::vector<Trace>> FJournaux;
+};
+
+}  // namespace vx

@@ -1,0 +1,227 @@
+// Sort keys of indexes: the store that keeps them per article (wiped when
+// a key goes, put back by a rollback), the order an index over keyed texts
+// keeps (the field comparer's, tie-breaks included), and searches by typed
+// key values.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "database/tables/ClesTriArticles.h"
+#include "database/tests/OutilsTables.h"
+#include "foundation/text/Utf.h"
+#include "testing/EffacementsNotes.h"
+#include "testing/VerificationExceptions.h"
+
+namespace vx::tests {
+namespace {
+
+std::vector<std::uint8_t> OctetsDe(const char* ATexte) {
+    return std::vector<std::uint8_t>(ATexte, ATexte + std::strlen(ATexte) + 1);
+}
+
+std::string Texte(const std::uint8_t* ACle) {
+    return ACle ? std::string(reinterpret_cast<const char*>(ACle)) : std::string("(aucune)");
+}
+
+class ClesTriArticles : public ::testing::Test {
+protected:
+    void Definir(std::uint32_t ANumero, const char* ACle) {
+        const std::vector<std::uint8_t> o = OctetsDe(ACle);
+        FCles.Definir(ANumero, o.data(), o.size());
+    }
+    std::string Cle(std::uint32_t ANumero) const { return Texte(FCles.Cle(ANumero)); }
+    // Whether the store still holds that text anywhere (a key, or a hole
+    // left unwiped).
+    bool Contient(const char* ATexte) const {
+        const std::uint8_t* debut = FCles.Stockage();
+        const std::uint8_t* fin = debut + FCles.TailleStockage();
+        return std::search(debut, fin, ATexte, ATexte + std::strlen(ATexte)) != fin;
+    }
+
+    TEffacementsNotes FNotes;
+    // Numbers start above the offset, as a table's do.
+    TClesTriArticles FCles{100};
+};
+
+TEST_F(ClesTriArticles, UneCleRemplaceeOuRetireeEstEffaceeAussitot) {
+    Definir(101, "martin");
+    Definir(105, "dupont");
+    EXPECT_EQ(Cle(101), "martin");
+    EXPECT_EQ(Cle(105), "dupont");
+    EXPECT_EQ(Cle(103), "(aucune)");
+    EXPECT_EQ(Cle(100'000), "(aucune)");
+
+    Definir(101, "durand");
+    EXPECT_FALSE(Contient("martin"));
+    EXPECT_EQ(Cle(101), "durand");
+
+    const std::uint8_t* dupont = FCles.Cle(105);
+    FNotes.Oublier();
+    FCles.Retirer(105);
+    EXPECT_TRUE(FNotes.Efface(dupont, 7));
+    EXPECT_FALSE(Contient("dupont"));
+    EXPECT_EQ(Cle(105), "(aucune)");
+}
+
+TEST_F(ClesTriArticles, UnRetourArriereRendLesClesEtEffaceLesNouvelles) {
+    Definir(101, "martin");
+    Definir(102, "dupont");
+    FCles.DebuterNiveau();
+    Definir(101, "durand");
+    FCles.Retirer(102);
+    Definir(103, "petit");
+    // Kept for a rollback.
+    EXPECT_TRUE(Contient("martin"));
+    EXPECT_TRUE(Contient("dupont"));
+    FCles.AnnulerNiveau();
+    EXPECT_EQ(Cle(101), "martin");
+    EXPECT_EQ(Cle(102), "dupont");
+    EXPECT_EQ(Cle(103), "(aucune)");
+    EXPECT_FALSE(Contient("durand"));
+    EXPECT_FALSE(Contient("petit"));
+}
+
+TEST_F(ClesTriArticles, UnNiveauValideDansUnAutreSeDefaitAvecLui) {
+    Definir(101, "martin");
+    FCles.DebuterNiveau();
+    FCles.DebuterNiveau();
+    Definir(101, "durand");
+    FCles.ValiderNiveau();
+    EXPECT_EQ(Cle(101), "durand");
+    FCles.AnnulerNiveau();
+    EXPECT_EQ(Cle(101), "martin");
+
+    // Committed to the top: the former key goes for good, wiped.
+    FCles.DebuterNiveau();
+    Definir(101, "petit");
+    EXPECT_TRUE(Contient("martin"));
+    FCles.ValiderNiveau();
+    EXPECT_FALSE(Contient("martin"));
+    EXPECT_EQ(Cle(101), "petit");
+
+    // Emptied inside a level, everything comes back.
+    FCles.DebuterNiveau();
+    FCles.Vider();
+    EXPECT_EQ(Cle(101), "(aucune)");
+    FCles.AnnulerNiveau();
+    EXPECT_EQ(Cle(101), "petit");
+}
+
+TEST_F(ClesTriArticles, LeMagasinEstEffaceQuandIlPart) {
+    auto cles = std::make_unique<TClesTriArticles>(0);
+    // Enough keys for the store to grow, and holes for it to be compacted.
+    for (std::uint32_t n = 1; n <= 3000; ++n) {
+        const std::string cle = "utilisateur-" + std::to_string(n);
+        cles->Definir(n, reinterpret_cast<const std::uint8_t*>(cle.c_str()), cle.size() + 1);
+    }
+    for (std::uint32_t n = 1; n <= 3000; n += 2) cles->Retirer(n);
+    EXPECT_EQ(Texte(cles->Cle(2000)), "utilisateur-2000");
+    EXPECT_EQ(Texte(cles->Cle(1999)), "(aucune)");
+    const std::uint8_t* derniere = cles->Cle(3000);
+    FNotes.Oublier();
+    cles.reset();
+    EXPECT_TRUE(FNotes.Efface(derniere, 17));
+}
+
+// --- Indexes over keyed texts --------------------------------------------------------------
+
+// Texts whose collation ties or differs from their code units: case,
+// accents, an ignorable soft hyphen, the empty text, "ß" and "ss".
+const char16_t* const kNomsDelicats[] = {
+    u"b",      u"B",   u"a",  u"É",      u"e",      u"",       u"Du\u00ADbois",
+    u"Dubois", u"ß",   u"ss", u"dubois", u"Ébène",  u"eb",     u"éb",
+    u"Zoé",    u"zoe", u"A1", u"a2",     u"\u00AD", u"Martin", u"martin-2",
+};
+
+// The first article the index finds for that name, 0 when none.
+std::uint32_t Trouver(TIndexComparaison_* AIndex, const char16_t* ANom) {
+    const TypeFicheTest f = Fiche(ANom);
+    return AIndex->RechercherPremier(&f);
+}
+
+TEST(IndexClesTri, LOrdreEstCeluiDuComparateurDesChamps) {
+    TTableTest xi;
+    TIndexComparaison_* index = xi->CreerIndex(false, {u"Nom"});
+    for (const char16_t* nom : kNomsDelicats) ASSERT_NE(xi->Ajouter(Fiche(nom)), 0u);
+    TNumerosXi attendus = xi->GetNumerosArticles();
+    std::stable_sort(attendus.begin(), attendus.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return index->Comparer(xi->Contenu(a), xi->Contenu(b), 0) < 0;
+    });
+    EXPECT_EQ(index->GetNumeros(), attendus);
+    index->Verifier();
+}
+
+TEST(IndexClesTri, UnIndexUniqueRefuseCeQueLeComparateurDitEgal) {
+    TTableTest xi;
+    TIndexComparaison_* index = xi->CreerIndex(true, {u"Nom"});
+    std::vector<String> admis;
+    for (const char16_t* nom : kNomsDelicats) {
+        const TypeFicheTest f = Fiche(nom);
+        const bool doublon = std::any_of(admis.begin(), admis.end(), [&](const String& a) {
+            const TypeFicheTest e = Fiche(a);
+            return index->Comparer(&e, &f, 0) == 0;
+        });
+        EXPECT_EQ(xi->Ajouter(f) == 0, doublon) << Utf16VersUtf8(nom);
+        if (!doublon) admis.push_back(nom);
+    }
+    // Found by any text the comparer finds equal.
+    EXPECT_NE(Trouver(index, u"DUBOIS"), 0u);
+    EXPECT_EQ(Trouver(index, u"Duboit"), 0u);
+}
+
+TEST(IndexClesTri, UnRetourArriereRendLOrdreEtLesRecherches) {
+    TTableTest xi;
+    TIndexComparaison_* index = xi->CreerIndex(true, {u"Nom"});
+    const std::uint32_t martin = xi->Ajouter(Fiche(u"martin"));
+    const std::uint32_t dupont = xi->Ajouter(Fiche(u"dupont"));
+    const TNumerosXi avant = index->GetNumeros();
+    xi->DebuterTransaction();
+    ASSERT_TRUE(xi->Modifier(martin, Fiche(u"aubert")));
+    ASSERT_TRUE(xi->SupprimerArticle(dupont));
+    ASSERT_NE(xi->Ajouter(Fiche(u"zola")), 0u);
+    EXPECT_EQ(Trouver(index, u"Aubert"), martin);
+    xi->AnnulerTransaction();
+    EXPECT_EQ(index->GetNumeros(), avant);
+    EXPECT_EQ(Trouver(index, u"MARTIN"), martin);
+    EXPECT_EQ(Trouver(index, u"aubert"), 0u);
+    EXPECT_EQ(Trouver(index, u"Dupont"), dupont);
+    // The name given back can be taken again only by its article.
+    EXPECT_EQ(xi->Ajouter(Fiche(u"Martin")), 0u);
+    EXPECT_NE(xi->Ajouter(Fiche(u"aubert")), 0u);
+    index->Verifier();
+}
+
+// --- Searches by typed values ----------------------------------------------------------
+
+TEST(IndexRechercheParValeurs, ParLeTypeDesChampsAvecOuSansCles) {
+    TTableTest xi;
+    TIndexComparaison_* noms = xi->CreerIndex(true, {u"Nom"});  // keyed
+    // An integer field: compared as it is, without keys.
+    TIndexComparaison_* couples = xi->CreerIndex(false, {u"Nom", u"Valeur"});
+    const std::uint32_t a = xi->Ajouter(Fiche(u"Élodie", 3));
+    const std::uint32_t b = xi->Ajouter(Fiche(u"Paul", 7));
+    const std::uint32_t c = xi->Ajouter(Fiche(u"paul2", 7));
+
+    EXPECT_EQ(noms->RechercherPremierPar(String(u"élodie")), a);
+    EXPECT_EQ(noms->RechercherPremierPar(String(u"PAUL")), b);
+    EXPECT_EQ(noms->RechercherPremierPar(String(u"Pierre")), 0u);
+    EXPECT_EQ(couples->RechercherPremierPar(String(u"paul"), std::int32_t{7}), b);
+    EXPECT_EQ(couples->RechercherPremierPar(String(u"paul"), std::int32_t{8}), 0u);
+    // The first field alone: a search at that level.
+    EXPECT_EQ(couples->RechercherPremierPar(String(u"paul2")), c);
+    const String paul = u"Paul";
+    const void* const valeurs[] = {&paul};
+    EXPECT_EQ(noms->RechercherTousValeurs(valeurs), TNumerosXi{b});
+
+    // A value of another type than its field's is refused, not misread.
+    EXPECT_THROW(noms->RechercherPremierPar(std::int32_t{7}), EExceptionErreurCreationIndex);
+    EXPECT_THROW(couples->RechercherPremierPar(String(u"paul"), String(u"7")),
+                 EExceptionErreurCreationIndex);
+    EXPECT_THROW(noms->RechercherPremierPar(String(u"a"), std::int32_t{1}),
+                 EExceptionErreurCreationIndex);
+}
+
+}  // namespace
+}  // namespace vx::tests

@@ -1,0 +1,143 @@
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+
+#include "foundation/text/ParametresFormat.h"
+#include "serialisation/contexte/DictionnaireObjetParClasse.h"
+#include "serialisation/extensions/DictionnaireExtensions.h"
+#include "serialisation/options/jeux/OptionsLibrairies.h"
+#include "ui/controls/collections/GroupesOngletsAffichages.h"
+
+namespace vx {
+
+namespace {
+
+// Upper case in the user's locale, with the locale's own rules.
+String MajusculesSelonLocale(StringView ATexte) {
+    icu::UnicodeString copie(ATexte.data(), static_cast<int32_t>(ATexte.size()));
+    copie.toUpper(icu::Locale(ParametresFormat().Locale.c_str()));
+    return String(reinterpret_cast<const char16_t*>(copie.getBuffer()),
+                  static_cast<std::size_t>(copie.length()));
+}
+
+}  // namespace
+
+TCollectionAffichage::TCollectionAffichage(TObjetAffichage* AOwner)
+    : FObjetsPossede(std::make_unique<TDictionnaireObjetParClasseEx>()),
+      FExtensionsPossede(std::make_unique<TDictionnaireExtensions>()),
+      FDictionnaireObjets(FObjetsPossede.get()),
+      FExtensions(FExtensionsPossede.get()),
+      FOwner(AOwner) {}
+
+TCollectionAffichage::~TCollectionAffichage() {
+    // The objects go first, while the dictionaries they use still exist.
+    FObjetAffichageCourant = nullptr;
+    std::vector<TObjetAffichage*> objets;
+    objets.swap(FList);
+    for (TObjetAffichage* o : objets) {
+        o->FCollection = nullptr;
+        o->RecevoirDictionnaires(nullptr, nullptr);
+    }
+    for (TObjetAffichage* o : objets) o->Liberer();
+    if (FExtensionsPossede) FExtensionsPossede->Vider();
+    FExtensionsPossede.reset();
+    FObjetsPossede.reset();
+}
+
+void TCollectionAffichage::SetObjetAffichageCourant(TObjetAffichage* AObjet) {
+    if (AObjet && AObjet->FCollection != this) return;
+    FObjetAffichageCourant = AObjet;
+}
+
+int TCollectionAffichage::Ajouter(TObjetAffichage* AObjetAffichage) {
+    if (!AObjetAffichage || AObjetAffichage->FCollection) return -1;
+    if (GetItemFromID(AObjetAffichage->ID())) return -1;
+    FList.push_back(AObjetAffichage);
+    AObjetAffichage->FCollection = this;
+    AObjetAffichage->RecevoirDictionnaires(FDictionnaireObjets, FExtensions);
+    return Nombre() - 1;
+}
+
+TObjetAffichage* TCollectionAffichage::GetItemFromIndex(int AIndex) const {
+    if (AIndex < 0 || AIndex >= Nombre()) return nullptr;
+    return FList[static_cast<std::size_t>(AIndex)];
+}
+
+TObjetAffichage* TCollectionAffichage::GetItemFromID(StringView AID) const {
+    const String cherche = MajusculesSelonLocale(AID);
+    for (TObjetAffichage* o : FList)
+        if (MajusculesSelonLocale(o->ID()) == cherche) return o;
+    return nullptr;
+}
+
+int TCollectionAffichage::IndexOf(const TObjetAffichage* AObjetAffichage) const {
+    const auto it = std::find(FList.begin(), FList.end(), AObjetAffichage);
+    return it == FList.end() ? -1 : static_cast<int>(it - FList.begin());
+}
+
+int TCollectionAffichage::NombreVisibles() const {
+    return static_cast<int>(
+        std::count_if(FList.begin(), FList.end(), [](TObjetAffichage* o) { return o->Visible(); }));
+}
+
+void TCollectionAffichage::AffecterDictionnaires(TDictionnaireObjetParClasseEx* ADictionnaireObjets,
+                                                 TDictionnaireExtensions* AExtensions) {
+    // A dictionary of its own given back to it stays its own.
+    if (FObjetsPossede && FObjetsPossede.get() != ADictionnaireObjets) FObjetsPossede.reset();
+    if (FExtensionsPossede && FExtensionsPossede.get() != AExtensions) {
+        FExtensionsPossede->Vider();
+        FExtensionsPossede.reset();
+    }
+    FDictionnaireObjets = ADictionnaireObjets;
+    FExtensions = AExtensions;
+    for (TObjetAffichage* o : FList) o->RecevoirDictionnaires(FDictionnaireObjets, FExtensions);
+}
+
+void TCollectionAffichage::Retirer(TObjetAffichage* AObjet) {
+    const auto it = std::find(FList.begin(), FList.end(), AObjet);
+    if (it != FList.end()) FList.erase(it);
+    if (FObjetAffichageCourant == AObjet) FObjetAffichageCourant = nullptr;
+    AObjet->FCollection = nullptr;
+}
+
+void TCollectionAffichage::Update(TObject* AContexte, std::uint8_t& AChangements) {
+    AChangements = 0;
+    // Held for the walk: a handler may give an object up, or remove it.
+    const std::vector<RefPtr<TObjetAffichage>> objets(FList.begin(), FList.end());
+    for (const RefPtr<TObjetAffichage>& ref : objets) {
+        TObjetAffichage* o = ref.get();
+        if (o->FCollection != this) continue;
+        const String libelle = o->Libelle;
+        const String libelleSecondaire = o->LibelleSecondaire;
+        const String conseil = o->Conseil;
+        TEtatAffichage etat{true, o->Actif(), false};
+        if (o->OnMiseAJour) o->OnMiseAJour(AContexte, o, etat);
+        if (OptionsLibrairies().AffichagesToujoursVisibles) {
+            etat.Visible = true;
+            etat.Actif = true;
+        }
+        if (o->Libelle != libelle || o->LibelleSecondaire != libelleSecondaire ||
+            o->Conseil != conseil)
+            AChangements |= cChangementTexteAffichage;
+        TCollectionAffichage* sous = o->SousCollection();
+        if (sous && sous->Nombre() > 0 && etat.Visible && etat.Actif) {
+            std::uint8_t changementsSous = 0;
+            sous->Update(AContexte, changementsSous);
+            etat.Visible = sous->NombreVisibles() > 0;
+            AChangements |= changementsSous;
+        }
+        if (etat.Visible != o->Visible() || etat.Actif != o->Actif() || etat.ForcerChangement) {
+            AChangements |= cChangementEtatAffichage;
+            TSetupObjetAffichage::SetActif(o, etat.Actif);
+            TSetupObjetAffichage::SetVisible(o, etat.Visible);
+        }
+    }
+    TObjetAffichage* courant = FObjetAffichageCourant;
+    if ((AChangements & cChangementEtatAffichage) && courant &&
+        !(courant->Visible() && courant->Actif()))
+        if (TObjetAffichage* suivant = courant->ObjetSuivantActivable(true))
+            FObjetAffichageCourant = suivant;
+}
+
+}  // namespace vx
