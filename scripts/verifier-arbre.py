@@ -11,7 +11,10 @@
   octets (no byte shift outside platform/octets/), sockets-essais (no
   socket made by hand in a test outside testing/), cycles (no include
   cycle between the sub-folders of one library), docs (the project's notes
-  stand on their own, naming no outside text).
+  stand on their own, naming no outside text), catch-vides (no catch (...)
+  outside tests, fuzz programs and benchmarks holds nothing or only a
+  comment: a failure dropped on purpose goes through AbandonnerErreur,
+  which leaves a trace line).
 
     python3 scripts/verifier-arbre.py [couches] [format] [octets] ...
 
@@ -425,6 +428,38 @@ def verifier_docs():
     sortie = subprocess.run(["git", "ls-files", "-z", "docs"], cwd=RACINE, check=True,
                             capture_output=True).stdout.decode()
     return signaler(offenses_docs, [f for f in sortie.split("\0") if f.endswith(".md")])
+
+
+# --- catch-vides: a dropped failure leaves a trace line --------------------
+
+COMMENTAIRE_OU_LITTERAL = re.compile(
+    r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+CATCH_VIDE = re.compile(r"\bcatch\s*\(\s*\.\.\.\s*\)\s*\{\s*\}")
+
+
+def offenses_catch_vides(chemin, texte):
+    """The lines of the catch (...) whose block holds nothing but comments,
+    in a file outside tests, fuzz programs and benchmarks. Comments and
+    literals are blanked first (their line breaks kept), so that a catch
+    named in a comment or a string is none."""
+    parties = chemin.split("/")
+    if "tests" in parties or "fuzz" in parties or parties[0] == "bench":
+        return
+
+    def blanchir(m):
+        s = m.group(0)
+        if s.startswith(("//", "/*")):
+            return re.sub(r"[^\n]", " ", s)
+        return s[0] + " " * (len(s) - 2) + s[-1]
+
+    nu = COMMENTAIRE_OU_LITTERAL.sub(blanchir, texte)
+    for m in CATCH_VIDE.finditer(nu):
+        yield nu.count("\n", 0, m.start()) + 1, "empty catch (...): drop with AbandonnerErreur"
+
+
+@regle("catch-vides")
+def verifier_catch_vides():
+    return signaler(lambda chemin, lignes: offenses_catch_vides(chemin, "\n".join(lignes)))
 
 
 def main(arguments):

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "application/fermeture/Fiche.h"
+#include "foundation/objects/ErreurAbandonnee.h"
 
 namespace vx {
 
@@ -28,28 +29,29 @@ void TTraitementDiffereMenu::Executer() {
         if (FElement->AGestionnaireClic()) FElement->Cliquer(FEmetteur.get());
     } catch (...) {
         // A deferred click has nobody to report to.
+        AbandonnerErreur(u"TTraitementDiffereMenu.Executer");
     }
 }
 
 TTraitementDiffereNotifyEvent::TTraitementDiffereNotifyEvent(TNotifyEvent AEvenement,
                                                              TObject* AEmetteur,
                                                              bool ALibererEmetteur)
-    : FEvenement(std::move(AEvenement)), FEmetteur(AEmetteur), FLibererEmetteur(ALibererEmetteur) {}
+    : FEvenement(std::move(AEvenement)),
+      FEmetteurPossede(ALibererEmetteur ? AEmetteur : nullptr),
+      FEmetteur(AEmetteur) {}
 
-TTraitementDiffereNotifyEvent::~TTraitementDiffereNotifyEvent() {
-    if (FLibererEmetteur) delete FEmetteur;
-}
+TTraitementDiffereNotifyEvent::~TTraitementDiffereNotifyEvent() = default;
 
 void TTraitementDiffereNotifyEvent::Executer() {
     try {
         if (FEvenement) FEvenement(FEmetteur);
     } catch (...) {
         // Swallowed like the other built-in kinds; the sender goes all the same.
+        AbandonnerErreur(u"TTraitementDiffereNotifyEvent.Executer");
     }
-    if (FLibererEmetteur) {
-        delete FEmetteur;
+    if (FEmetteurPossede) {
+        FEmetteurPossede.reset();
         FEmetteur = nullptr;
-        FLibererEmetteur = false;
     }
 }
 
@@ -60,6 +62,7 @@ void TTraitementDiffereCallback::Executer() {
     try {
         if (FMethode) FMethode();
     } catch (...) {
+        AbandonnerErreur(u"TTraitementDiffereCallback.Executer");
     }
 }
 

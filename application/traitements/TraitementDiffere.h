@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "application/fenetres/ElementsMenu.h"
 #include "application/fenetres/SystemeFenetres.h"
@@ -91,8 +92,9 @@ public:
 
 private:
     TNotifyEvent FEvenement;
+    // The sender when the treatment owns it; FEmetteur, the one passed.
+    std::unique_ptr<TObject> FEmetteurPossede;
     TObject* FEmetteur;
-    bool FLibererEmetteur;
 };
 
 // A plain call.

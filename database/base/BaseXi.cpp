@@ -2,6 +2,7 @@
 
 #include "database/base/ContexteArticlesInitiauxBaseXi.h"
 #include "database/base/GestionArticlesInitiauxEtCommandes.h"
+#include "foundation/objects/ErreurAbandonnee.h"
 
 namespace vx {
 
@@ -24,10 +25,12 @@ TBaseXi::~TBaseXi() {
             static_cast<IInterface*>(FContexteArticlesInitiaux.get())))
         contexte->Detacher();
     FGestionnairesArticlesInitiaux.clear();
-    for (TRequetesXi* requetes : FRequetes) requetes->Detruire();
-    // Referencing tables go first, so that no table outlives one it points at.
-    for (auto it = FTables.rbegin(); it != FTables.rend(); ++it) (*it)->Detruire();
-    for (TParametresBase* parametres : FParametresBase) parametres->Detruire();
+    // Before the members they use: queries first, then the tables, the
+    // referencing ones first so that no table outlives one it points at,
+    // then the parameters.
+    for (Possede<TRequetesXi>& requetes : FRequetes) requetes.reset();
+    for (auto it = FTables.rbegin(); it != FTables.rend(); ++it) it->reset();
+    for (Possede<TParametresBase>& parametres : FParametresBase) parametres.reset();
 }
 
 void TBaseXi::AfterConstruction() {
@@ -40,31 +43,35 @@ void TBaseXi::AfterConstruction() {
 }
 
 void TBaseXi::TerminerDeclarations() {
-    for (TXiClientServeur_* table : FTables) table->SetAssociations(&FAssociations);
+    for (const Possede<TXiClientServeur_>& table : FTables) table->SetAssociations(&FAssociations);
     for (std::size_t rang = 0; rang < FTables.size(); ++rang)
         FTables[rang]->FinDeclarationReferences(static_cast<std::int32_t>(rang));
-    for (TRequetesXi* requetes : FRequetes) requetes->SetAssociations(&FAssociations);
+    for (const Possede<TRequetesXi>& requetes : FRequetes)
+        requetes->SetAssociations(&FAssociations);
 }
 
-void TBaseXi::AjouterParametresBase(TParametresBase* AParametres) {
-    FParametresBase.push_back(AParametres);
-    AParametres->SetPublisher(FPublisher.get());
-    AParametres->SetExtensionsBase(FExtensions.get());
-    AParametres->SetChiffreurBase(FChiffreurBase);
+void TBaseXi::InscrireParametresBase(Possede<TParametresBase> AParametres) {
+    TParametresBase* parametres = AParametres.get();
+    FParametresBase.push_back(std::move(AParametres));
+    parametres->SetPublisher(FPublisher.get());
+    parametres->SetExtensionsBase(FExtensions.get());
+    parametres->SetChiffreurBase(FChiffreurBase);
 }
 
-void TBaseXi::AjouterTable(TXiClientServeur_* ATable) {
-    FTables.push_back(ATable);
-    FTablesParClasse[ATable->ClasseTable()] = ATable;
-    ATable->SetExtensions(FExtensions.get());
-    ATable->SetChiffreurBase(FChiffreurBase);
+void TBaseXi::InscrireTable(Possede<TXiClientServeur_> ATable) {
+    TXiClientServeur_* table = ATable.get();
+    FTables.push_back(std::move(ATable));
+    FTablesParClasse[table->ClasseTable()] = table;
+    table->SetExtensions(FExtensions.get());
+    table->SetChiffreurBase(FChiffreurBase);
 }
 
-void TBaseXi::AjouterRequetes(TRequetesXi* ARequetes) {
-    FRequetes.push_back(ARequetes);
-    ARequetes->SetExtensions(FExtensions.get());
-    ARequetes->SetChiffreurBase(FChiffreurBase);
-    for (TObjetTransactionnel* objet : ARequetes->GetObjetsTransactionnels())
+void TBaseXi::InscrireRequetes(Possede<TRequetesXi> ARequetes) {
+    TRequetesXi* requetes = ARequetes.get();
+    FRequetes.push_back(std::move(ARequetes));
+    requetes->SetExtensions(FExtensions.get());
+    requetes->SetChiffreurBase(FChiffreurBase);
+    for (TObjetTransactionnel* objet : requetes->GetObjetsTransactionnels())
         FObjetsTransactionnels.Add(objet);
 }
 
@@ -97,8 +104,10 @@ void TBaseXi::SetContexteArticlesInitiaux(RefPtr<IContexteArticlesInitiaux> ACon
 
 void TBaseXi::GererArticlesInitiaux(TClassXiCS AClasse, bool AMode) {
     if (!AClasse) {
-        for (TXiClientServeur_* table : std::vector<TXiClientServeur_*>(FTables))
-            GererArticlesInitiaux(table->ClasseTable(), AMode);
+        std::vector<TClassXiCS> classes;
+        for (const Possede<TXiClientServeur_>& table : FTables)
+            classes.push_back(table->ClasseTable());
+        for (TClassXiCS classe : classes) GererArticlesInitiaux(classe, AMode);
         return;
     }
     auto it = FGestionnairesArticlesInitiaux.find(AClasse);
@@ -110,13 +119,14 @@ void TBaseXi::GererArticlesInitiaux(TClassXiCS AClasse, bool AMode) {
         FObjetsParClasse.Get_(&TGestionArticlesInitiauxEtCommandes::ClasseStatique(), true));
     std::vector<std::int32_t> avant;
     if (suivi)
-        for (TXiClientServeur_* t : FTables) avant.push_back(t->GetNombreArticles());
+        for (const Possede<TXiClientServeur_>& t : FTables) avant.push_back(t->GetNombreArticles());
     try {
         gestionnaire->AvantCreationArticlesInitiaux(AMode);
         gestionnaire->CreerArticlesInitiaux(AMode);
         if (!AMode) gestionnaire->ApresCreationArticlesInitiaux(nombre);
     } catch (...) {
         // A manager that fails leaves the table as it could; reading goes on.
+        AbandonnerErreur(u"TBaseXi.GererArticlesInitiaux");
     }
     if (suivi)
         for (std::size_t i = 0; i < avant.size() && i < FTables.size(); ++i)
@@ -125,12 +135,12 @@ void TBaseXi::GererArticlesInitiaux(TClassXiCS AClasse, bool AMode) {
 }
 
 void TBaseXi::ViderBase() {
-    for (TXiClientServeur_* table : FTables) table->Vider();
+    for (const Possede<TXiClientServeur_>& table : FTables) table->Vider();
     FObjetsTransactionnels.Initialiser();
 }
 
 void TBaseXi::RafraichirReferences() {
-    for (TXiClientServeur_* table : FTables) table->ReinitialiserReferences();
+    for (const Possede<TXiClientServeur_>& table : FTables) table->ReinitialiserReferences();
 }
 
 void TBaseXi::PurgerArticlesNonReferences() {
@@ -146,6 +156,7 @@ void TBaseXi::PurgerArticlesNonReferences() {
                     table->Supprimer({&numero, 1});
             } catch (...) {
                 // One article that cannot go does not keep the others.
+                AbandonnerErreur(u"TBaseXi.PurgerArticlesNonReferences");
             }
         }
     }

@@ -23,6 +23,7 @@
 #include "database/clientserveur/XiClientServeur.h"
 #include "database/parametres/ParametresBase.h"
 #include "foundation/objects/GestionnaireArticlesInitiaux.h"
+#include "foundation/objects/Possede.h"
 #include "invocation/interlocuteur/IInterlocuteur.h"
 #include "serialisation/contexte/DictionnaireObjetParClasse.h"
 #include "serialisation/extensions/DictionnaireExtensions.h"
@@ -40,30 +41,49 @@ public:
     void AfterConstruction();
 
     // --- Content -----------------------------------------------------------------
-    // Each takes ownership.
-    void AjouterParametresBase(TParametresBase* AParametres);
-    void AjouterTable(TXiClientServeur_* ATable);
-    void AjouterRequetes(TRequetesXi* ARequetes);
+    // The base becomes the owner; each answers the object, for the typed
+    // fields of a concrete base.
+    template <class T>
+    T* AjouterParametresBase(Possede<T> AParametres) {
+        T* parametres = AParametres.get();
+        InscrireParametresBase(std::move(AParametres));
+        return parametres;
+    }
+    template <class T>
+    T* AjouterTable(Possede<T> ATable) {
+        T* table = ATable.get();
+        InscrireTable(std::move(ATable));
+        return table;
+    }
+    template <class T>
+    T* AjouterRequetes(Possede<T> ARequetes) {
+        T* requetes = ARequetes.get();
+        InscrireRequetes(std::move(ARequetes));
+        return requetes;
+    }
     std::int32_t GetNombreTables() const { return static_cast<std::int32_t>(FTables.size()); }
-    TXiClientServeur_* GetTableParRang(std::int32_t ARang) const { return FTables.at(ARang); }
+    TXiClientServeur_* GetTableParRang(std::int32_t ARang) const { return FTables.at(ARang).get(); }
     // Nil when absent.
     TXiClientServeur_* GetTable(TClassXiCS AClasse) const;
     template <class T>
     T* GetTable() const {
         return static_cast<T*>(GetTable(&typeid(T)));
     }
-    const std::vector<TParametresBase*>& GetParametresBase() const { return FParametresBase; }
+    const std::vector<Possede<TParametresBase>>& GetParametresBase() const {
+        return FParametresBase;
+    }
     TAssocParGenreValeurEtTable& Associations() { return FAssociations; }
     TListeObjetsTransactionnels& ObjetsTransactionnels() { return FObjetsTransactionnels; }
     TPublisherBaseXi& Publisher() { return *FPublisher; }
     TDictionnaireExtensions& Extensions() { return *FExtensions; }
     TDictionnaireObjetParClasse& ObjetsParClasse() { return FObjetsParClasse; }
-    void EnregistrerObjet(TClass AClasse, TObject* AObjet, bool ATenirObjet) {
-        FObjetsParClasse.EnregistrerObjet(AClasse, AObjet, ATenirObjet);
+    void EnregistrerObjet(TClass AClasse, ObjetTenu&& AObjet) {
+        FObjetsParClasse.EnregistrerObjet(AClasse, std::move(AObjet));
     }
-    void DeEnregistrerObjet(TClass AClasse, bool ALibererSiProprietaire) {
-        FObjetsParClasse.DeEnregistrerObjet(AClasse, ALibererSiProprietaire);
+    void EnregistrerReference(TClass AClasse, TObject* AObjet) {
+        FObjetsParClasse.EnregistrerReference(AClasse, AObjet);
     }
+    void DeEnregistrerObjet(TClass AClasse) { FObjetsParClasse.DeEnregistrerObjet(AClasse); }
 
     // --- Engine side -------------------------------------------------------------
     IBaseTrans* GetBaseTrans() const { return FBaseTrans; }
@@ -121,6 +141,9 @@ protected:
 private:
     friend class TSetupBaseXi;
     void TerminerDeclarations();
+    void InscrireParametresBase(Possede<TParametresBase> AParametres);
+    void InscrireTable(Possede<TXiClientServeur_> ATable);
+    void InscrireRequetes(Possede<TRequetesXi> ARequetes);
 
     RefPtr<IInterlocuteur> FInterlocuteur;
     std::unique_ptr<TDictionnaireExtensions> FExtensions;
@@ -134,9 +157,9 @@ private:
     String FNomBase;
     IBaseTrans* FBaseTrans = nullptr;  // the engine, which owns the base
     TListeObjetsTransactionnels FObjetsTransactionnels;
-    std::vector<TParametresBase*> FParametresBase;  // owned
-    std::vector<TXiClientServeur_*> FTables;        // owned
-    std::vector<TRequetesXi*> FRequetes;            // owned
+    std::vector<Possede<TParametresBase>> FParametresBase;
+    std::vector<Possede<TXiClientServeur_>> FTables;
+    std::vector<Possede<TRequetesXi>> FRequetes;
     TAssocParGenreValeurEtTable FAssociations;
     std::unique_ptr<TPublisherBaseXi> FPublisher;
     TGestionnaireInvocateursMultiplesCS* FGestionnaireInvocateurs = nullptr;

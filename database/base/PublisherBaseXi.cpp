@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/base/BaseXi.h"
+#include "foundation/objects/ErreurAbandonnee.h"
 
 namespace vx {
 
@@ -77,6 +78,7 @@ void TPublisherBaseXi::NotifierParametreBase(TParametresBase* AParametreBase,
                                                         AArg);
     } catch (...) {
         // A parameter change stands whatever its subscribers do.
+        AbandonnerErreur(u"TPublisherBaseXi.NotifierParametreBase");
     }
 }
 

@@ -6,7 +6,7 @@
 namespace vx {
 
 bool TListeValInterdites::Contient(std::uint32_t AValeur) const {
-    for (const TListeValInterdites* l = this; l; l = l->FNext)
+    for (const TListeValInterdites* l = this; l; l = l->FNext.get())
         if (l->FValeur == AValeur) return true;
     return false;
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -42,11 +43,10 @@ using TConvertisseurReference =
 class TListeValInterdites : public TObject {
 public:
     explicit TListeValInterdites(std::uint32_t AValeur) : FValeur(AValeur) {}
-    ~TListeValInterdites() override { delete FNext; }
     bool Contient(std::uint32_t AValeur) const;
 
     std::uint32_t FValeur;
-    TListeValInterdites* FNext = nullptr;  // owned
+    std::unique_ptr<TListeValInterdites> FNext;
 };
 
 class TReferencement : public TObject {

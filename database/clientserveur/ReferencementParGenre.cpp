@@ -18,7 +18,7 @@ TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, PTypeI
     if (TAssocParGenreValeurEtTable* associations = AOwner->GetAssociations())
         FTables = associations->Tables(ATypeGenre);
     FMaxValGenre = static_cast<std::int32_t>(FTables.size());
-    FValsInterdites.resize(FTables.size(), nullptr);
+    FValsInterdites.resize(FTables.size());
 }
 
 TReferencementParGenre::~TReferencementParGenre() {
@@ -65,10 +65,7 @@ bool TReferencementParGenre::MemeValeur(const void* A, const void* B) const {
 }
 
 void TReferencementParGenre::LibererValeursInterdites() {
-    for (TListeValInterdites*& liste : FValsInterdites) {
-        delete liste;
-        liste = nullptr;
-    }
+    for (std::unique_ptr<TListeValInterdites>& liste : FValsInterdites) liste.reset();
 }
 
 TNumerosXi TReferencementParGenre::ListeNumerosReferencant(const TXiClientServeur_* ATableCible,
@@ -93,7 +90,7 @@ TNumerosXi TReferencementParGenre::ListeNumerosReferencant(const TXiClientServeu
 
 const TListeValInterdites* TReferencementParGenre::ValeursInterdites(const void* AContenu) const {
     const std::uint8_t genre = Genre(AContenu);
-    return genre < FMaxValGenre ? FValsInterdites[genre] : nullptr;
+    return genre < FMaxValGenre ? FValsInterdites[genre].get() : nullptr;
 }
 
 String TReferencementParGenre::DescriptionCible() const {

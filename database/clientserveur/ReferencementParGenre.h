@@ -42,7 +42,7 @@ private:
     TInfoChamp* FChampGenre;
     PTypeInfo FTypeInfoChampGenre;
     std::vector<TXiClientServeur_*> FTables;
-    std::vector<TListeValInterdites*> FValsInterdites;  // owned, one per kind
+    std::vector<std::unique_ptr<TListeValInterdites>> FValsInterdites;  // one per kind
 };
 
 }  // namespace vx

@@ -20,8 +20,7 @@ void TReferencementSimple::EnregistrerCibles() {
 }
 
 void TReferencementSimple::LibererValeursInterdites() {
-    delete FValsInterdites;
-    FValsInterdites = nullptr;
+    FValsInterdites.reset();
 }
 
 TNumerosXi TReferencementSimple::ListeNumerosReferencant(const TXiClientServeur_* ATableCible,

@@ -28,13 +28,13 @@ public:
                                        std::uint32_t ANumeroCible,
                                        bool AIgnorerAutoReference) const override;
     const TListeValInterdites* ValeursInterdites(const void*) const override {
-        return FValsInterdites;
+        return FValsInterdites.get();
     }
     String DescriptionCible() const override;
 
 private:
     TXiClientServeur_* FTableDest;
-    TListeValInterdites* FValsInterdites = nullptr;  // owned
+    std::unique_ptr<TListeValInterdites> FValsInterdites;
 };
 
 }  // namespace vx

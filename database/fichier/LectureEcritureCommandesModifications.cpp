@@ -4,6 +4,7 @@
 #include "database/donnees/CustomNetDonnee.h"
 #include "database/exceptions/ExceptionNet.h"
 #include "database/netbase/NetBase.h"
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/text/Format.h"
 #include "invocation/erreurs/Erreur.h"
 #include "invocation/erreurs/FormatageResultat.h"
@@ -25,6 +26,7 @@ void Prevenir(IAbonneExecutionCommandesSurClient* AAbonnes, bool AAvant, bool AE
         else
             AAbonnes->SurApresExecutionCommandes(AEstEmetteur);
     } catch (...) {
+        AbandonnerErreur(u"LectureEcritureCommandesModifications.Prevenir");
     }
 }
 

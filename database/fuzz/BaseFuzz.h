@@ -23,7 +23,7 @@ public:
     TBaseXiFuzz() : TBaseXi(0) {}
 
 protected:
-    void DeclarerTables() override { AjouterTable(Creer<TXiFuzz>()); }
+    void DeclarerTables() override { AjouterTable(CreerPossede<TXiFuzz>()); }
 };
 
 class TNetXiFuzz : public TNetXi {

@@ -16,6 +16,7 @@
 #include "database/netbase/NetBase.h"
 #include "database/ouverture/FournisseursFluxLecture.h"
 #include "database/ouverture/RepriseOuverture.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/paths/VXFile.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
@@ -166,15 +167,19 @@ void TNetBase::LireDonneesContenu(RefPtr<IResultat>& AResultat, std::int32_t AOp
 
     TClass classeSuivi = &TGestionArticlesInitiauxEtCommandes::ClasseStatique();
     bool inhibe = false;
-    auto terminer = [&] {
-        if (inhibe && FBaseXi) FBaseXi->Publisher().DesinhiberEvenementsBase();
-        inhibe = false;
-        if (FBaseXi) FBaseXi->DeEnregistrerObjet(classeSuivi, true);
-    };
     try {
+        // However the reading ends, the base's events flow again and the
+        // tracking of initial articles goes; a reading that fails also
+        // lifts the ban on emitting commands, before both.
+        TGardeSortie fin([&] {
+            if (inhibe && FBaseXi) FBaseXi->Publisher().DesinhiberEvenementsBase();
+            inhibe = false;
+            if (FBaseXi) FBaseXi->DeEnregistrerObjet(classeSuivi);
+        });
+        TGardeSortie echec([&] { RetirerEtat(EtatNetBase::SansEmissionCommandes); });
         if (FBaseXi) {
-            FBaseXi->EnregistrerObjet(classeSuivi, new TGestionArticlesInitiauxEtCommandes(FBaseXi),
-                                      true);
+            FBaseXi->EnregistrerObjet(classeSuivi,
+                                      ObjetTenu(new TGestionArticlesInitiauxEtCommandes(FBaseXi)));
         }
         RetirerEtat(EtatNetBase::Chargee);
         if (FBaseXi) {
@@ -186,23 +191,18 @@ void TNetBase::LireDonneesContenu(RefPtr<IResultat>& AResultat, std::int32_t AOp
         std::vector<String> nomsTables;
         if (FFichier && AFournisseur) {
             AFournisseur->Fournir(FFichier.get());
+            TGardeSortie liberation([&] { AFournisseur->Liberer(FFichier.get()); });
             try {
                 r = FFichier->Lire(AOptionLecture, &nomsTables, AProgression);
             } catch (const EExceptionFormatFichierInconnu& e) {
-                AFournisseur->Liberer(FFichier.get());
                 throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue,
                                                e.Resultat());
             } catch (const EExceptionLectureFichier& e) {
-                AFournisseur->Liberer(FFichier.get());
                 throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue,
                                                e.Resultat());
-            } catch (...) {
-                AFournisseur->Liberer(FFichier.get());
-                throw;
             }
             Accumuler(r, AResultat, titre);
             if (AProgression) AProgression->Avancer(1);
-            AFournisseur->Liberer(FFichier.get());
         }
 
         if (FBaseXi) {
@@ -257,34 +257,23 @@ void TNetBase::LireDonneesContenu(RefPtr<IResultat>& AResultat, std::int32_t AOp
         inhibe = false;
         Annoncer(evt_ChargementBaseChange);
         LibererConvertisseurs();
-        terminer();
+        echec.Desarmer();
     } catch (const EExceptionLectureConflitCommandeCreationArticleInitial&) {
-        RetirerEtat(EtatNetBase::SansEmissionCommandes);
-        terminer();
+        // These three reach the caller as they are.
         throw;
     } catch (const EExceptionAbandonUtilisateur&) {
-        RetirerEtat(EtatNetBase::SansEmissionCommandes);
-        terminer();
         throw;
     } catch (const EExceptionLectureCommandesSurConversion&) {
-        RetirerEtat(EtatNetBase::SansEmissionCommandes);
-        terminer();
         throw;
     } catch (const EExceptionAbandonLecture& e) {
-        RetirerEtat(EtatNetBase::SansEmissionCommandes);
-        terminer();
         Accumuler(e.Resultat(), AResultat, titre);
         EExceptionAbandonLecture abandon(e.Cause(), AResultat);
         abandon.DeterminerMessageEtTitreSelonCause();
         throw abandon;
     } catch (const EExceptionNet& e) {
-        RetirerEtat(EtatNetBase::SansEmissionCommandes);
-        terminer();
         Accumuler(e.Resultat(), AResultat, titre);
         Abandonner(AResultat);
     } catch (const std::exception&) {
-        RetirerEtat(EtatNetBase::SansEmissionCommandes);
-        terminer();
         Accumuler(Erreur(MessageCourant()), AResultat, titre);
         Abandonner(AResultat);
     }
@@ -410,21 +399,25 @@ void TNetBase::LireBaseDepuisFichiers(RefPtr<IResultat>& AResultat, const String
         bool reussie = false;
         bool recuperationBackup = false;
         bool reecriture = false;
-        auto echec = [&] {
-            if (FFichier) FFichier->Fermer();
-            Fermer();
-            SurEchecLecture();
-        };
-        auto toujours = [&] {
-            if (reprise && AResultat)
-                AResultat->AjouterResultat(reprise.get());
-            else if (reprise)
-                AResultat = reprise;
-            if (FObservateurResultat) FObservateurResultat(AResultat.get());
-            RetirerEtat(EtatNetBase::LectureDebug);
-            if (AProgression) AProgression->Masquer();
-        };
-        try {
+        {
+            // However this attempt ends, the caller is told what the
+            // interrupted save became and the observer sees the result;
+            // then an attempt that did not succeed closes the file and the
+            // base, before any recovery.
+            TGardeSortie echec([&] {
+                if (FFichier) FFichier->Fermer();
+                Fermer();
+                SurEchecLecture();
+            });
+            TGardeSortie toujours([&] {
+                if (reprise && AResultat)
+                    AResultat->AjouterResultat(reprise.get());
+                else if (reprise)
+                    AResultat = reprise;
+                if (FObservateurResultat) FObservateurResultat(AResultat.get());
+                RetirerEtat(EtatNetBase::LectureDebug);
+                if (AProgression) AProgression->Masquer();
+            });
             if (AModes.empty() && FPersonnalisation)
                 FPersonnalisation->ModesOuvertureParDefaut(AModes);
             OuvrirFichierSelonModes(AModes, AEcouteurModes, ADemandeRecuperation);
@@ -437,13 +430,10 @@ void TNetBase::LireBaseDepuisFichiers(RefPtr<IResultat>& AResultat, const String
                     Creer<TFournisseurFluxLectureFichiersVerrouilles>());
                 RefPtr<IResultat> r;
                 AjouterEtat(EtatNetBase::LectureFichier);
-                try {
+                {
+                    TGardeSortie lecture([this] { RetirerEtat(EtatNetBase::LectureFichier); });
                     LireContenu(r, option, fournisseur.get(), AProgression);
-                } catch (...) {
-                    RetirerEtat(EtatNetBase::LectureFichier);
-                    throw;
                 }
-                RetirerEtat(EtatNetBase::LectureFichier);
                 Accumuler(r, AResultat, LectureNetBase_RS_ErreursLireBaseDepuisFichiers);
                 InitialiserInfosUtilisateur(r);
                 if (GererParametresUtilisateur(true))
@@ -471,15 +461,10 @@ void TNetBase::LireBaseDepuisFichiers(RefPtr<IResultat>& AResultat, const String
                 Annoncer(evt_FinLectureBase);
                 ResultatRapportVerification(AResultat);
                 reussie = true;
+                echec.Desarmer();
             }
-        } catch (...) {
-            toujours();
-            echec();
-            throw;
         }
-        toujours();
         if (reussie) return;
-        echec();
         if (recuperationBackup) {
             if (FRecuperateurBackup &&
                 FRecuperateurBackup->Restaurer(ANom, FInfosApplication.get(), produit, version,
@@ -504,11 +489,6 @@ void TNetBase::ConvertirBaseParFlux(RefPtr<IResultat>& AResultat, const String& 
                                     std::uint32_t AIdentUtilisateur, std::uint8_t AGenreClient,
                                     bool AOptionDeux, IEcouteurModesOuverture* AEcouteurModes,
                                     IDemandeRecuperation* ADemandeRecuperation) {
-    const auto retirerPhase1 = [this] {
-        RetirerEtat(EtatNetBase::ConversionPhase1_19);
-        RetirerEtat(EtatNetBase::ConversionPhase1_17);
-        RetirerEtat(EtatNetBase::ConversionPhase1_21);
-    };
     AjouterEtat(EtatNetBase::ConversionPhase1_17);
     AjouterEtat(EtatNetBase::ConversionPhase1_19);
     AjouterEtat(EtatNetBase::ConversionPhase1_21);
@@ -519,15 +499,16 @@ void TNetBase::ConvertirBaseParFlux(RefPtr<IResultat>& AResultat, const String& 
         AProgression->SetOptions(options);
         AProgression->SetTexteInfo(Texte(LectureNetBase_RS_DetectionProblemes));
     }
-    try {
+    {
+        TGardeSortie phase1([this] {
+            RetirerEtat(EtatNetBase::ConversionPhase1_19);
+            RetirerEtat(EtatNetBase::ConversionPhase1_17);
+            RetirerEtat(EtatNetBase::ConversionPhase1_21);
+        });
         LireBaseDepuisFichiers(AResultat, ANom, std::move(AModes), AProgression, AGenreUtilisateur,
                                AIdentUtilisateur, AGenreClient, AOptionDeux, AEcouteurModes,
                                ADemandeRecuperation);
-    } catch (...) {
-        retirerPhase1();
-        throw;
     }
-    retirerPhase1();
 
     if (AProgression) AProgression->SetTitre(Texte(LectureNetBase_RS_EcritureBase));
     TBinaryFormatter formateur(&TEncodage::UTF8(), std::make_unique<TBytesStream>());
@@ -537,26 +518,19 @@ void TNetBase::ConvertirBaseParFlux(RefPtr<IResultat>& AResultat, const String& 
     EcrireBase(ecriture, &formateur, 0, 2, 0.0, AProgression);
     formateur.GetFlux()->SetPosition(0);
     if (AProgression) AProgression->SetTitre(Texte(LectureNetBase_RS_ChargementBase));
-    const auto retirerPhase2 = [this] {
-        RetirerEtat(EtatNetBase::ConversionPhase2);
-        RetirerEtat(EtatNetBase::ConversionPhase2Active);
-        RetirerEtat(EtatNetBase::LectureConversion18);
-    };
     AjouterEtat(EtatNetBase::LectureConversion18);
     AjouterEtat(EtatNetBase::ConversionPhase2Active);
     AjouterEtat(EtatNetBase::ConversionPhase2);
-    try {
-        LireBaseDepuisStream(AResultat, &formateur, nullptr, AProgression, 0, nullptr, nullptr);
-        if (GererParametresUtilisateur(true))
-            LireParametresUtilisateurStockes(AGenreUtilisateur, AIdentUtilisateur, AGenreClient,
-                                             AProgression);
-    } catch (...) {
-        retirerPhase2();
+    TGardeSortie phase2([&] {
+        RetirerEtat(EtatNetBase::ConversionPhase2);
+        RetirerEtat(EtatNetBase::ConversionPhase2Active);
+        RetirerEtat(EtatNetBase::LectureConversion18);
         if (AProgression) AProgression->Masquer();
-        throw;
-    }
-    retirerPhase2();
-    if (AProgression) AProgression->Masquer();
+    });
+    LireBaseDepuisStream(AResultat, &formateur, nullptr, AProgression, 0, nullptr, nullptr);
+    if (GererParametresUtilisateur(true))
+        LireParametresUtilisateurStockes(AGenreUtilisateur, AIdentUtilisateur, AGenreClient,
+                                         AProgression);
 }
 
 // --- Reading from a stream -----------------------------------------------------------------
@@ -568,43 +542,37 @@ void TNetBase::LireBaseDepuisStream(RefPtr<IResultat>& AResultat, IFormatter* AS
                                     const RefPtr<IInterface>& ASourceArticlesInitiaux) {
     AResultat = nullptr;
     const bool complet = AOptions & 0x1;
-    auto toujours = [&] {
+    TGardeSortie toujours([&] {
         if (FObservateurResultat) FObservateurResultat(AResultat.get());
         if (!complet) RetirerEtat(EtatNetBase::LectureFluxComplet);
         RetirerEtat(EtatNetBase::LectureFlux);
         if (FBaseXi && ASourceArticlesInitiaux) FBaseXi->SetContexteArticlesInitiaux(nullptr);
-    };
-    try {
-        AjouterEtat(EtatNetBase::LectureFlux);
-        if (!complet) AjouterEtat(EtatNetBase::LectureFluxComplet);
-        if (FBaseXi && ASourceArticlesInitiaux)
-            FBaseXi->SetContexteArticlesInitiaux(
-                Supports<IContexteArticlesInitiaux>(ASourceArticlesInitiaux));
-        RefPtr<IFournisseurFluxLecture> fournisseur;
-        if (AOptions & 0x2)
-            fournisseur = RefPtr<IFournisseurFluxLecture>(
-                Creer<TFournisseurFluxLectureFluxAgglomere>(ASource));
-        else
-            fournisseur = RefPtr<IFournisseurFluxLecture>(
-                Creer<TFournisseurFluxLectureFluxMemoireBrut>(ASource));
-        RefPtr<IResultat> r;
-        LireContenu(r, 0, fournisseur.get(), AProgression);
-        Accumuler(r, AResultat, LectureNetBase_RS_ErreursLireBaseDepuisStream);
-        if (AObservateurSource) AObservateurSource(ASource);
-        if (AFormateurParametres) {
-            InitialiserInfosUtilisateur(r);
-            Accumuler(r, AResultat, LectureNetBase_RS_ErreursInitialiserInfosUtilisateur);
-            LireParametresUtilisateurDepuisFormateur(AFormateurParametres, AProgression);
-        }
-        ExecuterControleursPostLecture();
-        SurFinLecture();
-        Annoncer(evt_FinLectureBase);
-        ResultatRapportVerification(AResultat);
-    } catch (...) {
-        toujours();
-        throw;
+    });
+    AjouterEtat(EtatNetBase::LectureFlux);
+    if (!complet) AjouterEtat(EtatNetBase::LectureFluxComplet);
+    if (FBaseXi && ASourceArticlesInitiaux)
+        FBaseXi->SetContexteArticlesInitiaux(
+            Supports<IContexteArticlesInitiaux>(ASourceArticlesInitiaux));
+    RefPtr<IFournisseurFluxLecture> fournisseur;
+    if (AOptions & 0x2)
+        fournisseur =
+            RefPtr<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFluxAgglomere>(ASource));
+    else
+        fournisseur =
+            RefPtr<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFluxMemoireBrut>(ASource));
+    RefPtr<IResultat> r;
+    LireContenu(r, 0, fournisseur.get(), AProgression);
+    Accumuler(r, AResultat, LectureNetBase_RS_ErreursLireBaseDepuisStream);
+    if (AObservateurSource) AObservateurSource(ASource);
+    if (AFormateurParametres) {
+        InitialiserInfosUtilisateur(r);
+        Accumuler(r, AResultat, LectureNetBase_RS_ErreursInitialiserInfosUtilisateur);
+        LireParametresUtilisateurDepuisFormateur(AFormateurParametres, AProgression);
     }
-    toujours();
+    ExecuterControleursPostLecture();
+    SurFinLecture();
+    Annoncer(evt_FinLectureBase);
+    ResultatRapportVerification(AResultat);
 }
 
 // --- A new base ----------------------------------------------------------------------------
@@ -613,50 +581,46 @@ void TNetBase::InitialiserNouvelleBase(RefPtr<IResultat>& AResultat,
                                        const std::function<void(TNetBase*)>& AObservateur,
                                        bool AAvecEvenements, bool ABit1Entete) {
     AResultat = nullptr;
-    try {
-        SetBitEntete1(ABit1Entete);
-        if (const TMethodesNetFormatter* m =
-                FListeFormatters ? MethodesNetFormatter(FListeFormatters->GetClasseEcriture())
-                                 : nullptr)
-            FProduitFormatter = m->Produit();
-        SetVersion(GetVersionLogiciel(), true);
-        bool inhibe = false;
-        try {
-            if (FBaseXi) {
-                FBaseXi->Publisher().InhiberEvenementsBase();
-                inhibe = true;
-            }
-            ViderContenu();
-            if (AObservateur) AObservateur(this);
-            NouvelIdentifiant();
-            if (FBaseXi) {
-                FBaseXi->GererArticlesInitiaux(nullptr, false);
-                FBaseXi->RafraichirReferences();
-            }
-            RefPtr<IResultat> r;
-            ControlerCoherence(r, 5);
-            ApresControleCoherence();
-            if (FBaseXi) FBaseXi->SurInitialisation();
-            InitialiserInfosUtilisateur(AResultat);
-        } catch (...) {
+    TGardeSortie fermeture([this] { Fermer(); });
+    SetBitEntete1(ABit1Entete);
+    if (const TMethodesNetFormatter* m =
+            FListeFormatters ? MethodesNetFormatter(FListeFormatters->GetClasseEcriture())
+                             : nullptr)
+        FProduitFormatter = m->Produit();
+    SetVersion(GetVersionLogiciel(), true);
+    bool inhibe = false;
+    {
+        TGardeSortie desinhibition([&] {
             if (inhibe) FBaseXi->Publisher().DesinhiberEvenementsBase();
-            throw;
+        });
+        if (FBaseXi) {
+            FBaseXi->Publisher().InhiberEvenementsBase();
+            inhibe = true;
         }
-        if (inhibe) FBaseXi->Publisher().DesinhiberEvenementsBase();
-        if (AAvecEvenements) {
-            if (FBaseXi) FBaseXi->SetBaseChargee(true);
-            AjouterEtat(EtatNetBase::Chargee);
-            CreerRapportVerification();
-            Annoncer(evt_ChargementBaseChange);
-            SurFinLecture();
-            Annoncer(evt_FinLectureDonnees);
-            Annoncer(evt_FinLectureBase);
-            Annoncer(evt_FinLectureParametresUtilisateurs);
+        ViderContenu();
+        if (AObservateur) AObservateur(this);
+        NouvelIdentifiant();
+        if (FBaseXi) {
+            FBaseXi->GererArticlesInitiaux(nullptr, false);
+            FBaseXi->RafraichirReferences();
         }
-    } catch (...) {
-        Fermer();
-        throw;
+        RefPtr<IResultat> r;
+        ControlerCoherence(r, 5);
+        ApresControleCoherence();
+        if (FBaseXi) FBaseXi->SurInitialisation();
+        InitialiserInfosUtilisateur(AResultat);
     }
+    if (AAvecEvenements) {
+        if (FBaseXi) FBaseXi->SetBaseChargee(true);
+        AjouterEtat(EtatNetBase::Chargee);
+        CreerRapportVerification();
+        Annoncer(evt_ChargementBaseChange);
+        SurFinLecture();
+        Annoncer(evt_FinLectureDonnees);
+        Annoncer(evt_FinLectureBase);
+        Annoncer(evt_FinLectureParametresUtilisateurs);
+    }
+    fermeture.Desarmer();
 }
 
 }  // namespace vx

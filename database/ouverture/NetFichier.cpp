@@ -16,6 +16,8 @@
 #include "database/ouverture/FichierReprise.h"
 #include "database/ouverture/RepriseOuverture.h"
 #include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/objects/ErreurAbandonnee.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
 #include "foundation/text/Format.h"
@@ -120,6 +122,18 @@ void EcrireAvecTaille(IFormatter* AFormateur, TStream* AFlux) {
     throw EExceptionEcritureFichierPhysique(Erreur(AMessage));
 }
 
+// Hands the image to the duplicator, when there is one. The copy beside
+// the base is a convenience: its failure does not fail the writing.
+void Dupliquer(const RefPtr<IInterface>& ADuplicateur, TStream& AImage) {
+    auto duplicateur = Supports<IDuplicateurFichierNetBase>(ADuplicateur);
+    if (!duplicateur) return;
+    try {
+        duplicateur->Dupliquer(&AImage);
+    } catch (...) {
+        AbandonnerErreur(u"TFichierNetBase.Dupliquer");
+    }
+}
+
 }  // namespace
 
 // --- Construction ------------------------------------------------------------------------
@@ -159,8 +173,8 @@ PGestionChiffrementAsym TFichierNetBase::GestionChiffrement() const {
 }
 
 void TFichierNetBase::LibererFichier() {
-    if (FFichier) FFichier->Detruire();
     FFichier = nullptr;
+    FFichierOuvert.reset();
 }
 
 // --- Partial sending ---------------------------------------------------------------------
@@ -235,7 +249,8 @@ RefPtr<IResultat> TFichierNetBase::Creer(TypeModeOuvertureFichier AMode) {
     FModeOuverture = GOF_Aucun;
     // The old file is moved aside while the new one opens, and put back
     // when the opening fails.
-    FFichier = vx::Creer<TFichierReseau>(FNomFichier, AMode, true, true, false);
+    FFichierOuvert = CreerPossede<TFichierReseau>(FNomFichier, AMode, true, true, false);
+    FFichier = FFichierOuvert.get();
     FModeOuverture = AMode;
     FEndommagee = FEcrasementConfirme = false;
     FFinJournalValide = -1;
@@ -246,11 +261,11 @@ RefPtr<IResultat> TFichierNetBase::Ouvrir(TypeModeOuvertureFichier AMode, bool A
     if (FFichier) return nullptr;
     if (!Existe()) return Erreur(Texte(NetFichier_RS_FichierAbsent_S, {FNomFichier}));
     try {
-        FFichier = vx::Creer<TFichierReseau>(FNomFichier, AMode, false, false, AReessayer);
+        FFichierOuvert = CreerPossede<TFichierReseau>(FNomFichier, AMode, false, false, AReessayer);
     } catch (const Exception&) {
-        FFichier = nullptr;
         return Erreur(Texte(NetFichier_RS_OuvertureImpossible_S, {FNomFichier}));
     }
+    FFichier = FFichierOuvert.get();
     FModeOuverture = AMode;
     // What a new opening reads decides afresh whether the base is damaged.
     FEndommagee = FEcrasementConfirme = false;
@@ -626,24 +641,36 @@ void TFichierNetBase::TransfererVersFichier(TStream& AImage, TFichierReseau* AFi
     } catch (const std::exception&) {
         LeverEcriturePhysique(MessageCourant());
     }
-    if (ADupliquerApres)
-        if (auto duplicateur = Supports<IDuplicateurFichierNetBase>(FDuplicateur)) try {
-                duplicateur->Dupliquer(&AImage);
-            } catch (...) {
-            }
+    if (ADupliquerApres) Dupliquer(FDuplicateur, AImage);
 }
 
 RefPtr<IResultat> TFichierNetBase::Ecrire(IFormatter* AFormateurCible, std::int32_t AOption,
                                           double ADate, bool AAvecTaille, bool ADupliquerAvant,
                                           bool ADupliquerApres, IProgression* AProgression,
                                           bool AReessayer) {
+    // A physical failure (the transfer, the sync of the file) is tried once
+    // more, on the file opened again.
+    for (bool reessayer = AReessayer;; reessayer = false) {
+        const bool versFichier = AFormateurCible == nullptr;
+        if (versFichier && !FFichier) VerifierOuverture(true);
+        if (versFichier && FEndommagee && !FEcrasementConfirme)
+            throw EExceptionEcritureFichier(
+                Erreur(ChargerChaineRessource(BaseEndommagee_RS_EcrasementNonConfirme)));
+        try {
+            return EcrireImage(AFormateurCible, AOption, ADate, AAvecTaille, ADupliquerAvant,
+                               ADupliquerApres, AProgression);
+        } catch (const EExceptionEcritureFichierPhysique&) {
+            if (!reessayer) throw;
+            VerifierOuverture(true);
+        }
+    }
+}
+
+RefPtr<IResultat> TFichierNetBase::EcrireImage(IFormatter* AFormateurCible, std::int32_t AOption,
+                                               double ADate, bool AAvecTaille, bool ADupliquerAvant,
+                                               bool ADupliquerApres, IProgression* AProgression) {
     const bool versFichier = AFormateurCible == nullptr;
     const String titre = Texte(NetFichier_RS_ErreurEcriture_S, {FNomFichier});
-    if (versFichier && !FFichier) VerifierOuverture(true);
-    if (versFichier && FEndommagee && !FEcrasementConfirme)
-        throw EExceptionEcritureFichier(
-            Erreur(ChargerChaineRessource(BaseEndommagee_RS_EcrasementNonConfirme)));
-
     RefPtr<IResultat> resultat;
     TBytesStream image;
     TFichierReseau* ouvert = FFichier;
@@ -654,76 +681,60 @@ RefPtr<IResultat> TFichierNetBase::Ecrire(IFormatter* AFormateurCible, std::int3
         FFormateurEcriture.reset();
         FFichier = ouvert;
     };
+    // A failed attempt gives the file object its file back and syncs that
+    // file's buffers as far as they go.
+    TGardeSortie retour([&] {
+        remettre();
+        if (versFichier) Flush();
+    });
     try {
-        try {
-            if (versFichier && ADupliquerAvant && ouvert && ouvert->GetFlux())
-                if (auto duplicateur = Supports<IDuplicateurFichierNetBase>(FDuplicateur)) try {
-                        duplicateur->Dupliquer(ouvert->GetFlux());
-                    } catch (...) {
-                    }
-            const TMethodesNetFormatter* m =
-                FListeFormatters ? MethodesNetFormatter(FListeFormatters->GetClasseEcriture())
-                                 : nullptr;
-            if (!m) {
-                resultat = Erreur(ChargerChaineRessource(NetFichier_RS_AucuneClasseEcriture));
-            } else {
-                FFormateurEcriture = m->CreerSurFichier(this, GestionChiffrement());
-                FFormateurEcriture->SetContexteSerialisation(ContexteSerialisation());
-                FFormateurEcriture->GetFlux()->SetPosition(0);
-                RefPtr<IResultat> r;
-                EcrireEntete(r, AOption, ADate);
-                AjouterSous(r, resultat, titre);
-                EcrireDonnees(r, AProgression);
-                AjouterSous(r, resultat, titre);
-                if (versFichier) {
-                    // An image with errors (an article that could not be
-                    // written) would replace the file with less than it
-                    // holds: the file is kept as it is.
-                    if (!resultat) {
-                        TransfererVersFichier(image, ouvert, ADupliquerApres);
-                        transfere = true;
-                    }
-                } else if (AAvecTaille) {
-                    EcrireAvecTaille(AFormateurCible, &image);
-                } else if (CopierFlux(image, *AFormateurCible->GetFlux()) != image.GetSize()) {
-                    LeverEcriturePhysique(
-                        ChargerChaineRessource(NetFichier_RS_TailleEcriteInvalide));
-                }
-            }
-            // A file whose buffers could not be synced may not hold the
-            // image: that failure is the transfer's, and is retried too.
+        if (versFichier && ADupliquerAvant && ouvert && ouvert->GetFlux())
+            Dupliquer(FDuplicateur, *ouvert->GetFlux());
+        const TMethodesNetFormatter* m =
+            FListeFormatters ? MethodesNetFormatter(FListeFormatters->GetClasseEcriture())
+                             : nullptr;
+        if (!m) {
+            resultat = Erreur(ChargerChaineRessource(NetFichier_RS_AucuneClasseEcriture));
+        } else {
+            FFormateurEcriture = m->CreerSurFichier(this, GestionChiffrement());
+            FFormateurEcriture->SetContexteSerialisation(ContexteSerialisation());
+            FFormateurEcriture->GetFlux()->SetPosition(0);
+            RefPtr<IResultat> r;
+            EcrireEntete(r, AOption, ADate);
+            AjouterSous(r, resultat, titre);
+            EcrireDonnees(r, AProgression);
+            AjouterSous(r, resultat, titre);
             if (versFichier) {
-                remettre();
-                Flush();
+                // An image with errors (an article that could not be
+                // written) would replace the file with less than it
+                // holds: the file is kept as it is.
+                if (!resultat) {
+                    TransfererVersFichier(image, ouvert, ADupliquerApres);
+                    transfere = true;
+                }
+            } else if (AAvecTaille) {
+                EcrireAvecTaille(AFormateurCible, &image);
+            } else if (CopierFlux(image, *AFormateurCible->GetFlux()) != image.GetSize()) {
+                LeverEcriturePhysique(ChargerChaineRessource(NetFichier_RS_TailleEcriteInvalide));
             }
-        } catch (const EExceptionEcritureFichierPhysique& e) {
-            AjouterSous(e.Resultat(), resultat, titre);
-            throw EExceptionEcritureFichierPhysique(resultat);
-        } catch (const EExceptionNet& e) {
-            AjouterSous(e.Resultat(), resultat, titre);
-            throw EExceptionEcritureFichier(resultat);
-        } catch (const std::exception&) {
-            AjouterSous(Erreur(MessageCourant()), resultat, titre);
-            throw EExceptionEcritureFichier(resultat);
         }
-    } catch (const EExceptionEcritureFichierPhysique&) {
-        remettre();
-        if (versFichier) try {
-                Flush();
-            } catch (...) {
-            }
-        if (!AReessayer) throw;
-        VerifierOuverture(true);
-        return Ecrire(AFormateurCible, AOption, ADate, AAvecTaille, ADupliquerAvant,
-                      ADupliquerApres, AProgression, false);
-    } catch (...) {
-        remettre();
-        if (versFichier) try {
-                Flush();
-            } catch (...) {
-            }
-        throw;
+        // A file whose buffers could not be synced may not hold the
+        // image: that failure is the transfer's, and is retried too.
+        if (versFichier) {
+            remettre();
+            Flush();
+        }
+    } catch (const EExceptionEcritureFichierPhysique& e) {
+        AjouterSous(e.Resultat(), resultat, titre);
+        throw EExceptionEcritureFichierPhysique(resultat);
+    } catch (const EExceptionNet& e) {
+        AjouterSous(e.Resultat(), resultat, titre);
+        throw EExceptionEcritureFichier(resultat);
+    } catch (const std::exception&) {
+        AjouterSous(Erreur(MessageCourant()), resultat, titre);
+        throw EExceptionEcritureFichier(resultat);
     }
+    retour.Desarmer();
     remettre();
     if (transfere) {
         // The journal of the old file went with the rewrite.
@@ -775,10 +786,15 @@ RefPtr<IResultat> TFichierNetBase::EcrireCommandes(
     } catch (const std::exception&) {
         throw EExceptionEcritureFichier(Erreur(MessageCourant()));
     }
-    if (auto duplicateur = Supports<IDuplicateurFichierNetBase>(FDuplicateur)) try {
+    if (auto duplicateur = Supports<IDuplicateurFichierNetBase>(FDuplicateur)) {
+        try {
             duplicateur->DupliquerCommandes(&blocs, &flux);
         } catch (...) {
+            // The copy beside the base is a convenience: its failure does
+            // not fail the writing.
+            AbandonnerErreur(u"TFichierNetBase.EcrireCommandes");
         }
+    }
     return nullptr;
 }
 

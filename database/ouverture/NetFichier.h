@@ -152,6 +152,11 @@ private:
     void CouperJournalInterrompu();
     // The image to the file: sidecar, rewrite in place, duplicator.
     void TransfererVersFichier(TStream& AImage, TFichierReseau* AFichier, bool ADupliquerApres);
+    // One attempt of Ecrire: the base to an image in memory, then to its
+    // target.
+    RefPtr<IResultat> EcrireImage(IFormatter* AFormateurCible, std::int32_t AOption, double ADate,
+                                  bool AAvecTaille, bool ADupliquerAvant, bool ADupliquerApres,
+                                  IProgression* AProgression);
 
     bool FActif = false;
     String FExtension;
@@ -164,7 +169,10 @@ private:
     RefPtr<IInterface> FDuplicateur;
     TNetBase* FNetBase = nullptr;
     RefPtr<IContexteSerialisation> FContexteSerialisation;
-    TFichierReseau* FFichier = nullptr;  // owned, except while another is installed
+    // The file this object opened (Creer, Ouvrir), and the file in use:
+    // that one, or one that SetFichierReseau or a write installed for a time.
+    Possede<TFichierReseau> FFichierOuvert;
+    TFichierReseau* FFichier = nullptr;
     TypeModeOuvertureFichier FModeOuverture = GOF_Aucun;
     bool FEndommagee = false;
     bool FEcrasementConfirme = false;

@@ -31,7 +31,7 @@ TGestionNotificationsCommandesModifications::TGestionNotificationsCommandesModif
 void TGestionNotificationsCommandesModifications::AfterConstruction() {
     Implements::AfterConstruction();
     if (!FBaseXi) return;
-    FBaseXi->EnregistrerObjet(&ClasseStatique(), this, false);
+    FBaseXi->EnregistrerReference(&ClasseStatique(), this);
     FPair = FBase->GetInterlocuteur();
     if (!FPair) return;
     FRelais = RefPtr<INotifieurCSCommandesModifications>(Creer<TRelaisNotifieurCS>(this));
@@ -50,7 +50,7 @@ void TGestionNotificationsCommandesModifications::BeforeDestruction() {
     }
     FPair = nullptr;
     if (FBaseXi && FBaseXi->ObjetsParClasse().Get_(&ClasseStatique(), false) == this)
-        FBaseXi->DeEnregistrerObjet(&ClasseStatique(), false);
+        FBaseXi->DeEnregistrerObjet(&ClasseStatique());
     Implements::BeforeDestruction();
 }
 

@@ -3,6 +3,7 @@
 #include "database/tables/CustomXi.h"
 #include "database/tables/IndexCreation.h"
 #include "foundation/assertions/TamponEvaluationsDebogueur.h"
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/text/Chaine.h"
 #include "foundation/text/ConversionsTexte.h"
 
@@ -32,6 +33,7 @@ std::vector<String> TDbgXi::Contenus(const TCustomXi* AXi,
         }
     } catch (...) {
         // What was made so far is shown.
+        AbandonnerErreur(u"TDbgXi.Contenus");
     }
     return textes;
 }

@@ -134,7 +134,8 @@ TEST(BaseXiArticlesInitiaux, LEchecDUnGestionnaireEstAbandonne) {
 TEST(BaseXiArticlesInitiaux, LesTablesQuiOntGranditSontNotees) {
     auto base = CreerBaseXi<TBaseEssai>();
     auto* suivi = new TGestionArticlesInitiauxEtCommandes(base.get());
-    base->EnregistrerObjet(&TGestionArticlesInitiauxEtCommandes::ClasseStatique(), suivi, true);
+    base->EnregistrerObjet(&TGestionArticlesInitiauxEtCommandes::ClasseStatique(),
+                           ObjetTenu(suivi));
     RefPtr<TGestionnaireNote> gestionnaire(Creer<TGestionnaireNote>(base->Parents()));
     base->AjouterGestionnaireArticlesInitiaux(base->Parents()->ClasseTable(), gestionnaire);
     base->GererArticlesInitiaux(base->Parents()->ClasseTable(), false);
@@ -262,7 +263,7 @@ public:
         : TBaseXiAvecSession(1, nullptr, std::move(ANotifieur)) {}
 
 protected:
-    void DeclarerTables() override { AjouterTable(Creer<TXiParentsBase>()); }
+    void DeclarerTables() override { AjouterTable(CreerPossede<TXiParentsBase>()); }
 };
 
 TEST(BaseXiAvecSession, LesSessionsApprennentQueLaBaseEstChargee) {

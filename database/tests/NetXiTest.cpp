@@ -316,7 +316,8 @@ TEST(NetXi, UneCreationDuJournalEnConflitAvecLesArticlesInitiaux) {
     TBaseParents b;
     auto* suivi = new TGestionArticlesInitiauxEtCommandes(b.BaseXi.get());
     suivi->ClassesAvecArticlesInitiaux.insert(&typeid(TXiParentsBase));
-    b.BaseXi->EnregistrerObjet(&TGestionArticlesInitiauxEtCommandes::ClasseStatique(), suivi, true);
+    b.BaseXi->EnregistrerObjet(&TGestionArticlesInitiauxEtCommandes::ClasseStatique(),
+                               ObjetTenu(suivi));
     b.Base->AjouterEtat(EtatNetBase::SansEmissionCommandes);
     TypeParentTest* r =
         static_cast<TypeParentTest*>(b.Item()->GetContexteArticle()->GetAdresseValeur());

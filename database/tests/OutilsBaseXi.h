@@ -42,16 +42,18 @@ public:
     TXiParentsBase* Parents() const { return GetTable<TXiParentsBase>(); }
     TXiEnfantsBase* Enfants() const { return GetTable<TXiEnfantsBase>(); }
     TParametresEssai* Parametres() const {
-        return static_cast<TParametresEssai*>(GetParametresBase().front());
+        return static_cast<TParametresEssai*>(GetParametresBase().front().get());
     }
     std::vector<TClassXiCS> ClassesAPurger;
     std::vector<TClassXiCS> GetClassesAPurger() override { return ClassesAPurger; }
 
 protected:
-    void DeclarerParametresBase() override { AjouterParametresBase(Creer<TParametresEssai>()); }
+    void DeclarerParametresBase() override {
+        AjouterParametresBase(CreerPossede<TParametresEssai>());
+    }
     void DeclarerTables() override {
-        AjouterTable(Creer<TXiParentsBase>());
-        AjouterTable(Creer<TXiEnfantsBase>(this));
+        AjouterTable(CreerPossede<TXiParentsBase>());
+        AjouterTable(CreerPossede<TXiEnfantsBase>(this));
     }
 };
 

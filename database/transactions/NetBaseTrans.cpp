@@ -6,6 +6,7 @@
 #include "database/fichier/LectureEcritureCommandesModifications.h"
 #include "database/transactions/AbonnesExecutionCommandes.h"
 #include "database/transactions/ModeBaseXi.h"
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "invocation/erreurs/Erreur.h"
 
 namespace vx {
@@ -145,6 +146,7 @@ TNetTransaction::~TNetTransaction() {
         RejouerCommandesNonTraitees();
     } catch (...) {
         // A destructor cannot report: the journal keeps what it could not run.
+        AbandonnerErreur(u"TNetTransaction.~TNetTransaction");
     }
 }
 

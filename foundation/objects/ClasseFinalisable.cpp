@@ -5,6 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include "foundation/objects/ErreurAbandonnee.h"
+
 namespace vx {
 
 namespace {
@@ -93,6 +95,7 @@ void Drainer(TypeClassesFinalisables& liste, std::mutex* verrou) {
             classe.Finaliser();
         } catch (...) {
             // A failing finaliser is dropped; the class has left the list.
+            AbandonnerErreur(u"TClasseFinalisable.Drainer");
         }
         if (Taille(liste, verrou) > tailleApres &&
             ++croissances > TClasseFinalisable::kCroissancesMax)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/objects/ErreurAbandonnee.h"
+
 namespace vx {
 
 TProgressionFabriqueAsync::TProgressionFabriqueAsync(RefPtr<IFabriqueProgressionAsync> AFabrique,
@@ -22,6 +24,7 @@ TProgressionFabriqueAsync::~TProgressionFabriqueAsync() {
     try {
         FFabrique->Liberer(FIdentifiant);
     } catch (...) {
+        AbandonnerErreur(u"TProgressionFabriqueAsync.~TProgressionFabriqueAsync");
     }
 }
 

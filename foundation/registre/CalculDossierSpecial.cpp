@@ -1,5 +1,6 @@
 #include "foundation/registre/CalculDossierSpecial.h"
 
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/paths/CheminsPosix.h"
 #include "foundation/paths/DossiersConnus.h"
 #include "foundation/registre/DonneesRegistre.h"
@@ -44,6 +45,7 @@ void EnregistrerSurchargesRepertoires(ISurchargeRepertoiresWindows* ASurcharges)
         }
     } catch (...) {
         // The overrides are a convenience: writing them never stops the caller.
+        AbandonnerErreur(u"EnregistrerSurchargesRepertoires");
     }
 }
 
@@ -61,6 +63,7 @@ void LireSurchargesRepertoires(String& ADonneesApplications, String& ADocuments)
         if (LireTexte(kSurchargeDocuments, texte)) ADocuments = texte;
     } catch (...) {
         // An override that cannot be read is no override.
+        AbandonnerErreur(u"LireSurchargesRepertoires");
     }
 }
 

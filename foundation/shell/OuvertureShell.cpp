@@ -1,5 +1,6 @@
 #include "foundation/shell/OuvertureShell.h"
 
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/processus/ProcessusExterne.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Utf.h"
@@ -30,6 +31,7 @@ void OuvrirLienWeb(StringView AUrl) {
         const String url = Trim(AUrl);
         if (!url.empty() && !OuvrirLien(url)) OuvrirLien(u"http://" + url);
     } catch (...) {
+        AbandonnerErreur(u"OuvrirLienWeb");
     }
 }
 

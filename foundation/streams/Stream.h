@@ -12,6 +12,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Exception.h"
 #include "foundation/core/Types.h"
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/objects/TObject.h"
 
 namespace vx {
@@ -104,6 +105,7 @@ public:
         try {
             FFlux.SetPosition(FPosition);
         } catch (...) {
+            AbandonnerErreur(u"TPositionGardee");
         }
     }
     TPositionGardee(const TPositionGardee&) = delete;

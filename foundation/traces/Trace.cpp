@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/paths/VXPath.h"
 #include "foundation/streams/FileStream.h"
 #include "foundation/streams/MemoryStream.h"
@@ -91,6 +92,7 @@ String TCustomTraceur::TracerChaine(StringView AChaine) {
             FOnTraceChangeEvent(*this, ligne);
         } catch (...) {
             // The line is written; a failing listener does not unmake it.
+            AbandonnerErreur(u"TCustomTraceur.TracerChaine");
         }
     }
     return ligne;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/objects/ClasseFinalisable.h"
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/paths/CheminsPosix.h"
 #include "foundation/paths/VXDirectory.h"
 #include "foundation/paths/VXPath.h"
@@ -107,6 +108,7 @@ void TTraceSimple::ChangerNiveau(int aAncienNiveau, int aNouveauNiveau) {
                 Format(ChargerChaineRessource(TraceSimple_RS_TraceActivee_D), {aNouveauNiveau}));
         } catch (...) {
             // A translated text that does not take the level: no control line.
+            AbandonnerErreur(u"TTraceSimple.ChangerNiveau");
         }
     }
 }
@@ -116,6 +118,7 @@ void TTraceSimple::Effacer() {
         plateforme::SupprimerFichier(CheminVersSysteme(DonnerNomFichier()));
     } catch (...) {
         // Nothing to report: the file stays.
+        AbandonnerErreur(u"TTraceSimple.Effacer");
     }
 }
 
@@ -187,6 +190,7 @@ void TTraceSimple::EcrireLigne(StringView aMessage) {
         flux->WriteBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
     } catch (...) {
         // Tracing never fails its caller: the line is lost.
+        AbandonnerErreur(u"TTraceSimple.EcrireLigne");
     }
 }
 

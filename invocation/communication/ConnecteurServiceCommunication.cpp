@@ -1,5 +1,6 @@
 #include "invocation/communication/ConnecteurServiceCommunication.h"
 
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/services/ServicesApplication.h"
 #include "invocation/communication/ServiceCommunication.h"
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
@@ -20,6 +21,7 @@ TConnecteurServiceCommunication::~TConnecteurServiceCommunication() {
         SetPointDAttache(nullptr);
     } catch (...) {
         // A closing reports through the subscribers only.
+        AbandonnerErreur(u"TConnecteurServiceCommunication.~TConnecteurServiceCommunication");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "invocation/communication/IntermediaireServiceCommunication.h"
 
 #include "foundation/core/Exception.h"
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "invocation/communication/TramesCanal.h"
 #include "invocation/interlocuteur/AbonneInterlocuteur.vxd.h"
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
@@ -320,6 +321,7 @@ void TIntermediaireServiceCommunication::SurDiffusionParametre(
                                           prm->PrendreDonnees());
     } catch (...) {
         // A bounced message has nobody to fail to.
+        AbandonnerErreur(u"TIntermediaireServiceCommunication.SurDiffusionParametre");
     }
 }
 

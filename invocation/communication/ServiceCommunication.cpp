@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/services/ServicesApplication.h"
 #include "invocation/communication/ConditionAttenteActivation.h"
@@ -33,6 +34,7 @@ TServiceCommunication::~TServiceCommunication() {
         Activer(false);
     } catch (...) {
         // A closing reports through the subscribers only.
+        AbandonnerErreur(u"TServiceCommunication.~TServiceCommunication");
     }
     RendreEmprunts();
     FAbonnes->Vider();

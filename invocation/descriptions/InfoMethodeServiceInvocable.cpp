@@ -105,7 +105,7 @@ TypeModesParametre ModesEnVigueur(TypeModesParametre A, std::int32_t T) {
 }  // namespace
 
 void TInfoMethodeServiceInvocable::CalculerPile() {
-    for (TInfoParametreServiceInvocable* p : Parametres.FInfoParametres) {
+    for (const Possede<TInfoParametreServiceInvocable>& p : Parametres.FInfoParametres) {
         if (!p->GetSerialisateur())
             throw Exception(InfoMethodeServiceInvocable_RS_ParametreSansSerialisateur,
                             {p->Nom, Nom});

@@ -217,12 +217,12 @@ std::int32_t LireCompte(IFormatter* AFormateur, std::int64_t AOctetsParElement) 
 std::int32_t TypeListeInfoParametresServiceInvocable::CreerInfoParametres(std::int32_t ANombre) {
     const std::int32_t premier = Nombre();
     for (std::int32_t i = 0; i < ANombre; ++i)
-        FInfoParametres.push_back(Creer<TInfoParametreServiceInvocable>());
+        FInfoParametres.push_back(CreerPossede<TInfoParametreServiceInvocable>());
     return premier;
 }
 
 void TypeListeInfoParametresServiceInvocable::Vider() {
-    for (TInfoParametreServiceInvocable* p : FInfoParametres) p->Detruire();
+    for (Possede<TInfoParametreServiceInvocable>& p : FInfoParametres) p.reset();
     FInfoParametres.clear();
 }
 
@@ -235,7 +235,7 @@ void TypeListeInfoParametresServiceInvocable::SerialiserElements(
     IFormatter* AFormateur, TypeClasseFormatSerialisation,
     TypeClasseFormatSerialisation AFormatElements) const {
     AFormateur->WriteInteger(Nombre());
-    for (TInfoParametreServiceInvocable* p : FInfoParametres)
+    for (const Possede<TInfoParametreServiceInvocable>& p : FInfoParametres)
         AFormatElements->Serialiser(p->CommeInterface(), AFormateur);
 }
 
@@ -247,13 +247,13 @@ void TypeListeInfoParametresServiceInvocable::Deserialiser(
     // A description takes at least its name's count and five more bytes.
     const std::int32_t n = LireCompte(AFormateur, 9);
     CreerInfoParametres(n);
-    for (TInfoParametreServiceInvocable* p : FInfoParametres)
+    for (const Possede<TInfoParametreServiceInvocable>& p : FInfoParametres)
         AFormatElements->Deserialiser(p->CommeInterface(), AFormateur);
 }
 
 void TypeListeInfoParametresServiceInvocable::SerialiserPourTrace(
     IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) const {
-    for (TInfoParametreServiceInvocable* p : FInfoParametres)
+    for (const Possede<TInfoParametreServiceInvocable>& p : FInfoParametres)
         EcrireElementTrace(AFormateur, u"Parametre",
                            [&] { AFormat->Serialiser(p->CommeInterface(), AFormateur); });
 }

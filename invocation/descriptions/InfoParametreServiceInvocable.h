@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/core/ChaineRessource.h"
+#include "foundation/objects/Possede.h"
 #include "invocation/descriptions/ModesParametre.h"
 #include "invocation/serialiseurs/ISerialisateurParametre.h"
 #include "serialisation/metainfo/ObjetSerialisable.h"
@@ -104,13 +105,21 @@ private:
 };
 
 // The parameters of a method, or the parts of a composite serialiser. The
-// list owns its descriptions; its owner empties it (Vider) when it goes.
+// list owns its descriptions.
 struct TypeListeInfoParametresServiceInvocable {
-    std::vector<TInfoParametreServiceInvocable*> FInfoParametres;
+    std::vector<Possede<TInfoParametreServiceInvocable>> FInfoParametres;
 
     std::int32_t Nombre() const { return static_cast<std::int32_t>(FInfoParametres.size()); }
     TInfoParametreServiceInvocable* Get(std::int32_t AIndice) const {
-        return FInfoParametres[static_cast<std::size_t>(AIndice)];
+        return FInfoParametres[static_cast<std::size_t>(AIndice)].get();
+    }
+    // The descriptions, still owned by the list.
+    std::vector<TInfoParametreServiceInvocable*> Elements() const {
+        std::vector<TInfoParametreServiceInvocable*> elements;
+        elements.reserve(FInfoParametres.size());
+        for (const Possede<TInfoParametreServiceInvocable>& p : FInfoParametres)
+            elements.push_back(p.get());
+        return elements;
     }
     // Appends ANombre empty descriptions; the position of the first.
     std::int32_t CreerInfoParametres(std::int32_t ANombre);

@@ -16,27 +16,26 @@ TInfoServiceInvocable::~TInfoServiceInvocable() {
 void TInfoServiceInvocable::SetNombreMethodes(std::int32_t ANombre) {
     const auto n = static_cast<std::size_t>(ANombre < 0 ? 0 : ANombre);
     while (FMethodes.size() > n) {
-        FMethodes.back()->Detruire();
         FMethodes.pop_back();
     }
-    while (FMethodes.size() < n) FMethodes.push_back(Creer<TInfoMethodeServiceInvocable>());
+    while (FMethodes.size() < n) FMethodes.push_back(CreerPossede<TInfoMethodeServiceInvocable>());
 }
 
 TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetMethode(std::int32_t AIndice) {
-    return FMethodes[static_cast<std::size_t>(AIndice)];
+    return FMethodes[static_cast<std::size_t>(AIndice)].get();
 }
 
 TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetMethodeParNom(StringView ANom) {
-    for (TInfoMethodeServiceInvocable* m : FMethodes)
+    for (const Possede<TInfoMethodeServiceInvocable>& m : FMethodes)
         if (ComparerSelonLocale(m->Nom, ANom,
                                 TOptionsComparaison{TOptionComparaison::ocIgnorerCasse}) == 0)
-            return m;
+            return m.get();
     return nullptr;
 }
 
 bool TInfoServiceInvocable::AucunParametreSortie(bool ACompterVariables) {
-    for (TInfoMethodeServiceInvocable* m : FMethodes)
-        for (TInfoParametreServiceInvocable* p : m->Parametres.FInfoParametres)
+    for (const Possede<TInfoMethodeServiceInvocable>& m : FMethodes)
+        for (const Possede<TInfoParametreServiceInvocable>& p : m->Parametres.FInfoParametres)
             if (Contient(p->Modes, mpSortant) &&
                 (ACompterVariables || !Contient(p->Modes, mpEntrant)))
                 return false;
@@ -47,7 +46,8 @@ void TInfoServiceInvocable::LireMethodes(IFormatter* F, TypeClasseFormatSerialis
     // A method takes at least its name's count and ten more bytes.
     SetNombreMethodes(0);
     SetNombreMethodes(LireCompte(F, 14));
-    for (TInfoMethodeServiceInvocable* m : FMethodes) AFormat->Deserialiser(m->CommeInterface(), F);
+    for (const Possede<TInfoMethodeServiceInvocable>& m : FMethodes)
+        AFormat->Deserialiser(m->CommeInterface(), F);
 }
 
 void TInfoServiceInvocable::Serialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat) {
@@ -55,7 +55,8 @@ void TInfoServiceInvocable::Serialiser(IFormatter* F, TypeClasseFormatSerialisat
     F->WriteString(NomService);
     F->WriteInteger(AutorisationsSpeciales);
     F->WriteInteger(GetNombreMethodes());
-    for (TInfoMethodeServiceInvocable* m : FMethodes) AFormat->Serialiser(m->CommeInterface(), F);
+    for (const Possede<TInfoMethodeServiceInvocable>& m : FMethodes)
+        AFormat->Serialiser(m->CommeInterface(), F);
 }
 
 void TInfoServiceInvocable::Deserialiser(IFormatter* F, TypeClasseFormatSerialisation AFormat) {
@@ -70,7 +71,8 @@ void TInfoServiceInvocable::SerialiserGeneriqueV1(IFormatter* F,
     F->WriteGUID(GuidService);
     F->WriteString(NomService);
     F->WriteInteger(GetNombreMethodes());
-    for (TInfoMethodeServiceInvocable* m : FMethodes) AFormat->Serialiser(m->CommeInterface(), F);
+    for (const Possede<TInfoMethodeServiceInvocable>& m : FMethodes)
+        AFormat->Serialiser(m->CommeInterface(), F);
 }
 
 void TInfoServiceInvocable::DeserialiserGeneriqueV1(IFormatter* F,
@@ -88,7 +90,7 @@ void TInfoServiceInvocable::SerialiserPourTrace(IFormatter* F,
     EcrireElementTrace(F, u"AutorisationsSpeciales",
                        [&] { F->WriteInteger(AutorisationsSpeciales); });
     EcrireElementTrace(F, u"Methodes", [&] {
-        for (TInfoMethodeServiceInvocable* m : FMethodes)
+        for (const Possede<TInfoMethodeServiceInvocable>& m : FMethodes)
             EcrireElementTrace(F, u"Methode", [&] { AFormat->Serialiser(m->CommeInterface(), F); });
     });
 }

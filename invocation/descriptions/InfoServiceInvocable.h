@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/objects/Possede.h"
 #include "invocation/descriptions/InfoMethodeServiceInvocable.h"
 
 namespace vx {
@@ -81,7 +82,7 @@ protected:
 private:
     void LireMethodes(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);
 
-    std::vector<TInfoMethodeServiceInvocable*> FMethodes;
+    std::vector<Possede<TInfoMethodeServiceInvocable>> FMethodes;
 };
 
 }  // namespace vx

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/time/VXTickCount.h"
 #include "invocation/interlocuteur/AbonneInterlocuteur.vxd.h"
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
@@ -176,6 +177,7 @@ void TInterlocuteur::PropagerRetraits(const TypeInfoInterlocuteursConnectes& ARe
                 EnvoyerInfoRoutage(autre.Intermediaire.get(), AUT_ROUTAGE | AUT_RETRAIT_CONNECTES,
                                    infos);
             } catch (...) {
+                AbandonnerErreur(u"TInterlocuteur.PropagerRetraits");
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/text/Format.h"
 #include "invocation/erreurs/ArretCommunicationNecessaire.h"
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
@@ -178,6 +179,7 @@ void TInterlocuteur::TransmettreReponse(const TGUID& AIdSource, const TGUID& AId
         }
         LivrerReponse(AIdSource, ANumero, AAutorisations, AStatut, ADonnees);
     } catch (...) {
+        AbandonnerErreur(u"TInterlocuteur.TransmettreReponse");
     }
 }
 
@@ -241,6 +243,7 @@ void TInterlocuteur::AcheminerVersCanal(
                                               APayload());
         }
     } catch (...) {
+        AbandonnerErreur(u"TInterlocuteur.AcheminerVersCanal");
     }
 }
 

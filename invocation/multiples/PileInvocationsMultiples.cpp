@@ -36,11 +36,11 @@ void TPileInvocationsMultiples::Traiter() {
 TDiffusionMultiple::TDiffusionMultiple(TypeGestionExceptionInvocationMultiple AGestionException,
                                        TPileInvocationsMultiples* APile, bool APossedePile)
     : FGestionException(AGestionException),
-      FPile(APile ? APile : new TPileInvocationsMultiples()),
-      FPossedePile(APile ? APossedePile : true) {}
+      FPilePossedee(!APile         ? std::make_unique<TPileInvocationsMultiples>()
+                    : APossedePile ? std::unique_ptr<TPileInvocationsMultiples>(APile)
+                                   : nullptr),
+      FPile(APile ? APile : FPilePossedee.get()) {}
 
-TDiffusionMultiple::~TDiffusionMultiple() {
-    if (FPossedePile) delete FPile;
-}
+TDiffusionMultiple::~TDiffusionMultiple() = default;
 
 }  // namespace vx

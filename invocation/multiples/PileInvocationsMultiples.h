@@ -9,6 +9,7 @@
 // broadcasts. One thread at a time; no lock.
 
 #include <exception>
+#include <memory>
 
 #include "foundation/containers/PileObjetsEmpilables.h"
 
@@ -78,8 +79,9 @@ public:
 
 private:
     TypeGestionExceptionInvocationMultiple FGestionException;
+    // The queue made or handed over to be owned; FPile, the one in use.
+    std::unique_ptr<TPileInvocationsMultiples> FPilePossedee;
     TPileInvocationsMultiples* FPile;
-    bool FPossedePile;
     int FSuspension = 0;
 };
 

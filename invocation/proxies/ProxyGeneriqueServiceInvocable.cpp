@@ -121,11 +121,11 @@ TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(
 }
 
 TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() {
-    if (FConcentrateur) FConcentrateur->Detruire();
+    FConcentrateur.reset();
 }
 
 void TProxyGeneriqueServiceInvocable::CreerConcentrateur() {
-    FConcentrateur = vx::Creer<TConcentrateurServiceInvocable>(this);
+    FConcentrateur = CreerPossede<TConcentrateurServiceInvocable>(this);
     // Aggregated: its counts and queries are the proxy's.
     FConcentrateur->AffecterConteneur(CommeInterface(), true);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/core/ChaineRessource.h"
+#include "foundation/objects/Possede.h"
 #include "invocation/concentrateur/ConcentrateurDInterface.h"
 #include "invocation/proxies/ProxyServiceInvocable.h"
 
@@ -88,7 +89,7 @@ private:
     // Per method, made with the stubs: choosing a parameter's carrier asks
     // its serialiser's class, too dear to ask on every call.
     std::vector<std::vector<TInfoParametreServiceInvocable*>> FParametresTransport;
-    TConcentrateurServiceInvocable* FConcentrateur = nullptr;  // owned
+    Possede<TConcentrateurServiceInvocable> FConcentrateur;
     TypeClasseFormatSerialisation FFormat = nullptr;
 };
 

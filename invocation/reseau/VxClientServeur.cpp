@@ -1,5 +1,6 @@
 #include "invocation/reseau/VxClientServeur.h"
 
+#include "foundation/objects/GardeSortie.h"
 #include "invocation/trames/TramesEchange.h"
 #include "platform/octets/LecteurOctets.h"
 #include "platform/octets/PetitBoutiste.h"
@@ -108,25 +109,22 @@ void TVxClientServeur::SetActif(bool AActif) {
 
 void TVxClientServeur::Activer(const TypeContexteActivation& AContexte, bool AForce) {
     auto changement = FGestionnaireEvenements.GetDiffuseurMethode<TEvenementChangementActivation>();
-    try {
-        const bool avant = EstActif();
-        changement(ECA_Pre, avant, true);
-        if (!EstActif()) {
-            if (AForce)
-                FCommunication->Activer();
-            else {
-                FGestionnaireEvenements.GetDiffuseurMethode<TEvenementQueryActivation>()(AContexte);
-                FCommunication->Activer();
-            }
+    // An activation that fails at any stage leaves the link inactive.
+    TGardeSortie desactivation([this] {
+        Desactiver(TypeContexteDesactivation{MDA_Aucun, false}, true);
+    });
+    const bool avant = EstActif();
+    changement(ECA_Pre, avant, true);
+    if (!EstActif()) {
+        if (AForce)
+            FCommunication->Activer();
+        else {
+            FGestionnaireEvenements.GetDiffuseurMethode<TEvenementQueryActivation>()(AContexte);
+            FCommunication->Activer();
         }
-        if (EstActif()) changement(ECA_Post, avant, EstActif());
-    } catch (...) {
-        try {
-            Desactiver(TypeContexteDesactivation{MDA_Aucun, false}, true);
-        } catch (...) {
-        }
-        throw;
     }
+    if (EstActif()) changement(ECA_Post, avant, EstActif());
+    desactivation.Desarmer();
 }
 
 void TVxClientServeur::Desactiver(const TypeContexteDesactivation& AContexte, bool AForce) {

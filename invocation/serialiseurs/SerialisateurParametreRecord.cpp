@@ -41,10 +41,11 @@ TSerialisateurParametreRecord::~TSerialisateurParametreRecord() {
 }
 
 void TSerialisateurParametreRecord::Completer() {
-    for (TInfoParametreServiceInvocable* c : FChamps.FInfoParametres) c->OffsetMemoire = c->Offset;
+    for (const Possede<TInfoParametreServiceInvocable>& c : FChamps.FInfoParametres)
+        c->OffsetMemoire = c->Offset;
     FTailleMemoire = FInfoEnregistrement.TailleTotale;
     FAlignementMemoire = 1;
-    for (TInfoParametreServiceInvocable* c : FChamps.FInfoParametres)
+    for (const Possede<TInfoParametreServiceInvocable>& c : FChamps.FInfoParametres)
         FAlignementMemoire =
             std::max(FAlignementMemoire, c->GetSerialisateur()->AlignementMemoire());
     DeterminerCompactage();
@@ -62,7 +63,7 @@ void TSerialisateurParametreRecord::DeterminerCompactage() {
         else if (AReel == pos)
             decision = 1;
     };
-    for (TInfoParametreServiceInvocable* c : FChamps.FInfoParametres) {
+    for (const Possede<TInfoParametreServiceInvocable>& c : FChamps.FInfoParametres) {
         alignementMax = std::max(alignementMax, c->Alignement());
         tester(c->Offset, Arrondir(pos, c->Alignement()));
         pos = static_cast<std::int64_t>(c->Offset) + c->Taille();
@@ -77,7 +78,7 @@ void TSerialisateurParametreRecord::CalculerDisposition(bool AMemoireNaturelle) 
     FAlignement = 1;
     std::int32_t alignementMax = 1;
     std::int32_t alignementMemoire = 1;
-    for (TInfoParametreServiceInvocable* c : FChamps.FInfoParametres) {
+    for (const Possede<TInfoParametreServiceInvocable>& c : FChamps.FInfoParametres) {
         ISerialisateurParametre* s = c->GetSerialisateur();
         // A field without serialiser only comes from a malformed description.
         if (!s) throw Exception(Stream_RS_ErreurLecture);
@@ -99,13 +100,14 @@ void TSerialisateurParametreRecord::CalculerDisposition(bool AMemoireNaturelle) 
 }
 
 bool TSerialisateurParametreRecord::EstGere() {
-    return std::any_of(FChamps.FInfoParametres.begin(), FChamps.FInfoParametres.end(),
-                       [](TInfoParametreServiceInvocable* c) { return c->EstGere(); });
+    return std::any_of(
+        FChamps.FInfoParametres.begin(), FChamps.FInfoParametres.end(),
+        [](const Possede<TInfoParametreServiceInvocable>& c) { return c->EstGere(); });
 }
 
 void TSerialisateurParametreRecord::InitialiserValeur(void* AAdresse) {
     std::memset(AAdresse, 0, static_cast<std::size_t>(FTailleMemoire));
-    for (TInfoParametreServiceInvocable* c : FChamps.FInfoParametres)
+    for (const Possede<TInfoParametreServiceInvocable>& c : FChamps.FInfoParametres)
         c->GetSerialisateur()->InitialiserValeur(Decaler(AAdresse, c->OffsetMemoire));
 }
 
@@ -129,13 +131,13 @@ void TSerialisateurParametreRecord::LibererConteneur(TConteneurParametre* AConte
 void TSerialisateurParametreRecord::CopierValeur(const void* ASource, void* ADestination,
                                                  bool ALiberer) {
     if (ASource == ADestination) return;
-    for (TInfoParametreServiceInvocable* c : FChamps.FInfoParametres)
+    for (const Possede<TInfoParametreServiceInvocable>& c : FChamps.FInfoParametres)
         c->CopierValeur(Decaler(ASource, c->OffsetMemoire), Decaler(ADestination, c->OffsetMemoire),
                         ALiberer);
 }
 
 void TSerialisateurParametreRecord::FinaliserValeur(void* AAdresse, bool ALiberer) {
-    for (TInfoParametreServiceInvocable* c : FChamps.FInfoParametres)
+    for (const Possede<TInfoParametreServiceInvocable>& c : FChamps.FInfoParametres)
         c->FinaliserValeur(Decaler(AAdresse, c->OffsetMemoire), ALiberer);
 }
 

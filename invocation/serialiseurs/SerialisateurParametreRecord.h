@@ -61,7 +61,7 @@ public:
     void Completer();
 
     std::vector<TInfoParametreServiceInvocable*> GetSousParametres() override {
-        return FChamps.FInfoParametres;
+        return FChamps.Elements();
     }
 
     TConteneurParametre* CreerConteneur(StringView ANom) override;

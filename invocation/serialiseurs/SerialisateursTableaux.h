@@ -24,7 +24,7 @@ public:
     void SetSerialisateurElements(const RefPtr<ISerialisateurParametre>& ASerialisateur);
 
     std::vector<TInfoParametreServiceInvocable*> GetSousParametres() override {
-        return FSousParametres.FInfoParametres;
+        return FSousParametres.Elements();
     }
     void LibererConteneur(TConteneurParametre* AConteneur, bool ALiberer) override;
 

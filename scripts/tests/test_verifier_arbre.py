@@ -211,6 +211,41 @@ class Docs(unittest.TestCase):
                 self.assertEqual(
                     lignes_offensantes(verifier_arbre.offenses_docs, chemin, ligne) == [1],
                     attendue)
+def catch_vides(chemin, *lignes):
+    return [n for n, _ in verifier_arbre.offenses_catch_vides(chemin, "\n".join(lignes))]
+
+
+class CatchVides(unittest.TestCase):
+    def test_cas(self):
+        cas = [
+            # file, text, offence expected
+            ("database/X.cpp", "try { f(); } catch (...) {}", True),
+            ("database/X.cpp", "try { f(); } catch(...){ }", True),
+            ("database/X.cpp", "} catch (...) {\n    // dropped: nobody to tell\n}", True),
+            ("database/X.cpp", "} catch (...) { /* nothing */ }", True),
+            ("database/X.cpp", "} catch ( ... )\n{\n}", True),
+            ("testing/serveur_essai/X.cpp", "} catch (...) {}", True),
+            ("database/X.h", "} catch (...) {\n    AbandonnerErreur(u\"TX.F\");\n}", False),
+            ("database/X.cpp", "} catch (...) {\n    x.Annuler();\n    throw;\n}", False),
+            ("database/X.cpp", "} catch (...) { return false; }", False),
+            ("database/X.cpp", "} catch (const std::exception&) {}", False),
+            ("database/X.cpp", "// never a catch (...) {} without a trace", False),
+            ("database/X.cpp", "/* catch (...) {} */", False),
+            ("database/X.cpp", 'const char* s = "catch (...) {}";', False),
+            ("database/X.cpp", "} catch (...) { f('}'); }", False),
+            ("database/tests/XTest.cpp", "} catch (...) {}", False),
+            ("serialisation/fuzz/FuzzX.cpp", "} catch (...) {}", False),
+            ("bench/BenchX.cpp", "} catch (...) {}", False),
+        ]
+        for chemin, texte, attendue in cas:
+            with self.subTest(chemin=chemin, texte=texte):
+                self.assertEqual(catch_vides(chemin, texte) != [], attendue)
+
+    def test_numero_de_ligne(self):
+        self.assertEqual(
+            catch_vides("foundation/X.cpp", "/* a", "b */ try {", "  f();", "} catch (...) {",
+                        "  // c", "}", 'g("\\"");', "try { h(); } catch (...) {}"),
+            [4, 8])
 
 
 if __name__ == "__main__":

@@ -7,18 +7,12 @@
 
 namespace vx {
 
-namespace {
-
-// The owner gives the object up: an interfaced object still referenced
-// goes with its last release.
-void Abandonner(TObject* AObjet) {
+void AbandonObjetTenu::operator()(TObject* AObjet) const {
     if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(AObjet))
         interfacable->Liberer();
     else
         delete AObjet;
 }
-
-}  // namespace
 
 TDictionnaireObjetParClasse::TDictionnaireObjetParClasse(bool AGetPermissif)
     : FGetPermissif(AGetPermissif) {}
@@ -35,28 +29,45 @@ TObject* TDictionnaireObjetParClasse::Get_(TClass AClassType, bool AGetPermissif
                     {AClassType ? AClassType->Nom : String()});
 }
 
-void TDictionnaireObjetParClasse::EnregistrerObjet(TClass AClasse, TObject* AObjet,
-                                                   bool ATenirObjet) {
-    FDictionnaire.Add(AClasse, AObjet);
-    if (ATenirObjet) FLiberationListeClass.push_back(AClasse);
+void TDictionnaireObjetParClasse::EnregistrerObjet(TClass AClasse, ObjetTenu&& AObjet) {
+    FDictionnaire.Add(AClasse, AObjet.get());
+    FTenus.emplace_back(AClasse, std::move(AObjet));
 }
 
-void TDictionnaireObjetParClasse::DeEnregistrerObjet(TClass AClasse, bool ALibererSiProprietaire) {
-    auto it = std::find(FLiberationListeClass.begin(), FLiberationListeClass.end(), AClasse);
-    if (it != FLiberationListeClass.end()) {
-        FLiberationListeClass.erase(it);
-        if (ALibererSiProprietaire) Abandonner(FDictionnaire.GetValeurOuDefaut(AClasse));
+void TDictionnaireObjetParClasse::EnregistrerReference(TClass AClasse, TObject* AObjet) {
+    FDictionnaire.Add(AClasse, AObjet);
+}
+
+void TDictionnaireObjetParClasse::DeEnregistrerObjet(TClass AClasse) {
+    // Given up while still found: its own ending may look itself up.
+    auto it = std::find_if(FTenus.begin(), FTenus.end(),
+                           [&](const auto& ATenu) { return ATenu.first == AClasse; });
+    if (it != FTenus.end()) {
+        ObjetTenu tenu = std::move(it->second);
+        FTenus.erase(it);
+        tenu.reset();
     }
     FDictionnaire.Remove(AClasse);
 }
 
+ObjetTenu TDictionnaireObjetParClasse::RetirerObjet(TClass AClasse) {
+    ObjetTenu tenu;
+    auto it = std::find_if(FTenus.begin(), FTenus.end(),
+                           [&](const auto& ATenu) { return ATenu.first == AClasse; });
+    if (it != FTenus.end()) {
+        tenu = std::move(it->second);
+        FTenus.erase(it);
+    }
+    FDictionnaire.Remove(AClasse);
+    return tenu;
+}
+
 void TDictionnaireObjetParClasse::Vider() {
-    while (!FLiberationListeClass.empty()) {
-        TClass classe = FLiberationListeClass.back();
-        FLiberationListeClass.pop_back();
-        TObject* objet = FDictionnaire.GetValeurOuDefaut(classe);
+    while (!FTenus.empty()) {
+        auto [classe, objet] = std::move(FTenus.back());
+        FTenus.pop_back();
         FDictionnaire.Remove(classe);
-        Abandonner(objet);
+        objet.reset();
     }
     FDictionnaire.Clear();
 }

@@ -1,9 +1,12 @@
 #pragma once
 // TDictionnaireObjetParClasse: one object per class (a service or a tool
-// object for each class), found by the exact class, optionally owned.
-// Owned objects are given up in reverse order of registration when the
-// registry is emptied or destroyed; the others are only forgotten.
+// object for each class), found by the exact class. An object handed over
+// as ObjetTenu is owned: given up in reverse order of registration when the
+// registry is emptied or destroyed. One registered by EnregistrerReference
+// stays its owner's and is only forgotten.
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/containers/HashMap.h"
@@ -14,6 +17,13 @@
 namespace vx {
 
 VX_RESOURCESTRING(DictionnaireObjetParClasse_RS_ClasseNonRecensee_S, u"Classe non recensée %s");
+
+// Gives up an object the registry owned: an interfaced object goes with its
+// last release (Liberer), any other is destroyed.
+struct AbandonObjetTenu {
+    void operator()(TObject* AObjet) const;
+};
+using ObjetTenu = std::unique_ptr<TObject, AbandonObjetTenu>;
 
 class TDictionnaireObjetParClasse {
 public:
@@ -26,18 +36,24 @@ public:
     // The object registered for exactly AClassType. Unknown: nullptr when
     // either flag is permissive, else "Classe non recensée %s".
     TObject* Get_(TClass AClassType, bool AGetPermissif = false) const;
-    // Registers AObjet for AClasse ("Doublons non autorisés" when the class
-    // already has one: nothing changes); ATenirObjet: the registry owns it.
-    void EnregistrerObjet(TClass AClasse, TObject* AObjet, bool ATenirObjet);
-    // Forgets the class; an owned object is given up when asked, otherwise
-    // it is no longer owned and stays alive.
-    void DeEnregistrerObjet(TClass AClasse, bool ALibererSiProprietaire);
+    // Registers AObjet for AClasse and takes it ("Doublons non autorisés"
+    // when the class already has one: nothing changes, AObjet still holds
+    // the object).
+    void EnregistrerObjet(TClass AClasse, ObjetTenu&& AObjet);
+    // Registers an object someone else owns: found, never given up.
+    void EnregistrerReference(TClass AClasse, TObject* AObjet);
+    // Forgets the class; an owned object is given up.
+    void DeEnregistrerObjet(TClass AClasse);
+    // Forgets the class and hands its owned object to the caller (nil when
+    // the class has none, or only a reference).
+    ObjetTenu RetirerObjet(TClass AClasse);
     // Gives up the owned objects, newest first, and forgets the others.
     void Vider();
 
 private:
     THashMap<TClass, TObject*> FDictionnaire;
-    std::vector<TClass> FLiberationListeClass;
+    // In order of registration.
+    std::vector<std::pair<TClass, ObjetTenu>> FTenus;
     bool FGetPermissif;
 };
 

@@ -39,12 +39,15 @@ TCustomFormateur::TCustomFormateur(const TEncodage* AEncodage, TStream* AFlux,
                                    bool AProprietaireFlux)
     : TObjetInterfacable(false),
       FMethodesParametrees(std::make_unique<TMethodesParametreesCustomFormateur>(*this)),
-      FProprietaireFlux(AFlux ? AProprietaireFlux : true),
-      FFlux(AFlux ? AFlux : new TBytesStream()),
+      FFluxPossede(!AFlux              ? std::make_unique<TBytesStream>()
+                   : AProprietaireFlux ? std::unique_ptr<TStream>(AFlux)
+                                       : nullptr),
+      FFlux(AFlux ? AFlux : FFluxPossede.get()),
       FEncoding(AEncodage ? AEncodage : &TEncodage::UTF8()) {}
 
 TCustomFormateur::~TCustomFormateur() {
-    if (FProprietaireFlux) delete FFlux;
+    // The owned stream goes before the other members.
+    FFluxPossede.reset();
 }
 
 bool TCustomFormateur::ObtenirInterface(const TGUID& AIid, void*& AObjet) {

@@ -166,7 +166,8 @@ private:
     void LireEnsembleParNoms(std::uint8_t* AOctets, std::uint8_t AOptions, PTypeInfo ATypeInfo);
 
     std::unique_ptr<TMethodesParametreesCustomFormateur> FMethodesParametrees;
-    bool FProprietaireFlux;
+    // The stream made or handed over to be owned; FFlux, the one written.
+    std::unique_ptr<TStream> FFluxPossede;
     TStream* FFlux;
     const TEncodage* FEncoding;
     RefPtr<IInterface> FContexteSerialisation;

@@ -89,7 +89,7 @@ TEST(ContexteSerialisation, MemorisationDesJetons) {
 TEST(DictionnaireObjetParClasse, RecensementParClasseExacte) {
     TDictionnaireObjetParClasse strict;
     TObject objet;
-    strict.EnregistrerObjet(&TServiceEssai::ClasseStatique(), &objet, false);
+    strict.EnregistrerReference(&TServiceEssai::ClasseStatique(), &objet);
     EXPECT_EQ(strict.Get_(&TServiceEssai::ClasseStatique()), &objet);
     // No search through ancestors or descendants.
     AttendreErreur([&] { strict.Get_(&TOutilEssai::ClasseStatique()); },
@@ -98,11 +98,19 @@ TEST(DictionnaireObjetParClasse, RecensementParClasseExacte) {
     TDictionnaireObjetParClasseEx permissif(true);
     EXPECT_EQ(permissif.Get_(&TServiceEssai::ClasseStatique()), nullptr);
 
-    // A class registered twice: refused, nothing changes.
+    // A class registered twice: refused, nothing changes; the object
+    // offered stays with its holder.
     TObject autre;
     AttendreErreur<EListError>(
-        [&] { strict.EnregistrerObjet(&TServiceEssai::ClasseStatique(), &autre, true); },
+        [&] { strict.EnregistrerReference(&TServiceEssai::ClasseStatique(), &autre); },
         U8("Doublons non autorisés"));
+    std::vector<int> liberes;
+    ObjetTenu offert(Creer<TServiceEssai>(&liberes, 1));
+    AttendreErreur<EListError>(
+        [&] { strict.EnregistrerObjet(&TServiceEssai::ClasseStatique(), std::move(offert)); },
+        U8("Doublons non autorisés"));
+    EXPECT_NE(offert, nullptr);
+    EXPECT_TRUE(liberes.empty());
     EXPECT_EQ(strict.Get_(&TServiceEssai::ClasseStatique()), &objet);
     strict.Vider();  // the object was not owned: left alone
     EXPECT_EQ(strict.Get_(&TServiceEssai::ClasseStatique(), true), nullptr);
@@ -115,29 +123,29 @@ TEST(DictionnaireObjetParClasse, ObjetsTenus) {
     auto* libre = Creer<TServiceEssai>(&liberes, 3);
     {
         TDictionnaireObjetParClasse dictionnaire;
-        dictionnaire.EnregistrerObjet(&TServiceEssai::ClasseStatique(), premier, true);
-        dictionnaire.EnregistrerObjet(&TOutilEssai::ClasseStatique(), second, true);
-        dictionnaire.EnregistrerObjet(&TObjetInterfacable::ClasseStatique(), libre, false);
+        dictionnaire.EnregistrerObjet(&TServiceEssai::ClasseStatique(), ObjetTenu(premier));
+        dictionnaire.EnregistrerObjet(&TOutilEssai::ClasseStatique(), ObjetTenu(second));
+        dictionnaire.EnregistrerReference(&TObjetInterfacable::ClasseStatique(), libre);
         dictionnaire.Vider();
         // Owned objects newest first; the other one lives on.
         EXPECT_EQ(liberes, (std::vector<int>{2, 1}));
         EXPECT_EQ(dictionnaire.Get_(&TObjetInterfacable::ClasseStatique(), true), nullptr);
 
-        // Given up without being freed: no longer owned.
+        // Handed back without being freed: no longer owned.
         auto* garde = Creer<TServiceEssai>(&liberes, 4);
         auto* rendu = Creer<TOutilEssai>(&liberes, 5);
-        dictionnaire.EnregistrerObjet(&TServiceEssai::ClasseStatique(), garde, true);
-        dictionnaire.EnregistrerObjet(&TOutilEssai::ClasseStatique(), rendu, true);
-        dictionnaire.DeEnregistrerObjet(&TServiceEssai::ClasseStatique(), false);
-        dictionnaire.DeEnregistrerObjet(&TOutilEssai::ClasseStatique(), true);
+        dictionnaire.EnregistrerObjet(&TServiceEssai::ClasseStatique(), ObjetTenu(garde));
+        dictionnaire.EnregistrerObjet(&TOutilEssai::ClasseStatique(), ObjetTenu(rendu));
+        ObjetTenu repris = dictionnaire.RetirerObjet(&TServiceEssai::ClasseStatique());
+        EXPECT_EQ(repris.get(), garde);
+        dictionnaire.DeEnregistrerObjet(&TOutilEssai::ClasseStatique());
         EXPECT_EQ(liberes, (std::vector<int>{2, 1, 5}));
         EXPECT_EQ(dictionnaire.Get_(&TServiceEssai::ClasseStatique(), true), nullptr);
-        dictionnaire.EnregistrerObjet(&TServiceEssai::ClasseStatique(), garde, false);
+        dictionnaire.EnregistrerReference(&TServiceEssai::ClasseStatique(), repris.release());
+        EXPECT_EQ(dictionnaire.RetirerObjet(&TServiceEssai::ClasseStatique()), nullptr);
         garde->Detruire();
-        dictionnaire.DeEnregistrerObjet(&TServiceEssai::ClasseStatique(),
-                                        true);  // not owned: nothing freed
         auto* dernier = Creer<TServiceEssai>(&liberes, 6);
-        dictionnaire.EnregistrerObjet(&TServiceEssai::ClasseStatique(), dernier, true);
+        dictionnaire.EnregistrerObjet(&TServiceEssai::ClasseStatique(), ObjetTenu(dernier));
     }
     // The destructor empties the registry.
     EXPECT_EQ(liberes, (std::vector<int>{2, 1, 5, 4, 6}));

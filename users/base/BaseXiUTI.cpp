@@ -14,8 +14,8 @@ void TBaseXiUTI::ApresVidage() {
 }
 
 void TBaseXiUTI::DeclarerParametresBase() {
-    ParametresSaisieMotsDePasse = Creer<TParametresSaisieMotsDePasse>();
-    AjouterParametresBase(ParametresSaisieMotsDePasse);
+    ParametresSaisieMotsDePasse =
+        AjouterParametresBase(CreerPossede<TParametresSaisieMotsDePasse>());
 }
 
 void TBaseXiUTI::DeclarerTables() {
@@ -60,23 +60,19 @@ void TBaseXiUTI::DeclarerAssociations() {
 }
 
 void TBaseXiUTI::DeclarerRequetes() {
-    RequetesUtilisateur = Creer<TRequetesUtilisateur>(Utilisateur, GroupeUtilisateurs,
-                                                      AffectationUtilisateur, ServeurDonnees);
-    AjouterRequetes(RequetesUtilisateur);
+    RequetesUtilisateur = AjouterRequetes(CreerPossede<TRequetesUtilisateur>(
+        Utilisateur, GroupeUtilisateurs, AffectationUtilisateur, ServeurDonnees));
 }
 
 void TBaseXiUTI::DeclarerRequetesVisualisation() {
-    RequetesVisuFamilleBU =
-        Creer<TRequetesVisuFamilleBU>(FamilleBU, SousFamilleBU, RelationFamilleBU);
-    AjouterRequetes(RequetesVisuFamilleBU);
-    RequetesVisuServeurDonnees = Creer<TRequetesVisuServeurDonnees>(ServeurDonnees);
-    AjouterRequetes(RequetesVisuServeurDonnees);
-    RequetesVisuServeurSecondaire =
-        Creer<TRequetesVisuServeurSecondaire>(ServeurDonnees, ServeurSecondaire);
-    AjouterRequetes(RequetesVisuServeurSecondaire);
-    RequetesVisuUtilisateur = Creer<TRequetesVisuUtilisateur>(Utilisateur, VilleBU, RegionBU,
-                                                              PaysBU, IdSourceIdentifiant);
-    AjouterRequetes(RequetesVisuUtilisateur);
+    RequetesVisuFamilleBU = AjouterRequetes(
+        CreerPossede<TRequetesVisuFamilleBU>(FamilleBU, SousFamilleBU, RelationFamilleBU));
+    RequetesVisuServeurDonnees =
+        AjouterRequetes(CreerPossede<TRequetesVisuServeurDonnees>(ServeurDonnees));
+    RequetesVisuServeurSecondaire = AjouterRequetes(
+        CreerPossede<TRequetesVisuServeurSecondaire>(ServeurDonnees, ServeurSecondaire));
+    RequetesVisuUtilisateur = AjouterRequetes(CreerPossede<TRequetesVisuUtilisateur>(
+        Utilisateur, VilleBU, RegionBU, PaysBU, IdSourceIdentifiant));
 }
 
 }  // namespace vx

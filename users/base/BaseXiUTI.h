@@ -106,9 +106,7 @@ protected:
 private:
     template <class T, class... A>
     T* AjouterTableCreee(A... AArgs) {
-        T* table = Creer<T>(AArgs...);
-        AjouterTable(table);
-        return table;
+        return AjouterTable(CreerPossede<T>(AArgs...));
     }
 
     std::uint8_t FOptionsBase;

@@ -6,20 +6,15 @@ namespace vx {
 
 void TCustomInstanciateurAbonneEvenementsBaseUtilisateurs::CreerAbonnement(
     TBaseXiUTI* ABaseXiUTI, TNetBaseUTI* ANetBaseUTI) {
-    TCustomAbonneEvenementsBaseUtilisateurs* abonne = CreerAbonne(ABaseXiUTI, ANetBaseUTI);
+    // Not registered, the subscriber goes with its holder here.
+    ObjetTenu abonne(CreerAbonne(ABaseXiUTI, ANetBaseUTI));
     FClasseAbonne = &abonne->ClassType();
-    try {
-        ABaseXiUTI->EnregistrerObjet(FClasseAbonne, abonne, true);
-    } catch (...) {
-        // Not registered: nobody else will free it.
-        abonne->Liberer();
-        throw;
-    }
+    ABaseXiUTI->EnregistrerObjet(FClasseAbonne, std::move(abonne));
 }
 
 void TCustomInstanciateurAbonneEvenementsBaseUtilisateurs::SupprimerAbonnement(
     TBaseXiUTI* ABaseXiUTI, TNetBaseUTI*) {
-    if (ABaseXiUTI && FClasseAbonne) ABaseXiUTI->DeEnregistrerObjet(FClasseAbonne, true);
+    if (ABaseXiUTI && FClasseAbonne) ABaseXiUTI->DeEnregistrerObjet(FClasseAbonne);
 }
 
 TGestionEvenementsBaseUtilisateurs::TGestionEvenementsBaseUtilisateurs(

@@ -60,7 +60,7 @@ TEtapesMigrationUTI* EtapesMigrationUTIExistantes(TBaseXiUTI& ABase) {
 TEtapesMigrationUTI& EtapesMigrationUTI(TBaseXiUTI& ABase) {
     if (TEtapesMigrationUTI* etapes = EtapesMigrationUTIExistantes(ABase)) return *etapes;
     auto* etapes = new TEtapesMigrationUTI();
-    ABase.EnregistrerObjet(&TEtapesMigrationUTI::ClasseStatique(), etapes, true);
+    ABase.EnregistrerObjet(&TEtapesMigrationUTI::ClasseStatique(), ObjetTenu(etapes));
     return *etapes;
 }
 

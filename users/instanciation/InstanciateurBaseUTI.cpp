@@ -84,8 +84,9 @@ void TInstanciateurBaseUTIClient::InstancierBase(std::int32_t AGenreBase, TBaseX
     moteur->SetFabriqueNetTables(FabriqueNetTablesUTI());
     RefPtr<TGestionNotificationsCommandesModifications> notifications(
         Creer<TGestionNotificationsCommandesModifications>(moteur));
-    auto* garde = new TGardeNotificationsCommandesUTI(std::move(notifications));
-    base->EnregistrerObjet(&garde->ClassType(), garde, true);
+    ObjetTenu garde(new TGardeNotificationsCommandesUTI(std::move(notifications)));
+    const TClass classe = &garde->ClassType();
+    base->EnregistrerObjet(classe, std::move(garde));
     Creer<TAbonneModificationEtatServeursUTI>(*base);
     if (FSurCreationBase) FSurCreationBase(base, moteur);
 }

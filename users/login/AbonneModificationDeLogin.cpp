@@ -47,7 +47,7 @@ void TAbonneModificationDeLogin::SurNotificationUtilisateurs(const TypeOperation
 TCustomAbonneEvenementsBaseUtilisateurs* TInstanciateurAbonneModificationDeLogin::CreerAbonne(
     TBaseXiUTI* ABaseXiUTI, TNetBaseUTI* ANetBaseUTI) {
     if (AbonneEnregistre(ABaseXiUTI))
-        ABaseXiUTI->DeEnregistrerObjet(&TAbonneModificationDeLogin::ClasseStatique(), true);
+        ABaseXiUTI->DeEnregistrerObjet(&TAbonneModificationDeLogin::ClasseStatique());
     return Creer<TAbonneModificationDeLogin>(ABaseXiUTI, ANetBaseUTI, FInfosLogin);
 }
 

@@ -59,9 +59,7 @@ void TPersonnalisationsUtilisateur_::AfterConstruction() {
 void TPersonnalisationsUtilisateur_::DeclarerPUMultiple(
     TClass AClassType, const std::vector<String>& AMasques,
     const RefPtr<IInstanciateurPU>& AInstanciateur) {
-    auto liste = std::make_unique<TListePersonnalisations>();
-    EnregistrerObjet(AClassType, liste.get(), true);
-    liste.release();
+    EnregistrerObjet(AClassType, ObjetTenu(new TListePersonnalisations()));
     FListePUM.push_back({AClassType, AMasques, AInstanciateur});
 }
 

@@ -1,6 +1,7 @@
 #include "users/tables/AbonneModificationEtatServeursUTI.h"
 
 #include "foundation/core/Exception.h"
+#include "foundation/objects/GardeSortie.h"
 #include "invocation/multiples/GestionnaireInvocateursMultiplesCS.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "users/tables/TableUTI_ServeurDonnees.h"
@@ -60,7 +61,11 @@ TGUID GuidDepuisOctets(const Octets& AOctets) {
 
 TAbonneModificationEtatServeursUTI::TAbonneModificationEtatServeursUTI(TBaseXi& ABase)
     : FBase(ABase) {
-    FBase.EnregistrerObjet(&ClasseStatique(), this, true);
+    // The base's registry owns the subscriber from here on; refused, the
+    // subscriber stays with the construction that fails.
+    ObjetTenu tenu(this);
+    TGardeSortie refus([&] { (void)tenu.release(); });
+    FBase.EnregistrerObjet(&ClasseStatique(), std::move(tenu));
     if (TGestionnaireInvocateursMultiplesCS* invocateurs = FBase.GetGestionnaireInvocateurs()) {
         FInvocateur =
             invocateurs->GetInvocateurMultiple(TypeInfoDe<INotifieurCSModificationDonneesRAMUTI>());

@@ -22,8 +22,8 @@ public:
 
 protected:
     void DeclarerTables() override {
-        AjouterTable(Creer<TXiServeurDonnees>());
-        AjouterTable(Creer<TXiServeurSecondaire>(Donnees()));
+        AjouterTable(CreerPossede<TXiServeurDonnees>());
+        AjouterTable(CreerPossede<TXiServeurSecondaire>(Donnees()));
     }
 };
 

@@ -126,7 +126,7 @@ TEST_F(MachineAEtats, LaDureeMaximaleDepasseeTermineLEpisode) {
     ASSERT_TRUE(abonne->Infos);
     int liberations = 0;
     abonne->Infos->GetObjets().EnregistrerObjet(&TObjetConserve::ClasseStatique(),
-                                                new TObjetConserve(liberations), true);
+                                                ObjetTenu(new TObjetConserve(liberations)));
     EXPECT_TRUE(infos->TentativeReconnexionDue(0.25, 1, false));
     infos->NoterTentativeReconnexion();
 
@@ -184,7 +184,7 @@ TEST_F(MachineAEtats, UnAbonneQuiEchoueNEmpechePasLaFinDeLEpisode) {
     infos->EntrerModeRetablissementConnexion(10);
     int liberations = 0;
     abonne->Infos->GetObjets().EnregistrerObjet(&TObjetConserve::ClasseStatique(),
-                                                new TObjetConserve(liberations), true);
+                                                ObjetTenu(new TObjetConserve(liberations)));
     abonne->LeverEnSortie = true;
     AttendreErreur([&] { infos->SortirModeRetablissementConnexion(RSMRC_Connecte); },
                    u"refus de l'abonné");

@@ -4,9 +4,25 @@
 #include <cstdio>
 
 #include "foundation/core/Exception.h"
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/text/Utf.h"
 
 namespace vx {
+
+namespace {
+
+// The silent abort unwinds without a message.
+bool EstAbandonSilencieux(const std::exception_ptr& AErreur) noexcept {
+    try {
+        std::rethrow_exception(AErreur);
+    } catch (const EAbort&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
 
 TApplication::TTraitementException TApplication::DefinirTraitementException(
     TTraitementException ATraitement) {
@@ -14,12 +30,7 @@ TApplication::TTraitementException TApplication::DefinirTraitementException(
 }
 
 void TApplication::HandleException(const std::exception_ptr& AErreur) noexcept {
-    try {
-        std::rethrow_exception(AErreur);
-    } catch (const EAbort&) {
-        return;
-    } catch (...) {
-    }
+    if (EstAbandonSilencieux(AErreur)) return;
     if (!FTraitement) {
         ShowException(AErreur);
         return;
@@ -35,6 +46,7 @@ void TApplication::ShowException(const std::exception_ptr& AErreur) noexcept {
     try {
         std::fprintf(stderr, "%s\n", Utf16VersUtf8(MessageDException(AErreur)).c_str());
     } catch (...) {
+        AbandonnerErreur(u"TApplication.ShowException");
     }
 }
 
