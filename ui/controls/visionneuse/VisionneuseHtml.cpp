@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/text/Format.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "ui/controls/visionneuse/HoteVisible.h"
@@ -319,6 +320,7 @@ void TVXCustomHTMLViewer::PeindreSurcouches(TCanvas& ACanvas) {
         } catch (...) {
             // What a handler of the finished picture raises changes nothing
             // drawn: the picture stays as it is.
+            AbandonnerErreur(u"TVXCustomHTMLViewer.OnAfterDraw");
         }
     }
 }
