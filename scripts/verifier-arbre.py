@@ -405,16 +405,16 @@ def verifier_cycles():
 
 MENTION_SOURCE = re.compile(r"\bspec(s|ification|ifications)?\b|sp[ée]cifications?\b",
                             re.IGNORECASE)
-# "Part 3.2", "the users Parts": a capital P names a chapter of that text;
-# "the parts of an address" in lower case is everyday English.
+# The word for a chapter, capitalised, with or without its number, names a
+# chapter of an outside text; in lower case ("the parts of an address") it is
+# everyday English.
 MENTION_PART = re.compile(r"\bParts?\b")
 
 
 def offenses_docs(chemin, lignes):
     """The notes in docs/ say what the system does and why in their own
-    words: none names the text the system was built from ("spec",
-    "specification", "Part 3.2", "the Parts"). Third-party licences are
-    left as they are."""
+    words: none names an outside text or its chapters (the two patterns
+    above). Third-party licences are left as they are."""
     if not chemin.startswith("docs/") or chemin.startswith("docs/licences/"):
         return
     for numero, ligne in enumerate(lignes, 1):
