@@ -15,6 +15,7 @@
 #include "foundation/text/Utf.h"
 #include "platform/shell/OuvertureBureau.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/OuvreurEnregistreur.h"
 #include "testing/ReglagesRestaures.h"
 #include "ui/controls/libelles/LabelLienPolitiqueMdP.h"
 #include "ui/controls/tests/OutilsControles.h"
@@ -142,20 +143,11 @@ TEST_F(Libelle, CalculerTailleRendLesBornesSansToucherAuLibelle) {
 class LienPolitique : public Libelle {
 protected:
     LienPolitique() {
-        const fs::path p = FDossier.Ecrire("ouvreur", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" +
-                                                          (FDossier / "ouverts").string() + "'\n");
-        fs::permissions(p, fs::perms::owner_all);
-        Regler(&plateforme::DefinirProgrammeOuverture, &plateforme::ProgrammeOuverture, p.string());
         Infos = Creer<TInformationApplication>(u"ORVANNE", PZX_OV, GAI_AdminServeurHttp,
                                                TypeVersion{}, TypePlateforme::win64, FRANCE, 0);
     }
-    std::string Ouverts() {
-        std::ifstream f(FDossier / "ouverts");
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    tests::TDossierTemporaire FDossier;
+    std::string Ouverts() const { return FOuvreur.Ouverts(); }
+    tests::TOuvreurEnregistreur FOuvreur;
     RefPtr<IInformationApplication> Infos;
 };
 

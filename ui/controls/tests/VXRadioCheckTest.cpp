@@ -14,6 +14,7 @@
 #include "foundation/text/Utf.h"
 #include "platform/shell/OuvertureBureau.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/OuvreurEnregistreur.h"
 #include "testing/ReglagesRestaures.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/tests/OutilsControles.h"
@@ -113,19 +114,8 @@ protected:
 // a file.
 class LienCase : public Cases {
 protected:
-    LienCase() {
-        const fs::path p = FDossier.Ecrire("ouvreur", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" +
-                                                          (FDossier / "ouverts").string() + "'\n");
-        fs::permissions(p, fs::perms::owner_all);
-        Regler(&plateforme::DefinirProgrammeOuverture, &plateforme::ProgrammeOuverture, p.string());
-    }
-    std::string Ouverts() {
-        std::ifstream f(FDossier / "ouverts");
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    tests::TDossierTemporaire FDossier;
+    std::string Ouverts() const { return FOuvreur.Ouverts(); }
+    tests::TOuvreurEnregistreur FOuvreur;
 };
 
 TEST_F(LienCase, UnClicSurLeLienLOuvreSansCocherLaCase) {

@@ -19,6 +19,7 @@
 #include "foundation/text/Utf.h"
 #include "platform/shell/OuvertureBureau.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/OuvreurEnregistreur.h"
 #include "testing/ReglagesRestaures.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
@@ -532,19 +533,8 @@ TEST_F(Visionneuse, UneCaptureMontreLaSelectionEnAlpha48EtLeLienSouligne) {
 // The desktop's opener replaced by a script that writes down what it gets.
 class LiensVisionneuse : public Visionneuse {
 protected:
-    LiensVisionneuse() {
-        const fs::path p = FDossier.Ecrire("ouvreur", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" +
-                                                          (FDossier / "ouverts").string() + "'\n");
-        fs::permissions(p, fs::perms::owner_all);
-        Regler(&plateforme::DefinirProgrammeOuverture, &plateforme::ProgrammeOuverture, p.string());
-    }
-    std::string Ouverts() {
-        std::ifstream f(FDossier / "ouverts");
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    tests::TDossierTemporaire FDossier;
+    std::string Ouverts() const { return FOuvreur.Ouverts(); }
+    tests::TOuvreurEnregistreur FOuvreur;
 };
 
 TEST_F(LiensVisionneuse, SeulsLesLiensWebEtCourrielSOuvrent) {
