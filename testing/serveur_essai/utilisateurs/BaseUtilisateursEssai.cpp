@@ -6,6 +6,7 @@
 #include "invocation/automatique/SerialisationAuto.h"
 #include "users/base/NetFichierParametresUtilisateurs.h"
 #include "users/base/NetFormatterBaseUtilisateurs.h"
+#include "users/base/PersonnalisationNetBaseNeutre.h"
 
 namespace vx::essai {
 
@@ -42,12 +43,8 @@ public:
 // What the engine asks of its maker: the users database's formatter list
 // (without it there is no command journal) and its ".profils" file object;
 // nothing of a session, a correction or a secondary peer.
-class TPersonnalisationEchangeUTI
-    : public Implements<TObjetInterfacable, IPersonnalisationNetBase> {
+class TPersonnalisationEchangeUTI : public TPersonnalisationNetBaseNeutre {
 public:
-    RefPtr<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override {
-        return nullptr;
-    }
     RefPtr<IFichierNetBase> CreerFichier(TNetBase* ABase) override {
         return RefPtr<IFichierNetBase>(
             Creer<TNetFichierParametresUtilisateurs>(&dynamic_cast<TNetBaseUTI&>(*ABase)));
@@ -55,21 +52,7 @@ public:
     void ModesOuvertureParDefaut(std::vector<TypeModeOuvertureFichier>& AModes) override {
         AModes = {GOF_LectureEcriture};
     }
-    RefPtr<ISessionDeTravail> CreerSessionDeTravail(TGestionnaireInvocateursMultiples*, TNetBase*,
-                                                    IControleBase*, std::int32_t) override {
-        return nullptr;
-    }
-    RefPtr<IInterface> GetCorrecteur(TNetBase*) override { return nullptr; }
-    void ActiverInterlocuteur(TNetBase*) override {}
-    void AttacherInterlocuteurSecondaire(TNetBase*) override {}
-    void DetacherInterlocuteurSecondaire(TNetBase*) override {}
-    void SurApresFermeture(TNetBase*) override {}
     RefPtr<IListeNetFormatterClass> GetListeFormatters() override { return FListe; }
-    TObject* CreerRapportVerification(TBaseXi*) override { return nullptr; }
-    bool AutoriserOperation() override { return true; }
-    void SurViderContenu(TNetBase*) override {}
-    RefPtr<IInterface> GetParametreFichier() override { return nullptr; }
-    void ActualiserInterlocuteurSecondaire(TNetBase*) override {}
 
 private:
     RefPtr<IListeNetFormatterClass> FListe{Creer<TListeNetFormatterClassBaseUtilisateurs>(nullptr)};
