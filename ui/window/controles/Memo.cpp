@@ -1,0 +1,236 @@
+#include "ui/window/controles/Memo.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "ui/window/controles/HoteQt.h"
+
+namespace vx {
+
+namespace {
+
+constexpr char16_t kSeparateurParagraphe = 0x2029, kSeparateurLigne = 0x2028;
+
+bool EstSeparateur(char16_t C) {
+    return C == kSeparateurParagraphe || C == kSeparateurLigne;
+}
+
+// The native text (one separator or LF per line end) with CR LF line ends.
+String DepuisNatif(const QString& ANatif) {
+    String r;
+    r.reserve(static_cast<std::size_t>(ANatif.size()) + 16);
+    for (const QChar c : ANatif) {
+        if (EstSeparateur(c.unicode()) || c == u'\n')
+            r += u"\r\n";
+        else
+            r += c.unicode();
+    }
+    return r;
+}
+
+// CR LF, a lone CR or a lone LF become one native line end.
+QString VersNatif(const String& ATexte) {
+    String r;
+    r.reserve(ATexte.size());
+    for (std::size_t i = 0; i < ATexte.size(); ++i) {
+        const Char c = ATexte[i];
+        if (c == u'\r') {
+            if (i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') ++i;
+            r += u'\n';
+        } else {
+            r += c;
+        }
+    }
+    return QString::fromStdU16String(r);
+}
+
+// A native position from a position of the CR LF text, and back.
+int PositionNative(const String& ATexte, int APosition) {
+    const std::size_t fin = std::min(ATexte.size(), static_cast<std::size_t>(std::max(0, APosition)));
+    int n = 0;
+    for (std::size_t i = 0; i < fin; ++i) {
+        if (ATexte[i] == u'\r' && i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') ++i;
+        ++n;
+    }
+    return n;
+}
+
+int PositionTexte(const String& ATexte, int ANative) {
+    int p = 0;
+    for (int n = 0; n < ANative && static_cast<std::size_t>(p) < ATexte.size(); ++n)
+        p += (ATexte[static_cast<std::size_t>(p)] == u'\r' &&
+              static_cast<std::size_t>(p) + 1 < ATexte.size() &&
+              ATexte[static_cast<std::size_t>(p) + 1] == u'\n')
+                 ? 2
+                 : 1;
+    return p;
+}
+
+}  // namespace
+
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner) {
+    TabStop = true;
+    SetColor(clWindow);
+    SetBounds(0, 0, 185, 89);
+}
+
+QPlainTextEdit* TMemo::Edition() const {
+    return static_cast<QPlainTextEdit*>(Widget());
+}
+
+void TMemo::AppliquerReglages(QPlainTextEdit& E) const {
+    E.setReadOnly(FReadOnly);
+    E.setTabChangesFocus(!FWantTabs);
+    E.setLineWrapMode(FWordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    const bool verticale = FScrollBars == ssVertical || FScrollBars == ssBoth;
+    // A word-wrapped memo never scrolls sideways.
+    const bool horizontale = !FWordWrap && (FScrollBars == ssHorizontal || FScrollBars == ssBoth);
+    E.setVerticalScrollBarPolicy(verticale ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    E.setHorizontalScrollBarPolicy(horizontale ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+QWidget* TMemo::CreerWidget(QWidget* AParent) {
+    auto* edition = new THoteControle<QPlainTextEdit>(this, AParent);
+    edition->setFocusPolicy(Qt::StrongFocus);
+    AppliquerReglages(*edition);
+    {
+        const bool avant = std::exchange(FEcritParProgramme, true);
+        edition->setPlainText(VersNatif(Caption()));
+        FEcritParProgramme = avant;
+    }
+    QObject::connect(edition->document(), &QTextDocument::contentsChange, edition,
+                     [this, edition](int APosition, int, int AAjoutes) {
+                         if (edition->Controle() != this) return;
+                         Application().Proteger([&] {
+                             if (!FEcritParProgramme && FMaxLength > 0 && AAjoutes > 0)
+                                 Limiter(*edition, APosition, AAjoutes);
+                             SetCaption(DepuisNatif(edition->document()->toRawText()));
+                         });
+                     });
+    return edition;
+}
+
+void TMemo::Limiter(QPlainTextEdit& E, int APosition, int AAjoutes) {
+    const QString natif = E.document()->toRawText();
+    const int longueur = static_cast<int>(DepuisNatif(natif).size());
+    int exces = longueur - FMaxLength;
+    if (exces <= 0) return;
+    // Taken back from the end of what was just added: a line end gives two.
+    int fin = std::min(static_cast<int>(natif.size()), APosition + AAjoutes);
+    int debut = fin;
+    while (exces > 0 && debut > APosition) {
+        --debut;
+        exces -= EstSeparateur(natif[debut].unicode()) ? 2 : 1;
+    }
+    const bool avant = std::exchange(FEcritParProgramme, true);
+    QTextCursor curseur(E.document());
+    curseur.setPosition(debut);
+    curseur.setPosition(fin, QTextCursor::KeepAnchor);
+    curseur.removeSelectedText();
+    FEcritParProgramme = avant;
+}
+
+String TMemo::Text() const {
+    return Caption();
+}
+
+void TMemo::SetText(String ATexte) {
+    // Kept as the native edit will give it back: CR LF line ends.
+    const QString natif = VersNatif(ATexte);
+    if (QPlainTextEdit* e = Edition()) {
+        const bool avant = std::exchange(FEcritParProgramme, true);
+        e->setPlainText(natif);  // comes back through contentsChange
+        FEcritParProgramme = avant;
+        return;
+    }
+    SetCaption(DepuisNatif(natif));
+}
+
+void TMemo::SetReadOnly(bool A) {
+    FReadOnly = A;
+    if (QPlainTextEdit* e = Edition()) AppliquerReglages(*e);
+}
+
+void TMemo::SetWantTabs(bool A) {
+    FWantTabs = A;
+    if (QPlainTextEdit* e = Edition()) AppliquerReglages(*e);
+}
+
+void TMemo::SetWordWrap(bool A) {
+    FWordWrap = A;
+    if (QPlainTextEdit* e = Edition()) AppliquerReglages(*e);
+}
+
+void TMemo::SetScrollBars(TScrollStyle A) {
+    FScrollBars = A;
+    if (QPlainTextEdit* e = Edition()) AppliquerReglages(*e);
+}
+
+int TMemo::SelStart() const {
+    const QPlainTextEdit* e = Edition();
+    return e ? PositionTexte(Caption(), e->textCursor().selectionStart()) : 0;
+}
+
+int TMemo::SelLength() const {
+    const QPlainTextEdit* e = Edition();
+    if (!e) return 0;
+    const QTextCursor c = e->textCursor();
+    return PositionTexte(Caption(), c.selectionEnd()) -
+           PositionTexte(Caption(), c.selectionStart());
+}
+
+void TMemo::SetSel(int AStart, int ALength) {
+    QPlainTextEdit* e = Edition();
+    if (!e) return;
+    const String& texte = Caption();
+    QTextCursor c = e->textCursor();
+    c.setPosition(PositionNative(texte, AStart));
+    c.setPosition(PositionNative(texte, AStart + std::max(0, ALength)), QTextCursor::KeepAnchor);
+    e->setTextCursor(c);
+    e->ensureCursorVisible();
+}
+
+int TMemo::LineCount() const {
+    const String& texte = Caption();
+    int lignes = 1;
+    for (std::size_t i = 0; i + 1 < texte.size(); ++i)
+        if (texte[i] == u'\r' && texte[i + 1] == u'\n') ++lignes;
+    return lignes;
+}
+
+int TMemo::FirstVisibleLine() const {
+    const QPlainTextEdit* e = Edition();
+    return e ? e->verticalScrollBar()->value() : 0;
+}
+
+void TMemo::LineScroll(int ALignes) {
+    QPlainTextEdit* e = Edition();
+    if (!e) return;
+    QScrollBar* barre = e->verticalScrollBar();
+    barre->setValue(barre->value() + ALignes);
+}
+
+void TMemo::Dispatch(TMessage& AMessage) {
+    switch (AMessage.Msg) {
+        case CM_TEXTCHANGED:
+            Declencher(OnChange, this);
+            break;
+        case WM_GETDLGCODE:
+            // Return and Escape stay with the memo; Tab only when it types tabs.
+            TWinControl::Dispatch(AMessage);
+            if (AMessage.WParam == VK_RETURN || AMessage.WParam == VK_ESCAPE)
+                AMessage.Result |= DLGC_WANTALLKEYS;
+            else if (AMessage.WParam == VK_TAB && FWantTabs)
+                AMessage.Result |= DLGC_WANTTAB;
+            return;
+        default:
+            break;
+    }
+    TWinControl::Dispatch(AMessage);
+}
+
+}  // namespace vx
