@@ -38,8 +38,16 @@ void TVXCustomHTMLViewer::FireHitTest(TShiftState AShift, int X, int Y,
     Declencher(AEvent, this, AShift, blocs, inlines);
 }
 
-void TVXCustomHTMLViewer::UpdateCursor(TCursor ACursor) {
-    FZone->Cursor = ACursor;
+void TVXCustomHTMLViewer::UpdateCursor(TCursor ACursor, int X, int Y) {
+    if (!NodeOnCustomCursor) {
+        FZone->Cursor = ACursor;
+        return;
+    }
+    std::vector<THtmlBlock*> blocs;
+    std::vector<THtmlInLine*> inlines;
+    const TPoint p = VersDocument({X, Y});
+    FDocument->GetContentsAt({p.X, p.Y}, blocs, inlines);
+    FZone->Cursor = NodeOnCustomCursor(this, ACursor, blocs, inlines);
 }
 
 bool TVXCustomHTMLViewer::SetHoverLink(THtmlContent* AHC) {
@@ -226,7 +234,7 @@ void TVXCustomHTMLViewer::Survoler(TShiftState AShift, int X, int Y) {
         else
             ClearHoverLink();
         OublierNoeuds({});
-        UpdateCursor(crDefault);
+        UpdateCursor(crDefault, X, Y);
         return;
     }
     if (n == FHoverControl) {
@@ -238,19 +246,19 @@ void TVXCustomHTMLViewer::Survoler(TShiftState AShift, int X, int Y) {
     else if ((!n->FURL.empty() && n != FHoverLink) || (n->FURL.empty() && FHoverLink))
         ClearHoverLink();
     if (!n->FURL.empty()) {
-        if (SetHoverLink(n)) UpdateCursor(CursorEdit);
+        if (SetHoverLink(n)) UpdateCursor(CursorEdit, X, Y);
         return;
     }
     if (!EstTexte(n)) {
         auto* inl = dynamic_cast<THtmlInLine*>(n);
         if (FEditable && inl && EstEditable(inl) && !inl->GetDisabled() && !inl->FReadOnly) {
-            UpdateCursor(CursorEdit);
+            UpdateCursor(CursorEdit, X, Y);
             SetHoverControl(inl);
             return;
         }
-        UpdateCursor(crDefault);
+        UpdateCursor(crDefault, X, Y);
     } else if (SelectText) {
-        UpdateCursor(crIBeam);
+        UpdateCursor(crIBeam, X, Y);
     }
     SuivreNoeuds(AShift, n);
 }
@@ -275,6 +283,14 @@ void TVXCustomHTMLViewer::ZoneMouseMove(TShiftState AShift, int X, int Y) {
 
 bool TVXCustomHTMLViewer::CliquerEditable(THtmlInLine* N) {
     if (N->GetDisabled() || !FEditable) return true;
+    if (N->FInLineType == hiSelect) {
+        OuvrirListe(N);
+        return false;
+    }
+    if (N->FInLineType == hiTextArea) {
+        OuvrirMemo(N);
+        return false;
+    }
     if (N->FInLineType != hiInput) return false;
     switch (N->FInputAttribute) {
         case iaText:

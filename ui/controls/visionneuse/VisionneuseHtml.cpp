@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 
@@ -84,11 +85,17 @@ TVXCustomHTMLViewer::~TVXCustomHTMLViewer() {
         for (std::uintptr_t id : FMinuteries) KillTimer(Handle(), id);
     // The editor and the zone go first, while the document their handlers
     // use still exists.
-    if (FEdit) {
-        FEdit->OnExit = nullptr;
-        FEdit->OnKeyPress = nullptr;
-        delete std::exchange(FEdit, nullptr);
+    FEditor = nullptr;
+    for (TWinControl* editeur : std::initializer_list<TWinControl*>{FEdit, FListBox, FMemo}) {
+        if (!editeur) continue;
+        editeur->OnExit = nullptr;
+        editeur->OnKeyPress = nullptr;
+        editeur->OnClick = nullptr;
+        delete editeur;
     }
+    FEdit = nullptr;
+    FListBox = nullptr;
+    FMemo = nullptr;
     delete std::exchange(FZone, nullptr);
 }
 
@@ -108,6 +115,7 @@ bool TVXCustomHTMLViewer::AppendHTML(StringView AText) {
 
 bool TVXCustomHTMLViewer::LoadDocument() {
     DefinirPosition(0);
+    FDocument->FOnDecodeClass = OnDecodeClass;
     const bool resultat = FDocument->PrepareDocument();
     ApplyFontAndColors();
     Declencher(OnDocumentLoaded, this);
@@ -148,12 +156,14 @@ int TVXCustomHTMLViewer::GetScrollBarWidth() const {
     return RemoveScroll ? 0 : GetSystemMetricsForDpi(SM_CXVSCROLL, CurrentPPI());
 }
 
-TRect TVXCustomHTMLViewer::CalculerTailleDocument(int AWidth) {
+TRect TVXCustomHTMLViewer::CalculerTailleDocument(
+    int AWidth, const std::function<void(THtmlDocument&)>& ACallback) {
     THoteCanvas hote(*FZone->CanvasDessin());
     const THotePrete prete(*FDocument, hote);
     TypeDrawErrors erreurs;
     const TRect r =
         FDocument->Draw({0, 0, AWidth - GetScrollBarWidth(), 65535}, GetDrawOptions(true), erreurs);
+    if (ACallback) ACallback(*FDocument);
     RedessinerDocument();
     return r;
 }
@@ -396,7 +406,7 @@ void TVXCustomHTMLViewer::Minuterie(std::uintptr_t AId) {
         case 2:
             if (!IsEditing())
                 StopTimer(AId);
-            else if (!FEdit->Focused())
+            else if (!FEditor->Focused())
                 EndEdit();
             break;
         case kTimerZoom:

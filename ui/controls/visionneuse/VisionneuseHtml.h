@@ -52,6 +52,8 @@
 #include "ui/html/DrawHTML.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Edition.h"
+#include "ui/window/controles/ListeChoix.h"
+#include "ui/window/controles/Memo.h"
 
 namespace vx {
 
@@ -94,6 +96,12 @@ using TVXHTMLViewerBeforeBrowse =
     std::function<void(TVXCustomHTMLViewer* ASender, THtmlContent* AHC, bool& AExecute)>;
 using TVXHTMLViewerOnHint = std::function<void(
     TVXCustomHTMLViewer* ASender, const std::vector<THtmlContent*>& AHCs, String& AHint)>;
+// The cursor over the nodes under the mouse: ACursor is the one the viewer
+// chose, the answer the one shown.
+using TVXHTMLViewerCustomCursor = std::function<TCursor(
+    TVXCustomHTMLViewer* ASender, TCursor ACursor, const std::vector<THtmlBlock*>& AHtmlBlocks,
+    const std::vector<THtmlInLine*>& AHtmlInlines)>;
+using TOnDecodeClassProc = std::function<void(const String& AClassName, THtmlContent* AHC)>;
 
 // The zone that carries the document's picture: its buffer, then the
 // viewer's overlays, each time it is shown.
@@ -132,8 +140,10 @@ public:
     virtual void LayoutDocument(std::uint8_t APosition);
     void ApplyFontAndColors();
     // The rect the document takes at AWidth (the bar's room left out);
-    // the control is not changed.
-    TRect CalculerTailleDocument(int AWidth);
+    // the control is not changed. ACallback, when given, sees the document
+    // as that measure left it (its nodes' rects at that width).
+    TRect CalculerTailleDocument(int AWidth,
+                                 const std::function<void(THtmlDocument&)>& ACallback = {});
     TypeDrawOptions GetDrawOptions(bool ACalcSize) const;
     int GetScrollBarWidth() const;
     // Shows the zone again with the overlays as they are now.
@@ -156,12 +166,18 @@ public:
         EndEdit();
         FEditable = AValue;
     }
-    // A text input is edited in place in a one-line edit over it; the
-    // typed text is applied when the edit ends (Enter, Escape, the focus
-    // lost, a press in the viewer, a layout).
+    // A text input is edited in place in a one-line edit over it, a text
+    // area in a multi-line edit; the typed text is applied when the edit
+    // ends (Enter in the one-line edit, Escape, the focus lost, a press in
+    // the viewer, a layout). A select drops a list under itself; a click
+    // on an item sets the select's text and closes it.
     void EndEdit();
     bool IsEditing() const;
+    // The editor shown now, or nullptr.
+    TWinControl* EditeurOuvert() const { return IsEditing() ? FEditor : nullptr; }
     TEdit* Editeur() const { return FEdit; }
+    TListBox* ListeDeroulante() const { return FListBox; }
+    TMemo* EditeurMultiligne() const { return FMemo; }
     THtmlContent* HoverLink() const { return FHoverLink; }
     THtmlInLine* HoverControl() const { return FHoverControl; }
     // Opens a link of the allowed schemes; False when refused.
@@ -184,6 +200,9 @@ public:
     TVXHTMLViewerNodeMouseEvent NodeOnMouseClick, NodeOnMouseOut;
     TVXHTMLViewerNodeMouseOverEvent NodeOnMouseOver;
     TVXHTMLViewerOnHint OnHint;
+    TVXHTMLViewerCustomCursor NodeOnCustomCursor;
+    // Given to the document at each load: called for every class attribute.
+    TOnDecodeClassProc OnDecodeClass;
     // Raised when the context menu is asked for (WM_CONTEXTMENU): where
     // the developer tools fill their entries.
     TNotifyEvent OnBeforePopup;
@@ -227,7 +246,8 @@ private:
     void Survoler(TShiftState AShift, int X, int Y);
     void MettreAJourSelection(TPoint APoint);
     void FireHitTest(TShiftState AShift, int X, int Y, const TVXHTMLViewerHitTestEvent& AEvent);
-    void UpdateCursor(TCursor ACursor);
+    // The zone's cursor for the zone point (X, Y).
+    void UpdateCursor(TCursor ACursor, int X, int Y);
     bool SetHoverLink(THtmlContent* AHC);
     void ClearHoverLink();
     void SetHoverControl(THtmlInLine* AInline);
@@ -241,9 +261,16 @@ private:
     void OublierNoeuds(TShiftState AShift);
     void PeindreEffetNoeud(TCanvas& ACanvas);
 
-    // Inline editor (EditionVisionneuse.cpp).
+    // Inline editors (EditionVisionneuse.cpp).
     void OuvrirEditionTexte(THtmlInLine* AInline);
-    void EditionTouche(Char& AKey);
+    void OuvrirListe(THtmlInLine* AInline);
+    void OuvrirMemo(THtmlInLine* AInline);
+    // The node's font, or the viewer's where the node sets none, at the zoom.
+    void ApplyInlineFont(const THtmlInLine* AInline, TFont& AFont);
+    // Places the editor over the node (the list under it) and shows it.
+    void ShowInlineEditor(THtmlInLine* AInline, TWinControl* AControl);
+    void EditionTouche(TControl* AEditeur, Char& AKey);
+    void ListBoxClick();
     // A document point from a zone point, and back.
     TPoint VersDocument(TPoint APoint) const;
     int Decalage() const {
@@ -258,7 +285,12 @@ private:
     TPoint FMouseDownPt;
     THtmlInLine* FPressedInline = nullptr;
     TListTxtInfo FTextInfos;
-    TEdit* FEdit = nullptr;  // owned by the viewer as its component, made at first use
+    // The editors are owned by the viewer as its components, made at first
+    // use; FEditor is the one opened last.
+    TEdit* FEdit = nullptr;
+    TListBox* FListBox = nullptr;
+    TMemo* FMemo = nullptr;
+    TWinControl* FEditor = nullptr;
     THtmlInLine* FEditedInline = nullptr;
     THtmlContent* FHoverLink = nullptr;
     THtmlInLine* FHoverControl = nullptr;
