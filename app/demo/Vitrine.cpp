@@ -32,7 +32,8 @@ constexpr const char16_t* kHtml =
     u"<tr><td>Emplois du temps</td><td>En service</td></tr></table>";
 
 // The viewer's text: long enough to scroll, a link that underlines when
-// hovered, radio buttons of one name and a check box.
+// hovered, radio buttons of one name, a check box, a select whose list drops
+// under it and a text area edited in place.
 constexpr const char16_t* kHtmlVisionneuse =
     u"<h3>Visionneuse HTML</h3><p>Le texte se <b>sélectionne</b> à la souris et se copie "
     u"avec Ctrl+C ; Ctrl+molette zoome, Ctrl+0 revient à 1. Voir "
@@ -40,6 +41,10 @@ constexpr const char16_t* kHtmlVisionneuse =
     u"<p><input type=\"radio\" name=\"mode\" checked=\"checked\"> Automatique "
     u"<input type=\"radio\" name=\"mode\"> Manuel</p>"
     u"<p><input type=\"checkbox\" checked=\"checked\"> Prévenir par courriel</p>"
+    u"<p>Fréquence : <select><option>Chaque heure</option><option>Chaque jour</option>"
+    u"<option>Chaque semaine</option></select></p>"
+    u"<p>Remarque :<br><textarea rows=\"2\">Sauvegarde avant la mise à jour\rPuis "
+    u"redémarrage</textarea></p>"
     u"<p>Journal du service :</p><ul><li>08:00 démarrage</li><li>08:01 publication</li>"
     u"<li>08:05 première connexion</li><li>09:12 sauvegarde</li><li>10:30 mise à jour</li>"
     u"<li>11:45 déconnexion</li><li>12:00 arrêt prévu</li></ul>";
