@@ -269,8 +269,7 @@ TEST_F(SaisiesVisionneuse, LaPreparationDeLaZoneDeTexteEffaceSelectionneOuVaALaF
             EXPECT_EQ(memo->SelStart(), memo->Longueur());
             EXPECT_EQ(memo->SelLength(), 0);
             auto* natif = static_cast<QPlainTextEdit*>(memo->Widget());
-            const QRect derniere =
-                natif->cursorRect(QTextCursor(natif->document()->lastBlock()));
+            const QRect derniere = natif->cursorRect(QTextCursor(natif->document()->lastBlock()));
             EXPECT_GT(memo->FirstVisibleLine(), 0);
             EXPECT_TRUE(natif->viewport()->rect().contains(derniere)) << "the last line shows";
         }

@@ -143,8 +143,8 @@ void TVXCustomHTMLViewer::ShowInlineEditor(THtmlInLine* N, TWinControl* AControl
         TRect r;
         r.Left = select.Left;
         r.Top = select.Bottom - d;
-        r.Right = r.Left + std::min(std::max(FListBox->Width(), select.Largeur()),
-                                    ClientWidth() - 4 * dpi);
+        r.Right = r.Left +
+                  std::min(std::max(FListBox->Width(), select.Largeur()), ClientWidth() - 4 * dpi);
         if (r.Right + 2 * dpi > ClientWidth()) r.Right = ClientWidth() - 2 * dpi;
         r.Left = std::min(r.Left, r.Right);
         // Past the viewer's bottom, the list scrolls instead of being cut.

@@ -50,7 +50,8 @@ QString VersNatif(const String& ATexte) {
 
 // A native position from a position of the CR LF text, and back.
 int PositionNative(const String& ATexte, int APosition) {
-    const std::size_t fin = std::min(ATexte.size(), static_cast<std::size_t>(std::max(0, APosition)));
+    const std::size_t fin =
+        std::min(ATexte.size(), static_cast<std::size_t>(std::max(0, APosition)));
     int n = 0;
     for (std::size_t i = 0; i < fin; ++i) {
         if (ATexte[i] == u'\r' && i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') ++i;

@@ -173,8 +173,7 @@ TEST_F(Memo, DefilerDuNombreDeLignesMontreLaDerniere) {
     EXPECT_EQ(M->FirstVisibleLine(), 0);
     M->LineScroll(M->LineCount());
     EXPECT_GT(M->FirstVisibleLine(), 20);
-    const QRect derniere =
-        Natif()->cursorRect(QTextCursor(Natif()->document()->lastBlock()));
+    const QRect derniere = Natif()->cursorRect(QTextCursor(Natif()->document()->lastBlock()));
     EXPECT_TRUE(Natif()->viewport()->rect().contains(derniere)) << "the last line is in view";
     M->LineScroll(-M->LineCount());
     EXPECT_EQ(M->FirstVisibleLine(), 0);
