@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QPainter>
 #include <algorithm>
-#include <unordered_set>
 
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
@@ -25,33 +24,12 @@ namespace {
 constexpr int kLargeurBulle = 450;
 constexpr int kLargeurInfoTip = 250;
 
-std::unordered_set<TVXHintData*>& DonneesVivantes() {
-    static std::unordered_set<TVXHintData*> vivantes;
-    return vivantes;
-}
-
 TRect ZoneTravail(TPoint APoint) {
     const auto moniteur = Screen::MonitorFromPoint(APoint);
     return moniteur ? moniteur->WorkareaRect : Screen::WorkAreaRect();
 }
 
 }  // namespace
-
-TVXHintData* TVXHintData::Creer(TPoint APoint) {
-    auto* d = new TVXHintData(APoint);
-    DonneesVivantes().insert(d);
-    return d;
-}
-
-TVXHintData* TVXHintData::Depuis(void* AData) {
-    auto* d = static_cast<TVXHintData*>(AData);
-    return DonneesVivantes().count(d) ? d : nullptr;
-}
-
-void TVXHintData::Liberer() {
-    DonneesVivantes().erase(this);
-    delete this;
-}
 
 TRenduBulle::TRenduBulle()
     : Bitmap(1, 1),
@@ -68,7 +46,8 @@ TVXHintCommun::TVXHintCommun(std::shared_ptr<TRenduBulle> ARendu)
     Color = clWhite;
 }
 
-TRect TVXHintCommun::CalcHintRect(int AMaxWidth, const String& AHint, void* /*AData*/) {
+TRect TVXHintCommun::CalcHintRect(int AMaxWidth, const String& AHint,
+                                  const TDonneesBulle* /*AData*/) {
     TCustomForm* active = FormeActive();
     if (!active) return {};
     TRenduBulle& r = *FRendu;
@@ -175,18 +154,17 @@ TRect PlacerBulle(const TRect& AProposed, TPoint APoint, const TRect& AWorkArea)
     return corrige ? c : AProposed;
 }
 
-void TVXHintCommun::ActivateHintData(const TRect& ARect, const String& AHint, void* AData) {
+void TVXHintCommun::ActivateHintData(const TRect& ARect, const String& AHint,
+                                     const TDonneesBulle* AData) {
     FRectAffiche = {};
     // Nothing was measured: no active form.
     if (ARect.EstVide()) {
         hide();
-        if (TVXHintData* d = TVXHintData::Depuis(AData)) d->Liberer();
         return;
     }
     TPoint point;
-    if (TVXHintData* d = TVXHintData::Depuis(AData)) {
+    if (const TVXHintData* d = TVXHintData::Depuis(AData)) {
         point = d->Point;
-        d->Liberer();
     } else {
         const QPoint curseur = QCursor::pos();
         point = {curseur.x(), curseur.y()};

@@ -37,20 +37,20 @@ class THtmlDocument;
 class THoteCanvas;
 class TWinControl;
 
-// The point a hint is placed from. Handed as THintInfo::HintData (made by
-// Creer, never by new): the hint window takes it and frees it.
-class TVXHintData {
+// The point a hint is placed from, handed as THintInfo::HintData, which
+// owns it:
+//   AInfo.HintData = TVXHintData::Creer(pointEcran);
+class TVXHintData : public TDonneesBulle {
 public:
-    static TVXHintData* Creer(TPoint APoint);
-    // AData when it is a live TVXHintData, else nullptr (any other pointer
-    // is never read).
-    static TVXHintData* Depuis(void* AData);
-    void Liberer();
-    TPoint Point;
-
-private:
     explicit TVXHintData(TPoint APoint) : Point(APoint) {}
-    ~TVXHintData() = default;
+    static std::unique_ptr<TVXHintData> Creer(TPoint APoint) {
+        return std::make_unique<TVXHintData>(APoint);
+    }
+    // AData when it is a TVXHintData, else nullptr.
+    static const TVXHintData* Depuis(const TDonneesBulle* AData) {
+        return dynamic_cast<const TVXHintData*>(AData);
+    }
+    TPoint Point;
 };
 
 // What a hint was rendered to: its document, bitmap and content size,
@@ -73,8 +73,9 @@ public:
     // A rendering of its own, or the one given (shared).
     explicit TVXHintCommun(std::shared_ptr<TRenduBulle> ARendu = nullptr);
 
-    TRect CalcHintRect(int AMaxWidth, const String& AHint, void* AData) override;
-    void ActivateHintData(const TRect& ARect, const String& AHint, void* AData) override;
+    TRect CalcHintRect(int AMaxWidth, const String& AHint, const TDonneesBulle* AData) override;
+    void ActivateHintData(const TRect& ARect, const String& AHint,
+                          const TDonneesBulle* AData) override;
 
     const TRenduBulle& Rendu() const { return *FRendu; }
     // Where the hint was last shown (screen); empty when it was not.

@@ -179,7 +179,7 @@ TEST_F(Bulle, AuCoinDuMoniteurLaBulleFinitAuDessusEtAGaucheDuPoint) {
     TVXHintCommun fenetre;
     const TRect mesure = fenetre.CalcHintRect(2000, u"Bulle au coin", nullptr);
     const TRect propose{1920 - mesure.Largeur(), 1040 - mesure.Hauteur(), 1920, 1040};
-    fenetre.ActivateHintData(propose, u"Bulle au coin", TVXHintData::Creer({1910, 1035}));
+    fenetre.ActivateHintData(propose, u"Bulle au coin", TVXHintData::Creer({1910, 1035}).get());
     const TRect r = fenetre.RectAffiche();
     EXPECT_EQ(r.Right, 1910);
     EXPECT_EQ(r.Bottom, 1035);
@@ -206,7 +206,7 @@ TEST_F(Bulle, LaBulleEstBlancheEncadreeDeLaCouleurDeBordure) {
     TVXHintCommun fenetre;
     const TRect mesure = fenetre.CalcHintRect(2000, u"Bulle habillée", nullptr);
     fenetre.ActivateHintData({100, 100, 100 + mesure.Largeur() + 10, 100 + mesure.Hauteur() + 6},
-                             u"Bulle habillée", TVXHintData::Creer({100, 80}));
+                             u"Bulle habillée", TVXHintData::Creer({100, 80}).get());
     const QImage image = fenetre.grab().toImage();
     tests::SauverPlanche(image, "BulleHabillee.png");
     const QRgb bord = CouleurVersQRgb(VXJeuxCouleurs::CouleurBordure()) & 0xFFFFFF;

@@ -44,7 +44,8 @@ void THintWindow::AppliquerPolice() {
     setFont(Font.VersQFont());
 }
 
-TRect THintWindow::CalcHintRect(int AMaxWidth, const String& AHint, void* /*AData*/) {
+TRect THintWindow::CalcHintRect(int AMaxWidth, const String& AHint,
+                                const TDonneesBulle* /*AData*/) {
     AppliquerPolice();
     const QFontMetrics metriques(font());
     const QRect texte =
@@ -61,7 +62,8 @@ void THintWindow::ActivateHint(const TRect& ARect, const String& AHint) {
     update();
 }
 
-void THintWindow::ActivateHintData(const TRect& ARect, const String& AHint, void* /*AData*/) {
+void THintWindow::ActivateHintData(const TRect& ARect, const String& AHint,
+                                   const TDonneesBulle* /*AData*/) {
     ActivateHint(ARect, AHint);
 }
 
@@ -113,6 +115,7 @@ void TGestionBulles::Cacher() {
 void TGestionBulles::CancelHint() {
     Cacher();
     FFenetre.reset();
+    FInfo.HintData.reset();
     FSource = nullptr;
 }
 
@@ -165,24 +168,26 @@ void TGestionBulles::ActivateHint(ISourceBulle* ASource, TPoint AEcran) {
     if (!ASource->DemanderBulle(info)) return;
     bool peutMontrer = true;
     if (OnShowHint) OnShowHint(info.HintStr, peutMontrer, info);
-    FInfo = info;
+    // The record is kept with its data until the next one: a refused or
+    // empty hint frees it then as well as a shown one.
+    FInfo = std::move(info);
 
-    if (peutMontrer && !info.HintStr.empty()) {
-        auto fenetre = info.HintWindowClass ? info.HintWindowClass() : nullptr;
+    if (peutMontrer && !FInfo.HintStr.empty()) {
+        auto fenetre = FInfo.HintWindowClass ? FInfo.HintWindowClass() : nullptr;
         if (!fenetre) fenetre = std::make_unique<THintWindow>();
-        fenetre->Color = info.HintColor;
-        TRect r = fenetre->CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);
+        fenetre->Color = FInfo.HintColor;
+        TRect r = fenetre->CalcHintRect(FInfo.HintMaxWidth, FInfo.HintStr, FInfo.HintData.get());
         const int largeur = r.Largeur(), hauteur = r.Hauteur();
         // Inside the work area, the top-left corner first.
         const int gauche =
-            std::max(travail.Left, std::min(info.HintPos.X, travail.Right - largeur));
-        const int haut = std::max(travail.Top, std::min(info.HintPos.Y, travail.Bottom - hauteur));
+            std::max(travail.Left, std::min(FInfo.HintPos.X, travail.Right - largeur));
+        const int haut = std::max(travail.Top, std::min(FInfo.HintPos.Y, travail.Bottom - hauteur));
         r = {gauche, haut, gauche + largeur, haut + hauteur};
-        fenetre->ActivateHintData(r, info.HintStr, info.HintData);
+        fenetre->ActivateHintData(r, FInfo.HintStr, FInfo.HintData.get());
         FFenetre = std::move(fenetre);
-        if (info.HideTimeout > 0) FMasquage.start(info.HideTimeout);
+        if (FInfo.HideTimeout > 0) FMasquage.start(FInfo.HideTimeout);
     }
-    if (info.ReshowTimeout > 0) FReaffichage.start(info.ReshowTimeout);
+    if (FInfo.ReshowTimeout > 0) FReaffichage.start(FInfo.ReshowTimeout);
 }
 
 TGestionBulles& Bulles() {

@@ -29,6 +29,15 @@ namespace vx {
 class THintWindow;
 using TFabriqueFenetreBulle = std::function<std::unique_ptr<THintWindow>()>;
 
+// What a control hands its hint window beside the text (the point a hint
+// is placed from, say). The hint's record owns it: it goes with the record
+// whether the hint shows or not, and a window only reads it, through a
+// dynamic_cast to the kind it knows.
+class TDonneesBulle {
+public:
+    virtual ~TDonneesBulle() = default;
+};
+
 struct THintInfo {
     void* HintControl = nullptr;  // the ISourceBulle asked
     TFabriqueFenetreBulle HintWindowClass;
@@ -40,7 +49,7 @@ struct THintInfo {
     int ReshowTimeout = 0;  // ms; 0: no reshow
     int HideTimeout = 0;    // ms; -1: never hidden
     String HintStr;
-    void* HintData = nullptr;
+    std::unique_ptr<TDonneesBulle> HintData;
 };
 
 // What the hint pipeline asks of a control.
@@ -68,10 +77,11 @@ public:
     TColor Color = clInfoBk;
     String Caption() const { return FCaption; }
     // The size the hint needs, as a rectangle at (0, 0).
-    virtual TRect CalcHintRect(int AMaxWidth, const String& AHint, void* AData);
+    virtual TRect CalcHintRect(int AMaxWidth, const String& AHint, const TDonneesBulle* AData);
     // Shows the hint in the rectangle (screen).
     virtual void ActivateHint(const TRect& ARect, const String& AHint);
-    virtual void ActivateHintData(const TRect& ARect, const String& AHint, void* AData);
+    virtual void ActivateHintData(const TRect& ARect, const String& AHint,
+                                  const TDonneesBulle* AData);
     void ReleaseHandle() { hide(); }
 
 protected:

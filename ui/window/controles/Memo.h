@@ -19,6 +19,8 @@
 //   memo->SetSel(memo->Longueur(), 0);   // caret at the end
 //   memo->LineScroll(memo->LineCount()); // the last line in view
 
+#include <algorithm>
+
 #include "ui/window/controles/ControleFenetre.h"
 
 class QPlainTextEdit;

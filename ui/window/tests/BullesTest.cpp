@@ -37,16 +37,49 @@ public:
     TRect GetClientRect() override { return {0, 0, 80, 30}; }
     TPoint ClientToScreen(TPoint APoint) override { return {APoint.X + 100, APoint.Y + 200}; }
     bool DemanderBulle(THintInfo& AInfo) override {
-        Demandes.push_back(AInfo);
+        Demandes.push_back(Releve(AInfo));
         return SurDemande(AInfo);
     }
+
+private:
+    // The record as it was asked, its data aside (the data is the request's own).
+    static THintInfo Releve(const THintInfo& A) {
+        THintInfo r;
+        r.HintControl = A.HintControl;
+        r.HintWindowClass = A.HintWindowClass;
+        r.HintPos = A.HintPos;
+        r.HintMaxWidth = A.HintMaxWidth;
+        r.HintColor = A.HintColor;
+        r.CursorRect = A.CursorRect;
+        r.CursorPos = A.CursorPos;
+        r.ReshowTimeout = A.ReshowTimeout;
+        r.HideTimeout = A.HideTimeout;
+        r.HintStr = A.HintStr;
+        return r;
+    }
+};
+
+// Data a control hands its hint with, counting when it goes.
+class TDonneesTemoin : public TDonneesBulle {
+public:
+    explicit TDonneesTemoin(int& ALiberees) : FLiberees(ALiberees) {}
+    ~TDonneesTemoin() override { ++FLiberees; }
+
+private:
+    int& FLiberees;
 };
 
 // A replacement hint window noting what it is asked.
 class TBulleEssai : public THintWindow {
 public:
     static inline std::vector<String> Montrees;
-    TRect CalcHintRect(int, const String&, void*) override { return {0, 0, 50, 10}; }
+    static inline const TDonneesBulle* DonneesRecues = nullptr;
+    TRect CalcHintRect(int, const String&, const TDonneesBulle*) override { return {0, 0, 50, 10}; }
+    void ActivateHintData(const TRect& ARect, const String& AHint,
+                          const TDonneesBulle* AData) override {
+        DonneesRecues = AData;
+        THintWindow::ActivateHintData(ARect, AHint, AData);
+    }
     void ActivateHint(const TRect& ARect, const String& AHint) override {
         Montrees.push_back(AHint);
         THintWindow::ActivateHint(ARect, AHint);
@@ -187,6 +220,57 @@ TEST_F(PipelineBulles, UnRefusOuUnTexteVideNeMontreRien) {
     Bulles().ActivateHint(&Controle, {110, 215});
     ASSERT_NE(Bulles().FenetreBulle(), nullptr);
     EXPECT_EQ(Bulles().FenetreBulle()->Caption(), u"Court (F1)");
+}
+
+TEST_F(PipelineBulles, LesDonneesDUneBulleVontAvecElleQuElleSeMontreOuNon) {
+    Bulles().SetHintWindowClass([] { return std::make_unique<TBulleEssai>(); });
+    struct {
+        const char* Quoi;
+        bool AccepteParControle;
+        bool AccepteParApplication;
+        bool Texte;
+    } const cas[] = {
+        {"shown", true, true, true},
+        {"CM_HINTSHOW refuses", false, true, true},
+        {"the application refuses", true, false, true},
+        {"empty text", true, true, false},
+    };
+    for (const auto& c : cas) {
+        int liberees = 0;
+        const TDonneesBulle* donnees = nullptr;
+        TBulleEssai::DonneesRecues = nullptr;
+        Controle = TControleEssai();
+        Controle.SurDemande = [&](THintInfo& AInfo) {
+            AInfo.HintData = std::make_unique<TDonneesTemoin>(liberees);
+            donnees = AInfo.HintData.get();
+            if (!c.Texte) AInfo.HintStr.clear();
+            return c.AccepteParControle;
+        };
+        Bulles().OnShowHint = [&](String&, bool& AMontrer, THintInfo&) {
+            AMontrer = c.AccepteParApplication;
+        };
+        Bulles().ActivateHint(&Controle, {110, 215});
+        const bool montree = Bulles().FenetreBulle() != nullptr;
+        EXPECT_EQ(montree, c.AccepteParControle && c.AccepteParApplication && c.Texte) << c.Quoi;
+        if (montree) {
+            EXPECT_EQ(TBulleEssai::DonneesRecues, donnees) << "the window reads it";
+            EXPECT_EQ(liberees, 0) << "alive while the hint shows";
+        }
+        Bulles().CancelHint();
+        EXPECT_EQ(liberees, 1) << c.Quoi;
+    }
+    // The next hint frees the last one's data, shown or not.
+    int liberees = 0;
+    Controle.SurDemande = [&](THintInfo& AInfo) {
+        AInfo.HintData = std::make_unique<TDonneesTemoin>(liberees);
+        return true;
+    };
+    Bulles().OnShowHint = nullptr;
+    Bulles().ActivateHint(&Controle, {110, 215});
+    Bulles().ActivateHint(&Controle, {112, 215});
+    EXPECT_EQ(liberees, 1);
+    Bulles().CancelHint();
+    EXPECT_EQ(liberees, 2);
 }
 
 TEST_F(PipelineBulles, LaFenetreEstRemplacableEtResteDansLaZoneDeTravail) {
