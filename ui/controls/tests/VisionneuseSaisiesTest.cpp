@@ -19,6 +19,7 @@
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/window/FacesPolice.h"
+#include "ui/window/controles/Bouton.h"
 #include "ui/window/fiches/Fiche.h"
 
 namespace vx {
@@ -187,6 +188,21 @@ TEST_F(SaisiesVisionneuse, UnePresseAilleursFermeLaListeSansRienChanger) {
     V->SetEditable(false);
     Cliquer(Noeud(hiSelect)->FRects[0]);
     EXPECT_FALSE(V->IsEditing());
+}
+
+TEST_F(SaisiesVisionneuse, EchapFermeLaListeAvantLeBoutonAnnulerDeLaFiche) {
+    auto* annuler = new TButton(Forme.get());
+    annuler->SetParent(Forme.get());
+    annuler->SetBounds(500, 400, 75, 25);
+    annuler->Cancel = true;
+    int annulations = 0;
+    annuler->OnClick = [&](TControl*) { ++annulations; };
+    V->SetHTMLString(u"<p><select><option>A</option><option>B</option></select></p>");
+    Cliquer(Noeud(hiSelect)->FRects[0]);
+    ASSERT_TRUE(V->IsEditing());
+    Touche(V->ListeDeroulante()->Widget(), Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_FALSE(V->IsEditing());
+    EXPECT_EQ(annulations, 0);
 }
 
 // ---------------------------------------------------------------- text area

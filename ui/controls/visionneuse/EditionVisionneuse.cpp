@@ -76,8 +76,13 @@ void TVXCustomHTMLViewer::OuvrirListe(THtmlInLine* N) {
         FListBox->Hide();
         FListBox->SetParent(this);
         FListBox->OnClick = [this](TControl*) { ListBoxClick(); };
-        // Escape closes the list without a choice, as the other editors.
-        FListBox->OnKeyPress = [this](TControl* S, Char& AKey) { EditionTouche(S, AKey); };
+        // Escape closes the list without a choice, before the form's cancel
+        // button could take it.
+        FListBox->OnKeyDown = [this](TControl*, WORD& AKey, TShiftState) {
+            if (AKey != VK_ESCAPE) return;
+            AKey = 0;
+            EndEdit();
+        };
     }
     FListBox->Clear();
     ApplyInlineFont(N, FListBox->Font());

@@ -90,6 +90,7 @@ TVXCustomHTMLViewer::~TVXCustomHTMLViewer() {
         if (!editeur) continue;
         editeur->OnExit = nullptr;
         editeur->OnKeyPress = nullptr;
+        editeur->OnKeyDown = nullptr;
         editeur->OnClick = nullptr;
         delete editeur;
     }

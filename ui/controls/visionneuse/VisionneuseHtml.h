@@ -3,7 +3,8 @@
 // (message texts, explanations, logs), lays it out at its own width,
 // scrolls it with its vertical bar, zooms it with Ctrl+wheel, lets the
 // user select and copy its text, follows its links and works its inline
-// controls (check boxes, radio buttons, switches, buttons).
+// controls (check boxes, radio buttons, switches, buttons, text inputs,
+// selects and text areas).
 //
 // Life cycle: made with an owner; SetHTMLString gives it a source, which
 // is parsed and laid out at once; AppendHTML adds to it and lays out again

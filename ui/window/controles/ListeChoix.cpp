@@ -21,6 +21,11 @@ QListWidget* TListBox::Liste() const {
     return static_cast<QListWidget*>(Widget());
 }
 
+void TListBox::AjouterElement(QListWidget& AListe, const String& ATexte) const {
+    auto* element = new QListWidgetItem(QString::fromStdU16String(ATexte), &AListe);
+    element->setSizeHint(QSize(0, ItemHeight()));
+}
+
 QWidget* TListBox::CreerWidget(QWidget* AParent) {
     auto* liste = new THoteControle<QListWidget>(this, AParent);
     liste->setFocusPolicy(Qt::StrongFocus);
@@ -32,11 +37,7 @@ QWidget* TListBox::CreerWidget(QWidget* AParent) {
         if (liste->Controle() != this) return;
         FItemIndex = ARang;
     });
-    const int hauteur = ItemHeight();
-    for (const String& texte : FItems) {
-        auto* element = new QListWidgetItem(QString::fromStdU16String(texte), liste);
-        element->setSizeHint(QSize(0, hauteur));
-    }
+    for (const String& texte : FItems) AjouterElement(*liste, texte);
     liste->setCurrentRow(FItemIndex);
     return liste;
 }
@@ -48,21 +49,14 @@ void TListBox::RemplirListe() {
     const int courant = FItemIndex;
     const QSignalBlocker bloqueur(l);
     l->clear();
-    const int hauteur = ItemHeight();
-    for (const String& texte : FItems) {
-        auto* element = new QListWidgetItem(QString::fromStdU16String(texte), l);
-        element->setSizeHint(QSize(0, hauteur));
-    }
+    for (const String& texte : FItems) AjouterElement(*l, texte);
     FItemIndex = courant;
     l->setCurrentRow(courant);
 }
 
 void TListBox::Add(String ATexte) {
     FItems.push_back(std::move(ATexte));
-    if (QListWidget* l = Liste()) {
-        auto* element = new QListWidgetItem(QString::fromStdU16String(FItems.back()), l);
-        element->setSizeHint(QSize(0, ItemHeight()));
-    }
+    if (QListWidget* l = Liste()) AjouterElement(*l, FItems.back());
 }
 
 void TListBox::Clear() {

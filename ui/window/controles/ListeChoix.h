@@ -57,6 +57,8 @@ protected:
 
 private:
     QListWidget* Liste() const;
+    void AjouterElement(QListWidget& AListe, const String& ATexte) const;
+    // The native list filled again from the items (a new font's row height).
     void RemplirListe();
 
     std::vector<String> FItems;
