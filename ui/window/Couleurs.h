@@ -4,9 +4,8 @@
 // in the low byte ($FF00000F is the button face), resolved from the
 // program's table: the platform's default values until a theme gives its
 // own (CouleursSystemeCourantes below), never the desktop's, so that
-// drawings and tests do not depend on where the console runs. clNone ("no colour given": routines take
-// their default) and clDefault are two distinct sentinels that never
-// resolve to a colour.
+// drawings and tests do not depend on where the console runs. clNone ("no colour given": routines
+// take their default) and clDefault are two distinct sentinels that never resolve to a colour.
 //
 // Qt's QRgb is #AARRGGBB, the other byte order: the two meet only through
 // CouleurVersQRgb and CouleurDepuisQRgb, and TColor's constructor is

@@ -11,8 +11,8 @@ TEST(NomCouleur, UnNomDeConstanteDonneSaCouleurEtRevientAuMemeNom) {
         const char16_t* Nom;
         TColor Attendue;
     } cas[] = {
-        {u"clBtnFace", clBtnFace},     {u"CLWINDOW", clWindow},   {u"cl3ddkshadow", cl3DDkShadow},
-        {u"clMenuBar", clMenuBar},     {u"clRed", clRed},         {u"clNone", clNone},
+        {u"clBtnFace", clBtnFace}, {u"CLWINDOW", clWindow}, {u"cl3ddkshadow", cl3DDkShadow},
+        {u"clMenuBar", clMenuBar}, {u"clRed", clRed},       {u"clNone", clNone},
     };
     for (const auto& c : cas) {
         TColor lue = clBlack;

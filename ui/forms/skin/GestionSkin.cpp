@@ -37,8 +37,9 @@ void TrierParNom(std::vector<TJeuxCouleurs>& AJeux) {
 // A position in a list; raises for a negative one, None past the end.
 const TJeuxCouleurs* Position(const std::vector<TJeuxCouleurs>& AJeux, int AIndex) {
     if (AIndex < 0) LeverArgumentHorsLimites();
-    return static_cast<std::size_t>(AIndex) < AJeux.size() ? &AJeux[static_cast<std::size_t>(AIndex)]
-                                                           : nullptr;
+    return static_cast<std::size_t>(AIndex) < AJeux.size()
+               ? &AJeux[static_cast<std::size_t>(AIndex)]
+               : nullptr;
 }
 
 bool Chercher(const std::vector<TJeuxCouleurs>& AJeux, StringView ANom, TJeuxCouleurs& AJeu) {

@@ -37,7 +37,8 @@ std::optional<TColor> LireCouleur(StringView AValeur) {
             return std::nullopt;
         rvb = rvb * 16 + chiffre;
     }
-    return RGB(static_cast<std::uint8_t>(rvb / 0x10000), static_cast<std::uint8_t>(rvb / 0x100 % 0x100),
+    return RGB(static_cast<std::uint8_t>(rvb / 0x10000),
+               static_cast<std::uint8_t>(rvb / 0x100 % 0x100),
                static_cast<std::uint8_t>(rvb % 0x100));
 }
 
@@ -53,13 +54,15 @@ std::optional<std::size_t> IndexCouleurSysteme(StringView ANom) {
 String LireOctets(StringView ASource, TStream& AFlux) {
     const std::int64_t taille = AFlux.GetSize();
     if (taille > kTailleMaxPaletteTheme)
-        throw EPaletteTheme(PaletteTheme_RS_ErreurSource_SS,
-                            {String(ASource), Format(ChargerChaineRessource(PaletteTheme_RS_TropGrande_D),
-                                                     {kTailleMaxPaletteTheme})});
+        throw EPaletteTheme(
+            PaletteTheme_RS_ErreurSource_SS,
+            {String(ASource), Format(ChargerChaineRessource(PaletteTheme_RS_TropGrande_D),
+                                     {kTailleMaxPaletteTheme})});
     Octets octets(static_cast<std::size_t>(taille));
     AFlux.ReadBuffer(octets.data(), taille);
     std::size_t debut = 0;
-    if (octets.size() >= 3 && octets[0] == 0xEF && octets[1] == 0xBB && octets[2] == 0xBF) debut = 3;
+    if (octets.size() >= 3 && octets[0] == 0xEF && octets[1] == 0xBB && octets[2] == 0xBF)
+        debut = 3;
     return Utf8VersUtf16(octets.data() + debut, octets.size() - debut);
 }
 
@@ -80,14 +83,16 @@ TCouleursSysteme Lire(StringView ATexte, StringView ASource) {
         if (ligne.empty() || ligne[0] == u';') continue;
         if (!formatLu) {
             if (ligne != kLigneFormat)
-                LeverErreurLigne(ASource, numero, ChargerChaineRessource(PaletteTheme_RS_FormatAttendu));
+                LeverErreurLigne(ASource, numero,
+                                 ChargerChaineRessource(PaletteTheme_RS_FormatAttendu));
             formatLu = true;
             continue;
         }
         const std::size_t egal = ligne.find(u'=');
         if (egal == String::npos)
-            LeverErreurLigne(ASource, numero,
-                             Format(ChargerChaineRessource(PaletteTheme_RS_LigneIllisible_S), {ligne}));
+            LeverErreurLigne(
+                ASource, numero,
+                Format(ChargerChaineRessource(PaletteTheme_RS_LigneIllisible_S), {ligne}));
         const String nom = Trim(StringView(ligne).substr(0, egal));
         const String valeur = Trim(StringView(ligne).substr(egal + 1));
         const std::optional<std::size_t> index = IndexCouleurSysteme(nom);

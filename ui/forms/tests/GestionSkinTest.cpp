@@ -1,5 +1,3 @@
-#include "ui/forms/skin/GestionSkin.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +13,7 @@
 #include "testing/VerificationExceptions.h"
 #include "ui/controls/conteneurs/PanneauxSkin.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/forms/skin/GestionSkin.h"
 #include "ui/forms/skin/PaletteTheme.h"
 #include "ui/forms/tests/ThemeEssai.h"
 
@@ -42,10 +41,10 @@ protected:
 
 TEST_F(GestionSkin, LesJeuxSontTriesParNomAvecLeursReplisAuDelaDeLaFin) {
     const RefPtr<IGestionSkin> gestion = Creer();
-    const std::vector<String> noms = {u"Bleu",     u"Bleu canard", u"Bleu océan", u"Chocolat",
-                                      u"Citrouille", u"Emeraude",  u"Feuille",    u"Fraise",
-                                      u"Framboise", u"Lavande",    u"Mandarine",  u"Mûre",
-                                      u"Prune",    u"Taupe"};
+    const std::vector<String> noms = {u"Bleu",       u"Bleu canard", u"Bleu océan", u"Chocolat",
+                                      u"Citrouille", u"Emeraude",    u"Feuille",    u"Fraise",
+                                      u"Framboise",  u"Lavande",     u"Mandarine",  u"Mûre",
+                                      u"Prune",      u"Taupe"};
     ASSERT_EQ(gestion->NombreJeuxCouleurs(), 14);
     for (int i = 0; i < 14; ++i) EXPECT_EQ(gestion->NomJeuCouleurs(i), noms[i]) << i;
     EXPECT_EQ(gestion->JeuCouleursParIndex(4), kCitrouille);
@@ -169,13 +168,36 @@ TEST_F(GestionSkin, LeThemeActifChargeLaRessourceClaireOuSombre) {
 TEST_F(GestionSkin, LeFichierNommeEstLuQuelQueSoitLeModeSombre) {
     const TDossierTemporaire dossier;
     std::string texte = "format = palette-vx 1\n";
-    for (const char* nom :
-         {"clScrollBar", "clBackground", "clActiveCaption", "clInactiveCaption", "clMenu",
-          "clWindow", "clWindowFrame", "clMenuText", "clWindowText", "clCaptionText",
-          "clActiveBorder", "clInactiveBorder", "clAppWorkSpace", "clHighlight", "clHighlightText",
-          "clBtnFace", "clBtnShadow", "clGrayText", "clBtnText", "clInactiveCaptionText",
-          "clBtnHighlight", "cl3DDkShadow", "cl3DLight", "clInfoText", "clInfoBk", "clHotLight",
-          "clGradientActiveCaption", "clGradientInactiveCaption", "clMenuHighlight", "clMenuBar"})
+    for (const char* nom : {"clScrollBar",
+                            "clBackground",
+                            "clActiveCaption",
+                            "clInactiveCaption",
+                            "clMenu",
+                            "clWindow",
+                            "clWindowFrame",
+                            "clMenuText",
+                            "clWindowText",
+                            "clCaptionText",
+                            "clActiveBorder",
+                            "clInactiveBorder",
+                            "clAppWorkSpace",
+                            "clHighlight",
+                            "clHighlightText",
+                            "clBtnFace",
+                            "clBtnShadow",
+                            "clGrayText",
+                            "clBtnText",
+                            "clInactiveCaptionText",
+                            "clBtnHighlight",
+                            "cl3DDkShadow",
+                            "cl3DLight",
+                            "clInfoText",
+                            "clInfoBk",
+                            "clHotLight",
+                            "clGradientActiveCaption",
+                            "clGradientInactiveCaption",
+                            "clMenuHighlight",
+                            "clMenuBar"})
         texte += std::string(nom) + " = #102030\n";
     Options().themeactif = true;
     Options().chargementdepuisfichier = true;
@@ -197,8 +219,8 @@ TEST_F(GestionSkin, UnFichierIllisibleSortDuConstructeurEtLaisseLaPaletteEnPlace
     const TCouleursSysteme avant = CouleursSystemeCourantes();
     Options().fichier = Utf8VersUtf16((dossier / "absent.palette").string());
     EXPECT_THROW(Creer(), EFOpenError);
-    Options().fichier =
-        Utf8VersUtf16(dossier.Ecrire("faux.palette", "format = palette-vx 1\nclWindow = #12\n").string());
+    Options().fichier = Utf8VersUtf16(
+        dossier.Ecrire("faux.palette", "format = palette-vx 1\nclWindow = #12\n").string());
     EXPECT_EQ(MessageTexteDe<EPaletteTheme>([&] { Creer(); }),
               u"Palette de thème « " + Options().fichier +
                   u" », ligne 2 : « #12 » n'est pas une couleur #RRVVBB (couleur « clWindow »).");

@@ -1,5 +1,3 @@
-#include "ui/forms/skin/PaletteTheme.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +9,7 @@
 #include "foundation/text/Utf.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/VerificationExceptions.h"
+#include "ui/forms/skin/PaletteTheme.h"
 #include "ui/forms/tests/ThemeEssai.h"
 
 namespace vx::tests {
@@ -101,7 +100,8 @@ TEST(PaletteTheme, CommentairesBlancsFinsDeLigneWindowsEtCasseSontAdmis) {
     for (const char c : texte) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const TCouleursSysteme lues = PaletteTheme::Lire(Utf8VersUtf16("\n; en tête\n" + crlf), u"x");
     EXPECT_EQ(lues[clWindow.Valeur() & 0xFF], RGB(0xA0, 0xB0, 0xC0));
-    EXPECT_EQ(lues[clBtnFace.Valeur() & 0xFF], CouleursSystemeParDefaut()[clBtnFace.Valeur() & 0xFF]);
+    EXPECT_EQ(lues[clBtnFace.Valeur() & 0xFF],
+              CouleursSystemeParDefaut()[clBtnFace.Valeur() & 0xFF]);
 }
 
 using PaletteThemeAppliquee = TestTheme;
