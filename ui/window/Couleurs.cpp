@@ -1,6 +1,9 @@
 #include "ui/window/Couleurs.h"
 
 #include <array>
+#include <atomic>
+#include <forward_list>
+#include <mutex>
 
 namespace vx {
 
@@ -8,7 +11,7 @@ namespace {
 
 // The platform's default system colours, by index ($00BBGGRR); the
 // indexes with no colour are black.
-constexpr std::array<TColor, 31> kCouleursSysteme = {
+constexpr TCouleursSysteme kCouleursSysteme = {
     RGB(200, 200, 200),  // scroll bar
     RGB(0, 0, 0),        // desktop
     RGB(153, 180, 209),  // active caption
@@ -44,10 +47,46 @@ constexpr std::array<TColor, 31> kCouleursSysteme = {
 
 }  // namespace
 
+namespace {
+
+// Painting reads the table on every system colour: one atomic load. A
+// replaced table is kept (a theme is chosen a few times at most per run),
+// so that a reader still holding it never sees freed memory.
+std::atomic<const TCouleursSysteme*> GCouleursSysteme{&kCouleursSysteme};
+std::mutex GMutexTables;
+std::forward_list<TCouleursSysteme> GTablesDefinies;
+
+}  // namespace
+
+const TCouleursSysteme& CouleursSystemeParDefaut() {
+    return kCouleursSysteme;
+}
+
+TCouleursSysteme CouleursSystemeCourantes() {
+    return *GCouleursSysteme.load(std::memory_order_acquire);
+}
+
+void DefinirCouleursSysteme(const TCouleursSysteme& ACouleurs) {
+    if (ACouleurs == *GCouleursSysteme.load(std::memory_order_acquire)) return;
+    if (ACouleurs == kCouleursSysteme) {
+        GCouleursSysteme.store(&kCouleursSysteme, std::memory_order_release);
+        return;
+    }
+    const std::lock_guard verrou(GMutexTables);
+    for (const TCouleursSysteme& table : GTablesDefinies)
+        if (table == ACouleurs) {
+            GCouleursSysteme.store(&table, std::memory_order_release);
+            return;
+        }
+    GTablesDefinies.push_front(ACouleurs);
+    GCouleursSysteme.store(&GTablesDefinies.front(), std::memory_order_release);
+}
+
 TColor ColorToRGB(TColor C) {
     if (!EstCouleurSysteme(C)) return C;
     const std::uint32_t index = C.Valeur() & 0xFF;
-    return index < kCouleursSysteme.size() ? kCouleursSysteme[index] : clBlack;
+    const TCouleursSysteme& table = *GCouleursSysteme.load(std::memory_order_acquire);
+    return index < table.size() ? table[index] : clBlack;
 }
 
 QRgb CouleurVersQRgb(TColor C) {

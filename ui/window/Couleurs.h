@@ -1,17 +1,18 @@
 #pragma once
 // TColor: a colour as the system writes it, $00BBGGRR (red in the low
 // byte). A value whose high byte is $FF names a system colour by its index
-// in the low byte ($FF00000F is the button face), resolved from a fixed
-// table of the platform's default values so that drawings and tests do not
-// depend on the desktop's theme. clNone ("no colour given": routines take
-// their default) and clDefault are two distinct sentinels that never
-// resolve to a colour.
+// in the low byte ($FF00000F is the button face), resolved from the
+// program's table: the platform's default values until a theme gives its
+// own (CouleursSystemeCourantes below), never the desktop's, so that
+// drawings and tests do not depend on where the console runs. clNone ("no colour given": routines
+// take their default) and clDefault are two distinct sentinels that never resolve to a colour.
 //
 // Qt's QRgb is #AARRGGBB, the other byte order: the two meet only through
 // CouleurVersQRgb and CouleurDepuisQRgb, and TColor's constructor is
 // explicit so that a QRgb never passes for a TColor unnoticed.
 
 #include <QRgb>
+#include <array>
 #include <cstdint>
 
 namespace vx {
@@ -69,6 +70,18 @@ inline constexpr TColor clScrollBar{0xFF000000}, clBackground{0xFF000001},
 constexpr bool EstCouleurSysteme(TColor C) {
     return (C.Valeur() & 0xFF000000) == kDebutCouleursSysteme;
 }
+
+// The system colours by index (indexes with no colour hold black).
+inline constexpr std::size_t kNombreCouleursSysteme = 31;
+using TCouleursSysteme = std::array<TColor, kNombreCouleursSysteme>;
+
+// The platform's default values, which the light theme keeps.
+const TCouleursSysteme& CouleursSystemeParDefaut();
+// The values system colours resolve to now.
+TCouleursSysteme CouleursSystemeCourantes();
+// Replaces the values (a theme's); on the main thread, before painting.
+// Reads from other threads see the old table or the new one, never a mix.
+void DefinirCouleursSysteme(const TCouleursSysteme& ACouleurs);
 
 // A system colour becomes its value; any other colour is returned as it
 // is (clNone and clDefault included).

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "foundation/text/ChainesBase.h"
 #include "foundation/text/Format.h"
 
 namespace vx {
@@ -70,6 +71,15 @@ constexpr NomConstante kNoms[] = {
 };
 
 }  // namespace
+
+bool IdentToColor(StringView ANom, TColor& ACouleur) {
+    for (const auto& n : kNoms)
+        if (SameText(ANom, n.Nom)) {
+            ACouleur = n.Couleur;
+            return true;
+        }
+    return false;
+}
 
 String ColorToString(TColor AColor) {
     for (const auto& n : kNoms)

@@ -9,5 +9,8 @@
 namespace vx {
 
 String ColorToString(TColor AColor);
+// The colour of a constant's name ("clBtnFace"), ignoring ASCII case; False
+// (ACouleur unchanged) for any other text.
+bool IdentToColor(StringView ANom, TColor& ACouleur);
 
 }  // namespace vx

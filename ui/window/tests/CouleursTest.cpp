@@ -16,6 +16,24 @@ TEST(Couleurs, LesCouleursSystemeSeResolventDansLaTable) {
     EXPECT_EQ(ColorToRGB(RGB(1, 2, 3)), RGB(1, 2, 3));
 }
 
+TEST(Couleurs, UnThemeRemplaceLaTableDesCouleursSysteme) {
+    TCouleursSysteme sombre = CouleursSystemeParDefaut();
+    sombre[clBtnFace.Valeur() & 0xFF] = RGB(32, 32, 32);
+    sombre[clWindowText.Valeur() & 0xFF] = RGB(230, 230, 230);
+    DefinirCouleursSysteme(sombre);
+    EXPECT_EQ(ColorToRGB(clBtnFace), RGB(32, 32, 32));
+    EXPECT_EQ(ColorToRGB(clWindowText), RGB(230, 230, 230));
+    EXPECT_EQ(CouleurVersQRgb(clBtnFace), qRgb(32, 32, 32));
+    EXPECT_EQ(ColorToRGB(clHighlight), RGB(0, 120, 215));  // untouched entries stay
+    // Going back and forth reuses the tables already made.
+    DefinirCouleursSysteme(CouleursSystemeParDefaut());
+    EXPECT_EQ(ColorToRGB(clBtnFace), TColor(0xF0F0F0));
+    DefinirCouleursSysteme(sombre);
+    EXPECT_EQ(CouleursSystemeCourantes(), sombre);
+    DefinirCouleursSysteme(CouleursSystemeParDefaut());
+    EXPECT_EQ(CouleursSystemeCourantes(), CouleursSystemeParDefaut());
+}
+
 TEST(Couleurs, LesSentinellesSontDistinctesEtNeDessinentRien) {
     EXPECT_NE(clNone, clDefault);
     EXPECT_EQ(clNone.Valeur(), 0x1FFFFFFFu);
