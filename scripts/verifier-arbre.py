@@ -266,18 +266,6 @@ CYCLES_CONNUS = {
         ("descriptions", "serialiseurs"), ("serialiseurs", "descriptions"),
         ("interlocuteur", "routage"), ("routage", "interlocuteur"),
     },
-    "platform": {
-        ("environnement", "handles"), ("handles", "processus"), ("processus", "handles"),
-        ("processus", "synchronisation"), ("synchronisation", "environnement"),
-        ("synchronisation", "handles"),
-    },
-    "serialisation": {
-        ("formats", "formatters"), ("formatters", "formats"), ("formatters", "metainfo"),
-        ("metainfo", "formats"),
-    },
-    "transport": {
-        ("chiffrement", "hachage"), ("hachage", "chiffrement"),
-    },
     "ui/window": {
         (".", "ecrans"), ("controles", "."), ("controles", "curseurs"), ("controles", "ecrans"),
         ("controles", "fiches"), ("controles", "messages"), ("controles", "saisie"),
@@ -285,11 +273,6 @@ CYCLES_CONNUS = {
         ("fiches", "ecrans"), ("fiches", "messages"), ("messages", "controles"),
         ("saisie", "."), ("saisie", "controles"), ("saisie", "ecrans"), ("saisie", "fiches"),
         ("saisie", "messages"),
-    },
-    "users": {
-        ("droits", "instanciation"), ("droits", "sessionutilisateur"),
-        ("evenements", "instanciation"), ("instanciation", "droits"),
-        ("instanciation", "evenements"), ("sessionutilisateur", "droits"),
     },
 }
 

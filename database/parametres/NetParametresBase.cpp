@@ -8,7 +8,7 @@
 #include "database/parametres/ParametresBase.h"
 #include "foundation/text/ChainesBase.h"
 #include "invocation/erreurs/Erreur.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

@@ -28,7 +28,7 @@
 #include "invocation/interlocuteur/IInterlocuteur.h"
 #include "invocation/interlocuteur/NotificationsCSEnAttente.h"
 #include "invocation/routage/InfoConnectesPortable.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

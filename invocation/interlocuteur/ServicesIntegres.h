@@ -8,7 +8,7 @@
 // they stand on the peer, not the peer on them.
 
 #include "invocation/interlocuteur/IInterlocuteur.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 // does it each time it connects (its list is emptied when it disconnects).
 
 #include "invocation/interlocuteur/IInterlocuteur.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 
