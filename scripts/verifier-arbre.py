@@ -236,43 +236,18 @@ def verifier_sockets_essais():
 # is refused. A library not named here has no cycle and keeps none.
 # "." is the files at the library's root.
 CYCLES_CONNUS = {
-    # One class spread over netbase/ (its header and core) and the folders
-    # that hold the parts it calls back.
-    "database": {
-        ("base", "parametres"), ("base", "transactions"), ("commandes", "donnees"),
-        ("commandes", "netxi"), ("commandes", "parametres"), ("donnees", "netbase"),
-        ("fichier", "commandes"), ("fichier", "donnees"), ("fichier", "netbase"),
-        ("netbase", "base"), ("netbase", "donnees"), ("netbase", "fichier"),
-        ("netbase", "netxi"), ("netxi", "base"), ("netxi", "commandes"), ("netxi", "donnees"),
-        ("netxi", "netbase"), ("netxi", "resultats"), ("parametres", "base"),
-        ("parametres", "commandes"), ("parametres", "donnees"), ("parametres", "netbase"),
-        ("parametres", "transactions"), ("resultats", "netxi"), ("transactions", "base"),
-        ("transactions", "commandes"), ("transactions", "fichier"),
-        ("transactions", "netbase"), ("transactions", "netxi"),
-        ("transactions", "parametres"),
-    },
-    # The object model, exceptions and text lean on one another.
+    # An exception formats its message (text/), the formatting raises
+    # exceptions (core/), a system error is an exception formatted with the
+    # system's text (errors/), and the locale comparison's interceptor is an
+    # interface of the object model (objects/).
     "foundation": {
-        ("containers", "core"), ("containers", "objects"), ("containers", "text"),
         ("core", "errors"), ("core", "text"), ("errors", "core"), ("errors", "text"),
         ("objects", "core"), ("objects", "text"), ("text", "core"), ("text", "errors"),
-        ("text", "objects"), ("text", "values"), ("values", "containers"), ("values", "core"),
-        ("values", "objects"), ("values", "text"),
+        ("text", "objects"),
     },
-    # A parameter's description holds its serialiser, a record's serialiser
-    # its fields' descriptions; the peer's interface takes the routing
-    # table's values, routing calls the peer.
-    "invocation": {
-        ("descriptions", "serialiseurs"), ("serialiseurs", "descriptions"),
-        ("interlocuteur", "routage"), ("routage", "interlocuteur"),
-    },
+    # A form is a control window, and the controls' code asks its form.
     "ui/window": {
-        (".", "ecrans"), ("controles", "."), ("controles", "curseurs"), ("controles", "ecrans"),
-        ("controles", "fiches"), ("controles", "messages"), ("controles", "saisie"),
-        ("curseurs", "."), ("ecrans", "."), ("ecrans", "fiches"), ("fiches", "controles"),
-        ("fiches", "ecrans"), ("fiches", "messages"), ("messages", "controles"),
-        ("saisie", "."), ("saisie", "controles"), ("saisie", "ecrans"), ("saisie", "fiches"),
-        ("saisie", "messages"),
+        ("controles", "fiches"), ("fiches", "controles"),
     },
 }
 

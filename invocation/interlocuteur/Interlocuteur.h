@@ -25,8 +25,8 @@
 
 #include "foundation/containers/TypeEnsemble.h"
 #include "invocation/interlocuteur/BlocagesInterlocuteur.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
 #include "invocation/interlocuteur/NotificationsCSEnAttente.h"
+#include "invocation/routage/IInterlocuteur.h"
 #include "invocation/routage/InfoConnectesPortable.h"
 #include "serialisation/formats/IFormatter.h"
 

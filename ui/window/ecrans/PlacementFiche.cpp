@@ -1,4 +1,4 @@
-#include "ui/window/ecrans/PlacementFiche.h"
+#include "ui/window/fiches/PlacementFiche.h"
 
 #include "ui/window/fiches/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"

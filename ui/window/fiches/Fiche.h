@@ -20,8 +20,8 @@
 
 #include <functional>
 
+#include "ui/window/Ecrans.h"
 #include "ui/window/controles/ControleFenetre.h"
-#include "ui/window/ecrans/Ecrans.h"
 
 namespace vx {
 

@@ -14,10 +14,10 @@
 #include "OutilsPolices.h"
 #include "testing/ReglagesRestaures.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/Ecrans.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/bulles/BullesControles.h"
 #include "ui/window/controles/Panneau.h"
-#include "ui/window/ecrans/Ecrans.h"
 #include "ui/window/fiches/Fiche.h"
 
 namespace vx {

@@ -1,4 +1,4 @@
-#include "database/parametres/NetParametresBase.h"
+#include "database/moteur/NetParametresBase.h"
 
 #include "database/base/BaseXi.h"
 #include "database/commandes/CommandeModificationParametreBase.h"
