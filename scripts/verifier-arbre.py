@@ -256,10 +256,6 @@ CYCLES_CONNUS = {
         ("objects", "core"), ("objects", "text"), ("text", "core"), ("text", "errors"),
         ("text", "objects"),
     },
-    # A form is a control window, and the controls' code asks its form.
-    "ui/window": {
-        ("controles", "fiches"), ("fiches", "controles"),
-    },
 }
 
 INCLUSION_DECLARATION = re.compile(r"^\s*inclure\s*'([^']+)'")

@@ -13,8 +13,8 @@
 #include "ui/window/Dpi.h"
 #include "ui/window/Ecrans.h"
 #include "ui/window/TexteGdi.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/ecrans/PolicesSysteme.h"
-#include "ui/window/fiches/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {

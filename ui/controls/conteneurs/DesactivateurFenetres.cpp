@@ -4,7 +4,7 @@
 
 #include "ui/window/Fenetres.h"
 #include "ui/window/boucle/BoucleQt.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {

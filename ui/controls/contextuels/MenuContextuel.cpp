@@ -4,7 +4,7 @@
 
 #include "foundation/text/Collation.h"
 #include "ui/window/Fenetres.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
 
 namespace vx {

@@ -15,7 +15,7 @@
 #include "ui/window/Dpi.h"
 #include "ui/window/Ecrans.h"
 #include "ui/window/FacesPolice.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {

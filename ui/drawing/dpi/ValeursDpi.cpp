@@ -5,7 +5,7 @@
 #include "ui/window/Dpi.h"
 #include "ui/window/MetriquesSysteme.h"
 #include "ui/window/controles/Controle.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {

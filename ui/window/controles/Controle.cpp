@@ -5,7 +5,7 @@
 #include "ui/window/Dpi.h"
 #include "ui/window/Souris.h"
 #include "ui/window/controles/ControleFenetre.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 

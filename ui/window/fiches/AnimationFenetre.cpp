@@ -5,7 +5,7 @@
 
 #include "ui/window/Application.h"
 #include "ui/window/Fenetres.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {

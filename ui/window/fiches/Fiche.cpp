@@ -1,4 +1,4 @@
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 #include <QGuiApplication>
 #include <QWindow>

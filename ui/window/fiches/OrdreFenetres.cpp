@@ -8,7 +8,7 @@
 #include "foundation/text/ChainesBase.h"
 #include "ui/window/Application.h"
 #include "ui/window/Fenetres.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 

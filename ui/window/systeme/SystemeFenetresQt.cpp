@@ -22,7 +22,7 @@
 #include "ui/window/Fenetres.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/bulles/BullesControles.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 #include "ui/window/glisser/Glisser.h"
 #include "ui/window/menus/Menus.h"

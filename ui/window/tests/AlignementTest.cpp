@@ -9,8 +9,8 @@
 #include "foundation/core/Exception.h"
 #include "ui/window/Application.h"
 #include "ui/window/controles/ControleDefilant.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
-#include "ui/window/fiches/Fiche.h"
 
 namespace vx {
 namespace {

@@ -22,7 +22,7 @@
 #include "testing/PairsBruts.h"
 #include "ui/window/Application.h"
 #include "ui/window/boucle/BoucleQt.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 namespace suiteboucle {

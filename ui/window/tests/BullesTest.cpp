@@ -17,8 +17,8 @@
 #include "ui/window/Ecrans.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/bulles/BullesControles.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
-#include "ui/window/fiches/Fiche.h"
 
 namespace vx {
 namespace {

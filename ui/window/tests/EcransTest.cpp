@@ -6,8 +6,8 @@
 #include "ui/window/Dpi.h"
 #include "ui/window/Ecrans.h"
 #include "ui/window/MetriquesSysteme.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
-#include "ui/window/fiches/Fiche.h"
 #include "ui/window/fiches/PlacementFiche.h"
 
 namespace vx {

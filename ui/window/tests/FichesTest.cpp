@@ -11,9 +11,9 @@
 #include "ui/window/Ecrans.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/ErreursControles.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
 #include "ui/window/fiches/AnimationFenetre.h"
-#include "ui/window/fiches/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {

@@ -1,6 +1,9 @@
 #pragma once
 // TCustomForm: a top-level window.
 //
+// Declared with the controls, whose code asks its form; the form's own code
+// is in ui/window/fiches/, above them.
+//
 // Width and Height are the window's own rectangle, the system's title bar
 // and borders (when BorderStyle asks for them) coming outside: they are
 // known only once the window is mapped, and most of our boxes are
