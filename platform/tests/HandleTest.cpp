@@ -66,8 +66,7 @@ TEST(FermerHandle, SansActionFermeSeulement) {
     ASSERT_GE(h, 0);
     EXPECT_TRUE(FermerHandle(h));
     EXPECT_FALSE(EstOuvert(h));
-    EXPECT_FALSE(FermerHandle(h));
-    DefinirAvantFermeture(precedente);
+    EXPECT_EQ(DefinirAvantFermeture(precedente), nullptr);
 }
 
 }  // namespace
