@@ -27,6 +27,7 @@
 #include "testing/DossierTemporaire.h"
 #include "testing/ParametresEssai.h"
 #include "testing/ReglagesRestaures.h"
+#include "testing/TubesBruts.h"
 #include "testing/VerificationExceptions.h"
 
 namespace vx {
