@@ -16,8 +16,8 @@
 #include "bench/ExecutionQt.h"
 #include "foundation/text/Format.h"
 #include "ui/window/TexteGdi.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
-#include "ui/window/fiches/Fiche.h"
 
 namespace {
 

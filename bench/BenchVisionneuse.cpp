@@ -31,7 +31,7 @@
 #include "ui/window/Bitmap.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/FacesPolice.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
   .clang-format (clang-format --dry-run -Werror);
 - and the checks registered with @regle below, each in its own function:
   octets (no byte shift outside platform/octets/), sockets-essais (no
-  socket made by hand in a test outside testing/), cycles (no include
+  socket or pipe made, and no descriptor closed, by hand in a test outside
+  testing/ and platform/), cycles (no include
   cycle between the sub-folders of one library), docs (the project's notes
   stand on their own, naming no outside text), catch-vides (no catch (...)
   outside tests, fuzz programs and benchmarks holds nothing or only a
@@ -208,19 +209,29 @@ def verifier_octets():
 # --- sockets-essais: tests make their sockets through testing/ -----------
 
 SOCKET_BRUT = re.compile(r"(?<![\w.>])(::)?(socket|socketpair)\s*\(\s*(AF|PF)_")
+# A pipe made, or a descriptor closed, with the system's own call: not a
+# member (flux.close()), not another scope's function (Classe::close).
+TUBE_OU_FERMETURE_BRUTS = re.compile(r"(?<![\w.>:])(::)?(pipe2?|close)\s*\(")
 
 
 def offenses_sockets_essais(chemin, lignes):
-    """A test outside testing/ makes no socket by hand: testing/PairsBruts.h
-    makes them, owned and close-on-exec, so that no test closes one itself
-    or rewrites the raw peers. platform/'s own tests check the socket
-    layer itself, on the system's calls."""
+    """A test outside testing/ makes no socket or pipe by hand and closes
+    no descriptor itself: testing/PairsBruts.h makes the sockets and
+    testing/TubesBruts.h the pipes, owned and close-on-exec, and an owned
+    descriptor closes when its owner goes (or at its Reinitialiser), so that
+    no test closes a number twice or leaks one on a failed check.
+    platform/'s own tests check the socket and descriptor layer itself, on
+    the system's calls."""
     parties = chemin.split("/")
     if parties[0] in ("testing", "platform") or not ("tests" in parties or "fuzz" in parties):
         return
     for numero, ligne in enumerate(lignes, 1):
-        if SOCKET_BRUT.search(sans_commentaire(ligne)):
+        code = sans_commentaire(ligne)
+        if SOCKET_BRUT.search(code):
             yield numero, "socket made by hand in a test (testing/PairsBruts.h makes them)"
+        elif TUBE_OU_FERMETURE_BRUTS.search(code):
+            yield numero, ("pipe made or descriptor closed by hand in a test (testing/TubesBruts.h"
+                           " makes pipes; an owned descriptor closes itself)")
 
 
 @regle("sockets-essais")
@@ -236,60 +247,14 @@ def verifier_sockets_essais():
 # is refused. A library not named here has no cycle and keeps none.
 # "." is the files at the library's root.
 CYCLES_CONNUS = {
-    # One class spread over netbase/ (its header and core) and the folders
-    # that hold the parts it calls back.
-    "database": {
-        ("base", "parametres"), ("base", "transactions"), ("commandes", "donnees"),
-        ("commandes", "netxi"), ("commandes", "parametres"), ("donnees", "netbase"),
-        ("fichier", "commandes"), ("fichier", "donnees"), ("fichier", "netbase"),
-        ("netbase", "base"), ("netbase", "donnees"), ("netbase", "fichier"),
-        ("netbase", "netxi"), ("netxi", "base"), ("netxi", "commandes"), ("netxi", "donnees"),
-        ("netxi", "netbase"), ("netxi", "resultats"), ("parametres", "base"),
-        ("parametres", "commandes"), ("parametres", "donnees"), ("parametres", "netbase"),
-        ("parametres", "transactions"), ("resultats", "netxi"), ("transactions", "base"),
-        ("transactions", "commandes"), ("transactions", "fichier"),
-        ("transactions", "netbase"), ("transactions", "netxi"),
-        ("transactions", "parametres"),
-    },
-    # The object model, exceptions and text lean on one another.
+    # An exception formats its message (text/), the formatting raises
+    # exceptions (core/), a system error is an exception formatted with the
+    # system's text (errors/), and the locale comparison's interceptor is an
+    # interface of the object model (objects/).
     "foundation": {
-        ("containers", "core"), ("containers", "objects"), ("containers", "text"),
         ("core", "errors"), ("core", "text"), ("errors", "core"), ("errors", "text"),
         ("objects", "core"), ("objects", "text"), ("text", "core"), ("text", "errors"),
-        ("text", "objects"), ("text", "values"), ("values", "containers"), ("values", "core"),
-        ("values", "objects"), ("values", "text"),
-    },
-    # A parameter's description holds its serialiser, a record's serialiser
-    # its fields' descriptions; the peer's interface takes the routing
-    # table's values, routing calls the peer.
-    "invocation": {
-        ("descriptions", "serialiseurs"), ("serialiseurs", "descriptions"),
-        ("interlocuteur", "routage"), ("routage", "interlocuteur"),
-    },
-    "platform": {
-        ("environnement", "handles"), ("handles", "processus"), ("processus", "handles"),
-        ("processus", "synchronisation"), ("synchronisation", "environnement"),
-        ("synchronisation", "handles"),
-    },
-    "serialisation": {
-        ("formats", "formatters"), ("formatters", "formats"), ("formatters", "metainfo"),
-        ("metainfo", "formats"),
-    },
-    "transport": {
-        ("chiffrement", "hachage"), ("hachage", "chiffrement"),
-    },
-    "ui/window": {
-        (".", "ecrans"), ("controles", "."), ("controles", "curseurs"), ("controles", "ecrans"),
-        ("controles", "fiches"), ("controles", "messages"), ("controles", "saisie"),
-        ("curseurs", "."), ("ecrans", "."), ("ecrans", "fiches"), ("fiches", "controles"),
-        ("fiches", "ecrans"), ("fiches", "messages"), ("messages", "controles"),
-        ("saisie", "."), ("saisie", "controles"), ("saisie", "ecrans"), ("saisie", "fiches"),
-        ("saisie", "messages"),
-    },
-    "users": {
-        ("droits", "instanciation"), ("droits", "sessionutilisateur"),
-        ("evenements", "instanciation"), ("instanciation", "droits"),
-        ("instanciation", "evenements"), ("sessionutilisateur", "droits"),
+        ("text", "objects"),
     },
 }
 

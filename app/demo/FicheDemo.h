@@ -4,8 +4,8 @@
 
 #include "foundation/text/Format.h"
 #include "ui/window/controles/Bouton.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
-#include "ui/window/fiches/Fiche.h"
 #include "ui/window/menus/Menus.h"
 
 namespace vx {

@@ -12,7 +12,7 @@
 #include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Edition.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/menus/Menus.h"
 
 namespace vx {

@@ -19,6 +19,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "foundation/text/ConversionsTexte.h"
@@ -26,6 +27,7 @@
 #include "platform/synchronisation/MutexNomme.h"
 #include "serialisation/xml/XMLUtils.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/TubesBruts.h"
 
 namespace vx {
 namespace {
@@ -76,30 +78,32 @@ bool UnSeulThread() {
     return n == 1;
 }
 
-pid_t LancerEcrivain(const std::string& AFichier, const std::string& AVerrous, int& ALecture) {
-    int tube[2];
-    if (::pipe(tube) != 0) return -1;
+pid_t LancerEcrivain(const std::string& AFichier, const std::string& AVerrous,
+                     plateforme::DescripteurPossede& ALecture) {
+    // The program started again writes to the end whose number it is given:
+    // that end stays open across exec.
+    tests::TubeBrut tube;
+    if (tests::CreerTubeBrut(tube, 0) != 0) return -1;
     const bool seul = UnSeulThread();
     const pid_t pid = ::fork();
     if (pid == 0 && seul) {
-        ::close(tube[0]);
-        EcrireSansFin(AFichier.c_str(), tube[1]);
+        tube.Lecture.Reinitialiser();
+        EcrireSansFin(AFichier.c_str(), tube.Ecriture.Valeur());
         ::_exit(1);
     }
     if (pid == 0) {
         const int silence = ::open("/dev/null", O_WRONLY);
         ::dup2(silence, STDOUT_FILENO);
-        ::close(tube[0]);
+        tube.Lecture.Reinitialiser();
         ::setenv(kVariableFichier, AFichier.c_str(), 1);
-        ::setenv(kVariableSignal, std::to_string(tube[1]).c_str(), 1);
+        ::setenv(kVariableSignal, std::to_string(tube.Ecriture.Valeur()).c_str(), 1);
         // The same locks folder as this test's.
         ::setenv("VELMONT_VERROUS_MACHINE", AVerrous.c_str(), 1);
         ::execl("/proc/self/exe", "application_tests", "--gtest_filter=CoupureEcriture.Ecrivain",
                 static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    ::close(tube[1]);
-    ALecture = tube[0];
+    ALecture = std::move(tube.Lecture);
     return pid;
 }
 
@@ -131,12 +135,12 @@ TEST(CoupureEcriture, Tuer) {
     std::mt19937 hasard(std::random_device{}());
     std::uniform_int_distribution<int> attente(0, 15000);
     for (int i = 0; i < kCoupures && !HasFatalFailure(); ++i) {
-        int lecture = -1;
+        plateforme::DescripteurPossede lecture;
         const pid_t pid = LancerEcrivain(fichier, verrous, lecture);
         ASSERT_GT(pid, 0);
         char c = 0;
-        const bool pret = ::read(lecture, &c, 1) == 1;
-        ::close(lecture);
+        const bool pret = ::read(lecture.Valeur(), &c, 1) == 1;
+        lecture.Reinitialiser();
         if (pret) std::this_thread::sleep_for(std::chrono::microseconds(attente(hasard)));
         ::kill(pid, SIGKILL);
         int statut = 0;

@@ -27,6 +27,7 @@
 #include "testing/DossierTemporaire.h"
 #include "testing/ParametresEssai.h"
 #include "testing/ReglagesRestaures.h"
+#include "testing/TubesBruts.h"
 #include "testing/VerificationExceptions.h"
 
 namespace vx {
@@ -346,19 +347,19 @@ TEST_F(PersistanceTest, MutexPartageQuelleQueSoitLaCasse) {
     EXPECT_EQ(NomMutexFichierParametres(u"/srv/velmont/config.xcfg"),
               NomMutexFichierParametres(Utf8VersUtf16(chemin)));
     // Held by another process on one spelling, refused on the other.
-    int tube[2];
-    ASSERT_EQ(::pipe(tube), 0);
+    tests::TubeBrut tube;
+    ASSERT_EQ(tests::CreerTubeBrut(tube), 0);
     const pid_t pid = ::fork();
     if (pid == 0) {
         plateforme::MutexNomme m(
             Utf16VersUtf8(NomMutexFichierParametres(u"/SRV/VELMONT/CONFIG.xcfg")));
         const char c = m.Prendre(1000) ? 'o' : 'n';
-        (void)!::write(tube[1], &c, 1);
+        (void)!::write(tube.Ecriture.Valeur(), &c, 1);
         ::sleep(30);
         ::_exit(0);
     }
     char c = 0;
-    ASSERT_EQ(::read(tube[0], &c, 1), 1);
+    ASSERT_EQ(::read(tube.Lecture.Valeur(), &c, 1), 1);
     ASSERT_EQ(c, 'o');
     plateforme::MutexNomme m(Utf16VersUtf8(NomMutexFichierParametres(Utf8VersUtf16(chemin))));
     EXPECT_FALSE(m.Prendre(50));
@@ -366,8 +367,6 @@ TEST_F(PersistanceTest, MutexPartageQuelleQueSoitLaCasse) {
     ::waitpid(pid, nullptr, 0);
     EXPECT_TRUE(m.Prendre(1000));
     m.Rendre();
-    ::close(tube[0]);
-    ::close(tube[1]);
 }
 
 TEST_F(PersistanceTest, NomsDesFichiers) {

@@ -29,7 +29,7 @@
 
 #include "database/base/ConsultationEtatModeExclusif.h"
 #include "database/base/SessionsUtilisateurs.h"
-#include "database/transactions/TransactionBase.h"
+#include "database/parametres/TransactionBase.h"
 #include "invocation/annexes/GestionDonneesAnnexesComposee.h"
 #include "invocation/trames/Autorisations.h"
 

@@ -24,7 +24,7 @@
 #include "database/parametres/ParametresBase.h"
 #include "foundation/objects/GestionnaireArticlesInitiaux.h"
 #include "foundation/objects/Possede.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 #include "serialisation/contexte/DictionnaireObjetParClasse.h"
 #include "serialisation/extensions/DictionnaireExtensions.h"
 

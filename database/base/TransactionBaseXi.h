@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "database/transactions/TransactionBase.h"
+#include "database/parametres/TransactionBase.h"
 #include "foundation/containers/ObjetTransactionnel.h"
 
 namespace vx {

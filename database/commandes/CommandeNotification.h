@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "database/commandes/CommandeModification.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
 

@@ -16,7 +16,7 @@
 #include "foundation/objects/Possede.h"
 #include "foundation/types/TypeInfo.h"
 #include "invocation/conteneurs/ConteneurParametre.h"
-#include "invocation/serialiseurs/ISerialisateurParametre.h"
+#include "invocation/descriptions/ISerialisateurParametre.h"
 #include "serialisation/formatters/BinaryFormatter.h"
 #include "transport/chiffrement/Type_ChiffrementBase.h"
 #include "transport/chiffrement/Type_SensibiliteDonnees.vxd.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/entities/FragmentSgml.h"
 #include "foundation/text/Format.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #include "database/fichier/SqueletteNetFichier.h"
 
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

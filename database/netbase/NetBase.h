@@ -10,6 +10,10 @@
 // built on this object by the layers above; here: the object, its state,
 // versions, name, identifier, registry, peers, emptying and closing.
 //
+// The parts the engine calls back (items, file formatters, persistent
+// tables) include this header; the object's own code calls them, and so
+// stands above them, in database/moteur/NetBase.cpp.
+//
 // The engine owns its items and the table base outlives them (whoever made
 // both frees the engine first). The personalisation (nil for a secondary
 // copy) is called at the fixed points of the object's life.
@@ -29,8 +33,8 @@
 #include "foundation/containers/AssociationStringObject.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "invocation/interlocuteur/AbonneInterlocuteur.vxd.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
 #include "invocation/multiples/GestionnaireInvocateursMultiples.h"
+#include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
 

@@ -7,6 +7,10 @@
 // layer journal the change. It also applies the article commands read from
 // the journal or received from another process.
 //
+// The article commands and the results include this header; the item's
+// code, which makes those commands and results, stands above them in
+// database/moteur/NetXi.cpp.
+//
 // Section of a table item:
 //   header = u32 last ident given | i32 N        (8 bytes, little-endian)
 //   data   = N × entry

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "database/parametres/PersistanceParametresBase.h"
-#include "database/transactions/TransactionBase.h"
+#include "database/parametres/TransactionBase.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/objects/Possede.h"
 #include "serialisation/formats/InterfacesFormats.h"

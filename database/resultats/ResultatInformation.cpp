@@ -1,6 +1,6 @@
 #include "database/resultats/ResultatInformation.h"
 
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

@@ -6,7 +6,7 @@
 #include "foundation/text/Format.h"
 #include "invocation/erreurs/AccumulationErreurs.h"
 #include "serialisation/contexte/ContexteSerialisation.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 #include "serialisation/tableaux/CustomArray.h"
 
 namespace vx {

@@ -5,7 +5,7 @@
 #include "database/resultats/ResultatOperationTableau.h"
 #include "foundation/text/Format.h"
 #include "invocation/erreurs/ExceptionResultat.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 
 namespace vx {

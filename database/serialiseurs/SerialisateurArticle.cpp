@@ -5,7 +5,7 @@
 #include "foundation/text/Format.h"
 #include "invocation/descriptions/InfoParametreServiceInvocable.h"
 #include "serialisation/contexte/ContexteSerialisation.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

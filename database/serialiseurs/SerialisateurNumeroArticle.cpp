@@ -6,7 +6,7 @@
 #include "database/netxi/NetXi.h"
 #include "database/serialiseurs/SerialisateurArticle.h"
 #include "invocation/descriptions/InfoParametreServiceInvocable.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

@@ -6,7 +6,7 @@
 
 #include "database/session/CallbackFinFabricationFlux.vxd.h"
 #include "foundation/objects/ObjetInterfacable.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
 

@@ -30,7 +30,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ObjetInterfacable.h"
-#include "invocation/serialiseurs/ISerialisateurParametre.h"
+#include "invocation/descriptions/ISerialisateurParametre.h"
 #include "serialisation/champs/InfosChamps.h"
 
 namespace vx {

@@ -13,12 +13,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "foundation/services/BouclePrincipaleAutonome.h"
 #include "invocation/multiples/GestionnaireInvocateursMultiples.h"
 #include "invocation/reseau/CommunicationTcpClient.h"
 #include "invocation/tests/OutilsReseauTcp.h"
 #include "platform/octets/PetitBoutiste.h"
+#include "testing/TubesBruts.h"
 
 extern char** environ;
 
@@ -37,21 +39,21 @@ constexpr int kClients = 100;
 class TServeurReseau {
 public:
     TServeurReseau() {
-        int entree[2];
-        int sortie[2];
-        if (::pipe2(entree, O_CLOEXEC) != 0 || ::pipe2(sortie, O_CLOEXEC) != 0) return;
+        tests::TubeBrut entree;
+        tests::TubeBrut sortie;
+        if (tests::CreerTubeBrut(entree) != 0 || tests::CreerTubeBrut(sortie) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, entree[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, sortie[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, entree.Lecture.Valeur(), STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, sortie.Ecriture.Valeur(), STDOUT_FILENO);
         std::string programme = VX_SERVEUR_RESEAU;
         char* argv[] = {programme.data(), nullptr};
         if (posix_spawn(&FPid, argv[0], &actions, nullptr, argv, environ) != 0) FPid = -1;
         posix_spawn_file_actions_destroy(&actions);
-        ::close(entree[0]);
-        ::close(sortie[1]);
-        FEntree = entree[1];
-        FSortie = sortie[0];
+        entree.Lecture.Reinitialiser();
+        sortie.Ecriture.Reinitialiser();
+        FEntree = std::move(entree.Ecriture);
+        FSortie = std::move(sortie.Lecture);
     }
     ~TServeurReseau() {
         FermerEntree();
@@ -59,12 +61,9 @@ public:
             ::kill(FPid, SIGKILL);
             ::waitpid(FPid, nullptr, 0);
         }
-        if (FSortie >= 0) ::close(FSortie);
+        FSortie.Reinitialiser();
     }
-    void FermerEntree() {
-        if (FEntree >= 0) ::close(FEntree);
-        FEntree = -1;
-    }
+    void FermerEntree() { FEntree.Reinitialiser(); }
     // The next whole line, if one has arrived (never waits).
     bool Ligne(std::string& ALigne) {
         for (;;) {
@@ -74,10 +73,10 @@ public:
                 FRecu.erase(0, fin + 1);
                 return true;
             }
-            pollfd p{FSortie, POLLIN, 0};
+            pollfd p{FSortie.Valeur(), POLLIN, 0};
             if (::poll(&p, 1, 0) <= 0) return false;
             char tampon[512];
-            const ssize_t n = ::read(FSortie, tampon, sizeof tampon);
+            const ssize_t n = ::read(FSortie.Valeur(), tampon, sizeof tampon);
             if (n <= 0) return false;
             FRecu.append(tampon, static_cast<std::size_t>(n));
         }
@@ -91,8 +90,8 @@ public:
 
 private:
     pid_t FPid = -1;
-    int FEntree = -1;
-    int FSortie = -1;
+    plateforme::DescripteurPossede FEntree;
+    plateforme::DescripteurPossede FSortie;
     std::string FRecu;
 };
 

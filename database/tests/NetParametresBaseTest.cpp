@@ -5,7 +5,7 @@
 
 #include "database/commandes/CommandeModificationParametreBase.h"
 #include "database/exceptions/ExceptionNet.h"
-#include "database/parametres/NetParametresBase.h"
+#include "database/moteur/NetParametresBase.h"
 #include "database/tests/OutilsNetXi.h"
 #include "database/tests/OutilsParametres.h"
 #include "serialisation/formats/FormatsSerialisation.h"

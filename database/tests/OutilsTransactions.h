@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "database/transactions/TransactionBase.h"
+#include "database/parametres/TransactionBase.h"
 #include "invocation/multiples/GestionnaireInvocateursMultiples.h"
 
 namespace vx::tests {

@@ -15,6 +15,7 @@
 
 #include "database/tests/OutilsOuverture.h"
 #include "platform/fichiers/InjectionPannes.h"
+#include "testing/TubesBruts.h"
 
 namespace vx::tests {
 namespace {
@@ -134,19 +135,19 @@ TEST(PannesEnregistrementBase, UnProcessusTueEnPleinEnregistrementLaisseUneBaseC
     int tours = 0;
     while (std::chrono::steady_clock::now() < fin && tours < 60) {
         ++tours;
-        int tube[2];
-        ASSERT_EQ(::pipe(tube), 0);
+        tests::TubeBrut tube;
+        ASSERT_EQ(tests::CreerTubeBrut(tube), 0);
         const pid_t enfant = ::fork();
         ASSERT_GE(enfant, 0);
         if (enfant == 0) {
-            ::close(tube[0]);
+            tube.Lecture.Reinitialiser();
             TBaseSurFichier base;
             RefPtr<IResultat> r;
             base.Base->LireBaseDepuisFichiers(r, U16(chemin), {GOF_LectureEcriture}, nullptr, 0, 0,
                                               0, false, nullptr, nullptr);
             const char octet = 1;
             for (std::size_t i = base.Noms().size();; ++i) {
-                if (::write(tube[1], &octet, 1) != 1) ::_exit(4);
+                if (::write(tube.Ecriture.Valeur(), &octet, 1) != 1) ::_exit(4);
                 base.Ajouter(Utf8VersUtf16("élève " + std::to_string(i)));
                 try {
                     Enregistrer(*base.Base);
@@ -155,12 +156,13 @@ TEST(PannesEnregistrementBase, UnProcessusTueEnPleinEnregistrementLaisseUneBaseC
                 }
             }
         }
-        ::close(tube[1]);
+        tube.Ecriture.Reinitialiser();
         const unsigned sauvegardes = hasard() % 3;
-        for (unsigned i = 0; i <= sauvegardes; ++i) ASSERT_TRUE(AttendreSignal(tube[0]));
+        for (unsigned i = 0; i <= sauvegardes; ++i)
+            ASSERT_TRUE(AttendreSignal(tube.Lecture.Valeur()));
         std::this_thread::sleep_for(std::chrono::microseconds(hasard() % 3000));
         ::kill(enfant, SIGKILL);
-        ::close(tube[0]);
+        tube.Lecture.Reinitialiser();
         int statut = 0;
         ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
         ASSERT_TRUE(WIFSIGNALED(statut)) << "the child stopped by itself";

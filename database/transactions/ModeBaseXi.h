@@ -8,7 +8,7 @@
 //   is tried and then undone, never kept, never saved.
 
 #include "database/base/BaseXi.h"
-#include "database/transactions/TransactionBase.h"
+#include "database/parametres/TransactionBase.h"
 
 namespace vx {
 

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "database/commandes/CommandeModification.h"
+#include "database/moteur/NetParametresBase.h"
 #include "database/netbase/NetBase.h"
-#include "database/parametres/NetParametresBase.h"
 #include "database/transactions/TransactionBaseMemoire.h"
 
 namespace vx {

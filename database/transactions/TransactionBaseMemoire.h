@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "database/base/TransactionBaseXi.h"
-#include "database/transactions/TransactionBase.h"
+#include "database/parametres/TransactionBase.h"
 #include "foundation/core/ChaineRessource.h"
 
 namespace vx {

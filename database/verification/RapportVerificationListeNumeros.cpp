@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

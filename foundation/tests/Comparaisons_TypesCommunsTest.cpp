@@ -4,8 +4,8 @@
 #include <functional>
 #include <limits>
 
-#include "foundation/text/Comparaisons_TypesCommuns.h"
 #include "foundation/text/Utf.h"
+#include "foundation/values/Comparaisons_TypesCommuns.h"
 
 namespace vx {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "foundation/handles/ObjHandle.h"
 #include "platform/handles/Handle.h"
+#include "testing/TubesBruts.h"
 
 namespace vx {
 namespace {
@@ -14,12 +15,18 @@ bool EstOuvert(int fd) {
 
 class ObjHandle : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(::pipe(FTube), 0); }
+    // The ends go to the handles under test, which close them.
+    void SetUp() override {
+        tests::TubeBrut tube;
+        ASSERT_EQ(tests::CreerTubeBrut(tube, 0), 0);
+        FTube[0] = tube.Lecture.Lacher();
+        FTube[1] = tube.Ecriture.Lacher();
+    }
     void TearDown() override {
         for (int fd : FTube)
             if (EstOuvert(fd)) plateforme::FermerHandle(fd);
     }
-    int FTube[2];
+    int FTube[2] = {-1, -1};
 };
 
 TEST_F(ObjHandle, DernierReleaseFermeLeHandleUneFois) {

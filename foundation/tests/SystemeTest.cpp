@@ -25,6 +25,7 @@
 #include "platform/systeme/Disques.h"
 #include "testing/AutreUtilisateur.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/TubesBruts.h"
 
 namespace vx {
 namespace {
@@ -306,37 +307,39 @@ TEST(TMemory, ProcessMemory) {
 // touches 64 MiB between two readings, then waits until they are done.
 TEST(TMemory, ProcessMemoryDUnAutreProcessus) {
     constexpr std::size_t kTaille = 64u << 20;
-    int versParent[2], versEnfant[2];
-    ASSERT_EQ(::pipe(versParent), 0);
-    ASSERT_EQ(::pipe(versEnfant), 0);
+    tests::TubeBrut versParent, versEnfant;
+    ASSERT_EQ(tests::CreerTubeBrut(versParent), 0);
+    ASSERT_EQ(tests::CreerTubeBrut(versEnfant), 0);
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         // Only calls that are safe after fork in a threaded process.
-        ::close(versEnfant[1]);
+        versEnfant.Ecriture.Reinitialiser();
         char c = 1;
-        if (::write(versParent[1], &c, 1) != 1 || ::read(versEnfant[0], &c, 1) != 1) ::_exit(1);
+        if (::write(versParent.Ecriture.Valeur(), &c, 1) != 1 ||
+            ::read(versEnfant.Lecture.Valeur(), &c, 1) != 1)
+            ::_exit(1);
         void* bloc =
             ::mmap(nullptr, kTaille, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (bloc == MAP_FAILED) ::_exit(1);
         std::memset(bloc, 3, kTaille);
-        if (::write(versParent[1], &c, 1) != 1) ::_exit(1);
-        (void)!::read(versEnfant[0], &c, 1);
+        if (::write(versParent.Ecriture.Valeur(), &c, 1) != 1) ::_exit(1);
+        (void)!::read(versEnfant.Lecture.Valeur(), &c, 1);
         ::_exit(0);
     }
-    ::close(versParent[1]);
-    ::close(versEnfant[0]);
+    versParent.Ecriture.Reinitialiser();
+    versEnfant.Lecture.Reinitialiser();
     const auto enfant = static_cast<std::uint32_t>(pid);
     char c = 0;
-    ASSERT_EQ(::read(versParent[0], &c, 1), 1);
+    ASSERT_EQ(::read(versParent.Lecture.Valeur(), &c, 1), 1);
     const std::uint64_t enfantAvant = TMemory::ProcessMemory(enfant);
     const std::uint64_t lecteurAvant = TMemory::ProcessMemory();
-    ASSERT_EQ(::write(versEnfant[1], &c, 1), 1);
-    ASSERT_EQ(::read(versParent[0], &c, 1), 1);
+    ASSERT_EQ(::write(versEnfant.Ecriture.Valeur(), &c, 1), 1);
+    ASSERT_EQ(::read(versParent.Lecture.Valeur(), &c, 1), 1);
     const std::uint64_t enfantApres = TMemory::ProcessMemory(enfant);
     const std::uint64_t lecteurApres = TMemory::ProcessMemory();
-    ::close(versEnfant[1]);
-    ::close(versParent[0]);
+    versEnfant.Ecriture.Reinitialiser();
+    versParent.Lecture.Reinitialiser();
     int statut = 0;
     ::waitpid(pid, &statut, 0);
     EXPECT_GE(enfantApres, enfantAvant + kTaille) << enfantAvant << " -> " << enfantApres;

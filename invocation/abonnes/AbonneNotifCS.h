@@ -6,7 +6,7 @@
 // descendant with that peer.
 
 #include "foundation/objects/ObjetInterfacable.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/objects/Interface.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "invocation/attente/IGestionAttenteMaxInterlocuteur.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
 

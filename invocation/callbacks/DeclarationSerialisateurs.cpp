@@ -1,4 +1,4 @@
-#include "invocation/serialiseurs/DeclarationSerialisateurs.h"
+#include "invocation/descriptions/DeclarationSerialisateurs.h"
 
 #include "invocation/annexes/GestionDonneesAnnexesComposee.h"
 #include "invocation/callbacks/SerialisateurFabriqueProgression.h"

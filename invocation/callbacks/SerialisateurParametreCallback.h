@@ -10,7 +10,7 @@
 
 #include "invocation/callbacks/InterfacesCallback.h"
 #include "invocation/descriptions/InfoServiceInvocable.h"
-#include "invocation/interlocuteur/ConnecteurInterlocuteur.h"
+#include "invocation/routage/ConnecteurInterlocuteur.h"
 #include "invocation/serialiseurs/SerialisateursSimples.h"
 
 namespace vx {

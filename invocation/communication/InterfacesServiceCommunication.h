@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "foundation/services/ServiceVelmont.h"
-#include "invocation/interlocuteur/ConnecteurInterlocuteur.h"
 #include "invocation/multiples/InvocateurMultipleInterface.h"
+#include "invocation/routage/ConnecteurInterlocuteur.h"
 #include "transport/canaux/I_AbonneSequenceurCommunication.h"
 
 namespace vx {

@@ -7,8 +7,8 @@
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
 #include "invocation/routage/InfoConnectesPortable.h"
 #include "invocation/trames/Autorisations.h"
-#include "transport/chiffrement/ExceptionChiffrement.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
+#include "transport/primitives/ExceptionChiffrement.h"
 
 namespace vx {
 

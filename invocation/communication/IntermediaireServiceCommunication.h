@@ -16,8 +16,8 @@
 // open; once closed, it lives as long as the peer's routing table holds it.
 
 #include "invocation/communication/InterfacesServiceCommunication.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
-#include "invocation/interlocuteur/IIntermediaire.h"
+#include "invocation/routage/IInterlocuteur.h"
+#include "invocation/routage/IIntermediaire.h"
 #include "invocation/servicesintegres/TypesClientCanal.h"
 #include "transport/chiffrement/I_Chiffreur.h"
 

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
 

@@ -5,8 +5,7 @@
 #include "foundation/core/Exception.h"
 #include "foundation/streams/Stream.h"
 #include "invocation/conteneurs/ConteneurParametre.h"
-#include "invocation/serialiseurs/DeclarationSerialisateurs.h"
-#include "invocation/serialiseurs/SerialisateurParametre.h"
+#include "invocation/descriptions/DeclarationSerialisateurs.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/formatters/LimitesBinaires.h"
 #include "serialisation/formatters/ValeursTypees.h"
@@ -110,7 +109,7 @@ void TInfoParametreServiceInvocable::LireSerialisateur(IFormatter* AFormateur,
     // Only serialisers may stand here, whatever class the stream names: no
     // other class is even made.
     RefPtr<IInterface> lu =
-        AFormateur->ReadInterfaceDeClasse(&TSerialisateurParametre::ClasseStatique(), AFormat);
+        AFormateur->ReadInterfaceDeClasse(&ClasseSerialisateursParametres(), AFormat);
     RefPtr<ISerialisateurParametre> serialisateur = Supports<ISerialisateurParametre>(lu);
     if (lu && !serialisateur) throw EIntfCastError(SerialisationXml_RS_InterfaceNonSupportee);
     FSerialisateur = serialisateur;

@@ -9,8 +9,8 @@
 
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/objects/Possede.h"
+#include "invocation/descriptions/ISerialisateurParametre.h"
 #include "invocation/descriptions/ModesParametre.h"
-#include "invocation/serialiseurs/ISerialisateurParametre.h"
 #include "serialisation/metainfo/ObjetSerialisable.h"
 
 namespace vx {

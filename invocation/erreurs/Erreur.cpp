@@ -1,6 +1,6 @@
 #include "invocation/erreurs/Erreur.h"
 
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #include "invocation/erreurs/ExceptionResultat.h"
 
 #include "invocation/erreurs/Erreur.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

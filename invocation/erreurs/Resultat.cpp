@@ -2,7 +2,7 @@
 
 #include "invocation/erreurs/AccumulationErreurs.h"
 #include "invocation/erreurs/ExceptionResultat.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

@@ -10,7 +10,7 @@
 // whose functions overlap a published one's is refused.
 
 #include "foundation/objects/Interface.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
 

@@ -25,10 +25,10 @@
 
 #include "foundation/containers/TypeEnsemble.h"
 #include "invocation/interlocuteur/BlocagesInterlocuteur.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
 #include "invocation/interlocuteur/NotificationsCSEnAttente.h"
+#include "invocation/routage/IInterlocuteur.h"
 #include "invocation/routage/InfoConnectesPortable.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

@@ -7,8 +7,8 @@
 // beside the services (invocation/servicesintegres/ServicesIntegres.cpp):
 // they stand on the peer, not the peer on them.
 
-#include "invocation/interlocuteur/IInterlocuteur.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "invocation/routage/IInterlocuteur.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

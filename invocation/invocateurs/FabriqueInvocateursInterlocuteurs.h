@@ -9,7 +9,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/services/I_Attente.h"
 #include "invocation/attente/IGestionAttenteMaxInterlocuteur.h"
-#include "invocation/interlocuteur/ConnecteurInterlocuteur.h"
+#include "invocation/routage/ConnecteurInterlocuteur.h"
 
 namespace vx {
 

@@ -17,8 +17,8 @@
 #include <cstdint>
 
 #include "foundation/objects/ObjetInterfacable.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
 #include "invocation/proxies/ProxyServiceInvocable.h"
+#include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
 

@@ -4,7 +4,7 @@
 // A subscription registered with it takes responses and ends from nobody
 // else (invocation/reponses/).
 
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
 

@@ -10,7 +10,7 @@
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
 #include "invocation/conteneurs/ConteneurParametre.h"
-#include "invocation/serialiseurs/ISerialisateurParametre.h"
+#include "invocation/descriptions/ISerialisateurParametre.h"
 #include "invocation/trames/Autorisations.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/formatters/BinaryFormatter.h"

@@ -4,7 +4,7 @@
 // over the published peers (invocation/gestionnaire/).
 
 #include "foundation/objects/ObjetInterfacable.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
 

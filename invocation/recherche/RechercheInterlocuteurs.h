@@ -4,7 +4,7 @@
 // one bit with it: a mask of 0 finds nothing.
 
 #include "foundation/core/ChaineRessource.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
 

@@ -4,8 +4,8 @@
 // (ICommuniquantReseau) to a peer's connector, and decides what a send on
 // a closed connection does.
 
-#include "invocation/interlocuteur/ConnecteurInterlocuteur.h"
 #include "invocation/reseau/VxClientServeur.h"
+#include "invocation/routage/ConnecteurInterlocuteur.h"
 
 namespace vx {
 

@@ -5,7 +5,7 @@
 #include "foundation/objects/Possede.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 #include "serialisation/formatters/BinaryFormatter.h"
 
 namespace vx {

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "invocation/erreurs/ExceptionSerialisable.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #include "invocation/routage/InfoItineraire.h"
 
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
 

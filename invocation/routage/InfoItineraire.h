@@ -4,7 +4,7 @@
 // reference to a peer of this process is never written on the wire.
 //
 // The peer interface takes these records and they hold references to
-// peers: code that uses them includes invocation/interlocuteur/IInterlocuteur.h.
+// peers: code that uses them includes invocation/routage/IInterlocuteur.h.
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // Linking two peers of one process: each learns what the other reaches,
 // the other being the intermediary.
 
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
 

@@ -6,9 +6,14 @@
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/streams/Stream.h"
+#include "invocation/descriptions/DeclarationSerialisateurs.h"
 #include "invocation/descriptions/InfoParametreServiceInvocable.h"
 
 namespace vx {
+
+const TClasse& ClasseSerialisateursParametres() {
+    return TSerialisateurParametre::ClasseStatique();
+}
 
 TSerialisateurParametre::TSerialisateurParametre(bool ALibererSurDernierRelease)
     : Implements(ALibererSurDernierRelease) {}

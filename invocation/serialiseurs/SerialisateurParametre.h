@@ -6,7 +6,7 @@
 // in the containers) and is not changed once built.
 
 #include "invocation/conteneurs/ConteneurParametre.h"
-#include "invocation/serialiseurs/ISerialisateurParametre.h"
+#include "invocation/descriptions/ISerialisateurParametre.h"
 #include "serialisation/metainfo/ObjetSerialisable.h"
 
 namespace vx {

@@ -2,8 +2,8 @@
 // Puts the two built-in services in a local peer's proxies list; the peer
 // does it each time it connects (its list is emptied when it disconnects).
 
-#include "invocation/interlocuteur/IInterlocuteur.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "invocation/routage/IInterlocuteur.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

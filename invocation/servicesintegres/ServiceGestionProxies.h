@@ -10,8 +10,8 @@
 
 #include <optional>
 
-#include "invocation/interlocuteur/IInterlocuteur.h"
 #include "invocation/proxies/ServiceInvocable.h"
+#include "invocation/routage/IInterlocuteur.h"
 #include "invocation/servicesintegres/InterfacesServicesIntegres.vxd.h"
 
 namespace vx {

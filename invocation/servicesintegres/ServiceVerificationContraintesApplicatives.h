@@ -3,8 +3,8 @@
 // application constraints checked for the caller (the peer's subscribers
 // do the checking).
 
-#include "invocation/interlocuteur/IInterlocuteur.h"
 #include "invocation/proxies/ServiceInvocable.h"
+#include "invocation/routage/IInterlocuteur.h"
 #include "invocation/servicesintegres/InterfacesServicesIntegres.vxd.h"
 
 namespace vx {

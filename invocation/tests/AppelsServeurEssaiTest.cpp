@@ -30,6 +30,7 @@
 #include "invocation/tests/OutilsAttentes.h"
 #include "invocation/tests/OutilsServiceCommunication.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
+#include "platform/handles/DescripteurPossede.h"
 #include "platform/tubes/Tubes.h"
 #include "testing/VerificationExceptions.h"
 #include "testing/serveur_essai/ServicesEssai.vxd.h"
@@ -310,11 +311,11 @@ protected:
     static int Essayer(const std::string& AChemin) {
         plateforme::THandle s;
         if (plateforme::ConnecterTube(AChemin, s) != 0) return 10;
-        const int d = static_cast<int>(s);
-        ::fcntl(d, F_SETFL, 0);
+        plateforme::DescripteurPossede d(static_cast<int>(s));
+        ::fcntl(d.Valeur(), F_SETFL, 0);
         char c;
-        const ssize_t n = ::recv(d, &c, 1, 0);
-        ::close(d);
+        const ssize_t n = ::recv(d.Valeur(), &c, 1, 0);
+        d.Reinitialiser();  // errno kept
         return n == 0 || (n < 0 && errno == ECONNRESET) ? 0 : 11;
     }
     int EssayerEnAutre() {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "invocation/annexes/GestionDonneesAnnexesComposee.h"
-#include "invocation/serialiseurs/DeclarationSerialisateurs.h"
+#include "invocation/descriptions/DeclarationSerialisateurs.h"
 #include "invocation/tests/OutilsAppels.h"
 #include "invocation/tests/OutilsProxies.h"
 #include "invocation/trames/Autorisations.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/text/Normalisation.h"
-#include "invocation/serialiseurs/DeclarationSerialisateurs.h"
+#include "invocation/descriptions/DeclarationSerialisateurs.h"
 #include "invocation/serialiseurs/SerialisateurParametreTickCountRel.h"
 #include "invocation/tests/OutilsInvocation.h"
 #include "invocation/tests/TypesInvocation.vxd.h"

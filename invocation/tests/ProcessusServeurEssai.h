@@ -20,9 +20,11 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testing/DossierTemporaire.h"
+#include "testing/TubesBruts.h"
 
 extern char** environ;
 
@@ -44,11 +46,11 @@ public:
             fichier << kCle;
         }
         ::chmod(cle.c_str(), 0600);
-        int tube[2];
-        if (::pipe2(tube, O_CLOEXEC) != 0) return;
+        tests::TubeBrut tube;
+        if (tests::CreerTubeBrut(tube) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, tube.Ecriture.Valeur(), STDOUT_FILENO);
         std::vector<std::string> args = {VX_SERVEUR_ESSAI, "--dossier", dossier, "--tube", kTube};
         if (AAvecCle) args.insert(args.end(), {"--fichier-cle", cle});
         args.insert(args.end(), AOptions.begin(), AOptions.end());
@@ -57,15 +59,15 @@ public:
         argv.push_back(nullptr);
         if (posix_spawn(&FPid, argv[0], &actions, nullptr, argv.data(), environ) != 0) FPid = -1;
         posix_spawn_file_actions_destroy(&actions);
-        ::close(tube[1]);
-        FSortie = tube[0];
+        tube.Ecriture.Reinitialiser();
+        FSortie = std::move(tube.Lecture);
     }
     ~TProcessusServeurEssai() {
         if (FPid > 0) {
             ::kill(FPid, SIGKILL);
             ::waitpid(FPid, nullptr, 0);
         }
-        if (FSortie >= 0) ::close(FSortie);
+        FSortie.Reinitialiser();
     }
     TProcessusServeurEssai(const TProcessusServeurEssai&) = delete;
     TProcessusServeurEssai& operator=(const TProcessusServeurEssai&) = delete;
@@ -80,11 +82,11 @@ public:
         for (;;) {
             const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(
                 fin - std::chrono::steady_clock::now());
-            pollfd p{FSortie, POLLIN, 0};
+            pollfd p{FSortie.Valeur(), POLLIN, 0};
             if (reste.count() <= 0 || ::poll(&p, 1, static_cast<int>(reste.count())) <= 0)
                 return std::nullopt;
             char c;
-            if (::read(FSortie, &c, 1) != 1) return std::nullopt;
+            if (::read(FSortie.Valeur(), &c, 1) != 1) return std::nullopt;
             if (c == '\n') return ligne;
             ligne += c;
         }
@@ -123,14 +125,14 @@ public:
         return pret;
     }
 
-    bool Demarre() const { return FPid > 0 && FSortie >= 0; }
+    bool Demarre() const { return FPid > 0 && FSortie.EstOuvert(); }
     bool EnCours() const { return FPid > 0; }
     pid_t Pid() const { return FPid; }
 
 private:
     tests::TDossierTemporaire FDossier;
     pid_t FPid = -1;
-    int FSortie = -1;
+    plateforme::DescripteurPossede FSortie;
 };
 
 }  // namespace vx::essai

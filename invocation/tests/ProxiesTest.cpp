@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/Guid.h"
+#include "invocation/descriptions/DeclarationSerialisateurs.h"
 #include "invocation/proxies/ServiceInvocable.h"
-#include "invocation/serialiseurs/DeclarationSerialisateurs.h"
 #include "invocation/tests/OutilsAppels.h"
 #include "invocation/tests/OutilsProxies.h"
 #include "serialisation/formats/FormatsSerialisation.h"

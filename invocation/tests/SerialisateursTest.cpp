@@ -5,7 +5,7 @@
 #include <new>
 
 #include "invocation/annexes/GestionDonneesAnnexesComposee.h"
-#include "invocation/serialiseurs/DeclarationSerialisateurs.h"
+#include "invocation/descriptions/DeclarationSerialisateurs.h"
 #include "invocation/tests/OutilsInvocation.h"
 #include "invocation/tests/TypesInvocation.vxd.h"
 #include "serialisation/parametres/Parametres.h"

@@ -7,7 +7,7 @@
 
 #include "invocation/communication/ConnecteurServiceCommunication.h"
 #include "invocation/communication/TramesCanal.h"
-#include "invocation/interlocuteur/IIntermediaire.h"
+#include "invocation/routage/IIntermediaire.h"
 #include "invocation/routage/InfoConnectesPortable.h"
 #include "invocation/tests/OutilsAttentes.h"
 #include "invocation/tests/OutilsServiceCommunication.h"

@@ -10,7 +10,7 @@
 #include "invocation/tests/OutilsInterlocuteurs.h"
 #include "invocation/tests/OutilsProxies.h"
 #include "invocation/trames/TramesEchange.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 #include "testing/VerificationExceptions.h"
 
 namespace vx {

@@ -2,12 +2,22 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 
 #include "platform/erreurs/ErreurSysteme.h"
-#include "platform/processus/ProcessusEnfant.h"
 
 namespace vx::plateforme {
+
+namespace {
+
+std::atomic<TAvantFermeture> GAvantFermeture{nullptr};
+
+}  // namespace
+
+TAvantFermeture DefinirAvantFermeture(TAvantFermeture AAction) {
+    return GAvantFermeture.exchange(AAction, std::memory_order_acq_rel);
+}
 
 bool FermerHandle(THandle AHandle) {
     if (AHandle < 0 || AHandle > INT32_MAX) {
@@ -15,7 +25,8 @@ bool FermerHandle(THandle AHandle) {
         return false;
     }
     // A child process's handle takes its ended child with it.
-    RamasserAvantFermeture(AHandle);
+    if (const TAvantFermeture avant = GAvantFermeture.load(std::memory_order_acquire))
+        avant(AHandle);
     if (::close(static_cast<int>(AHandle)) != 0 && errno != EINTR) {
         NoterErrno(errno);
         return false;

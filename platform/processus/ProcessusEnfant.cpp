@@ -211,6 +211,9 @@ THandle LancerProcessus(const DemandeLancement& ADemande) {
     }
 
     std::lock_guard verrou(GVerrou);
+    // Before the first child's handle exists, so that closing it always
+    // collects the child.
+    DefinirAvantFermeture(&RamasserAvantFermeture);
     RamasserOrphelins();
     pid_t pid = 0;
     const bool chercher = ADemande.Programme.find('/') == std::string::npos;

@@ -56,7 +56,8 @@ bool CodeSortieProcessus(THandle AHandle, std::uint32_t& ACode);
 // set, when the handle is not a child's.
 bool TerminerProcessus(THandle AHandle, std::uint32_t ACode);
 
-// Called by FermerHandle before the descriptor is closed: a child of that
+// Called by FermerHandle before the descriptor is closed (set by
+// LancerProcessus through DefinirAvantFermeture): a child of that
 // handle that has ended is collected; one still running is collected later.
 void RamasserAvantFermeture(THandle AHandle);
 

@@ -134,6 +134,32 @@ class SocketsEssais(unittest.TestCase):
                     == [1], attendue)
 
 
+    def test_tubes_et_fermetures_a_la_main(self):
+        cas = [
+            ("foundation/tests/XTest.cpp", "ASSERT_EQ(::pipe(tube), 0);", True),
+            ("database/tests/XTest.cpp", "if (::pipe2(t, O_CLOEXEC) != 0) return;", True),
+            ("transport/tests/XTest.cpp", "if (pipe(LEntree) != 0) throw 1;", True),
+            ("invocation/tests/OutilsX.h", "if (FSortie >= 0) ::close(FSortie);", True),
+            ("transport/tests/XTest.cpp", "close(FEcriture);", True),
+            ("users/fuzz/FuzzX.cpp", "::close (d);", True),
+            ("application/tests/XTest.cpp", "ASSERT_EQ(tests::CreerTubeBrut(tube), 0);", False),
+            ("application/tests/XTest.cpp", "tube.Lecture.Reinitialiser();", False),
+            ("application/tests/XTest.cpp", "fichier.close();", False),
+            ("application/tests/XTest.cpp", "flux->close();", False),
+            ("application/tests/XTest.cpp", "std::fclose(f);", False),
+            ("application/tests/XTest.cpp", "Canal::close(c);", False),
+            ("application/tests/XTest.cpp", "// the child does ::close(tube[0]) first", False),
+            ("testing/TubesBruts.h", "if (::pipe2(t, ADrapeaux) != 0) {", False),
+            ("platform/tests/TubesTest.cpp", "::close(d);", False),
+            ("transport/canaux/X.cpp", "::close(d);", False),
+        ]
+        for chemin, ligne, attendue in cas:
+            with self.subTest(chemin=chemin, ligne=ligne):
+                self.assertEqual(
+                    lignes_offensantes(verifier_arbre.offenses_sockets_essais, chemin, ligne)
+                    == [1], attendue)
+
+
 class Cycles(unittest.TestCase):
     # A library whose sub-folders a/ and b/ sit on c/, and a second one.
     ARBRE = {

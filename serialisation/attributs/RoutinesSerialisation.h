@@ -4,7 +4,7 @@
 // (mDeserialise). A type that is written otherwise declares a serialiser
 // class (TSerializerDecl) and names it in its DefaultSerializer attribute.
 
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/text/Comparaisons_TypesCommuns.h"
+#include "foundation/values/Comparaisons_TypesCommuns.h"
 
 namespace vx {
 

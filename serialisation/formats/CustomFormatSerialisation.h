@@ -10,7 +10,7 @@
 // that nested objects keep being written in that form.
 
 #include "foundation/objects/TObject.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

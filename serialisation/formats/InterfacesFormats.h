@@ -13,7 +13,7 @@
 
 #include "foundation/core/Guid.h"
 #include "foundation/objects/Interface.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

@@ -24,7 +24,7 @@
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/streams/Stream.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 #include "serialisation/metainfo/InterfacesMetaInfo.h"
 
 namespace vx {

@@ -3,7 +3,7 @@
 // IFormatter: whole streams copied in and out, and markers consumed only
 // when they are there.
 
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

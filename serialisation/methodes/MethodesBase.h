@@ -16,7 +16,7 @@
 #include "foundation/core/Guid.h"
 #include "foundation/core/Types.h"
 #include "foundation/objects/Interface.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 #include "serialisation/metainfo/SingletonMetaInfo.h"
 
 namespace vx {

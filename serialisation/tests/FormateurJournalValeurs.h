@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/objects/ObjetInterfacable.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx::essai {
 

@@ -7,8 +7,8 @@
 
 #include "foundation/core/Exception.h"
 #include "serialisation/formats/FormatsSerialisation.h"
+#include "serialisation/formats/IFormatter.h"
 #include "serialisation/formats/InterfacesFormats.h"
-#include "serialisation/formatters/IFormatter.h"
 #include "serialisation/metainfo/ObjetSerialisable.h"
 
 namespace vx::essai {

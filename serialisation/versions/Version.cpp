@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/text/Comparaisons_TypesCommuns.h"
 #include "foundation/text/ConversionsTexte.h"
+#include "foundation/values/Comparaisons_TypesCommuns.h"
 #include "platform/octets/GrandBoutiste.h"
 #include "serialisation/xml/XMLUtils.h"
 

@@ -23,7 +23,7 @@
 #include "serialisation/attributs/ComparateurNonType.h"
 #include "serialisation/attributs/RoutinesComparaison.h"
 #include "serialisation/dom/InterfacesDOM.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

@@ -11,7 +11,7 @@
 #include "platform/octets/UnitesUtf16.h"
 #include "platform/securite/DroitsPosix.h"
 #include "platform/securite/Sddl.h"
-#include "transport/chiffrement/ExceptionChiffrement.h"
+#include "transport/primitives/ExceptionChiffrement.h"
 
 namespace vx {
 

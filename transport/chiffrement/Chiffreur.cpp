@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "transport/chiffrement/ExceptionChiffrement.h"
+#include "transport/primitives/ExceptionChiffrement.h"
 
 namespace vx {
 

@@ -1,9 +1,9 @@
 #include "transport/chiffrement/ChiffreurAESSerialisable.h"
 
-#include "serialisation/formatters/IFormatter.h"
-#include "transport/chiffrement/ExceptionChiffrement.h"
+#include "serialisation/formats/IFormatter.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "transport/constantes/ConstantesChiffrement.h"
+#include "transport/primitives/ExceptionChiffrement.h"
 
 namespace vx {
 

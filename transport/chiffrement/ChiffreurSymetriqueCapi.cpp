@@ -5,9 +5,9 @@
 
 #include "platform/memoire/OctetsSecrets.h"
 #include "platform/octets/PetitBoutiste.h"
-#include "transport/chiffrement/ExceptionChiffrement.h"
 #include "transport/chiffrement/SingletonFournisseurCryptoMS.h"
 #include "transport/chiffrement/VXWinCryptExcept.h"
+#include "transport/primitives/ExceptionChiffrement.h"
 
 namespace vx {
 

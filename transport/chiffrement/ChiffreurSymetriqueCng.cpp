@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "transport/chiffrement/ExceptionChiffrement.h"
-#include "transport/chiffrement/PseudoHandlesBCrypt.h"
-#include "transport/chiffrement/VXBCryptExcept.h"
+#include "transport/primitives/ExceptionChiffrement.h"
+#include "transport/primitives/PseudoHandlesBCrypt.h"
+#include "transport/primitives/VXBCryptExcept.h"
 
 namespace vx {
 

@@ -5,7 +5,7 @@
 // TGestionSecretChiffrementSymetrique::CreateDepuisBloc), so that file
 // detection can tell this refusal from a damaged file.
 
-#include "transport/chiffrement/ExceptionChiffrement.h"
+#include "transport/primitives/ExceptionChiffrement.h"
 
 namespace vx {
 

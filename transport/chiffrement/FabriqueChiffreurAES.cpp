@@ -12,9 +12,9 @@
 #include "transport/chiffrement/ChiffreurSymetriqueCapi.h"
 #include "transport/chiffrement/ChiffreurSymetriqueCng.h"
 #include "transport/chiffrement/ClairUtf8.h"
-#include "transport/chiffrement/VXBCryptExcept.h"
 #include "transport/constantes/ConstantesChiffrement.h"
 #include "transport/hachage/Hachage.h"
+#include "transport/primitives/VXBCryptExcept.h"
 
 namespace vx {
 

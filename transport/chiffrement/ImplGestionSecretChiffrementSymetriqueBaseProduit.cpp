@@ -18,10 +18,10 @@
 #include "platform/octets/PetitBoutiste.h"
 #include "platform/systemefichiers/SystemeFichiers.h"
 #include "serialisation/formatters/BinaryFormatter.h"
+#include "transport/chiffrement/ChiffrementVelmont.h"
 #include "transport/chiffrement/EmplacementSecretBase.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "transport/constantes/ConstantesSecretBase.h"
-#include "transport/hachage/ChiffrementVelmont.h"
 
 namespace vx {
 

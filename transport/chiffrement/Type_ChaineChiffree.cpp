@@ -11,8 +11,8 @@
 #include "platform/memoire/TexteSecret.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "transport/chiffrement/ClairUtf8.h"
-#include "transport/chiffrement/ExceptionChiffrement.h"
-#include "transport/hachage/NombreAleatoire.h"
+#include "transport/chiffrement/NombreAleatoire.h"
+#include "transport/primitives/ExceptionChiffrement.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #include "transport/chiffrement/VXWinCryptExcept.h"
 
 #include "platform/erreurs/ErreurSysteme.h"
-#include "transport/chiffrement/ExceptionChiffrement.h"
+#include "transport/primitives/ExceptionChiffrement.h"
 
 namespace vx::VXWinCryptExcept {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What enciphered logins and passwords share (Type_LoginChiffre.h,
 // Type_MotDePasseChiffre.h): a value enciphered with the own cipher
-// (transport/hachage/ChiffrementVelmont.h) and the options that say how two
+// (transport/chiffrement/ChiffrementVelmont.h) and the options that say how two
 // values compare.
 //
 // Text form (settings files): the upper-case hexadecimal of the enciphered
@@ -20,7 +20,7 @@
 #include "foundation/core/Types.h"
 #include "foundation/text/Collation.h"
 #include "foundation/types/TypeInfo.h"
-#include "transport/hachage/ChiffrementVelmont.h"
+#include "transport/chiffrement/ChiffrementVelmont.h"
 
 namespace vx {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "foundation/core/Exception.h"
+#include "transport/chiffrement/ChiffrementVelmont.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
-#include "transport/hachage/ChiffrementVelmont.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t ATaille) {
     const vx::Octets valeur(AOctets, AOctets + ATaille);

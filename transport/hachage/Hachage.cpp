@@ -8,10 +8,10 @@
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/text/Hexa.h"
 #include "foundation/text/Utf.h"
-#include "transport/chiffrement/ExceptionChiffrement.h"
-#include "transport/chiffrement/PseudoHandlesBCrypt.h"
-#include "transport/chiffrement/RestrictionsCng.h"
-#include "transport/chiffrement/VXBCryptExcept.h"
+#include "transport/primitives/ExceptionChiffrement.h"
+#include "transport/primitives/PseudoHandlesBCrypt.h"
+#include "transport/primitives/RestrictionsCng.h"
+#include "transport/primitives/VXBCryptExcept.h"
 
 namespace vx::Hachage {
 

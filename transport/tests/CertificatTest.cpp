@@ -3,7 +3,7 @@
 
 #include "foundation/core/Exception.h"
 #include "foundation/text/Utf.h"
-#include "transport/chiffrement/ExceptionChiffrement.h"
+#include "transport/primitives/ExceptionChiffrement.h"
 #include "transport/tests/PkiEssai.h"
 
 namespace vx {

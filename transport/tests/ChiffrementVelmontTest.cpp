@@ -5,10 +5,10 @@
 #include "foundation/objects/ClasseFinalisable.h"
 #include "platform/hachage/Empreinte.h"
 #include "testing/ReglagesRestaures.h"
+#include "transport/chiffrement/ChiffrementVelmont.h"
+#include "transport/chiffrement/NombreAleatoire.h"
 #include "transport/constantes/ConstantesChiffrement.h"
-#include "transport/hachage/ChiffrementVelmont.h"
 #include "transport/hachage/EmpreinteControle.h"
-#include "transport/hachage/NombreAleatoire.h"
 #include "transport/tests/OutilsChiffrement.h"
 
 namespace vx {

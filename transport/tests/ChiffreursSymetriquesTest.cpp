@@ -7,7 +7,7 @@
 #include "foundation/objects/ClasseFinalisable.h"
 #include "transport/chiffrement/ChiffreurSymetriqueCapi.h"
 #include "transport/chiffrement/ChiffreurSymetriqueCng.h"
-#include "transport/chiffrement/ExceptionChiffrement.h"
+#include "transport/primitives/ExceptionChiffrement.h"
 #include "transport/tests/OutilsChiffrement.h"
 
 namespace vx {

@@ -14,9 +14,9 @@
 #include "transport/chiffrement/ChiffreurAESSerialisable.h"
 #include "transport/chiffrement/ChiffreurSymetriqueCapi.h"
 #include "transport/chiffrement/ChiffreurSymetriqueCng.h"
-#include "transport/chiffrement/ExceptionChiffrement.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "transport/constantes/ConstantesChiffrement.h"
+#include "transport/primitives/ExceptionChiffrement.h"
 #include "transport/tests/OutilsChiffrement.h"
 
 namespace vx {

@@ -11,11 +11,11 @@
 #include "platform/chiffrement/BCrypt.h"
 #include "platform/chiffrement/WinCrypt.h"
 #include "platform/erreurs/ErreurSysteme.h"
-#include "transport/chiffrement/ExceptionChiffrement.h"
-#include "transport/chiffrement/PseudoHandlesBCrypt.h"
 #include "transport/chiffrement/SingletonFournisseurCryptoMS.h"
-#include "transport/chiffrement/VXBCryptExcept.h"
 #include "transport/chiffrement/VXWinCryptExcept.h"
+#include "transport/primitives/ExceptionChiffrement.h"
+#include "transport/primitives/PseudoHandlesBCrypt.h"
+#include "transport/primitives/VXBCryptExcept.h"
 #include "transport/tests/OutilsChiffrement.h"
 
 namespace vx {

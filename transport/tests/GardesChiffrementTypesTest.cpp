@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "platform/chiffrement/BCrypt.h"
-#include "transport/chiffrement/VXBCryptExcept.h"
+#include "transport/primitives/VXBCryptExcept.h"
 
 namespace vx {
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/handles/Handle.h"
 #include "platform/processus/Processus.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/TubesBruts.h"
 #include "transport/messages/GestionMessagesWindowsInterProcessus.h"
 #include "transport/messages/ReceptionMessagesInterProcessus.h"
 
@@ -109,25 +110,25 @@ TEST_F(MessagesInterProcessus, LaDiffusionPasseSurLeProcessusCourant) {
 TEST_F(MessagesInterProcessus, LaDiffusionAtteintChaqueProcessusALEcoute) {
     ASSERT_TRUE(Reception.Autoriser(Arret));
     // Two other processes listen, and say when they do through a pipe.
-    int prets[2];
-    ASSERT_EQ(::pipe(prets), 0);
+    tests::TubeBrut prets;
+    ASSERT_EQ(tests::CreerTubeBrut(prets), 0);
     const TMessageInterProcessus arret = Arret;
     auto ecoutant = [&prets, arret] {
         std::optional<TMessageRecuInterProcessus> recu;
         TReceptionMessagesInterProcessus r(
             [&recu](const TMessageRecuInterProcessus& m) { recu = m; });
         const bool ok = r.Autoriser(arret);
-        (void)!::write(prets[1], "x", 1);
+        (void)!::write(prets.Ecriture.Valeur(), "x", 1);
         if (!ok || !AttendreLecture(r.Descripteurs().at(0)) || r.Traiter() != 1) return 1;
         return recu && recu->Message == arret && recu->PidExpediteur == ::getppid() ? 0 : 2;
     };
     const pid_t a = Enfant(ecoutant);
     const pid_t b = Enfant(ecoutant);
     char c;
-    ASSERT_EQ(::read(prets[0], &c, 1), 1);
-    ASSERT_EQ(::read(prets[0], &c, 1), 1);
-    plateforme::FermerHandle(prets[0]);
-    plateforme::FermerHandle(prets[1]);
+    ASSERT_EQ(::read(prets.Lecture.Valeur(), &c, 1), 1);
+    ASSERT_EQ(::read(prets.Lecture.Valeur(), &c, 1), 1);
+    prets.Lecture.Reinitialiser();
+    prets.Ecriture.Reinitialiser();
 
     EXPECT_EQ(DiffuserMessage(Arret, false), 2);
     EXPECT_EQ(AttendreEnfant(a), 0);

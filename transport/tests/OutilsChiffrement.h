@@ -12,7 +12,7 @@
 #include "testing/OctetsHexa.h"
 #include "testing/ReglagesRestaures.h"
 #include "testing/VerificationExceptions.h"
-#include "transport/chiffrement/RestrictionsCng.h"
+#include "transport/primitives/RestrictionsCng.h"
 
 namespace vx::essai {
 

@@ -13,6 +13,7 @@
 #include "platform/handles/Handle.h"
 #include "platform/tubes/Tubes.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/TubesBruts.h"
 #include "transport/canaux/ThreadCommunication.h"
 #include "transport/canaux/TrameFlux.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
@@ -158,9 +159,9 @@ TEST(PointDAttacheTubesNommes, UnClientRefuseUnServeurDUnAutreUtilisateur) {
     TDossierTemporaire dossier;
     auto pointDAttache = Client(dossier.Chemin());
     const std::string chemin = plateforme::CheminTube(dossier.Chemin(), Utf16VersUtf8(kNomTube));
-    int signal[2], fin[2];
-    ASSERT_EQ(::pipe(signal), 0);
-    ASSERT_EQ(::pipe(fin), 0);
+    tests::TubeBrut signal, fin;
+    ASSERT_EQ(tests::CreerTubeBrut(signal), 0);
+    ASSERT_EQ(tests::CreerTubeBrut(fin), 0);
     std::thread autre;
     pid_t enfant = -1;
     if (::geteuid() == 0) {
@@ -174,19 +175,19 @@ TEST(PointDAttacheTubesNommes, UnClientRefuseUnServeurDUnAutreUtilisateur) {
             THandle s;
             const char etat = plateforme::EcouterTube(chemin, s) == 0 ? 'o' : 'n';
             ::chmod(chemin.c_str(), 0666);
-            (void)!::write(signal[1], &etat, 1);
+            (void)!::write(signal.Ecriture.Valeur(), &etat, 1);
             char c;
-            (void)!::read(fin[0], &c, 1);
+            (void)!::read(fin.Lecture.Valeur(), &c, 1);
             ::_exit(0);
         }
     } else {
         pointDAttache->DefinirUidAttendu(::geteuid() + 1);
         THandle s;
         const char etat = plateforme::EcouterTube(chemin, s) == 0 ? 'o' : 'n';
-        (void)!::write(signal[1], &etat, 1);
+        (void)!::write(signal.Ecriture.Valeur(), &etat, 1);
     }
     char etat = 0;
-    ASSERT_EQ(::read(signal[0], &etat, 1), 1);
+    ASSERT_EQ(::read(signal.Lecture.Valeur(), &etat, 1), 1);
     ASSERT_EQ(etat, 'o');
     {
         Bout<> client(pointDAttache);
@@ -195,9 +196,10 @@ TEST(PointDAttacheTubesNommes, UnClientRefuseUnServeurDUnAutreUtilisateur) {
                   "erreur - Erreur de connexion (0x00000005) : Accès refusé");
         EXPECT_FALSE(client.AVu("ouverture"));
     }
-    (void)!::write(fin[1], "x", 1);
+    (void)!::write(fin.Ecriture.Valeur(), "x", 1);
     if (enfant > 0) ::waitpid(enfant, nullptr, 0);
-    for (int d : {signal[0], signal[1], fin[0], fin[1]}) plateforme::FermerHandle(d);
+    for (auto* d : {&signal.Lecture, &signal.Ecriture, &fin.Lecture, &fin.Ecriture})
+        d->Reinitialiser();
 }
 
 TEST(PointDAttacheTubesNommes, UnNomDejaServiParUnAutreNEstJamaisPartage) {

@@ -17,16 +17,16 @@
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/ReglagesRestaures.h"
+#include "transport/chiffrement/ChiffrementVelmont.h"
 #include "transport/chiffrement/EmplacementSecretBase.h"
-#include "transport/chiffrement/ExceptionChiffrement.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "transport/chiffrement/GestionChiffrementAsymSecretChiffrementSymetriqueClient.h"
 #include "transport/chiffrement/ImplGestionSecretChiffrementSymetriqueBaseProduit.h"
 #include "transport/chiffrement/Type_ChiffrementBase.h"
 #include "transport/chiffrement/Type_NetChaineChiffree.h"
 #include "transport/constantes/ConstantesSecretBase.h"
-#include "transport/hachage/ChiffrementVelmont.h"
 #include "transport/hachage/Hachage.h"
+#include "transport/primitives/ExceptionChiffrement.h"
 #include "transport/tests/OutilsChiffrement.h"
 
 namespace vx {

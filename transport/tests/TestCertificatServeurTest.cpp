@@ -8,12 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "foundation/core/Exception.h"
 #include "foundation/securite/SecuriteProcessus.h"
 #include "foundation/text/Utf.h"
 #include "foundation/time/FormatDateHeure.h"
 #include "foundation/time/VXTickCount.h"
 #include "testing/PairsBruts.h"
+#include "testing/TubesBruts.h"
 #include "testing/VerificationExceptions.h"
 #include "transport/tests/PkiEssai.h"
 #include "transport/tls/TestCertificatServeur.h"
@@ -113,13 +116,14 @@ class TServeurOpenSSL {
 public:
     TServeurOpenSSL(const std::string& ACertificat, const std::string& ACle) {
         Port = tests::PortTcpLibre();
-        int LEntree[2], LSortie[2];
-        if (pipe(LEntree) != 0 || pipe(LSortie) != 0) throw std::runtime_error("pipe");
+        tests::TubeBrut LEntree, LSortie;
+        if (tests::CreerTubeBrut(LEntree) != 0 || tests::CreerTubeBrut(LSortie) != 0)
+            throw std::runtime_error("pipe");
         posix_spawn_file_actions_t LActions;
         posix_spawn_file_actions_init(&LActions);
-        posix_spawn_file_actions_adddup2(&LActions, LEntree[0], 0);
-        posix_spawn_file_actions_adddup2(&LActions, LSortie[1], 1);
-        posix_spawn_file_actions_adddup2(&LActions, LSortie[1], 2);
+        posix_spawn_file_actions_adddup2(&LActions, LEntree.Lecture.Valeur(), 0);
+        posix_spawn_file_actions_adddup2(&LActions, LSortie.Ecriture.Valeur(), 1);
+        posix_spawn_file_actions_adddup2(&LActions, LSortie.Ecriture.Valeur(), 2);
         const std::string LAccepter = "127.0.0.1:" + std::to_string(Port);
         const char* LArguments[] = {"openssl",  "s_server",
                                     "-accept",  LAccepter.c_str(),
@@ -131,27 +135,27 @@ public:
                          environ) != 0)
             throw std::runtime_error("openssl");
         posix_spawn_file_actions_destroy(&LActions);
-        close(LEntree[0]);
-        close(LSortie[1]);
-        FEcriture = LEntree[1];
-        FLecture = LSortie[0];
+        LEntree.Lecture.Reinitialiser();
+        LSortie.Ecriture.Reinitialiser();
+        FEcriture = std::move(LEntree.Ecriture);
+        FLecture = std::move(LSortie.Lecture);
     }
     ~TServeurOpenSSL() {
-        close(FEcriture);
-        close(FLecture);
+        FEcriture.Reinitialiser();
+        FLecture.Reinitialiser();
         kill(FPid, SIGTERM);
         waitpid(FPid, nullptr, 0);
     }
     void Ecrire(const std::string& ATexte) {
-        (void)!write(FEcriture, ATexte.data(), ATexte.size());
+        (void)!write(FEcriture.Valeur(), ATexte.data(), ATexte.size());
     }
     // What the server printed, until it holds ATexte (or 10 s went by).
     bool Attendre(const std::string& ATexte) {
         for (int i = 0; i < 100 && FLu.find(ATexte) == std::string::npos; ++i) {
-            pollfd LAttente{FLecture, POLLIN, 0};
+            pollfd LAttente{FLecture.Valeur(), POLLIN, 0};
             if (poll(&LAttente, 1, 100) > 0) {
                 char LTampon[512];
-                ssize_t n = read(FLecture, LTampon, sizeof LTampon);
+                ssize_t n = read(FLecture.Valeur(), LTampon, sizeof LTampon);
                 if (n > 0) FLu.append(LTampon, static_cast<std::size_t>(n));
             }
         }
@@ -161,7 +165,7 @@ public:
 
 private:
     pid_t FPid = 0;
-    int FEcriture = -1, FLecture = -1;
+    plateforme::DescripteurPossede FEcriture, FLecture;
     std::string FLu;
 };
 

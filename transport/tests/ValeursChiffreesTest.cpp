@@ -9,14 +9,14 @@
 #include "foundation/objects/ClasseFinalisable.h"
 #include "foundation/text/Hexa.h"
 #include "foundation/text/Utf.h"
+#include "transport/chiffrement/ChiffrementVelmont.h"
 #include "transport/chiffrement/Chiffreur.h"
-#include "transport/chiffrement/ExceptionChiffrement.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "transport/chiffrement/Type_ChaineChiffree.h"
 #include "transport/chiffrement/Type_LoginChiffre.h"
 #include "transport/chiffrement/Type_MotDePasseChiffre.h"
 #include "transport/chiffrement/Type_SensibiliteDonnees.h"
-#include "transport/hachage/ChiffrementVelmont.h"
+#include "transport/primitives/ExceptionChiffrement.h"
 #include "transport/tests/OutilsChiffrement.h"
 
 namespace vx {

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <cmath>
 
-#include "ui/window/ecrans/Ecrans.h"
+#include "ui/window/Ecrans.h"
 
 namespace vx {
 

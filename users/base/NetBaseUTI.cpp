@@ -1,7 +1,7 @@
 #include "users/base/NetBaseUTI.h"
 
 #include "database/fichier/NetFormatter.h"
-#include "database/parametres/NetParametresBase.h"
+#include "database/moteur/NetParametresBase.h"
 #include "invocation/interlocuteur/Interlocuteur.h"
 #include "users/securite/ParametresSaisieMotsDePasse.h"
 

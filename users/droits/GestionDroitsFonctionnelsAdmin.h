@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "foundation/objects/ObjetInterfacable.h"
+#include "users/base/IGestionBaseUtilisateurs.h"
 #include "users/droits/DroitsFonctionnels.h"
-#include "users/instanciation/IGestionBaseUtilisateurs.h"
 
 namespace vx {
 

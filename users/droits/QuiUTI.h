@@ -14,8 +14,8 @@
 
 #include <cstdint>
 
+#include "users/base/IGestionBaseUtilisateurs.h"
 #include "users/droits/Qui.h"
-#include "users/instanciation/IGestionBaseUtilisateurs.h"
 
 namespace vx {
 

@@ -9,9 +9,9 @@
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "invocation/multiples/InvocateurMultipleMethode.h"
+#include "users/base/IGestionBaseUtilisateurs.h"
 #include "users/evenements/AbonneEvenementsBaseUtilisateurs.h"
 #include "users/evenements/EvenementsBaseUtilisateurs.h"
-#include "users/instanciation/IGestionBaseUtilisateurs.h"
 
 namespace vx {
 

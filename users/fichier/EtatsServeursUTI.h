@@ -9,7 +9,7 @@
 // forms).
 
 #include "foundation/core/ChaineRessource.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 #include "users/base/NetBaseUTI.h"
 
 namespace vx {

@@ -7,8 +7,8 @@
 #include "foundation/traces/HorodatageTraces.h"
 #include "invocation/erreurs/AccumulationErreurs.h"
 #include "platform/octets/PetitBoutiste.h"
+#include "transport/chiffrement/ChiffrementVelmont.h"
 #include "transport/chiffrement/Type_NetChaineChiffree.h"
-#include "transport/hachage/ChiffrementVelmont.h"
 #include "users/fichier/NetTableUtilisateurPostLecture.h"
 #include "users/sessions/Type_Login.h"
 

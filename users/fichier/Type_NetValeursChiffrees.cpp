@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "transport/hachage/ChiffrementVelmont.h"
+#include "transport/chiffrement/ChiffrementVelmont.h"
 #include "users/fichier/DescriptionEnregistrementFichier.h"
 
 namespace vx {

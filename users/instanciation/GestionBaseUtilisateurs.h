@@ -30,7 +30,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "serialisation/fichiers/FichierReseau.h"
-#include "users/instanciation/IGestionBaseUtilisateurs.h"
+#include "users/base/IGestionBaseUtilisateurs.h"
 
 namespace vx {
 

@@ -1,6 +1,6 @@
 #include "users/jeton/GestionDonneesAnnexesJetonsLogin.h"
 
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 #include "serialisation/contexte/ContexteSerialisation.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "users/droits/Qui.h"

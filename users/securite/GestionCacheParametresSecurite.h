@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "application/actualisation/ServiceVelmontActualisation.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
 #include "invocation/recherche/FournisseurInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 #include "transport/chiffrement/ServiceApp_SecuriteServeurTCP.vxd.h"
 
 namespace vx {

@@ -2,7 +2,7 @@
 
 #include "database/netbase/NetBase.h"
 #include "database/parametres/DictionnaireParametres.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 #include "serialisation/parametres/Parametres.h"
 
 namespace vx {

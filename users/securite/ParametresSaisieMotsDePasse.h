@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "database/donnees/CustomNetDonnee.h"
-#include "database/parametres/NetParametresBase.h"
+#include "database/moteur/NetParametresBase.h"
 #include "database/parametres/ParametresBase.h"
 #include "users/securite/ParametresSaisieMotsDePasse.vxd.h"
 

@@ -6,7 +6,7 @@
 
 #include "application/identite/I_InformationApplication.h"
 #include "application/services/ParametresServicesNT.h"
-#include "users/instanciation/IGestionBaseUtilisateurs.h"
+#include "users/base/IGestionBaseUtilisateurs.h"
 
 namespace vx {
 

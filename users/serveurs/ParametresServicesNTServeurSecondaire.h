@@ -11,7 +11,7 @@
 // given.
 
 #include "application/services/ParametresServicesNT.h"
-#include "users/instanciation/IGestionBaseUtilisateurs.h"
+#include "users/base/IGestionBaseUtilisateurs.h"
 
 namespace vx {
 

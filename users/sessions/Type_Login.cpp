@@ -1,7 +1,7 @@
 #include "users/sessions/Type_Login.h"
 
 #include "platform/octets/PetitBoutiste.h"
-#include "transport/hachage/ChiffrementVelmont.h"
+#include "transport/chiffrement/ChiffrementVelmont.h"
 
 namespace vx {
 

@@ -5,7 +5,7 @@
 // implementation in this program: a server entity may be given one.
 
 #include "invocation/abonnes/NotificationsDeconnexion.vxd.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
 

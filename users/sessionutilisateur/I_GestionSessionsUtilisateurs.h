@@ -14,7 +14,7 @@
 #include "application/identite/I_InformationApplication.h"
 #include "database/base/SessionsUtilisateurs.h"
 #include "foundation/containers/TypeEnsemble.h"
-#include "invocation/interlocuteur/IInterlocuteur.h"
+#include "invocation/routage/IInterlocuteur.h"
 #include "users/sessions/Type_SecretAuthentification.h"
 #include "users/sessionutilisateur/NotifsSessionsUtilisateurs.vxd.h"
 

@@ -8,7 +8,7 @@
 #include "database/tests/ChiffreurBaseEssai.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "users/base/BaseXiUTI.h"
-#include "users/instanciation/IGestionBaseUtilisateurs.h"
+#include "users/base/IGestionBaseUtilisateurs.h"
 #include "users/tests/OutilsTablesUTI.h"
 
 namespace vx::tests {

@@ -4,8 +4,8 @@
 // are not used by the tests that follow users databases through it.
 
 #include "invocation/multiples/GestionnaireInvocateursMultiples.h"
+#include "users/base/IGestionBaseUtilisateurs.h"
 #include "users/evenements/EvenementsBaseUtilisateurs.h"
-#include "users/instanciation/IGestionBaseUtilisateurs.h"
 
 namespace vx::tests {
 

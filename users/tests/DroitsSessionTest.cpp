@@ -11,7 +11,7 @@
 
 #include "foundation/text/Utf.h"
 #include "testing/VerificationExceptions.h"
-#include "users/droits/RemplisseursSession.h"
+#include "users/sessionutilisateur/RemplisseursSession.h"
 #include "users/sessionutilisateur/SessionUtilisateur.h"
 #include "users/tests/BaseUTIEssai.h"
 

@@ -14,8 +14,8 @@
 #include "serialisation/formatters/BinaryFormatter.h"
 #include "testing/OctetsHexa.h"
 #include "testing/VerificationExceptions.h"
-#include "users/droits/RemplisseursSession.h"
 #include "users/jeton/GestionDonneesAnnexesJetonsLogin.h"
+#include "users/sessionutilisateur/RemplisseursSession.h"
 #include "users/tests/OutilsNetTablesUTI.h"
 #include "users/tests/OutilsSessionsUtilisateurs.h"
 

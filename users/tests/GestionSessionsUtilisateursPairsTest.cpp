@@ -7,7 +7,7 @@
 
 #include "invocation/interlocuteur/Interlocuteur.h"
 #include "testing/VerificationExceptions.h"
-#include "users/droits/RemplisseursSession.h"
+#include "users/sessionutilisateur/RemplisseursSession.h"
 #include "users/tests/OutilsSessionsUtilisateurs.h"
 
 namespace vx::tests {

@@ -16,10 +16,10 @@
 #include "testing/DossierTemporaire.h"
 #include "testing/VerificationExceptions.h"
 #include "transport/reseau/UtilitairesIpHlpApi.h"
-#include "users/droits/RemplisseursSession.h"
 #include "users/sessionutilisateur/GestionSessionCourante.h"
 #include "users/sessionutilisateur/GestionSessionsUtilisateurs.h"
 #include "users/sessionutilisateur/NotifieursSession.h"
+#include "users/sessionutilisateur/RemplisseursSession.h"
 #include "users/tests/OutilsSessionsUtilisateurs.h"
 
 namespace vx::tests {

@@ -16,7 +16,7 @@
 #include "platform/octets/PetitBoutiste.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/OctetsHexa.h"
-#include "transport/hachage/ChiffrementVelmont.h"
+#include "transport/chiffrement/ChiffrementVelmont.h"
 #include "users/fichier/EtatsServeursUTI.h"
 #include "users/fichier/NetTableAffectationUtilisateur.h"
 #include "users/fichier/NetTableGroupeUtilisateurs.h"

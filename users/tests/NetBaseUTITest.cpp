@@ -10,8 +10,8 @@
 
 #include "database/exceptions/AbandonLecture.h"
 #include "database/exceptions/ExceptionNet.h"
+#include "database/moteur/NetParametresBase.h"
 #include "database/ouverture/NetFichier.h"
-#include "database/parametres/NetParametresBase.h"
 #include "foundation/text/Utf.h"
 #include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/concentrateur/ConcentrateurDInterface.h"

@@ -9,8 +9,8 @@
 
 #include "database/tests/ChiffreurBaseEssai.h"
 #include "foundation/text/Hexa.h"
+#include "transport/chiffrement/ChiffrementVelmont.h"
 #include "transport/chiffrement/Type_ChaineChiffree.h"
-#include "transport/hachage/ChiffrementVelmont.h"
 #include "users/fichier/NetTableUtilisateur.h"
 #include "users/tests/NetTableUtilisateurEnregistrements.h"
 #include "users/tests/OutilsNetTablesUTI.h"

@@ -13,7 +13,7 @@
 #include "foundation/text/Utf.h"
 #include "foundation/traces/TraceSimple.h"
 #include "testing/DossierTemporaire.h"
-#include "users/instanciation/IGestionBaseUtilisateurs.h"
+#include "users/base/IGestionBaseUtilisateurs.h"
 #include "users/instanciation/TraceBaseUtilisateurs.h"
 
 namespace vx::tests {

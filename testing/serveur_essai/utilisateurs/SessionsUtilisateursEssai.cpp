@@ -5,11 +5,11 @@
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "testing/serveur_essai/utilisateurs/ServiceSessionsEssai.vxd.h"
 #include "users/droits/Droits.h"
-#include "users/droits/RemplisseursSession.h"
 #include "users/jeton/GestionDonneesAnnexesJetonsLogin.h"
 #include "users/sessionutilisateur/GestionSessionCourante.h"
 #include "users/sessionutilisateur/GestionSessionsUtilisateurs.h"
 #include "users/sessionutilisateur/NotifieursSession.h"
+#include "users/sessionutilisateur/RemplisseursSession.h"
 
 namespace vx::essai {
 namespace {

@@ -4,10 +4,10 @@
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/window/Fenetres.h"
+#include "ui/window/Souris.h"
 #include "ui/window/controles/ErreursControles.h"
-#include "ui/window/messages/Fenetres.h"
 #include "ui/window/messages/Minuteries.h"
-#include "ui/window/saisie/Souris.h"
 
 namespace vx {
 

@@ -10,10 +10,10 @@
 #include "ui/html/HTMLUtils.h"
 #include "ui/html/HoteCanvas.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/Ecrans.h"
 #include "ui/window/TexteGdi.h"
-#include "ui/window/ecrans/Ecrans.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/ecrans/PolicesSysteme.h"
-#include "ui/window/fiches/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {

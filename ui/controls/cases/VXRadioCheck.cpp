@@ -10,8 +10,8 @@
 #include "ui/html/DrawHTML.h"
 #include "ui/html/HTMLUtils.h"
 #include "ui/html/HoteCanvas.h"
+#include "ui/window/MetriquesSysteme.h"
 #include "ui/window/bulles/Bulles.h"
-#include "ui/window/ecrans/MetriquesSysteme.h"
 
 namespace vx {
 

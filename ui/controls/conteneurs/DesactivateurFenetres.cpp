@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
+#include "ui/window/Fenetres.h"
 #include "ui/window/boucle/BoucleQt.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
-#include "ui/window/messages/Fenetres.h"
 
 namespace vx {
 

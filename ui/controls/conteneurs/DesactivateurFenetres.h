@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "foundation/objects/ObjetInterfacable.h"
-#include "ui/window/messages/Messages.h"
+#include "ui/window/Messages.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
-#include "ui/window/saisie/Souris.h"
+#include "ui/window/Souris.h"
 
 namespace vx {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "foundation/text/Collation.h"
-#include "ui/window/fiches/Fiche.h"
-#include "ui/window/messages/Fenetres.h"
+#include "ui/window/Fenetres.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
 
 namespace vx {

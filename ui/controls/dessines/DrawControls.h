@@ -40,8 +40,8 @@
 #include "ui/drawing/etats/Dessin6Etats.h"
 #include "ui/drawing/texte/TypesDessin.h"
 #include "ui/window/Canvas.h"
+#include "ui/window/Touches.h"
 #include "ui/window/curseurs/Curseurs.h"
-#include "ui/window/saisie/Touches.h"
 
 namespace vx {
 

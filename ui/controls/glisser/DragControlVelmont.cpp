@@ -12,8 +12,8 @@
 #include "ui/html/HTMLUtils.h"
 #include "ui/html/HoteCanvas.h"
 #include "ui/icones/DessinOrnafont.h"
+#include "ui/window/MetriquesSysteme.h"
 #include "ui/window/TexteGdi.h"
-#include "ui/window/ecrans/MetriquesSysteme.h"
 
 namespace vx {
 

@@ -5,7 +5,7 @@
 
 #include "ui/controls/conteneurs/Cadre.h"
 #include "ui/controls/tests/OutilsControles.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 namespace {

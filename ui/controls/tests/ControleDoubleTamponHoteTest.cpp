@@ -4,7 +4,7 @@
 #include "ui/controls/tests/DrawControlsFaux.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/window/bulles/Bulles.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 namespace {

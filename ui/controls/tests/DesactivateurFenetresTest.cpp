@@ -8,7 +8,7 @@
 #include "ui/controls/conteneurs/DesactivateurFenetres.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/window/boucle/BoucleQt.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {

@@ -13,7 +13,7 @@
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/FacesPolice.h"
-#include "ui/window/ecrans/MetriquesSysteme.h"
+#include "ui/window/MetriquesSysteme.h"
 
 namespace vx {
 namespace {

@@ -14,7 +14,7 @@
 #include "ui/controls/contextuels/MenuContextuel.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/window/Bitmap.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
 
 namespace vx {

@@ -7,8 +7,8 @@
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/window/Bitmap.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
-#include "ui/window/fiches/Fiche.h"
 
 namespace vx {
 namespace {

@@ -18,7 +18,7 @@
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/FacesPolice.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 namespace {

@@ -15,8 +15,8 @@
 #include "ui/controls/conteneurs/Separateurs.h"
 #include "ui/controls/images/OrnafontImage.h"
 #include "ui/drawing/zones/ZoneDessin.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
-#include "ui/window/fiches/Fiche.h"
 
 namespace vx::tests {
 

@@ -18,7 +18,7 @@
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/controles/Bouton.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/messages/Minuteries.h"
 
 namespace vx {

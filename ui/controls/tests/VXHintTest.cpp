@@ -13,9 +13,9 @@
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/html/HTMLUtils.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/Ecrans.h"
 #include "ui/window/FacesPolice.h"
-#include "ui/window/ecrans/Ecrans.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {

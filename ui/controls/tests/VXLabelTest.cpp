@@ -21,7 +21,7 @@
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/window/FacesPolice.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 namespace {

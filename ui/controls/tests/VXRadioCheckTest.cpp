@@ -23,7 +23,7 @@
 #include "ui/window/Dpi.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/bulles/Bulles.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 namespace {

@@ -20,7 +20,7 @@
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/controles/Bouton.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 namespace {

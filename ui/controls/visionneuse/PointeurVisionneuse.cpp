@@ -11,7 +11,7 @@
 #include "foundation/text/Utf.h"
 #include "platform/shell/OuvertureBureau.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
-#include "ui/window/ecrans/MetriquesSysteme.h"
+#include "ui/window/MetriquesSysteme.h"
 #include "ui/window/saisie/Focus.h"
 
 namespace vx {

@@ -14,10 +14,10 @@
 #include "ui/drawing/etats/FonctionsDessin.h"
 #include "ui/drawing/texte/DessinTexte.h"
 #include "ui/html/HoteCanvas.h"
-#include "ui/window/ecrans/MetriquesSysteme.h"
+#include "ui/window/MetriquesSysteme.h"
+#include "ui/window/Souris.h"
 #include "ui/window/messages/Minuteries.h"
 #include "ui/window/pressepapiers/PressePapiers.h"
-#include "ui/window/saisie/Souris.h"
 
 namespace vx {
 

@@ -7,7 +7,7 @@
 #include "ui/window/Bitmap.h"
 #include "ui/window/TexteGdi.h"
 #include "ui/window/controles/ControleFenetre.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 

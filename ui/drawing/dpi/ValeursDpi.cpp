@@ -3,9 +3,9 @@
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/texte/DessinTexte.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/MetriquesSysteme.h"
 #include "ui/window/controles/Controle.h"
-#include "ui/window/ecrans/MetriquesSysteme.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {

@@ -11,7 +11,7 @@
 #include "ui/drawing/zones/ControleDoubleTampon.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Metafile.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 namespace {

@@ -5,7 +5,7 @@
 #include "ui/drawing/tests/OutilsDessin.h"
 #include "ui/window/CanvasEnregistreur.h"
 #include "ui/window/controles/ControleFenetre.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 

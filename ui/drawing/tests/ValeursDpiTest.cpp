@@ -5,7 +5,7 @@
 #include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/controles/Controle.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "ui/drawing/texte/TypesDessin.h"
 #include "ui/window/controles/ControleFenetre.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx::VXControlsUtils {
 

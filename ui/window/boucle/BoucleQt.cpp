@@ -13,7 +13,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/services/ServicesApplication.h"
 #include "foundation/text/Utf.h"
-#include "ui/window/messages/Application.h"
+#include "ui/window/Application.h"
 
 namespace vx {
 

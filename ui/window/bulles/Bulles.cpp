@@ -7,10 +7,10 @@
 #include <climits>
 #include <utility>
 
+#include "ui/window/Application.h"
 #include "ui/window/Dpi.h"
-#include "ui/window/ecrans/Ecrans.h"
+#include "ui/window/Ecrans.h"
 #include "ui/window/ecrans/PolicesSysteme.h"
-#include "ui/window/messages/Application.h"
 
 namespace vx {
 

@@ -9,9 +9,9 @@
 #include <map>
 #include <memory>
 
+#include "ui/window/Application.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/controles/ControleFenetre.h"
-#include "ui/window/messages/Application.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 
 #include "ui/window/Dpi.h"
 #include "ui/window/TexteGdi.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 

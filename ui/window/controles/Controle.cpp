@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "ui/window/Dpi.h"
+#include "ui/window/Souris.h"
 #include "ui/window/controles/ControleFenetre.h"
-#include "ui/window/fiches/Fiche.h"
-#include "ui/window/saisie/Souris.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 

@@ -22,11 +22,11 @@
 #include "foundation/core/Types.h"
 #include "ui/window/Canvas.h"
 #include "ui/window/Couleurs.h"
+#include "ui/window/Messages.h"
+#include "ui/window/Touches.h"
 #include "ui/window/controles/Composant.h"
 #include "ui/window/controles/Geometrie.h"
 #include "ui/window/curseurs/Curseurs.h"
-#include "ui/window/messages/Messages.h"
-#include "ui/window/saisie/Touches.h"
 
 namespace vx {
 

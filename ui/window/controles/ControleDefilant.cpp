@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "ui/window/Application.h"
 #include "ui/window/Dpi.h"
-#include "ui/window/ecrans/MetriquesSysteme.h"
-#include "ui/window/messages/Application.h"
+#include "ui/window/MetriquesSysteme.h"
 
 namespace vx {
 

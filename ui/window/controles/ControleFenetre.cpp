@@ -5,8 +5,8 @@
 #include "ui/window/Dpi.h"
 #include "ui/window/controles/ApparenceNative.h"
 #include "ui/window/controles/ErreursControles.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/HoteQt.h"
-#include "ui/window/fiches/Fiche.h"
 
 namespace vx {
 

@@ -41,8 +41,8 @@
 #include <vector>
 
 #include "ui/window/Bitmap.h"
+#include "ui/window/Fenetres.h"
 #include "ui/window/controles/Controle.h"
-#include "ui/window/messages/Fenetres.h"
 
 class QKeyEvent;
 class QPainter;

@@ -24,9 +24,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "ui/window/Application.h"
+#include "ui/window/Souris.h"
 #include "ui/window/controles/ControleFenetre.h"
-#include "ui/window/messages/Application.h"
-#include "ui/window/saisie/Souris.h"
 
 namespace vx {
 

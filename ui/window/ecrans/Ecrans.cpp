@@ -1,4 +1,4 @@
-#include "ui/window/ecrans/Ecrans.h"
+#include "ui/window/Ecrans.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "ui/window/ecrans/MetriquesSysteme.h"
+#include "ui/window/MetriquesSysteme.h"
 
 #include <cstdint>
 

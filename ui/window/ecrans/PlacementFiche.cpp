@@ -1,6 +1,6 @@
-#include "ui/window/ecrans/PlacementFiche.h"
+#include "ui/window/fiches/PlacementFiche.h"
 
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {

@@ -3,10 +3,10 @@
 #include <QPropertyAnimation>
 #include <QWidget>
 
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/Application.h"
+#include "ui/window/Fenetres.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
-#include "ui/window/messages/Application.h"
-#include "ui/window/messages/Fenetres.h"
 
 namespace vx {
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "ui/window/messages/Messages.h"
+#include "ui/window/Messages.h"
 
 namespace vx {
 

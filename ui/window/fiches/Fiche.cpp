@@ -1,4 +1,4 @@
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -6,12 +6,12 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/services/I_Attente.h"
+#include "ui/window/Ecrans.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/ErreursControles.h"
 #include "ui/window/controles/HoteQt.h"
-#include "ui/window/ecrans/Ecrans.h"
-#include "ui/window/ecrans/PlacementFiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
+#include "ui/window/fiches/PlacementFiche.h"
 
 namespace vx {
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "foundation/text/ChainesBase.h"
-#include "ui/window/fiches/Fiche.h"
-#include "ui/window/messages/Application.h"
-#include "ui/window/messages/Fenetres.h"
+#include "ui/window/Application.h"
+#include "ui/window/Fenetres.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/core/Types.h"
-#include "ui/window/messages/Messages.h"
+#include "ui/window/Messages.h"
 
 namespace vx {
 

@@ -10,7 +10,7 @@
 #include <map>
 #include <utility>
 
-#include "ui/window/messages/Application.h"
+#include "ui/window/Application.h"
 
 namespace vx {
 

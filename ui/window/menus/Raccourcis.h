@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "foundation/core/Types.h"
-#include "ui/window/saisie/Touches.h"
+#include "ui/window/Touches.h"
 
 namespace vx {
 

@@ -1,4 +1,4 @@
-#include "ui/window/messages/Application.h"
+#include "ui/window/Application.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,11 +1,11 @@
-#include "ui/window/messages/Fenetres.h"
+#include "ui/window/Fenetres.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <unordered_map>
 
-#include "ui/window/messages/Application.h"
+#include "ui/window/Application.h"
 #include "ui/window/messages/Minuteries.h"
 
 namespace vx {

@@ -5,8 +5,8 @@
 #include <map>
 #include <utility>
 
-#include "ui/window/messages/Application.h"
-#include "ui/window/messages/Fenetres.h"
+#include "ui/window/Application.h"
+#include "ui/window/Fenetres.h"
 
 namespace vx {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "ui/window/messages/Messages.h"
+#include "ui/window/Messages.h"
 
 namespace vx {
 

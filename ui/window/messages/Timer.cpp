@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QTimerEvent>
 
-#include "ui/window/messages/Application.h"
+#include "ui/window/Application.h"
 
 namespace vx {
 

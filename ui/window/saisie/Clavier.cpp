@@ -11,7 +11,7 @@
 #include <QKeyEvent>
 
 #include "ui/window/controles/ControleFenetre.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 

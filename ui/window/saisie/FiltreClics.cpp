@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/window/Application.h"
 #include "ui/window/controles/ControleFenetre.h"
-#include "ui/window/messages/Application.h"
 
 namespace vx {
 

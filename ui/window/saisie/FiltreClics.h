@@ -14,7 +14,7 @@
 
 #include "foundation/core/Rect.h"
 #include "ui/window/Canvas.h"
-#include "ui/window/saisie/Touches.h"
+#include "ui/window/Touches.h"
 
 class QWidget;
 

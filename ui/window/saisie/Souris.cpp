@@ -1,4 +1,4 @@
-#include "ui/window/saisie/Souris.h"
+#include "ui/window/Souris.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -7,8 +7,8 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
+#include "ui/window/MetriquesSysteme.h"
 #include "ui/window/controles/ControleFenetre.h"
-#include "ui/window/ecrans/MetriquesSysteme.h"
 
 namespace vx {
 

@@ -1,4 +1,4 @@
-#include "ui/window/saisie/Touches.h"
+#include "ui/window/Touches.h"
 
 #include <Qt>
 #include <utility>

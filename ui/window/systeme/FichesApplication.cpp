@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "foundation/text/Utf.h"
+#include "ui/window/Application.h"
 #include "ui/window/Dpi.h"
-#include "ui/window/messages/Application.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
 
 namespace vx {

@@ -13,7 +13,7 @@
 
 #include "application/rapports/GestionRapportErreur.h"
 #include "ui/window/controles/Composant.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 

@@ -19,13 +19,13 @@
 
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/Utf.h"
+#include "ui/window/Fenetres.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/bulles/BullesControles.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 #include "ui/window/glisser/Glisser.h"
 #include "ui/window/menus/Menus.h"
-#include "ui/window/messages/Fenetres.h"
 #include "ui/window/systeme/StyleApplication.h"
 
 namespace vx {

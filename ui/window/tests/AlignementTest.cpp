@@ -7,10 +7,10 @@
 
 #include "OutilsFenetres.h"
 #include "foundation/core/Exception.h"
+#include "ui/window/Application.h"
 #include "ui/window/controles/ControleDefilant.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
-#include "ui/window/fiches/Fiche.h"
-#include "ui/window/messages/Application.h"
 
 namespace vx {
 namespace {

@@ -11,7 +11,7 @@
 #include "OutilsPolices.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Edition.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 namespace {

@@ -20,9 +20,9 @@
 #include "OutilsFenetres.h"
 #include "foundation/tests/SuiteBouclePrincipale.h"
 #include "testing/PairsBruts.h"
+#include "ui/window/Application.h"
 #include "ui/window/boucle/BoucleQt.h"
-#include "ui/window/fiches/Fiche.h"
-#include "ui/window/messages/Application.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 namespace suiteboucle {

@@ -10,7 +10,7 @@
 
 #include "OutilsFenetres.h"
 #include "ui/window/controles/Bouton.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 
 namespace vx {
 namespace {

@@ -14,11 +14,11 @@
 #include "OutilsPolices.h"
 #include "testing/ReglagesRestaures.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/Ecrans.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/bulles/BullesControles.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
-#include "ui/window/ecrans/Ecrans.h"
-#include "ui/window/fiches/Fiche.h"
 
 namespace vx {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "testing/ReglagesRestaures.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/Ecrans.h"
+#include "ui/window/MetriquesSysteme.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
-#include "ui/window/ecrans/Ecrans.h"
-#include "ui/window/ecrans/MetriquesSysteme.h"
-#include "ui/window/ecrans/PlacementFiche.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/fiches/PlacementFiche.h"
 
 namespace vx {
 namespace {

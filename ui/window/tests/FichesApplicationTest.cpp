@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "testing/ReglagesRestaures.h"
+#include "ui/window/Application.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/fiches/OrdreFenetres.h"
-#include "ui/window/messages/Application.h"
 #include "ui/window/systeme/FichesApplication.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
 

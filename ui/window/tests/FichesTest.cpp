@@ -8,12 +8,12 @@
 #include "OutilsFenetres.h"
 #include "foundation/services/ServiceVelmont.h"
 #include "foundation/services/ServicesApplication.h"
+#include "ui/window/Ecrans.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/ErreursControles.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
-#include "ui/window/ecrans/Ecrans.h"
 #include "ui/window/fiches/AnimationFenetre.h"
-#include "ui/window/fiches/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {

@@ -18,8 +18,8 @@
 #include "ui/window/Dpi.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/TexteGdi.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
-#include "ui/window/fiches/Fiche.h"
 #include "ui/window/tests/OutilsPixels.h"
 
 namespace vx {

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "OutilsFenetres.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/ListeChoix.h"
-#include "ui/window/fiches/Fiche.h"
 
 namespace vx {
 namespace {

@@ -17,8 +17,8 @@
 #include "foundation/text/Utf.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/Edition.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Memo.h"
-#include "ui/window/fiches/Fiche.h"
 
 namespace vx {
 namespace {

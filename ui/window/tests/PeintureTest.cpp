@@ -10,8 +10,8 @@
 
 #include "OutilsFenetres.h"
 #include "ui/window/controles/ControleDefilant.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
-#include "ui/window/fiches/Fiche.h"
 
 namespace vx {
 namespace {

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "OutilsFenetres.h"
+#include "ui/window/Souris.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/Edition.h"
 #include "ui/window/controles/ErreursControles.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
-#include "ui/window/fiches/Fiche.h"
 #include "ui/window/saisie/FiltreClics.h"
 #include "ui/window/saisie/Focus.h"
-#include "ui/window/saisie/Souris.h"
 
 namespace vx {
 namespace {

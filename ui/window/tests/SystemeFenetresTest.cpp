@@ -11,7 +11,7 @@
 #include "application/fermeture/Fiche.h"
 #include "testing/ReglagesRestaures.h"
 #include "ui/window/bulles/BullesControles.h"
-#include "ui/window/fiches/Fiche.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/menus/Menus.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
 

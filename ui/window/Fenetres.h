@@ -14,7 +14,7 @@
 //
 // Everything here runs on the UI thread.
 
-#include "ui/window/messages/Messages.h"
+#include "ui/window/Messages.h"
 
 class QWidget;
 

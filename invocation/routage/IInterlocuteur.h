@@ -13,11 +13,11 @@
 #include <exception>
 
 #include "invocation/annexes/DonneesAnnexes.h"
-#include "invocation/interlocuteur/ConnecteurInterlocuteur.h"
-#include "invocation/interlocuteur/IIntermediaire.h"
 #include "invocation/multiples/GestionnaireInvocateursMultiplesCS.h"
 #include "invocation/multiples/InvocateurMultipleInterface.h"
 #include "invocation/reponses/IGestionnaireReponsesServicesInvocables.h"
+#include "invocation/routage/ConnecteurInterlocuteur.h"
+#include "invocation/routage/IIntermediaire.h"
 #include "invocation/routage/InfoRoutage.h"
 #include "serialisation/contexte/ContexteSerialisation.h"
 #include "serialisation/dom/InterfacesDOM.h"

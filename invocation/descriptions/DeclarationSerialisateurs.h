@@ -7,6 +7,14 @@
 
 namespace vx {
 
+class TClasse;
+
 void DeclarerSerialisateursParametres();
+
+// The class every parameter serialiser derives from: the only class a
+// description reads where its serialiser stands. Declared here too, for
+// the same reason; defined with that class
+// (invocation/serialiseurs/SerialisateurParametre.cpp).
+const TClasse& ClasseSerialisateursParametres();
 
 }  // namespace vx

@@ -1,4 +1,4 @@
-#include "transport/chiffrement/RestrictionsCng.h"
+#include "transport/primitives/RestrictionsCng.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "transport/hachage/NombreAleatoire.h"
+#include "transport/chiffrement/NombreAleatoire.h"
 
 #include "platform/octets/GrandBoutiste.h"
 #include "platform/octets/PetitBoutiste.h"

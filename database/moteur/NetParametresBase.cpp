@@ -1,4 +1,4 @@
-#include "database/parametres/NetParametresBase.h"
+#include "database/moteur/NetParametresBase.h"
 
 #include "database/base/BaseXi.h"
 #include "database/commandes/CommandeModificationParametreBase.h"
@@ -8,7 +8,7 @@
 #include "database/parametres/ParametresBase.h"
 #include "foundation/text/ChainesBase.h"
 #include "invocation/erreurs/Erreur.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

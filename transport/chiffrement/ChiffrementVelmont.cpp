@@ -1,4 +1,4 @@
-#include "transport/hachage/ChiffrementVelmont.h"
+#include "transport/chiffrement/ChiffrementVelmont.h"
 
 #include <cstring>
 #include <string>
@@ -9,7 +9,7 @@
 #include "platform/memoire/TexteSecret.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "transport/chiffrement/ClairUtf8.h"
-#include "transport/hachage/NombreAleatoire.h"
+#include "transport/chiffrement/NombreAleatoire.h"
 
 namespace vx::ChiffrementVelmont {
 

@@ -16,7 +16,7 @@
 
 #include "foundation/core/Types.h"
 #include "foundation/objects/Interface.h"
-#include "serialisation/formatters/IFormatter.h"
+#include "serialisation/formats/IFormatter.h"
 
 namespace vx {
 

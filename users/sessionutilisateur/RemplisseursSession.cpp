@@ -1,4 +1,4 @@
-#include "users/droits/RemplisseursSession.h"
+#include "users/sessionutilisateur/RemplisseursSession.h"
 
 #include <typeinfo>
 

@@ -1,4 +1,4 @@
-#include "foundation/text/Comparaisons_TypesCommuns.h"
+#include "foundation/values/Comparaisons_TypesCommuns.h"
 
 #include <cmath>
 #include <cstring>

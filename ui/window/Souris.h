@@ -21,8 +21,8 @@
 #include <cstdint>
 
 #include "ui/window/Canvas.h"
-#include "ui/window/messages/Messages.h"
-#include "ui/window/saisie/Touches.h"
+#include "ui/window/Messages.h"
+#include "ui/window/Touches.h"
 
 class QMouseEvent;
 class QWheelEvent;

@@ -1,4 +1,4 @@
-#include "transport/chiffrement/ExceptionChiffrement.h"
+#include "transport/primitives/ExceptionChiffrement.h"
 
 #include "foundation/errors/ExceptionSysteme.h"
 #include "foundation/text/Format.h"

@@ -1,10 +1,10 @@
-#include "transport/chiffrement/PseudoHandlesBCrypt.h"
+#include "transport/primitives/PseudoHandlesBCrypt.h"
 
 #include <utility>
 
 #include "foundation/core/Exception.h"
-#include "transport/chiffrement/RestrictionsCng.h"
-#include "transport/chiffrement/VXBCryptExcept.h"
+#include "transport/primitives/RestrictionsCng.h"
+#include "transport/primitives/VXBCryptExcept.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 // made at 96 DPI shown on a 144-DPI monitor grows by half, its controls
 // and fonts with it), then centred in the monitor's work area.
 
-#include "ui/window/ecrans/Ecrans.h"
+#include "ui/window/Ecrans.h"
 
 namespace vx {
 

@@ -1,6 +1,9 @@
 #pragma once
 // TCustomForm: a top-level window.
 //
+// Declared with the controls, whose code asks its form; the form's own code
+// is in ui/window/fiches/, above them.
+//
 // Width and Height are the window's own rectangle, the system's title bar
 // and borders (when BorderStyle asks for them) coming outside: they are
 // known only once the window is mapped, and most of our boxes are
@@ -20,8 +23,8 @@
 
 #include <functional>
 
+#include "ui/window/Ecrans.h"
 #include "ui/window/controles/ControleFenetre.h"
-#include "ui/window/ecrans/Ecrans.h"
 
 namespace vx {
 

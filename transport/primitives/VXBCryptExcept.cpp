@@ -1,6 +1,6 @@
-#include "transport/chiffrement/VXBCryptExcept.h"
+#include "transport/primitives/VXBCryptExcept.h"
 
-#include "transport/chiffrement/ExceptionChiffrement.h"
+#include "transport/primitives/ExceptionChiffrement.h"
 
 namespace vx::VXBCryptExcept {
 
