@@ -17,6 +17,7 @@
 #include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
 #include "foundation/text/Chaine.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/html/HTMLUtils.h"
 #include "ui/html/HoteHtml.h"
 
@@ -389,6 +390,7 @@ public:
     int FDocMargin = -1;
     double FCnvsFontRatio = 1.0;
     bool FCouleursAuto = true;
+    TJeuxCouleurs FJeuCouleur = VXJeuxCouleurs::JeuNeutre();
     TypeUrlType FUrlType = utDefault;
     TypeDrawOptions FDrawOptions;
     TypeLineSpacing FLineSpacing = lsNormal;
@@ -494,6 +496,10 @@ public:
     void SetZoomFactor(float AValue);
     int GetDocMargin() const;
     void SetCouleursAuto(bool AValue);
+    // The skin's colour set the document's hosts paint their accents with
+    // ("NEUTRE" until a skin gives its own).
+    const TJeuxCouleurs& JeuCouleur() const { return FJeuCouleur; }
+    void SetJeuCouleur(const TJeuxCouleurs& AJeu) { FJeuCouleur = AJeu; }
     String TypeToString() const override { return u"html"; }
 
     void SetDrawFunc() override { FDrawFunc = nullptr; }

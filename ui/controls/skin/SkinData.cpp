@@ -5,17 +5,10 @@
 
 namespace vx {
 
-namespace {
-
-// "NEUTRE", the second predefined set.
-TJeuxCouleurs JeuNeutre() {
-    return VXJeuxCouleurs::ListeJeuxCouleurs().at(1);
-}
-
-}  // namespace
-
 TVXSkinData::TVXSkinData(TComponent* AOwner)
-    : TComponent(AOwner), FJeuCouleurs(JeuNeutre()), FJeuCouleursSecondaire(JeuNeutre()) {}
+    : TComponent(AOwner),
+      FJeuCouleurs(VXJeuxCouleurs::JeuNeutre()),
+      FJeuCouleursSecondaire(VXJeuxCouleurs::JeuNeutre()) {}
 
 void TVXCustomSkinnable::SetVXSkinData(TVXSkinData* ASkinData) {
     if (ASkinData == FVXSkinData) return;

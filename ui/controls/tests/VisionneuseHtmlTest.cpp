@@ -21,8 +21,10 @@
 #include "testing/DossierTemporaire.h"
 #include "testing/OuvreurEnregistreur.h"
 #include "testing/ReglagesRestaures.h"
+#include "ui/controls/conteneurs/PanneauxSkin.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/controles/Fiche.h"
@@ -497,6 +499,40 @@ TEST_F(Visionneuse, UnSurvolDeNoeudDonneSonEffetEtSaSortie) {
     Survoler(Milieu(Mot(u"ailleurs")));
     EXPECT_EQ(ids, (std::vector<String>{u"entrer", u"sortir"}));
     EXPECT_EQ(Capture().pixel(zone.Left - 3, zone.Top - 3), CouleurVersQRgb(clWhite));
+}
+
+TEST_F(Visionneuse, LaSkinDuParentColoreLeDocumentEtLEffetDeNoeudHabille) {
+    // A viewer with no skinned parent keeps the neutral set.
+    EXPECT_EQ(V->Document().JeuCouleur(), VXJeuxCouleurs::JeuNeutre());
+    TVXSkinData skin(nullptr);
+    const TJeuxCouleurs framboise = VXJeuxCouleurs::ListeJeuxCouleurs().at(2);
+    skin.AffecterJeuCouleurs(framboise);
+    auto* panneau = new TVXFlowPanel(Forme.get());
+    panneau->SetParent(Forme.get());
+    panneau->SetBounds(0, 0, 700, 500);
+    panneau->SetVXSkinData(&skin);
+    V->SetParent(panneau);
+    EXPECT_EQ(V->GetVXSkinData(), &skin);
+    EXPECT_EQ(V->Document().JeuCouleur(), framboise);
+
+    V->SetColor(clWhite);
+    V->SetHTMLString(u"<p><span onmouseover=\"entrer\">zone</span></p>");
+    V->InscrireIdProcedure(u"entrer");
+    V->NodeOnMouseOver = [&](auto*, TShiftState, const String&, THtmlContent*,
+                             TypeNodeOverEffect& AEffet) {
+        AEffet = {noeSelectionSkin, noeEncadre};
+    };
+    const TRect zone = Texte(u"zone")->FParent->GetZoneRect();
+    Survoler(Milieu(Mot(u"zone")));
+    const QImage img = Capture();
+    const QRgb fonce = CouleurVersQRgb(framboise.CouleurFoncee);
+    EXPECT_EQ(img.pixel(zone.Left - 3, zone.Top - 3), fonce);
+    const QRgb dedans = img.pixel(zone.Left - 1, zone.Top - 1);
+    EXPECT_NEAR(qGreen(dedans), (255 * 225 + qGreen(fonce) * 30 + 127) / 255, 2);
+    // The skin data goes with this test: nothing may keep it.
+    V->SetParent(Forme.get());
+    V->ResetSkinData(false);
+    delete panneau;
 }
 
 TEST_F(Visionneuse, UneCaptureMontreLaSelectionEnAlpha48EtLeLienSouligne) {

@@ -50,7 +50,11 @@ void TZoneVisionneuse::Paint() {
 }
 
 TVXCustomHTMLViewer::TVXCustomHTMLViewer(TComponent* AOwner)
-    : TScrollingWinControl(AOwner), FDocument(std::make_unique<THtmlDocument>()) {
+    : TScrollingWinControl(AOwner),
+      FDocument(std::make_unique<THtmlDocument>()),
+      FSkinnable(std::make_unique<TVXCustomSkinnable>(this)) {
+    FSkinnable->SetOnInitialiseSkinData(
+        [this](TVXSkinData* ASkinData) { FDocument->SetJeuCouleur(ASkinData->JeuCouleurs()); });
     FZone = new TZoneVisionneuse(this, *this);
     FZone->SetDoubleBuffer(true);
     FZone->SetParent(this);
@@ -81,6 +85,7 @@ TVXCustomHTMLViewer::TVXCustomHTMLViewer(TComponent* AOwner)
 }
 
 TVXCustomHTMLViewer::~TVXCustomHTMLViewer() {
+    FSkinnable.reset();
     if (HandleAllocated())
         for (std::uintptr_t id : FMinuteries) KillTimer(Handle(), id);
     // The editor and the zone go first, while the document their handlers
@@ -378,7 +383,8 @@ void TVXCustomHTMLViewer::PeindreEffetNoeud(TCanvas& ACanvas) {
     const int d = Decalage();
     const TRect z = FOverNode->GetZoneRect();
     TRect r{z.Left, z.Top - d, z.Right, z.Bottom - d};
-    const TColor couleur = clHighlight;
+    const TColor couleur =
+        FNodeEffect.Contient(noeSelection) ? clHighlight : FDocument->JeuCouleur().CouleurFoncee;
     TColor cadre = clNone;
     if (FNodeEffect.Contient(noeEncadre)) {
         r = {r.Left - 3, r.Top - 3, r.Right + 2, r.Bottom + 2};
@@ -524,6 +530,11 @@ void TVXCustomHTMLViewer::KeyDown(WORD& AKey, TShiftState AShift) {
     } else if (touche == u'C') {
         Clipboard().SetAsText(GetSelectedText());
     }
+}
+
+void TVXCustomHTMLViewer::SetParent(TWinControl* AParent) {
+    TScrollingWinControl::SetParent(AParent);
+    if (AParent && FSkinnable) FSkinnable->InitSiNecessaire();
 }
 
 void TVXCustomHTMLViewer::Dispatch(TMessage& AMessage) {

@@ -48,6 +48,7 @@
 #include <set>
 #include <vector>
 
+#include "ui/controls/skin/SkinData.h"
 #include "ui/controls/visionneuse/SelectionVisionneuse.h"
 #include "ui/drawing/zones/ZoneDessin.h"
 #include "ui/html/DrawHTML.h"
@@ -120,10 +121,15 @@ private:
     TVXCustomHTMLViewer& FVisionneuse;
 };
 
-class TVXCustomHTMLViewer : public TScrollingWinControl {
+class TVXCustomHTMLViewer : public TScrollingWinControl, public ISkinnable {
 public:
     explicit TVXCustomHTMLViewer(TComponent* AOwner);
     ~TVXCustomHTMLViewer() override;
+
+    // The skin: the colour set of the skin data it takes becomes the
+    // document's (what a skin-coloured node effect paints with).
+    VX_DELEGUER_SKINNABLE(FSkinnable.get())
+    void SetParent(TWinControl* AParent) override;
 
     // --- source ---
     bool SetHTMLString(StringView AText);
@@ -279,6 +285,7 @@ private:
     }
 
     std::unique_ptr<THtmlDocument> FDocument;
+    std::unique_ptr<TVXCustomSkinnable> FSkinnable;
     std::unique_ptr<THoteCanvas> FHote;
     TZoneVisionneuse* FZone = nullptr;  // owned by the viewer as its component
     std::optional<TPoint> FAnchor;      // document coordinates

@@ -146,6 +146,11 @@ TVXJeuxCouleursArr ListeJeuxCouleurs() {
     return liste;
 }
 
+TJeuxCouleurs JeuNeutre() {
+    const JeuPredefini& j = kJeux[1];
+    return {TColor(j.Claire), TColor(j.Moyen), TColor(j.Foncee), TColor(j.Sombre), j.NomLitteral};
+}
+
 String NomCouleurDebug(TColor AValeur) {
     String libelle;
     for (const auto& jeu : ListeJeuxCouleurs()) {

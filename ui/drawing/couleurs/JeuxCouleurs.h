@@ -103,6 +103,8 @@ TColor CouleurSelonEtatCellule(std::uint8_t AEtat, const TCouleursEtatsCellule& 
 
 // The 17 predefined sets, "GRIS" first (copies, names translated).
 TVXJeuxCouleursArr ListeJeuxCouleurs();
+// "NEUTRE", the second: the set of whatever no skin coloured yet.
+TJeuxCouleurs JeuNeutre();
 // "<colour> [JC<set>] <shade>", or "<colour> " when no set holds the value.
 String NomCouleurDebug(TColor AValeur);
 

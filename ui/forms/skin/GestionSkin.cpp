@@ -22,10 +22,6 @@ using TAbonneFenetre = TypePtrMethode<TJeuCouleursFenetreChangeEvent>;
 // greys and the product's own.
 constexpr std::size_t kPremierJeuChoisi = 2, kNombreJeuxChoisis = 14;
 
-TJeuxCouleurs JeuNeutre() {
-    return VXJeuxCouleurs::ListeJeuxCouleurs().at(1);
-}
-
 TJeuxCouleurs JeuCitrouille() {
     return VXJeuxCouleurs::ListeJeuxCouleurs().at(4);
 }
@@ -87,7 +83,7 @@ TGestionSkin::TGestionSkin(TGestionnaireInvocateursMultiples* AInvocateurs)
     SetSkinData(kIndexSkinApplication, std::make_unique<TVXSkinData>(nullptr));
     SetSkinData(kIndexSkinFenetres, std::make_unique<TVXSkinData>(nullptr));
     SetJeuCouleurs(kIndexSkinApplication, JeuCitrouille());
-    SetJeuCouleurs(kIndexSkinFenetres, JeuNeutre());
+    SetJeuCouleurs(kIndexSkinFenetres, VXJeuxCouleurs::JeuNeutre());
     if (FInvocateurs)
         FInvocateurs->GetInvocateurMultipleMethode<TJeuCouleursFenetreChangeEvent>()->Abonner(
             Abonne(this));
@@ -107,7 +103,7 @@ TVXSkinData& TGestionSkin::SkinData(int AIndex) {
 }
 
 void TGestionSkin::SetSkinData(int AIndex, std::unique_ptr<TVXSkinData> ASkinData) {
-    ASkinData->AffecterJeuCouleurs(JeuNeutre());
+    ASkinData->AffecterJeuCouleurs(VXJeuxCouleurs::JeuNeutre());
     if (FSkinDatas.size() < static_cast<std::size_t>(AIndex) + 1)
         FSkinDatas.resize(static_cast<std::size_t>(AIndex) + 1);
     // The object stored there before, if any, goes now.
@@ -156,7 +152,7 @@ bool TGestionSkin::ChercherJeuCouleurs(StringView ANom, TJeuxCouleurs& AJeuCoule
 
 TJeuxCouleurs TGestionSkin::JeuCouleursParIndex(int AIndex) {
     const TJeuxCouleurs* jeu = Position(FJeuxCouleurs, AIndex);
-    return jeu ? *jeu : JeuNeutre();
+    return jeu ? *jeu : VXJeuxCouleurs::JeuNeutre();
 }
 
 int TGestionSkin::NombreJeuxCouleursContrastes() {
