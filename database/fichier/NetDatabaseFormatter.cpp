@@ -442,7 +442,7 @@ void TNetDatabaseFormatter::LireCommandeEtendu(RefPtr<IResultat>& AResultat,
     bloc.SetContexteSerialisation(GetContexteSerialisation());
     Possede<TCommandeModification> commande;
     try {
-        commande.reset(LireCommandeAliasee(&bloc));
+        commande = LireCommandeAliasee(&bloc);
     } catch (const EStreamError&) {
         throw EExceptionLectureStream(ErreurTexte(chargement));
     }

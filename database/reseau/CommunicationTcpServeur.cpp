@@ -215,14 +215,13 @@ void TCommunicationTcpServeur::FinaliserTable() {
     for (auto& [socket, possede] : FSockets) socket->Fermer(false);
     while (!FSockets.empty()) OublierSocket(FSockets.begin()->first);
     FBuffers.clear();
-    FTable->Detruire();
-    FTable = nullptr;
+    FTable.reset();
     NotifierChangementsClientsConnectes(GCTC_Finalisation, {});
 }
 
 void TCommunicationTcpServeur::RecreerTable() {
     FinaliserTable();
-    FTable = Creer<TXiClientConnecte>();
+    FTable = CreerPossede<TXiClientConnecte>();
     NotifierChangementsClientsConnectes(GCTC_Initialisation, {});
 }
 
