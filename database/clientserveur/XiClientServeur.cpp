@@ -204,7 +204,8 @@ bool TXiClientServeur_::VerifierValeursChamps(const void* AContenu,
 void TXiClientServeur_::DeclarerReferences(const String& AChamp, TXiClientServeur_* ACible,
                                            bool ANullAutorise) {
     for (TInfoChamp* champ : GetInfosChamps().GetChamps(AChamp))
-        if (champ) DeclarerReference(
+        if (champ)
+            DeclarerReference(
                 std::make_unique<TReferencementSimple>(this, champ, ACible, ANullAutorise));
 }
 

@@ -438,7 +438,7 @@ void TNetDatabaseFormatter::LireCommandeEtendu(RefPtr<IResultat>& AResultat,
     Octets octets(static_cast<std::size_t>(s));
     if (s > 0) ReadRaw(octets.data(), static_cast<std::uint32_t>(s));
     TBytesStream flux(octets);
-    TBinaryFormatter bloc(&TEncodage::UTF8(), &flux, false);
+    TBinaryFormatter bloc(&TEncodage::UTF8(), &flux);
     bloc.SetContexteSerialisation(GetContexteSerialisation());
     Possede<TCommandeModification> commande;
     try {

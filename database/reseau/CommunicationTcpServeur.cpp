@@ -303,7 +303,7 @@ bool TCommunicationTcpServeur::TraiterOrdre(const sockaddr_in& AAdresse,
             bool exact = false;
             try {
                 TBytesStream flux(AOrdre.Parametres);
-                TBinaryFormatter formateur(&TEncodage::UTF8(), &flux, false);
+                TBinaryFormatter formateur(&TEncodage::UTF8(), &flux);
                 identClient = formateur.ReadInteger();
                 exact = flux.Read(&adresse, sizeof adresse) == sizeof adresse;
                 nomCanal = formateur.ReadString();

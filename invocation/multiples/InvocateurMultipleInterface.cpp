@@ -106,8 +106,8 @@ bool TObjInvocateurMultipleInterface::Desabonner(IInterface* AAbonne) {
 void TObjInvocateurMultipleInterface::Diffuser(std::int32_t AIndice, std::uint8_t* ATrame) {
     FDiffusion.Diffuser([&](TPileInvocationsMultiples& APile, std::exception_ptr* ASlot) {
         for (const RefPtr<IInterface>& abonne : FAbonnes)
-            APile.Empiler(
-                new TInvocationMultipleInterface(FConcentrateur.get(), abonne, AIndice, ATrame, ASlot));
+            APile.Empiler(new TInvocationMultipleInterface(FConcentrateur.get(), abonne, AIndice,
+                                                           ATrame, ASlot));
     });
 }
 

@@ -90,7 +90,7 @@ private:
 
     RefPtr<IInfoServiceInvocable> FInfoService;
     TDiffusionMultiple FDiffusion;
-    std::vector<RefPtr<IInterface>> FAbonnes;                    // in delivery order
+    std::vector<RefPtr<IInterface>> FAbonnes;  // in delivery order
     // Aggregated: its references count on the invoker.
     Possede<TConcentrateurInvocateurMultiple> FConcentrateur;
 };

@@ -14,7 +14,8 @@ namespace {
 struct LibererPersonnalisation {
     void operator()(TPersonnalisationUtilisateur* AObjet) const { AObjet->Liberer(); }
 };
-using PersonnalisationTenue = std::unique_ptr<TPersonnalisationUtilisateur, LibererPersonnalisation>;
+using PersonnalisationTenue =
+    std::unique_ptr<TPersonnalisationUtilisateur, LibererPersonnalisation>;
 
 // The objects of one declared class, given up in the order they came.
 class TListePersonnalisations : public TObject {
