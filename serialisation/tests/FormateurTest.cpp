@@ -272,6 +272,12 @@ TEST(Formateur, ProprieteDuFlux) {
     PFormateurBinaire propre(Creer<TBinaryFormatter>(nullptr, nullptr));
     propre->WriteString(U8("é"));
     EXPECT_EQ(EnHexa(Contenu(*propre)), "02 00 00 00 C3 A9");  // UTF-8 when no encoding is given
+
+    // An empty stream handed over: its own as well.
+    PFormateurBinaire vide(Creer<TBinaryFormatter>(nullptr, std::unique_ptr<TStream>()));
+    ASSERT_NE(vide->GetFlux(), nullptr);
+    vide->WriteByte(0x07);
+    EXPECT_EQ(EnHexa(Contenu(*vide)), "07");
 }
 
 TEST(Formateur, EncodageEtContexte) {
