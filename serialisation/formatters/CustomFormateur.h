@@ -48,8 +48,8 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
     VX_CLASSE(TCustomFormateur, TObjetInterfacable)
 
 public:
-    // AEncodage: the encoding of strings (UTF-8 when none is given); not
-    // owned. AFlux: the stream, borrowed (it outlives the formatter), or
+    // AEncodage: the encoding of strings (UTF-8 when none is given),
+    // borrowed. AFlux: the stream, borrowed (it outlives the formatter), or
     // nullptr for a new in-memory stream that the formatter owns.
     TCustomFormateur(const TEncodage* AEncodage, TStream* AFlux);
     // The stream handed over: the formatter frees it (nullptr: a new
