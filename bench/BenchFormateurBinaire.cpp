@@ -100,7 +100,7 @@ void Lire(IFormatter* F, TEnregistrement& e) {
 const Octets& Serialises() {
     static const Octets o = [] {
         const Possede<TBinaryFormatter> f =
-            CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true);
+            CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr);
         for (const TEnregistrement& e : Donnees()) Ecrire(f.get(), e);
         return f->GetFlux()->GetContenu();
     }();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -255,7 +256,7 @@ TEST_F(TraitementsDifferesTest, UnEvenementLibereSonEmetteurApresLAppelOuSansApp
             EXPECT_FALSE(libere);
             throw Exception(u"avalée");
         },
-        emetteur, true, false);
+        std::unique_ptr<TObject>(emetteur), false);
     EXPECT_TRUE(FGestion->ExecuterUnTraitement(false));
     EXPECT_EQ(recu, emetteur);
     EXPECT_TRUE(libere);
@@ -263,12 +264,36 @@ TEST_F(TraitementsDifferesTest, UnEvenementLibereSonEmetteurApresLAppelOuSansApp
     // Emptied out before it ran: the handler is not called, the sender goes.
     bool libere2 = false;
     bool appele = false;
-    FGestion->AjouterNotifyEvent([&](TObject*) { appele = true; }, new TEmetteurEssai(libere2),
-                                 true, true);
+    FGestion->AjouterNotifyEvent([&](TObject*) { appele = true; },
+                                 std::make_unique<TEmetteurEssai>(libere2), true);
     FGestion->ViderTraitements();
     EXPECT_FALSE(appele);
     EXPECT_TRUE(libere2);
     EXPECT_FALSE(FGestion->ExisteTraitementEnAttente());
+}
+
+TEST_F(TraitementsDifferesTest, UnEmetteurPreteResteASonProprietaire) {
+    bool libere = false;
+    int appels = 0;
+    {
+        TEmetteurEssai emetteur(libere);
+        FGestion->AjouterNotifyEvent(
+            [&](TObject* AEmetteur) {
+                EXPECT_EQ(AEmetteur, &emetteur);
+                ++appels;
+            },
+            &emetteur, false);
+        EXPECT_TRUE(FGestion->ExecuterUnTraitement(false));
+        EXPECT_EQ(appels, 1);
+        EXPECT_FALSE(libere) << "a borrowed sender stays with its owner after the call";
+
+        // Emptied out before it ran: neither called nor freed.
+        FGestion->AjouterNotifyEvent([&](TObject*) { ++appels; }, &emetteur, true);
+        FGestion->ViderTraitements();
+        EXPECT_EQ(appels, 1);
+        EXPECT_FALSE(libere);
+    }
+    EXPECT_TRUE(libere);
 }
 
 TEST_F(TraitementsDifferesTest, LesElementsDeMenuSontCliquesParLeurNom) {

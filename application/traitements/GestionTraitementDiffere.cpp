@@ -102,10 +102,17 @@ void TGestionTraitementDiffere::Enfiler(ITraitementDiffere* ATraitement, bool AB
 }
 
 bool TGestionTraitementDiffere::AjouterNotifyEvent(TNotifyEvent AEvenement, TObject* AEmetteur,
-                                                   bool ALibererEmetteur, bool ABouclePrincipale) {
-    Enfiler(
-        Creer<TTraitementDiffereNotifyEvent>(std::move(AEvenement), AEmetteur, ALibererEmetteur),
-        ABouclePrincipale);
+                                                   bool ABouclePrincipale) {
+    Enfiler(Creer<TTraitementDiffereNotifyEvent>(std::move(AEvenement), AEmetteur),
+            ABouclePrincipale);
+    return true;
+}
+
+bool TGestionTraitementDiffere::AjouterNotifyEvent(TNotifyEvent AEvenement,
+                                                   std::unique_ptr<TObject> AEmetteur,
+                                                   bool ABouclePrincipale) {
+    Enfiler(Creer<TTraitementDiffereNotifyEvent>(std::move(AEvenement), std::move(AEmetteur)),
+            ABouclePrincipale);
     return true;
 }
 

@@ -13,6 +13,7 @@
 // IGestionTraitementDiffere. UI thread only; no lock.
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "application/fenetres/ElementsMenu.h"
@@ -37,8 +38,13 @@ public:
     // Raises GestionTraitementDiffere_RS_NomDejaInscrit_S for a name
     // already registered.
     virtual void InscrireItemMenu(IElementMenu* AElement) = 0;
+    // AEmetteur is borrowed: it must outlive the treatment.
     virtual bool AjouterNotifyEvent(TNotifyEvent AEvenement, TObject* AEmetteur,
-                                    bool ALibererEmetteur, bool ABouclePrincipale) = 0;
+                                    bool ABouclePrincipale) = 0;
+    // The sender handed over: freed after the call, or with the treatment
+    // when it goes without having run.
+    virtual bool AjouterNotifyEvent(TNotifyEvent AEvenement, std::unique_ptr<TObject> AEmetteur,
+                                    bool ABouclePrincipale) = 0;
     // False for a name not registered, an item without handler or disabled,
     // or (at once) a click that raised. AEmetteur nil: the item itself.
     virtual bool ExecuterItemMenu(const String& ANom, IInterface* AEmetteur, bool AImmediat,
@@ -64,7 +70,9 @@ public:
 
     void InscrireMenu(IMenu* AMenu) override;
     void InscrireItemMenu(IElementMenu* AElement) override;
-    bool AjouterNotifyEvent(TNotifyEvent AEvenement, TObject* AEmetteur, bool ALibererEmetteur,
+    bool AjouterNotifyEvent(TNotifyEvent AEvenement, TObject* AEmetteur,
+                            bool ABouclePrincipale) override;
+    bool AjouterNotifyEvent(TNotifyEvent AEvenement, std::unique_ptr<TObject> AEmetteur,
                             bool ABouclePrincipale) override;
     bool ExecuterItemMenu(const String& ANom, IInterface* AEmetteur, bool AImmediat,
                           bool ABouclePrincipale) override;

@@ -34,11 +34,14 @@ void TTraitementDiffereMenu::Executer() {
 }
 
 TTraitementDiffereNotifyEvent::TTraitementDiffereNotifyEvent(TNotifyEvent AEvenement,
-                                                             TObject* AEmetteur,
-                                                             bool ALibererEmetteur)
+                                                             TObject* AEmetteur)
+    : FEvenement(std::move(AEvenement)), FEmetteur(AEmetteur) {}
+
+TTraitementDiffereNotifyEvent::TTraitementDiffereNotifyEvent(TNotifyEvent AEvenement,
+                                                             std::unique_ptr<TObject> AEmetteur)
     : FEvenement(std::move(AEvenement)),
-      FEmetteurPossede(ALibererEmetteur ? AEmetteur : nullptr),
-      FEmetteur(AEmetteur) {}
+      FEmetteurPossede(std::move(AEmetteur)),
+      FEmetteur(FEmetteurPossede.get()) {}
 
 TTraitementDiffereNotifyEvent::~TTraitementDiffereNotifyEvent() = default;
 

@@ -80,13 +80,14 @@ private:
 
 using TNotifyEvent = std::function<void(TObject* AEmetteur)>;
 
-// An event called with its sender. With ALibererEmetteur the treatment owns
-// the sender: it is freed after the call, and also when the treatment goes
+// An event called with its sender. A sender handed over is owned by the
+// treatment: it is freed after the call, and also when the treatment goes
 // without having run (dropped or emptied out), so that it never leaks.
 class TTraitementDiffereNotifyEvent : public TTraitementDiffere {
 public:
-    TTraitementDiffereNotifyEvent(TNotifyEvent AEvenement, TObject* AEmetteur,
-                                  bool ALibererEmetteur);
+    // AEmetteur is borrowed.
+    TTraitementDiffereNotifyEvent(TNotifyEvent AEvenement, TObject* AEmetteur);
+    TTraitementDiffereNotifyEvent(TNotifyEvent AEvenement, std::unique_ptr<TObject> AEmetteur);
     ~TTraitementDiffereNotifyEvent() override;
     void Executer() override;
 

@@ -67,7 +67,6 @@ void TXiClientServeur_::AfterConstruction() {
 }
 
 TXiClientServeur_::~TXiClientServeur_() {
-    for (TReferencement* reference : FReferences) delete reference;
     FReferences.clear();
     FReferencesVers.clear();
 }
@@ -188,7 +187,7 @@ bool TXiClientServeur_::VerifierValeursChamps(const void* AContenu,
     if (ANombre > 0 && static_cast<std::size_t>(ANombre) < nombre)
         nombre = static_cast<std::size_t>(ANombre);
     const auto verifies = AChamps.first(nombre);
-    for (TReferencement* reference : FReferences) {
+    for (const auto& reference : FReferences) {
         if (std::find(verifies.begin(), verifies.end(), reference->Champ()) == verifies.end())
             continue;
         if (reference->EstValide(AContenu, true)) continue;
@@ -205,7 +204,9 @@ bool TXiClientServeur_::VerifierValeursChamps(const void* AContenu,
 void TXiClientServeur_::DeclarerReferences(const String& AChamp, TXiClientServeur_* ACible,
                                            bool ANullAutorise) {
     for (TInfoChamp* champ : GetInfosChamps().GetChamps(AChamp))
-        if (champ) DeclarerReference(new TReferencementSimple(this, champ, ACible, ANullAutorise));
+        if (champ)
+            DeclarerReference(
+                std::make_unique<TReferencementSimple>(this, champ, ACible, ANullAutorise));
 }
 
 void TXiClientServeur_::DeclarerReferencesParGenre(PTypeInfo ATypeGenre, bool AParIdent,
@@ -216,13 +217,14 @@ void TXiClientServeur_::DeclarerReferencesParGenre(PTypeInfo ATypeGenre, bool AP
         throw EExceptionErreurCreationIndex(InfosChamps_RS_ChampInexistant_S, {AChampGenre});
     for (TInfoChamp* champ : GetInfosChamps().GetChamps(AChamp))
         if (champ)
-            DeclarerReference(new TReferencementParGenre(this, ATypeGenre, champ, champGenre,
-                                                         ANullAutorise, AParIdent));
+            DeclarerReference(std::make_unique<TReferencementParGenre>(
+                this, ATypeGenre, champ, champGenre, ANullAutorise, AParIdent));
 }
 
-void TXiClientServeur_::DeclarerReference(TReferencement* AReference) {
-    FReferences.push_back(AReference);
-    AReference->EnregistrerCibles();
+void TXiClientServeur_::DeclarerReference(std::unique_ptr<TReferencement> AReference) {
+    TReferencement& reference = *AReference;
+    FReferences.push_back(std::move(AReference));
+    reference.EnregistrerCibles();
 }
 
 void TXiClientServeur_::EnregistrerReferenceVers(TReferencement* AReference) {
@@ -230,13 +232,13 @@ void TXiClientServeur_::EnregistrerReferenceVers(TReferencement* AReference) {
 }
 
 void TXiClientServeur_::ReinitialiserReferences() {
-    for (TReferencement* reference : FReferences) reference->LibererValeursInterdites();
+    for (const auto& reference : FReferences) reference->LibererValeursInterdites();
 }
 
 TReferencements TXiClientServeur_::ReferencesInvalides(const void* AContenu) const {
     TReferencements invalides;
-    for (TReferencement* reference : FReferences)
-        if (!reference->EstValide(AContenu, false)) invalides.push_back(reference);
+    for (const auto& reference : FReferences)
+        if (!reference->EstValide(AContenu, false)) invalides.push_back(reference.get());
     return invalides;
 }
 
@@ -249,7 +251,7 @@ bool TXiClientServeur_::PeutModifier(std::uint32_t ANumero, const void* AContenu
                                      std::uint32_t AOptions) const {
     const void* ancien = GetContenu(this, ANumero);
     if (!ancien) return true;
-    for (TReferencement* reference : FReferences) {
+    for (const auto& reference : FReferences) {
         if (reference->MemeValeur(AContenu, ancien)) continue;
         if (!(AOptions & kModifReferencesValides)) return false;
         if (!reference->EstValide(AContenu, false)) return false;
@@ -263,9 +265,9 @@ void TXiClientServeur_::VerifierModification(std::uint32_t ANumero, const void* 
     const void* ancien =
         GetArticle(ANumero, cAbsentException) ? GetContenu(this, ANumero) : nullptr;
     TReferencements invalides;
-    for (TReferencement* reference : FReferences)
+    for (const auto& reference : FReferences)
         if (!reference->MemeValeur(AContenu, ancien) && !reference->EstValide(AContenu, false))
-            invalides.push_back(reference);
+            invalides.push_back(reference.get());
     if (!invalides.empty()) throw EExceptionReferencementInvalide(std::move(invalides));
     if (GetIdentDeNumero(ANumero) != GetIdent(AContenu)) throw EExceptionModificationIdent();
 }

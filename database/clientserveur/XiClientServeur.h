@@ -17,6 +17,7 @@
 // FinDeclarationReferences.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -83,9 +84,9 @@ public:
     void DeclarerReferencesParGenre(PTypeInfo ATypeGenre, bool AParIdent, const String& AChamp,
                                     const String& AChampGenre, bool ANullAutorise);
     // Takes ownership and registers it with its targets.
-    void DeclarerReference(TReferencement* AReference);
+    void DeclarerReference(std::unique_ptr<TReferencement> AReference);
     void EnregistrerReferenceVers(TReferencement* AReference);
-    const TReferencements& References() const { return FReferences; }
+    const std::vector<std::unique_ptr<TReferencement>>& References() const { return FReferences; }
     const TReferencements& ReferencesVers() const { return FReferencesVers; }
 
     TReferencements ReferencesInvalides(const void* AContenu) const;
@@ -150,8 +151,8 @@ private:
     std::int32_t FDernierIdent = 0;
     TIndexComparaison_* FIndexIdent = nullptr;
     TAssocParGenreValeurEtTable* FAssociations = nullptr;
-    TReferencements FReferences;      // owned
-    TReferencements FReferencesVers;  // owned by their tables
+    std::vector<std::unique_ptr<TReferencement>> FReferences;
+    TReferencements FReferencesVers;  // the referencing tables' own
     TDictionnaireExtensions* FExtensions = nullptr;
     RefPtr<IPersistanceXi> FDelegueOperations;
     TInfoChamp* FChampIdent = nullptr;

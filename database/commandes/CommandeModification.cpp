@@ -109,7 +109,7 @@ void EcrireCommandeAliasee(IFormatter* AFormateur, TCommandeModification* AComma
     AFormateur->FinEcritureStructure();
 }
 
-TCommandeModification* LireCommandeAliasee(IFormatter* AFormateur) {
+Possede<TCommandeModification> LireCommandeAliasee(IFormatter* AFormateur) {
     AFormateur->DebutLectureStructure(kStructureObjet);
     AFormateur->DebutLectureStructure(kStructureNomMetaInfo);
     const String nom = AFormateur->ReadString();
@@ -118,7 +118,7 @@ TCommandeModification* LireCommandeAliasee(IFormatter* AFormateur) {
         AFormateur->FinLectureStructure();
         return nullptr;
     }
-    TCommandeModification* commande = nullptr;
+    Possede<TCommandeModification> commande;
     {
         TSectionCritiqueMetaInfo section;
         RefPtr<IMetaInfo> mi = TSingletonMetaInfo::GetMetaInfoParNom(nom);
@@ -128,17 +128,13 @@ TCommandeModification* LireCommandeAliasee(IFormatter* AFormateur) {
         if (!mic || !mic->GetClasse()->HeriteDe(TCommandeModification::ClasseStatique()))
             throw Exception(CommandeModification_RS_PasUneCommande_S, {nom});
         RefPtr<IInstanciateur> instanciateur = Supports<IInstanciateur>(mic);
-        commande = instanciateur ? dynamic_cast<TCommandeModification*>(instanciateur->Instancier())
-                                 : nullptr;
+        commande.reset(instanciateur
+                           ? dynamic_cast<TCommandeModification*>(instanciateur->Instancier())
+                           : nullptr);
         if (!commande) throw Exception(CommandeModification_RS_PasUneCommande_S, {nom});
     }
-    try {
-        TFSFichierCommandes::Classe()->Deserialiser(commande->CommeInterface(), AFormateur);
-        AFormateur->FinLectureStructure();
-    } catch (...) {
-        commande->Detruire();
-        throw;
-    }
+    TFSFichierCommandes::Classe()->Deserialiser(commande->CommeInterface(), AFormateur);
+    AFormateur->FinLectureStructure();
     return commande;
 }
 

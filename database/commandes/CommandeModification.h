@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "foundation/core/ChaineRessource.h"
+#include "foundation/objects/Possede.h"
 #include "invocation/erreurs/IResultat.h"
 #include "serialisation/formats/InterfacesFormats.h"
 #include "serialisation/metainfo/InterfacesMetaInfo.h"
@@ -99,10 +100,9 @@ RefPtr<IMetaInfoClasse> DeclarerMetaInfoCommande(TClass AClasse, const TGUID& AG
 
 // Writes a command as its alias followed by its body.
 void EcrireCommandeAliasee(IFormatter* AFormateur, TCommandeModification* ACommande);
-// Reads a command written so; the object belongs to the caller (nil for
-// "NIL"). A name that designates no command class is refused before
-// anything is made.
-TCommandeModification* LireCommandeAliasee(IFormatter* AFormateur);
+// Reads a command written so (empty for "NIL"). A name that designates no
+// command class is refused before anything is made.
+Possede<TCommandeModification> LireCommandeAliasee(IFormatter* AFormateur);
 
 // Declares the four command classes with their aliases, in the order "MA",
 // "SB", "MP", "NO", and the two alias interfaces. Idempotent.

@@ -33,41 +33,35 @@ std::uint32_t TTranslateurCardinal::Translater(std::uint32_t AAncienneValeur) {
 
 // --- TDictionnaireConvertisseurs --------------------------------------------------------
 
-TDictionnaireConvertisseurs::TEntree TDictionnaireConvertisseurs::Entree(TObject* AObjet) {
-    TEntree entree{AObjet, nullptr};
-    if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(AObjet))
+TDictionnaireConvertisseurs::TEntree TDictionnaireConvertisseurs::Entree(ObjetTenu AObjet) {
+    TEntree entree;
+    if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(AObjet.get()))
         entree.Reference = RefPtr<IInterface>(interfacable->CommeInterface());
+    entree.Objet = std::move(AObjet);
     return entree;
-}
-
-void TDictionnaireConvertisseurs::Liberer(TEntree& AEntree) {
-    LibererObjet(AEntree.Objet);
-    AEntree.Objet = nullptr;
-    AEntree.Reference.reset();
 }
 
 TDictionnaireConvertisseurs::~TDictionnaireConvertisseurs() {
     FConvertisseursPostTable.clear();
-    for (auto& [nom, entree] : FDictionnaire) Liberer(entree);
+    FDictionnaire.clear();
 }
 
 void TDictionnaireConvertisseurs::AjouterConvertisseur(const String& ANom,
                                                        TObject* AConvertisseur) {
-    TEntree entree = Entree(AConvertisseur);
+    TEntree entree = Entree(ObjetTenu(AConvertisseur));
     // Listed whatever becomes of the name: a second registration runs twice.
     if (InterfaceDe<IConvertisseurPostLecture>(AConvertisseur))
         FListeConvertisseursPostLecture.push_back(ANom);
-    auto [it, ajoute] = FDictionnaire.emplace(ANom, entree);
-    if (!ajoute) Liberer(entree);
+    // A name already taken: the entry goes here, with its converter.
+    FDictionnaire.try_emplace(ANom, std::move(entree));
 }
 
 void TDictionnaireConvertisseurs::AjouterConvertisseurPostTable(
     const String& ANom, TObject* ATranslateur, std::initializer_list<TClassXiCS> AExecuterApres) {
-    TEntree entree = Entree(ATranslateur);
+    TEntree entree = Entree(ObjetTenu(ATranslateur));
     if (RefPtr<IConvertisseurPostTable> post = InterfaceDe<IConvertisseurPostTable>(ATranslateur))
         for (TClassXiCS classe : AExecuterApres) FConvertisseursPostTable[classe].push_back(post);
-    auto [it, ajoute] = FDictionnaire.emplace(ANom, entree);
-    if (!ajoute) Liberer(entree);
+    FDictionnaire.try_emplace(ANom, std::move(entree));
 }
 
 void TDictionnaireConvertisseurs::AjouterTranslateurCardinal(const String& ANom) {
@@ -78,12 +72,12 @@ TObject* TDictionnaireConvertisseurs::Existant(const String& ANom) const {
     auto it = FDictionnaire.find(ANom);
     if (it == FDictionnaire.end())
         throw EListError(DictionnaireConvertisseurs_RS_ConvertisseurInconnu_S, {ANom});
-    return it->second.Objet;
+    return it->second.Objet.get();
 }
 
 TObject* TDictionnaireConvertisseurs::GetConvertisseur(const String& ANom) const {
     auto it = FDictionnaire.find(ANom);
-    return it == FDictionnaire.end() ? nullptr : it->second.Objet;
+    return it == FDictionnaire.end() ? nullptr : it->second.Objet.get();
 }
 
 void TDictionnaireConvertisseurs::AjouterTranslation(const String& ANom,
@@ -102,11 +96,11 @@ std::uint32_t TDictionnaireConvertisseurs::Translater(const String& ANom,
 void TDictionnaireConvertisseurs::Supprimer(const String& ANom) {
     auto it = FDictionnaire.find(ANom);
     if (it == FDictionnaire.end()) return;
-    TEntree entree = it->second;
+    TEntree entree = std::move(it->second);
     FDictionnaire.erase(it);
-    if (RefPtr<IConvertisseurPostTable> post = InterfaceDe<IConvertisseurPostTable>(entree.Objet))
+    if (RefPtr<IConvertisseurPostTable> post =
+            InterfaceDe<IConvertisseurPostTable>(entree.Objet.get()))
         for (auto& [classe, liste] : FConvertisseursPostTable) std::erase(liste, post);
-    Liberer(entree);
 }
 
 RefPtr<IErreur> TDictionnaireConvertisseurs::TraiterPostLecture() {

@@ -18,6 +18,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "invocation/erreurs/IResultat.h"
+#include "serialisation/contexte/DictionnaireObjetParClasse.h"
 
 namespace vx {
 
@@ -89,16 +90,15 @@ private:
     TObject* Existant(const String& ANom) const;
 
     // An interfaced converter is also held by a counted reference, so that
-    // asking it for its interfaces cannot free it.
+    // asking it for its interfaces cannot free it. The members go in reverse
+    // order: the owner's release first, the reference last.
     struct TEntree {
-        TObject* Objet = nullptr;
         RefPtr<IInterface> Reference;
+        ObjetTenu Objet;
     };
-    // Gives up the converter: the owner's release first, the reference last.
-    static void Liberer(TEntree& AEntree);
-    static TEntree Entree(TObject* AObjet);
+    static TEntree Entree(ObjetTenu AObjet);
 
-    std::map<String, TEntree> FDictionnaire;  // owned
+    std::map<String, TEntree> FDictionnaire;
     std::vector<String> FListeConvertisseursPostLecture;
     std::map<TClassXiCS, std::vector<RefPtr<IConvertisseurPostTable>>> FConvertisseursPostTable;
 };

@@ -58,7 +58,7 @@ TLectureEcritureCommandesModifications::TLectureEcritureCommandesModifications(
     RefPtr<IContexteSerialisation> AContexteSerialisation)
     : FListeNetFormatterClass(std::move(AListeNetFormatterClass)),
       FStreamTravail(std::make_unique<TMemoryStream>()),
-      FFormatter(CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), FStreamTravail.get(), false)),
+      FFormatter(CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), FStreamTravail.get())),
       FContexteSerialisation(std::move(AContexteSerialisation)) {
     const TMethodesNetFormatter* methodes =
         MethodesNetFormatter(FListeNetFormatterClass->GetClasseEcriture());

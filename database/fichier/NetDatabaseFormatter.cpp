@@ -438,11 +438,11 @@ void TNetDatabaseFormatter::LireCommandeEtendu(RefPtr<IResultat>& AResultat,
     Octets octets(static_cast<std::size_t>(s));
     if (s > 0) ReadRaw(octets.data(), static_cast<std::uint32_t>(s));
     TBytesStream flux(octets);
-    TBinaryFormatter bloc(&TEncodage::UTF8(), &flux, false);
+    TBinaryFormatter bloc(&TEncodage::UTF8(), &flux);
     bloc.SetContexteSerialisation(GetContexteSerialisation());
     Possede<TCommandeModification> commande;
     try {
-        commande.reset(LireCommandeAliasee(&bloc));
+        commande = LireCommandeAliasee(&bloc);
     } catch (const EStreamError&) {
         throw EExceptionLectureStream(ErreurTexte(chargement));
     }

@@ -15,16 +15,14 @@ const TMethodesNetFormatter* MethodesNetFormatter(TClass AClasse) {
 }
 
 TNetFormatter::TNetFormatter(IFichierNetBase* AFichier, PGestionChiffrementAsym AChiffrement)
-    : TBinaryFormatter(&TEncodage::UTF8(),
-                       AFichier && AFichier->GetFichierReseau()
-                           ? AFichier->GetFichierReseau()->GetFlux()
-                           : nullptr,
-                       false),
+    : TBinaryFormatter(&TEncodage::UTF8(), AFichier && AFichier->GetFichierReseau()
+                                               ? AFichier->GetFichierReseau()->GetFlux()
+                                               : nullptr),
       FFichier(AFichier),
       FGestionChiffrement(std::move(AChiffrement)) {}
 
 TNetFormatter::TNetFormatter(IFormatter* AFormateur, PGestionChiffrementAsym AChiffrement)
-    : TBinaryFormatter(&TEncodage::UTF8(), AFormateur->GetFlux(), false),
+    : TBinaryFormatter(&TEncodage::UTF8(), AFormateur->GetFlux()),
       FGestionChiffrement(std::move(AChiffrement)) {}
 
 TNetBase* TNetFormatter::GetNetBase() const {

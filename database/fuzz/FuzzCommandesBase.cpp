@@ -45,7 +45,7 @@ Possede<TBinaryFormatter> Formateur(Octets AOctets) {
 }
 
 Octets Section(TNetXi* AItem) {
-    auto f = CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true);
+    auto f = CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr);
     AItem->Serialiser(f.get(), nullptr);
     TStream* flux = f->GetFlux();
     Octets octets(static_cast<std::size_t>(flux->GetSize()));

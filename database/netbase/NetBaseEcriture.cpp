@@ -190,7 +190,7 @@ void TNetBase::EcrireParametresUtilisateurStockes(const String& ANomBase,
             ChargerChaineRessource(NetBase_RS_EnregistrementParametresUtilisateurs));
     TBytesStream octets;
     {
-        TBinaryFormatter formateur(&TEncodage::UTF8(), &octets, false);
+        TBinaryFormatter formateur(&TEncodage::UTF8(), &octets);
         RefPtr<IResultat> resultat;
         EcrireParametresUtilisateur(resultat, &formateur);
         // Half-written parameters would replace the stored ones.

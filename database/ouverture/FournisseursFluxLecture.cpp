@@ -22,7 +22,7 @@ TFournisseurFluxLecture::~TFournisseurFluxLecture() = default;
 
 void TFournisseurFluxLecture::Fournir(IFichierNetBase* AFichier) {
     if (TStream* propre = FluxPropre())
-        FInstalle = CreerPossede<TFichierReseau>(propre, false);
+        FInstalle = CreerPossede<TFichierReseau>(propre);
     else
         FInstalle = CreerPossede<TFichierReseau>(std::make_unique<TBytesStream>());
     RemplirFlux(FInstalle->GetFlux(), AFichier);

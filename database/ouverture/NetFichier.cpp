@@ -115,7 +115,7 @@ void EcrireAvecTaille(IFormatter* AFormateur, TStream* AFlux) {
         binaire->WriteFlux(AFlux);
         return;
     }
-    TBinaryFormatter(&TEncodage::UTF8(), AFormateur->GetFlux(), false).WriteFlux(AFlux);
+    TBinaryFormatter(&TEncodage::UTF8(), AFormateur->GetFlux()).WriteFlux(AFlux);
 }
 
 [[noreturn]] void LeverEcriturePhysique(const String& AMessage) {
@@ -674,7 +674,7 @@ RefPtr<IResultat> TFichierNetBase::EcrireImage(IFormatter* AFormateurCible, std:
     RefPtr<IResultat> resultat;
     TBytesStream image;
     TFichierReseau* ouvert = FFichier;
-    auto enMemoire = CreerPossede<TFichierReseau>(&image, false);
+    auto enMemoire = CreerPossede<TFichierReseau>(&image);
     FFichier = enMemoire.get();
     bool transfere = false;
     auto remettre = [&] {

@@ -35,7 +35,7 @@ TInfosRollbackParametresBase::TInfosRollbackParametresBase(String ANom,
                                                            TParametresBase* AParametres)
     : TInfosTransactionSupplementaire(std::move(ANom)),
       FParametres(AParametres),
-      FFormateur(CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true)) {}
+      FFormateur(CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr)) {}
 
 void TInfosRollbackParametresBase::SerialiserParametres() {
     TFSRollbackTransaction::Classe()->Serialiser(static_cast<IFSRollbackTransaction*>(FParametres),

@@ -215,14 +215,13 @@ void TCommunicationTcpServeur::FinaliserTable() {
     for (auto& [socket, possede] : FSockets) socket->Fermer(false);
     while (!FSockets.empty()) OublierSocket(FSockets.begin()->first);
     FBuffers.clear();
-    FTable->Detruire();
-    FTable = nullptr;
+    FTable.reset();
     NotifierChangementsClientsConnectes(GCTC_Finalisation, {});
 }
 
 void TCommunicationTcpServeur::RecreerTable() {
     FinaliserTable();
-    FTable = Creer<TXiClientConnecte>();
+    FTable = CreerPossede<TXiClientConnecte>();
     NotifierChangementsClientsConnectes(GCTC_Initialisation, {});
 }
 
@@ -304,7 +303,7 @@ bool TCommunicationTcpServeur::TraiterOrdre(const sockaddr_in& AAdresse,
             bool exact = false;
             try {
                 TBytesStream flux(AOrdre.Parametres);
-                TBinaryFormatter formateur(&TEncodage::UTF8(), &flux, false);
+                TBinaryFormatter formateur(&TEncodage::UTF8(), &flux);
                 identClient = formateur.ReadInteger();
                 exact = flux.Read(&adresse, sizeof adresse) == sizeof adresse;
                 nomCanal = formateur.ReadString();

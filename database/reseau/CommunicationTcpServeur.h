@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "database/reseau/TablesCommIP.h"
+#include "foundation/objects/Possede.h"
 #include "invocation/reseau/CommunicationTcp.h"
 #include "transport/tcp/ConnexionsTcp.h"
 
@@ -57,7 +58,7 @@ public:
     std::function<void(const String&)> Journal;
     bool DeconnecterClientsMorts = false;
 
-    TXiClientConnecte* TableClientConnecte() const { return FTable; }
+    TXiClientConnecte* TableClientConnecte() const { return FTable.get(); }
     // The port listened on (the one asked, or the one the system chose for 0).
     std::uint16_t PortEcoute() const;
 
@@ -125,7 +126,7 @@ private:
     TSocketTcpBoucle* SocketDe(const TypeClientIP& AClient) const;
     void OublierSocket(TSocketTcpBoucle* ASocket);
 
-    TXiClientConnecte* FTable = nullptr;
+    Possede<TXiClientConnecte> FTable;
     TypeIdentConnexion FIdentConnexion = 1;
     std::unique_ptr<TSocketServeurTcpBoucle> FEcoute;
     std::map<TSocketTcpBoucle*, std::unique_ptr<TSocketTcpBoucle>> FSockets;

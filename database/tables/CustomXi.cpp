@@ -71,7 +71,7 @@ TCustomXi::TCustomXi(TProcDecrireArticle ADecrireArticle) : TObjetInterfacable(f
     FAllocateurArticles = FDescription.CreerAllocateur(10);
     FAllocateurSauvegardes = FDescription.CreerAllocateur(5);
     FAllocateurTampons = std::make_unique<TAllocateurParBloc>(FDescription.TailleContenu, 1);
-    FIndexCreation = Creer<TIndexCreation_>(this);
+    FIndexCreation = CreerPossede<TIndexCreation_>(this);
     FAllocateurVide = FDescription.CreerAllocateur(1);
     FArticleVide = FAllocateurVide->AllouerArticle();
 }
@@ -87,7 +87,7 @@ void TCustomXi::BeforeDestruction() {
 }
 
 TCustomXi::~TCustomXi() {
-    if (FIndexCreation) FIndexCreation->Detruire();
+    FIndexCreation.reset();
     LibererHooks();
     FAllocateurArticles.reset();
     FAllocateurSauvegardes.reset();
@@ -211,7 +211,7 @@ std::uint32_t TCustomXi::GetNumeroSuivant() const {
 std::uint32_t TCustomXi::Ajouter(const void* AContenu) {
     FHookRefus = nullptr;
     const std::uint32_t numero = GetNumeroSuivant();
-    for (THookXi* hook : FHooks)
+    for (THookXi* hook : Hooks())
         if (!hook->AccepterAjout(numero, AContenu)) {
             FHookRefus = hook;
             FDerniereErreur = cXiAjoutRefuse;
@@ -235,7 +235,7 @@ std::uint32_t TCustomXi::Ajouter(const void* AContenu) {
     }
     if (FNumerosLibres.Count() > 0) FNumerosLibres.Remove(FNumerosLibres.GetVal(0));
     ++FNombreArticles;
-    for (THookXi* hook : FHooks) hook->ApresAjout(numero);
+    for (THookXi* hook : Hooks()) hook->ApresAjout(numero);
     FDerniereErreur = cXiArticleAjoute;
     return numero;
 }
@@ -247,7 +247,7 @@ bool TCustomXi::Modifier(std::uint32_t ANumero, const void* AContenu) {
         FDerniereErreur = cXiNumeroInexistantModification;
         return false;
     }
-    for (THookXi* hook : FHooks)
+    for (THookXi* hook : Hooks())
         if (!hook->AccepterModification(ANumero, ContenuArticle(article), AContenu)) {
             FHookRefus = hook;
             FDerniereErreur = cXiModificationRefusee;
@@ -255,7 +255,7 @@ bool TCustomXi::Modifier(std::uint32_t ANumero, const void* AContenu) {
         }
     OuvrirNiveauxEnAttente();
     EcrireContenu(article, AContenu);
-    for (THookXi* hook : FHooks) hook->ApresModification(ANumero);
+    for (THookXi* hook : Hooks()) hook->ApresModification(ANumero);
     FDerniereErreur = cXiOk;
     return true;
 }
@@ -272,13 +272,13 @@ bool TCustomXi::Supprimer(std::span<const std::uint32_t> ANumeros) {
     TNumerosXi stockage;
     const std::span<const std::uint32_t> numeros = SansRepetition(ANumeros, stockage);
     // A refusal is reported as a refused addition is: the hook, and False.
-    for (THookXi* hook : FHooks)
+    for (THookXi* hook : Hooks())
         if (!hook->AccepterSuppression(numeros)) {
             FHookRefus = hook;
             return false;
         }
     OuvrirNiveauxEnAttente();
-    for (THookXi* hook : FHooks) hook->AvantSuppression(numeros);
+    for (THookXi* hook : Hooks()) hook->AvantSuppression(numeros);
     // The count stays as it was until the end, so the top article is found
     // among the slots as they were.
     const std::int32_t avant = FNombreArticles;
@@ -299,14 +299,14 @@ bool TCustomXi::Supprimer(std::span<const std::uint32_t> ANumeros) {
         FArticles.Ecrire(position, nullptr);
         LibererArticle(article);
     }
-    for (THookXi* hook : FHooks) hook->ApresSuppression(numeros);
+    for (THookXi* hook : Hooks()) hook->ApresSuppression(numeros);
     FNombreArticles -= static_cast<std::int32_t>(numeros.size());
     return true;
 }
 
 void TCustomXi::Vider() {
     OuvrirNiveauxEnAttente();
-    for (THookXi* hook : FHooks) hook->AvantVidage();
+    for (THookXi* hook : Hooks()) hook->AvantVidage();
     if (FTransaction) {
         FTransaction->FNouveaux.clear();
         const auto etendue = static_cast<std::int32_t>(EtendueUtilisee());
@@ -333,26 +333,32 @@ bool TCustomXi::VerifierValeursChamps(const void* AContenu, std::span<TInfoChamp
 // --- Hooks -----------------------------------------------------------------------------
 
 void TCustomXi::AjouterHook(THookXi* AHook) {
-    FHooks.push_back(AHook);
+    // Built in place: when the list cannot grow, the caller keeps the hook.
+    FHooks.emplace_back(AHook);
 }
 
 void TCustomXi::RetirerHook(THookXi* AHook) {
-    auto it = std::find(FHooks.rbegin(), FHooks.rend(), AHook);
-    if (it != FHooks.rend()) FHooks.erase(std::next(it).base());
+    auto it =
+        std::find_if(FHooks.rbegin(), FHooks.rend(),
+                     [AHook](const Possede<THookXi>& AEntree) { return AEntree.get() == AHook; });
+    if (it == FHooks.rend()) return;
+    (void)it->release();
+    FHooks.erase(std::next(it).base());
 }
 
 void TCustomXi::LibererHooks() {
     while (!FHooks.empty()) {
-        THookXi* hook = FHooks.back();
+        // Out of the list before it goes.
+        Possede<THookXi> hook = std::move(FHooks.back());
         FHooks.pop_back();
-        hook->Detruire();
+        hook.reset();
     }
 }
 
 std::vector<THookXi*> TCustomXi::HooksRefusantAjout(const void* AContenu) {
     std::vector<THookXi*> refus;
     const std::uint32_t numero = GetNumeroSuivant();
-    for (THookXi* hook : FHooks)
+    for (THookXi* hook : Hooks())
         if (!hook->AccepterAjout(numero, AContenu)) refus.push_back(hook);
     return refus;
 }

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/objects/Possede.h"
 #include "invocation/descriptions/ISerialisateurParametre.h"
 #include "serialisation/champs/InfosChamps.h"
 
@@ -185,7 +187,11 @@ public:
     void LibererHooks();
     // Every hook that would refuse the record as the next addition.
     std::vector<THookXi*> HooksRefusantAjout(const void* AContenu);
-    const std::vector<THookXi*>& Hooks() const { return FHooks; }
+    // Each hook as THookXi*, in order of addition.
+    auto Hooks() const {
+        return std::views::transform(FHooks,
+                                     [](const Possede<THookXi>& AHook) { return AHook.get(); });
+    }
     THookXi* GetHookRefus() const { return FHookRefus; }
     std::int32_t GetDerniereErreur() const { return FDerniereErreur; }
 
@@ -194,7 +200,7 @@ public:
     std::uint32_t GetDecalage() const { return FDecalage; }
     // Ranks (number - offset) of the free slots inside the range in use.
     const TEnsemble_Transactionnel& NumerosLibres() const { return FNumerosLibres; }
-    TIndexCreation_* GetIndexCreation() const { return FIndexCreation; }
+    TIndexCreation_* GetIndexCreation() const { return FIndexCreation.get(); }
 
     // --- Transactions ----------------------------------------------------------------
     // Opens a level (a counter until the first change).
@@ -247,7 +253,7 @@ private:
     std::unique_ptr<TAllocateurArticlesXi_> FAllocateurArticles;
     std::unique_ptr<TAllocateurParBloc> FAllocateurTampons;
     std::int32_t FNombreArticles = 0;
-    std::vector<THookXi*> FHooks;
+    std::vector<Possede<THookXi>> FHooks;
     TListeArticlesXi FArticles;
     std::unique_ptr<TAllocateurArticlesXi_> FAllocateurVide;
     TArticleXi_* FArticleVide = nullptr;
@@ -255,7 +261,7 @@ private:
     mutable std::unique_ptr<TInfosChamps> FInfosChamps;
     mutable RefPtr<ISerialisateurParametre> FSerialisateurContenu;
     mutable bool FSerialisateurCree = false;
-    TIndexCreation_* FIndexCreation = nullptr;
+    Possede<TIndexCreation_> FIndexCreation;
     THookXi* FHookRefus = nullptr;
     std::int32_t FNiveauxEnAttente = 0;
     std::int32_t FDerniereErreur = 0;

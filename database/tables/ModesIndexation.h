@@ -44,7 +44,7 @@ public:
 // A mode function and what it needs.
 struct TModeIndexDeclare {
     TProcModeIndex_ Proc;
-    std::unique_ptr<TObject> Objet;  // owned by the index, may be nil
+    std::unique_ptr<TObject> Objet;  // may be nil
     bool Constant = false;           // the same mode for every record
 };
 

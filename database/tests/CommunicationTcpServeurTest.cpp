@@ -44,7 +44,7 @@ private:
 Octets DemandeIdent(std::int32_t AIdentClient, const String& ANomCanal, Octets ASuite = {}) {
     TBytesStream flux;
     {
-        TBinaryFormatter formateur(&TEncodage::UTF8(), &flux, false);
+        TBinaryFormatter formateur(&TEncodage::UTF8(), &flux);
         formateur.WriteInteger(AIdentClient);
         sockaddr_in adresse{};
         adresse.sin_family = AF_INET;

@@ -192,7 +192,7 @@ TEST_F(NetBaseEnregistrement, LesParametresUtilisateurSuiventLaPolitique) {
     // The stored stream is what the base wrote, through a binary formatter.
     TBytesStream attendu;
     {
-        TBinaryFormatter f(&TEncodage::UTF8(), &attendu, false);
+        TBinaryFormatter f(&TEncodage::UTF8(), &attendu);
         f.WriteString(u"réglages");
     }
     const Octets& octets = attendu.GetContenu();
@@ -214,7 +214,7 @@ TEST_F(NetBaseEnregistrement, UnEchecDesParametresUtilisateurNEmpechePasLEnregis
 
 TEST_F(NetBaseEnregistrement, LEcritureDansUnFormateurExigeUnFichierOuvertValide) {
     TBytesStream flux;
-    TBinaryFormatter formateur(&TEncodage::UTF8(), &flux, false);
+    TBinaryFormatter formateur(&TEncodage::UTF8(), &flux);
     // No file on disk: it cannot be reopened.
     try {
         Base->EcrireDansFormateur(&formateur, 1);

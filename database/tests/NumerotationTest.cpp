@@ -260,5 +260,42 @@ TEST(TableXi, ContenusTemporairesEtNumeroDeContenu) {
     xi->LibererContenuTemporaire(nullptr, true);
 }
 
+// A hook that says when it goes.
+class THookSonde : public THookTest {
+public:
+    THookSonde(TCustomXi* AXi, bool& ADetruit) : THookTest(AXi), FDetruit(ADetruit) {}
+
+protected:
+    ~THookSonde() override { FDetruit = true; }
+
+private:
+    bool& FDetruit;
+};
+
+TEST(TableXi, UnHookRetireResteASonAppelantLesAutresPartentAvecLaTable) {
+    bool gardeDetruit = false;
+    bool retireDetruit = false;
+    Possede<THookSonde> retire;
+    {
+        TTableTest xi;
+        auto* garde = Creer<THookSonde>(xi.get(), gardeDetruit);
+        auto* autre = Creer<THookSonde>(xi.get(), retireDetruit);
+        xi->AjouterHook(garde);
+        xi->AjouterHook(autre);
+        xi->RetirerHook(autre);
+        retire.reset(autre);
+        ASSERT_EQ(xi->Hooks().size(), 1u);
+        EXPECT_EQ(xi->Hooks()[0], garde);
+
+        const std::uint32_t n = xi->Ajouter(Fiche(u"a"));
+        EXPECT_EQ(garde->Journal, (std::vector<std::string>{"+" + std::to_string(n)}));
+        EXPECT_TRUE(autre->Journal.empty()) << "a removed hook is no longer told";
+    }
+    EXPECT_TRUE(gardeDetruit);
+    EXPECT_FALSE(retireDetruit) << "the table frees only the hooks it still holds";
+    retire.reset();
+    EXPECT_TRUE(retireDetruit);
+}
+
 }  // namespace
 }  // namespace vx::tests

@@ -26,7 +26,7 @@
 namespace vx::tests {
 
 inline Possede<TBinaryFormatter> FormateurVide() {
-    return CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true);
+    return CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr);
 }
 
 inline Possede<TBinaryFormatter> FormateurSur(const Octets& AOctets) {

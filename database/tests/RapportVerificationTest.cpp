@@ -34,7 +34,7 @@ class RapportVerificationListeNumeros : public ::testing::Test {
 protected:
     RapportVerificationListeNumeros()
         : Rapport(Creer<TRapportVerificationListeNumeros>()),
-          Formateur(CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true)) {
+          Formateur(CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr)) {
         for (int i = 1; i <= 11; ++i) {
             auto p = Parent(u"p");
             T.Parents->CreerArticleCS(p);
@@ -98,8 +98,7 @@ TEST_F(RapportVerificationListeNumeros, LecturesRefusees) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        Possede<TBinaryFormatter> f =
-            CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true);
+        Possede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr);
         f->WriteString(c.Table);
         f->WriteInteger(c.Nombre);
         for (std::uint32_t ident : c.Idents) f->WriteCardinal(ident);

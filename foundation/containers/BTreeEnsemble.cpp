@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "foundation/objects/GardeSortie.h"
+
 namespace vx {
 
 namespace {
@@ -45,7 +47,7 @@ BTreeSet::BTreeSet(std::int32_t degree, NodeComparer AComparer)
 BTreeSet::~BTreeSet() {
     LibererArbre(root);
     // The journal's backups go back to the allocators, which are still here.
-    delete FJournal;
+    FJournal.reset();
 }
 
 PNode BTreeSet::NouvelleFeuille() {
@@ -282,7 +284,7 @@ void BTreeSet::ReduireRacine() {
 
 void BTreeSet::InitTrans() {
     if (!FJournal) {
-        FJournal = new TJournalRollbackTree(16);
+        FJournal = std::make_unique<TJournalRollbackTree>(16);
         FJournal->SetBackupMemFree(
             [this](void* ARacine) { LibererArbre(static_cast<PNode>(ARacine)); });
     }
@@ -292,51 +294,43 @@ void BTreeSet::InitTrans() {
 void BTreeSet::Commit() {
     if (!FJournal) return;
     if (FJournal->NbTrans() == 1) {
-        delete FJournal;
-        FJournal = nullptr;
+        FJournal.reset();
     } else {
         FJournal->ValiderTransactionInterne();
     }
 }
 
 void BTreeSet::Rollback() {
-    TJournalRollbackTree* journal = FJournal;
-    if (!journal) return;
+    if (!FJournal) return;
     AvantModification();
-    // Undo steps must not journal themselves.
-    FJournal = nullptr;
-    try {
-        journal->AbandonnerApresSauvegarde();
-        journal->DefaireTransaction([this](TypeOpRollback& AOp) {
-            switch (AOp.Genre) {
-                case opDel: {
-                    RetirerAReference(root->FindNThRef(AOp.Position()));
-                    ReduireRacine();
-                    break;
-                }
-                case opInsert:
-                    InsererAReference(root->FindNThRef(AOp.Position()),
-                                      AOp.Valeur<std::uint32_t>());
-                    break;
-                case opRestore:
-                    LibererArbre(root);
-                    root = static_cast<PNode>(AOp.Sauvegarde());
-                    break;
-                case opMove:
-                case opSet:
-                    break;
+    // Undo steps must not journal themselves: the journal is out of its
+    // place while they run, and back in it when they fail.
+    std::unique_ptr<TJournalRollbackTree> journal = std::move(FJournal);
+    TGardeSortie retour([&] { FJournal = std::move(journal); });
+    journal->AbandonnerApresSauvegarde();
+    journal->DefaireTransaction([this](TypeOpRollback& AOp) {
+        switch (AOp.Genre) {
+            case opDel: {
+                RetirerAReference(root->FindNThRef(AOp.Position()));
+                ReduireRacine();
+                break;
             }
-        });
-    } catch (...) {
-        FJournal = journal;
-        throw;
-    }
-    if (journal->NbTrans() == 1) {
-        delete journal;
-    } else {
-        journal->TerminerTransaction();
-        FJournal = journal;
-    }
+            case opInsert:
+                InsererAReference(root->FindNThRef(AOp.Position()), AOp.Valeur<std::uint32_t>());
+                break;
+            case opRestore:
+                LibererArbre(root);
+                root = static_cast<PNode>(AOp.Sauvegarde());
+                break;
+            case opMove:
+            case opSet:
+                break;
+        }
+    });
+    retour.Desarmer();
+    if (journal->NbTrans() == 1) return;
+    journal->TerminerTransaction();
+    FJournal = std::move(journal);
 }
 
 }  // namespace vx

@@ -13,6 +13,7 @@
 // nodes come from two block allocators of 16 nodes to start with.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/containers/BTreeNoeud.h"
@@ -78,7 +79,7 @@ public:
     const Node* Root() const { return root; }
     const TreeParams& Params() const { return FParams; }
     // The journal while a transaction is open, else nil.
-    const TJournalRollbackTree* Journal() const { return FJournal; }
+    const TJournalRollbackTree* Journal() const { return FJournal.get(); }
     // Nodes handed out by the allocators (the tree, and saved trees).
     std::int32_t NbNoeudsAlloues() const;
 
@@ -106,7 +107,7 @@ private:
     TAllocNodes FAllocInner;
     TAllocNodes FAllocLeaf;
     TreeParams FParams;
-    TJournalRollbackTree* FJournal = nullptr;
+    std::unique_ptr<TJournalRollbackTree> FJournal;
 };
 
 }  // namespace vx

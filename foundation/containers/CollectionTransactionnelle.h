@@ -16,11 +16,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <type_traits>
 
 #include "foundation/containers/JournalRollback.h"
 #include "foundation/core/Exception.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/objects/TObject.h"
 
 namespace vx {
@@ -36,7 +38,7 @@ public:
     TCollection_Transactionnelle() = default;
     ~TCollection_Transactionnelle() override {
         std::free(FItems);
-        delete FJournal;
+        FJournal.reset();
     }
 
     std::int32_t Count() const { return FCount; }
@@ -53,11 +55,11 @@ public:
     }
 
     // The journal while a transaction is open, else nil.
-    const TJournalRollbackCollection* Journal() const { return FJournal; }
+    const TJournalRollbackCollection* Journal() const { return FJournal.get(); }
     bool EnTransaction() const { return FJournal != nullptr; }
 
     void InitTrans() {
-        if (!FJournal) FJournal = new TJournalRollbackCollection(16);
+        if (!FJournal) FJournal = std::make_unique<TJournalRollbackCollection>(16);
         FJournal->InitNewTrans();
     }
 
@@ -65,8 +67,7 @@ public:
     void Commit() {
         if (!FJournal) return;
         if (FJournal->NbTrans() == 1) {
-            delete FJournal;
-            FJournal = nullptr;
+            FJournal.reset();
         } else {
             FJournal->ValiderTransactionInterne();
         }
@@ -74,31 +75,25 @@ public:
 
     // Without an open transaction: nothing.
     void Rollback() {
-        TJournalRollbackCollection* journal = FJournal;
-        if (!journal) return;
-        // Undo steps must not journal themselves.
-        FJournal = nullptr;
-        try {
-            journal->AbandonnerApresSauvegarde();
-            journal->DefaireTransaction([this](TypeOpRollback& AOp) {
-                if (AOp.Genre == opRestore) {
-                    std::free(FItems);
-                    FCount = FCapacity = AOp.Count();
-                    FItems = static_cast<T*>(AOp.Sauvegarde());
-                } else {
-                    AnnulerOperation(AOp.Genre, AOp);
-                }
-            });
-        } catch (...) {
-            FJournal = journal;
-            throw;
-        }
-        if (journal->NbTrans() == 1) {
-            delete journal;
-        } else {
-            journal->TerminerTransaction();
-            FJournal = journal;
-        }
+        if (!FJournal) return;
+        // Undo steps must not journal themselves: the journal is out of its
+        // place while they run, and back in it when they fail.
+        std::unique_ptr<TJournalRollbackCollection> journal = std::move(FJournal);
+        TGardeSortie retour([&] { FJournal = std::move(journal); });
+        journal->AbandonnerApresSauvegarde();
+        journal->DefaireTransaction([this](TypeOpRollback& AOp) {
+            if (AOp.Genre == opRestore) {
+                std::free(FItems);
+                FCount = FCapacity = AOp.Count();
+                FItems = static_cast<T*>(AOp.Sauvegarde());
+            } else {
+                AnnulerOperation(AOp.Genre, AOp);
+            }
+        });
+        retour.Desarmer();
+        if (journal->NbTrans() == 1) return;
+        journal->TerminerTransaction();
+        FJournal = std::move(journal);
     }
 
     // Removes the element at APos and returns it.
@@ -179,7 +174,7 @@ protected:
     std::int32_t FCount = 0;
     std::int32_t FCapacity = 0;
     T* FItems = nullptr;
-    TJournalRollbackCollection* FJournal = nullptr;
+    std::unique_ptr<TJournalRollbackCollection> FJournal;
 
 private:
     void Reserver(std::int32_t ACapacite) {

@@ -4,7 +4,7 @@
 // streams' helpers, descriptions). The owner destroys it once, with
 // Detruire, when it goes; Release gives the object up without destroying it.
 //
-//   Possede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), &flux, false);
+//   Possede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), &flux);
 //
 // Objects that free themselves on their last release are held by RefPtr,
 // never by this owner.

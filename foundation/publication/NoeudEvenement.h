@@ -79,7 +79,7 @@ private:
     TNoeudEvenement* FParent = nullptr;
     std::int32_t FNiveau = 0;
     std::int32_t FHashContenu = 0;
-    std::vector<std::unique_ptr<TNoeudEvenement>> FSuffixes;  // owned, in creation order
+    std::vector<std::unique_ptr<TNoeudEvenement>> FSuffixes;  // in creation order
     TCallbacks FCallbacks;                                    // permanent subscribers
     TCallbacks FCallbacksUneFois;  // called at the next notification only
 };

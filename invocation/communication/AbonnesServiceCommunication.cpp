@@ -31,7 +31,7 @@ private:
 }  // namespace
 
 TAbonnesServiceCommunication::TAbonnesServiceCommunication(TPileInvocationsMultiples* APile)
-    : FDiffusion(geiPoursuivre, APile, false) {}
+    : FDiffusion(geiPoursuivre, APile) {}
 
 RefPtr<IInterface> TAbonnesServiceCommunication::GetDiffuseur() {
     return RefPtr<IInterface>(static_cast<IAbonneServiceCommunication*>(this));

@@ -52,18 +52,30 @@ std::int32_t TConcentrateurInvocateurMultiple::DistribuerAppel(std::int32_t AInd
 
 TObjInvocateurMultipleInterface::TObjInvocateurMultipleInterface(
     const RefPtr<IInfoServiceInvocable>& AInfoService,
-    TypeGestionExceptionInvocationMultiple AGestionException, TPileInvocationsMultiples* APile,
-    bool APossedePile)
-    : FInfoService(AInfoService), FDiffusion(AGestionException, APile, APossedePile) {
-    FConcentrateur = vx::Creer<TConcentrateurInvocateurMultiple>(this);
-    // Aggregated: references to the broadcaster count on the invoker.
-    FConcentrateur->AffecterConteneur(CommeInterface(), false);
-    FConcentrateur->GenererSouches(AInfoService);
+    TypeGestionExceptionInvocationMultiple AGestionException, TPileInvocationsMultiples* APile)
+    : FInfoService(AInfoService),
+      FDiffusion(AGestionException, APile),
+      FConcentrateur(CreerPossede<TConcentrateurInvocateurMultiple>(this)) {
+    Attacher();
 }
 
-TObjInvocateurMultipleInterface::~TObjInvocateurMultipleInterface() {
-    FConcentrateur->Detruire();
+TObjInvocateurMultipleInterface::TObjInvocateurMultipleInterface(
+    const RefPtr<IInfoServiceInvocable>& AInfoService,
+    TypeGestionExceptionInvocationMultiple AGestionException,
+    std::unique_ptr<TPileInvocationsMultiples> APile)
+    : FInfoService(AInfoService),
+      FDiffusion(AGestionException, std::move(APile)),
+      FConcentrateur(CreerPossede<TConcentrateurInvocateurMultiple>(this)) {
+    Attacher();
 }
+
+void TObjInvocateurMultipleInterface::Attacher() {
+    // Aggregated: references to the broadcaster count on the invoker.
+    FConcentrateur->AffecterConteneur(CommeInterface(), false);
+    FConcentrateur->GenererSouches(FInfoService);
+}
+
+TObjInvocateurMultipleInterface::~TObjInvocateurMultipleInterface() = default;
 
 RefPtr<IInterface> TObjInvocateurMultipleInterface::GetDiffuseur() {
     return FConcentrateur->GetInterfaceGeneree();
@@ -94,17 +106,26 @@ bool TObjInvocateurMultipleInterface::Desabonner(IInterface* AAbonne) {
 void TObjInvocateurMultipleInterface::Diffuser(std::int32_t AIndice, std::uint8_t* ATrame) {
     FDiffusion.Diffuser([&](TPileInvocationsMultiples& APile, std::exception_ptr* ASlot) {
         for (const RefPtr<IInterface>& abonne : FAbonnes)
-            APile.Empiler(
-                new TInvocationMultipleInterface(FConcentrateur, abonne, AIndice, ATrame, ASlot));
+            APile.Empiler(new TInvocationMultipleInterface(FConcentrateur.get(), abonne, AIndice,
+                                                           ATrame, ASlot));
     });
 }
 
 RefPtr<IInvocateurMultiple> CreerInvocateurMultiple(
     PTypeInfo AType, TypeGestionExceptionInvocationMultiple AGestionException,
-    TPileInvocationsMultiples* APile, bool APossedePile) {
+    TPileInvocationsMultiples* APile) {
     if (!AType || AType->Kind != tkInterface) return nullptr;
     return RefPtr<IInvocateurMultiple>(Creer<TObjInvocateurMultipleInterface>(
-        Creer<TInfoServiceInvocableAuto>(AType), AGestionException, APile, APossedePile));
+        Creer<TInfoServiceInvocableAuto>(AType), AGestionException, APile));
+}
+
+RefPtr<IInvocateurMultiple> CreerInvocateurMultiple(
+    PTypeInfo AType, TypeGestionExceptionInvocationMultiple AGestionException,
+    std::unique_ptr<TPileInvocationsMultiples> APile) {
+    // Another kind of type: the queue goes with APile.
+    if (!AType || AType->Kind != tkInterface) return nullptr;
+    return RefPtr<IInvocateurMultiple>(Creer<TObjInvocateurMultipleInterface>(
+        Creer<TInfoServiceInvocableAuto>(AType), AGestionException, std::move(APile)));
 }
 
 }  // namespace vx

@@ -9,8 +9,10 @@
 // of its interfaces is one subscriber. Subscribers added or removed during
 // a broadcast do not change the deliveries already queued.
 
+#include <memory>
 #include <vector>
 
+#include "foundation/objects/Possede.h"
 #include "invocation/concentrateur/ConcentrateurDInterface.h"
 #include "invocation/multiples/PileInvocationsMultiples.h"
 
@@ -56,11 +58,14 @@ class TObjInvocateurMultipleInterface
     VX_CLASSE(TObjInvocateurMultipleInterface, TObjetInterfacable)
 
 public:
-    // Without APile the invoker makes and owns its queue.
+    // APile is borrowed; without it the invoker makes and owns its queue.
     TObjInvocateurMultipleInterface(const RefPtr<IInfoServiceInvocable>& AInfoService,
                                     TypeGestionExceptionInvocationMultiple AGestionException,
-                                    TPileInvocationsMultiples* APile = nullptr,
-                                    bool APossedePile = false);
+                                    TPileInvocationsMultiples* APile = nullptr);
+    // The queue handed over: the invoker frees it.
+    TObjInvocateurMultipleInterface(const RefPtr<IInfoServiceInvocable>& AInfoService,
+                                    TypeGestionExceptionInvocationMultiple AGestionException,
+                                    std::unique_ptr<TPileInvocationsMultiples> APile);
 
     RefPtr<IInterface> GetDiffuseur() override;
     std::int32_t NombreAbonnes() override { return static_cast<std::int32_t>(FAbonnes.size()); }
@@ -78,20 +83,28 @@ protected:
     ~TObjInvocateurMultipleInterface() override;
 
 private:
+    // The hub aggregated and its stubs generated (constructors' last step).
+    void Attacher();
     // The subscriber as the description's interface, with a reference.
     RefPtr<IInterface> InterfaceAbonne(IInterface* AAbonne) const;
 
     RefPtr<IInfoServiceInvocable> FInfoService;
     TDiffusionMultiple FDiffusion;
-    std::vector<RefPtr<IInterface>> FAbonnes;                    // in delivery order
-    TConcentrateurInvocateurMultiple* FConcentrateur = nullptr;  // owned, aggregated
+    std::vector<RefPtr<IInterface>> FAbonnes;  // in delivery order
+    // Aggregated: its references count on the invoker.
+    Possede<TConcentrateurInvocateurMultiple> FConcentrateur;
 };
 
 // The invoker for a subscriber-interface type; nullptr for any other kind
 // of type. Callables have their own typed invoker (InvocateurMultipleMethode.h).
+// APile is borrowed (nullptr: the invoker makes its own).
 RefPtr<IInvocateurMultiple> CreerInvocateurMultiple(
     PTypeInfo AType, TypeGestionExceptionInvocationMultiple AGestionException,
-    TPileInvocationsMultiples* APile = nullptr, bool APossedePile = false);
+    TPileInvocationsMultiples* APile = nullptr);
+// The queue handed over: the invoker frees it.
+RefPtr<IInvocateurMultiple> CreerInvocateurMultiple(
+    PTypeInfo AType, TypeGestionExceptionInvocationMultiple AGestionException,
+    std::unique_ptr<TPileInvocationsMultiples> APile);
 
 // A typed view of an interface invoker.
 template <Interface T>

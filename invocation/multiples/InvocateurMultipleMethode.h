@@ -48,11 +48,15 @@ public:
     using TypeAbonne = TypePtrMethode<void(A...)>;
     using TypeDiffuseur = std::function<void(A...)>;
 
-    // Without APile the invoker makes and owns its queue.
+    // APile is borrowed; without it the invoker makes and owns its queue.
     explicit TObjInvocateurMultiplePtrMethode(
         TypeGestionExceptionInvocationMultiple AGestionException,
-        TPileInvocationsMultiples* APile = nullptr, bool APossedePile = false)
-        : FDiffusion(AGestionException, APile, APossedePile) {}
+        TPileInvocationsMultiples* APile = nullptr)
+        : FDiffusion(AGestionException, APile) {}
+    // The queue handed over: the invoker frees it.
+    TObjInvocateurMultiplePtrMethode(TypeGestionExceptionInvocationMultiple AGestionException,
+                                     std::unique_ptr<TPileInvocationsMultiples> APile)
+        : FDiffusion(AGestionException, std::move(APile)) {}
 
     // The callable reaching every subscriber; it keeps the invoker alive.
     TypeDiffuseur GetDiffuseur() {

@@ -34,12 +34,16 @@ void TPileInvocationsMultiples::Traiter() {
 }
 
 TDiffusionMultiple::TDiffusionMultiple(TypeGestionExceptionInvocationMultiple AGestionException,
-                                       TPileInvocationsMultiples* APile, bool APossedePile)
+                                       TPileInvocationsMultiples* APile)
     : FGestionException(AGestionException),
-      FPilePossedee(!APile         ? std::make_unique<TPileInvocationsMultiples>()
-                    : APossedePile ? std::unique_ptr<TPileInvocationsMultiples>(APile)
-                                   : nullptr),
+      FPilePossedee(APile ? nullptr : std::make_unique<TPileInvocationsMultiples>()),
       FPile(APile ? APile : FPilePossedee.get()) {}
+
+TDiffusionMultiple::TDiffusionMultiple(TypeGestionExceptionInvocationMultiple AGestionException,
+                                       std::unique_ptr<TPileInvocationsMultiples> APile)
+    : FGestionException(AGestionException),
+      FPilePossedee(APile ? std::move(APile) : std::make_unique<TPileInvocationsMultiples>()),
+      FPile(FPilePossedee.get()) {}
 
 TDiffusionMultiple::~TDiffusionMultiple() = default;
 

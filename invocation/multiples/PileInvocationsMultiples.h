@@ -53,8 +53,12 @@ public:
 // shared) and the suspension counter.
 class TDiffusionMultiple {
 public:
+    // APile is borrowed; without it a queue is made and owned.
     TDiffusionMultiple(TypeGestionExceptionInvocationMultiple AGestionException,
-                       TPileInvocationsMultiples* APile, bool APossedePile);
+                       TPileInvocationsMultiples* APile);
+    // The queue handed over is owned (nullptr: one is made).
+    TDiffusionMultiple(TypeGestionExceptionInvocationMultiple AGestionException,
+                       std::unique_ptr<TPileInvocationsMultiples> APile);
     ~TDiffusionMultiple();
     TDiffusionMultiple(const TDiffusionMultiple&) = delete;
     TDiffusionMultiple& operator=(const TDiffusionMultiple&) = delete;

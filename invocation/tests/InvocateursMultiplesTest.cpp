@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,78 @@ TEST(InvocateursMultiples, UneFilePartageeSertLesDiffusionsDansLOrdreDArrivee) {
     premier.GetDiffuseur()->Signaler(1, u"");
     EXPECT_EQ(j, (Journal{"A1", "B1", "B2"}));
     EXPECT_TRUE(pile.EstVide());
+}
+
+struct TEcouteurSimple {
+    Journal* J;
+    void SurEvenement(std::int32_t ANumero, const String& ATexte) {
+        J->push_back(std::to_string(ANumero) + Utf16VersUtf8(ATexte));
+    }
+};
+
+// A queue that tells when it goes.
+class TPileSonde : public TPileInvocationsMultiples {
+public:
+    explicit TPileSonde(bool& ALiberee) : FLiberee(ALiberee) {}
+    ~TPileSonde() override { FLiberee = true; }
+
+private:
+    bool& FLiberee;
+};
+
+TEST(InvocateursMultiples, UneFileConfieeSertLInvocateurEtPartAvecLui) {
+    Journal j;
+    RefPtr<TAbonne> a = Creer<TAbonne>(j, "A");
+    bool liberee = false;
+    auto pile = std::make_unique<TPileSonde>(liberee);
+    TPileSonde* vue = pile.get();
+    {
+        TInvocateurMultiple<IAbonneEssai> invocateur(
+            CreerInvocateurMultiple(TypeInfoDe<IAbonneEssai>(), geiPoursuivre, std::move(pile)));
+        ASSERT_TRUE(invocateur);
+        invocateur.Abonner(a.get());
+        invocateur.GetDiffuseur()->Signaler(1, u"");
+        EXPECT_EQ(j, (Journal{"A1"}));
+        EXPECT_TRUE(vue->EstVide());
+        EXPECT_FALSE(liberee) << "the queue lives as long as its invoker";
+    }
+    EXPECT_TRUE(liberee);
+
+    // Refused for a type that is no interface: the queue handed over goes too.
+    bool refusee = false;
+    EXPECT_FALSE(CreerInvocateurMultiple(TypeInfoInteger(), geiPoursuivre,
+                                         std::make_unique<TPileSonde>(refusee)));
+    EXPECT_TRUE(refusee);
+
+    // A borrowed queue outlives the invoker.
+    bool empruntee = false;
+    {
+        TPileSonde locale(empruntee);
+        {
+            TInvocateurMultiple<IAbonneEssai> invocateur(
+                CreerInvocateurMultiple(TypeInfoDe<IAbonneEssai>(), geiPoursuivre, &locale));
+        }
+        EXPECT_FALSE(empruntee);
+    }
+    EXPECT_TRUE(empruntee);
+}
+
+TEST(InvocateursMultiples, UneFileConfieeALInvocateurDeSignaturePartAvecLui) {
+    using Signature = void(std::int32_t, const String&);
+    using Ptr = TypePtrMethode<Signature>;
+    Journal j;
+    TEcouteurSimple b{&j};
+    bool liberee = false;
+    {
+        RefPtr<TObjInvocateurMultiplePtrMethode<Signature>> invocateur =
+            Creer<TObjInvocateurMultiplePtrMethode<Signature>>(
+                geiPoursuivre, std::make_unique<TPileSonde>(liberee));
+        EXPECT_TRUE(invocateur->Abonner(Ptr::De<&TEcouteurSimple::SurEvenement>(&b)));
+        invocateur->GetDiffuseur()(4, u"y");
+        EXPECT_EQ(j, (Journal{"4y"}));
+        EXPECT_FALSE(liberee);
+    }
+    EXPECT_TRUE(liberee);
 }
 
 TEST(InvocateursMultiples, UnAbonneSansLInterfaceEstRefuse) {

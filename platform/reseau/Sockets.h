@@ -26,7 +26,7 @@ bool FixerOptionSocket(DescripteurSocket ASocket, int ANiveau, int AOption, int 
 // The calls below answer ERROR_SUCCESS or the Winsock code of the failure.
 
 // A TCP stream socket of the family (AF_INET, AF_INET6), closed on exec,
-// owned by ASocket.
+// put in ASocket, which closes it.
 [[nodiscard]] CodeErreur CreerSocketTcp(int AFamille, DescripteurPossede& ASocket);
 
 // Binds the socket to the first ALongueur bytes of AAdresse.

@@ -13,8 +13,9 @@ namespace vx::plateforme {
 struct SessionTLS::Etat {
     SSL_CTX* Contexte = nullptr;
     SSL* Session = nullptr;
-    BIO* Entree = nullptr;  // owned by Session
-    BIO* Sortie = nullptr;  // owned by Session
+    // Views: SSL_set_bio handed both to Session, whose SSL_free frees them.
+    BIO* Entree = nullptr;
+    BIO* Sortie = nullptr;
     bool ArretDemande = false;
     // Received bytes not yet handed to the library: only whole records are,
     // so that a step either uses a record or leaves the bytes untouched.

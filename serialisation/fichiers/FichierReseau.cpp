@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/paths/VXDirectory.h"
 #include "foundation/paths/VXFactoryGUID.h"
 #include "foundation/text/Encodage.h"
@@ -58,7 +59,7 @@ void CreerVide(const String& AChemin) {
     pf::FermerFichier(fd);
 }
 
-TStream* OuvrirFlux(const String& AChemin, TypeModeOuvertureFichier AMode) {
+std::unique_ptr<TStream> OuvrirFlux(const String& AChemin, TypeModeOuvertureFichier AMode) {
     pf::PartageAcces partage;
     partage.Lecture = true;
     pf::AccesFichier acces = pf::AccesFichier::Lecture;
@@ -78,23 +79,21 @@ TStream* OuvrirFlux(const String& AChemin, TypeModeOuvertureFichier AMode) {
             partage.PartageLecture = true;
             break;
     }
-    return new TFluxFichierPartage(AChemin, acces, partage);
+    return std::make_unique<TFluxFichierPartage>(AChemin, acces, partage);
 }
 
 }  // namespace
 
-TFichierReseau::TFichierReseau(TStream* AFlux, bool AProprietaireFlux)
-    : TBinaryFormatter(&TEncodage::UTF8(), AFlux, AProprietaireFlux) {}
+TFichierReseau::TFichierReseau(TStream* AFlux) : TBinaryFormatter(&TEncodage::UTF8(), AFlux) {}
 
 TFichierReseau::TFichierReseau(std::unique_ptr<TStream> AFlux)
-    : TFichierReseau(AFlux.release(), true) {}
+    : TBinaryFormatter(&TEncodage::UTF8(), std::move(AFlux)) {}
 
 TFichierReseau::TFichierReseau(const String& ANomFichier, TypeModeOuvertureFichier AMode,
                                bool ACreerSiAbsent, bool ARemplacer, bool AReessayer,
                                const TypeReessaiOuverture& AReessai)
-    : TBinaryFormatter(&TEncodage::UTF8(),
-                       Ouvrir(ANomFichier, AMode, ACreerSiAbsent, ARemplacer, AReessayer, AReessai),
-                       true) {}
+    : TBinaryFormatter(&TEncodage::UTF8(), Ouvrir(ANomFichier, AMode, ACreerSiAbsent, ARemplacer,
+                                                  AReessayer, AReessai)) {}
 
 TFichierReseau::TFichierReseau(TFichierReseau& ASource, const String& ANomFichier,
                                TypeModeOuvertureFichier AMode, bool ACreerSiAbsent, bool ARemplacer,
@@ -112,9 +111,10 @@ TFichierReseau::TFichierReseau(TFichierReseau& ASource, const String& ANomFichie
     }
 }
 
-TStream* TFichierReseau::Ouvrir(const String& ANomFichier, TypeModeOuvertureFichier AMode,
-                                bool ACreerSiAbsent, bool ARemplacer, bool AReessayer,
-                                const TypeReessaiOuverture& AReessai) {
+std::unique_ptr<TStream> TFichierReseau::Ouvrir(const String& ANomFichier,
+                                                TypeModeOuvertureFichier AMode, bool ACreerSiAbsent,
+                                                bool ARemplacer, bool AReessayer,
+                                                const TypeReessaiOuverture& AReessai) {
     const String chemin = CheminComplet(ANomFichier);
     String sauvegarde;
     if (!Existe(chemin)) {
@@ -139,20 +139,19 @@ TStream* TFichierReseau::Ouvrir(const String& ANomFichier, TypeModeOuvertureFich
             pf::DefinirDerniereErreur(e.Code());
             EchecCreation(chemin);
         }
-        try {
-            CreerVide(chemin);
-        } catch (...) {
-            pf::Renommer(Utf16VersUtf8(sauvegarde), Utf16VersUtf8(chemin));
-            throw;
-        }
+        TGardeSortie retour(
+            [&] { pf::Renommer(Utf16VersUtf8(sauvegarde), Utf16VersUtf8(chemin)); });
+        CreerVide(chemin);
+        retour.Desarmer();
     }
     for (int tentative = 1;; ++tentative) {
         try {
             if (AReessai.AvantOuverture) AReessai.AvantOuverture(sauvegarde);
-            TStream* flux = OuvrirFlux(chemin, AMode);
+            std::unique_ptr<TStream> flux = OuvrirFlux(chemin, AMode);
             if (sauvegarde.empty() || pf::SupprimerFichier(Utf16VersUtf8(sauvegarde))) return flux;
             const pf::CodeErreur code = pf::DerniereErreur();
-            delete flux;
+            // Closed before the new file is deleted.
+            flux.reset();
             pf::SupprimerFichier(Utf16VersUtf8(chemin));
             pf::DefinirDerniereErreur(code);
             EchecCreation(chemin);

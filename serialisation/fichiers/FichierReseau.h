@@ -50,7 +50,8 @@ class TFichierReseau : public TBinaryFormatter {
     VX_CLASSE(TFichierReseau, TBinaryFormatter)
 
 public:
-    TFichierReseau(TStream* AFlux, bool AProprietaireFlux);
+    // Over a borrowed stream (nullptr: a new in-memory stream, owned).
+    explicit TFichierReseau(TStream* AFlux);
     // Over a stream handed over: the file destroys it.
     explicit TFichierReseau(std::unique_ptr<TStream> AFlux);
     // Opens, creates (folder and missing parents included) or replaces the
@@ -72,9 +73,10 @@ public:
     bool FichierAccessible();
 
 private:
-    static TStream* Ouvrir(const String& ANomFichier, TypeModeOuvertureFichier AMode,
-                           bool ACreerSiAbsent, bool ARemplacer, bool AReessayer,
-                           const TypeReessaiOuverture& AReessai);
+    static std::unique_ptr<TStream> Ouvrir(const String& ANomFichier,
+                                           TypeModeOuvertureFichier AMode, bool ACreerSiAbsent,
+                                           bool ARemplacer, bool AReessayer,
+                                           const TypeReessaiOuverture& AReessai);
 };
 
 }  // namespace vx

@@ -16,10 +16,11 @@ namespace vx {
 
 namespace PB = PetitBoutiste;
 
-TBinaryFormatter::TBinaryFormatter(const TEncodage* AEncodage, TStream* AFlux,
-                                   bool AProprietaireFlux)
-    : Implements(AEncodage, AFlux, AProprietaireFlux),
-      FMemoire(TMemoryStream::AccesDirect(GetFlux())) {}
+TBinaryFormatter::TBinaryFormatter(const TEncodage* AEncodage, TStream* AFlux)
+    : Implements(AEncodage, AFlux), FMemoire(TMemoryStream::AccesDirect(GetFlux())) {}
+
+TBinaryFormatter::TBinaryFormatter(const TEncodage* AEncodage, std::unique_ptr<TStream> AFlux)
+    : Implements(AEncodage, std::move(AFlux)), FMemoire(TMemoryStream::AccesDirect(GetFlux())) {}
 
 // --- Typed primitives ------------------------------------------------------------
 

@@ -50,10 +50,10 @@ class TBinaryFormatter : public Implements<TCustomFormateur, IBinaryFormatter> {
     VX_CLASSE(TBinaryFormatter, TCustomFormateur)
 
 public:
-    TBinaryFormatter(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux);
+    // AFlux is borrowed (nullptr: a new in-memory stream, owned).
+    TBinaryFormatter(const TEncodage* AEncodage, TStream* AFlux);
     // The stream handed over: the formatter frees it.
-    TBinaryFormatter(const TEncodage* AEncodage, std::unique_ptr<TStream> AFlux)
-        : TBinaryFormatter(AEncodage, AFlux.release(), true) {}
+    TBinaryFormatter(const TEncodage* AEncodage, std::unique_ptr<TStream> AFlux);
 
     // Typed primitives: each writes or reads its width of bytes on the stream.
     void WriteBoolean(bool AValeur) override;

@@ -35,14 +35,19 @@ void TMethodesParametreesCustomFormateur::ReadValeur(void* AValeur, std::uint8_t
     FFormateur->ReadValeur(AValeur, AOptions, ATypeInfo);
 }
 
-TCustomFormateur::TCustomFormateur(const TEncodage* AEncodage, TStream* AFlux,
-                                   bool AProprietaireFlux)
+TCustomFormateur::TCustomFormateur(const TEncodage* AEncodage, TStream* AFlux)
+    : TCustomFormateur(AEncodage, AFlux ? nullptr : std::make_unique<TBytesStream>(), AFlux) {}
+
+TCustomFormateur::TCustomFormateur(const TEncodage* AEncodage, std::unique_ptr<TStream> AFlux)
+    : TCustomFormateur(AEncodage, AFlux ? std::move(AFlux) : std::make_unique<TBytesStream>(),
+                       nullptr) {}
+
+TCustomFormateur::TCustomFormateur(const TEncodage* AEncodage, std::unique_ptr<TStream> APossede,
+                                   TStream* AEmprunte)
     : TObjetInterfacable(false),
       FMethodesParametrees(std::make_unique<TMethodesParametreesCustomFormateur>(*this)),
-      FFluxPossede(!AFlux              ? std::make_unique<TBytesStream>()
-                   : AProprietaireFlux ? std::unique_ptr<TStream>(AFlux)
-                                       : nullptr),
-      FFlux(AFlux ? AFlux : FFluxPossede.get()),
+      FFluxPossede(std::move(APossede)),
+      FFlux(AEmprunte ? AEmprunte : FFluxPossede.get()),
       FEncoding(AEncodage ? AEncodage : &TEncodage::UTF8()) {}
 
 TCustomFormateur::~TCustomFormateur() {

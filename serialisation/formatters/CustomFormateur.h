@@ -48,13 +48,13 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
     VX_CLASSE(TCustomFormateur, TObjetInterfacable)
 
 public:
-    // AEncodage: the encoding of strings (UTF-8 when none is given); not
-    // owned. AFlux: the stream, or nullptr for a new in-memory stream that
-    // the formatter owns; AProprietaireFlux: the formatter frees AFlux.
-    TCustomFormateur(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux);
-    // The stream handed over: the formatter frees it.
-    TCustomFormateur(const TEncodage* AEncodage, std::unique_ptr<TStream> AFlux)
-        : TCustomFormateur(AEncodage, AFlux.release(), true) {}
+    // AEncodage: the encoding of strings (UTF-8 when none is given),
+    // borrowed. AFlux: the stream, borrowed (it outlives the formatter), or
+    // nullptr for a new in-memory stream that the formatter owns.
+    TCustomFormateur(const TEncodage* AEncodage, TStream* AFlux);
+    // The stream handed over: the formatter frees it (nullptr: a new
+    // in-memory stream).
+    TCustomFormateur(const TEncodage* AEncodage, std::unique_ptr<TStream> AFlux);
 
     HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override {
         return TObjetInterfacable::QueryInterface(AIid, AObjet);
@@ -169,6 +169,10 @@ private:
     // The stream made or handed over to be owned; FFlux, the one written.
     std::unique_ptr<TStream> FFluxPossede;
     TStream* FFlux;
+
+    // AEmprunte, when given, is the stream written; else APossede.
+    TCustomFormateur(const TEncodage* AEncodage, std::unique_ptr<TStream> APossede,
+                     TStream* AEmprunte);
     const TEncodage* FEncoding;
     RefPtr<IInterface> FContexteSerialisation;
     int FProfondeurLecture = 0;

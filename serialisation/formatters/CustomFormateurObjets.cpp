@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "foundation/core/Exception.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/objects/Instanciateur.h"
 #include "foundation/streams/Stream.h"
 #include "serialisation/formats/FormatsSerialisation.h"
@@ -100,26 +101,22 @@ TClass TCustomFormateur::ReadClasse() {
 void TCustomFormateur::WriteInterface(IInterface* AInterface,
                                       TypeClasseFormatSerialisation AFormat) {
     DebutEcritureStructure(kStructureObjet);
-    try {
-        if (!AInterface) {
-            WriteMetaInfo(nullptr);
-        } else {
-            RefPtr<IAvecMetaInfoClasse> avecMetaInfo = Supports<IAvecMetaInfoClasse>(AInterface);
-            if (!avecMetaInfo) throw Exception(CustomFormateur_RS_SansMetaInfoClasse);
-            {
-                TSectionCritiqueMetaInfo section;
-                RefPtr<IMetaInfoClasse> mi = avecMetaInfo->GetMetaInfoClasse();
-                WriteMetaInfo(mi.get());
-            }
-            // The object writes its fields outside the critical section, so
-            // that it may write nested objects.
-            FormatOuDefaut(AFormat)->Serialiser(AInterface, this);
-        }
-    } catch (...) {
-        FinEcritureStructure();
-        throw;
+    // The structure is closed however the writing ends.
+    TGardeSortie fin([this] { FinEcritureStructure(); });
+    if (!AInterface) {
+        WriteMetaInfo(nullptr);
+        return;
     }
-    FinEcritureStructure();
+    RefPtr<IAvecMetaInfoClasse> avecMetaInfo = Supports<IAvecMetaInfoClasse>(AInterface);
+    if (!avecMetaInfo) throw Exception(CustomFormateur_RS_SansMetaInfoClasse);
+    {
+        TSectionCritiqueMetaInfo section;
+        RefPtr<IMetaInfoClasse> mi = avecMetaInfo->GetMetaInfoClasse();
+        WriteMetaInfo(mi.get());
+    }
+    // The object writes its fields outside the critical section, so that it
+    // may write nested objects.
+    FormatOuDefaut(AFormat)->Serialiser(AInterface, this);
 }
 
 void TCustomFormateur::WriteObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) {
@@ -156,17 +153,16 @@ TObject* TCustomFormateur::LireObjet(TypeClasseFormatSerialisation AFormat,
         // unread in the stream: refused like a class without instanciator.
         if (!objet) throw Exception(CustomFormateur_RS_PasDInstanciateur_S, {mi->GetNom()});
     }
-    try {
-        auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet);
-        if (interfacable) AInterface = Supports<IInterface>(interfacable);
-        if (!AInterface) throw Exception(CustomFormateur_RS_ObjetNonInterfacable);
-        FormatOuDefaut(AFormat)->Deserialiser(AInterface.get(), this);
-        FinLectureStructure();
-    } catch (...) {
+    TGardeSortie abandon([&] {
         AInterface.reset();
         DetruireObjetLu(objet);
-        throw;
-    }
+    });
+    auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet);
+    if (interfacable) AInterface = Supports<IInterface>(interfacable);
+    if (!AInterface) throw Exception(CustomFormateur_RS_ObjetNonInterfacable);
+    FormatOuDefaut(AFormat)->Deserialiser(AInterface.get(), this);
+    FinLectureStructure();
+    abandon.Desarmer();
     return objet;
 }
 

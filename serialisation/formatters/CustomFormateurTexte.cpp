@@ -48,8 +48,14 @@ String DeuxChiffres(std::int64_t v) {
 }  // namespace
 
 TCustomFormateurTexte::TCustomFormateurTexte(const TEncodage* AEncodage, TStream* AFlux,
-                                             bool AProprietaireFlux, String APreambule)
-    : TCustomFormateur(AEncodage, AFlux, AProprietaireFlux),
+                                             String APreambule)
+    : TCustomFormateur(AEncodage, AFlux),
+      FParametresReels(ParametresNeutres()),
+      FPreambule(std::move(APreambule)) {}
+
+TCustomFormateurTexte::TCustomFormateurTexte(const TEncodage* AEncodage,
+                                             std::unique_ptr<TStream> AFlux, String APreambule)
+    : TCustomFormateur(AEncodage, std::move(AFlux)),
       FParametresReels(ParametresNeutres()),
       FPreambule(std::move(APreambule)) {}
 

@@ -29,7 +29,10 @@ class TCustomFormateurTexte : public TCustomFormateur {
 
 public:
     // APreambule goes in front of the first token written at position 0.
-    TCustomFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux,
+    // AFlux is borrowed (nullptr: a new in-memory stream, owned).
+    TCustomFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, String APreambule);
+    // The stream handed over: the formatter frees it.
+    TCustomFormateurTexte(const TEncodage* AEncodage, std::unique_ptr<TStream> AFlux,
                           String APreambule);
 
     void WriteBoolean(bool AValeur) override;

@@ -2,9 +2,14 @@
 
 namespace vx {
 
-TFormateurTexte::TFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux,
+TFormateurTexte::TFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, String APreambule,
+                                 String AIndentation)
+    : TCustomFormateurTexte(AEncodage, AFlux, std::move(APreambule)),
+      FUnite(std::move(AIndentation)) {}
+
+TFormateurTexte::TFormateurTexte(const TEncodage* AEncodage, std::unique_ptr<TStream> AFlux,
                                  String APreambule, String AIndentation)
-    : TCustomFormateurTexte(AEncodage, AFlux, AProprietaireFlux, std::move(APreambule)),
+    : TCustomFormateurTexte(AEncodage, std::move(AFlux), std::move(APreambule)),
       FUnite(std::move(AIndentation)) {}
 
 void TFormateurTexte::EcrireTexte(StringView ATexte) {

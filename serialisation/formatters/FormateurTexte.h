@@ -11,13 +11,12 @@ class TFormateurTexte : public TCustomFormateurTexte {
     VX_CLASSE(TFormateurTexte, TCustomFormateurTexte)
 
 public:
-    TFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, bool AProprietaireFlux,
-                    String APreambule, String AIndentation);
+    // AFlux is borrowed (nullptr: a new in-memory stream, owned).
+    TFormateurTexte(const TEncodage* AEncodage, TStream* AFlux, String APreambule,
+                    String AIndentation);
     // The stream handed over: the formatter frees it.
     TFormateurTexte(const TEncodage* AEncodage, std::unique_ptr<TStream> AFlux, String APreambule,
-                    String AIndentation)
-        : TFormateurTexte(AEncodage, AFlux.release(), true, std::move(APreambule),
-                          std::move(AIndentation)) {}
+                    String AIndentation);
 
     // Indentation, token, CR LF: an empty token still gives a line.
     void EcrireTexte(StringView ATexte) override;

@@ -8,9 +8,15 @@
 
 namespace vx {
 
-TFormateurXml::TFormateurXml(TStream* AFlux, bool AProprietaireFlux)
-    : TCustomFormateurTexte(&TEncodage::UTF8(), AFlux, AProprietaireFlux,
-                            u"\uFEFF<?xml version=\"1.0\" encoding=\"UTF-8\"?>") {}
+namespace {
+constexpr const char16_t* kPreambuleXml = u"\uFEFF<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+}  // namespace
+
+TFormateurXml::TFormateurXml(TStream* AFlux)
+    : TCustomFormateurTexte(&TEncodage::UTF8(), AFlux, kPreambuleXml) {}
+
+TFormateurXml::TFormateurXml(std::unique_ptr<TStream> AFlux)
+    : TCustomFormateurTexte(&TEncodage::UTF8(), std::move(AFlux), kPreambuleXml) {}
 
 String TFormateurXml::EchapperTexte(StringView AValeur) {
     DOM::VerifierTexte(AValeur);

@@ -27,9 +27,10 @@ class TFormateurXml : public TCustomFormateurTexte {
     VX_CLASSE(TFormateurXml, TCustomFormateurTexte)
 
 public:
-    TFormateurXml(TStream* AFlux, bool AProprietaireFlux);
+    // AFlux is borrowed (nullptr: a new in-memory stream, owned).
+    explicit TFormateurXml(TStream* AFlux);
     // The stream handed over: the formatter frees it.
-    explicit TFormateurXml(std::unique_ptr<TStream> AFlux) : TFormateurXml(AFlux.release(), true) {}
+    explicit TFormateurXml(std::unique_ptr<TStream> AFlux);
 
     void WriteString(StringView AValeur) override;
     void WriteChar(Char AValeur) override;

@@ -30,11 +30,11 @@ String Rendre(TCustomFormateur* AFormateur, TFluxMemoireTexte& AFlux,
 }
 
 TCustomFormateur* FormateurTexte(TFluxMemoireTexte& AFlux) {
-    return Creer<TFormateurTexte>(&TEncodage::UTF8(), &AFlux, false, String(), String(u"  "));
+    return Creer<TFormateurTexte>(&TEncodage::UTF8(), &AFlux, String(), String(u"  "));
 }
 
 TCustomFormateur* FormateurXml(TFluxMemoireTexte& AFlux) {
-    return Creer<TFormateurXml>(&AFlux, false);
+    return Creer<TFormateurXml>(&AFlux);
 }
 
 }  // namespace

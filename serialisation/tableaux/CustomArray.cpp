@@ -174,14 +174,9 @@ void TCustomArray::Assigner(TCustomArray* ASource) {
     DoublonsAutorises = ASource->DoublonsAutorises;
 }
 
-TCustomArray* TCustomArray::Cloner() {
-    TCustomArray* copie = Instancier(&ClassType(), 0, 100);
-    try {
-        copie->Assigner(this);
-    } catch (...) {
-        copie->Detruire();
-        throw;
-    }
+Possede<TCustomArray> TCustomArray::Cloner() {
+    Possede<TCustomArray> copie(Instancier(&ClassType(), 0, 100));
+    copie->Assigner(this);
     return copie;
 }
 

@@ -13,6 +13,7 @@
 
 #include "foundation/core/Exception.h"
 #include "foundation/objects/Instanciateur.h"
+#include "foundation/objects/Possede.h"
 #include "serialisation/formats/InterfacesFormats.h"
 #include "serialisation/metainfo/ObjetSerialisable.h"
 #include "serialisation/parametres/CustomParametre.h"
@@ -85,9 +86,8 @@ public:
     virtual void Supprimer(std::int32_t AIndice) = 0;
     virtual bool EstElementNul(std::int32_t AIndice) = 0;
     virtual void Assigner(TCustomArray* ASource);
-    // A new array of the same class with the same policy and elements,
-    // owned by the caller.
-    virtual TCustomArray* Cloner();
+    // A new array of the same class with the same policy and elements.
+    virtual Possede<TCustomArray> Cloner();
     virtual void AjouterElements(TCustomArray* ASource) = 0;
     virtual void SupprimerElements(TCustomArray* ASource) = 0;
     // Refused on an always-sorted array; otherwise the array is no longer

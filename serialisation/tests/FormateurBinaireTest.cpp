@@ -141,7 +141,8 @@ TEST(FormateurBinaire, OctetsDesTextes) {
         const Octets attendu = Joindre({Hexa("2A"), Hexa(c.Octets)});
         for (TMemoryStream* flux : {static_cast<TMemoryStream*>(new TBytesStream()),
                                     static_cast<TMemoryStream*>(new TFluxMemoireDerive())}) {
-            PFormateurBinaire f(Creer<TBinaryFormatter>(&c.Encodage, flux, true));
+            PFormateurBinaire f(
+                Creer<TBinaryFormatter>(&c.Encodage, std::unique_ptr<TStream>(flux)));
             f->WriteByte(0x2A);
             f->WriteString(c.Texte);
             EXPECT_EQ(EnHexa(Contenu(*f)), EnHexa(attendu));
@@ -176,7 +177,8 @@ TEST(FormateurBinaire, TextesMalFormesRelus) {
         for (TMemoryStream* flux : {static_cast<TMemoryStream*>(new TBytesStream()),
                                     static_cast<TMemoryStream*>(new TFluxMemoireDerive())}) {
             flux->SetContenu(octets);
-            PFormateurBinaire l(Creer<TBinaryFormatter>(&TEncodage::UTF8(), flux, true));
+            PFormateurBinaire l(
+                Creer<TBinaryFormatter>(&TEncodage::UTF8(), std::unique_ptr<TStream>(flux)));
             EXPECT_EQ(l->ReadString(), c.Texte);
             EXPECT_EQ(l->ReadByte(), 0x2A);
         }

@@ -17,7 +17,7 @@ class TFormateurJournal : public TCustomFormateur {
     VX_CLASSE(TFormateurJournal, TCustomFormateur)
 
 public:
-    TFormateurJournal() : TCustomFormateur(nullptr, nullptr, true) {}
+    TFormateurJournal() : TCustomFormateur(nullptr, nullptr) {}
 
     std::vector<std::string> Journal;
 

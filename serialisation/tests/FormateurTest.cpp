@@ -252,7 +252,7 @@ TEST(Formateur, ProprieteDuFlux) {
     int detruits = 0;
     TFluxCompte emprunte(detruits);
     {
-        PFormateurBinaire f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), &emprunte, false));
+        PFormateurBinaire f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), &emprunte));
         f->WriteInteger(1);
         f->ReserverCapacite(1000);
         EXPECT_GE(emprunte.GetCapacite(), 1004);
@@ -262,16 +262,22 @@ TEST(Formateur, ProprieteDuFlux) {
     EXPECT_EQ(emprunte.GetPosition(), 4);
 
     {
-        PFormateurBinaire f(
-            Creer<TBinaryFormatter>(&TEncodage::UTF8(), new TFluxCompte(detruits), true));
+        PFormateurBinaire f(Creer<TBinaryFormatter>(
+            &TEncodage::UTF8(), std::unique_ptr<TStream>(new TFluxCompte(detruits))));
         f->WriteInteger(1);
     }
     EXPECT_EQ(detruits, 1);
 
     // Without a stream: its own, in memory.
-    PFormateurBinaire propre(Creer<TBinaryFormatter>(nullptr, nullptr, false));
+    PFormateurBinaire propre(Creer<TBinaryFormatter>(nullptr, nullptr));
     propre->WriteString(U8("é"));
     EXPECT_EQ(EnHexa(Contenu(*propre)), "02 00 00 00 C3 A9");  // UTF-8 when no encoding is given
+
+    // An empty stream handed over: its own as well.
+    PFormateurBinaire vide(Creer<TBinaryFormatter>(nullptr, std::unique_ptr<TStream>()));
+    ASSERT_NE(vide->GetFlux(), nullptr);
+    vide->WriteByte(0x07);
+    EXPECT_EQ(EnHexa(Contenu(*vide)), "07");
 }
 
 TEST(Formateur, EncodageEtContexte) {

@@ -35,7 +35,7 @@ std::string Texte(TStream& AFlux) {
 std::string Outline(const std::function<void(TFormateurTexte&)>& AEcrire) {
     TBytesStream flux;
     PFormateur<TFormateurTexte> f(
-        Creer<TFormateurTexte>(&TEncodage::UTF8(), &flux, false, String(), String(u"  ")));
+        Creer<TFormateurTexte>(&TEncodage::UTF8(), &flux, String(), String(u"  ")));
     AEcrire(*f);
     return Texte(flux);
 }
@@ -45,13 +45,13 @@ struct AllerRetourXml {
     std::string Ecrit;
     TBytesStream Flux;
     void Ecrire(const std::function<void(TFormateurXml&)>& AEcrire) {
-        PFormateur<TFormateurXml> f(Creer<TFormateurXml>(&Flux, false));
+        PFormateur<TFormateurXml> f(Creer<TFormateurXml>(&Flux));
         AEcrire(*f);
         Ecrit = Texte(Flux);
     }
     void Lire(const std::function<void(TFormateurXml&)>& ALire) {
         TBytesStream relu(Octets(Ecrit.begin(), Ecrit.end()));
-        PFormateur<TFormateurXml> f(Creer<TFormateurXml>(&relu, false));
+        PFormateur<TFormateurXml> f(Creer<TFormateurXml>(&relu));
         ALire(*f);
     }
 };
@@ -240,7 +240,7 @@ TEST(FormateursTexte, XmlReadingErrors) {
 
 TEST(FormateursTexte, XmlWritingErrors) {
     TBytesStream flux;
-    PFormateur<TFormateurXml> f(Creer<TFormateurXml>(&flux, false));
+    PFormateur<TFormateurXml> f(Creer<TFormateurXml>(&flux));
     f->DebutEcritureStructure(u"A");
     f->FinEcritureStructure();
     try {
@@ -264,7 +264,7 @@ public:
 TEST(FormateursTexte, ShortWriteIsAnError) {
     TFluxPlein flux;
     PFormateur<TFormateurTexte> f(
-        Creer<TFormateurTexte>(&TEncodage::UTF8(), &flux, false, String(), String()));
+        Creer<TFormateurTexte>(&TEncodage::UTF8(), &flux, String(), String()));
     try {
         f->WriteInteger(1);
         ADD_FAILURE();
@@ -276,12 +276,12 @@ TEST(FormateursTexte, ShortWriteIsAnError) {
 TEST(FormateursTexte, PreambleOnlyAtTheStart) {
     TBytesStream flux;
     {
-        PFormateur<TFormateurXml> f(Creer<TFormateurXml>(&flux, false));
+        PFormateur<TFormateurXml> f(Creer<TFormateurXml>(&flux));
         f->WriteString(u"");  // an empty token writes nothing, preamble included
         f->WriteInteger(1);
     }
     {
-        PFormateur<TFormateurXml> f(Creer<TFormateurXml>(&flux, false));
+        PFormateur<TFormateurXml> f(Creer<TFormateurXml>(&flux));
         f->WriteInteger(2);
     }
     EXPECT_EQ(Texte(flux), kEntete + "12");

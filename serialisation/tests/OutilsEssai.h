@@ -55,7 +55,7 @@ using PFormateurBinaire = Possede<TBinaryFormatter>;
 
 // A binary formatter (UTF-8) over its own in-memory stream.
 inline PFormateurBinaire Ecrivain() {
-    return PFormateurBinaire(Creer<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true));
+    return PFormateurBinaire(Creer<TBinaryFormatter>(&TEncodage::UTF8(), nullptr));
 }
 
 // A binary formatter (UTF-8) reading the bytes.

@@ -223,7 +223,7 @@ TEST(ArrayOfString, ClonerEtAjouterElements) {
     PTableau t = Nouveau({u"b", u"a"}, false, true);
     t->ModeComparaison = 1;
     t->LibererElements = true;
-    PTableau copie(static_cast<TArrayOfString*>(t->Cloner()));
+    PTableau copie(static_cast<TArrayOfString*>(t->Cloner().release()));
     EXPECT_EQ(&copie->ClassType(), &TArrayOfString::ClasseStatique());
     EXPECT_EQ(Elements(*copie), (V{u"b", u"a"}));
     EXPECT_EQ(copie->ModeComparaison, 1);

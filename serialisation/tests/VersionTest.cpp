@@ -97,13 +97,13 @@ TEST(Version, CutPadTextAndSpecialVersions) {
 
 TEST(Version, FormatterFormIsCountThenCardinals) {
     TMemoryStream flux;
-    essai::PFormateurBinaire f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), &flux, false));
+    essai::PFormateurBinaire f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), &flux));
     const TypeVersion v{2024, 4000000000u, 0};
     v.Serialiser(*f);
     TypeVersion{}.Serialiser(*f);
     // Independent of the version: the same values written one by one.
     TMemoryStream attendu;
-    essai::PFormateurBinaire g(Creer<TBinaryFormatter>(&TEncodage::UTF8(), &attendu, false));
+    essai::PFormateurBinaire g(Creer<TBinaryFormatter>(&TEncodage::UTF8(), &attendu));
     g->WriteInteger(3);
     g->WriteCardinal(2024);
     g->WriteCardinal(4000000000u);
@@ -121,7 +121,7 @@ TEST(Version, FormatterFormIsCountThenCardinals) {
 
 TEST(Version, FormatterRefusesNegativeOrLyingCounts) {
     TMemoryStream flux;
-    essai::PFormateurBinaire f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), &flux, false));
+    essai::PFormateurBinaire f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), &flux));
     f->WriteInteger(-1);
     f->WriteInteger(1000000);  // far more numbers than the stream holds
     f->WriteCardinal(1);

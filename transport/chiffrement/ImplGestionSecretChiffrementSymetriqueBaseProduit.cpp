@@ -31,7 +31,7 @@ using TGestion = TGestionSecretChiffrementSymetrique;
 using plateforme::OctetsSecrets;
 
 Possede<TBinaryFormatter> FormateurSur(TStream& AFlux) {
-    return CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), &AFlux, false);
+    return CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), &AFlux);
 }
 
 bool GenreValide(int AGenre) {

@@ -157,7 +157,7 @@ TEST_F(FabriqueChiffreurAES, AutoTestReussiGardeLaPremiereImplementation) {
 using PFormateur = Possede<TBinaryFormatter>;
 
 Octets Ecrire(TObject* AObjet) {
-    PFormateur f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true));
+    PFormateur f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), nullptr));
     f->WriteObjet(AObjet, nullptr);
     return f->GetFlux()->GetContenu();
 }

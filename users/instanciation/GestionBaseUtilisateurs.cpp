@@ -158,7 +158,7 @@ void TGestionBaseUtilisateurs::CreerBaseSecondaire(TPaireBaseUTI& APaire) {
 // --- Stream ---------------------------------------------------------------------------------
 
 void TGestionBaseUtilisateurs::EcrireDansFlux(TStream& AFlux) {
-    TBinaryFormatter formateur(&TEncodage::UTF8(), &AFlux, false);
+    TBinaryFormatter formateur(&TEncodage::UTF8(), &AFlux);
     TNetBaseUTI& moteur = *FPaire.NetBase;
     moteur.EcrireDansFormateur(&formateur, 1);
     EcrireEtatsServeurs(&moteur, &formateur);
@@ -167,7 +167,7 @@ void TGestionBaseUtilisateurs::EcrireDansFlux(TStream& AFlux) {
 
 void TGestionBaseUtilisateurs::LireDepuisFlux(TStream& AFlux) {
     AFlux.SetPosition(0);
-    TBinaryFormatter formateur(&TEncodage::UTF8(), &AFlux, false);
+    TBinaryFormatter formateur(&TEncodage::UTF8(), &AFlux);
     TNetBaseUTI& moteur = *FPaire.NetBase;
     RefPtr<IResultat> resultat;
     moteur.LireBaseDepuisStream(resultat, &formateur, nullptr, nullptr, 3, nullptr, nullptr);

@@ -1,5 +1,6 @@
 #include "users/personnalisation/PersonnalisationUtilisateur.h"
 
+#include <memory>
 #include <typeinfo>
 
 #include "foundation/core/Exception.h"
@@ -8,13 +9,21 @@ namespace vx {
 
 namespace {
 
-// The objects of one declared class, owned.
+// Gives up a customisation: at once, or at its last release while
+// references to it remain.
+struct LibererPersonnalisation {
+    void operator()(TPersonnalisationUtilisateur* AObjet) const { AObjet->Liberer(); }
+};
+using PersonnalisationTenue =
+    std::unique_ptr<TPersonnalisationUtilisateur, LibererPersonnalisation>;
+
+// The objects of one declared class, given up in the order they came.
 class TListePersonnalisations : public TObject {
 public:
     ~TListePersonnalisations() override {
-        for (TPersonnalisationUtilisateur* p : Objets) p->Liberer();
+        for (PersonnalisationTenue& p : Objets) p.reset();
     }
-    std::vector<TPersonnalisationUtilisateur*> Objets;
+    std::vector<PersonnalisationTenue> Objets;
 };
 
 String JoindreNoms(const std::vector<String>& ANoms) {
@@ -25,11 +34,6 @@ String JoindreNoms(const std::vector<String>& ANoms) {
     }
     return nom;
 }
-
-// Frees a customisation not yet handed to a list.
-struct LibererPersonnalisation {
-    void operator()(TPersonnalisationUtilisateur* AObjet) const { AObjet->Liberer(); }
-};
 
 }  // namespace
 
@@ -47,8 +51,6 @@ TPersonnalisationsUtilisateur_::TPersonnalisationsUtilisateur_()
     : TDictionnaireObjetParClasse(false) {}
 
 TPersonnalisationsUtilisateur_::~TPersonnalisationsUtilisateur_() {
-    for (TPersonnalisationUtilisateur* p : FListePU) p->Liberer();
-    FListePU.clear();
     Vider();
 }
 
@@ -70,7 +72,7 @@ void TPersonnalisationsUtilisateur_::AjouterPUMultiple(TPersonnalisationUtilisat
     auto* liste = static_cast<TListePersonnalisations*>(Get_(&classe, true));
     if (!liste || !classe.TypeCpp || *classe.TypeCpp != typeid(*AObjet))
         throw Exception(PersonnalisationUtilisateur_RS_DeclarationPrecoceObligatoire);
-    liste->Objets.push_back(AObjet);
+    liste->Objets.emplace_back(AObjet);
 }
 
 TPersonnalisationUtilisateur* TPersonnalisationsUtilisateur_::GetPUMultiple(
@@ -78,12 +80,11 @@ TPersonnalisationUtilisateur* TPersonnalisationsUtilisateur_::GetPUMultiple(
     const String nom = JoindreNoms(ANoms);
     auto* liste = static_cast<TListePersonnalisations*>(Get_(AClassType, APermissif));
     if (!liste) return nullptr;
-    for (TPersonnalisationUtilisateur* p : liste->Objets)
-        if (p->GetNom() == nom) return p;
+    for (const PersonnalisationTenue& p : liste->Objets)
+        if (p->GetNom() == nom) return p.get();
     if (ACreer) {
         const RefPtr<IInstanciateurPU> instanciateur = GetInstanciateurPU(AClassType);
-        std::unique_ptr<TPersonnalisationUtilisateur, LibererPersonnalisation> objet(
-            instanciateur->CreerPersonnalisation(nom));
+        PersonnalisationTenue objet(instanciateur->CreerPersonnalisation(nom));
         objet->Initialiser();
         AjouterPUMultiple(objet.get());
         return objet.release();

@@ -113,7 +113,6 @@ protected:
     virtual void DeclarerPersonnalisations() = 0;
 
 private:
-    std::vector<TPersonnalisationUtilisateur*> FListePU;  // owned
     std::vector<TypeInfosPUMultiple> FListePUM;
 };
 

@@ -327,7 +327,7 @@ TEST_F(NetBaseUTI, LesReglesNeSontLuesQuApres401) {
         TBaseUTI b;
         b.Moteur->SetVersion(c.Version, true);
         b.Regles().ReInitialiserParDefaut();
-        auto f = CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true);
+        auto f = CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr);
         f->WriteString(u"PSM");
         f->WriteInteger(12);
         f->WriteCardinal(0);

@@ -85,7 +85,7 @@ std::uint32_t Modes(const TParametresSaisieMotsDePasse& ARegles) {
 }
 
 Possede<TBinaryFormatter> FormateurVide() {
-    return CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr, true);
+    return CreerPossede<TBinaryFormatter>(&TEncodage::UTF8(), nullptr);
 }
 
 Octets OctetsDe(TBinaryFormatter& AFormateur) {
