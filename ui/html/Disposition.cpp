@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "foundation/streams/FileStream.h"
 #include "foundation/text/Utf.h"
 #include "ui/html/DrawHTML.h"
+#include "ui/html/ReprisePeinture.h"
 
 namespace vx {
 
@@ -33,7 +35,10 @@ public:
     void Retablir() const {
         for (std::size_t i = 0; i < FVisibles.size(); ++i) {
             FVisibles[i].first->FFullyVisible = FVisibles[i].second;
-            if (i >= FPremierDescendant) FVisibles[i].first->FRects.clear();
+            if (i >= FPremierDescendant) {
+                FVisibles[i].first->FRects.clear();
+                if (FVisibles[i].first->FReprise) FVisibles[i].first->FReprise->Generation = 0;
+            }
         }
     }
 
@@ -125,19 +130,34 @@ TRect THtmlDocument::Draw(const TRect& ARectDemande, TypeDrawOptions AOptions,
     FSuggestedCuts.clear();
     FRects = {TRect{pos.X, pos.Y, pos.X, pos.Y}, TRect{pos.X, pos.Y, pos.X, pos.Y}};
     int maxX = 0;
+    PreparerReprises(AOptions);
     ResetLineState();
     StartLayout();
     pos.Y = StartPages(pos.Y);
 
+    // A stepping painting draws through a host that traces what each
+    // drawing covers.
+    IHoteHtml* const hote = FHote;
+    std::optional<TTraceurEncre> traceur;
+    if (FReprisesActives) {
+        traceur.emplace(*hote, *this);
+        FHote = &*traceur;
+    }
     bool ok = false;
     try {
         ok = DrawChildren(*this, FDestRect, pos, maxX);
     } catch (const EMultiPageException&) {
         ok = false;
     } catch (...) {
+        FHote = hote;
         FDrawOptions = AOptions;
+        FReprisesActives = false;
+        // What the walk kept before it was broken off is not trusted.
+        InvaliderReprises();
         throw;
     }
+    FHote = hote;
+    FReprisesActives = false;
     if (!ok) AErrors.Inclure(deNotFinished);
     FDrawOptions = AOptions;
 
@@ -169,11 +189,24 @@ void THtmlDocument::StartLayout() {
     FCurrentUlOl = nullptr;
     FCurrInline = nullptr;
     FFullyVisible = true;
-    for (THtmlContent* n : FFlatChildNodes) {
-        n->FRects.clear();
-        n->FDrawBorderRect = {};
-        n->FFullyVisible = true;
-        if (auto* b = dynamic_cast<THtmlBlock*>(n)) b->FMesureValide = false;
+    if (!FReprisesActives) {
+        for (THtmlContent* n : FFlatChildNodes) ViderMarques(*n);
+    } else {
+        // What the walk may step over keeps the marks of the painting that
+        // laid it out; a walk that does not step over it after all clears
+        // it then (ParcourirReprise).
+        std::vector<THtmlContent*> pile;
+        for (const auto& e : FChildNodes) pile.push_back(e.get());
+        while (!pile.empty()) {
+            THtmlContent* n = pile.back();
+            pile.pop_back();
+            const TRepriseNoeud* r = n->FReprise.get();
+            const bool gardee = r && r->Generation == FGenerationReprise && RepriseCandidate(*r);
+            if (gardee && !r->Contenu) continue;
+            ViderMarques(*n);
+            if (gardee) continue;
+            for (const auto& e : n->FChildNodes) pile.push_back(e.get());
+        }
     }
     // A document without a font of its own takes the host's usual one.
     if (FftName.empty()) FftName = TPoliceHtml().Nom;
@@ -231,6 +264,17 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
     if (ANode.FHidden) return true;
 
     if (auto* bloc = dynamic_cast<THtmlBlock*>(&ANode)) {
+        if (AReDraw) return DrawBloc(*bloc, ARect, APos, AMaxX, true);
+        return ParcourirReprise(*bloc, false, ARect, APos, AMaxX,
+                                [&] { return DrawBloc(*bloc, ARect, APos, AMaxX, false); });
+    }
+    return DrawInline(static_cast<THtmlInLine&>(ANode), ARect, APos, AMaxX, AReDraw);
+}
+
+bool THtmlDocument::DrawBloc(THtmlBlock& ABloc, const TRect& ARect, TPosHtml& APos, int& AMaxX,
+                             bool AReDraw) {
+    THtmlBlock* const bloc = &ABloc;
+    {
         bloc->FEndingBlock = false;
         FIgnoreSpace = true;
         SelectNodeStyle(*bloc);
@@ -310,8 +354,10 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
         ResetLineState();
         return r;
     }
+}
 
-    auto& inl = static_cast<THtmlInLine&>(ANode);
+bool THtmlDocument::DrawInline(THtmlInLine& inl, const TRect& ARect, TPosHtml& APos, int& AMaxX,
+                               bool AReDraw) {
     FCurrInline = &inl;
     if (inl.FInLineType != hiBr && inl.FInLineType != hiHr) SelectNodeStyle(inl);
     if (IsPainting() && !AReDraw && inl.IsAligned()) {
@@ -415,6 +461,7 @@ bool THtmlDocument::NewLine(const TRect& ARect, TPosHtml& APos, int& AMaxX) {
     }
     if (TestOverflow(APos.Y, APos.Y + h)) return false;
     MoveX(APos, ARect.Left, AMaxX);
+    NoterSeuilBas(std::int64_t{APos.Y} + h, ARect);
     if (ARect.Bottom < APos.Y + h) return false;
     APos.Y += h;
     ResetLineState();
@@ -469,6 +516,7 @@ bool THtmlDocument::EndBlockLine(THtmlBlock& ABlock, const TRect& ARect, TPosHtm
 bool THtmlDocument::TestOverflow(int ATop, int ABottom, const TRect& ARect) {
     ++FTestsDebordement;
     if (FDrawOptions.Contient(doMultiPages)) return TestOverflowPages(ATop, ABottom);
+    NoterSeuilBas(ABottom, ARect);
     FSizeOverflow = ARect.Bottom < ABottom;
     return FSizeOverflow;
 }

@@ -204,6 +204,9 @@ private:
 
     // Painting (VisionneuseHtml.cpp).
     void DrawDocument(TCanvas& ACanvas);
+    // Paints the document from ADe to AA (document coordinates) into the
+    // band, which reaches down to ABas, leaving the rest of the band as is.
+    void PeindreBande(int ADe, int AA, int ABas);
     // The document changed (a layout, a control's state): its band is drawn
     // again before the zone shows it.
     void RedessinerDocument();
