@@ -205,6 +205,8 @@ void THtmlDocument::StartLayout() {
             if (gardee && !r->Contenu) continue;
             ViderMarques(*n);
             if (gardee) continue;
+            // Its marks are gone: what was kept of it no longer holds.
+            if (n->FReprise) n->FReprise->Generation = 0;
             for (const auto& e : n->FChildNodes) pile.push_back(e.get());
         }
     }

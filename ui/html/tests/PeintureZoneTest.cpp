@@ -37,7 +37,7 @@ struct TPeint {
         Document->SetDefaultFont(u"Arial", 10, {});
     }
     TRect Peindre(const TRect& ARect) { return Document->Draw(ARect, {doViewerMode}, Erreurs); }
-    const QImage& Pixels() const { return *Image.Canvas().Image(); }
+    const QImage& Pixels() { return *Image.Canvas().Image(); }
 };
 
 // The first pixel of AZone where the images differ, as text; empty when
@@ -115,13 +115,15 @@ TEST(PeintureZone, PartShownGivesThePixelsAndRectsOfAFullPainting) {
                              {3500, 3800, kHauteur}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
+        // The same paintings with nothing said of what shows: everything
+        // is walked, and the nodes hold what the same history leaves.
+        TPeint entier(c.Source);
         TPeint zone(c.Source);
         int reprisAuMoins = 0;
         for (const TEtape& e : etapes) {
             SCOPED_TRACE("part " + std::to_string(e.ZoneHaut) + ".." + std::to_string(e.ZoneBas));
             const TRect rect{0, 0, kLargeur, e.Bas};
             const TRect part{0, e.ZoneHaut, kLargeur, e.ZoneBas};
-            TPeint entier(c.Source);
             const TRect attendu = entier.Peindre(rect);
             zone.Hote->DefinirZonePeinte(part);
             const TRect obtenu = zone.Peindre(rect);
@@ -142,15 +144,14 @@ TEST(PeintureZone, WhatOverflowsItsBlockIsPaintedWhenOnlyTheOverflowShows) {
         const char* Nom;
         String Bloc;
         QRgb Couleur;
-        // How far below the block's border box the part shown starts.
-        int Decalage;
     };
     const Cas cas[] = {
         // An outline is drawn outside the border box.
-        {"outline", u"<div style=\"outline:14px solid #FF0000\">boxed</div>", 0xFF0000, 3},
+        {"outline", u"<div style=\"border:1px solid navy;outline:12px solid red\">boxed</div>",
+         0xFF0000},
         // A shadow moved down falls below the block holding its text.
         {"shadow", u"<div><span style=\"text-shadow:0px 40px #0000FF\">WWWW MMMM</span></div>",
-         0x0000FF, 14},
+         0x0000FF},
     };
     const String avant = Repeter(u"<p>paragraph @ above</p>", 40);
     const String apres = Repeter(u"<p>paragraph @ below</p>", 40);
@@ -163,10 +164,14 @@ TEST(PeintureZone, WhatOverflowsItsBlockIsPaintedWhenOnlyTheOverflowShows) {
         // The block is the document's 41st child.
         const THtmlContent& bloc = *entier.Document->FChildNodes.at(40);
         ASSERT_GE(bloc.FRects.size(), 2u);
+        // The part shown: the rows below the block's box that its
+        // overflow reaches.
         const int bas = bloc.FRects[0].Bottom;
-        const TRect part{0, bas + c.Decalage, kLargeur, bas + c.Decalage + 6};
-        // What is tested is there: the overflow, and only it, in the part.
-        ASSERT_TRUE(Contient(entier.Pixels(), part, c.Couleur));
+        int dernier = bas;
+        for (int y = bas; y < bas + 80; ++y)
+            if (Contient(entier.Pixels(), {0, y, kLargeur, y + 1}, c.Couleur)) dernier = y + 1;
+        ASSERT_GT(dernier, bas + 2);
+        const TRect part{0, bas, kLargeur, dernier};
 
         TPeint zone(source);
         zone.Hote->DefinirZonePeinte({0, 0, kLargeur, 200});
@@ -199,6 +204,7 @@ TEST(PeintureZone, ChangesForgetWhatWasKept) {
     zone.Peindre(rect);
 
     TPeint entier(source);
+    entier.Document->PrepareDocument();
     for (THtmlContent* n : entier.Document->FFlatChildNodes)
         if (THtmlDocument::TestInLineType(n, {hiInput}))
             static_cast<THtmlInLine*>(n)->SetValue(u"a much longer value than before");
