@@ -100,6 +100,7 @@ TRect THtmlDocument::Draw(const TRect& ARectDemande, TypeDrawOptions AOptions,
     const TRect ARect{borne(ARectDemande.Left), borne(ARectDemande.Top), borne(ARectDemande.Right),
                       borne(ARectDemande.Bottom)};
     AErrors = {};
+    FHautCoupure = std::numeric_limits<int>::max();
     TRect resultat = ARect;
     resultat.Bottom = ARect.Top;
     FDrawOptions = AOptions;
@@ -464,7 +465,10 @@ bool THtmlDocument::NewLine(const TRect& ARect, TPosHtml& APos, int& AMaxX) {
     if (TestOverflow(APos.Y, APos.Y + h)) return false;
     MoveX(APos, ARect.Left, AMaxX);
     NoterSeuilBas(std::int64_t{APos.Y} + h, ARect);
-    if (ARect.Bottom < APos.Y + h) return false;
+    if (ARect.Bottom < APos.Y + h) {
+        NoterCoupure(APos.Y);
+        return false;
+    }
     APos.Y += h;
     ResetLineState();
     DecalerLigne(ARect, APos, decalage);
@@ -520,6 +524,7 @@ bool THtmlDocument::TestOverflow(int ATop, int ABottom, const TRect& ARect) {
     if (FDrawOptions.Contient(doMultiPages)) return TestOverflowPages(ATop, ABottom);
     NoterSeuilBas(ABottom, ARect);
     FSizeOverflow = ARect.Bottom < ABottom;
+    if (FSizeOverflow) NoterCoupure(ATop);
     return FSizeOverflow;
 }
 

@@ -397,6 +397,7 @@ bool THtmlDocument::DrawHiImg(THtmlContent& ANode, const TRect& ARect, TPosHtml&
     const int totalH = n.MarginTop() + h + n.MarginBottom();
     NoterSeuilBas(std::int64_t{ARect.Top} + totalH, ARect);
     if (totalW > largeur || totalH > ARect.Hauteur()) {
+        NoterCoupure(APos.Y);
         MarkNotFullyVisible(&n);
         return false;
     }

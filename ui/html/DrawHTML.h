@@ -7,6 +7,7 @@
 // (parse, style application, layout, hit tests) and the debuggers all work
 // on them directly, as on one data structure.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -547,6 +548,12 @@ public:
     void InvaliderReprises() { ++FGenerationReprise; }
     // How many blocks and cell contents the last painting Draw stepped over.
     int NoeudsRepris() const { return FNoeudsRepris; }
+    // The top of the first thing the last Draw found no room for (the
+    // largest int when it found room for everything): below it, a painting
+    // cut by its rect's bottom did not draw all that a taller rect shows.
+    int HautCoupure() const { return FHautCoupure; }
+    // Something from ATop down found no room.
+    void NoterCoupure(int ATop) { FHautCoupure = std::min(FHautCoupure, ATop); }
     // The services of the layout routines to what is kept: a block or a
     // cell's content (AContenu) walked by AParcours, or stepped over.
     template <class F>
@@ -759,6 +766,7 @@ private:
     TCleReprise FCleReprise;
     TTraceMarche FTrace;
     int FNoeudsRepris = 0;
+    int FHautCoupure = std::numeric_limits<int>::max();
     void PreparerReprises(TypeDrawOptions AOptions);
     bool ReprisePermise(const THtmlContent& ANoeud, bool AContenu) const;
     bool RepriseCandidate(const TRepriseNoeud& AReprise) const;

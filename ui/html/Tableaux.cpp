@@ -608,6 +608,7 @@ TTableManager::TypeRowFit TTableManager::TestRowFits(int ATop, int AHeight, cons
                                                                                : TypeRowFit::Fits;
     Canvas->NoterSeuilBas(std::int64_t{ATop} + AHeight, R);
     if (std::int64_t{ATop} + AHeight <= R.Bottom) return TypeRowFit::Fits;
+    Canvas->NoterCoupure(ATop);
     // Not: the row's top below the bottom.
     Canvas->NoterSeuilBas(std::int64_t{ATop} + 1, R);
     if (ATop >= R.Bottom) return TypeRowFit::Not;

@@ -59,9 +59,12 @@ protected:
         v->SetBounds(AGauche, 0, 420, 300);
         return v;
     }
+    // The document's picture: the client left of the bar, whose arrows
+    // show the state the pointer left them in.
     static QImage Capture(TVXHTMLViewer* AV) {
         AV->Update();
-        return AV->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage image = AV->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return image.copy(0, 0, AV->Width() - AV->GetScrollBarWidth(), AV->ClientHeight());
     }
     void Molette(int ADelta) {
         const QPoint p(100, 100);

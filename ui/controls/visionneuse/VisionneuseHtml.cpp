@@ -257,27 +257,31 @@ void TVXCustomHTMLViewer::DrawDocument(TCanvas& ACanvas) {
         const int haut = std::max(0, decalage - hauteur);
         const int bas = decalage + 2 * hauteur;
         const int ancienHaut = FBandeHaut;
-        const int ancienBas = FBandeHaut + FBande.Height();
+        // What the band drawn holds that the new one keeps: the rows both
+        // cover, down to where the walk that drew them was cut.
+        const int garde0 = std::max(haut, ancienHaut);
+        const int garde1 = std::min({bas, FBandeHaut + FBande.Height(), FBandeComplete});
         // A band of the same size that overlaps the one drawn keeps its
         // pixels, moved: only what it uncovers is painted.
         const bool deplacee = FBandeValide && FBande.Width() == std::max(1, largeur) &&
-                              FBande.Height() == std::max(1, bas - haut) && haut < ancienBas &&
-                              ancienHaut < bas;
+                              FBande.Height() == std::max(1, bas - haut) && garde0 < garde1;
         FBande.SetSize(std::max(1, largeur), std::max(1, bas - haut));
         FBandeHaut = haut;
         if (deplacee) {
             FBande.DeplacerPixels({0, 0, FBande.Width(), FBande.Height()}, 0, ancienHaut - haut);
-            if (haut < ancienHaut) PeindreBande(haut, ancienHaut, bas);
-            if (ancienBas < bas) PeindreBande(ancienBas, bas, bas);
+            int complete = std::numeric_limits<int>::max();
+            if (haut < garde0) complete = std::min(complete, PeindreBande(haut, garde0, bas));
+            if (garde1 < bas) complete = std::min(complete, PeindreBande(garde1, bas, bas));
+            FBandeComplete = complete;
         } else {
-            PeindreBande(haut, bas, bas);
+            FBandeComplete = PeindreBande(haut, bas, bas);
         }
         FBandeValide = true;
     }
     ACanvas.Draw(0, FBandeHaut - decalage, FBande);
 }
 
-void TVXCustomHTMLViewer::PeindreBande(int ADe, int AA, int ABas) {
+int TVXCustomHTMLViewer::PeindreBande(int ADe, int AA, int ABas) {
     const int largeur = FBande.Width();
     TCanvas& bande = FBande.Canvas();
     const TRect zone{0, ADe - FBandeHaut, largeur, AA - FBandeHaut};
@@ -310,6 +314,7 @@ void TVXCustomHTMLViewer::PeindreBande(int ADe, int AA, int ABas) {
         }
     }
     if (partielle) bande.AnnulerClip();
+    return FDocument->HautCoupure();
 }
 
 void TVXCustomHTMLViewer::RefreshView() {
