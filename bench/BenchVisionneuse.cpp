@@ -9,9 +9,10 @@
 // The worst frame, a move of two visible heights (every frame draws the
 // band), is timed apart. Beside it, the
 // bare Draw of the document into an 800 × 600 bitmap through the canvas
-// host, moved up by the same position. Each at the top of the document and
-// at its middle. The summary gives ms per frame and the ratio (aim: a
-// frame within 16 ms, the viewer at most 1.5 times the bare draw).
+// host, moved up by the same position, without and with the bitmap given
+// as the zone that shows (so that the draws after the first step over
+// what lies above it). Each at the top of the document and at its middle. The summary gives ms per
+// frame and the ratio (aim: a frame within 16 ms, the viewer at most 1.5 times the bare draw).
 //   build/default/bench/vx_bench_visionneuse
 
 #include <benchmark/benchmark.h>
@@ -113,6 +114,9 @@ void BM_DessinNu(benchmark::State& AEtat, TypeDocument ADocument, bool AMilieu, 
     document.SetDefaultFont(v->Font().Name(), v->Font().Size(), v->Font().Style());
     vx::TypeDrawErrors erreurs;
     const vx::TRect visible{0, -position, largeur, kHauteur};
+    // Drawn once before the timing, as the viewer is: what a frame costs
+    // once the document is shown.
+    document.Draw(visible, {vx::doViewerMode}, erreurs);
     for (auto _ : AEtat) {
         vx::TRect r = document.Draw(visible, {vx::doViewerMode}, erreurs);
         benchmark::DoNotOptimize(r);

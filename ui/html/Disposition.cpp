@@ -190,14 +190,19 @@ void THtmlDocument::StartLayout() {
     FCurrentUlOl = nullptr;
     FCurrInline = nullptr;
     FFullyVisible = true;
-    if (!FReprisesActives) {
+    if (FEnfantsAtteints == std::numeric_limits<std::size_t>::max()) {
+        // Nothing known of what the last walk reached (a new tree, nodes
+        // moved): every node is cleared, and nothing kept holds.
+        InvaliderReprises();
         for (THtmlContent* n : FFlatChildNodes) ViderMarques(*n);
     } else {
-        // What the walk may step over keeps the marks of the painting that
-        // laid it out; a walk that does not step over it after all clears
-        // it then (ParcourirReprise).
+        // Only the children the last walk reached hold marks. What this
+        // walk may step over keeps those of the painting that laid it out;
+        // a walk that does not step over it after all clears it then
+        // (ParcourirReprise).
         std::vector<THtmlContent*> pile;
-        for (const auto& e : FChildNodes) pile.push_back(e.get());
+        const std::size_t atteints = std::min(FEnfantsAtteints, FChildNodes.size());
+        for (std::size_t i = 0; i < atteints; ++i) pile.push_back(FChildNodes[i].get());
         while (!pile.empty()) {
             THtmlContent* n = pile.back();
             pile.pop_back();
@@ -234,7 +239,9 @@ bool THtmlDocument::DrawChildren(THtmlContent& ANode, const TRect& ARect, TPosHt
         FMinButtonWidth = 2 * m.cx;
     }
     bool ok = true;
+    if (&ANode == this) FEnfantsAtteints = 0;
     for (const auto& enfant : ANode.FChildNodes) {
+        if (&ANode == this) ++FEnfantsAtteints;
         ok = DrawNode(*enfant, ARect, APos, AMaxX, false);
         AMaxX = std::max(AMaxX, APos.X);
         if (!ok) {

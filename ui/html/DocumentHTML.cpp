@@ -51,6 +51,7 @@ THtmlDocument::~THtmlDocument() {
 
 void THtmlDocument::Vider() {
     InvaliderReprises();
+    FEnfantsAtteints = std::numeric_limits<std::size_t>::max();
     FOuverts.clear();
     FFlatChildNodes.clear();
     FChildNodes.clear();
@@ -342,6 +343,7 @@ void THtmlDocument::RetirerDeLaListe(THtmlContent* ANode) {
 
 bool THtmlDocument::EjectTableNode(THtmlContent* AHC) {
     InvaliderReprises();
+    FEnfantsAtteints = std::numeric_limits<std::size_t>::max();
     THtmlContent* parent = AHC->FParent;
     if (!parent) return false;
     auto& freres = parent->FChildNodes;

@@ -766,6 +766,10 @@ private:
     TCleReprise FCleReprise;
     TTraceMarche FTrace;
     int FNoeudsRepris = 0;
+    // How many of the document's children the last Draw reached: those
+    // after hold no marks, and the next layout's start has nothing to clear
+    // in them.
+    std::size_t FEnfantsAtteints = std::numeric_limits<std::size_t>::max();
     int FHautCoupure = std::numeric_limits<int>::max();
     void PreparerReprises(TypeDrawOptions AOptions);
     bool ReprisePermise(const THtmlContent& ANoeud, bool AContenu) const;
