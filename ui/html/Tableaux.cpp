@@ -355,6 +355,9 @@ TMesuresCellule::TResultat TTableManager::MesurerContenu(THtmlBlock& ACellule, c
 TMesuresCellule::TResultat TTableManager::ParcourirContenu(THtmlBlock& ACellule,
                                                            const TRect& ARect) {
     THtmlDocument& doc = *Canvas;
+    // The measure leaves its own rects in the content: what a painting
+    // kept of it no longer holds.
+    if (ACellule.FReprise) ACellule.FReprise->Generation = 0;
     const THtmlDocument::TEtatMarche etat = doc.SauverEtat({});
     const TRect dest = doc.FDestRect;
     const TypeDrawOptions options = doc.FDrawOptions;

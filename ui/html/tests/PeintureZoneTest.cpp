@@ -105,6 +105,14 @@ TEST(PeintureZone, PartShownGivesThePixelsAndRectsOfAFullPainting) {
                  u"quote @</blockquote><fieldset><legend>Legend @</legend>Content</fieldset>"
                  u"<pre>pre @\n  kept</pre>",
                  20)},
+        // Tables in cells under a background: the background's measure
+        // lays the cells out again, and leaves its own rects in them.
+        {"nested tables",
+         Repeter(u"<div style=\"background-color:#FFE0E0\"><table border=\"1\"><tr><td>c @"
+                 u"<table border=\"1\" width=\"100%\"><tr><th>e @<table border=\"1\"><tr>"
+                 u"<td>inner @</td></tr></table></th></tr></table></td><td>d</td></tr></table>"
+                 u"</div>",
+                 40)},
     };
     // Down the document, back up with a shorter rect, then down to its end:
     // each painting steps over what the ones before it painted.
