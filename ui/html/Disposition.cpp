@@ -190,9 +190,12 @@ void THtmlDocument::StartLayout() {
     FCurrentUlOl = nullptr;
     FCurrInline = nullptr;
     FFullyVisible = true;
-    if (FEnfantsAtteints == std::numeric_limits<std::size_t>::max()) {
+    if (FEnfantsAtteints == std::numeric_limits<std::size_t>::max() ||
+        (!FReprisesActives && FEnfantsAtteints >= FChildNodes.size())) {
         // Nothing known of what the last walk reached (a new tree, nodes
-        // moved): every node is cleared, and nothing kept holds.
+        // moved), or it reached everything and nothing is to be stepped
+        // over: every node is cleared, down the flat list (faster than the
+        // tree), and nothing kept holds.
         InvaliderReprises();
         for (THtmlContent* n : FFlatChildNodes) ViderMarques(*n);
     } else {
