@@ -9,9 +9,10 @@
 // The worst frame, a move of two visible heights (every frame draws the
 // band), is timed apart. Beside it, the
 // bare Draw of the document into an 800 × 600 bitmap through the canvas
-// host, moved up by the same position. Each at the top of the document and
-// at its middle. The summary gives ms per frame and the ratio (aim: a
-// frame within 16 ms, the viewer at most 1.5 times the bare draw).
+// host, moved up by the same position, without and with the bitmap given
+// as the zone that shows (so that the draws after the first step over
+// what lies above it). Each at the top of the document and at its middle. The summary gives ms per
+// frame and the ratio (aim: a frame within 16 ms, the viewer at most 1.5 times the bare draw).
 //   build/default/bench/vx_bench_visionneuse
 
 #include <benchmark/benchmark.h>
@@ -90,7 +91,7 @@ void BM_Visionneuse(benchmark::State& AEtat, TypeDocument ADocument, bool AMilie
     AEtat.counters["document_px"] = v->VertScrollBar().Range();
 }
 
-void BM_DessinNu(benchmark::State& AEtat, TypeDocument ADocument, bool AMilieu) {
+void BM_DessinNu(benchmark::State& AEtat, TypeDocument ADocument, bool AMilieu, bool AZone) {
     // The viewer gives the document's layout width and the position.
     vx::TForm forme(nullptr);
     forme.BorderStyle = vx::bsNone;
@@ -104,17 +105,24 @@ void BM_DessinNu(benchmark::State& AEtat, TypeDocument ADocument, bool AMilieu) 
 
     vx::TBitmap bitmap(largeur, kHauteur);
     vx::THoteCanvas hote(bitmap.Canvas());
+    // With the zone, the host tells the document the bitmap is all that
+    // shows: the draws after the first step over what lies above it.
+    if (AZone) hote.DefinirZonePeinte({0, 0, largeur, kHauteur});
     vx::THtmlDocument document(&hote);
     document.SetHTMLString(Source(ADocument));
     document.PrepareDocument();
     document.SetDefaultFont(v->Font().Name(), v->Font().Size(), v->Font().Style());
     vx::TypeDrawErrors erreurs;
     const vx::TRect visible{0, -position, largeur, kHauteur};
+    // Drawn once before the timing, as the viewer is: what a frame costs
+    // once the document is shown.
+    document.Draw(visible, {vx::doViewerMode}, erreurs);
     for (auto _ : AEtat) {
         vx::TRect r = document.Draw(visible, {vx::doViewerMode}, erreurs);
         benchmark::DoNotOptimize(r);
     }
     AEtat.counters["position_px"] = position;
+    AEtat.counters["noeuds_repris"] = document.NoeudsRepris();
 }
 
 struct TCas {
@@ -138,22 +146,26 @@ void Enregistrer() {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(10);
         benchmark::RegisterBenchmark((std::string("BM_DessinNu") + c.Nom).c_str(), BM_DessinNu,
-                                     c.Document, c.Milieu)
+                                     c.Document, c.Milieu, false)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_DessinNuZone") + c.Nom).c_str(), BM_DessinNu,
+                                     c.Document, c.Milieu, true)
             ->Unit(benchmark::kMillisecond);
     }
 }
 
 void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
-    std::printf("\n%-20s %10s %10s %10s %8s %8s\n", "800 x 600", "notch ms", "redraw ms",
-                "bare Draw", "ratio", "worst");
+    std::printf("\n%-20s %10s %10s %10s %8s %8s %10s %8s\n", "800 x 600", "notch ms", "redraw ms",
+                "bare Draw", "ratio", "worst", "zone Draw", "worst/z");
     for (const TCas& c : kCas) {
         const double vue = ARapport.Temps(std::string("BM_Visionneuse") + c.Nom);
         const double saut = ARapport.Temps(std::string("BM_VisionneuseSaut") + c.Nom);
         const double nu = ARapport.Temps(std::string("BM_DessinNu") + c.Nom);
+        const double zone = ARapport.Temps(std::string("BM_DessinNuZone") + c.Nom);
         if (vue <= 0 || nu <= 0) continue;
-        std::printf("%-20s %10.2f %10.2f %10.2f %8.2f %8.2f%s%s\n", c.Nom, vue, saut, nu, vue / nu,
-                    saut / nu, vue > 16 ? "  (notch above 16 ms)" : "",
-                    vue / nu > 1.5 ? "  (above 1.5)" : "");
+        std::printf("%-20s %10.2f %10.2f %10.2f %8.2f %8.2f %10.2f %8.2f%s%s\n", c.Nom, vue, saut,
+                    nu, vue / nu, saut / nu, zone, zone > 0 ? saut / zone : 0.0,
+                    vue > 16 ? "  (notch above 16 ms)" : "", vue / nu > 1.5 ? "  (above 1.5)" : "");
     }
 }
 

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "foundation/streams/FileStream.h"
 #include "foundation/text/Utf.h"
 #include "ui/html/DrawHTML.h"
+#include "ui/html/ReprisePeinture.h"
 
 namespace vx {
 
@@ -33,7 +35,10 @@ public:
     void Retablir() const {
         for (std::size_t i = 0; i < FVisibles.size(); ++i) {
             FVisibles[i].first->FFullyVisible = FVisibles[i].second;
-            if (i >= FPremierDescendant) FVisibles[i].first->FRects.clear();
+            if (i >= FPremierDescendant) {
+                FVisibles[i].first->FRects.clear();
+                if (FVisibles[i].first->FReprise) FVisibles[i].first->FReprise->Generation = 0;
+            }
         }
     }
 
@@ -95,6 +100,7 @@ TRect THtmlDocument::Draw(const TRect& ARectDemande, TypeDrawOptions AOptions,
     const TRect ARect{borne(ARectDemande.Left), borne(ARectDemande.Top), borne(ARectDemande.Right),
                       borne(ARectDemande.Bottom)};
     AErrors = {};
+    FHautCoupure = std::numeric_limits<int>::max();
     TRect resultat = ARect;
     resultat.Bottom = ARect.Top;
     FDrawOptions = AOptions;
@@ -125,19 +131,34 @@ TRect THtmlDocument::Draw(const TRect& ARectDemande, TypeDrawOptions AOptions,
     FSuggestedCuts.clear();
     FRects = {TRect{pos.X, pos.Y, pos.X, pos.Y}, TRect{pos.X, pos.Y, pos.X, pos.Y}};
     int maxX = 0;
+    PreparerReprises(AOptions);
     ResetLineState();
     StartLayout();
     pos.Y = StartPages(pos.Y);
 
+    // A stepping painting draws through a host that traces what each
+    // drawing covers.
+    IHoteHtml* const hote = FHote;
+    std::optional<TTraceurEncre> traceur;
+    if (FReprisesActives) {
+        traceur.emplace(*hote, *this);
+        FHote = &*traceur;
+    }
     bool ok = false;
     try {
         ok = DrawChildren(*this, FDestRect, pos, maxX);
     } catch (const EMultiPageException&) {
         ok = false;
     } catch (...) {
+        FHote = hote;
         FDrawOptions = AOptions;
+        FReprisesActives = false;
+        // What the walk kept before it was broken off is not trusted.
+        InvaliderReprises();
         throw;
     }
+    FHote = hote;
+    FReprisesActives = false;
     if (!ok) AErrors.Inclure(deNotFinished);
     FDrawOptions = AOptions;
 
@@ -169,11 +190,34 @@ void THtmlDocument::StartLayout() {
     FCurrentUlOl = nullptr;
     FCurrInline = nullptr;
     FFullyVisible = true;
-    for (THtmlContent* n : FFlatChildNodes) {
-        n->FRects.clear();
-        n->FDrawBorderRect = {};
-        n->FFullyVisible = true;
-        if (auto* b = dynamic_cast<THtmlBlock*>(n)) b->FMesureValide = false;
+    if (FEnfantsAtteints == std::numeric_limits<std::size_t>::max() ||
+        (!FReprisesActives && FEnfantsAtteints >= FChildNodes.size())) {
+        // Nothing known of what the last walk reached (a new tree, nodes
+        // moved), or it reached everything and nothing is to be stepped
+        // over: every node is cleared, down the flat list (faster than the
+        // tree), and nothing kept holds.
+        InvaliderReprises();
+        for (THtmlContent* n : FFlatChildNodes) ViderMarques(*n);
+    } else {
+        // Only the children the last walk reached hold marks. What this
+        // walk may step over keeps those of the painting that laid it out;
+        // a walk that does not step over it after all clears it then
+        // (ParcourirReprise).
+        std::vector<THtmlContent*> pile;
+        const std::size_t atteints = std::min(FEnfantsAtteints, FChildNodes.size());
+        for (std::size_t i = 0; i < atteints; ++i) pile.push_back(FChildNodes[i].get());
+        while (!pile.empty()) {
+            THtmlContent* n = pile.back();
+            pile.pop_back();
+            const TRepriseNoeud* r = n->FReprise.get();
+            const bool gardee = r && r->Generation == FGenerationReprise && RepriseCandidate(*r);
+            if (gardee && !r->Contenu) continue;
+            ViderMarques(*n);
+            if (gardee) continue;
+            // Its marks are gone: what was kept of it no longer holds.
+            if (n->FReprise) n->FReprise->Generation = 0;
+            for (const auto& e : n->FChildNodes) pile.push_back(e.get());
+        }
     }
     // A document without a font of its own takes the host's usual one.
     if (FftName.empty()) FftName = TPoliceHtml().Nom;
@@ -198,7 +242,9 @@ bool THtmlDocument::DrawChildren(THtmlContent& ANode, const TRect& ARect, TPosHt
         FMinButtonWidth = 2 * m.cx;
     }
     bool ok = true;
+    if (&ANode == this) FEnfantsAtteints = 0;
     for (const auto& enfant : ANode.FChildNodes) {
+        if (&ANode == this) ++FEnfantsAtteints;
         ok = DrawNode(*enfant, ARect, APos, AMaxX, false);
         AMaxX = std::max(AMaxX, APos.X);
         if (!ok) {
@@ -231,6 +277,17 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
     if (ANode.FHidden) return true;
 
     if (auto* bloc = dynamic_cast<THtmlBlock*>(&ANode)) {
+        if (AReDraw) return DrawBloc(*bloc, ARect, APos, AMaxX, true);
+        return ParcourirReprise(*bloc, false, ARect, APos, AMaxX,
+                                [&] { return DrawBloc(*bloc, ARect, APos, AMaxX, false); });
+    }
+    return DrawInline(static_cast<THtmlInLine&>(ANode), ARect, APos, AMaxX, AReDraw);
+}
+
+bool THtmlDocument::DrawBloc(THtmlBlock& ABloc, const TRect& ARect, TPosHtml& APos, int& AMaxX,
+                             bool AReDraw) {
+    THtmlBlock* const bloc = &ABloc;
+    {
         bloc->FEndingBlock = false;
         FIgnoreSpace = true;
         SelectNodeStyle(*bloc);
@@ -310,8 +367,10 @@ bool THtmlDocument::DrawNode(THtmlContent& ANode, const TRect& ARect, TPosHtml& 
         ResetLineState();
         return r;
     }
+}
 
-    auto& inl = static_cast<THtmlInLine&>(ANode);
+bool THtmlDocument::DrawInline(THtmlInLine& inl, const TRect& ARect, TPosHtml& APos, int& AMaxX,
+                               bool AReDraw) {
     FCurrInline = &inl;
     if (inl.FInLineType != hiBr && inl.FInLineType != hiHr) SelectNodeStyle(inl);
     if (IsPainting() && !AReDraw && inl.IsAligned()) {
@@ -415,7 +474,11 @@ bool THtmlDocument::NewLine(const TRect& ARect, TPosHtml& APos, int& AMaxX) {
     }
     if (TestOverflow(APos.Y, APos.Y + h)) return false;
     MoveX(APos, ARect.Left, AMaxX);
-    if (ARect.Bottom < APos.Y + h) return false;
+    NoterSeuilBas(std::int64_t{APos.Y} + h, ARect);
+    if (ARect.Bottom < APos.Y + h) {
+        NoterCoupure(APos.Y);
+        return false;
+    }
     APos.Y += h;
     ResetLineState();
     DecalerLigne(ARect, APos, decalage);
@@ -469,7 +532,9 @@ bool THtmlDocument::EndBlockLine(THtmlBlock& ABlock, const TRect& ARect, TPosHtm
 bool THtmlDocument::TestOverflow(int ATop, int ABottom, const TRect& ARect) {
     ++FTestsDebordement;
     if (FDrawOptions.Contient(doMultiPages)) return TestOverflowPages(ATop, ABottom);
+    NoterSeuilBas(ABottom, ARect);
     FSizeOverflow = ARect.Bottom < ABottom;
+    if (FSizeOverflow) NoterCoupure(ATop);
     return FSizeOverflow;
 }
 

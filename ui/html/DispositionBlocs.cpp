@@ -45,12 +45,17 @@ void THtmlDocument::CloseBlockRects(THtmlBlock& ANode, const TRect& ARect, const
     const int b = ANode.BorderMaxSize();
     if (ANode.IsClipped()) {
         marge.Bottom = AInner.Bottom;
+        NoterDependanceBas();
     } else {
         const int h = HauteurExplicite(ANode);
-        if (h > 0 && AInner.Top + h > APos.Y)
+        if (h > 0 && AInner.Top + h > APos.Y) {
             marge.Bottom = AInner.Top + h;
-        else
-            marge.Bottom = FSizeOverflow && APos.Y <= AInner.Top ? AInner.Bottom : APos.Y;
+        } else if (FSizeOverflow && APos.Y <= AInner.Top) {
+            marge.Bottom = AInner.Bottom;
+            NoterDependanceBas();
+        } else {
+            marge.Bottom = APos.Y;
+        }
     }
     bord.Bottom = marge.Bottom + ANode.PaddingBottom() + b;
     marge.Bottom += ANode.LostBottom();

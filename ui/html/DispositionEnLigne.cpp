@@ -395,7 +395,9 @@ bool THtmlDocument::DrawHiImg(THtmlContent& ANode, const TRect& ARect, TPosHtml&
     const int largeur = ARect.Largeur();
     const int totalW = n.MarginLeft(largeur) + w + n.MarginRight(largeur);
     const int totalH = n.MarginTop() + h + n.MarginBottom();
+    NoterSeuilBas(std::int64_t{ARect.Top} + totalH, ARect);
     if (totalW > largeur || totalH > ARect.Hauteur()) {
+        NoterCoupure(APos.Y);
         MarkNotFullyVisible(&n);
         return false;
     }

@@ -135,6 +135,7 @@ bool THtmlDocument::DrawWord(THtmlInLine& ANode, StringView APiece, const TRect&
         MarkNotFullyVisible(&ANode);
         return true;
     }
+    NoterSeuilBas(std::int64_t{APos.Y} + FCurrTxtSize.cy, ARect);
     if (ARect.Bottom < APos.Y + FCurrTxtSize.cy && TestOverflow(APos.Y, APos.Y + FCurrTxtSize.cy))
         return false;
 

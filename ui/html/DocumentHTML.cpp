@@ -50,12 +50,15 @@ THtmlDocument::~THtmlDocument() {
 }
 
 void THtmlDocument::Vider() {
+    InvaliderReprises();
+    FEnfantsAtteints = std::numeric_limits<std::size_t>::max();
     FOuverts.clear();
     FFlatChildNodes.clear();
     FChildNodes.clear();
 }
 
 void THtmlDocument::Reset() {
+    InvaliderReprises();
     FPrepareTime = 0;
     FLoaded = false;
     FTxtOverflowAttribute = toaEllipsis;
@@ -74,6 +77,7 @@ void THtmlDocument::SetHTMLString(StringView AValue) {
 }
 
 void THtmlDocument::SetDefaultFont(StringView AFontName, int AFontSize, TFontStyles AFontStyles) {
+    InvaliderReprises();
     FftName = String(AFontName);
     FftSize = AFontSize;
     FFtUnit = puPt;
@@ -82,6 +86,7 @@ void THtmlDocument::SetDefaultFont(StringView AFontName, int AFontSize, TFontSty
 
 void THtmlDocument::SetZoomFactor(float AValue) {
     if (AValue < 0.25f || AValue > 8.0f) return;
+    InvaliderReprises();
     const float entier = std::round(AValue);
     FZoomFactor = std::fabs(AValue - entier) <= 0.1f ? entier : AValue;
 }
@@ -337,6 +342,8 @@ void THtmlDocument::RetirerDeLaListe(THtmlContent* ANode) {
 }
 
 bool THtmlDocument::EjectTableNode(THtmlContent* AHC) {
+    InvaliderReprises();
+    FEnfantsAtteints = std::numeric_limits<std::size_t>::max();
     THtmlContent* parent = AHC->FParent;
     if (!parent) return false;
     auto& freres = parent->FChildNodes;
@@ -379,6 +386,7 @@ bool THtmlDocument::EjectTableNode(THtmlContent* AHC) {
 }
 
 bool THtmlDocument::AppendDocument(StringView AHTML) {
+    InvaliderReprises();
     if (FChildNodes.empty()) {
         FHTMLString = String(AHTML);
         return PrepareDocument();

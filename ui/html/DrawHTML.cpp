@@ -13,6 +13,7 @@
 #include "foundation/text/TexteReel.h"
 #include "serialisation/formatters/Base64Lignes.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/html/ReprisePeinture.h"
 
 namespace vx {
 
@@ -208,17 +209,26 @@ bool THtmlContent::HasBorders() const {
 }
 
 TSizeHtml THtmlContent::CalcSize(const TRect& ARect, bool AFill) const {
+    return CalcSize(ARect, AFill, true);
+}
+
+TSizeHtml THtmlContent::CalcSize(const TRect& ARect, bool AFill, bool ADependance) const {
     TSizeHtml r;
     if (FWidth > 0)
         r.cx = std::min(RealSize(FWidth), ARect.Largeur());
     else if (FWidthPerCent > 0)
         r.cx = TailleBornee((FWidthPerCent / 100.0 * ARect.Largeur()));
-    if (FHeight > 0)
+    bool duRect = false;
+    if (FHeight > 0) {
         r.cy = std::min(RealSize(FHeight), ARect.Hauteur());
-    else if (FRelativeHCHeight)
+        duRect = r.cy < RealSize(FHeight);
+    } else if (FRelativeHCHeight) {
         r.cy = TailleBornee((FHeightPerCent / 100.0 * RealSize(FRelativeHCHeight->FHeight)));
-    else if (AFill)
+    } else if (AFill) {
         r.cy = FDocument ? FDocument->HauteurRemplie(ARect) : ARect.Hauteur();
+        duRect = true;
+    }
+    if (duRect && FDocument && ADependance) FDocument->NoterDependanceBas();
     if (r.cx != 0)
         r.cx = std::max(0, r.cx);
     else if (AFill)
@@ -462,7 +472,8 @@ int THtmlBlock::PaddingBottom() const {
 }
 
 TRect THtmlBlock::GetInnerRect(const TRect& ARect, TPosHtml APos) const {
-    const TSizeHtml s = CalcSize(ARect, true);
+    // The height counts only for a block that clips its content.
+    const TSizeHtml s = CalcSize(ARect, true, IsClipped());
     const int b = BorderMaxSize();
     TRect r;
     r.Left = MarginLeft(s.cx) + ARect.Left + PaddingLeft(s.cx) + b;
@@ -646,6 +657,7 @@ void THtmlInLine::SetValue(StringView AValue) {
     if (FInLineType != hiInput || FValue == AValue) return;
     FValue = String(AValue);
     FContentModified = true;
+    if (FDocument) FDocument->InvaliderReprises();
 }
 
 void THtmlInLine::SetValueSaisie(StringView AValue) {
@@ -659,18 +671,21 @@ void THtmlInLine::SetChecked(bool AValue) {
     if (FInLineType != hiInput || FChecked == AValue) return;
     FChecked = AValue;
     FContentModified = true;
+    if (FDocument) FDocument->InvaliderReprises();
 }
 
 void THtmlInLine::SetDown(bool AValue) {
     if (FInLineType != hiInput || FDown == AValue) return;
     FDown = AValue;
     FContentModified = true;
+    if (FDocument) FDocument->InvaliderReprises();
 }
 
 void THtmlInLine::SetDisabled(bool AValue) {
     if (FInLineType != hiInput || FDisabled == AValue) return;
     FDisabled = AValue;
     FContentModified = true;
+    if (FDocument) FDocument->InvaliderReprises();
 }
 
 bool THtmlInLine::GetDisabled() const {

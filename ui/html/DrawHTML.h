@@ -7,8 +7,10 @@
 // (parse, style application, layout, hit tests) and the debuggers all work
 // on them directly, as on one data structure.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -76,6 +78,25 @@ inline constexpr int kCoordonneeMaxDessin = 1 << 30;
 inline constexpr int kTaillePoliceMax = 2048;
 
 class THtmlContent;
+struct TRepriseNoeud;
+struct TInstantaneMarche;
+
+// What the drawings and the bottom checks of a stretch of the walk came
+// to: the box covered (empty, or unbounded when a drawing's extent is not
+// known), the smallest document bottom every passed check needs and the
+// one from which a failed check would pass, and whether a size was taken
+// from the rect's height itself.
+struct TTraceMarche {
+    TRect Encre;
+    bool EncreVide = true;
+    bool EncreIllimitee = false;
+    std::int64_t BasMin = std::numeric_limits<std::int64_t>::min();
+    std::int64_t BasMax = std::numeric_limits<std::int64_t>::max();
+    bool DependBas = false;
+
+    void Ajouter(const TTraceMarche& AAutre);
+};
+
 // A layout routine of the document: lays the node out in ARect from the pen
 // APos, raising AMaxX to the right edge it reached, and paints it unless
 // the document only measures. False when the content did not fit. A plain
@@ -159,6 +180,9 @@ public:
 
     // --- layout (written by each Draw) ---
     TDrawNodeFunc FDrawFunc = nullptr;
+    // What the last painting that laid the node out whole kept to step
+    // over it (ReprisePeinture.h); nil until then.
+    std::unique_ptr<TRepriseNoeud> FReprise;
     TRect FDrawBorderRect;
     // The state a repaint of this node alone starts from.
     TPosHtml FBckUpTopLeftPos;
@@ -195,6 +219,9 @@ public:
     int LostBottom() const { return PaddingBottom() + BorderMaxSize() + MarginBottom(); }
     void SetBordersWidth(int AWidth);
     virtual TSizeHtml CalcSize(const TRect& ARect, bool AFill) const;
+    // ADependance: a height taken from the rect is noted to the document
+    // as a size that follows its bottom (NoterDependanceBas).
+    TSizeHtml CalcSize(const TRect& ARect, bool AFill, bool ADependance) const;
     virtual int LineHeight(int ATextHeight, int ASpacing) const;
     bool IsAligned() const;
     bool IsClipped() const;
@@ -513,6 +540,54 @@ public:
     TRect Draw(const TRect& ARect, TypeDrawOptions AOptions, TypeDrawErrors& AErrors);
     // Repaints one node in place from the state of the last painting Draw.
     void ReDrawNode(THtmlContent* AHC);
+
+    // --- stepping over what the target does not show ---
+    // A painting Draw whose host tells the part of the target drawings
+    // can reach (IHoteHtml::ZonePeinte) steps over the blocks and cell
+    // contents the last paintings laid out whole and drew wholly outside
+    // it, from the state they left (ReprisePeinture.h): they keep their
+    // rects, and the walk costs what the shown part holds plus a look at
+    // each block above it. Measures, options, the rect's width, a new
+    // source, zoom and fonts forget what was kept; so do the setters of
+    // inputs. Code that changes the layout of nodes through their fields
+    // calls this before the next painting.
+    void InvaliderReprises() { ++FGenerationReprise; }
+    // How many blocks and cell contents the last painting Draw stepped over.
+    int NoeudsRepris() const { return FNoeudsRepris; }
+    // The top of the first thing the last Draw found no room for (the
+    // largest int when it found room for everything): below it, a painting
+    // cut by its rect's bottom did not draw all that a taller rect shows.
+    int HautCoupure() const { return FHautCoupure; }
+    // Something from ATop down found no room.
+    void NoterCoupure(int ATop) { FHautCoupure = std::min(FHautCoupure, ATop); }
+    // The services of the layout routines to what is kept: a block or a
+    // cell's content (AContenu) walked by AParcours, or stepped over.
+    template <class F>
+    bool ParcourirReprise(THtmlContent& ANoeud, bool AContenu, const TRect& ARect, TPosHtml& APos,
+                          int& AMaxX, F&& AParcours);
+    // A check against a rect's bottom that passes when the document's
+    // bottom is at least ABasRequis, and whether it passed.
+    void NoterSeuilBas(std::int64_t ABasRequis, bool ARespecte) {
+        if (!FReprisesActives) return;
+        if (ARespecte)
+            FTrace.BasMin = std::max(FTrace.BasMin, ABasRequis);
+        else
+            FTrace.BasMax = std::min(FTrace.BasMax, ABasRequis);
+    }
+    // The same for a check of ABas against ARect's bottom (ABas <= bottom).
+    void NoterSeuilBas(std::int64_t ABas, const TRect& ARect) {
+        if (FReprisesActives)
+            NoterSeuilBas(ABas + FDestRect.Bottom - ARect.Bottom, ABas <= ARect.Bottom);
+    }
+    // A size or place was taken from a rect's bottom: what is kept holds
+    // for the same bottom only.
+    void NoterDependanceBas() {
+        if (FReprisesActives) FTrace.DependBas = true;
+    }
+    // A drawing over ARect, AMarge pixels around it included; or one whose
+    // extent is not known.
+    void NoterEncre(const TRect& ARect, int AMarge);
+    void NoterEncreIllimitee() { FTrace.EncreIllimitee = true; }
     // Outlines of blocks and inlines after a painting Draw, for debugging.
     void ShowDebugBorders(bool ABlocks, bool AInlines);
     // Writes the source to a file (UTF-8, a line end after the last line).
@@ -673,6 +748,48 @@ private:
     };
     TEtatMarche SauverEtat(TPosHtml APos) const;
     void RestaurerEtat(const TEtatMarche& AEtat);
+
+    // What is kept to step over blocks (ReprisePeinture.h): its generation
+    // (what any change of the layout moves on), whether this Draw steps,
+    // the part of the target its host shows, what the layout key of the
+    // last stepping Draw was, and the trace of the stretch being walked.
+    struct TCleReprise {
+        int Gauche = 0, Haut = 0, Droite = 0;
+        TypeDrawOptions Options;
+        double Ratio = 0;
+        float Zoom = 0;
+        int Marge = 0;
+        std::size_t Noeuds = 0;
+        String Police;
+        int Taille = 0;
+        TFontStyles Styles;
+        TypeLineSpacing Interligne = lsNormal;
+        bool operator==(const TCleReprise&) const = default;
+    };
+    std::uint64_t FGenerationReprise = 1;
+    bool FReprisesActives = false;
+    TRect FZonePeinte;
+    TCleReprise FCleReprise;
+    TTraceMarche FTrace;
+    int FNoeudsRepris = 0;
+    // How many of the document's children the last Draw reached: those
+    // after hold no marks, and the next layout's start has nothing to clear
+    // in them.
+    std::size_t FEnfantsAtteints = std::numeric_limits<std::size_t>::max();
+    int FHautCoupure = std::numeric_limits<int>::max();
+    void PreparerReprises(TypeDrawOptions AOptions);
+    bool ReprisePermise(const THtmlContent& ANoeud, bool AContenu) const;
+    bool RepriseCandidate(const TRepriseNoeud& AReprise) const;
+    TInstantaneMarche Instantane(const TRect& ARect, TPosHtml APos, int AMaxX) const;
+    void Reprendre(const TInstantaneMarche& AEtat, TPosHtml& APos, int& AMaxX);
+    // What a layout's start clears of a node; of a subtree whose kept state
+    // a walk does not take after all (the node too unless AContenu).
+    static void ViderMarques(THtmlContent& ANoeud);
+    void OublierSousArbre(THtmlContent& ANoeud, bool AContenu);
+    // The block and inline branches of DrawNode.
+    bool DrawBloc(THtmlBlock& ABloc, const TRect& ARect, TPosHtml& APos, int& AMaxX, bool AReDraw);
+    bool DrawInline(THtmlInLine& AInline, const TRect& ARect, TPosHtml& APos, int& AMaxX,
+                    bool AReDraw);
     // One entry per block whose background waits for its content's measure.
     std::vector<TEtatMarche> FFondsEnAttente;
 

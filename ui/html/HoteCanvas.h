@@ -21,6 +21,24 @@ public:
     std::unique_ptr<TImageHtml> DecoderImage(const Octets& AOctets,
                                              TypeFormatImageHtml AFormat) override;
     std::unique_ptr<TImageHtml> ImageRessource(StringView ANom) override;
+
+    // The part of the target the caller will show (a bitmap's bounds, a
+    // clip it set): a painting steps over what lies wholly outside it. A
+    // canvas's own clip is not taken for it: a window's painter may be
+    // moved, and its clip then says nothing of the engine's coordinates.
+    void DefinirZonePeinte(const TRect& AZone) {
+        FZonePeinte = AZone;
+        FAvecZone = true;
+    }
+    void OublierZonePeinte() { FAvecZone = false; }
+    bool ZonePeinte(TRect& AZone) override {
+        if (FAvecZone) AZone = FZonePeinte;
+        return FAvecZone;
+    }
+
+private:
+    TRect FZonePeinte;
+    bool FAvecZone = false;
 };
 
 // Draws with the canvas's own primitives; anti-aliased calls go through

@@ -62,6 +62,12 @@ public:
     // from its top-left.
     virtual TSizeHtml MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZone) = 0;
 
+    // The part of the target a drawing can still change, in the engine's
+    // coordinates: a painting steps over what lies wholly outside it
+    // (THtmlDocument::InvaliderReprises). False when the host cannot tell,
+    // and everything is walked.
+    virtual bool ZonePeinte(TRect& /*AZone*/) { return false; }
+
     // Drawing, called only while the engine paints. Rectangles exclude
     // their right and bottom edges. ALisse asks for anti-aliasing (screens);
     // printing draws plain.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ui/html/ReprisePeinture.h"
+
 namespace vx {
 
 namespace {
@@ -353,6 +355,9 @@ TMesuresCellule::TResultat TTableManager::MesurerContenu(THtmlBlock& ACellule, c
 TMesuresCellule::TResultat TTableManager::ParcourirContenu(THtmlBlock& ACellule,
                                                            const TRect& ARect) {
     THtmlDocument& doc = *Canvas;
+    // The measure leaves its own rects in the content: what a painting
+    // kept of it no longer holds.
+    if (ACellule.FReprise) ACellule.FReprise->Generation = 0;
     const THtmlDocument::TEtatMarche etat = doc.SauverEtat({});
     const TRect dest = doc.FDestRect;
     const TypeDrawOptions options = doc.FDrawOptions;
@@ -604,7 +609,11 @@ TTableManager::TypeRowFit TTableManager::TestRowFits(int ATop, int AHeight, cons
     if (Canvas->FDrawOptions.Contient(doMultiPages))
         return Canvas->TestOverflow(ATop, Borne(std::int64_t{ATop} + AHeight)) ? TypeRowFit::Not
                                                                                : TypeRowFit::Fits;
+    Canvas->NoterSeuilBas(std::int64_t{ATop} + AHeight, R);
     if (std::int64_t{ATop} + AHeight <= R.Bottom) return TypeRowFit::Fits;
+    Canvas->NoterCoupure(ATop);
+    // Not: the row's top below the bottom.
+    Canvas->NoterSeuilBas(std::int64_t{ATop} + 1, R);
     if (ATop >= R.Bottom) return TypeRowFit::Not;
     return TypeRowFit::Partly;
 }
@@ -829,7 +838,10 @@ bool TTableManager::DrawCells(const TRect& R, TPosHtml& APos) {
             const TypeDrawOptions options = doc.FDrawOptions;
             doc.FDrawOptions.Exclure(doMultiPages);
             try {
-                doc.DrawChildren(cellule, contenu, pos, maxX);
+                // A cell the target does not show is stepped over from the
+                // state its last painting left.
+                doc.ParcourirReprise(cellule, true, contenu, pos, maxX,
+                                     [&] { return doc.DrawChildren(cellule, contenu, pos, maxX); });
             } catch (...) {
                 doc.FDrawOptions = options;
                 throw;
@@ -888,6 +900,8 @@ bool THtmlDocument::DrawHbTable(THtmlContent& ANode, const TRect& ARect, TPosHtm
         ok = tm.ComputeLayout(inner, APos);
     } else {
         if (tm.WidthChanged(inner)) {
+            // The grid's layout takes the room left below the table.
+            NoterDependanceBas();
             const TEtatMarche etat = SauverEtat(APos);
             const TypeDrawOptions options = FDrawOptions;
             // What the measure finds cut is not what the painting shows:
@@ -914,7 +928,10 @@ bool THtmlDocument::DrawHbTable(THtmlContent& ANode, const TRect& ARect, TPosHtm
             // Nor does it leave rects: those of the measure are relative to
             // each cell, and a node the painting skips has none.
             const auto tableIci = std::find(noeuds.begin(), noeuds.end(), &table);
-            for (auto it = tableIci + 1; it != noeuds.end(); ++it) (*it)->FRects.clear();
+            for (auto it = tableIci + 1; it != noeuds.end(); ++it) {
+                (*it)->FRects.clear();
+                if ((*it)->FReprise) (*it)->FReprise->Generation = 0;
+            }
         }
         ok = tm.DrawCells(inner, APos);
     }

@@ -36,6 +36,11 @@ public:
     TSizeHtml MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZone) override {
         return FHote.MesurerGlyphe(AInfo, AZone);
     }
+    // The band: what the document paints outside it is dropped anyway.
+    bool ZonePeinte(TRect& AZone) override {
+        AZone = FVisible;
+        return true;
+    }
     void DessinerTexte(const TRect& ARect, StringView ATexte, const TPoliceHtml& APolice,
                        TColor ACouleur, bool AEllipse) override;
     void RemplirRect(const TRect& ARect, TColor ACouleur) override;

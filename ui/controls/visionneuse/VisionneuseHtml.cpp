@@ -256,6 +256,9 @@ void TVXCustomHTMLViewer::DefinirPosition(int APosition) {
 
 void TVXCustomHTMLViewer::RedessinerDocument() {
     FBandeValide = false;
+    // A control's state may have changed its size: what the document kept
+    // of its last paintings to step over the blocks above the band goes.
+    FDocument->InvaliderReprises();
     FZone->Invalidate();
 }
 
@@ -267,24 +270,67 @@ void TVXCustomHTMLViewer::DrawDocument(TCanvas& ACanvas) {
     const int largeur = FZone->Width();
     if (!FBandeValide || FBande.Width() != largeur || decalage < FBandeHaut ||
         decalage + hauteur > FBandeHaut + FBande.Height()) {
-        FBandeHaut = std::max(0, decalage - hauteur);
+        const int haut = std::max(0, decalage - hauteur);
         const int bas = decalage + 2 * hauteur;
-        FBande.SetSize(std::max(1, largeur), std::max(1, bas - FBandeHaut));
-        TCanvas& bande = FBande.Canvas();
-        bande.Brush.Style = bsSolid;
-        bande.Brush.Color = FZone->Color();
-        bande.FillRect({0, 0, FBande.Width(), FBande.Height()});
-        bande.Font = FZone->Font();
-        THoteCanvas hote(bande);
-        THoteVisible visible(hote, {0, FBandeHaut, largeur, bas}, FBandeHaut);
-        const THotePrete prete(*FDocument, visible);
-        TypeDrawErrors erreurs;
-        // Laid out from the document's top, in its own coordinates, and
-        // painted down to the band's bottom, where the walk stops.
-        FDocument->Draw({0, 0, FLargeurDisposition, bas}, GetDrawOptions(false), erreurs);
+        const int ancienHaut = FBandeHaut;
+        // What the band drawn holds that the new one keeps: the rows both
+        // cover, down to where the walk that drew them was cut.
+        const int garde0 = std::max(haut, ancienHaut);
+        const int garde1 = std::min({bas, FBandeHaut + FBande.Height(), FBandeComplete});
+        // A band of the same size that overlaps the one drawn keeps its
+        // pixels, moved: only what it uncovers is painted.
+        const bool deplacee = FBandeValide && FBande.Width() == std::max(1, largeur) &&
+                              FBande.Height() == std::max(1, bas - haut) && garde0 < garde1;
+        FBande.SetSize(std::max(1, largeur), std::max(1, bas - haut));
+        FBandeHaut = haut;
+        if (deplacee) {
+            FBande.DeplacerPixels({0, 0, FBande.Width(), FBande.Height()}, 0, ancienHaut - haut);
+            int complete = std::numeric_limits<int>::max();
+            if (haut < garde0) complete = std::min(complete, PeindreBande(haut, garde0, bas));
+            if (garde1 < bas) complete = std::min(complete, PeindreBande(garde1, bas, bas));
+            FBandeComplete = complete;
+        } else {
+            FBandeComplete = PeindreBande(haut, bas, bas);
+        }
         FBandeValide = true;
     }
     ACanvas.Draw(0, FBandeHaut - decalage, FBande);
+}
+
+int TVXCustomHTMLViewer::PeindreBande(int ADe, int AA, int ABas) {
+    const int largeur = FBande.Width();
+    TCanvas& bande = FBande.Canvas();
+    const TRect zone{0, ADe - FBandeHaut, largeur, AA - FBandeHaut};
+    const bool partielle = zone.Top > 0 || zone.Bottom < FBande.Height();
+    // The canvas clips the part painted exactly, so that what is kept
+    // around it stays as it was drawn; the engine is shown a wider one, so
+    // that a glyph or a pen reaching into the part from beside it is drawn
+    // as when the whole band is.
+    constexpr int kDebord = 64;
+    if (partielle) bande.SetClipRect(zone);
+    bande.Brush.Style = bsSolid;
+    bande.Brush.Color = FZone->Color();
+    bande.FillRect(zone);
+    bande.Font = FZone->Font();
+    {
+        THoteCanvas hote(bande);
+        const TRect visible =
+            partielle ? TRect{0, ADe - kDebord, largeur, AA + kDebord} : TRect{0, ADe, largeur, AA};
+        THoteVisible vue(hote, visible, FBandeHaut);
+        const THotePrete prete(*FDocument, vue);
+        TypeDrawErrors erreurs;
+        // Laid out from the document's top, in its own coordinates, and
+        // painted down to the band's bottom, where the walk stops; the
+        // document steps over the blocks it painted before outside the part.
+        try {
+            FDocument->Draw({0, 0, FLargeurDisposition, ABas}, GetDrawOptions(false), erreurs);
+        } catch (...) {
+            if (partielle) bande.AnnulerClip();
+            throw;
+        }
+    }
+    if (partielle) bande.AnnulerClip();
+    return FDocument->HautCoupure();
 }
 
 void TVXCustomHTMLViewer::RefreshView() {

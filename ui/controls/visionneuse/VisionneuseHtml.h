@@ -230,6 +230,10 @@ private:
 
     // Painting (VisionneuseHtml.cpp).
     void DrawDocument(TCanvas& ACanvas);
+    // Paints the document from ADe to AA (document coordinates) into the
+    // band, which reaches down to ABas, leaving the rest of the band as is;
+    // returns where the walk, cut by the band's bottom, left things out.
+    int PeindreBande(int ADe, int AA, int ABas);
     // The document changed (a layout, a control's state): its band is drawn
     // again before the zone shows it.
     void RedessinerDocument();
@@ -314,6 +318,9 @@ private:
     // below the view: a scroll within it only copies pixels.
     TBitmap FBande;
     int FBandeHaut = 0;
+    // Down to here (document coordinates) the band holds all a taller band
+    // would: below, the walk that drew it was cut by its bottom.
+    int FBandeComplete = 0;
     bool FBandeValide = false;
     bool FEditable = true;
     int FMaxWidth = 0;

@@ -9,9 +9,12 @@
 // out at one width with the fixed-metrics host: nothing raises, the rect
 // used starts where the drawing rect does, a second draw at the same
 // width (which reuses the measured lines) places every node as the first,
-// and a measuring draw of the same text is as tall as the painting.
+// so do paintings told that only a strip shows (which step over what lies
+// outside it), and a measuring draw of the same text is as tall as the
+// painting.
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -102,6 +105,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
     vx::TypeDrawErrors encore;
     Verifier(document.Draw(zone, dessin, encore) == utilise);
     Verifier(vx::DumpDisposition(document) == premiere);
+    if (!(options & 16)) {
+        // Paintings told that only a strip shows step over the blocks the
+        // ones before laid out outside it: they leave the same layout.
+        const int bas = std::max(utilise.Bottom, 1);
+        for (const int haut : {0, bas / 2, bas - bas / 8, bas / 4}) {
+            hote.DefinirZonePeinte({0, haut, 300, haut + 40});
+            Verifier(document.Draw(zone, dessin, encore) == utilise);
+            Verifier(encore == erreurs);
+            Verifier(vx::DumpDisposition(document) == premiere);
+        }
+        hote.OublierZonePeinte();
+    }
     if (!(options & 16) && !erreurs.Contient(vx::deNotFinished)) {
         // Callers size a window or a cell by a measure and then paint in it:
         // a measure is as tall as a painting that held the whole document

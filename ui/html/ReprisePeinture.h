@@ -1,0 +1,160 @@
+#pragma once
+// What a painting walk keeps of a block it painted whole (or of a cell's
+// content), so that a later painting whose target does not show it can
+// step over it instead of laying it out again.
+//
+// The layout is one walk from the document's top: a block's place and
+// everything after it follow from the walk's state when it starts. A block
+// painted whole keeps that state at its start and at its end, the box its
+// drawings covered (texts with room for their glyphs' overhang, pens with
+// their width) and what its checks against the rect's bottom needed. A
+// later painting of the same layout (same generation: nothing in the
+// document, its rect's width or its options changed since) that reaches
+// the block in the very same state, with a bottom that gives every check
+// the same answer, and whose target shows nothing of that box, takes the
+// end state and goes on: the block and all it holds keep the rects, marks
+// and line records of the walk that painted them, which are the ones this
+// walk would have written.
+
+#include <cstdint>
+#include <limits>
+
+#include "ui/html/DrawHTML.h"
+
+namespace vx {
+
+// The walk's state where a block starts or ends, as far as what follows
+// depends on it.
+struct TInstantaneMarche {
+    TPosHtml Pos;
+    int MaxX = 0;
+    // The rect the block is laid out in; its bottom as a distance to the
+    // document's bottom, which moves from one painting to the next.
+    int RectGauche = 0, RectHaut = 0, RectDroite = 0, RectBasRelatif = 0;
+    THtmlBlock* LastBlock = nullptr;
+    THtmlBlock* CurrentUlOl = nullptr;
+    THtmlContent* CurrInline = nullptr;
+    THtmlContent* CurrContent = nullptr;
+    int LiCounter = 0, LiLeftSpace = 0, LiIndent = 0;
+    int LineSize = 0, IncreaseTop = 0, IncreaseBottom = 0;
+    int LigneGauche = 0, LigneY = 0, LigneDecalage = 0;
+    bool OlSequence = false, FirstOfTheLine = false, IgnoreSpace = false, TextHappened = false;
+    bool SizeOverflow = false, PageBreak = false;
+    TColor BckUpBrush = clNone, Brush = clNone, CouleurPolice = clNone;
+    TPoliceHtml Police;
+    TSizeHtml CurrTxtSize;
+    TypeDrawOptions Options;
+};
+
+bool operator==(const TInstantaneMarche& A, const TInstantaneMarche& B);
+
+struct TRepriseNoeud {
+    std::uint64_t Generation = 0;
+    // The record covers the content of a cell (the cell itself is placed
+    // by its table every time) rather than a whole block.
+    bool Contenu = false;
+    int BasEnregistre = 0;
+    TInstantaneMarche Debut;
+    TInstantaneMarche Fin;
+    TTraceMarche Trace;
+};
+
+// The host a stepping painting draws through: it hands every call on and
+// adds what each drawing covers to the walk's trace.
+class TTraceurEncre : public IHoteHtml {
+public:
+    TTraceurEncre(IHoteHtml& AHote, THtmlDocument& ADocument)
+        : FHote(AHote), FDocument(ADocument) {}
+
+    int PixelsParPouce() const override { return FHote.PixelsParPouce(); }
+    TSizeHtml MesurerTexte(StringView ATexte, const TPoliceHtml& APolice) override {
+        return FHote.MesurerTexte(ATexte, APolice);
+    }
+    std::unique_ptr<TImageHtml> DecoderImage(const Octets& AOctets,
+                                             TypeFormatImageHtml AFormat) override {
+        return FHote.DecoderImage(AOctets, AFormat);
+    }
+    std::unique_ptr<TImageHtml> ImageRessource(StringView ANom) override {
+        return FHote.ImageRessource(ANom);
+    }
+    int InterligneInterne(const TPoliceHtml& APolice) override {
+        return FHote.InterligneInterne(APolice);
+    }
+    TSizeHtml MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZone) override {
+        return FHote.MesurerGlyphe(AInfo, AZone);
+    }
+    bool ZonePeinte(TRect& AZone) override { return FHote.ZonePeinte(AZone); }
+    void DessinerTexte(const TRect& ARect, StringView ATexte, const TPoliceHtml& APolice,
+                       TColor ACouleur, bool AEllipse) override;
+    void RemplirRect(const TRect& ARect, TColor ACouleur) override;
+    void Cadre(const TRect& ARect, TColor ACouleur) override;
+    void Rectangle(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau) override;
+    void RectangleArrondi(const TRect& ARect, int ARayon, const TPlumeHtml& APlume,
+                          bool ALisse) override;
+    void Ligne(TPosHtml ADebut, TPosHtml AFin, const TPlumeHtml& APlume, bool ALisse) override;
+    void Ellipse(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau, std::uint8_t AAlpha,
+                 bool ALisse) override;
+    void Marque(int X, int Y, int ATaille, TypeMarqueHtml AGenre, TColor APlume,
+                TColor APinceau) override;
+    void DessinerImage(const TRect& ARect, const TImageHtml& AImage, bool AAjuste) override;
+    void DessinerGlyphe(const TRect& ARect, const TypeInfoChar& AInfo, TColor AFond) override;
+    void DessinerCase(const TRect& ARect, TypeInputAttribute AGenre, bool AActif, bool ACoche,
+                      bool ASurvol, bool ALisse) override;
+    TColor FaceBouton(const TRect& ARect, int AEtat, bool AEncadre) override;
+    void DessinerChip(const TRect& ARect, StringView ATexte, TColor AFond, TColor ACadre,
+                      const TPoliceHtml& APolice, TColor ACouleur) override;
+    void TriangleBas(int X, int Y, int ATaille, TColor ACouleur) override;
+    void DessinerTexteTourne(TPosHtml AOrigine, StringView ATexte, const TPoliceHtml& APolice,
+                             TColor ACouleur, int AAngle) override;
+
+private:
+    IHoteHtml& FHote;
+    THtmlDocument& FDocument;
+};
+
+template <class F>
+bool THtmlDocument::ParcourirReprise(THtmlContent& ANoeud, bool AContenu, const TRect& ARect,
+                                     TPosHtml& APos, int& AMaxX, F&& AParcours) {
+    TRepriseNoeud* r = ANoeud.FReprise.get();
+    const bool permise = ReprisePermise(ANoeud, AContenu);
+    if (r && r->Generation == FGenerationReprise && r->Contenu == AContenu &&
+        RepriseCandidate(*r)) {
+        // The layout's start left this subtree as the last painting did.
+        if (permise && r->Debut == Instantane(ARect, APos, AMaxX)) {
+            Reprendre(r->Fin, APos, AMaxX);
+            FTrace.Ajouter(r->Trace);
+            ++FNoeudsRepris;
+            return true;
+        }
+        OublierSousArbre(ANoeud, AContenu);
+    } else if (r) {
+        r->Generation = 0;
+    }
+    if (!permise) return AParcours();
+    const TTraceMarche exterieure = std::exchange(FTrace, TTraceMarche{});
+    const TInstantaneMarche debut = Instantane(ARect, APos, AMaxX);
+    bool ok = false;
+    try {
+        ok = AParcours();
+    } catch (...) {
+        FTrace.Ajouter(exterieure);
+        throw;
+    }
+    const TTraceMarche trace = std::exchange(FTrace, exterieure);
+    FTrace.Ajouter(trace);
+    if (ok && ANoeud.FFullyVisible && !trace.EncreIllimitee && IsPainting()) {
+        if (!r) {
+            ANoeud.FReprise = std::make_unique<TRepriseNoeud>();
+            r = ANoeud.FReprise.get();
+        }
+        r->Generation = FGenerationReprise;
+        r->Contenu = AContenu;
+        r->BasEnregistre = FDestRect.Bottom;
+        r->Debut = debut;
+        r->Fin = Instantane(ARect, APos, AMaxX);
+        r->Trace = trace;
+    }
+    return ok;
+}
+
+}  // namespace vx
