@@ -62,7 +62,8 @@ TCustomForm* GetFormePremierPlan(TCustomForm* AExclure) {
         TCustomForm* resultat = principale;
         for (auto it = std::make_reverse_iterator(positionPrincipale); it != formes.rend(); ++it) {
             TCustomForm* forme = *it;
-            if (forme != AExclure && forme->HandleAllocated() && forme->Visible() && EstModale(forme))
+            if (forme != AExclure && forme->HandleAllocated() && forme->Visible() &&
+                EstModale(forme))
                 resultat = forme;
         }
         return resultat;
@@ -99,11 +100,20 @@ TSize CalculerTailleSelonAlign(TWinControl* AConteneur, bool ARecursif) {
         const TControl& enfant = *AConteneur->Controls(i);
         if (!enfant.Visible()) continue;
         switch (enfant.Align()) {
-            case alTop: haut += HauteurAvecMarges(enfant); break;
-            case alBottom: bas += HauteurAvecMarges(enfant); break;
-            case alLeft: gauche += LargeurAvecMarges(enfant); break;
-            case alRight: droite += LargeurAvecMarges(enfant); break;
-            default: break;
+            case alTop:
+                haut += HauteurAvecMarges(enfant);
+                break;
+            case alBottom:
+                bas += HauteurAvecMarges(enfant);
+                break;
+            case alLeft:
+                gauche += LargeurAvecMarges(enfant);
+                break;
+            case alRight:
+                droite += LargeurAvecMarges(enfant);
+                break;
+            default:
+                break;
         }
     }
     // The last visible child of each kind gives the extent.
@@ -112,14 +122,19 @@ TSize CalculerTailleSelonAlign(TWinControl* AConteneur, bool ARecursif) {
         if (!enfant.Visible()) continue;
         switch (enfant.Align()) {
             case alTop:
-            case alBottom: largeurBandes = LargeurAvecMarges(enfant); break;
+            case alBottom:
+                largeurBandes = LargeurAvecMarges(enfant);
+                break;
             case alLeft:
-            case alRight: hauteurBandes = HauteurAvecMarges(enfant); break;
+            case alRight:
+                hauteurBandes = HauteurAvecMarges(enfant);
+                break;
             case alClient:
                 largeurClient = LargeurAvecMarges(enfant);
                 hauteurClient = HauteurAvecMarges(enfant);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     if (ARecursif) {
@@ -129,18 +144,25 @@ TSize CalculerTailleSelonAlign(TWinControl* AConteneur, bool ARecursif) {
             if (!enfant->Visible() || !fenetre || fenetre->ControlCount() == 0) continue;
             TSize taille = CalculerTailleSelonAlign(fenetre, true);
             const TMargins& marges = MargesUtilisees(*enfant);
-            taille.cx += marges.Left + marges.Right + fenetre->Padding().Left + fenetre->Padding().Right;
-            taille.cy += marges.Top + marges.Bottom + fenetre->Padding().Top + fenetre->Padding().Bottom;
+            taille.cx +=
+                marges.Left + marges.Right + fenetre->Padding().Left + fenetre->Padding().Right;
+            taille.cy +=
+                marges.Top + marges.Bottom + fenetre->Padding().Top + fenetre->Padding().Bottom;
             switch (enfant->Align()) {
                 case alTop:
-                case alBottom: largeurBandes = std::max(largeurBandes, taille.cx); break;
+                case alBottom:
+                    largeurBandes = std::max(largeurBandes, taille.cx);
+                    break;
                 case alLeft:
-                case alRight: hauteurBandes = std::max(hauteurBandes, taille.cy); break;
+                case alRight:
+                    hauteurBandes = std::max(hauteurBandes, taille.cy);
+                    break;
                 case alClient:
                     largeurClient = std::max(largeurClient, taille.cx);
                     hauteurClient = std::max(hauteurClient, taille.cy);
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     }
@@ -185,20 +207,38 @@ int EmpilerControles(std::span<TControl* const> AControles) {
     if (auto* atypique = dynamic_cast<IClientRectAtypique*>(parent)) {
         const TRect zone = atypique->GetClientRectAtypique();
         switch (alignement) {
-            case alTop: position = zone.Top; break;
-            case alBottom: position = zone.Bottom; break;
-            case alLeft: position = zone.Left; break;
-            case alRight: position = zone.Right; break;
-            default: return 0;
+            case alTop:
+                position = zone.Top;
+                break;
+            case alBottom:
+                position = zone.Bottom;
+                break;
+            case alLeft:
+                position = zone.Left;
+                break;
+            case alRight:
+                position = zone.Right;
+                break;
+            default:
+                return 0;
         }
     } else {
         const TPadding& marge = parent->Padding();
         switch (alignement) {
-            case alTop: position = marge.Top; break;
-            case alBottom: position = parent->ClientHeight() - marge.Bottom; break;
-            case alLeft: position = marge.Left; break;
-            case alRight: position = parent->ClientWidth() - marge.Right; break;
-            default: return 0;
+            case alTop:
+                position = marge.Top;
+                break;
+            case alBottom:
+                position = parent->ClientHeight() - marge.Bottom;
+                break;
+            case alLeft:
+                position = marge.Left;
+                break;
+            case alRight:
+                position = parent->ClientWidth() - marge.Right;
+                break;
+            default:
+                return 0;
         }
     }
     // Tab order: the windowed ones follow each other from the smallest
@@ -230,7 +270,8 @@ int EmpilerControles(std::span<TControl* const> AControles) {
                 c->SetLeft(position - c->Width() - m.Right);
                 position = c->Left() - m.Left;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return position;
