@@ -30,7 +30,7 @@
 #include <functional>
 
 #include "ui/controls/conteneurs/ShowCaption.h"
-#include "ui/forms/fiches/IVXForm.h"
+#include "ui/forms/interfaces/IVXForm.h"
 #include "ui/window/fiches/Fiche.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QThread>
 #include <memory>
@@ -102,6 +104,30 @@ TEST_F(VXForm, UneFicheSansProprietaireSeCentreDansSaZone) {
     Pomper();
     EXPECT_EQ(fiche->Left(), (1920 - 400) / 2);
     EXPECT_EQ(fiche->Top(), (1040 - 300) / 2);
+}
+
+TEST_F(VXForm, LaMoletteDefileLaFicheQueLAjustementAMunieDUneBarre) {
+    auto fiche = NouvelleFiche(400, 1500);
+    fiche->Show();
+    Pomper();
+    ASSERT_TRUE(fiche->VertScrollBar().IsScrollBarVisible());
+    fiche->Perform(WM_MOUSEWHEEL, MakeWParam(0, -240), MakeLParam(5, 5));
+    EXPECT_EQ(fiche->VertScrollBar().Position(), 240);
+    fiche->Perform(WM_MOUSEWHEEL, MakeWParam(0, 120), MakeLParam(5, 5));
+    EXPECT_EQ(fiche->VertScrollBar().Position(), 120);
+}
+
+TEST_F(VXForm, UneFicheMontreeDeplaceeHorsDeSaZoneYRevient) {
+    auto fiche = NouvelleFiche(400, 300);
+    fiche->Show();
+    Pomper();
+    fiche->SetBounds(1700, -40, 400, 300);
+    fiche->Perform(kMsgGarderDansZone, 0, 0);
+    EXPECT_EQ(fiche->BoundsRect(), (TRect{1520, 0, 1920, 300}));
+    fiche->SetWindowState(wsMaximized);
+    const TRect maximisee = fiche->BoundsRect();
+    fiche->SetPositionEcran({10, 10});
+    EXPECT_EQ(fiche->BoundsRect(), maximisee);
 }
 
 // Size and border model.
@@ -250,6 +276,42 @@ TEST_F(VXForm, LaFermetureForceePasseOutreCloseQueryJusquAuProchainAffichage) {
     EXPECT_FALSE(interface.GetFermetureForcee());
     fiche->Close();
     EXPECT_TRUE(fiche->Visible());
+}
+
+TEST_F(VXForm, LaFermetureImposeeParLeSystemePasseOutreCloseQuery) {
+    auto fiche = NouvelleFiche(400, 300);
+    fiche->OnCloseQuery = [](TControl*, bool& APeutFermer) { APeutFermer = false; };
+    fiche->Show();
+    IFicheHabillee& habillee = *fiche;
+    habillee.SignalerFermetureForcee();
+    fiche->Close();
+    EXPECT_FALSE(fiche->Visible());
+}
+
+// Painting: the caption on the form's colour, the frame over it.
+
+TEST_F(VXForm, LeCadreResteVisibleSurLaLegende) {
+    auto fiche = NouvelleFiche(300, 120);
+    fiche->SetSansBordure(true);
+    fiche->SetAvecCadre(true);
+    fiche->SetShowCaption(u"Légende de la fiche");
+    fiche->Show();
+    Pomper();
+    fiche->Update();
+    const QImage image = fiche->ImageSurface();
+    QDir().mkpath(VX_DOSSIER_SORTIES);
+    image.save(QString(VX_DOSSIER_SORTIES) + "/fiche-cadre-legende.png");
+    const QRgb noir = qRgb(0, 0, 0);
+    EXPECT_EQ(image.pixel(0, 60) & 0xFFFFFF, noir & 0xFFFFFF);
+    EXPECT_EQ(image.pixel(150, 0) & 0xFFFFFF, noir & 0xFFFFFF);
+    EXPECT_EQ(image.pixel(300 - 3, 60) & 0xFFFFFF, noir & 0xFFFFFF);
+    // The caption's text darkens some pixels of the middle row.
+    const TColor fond = ColorToRGB(fiche->Color());
+    const QRgb rgbFond = qRgb(GetRValue(fond), GetGValue(fond), GetBValue(fond));
+    int differents = 0;
+    for (int x = 20; x < 280; ++x)
+        if ((image.pixel(x, 60) & 0xFFFFFF) != (rgbFond & 0xFFFFFF)) ++differents;
+    EXPECT_GT(differents, 10);
 }
 
 // Scroll events.
