@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/drawing/dpi/PreparationSkin.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/ecrans/MetriquesSysteme.h"
@@ -293,6 +294,29 @@ void TVXCustomForm::PaintWindow(TCanvas& ACanvas) {
         ACanvas.Brush.Style = bsClear;
         ACanvas.Rectangle(0, 0, Width() - 2, Height() - 2);
     }
+}
+
+// The title's help.
+
+namespace {
+
+constexpr TypeCodeChar kGlypheAide = 0xF128;
+
+}  // namespace
+
+void TVXCustomForm::SetAideTitre(String AClef, TVXFlatBoutonImage* ABouton) {
+    FClefAide = std::move(AClef);
+    if (!ABouton) return;
+    ABouton->SetAutosize(true);
+    ABouton->OnClick = [this](TControl* ASender) { BoutonAideTitreClick(ASender); };
+    ABouton->SetCaractereOrnafont(kGlypheAide, clDefault);
+}
+
+void TVXCustomForm::BoutonAideTitreClick(TControl* ASender) {
+    if (EtatContient(csDesigning)) return;
+    // The help texts' editor belongs to the console, which does not
+    // register one yet: the form's handler answers the click.
+    Declencher(OnBoutonAideTitreClick, ASender);
 }
 
 void TVXCustomForm::AfficherAnime(std::uint32_t AFlags) {

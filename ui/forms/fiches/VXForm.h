@@ -36,6 +36,8 @@
 
 namespace vx {
 
+class TVXFlatBoutonImage;
+
 // Private messages of the form: keep the shown form inside its work area,
 // and the deferred screen fit.
 inline constexpr std::uint32_t kMsgGarderDansZone = 0x3400, kMsgAjustementDiffere = 0x3401;
@@ -99,6 +101,13 @@ public:
     TRect ZoneDeTravail() const;
     TCustomForm* Proprietaire() const { return FProprietaire; }
 
+    // The title's help button: AClef names the help text (empty: none). The
+    // button takes the help glyph and its own size; its click opens the
+    // help text when a help editor is there, else fires
+    // OnBoutonAideTitreClick with the button as Sender.
+    void SetAideTitre(String AClef, TVXFlatBoutonImage* ABouton);
+    const String& ClefAide() const { return FClefAide; }
+
     // Shown with an effect (only when not visible), then painted.
     void AfficherAnime(std::uint32_t AFlags);
     void AfficherEnFondu();
@@ -112,6 +121,7 @@ public:
     virtual void DemanderAjustement();
 
 protected:
+    TNotifyEvent OnBoutonAideTitreClick;
     bool Maximiser() const { return FMaximiser; }
     void SetMaximiser(bool AValeur);
 
@@ -144,6 +154,7 @@ private:
     void ArreterTimerRedimensionnement();
     void RelayerDefilement(TMessage& AMessage, const TScrollEvent& AEvenement);
     int Metrique(int AIndex) const;
+    void BoutonAideTitreClick(TControl* ASender);
 
     bool FTimerRedimensionnement = false;
     bool FDefilementParMolette = false;
@@ -161,6 +172,7 @@ private:
     TAlignment FShowCaptionHAlign = taCenter;
     TVerticalAlignment FShowCaptionVAlign = vaCenter;
     String FShowCaption;
+    String FClefAide;
     bool FMiseAJourBarres = false;
 };
 

@@ -31,6 +31,7 @@ public:
     std::function<void(TVXSkinData* ASender)> OnPostInitSkinData;
 
     using TVXCustomForm::Maximiser;
+    using TVXCustomForm::OnBoutonAideTitreClick;
     using TVXCustomForm::SetMaximiser;
 
     VX_DELEGUER_SKINNABLE(FVXSkinInformations.get())

@@ -4,6 +4,7 @@
 
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "testing/PompeQt.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/conteneurs/PanneauxSkin.h"
 #include "ui/forms/fiches/VXSkinForm.h"
 #include "ui/forms/skin/GestionSkin.h"
@@ -52,6 +53,20 @@ TEST_F(VXSkinForm, OnPostInitSkinDataRecoitLesDonneesEnEmetteur) {
     fiche->OnPostInitSkinData = [&](TVXSkinData* ASender) { recue = ASender; };
     fiche->SetVXSkinData(FGestion->GetSkinData(0));
     EXPECT_EQ(recue, FGestion->GetSkinData(0));
+}
+
+TEST_F(VXSkinForm, LeBoutonDAideDuTitreDeclencheLEvenementSansEditeurDAide) {
+    std::unique_ptr<TVXSkinForm> fiche(CreerVXForm<TVXSkinForm>(nullptr));
+    auto* bouton = new TVXFlatBoutonImage(fiche.get());
+    bouton->SetParent(fiche.get());
+    bouton->SetAutosize(false);
+    TControl* emetteur = nullptr;
+    fiche->OnBoutonAideTitreClick = [&](TControl* ASender) { emetteur = ASender; };
+    fiche->SetAideTitre(u"aide.fiche", bouton);
+    EXPECT_EQ(fiche->ClefAide(), u"aide.fiche");
+    EXPECT_TRUE(bouton->Autosize());
+    bouton->Click();
+    EXPECT_EQ(emetteur, bouton);
 }
 
 TEST_F(VXSkinForm, SansGestionnaireLaFicheNAPasDeDonnees) {
