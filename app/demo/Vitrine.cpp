@@ -1,5 +1,6 @@
 #include "app/demo/Vitrine.h"
 
+#include "app/demo/FicheHabillee.h"
 #include "app/demo/PanneauHtml.h"
 #include "application/identite/InformationApplication.h"
 #include "foundation/text/Format.h"
@@ -272,6 +273,13 @@ void TVitrine::ConstruireDroite(TWinControl* AParent) {
     annuler->SetCaption(u"Annuler");
 
     ConstruireBoutonsLibelles(AParent);
+
+    // A skinned form embedded as the screens of the console are.
+    auto* habillee = CreerVXForm<TFicheHabilleeVitrine>(this);
+    habillee->SetParent(AParent);
+    habillee->SetHeight(64);
+    habillee->SetAlign(alBottom);
+    habillee->Show();
 
     FDefilement = new TScrollingWinControl(this);
     FDefilement->SetParent(AParent);

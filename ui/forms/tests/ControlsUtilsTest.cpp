@@ -5,7 +5,7 @@
 
 #include "testing/PompeQt.h"
 #include "ui/controls/conteneurs/ClientRectAtypique.h"
-#include "ui/forms/fiches/IVXForm.h"
+#include "ui/forms/interfaces/IVXForm.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Edition.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/controls/conteneurs/ClientRectAtypique.h"
-#include "ui/forms/fiches/IVXForm.h"
+#include "ui/forms/interfaces/IVXForm.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/ErreursControles.h"
 #include "ui/window/fiches/OrdreFenetres.h"

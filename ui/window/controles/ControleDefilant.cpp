@@ -56,6 +56,11 @@ TScrollingWinControl::TScrollingWinControl(TComponent* AOwner) : TWinControl(AOw
 
 QWidget* TScrollingWinControl::CreerWidget(QWidget* AParent) {
     QWidget* w = TWinControl::CreerWidget(AParent);
+    AjouterBarresNatives(w);
+    return w;
+}
+
+void TScrollingWinControl::AjouterBarresNatives(QWidget* w) {
     auto creer = [&](Qt::Orientation AOrientation, TControlScrollBar& ABarre, std::uint32_t AMsg) {
         auto* barre = new QScrollBar(AOrientation, w);
         barre->hide();
@@ -74,7 +79,6 @@ QWidget* TScrollingWinControl::CreerWidget(QWidget* AParent) {
     };
     FBarreHorz = creer(Qt::Horizontal, FHorz, WM_HSCROLL);
     FBarreVert = creer(Qt::Vertical, FVert, WM_VSCROLL);
-    return w;
 }
 
 void TScrollingWinControl::BarreDeplacee(std::uint32_t AMsg, WPARAM ACode, int AValeur) {

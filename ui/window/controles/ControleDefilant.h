@@ -99,6 +99,9 @@ public:
 
 protected:
     QWidget* CreerWidget(QWidget* AParent) override;
+    // The two native bars, hidden, as children of AWidget: for a class that
+    // makes its window itself (a form) rather than through CreerWidget.
+    void AjouterBarresNatives(QWidget* AWidget);
     // The native bars live in the window: placed when it is made, forgotten when it goes.
     void CreateWnd() override;
     void DestroyWnd() override;

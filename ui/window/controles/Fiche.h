@@ -4,6 +4,10 @@
 // Declared with the controls, whose code asks its form; the form's own code
 // is in ui/window/fiches/, above them.
 //
+// Its client scrolls as a scrolling control's does (HorzScrollBar,
+// VertScrollBar), with no bar until one is given a Range larger than the
+// client; the wheel does not scroll it unless UseWheelForScrolling is set.
+//
 // Width and Height are the window's own rectangle, the system's title bar
 // and borders (when BorderStyle asks for them) coming outside: they are
 // known only once the window is mapped, and most of our boxes are
@@ -24,7 +28,7 @@
 #include <functional>
 
 #include "ui/window/Ecrans.h"
-#include "ui/window/controles/ControleFenetre.h"
+#include "ui/window/controles/ControleDefilant.h"
 
 namespace vx {
 
@@ -36,7 +40,18 @@ enum TCloseAction : std::uint8_t { caNone, caHide, caFree, caMinimize };
 enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow };
 enum TBorderIcon : std::uint8_t { biSystemMenu = 0x01, biMaximize = 0x02 };
 using TBorderIcons = std::uint8_t;
-enum TPosition : std::uint8_t { poDesigned, poScreenCenter, poOwnerFormCenter, poMainFormCenter };
+// The default positions are the window system's choice (here: where the
+// form stands); poDesktopCenter centres like poScreenCenter.
+enum TPosition : std::uint8_t {
+    poDesigned,
+    poScreenCenter,
+    poOwnerFormCenter,
+    poMainFormCenter,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poDesktopCenter
+};
 
 // The window's kind, in the system's style flags.
 inline constexpr std::uint32_t WS_POPUP = 0x80000000u, WS_CHILD = 0x40000000u;
@@ -58,7 +73,7 @@ struct TWindowPlacement {
 using TCloseEvent = std::function<void(TControl* ASender, TCloseAction& AAction)>;
 using TCloseQueryEvent = std::function<void(TControl* ASender, bool& ACanClose)>;
 
-class TCustomForm : public TWinControl {
+class TCustomForm : public TScrollingWinControl {
 public:
     explicit TCustomForm(TComponent* AOwner);
     ~TCustomForm() override;
@@ -111,11 +126,16 @@ public:
     bool FermetureDemandee() override;
     void ActivationChangee(bool AActive) override;
     void Dispatch(TMessage& AMessage) override;
+    // Getting or losing a parent makes the window again, as a child or a
+    // top-level one.
+    void SetParent(TWinControl* AParent) override;
 
 protected:
     virtual void CreateParams(TCreateParams& AParams);
     QWidget* CreerWidget(QWidget* AParent) override;
-    bool EstFenetreHaute() const override { return true; }
+    // A form put in a parent is a child window there, like a panel: shown
+    // and hidden with it, no placement, no activation of its own.
+    bool EstFenetreHaute() const override { return Parent() == nullptr; }
     // Windows kept above this one let go of it first: Qt would free them with it.
     void DestroyWnd() override;
     void VisibleChanged() override;

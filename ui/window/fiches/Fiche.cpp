@@ -41,7 +41,8 @@ void PourTousLesControles(TWinControl* AParent, F&& AAction) {
 
 }  // namespace
 
-TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner) {
+    UseWheelForScrolling = false;
     VisibiliteInitiale(false);
     InscrireForme(this);
 }
@@ -61,7 +62,13 @@ void TCustomForm::CreateParams(TCreateParams& AParams) {
     if (BorderStyle == bsToolWindow) AParams.ExStyle |= WS_EX_TOOLWINDOW;
 }
 
-QWidget* TCustomForm::CreerWidget(QWidget* /*AParent*/) {
+void TCustomForm::SetParent(TWinControl* AParent) {
+    if ((AParent == nullptr) != (Parent() == nullptr) && HandleAllocated()) DestroyHandle();
+    TScrollingWinControl::SetParent(AParent);
+}
+
+QWidget* TCustomForm::CreerWidget(QWidget* AParent) {
+    if (Parent()) return TScrollingWinControl::CreerWidget(AParent);
     FParams = {};
     CreateParams(FParams);
     auto* widget = new THoteControle<QWidget>(this, PopupParent ? PopupParent->Widget() : nullptr);
@@ -81,6 +88,7 @@ QWidget* TCustomForm::CreerWidget(QWidget* /*AParent*/) {
     // with the window that has them, a popup list's edit for one).
     if (FParams.ExStyle & WS_EX_NOACTIVATE) drapeaux |= Qt::WindowDoesNotAcceptFocus;
     widget->setWindowFlags(drapeaux);
+    AjouterBarresNatives(widget);
     widget->setAttribute(Qt::WA_ShowWithoutActivating, (FParams.ExStyle & WS_EX_NOACTIVATE) != 0);
     widget->setWindowTitle(QString::fromStdU16String(Caption()));
     if (BorderStyle == bsSingle || BorderStyle == bsDialog) widget->setFixedSize(Width(), Height());
@@ -95,12 +103,16 @@ void TCustomForm::DestroyWnd() {
                 f->Widget()->setParent(nullptr, f->Widget()->windowFlags());
                 f->Widget()->setVisible(visible);
             }
-    TWinControl::DestroyWnd();
+    TScrollingWinControl::DestroyWnd();
 }
 
 // Showing and hiding.
 
 void TCustomForm::VisibleChanged() {
+    if (Parent()) {
+        TScrollingWinControl::VisibleChanged();
+        return;
+    }
     if (Visible())
         Montrer();
     else
@@ -149,7 +161,10 @@ void TCustomForm::Placer() {
         default:
             break;
     }
-    if (Position == poScreenCenter || (Position != poDesigned && (!centre || centre == this))) {
+    if (Position == poDefault || Position == poDefaultPosOnly || Position == poDefaultSizeOnly)
+        return;
+    if (Position == poScreenCenter || Position == poDesktopCenter ||
+        (Position != poDesigned && (!centre || centre == this))) {
         const TMonitor moniteur = MoniteurParDefaut(DefaultMonitor, *this);
         SetBoundsRect(CentrerDansZone(moniteur.WorkareaRect, Width(), Height()));
     } else if (centre) {
@@ -180,7 +195,7 @@ void TCustomForm::BoundsChanged() {
     // A window the user may not resize still takes the sizes given in code.
     if (Widget() && (BorderStyle == bsSingle || BorderStyle == bsDialog))
         Widget()->setFixedSize(Width(), Height());
-    TWinControl::BoundsChanged();
+    TScrollingWinControl::BoundsChanged();
     if (!Widget() || !Widget()->isMaximized()) FRectNormal = BoundsRect();
 }
 
@@ -409,7 +424,7 @@ void TCustomForm::Dispatch(TMessage& AMessage) {
         default:
             break;
     }
-    TWinControl::Dispatch(AMessage);
+    TScrollingWinControl::Dispatch(AMessage);
 }
 
 }  // namespace vx
