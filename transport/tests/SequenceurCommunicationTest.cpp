@@ -83,8 +83,8 @@ TEST_F(SequenceurCommunication,
 // payloads at every kind of place; each table row starts the cycle of
 // pieces elsewhere. Every message arrives whole, in order.
 TEST(SequenceurCommunicationMorceaux, DesMessagesEcritsParMorceauxArriventEntiersDansLOrdre) {
-    const std::vector<std::size_t> tailles = {70000, 0,     1,         16,       16384 - 16, 16384,
-                                              2,     3 << 20, (1 << 20) + 7, 5,       16385, 9};
+    const std::vector<std::size_t> tailles = {
+        70000, 0, 1, 16, 16384 - 16, 16384, 2, 3 << 20, (1 << 20) + 7, 5, 16385, 9};
     const std::vector<std::size_t> morceaux = {1, 7, 15, 16, 17, 4099, 65541, 300000, 2};
     std::vector<Octets> messages;
     Octets flux;

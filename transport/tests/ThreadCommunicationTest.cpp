@@ -254,7 +254,8 @@ TEST_F(ThreadCommunication, UnEnvoiDuThreadDuServicePasseApresLesDemandesEnAtten
 // the loop polls. One channel stays for the whole round, so that such a
 // turn leaves the loop something to wait for. Every channel is opened once
 // and closed once, however the two threads shared the work.
-TEST(ThreadCommunicationTourDirect, DesCanauxQuiVontEtViennentPendantLesEnvoisDuServiceLeFontUneFois) {
+TEST(ThreadCommunicationTourDirect,
+     DesCanauxQuiVontEtViennentPendantLesEnvoisDuServiceLeFontUneFois) {
     constexpr int kRondes = 10;
     constexpr int kCanaux = 100;
     for (int ronde = 0; ronde < kRondes; ++ronde) {
