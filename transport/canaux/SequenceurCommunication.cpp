@@ -245,8 +245,7 @@ void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees,
     }
     const std::size_t recus = ACode == ERROR_MORE_DATA ? ATaille : ANbOctets;
     if (ACode == ERROR_SUCCESS && FEncapsulerMessages) {
-        TraiterLectureEncadree(ACanal, ADonnees, {ATampon.Octets.get(), recus}, ATampon,
-                               AEnCours);
+        TraiterLectureEncadree(ACanal, ADonnees, {ATampon.Octets.get(), recus}, ATampon, AEnCours);
         return;
     }
     // Message pipes: the parts of a long message gather until its last.
@@ -291,9 +290,8 @@ void TSequenceurCommunication::TraiterLectureEncadree(TCanal ACanal, Octets& ADo
     while (DecapsulerMessageDepuis(lus, position, taille, message, enTeteIncorrect))
         FAbonne->TraiterReceptionDonnees(ACanal, message);
     if (enTeteIncorrect) {
-        SignalerErreur(ACanal,
-                       ChargerChaineRessource(SequenceurCommunication_RS_ErreurEncapsulation),
-                       true);
+        SignalerErreur(
+            ACanal, ChargerChaineRessource(SequenceurCommunication_RS_ErreurEncapsulation), true);
         return;
     }
     if (!EstOuvert(ACanal)) return;

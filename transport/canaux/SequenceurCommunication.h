@@ -121,8 +121,8 @@ struct TMessageEnCours {
     void Ajouter(std::span<const Octet> AOctets) {
         const std::size_t apres = Message.size() + AOctets.size();
         if (apres > Message.capacity())
-            Message.reserve(std::min(Attendus, std::max(2 * Message.capacity(),
-                                                        apres + kTailleLectureCanalMax)));
+            Message.reserve(std::min(
+                Attendus, std::max(2 * Message.capacity(), apres + kTailleLectureCanalMax)));
         Message.insert(Message.end(), AOctets.begin(), AOctets.end());
     }
 };
