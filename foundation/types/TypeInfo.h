@@ -64,6 +64,9 @@ struct TOperationsValeur {
     void (*Construire)(void* AValeur) = nullptr;
     void (*Detruire)(void* AValeur) = nullptr;
     void (*Copier)(void* ADestination, const void* ASource) = nullptr;
+    // Moves: the source is left a valid value (empty for the standard
+    // containers). Nil: copy instead.
+    void (*Deplacer)(void* ADestination, void* ASource) = nullptr;
 };
 
 // Length and elements of a dynamic array value.
@@ -264,6 +267,7 @@ TOperationsValeur OperationsValeurDe() {
     o.Construire = [](void* v) { new (v) T(); };
     o.Detruire = [](void* v) { static_cast<T*>(v)->~T(); };
     o.Copier = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
+    o.Deplacer = [](void* d, void* s) { *static_cast<T*>(d) = std::move(*static_cast<T*>(s)); };
     return o;
 }
 

@@ -35,6 +35,9 @@ public:
     // Copies the value at ASource over the one at ADestination; with
     // ALiberer, objects owned by the overwritten value are freed.
     virtual void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) = 0;
+    // The same for a source about to be finalised: what it holds may be
+    // handed over instead of copied (it stays a valid value).
+    virtual void DeplacerValeur(void* ASource, void* ADestination, bool ALiberer) = 0;
     // Empties the value at AAdresse (it stays a valid, empty value).
     virtual void FinaliserValeur(void* AAdresse, bool ALiberer) = 0;
     virtual void SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,

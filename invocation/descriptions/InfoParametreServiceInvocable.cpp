@@ -52,6 +52,11 @@ void TInfoParametreServiceInvocable::CopierValeur(const void* ASource, void* ADe
     FSerialisateur->CopierValeur(ASource, ADestination, ALiberer && !NePasLibererLaValeur);
 }
 
+void TInfoParametreServiceInvocable::DeplacerValeur(void* ASource, void* ADestination,
+                                                    bool ALiberer) const {
+    FSerialisateur->DeplacerValeur(ASource, ADestination, ALiberer && !NePasLibererLaValeur);
+}
+
 void TInfoParametreServiceInvocable::FinaliserValeur(void* AAdresse, bool ALiberer) const {
     FSerialisateur->FinaliserValeur(AAdresse, ALiberer && !NePasLibererLaValeur);
 }

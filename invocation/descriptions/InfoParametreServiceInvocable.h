@@ -59,6 +59,8 @@ public:
     // False when NePasLibererLaValeur is set.
     TConteneurParametre* CreerConteneur() const;
     void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) const;
+    // For a source about to be finalised (a call's container).
+    void DeplacerValeur(void* ASource, void* ADestination, bool ALiberer) const;
     void FinaliserValeur(void* AAdresse, bool ALiberer) const;
     void LibererConteneur(TConteneurParametre* AConteneur, bool ALiberer) const;
     void SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,

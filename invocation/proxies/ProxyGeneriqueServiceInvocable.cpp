@@ -204,7 +204,8 @@ void TProxyGeneriqueServiceInvocable::AppelerMethodeDistante(std::int32_t AIndic
         if (!Sortant(p)) continue;
         transport[static_cast<std::size_t>(i)]->DeserialiserValeur(conteneurs[i], f.get(), FFormat,
                                                                    Entrant(p));
-        p->CopierValeur(conteneurs[i]->GetAdresseValeur(), p->GetAdresseValeur(ATrame), false);
+        // The container goes with the call: what it read is handed over.
+        p->DeplacerValeur(conteneurs[i]->GetAdresseValeur(), p->GetAdresseValeur(ATrame), false);
     }
 }
 

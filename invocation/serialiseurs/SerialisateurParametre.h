@@ -20,6 +20,10 @@ public:
     explicit TSerialisateurParametre(bool ALibererSurDernierRelease = true);
 
     void LibererConteneur(TConteneurParametre* AConteneur, bool ALiberer) override;
+    // A copy, unless the value knows how to move.
+    void DeplacerValeur(void* ASource, void* ADestination, bool ALiberer) override {
+        CopierValeur(ASource, ADestination, ALiberer);
+    }
     std::int32_t Alignement() override { return 8; }
     bool EstGere() override { return false; }
     bool EstFlottant() override { return false; }

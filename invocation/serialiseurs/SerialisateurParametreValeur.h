@@ -25,6 +25,9 @@ public:
     void CopierValeur(const void* ASource, void* ADestination, bool) override {
         Operations().Copier(ADestination, ASource);
     }
+    void DeplacerValeur(void* ASource, void* ADestination, bool) override {
+        if (ASource != ADestination) Operations().Deplacer(ADestination, ASource);
+    }
     // Emptied, not left destroyed: the place still holds a value, with
     // nothing of the former one kept.
     void FinaliserValeur(void* AAdresse, bool) override {

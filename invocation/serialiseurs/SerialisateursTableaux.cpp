@@ -351,6 +351,15 @@ void TSerialisateurParametreTableauDynamique::CopierValeur(const void* ASource, 
     Bloc(ADestination) = source;
 }
 
+void TSerialisateurParametreTableauDynamique::DeplacerValeur(void* ASource, void* ADestination,
+                                                             bool ALiberer) {
+    if (FTypeTableau && FTypeTableau->Operations.Deplacer) {
+        if (ASource != ADestination) FTypeTableau->Operations.Deplacer(ADestination, ASource);
+        return;
+    }
+    CopierValeur(ASource, ADestination, ALiberer);
+}
+
 void TSerialisateurParametreTableauDynamique::FinaliserValeur(void* AAdresse, bool ALiberer) {
     if (FTypeTableau) {
         const TOperationsTableau& o = FTypeTableau->OperationsTableau;

@@ -122,6 +122,8 @@ public:
 
     TConteneurParametre* CreerConteneur(StringView ANom) override;
     void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;
+    // A typed array hands its storage over; a counted block is shared anyway.
+    void DeplacerValeur(void* ASource, void* ADestination, bool ALiberer) override;
     void FinaliserValeur(void* AAdresse, bool ALiberer) override;
     void SerialiserValeur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
                           TypeClasseFormatSerialisation AFormat, bool AEnPlace) override;

@@ -177,6 +177,37 @@ TEST(Serialisateurs, LesValeursObjetsSontFaitesCopieesEtVideesParLeurType) {
     EXPECT_EQ(objet->CompteurReferences(), references);
 }
 
+// What a call's container read is handed to the caller's variable: a typed
+// array or a string gives its storage over (the source is left empty, still
+// a valid value), where a value that cannot move is copied.
+TEST(Serialisateurs, UnDeplacementCedeLeStockageDesValeursQuiLePeuvent) {
+    PSerialisateur tableau = CreerSerialisateurParametre(TypeInfo_TypeOctetsListe());
+    std::vector<std::uint8_t> source(100000, 0x5A), destination{1, 2, 3};
+    const std::uint8_t* stockage = source.data();
+    tableau->DeplacerValeur(&source, &destination, false);
+    EXPECT_EQ(destination.data(), stockage);
+    EXPECT_EQ(destination.size(), 100000u);
+    EXPECT_TRUE(source.empty());
+    tableau->FinaliserValeur(&source, false);
+    // Onto itself, nothing changes.
+    tableau->DeplacerValeur(&destination, &destination, false);
+    EXPECT_EQ(destination.data(), stockage);
+
+    PSerialisateur texte = Nouveau<TSerialisateurParametreString>();
+    String long_(u"une chaîne trop longue pour tenir dans l'objet lui-même"), vers;
+    const String attendu = long_;
+    texte->DeplacerValeur(&long_, &vers, false);
+    EXPECT_EQ(vers, attendu);
+    EXPECT_TRUE(long_.empty());
+
+    // A plain block has nothing to hand over: its useful bytes are copied.
+    PSerialisateur raw = Nouveau<TSerialisateurParametreRaw>(3, -1);
+    std::uint8_t de[4] = {1, 2, 3, 4}, a[4] = {9, 9, 9, 9};
+    raw->DeplacerValeur(de, a, false);
+    EXPECT_EQ(EnHexa(Octets(a, a + 4)), "01 02 03 09");
+    EXPECT_EQ(EnHexa(Octets(de, de + 4)), "01 02 03 04");
+}
+
 TEST(Serialisateurs, TaillesArrondiesDesBlocs) {
     const struct {
         std::int32_t Utile, Taille;

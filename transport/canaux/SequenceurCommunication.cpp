@@ -27,7 +27,7 @@ void TParamOuvertureCanal::TraiterFinOperation(std::uint32_t ACode, std::uint32_
 }
 
 void TParamReadFile::TraiterFinOperation(std::uint32_t ACode, std::uint32_t ANbOctets) {
-    FSequenceur->TerminerLecture(FCanal, FDonnees, FTaille, ACode, ANbOctets, FTampon);
+    FSequenceur->TerminerLecture(FCanal, FDonnees, FTaille, ACode, ANbOctets, FTampon, FEnCours);
 }
 
 void TParamWriteFile::TraiterFinOperation(std::uint32_t ACode, std::uint32_t) {
@@ -212,9 +212,10 @@ void TSequenceurCommunication::TerminerOuverture(TCanal ACanal, std::uint32_t AC
 }
 
 void TSequenceurCommunication::LancerLecture(TCanal ACanal, Octets ADonneesDejaRecues,
-                                             std::uint32_t ATaille, TTamponLecture ATampon) {
+                                             std::uint32_t ATaille, TTamponLecture ATampon,
+                                             TMessageEnCours AEnCours) {
     auto* param = new TParamReadFile(this, ACanal, std::move(ADonneesDejaRecues), ATaille,
-                                     std::move(ATampon));
+                                     std::move(ATampon), std::move(AEnCours));
     AjouterParamOperation(param);
     param->SetCodeDebut(PortTerminaison().Lire(HandleDe(ACanal), param->PtrLecture(), ATaille,
                                                param->PtrOverlapped()));
@@ -222,7 +223,8 @@ void TSequenceurCommunication::LancerLecture(TCanal ACanal, Octets ADonneesDejaR
 
 void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees,
                                                std::uint32_t ATaille, std::uint32_t ACode,
-                                               std::uint32_t ANbOctets, TTamponLecture& ATampon) {
+                                               std::uint32_t ANbOctets, TTamponLecture& ATampon,
+                                               TMessageEnCours& AEnCours) {
     // A close cancels its channel's operations; this check keeps it so
     // should a completion ever outlive its channel.
     if (!EstOuvert(ACanal)) return;
@@ -241,48 +243,69 @@ void TSequenceurCommunication::TerminerLecture(TCanal ACanal, Octets& ADonnees,
                        true);
         return;
     }
-    std::uint32_t taille = ATaille;
     const std::size_t recus = ACode == ERROR_MORE_DATA ? ATaille : ANbOctets;
-    Octets donnees = std::move(ADonnees);
-    if (ACode == ERROR_SUCCESS && FEncapsulerMessages && donnees.empty()) {
-        // Nothing received before: the messages come out of the read's
-        // buffer itself, and only the start of a frame is kept for the next.
-        const std::span<const Octet> lus(ATampon.Octets.get(), recus);
-        std::size_t position = 0;
-        Octets message;
-        bool enTeteIncorrect = false;
-        while (DecapsulerMessageDepuis(lus, position, taille, message, enTeteIncorrect))
-            FAbonne->TraiterReceptionDonnees(ACanal, message);
-        if (enTeteIncorrect) {
-            SignalerErreur(ACanal,
-                           ChargerChaineRessource(SequenceurCommunication_RS_ErreurEncapsulation),
-                           true);
-            return;
-        }
-        donnees.assign(lus.begin() + static_cast<std::ptrdiff_t>(position), lus.end());
-        if (EstOuvert(ACanal))
-            LancerLecture(ACanal, std::move(donnees), taille, std::move(ATampon));
+    if (ACode == ERROR_SUCCESS && FEncapsulerMessages) {
+        TraiterLectureEncadree(ACanal, ADonnees, {ATampon.Octets.get(), recus}, ATampon, AEnCours);
         return;
     }
+    // Message pipes: the parts of a long message gather until its last.
+    Octets donnees = std::move(ADonnees);
     donnees.insert(donnees.end(), ATampon.Octets.get(), ATampon.Octets.get() + recus);
-    if (ACode == ERROR_SUCCESS && FEncapsulerMessages) {
-        std::size_t position = 0;
-        Octets message;
-        bool enTeteIncorrect = false;
-        while (DecapsulerMessageDe(donnees, position, taille, message, enTeteIncorrect))
-            FAbonne->TraiterReceptionDonnees(ACanal, message);
-        if (enTeteIncorrect) {
-            SignalerErreur(ACanal,
-                           ChargerChaineRessource(SequenceurCommunication_RS_ErreurEncapsulation),
-                           true);
+    if (ACode == ERROR_SUCCESS) FAbonne->TraiterReceptionDonnees(ACanal, donnees);
+    const bool ouvert = ACode == ERROR_MORE_DATA || EstOuvert(ACanal);
+    if (ouvert) LancerLecture(ACanal, std::move(donnees), ATaille, std::move(ATampon));
+}
+
+void TSequenceurCommunication::TraiterLectureEncadree(TCanal ACanal, Octets& ADonnees,
+                                                      std::span<const Octet> ALus,
+                                                      TTamponLecture& ATampon,
+                                                      TMessageEnCours& AEnCours) {
+    std::span<const Octet> lus = ALus;
+    if (AEnCours.Actif()) {
+        const std::size_t pris = std::min(lus.size(), AEnCours.Manquants());
+        AEnCours.Ajouter(lus.first(pris));
+        lus = lus.subspan(pris);
+        if (AEnCours.Manquants() != 0) {
+            const std::uint32_t taille = TailleLectureSuite(AEnCours.Manquants());
+            LancerLecture(ACanal, {}, taille, std::move(ATampon), std::move(AEnCours));
             return;
         }
-        donnees.erase(donnees.begin(), donnees.begin() + static_cast<std::ptrdiff_t>(position));
-    } else if (ACode == ERROR_SUCCESS) {
-        FAbonne->TraiterReceptionDonnees(ACanal, donnees);
+        Octets message = std::move(AEnCours.Message);
+        AEnCours = {};
+        FAbonne->TraiterReceptionDonnees(ACanal, message);
+        if (!EstOuvert(ACanal)) return;
     }
-    const bool ouvert = ACode == ERROR_MORE_DATA || EstOuvert(ACanal);
-    if (ouvert) LancerLecture(ACanal, std::move(donnees), taille, std::move(ATampon));
+    // The start of a header kept from the last read goes before this one's
+    // bytes (a few bytes: a longer start became a message in progress).
+    Octets joints;
+    if (!ADonnees.empty()) {
+        joints = std::move(ADonnees);
+        joints.insert(joints.end(), lus.begin(), lus.end());
+        lus = joints;
+    }
+    std::size_t position = 0;
+    std::uint32_t taille = kTailleLectureCanal;
+    Octets message;
+    bool enTeteIncorrect = false;
+    while (DecapsulerMessageDepuis(lus, position, taille, message, enTeteIncorrect))
+        FAbonne->TraiterReceptionDonnees(ACanal, message);
+    if (enTeteIncorrect) {
+        SignalerErreur(
+            ACanal, ChargerChaineRessource(SequenceurCommunication_RS_ErreurEncapsulation), true);
+        return;
+    }
+    if (!EstOuvert(ACanal)) return;
+    const std::span<const Octet> reste = lus.subspan(position);
+    Octets debut;
+    TMessageEnCours enCours;
+    if (reste.size() > kTailleEnTeteMessage) {
+        // A whole header, checked above, of a message not all there.
+        enCours.Attendus = static_cast<std::size_t>(LongueurMessageAnnoncee(reste));
+        enCours.Ajouter(reste.subspan(kTailleEnTeteMessage));
+    } else {
+        debut.assign(reste.begin(), reste.end());
+    }
+    LancerLecture(ACanal, std::move(debut), taille, std::move(ATampon), std::move(enCours));
 }
 
 void TSequenceurCommunication::LancerEcriture(TCanal ACanal, Octets ADonnees,

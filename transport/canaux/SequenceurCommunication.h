@@ -25,6 +25,7 @@
 // sequencer's thread: from the commands parameter's handler of the owner or
 // from the subscriber's callbacks.
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -107,16 +108,36 @@ struct TTamponLecture {
     }
 };
 
+// The payload of a framed message whose header has come and whose bytes are
+// still coming: they gather in the array handed to the subscriber, so that
+// a long message is neither moved as it grows nor stripped of its header.
+// Its storage follows the bytes that arrive (at most a largest read beyond
+// them), never the announced length alone.
+struct TMessageEnCours {
+    Octets Message;
+    std::size_t Attendus = 0;
+    bool Actif() const { return Attendus != 0; }
+    std::size_t Manquants() const { return Attendus - Message.size(); }
+    void Ajouter(std::span<const Octet> AOctets) {
+        const std::size_t apres = Message.size() + AOctets.size();
+        if (apres > Message.capacity())
+            Message.reserve(std::min(
+                Attendus, std::max(2 * Message.capacity(), apres + kTailleLectureCanalMax)));
+        Message.insert(Message.end(), AOctets.begin(), AOctets.end());
+    }
+};
+
 // A read of up to ATaille bytes after the bytes already received.
 class TParamReadFile : public TParamCommunication {
 public:
     TParamReadFile(TSequenceurCommunication* ASequenceur, TCanal ACanal, Octets ADonneesDejaRecues,
-                   std::uint32_t ATaille, TTamponLecture ATampon)
+                   std::uint32_t ATaille, TTamponLecture ATampon, TMessageEnCours AEnCours)
         : TParamCommunication(ACanal),
           FSequenceur(ASequenceur),
           FTaille(ATaille),
           FDonnees(std::move(ADonneesDejaRecues)),
-          FTampon(std::move(ATampon)) {
+          FTampon(std::move(ATampon)),
+          FEnCours(std::move(AEnCours)) {
         FTampon.Reserver(FTaille);
     }
     void TraiterFinOperation(std::uint32_t ACode, std::uint32_t ANbOctets) override;
@@ -128,6 +149,7 @@ private:
     std::uint32_t FTaille;
     Octets FDonnees;
     TTamponLecture FTampon;
+    TMessageEnCours FEnCours;
 };
 
 // A write of a message, after its frame's header when framing is on (the
@@ -225,11 +247,17 @@ private:
     void LancerOuverture();
     void TerminerOuverture(TCanal ACanal, std::uint32_t ACode);
     void LancerLecture(TCanal ACanal, Octets ADonneesDejaRecues, std::uint32_t ATaille,
-                       TTamponLecture ATampon = {});
-    // ADonnees: the ADejaRecus bytes received before, then the read's
+                       TTamponLecture ATampon = {}, TMessageEnCours AEnCours = {});
+    // ADonnees: the bytes received before (framed: the start of a header),
+    // AEnCours the message whose payload is coming, ATampon the read's
     // buffer of ATaille bytes.
     void TerminerLecture(TCanal ACanal, Octets& ADonnees, std::uint32_t ATaille,
-                         std::uint32_t ACode, std::uint32_t ANbOctets, TTamponLecture& ATampon);
+                         std::uint32_t ACode, std::uint32_t ANbOctets, TTamponLecture& ATampon,
+                         TMessageEnCours& AEnCours);
+    // A framed read's bytes: the rest of the message in progress, whole
+    // messages, then the start of the next frame.
+    void TraiterLectureEncadree(TCanal ACanal, Octets& ADonnees, std::span<const Octet> ALus,
+                                TTamponLecture& ATampon, TMessageEnCours& AEnCours);
     void LancerEcriture(TCanal ACanal, Octets ADonnees, std::int32_t AIdEchange);
     void TerminerEcriture(TCanal ACanal, std::uint32_t ACode, std::int32_t AIdEchange);
     void FermerCanal(TCanal ACanal, bool AForcer);

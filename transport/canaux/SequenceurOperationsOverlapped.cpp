@@ -77,18 +77,23 @@ void TSequenceurOperationsOverlapped::Boucler() {
     const std::uint32_t attente =
         FAttenteMax > 0 ? static_cast<std::uint32_t>(FAttenteMax) : kAttenteInfinie;
     while (!FDicParamOperations.empty()) {
-        TParamOperationOverlapped* termine = OperationTermineeAuDebut();
+        const bool termineEnAttente = OperationTermineeAuDebut() != nullptr;
         Completion completion;
-        const bool recue = FPortTerminaison.Attendre(termine ? 0 : attente, completion);
+        const bool recue = FPortTerminaison.Attendre(termineEnAttente ? 0 : attente, completion);
         const std::uint32_t code = recue ? ERROR_SUCCESS : DerniereErreur();
         if (!recue) {
             if (code != WAIT_TIMEOUT)
                 throw CreerExceptionSystemeRes(ExceptionSysteme_RS_ErreurInterne_DSS, code,
                                                u"GetQueuedCompletionStatus");
-            if (termine)
+            if (!termineEnAttente) {
+                if (FParamCommandes) FParamCommandes->TraiterFinOperation(WAIT_TIMEOUT, 0);
+                continue;
+            }
+            // Even a zero-time wait gives the turns' lock up: its other
+            // holder may have completed and freed the operation seen before
+            // the wait (TerminerPretes), so it is looked for again.
+            if (TParamOperationOverlapped* termine = OperationTermineeAuDebut())
                 TerminerOperation(termine, termine->CodeDebut(), termine->NbOctetsDebut());
-            else if (FParamCommandes)
-                FParamCommandes->TraiterFinOperation(WAIT_TIMEOUT, 0);
             continue;
         }
         Terminer(completion);

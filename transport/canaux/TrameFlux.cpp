@@ -1,5 +1,6 @@
 #include "transport/canaux/TrameFlux.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -46,11 +47,7 @@ void EncapsulerMessage(Octets& AMessage) {
     EcrireEnTeteMessage(AMessage.data(), n);
 }
 
-namespace {
-
-// The payload length announced by the header that starts ATrame, or -1 when
-// the header is refused (or incomplete).
-std::int64_t LongueurAnnoncee(std::span<const Octet> ATrame) {
+std::int64_t LongueurMessageAnnoncee(std::span<const Octet> ATrame) {
     LecteurOctets lecteur(ATrame);
     std::uint64_t mot, v;
     if (!lecteur.Lire64(mot) || mot != kMotEnTeteMessage || !lecteur.Lire64(v)) return -1;
@@ -63,7 +60,11 @@ std::int64_t LongueurAnnoncee(std::span<const Octet> ATrame) {
     return n;
 }
 
-}  // namespace
+std::uint32_t TailleLectureSuite(std::size_t AManquants) {
+    const std::size_t lecture =
+        (AManquants + kTailleLectureCanal - 1) / kTailleLectureCanal * kTailleLectureCanal;
+    return static_cast<std::uint32_t>(std::min<std::size_t>(lecture, kTailleLectureCanalMax));
+}
 
 Octets TrameDe(std::span<const Octet> AMessage) {
     Octets trame(AMessage.size() + kTailleEnTeteMessage);
@@ -82,18 +83,14 @@ bool DecapsulerMessageDepuis(std::span<const Octet> ADonnees, std::size_t& APosi
     const std::size_t disponibles = ADonnees.size() - APosition;
     if (disponibles <= kTailleEnTeteMessage) return false;
     const Octet* trame = ADonnees.data() + APosition;
-    const std::int64_t n = LongueurAnnoncee(ADonnees.subspan(APosition));
+    const std::int64_t n = LongueurMessageAnnoncee(ADonnees.subspan(APosition));
     if (n < 0) {
         AEnTeteIncorrect = true;
         return false;
     }
     const std::size_t taille = static_cast<std::size_t>(n) + kTailleEnTeteMessage;
     if (taille > disponibles) {
-        const std::size_t manquants = taille - disponibles;
-        std::size_t lecture =
-            (manquants + kTailleLectureCanal - 1) / kTailleLectureCanal * kTailleLectureCanal;
-        if (lecture > kTailleLectureCanalMax) lecture = kTailleLectureCanalMax;
-        ATailleLecture = static_cast<std::uint32_t>(lecture);
+        ATailleLecture = TailleLectureSuite(taille - disponibles);
         return false;
     }
     AMessage.assign(trame + kTailleEnTeteMessage, trame + taille);
@@ -107,7 +104,7 @@ bool DecapsulerMessageDe(Octets& ABuffer, std::size_t& APosition, std::uint32_t&
     // A message at the head that is most of the buffer keeps the buffer's
     // storage: the bytes after it (fewer) are what gets copied.
     if (APosition == 0 && ABuffer.size() > kTailleEnTeteMessage) {
-        const std::int64_t n = LongueurAnnoncee(ABuffer);
+        const std::int64_t n = LongueurMessageAnnoncee(ABuffer);
         const std::size_t taille = static_cast<std::size_t>(n) + kTailleEnTeteMessage;
         if (n >= 0 && taille <= ABuffer.size() && 2 * taille >= ABuffer.size()) {
             AEnTeteIncorrect = false;

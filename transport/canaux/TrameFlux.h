@@ -63,6 +63,12 @@ bool DecapsulerMessage(Octets& ATampon, std::uint32_t& ATailleLecture, Octets& A
 bool DecapsulerMessageDepuis(std::span<const Octet> ADonnees, std::size_t& APosition,
                              std::uint32_t& ATailleLecture, Octets& AMessage,
                              bool& AEnTeteIncorrect);
+// The payload length announced by the header that starts ATrame (at least
+// its 16 bytes), checked as above; -1 when it is refused or incomplete.
+std::int64_t LongueurMessageAnnoncee(std::span<const Octet> ATrame);
+// The size of the next read of a message that still misses AManquants bytes.
+std::uint32_t TailleLectureSuite(std::size_t AManquants);
+
 // The same over the whole of ABuffer from APosition; when the frame found
 // starts at 0 and is at least half of ABuffer, the message takes ABuffer's
 // storage instead of a copy, and ABuffer is left holding the bytes that

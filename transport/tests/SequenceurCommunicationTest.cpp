@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <thread>
 
@@ -75,6 +76,75 @@ TEST_F(SequenceurCommunication,
     EXPECT_EQ(FAbonne->Messages, (std::vector<Octets>{grand, vide, petit}));
     EXPECT_EQ(FPointDAttache->Fermes, std::vector<plateforme::THandle>{FPaire.Nous});
     EXPECT_EQ(FSequenceur->NombreOperationsEnCours(), 0u);
+}
+
+// Messages of every kind of length (empty, one byte, around a read's size,
+// above the largest read) written in pieces whose lengths cut headers and
+// payloads at every kind of place; each table row starts the cycle of
+// pieces elsewhere. Every message arrives whole, in order.
+TEST(SequenceurCommunicationMorceaux, DesMessagesEcritsParMorceauxArriventEntiersDansLOrdre) {
+    const std::vector<std::size_t> tailles = {
+        70000, 0, 1, 16, 16384 - 16, 16384, 2, 3 << 20, (1 << 20) + 7, 5, 16385, 9};
+    const std::vector<std::size_t> morceaux = {1, 7, 15, 16, 17, 4099, 65541, 300000, 2};
+    std::vector<Octets> messages;
+    Octets flux;
+    for (std::size_t i = 0; i < tailles.size(); ++i) {
+        messages.push_back(Motif(tailles[i], static_cast<unsigned>(i)));
+        const Octets t = Encadre(messages.back());
+        flux.insert(flux.end(), t.begin(), t.end());
+    }
+    for (std::size_t premier = 0; premier < morceaux.size(); ++premier) {
+        PaireSockets paire = CreerPaire();
+        ASSERT_GE(paire.Nous, 0);
+        RefPtr<TPointDAttacheDonne> pointDAttache(
+            Creer<TPointDAttacheDonne>(std::vector<int>{paire.Nous}));
+        RefPtr<TAbonneEnregistreur> abonne(Creer<TAbonneEnregistreur>());
+        TSequenceurCommunication sequenceur(
+            RefPtr<IPointDAttacheCanauxCommunication>(pointDAttache),
+            RefPtr<IAbonneSequenceurCommunication>(abonne), true);
+        bool ecrit = true;
+        std::thread ecrivain([&] {
+            std::size_t fait = 0;
+            for (std::size_t k = premier; fait < flux.size() && ecrit; ++k) {
+                const std::size_t n = std::min(morceaux[k % morceaux.size()], flux.size() - fait);
+                ecrit = EcrireTout(paire.Pair.Valeur(),
+                                   Octets(flux.begin() + static_cast<std::ptrdiff_t>(fait),
+                                          flux.begin() + static_cast<std::ptrdiff_t>(fait + n)));
+                fait += n;
+            }
+            FermerEcriture(paire.Pair.Valeur());
+        });
+        sequenceur.Initialiser();
+        sequenceur.Boucler();
+        sequenceur.Finaliser();
+        ecrivain.join();
+        EXPECT_TRUE(ecrit) << premier;
+        ASSERT_EQ(abonne->Messages.size(), messages.size()) << premier;
+        for (std::size_t i = 0; i < messages.size(); ++i)
+            EXPECT_TRUE(abonne->Messages[i] == messages[i]) << premier << " " << i;
+        EXPECT_FALSE(std::any_of(abonne->Evenements.begin(), abonne->Evenements.end(),
+                                 [](const std::string& e) { return e.rfind("erreur", 0) == 0; }))
+            << premier;
+    }
+}
+
+// A message in progress holds the bytes that came, and at most a largest
+// read beyond them, whatever its header announced.
+TEST(SequenceurCommunicationMorceaux, UnMessageEnCoursNeReserveQueCeQuiArrive) {
+    TMessageEnCours enCours;
+    enCours.Attendus = 200u << 20;
+    enCours.Ajouter(Motif(10, 1));
+    EXPECT_EQ(enCours.Message, Motif(10, 1));
+    EXPECT_LE(enCours.Message.capacity(), 10u + kTailleLectureCanalMax);
+    EXPECT_EQ(enCours.Manquants(), (200u << 20) - 10u);
+    // A short message gets its whole size at once, and no more.
+    TMessageEnCours court;
+    court.Attendus = 5000;
+    court.Ajouter(Motif(100, 2));
+    EXPECT_EQ(court.Message.capacity(), 5000u);
+    court.Ajouter(Motif(4900, 3));
+    EXPECT_EQ(court.Manquants(), 0u);
+    EXPECT_EQ(court.Message.capacity(), 5000u);
 }
 
 TEST_F(SequenceurCommunication, UnEnTeteIncorrectEstSignaleEtFermeLeCanalApresLesMessagesPris) {

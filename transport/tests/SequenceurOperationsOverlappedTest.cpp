@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -149,6 +152,79 @@ TEST(SequenceurOperationsOverlapped, UneExceptionDuTraitementSortDeLaBoucleApres
     EXPECT_EQ(j.Liberes, 1);
     EXPECT_EQ(seq.NombreOperationsEnCours(), 1u);
     // The one left is freed with the sequencer.
+}
+
+// The loop's zero-time poll gives the turns' lock up, and the other thread
+// that takes it then completes what finished at its start (TerminerPretes):
+// the operation the loop had seen before its poll may be gone when it
+// wakes. Operations finished at their start follow one another; a thread
+// spins on the lock and completes what it finds. Each must run once and be
+// freed once, whoever completes it.
+TEST(SequenceurOperationsOverlapped,
+     UneOperationFinieAuDebutTermineeParLAutreDetenteurDuVerrouNeLEstQuUneFois) {
+    constexpr int kOperationsMax = 200000;
+    constexpr int kPrisesVoulues = 200;
+    Journal j;
+    TSequenceurTest seq;
+    std::mutex verrou;
+    seq.DefinirVerrouTours(&verrou);
+    // Keeps the loop turning until the chain is over.
+    TParamTest* garde = Ajouter(seq, j, "garde", ERROR_IO_PENDING);
+    auto* commandes = new TParamTest(j, "commandes");
+    seq.SetParamCommandes(commandes);
+    // An operation taken by the other thread starts no successor there
+    // (that thread would run the whole chain at once): the loop starts the
+    // next at its next time-out.
+    seq.SetAttenteMax(1);
+    const std::thread::id boucle = std::this_thread::get_id();
+    int lancees = 0;
+    int prisesParLAutre = 0;
+    bool finie = false;
+    std::function<void()> lancerSuivante;
+    lancerSuivante = [&] {
+        if (finie) return;
+        if (lancees == kOperationsMax || prisesParLAutre == kPrisesVoulues) {
+            finie = true;
+            seq.SignalerParamOperation(garde);
+            return;
+        }
+        TParamTest* p = Ajouter(seq, j, std::to_string(lancees++), ERROR_SUCCESS);
+        p->Suite = [&] {
+            if (std::this_thread::get_id() == boucle)
+                lancerSuivante();
+            else
+                ++prisesParLAutre;
+        };
+    };
+    commandes->Suite = [&] {
+        // Only when nothing finished at its start is waiting (a time-out).
+        if (seq.NombreOperationsEnCours() == 1) lancerSuivante();
+    };
+    std::atomic<bool> arret{false};
+    std::thread autre([&] {
+        while (!arret.load(std::memory_order_relaxed)) {
+            std::unique_lock tour(verrou, std::try_to_lock);
+            if (tour.owns_lock()) seq.TerminerPretes();
+        }
+    });
+    {
+        std::lock_guard tour(verrou);
+        lancerSuivante();
+        seq.Boucler();
+    }
+    arret = true;
+    autre.join();
+    seq.DetruireParamCommandes();
+    // The other thread took some: the window was there to be hit.
+    EXPECT_GT(prisesParLAutre, 0);
+    std::multiset<std::string> vues;
+    for (const std::string& l : j.Lignes)
+        if (l.rfind("commandes", 0) != 0) vues.insert(l);
+    std::multiset<std::string> attendues{"garde 0 0"};
+    for (int i = 0; i < lancees; ++i) attendues.insert(std::to_string(i) + " 0 0");
+    EXPECT_EQ(vues, attendues);
+    // Every operation, the guard and the commands parameter, each once.
+    EXPECT_EQ(j.Liberes, lancees + 2);
 }
 
 }  // namespace

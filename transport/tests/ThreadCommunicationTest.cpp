@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "foundation/core/Exception.h"
@@ -245,6 +246,69 @@ TEST_F(ThreadCommunication, UnEnvoiDuThreadDuServicePasseApresLesDemandesEnAtten
         }
     }
     EXPECT_TRUE(direct);
+}
+
+// Channels that open at their start (the end point has them ready) and end
+// at their first read, while the service thread keeps sending: its sends
+// run turns of their own, which complete what finished at its start while
+// the loop polls. One channel stays for the whole round, so that such a
+// turn leaves the loop something to wait for. Every channel is opened once
+// and closed once, however the two threads shared the work.
+TEST(ThreadCommunicationTourDirect,
+     DesCanauxQuiVontEtViennentPendantLesEnvoisDuServiceLeFontUneFois) {
+    constexpr int kRondes = 10;
+    constexpr int kCanaux = 100;
+    for (int ronde = 0; ronde < kRondes; ++ronde) {
+        std::vector<int> nous;
+        PaireSockets reste;
+        for (int i = 0; i < kCanaux; ++i) {
+            PaireSockets p = CreerPaire();
+            ASSERT_GE(p.Nous, 0);
+            nous.push_back(p.Nous);
+            // The others' peer has gone already: they end on their first read.
+            if (i == 0)
+                reste = std::move(p);
+            else
+                p.Pair.Reinitialiser();
+        }
+        RefPtr<TPointDAttacheDonne> pointDAttache(Creer<TPointDAttacheDonne>(nous));
+        RefPtr<TAbonneEnregistreur> abonne(Creer<TAbonneEnregistreur>());
+        TThreadCommunication thread(RefPtr<IReveilThread>(Creer<TReveilService>()),
+                                    RefPtr<IPointDAttacheCanauxCommunication>(pointDAttache), true);
+        auto fermetures = [&] {
+            return std::count_if(
+                abonne->Evenements.begin(), abonne->Evenements.end(),
+                [](const std::string& e) { return e.rfind("fermeture ", 0) == 0; });
+        };
+        thread.Start();
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        bool termine = false;
+        while (!termine && std::chrono::steady_clock::now() < fin) {
+            termine = thread.Finished();
+            Distribuer(thread, abonne.get());
+            // Every other channel has come and gone: the last one goes too.
+            if (reste.Pair && fermetures() == kCanaux - 1) reste.Pair.Reinitialiser();
+            // The send is made as soon as the loop lets its lock go (a
+            // send that finds it taken is handed over instead, and the
+            // requests it leaves keep the next sends off the lock too).
+            for (int essai = 0; essai < 100000 && thread.EstCanalOuvert(kAucunCanal) < 0; ++essai) {
+            }
+            thread.EnvoyerDonnees(abonne->DernierOuvert, Motif(8, 1), 0, false);
+        }
+        ASSERT_TRUE(termine) << "ronde " << ronde;
+        thread.WaitFor();
+        Distribuer(thread, abonne.get());
+        std::multiset<TCanal> ouverts, fermes;
+        for (const std::string& e : abonne->Evenements) {
+            if (e.rfind("ouverture ", 0) == 0) ouverts.insert(CanalDe(e));
+            if (e.rfind("fermeture ", 0) == 0) fermes.insert(CanalDe(e));
+        }
+        ASSERT_EQ(ouverts.size(), static_cast<std::size_t>(kCanaux)) << "ronde " << ronde;
+        EXPECT_EQ(std::set<TCanal>(ouverts.begin(), ouverts.end()).size(), ouverts.size());
+        EXPECT_EQ(fermes, ouverts) << "ronde " << ronde;
+        EXPECT_EQ(pointDAttache->Fermes.size(), static_cast<std::size_t>(kCanaux));
+        EXPECT_EQ(thread.GetExceptionNonGeree(false, false), nullptr);
+    }
 }
 
 }  // namespace
