@@ -22,7 +22,14 @@ TJeuxCouleurs JeuNeutre() {
 TVXToolBar::TVXToolBar(TComponent* AOwner)
     : TToolBar(AOwner), FJeuCouleurs(JeuNeutre()), FCouleurFond(VXJeuxCouleurs::CouleurFond()) {
     VXDPI::PreparerControleSkin(this, StyleElementsClientBordure);
-    Font() = PoliceMenuSysteme();
+    // The menu font's face, size and colour, at the bar's own resolution
+    // (the design's): the system font is made at the screen's, and the
+    // bar is scaled to it later with the rest.
+    const TFont menu = PoliceMenuSysteme();
+    Font().SetName(menu.Name());
+    Font().SetSize(menu.Size());
+    Font().SetStyle(menu.Style());
+    Font().SetColor(menu.Color());
     FontChanged();
 }
 

@@ -8,8 +8,10 @@
 #include "ui/controls/communs/ScrollBox.h"
 #include "ui/controls/communs/ToolBar.h"
 #include "ui/controls/tests/OutilsControles.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Panneau.h"
+#include "ui/window/ecrans/PolicesSysteme.h"
 #include "ui/window/fiches/Fiche.h"
 
 namespace vx {
@@ -114,6 +116,36 @@ TEST(ScrollBox, SeuleLaBarreDuSensQuiDebordeSeMontre) {
         EXPECT_EQ(b.Boite->VertScrollBar().IsScrollBarVisible(), c.Verticale)
             << c.Largeur << "×" << c.Hauteur;
     }
+}
+
+TEST(ScrollBox, LeContenuEtSesBarresSuiventLaMiseAEchelle) {
+    BoiteAffichee b;
+    b.Contenu->SetBounds(2, 2, 100, 400);
+    b.Boite->Realign();
+    b.Forme.ChangeScale(192, 96);
+    EXPECT_EQ(b.Contenu->BoundsRect(), (TRect{4, 4, 204, 804}));
+    EXPECT_EQ(b.Boite->VertScrollBar().Range(), 804);
+    EXPECT_TRUE(b.Boite->VertScrollBar().IsScrollBarVisible());
+    EXPECT_FALSE(b.Boite->HorzScrollBar().IsScrollBarVisible());
+}
+
+TEST(ScrollBox, UneFormeMontreeA192DpiEchelonneLeContenu) {
+    DefinirDpi(192);
+    struct TRetour {
+        ~TRetour() { DefinirDpi(0); }
+    } retour;
+    TForm forme(nullptr);
+    forme.SetBounds(0, 0, 400, 300);
+    auto* boite = new TVXScrollBox(&forme);
+    boite->SetParent(&forme);
+    boite->SetBounds(0, 0, 200, 150);
+    auto* contenu = new TPanel(&forme);
+    contenu->SetParent(boite);
+    contenu->SetBounds(2, 2, 100, 400);
+    forme.Show();
+    tests::Pomper();
+    EXPECT_EQ(contenu->BoundsRect(), (TRect{4, 4, 204, 804}));
+    EXPECT_TRUE(boite->VertScrollBar().IsScrollBarVisible());
 }
 
 TEST(ScrollBox, UnCranDeMoletteDeplaceDe120) {
@@ -252,6 +284,24 @@ TEST(ToolBar, LaBarrePeintChaqueBoutonDansLesCouleursDeSonEtat) {
             << Utf16VersUtf8(c.Bouton->Caption());
         EXPECT_GT(EncreDe(image, r, c.Texte, c.Fond), 5) << Utf16VersUtf8(c.Bouton->Caption());
     }
+}
+
+TEST(ToolBar, LaPoliceDesMenusEstPriseALaResolutionDeLaBarre) {
+    DefinirDpi(192);
+    struct TRetour {
+        ~TRetour() { DefinirDpi(0); }
+    } retour;
+    TForm forme(nullptr);
+    auto* barre = new TVXToolBar(&forme);
+    const TFont menu = PoliceMenuSysteme();
+    EXPECT_EQ(barre->Font().Size(), menu.Size());
+    EXPECT_EQ(barre->Font().PixelsPerInch(), barre->CurrentPPI())
+        << "made at the design's resolution, scaled with the bar";
+    barre->SetParent(&forme);
+    forme.Show();
+    tests::Pomper();
+    EXPECT_EQ(barre->Font().PixelsPerInch(), 192);
+    EXPECT_EQ(barre->Font().Size(), menu.Size()) << "the size in points kept once scaled";
 }
 
 TEST(ToolBar, UnRelachementSurLeBoutonPresseLeClique) {
