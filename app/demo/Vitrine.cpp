@@ -6,14 +6,20 @@
 #include "foundation/text/Format.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/cases/VXRadioCheck.h"
+#include "ui/controls/communs/PageControl.h"
+#include "ui/controls/communs/ScrollBox.h"
+#include "ui/controls/communs/ToolBar.h"
 #include "ui/controls/conteneurs/Cadre.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/conteneurs/PanneauxSkin.h"
 #include "ui/controls/conteneurs/Separateurs.h"
 #include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/controls/images/OrnafontImage.h"
 #include "ui/controls/libelles/LabelLienPolitiqueMdP.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/zones/ZoneDessin.h"
+#include "ui/forms/conteneurs/CheckBoxGroupBox.h"
 #include "ui/html/HTMLUtils.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/Panneau.h"
@@ -112,7 +118,7 @@ TVitrine::TVitrine(TComponent* AOwner) : TForm(AOwner) {
     Position = poScreenCenter;
     // The viewer's band on the right widens the window: what was there
     // keeps its place.
-    SetBounds(0, 0, 760 + kLargeurVisionneuse, 600);
+    SetBounds(0, 0, 760 + kLargeurVisionneuse, 640);
 
     TPanel* titre = Bande(this, this, alTop, 34);
     titre->SetColor(TColor(0x00804000));
@@ -273,6 +279,7 @@ void TVitrine::ConstruireDroite(TWinControl* AParent) {
     annuler->SetCaption(u"Annuler");
 
     ConstruireBoutonsLibelles(AParent);
+    ConstruireConteneursFormes(AParent);
 
     // A skinned form embedded as the screens of the console are.
     auto* habillee = CreerVXForm<TFicheHabilleeVitrine>(this);
@@ -391,6 +398,91 @@ void TVitrine::ConstruireBoutonsLibelles(TWinControl* AParent) {
     lien->SetLeft(8);
     lien->SetTop(74);
     lien->ShowHint = true;
+}
+
+void TVitrine::ConstruireConteneursFormes(TWinControl* AParent) {
+    FSkinFormes = new TVXSkinData(this);
+    FSkinFormes->AffecterJeuCouleurs(VXJeuxCouleurs::ListeJeuxCouleurs().at(4));  // Citrouille
+    auto* cadre = CreerCadre<TVXSkinFrame>(this, FSkinFormes);
+    cadre->SetParent(AParent);
+    cadre->SetHeight(172);
+    cadre->SetAlign(alBottom);
+
+    auto* gauche = new TVXSkinPanel(this);
+    gauche->SetParent(cadre);
+    gauche->SetWidth(250);
+    gauche->SetAlign(alLeft);
+    auto* bandeau = new TVXSkinPanel(this);
+    bandeau->OnPostInitSkinData = [bandeau](TVXSkinData* ADonnees) {
+        bandeau->SetColor(ADonnees->JeuCouleurs().CouleurFoncee);
+    };
+    bandeau->SetHeight(24);
+    bandeau->SetParent(gauche);
+    bandeau->SetAlign(alTop);
+    bandeau->Font().SetColor(clWhite);
+    bandeau->Font().SetStyle(TFontStyles{fsBold});
+    bandeau->FontChanged();
+    bandeau->SetCaption(u"Panneau habillé : la couleur du skin");
+    bandeau->SetShowCaption(true);
+
+    auto* mandataire = new TVXCheckBoxGroupBox(this);
+    mandataire->SetTop(30);
+    mandataire->SetParent(gauche);
+    mandataire->SetAlign(alTop);
+    mandataire->SetCaption(u"Utiliser un serveur mandataire");
+    mandataire->SetCBChecked(true);
+    auto* adresse = new TEdit(this);
+    adresse->SetParent(mandataire);
+    adresse->SetAlign(alTop);
+    adresse->SetText(u"mandataire.exemple.fr:3128");
+    // The content's height is known: the fitting by alignment would make
+    // the windows now, before the showcase is scaled to the screen.
+    mandataire->AjusterHauteurContenu(adresse->Height());
+    // The title's check box switches the group's content.
+    mandataire->SetOnCBClick(
+        [mandataire, adresse](TControl*) { adresse->SetEnabled(mandataire->CBChecked()); });
+
+    auto* barre = new TVXToolBar(this);
+    barre->SetParent(gauche);
+    barre->SetHeight(26);
+    barre->SetAlign(alBottom);
+    barre->FCouleurFond = TColor(0x4B4B4B);
+    barre->FCouleurTexte = clWhite;
+    barre->SetCouleur(TColor(0x4B4B4B));
+    barre->AjouterBouton(u"Publier");
+    barre->AjouterBouton(u"Arrêter")->SetDown(true);
+    barre->AjouterBouton(u"Journal");
+    barre->AjouterBouton(u"Aide")->SetEnabled(false);
+
+    auto* pages = new TVXPageControl(this);
+    pages->SetParent(cadre);
+    pages->SetAlign(alClient);
+    auto* lignes = new TTabSheet(this);
+    lignes->SetCaption(u"Boîte défilante");
+    lignes->SetPageControl(pages);
+    auto* boite = new TVXScrollBox(this);
+    boite->SetParent(lignes);
+    boite->SetAlign(alClient);
+    boite->SetColor(clWindow);
+    for (int i = 0; i < 12; ++i) {
+        auto* ligne = new TPanel(this);
+        ligne->SetParent(boite);
+        ligne->SetBounds(2, 2 + i * 22, 220, 20);
+        ligne->SetColor(i % 2 ? clWindow : TColor(0x00E6F0FA));
+        ligne->SetCaption(Format(u"Élément n° %0:d : molette de 120", {i + 1}));
+    }
+    auto* options = new TTabSheet(this);
+    options->SetCaption(u"Sécurité");
+    options->SetPageControl(pages);
+    auto* groupe = new TVXGroupBox(this);
+    groupe->SetParent(options);
+    groupe->SetAlign(alTop);
+    groupe->SetCaption(u"Chiffrement des échanges");
+    auto* tls = new TVXCheckBox(this);
+    tls->SetParent(groupe);
+    tls->SetAlign(alTop);
+    tls->SetCaption(u"Exiger TLS 1.3");
+    groupe->AjusterHauteurContenu(tls->Height());
 }
 
 void TVitrine::ConstruireMenu() {

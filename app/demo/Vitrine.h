@@ -10,6 +10,7 @@
 #include "ui/controls/bulles/VXHint.h"
 #include "ui/controls/contextuels/MenuContextuel.h"
 #include "ui/controls/menus/VXPopupMenu.h"
+#include "ui/controls/skin/SkinData.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Edition.h"
 #include "ui/window/controles/Fiche.h"
@@ -40,6 +41,10 @@ private:
     // Check boxes and radio buttons with HTML captions, an HTML hint and a
     // list whose rows drag with their drag image.
     void ConstruireCasesBullesGlisser(TWinControl* AParent);
+    // The skinned containers of the forms: a title band in the skin's
+    // colour, a group box with its check box, a tool bar, a page control
+    // whose first page is a scroll box.
+    void ConstruireConteneursFormes(TWinControl* AParent);
 
     TEdit* FSaisie = nullptr;
     TButton* FValider = nullptr;
@@ -48,6 +53,8 @@ private:
     RefPtr<TVXPopupMenu> FMenuBouton;
     RefPtr<IInformationApplication> FInformations;
     std::unique_ptr<THintManager> FBulles;
+    // The skin of the forms' band (Citrouille), owned by the showcase.
+    TVXSkinData* FSkinFormes = nullptr;
 
     // The menu a right click shows: a context menu of the items of FMenu,
     // by groups.

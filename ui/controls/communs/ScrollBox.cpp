@@ -1,0 +1,163 @@
+#include "ui/controls/communs/ScrollBox.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/controls/styles/CrochetsStyle.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/drawing/dpi/PreparationSkin.h"
+#include "ui/window/messages/Minuteries.h"
+
+namespace vx {
+
+namespace {
+
+constexpr std::uintptr_t kMinuterieRedimensionnement = 1;
+// A notch of the wheel, in pixels of the content.
+constexpr int kPasMolette = 120;
+
+const TInscriptionCrochetStyle kCrochet{u"TVXScrollBox", u"TScrollBoxStyleHook"};
+
+}  // namespace
+
+TVXScrollBox::TVXScrollBox(TComponent* AOwner) : TScrollingWinControl(AOwner) {
+    ControlStyle |= csAcceptsControls;
+    VXDPI::PreparerControleSkin(this, StyleElementsClientBordure);
+    VXJeuxCouleurs::InitialiserPoliceStandard(&Font());
+    FontChanged();
+    SetParentColor(false);
+    SetColor(VXJeuxCouleurs::CouleurFond());
+    UseWheelForScrolling = true;
+    HorzScrollBar().Margin = 0;
+    VertScrollBar().Margin = 0;
+    SetBounds(0, 0, 185, 41);
+}
+
+void TVXScrollBox::CreateWnd() {
+    TScrollingWinControl::CreateWnd();
+    VXJeuxCouleurs::InitialiserPoliceStandard(&Font());
+    FontChanged();
+}
+
+void TVXScrollBox::MettreAJourBarresDefilement() {
+    if (EtatContient(csDesigning)) return;
+    auto& horz = HorzScrollBar();
+    auto& vert = VertScrollBar();
+    const bool horzVisible = horz.Range() > Width();
+    const bool vertVisible = vert.Range() > Height();
+    if (horz.Visible() != horzVisible) horz.SetVisible(horzVisible);
+    if (vert.Visible() != vertVisible) vert.SetVisible(vertVisible);
+}
+
+void TVXScrollBox::AdjustClientRect(TRect& ARect) {
+    TScrollingWinControl::AdjustClientRect(ARect);
+    MettreAJourBarresDefilement();
+}
+
+void TVXScrollBox::AlignControls(TControl* AControl, TRect& ARect) {
+    TScrollingWinControl::AlignControls(AControl, ARect);
+    CalculerEtendue();
+    MettreAJourBarresDefilement();
+}
+
+void TVXScrollBox::ChangeScale(int AM, int AD) {
+    TScrollingWinControl::ChangeScale(AM, AD);
+    MettreAJourBarresDefilement();
+}
+
+bool TVXScrollBox::DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) {
+    if (!DefilementMolette) return TScrollingWinControl::DoMouseWheel(AShift, ADelta, APoint);
+    // The handlers first; the box's own steps replace the bars' increment.
+    if (TWinControl::DoMouseWheel(AShift, ADelta, APoint)) return true;
+    auto& vert = VertScrollBar();
+    if (!vert.IsScrollBarVisible() || ADelta == 0) return false;
+    // A notch is 120; a finer wheel's smaller delta still moves one step.
+    const int crans = std::max(std::abs(ADelta) / 120, 1);
+    vert.SetPosition(vert.Position() + (ADelta < 0 ? 1 : -1) * crans * kPasMolette);
+    return true;
+}
+
+void TVXScrollBox::CalculerEtendue() {
+    if (!AutoScroll || FCalculEtendue) return;
+    FCalculEtendue = true;
+    // The children stand at their place in the scrolled content; an aligned
+    // one counts only across its bands (an alTop child's height, not its
+    // width, which follows the box).
+    int droite = 0, bas = 0;
+    for (int i = 0; i < ControlCount(); ++i) {
+        const TControl& enfant = *Controls(i);
+        if (!enfant.Visible()) continue;
+        const TAlign a = enfant.Align();
+        if (a == alNone || a == alLeft || a == alRight)
+            droite = std::max(droite, enfant.Left() + enfant.Width() + HorzScrollBar().Position());
+        if (a == alNone || a == alTop || a == alBottom)
+            bas = std::max(bas, enfant.Top() + enfant.Height() + VertScrollBar().Position());
+    }
+    if (HorzScrollBar().Range() != droite) HorzScrollBar().SetRange(droite);
+    if (VertScrollBar().Range() != bas) VertScrollBar().SetRange(bas);
+    FCalculEtendue = false;
+}
+
+void TVXScrollBox::DoPostResize() {
+    Declencher(OnPostResize, this);
+}
+
+void TVXScrollBox::ArreterMinuterie() {
+    if (FTimerRedimensionnement == 0) return;
+    if (HandleAllocated()) KillTimer(Handle(), kMinuterieRedimensionnement);
+    FTimerRedimensionnement = 0;
+}
+
+void TVXScrollBox::Defilement(TMessage& AMessage) {
+    const auto& evenement = AMessage.Msg == WM_HSCROLL ? OnHScroll : OnVScroll;
+    if (!evenement) return;
+    const auto code = static_cast<std::uint16_t>(AMessage.WParam & 0xFFFF);
+    // The whole position: the message's 16 bits would cut it.
+    const int avant = PositionMessage(AMessage);
+    int position = avant;
+    Declencher(evenement, this, code, position);
+    if (position == avant) return;
+    if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
+        // Too wide for the message: the bar takes it, and the message
+        // names the bar's (clamped) position.
+        TControlScrollBar& barre = AMessage.Msg == WM_HSCROLL ? HorzScrollBar() : VertScrollBar();
+        barre.SetPosition(position);
+        position = barre.Position();
+    }
+    AMessage.WParam = MakeWParam(code, position);
+}
+
+void TVXScrollBox::Dispatch(TMessage& AMessage) {
+    switch (AMessage.Msg) {
+        case WM_SIZE:
+            TScrollingWinControl::Dispatch(AMessage);
+            if (!EtatContient(csLoading) && HandleAllocated()) {
+                ArreterMinuterie();
+                FTimerRedimensionnement = SetTimer(Handle(), kMinuterieRedimensionnement, 1);
+            }
+            return;
+        case WM_TIMER:
+            if (AMessage.WParam == kMinuterieRedimensionnement) {
+                ArreterMinuterie();
+                DoPostResize();
+                return;
+            }
+            break;
+        case CM_VISIBLECHANGED:
+            TScrollingWinControl::Dispatch(AMessage);
+            if (Visible() && FTimerRedimensionnement != 0) {
+                ArreterMinuterie();
+                DoPostResize();
+            }
+            return;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            Defilement(AMessage);
+            break;
+        default:
+            break;
+    }
+    TScrollingWinControl::Dispatch(AMessage);
+}
+
+}  // namespace vx
