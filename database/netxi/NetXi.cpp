@@ -287,12 +287,31 @@ RefPtr<IResultat> TNetXi::LireDonnees(IFormatter* AFormateur,
                                       TypeClasseFormatSerialisation AFormat) {
     RefPtr<IResultat> resultat;
     const String titre = Texte(NetXi_RS_ErreurChargement_S, {GetNom()});
+    // The table's indexes may sort the section's entries once rather than
+    // search a place for each.
+    struct TChargement {
+        TXiClientServeur_* Table;
+        void Terminer() {
+            TXiClientServeur_* table = Table;
+            Table = nullptr;
+            if (table) table->TerminerChargement();
+        }
+        ~TChargement() {
+            // The reading failed already: that failure is the one reported.
+            try {
+                Terminer();
+            } catch (...) {
+            }
+        }
+    } chargement{FNombreArticles > 1 ? FTable : nullptr};
+    if (chargement.Table) chargement.Table->DebuterChargement(FNombreArticles);
     for (std::int32_t rang = 1; rang <= FNombreArticles; ++rang) {
         RefPtr<IResultat> r;
         LireArticle(r, AFormateur, AFormat, rang);
         if (r && (!resultat || resultat->NombreResultats() < kMaxErreursLectureTable))
             AccumulerErreurResultat(r.get(), resultat, titre);
     }
+    chargement.Terminer();
     return resultat;
 }
 
@@ -342,10 +361,12 @@ void TNetXi::LireArticleDans(RefPtr<IResultat>& AResultat, IFormatter* AFormateu
         return;
     }
     Relever(ident);
-    std::uint32_t numero = FTable->Ajouter(AArticle);
+    // The record read is not needed once it is the article's: moved, not
+    // copied (a refused one is left as it was).
+    std::uint32_t numero = FTable->AjouterEnDeplacant(AArticle);
     if (numero == 0) {
         THookXi* hook = FTable->GetHookRefus();
-        if (hook && hook->RendreCleUnique(AArticle)) numero = FTable->Ajouter(AArticle);
+        if (hook && hook->RendreCleUnique(AArticle)) numero = FTable->AjouterEnDeplacant(AArticle);
     }
     if (numero == 0) {
         const String texte =
@@ -355,7 +376,7 @@ void TNetXi::LireArticleDans(RefPtr<IResultat>& AResultat, IFormatter* AFormateu
     }
     RefPtr<IResultat> apresChargement;
     ApresChargementArticle(apresChargement, GetContexteArticle()->GetAdresseValeur(), numero,
-                           AArticle);
+                           FTable->GetContenuDirect(numero));
     for (auto& action : FActionsPostLecture) {
         RefPtr<IErreur> erreur;
         action->DoExecuter(erreur, numero);

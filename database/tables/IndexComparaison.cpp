@@ -1,9 +1,12 @@
 #include "database/tables/IndexComparaison.h"
 
 #include <algorithm>
+#include <bit>
+#include <string_view>
 
 #include "database/tables/CustomXi.h"
 #include "foundation/containers/TriFusion.h"
+#include "platform/memoire/Effacement.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 
 namespace vx {
@@ -29,6 +32,28 @@ bool Precedent(const LeafNodeRef& APosition, std::uint32_t& AValeur) {
 LeafNodeRef Reelle(LeafNodeRef APosition) {
     if (APosition.node && APosition.AfterLastElemFromInnerNode()) APosition.NextRealRef();
     return APosition;
+}
+
+std::size_t HacherCle(const std::uint8_t* ACle, std::size_t ATaille) {
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(ACle), ATaille));
+}
+
+// Past this many waiting entries with the same key bytes (logins that do
+// not decipher all have the empty key), the B-tree's search is cheaper.
+constexpr int kEgauxMaxTableCles = 16;
+
+// The first bytes of a key's first field, its zero included, zeros after,
+// as a number ordered as the bytes are: two keys whose prefixes differ
+// compare as them, before any comparer runs.
+std::uint64_t PrefixeCle(const std::uint8_t* ACle) {
+    std::uint64_t p = 0;
+    int i = 0;
+    for (; i < 8; ++i) {
+        p = (p << 8) | ACle[i];
+        if (ACle[i] == 0) break;
+    }
+    return i < 8 ? p << (8 * (7 - i)) : p;
 }
 
 }  // namespace
@@ -181,15 +206,34 @@ bool TIndexComparaison_::DoublonPres(const LeafNodeRef& APlace, const void* ACon
 
 // --- Changes ---------------------------------------------------------------------------
 
+bool TIndexComparaison_::AjoutEnMassePossible() const {
+    return FChargement && FCles && FListe->IsEmpty() && !FXi->EnTransaction();
+}
+
 bool TIndexComparaison_::AccepterAjout(std::uint32_t ANumero, const void* AContenu) {
     FModeCourant = FMode.Proc(AContenu);
     FNumeroCle = 0;
+    FAjoutEnMasse = false;
     if (FModeCourant != modeUnique) return true;
+    if (AjoutEnMassePossible()) {
+        CleDe(AContenu, FCleCourante);
+        FNumeroCle = ANumero;
+        bool tropDEgaux = false;
+        if (DoublonEnAttente(AContenu, FCleCourante.data(), FCleCourante.size(), tropDEgaux))
+            return false;
+        if (!tropDEgaux) {
+            FAjoutEnMasse = true;
+            return true;
+        }
+        // Placed now, this addition and the following ones search the tree.
+        FChargement = false;
+        LibererTableCles();
+    }
     PlacerEnAttente();
     const std::uint8_t* cle = nullptr;
     if (FCles) {
         // Made once: the search uses it, then ApresAjout keeps it.
-        CleDe(AContenu, FCleCourante);
+        if (FNumeroCle != ANumero) CleDe(AContenu, FCleCourante);
         FNumeroCle = ANumero;
         cle = FCleCourante.data();
     }
@@ -205,6 +249,15 @@ void TIndexComparaison_::ApresAjout(std::uint32_t ANumero) {
     if (FModeCourant != modeNonIndexe) DefinirCle(ANumero);
     switch (FModeCourant) {
         case modeUnique:
+            // A transaction level may have opened since AccepterAjout (the
+            // waiting entries were placed then): the entry is then placed.
+            if (FAjoutEnMasse && AjoutEnMassePossible()) {
+                FAjoutEnMasse = false;
+                FUniquesEnAttente.push_back(ANumero);
+                InsererDansTableCles(ANumero);
+                break;
+            }
+            FAjoutEnMasse = false;
             if (FNumeroInsertion == ANumero && FVersionInsertion == FListe->FVersion)
                 FListe->AjouterA(FPositionInsertion, ANumero);
             else
@@ -223,6 +276,8 @@ void TIndexComparaison_::ApresAjout(std::uint32_t ANumero) {
 bool TIndexComparaison_::AccepterModification(std::uint32_t ANumero, const void* AAncien,
                                               const void* ANouveau) {
     FEtatAncien = 0;
+    // The old entry is looked for among the placed ones.
+    if (!FUniquesEnAttente.empty()) PlacerEnAttente();
     FModeCourant = FMode.Proc(ANouveau);
     const TypeModeIndexation ancien = FMode.Proc(AAncien);
     if (ancien == FModeCourant &&
@@ -301,6 +356,7 @@ void TIndexComparaison_::RetirerParParcours(std::uint32_t ANumero) {
 }
 
 void TIndexComparaison_::AvantSuppression(std::span<const std::uint32_t> ANumeros) {
+    if (!FUniquesEnAttente.empty()) PlacerEnAttente();
     for (std::uint32_t n : ANumeros)
         if (!FEnAttente->Remove(n)) FListe->Remove(n);
     // Removing from the list compares by key: the keys go after.
@@ -311,10 +367,17 @@ void TIndexComparaison_::AvantSuppression(std::span<const std::uint32_t> ANumero
 void TIndexComparaison_::AvantVidage() {
     FListe->Clear();
     FEnAttente->Clear();
+    FUniquesEnAttente.clear();
+    if (!FTableCles.empty()) {
+        std::fill(FTableCles.begin(), FTableCles.end(), 0u);
+        FOccupationTableCles = 0;
+    }
     if (FCles) FCles->Vider();
 }
 
 std::unique_ptr<TObject> TIndexComparaison_::SauvegarderEtat() {
+    // A rollback restores the placed entries only.
+    if (!FUniquesEnAttente.empty()) PlacerEnAttente();
     FListe->InitTrans();
     FEnAttente->InitTrans();
     if (FCles) FCles->DebuterNiveau();
@@ -351,6 +414,108 @@ bool TIndexComparaison_::RendreCleUnique(void* AContenu) {
     return false;
 }
 
+// --- Loads -----------------------------------------------------------------------------
+
+void TIndexComparaison_::DebuterChargement(std::int32_t ANombre) {
+    if (!FCles || (FMode.Constant && FModeConstant != modeUnique)) return;
+    FChargement = true;
+    // Half full at most once the announced articles are in.
+    const auto nombre = static_cast<std::size_t>(std::max(0, ANombre));
+    AgrandirTableCles(std::bit_ceil(std::max<std::size_t>(16, 2 * nombre)));
+}
+
+void TIndexComparaison_::TerminerChargement() {
+    FChargement = false;
+    LibererTableCles();
+    // Sorted now, so that the load pays for its index; were this to fail,
+    // the next read would place them.
+    if (!FUniquesEnAttente.empty()) PlacerEnAttente();
+}
+
+void TIndexComparaison_::LibererTableCles() {
+    FTableCles.clear();
+    FTableCles.shrink_to_fit();
+    FOccupationTableCles = 0;
+}
+
+void TIndexComparaison_::AgrandirTableCles(std::size_t ACapacite) {
+    if (ACapacite <= FTableCles.size()) return;
+    FTableCles.assign(ACapacite, 0u);
+    FOccupationTableCles = 0;
+    for (std::uint32_t n : FUniquesEnAttente) InsererDansTableCles(n);
+}
+
+void TIndexComparaison_::InsererDansTableCles(std::uint32_t ANumero) {
+    if (2 * (FOccupationTableCles + 1) > FTableCles.size())
+        AgrandirTableCles(std::max<std::size_t>(16, 2 * FTableCles.size()));
+    const std::size_t masque = FTableCles.size() - 1;
+    std::size_t i = HacherCle(FCles->Cle(ANumero), FCles->Taille(ANumero)) & masque;
+    while (FTableCles[i] != 0) i = (i + 1) & masque;
+    FTableCles[i] = ANumero;
+    ++FOccupationTableCles;
+}
+
+bool TIndexComparaison_::DoublonEnAttente(const void* AContenu, const std::uint8_t* ACle,
+                                          std::size_t ATaille, bool& ATropDEgaux) const {
+    ATropDEgaux = false;
+    if (FTableCles.empty() || FOccupationTableCles == 0) return false;
+    const std::size_t masque = FTableCles.size() - 1;
+    int egaux = 0;
+    for (std::size_t i = HacherCle(ACle, ATaille) & masque; FTableCles[i] != 0;
+         i = (i + 1) & masque) {
+        const std::uint32_t n = FTableCles[i];
+        if (FCles->Taille(n) != ATaille || std::memcmp(FCles->Cle(n), ACle, ATaille) != 0)
+            continue;
+        // Equal keys: the comparers decide, as in the tree.
+        if (ComparerAuContenu(n, AContenu, ACle, 0) == 0) return true;
+        if (++egaux > kEgauxMaxTableCles) {
+            ATropDEgaux = true;
+            return false;
+        }
+    }
+    return false;
+}
+
+void TIndexComparaison_::PlacerUniquesEnAttente() {
+    struct TEntree {
+        std::uint64_t Prefixe;
+        const std::uint8_t* Cle;
+        const void* Contenu;
+        std::uint32_t Numero;
+    };
+    // The prefixes are bytes of the keys: wiped however the sort ends.
+    struct TEntreesEffacees {
+        std::vector<TEntree> V;
+        ~TEntreesEffacees() { plateforme::EffacerMemoire(V.data(), V.size() * sizeof(TEntree)); }
+    } effacees;
+    std::vector<TEntree>& entrees = effacees.V;
+    entrees.reserve(FUniquesEnAttente.size());
+    for (std::uint32_t n : FUniquesEnAttente) {
+        const std::uint8_t* cle = FCles->Cle(n);
+        entrees.push_back({PrefixeCle(cle), cle, Contenu(n), n});
+    }
+    // As ComparerEntrees orders them: all are unique entries. A merge sort,
+    // as elsewhere, whatever the comparers answer.
+    std::stable_sort(entrees.begin(), entrees.end(), [this](const TEntree& A, const TEntree& B) {
+        if (A.Prefixe != B.Prefixe) return A.Prefixe < B.Prefixe;
+        if (const int c = FComparateurChamps->ComparerAvecCles(A.Contenu, A.Cle, B.Contenu, B.Cle, 0))
+            return c < 0;
+        return A.Numero < B.Numero;
+    });
+    const bool aLaFin = FListe->IsEmpty();
+    for (const TEntree& e : entrees) {
+        if (aLaFin)
+            FListe->AjouterA(FListe->FindNThElementNodeRef(FListe->Count() + 1), e.Numero);
+        else
+            FListe->Add(e.Numero);
+    }
+    FUniquesEnAttente.clear();
+    if (!FTableCles.empty()) {
+        std::fill(FTableCles.begin(), FTableCles.end(), 0u);
+        FOccupationTableCles = 0;
+    }
+}
+
 // --- Placing ---------------------------------------------------------------------------
 
 void TIndexComparaison_::VerifierSiDemande() {
@@ -358,6 +523,7 @@ void TIndexComparaison_::VerifierSiDemande() {
 }
 
 void TIndexComparaison_::PlacerEnAttente() {
+    if (!FUniquesEnAttente.empty()) PlacerUniquesEnAttente();
     VerifierSiDemande();
     const std::int32_t nombre = FEnAttente->Count();
     if (nombre == 0) return;
