@@ -176,16 +176,28 @@ int TIndexComparaison_::ComparerEntrees(std::uint32_t A, std::uint32_t B) const 
     return A < B ? -1 : 1;
 }
 
+int TIndexComparaison_::ComparerALaPlace(std::uint32_t AEntree, const void* AContenu,
+                                         const std::uint8_t* ACle, TypeModeIndexation AMode,
+                                         std::uint32_t ANumero) const {
+    if (const int c = ComparerAuContenu(AEntree, AContenu, ACle, 0)) return c;
+    if (!FMode.Constant) {
+        const TypeModeIndexation m = FMode.Proc(Contenu(AEntree));
+        if (m != AMode) return m < AMode ? -1 : 1;
+    }
+    return AEntree < ANumero ? -1 : AEntree > ANumero ? 1 : 0;
+}
+
 LeafNodeRef TIndexComparaison_::ChercherPlace(const void* AContenu, const std::uint8_t* ACle,
                                               TypeModeIndexation AMode,
                                               std::uint32_t ANumero) const {
+    // Articles often come in the index's order (identifiers, a file written
+    // in that order): one comparison with the last entry then does.
+    if (const std::int32_t nombre = FListe->Count();
+        nombre > 0 &&
+        ComparerALaPlace(FListe->FindNThElement(nombre), AContenu, ACle, AMode, ANumero) < 0)
+        return FListe->FindNThElementNodeRef(nombre + 1);
     return FListe->ChercherRef([&](std::uint32_t AEntree) {
-        if (const int c = ComparerAuContenu(AEntree, AContenu, ACle, 0)) return c;
-        if (!FMode.Constant) {
-            const TypeModeIndexation m = FMode.Proc(Contenu(AEntree));
-            if (m != AMode) return m < AMode ? -1 : 1;
-        }
-        return AEntree < ANumero ? -1 : AEntree > ANumero ? 1 : 0;
+        return ComparerALaPlace(AEntree, AContenu, ACle, AMode, ANumero);
     });
 }
 
@@ -368,10 +380,7 @@ void TIndexComparaison_::AvantVidage() {
     FListe->Clear();
     FEnAttente->Clear();
     FUniquesEnAttente.clear();
-    if (!FTableCles.empty()) {
-        std::fill(FTableCles.begin(), FTableCles.end(), 0u);
-        FOccupationTableCles = 0;
-    }
+    ViderTableCles();
     if (FCles) FCles->Vider();
 }
 
@@ -432,16 +441,23 @@ void TIndexComparaison_::TerminerChargement() {
     if (!FUniquesEnAttente.empty()) PlacerEnAttente();
 }
 
+void TIndexComparaison_::ViderTableCles() {
+    // The slots hold bits of the keys' hashes.
+    if (!FTableCles.empty())
+        plateforme::EffacerMemoire(FTableCles.data(), FTableCles.size() * sizeof(FTableCles[0]));
+    FOccupationTableCles = 0;
+}
+
 void TIndexComparaison_::LibererTableCles() {
+    ViderTableCles();
     FTableCles.clear();
     FTableCles.shrink_to_fit();
-    FOccupationTableCles = 0;
 }
 
 void TIndexComparaison_::AgrandirTableCles(std::size_t ACapacite) {
     if (ACapacite <= FTableCles.size()) return;
+    LibererTableCles();
     FTableCles.assign(ACapacite, 0u);
-    FOccupationTableCles = 0;
     for (std::uint32_t n : FUniquesEnAttente) InsererDansTableCles(n);
 }
 
@@ -449,9 +465,10 @@ void TIndexComparaison_::InsererDansTableCles(std::uint32_t ANumero) {
     if (2 * (FOccupationTableCles + 1) > FTableCles.size())
         AgrandirTableCles(std::max<std::size_t>(16, 2 * FTableCles.size()));
     const std::size_t masque = FTableCles.size() - 1;
-    std::size_t i = HacherCle(FCles->Cle(ANumero), FCles->Taille(ANumero)) & masque;
+    const std::size_t h = HacherCle(FCles->Cle(ANumero), FCles->Taille(ANumero));
+    std::size_t i = h & masque;
     while (FTableCles[i] != 0) i = (i + 1) & masque;
-    FTableCles[i] = ANumero;
+    FTableCles[i] = (static_cast<std::uint64_t>(h >> 32) << 32) | ANumero;
     ++FOccupationTableCles;
 }
 
@@ -460,10 +477,14 @@ bool TIndexComparaison_::DoublonEnAttente(const void* AContenu, const std::uint8
     ATropDEgaux = false;
     if (FTableCles.empty() || FOccupationTableCles == 0) return false;
     const std::size_t masque = FTableCles.size() - 1;
+    const std::size_t h = HacherCle(ACle, ATaille);
+    const auto haut = static_cast<std::uint32_t>(h >> 32);
     int egaux = 0;
-    for (std::size_t i = HacherCle(ACle, ATaille) & masque; FTableCles[i] != 0;
-         i = (i + 1) & masque) {
-        const std::uint32_t n = FTableCles[i];
+    for (std::size_t i = h & masque; FTableCles[i] != 0; i = (i + 1) & masque) {
+        // The high bits of the hash first: most slots are told apart
+        // without reading a key.
+        if (static_cast<std::uint32_t>(FTableCles[i] >> 32) != haut) continue;
+        const auto n = static_cast<std::uint32_t>(FTableCles[i]);
         if (FCles->Taille(n) != ATaille || std::memcmp(FCles->Cle(n), ACle, ATaille) != 0)
             continue;
         // Equal keys: the comparers decide, as in the tree.
@@ -510,10 +531,7 @@ void TIndexComparaison_::PlacerUniquesEnAttente() {
             FListe->Add(e.Numero);
     }
     FUniquesEnAttente.clear();
-    if (!FTableCles.empty()) {
-        std::fill(FTableCles.begin(), FTableCles.end(), 0u);
-        FOccupationTableCles = 0;
-    }
+    ViderTableCles();
 }
 
 // --- Placing ---------------------------------------------------------------------------

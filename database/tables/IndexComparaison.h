@@ -172,6 +172,9 @@ private:
     }
     // The order of the entries.
     int ComparerEntrees(std::uint32_t A, std::uint32_t B) const;
+    // A placed entry against (record, mode, number), in the entries' order.
+    int ComparerALaPlace(std::uint32_t AEntree, const void* AContenu, const std::uint8_t* ACle,
+                         TypeModeIndexation AMode, std::uint32_t ANumero) const;
     // Where (record, mode, number) goes in the placed entries.
     LeafNodeRef ChercherPlace(const void* AContenu, const std::uint8_t* ACle,
                               TypeModeIndexation AMode, std::uint32_t ANumero) const;
@@ -193,6 +196,7 @@ private:
                           bool& ATropDEgaux) const;
     void InsererDansTableCles(std::uint32_t ANumero);
     void AgrandirTableCles(std::size_t ACapacite);
+    void ViderTableCles();
     void LibererTableCles();
     void VerifierSiDemande();
     // Removes a placed number whose position is no longer known.
@@ -233,9 +237,10 @@ private:
     // The load's unique entries not yet placed, by ascending number.
     std::vector<std::uint32_t> FUniquesEnAttente;
     // Those numbers by hash of their keys (open addressing, linear probing,
-    // 0 a free slot; a power of two long). Numbers only: the keys stay in
-    // their wiped store.
-    std::vector<std::uint32_t> FTableCles;
+    // a power of two long, 0 a free slot), each with the high half of its
+    // key's hash above it; wiped when emptied or freed. The keys themselves
+    // stay in their store.
+    std::vector<std::uint64_t> FTableCles;
     std::size_t FOccupationTableCles = 0;
 };
 
