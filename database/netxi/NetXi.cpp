@@ -342,7 +342,12 @@ void TNetXi::LireArticle(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
 void TNetXi::LireArticleDans(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
                              TypeClasseFormatSerialisation AFormat, std::int32_t ARang,
                              void* AArticle, std::int64_t ADebut) {
-    const String titreConversion = Texte(NetXi_RS_ErreurConvertion_S, {GetNom()});
+    // Formatted only for an article in error: most have none.
+    auto accumuler = [&](IResultat* AErreur) {
+        if (AErreur)
+            AccumulerErreurResultat(AErreur, AResultat,
+                                    Texte(NetXi_RS_ErreurConvertion_S, {GetNom()}));
+    };
     LireCorpsArticle(AFormateur, AFormat, GetContexteArticle());
     if (FTable) FTable->InitialiserContenu(AArticle);
     for (auto& action : FActionsPostLecture) action->Init();
@@ -354,10 +359,9 @@ void TNetXi::LireArticleDans(RefPtr<IResultat>& AResultat, IFormatter* AFormateu
         FGestionDefinitionsBlocs->DefinirBloc(this, ADebut, AFormateur->GetFlux()->GetPosition(),
                                               ident, ARang, FNombreArticles);
     if (Supports<IAbandonLectureArticle>(conversion)) return;
-    AccumulerErreurResultat(conversion.get(), AResultat, titreConversion);
+    accumuler(conversion.get());
     if (ident == 0) {
-        AccumulerErreurResultat(Erreur(Texte(NetXi_RS_IdentZero_S, {GetNom()})).get(), AResultat,
-                                titreConversion);
+        accumuler(Erreur(Texte(NetXi_RS_IdentZero_S, {GetNom()})).get());
         return;
     }
     Relever(ident);
@@ -380,9 +384,9 @@ void TNetXi::LireArticleDans(RefPtr<IResultat>& AResultat, IFormatter* AFormateu
     for (auto& action : FActionsPostLecture) {
         RefPtr<IErreur> erreur;
         action->DoExecuter(erreur, numero);
-        AccumulerErreurResultat(erreur.get(), AResultat, titreConversion);
+        accumuler(erreur.get());
     }
-    AccumulerErreurResultat(apresChargement.get(), AResultat, titreConversion);
+    accumuler(apresChargement.get());
 }
 
 void TNetXi::LireCorpsArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
