@@ -8,6 +8,7 @@
 #include "database/exceptions/ExceptionNet.h"
 #include "database/netbase/NetBase.h"
 #include "database/resultats/ResultatsBase.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/Format.h"
 #include "invocation/erreurs/AccumulationErreurs.h"
 #include "invocation/erreurs/FormatageResultat.h"
@@ -289,29 +290,17 @@ RefPtr<IResultat> TNetXi::LireDonnees(IFormatter* AFormateur,
     const String titre = Texte(NetXi_RS_ErreurChargement_S, {GetNom()});
     // The table's indexes may sort the section's entries once rather than
     // search a place for each.
-    struct TChargement {
-        TXiClientServeur_* Table;
-        void Terminer() {
-            TXiClientServeur_* table = Table;
-            Table = nullptr;
-            if (table) table->TerminerChargement();
-        }
-        ~TChargement() {
-            // The reading failed already: that failure is the one reported.
-            try {
-                Terminer();
-            } catch (...) {
-            }
-        }
-    } chargement{FNombreArticles > 1 ? FTable : nullptr};
-    if (chargement.Table) chargement.Table->DebuterChargement(FNombreArticles);
+    TXiClientServeur_* const charge = FNombreArticles > 1 ? FTable : nullptr;
+    if (charge) charge->DebuterChargement(FNombreArticles);
+    TGardeSortie fin([charge] {
+        if (charge) charge->TerminerChargement();
+    });
     for (std::int32_t rang = 1; rang <= FNombreArticles; ++rang) {
         RefPtr<IResultat> r;
         LireArticle(r, AFormateur, AFormat, rang);
         if (r && (!resultat || resultat->NombreResultats() < kMaxErreursLectureTable))
             AccumulerErreurResultat(r.get(), resultat, titre);
     }
-    chargement.Terminer();
     return resultat;
 }
 

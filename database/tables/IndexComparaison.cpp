@@ -485,8 +485,7 @@ bool TIndexComparaison_::DoublonEnAttente(const void* AContenu, const std::uint8
         // without reading a key.
         if (static_cast<std::uint32_t>(FTableCles[i] >> 32) != haut) continue;
         const auto n = static_cast<std::uint32_t>(FTableCles[i]);
-        if (FCles->Taille(n) != ATaille || std::memcmp(FCles->Cle(n), ACle, ATaille) != 0)
-            continue;
+        if (FCles->Taille(n) != ATaille || std::memcmp(FCles->Cle(n), ACle, ATaille) != 0) continue;
         // Equal keys: the comparers decide, as in the tree.
         if (ComparerAuContenu(n, AContenu, ACle, 0) == 0) return true;
         if (++egaux > kEgauxMaxTableCles) {
@@ -519,7 +518,8 @@ void TIndexComparaison_::PlacerUniquesEnAttente() {
     // as elsewhere, whatever the comparers answer.
     std::stable_sort(entrees.begin(), entrees.end(), [this](const TEntree& A, const TEntree& B) {
         if (A.Prefixe != B.Prefixe) return A.Prefixe < B.Prefixe;
-        if (const int c = FComparateurChamps->ComparerAvecCles(A.Contenu, A.Cle, B.Contenu, B.Cle, 0))
+        if (const int c =
+                FComparateurChamps->ComparerAvecCles(A.Contenu, A.Cle, B.Contenu, B.Cle, 0))
             return c < 0;
         return A.Numero < B.Numero;
     });

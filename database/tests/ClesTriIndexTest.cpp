@@ -216,7 +216,8 @@ public:
             return;
         }
         const auto& hooks = FXi->Hooks();
-        const auto rang = std::find(hooks.begin(), hooks.end(), FXi->GetHookRefus()) - hooks.begin();
+        const auto rang =
+            std::find(hooks.begin(), hooks.end(), FXi->GetHookRefus()) - hooks.begin();
         Noter(Utf16VersUtf8(ANom) + " refusé par " + std::to_string(rang));
     }
     void Chercher(std::size_t AIndex, const char16_t* ANom) {
@@ -310,9 +311,9 @@ TEST(IndexChargement, RefusEtOrdreSontCeuxDesAjoutsUnParUn) {
         c.Scenario(charge);
         charge.Xi().TerminerChargement();
         EXPECT_EQ(charge.Trace(), attendue) << c.Nom;
-        EXPECT_TRUE(std::any_of(attendue.begin(), attendue.end(),
-                                [](const std::string& t) { return t.find("refusé par") != std::string::npos; }))
-            << c.Nom;
+        EXPECT_TRUE(std::any_of(attendue.begin(), attendue.end(), [](const std::string& t) {
+            return t.find("refusé par") != std::string::npos;
+        })) << c.Nom;
     }
 }
 

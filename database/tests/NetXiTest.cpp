@@ -238,13 +238,27 @@ TEST(NetXi, LesArticlesEnErreurSontSignalesEtLaLecturePoursuit) {
 // comparer's order.
 TEST(NetXi, LesDoublonsDUnIndexUniqueSontRenommesOuRefusesALaLecture) {
     const char16_t* const kNoms[] = {
-        u"Dubois",      u"rapport.pdf",         u"DUBOIS",
-        u"Du\u00ADbois", u"Rapport.PDF",       u"élodie",
-        u"Élodie",      u"x",                   u"x_dupl",
-        u"x_dupl_dupl", u"x_dupl_dupl_dupl",    u"x_dupl_dupl_dupl_dupl",
-        u"x_dupl_dupl_dupl_dupl_dupl", u"X",    u"ß",
-        u"ss",          u"",                    u"\u00AD",
-        u"zoé",         u"Zoe",                 u"ZOÉ",
+        u"Dubois",
+        u"rapport.pdf",
+        u"DUBOIS",
+        u"Du\u00ADbois",
+        u"Rapport.PDF",
+        u"élodie",
+        u"Élodie",
+        u"x",
+        u"x_dupl",
+        u"x_dupl_dupl",
+        u"x_dupl_dupl_dupl",
+        u"x_dupl_dupl_dupl_dupl",
+        u"x_dupl_dupl_dupl_dupl_dupl",
+        u"X",
+        u"ß",
+        u"ss",
+        u"",
+        u"\u00AD",
+        u"zoé",
+        u"Zoe",
+        u"ZOÉ",
     };
     TBaseParents b;
     TIndexComparaison_* index = CreerIndexComparaison(*b.Table(), true, {u"Nom"});
@@ -268,20 +282,36 @@ TEST(NetXi, LesDoublonsDUnIndexUniqueSontRenommesOuRefusesALaLecture) {
     std::vector<std::string> messages;
     for (const String& m : Messages(resultat.get())) messages.push_back(Utf16VersUtf8(m));
     const std::string refus = "LireArticle PARENTS : Erreur de création - TIndexComparaison_ [Nom]";
-    EXPECT_EQ(messages, (std::vector<std::string>{"Erreur de désérialisation NetDonnee PARENTS",
-                                                  "LireDonnee PARENTS : Erreur chargement", refus,
-                                                  refus}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Erreur de désérialisation NetDonnee PARENTS",
+                                        "LireDonnee PARENTS : Erreur chargement", refus, refus}));
     // Each read article's name, by identifier.
     std::vector<std::string> noms;
     for (std::uint32_t i = 1; i <= std::size(kNoms); ++i) {
         const std::uint32_t n = b.Table()->GetNumeroDIdent(i);
         noms.push_back(n ? Utf16VersUtf8(b.Table()->Contenu(n)->Nom) : "(refusé)");
     }
-    EXPECT_EQ(noms, (std::vector<std::string>{
-                        "Dubois", "rapport.pdf", "DUBOIS_dupl", "Du\u00ADbois_dupl_dupl",
-                        "Rapport_dupl.PDF", "élodie", "Élodie_dupl", "x", "x_dupl", "x_dupl_dupl",
-                        "x_dupl_dupl_dupl", "x_dupl_dupl_dupl_dupl", "x_dupl_dupl_dupl_dupl_dupl",
-                        "(refusé)", "ß", "ss", "", "\u00AD_dupl", "zoé", "Zoe", "ZOÉ_dupl"}));
+    EXPECT_EQ(noms, (std::vector<std::string>{"Dubois",
+                                              "rapport.pdf",
+                                              "DUBOIS_dupl",
+                                              "Du\u00ADbois_dupl_dupl",
+                                              "Rapport_dupl.PDF",
+                                              "élodie",
+                                              "Élodie_dupl",
+                                              "x",
+                                              "x_dupl",
+                                              "x_dupl_dupl",
+                                              "x_dupl_dupl_dupl",
+                                              "x_dupl_dupl_dupl_dupl",
+                                              "x_dupl_dupl_dupl_dupl_dupl",
+                                              "(refusé)",
+                                              "ß",
+                                              "ss",
+                                              "",
+                                              "\u00AD_dupl",
+                                              "zoé",
+                                              "Zoe",
+                                              "ZOÉ_dupl"}));
     TNumerosXi attendus = b.Table()->GetNumerosArticles();
     std::stable_sort(attendus.begin(), attendus.end(), [&](std::uint32_t x, std::uint32_t y) {
         return index->Comparer(b.Table()->Contenu(x), b.Table()->Contenu(y), 0) < 0;
