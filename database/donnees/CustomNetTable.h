@@ -69,9 +69,10 @@ public:
     // The answer of the last table is what the engine's RetirerEtat returns.
     virtual bool SurRetraitEtat(std::uint32_t /*ABit*/) { return true; }
     virtual void SurEvenementTable() {}
+    // AArticle: the record as the table now holds it.
     virtual void ApresChargementArticle(RefPtr<IResultat>& AResultat,
                                         const void* /*AEnregistrement*/, std::uint32_t /*ANumero*/,
-                                        void* /*AArticle*/) {
+                                        const void* /*AArticle*/) {
         AResultat = nullptr;
     }
 

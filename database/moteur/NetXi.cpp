@@ -8,6 +8,7 @@
 #include "database/exceptions/ExceptionNet.h"
 #include "database/netbase/NetBase.h"
 #include "database/resultats/ResultatsBase.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/Format.h"
 #include "invocation/erreurs/AccumulationErreurs.h"
 #include "invocation/erreurs/FormatageResultat.h"
@@ -287,6 +288,13 @@ RefPtr<IResultat> TNetXi::LireDonnees(IFormatter* AFormateur,
                                       TypeClasseFormatSerialisation AFormat) {
     RefPtr<IResultat> resultat;
     const String titre = Texte(NetXi_RS_ErreurChargement_S, {GetNom()});
+    // The table's indexes may sort the section's entries once rather than
+    // search a place for each.
+    TXiClientServeur_* const charge = FNombreArticles > 1 ? FTable : nullptr;
+    if (charge) charge->DebuterChargement(FNombreArticles);
+    TGardeSortie fin([charge] {
+        if (charge) charge->TerminerChargement();
+    });
     for (std::int32_t rang = 1; rang <= FNombreArticles; ++rang) {
         RefPtr<IResultat> r;
         LireArticle(r, AFormateur, AFormat, rang);
@@ -323,7 +331,12 @@ void TNetXi::LireArticle(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
 void TNetXi::LireArticleDans(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
                              TypeClasseFormatSerialisation AFormat, std::int32_t ARang,
                              void* AArticle, std::int64_t ADebut) {
-    const String titreConversion = Texte(NetXi_RS_ErreurConvertion_S, {GetNom()});
+    // Formatted only for an article in error: most have none.
+    auto accumuler = [&](IResultat* AErreur) {
+        if (AErreur)
+            AccumulerErreurResultat(AErreur, AResultat,
+                                    Texte(NetXi_RS_ErreurConvertion_S, {GetNom()}));
+    };
     LireCorpsArticle(AFormateur, AFormat, GetContexteArticle());
     if (FTable) FTable->InitialiserContenu(AArticle);
     for (auto& action : FActionsPostLecture) action->Init();
@@ -335,17 +348,18 @@ void TNetXi::LireArticleDans(RefPtr<IResultat>& AResultat, IFormatter* AFormateu
         FGestionDefinitionsBlocs->DefinirBloc(this, ADebut, AFormateur->GetFlux()->GetPosition(),
                                               ident, ARang, FNombreArticles);
     if (Supports<IAbandonLectureArticle>(conversion)) return;
-    AccumulerErreurResultat(conversion.get(), AResultat, titreConversion);
+    accumuler(conversion.get());
     if (ident == 0) {
-        AccumulerErreurResultat(Erreur(Texte(NetXi_RS_IdentZero_S, {GetNom()})).get(), AResultat,
-                                titreConversion);
+        accumuler(Erreur(Texte(NetXi_RS_IdentZero_S, {GetNom()})).get());
         return;
     }
     Relever(ident);
-    std::uint32_t numero = FTable->Ajouter(AArticle);
+    // The record read is not needed once it is the article's: moved, not
+    // copied (a refused one is left as it was).
+    std::uint32_t numero = FTable->AjouterEnDeplacant(AArticle);
     if (numero == 0) {
         THookXi* hook = FTable->GetHookRefus();
-        if (hook && hook->RendreCleUnique(AArticle)) numero = FTable->Ajouter(AArticle);
+        if (hook && hook->RendreCleUnique(AArticle)) numero = FTable->AjouterEnDeplacant(AArticle);
     }
     if (numero == 0) {
         const String texte =
@@ -355,13 +369,13 @@ void TNetXi::LireArticleDans(RefPtr<IResultat>& AResultat, IFormatter* AFormateu
     }
     RefPtr<IResultat> apresChargement;
     ApresChargementArticle(apresChargement, GetContexteArticle()->GetAdresseValeur(), numero,
-                           AArticle);
+                           FTable->GetContenuDirect(numero));
     for (auto& action : FActionsPostLecture) {
         RefPtr<IErreur> erreur;
         action->DoExecuter(erreur, numero);
-        AccumulerErreurResultat(erreur.get(), AResultat, titreConversion);
+        accumuler(erreur.get());
     }
-    AccumulerErreurResultat(apresChargement.get(), AResultat, titreConversion);
+    accumuler(apresChargement.get());
 }
 
 void TNetXi::LireCorpsArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "foundation/containers/AllocateurObjets.h"
 #include "foundation/types/TypeInfo.h"
@@ -51,6 +52,8 @@ struct TDescriptionArticleXi {
     std::int32_t OffsetContenu = 0;
     std::int32_t TailleContenu = 0;
     void (*ProcCopierContenu)(const void* ASource, void* ADestination) = nullptr;
+    // The source is left a valid record with unspecified values.
+    void (*ProcDeplacerContenu)(void* ASource, void* ADestination) = nullptr;
     // Releases the managed fields, then gives every field its zero value.
     void (*ProcViderContenu)(void* AContenu) = nullptr;
     // A record built in raw memory, and destroyed before the memory goes.
@@ -98,6 +101,10 @@ void TArticle<T>::DecrireArticle(TDescriptionArticleXi& ADescription) {
     ADescription.ProcCopierContenu = [](const void* ASource, void* ADestination) {
         if (ASource != ADestination)
             *static_cast<T*>(ADestination) = *static_cast<const T*>(ASource);
+    };
+    ADescription.ProcDeplacerContenu = [](void* ASource, void* ADestination) {
+        if (ASource != ADestination)
+            *static_cast<T*>(ADestination) = std::move(*static_cast<T*>(ASource));
     };
     ADescription.ProcViderContenu = [](void* AContenu) { *static_cast<T*>(AContenu) = T{}; };
     ADescription.ProcConstruireContenu = [](void* AMemoire) { ::new (AMemoire) T{}; };

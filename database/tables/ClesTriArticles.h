@@ -39,6 +39,11 @@ public:
         if (rang >= FEntrees.size() || FEntrees[rang].Taille == 0) return nullptr;
         return FOctets.data() + FEntrees[rang].Debut;
     }
+    // Its size, its zeros included; 0 when the number has none.
+    std::size_t Taille(std::uint32_t ANumero) const {
+        const std::uint32_t rang = ANumero - FDecalage - 1;
+        return rang < FEntrees.size() ? FEntrees[rang].Taille : 0;
+    }
     // Every key removed (journalled inside a transaction level).
     void Vider();
 

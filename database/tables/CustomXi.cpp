@@ -209,6 +209,22 @@ std::uint32_t TCustomXi::GetNumeroSuivant() const {
 }
 
 std::uint32_t TCustomXi::Ajouter(const void* AContenu) {
+    return AjouterContenu(AContenu, false);
+}
+
+std::uint32_t TCustomXi::AjouterEnDeplacant(void* AContenu) {
+    return AjouterContenu(AContenu, true);
+}
+
+void TCustomXi::DebuterChargement(std::int32_t ANombre) {
+    for (THookXi* hook : FHooks) hook->DebuterChargement(ANombre);
+}
+
+void TCustomXi::TerminerChargement() {
+    for (THookXi* hook : FHooks) hook->TerminerChargement();
+}
+
+std::uint32_t TCustomXi::AjouterContenu(const void* AContenu, bool ADeplacer) {
     FHookRefus = nullptr;
     const std::uint32_t numero = GetNumeroSuivant();
     for (THookXi* hook : Hooks())
@@ -222,7 +238,10 @@ std::uint32_t TCustomXi::Ajouter(const void* AContenu) {
     try {
         if (FTransaction) FTransaction->MarquerNouveau(article);
         article->FNumero = numero;
-        CopierContenu(AContenu, ContenuArticle(article));
+        if (ADeplacer)
+            FDescription.ProcDeplacerContenu(const_cast<void*>(AContenu), ContenuArticle(article));
+        else
+            CopierContenu(AContenu, ContenuArticle(article));
         const auto position = static_cast<std::int32_t>(numero - FDecalage - 1);
         if (position < FArticles.Count())
             FArticles.Ecrire(position, article);

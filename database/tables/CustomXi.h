@@ -159,6 +159,15 @@ public:
     // --- Writing ---------------------------------------------------------------------
     // The number given, 0 when a hook refused (last error -2).
     virtual std::uint32_t Ajouter(const void* AContenu);
+    // Ajouter that moves the record into the article instead of copying it:
+    // once added, AContenu holds a valid record with unspecified values;
+    // refused, it is untouched.
+    std::uint32_t AjouterEnDeplacant(void* AContenu);
+    // A reading of about ANombre articles from a file, told to the hooks
+    // (THookXi::DebuterChargement); every operation stays allowed in
+    // between. Pairs with TerminerChargement, also on failure.
+    void DebuterChargement(std::int32_t ANombre);
+    void TerminerChargement();
     virtual bool Modifier(std::uint32_t ANumero, const void* AContenu);
     // Numbers of existing articles; nothing is deleted when one is missing
     // (last error -3) or when a hook refuses (False, the hook in
@@ -237,6 +246,7 @@ protected:
 
 private:
     void MaterialiserTransaction();
+    std::uint32_t AjouterContenu(const void* AContenu, bool ADeplacer);
     void ValiderNiveau(TInfosTransaction& ANiveau, TInfosTransaction* AExterieur);
     void AnnulerNiveau(TInfosTransaction& ANiveau);
     // Releases an article as if AExterieur were the current level.

@@ -53,6 +53,13 @@ public:
     // when the hook cannot.
     virtual bool RendreCleUnique(void* /*AContenu*/) { return false; }
 
+    // A reading of about ANombre articles from a file begins, then ends.
+    // In between, the hook may do once for all the additions what it would
+    // do for each (a sorted index sorts its new entries once), as long as
+    // every refusal, read and change in between answers as it would have.
+    virtual void DebuterChargement(std::int32_t /*ANombre*/) {}
+    virtual void TerminerChargement() {}
+
     TCustomXi* GetXi() const { return FXi; }
 
 protected:

@@ -1,9 +1,13 @@
 #include "database/tables/IndexComparaison.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string_view>
 
 #include "database/tables/CustomXi.h"
 #include "foundation/containers/TriFusion.h"
+#include "platform/memoire/Effacement.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 
 namespace vx {
@@ -29,6 +33,28 @@ bool Precedent(const LeafNodeRef& APosition, std::uint32_t& AValeur) {
 LeafNodeRef Reelle(LeafNodeRef APosition) {
     if (APosition.node && APosition.AfterLastElemFromInnerNode()) APosition.NextRealRef();
     return APosition;
+}
+
+std::size_t HacherCle(const std::uint8_t* ACle, std::size_t ATaille) {
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(ACle), ATaille));
+}
+
+// Past this many waiting entries with the same key bytes (logins that do
+// not decipher all have the empty key), the B-tree's search is cheaper.
+constexpr int kEgauxMaxTableCles = 16;
+
+// The first bytes of a key's first field, its zero included, zeros after,
+// as a number ordered as the bytes are: two keys whose prefixes differ
+// compare as them, before any comparer runs.
+std::uint64_t PrefixeCle(const std::uint8_t* ACle) {
+    std::uint64_t p = 0;
+    int i = 0;
+    for (; i < 8; ++i) {
+        p = (p << 8) | ACle[i];
+        if (ACle[i] == 0) break;
+    }
+    return i < 8 ? p << (8 * (7 - i)) : p;
 }
 
 }  // namespace
@@ -151,16 +177,28 @@ int TIndexComparaison_::ComparerEntrees(std::uint32_t A, std::uint32_t B) const 
     return A < B ? -1 : 1;
 }
 
+int TIndexComparaison_::ComparerALaPlace(std::uint32_t AEntree, const void* AContenu,
+                                         const std::uint8_t* ACle, TypeModeIndexation AMode,
+                                         std::uint32_t ANumero) const {
+    if (const int c = ComparerAuContenu(AEntree, AContenu, ACle, 0)) return c;
+    if (!FMode.Constant) {
+        const TypeModeIndexation m = FMode.Proc(Contenu(AEntree));
+        if (m != AMode) return m < AMode ? -1 : 1;
+    }
+    return AEntree < ANumero ? -1 : AEntree > ANumero ? 1 : 0;
+}
+
 LeafNodeRef TIndexComparaison_::ChercherPlace(const void* AContenu, const std::uint8_t* ACle,
                                               TypeModeIndexation AMode,
                                               std::uint32_t ANumero) const {
+    // Articles often come in the index's order (identifiers, a file written
+    // in that order): one comparison with the last entry then does.
+    if (const std::int32_t nombre = FListe->Count();
+        nombre > 0 &&
+        ComparerALaPlace(FListe->FindNThElement(nombre), AContenu, ACle, AMode, ANumero) < 0)
+        return FListe->FindNThElementNodeRef(nombre + 1);
     return FListe->ChercherRef([&](std::uint32_t AEntree) {
-        if (const int c = ComparerAuContenu(AEntree, AContenu, ACle, 0)) return c;
-        if (!FMode.Constant) {
-            const TypeModeIndexation m = FMode.Proc(Contenu(AEntree));
-            if (m != AMode) return m < AMode ? -1 : 1;
-        }
-        return AEntree < ANumero ? -1 : AEntree > ANumero ? 1 : 0;
+        return ComparerALaPlace(AEntree, AContenu, ACle, AMode, ANumero);
     });
 }
 
@@ -181,15 +219,34 @@ bool TIndexComparaison_::DoublonPres(const LeafNodeRef& APlace, const void* ACon
 
 // --- Changes ---------------------------------------------------------------------------
 
+bool TIndexComparaison_::AjoutEnMassePossible() const {
+    return FChargement && FCles && FListe->IsEmpty() && !FXi->EnTransaction();
+}
+
 bool TIndexComparaison_::AccepterAjout(std::uint32_t ANumero, const void* AContenu) {
     FModeCourant = FMode.Proc(AContenu);
     FNumeroCle = 0;
+    FAjoutEnMasse = false;
     if (FModeCourant != modeUnique) return true;
+    if (AjoutEnMassePossible()) {
+        CleDe(AContenu, FCleCourante);
+        FNumeroCle = ANumero;
+        bool tropDEgaux = false;
+        if (DoublonEnAttente(AContenu, FCleCourante.data(), FCleCourante.size(), tropDEgaux))
+            return false;
+        if (!tropDEgaux) {
+            FAjoutEnMasse = true;
+            return true;
+        }
+        // Placed now, this addition and the following ones search the tree.
+        FChargement = false;
+        LibererTableCles();
+    }
     PlacerEnAttente();
     const std::uint8_t* cle = nullptr;
     if (FCles) {
         // Made once: the search uses it, then ApresAjout keeps it.
-        CleDe(AContenu, FCleCourante);
+        if (FNumeroCle != ANumero) CleDe(AContenu, FCleCourante);
         FNumeroCle = ANumero;
         cle = FCleCourante.data();
     }
@@ -205,6 +262,15 @@ void TIndexComparaison_::ApresAjout(std::uint32_t ANumero) {
     if (FModeCourant != modeNonIndexe) DefinirCle(ANumero);
     switch (FModeCourant) {
         case modeUnique:
+            // A transaction level may have opened since AccepterAjout (the
+            // waiting entries were placed then): the entry is then placed.
+            if (FAjoutEnMasse && AjoutEnMassePossible()) {
+                FAjoutEnMasse = false;
+                FUniquesEnAttente.push_back(ANumero);
+                InsererDansTableCles(ANumero);
+                break;
+            }
+            FAjoutEnMasse = false;
             if (FNumeroInsertion == ANumero && FVersionInsertion == FListe->FVersion)
                 FListe->AjouterA(FPositionInsertion, ANumero);
             else
@@ -223,6 +289,8 @@ void TIndexComparaison_::ApresAjout(std::uint32_t ANumero) {
 bool TIndexComparaison_::AccepterModification(std::uint32_t ANumero, const void* AAncien,
                                               const void* ANouveau) {
     FEtatAncien = 0;
+    // The old entry is looked for among the placed ones.
+    if (!FUniquesEnAttente.empty()) PlacerEnAttente();
     FModeCourant = FMode.Proc(ANouveau);
     const TypeModeIndexation ancien = FMode.Proc(AAncien);
     if (ancien == FModeCourant &&
@@ -301,6 +369,7 @@ void TIndexComparaison_::RetirerParParcours(std::uint32_t ANumero) {
 }
 
 void TIndexComparaison_::AvantSuppression(std::span<const std::uint32_t> ANumeros) {
+    if (!FUniquesEnAttente.empty()) PlacerEnAttente();
     for (std::uint32_t n : ANumeros)
         if (!FEnAttente->Remove(n)) FListe->Remove(n);
     // Removing from the list compares by key: the keys go after.
@@ -311,10 +380,14 @@ void TIndexComparaison_::AvantSuppression(std::span<const std::uint32_t> ANumero
 void TIndexComparaison_::AvantVidage() {
     FListe->Clear();
     FEnAttente->Clear();
+    FUniquesEnAttente.clear();
+    ViderTableCles();
     if (FCles) FCles->Vider();
 }
 
 std::unique_ptr<TObject> TIndexComparaison_::SauvegarderEtat() {
+    // A rollback restores the placed entries only.
+    if (!FUniquesEnAttente.empty()) PlacerEnAttente();
     FListe->InitTrans();
     FEnAttente->InitTrans();
     if (FCles) FCles->DebuterNiveau();
@@ -351,6 +424,117 @@ bool TIndexComparaison_::RendreCleUnique(void* AContenu) {
     return false;
 }
 
+// --- Loads -----------------------------------------------------------------------------
+
+void TIndexComparaison_::DebuterChargement(std::int32_t ANombre) {
+    if (!FCles || (FMode.Constant && FModeConstant != modeUnique)) return;
+    FChargement = true;
+    // Half full at most once the announced articles are in.
+    const auto nombre = static_cast<std::size_t>(std::max(0, ANombre));
+    AgrandirTableCles(std::bit_ceil(std::max<std::size_t>(16, 2 * nombre)));
+}
+
+void TIndexComparaison_::TerminerChargement() {
+    FChargement = false;
+    LibererTableCles();
+    // Sorted now, so that the load pays for its index; were this to fail,
+    // the next read would place them.
+    if (!FUniquesEnAttente.empty()) PlacerEnAttente();
+}
+
+void TIndexComparaison_::ViderTableCles() {
+    // The slots hold bits of the keys' hashes.
+    if (!FTableCles.empty())
+        plateforme::EffacerMemoire(FTableCles.data(), FTableCles.size() * sizeof(FTableCles[0]));
+    FOccupationTableCles = 0;
+}
+
+void TIndexComparaison_::LibererTableCles() {
+    ViderTableCles();
+    FTableCles.clear();
+    FTableCles.shrink_to_fit();
+}
+
+void TIndexComparaison_::AgrandirTableCles(std::size_t ACapacite) {
+    if (ACapacite <= FTableCles.size()) return;
+    LibererTableCles();
+    FTableCles.assign(ACapacite, 0u);
+    for (std::uint32_t n : FUniquesEnAttente) InsererDansTableCles(n);
+}
+
+void TIndexComparaison_::InsererDansTableCles(std::uint32_t ANumero) {
+    if (2 * (FOccupationTableCles + 1) > FTableCles.size())
+        AgrandirTableCles(std::max<std::size_t>(16, 2 * FTableCles.size()));
+    const std::size_t masque = FTableCles.size() - 1;
+    const std::size_t h = HacherCle(FCles->Cle(ANumero), FCles->Taille(ANumero));
+    std::size_t i = h & masque;
+    while (FTableCles[i] != 0) i = (i + 1) & masque;
+    FTableCles[i] = (static_cast<std::uint64_t>(h >> 32) << 32) | ANumero;
+    ++FOccupationTableCles;
+}
+
+bool TIndexComparaison_::DoublonEnAttente(const void* AContenu, const std::uint8_t* ACle,
+                                          std::size_t ATaille, bool& ATropDEgaux) const {
+    ATropDEgaux = false;
+    if (FTableCles.empty() || FOccupationTableCles == 0) return false;
+    const std::size_t masque = FTableCles.size() - 1;
+    const std::size_t h = HacherCle(ACle, ATaille);
+    const auto haut = static_cast<std::uint32_t>(h >> 32);
+    int egaux = 0;
+    for (std::size_t i = h & masque; FTableCles[i] != 0; i = (i + 1) & masque) {
+        // The high bits of the hash first: most slots are told apart
+        // without reading a key.
+        if (static_cast<std::uint32_t>(FTableCles[i] >> 32) != haut) continue;
+        const auto n = static_cast<std::uint32_t>(FTableCles[i]);
+        if (FCles->Taille(n) != ATaille || std::memcmp(FCles->Cle(n), ACle, ATaille) != 0) continue;
+        // Equal keys: the comparers decide, as in the tree.
+        if (ComparerAuContenu(n, AContenu, ACle, 0) == 0) return true;
+        if (++egaux > kEgauxMaxTableCles) {
+            ATropDEgaux = true;
+            return false;
+        }
+    }
+    return false;
+}
+
+void TIndexComparaison_::PlacerUniquesEnAttente() {
+    struct TEntree {
+        std::uint64_t Prefixe;
+        const std::uint8_t* Cle;
+        const void* Contenu;
+        std::uint32_t Numero;
+    };
+    // The prefixes are bytes of the keys: wiped however the sort ends.
+    struct TEntreesEffacees {
+        std::vector<TEntree> V;
+        ~TEntreesEffacees() { plateforme::EffacerMemoire(V.data(), V.size() * sizeof(TEntree)); }
+    } effacees;
+    std::vector<TEntree>& entrees = effacees.V;
+    entrees.reserve(FUniquesEnAttente.size());
+    for (std::uint32_t n : FUniquesEnAttente) {
+        const std::uint8_t* cle = FCles->Cle(n);
+        entrees.push_back({PrefixeCle(cle), cle, Contenu(n), n});
+    }
+    // As ComparerEntrees orders them: all are unique entries. A merge sort,
+    // as elsewhere, whatever the comparers answer.
+    std::stable_sort(entrees.begin(), entrees.end(), [this](const TEntree& A, const TEntree& B) {
+        if (A.Prefixe != B.Prefixe) return A.Prefixe < B.Prefixe;
+        if (const int c =
+                FComparateurChamps->ComparerAvecCles(A.Contenu, A.Cle, B.Contenu, B.Cle, 0))
+            return c < 0;
+        return A.Numero < B.Numero;
+    });
+    const bool aLaFin = FListe->IsEmpty();
+    for (const TEntree& e : entrees) {
+        if (aLaFin)
+            FListe->AjouterA(FListe->FindNThElementNodeRef(FListe->Count() + 1), e.Numero);
+        else
+            FListe->Add(e.Numero);
+    }
+    FUniquesEnAttente.clear();
+    ViderTableCles();
+}
+
 // --- Placing ---------------------------------------------------------------------------
 
 void TIndexComparaison_::VerifierSiDemande() {
@@ -358,6 +542,7 @@ void TIndexComparaison_::VerifierSiDemande() {
 }
 
 void TIndexComparaison_::PlacerEnAttente() {
+    if (!FUniquesEnAttente.empty()) PlacerUniquesEnAttente();
     VerifierSiDemande();
     const std::int32_t nombre = FEnAttente->Count();
     if (nombre == 0) return;

@@ -63,6 +63,14 @@ public:
     // Inserts "_dupl" into the first text key field (before its last "." or
     // at its end) until no article has the key, five times at most.
     bool RendreCleUnique(void* AContenu) override;
+    // While a file is read into an empty index that keeps sort keys, unique
+    // additions outside transactions are not searched for in the B-tree:
+    // a duplicate is found among the load's keys by hashing, the entries
+    // wait, and the next read (or the end of the load) sorts them once and
+    // appends them in order. Refusals, order and reads are those of
+    // additions one by one.
+    void DebuterChargement(std::int32_t ANombre) override;
+    void TerminerChargement() override;
 
     // --- Searches ------------------------------------------------------------------
     // The first entry not below the key (at that level); True when it matches.
@@ -164,6 +172,9 @@ private:
     }
     // The order of the entries.
     int ComparerEntrees(std::uint32_t A, std::uint32_t B) const;
+    // A placed entry against (record, mode, number), in the entries' order.
+    int ComparerALaPlace(std::uint32_t AEntree, const void* AContenu, const std::uint8_t* ACle,
+                         TypeModeIndexation AMode, std::uint32_t ANumero) const;
     // Where (record, mode, number) goes in the placed entries.
     LeafNodeRef ChercherPlace(const void* AContenu, const std::uint8_t* ACle,
                               TypeModeIndexation AMode, std::uint32_t ANumero) const;
@@ -173,6 +184,20 @@ private:
     // Keeps (or drops) the key of an article being placed.
     void DefinirCle(std::uint32_t ANumero);
     void PlacerEnAttente();
+    // The load's waiting unique entries, sorted once, into the placed ones.
+    void PlacerUniquesEnAttente();
+    // An addition the load's table of keys can check: loading, an empty
+    // B-tree, no transaction, and keys.
+    bool AjoutEnMassePossible() const;
+    // A waiting unique entry with the key of the record (ACle, ATaille
+    // bytes) that the record's comparers find equal; ATropDEgaux when too
+    // many entries share the key bytes for the table to be worth it.
+    bool DoublonEnAttente(const void* AContenu, const std::uint8_t* ACle, std::size_t ATaille,
+                          bool& ATropDEgaux) const;
+    void InsererDansTableCles(std::uint32_t ANumero);
+    void AgrandirTableCles(std::size_t ACapacite);
+    void ViderTableCles();
+    void LibererTableCles();
     void VerifierSiDemande();
     // Removes a placed number whose position is no longer known.
     void RetirerParParcours(std::uint32_t ANumero);
@@ -205,6 +230,18 @@ private:
     // The key AccepterAjout made for FNumeroCle, kept for ApresAjout.
     plateforme::OctetsSecrets FCleCourante;
     std::uint32_t FNumeroCle = 0;
+    // Between DebuterChargement and TerminerChargement.
+    bool FChargement = false;
+    // AccepterAjout let the addition in without a place in the B-tree.
+    bool FAjoutEnMasse = false;
+    // The load's unique entries not yet placed, by ascending number.
+    std::vector<std::uint32_t> FUniquesEnAttente;
+    // Those numbers by hash of their keys (open addressing, linear probing,
+    // a power of two long, 0 a free slot), each with the high half of its
+    // key's hash above it; wiped when emptied or freed. The keys themselves
+    // stay in their store.
+    std::vector<std::uint64_t> FTableCles;
+    std::size_t FOccupationTableCles = 0;
 };
 
 // The internal indexes of client/server tables, which find the articles

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "database/tables/ClesTriArticles.h"
 #include "database/tests/OutilsTables.h"
@@ -191,6 +193,141 @@ TEST(IndexClesTri, UnRetourArriereRendLOrdreEtLesRecherches) {
     EXPECT_EQ(xi->Ajouter(Fiche(u"Martin")), 0u);
     EXPECT_NE(xi->Ajouter(Fiche(u"aubert")), 0u);
     index->Verifier();
+}
+
+// --- Loads ---------------------------------------------------------------------------
+
+// A table whose indexes a load may fill in bulk (keyed ones) or not (one
+// with an integer field), each step of a scenario noted as the table
+// answers it: the number an addition gets or the rank of the index that
+// refused it, what a search finds, and in the end every index's order.
+class TChargementEssai {
+public:
+    TChargementEssai()
+        : FIndex{FXi->CreerIndex(true, {u"Nom"}, u"Actif"), FXi->CreerIndex(true, {u"Nom"}),
+                 FXi->CreerIndex(false, {u"Nom"}), FXi->CreerIndex(true, {u"Nom", u"Valeur"})} {}
+
+    TXi<TypeFicheTest>& Xi() const { return *FXi; }
+    TIndexComparaison_* Index(std::size_t ARang) const { return FIndex[ARang]; }
+    void Ajouter(const char16_t* ANom, std::int32_t AValeur = 0, bool AActif = false) {
+        const std::uint32_t n = FXi->Ajouter(Fiche(ANom, AValeur, AActif));
+        if (n != 0) {
+            Noter("+" + std::to_string(n));
+            return;
+        }
+        const auto& hooks = FXi->Hooks();
+        const auto rang =
+            std::find(hooks.begin(), hooks.end(), FXi->GetHookRefus()) - hooks.begin();
+        Noter(Utf16VersUtf8(ANom) + " refusé par " + std::to_string(rang));
+    }
+    void Chercher(std::size_t AIndex, const char16_t* ANom) {
+        Noter("? " + Utf16VersUtf8(ANom) + " " + std::to_string(Trouver(FIndex[AIndex], ANom)));
+    }
+    void Noter(std::string ATexte) { FTrace.push_back(std::move(ATexte)); }
+    // The steps so far, then each index's order (checked too).
+    std::vector<std::string> Trace() const {
+        std::vector<std::string> t = FTrace;
+        for (TIndexComparaison_* index : FIndex) {
+            std::string ordre = "ordre";
+            for (std::uint32_t n : index->GetNumeros()) ordre += " " + std::to_string(n);
+            t.push_back(ordre);
+            index->Verifier();
+        }
+        return t;
+    }
+
+private:
+    TTableTest FXi;
+    std::vector<TIndexComparaison_*> FIndex;
+    std::vector<std::string> FTrace;
+};
+
+// Every name of kNomsDelicats, active one in two, then names that some
+// index finds equal to one of them.
+void AjouterNomsDelicats(TChargementEssai& AEssai, std::size_t ADebut = 0,
+                         std::size_t AFin = std::size(kNomsDelicats)) {
+    for (std::size_t i = ADebut; i < AFin; ++i)
+        AEssai.Ajouter(kNomsDelicats[i], static_cast<std::int32_t>(i), i % 2 == 0);
+}
+
+void AjouterDoublons(TChargementEssai& AEssai) {
+    for (const char16_t* nom : {u"DUBOIS", u"zoé", u"MARTIN", u"é", u"Ss", u"martin-2"})
+        AEssai.Ajouter(nom, 0, true);
+    AEssai.Ajouter(u"ébène", 1, false);
+}
+
+TEST(IndexChargement, RefusEtOrdreSontCeuxDesAjoutsUnParUn) {
+    const struct {
+        const char* Nom;
+        std::function<void(TChargementEssai&)> Scenario;
+    } kCas[] = {
+        {"des ajouts seuls",
+         [](TChargementEssai& e) {
+             AjouterNomsDelicats(e);
+             AjouterDoublons(e);
+         }},
+        {"des recherches pendant le chargement",
+         [](TChargementEssai& e) {
+             AjouterNomsDelicats(e, 0, 10);
+             e.Chercher(1, u"DUBOIS");
+             e.Chercher(0, u"b");
+             AjouterNomsDelicats(e, 10);
+             e.Chercher(1, u"zoe");
+             AjouterDoublons(e);
+         }},
+        {"une transaction annulée puis une validée",
+         [](TChargementEssai& e) {
+             AjouterNomsDelicats(e, 0, 8);
+             e.Xi().DebuterTransaction();
+             AjouterNomsDelicats(e, 8, 14);
+             e.Xi().AnnulerTransaction();
+             e.Xi().DebuterTransaction();
+             AjouterNomsDelicats(e, 8);
+             e.Xi().ValiderTransaction();
+             AjouterDoublons(e);
+         }},
+        {"des suppressions, une modification et un vidage",
+         [](TChargementEssai& e) {
+             AjouterNomsDelicats(e);
+             const bool supprime = e.Xi().SupprimerArticle(Trouver(e.Index(1), u"dubois"));
+             e.Noter(supprime ? "supprimé" : "non supprimé");
+             AjouterDoublons(e);
+             const std::uint32_t martin = Trouver(e.Index(1), u"martin");
+             e.Noter(e.Xi().Modifier(martin, Fiche(u"ZOE")) ? "modifié" : "refusé");
+             e.Noter(e.Xi().Modifier(martin, Fiche(u"Zola")) ? "modifié" : "refusé");
+             e.Ajouter(u"MARTIN");
+             e.Xi().Vider();
+             AjouterNomsDelicats(e, 5);
+             AjouterDoublons(e);
+         }},
+    };
+    for (const auto& c : kCas) {
+        TChargementEssai unParUn;
+        c.Scenario(unParUn);
+        const std::vector<std::string> attendue = unParUn.Trace();
+
+        TChargementEssai charge;
+        charge.Xi().DebuterChargement(100);
+        c.Scenario(charge);
+        charge.Xi().TerminerChargement();
+        EXPECT_EQ(charge.Trace(), attendue) << c.Nom;
+        EXPECT_TRUE(std::any_of(attendue.begin(), attendue.end(), [](const std::string& t) {
+            return t.find("refusé par") != std::string::npos;
+        })) << c.Nom;
+    }
+}
+
+// While a load adds to an empty index, the B-tree is not touched: the
+// entries wait, and the end of the load (or a read) places them at once.
+TEST(IndexChargement, LesEntreesAttendentLaFinDuChargement) {
+    TChargementEssai e;
+    const std::int32_t version = e.Index(1)->Version();
+    e.Xi().DebuterChargement(3);
+    AjouterNomsDelicats(e);
+    EXPECT_EQ(e.Index(1)->Version(), version);
+    e.Xi().TerminerChargement();
+    EXPECT_NE(e.Index(1)->Version(), version);
+    EXPECT_EQ(e.Index(1)->GetNombre(), e.Xi().GetNombreArticles());
 }
 
 // --- Searches by typed values ----------------------------------------------------------

@@ -8,7 +8,9 @@
 #include "database/donnees/DictionnaireConvertisseurs.h"
 #include "database/exceptions/ExceptionNet.h"
 #include "database/resultats/ResultatsBase.h"
+#include "database/tables/IndexComparaison.h"
 #include "database/tests/OutilsNetXi.h"
+#include "foundation/text/Utf.h"
 #include "testing/OctetsHexa.h"
 #include "testing/VerificationExceptions.h"
 
@@ -227,6 +229,95 @@ TEST(NetXi, LesArticlesEnErreurSontSignalesEtLaLecturePoursuit) {
                   messages.end());
         EXPECT_NE(b.Table()->GetNumeroDIdent(9), 0u);
     }
+}
+
+// A section whose names a unique index on them finds equal (case,
+// accents, ignorable characters): each article after the first of a name
+// gets "_dupl" in its name until none has it, or is refused when five are
+// not enough; the refusal names the index. The index read is in its
+// comparer's order.
+TEST(NetXi, LesDoublonsDUnIndexUniqueSontRenommesOuRefusesALaLecture) {
+    const char16_t* const kNoms[] = {
+        u"Dubois",
+        u"rapport.pdf",
+        u"DUBOIS",
+        u"Du\u00ADbois",
+        u"Rapport.PDF",
+        u"élodie",
+        u"Élodie",
+        u"x",
+        u"x_dupl",
+        u"x_dupl_dupl",
+        u"x_dupl_dupl_dupl",
+        u"x_dupl_dupl_dupl_dupl",
+        u"x_dupl_dupl_dupl_dupl_dupl",
+        u"X",
+        u"ß",
+        u"ss",
+        u"",
+        u"\u00AD",
+        u"zoé",
+        u"Zoe",
+        u"ZOÉ",
+    };
+    TBaseParents b;
+    TIndexComparaison_* index = CreerIndexComparaison(*b.Table(), true, {u"Nom"});
+    auto f = FormateurVide();
+    f->WriteCardinal(static_cast<std::uint32_t>(std::size(kNoms)));
+    f->WriteInteger(static_cast<std::int32_t>(std::size(kNoms)));
+    std::uint32_t ident = 0;
+    for (const char16_t* nom : kNoms) {
+        f->WriteCardinal(kMarqueurArticleEcrit);
+        f->WriteCardinal(++ident);
+        f->WriteString(nom);
+    }
+    auto l = FormateurSur(OctetsDe(*f));
+    RefPtr<IResultat> resultat;
+    try {
+        b.Item()->Deserialiser(l.get(), nullptr);
+    } catch (const EExceptionDeserializationNetDonnee& E) {
+        resultat = E.Resultat();
+    }
+    ASSERT_NE(resultat, nullptr);
+    std::vector<std::string> messages;
+    for (const String& m : Messages(resultat.get())) messages.push_back(Utf16VersUtf8(m));
+    const std::string refus = "LireArticle PARENTS : Erreur de création - TIndexComparaison_ [Nom]";
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Erreur de désérialisation NetDonnee PARENTS",
+                                        "LireDonnee PARENTS : Erreur chargement", refus, refus}));
+    // Each read article's name, by identifier.
+    std::vector<std::string> noms;
+    for (std::uint32_t i = 1; i <= std::size(kNoms); ++i) {
+        const std::uint32_t n = b.Table()->GetNumeroDIdent(i);
+        noms.push_back(n ? Utf16VersUtf8(b.Table()->Contenu(n)->Nom) : "(refusé)");
+    }
+    EXPECT_EQ(noms, (std::vector<std::string>{"Dubois",
+                                              "rapport.pdf",
+                                              "DUBOIS_dupl",
+                                              "Du\u00ADbois_dupl_dupl",
+                                              "Rapport_dupl.PDF",
+                                              "élodie",
+                                              "Élodie_dupl",
+                                              "x",
+                                              "x_dupl",
+                                              "x_dupl_dupl",
+                                              "x_dupl_dupl_dupl",
+                                              "x_dupl_dupl_dupl_dupl",
+                                              "x_dupl_dupl_dupl_dupl_dupl",
+                                              "(refusé)",
+                                              "ß",
+                                              "ss",
+                                              "",
+                                              "\u00AD_dupl",
+                                              "zoé",
+                                              "Zoe",
+                                              "ZOÉ_dupl"}));
+    TNumerosXi attendus = b.Table()->GetNumerosArticles();
+    std::stable_sort(attendus.begin(), attendus.end(), [&](std::uint32_t x, std::uint32_t y) {
+        return index->Comparer(b.Table()->Contenu(x), b.Table()->Contenu(y), 0) < 0;
+    });
+    EXPECT_EQ(index->GetNumeros(), attendus);
+    index->Verifier();
 }
 
 // Upper-cases the name of the article it is activated for, or fails.
