@@ -217,11 +217,11 @@ std::uint32_t TCustomXi::AjouterEnDeplacant(void* AContenu) {
 }
 
 void TCustomXi::DebuterChargement(std::int32_t ANombre) {
-    for (THookXi* hook : FHooks) hook->DebuterChargement(ANombre);
+    for (THookXi* hook : Hooks()) hook->DebuterChargement(ANombre);
 }
 
 void TCustomXi::TerminerChargement() {
-    for (THookXi* hook : FHooks) hook->TerminerChargement();
+    for (THookXi* hook : Hooks()) hook->TerminerChargement();
 }
 
 std::uint32_t TCustomXi::AjouterContenu(const void* AContenu, bool ADeplacer) {
