@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -197,10 +196,7 @@ public:
     // Every hook that would refuse the record as the next addition.
     std::vector<THookXi*> HooksRefusantAjout(const void* AContenu);
     // Each hook as THookXi*, in order of addition.
-    auto Hooks() const {
-        return std::views::transform(FHooks,
-                                     [](const Possede<THookXi>& AHook) { return AHook.get(); });
-    }
+    TVuePossedes<THookXi> Hooks() const { return TVuePossedes<THookXi>(FHooks); }
     THookXi* GetHookRefus() const { return FHookRefus; }
     std::int32_t GetDerniereErreur() const { return FDerniereErreur; }
 

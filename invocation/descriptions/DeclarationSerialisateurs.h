@@ -7,7 +7,7 @@
 
 namespace vx {
 
-class TClasse;
+struct TClasse;
 
 void DeclarerSerialisateursParametres();
 
