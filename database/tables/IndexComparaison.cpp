@@ -426,12 +426,22 @@ bool TIndexComparaison_::RendreCleUnique(void* AContenu) {
 
 // --- Loads -----------------------------------------------------------------------------
 
+namespace {
+
+// Two million slots (16 MB): a million announced articles.
+constexpr std::size_t kCapaciteAnnonceeMaxTableCles = std::size_t{1} << 21;
+
+}  // namespace
+
 void TIndexComparaison_::DebuterChargement(std::int32_t ANombre) {
     if (!FCles || (FMode.Constant && FModeConstant != modeUnique)) return;
     FChargement = true;
-    // Half full at most once the announced articles are in.
+    // Half full at most once the announced articles are in. The count comes
+    // from the file: what is reserved on its word alone stays bounded, and
+    // the table grows as articles really come.
     const auto nombre = static_cast<std::size_t>(std::max(0, ANombre));
-    AgrandirTableCles(std::bit_ceil(std::max<std::size_t>(16, 2 * nombre)));
+    AgrandirTableCles(
+        std::bit_ceil(std::clamp<std::size_t>(2 * nombre, 16, kCapaciteAnnonceeMaxTableCles)));
 }
 
 void TIndexComparaison_::TerminerChargement() {
