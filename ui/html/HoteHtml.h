@@ -120,4 +120,34 @@ public:
                                      const TPoliceHtml& APolice, TColor ACouleur, int AAngle) = 0;
 };
 
+// The base of a host that stands before another: measures, images, the
+// resolution and the painted zone go to the host behind unchanged, so the
+// layout is the same as without it; each drawing is the derived host's.
+class THoteRelais : public IHoteHtml {
+public:
+    explicit THoteRelais(IHoteHtml& AHote) : FHote(AHote) {}
+
+    int PixelsParPouce() const override { return FHote.PixelsParPouce(); }
+    TSizeHtml MesurerTexte(StringView ATexte, const TPoliceHtml& APolice) override {
+        return FHote.MesurerTexte(ATexte, APolice);
+    }
+    std::unique_ptr<TImageHtml> DecoderImage(const Octets& AOctets,
+                                             TypeFormatImageHtml AFormat) override {
+        return FHote.DecoderImage(AOctets, AFormat);
+    }
+    std::unique_ptr<TImageHtml> ImageRessource(StringView ANom) override {
+        return FHote.ImageRessource(ANom);
+    }
+    int InterligneInterne(const TPoliceHtml& APolice) override {
+        return FHote.InterligneInterne(APolice);
+    }
+    TSizeHtml MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZone) override {
+        return FHote.MesurerGlyphe(AInfo, AZone);
+    }
+    bool ZonePeinte(TRect& AZone) override { return FHote.ZonePeinte(AZone); }
+
+protected:
+    IHoteHtml& FHote;
+};
+
 }  // namespace vx

@@ -61,29 +61,11 @@ struct TRepriseNoeud {
 
 // The host a stepping painting draws through: it hands every call on and
 // adds what each drawing covers to the walk's trace.
-class TTraceurEncre : public IHoteHtml {
+class TTraceurEncre : public THoteRelais {
 public:
     TTraceurEncre(IHoteHtml& AHote, THtmlDocument& ADocument)
-        : FHote(AHote), FDocument(ADocument) {}
+        : THoteRelais(AHote), FDocument(ADocument) {}
 
-    int PixelsParPouce() const override { return FHote.PixelsParPouce(); }
-    TSizeHtml MesurerTexte(StringView ATexte, const TPoliceHtml& APolice) override {
-        return FHote.MesurerTexte(ATexte, APolice);
-    }
-    std::unique_ptr<TImageHtml> DecoderImage(const Octets& AOctets,
-                                             TypeFormatImageHtml AFormat) override {
-        return FHote.DecoderImage(AOctets, AFormat);
-    }
-    std::unique_ptr<TImageHtml> ImageRessource(StringView ANom) override {
-        return FHote.ImageRessource(ANom);
-    }
-    int InterligneInterne(const TPoliceHtml& APolice) override {
-        return FHote.InterligneInterne(APolice);
-    }
-    TSizeHtml MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZone) override {
-        return FHote.MesurerGlyphe(AInfo, AZone);
-    }
-    bool ZonePeinte(TRect& AZone) override { return FHote.ZonePeinte(AZone); }
     void DessinerTexte(const TRect& ARect, StringView ATexte, const TPoliceHtml& APolice,
                        TColor ACouleur, bool AEllipse) override;
     void RemplirRect(const TRect& ARect, TColor ACouleur) override;
@@ -108,7 +90,6 @@ public:
                              TColor ACouleur, int AAngle) override;
 
 private:
-    IHoteHtml& FHote;
     THtmlDocument& FDocument;
 };
 

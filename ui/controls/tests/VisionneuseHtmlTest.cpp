@@ -23,6 +23,7 @@
 #include "testing/ReglagesRestaures.h"
 #include "ui/controls/conteneurs/PanneauxSkin.h"
 #include "ui/controls/tests/OutilsControles.h"
+#include "ui/controls/tests/VisionneuseEssai.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/window/FacesPolice.h"
@@ -34,27 +35,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Visionneuse : public tests::TestReglagesRestaures {
+class Visionneuse : public tests::TestVisionneuse {
 protected:
-    Visionneuse() {
-        EXPECT_TRUE(InscrirePolicesSubstitution());
-        Forme = std::make_unique<TForm>(nullptr);
-        Forme->BorderStyle = bsNone;
-        Forme->SetBounds(0, 0, 700, 500);
-        V = new TVXHTMLViewer(Forme.get());
-        V->SetParent(Forme.get());
-        V->SetBounds(10, 10, 420, 300);
-        Forme->Show();
-        tests::Pomper();
-    }
-    ~Visionneuse() override {
-        Forme.reset();
-        tests::Pomper();
-    }
-
     QWidget* W() const { return V->Widget(); }
-    // A client point of the viewer from a document point.
-    QPoint Client(TPoint ADoc) const { return {ADoc.X, ADoc.Y - V->VertScrollBar().Position()}; }
 
     void Souris(QEvent::Type AType, QPoint AP, Qt::MouseButton AB, Qt::MouseButtons ABoutons) {
         QMouseEvent e(AType, AP, W()->mapToGlobal(AP), AB, ABoutons, Qt::NoModifier);
@@ -118,10 +101,6 @@ protected:
     static QPoint Milieu(const TRect& R) {
         return {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
     }
-
-    std::unique_ptr<TForm> Forme;
-    TVXHTMLViewer* V = nullptr;
-    quint64 FInstant = 100000;
 };
 
 TEST_F(Visionneuse, UnDocumentCourtNAPasDeBarreEtGardeSaPlace) {

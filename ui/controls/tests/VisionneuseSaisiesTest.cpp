@@ -17,6 +17,7 @@
 #include "foundation/text/ConversionsTexte.h"
 #include "testing/ReglagesRestaures.h"
 #include "ui/controls/tests/OutilsControles.h"
+#include "ui/controls/tests/VisionneuseEssai.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/controles/Bouton.h"
@@ -25,26 +26,8 @@
 namespace vx {
 namespace {
 
-class SaisiesVisionneuse : public tests::TestReglagesRestaures {
+class SaisiesVisionneuse : public tests::TestVisionneuse {
 protected:
-    SaisiesVisionneuse() {
-        EXPECT_TRUE(InscrirePolicesSubstitution());
-        Forme = std::make_unique<TForm>(nullptr);
-        Forme->BorderStyle = bsNone;
-        Forme->SetBounds(0, 0, 700, 500);
-        V = new TVXHTMLViewer(Forme.get());
-        V->SetParent(Forme.get());
-        V->SetBounds(10, 10, 420, 300);
-        Forme->Show();
-        tests::Pomper();
-    }
-    ~SaisiesVisionneuse() override {
-        Forme.reset();
-        tests::Pomper();
-    }
-
-    // A client point of the viewer from a document point.
-    QPoint Client(TPoint ADoc) const { return {ADoc.X, ADoc.Y - V->VertScrollBar().Position()}; }
     QPoint Milieu(const TRect& R) const {
         return Client({(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
     }
@@ -80,10 +63,6 @@ protected:
         const QRect r = natif->visualItemRect(natif->item(ARang));
         Cliquer(natif->viewport(), r.center());
     }
-
-    std::unique_ptr<TForm> Forme;
-    TVXHTMLViewer* V = nullptr;
-    quint64 FInstant = 100000;
 };
 
 // ---------------------------------------------------------------- select

@@ -12,30 +12,13 @@
 
 namespace vx {
 
-class THoteVisible : public IHoteHtml {
+class THoteVisible : public THoteRelais {
 public:
     // AVisible in the document's coordinates; each drawing reaches AHote
     // ADecalage pixels higher.
     THoteVisible(IHoteHtml& AHote, const TRect& AVisible, int ADecalage = 0)
-        : FHote(AHote), FVisible(AVisible), FDecalage(ADecalage) {}
+        : THoteRelais(AHote), FVisible(AVisible), FDecalage(ADecalage) {}
 
-    int PixelsParPouce() const override { return FHote.PixelsParPouce(); }
-    TSizeHtml MesurerTexte(StringView ATexte, const TPoliceHtml& APolice) override {
-        return FHote.MesurerTexte(ATexte, APolice);
-    }
-    std::unique_ptr<TImageHtml> DecoderImage(const Octets& AOctets,
-                                             TypeFormatImageHtml AFormat) override {
-        return FHote.DecoderImage(AOctets, AFormat);
-    }
-    std::unique_ptr<TImageHtml> ImageRessource(StringView ANom) override {
-        return FHote.ImageRessource(ANom);
-    }
-    int InterligneInterne(const TPoliceHtml& APolice) override {
-        return FHote.InterligneInterne(APolice);
-    }
-    TSizeHtml MesurerGlyphe(const TypeInfoChar& AInfo, const TRect& AZone) override {
-        return FHote.MesurerGlyphe(AInfo, AZone);
-    }
     // The band: what the document paints outside it is dropped anyway.
     bool ZonePeinte(TRect& AZone) override {
         AZone = FVisible;
@@ -77,7 +60,6 @@ private:
     }
     TPosHtml Dep(TPosHtml P) const { return {P.X, P.Y - FDecalage}; }
 
-    IHoteHtml& FHote;
     TRect FVisible;
     int FDecalage;
 };

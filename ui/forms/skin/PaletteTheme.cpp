@@ -7,6 +7,7 @@
 #include "foundation/streams/ResourceStream.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/Hexa.h"
 #include "foundation/text/Utf.h"
 #include "ui/drawing/couleurs/NomCouleur.h"
 #include "ui/window/systeme/StyleApplication.h"
@@ -23,23 +24,11 @@ constexpr StringView kLigneFormat = u"format = palette-vx 1";
 
 // "#RRVVBB": six hexadecimal digits after the hash.
 std::optional<TColor> LireCouleur(StringView AValeur) {
-    if (AValeur.size() != 7 || AValeur[0] != u'#') return std::nullopt;
-    std::uint32_t rvb = 0;
-    for (const char16_t c : AValeur.substr(1)) {
-        std::uint32_t chiffre;
-        if (c >= u'0' && c <= u'9')
-            chiffre = c - u'0';
-        else if (c >= u'a' && c <= u'f')
-            chiffre = c - u'a' + 10;
-        else if (c >= u'A' && c <= u'F')
-            chiffre = c - u'A' + 10;
-        else
-            return std::nullopt;
-        rvb = rvb * 16 + chiffre;
-    }
-    return RGB(static_cast<std::uint8_t>(rvb / 0x10000),
-               static_cast<std::uint8_t>(rvb / 0x100 % 0x100),
-               static_cast<std::uint8_t>(rvb % 0x100));
+    Octet rvb[3];
+    if (AValeur.size() != 7 || AValeur[0] != u'#' ||
+        !Hexa::TryHexaEnOctets(AValeur.substr(1), rvb, 3))
+        return std::nullopt;
+    return RGB(rvb[0], rvb[1], rvb[2]);
 }
 
 // The index of a system colour's name in the table; none for any other.
