@@ -622,7 +622,10 @@ int THtmlInLine::BorderMaxSize() const {
 
 TSizeHtml THtmlInLine::CalcSize(const TRect& ARect, bool AFill) const {
     if (FInLineType != hiTextArea) return THtmlContent::CalcSize(ARect, AFill);
-    TSizeHtml r = THtmlContent::CalcSize(ARect, AFill);
+    // A text box keeps the size its rows and columns (or its own width and
+    // height) give: filled to the rect, one without rows would stand as tall
+    // as the whole document, and a painting would find no room for it.
+    TSizeHtml r;
     TSizeHtml m{8, 16};
     if (FDocument && FDocument->FHote) m = FDocument->FHote->MesurerTexte(u"M", TPoliceHtml{});
     // Counts from mark-up may be any size: the products are held in range.

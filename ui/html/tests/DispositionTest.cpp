@@ -409,10 +409,11 @@ TEST(Disposition, AMeasureGivesThePaintingsRect) {
              // Borders wider than the rect: nothing fits inside, the
              // background's repaint widens nothing.
              u"<div style=\"border:999px;background-color:red\"></div>",
-             // A textarea without rows fills the rect's height: in a measure
-             // too, not the whole coordinate range a measure goes on into.
+             // A textarea without rows is two lines tall in a measure as in
+             // a painting, wherever it starts in the rect.
              u"<textarea></textarea>",
              u"<div style=\"padding:4px\"><textarea>b</textarea></div>",
+             u"<fieldset>><textarea><h1",
          }) {
         // In a rect as tall as the document: a measure goes on past the
         // rect's bottom where a painting stops.
@@ -424,6 +425,21 @@ TEST(Disposition, AMeasureGivesThePaintingsRect) {
             << Utf16VersUtf8(source) << "\n"
             << m.Dump();
     }
+}
+
+TEST(Disposition, ATextareaWithoutRowsIsTwoLinesTallAfterText) {
+    // Filled to the rect's height it would not fit below the text before it
+    // and a painting would drop it.
+    TMiseEnPage m(u"x<textarea>y</textarea>", {0, 0, 300, 1000});
+    const THtmlContent* zone = nullptr;
+    for (const THtmlContent* n : m.Document.FFlatChildNodes)
+        if (THtmlDocument::TestInLineType(n, {hiTextArea})) zone = n;
+    ASSERT_NE(zone, nullptr);
+    ASSERT_EQ(zone->FRects.size(), 1u) << m.Dump();
+    const TSizeHtml M = m.Hote.MesurerTexte(u"M", TPoliceHtml{});
+    EXPECT_EQ(zone->FRects.front().Hauteur(), 2 * M.cy) << m.Dump();
+    EXPECT_EQ(zone->FRects.front().Largeur(), 25 * M.cx) << m.Dump();
+    EXPECT_LT(m.Resultat.Bottom, 100) << m.Dump();
 }
 
 TEST(Disposition, RightAlignedLinesEndAtTheContentsEdge) {
