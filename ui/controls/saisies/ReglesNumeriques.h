@@ -20,12 +20,11 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Types.h"
 #include "foundation/text/ParametresFormat.h"
+// The kinds of values (TypeValueType, TypePrecision) are declared with the
+// skinned edit.
+#include "ui/controls/saisies/EditionSkin.h"
 
 namespace vx {
-
-enum TypeValueType : std::uint8_t { vtInteger, vtFloat, vtHours, vtTime };
-// Number of decimals, 0..15.
-using TypePrecision = std::uint8_t;
 
 enum TInputError : std::uint8_t { ieBadChar, ieBadRange, ieDoublePrecision };
 
