@@ -160,8 +160,7 @@ void TVXNumericEdit::CalculerNbChiffres() {
     FNbChiffres = FRegles.CalculerNbChiffres();
 }
 
-// ---------------------------------------------------------------- unit text
-// and size
+// ---------------------------------------------------------------- unit and size
 
 void TVXNumericEdit::SetUnitText(String S) {
     FUnitText = std::move(S);
@@ -229,8 +228,14 @@ void TVXNumericEdit::CreateWnd() {
     AjusterLargeur();
 }
 
-// ---------------------------------------------------------------- value and
-// text
+void TVXNumericEdit::ChangeScale(int AM, int AD) {
+    TVXCustomEdit::ChangeScale(AM, AD);
+    // The unit is drawn at the resolution: it is drawn again at the new one.
+    if (!FUnitText.empty()) DessinerUnite();
+    AjusterLargeur();
+}
+
+// ---------------------------------------------------------------- value and text
 
 void TVXNumericEdit::AppliquerValeur(double AValeur) {
     const TValeurAppliquee a = FRegles.AppliquerValeur(AValeur);

@@ -89,6 +89,8 @@ public:
     const TBitmap* ImageUnite() const;
     const TReglesNumeriques& Regles() const { return FRegles; }
 
+    void ChangeScale(int AM, int AD) override;
+
 protected:
     void KeyDown(WORD& AKey, TShiftState AShift) override;
     void KeyPress(Char& AKey) override;

@@ -292,6 +292,19 @@ TEST_F(EditionNumerique, LUniteSeDessineACoteEtLaLargeurLaCompte) {
     EXPECT_FALSE(e->ZoneInfoPresente());
 }
 
+TEST_F(EditionNumerique, LUniteSeRedessineALaNouvelleResolution) {
+    TVXNumericEdit* e = Nouvelle(vtInteger, 0, 100);
+    e->HandleNeeded();
+    e->SetAutosize(true);
+    e->SetUnitText(u"km");
+    const int largeurUnite = e->ImageUnite()->Width();
+    Forme->ChangeScale(192, 96);
+    ASSERT_NE(e->ImageUnite(), nullptr);
+    EXPECT_GE(e->ImageUnite()->Width(), 2 * largeurUnite - 2);
+    EXPECT_EQ(e->Width(), VXDrawText::TaillePoliceSelonDPI(&e->Font(), u" 999  km ", 192).cx + 4);
+    EXPECT_EQ(e->Height(), 40);
+}
+
 // ---------------------------------------------------------------- steps
 
 TEST_F(EditionNumerique, LesFlechesPasDeLaMinuteDeLHeureEtDeDix) {
