@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,15 @@ void Taper(QWidget* AWidget, Qt::Key ATouche, const QString& ATexte) {
     QApplication::sendEvent(AWidget, &appui);
     QKeyEvent relache(QEvent::KeyRelease, ATouche, Qt::NoModifier, ATexte);
     QApplication::sendEvent(AWidget, &relache);
+}
+
+void Souris(QWidget* AWidget, QEvent::Type AType, std::uint64_t AInstant) {
+    const QPoint p(AWidget->width() / 2, AWidget->height() / 2);
+    const Qt::MouseButtons boutons =
+        AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent e(AType, p, AWidget->mapToGlobal(p), Qt::LeftButton, boutons, Qt::NoModifier);
+    e.setTimestamp(AInstant);
+    QApplication::sendEvent(AWidget, &e);
 }
 
 // A spin edit that records the keys passed up by its edit.
@@ -111,6 +121,20 @@ TEST_F(SpinEdit, UnPasArreteParLesBornesNeChangeRienEtNeSeDitPas) {
     Spin->BoutonBas()->Click();
     EXPECT_DOUBLE_EQ(Spin->Value(), 0);
     EXPECT_EQ(baisses.size(), 2u);
+}
+
+TEST_F(SpinEdit, UnClicPuisUnDoubleClicFontChacunUnPas) {
+    Spin->SetValue(0);
+    Focaliser();
+    QWidget* haut = Spin->BoutonHaut()->Widget();
+    ASSERT_NE(haut, nullptr);
+    Souris(haut, QEvent::MouseButtonPress, 1000);
+    Souris(haut, QEvent::MouseButtonRelease, 1010);
+    EXPECT_DOUBLE_EQ(Spin->Value(), 1);
+    Souris(haut, QEvent::MouseButtonDblClick, 1100);
+    Souris(haut, QEvent::MouseButtonRelease, 1110);
+    Pomper();
+    EXPECT_DOUBLE_EQ(Spin->Value(), 2);
 }
 
 TEST_F(SpinEdit, LesPasDuClavierSeDisentParLeSpinEtSesEvenementsParLEdition) {
