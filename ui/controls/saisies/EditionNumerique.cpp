@@ -396,6 +396,10 @@ bool TVXNumericEdit::DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint)
     double v = 0;
     if (Enabled() && !ReadOnly() && SupportUpDownWheel && ADelta != 0 &&
         FRegles.EssayerLireValeur(Text(), v)) {
+        // A mode a form is in (a drag, a pressed button) ends before the
+        // value moves under the mouse.
+        for (TControl* c = Parent(); c; c = c->Parent())
+            if (dynamic_cast<TCustomForm*>(c)) c->Perform(CM_CANCELMODE, 0, 0);
         const double p = FRegles.PasCourant(Text(), SelStart(), Increment);
         if (ADelta > 0)
             Incrementer(v, p);

@@ -66,6 +66,19 @@ void Molette(QWidget* AWidget, int ADelta) {
     QApplication::sendEvent(AWidget, &e);
 }
 
+// A form that counts the cancellations of its modes.
+class TFicheModes : public TForm {
+public:
+    using TForm::TForm;
+    int Annulations = 0;
+
+protected:
+    void Dispatch(TMessage& AMessage) override {
+        if (AMessage.Msg == CM_CANCELMODE) ++Annulations;
+        TForm::Dispatch(AMessage);
+    }
+};
+
 class EditionNumerique : public ::testing::Test {
 protected:
     EditionNumerique() {
@@ -74,7 +87,7 @@ protected:
         auto fictifs = RefPtr<TEcransFictifs>(Creer<TEcransFictifs>());
         fictifs->Ajouter({0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96);
         FAnciens = DefinirSourceEcrans(fictifs);
-        Forme = std::make_unique<TForm>(nullptr);
+        Forme = std::make_unique<TFicheModes>(nullptr);
         Forme->BorderStyle = bsNone;
         Forme->SetBounds(0, 0, 400, 200);
         Suivante = new TVXEdit(Forme.get());
@@ -121,7 +134,7 @@ protected:
 
     const TFormatSettings FFrancais = TFormatSettings::Francais();
     tests::TTickCountManuel Tick;
-    std::unique_ptr<TForm> Forme;
+    std::unique_ptr<TFicheModes> Forme;
     TVXEdit* Suivante = nullptr;
     RefPtr<ISourceEcrans> FAnciens;
 };
@@ -351,6 +364,7 @@ TEST_F(EditionNumerique, LaMoletteFaitUnPasDansLeSensDuTour) {
     e->SetValue(10);
     Molette(e->Widget(), 120);
     EXPECT_EQ(Utf8(e->Text()), "11");
+    EXPECT_EQ(Forme->Annulations, 1);
     Molette(e->Widget(), -120);
     Molette(e->Widget(), -120);
     EXPECT_EQ(Utf8(e->Text()), "9");
