@@ -256,7 +256,7 @@ TEST_F(EditionNumerique, UnChampEnLectureSeuleNeChangePasSousLesTouches) {
 
 // ---------------------------------------------------------------- value
 
-TEST_F(EditionNumerique, ValueEstBorneeAffichéeEtPrevientUneFois) {
+TEST_F(EditionNumerique, ValueEstBorneeAfficheeEtPrevientUneFois) {
     TVXNumericEdit* e = Nouvelle(vtInteger);
     int changements = 0;
     e->OnChange = [&](TControl*) { ++changements; };
@@ -277,6 +277,35 @@ TEST_F(EditionNumerique, LeSeparateurPersonnaliseRefuseLaVirguleEtPrendLeH) {
     e->SetCustomSeparator(u'h');
     EXPECT_EQ(Utf8(e->Text()), "7h30");
     EXPECT_DOUBLE_EQ(e->Value(), 7.3);
+}
+
+TEST_F(EditionNumerique, HeuresEtMinutesSeLisentEtSeReglentSurLesHeuresSeulement) {
+    TVXNumericEdit* temps = Nouvelle(vtTime);
+    temps->SetValue(7.3);
+    EXPECT_EQ(temps->Hours(), 7);
+    EXPECT_EQ(temps->Minutes(), 30);
+    temps->SetMinutes(75);
+    EXPECT_EQ(Utf8(temps->Text()), "07:59");
+    temps->SetHours(9);
+    EXPECT_EQ(Utf8(temps->Text()), "09:59");
+    EXPECT_NEAR(temps->Value(), 9.59, 1e-9);
+
+    TVXNumericEdit* entier = Nouvelle(vtInteger);
+    entier->SetValue(42);
+    entier->SetHours(3);
+    EXPECT_EQ(entier->Hours(), 0);
+    EXPECT_EQ(entier->Minutes(), 0);
+    EXPECT_DOUBLE_EQ(entier->Value(), 42);
+}
+
+TEST_F(EditionNumerique, ShowDigitsReecritLaValeurAvecToutesSesDecimales) {
+    TVXNumericEdit* e = Nouvelle(vtFloat);
+    e->SetValue(3.5);
+    EXPECT_EQ(Utf8(e->Text()), "3,5");
+    e->SetShowDigits(true);
+    EXPECT_EQ(Utf8(e->Text()), "3,50");
+    e->SetDecimal(3);
+    EXPECT_EQ(Utf8(e->Text()), "3,500");
 }
 
 TEST_F(EditionNumerique, DesDecimalesTropPetitesGardentLeSeparateur) {
