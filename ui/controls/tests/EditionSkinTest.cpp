@@ -192,6 +192,19 @@ TEST_F(EditionSkin, TabEntreeEchapEtRaccourcisNeMontrentRien) {
     }
 }
 
+// Shift pressed while Ctrl is held (a key without a character), then a
+// character from an input method (no key of its own): typing, not a
+// shortcut.
+TEST_F(EditionSkin, UnCaractereSansToucheApresCtrlMajLExplique) {
+    auto* e = Edition();
+    e->SetReadOnly(true);
+    Focaliser(e);
+    Taper(e->Widget(), Qt::Key_Shift, "", Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_FALSE(e->InfoBulleAffichee());
+    Taper(e->Widget(), Qt::Key_unknown, QString::fromUtf8("é"));
+    EXPECT_TRUE(e->InfoBulleAffichee());
+}
+
 TEST_F(EditionSkin, LaBulleDisparaitApresCinqSecondes) {
     auto* e = Edition();
     e->SetReadOnly(true);
