@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <algorithm>
 
 #include "ui/window/CanvasQt.h"
@@ -11,6 +12,26 @@
 #include "ui/window/controles/HoteQt.h"
 
 namespace vx {
+
+namespace {
+
+const QString kNomStyleMasque = QStringLiteral("TStyleMasque");
+
+// The application's style, with the edit's own password character.
+class TStyleMasque : public QProxyStyle {
+public:
+    explicit TStyleMasque(Char ACaractere) : FCaractere(ACaractere) {}
+    int styleHint(StyleHint AHint, const QStyleOption* AOption, const QWidget* AWidget,
+                  QStyleHintReturn* ARetour) const override {
+        if (AHint == SH_LineEdit_PasswordCharacter) return FCaractere;
+        return QProxyStyle::styleHint(AHint, AOption, AWidget, ARetour);
+    }
+
+private:
+    Char FCaractere;
+};
+
+}  // namespace
 
 // The native edit of a TEdit: the frame painted from the control's image
 // over Qt's picture, presses in the frame kept from the native edit.
@@ -119,6 +140,32 @@ void TEdit::CreateWnd() {
     TWinControl::CreateWnd();
     SetAlignementTexte(FAlignementTexte);
     AppliquerMarges();
+    AppliquerMasque();
+}
+
+void TEdit::SetPasswordChar(Char A) {
+    if (A == FPasswordChar) return;
+    FPasswordChar = A;
+    AppliquerMasque();
+}
+
+void TEdit::AppliquerMasque() {
+    QLineEdit* l = Ligne();
+    if (!l) return;
+    // The style of the former character goes once the new one is in place.
+    const auto anciens = l->findChildren<QProxyStyle*>(kNomStyleMasque, Qt::FindDirectChildrenOnly);
+    if (FPasswordChar == 0) {
+        l->setEchoMode(QLineEdit::Normal);
+        l->setStyle(nullptr);  // the application's again
+    } else {
+        auto* style = new TStyleMasque(FPasswordChar);
+        style->setObjectName(kNomStyleMasque);
+        style->setParent(l);
+        l->setStyle(style);
+        l->setEchoMode(QLineEdit::Password);
+    }
+    qDeleteAll(anciens);
+    l->update();
 }
 
 void TEdit::BoundsChanged() {

@@ -17,6 +17,9 @@
 // PeindreSurNatif paints over the native edit's picture, in client
 // coordinates, after Qt drew it (a placeholder of the control's own).
 //
+// PasswordChar (#0: none) shows every character of the text as that one;
+// the text then cannot be copied or cut from the edit.
+//
 // EM_SETSEL selects (WParam start, LParam end, -1 the end of the text);
 // posted from a press handler, it runs after the native edit handled the
 // press, which would otherwise move the caret over the selection.
@@ -49,6 +52,8 @@ public:
     // The native edit's placeholder (shown while the text is empty).
     const String& TextHint() const { return FTextHint; }
     void SetTextHint(String A);
+    Char PasswordChar() const { return FPasswordChar; }
+    void SetPasswordChar(Char A);
     // Where the text lies: 0 left, 1 right, 2 centred (the order of the
     // drawing kit's TAlignment).
     int AlignementTexte() const { return FAlignementTexte; }
@@ -70,12 +75,14 @@ private:
     friend class THoteEdition;
     QLineEdit* Ligne() const;
     void AppliquerMarges();
+    void AppliquerMasque();
 
     int FMaxLength = 0;
     bool FReadOnly = false;
     TFormBorderStyle FBorderStyle = bsSingle;
     String FTextHint;
     int FAlignementTexte = 0;
+    Char FPasswordChar = 0;
 };
 
 }  // namespace vx

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <memory>
 #include <vector>
 
@@ -160,6 +161,25 @@ TEST_F(Edition, LeDoubleClicSelectionneLeMotEtArriveAuControle) {
     EXPECT_EQ(z->SelStart(), 6);
     EXPECT_EQ(z->SelLength(), 4);
     EXPECT_EQ(z->Messages, (std::vector<std::uint32_t>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}));
+}
+
+TEST_F(Edition, UnCaractereDeMasqueCacheLeTexte) {
+    auto* e = Ajouter();
+    e->SetText(u"secret");
+    e->SetPasswordChar(u'*');
+    Forme->Show();
+    Pomper();
+    EXPECT_EQ(Ligne(e)->displayText(), QString("******"));
+    EXPECT_EQ(e->Text(), u"secret");
+    e->SetPasswordChar(u'#');
+    EXPECT_EQ(Ligne(e)->displayText(), QString("######"));
+    EXPECT_EQ(Ligne(e)->findChildren<QProxyStyle*>().size(), 1)
+        << "the former character's style went";
+    // Kept across the window's re-creation; #0 shows the text again.
+    e->RecreateWnd();
+    EXPECT_EQ(Ligne(e)->displayText(), QString("######"));
+    e->SetPasswordChar(0);
+    EXPECT_EQ(Ligne(e)->displayText(), QString("secret"));
 }
 
 TEST_F(Edition, EmSetSelSelectionneDansLesBornesDuTexte) {
