@@ -1,5 +1,7 @@
 #include "ui/window/controles/Edition.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -9,6 +11,7 @@
 
 #include "ui/window/CanvasQt.h"
 #include "ui/window/Souris.h"
+#include "ui/window/Touches.h"
 #include "ui/window/controles/HoteQt.h"
 
 namespace vx {
@@ -71,6 +74,20 @@ protected:
             return;
         }
         THoteControle::mouseReleaseEvent(E);
+    }
+    void keyPressEvent(QKeyEvent* E) override {
+        PourControle([&](TWinControl& c) {
+            c.ToucheEnfoncee(E, [&](QKeyEvent* K) {
+                QLineEdit::keyPressEvent(K);
+                auto* edition = static_cast<TEdit*>(Controle());
+                if (!edition) return;
+                const WORD touche =
+                    ToucheVirtuelle(K->key(), (K->modifiers() & Qt::KeypadModifier) != 0);
+                edition->ApresToucheNative(
+                    touche, EtatTouches(static_cast<int>(K->modifiers()),
+                                        static_cast<int>(QGuiApplication::mouseButtons())));
+            });
+        });
     }
     // The second press of a quick double click comes from Qt as a double
     // click: the control hears it as a press (the mouse layer finds double

@@ -14,6 +14,10 @@
 // Presses in the frame come as WM_NC… messages and never reach the native
 // edit (no caret moves under a side button).
 //
+// ApresToucheNative runs after the native edit handled a key press (its
+// caret already moved), with the key the pipeline left; not for a key a
+// handler dropped.
+//
 // PeindreSurNatif paints over the native edit's picture, in client
 // coordinates, after Qt drew it (a placeholder of the control's own).
 //
@@ -70,6 +74,7 @@ protected:
     void Dispatch(TMessage& AMessage) override;
     virtual TColor CouleurBordure() const { return clBtnShadow; }
     virtual void PeindreSurNatif(TCanvas& /*ACanvas*/) {}
+    virtual void ApresToucheNative(WORD /*AKey*/, TShiftState /*AShift*/) {}
 
 private:
     friend class THoteEdition;
