@@ -102,6 +102,9 @@ inline constexpr std::uint32_t CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BAS
 // WParam; LParam is the edit's window), reflected back to the edit as
 // CN_COMMAND.
 inline constexpr std::uint16_t EN_SETFOCUS = 0x0100, EN_KILLFOCUS = 0x0200, EN_CHANGE = 0x0300;
+// An edit's selection: WParam the start, LParam the end (-1: the end of
+// the text), in UTF-16 positions.
+inline constexpr std::uint32_t EM_SETSEL = 0x00B1;
 constexpr WPARAM MakeWParam(int ABas, int AHaut) {
     return (static_cast<WPARAM>(static_cast<std::uint16_t>(AHaut)) << 16) |
            static_cast<std::uint16_t>(ABas);

@@ -1,10 +1,94 @@
 #include "ui/window/controles/Edition.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
 
+#include "ui/window/CanvasQt.h"
+#include "ui/window/Souris.h"
 #include "ui/window/controles/HoteQt.h"
 
 namespace vx {
+
+// The native edit of a TEdit: the frame painted from the control's image
+// over Qt's picture, presses in the frame kept from the native edit.
+class THoteEdition : public THoteControle<QLineEdit> {
+public:
+    THoteEdition(TEdit* AEdition, QWidget* AParent) : THoteControle(AEdition, AParent) {}
+
+protected:
+    void paintEvent(QPaintEvent* E) override {
+        THoteControle::paintEvent(E);
+        auto* edition = static_cast<TEdit*>(Controle());
+        if (!edition) return;
+        Application().Proteger([&] {
+            const TRect& c = edition->Cadre();
+            const QRect client(c.Left, c.Top, edition->ClientWidth(), edition->ClientHeight());
+            if (c != TRect{}) {
+                edition->PeindreSurface();
+                QPainter peintre(this);
+                edition->PresenterSurface(peintre, E->region() - client);
+            }
+            TCanvasQt canvas(this);
+            canvas.Peintre().translate(c.Left, c.Top);
+            canvas.SetClipRect({0, 0, client.width(), client.height()});
+            edition->PeindreSurNatif(canvas);
+        });
+    }
+    void mousePressEvent(QMouseEvent* E) override {
+        if (DansCadre(E)) {
+            PourControle([&](TWinControl& c) { SourisEnfoncee(c, E); });
+            return;
+        }
+        THoteControle::mousePressEvent(E);
+    }
+    void mouseReleaseEvent(QMouseEvent* E) override {
+        if (DansCadre(E)) {
+            PourControle([&](TWinControl& c) { SourisRelachee(c, E); });
+            return;
+        }
+        THoteControle::mouseReleaseEvent(E);
+    }
+    // The second press of a quick double click comes from Qt as a double
+    // click: the control hears it as a press (the mouse layer finds double
+    // clicks itself), and the word under it is selected here rather than by
+    // Qt's handling, which would also start a triple click of its own on
+    // another clock than the control's.
+    void mouseDoubleClickEvent(QMouseEvent* E) override {
+        PourControle([&](TWinControl& c) { SourisEnfoncee(c, E); });
+        if (!Controle() || DansCadre(E) || E->button() != Qt::LeftButton) return;
+        SelectionnerMot(cursorPositionAt(E->position().toPoint()));
+    }
+
+private:
+    // The run of letters and digits (or else of other characters) at APosition.
+    void SelectionnerMot(int APosition) {
+        const QString t = text();
+        if (t.isEmpty()) return;
+        const int n = static_cast<int>(t.size());
+        int p = std::clamp(APosition, 0, n - 1);
+        if (APosition == n) p = n - 1;
+        const auto mot = [](QChar C) { return C.isLetterOrNumber() || C == u'_'; };
+        const bool genre = mot(t[p]);
+        int debut = p, fin = p + 1;
+        while (debut > 0 && mot(t[debut - 1]) == genre) --debut;
+        while (fin < n && mot(t[fin]) == genre) ++fin;
+        setSelection(debut, fin - debut);
+    }
+    bool DansCadre(const QMouseEvent* E) const {
+        const TWinControl* c = Controle();
+        if (!c) return false;
+        const TRect& cadre = c->Cadre();
+        const QPoint p = E->position().toPoint();
+        return !QRect(cadre.Left, cadre.Top, c->ClientWidth(), c->ClientHeight()).contains(p);
+    }
+    template <class F>
+    void PourControle(F&& AAction) {
+        if (TWinControl* c = Controle()) Application().Proteger([&] { AAction(*c); });
+    }
+};
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
     TabStop = true;
@@ -17,16 +101,42 @@ QLineEdit* TEdit::Ligne() const {
 }
 
 QWidget* TEdit::CreerWidget(QWidget* AParent) {
-    auto* ligne = new THoteControle<QLineEdit>(this, AParent);
+    auto* ligne = new THoteEdition(this, AParent);
     ligne->setFocusPolicy(Qt::StrongFocus);
+    ligne->setFrame(false);
     ligne->setText(QString::fromStdU16String(Caption()));
     ligne->setMaxLength(FMaxLength > 0 ? FMaxLength : 32767);
     ligne->setReadOnly(FReadOnly);
+    ligne->setPlaceholderText(QString::fromStdU16String(FTextHint));
     QObject::connect(ligne, &QLineEdit::textChanged, ligne, [this, ligne](const QString& ATexte) {
         if (ligne->Controle() != this) return;
         Application().Proteger([&] { SetCaption(ATexte.toStdU16String()); });
     });
     return ligne;
+}
+
+void TEdit::CreateWnd() {
+    TWinControl::CreateWnd();
+    SetAlignementTexte(FAlignementTexte);
+    AppliquerMarges();
+}
+
+void TEdit::BoundsChanged() {
+    TWinControl::BoundsChanged();
+    AppliquerMarges();
+}
+
+void TEdit::RecalculerCadre() {
+    TWinControl::RecalculerCadre();
+    AppliquerMarges();
+}
+
+void TEdit::AppliquerMarges() {
+    QLineEdit* l = Ligne();
+    if (!l) return;
+    const TRect& c = Cadre();
+    const QMargins marges(c.Left, c.Top, c.Right, c.Bottom);
+    if (l->textMargins() != marges) l->setTextMargins(marges);
 }
 
 String TEdit::Text() const {
@@ -51,6 +161,28 @@ void TEdit::SetReadOnly(bool A) {
     if (QLineEdit* l = Ligne()) l->setReadOnly(A);
 }
 
+void TEdit::SetBorderStyle(TFormBorderStyle A) {
+    const TFormBorderStyle style = A == bsNone ? bsNone : bsSingle;
+    if (style == FBorderStyle) return;
+    FBorderStyle = style;
+    RecalculerCadre();
+}
+
+void TEdit::SetTextHint(String A) {
+    FTextHint = std::move(A);
+    if (QLineEdit* l = Ligne()) l->setPlaceholderText(QString::fromStdU16String(FTextHint));
+}
+
+void TEdit::SetAlignementTexte(int A) {
+    FAlignementTexte = A;
+    QLineEdit* l = Ligne();
+    if (!l) return;
+    const Qt::Alignment horizontal = A == 1   ? Qt::AlignRight
+                                     : A == 2 ? Qt::AlignHCenter
+                                              : Qt::AlignLeft;
+    l->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
 int TEdit::SelStart() const {
     const QLineEdit* l = Ligne();
     if (!l) return 0;
@@ -66,7 +198,51 @@ void TEdit::SetSel(int AStart, int ALength) {
     if (QLineEdit* l = Ligne()) l->setSelection(AStart, ALength);
 }
 
+void TEdit::SelectAll() {
+    if (QLineEdit* l = Ligne()) l->selectAll();
+}
+
 void TEdit::Dispatch(TMessage& AMessage) {
+    switch (AMessage.Msg) {
+        case WM_NCCALCSIZE:
+            if (FBorderStyle == bsSingle) {
+                auto* r = reinterpret_cast<TRect*>(AMessage.LParam);
+                *r = {r->Left + 2, r->Top + 2, std::max(r->Left + 2, r->Right - 2),
+                      std::max(r->Top + 2, r->Bottom - 2)};
+            }
+            AMessage.Result = 0;
+            return;
+        case WM_NCPAINT: {
+            TCanvas& canvas = SurfaceFenetre().Canvas();
+            canvas.Brush.Style = bsSolid;
+            canvas.Brush.Color = Color();
+            canvas.FillRect({0, 0, Width(), Height()});
+            if (FBorderStyle == bsSingle) {
+                canvas.Brush.Color = CouleurBordure();
+                canvas.FrameRect({0, 0, Width(), Height()});
+            }
+            return;
+        }
+        case WM_SETCURSOR:
+            // The arrow over the frame (a side zone), the I-beam over the text.
+            if (LoWord(AMessage.LParam) != HTCLIENT && Widget()) {
+                Widget()->setCursor(Qt::ArrowCursor);
+                AMessage.Result = 1;
+                return;
+            }
+            break;
+        case EM_SETSEL: {
+            const int debut = static_cast<int>(AMessage.WParam);
+            const int fin = static_cast<int>(static_cast<std::intptr_t>(AMessage.LParam));
+            const int longueur = static_cast<int>(Text().size());
+            const int a = std::clamp(debut, 0, longueur);
+            const int b = fin < 0 ? longueur : std::clamp(fin, a, longueur);
+            SetSel(a, b - a);
+            return;
+        }
+        default:
+            break;
+    }
     if (AMessage.Msg == CM_TEXTCHANGED) Declencher(OnChange, this);
     TWinControl::Dispatch(AMessage);
     if (AMessage.Msg == WM_KILLFOCUS) {
