@@ -1,10 +1,10 @@
 #include "ui/controls/saisies/EditionEntier.h"
 
-#include <QLineEdit>
 #include <algorithm>
 
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Normalisation.h"
+#include "ui/drawing/texte/TypesDessin.h"
 #include "ui/window/messages/Son.h"
 
 namespace vx {
@@ -24,12 +24,8 @@ std::optional<int> Entier(const String& S) {
 
 }  // namespace
 
-TVXEditEntier::TVXEditEntier(TComponent* AOwner) : TEdit(AOwner) {}
-
-QWidget* TVXEditEntier::CreerWidget(QWidget* AParent) {
-    QWidget* w = TEdit::CreerWidget(AParent);
-    static_cast<QLineEdit*>(w)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return w;
+TVXEditEntier::TVXEditEntier(TComponent* AOwner) : TEdit(AOwner) {
+    SetAlignementTexte(taRightJustify);
 }
 
 void TVXEditEntier::SetBornes(bool ANegatifs, int AMin, int AMax) {

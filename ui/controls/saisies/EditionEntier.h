@@ -61,7 +61,6 @@ public:
     bool LongueurValide(const String& S) const;
 
 protected:
-    QWidget* CreerWidget(QWidget* AParent) override;
     void Dispatch(TMessage& AMessage) override;
     void KeyDown(WORD& AKey, TShiftState AShift) override;
     void KeyPress(Char& AKey) override;
