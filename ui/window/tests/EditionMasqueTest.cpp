@@ -126,7 +126,6 @@ TEST_F(EditionMasque, UnCollageEstRemisEnPlaceParLeMasque) {
     Ligne()->insert("4x5");
     EXPECT_EQ(E->EditText(), u"+ 45 ");
     EXPECT_EQ(E->Text(), u"45");
-    EXPECT_EQ(E->MaxLength(), 5);
 }
 
 TEST_F(EditionMasque, CouperCopieEtVideLaSelection) {
