@@ -1,0 +1,126 @@
+#include "ui/controls/saisies/EditionMotDePasse.h"
+
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <map>
+
+namespace vx {
+
+namespace {
+
+constexpr Char kCtrlC = 0x03, kCtrlX = 0x18;
+
+// The application's style, but for the character a password is shown
+// with. One per character, for the life of the process: the edits share
+// them and never outlive them.
+class TStyleMotDePasse : public QProxyStyle {
+public:
+    explicit TStyleMotDePasse(Char ACaractere) : FCaractere(ACaractere) {}
+    int styleHint(StyleHint AIndice, const QStyleOption* AOption, const QWidget* AWidget,
+                  QStyleHintReturn* ARetour) const override {
+        if (AIndice == SH_LineEdit_PasswordCharacter) return FCaractere;
+        return QProxyStyle::styleHint(AIndice, AOption, AWidget, ARetour);
+    }
+
+private:
+    Char FCaractere;
+};
+
+QStyle* StyleMotDePasse(Char ACaractere) {
+    static std::map<Char, TStyleMotDePasse*> styles;
+    auto& style = styles[ACaractere];
+    if (!style) style = new TStyleMotDePasse(ACaractere);
+    return style;
+}
+
+}  // namespace
+
+TVXEditPassword::TVXEditPassword(TComponent* AOwner) : TVXEdit(AOwner) {
+    DefinirZoneInfo(String(1, kOeil), clNone);
+}
+
+void TVXEditPassword::CreateWnd() {
+    TVXEdit::CreateWnd();
+    AppliquerEcho();
+}
+
+void TVXEditPassword::SetPasswordChar(Char ACar) {
+    if (FPasswordChar == ACar) return;
+    FPasswordChar = ACar;
+    AppliquerEcho();
+}
+
+void TVXEditPassword::AppliquerEcho() {
+    auto* ligne = static_cast<QLineEdit*>(Widget());
+    if (!ligne) return;
+    if (FPasswordChar != 0) ligne->setStyle(StyleMotDePasse(FPasswordChar));
+    ligne->setEchoMode(FPasswordChar != 0 ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TVXEditPassword::DefinirCaractereMasque(Char ACar) {
+    if (ACar == FCaractereMasque) return;
+    FCaractereMasque = ACar;
+    // Shown in clear, it stays so until the eye is released.
+    if (!Revele()) SetPasswordChar(ACar != 0 ? ACar : u'*');
+}
+
+void TVXEditPassword::Reveler() {
+    if (FPasswordChar == 0) return;
+    FCaractereMasque = FPasswordChar;
+    SetPasswordChar(0);
+}
+
+void TVXEditPassword::Masquer() {
+    SetPasswordChar(FCaractereMasque != 0 ? FCaractereMasque : u'*');
+}
+
+bool TVXEditPassword::ActiverBouton() {
+    return !Text().empty() && Focused();
+}
+
+void TVXEditPassword::CurseurALaFin() {
+    SetSel(static_cast<int>(Text().size()), 0);
+}
+
+void TVXEditPassword::AppuiZoneInfo() {
+    TVXEdit::AppuiZoneInfo();
+    if (!ActiverBouton()) return;
+    Reveler();
+    CurseurALaFin();
+}
+
+void TVXEditPassword::RelachementZoneInfo() {
+    TVXEdit::RelachementZoneInfo();
+    // Masked whatever the edit's state: the text may have been emptied or
+    // the focus lost while the eye was held.
+    if (!Revele()) return;
+    Masquer();
+    CurseurALaFin();
+}
+
+void TVXEditPassword::KeyDown(WORD& AKey, TShiftState AShift) {
+    // Ctrl+Insert copies, Shift+Delete cuts.
+    if ((AKey == VK_INSERT && (AShift & ssCtrl)) || (AKey == VK_DELETE && (AShift & ssShift))) {
+        AKey = 0;
+        return;
+    }
+    TVXEdit::KeyDown(AKey, AShift);
+}
+
+void TVXEditPassword::KeyPress(Char& AKey) {
+    if (AKey == kCtrlC || AKey == kCtrlX) {
+        AKey = 0;
+        return;
+    }
+    TVXEdit::KeyPress(AKey);
+}
+
+void TVXEditPassword::Dispatch(TMessage& AMessage) {
+    TVXEdit::Dispatch(AMessage);
+    // The eye follows the text: drawn only while there is one.
+    if (AMessage.Msg == CM_TEXTCHANGED && HandleAllocated() && Focused()) Invalidate();
+    // The window deactivated with the eye held: no clear text left behind.
+    if (AMessage.Msg == WM_KILLFOCUS && Revele()) Masquer();
+}
+
+}  // namespace vx
