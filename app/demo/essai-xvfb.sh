@@ -4,7 +4,10 @@
 # in the output folder (default build/default/app/demo):
 #   demo-96.png      the demonstration after clicks, keys and a resize;
 #   vitrine-96.png   the showcase at 96 DPI, focus on its button, menu open;
-#   vitrine-192.png  the same on a server at 192 DPI (Xft.dpi).
+#   vitrine-192.png  the same on a server at 192 DPI (Xft.dpi);
+#   saisies-96.png   the entry showcase, a letter typed in its read-only
+#                    edit (the tip shows), the focus there;
+#   saisies-192.png  the same at 192 DPI.
 #   app/demo/essai-xvfb.sh [output folder]
 # Needs xvfb-run, xauth, xrdb and xdotool (scripts/setup.sh installs them).
 set -euo pipefail
@@ -48,6 +51,16 @@ if [[ ${1:-} == --dans-x ]]; then
       sleep 0.6
       xdotool key Down Down Down Right
       ;;
+    saisies)
+      "$DEMO" --vitrine-saisies --ecran "$image" 4000 &
+      sleep 1.5
+      W=$(xdotool search --name "Vitrine des saisies" | head -1)
+      eval "$(xdotool getwindowgeometry --shell "$W")"
+      # Into the read-only edit, then a letter: its tip explains the refusal.
+      xdotool mousemove $((X + $(echelle 180))) $((Y + $(echelle 174))) click 1
+      sleep 0.3
+      xdotool type --delay 50 "x"
+      ;;
   esac
   wait
   exit 0
@@ -62,3 +75,5 @@ dans_x() {  # scenario dpi image
 dans_x demo 96 "$SORTIES/demo-96.png"
 dans_x vitrine 96 "$SORTIES/vitrine-96.png"
 dans_x vitrine 192 "$SORTIES/vitrine-192.png"
+dans_x saisies 96 "$SORTIES/saisies-96.png"
+dans_x saisies 192 "$SORTIES/saisies-192.png"

@@ -2,15 +2,19 @@
 // - the demonstration (by default): it answers clicks (left: counted,
 //   right: a menu), keys and resizing, and shows what it received;
 // - the showcase (--vitrine): one screen of what the console's screens are
-//   made of, designed at 96 DPI and shown at the screen's resolution.
+//   made of, designed at 96 DPI and shown at the screen's resolution;
+// - the showcase of the entry controls (--vitrine-saisies): the skinned
+//   edits and combo boxes in their looks.
 //
-//   build/default/app/demo/demo_fenetres [--vitrine]
-//   build/default/app/demo/demo_fenetres [--vitrine] --capture image.png
-//   build/default/app/demo/demo_fenetres [--vitrine] --ecran image.png 6000
+//   build/default/app/demo/demo_fenetres [--vitrine|--vitrine-saisies]
+//   build/default/app/demo/demo_fenetres [--vitrine|--vitrine-saisies] --capture image.png
+//   build/default/app/demo/demo_fenetres [--vitrine|--vitrine-saisies] --ecran image.png 6000
 //
 // With --capture, the demonstration plays a click, a key and a resize
 // itself and saves a picture of the screen; the showcase gives the focus
-// to its button and saves a picture of its window. Either then stops.
+// to its button and saves a picture of its window; the entry showcase
+// gives the focus to its read-only edit, types a letter there (its tip
+// shows) and saves a picture of its window. Each then stops.
 // With --ecran FILE MS, the program saves the screen after MS milliseconds
 // (while someone, or a tool such as xdotool, uses the window) and stops.
 // app/demo/essai-xvfb.sh does both on a virtual X server at 96 and 192 DPI.
@@ -29,7 +33,9 @@
 
 #include "app/demo/FicheDemo.h"
 #include "app/demo/Vitrine.h"
+#include "app/demo/VitrineSaisies.h"
 #include "platform/memoire/AllocateurMemoire.h"
+#include "ui/controls/saisies/EditionSkin.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/FacesPolice.h"
@@ -88,6 +94,20 @@ void CapturerVitrine(TVitrine& AVitrine, const QString& AFichier) {
     });
 }
 
+// The focus in the read-only edit and a letter typed there; then the
+// window's picture, and the end.
+void CapturerSaisies(TVitrineSaisies& AVitrine, const QString& AFichier) {
+    QTimer::singleShot(200, [&AVitrine] {
+        AVitrine.EditionLectureSeule()->SetFocus();
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::sendEvent(AVitrine.EditionLectureSeule()->Widget(), &appui);
+    });
+    QTimer::singleShot(600, [&AVitrine, AFichier] {
+        Ecrire(AVitrine.Widget()->grab().save(AFichier), AFichier);
+        AVitrine.Close();
+    });
+}
+
 }  // namespace
 }  // namespace vx
 
@@ -101,11 +121,14 @@ int main(int argc, char** argv) {
 
     int premier = 1;
     const bool vitrine = argc > 1 && std::strcmp(argv[1], "--vitrine") == 0;
-    if (vitrine) ++premier;
+    const bool saisies = argc > 1 && std::strcmp(argv[1], "--vitrine-saisies") == 0;
+    if (vitrine || saisies) ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
     if (vitrine)
         fiche = std::make_unique<vx::TVitrine>(nullptr);
+    else if (saisies)
+        fiche = std::make_unique<vx::TVitrineSaisies>(nullptr);
     else
         fiche = std::make_unique<vx::TFicheDemo>(nullptr);
     vx::DefinirFichePrincipale(fiche.get());
@@ -115,6 +138,8 @@ int main(int argc, char** argv) {
         const QString fichier = QString::fromLocal8Bit(argv[premier + 1]);
         if (vitrine)
             vx::CapturerVitrine(static_cast<vx::TVitrine&>(*fiche), fichier);
+        else if (saisies)
+            vx::CapturerSaisies(static_cast<vx::TVitrineSaisies&>(*fiche), fichier);
         else
             vx::CapturerDemo(static_cast<vx::TFicheDemo&>(*fiche), fichier);
     } else if (reste >= 3 && std::strcmp(argv[premier], "--ecran") == 0) {

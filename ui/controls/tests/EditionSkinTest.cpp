@@ -153,6 +153,21 @@ TEST_F(EditionSkin, UneLettreDansUnChampEnLectureSeuleLExplique) {
     EXPECT_EQ(PeriodeMinuterie(e->Handle(), TVXCustomEdit::kMinuterie), 100u);
 }
 
+// A capital letter, or a digit on a keyboard that types them with Shift,
+// is typing too: Shift is no shortcut.
+TEST_F(EditionSkin, UneMajusculeDansUnChampEnLectureSeuleLExpliqueAussi) {
+    auto* e = Edition();
+    e->SetReadOnly(true);
+    Focaliser(e);
+    Taper(e->Widget(), Qt::Key_X, "X", Qt::ShiftModifier);
+    EXPECT_TRUE(e->InfoBulleAffichee());
+    // Any key with nothing to say takes the tip away.
+    e->SetReadOnly(false);
+    Taper(e->Widget(), Qt::Key_Y, "y");
+    EXPECT_FALSE(e->InfoBulleAffichee());
+    EXPECT_EQ(e->Text(), u"y");
+}
+
 TEST_F(EditionSkin, TabEntreeEchapEtRaccourcisNeMontrentRien) {
     struct {
         const char* Cas;

@@ -14,6 +14,7 @@
 
 #include "foundation/core/Rect.h"
 #include "ui/window/Canvas.h"
+#include "ui/window/ListesSurgissantes.h"
 #include "ui/window/Touches.h"
 
 class QWidget;
@@ -37,8 +38,5 @@ using TFiltreClics = std::function<bool(const TClicVu& AClic)>;
 // A number to remove the filter with.
 int AjouterFiltreClics(TFiltreClics AFiltre);
 void RetirerFiltreClics(int ANumero);
-
-void InscrireListeSurgissante(QWidget* AListe);
-void RetirerListeSurgissante(QWidget* AListe);
 
 }  // namespace vx

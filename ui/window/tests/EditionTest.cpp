@@ -1,0 +1,183 @@
+// TEdit's frame: the text margins follow it, it is painted from the
+// window's image over the native edit, presses in it stay out of the native
+// edit; EM_SETSEL; the word a double click selects; painting over the
+// native picture.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <memory>
+#include <vector>
+
+#include "OutilsFenetres.h"
+#include "ui/window/controles/Edition.h"
+#include "ui/window/controles/Fiche.h"
+
+namespace vx {
+namespace {
+
+using tests::Pomper;
+
+// An edit with a 30-pixel zone at the right of its frame, painted red, and
+// a blue mark painted over the native picture when asked.
+class TEditionZone : public TEdit {
+public:
+    using TEdit::TEdit;
+    std::vector<std::uint32_t> Messages;
+    bool Marque = false;
+
+protected:
+    void Dispatch(TMessage& M) override {
+        TEdit::Dispatch(M);
+        switch (M.Msg) {
+            case WM_NCCALCSIZE:
+                reinterpret_cast<TRect*>(M.LParam)->Right -= 30;
+                break;
+            case WM_NCPAINT: {
+                TCanvas& c = SurfaceFenetre().Canvas();
+                c.Brush.Style = bsSolid;
+                c.Brush.Color = clRed;
+                c.FillRect({Width() - 32, 2, Width() - 2, Height() - 2});
+                break;
+            }
+            case WM_NCLBUTTONDOWN:
+            case WM_LBUTTONDOWN:
+            case WM_LBUTTONDBLCLK:
+                Messages.push_back(M.Msg);
+                break;
+            default:
+                break;
+        }
+    }
+    void PeindreSurNatif(TCanvas& ACanvas) override {
+        if (!Marque) return;
+        ACanvas.Brush.Style = bsSolid;
+        ACanvas.Brush.Color = clBlue;
+        ACanvas.FillRect({0, 0, 4, 4});
+    }
+};
+
+void Souris(QWidget* AWidget, QEvent::Type AType, QPoint APoint, std::uint64_t AInstant) {
+    const Qt::MouseButtons boutons =
+        AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent e(AType, APoint, AWidget->mapToGlobal(APoint), Qt::LeftButton, boutons,
+                  Qt::NoModifier);
+    e.setTimestamp(AInstant);
+    QApplication::sendEvent(AWidget, &e);
+}
+
+class Edition : public tests::TestFenetres {
+protected:
+    Edition() {
+        Forme = std::make_unique<TForm>(nullptr);
+        Forme->BorderStyle = bsNone;
+        Forme->SetBounds(0, 0, 300, 100);
+        Forme->SetColor(clWhite);
+    }
+    ~Edition() override {
+        Forme.reset();
+        Pomper();
+    }
+    template <class T = TEdit>
+    T* Ajouter() {
+        auto* e = new T(Forme.get());
+        e->SetParent(Forme.get());
+        e->SetBounds(10, 10, 200, 24);
+        return e;
+    }
+    static QLineEdit* Ligne(TEdit* AE) { return static_cast<QLineEdit*>(AE->Widget()); }
+
+    std::unique_ptr<TForm> Forme;
+};
+
+TEST_F(Edition, LesMargesDuTexteSuiventLeCadre) {
+    auto* e = Ajouter();
+    Forme->Show();
+    Pomper();
+    EXPECT_EQ(e->ClientWidth(), 196);
+    EXPECT_EQ(Ligne(e)->textMargins(), QMargins(2, 2, 2, 2));
+    e->SetBorderStyle(bsNone);
+    EXPECT_EQ(e->ClientWidth(), 200);
+    EXPECT_EQ(Ligne(e)->textMargins(), QMargins(0, 0, 0, 0));
+
+    auto* z = Ajouter<TEditionZone>();
+    EXPECT_EQ(z->ClientWidth(), 166);
+    EXPECT_EQ(Ligne(z)->textMargins(), QMargins(2, 2, 32, 2));
+}
+
+TEST_F(Edition, LeCadreEstPeintParDessusLEditionNative) {
+    auto* z = Ajouter<TEditionZone>();
+    z->SetText(u"texte");
+    Forme->Show();
+    Pomper();
+    const QImage image = z->Widget()->grab().toImage();
+    EXPECT_EQ(image.pixel(z->Width() - 10, 12) & 0xFFFFFF, 0xFF0000u);
+    // The border: one pixel all round.
+    EXPECT_EQ(image.pixel(0, 12) & 0xFFFFFF, CouleurVersQRgb(clBtnShadow) & 0xFFFFFF);
+    EXPECT_NE(image.pixel(5, 12) & 0xFFFFFF, 0xFF0000u);
+    // Painting over the native picture, in client coordinates.
+    z->Marque = true;
+    z->Invalidate();
+    const QImage marquee = z->Widget()->grab().toImage();
+    EXPECT_EQ(marquee.pixel(3, 3) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_NE(marquee.pixel(7, 7) & 0xFFFFFF, 0x0000FFu);
+}
+
+TEST_F(Edition, UnAppuiDansLeCadreNeBougePasLeCurseur) {
+    auto* z = Ajouter<TEditionZone>();
+    z->SetText(u"un texte assez long");
+    Forme->Show();
+    QApplication::setActiveWindow(Forme->Widget());
+    z->SetFocus();
+    Pomper();
+    z->SetSel(3, 0);
+    Souris(z->Widget(), QEvent::MouseButtonPress, {z->Width() - 10, 12}, 1000);
+    Souris(z->Widget(), QEvent::MouseButtonRelease, {z->Width() - 10, 12}, 1001);
+    EXPECT_EQ(z->SelStart(), 3);
+    EXPECT_EQ(z->Messages, (std::vector<std::uint32_t>{WM_NCLBUTTONDOWN}));
+    Souris(z->Widget(), QEvent::MouseButtonPress, {6, 12}, 5000);
+    Souris(z->Widget(), QEvent::MouseButtonRelease, {6, 12}, 5001);
+    EXPECT_EQ(z->Messages, (std::vector<std::uint32_t>{WM_NCLBUTTONDOWN, WM_LBUTTONDOWN}));
+    EXPECT_EQ(z->SelStart(), 0) << "a press in the text moves the caret";
+}
+
+TEST_F(Edition, LeDoubleClicSelectionneLeMotEtArriveAuControle) {
+    auto* z = Ajouter<TEditionZone>();
+    z->SetText(u"alpha beta gamma");
+    Forme->Show();
+    QApplication::setActiveWindow(Forme->Widget());
+    z->SetFocus();
+    Pomper();
+    // Inside "beta": past the frame, Qt's own 2-pixel margin and "alpha b".
+    const int x = 4 + QFontMetrics(Ligne(z)->font()).horizontalAdvance("alpha b");
+    Souris(z->Widget(), QEvent::MouseButtonPress, {x, 12}, 1000);
+    Souris(z->Widget(), QEvent::MouseButtonRelease, {x, 12}, 1001);
+    Souris(z->Widget(), QEvent::MouseButtonDblClick, {x, 12}, 1100);
+    Souris(z->Widget(), QEvent::MouseButtonRelease, {x, 12}, 1101);
+    EXPECT_EQ(z->SelStart(), 6);
+    EXPECT_EQ(z->SelLength(), 4);
+    EXPECT_EQ(z->Messages, (std::vector<std::uint32_t>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}));
+}
+
+TEST_F(Edition, EmSetSelSelectionneDansLesBornesDuTexte) {
+    auto* e = Ajouter();
+    e->SetText(u"0123456789");
+    Forme->Show();
+    Pomper();
+    struct {
+        int Debut, Fin, Start, Longueur;
+    } const cas[] = {{0, -1, 0, 10}, {2, 4, 2, 2}, {8, 50, 8, 2}, {-3, 2, 0, 2}, {6, 3, 6, 0}};
+    for (const auto& c : cas) {
+        e->Perform(EM_SETSEL, static_cast<WPARAM>(c.Debut), static_cast<LPARAM>(c.Fin));
+        EXPECT_EQ(e->SelLength(), c.Longueur) << c.Debut << "," << c.Fin;
+        if (c.Longueur > 0) {
+            EXPECT_EQ(e->SelStart(), c.Start) << c.Debut << "," << c.Fin;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vx
