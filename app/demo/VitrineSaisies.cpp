@@ -1,5 +1,6 @@
 #include "app/demo/VitrineSaisies.h"
 
+#include "app/demo/VitrineMasques.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/ComboSkin.h"
 #include "ui/controls/saisies/EditionSkin.h"
@@ -58,6 +59,7 @@ TVitrineSaisies::TVitrineSaisies(TComponent* AOwner) : TForm(AOwner) {
 
     // The edits built on the skinned edit: one section each, below.
     // ---- Other entry controls: add one call per kind here. ----
+    ConstruireSaisiesMasques(*this, NouvelleSection(u"Masques, mot de passe et entier", 140));
     // ---- End of the other entry controls. ----
 }
 
