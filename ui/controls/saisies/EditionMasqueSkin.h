@@ -24,7 +24,7 @@
 //   tel->OnChange = [tel](TControl*) { Numero(tel->Text()); };
 
 #include "ui/controls/saisies/EditionSkin.h"
-#include "ui/window/controles/ComportementMasque.h"
+#include "ui/window/saisie/ComportementMasque.h"
 
 namespace vx {
 

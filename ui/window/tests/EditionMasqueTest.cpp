@@ -10,10 +10,10 @@
 
 #include "OutilsFenetres.h"
 #include "ui/window/controles/Bouton.h"
-#include "ui/window/controles/EditionMasque.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/messages/Son.h"
 #include "ui/window/pressepapiers/PressePapiers.h"
+#include "ui/window/saisie/EditionMasque.h"
 
 namespace vx {
 namespace {

@@ -12,8 +12,8 @@
 //   date->SetEditMask(u"!0000\\/90\\/90;1;0");
 //   date->SetText(u"2026/12/19");
 
-#include "ui/window/controles/ComportementMasque.h"
 #include "ui/window/controles/Edition.h"
+#include "ui/window/saisie/ComportementMasque.h"
 
 namespace vx {
 

@@ -1,4 +1,4 @@
-#include "ui/window/controles/EditionMasque.h"
+#include "ui/window/saisie/EditionMasque.h"
 
 namespace vx {
 

@@ -1,4 +1,4 @@
-#include "ui/window/controles/ComportementMasque.h"
+#include "ui/window/saisie/ComportementMasque.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // TComportementMasque: what makes an edit follow an entry mask
-// (saisie/MasqueSaisie.h says how masks read), for any edit of ours: the
+// (MasqueSaisie.h says how masks read), for any edit of ours: the
 // window layer's mask edit and the skinned one hold one each and hand it
 // their keys and messages after their own handling.
 //
