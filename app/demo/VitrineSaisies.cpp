@@ -31,7 +31,7 @@ TVXLabel* Libelle(TComponent* AOwner, TWinControl* AParent, int ALeft, int ATop,
 TVitrineSaisies::TVitrineSaisies(TComponent* AOwner) : TForm(AOwner) {
     SetCaption(u"Vitrine des saisies");
     Position = poScreenCenter;
-    SetBounds(0, 0, 760, 400);
+    SetBounds(0, 0, 760, 480);
     SetColor(VXJeuxCouleurs::CouleurFond());
 
     auto* titre = new TPanel(this);

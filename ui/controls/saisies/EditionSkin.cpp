@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Format.h"
@@ -268,14 +269,19 @@ void TVXCustomEdit::SurMinuterie() {
 
 void TVXCustomEdit::KeyPress(Char& AKey) {
     TEdit::KeyPress(AKey);
-    if (AKey == 0) return;  // a handler dropped it: nothing was typed
+    if (AKey == 0) {  // a handler dropped it: nothing was typed
+        FEtatsDerniereTouche = 0;
+        return;
+    }
     String messages;
     auto ajouter = [&messages](const String& AMessage) {
         if (!messages.empty()) messages += u"\r\n";
         messages += AMessage;
     };
-    // Shortcuts (Ctrl+C in a read-only edit) are no typing.
-    const bool sansRaccourci = (FEtatsDerniereTouche & (ssCtrl | ssAlt)) == 0;
+    // Shortcuts (Ctrl+C in a read-only edit) are no typing. The state is
+    // the key press's own, taken once (a character that came without a
+    // key, from an input method, has none).
+    const bool sansRaccourci = (std::exchange(FEtatsDerniereTouche, 0) & (ssCtrl | ssAlt)) == 0;
     if (ReadOnly() && sansRaccourci && AKey != 27 && AKey != 13 && AKey != 9)
         ajouter(ChargerChaineRessource(VXComCtrls_RS_ReadOnly));
     if (!ReadOnly() && AKey == 22 && MaxLength() > 0) {
@@ -285,6 +291,13 @@ void TVXCustomEdit::KeyPress(Char& AKey) {
             ajouter(Format(ChargerChaineRessource(VXComCtrls_RS_MaxLengthClip), {MaxLength()}));
     }
     AfficherInfoBulle(messages);
+}
+
+void TVXCustomEdit::KeyUp(WORD& AKey, TShiftState AShift) {
+    // A key that gave no character (Shift while Ctrl is held) leaves its
+    // state to no other.
+    FEtatsDerniereTouche = 0;
+    TEdit::KeyUp(AKey, AShift);
 }
 
 bool TVXCustomEdit::SurCnKeyDown(WORD AKey) {

@@ -148,6 +148,7 @@ protected:
     bool CanResize(int& ANouvelleLargeur, int& ANouvelleHauteur) override;
     bool CanAutoSize(int& ANouvelleLargeur, int& ANouvelleHauteur) override;
     void KeyPress(Char& AKey) override;
+    void KeyUp(WORD& AKey, TShiftState AShift) override;
     void Dispatch(TMessage& AMessage) override;
     void PeindreSurNatif(TCanvas& ACanvas) override;
     TColor CouleurBordure() const override;

@@ -20,6 +20,7 @@
 #include "ui/controls/tests/PlancheEssai.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/icones/PoliceOrnafont.h"
+#include "ui/window/Bitmap.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Ecrans.h"
 #include "ui/window/FacesPolice.h"
@@ -57,6 +58,17 @@ class TEditionEssai : public TVXEdit {
 public:
     using TVXEdit::TVXEdit;
     void Afficher(const String& ATexte) { AfficherInfoBulle(ATexte); }
+    // A picture in the zone, as the numeric edit shows its unit.
+    void MettreImage(int ALargeur, int AHauteur, TColor ACouleur) {
+        auto image = std::make_unique<TBitmap>(ALargeur, AHauteur);
+        image->Canvas().Brush.Color = ACouleur;
+        image->Canvas().FillRect({0, 0, ALargeur, AHauteur});
+        SetImageZoneInfo(std::move(image));
+    }
+    bool ZoneMontree = true;
+
+protected:
+    bool ZoneInfoVisible() override { return ZoneMontree; }
 };
 
 class EditionSkin : public ::testing::Test {
@@ -190,6 +202,19 @@ TEST_F(EditionSkin, TabEntreeEchapEtRaccourcisNeMontrentRien) {
         EXPECT_EQ(e->FenetreInfoBulle(), nullptr) << c.Cas;
         delete e;
     }
+}
+
+// Shift pressed while Ctrl is held (a key without a character), then a
+// character from an input method (no key of its own): typing, not a
+// shortcut.
+TEST_F(EditionSkin, UnCaractereSansToucheApresCtrlMajLExplique) {
+    auto* e = Edition();
+    e->SetReadOnly(true);
+    Focaliser(e);
+    Taper(e->Widget(), Qt::Key_Shift, "", Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_FALSE(e->InfoBulleAffichee());
+    Taper(e->Widget(), Qt::Key_unknown, QString::fromUtf8("é"));
+    EXPECT_TRUE(e->InfoBulleAffichee());
 }
 
 TEST_F(EditionSkin, LaBulleDisparaitApresCinqSecondes) {
@@ -384,6 +409,36 @@ TEST_F(EditionSkin, LaZoneInfoPrendSaPlaceDansLeCadreADroite) {
     EXPECT_FALSE(e->ZoneInfoPresente());
     EXPECT_EQ(e->ClientWidth(), largeurSans);
     EXPECT_EQ(e->RectZoneInfo(), TRect{});
+}
+
+TEST_F(EditionSkin, UneImageDansLaZoneCentreeDansLaHauteur) {
+    Forme->SetColor(clWhite);
+    auto* e = Edition(10, 10, 150);
+    e->MettreImage(30, 10, clRed);
+    ASSERT_TRUE(e->ZoneInfoPresente());
+    // The client keeps the standard height less the border; the zone takes
+    // the picture's width and the room left above and below it.
+    EXPECT_EQ(e->ClientHeight(), 16);
+    EXPECT_EQ(e->ClientWidth(), 150 - 4 - (30 + 6));
+    const TRect zone = e->RectZoneInfo();
+    EXPECT_EQ(zone, (TRect{e->ClientWidth() + 5, 5, e->ClientWidth() + 35, 15}));
+    EXPECT_LE(zone.Right, e->Width() - 2);
+    Forme->Show();
+    Pomper();
+    const QImage image = e->Widget()->grab().toImage();
+    EXPECT_EQ(image.pixel(zone.Left + 15, 10) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_NE(image.pixel(zone.Left - 2, 10) & 0xFFFFFF, 0xFF0000u);
+
+    // A zone told not to show keeps its place, empty.
+    e->ZoneMontree = false;
+    e->Invalidate();
+    const QImage cachee = e->Widget()->grab().toImage();
+    EXPECT_NE(cachee.pixel(zone.Left + 15, 10) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(e->ClientWidth(), 150 - 4 - 36);
+
+    // A zone text takes the picture's place.
+    e->DefinirZoneInfo(String(1, kLoupe), clNone);
+    EXPECT_EQ(e->RectZoneInfo().Right, e->Width() - 2);
 }
 
 TEST_F(EditionSkin, UnAppuiSurLaZoneLaPresseEtLaRelache) {

@@ -98,12 +98,14 @@ public:
             FInscrite = true;
         }
     }
+    // Qt also hides a list it never showed (on focus loss): only a list
+    // that was shown closes up.
     void hidePopup() override {
+        const bool ouverte = FInscrite;
         QComboBox::hidePopup();
-        if (FInscrite) {
-            RetirerListeSurgissante(view()->window());
-            FInscrite = false;
-        }
+        if (!ouverte) return;
+        RetirerListeSurgissante(view()->window());
+        FInscrite = false;
         if (auto* boite = static_cast<TCustomComboBox*>(Controle()))
             Application().Proteger([&] { boite->ListeFermee(); });
     }

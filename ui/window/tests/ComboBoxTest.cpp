@@ -171,6 +171,9 @@ TEST_F(Combo, LaListeOuverteALaLargeurDemandeeEtConnueDuFiltre) {
     RetirerFiltreClics(filtre);
     EXPECT_FALSE(C->DroppedDown());
     EXPECT_EQ(Journal, (std::vector<std::string>{"dropdown", "closeup"}));
+    // A list not shown does not close up.
+    Natif()->hidePopup();
+    EXPECT_EQ(Journal, (std::vector<std::string>{"dropdown", "closeup"}));
     // Never narrower than the box.
     C->SetDroppedWidth(30);
     EXPECT_EQ(C->Perform(CB_GETDROPPEDWIDTH, 0, 0), 120);
