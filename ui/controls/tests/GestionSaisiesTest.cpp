@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QTimer>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/controles/Bouton.h"
+#include "ui/window/controles/ComboBox.h"
 #include "ui/window/controles/Edition.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
@@ -141,6 +144,21 @@ TEST_F(GestionSaisies, UneListeSurgissanteOuvertePourLaSaisieLaLaisseOuverte) {
     RetirerListeSurgissante(liste->Widget());
     EXPECT_EQ(Journal, (std::vector<std::string>{"autre down", "autre"}));
     EXPECT_EQ(TSingletonGestionSaisies::EtatSaisie(), esInit);
+}
+
+TEST_F(GestionSaisies, LaListeDUneBoiteCombineeDerouleeLaLaisseOuverte) {
+    auto* boite = Ajouter<TComboBox>({100, 100, 220, 121});
+    for (const char16_t* t : {u"Lecture", u"Écriture"}) boite->Add(t);
+    Ouvrir();
+    boite->SetDroppedDown(true);
+    Pomper();
+    auto* vue = static_cast<QComboBox*>(boite->Widget())->view();
+    ASSERT_TRUE(vue->isVisible());
+    Cliquer(vue->viewport(), Qt::LeftButton, vue->visualRect(vue->model()->index(1, 0)).center());
+    Pomper();
+    EXPECT_EQ(TSingletonGestionSaisies::EtatSaisie(), esInit);
+    EXPECT_EQ(boite->ItemIndex(), 1);
+    boite->SetDroppedDown(false);
 }
 
 TEST_F(GestionSaisies, UneSaisieCacheeNeRetientAucunAppui) {
