@@ -111,8 +111,10 @@ void TVXEditEntier::KeyPress(Char& AKey) {
         const bool refuse = !CaractereAutorise(AKey) || !SigneValide(TexteApres(AKey)) ||
                             !LongueurValide(TexteApres(AKey));
         if (refuse) {
+            // Tab, Return and Escape are the entry's keys, not a wrong character.
+            const bool toucheDeSortie = AKey == u'\t' || AKey == u'\r' || AKey == 0x1B;
             AKey = 0;
-            MessageBeep(0);
+            if (!toucheDeSortie) MessageBeep(0);
         }
     }
     TEdit::KeyPress(AKey);

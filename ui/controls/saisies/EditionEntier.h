@@ -9,8 +9,10 @@
 // longer than the bound it is compared with (the sign counts: with bounds
 // −50..200, "−50" and "250" may be typed, "−500" may not). Control
 // characters other than Backspace (Ctrl+C, Ctrl+V, Ctrl+A) are dropped the
-// same way. A text that is not a number (pasted through the context menu)
-// is replaced by the last value.
+// same way; Tab, Return and Escape, which the edit keeps for the entry
+// that uses it (WM_GETDLGCODE), are dropped without a beep. A text that is
+// not a number (pasted through the context menu) is replaced by the last
+// value.
 //
 // Validation: typing only checks lengths, so leaving the edit (focus loss)
 // or Return brings a value outside the bounds back to the nearer bound, and

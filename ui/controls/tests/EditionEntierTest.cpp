@@ -123,6 +123,11 @@ TEST_F(EditionEntier, LesCaracteresDeControleSontRefusesSaufLEffacement) {
     Touche(Qt::Key_Backspace, "\b");
     EXPECT_EQ(E->Text(), u"4");
     EXPECT_EQ(E->Valeur(), 4);
+    // The keys that end an entry are no wrong character: no beep.
+    Touche(Qt::Key_Return, "\r");
+    Touche(Qt::Key_Escape, "\x1b");
+    Touche(Qt::Key_Tab, "\t");
+    EXPECT_EQ(E->Text(), u"4");
     EXPECT_EQ(Bips, 3);
 }
 
