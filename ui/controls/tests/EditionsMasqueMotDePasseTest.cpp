@@ -18,6 +18,8 @@
 #include "ui/controls/saisies/EditionMasqueSkin.h"
 #include "ui/controls/saisies/EditionMotDePasse.h"
 #include "ui/controls/tests/OutilsControles.h"
+#include "ui/controls/tests/PlancheEssai.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Ecrans.h"
@@ -324,6 +326,43 @@ TEST_F(Editions, MotDePasseLeCaractereDeMasque) {
     e->Masquer();
     EXPECT_EQ(e->PasswordChar(), u'•');
     EXPECT_EQ(ligne->echoMode(), QLineEdit::Password);
+}
+
+// The dark pixels of a rectangle of the form's picture (form coordinates).
+int PixelsEncre(const QImage& AImage, const TRect& R) {
+    const QRgb fond = CouleurVersQRgb(VXJeuxCouleurs::CouleurFondSaisie(false));
+    int n = 0;
+    for (int y = R.Top; y < R.Bottom; ++y)
+        for (int x = R.Left; x < R.Right; ++x)
+            if (qGray(AImage.pixel(x, y)) + 60 < qGray(fond)) ++n;
+    return n;
+}
+
+TEST_F(Editions, GrabLOeilNApparaitQuAvecUnTexte) {
+    Forme->SetColor(clWhite);
+    auto* date = Ajouter<TVXEditMask>(10);
+    date->SetEditMask(u"!0000\\/90\\/90;1;0");
+    auto* telephone = Ajouter<TVXEditMask>(40);
+    telephone->SetEditMask(u"!99 99 99 99 99 99;0;–");
+    telephone->SetText(u"123456789");
+    auto* e = Ajouter<TMotDePasseEssai>(70);
+    e->SetText(u"s3cret");
+    Focaliser(e);
+    Pomper();
+    const QImage image = Forme->Widget()->grab().toImage();
+    EXPECT_TRUE(tests::SauverPlanche(image, "EditionsMasqueMotDePasse.png"));
+    const TRect r = e->RectZoneInfo();
+    const TRect oeil{e->Left() + r.Left, e->Top() + r.Top, e->Left() + r.Right,
+                     e->Top() + r.Bottom};
+    EXPECT_GT(PixelsEncre(image, oeil), 5);
+    // The empty date shows its blank zeros, the number its dashes.
+    EXPECT_EQ(date->EditText(), u"0000/00/00");
+    EXPECT_EQ(telephone->EditText(), u"–– –1 23 45 67 89");
+
+    e->SetText(u"");
+    Pomper();
+    const QImage vide = Forme->Widget()->grab().toImage();
+    EXPECT_EQ(PixelsEncre(vide, oeil), 0);
 }
 
 }  // namespace
