@@ -1,16 +1,40 @@
 #include "ui/window/controles/Edition.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <algorithm>
 
 #include "ui/window/CanvasQt.h"
 #include "ui/window/Souris.h"
+#include "ui/window/Touches.h"
 #include "ui/window/controles/HoteQt.h"
 
 namespace vx {
+
+namespace {
+
+const QString kNomStyleMasque = QStringLiteral("TStyleMasque");
+
+// The application's style, with the edit's own password character.
+class TStyleMasque : public QProxyStyle {
+public:
+    explicit TStyleMasque(Char ACaractere) : FCaractere(ACaractere) {}
+    int styleHint(StyleHint AHint, const QStyleOption* AOption, const QWidget* AWidget,
+                  QStyleHintReturn* ARetour) const override {
+        if (AHint == SH_LineEdit_PasswordCharacter) return FCaractere;
+        return QProxyStyle::styleHint(AHint, AOption, AWidget, ARetour);
+    }
+
+private:
+    Char FCaractere;
+};
+
+}  // namespace
 
 // The native edit of a TEdit: the frame painted from the control's image
 // over Qt's picture, presses in the frame kept from the native edit.
@@ -50,6 +74,20 @@ protected:
             return;
         }
         THoteControle::mouseReleaseEvent(E);
+    }
+    void keyPressEvent(QKeyEvent* E) override {
+        PourControle([&](TWinControl& c) {
+            c.ToucheEnfoncee(E, [&](QKeyEvent* K) {
+                QLineEdit::keyPressEvent(K);
+                auto* edition = static_cast<TEdit*>(Controle());
+                if (!edition) return;
+                const WORD touche =
+                    ToucheVirtuelle(K->key(), (K->modifiers() & Qt::KeypadModifier) != 0);
+                edition->ApresToucheNative(
+                    touche, EtatTouches(static_cast<int>(K->modifiers()),
+                                        static_cast<int>(QGuiApplication::mouseButtons())));
+            });
+        });
     }
     // The second press of a quick double click comes from Qt as a double
     // click: the control hears it as a press (the mouse layer finds double
@@ -119,6 +157,32 @@ void TEdit::CreateWnd() {
     TWinControl::CreateWnd();
     SetAlignementTexte(FAlignementTexte);
     AppliquerMarges();
+    AppliquerMasque();
+}
+
+void TEdit::SetPasswordChar(Char A) {
+    if (A == FPasswordChar) return;
+    FPasswordChar = A;
+    AppliquerMasque();
+}
+
+void TEdit::AppliquerMasque() {
+    QLineEdit* l = Ligne();
+    if (!l) return;
+    // The style of the former character goes once the new one is in place.
+    const auto anciens = l->findChildren<QProxyStyle*>(kNomStyleMasque, Qt::FindDirectChildrenOnly);
+    if (FPasswordChar == 0) {
+        l->setEchoMode(QLineEdit::Normal);
+        l->setStyle(nullptr);  // the application's again
+    } else {
+        auto* style = new TStyleMasque(FPasswordChar);
+        style->setObjectName(kNomStyleMasque);
+        style->setParent(l);
+        l->setStyle(style);
+        l->setEchoMode(QLineEdit::Password);
+    }
+    qDeleteAll(anciens);
+    l->update();
 }
 
 void TEdit::BoundsChanged() {

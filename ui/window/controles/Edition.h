@@ -14,8 +14,15 @@
 // Presses in the frame come as WM_NC… messages and never reach the native
 // edit (no caret moves under a side button).
 //
+// ApresToucheNative runs after the native edit handled a key press (its
+// caret already moved), with the key the pipeline left; not for a key a
+// handler dropped.
+//
 // PeindreSurNatif paints over the native edit's picture, in client
 // coordinates, after Qt drew it (a placeholder of the control's own).
+//
+// PasswordChar (#0: none) shows every character of the text as that one;
+// the text then cannot be copied or cut from the edit.
 //
 // EM_SETSEL selects (WParam start, LParam end, -1 the end of the text);
 // posted from a press handler, it runs after the native edit handled the
@@ -49,6 +56,8 @@ public:
     // The native edit's placeholder (shown while the text is empty).
     const String& TextHint() const { return FTextHint; }
     void SetTextHint(String A);
+    Char PasswordChar() const { return FPasswordChar; }
+    void SetPasswordChar(Char A);
     // Where the text lies: 0 left, 1 right, 2 centred (the order of the
     // drawing kit's TAlignment).
     int AlignementTexte() const { return FAlignementTexte; }
@@ -65,17 +74,20 @@ protected:
     void Dispatch(TMessage& AMessage) override;
     virtual TColor CouleurBordure() const { return clBtnShadow; }
     virtual void PeindreSurNatif(TCanvas& /*ACanvas*/) {}
+    virtual void ApresToucheNative(WORD /*AKey*/, TShiftState /*AShift*/) {}
 
 private:
     friend class THoteEdition;
     QLineEdit* Ligne() const;
     void AppliquerMarges();
+    void AppliquerMasque();
 
     int FMaxLength = 0;
     bool FReadOnly = false;
     TFormBorderStyle FBorderStyle = bsSingle;
     String FTextHint;
     int FAlignementTexte = 0;
+    Char FPasswordChar = 0;
 };
 
 }  // namespace vx

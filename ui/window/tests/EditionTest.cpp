@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,7 @@ public:
     using TEdit::TEdit;
     std::vector<std::uint32_t> Messages;
     bool Marque = false;
+    std::vector<int> Carets;  // where the caret was after each native key
 
 protected:
     void Dispatch(TMessage& M) override {
@@ -51,6 +54,9 @@ protected:
             default:
                 break;
         }
+    }
+    void ApresToucheNative(WORD AKey, TShiftState) override {
+        if (AKey == VK_RIGHT) Carets.push_back(SelStart());
     }
     void PeindreSurNatif(TCanvas& ACanvas) override {
         if (!Marque) return;
@@ -160,6 +166,46 @@ TEST_F(Edition, LeDoubleClicSelectionneLeMotEtArriveAuControle) {
     EXPECT_EQ(z->SelStart(), 6);
     EXPECT_EQ(z->SelLength(), 4);
     EXPECT_EQ(z->Messages, (std::vector<std::uint32_t>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}));
+}
+
+TEST_F(Edition, UnCaractereDeMasqueCacheLeTexte) {
+    auto* e = Ajouter();
+    e->SetText(u"secret");
+    e->SetPasswordChar(u'*');
+    Forme->Show();
+    Pomper();
+    EXPECT_EQ(Ligne(e)->displayText(), QString("******"));
+    EXPECT_EQ(e->Text(), u"secret");
+    e->SetPasswordChar(u'#');
+    EXPECT_EQ(Ligne(e)->displayText(), QString("######"));
+    EXPECT_EQ(Ligne(e)->findChildren<QProxyStyle*>().size(), 1)
+        << "the former character's style went";
+    // Kept across the window's re-creation; #0 shows the text again.
+    e->RecreateWnd();
+    EXPECT_EQ(Ligne(e)->displayText(), QString("######"));
+    e->SetPasswordChar(0);
+    EXPECT_EQ(Ligne(e)->displayText(), QString("secret"));
+}
+
+TEST_F(Edition, ApresToucheNativeVoitLeCurseurDejaDeplace) {
+    auto* z = Ajouter<TEditionZone>();
+    z->SetText(u"abc");
+    Forme->Show();
+    QApplication::setActiveWindow(Forme->Widget());
+    z->SetFocus();
+    Pomper();
+    z->SetSel(0, 0);
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent droite(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(z->Widget(), &droite);
+    }
+    EXPECT_EQ(z->Carets, (std::vector<int>{1, 2}));
+    // A key a handler drops never reaches the native edit, nor the hook.
+    z->OnKeyDown = [](TControl*, WORD& K, TShiftState) { K = 0; };
+    QKeyEvent droite(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(z->Widget(), &droite);
+    EXPECT_EQ(z->Carets, (std::vector<int>{1, 2}));
+    EXPECT_EQ(z->SelStart(), 2);
 }
 
 TEST_F(Edition, EmSetSelSelectionneDansLesBornesDuTexte) {
