@@ -1,60 +1,16 @@
 #include "ui/controls/saisies/EditionMotDePasse.h"
 
-#include <QLineEdit>
-#include <QProxyStyle>
-#include <map>
-
 namespace vx {
 
 namespace {
 
 constexpr Char kCtrlC = 0x03, kCtrlX = 0x18;
 
-// The application's style, but for the character a password is shown
-// with. One per character, for the life of the process: the edits share
-// them and never outlive them.
-class TStyleMotDePasse : public QProxyStyle {
-public:
-    explicit TStyleMotDePasse(Char ACaractere) : FCaractere(ACaractere) {}
-    int styleHint(StyleHint AIndice, const QStyleOption* AOption, const QWidget* AWidget,
-                  QStyleHintReturn* ARetour) const override {
-        if (AIndice == SH_LineEdit_PasswordCharacter) return FCaractere;
-        return QProxyStyle::styleHint(AIndice, AOption, AWidget, ARetour);
-    }
-
-private:
-    Char FCaractere;
-};
-
-QStyle* StyleMotDePasse(Char ACaractere) {
-    static std::map<Char, TStyleMotDePasse*> styles;
-    auto& style = styles[ACaractere];
-    if (!style) style = new TStyleMotDePasse(ACaractere);
-    return style;
-}
-
 }  // namespace
 
 TVXEditPassword::TVXEditPassword(TComponent* AOwner) : TVXEdit(AOwner) {
+    SetPasswordChar(u'*');
     DefinirZoneInfo(String(1, kOeil), clNone);
-}
-
-void TVXEditPassword::CreateWnd() {
-    TVXEdit::CreateWnd();
-    AppliquerEcho();
-}
-
-void TVXEditPassword::SetPasswordChar(Char ACar) {
-    if (FPasswordChar == ACar) return;
-    FPasswordChar = ACar;
-    AppliquerEcho();
-}
-
-void TVXEditPassword::AppliquerEcho() {
-    auto* ligne = static_cast<QLineEdit*>(Widget());
-    if (!ligne) return;
-    if (FPasswordChar != 0) ligne->setStyle(StyleMotDePasse(FPasswordChar));
-    ligne->setEchoMode(FPasswordChar != 0 ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 void TVXEditPassword::DefinirCaractereMasque(Char ACar) {
@@ -65,8 +21,8 @@ void TVXEditPassword::DefinirCaractereMasque(Char ACar) {
 }
 
 void TVXEditPassword::Reveler() {
-    if (FPasswordChar == 0) return;
-    FCaractereMasque = FPasswordChar;
+    if (PasswordChar() == 0) return;
+    FCaractereMasque = PasswordChar();
     SetPasswordChar(0);
 }
 

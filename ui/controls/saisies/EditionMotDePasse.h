@@ -25,14 +25,13 @@ public:
 
     explicit TVXEditPassword(TComponent* AOwner);
 
-    // The character shown for each one of the text; 0 while shown in clear.
-    Char PasswordChar() const { return FPasswordChar; }
+    // PasswordChar (the edit's) is 0 while the text is shown in clear.
     // The mask character (0 gives '*').
     void DefinirCaractereMasque(Char ACar);
     // The text in clear, until Masquer.
     void Reveler();
     void Masquer();
-    bool Revele() const { return FPasswordChar == 0; }
+    bool Revele() const { return PasswordChar() == 0; }
 
 protected:
     // The eye reacts: text and focus.
@@ -40,18 +39,14 @@ protected:
     void AppuiZoneInfo() override;
     void RelachementZoneInfo() override;
     bool ZoneInfoVisible() override { return ActiverBouton(); }
-    void CreateWnd() override;
     void KeyDown(WORD& AKey, TShiftState AShift) override;
     void KeyPress(Char& AKey) override;
     void Dispatch(TMessage& AMessage) override;
 
 private:
-    void SetPasswordChar(Char ACar);
-    void AppliquerEcho();
     void CurseurALaFin();
 
     Char FCaractereMasque = u'*';
-    Char FPasswordChar = u'*';
 };
 
 }  // namespace vx
