@@ -1,6 +1,15 @@
 #include "ui/controls/saisies/EditionMasqueSkin.h"
 
+#include "ui/controls/styles/CrochetsSaisies.h"
+#include "ui/controls/styles/CrochetsStyle.h"
+
 namespace vx {
+
+namespace {
+
+const TInscriptionCrochetStyle kCrochet{u"TVXEditMask", kCrochetStyleEdition};
+
+}  // namespace
 
 TVXCustomMaskEdit::TVXCustomMaskEdit(TComponent* AOwner) : TVXCustomEdit(AOwner), FMasque(*this) {}
 

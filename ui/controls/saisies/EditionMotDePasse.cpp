@@ -1,8 +1,13 @@
 #include "ui/controls/saisies/EditionMotDePasse.h"
 
+#include "ui/controls/styles/CrochetsSaisies.h"
+#include "ui/controls/styles/CrochetsStyle.h"
+
 namespace vx {
 
 namespace {
+
+const TInscriptionCrochetStyle kCrochet{u"TVXEditPassword", kCrochetStyleEdition};
 
 constexpr Char kCtrlC = 0x03, kCtrlX = 0x18;
 

@@ -17,6 +17,8 @@
 #include "testing/TickCountManuel.h"
 #include "ui/controls/saisies/EditionMasqueSkin.h"
 #include "ui/controls/saisies/EditionMotDePasse.h"
+#include "ui/controls/styles/CrochetsSaisies.h"
+#include "ui/controls/styles/CrochetsStyle.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/controls/tests/PlancheEssai.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
@@ -99,6 +101,13 @@ protected:
 };
 
 // The skinned mask edit.
+
+TEST_F(Editions, LesDeuxEditionsNommentLeCrochetDeLEdition) {
+    for (StringView classe : {u"TVXEditMask", u"TVXEditPassword"}) {
+        EXPECT_EQ(CrochetsStyle::NombreInscriptions(classe), 1);
+        EXPECT_EQ(CrochetsStyle::Crochet(classe), String(kCrochetStyleEdition));
+    }
+}
 
 TEST_F(Editions, MasqueEntreeSelonOnModalResult) {
     struct {
