@@ -1,6 +1,7 @@
 #include "app/demo/VitrineSaisies.h"
 
 #include "app/demo/VitrineNumeriques.h"
+#include "app/demo/VitrineMasques.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/ComboSkin.h"
 #include "ui/controls/saisies/EditionSkin.h"
@@ -60,6 +61,7 @@ TVitrineSaisies::TVitrineSaisies(TComponent* AOwner) : TForm(AOwner) {
     // The edits built on the skinned edit: one section each, below.
     // ---- Other entry controls: add one call per kind here. ----
     ConstruireSaisiesNumeriques(NouvelleSection(u"Saisies numériques", 165));
+    ConstruireSaisiesMasques(*this, NouvelleSection(u"Masques, mot de passe et entier", 140));
     // ---- End of the other entry controls. ----
 }
 
