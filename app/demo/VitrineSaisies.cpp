@@ -13,7 +13,8 @@ namespace vx {
 namespace {
 
 constexpr Char kLoupe = 0xF002;
-constexpr int kLargeurColonne = 380;
+// Wide enough for the read-only edit's tip, shown at its right.
+constexpr int kLargeurColonne = 520;
 constexpr int kGaucheSaisie = 130;
 constexpr int kLargeurSaisie = 220;
 
@@ -32,7 +33,7 @@ TVXLabel* Libelle(TComponent* AOwner, TWinControl* AParent, int ALeft, int ATop,
 TVitrineSaisies::TVitrineSaisies(TComponent* AOwner) : TForm(AOwner) {
     SetCaption(u"Vitrine des saisies");
     Position = poScreenCenter;
-    SetBounds(0, 0, 760, 480);
+    SetBounds(0, 0, 900, 480);
     SetColor(VXJeuxCouleurs::CouleurFond());
 
     auto* titre = new TPanel(this);
