@@ -1,7 +1,7 @@
 #include "app/demo/VitrineSaisies.h"
 
-#include "app/demo/VitrineNumeriques.h"
 #include "app/demo/VitrineMasques.h"
+#include "app/demo/VitrineNumeriques.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/ComboSkin.h"
 #include "ui/controls/saisies/EditionSkin.h"
