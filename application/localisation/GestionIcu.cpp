@@ -3,7 +3,7 @@
 #include <string>
 
 #include "application/localisation/LanguesUI.h"
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/text/ParametresFormat.h"
 #include "foundation/text/Utf.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"

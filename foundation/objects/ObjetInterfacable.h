@@ -23,7 +23,7 @@
 #include <utility>
 
 #include "foundation/core/ChaineRessource.h"
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "foundation/objects/TObject.h"
 
 namespace vx {

@@ -5,7 +5,7 @@
 #include "database/exceptions/ExceptionNet.h"
 #include "foundation/assertions/AfficheurBoitesMessages.h"
 #include "foundation/core/Exception.h"
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/paths/VXPath.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/streams/FileStream.h"
