@@ -24,6 +24,7 @@
 #include <type_traits>
 
 #include "foundation/containers/AllocateurParBloc.h"
+#include "foundation/objects/GardeSortie.h"
 
 namespace vx {
 
@@ -160,12 +161,9 @@ public:
                 void* copie = taille ? std::malloc(taille) : nullptr;
                 if (taille && !copie) throw std::bad_alloc();
                 if (taille) std::memcpy(copie, AData, taille);
-                try {
-                    AjouterSauvegarde(ACount, copie);
-                } catch (...) {
-                    std::free(copie);
-                    throw;
-                }
+                TGardeSortie liberation([&] { std::free(copie); });
+                AjouterSauvegarde(ACount, copie);
+                liberation.Desarmer();
             } else {
                 AjouterSauvegarde(ACount, AData);
             }
