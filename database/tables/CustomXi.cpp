@@ -351,9 +351,9 @@ bool TCustomXi::VerifierValeursChamps(const void* AContenu, std::span<TInfoChamp
 
 // --- Hooks -----------------------------------------------------------------------------
 
-void TCustomXi::AjouterHook(THookXi* AHook) {
-    // Built in place: when the list cannot grow, the caller keeps the hook.
-    FHooks.emplace_back(AHook);
+THookXi* TCustomXi::AjouterHook(Possede<THookXi> AHook) {
+    // When the list cannot grow, the hook goes with the failure.
+    return FHooks.emplace_back(std::move(AHook)).get();
 }
 
 void TCustomXi::RetirerHook(THookXi* AHook) {

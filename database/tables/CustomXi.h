@@ -188,8 +188,9 @@ public:
     virtual bool AutoriserVidage() { return true; }
 
     // --- Hooks -----------------------------------------------------------------------
-    // The table owns its hooks. Never while a transaction level is materialised.
-    void AjouterHook(THookXi* AHook);
+    // The table owns its hooks; the hook given is returned. Never while a
+    // transaction level is materialised.
+    THookXi* AjouterHook(Possede<THookXi> AHook);
     // Takes out the last occurrence (not freed).
     void RetirerHook(THookXi* AHook);
     void LibererHooks();
