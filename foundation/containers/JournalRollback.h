@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 #include <type_traits>
 
@@ -77,11 +78,11 @@ struct TypeOpRollback {
 using TOpRollback = TypeOpRollback*;
 static_assert(sizeof(TypeOpRollback) == 16);
 
-// One open transaction.
+// One open transaction; it owns the transaction it is nested in.
 struct TTransaction {
-    TTransaction* Next = nullptr;      // the enclosing transaction, nil for the outermost
-    TOpRollback PrevOp = nullptr;      // the newest entry when it opened: undoing stops there
-    TOpRollback FullBackup = nullptr;  // its full backup, or nil
+    std::unique_ptr<TTransaction> Next;  // the enclosing transaction, nil for the outermost
+    TOpRollback PrevOp = nullptr;        // the newest entry when it opened: undoing stops there
+    TOpRollback FullBackup = nullptr;    // its full backup, or nil
 };
 
 class TJournalRollback : public TAllocateurParBloc {
@@ -123,7 +124,7 @@ public:
     std::int32_t NbTrans() const { return FNbTrans; }
     std::int32_t NbBackups() const { return FNbBackups; }
     TOpRollback Op() const { return FOp; }
-    const TTransaction* TransactionCourante() const { return FTransactionCourante; }
+    const TTransaction* TransactionCourante() const { return FTransactionCourante.get(); }
     void SetBackupMemFree(TMemFree AMemFree) { FBackupMemFree = std::move(AMemFree); }
 
 protected:
@@ -137,7 +138,7 @@ protected:
 private:
     std::int32_t FNbBackups = 0;
     TOpRollback FOp = nullptr;
-    TTransaction* FTransactionCourante = nullptr;
+    std::unique_ptr<TTransaction> FTransactionCourante;
     std::int32_t FNbTrans = 0;
     TMemFree FBackupMemFree;
 };
