@@ -247,15 +247,9 @@ def verifier_sockets_essais():
 # is refused. A library not named here has no cycle and keeps none.
 # "." is the files at the library's root.
 CYCLES_CONNUS = {
-    # An exception formats its message (text/), the formatting raises
-    # exceptions (core/), a system error is an exception formatted with the
-    # system's text (errors/), and the locale comparison's interceptor is an
-    # interface of the object model (objects/).
-    "foundation": {
-        ("core", "errors"), ("core", "text"), ("errors", "core"), ("errors", "text"),
-        ("objects", "core"), ("objects", "text"), ("text", "core"), ("text", "errors"),
-        ("text", "objects"),
-    },
+    # An exception formats its message (text/) and the formatting raises
+    # exceptions (core/).
+    "foundation": {("core", "text"), ("text", "core")},
 }
 
 INCLUSION_DECLARATION = re.compile(r"^\s*inclure\s*'([^']+)'")

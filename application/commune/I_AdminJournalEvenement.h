@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 
 namespace vx {
 

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
 #include "foundation/lignecommande/I_ContexteExecution.h"
-#include "foundation/objects/Interface.h"
 
 namespace vx {
 

@@ -3,8 +3,8 @@
 // window layer can ask for a file; the window layer registers its dialog.
 // Without windows nothing is chosen.
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 
 namespace vx {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 
 namespace vx {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "application/identite/GenreApplicationVelmont.h"
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "foundation/values/Type_PaysDistribution.h"
 #include "foundation/values/Type_ProduitVelmont.h"
 #include "serialisation/versions/InfosVersionExecutable.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "platform/erreurs/CodesErreur.h"
 
 namespace vx {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "application/localisation/LanguesUI.h"
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 
 namespace vx {
 

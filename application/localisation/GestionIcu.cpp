@@ -3,7 +3,8 @@
 #include <string>
 
 #include "application/localisation/LanguesUI.h"
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/ParametresFormat.h"
 #include "foundation/text/Utf.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
@@ -41,12 +42,9 @@ TGestionIcu::TGestionIcu(const TFonctionsIcu& AFonctions) : FFonctions(AFonction
     UErrorCode statut = U_ZERO_ERROR;
     FFonctions.u_init(&statut);
     if (U_FAILURE(statut)) throw ExceptionIcu(statut, u"u_init");
-    try {
-        DefinirIntercepteurCompareString(Creer<TIntercepteurCompareStringIcu>(FFonctions));
-    } catch (...) {
-        FFonctions.u_cleanup();
-        throw;
-    }
+    TGardeSortie nettoyage([&] { FFonctions.u_cleanup(); });
+    DefinirIntercepteurCompareString(Creer<TIntercepteurCompareStringIcu>(FFonctions));
+    nettoyage.Desarmer();
     FCharge = true;
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "application/dossiers/I_DossierSpecial.h"
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "serialisation/dom/InterfacesDOM.h"
 #include "serialisation/versions/Version.h"
 

@@ -1,6 +1,7 @@
 #include "application/phases/ApplicationVelmontVcl.h"
 
 #include "foundation/assertions/AfficheurBoitesMessages.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "foundation/services/BouclePrincipaleAutonome.h"
 #include "foundation/services/ConditionAttenteBouclePrincipale.h"
@@ -65,29 +66,20 @@ void TApplicationVelmontVcl::Initialiser() {
 }
 
 void TApplicationVelmontVcl::Executer() {
-    bool prete = false;
+    // The application's services stop however the run ends.
+    TGardeSortie fin([&] { FinExecution(); });
     try {
         PreparerExecution();
-        prete = true;
     } catch (const EAbort&) {
         TerminerApplication();
+        return;
     } catch (const Exception& e) {
         if (!e.Message().empty()) AfficherErreur(e.Message());
         TerminerApplication();
-    } catch (...) {
-        FinExecution();
-        throw;
+        return;
     }
-    if (prete) {
-        try {
-            auto condition = CreerConditionAttenteBouclePrincipale();
-            FBoucle->Executer(condition.get());
-        } catch (...) {
-            FinExecution();
-            throw;
-        }
-    }
-    FinExecution();
+    auto condition = CreerConditionAttenteBouclePrincipale();
+    FBoucle->Executer(condition.get());
 }
 
 void TApplicationVelmontVcl::FinExecution() {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/core/ChaineRessource.h"
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "invocation/erreurs/IResultat.h"
 
 namespace vx {

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <thread>
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/lignecommande/ArgumentsLigneCommande.h"
 #include "foundation/paths/CheminsPosix.h"
 #include "foundation/paths/DossierBin.h"

@@ -12,8 +12,8 @@
 
 #include "foundation/core/DateTime.h"
 #include "foundation/core/Guid.h"
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "foundation/values/Type_ProduitVelmont.h"
 
 namespace vx {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 
 namespace vx {
 

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "foundation/paths/InformationsArchiveStream.h"
 
 namespace vx {

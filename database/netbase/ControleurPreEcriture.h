@@ -3,7 +3,7 @@
 // write into a stream, a copy). It refuses by raising
 // EExceptionControlePreEcriture with a result that says why.
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 // per-user files): asked first, it may refuse the copy or do it itself.
 // Both answers are results: nil lets the copy go on.
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "invocation/erreurs/IResultat.h"
 
 namespace vx {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "foundation/progression/IProgression.h"
 #include "invocation/erreurs/IResultat.h"
 #include "serialisation/fichiers/FichierReseau.h"

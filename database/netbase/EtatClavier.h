@@ -4,7 +4,7 @@
 // keyboard: the default answers False. The window layer installs its own
 // at start-up.
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 
 namespace vx {
 

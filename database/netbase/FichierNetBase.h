@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "database/netbase/ArchiveFichierNetBase.h"
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "foundation/progression/IProgression.h"
 #include "invocation/erreurs/IResultat.h"
 #include "serialisation/contexte/ContexteSerialisation.h"

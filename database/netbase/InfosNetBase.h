@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "serialisation/versions/Version.h"
 
 namespace vx {

@@ -3,7 +3,7 @@
 // articles named for a client are written. The engine, its file object and
 // every data item answer it.
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 
 namespace vx {
 

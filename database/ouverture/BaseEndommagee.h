@@ -6,7 +6,7 @@
 // caller confirms.
 
 #include "foundation/core/ChaineRessource.h"
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 // elsewhere). It is given whole contents and the bytes of each journal
 // append; its failures never stop the write it copies.
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 
 namespace vx {
 

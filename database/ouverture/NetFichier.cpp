@@ -15,7 +15,7 @@
 #include "database/ouverture/DuplicateurFichierNetBase.h"
 #include "database/ouverture/FichierReprise.h"
 #include "database/ouverture/RepriseOuverture.h"
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/objects/GardeSortie.h"
 #include "foundation/streams/BytesStream.h"

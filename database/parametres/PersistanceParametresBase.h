@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "serialisation/parametres/CustomParametre.h"
 
 namespace vx {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "database/tables/IndexCreation.h"
+#include "foundation/objects/GardeSortie.h"
 #include "invocation/automatique/SerialisationAuto.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 
@@ -351,9 +352,9 @@ bool TCustomXi::VerifierValeursChamps(const void* AContenu, std::span<TInfoChamp
 
 // --- Hooks -----------------------------------------------------------------------------
 
-void TCustomXi::AjouterHook(THookXi* AHook) {
-    // Built in place: when the list cannot grow, the caller keeps the hook.
-    FHooks.emplace_back(AHook);
+THookXi* TCustomXi::AjouterHook(Possede<THookXi> AHook) {
+    // When the list cannot grow, the hook goes with the failure.
+    return FHooks.emplace_back(std::move(AHook)).get();
 }
 
 void TCustomXi::RetirerHook(THookXi* AHook) {
@@ -390,14 +391,12 @@ TCustomXi* TCustomXi::DebuterTransaction() {
 }
 
 void TCustomXi::CopierEtat(TEtatXi& AEtat) const {
-    AEtat.FTransaction = FTransaction;
     AEtat.FNiveauxEnAttente = FNiveauxEnAttente;
     AEtat.FNombreArticles = FNombreArticles;
     AEtat.FDecalage = FDecalage;
 }
 
 void TCustomXi::RestaurerEtat(const TEtatXi& AEtat) {
-    FTransaction = AEtat.FTransaction;
     FNiveauxEnAttente = AEtat.FNiveauxEnAttente;
     FNombreArticles = AEtat.FNombreArticles;
     FDecalage = AEtat.FDecalage;
@@ -408,18 +407,19 @@ void TCustomXi::MaterialiserTransaction() {
     // level; its state copy remembers how many of them are outer levels.
     std::unique_ptr<TEtatXi> etat = CreerEtat();
     --FNiveauxEnAttente;
-    CopierEtat(*etat);
-    try {
+    {
+        // A hook that cannot save its state leaves the level pending.
+        TGardeSortie attente([&] { ++FNiveauxEnAttente; });
+        CopierEtat(*etat);
         etat->FEtatsHooks.resize(FHooks.size());
         for (std::size_t i = 0; i < FHooks.size(); ++i)
             etat->FEtatsHooks[i] = FHooks[i]->SauvegarderEtat();
-    } catch (...) {
-        ++FNiveauxEnAttente;
-        throw;
+        attente.Desarmer();
     }
     FNumerosLibres.InitTrans();
     FArticles.InitTrans();
-    FTransaction = new TInfosTransaction(std::move(etat));
+    etat->FTransaction = std::move(FTransaction);
+    FTransaction = std::make_unique<TInfosTransaction>(std::move(etat));
     FNiveauxEnAttente = 0;
 }
 
@@ -433,7 +433,7 @@ void TCustomXi::EcrireContenu(TArticleXi_* AArticle, const void* AContenu) {
 }
 
 void TCustomXi::LibererArticle(TArticleXi_* AArticle) {
-    LibererArticleDans(AArticle, FTransaction);
+    LibererArticleDans(AArticle, FTransaction.get());
 }
 
 void TCustomXi::LibererArticleDans(TArticleXi_* AArticle, TInfosTransaction* ANiveau) {
@@ -457,10 +457,10 @@ void TCustomXi::ValiderTransaction() {
         --etat.FNiveauxEnAttente;
         return;
     }
-    std::unique_ptr<TInfosTransaction> niveau(FTransaction);
-    TInfosTransaction* exterieur = etat.FTransaction;
-    ValiderNiveau(*niveau, exterieur);
-    FTransaction = exterieur;
+    ValiderNiveau(*FTransaction, etat.FTransaction.get());
+    // The level goes at the end; the outer one is current again.
+    const std::unique_ptr<TInfosTransaction> niveau = std::move(FTransaction);
+    FTransaction = std::move(etat.FTransaction);
     FNumerosLibres.Commit();
     FArticles.Commit();
     for (std::size_t i = 0; i < FHooks.size() && i < etat.FEtatsHooks.size(); ++i)
@@ -497,13 +497,15 @@ void TCustomXi::AnnulerTransaction() {
         return;
     }
     if (!FTransaction) throw Exception(XiObj_RS_AucuneTransaction);
-    std::unique_ptr<TInfosTransaction> niveau(FTransaction);
-    AnnulerNiveau(*niveau);
-    const TEtatXi& etat = niveau->Etat();
+    AnnulerNiveau(*FTransaction);
+    TEtatXi& etat = FTransaction->Etat();
     for (std::size_t i = 0; i < FHooks.size() && i < etat.FEtatsHooks.size(); ++i)
         FHooks[i]->RestaurerEtat(etat.FEtatsHooks[i].get());
     FNumerosLibres.Rollback();
     RestaurerEtat(etat);
+    // The level goes at the end; the outer one is current again.
+    const std::unique_ptr<TInfosTransaction> niveau = std::move(FTransaction);
+    FTransaction = std::move(etat.FTransaction);
     FArticles.Rollback();
 }
 

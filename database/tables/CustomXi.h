@@ -188,8 +188,9 @@ public:
     virtual bool AutoriserVidage() { return true; }
 
     // --- Hooks -----------------------------------------------------------------------
-    // The table owns its hooks. Never while a transaction level is materialised.
-    void AjouterHook(THookXi* AHook);
+    // The table owns its hooks; the hook given is returned. Never while a
+    // transaction level is materialised.
+    THookXi* AjouterHook(Possede<THookXi> AHook);
     // Takes out the last occurrence (not freed).
     void RetirerHook(THookXi* AHook);
     void LibererHooks();
@@ -215,7 +216,7 @@ public:
     virtual void AnnulerTransaction();
     bool EnTransaction() const { return FNiveauxEnAttente > 0 || FTransaction; }
     // Levels: materialised ones, then those still pending.
-    TInfosTransaction* TransactionCourante() const { return FTransaction; }
+    TInfosTransaction* TransactionCourante() const { return FTransaction.get(); }
     std::int32_t NiveauxEnAttente() const { return FNiveauxEnAttente; }
 
 protected:
@@ -224,7 +225,9 @@ protected:
     void BeforeDestruction() override;
 
     // The state a level keeps: tables with counters of their own override
-    // the three together.
+    // the three together. The chain of levels is not part of it: the level
+    // takes its outer level over itself (MaterialiserTransaction) and gives
+    // it back when it is undone or committed.
     virtual std::unique_ptr<TEtatXi> CreerEtat() const { return std::make_unique<TEtatXi>(); }
     virtual void CopierEtat(TEtatXi& AEtat) const;
     virtual void RestaurerEtat(const TEtatXi& AEtat);
@@ -253,7 +256,7 @@ private:
     }
 
     std::uint32_t FDecalage = 0;
-    TInfosTransaction* FTransaction = nullptr;
+    std::unique_ptr<TInfosTransaction> FTransaction;
     TDescriptionArticleXi FDescription;
     std::unique_ptr<TAllocateurArticlesXi_> FAllocateurSauvegardes;
     std::unique_ptr<TAllocateurArticlesXi_> FAllocateurArticles;

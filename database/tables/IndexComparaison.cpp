@@ -89,11 +89,10 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi* AXi, std::vector<TInfoChamp*> 
 
 TIndexComparaison_* TIndexComparaison_::CreateParComparateurChamps(
     TCustomXi* AXi, std::unique_ptr<TComparateurChamps> AComparateur, TModeIndexDeclare AMode) {
-    auto* index = Creer<TIndexComparaison_>(AXi, std::vector<TInfoChamp*>{}, TComparateurContenu_{},
-                                            std::move(AMode));
+    auto index = CreerPossede<TIndexComparaison_>(AXi, std::vector<TInfoChamp*>{},
+                                                  TComparateurContenu_{}, std::move(AMode));
     index->AdopterComparateurChamps(std::move(AComparateur));
-    index->Initialiser();
-    return index;
+    return Installer(std::move(index));
 }
 
 void TIndexComparaison_::AdopterComparateurChamps(
@@ -113,22 +112,23 @@ TIndexComparaison_* TIndexComparaison_::CreateParChamps(TCustomXi* AXi,
                                                         std::vector<TInfoChamp*> AChamps,
                                                         TComparateurContenu_ AComparateur,
                                                         TModeIndexDeclare AMode) {
-    auto* index = Creer<TIndexComparaison_>(AXi, std::move(AChamps), std::move(AComparateur),
-                                            std::move(AMode));
-    index->Initialiser();
-    return index;
+    return Installer(CreerPossede<TIndexComparaison_>(AXi, std::move(AChamps),
+                                                      std::move(AComparateur), std::move(AMode)));
 }
 
-void TIndexComparaison_::Initialiser() {
-    FListe = std::make_unique<TListeTrieeParNumeros>(
-        32, [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B); });
-    FEnAttente = std::make_unique<BTreeSet>(32);
-    FXi->AjouterHook(this);
-    for (std::uint32_t n : FXi->GetNumeros()) {
-        if (ModeNumero(n) != modeNonIndexe) DefinirCle(n);
-        FEnAttente->Add(n);
+template <class T>
+T* TIndexComparaison_::Installer(Possede<T> AIndex) {
+    T* const index = AIndex.get();
+    index->FListe = std::make_unique<TListeTrieeParNumeros>(
+        32, [index](std::uint32_t A, std::uint32_t B) { return index->ComparerEntrees(A, B); });
+    index->FEnAttente = std::make_unique<BTreeSet>(32);
+    index->FXi->AjouterHook(std::move(AIndex));
+    for (std::uint32_t n : index->FXi->GetNumeros()) {
+        if (index->ModeNumero(n) != modeNonIndexe) index->DefinirCle(n);
+        index->FEnAttente->Add(n);
     }
-    PlacerEnAttente();
+    index->PlacerEnAttente();
+    return index;
 }
 
 const void* TIndexComparaison_::Contenu(std::uint32_t ANumero) const {
@@ -814,10 +814,8 @@ std::int32_t TIndexComparaison_::GetNombre() {
 TIndexComparaisonInterne_* TIndexComparaisonInterne_::CreateParChamps(
     TCustomXi* AXi, std::vector<TInfoChamp*> AChamps, TComparateurContenu_ AComparateur,
     TModeIndexDeclare AMode) {
-    auto* index = Creer<TIndexComparaisonInterne_>(AXi, std::move(AChamps), std::move(AComparateur),
-                                                   std::move(AMode));
-    index->Initialiser();
-    return index;
+    return Installer(CreerPossede<TIndexComparaisonInterne_>(
+        AXi, std::move(AChamps), std::move(AComparateur), std::move(AMode)));
 }
 
 TIndexComparaisonInterne_* TIndexComparaisonInterne_::CreateParInfosChamps(
@@ -825,11 +823,10 @@ TIndexComparaisonInterne_* TIndexComparaisonInterne_::CreateParInfosChamps(
     TModeIndexDeclare mode;
     mode.Proc = TAuxDeclIndex::GetProcModeIndex(false);
     mode.Constant = true;
-    auto* index = Creer<TIndexComparaisonInterne_>(AXi, std::vector<TInfoChamp*>{},
-                                                   TComparateurContenu_{}, std::move(mode));
+    auto index = CreerPossede<TIndexComparaisonInterne_>(AXi, std::vector<TInfoChamp*>{},
+                                                         TComparateurContenu_{}, std::move(mode));
     index->AdopterComparateurChamps(TComparateurChamps::CreerDepuisInfosChamps(AChamps));
-    index->Initialiser();
-    return index;
+    return Installer(std::move(index));
 }
 
 String TIndexComparaisonInterne_::ToString() const {

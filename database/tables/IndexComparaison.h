@@ -28,6 +28,7 @@
 #include "database/tables/ModesIndexation.h"
 #include "foundation/containers/BTreeEnsemble.h"
 #include "foundation/core/ChaineRessource.h"
+#include "foundation/objects/Possede.h"
 #include "serialisation/champs/ComparateurChamps.h"
 
 namespace vx {
@@ -136,8 +137,10 @@ protected:
     template <class T, class... A>
     friend T* Creer(A&&... AArgs);
 
-    // Registers on the table and places every live article.
-    void Initialiser();
+    // Hands the new index over to its table, whose hook it becomes, then
+    // places every live article; the index stays the table's.
+    template <class T>
+    static T* Installer(Possede<T> AIndex);
     // Keys and order from a comparer of fields, kept by the index.
     void AdopterComparateurChamps(std::unique_ptr<TComparateurChamps> AComparateur);
 

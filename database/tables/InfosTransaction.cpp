@@ -4,6 +4,8 @@
 
 namespace vx {
 
+TEtatXi::~TEtatXi() = default;
+
 TInfosTransaction::TInfosTransaction(std::unique_ptr<TEtatXi> AEtat)
     : FEtat(std::move(AEtat)), FBase(FEtat->FTransaction ? FEtat->FTransaction->FBase + 4 : 4) {}
 

@@ -24,9 +24,10 @@ class TInfosTransaction;
 // from it (see TCustomXi::CreerEtat).
 class TEtatXi {
 public:
-    virtual ~TEtatXi() = default;
+    virtual ~TEtatXi();
 
-    TInfosTransaction* FTransaction = nullptr;  // the outer materialised level
+    // The outer materialised level: each level owns the one it is nested in.
+    std::unique_ptr<TInfosTransaction> FTransaction;
     // Levels opened before the change and not materialised: outer levels
     // carried by this one.
     std::int32_t FNiveauxEnAttente = 0;

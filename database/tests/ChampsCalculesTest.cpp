@@ -23,7 +23,7 @@ std::vector<std::int32_t> Rangs(TTableTest& AXi) {
 TEST(ChampTri, RangsEcritsSeulementQuandLOrdreEstRompu) {
     TTableTest xi;
     auto* hook = Creer<THookTest>(xi.get());
-    xi->AjouterHook(hook);
+    xi->AjouterHook(Possede<THookXi>(hook));
     RefPtr<IChampTri> tri = xi->CreerChampTri(u"Rang", ParValeur);
     xi->Ajouter(Fiche(u"a", 30));
     tri->MettreAJour();  // one article: nothing to write
@@ -93,7 +93,7 @@ TEST(ChampTriAvecParente, UnCycleEstSignale) {
 TEST(CalculChampBool, SeulsLesArticlesQuiChangentSontEcrits) {
     TTableTest xi;
     auto* hook = Creer<THookTest>(xi.get());
-    xi->AjouterHook(hook);
+    xi->AjouterHook(Possede<THookXi>(hook));
     for (std::int32_t v : {1, 8, 3, 12}) xi->Ajouter(Fiche(u"x", v, v > 5));
     RefPtr<IMajChampBool> calcul =
         xi->CreerCalculChampBool(u"Actif", [](std::uint32_t, const void* A) {

@@ -70,7 +70,7 @@ TEST(DeuxBases, UneSuppressionRefuseeNeChangeNiLUneNiLAutre) {
     const auto avant = Contenu(A);
     auto* hook = Creer<THookRefus>(A.Table());
     hook->RefuserSuppression = true;
-    A.Table()->AjouterHook(hook);
+    A.Table()->AjouterHook(Possede<THookXi>(hook));
     EXPECT_THROW(A.Table()->SupprimerArticlesCS({&n, 1}), Exception);
     A.Item()->EchouerAvantSuppression = true;
     hook->RefuserSuppression = false;
@@ -85,7 +85,7 @@ TEST(DeuxBases, UneCreationQueLaCopieRefuseEstSignalee) {
     TBaseParents A, B;
     auto* hook = Creer<THookRefus>(B.Table());
     hook->NomRefuse = u"interdit";
-    B.Table()->AjouterHook(hook);
+    B.Table()->AjouterHook(Possede<THookXi>(hook));
     A.Creer(u"interdit");
     ASSERT_EQ(A.Item()->Journal.size(), 1u);
     RefPtr<IResultat> r = B.Appliquer(A.Item()->Journal[0]);

@@ -201,7 +201,7 @@ TEST(NetXi, LesArticlesEnErreurSontSignalesEtLaLecturePoursuit) {
         TBaseParents b;
         auto* hook = Creer<THookRefus>(b.Table());
         hook->NomRefuse = u"refusé";
-        b.Table()->AjouterHook(hook);
+        b.Table()->AjouterHook(Possede<THookXi>(hook));
         b.Item()->ResultatConversion = [](const TypeParentTest& AParent) {
             return AParent.Nom == u"mal converti" ? RefPtr<IResultat>(Creer<TErreur>(u"conversion"))
                                                   : nullptr;
@@ -387,7 +387,7 @@ TEST(NetXi, CommandesDArticleAppliquees) {
     EXPECT_EQ(b.Table()->GetDernierIdent(), 20);
     // A refused modification is reported.
     auto* hook = Creer<THookRefus>(b.Table());
-    b.Table()->AjouterHook(hook);
+    b.Table()->AjouterHook(Possede<THookXi>(hook));
     hook->NomRefuse = u"refusé";
     b.Item()->TraiterCommandeArticle(r, contexte(u"refusé", 30), 0, 30);
     ASSERT_NE(r, nullptr);
@@ -525,7 +525,7 @@ TEST(NetXi, UneCreationRefuseeNeConsommePasDIdentifiant) {
     TBaseParents b;
     auto* hook = Creer<THookRefus>(b.Table());
     hook->NomRefuse = u"refusé";
-    b.Table()->AjouterHook(hook);
+    b.Table()->AjouterHook(Possede<THookXi>(hook));
     b.Creer(u"un");
     try {
         b.Creer(u"refusé");
@@ -572,7 +572,7 @@ TEST(NetXi, UneSuppressionNEstJournaliseeQueFaite) {
         b.Item()->EchouerAvantSuppression = c.EchecAvant;
         auto* hook = Creer<THookRefus>(b.Table());
         hook->RefuserSuppression = c.RefusHook;
-        b.Table()->AjouterHook(hook);
+        b.Table()->AjouterHook(Possede<THookXi>(hook));
         const bool reussie = !c.EchecAvant && !c.RefusHook;
         if (reussie)
             EXPECT_NO_THROW(b.Table()->SupprimerArticlesCS({&n, 1}));

@@ -114,7 +114,7 @@ TEST(TableXi, LireUnAbsentDonneLEnregistrementVide) {
 TEST(TableXi, DernieresErreurs) {
     TTableTest xi;
     auto* hook = Creer<THookTest>(xi.get());
-    xi->AjouterHook(hook);
+    xi->AjouterHook(Possede<THookXi>(hook));
     hook->RefuserAjout = [](std::uint32_t, const TypeFicheTest& f) { return f.Nom == u"non"; };
     hook->RefuserModification = [](std::uint32_t, const TypeFicheTest& f) {
         return f.Nom == u"non";
@@ -148,7 +148,7 @@ TEST(TableXi, UnAjoutRefuseNeChangeRien) {
     Remplir(xi, 4);
     ASSERT_TRUE(xi->SupprimerArticle(2));
     auto* hook = Creer<THookTest>(xi.get());
-    xi->AjouterHook(hook);
+    xi->AjouterHook(Possede<THookXi>(hook));
     hook->RefuserAjout = [](std::uint32_t, const TypeFicheTest&) { return true; };
     EXPECT_EQ(xi->Ajouter(Fiche(u"x")), 0u);
     EXPECT_EQ(xi->GetNombreArticles(), 3);
@@ -166,7 +166,7 @@ TEST(TableXi, UneSuppressionRefuseeRepondFauxEtNommeLeHook) {
     TTableTest xi;
     Remplir(xi, 3);
     auto* hook = Creer<THookTest>(xi.get());
-    xi->AjouterHook(hook);
+    xi->AjouterHook(Possede<THookXi>(hook));
     hook->RefuserSuppression = true;
     const std::uint32_t numeros[] = {1, 3};
     EXPECT_FALSE(xi->Supprimer(numeros));
@@ -180,7 +180,7 @@ TEST(TableXi, UneSuppressionRefuseeRepondFauxEtNommeLeHook) {
 TEST(TableXi, LesHooksVoientLesChangementsDansLOrdre) {
     TTableTest xi;
     auto* hook = Creer<THookTest>(xi.get());
-    xi->AjouterHook(hook);
+    xi->AjouterHook(Possede<THookXi>(hook));
     Remplir(xi, 3);
     ASSERT_TRUE(xi->Modifier(2, Fiche(u"deux")));
     const std::uint32_t numeros[] = {2, 1};
@@ -280,8 +280,8 @@ TEST(TableXi, UnHookRetireResteASonAppelantLesAutresPartentAvecLaTable) {
         TTableTest xi;
         auto* garde = Creer<THookSonde>(xi.get(), gardeDetruit);
         auto* autre = Creer<THookSonde>(xi.get(), retireDetruit);
-        xi->AjouterHook(garde);
-        xi->AjouterHook(autre);
+        xi->AjouterHook(Possede<THookXi>(garde));
+        xi->AjouterHook(Possede<THookXi>(autre));
         xi->RetirerHook(autre);
         retire.reset(autre);
         ASSERT_EQ(xi->Hooks().size(), 1u);

@@ -197,6 +197,69 @@ TEST(TransactionsXi, DetruireUneTableEnTransactionAnnuleLesNiveaux) {
     EXPECT_TRUE(xi->EnTransaction());
 }
 
+// Each level holds the one it is nested in: undoing the innermost makes the
+// one below current again, with the records it had.
+TEST(TransactionsXi, TroisNiveauxSeDefontUnAUnDansLOrdre) {
+    TTableTest xi;
+    Remplir(xi, 1);
+    std::vector<TInfosTransaction*> niveaux;
+    for (const char16_t* nom : {u"a", u"b", u"c"}) {
+        xi->DebuterTransaction();
+        ASSERT_TRUE(xi->Modifier(1, Fiche(nom)));
+        niveaux.push_back(xi->TransactionCourante());
+    }
+    EXPECT_EQ(niveaux[2]->Etat().FTransaction.get(), niveaux[1]);
+    EXPECT_EQ(niveaux[1]->Etat().FTransaction.get(), niveaux[0]);
+    xi->AnnulerTransaction();
+    EXPECT_EQ(xi->TransactionCourante(), niveaux[1]);
+    EXPECT_EQ(xi->Contenu(1)->Nom, u"b");
+    xi->ValiderTransaction();
+    EXPECT_EQ(xi->TransactionCourante(), niveaux[0]);
+    EXPECT_EQ(xi->Contenu(1)->Nom, u"b");
+    xi->AnnulerTransaction();
+    EXPECT_EQ(xi->TransactionCourante(), nullptr);
+    EXPECT_EQ(xi->Contenu(1)->Nom, u"1");
+}
+
+// A hook whose state cannot be saved: the change is refused before the
+// level is taken.
+class THookSansSauvegarde : public THookTest {
+public:
+    using THookTest::THookTest;
+    std::unique_ptr<TObject> SauvegarderEtat() override {
+        if (Refuser) throw Exception(u"état non sauvegardé");
+        return nullptr;
+    }
+    bool Refuser = false;
+
+protected:
+    ~THookSansSauvegarde() override = default;
+};
+
+TEST(TransactionsXi, UnEtatDeHookNonSauvegardeLaisseLeNiveauEnAttente) {
+    TTableTest xi;
+    Remplir(xi, 1);
+    auto* hook = static_cast<THookSansSauvegarde*>(
+        xi->AjouterHook(CreerPossede<THookSansSauvegarde>(xi.get())));
+    xi->DebuterTransaction();
+    ASSERT_TRUE(xi->Modifier(1, Fiche(u"exterieur")));
+    TInfosTransaction* exterieur = xi->TransactionCourante();
+    xi->DebuterTransaction();
+    hook->Refuser = true;
+    tests::AttendreErreur([&] { xi->Modifier(1, Fiche(u"interieur")); }, u"état non sauvegardé");
+    EXPECT_EQ(xi->TransactionCourante(), exterieur) << "the outer level stays current";
+    EXPECT_EQ(xi->NiveauxEnAttente(), 1) << "the inner level is still open, not taken";
+    EXPECT_EQ(xi->Contenu(1)->Nom, u"exterieur");
+    hook->Refuser = false;
+    ASSERT_TRUE(xi->Modifier(1, Fiche(u"interieur")));
+    EXPECT_EQ(xi->TransactionCourante()->Etat().FTransaction.get(), exterieur);
+    xi->AnnulerTransaction();
+    EXPECT_EQ(xi->Contenu(1)->Nom, u"exterieur");
+    xi->AnnulerTransaction();
+    EXPECT_EQ(xi->Contenu(1)->Nom, u"1");
+    EXPECT_FALSE(xi->EnTransaction());
+}
+
 }  // namespace
 }  // namespace vx::tests
 

@@ -14,8 +14,8 @@
 #include <cstdint>
 
 #include "foundation/assertions/StylesBoiteMessage.h"
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 
 namespace vx {
 

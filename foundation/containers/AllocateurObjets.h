@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "foundation/containers/AllocateurParBloc.h"
+#include "foundation/objects/GardeSortie.h"
 
 namespace vx {
 
@@ -52,12 +53,10 @@ public:
     virtual T* AllouerObjet() {
         void* element = AllouerElement();
         std::memset(element, 0, sizeof(T));
-        try {
-            return ::new (element) T();
-        } catch (...) {
-            LibererElement(element);
-            throw;
-        }
+        TGardeSortie liberation([&] { LibererElement(element); });
+        T* objet = ::new (element) T();
+        liberation.Desarmer();
+        return objet;
     }
 
     // Destroys every live instance, walking the blocks from the most recent.

@@ -145,13 +145,9 @@ void BTreeSet::RetirerA(const LeafNodeRef& ARef) {
 void BTreeSet::Clear() {
     AvantModification();
     PNode racine = NouvelleFeuille();
-    bool sauvegarde;
-    try {
-        sauvegarde = FJournal && FJournal->AddClearRestore(root->size, root);
-    } catch (...) {
-        FParams.releaseLeaf(racine);
-        throw;
-    }
+    TGardeSortie liberation([&] { FParams.releaseLeaf(racine); });
+    const bool sauvegarde = FJournal && FJournal->AddClearRestore(root->size, root);
+    liberation.Desarmer();
     if (!sauvegarde) LibererArbre(root);
     root = racine;
 }

@@ -23,8 +23,8 @@
 
 #include "foundation/containers/ComparaisonChaines.h"
 #include "foundation/containers/ExceptionsConteneurs.h"
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 
 namespace vx {
 

@@ -1,7 +1,9 @@
 #include "foundation/containers/JournalRollback.h"
 
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <utility>
 
 namespace vx {
 
@@ -31,10 +33,10 @@ TJournalRollback::~TJournalRollback() {
 }
 
 void TJournalRollback::InitNewTrans() {
-    auto* transaction = new TTransaction;
-    transaction->Next = FTransactionCourante;
+    auto transaction = std::make_unique<TTransaction>();
+    transaction->Next = std::move(FTransactionCourante);
     transaction->PrevOp = FOp;
-    FTransactionCourante = transaction;
+    FTransactionCourante = std::move(transaction);
     ++FNbTrans;
 }
 
@@ -67,11 +69,9 @@ void TJournalRollback::AbandonnerApresSauvegarde() {
 }
 
 void TJournalRollback::TerminerTransaction() {
-    TTransaction* transaction = FTransactionCourante;
-    if (!transaction) return;
-    if (transaction->FullBackup) LibererSauvegarde(transaction->FullBackup);
-    FTransactionCourante = transaction->Next;
-    delete transaction;
+    if (!FTransactionCourante) return;
+    if (FTransactionCourante->FullBackup) LibererSauvegarde(FTransactionCourante->FullBackup);
+    FTransactionCourante = std::move(FTransactionCourante->Next);
     --FNbTrans;
 }
 
@@ -82,10 +82,10 @@ void TJournalRollback::ReleaseOp(TOpRollback AOp) {
 }
 
 void TJournalRollback::ValiderTransactionInterne() {
-    TTransaction* interne = FTransactionCourante;
+    TTransaction* interne = FTransactionCourante.get();
     if (!interne) return;
     if (TOpRollback sauvegarde = interne->FullBackup) {
-        TTransaction* englobante = interne->Next;
+        TTransaction* englobante = interne->Next.get();
         if (englobante && !englobante->FullBackup)
             englobante->FullBackup = sauvegarde;
         else
@@ -96,7 +96,7 @@ void TJournalRollback::ValiderTransactionInterne() {
 }
 
 void TJournalRollback::DefaireTransaction(const std::function<void(TypeOpRollback&)>& AAnnuler) {
-    TTransaction* transaction = FTransactionCourante;
+    TTransaction* transaction = FTransactionCourante.get();
     if (!transaction) return;
     while (FOp != transaction->PrevOp) {
         TOpRollback op = FOp;

@@ -20,10 +20,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 #include <type_traits>
 
 #include "foundation/containers/AllocateurParBloc.h"
+#include "foundation/objects/GardeSortie.h"
 
 namespace vx {
 
@@ -76,11 +78,11 @@ struct TypeOpRollback {
 using TOpRollback = TypeOpRollback*;
 static_assert(sizeof(TypeOpRollback) == 16);
 
-// One open transaction.
+// One open transaction; it owns the transaction it is nested in.
 struct TTransaction {
-    TTransaction* Next = nullptr;      // the enclosing transaction, nil for the outermost
-    TOpRollback PrevOp = nullptr;      // the newest entry when it opened: undoing stops there
-    TOpRollback FullBackup = nullptr;  // its full backup, or nil
+    std::unique_ptr<TTransaction> Next;  // the enclosing transaction, nil for the outermost
+    TOpRollback PrevOp = nullptr;        // the newest entry when it opened: undoing stops there
+    TOpRollback FullBackup = nullptr;    // its full backup, or nil
 };
 
 class TJournalRollback : public TAllocateurParBloc {
@@ -122,7 +124,7 @@ public:
     std::int32_t NbTrans() const { return FNbTrans; }
     std::int32_t NbBackups() const { return FNbBackups; }
     TOpRollback Op() const { return FOp; }
-    const TTransaction* TransactionCourante() const { return FTransactionCourante; }
+    const TTransaction* TransactionCourante() const { return FTransactionCourante.get(); }
     void SetBackupMemFree(TMemFree AMemFree) { FBackupMemFree = std::move(AMemFree); }
 
 protected:
@@ -136,7 +138,7 @@ protected:
 private:
     std::int32_t FNbBackups = 0;
     TOpRollback FOp = nullptr;
-    TTransaction* FTransactionCourante = nullptr;
+    std::unique_ptr<TTransaction> FTransactionCourante;
     std::int32_t FNbTrans = 0;
     TMemFree FBackupMemFree;
 };
@@ -160,12 +162,9 @@ public:
                 void* copie = taille ? std::malloc(taille) : nullptr;
                 if (taille && !copie) throw std::bad_alloc();
                 if (taille) std::memcpy(copie, AData, taille);
-                try {
-                    AjouterSauvegarde(ACount, copie);
-                } catch (...) {
-                    std::free(copie);
-                    throw;
-                }
+                TGardeSortie liberation([&] { std::free(copie); });
+                AjouterSauvegarde(ACount, copie);
+                liberation.Desarmer();
             } else {
                 AjouterSauvegarde(ACount, AData);
             }

@@ -1,6 +1,6 @@
 #include "foundation/core/Guid.h"
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "platform/environnement/Environnement.h"
 #include "platform/octets/GrandBoutiste.h"
 

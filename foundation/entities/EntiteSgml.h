@@ -13,8 +13,8 @@
 #include <unordered_map>
 
 #include "foundation/core/ChaineRessource.h"
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/objects/TObject.h"
 

@@ -2,8 +2,8 @@
 // The application's event journal: entries of the system's event log.
 
 #include "foundation/core/ChaineRessource.h"
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 
 namespace vx {
 

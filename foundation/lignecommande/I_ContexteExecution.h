@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 
 namespace vx {
 

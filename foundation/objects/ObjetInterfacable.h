@@ -23,7 +23,8 @@
 #include <utility>
 
 #include "foundation/core/ChaineRessource.h"
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/objects/TObject.h"
 
 namespace vx {
@@ -118,12 +119,9 @@ T* Creer(A&&... AArgs) {
     T* objet = new T(std::forward<A>(AArgs)...);
     auto* base = static_cast<TObjetInterfacable*>(objet);
     base->FEnCreation = true;
-    try {
-        base->AfterConstruction();
-    } catch (...) {
-        base->AbandonnerCreation();
-        throw;
-    }
+    TGardeSortie abandon([&] { base->AbandonnerCreation(); });
+    base->AfterConstruction();
+    abandon.Desarmer();
     base->FEnCreation = false;
     return objet;
 }

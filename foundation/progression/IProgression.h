@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "foundation/core/Guid.h"
+#include "foundation/core/Interface.h"
 #include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "foundation/progression/FabriqueProgressionAsync.vxd.h"
 #include "foundation/progression/VXPatience.h"
 

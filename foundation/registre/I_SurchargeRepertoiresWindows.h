@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "foundation/core/Guid.h"
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 
 namespace vx {
 

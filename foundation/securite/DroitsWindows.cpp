@@ -1,6 +1,6 @@
 #include "foundation/securite/DroitsWindows.h"
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "platform/securite/Sddl.h"
 
 namespace vx {

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "platform/erreurs/CodesErreur.h"
 #include "platform/securite/Sddl.h"
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "foundation/core/ChaineRessource.h"
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "platform/securite/DescripteurSecurite.h"
 
 namespace vx {

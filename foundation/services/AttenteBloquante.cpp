@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "platform/synchronisation/Attente.h"
 
 namespace vx {

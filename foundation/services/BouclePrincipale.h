@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "foundation/services/I_Attente.h"
 
 namespace vx {

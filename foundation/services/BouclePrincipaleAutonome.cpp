@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/services/ServicesApplication.h"
 #include "platform/synchronisation/Attente.h"
 

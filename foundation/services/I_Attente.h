@@ -18,7 +18,7 @@
 
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Exception.h"
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/threads/I_ReveilThread.h"
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 
 namespace vx {
 

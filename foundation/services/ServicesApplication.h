@@ -13,8 +13,8 @@
 //
 // Everything here runs on the main thread; nothing is locked.
 
+#include "foundation/core/Interface.h"
 #include "foundation/objects/ClasseFinalisable.h"
-#include "foundation/objects/Interface.h"
 #include "foundation/services/ServiceVelmont.h"
 
 namespace vx {

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "platform/handles/Handle.h"
 
 namespace vx {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "foundation/services/MinuteriesBoucle.h"
 
 namespace vx {

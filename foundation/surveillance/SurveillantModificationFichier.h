@@ -19,8 +19,8 @@
 #include <memory>
 
 #include "foundation/core/Exception.h"
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "foundation/services/ServiceVelmont.h"
 #include "foundation/surveillance/ThreadNotificationsFichier.h"
 

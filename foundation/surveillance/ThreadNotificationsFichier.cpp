@@ -1,6 +1,6 @@
 #include "foundation/surveillance/ThreadNotificationsFichier.h"
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/paths/CheminsPosix.h"
 #include "platform/surveillance/NotificationsDossier.h"
 #include "platform/synchronisation/Attente.h"

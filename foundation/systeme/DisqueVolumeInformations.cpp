@@ -1,6 +1,6 @@
 #include "foundation/systeme/DisqueVolumeInformations.h"
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/text/Utf.h"
 #include "platform/erreurs/CodesErreur.h"
 #include "platform/systeme/Disques.h"

@@ -1,6 +1,6 @@
 #include "foundation/systeme/Memoire.h"
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "platform/systeme/Memoire.h"
 
 namespace vx {

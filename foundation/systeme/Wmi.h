@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "foundation/systeme/Variant.h"
 
 namespace vx {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/text/Utf.h"
 #include "platform/erreurs/ErreurSysteme.h"
 

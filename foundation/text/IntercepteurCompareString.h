@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "platform/memoire/OctetsSecrets.h"
 
 namespace vx {

@@ -1,7 +1,7 @@
 #pragma once
 // IReveilThread: how a worker wakes the thread that waits for its results.
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 
 namespace vx {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "foundation/core/Exception.h"
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/objects/ClasseFinalisable.h"
 
 namespace vx {

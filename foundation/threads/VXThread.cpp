@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "foundation/core/Exception.h"
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "platform/synchronisation/Attente.h"
 
 namespace vx {

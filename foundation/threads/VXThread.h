@@ -15,7 +15,7 @@
 //   t->AttendreFinInitialisation();  // raises what the set-up raised
 
 #include "foundation/core/ChaineRessource.h"
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "foundation/threads/I_ReveilThread.h"
 #include "foundation/threads/Thread.h"
 #include "platform/synchronisation/Evenement.h"

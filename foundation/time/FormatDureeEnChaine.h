@@ -1,8 +1,8 @@
 #pragma once
 // How a duration cell of a list is shown, and the tool that writes it.
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "foundation/time/Duree.h"
 
 namespace vx {

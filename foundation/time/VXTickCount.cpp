@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "foundation/core/Exception.h"
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Format.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "serialisation/formats/IFormatter.h"
 
 namespace vx {

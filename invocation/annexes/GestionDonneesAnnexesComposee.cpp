@@ -1,5 +1,6 @@
 #include "invocation/annexes/GestionDonneesAnnexesComposee.h"
 
+#include "foundation/objects/GardeSortie.h"
 #include "invocation/descriptions/InfoParametreServiceInvocable.h"
 #include "serialisation/metainfo/SingletonMetaInfo.h"
 
@@ -62,14 +63,13 @@ TTransactionBackendServicesComposee::TTransactionBackendServicesComposee(
     : FTransactions(std::move(ATransactions)) {}
 
 void TTransactionBackendServicesComposee::Debuter(IJournalInvocationsServices* AJournal) {
-    for (std::size_t i = 0; i < FTransactions.size(); ++i) {
-        try {
-            FTransactions[i]->Debuter(AJournal);
-        } catch (...) {
-            for (std::size_t j = i; j-- > 0;) FTransactions[j]->Terminer(false);
-            throw;
-        }
-    }
+    // Those begun are ended, the last first, when a later one refuses.
+    std::size_t debutees = 0;
+    TGardeSortie abandon([&] {
+        while (debutees-- > 0) FTransactions[debutees]->Terminer(false);
+    });
+    for (; debutees < FTransactions.size(); ++debutees) FTransactions[debutees]->Debuter(AJournal);
+    abandon.Desarmer();
 }
 
 void TTransactionBackendServicesComposee::Terminer(bool ASucces) {

@@ -21,19 +21,6 @@ PSerialisateur Raw(std::int32_t ATaille, std::int32_t AAlignement = -1) {
     return Nouveau<TSerialisateurParametreRaw>(ATaille, AAlignement);
 }
 
-std::int32_t TailleOrdinaleStockee(TOrdType AOrdType) {
-    switch (AOrdType) {
-        case otSByte:
-        case otUByte:
-            return 1;
-        case otSWord:
-        case otUWord:
-            return 2;
-        default:
-            return 4;
-    }
-}
-
 PSerialisateur SerialisateurEnregistrement(PTypeInfo T, const TypesInterdits& AInterdits) {
     const TypeInfoEnregistrement info = LireInfoEnregistrement(T);
     const auto& champs = info.InfoChamps;
@@ -88,7 +75,7 @@ RefPtr<ISerialisateurParametre> CreerSerialisateurParametre(PTypeInfo T,
                 booleen->SetBooleen(true);
                 return PSerialisateur(booleen);
             }
-            return Raw(TailleOrdinaleStockee(T->OrdType));
+            return Raw(static_cast<std::int32_t>(TailleOrdinal(T)));
         case tkFloat:
             if (T->FloatType == ftSingle) return Nouveau<TSerialisateurParametreFlottant>(4, -1);
             if (T->FloatType == ftDouble) return Nouveau<TSerialisateurParametreFlottant>(8, -1);

@@ -2,8 +2,8 @@
 // What a callback parameter may offer besides its own interface.
 
 #include "foundation/core/Guid.h"
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 
 namespace vx {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/objects/ErreurAbandonnee.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/services/ServicesApplication.h"
 #include "invocation/communication/ConditionAttenteActivation.h"
@@ -74,19 +75,14 @@ void TServiceCommunication::Activer(bool AActif) {
         Creer<TConditionAttenteActivationServiceCommunication>(AActif));
     IAbonneServiceCommunication* abonne = condition.get();
     FAbonnes->Abonner(abonne, false);
-    try {
-        if (AActif) {
-            Demarrer();
-            FAttente->Attendre(condition.get(), 0);
-            condition->VerifierEchec();
-        } else {
-            Fermer(*condition);
-        }
-    } catch (...) {
-        FAbonnes->Desabonner(abonne);
-        throw;
+    TGardeSortie desabonnement([&] { FAbonnes->Desabonner(abonne); });
+    if (AActif) {
+        Demarrer();
+        FAttente->Attendre(condition.get(), 0);
+        condition->VerifierEchec();
+    } else {
+        Fermer(*condition);
     }
-    FAbonnes->Desabonner(abonne);
 }
 
 void TServiceCommunication::Fermer(TConditionAttenteActivationServiceCommunication& ACondition) {

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "foundation/objects/TObject.h"
 
 namespace vx {

@@ -14,8 +14,8 @@
 
 #include <cstdint>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "serialisation/formats/IFormatter.h"
 
 namespace vx {

@@ -5,7 +5,7 @@
 // reporting it. It has no operation; the exceptions that carry it count no
 // references (their reference operations answer 1).
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 
 namespace vx {
 

@@ -9,7 +9,7 @@
 // At most one published peer offers a given function: publishing a peer
 // whose functions overlap a published one's is refused.
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {

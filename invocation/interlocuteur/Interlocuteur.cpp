@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/objects/Possede.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
@@ -205,33 +206,29 @@ void TInterlocuteur::ActiverProxies(TGestionnaireInvocateursMultiplesCS* AGestio
         FListeProxies.Vider();
     };
     FEtatProxies = EtatProxies::EnActivation;
-    try {
-        RefPtr<IFabriqueInvocateursInterlocuteurs> fabrique = GetFabriqueInvocateurs();
-        if (!fabrique) throw Exception(Interlocuteur_RS_ActivationProxiesIndisponible);
-        RefPtr<IInvocateurService> invocateur =
-            fabrique->CreerInvocateur(this, FIdInterlocuteurOrig, 0, 0);
-        FGestionDonneesAnnexes = nullptr;
-        RefPtr<IGestionDonneesAnnexes> gestion;
-        ConstruireProxiesDistants(FListeProxies, invocateur, &FInvocateursCS, FClasseFS, gestion);
-        FGestionDonneesAnnexes = gestion;
-        // Disconnected meanwhile: nothing of what was built may stay.
-        if (FEtatProxies == EtatProxies::Inactifs) {
-            vider();
-            return;
-        }
-        FEtatProxies = EtatProxies::Actifs;
-        if (AGestionnaire)
-            AGestionnaire->AbonnerProxies(FInvocateursCS, apiProxyDelencheInvocateur);
-        TypeNotificationsCSEnAttente enAttente = std::exchange(FNotificationsEnAttente, {});
-        for (const TypeNotificationCSEnAttente& n : enAttente)
-            FInvocateursCS.InvoquerService(n.GuidService, n.IndiceMethode, n.Parametres,
-                                           n.DonneesAnnexes, FGestionDonneesAnnexes.get(),
-                                           FContexteSerialisation, n.Autorisations);
-    } catch (...) {
+    // A failure, or a disconnection meanwhile, leaves nothing of what was built.
+    TGardeSortie abandon([&] {
         FEtatProxies = EtatProxies::Inactifs;
         vider();
-        throw;
-    }
+    });
+    RefPtr<IFabriqueInvocateursInterlocuteurs> fabrique = GetFabriqueInvocateurs();
+    if (!fabrique) throw Exception(Interlocuteur_RS_ActivationProxiesIndisponible);
+    RefPtr<IInvocateurService> invocateur =
+        fabrique->CreerInvocateur(this, FIdInterlocuteurOrig, 0, 0);
+    FGestionDonneesAnnexes = nullptr;
+    RefPtr<IGestionDonneesAnnexes> gestion;
+    ConstruireProxiesDistants(FListeProxies, invocateur, &FInvocateursCS, FClasseFS, gestion);
+    FGestionDonneesAnnexes = gestion;
+    // Disconnected meanwhile: nothing of what was built may stay.
+    if (FEtatProxies == EtatProxies::Inactifs) return;
+    FEtatProxies = EtatProxies::Actifs;
+    if (AGestionnaire) AGestionnaire->AbonnerProxies(FInvocateursCS, apiProxyDelencheInvocateur);
+    TypeNotificationsCSEnAttente enAttente = std::exchange(FNotificationsEnAttente, {});
+    for (const TypeNotificationCSEnAttente& n : enAttente)
+        FInvocateursCS.InvoquerService(n.GuidService, n.IndiceMethode, n.Parametres,
+                                       n.DonneesAnnexes, FGestionDonneesAnnexes.get(),
+                                       FContexteSerialisation, n.Autorisations);
+    abandon.Desarmer();
 }
 
 void TInterlocuteur::DesactiverProxies(TGestionnaireInvocateursMultiplesCS* AGestionnaire) {

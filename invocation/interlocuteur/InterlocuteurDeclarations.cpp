@@ -2,6 +2,7 @@
 // peers reachable through it, removals, and probes of a route.
 
 #include "foundation/containers/ExceptionsConteneurs.h"
+#include "foundation/objects/GardeSortie.h"
 #include "invocation/interlocuteur/Interlocuteur.h"
 #include "invocation/routage/LiaisonInterlocuteurs.h"
 #include "invocation/trames/Autorisations.h"
@@ -40,35 +41,32 @@ void TInterlocuteur::TraiterDeclarationConnectes(
             if (cree->GetIdInterlocuteurOrig() == e.IdInterlocuteurOrig) return cree.get();
         return nullptr;
     };
-    try {
-        for (const TypeInfoInterlocuteurConnectePortable& e : AInfos.InfoConnectes) {
-            TGUID isolation = e.IdIsolation;
-            if (FIsolation && isolation == TGUID{}) isolation = declarant;
-            RefPtr<IInterlocuteur> cible = cibleDe(e);
-            if (!cible && e.IdInterlocuteurDeclarant == FIdentifiant) {
-                // A peer this peer declared itself: no route back to it
-                // through there; the sender is told to forget it.
-                TypeInfoInterlocuteurConnectePortable copie = e;
-                copie.Identifiant = copie.IdCible = e.IdInterlocuteurOrig;
-                renvoyees.push_back(std::move(copie));
-                continue;
-            }
-            if (!cible) {
-                RefPtr<TInterlocuteur> representation(Creer<TInterlocuteur>(
-                    e.Fonctions, RefPtr<IInterface>(FConnecteur.get()),
-                    ChargerInfoProtection(e.InfoProtection), false, &isolation, FClasseFS, true,
-                    &e.IdInterlocuteurOrig, &declarant));
-                crees.push_back(representation);
-                cible = representation.get();
-            }
-            collectees.push_back(
-                {e.Identifiant, cible, isolation, e.InfoItineraire, e.InfoItineraire.empty()});
-            collectees.push_back({e.IdInterlocuteurOrig, cible, isolation, {}, true});
+    TGardeSortie deconnexion([&] { Deconnecter(crees); });
+    for (const TypeInfoInterlocuteurConnectePortable& e : AInfos.InfoConnectes) {
+        TGUID isolation = e.IdIsolation;
+        if (FIsolation && isolation == TGUID{}) isolation = declarant;
+        RefPtr<IInterlocuteur> cible = cibleDe(e);
+        if (!cible && e.IdInterlocuteurDeclarant == FIdentifiant) {
+            // A peer this peer declared itself: no route back to it
+            // through there; the sender is told to forget it.
+            TypeInfoInterlocuteurConnectePortable copie = e;
+            copie.Identifiant = copie.IdCible = e.IdInterlocuteurOrig;
+            renvoyees.push_back(std::move(copie));
+            continue;
         }
-    } catch (...) {
-        Deconnecter(crees);
-        throw;
+        if (!cible) {
+            RefPtr<TInterlocuteur> representation(
+                Creer<TInterlocuteur>(e.Fonctions, RefPtr<IInterface>(FConnecteur.get()),
+                                      ChargerInfoProtection(e.InfoProtection), false, &isolation,
+                                      FClasseFS, true, &e.IdInterlocuteurOrig, &declarant));
+            crees.push_back(representation);
+            cible = representation.get();
+        }
+        collectees.push_back(
+            {e.Identifiant, cible, isolation, e.InfoItineraire, e.InfoItineraire.empty()});
+        collectees.push_back({e.IdInterlocuteurOrig, cible, isolation, {}, true});
     }
+    deconnexion.Desarmer();
     try {
         if (!renvoyees.empty())
             EnvoyerInfoRoutage(AIntermediaire, AUT_ROUTAGE | AUT_RETRAIT_CONNECTES, renvoyees);

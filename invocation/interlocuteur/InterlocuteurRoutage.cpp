@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/objects/ErreurAbandonnee.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/time/VXTickCount.h"
 #include "invocation/interlocuteur/AbonneInterlocuteur.vxd.h"
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
@@ -110,14 +111,11 @@ void TInterlocuteur::AjouterInterlocuteursConnectes(const TypeInfoInterlocuteurs
         }
     }
     if (ajouts.empty()) return;
-    try {
-        RecalculerEnsembles();
-        PropagerAjouts(ajouts, isolations);
-        DeclencherEvenements();
-    } catch (...) {
-        RetirerInterlocuteursConnectes(ajouts, AIntermediaire);
-        throw;
-    }
+    TGardeSortie retrait([&] { RetirerInterlocuteursConnectes(ajouts, AIntermediaire); });
+    RecalculerEnsembles();
+    PropagerAjouts(ajouts, isolations);
+    DeclencherEvenements();
+    retrait.Desarmer();
 }
 
 void TInterlocuteur::PropagerAjouts(const TypeInfoInterlocuteursConnectes& AAjouts,

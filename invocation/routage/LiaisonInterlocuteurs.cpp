@@ -1,17 +1,16 @@
 #include "invocation/routage/LiaisonInterlocuteurs.h"
 
+#include "foundation/objects/GardeSortie.h"
+
 namespace vx {
 
 void ConnecterInterlocuteurs(IInterlocuteur* A, IInterlocuteur* B) {
     if (!A->EstConnecte() || !B->EstConnecte()) return;
     const TypeInfoInterlocuteursConnectes deB = B->GetInfoInterlocuteursConnectes(A, true);
     A->AjouterInterlocuteursConnectes(deB, B, false);
-    try {
-        B->AjouterInterlocuteursConnectes(A->GetInfoInterlocuteursConnectes(B, true), A, false);
-    } catch (...) {
-        A->RetirerInterlocuteursConnectes(deB, B);
-        throw;
-    }
+    TGardeSortie retrait([&] { A->RetirerInterlocuteursConnectes(deB, B); });
+    B->AjouterInterlocuteursConnectes(A->GetInfoInterlocuteursConnectes(B, true), A, false);
+    retrait.Desarmer();
 }
 
 void DeconnecterInterlocuteurs(IInterlocuteur* A, IInterlocuteur* B) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "foundation/core/Guid.h"
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 
 namespace vx {
 

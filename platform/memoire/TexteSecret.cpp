@@ -12,13 +12,15 @@ TexteSecret::TexteSecret(std::u16string_view ATexte) {
 }
 
 TexteSecret::TexteSecret(std::u16string&& ATexte) {
-    try {
+    // The caller's text is wiped however the copy ends.
+    struct Effacement {
+        std::u16string& Texte;
+        ~Effacement() { EffacerMemoire(Texte.data(), Texte.size() * sizeof(char16_t)); }
+    };
+    {
+        const Effacement effacement{ATexte};
         Ajouter(ATexte);
-    } catch (...) {
-        EffacerMemoire(ATexte.data(), ATexte.size() * sizeof(char16_t));
-        throw;
     }
-    EffacerMemoire(ATexte.data(), ATexte.size() * sizeof(char16_t));
     ATexte.clear();
 }
 

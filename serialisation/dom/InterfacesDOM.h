@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "foundation/core/Exception.h"
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 
 namespace vx {
 

@@ -13,7 +13,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Exception.h"
 #include "foundation/core/Guid.h"
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "foundation/objects/TObject.h"
 
 namespace vx {

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
 #include "foundation/objects/Classe.h"
-#include "foundation/objects/Interface.h"
 #include "foundation/types/TypeInfo.h"
 
 namespace vx {

@@ -12,7 +12,7 @@
 // forms.
 
 #include "foundation/core/Guid.h"
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "serialisation/formats/IFormatter.h"
 
 namespace vx {

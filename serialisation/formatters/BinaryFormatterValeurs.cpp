@@ -7,6 +7,7 @@
 #include "foundation/containers/ExceptionsConteneurs.h"
 #include "foundation/core/Exception.h"
 #include "foundation/streams/Stream.h"
+#include "foundation/types/TypeInfo.h"
 #include "serialisation/formatters/BinaryFormatter.h"
 #include "serialisation/formatters/GenresType.h"
 #include "serialisation/formatters/LimitesBinaires.h"
@@ -128,16 +129,7 @@ void TBinaryFormatter::LireTableauDynamique(void* AValeur, std::uint8_t AOptions
 std::uint64_t TBinaryFormatter::TailleMinimale(PTypeInfo ATypeInfo, std::uint8_t AOptions) const {
     switch (ATypeInfo->Kind) {
         case tkInteger:
-            switch (ATypeInfo->OrdType) {
-                case otSByte:
-                case otUByte:
-                    return 1;
-                case otSWord:
-                case otUWord:
-                    return 2;
-                default:
-                    return 4;
-            }
+            return TailleOrdinal(ATypeInfo);
         case tkEnumeration:
             return 4;  // an ordinal, or the count of a name
         case tkFloat:

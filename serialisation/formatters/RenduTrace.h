@@ -3,8 +3,8 @@
 // XML, for inspection. A failure of the system's own while writing gives
 // its message as the result instead of raising.
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "foundation/objects/TObject.h"
 
 namespace vx {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "foundation/core/Guid.h"
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "serialisation/formats/IFormatter.h"
 #include "serialisation/metainfo/SingletonMetaInfo.h"
 

@@ -28,7 +28,7 @@
 #include "foundation/containers/TypeListe.h"
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/DateTime.h"
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "foundation/objects/TObject.h"
 #include "foundation/types/TypeInfo.h"
 #include "serialisation/dom/InterfacesDOM.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/objects/Possede.h"
 #include "foundation/paths/CheminsPosix.h"
 #include "foundation/paths/VXDirectory.h"

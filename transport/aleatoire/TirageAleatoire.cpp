@@ -1,6 +1,6 @@
 #include "transport/aleatoire/TirageAleatoire.h"
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "platform/environnement/Environnement.h"
 
 namespace vx {

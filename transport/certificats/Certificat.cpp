@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/text/Normalisation.h"
 #include "foundation/text/Utf.h"
 #include "foundation/time/VXTickCount.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "foundation/objects/TObject.h"
 #include "foundation/services/SurveillanceDescripteurs.h"
 #include "platform/handles/Handle.h"

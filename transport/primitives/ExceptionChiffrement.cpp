@@ -1,6 +1,6 @@
 #include "transport/primitives/ExceptionChiffrement.h"
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/text/Format.h"
 #include "platform/chiffrement/TextesStatuts.h"
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/core/Exception.h"
+#include "foundation/objects/GardeSortie.h"
 #include "transport/primitives/RestrictionsCng.h"
 #include "transport/primitives/VXBCryptExcept.h"
 
@@ -18,16 +19,13 @@ BCRYPT_ALG_HANDLE Ouvrir(const char16_t* AAlgorithme, bool AModeCbc) {
     BCRYPT_ALG_HANDLE h = 0;
     VXBCryptExcept::BCryptOpenAlgorithmProvider(&h, AAlgorithme, nullptr, 0);
     if (AModeCbc) {
-        try {
-            // With its terminating null character.
-            const std::u16string_view mode = P::BCRYPT_CHAIN_MODE_CBC;
-            VXBCryptExcept::BCryptSetProperty(h, P::BCRYPT_CHAINING_MODE,
-                                              reinterpret_cast<const std::uint8_t*>(mode.data()),
-                                              static_cast<std::uint32_t>((mode.size() + 1) * 2), 0);
-        } catch (...) {
-            P::BCryptCloseAlgorithmProvider(h, 0);
-            throw;
-        }
+        TGardeSortie fermeture([&] { P::BCryptCloseAlgorithmProvider(h, 0); });
+        // With its terminating null character.
+        const std::u16string_view mode = P::BCRYPT_CHAIN_MODE_CBC;
+        VXBCryptExcept::BCryptSetProperty(h, P::BCRYPT_CHAINING_MODE,
+                                          reinterpret_cast<const std::uint8_t*>(mode.data()),
+                                          static_cast<std::uint32_t>((mode.size() + 1) * 2), 0);
+        fermeture.Desarmer();
     }
     return h;
 }

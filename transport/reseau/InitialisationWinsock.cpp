@@ -1,6 +1,6 @@
 #include "transport/reseau/InitialisationWinsock.h"
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "platform/reseau/Sockets.h"
 
 namespace vx {

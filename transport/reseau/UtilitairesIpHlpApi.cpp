@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/text/Utf.h"
 #include "platform/reseau/Resolution.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
 #include "platform/erreurs/ErreurSysteme.h"

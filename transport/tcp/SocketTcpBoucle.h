@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
-#include "foundation/objects/Interface.h"
 #include "foundation/services/SurveillanceDescripteurs.h"
 #include "platform/handles/DescripteurPossede.h"
 #include "platform/reseau/AdressesSocket.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
 #include "platform/certificats/MagasinFichiers.h"
@@ -221,12 +222,9 @@ private:
     // Any failure leaves the context abandoned before it reaches the caller.
     template <typename F>
     void Proteger(F&& AAction) {
-        try {
-            AAction();
-        } catch (...) {
-            Abandonner();
-            throw;
-        }
+        TGardeSortie abandon([&] { Abandonner(); });
+        AAction();
+        abandon.Desarmer();
     }
 
     void SessionEtablie() { FEtat = EtatTLSEtabli; }

@@ -1,6 +1,6 @@
 #include "transport/tls/TestCertificatServeur.h"
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/securite/SecuriteProcessus.h"
 #include "foundation/text/Utf.h"
 #include "foundation/time/FormatDateHeure.h"

@@ -1,6 +1,6 @@
 #include "transport/url/UrlDecomposee.h"
 
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/text/Format.h"
 #include "platform/erreurs/ErreurSysteme.h"
 

@@ -6,6 +6,7 @@
 #include "foundation/core/Exception.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/ConversionsTexte.h"
+#include "foundation/text/Hexa.h"
 #include "foundation/text/Normalisation.h"
 #include "foundation/text/TexteReel.h"
 #include "serialisation/formatters/Base64Lignes.h"
@@ -265,16 +266,9 @@ void THtmlContent::ApplyAttribute(StringView, std::uint8_t AAttr, StringView AVa
                 if (AValue.size() < 2 || AValue.size() > 17) break;
                 std::uint64_t h = 0;
                 for (Char c : AValue.substr(1)) {
-                    int d;
-                    if (EstChiffre(c))
-                        d = c - u'0';
-                    else if (c >= u'a' && c <= u'f')
-                        d = c - u'a' + 10;
-                    else if (c >= u'A' && c <= u'F')
-                        d = c - u'A' + 10;
-                    else
-                        return;
-                    h = h * 16 + static_cast<std::uint64_t>(d);
+                    Octet d;
+                    if (!Hexa::ValeurChiffreHexa(c, d)) return;
+                    h = h * 16 + d;
                 }
                 v = static_cast<std::int64_t>(h);
             } else if (!TryStrToInt64(AValue, v)) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/streams/FileStream.h"
 #include "foundation/text/Utf.h"
 #include "ui/html/DrawHTML.h"
@@ -144,19 +145,20 @@ TRect THtmlDocument::Draw(const TRect& ARectDemande, TypeDrawOptions AOptions,
         traceur.emplace(*hote, *this);
         FHote = &*traceur;
     }
-    bool ok = false;
-    try {
-        ok = DrawChildren(*this, FDestRect, pos, maxX);
-    } catch (const EMultiPageException&) {
-        ok = false;
-    } catch (...) {
+    TGardeSortie abandon([&] {
         FHote = hote;
         FDrawOptions = AOptions;
         FReprisesActives = false;
         // What the walk kept before it was broken off is not trusted.
         InvaliderReprises();
-        throw;
+    });
+    bool ok = false;
+    try {
+        ok = DrawChildren(*this, FDestRect, pos, maxX);
+    } catch (const EMultiPageException&) {
+        ok = false;
     }
+    abandon.Desarmer();
     FHote = hote;
     FReprisesActives = false;
     if (!ok) AErrors.Inclure(deNotFinished);

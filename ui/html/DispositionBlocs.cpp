@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/html/DrawHTML.h"
 
 namespace vx {
@@ -255,18 +256,12 @@ bool THtmlDocument::DrawLegende(THtmlBlock& ALegende, TRect ARect, bool AMesure,
         FDestRect.Bottom = kCoordonneeMaxDessin;
         ARect.Bottom = kCoordonneeMaxDessin;
     }
-    bool r = false;
-    try {
-        SelectNodeStyle(ALegende);
-        r = DrawHbDiv(ALegende, ARect, APos, AMaxX);
-    } catch (...) {
+    TGardeSortie retour([&] {
         FDestRect.Bottom = basPage;
         FDrawOptions = options;
-        throw;
-    }
-    FDestRect.Bottom = basPage;
-    FDrawOptions = options;
-    return r;
+    });
+    SelectNodeStyle(ALegende);
+    return DrawHbDiv(ALegende, ARect, APos, AMaxX);
 }
 
 bool THtmlDocument::DrawHbFieldSet(THtmlContent& ANode, const TRect& ARect, TPosHtml& APos,

@@ -9,6 +9,7 @@
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/Hexa.h"
 #include "foundation/text/Normalisation.h"
 #include "platform/octets/GrandBoutiste.h"
 #include "serialisation/formatters/Base64Lignes.h"
@@ -548,15 +549,8 @@ bool LireHexa(StringView AText, std::int64_t& AValeur) {
     if (AText.empty() || AText.size() > 8) return false;
     std::int64_t v = 0;
     for (Char c : AText) {
-        int d;
-        if (c >= u'0' && c <= u'9')
-            d = c - u'0';
-        else if (c >= u'a' && c <= u'f')
-            d = c - u'a' + 10;
-        else if (c >= u'A' && c <= u'F')
-            d = c - u'A' + 10;
-        else
-            return false;
+        Octet d;
+        if (!Hexa::ValeurChiffreHexa(c, d)) return false;
         v = v * 16 + d;
     }
     AValeur = v;

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/html/DrawHTML.h"
 
 namespace vx {
@@ -114,13 +115,9 @@ bool THtmlDocument::ParcourirReprise(THtmlContent& ANoeud, bool AContenu, const 
     if (!permise) return AParcours();
     const TTraceMarche exterieure = std::exchange(FTrace, TTraceMarche{});
     const TInstantaneMarche debut = Instantane(ARect, APos, AMaxX);
-    bool ok = false;
-    try {
-        ok = AParcours();
-    } catch (...) {
-        FTrace.Ajouter(exterieure);
-        throw;
-    }
+    TGardeSortie retour([&] { FTrace.Ajouter(exterieure); });
+    const bool ok = AParcours();
+    retour.Desarmer();
     const TTraceMarche trace = std::exchange(FTrace, exterieure);
     FTrace.Ajouter(trace);
     if (ok && ANoeud.FFullyVisible && !trace.EncreIllimitee && IsPainting()) {

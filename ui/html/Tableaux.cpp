@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/html/ReprisePeinture.h"
 
 namespace vx {
@@ -835,18 +836,15 @@ bool TTableManager::DrawCells(const TRect& R, TPosHtml& APos) {
             int maxX = contenu.Left;
             // A page ends between rows, never inside a cell: the measure
             // that found the cuts measured each cell whole.
-            const TypeDrawOptions options = doc.FDrawOptions;
-            doc.FDrawOptions.Exclure(doMultiPages);
-            try {
+            {
+                const TypeDrawOptions options = doc.FDrawOptions;
+                doc.FDrawOptions.Exclure(doMultiPages);
+                TGardeSortie retour([&] { doc.FDrawOptions = options; });
                 // A cell the target does not show is stepped over from the
                 // state its last painting left.
                 doc.ParcourirReprise(cellule, true, contenu, pos, maxX,
                                      [&] { return doc.DrawChildren(cellule, contenu, pos, maxX); });
-            } catch (...) {
-                doc.FDrawOptions = options;
-                throw;
             }
-            doc.FDrawOptions = options;
             doc.ResetLineState();
         }
     }
@@ -917,13 +915,10 @@ bool THtmlDocument::DrawHbTable(THtmlContent& ANode, const TRect& ARect, TPosHtm
             };
             FDrawOptions.Inclure(doCalcSize);
             TPosHtml pos = APos;
-            try {
+            {
+                TGardeSortie retour(retablir);
                 tm.ComputeLayout(inner, pos);
-            } catch (...) {
-                retablir();
-                throw;
             }
-            retablir();
             RestaurerEtat(etat);
             // Nor does it leave rects: those of the measure are relative to
             // each cell, and a node the painting skips has none.

@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Rect.h"
-#include "foundation/objects/Interface.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "ui/window/Canvas.h"
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "application/identite/I_InformationApplication.h"
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "foundation/streams/Stream.h"
 #include "users/base/NetBaseUTI.h"
 

@@ -1,5 +1,6 @@
 #include "users/evenements/GestionEvenementsBaseUtilisateurs.h"
 
+#include "foundation/objects/GardeSortie.h"
 #include "invocation/multiples/GestionnaireInvocateursMultiples.h"
 
 namespace vx {
@@ -28,15 +29,13 @@ TGestionEvenementsBaseUtilisateurs::TGestionEvenementsBaseUtilisateurs(
             evenements->GetInvocateurMultipleMethode<TEvenementCreationBaseUtilisateurs>();
         FInvocateurCreation->Abonner(MethodeCreation());
     }
-    try {
-        if (TBaseXiUTI* base = FGestionNetBaseUtilisateurs->GetBaseUTI())
-            FInstanciateurAbonne->CreerAbonnement(base,
-                                                  FGestionNetBaseUtilisateurs->GetNetBaseUTI());
-    } catch (...) {
-        // The object is not made: the holder must not call it.
+    // The object is not made if this fails: the holder must not call it.
+    TGardeSortie desabonnement([&] {
         if (FInvocateurCreation) FInvocateurCreation->Desabonner(MethodeCreation());
-        throw;
-    }
+    });
+    if (TBaseXiUTI* base = FGestionNetBaseUtilisateurs->GetBaseUTI())
+        FInstanciateurAbonne->CreerAbonnement(base, FGestionNetBaseUtilisateurs->GetNetBaseUTI());
+    desabonnement.Desarmer();
 }
 
 TGestionEvenementsBaseUtilisateurs::~TGestionEvenementsBaseUtilisateurs() {

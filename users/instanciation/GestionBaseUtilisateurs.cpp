@@ -5,7 +5,8 @@
 #include "database/exceptions/ExceptionNet.h"
 #include "foundation/assertions/AfficheurBoitesMessages.h"
 #include "foundation/core/Exception.h"
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/paths/VXPath.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/streams/FileStream.h"
@@ -114,11 +115,10 @@ TGestionBaseUtilisateurs::~TGestionBaseUtilisateurs() {
 void TGestionBaseUtilisateurs::CreerBase() {
     TBaseXi* base = nullptr;
     TNetBase* moteur = nullptr;
-    try {
+    {
+        TGardeSortie liberation([&] { LibererRecus(base, moteur); });
         FInstanciateur->InstancierBase(0, base, moteur);
-    } catch (...) {
-        LibererRecus(base, moteur);
-        throw;
+        liberation.Desarmer();
     }
     auto* baseUTI = dynamic_cast<TBaseXiUTI*>(base);
     auto* moteurUTI = dynamic_cast<TNetBaseUTI*>(moteur);
@@ -143,11 +143,10 @@ void TGestionBaseUtilisateurs::LibererBase() {
 void TGestionBaseUtilisateurs::CreerBaseSecondaire(TPaireBaseUTI& APaire) {
     TBaseXi* base = nullptr;
     TNetBase* moteur = nullptr;
-    try {
+    {
+        TGardeSortie liberation([&] { LibererRecus(base, moteur); });
         FInstanciateur->InstancierBase(1, base, moteur);
-    } catch (...) {
-        LibererRecus(base, moteur);
-        throw;
+        liberation.Desarmer();
     }
     APaire.Liberer();
     APaire.Base.reset(&dynamic_cast<TBaseXiUTI&>(*base));
@@ -292,12 +291,9 @@ bool TGestionBaseUtilisateurs::SauvegarderFichier(String& AMessage) {
                                                u"CreerFichierNouveau");
             }
             plateforme::FermerHandle(reserve);
-            try {
-                EcrireAtomique(chemin, contenu, plateforme::DroitsRemplacement::Imposes);
-            } catch (...) {
-                plateforme::SupprimerFichier(chemin);
-                throw;
-            }
+            TGardeSortie suppression([&] { plateforme::SupprimerFichier(chemin); });
+            EcrireAtomique(chemin, contenu, plateforme::DroitsRemplacement::Imposes);
+            suppression.Desarmer();
             return true;
         }
     } catch (...) {

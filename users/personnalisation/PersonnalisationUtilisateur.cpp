@@ -2,20 +2,13 @@
 
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 #include "foundation/core/Exception.h"
 
 namespace vx {
 
 namespace {
-
-// Gives up a customisation: at once, or at its last release while
-// references to it remain.
-struct LibererPersonnalisation {
-    void operator()(TPersonnalisationUtilisateur* AObjet) const { AObjet->Liberer(); }
-};
-using PersonnalisationTenue =
-    std::unique_ptr<TPersonnalisationUtilisateur, LibererPersonnalisation>;
 
 // The objects of one declared class, given up in the order they came.
 class TListePersonnalisations : public TObject {
@@ -65,14 +58,15 @@ void TPersonnalisationsUtilisateur_::DeclarerPUMultiple(
     FListePUM.push_back({AClassType, AMasques, AInstanciateur});
 }
 
-void TPersonnalisationsUtilisateur_::AjouterPUMultiple(TPersonnalisationUtilisateur* AObjet) {
+TPersonnalisationUtilisateur* TPersonnalisationsUtilisateur_::AjouterPUMultiple(
+    PersonnalisationTenue&& AObjet) {
     // The class reference of an object whose class does not declare itself
     // is its ancestor's: the C++ type tells the exact class.
     const TClasse& classe = AObjet->ClassType();
     auto* liste = static_cast<TListePersonnalisations*>(Get_(&classe, true));
     if (!liste || !classe.TypeCpp || *classe.TypeCpp != typeid(*AObjet))
         throw Exception(PersonnalisationUtilisateur_RS_DeclarationPrecoceObligatoire);
-    liste->Objets.emplace_back(AObjet);
+    return liste->Objets.emplace_back(std::move(AObjet)).get();
 }
 
 TPersonnalisationUtilisateur* TPersonnalisationsUtilisateur_::GetPUMultiple(
@@ -86,8 +80,7 @@ TPersonnalisationUtilisateur* TPersonnalisationsUtilisateur_::GetPUMultiple(
         const RefPtr<IInstanciateurPU> instanciateur = GetInstanciateurPU(AClassType);
         PersonnalisationTenue objet(instanciateur->CreerPersonnalisation(nom));
         objet->Initialiser();
-        AjouterPUMultiple(objet.get());
-        return objet.release();
+        return AjouterPUMultiple(std::move(objet));
     }
     if (APermissif) return nullptr;
     throw Exception(PersonnalisationUtilisateur_RS_ObjetIntrouvable, {AClassType->Nom, nom});

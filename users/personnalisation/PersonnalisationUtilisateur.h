@@ -69,6 +69,14 @@ private:
     bool FModifie = false;
 };
 
+// The one holder of a customisation: gives it up at once, or at its last
+// release while references to it remain.
+struct LibererPersonnalisation {
+    void operator()(TPersonnalisationUtilisateur* AObjet) const { AObjet->Liberer(); }
+};
+using PersonnalisationTenue =
+    std::unique_ptr<TPersonnalisationUtilisateur, LibererPersonnalisation>;
+
 // Makes the customisations of one class.
 class IInstanciateurPU : public IInterface {
 public:
@@ -95,10 +103,11 @@ public:
     // leaves the first declaration in force.
     void DeclarerPUMultiple(TClass AClassType, const std::vector<String>& AMasques,
                             const RefPtr<IInstanciateurPU>& AInstanciateur);
-    // The list of the object's exact class takes it over; "Déclaration
-    // précoce obligatoire" (the caller keeps it) when that class was not
-    // declared, even if an ancestor was.
-    void AjouterPUMultiple(TPersonnalisationUtilisateur* AObjet);
+    // The list of the object's exact class takes it over (AObjet is left
+    // empty) and the object is returned; "Déclaration précoce obligatoire"
+    // when that class was not declared, even if an ancestor was: AObjet then
+    // still holds it.
+    TPersonnalisationUtilisateur* AjouterPUMultiple(PersonnalisationTenue&& AObjet);
     // The object of that class named by the names joined with "/" (exact
     // comparison), created and initialised when missing and ACreer is set;
     // nullptr when missing and APermissif is set; else "Objet de classe %s

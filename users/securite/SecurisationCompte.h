@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "transport/chiffrement/Type_MotDePasseChiffre.h"
 #include "users/sessions/Type_SecurisationCompte.vxd.h"
 

@@ -6,7 +6,7 @@
 // The console implements none.
 
 #include "foundation/core/Guid.h"
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "foundation/objects/TObject.h"
 #include "serialisation/versions/Version.h"
 #include "users/tables/TableUTI_GroupeUtilisateurs.vxd.h"

@@ -107,12 +107,13 @@ TEST(PersonnalisationsUtilisateur, UnObjetAbsentSansCreationNiPermissivite) {
 
 TEST(PersonnalisationsUtilisateur, UneSousClasseNonDeclareeEstRefusee) {
     auto c = CreerPersonnalisations<TPersonnalisationsEssai>();
-    TPUEssaiFille* fille = Creer<TPUEssaiFille>(String(u"X"));
-    tests::AttendreErreur([&] { c->AjouterPUMultiple(fille); }, u"Déclaration précoce obligatoire");
-    fille->Liberer();
+    PersonnalisationTenue fille(Creer<TPUEssaiFille>(String(u"X")));
+    tests::AttendreErreur([&] { c->AjouterPUMultiple(std::move(fille)); },
+                          u"Déclaration précoce obligatoire");
+    EXPECT_NE(fille, nullptr) << "a refused object stays with its caller";
     // The declared class itself is taken, and found by its name.
     TPUEssai* p = Creer<TPUEssai>(String(u"Y"));
-    c->AjouterPUMultiple(p);
+    c->AjouterPUMultiple(PersonnalisationTenue(p));
     EXPECT_EQ(Obtenir(*c, {u"Y"}), p);
     EXPECT_EQ(p->Initialisations, 0);
 }

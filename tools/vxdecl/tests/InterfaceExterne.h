@@ -2,7 +2,7 @@
 // An interface declared in C++, named by the generator's sample
 // declarations by its GUID.
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 
 namespace vx {
 

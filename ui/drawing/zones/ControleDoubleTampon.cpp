@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/etats/GdiPlus.h"
@@ -82,13 +83,8 @@ void TVXDoubleBufferedCtrl::EndUpdate() {
 
 void TVXDoubleBufferedCtrl::BoundsChanged() {
     FRedimensionnement = true;
-    try {
-        TCustomControl::BoundsChanged();
-    } catch (...) {
-        FRedimensionnement = false;
-        throw;
-    }
-    FRedimensionnement = false;
+    TGardeSortie fin([&] { FRedimensionnement = false; });
+    TCustomControl::BoundsChanged();
 }
 
 void TVXDoubleBufferedCtrl::Invalidate() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/zones/ExempleConception.h"
 #include "ui/window/bulles/Bulles.h"
@@ -150,15 +151,12 @@ void TVXCustomDrawingZone::Paint() {
 
 TImageList* TVXCustomDrawingZone::GetDragImages() {
     FImagesDrag = std::make_unique<TImageList>(LargeurDessin(), HauteurDessin());
-    FDrawContexts.Inclure(dcDrag);
-    try {
+    {
+        FDrawContexts.Inclure(dcDrag);
+        TGardeSortie fin([&] { FDrawContexts.Exclure(dcDrag); });
         Dessiner();
-    } catch (...) {
-        FDrawContexts.Exclure(dcDrag);
-        throw;
+        FImagesDrag->Add(FTampon);
     }
-    FImagesDrag->Add(FTampon);
-    FDrawContexts.Exclure(dcDrag);
     Dessiner();
     return FImagesDrag.get();
 }

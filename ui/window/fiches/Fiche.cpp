@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/services/I_Attente.h"
@@ -304,12 +305,12 @@ TModalResult TCustomForm::ShowModal() {
         }
     }
     const TFenetresDesactivees desactivees = DesactiverFenetres(this);
-    auto terminer = [&] {
-        FModale = false;
-        if (Widget()) Hide();
-        ReactiverFenetres(desactivees);
-    };
-    try {
+    {
+        TGardeSortie terminer([&] {
+            FModale = false;
+            if (Widget()) Hide();
+            ReactiverFenetres(desactivees);
+        });
         Show();
         RefPtr<IConditionFinDAttente> condition(Creer<TConditionModale>(this));
         for (;;) {
@@ -323,11 +324,7 @@ TModalResult TCustomForm::ShowModal() {
                 if (FModalResult != mrNone) break;
             }
         }
-    } catch (...) {
-        terminer();
-        throw;
     }
-    terminer();
     return FModalResult;
 }
 

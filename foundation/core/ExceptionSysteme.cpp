@@ -1,4 +1,4 @@
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 
 #include "foundation/text/Format.h"
 #include "platform/erreurs/ErreurSysteme.h"
