@@ -1,6 +1,9 @@
 // AES-256-CBC over 1 MiB buffers through the cipher interface beside the
 // same work done directly with OpenSSL's EVP calls, in one run; prints the
-// throughputs and the ratio (interface time / EVP time).
+// throughputs and the ratio (interface time / EVP time). Also a channel
+// frame's pass at call sizes (64 B, 4 KiB): enciphered in place, then
+// deciphered in place, as each direction of a call does, where the cost of
+// starting each message weighs as much as the ciphering.
 //   build/default/bench/vx_bench_chiffrement
 
 #include <benchmark/benchmark.h>
@@ -87,6 +90,26 @@ void DechiffrerEvpDirect(benchmark::State& AEtat) {
     Debit(AEtat);
 }
 
+// A frame enciphered where it lies, then deciphered there again.
+void TrameSurPlace(benchmark::State& AEtat) {
+    vx::PChiffreur chiffreur = vx::CreerChiffreurAES(Cle(), Vecteur());
+    const auto taille = static_cast<std::size_t>(AEtat.range(0));
+    const Octets clair(Clair().begin(), Clair().begin() + static_cast<std::ptrdiff_t>(taille));
+    Octets tampon;
+    tampon.reserve(taille + 16);
+    for (auto _ : AEtat) {
+        tampon.assign(clair.begin(), clair.end());
+        chiffreur->ChiffrerSurPlace(tampon, 0);
+        std::size_t n = 0;
+        if (!chiffreur->EssayerDechiffrerSurPlace(tampon, 0, n) || n != taille)
+            AEtat.SkipWithError("the frame did not come back");
+        benchmark::DoNotOptimize(tampon.data());
+    }
+    AEtat.SetBytesProcessed(static_cast<std::int64_t>(AEtat.iterations()) *
+                            static_cast<std::int64_t>(taille));
+}
+
+BENCHMARK(TrameSurPlace)->Name("AES256CBC_Trame_SurPlace")->Arg(64)->Arg(4096);
 BENCHMARK(ChiffrerInterface)->Name("AES256CBC_Chiffrer_1Mio/interface");
 BENCHMARK(ChiffrerEvpDirect)->Name("AES256CBC_Chiffrer_1Mio/evp");
 BENCHMARK(DechiffrerInterface)->Name("AES256CBC_Dechiffrer_1Mio/interface");

@@ -26,7 +26,7 @@ std::int64_t TMemoryStream::Read(void* ABuffer, std::int64_t ACompte) {
     const auto taille = static_cast<std::int64_t>(FTaille);
     if (ACompte <= 0 || FPosition >= taille) return 0;
     const std::int64_t n = std::min(ACompte, taille - FPosition);
-    std::memcpy(ABuffer, FOctets.data() + FPosition, static_cast<std::size_t>(n));
+    plateforme::CopierOctets(ABuffer, FOctets.data() + FPosition, static_cast<std::size_t>(n));
     FPosition += n;
     return n;
 }
@@ -36,7 +36,8 @@ std::int64_t TMemoryStream::Write(const void* ABuffer, std::int64_t ACompte) {
     if (FPosition > kMax - ACompte) throw EWriteError(Stream_RS_ErreurEcriture);
     const std::int64_t fin = FPosition + ACompte;
     if (fin > static_cast<std::int64_t>(FTaille)) Agrandir(TailleAdmise(fin, FOctets));
-    std::memcpy(FOctets.data() + FPosition, ABuffer, static_cast<std::size_t>(ACompte));
+    plateforme::CopierOctets(FOctets.data() + FPosition, ABuffer,
+                             static_cast<std::size_t>(ACompte));
     FPosition = fin;
     return ACompte;
 }

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "foundation/streams/Stream.h"
+#include "platform/memoire/CopieOctets.h"
 
 namespace vx {
 
@@ -81,7 +82,7 @@ public:
     void LireDirect(void* ABuffer, std::size_t ACompte) {
         if (ACompte == 0) return;
         if (const Octet* octets = Consommer(ACompte))
-            std::memcpy(ABuffer, octets, ACompte);
+            plateforme::CopierOctets(ABuffer, octets, ACompte);
         else
             throw EReadError(Stream_RS_ErreurLecture);
     }
@@ -114,7 +115,7 @@ protected:
     }
 
 private:
-    // memcpy, with the short copies of small values (a set, a short text)
+    // CopierOctets, with the short copies of small values (a set, a short text)
     // made inline rather than by a call into the C library.
     static void CopierCourt(Octet* ADestination, const Octet* ASource, std::size_t ACompte) {
         if (ACompte >= 8 && ACompte <= 16) {
@@ -126,7 +127,7 @@ private:
         } else if (ACompte < 4) {
             for (std::size_t i = 0; i < ACompte; ++i) ADestination[i] = ASource[i];
         } else {
-            std::memcpy(ADestination, ASource, ACompte);
+            plateforme::CopierOctets(ADestination, ASource, ACompte);
         }
     }
     // Makes the stream ATaille bytes long (more than it is): the bytes

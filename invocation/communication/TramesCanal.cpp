@@ -2,6 +2,7 @@
 
 #include "foundation/core/Exception.h"
 #include "invocation/trames/TramesEchange.h"
+#include "platform/memoire/CopieOctets.h"
 #include "platform/octets/LecteurOctets.h"
 #include "platform/octets/PetitBoutiste.h"
 
@@ -42,7 +43,7 @@ Octets EcrireTrameCanal(const TypeTrameCanal& ATrame) {
         trame.insert(trame.end(), kBourrageReponseAncienne, 0);
         AjouterGuid(trame, GUID_MESSAGE_TRAME_ANCIENNE);
     }
-    trame.insert(trame.end(), ATrame.Bloc.begin(), ATrame.Bloc.end());
+    plateforme::AjouterOctets(trame, ATrame.Bloc.data(), ATrame.Bloc.size());
     return trame;
 }
 
@@ -89,7 +90,7 @@ Octets PreparerTrameCanal(std::int32_t AAutorisations, std::uint32_t ANumero,
     Ajouter32(trame, static_cast<std::uint32_t>(AAutorisations));
     Ajouter32(trame, ANumero);
     Ajouter32(trame, 0);
-    trame.insert(trame.end(), APayload.begin(), APayload.end());
+    plateforme::AjouterOctets(trame, APayload.data(), APayload.size());
     AjouterGuid(trame, AIdSource);
     AjouterGuid(trame, AIdDestination);
     return trame;
@@ -127,7 +128,8 @@ void LireBlocCanal(const Octets& ABloc, Octets& APayload, TGUID& AIdSource, TGUI
     LecteurOctets lecteur(std::span<const std::uint8_t>(ABloc).subspan(tailleCharge));
     (void)LireGuid(lecteur, AIdSource);
     (void)LireGuid(lecteur, AIdDestination);
-    APayload.assign(ABloc.begin(), ABloc.begin() + static_cast<std::ptrdiff_t>(tailleCharge));
+    APayload.clear();
+    plateforme::AjouterOctets(APayload, ABloc.data(), tailleCharge);
 }
 
 Octets EcrireBlocRequeteAncien(const Octets& APayload) {

@@ -25,6 +25,15 @@ public:
 
     const String& GetNom() const { return FNom; }
     void* GetAdresseValeur() const { return FAdresseValeur; }
+    // For a pass that only reads the value (serialising an input): the
+    // container shows the value at AAdresse, held by someone else, in place
+    // of its own, until given back the address this answers. Nothing the
+    // container does in between may write or finalise that value.
+    void* PreterValeur(void* AAdresse) {
+        void* propre = FAdresseValeur;
+        FAdresseValeur = AAdresse;
+        return propre;
+    }
 
     void CouplerAvec(TConteneurParametre* AConteneur);
     TConteneurParametre* GetConteneursCouples(std::int32_t AIndice) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "foundation/core/Exception.h"
@@ -11,6 +12,7 @@
 #include "foundation/text/Encodage.h"
 #include "invocation/conteneurs/ConteneurParametre.h"
 #include "invocation/descriptions/ISerialisateurParametre.h"
+#include "invocation/serialiseurs/SerialisateursTableaux.h"
 #include "invocation/trames/Autorisations.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/formatters/BinaryFormatter.h"
@@ -87,6 +89,33 @@ bool Sortant(TInfoParametreServiceInvocable* P) {
     return Contient(P->Modes, mpSortant);
 }
 
+// An input only, carried by its own compiled description, whose value is a
+// typed array: serialising it reads the array and writes only its element
+// and index containers, so its container may show the caller's variable
+// rather than a deep copy of it.
+bool LueEnPlace(TInfoParametreServiceInvocable* AParametre,
+                TInfoParametreServiceInvocable* ATransport) {
+    if (AParametre != ATransport || !Entrant(AParametre) || Sortant(AParametre)) return false;
+    const auto* tableau =
+        dynamic_cast<TSerialisateurParametreTableauDynamique*>(AParametre->GetSerialisateur());
+    return tableau && typeid(*tableau) == typeid(TSerialisateurParametreTableauDynamique) &&
+           tableau->EstTableauType();
+}
+
+// A container showing another's value for its lifetime (PreterValeur).
+class TValeurPretee {
+public:
+    TValeurPretee(TConteneurParametre* AConteneur, void* AValeur)
+        : FConteneur(AConteneur), FPropre(AConteneur->PreterValeur(AValeur)) {}
+    ~TValeurPretee() { FConteneur->PreterValeur(FPropre); }
+    TValeurPretee(const TValeurPretee&) = delete;
+    TValeurPretee& operator=(const TValeurPretee&) = delete;
+
+private:
+    TConteneurParametre* FConteneur;
+    void* FPropre;
+};
+
 }  // namespace
 
 // --- Hub --------------------------------------------------------------------------
@@ -135,18 +164,23 @@ void TProxyGeneriqueServiceInvocable::SetInfoService(
     FInfoService = ADescription;
     FConcentrateur->GenererSouches(ADescription);
     FParametresTransport.clear();
+    FEntreesLuesEnPlace.clear();
     if (!ADescription) return;
     IInfoServiceInvocable* trames = FConcentrateur->GetDescriptionTrames();
     const std::int32_t methodes =
         std::min(ADescription->GetNombreMethodes(), trames ? trames->GetNombreMethodes() : 0);
     FParametresTransport.resize(static_cast<std::size_t>(std::max(methodes, 0)));
+    FEntreesLuesEnPlace.resize(FParametresTransport.size());
     for (std::int32_t i = 0; i < methodes; ++i) {
         TInfoMethodeServiceInvocable* m = trames->GetMethode(i);
         TInfoMethodeServiceInvocable* d = ADescription->GetMethode(i);
         if (!m || !d) continue;
-        for (std::int32_t j = 0; j < m->GetNombreParametres(); ++j)
-            FParametresTransport[static_cast<std::size_t>(i)].push_back(
-                ParametreTransport(m, d, j));
+        for (std::int32_t j = 0; j < m->GetNombreParametres(); ++j) {
+            TInfoParametreServiceInvocable* transport = ParametreTransport(m, d, j);
+            FParametresTransport[static_cast<std::size_t>(i)].push_back(transport);
+            FEntreesLuesEnPlace[static_cast<std::size_t>(i)].push_back(
+                LueEnPlace(m->GetParametre(j), transport));
+        }
     }
 }
 
@@ -181,15 +215,22 @@ void TProxyGeneriqueServiceInvocable::AppelerMethodeDistante(std::int32_t AIndic
     Octets parametres;
     {
         Possede<TBinaryFormatter> f = Formateur(contexte, std::make_unique<TBytesStream>());
+        const std::vector<bool>& enPlace = EntreesLuesEnPlace(AIndice);
         for (std::int32_t i = 0; i < n; ++i) {
             TInfoParametreServiceInvocable* p = m->GetParametre(i);
-            if (Entrant(p))
+            if (Entrant(p) && !enPlace[static_cast<std::size_t>(i)])
                 p->CopierValeur(p->GetAdresseValeur(ATrame), conteneurs[i]->GetAdresseValeur(),
                                 false);
         }
         for (std::int32_t i = 0; i < n; ++i) {
             TInfoParametreServiceInvocable* p = transport[static_cast<std::size_t>(i)];
-            if (Entrant(p)) p->SerialiserValeur(conteneurs[i], f.get(), FFormat, false);
+            if (!Entrant(p)) continue;
+            if (enPlace[static_cast<std::size_t>(i)]) {
+                const TValeurPretee pret(conteneurs[i], p->GetAdresseValeur(ATrame));
+                p->SerialiserValeur(conteneurs[i], f.get(), FFormat, false);
+            } else {
+                p->SerialiserValeur(conteneurs[i], f.get(), FFormat, false);
+            }
         }
         parametres = ContenuEcrit(*f);
     }

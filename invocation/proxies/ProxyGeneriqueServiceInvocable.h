@@ -84,11 +84,18 @@ private:
         std::int32_t AIndice) const {
         return FParametresTransport.at(static_cast<std::size_t>(AIndice));
     }
+    // Per parameter of method AIndice: an input that serialising only reads
+    // and whose copy would be a deep one (a typed array), serialised from
+    // the caller's variable.
+    const std::vector<bool>& EntreesLuesEnPlace(std::int32_t AIndice) const {
+        return FEntreesLuesEnPlace.at(static_cast<std::size_t>(AIndice));
+    }
 
     RefPtr<IInfoServiceInvocable> FInfoService;
     // Per method, made with the stubs: choosing a parameter's carrier asks
     // its serialiser's class, too dear to ask on every call.
     std::vector<std::vector<TInfoParametreServiceInvocable*>> FParametresTransport;
+    std::vector<std::vector<bool>> FEntreesLuesEnPlace;
     Possede<TConcentrateurServiceInvocable> FConcentrateur;
     TypeClasseFormatSerialisation FFormat = nullptr;
 };

@@ -137,6 +137,8 @@ public:
 
     // Counted blocks: the element count of a value (0 for nullptr).
     static std::int64_t NombreElementsBloc(const void* AValeur);
+    // A typed array (its copy is a deep one; a counted block is shared).
+    bool EstTableauType() const { return FTypeTableau != nullptr; }
 
 private:
     // Counted blocks: a new block of ANombre constructed elements (count 1).

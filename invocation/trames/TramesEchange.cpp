@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/memoire/CopieOctets.h"
 #include "platform/octets/LecteurOctets.h"
 #include "platform/octets/PetitBoutiste.h"
 
@@ -44,7 +45,8 @@ void AjouterLongueur(Octets& AOctets, std::size_t ALongueur) {
 bool LireBloc(LecteurOctets& ALecteur, std::int32_t ALongueur, Octets& ABloc) {
     if (ALongueur < 0 || static_cast<std::uint64_t>(ALongueur) > ALecteur.Restants()) return false;
     const auto reste = ALecteur.Reste().first(static_cast<std::size_t>(ALongueur));
-    ABloc.assign(reste.begin(), reste.end());
+    ABloc.clear();
+    plateforme::AjouterOctets(ABloc, reste.data(), reste.size());
     return ALecteur.Sauter(reste.size());
 }
 
@@ -69,8 +71,8 @@ Octets EcrireTrameRequete(const TypeTrameRequete& ATrame) {
     AjouterLongueur(o, static_cast<std::uint32_t>(ATrame.IndiceMethode));
     AjouterLongueur(o, ATrame.Parametres.size());
     AjouterLongueur(o, ATrame.DonneesAnnexes.size());
-    o.insert(o.end(), ATrame.Parametres.begin(), ATrame.Parametres.end());
-    o.insert(o.end(), ATrame.DonneesAnnexes.begin(), ATrame.DonneesAnnexes.end());
+    plateforme::AjouterOctets(o, ATrame.Parametres.data(), ATrame.Parametres.size());
+    plateforme::AjouterOctets(o, ATrame.DonneesAnnexes.data(), ATrame.DonneesAnnexes.size());
     return o;
 }
 
@@ -80,7 +82,7 @@ Octets EcrireTrameReponse(const TypeTrameReponse& ATrame) {
     o.reserve(TailleEnTeteReponse + ATrame.Donnees.size());
     o.push_back(ATrame.Statut);
     AjouterLongueur(o, ATrame.Donnees.size());
-    o.insert(o.end(), ATrame.Donnees.begin(), ATrame.Donnees.end());
+    plateforme::AjouterOctets(o, ATrame.Donnees.data(), ATrame.Donnees.size());
     return o;
 }
 
@@ -90,7 +92,7 @@ Octets EcrireTrameDonneesCanal(const TypeTrameDonneesCanal& ATrame) {
     o.reserve(TailleEnTeteDonneesCanal + ATrame.Donnees.size());
     AjouterGuid(o, ATrame.GuidCanal);
     AjouterLongueur(o, ATrame.Donnees.size());
-    o.insert(o.end(), ATrame.Donnees.begin(), ATrame.Donnees.end());
+    plateforme::AjouterOctets(o, ATrame.Donnees.data(), ATrame.Donnees.size());
     return o;
 }
 

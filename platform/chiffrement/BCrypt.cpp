@@ -1,5 +1,6 @@
 #include "platform/chiffrement/BCrypt.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -50,33 +51,43 @@ struct Algorithme : Objet {
     bool ModeCbc = false;  // ciphers: chaining mode set
 };
 
-// A key keeps one context per direction with its key schedule already
-// expanded: a call only sets the vector. Preparing a context (fetching the
-// cipher, expanding the key) costs more than ciphering a call's frame.
+// A key keeps one context per direction, keyed once, padding off: a call
+// never sets the context up again. Setting a vector or the padding goes
+// through the provider's parameter lookups, which cost more than ciphering
+// a short frame. The context's own chaining block is known (it is the last
+// ciphered block it saw); a call's vector is applied by folding the
+// difference between the two into its first block, and the padding is
+// added and checked here.
 struct Cle : Objet {
     const EVP_CIPHER* Methode = nullptr;
     std::uint32_t Bloc = 0;
     OctetsSecrets Octets;
     EVP_CIPHER_CTX* Contextes[2] = {EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_new()};
     bool Prepare[2] = {false, false};
+    // The chaining block each context carries on from.
+    std::uint8_t Chaine[2][16] = {};
     // One call at a time per key: a context holds the running vector.
     std::mutex Verrou;
     ~Cle() override {
         EVP_CIPHER_CTX_free(Contextes[0]);
         EVP_CIPHER_CTX_free(Contextes[1]);
     }
-    // The context of a direction (1: enciphering), keyed once; nullptr on
-    // failure.
+    // The context of a direction (1: enciphering), keyed once with a zero
+    // vector; nullptr on failure.
     EVP_CIPHER_CTX* Contexte(bool AEnchiffrer) {
         const int sens = AEnchiffrer ? 1 : 0;
         if (!Prepare[sens]) {
-            if (EVP_CipherInit_ex2(Contextes[sens], Methode, Octets.data(), nullptr, sens,
-                                   nullptr) != 1)
+            std::memset(Chaine[sens], 0, sizeof Chaine[sens]);
+            if (EVP_CipherInit_ex2(Contextes[sens], Methode, Octets.data(), Chaine[sens], sens,
+                                   nullptr) != 1 ||
+                EVP_CIPHER_CTX_set_padding(Contextes[sens], 0) != 1)
                 return nullptr;
             Prepare[sens] = true;
         }
         return Contextes[sens];
     }
+    // After a failure the context's chaining block is unknown: key it again.
+    void Oublier(bool AEnchiffrer) { Prepare[AEnchiffrer ? 1 : 0] = false; }
 };
 
 struct Hash : Objet {
@@ -195,27 +206,85 @@ NTSTATUS Chiffrer(bool AEnchiffrer, BCRYPT_KEY_HANDLE ACle, const std::uint8_t* 
     }
     if (ATailleSortie < maximum) return STATUS_BUFFER_TOO_SMALL;
 
-    const std::uint8_t zero[16] = {};
     std::lock_guard verrouCle(cle->Verrou);
     EVP_CIPHER_CTX* ctx = cle->Contexte(AEnchiffrer);
-    if (!ctx || EVP_CipherInit_ex2(ctx, nullptr, nullptr, AVecteur ? AVecteur : zero,
-                                   AEnchiffrer ? 1 : 0, nullptr) != 1)
-        return STATUS_UNSUCCESSFUL;
-    EVP_CIPHER_CTX_set_padding(ctx, bourrage ? 1 : 0);
-    // Deciphering in place overwrites the block the vector continues from.
-    std::uint8_t dernierEntre[16] = {};
-    if (!AEnchiffrer && ATailleEntree >= b)
-        std::memcpy(dernierEntre, AEntree + ATailleEntree - b, b);
-    int n1 = 0, n2 = 0;
-    if (EVP_CipherUpdate(ctx, ASortie, &n1, AEntree, static_cast<int>(ATailleEntree)) != 1)
-        return STATUS_UNSUCCESSFUL;
-    if (EVP_CipherFinal_ex(ctx, ASortie + n1, &n2) != 1) return STATUS_DATA_ERROR;
-    const auto total = static_cast<std::uint32_t>(n1 + n2);
-    // The vector carries on from the last enciphered block.
-    if (AVecteur && (AEnchiffrer ? total : ATailleEntree) >= b) {
-        const std::uint8_t* dernier = AEnchiffrer ? ASortie + total - b : dernierEntre;
-        std::memmove(AVecteur, dernier, b);
+    if (!ctx) return STATUS_UNSUCCESSFUL;
+    const int sens = AEnchiffrer ? 1 : 0;
+    std::uint8_t* chaine = cle->Chaine[sens];
+    // What turns the context's chaining block into the call's vector (a
+    // missing vector is zero).
+    std::uint8_t ecart[16];
+    for (std::uint32_t i = 0; i < b; ++i) ecart[i] = chaine[i] ^ (AVecteur ? AVecteur[i] : 0);
+    const auto passer = [&](std::uint8_t* ASortieBloc, const std::uint8_t* AEntreeBloc,
+                            std::uint32_t ATaille) {
+        int n = 0;
+        return EVP_CipherUpdate(ctx, ASortieBloc, &n, AEntreeBloc, static_cast<int>(ATaille)) ==
+                   1 &&
+               static_cast<std::uint32_t>(n) == ATaille;
+    };
+
+    if (AEnchiffrer) {
+        const std::uint32_t pleins = ATailleEntree / b * b;
+        const std::uint32_t total = bourrage ? maximum : ATailleEntree;
+        // The first block and the padded last one are built aside: the
+        // input may be the output.
+        std::uint8_t premier[16], dernier[16];
+        bool ok = true;
+        std::uint32_t fait = 0;
+        if (pleins > 0) {
+            for (std::uint32_t i = 0; i < b; ++i) premier[i] = AEntree[i] ^ ecart[i];
+            ok = passer(ASortie, premier, b);
+            if (ok && pleins > b) ok = passer(ASortie + b, AEntree + b, pleins - b);
+            fait = pleins;
+        }
+        if (ok && bourrage) {
+            const std::uint32_t reste = ATailleEntree - pleins;
+            std::memcpy(dernier, AEntree + pleins, reste);
+            std::memset(dernier + reste, static_cast<int>(b - reste), b - reste);
+            if (pleins == 0)
+                for (std::uint32_t i = 0; i < b; ++i) dernier[i] ^= ecart[i];
+            ok = passer(ASortie + pleins, dernier, b);
+            fait = total;
+        }
+        if (!ok) {
+            cle->Oublier(true);
+            return STATUS_UNSUCCESSFUL;
+        }
+        if (fait >= b) {
+            std::memcpy(chaine, ASortie + fait - b, b);
+            // The vector carries on from the last enciphered block.
+            if (AVecteur) std::memcpy(AVecteur, chaine, b);
+        }
+        *ATailleResultat = total;
+        return STATUS_SUCCESS;
     }
+
+    if (ATailleEntree == 0) {
+        *ATailleResultat = 0;
+        return STATUS_SUCCESS;
+    }
+    // Deciphering in place overwrites the block the vector continues from.
+    std::uint8_t dernierEntre[16];
+    std::memcpy(dernierEntre, AEntree + ATailleEntree - b, b);
+    if (!passer(ASortie, AEntree, ATailleEntree)) {
+        cle->Oublier(false);
+        return STATUS_UNSUCCESSFUL;
+    }
+    for (std::uint32_t i = 0; i < b; ++i) ASortie[i] ^= ecart[i];
+    std::memcpy(chaine, dernierEntre, b);
+    std::uint32_t total = ATailleEntree;
+    if (bourrage) {
+        const std::uint32_t p = ASortie[ATailleEntree - 1];
+        bool valide = p >= 1 && p <= b;
+        for (std::uint32_t i = 1; valide && i <= p; ++i) valide = ASortie[ATailleEntree - i] == p;
+        if (!valide) {
+            // Nothing of a message that does not decipher is handed back.
+            OPENSSL_cleanse(ASortie, ATailleEntree);
+            return STATUS_DATA_ERROR;
+        }
+        total -= p;
+    }
+    if (AVecteur) std::memcpy(AVecteur, dernierEntre, b);
     *ATailleResultat = total;
     return STATUS_SUCCESS;
 }

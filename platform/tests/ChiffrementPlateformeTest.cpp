@@ -2,6 +2,7 @@
 // system calls them.
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <cstring>
 #include <string>
@@ -147,6 +148,137 @@ TEST(BCrypt, BourrageEtTailles) {
                             BCRYPT_BLOCK_PADDING),
               STATUS_INVALID_BUFFER_SIZE);
     BCryptDestroyKey(cle);
+}
+
+// One-shot CBC from a fresh OpenSSL context: what any call of a key must
+// give, whatever the key ciphered before.
+Octets Reference(bool AEnchiffrer, const EVP_CIPHER* AMethode, const Octets& ACle,
+                 const Octets& AVecteur, const Octets& AEntree, bool ABourrage) {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    Octets sortie(AEntree.size() + 16);
+    int n1 = 0, n2 = 0;
+    const bool ok = EVP_CipherInit_ex2(ctx, AMethode, ACle.data(), AVecteur.data(),
+                                       AEnchiffrer ? 1 : 0, nullptr) == 1 &&
+                    EVP_CIPHER_CTX_set_padding(ctx, ABourrage ? 1 : 0) == 1 &&
+                    EVP_CipherUpdate(ctx, sortie.data(), &n1, AEntree.data(),
+                                     static_cast<int>(AEntree.size())) == 1 &&
+                    EVP_CipherFinal_ex(ctx, sortie.data() + n1, &n2) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    EXPECT_TRUE(ok);
+    sortie.resize(static_cast<std::size_t>(n1 + n2));
+    return sortie;
+}
+
+// A key's contexts are keyed once and carry on from call to call: each call
+// must still start from its own vector (or zero), with its own padding,
+// whether the call before enciphered, deciphered, failed or ran in place.
+TEST(BCrypt, UnAppelNeDependPasDesPrecedents) {
+    struct Cas {
+        bool Enchiffrer;
+        std::size_t Taille;
+        bool Bourrage;
+        bool Vecteur;
+        bool SurPlace;
+    };
+    const Cas cas[] = {
+        {true, 64, true, true, true},    {true, 0, true, false, false},
+        {false, 48, true, true, true},   {true, 17, true, true, false},
+        {true, 32, false, true, false},  {false, 16, false, false, true},
+        {true, 15, true, false, true},   {false, 4096, true, false, false},
+        {true, 4095, true, true, true},  {false, 32, false, true, false},
+        {true, 16, false, false, false}, {true, 1, true, true, true},
+    };
+    const Octets cle = Hexa("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+    const BCRYPT_KEY_HANDLE h = Cle(BCRYPT_AES_CBC_ALG_HANDLE, cle);
+    Octets corrompu;
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        const Cas& c = cas[i];
+        SCOPED_TRACE(i);
+        Octets vecteur(16, 0);
+        if (c.Vecteur)
+            for (std::size_t k = 0; k < 16; ++k) vecteur[k] = static_cast<std::uint8_t>(i * 31 + k);
+        Octets entree(c.Taille);
+        for (std::size_t k = 0; k < entree.size(); ++k)
+            entree[k] = static_cast<std::uint8_t>(k * 7 + i);
+        // What is deciphered is first enciphered by the reference, padding
+        // included, so that a padded message has a padding to check.
+        if (!c.Enchiffrer) {
+            Octets clair(c.Bourrage ? c.Taille - 16 + 5 : c.Taille);
+            for (std::size_t k = 0; k < clair.size(); ++k)
+                clair[k] = static_cast<std::uint8_t>(k * 13 + i);
+            entree = Reference(true, EVP_aes_256_cbc(), cle, vecteur, clair, c.Bourrage);
+            ASSERT_EQ(entree.size(), c.Taille);
+        }
+        const Octets attendu =
+            Reference(c.Enchiffrer, EVP_aes_256_cbc(), cle, vecteur, entree, c.Bourrage);
+        Octets tampon = entree;
+        tampon.resize(c.Taille + 16);
+        Octets sortie(c.Taille + 16);
+        std::uint8_t* out = c.SurPlace ? tampon.data() : sortie.data();
+        std::uint32_t taille = 0;
+        Octets v = vecteur;
+        const auto n = static_cast<std::uint32_t>(c.Taille);
+        const auto indic = c.Bourrage ? BCRYPT_BLOCK_PADDING : 0u;
+        const NTSTATUS statut =
+            c.Enchiffrer
+                ? BCryptEncrypt(h, tampon.data(), n, nullptr, c.Vecteur ? v.data() : nullptr,
+                                c.Vecteur ? 16 : 0, out, n + 16, &taille, indic)
+                : BCryptDecrypt(h, tampon.data(), n, nullptr, c.Vecteur ? v.data() : nullptr,
+                                c.Vecteur ? 16 : 0, out, n + 16, &taille, indic);
+        ASSERT_EQ(statut, STATUS_SUCCESS);
+        EXPECT_EQ(Octets(out, out + taille), attendu);
+        // The vector given carries on from the last ciphered block.
+        if (c.Vecteur && c.Taille >= 16) {
+            const Octets& chiffre = c.Enchiffrer ? attendu : entree;
+            EXPECT_EQ(v, Octets(chiffre.end() - 16, chiffre.end()));
+        }
+        if (!c.Enchiffrer && c.Bourrage) corrompu = entree;
+        // Every other call, a message whose padding is broken is refused
+        // in between, and changes nothing for the next call.
+        if (i % 2 == 1 && !corrompu.empty()) {
+            Octets mauvais = corrompu;
+            mauvais.back() ^= 0x5a;
+            Octets vecteurMauvais(16, 0xee);
+            Octets clair(mauvais.size());
+            EXPECT_EQ(BCryptDecrypt(h, mauvais.data(), static_cast<std::uint32_t>(mauvais.size()),
+                                    nullptr, vecteurMauvais.data(), 16, clair.data(),
+                                    static_cast<std::uint32_t>(clair.size()), &taille,
+                                    BCRYPT_BLOCK_PADDING),
+                      STATUS_DATA_ERROR);
+            // A refused message leaves its vector as it was.
+            EXPECT_EQ(vecteurMauvais, Octets(16, 0xee));
+        }
+    }
+    BCryptDestroyKey(h);
+}
+
+// The same for a cipher of 8-byte blocks.
+TEST(BCrypt, TripleDesEnchaineSansDependance) {
+    const Octets cle = Hexa("0123456789abcdef23456789abcdef01456789abcdef0123");
+    const BCRYPT_KEY_HANDLE h = Cle(BCRYPT_3DES_CBC_ALG_HANDLE, cle);
+    const Octets zero(8, 0);
+    for (std::size_t taille : {20u, 8u, 0u, 33u}) {
+        SCOPED_TRACE(taille);
+        Octets clair(taille, static_cast<std::uint8_t>(taille));
+        Octets sortie(taille + 8);
+        std::uint32_t n = 0;
+        // An empty input still goes through a valid pointer.
+        Octets entree = clair;
+        entree.push_back(0);
+        ASSERT_EQ(BCryptEncrypt(h, entree.data(), static_cast<std::uint32_t>(taille), nullptr,
+                                nullptr, 0, sortie.data(), static_cast<std::uint32_t>(taille + 8),
+                                &n, BCRYPT_BLOCK_PADDING),
+                  STATUS_SUCCESS);
+        sortie.resize(n);
+        EXPECT_EQ(sortie, Reference(true, EVP_des_ede3_cbc(), cle, zero, clair, true));
+        Octets retour(n);
+        ASSERT_EQ(BCryptDecrypt(h, sortie.data(), n, nullptr, nullptr, 0, retour.data(), n, &n,
+                                BCRYPT_BLOCK_PADDING),
+                  STATUS_SUCCESS);
+        retour.resize(n);
+        EXPECT_EQ(retour, clair);
+    }
+    BCryptDestroyKey(h);
 }
 
 TEST(BCrypt, ObjetDeHachageEtAppelUnique) {

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "foundation/core/ChaineRessource.h"
+#include "platform/memoire/CopieOctets.h"
 #include "transport/canaux/I_AbonneSequenceurCommunication.h"
 #include "transport/canaux/I_PointDAttacheCanauxCommunication.h"
 #include "transport/canaux/SequenceurOperationsOverlapped.h"
@@ -123,7 +124,7 @@ struct TMessageEnCours {
         if (apres > Message.capacity())
             Message.reserve(std::min(
                 Attendus, std::max(2 * Message.capacity(), apres + kTailleLectureCanalMax)));
-        Message.insert(Message.end(), AOctets.begin(), AOctets.end());
+        plateforme::AjouterOctets(Message, AOctets.data(), AOctets.size());
     }
 };
 

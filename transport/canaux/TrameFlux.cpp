@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "platform/memoire/CopieOctets.h"
 #include "platform/octets/LecteurOctets.h"
 #include "platform/octets/PetitBoutiste.h"
 
@@ -70,7 +71,8 @@ Octets TrameDe(std::span<const Octet> AMessage) {
     Octets trame(AMessage.size() + kTailleEnTeteMessage);
     EcrireEnTeteMessage(trame.data(), AMessage.size());
     if (!AMessage.empty())
-        std::memcpy(trame.data() + kTailleEnTeteMessage, AMessage.data(), AMessage.size());
+        plateforme::CopierOctets(trame.data() + kTailleEnTeteMessage, AMessage.data(),
+                                 AMessage.size());
     return trame;
 }
 
@@ -93,7 +95,8 @@ bool DecapsulerMessageDepuis(std::span<const Octet> ADonnees, std::size_t& APosi
         ATailleLecture = TailleLectureSuite(taille - disponibles);
         return false;
     }
-    AMessage.assign(trame + kTailleEnTeteMessage, trame + taille);
+    plateforme::AjouterOctets(AMessage, trame + kTailleEnTeteMessage,
+                              taille - kTailleEnTeteMessage);
     APosition += taille;
     ATailleLecture = kTailleLectureCanal;
     return true;
