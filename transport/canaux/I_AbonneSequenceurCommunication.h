@@ -2,7 +2,7 @@
 // IAbonneSequenceurCommunication: what a channel sequencer tells its
 // subscriber, always on the sequencer's thread.
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "transport/canaux/I_PointDAttacheCanauxCommunication.h"
 
 namespace vx {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "foundation/objects/Interface.h"
+#include "foundation/core/Interface.h"
 #include "platform/reacteur/PortTerminaison.h"
 
 namespace vx {

@@ -4,7 +4,7 @@
 #include <atomic>
 
 #include "foundation/core/Exception.h"
-#include "foundation/errors/ExceptionSysteme.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "transport/canaux/TrameFlux.h"
 
 namespace vx {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "foundation/core/Exception.h"
+#include "foundation/core/ExceptionSysteme.h"
 #include "foundation/core/Guid.h"
-#include "foundation/errors/ExceptionSysteme.h"
 #include "foundation/objects/Possede.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/streams/FileStream.h"

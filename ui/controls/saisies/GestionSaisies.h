@@ -26,9 +26,9 @@
 
 #include <functional>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
 #include "foundation/objects/ClasseFinalisable.h"
-#include "foundation/objects/Interface.h"
 #include "ui/window/Messages.h"
 
 namespace vx {
