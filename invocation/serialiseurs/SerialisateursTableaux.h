@@ -137,6 +137,9 @@ public:
 
     // Counted blocks: the element count of a value (0 for nullptr).
     static std::int64_t NombreElementsBloc(const void* AValeur);
+    // The C++ container the value is (its type's array operations);
+    // nullptr for counted blocks.
+    PTypeInfo GetTypeTableau() const { return FTypeTableau; }
 
 private:
     // Counted blocks: a new block of ANombre constructed elements (count 1).
