@@ -229,13 +229,37 @@ bool TIndexComparaison_::AjoutEnMassePossible() const {
     return FChargement && FCles && FListe->IsEmpty() && !FXi->EnTransaction();
 }
 
-bool TIndexComparaison_::AccepterAjout(std::uint32_t ANumero, const void* AContenu) {
-    FModeCourant = FMode.Proc(AContenu);
+void TIndexComparaison_::PreparerAjout(std::uint32_t ANumero, const void* AContenu) {
+    FContenuPrepare = nullptr;
+    if (!AContenu || FTableCles.empty() || !AjoutEnMassePossible() ||
+        FMode.Proc(AContenu) != modeUnique)
+        return;
+    CleDe(AContenu, FCleCourante);
+    FNumeroCle = ANumero;
+    FContenuPrepare = AContenu;
+    // The slot is a miss most of the time (the table is as large as the
+    // load): fetched while the other indexes make their keys.
+    const std::size_t h = HacherCle(FCleCourante.data(), FCleCourante.size());
+    __builtin_prefetch(&FTableCles[h & (FTableCles.size() - 1)]);
+}
+
+void TIndexComparaison_::OublierPreparation() {
+    if (!FContenuPrepare) return;
+    FContenuPrepare = nullptr;
+    FCleCourante.Vider();
     FNumeroCle = 0;
+}
+
+bool TIndexComparaison_::AccepterAjout(std::uint32_t ANumero, const void* AContenu) {
+    // The key made for this very record and number, when it was prepared.
+    const bool prepare = FContenuPrepare && FContenuPrepare == AContenu && FNumeroCle == ANumero;
+    FContenuPrepare = nullptr;
+    FModeCourant = FMode.Proc(AContenu);
+    if (!prepare) FNumeroCle = 0;
     FAjoutEnMasse = false;
     if (FModeCourant != modeUnique) return true;
     if (AjoutEnMassePossible()) {
-        CleDe(AContenu, FCleCourante);
+        if (!prepare) CleDe(AContenu, FCleCourante);
         FNumeroCle = ANumero;
         bool tropDEgaux = false;
         if (DoublonEnAttente(AContenu, FCleCourante.data(), FCleCourante.size(), tropDEgaux))
