@@ -37,6 +37,14 @@ TCustomNetTable::~TCustomNetTable() {
     if (FContexteArticle) FSerialisateurArticle->LibererConteneur(FContexteArticle, true);
 }
 
+const TLecteurArticleDirect* TCustomNetTable::GetLecteurArticleDirect() {
+    if (!FLecteurDirectCompile) {
+        FLecteurDirect = TLecteurArticleDirect::Compiler(FSerialisateurArticle.get());
+        FLecteurDirectCompile = true;
+    }
+    return FLecteurDirect ? &*FLecteurDirect : nullptr;
+}
+
 void TCustomNetTable::ConvertirLu(RefPtr<IResultat>& AResultat, TConteneurParametre* AContexte,
                                   void* AArticle, std::int32_t AMode) {
     ConvertirEnregistrementEnArticle(AResultat, AContexte->GetAdresseValeur(), AArticle, AMode);

@@ -11,8 +11,10 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "database/donnees/CustomNetDonnee.h"
+#include "database/donnees/LecteurArticleDirect.h"
 #include "foundation/objects/Possede.h"
 #include "foundation/types/TypeInfo.h"
 #include "invocation/conteneurs/ConteneurParametre.h"
@@ -40,6 +42,10 @@ public:
     const TypeInfosArticle& GetInfosArticle() const { return FInfosArticle; }
     ISerialisateurParametre* GetSerialisateurArticle() const { return FSerialisateurArticle.get(); }
     TConteneurParametre* GetContexteArticle() const { return FContexteArticle; }
+    // The reader that puts a stored record straight into its memory, made
+    // on first use; nullptr when the record's shape leaves it to the
+    // serialiser.
+    const TLecteurArticleDirect* GetLecteurArticleDirect();
     // Nil unless records are stored enciphered.
     TBinaryFormatter* GetFormateurChiffre() const { return FFormateurChiffre.get(); }
     TMemoryStream* GetFluxChiffre() const { return FFluxChiffre; }
@@ -85,6 +91,8 @@ private:
     RefPtr<IErreur> FErreur;
     RefPtr<ISerialisateurParametre> FSerialisateurArticle;
     TConteneurParametre* FContexteArticle = nullptr;
+    std::optional<TLecteurArticleDirect> FLecteurDirect;
+    bool FLecteurDirectCompile = false;
     Possede<TBinaryFormatter> FFormateurChiffre;
     TMemoryStream* FFluxChiffre = nullptr;  // the formatter's
 };

@@ -378,6 +378,18 @@ void TNetXi::LireArticleDans(RefPtr<IResultat>& AResultat, IFormatter* AFormateu
     accumuler(apresChargement.get());
 }
 
+void TNetXi::LireEnregistrement(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                                TConteneurParametre* AContexte) {
+    // The binary formatter's records go straight into their memory when
+    // their shape allows it; the serialiser reads the rest.
+    const TLecteurArticleDirect* direct = GetLecteurArticleDirect();
+    auto* binaire = direct ? dynamic_cast<TBinaryFormatter*>(AFormateur) : nullptr;
+    if (binaire)
+        direct->Lire(AContexte->GetAdresseValeur(), binaire);
+    else
+        GetSerialisateurArticle()->DeserialiserValeur(AContexte, AFormateur, AFormat, false);
+}
+
 void TNetXi::LireCorpsArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
                               TConteneurParametre* AContexte) {
     const bool chiffre = GetInfosArticle().PersistanceChiffree;
@@ -392,9 +404,9 @@ void TNetXi::LireCorpsArticle(IFormatter* AFormateur, TypeClasseFormatSerialisat
             flux->SetPosition(0);
             TBinaryFormatter* interne = GetFormateurChiffre();
             interne->ChangerEncodage(AFormateur->GetEncoding());
-            GetSerialisateurArticle()->DeserialiserValeur(AContexte, interne, AFormat, false);
+            LireEnregistrement(interne, AFormat, AContexte);
         } else {
-            GetSerialisateurArticle()->DeserialiserValeur(AContexte, AFormateur, AFormat, false);
+            LireEnregistrement(AFormateur, AFormat, AContexte);
         }
     } catch (const Exception&) {
         if (chiffre) GetFluxChiffre()->Clear();

@@ -214,6 +214,9 @@ private:
     void LireArticleDans(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
                          TypeClasseFormatSerialisation AFormat, std::int32_t ARang, void* AArticle,
                          std::int64_t ADebut);
+    // One stored record from AFormateur into AContexte's value.
+    void LireEnregistrement(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                            TConteneurParametre* AContexte);
     void Relever(std::uint32_t AIdent);
     void TenirSession();
     bool OptionCopieSecondaire();

@@ -48,6 +48,9 @@ void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(TStream* AFlux,
     TStream& source = *verrouille->GetFlux();
     const std::int64_t taille = source.GetSize();
     source.SetPosition(0);
+    // The whole file is copied: reserved at once, not grown by doubling
+    // (each growth copying what is there and touching new pages).
+    AFlux->AjusterCapacite(taille);
     std::vector<Octet> tampon(static_cast<std::size_t>(kTamponCopie));
     std::int64_t copie = 0;
     for (;;) {

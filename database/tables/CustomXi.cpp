@@ -228,12 +228,20 @@ void TCustomXi::TerminerChargement() {
 std::uint32_t TCustomXi::AjouterContenu(const void* AContenu, bool ADeplacer) {
     FHookRefus = nullptr;
     const std::uint32_t numero = GetNumeroSuivant();
-    for (THookXi* hook : Hooks())
-        if (!hook->AccepterAjout(numero, AContenu)) {
-            FHookRefus = hook;
-            FDerniereErreur = cXiAjoutRefuse;
-            return 0;
-        }
+    {
+        for (THookXi* hook : Hooks()) hook->PreparerAjout(numero, AContenu);
+        // Nothing prepared outlives this decision, a refusal or a raise
+        // included: the record may change before it comes again.
+        TGardeSortie oubli([this] {
+            for (THookXi* hook : Hooks()) hook->OublierPreparation();
+        });
+        for (THookXi* hook : Hooks())
+            if (!hook->AccepterAjout(numero, AContenu)) {
+                FHookRefus = hook;
+                FDerniereErreur = cXiAjoutRefuse;
+                return 0;
+            }
+    }
     OuvrirNiveauxEnAttente();
     TArticleXi_* article = FAllocateurArticles->AllouerArticle();
     try {

@@ -30,6 +30,14 @@ class THookXi : public TObjetInterfacable {
 public:
     explicit THookXi(TCustomXi* AXi) : TObjetInterfacable(false), FXi(AXi) {}
 
+    // Before any hook is asked to accept an addition, each may begin what
+    // its answer needs (an index makes its key and calls its slot into the
+    // cache), so that the work of one hides the memory waits of another.
+    // The AccepterAjout that follows for that number and record may use it;
+    // OublierPreparation drops it (the table calls it once the addition is
+    // decided, whatever the outcome).
+    virtual void PreparerAjout(std::uint32_t /*ANumero*/, const void* /*AContenu*/) {}
+    virtual void OublierPreparation() {}
     virtual bool AccepterAjout(std::uint32_t /*ANumero*/, const void* /*AContenu*/) { return true; }
     virtual void ApresAjout(std::uint32_t /*ANumero*/) {}
     virtual bool AccepterModification(std::uint32_t /*ANumero*/, const void* /*AAncien*/,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <compare>
 #include <cstring>
 #include <string_view>
 
@@ -44,17 +45,22 @@ std::size_t HacherCle(const std::uint8_t* ACle, std::size_t ATaille) {
 // not decipher all have the empty key), the B-tree's search is cheaper.
 constexpr int kEgauxMaxTableCles = 16;
 
-// The first bytes of a key's first field, its zero included, zeros after,
-// as a number ordered as the bytes are: two keys whose prefixes differ
-// compare as them, before any comparer runs.
-std::uint64_t PrefixeCle(const std::uint8_t* ACle) {
-    std::uint64_t p = 0;
-    int i = 0;
-    for (; i < 8; ++i) {
-        p = (p << 8) | ACle[i];
+// The first 16 bytes of a key's first field, its zero included, zeros
+// after, as two numbers ordered as the bytes are: two keys whose prefixes
+// differ compare as them, before any comparer runs or a key is read. Sixteen
+// bytes, not eight: a common surname's key takes eight alone.
+struct TPrefixeCle {
+    std::uint64_t Haut = 0, Bas = 0;
+    auto operator<=>(const TPrefixeCle&) const = default;
+};
+
+TPrefixeCle PrefixeCle(const std::uint8_t* ACle) {
+    std::uint64_t mots[2] = {0, 0};
+    for (int i = 0; i < 16; ++i) {
+        mots[i / 8] |= std::uint64_t{ACle[i]} << (8 * (7 - i % 8));
         if (ACle[i] == 0) break;
     }
-    return i < 8 ? p << (8 * (7 - i)) : p;
+    return {mots[0], mots[1]};
 }
 
 }  // namespace
@@ -223,13 +229,37 @@ bool TIndexComparaison_::AjoutEnMassePossible() const {
     return FChargement && FCles && FListe->IsEmpty() && !FXi->EnTransaction();
 }
 
-bool TIndexComparaison_::AccepterAjout(std::uint32_t ANumero, const void* AContenu) {
-    FModeCourant = FMode.Proc(AContenu);
+void TIndexComparaison_::PreparerAjout(std::uint32_t ANumero, const void* AContenu) {
+    FContenuPrepare = nullptr;
+    if (!AContenu || FTableCles.empty() || !AjoutEnMassePossible() ||
+        FMode.Proc(AContenu) != modeUnique)
+        return;
+    CleDe(AContenu, FCleCourante);
+    FNumeroCle = ANumero;
+    FContenuPrepare = AContenu;
+    // The slot is a miss most of the time (the table is as large as the
+    // load): fetched while the other indexes make their keys.
+    const std::size_t h = HacherCle(FCleCourante.data(), FCleCourante.size());
+    __builtin_prefetch(&FTableCles[h & (FTableCles.size() - 1)]);
+}
+
+void TIndexComparaison_::OublierPreparation() {
+    if (!FContenuPrepare) return;
+    FContenuPrepare = nullptr;
+    FCleCourante.Vider();
     FNumeroCle = 0;
+}
+
+bool TIndexComparaison_::AccepterAjout(std::uint32_t ANumero, const void* AContenu) {
+    // The key made for this very record and number, when it was prepared.
+    const bool prepare = FContenuPrepare && FContenuPrepare == AContenu && FNumeroCle == ANumero;
+    FContenuPrepare = nullptr;
+    FModeCourant = FMode.Proc(AContenu);
+    if (!prepare) FNumeroCle = 0;
     FAjoutEnMasse = false;
     if (FModeCourant != modeUnique) return true;
     if (AjoutEnMassePossible()) {
-        CleDe(AContenu, FCleCourante);
+        if (!prepare) CleDe(AContenu, FCleCourante);
         FNumeroCle = ANumero;
         bool tropDEgaux = false;
         if (DoublonEnAttente(AContenu, FCleCourante.data(), FCleCourante.size(), tropDEgaux))
@@ -509,7 +539,7 @@ bool TIndexComparaison_::DoublonEnAttente(const void* AContenu, const std::uint8
 
 void TIndexComparaison_::PlacerUniquesEnAttente() {
     struct TEntree {
-        std::uint64_t Prefixe;
+        TPrefixeCle Prefixe;
         const std::uint8_t* Cle;
         const void* Contenu;
         std::uint32_t Numero;

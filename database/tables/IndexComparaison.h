@@ -51,6 +51,10 @@ public:
                                                TModeIndexDeclare AMode);
 
     // --- Hook --------------------------------------------------------------------
+    // In a load, a unique entry's key is made here and its slot of the
+    // load's key table called into the cache.
+    void PreparerAjout(std::uint32_t ANumero, const void* AContenu) override;
+    void OublierPreparation() override;
     bool AccepterAjout(std::uint32_t ANumero, const void* AContenu) override;
     void ApresAjout(std::uint32_t ANumero) override;
     bool AccepterModification(std::uint32_t ANumero, const void* AAncien,
@@ -235,6 +239,9 @@ private:
     std::uint32_t FNumeroCle = 0;
     // Between DebuterChargement and TerminerChargement.
     bool FChargement = false;
+    // The record whose key PreparerAjout made (for FNumeroCle), until
+    // AccepterAjout takes it or it is forgotten.
+    const void* FContenuPrepare = nullptr;
     // AccepterAjout let the addition in without a place in the B-tree.
     bool FAjoutEnMasse = false;
     // The load's unique entries not yet placed, by ascending number.

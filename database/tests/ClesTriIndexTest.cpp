@@ -209,21 +209,33 @@ public:
 
     TXi<TypeFicheTest>& Xi() const { return *FXi; }
     TIndexComparaison_* Index(std::size_t ARang) const { return FIndex[ARang]; }
+    // Every record is placed at one address, as a reader's record is: what
+    // an index keeps of one must not be taken for the next.
     void Ajouter(const char16_t* ANom, std::int32_t AValeur = 0, bool AActif = false) {
-        const std::uint32_t n = FXi->Ajouter(Fiche(ANom, AValeur, AActif));
+        FFiche = Fiche(ANom, AValeur, AActif);
+        const std::uint32_t n = FXi->Ajouter(FFiche);
         if (n != 0) {
             Noter("+" + std::to_string(n));
             return;
         }
-        const auto& hooks = FXi->Hooks();
-        const auto rang =
-            std::find(hooks.begin(), hooks.end(), FXi->GetHookRefus()) - hooks.begin();
-        Noter(Utf16VersUtf8(ANom) + " refusé par " + std::to_string(rang));
+        Noter(Utf16VersUtf8(ANom) + " refusé par " + std::to_string(Rang(FXi->GetHookRefus())));
+    }
+    // The indexes that would refuse the record, asked without adding it.
+    void Refusants(const char16_t* ANom, std::int32_t AValeur = 0, bool AActif = false) {
+        FFiche = Fiche(ANom, AValeur, AActif);
+        std::string t = Utf16VersUtf8(ANom) + " refusable par";
+        for (THookXi* hook : FXi->HooksRefusantAjout(&FFiche))
+            t += " " + std::to_string(Rang(hook));
+        Noter(t);
     }
     void Chercher(std::size_t AIndex, const char16_t* ANom) {
         Noter("? " + Utf16VersUtf8(ANom) + " " + std::to_string(Trouver(FIndex[AIndex], ANom)));
     }
     void Noter(std::string ATexte) { FTrace.push_back(std::move(ATexte)); }
+    std::ptrdiff_t Rang(THookXi* AHook) const {
+        const auto& hooks = FXi->Hooks();
+        return std::find(hooks.begin(), hooks.end(), AHook) - hooks.begin();
+    }
     // The steps so far, then each index's order (checked too).
     std::vector<std::string> Trace() const {
         std::vector<std::string> t = FTrace;
@@ -240,6 +252,7 @@ private:
     TTableTest FXi;
     std::vector<TIndexComparaison_*> FIndex;
     std::vector<std::string> FTrace;
+    TypeFicheTest FFiche;
 };
 
 // Every name of kNomsDelicats, active one in two, then names that some
@@ -264,6 +277,14 @@ TEST(IndexChargement, RefusEtOrdreSontCeuxDesAjoutsUnParUn) {
         {"des ajouts seuls",
          [](TChargementEssai& e) {
              AjouterNomsDelicats(e);
+             AjouterDoublons(e);
+         }},
+        {"des refus demandés après un ajout refusé",
+         [](TChargementEssai& e) {
+             AjouterNomsDelicats(e);
+             e.Ajouter(u"DUBOIS", 0, true);
+             e.Refusants(u"zoé", 0, true);
+             e.Refusants(u"Nouveau", 0, true);
              AjouterDoublons(e);
          }},
         {"des recherches pendant le chargement",

@@ -24,6 +24,7 @@ public:
     // another byte is undefined behaviour). Not part of the description a
     // peer receives: the block travels as it is.
     void SetBooleen(bool AValeur) { FBooleen = AValeur; }
+    bool EstBooleen() const { return FBooleen; }
 
     TConteneurParametre* CreerConteneur(StringView ANom) override;
     void CopierValeur(const void* ASource, void* ADestination, bool ALiberer) override;

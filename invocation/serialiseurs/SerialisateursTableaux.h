@@ -139,6 +139,9 @@ public:
     static std::int64_t NombreElementsBloc(const void* AValeur);
     // A typed array (its copy is a deep one; a counted block is shared).
     bool EstTableauType() const { return FTypeTableau != nullptr; }
+    // The C++ container the value is (its type's array operations);
+    // nullptr for counted blocks.
+    PTypeInfo GetTypeTableau() const { return FTypeTableau; }
 
 private:
     // Counted blocks: a new block of ANombre constructed elements (count 1).

@@ -21,23 +21,21 @@ std::uint16_t Pas(std::uint16_t& A, std::uint16_t& B, std::uint16_t& C) {
 
 void InitialiserNombreAleatoire(TypeEtatNombreAleatoire& AEtat, const void* AGraine,
                                 std::size_t ATailleGraine) {
-    auto& W = AEtat.W;
+    // The words are worked on as locals and stored once: through the
+    // state, every store into the table could alias them, and each step
+    // would wait on memory (this runs once per enciphered value deciphered).
     const TypeGrainesChiffrement graines = GrainesChiffrement();
-    W[0] = graines[0];
-    W[1] = graines[1];
-    W[2] = 0;
-    W[3] = graines[2];
-    W[4] = graines[3];
-    W[5] = 1;
+    std::uint16_t w0 = graines[0], w1 = graines[1], w2 = 0, w3 = graines[2], w4 = graines[3];
     const auto* octets = static_cast<const std::uint8_t*>(AGraine);
     for (std::size_t i = 0; i < ATailleGraine; ++i) {
         const std::uint16_t g = octets[i];
-        W[0] = static_cast<std::uint16_t>(g + Pas(W[0], W[1], W[2]));
-        W[3] = static_cast<std::uint16_t>(g + Pas(W[0], W[4], W[2]));
-        W[1] = static_cast<std::uint16_t>(g + Pas(W[3], W[1], W[2]));
-        W[4] = static_cast<std::uint16_t>(g + Pas(W[3], W[4], W[2]));
+        w0 = static_cast<std::uint16_t>(g + Pas(w0, w1, w2));
+        w3 = static_cast<std::uint16_t>(g + Pas(w0, w4, w2));
+        w1 = static_cast<std::uint16_t>(g + Pas(w3, w1, w2));
+        w4 = static_cast<std::uint16_t>(g + Pas(w3, w4, w2));
     }
-    for (std::uint16_t& t : AEtat.T) t = Pas(W[0], W[1], W[2]);
+    for (std::uint16_t& t : AEtat.T) t = Pas(w0, w1, w2);
+    AEtat.W = {w0, w1, w2, w3, w4, 1};
 }
 
 std::uint16_t TirerNombreAleatoire(TypeEtatNombreAleatoire& AEtat) {

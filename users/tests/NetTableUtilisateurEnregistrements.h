@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/donnees/CustomNetTable.h"
+#include "database/donnees/LecteurArticleDirect.h"
 #include "database/netxi/NetXi.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
@@ -59,6 +60,22 @@ T Deserialiser(const Octets& AOctets) {
     s->DeserialiserValeur(c, f.get(), TypeClasseFormatSerialisation{}, false);
     T r = *static_cast<const T*>(c->GetAdresseValeur());
     s->LibererConteneur(c, true);
+    EXPECT_EQ(f->GetFlux()->GetPosition(), static_cast<std::int64_t>(AOctets.size()));
+    return r;
+}
+
+// The record of AOctets, which it must use whole, by the direct reader a
+// table's section read uses (which the record must have).
+template <class T>
+T LireDirectement(const Octets& AOctets) {
+    RefPtr<ISerialisateurParametre> s =
+        CustomNetTable::CreerSerialisateurEnregistrement(TypeInfoDe<T>());
+    const auto lecteur = TLecteurArticleDirect::Compiler(s.get());
+    T r{};
+    EXPECT_TRUE(lecteur.has_value()) << "the record is left to its serialiser";
+    if (!lecteur) return r;
+    auto f = FormateurSurOctets(AOctets);
+    lecteur->Lire(&r, f.get());
     EXPECT_EQ(f->GetFlux()->GetPosition(), static_cast<std::int64_t>(AOctets.size()));
     return r;
 }

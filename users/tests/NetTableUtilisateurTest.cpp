@@ -135,6 +135,7 @@ TEST(NetTableUtilisateurForme, CurrentFormBytesRoundTripExactly) {
         "000000000000F83F");  // its date: 1.5
     EXPECT_EQ(Serialiser(u), attendu);
     EXPECT_EQ(Serialiser(Deserialiser<TypeNetUtilisateur>(attendu)), attendu);
+    EXPECT_EQ(Serialiser(LireDirectement<TypeNetUtilisateur>(attendu)), attendu);
 }
 
 // Read then written, a user gives back its stored record.
