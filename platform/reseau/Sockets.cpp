@@ -79,4 +79,10 @@ CodeErreur FermerSocket(DescripteurSocket ASocket) {
     return ERROR_SUCCESS;
 }
 
+CodeErreur DeconnecterSocket(DescripteurSocket ASocket) {
+    if (::shutdown(ASocket, SHUT_RDWR) != 0 && errno != ENOTCONN)
+        return CodeSocketDepuisErrno(errno);
+    return ERROR_SUCCESS;
+}
+
 }  // namespace vx::plateforme

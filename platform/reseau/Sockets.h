@@ -43,4 +43,11 @@ bool FixerOptionSocket(DescripteurSocket ASocket, int ANiveau, int AOption, int 
 // Closes a socket that no port watches.
 [[nodiscard]] CodeErreur FermerSocket(DescripteurSocket ASocket);
 
+// Ends the socket's connection both ways now. A close alone does not while
+// anything else holds the socket's file: a copy of the descriptor, or a
+// poll of another thread asleep on it, which keeps the connection up
+// until it wakes, so the peer would wait for an end that never comes. A
+// socket never connected has nothing to end (ERROR_SUCCESS).
+[[nodiscard]] CodeErreur DeconnecterSocket(DescripteurSocket ASocket);
+
 }  // namespace vx::plateforme

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "platform/reseau/Sockets.h"
 #include "platform/tubes/Tubes.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/PairsBruts.h"
 
 namespace vx::plateforme {
 namespace {
@@ -47,6 +50,33 @@ TEST(AppelsSockets, UneFamilleInconnueEstRefusee) {
     DescripteurPossede socket;
     EXPECT_EQ(CreerSocketTcp(12345, socket), CodeSocketDepuisErrno(EAFNOSUPPORT));
     EXPECT_FALSE(socket);
+}
+
+TEST(AppelsSockets, DeconnecterTermineLaConnexionQueDAutresTiennentEncore) {
+    std::uint16_t port = 0;
+    const DescripteurPossede ecoute = tests::EcouteTcpBoucle(port);
+    ASSERT_TRUE(ecoute);
+    DescripteurPossede nous = tests::ConnecterTcpBoucle(port);
+    ASSERT_TRUE(nous);
+    const DescripteurPossede pair = tests::AccepterClient(ecoute.Valeur());
+    ASSERT_TRUE(pair);
+    // Another holder of the socket's file, as a poll asleep on it is one.
+    const DescripteurPossede copie(::dup(nous.Valeur()));
+    ASSERT_TRUE(copie);
+    EXPECT_EQ(DeconnecterSocket(nous.Valeur()), ERROR_SUCCESS);
+    EXPECT_EQ(FermerSocket(nous.Lacher()), ERROR_SUCCESS);
+    pollfd attendu{pair.Valeur(), POLLIN, 0};
+    ASSERT_EQ(::poll(&attendu, 1, 5000), 1) << "the peer never saw the end";
+    char octet;
+    EXPECT_EQ(::recv(pair.Valeur(), &octet, 1, MSG_DONTWAIT), 0) << errno;
+
+    // Never connected: nothing to end. Closed: not a socket any more.
+    DescripteurPossede seul;
+    ASSERT_EQ(CreerSocketTcp(AF_INET, seul), ERROR_SUCCESS);
+    EXPECT_EQ(DeconnecterSocket(seul.Valeur()), ERROR_SUCCESS);
+    const int d = seul.Lacher();
+    EXPECT_EQ(FermerSocket(d), ERROR_SUCCESS);
+    EXPECT_EQ(DeconnecterSocket(d), WSAENOTSOCK);
 }
 
 TEST(AppelsTubes, LeFichierNEstSupprimeQueSIlEstEncoreLeMeme) {

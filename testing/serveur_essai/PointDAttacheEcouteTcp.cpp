@@ -11,6 +11,7 @@
 #include "foundation/text/Utf.h"
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/reseau/AdressesSocket.h"
+#include "platform/reseau/Sockets.h"
 
 namespace vx::essai {
 
@@ -101,8 +102,18 @@ bool TPointDAttacheEcouteTcp::DecrireCanal(THandle AHandle, String& ANomCanal) {
 
 std::uint32_t TPointDAttacheEcouteTcp::FermerCanal(THandle AHandle) {
     if (AHandle == INVALID_HANDLE_VALUE) return ERROR_SUCCESS;
-    if (FPortTerminaison) return FPortTerminaison->Fermer(AHandle);
-    return ::close(static_cast<int>(AHandle)) == 0 ? ERROR_SUCCESS : CodeDepuisErrno(errno);
+    // The client learns of the end now, even while the main loop, which
+    // reads a lone client's channel, still sleeps in a poll on the socket
+    // (a close alone would reach the client only once that poll wakes).
+    // A place no client took yet has nothing to end.
+    const int s = static_cast<int>(AHandle);
+    const CodeErreur deconnexion = DeconnecterSocket(s);
+    CodeErreur fermeture = ERROR_SUCCESS;
+    if (FPortTerminaison)
+        fermeture = FPortTerminaison->Fermer(AHandle);
+    else if (::close(s) != 0)
+        fermeture = CodeDepuisErrno(errno);
+    return deconnexion != ERROR_SUCCESS ? deconnexion : fermeture;
 }
 
 }  // namespace vx::essai

@@ -1,12 +1,15 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <thread>
 
 #include "platform/handles/DescripteurPossede.h"
 #include "platform/reseau/Sockets.h"
+#include "testing/SommeilSurDescripteur.h"
 #include "transport/canaux/ThreadCommunication.h"
 #include "transport/canaux/TrameFlux.h"
 #include "transport/canaux/sockets/PointDAttacheSockets.h"
@@ -139,6 +142,42 @@ TEST(PointDAttacheSockets, UneSeuleConnexionParExecution) {
     while (port.Attendre(0, c)) {
     }
     ecoute.Reinitialiser();
+}
+
+// The client's main loop reads the channel on which its call waits: it
+// sleeps in a poll on the socket when the communication thread closes the
+// channel (the peer is gone, the service stops).
+TEST(PointDAttacheSockets, FermerLeCanalTermineLaConnexionPendantUnPollSurLui) {
+    AdresseSocket adresse;
+    plateforme::DescripteurPossede ecoute = Ecouter(AF_INET, adresse);
+    ASSERT_GE(ecoute.Valeur(), 0);
+    RefPtr<TPointDAttacheClientSocket> pointDAttache(Creer<TPointDAttacheClientSocket>(adresse));
+    plateforme::PortTerminaison port;
+    plateforme::Overlapped ov;
+    ASSERT_EQ(pointDAttache->Initialiser(port), 0u);
+    plateforme::THandle canal = plateforme::INVALID_HANDLE_VALUE;
+    const std::uint32_t code = pointDAttache->OuvrirCanal(port, &ov, canal);
+    ASSERT_TRUE(code == 0 || code == plateforme::ERROR_IO_PENDING) << code;
+    const plateforme::DescripteurPossede serveur = AccepterClient(ecoute.Valeur());
+    ASSERT_GE(serveur.Valeur(), 0);
+    plateforme::Completion c;
+    if (code == plateforme::ERROR_IO_PENDING) {
+        ASSERT_TRUE(port.Attendre(10000, c));
+        ASSERT_EQ(c.Code, 0u);
+    }
+    {
+        tests::TSommeilSurDescripteur sommeil(static_cast<int>(canal));
+        ASSERT_TRUE(sommeil.Endormi());
+        EXPECT_EQ(pointDAttache->FermerCanal(canal), 0u);
+        // Not once the poll wakes, which nothing else would make it do.
+        pollfd attendu{serveur.Valeur(), POLLIN, 0};
+        ASSERT_EQ(::poll(&attendu, 1, 5000), 1) << "the server never saw the end";
+        char octet;
+        const ssize_t n = ::recv(serveur.Valeur(), &octet, 1, MSG_DONTWAIT);
+        EXPECT_TRUE(n == 0 || (n < 0 && errno == ECONNRESET)) << n;
+    }
+    while (port.Attendre(0, c)) {
+    }
 }
 
 }  // namespace

@@ -68,8 +68,12 @@ bool TPointDAttacheClientSocket::DecrireCanal(THandle AHandle, String& ANomCanal
 
 std::uint32_t TPointDAttacheClientSocket::FermerCanal(THandle AHandle) {
     if (AHandle == INVALID_HANDLE_VALUE) return ERROR_SUCCESS;
-    if (FPort) return FPort->Fermer(AHandle);
-    return FermerSocket(static_cast<DescripteurSocket>(AHandle));
+    const auto s = static_cast<DescripteurSocket>(AHandle);
+    // The server learns of the end now, even while the main loop, which
+    // reads a channel lent to it, still sleeps in a poll on the socket.
+    const CodeErreur deconnexion = DeconnecterSocket(s);
+    const CodeErreur fermeture = FPort ? FPort->Fermer(AHandle) : FermerSocket(s);
+    return deconnexion != ERROR_SUCCESS ? deconnexion : fermeture;
 }
 
 }  // namespace vx
