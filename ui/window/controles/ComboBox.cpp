@@ -142,7 +142,8 @@ QComboBox* TCustomComboBox::Boite() const {
 QWidget* TCustomComboBox::CreerWidget(QWidget* AParent) {
     auto* boite = new THoteCombo(this, AParent);
     boite->setFocusPolicy(Qt::StrongFocus);
-    boite->setEditable(FStyle != csDropDownList);
+    boite->setEditable(AvecSaisie());
+    if (QLineEdit* ligne = boite->lineEdit()) AppliquerCasseSaisie(*ligne, FCharCase);
     QObject::connect(boite, &QComboBox::activated, boite, [this, boite](int AIndex) {
         if (boite->Controle() != this || FSynchro) return;
         Application().Proteger([&] { ChoixUtilisateur(AIndex); });
@@ -241,16 +242,16 @@ void TCustomComboBox::SetItemIndex(int AIndex) {
 }
 
 String TCustomComboBox::Text() const {
-    if (FStyle != csDropDownList) return FTexteSaisi;
+    if (AvecSaisie()) return FTexteSaisi;
     return FItemIndex >= 0 ? Item(FItemIndex) : String();
 }
 
 void TCustomComboBox::SetText(String ATexte) {
-    if (FStyle == csDropDownList) {
+    if (!AvecSaisie()) {
         SetItemIndex(IndexOf(ATexte));
         return;
     }
-    FTexteSaisi = std::move(ATexte);
+    FTexteSaisi = TexteSelonCasse(ATexte, FCharCase);
     if (QComboBox* b = Boite()) {
         FSynchro = true;
         b->setEditText(QString::fromStdU16String(FTexteSaisi));
@@ -262,6 +263,13 @@ void TCustomComboBox::SetStyle(TComboBoxStyle A) {
     if (A == FStyle) return;
     FStyle = A;
     RecreateWnd();
+}
+
+void TCustomComboBox::SetCharCase(TEditCharCase A) {
+    if (A == FCharCase) return;
+    FCharCase = A;
+    if (QComboBox* b = Boite(); b && b->lineEdit()) AppliquerCasseSaisie(*b->lineEdit(), A);
+    if (AvecSaisie()) SetText(FTexteSaisi);
 }
 
 bool TCustomComboBox::DroppedDown() const {

@@ -6,7 +6,7 @@
 //
 // Styles: csDropDownList (the default) shows the current item in a closed
 // box painted by the control; csDropDown and csSimple add an edit window
-// where the text is typed.
+// where the text is typed (CharCase maps it as TEdit's does).
 //
 // Painting: the closed box (list styles) and every row of the dropped list
 // are drawn by the control on its canvas: for each, WM_DRAWITEM comes with
@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "ui/window/controles/ControleFenetre.h"
+#include "ui/window/controles/Edition.h"
 
 class QComboBox;
 
@@ -106,6 +107,11 @@ public:
 
     TComboBoxStyle Style() const { return FStyle; }
     void SetStyle(TComboBoxStyle A);
+    // The style has an edit window (csDropDown, csSimple).
+    bool AvecSaisie() const { return FStyle == csDropDown || FStyle == csSimple; }
+    // The case of the text typed in the edit window.
+    TEditCharCase CharCase() const { return FCharCase; }
+    void SetCharCase(TEditCharCase A);
     // The width of the dropped list (0: the box's width).
     int DroppedWidth() const { return FDroppedWidth; }
     void SetDroppedWidth(int A) { Perform(CB_SETDROPPEDWIDTH, static_cast<WPARAM>(A), 0); }
@@ -158,6 +164,7 @@ private:
     int FItemIndex = -1;
     bool FSorted = false;
     TComboBoxStyle FStyle = csDropDownList;
+    TEditCharCase FCharCase = ecNormal;
     int FDroppedWidth = 0;
     String FTexteSaisi;
     TCanvas* FCanvas = nullptr;

@@ -1,7 +1,8 @@
 // TCustomComboBox: items with their objects kept across the window, the
 // sorted order, the current item as the program and the user set it, the
 // closed box and the rows drawn by the control, the dropped width, the
-// list known to the click filter while it shows.
+// list known to the click filter while it shows; the case of the text
+// typed.
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,34 @@ TEST_F(Combo, UnStyleAvecSaisieGardeLeTexteTape) {
     EXPECT_EQ(Natif()->currentText(), QString("libre"));
     Natif()->lineEdit()->setText("autre");
     EXPECT_EQ(C->Text(), u"autre");
+}
+
+TEST_F(Combo, LaCasseSappliqueAuTexteDeLaSaisie) {
+    C->SetStyle(csDropDown);
+    C->SetCharCase(ecUpperCase);
+    C->SetText(u"été");
+    EXPECT_EQ(C->Text(), u"ÉTÉ");
+    Forme->Show();
+    QApplication::setActiveWindow(Forme->Widget());
+    C->SetFocus();
+    Pomper();
+    QLineEdit* ligne = Natif()->lineEdit();
+    ASSERT_NE(ligne, nullptr);
+    ligne->setCursorPosition(ligne->text().size());
+    for (const QChar c : QString("éa")) {
+        QKeyEvent appui(QEvent::KeyPress, static_cast<Qt::Key>(c.toUpper().unicode()),
+                        Qt::NoModifier, QString(c));
+        QApplication::sendEvent(ligne, &appui);
+    }
+    EXPECT_EQ(C->Text(), u"ÉTÉÉA");
+    C->SetCharCase(ecLowerCase);
+    EXPECT_EQ(C->Text(), u"étééa");
+    EXPECT_EQ(ligne->text(), QString("étééa"));
+    // A list style has no text of its own to map: the item is left as it is.
+    C->Add(u"Mixte");
+    C->SetStyle(csDropDownList);
+    C->SetItemIndex(0);
+    EXPECT_EQ(C->Text(), u"Mixte");
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // TEdit's frame: the text margins follow it, it is painted from the
 // window's image over the native edit, presses in it stay out of the native
 // edit; EM_SETSEL; the word a double click selects; painting over the
-// native picture.
+// native picture; the case of the text.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -73,6 +74,17 @@ void Souris(QWidget* AWidget, QEvent::Type AType, QPoint APoint, std::uint64_t A
                   Qt::NoModifier);
     e.setTimestamp(AInstant);
     QApplication::sendEvent(AWidget, &e);
+}
+
+// Each character as a key press carrying its text.
+void Taper(QWidget* AWidget, const QString& ATexte) {
+    for (const QChar c : ATexte) {
+        const auto touche = static_cast<Qt::Key>(c.toUpper().unicode());
+        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(AWidget, &appui);
+        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(AWidget, &relache);
+    }
 }
 
 class Edition : public tests::TestFenetres {
@@ -223,6 +235,75 @@ TEST_F(Edition, EmSetSelSelectionneDansLesBornesDuTexte) {
             EXPECT_EQ(e->SelStart(), c.Start) << c.Debut << "," << c.Fin;
         }
     }
+}
+
+TEST_F(Edition, LaCasseSappliqueAuTexteTapeColleEtDonne) {
+    struct {
+        TEditCharCase Casse;
+        int MaxLength;
+        const char16_t* Donne;  // set by the program first
+        const char* Tape;
+        const char* Colle;
+        const char16_t* Attendu;
+    } const cas[] = {
+        {ecUpperCase, 0, u"", "éa", "", u"ÉA"},
+        {ecUpperCase, 0, u"", "", "été", u"ÉTÉ"},
+        {ecLowerCase, 0, u"ÀBC", "", "", u"àbc"},
+        {ecLowerCase, 0, u"X", "É", "ÇA", u"xéça"},
+        // ß maps to two letters: the mapped text is kept, cut to MaxLength.
+        {ecUpperCase, 2, u"", "aß", "", u"AS"},
+        {ecUpperCase, 0, u"straße", "", "", u"STRASSE"},
+        {ecNormal, 0, u"Mixte", "é", "", u"Mixteé"},
+    };
+    Forme->Show();
+    QApplication::setActiveWindow(Forme->Widget());
+    for (const auto& c : cas) {
+        auto* e = Ajouter();
+        e->SetCharCase(c.Casse);
+        e->SetMaxLength(c.MaxLength);
+        e->SetFocus();
+        Pomper();
+        e->SetText(c.Donne);
+        e->SetSel(static_cast<int>(e->Text().size()), 0);
+        Taper(e->Widget(), QString::fromUtf8(c.Tape));
+        if (*c.Colle) {
+            QApplication::clipboard()->setText(QString::fromUtf8(c.Colle));
+            Ligne(e)->paste();
+        }
+        EXPECT_EQ(e->Text(), c.Attendu) << c.Tape << c.Colle;
+        EXPECT_EQ(Ligne(e)->text(), QString::fromStdU16String(c.Attendu));
+        delete e;
+    }
+}
+
+TEST_F(Edition, ChangerLaCasseConvertitLeTexteEtLaSaisieSuivante) {
+    auto* e = Ajouter();
+    // Before the window: kept, and mapped once the window exists.
+    e->SetText(u"Ça Va");
+    e->SetCharCase(ecUpperCase);
+    EXPECT_EQ(e->Text(), u"ÇA VA");
+    Forme->Show();
+    QApplication::setActiveWindow(Forme->Widget());
+    e->SetFocus();
+    Pomper();
+    EXPECT_EQ(Ligne(e)->text(), QString("ÇA VA"));
+    e->SetCharCase(ecLowerCase);
+    EXPECT_EQ(e->Text(), u"ça va");
+    // Back to normal: the text stays as it is, what comes next is not mapped.
+    e->SetCharCase(ecNormal);
+    EXPECT_EQ(e->Text(), u"ça va");
+    e->SetSel(5, 0);
+    Taper(e->Widget(), "É");
+    EXPECT_EQ(e->Text(), u"ça vaÉ");
+    // Across the window's re-creation.
+    e->SetCharCase(ecUpperCase);
+    e->RecreateWnd();
+    Pomper();
+    e->SetFocus();
+    Pomper();
+    e->SetSel(static_cast<int>(e->Text().size()), 0);
+    Taper(e->Widget(), "b");
+    EXPECT_EQ(e->Text(), u"ÇA VAÉB");
 }
 
 }  // namespace
