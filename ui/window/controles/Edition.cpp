@@ -133,6 +133,24 @@ protected:
         }
         THoteControle::mouseReleaseEvent(E);
     }
+    // Qt drops the selection when the focus goes (not for a window
+    // deactivated): it is kept, and only its showing depends on the focus.
+    void focusInEvent(QFocusEvent* E) override {
+        THoteControle::focusInEvent(E);
+        SelectionSelonFocus();
+    }
+    void focusOutEvent(QFocusEvent* E) override {
+        const int debut = selectionStart(), longueur = selectionLength();
+        const bool aGauche = hasSelectedText() && cursorPosition() == debut;
+        THoteControle::focusOutEvent(E);
+        if (longueur > 0 && !hasSelectedText() && Controle()) {
+            if (aGauche)
+                setSelection(debut + longueur, -longueur);
+            else
+                setSelection(debut, longueur);
+        }
+        SelectionSelonFocus();
+    }
     void keyPressEvent(QKeyEvent* E) override {
         PourControle([&](TWinControl& c) {
             c.ToucheEnfoncee(E, [&](QKeyEvent* K) {
@@ -159,6 +177,9 @@ protected:
     }
 
 private:
+    void SelectionSelonFocus() {
+        if (auto* edition = static_cast<TEdit*>(Controle())) edition->AppliquerSelectionCachee();
+    }
     // The run of letters and digits (or else of other characters) at APosition.
     void SelectionnerMot(int APosition) {
         const QString t = text();
@@ -217,6 +238,7 @@ void TEdit::CreateWnd() {
     SetAlignementTexte(FAlignementTexte);
     AppliquerMarges();
     AppliquerMasque();
+    AppliquerSelectionCachee();
 }
 
 void TEdit::SetCharCase(TEditCharCase A) {
@@ -224,6 +246,31 @@ void TEdit::SetCharCase(TEditCharCase A) {
     FCharCase = A;
     if (QLineEdit* l = Ligne()) AppliquerCasseSaisie(*l, A);
     SetText(Text());
+}
+
+void TEdit::SetHideSelection(bool A) {
+    if (A == FHideSelection) return;
+    FHideSelection = A;
+    AppliquerSelectionCachee();
+}
+
+void TEdit::AppliquerSelectionCachee() {
+    QLineEdit* l = Ligne();
+    if (!l) return;
+    // The native edit paints its selection whatever the focus: hidden, the
+    // selection is painted in the edit's own colours.
+    const bool cachee = FHideSelection && !l->hasFocus();
+    const QPalette application;
+    QPalette p = l->palette();
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(groupe, QPalette::Highlight,
+                   cachee ? p.color(groupe, QPalette::Base)
+                          : application.color(groupe, QPalette::Highlight));
+        p.setColor(groupe, QPalette::HighlightedText,
+                   cachee ? p.color(groupe, QPalette::Text)
+                          : application.color(groupe, QPalette::HighlightedText));
+    }
+    if (p != l->palette()) l->setPalette(p);
 }
 
 void TEdit::SetPasswordChar(Char A) {
@@ -376,6 +423,9 @@ void TEdit::Dispatch(TMessage& AMessage) {
     }
     if (AMessage.Msg == CM_TEXTCHANGED) Declencher(OnChange, this);
     TWinControl::Dispatch(AMessage);
+    // A new colour or font gives the native edit a new palette.
+    if (AMessage.Msg == CM_COLORCHANGED || AMessage.Msg == CM_FONTCHANGED)
+        AppliquerSelectionCachee();
     if (AMessage.Msg == WM_KILLFOCUS) {
         // The parent hears that the edit was left (a form validating a field
         // on exit); not while either of them is going away.

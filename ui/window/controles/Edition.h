@@ -32,6 +32,10 @@
 // (typed, pasted, set by the program, and the text already there when the
 // property changes) is mapped in the user's locale. A mapping may change
 // the length (ß gives SS): the mapped text is kept, cut to MaxLength.
+//
+// HideSelection: the selection survives the loss of the focus; while the
+// edit does not have the focus it is not shown (True, the default) or stays
+// shown (False).
 
 #include <cstdint>
 
@@ -79,6 +83,8 @@ public:
     void SetAlignementTexte(int A);
     TEditCharCase CharCase() const { return FCharCase; }
     void SetCharCase(TEditCharCase A);
+    bool HideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool A);
     // The frame asked again; the text margins follow it.
     void RecalculerCadre();
 
@@ -98,6 +104,7 @@ private:
     QLineEdit* Ligne() const;
     void AppliquerMarges();
     void AppliquerMasque();
+    void AppliquerSelectionCachee();
 
     int FMaxLength = 0;
     bool FReadOnly = false;
@@ -106,6 +113,7 @@ private:
     int FAlignementTexte = 0;
     Char FPasswordChar = 0;
     TEditCharCase FCharCase = ecNormal;
+    bool FHideSelection = true;
 };
 
 }  // namespace vx

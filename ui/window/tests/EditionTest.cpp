@@ -1,7 +1,7 @@
 // TEdit's frame: the text margins follow it, it is painted from the
 // window's image over the native edit, presses in it stay out of the native
 // edit; EM_SETSEL; the word a double click selects; painting over the
-// native picture; the case of the text.
+// native picture; the case of the text; the selection without the focus.
 
 #include <gtest/gtest.h>
 
@@ -85,6 +85,15 @@ void Taper(QWidget* AWidget, const QString& ATexte) {
         QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
         QApplication::sendEvent(AWidget, &relache);
     }
+}
+
+// The pixels of AImage in exactly the colour ACouleur.
+int PixelsDeCouleur(const QImage& AImage, QRgb ACouleur) {
+    int n = 0;
+    for (int y = 0; y < AImage.height(); ++y)
+        for (int x = 0; x < AImage.width(); ++x)
+            if ((AImage.pixel(x, y) & 0xFFFFFF) == (ACouleur & 0xFFFFFF)) ++n;
+    return n;
 }
 
 class Edition : public tests::TestFenetres {
@@ -304,6 +313,41 @@ TEST_F(Edition, ChangerLaCasseConvertitLeTexteEtLaSaisieSuivante) {
     e->SetSel(static_cast<int>(e->Text().size()), 0);
     Taper(e->Widget(), "b");
     EXPECT_EQ(e->Text(), u"ÇA VAÉB");
+}
+
+TEST_F(Edition, LaSelectionSansLeFocusEstCacheeOuMontree) {
+    auto* e = Ajouter();
+    e->SetText(u"xxxxxxxxxx");
+    auto* autre = Ajouter();
+    autre->SetTop(50);
+    Forme->Show();
+    QApplication::setActiveWindow(Forme->Widget());
+    e->SetFocus();
+    Pomper();
+    e->SelectAll();
+    const QRgb surbrillance = QPalette().color(QPalette::Active, QPalette::Highlight).rgb();
+    EXPECT_GT(PixelsDeCouleur(e->Widget()->grab().toImage(), surbrillance), 20)
+        << "shown while focused";
+
+    autre->SetFocus();
+    Pomper();
+    ASSERT_FALSE(e->Focused());
+    EXPECT_EQ(e->SelLength(), 10) << "the selection survives the focus";
+    EXPECT_TRUE(e->HideSelection());
+    EXPECT_EQ(PixelsDeCouleur(e->Widget()->grab().toImage(), surbrillance), 0);
+
+    e->SetHideSelection(false);
+    EXPECT_GT(PixelsDeCouleur(e->Widget()->grab().toImage(), surbrillance), 20);
+    // A new colour gives a new palette: the choice holds.
+    e->SetHideSelection(true);
+    e->SetColor(clYellow);
+    EXPECT_EQ(PixelsDeCouleur(e->Widget()->grab().toImage(), surbrillance), 0);
+
+    // Back in the edit the selection shows again.
+    e->SetFocus();
+    Pomper();
+    EXPECT_EQ(e->SelLength(), 10);
+    EXPECT_GT(PixelsDeCouleur(e->Widget()->grab().toImage(), surbrillance), 20);
 }
 
 }  // namespace
