@@ -61,8 +61,11 @@ public:
         });
         APeintre->drawImage(r.topLeft(), image.Image());
     }
-    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex&) const override {
-        return {AOption.rect.width(), FBoite ? FBoite->ItemHeight() : 16};
+    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
+        int hauteur = 16;
+        if (TCustomComboBox* boite = FBoite)
+            Application().Proteger([&] { hauteur = boite->HauteurLigne(AIndex.row()); });
+        return {AOption.rect.width(), hauteur};
     }
 
 private:
@@ -289,6 +292,17 @@ void TCustomComboBox::SetDroppedDown(bool A) {
 int TCustomComboBox::ItemHeight() const {
     const QFontMetrics mesures(const_cast<TCustomComboBox*>(this)->Font().VersQFont());
     return mesures.height() + 2 * std::max(1, MulDiv(1, CurrentPPI(), 96));
+}
+
+int TCustomComboBox::HauteurLigne(int AIndex) {
+    int hauteur = ItemHeight();
+    if (FStyle == csOwnerDrawVariable && AIndex >= 0 && AIndex < Count())
+        MeasureItem(AIndex, hauteur);
+    return std::max(1, hauteur);
+}
+
+void TCustomComboBox::MeasureItem(int AIndex, int& AHeight) {
+    if (OnMeasureItem) OnMeasureItem(this, AIndex, AHeight);
 }
 
 // Dropping down.
