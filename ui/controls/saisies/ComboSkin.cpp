@@ -55,8 +55,7 @@ void TVXCustomComboBox::SetDefaultText(String ATexte) {
 }
 
 bool TVXCustomComboBox::TexteParDefautAffiche() const {
-    return ItemIndex() == -1 && !DroppedDown() && Style() == csDropDownList &&
-           !FDefaultText.empty();
+    return ItemIndex() == -1 && !DroppedDown() && !AvecSaisie() && !FDefaultText.empty();
 }
 
 int TVXCustomComboBox::LargeurTexte(StringView ATexte) {

@@ -126,6 +126,9 @@ TEST_F(ComboSkin, PasDeTexteParDefautAvecUneSaisieOuListeOuverte) {
     EXPECT_TRUE(C->TexteParDefautAffiche());
     C->SetStyle(csDropDown);
     EXPECT_FALSE(C->TexteParDefautAffiche());
+    // Rows of their own heights keep a closed box without an edit window.
+    C->SetStyle(csOwnerDrawVariable);
+    EXPECT_TRUE(C->TexteParDefautAffiche());
 }
 
 TEST_F(ComboSkin, GrabDuTexteParDefautPuisDuChoix) {

@@ -61,8 +61,11 @@ public:
         });
         APeintre->drawImage(r.topLeft(), image.Image());
     }
-    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex&) const override {
-        return {AOption.rect.width(), FBoite ? FBoite->ItemHeight() : 16};
+    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
+        int hauteur = 16;
+        if (TCustomComboBox* boite = FBoite)
+            Application().Proteger([&] { hauteur = boite->HauteurLigne(AIndex.row()); });
+        return {AOption.rect.width(), hauteur};
     }
 
 private:
@@ -142,7 +145,8 @@ QComboBox* TCustomComboBox::Boite() const {
 QWidget* TCustomComboBox::CreerWidget(QWidget* AParent) {
     auto* boite = new THoteCombo(this, AParent);
     boite->setFocusPolicy(Qt::StrongFocus);
-    boite->setEditable(FStyle != csDropDownList);
+    boite->setEditable(AvecSaisie());
+    if (QLineEdit* ligne = boite->lineEdit()) AppliquerCasseSaisie(*ligne, FCharCase);
     QObject::connect(boite, &QComboBox::activated, boite, [this, boite](int AIndex) {
         if (boite->Controle() != this || FSynchro) return;
         Application().Proteger([&] { ChoixUtilisateur(AIndex); });
@@ -241,16 +245,16 @@ void TCustomComboBox::SetItemIndex(int AIndex) {
 }
 
 String TCustomComboBox::Text() const {
-    if (FStyle != csDropDownList) return FTexteSaisi;
+    if (AvecSaisie()) return FTexteSaisi;
     return FItemIndex >= 0 ? Item(FItemIndex) : String();
 }
 
 void TCustomComboBox::SetText(String ATexte) {
-    if (FStyle == csDropDownList) {
+    if (!AvecSaisie()) {
         SetItemIndex(IndexOf(ATexte));
         return;
     }
-    FTexteSaisi = std::move(ATexte);
+    FTexteSaisi = TexteSelonCasse(ATexte, FCharCase);
     if (QComboBox* b = Boite()) {
         FSynchro = true;
         b->setEditText(QString::fromStdU16String(FTexteSaisi));
@@ -262,6 +266,13 @@ void TCustomComboBox::SetStyle(TComboBoxStyle A) {
     if (A == FStyle) return;
     FStyle = A;
     RecreateWnd();
+}
+
+void TCustomComboBox::SetCharCase(TEditCharCase A) {
+    if (A == FCharCase) return;
+    FCharCase = A;
+    if (QComboBox* b = Boite(); b && b->lineEdit()) AppliquerCasseSaisie(*b->lineEdit(), A);
+    if (AvecSaisie()) SetText(FTexteSaisi);
 }
 
 bool TCustomComboBox::DroppedDown() const {
@@ -281,6 +292,17 @@ void TCustomComboBox::SetDroppedDown(bool A) {
 int TCustomComboBox::ItemHeight() const {
     const QFontMetrics mesures(const_cast<TCustomComboBox*>(this)->Font().VersQFont());
     return mesures.height() + 2 * std::max(1, MulDiv(1, CurrentPPI(), 96));
+}
+
+int TCustomComboBox::HauteurLigne(int AIndex) {
+    int hauteur = ItemHeight();
+    if (FStyle == csOwnerDrawVariable && AIndex >= 0 && AIndex < Count())
+        MeasureItem(AIndex, hauteur);
+    return std::max(1, hauteur);
+}
+
+void TCustomComboBox::MeasureItem(int AIndex, int& AHeight) {
+    if (OnMeasureItem) OnMeasureItem(this, AIndex, AHeight);
 }
 
 // Dropping down.

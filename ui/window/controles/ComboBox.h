@@ -6,7 +6,9 @@
 //
 // Styles: csDropDownList (the default) shows the current item in a closed
 // box painted by the control; csDropDown and csSimple add an edit window
-// where the text is typed.
+// where the text is typed (CharCase maps it as TEdit's does);
+// csOwnerDrawVariable is the list style whose rows are each as high as
+// MeasureItem (OnMeasureItem) says, from ItemHeight.
 //
 // Painting: the closed box (list styles) and every row of the dropped list
 // are drawn by the control on its canvas: for each, WM_DRAWITEM comes with
@@ -37,12 +39,13 @@
 #include <vector>
 
 #include "ui/window/controles/ControleFenetre.h"
+#include "ui/window/controles/Edition.h"
 
 class QComboBox;
 
 namespace vx {
 
-enum TComboBoxStyle : std::uint8_t { csDropDown, csSimple, csDropDownList };
+enum TComboBoxStyle : std::uint8_t { csDropDown, csSimple, csDropDownList, csOwnerDrawVariable };
 
 // What an owner-drawn row is.
 enum TOwnerDrawFlag : std::uint16_t {
@@ -76,6 +79,7 @@ struct TTexteObjet {
 class TCustomComboBox;
 using TDrawItemEvent =
     std::function<void(TControl* AControl, int AIndex, const TRect& ARect, TOwnerDrawState AState)>;
+using TMeasureItemEvent = std::function<void(TWinControl* AControl, int AIndex, int& AHeight)>;
 
 class TCustomComboBox : public TWinControl {
 public:
@@ -106,6 +110,11 @@ public:
 
     TComboBoxStyle Style() const { return FStyle; }
     void SetStyle(TComboBoxStyle A);
+    // The style has an edit window (csDropDown, csSimple).
+    bool AvecSaisie() const { return FStyle == csDropDown || FStyle == csSimple; }
+    // The case of the text typed in the edit window.
+    TEditCharCase CharCase() const { return FCharCase; }
+    void SetCharCase(TEditCharCase A);
     // The width of the dropped list (0: the box's width).
     int DroppedWidth() const { return FDroppedWidth; }
     void SetDroppedWidth(int A) { Perform(CB_SETDROPPEDWIDTH, static_cast<WPARAM>(A), 0); }
@@ -122,12 +131,15 @@ public:
 
     TNotifyEvent OnChange, OnSelect, OnDropDown, OnCloseUp;
     TDrawItemEvent OnDrawItem;
+    TMeasureItemEvent OnMeasureItem;
 
     // Called by the window.
     void ListeOuverte();
     void ListeFermee();
     void ChoixUtilisateur(int AIndex);
     void DessinerLigne(TCanvas& ACanvas, int AIndex, const TRect& ARect, TOwnerDrawState AState);
+    // The height of the row AIndex of the dropped list.
+    int HauteurLigne(int AIndex);
 
 protected:
     QWidget* CreerWidget(QWidget* AParent) override;
@@ -135,6 +147,8 @@ protected:
     void Dispatch(TMessage& AMessage) override;
     virtual void DrawItem(int AIndex, const TRect& ARect, TOwnerDrawState AState);
     virtual void AdjustDropDown();
+    // csOwnerDrawVariable: AHeight (ItemHeight on entry) becomes the row's.
+    virtual void MeasureItem(int AIndex, int& AHeight);
     virtual void DropDown() { Declencher(OnDropDown, this); }
     virtual void CloseUp() { Declencher(OnCloseUp, this); }
     virtual void Select() { Declencher(OnSelect, this); }
@@ -158,6 +172,7 @@ private:
     int FItemIndex = -1;
     bool FSorted = false;
     TComboBoxStyle FStyle = csDropDownList;
+    TEditCharCase FCharCase = ecNormal;
     int FDroppedWidth = 0;
     String FTexteSaisi;
     TCanvas* FCanvas = nullptr;

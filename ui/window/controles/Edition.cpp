@@ -1,5 +1,8 @@
 #include "ui/window/controles/Edition.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,8 +10,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QValidator>
 #include <algorithm>
 
+#include "foundation/text/ParametresFormat.h"
 #include "ui/window/CanvasQt.h"
 #include "ui/window/Souris.h"
 #include "ui/window/Touches.h"
@@ -34,7 +39,60 @@ private:
     Char FCaractere;
 };
 
+// At most ALongueur code units (0: no limit), never half a surrogate pair.
+String Couper(String ATexte, int ALongueur) {
+    if (ALongueur <= 0 || static_cast<int>(ATexte.size()) <= ALongueur) return ATexte;
+    std::size_t n = static_cast<std::size_t>(ALongueur);
+    if (ATexte[n - 1] >= 0xD800 && ATexte[n - 1] <= 0xDBFF) --n;
+    ATexte.resize(n);
+    return ATexte;
+}
+
+// Maps every change of the native edit's text to its case before the edit
+// takes it, so the change and its caret are one step for the undo history.
+class TValidateurCasse : public QValidator {
+public:
+    TValidateurCasse(TEditCharCase ACasse, QLineEdit* ALigne)
+        : QValidator(ALigne), FCasse(ACasse), FLigne(ALigne) {}
+    TEditCharCase Casse() const { return FCasse; }
+
+    State validate(QString& ATexte, int& APosition) const override {
+        const String avant = ATexte.toStdU16String();
+        String apres = Couper(TexteSelonCasse(avant, FCasse), FLigne->maxLength());
+        if (apres == avant) return Acceptable;
+        // The caret stays after what was before it, mapped the same way.
+        const auto n = static_cast<std::size_t>(std::clamp<qsizetype>(APosition, 0, ATexte.size()));
+        const String devant = TexteSelonCasse(StringView(avant).substr(0, n), FCasse);
+        APosition = static_cast<int>(std::min(devant.size(), apres.size()));
+        ATexte = QString::fromStdU16String(apres);
+        return Acceptable;
+    }
+
+private:
+    TEditCharCase FCasse;
+    QLineEdit* FLigne;
+};
+
 }  // namespace
+
+String TexteSelonCasse(StringView ATexte, TEditCharCase ACasse) {
+    if (ACasse == ecNormal || ATexte.empty()) return String(ATexte);
+    icu::UnicodeString copie(ATexte.data(), static_cast<int32_t>(ATexte.size()));
+    const icu::Locale locale(ParametresFormat().Locale.c_str());
+    if (ACasse == ecUpperCase)
+        copie.toUpper(locale);
+    else
+        copie.toLower(locale);
+    return String(reinterpret_cast<const char16_t*>(copie.getBuffer()),
+                  static_cast<std::size_t>(copie.length()));
+}
+
+void AppliquerCasseSaisie(QLineEdit& ALigne, TEditCharCase ACasse) {
+    const auto* ancien = dynamic_cast<const TValidateurCasse*>(ALigne.validator());
+    if (ancien && ancien->Casse() == ACasse) return;
+    ALigne.setValidator(ACasse == ecNormal ? nullptr : new TValidateurCasse(ACasse, &ALigne));
+    delete ancien;
+}
 
 // The native edit of a TEdit: the frame painted from the control's image
 // over Qt's picture, presses in the frame kept from the native edit.
@@ -75,6 +133,24 @@ protected:
         }
         THoteControle::mouseReleaseEvent(E);
     }
+    // Qt drops the selection when the focus goes (not for a window
+    // deactivated): it is kept, and only its showing depends on the focus.
+    void focusInEvent(QFocusEvent* E) override {
+        THoteControle::focusInEvent(E);
+        SelectionSelonFocus();
+    }
+    void focusOutEvent(QFocusEvent* E) override {
+        const int debut = selectionStart(), longueur = selectionLength();
+        const bool aGauche = hasSelectedText() && cursorPosition() == debut;
+        THoteControle::focusOutEvent(E);
+        if (longueur > 0 && !hasSelectedText() && Controle()) {
+            if (aGauche)
+                setSelection(debut + longueur, -longueur);
+            else
+                setSelection(debut, longueur);
+        }
+        SelectionSelonFocus();
+    }
     void keyPressEvent(QKeyEvent* E) override {
         PourControle([&](TWinControl& c) {
             c.ToucheEnfoncee(E, [&](QKeyEvent* K) {
@@ -101,6 +177,9 @@ protected:
     }
 
 private:
+    void SelectionSelonFocus() {
+        if (auto* edition = static_cast<TEdit*>(Controle())) edition->AppliquerSelectionCachee();
+    }
     // The run of letters and digits (or else of other characters) at APosition.
     void SelectionnerMot(int APosition) {
         const QString t = text();
@@ -142,8 +221,9 @@ QWidget* TEdit::CreerWidget(QWidget* AParent) {
     auto* ligne = new THoteEdition(this, AParent);
     ligne->setFocusPolicy(Qt::StrongFocus);
     ligne->setFrame(false);
-    ligne->setText(QString::fromStdU16String(Caption()));
     ligne->setMaxLength(FMaxLength > 0 ? FMaxLength : 32767);
+    ligne->setText(QString::fromStdU16String(Caption()));
+    AppliquerCasseSaisie(*ligne, FCharCase);
     ligne->setReadOnly(FReadOnly);
     ligne->setPlaceholderText(QString::fromStdU16String(FTextHint));
     QObject::connect(ligne, &QLineEdit::textChanged, ligne, [this, ligne](const QString& ATexte) {
@@ -158,6 +238,39 @@ void TEdit::CreateWnd() {
     SetAlignementTexte(FAlignementTexte);
     AppliquerMarges();
     AppliquerMasque();
+    AppliquerSelectionCachee();
+}
+
+void TEdit::SetCharCase(TEditCharCase A) {
+    if (A == FCharCase) return;
+    FCharCase = A;
+    if (QLineEdit* l = Ligne()) AppliquerCasseSaisie(*l, A);
+    SetText(Text());
+}
+
+void TEdit::SetHideSelection(bool A) {
+    if (A == FHideSelection) return;
+    FHideSelection = A;
+    AppliquerSelectionCachee();
+}
+
+void TEdit::AppliquerSelectionCachee() {
+    QLineEdit* l = Ligne();
+    if (!l) return;
+    // The native edit paints its selection whatever the focus: hidden, the
+    // selection is painted in the edit's own colours.
+    const bool cachee = FHideSelection && !l->hasFocus();
+    const QPalette application;
+    QPalette p = l->palette();
+    for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(groupe, QPalette::Highlight,
+                   cachee ? p.color(groupe, QPalette::Base)
+                          : application.color(groupe, QPalette::Highlight));
+        p.setColor(groupe, QPalette::HighlightedText,
+                   cachee ? p.color(groupe, QPalette::Text)
+                          : application.color(groupe, QPalette::HighlightedText));
+    }
+    if (p != l->palette()) l->setPalette(p);
 }
 
 void TEdit::SetPasswordChar(Char A) {
@@ -208,6 +321,7 @@ String TEdit::Text() const {
 }
 
 void TEdit::SetText(String ATexte) {
+    if (FCharCase != ecNormal) ATexte = Couper(TexteSelonCasse(ATexte, FCharCase), FMaxLength);
     if (QLineEdit* l = Ligne()) {
         l->setText(QString::fromStdU16String(ATexte));  // comes back through textChanged
         return;
@@ -309,6 +423,9 @@ void TEdit::Dispatch(TMessage& AMessage) {
     }
     if (AMessage.Msg == CM_TEXTCHANGED) Declencher(OnChange, this);
     TWinControl::Dispatch(AMessage);
+    // A new colour or font gives the native edit a new palette.
+    if (AMessage.Msg == CM_COLORCHANGED || AMessage.Msg == CM_FONTCHANGED)
+        AppliquerSelectionCachee();
     if (AMessage.Msg == WM_KILLFOCUS) {
         // The parent hears that the edit was left (a form validating a field
         // on exit); not while either of them is going away.

@@ -27,6 +27,17 @@
 // EM_SETSEL selects (WParam start, LParam end, -1 the end of the text);
 // posted from a press handler, it runs after the native edit handled the
 // press, which would otherwise move the caret over the selection.
+//
+// CharCase: with ecUpperCase or ecLowerCase every text that comes in
+// (typed, pasted, set by the program, and the text already there when the
+// property changes) is mapped in the user's locale. A mapping may change
+// the length (ß gives SS): the mapped text is kept, cut to MaxLength.
+//
+// HideSelection: the selection survives the loss of the focus; while the
+// edit does not have the focus it is not shown (True, the default) or stays
+// shown (False).
+
+#include <cstdint>
 
 #include "ui/window/controles/ControleFenetre.h"
 #include "ui/window/controles/Fiche.h"
@@ -34,6 +45,14 @@
 class QLineEdit;
 
 namespace vx {
+
+enum TEditCharCase : std::uint8_t { ecNormal, ecUpperCase, ecLowerCase };
+
+// ATexte in ACasse, mapped in the user's locale (ecNormal: unchanged).
+String TexteSelonCasse(StringView ATexte, TEditCharCase ACasse);
+// Makes ALigne map what is typed or pasted in it to ACasse (ecNormal:
+// nothing); the text already there is left alone.
+void AppliquerCasseSaisie(QLineEdit& ALigne, TEditCharCase ACasse);
 
 class TEdit : public TWinControl {
 public:
@@ -62,6 +81,10 @@ public:
     // drawing kit's TAlignment).
     int AlignementTexte() const { return FAlignementTexte; }
     void SetAlignementTexte(int A);
+    TEditCharCase CharCase() const { return FCharCase; }
+    void SetCharCase(TEditCharCase A);
+    bool HideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool A);
     // The frame asked again; the text margins follow it.
     void RecalculerCadre();
 
@@ -81,6 +104,7 @@ private:
     QLineEdit* Ligne() const;
     void AppliquerMarges();
     void AppliquerMasque();
+    void AppliquerSelectionCachee();
 
     int FMaxLength = 0;
     bool FReadOnly = false;
@@ -88,6 +112,8 @@ private:
     String FTextHint;
     int FAlignementTexte = 0;
     Char FPasswordChar = 0;
+    TEditCharCase FCharCase = ecNormal;
+    bool FHideSelection = true;
 };
 
 }  // namespace vx

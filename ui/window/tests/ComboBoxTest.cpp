@@ -1,7 +1,8 @@
 // TCustomComboBox: items with their objects kept across the window, the
 // sorted order, the current item as the program and the user set it, the
 // closed box and the rows drawn by the control, the dropped width, the
-// list known to the click filter while it shows.
+// list known to the click filter while it shows; the case of the text
+// typed; rows of their own heights.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,6 +191,82 @@ TEST_F(Combo, UnStyleAvecSaisieGardeLeTexteTape) {
     EXPECT_EQ(Natif()->currentText(), QString("libre"));
     Natif()->lineEdit()->setText("autre");
     EXPECT_EQ(C->Text(), u"autre");
+}
+
+TEST_F(Combo, LaCasseSappliqueAuTexteDeLaSaisie) {
+    C->SetStyle(csDropDown);
+    C->SetCharCase(ecUpperCase);
+    C->SetText(u"été");
+    EXPECT_EQ(C->Text(), u"ÉTÉ");
+    Forme->Show();
+    QApplication::setActiveWindow(Forme->Widget());
+    C->SetFocus();
+    Pomper();
+    QLineEdit* ligne = Natif()->lineEdit();
+    ASSERT_NE(ligne, nullptr);
+    ligne->setCursorPosition(ligne->text().size());
+    for (const QChar c : QString("éa")) {
+        QKeyEvent appui(QEvent::KeyPress, static_cast<Qt::Key>(c.toUpper().unicode()),
+                        Qt::NoModifier, QString(c));
+        QApplication::sendEvent(ligne, &appui);
+    }
+    EXPECT_EQ(C->Text(), u"ÉTÉÉA");
+    C->SetCharCase(ecLowerCase);
+    EXPECT_EQ(C->Text(), u"étééa");
+    EXPECT_EQ(ligne->text(), QString("étééa"));
+    // A list style has no text of its own to map: the item is left as it is.
+    C->Add(u"Mixte");
+    C->SetStyle(csDropDownList);
+    C->SetItemIndex(0);
+    EXPECT_EQ(C->Text(), u"Mixte");
+}
+
+TEST_F(Combo, LesLignesOntLaHauteurQueMesureItemDonne) {
+    for (const char16_t* t : {u"court", u"haut", u"défaut"}) C->Add(t);
+    std::map<int, int> entrees;  // the height each row was measured from
+    C->OnMeasureItem = [&](TWinControl* S, int I, int& H) {
+        EXPECT_EQ(S, C);
+        entrees[I] = H;
+        if (I == 0) H = 20;
+        if (I == 1) H = 40;
+    };
+    std::map<int, int> dessinees;
+    C->OnDrawItem = [&](TControl*, int I, const TRect& R, TOwnerDrawState E) {
+        if (!(E & odComboBoxEdit)) dessinees[I] = R.Hauteur();
+    };
+    const auto hauteurs = [&] {
+        std::vector<int> h;
+        QAbstractItemView* vue = Natif()->view();
+        for (int i = 0; i < C->Count(); ++i)
+            h.push_back(vue->visualRect(vue->model()->index(i, 0)).height());
+        return h;
+    };
+
+    // The other styles do not ask: every row is ItemHeight high.
+    Forme->Show();
+    Pomper();
+    C->SetDroppedDown(true);
+    Pomper();
+    const int standard = C->ItemHeight();
+    ASSERT_NE(standard, 20);
+    ASSERT_NE(standard, 40);
+    EXPECT_EQ(hauteurs(), (std::vector<int>{standard, standard, standard}));
+    EXPECT_TRUE(entrees.empty());
+    C->SetDroppedDown(false);
+    Pomper();
+
+    C->SetStyle(csOwnerDrawVariable);
+    EXPECT_FALSE(Natif()->isEditable());
+    C->SetDroppedDown(true);
+    Pomper();
+    ASSERT_TRUE(C->DroppedDown());
+    EXPECT_EQ(hauteurs(), (std::vector<int>{20, 40, standard}));
+    EXPECT_EQ(entrees, (std::map<int, int>{{0, standard}, {1, standard}, {2, standard}}));
+    Natif()->view()->viewport()->grab();  // the rows are drawn in their rectangles
+    EXPECT_EQ(dessinees[0], 20);
+    EXPECT_EQ(dessinees[1], 40);
+    C->SetDroppedDown(false);
+    Pomper();
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // TEdit's frame: the text margins follow it, it is painted from the
 // window's image over the native edit, presses in it stay out of the native
 // edit; EM_SETSEL; the word a double click selects; painting over the
-// native picture.
+// native picture; the case of the text; the selection without the focus.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -73,6 +74,26 @@ void Souris(QWidget* AWidget, QEvent::Type AType, QPoint APoint, std::uint64_t A
                   Qt::NoModifier);
     e.setTimestamp(AInstant);
     QApplication::sendEvent(AWidget, &e);
+}
+
+// Each character as a key press carrying its text.
+void Taper(QWidget* AWidget, const QString& ATexte) {
+    for (const QChar c : ATexte) {
+        const auto touche = static_cast<Qt::Key>(c.toUpper().unicode());
+        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(AWidget, &appui);
+        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(AWidget, &relache);
+    }
+}
+
+// The pixels of AImage in exactly the colour ACouleur.
+int PixelsDeCouleur(const QImage& AImage, QRgb ACouleur) {
+    int n = 0;
+    for (int y = 0; y < AImage.height(); ++y)
+        for (int x = 0; x < AImage.width(); ++x)
+            if ((AImage.pixel(x, y) & 0xFFFFFF) == (ACouleur & 0xFFFFFF)) ++n;
+    return n;
 }
 
 class Edition : public tests::TestFenetres {
@@ -223,6 +244,110 @@ TEST_F(Edition, EmSetSelSelectionneDansLesBornesDuTexte) {
             EXPECT_EQ(e->SelStart(), c.Start) << c.Debut << "," << c.Fin;
         }
     }
+}
+
+TEST_F(Edition, LaCasseSappliqueAuTexteTapeColleEtDonne) {
+    struct {
+        TEditCharCase Casse;
+        int MaxLength;
+        const char16_t* Donne;  // set by the program first
+        const char* Tape;
+        const char* Colle;
+        const char16_t* Attendu;
+    } const cas[] = {
+        {ecUpperCase, 0, u"", "éa", "", u"ÉA"},
+        {ecUpperCase, 0, u"", "", "été", u"ÉTÉ"},
+        {ecLowerCase, 0, u"ÀBC", "", "", u"àbc"},
+        {ecLowerCase, 0, u"X", "É", "ÇA", u"xéça"},
+        // ß maps to two letters: the mapped text is kept, cut to MaxLength.
+        {ecUpperCase, 2, u"", "aß", "", u"AS"},
+        {ecUpperCase, 0, u"straße", "", "", u"STRASSE"},
+        {ecNormal, 0, u"Mixte", "é", "", u"Mixteé"},
+    };
+    Forme->Show();
+    QApplication::setActiveWindow(Forme->Widget());
+    for (const auto& c : cas) {
+        auto* e = Ajouter();
+        e->SetCharCase(c.Casse);
+        e->SetMaxLength(c.MaxLength);
+        e->SetFocus();
+        Pomper();
+        e->SetText(c.Donne);
+        e->SetSel(static_cast<int>(e->Text().size()), 0);
+        Taper(e->Widget(), QString::fromUtf8(c.Tape));
+        if (*c.Colle) {
+            QApplication::clipboard()->setText(QString::fromUtf8(c.Colle));
+            Ligne(e)->paste();
+        }
+        EXPECT_EQ(e->Text(), c.Attendu) << c.Tape << c.Colle;
+        EXPECT_EQ(Ligne(e)->text(), QString::fromStdU16String(c.Attendu));
+        delete e;
+    }
+}
+
+TEST_F(Edition, ChangerLaCasseConvertitLeTexteEtLaSaisieSuivante) {
+    auto* e = Ajouter();
+    // Before the window: kept, and mapped once the window exists.
+    e->SetText(u"Ça Va");
+    e->SetCharCase(ecUpperCase);
+    EXPECT_EQ(e->Text(), u"ÇA VA");
+    Forme->Show();
+    QApplication::setActiveWindow(Forme->Widget());
+    e->SetFocus();
+    Pomper();
+    EXPECT_EQ(Ligne(e)->text(), QString("ÇA VA"));
+    e->SetCharCase(ecLowerCase);
+    EXPECT_EQ(e->Text(), u"ça va");
+    // Back to normal: the text stays as it is, what comes next is not mapped.
+    e->SetCharCase(ecNormal);
+    EXPECT_EQ(e->Text(), u"ça va");
+    e->SetSel(5, 0);
+    Taper(e->Widget(), "É");
+    EXPECT_EQ(e->Text(), u"ça vaÉ");
+    // Across the window's re-creation.
+    e->SetCharCase(ecUpperCase);
+    e->RecreateWnd();
+    Pomper();
+    e->SetFocus();
+    Pomper();
+    e->SetSel(static_cast<int>(e->Text().size()), 0);
+    Taper(e->Widget(), "b");
+    EXPECT_EQ(e->Text(), u"ÇA VAÉB");
+}
+
+TEST_F(Edition, LaSelectionSansLeFocusEstCacheeOuMontree) {
+    auto* e = Ajouter();
+    e->SetText(u"xxxxxxxxxx");
+    auto* autre = Ajouter();
+    autre->SetTop(50);
+    Forme->Show();
+    QApplication::setActiveWindow(Forme->Widget());
+    e->SetFocus();
+    Pomper();
+    e->SelectAll();
+    const QRgb surbrillance = QPalette().color(QPalette::Active, QPalette::Highlight).rgb();
+    EXPECT_GT(PixelsDeCouleur(e->Widget()->grab().toImage(), surbrillance), 20)
+        << "shown while focused";
+
+    autre->SetFocus();
+    Pomper();
+    ASSERT_FALSE(e->Focused());
+    EXPECT_EQ(e->SelLength(), 10) << "the selection survives the focus";
+    EXPECT_TRUE(e->HideSelection());
+    EXPECT_EQ(PixelsDeCouleur(e->Widget()->grab().toImage(), surbrillance), 0);
+
+    e->SetHideSelection(false);
+    EXPECT_GT(PixelsDeCouleur(e->Widget()->grab().toImage(), surbrillance), 20);
+    // A new colour gives a new palette: the choice holds.
+    e->SetHideSelection(true);
+    e->SetColor(clYellow);
+    EXPECT_EQ(PixelsDeCouleur(e->Widget()->grab().toImage(), surbrillance), 0);
+
+    // Back in the edit the selection shows again.
+    e->SetFocus();
+    Pomper();
+    EXPECT_EQ(e->SelLength(), 10);
+    EXPECT_GT(PixelsDeCouleur(e->Widget()->grab().toImage(), surbrillance), 20);
 }
 
 }  // namespace
