@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "foundation/text/Utf.h"
+#include "testing/EvenementsQt.h"
 #include "testing/ReglagesRestaures.h"
 #include "testing/TickCountManuel.h"
 #include "ui/controls/saisies/EditionNumerique.h"
@@ -26,17 +27,10 @@ namespace vx {
 namespace {
 
 using tests::Pomper;
+using tests::Taper;
 
 std::string Utf8(const String& S) {
     return Utf16VersUtf8(S);
-}
-
-void Taper(QWidget* AWidget, Qt::Key ATouche, const QString& ATexte,
-           Qt::KeyboardModifiers AMod = {}) {
-    QKeyEvent appui(QEvent::KeyPress, ATouche, AMod, ATexte);
-    QApplication::sendEvent(AWidget, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, ATouche, AMod, ATexte);
-    QApplication::sendEvent(AWidget, &relache);
 }
 
 // Each character of ATexte typed as a key.

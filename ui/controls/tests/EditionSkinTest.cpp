@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/EvenementsQt.h"
 #include "testing/TickCountManuel.h"
 #include "ui/controls/bulles/VXHint.h"
 #include "ui/controls/saisies/EditionSkin.h"
@@ -33,25 +34,10 @@ namespace vx {
 namespace {
 
 using tests::Pomper;
+using tests::Souris;
+using tests::Taper;
 
 constexpr Char kLoupe = 0xF002;
-
-void Taper(QWidget* AWidget, Qt::Key ATouche, const QString& ATexte,
-           Qt::KeyboardModifiers AMod = {}) {
-    QKeyEvent appui(QEvent::KeyPress, ATouche, AMod, ATexte);
-    QApplication::sendEvent(AWidget, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, ATouche, AMod, ATexte);
-    QApplication::sendEvent(AWidget, &relache);
-}
-
-void Souris(QWidget* AWidget, QEvent::Type AType, QPoint APoint, std::uint64_t AInstant) {
-    const Qt::MouseButtons boutons =
-        AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    QMouseEvent e(AType, APoint, AWidget->mapToGlobal(APoint), Qt::LeftButton, boutons,
-                  Qt::NoModifier);
-    e.setTimestamp(AInstant);
-    QApplication::sendEvent(AWidget, &e);
-}
 
 // An edit whose tip can be asked for by the test, as a descendant would.
 class TEditionEssai : public TVXEdit {

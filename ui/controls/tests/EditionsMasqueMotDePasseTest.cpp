@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/EvenementsQt.h"
 #include "testing/TickCountManuel.h"
 #include "ui/controls/saisies/EditionMasqueSkin.h"
 #include "ui/controls/saisies/EditionMotDePasse.h"
@@ -35,23 +36,8 @@ namespace vx {
 namespace {
 
 using tests::Pomper;
-
-void Taper(QWidget* AWidget, Qt::Key ATouche, const QString& ATexte,
-           Qt::KeyboardModifiers AMod = {}) {
-    QKeyEvent appui(QEvent::KeyPress, ATouche, AMod, ATexte);
-    QApplication::sendEvent(AWidget, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, ATouche, AMod, ATexte);
-    QApplication::sendEvent(AWidget, &relache);
-}
-
-void Souris(QWidget* AWidget, QEvent::Type AType, QPoint APoint, std::uint64_t AInstant) {
-    const Qt::MouseButtons boutons =
-        AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    QMouseEvent e(AType, APoint, AWidget->mapToGlobal(APoint), Qt::LeftButton, boutons,
-                  Qt::NoModifier);
-    e.setTimestamp(AInstant);
-    QApplication::sendEvent(AWidget, &e);
-}
+using tests::Souris;
+using tests::Taper;
 
 class Editions : public ::testing::Test {
 protected:

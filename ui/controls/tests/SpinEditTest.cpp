@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/text/Utf.h"
+#include "testing/EvenementsQt.h"
 #include "ui/controls/saisies/SpinEdit.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/window/Dpi.h"
@@ -21,21 +22,11 @@ namespace vx {
 namespace {
 
 using tests::Pomper;
+using tests::Taper;
 
-void Taper(QWidget* AWidget, Qt::Key ATouche, const QString& ATexte) {
-    QKeyEvent appui(QEvent::KeyPress, ATouche, Qt::NoModifier, ATexte);
-    QApplication::sendEvent(AWidget, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, ATouche, Qt::NoModifier, ATexte);
-    QApplication::sendEvent(AWidget, &relache);
-}
-
+// At the widget's centre.
 void Souris(QWidget* AWidget, QEvent::Type AType, std::uint64_t AInstant) {
-    const QPoint p(AWidget->width() / 2, AWidget->height() / 2);
-    const Qt::MouseButtons boutons =
-        AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    QMouseEvent e(AType, p, AWidget->mapToGlobal(p), Qt::LeftButton, boutons, Qt::NoModifier);
-    e.setTimestamp(AInstant);
-    QApplication::sendEvent(AWidget, &e);
+    tests::Souris(AWidget, AType, QPoint(AWidget->width() / 2, AWidget->height() / 2), AInstant);
 }
 
 // A spin edit that records the keys passed up by its edit.

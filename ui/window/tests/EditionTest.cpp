@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "OutilsFenetres.h"
+#include "testing/EvenementsQt.h"
 #include "ui/window/controles/Edition.h"
 #include "ui/window/controles/Fiche.h"
 
@@ -23,6 +24,7 @@ namespace vx {
 namespace {
 
 using tests::Pomper;
+using tests::Souris;
 
 // An edit with a 30-pixel zone at the right of its frame, painted red, and
 // a blue mark painted over the native picture when asked.
@@ -66,15 +68,6 @@ protected:
         ACanvas.FillRect({0, 0, 4, 4});
     }
 };
-
-void Souris(QWidget* AWidget, QEvent::Type AType, QPoint APoint, std::uint64_t AInstant) {
-    const Qt::MouseButtons boutons =
-        AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    QMouseEvent e(AType, APoint, AWidget->mapToGlobal(APoint), Qt::LeftButton, boutons,
-                  Qt::NoModifier);
-    e.setTimestamp(AInstant);
-    QApplication::sendEvent(AWidget, &e);
-}
 
 // Each character as a key press carrying its text.
 void Taper(QWidget* AWidget, const QString& ATexte) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "OutilsFenetres.h"
+#include "testing/EvenementsQt.h"
 #include "ui/window/Souris.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/Edition.h"
@@ -24,23 +25,8 @@ namespace vx {
 namespace {
 
 using tests::Pomper;
-
-void Taper(QWidget* AWidget, Qt::Key ATouche, const QString& ATexte,
-           Qt::KeyboardModifiers AMod = {}) {
-    QKeyEvent appui(QEvent::KeyPress, ATouche, AMod, ATexte);
-    QApplication::sendEvent(AWidget, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, ATouche, AMod, ATexte);
-    QApplication::sendEvent(AWidget, &relache);
-}
-
-void Souris(QWidget* AWidget, QEvent::Type AType, QPoint APoint, std::uint64_t AInstant,
-            Qt::MouseButton ABouton = Qt::LeftButton) {
-    const Qt::MouseButtons boutons =
-        AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(ABouton);
-    QMouseEvent e(AType, APoint, AWidget->mapToGlobal(APoint), ABouton, boutons, Qt::NoModifier);
-    e.setTimestamp(AInstant);
-    QApplication::sendEvent(AWidget, &e);
-}
+using tests::Souris;
+using tests::Taper;
 
 void Cliquer(QWidget* AWidget, QPoint APoint, std::uint64_t AInstant) {
     Souris(AWidget, QEvent::MouseButtonPress, APoint, AInstant);
