@@ -15,6 +15,7 @@
 #include "testing/ReglagesRestaures.h"
 #include "testing/TickCountManuel.h"
 #include "ui/controls/saisies/EditionNumerique.h"
+#include "ui/controls/tests/EcranEssai.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/drawing/texte/DessinTexte.h"
 #include "ui/window/Dpi.h"
@@ -75,12 +76,9 @@ protected:
 
 class EditionNumerique : public ::testing::Test {
 protected:
+    // Declared first: it goes after the forms.
+    tests::TEcranEssai FEcran;
     EditionNumerique() {
-        EXPECT_TRUE(InscrirePolicesSubstitution());
-        DefinirDpi(96);
-        auto fictifs = RefPtr<TEcransFictifs>(Creer<TEcransFictifs>());
-        fictifs->Ajouter({0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96);
-        FAnciens = DefinirSourceEcrans(fictifs);
         Forme = std::make_unique<TFicheModes>(nullptr);
         Forme->BorderStyle = bsNone;
         Forme->SetBounds(0, 0, 400, 200);
@@ -88,12 +86,7 @@ protected:
         Suivante->SetParent(Forme.get());
         Suivante->SetBounds(10, 100, 100, 20);
     }
-    ~EditionNumerique() override {
-        Forme.reset();
-        Pomper();
-        DefinirSourceEcrans(FAnciens);
-        DefinirDpi(0);
-    }
+    ~EditionNumerique() override { Forme.reset(); }
 
     TVXNumericEdit* Nouvelle(TypeValueType AType, double AMin = 0, double AMax = 0) {
         auto* e = new TVXNumericEdit(Forme.get());
@@ -130,7 +123,6 @@ protected:
     tests::TTickCountManuel Tick;
     std::unique_ptr<TFicheModes> Forme;
     TVXEdit* Suivante = nullptr;
-    RefPtr<ISourceEcrans> FAnciens;
 };
 
 // ---------------------------------------------------------------- typing

@@ -17,6 +17,7 @@
 #include "ui/controls/bulles/VXHint.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/styles/CrochetsStyle.h"
+#include "ui/controls/tests/EcranEssai.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/controls/tests/PlancheEssai.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
@@ -59,23 +60,15 @@ protected:
 
 class EditionSkin : public ::testing::Test {
 protected:
+    // Declared first: it goes after the forms.
+    tests::TEcranEssai FEcran;
     EditionSkin() {
-        EXPECT_TRUE(InscrirePolicesSubstitution());
         EXPECT_TRUE(ChargerPoliceOrnafont());
-        DefinirDpi(96);
-        auto fictifs = RefPtr<TEcransFictifs>(Creer<TEcransFictifs>());
-        fictifs->Ajouter({0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96);
-        FAnciens = DefinirSourceEcrans(fictifs);
         Forme = std::make_unique<TForm>(nullptr);
         Forme->BorderStyle = bsNone;
         Forme->SetBounds(0, 0, 400, 200);
     }
-    ~EditionSkin() override {
-        Forme.reset();
-        Pomper();
-        DefinirSourceEcrans(FAnciens);
-        DefinirDpi(0);
-    }
+    ~EditionSkin() override { Forme.reset(); }
 
     TEditionEssai* Edition(int ALeft = 10, int ATop = 10, int AWidth = 150) {
         auto* e = new TEditionEssai(Forme.get());
@@ -95,7 +88,6 @@ protected:
 
     tests::TTickCountManuel Tick;
     std::unique_ptr<TForm> Forme;
-    RefPtr<ISourceEcrans> FAnciens;
 };
 
 TEST_F(EditionSkin, HautDeVingtPixelsA96DpiSelonLaResolution) {

@@ -20,6 +20,7 @@
 #include "ui/controls/saisies/EditionMotDePasse.h"
 #include "ui/controls/styles/CrochetsSaisies.h"
 #include "ui/controls/styles/CrochetsStyle.h"
+#include "ui/controls/tests/EcranEssai.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/controls/tests/PlancheEssai.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
@@ -41,23 +42,15 @@ using tests::Taper;
 
 class Editions : public ::testing::Test {
 protected:
+    // Declared first: it goes after the forms.
+    tests::TEcranEssai FEcran;
     Editions() {
-        EXPECT_TRUE(InscrirePolicesSubstitution());
         EXPECT_TRUE(ChargerPoliceOrnafont());
-        DefinirDpi(96);
-        auto fictifs = RefPtr<TEcransFictifs>(Creer<TEcransFictifs>());
-        fictifs->Ajouter({0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96);
-        FAnciens = DefinirSourceEcrans(fictifs);
         Forme = std::make_unique<TForm>(nullptr);
         Forme->BorderStyle = bsNone;
         Forme->SetBounds(0, 0, 400, 200);
     }
-    ~Editions() override {
-        Forme.reset();
-        Pomper();
-        DefinirSourceEcrans(FAnciens);
-        DefinirDpi(0);
-    }
+    ~Editions() override { Forme.reset(); }
 
     template <class T>
     T* Ajouter(int ATop = 10) {
@@ -83,7 +76,6 @@ protected:
 
     tests::TTickCountManuel Tick;
     std::unique_ptr<TForm> Forme;
-    RefPtr<ISourceEcrans> FAnciens;
 };
 
 // The skinned mask edit.

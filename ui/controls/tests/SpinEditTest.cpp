@@ -12,6 +12,7 @@
 #include "foundation/text/Utf.h"
 #include "testing/EvenementsQt.h"
 #include "ui/controls/saisies/SpinEdit.h"
+#include "ui/controls/tests/EcranEssai.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Ecrans.h"
@@ -39,12 +40,9 @@ public:
 
 class SpinEdit : public ::testing::Test {
 protected:
+    // Declared first: it goes after the forms.
+    tests::TEcranEssai FEcran;
     SpinEdit() {
-        EXPECT_TRUE(InscrirePolicesSubstitution());
-        DefinirDpi(96);
-        auto fictifs = RefPtr<TEcransFictifs>(Creer<TEcransFictifs>());
-        fictifs->Ajouter({0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96);
-        FAnciens = DefinirSourceEcrans(fictifs);
         Forme = std::make_unique<TForm>(nullptr);
         Forme->BorderStyle = bsNone;
         Forme->SetBounds(0, 0, 300, 200);
@@ -52,12 +50,7 @@ protected:
         Spin->SetParent(Forme.get());
         Spin->SetBounds(10, 10, 100, 35);
     }
-    ~SpinEdit() override {
-        Forme.reset();
-        Pomper();
-        DefinirSourceEcrans(FAnciens);
-        DefinirDpi(0);
-    }
+    ~SpinEdit() override { Forme.reset(); }
     void Focaliser() {
         Forme->Show();
         QApplication::setActiveWindow(Forme->Widget());
@@ -69,7 +62,6 @@ protected:
 
     std::unique_ptr<TForm> Forme;
     TSpinEssai* Spin = nullptr;
-    RefPtr<ISourceEcrans> FAnciens;
 };
 
 TEST_F(SpinEdit, LesBoutonsOntLesTroisQuartsDeLaHauteurEnLargeurALaDroite) {
