@@ -19,6 +19,12 @@ inline void Taper(QWidget* AWidget, Qt::Key ATouche, const QString& ATexte,
     QApplication::sendEvent(AWidget, &relache);
 }
 
+// Each character of ATexte pressed and released as a key carrying it (the
+// key code of its upper case).
+inline void TaperTexte(QWidget* AWidget, const QString& ATexte) {
+    for (const QChar c : ATexte) Taper(AWidget, static_cast<Qt::Key>(c.toUpper().unicode()), c);
+}
+
 // A press, release or double click of ABouton at APoint (the widget's
 // coordinates), stamped AInstant ms: the widget's double-click timing reads
 // the stamp. A release leaves no button held.

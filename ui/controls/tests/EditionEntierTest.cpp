@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "testing/EvenementsQt.h"
 #include "testing/ReglagesRestaures.h"
 #include "ui/controls/saisies/EditionEntier.h"
 #include "ui/controls/tests/OutilsControles.h"
@@ -39,10 +40,7 @@ protected:
 
     QLineEdit* Ligne() const { return static_cast<QLineEdit*>(E->Widget()); }
     void Touche(int AKey, const QString& ATexte, Qt::KeyboardModifiers AMod = {}) {
-        QKeyEvent appui(QEvent::KeyPress, AKey, AMod, ATexte);
-        QApplication::sendEvent(Ligne(), &appui);
-        QKeyEvent relache(QEvent::KeyRelease, AKey, AMod, ATexte);
-        QApplication::sendEvent(Ligne(), &relache);
+        tests::Taper(Ligne(), static_cast<Qt::Key>(AKey), ATexte, AMod);
     }
     void Taper(const QString& ATexte) {
         for (QChar c : ATexte) {

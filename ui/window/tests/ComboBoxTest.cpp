@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "OutilsFenetres.h"
+#include "testing/EvenementsQt.h"
 #include "ui/window/controles/ComboBox.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/saisie/FiltreClics.h"
@@ -205,11 +206,7 @@ TEST_F(Combo, LaCasseSappliqueAuTexteDeLaSaisie) {
     QLineEdit* ligne = Natif()->lineEdit();
     ASSERT_NE(ligne, nullptr);
     ligne->setCursorPosition(ligne->text().size());
-    for (const QChar c : QString("éa")) {
-        QKeyEvent appui(QEvent::KeyPress, static_cast<Qt::Key>(c.toUpper().unicode()),
-                        Qt::NoModifier, QString(c));
-        QApplication::sendEvent(ligne, &appui);
-    }
+    tests::TaperTexte(ligne, "éa");
     EXPECT_EQ(C->Text(), u"ÉTÉÉA");
     C->SetCharCase(ecLowerCase);
     EXPECT_EQ(C->Text(), u"étééa");

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "OutilsFenetres.h"
+#include "testing/EvenementsQt.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/messages/Son.h"
@@ -42,10 +43,7 @@ protected:
 
     QLineEdit* Ligne() const { return static_cast<QLineEdit*>(E->Widget()); }
     void Touche(int AKey, const QString& ATexte = {}, Qt::KeyboardModifiers AMod = {}) {
-        QKeyEvent appui(QEvent::KeyPress, AKey, AMod, ATexte);
-        QApplication::sendEvent(Ligne(), &appui);
-        QKeyEvent relache(QEvent::KeyRelease, AKey, AMod, ATexte);
-        QApplication::sendEvent(Ligne(), &relache);
+        tests::Taper(Ligne(), static_cast<Qt::Key>(AKey), ATexte, AMod);
     }
     void Taper(const QString& ATexte) {
         for (QChar c : ATexte) {

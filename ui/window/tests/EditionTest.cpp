@@ -25,6 +25,7 @@ namespace {
 
 using tests::Pomper;
 using tests::Souris;
+using tests::TaperTexte;
 
 // An edit with a 30-pixel zone at the right of its frame, painted red, and
 // a blue mark painted over the native picture when asked.
@@ -68,17 +69,6 @@ protected:
         ACanvas.FillRect({0, 0, 4, 4});
     }
 };
-
-// Each character as a key press carrying its text.
-void Taper(QWidget* AWidget, const QString& ATexte) {
-    for (const QChar c : ATexte) {
-        const auto touche = static_cast<Qt::Key>(c.toUpper().unicode());
-        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(AWidget, &appui);
-        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(AWidget, &relache);
-    }
-}
 
 // The pixels of AImage in exactly the colour ACouleur.
 int PixelsDeCouleur(const QImage& AImage, QRgb ACouleur) {
@@ -267,7 +257,7 @@ TEST_F(Edition, LaCasseSappliqueAuTexteTapeColleEtDonne) {
         Pomper();
         e->SetText(c.Donne);
         e->SetSel(static_cast<int>(e->Text().size()), 0);
-        Taper(e->Widget(), QString::fromUtf8(c.Tape));
+        TaperTexte(e->Widget(), QString::fromUtf8(c.Tape));
         if (*c.Colle) {
             QApplication::clipboard()->setText(QString::fromUtf8(c.Colle));
             Ligne(e)->paste();
@@ -295,7 +285,7 @@ TEST_F(Edition, ChangerLaCasseConvertitLeTexteEtLaSaisieSuivante) {
     e->SetCharCase(ecNormal);
     EXPECT_EQ(e->Text(), u"ça va");
     e->SetSel(5, 0);
-    Taper(e->Widget(), "É");
+    TaperTexte(e->Widget(), "É");
     EXPECT_EQ(e->Text(), u"ça vaÉ");
     // Across the window's re-creation.
     e->SetCharCase(ecUpperCase);
@@ -304,7 +294,7 @@ TEST_F(Edition, ChangerLaCasseConvertitLeTexteEtLaSaisieSuivante) {
     e->SetFocus();
     Pomper();
     e->SetSel(static_cast<int>(e->Text().size()), 0);
-    Taper(e->Widget(), "b");
+    TaperTexte(e->Widget(), "b");
     EXPECT_EQ(e->Text(), u"ÇA VAÉB");
 }
 
