@@ -1,5 +1,7 @@
 #include "ui/window/controles/Bouton.h"
 
+#include <algorithm>
+
 #include "ui/window/Dpi.h"
 #include "ui/window/TexteGdi.h"
 #include "ui/window/controles/Fiche.h"
@@ -28,7 +30,32 @@ QWidget* TButton::CreerWidget(QWidget* AParent) {
 void TButton::Click() {
     if (ModalResult != 0)
         if (TCustomForm* forme = FormeParente()) forme->SetModalResult(ModalResult);
-    TCustomControl::Click();
+    if (FAction && !OnClick)
+        FAction->Execute();
+    else
+        TCustomControl::Click();
+}
+
+void TButton::SetWordWrap(bool A) {
+    if (FWordWrap == A) return;
+    FWordWrap = A;
+    Invalidate();
+}
+
+void TButton::SetAction(TBasicAction* AAction) {
+    if (FAction == AAction) return;
+    if (FAction) FAction->RemoveFreeNotification(this);
+    FAction = AAction;
+    if (FAction) FAction->FreeNotification(this);
+}
+
+void TButton::Notification(TComponent* AComponent, TOperation AOperation) {
+    TCustomControl::Notification(AComponent, AOperation);
+    if (AOperation == opRemove && AComponent == FAction) FAction = nullptr;
+}
+
+std::uint32_t TButton::FlagsCaption() const {
+    return DT_CENTER | (FWordWrap ? DT_WORDBREAK : DT_VCENTER | DT_SINGLELINE);
 }
 
 void TButton::SetEnfonce(bool& AEtat, bool AValeur) {
@@ -103,7 +130,13 @@ void TButton::Paint() {
     canvas.Brush.Style = bsClear;
     canvas.Font = Font();
     if (!Enabled()) canvas.Font.SetColor(clGrayText);
-    canvas.DrawText(Caption(), texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (FWordWrap) {
+        // Broken into lines, the caption stays centred as a block.
+        TRect mesure = texte;
+        canvas.DrawText(Caption(), mesure, FlagsCaption() | DT_CALCRECT);
+        texte.Top += std::max(0, (texte.Hauteur() - mesure.Hauteur()) / 2);
+    }
+    canvas.DrawText(Caption(), texte, FlagsCaption());
     Declencher(OnPaint, this);
 }
 

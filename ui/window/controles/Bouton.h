@@ -8,7 +8,12 @@
 // the button (the mouse) or when Space comes up. The focus shows as a
 // dotted frame inside the border. A button that is not showing or is
 // disabled never clicks from the keyboard.
+//
+// Bound to an action (SetAction), a click executes the action unless the
+// button has an OnClick of its own. WordWrap lets a long caption break
+// into lines inside the button.
 
+#include "ui/window/controles/Action.h"
 #include "ui/window/controles/ControleFenetre.h"
 
 namespace vx {
@@ -20,6 +25,11 @@ public:
     bool Default = false;
     bool Cancel = false;
     int ModalResult = 0;
+
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool A);
+    TBasicAction* Action() const { return FAction; }
+    void SetAction(TBasicAction* AAction);
 
     void Click() override;
     // Shown pressed now (held down by the mouse over it, or by Space).
@@ -35,6 +45,9 @@ protected:
     void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
     void MouseMove(TShiftState AShift, int X, int Y) override;
     void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+    void Notification(TComponent* AComponent, TOperation AOperation) override;
+    // DT_ flags of the caption: centred, on one line or broken into lines.
+    std::uint32_t FlagsCaption() const;
 
 private:
     void SetEnfonce(bool& AEtat, bool AValeur);
@@ -43,6 +56,8 @@ private:
     bool FEnfonceSouris = false;   // shown pressed by the mouse held over it
     bool FAppuiSouris = false;     // the left button went down on it
     bool FEnfonceClavier = false;  // Space went down while it had the focus
+    bool FWordWrap = false;
+    TBasicAction* FAction = nullptr;  // not owned; forgotten when it goes
 };
 
 }  // namespace vx

@@ -11,6 +11,8 @@ VX_RESOURCESTRING(Controles_RS_FocusImpossible,
 VX_RESOURCESTRING(Controles_RS_ModaleVisible, u"Impossible de rendre modale une fenêtre visible");
 VX_RESOURCESTRING(Controles_RS_SansBoucle,
                   u"Aucune boucle principale n'est inscrite pour afficher une fenêtre modale");
+VX_RESOURCESTRING(Controles_RS_BornesBarreDefilement,
+                  u"Propriété de la barre de défilement hors limites");
 
 // An operation the control's state does not allow (focus on a hidden
 // window, a visible window made modal).
