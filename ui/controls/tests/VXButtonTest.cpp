@@ -12,6 +12,7 @@
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/tests/EcranEssai.h"
 #include "ui/drawing/texte/DessinTexte.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/controles/Action.h"
 #include "ui/window/controles/Fiche.h"
 
@@ -122,6 +123,21 @@ TEST_F(BoutonSkin, UnLibelleQuiGrandiPousseLesBoutonsDeSonCote) {
     EXPECT_EQ(r[2]->Left(), 260);
     EXPECT_EQ(r[1]->Left(), 260 - 6 - largeur);
     EXPECT_EQ(r[0]->Left(), r[1]->Left() - 6 - 69);
+}
+
+TEST_F(BoutonSkin, UnChangementDeResolutionMetLeGroupeALEchelleSansLeResserrer) {
+    const auto r = Rangee(taRightJustify);
+    for (TVXButton* b : r) b->SetAutoSize(true);
+    int bords[3];
+    for (int i = 0; i < 3; ++i) bords[i] = r[i]->Left() + r[i]->Width();
+    Forme->ChangeScale(144, 96);
+    for (int i = 0; i < 3; ++i) {
+        // Each measured again at 144 DPI, keeping its scaled right edge:
+        // packing the row around a button while the others were still at
+        // 96 DPI would have moved it.
+        EXPECT_EQ(r[i]->Width(), 103) << i;
+        EXPECT_EQ(r[i]->Left() + r[i]->Width(), MulDiv(bords[i], 144, 96)) << i;
+    }
 }
 
 TEST_F(BoutonSkin, LAlignementDuGroupeEstPartageSansRienDeplacer) {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/window/Application.h"
 #include "ui/window/controles/ErreursControles.h"
@@ -35,6 +36,8 @@ protected:
 private:
     TScrollBar* FBarre;
 };
+
+constexpr int kDeltaCranMolette = 120;
 
 Qt::Orientation OrientationDe(TScrollBarKind AKind) {
     return AKind == sbHorizontal ? Qt::Horizontal : Qt::Vertical;
@@ -128,6 +131,19 @@ void TScrollBar::KeyDown(WORD& AKey, TShiftState AShift) {
     // action, as a press on it would.
     AKey = 0;
     barre->triggerAction(action);
+}
+
+bool TScrollBar::DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) {
+    if (TWinControl::DoMouseWheel(AShift, ADelta, APoint)) return true;
+    QScrollBar* barre = Barre();
+    if (!barre || ADelta == 0) return true;
+    // A smooth wheel's fraction of a notch still steps once.
+    const int crans = std::max(1, std::abs(ADelta) / kDeltaCranMolette);
+    const auto action =
+        ADelta > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
+    QPointer<QScrollBar> garde(barre);
+    for (int i = 0; i < crans && garde; ++i) barre->triggerAction(action);
+    return true;
 }
 
 void TScrollBar::MettreAJourBarre() {

@@ -14,6 +14,7 @@
 //   trough or PgUp/Dn scPageUp / scPageDown
 //   Home / End        scTop / scBottom
 //   thumb dragged     scTrack at each move
+//   wheel notch       scLineUp / scLineDown
 //   thumb let go      scPosition, then scEndScroll
 //   arrow, trough let go  scEndScroll
 // A position that changes calls Change, whose default fires OnChange; a
@@ -83,6 +84,9 @@ protected:
     // The keys of a scroll bar, the same whatever its kind: Left and Up a
     // line up, Right and Down a line down, PgUp/PgDn a page, Home/End.
     void KeyDown(WORD& AKey, TShiftState AShift) override;
+    // A wheel notch is a line step (up when turned away from the user),
+    // never a thumb move: Qt's own wheel handling would give one.
+    bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) override;
     // Fires OnScroll; AScrollPos may be changed by the handler.
     virtual void DoScroll(TScrollCode AScrollCode, int& AScrollPos);
     virtual void Change();

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -139,6 +141,26 @@ TEST_F(Barres, UnClicSurUneFlecheFinitAuRelachement) {
     ASSERT_EQ(Journal.size(), 2u);
     EXPECT_EQ(Journal[0], "LineDown:1");
     EXPECT_EQ(Journal[1], "EndScroll:1");
+}
+
+TEST_F(Barres, LaMoletteFaitDesPasPasUnTrack) {
+    Montrer();
+    Barre->SetPosition(50);
+    struct Cas {
+        int Delta;
+        std::vector<std::string> Attendu;
+    };
+    const Cas cas[] = {
+        {-120, {"LineDown:51"}}, {240, {"LineUp:50", "LineUp:49"}}, {30, {"LineUp:48"}}};
+    for (const Cas& c : cas) {
+        Journal.clear();
+        const QPointF centre(Native()->width() / 2.0, Native()->height() / 2.0);
+        QWheelEvent molette(centre, Native()->mapToGlobal(centre), QPoint(), QPoint(0, c.Delta),
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Native(), &molette);
+        EXPECT_EQ(Journal, c.Attendu) << c.Delta;
+    }
+    EXPECT_EQ(Barre->Position(), 48);
 }
 
 TEST_F(Barres, LeGestionnaireDeDefilementChoisitLaPosition) {
