@@ -52,11 +52,25 @@ void TVXButton::SetGroupeAlignementIndex(int AValue) {
 }
 
 TSize TVXButton::MesurerCaption() {
-    // The width is already in the button's pixels: it bounds the lines of a
-    // wrapped caption as it is.
-    const TRect zone{0, 0, Width(), Height()};
-    const std::uint32_t flags = DT_CALCRECT | (WordWrap() ? DT_WORDBREAK : 0);
-    return VXDrawText::TailleTexteSelonDPI(&Font(), Caption(), zone, flags, CurrentPPI());
+    const int ppi = CurrentPPI();
+    if (!WordWrap()) {
+        const TRect zone{0, 0, Width(), Height()};
+        return VXDrawText::TailleTexteSelonDPI(&Font(), Caption(), zone, DT_CALCRECT, ppi);
+    }
+    // A wrapped caption breaks within the room the margins leave in the
+    // button's width as it is (already in its pixels), so that measuring
+    // it again gives the same size instead of widening the button at
+    // every turn. A word longer than that room widens it: the lines are
+    // then broken again within the word's width.
+    const int marges = 2 * VXDPI::ValeurSelonDPIDonne(kMargeHorizontale, ppi);
+    const int largeur = std::max(1, Width() - marges);
+    const std::uint32_t flags = DT_CALCRECT | DT_WORDBREAK;
+    TSize taille =
+        VXDrawText::TailleTexteSelonDPI(&Font(), Caption(), {0, 0, largeur, Height()}, flags, ppi);
+    if (taille.cx > largeur)
+        taille = VXDrawText::TailleTexteSelonDPI(&Font(), Caption(), {0, 0, taille.cx, Height()},
+                                                 flags, ppi);
+    return taille;
 }
 
 void TVXButton::AjusterTaille() {

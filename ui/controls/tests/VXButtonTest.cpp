@@ -96,6 +96,35 @@ TEST_F(BoutonSkin, UnLongLibelleElargitLeBoutonEnGardantSonBord) {
     EXPECT_EQ(droite->Width(), 69);
 }
 
+TEST_F(BoutonSkin, UnLibelleRenvoyeALaLigneGranditEnHauteur) {
+    TVXButton* b = Nouveau(u"OK");
+    b->SetWordWrap(true);
+    b->SetCaption(u"Enregistrer les modifications du serveur");
+    // Broken into lines within the button's width less its margins, the
+    // longest word widening it: taller, and the same measured again.
+    const int mot = LargeurTexte(b, u"modifications");
+    ASSERT_GT(mot, 69 - 30);
+    EXPECT_EQ(b->Width(), mot + 30);
+    EXPECT_GT(b->Height(), 22);
+    const TRect avant = b->BoundsRect();
+    b->AjusterTaille();
+    EXPECT_EQ(b->BoundsRect(), avant);
+    // A caption of short words keeps the width and takes lines.
+    b->SetBounds(0, 0, 69, 22);
+    b->SetCaption(u"Un deux trois quatre");
+    EXPECT_EQ(b->Width(), 69);
+    EXPECT_GT(b->Height(), 22);
+}
+
+TEST_F(BoutonSkin, RienNEstMesurePendantLeChargement) {
+    TVXButton* b = Nouveau(u"OK");
+    b->SetLoading(true);
+    b->SetCaption(u"Enregistrer les modifications");
+    EXPECT_EQ(b->Width(), 69);
+    b->Loaded();
+    EXPECT_EQ(b->Width(), LargeurTexte(b, u"Enregistrer les modifications") + 30);
+}
+
 TEST_F(BoutonSkin, LeGroupeSeResserreAutourDuBoutonQuiChange) {
     struct Cas {
         TAlignment Alignement;
