@@ -155,19 +155,17 @@ void TVXButton::Loaded() {
 }
 
 void TVXButton::ChangeScale(int AM, int AD) {
-    {
-        // The other buttons of the group are scaled with their parent, one
-        // after the other: packing them around this one now would move
-        // buttons still at the old scale. Their places scale as they are.
-        const bool avant = std::exchange(FMiseAEchelle, true);
-        struct TFin {
-            bool& Drapeau;
-            bool Avant;
-            ~TFin() { Drapeau = Avant; }
-        } fin{FMiseAEchelle, avant};
-        TButton::ChangeScale(AM, AD);
-        if (AM != AD && FAutoSizeBouton) AjusterTaille();
-    }
+    // The other buttons of the group are scaled with their parent, one
+    // after the other: packing them around this one now would move buttons
+    // still at the old scale. Their places scale as they are.
+    struct TFinMiseAEchelle {
+        bool& Drapeau;
+        bool Avant;
+        ~TFinMiseAEchelle() { Drapeau = Avant; }
+    };
+    const TFinMiseAEchelle fin{FMiseAEchelle, std::exchange(FMiseAEchelle, true)};
+    TButton::ChangeScale(AM, AD);
+    if (AM != AD && FAutoSizeBouton) AjusterTaille();
 }
 
 void TVXButton::Dispatch(TMessage& AMessage) {
