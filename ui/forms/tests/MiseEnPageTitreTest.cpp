@@ -301,10 +301,13 @@ TEST_F(MiseEnPageTitre, ALaResolutionDoubleLesMargesDoublent) {
     // The form takes the screen's resolution when its window is made.
     DefinirDpi(192);
     Barre->SetCaption(u"Clients");
+    Barre->SetIcone(TypeInfoChar::CreateBasic(0xF007, clNone, efsNormal, rNormal));
     Barre->ForcerMiseEnPage();
     ASSERT_EQ(Barre->CurrentPPI(), 192);
     EXPECT_EQ(Barre->Height(), 52);
-    EXPECT_EQ(Barre->RectTitre().Left, 10);
+    EXPECT_EQ(Barre->Icone()->BoundsRect(), (TRect{10, 0, 10 + 52, 52}));
+    EXPECT_EQ(Barre->Icone()->GlyphSize(), 36);
+    EXPECT_EQ(Barre->RectTitre().Left, 10 + 52 + 10);
 }
 
 // The hint of a title cut short.

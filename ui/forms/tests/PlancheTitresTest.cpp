@@ -11,6 +11,7 @@
 #include "ui/forms/titres/PanelTitre.h"
 #include "ui/window/Couleurs.h"
 #include "ui/window/controles/Fiche.h"
+#include "ui/window/controles/Panneau.h"
 
 namespace vx::tests {
 namespace {
@@ -25,12 +26,13 @@ struct TGrab {
 };
 
 // A screen of three bars: a main one with a title, two buttons and an edit
-// behind a separator; a secondary one with its bullet; a footer. Its grab
+// behind a separator; a secondary one with its bullet; a footer with an
+// expand button over a panel. Its grab
 // is saved for review as <build>/ui/forms/sorties/PlancheTitres.png.
 TEST(PlancheTitres, LesBarresSePeignentAvecLeurFondLeurTitreEtLeursSeparateurs) {
     TEcranEssai ecran;
     TForm forme(nullptr);
-    forme.SetBounds(0, 0, 420, 120);
+    forme.SetBounds(0, 0, 420, 140);
     auto nouvelle = [&](TypeTitre ANiveau, const char16_t* ATitre, int ATop) {
         auto* barre = new TVXPanelTitre(&forme);
         barre->SetNiveauTitre(ANiveau);
@@ -51,6 +53,11 @@ TEST(PlancheTitres, LesBarresSePeignentAvecLeurFondLeurTitreEtLeursSeparateurs) 
     principal->AjouterControle(new TVXEdit(&forme), 1, 5);
     TVXPanelTitre* secondaire = nouvelle(TT_Secondaire, u"Groupes", 40);
     TVXPanelTitre* pied = nouvelle(TT_PiedDePage, u"3 éléments", 80);
+    auto* volet = new TPanel(&forme);
+    volet->SetParent(&forme);
+    volet->SetTop(100);
+    volet->SetHeight(16);
+    pied->SetExpandControl(volet);
 
     forme.Show();
     Pomper();
@@ -90,6 +97,11 @@ TEST(PlancheTitres, LesBarresSePeignentAvecLeurFondLeurTitreEtLeursSeparateurs) 
     EXPECT_EQ(grab.Pixel(*secondaire, 7, y + 2), clBlack);
     EXPECT_NE(grab.Pixel(*secondaire, 8, y), clBlack);
     EXPECT_EQ(secondaire->RectTitre().Left, 10);
+
+    // The expand button has no face: its corner is the bar's colour.
+    const TVXFlatBoutonImage* deploiement = pied->BoutonDeploiement();
+    EXPECT_EQ(grab.Pixel(*deploiement, 0, 0), TColor(0xE2E2E2));
+    EXPECT_EQ(grab.Pixel(*deploiement, deploiement->Width() - 1, 1), TColor(0xE2E2E2));
 }
 
 }  // namespace

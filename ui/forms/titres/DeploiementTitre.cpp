@@ -14,6 +14,13 @@ void TVXCustomPanelTitre::CreerBoutonDeploiement() {
     bouton->SetGroupIndex(-2);
     bouton->SetDrawButtonFace(false);
     bouton->SetImageRessource(kRessourceDeploiement);
+    // Without a face the picture stands on the bar itself; its strip has
+    // the looks of the states.
+    bouton->OnCustomBkg = [this](TVXFlatBoutonImage* ABouton, TCanvas& ACanvas, EnumFBITypeImage) {
+        ACanvas.Brush.Color = Color();
+        ACanvas.Brush.Style = bsSolid;
+        ACanvas.FillRect(ABouton->ClientRect());
+    };
     bouton->OnClick = [this](TControl*) { AppliquerDeploiement(); };
     FBoutonDeploiement = bouton;
 }

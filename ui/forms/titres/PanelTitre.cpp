@@ -169,14 +169,23 @@ void TVXCustomPanelTitre::SetCaption(String AValue) {
     DemanderMiseEnPage();
 }
 
-TSize TVXCustomPanelTitre::TailleTitre() {
-    if (!AvecTitre()) return {};
-    // Measured in a copy: the docked controls take the bar's font and must
-    // not follow the title's style.
-    TFont police = Font();
+TFont TVXCustomPanelTitre::PoliceTitre() const {
+    // A copy: the docked controls take the bar's font and must not follow
+    // the title's style. Its height comes from its size in points, as the
+    // measure's does, so that a measured title fits where it is drawn.
+    TFont police = const_cast<TVXCustomPanelTitre*>(this)->Font();
+    const int taille = police.Size();
     police.SetName(u"Arial");
+    police.SetPixelsPerInch(CurrentPPI());
+    police.SetSize(taille);
     police.SetStyle(FStyleTitre);
     police.SetColor(FCouleurTitre);
+    return police;
+}
+
+TSize TVXCustomPanelTitre::TailleTitre() {
+    if (!AvecTitre()) return {};
+    const TFont police = PoliceTitre();
     return VXDrawText::TaillePoliceSelonDPI(&police, FTitre, CurrentPPI());
 }
 
@@ -185,6 +194,7 @@ void TVXCustomPanelTitre::SetIcone(const TypeInfoChar& AInfoChar) {
         FImageIcone = new TVXOrnafontImage(this);
         FImageIcone->SetGlyphSize(static_cast<std::uint16_t>(
             VXDPI::ValeurSelonDPIDonne(kTailleGlypheIcone, CurrentPPI())));
+        FImageIcone->SetParentColor(true);
         FImageIcone->SetParent(this);
     }
     FImageIcone->SetInfoChar(AInfoChar);
@@ -367,11 +377,7 @@ void TVXCustomPanelTitre::Paint() {
         return;
     }
     if (AvecTitre() && !FRectTitre.EstVide()) {
-        TFont police = Font();
-        police.SetName(u"Arial");
-        police.SetStyle(FStyleTitre);
-        police.SetColor(FCouleurTitre);
-        canvas.Font = police;
+        canvas.Font = PoliceTitre();
         canvas.Brush.Color = Color();
         canvas.Brush.Style = bsClear;
         VXDrawText::DessinerTexteAligneDansRect(canvas, FRectTitre, FTitre, taLeftJustify,

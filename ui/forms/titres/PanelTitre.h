@@ -193,6 +193,7 @@ private:
     TListeCtrlRef* ListeZone(int AZone);
     bool EstAncre(const TControl* ACtrl) const;
     TColor CouleurSkin();
+    TFont PoliceTitre() const;
     void RecalculerHauteur();
     // Sets FMiseEnPageRequise and repaints when a layout was done before.
     void DemanderMiseEnPage();
