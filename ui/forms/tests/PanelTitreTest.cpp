@@ -5,6 +5,7 @@
 
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/images/OrnafontImage.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/tests/EcranEssai.h"
@@ -66,6 +67,17 @@ TEST_F(PanelTitre, LaHauteurSuitLeNiveauEtLaResolution) {
         EXPECT_EQ(barre.Marge(), 5 * c.Dpi / 96);
         barre.SetParent(nullptr);
     }
+}
+
+TEST_F(PanelTitre, LIconeDUneBarreDejaMiseAEchelleAUnGlypheALaMemeEchelle) {
+    TPanel conteneur(nullptr);
+    conteneur.ChangeScale(144, 96);
+    TVXPanelTitre barre(nullptr);
+    barre.SetParent(&conteneur);
+    barre.SetIcone(TypeInfoChar::CreateBasic(0xF007, clNone, efsNormal, rNormal));
+    EXPECT_EQ(barre.Icone()->GlyphSize(), 27);
+    EXPECT_EQ(barre.Icone()->Height(), 39);
+    barre.SetParent(nullptr);
 }
 
 TEST_F(PanelTitre, LaBarreGardeSaHauteurQuoiQueDemandeLAlignement) {

@@ -192,8 +192,8 @@ TSize TVXCustomPanelTitre::TailleTitre() {
 void TVXCustomPanelTitre::SetIcone(const TypeInfoChar& AInfoChar) {
     if (!FImageIcone) {
         FImageIcone = new TVXOrnafontImage(this);
-        FImageIcone->SetGlyphSize(static_cast<std::uint16_t>(
-            VXDPI::ValeurSelonDPIDonne(kTailleGlypheIcone, CurrentPPI())));
+        // At 96 DPI: taking the bar as parent scales it to the bar's.
+        FImageIcone->SetGlyphSize(kTailleGlypheIcone);
         FImageIcone->SetParentColor(true);
         FImageIcone->SetParent(this);
     }
