@@ -4,12 +4,14 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
 
 #include "testing/PompeQt.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/tests/EcranEssai.h"
 #include "ui/forms/titres/PanelTitre.h"
 #include "ui/window/Couleurs.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
 
@@ -102,6 +104,40 @@ TEST(PlancheTitres, LesBarresSePeignentAvecLeurFondLeurTitreEtLeursSeparateurs) 
     const TVXFlatBoutonImage* deploiement = pied->BoutonDeploiement();
     EXPECT_EQ(grab.Pixel(*deploiement, 0, 0), TColor(0xE2E2E2));
     EXPECT_EQ(grab.Pixel(*deploiement, deploiement->Width() - 1, 1), TColor(0xE2E2E2));
+}
+
+// At 192 DPI the title is drawn in the font it was measured in: with room
+// enough it ends with its last letter, not with an ellipsis, whose dots
+// only mark the base line.
+TEST(PlancheTitres, AHauteResolutionUnTitreQuiALaPlaceSeDessineEntier) {
+    TEcranEssai ecran;
+    DefinirDpi(192);
+    TForm forme(nullptr);
+    forme.SetBounds(0, 0, 300, 60);
+    auto* barre = new TVXPanelTitre(&forme);
+    barre->SetParent(&forme);
+    barre->SetAlign(alTop);
+    barre->SetCaption(u"Utilisateurs");
+    forme.Show();
+    Pomper();
+    ASSERT_EQ(barre->CurrentPPI(), 192);
+    TGrab grab{forme.Widget()->grab().toImage(), forme.ClientOrigin()};
+    const TRect t = barre->RectTitre();
+    ASSERT_EQ(t.Largeur(), barre->TailleTitre().cx);
+    // The ink of the last four columns that hold some.
+    int colonnes = 0, haut = barre->Height(), bas = -1;
+    for (int x = t.Right - 1; x >= t.Left && colonnes < 4; --x) {
+        bool encre = false;
+        for (int y = 0; y < barre->Height(); ++y)
+            if (qGray(CouleurVersQRgb(grab.Pixel(*barre, x, y))) < 110) {
+                encre = true;
+                haut = std::min(haut, y);
+                bas = std::max(bas, y);
+            }
+        if (encre || colonnes > 0) ++colonnes;
+    }
+    ASSERT_GT(colonnes, 0);
+    EXPECT_GE(bas - haut, 6) << "the title ends with a dot";
 }
 
 }  // namespace
