@@ -1,6 +1,7 @@
 #include "app/demo/VitrineControles.h"
 
 #include "app/demo/VitrineStandards.h"
+#include "app/demo/VitrineTitres.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/window/controles/Panneau.h"
@@ -31,6 +32,7 @@ TVitrineControles::TVitrineControles(TComponent* AOwner) : TForm(AOwner) {
 
     // ---- The sections: one call per kind of control here. ----
     ConstruireStandards(*this, NouvelleSection(u"Contrôles standard", 210));
+    ConstruireTitres(*this, NouvelleSection(u"Barres de titre", 190));
     // ---- End of the sections. ----
 }
 
