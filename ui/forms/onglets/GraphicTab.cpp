@@ -123,10 +123,14 @@ void TGraphicTab::Paint() {
     }
 }
 
-void TGraphicTab::DessinerFondActif() {
+void TGraphicTab::RemplirFond(TColor ACouleur) {
     Canvas()->Brush.Style = bsSolid;
-    Canvas()->Brush.Color = FObjet->CouleurFaceOnglet(true, FSurvole, Enabled());
+    Canvas()->Brush.Color = ACouleur;
     Canvas()->FillRect(ClientRect());
+}
+
+void TGraphicTab::DessinerFondActif() {
+    RemplirFond(FObjet->CouleurFaceOnglet(true, FSurvole, Enabled()));
 }
 
 void TGraphicTab::DessinerFondSurvol() {
@@ -134,15 +138,11 @@ void TGraphicTab::DessinerFondSurvol() {
     if (FControle->Look() == TVXControleCollectionAffichage::lookMainForm)
         if (auto* groupe = dynamic_cast<const TGroupeDeTravail*>(FObjet))
             couleur = groupe->JeuxCouleurs().CouleurMoyen;
-    Canvas()->Brush.Style = bsSolid;
-    Canvas()->Brush.Color = couleur;
-    Canvas()->FillRect(ClientRect());
+    RemplirFond(couleur);
 }
 
 void TGraphicTab::DessinerFondNormal() {
-    Canvas()->Brush.Style = bsSolid;
-    Canvas()->Brush.Color = kGrisNormal;
-    Canvas()->FillRect(ClientRect());
+    RemplirFond(kGrisNormal);
 }
 
 void TGraphicTab::DessinerSeparateur() {

@@ -92,6 +92,7 @@ private:
 
     void EntreeSouris();
     void SortieSouris();
+    void RemplirFond(TColor ACouleur);
     // The text for a label mode.
     String TexteSelonMode(int AMode) const;
     // Fills AItems with the visible objects of ACollection, sub-menus for
