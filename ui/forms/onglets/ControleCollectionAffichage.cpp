@@ -277,6 +277,9 @@ void TVXControleCollectionAffichage::Dispatch(TMessage& M) {
 void TVXControleCollectionAffichage::ChangeScale(int AM, int AD) {
     TCustomPanel::ChangeScale(AM, AD);
     Font().SetPixelsPerInch(CurrentPPI());
+    // The tabs were scaled as any child; their widths are measured again
+    // at the new resolution.
+    MettreEnPage();
 }
 
 }  // namespace vx

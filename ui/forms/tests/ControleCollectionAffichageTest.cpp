@@ -225,6 +225,24 @@ TEST_F(Rangee, UnOngletAGlypheEstCarre) {
     EXPECT_TRUE(Onglet(u"A")->AvecMenuSurvol());
 }
 
+TEST_F(Rangee, AUneAutreResolutionLesOngletsSontMesuresDeNouveau) {
+    Objet(Collection, u"A", u"Administration");
+    TObjetAffichage* g = Objet(Collection, u"G", u"Recherche");
+    g->Icone = TypeInfoChar::CreateBasic(0xF002, clNone, efsNormal, rGrand);
+    Onglets->AffecterCollection(&Collection);
+    const int largeur96 = Onglet(u"A")->Width();
+    Onglets->ChangeScale(144, 96);
+    EXPECT_EQ(Onglets->CurrentPPI(), 144);
+    EXPECT_EQ(Onglets->Font().PixelsPerInch(), 144);
+    EXPECT_EQ(Onglets->Height(), 45);
+    EXPECT_EQ(Onglet(u"G")->Width(), 45);
+    EXPECT_EQ(Onglet(u"G")->Height(), 45);
+    EXPECT_EQ(Onglet(u"G")->Left(), Onglet(u"A")->Width());
+    // Measured at 144 DPI: half as wide again, give or take the rounding
+    // of the text.
+    EXPECT_NEAR(Onglet(u"A")->Width(), largeur96 * 3 / 2, 4);
+}
+
 TEST_F(Rangee, ActualiserSuitLesObjetsEnGardantLesOngletsQuiRestent) {
     for (StringView id : {u"A", u"B", u"C"}) Objet(Collection, id, id);
     Collection.SetObjetAffichageCourant(Collection.GetItemFromID(u"B"));

@@ -151,6 +151,28 @@ TEST_F(Survol, UnOngletAGlypheNOuvreJamaisDeMenu) {
     EXPECT_TRUE(guetteur.Menus.empty());
 }
 
+TEST_F(Survol, UnClicDroitOuvreLeMenuSaufSurUnOngletAGlyphe) {
+    TGuetteurMenus guetteur;
+    for (const char16_t* id : {u"B", u"G"}) {
+        Onglet(id)->Perform(WM_RBUTTONDOWN, 0, MakeLParam(5, 5));
+        Onglet(id)->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
+        tests::Pomper();
+    }
+    EXPECT_EQ(guetteur.Menus, std::vector<Textes>{Textes{"Y1"}});
+    EXPECT_TRUE(Collection.GetItemFromID(u"C")->EstCourant()) << "a right click activates nothing";
+}
+
+TEST_F(Survol, LaMinuterieSArreteQuandLApplicationNEstPlusActive) {
+    TGuetteurMenus guetteur;
+    Entrer(u"A");
+    Ticks(10);
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    Ticks(10);
+    EXPECT_FALSE(Minuterie->Enabled());
+    EXPECT_TRUE(guetteur.Menus.empty());
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+}
+
 TEST_F(Survol, LeMenuOuvertSeFermeQuandLaSourisVaAilleurs) {
     bool ouvertSurLOnglet = false;
     TGuetteurMenus guetteur([&](QMenu*) {
