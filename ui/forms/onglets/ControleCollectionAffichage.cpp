@@ -143,7 +143,8 @@ void TVXControleCollectionAffichage::MettreEnPageHorizontale() {
 void TVXControleCollectionAffichage::MettreEnPageVerticale() {
     int y = 0;
     for (auto it = FOnglets.rbegin(); it != FOnglets.rend(); ++it) {
-        (*it)->SetTop(y);
+        // As wide as the row, as a horizontal row's tabs are as high.
+        (*it)->SetBounds(0, y, Width(), (*it)->Height());
         (*it)->AjusterSelonMode();
         y += (*it)->Height();
     }

@@ -202,9 +202,9 @@ TEST_F(Rangee, AlignesADroiteOuVerticauxLesOngletsGardentLOrdreDeLaCollection) {
     EXPECT_EQ(Onglet(u"C")->Left() + Onglet(u"C")->Width(), Onglets->Width());
     EXPECT_EQ(Onglet(u"B")->Left() + Onglet(u"B")->Width(), Onglet(u"C")->Left());
 
-    Onglets->SetBounds(0, 0, 120, 300);
     Onglets->SetOrientation(OGT_Vertical);
     Onglets->AffecterCollection(&Collection);
+    Onglets->SetBounds(0, 0, 120, 300);
     int y = 0;
     for (const char16_t* id : {u"A", u"B", u"C"}) {
         EXPECT_EQ(Onglet(id)->Top(), y);
