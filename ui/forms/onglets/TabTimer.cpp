@@ -56,7 +56,9 @@ bool Contient(const TCollectionAffichage* ACollection, const TObjetAffichage* AO
 TUTabTimer::TUTabTimer(TComponent* AOwner) : TTimer(AOwner) {
     SetEnabled(false);
     SetInterval(kIntervalleMs);
-    SetOnTimer([this](TTimer*) { Tick(); });
+    SetOnTimer([this](TTimer*) {
+        if (!TicksALaMain) Tick();
+    });
 }
 
 TUTabTimer* TUTabTimer::Instance(bool ACreer) {

@@ -9,7 +9,8 @@
 // Made at first use, freed with the application object.
 //
 // The mouse is read through PositionSouris (the pointer by default), so
-// that the tests place it where they want and call Tick themselves.
+// that the tests place it where they want; with TicksALaMain they call
+// Tick themselves.
 
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,9 @@ public:
 
     // Where the mouse is (screen coordinates); empty: the pointer.
     std::function<TPoint()> PositionSouris;
+    // True: the periods of the clock do nothing, whoever set it calls
+    // Tick (the tests, which must not see a tick of their own clock's).
+    bool TicksALaMain = false;
     TPoint Souris() const;
 
 private:

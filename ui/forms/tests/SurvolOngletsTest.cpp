@@ -85,10 +85,12 @@ protected:
         emit qApp->applicationStateChanged(Qt::ApplicationActive);
         Minuterie = TUTabTimer::Instance();
         Minuterie->PositionSouris = [this] { return Souris; };
+        Minuterie->TicksALaMain = true;
     }
     ~Survol() override {
         Minuterie->Oublier();
         Minuterie->PositionSouris = {};
+        Minuterie->TicksALaMain = false;
     }
 
     // The mouse comes over the tab's middle.
