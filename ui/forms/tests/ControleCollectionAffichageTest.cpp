@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QTimer>
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
