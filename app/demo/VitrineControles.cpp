@@ -2,6 +2,7 @@
 
 #include "app/demo/VitrineStandards.h"
 #include "app/demo/VitrineTitres.h"
+#include "app/demo/VitrineOnglets.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/window/controles/Panneau.h"
@@ -33,6 +34,7 @@ TVitrineControles::TVitrineControles(TComponent* AOwner) : TForm(AOwner) {
     // ---- The sections: one call per kind of control here. ----
     ConstruireStandards(*this, NouvelleSection(u"Contrôles standard", 210));
     ConstruireTitres(*this, NouvelleSection(u"Barres de titre", 190));
+    ConstruireOnglets(*this, NouvelleSection(u"Onglets", 76));
     // ---- End of the sections. ----
 }
 
