@@ -1,8 +1,8 @@
 #include "app/demo/VitrineControles.h"
 
+#include "app/demo/VitrineOnglets.h"
 #include "app/demo/VitrineStandards.h"
 #include "app/demo/VitrineTitres.h"
-#include "app/demo/VitrineOnglets.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/window/controles/Panneau.h"
