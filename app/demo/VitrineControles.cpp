@@ -41,19 +41,21 @@ TVitrineControles::TVitrineControles(TComponent* AOwner) : TForm(AOwner) {
 TPanel* TVitrineControles::NouvelleSection(const String& ATitre, int AHauteur) {
     const int colonne = FHauteurs[1] < FHauteurs[0] ? 1 : 0;
     FHauteurs[colonne] += AHauteur + kHauteurTitreSection;
+    // Sizes are given before the parent: a section builder may have made
+    // the window already (a bar laid out at once), and a control placed in
+    // a shown window takes its sizes in that window's pixels.
     auto* section = new TPanel(this);
-    section->SetParent(FColonnes[colonne]);
     // Below the sections made before it.
-    section->SetTop(100000);
-    section->SetHeight(AHauteur + kHauteurTitreSection);
+    section->SetBounds(0, 100000, kLargeurColonne, AHauteur + kHauteurTitreSection);
     section->SetAlign(alTop);
     section->SetColor(VXJeuxCouleurs::CouleurFond());
+    section->SetParent(FColonnes[colonne]);
     auto* titre = new TVXLabel(this);
-    titre->SetParent(section);
     titre->SetLeft(8);
     titre->SetTop(4);
     titre->SetCaption(ATitre);
     titre->SetLblStyle(LMainInformation);
+    titre->SetParent(section);
     return section;
 }
 
