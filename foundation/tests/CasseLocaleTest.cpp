@@ -15,9 +15,12 @@ TEST(CasseLocale, MajusculesFrancaises) {
         String Texte, Attendu;
     };
     const Cas cas[] = {
-        {U8("Élève"), U8("ÉLÈVE")}, {U8("straße"), u"STRASSE"},  // the full mapping lengthens the
-                                                                 // text
-        {U8("ﬁn"), u"FIN"},         {u"Sud-Ouest 12", u"SUD-OUEST 12"}, {u"", u""},
+        {U8("Élève"), U8("ÉLÈVE")},
+        {U8("straße"), u"STRASSE"},  // the full mapping lengthens the
+                                     // text
+        {U8("ﬁn"), u"FIN"},
+        {u"Sud-Ouest 12", u"SUD-OUEST 12"},
+        {u"", u""},
         {u"a\xD800z", u"A\xD800Z"},  // a lone surrogate is carried over
     };
     for (const auto& c : cas)

@@ -1,0 +1,363 @@
+// The smart search driven as a user does: text typed into the edit, keys,
+// clicks on the drop-down's rows, the reset button; the drop-down's place
+// and rows, and a grab of its highlighted letters.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QListWidget>
+#include <memory>
+#include <vector>
+
+#include "foundation/text/Utf.h"
+#include "testing/EvenementsQt.h"
+#include "testing/PompeQt.h"
+#include "ui/controls/listes/VXListBox.h"
+#include "ui/controls/recherche/VXListBoxForm.h"
+#include "ui/controls/recherche/VXSmartSearch.h"
+#include "ui/controls/styles/CrochetsStyle.h"
+#include "ui/controls/tests/EcranEssai.h"
+#include "ui/controls/tests/PlancheEssai.h"
+#include "ui/window/MetriquesSysteme.h"
+#include "ui/window/controles/Fiche.h"
+
+namespace vx {
+namespace {
+
+using tests::Pomper;
+using tests::Souris;
+using tests::Taper;
+using tests::TaperTexte;
+
+// A search posts its selection, which posts its own: several rounds.
+void PomperMessages() {
+    for (int i = 0; i < 4; ++i) Pomper();
+}
+
+// Shows what the reset button holds.
+class TSmartSearchVue : public TVXSmartSearch {
+public:
+    using TVXCustomEdit::TexteZoneInfo;
+    using TVXSmartSearch::TVXSmartSearch;
+};
+
+class SmartSearch : public ::testing::Test {
+protected:
+    SmartSearch() {
+        Forme = std::make_unique<TForm>(nullptr);
+        Forme->BorderStyle = bsNone;
+        Forme->SetBounds(100, 100, 400, 300);
+        S = new TSmartSearchVue(Forme.get());
+        S->SetParent(Forme.get());
+        S->SetBounds(20, 20, 200, 20);
+        Autre = new TVXEdit(Forme.get());
+        Autre->SetParent(Forme.get());
+        Autre->SetBounds(20, 200, 100, 20);
+        S->OnSearchDone = [this](TVXSmartSearch*, const String& T, const TSearchResults& R) {
+            Textes.push_back(T);
+            Niveaux.clear();
+            for (const TResultInfo& info : R) Niveaux.push_back(info.FMatchLevel);
+        };
+        Forme->Show();
+        PomperMessages();
+        S->SetFocus();
+        PomperMessages();
+    }
+    ~SmartSearch() override {
+        Forme.reset();
+        PomperMessages();
+    }
+
+    void Charger(const std::vector<String>& AItems) {
+        S->DebutMajElements();
+        S->ViderElements();
+        for (const String& t : AItems) S->AjouterElement(t, nullptr);
+        S->FinMajElements();
+    }
+    void Saisir(const char* ATexte) {
+        TaperTexte(S->Widget(), QString::fromUtf8(ATexte));
+        PomperMessages();
+    }
+    void Touche(Qt::Key ATouche) {
+        Taper(S->Widget(), ATouche, QString());
+        PomperMessages();
+    }
+    TVXListBox* Liste() const { return S->Liste()->ListBox(); }
+    std::vector<String> Lignes() const {
+        std::vector<String> r;
+        for (int i = 0; i < Liste()->Count(); ++i) r.push_back(Liste()->Item(i));
+        return r;
+    }
+
+    tests::TEcranEssai Ecran;
+    std::unique_ptr<TForm> Forme;
+    TSmartSearchVue* S = nullptr;
+    TVXEdit* Autre = nullptr;
+    std::vector<String> Textes;
+    std::vector<int> Niveaux;
+};
+
+const std::vector<String> kVilles{u"Paris", u"PARIS", u"Parisienne", u"Cap Paris", u"Sud-Ouest"};
+
+TEST_F(SmartSearch, LesMeilleursResultatsDansLaListe) {
+    Charger(kVilles);
+    Saisir("paris");
+    EXPECT_TRUE(S->ListeAffichee());
+    EXPECT_EQ(Lignes(), (std::vector<String>{u"PARIS", u"Paris", u"Parisienne", u"Cap Paris"}));
+    EXPECT_EQ(Niveaux, (std::vector<int>{100, 99, 49, 45}));
+    ASSERT_FALSE(Textes.empty());
+    EXPECT_EQ(Textes.back(), u"paris");
+    // The row equal to the text, case aside, is the selected one.
+    EXPECT_EQ(Liste()->ItemIndex(), 0);
+    // Each search ran on the text current when it ran: the caret stayed.
+    EXPECT_EQ(S->SelStart(), 5);
+}
+
+TEST_F(SmartSearch, UnSeulCaractereCacheLaListeSansLaVider) {
+    Charger(kVilles);
+    Saisir("pa");
+    ASSERT_TRUE(S->ListeAffichee());
+    const std::vector<String> avant = Lignes();
+    Touche(Qt::Key_Backspace);
+    EXPECT_EQ(S->Text(), u"p");
+    EXPECT_FALSE(S->ListeAffichee());
+    EXPECT_EQ(Lignes(), avant);
+    // Down shows the rows it kept.
+    Touche(Qt::Key_Down);
+    EXPECT_TRUE(S->ListeAffichee());
+}
+
+TEST_F(SmartSearch, EffacerLeTexteDeselectionne) {
+    Charger(kVilles);
+    std::vector<std::string> evenements;
+    S->OnDropDownChange = [&](TVXSmartSearch*, const String& AItem, TObject* AObjet, TObject*,
+                              int&) {
+        evenements.push_back("change '" + Utf16VersUtf8(AItem) + "'" + (AObjet ? " objet" : ""));
+    };
+    S->OnItemSelected = [&](TControl*) {
+        evenements.push_back("selection '" + Utf16VersUtf8(S->TexteSelectionne()) + "'" +
+                             (S->ObjetSelectionne() ? " objet" : ""));
+    };
+    Saisir("pa");
+    ASSERT_TRUE(S->ListeAffichee());
+    Touche(Qt::Key_Backspace);
+    Touche(Qt::Key_Backspace);
+    EXPECT_EQ(evenements, (std::vector<std::string>{"change ''", "selection ''"}));
+    EXPECT_EQ(Liste()->Count(), 0);
+    EXPECT_FALSE(S->ListeAffichee());
+    EXPECT_EQ(Textes.back(), u"");
+    EXPECT_TRUE(Niveaux.empty()) << "an empty search reports no result";
+}
+
+TEST_F(SmartSearch, SansListeLesResultatsVontAuProprietaire) {
+    Charger(kVilles);
+    S->SetAcceptDropDown(false);
+    Saisir("paris");
+    EXPECT_FALSE(S->ListeAffichee());
+    EXPECT_EQ(Niveaux, (std::vector<int>{100, 99, 49, 45}));
+    Touche(Qt::Key_Down);
+    EXPECT_FALSE(S->ListeAffichee());
+}
+
+TEST_F(SmartSearch, AuPlusMaxResultsRangeesEtLaBarreSeulementAuDela) {
+    std::vector<String> items;
+    for (int i = 0; i < 12; ++i) items.push_back(u"Ville " + String(1, Char(u'A' + i)));
+    Charger(items);
+    S->SetAutosizeListWidth(false);
+    EXPECT_EQ(S->MaxResults(), 8);
+    Saisir("ville");
+    ASSERT_TRUE(S->ListeAffichee());
+    EXPECT_EQ(Liste()->Count(), 8);
+    EXPECT_EQ(Liste()->Item(0), u"Ville A");
+    EXPECT_EQ(Liste()->Item(7), u"Ville H");
+    const TPoint o = S->ClientOrigin();
+    TVXListBoxForm* f = S->Liste();
+    EXPECT_EQ(f->Left(), o.X - 2);
+    EXPECT_EQ(f->Top(), o.Y + S->Height() - 1);
+    EXPECT_EQ(f->Width(), S->Width()) << "8 rows for 8 results: no scroll bar";
+    EXPECT_EQ(f->Height(), 8 * 16 + 2);
+    // The owner's own filter shows every item: more rows than MaxResults.
+    S->SetSearchDepth(sdCustom);
+    Saisir("s");
+    ASSERT_EQ(Liste()->Count(), 12);
+    EXPECT_EQ(f->Width(), S->Width() + GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_EQ(f->Height(), 12 * 16 + 2);
+}
+
+TEST_F(SmartSearch, LaListeSOuvreAuDessusEnBasDeLEcran) {
+    Forme->SetBounds(100, 1080 - 60, 400, 60);
+    PomperMessages();
+    Charger(kVilles);
+    Saisir("paris");
+    ASSERT_TRUE(S->ListeAffichee());
+    const int hauteur = 4 * 16 + 2;
+    EXPECT_EQ(S->Liste()->Height(), hauteur);
+    EXPECT_EQ(S->Liste()->Top(), S->ClientOrigin().Y - hauteur);
+}
+
+TEST_F(SmartSearch, Touches) {
+    std::vector<String> items;
+    for (int i = 0; i < 8; ++i) items.push_back(u"Lieu " + String(1, Char(u'A' + i)));
+    Charger(items);
+    S->SetMaxResults(3);
+    Saisir("lieu");
+    ASSERT_TRUE(S->ListeAffichee());
+    ASSERT_EQ(Liste()->Count(), 3);
+    struct Cas {
+        Qt::Key Touche;
+        int Index;
+    };
+    const Cas cas[] = {{Qt::Key_Down, 1},   {Qt::Key_Down, 2},     {Qt::Key_Down, 2},
+                       {Qt::Key_PageUp, 0}, {Qt::Key_PageDown, 2}, {Qt::Key_Up, 1},
+                       {Qt::Key_Up, 0}};
+    for (const Cas& c : cas) {
+        Touche(c.Touche);
+        EXPECT_EQ(Liste()->ItemIndex(), c.Index) << "key " << c.Touche;
+        EXPECT_TRUE(S->ListeAffichee());
+    }
+    Touche(Qt::Key_Up);  // on the first row: closes
+    EXPECT_FALSE(S->ListeAffichee());
+    EXPECT_EQ(S->Text(), u"lieu");
+
+    Touche(Qt::Key_Down);
+    ASSERT_TRUE(S->ListeAffichee());
+    Touche(Qt::Key_Down);
+    Touche(Qt::Key_Escape);
+    EXPECT_FALSE(S->ListeAffichee());
+    EXPECT_EQ(S->Text(), u"lieu") << "Escape takes nothing";
+
+    int selections = 0;
+    S->OnItemSelected = [&](TControl*) { ++selections; };
+    Touche(Qt::Key_Down);
+    Touche(Qt::Key_Down);
+    Touche(Qt::Key_Return);
+    EXPECT_FALSE(S->ListeAffichee());
+    EXPECT_EQ(S->Text(), u"Lieu B");
+    EXPECT_EQ(S->TexteSelectionne(), u"Lieu B");
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(S->SelStart(), 6);
+    PomperMessages();
+    EXPECT_FALSE(S->ListeAffichee()) << "the text taken is not searched again";
+}
+
+TEST_F(SmartSearch, UnClicSurUneRangeeLaPrend) {
+    TObject objet;
+    S->AjouterElement(u"Lyon", nullptr);
+    S->AjouterElement(u"Lyonnais", &objet);
+    Saisir("lyon");
+    ASSERT_TRUE(S->ListeAffichee());
+    auto* vue = qobject_cast<QListWidget*>(Liste()->Widget());
+    ASSERT_NE(vue, nullptr);
+    const TRect r = Liste()->ItemRect(1);
+    const QPoint p(r.Left + 5, r.Top + 5);
+    Souris(vue->viewport(), QEvent::MouseButtonPress, p, 1000);
+    Souris(vue->viewport(), QEvent::MouseButtonRelease, p, 1050);
+    PomperMessages();
+    EXPECT_FALSE(S->ListeAffichee());
+    EXPECT_EQ(S->Text(), u"Lyonnais");
+    EXPECT_EQ(S->ObjetSelectionne(), &objet);
+}
+
+TEST_F(SmartSearch, LaListeSeFermeQuandOnLaQuitte) {
+    Charger(kVilles);
+    struct Cas {
+        const char* Quoi;
+        std::function<void()> Agir;
+        bool FocusGarde;  // the closing leaves the focus where it went
+    };
+    const Cas cas[] = {
+        {"focus elsewhere", [&] { Autre->SetFocus(); }, false},
+        {"cancel mode", [&] { S->Perform(WM_CANCELMODE, 0, 0); }, true},
+        {"application deactivated", [&] { S->Liste()->Perform(WM_ACTIVATEAPP, 0, 0); }, true},
+    };
+    for (const Cas& c : cas) {
+        S->SetFocus();
+        PomperMessages();
+        S->SetText(String());
+        PomperMessages();
+        Saisir("paris");
+        ASSERT_TRUE(S->ListeAffichee()) << c.Quoi;
+        c.Agir();
+        PomperMessages();
+        EXPECT_FALSE(S->ListeAffichee()) << c.Quoi;
+        EXPECT_EQ(S->Focused(), c.FocusGarde) << c.Quoi;
+    }
+}
+
+TEST_F(SmartSearch, LeBoutonDeReinitialisation) {
+    Charger(kVilles);
+    EXPECT_EQ(S->TexteZoneInfo(), String(1, Char(0xE98A)));
+    EXPECT_FALSE(S->BoutonActif()) << "nothing to clear";
+    Saisir("paris");
+    ASSERT_TRUE(S->BoutonActif());
+    ASSERT_FALSE(Niveaux.empty());
+    int appuis = 0;
+    S->OnButtonDown = [&](TControl*) { ++appuis; };
+    PostMessage(S->Handle(), WM_APPUI_ZONE_INFO, 0, 0);
+    PomperMessages();
+    EXPECT_EQ(S->Text(), u"");
+    EXPECT_EQ(Textes.back(), u"");
+    EXPECT_TRUE(Niveaux.empty());
+    EXPECT_FALSE(S->ListeAffichee());
+    EXPECT_EQ(appuis, 0);
+    EXPECT_FALSE(S->BoutonActif());
+    S->SetAlwaysShowButton(true);
+    EXPECT_TRUE(S->BoutonActif());
+    S->SetShowResetButton(false);
+    EXPECT_FALSE(S->BoutonActif());
+    EXPECT_EQ(S->TexteZoneInfo(), u"");
+}
+
+TEST_F(SmartSearch, LesLettresTrouveesSurlignees) {
+    // "Elevage" sorts first and is the selected row; "Élève" is drawn with
+    // its highlight.
+    Charger({U8("Élève"), u"Elevage"});
+    Saisir("ele");
+    ASSERT_TRUE(S->ListeAffichee());
+    ASSERT_EQ(Lignes(), (std::vector<String>{u"Elevage", U8("Élève")}));
+    ASSERT_EQ(Liste()->ItemIndex(), 0);
+    const QImage image = S->Liste()->Widget()->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(tests::SauverPlanche(image, "recherche-surlignage.png"));
+    const TRect r = Liste()->ItemRect(1);
+    const int dx = Liste()->Left(), dy = Liste()->Top();
+    const QRgb surligne = qRgb(0xAD, 0xD8, 0xE6);
+    int gauche = image.width(), droite = -1;
+    for (int y = r.Top + dy; y < r.Bottom + dy; ++y)
+        for (int x = r.Left + dx; x < r.Right + dx; ++x)
+            if (image.pixel(x, y) == surligne) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+            }
+    TCanvas& c = Liste()->Canvas();
+    const int debut = r.Left + dx + 2;
+    ASSERT_GE(droite, 0) << "no highlight drawn";
+    EXPECT_EQ(gauche, debut);
+    EXPECT_EQ(droite, debut + c.TextWidth(U8("Élè")) - 1);
+    // The selected row has none.
+    for (int x = 0; x < image.width(); ++x)
+        EXPECT_NE(image.pixel(x, Liste()->ItemRect(0).Top + dy + 8), surligne);
+}
+
+TEST_F(SmartSearch, InterfaceEtReglages) {
+    RefPtr<IAccesSmartSearch> acces = Supports<IAccesSmartSearch>(static_cast<TVXSmartSearch*>(S));
+    ASSERT_TRUE(acces);
+    acces->DebutMajElements();
+    acces->AjouterElement(u"Nantes", nullptr);
+    acces->FinMajElements();
+    S->SetTexteSansRecherche(u"nantes");
+    PomperMessages();
+    EXPECT_FALSE(S->ListeAffichee()) << "set without a search";
+    acces->LancerRecherche();
+    PomperMessages();
+    EXPECT_TRUE(S->ListeAffichee());
+    EXPECT_EQ(Niveaux, (std::vector<int>{99}));
+    S->SetDropDownItemHeight(10);
+    EXPECT_EQ(S->DropDownItemHeight(), 16);
+    S->SetDropDownItemHeight(24);
+    EXPECT_EQ(S->DropDownItemHeight(), 24);
+    EXPECT_EQ(CrochetsStyle::Crochet(u"TVXSmartSearch"), String(u"TVXEditStyleHook"));
+}
+
+}  // namespace
+}  // namespace vx
