@@ -15,6 +15,7 @@
 #include "ui/drawing/texte/TypesDessin.h"
 #include "ui/icones/DessinOrnafont.h"
 #include "ui/window/Ecrans.h"
+#include "ui/window/ListesSurgissantes.h"
 #include "ui/window/MetriquesSysteme.h"
 
 namespace vx {
@@ -53,7 +54,14 @@ TVXListBoxForm::TVXListBoxForm(TVXSmartSearch* ASmartSearch, TComparateurResulta
     };
 }
 
-TVXListBoxForm::~TVXListBoxForm() = default;
+TVXListBoxForm::~TVXListBoxForm() {
+    if (HandleAllocated()) RetirerListeSurgissante(Widget());
+}
+
+void TVXListBoxForm::DestroyWnd() {
+    if (HandleAllocated()) RetirerListeSurgissante(Widget());
+    TVXCustomSkinPanel::DestroyWnd();
+}
 
 QWidget* TVXListBoxForm::CreerWidget(QWidget* /*AParent*/) {
     // Above the edit's window and gone with it. A tool-tip kind of window:
@@ -67,6 +75,9 @@ QWidget* TVXListBoxForm::CreerWidget(QWidget* /*AParent*/) {
                       Qt::WindowDoesNotAcceptFocus);
     w->setAttribute(Qt::WA_ShowWithoutActivating);
     w->setFocusPolicy(Qt::NoFocus);
+    // Known as a drop-down while it shows: a press in it is not a press
+    // outside an entry in progress, and the periodic refresh waits for it.
+    InscrireListeSurgissante(w);
     SuivreFocusEtActivation();
     return w;
 }
@@ -107,6 +118,9 @@ bool TVXListBoxForm::FocusChezNous() const {
 
 void TVXListBoxForm::Rechercher(const String& AText) {
     if (FSmartSearch->SearchDepth() == sdCustom) {
+        // No ranking: the rows are highlighted by the words searched, not
+        // by the masks of an earlier search.
+        FResults.Clear();
         FTexteRecherche = AText;
         std::vector<TTexteObjet> tous;
         for (int i = 0; i < FItems.Count(); ++i) tous.push_back({FItems.Texte(i), FItems.Objet(i)});

@@ -67,6 +67,7 @@ public:
 
 protected:
     QWidget* CreerWidget(QWidget* AParent) override;
+    void DestroyWnd() override;
     bool EstFenetreHaute() const override { return true; }
     void AdjustClientRect(TRect& ARect) override;
     void Paint() override;

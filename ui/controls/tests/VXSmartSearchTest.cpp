@@ -18,6 +18,7 @@
 #include "ui/controls/styles/CrochetsStyle.h"
 #include "ui/controls/tests/EcranEssai.h"
 #include "ui/controls/tests/PlancheEssai.h"
+#include "ui/window/ListesSurgissantes.h"
 #include "ui/window/MetriquesSysteme.h"
 #include "ui/window/controles/Fiche.h"
 
@@ -87,6 +88,26 @@ protected:
         std::vector<String> r;
         for (int i = 0; i < Liste()->Count(); ++i) r.push_back(Liste()->Item(i));
         return r;
+    }
+
+    // The first and last columns of the grab painted in the highlight
+    // colour on row AIndex of the drop-down (-1, -1: none).
+    std::pair<int, int> ColonnesSurlignees(const QImage& AImage, int AIndex) const {
+        const QRgb surligne = qRgb(0xAD, 0xD8, 0xE6);
+        const TRect r = Liste()->ItemRect(AIndex);
+        const int dx = Liste()->Left(), dy = Liste()->Top();
+        int gauche = -1, droite = -1;
+        for (int y = r.Top + dy; y < r.Bottom + dy; ++y)
+            for (int x = r.Left + dx; x < r.Right + dx; ++x)
+                if (AImage.pixel(x, y) == surligne) {
+                    gauche = gauche < 0 ? x : std::min(gauche, x);
+                    droite = std::max(droite, x);
+                }
+        return {gauche, droite};
+    }
+    // Where the text of row AIndex starts in the grab.
+    int DebutTexte(int AIndex) const {
+        return Liste()->ItemRect(AIndex).Left + Liste()->Left() + 2;
     }
 
     tests::TEcranEssai Ecran;
@@ -319,24 +340,90 @@ TEST_F(SmartSearch, LesLettresTrouveesSurlignees) {
     const QImage image = S->Liste()->Widget()->grab().toImage();
     ASSERT_FALSE(image.isNull());
     EXPECT_TRUE(tests::SauverPlanche(image, "recherche-surlignage.png"));
-    const TRect r = Liste()->ItemRect(1);
-    const int dx = Liste()->Left(), dy = Liste()->Top();
-    const QRgb surligne = qRgb(0xAD, 0xD8, 0xE6);
-    int gauche = image.width(), droite = -1;
-    for (int y = r.Top + dy; y < r.Bottom + dy; ++y)
-        for (int x = r.Left + dx; x < r.Right + dx; ++x)
-            if (image.pixel(x, y) == surligne) {
-                gauche = std::min(gauche, x);
-                droite = std::max(droite, x);
-            }
+    const int debut = DebutTexte(1);
+    EXPECT_EQ(ColonnesSurlignees(image, 1),
+              std::make_pair(debut, debut + Liste()->Canvas().TextWidth(U8("Élè")) - 1));
+    EXPECT_EQ(ColonnesSurlignees(image, 0), std::make_pair(-1, -1)) << "the selected row";
+    S->SetHighLightWords(false);
+    Liste()->Invalidate();
+    const QImage sans = S->Liste()->Widget()->grab().toImage();
+    EXPECT_EQ(ColonnesSurlignees(sans, 1), std::make_pair(-1, -1));
+}
+
+TEST_F(SmartSearch, SansClassementLesMotsSontSurlignes) {
+    // The owner filters: every item shows, the words found are highlighted
+    // wherever they stand, and no mask of an earlier search is used.
+    Charger({u"Vers Est", u"Estuaire", u"Nord"});
+    Saisir("ver");
+    ASSERT_EQ(Lignes(), (std::vector<String>{u"Vers Est"}));
+    S->SetSearchDepth(sdCustom);
+    S->SetText(u"est");
+    PomperMessages();
+    ASSERT_EQ(Lignes(), (std::vector<String>{u"Vers Est", u"Estuaire", u"Nord"}));
+    ASSERT_TRUE(Niveaux.empty());
+    Liste()->SetItemIndex(2);
+    const QImage image = S->Liste()->Widget()->grab().toImage();
     TCanvas& c = Liste()->Canvas();
-    const int debut = r.Left + dx + 2;
-    ASSERT_GE(droite, 0) << "no highlight drawn";
-    EXPECT_EQ(gauche, debut);
-    EXPECT_EQ(droite, debut + c.TextWidth(U8("Élè")) - 1);
-    // The selected row has none.
-    for (int x = 0; x < image.width(); ++x)
-        EXPECT_NE(image.pixel(x, Liste()->ItemRect(0).Top + dy + 8), surligne);
+    EXPECT_EQ(ColonnesSurlignees(image, 0),
+              std::make_pair(DebutTexte(0) + c.TextWidth(u"Vers "),
+                             DebutTexte(0) + c.TextWidth(u"Vers Est") - 1));
+    EXPECT_EQ(ColonnesSurlignees(image, 1),
+              std::make_pair(DebutTexte(1), DebutTexte(1) + c.TextWidth(u"Est") - 1));
+}
+
+TEST_F(SmartSearch, LeProprietaireDessineSesRangees) {
+    Charger({u"Brest", u"Bresse"});
+    const TColor rouge{0x0000FF};
+    std::vector<String> dessinees;
+    S->OnDropDownDrawItem = [&](TVXSmartSearch*, TCanvas& C, int, const String& AItem, TObject*,
+                                const TRect& R, TOwnerDrawState, const TGraphic*&, TypeInfoChar&,
+                                bool& ADefaut) {
+        dessinees.push_back(AItem);
+        if (AItem != u"Bresse") return;
+        C.Brush.Color = rouge;
+        C.FillRect(R);
+        ADefaut = false;
+    };
+    Saisir("bres");
+    ASSERT_EQ(Lignes(), (std::vector<String>{u"Bresse", u"Brest"}));
+    const QImage image = S->Liste()->Widget()->grab().toImage();
+    EXPECT_NE(std::find(dessinees.begin(), dessinees.end(), u"Brest"), dessinees.end());
+    const TRect r = Liste()->ItemRect(0);
+    EXPECT_EQ(image.pixel(r.Right - 3 + Liste()->Left(), r.Top + 3 + Liste()->Top()),
+              qRgb(0xFF, 0, 0))
+        << "the owner's drawing, nothing drawn over it";
+    // The other row keeps the default drawing with its highlight.
+    EXPECT_GE(ColonnesSurlignees(image, 1).first, 0);
+}
+
+TEST_F(SmartSearch, AutoCompletionGardeLeTexteTape) {
+    TObject objet;
+    S->SetAutoComplete(true);
+    S->AjouterElement(u"Paris", &objet);
+    S->AjouterElement(u"Parisienne", nullptr);
+    int selections = 0;
+    S->OnItemSelected = [&](TControl*) { ++selections; };
+    Saisir("par");
+    ASSERT_TRUE(S->ListeAffichee());
+    EXPECT_EQ(Liste()->ItemIndex(), -1) << "nothing selected for the user";
+    Touche(Qt::Key_Down);
+    EXPECT_EQ(Liste()->ItemIndex(), 0);
+    EXPECT_EQ(S->Text(), u"par") << "the typed text stays";
+    EXPECT_EQ(S->ObjetSelectionne(), &objet);
+    EXPECT_GE(selections, 1);
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(S->Text(), u"par ");
+    EXPECT_EQ(S->SelStart(), 4);
+}
+
+TEST_F(SmartSearch, LaListeOuverteCompteCommeListeDeroulante) {
+    Charger(kVilles);
+    EXPECT_FALSE(ListeSurgissanteAffichee());
+    Saisir("paris");
+    ASSERT_TRUE(S->ListeAffichee());
+    EXPECT_TRUE(ListeSurgissanteAffichee());
+    Touche(Qt::Key_Escape);
+    EXPECT_FALSE(ListeSurgissanteAffichee());
 }
 
 TEST_F(SmartSearch, InterfaceEtReglages) {
