@@ -21,9 +21,7 @@
 namespace vx {
 
 TVXListBoxForm::TVXListBoxForm(TVXSmartSearch* ASmartSearch, TComparateurResultats AComparateur)
-    : TVXCustomSkinPanel(ASmartSearch),
-      FResults(std::move(AComparateur)),
-      FSmartSearch(ASmartSearch) {
+    : TVXSkinPanel(ASmartSearch), FResults(std::move(AComparateur)), FSmartSearch(ASmartSearch) {
     SetVisible(false);
     SetColor(VXJeuxCouleurs::CouleurFond());
     Font().SetStyle(TFontStyles{fsBold, fsItalic});
@@ -60,7 +58,7 @@ TVXListBoxForm::~TVXListBoxForm() {
 
 void TVXListBoxForm::DestroyWnd() {
     if (HandleAllocated()) RetirerListeSurgissante(Widget());
-    TVXCustomSkinPanel::DestroyWnd();
+    TVXSkinPanel::DestroyWnd();
 }
 
 QWidget* TVXListBoxForm::CreerWidget(QWidget* /*AParent*/) {
@@ -70,7 +68,7 @@ QWidget* TVXListBoxForm::CreerWidget(QWidget* /*AParent*/) {
     // the keys from the edit; this kind never is, and it is placed exactly
     // where asked.
     QWidget* parent = FSmartSearch->HandleAllocated() ? FSmartSearch->Widget()->window() : nullptr;
-    QWidget* w = TVXCustomSkinPanel::CreerWidget(parent);
+    QWidget* w = TVXSkinPanel::CreerWidget(parent);
     w->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                       Qt::WindowDoesNotAcceptFocus);
     w->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -96,7 +94,7 @@ void TVXListBoxForm::SuivreFocusEtActivation() {
 }
 
 void TVXListBoxForm::AdjustClientRect(TRect& ARect) {
-    TVXCustomSkinPanel::AdjustClientRect(ARect);
+    TVXSkinPanel::AdjustClientRect(ARect);
     // The one-pixel frame of the drop-down.
     ARect = {ARect.Left + 1, ARect.Top + 1, ARect.Right - 1, ARect.Bottom - 1};
 }
@@ -253,17 +251,17 @@ void TVXListBoxForm::Dispatch(TMessage& AMessage) {
             SurSelection(AMessage.WParam, AMessage.LParam);
             return;
         case WM_ACTIVATEAPP:
-            TVXCustomSkinPanel::Dispatch(AMessage);
+            TVXSkinPanel::Dispatch(AMessage);
             if (AMessage.WParam == 0) FSmartSearch->FermerListe(false);
             return;
         case CM_FOCUSCHANGED:
-            TVXCustomSkinPanel::Dispatch(AMessage);
+            TVXSkinPanel::Dispatch(AMessage);
             if (!FocusChezNous()) FSmartSearch->FermerListe(false);
             return;
         default:
             break;
     }
-    TVXCustomSkinPanel::Dispatch(AMessage);
+    TVXSkinPanel::Dispatch(AMessage);
 }
 
 // Drawing.
@@ -295,7 +293,7 @@ void TVXListBoxForm::DessinerElement(int AIndex, const TRect& R, TOwnerDrawState
         DessinerGraphicAjuste(c, {x, R.Top, x + cote, R.Bottom}, image, taCenter, vaCenter);
         x += cote + m;
     }
-    if (!(glyphe == TypeInfoChar{})) {
+    if (glyphe.Initialized()) {
         DessinerInfoChar(c, {x, R.Top, x + cote, R.Bottom}, glyphe, taCenter, vaCenter, clDefault);
         x += cote + m;
     }

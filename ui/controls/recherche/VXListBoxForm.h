@@ -43,7 +43,7 @@ inline constexpr std::uint32_t WM_FOCUS_EDITION_PERDU = 0x1404;
 // The highlight painted under the matched characters.
 inline constexpr TColor kCouleurSurlignage{0xE6D8AD};
 
-class TVXListBoxForm : public TVXCustomSkinPanel {
+class TVXListBoxForm : public TVXSkinPanel {
 public:
     TVXListBoxForm(TVXSmartSearch* ASmartSearch, TComparateurResultats AComparateur);
     ~TVXListBoxForm() override;

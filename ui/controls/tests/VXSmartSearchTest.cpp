@@ -376,9 +376,11 @@ TEST_F(SmartSearch, LeProprietaireDessineSesRangees) {
     const TColor rouge{0x0000FF};
     std::vector<String> dessinees;
     S->OnDropDownDrawItem = [&](TVXSmartSearch*, TCanvas& C, int, const String& AItem, TObject*,
-                                const TRect& R, TOwnerDrawState, const TGraphic*&, TypeInfoChar&,
-                                bool& ADefaut) {
+                                const TRect& R, TOwnerDrawState, const TGraphic*&,
+                                TypeInfoChar& AGlyphe, bool& ADefaut) {
         dessinees.push_back(AItem);
+        if (AItem == u"Brest")
+            AGlyphe = TypeInfoChar::CreateBasic(0xE98A, clBlack, efsNormal, rNormal);
         if (AItem != u"Bresse") return;
         C.Brush.Color = rouge;
         C.FillRect(R);
@@ -392,8 +394,30 @@ TEST_F(SmartSearch, LeProprietaireDessineSesRangees) {
     EXPECT_EQ(image.pixel(r.Right - 3 + Liste()->Left(), r.Top + 3 + Liste()->Top()),
               qRgb(0xFF, 0, 0))
         << "the owner's drawing, nothing drawn over it";
-    // The other row keeps the default drawing with its highlight.
-    EXPECT_GE(ColonnesSurlignees(image, 1).first, 0);
+    // The other row keeps the default drawing with its highlight, after
+    // the square of its glyph.
+    EXPECT_EQ(ColonnesSurlignees(image, 1).first,
+              DebutTexte(1) + Liste()->ItemRect(1).Hauteur() + 2);
+}
+
+TEST_F(SmartSearch, AvecBullesLeSurvolSelectionne) {
+    Charger(kVilles);
+    S->ShowHint = true;
+    Saisir("paris");
+    ASSERT_TRUE(S->ListeAffichee());
+    ASSERT_EQ(Liste()->ItemIndex(), 0);
+    auto* vue = qobject_cast<QListWidget*>(Liste()->Widget());
+    ASSERT_NE(vue, nullptr);
+    vue->setMouseTracking(true);
+    const TRect r = Liste()->ItemRect(2);
+    QMouseEvent survol(QEvent::MouseMove, QPointF(r.Left + 5, r.Top + 5),
+                       vue->viewport()->mapToGlobal(QPointF(r.Left + 5, r.Top + 5)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vue->viewport(), &survol);
+    PomperMessages();
+    EXPECT_EQ(Liste()->ItemIndex(), 2);
+    EXPECT_EQ(S->Text(), u"paris") << "hovering takes nothing";
+    EXPECT_TRUE(S->ListeAffichee());
 }
 
 TEST_F(SmartSearch, AutoCompletionGardeLeTexteTape) {
