@@ -1,6 +1,7 @@
 #include "ui/controls/recherche/VXSmartSearch.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/text/ChainesBase.h"
 #include "ui/controls/listes/VXListBox.h"
@@ -14,6 +15,20 @@ namespace vx {
 namespace {
 
 const TInscriptionCrochetStyle kCrochet{u"TVXSmartSearch", kCrochetStyleEdition};
+
+// Raises a flag for its own scope, put back however the scope ends.
+class TDrapeauLeve {
+public:
+    explicit TDrapeauLeve(bool& ADrapeau)
+        : FDrapeau(ADrapeau), FAvant(std::exchange(ADrapeau, true)) {}
+    ~TDrapeauLeve() { FDrapeau = FAvant; }
+    TDrapeauLeve(const TDrapeauLeve&) = delete;
+    TDrapeauLeve& operator=(const TDrapeauLeve&) = delete;
+
+private:
+    bool& FDrapeau;
+    bool FAvant;
+};
 
 }  // namespace
 
@@ -83,14 +98,8 @@ void TVXSmartSearch::Change() {
 }
 
 void TVXSmartSearch::SetTexteSansRecherche(const String& AText) {
-    FChangementInterne = true;
-    try {
-        SetText(AText);
-    } catch (...) {
-        FChangementInterne = false;
-        throw;
-    }
-    FChangementInterne = false;
+    const TDrapeauLeve interne(FChangementInterne);
+    SetText(AText);
 }
 
 // The drop-down.
