@@ -205,15 +205,20 @@ TEST_F(SmartSearch, AuPlusMaxResultsRangeesEtLaBarreSeulementAuDela) {
     EXPECT_EQ(f->Height(), 12 * 16 + 2);
 }
 
-TEST_F(SmartSearch, LaListeSOuvreAuDessusEnBasDeLEcran) {
-    Forme->SetBounds(100, 1080 - 60, 400, 60);
+TEST_F(SmartSearch, LaListeResteSurLEcran) {
+    // Near the bottom right corner: above the edit, its right edge on the
+    // screen's.
+    Forme->SetBounds(1920 - 200, 1080 - 60, 400, 60);
     PomperMessages();
     Charger(kVilles);
     Saisir("paris");
     ASSERT_TRUE(S->ListeAffichee());
     const int hauteur = 4 * 16 + 2;
-    EXPECT_EQ(S->Liste()->Height(), hauteur);
-    EXPECT_EQ(S->Liste()->Top(), S->ClientOrigin().Y - hauteur);
+    TVXListBoxForm* f = S->Liste();
+    EXPECT_EQ(f->Height(), hauteur);
+    EXPECT_EQ(f->Top(), S->ClientOrigin().Y - hauteur);
+    EXPECT_EQ(f->Left() + f->Width(), 1920);
+    EXPECT_EQ(f->Width(), S->Width());
 }
 
 TEST_F(SmartSearch, Touches) {
