@@ -180,7 +180,11 @@ void TVXListBoxForm::AfficherListe() {
     SetVisible(true);
     HandleNeeded();
     // The keys stay with the edit: nothing in the drop-down takes the focus.
-    for (QWidget* w : Widget()->findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+    // Hovering is followed only when it selects.
+    for (QWidget* w : Widget()->findChildren<QWidget*>()) {
+        w->setFocusPolicy(Qt::NoFocus);
+        w->setMouseTracking(FSmartSearch->ShowHint);
+    }
     Widget()->show();
     Widget()->raise();
     if (FSmartSearch->AutoComplete()) {

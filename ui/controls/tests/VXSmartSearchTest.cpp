@@ -413,7 +413,7 @@ TEST_F(SmartSearch, AvecBullesLeSurvolSelectionne) {
     ASSERT_EQ(Liste()->ItemIndex(), 0);
     auto* vue = qobject_cast<QListWidget*>(Liste()->Widget());
     ASSERT_NE(vue, nullptr);
-    vue->setMouseTracking(true);
+    EXPECT_TRUE(vue->viewport()->hasMouseTracking());
     const TRect r = Liste()->ItemRect(2);
     QMouseEvent survol(QEvent::MouseMove, QPointF(r.Left + 5, r.Top + 5),
                        vue->viewport()->mapToGlobal(QPointF(r.Left + 5, r.Top + 5)), Qt::NoButton,
