@@ -455,6 +455,22 @@ TEST_F(SmartSearch, LaListeOuverteCompteCommeListeDeroulante) {
     EXPECT_FALSE(ListeSurgissanteAffichee());
 }
 
+TEST_F(SmartSearch, LeProprietaireRemplitAvantLaRecherche) {
+    // Items loaded on demand, from the text about to be searched.
+    std::vector<String> demandes;
+    S->OnUpdateValueNeeded = [&](TVXSmartSearch* ASender, const String& AText) {
+        demandes.push_back(AText);
+        ASender->ViderElements();
+        ASender->AjouterElement(AText + u" nord", nullptr);
+        ASender->AjouterElement(u"autre", nullptr);
+    };
+    Saisir("ab");
+    EXPECT_EQ(demandes, (std::vector<String>{u"ab", u"ab"}))
+        << "one search per change, each on the text when it runs";
+    EXPECT_EQ(Lignes(), (std::vector<String>{u"ab nord"}));
+    EXPECT_EQ(Niveaux, (std::vector<int>{49}));
+}
+
 TEST_F(SmartSearch, InterfaceEtReglages) {
     RefPtr<IAccesSmartSearch> acces = Supports<IAccesSmartSearch>(static_cast<TVXSmartSearch*>(S));
     ASSERT_TRUE(acces);
