@@ -1,6 +1,7 @@
 #include "app/demo/VitrineControles.h"
 
 #include "app/demo/VitrineOnglets.h"
+#include "app/demo/VitrineRecherche.h"
 #include "app/demo/VitrineStandards.h"
 #include "app/demo/VitrineTitres.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -35,6 +36,7 @@ TVitrineControles::TVitrineControles(TComponent* AOwner) : TForm(AOwner) {
     ConstruireStandards(*this, NouvelleSection(u"Contrôles standard", 210));
     ConstruireTitres(*this, NouvelleSection(u"Barres de titre", 190));
     ConstruireOnglets(*this, NouvelleSection(u"Onglets", 76));
+    ConstruireRecherche(*this, NouvelleSection(u"Recherche", 40));
     // ---- End of the sections. ----
 }
 

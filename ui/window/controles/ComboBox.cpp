@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "foundation/text/Collation.h"
@@ -18,68 +17,17 @@
 
 namespace vx {
 
-namespace {
-
-// The draw state, the canvas and the control's canvas pointer for the
-// length of one drawing (an exception included).
-class TDessinEnCours {
-public:
-    TDessinEnCours(TCanvas*& ACanvasControle, TCanvas& ACanvas) : FCanvas(ACanvasControle) {
-        FAncien = std::exchange(FCanvas, &ACanvas);
-    }
-    ~TDessinEnCours() { FCanvas = FAncien; }
-    TDessinEnCours(const TDessinEnCours&) = delete;
-    TDessinEnCours& operator=(const TDessinEnCours&) = delete;
-
-private:
-    TCanvas*& FCanvas;
-    TCanvas* FAncien = nullptr;
-};
-
-// The rows of the dropped list, drawn by the control into an image each.
-class TDelegueLignes : public QStyledItemDelegate {
-public:
-    TDelegueLignes(TCustomComboBox* ABoite, QObject* AParent)
-        : QStyledItemDelegate(AParent), FBoite(ABoite) {}
-    void Oublier() { FBoite = nullptr; }
-
-    void paint(QPainter* APeintre, const QStyleOptionViewItem& AOption,
-               const QModelIndex& AIndex) const override {
-        if (!FBoite) return;
-        const QRect r = AOption.rect;
-        if (r.isEmpty()) return;
-        TBitmap image(r.width(), r.height());
-        image.SetDevicePixelRatio(APeintre->device()->devicePixelRatioF());
-        image.SetSize(r.width(), r.height());
-        TOwnerDrawState etat = 0;
-        if (AOption.state & QStyle::State_Selected) etat |= odSelected | odFocused;
-        if (!(AOption.state & QStyle::State_Enabled)) etat |= odDisabled;
-        TCustomComboBox* boite = FBoite;
-        Application().Proteger([&] {
-            image.Canvas().Font.Assign(boite->Font());
-            boite->DessinerLigne(image.Canvas(), AIndex.row(), {0, 0, r.width(), r.height()}, etat);
-        });
-        APeintre->drawImage(r.topLeft(), image.Image());
-    }
-    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
-        int hauteur = 16;
-        if (TCustomComboBox* boite = FBoite)
-            Application().Proteger([&] { hauteur = boite->HauteurLigne(AIndex.row()); });
-        return {AOption.rect.width(), hauteur};
-    }
-
-private:
-    TCustomComboBox* FBoite;
-};
-
-}  // namespace
-
 // The native combo box of a TCustomComboBox: the closed box painted by the
 // control in the list style, the list's opening and closing told to it.
 class THoteCombo : public THoteControle<QComboBox> {
 public:
     THoteCombo(TCustomComboBox* ABoite, QWidget* AParent) : THoteControle(ABoite, AParent) {
-        FDelegue = new TDelegueLignes(ABoite, this);
+        FDelegue = new TDelegueLignes(
+            ABoite,
+            [ABoite](TCanvas& C, int I, const TRect& R, TOwnerDrawState E) {
+                ABoite->DessinerLigne(C, I, R, E);
+            },
+            [ABoite](int I) { return ABoite->HauteurLigne(I); }, this);
         setItemDelegate(FDelegue);
     }
     ~THoteCombo() override {
@@ -375,34 +323,19 @@ void TCustomComboBox::DrawItem(int AIndex, const TRect& ARect, TOwnerDrawState A
         OnDrawItem(this, AIndex, ARect, AState);
         return;
     }
-    TCanvas& c = *FCanvas;
-    const bool choisi = (AState & odSelected) != 0;
-    c.Brush.Style = bsSolid;
-    c.Brush.Color = choisi ? clHighlight : Color();
-    c.FillRect(ARect);
-    c.Font.SetColor(choisi ? clHighlightText : (AState & odDisabled) ? clGrayText : Font().Color());
-    c.Brush.Style = bsClear;
-    const String& texte = Item(AIndex);
-    const int y = ARect.Top + (ARect.Hauteur() - c.TextHeight(texte)) / 2;
-    c.TextRect(ARect, ARect.Left + 2, y, texte);
+    DessinerLigneTexte(*FCanvas, ARect, Item(AIndex), AState, Color(), Font().Color());
 }
 
 // Messages.
 
 void TCustomComboBox::Dispatch(TMessage& AMessage) {
     switch (AMessage.Msg) {
-        case WM_DRAWITEM: {
-            auto* d = reinterpret_cast<TDrawItemStruct*>(AMessage.LParam);
-            if (d->itemID >= 0 && d->itemID < Count()) {
-                DrawItem(d->itemID, d->rcItem, d->itemState);
-            } else {
-                d->Canvas->Brush.Style = bsSolid;
-                d->Canvas->Brush.Color = Color();
-                d->Canvas->FillRect(d->rcItem);
-            }
+        case WM_DRAWITEM:
+            DessinerLigneParDefaut(
+                *reinterpret_cast<const TDrawItemStruct*>(AMessage.LParam), Count(), Color(),
+                [this](int I, const TRect& R, TOwnerDrawState E) { DrawItem(I, R, E); });
             AMessage.Result = 1;
             return;
-        }
         case CB_ADDSTRING:
         case CB_INSERTSTRING: {
             auto* e = reinterpret_cast<TTexteObjet*>(AMessage.LParam);

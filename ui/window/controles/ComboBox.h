@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "ui/window/controles/ControleFenetre.h"
+#include "ui/window/controles/DessinLignes.h"
 #include "ui/window/controles/Edition.h"
 
 class QComboBox;
@@ -47,39 +48,11 @@ namespace vx {
 
 enum TComboBoxStyle : std::uint8_t { csDropDown, csSimple, csDropDownList, csOwnerDrawVariable };
 
-// What an owner-drawn row is.
-enum TOwnerDrawFlag : std::uint16_t {
-    odSelected = 0x0001,
-    odDisabled = 0x0004,
-    odFocused = 0x0010,
-    // The closed box's own rectangle, not a row of the list.
-    odComboBoxEdit = 0x1000
-};
-using TOwnerDrawState = std::uint16_t;
-
-inline constexpr std::uint32_t WM_DRAWITEM = 0x002B;
 inline constexpr std::uint32_t CB_ADDSTRING = 0x0143, CB_DELETESTRING = 0x0144,
                                CB_GETCOUNT = 0x0146, CB_GETCURSEL = 0x0147,
                                CB_INSERTSTRING = 0x014A, CB_SETCURSEL = 0x014E,
                                CB_SHOWDROPDOWN = 0x014F, CB_GETDROPPEDSTATE = 0x0157,
                                CB_GETDROPPEDWIDTH = 0x015F, CB_SETDROPPEDWIDTH = 0x0160;
-
-struct TDrawItemStruct {
-    int itemID = -1;
-    TOwnerDrawState itemState = 0;
-    TRect rcItem;
-    TCanvas* Canvas = nullptr;
-};
-
-struct TTexteObjet {
-    String Texte;
-    void* Objet = nullptr;
-};
-
-class TCustomComboBox;
-using TDrawItemEvent =
-    std::function<void(TControl* AControl, int AIndex, const TRect& ARect, TOwnerDrawState AState)>;
-using TMeasureItemEvent = std::function<void(TWinControl* AControl, int AIndex, int& AHeight)>;
 
 class TCustomComboBox : public TWinControl {
 public:

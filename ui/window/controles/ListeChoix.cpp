@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "ui/window/Dpi.h"
@@ -9,7 +11,45 @@
 
 namespace vx {
 
-TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner) {
+namespace {
+
+// A left press on the list's scroll bar, told to the control as a press in
+// its frame: the bar is a window of Qt's own, not ours.
+class TGuetteurBarre : public QObject {
+public:
+    TGuetteurBarre(TCustomListBox* AListe, QObject* AParent) : QObject(AParent), FListe(AListe) {}
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* E) override {
+        if (E->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(E)->button() == Qt::LeftButton) {
+            auto* hote = dynamic_cast<IHoteControle*>(parent());
+            if (hote && hote->Controle() == FListe)
+                Application().Proteger([&] { FListe->Perform(WM_NCLBUTTONDOWN, HTVSCROLL, 0); });
+        }
+        return QObject::eventFilter(AObjet, E);
+    }
+
+private:
+    TCustomListBox* FListe;
+};
+
+class THoteListe : public THoteControle<QListWidget> {
+public:
+    THoteListe(TCustomListBox* AListe, QWidget* AParent) : THoteControle(AListe, AParent) {}
+    ~THoteListe() override {
+        if (FDelegue) FDelegue->Oublier();
+    }
+    void Abandonner() override {
+        if (FDelegue) FDelegue->Oublier();
+        THoteControle::Abandonner();
+    }
+    TDelegueLignes* FDelegue = nullptr;
+};
+
+}  // namespace
+
+TCustomListBox::TCustomListBox(TComponent* AOwner) : TWinControl(AOwner) {
     TabStop = true;
     // The click is the list's own: on an item only, not anywhere on the control.
     ControlStyle = csCaptureMouse | csDoubleClicks;
@@ -17,59 +57,96 @@ TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner) {
     SetBounds(0, 0, 121, 97);
 }
 
-QListWidget* TListBox::Liste() const {
+QListWidget* TCustomListBox::Liste() const {
     return static_cast<QListWidget*>(Widget());
 }
 
-void TListBox::AjouterElement(QListWidget& AListe, const String& ATexte) const {
-    auto* element = new QListWidgetItem(QString::fromStdU16String(ATexte), &AListe);
-    element->setSizeHint(QSize(0, ItemHeight()));
+void TCustomListBox::AjouterElement(QListWidget& AListe, const TTexteObjet& AElement) const {
+    auto* element = new QListWidgetItem(QString::fromStdU16String(AElement.Texte), &AListe);
+    // Owner-drawn rows have their height from the delegate.
+    if (FStyle == lbStandard) element->setSizeHint(QSize(0, ItemHeight()));
 }
 
-QWidget* TListBox::CreerWidget(QWidget* AParent) {
-    auto* liste = new THoteControle<QListWidget>(this, AParent);
+QWidget* TCustomListBox::CreerWidget(QWidget* AParent) {
+    auto* liste = new THoteListe(this, AParent);
     liste->setFocusPolicy(Qt::StrongFocus);
-    liste->setSelectionMode(QAbstractItemView::SingleSelection);
-    liste->setUniformItemSizes(true);
+    liste->setUniformItemSizes(FStyle != lbOwnerDrawVariable);
     liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    liste->setFrameShape(FBorderStyle == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+    if (FStyle != lbStandard) {
+        liste->FDelegue = new TDelegueLignes(
+            this,
+            [this](TCanvas& C, int I, const TRect& R, TOwnerDrawState E) {
+                DessinerLigne(C, I, R, E);
+            },
+            [this](int I) { return HauteurLigne(I); }, liste);
+        liste->setItemDelegate(liste->FDelegue);
+    }
+    liste->verticalScrollBar()->installEventFilter(new TGuetteurBarre(this, liste));
     QObject::connect(liste, &QListWidget::currentRowChanged, liste, [this, liste](int ARang) {
         if (liste->Controle() != this) return;
         FItemIndex = ARang;
     });
-    for (const String& texte : FItems) AjouterElement(*liste, texte);
+    QObject::connect(liste->verticalScrollBar(), &QScrollBar::valueChanged, liste,
+                     [this, liste](int APosition) {
+                         if (liste->Controle() != this) return;
+                         Application().Proteger(
+                             [&] { Perform(WM_VSCROLL, 4 /* SB_THUMBPOSITION */, APosition); });
+                     });
+    for (const TTexteObjet& e : FItems) AjouterElement(*liste, e);
+    AppliquerSelection();
     liste->setCurrentRow(FItemIndex);
     return liste;
 }
 
-void TListBox::RemplirListe() {
+void TCustomListBox::AppliquerSelection() {
+    QListWidget* l = Liste();
+    if (!l) return;
+    l->setSelectionMode(!FMultiSelect     ? QAbstractItemView::SingleSelection
+                        : FExtendedSelect ? QAbstractItemView::ExtendedSelection
+                                          : QAbstractItemView::MultiSelection);
+}
+
+void TCustomListBox::RemplirListe() {
     QListWidget* l = Liste();
     if (!l) return;
     // Filling moves Qt's current row: the control's is given back after.
     const int courant = FItemIndex;
     const QSignalBlocker bloqueur(l);
     l->clear();
-    for (const String& texte : FItems) AjouterElement(*l, texte);
+    for (const TTexteObjet& e : FItems) AjouterElement(*l, e);
     FItemIndex = courant;
     l->setCurrentRow(courant);
 }
 
-void TListBox::Add(String ATexte) {
-    FItems.push_back(std::move(ATexte));
-    if (QListWidget* l = Liste()) AjouterElement(*l, FItems.back());
+void TCustomListBox::RepeindreLignes() {
+    if (QListWidget* l = Liste()) l->viewport()->update();
 }
 
-void TListBox::Clear() {
+int TCustomListBox::Add(String ATexte, void* AObjet) {
+    FItems.push_back({std::move(ATexte), AObjet});
+    if (QListWidget* l = Liste()) AjouterElement(*l, FItems.back());
+    return Count() - 1;
+}
+
+void TCustomListBox::SetItems(std::vector<TTexteObjet> AItems) {
+    FItems = std::move(AItems);
+    FItemIndex = -1;
+    RemplirListe();
+}
+
+void TCustomListBox::Clear() {
     FItems.clear();
     FItemIndex = -1;
     RemplirListe();
 }
 
-int TListBox::ItemIndex() const {
+int TCustomListBox::ItemIndex() const {
     return FItemIndex;
 }
 
-void TListBox::SetItemIndex(int AIndex) {
+void TCustomListBox::SetItemIndex(int AIndex) {
     if (AIndex < -1 || AIndex >= Count()) AIndex = -1;
     FItemIndex = AIndex;
     if (QListWidget* l = Liste()) {
@@ -79,7 +156,7 @@ void TListBox::SetItemIndex(int AIndex) {
     }
 }
 
-int TListBox::ItemAtPos(TPoint APoint) const {
+int TCustomListBox::ItemAtPos(TPoint APoint) const {
     const QListWidget* l = Liste();
     if (!l) return -1;
     const QPoint p = l->viewport()->mapFrom(l, QPoint(APoint.X, APoint.Y));
@@ -88,24 +165,93 @@ int TListBox::ItemAtPos(TPoint APoint) const {
     return element ? l->row(element) : -1;
 }
 
-int TListBox::TopIndex() const {
+TRect TCustomListBox::ItemRect(int AIndex) const {
+    const QListWidget* l = Liste();
+    if (!l || AIndex < 0 || AIndex >= l->count()) return {};
+    const QRect r = l->visualItemRect(l->item(AIndex));
+    const QPoint p = l->viewport()->mapTo(l, r.topLeft());
+    return {p.x(), p.y(), p.x() + r.width(), p.y() + r.height()};
+}
+
+int TCustomListBox::TopIndex() const {
     const QListWidget* l = Liste();
     if (!l || FItems.empty()) return 0;
     const QListWidgetItem* element = l->itemAt(QPoint(1, 1));
     return element ? l->row(element) : 0;
 }
 
-int TListBox::ItemHeight() const {
-    const QFontMetrics mesures(const_cast<TListBox*>(this)->Font().VersQFont());
+void TCustomListBox::SetTopIndex(int AIndex) {
+    QListWidget* l = Liste();
+    if (!l || AIndex < 0 || AIndex >= l->count()) return;
+    l->scrollToItem(l->item(AIndex), QAbstractItemView::PositionAtTop);
+}
+
+void TCustomListBox::SetStyle(TListBoxStyle A) {
+    if (A == FStyle) return;
+    FStyle = A;
+    RecreateWnd();
+}
+
+void TCustomListBox::SetMultiSelect(bool A) {
+    FMultiSelect = A;
+    AppliquerSelection();
+}
+
+void TCustomListBox::SetExtendedSelect(bool A) {
+    FExtendedSelect = A;
+    AppliquerSelection();
+}
+
+void TCustomListBox::SetBorderStyle(TFormBorderStyle A) {
+    FBorderStyle = A == bsNone ? bsNone : bsSingle;
+    if (QListWidget* l = Liste())
+        l->setFrameShape(FBorderStyle == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+int TCustomListBox::ItemHeight() const {
+    if (FItemHeight > 0) return FItemHeight;
+    const QFontMetrics mesures(const_cast<TCustomListBox*>(this)->Font().VersQFont());
     return mesures.height() + 2 * std::max(1, MulDiv(1, CurrentPPI(), 96));
 }
 
-int TListBox::LargeurTexte(StringView ATexte) const {
-    const QFontMetrics mesures(const_cast<TListBox*>(this)->Font().VersQFont());
-    return mesures.horizontalAdvance(QString::fromStdU16String(String(ATexte)));
+int TCustomListBox::HauteurLigne(int AIndex) {
+    int hauteur = ItemHeight();
+    if (FStyle == lbOwnerDrawVariable && AIndex >= 0 && AIndex < Count())
+        MeasureItem(AIndex, hauteur);
+    return std::max(1, hauteur);
 }
 
-void TListBox::KeyDown(WORD& AKey, TShiftState AShift) {
+void TCustomListBox::MeasureItem(int AIndex, int& AHeight) {
+    if (OnMeasureItem) OnMeasureItem(this, AIndex, AHeight);
+}
+
+TCanvas& TCustomListBox::Canvas() {
+    if (FCanvasDessin) return *FCanvasDessin;
+    FMesure.Canvas().Font.Assign(Font());
+    return FMesure.Canvas();
+}
+
+int TCustomListBox::LargeurTexte(StringView ATexte) {
+    return Canvas().TextWidth(ATexte);
+}
+
+void TCustomListBox::DessinerLigne(TCanvas& ACanvas, int AIndex, const TRect& ARect,
+                                   TOwnerDrawState AState) {
+    const TDessinEnCours dessin(FCanvasDessin, ACanvas);
+    TDrawItemStruct d{AIndex, AState, ARect, &ACanvas};
+    Perform(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&d));
+    LigneDessinee(ACanvas, AIndex, ARect);
+}
+
+void TCustomListBox::DrawItem(int AIndex, const TRect& ARect, TOwnerDrawState AState) {
+    if (OnDrawItem) {
+        OnDrawItem(this, AIndex, ARect, AState);
+        return;
+    }
+    DessinerLigneTexte(*FCanvasDessin, ARect, Item(AIndex), AState, Color(), Font().Color());
+}
+
+void TCustomListBox::KeyDown(WORD& AKey, TShiftState AShift) {
     TWinControl::KeyDown(AKey, AShift);
     if (AKey == VK_RETURN && FItemIndex >= 0) {
         AKey = 0;
@@ -113,7 +259,7 @@ void TListBox::KeyDown(WORD& AKey, TShiftState AShift) {
     }
 }
 
-void TListBox::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) {
+void TCustomListBox::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) {
     TWinControl::MouseUp(AButton, AShift, X, Y);
     if (AButton != mbLeft) return;
     const int rang = ItemAtPos({X, Y});
@@ -122,8 +268,25 @@ void TListBox::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) {
     Click();
 }
 
-void TListBox::Dispatch(TMessage& AMessage) {
-    TWinControl::Dispatch(AMessage);
+void TCustomListBox::Dispatch(TMessage& AMessage) {
+    switch (AMessage.Msg) {
+        case WM_DRAWITEM:
+            DessinerLigneParDefaut(
+                *reinterpret_cast<const TDrawItemStruct*>(AMessage.LParam), Count(), Color(),
+                [this](int I, const TRect& R, TOwnerDrawState E) { DrawItem(I, R, E); });
+            AMessage.Result = 1;
+            return;
+        case LB_SETITEMHEIGHT:
+            FItemHeight = std::max(0, static_cast<int>(AMessage.LParam));
+            RemplirListe();
+            AMessage.Result = 0;
+            return;
+        case LB_GETITEMHEIGHT:
+            AMessage.Result = ItemHeight();
+            return;
+        default:
+            TWinControl::Dispatch(AMessage);
+    }
     // The rows take the new font's height.
     if (AMessage.Msg == CM_FONTCHANGED) RemplirListe();
 }

@@ -93,4 +93,10 @@ void RetirerListeSurgissante(QWidget* AListe) {
     std::erase(Filtre().Listes, AListe);
 }
 
+bool ListeSurgissanteAffichee() {
+    if (!qApp) return false;
+    const auto& listes = Filtre().Listes;
+    return std::any_of(listes.begin(), listes.end(), [](QWidget* W) { return W->isVisible(); });
+}
+
 }  // namespace vx

@@ -20,6 +20,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/Utf.h"
 #include "ui/window/Fenetres.h"
+#include "ui/window/ListesSurgissantes.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/bulles/BullesControles.h"
 #include "ui/window/controles/Fiche.h"
@@ -248,6 +249,9 @@ public:
         return qt && qt->ProfondeurTours() > 1;
     }
     bool ListeDeroulanteOuverte() override {
+        // Our drop-down lists register while they show (a combo box's list,
+        // a list dropped by a control); a native combo box of Qt's does not.
+        if (ListeSurgissanteAffichee()) return true;
         auto* liste = qobject_cast<QComboBox*>(QApplication::focusWidget());
         return liste && liste->view() && liste->view()->isVisible();
     }

@@ -32,6 +32,8 @@ protected:
 // The program's main form (nullptr: none).
 void DefinirFichePrincipale(TCustomForm* AFiche);
 TCustomForm* FichePrincipale();
+// A drop-down list counts as open for ListeDeroulanteOuverte while it is
+// registered with InscrireListeSurgissante (ListesSurgissantes.h) and shown.
 // What leaves the in-place entry in progress (True when one was open); the
 // entries register it while they are open.
 void DefinirSortieSaisie(std::function<bool()> ASortie);

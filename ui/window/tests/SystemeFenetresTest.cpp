@@ -10,6 +10,7 @@
 
 #include "application/fermeture/Fiche.h"
 #include "testing/ReglagesRestaures.h"
+#include "ui/window/ListesSurgissantes.h"
 #include "ui/window/bulles/BullesControles.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/menus/Menus.h"
@@ -136,6 +137,20 @@ TEST_F(SystemeFenetresQt, LaSortieDeSaisieEstCelleQueLEntreeInscrit) {
     EXPECT_FALSE(SystemeFenetres()->SortirSiEnSaisie());
     DefinirSortieSaisie(nullptr);
     EXPECT_EQ(sorties, 2);
+}
+
+TEST_F(SystemeFenetresQt, UneListeInscriteEstUneListeDeroulanteOuverteTantQuElleSeVoit) {
+    QWidget liste(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    liste.resize(50, 50);
+    InscrireListeSurgissante(&liste);
+    EXPECT_FALSE(SystemeFenetres()->ListeDeroulanteOuverte()) << "registered, not shown";
+    liste.show();
+    EXPECT_TRUE(SystemeFenetres()->ListeDeroulanteOuverte());
+    liste.hide();
+    EXPECT_FALSE(SystemeFenetres()->ListeDeroulanteOuverte());
+    liste.show();
+    RetirerListeSurgissante(&liste);
+    EXPECT_FALSE(SystemeFenetres()->ListeDeroulanteOuverte()) << "shown, no longer registered";
 }
 
 TEST(FiltreQt, LesPairesLibelleMotifsDeviennentLeFiltreDeQt) {

@@ -1,0 +1,14 @@
+#pragma once
+// Upper-casing in the user's locale (the locale of the process-wide format
+// settings), with the language's own full mappings: "ß" becomes "SS", a
+// Turkish "i" becomes "İ", a Greek word loses its accents. Unlike
+// MajusculesInvariantes (Normalisation.h) the length may change.
+
+#include "foundation/core/Types.h"
+
+namespace vx {
+
+// Never raises: a text ICU cannot map comes back unchanged.
+String MajusculesSelonLocale(StringView ATexte);
+
+}  // namespace vx
