@@ -33,10 +33,15 @@ TVitrineControles::TVitrineControles(TComponent* AOwner) : TForm(AOwner) {
     }
 
     // ---- The sections: one call per kind of control here. ----
+    // Drop-downs open under their field and are pushed back inside the
+    // screen: the search field stands at the left, where its list fits.
+    ConstruireRecherche(*this, NouvelleSection(u"Recherche", 100));
     ConstruireStandards(*this, NouvelleSection(u"Contrôles standard", 210));
-    ConstruireTitres(*this, NouvelleSection(u"Barres de titre", 190));
     ConstruireOnglets(*this, NouvelleSection(u"Onglets", 76));
-    ConstruireRecherche(*this, NouvelleSection(u"Recherche", 40));
+    // Title bars lay themselves out at once, which makes the window and
+    // scales it to the screen: sizes given after a parent are then device
+    // pixels. They come last; the builders give sizes before parents.
+    ConstruireTitres(*this, NouvelleSection(u"Barres de titre", 190));
     // ---- End of the sections. ----
 }
 

@@ -29,13 +29,13 @@ constexpr const char* kVilles[] = {
 
 void ConstruireRecherche(TVitrineControles& AVitrine, TPanel* ASection) {
     auto* libelle = new TVXLabel(&AVitrine);
-    libelle->SetParent(ASection);
     libelle->SetBounds(16, 34, 90, 16);
     libelle->SetCaption(u"Ville :");
+    libelle->SetParent(ASection);
 
     auto* recherche = new TVXSmartSearch(&AVitrine);
-    recherche->SetParent(ASection);
     recherche->SetBounds(110, 30, 220, 20);
+    recherche->SetParent(ASection);
     recherche->SetTexteIndicatif(u"Rechercher une ville");
     recherche->DebutMajElements();
     for (const char* v : kVilles) recherche->AjouterElement(U8(v), nullptr);
