@@ -238,8 +238,7 @@ void TCustomComboBox::SetDroppedDown(bool A) {
 }
 
 int TCustomComboBox::ItemHeight() const {
-    const QFontMetrics mesures(const_cast<TCustomComboBox*>(this)->Font().VersQFont());
-    return mesures.height() + 2 * std::max(1, MulDiv(1, CurrentPPI(), 96));
+    return HauteurLigneTexte(const_cast<TCustomComboBox*>(this)->Font(), CurrentPPI());
 }
 
 int TCustomComboBox::HauteurLigne(int AIndex) {

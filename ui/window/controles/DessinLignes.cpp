@@ -1,9 +1,12 @@
 #include "ui/window/controles/DessinLignes.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/window/Application.h"
 #include "ui/window/Bitmap.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/controles/Controle.h"
 
 namespace vx {
@@ -44,6 +47,11 @@ QSize TDelegueLignes::sizeHint(const QStyleOptionViewItem& AOption,
 }  // namespace vx
 
 namespace vx {
+
+int HauteurLigneTexte(const TFont& AFont, int APpi) {
+    const QFontMetrics mesures(AFont.VersQFont());
+    return mesures.height() + 2 * std::max(1, MulDiv(1, APpi, 96));
+}
 
 void DessinerLigneParDefaut(
     const TDrawItemStruct& ADessin, int ANombre, TColor AFond,

@@ -210,8 +210,7 @@ void TCustomListBox::SetBorderStyle(TFormBorderStyle A) {
 
 int TCustomListBox::ItemHeight() const {
     if (FItemHeight > 0) return FItemHeight;
-    const QFontMetrics mesures(const_cast<TCustomListBox*>(this)->Font().VersQFont());
-    return mesures.height() + 2 * std::max(1, MulDiv(1, CurrentPPI(), 96));
+    return HauteurLigneTexte(const_cast<TCustomListBox*>(this)->Font(), CurrentPPI());
 }
 
 int TCustomListBox::HauteurLigne(int AIndex) {
