@@ -7,7 +7,10 @@
 #   vitrine-192.png  the same on a server at 192 DPI (Xft.dpi);
 #   saisies-96.png   the entry showcase, a letter typed in its read-only
 #                    edit (the tip shows), the focus there;
-#   saisies-192.png  the same at 192 DPI.
+#   saisies-192.png  the same at 192 DPI;
+#   controles-96.png the standard controls' showcase, with what its
+#                    sections show before the picture (a list dropped…);
+#   controles-192.png the same at 192 DPI.
 #   app/demo/essai-xvfb.sh [output folder]
 # Needs xvfb-run, xauth, xrdb and xdotool (scripts/setup.sh installs them).
 set -euo pipefail
@@ -61,6 +64,11 @@ if [[ ${1:-} == --dans-x ]]; then
       sleep 0.3
       xdotool type --delay 50 "x"
       ;;
+    controles)
+      # What the sections ask for (a list dropped, a text typed) is done
+      # by the showcase itself before the picture.
+      "$DEMO" --vitrine-controles --ecran "$image" 3000 &
+      ;;
   esac
   wait
   exit 0
@@ -77,3 +85,5 @@ dans_x vitrine 96 "$SORTIES/vitrine-96.png"
 dans_x vitrine 192 "$SORTIES/vitrine-192.png"
 dans_x saisies 96 "$SORTIES/saisies-96.png"
 dans_x saisies 192 "$SORTIES/saisies-192.png"
+dans_x controles 96 "$SORTIES/controles-96.png"
+dans_x controles 192 "$SORTIES/controles-192.png"

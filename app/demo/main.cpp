@@ -4,17 +4,21 @@
 // - the showcase (--vitrine): one screen of what the console's screens are
 //   made of, designed at 96 DPI and shown at the screen's resolution;
 // - the showcase of the entry controls (--vitrine-saisies): the skinned
-//   edits and combo boxes in their looks.
+//   edits and combo boxes in their looks;
+// - the showcase of the standard controls (--vitrine-controles): buttons,
+//   bars, lists, the search field, title bars and tab rows.
 //
-//   build/default/app/demo/demo_fenetres [--vitrine|--vitrine-saisies]
-//   build/default/app/demo/demo_fenetres [--vitrine|--vitrine-saisies] --capture image.png
-//   build/default/app/demo/demo_fenetres [--vitrine|--vitrine-saisies] --ecran image.png 6000
+//   build/default/app/demo/demo_fenetres [--vitrine|--vitrine-saisies|--vitrine-controles]
+//   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
+//   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
 //
 // With --capture, the demonstration plays a click, a key and a resize
 // itself and saves a picture of the screen; the showcase gives the focus
 // to its button and saves a picture of its window; the entry showcase
 // gives the focus to its read-only edit, types a letter there (its tip
-// shows) and saves a picture of its window. Each then stops.
+// shows) and saves a picture of its window; the controls' showcase does
+// what its sections asked for (a list dropped, a text typed) and saves a
+// picture of its window with the pop-up windows over it. Each then stops.
 // With --ecran FILE MS, the program saves the screen after MS milliseconds
 // (while someone, or a tool such as xdotool, uses the window) and stops.
 // app/demo/essai-xvfb.sh does both on a virtual X server at 96 and 192 DPI.
@@ -23,6 +27,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -33,6 +38,7 @@
 
 #include "app/demo/FicheDemo.h"
 #include "app/demo/Vitrine.h"
+#include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineSaisies.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "ui/controls/saisies/EditionSkin.h"
@@ -108,6 +114,25 @@ void CapturerSaisies(TVitrineSaisies& AVitrine, const QString& AFichier) {
     });
 }
 
+// What the sections asked for; then the window's picture with our pop-up
+// windows (dropped lists) painted where they stand over it, and the end.
+void CapturerControles(TVitrineControles& AVitrine, const QString& AFichier) {
+    QTimer::singleShot(200, [&AVitrine] { AVitrine.PreparerCapture(); });
+    QTimer::singleShot(700, [&AVitrine, AFichier] {
+        QWidget* fenetre = AVitrine.Widget()->window();
+        QPixmap image = fenetre->grab();
+        QPainter peintre(&image);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == fenetre || !w->isVisible()) continue;
+            const QPoint ou = w->geometry().topLeft() - fenetre->geometry().topLeft();
+            peintre.drawPixmap(ou, w->grab());
+        }
+        peintre.end();
+        Ecrire(image.save(AFichier), AFichier);
+        AVitrine.Close();
+    });
+}
+
 }  // namespace
 }  // namespace vx
 
@@ -122,13 +147,16 @@ int main(int argc, char** argv) {
     int premier = 1;
     const bool vitrine = argc > 1 && std::strcmp(argv[1], "--vitrine") == 0;
     const bool saisies = argc > 1 && std::strcmp(argv[1], "--vitrine-saisies") == 0;
-    if (vitrine || saisies) ++premier;
+    const bool controles = argc > 1 && std::strcmp(argv[1], "--vitrine-controles") == 0;
+    if (vitrine || saisies || controles) ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
     if (vitrine)
         fiche = std::make_unique<vx::TVitrine>(nullptr);
     else if (saisies)
         fiche = std::make_unique<vx::TVitrineSaisies>(nullptr);
+    else if (controles)
+        fiche = std::make_unique<vx::TVitrineControles>(nullptr);
     else
         fiche = std::make_unique<vx::TFicheDemo>(nullptr);
     vx::DefinirFichePrincipale(fiche.get());
@@ -140,9 +168,15 @@ int main(int argc, char** argv) {
             vx::CapturerVitrine(static_cast<vx::TVitrine&>(*fiche), fichier);
         else if (saisies)
             vx::CapturerSaisies(static_cast<vx::TVitrineSaisies&>(*fiche), fichier);
+        else if (controles)
+            vx::CapturerControles(static_cast<vx::TVitrineControles&>(*fiche), fichier);
         else
             vx::CapturerDemo(static_cast<vx::TFicheDemo&>(*fiche), fichier);
     } else if (reste >= 3 && std::strcmp(argv[premier], "--ecran") == 0) {
+        if (controles) {
+            auto* vitrine = static_cast<vx::TVitrineControles*>(fiche.get());
+            QTimer::singleShot(300, [vitrine] { vitrine->PreparerCapture(); });
+        }
         vx::EnregistrerEcran(*fiche, QString::fromLocal8Bit(argv[premier + 1]),
                              std::atoi(argv[premier + 2]));
     }
