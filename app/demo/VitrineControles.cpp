@@ -1,5 +1,6 @@
 #include "app/demo/VitrineControles.h"
 
+#include "app/demo/VitrineListes.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/window/controles/Panneau.h"
@@ -29,6 +30,7 @@ TVitrineControles::TVitrineControles(TComponent* AOwner) : TForm(AOwner) {
     }
 
     // ---- The sections: one call per kind of control here. ----
+    ConstruireListes(*this, NouvelleSection(u"Listes", 140));
     // ---- End of the sections. ----
 }
 
