@@ -113,6 +113,7 @@ int TAutoCloseListBox::LargeurContenu() {
 void TAutoCloseListBox::DeroulerListe(TPoint APos, const std::vector<TTexteObjet>& AItems,
                                       int ARefWidth, int ARefHeight, int AItemIndex) {
     HandleNeeded();
+    ++FDeroulement;
     const int m = VXDPI::ValeurSelonDPIDonne(4, CurrentPPI());
     const int hauteurLigne = Canvas().TextHeight(u"0") + m;
     SetItems(AItems);
@@ -182,7 +183,7 @@ void TAutoCloseListBox::FocusPerdu() {
         vx::EssayerDonnerFocus(Parent());
         return;
     }
-    PostMessage(Handle(), kMessageMasquer, 0, 0);
+    PostMessage(Handle(), kMessageMasquer, static_cast<WPARAM>(FDeroulement), 0);
 }
 
 void TAutoCloseListBox::Dispatch(TMessage& AMessage) {
@@ -193,7 +194,8 @@ void TAutoCloseListBox::Dispatch(TMessage& AMessage) {
             FocusPerdu();
             break;
         case kMessageMasquer:
-            Masquer();
+            // Not a message left from an earlier drop of the list.
+            if (AMessage.WParam == static_cast<WPARAM>(FDeroulement)) Masquer();
             break;
         case WM_ACTIVATEAPP:
             if (AMessage.WParam == 0) Masquer();

@@ -119,6 +119,8 @@ private:
     int FItemSurvole = -1;
     bool FInscrite = false;
     bool FImposition = false;
+    // Counts the drops: a hiding posted during one is not run in the next.
+    unsigned FDeroulement = 0;
 };
 
 // The drop-down interface of the drawn controls over a TAutoCloseListBox

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -31,6 +32,7 @@
 #include "ui/window/controles/Edition.h"
 #include "ui/window/controles/ErreursControles.h"
 #include "ui/window/controles/Fiche.h"
+#include "ui/window/saisie/FiltreClics.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
 
 namespace vx {
@@ -195,23 +197,33 @@ TEST_F(ListeAutoFermante, LaBarreNAccepteRienUnClicSurUnElementAccepte) {
     Derouler(20, 0);
     QScrollBar* barre = Natif()->verticalScrollBar();
     ASSERT_TRUE(barre->isVisible());
-    // Pressed on the bar, released over the items.
-    tests::Souris(barre, QEvent::MouseButtonPress, QPoint(barre->width() / 2, barre->height() / 2),
-                  FInstant += 1000);
+    // Pressed low on the bar (a page down), released over the items.
+    const QPoint bas(barre->width() / 2, barre->height() - barre->width() - 3);
+    tests::Souris(barre, QEvent::MouseButtonPress, bas, FInstant += 1000);
     EXPECT_TRUE(L->ClicNonClient());
-    tests::Souris(barre, QEvent::MouseButtonRelease,
-                  QPoint(barre->width() / 2, barre->height() / 2), FInstant += 10);
+    tests::Souris(barre, QEvent::MouseButtonRelease, bas, FInstant += 10);
     tests::Souris(Natif()->viewport(), QEvent::MouseButtonRelease, Rangee(2), FInstant += 10);
     Pomper();
     EXPECT_TRUE(L->Visible());
     EXPECT_TRUE(Acceptations.empty());
     EXPECT_EQ(Masquages, 0);
+    // The scrolling was noted.
+    EXPECT_GT(L->TopIndex(), 0);
+    EXPECT_EQ(L->PremierVisible(), L->TopIndex());
 
+    // The click filter knows a press in the list.
+    bool dansListe = false;
+    const int filtre = AjouterFiltreClics([&](const TClicVu& AClic) {
+        dansListe = AClic.DansListeSurgissante;
+        return false;
+    });
     const int visible = L->TopIndex();
     Cliquer(Natif()->viewport(), Rangee(visible + 3));
     EXPECT_FALSE(L->Visible());
     EXPECT_EQ(Acceptations, std::vector<int>{visible + 3});
     EXPECT_EQ(Masquages, 2) << "hidden by the choice, then once more by the release";
+    RetirerFiltreClics(filtre);
+    EXPECT_TRUE(dansListe);
 }
 
 TEST_F(ListeAutoFermante, LeFocusPerduDansLeComboLaLaisseOuverteAilleursLaFerme) {
@@ -243,6 +255,25 @@ TEST_F(ListeAutoFermante, LeFocusPerduDansLeComboLaLaisseOuverteAilleursLaFerme)
     EXPECT_EQ(Masquages, 1);
     EXPECT_TRUE(Acceptations.empty());
     EXPECT_TRUE(L->ComboRect().EstVide()) << "forgotten once hidden";
+}
+
+TEST_F(ListeAutoFermante, UnMasquagePosteAvantUnNouveauDeroulementNeLeFermePas) {
+    Derouler(5);
+    const TPoint ailleurs = Forme->ClientToScreen({300, 250});
+    QCursor::setPos(ailleurs.X, ailleurs.Y);
+    // The focus leaves now, without a turn of the loop: the hiding it
+    // posts is still waiting.
+    QApplication::setActiveWindow(Forme->Widget());
+    Saisie->SetFocus();
+    ASSERT_FALSE(L->Focused());
+    ASSERT_TRUE(L->Visible());
+    // The owner drops the list again at once.
+    L->DeroulerListe({Saisie->Left(), Saisie->Top()}, Elements(3), Saisie->Width(),
+                     Saisie->Height(), 0);
+    Pomper();
+    Pomper();
+    EXPECT_TRUE(L->Visible());
+    EXPECT_EQ(Masquages, 0);
 }
 
 TEST_F(ListeAutoFermante, LApplicationDesactiveeLaFerme) {

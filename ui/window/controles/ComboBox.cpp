@@ -242,10 +242,8 @@ int TCustomComboBox::ItemHeight() const {
 }
 
 int TCustomComboBox::HauteurLigne(int AIndex) {
-    int hauteur = ItemHeight();
-    if (FStyle == csOwnerDrawVariable && AIndex >= 0 && AIndex < Count())
-        MeasureItem(AIndex, hauteur);
-    return std::max(1, hauteur);
+    return HauteurLigneMesuree(ItemHeight(), FStyle == csOwnerDrawVariable, AIndex, Count(),
+                               [this](int I, int& H) { MeasureItem(I, H); });
 }
 
 void TCustomComboBox::MeasureItem(int AIndex, int& AHeight) {

@@ -53,6 +53,13 @@ int HauteurLigneTexte(const TFont& AFont, int APpi) {
     return mesures.height() + 2 * std::max(1, MulDiv(1, APpi, 96));
 }
 
+int HauteurLigneMesuree(int AFixe, bool AMesurees, int AIndex, int ANombre,
+                        const std::function<void(int AIndex, int& AHauteur)>& AMesurer) {
+    int hauteur = AFixe;
+    if (AMesurees && AIndex >= 0 && AIndex < ANombre) AMesurer(AIndex, hauteur);
+    return std::max(1, hauteur);
+}
+
 void DessinerLigneParDefaut(
     const TDrawItemStruct& ADessin, int ANombre, TColor AFond,
     const std::function<void(int, const TRect&, TOwnerDrawState)>& ADessiner) {

@@ -106,6 +106,11 @@ namespace vx {
 // below at APpi.
 int HauteurLigneTexte(const TFont& AFont, int APpi);
 
+// The height of row AIndex among ANombre: AFixe, or what AMesurer makes of
+// it (from AFixe) for a row in range when the rows are measured; at least 1.
+int HauteurLigneMesuree(int AFixe, bool AMesurees, int AIndex, int ANombre,
+                        const std::function<void(int AIndex, int& AHauteur)>& AMesurer);
+
 // WM_DRAWITEM's default handling: ADessiner for an item (itemID from 0 to
 // ANombre - 1), the background in AFond for anything else.
 void DessinerLigneParDefaut(

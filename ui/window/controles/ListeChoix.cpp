@@ -214,10 +214,8 @@ int TCustomListBox::ItemHeight() const {
 }
 
 int TCustomListBox::HauteurLigne(int AIndex) {
-    int hauteur = ItemHeight();
-    if (FStyle == lbOwnerDrawVariable && AIndex >= 0 && AIndex < Count())
-        MeasureItem(AIndex, hauteur);
-    return std::max(1, hauteur);
+    return HauteurLigneMesuree(ItemHeight(), FStyle == lbOwnerDrawVariable, AIndex, Count(),
+                               [this](int I, int& H) { MeasureItem(I, H); });
 }
 
 void TCustomListBox::MeasureItem(int AIndex, int& AHeight) {
