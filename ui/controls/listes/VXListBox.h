@@ -12,7 +12,7 @@
 //   liste->SetBorderStyle(bsNone);
 //   liste->OnMeasureItem = [](TWinControl*, int AIndex, int& AHauteur) { AHauteur *= 2; };
 //   liste->OnDrawItem = [&](TControl*, int AIndex, const TRect& R, TOwnerDrawState E) {
-//       DessinerResultat(*liste->Canvas(), AIndex, R, E);   // hypothetical
+//       DessinerResultat(liste->Canvas(), AIndex, R, E);   // the caller's drawing
 //   };
 
 #include <algorithm>

@@ -298,7 +298,9 @@ TEST_F(ListeAutoFermante, LElementSousLaSourisEstEncadre) {
     auto bord = [&](const QImage& AImage, int ARang) {
         const TRect r = L->ItemRect(ARang);
         const QPoint p = Natif()->viewport()->mapFrom(Natif(), QPoint(r.Left + 20, r.Top));
-        return AImage.pixel(p) & 0xFFFFFF;
+        // The grab is in device pixels (a scaled screen has more).
+        const qreal dpr = AImage.devicePixelRatio();
+        return AImage.pixel(QPoint(int(p.x() * dpr), int(p.y() * dpr))) & 0xFFFFFF;
     };
     const QRgb surbrillance = CouleurVersQRgb(ColorToRGB(clHighlight)) & 0xFFFFFF;
     const QRgb fond =
