@@ -58,6 +58,8 @@ constexpr std::uint32_t kMessageMasquer = 0x2400;
 
 TAutoCloseListBox::TAutoCloseListBox(TComponent* AOwner) : TVXListBox(AOwner) {
     SetVisible(false);
+    // Dropped by its owner, never reached with Tab.
+    TabStop = false;
     ControlStyle = ControlStyle | csCaptureMouse | csClickEvents;
     SetStyle(lbOwnerDrawFixed);
     SetExtendedSelect(false);

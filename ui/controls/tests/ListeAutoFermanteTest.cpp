@@ -103,6 +103,15 @@ protected:
     std::uint64_t FInstant = 100000;
 };
 
+TEST_F(ListeAutoFermante, CacheeDessineeParLeControleHorsDeLaTabulation) {
+    EXPECT_FALSE(L->Visible());
+    EXPECT_EQ(L->Style(), lbOwnerDrawFixed);
+    EXPECT_FALSE(L->ExtendedSelect());
+    EXPECT_EQ(L->DropDownCount(), 8);
+    EXPECT_FALSE(L->TabStop);
+    EXPECT_FALSE(SystemeFenetres()->ListeDeroulanteOuverte());
+}
+
 TEST_F(ListeAutoFermante, DouzeElementsEnMontrentHuitAvecLaBarre) {
     Derouler(12);
     ASSERT_TRUE(L->Visible());
