@@ -37,6 +37,9 @@ void TServiceVelmontActualisation::SetActif(bool AActif) {
 }
 
 bool TServiceVelmontActualisation::Executer() {
+    // A refresh due while a drop-down list is open waits for it to close,
+    // instead of being lost until the period after.
+    if (SystemeFenetres()->ListeDeroulanteOuverte()) return true;
     const std::int64_t maintenant = VXTickCount::TickCount64();
     if (FEcheance == 0 || maintenant >= FEcheance) {
         FEcheance = maintenant + FPeriode;

@@ -4,7 +4,8 @@
 // list is refreshed only by full passes (the periodic one among them), the
 // every-pass list by every pass. Nothing is refreshed while the service is
 // off or while a drop-down list is open (a refresh would close it under
-// the user's eyes).
+// the user's eyes): a periodic refresh due meanwhile is done at the first
+// idle pass after the list closed.
 //
 // Its owner makes it with Creer (it does not free itself on its last
 // release) and gives it up with Liberer, which unregisters it first: hold
@@ -34,7 +35,8 @@ public:
     // Switching on or off makes the next idle pass refresh at once.
     bool EstActif() override { return FActif; }
     void SetActif(bool AActif) override;
-    // Runs Actualiser(True) when the period has passed; always done.
+    // Runs Actualiser(True) when the period has passed and no drop-down
+    // list is open; always done.
     bool Executer() override;
     bool Entrer() override;
     void Sortir() override { --FCompteurEntrees; }

@@ -90,6 +90,17 @@ TEST_F(ActualisationTest, UneListeDeroulanteOuverteBloqueToutRafraichissement) {
     EXPECT_EQ(FJournal, Noms{});
 }
 
+TEST_F(ActualisationTest, UnRafraichissementDuListeOuverteAttendSaFermeture) {
+    FService->SetActif(true);
+    EXPECT_EQ(Passe(), (Noms{"complet", "chaque"}));
+    FSysteme->ListeDeroulante = true;
+    FTicks.Avancer(10000);
+    EXPECT_EQ(Passe(), Noms{});
+    FSysteme->ListeDeroulante = false;
+    EXPECT_EQ(Passe(), (Noms{"complet", "chaque"})) << "not a period later";
+    EXPECT_EQ(Passe(), Noms{});
+}
+
 TEST_F(ActualisationTest, EAbortArreteSaListeSeulementEtLesDoublonsNeComptentPas) {
     auto suivantComplet = Objet("suivant complet");
     auto fautif = Objet("fautif");

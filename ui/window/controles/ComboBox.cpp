@@ -238,15 +238,12 @@ void TCustomComboBox::SetDroppedDown(bool A) {
 }
 
 int TCustomComboBox::ItemHeight() const {
-    const QFontMetrics mesures(const_cast<TCustomComboBox*>(this)->Font().VersQFont());
-    return mesures.height() + 2 * std::max(1, MulDiv(1, CurrentPPI(), 96));
+    return HauteurLigneTexte(const_cast<TCustomComboBox*>(this)->Font(), CurrentPPI());
 }
 
 int TCustomComboBox::HauteurLigne(int AIndex) {
-    int hauteur = ItemHeight();
-    if (FStyle == csOwnerDrawVariable && AIndex >= 0 && AIndex < Count())
-        MeasureItem(AIndex, hauteur);
-    return std::max(1, hauteur);
+    return HauteurLigneMesuree(ItemHeight(), FStyle == csOwnerDrawVariable, AIndex, Count(),
+                               [this](int I, int& H) { MeasureItem(I, H); });
 }
 
 void TCustomComboBox::MeasureItem(int AIndex, int& AHeight) {

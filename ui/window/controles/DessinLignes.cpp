@@ -1,9 +1,12 @@
 #include "ui/window/controles/DessinLignes.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/window/Application.h"
 #include "ui/window/Bitmap.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/controles/Controle.h"
 
 namespace vx {
@@ -44,6 +47,18 @@ QSize TDelegueLignes::sizeHint(const QStyleOptionViewItem& AOption,
 }  // namespace vx
 
 namespace vx {
+
+int HauteurLigneTexte(const TFont& AFont, int APpi) {
+    const QFontMetrics mesures(AFont.VersQFont());
+    return mesures.height() + 2 * std::max(1, MulDiv(1, APpi, 96));
+}
+
+int HauteurLigneMesuree(int AFixe, bool AMesurees, int AIndex, int ANombre,
+                        const std::function<void(int AIndex, int& AHauteur)>& AMesurer) {
+    int hauteur = AFixe;
+    if (AMesurees && AIndex >= 0 && AIndex < ANombre) AMesurer(AIndex, hauteur);
+    return std::max(1, hauteur);
+}
 
 void DessinerLigneParDefaut(
     const TDrawItemStruct& ADessin, int ANombre, TColor AFond,

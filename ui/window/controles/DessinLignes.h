@@ -21,6 +21,7 @@
 #include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
 #include "ui/window/Canvas.h"
+#include "ui/window/Police.h"
 
 namespace vx {
 
@@ -101,6 +102,15 @@ namespace vx {
 // when selected (AFond otherwise), the text in the highlight text colour,
 // the disabled grey or ACouleurTexte, vertically centred 2 pixels from the
 // left.
+// The height of a text row: the font's line height and a pixel above and
+// below at APpi.
+int HauteurLigneTexte(const TFont& AFont, int APpi);
+
+// The height of row AIndex among ANombre: AFixe, or what AMesurer makes of
+// it (from AFixe) for a row in range when the rows are measured; at least 1.
+int HauteurLigneMesuree(int AFixe, bool AMesurees, int AIndex, int ANombre,
+                        const std::function<void(int AIndex, int& AHauteur)>& AMesurer);
+
 // WM_DRAWITEM's default handling: ADessiner for an item (itemID from 0 to
 // ANombre - 1), the background in AFond for anything else.
 void DessinerLigneParDefaut(

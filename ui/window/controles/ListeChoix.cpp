@@ -210,15 +210,12 @@ void TCustomListBox::SetBorderStyle(TFormBorderStyle A) {
 
 int TCustomListBox::ItemHeight() const {
     if (FItemHeight > 0) return FItemHeight;
-    const QFontMetrics mesures(const_cast<TCustomListBox*>(this)->Font().VersQFont());
-    return mesures.height() + 2 * std::max(1, MulDiv(1, CurrentPPI(), 96));
+    return HauteurLigneTexte(const_cast<TCustomListBox*>(this)->Font(), CurrentPPI());
 }
 
 int TCustomListBox::HauteurLigne(int AIndex) {
-    int hauteur = ItemHeight();
-    if (FStyle == lbOwnerDrawVariable && AIndex >= 0 && AIndex < Count())
-        MeasureItem(AIndex, hauteur);
-    return std::max(1, hauteur);
+    return HauteurLigneMesuree(ItemHeight(), FStyle == lbOwnerDrawVariable, AIndex, Count(),
+                               [this](int I, int& H) { MeasureItem(I, H); });
 }
 
 void TCustomListBox::MeasureItem(int AIndex, int& AHeight) {

@@ -157,6 +157,13 @@ TEST_F(ListeChoix, LaLargeurDUnTexteSuitLaPolice) {
     EXPECT_GT(L->LargeurTexte(u"Mercredi"), long_ * 3 / 2);
 }
 
+// The colour at a point of a grab given in logical pixels (a scaled screen
+// grabs more device pixels).
+QRgb Pixel(const QImage& AImage, QPoint APoint) {
+    const qreal dpr = AImage.devicePixelRatio();
+    return AImage.pixel(QPoint(int(APoint.x() * dpr), int(APoint.y() * dpr)));
+}
+
 // Records the messages that tell presses on the bar from presses on the
 // items, and the scrolling.
 class TListeEspion : public TListBox {
@@ -194,7 +201,7 @@ TEST_F(ListeChoix, LesRangeesDessineesParLeControleSontSurLaVue) {
     for (int i = 0; i < 4; ++i) {
         const QRect r = Natif()->visualItemRect(Natif()->item(i));
         EXPECT_EQ(r.height(), L->ItemHeight()) << i;
-        EXPECT_EQ(image.pixel(r.center()) & 0xFFFFFF, attendus[i]) << "row " << i;
+        EXPECT_EQ(Pixel(image, r.center()) & 0xFFFFFF, attendus[i]) << "row " << i;
     }
     for (const auto& [index, choisi] : dessins) EXPECT_EQ(choisi, index == 1) << index;
 
@@ -202,10 +209,10 @@ TEST_F(ListeChoix, LesRangeesDessineesParLeControleSontSurLaVue) {
     L->OnDrawItem = nullptr;
     const QImage defaut = Natif()->viewport()->grab().toImage();
     const QRect r1 = Natif()->visualItemRect(Natif()->item(1));
-    EXPECT_EQ(defaut.pixel(r1.right() - 2, r1.center().y()) & 0xFFFFFF,
+    EXPECT_EQ(Pixel(defaut, {r1.right() - 2, r1.center().y()}) & 0xFFFFFF,
               CouleurVersQRgb(ColorToRGB(clHighlight)) & 0xFFFFFF);
     const QRect r2 = Natif()->visualItemRect(Natif()->item(2));
-    EXPECT_EQ(defaut.pixel(r2.right() - 2, r2.center().y()) & 0xFFFFFF,
+    EXPECT_EQ(Pixel(defaut, {r2.right() - 2, r2.center().y()}) & 0xFFFFFF,
               CouleurVersQRgb(ColorToRGB(L->Color())) & 0xFFFFFF);
 }
 
