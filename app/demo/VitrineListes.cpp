@@ -86,7 +86,6 @@ void ConstruireChoixVille(TVitrineControles& AVitrine, TPanel* ASection) {
     liste->OnCloseAccept = [bouton, liste](TControl*) {
         if (liste->ItemIndex() >= 0) bouton->SetCaption(liste->Item(liste->ItemIndex()));
     };
-    AVitrine.AvantCapture([derouler] { derouler(); });
 }
 
 }  // namespace

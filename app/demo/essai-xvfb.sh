@@ -8,8 +8,9 @@
 #   saisies-96.png   the entry showcase, a letter typed in its read-only
 #                    edit (the tip shows), the focus there;
 #   saisies-192.png  the same at 192 DPI;
-#   controles-96.png the standard controls' showcase, with what its
-#                    sections show before the picture (a list dropped…);
+#   controles-96.png the standard controls' showcase, a text typed in its
+#                    search field, then the list of its lists' section
+#                    dropped by a click;
 #   controles-192.png the same at 192 DPI.
 #   app/demo/essai-xvfb.sh [output folder]
 # Needs xvfb-run, xauth, xrdb and xdotool (scripts/setup.sh installs them).
@@ -67,7 +68,13 @@ if [[ ${1:-} == --dans-x ]]; then
     controles)
       # What the sections ask for (a list dropped, a text typed) is done
       # by the showcase itself before the picture.
-      "$DEMO" --vitrine-controles --ecran "$image" 3000 &
+      "$DEMO" --vitrine-controles --ecran "$image" 3500 &
+      sleep 1.5
+      W=$(xdotool search --name "Vitrine des contrôles" | head -1)
+      eval "$(xdotool getwindowgeometry --shell "$W")"
+      # A click on the button of the lists' section drops its list, which
+      # takes the focus (the search field's list closes).
+      xdotool mousemove $((X + $(echelle 340))) $((Y + $(echelle 266))) click 1
       ;;
   esac
   wait
