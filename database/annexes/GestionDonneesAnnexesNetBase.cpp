@@ -114,7 +114,10 @@ void TTransactionBackendServicesNetBase::Debuter(IJournalInvocationsServices*) {
         if (baseXi && baseXi->GetBaseTrans())
             baseXi->GetBaseTrans()->DemarrerTransaction(FTransaction, FSansConserver);
     } catch (...) {
-        // The call will not run, and nobody will end this transaction.
+        // The call will not run, and nobody will end this transaction. A
+        // catch rather than an exit guard: a flush that fails closes the base
+        // and its call to stop the server must reach the caller, in place of
+        // the failure under way.
         LibererFlush();
         throw;
     }
@@ -130,6 +133,7 @@ void TTransactionBackendServicesNetBase::Terminer(bool AValider) {
                 transaction->Annuler();
         }
     } catch (...) {
+        // As in Debuter: the flush's failure, if any, is the one the caller gets.
         LibererFlush();
         throw;
     }

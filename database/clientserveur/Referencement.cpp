@@ -1,6 +1,7 @@
 #include "database/clientserveur/Referencement.h"
 
 #include "database/clientserveur/XiClientServeur.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/ConversionsTexte.h"
 
 namespace vx {
@@ -87,15 +88,10 @@ std::uint32_t TImplReferencement::CleRecherche(const TXiClientServeur_* ATableCi
 void TImplReferencement::AjouterReferencants(const std::function<void(void*)>& APreparer,
                                              std::uint32_t AExclu, TNumerosXi& ANumeros) const {
     void* cle = FOwner->AllouerContenuTemporaire();
-    try {
-        APreparer(cle);
-        for (std::uint32_t n : FIndexRecherche_->RechercherTous(cle, FNbChamps))
-            if (n != AExclu) ANumeros.push_back(n);
-    } catch (...) {
-        FOwner->LibererContenuTemporaire(cle);
-        throw;
-    }
-    FOwner->LibererContenuTemporaire(cle);
+    TGardeSortie liberation([&] { FOwner->LibererContenuTemporaire(cle); });
+    APreparer(cle);
+    for (std::uint32_t n : FIndexRecherche_->RechercherTous(cle, FNbChamps))
+        if (n != AExclu) ANumeros.push_back(n);
 }
 
 }  // namespace vx

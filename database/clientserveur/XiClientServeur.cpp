@@ -6,6 +6,7 @@
 #include "database/clientserveur/ComparateurChaineChiffreeXi.h"
 #include "database/clientserveur/ReferencementParGenre.h"
 #include "database/clientserveur/ReferencementSimple.h"
+#include "foundation/objects/GardeSortie.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 
 namespace vx {
@@ -138,17 +139,14 @@ std::uint32_t TXiClientServeur_::CreerArticleCS(void* AContenu) {
     VerifierReferences(AContenu);
     if (FDelegueOperations) return FDelegueOperations->Creer(AContenu);
     if (FIndexIdent) SetIdent(AContenu, NouvelIdent());
-    std::uint32_t numero = 0;
-    try {
-        numero = Ajouter(AContenu);
-    } catch (...) {
+    // A creation refused or failed gives its ident back.
+    TGardeSortie rendu([this] {
         if (FIndexIdent) --FDernierIdent;
-        throw;
-    }
-    if (numero != 0) return numero;
-    // A refused creation gives its ident back.
-    if (FIndexIdent) --FDernierIdent;
-    throw EExceptionCreationImpossible(this);
+    });
+    const std::uint32_t numero = Ajouter(AContenu);
+    if (numero == 0) throw EExceptionCreationImpossible(this);
+    rendu.Desarmer();
+    return numero;
 }
 
 bool TXiClientServeur_::ModifierArticleCS(std::uint32_t ANumero, void* AContenu) {

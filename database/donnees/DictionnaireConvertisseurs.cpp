@@ -47,25 +47,26 @@ TDictionnaireConvertisseurs::~TDictionnaireConvertisseurs() {
 }
 
 void TDictionnaireConvertisseurs::AjouterConvertisseur(const String& ANom,
-                                                       TObject* AConvertisseur) {
-    TEntree entree = Entree(ObjetTenu(AConvertisseur));
+                                                       ObjetTenu AConvertisseur) {
+    TEntree entree = Entree(std::move(AConvertisseur));
     // Listed whatever becomes of the name: a second registration runs twice.
-    if (InterfaceDe<IConvertisseurPostLecture>(AConvertisseur))
+    if (InterfaceDe<IConvertisseurPostLecture>(entree.Objet.get()))
         FListeConvertisseursPostLecture.push_back(ANom);
     // A name already taken: the entry goes here, with its converter.
     FDictionnaire.try_emplace(ANom, std::move(entree));
 }
 
 void TDictionnaireConvertisseurs::AjouterConvertisseurPostTable(
-    const String& ANom, TObject* ATranslateur, std::initializer_list<TClassXiCS> AExecuterApres) {
-    TEntree entree = Entree(ObjetTenu(ATranslateur));
-    if (RefPtr<IConvertisseurPostTable> post = InterfaceDe<IConvertisseurPostTable>(ATranslateur))
+    const String& ANom, ObjetTenu ATranslateur, std::initializer_list<TClassXiCS> AExecuterApres) {
+    TEntree entree = Entree(std::move(ATranslateur));
+    if (RefPtr<IConvertisseurPostTable> post =
+            InterfaceDe<IConvertisseurPostTable>(entree.Objet.get()))
         for (TClassXiCS classe : AExecuterApres) FConvertisseursPostTable[classe].push_back(post);
     FDictionnaire.try_emplace(ANom, std::move(entree));
 }
 
 void TDictionnaireConvertisseurs::AjouterTranslateurCardinal(const String& ANom) {
-    AjouterConvertisseur(ANom, Creer<TTranslateurCardinal>());
+    AjouterConvertisseur(ANom, ObjetTenu(Creer<TTranslateurCardinal>()));
 }
 
 TObject* TDictionnaireConvertisseurs::Existant(const String& ANom) const {

@@ -68,9 +68,10 @@ public:
     TDictionnaireConvertisseurs(const TDictionnaireConvertisseurs&) = delete;
     TDictionnaireConvertisseurs& operator=(const TDictionnaireConvertisseurs&) = delete;
 
-    // Takes AConvertisseur (freed at once when the name is already taken).
-    void AjouterConvertisseur(const String& ANom, TObject* AConvertisseur);
-    void AjouterConvertisseurPostTable(const String& ANom, TObject* ATranslateur,
+    // The dictionary becomes the converter's owner; a converter whose name
+    // is already taken is given up at once.
+    void AjouterConvertisseur(const String& ANom, ObjetTenu AConvertisseur);
+    void AjouterConvertisseurPostTable(const String& ANom, ObjetTenu ATranslateur,
                                        std::initializer_list<TClassXiCS> AExecuterApres);
     void AjouterTranslateurCardinal(const String& ANom);
     // The converter of ANom must exist (EListError otherwise).

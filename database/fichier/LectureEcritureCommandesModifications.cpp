@@ -5,6 +5,7 @@
 #include "database/exceptions/ExceptionNet.h"
 #include "database/netbase/NetBase.h"
 #include "foundation/objects/ErreurAbandonnee.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/Format.h"
 #include "invocation/erreurs/Erreur.h"
 #include "invocation/erreurs/FormatageResultat.h"
@@ -77,20 +78,15 @@ TLectureEcritureCommandesModifications::~TLectureEcritureCommandesModifications(
 TypeCommandeSerialisee TLectureEcritureCommandesModifications::SerialiserCommande(
     TCommandeModification* ACommande) {
     TypeCommandeSerialisee resultat;
-    try {
-        RefPtr<IResultat> r;
-        FNetFormatter->EcrireCommande(r, ACommande);
-        resultat.Flux.resize(static_cast<std::size_t>(FStreamTravail->GetSize()));
-        FStreamTravail->SetPosition(0);
-        if (!resultat.Flux.empty())
-            FStreamTravail->ReadBuffer(resultat.Flux.data(),
-                                       static_cast<std::int64_t>(resultat.Flux.size()));
-        resultat.Actions = ACommande->GetActions();
-    } catch (...) {
-        FStreamTravail->SetSize(0);
-        throw;
-    }
-    FStreamTravail->SetSize(0);
+    TGardeSortie vidage([this] { FStreamTravail->SetSize(0); });
+    RefPtr<IResultat> r;
+    FNetFormatter->EcrireCommande(r, ACommande);
+    resultat.Flux.resize(static_cast<std::size_t>(FStreamTravail->GetSize()));
+    FStreamTravail->SetPosition(0);
+    if (!resultat.Flux.empty())
+        FStreamTravail->ReadBuffer(resultat.Flux.data(),
+                                   static_cast<std::int64_t>(resultat.Flux.size()));
+    resultat.Actions = ACommande->GetActions();
     return resultat;
 }
 
@@ -149,34 +145,29 @@ void TLectureEcritureCommandesModifications::ExecuterFlux(
     const Octets& AFlux, IAbonneExecutionCommandesSurClient* AAbonnes, bool AEstEmetteur,
     bool AIgnorerNotifications) {
     Prevenir(AAbonnes, true, AEstEmetteur);
-    try {
-        FStreamTravail->SetSize(0);
-        if (!AFlux.empty())
-            FStreamTravail->WriteBuffer(AFlux.data(), static_cast<std::int64_t>(AFlux.size()));
-        FStreamTravail->SetPosition(0);
-        while (FNetFormatter->DebutCommande()) {
-            RefPtr<IResultat> r;
-            TCommandeModification* lue = nullptr;
-            FNetFormatter->LireCommande(r, lue);
-            Possede<TCommandeModification> commande(lue);
-            if (AIgnorerNotifications && dynamic_cast<ICommandeNotification*>(commande.get()))
-                continue;
-            if (!commande->GetNetDonnee())
-                throw EExceptionArretClientNecessaire(ErreurTexte(
-                    Format(ChargerChaineRessource(LectureEcritureCommandes_RS_NetDonneeInconnue_S),
-                           {commande->ClassName()})));
-            RefPtr<IResultat> resultat = commande->Executer();
-            // A command that did not apply leaves this copy different from
-            // the sender's: stop and have the client resynchronise.
-            if (resultat && resultat->EstErreur()) throw EExceptionArretClientNecessaire(resultat);
-        }
-    } catch (...) {
+    TGardeSortie fin([&] {
         FStreamTravail->SetSize(0);
         Prevenir(AAbonnes, false, AEstEmetteur);
-        throw;
-    }
+    });
     FStreamTravail->SetSize(0);
-    Prevenir(AAbonnes, false, AEstEmetteur);
+    if (!AFlux.empty())
+        FStreamTravail->WriteBuffer(AFlux.data(), static_cast<std::int64_t>(AFlux.size()));
+    FStreamTravail->SetPosition(0);
+    while (FNetFormatter->DebutCommande()) {
+        RefPtr<IResultat> r;
+        TCommandeModification* lue = nullptr;
+        FNetFormatter->LireCommande(r, lue);
+        Possede<TCommandeModification> commande(lue);
+        if (AIgnorerNotifications && dynamic_cast<ICommandeNotification*>(commande.get())) continue;
+        if (!commande->GetNetDonnee())
+            throw EExceptionArretClientNecessaire(ErreurTexte(
+                Format(ChargerChaineRessource(LectureEcritureCommandes_RS_NetDonneeInconnue_S),
+                       {commande->ClassName()})));
+        RefPtr<IResultat> resultat = commande->Executer();
+        // A command that did not apply leaves this copy different from
+        // the sender's: stop and have the client resynchronise.
+        if (resultat && resultat->EstErreur()) throw EExceptionArretClientNecessaire(resultat);
+    }
 }
 
 }  // namespace vx

@@ -7,6 +7,7 @@
 #include "database/donnees/CustomNetDonnee.h"
 #include "database/exceptions/ExceptionNet.h"
 #include "database/netbase/NetBase.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
 #include "foundation/text/Format.h"
@@ -333,13 +334,8 @@ void TNetDatabaseFormatter::EcrireEntete(RefPtr<IResultat>& AResultat, std::uint
 
     EcrireMarqueur(u"PARAM");
     const std::int64_t debut = DebutBloc();
-    try {
-        if (GetFichier()) AResultat = GetFichier()->EcrireParametres(this);
-    } catch (...) {
-        FinBloc(debut);
-        throw;
-    }
-    FinBloc(debut);
+    TGardeSortie fin([&] { FinBloc(debut); });
+    if (GetFichier()) AResultat = GetFichier()->EcrireParametres(this);
 }
 
 // --- Data blocks ---------------------------------------------------------------------------
@@ -397,15 +393,12 @@ void TNetDatabaseFormatter::EcrireNetDonnee(RefPtr<IResultat>& AResultat,
     WriteString(ADonnee->GetNom());
     WriteString(ADonnee->ClassName());
     const std::int64_t debut = DebutBloc();
+    TGardeSortie fin([&] { FinBloc(debut); });
     try {
         ADonnee->Serialiser(this, TFSTout::Classe());
     } catch (const EExceptionSerializationNetDonnee& E) {
         AResultat = E.Resultat();
-    } catch (...) {
-        FinBloc(debut);
-        throw;
     }
-    FinBloc(debut);
 }
 
 // --- Journal -------------------------------------------------------------------------------
@@ -498,26 +491,21 @@ std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::ConstruireSquelette
     const std::int64_t position = flux->GetPosition();
     auto squelette = std::make_unique<TSqueletteNetFichier>();
     TConstructeurSquelette constructeur(squelette.get(), std::move(ADecoupeurDonneesBrutes));
-    try {
-        flux->SetPosition(0);
-        RefPtr<IResultat> r;
-        LireEnteteEtendu(r, 0, &constructeur, false);
+    TGardeSortie retour([&] { flux->SetPosition(position); });
+    flux->SetPosition(0);
+    RefPtr<IResultat> r;
+    LireEnteteEtendu(r, 0, &constructeur, false);
+    constructeur.FPositionSignature = flux->GetPosition();
+    TCustomNetDonnee* donnee = nullptr;
+    while (DebutNetDonnee()) {
+        LireNetDonneeEtendu(r, donnee, &constructeur);
         constructeur.FPositionSignature = flux->GetPosition();
-        TCustomNetDonnee* donnee = nullptr;
-        while (DebutNetDonnee()) {
-            LireNetDonneeEtendu(r, donnee, &constructeur);
-            constructeur.FPositionSignature = flux->GetPosition();
-        }
-        TCommandeModification* commande = nullptr;
-        while (DebutCommande()) {
-            LireCommandeEtendu(r, commande, &constructeur);
-            constructeur.FPositionSignature = flux->GetPosition();
-        }
-    } catch (...) {
-        flux->SetPosition(position);
-        throw;
     }
-    flux->SetPosition(position);
+    TCommandeModification* commande = nullptr;
+    while (DebutCommande()) {
+        LireCommandeEtendu(r, commande, &constructeur);
+        constructeur.FPositionSignature = flux->GetPosition();
+    }
     return squelette;
 }
 
@@ -534,57 +522,52 @@ void TNetDatabaseFormatter::EcrireDepuisSquelette(const TSqueletteNetFichier& AS
     };
     TStream* source = GetFlux();
     const std::int64_t position = source->GetPosition();
-    try {
-        if (demande(GES_EnteteNetFichier)) {
-            const TypeEnteteNetFichier& e = ASquelette.FEnteteNetFichier;
-            AFormateurCible->WriteWord(e.Signature);
-            AFormateurCible->WriteByte(e.VersionFichier);
-            AFormateurCible->WriteByte(e.SousVersionFichier);
-            AFormateurCible->WriteInteger(ASquelette.FProduitEcrivain);
-            AFormateurCible->WriteInteger(ASquelette.FTypeLogicielEcrivain);
-            AFormateurCible->WriteInteger(ASquelette.FPaysDistribution);
-            const std::vector<std::uint32_t>& n = ASquelette.FVersionBase.Numeros();
-            AFormateurCible->WriteInteger(static_cast<std::int32_t>(n.size()));
-            for (std::uint32_t numero : n) AFormateurCible->WriteCardinal(numero);
-        }
-        if (demande(GES_EnteteNetBase) && ASquelette.FGestionEnteteNetBase) {
-            const TypeEnteteNetBase& e = ASquelette.FEnteteNetBase;
-            AFormateurCible->WriteInteger(ASquelette.GetNombreElements(Genres({GES_NetDonnee})) -
-                                          static_cast<std::int32_t>(ANomsExclus.size()));
-            AFormateurCible->WriteCardinal(e.Flags);
-            AFormateurCible->WriteRaw(e.IdentifiantBase.data(), kTailleIdentifiantBase);
-            const Octets canary = MarqueurSecretBase();
-            AFormateurCible->WriteRaw(canary.data(), static_cast<std::uint32_t>(canary.size()));
-            AFormateurCible->WriteBytes(
-                ASquelette.FGestionSecretChiffrement
-                    ? ASquelette.FGestionSecretChiffrement->SecretEnOctets(
-                          0.0, static_cast<TypeStrategieCertificatChiffrement>(2), 0)
-                    : Octets{});
-        }
-        constexpr std::int64_t kMorceau = 1 << 20;
-        Octets tampon;
-        for (const auto& element : ASquelette.FElementsSquelette) {
-            if (!demande(element->FGenre)) continue;
-            if (element->FGenre == GES_NetDonnee && exclu(element->FNom)) continue;
-            source->SetPosition(element->FDebut);
-            std::int64_t copie = 0;
-            while (copie < element->FTaille) {
-                const std::int64_t n = std::min(kMorceau, element->FTaille - copie);
-                tampon.resize(static_cast<std::size_t>(n));
-                const std::int64_t lus = source->Read(tampon.data(), n);
-                if (lus <= 0) break;
-                AFormateurCible->WriteRaw(tampon.data(), static_cast<std::uint32_t>(lus));
-                copie += lus;
-            }
-            if (copie != element->FTaille)
-                throw EExceptionEcritureFichier(
-                    ErreurTexte(ChargerChaineRessource(NetDatabaseFormatter_RS_TailleEcrite)));
-        }
-    } catch (...) {
-        source->SetPosition(position);
-        throw;
+    TGardeSortie retour([&] { source->SetPosition(position); });
+    if (demande(GES_EnteteNetFichier)) {
+        const TypeEnteteNetFichier& e = ASquelette.FEnteteNetFichier;
+        AFormateurCible->WriteWord(e.Signature);
+        AFormateurCible->WriteByte(e.VersionFichier);
+        AFormateurCible->WriteByte(e.SousVersionFichier);
+        AFormateurCible->WriteInteger(ASquelette.FProduitEcrivain);
+        AFormateurCible->WriteInteger(ASquelette.FTypeLogicielEcrivain);
+        AFormateurCible->WriteInteger(ASquelette.FPaysDistribution);
+        const std::vector<std::uint32_t>& n = ASquelette.FVersionBase.Numeros();
+        AFormateurCible->WriteInteger(static_cast<std::int32_t>(n.size()));
+        for (std::uint32_t numero : n) AFormateurCible->WriteCardinal(numero);
     }
-    source->SetPosition(position);
+    if (demande(GES_EnteteNetBase) && ASquelette.FGestionEnteteNetBase) {
+        const TypeEnteteNetBase& e = ASquelette.FEnteteNetBase;
+        AFormateurCible->WriteInteger(ASquelette.GetNombreElements(Genres({GES_NetDonnee})) -
+                                      static_cast<std::int32_t>(ANomsExclus.size()));
+        AFormateurCible->WriteCardinal(e.Flags);
+        AFormateurCible->WriteRaw(e.IdentifiantBase.data(), kTailleIdentifiantBase);
+        const Octets canary = MarqueurSecretBase();
+        AFormateurCible->WriteRaw(canary.data(), static_cast<std::uint32_t>(canary.size()));
+        AFormateurCible->WriteBytes(
+            ASquelette.FGestionSecretChiffrement
+                ? ASquelette.FGestionSecretChiffrement->SecretEnOctets(
+                      0.0, static_cast<TypeStrategieCertificatChiffrement>(2), 0)
+                : Octets{});
+    }
+    constexpr std::int64_t kMorceau = 1 << 20;
+    Octets tampon;
+    for (const auto& element : ASquelette.FElementsSquelette) {
+        if (!demande(element->FGenre)) continue;
+        if (element->FGenre == GES_NetDonnee && exclu(element->FNom)) continue;
+        source->SetPosition(element->FDebut);
+        std::int64_t copie = 0;
+        while (copie < element->FTaille) {
+            const std::int64_t n = std::min(kMorceau, element->FTaille - copie);
+            tampon.resize(static_cast<std::size_t>(n));
+            const std::int64_t lus = source->Read(tampon.data(), n);
+            if (lus <= 0) break;
+            AFormateurCible->WriteRaw(tampon.data(), static_cast<std::uint32_t>(lus));
+            copie += lus;
+        }
+        if (copie != element->FTaille)
+            throw EExceptionEcritureFichier(
+                ErreurTexte(ChargerChaineRessource(NetDatabaseFormatter_RS_TailleEcrite)));
+    }
 }
 
 }  // namespace vx

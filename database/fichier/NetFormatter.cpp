@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "database/netbase/NetBase.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/Utf.h"
 #include "serialisation/fichiers/FichierReseau.h"
 #include "serialisation/formats/FormatsSerialisation.h"
@@ -78,16 +79,13 @@ std::int32_t TListeNetFormatterClass::DetecterFlux(TypeModeOuvertureFichier AMod
     TStream* flux = AFormateur->GetFlux();
     const std::int64_t position = flux->GetPosition();
     std::int32_t resultat = kDetectionFormatInconnu;
-    try {
+    {
+        TGardeSortie retour([&] { flux->SetPosition(position); });
         Possede<TNetFormatter> f =
             MethodesNetFormatter(AClasse)->CreerSurFormateur(AFormateur, FGestionChiffrement);
         resultat =
             f->DetecterFormat(static_cast<std::uint8_t>(AMode), AVersion, AProduit, AGestionSecret);
-    } catch (...) {
-        flux->SetPosition(position);
-        throw;
     }
-    flux->SetPosition(position);
     if (resultat == kDetectionAcceptee && (AVersion.EstVide() || AVersion.Numeros()[0] == 0))
         resultat = kDetectionFormatInconnu;
     return resultat;

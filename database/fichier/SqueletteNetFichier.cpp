@@ -1,5 +1,6 @@
 #include "database/fichier/SqueletteNetFichier.h"
 
+#include "foundation/objects/GardeSortie.h"
 #include "serialisation/formats/IFormatter.h"
 
 namespace vx {
@@ -25,14 +26,9 @@ TElementSquelette::TElementSquelette(String ANom, TypeGenreElementSquelette AGen
     if (!FDecoupeurDonneesBrutes || !AStream) return;
     Octets octets(static_cast<std::size_t>(ATaille));
     const std::int64_t position = AStream->GetPosition();
-    try {
-        AStream->SetPosition(ADebut);
-        if (ATaille > 0) AStream->ReadBuffer(octets.data(), ATaille);
-    } catch (...) {
-        AStream->SetPosition(position);
-        throw;
-    }
-    AStream->SetPosition(position);
+    TGardeSortie retour([&] { AStream->SetPosition(position); });
+    AStream->SetPosition(ADebut);
+    if (ATaille > 0) AStream->ReadBuffer(octets.data(), ATaille);
     FModeDecoupage = FDecoupeurDonneesBrutes->GetModeDecoupage(FGenre, FNom);
     FInfosDonneesBrute = FDecoupeurDonneesBrutes->Decouper(FGenre, FNom, ADebut, octets);
     if (FModeDecoupage == MD_FonctionInfosClient)

@@ -9,6 +9,7 @@
 #include "database/netbase/EtatClavier.h"
 #include "database/netbase/FiltreCiblesCommandesModification.h"
 #include "database/netxi/PersistanceBidonPourIdentsAuto.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/paths/VXFactoryGUID.h"
 #include "foundation/paths/VXFile.h"
 #include "invocation/multiples/GestionnaireInvocateursMultiplesCS.h"
@@ -338,13 +339,8 @@ void TNetBase::ViderContenu() {
     if (FPersonnalisation) FPersonnalisation->SurViderContenu(this);
     if (FBaseXi) {
         FBaseXi->Publisher().InhiberEvenementsBase();
-        try {
-            FBaseXi->ViderBase();
-        } catch (...) {
-            FBaseXi->Publisher().DesinhiberEvenementsBase();
-            throw;
-        }
-        FBaseXi->Publisher().DesinhiberEvenementsBase();
+        TGardeSortie desinhibition([this] { FBaseXi->Publisher().DesinhiberEvenementsBase(); });
+        FBaseXi->ViderBase();
     }
     if (FPersonnalisation && !EtatPresent(EtatNetBase::ConversionPhase2Active)) {
         FPersonnalisation->DetacherInterlocuteurSecondaire(this);

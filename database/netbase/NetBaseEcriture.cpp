@@ -5,6 +5,7 @@
 #include "database/exceptions/ExceptionNet.h"
 #include "database/netbase/NetBase.h"
 #include "database/netbase/TextesEcritureNetBase.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
 #include "foundation/text/Format.h"
@@ -83,10 +84,11 @@ void TNetBase::EcrireBase(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
                           double AValeurEcriture, IProgression* AProgression) {
     TypeEvenementNetBase evenement = evt_EchecEcritureBase;
     if (AOptions & kOptionCopie) AjouterEtat(EtatNetBase::EcritureCopie);
-    auto terminer = [&] {
+    // The outcome is announced however the writing ends.
+    TGardeSortie fin([&] {
         Annoncer(evenement);
         RetirerEtat(EtatNetBase::EcritureCopie);
-    };
+    });
     try {
         EffectuerEcriture(AResultat, AFormateur, AOptions, AOptionEcriture, AValeurEcriture,
                           AProgression);
@@ -94,13 +96,8 @@ void TNetBase::EcrireBase(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
         if (FObservateurResultat) FObservateurResultat(AResultat.get());
     } catch (const EExceptionEcritureFichier& e) {
         if (FObservateurResultat) FObservateurResultat(e.Resultat().get());
-        terminer();
-        throw;
-    } catch (...) {
-        terminer();
         throw;
     }
-    terminer();
 }
 
 void TNetBase::EffectuerEcriture(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
@@ -110,57 +107,51 @@ void TNetBase::EffectuerEcriture(RefPtr<IResultat>& AResultat, IFormatter* AForm
     AvantEcriture(AFormateur != nullptr);
     AjouterEtat(EtatNetBase::EcritureEnCours);
     const bool versFichier = AFormateur == nullptr;
-    auto terminer = [&] {
+    TGardeSortie fin([&] {
         if (versFichier) RetirerEtat(EtatNetBase::EcritureFichier);
         RetirerEtat(EtatNetBase::EcritureEnCours);
-    };
-    try {
-        if (versFichier) {
-            RetirerEtat(EtatNetBase::ContenuDifferentDuFichier);
-            AjouterEtat(EtatNetBase::EcritureFichier);
-            FVersionEnregistree = FVersion;
-        }
-        try {
-            if (AProgression) {
-                AProgression->SetValeur(0);
-                AProgression->SetValeurMax(static_cast<std::int32_t>(FTables.size()) + 1);
-            }
-            Annoncer(evt_AvantEcritureBase);
-            if (!(AOptions & kOptionSansCoherence)) {
-                RefPtr<IResultat> coherence;
-                ControlerCoherence(coherence, 12);
-                Accumuler(coherence.get(), AResultat);
-            }
-            if (!FFichier) throw Exception(NetBase_RS_SansFichier);
-            const RefPtr<IResultat> ecriture = FFichier->Ecrire(
-                AFormateur, AOptionEcriture, AValeurEcriture, (AOptions & kOptionFichier1) != 0,
-                (AOptions & kOptionFichier2) != 0, (AOptions & kOptionFichier3) != 0, AProgression,
-                true);
-            Accumuler(ecriture.get(), AResultat);
-            // A base that could not be written whole (an article that could
-            // not be serialised, an item that failed) is a failed save, not
-            // a success with remarks: the file object keeps the old file,
-            // and the caller is told.
-            if (ecriture) throw EExceptionEcritureFichier(AResultat);
-            if (AProgression) AProgression->Avancer(1);
-            if (!(AOptions & kOptionGarderSession) && FSession) FSession->TerminerSession();
-            if (FObservateurEcriture && versFichier && FEmissionCommandesActive)
-                FObservateurEcriture(true, 0);
-        } catch (const EExceptionEcritureFichier& e) {
-            if (e.Resultat() != AResultat) Accumuler(e.Resultat().get(), AResultat);
-            throw EExceptionEcritureFichier(AResultat);
-        } catch (const EExceptionNet& e) {
-            Accumuler(e.Resultat().get(), AResultat);
-            throw EExceptionEcritureFichier(AResultat);
-        } catch (const Exception& e) {
-            Accumuler(ErreurTexte(e.Message()).get(), AResultat);
-            throw EExceptionEcritureFichier(AResultat);
-        }
-    } catch (...) {
-        terminer();
-        throw;
+    });
+    if (versFichier) {
+        RetirerEtat(EtatNetBase::ContenuDifferentDuFichier);
+        AjouterEtat(EtatNetBase::EcritureFichier);
+        FVersionEnregistree = FVersion;
     }
-    terminer();
+    try {
+        if (AProgression) {
+            AProgression->SetValeur(0);
+            AProgression->SetValeurMax(static_cast<std::int32_t>(FTables.size()) + 1);
+        }
+        Annoncer(evt_AvantEcritureBase);
+        if (!(AOptions & kOptionSansCoherence)) {
+            RefPtr<IResultat> coherence;
+            ControlerCoherence(coherence, 12);
+            Accumuler(coherence.get(), AResultat);
+        }
+        if (!FFichier) throw Exception(NetBase_RS_SansFichier);
+        const RefPtr<IResultat> ecriture =
+            FFichier->Ecrire(AFormateur, AOptionEcriture, AValeurEcriture,
+                             (AOptions & kOptionFichier1) != 0, (AOptions & kOptionFichier2) != 0,
+                             (AOptions & kOptionFichier3) != 0, AProgression, true);
+        Accumuler(ecriture.get(), AResultat);
+        // A base that could not be written whole (an article that could
+        // not be serialised, an item that failed) is a failed save, not
+        // a success with remarks: the file object keeps the old file,
+        // and the caller is told.
+        if (ecriture) throw EExceptionEcritureFichier(AResultat);
+        if (AProgression) AProgression->Avancer(1);
+        if (!(AOptions & kOptionGarderSession) && FSession) FSession->TerminerSession();
+        if (FObservateurEcriture && versFichier && FEmissionCommandesActive)
+            FObservateurEcriture(true, 0);
+    } catch (const EExceptionEcritureFichier& e) {
+        if (e.Resultat() != AResultat) Accumuler(e.Resultat().get(), AResultat);
+        throw EExceptionEcritureFichier(AResultat);
+    } catch (const EExceptionNet& e) {
+        Accumuler(e.Resultat().get(), AResultat);
+        throw EExceptionEcritureFichier(AResultat);
+    } catch (const Exception& e) {
+        Accumuler(ErreurTexte(e.Message()).get(), AResultat);
+        throw EExceptionEcritureFichier(AResultat);
+    }
 }
 
 bool TNetBase::VerifierValiditeFichiersOuverts(std::int32_t AValeur, std::int32_t) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
@@ -162,13 +163,10 @@ void TCommunicationTcpServeur::Supprimer(std::uint32_t ANumero,
 void TCommunicationTcpServeur::ClientNumeroDeconnecte(std::uint32_t ANumero) {
     if (!FTable) return;
     TypeTableauInfosConnexionsTcp supprimes;
-    try {
-        Supprimer(ANumero, supprimes);
-    } catch (...) {
-        NotifierChangementsClientsConnectes(GCTC_Suppression, supprimes);
-        throw;
-    }
-    NotifierChangementsClientsConnectes(GCTC_Suppression, supprimes);
+    // The rows gone are told even when a removal stopped half-way.
+    TGardeSortie notification(
+        [&] { NotifierChangementsClientsConnectes(GCTC_Suppression, supprimes); });
+    Supprimer(ANumero, supprimes);
 }
 
 void TCommunicationTcpServeur::EnvoyerIdentConnexion(TypeIdentConnexion AIdentConnexion,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/tables/CustomXi.h"
+#include "foundation/objects/GardeSortie.h"
 
 namespace vx {
 
@@ -51,18 +52,13 @@ void TChampTri::MettreAJour() {
 
 void TChampTri::EcrireRangs() {
     void* tampon = FXi->AllouerContenuTemporaire(true);
-    try {
-        for (std::size_t i = 0; i < FNumeros.size(); ++i) {
-            FXi->LireArticle(FNumeros[i], tampon);
-            const auto rang = static_cast<std::int32_t>(i + 1);
-            std::memcpy(static_cast<std::byte*>(tampon) + FChampRang->FOffset, &rang, sizeof rang);
-            FXi->Modifier(FNumeros[i], tampon);
-        }
-    } catch (...) {
-        FXi->LibererContenuTemporaire(tampon, true);
-        throw;
+    TGardeSortie liberation([&] { FXi->LibererContenuTemporaire(tampon, true); });
+    for (std::size_t i = 0; i < FNumeros.size(); ++i) {
+        FXi->LireArticle(FNumeros[i], tampon);
+        const auto rang = static_cast<std::int32_t>(i + 1);
+        std::memcpy(static_cast<std::byte*>(tampon) + FChampRang->FOffset, &rang, sizeof rang);
+        FXi->Modifier(FNumeros[i], tampon);
     }
-    FXi->LibererContenuTemporaire(tampon, true);
 }
 
 TChampTriAvecParente::TChampTriAvecParente(TCustomXi* AXi, const TInfoChamp* AChampRang,
@@ -134,14 +130,9 @@ void TCalculChampBool::MettreAJourArticle(std::uint32_t ANumero, const void* ACo
 }
 
 void TCalculChampBool::MettreAJour() {
-    try {
-        for (std::uint32_t n : FXi->GetNumerosArticles())
-            MettreAJourArticle(n, FXi->GetContenuDirect(n));
-    } catch (...) {
-        LibererTampon();
-        throw;
-    }
-    LibererTampon();
+    TGardeSortie liberation([this] { LibererTampon(); });
+    for (std::uint32_t n : FXi->GetNumerosArticles())
+        MettreAJourArticle(n, FXi->GetContenuDirect(n));
 }
 
 TCalculChampBoolAvecParente::TCalculChampBoolAvecParente(TCustomXi* AXi,
@@ -158,30 +149,25 @@ void TCalculChampBoolAvecParente::MettreAJour() {
     std::vector<std::uint8_t> etats(numeros.back() - decalage, 0);
     auto etat = [&](std::uint32_t n) -> std::uint8_t& { return etats[n - decalage - 1]; };
     TNumerosXi chaine;
-    try {
-        for (std::uint32_t n : numeros) {
-            // Climbs to the first ancestor done (or a root), then computes
-            // down: parents before children, without recursion.
-            chaine.clear();
-            for (std::uint32_t p = n; p != 0 && etat(p) != 2;) {
-                if (etat(p) == 1) throw EExceptionCycleParente(p);
-                etat(p) = 1;
-                chaine.push_back(p);
-                const std::uint32_t parent =
-                    XiObj::LireCardinal(FXi->GetContenuDirect(p), FChampParent->FOffset);
-                if (parent == p || !FXi->ArticleExiste(parent)) break;
-                p = parent;
-            }
-            for (auto it = chaine.rbegin(); it != chaine.rend(); ++it) {
-                MettreAJourArticle(*it, FXi->GetContenuDirect(*it));
-                etat(*it) = 2;
-            }
+    TGardeSortie liberation([this] { LibererTampon(); });
+    for (std::uint32_t n : numeros) {
+        // Climbs to the first ancestor done (or a root), then computes
+        // down: parents before children, without recursion.
+        chaine.clear();
+        for (std::uint32_t p = n; p != 0 && etat(p) != 2;) {
+            if (etat(p) == 1) throw EExceptionCycleParente(p);
+            etat(p) = 1;
+            chaine.push_back(p);
+            const std::uint32_t parent =
+                XiObj::LireCardinal(FXi->GetContenuDirect(p), FChampParent->FOffset);
+            if (parent == p || !FXi->ArticleExiste(parent)) break;
+            p = parent;
         }
-    } catch (...) {
-        LibererTampon();
-        throw;
+        for (auto it = chaine.rbegin(); it != chaine.rend(); ++it) {
+            MettreAJourArticle(*it, FXi->GetContenuDirect(*it));
+            etat(*it) = 2;
+        }
     }
-    LibererTampon();
 }
 
 RefPtr<IChampTri> CreerChampTri(TCustomXi* AXi, const TInfoChamp* AChampRang,

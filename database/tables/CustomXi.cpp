@@ -186,12 +186,9 @@ std::uint32_t TCustomXi::NumeroDeContenu(const void* AContenu) const {
 
 void* TCustomXi::AllouerContenuTemporaire(bool /*AZero*/) {
     void* tampon = FAllocateurTampons->AllouerElement();
-    try {
-        FDescription.ProcConstruireContenu(tampon);
-    } catch (...) {
-        FAllocateurTampons->LibererElement(tampon);
-        throw;
-    }
+    TGardeSortie liberation([&] { FAllocateurTampons->LibererElement(tampon); });
+    FDescription.ProcConstruireContenu(tampon);
+    liberation.Desarmer();
     return tampon;
 }
 
@@ -244,7 +241,11 @@ std::uint32_t TCustomXi::AjouterContenu(const void* AContenu, bool ADeplacer) {
     }
     OuvrirNiveauxEnAttente();
     TArticleXi_* article = FAllocateurArticles->AllouerArticle();
-    try {
+    {
+        TGardeSortie liberation([&] {
+            if (FTransaction) FTransaction->RetirerNouveau(article);
+            FAllocateurArticles->LibererArticle(article);
+        });
         if (FTransaction) FTransaction->MarquerNouveau(article);
         article->FNumero = numero;
         if (ADeplacer)
@@ -256,10 +257,7 @@ std::uint32_t TCustomXi::AjouterContenu(const void* AContenu, bool ADeplacer) {
             FArticles.Ecrire(position, article);
         else
             FArticles.Ajouter(article);
-    } catch (...) {
-        if (FTransaction) FTransaction->RetirerNouveau(article);
-        FAllocateurArticles->LibererArticle(article);
-        throw;
+        liberation.Desarmer();
     }
     if (FNumerosLibres.Count() > 0) FNumerosLibres.Remove(FNumerosLibres.GetVal(0));
     ++FNombreArticles;

@@ -204,6 +204,49 @@ TEST(BaseXi, ServicesDuPairEtContexteDesGestionnaires) {
     pair->SetConnecte(false);
 }
 
+// A hook that refuses, or fails on, every addition while it is active.
+class THookRefusAjout : public THookXi {
+public:
+    THookRefusAjout(TCustomXi* AXi, bool ALever) : THookXi(AXi), FLever(ALever) {}
+    bool AccepterAjout(std::uint32_t, const void*) override {
+        if (!Actif) return true;
+        if (FLever) throw std::runtime_error("ajout impossible");
+        return false;
+    }
+    std::unique_ptr<TObject> SauvegarderEtat() override { return nullptr; }
+    void RestaurerEtat(TObject*) override {}
+    void ValiderEtat(TObject*) override {}
+
+    bool Actif = true;
+
+private:
+    bool FLever;
+};
+
+// The ident a creation took is given back when the table refuses the
+// article or fails to add it: the next creation gets it.
+TEST(BaseXi, UneCreationRefuseeOuEchoueeRendSonIdent) {
+    for (const bool lever : {false, true}) {
+        SCOPED_TRACE(lever ? "failed" : "refused");
+        auto base = CreerBaseXi<TBaseEssai>();
+        auto p = Parent(u"p");
+        base->Parents()->CreerArticleCS(p);
+        const std::int32_t dernier = base->Parents()->GetDernierIdent();
+        auto* hook = static_cast<THookRefusAjout*>(base->Parents()->AjouterHook(
+            Possede<THookXi>(Creer<THookRefusAjout>(base->Parents(), lever))));
+        auto q = Parent(u"q");
+        if (lever)
+            EXPECT_THROW(base->Parents()->CreerArticleCS(q), std::runtime_error);
+        else
+            EXPECT_THROW(base->Parents()->CreerArticleCS(q), EExceptionCreationImpossible);
+        EXPECT_EQ(base->Parents()->GetDernierIdent(), dernier);
+        hook->Actif = false;
+        auto r = Parent(u"r");
+        const std::uint32_t numero = base->Parents()->CreerArticleCS(r);
+        EXPECT_EQ(base->Parents()->Contenu(numero)->Ident, static_cast<std::uint32_t>(dernier) + 1);
+    }
+}
+
 TEST(BaseXi, TransactionSurToutesLesTables) {
     auto base = CreerBaseXi<TBaseEssai>();
     auto p = Parent(u"p");

@@ -365,9 +365,12 @@ TEST(FichierBase, LaCarteReecritLeFichierEnEntierOuEnPartie) {
     auto f = Formateur(*support, nullptr);
     std::unique_ptr<TSqueletteNetFichier> s = f->ConstruireSquelette(nullptr);
 
+    // The source is read where the map says, then left where it was.
+    support->GetFlux()->SetPosition(5);
     auto copie = FormateurVide();
     f->EcrireDepuisSquelette(*s, copie.get(), {}, 0);
     EXPECT_EQ(OctetsDe(*copie), o);
+    EXPECT_EQ(support->GetFlux()->GetPosition(), 5);
 
     // Without the table: its block is gone and the count says so.
     auto sansTable = FormateurVide();

@@ -209,6 +209,30 @@ TEST(GestionDonneesAnnexesNetBase, UnDebutRefuseRelacheLaGarde) {
     serveur->SetConnecte(false);
 }
 
+class TTraitementQuiEchoue : public TTraitementPostCommit {
+public:
+    TTraitementQuiEchoue() : TTraitementPostCommit(u"echec") {}
+    void Traiter() override { throw Exception(u"traitement impossible"); }
+};
+
+// A call whose commit fails and whose journal then cannot reach the disk:
+// the caller is told that the server must stop, not of the commit alone,
+// and the guard is released.
+TEST(GestionDonneesAnnexesNetBase, UnFlushRefuseApresUnCommitRateDemandeLArretDuServeur) {
+    TAnnexesEssai a;
+    RefPtr<ITransactionBackendServices> t = a.Lire(a.Ecrire(0), 0);
+    t->Debuter(nullptr);
+    a.B.Base->GetTransactionCourante()->AjouterTraitementPostCommit(
+        std::make_unique<TTraitementQuiEchoue>());
+    TFichierFlushNote& fichier = *a.B.Perso->FichierFlush;
+    fichier.EnAttente = fichier.Echouer = true;
+    EXPECT_EQ(MessageDe<EExceptionArretServeurNecessaire>([&] { t->Terminer(true); }),
+              "Erreur écriture fichier : Flush");
+    EXPECT_EQ(fichier.Flushs, 1);
+    EXPECT_FALSE(a.B.Base->EstChargee());
+    EXPECT_TRUE(a.B.Base->DebuterFlush());
+}
+
 TEST(GestionDonneesAnnexesNetBase, FormeSerialisee) {
     DeclarerGestionDonneesAnnexesNetBase();
     TAnnexesEssai a;

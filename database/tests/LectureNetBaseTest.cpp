@@ -642,6 +642,7 @@ TEST(LectureNetBase, UneBaseCreeeSurDisqueSeRelit) {
     EXPECT_EQ(ecouteur->Journal, std::vector<std::string>{"ok 2"});
     EXPECT_TRUE(b.Base->EstChargee());
     EXPECT_FALSE(b.Base->EtatPresent(EtatNetBase::CreationEnCours));
+    EXPECT_FALSE(b.Base->EtatPresent(EtatNetBase::LectureFichier));
     EXPECT_EQ(b.Noms(), std::vector<String>{u"Anne"});
     EXPECT_FALSE(fs::exists(chemin.string() + ".reprise"));
 

@@ -245,6 +245,8 @@ TEST_F(NetBase, LeContenuSeVideAvecLaPersonnalisation) {
     EXPECT_EQ(BaseXi->Parents()->GetNombreArticles(), 0);
     EXPECT_EQ(Personnalisation->Journal, (std::vector<std::string>{"13", "8", "6"}));
     EXPECT_EQ(notes.Evenements, (std::vector<std::int32_t>{16}));
+    // The base's events, silenced while it empties, are heard again.
+    EXPECT_EQ(BaseXi->Publisher().CompteurInhibition(), 0);
 }
 
 TEST_F(NetBase, LeFiltreLimiteAuxCiblesDesCommandes) {

@@ -117,8 +117,8 @@ TEST(DictionnaireConvertisseurs, UnNomPrisGardeSonPremierConvertisseur) {
     std::vector<std::string> journal;
     TDictionnaireConvertisseurs d;
     auto* premier = Creer<TConvertisseurNote>(journal, "premier");
-    d.AjouterConvertisseur(u"C", premier);
-    d.AjouterConvertisseur(u"C", Creer<TConvertisseurNote>(journal, "second"));
+    d.AjouterConvertisseur(u"C", ObjetTenu(premier));
+    d.AjouterConvertisseur(u"C", ObjetTenu(Creer<TConvertisseurNote>(journal, "second")));
     EXPECT_EQ(d.GetConvertisseur(u"C"), premier);
     // Listed twice: the kept converter runs twice.
     EXPECT_EQ(d.TraiterPostLecture(), nullptr);
@@ -132,8 +132,8 @@ TEST(DictionnaireConvertisseurs, PostLectureRassembleLesEchecsSansLever) {
     a->Lever = true;
     auto* b = Creer<TConvertisseurNote>(journal, "b");
     b->Erreur = u"b en échec";
-    d.AjouterConvertisseur(u"A", a);
-    d.AjouterConvertisseur(u"B", b);
+    d.AjouterConvertisseur(u"A", ObjetTenu(a));
+    d.AjouterConvertisseur(u"B", ObjetTenu(b));
     d.AjouterTranslateurCardinal(u"T");  // not a post-read converter
     RefPtr<IErreur> erreur = d.TraiterPostLecture();
     ASSERT_NE(erreur, nullptr);
@@ -152,8 +152,9 @@ TEST(DictionnaireConvertisseurs, PostTableDansLOrdreDInscriptionParClasse) {
     auto* un = Creer<TConvertisseurNote>(journal, "un");
     auto* deux = Creer<TConvertisseurNote>(journal, "deux");
     deux->Erreur = u"deux en échec";
-    d.AjouterConvertisseurPostTable(u"UN", un, {&typeid(TXiParents), &typeid(TXiEnfants)});
-    d.AjouterConvertisseurPostTable(u"DEUX", deux, {&typeid(TXiParents)});
+    d.AjouterConvertisseurPostTable(u"UN", ObjetTenu(un),
+                                    {&typeid(TXiParents), &typeid(TXiEnfants)});
+    d.AjouterConvertisseurPostTable(u"DEUX", ObjetTenu(deux), {&typeid(TXiParents)});
     RefPtr<IResultat> r = d.TraiterPostTable(&typeid(TXiParents));
     EXPECT_EQ(journal, (std::vector<std::string>{"un table", "deux table"}));
     ASSERT_NE(r, nullptr);
@@ -174,7 +175,7 @@ TEST(DictionnaireConvertisseurs, Translations) {
     EXPECT_THROW(d.Translater(u"ABSENT", 4), EListError);
     // A converter that is no translator translates nothing.
     std::vector<std::string> journal;
-    d.AjouterConvertisseur(u"C", Creer<TConvertisseurNote>(journal, "c"));
+    d.AjouterConvertisseur(u"C", ObjetTenu(Creer<TConvertisseurNote>(journal, "c")));
     d.AjouterTranslation(u"C", 1, 2);
     EXPECT_EQ(d.Translater(u"C", 1), 0u);
     d.Supprimer(u"T");

@@ -439,7 +439,7 @@ TEST(NetXi, LesConvertisseursDeLaTableSuiventSaLecture) {
     ASSERT_NE(b.Item()->GetConvertisseurs(), nullptr);
     int appels = 0;
     b.Item()->GetConvertisseurs()->AjouterConvertisseurPostTable(
-        u"C", Creer<TConvertisseurTable>(appels), {&typeid(TXiParentsBase)});
+        u"C", ObjetTenu(Creer<TConvertisseurTable>(appels)), {&typeid(TXiParentsBase)});
     auto f = FormateurSur(section);
     RefPtr<IResultat> resultat;
     try {

@@ -84,6 +84,7 @@ TEST_F(TransactionBaseMemoire, AnnulerRendLesTablesEtInformeDansLOrdre) {
     t->Annuler();
     EXPECT_EQ(Base->Parents()->GetNombreArticles(), 1);
     EXPECT_EQ(Journal, (TJournal{"rollback a 0", "rollback b 0"}));  // no treatment
+    EXPECT_EQ(Trans->GetTransactionCourante(), nullptr);
 }
 
 TEST_F(TransactionBaseMemoire, ValiderGardeTraiteEtAnnonce) {

@@ -1,6 +1,7 @@
 #include "database/transactions/TransactionBaseMemoire.h"
 
 #include "database/base/BaseXi.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/traces/SortieDebogueur.h"
 #include "invocation/multiples/GestionnaireInvocateursMultiples.h"
 
@@ -54,26 +55,16 @@ void TTransactionBaseMemoire::VerifierFin() {
 void TTransactionBaseMemoire::Annuler() {
     VerifierFin();
     RefPtr<ITransactionBase> garde(this);
-    try {
-        EffectuerAnnulation();
-    } catch (...) {
-        Terminer();
-        throw;
-    }
-    Terminer();
+    TGardeSortie fin([this] { Terminer(); });
+    EffectuerAnnulation();
 }
 
 void TTransactionBaseMemoire::Valider() {
     VerifierFin();
     RefPtr<ITransactionBase> garde(this);
-    try {
-        EffectuerValidation();
-        ExecuterTraitementsPostCommit();
-    } catch (...) {
-        Terminer();
-        throw;
-    }
-    Terminer();
+    TGardeSortie fin([this] { Terminer(); });
+    EffectuerValidation();
+    ExecuterTraitementsPostCommit();
 }
 
 void TTransactionBaseMemoire::EffectuerAnnulation() {

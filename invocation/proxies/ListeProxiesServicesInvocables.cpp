@@ -127,6 +127,9 @@ Octets TListeProxiesServicesInvocables::InvoquerService(
         reponse = proxy->Invoquer(AIndiceMethode, AContexteSerialisation, AParametres,
                                   AAutorisations, nullptr);
     } catch (...) {
+        // A catch rather than an exit guard: ending the transaction may fail
+        // in its turn (a base whose journal cannot reach the disk asks for the
+        // server to stop), and that failure must reach the caller.
         if (transaction) transaction->Terminer(false);
         throw;
     }

@@ -6,6 +6,7 @@
 #include "foundation/core/Exception.h"
 #include "foundation/core/ExceptionSysteme.h"
 #include "foundation/core/Guid.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/objects/Possede.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/streams/FileStream.h"
@@ -351,16 +352,14 @@ bool TGestion::MettreAJourSecretDansFichier(const String& ANomFichier,
         const std::int64_t taille = TailleBlocSecret(source, position);
         LireBloc(LireBlocCompte(source, position, taille), nullptr, false);
         if (!StrategieNecessiteRechiffrement(AStrategie) && ADateFinValidite == 0) return false;
-        try {
-            TFileStream copie(nomCopie, fmCreate | fmExclusive);
-            CopierFluxAvecNouveauSecret(source, copie, AStrategie, ADateFinValidite);
-            if (copie.GetSize() != source.GetSize())
-                throw Exception(
-                    ImplGestionSecretChiffrementSymetriqueBaseProduit_RS_IncoherenceTailles);
-        } catch (...) {
-            plateforme::SupprimerFichier(Utf16VersUtf8(nomCopie));
-            throw;
-        }
+        // A copy that is not whole goes, once its stream is closed.
+        TGardeSortie suppression([&] { plateforme::SupprimerFichier(Utf16VersUtf8(nomCopie)); });
+        TFileStream copie(nomCopie, fmCreate | fmExclusive);
+        CopierFluxAvecNouveauSecret(source, copie, AStrategie, ADateFinValidite);
+        if (copie.GetSize() != source.GetSize())
+            throw Exception(
+                ImplGestionSecretChiffrementSymetriqueBaseProduit_RS_IncoherenceTailles);
+        suppression.Desarmer();
     }
     // The copy takes the database's rights (a database readable by its owner
     // only stays so) and reaches the disk before it replaces the original.

@@ -50,7 +50,7 @@ void ApresCreationNetTableGroupeUtilisateurs(TNetBaseUTI* AMoteur, TNetXiBaseUti
         application->GetProduit() == PZX_CARNELIS && VersionAnterieureA(version, {6, 0, 0, 0}))
         AMoteur->GetConvertisseurs()->AjouterConvertisseur(
             kNomConvertisseurGroupeUtilisateurAvant6_0_0_0,
-            Creer<TConvertisseurGroupeUtilisateurAvant6_0_0_0>(base));
+            ObjetTenu(Creer<TConvertisseurGroupeUtilisateurAvant6_0_0_0>(base)));
 }
 
 }  // namespace vx

@@ -72,7 +72,8 @@ void ApresCreationNetTableUtilisateur(TNetBaseUTI* AMoteur, TNetXiBaseUtilisateu
         const bool primaire = application && application->GetProduit() == PZX_CARNELISPRIMAIRE;
         AMoteur->GetConvertisseurs()->AjouterConvertisseur(
             kNomConvertisseurUtilisateurAvant8_0_9_0,
-            Creer<TConvertisseurUtilisateurAvant8_0_9_0>(ATable->GetBaseUTI(), primaire));
+            ObjetTenu(
+                Creer<TConvertisseurUtilisateurAvant8_0_9_0>(ATable->GetBaseUTI(), primaire)));
     }
 }
 
