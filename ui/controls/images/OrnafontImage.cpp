@@ -66,8 +66,15 @@ void TVXOrnafontImage::Dessiner() {
 }
 
 void TVXOrnafontImage::ChangeScale(int AM, int AD) {
-    TVXCustomDrawingZone::ChangeScale(AM, AD);
+    if (AM == AD || AM <= 0 || AD <= 0) return;
+    // The glyph size is scaled first: resizing the zone repaints its buffer,
+    // and a size scaled after that would leave the old glyph in it.
+    const std::uint16_t ancienne = FGlyphSize;
     if (FGlyphSize != 0) FGlyphSize = static_cast<std::uint16_t>(MulDiv(FGlyphSize, AM, AD));
+    const int largeur = Width(), hauteur = Height();
+    TVXCustomDrawingZone::ChangeScale(AM, AD);
+    // A zone whose size did not change was not repainted.
+    if (FGlyphSize != ancienne && Width() == largeur && Height() == hauteur) Invalidate();
 }
 
 }  // namespace vx

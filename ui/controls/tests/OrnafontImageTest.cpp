@@ -75,6 +75,40 @@ TEST_F(OrnafontImage, UneTailleDeGlypheFixeEtUnCadre) {
               ColorToRGB(VXJeuxCouleurs::CouleurBordure()));
 }
 
+// Scaled after it was drawn (a form whose window is made at a higher
+// resolution), the image draws its glyph again at the new size: the buffer
+// must not keep the glyph of the old one.
+TEST_F(OrnafontImage, MiseAEchelleLeGlypheDessineSuitLaTaille) {
+    struct Cas {
+        std::uint16_t TailleGlyphe;  // 0: the zone's
+        const char* Nom;
+    };
+    for (const Cas& c : {Cas{18, "fixed glyph size"}, Cas{0, "glyph as large as the zone"}}) {
+        SCOPED_TRACE(c.Nom);
+        TPanel parent(nullptr);
+        parent.SetBounds(0, 0, 200, 100);
+        TVXOrnafontImage image(nullptr);
+        image.SetColor(clWhite);
+        image.SetParent(&parent);
+        image.SetBounds(0, 0, 26, 26);
+        image.SetGlyphSize(c.TailleGlyphe);
+        image.SetCaractere(0xF0C0, clBlack);
+        const Encre avant = EncreDe(image.Tampon().Image());
+        ASSERT_GT(avant.Nombre, 20);
+
+        image.ChangeScale(192, 96);
+        ASSERT_EQ(image.Width(), 52);
+        const Encre apres = EncreDe(image.Tampon().Image());
+        EXPECT_NEAR(apres.Boite.Largeur(), 2 * avant.Boite.Largeur(), 3);
+        EXPECT_NEAR(apres.Boite.Hauteur(), 2 * avant.Boite.Hauteur(), 3);
+        EXPECT_GT(apres.Nombre, 3 * avant.Nombre) << "about four times the inked pixels";
+        const TRect boite = image.BoiteGlyphe();
+        EXPECT_GE(apres.Boite.Left, boite.Left);
+        EXPECT_LE(apres.Boite.Right, boite.Right);
+        image.SetParent(nullptr);
+    }
+}
+
 // Pixels with a clear hue (a coloured badge), not greys.
 int PixelsColores(const QImage& AImage) {
     int n = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
@@ -9,6 +12,7 @@
 #include "ui/controls/tests/EcranEssai.h"
 #include "ui/forms/titres/PanelTitre.h"
 #include "ui/html/HTMLUtils.h"
+#include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/controles/Fiche.h"
@@ -308,6 +312,50 @@ TEST_F(MiseEnPageTitre, ALaResolutionDoubleLesMargesDoublent) {
     EXPECT_EQ(Barre->Icone()->BoundsRect(), (TRect{10, 0, 10 + 52, 52}));
     EXPECT_EQ(Barre->Icone()->GlyphSize(), 36);
     EXPECT_EQ(Barre->RectTitre().Left, 10 + 52 + 10);
+}
+
+// The box of the icon's ink: the pixels that stand clearly apart from the
+// bar's colour (the buffer's corner).
+TRect EncreIcone(const TVXOrnafontImage& AIcone) {
+    const QImage image = AIcone.Tampon().Image();
+    const int fond = qGray(image.pixel(0, 0));
+    TRect boite{image.width(), image.height(), 0, 0};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - fond) > 60) {
+                boite.Left = std::min(boite.Left, x);
+                boite.Top = std::min(boite.Top, y);
+                boite.Right = std::max(boite.Right, x + 1);
+                boite.Bottom = std::max(boite.Bottom, y + 1);
+            }
+    return boite;
+}
+
+TEST_F(MiseEnPageTitre, UneIconeMiseAvantLaFenetreSeDessineALaResolutionDeLaFiche) {
+    ASSERT_TRUE(ChargerPoliceOrnafont());
+    const TypeInfoChar utilisateurs = TypeInfoChar::CreateBasic(0xF0C0, clNone, efsNormal, rNormal);
+    Barre->SetCaption(u"Utilisateurs");
+    Barre->SetIcone(utilisateurs);
+    Barre->ForcerMiseEnPage();
+    const TRect a96 = EncreIcone(*Barre->Icone());
+    ASSERT_GT(a96.Largeur(), 10);
+
+    // The icon is set while the form is still at 96 DPI; making its window
+    // at 192 scales the bar and the icon with it.
+    DefinirDpi(192);
+    TForm forme(nullptr);
+    forme.SetBounds(0, 0, 600, 300);
+    auto* barre = new TVXPanelTitre(&forme);
+    barre->SetParent(&forme);
+    barre->SetCaption(u"Utilisateurs");
+    barre->SetIcone(utilisateurs);
+    ASSERT_EQ(barre->CurrentPPI(), 96);
+    barre->ForcerMiseEnPage();
+    ASSERT_EQ(barre->CurrentPPI(), 192);
+    const TRect a192 = EncreIcone(*barre->Icone());
+    EXPECT_NEAR(a192.Largeur(), 2 * a96.Largeur(), 3);
+    EXPECT_NEAR(a192.Hauteur(), 2 * a96.Hauteur(), 3);
+    EXPECT_LE(a192.Right, barre->Icone()->Width()) << "within the icon's box";
 }
 
 // The hint of a title cut short.
