@@ -400,8 +400,61 @@ void TVXPieGraph::DrawValueLabel(TGraphValue& AValue) {
     if (FDrawValues || FDrawLabels) {
         canvas.Font.SetStyle({});
         const String texte = LabelText(&AValue);
-        // Angular labels need a rotated font, which the canvas does not
-        // have: they are laid out like normal ones.
+        if (TextStyle == tsAngular) {
+            DrawAngularLabel(AValue, texte);
+            finTrait = info.ValM2;
+        } else {
+            finTrait = DrawNormalLabel(AValue, texte);
+        }
+    }
+    if (FDrawLines) {
+        SetValueColors(canvas, &AValue);
+        MoveTo(info.ValM1.X, info.ValM1.Y);
+        LineTo(finTrait.X, finTrait.Y);
+    }
+}
+
+void TVXPieGraph::DrawAngularLabel(TGraphValue& AValue, const String& AText) {
+    TCanvas& canvas = DrawingCanvas();
+    const auto& info = AValue.ValPieInfo;
+    const bool gauche = info.ValM2.X < FCenter.X;
+    const bool haut = info.ValM2.Y < FCenter.Y;
+    // The text runs along the slice's middle, read from the centre outwards
+    // on the right and turned half a turn on the left, so it is never upside down.
+    int e = FOrientation == CounterClockWise
+                ? static_cast<int>(
+                      std::trunc(info.ValMedianAngle * 3600.0 / FTotal + FStartAtAngle * 10))
+                : static_cast<int>(
+                      std::trunc(-info.ValMedianAngle * 3600.0 / FTotal - FStartAtAngle * 10));
+    if (gauche) e -= 1800;
+    const TFontStyles style = canvas.Font.Style();
+    const int orientation = canvas.Font.Orientation();
+    const std::uint32_t alignement = canvas.TextAlign;
+    canvas.Font.SetStyle({fsBold});
+    canvas.Font.SetOrientation(e);
+    canvas.TextAlign = gauche ? TA_BOTTOM | TA_RIGHT | TA_UPDATECP : TA_UPDATECP;
+    const int h = canvas.TextHeight(AText);
+    TPoint p = info.ValM2;
+    if (gauche && haut)
+        p.X -= h / 2;
+    else if (gauche)
+        p.Y += h / 2;
+    else if (haut)
+        p.Y -= h / 2;
+    else
+        p.X += h / 2;
+    canvas.MoveTo(p.X, p.Y);
+    DrawLabelText(p.X, p.Y, AText, AValue.ValSelected);
+    canvas.TextAlign = alignement;
+    canvas.Font.SetOrientation(orientation);
+    canvas.Font.SetStyle(style);
+}
+
+TPoint TVXPieGraph::DrawNormalLabel(TGraphValue& AValue, const String& AText) {
+    TCanvas& canvas = DrawingCanvas();
+    auto& info = AValue.ValPieInfo;
+    const String& texte = AText;
+    {
         const TPoint taille = canvas.TextExtent(texte);
         const bool gaucheCentre = info.ValM2.X < FCenter.X;
         const bool auDessus = info.ValM2.Y < FCenter.Y;
@@ -469,16 +522,8 @@ void TVXPieGraph::DrawValueLabel(TGraphValue& AValue) {
         info.ValM2 = ancre;
         AValue.ValRect = r;
         DrawLabelText(r.Left + 1, r.Top + 1, texte, AValue.ValSelected);
-        if (lateral)
-            finTrait = {gaucheCentre ? r.Right : r.Left, (r.Top + r.Bottom) / 2};
-        else
-            finTrait = {(r.Left + r.Right) / 2, auDessus ? r.Bottom : r.Top};
-    }
-    if (FDrawLines) {
-        SetValueColors(canvas, &AValue);
-        canvas.Pen.Color = AValue.ValSelected ? FSelectionColor : SliceBorderColor();
-        MoveTo(info.ValM1.X, info.ValM1.Y);
-        LineTo(finTrait.X, finTrait.Y);
+        if (lateral) return {gaucheCentre ? r.Right : r.Left, (r.Top + r.Bottom) / 2};
+        return {(r.Left + r.Right) / 2, auDessus ? r.Bottom : r.Top};
     }
 }
 

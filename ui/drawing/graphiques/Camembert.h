@@ -140,6 +140,9 @@ private:
     void DrawSlice(TGraphValue& AValue);
     void DrawLabelText(int X, int Y, const String& AText, bool AHighlight);
     void DrawValueLabel(TGraphValue& AValue);
+    void DrawAngularLabel(TGraphValue& AValue, const String& AText);
+    // Places the label clear of the earlier ones; answers where its line ends.
+    TPoint DrawNormalLabel(TGraphValue& AValue, const String& AText);
     void DrawHighlight();
     void DrawModeButtons();
     void DrawModeIcon(const TRect& ARect, bool AActive, bool ADonut);

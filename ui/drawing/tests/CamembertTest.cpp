@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -232,6 +233,41 @@ TEST(Camembert, SurvolerUnLibelleRendSaValeurChaude) {
     g.Pie.Perform(CM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(g.Pie.HotValue(), nullptr);
     EXPECT_NE(g.Pixel(dehors), kRouge);
+}
+
+// The box of the pixels that differ from the background in ARect.
+TRect Encre(const Graphique& G, const TRect& ARect) {
+    TRect r{ARect.Right, ARect.Bottom, ARect.Left, ARect.Top};
+    for (int y = ARect.Top; y < ARect.Bottom; ++y)
+        for (int x = ARect.Left; x < ARect.Right; ++x)
+            if (G.Pixel({x, y}) != kFond) {
+                r.Left = std::min(r.Left, x);
+                r.Top = std::min(r.Top, y);
+                r.Right = std::max(r.Right, x + 1);
+                r.Bottom = std::max(r.Bottom, y + 1);
+            }
+    return r;
+}
+
+TEST(Camembert, LesLibellesAngulairesSuiventLeRayon) {
+    // Two halves: the first label stands at twelve o'clock, above the pie.
+    for (auto style : {TVXPieGraph::tsNormal, TVXPieGraph::tsAngular}) {
+        Graphique g(false);
+        g.Ajouter(u"Premier", 1, kRouge);
+        g.Ajouter(u"Second", 1, kBleu);
+        g.Pie.TextStyle = style;
+        g.Pie.SetDrawLines(false);
+        g.Pie.Repaint();
+        const TRect zone{60, 0, 240, g.Pie.PieRect().Top - 2};
+        const TRect encre = Encre(g, zone);
+        ASSERT_FALSE(encre.EstVide()) << int(style);
+        if (style == TVXPieGraph::tsAngular) {
+            // Turned a quarter: read upwards, along the radius.
+            EXPECT_GT(encre.Hauteur(), 2 * encre.Largeur());
+        } else {
+            EXPECT_GT(encre.Largeur(), 2 * encre.Hauteur());
+        }
+    }
 }
 
 TEST(Camembert, LaMoletteTourneDeSixDegres) {
