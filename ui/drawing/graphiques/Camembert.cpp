@@ -771,14 +771,17 @@ void TVXPieGraph::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y
     const std::int64_t maintenant = VXTickCount::TickCount64();
     const int ppi = CurrentPPI();
     const bool double_ =
-        FLastClickTime != 0 && maintenant - FLastClickTime <= GetDoubleClickTime() &&
-        std::abs(X - FMouseDownPos.X) <= GetSystemMetricsForDpi(SM_CXDOUBLECLK, ppi) &&
-        std::abs(Y - FMouseDownPos.Y) <= GetSystemMetricsForDpi(SM_CYDOUBLECLK, ppi);
+        FClickPending && maintenant - FLastClickTime <= GetDoubleClickTime() &&
+        std::abs(FMouseDownPos.X - FLastClickPos.X) <=
+            GetSystemMetricsForDpi(SM_CXDOUBLECLK, ppi) &&
+        std::abs(FMouseDownPos.Y - FLastClickPos.Y) <= GetSystemMetricsForDpi(SM_CYDOUBLECLK, ppi);
     if (double_) {
-        FLastClickTime = 0;
+        FClickPending = false;
         OnValueDblClick(this, v, X, Y);
     } else {
         FLastClickTime = maintenant;
+        FLastClickPos = FMouseDownPos;
+        FClickPending = true;
         if (OnValueClick) OnValueClick(this, v, X, Y);
     }
 }

@@ -175,6 +175,10 @@ private:
     double FTotal = 0;
     TPoint FMouseDownPos;
     std::int64_t FLastClickTime = 0;
+    // A click was stored that a second one may turn into a double click.
+    bool FClickPending = false;
+    // Where that click was pressed: the second press must be near it.
+    TPoint FLastClickPos;
 };
 
 }  // namespace vx

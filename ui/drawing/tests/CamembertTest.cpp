@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "testing/PompeQt.h"
+#include "testing/TickCountManuel.h"
 #include "ui/drawing/graphiques/Camembert.h"
 #include "ui/drawing/graphiques/LegendeCamembert.h"
 #include "ui/drawing/tests/OutilsDessin.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/MetriquesSysteme.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/controles/Fiche.h"
 
@@ -372,6 +374,41 @@ TEST(Camembert, UnClicSurUnePartLaSignale) {
     g.Souris(WM_LBUTTONDOWN, p);
     g.Souris(WM_LBUTTONUP, p);
     EXPECT_EQ(clics, (std::vector<TGraphValue*>{a}));
+}
+
+TEST(Camembert, DoubleClicSelonLeDelaiEtLaDistance) {
+    tests::TTickCountManuel horloge;
+    Graphique g(false);
+    TGraphValue* a = g.Ajouter(u"a", 1, kRouge);
+    g.Ajouter(u"b", 1, kBleu);
+    g.Pie.Repaint();
+    std::vector<String> journal;
+    g.Pie.OnValueClick = [&](TVXPieGraph*, TGraphValue* V, int, int) {
+        journal.push_back(u"clic " + V->ValName);
+    };
+    g.Pie.OnValueDblClick = [&](TVXPieGraph*, TGraphValue* V, int, int) {
+        journal.push_back(u"double " + V->ValName);
+    };
+    auto clic = [&](TPoint P) {
+        g.Souris(WM_LBUTTONDOWN, P);
+        g.Souris(WM_LBUTTONUP, P);
+    };
+    const TPoint p = g.Point(-90, 0.5);
+    const std::int64_t delai = GetDoubleClickTime();
+    clic(p);
+    horloge.Avancer(delai - 1);
+    clic({p.X + 1, p.Y});
+    // The double click used the stored click up: a third one starts again.
+    horloge.Avancer(10);
+    clic(p);
+    horloge.Avancer(delai + 1);
+    clic(p);  // too late: a plain click
+    horloge.Avancer(10);
+    const int loin = GetSystemMetricsForDpi(SM_CXDOUBLECLK, 96) + 5;
+    clic({p.X + loin, p.Y});  // too far from the press before: a plain click
+    EXPECT_EQ(journal,
+              (std::vector<String>{u"clic a", u"double a", u"clic a", u"clic a", u"clic a"}));
+    EXPECT_EQ(g.Pie.ValueAt(p.X + loin, p.Y), a);
 }
 
 // The legend: rows, null values, total, sizing.
