@@ -411,6 +411,52 @@ TEST(Camembert, DoubleClicSelonLeDelaiEtLaDistance) {
     EXPECT_EQ(g.Pie.ValueAt(p.X + loin, p.Y), a);
 }
 
+TEST(Camembert, AssignCopieReglagesEtSerie) {
+    Graphique g(false);
+    g.Ajouter(u"a", 2, kRouge);
+    g.Ajouter(u"b", 3, kBleu);
+    g.Pie.SetCaption(u"Titre");
+    g.Pie.SetOrientation(TVXPieGraph::ClockWise);
+    g.Pie.SetStartAtAngle(30);
+    g.Pie.RegroupAngleLessThan = 7;
+    g.Pie.SetSliceBorderColor(clNone);
+    g.Pie.SetDrawLines(false);
+    TVXPieGraph copie(nullptr);
+    copie.Assign(g.Pie);
+    EXPECT_EQ(copie.Caption(), u"Titre");
+    EXPECT_EQ(copie.Orientation(), TVXPieGraph::ClockWise);
+    EXPECT_DOUBLE_EQ(copie.StartAtAngle(), 30);
+    EXPECT_DOUBLE_EQ(copie.RegroupAngleLessThan, 7);
+    // The border colour is copied resolved: the source's control colour.
+    EXPECT_EQ(copie.SliceBorderColor(), g.Pie.Color());
+    EXPECT_FALSE(copie.DrawLines());
+    ASSERT_EQ(copie.Serie().Count(), 2);
+    EXPECT_EQ(copie.Serie()[1]->ValName, u"b");
+    EXPECT_EQ(copie.Serie()[1]->Serie(), &copie.Serie());
+    EXPECT_DOUBLE_EQ(copie.Total(), 5);
+}
+
+TEST(Camembert, LaLegendePeutPartirAvantLeGraphique) {
+    Graphique g(false);
+    g.Ajouter(u"a", 2, kRouge);
+    {
+        TVXPieLegend leg(nullptr);
+        leg.SetParent(&g.Forme);
+        g.Pie.SetLegend(&leg);
+        EXPECT_EQ(leg.PieGraph(), &g.Pie);
+        g.Pie.Repaint();
+    }
+    EXPECT_EQ(g.Pie.Legend(), nullptr);
+    g.Pie.Repaint();  // no legend left to repaint
+    // A legend moved to another chart leaves the first one.
+    TVXPieGraph autre(nullptr);
+    TVXPieLegend leg(nullptr);
+    g.Pie.SetLegend(&leg);
+    autre.SetLegend(&leg);
+    EXPECT_EQ(g.Pie.Legend(), nullptr);
+    EXPECT_EQ(leg.PieGraph(), &autre);
+}
+
 // The legend: rows, null values, total, sizing.
 struct Legende : Graphique {
     int Ch() {
