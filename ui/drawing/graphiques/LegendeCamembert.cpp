@@ -151,10 +151,13 @@ void TVXPieLegend::DrawBuffer(int AWidth, int AHeight) {
     const int m2 = ScaleValue(2);
     const int m14 = ScaleValue(14);
     const int half = m14 / 2;
-    if (FMeasuring)
+    if (FMeasuring) {
         FSizes = {0, 0};
-    else
+        // Measured in the legend's font even before its first drawing.
+        PrepareCanvas();
+    } else {
         TVXDoubleBufferedCtrl::DrawBuffer(AWidth, AHeight);
+    }
     if (!FPieGraph) return;
 
     TCanvas& canvas = DrawingCanvas();

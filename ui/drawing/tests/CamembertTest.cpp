@@ -547,6 +547,24 @@ TEST(Legende, LAlignementFixeUnCote) {
     EXPECT_EQ((TRect{g.Leg.Left(), g.Leg.Top(), g.Leg.Width(), g.Leg.Height()}), avant);
 }
 
+TEST(Legende, MesureeDansSaPoliceAvantToutDessin) {
+    tests::PreparerPolices();
+    TVXPieGraph pie(nullptr);
+    pie.Serie().AddValue(u"Alpha", 10, kRouge);
+    pie.Serie().AddValue(u"Bêta", 20, kBleu);
+    TVXPieLegend petite(nullptr);
+    TVXPieLegend grande(nullptr);
+    grande.Font().SetSize(16);
+    pie.SetLegend(&petite);
+    const TSize taillePetite = petite.Sizes();
+    pie.SetLegend(&grande);
+    const TSize tailleGrande = grande.Sizes();
+    EXPECT_GT(taillePetite.cx, 0);
+    EXPECT_GT(tailleGrande.cx, taillePetite.cx * 3 / 2);
+    EXPECT_GT(tailleGrande.cy, taillePetite.cy * 3 / 2);
+    EXPECT_EQ(petite.PieGraph(), nullptr);
+}
+
 TEST(Legende, SansGraphiqueSeulLeFond) {
     tests::PreparerPolices();
     DefinirDpi(96);
