@@ -270,6 +270,14 @@ TEST(Camembert, LesLibellesAngulairesSuiventLeRayon) {
             EXPECT_GT(encre.Largeur(), 2 * encre.Hauteur());
         }
     }
+    // Labels all around, for review.
+    Graphique g(false);
+    const TColor couleurs[] = {kRouge, kBleu, kVert, kJaune, TColor{0x808000}};
+    const char16_t* noms[] = {u"Un", u"Deux", u"Trois", u"Quatre", u"Cinq"};
+    for (int i = 0; i < 5; ++i) g.Ajouter(noms[i], 10 + 5 * i, couleurs[i]);
+    g.Pie.TextStyle = TVXPieGraph::tsAngular;
+    g.Pie.SetStartAtAngle(20);
+    tests::SauverPourRevue(g.Pie.Buffer().Image(), "camembert-angulaire");
 }
 
 TEST(Camembert, LaMoletteTourneDeSixDegres) {
