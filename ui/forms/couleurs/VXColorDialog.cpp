@@ -7,6 +7,7 @@
 
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/Hexa.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -58,17 +59,10 @@ TColor LireLigneCouleurPerso(StringView ALigne) {
     const StringView valeur = ALigne.substr(egal + 1);
     if (valeur.empty() || valeur.size() > 8) return blanc;
     std::uint32_t v = 0;
-    for (const char16_t c : valeur) {
-        int chiffre;
-        if (c >= u'0' && c <= u'9')
-            chiffre = c - u'0';
-        else if (c >= u'A' && c <= u'F')
-            chiffre = c - u'A' + 10;
-        else if (c >= u'a' && c <= u'f')
-            chiffre = c - u'a' + 10;
-        else
-            return blanc;
-        v = (v << 4) | static_cast<std::uint32_t>(chiffre);
+    for (const Char c : valeur) {
+        Octet chiffre = 0;
+        if (!Hexa::ValeurChiffreHexa(c, chiffre)) return blanc;
+        v = (v << 4) | chiffre;
     }
     return TColor(v);
 }
