@@ -546,6 +546,8 @@ bool TVXColorDialog::Execute() {
     if (Options.Contient(cdPreventFullOpen)) forme->BtnOpenPerso->SetEnabled(false);
     forme->BtnHelp->SetVisible(Options.Contient(cdShowHelp));
 
+    // A system colour marks the panel of its value.
+    const TColor initiale = ColorToRGB(Color);
     const std::size_t lues = std::min<std::size_t>(FCustomColors.size(), kNombreCouleursPerso);
     int suivant = 0;
     for (std::size_t i = 0; i < lues; ++i) {
@@ -556,7 +558,7 @@ bool TVXColorDialog::Execute() {
         if (presente) continue;
         TPanneauCouleurPerso* panneau = forme->PnlClr(suivant++);
         panneau->SetColor(valeur);
-        forme->MarquerPanneauPerso(panneau, Color);
+        forme->MarquerPanneauPerso(panneau, initiale);
     }
 
     if (OnAvantAffichage) OnAvantAffichage(forme.get());

@@ -144,6 +144,38 @@ TEST_F(VXColorDialog, AnnulerNeChangeRien) {
     EXPECT_EQ(dialogue.CustomColors(), avant);
 }
 
+// A double click on the honeycomb or on a custom panel validates the
+// dialog with the colour under it; the panel of the initial colour is
+// marked from the start.
+TEST_F(VXColorDialog, UnDoubleClicValide) {
+    TVXColorDialog dialogue(nullptr);
+    dialogue.Color = clBtnFace;
+    dialogue.SetCustomColors(
+        {u"ColorA=00FF00", Format(u"ColorB=%x", {ColorToRGB(clBtnFace).Valeur()})});
+    bool marque = true, deuxiemeMarque = false;
+    EXPECT_TRUE(Executer(
+        dialogue,
+        [&](TVXPickColorDialog& F) {
+            marque = F.PnlClr(0)->Marque();
+            deuxiemeMarque = F.PnlClr(1)->Marque();
+            F.ImgPolygon->OnMouseUp(F.ImgPolygon, mbLeft, 0, 90, 14);
+            F.ImgPolygon->OnDblClick(F.ImgPolygon);
+        },
+        mrCancel));
+    EXPECT_FALSE(marque);
+    EXPECT_TRUE(deuxiemeMarque);
+    EXPECT_EQ(dialogue.Color, TColor(0x4C53D4));
+
+    EXPECT_TRUE(Executer(
+        dialogue,
+        [](TVXPickColorDialog& F) {
+            F.PnlClr(0)->OnClick(F.PnlClr(0));
+            F.PnlClr(0)->OnDblClick(F.PnlClr(0));
+        },
+        mrCancel));
+    EXPECT_EQ(dialogue.Color, TColor(0x00FF00));
+}
+
 TEST_F(VXColorDialog, OptionsDOuverture) {
     struct Cas {
         TColorDialogOptions Options;
