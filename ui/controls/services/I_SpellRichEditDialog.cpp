@@ -1,0 +1,26 @@
+#include "ui/controls/services/I_SpellRichEditDialog.h"
+
+#include "foundation/text/Format.h"
+
+namespace vx {
+
+RefPtr<IInstanciateurSpellRichEditDialog> InstanciateurDialogueCorrecteur;
+String LangueCorrecteur;
+
+bool EditerDansDialogueCorrecteur(TControl* AControle, const String& ATexte,
+                                  String& ANouveauTexte) {
+    if (!InstanciateurDialogueCorrecteur) return false;
+    return InstanciateurDialogueCorrecteur->EditerTexte(AControle, ATexte, ANouveauTexte);
+}
+
+String TGenHTML::SpellCheckerNotSupported(const String& ALangue, const String& ALienAide) {
+    return Format(ChargerChaineRessource(I_SpellRichEditDialog_RS_SpellCheckerNotSupported_l1),
+                  {ALangue}) +
+           u"<br />" +
+           ChargerChaineRessource(I_SpellRichEditDialog_RS_SpellCheckerNotSupported_l2) +
+           u"<br />" +
+           Format(ChargerChaineRessource(I_SpellRichEditDialog_RS_SpellCheckerNotSupported_l3),
+                  {ALienAide});
+}
+
+}  // namespace vx

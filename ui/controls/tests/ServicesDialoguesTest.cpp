@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "foundation/objects/ObjetInterfacable.h"
+#include "ui/controls/services/I_SpellRichEditDialog.h"
+#include "ui/controls/services/I_Toast.h"
+#include "ui/window/controles/Controle.h"
+
+namespace vx {
+namespace {
+
+TEST(SpellCheckerNotSupported, TroisLignesAvecLaLangueEtLeLien) {
+    const String html = TGenHTML::SpellCheckerNotSupported(u"Français (France)", u"aide:dico");
+    EXPECT_EQ(html,
+              u"Le chargement du correcteur pour la langue « Français (France) » a échoué.<br />"
+              u"Soit la langue a été installée sans son module de correcteur orthographique soit "
+              u"des mises à jour sont en attente.<br />"
+              u"Installez les dictionnaires de cette langue en suivant l'<a href=\"aide:dico\">"
+              u"aide à l'installation des dictionnaires</a>.");
+}
+
+TEST(SpellCheckerNotSupported, UnLienVideGardeLElementLien) {
+    const String html = TGenHTML::SpellCheckerNotSupported(u"", u"");
+    EXPECT_NE(html.find(u"la langue «  » a échoué."), String::npos)
+        << "the spaces inside the quotes stay";
+    EXPECT_NE(html.find(u"<a href=\"\">"), String::npos);
+    EXPECT_NE(html.find(u"</a>"), String::npos);
+}
+
+// A language name holding a format specifier is inserted as text.
+TEST(SpellCheckerNotSupported, LaLangueNEstPasUnFormat) {
+    const String html = TGenHTML::SpellCheckerNotSupported(u"%s %d", u"x");
+    EXPECT_EQ(html.substr(0, html.find(u"<br />")),
+              u"Le chargement du correcteur pour la langue « %s %d » a échoué.");
+}
+
+class TDialogueEssai : public Implements<TObjetInterfacable, IInstanciateurSpellRichEditDialog> {
+public:
+    bool EditerTexte(TControl*, const String& ATexte, String& ANouveauTexte) override {
+        ANouveauTexte = ATexte + u" corrigé";
+        return true;
+    }
+    bool TexteDialogueOuvert(String&) override { return false; }
+};
+
+TEST(DialogueCorrecteur, SansFabriqueRienNeChange) {
+    ASSERT_FALSE(InstanciateurDialogueCorrecteur);
+    String nouveau = u"inchangé";
+    EXPECT_FALSE(EditerDansDialogueCorrecteur(nullptr, u"texte", nouveau));
+    EXPECT_EQ(nouveau, u"inchangé");
+
+    InstanciateurDialogueCorrecteur =
+        RefPtr<IInstanciateurSpellRichEditDialog>(Creer<TDialogueEssai>());
+    EXPECT_TRUE(EditerDansDialogueCorrecteur(nullptr, u"texte", nouveau));
+    EXPECT_EQ(nouveau, u"texte corrigé");
+    InstanciateurDialogueCorrecteur.reset();
+}
+
+// A toast that notes what it is asked.
+class TToastEssai : public Implements<TObjetInterfacable, IToast> {
+public:
+    void Afficher(std::uint8_t AGenre, const String& AText, bool AEnBas) override {
+        Journal.push_back(String(AEnBas ? u"bas " : u"centre ") + String(1, u'0' + AGenre) + u" " +
+                          AText);
+        Visible = true;
+    }
+    void Masquer() override {
+        Journal.push_back(u"masquer");
+        Visible = false;
+    }
+    bool EstVisible() override { return Visible; }
+    std::vector<String> Journal;
+    bool Visible = false;
+};
+
+class TFabriqueEssai : public Implements<TObjetInterfacable, IInstanciateurToast> {
+public:
+    RefPtr<IToast> CreerToast(TControl* AOwner) override {
+        Proprietaires.push_back(AOwner);
+        Dernier = Creer<TToastEssai>();
+        return RefPtr<IToast>(Dernier);
+    }
+    std::vector<TControl*> Proprietaires;
+    TToastEssai* Dernier = nullptr;
+};
+
+class DetenteurToast : public ::testing::Test {
+protected:
+    DetenteurToast() : Fabrique(Creer<TFabriqueEssai>()) { FabriqueToast = Fabrique; }
+    ~DetenteurToast() override { FabriqueToast.reset(); }
+    TFabriqueEssai* fabrique() { return static_cast<TFabriqueEssai*>(Fabrique.get()); }
+    RefPtr<IInstanciateurToast> Fabrique;
+    TControl FFenetre{nullptr};
+    TControl* const Fenetre = &FFenetre;
+};
+
+TEST_F(DetenteurToast, UneFenetreSansToastNAppelleJamaisLaFabrique) {
+    {
+        TDetenteurToast toast(Fenetre);
+        toast.Masquer();
+        EXPECT_FALSE(toast.EstVisible());
+    }
+    EXPECT_TRUE(fabrique()->Proprietaires.empty());
+}
+
+TEST_F(DetenteurToast, LeSecondToastReutiliseLePremier) {
+    TDetenteurToast toast(Fenetre);
+    EXPECT_TRUE(toast.Afficher(2, u"Enregistré", true));
+    EXPECT_TRUE(toast.EstVisible());
+    toast.Masquer();
+    EXPECT_FALSE(toast.EstVisible());
+    EXPECT_TRUE(toast.Afficher(0, u"Copié", false));
+    EXPECT_EQ(fabrique()->Proprietaires, std::vector<TControl*>{Fenetre});
+    EXPECT_EQ(fabrique()->Dernier->Journal,
+              (std::vector<String>{u"bas 2 Enregistré", u"masquer", u"centre 0 Copié"}));
+    EXPECT_EQ(toast.Toast(), static_cast<IToast*>(fabrique()->Dernier));
+}
+
+TEST_F(DetenteurToast, SansFabriqueRienNeSeFait) {
+    FabriqueToast.reset();
+    TDetenteurToast toast(Fenetre);
+    EXPECT_FALSE(toast.Afficher(1, u"Hors ligne", true));
+    toast.Masquer();
+    EXPECT_FALSE(toast.EstVisible());
+    EXPECT_EQ(toast.Toast(), nullptr);
+    EXPECT_TRUE(fabrique()->Proprietaires.empty());
+}
+
+}  // namespace
+}  // namespace vx
