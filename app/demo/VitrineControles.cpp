@@ -1,5 +1,6 @@
 #include "app/demo/VitrineControles.h"
 
+#include "app/demo/VitrineJauge.h"
 #include "app/demo/VitrineListes.h"
 #include "app/demo/VitrineOnglets.h"
 #include "app/demo/VitrineRecherche.h"
@@ -40,6 +41,7 @@ TVitrineControles::TVitrineControles(TComponent* AOwner) : TForm(AOwner) {
     ConstruireStandards(*this, NouvelleSection(u"Contrôles standard", 210));
     ConstruireOnglets(*this, NouvelleSection(u"Onglets", 76));
     ConstruireListes(*this, NouvelleSection(u"Listes", 140));
+    ConstruireJauge(*this, NouvelleSection(u"Jauge infinie", 60));
     // Title bars lay themselves out at once, which makes the window and
     // scales it to the screen: sizes given after a parent are then device
     // pixels. They come last; the builders give sizes before parents.
