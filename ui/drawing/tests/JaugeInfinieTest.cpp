@@ -4,7 +4,12 @@
 #include <QImage>
 #include <QWidget>
 #include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/couleurs/UtilitairesCouleur.h"
@@ -22,7 +27,6 @@ constexpr int kDelai = 5000;  // bound of every wait for the thread
 // found a step due. Shared, since the cadence goes with its thread.
 struct TJournalCadence {
     std::atomic<int> PasDus{0};
-    std::atomic<int> Attentes{0};
 };
 
 // Steps only when the test says so.
@@ -33,7 +37,6 @@ public:
         FTop.Creer(false, false);
     }
     bool AttendrePas(plateforme::Evenement& AReveil) override {
-        ++FJournal->Attentes;
         plateforme::ObjetAttendable* objets[] = {&AReveil, &FTop};
         const bool du = plateforme::AttendreObjets(objets, plateforme::kDelaiInfini) == 1;
         if (du) ++FJournal->PasDus;
@@ -46,6 +49,35 @@ private:
     plateforme::Evenement FTop;
 };
 
+// Ends the test program when a scope does not end in time: a destruction
+// that waits for a step that never comes fails instead of hanging.
+class TChienDeGarde {
+public:
+    explicit TChienDeGarde(int ADelaiMs)
+        : FThread([this, ADelaiMs] {
+              std::unique_lock verrou(FVerrou);
+              if (!FFini.wait_for(verrou, std::chrono::milliseconds(ADelaiMs),
+                                  [&] { return FFin; })) {
+                  std::fprintf(stderr, "the gauge's destruction did not end\n");
+                  std::abort();
+              }
+          }) {}
+    ~TChienDeGarde() {
+        {
+            std::lock_guard verrou(FVerrou);
+            FFin = true;
+        }
+        FFini.notify_all();
+        FThread.join();
+    }
+
+private:
+    std::mutex FVerrou;
+    std::condition_variable FFini;
+    bool FFin = false;
+    std::thread FThread;
+};
+
 void Pomper() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -55,7 +87,10 @@ class JaugeInfinie : public ::testing::Test {
 protected:
     void SetUp() override { DefinirDpi(96); }
     void TearDown() override {
-        J.reset();
+        {
+            TChienDeGarde garde(kDelai);
+            J.reset();
+        }
         Forme.reset();
         DefinirDpi(0);
     }
@@ -291,17 +326,22 @@ TEST_F(JaugeInfinie, DetruireLaFenetreMetEnPause) {
 TEST_F(JaugeInfinie, DetruireUneJaugeEnPauseFinitSonThreadSansPas) {
     Creer();
     ASSERT_TRUE(Thread().AttendreBlocageEnPause(kDelai));
-    J.reset();
+    {
+        TChienDeGarde garde(kDelai);
+        J.reset();
+    }
     EXPECT_EQ(Journal->PasDus, 0);
 }
 
 TEST_F(JaugeInfinie, DetruireUneJaugeQuiTourneFinitSonThreadSansPas) {
     Creer();
     J->Demarrer();
-    const int attentes = Journal->Attentes;
-    J.reset();
-    EXPECT_EQ(Journal->PasDus, 0);
-    EXPECT_GE(Journal->Attentes, attentes);
+    ASSERT_FALSE(J->EnPause());
+    {
+        TChienDeGarde garde(kDelai);
+        J.reset();
+    }
+    EXPECT_EQ(Journal->PasDus, 0) << "woken out of its wait for a step, not given one";
 }
 
 // Painted: the neutral frame with its four inner corner pixels, the
