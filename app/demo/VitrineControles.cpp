@@ -1,6 +1,7 @@
 #include "app/demo/VitrineControles.h"
 
 #include "app/demo/VitrineGraphiques.h"
+#include "app/demo/VitrineJauge.h"
 #include "app/demo/VitrineListes.h"
 #include "app/demo/VitrineOnglets.h"
 #include "app/demo/VitrineRecherche.h"
@@ -22,7 +23,7 @@ constexpr int kHauteurTitreSection = 24;
 TVitrineControles::TVitrineControles(TComponent* AOwner) : TForm(AOwner) {
     SetCaption(u"Vitrine des contrôles");
     Position = poScreenCenter;
-    SetBounds(0, 0, 2 * kLargeurColonne, 620);
+    SetBounds(0, 0, 2 * kLargeurColonne, 700);
     SetColor(VXJeuxCouleurs::CouleurFond());
 
     for (int i = 0; i < 2; ++i) {
@@ -42,6 +43,7 @@ TVitrineControles::TVitrineControles(TComponent* AOwner) : TForm(AOwner) {
     ConstruireOnglets(*this, NouvelleSection(u"Onglets", 76));
     ConstruireListes(*this, NouvelleSection(u"Listes", 140));
     ConstruireGraphiques(*this, NouvelleSection(u"Graphiques", 356));
+    ConstruireJauge(*this, NouvelleSection(u"Jauge infinie", 60));
     // Title bars lay themselves out at once, which makes the window and
     // scales it to the screen: sizes given after a parent are then device
     // pixels. They come last; the builders give sizes before parents.

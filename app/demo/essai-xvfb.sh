@@ -85,7 +85,7 @@ mkdir -p "$SORTIES"
 soi=$(realpath "$0")
 export DEMO
 dans_x() {  # scenario dpi image
-  xvfb-run -a -s "-noreset -screen 0 2200x1300x24 -dpi $2" bash "$soi" --dans-x "$@"
+  xvfb-run -a -s "-noreset -screen 0 2200x1500x24 -dpi $2" bash "$soi" --dans-x "$@"
 }
 dans_x demo 96 "$SORTIES/demo-96.png"
 dans_x vitrine 96 "$SORTIES/vitrine-96.png"
