@@ -1,5 +1,6 @@
 #include "ui/controls/conteneurs/Cadre.h"
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/PreparationSkin.h"
 #include "ui/window/messages/Minuteries.h"
@@ -42,13 +43,8 @@ void TVXCustomFrame::SetShowCaptionVAlign(TVerticalAlignment AAlign) {
 void TVXCustomFrame::PaintWindow(TCanvas& ACanvas) {
     TScrollingWinControl::PaintWindow(ACanvas);
     FCanvas = &ACanvas;
-    try {
-        DessinerCaption();
-    } catch (...) {
-        FCanvas = nullptr;
-        throw;
-    }
-    FCanvas = nullptr;
+    TGardeSortie oubli([this] { FCanvas = nullptr; });
+    DessinerCaption();
 }
 
 void TVXCustomFrame::DessinerCaption() {
