@@ -6,13 +6,11 @@
 #include "ui/controls/styles/CrochetsStyle.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/PreparationSkin.h"
-#include "ui/window/messages/Minuteries.h"
 
 namespace vx {
 
 namespace {
 
-constexpr std::uintptr_t kMinuterieRedimensionnement = 1;
 // A notch of the wheel, in pixels of the content.
 constexpr int kPasMolette = 120;
 
@@ -102,12 +100,6 @@ void TVXScrollBox::DoPostResize() {
     Declencher(OnPostResize, this);
 }
 
-void TVXScrollBox::ArreterMinuterie() {
-    if (FTimerRedimensionnement == 0) return;
-    if (HandleAllocated()) KillTimer(Handle(), kMinuterieRedimensionnement);
-    FTimerRedimensionnement = 0;
-}
-
 void TVXScrollBox::Defilement(TMessage& AMessage) {
     const auto& evenement = AMessage.Msg == WM_HSCROLL ? OnHScroll : OnVScroll;
     if (!evenement) return;
@@ -131,24 +123,17 @@ void TVXScrollBox::Dispatch(TMessage& AMessage) {
     switch (AMessage.Msg) {
         case WM_SIZE:
             TScrollingWinControl::Dispatch(AMessage);
-            if (!EtatContient(csLoading) && HandleAllocated()) {
-                ArreterMinuterie();
-                FTimerRedimensionnement = SetTimer(Handle(), kMinuterieRedimensionnement, 1);
-            }
+            if (!EtatContient(csLoading) && HandleAllocated()) FRedimension.Relancer();
             return;
         case WM_TIMER:
-            if (AMessage.WParam == kMinuterieRedimensionnement) {
-                ArreterMinuterie();
+            if (FRedimension.Echeance(AMessage)) {
                 DoPostResize();
                 return;
             }
             break;
         case CM_VISIBLECHANGED:
             TScrollingWinControl::Dispatch(AMessage);
-            if (Visible() && FTimerRedimensionnement != 0) {
-                ArreterMinuterie();
-                DoPostResize();
-            }
+            if (Visible() && FRedimension.Solder()) DoPostResize();
             return;
         case WM_HSCROLL:
         case WM_VSCROLL:

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/controls/communs/RedimensionDifferee.h"
 #include "ui/window/controles/ControleDefilant.h"
 
 namespace vx {
@@ -30,7 +31,7 @@ public:
     TNotifyEvent OnPostResize;
 
     // Whether the post-resize timer runs.
-    bool PostResizeEnAttente() const { return FTimerRedimensionnement != 0; }
+    bool PostResizeEnAttente() const { return FRedimension.EnAttente(); }
     // Each bar visible exactly while its Range exceeds the box's extent.
     void MettreAJourBarresDefilement();
 
@@ -45,11 +46,10 @@ protected:
     bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) override;
 
 private:
-    void ArreterMinuterie();
     void CalculerEtendue();
     void Defilement(TMessage& AMessage);
 
-    std::uintptr_t FTimerRedimensionnement = 0;
+    TRedimensionDifferee FRedimension{*this};
     bool FCalculEtendue = false;
 };
 

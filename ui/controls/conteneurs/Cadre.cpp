@@ -1,8 +1,8 @@
 #include "ui/controls/conteneurs/Cadre.h"
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/PreparationSkin.h"
-#include "ui/window/messages/Minuteries.h"
 
 namespace vx {
 
@@ -42,13 +42,8 @@ void TVXCustomFrame::SetShowCaptionVAlign(TVerticalAlignment AAlign) {
 void TVXCustomFrame::PaintWindow(TCanvas& ACanvas) {
     TScrollingWinControl::PaintWindow(ACanvas);
     FCanvas = &ACanvas;
-    try {
-        DessinerCaption();
-    } catch (...) {
-        FCanvas = nullptr;
-        throw;
-    }
-    FCanvas = nullptr;
+    TGardeSortie oubli([this] { FCanvas = nullptr; });
+    DessinerCaption();
 }
 
 void TVXCustomFrame::DessinerCaption() {
@@ -99,33 +94,20 @@ void TVXCustomFrame::DoPostResize() {
     if (!FShowCaption.empty()) Invalidate();
 }
 
-void TVXCustomFrame::ArreterMinuterie() {
-    if (FMinuterie == 0) return;
-    if (HandleAllocated()) KillTimer(Handle(), kMinuteriePostResize);
-    FMinuterie = 0;
-}
-
 void TVXCustomFrame::Dispatch(TMessage& AMessage) {
     switch (AMessage.Msg) {
         case WM_SIZE:
             TScrollingWinControl::Dispatch(AMessage);
-            if (!EtatContient(csLoading) && HandleAllocated()) {
-                ArreterMinuterie();
-                FMinuterie = SetTimer(Handle(), kMinuteriePostResize, 1);
-            }
+            if (!EtatContient(csLoading) && HandleAllocated()) FRedimension.Relancer();
             return;
         case WM_TIMER:
-            if (AMessage.WParam == kMinuteriePostResize) {
-                ArreterMinuterie();
+            if (FRedimension.Echeance(AMessage)) {
                 DoPostResize();
                 return;
             }
             break;
         case CM_VISIBLECHANGED:
-            if (AMessage.WParam != 0 && FMinuterie != 0) {
-                ArreterMinuterie();
-                DoPostResize();
-            }
+            if (AMessage.WParam != 0 && FRedimension.Solder()) DoPostResize();
             break;
         case WM_HSCROLL:
         case WM_VSCROLL: {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/controls/communs/RedimensionDifferee.h"
 #include "ui/controls/conteneurs/ShowCaption.h"
 #include "ui/controls/skin/SkinData.h"
 #include "ui/window/controles/ControleDefilant.h"
@@ -27,7 +28,7 @@ using TFrameEvent = std::function<void()>;
 using TScrollEventVX =
     std::function<void(TControl* ASender, std::uint16_t AScrollCode, int& AScrollPos)>;
 
-inline constexpr std::uintptr_t kMinuteriePostResize = 1;
+inline constexpr std::uintptr_t kMinuteriePostResize = TRedimensionDifferee::kIdMinuterie;
 
 class TVXCustomFrame : public TScrollingWinControl {
 public:
@@ -52,7 +53,7 @@ public:
     // Where the caption was last drawn (empty when none).
     const TRect& RectCaption() const { return FRectCaption; }
     // Whether the post-resize timer runs.
-    bool PostResizeEnAttente() const { return FMinuterie != 0; }
+    bool PostResizeEnAttente() const { return FRedimension.EnAttente(); }
 
     void ChangeScale(int AM, int AD) override;
     void Dispatch(TMessage& AMessage) override;
@@ -69,15 +70,13 @@ protected:
     void AjusterBarresDefilement();
 
 private:
-    void ArreterMinuterie();
-
     TRect FRectCaption;
     TypePCaptionFormat FShowCaptionFormat = pcfDefault;
     TAlignment FShowCaptionHAlign = taCenter;
     TVerticalAlignment FShowCaptionVAlign = vaCenter;
     String FShowCaption;
     TCanvas* FCanvas = nullptr;
-    std::uintptr_t FMinuterie = 0;
+    TRedimensionDifferee FRedimension{*this};
 };
 
 class TVXFrame : public TVXCustomFrame {

@@ -2,15 +2,8 @@
 
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/PreparationSkin.h"
-#include "ui/window/messages/Minuteries.h"
 
 namespace vx {
-
-namespace {
-
-constexpr std::uintptr_t kMinuterieRedimensionnement = 1;
-
-}  // namespace
 
 TVXCustomSkinPanel::TVXCustomSkinPanel(TComponent* AOwner)
     : TCustomPanel(AOwner),
@@ -29,7 +22,7 @@ TVXCustomSkinPanel::TVXCustomSkinPanel(TComponent* AOwner)
 }
 
 TVXCustomSkinPanel::~TVXCustomSkinPanel() {
-    ArreterMinuterie();
+    FRedimension.Arreter();
     FVXSkinInformations.reset();
     FTransmetteurActivation.reset();
 }
@@ -127,28 +120,17 @@ void TVXCustomSkinPanel::EnabledChanged() {
     if (FGestionActivation) MAJActivationDesDescandants(Enabled());
 }
 
-void TVXCustomSkinPanel::ArreterMinuterie() {
-    if (FTimerRedimensionnement == 0) return;
-    if (HandleAllocated()) KillTimer(Handle(), kMinuterieRedimensionnement);
-    FTimerRedimensionnement = 0;
-}
-
 void TVXCustomSkinPanel::Dispatch(TMessage& AMessage) {
     switch (AMessage.Msg) {
         case WM_SIZE: {
             const bool chargement = EtatContient(csLoading);
             if (!chargement) DoPreResize();
             TCustomPanel::Dispatch(AMessage);
-            if (!chargement) {
-                ArreterMinuterie();
-                if (HandleAllocated())
-                    FTimerRedimensionnement = SetTimer(Handle(), kMinuterieRedimensionnement, 1);
-            }
+            if (!chargement) FRedimension.Relancer();
             return;
         }
         case WM_TIMER:
-            if (AMessage.WParam == kMinuterieRedimensionnement) {
-                ArreterMinuterie();
+            if (FRedimension.Echeance(AMessage)) {
                 DoPostResize();
                 return;
             }
@@ -161,10 +143,7 @@ void TVXCustomSkinPanel::Dispatch(TMessage& AMessage) {
             break;
         case CM_VISIBLECHANGED:
             TCustomPanel::Dispatch(AMessage);
-            if (Visible() && FTimerRedimensionnement != 0) {
-                ArreterMinuterie();
-                DoPostResize();
-            }
+            if (Visible() && FRedimension.Solder()) DoPostResize();
             return;
         case CM_FONTCHANGED:
             FCaptionFormat = pcfCustomized;

@@ -36,6 +36,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/controls/communs/RedimensionDifferee.h"
 #include "ui/controls/conteneurs/ShowCaption.h"
 #include "ui/controls/conteneurs/TransmetteurActivation.h"
 #include "ui/controls/skin/SkinData.h"
@@ -74,7 +75,7 @@ public:
     // The skin holder (never nil while the panel lives).
     TVXCustomSkinnable* VXSkinInformations() const { return FVXSkinInformations.get(); }
     // Whether the post-resize timer runs.
-    bool PostResizeEnAttente() const { return FTimerRedimensionnement != 0; }
+    bool PostResizeEnAttente() const { return FRedimension.EnAttente(); }
 
     TNotifyEvent OnPreResize, OnPostResize;
     // After skin data arrived; the sender is the skin data.
@@ -96,8 +97,6 @@ protected:
     void EnabledChanged() override;
 
 private:
-    void ArreterMinuterie();
-
     String FCaption;
     TypePCaptionFormat FCaptionFormat = pcfDefault;
     TRect FLabelRect;
@@ -108,7 +107,7 @@ private:
     TAlignment FAlignment = taCenter;
     TVerticalAlignment FVerticalAlignment = vaCenter;
     bool FPremiereFenetreFaite = false;
-    std::uintptr_t FTimerRedimensionnement = 0;
+    TRedimensionDifferee FRedimension{*this};
 };
 
 class TVXSkinPanel : public TVXCustomSkinPanel {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/drawing/couleurs/Couleur.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
@@ -144,13 +145,9 @@ String TDrawControl::GetHintAt(int /*X*/, int /*Y*/) {
 void TDrawControl::Click() {
     if (!GetEnabled() || !FPressed) return;
     const TPoint point = FPressPoint;
-    try {
-        Declencher(FOnClick, this);
-    } catch (...) {
-        MouseUp(ssLeft, point.X, point.Y);
-        throw;
-    }
-    MouseUp(ssLeft, point.X, point.Y);
+    // Released whatever the handler does.
+    TGardeSortie relache([&] { MouseUp(ssLeft, point.X, point.Y); });
+    Declencher(FOnClick, this);
 }
 
 void TDrawControl::AfficherEnfonce() {
@@ -191,13 +188,8 @@ void TDrawControl::SetEtatSurvol(bool AHot, const TSize& ACharSize) {
 void TDrawControl::DessinerA(const TPoint& P, bool AHot) {
     const TPoint position = FPosition;
     FPosition = P;
-    try {
-        SetEtatSurvol(AHot, FCharSize);
-    } catch (...) {
-        FPosition = position;
-        throw;
-    }
-    FPosition = position;
+    TGardeSortie retour([&] { FPosition = position; });
+    SetEtatSurvol(AHot, FCharSize);
 }
 
 void TDrawControl::Rafraichir() {

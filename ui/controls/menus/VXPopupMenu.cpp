@@ -1,5 +1,6 @@
 #include "ui/controls/menus/VXPopupMenu.h"
 
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
@@ -14,13 +15,9 @@ void TVXPopupMenu::Popup(int X, int Y) {
     // The handlers may give up the last reference to the menu.
     RefPtr<TVXPopupMenu> garde(this);
     Declencher(OnInitBeforePopup, this);
-    try {
-        TPopupMenu::Popup(X, Y);
-    } catch (...) {
-        DoPopupClosed();
-        throw;
-    }
-    DoPopupClosed();
+    // Closed however the menu ends, even when its loop raised.
+    TGardeSortie fermeture([this] { DoPopupClosed(); });
+    TPopupMenu::Popup(X, Y);
 }
 
 void TVXPopupMenu::DoPopupClosed() {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/shell/OuvertureShell.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Utf.h"
@@ -171,33 +172,30 @@ bool TVXCustomHTMLViewer::OpenURL(const String& AURL) {
 // ---------------------------------------------------------------- press
 
 void TVXCustomHTMLViewer::ZoneMouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) {
-    try {
-        EndEdit();
-        EssayerDonnerFocus(this);
-        FPressedInline = nullptr;
-        if (AButton == mbLeft) {
-            const TPoint p = VersDocument({X, Y});
-            if (FAnchor) RefreshView();
-            FAnchor = p;
-            FMouseDownPt = p;
-            THtmlInLine* entree = nullptr;
-            if (FDocument->HitTestInline(p.X, p.Y, {hiInput}, entree)) {
-                FPressedInline = entree;
-                if (!entree->GetDisabled() &&
-                    (entree->FInputAttribute == iaSubmit || entree->FInputAttribute == iaButton ||
-                     entree->FInputAttribute == iaFlat)) {
-                    entree->SetDown(true);
-                    RedessinerDocument();
-                }
-            }
-        }
-    } catch (...) {
+    // The handlers hear of the press even when its handling raised.
+    TGardeSortie annonce([&] {
         Declencher(OnMouseDown, this, AButton, AShift, X, Y);
         FireHitTest(AShift, X, Y, OnHitTestMouseDown);
-        throw;
+    });
+    EndEdit();
+    EssayerDonnerFocus(this);
+    FPressedInline = nullptr;
+    if (AButton == mbLeft) {
+        const TPoint p = VersDocument({X, Y});
+        if (FAnchor) RefreshView();
+        FAnchor = p;
+        FMouseDownPt = p;
+        THtmlInLine* entree = nullptr;
+        if (FDocument->HitTestInline(p.X, p.Y, {hiInput}, entree)) {
+            FPressedInline = entree;
+            if (!entree->GetDisabled() &&
+                (entree->FInputAttribute == iaSubmit || entree->FInputAttribute == iaButton ||
+                 entree->FInputAttribute == iaFlat)) {
+                entree->SetDown(true);
+                RedessinerDocument();
+            }
+        }
     }
-    Declencher(OnMouseDown, this, AButton, AShift, X, Y);
-    FireHitTest(AShift, X, Y, OnHitTestMouseDown);
 }
 
 // ---------------------------------------------------------------- move
@@ -265,18 +263,15 @@ void TVXCustomHTMLViewer::Survoler(TShiftState AShift, int X, int Y) {
 
 void TVXCustomHTMLViewer::ZoneMouseMove(TShiftState AShift, int X, int Y) {
     if (IsEditing()) return;
-    try {
-        if (AShift & ssLeft)
-            MettreAJourSelection(VersDocument({X, Y}));
-        else
-            Survoler(AShift, X, Y);
-    } catch (...) {
+    // The handlers hear of the move even when its handling raised.
+    TGardeSortie annonce([&] {
         FireHitTest(AShift, X, Y, OnHitTestMove);
         Declencher(OnMouseMove, this, AShift, X, Y);
-        throw;
-    }
-    FireHitTest(AShift, X, Y, OnHitTestMove);
-    Declencher(OnMouseMove, this, AShift, X, Y);
+    });
+    if (AShift & ssLeft)
+        MettreAJourSelection(VersDocument({X, Y}));
+    else
+        Survoler(AShift, X, Y);
 }
 
 // ---------------------------------------------------------------- release

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "foundation/objects/ErreurAbandonnee.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/Format.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "ui/controls/visionneuse/HoteVisible.h"
@@ -308,6 +309,10 @@ int TVXCustomHTMLViewer::PeindreBande(int ADe, int AA, int ABas) {
     // as when the whole band is.
     constexpr int kDebord = 64;
     if (partielle) bande.SetClipRect(zone);
+    // The band's clip goes with the painting's hosts, however it ends.
+    TGardeSortie declip([&] {
+        if (partielle) bande.AnnulerClip();
+    });
     bande.Brush.Style = bsSolid;
     bande.Brush.Color = FZone->Color();
     bande.FillRect(zone);
@@ -322,14 +327,8 @@ int TVXCustomHTMLViewer::PeindreBande(int ADe, int AA, int ABas) {
         // Laid out from the document's top, in its own coordinates, and
         // painted down to the band's bottom, where the walk stops; the
         // document steps over the blocks it painted before outside the part.
-        try {
-            FDocument->Draw({0, 0, FLargeurDisposition, ABas}, GetDrawOptions(false), erreurs);
-        } catch (...) {
-            if (partielle) bande.AnnulerClip();
-            throw;
-        }
+        FDocument->Draw({0, 0, FLargeurDisposition, ABas}, GetDrawOptions(false), erreurs);
     }
-    if (partielle) bande.AnnulerClip();
     return FDocument->HautCoupure();
 }
 

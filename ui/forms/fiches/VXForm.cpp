@@ -10,7 +10,6 @@
 #include "ui/window/fiches/AnimationFenetre.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 #include "ui/window/fiches/PlacementFiche.h"
-#include "ui/window/messages/Minuteries.h"
 #include "ui/window/systeme/FichesApplication.h"
 
 namespace vx {
@@ -40,7 +39,7 @@ TVXCustomForm::TVXCustomForm(TComponent* AOwner) : TCustomForm(ProprietaireEffec
 
 TVXCustomForm::~TVXCustomForm() {
     Destroying();
-    if (HandleAllocated()) ArreterTimerRedimensionnement();
+    FRedimension.Arreter();
     if (FProprietaire) FProprietaire->RemoveFreeNotification(this);
 }
 
@@ -162,11 +161,6 @@ void TVXCustomForm::DoPostResize() {
     if (!FShowCaption.empty()) Invalidate();
 }
 
-void TVXCustomForm::ArreterTimerRedimensionnement() {
-    KillTimer(Handle(), kTimerRedimensionnement);
-    FTimerRedimensionnement = false;
-}
-
 // Closing and keys.
 
 bool TVXCustomForm::CloseQuery() {
@@ -215,14 +209,10 @@ void TVXCustomForm::Dispatch(TMessage& AMessage) {
     switch (AMessage.Msg) {
         case WM_SIZE:
             TCustomForm::Dispatch(AMessage);
-            if (!EtatContient(csLoading) && HandleAllocated()) {
-                KillTimer(Handle(), kTimerRedimensionnement);
-                FTimerRedimensionnement = SetTimer(Handle(), kTimerRedimensionnement, 1) != 0;
-            }
+            if (!EtatContient(csLoading) && HandleAllocated()) FRedimension.Relancer();
             return;
         case WM_TIMER:
-            if (AMessage.WParam == kTimerRedimensionnement) {
-                ArreterTimerRedimensionnement();
+            if (FRedimension.Echeance(AMessage)) {
                 DoPostResize();
                 return;
             }
@@ -247,10 +237,7 @@ void TVXCustomForm::Dispatch(TMessage& AMessage) {
         case CM_SHOWINGCHANGED:
             TCustomForm::Dispatch(AMessage);
             if (Showing()) {
-                if (FTimerRedimensionnement) {
-                    ArreterTimerRedimensionnement();
-                    DoPostResize();
-                }
+                if (FRedimension.Solder()) DoPostResize();
                 AjusterAEcran();
             }
             return;

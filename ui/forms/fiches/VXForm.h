@@ -29,6 +29,7 @@
 
 #include <functional>
 
+#include "ui/controls/communs/RedimensionDifferee.h"
 #include "ui/controls/conteneurs/ShowCaption.h"
 #include "ui/forms/interfaces/IVXForm.h"
 #include "ui/window/controles/Fiche.h"
@@ -42,7 +43,7 @@ class TVXFlatBoutonImage;
 // and the deferred screen fit.
 inline constexpr std::uint32_t kMsgGarderDansZone = 0x3400, kMsgAjustementDiffere = 0x3401;
 // The debounce timer of OnPostResize.
-inline constexpr std::uintptr_t kTimerRedimensionnement = 1;
+inline constexpr std::uintptr_t kTimerRedimensionnement = TRedimensionDifferee::kIdMinuterie;
 
 // Called before the form handles a bar's move: the scroll code and the
 // position, which the handler may change.
@@ -151,12 +152,11 @@ private:
     void SupprimerBarreHorizontale();
     void SupprimerBarreVerticale();
     void MettreAJourBarresDefilement();
-    void ArreterTimerRedimensionnement();
     void RelayerDefilement(TMessage& AMessage, const TScrollEvent& AEvenement);
     int Metrique(int AIndex) const;
     void BoutonAideTitreClick(TControl* ASender);
 
-    bool FTimerRedimensionnement = false;
+    TRedimensionDifferee FRedimension{*this};
     bool FDefilementParMolette = false;
     bool FResizeable = false;
     bool FSansBordure = false;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/window/controles/ControleFenetre.h"
 
 namespace vx {
@@ -51,15 +52,12 @@ void TWinControl::AlignerControle(TControl* AControl) {
         return;
     }
     FAlignementEnAttente = false;
-    FAlignementEnCours = true;
-    try {
+    {
+        FAlignementEnCours = true;
+        TGardeSortie fin([this] { FAlignementEnCours = false; });
         TRect rect = ClientRect();
         AlignControls(AControl, rect);
-    } catch (...) {
-        FAlignementEnCours = false;
-        throw;
     }
-    FAlignementEnCours = false;
     AjusterTaille();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Souris.h"
 #include "ui/window/controles/ControleFenetre.h"
@@ -400,13 +401,9 @@ void TControl::Invalidate() {
 
 void TGraphicControl::Peindre(TCanvas& ACanvas) {
     FCanvas = &ACanvas;
-    try {
-        Paint();
-    } catch (...) {
-        FCanvas = nullptr;
-        throw;
-    }
-    FCanvas = nullptr;
+    // The canvas is the paint's only: never kept past it.
+    TGardeSortie oubli([this] { FCanvas = nullptr; });
+    Paint();
 }
 
 }  // namespace vx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/controles/ApparenceNative.h"
 #include "ui/window/controles/ErreursControles.h"
@@ -233,13 +234,9 @@ void TWinControl::PaintWindow(TCanvas& ACanvas) {
 
 void TCustomControl::PaintWindow(TCanvas& ACanvas) {
     FCanvas = &ACanvas;
-    try {
-        Paint();
-    } catch (...) {
-        FCanvas = nullptr;
-        throw;
-    }
-    FCanvas = nullptr;
+    // The canvas is the paint's only: never kept past it.
+    TGardeSortie oubli([this] { FCanvas = nullptr; });
+    Paint();
 }
 
 void TCustomControl::Dispatch(TMessage& AMessage) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/window/controles/Edition.h"
 #include "ui/window/messages/Son.h"
 #include "ui/window/pressepapiers/PressePapiers.h"
@@ -164,12 +165,12 @@ void TComportementMasque::KeyPress(Char& AKey) {
 }
 
 void TComportementMasque::Sortir(const std::function<void()>& AValider) {
-    try {
-        AValider();
-    } catch (...) {
+    // A refused value takes the focus back to the edit.
+    TGardeSortie reprise([this] {
         if (FEdit.HandleAllocated()) PostMessage(FEdit.Handle(), kMessageReprendreFocus, 0, 0);
-        throw;
-    }
+    });
+    AValider();
+    reprise.Desarmer();
 }
 
 bool TComportementMasque::Dispatch(TMessage& AMessage) {
