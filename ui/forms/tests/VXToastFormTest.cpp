@@ -17,6 +17,7 @@
 #include "ui/window/controles/ErreursControles.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
+#include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {
 namespace {
@@ -156,7 +157,8 @@ TEST_F(ToastForm, UnControleSansFicheNaPasDeToast) {
     } catch (const EInvalidOperation& e) {
         EXPECT_EQ(e.Message(), u"Le contrôle « Orphelin » n'a pas de fiche parente");
     }
-    EXPECT_EQ(orphelin.ComponentCount(), 0);
+    // No half-made window is left among the live forms.
+    EXPECT_EQ(TrouverFicheParNom(u"VXToastForm"), nullptr);
 }
 
 // The grab of a toast of kind 1 over a form, saved for review as
@@ -214,6 +216,7 @@ TEST_F(InstanciateurToast, ChaqueAppelFaitUneFenetreDeLaFicheDuControle) {
     ASSERT_NE(fenetre, nullptr);
     EXPECT_EQ(fenetre->Owner(), Fiche.get());
     EXPECT_EQ(fenetre->ControleReference(), panneau);
+    EXPECT_NE(TrouverFicheParNom(u"VXToastForm"), nullptr) << "live toasts are found by name";
 
     TPanel orphelin(nullptr);
     EXPECT_THROW(FabriqueToast->CreerToast(&orphelin), EInvalidOperation);
