@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "application/dossiers/I_DossierSpecial.h"
@@ -15,6 +14,7 @@
 #include "platform/shell/OuvertureBureau.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/OuvreurEnregistreur.h"
 #include "testing/ReglagesRestaures.h"
 #include "ui/forms/fichiers/DialogueSystemeFichiers.h"
 
@@ -404,34 +404,18 @@ TEST(SupprimerFichierExistant, SeulUnFichierPresentEstSupprime) {
     EXPECT_FALSE(TVXDialogueFichiers::SupprimerFichierExistant(U(tmp / "casse.pdf")));
 }
 
-// The desktop's opener replaced by a script that records its argument and
-// ends with the status of the test's choice.
-class OuvertureExplorateur : public tests::TestReglagesRestaures {
-protected:
-    void Ouvreur(int AStatut) {
-        const fs::path p =
-            FTmp.Ecrire("ouvreur" + std::to_string(AStatut),
-                        "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + (FTmp / "ouvreur.args").string() +
-                            "'\nexit " + std::to_string(AStatut) + "\n");
-        fs::permissions(p, fs::perms::owner_all);
-        Regler(&plateforme::DefinirProgrammeOuverture, &plateforme::ProgrammeOuverture, p.string());
+TEST(OuvertureExplorateur, LeDossierEstOuvertOuLEchecLeve) {
+    tests::TDossierTemporaire tmp;
+    const fs::path dossier = tmp.Dossier("rapports");
+    {
+        tests::TOuvreurEnregistreur ouvreur;
+        TVXDialogueFichiers::OuvertureExplorateur(U(dossier));
+        EXPECT_EQ(ouvreur.Ouverts(), dossier.string() + "\n");
     }
-    std::string Ouverts() {
-        std::ifstream f(FTmp / "ouvreur.args");
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    tests::TDossierTemporaire FTmp;
-};
-
-TEST_F(OuvertureExplorateur, LeDossierEstOuvertOuLEchecLeve) {
-    const fs::path dossier = FTmp.Dossier("rapports");
-    Ouvreur(0);
-    TVXDialogueFichiers::OuvertureExplorateur(U(dossier));
-    EXPECT_EQ(Ouverts(), dossier.string() + "\n");
-
-    Ouvreur(2);
+    // No opener to run: the failure is raised, not swallowed.
+    const auto absent =
+        tests::ReglageTemporaire(&plateforme::DefinirProgrammeOuverture,
+                                 &plateforme::ProgrammeOuverture, (tmp / "sans-ouvreur").string());
     try {
         TVXDialogueFichiers::OuvertureExplorateur(U(dossier));
         ADD_FAILURE() << "no exception";
