@@ -41,6 +41,9 @@ struct TVuDialogue {
     bool Natif = true;
     bool ConfirmeEcrasement = false;
     bool DossierExistait = false;
+    bool SuitLiens = true;
+    bool MontreCaches = false;
+    bool FichierExistant = false;
 };
 
 class DialogueFichiers : public tests::TestReglagesRestaures {
@@ -63,6 +66,9 @@ protected:
                           FVu.Bouton = S(d.labelText(QFileDialog::Accept));
                           FVu.Natif = !d.testOption(QFileDialog::DontUseNativeDialog);
                           FVu.ConfirmeEcrasement = !d.testOption(QFileDialog::DontConfirmOverwrite);
+                          FVu.SuitLiens = !d.testOption(QFileDialog::DontResolveSymlinks);
+                          FVu.MontreCaches = d.filter().testFlag(QDir::Hidden);
+                          FVu.FichierExistant = d.fileMode() == QFileDialog::ExistingFile;
                           if (!ADossierSurveille.empty())
                               FVu.DossierExistait = fs::is_directory(ADossierSurveille);
                           ++FAppels;
@@ -173,6 +179,33 @@ TEST_F(DialogueFichiers, TypesTitreBoutonExtensionEtOptions) {
                                                       u"", {}, nullptr);
     EXPECT_EQ(FVu.Filtres, QStringList({"Textes (*.txt)"}));
     EXPECT_FALSE(FVu.ConfirmeEcrasement);
+}
+
+TEST_F(DialogueFichiers, LesOptionsAgissentSurLeDialogue) {
+    using O = TOpenOption;
+    struct Cas {
+        TOpenOptions Options;
+        bool Ecrasement, SuitLiens, Caches, Existant;
+    };
+    const Cas cas[] = {
+        {{}, false, true, false, false},
+        {{O::ofOverwritePrompt}, true, true, false, false},
+        {{O::ofNoDereferenceLinks}, false, false, false, false},
+        {{O::ofForceShowHidden}, false, true, true, false},
+        {{O::ofFileMustExist}, false, true, false, true},
+        // Options without a dialog counterpart change nothing.
+        {{O::ofHideReadOnly, O::ofEnableSizing, O::ofShareAware}, false, true, false, false},
+    };
+    Repondre("");
+    for (const auto& c : cas) {
+        String nom;
+        TVXDialogueFichiers::ChoisirFichierPourSauvegarde(nom, u"", u"", U(FTmp.Chemin()), u"", u"",
+                                                          c.Options, nullptr);
+        EXPECT_EQ(FVu.ConfirmeEcrasement, c.Ecrasement) << c.Options.Bits();
+        EXPECT_EQ(FVu.SuitLiens, c.SuitLiens) << c.Options.Bits();
+        EXPECT_EQ(FVu.MontreCaches, c.Caches) << c.Options.Bits();
+        EXPECT_EQ(FVu.FichierExistant, c.Existant) << c.Options.Bits();
+    }
 }
 
 TEST_F(DialogueFichiers, LeCheminChoisiEstRendu) {
