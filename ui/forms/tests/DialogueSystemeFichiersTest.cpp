@@ -15,8 +15,11 @@
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/OuvreurEnregistreur.h"
+#include "testing/PompeQt.h"
 #include "testing/ReglagesRestaures.h"
 #include "ui/forms/fichiers/DialogueSystemeFichiers.h"
+#include "ui/window/controles/Fiche.h"
+#include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx {
 namespace {
@@ -206,6 +209,22 @@ TEST_F(DialogueFichiers, LesOptionsAgissentSurLeDialogue) {
         EXPECT_EQ(FVu.MontreCaches, c.Caches) << c.Options.Bits();
         EXPECT_EQ(FVu.FichierExistant, c.Existant) << c.Options.Bits();
     }
+}
+
+TEST_F(DialogueFichiers, LeDialogueEstPoseSurLaFormeDeDevant) {
+    TForm principale(nullptr);
+    DefinirFormePrincipale(&principale);
+    principale.Show();
+    tests::Pomper();
+    QWidget* parent = nullptr;
+    ReglerEchange(&DefinirExecuteurDialogueFichier, ExecuteurDialogueFichier([&](QFileDialog& d) {
+        parent = d.parentWidget();
+        return int(QDialog::Rejected);
+    }));
+    String nom;
+    TVXDialogueFichiers::ChoisirFichierPourSauvegarde(nom, u"", u"", u"", u"", u"", {}, nullptr);
+    EXPECT_EQ(parent, principale.Widget());
+    DefinirFormePrincipale(nullptr);
 }
 
 TEST_F(DialogueFichiers, LeCheminChoisiEstRendu) {
