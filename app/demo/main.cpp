@@ -42,6 +42,7 @@
 #include "app/demo/VitrineSaisies.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "ui/controls/saisies/EditionSkin.h"
+#include "ui/forms/fichiers/DialogueSystemeFichiers.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/FacesPolice.h"
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
     vx::ActiverPixelsPhysiques();
     QApplication application(argc, argv);
     auto boucle = vx::DemarrerCoucheFenetres();
+    // The forms' file dialog in place of the window layer's plain one.
+    vx::InscrireChoixFichierDialogue();
     vx::InscrirePolicesSubstitution();
     vx::ChargerPoliceOrnafont();
 
