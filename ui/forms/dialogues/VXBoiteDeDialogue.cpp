@@ -1,5 +1,6 @@
 #include "ui/forms/dialogues/VXBoiteDeDialogue.h"
 
+#include <QWidget>
 #include <algorithm>
 
 #include "ui/controls/boutons/VXButton.h"
@@ -198,7 +199,13 @@ TVXBDBouton TVXCustomBoiteDeDialogue::BoutonAnnulation() const {
 void TVXCustomBoiteDeDialogue::DonnerFocusBouton(TVXBDBouton ABouton) {
     TWinControl* cible = Bouton(ABouton);
     if (!cible) cible = FPanelBoutons;
-    if (cible && cible->CanFocus()) VXControlsUtils::EssayerDonnerFocus(cible);
+    if (!cible || !cible->Enabled() || !cible->Visible()) return;
+    if (!Widget() || !Widget()->isVisible())
+        // Asked while the box is being shown (OnShow comes before its
+        // window): the box focuses it once the window is up.
+        ControleFocalise(cible);
+    else if (cible->CanFocus())
+        VXControlsUtils::EssayerDonnerFocus(cible);
 }
 
 TVXCustomBoiteDeDialogue* TVXCustomBoiteDeDialogue::TrouverBoiteDeDialogue(TControl* AControle) {
