@@ -150,6 +150,27 @@ TEST_F(Messages, DeuxInformationsOuvertesPendantUneConfirmationViennentApresElle
     EXPECT_FALSE(MessageEnCoursDAffichage());
 }
 
+TEST_F(Messages, SansBoiteOuverteLaFileMontreLInformationAuPremierRepos) {
+    RepondreAuxBoites([](TVXCustomBoiteDeDialogue& B) { Fermer(B); });
+    auto* info = CreerVXForm<TVXInformation>(nullptr, Contenu(u"seule"));
+    info->Afficher(false);
+    EXPECT_FALSE(info->Visible());
+    EXPECT_TRUE(GetPileMessagesEnAttente().AMessagesEnAttente());
+    // The idle service of the main loop shows it; closed, it frees itself.
+    for (int i = 0; i < 50 && (Vues.empty() || MessageEnCoursDAffichage()); ++i)
+        Boucle->TraiterUnTour(nullptr, 1);
+    EXPECT_EQ(Vues, (std::vector<Vue>{{u"seule", 1}}));
+    EXPECT_FALSE(GetPileMessagesEnAttente().AMessagesEnAttente());
+    EXPECT_FALSE(MessageEnCoursDAffichage());
+}
+
+TEST_F(Messages, UneBoiteLibereeEnAttenteQuitteLaFile) {
+    auto* info = CreerVXForm<TVXInformation>(nullptr, Contenu(u"partie"));
+    GetPileMessagesEnAttente().Empiler(info);
+    delete info;
+    EXPECT_EQ(GetPileMessagesEnAttente().Depiler(), nullptr);
+}
+
 TEST_F(Messages, UneInformationQuiAttendSouvreQuandLaBoiteDevantSeFerme) {
     std::unique_ptr<TVXConfirmation> question(
         CreerVXForm<TVXConfirmation>(nullptr, TVXBDBoutons{VXBYes, VXBNo}, Contenu(u"question")));
