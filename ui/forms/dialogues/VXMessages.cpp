@@ -9,6 +9,7 @@
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/forms/dialogues/I_TaskbarNotifications.h"
 #include "ui/forms/interfaces/IMonsieurFiche.h"
 #include "ui/forms/titres/PanelTitre.h"
 
@@ -178,7 +179,12 @@ TVXInformation::TVXInformation(TComponent* AOwner, TControl* AControl)
     : TVXCustomMessage(AOwner, {VXBFermer},
                        AvecTitreApplication(VXMessages_RS_VXMessageInformation), AControl) {}
 
+TVXInformation::~TVXInformation() {
+    if (ITaskbarNotifications* barre = NotificationsBarreDesTaches()) barre->FinSignalement();
+}
+
 void TVXInformation::InitialiserGenre() {
+    if (ITaskbarNotifications* barre = NotificationsBarreDesTaches()) barre->SignalerInformation();
     SetCouleurEntete(kCouleurTitreInformation);
     SetEmpilable(true);
     SetGlyphe(GlypheBlanc(kGlypheInformation));
@@ -188,7 +194,12 @@ TVXConfirmation::TVXConfirmation(TComponent* AOwner, TVXBDBoutons AButtons, TCon
     : TVXCustomMessage(AOwner, AButtons, AvecTitreApplication(VXMessages_RS_VXMessageConfiramtion),
                        AControl) {}
 
+TVXConfirmation::~TVXConfirmation() {
+    if (ITaskbarNotifications* barre = NotificationsBarreDesTaches()) barre->FinSignalement();
+}
+
 void TVXConfirmation::InitialiserGenre() {
+    if (ITaskbarNotifications* barre = NotificationsBarreDesTaches()) barre->SignalerConfirmation();
     SetCouleurEntete(kCouleurTitreConfirmation);
     SetEmpilable(false);
     SetGlyphe(GlypheBlanc(kGlypheConfirmation));
@@ -197,7 +208,12 @@ void TVXConfirmation::InitialiserGenre() {
 TVXMrFiche::TVXMrFiche(TComponent* AOwner, StringView ACaption, TControl* AControl)
     : TVXCustomMessage(AOwner, {VXBFermer}, ACaption, AControl) {}
 
+TVXMrFiche::~TVXMrFiche() {
+    if (ITaskbarNotifications* barre = NotificationsBarreDesTaches()) barre->FinSignalement();
+}
+
 void TVXMrFiche::InitialiserGenre() {
+    if (ITaskbarNotifications* barre = NotificationsBarreDesTaches()) barre->SignalerInformation();
     SetCouleurEntete(kCouleurTitreFiche);
     SetEmpilable(false);
     SetGlyphe(GlypheBlanc(kGlypheFiche));

@@ -91,6 +91,7 @@ private:
 class TVXInformation : public TVXCustomMessage {
 public:
     TVXInformation(TComponent* AOwner, TControl* AControl);
+    ~TVXInformation() override;
 
 protected:
     void InitialiserGenre() override;
@@ -99,6 +100,7 @@ protected:
 class TVXConfirmation : public TVXCustomMessage {
 public:
     TVXConfirmation(TComponent* AOwner, TVXBDBoutons AButtons, TControl* AControl);
+    ~TVXConfirmation() override;
 
 protected:
     void InitialiserGenre() override;
@@ -107,6 +109,7 @@ protected:
 class TVXMrFiche : public TVXCustomMessage {
 public:
     TVXMrFiche(TComponent* AOwner, StringView ACaption, TControl* AControl);
+    ~TVXMrFiche() override;
 
 protected:
     void InitialiserGenre() override;

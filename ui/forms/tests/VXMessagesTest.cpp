@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/services/BouclePrincipale.h"
@@ -10,10 +11,12 @@
 #include "testing/ReglagesRestaures.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/forms/dialogues/I_TaskbarNotifications.h"
 #include "ui/forms/dialogues/VXMessages.h"
 #include "ui/forms/titres/PanelTitre.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/controles/Panneau.h"
+#include "ui/window/fiches/OrdreFenetres.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
 
 namespace vx {
@@ -148,6 +151,39 @@ TEST_F(Messages, DeuxInformationsOuvertesPendantUneConfirmationViennentApresElle
     EXPECT_EQ(Vues, (std::vector<Vue>{{u"question", 1}, {u"un", 1}, {u"deux", 1}}));
     EXPECT_FALSE(GetPileMessagesEnAttente().AMessagesEnAttente());
     EXPECT_FALSE(MessageEnCoursDAffichage());
+}
+
+// A main form that writes down what the boxes tell the task bar.
+class TFichePrincipaleNotee : public TForm, public ITaskbarNotifications {
+public:
+    using TForm::TForm;
+    void DebutProgressionInfinie() override { Notes.push_back("infinie"); }
+    void DebutProgression() override { Notes.push_back("progression"); }
+    void SignalerConfirmation() override { Notes.push_back("confirmation"); }
+    void SignalerInformation() override { Notes.push_back("information"); }
+    void FinSignalement() override { Notes.push_back("fin"); }
+    void SetMaximumProgression(int) override {}
+    void SetPositionProgression(int) override {}
+    std::vector<std::string> Notes;
+};
+
+TEST_F(Messages, LesBoitesSignalentLeurGenreALaFichePrincipaleQuiLeSait) {
+    TFichePrincipaleNotee principale(nullptr);
+    DefinirFormePrincipale(&principale);
+    {
+        std::unique_ptr<TVXConfirmation> question(
+            CreerVXForm<TVXConfirmation>(nullptr, TVXBDBoutons{VXBYes}, Contenu(u"q")));
+        std::unique_ptr<TVXMrFiche> fiche(CreerVXForm<TVXMrFiche>(nullptr, u"Aide", Contenu(u"f")));
+    }
+    DefinirFormePrincipale(nullptr);
+    EXPECT_EQ(principale.Notes,
+              (std::vector<std::string>{"confirmation", "information", "fin", "fin"}));
+    // A main form without them is told nothing.
+    TForm autre(nullptr);
+    DefinirFormePrincipale(&autre);
+    { std::unique_ptr<TVXInformation> info(CreerVXForm<TVXInformation>(nullptr, Contenu(u"i"))); }
+    DefinirFormePrincipale(nullptr);
+    EXPECT_EQ(principale.Notes.size(), 4u);
 }
 
 TEST_F(Messages, SansBoiteOuverteLaFileMontreLInformationAuPremierRepos) {
