@@ -296,6 +296,19 @@ TEST_F(BoiteDeDialogue, LeTitreElargitLeContenuJusquaSetTailleContenu) {
     EXPECT_EQ(boite->TailleContenu().X, 50);
 }
 
+TEST_F(BoiteDeDialogue, UneBoitePossedeeParUneFicheResteAuDessusDElle) {
+    TForm proprietaire(nullptr);
+    auto* boite = CreerVXForm<TVXBoiteDeDialogueGenerale>(&proprietaire, TVXBDBoutons{VXBOK},
+                                                          u"Essai", Contenu(100, 30));
+    TCustomForm* parent = nullptr;
+    Executer(*boite, [&](auto& B) {
+        parent = B.PopupParent;
+        B.Bouton(VXBOK)->Click();
+    });
+    EXPECT_EQ(parent, &proprietaire);
+    EXPECT_EQ(boite->BoutonClique(), VXBOK);
+}
+
 TEST_F(BoiteDeDialogue, TrouverBoiteDeDialogueRemonteLesParents) {
     auto* contenu = new TPanel(nullptr);
     auto* interieur = new TPanel(contenu);
