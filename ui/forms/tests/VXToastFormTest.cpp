@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/MetriquesSysteme.h"
+#include "ui/window/controles/Edition.h"
 #include "ui/window/controles/ErreursControles.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
@@ -135,6 +137,27 @@ TEST_F(ToastForm, UnClicSurLeToastOuSonGlypheLeMasque) {
     EXPECT_TRUE(toast.EstVisible());
     toast.Masquer();
     EXPECT_FALSE(toast.EstVisible());
+}
+
+TEST_F(ToastForm, LeToastNePrendPasLeFocusDeLaSaisieEnCours) {
+    auto* saisie = new TEdit(Fiche.get());
+    saisie->SetBounds(10, 10, 200, 20);
+    saisie->SetParent(Fiche.get());
+    saisie->SetFocus();
+    tests::Pomper();
+    ASSERT_TRUE(saisie->Focused());
+    TVXToastForm toast(Fiche.get());
+    toast.Afficher(1, u"En cours", false);
+    tests::Pomper();
+    ASSERT_TRUE(toast.EstVisible());
+    EXPECT_TRUE(saisie->Focused());
+    EXPECT_EQ(QApplication::focusWidget(), saisie->Widget());
+    // A click hides it without moving the focus either.
+    tests::Souris(toast.Widget(), QEvent::MouseButtonPress, QPoint(200, 25), 1000);
+    tests::Souris(toast.Widget(), QEvent::MouseButtonRelease, QPoint(200, 25), 1010);
+    tests::Pomper();
+    EXPECT_FALSE(toast.EstVisible());
+    EXPECT_TRUE(saisie->Focused());
 }
 
 TEST_F(ToastForm, UneReferenceDetruiteLaisseLaFicheEnReference) {

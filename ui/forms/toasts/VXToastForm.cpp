@@ -127,6 +127,11 @@ TRect TVXToastForm::RectTexte() const {
     return r;
 }
 
+void TVXToastForm::CreateParams(TCreateParams& AParams) {
+    TVXSkinForm::CreateParams(AParams);
+    AParams.ExStyle |= WS_EX_NOACTIVATE;
+}
+
 void TVXToastForm::PaintWindow(TCanvas& ACanvas) {
     // The form base draws the caption on the form's colour and the frame:
     // the toast covers that with its own bold white line, then frames it

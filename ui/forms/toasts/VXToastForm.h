@@ -59,6 +59,8 @@ public:
     TRect RectTexte() const;
 
 protected:
+    // Never activated, shown or clicked: the keys stay where the user types.
+    void CreateParams(TCreateParams& AParams) override;
     void PaintWindow(TCanvas& ACanvas) override;
     void Notification(TComponent* AComponent, TOperation AOperation) override;
 
