@@ -357,7 +357,21 @@ void TWinControl::ChangeScale(int AM, int AD) {
     const TPadding p = FPadding;
     FPadding = {MulDiv(p.Left, AM, AD), MulDiv(p.Top, AM, AD), MulDiv(p.Right, AM, AD),
                 MulDiv(p.Bottom, AM, AD)};
-    for (TControl* c : std::vector<TControl*>(FControles)) c->ChangeScale(AM, AD);
+    for (TControl* c : std::vector<TControl*>(FControles)) {
+        // Scaled with this parent: where its anchors start from is scaled
+        // too (a child moved by hand measures against the parent's former
+        // size), or the next alignment would move it again by the growth.
+        const bool ancrageConnu = c->FAncrageConnu;
+        const TRect o = c->FOrigineAncrage;
+        const TPoint tailleParent = c->FTailleParentAncrage;
+        c->ChangeScale(AM, AD);
+        if (ancrageConnu) {
+            auto e = [&](int v) { return MulDiv(v, AM, AD); };
+            c->FOrigineAncrage = {e(o.Left), e(o.Top), e(o.Right), e(o.Bottom)};
+            c->FTailleParentAncrage = {e(tailleParent.X), e(tailleParent.Y)};
+            c->FAncrageConnu = true;
+        }
+    }
     TControl::ChangeScale(AM, AD);
     EnableAlign();
 }

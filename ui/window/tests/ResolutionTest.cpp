@@ -69,6 +69,37 @@ TEST_F(Resolution, UneFicheDessineeA96GranditQuandSaFenetreEstFaite) {
     EXPECT_EQ(forme.Width(), 600);
 }
 
+TEST_F(Resolution, UnControleAncreADroiteGardeSaPlaceQuandLaFicheGrandit) {
+    // A row of buttons held at the right edge of its band, as the dialog
+    // boxes build theirs, is scaled once, not moved again by its anchors.
+    Regler(&DefinirDpi, &DpiDefini, 192);
+    TForm forme(nullptr);
+    forme.BorderStyle = bsNone;
+    forme.SetBounds(0, 0, 300, 200);
+    auto* bande = new TPanel(&forme);
+    bande->SetParent(&forme);
+    bande->SetAlign(alBottom);
+    bande->SetHeight(30);
+    auto* bouton = new TButton(&forme);
+    bouton->SetParent(bande);
+    bouton->SetBounds(219, 3, 75, 24);
+    bouton->SetAnchors(akTop | akRight);
+    auto* coin = new TButton(&forme);
+    coin->SetParent(bande);
+    coin->SetBounds(10, 3, 75, 24);
+    coin->SetAnchors(akRight | akBottom);
+
+    forme.HandleNeeded();
+    ASSERT_EQ(bande->Width(), 600);
+    EXPECT_EQ(bouton->BoundsRect(), (TRect{438, 6, 588, 54}));
+    EXPECT_EQ(coin->BoundsRect(), (TRect{20, 6, 170, 54}));
+
+    // The anchors still follow the band once grown.
+    forme.SetWidth(700);
+    EXPECT_EQ(bouton->BoundsRect(), (TRect{538, 6, 688, 54}));
+    EXPECT_EQ(coin->BoundsRect(), (TRect{120, 6, 270, 54}));
+}
+
 TEST_F(Resolution, UnControlePlaceDansUnParentPrendSaResolution) {
     Regler(&DefinirDpi, &DpiDefini, 144);
     TForm forme(nullptr);
