@@ -221,13 +221,16 @@ int TVXCustomBoiteDeDialogue::HauteurPanelBoutons() const {
 }
 
 void TVXCustomBoiteDeDialogue::AjusterTaille(bool AAvecMinimum) {
-    const int b = FBorderWidth;
+    // The header, when there is one, stands inside the border: the
+    // content starts under it, else under the border.
+    const int b = BorderWidth();
     const int entete = HauteurEntete();
+    const int haut = entete > 0 ? entete : b;
     const int panel = HauteurPanelBoutons();
     if (!FControle) {
         FTailleContenu = {0, 0};
         SetClientSize(2 * b + VXDPI::ValeurSelonDPI(300),
-                      VXDPI::ValeurSelonDPI(100) + entete + panel);
+                      haut + VXDPI::ValeurSelonDPI(100) + panel + b);
         return;
     }
     FControle->Show();
@@ -253,9 +256,9 @@ void TVXCustomBoiteDeDialogue::AjusterTaille(bool AAvecMinimum) {
     const TSizeConstraints& contraintes = FControle->Constraints();
     if (contraintes.MaxHeight > 0) h = std::min(h, contraintes.MaxHeight);
     const TMargins& m = FControle->Margins();
-    FControle->SetBounds(m.Left, b + m.Top + entete, w, h);
+    FControle->SetBounds(b + m.Left, haut + m.Top, w, h);
     FTailleContenu = {w, h};
-    SetClientSize(2 * b + w + m.Left + m.Right, 2 * b + h + m.Top + m.Bottom + entete + panel);
+    SetClientSize(2 * b + w + m.Left + m.Right, haut + m.Top + h + m.Bottom + panel + b);
 }
 
 void TVXCustomBoiteDeDialogue::SetTailleContenu(int AWidth, int AHeight) {

@@ -83,10 +83,11 @@ public:
     // The created button of ABouton; nullptr outside the set.
     TVXButton* Bouton(TVXBDBouton ABouton) const;
     int EpaisseurCadre() const { return FEpaisseurCadre; }
-    // The frame painted inside the client by the boxes that have one; the
-    // content sits inside it.
-    int BorderWidth() const { return FBorderWidth; }
-    void SetBorderWidth(int AValeur) { FBorderWidth = AValeur; }
+    // The border the boxes that paint a frame keep around everything they
+    // hold (header, content and buttons): the form's padding, scaled with
+    // the box.
+    int BorderWidth() const { return Padding().Left; }
+    void SetBorderWidth(int AValeur) { SetPadding({AValeur, AValeur, AValeur, AValeur}); }
 
     TModalResult ShowModal();
     // Shows the box modally; AAttendre matters only to the boxes that
@@ -128,7 +129,6 @@ private:
     TPoint FTailleContenu{};
     bool FLargeurAuto = true;
     int FEpaisseurCadre = 3;
-    int FBorderWidth = 0;
 };
 
 // The bordered box for general use.

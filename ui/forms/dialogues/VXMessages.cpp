@@ -136,12 +136,15 @@ void TVXCustomMessage::PaintWindow(TCanvas& ACanvas) {
     TVXCustomBoiteDeDialogue::PaintWindow(ACanvas);
     const int b = EpaisseurCadre();
     if (b <= 1 || !FPanelTitre) return;
-    // The frame lies in the border the box keeps around its content.
-    ACanvas.Pen.Color = FPanelTitre->Color();
-    ACanvas.Pen.Width = b - 1;
-    ACanvas.Brush.Style = bsClear;
-    const int demi = (b - 1) / 2;
-    ACanvas.Rectangle(demi, demi, ClientWidth() - demi, ClientHeight() - demi);
+    // The frame fills the border the box keeps around everything it
+    // holds, but its outermost pixel: b − 1 pixels wide at any resolution.
+    ACanvas.Brush.Color = FPanelTitre->Color();
+    ACanvas.Brush.Style = bsSolid;
+    const int w = ClientWidth(), h = ClientHeight();
+    ACanvas.FillRect({1, 1, w - 1, b});
+    ACanvas.FillRect({1, h - b, w - 1, h - 1});
+    ACanvas.FillRect({1, b, b, h - b});
+    ACanvas.FillRect({w - b, b, w - 1, h - b});
 }
 
 void TVXCustomMessage::AttendreSonTour() {

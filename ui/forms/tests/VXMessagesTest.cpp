@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "ui/forms/dialogues/I_TaskbarNotifications.h"
 #include "ui/forms/dialogues/VXMessages.h"
 #include "ui/forms/titres/PanelTitre.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/controles/Panneau.h"
 #include "ui/window/fiches/OrdreFenetres.h"
@@ -126,6 +128,44 @@ TEST_F(Messages, LeContenuCommenceSousLeTitreDansLeCadre) {
     EXPECT_GE(contenu->Top(), titre->Top() + titre->Height() + 10);
     // Below the content: its margin, the frame and the button row.
     EXPECT_EQ(question->ClientHeight(), contenu->Top() + contenu->Height() + 5 + 3 + 32 + 4);
+}
+
+TEST_F(Messages, ADoubleResolutionLeCadreEntoureLeTitreLeContenuEtLesBoutons) {
+    int largeurOui96 = 0;
+    {
+        std::unique_ptr<TVXConfirmation> a96(
+            CreerVXForm<TVXConfirmation>(nullptr, TVXBDBoutons{VXBYes, VXBNo}, Contenu(u"q")));
+        largeurOui96 = a96->Bouton(VXBYes)->Width();
+    }
+    Regler(&DefinirDpi, &DpiDefini, 192);
+    std::unique_ptr<TVXConfirmation> question(
+        CreerVXForm<TVXConfirmation>(nullptr, TVXBDBoutons{VXBYes, VXBNo}, Contenu(u"q")));
+    question->HandleNeeded();
+    ASSERT_EQ(question->CurrentPPI(), 192);
+    const int b = question->BorderWidth();
+    EXPECT_EQ(b, 6);
+    const TControl* panel = question->PanelBoutons();
+    EXPECT_EQ(panel->Left(), b);
+    EXPECT_EQ(panel->Left() + panel->Width(), question->ClientWidth() - b);
+    EXPECT_EQ(panel->Top() + panel->Height(), question->ClientHeight() - b);
+    EXPECT_EQ(question->PanelTitre()->Top(), b);
+    // The buttons stay in their row, in order, once the box is scaled.
+    const TControl* oui = question->Bouton(VXBYes);
+    const TControl* non = question->Bouton(VXBNo);
+    EXPECT_GT(oui->Left(), 0);
+    EXPECT_LT(oui->Left() + oui->Width(), non->Left());
+    EXPECT_LE(non->Left() + non->Width(), panel->Width());
+    EXPECT_EQ(oui->Width(), 2 * largeurOui96);
+
+    // The frame's colour beside the buttons and under them, as beside the
+    // title: the border is kept all around.
+    const QImage image = question->Widget()->grab().toImage();
+    const QRgb cadre = qRgb(0xE5, 0x55, 0x55);
+    const int milieuPanel = panel->Top() + panel->Height() / 2;
+    EXPECT_EQ(image.pixel(2, milieuPanel), cadre);
+    EXPECT_EQ(image.pixel(question->ClientWidth() - 3, milieuPanel), cadre);
+    EXPECT_EQ(image.pixel(question->ClientWidth() / 2, question->ClientHeight() - 3), cadre);
+    EXPECT_EQ(image.pixel(2, question->PanelTitre()->Top() + 10), cadre);
 }
 
 TEST_F(Messages, DeuxInformationsOuvertesPendantUneConfirmationViennentApresElleUneAUne) {
