@@ -6,9 +6,12 @@
 // - the showcase of the entry controls (--vitrine-saisies): the skinned
 //   edits and combo boxes in their looks;
 // - the showcase of the standard controls (--vitrine-controles): buttons,
-//   bars, lists, the search field, title bars and tab rows.
+//   bars, lists, the search field, title bars and tab rows;
+// - the showcase of the dialogs (--vitrine-dialogues): message boxes, wait
+//   windows, help sheets, certificate dialogs and toasts, side by side.
 //
-//   build/default/app/demo/demo_fenetres [--vitrine|--vitrine-saisies|--vitrine-controles]
+//   build/default/app/demo/demo_fenetres
+//   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues]
 //   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
 //   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
 //
@@ -18,7 +21,8 @@
 // gives the focus to its read-only edit, types a letter there (its tip
 // shows) and saves a picture of its window; the controls' showcase does
 // what its sections asked for (a list dropped, a text typed) and saves a
-// picture of its window with the pop-up windows over it. Each then stops.
+// picture of its window with the pop-up windows over it; the dialogs'
+// showcase saves its window with the boxes over it. Each then stops.
 // With --ecran FILE MS, the program saves the screen after MS milliseconds
 // (while someone, or a tool such as xdotool, uses the window) and stops.
 // app/demo/essai-xvfb.sh does both on a virtual X server at 96 and 192 DPI.
@@ -39,12 +43,14 @@
 #include "app/demo/FicheDemo.h"
 #include "app/demo/Vitrine.h"
 #include "app/demo/VitrineControles.h"
+#include "app/demo/VitrineDialogues.h"
 #include "app/demo/VitrineSaisies.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/forms/fichiers/DialogueSystemeFichiers.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/Ecrans.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/controles/Bouton.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
@@ -115,20 +121,35 @@ void CapturerSaisies(TVitrineSaisies& AVitrine, const QString& AFichier) {
     });
 }
 
+// The window's picture with the other top-level windows shown (pop-up
+// lists, boxes, toasts) painted where they stand over it.
+QPixmap ImageAvecFenetresHautes(QWidget* AFenetre) {
+    QPixmap image = AFenetre->grab();
+    QPainter peintre(&image);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == AFenetre || !w->isVisible()) continue;
+        const QPoint ou = w->geometry().topLeft() - AFenetre->geometry().topLeft();
+        peintre.drawPixmap(ou, w->grab());
+    }
+    peintre.end();
+    return image;
+}
+
 // What the sections asked for; then the window's picture with our pop-up
-// windows (dropped lists) painted where they stand over it, and the end.
+// windows (dropped lists) over it, and the end.
 void CapturerControles(TVitrineControles& AVitrine, const QString& AFichier) {
     QTimer::singleShot(200, [&AVitrine] { AVitrine.PreparerCapture(); });
     QTimer::singleShot(700, [&AVitrine, AFichier] {
-        QWidget* fenetre = AVitrine.Widget()->window();
-        QPixmap image = fenetre->grab();
-        QPainter peintre(&image);
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w == fenetre || !w->isVisible()) continue;
-            const QPoint ou = w->geometry().topLeft() - fenetre->geometry().topLeft();
-            peintre.drawPixmap(ou, w->grab());
-        }
-        peintre.end();
+        const QPixmap image = ImageAvecFenetresHautes(AVitrine.Widget()->window());
+        Ecrire(image.save(AFichier), AFichier);
+        AVitrine.Close();
+    });
+}
+
+// The boxes once shown and laid out; then the showcase's picture with them.
+void CapturerDialogues(TVitrineDialogues& AVitrine, const QString& AFichier) {
+    QTimer::singleShot(900, [&AVitrine, AFichier] {
+        const QPixmap image = ImageAvecFenetresHautes(AVitrine.Widget()->window());
         Ecrire(image.save(AFichier), AFichier);
         AVitrine.Close();
     });
@@ -151,7 +172,8 @@ int main(int argc, char** argv) {
     const bool vitrine = argc > 1 && std::strcmp(argv[1], "--vitrine") == 0;
     const bool saisies = argc > 1 && std::strcmp(argv[1], "--vitrine-saisies") == 0;
     const bool controles = argc > 1 && std::strcmp(argv[1], "--vitrine-controles") == 0;
-    if (vitrine || saisies || controles) ++premier;
+    const bool dialogues = argc > 1 && std::strcmp(argv[1], "--vitrine-dialogues") == 0;
+    if (vitrine || saisies || controles || dialogues) ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
     if (vitrine)
@@ -160,7 +182,19 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineSaisies>(nullptr);
     else if (controles)
         fiche = std::make_unique<vx::TVitrineControles>(nullptr);
-    else
+    else if (dialogues) {
+        // The boxes are kept inside the screen: without a display, the
+        // screen is made as big as the showcase they stand on.
+        if (QGuiApplication::platformName() == u"offscreen") {
+            const int ppi = vx::Screen::PixelsPerInch();
+            const vx::TRect bornes{0, 0, vx::MulDiv(vx::TVitrineDialogues::kLargeur, ppi, 96),
+                                   vx::MulDiv(vx::TVitrineDialogues::kHauteur, ppi, 96)};
+            auto ecran = vx::Creer<vx::TEcransFictifs>();
+            ecran->Ajouter(bornes, bornes, ppi);
+            vx::DefinirSourceEcrans(ecran);
+        }
+        fiche = std::make_unique<vx::TVitrineDialogues>(nullptr);
+    } else
         fiche = std::make_unique<vx::TFicheDemo>(nullptr);
     vx::DefinirFichePrincipale(fiche.get());
     fiche->OnClose = [&](vx::TControl*, vx::TCloseAction&) { boucle->Terminer(); };
@@ -173,6 +207,8 @@ int main(int argc, char** argv) {
             vx::CapturerSaisies(static_cast<vx::TVitrineSaisies&>(*fiche), fichier);
         else if (controles)
             vx::CapturerControles(static_cast<vx::TVitrineControles&>(*fiche), fichier);
+        else if (dialogues)
+            vx::CapturerDialogues(static_cast<vx::TVitrineDialogues&>(*fiche), fichier);
         else
             vx::CapturerDemo(static_cast<vx::TFicheDemo&>(*fiche), fichier);
     } else if (reste >= 3 && std::strcmp(argv[premier], "--ecran") == 0) {

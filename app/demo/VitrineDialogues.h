@@ -1,0 +1,57 @@
+#pragma once
+// The showcase of the dialogs: message boxes, boxes with check boxes or a
+// delay, help sheets, wait windows, certificate dialogs and toasts, each
+// shown at once (not modally) beside the others under its name, so that
+// they can be looked at together on a real display and at any resolution.
+//
+// Each kind of box is made, filled but not shown, by a function of its
+// own file, and handed over in the constructor:
+//
+//   AjouterFenetre(u"Confirmation", CreerVitrineConfirmation(this));
+//
+// The windows flow left to right and wrap at the showcase's width; the
+// showcase frees them with itself.
+
+#include <vector>
+
+#include "ui/window/controles/Fiche.h"
+
+namespace vx {
+
+class TPanel;
+
+class TVitrineDialogues : public TForm {
+public:
+    // Its size at 96 DPI.
+    static constexpr int kLargeur = 1500, kHauteur = 980;
+
+    explicit TVitrineDialogues(TComponent* AOwner);
+    ~TVitrineDialogues() override;
+
+    // AFenetre (made with this showcase as owner, or none) is shown under
+    // ATitre once the showcase shows; nullptr is skipped.
+    void AjouterFenetre(const String& ATitre, TCustomForm* AFenetre);
+    // Places and shows the windows; done when the showcase shows.
+    void MontrerFenetres();
+    // The panel a toast stands over.
+    TPanel* ZoneToasts() const { return FZoneToasts; }
+
+protected:
+    void DoShow() override;
+
+private:
+    struct TEntree {
+        String Titre;
+        TCustomForm* Fenetre;
+    };
+    std::vector<TEntree> FEntrees;
+    TPanel* FZoneToasts = nullptr;
+    bool FMontrees = false;
+};
+
+// The boxes of the dialog base and of the message boxes.
+TCustomForm* CreerVitrineConfirmation(TComponent* AOwner);
+TCustomForm* CreerVitrineInformation(TComponent* AOwner);
+TCustomForm* CreerVitrineBoiteGenerale(TComponent* AOwner);
+
+}  // namespace vx
