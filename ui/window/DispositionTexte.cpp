@@ -173,8 +173,26 @@ std::vector<StringView> Paragraphes(StringView ATexte, bool AUneLigne) {
 
 }  // namespace
 
+String TexteSansAccelerateurs(StringView ATexte) {
+    String texte;
+    texte.reserve(ATexte.size());
+    for (std::size_t i = 0; i < ATexte.size(); ++i) {
+        if (ATexte[i] == u'&') {
+            if (i + 1 >= ATexte.size()) break;
+            ++i;
+        }
+        texte += ATexte[i];
+    }
+    return texte;
+}
+
 TDispositionTexte DisposerTexte(const TMetriquesTexte& AMetriques, StringView ATexte,
                                 const TRect& ARect, std::uint32_t AFlags) {
+    String sansAccelerateurs;
+    if ((AFlags & DT_ACCELERATEURS) != 0 && (AFlags & DT_NOPREFIX) == 0) {
+        sansAccelerateurs = TexteSansAccelerateurs(ATexte);
+        ATexte = sansAccelerateurs;
+    }
     const bool uneLigne = (AFlags & DT_SINGLELINE) != 0;
     const bool couperMots = !uneLigne && (AFlags & DT_WORDBREAK) != 0;
     const bool points = (AFlags & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;

@@ -18,7 +18,9 @@
 //   "..." so that it fits (only "..." when nothing else does).
 // - Horizontal alignment per line: DT_LEFT, DT_CENTER (the extra pixel of
 //   an odd difference on the right), DT_RIGHT.
-// - Prefix characters are never interpreted: "&File" is drawn as written.
+// - Prefix characters are interpreted only with the system's own flag
+//   DT_ACCELERATEURS (captions of buttons): "&File" is drawn "File", "&&"
+//   is one "&"; otherwise "&File" is drawn as written.
 // - The rectangle of DT_CALCRECT keeps its left and top; its width is the
 //   widest line, its height the number of lines times the cell height. An
 //   empty text is one empty line.
@@ -49,6 +51,10 @@ struct TDispositionTexte {
     TRect Rect;       // the rectangle the text takes
     int Hauteur = 0;  // what DrawText returns
 };
+
+// ATexte without its accelerator prefixes: a lone "&" is dropped, "&&"
+// gives "&".
+String TexteSansAccelerateurs(StringView ATexte);
 
 TDispositionTexte DisposerTexte(const TMetriquesTexte& AMetriques, StringView ATexte,
                                 const TRect& ARect, std::uint32_t AFlags);

@@ -17,6 +17,11 @@ inline constexpr std::uint32_t DT_TOP = 0x0, DT_LEFT = 0x0, DT_CENTER = 0x1, DT_
                                DT_WORD_ELLIPSIS = 0x40000, DT_NOFULLWIDTHCHARBREAK = 0x80000,
                                DT_HIDEPREFIX = 0x100000, DT_PREFIXONLY = 0x200000;
 
+// The system's own: the text is a caption with accelerator prefixes ("&Oui"
+// is drawn "Oui", "&&" is one "&"), shown the way the desktop shows them
+// until Alt is held, without the underline. DT_NOPREFIX wins.
+inline constexpr std::uint32_t DT_ACCELERATEURS = 0x40000000;
+
 inline constexpr std::uint32_t TA_NOUPDATECP = 0x0, TA_UPDATECP = 0x1, TA_LEFT = 0x0,
                                TA_RIGHT = 0x2, TA_CENTER = 0x6, TA_TOP = 0x0, TA_BOTTOM = 0x8,
                                TA_BASELINE = 0x18;

@@ -55,7 +55,8 @@ TSize TVXButton::MesurerCaption() {
     const int ppi = CurrentPPI();
     if (!WordWrap()) {
         const TRect zone{0, 0, Width(), Height()};
-        return VXDrawText::TailleTexteSelonDPI(&Font(), Caption(), zone, DT_CALCRECT, ppi);
+        return VXDrawText::TailleTexteSelonDPI(&Font(), Caption(), zone,
+                                               DT_CALCRECT | DT_ACCELERATEURS, ppi);
     }
     // A wrapped caption breaks within the room the margins leave in the
     // button's width as it is (already in its pixels), so that measuring
@@ -64,7 +65,7 @@ TSize TVXButton::MesurerCaption() {
     // then broken again within the word's width.
     const int marges = 2 * VXDPI::ValeurSelonDPIDonne(kMargeHorizontale, ppi);
     const int largeur = std::max(1, Width() - marges);
-    const std::uint32_t flags = DT_CALCRECT | DT_WORDBREAK;
+    const std::uint32_t flags = DT_CALCRECT | DT_WORDBREAK | DT_ACCELERATEURS;
     TSize taille =
         VXDrawText::TailleTexteSelonDPI(&Font(), Caption(), {0, 0, largeur, Height()}, flags, ppi);
     if (taille.cx > largeur)

@@ -55,7 +55,8 @@ void TButton::Notification(TComponent* AComponent, TOperation AOperation) {
 }
 
 std::uint32_t TButton::FlagsCaption() const {
-    return DT_CENTER | (FWordWrap ? DT_WORDBREAK : DT_VCENTER | DT_SINGLELINE);
+    // "&Oui" shows "Oui": the accelerator's prefix is not drawn.
+    return DT_ACCELERATEURS | DT_CENTER | (FWordWrap ? DT_WORDBREAK : DT_VCENTER | DT_SINGLELINE);
 }
 
 void TButton::SetEnfonce(bool& AEtat, bool AValeur) {

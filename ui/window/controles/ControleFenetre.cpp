@@ -357,22 +357,22 @@ void TWinControl::ChangeScale(int AM, int AD) {
     const TPadding p = FPadding;
     FPadding = {MulDiv(p.Left, AM, AD), MulDiv(p.Top, AM, AD), MulDiv(p.Right, AM, AD),
                 MulDiv(p.Bottom, AM, AD)};
+    // Scaled with this parent, a child's anchors start from where the
+    // scaling leaves it (its own fit included) in this parent's scaled
+    // size: a child moved by hand measures against the parent's former
+    // size, and the next alignment would move it again by the growth.
+    std::vector<TControl*> ancres;
     for (TControl* c : std::vector<TControl*>(FControles)) {
-        // Scaled with this parent: where its anchors start from is scaled
-        // too (a child moved by hand measures against the parent's former
-        // size), or the next alignment would move it again by the growth.
         const bool ancrageConnu = c->FAncrageConnu;
-        const TRect o = c->FOrigineAncrage;
-        const TPoint tailleParent = c->FTailleParentAncrage;
         c->ChangeScale(AM, AD);
-        if (ancrageConnu) {
-            auto e = [&](int v) { return MulDiv(v, AM, AD); };
-            c->FOrigineAncrage = {e(o.Left), e(o.Top), e(o.Right), e(o.Bottom)};
-            c->FTailleParentAncrage = {e(tailleParent.X), e(tailleParent.Y)};
-            c->FAncrageConnu = true;
-        }
+        if (ancrageConnu) ancres.push_back(c);
     }
     TControl::ChangeScale(AM, AD);
+    for (TControl* c : ancres) {
+        c->FOrigineAncrage = c->BoundsRect();
+        c->FTailleParentAncrage = {ClientWidth(), ClientHeight()};
+        c->FAncrageConnu = true;
+    }
     EnableAlign();
 }
 

@@ -57,6 +57,11 @@ TEST(DispositionTexte, PlacementDesLignes) {
         // Prefix characters are drawn as written.
         {u"&File", {0, 0, 100, 40}, 0, {"0,0:&File"}},
         {u"&File", {0, 0, 100, 40}, DT_NOPREFIX, {"0,0:&File"}},
+        // Captions: their accelerator prefixes are taken out, centred on
+        // what is drawn; "&&" is one "&", a final "&" goes; DT_NOPREFIX wins.
+        {u"&Oui", {0, 0, 100, 40}, DT_ACCELERATEURS | DT_CENTER, {"38,0:Oui"}},
+        {u"Noir && &blanc&", {0, 0, 200, 40}, DT_ACCELERATEURS, {"0,0:Noir & blanc"}},
+        {u"&Oui", {0, 0, 100, 40}, DT_ACCELERATEURS | DT_NOPREFIX, {"0,0:&Oui"}},
         // Tabs: to the next multiple of 8 average widths (64 px).
         {u"a\tb", {0, 0, 200, 40}, DT_EXPANDTABS, {"0,0:a|64=b"}},
         {u"abcdefghi\tb", {0, 0, 200, 40}, DT_EXPANDTABS, {"0,0:abcdefghi|128=b"}},
