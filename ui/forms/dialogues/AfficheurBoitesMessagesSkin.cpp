@@ -72,7 +72,9 @@ public:
     std::int32_t AfficherAvecOptions(const String& ATitre, const String& ATexte,
                                      std::uint32_t AStyle, const TypeNomsBoutons& ANomsBoutons,
                                      TypeOptionsBoiteMessage& AOptions) override {
-        if (!BoiteAffichable()) return ReponseSansInteraction(AStyle);
+        if (!BoiteAffichable())
+            return FRepli ? FRepli->Afficher(ATitre, ATexte, AStyle, ANomsBoutons)
+                          : ReponseSansInteraction(AStyle);
         TBoite boite = CreerBoite(ATitre, AStyle, AOptions.BoiteGenerale);
         for (const TBoutonDeStyle& b : BoutonsDuStyle(AStyle))
             boite.Boite->SetLibelleBouton(b.Bouton, Libelle(b.Id, ANomsBoutons));
@@ -90,6 +92,9 @@ public:
             AOptions.CaseCochee = boite.Contenu->GetCheckBoxBasChecked();
         return IdentifiantReponse(AStyle, boite.Boite->BoutonClique());
     }
+
+    // Where the boxes that cannot be shown go (the afficheur replaced).
+    RefPtr<IAfficheurBoitesMessages> FRepli;
 };
 
 }  // namespace
@@ -150,7 +155,11 @@ std::int32_t IdentifiantReponse(std::uint32_t AStyle, TVXBDBouton ABouton) {
 }
 
 RefPtr<IAfficheurBoitesMessages> InscrireAfficheurBoitesMessages() {
-    return DefinirAfficheurBoitesMessages(Creer<TAfficheurBoitesMessagesSkin>());
+    auto skin = RefPtr<TAfficheurBoitesMessagesSkin>(Creer<TAfficheurBoitesMessagesSkin>());
+    RefPtr<IAfficheurBoitesMessages> ancien =
+        DefinirAfficheurBoitesMessages(RefPtr<IAfficheurBoitesMessages>(skin.get()));
+    skin->FRepli = ancien;
+    return ancien;
 }
 
 }  // namespace vx

@@ -18,7 +18,9 @@
 // answers (ReponseSansInteraction); so does a box closed otherwise.
 //
 // Called off the UI thread, or without a main loop, a box cannot be shown:
-// the call answers at once as a box nobody sees.
+// the call goes to the afficheur that was in place before (by default the
+// one that writes the box to the standard error and answers at once as a
+// box nobody sees).
 
 #include <cstdint>
 #include <vector>

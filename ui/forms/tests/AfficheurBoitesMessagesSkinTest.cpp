@@ -61,6 +61,19 @@ std::vector<TVXButton*> BoutonsDe(TVXCustomBoiteDeDialogue& ABoite) {
     return boutons;
 }
 
+// Boxes noted, without the options, answered OK.
+class TBoitesSansOptions : public Implements<TObjetInterfacable, IAfficheurBoitesMessages> {
+public:
+    std::int32_t Afficher(const String&, const String& ATexte, std::uint32_t AStyle,
+                          const TypeNomsBoutons&) override {
+        Textes.push_back(ATexte);
+        Styles.push_back(AStyle);
+        return IDOK;
+    }
+    std::vector<String> Textes;
+    std::vector<std::uint32_t> Styles;
+};
+
 class AfficheurBoites : public tests::BoitesEssai {
 protected:
     AfficheurBoites() { FAncien = InscrireAfficheurBoitesMessages(); }
@@ -177,11 +190,16 @@ TEST_F(AfficheurBoites, LeGenreSuitLeStyleEtLeTexteResteDuTexte) {
     }
 }
 
-TEST_F(AfficheurBoites, HorsDuFilDeLInterfaceAucuneBoiteNApparait) {
+TEST_F(AfficheurBoites, HorsDuFilDeLInterfaceLaBoiteVaAuPrecedent) {
+    auto notees = RefPtr<TBoitesSansOptions>(Creer<TBoitesSansOptions>());
+    DefinirAfficheurBoitesMessages(RefPtr<IAfficheurBoitesMessages>(notees.get()));
+    const RefPtr<IAfficheurBoitesMessages> precedent = InscrireAfficheurBoitesMessages();
+    EXPECT_EQ(precedent.get(), static_cast<IAfficheurBoitesMessages*>(notees.get()));
     std::int32_t reponse = 0;
     std::thread fil([&] { reponse = MessageBoutonsPersonnalises(u"T", u"x", MB_YESNO, {}); });
     fil.join();
-    EXPECT_EQ(reponse, IDNO);
+    EXPECT_EQ(reponse, IDOK);
+    EXPECT_EQ(notees->Textes, std::vector<String>{u"x"});
     EXPECT_TRUE(GetPileMessagesEnAttente().Affiches().empty());
 }
 
@@ -227,18 +245,6 @@ TEST_F(AfficheurBoites, AfficherResultatMontreLaCaseEtLaLargeurDemandees) {
 }
 
 // Boxes without the options show the result's text alone.
-class TBoitesSansOptions : public Implements<TObjetInterfacable, IAfficheurBoitesMessages> {
-public:
-    std::int32_t Afficher(const String&, const String& ATexte, std::uint32_t AStyle,
-                          const TypeNomsBoutons&) override {
-        Textes.push_back(ATexte);
-        Styles.push_back(AStyle);
-        return IDOK;
-    }
-    std::vector<String> Textes;
-    std::vector<std::uint32_t> Styles;
-};
-
 TEST_F(AfficheurBoites, SansBoitesAOptionsLeResultatSeMontreSansElles) {
     auto boites = RefPtr<TBoitesSansOptions>(Creer<TBoitesSansOptions>());
     const RefPtr<IAfficheurBoitesMessages> skin =
