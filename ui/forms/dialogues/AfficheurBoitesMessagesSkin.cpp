@@ -8,7 +8,6 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "ui/forms/dialogues/VXMessagesNCheckBox.h"
-#include "ui/forms/utilitaires/ControlsUtils.h"
 
 namespace vx {
 
@@ -48,7 +47,9 @@ TBoite CreerBoiteDe(A&&... AArgs) {
 }
 
 TBoite CreerBoite(const String& ATitre, std::uint32_t AStyle, bool AGenerale) {
-    TCustomForm* proprietaire = VXControlsUtils::GetFormePremierPlan();
+    // No owner: the box is freed here, even if the form in front goes while
+    // it is open; shown modally, it stays above the form that was active.
+    TComponent* proprietaire = nullptr;
     TVXBDBoutons boutons;
     for (const TBoutonDeStyle& b : BoutonsDuStyle(AStyle)) boutons.Inclure(b.Bouton);
     if (AGenerale)

@@ -18,6 +18,7 @@
 #include "ui/forms/dialogues/AfficheurBoitesMessagesSkin.h"
 #include "ui/forms/dialogues/VXMessagesNCheckBox.h"
 #include "ui/forms/tests/BoitesEssai.h"
+#include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/FacesPolice.h"
 
@@ -188,6 +189,33 @@ TEST_F(AfficheurBoites, LeGenreSuitLeStyleEtLeTexteResteDuTexte) {
         EXPECT_NE(affiche.find(texte), String::npos) << Utf16VersUtf8(affiche);
         EXPECT_EQ(affiche.find(u"Options"), 0u);
     }
+}
+
+// The general box is not a message box of the queue: found as the form in front.
+TEST_F(AfficheurBoites, LaBoiteGeneraleDemandeePorteLeTitreEnLegende) {
+    RefPtr<IAfficheurBoitesMessagesOptions> options;
+    ASSERT_TRUE(Supports(AfficheurBoitesMessages().get(), options));
+    String legende, titre, texte;
+    QTimer veille;
+    veille.setInterval(0);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        auto* boite =
+            dynamic_cast<TVXSkinBoiteDeDialogueNCheckBox*>(VXControlsUtils::GetFormePremierPlan());
+        if (!boite || !boite->Visible() || boite->ModalResult() != mrNone) return;
+        legende = boite->Caption();
+        titre = boite->GetTitreMessage();
+        texte = boite->GetTexteMessage();
+        boite->Bouton(VXBYes)->Click();
+    });
+    veille.start();
+    TypeOptionsBoiteMessage generale;
+    generale.BoiteGenerale = true;
+    EXPECT_EQ(
+        options->AfficherAvecOptions(u"Export", u"Remplacer le fichier ?", MB_YESNO, {}, generale),
+        IDYES);
+    EXPECT_EQ(legende, u"Export");
+    EXPECT_EQ(titre, u"");
+    EXPECT_EQ(texte, u"Remplacer le fichier ?");
 }
 
 TEST_F(AfficheurBoites, HorsDuFilDeLInterfaceLaBoiteVaAuPrecedent) {
