@@ -1,5 +1,7 @@
 #include "application/routines/RoutinesCommunes.h"
 
+#include <algorithm>
+
 #include "foundation/assertions/AfficheurBoitesMessages.h"
 #include "foundation/paths/DossiersConnus.h"
 #include "foundation/paths/VXDirectory.h"
@@ -34,14 +36,28 @@ std::int32_t Echelle(std::int32_t AValeur, std::int32_t APixelsParPouce) {
 }  // namespace
 
 std::int32_t AfficherResultat(IResultat* AResultat, const String& ATitre, bool ALaisserAfficher,
-                              bool AOptionCase, std::int32_t /*AOptionLargeur*/) {
+                              bool AOptionCase, std::int32_t AOptionLargeur, bool* ACaseCochee) {
     RefPtr<IResultatAffichable> affichable;
     if (ALaisserAfficher && Supports(AResultat, affichable) &&
         affichable->Afficher(ATitre, AOptionCase))
         return 1;
-    const std::uint32_t genre = AResultat->EstErreur() ? MB_ICONSTOP : MB_ICONINFORMATION;
-    return AfficheurBoitesMessages()->Afficher(ATitre, FormaterResultat(AResultat), MB_OK | genre,
-                                               {});
+    const std::uint32_t style = MB_OK | (AResultat->EstErreur() ? MB_ICONSTOP : MB_ICONINFORMATION);
+    const String texte = FormaterResultat(AResultat);
+    const RefPtr<IAfficheurBoitesMessages> afficheur = AfficheurBoitesMessages();
+    RefPtr<IAfficheurBoitesMessagesOptions> avecOptions;
+    if ((AOptionCase || AOptionLargeur > 0) && Supports(afficheur.get(), avecOptions)) {
+        TypeOptionsBoiteMessage options;
+        options.LargeurContenu = std::max<std::int32_t>(0, AOptionLargeur);
+        if (AOptionCase) {
+            options.TexteCaseACocher = ChargerChaineRessource(RoutinesCommunes_RS_NePlusAfficher);
+            options.CaseCochee = ACaseCochee && *ACaseCochee;
+        }
+        const std::int32_t reponse =
+            avecOptions->AfficherAvecOptions(ATitre, texte, style, {}, options);
+        if (AOptionCase && ACaseCochee) *ACaseCochee = options.CaseCochee;
+        return reponse;
+    }
+    return afficheur->Afficher(ATitre, texte, style, {});
 }
 
 bool VerifierControleurActif() {

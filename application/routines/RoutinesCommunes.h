@@ -14,6 +14,7 @@ namespace vx {
 
 VX_RESOURCESTRING(RoutinesCommunes_RS_ControleurDesactive, u"Le controleur est désactivé");
 VX_RESOURCESTRING(RoutinesCommunes_RS_ModificationImpossible, u"Modification impossible !");
+VX_RESOURCESTRING(RoutinesCommunes_RS_NePlusAfficher, u"Ne plus afficher ce message");
 
 // The peers' functions that name the product's controller, directly or
 // behind a relay.
@@ -36,11 +37,16 @@ public:
 
 // With ALaisserAfficher, a result that shows itself does (answer 1);
 // otherwise a box with its text and details, information for a success and
-// error for a failure, one close button; answers the box's button. The
-// check and width options are the skinned box's, which the boxes of this
-// layer do not have.
+// error for a failure, one close button; answers the box's button.
+// AOptionCase adds the check box "Ne plus afficher ce message" under the
+// text (its state when closed goes to ACaseCochee when given, which also
+// gives its state when shown), AOptionLargeur the content's width in
+// 96-DPI pixels (0: the box's own). Both need boxes that have them (the
+// skinned ones, IAfficheurBoitesMessagesOptions); other boxes show the
+// text alone.
 std::int32_t AfficherResultat(IResultat* AResultat, const String& ATitre, bool ALaisserAfficher,
-                              bool AOptionCase = false, std::int32_t AOptionLargeur = 0);
+                              bool AOptionCase = false, std::int32_t AOptionLargeur = 0,
+                              bool* ACaseCochee = nullptr);
 
 // True when the controller's peer is found; otherwise says so in an
 // information box ("Le controleur est désactivé", "Modification

@@ -28,6 +28,31 @@ public:
                                   const TypeNomsBoutons& ANomsBoutons) = 0;
 };
 
+// What a box of the window layer can add to the boxes above: read by the
+// callers that found IAfficheurBoitesMessagesOptions on the afficheur in
+// place (Supports), ignored otherwise.
+struct TypeOptionsBoiteMessage {
+    // The width of the box's content in 96-DPI pixels; 0: the box's own.
+    std::int32_t LargeurContenu = 0;
+    // A check box under the text with this caption; empty: none.
+    String TexteCaseACocher;
+    // In: the check box's state when shown; out: its state when closed.
+    bool CaseCochee = false;
+    // The plain bordered box rather than an information or confirmation.
+    bool BoiteGenerale = false;
+};
+
+class IAfficheurBoitesMessagesOptions : public IInterface {
+public:
+    static constexpr TGUID IID = Guid("{5C0B7E2A-93D4-4F1B-A6E8-2D71F4C9B305}");
+
+    // As IAfficheurBoitesMessages::Afficher, with the options.
+    virtual std::int32_t AfficherAvecOptions(const String& ATitre, const String& ATexte,
+                                             std::uint32_t AStyle,
+                                             const TypeNomsBoutons& ANomsBoutons,
+                                             TypeOptionsBoiteMessage& AOptions) = 0;
+};
+
 // The answer of a box that nobody can see: OK, No, Cancel, Ignore or
 // Continue by the style's buttons.
 std::int32_t ReponseSansInteraction(std::uint32_t AStyle);

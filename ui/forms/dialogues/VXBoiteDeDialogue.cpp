@@ -168,6 +168,12 @@ void TVXCustomBoiteDeDialogue::SetBoutonActif(TVXBDBouton ABouton, bool AActif) 
     FBoutonsActifs[ABouton] = AActif;
 }
 
+void TVXCustomBoiteDeDialogue::SetLibelleBouton(TVXBDBouton ABouton, StringView ALibelle) {
+    if (ABouton == VXBAucun || ABouton >= kNombreBoutonsDialogue) return;
+    FLibellesBoutons[ABouton] = ALibelle.empty() ? LibelleBouton(ABouton) : String(ALibelle);
+    if (FBoutons.Contient(ABouton)) SetBoutons(FBoutons);
+}
+
 TVXButton* TVXCustomBoiteDeDialogue::Bouton(TVXBDBouton ABouton) const {
     return ABouton < kNombreBoutonsDialogue ? FBoutonsCrees[ABouton] : nullptr;
 }

@@ -56,6 +56,9 @@ public:
     void SetSurClicBouton(TVXBDBouton ABouton, TNotifyEvent AEvenement);
     // Enabled given to the button when the row is built next.
     void SetBoutonActif(TVXBDBouton ABouton, bool AActif);
+    // This box's caption of the button (empty: the standard one); a button
+    // of the set is made again with it, and the row fitted.
+    void SetLibelleBouton(TVXBDBouton ABouton, StringView ALibelle);
 
     // Fits the box around the content; with AAvecMinimum the content is
     // at least 450 × 80 (96-DPI pixels at the box's resolution).
