@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "foundation/text/Utf.h"
+
 namespace vx {
 
 namespace {
@@ -263,46 +265,19 @@ void TLecteur<Char>::CaractereNonAscii(String& AResultat) {
     ++FPos;
 }
 
-// UTF-8 bytes: one well-formed sequence (no overlong form, no encoded
-// surrogate, nothing above U+10FFFF), appended as UTF-16.
+// UTF-8 bytes: the run of bytes up to the next ASCII one, which holds
+// whole sequences when it is well formed (no ASCII byte lies inside a
+// sequence), appended as UTF-16; an ill-formed run is refused where it
+// starts.
 template <>
 void TLecteur<Octet>::CaractereNonAscii(String& AResultat) {
-    const Octet b0 = *FPos;
-    int suite;
-    char32_t cp;
-    Octet min1 = 0x80, max1 = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        suite = 1;
-        cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        suite = 2;
-        cp = b0 & 0x0F;
-        if (b0 == 0xE0) min1 = 0xA0;
-        if (b0 == 0xED) max1 = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        suite = 3;
-        cp = b0 & 0x07;
-        if (b0 == 0xF0) min1 = 0x90;
-        if (b0 == 0xF4) max1 = 0x8F;
-    } else {
-        Echec(LecteurJSON_RS_Utf8Invalide);
-    }
-    if (FFin - FPos <= suite) Echec(LecteurJSON_RS_Utf8Invalide);
-    for (int i = 1; i <= suite; ++i) {
-        const Octet b = FPos[i];
-        const Octet min = i == 1 ? min1 : Octet{0x80};
-        const Octet max = i == 1 ? max1 : Octet{0xBF};
-        if (b < min || b > max) Echec(LecteurJSON_RS_Utf8Invalide);
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    FPos += suite + 1;
-    if (cp >= 0x10000) {
-        cp -= 0x10000;
-        AResultat.push_back(static_cast<Char>(0xD800 + (cp >> 10)));
-        AResultat.push_back(static_cast<Char>(0xDC00 + (cp & 0x3FF)));
-    } else {
-        AResultat.push_back(static_cast<Char>(cp));
-    }
+    const Octet* fin = FPos;
+    while (fin != FFin && *fin >= 0x80) ++fin;
+    const std::string_view suite(reinterpret_cast<const char*>(FPos),
+                                 static_cast<std::size_t>(fin - FPos));
+    if (!EstUtf8Valide(suite)) Echec(LecteurJSON_RS_Utf8Invalide);
+    AResultat += Utf8VersUtf16(suite);
+    FPos = fin;
 }
 
 std::span<const Octet> SansMarqueOrdre(std::span<const Octet> AUtf8) {
