@@ -195,6 +195,9 @@ TEST(JSON, NombresAuxLimites) {
     EXPECT_EQ(d, std::numeric_limits<double>::max());
     EXPECT_FALSE(TJSONNumber::DepuisTexte("1e309")->TryGetDouble(d));
     EXPECT_FALSE(TJSONNumber::DepuisTexte("-1e309")->TryGetDouble(d));
+    EXPECT_FALSE(TJSONNumber::DepuisTexte("1e-400")->TryGetDouble(d));
+    EXPECT_TRUE(TJSONNumber::DepuisTexte("0e-400")->TryGetDouble(d));
+    EXPECT_EQ(d, 0.0);
     EXPECT_TRUE(TJSONNumber::DepuisTexte("12.5e-1")->TryGetDouble(d));
     EXPECT_EQ(d, 1.25);
     EXPECT_TRUE(TJSONNumber::DepuisTexte("18446744073709551616")->TryGetDouble(d));

@@ -40,6 +40,10 @@ TVXBDBoutons VersBoutons(std::uint32_t ABits) {
 TVXTraductionEditeur::TVXTraductionEditeur(TComponent* AOwner) : TVXSkinPanel(AOwner) {}
 
 TVXTraductionEditeur::~TVXTraductionEditeur() {
+    Liberer();
+}
+
+void TVXTraductionEditeur::Liberer() {
     if (FViewer && FViewer->Owner() == this) delete FViewer;
     FViewer = nullptr;
     delete FBoiteDialogue;
@@ -54,6 +58,9 @@ void TVXTraductionEditeur::Notification(TComponent* AComponent, TOperation AOper
 }
 
 void TVXTraductionEditeur::Charger(StringView ANomRessource) {
+    // A second load replaces what the first one built.
+    Liberer();
+    FGenreBoite = 4;
     FNomRessource = String(ANomRessource);
     TResourceStream flux(ANomRessource, RT_HTML);
     ConstruireDepuisFlux(flux);
@@ -74,6 +81,7 @@ void TVXTraductionEditeur::ConstruireDepuisFlux(TStream& AFlux) {
         TJSONUtilitaire::GetString(json.get(), u"titre", titre, -1);
         TJSONUtilitaire::GetInteger(json.get(), u"type", genre);
         TJSONUtilitaire::GetInteger(json.get(), u"width", largeur);
+        // Read as the other keys, but the text's own height decides.
         TJSONUtilitaire::GetInteger(json.get(), u"height", hauteur);
         TJSONUtilitaire::GetVariable(json.get(), u"boutons", TypeHttpSetOf_MrFiche, boutons);
     }

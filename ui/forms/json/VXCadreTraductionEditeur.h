@@ -47,8 +47,8 @@ public:
     ~TVXTraductionEditeur() override;
 
     // Reads the resource ANomRessource of type RT_HTML and builds the
-    // viewer and the box from it; EResNotFound when the program has no
-    // such resource. Call once.
+    // viewer and the box from it, in place of those of an earlier load;
+    // EResNotFound when the program has no such resource.
     void Charger(StringView ANomRessource);
 
     // 1 to 4 as read from "type" (its low byte); 4 before loading and for
@@ -64,6 +64,7 @@ protected:
 
 private:
     void ConstruireDepuisFlux(TStream& AFlux);
+    void Liberer();
     void CreerBoite(const String& ATitre, std::uint32_t ABoutons);
 
     std::uint8_t FGenreBoite = 4;

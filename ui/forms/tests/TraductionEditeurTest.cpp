@@ -228,6 +228,21 @@ TEST_F(TraductionEditeur, VideOuPasJSON) {
     }
 }
 
+TEST_F(TraductionEditeur, UnSecondChargementRemplaceLePremier) {
+    auto editeur = Charger(Fiche("3", "2"));
+    Inscrire(Fiche("4", "0"));
+    editeur->Charger(kNom);
+    EXPECT_NE(dynamic_cast<TVXMrFiche*>(editeur->BoiteDialogue()), nullptr);
+    EXPECT_EQ(editeur->BoiteDialogue()->Controle(), editeur->Viewer());
+    // Only the second viewer is left among the object's components.
+    EXPECT_EQ(editeur->ComponentCount(), 1);
+    Inscrire("");
+    editeur->Charger(kNom);
+    EXPECT_EQ(editeur->BoiteDialogue(), nullptr);
+    EXPECT_EQ(editeur->Viewer(), nullptr);
+    EXPECT_EQ(editeur->GenreBoite(), 4);
+}
+
 TEST_F(TraductionEditeur, UneBoiteLibereeAilleursEstOubliee) {
     // The form in front owns the box and may free it first: the sheet must
     // not free it again.
