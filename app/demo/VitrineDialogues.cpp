@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/demo/VitrineDialoguesJson.h"
+#include "app/demo/VitrineDialoguesNCheckBox.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/dialogues/VXBoiteDeDialogue.h"
@@ -69,6 +71,9 @@ TVitrineDialogues::TVitrineDialogues(TComponent* AOwner) : TForm(AOwner) {
     AjouterFenetre(u"Confirmation", CreerVitrineConfirmation(this));
     AjouterFenetre(u"Information", CreerVitrineInformation(this));
     AjouterFenetre(u"Boîte générale", CreerVitrineBoiteGenerale(this));
+    AjouterFenetre(u"Cases à cocher et choix", CreerVitrineNCheckBox(this));
+    AjouterFenetre(u"Rapport d'erreur", CreerVitrineInformationRapport(this));
+    AjouterFenetre(u"Fiche d'aide décrite en JSON", CreerVitrineFicheJson(this));
     // ---- End of the windows. ----
 }
 

@@ -47,7 +47,9 @@
 #include "app/demo/VitrineSaisies.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "ui/controls/saisies/EditionSkin.h"
+#include "ui/forms/dialogues/AfficheurBoitesMessagesSkin.h"
 #include "ui/forms/fichiers/DialogueSystemeFichiers.h"
+#include "ui/forms/json/MonsieurFicheRessources.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Ecrans.h"
@@ -165,6 +167,9 @@ int main(int argc, char** argv) {
     auto boucle = vx::DemarrerCoucheFenetres();
     // The forms' file dialog in place of the window layer's plain one.
     vx::InscrireChoixFichierDialogue();
+    // The lower layers' message boxes and help sheets are the skinned ones.
+    vx::InscrireAfficheurBoitesMessages();
+    vx::InscrireMonsieurFicheRessources();
     vx::InscrirePolicesSubstitution();
     vx::ChargerPoliceOrnafont();
 
