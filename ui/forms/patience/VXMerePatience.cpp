@@ -214,10 +214,11 @@ void TVXMerePatience::SetTexteInfo(const String& ATexte) {
 void TVXMerePatience::SetTitreAttente(const String& ATitre) {
     const int avant = FLabelTitre->Height();
     FLabelTitre->SetCaption(ATitre);
-    if (Visible()) {
-        SetClientSize(ClientWidth(), ClientHeight() + FLabelTitre->Height() - avant);
-        Repaint();
-    }
+    // Hidden windows too: a long title given at creation, or replayed
+    // before a deferred window first shows, would otherwise push the
+    // button out of the window.
+    SetClientSize(ClientWidth(), ClientHeight() + FLabelTitre->Height() - avant);
+    if (Visible()) Repaint();
 }
 
 void TVXMerePatience::Arranger() {

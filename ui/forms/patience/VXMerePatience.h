@@ -69,7 +69,7 @@ public:
     TVXPatienceOptions Options() const { return FOptions; }
     void SetOptions(TVXPatienceOptions AOptions);
     void SetTexteInfo(const String& ATexte);
-    // The title; a title needing more lines makes a shown window taller.
+    // The title; a title needing more lines makes the window taller.
     void SetTitreAttente(const String& ATitre);
     // Lays the controls out for the options.
     void Arranger();

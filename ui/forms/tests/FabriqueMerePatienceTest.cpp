@@ -13,6 +13,7 @@
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/jauge/JaugeInfinie.h"
+#include "ui/forms/fiches/VXSkinForm.h"
 #include "ui/forms/patience/VXFichePatience.h"
 #include "ui/forms/patience/VXMerePatience.h"
 #include "ui/window/controles/Fiche.h"
@@ -128,6 +129,41 @@ TEST_F(FabriqueMerePatience, DiffereeLaDemandeDesactiveDejaPuisLAffichageRejoueL
     EXPECT_FALSE(AutreActive());
     fabrique->Liberer(Cle);
     EXPECT_TRUE(AutreActive());
+}
+
+// A box in front of the main form (it says it is modal).
+class TBoiteDevant : public TVXSkinForm {
+public:
+    using TVXSkinForm::TVXSkinForm;
+    bool EstModale() override { return true; }
+};
+
+TEST_F(FabriqueMerePatience, DiffereeLaFenetreRevientALaFicheDeDevantSiElleEstEncoreLa) {
+    struct FormePrincipaleEssai {
+        explicit FormePrincipaleEssai(TCustomForm* AForme) { DefinirFormePrincipale(AForme); }
+        ~FormePrincipaleEssai() { DefinirFormePrincipale(nullptr); }
+    } principale{&Autre};
+    RefPtr<TFabriqueMerePatience> fabrique(Creer<TFabriqueMerePatience>(true));
+
+    // The form in front at the request still stands: it owns the window.
+    auto* boite = CreerVXForm<TBoiteDevant>(nullptr);
+    boite->Show();
+    tests::Pomper();
+    fabrique->Instancier(Cle, {}, u"Export");
+    fabrique->Afficher(Cle);
+    ASSERT_NE(fabrique->Fenetre(Cle), nullptr);
+    EXPECT_EQ(fabrique->Fenetre(Cle)->Owner(), boite);
+    fabrique->Liberer(Cle);
+
+    // Gone before the window is made: the form in front now owns it.
+    const TGUID autreCle = NouveauGuid();
+    fabrique->Instancier(autreCle, {}, u"Export");
+    delete boite;
+    tests::Pomper();
+    fabrique->Afficher(autreCle);
+    ASSERT_NE(fabrique->Fenetre(autreCle), nullptr);
+    EXPECT_EQ(fabrique->Fenetre(autreCle)->Owner(), &Autre);
+    fabrique->Liberer(autreCle);
 }
 
 TEST_F(FabriqueMerePatience, DiffereeJamaisAfficheeLaLiberationRendLesFenetres) {

@@ -18,6 +18,7 @@
 #include "testing/PompeQt.h"
 #include "ui/controls/barres/VXProgressBar.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/jauge/JaugeInfinie.h"
 #include "ui/forms/patience/ImageLogo.h"
@@ -396,12 +397,17 @@ TEST_F(MerePatience, UnTitreSurDeuxLignesGranditLaFenetreDUneLigne) {
     f->ChangerTitre(u"Export");
     EXPECT_EQ(f->ClientHeight(), hauteur);
 
-    // Hidden, the window keeps its size.
-    Fenetre cachee = NouvelleFenetre({});
-    const int avant = cachee->ClientHeight();
-    cachee->ChangerTitre(
-        u"Export des données de l'annuaire vers le serveur de sauvegarde du site principal");
-    EXPECT_EQ(cachee->ClientHeight(), avant);
+    // Hidden, and given at creation: the window is sized to its title
+    // all the same, the button stays inside.
+    const String titre =
+        u"Export des données de l'annuaire vers le serveur de sauvegarde du site principal";
+    Fenetre longue = NouvelleFenetre({VXPOAvecInterruption}, titre);
+    EXPECT_EQ(longue->ClientHeight(), NouvelleFenetre({})->ClientHeight() + ligne);
+    longue->Afficher();
+    tests::Pomper();
+    EXPECT_LE(longue->BoutonInterrompre()->BoundsRect().Bottom,
+              longue->PanelCtrls()->ClientHeight());
+    EXPECT_EQ(longue->LabelTitre()->Height(), 2 * ligne);
 }
 
 // The grab of a wait window with every part shown, saved for review as
