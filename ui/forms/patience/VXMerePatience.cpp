@@ -48,7 +48,6 @@ TVXMerePatience::TVXMerePatience(TComponent* AOwner, RefPtr<IDesactivateurFenetr
     }
     if (FTitre.empty())
         FTitre = ChargerChaineRessource(VXMerePatience_RS_VXPatienceTraitementEnCours);
-    FTaskbar = NotificationsBarreDesTaches();
 
     SetName(u"VXMerePatience");
     SetSansBordure(true);
@@ -162,7 +161,7 @@ void TVXMerePatience::PreparerJauge() {
 
 TVXMerePatience::~TVXMerePatience() {
     FEnDestruction = true;
-    if (FTaskbar) FTaskbar->FinSignalement();
+    if (ITaskbarNotifications* taskbar = Taskbar()) taskbar->FinSignalement();
     // The gauge first: its animation thread stops before anything it
     // draws on goes.
     delete FJaugeInfinie;
@@ -171,23 +170,27 @@ TVXMerePatience::~TVXMerePatience() {
     // Releasing the disabler (a member) enables the other windows again.
 }
 
+ITaskbarNotifications* TVXMerePatience::Taskbar() {
+    return NotificationsBarreDesTaches();
+}
+
 void TVXMerePatience::Afficher() {
     FInterrompu = false;
     Show();
     Arranger();
     MettreAJourProgression();
-    if (FTaskbar) {
+    if (ITaskbarNotifications* taskbar = Taskbar()) {
         if (Option(VXPOInfinie))
-            FTaskbar->DebutProgressionInfinie();
+            taskbar->DebutProgressionInfinie();
         else
-            FTaskbar->DebutProgression();
+            taskbar->DebutProgression();
     }
     Repaint();
 }
 
 void TVXMerePatience::Masquer() {
     Hide();
-    if (FTaskbar) FTaskbar->FinSignalement();
+    if (ITaskbarNotifications* taskbar = Taskbar()) taskbar->FinSignalement();
 }
 
 bool TVXMerePatience::EstInterrompu() {
@@ -252,9 +255,9 @@ void TVXMerePatience::MettreAJourProgression() {
         FProgressBar->SetMin(FMin);
         FProgressBar->SetMax(FMax);
     }
-    if (Visible() && FTaskbar) {
-        FTaskbar->SetMaximumProgression(FMax);
-        FTaskbar->SetPositionProgression(FValeur);
+    if (ITaskbarNotifications* taskbar = Visible() ? Taskbar() : nullptr) {
+        taskbar->SetMaximumProgression(FMax);
+        taskbar->SetPositionProgression(FValeur);
     }
     const int position =
         Option(VXPOAfficherRestant) && !Option(VXPODecroissant) ? FMax - FValeur : FValeur;

@@ -122,6 +122,9 @@ private:
     // The same, then the pending events with the pumping options.
     void ActualiserProgression();
     bool Option(TVXPatienceOption AOption) const { return FOptions.Contient(AOption); }
+    // The main form's taskbar notifications, asked at each use: the main
+    // form may be going (it often owns the window) and then has none.
+    static ITaskbarNotifications* Taskbar();
 
     TImageLogo* FImage = nullptr;
     TVXSkinPanel* FPanelCtrls = nullptr;
@@ -132,7 +135,6 @@ private:
     TVXLabel* FLabelPatientez = nullptr;
     TVXButton* FBoutonInterrompre = nullptr;
 
-    ITaskbarNotifications* FTaskbar = nullptr;
     RefPtr<IDesactivateurFenetres> FDesactivateur;
     bool FDesactiverAuShow = false;
     RefPtr<IFabriqueMerePatience> FFabrique;

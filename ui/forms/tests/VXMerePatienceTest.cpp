@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/core/Guid.h"
 #include "testing/EvenementsQt.h"
@@ -21,6 +23,7 @@
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/jauge/JaugeInfinie.h"
+#include "ui/forms/dialogues/I_TaskbarNotifications.h"
 #include "ui/forms/patience/ImageLogo.h"
 #include "ui/forms/patience/VXMerePatience.h"
 #include "ui/window/Couleurs.h"
@@ -408,6 +411,59 @@ TEST_F(MerePatience, UnTitreSurDeuxLignesGranditLaFenetreDUneLigne) {
     EXPECT_LE(longue->BoutonInterrompre()->BoundsRect().Bottom,
               longue->PanelCtrls()->ClientHeight());
     EXPECT_EQ(longue->LabelTitre()->Height(), 2 * ligne);
+}
+
+// A main form that writes down what the wait windows tell its taskbar.
+class TFicheBarreEssai : public TForm, public ITaskbarNotifications {
+public:
+    TFicheBarreEssai(std::vector<std::string>& AJournal) : TForm(nullptr), FJournal(AJournal) {}
+    void DebutProgressionInfinie() override { FJournal.push_back("DebutProgressionInfinie"); }
+    void DebutProgression() override { FJournal.push_back("DebutProgression"); }
+    void SignalerConfirmation() override { FJournal.push_back("SignalerConfirmation"); }
+    void SignalerInformation() override { FJournal.push_back("SignalerInformation"); }
+    void FinSignalement() override { FJournal.push_back("FinSignalement"); }
+    void SetMaximumProgression(int AValeur) override {
+        FJournal.push_back("Max " + std::to_string(AValeur));
+    }
+    void SetPositionProgression(int AValeur) override {
+        FJournal.push_back("Position " + std::to_string(AValeur));
+    }
+
+private:
+    std::vector<std::string>& FJournal;
+};
+
+TEST(MerePatienceBarreDesTaches, LaFichePrincipaleSuitLaProgressionEtPeutPartirAvantLaFenetre) {
+    using Journal = std::vector<std::string>;
+    Journal journal;
+    auto* principale = new TFicheBarreEssai(journal);
+    struct FormePrincipaleEssai {
+        explicit FormePrincipaleEssai(TCustomForm* AForme) { DefinirFormePrincipale(AForme); }
+        ~FormePrincipaleEssai() { DefinirFormePrincipale(nullptr); }
+    } garde{principale};
+    principale->Show();
+    // Owned by the main form, as a window asked for from it is.
+    auto* f = CreerVXForm<TVXMerePatience>(principale, nullptr, nullptr, NouveauGuid(), u"Export",
+                                           TVXPatienceOptions{});
+    f->Afficher();
+    EXPECT_EQ(journal, (Journal{"Max 100", "Position 0", "DebutProgression"}));
+    journal.clear();
+    f->SetValeur(30);
+    EXPECT_EQ(journal, (Journal{"Max 100", "Position 30"}));
+    journal.clear();
+    f->Masquer();
+    EXPECT_EQ(journal, (Journal{"FinSignalement"}));
+    journal.clear();
+    f->SetOptions({VXPOInfinie});
+    f->Afficher();
+    EXPECT_EQ(journal.back(), "DebutProgressionInfinie");
+    journal.clear();
+
+    // The main form goes first and takes the shown window with it: the
+    // window no longer reaches a taskbar that is being destroyed.
+    delete principale;
+    tests::Pomper();
+    EXPECT_TRUE(journal.empty());
 }
 
 // The grab of a wait window with every part shown, saved for review as
