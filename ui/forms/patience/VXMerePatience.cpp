@@ -54,7 +54,6 @@ TVXMerePatience::TVXMerePatience(TComponent* AOwner, RefPtr<IDesactivateurFenetr
     SetMaximiser(false);
     KeyPreview = true;
     Position = poMainFormCenter;
-    SetConstraints({100, 100, 0, 0});
     // The frame is drawn in a ring of its own around the padding.
     SetClientSize(kLargeurClient + 2 * kBordure, kHauteurClient + 2 * kBordure);
     SetPadding({kMarge + kBordure, kMarge + kBordure, kMarge + kBordure, kMarge + kBordure});

@@ -93,6 +93,9 @@ TEST_F(MerePatience, LaFenetreFaiteEstCacheeAvecSesTextes) {
     EXPECT_EQ(f->ClientWidth(), 458) << "456 and the frame's ring";
     EXPECT_EQ(f->ClientHeight(), 106);
     EXPECT_EQ(f->BorderStyle, bsNone);
+    EXPECT_EQ(f->Constraints().MinWidth, 100);
+    EXPECT_EQ(f->Constraints().MinHeight, 100);
+    EXPECT_FALSE(f->EstModale());
     EXPECT_EQ(f->ProgressBar()->BarColor(), TColor{0x33FF33});
     EXPECT_EQ(f->JaugeInfinie()->Couleur(), TColor{0x0000FF});
     EXPECT_EQ((TVXPatienceOptions{}), f->Options());
