@@ -31,11 +31,18 @@ void TPatienceInterlocuteur::DebutAttente() {
 void TPatienceInterlocuteur::VerifierDelai() {
     // Interrupting already: the exchanges are ending, nothing more to ask.
     if (!FProgression || EstEnInterruption()) return;
-    if (FProgression->Interrompu()) {
+    // Asking the window handles the pending events, among them perhaps the
+    // response that ends this wait: the progress (and so its window) must
+    // live until the question returns, and an answer about a wait that has
+    // ended meanwhile interrupts nothing.
+    const RefPtr<IProgression> progression = FProgression;
+    const bool interrompu = progression->Interrompu();
+    if (FProgression != progression) return;
+    if (interrompu) {
         Interrompre(ChargerChaineRessource(PatienceInterlocuteur_RS_Interruption));
-    } else if (!FProgression->EstAffichee() && VXTickCount::TickCount64() > FDelaiAffichage &&
+    } else if (!progression->EstAffichee() && VXTickCount::TickCount64() > FDelaiAffichage &&
                PeutAfficher()) {
-        FProgression->Afficher();
+        progression->Afficher();
     }
 }
 

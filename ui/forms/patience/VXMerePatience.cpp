@@ -159,6 +159,7 @@ void TVXMerePatience::PreparerJauge() {
 }
 
 TVXMerePatience::~TVXMerePatience() {
+    *FVivante = false;
     FEnDestruction = true;
     if (ITaskbarNotifications* taskbar = Taskbar()) taskbar->FinSignalement();
     // The gauge first: its animation thread stops before anything it
@@ -193,8 +194,12 @@ void TVXMerePatience::Masquer() {
 }
 
 bool TVXMerePatience::EstInterrompu() {
-    if (!FInterrompu) Application().ProcessMessages();
-    return FInterrompu;
+    if (FInterrompu) return true;
+    // The events handled may free the window (its owner closing): gone, it
+    // counts as interrupted, as for the factory.
+    const std::shared_ptr<bool> vivante = FVivante;
+    Application().ProcessMessages();
+    return !*vivante || FInterrompu;
 }
 
 void TVXMerePatience::SetOptions(TVXPatienceOptions AOptions) {

@@ -24,6 +24,7 @@
 // lets the window repaint and the button be clicked. UI thread only.
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Guid.h"
@@ -62,7 +63,8 @@ public:
     void Afficher();
     void Masquer();
     // Handles the pending events first unless already interrupted, so that
-    // a click waiting in the queue counts.
+    // a click waiting in the queue counts; a window those events free
+    // answers True (the caller must not touch it after).
     bool EstInterrompu();
     void NettoyerInterruption() { FInterrompu = false; }
 
@@ -143,6 +145,8 @@ private:
     TVXPatienceOptions FOptions;
     bool FInterrompu = false;
     bool FEnDestruction = false;
+    // False once the destructor runs; read by a pump that may outlive it.
+    std::shared_ptr<bool> FVivante = std::make_shared<bool>(true);
     std::int32_t FMin = 0, FMax = 100, FValeur = 0;
 };
 

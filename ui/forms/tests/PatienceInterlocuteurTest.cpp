@@ -177,6 +177,39 @@ TEST_F(PatienceInterlocuteur, SansInterruptionLaFenetreNAPasDeBouton) {
     EXPECT_TRUE(AutreActive());
 }
 
+// The response comes in while the guard asks the window about its button
+// (asking handles the pending events): the wait ends there, window and
+// all, and the answer, even a click, interrupts nothing afterwards.
+TEST_F(PatienceInterlocuteur, LaReponseArriveePendantLaQuestionTermineLAttenteSansInterruption) {
+    RefPtr<TPatienceInterlocuteur> garde(Creer<TPatienceInterlocuteur>(true));
+    for (const bool clic : {false, true}) {
+        SCOPED_TRACE(clic ? "with a click" : "without a click");
+        const Echange echange = Debuter(*garde);
+        Horloge.Avancer(3001);
+        TourDeRepos();
+        const std::vector<TVXMerePatience*> fenetres = FenetresPatience();
+        ASSERT_EQ(fenetres.size(), 1u);
+        if (clic) {
+            TVXButton* bouton = fenetres[0]->BoutonInterrompre();
+            QMetaObject::invokeMethod(
+                qApp, [bouton] { Cliquer(*bouton); }, Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(
+            qApp, [&] { garde->FinEchange(A.get(), echange.Numero); }, Qt::QueuedConnection);
+        TourDeRepos();
+        EXPECT_TRUE(FenetresPatience().empty());
+        EXPECT_FALSE(garde->EstEnInterruption());
+        EXPECT_EQ(garde->Progression(), nullptr);
+        EXPECT_TRUE(AutreActive());
+        EXPECT_EQ(Screen::GetCursor(), crDefault);
+        EXPECT_EQ(Fin(echange), u"en attente") << "ended by its response, not interrupted";
+    }
+    // Nothing is left refusing the next call.
+    const Echange suivant = Debuter(*garde);
+    EXPECT_EQ(garde->NombreEchanges(), 1u);
+    garde->FinEchange(A.get(), suivant.Numero);
+}
+
 // A guard that holds the window back while told to.
 class TPatienceRetenue : public TPatienceInterlocuteur {
 public:

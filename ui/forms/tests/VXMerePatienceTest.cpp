@@ -341,6 +341,19 @@ TEST_F(MerePatience, LeBoutonLeveUnDrapeauQueLeTraitementLit) {
     EXPECT_FALSE(f->EstInterrompu());
 }
 
+TEST_F(MerePatience, UneFenetreLibereePendantSaQuestionEstInterrompue) {
+    auto* f = CreerVXForm<TVXMerePatience>(&Autre, nullptr, nullptr, NouveauGuid(), u"Export",
+                                           TVXPatienceOptions{VXPOAvecInterruption});
+    f->Afficher();
+    tests::Pomper();
+    // Its owner frees it from an event still in the queue.
+    QMetaObject::invokeMethod(
+        qApp, [f] { delete f; }, Qt::QueuedConnection);
+    EXPECT_TRUE(f->EstInterrompu());
+    EXPECT_EQ(Autre.ComponentCount(), 0);
+    EXPECT_TRUE(AutreActive());
+}
+
 // The window pumps the queue only where a treatment on the UI thread needs
 // it to repaint and to take a click.
 TEST_F(MerePatience, LaFileNEstPompeeQuAuxEndroitsPrevus) {
