@@ -132,6 +132,8 @@ TEST_F(MerePatience, LesOptionsChoisissentLesControles) {
         tests::Pomper();
         EXPECT_EQ(f->JaugeInfinie()->Visible(), c.Jauge);
         EXPECT_EQ(f->JaugeInfinie()->StartAuto(), c.Jauge);
+        // Shown, the gauge moves; hidden, it rests.
+        EXPECT_EQ(f->JaugeInfinie()->EnPause(), !c.Jauge);
         EXPECT_EQ(f->ProgressBar()->Visible(), c.Barre);
         EXPECT_EQ(f->LabelTexteSecondaire()->Visible(), c.Secondaire);
         EXPECT_EQ(f->BoutonInterrompre()->Visible(), c.Bouton);
@@ -513,6 +515,29 @@ TEST_F(MerePatience, LImageDeLaFenetreMontreSonCadreSaBarreEtSonLogo) {
     for (int x = 13; x < 93; ++x)
         if (qGray(image.pixel(x, 13 + 40)) < 160) ++sombres;
     EXPECT_GT(sombres, 4);
+}
+
+// The indeterminate kind, saved as <build>/ui/forms/sorties/MerePatienceInfinie.png:
+// the white strip of the gauge where the bar would be, no button.
+TEST_F(MerePatience, LImageDeLaFenetreInfinieMontreLaJauge) {
+    ASSERT_TRUE(InscrirePolicesSubstitution());
+    Fenetre f = NouvelleFenetre({VXPOInfinie}, u"Connexion au serveur d'administration");
+    f->Afficher();
+    tests::Pomper();
+    const QImage image = f->Widget()->grab().toImage();
+    const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+    QDir().mkpath(dossier);
+    EXPECT_TRUE(image.save(dossier + "/MerePatienceInfinie.png"));
+
+    const TRect jauge = RectDansFiche(*f->JaugeInfinie(), *f);
+    int blancsOuRouges = 0, total = 0;
+    for (int x = jauge.Left + 2; x < jauge.Right - 2; ++x)
+        for (int y = jauge.Top + 2; y < jauge.Bottom - 2; ++y, ++total) {
+            const TColor c = CouleurDepuisQRgb(image.pixel(x, y));
+            if (c == clWhite || c == TColor{0x0000FF}) ++blancsOuRouges;
+        }
+    ASSERT_GT(total, 0);
+    EXPECT_GT(blancsOuRouges, total * 9 / 10) << "the gauge's background and squares";
 }
 
 }  // namespace
