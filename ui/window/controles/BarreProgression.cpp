@@ -31,6 +31,12 @@ void TProgressBar::SetPosition(int APosition) {
     Borner();
 }
 
+void TProgressBar::SetBarColor(TColor AColor) {
+    if (AColor == FBarColor) return;
+    FBarColor = AColor;
+    Invalidate();
+}
+
 TRect TProgressBar::RectangleRempli() const {
     const TRect r = ClientRect();
     const int bord = 1;
@@ -59,7 +65,7 @@ void TProgressBar::PaintBar(TCanvas& ACanvas) {
     const TRect rempli = RectangleRempli();
     if (rempli.Largeur() <= 0) return;
     ACanvas.Brush.Style = bsSolid;
-    ACanvas.Brush.Color = clHighlight;
+    ACanvas.Brush.Color = FBarColor == clDefault ? clHighlight : FBarColor;
     ACanvas.FillRect(rempli);
 }
 

@@ -26,6 +26,9 @@ public:
     void SetMin(int AMin);
     void SetMax(int AMax);
     void SetPosition(int APosition);
+    // The filled part's colour; clDefault: the selection colour.
+    TColor BarColor() const { return FBarColor; }
+    void SetBarColor(TColor AColor);
     // The filled part of the client rectangle (empty with an empty range).
     TRect RectangleRempli() const;
 
@@ -37,6 +40,7 @@ private:
     void Borner();
 
     int FMin = 0, FMax = 100, FPosition = 0;
+    TColor FBarColor = clDefault;
 };
 
 }  // namespace vx
