@@ -120,7 +120,8 @@ bool TFichierCertificats::OuvrirPaquet(const std::string& AMotDePasse) {
 bool TFichierCertificats::Deverrouiller(const plateforme::TexteSecret& AMotDePasse) {
     if (FEtat != TEtatFichierCertificats::MotDePasseRequis) return false;
     const TMotDePasseUtf8 LMotDePasse(AMotDePasse);
-    if (OuvrirPaquet(LMotDePasse.Valeur())) return true;
+    FMotDePasseRefuse = !OuvrirPaquet(LMotDePasse.Valeur());
+    if (!FMotDePasseRefuse) return true;
     FRaison = ChargerChaineRessource(FichierCertificats_RS_MotDePasseIncorrect);
     return false;
 }

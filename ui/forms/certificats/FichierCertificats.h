@@ -67,6 +67,8 @@ public:
     // The certificates of a bundle's chain that are left out.
     std::size_t CertificatsNonImportes() const { return FNonImportes; }
     bool EstPaquetPKCS12() const { return FPaquet; }
+    // The last password tried did not open the bundle.
+    bool MotDePasseRefuse() const { return FMotDePasseRefuse; }
 
     // Tries the password on the bundle waiting for one: True when it opened
     // it (the state is then Pret); False leaves the state waiting and
@@ -85,6 +87,7 @@ private:
     TEtatFichierCertificats FEtat = TEtatFichierCertificats::Refuse;
     String FRaison;
     bool FPaquet = false;
+    bool FMotDePasseRefuse = false;
     // The bundle's bytes while its password is awaited; released once opened.
     Octets FOctetsPaquet;
     std::vector<RefPtr<ICertificat>> FCertificats;

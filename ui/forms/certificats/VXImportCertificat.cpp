@@ -108,10 +108,13 @@ void TVXImportCertificat::ConstruirePage() {
         const String LTexte = FEchec.empty() ? FFichier->Raison()
                                              : Format(Res(VXImportCertificat_RS_Echec), {FEchec});
         FMessage = PlacerTexte(*FPage, LTexte, LBas, LBas);
-        if (LEtat != TEtatFichierCertificats::MotDePasseRequis || !FEchec.empty())
+        // Asking for the password is no fault; a refusal of any kind is.
+        if (LEtat != TEtatFichierCertificats::MotDePasseRequis || FFichier->MotDePasseRefuse() ||
+            !FEchec.empty())
             FMessage->SetLblStyle(lWarning);
     }
     if (LEtat == TEtatFichierCertificats::MotDePasseRequis) {
+        LBas += kEcartBlocs / 2;
         PlacerProprietes(*FPage, {{Res(VXImportCertificat_RS_MotDePasse), String()}}, LBas);
         FMotDePasse = new TVXEditPassword(FPage);
         FMotDePasse->SetParent(FPage);

@@ -117,17 +117,21 @@ protected:
 // Import.
 
 TEST_F(DialoguesCertificats, ImporterUnPemAjouteExactementCeCertificat) {
+    ASSERT_TRUE(InscrirePolicesSubstitution());
     const auto serveur = Fabriquer("CN=serveur.exemple.test, O=Velmont, C=FR", 5);
     CheminChoisi = Fichier("serveur.pem", serveur->PEM());
     auto magasin = Magasin();
-    String message = u"?", destination, empreinteAffichee;
+    String message = u"?", destination;
     bool validerActif = false;
+    QImage capture;
     Agir([&](TVXCustomBoiteDeDialogue& B) {
         auto& page = dynamic_cast<TVXImportCertificat&>(B);
         message = page.Message();
         destination = page.Destination();
         validerActif = B.Bouton(VXBOK)->Enabled();
         EXPECT_EQ(page.SaisieMotDePasse(), nullptr);
+        tests::Pomper();
+        capture = B.Widget()->grab().toImage();
         Cliquer(B, VXBOK);
     });
     ImporterCertificatParAssistant(nullptr, u"Importer le certificat du serveur", magasin, false);
@@ -144,6 +148,7 @@ TEST_F(DialoguesCertificats, ImporterUnPemAjouteExactementCeCertificat) {
     ASSERT_EQ(contenu.size(), 1u);
     EXPECT_EQ(THlpCertificat::EmpreinteSha1DeCertificat(contenu.front()), Empreinte(serveur));
     EXPECT_TRUE(Magasin(u"ROOT")->Certificats().empty());
+    Sauver(capture, "CertificatImport.png");
 }
 
 // The page shows each certificate's subject and thumbprint, and the scope.
@@ -242,11 +247,13 @@ TEST_F(DialoguesCertificats, AnnulerAChaqueEtapeNAjouteRien) {
 // A wrong password keeps the box open and says so; the right one shows the
 // bundle's certificate, which "&Valider" imports with its private key.
 TEST_F(DialoguesCertificats, UnPaquetProtegeSImporteAvecSaCle) {
+    ASSERT_TRUE(InscrirePolicesSubstitution());
     const auto serveur = Fabriquer("CN=serveur.exemple.test", 9);
     CheminChoisi = Paquet("serveur.pfx", *serveur, "Bon-Mot");
     auto magasin = Magasin();
     String messageDemande, messageRefus, saisieApresRefus = u"?";
     bool ouverteApresRefus = false, ouverteApresOuverture = false;
+    QImage capture;
     const auto page = [](TVXCustomBoiteDeDialogue& B) -> TVXImportCertificat& {
         return dynamic_cast<TVXImportCertificat&>(B);
     };
@@ -267,6 +274,8 @@ TEST_F(DialoguesCertificats, UnPaquetProtegeSImporteAvecSaCle) {
             ASSERT_NE(page(B).SaisieMotDePasse(), nullptr);
             saisieApresRefus = page(B).SaisieMotDePasse()->Text();
             EXPECT_TRUE(magasin->Certificats().empty());
+            tests::Pomper();
+            capture = B.Widget()->grab().toImage();
             page(B).SaisieMotDePasse()->SetText(u"Bon-Mot");
             Cliquer(B, VXBOK);
         },
@@ -292,6 +301,7 @@ TEST_F(DialoguesCertificats, UnPaquetProtegeSImporteAvecSaCle) {
     ASSERT_EQ(contenu.size(), 1u);
     EXPECT_EQ(THlpCertificat::EmpreinteSha1DeCertificat(contenu.front()), Empreinte(serveur));
     EXPECT_TRUE(contenu.front()->AClePrivee());
+    Sauver(capture, "CertificatMotDePasse.png");
 }
 
 // View.

@@ -159,9 +159,11 @@ TEST_F(FichierCertificats, UnPaquetProtegeAttendSonMotDePasse) {
               u"validez.");
     EXPECT_TRUE(fichier.Certificats().empty());
     EXPECT_TRUE(fichier.Importer(*Magasin()).empty());
+    EXPECT_FALSE(fichier.MotDePasseRefuse()) << "the empty password is not the user's";
 
     EXPECT_FALSE(fichier.Deverrouiller(plateforme::TexteSecret(u"sésame-42")));
     EXPECT_EQ(fichier.Etat(), E::MotDePasseRequis);
+    EXPECT_TRUE(fichier.MotDePasseRefuse());
     EXPECT_EQ(fichier.Raison(),
               u"Le mot de passe est incorrect. Saisissez-le à nouveau puis validez.");
 
@@ -169,6 +171,7 @@ TEST_F(FichierCertificats, UnPaquetProtegeAttendSonMotDePasse) {
     ASSERT_TRUE(fichier.Deverrouiller(plateforme::TexteSecret(u"Sésame-42")));
     EXPECT_EQ(fichier.Etat(), E::Pret);
     EXPECT_TRUE(fichier.Raison().empty());
+    EXPECT_FALSE(fichier.MotDePasseRefuse());
     EXPECT_FALSE(fichier.Deverrouiller(plateforme::TexteSecret(u"Sésame-42")))
         << "nothing left to unlock";
     fichier.Importer(*Magasin());
