@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -302,6 +304,35 @@ TEST_F(DialoguesCertificats, UnPaquetProtegeSImporteAvecSaCle) {
     EXPECT_EQ(THlpCertificat::EmpreinteSha1DeCertificat(contenu.front()), Empreinte(serveur));
     EXPECT_TRUE(contenu.front()->AClePrivee());
     Sauver(capture, "CertificatMotDePasse.png");
+}
+
+// A store that cannot take the certificate: the failure is shown on the
+// page, which stays open, and nothing is reported as imported.
+TEST_F(DialoguesCertificats, UnEchecDuMagasinResteSurLaPage) {
+    const auto serveur = Fabriquer("CN=serveur.exemple.test");
+    CheminChoisi = Fichier("serveur.pem", serveur->PEM());
+    auto magasin = Magasin();
+    // A file where the store's folder should be made.
+    const std::filesystem::path dossier(Utf16VersUtf8(magasin->Handle()));
+    std::filesystem::create_directories(dossier.parent_path());
+    std::ofstream(dossier) << "pas un dossier";
+    String message;
+    bool ouverte = false;
+    std::size_t importes = 99;
+    Etapes = {
+        [](auto& B) { Cliquer(B, VXBOK); },
+        [&](auto& B) {
+            ouverte = B.Visible() && B.ModalResult() == mrNone;
+            message = dynamic_cast<TVXImportCertificat&>(B).Message();
+            importes = dynamic_cast<TVXImportCertificat&>(B).Importes().size();
+            Cliquer(B, VXBCancel);
+        },
+    };
+    ImporterCertificatParAssistant(nullptr, u"", magasin, false);
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(message.rfind(u"L'importation a échoué : ", 0), 0u) << Utf16VersUtf8(message);
+    EXPECT_EQ(importes, 0u);
+    EXPECT_FALSE(ResteeOuverte);
 }
 
 // View.
