@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace vx::plateforme {
@@ -95,6 +96,28 @@ GenreContenuCertificats GenreDer(const OctetsCert& AOctets) {
 }
 
 }  // namespace
+
+std::vector<std::shared_ptr<CertificatX509>> CertificatsDER(const OctetsCert& AOctets) {
+    std::vector<std::shared_ptr<CertificatX509>> LListe;
+    if (AOctets.empty() || AOctets.size() > static_cast<std::size_t>(INT_MAX)) return LListe;
+    X509* LCertificat = nullptr;
+    if (LitTout<X509>(AOctets, d2i_X509, X509_free, &LCertificat)) {
+        LListe.push_back(std::make_shared<CertificatX509>(LCertificat, nullptr));
+        return LListe;
+    }
+    PKCS7* LPaquet = nullptr;
+    if (LitTout<PKCS7>(AOctets, d2i_PKCS7, PKCS7_free, &LPaquet)) {
+        if (PKCS7_type_is_signed(LPaquet) && LPaquet->d.sign && LPaquet->d.sign->cert)
+            for (int i = 0; i < sk_X509_num(LPaquet->d.sign->cert); ++i) {
+                X509* LMembre = sk_X509_value(LPaquet->d.sign->cert, i);
+                X509_up_ref(LMembre);
+                LListe.push_back(std::make_shared<CertificatX509>(LMembre, nullptr));
+            }
+        PKCS7_free(LPaquet);
+    }
+    ERR_clear_error();
+    return LListe;
+}
 
 GenreContenuCertificats ReconnaitreContenuCertificats(const OctetsCert& AOctets) {
     if (AOctets.empty() || AOctets.size() > static_cast<std::size_t>(INT_MAX))

@@ -18,4 +18,8 @@ enum class GenreContenuCertificats {
 
 GenreContenuCertificats ReconnaitreContenuCertificats(const OctetsCert& AOctets);
 
+// The certificates of DER bytes: the certificate, or every certificate of a
+// PKCS #7 bundle in its order; none for anything else.
+std::vector<std::shared_ptr<CertificatX509>> CertificatsDER(const OctetsCert& AOctets);
+
 }  // namespace vx::plateforme

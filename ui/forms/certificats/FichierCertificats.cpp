@@ -63,10 +63,8 @@ TFichierCertificats::TFichierCertificats(const String& AChemin) {
     using G = plateforme::GenreContenuCertificats;
     switch (plateforme::ReconnaitreContenuCertificats(LOctets)) {
         case G::Certificats: {
-            std::vector<PCertificat> LLus;
-            if (auto LDer = plateforme::CertificatX509::DepuisDER(LOctets))
-                LLus.push_back(std::move(LDer));
-            else
+            std::vector<PCertificat> LLus = plateforme::CertificatsDER(LOctets);
+            if (LLus.empty())
                 LLus = plateforme::CertificatX509::DepuisPEM(
                     std::string(LOctets.begin(), LOctets.end()));
             // A private key beside the certificates of a PEM text is not

@@ -11,8 +11,8 @@
 //       fichier.Deverrouiller(plateforme::TexteSecret(saisie));
 //   if (fichier.Etat() == TEtatFichierCertificats::Pret) fichier.Importer(*magasin);
 //
-// A PEM text with several certificates gives them all, and all are
-// imported. A bundle gives its own certificate, with its private key; the
+// A PEM text or a PKCS #7 bundle with several certificates gives them
+// all, and all are imported. A bundle gives its own certificate, with its private key; the
 // other certificates it carries (its chain) are counted, not imported: the
 // destination store is fixed, and authorities do not belong in it.
 

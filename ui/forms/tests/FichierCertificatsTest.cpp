@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,45 @@ TEST_F(FichierCertificats, CeQuiNEstPasUnCertificatEstRefuseAvecSaRaison) {
         EXPECT_TRUE(fichier.Importer(*Magasin()).empty());
     }
     EXPECT_TRUE(Magasin()->Certificats().empty());
+}
+
+// Files the openssl program writes from ours: enciphered keys (never asked a
+// password for: they are refused as keys) and a PKCS #7 bundle of two
+// certificates (both taken).
+TEST_F(FichierCertificats, LesFormesDuProgrammeOpensslSontReconnues) {
+    const auto a = Fabriquer("CN=Alpha", 1), b = Fabriquer("CN=Bêta", 2);
+    const std::string cle = Dossier.Ecrire("cle.pem", a->ClePEM()).string();
+    const std::string deux = Dossier.Ecrire("deux.pem", a->PEM() + b->PEM()).string();
+    const auto produire = [&](const std::string& ANom, const std::string& AArguments) {
+        const std::string sortie = (Dossier / ANom).string();
+        const std::string commande = "openssl " + AArguments + " -out '" + sortie + "' 2>/dev/null";
+        EXPECT_EQ(std::system(commande.c_str()), 0) << commande;
+        return Chemin(sortie);
+    };
+    const String pkcs8 = produire("chiffree.pem", "pkcs8 -topk8 -in '" + cle + "' -passout pass:x");
+    const String pkcs8Der =
+        produire("chiffree.der", "pkcs8 -topk8 -in '" + cle + "' -passout pass:x -outform DER");
+    const String traditionnelle =
+        produire("rsa.pem", "rsa -in '" + cle + "' -aes128 -traditional -passout pass:x");
+    for (const String& chemin : {pkcs8, pkcs8Der, traditionnelle}) {
+        const TFichierCertificats fichier(chemin);
+        EXPECT_EQ(fichier.Etat(), E::Refuse) << Utf16VersUtf8(chemin);
+        EXPECT_NE(fichier.Raison().find(u"ne contient qu'une clé privée"), String::npos)
+            << Utf16VersUtf8(fichier.Raison());
+    }
+
+    const TFichierCertificats paquet(
+        produire("deux.p7b", "crl2pkcs7 -nocrl -certfile '" + deux + "' -outform DER"));
+    ASSERT_EQ(paquet.Etat(), E::Pret) << Utf16VersUtf8(paquet.Raison());
+    ASSERT_EQ(paquet.Certificats().size(), 2u);
+    EXPECT_FALSE(paquet.EstPaquetPKCS12());
+    std::vector<plateforme::OctetsCert> empreintes;
+    for (const auto& c : paquet.Certificats())
+        empreintes.push_back(c->Contexte(false)->EmpreinteSha1());
+    std::sort(empreintes.begin(), empreintes.end());
+    std::vector<plateforme::OctetsCert> attendues{a->EmpreinteSha1(), b->EmpreinteSha1()};
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(empreintes, attendues);
 }
 
 TEST_F(FichierCertificats, UnFichierAbsentOuTropGrandNEstPasLu) {
