@@ -122,8 +122,10 @@ std::vector<std::shared_ptr<CertificatX509>> CertificatsDER(const OctetsCert& AO
 GenreContenuCertificats ReconnaitreContenuCertificats(const OctetsCert& AOctets) {
     if (AOctets.empty() || AOctets.size() > static_cast<std::size_t>(INT_MAX))
         return GenreContenuCertificats::Inconnu;
-    const GenreContenuCertificats LGenre =
-        EstTextePem(AOctets) ? GenreTextePem(AOctets) : GenreDer(AOctets);
+    // DER first: a certificate may carry "-----BEGIN " in one of its names.
+    GenreContenuCertificats LGenre = GenreDer(AOctets);
+    if (LGenre == GenreContenuCertificats::Inconnu && EstTextePem(AOctets))
+        LGenre = GenreTextePem(AOctets);
     ERR_clear_error();
     return LGenre;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What a file offered as certificates holds, recognised without a password
 // and without keeping anything: what an import needs to take the file or to
-// say why it refuses it. PEM texts are told by the labels of their blocks,
-// DER bytes by the first structure that reads the whole of them.
+// say why it refuses it. DER bytes are told by the first structure that
+// reads the whole of them; other bytes with PEM blocks by their labels.
 
 #include "platform/certificats/CertificatX509.h"
 
