@@ -25,6 +25,8 @@ std::string Octets2Texte(const plateforme::OctetsCert& AOctets) {
 TEST_F(FichierCertificats, LesCertificatsSeLisentEnPemEtEnDer) {
     const auto a = Fabriquer("CN=Alpha", 1), b = Fabriquer("CN=Bêta", 2),
                c = Fabriquer("CN=Gamma", 3);
+    // A DER certificate whose name carries the marker of a PEM block.
+    const auto marque = Fabriquer("CN=-----BEGIN CERTIFICATE-----", 4);
     struct Cas {
         const char* Nom;
         std::string Contenu;
@@ -33,6 +35,7 @@ TEST_F(FichierCertificats, LesCertificatsSeLisentEnPemEtEnDer) {
     const std::vector<Cas> cas = {
         {"un.pem", a->PEM(), {a}},
         {"un.der", Octets2Texte(a->DER()), {a}},
+        {"marque.der", Octets2Texte(marque->DER()), {marque}},
         // Text around the blocks, and a private key among them, are skipped.
         {"trois.pem",
          "Chaîne du serveur\n" + a->PEM() + b->ClePEM() + b->PEM() + c->PEM(),
