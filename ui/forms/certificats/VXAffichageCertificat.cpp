@@ -1,0 +1,31 @@
+#include "ui/forms/certificats/VXAffichageCertificat.h"
+
+#include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/libelles/VXLabel.h"
+#include "ui/forms/certificats/GrilleProprietes.h"
+#include "ui/window/controles/Panneau.h"
+
+namespace vx {
+
+TVXAffichageCertificat::TVXAffichageCertificat(TComponent* AOwner,
+                                               const RefPtr<ICertificat>& ACertificat)
+    : TVXBoiteDeDialogueGenerale(AOwner, {VXBFermer},
+                                 ChargerChaineRessource(VXAffichageCertificat_RS_Titre),
+                                 new TPanel(nullptr)) {
+    auto* LPage = static_cast<TPanel*>(Controle());
+    LPage->SetParentColor(true);
+    if (ACertificat) FLignes = DecrireCertificat(ACertificat);
+    std::vector<TPropriete> LProprietes;
+    for (const auto& LLigne : FLignes) LProprietes.push_back({LLigne.Libelle, LLigne.Valeur});
+    const int LBas = PlacerProprietes(*LPage, LProprietes, 0, &FValeurs);
+    SetTailleContenu(kLargeurLibellesProprietes + 8 + kLargeurValeursProprietes, LBas);
+    SetActiveControl(Bouton(VXBFermer));
+}
+
+String TVXAffichageCertificat::ValeurAffichee(TChampCertificat AChamp) const {
+    for (std::size_t i = 0; i < FLignes.size() && i < FValeurs.size(); ++i)
+        if (FLignes[i].Champ == AChamp) return FValeurs[i]->Caption();
+    return String();
+}
+
+}  // namespace vx

@@ -1,0 +1,187 @@
+#include "ui/forms/certificats/VXImportCertificat.h"
+
+#include <filesystem>
+
+#include "foundation/text/Format.h"
+#include "foundation/text/Utf.h"
+#include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/saisies/EditionMotDePasse.h"
+#include "ui/forms/certificats/GrilleProprietes.h"
+#include "ui/forms/certificats/PresentationCertificat.h"
+#include "ui/window/controles/Panneau.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kLargeurPage = kLargeurLibellesProprietes + 8 + kLargeurValeursProprietes;
+constexpr int kEcartBlocs = 8;
+
+String Res(const ChaineRessource& ARes) {
+    return ChargerChaineRessource(ARes);
+}
+
+// The store's name: the last part of its folder.
+String NomMagasin(IMagasinCertificats& AMagasin) {
+    const std::filesystem::path LDossier(Utf16VersUtf8(AMagasin.Handle()));
+    const std::filesystem::path LNom =
+        LDossier.has_filename() ? LDossier.filename() : LDossier.parent_path().filename();
+    return Utf8VersUtf16(LNom.string());
+}
+
+std::vector<TPropriete> ProprietesImport(const RefPtr<ICertificat>& ACertificat) {
+    return {
+        {Res(PresentationCertificat_RS_DelivreA), ACertificat->NomSujet(CERT_X500_NAME_STR)},
+        {Res(PresentationCertificat_RS_DelivrePar), ACertificat->NomEmetteur(CERT_X500_NAME_STR)},
+        {Res(PresentationCertificat_RS_ValideDu),
+         TexteDateCertificat(ACertificat->DebutValidite())},
+        {Res(PresentationCertificat_RS_ValideAu), TexteDateCertificat(ACertificat->FinValidite())},
+        {Res(PresentationCertificat_RS_Empreinte),
+         THlpCertificat::EmpreinteSha1DeCertificat(ACertificat)},
+    };
+}
+
+}  // namespace
+
+TVXImportCertificat::TVXImportCertificat(TComponent* AOwner, StringView ATitre,
+                                         const String& AChemin,
+                                         RefPtr<IMagasinCertificats> AMagasin,
+                                         bool AOrdinateurLocal)
+    : TVXBoiteDeDialogueGenerale(AOwner, {VXBOK, VXBCancel},
+                                 ATitre.empty() ? Res(VXImportCertificat_RS_Titre) : String(ATitre),
+                                 new TPanel(nullptr)),
+      FFichier(std::make_unique<TFichierCertificats>(AChemin)),
+      FMagasin(std::move(AMagasin)),
+      FOrdinateurLocal(AOrdinateurLocal) {
+    static_cast<TPanel*>(Controle())->SetParentColor(true);
+    SetSurClicBouton(VXBOK, [this](TControl* ASender) { Valider(ASender); });
+    ConstruirePage();
+}
+
+TVXImportCertificat::~TVXImportCertificat() = default;
+
+String TVXImportCertificat::Message() const {
+    return FMessage ? FMessage->Caption() : String();
+}
+
+String TVXImportCertificat::Destination() const {
+    return FDestination ? FDestination->Caption() : String();
+}
+
+void TVXImportCertificat::ConstruirePage() {
+    // The page is made again at each step: the old one goes with its labels.
+    delete FPage;
+    FMessage = nullptr;
+    FMotDePasse = nullptr;
+    auto* LContenu = static_cast<TPanel*>(Controle());
+    FPage = new TPanel(LContenu);
+    FPage->SetParent(LContenu);
+    FPage->SetParentColor(true);
+
+    int LBas =
+        PlacerProprietes(*FPage, {{Res(VXImportCertificat_RS_Fichier), FFichier->NomFichier()}}, 0);
+    LBas += kEcartBlocs;
+    const TEtatFichierCertificats LEtat = FFichier->Etat();
+    if (LEtat == TEtatFichierCertificats::Pret && FEchec.empty()) {
+        const auto& LCertificats = FFichier->Certificats();
+        const int LNombre = static_cast<int>(LCertificats.size());
+        PlacerTexte(*FPage,
+                    LNombre == 1 ? Res(VXImportCertificat_RS_UnCertificat)
+                                 : Format(Res(VXImportCertificat_RS_Plusieurs), {LNombre}),
+                    LBas, LBas);
+        for (int i = 0; i < LNombre && i < kCertificatsDecrits; ++i)
+            LBas = PlacerProprietes(*FPage, ProprietesImport(LCertificats[i]), LBas) + kEcartBlocs;
+        if (LNombre > kCertificatsDecrits)
+            PlacerTexte(
+                *FPage,
+                Format(Res(VXImportCertificat_RS_Suivants), {LNombre - kCertificatsDecrits}), LBas,
+                LBas);
+        if (FFichier->EstPaquetPKCS12() && LCertificats.front()->AClePrivee())
+            PlacerTexte(*FPage, Res(VXImportCertificat_RS_AvecCle), LBas, LBas);
+        if (FFichier->CertificatsNonImportes() > 0)
+            PlacerTexte(*FPage,
+                        Format(Res(VXImportCertificat_RS_ChaineIgnoree),
+                               {static_cast<int>(FFichier->CertificatsNonImportes())}),
+                        LBas, LBas);
+    } else {
+        const String LTexte = FEchec.empty() ? FFichier->Raison()
+                                             : Format(Res(VXImportCertificat_RS_Echec), {FEchec});
+        FMessage = PlacerTexte(*FPage, LTexte, LBas, LBas);
+        // Asking for the password is no fault; a refusal of any kind is.
+        if (LEtat != TEtatFichierCertificats::MotDePasseRequis || FFichier->MotDePasseRefuse() ||
+            !FEchec.empty())
+            FMessage->SetLblStyle(lWarning);
+    }
+    if (LEtat == TEtatFichierCertificats::MotDePasseRequis) {
+        LBas += kEcartBlocs / 2;
+        PlacerProprietes(*FPage, {{Res(VXImportCertificat_RS_MotDePasse), String()}}, LBas);
+        FMotDePasse = new TVXEditPassword(FPage);
+        FMotDePasse->SetParent(FPage);
+        FMotDePasse->SetBounds(kLargeurLibellesProprietes + 8, LBas - 3, 220,
+                               FMotDePasse->Height());
+        LBas += FMotDePasse->Height() + 4;
+    }
+    LBas += kEcartBlocs;
+    std::vector<TVXLabel*> LValeurs;
+    const String LNom = FMagasin ? NomMagasin(*FMagasin) : String();
+    LBas =
+        PlacerProprietes(*FPage,
+                         {{Res(VXImportCertificat_RS_Destination),
+                           Format(Res(FOrdinateurLocal ? VXImportCertificat_RS_OrdinateurLocal
+                                                       : VXImportCertificat_RS_UtilisateurActuel),
+                                  {LNom})}},
+                         LBas, &LValeurs);
+    FDestination = LValeurs.front();
+
+    FPage->SetBounds(0, 0, kLargeurPage, LBas);
+    if (TVXButton* LValider = Bouton(VXBOK))
+        LValider->SetEnabled(LEtat != TEtatFichierCertificats::Refuse && FMagasin);
+    SetTailleContenu(kLargeurPage, LBas);
+    // The keys go to what the user acts on next (Escape with them).
+    if (FMotDePasse)
+        SetActiveControl(FMotDePasse);
+    else if (TVXButton* LBouton =
+                 Bouton(LEtat == TEtatFichierCertificats::Refuse ? VXBCancel : VXBOK))
+        SetActiveControl(LBouton);
+}
+
+void TVXImportCertificat::Valider(TControl*) {
+    switch (FFichier->Etat()) {
+        case TEtatFichierCertificats::Refuse:
+            FRefuserFermeture = false;
+            return;
+        case TEtatFichierCertificats::MotDePasseRequis: {
+            // The typed text goes into the secret (wiped in the string it
+            // came from), and the field is emptied whatever the answer.
+            const plateforme::TexteSecret LMotDePasse(FMotDePasse->Text());
+            FMotDePasse->SetText(String());
+            FFichier->Deverrouiller(LMotDePasse);
+            // Open on the contents (or on the refusal) either way.
+            FRefuserFermeture = true;
+            ConstruirePage();
+            return;
+        }
+        case TEtatFichierCertificats::Pret:
+            break;
+    }
+    // Each click decides alone: a click that imports closes the box even
+    // when an earlier one of the same turn asked to keep it open.
+    FRefuserFermeture = false;
+    if (!FMagasin) return;
+    try {
+        FImportes = FFichier->Importer(*FMagasin);
+        FEchec.clear();
+    } catch (const Exception& AErreur) {
+        FEchec = AErreur.Message();
+        FRefuserFermeture = true;
+        ConstruirePage();
+    }
+}
+
+bool TVXImportCertificat::CloseQuery() {
+    if (std::exchange(FRefuserFermeture, false)) return false;
+    return TVXBoiteDeDialogueGenerale::CloseQuery();
+}
+
+}  // namespace vx
