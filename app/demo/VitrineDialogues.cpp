@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/demo/VitrineDialoguesCertificats.h"
 #include "app/demo/VitrineDialoguesJson.h"
 #include "app/demo/VitrineDialoguesNCheckBox.h"
+#include "app/demo/VitrineDialoguesPatience.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/dialogues/VXBoiteDeDialogue.h"
@@ -74,6 +76,10 @@ TVitrineDialogues::TVitrineDialogues(TComponent* AOwner) : TForm(AOwner) {
     AjouterFenetre(u"Cases à cocher et choix", CreerVitrineNCheckBox(this));
     AjouterFenetre(u"Rapport d'erreur", CreerVitrineInformationRapport(this));
     AjouterFenetre(u"Fiche d'aide décrite en JSON", CreerVitrineFicheJson(this));
+    AjouterFenetre(u"Attente", CreerVitrinePatience(this));
+    AjouterFenetre(u"Attente sans fin", CreerVitrinePatienceInfinie(this));
+    AjouterFenetre(u"Certificat", CreerVitrineCertificat(this));
+    AjouterFenetre(u"Choix d'un certificat", CreerVitrineChoixCertificat(this));
     // ---- End of the windows. ----
 }
 

@@ -23,7 +23,7 @@ class TPanel;
 class TVitrineDialogues : public TForm {
 public:
     // Its size at 96 DPI.
-    static constexpr int kLargeur = 1500, kHauteur = 980;
+    static constexpr int kLargeur = 1500, kHauteur = 1160;
 
     explicit TVitrineDialogues(TComponent* AOwner);
     ~TVitrineDialogues() override;

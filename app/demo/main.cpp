@@ -47,6 +47,7 @@
 #include "app/demo/VitrineSaisies.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "ui/controls/saisies/EditionSkin.h"
+#include "ui/forms/certificats/DialoguesCertificatsFenetres.h"
 #include "ui/forms/dialogues/AfficheurBoitesMessagesSkin.h"
 #include "ui/forms/fichiers/DialogueSystemeFichiers.h"
 #include "ui/forms/json/MonsieurFicheRessources.h"
@@ -170,6 +171,7 @@ int main(int argc, char** argv) {
     // The lower layers' message boxes and help sheets are the skinned ones.
     vx::InscrireAfficheurBoitesMessages();
     vx::InscrireMonsieurFicheRessources();
+    vx::InscrireDialoguesCertificats();
     vx::InscrirePolicesSubstitution();
     vx::ChargerPoliceOrnafont();
 

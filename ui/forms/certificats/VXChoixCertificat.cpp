@@ -4,6 +4,7 @@
 #include "ui/controls/listes/VXListBox.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/certificats/PresentationCertificat.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/controles/Panneau.h"
 
 namespace vx {
@@ -21,15 +22,18 @@ int LargeurTotale() {
     return LTotal;
 }
 
-// Each text cut to its column, from ALeft.
-void DessinerColonnes(TCanvas& ACanvas, const TRect& ARect,
+// Each text cut to its column, from ALeft; the columns are as wide as at
+// 96 DPI scaled to APpi, the control's resolution once it is shown.
+void DessinerColonnes(TCanvas& ACanvas, const TRect& ARect, int APpi,
                       const std::array<String, kNombreColonnesChoixCertificat>& ATextes) {
     int LLeft = ARect.Left;
     const int LY = ARect.Top + (ARect.Hauteur() - ACanvas.TextHeight(u"0")) / 2;
+    const int LMarge = MulDiv(kMarge, APpi, 96);
     for (int i = 0; i < kNombreColonnesChoixCertificat; ++i) {
-        const TRect LCellule{LLeft, ARect.Top, LLeft + kLargeurs[i] - kMarge, ARect.Bottom};
-        ACanvas.TextRect(LCellule, LLeft + kMarge, LY, ATextes[i]);
-        LLeft += kLargeurs[i];
+        const int LLargeur = MulDiv(kLargeurs[i], APpi, 96);
+        const TRect LCellule{LLeft, ARect.Top, LLeft + LLargeur - LMarge, ARect.Bottom};
+        ACanvas.TextRect(LCellule, LLeft + LMarge, LY, ATextes[i]);
+        LLeft += LLargeur;
     }
 }
 
@@ -99,7 +103,8 @@ void TVXChoixCertificat::DessinerLigne(int AIndex, const TRect& ARect, TOwnerDra
                                    : VXJeuxCouleurs::CouleurTexte(true));
     LCanvas.Brush.Style = bsClear;
     if (AIndex >= 0 && AIndex < static_cast<int>(FTextes.size()))
-        DessinerColonnes(LCanvas, ARect, FTextes[static_cast<std::size_t>(AIndex)]);
+        DessinerColonnes(LCanvas, ARect, FListe->CurrentPPI(),
+                         FTextes[static_cast<std::size_t>(AIndex)]);
 }
 
 void TVXChoixCertificat::DessinerEntete(TControl*) {
@@ -107,7 +112,7 @@ void TVXChoixCertificat::DessinerEntete(TControl*) {
     LCanvas.Font = FListe->Font();
     LCanvas.Font.SetColor(VXJeuxCouleurs::CouleurTexte(true));
     LCanvas.Brush.Style = bsClear;
-    DessinerColonnes(LCanvas, FEntete->ClientRect(),
+    DessinerColonnes(LCanvas, FEntete->ClientRect(), FListe->CurrentPPI(),
                      {ChargerChaineRessource(VXChoixCertificat_RS_DelivreA),
                       ChargerChaineRessource(VXChoixCertificat_RS_DelivrePar),
                       ChargerChaineRessource(VXChoixCertificat_RS_ValideJusquau),
