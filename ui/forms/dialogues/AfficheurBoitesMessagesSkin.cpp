@@ -13,8 +13,6 @@ namespace vx {
 
 namespace {
 
-constexpr std::uint32_t kMasqueIcone = 0xF0;
-
 // Where a box can be shown: the UI thread, with the application's loop.
 bool BoiteAffichable() {
     const QCoreApplication* application = QCoreApplication::instance();
@@ -22,9 +20,11 @@ bool BoiteAffichable() {
            BouclePrincipale() != nullptr;
 }
 
+// A box that asks nothing (a lone OK) tells: an information box, errors
+// included, as the simple messages show theirs; a box with a "Confirmation"
+// caption is kept for questions.
 bool GenreInformation(std::uint32_t AStyle) {
-    const std::uint32_t icone = AStyle & kMasqueIcone;
-    return BoutonsDuStyle(AStyle).size() == 1 && (icone == 0 || icone == MB_ICONINFORMATION);
+    return BoutonsDuStyle(AStyle).size() == 1;
 }
 
 String Libelle(std::int32_t AId, const TypeNomsBoutons& ANoms) {

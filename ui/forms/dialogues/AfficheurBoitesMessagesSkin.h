@@ -5,10 +5,9 @@
 //
 //   InscrireAfficheurBoitesMessages();   // in main, once the loop exists
 //
-// Kind: an information box for a lone OK with the information icon or no
-// icon, a confirmation box otherwise, the general bordered box when the
-// options ask for it. The title is the box's bold first line (the caption
-// of the general box). The text is always plain text, escaped, never
+// Kind: an information box for a lone OK (an error too), a confirmation
+// box for a question, the general bordered box when the options ask for it. The title is the box's
+// bold first line (the caption of the general box). The text is always plain text, escaped, never
 // mark-up: it may come from a server or an exception.
 //
 // Buttons: those of the style (MB_OK ... MB_CANCELTRYCONTINUE), in the

@@ -162,7 +162,7 @@ TEST_F(AfficheurBoites, LeGenreSuitLeStyleEtLeTexteResteDuTexte) {
     };
     const String texte = u"<a href=\"file:///etc\">ouvrir</a> & <b>gras</b>";
     for (const Cas& c :
-         {Cas{MB_OK | MB_ICONINFORMATION, true}, Cas{MB_OK, true}, Cas{MB_OK | MB_ICONSTOP, false},
+         {Cas{MB_OK | MB_ICONINFORMATION, true}, Cas{MB_OK, true}, Cas{MB_OK | MB_ICONSTOP, true},
           Cas{MB_YESNO | MB_ICONINFORMATION, false}}) {
         SCOPED_TRACE(c.Style);
         bool information = false, confirmation = false;
@@ -250,7 +250,7 @@ TEST_F(AfficheurBoites, AfficherResultatMontreLaCaseEtLaLargeurDemandees) {
     String libelle;
     QImage image;
     RepondreAuxBoites([&](TVXCustomBoiteDeDialogue& B) {
-        auto& n = dynamic_cast<TVXConfirmationNCheckBox&>(B).NCheckBox();
+        auto& n = dynamic_cast<TVXInformationNCheckBox&>(B).NCheckBox();
         largeur = n.Frame()->Width();
         TVXCheckBox* bas = n.Frame()->CheckBoxBas();
         caseVisible = bas->Visible();
