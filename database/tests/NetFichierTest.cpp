@@ -393,6 +393,27 @@ TEST(NetFichier, LesDonneesSupprimeesOuPermuteesSuiventLaListe) {
     EXPECT_EQ(f->NetDonnees()[0]->GetNom(), u"PARENTS");
 }
 
+TEST(NetFichier, LEnvoiPartielDuFichierBasculeSesDonneesUneFoisParChangement) {
+    TBaseSurFichier b;
+    TFichierNetBase* f = b.Base->Fichier();
+    RefPtr<TDonneeEtapes> autre(Creer<TDonneeEtapes>(nullptr, u"AUTRE"));
+    f->AjouterNetDonnee(autre.get());
+    f->SetActif(true);
+    f->SetActif(true);
+    EXPECT_TRUE(f->GetActif());
+    EXPECT_EQ(autre->Debuts, 1);
+    EXPECT_EQ(autre->Fins, 0);
+    for (TCustomNetDonnee* d : f->NetDonnees())
+        EXPECT_TRUE(d->GetActif()) << Utf16VersUtf8(d->GetNom());
+    f->SetActif(false);
+    f->SetActif(false);
+    EXPECT_FALSE(f->GetActif());
+    EXPECT_EQ(autre->Debuts, 1);
+    EXPECT_EQ(autre->Fins, 1);
+    for (TCustomNetDonnee* d : f->NetDonnees())
+        EXPECT_FALSE(d->GetActif()) << Utf16VersUtf8(d->GetNom());
+}
+
 TEST(NetFichier, CopierVersDepuisLeDisqueOuDepuisLeFichierOuvert) {
     TDossierTemporaire dossier;
     TBaseEnregistree b(dossier);
