@@ -7,6 +7,7 @@
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Collation.h"
 #include "foundation/text/Utf.h"
+#include "foundation/types/DescriptionEnregistrement.h"
 #include "platform/memoire/OctetsSecrets.h"
 #include "platform/memoire/TexteSecret.h"
 #include "platform/octets/PetitBoutiste.h"
@@ -130,13 +131,8 @@ namespace {
 
 template <class T>
 TTypeInfo DescriptionChaineChiffree(const char16_t* ANom) {
-    TTypeInfo r;
-    r.Kind = tkRecord;
-    r.Nom = ANom;
-    r.Taille = sizeof(T);
-    r.Champs = {{u"FValeurChiffree", offsetof(T, FValeurChiffree), TypeInfoTBytes(), {}}};
-    r.Operations = OperationsValeurDe<T>();
-    return r;
+    return DescriptionEnregistrement<T>(
+        ANom, {{u"FValeurChiffree", offsetof(T, FValeurChiffree), TypeInfoTBytes(), {}}});
 }
 
 }  // namespace

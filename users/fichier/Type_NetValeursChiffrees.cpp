@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "foundation/types/DescriptionEnregistrement.h"
 #include "transport/chiffrement/ChiffrementVelmont.h"
-#include "users/fichier/DescriptionEnregistrementFichier.h"
 
 namespace vx {
 
@@ -11,7 +11,7 @@ namespace {
 
 template <class T>
 TTypeInfo DescriptionOctets(const char16_t* ANom) {
-    return DescriptionEnregistrementFichier<T>(
+    return DescriptionEnregistrement<T>(
         ANom, {{u"FValeurChiffree", offsetof(T, FValeurChiffree), TypeInfoTBytes(), {}}});
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "foundation/types/DescriptionEnregistrement.h"
+
 namespace vx {
 
 namespace {
@@ -16,13 +18,10 @@ int ComparerIdentifiants(const void* A, const void* B) {
 }  // namespace
 
 PTypeInfo TypeInfo_TypeIdSourceIdentifiant() {
-    static const TTypeInfo t = [] {
-        using T = TypeIdSourceIdentifiant;
-        TTypeInfo r;
-        r.Kind = tkRecord;
-        r.Nom = u"TypeIdSourceIdentifiant";
-        r.Taille = sizeof(T);
-        r.Champs = {
+    using T = TypeIdSourceIdentifiant;
+    static const TTypeInfo t = DescriptionEnregistrement<T>(
+        u"TypeIdSourceIdentifiant",
+        {
             {u"Ident", offsetof(T, Ident), TypeInfoCardinal(), {}},
             {u"NumeroUtilisateur", offsetof(T, NumeroUtilisateur), TypeInfoCardinal(), {}},
             {u"SourceIdentifiant",
@@ -30,10 +29,7 @@ PTypeInfo TypeInfo_TypeIdSourceIdentifiant() {
              TypeInfoDe<TypeSrcIdentifiant>(),
              {}},
             {u"Identifiant", offsetof(T, Identifiant), TypeInfo_TypeLoginChiffre(), {}},
-        };
-        r.Operations = OperationsValeurDe<T>();
-        return r;
-    }();
+        });
     return &t;
 }
 
