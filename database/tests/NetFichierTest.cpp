@@ -398,20 +398,21 @@ TEST(NetFichier, LEnvoiPartielDuFichierBasculeSesDonneesUneFoisParChangement) {
     TFichierNetBase* f = b.Base->Fichier();
     RefPtr<TDonneeEtapes> autre(Creer<TDonneeEtapes>(nullptr, u"AUTRE"));
     f->AjouterNetDonnee(autre.get());
-    f->SetActif(true);
-    f->SetActif(true);
-    EXPECT_TRUE(f->GetActif());
-    EXPECT_EQ(autre->Debuts, 1);
-    EXPECT_EQ(autre->Fins, 0);
-    for (TCustomNetDonnee* d : f->NetDonnees())
-        EXPECT_TRUE(d->GetActif()) << Utf16VersUtf8(d->GetNom());
-    f->SetActif(false);
-    f->SetActif(false);
-    EXPECT_FALSE(f->GetActif());
-    EXPECT_EQ(autre->Debuts, 1);
-    EXPECT_EQ(autre->Fins, 1);
-    for (TCustomNetDonnee* d : f->NetDonnees())
-        EXPECT_FALSE(d->GetActif()) << Utf16VersUtf8(d->GetNom());
+    // Each state set twice: the second time changes nothing.
+    struct Etape {
+        bool Actif;
+        int Debuts;
+        int Fins;
+    };
+    for (const Etape& e : {Etape{true, 1, 0}, Etape{false, 1, 1}}) {
+        f->SetActif(e.Actif);
+        f->SetActif(e.Actif);
+        EXPECT_EQ(f->GetActif(), e.Actif);
+        EXPECT_EQ(autre->Debuts, e.Debuts);
+        EXPECT_EQ(autre->Fins, e.Fins);
+        for (TCustomNetDonnee* d : f->NetDonnees())
+            EXPECT_EQ(d->GetActif(), e.Actif) << Utf16VersUtf8(d->GetNom());
+    }
 }
 
 TEST(NetFichier, CopierVersDepuisLeDisqueOuDepuisLeFichierOuvert) {
