@@ -7,7 +7,6 @@
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Collation.h"
 #include "foundation/text/Utf.h"
-#include "foundation/types/DescriptionEnregistrement.h"
 #include "platform/memoire/OctetsSecrets.h"
 #include "platform/memoire/TexteSecret.h"
 #include "platform/octets/PetitBoutiste.h"
@@ -127,24 +126,14 @@ int TComparateurChaineChiffree_::Comparer(const void* A, const void* B) {
 
 namespace vx {
 
-namespace {
-
-template <class T>
-TTypeInfo DescriptionChaineChiffree(const char16_t* ANom) {
-    return DescriptionEnregistrement<T>(
-        ANom, {{u"FValeurChiffree", offsetof(T, FValeurChiffree), TypeInfoTBytes(), {}}});
-}
-
-}  // namespace
-
 PTypeInfo TypeInfo_TypeChaineChiffree() {
-    static const TTypeInfo t = DescriptionChaineChiffree<TypeChaineChiffree>(u"TypeChaineChiffree");
+    static const TTypeInfo t = DescriptionValeurChiffree<TypeChaineChiffree>(u"TypeChaineChiffree");
     return &t;
 }
 
 PTypeInfo TypeInfo_TypeChaineChiffreeSensible() {
     static const TTypeInfo t =
-        DescriptionChaineChiffree<TypeChaineChiffreeSensible>(u"TypeChaineChiffreeSensible");
+        DescriptionValeurChiffree<TypeChaineChiffreeSensible>(u"TypeChaineChiffreeSensible");
     return &t;
 }
 
