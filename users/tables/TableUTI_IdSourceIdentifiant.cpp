@@ -6,17 +6,6 @@
 
 namespace vx {
 
-namespace {
-
-// What a source returns may differ from what was stored in letter case or
-// accents: both are ignored, whatever the options the values carry.
-int ComparerIdentifiants(const void* A, const void* B) {
-    return TypeLoginChiffre::ComparerLoginsPourTri(*static_cast<const TypeLoginChiffre*>(A),
-                                                   *static_cast<const TypeLoginChiffre*>(B));
-}
-
-}  // namespace
-
 PTypeInfo TypeInfo_TypeIdSourceIdentifiant() {
     using T = TypeIdSourceIdentifiant;
     static const TTypeInfo t = DescriptionEnregistrement<T>(
@@ -35,9 +24,11 @@ PTypeInfo TypeInfo_TypeIdSourceIdentifiant() {
 
 TXiIdSourceIdentifiant_Base::TXiIdSourceIdentifiant_Base(TXiUtilisateur* AUtilisateurs)
     : FUtilisateurs(AUtilisateurs) {
-    // Before the indexes, which take the field's comparer when made.
+    // Before the indexes, which take the field's comparer when made. What a
+    // source returns may differ from what was stored in letter case or
+    // accents: both are ignored, whatever the options the values carry.
     GetInfosChamps().GetInfoChamp(u"Identifiant")->FComparateur =
-        CreerComparateur(&ComparerIdentifiants);
+        CreerComparateur(&TypeLoginChiffre::ComparerLoginsPourTriParAdresse);
     FIndexSourceIdentifiant = CreerIndex(true, {u"SourceIdentifiant", u"Identifiant"});
     FIndexUtilisateurSource = CreerIndex(true, {u"NumeroUtilisateur", u"SourceIdentifiant"});
 }

@@ -9,13 +9,6 @@ namespace vx {
 
 namespace {
 
-// Logins of the index: equal bytes at once, else the clear texts ignoring
-// case and accents.
-int ComparerLoginsIndex(const void* A, const void* B) {
-    return TypeLoginChiffre::ComparerLoginsPourTri(*static_cast<const TypeLoginChiffre*>(A),
-                                                   *static_cast<const TypeLoginChiffre*>(B));
-}
-
 // The index keeps this key per user, so that building or searching it
 // deciphers each login once rather than at every comparison.
 void CleLoginIndex(const void* ALogin, plateforme::OctetsSecrets& ACle) {
@@ -88,9 +81,10 @@ TXiUtilisateur_Base::TXiUtilisateur_Base(TXiPaysBU* APays, TXiRegionBU* ARegions
                                          TXiVilleBU* AVilles)
     : FPays(APays), FRegions(ARegions), FVilles(AVilles) {
     // The login index compares logins by their clear texts, not by the
-    // bytes of their records.
+    // bytes of their records: equal bytes at once, else the clear texts
+    // ignoring case and accents.
     GetInfosChamps().GetInfoChamp(u"SecretAuthentification.Login")->FComparateur =
-        CreerComparateur(&ComparerLoginsIndex, &CleLoginIndex);
+        CreerComparateur(&TypeLoginChiffre::ComparerLoginsPourTriParAdresse, &CleLoginIndex);
     FIndexLogin = CreerIndex(true, {u"SecretAuthentification.Login"});
     FIndexNomPrenom = CreerIndex(true, {u"Nom", u"Prenom"});
     FIndexPays = CreerIndex(false, {u"NumeroPays"});
