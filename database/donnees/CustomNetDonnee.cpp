@@ -23,12 +23,7 @@ void TCustomNetDonnee::SetVersion(std::initializer_list<std::uint32_t> ANumeros)
 }
 
 void TCustomNetDonnee::SetActif(bool AValeur) {
-    if (AValeur == FActif) return;
-    FActif = AValeur;
-    if (AValeur)
-        DebuterEnvoiPartiel();
-    else
-        TerminerEnvoiPartiel();
+    BasculerEnvoiPartiel(*this, FActif, AValeur);
 }
 
 namespace {

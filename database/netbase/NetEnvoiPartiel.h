@@ -17,4 +17,16 @@ public:
     virtual void SetActif(bool AValeur) = 0;
 };
 
+// The common body of SetActif: AActif is the implementer's switch; turning
+// it on starts partial sending, turning it off ends it, and setting it to
+// the state it holds does nothing.
+inline void BasculerEnvoiPartiel(INetEnvoiPartiel& AObjet, bool& AActif, bool AValeur) {
+    if (AValeur == AActif) return;
+    AActif = AValeur;
+    if (AValeur)
+        AObjet.DebuterEnvoiPartiel();
+    else
+        AObjet.TerminerEnvoiPartiel();
+}
+
 }  // namespace vx

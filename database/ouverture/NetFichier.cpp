@@ -188,12 +188,7 @@ void TFichierNetBase::TerminerEnvoiPartiel() {
 }
 
 void TFichierNetBase::SetActif(bool AValeur) {
-    if (AValeur == FActif) return;
-    FActif = AValeur;
-    if (AValeur)
-        DebuterEnvoiPartiel();
-    else
-        TerminerEnvoiPartiel();
+    BasculerEnvoiPartiel(*this, FActif, AValeur);
 }
 
 // --- Name --------------------------------------------------------------------------------

@@ -9,7 +9,6 @@
 #include "foundation/text/Format.h"
 #include "foundation/traces/TraceSimple.h"
 #include "invocation/multiples/GestionnaireInvocateursMultiples.h"
-#include "platform/octets/GrandBoutiste.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "serialisation/formatters/BinaryFormatter.h"
 #include "transport/reseau/UtilitairesReseau.h"
@@ -17,6 +16,9 @@
 namespace vx {
 
 namespace {
+
+using UtilitairesReseau::PortIpv4;
+using UtilitairesReseau::TexteIpv4;
 
 constexpr std::int32_t kActiviteInitiale = 18;
 constexpr std::uint32_t kPauseAvantFermetureMs = 100;
@@ -26,15 +28,6 @@ constexpr char16_t kDescriptionAvecSocket[] =
     u"\"%2:s:%3:d\",\"cnxid\":\"#%4:d\"}";
 constexpr char16_t kDescriptionSansSocket[] =
     u"{\"type\":\"tcp\",\"role\":\"server\",\"cnxid\":\"#%0:d\"}";
-
-std::uint16_t Port(const sockaddr_in& AAdresse) {
-    return GrandBoutiste::OrdreReseau16(AAdresse.sin_port);
-}
-
-String TexteIpv4(const sockaddr_in& AAdresse) {
-    const auto* o = reinterpret_cast<const Octet*>(&AAdresse.sin_addr.s_addr);
-    return Format(u"%d.%d.%d.%d", {o[0], o[1], o[2], o[3]});
-}
 
 sockaddr_in AdresseDe(const TypeClientIP& AClient) {
     sockaddr_in a{};
@@ -231,8 +224,9 @@ String TCommunicationTcpServeur::InfoConnexion(const TypeClientIP& AClient,
     if (ASocket && ASocket->Ouvert()) {
         const sockaddr_in locale = ASocket->AdresseLocale();
         const sockaddr_in distante = ASocket->AdresseDistante();
-        return Format(kDescriptionAvecSocket, {TexteIpv4(locale), Port(locale), TexteIpv4(distante),
-                                               Port(distante), AClient.IdentConnexion});
+        return Format(kDescriptionAvecSocket,
+                      {TexteIpv4(locale), PortIpv4(locale), TexteIpv4(distante), PortIpv4(distante),
+                       AClient.IdentConnexion});
     }
     return Format(kDescriptionSansSocket, {AClient.IdentConnexion});
 }

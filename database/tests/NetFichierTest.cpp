@@ -393,6 +393,28 @@ TEST(NetFichier, LesDonneesSupprimeesOuPermuteesSuiventLaListe) {
     EXPECT_EQ(f->NetDonnees()[0]->GetNom(), u"PARENTS");
 }
 
+TEST(NetFichier, LEnvoiPartielDuFichierBasculeSesDonneesUneFoisParChangement) {
+    TBaseSurFichier b;
+    TFichierNetBase* f = b.Base->Fichier();
+    RefPtr<TDonneeEtapes> autre(Creer<TDonneeEtapes>(nullptr, u"AUTRE"));
+    f->AjouterNetDonnee(autre.get());
+    // Each state set twice: the second time changes nothing.
+    struct Etape {
+        bool Actif;
+        int Debuts;
+        int Fins;
+    };
+    for (const Etape& e : {Etape{true, 1, 0}, Etape{false, 1, 1}}) {
+        f->SetActif(e.Actif);
+        f->SetActif(e.Actif);
+        EXPECT_EQ(f->GetActif(), e.Actif);
+        EXPECT_EQ(autre->Debuts, e.Debuts);
+        EXPECT_EQ(autre->Fins, e.Fins);
+        for (TCustomNetDonnee* d : f->NetDonnees())
+            EXPECT_EQ(d->GetActif(), e.Actif) << Utf16VersUtf8(d->GetNom());
+    }
+}
+
 TEST(NetFichier, CopierVersDepuisLeDisqueOuDepuisLeFichierOuvert) {
     TDossierTemporaire dossier;
     TBaseEnregistree b(dossier);

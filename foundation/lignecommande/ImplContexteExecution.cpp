@@ -1,30 +1,14 @@
 #include "foundation/lignecommande/ImplContexteExecution.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include "foundation/core/Exception.h"
 #include "foundation/core/Guid.h"
 #include "foundation/lignecommande/LigneDeCommande.h"
-#include "foundation/text/ParametresFormat.h"
+#include "foundation/text/CasseLocale.h"
 #include "foundation/text/Utf.h"
 #include "platform/hachage/Empreinte.h"
 #include "platform/octets/PetitBoutiste.h"
 
 namespace vx {
-
-namespace {
-
-// Upper case in the user's locale, with the locale's own rules (full
-// mappings: the length may change).
-String MajusculesSelonLocale(StringView ATexte) {
-    icu::UnicodeString copie(ATexte.data(), static_cast<int32_t>(ATexte.size()));
-    copie.toUpper(icu::Locale(ParametresFormat().Locale.c_str()));
-    return String(reinterpret_cast<const char16_t*>(copie.getBuffer()),
-                  static_cast<std::size_t>(copie.length()));
-}
-
-}  // namespace
 
 TContexteExecution::TContexteExecution(std::uint8_t AGenre, StringView AContexte)
     : FGenre(AGenre), FContexte(AContexte) {}

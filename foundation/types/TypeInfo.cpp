@@ -5,6 +5,7 @@
 
 #include "foundation/core/TailleEnsemble.h"
 #include "foundation/text/ChainesBase.h"
+#include "foundation/types/DescriptionEnregistrement.h"
 
 namespace vx {
 
@@ -244,18 +245,11 @@ PTypeInfo TypeInfoTGUID() {
         r.NombreElements = 8;
         return r;
     }();
-    static const TTypeInfo t = [] {
-        TTypeInfo r;
-        r.Kind = tkRecord;
-        r.Nom = u"TGUID";
-        r.Taille = sizeof(TGUID);
-        r.Champs = {{u"D1", offsetof(TGUID, D1), TypeInfoCardinal(), {}},
-                    {u"D2", offsetof(TGUID, D2), TypeInfoWord(), {}},
-                    {u"D3", offsetof(TGUID, D3), TypeInfoWord(), {}},
-                    {u"D4", offsetof(TGUID, D4), &quatre, {}}};
-        r.Operations = OperationsValeurDe<TGUID>();
-        return r;
-    }();
+    static const TTypeInfo t = DescriptionEnregistrement<TGUID>(
+        u"TGUID", {{u"D1", offsetof(TGUID, D1), TypeInfoCardinal(), {}},
+                   {u"D2", offsetof(TGUID, D2), TypeInfoWord(), {}},
+                   {u"D3", offsetof(TGUID, D3), TypeInfoWord(), {}},
+                   {u"D4", offsetof(TGUID, D4), &quatre, {}}});
     return &t;
 }
 

@@ -7,7 +7,6 @@
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
 #include "foundation/traces/TraceSimple.h"
-#include "platform/octets/GrandBoutiste.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "platform/processus/Processus.h"
 #include "platform/reseau/Resolution.h"
@@ -19,20 +18,14 @@ namespace vx {
 
 namespace {
 
+using UtilitairesReseau::PortIpv4;
+using UtilitairesReseau::TexteIpv4;
+
 constexpr char16_t kDescriptionAvecSocket[] =
     u"{\"type\":\"tcp\",\"role\":\"client\",\"localaddress\":\"%0:s:%1:d\",\"remoteaddress\":"
     u"\"%2:s:%3:d\",\"cnxid\":\"#%4:d\"}";
 constexpr char16_t kDescriptionSansSocket[] =
     u"{\"type\":\"tcp\",\"role\":\"client\",\"cnxid\":\"#%0:d\"}";
-
-std::uint16_t Port(const sockaddr_in& AAdresse) {
-    return GrandBoutiste::OrdreReseau16(AAdresse.sin_port);
-}
-
-String TexteIpv4(const sockaddr_in& AAdresse) {
-    const auto* o = reinterpret_cast<const Octet*>(&AAdresse.sin_addr.s_addr);
-    return Format(u"%d.%d.%d.%d", {o[0], o[1], o[2], o[3]});
-}
 
 // The IPv4 address (network order) of a dotted text or a host name; False
 // when there is none.
@@ -103,8 +96,8 @@ String TCommunicationTcpClient::GetInfoConnexionDepuisIdent(TypeIdentConnexion A
     if (!FSocket || !FSocket->Ouvert()) return Format(kDescriptionSansSocket, {AIdentConnexion});
     const sockaddr_in locale = FSocket->AdresseLocale();
     const sockaddr_in distante = FSocket->AdresseDistante();
-    return Format(kDescriptionAvecSocket, {TexteIpv4(locale), Port(locale), TexteIpv4(distante),
-                                           Port(distante), AIdentConnexion});
+    return Format(kDescriptionAvecSocket, {TexteIpv4(locale), PortIpv4(locale), TexteIpv4(distante),
+                                           PortIpv4(distante), AIdentConnexion});
 }
 
 void TCommunicationTcpClient::EnvoyerOrdreReseau(TypeIdentConnexion AIdentConnexion,
@@ -257,7 +250,7 @@ void TCommunicationTcpClient::ConnexionSocket(TSocketTcpBoucle& ASocket) {
     // the local port when nothing listens there) is no server.
     const sockaddr_in locale = ASocket.AdresseLocale();
     const sockaddr_in distante = ASocket.AdresseDistante();
-    if (Port(locale) == FPortDistant) {
+    if (PortIpv4(locale) == FPortDistant) {
         const std::uint32_t serveur = distante.sin_addr.s_addr;
         bool propre = AdresseIp::EstIpv4Locale(serveur);
         for (std::uint32_t a : plateforme::AdressesIpv4Interfaces())

@@ -5,6 +5,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "foundation/types/DescriptionEnregistrement.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "serialisation/attributs/AttributsRTTI.h"
 #include "serialisation/methodes/EncodageSetOf.h"
@@ -68,15 +69,13 @@ String TStringReprDomaine::ToStringRepr(const void* AContenu) const {
 
 PTypeInfo TypeInfo_TypeDomaine() {
     static const TTypeInfo t = [] {
-        TTypeInfo r;
-        r.Kind = tkRecord;
-        r.Nom = u"TypeDomaine";
-        r.Taille = sizeof(TypeDomaine);
-        r.Operations = OperationsValeurDe<TypeDomaine>();
         // The record's two views of its one word.
-        r.Champs.push_back({u"Valeur", offsetof(TypeDomaine, Valeur), TypeInfoUInt64(), {}});
-        r.Champs.push_back(
-            {u"Cycles", offsetof(TypeDomaine, Valeur), TypeInfo_TypeNumerosCycles(), {}});
+        TTypeInfo r = DescriptionEnregistrement<TypeDomaine>(
+            u"TypeDomaine",
+            {
+                {u"Valeur", offsetof(TypeDomaine, Valeur), TypeInfoUInt64(), {}},
+                {u"Cycles", offsetof(TypeDomaine, Valeur), TypeInfo_TypeNumerosCycles(), {}},
+            });
         r.AttributsType.push_back(
             std::make_shared<const DefaultComparer>(std::type_identity<TComparerDomaine>{}));
         r.AttributsType.push_back(

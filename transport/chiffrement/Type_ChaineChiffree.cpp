@@ -126,29 +126,14 @@ int TComparateurChaineChiffree_::Comparer(const void* A, const void* B) {
 
 namespace vx {
 
-namespace {
-
-template <class T>
-TTypeInfo DescriptionChaineChiffree(const char16_t* ANom) {
-    TTypeInfo r;
-    r.Kind = tkRecord;
-    r.Nom = ANom;
-    r.Taille = sizeof(T);
-    r.Champs = {{u"FValeurChiffree", offsetof(T, FValeurChiffree), TypeInfoTBytes(), {}}};
-    r.Operations = OperationsValeurDe<T>();
-    return r;
-}
-
-}  // namespace
-
 PTypeInfo TypeInfo_TypeChaineChiffree() {
-    static const TTypeInfo t = DescriptionChaineChiffree<TypeChaineChiffree>(u"TypeChaineChiffree");
+    static const TTypeInfo t = DescriptionValeurChiffree<TypeChaineChiffree>(u"TypeChaineChiffree");
     return &t;
 }
 
 PTypeInfo TypeInfo_TypeChaineChiffreeSensible() {
     static const TTypeInfo t =
-        DescriptionChaineChiffree<TypeChaineChiffreeSensible>(u"TypeChaineChiffreeSensible");
+        DescriptionValeurChiffree<TypeChaineChiffreeSensible>(u"TypeChaineChiffreeSensible");
     return &t;
 }
 

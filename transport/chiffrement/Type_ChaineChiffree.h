@@ -8,8 +8,11 @@
 // encipherment of 4 random bytes followed by the UTF-8 bytes of the text,
 // so that one text never gives the same bytes twice.
 
+#include <cstddef>
+
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Types.h"
+#include "foundation/types/DescriptionEnregistrement.h"
 #include "foundation/types/TypeInfo.h"
 #include "serialisation/attributs/ComparateurNonType.h"
 #include "transport/chiffrement/I_Chiffreur.h"
@@ -79,6 +82,14 @@ template <>
 struct DescriptionType<TypeChaineChiffreeSensible> {
     static PTypeInfo Get() { return TypeInfo_TypeChaineChiffreeSensible(); }
 };
+
+// The description of a record T whose one field is its enciphered bytes,
+// FValeurChiffree (these two, and the file forms that store them).
+template <class T>
+TTypeInfo DescriptionValeurChiffree(const char16_t* ANom) {
+    return DescriptionEnregistrement<T>(
+        ANom, {{u"FValeurChiffree", offsetof(T, FValeurChiffree), TypeInfoTBytes(), {}}});
+}
 
 // Compares two TypeChaineChiffree given by address (fields of records, index
 // keys). The record-database layer derives from it and supplies the cipher.

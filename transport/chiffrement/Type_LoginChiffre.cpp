@@ -22,6 +22,11 @@ int TypeLoginChiffre::ComparerLoginsPourTri(const TypeLoginChiffre& AGauche,
         {TOptionComparaison::ocIgnorerCasse, TOptionComparaison::ocIgnorerNonEspacants});
 }
 
+int TypeLoginChiffre::ComparerLoginsPourTriParAdresse(const void* AGauche, const void* ADroite) {
+    return ComparerLoginsPourTri(*static_cast<const TypeLoginChiffre*>(AGauche),
+                                 *static_cast<const TypeLoginChiffre*>(ADroite));
+}
+
 void TypeLoginChiffre::AjouterCleTriPourTri(plateforme::OctetsSecrets& ACle) const {
     String texte;
     if (!ChiffrementVelmont::EssayerDechiffrerChaine(FValeurChiffree, texte)) {

@@ -28,6 +28,9 @@ struct TypeLoginChiffre : TypeValeurChiffreeVelmont<TypeLoginChiffre> {
     // The order of the users base's list of logins: case and accents ignored.
     static int ComparerLoginsPourTri(const TypeLoginChiffre& AGauche,
                                      const TypeLoginChiffre& ADroite);
+    // The same order over two logins given by address (the comparer of a
+    // record field or an index key).
+    static int ComparerLoginsPourTriParAdresse(const void* AGauche, const void* ADroite);
     // Appends the sort key of that order (the clear login's collation
     // ignoring case and accents): logins whose keys differ compare as their
     // keys do. A login that does not decipher gets the empty key (the zero

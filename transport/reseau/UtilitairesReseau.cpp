@@ -7,6 +7,7 @@
 
 #include "foundation/core/Exception.h"
 #include "foundation/text/ConversionsTexte.h"
+#include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
 #include "platform/octets/GrandBoutiste.h"
 #include "transport/reseau/AdresseIp.h"
@@ -173,6 +174,15 @@ bool AnalyserPortOuService(StringView ATexte, bool AAccepterReserve,
         default:
             return ControlerPort(APort, AAccepterReserve, APortsInterdits, AMessage);
     }
+}
+
+std::uint16_t PortIpv4(const sockaddr_in& AAdresse) {
+    return GrandBoutiste::OrdreReseau16(AAdresse.sin_port);
+}
+
+String TexteIpv4(const sockaddr_in& AAdresse) {
+    const auto* o = reinterpret_cast<const Octet*>(&AAdresse.sin_addr.s_addr);
+    return Format(u"%d.%d.%d.%d", {o[0], o[1], o[2], o[3]});
 }
 
 void LireTaillesTampons(plateforme::DescripteurSocket ASocket, int& ATailleReception,

@@ -98,6 +98,13 @@ bool AnalyserPortOuService(StringView ATexte, bool AAccepterReserve,
                            const std::vector<std::uint16_t>& APortsInterdits, std::uint16_t& APort,
                            String& AMessage);
 
+// --- IPv4 socket addresses
+
+// The port of the address, in host order (it is stored in network order).
+std::uint16_t PortIpv4(const sockaddr_in& AAdresse);
+// The dotted text of the address ("a.b.c.d", without the port).
+String TexteIpv4(const sockaddr_in& AAdresse);
+
 // --- Socket buffers
 
 // The receive and send buffer sizes (SO_RCVBUF, SO_SNDBUF), 0 for a size

@@ -80,6 +80,31 @@ TEST(UtilitairesReseau, PortEnChaine) {
     EXPECT_EQ(PortEnChaine(65535), u"65535");
 }
 
+// The address and the port as they lie in a socket address (network order,
+// the first octet first), so that a byte swapped either way shows.
+TEST(UtilitairesReseau, PortEtTexteDUneAdresseIpv4) {
+    struct Cas {
+        std::uint8_t Adresse[4];
+        std::uint8_t Port[2];
+        const char16_t* Texte;
+        std::uint16_t PortAttendu;
+    };
+    const Cas cas[] = {
+        {{192, 168, 1, 20}, {0x1F, 0x90}, u"192.168.1.20", 8080},
+        {{10, 0, 0, 255}, {0x00, 0x01}, u"10.0.0.255", 1},
+        {{0, 0, 0, 0}, {0x00, 0x00}, u"0.0.0.0", 0},
+        {{255, 255, 255, 255}, {0xFF, 0xFF}, u"255.255.255.255", 65535},
+    };
+    for (const Cas& c : cas) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        std::memcpy(&a.sin_addr.s_addr, c.Adresse, 4);
+        std::memcpy(&a.sin_port, c.Port, 2);
+        EXPECT_EQ(TexteIpv4(a), c.Texte);
+        EXPECT_EQ(PortIpv4(a), c.PortAttendu) << U8(c.Texte);
+    }
+}
+
 TEST(UtilitairesReseau, ControlerPort) {
     const std::string reserve =
         "443 est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de "

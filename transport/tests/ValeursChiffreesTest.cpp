@@ -84,6 +84,8 @@ TEST_F(ValeursChiffrees, LesLoginsIgnorentLaCasseEtLesMotsDePasseNon) {
         EXPECT_EQ(TypeMotDePasseChiffre::Comparer(ma, mb), c.MotDePasse) << c.A << " / " << c.B;
         EXPECT_EQ(ma.MemeValeurQue(mb), c.MotDePasse == 0) << c.A << " / " << c.B;
         EXPECT_EQ(TypeLoginChiffre::ComparerLoginsPourTri(la, lb), c.Tri) << c.A << " / " << c.B;
+        EXPECT_EQ(TypeLoginChiffre::ComparerLoginsPourTriParAdresse(&lb, &la), -c.Tri)
+            << c.A << " / " << c.B;
     }
 }
 

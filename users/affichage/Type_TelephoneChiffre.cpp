@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "foundation/types/DescriptionEnregistrement.h"
+
 namespace vx {
 
 namespace {
@@ -47,22 +49,13 @@ String TypeTelephoneChiffre::GetNumero(IFournisseurChiffreurs* AFournisseur) con
 }
 
 PTypeInfo TypeInfo_TypeTelephoneChiffre() {
-    static const TTypeInfo t = [] {
-        TTypeInfo r;
-        r.Kind = tkRecord;
-        r.Nom = u"TypeTelephoneChiffre";
-        r.Taille = sizeof(TypeTelephoneChiffre);
-        r.Operations = OperationsValeurDe<TypeTelephoneChiffre>();
-        r.Champs.push_back({u"FIndicatif",
-                            offsetof(TypeTelephoneChiffre, FIndicatif),
-                            TypeInfoDe<TypeChaineChiffreeSensible>(),
-                            {}});
-        r.Champs.push_back({u"FNumero",
-                            offsetof(TypeTelephoneChiffre, FNumero),
-                            TypeInfoDe<TypeChaineChiffreeSensible>(),
-                            {}});
-        return r;
-    }();
+    using T = TypeTelephoneChiffre;
+    static const TTypeInfo t = DescriptionEnregistrement<T>(
+        u"TypeTelephoneChiffre",
+        {
+            {u"FIndicatif", offsetof(T, FIndicatif), TypeInfoDe<TypeChaineChiffreeSensible>(), {}},
+            {u"FNumero", offsetof(T, FNumero), TypeInfoDe<TypeChaineChiffreeSensible>(), {}},
+        });
     return &t;
 }
 

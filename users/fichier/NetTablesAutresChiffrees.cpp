@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "users/fichier/DescriptionEnregistrementFichier.h"
+#include "foundation/types/DescriptionEnregistrement.h"
 #include "users/fichier/NetTablesAutres.h"
 
 namespace vx {
@@ -12,7 +12,7 @@ namespace {
 
 template <class N>
 TTypeInfo DescriptionNotification(const char16_t* ANom) {
-    return DescriptionEnregistrementFichier<N>(
+    return DescriptionEnregistrement<N>(
         ANom, {
                   {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
                   {u"GenreNotifApp",
@@ -50,7 +50,7 @@ void LireNotification(TNetXiBaseUtilisateurs& ATable, const N& AFichier,
 
 PTypeInfo TypeInfo_TypeNetCompteExpediteur() {
     using N = TypeNetCompteExpediteur;
-    static const TTypeInfo t = DescriptionEnregistrementFichier<N>(
+    static const TTypeInfo t = DescriptionEnregistrement<N>(
         u"TypeNetCompteExpediteur",
         {
             {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
@@ -67,7 +67,7 @@ PTypeInfo TypeInfo_TypeNetCompteExpediteur() {
 
 PTypeInfo TypeInfo_TypeNetInformationsExpediteur() {
     using N = TypeNetInformationsExpediteur;
-    static const TTypeInfo t = DescriptionEnregistrementFichier<N>(
+    static const TTypeInfo t = DescriptionEnregistrement<N>(
         u"TypeNetInformationsExpediteur",
         {
             {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
@@ -86,7 +86,7 @@ PTypeInfo TypeInfo_TypeNetInformationsExpediteur() {
 
 PTypeInfo TypeInfo_TypeNetIdSourceIdentifiant() {
     using N = TypeNetIdSourceIdentifiant;
-    static const TTypeInfo t = DescriptionEnregistrementFichier<N>(
+    static const TTypeInfo t = DescriptionEnregistrement<N>(
         u"TypeNetIdSourceIdentifiant",
         {
             {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
@@ -102,7 +102,7 @@ PTypeInfo TypeInfo_TypeNetIdSourceIdentifiant() {
 
 PTypeInfo TypeInfo_TypeNetSourceConnexionConnue() {
     using N = TypeNetSourceConnexionConnue;
-    static const TTypeInfo t = DescriptionEnregistrementFichier<N>(
+    static const TTypeInfo t = DescriptionEnregistrement<N>(
         u"TypeNetSourceConnexionConnue",
         {
             {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},

@@ -3,21 +3,15 @@
 #include <cstddef>
 
 #include "transport/chiffrement/ChiffrementVelmont.h"
-#include "users/fichier/DescriptionEnregistrementFichier.h"
+#include "transport/chiffrement/Type_ChaineChiffree.h"
 
 namespace vx {
 
 namespace {
 
 template <class T>
-TTypeInfo DescriptionOctets(const char16_t* ANom) {
-    return DescriptionEnregistrementFichier<T>(
-        ANom, {{u"FValeurChiffree", offsetof(T, FValeurChiffree), TypeInfoTBytes(), {}}});
-}
-
-template <class T>
 TTypeInfo DescriptionOctetsEtDrapeaux(const char16_t* ANom) {
-    TTypeInfo r = DescriptionOctets<T>(ANom);
+    TTypeInfo r = DescriptionValeurChiffree<T>(ANom);
     r.Champs.push_back({u"FModeComparaison", offsetof(T, FModeComparaison), TypeInfoWord(), {}});
     return r;
 }
@@ -55,13 +49,14 @@ TypeMotDePasseChiffre TypeNetMotDePasseChiffre::EnMotDePasse() const {
 }
 
 PTypeInfo TypeInfo_TypeNetChaineChiffree() {
-    static const TTypeInfo t = DescriptionOctets<TypeNetChaineChiffree>(u"TypeNetChaineChiffree");
+    static const TTypeInfo t =
+        DescriptionValeurChiffree<TypeNetChaineChiffree>(u"TypeNetChaineChiffree");
     return &t;
 }
 
 PTypeInfo TypeInfo_TypeNetChaineChiffreeSensible() {
     static const TTypeInfo t =
-        DescriptionOctets<TypeNetChaineChiffreeSensible>(u"TypeNetChaineChiffreeSensible");
+        DescriptionValeurChiffree<TypeNetChaineChiffreeSensible>(u"TypeNetChaineChiffreeSensible");
     return &t;
 }
 

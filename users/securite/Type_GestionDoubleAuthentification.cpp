@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "foundation/types/DescriptionEnregistrement.h"
+
 namespace vx {
 
 void TypeGestionDoubleAuthentification::Initialiser() {
@@ -24,34 +26,19 @@ String StrHintModeGestionDoubleAuthentification(TypeModeGestionDoubleAuthentific
 }
 
 PTypeInfo TypeInfo_TypeGestionDoubleAuthentification() {
-    static const TTypeInfo t = [] {
-        TTypeInfo r;
-        r.Kind = tkRecord;
-        r.Nom = u"TypeGestionDoubleAuthentification";
-        r.Taille = sizeof(TypeGestionDoubleAuthentification);
-        r.Operations = OperationsValeurDe<TypeGestionDoubleAuthentification>();
-        r.Champs.push_back({u"Alea_",
-                            offsetof(TypeGestionDoubleAuthentification, Alea_),
-                            TypeInfoDe<TypeChaineChiffreeSensible>(),
-                            {}});
-        r.Champs.push_back({u"DateModif_",
-                            offsetof(TypeGestionDoubleAuthentification, DateModif_),
-                            TypeInfoTDateTime(),
-                            {}});
-        r.Champs.push_back({u"Temporaire_",
-                            offsetof(TypeGestionDoubleAuthentification, Temporaire_),
-                            TypeInfoBoolean(),
-                            {}});
-        r.Champs.push_back({u"Mode",
-                            offsetof(TypeGestionDoubleAuthentification, Mode),
-                            TypeInfo_TypeModeGestionDoubleAuthentification(),
-                            {}});
-        r.Champs.push_back({u"EmpreinteCodePIN",
-                            offsetof(TypeGestionDoubleAuthentification, EmpreinteCodePIN),
-                            TypeInfoDe<TypeChaineChiffreeSensible>(),
-                            {}});
-        return r;
-    }();
+    using T = TypeGestionDoubleAuthentification;
+    static const TTypeInfo t = DescriptionEnregistrement<T>(
+        u"TypeGestionDoubleAuthentification",
+        {
+            {u"Alea_", offsetof(T, Alea_), TypeInfoDe<TypeChaineChiffreeSensible>(), {}},
+            {u"DateModif_", offsetof(T, DateModif_), TypeInfoTDateTime(), {}},
+            {u"Temporaire_", offsetof(T, Temporaire_), TypeInfoBoolean(), {}},
+            {u"Mode", offsetof(T, Mode), TypeInfo_TypeModeGestionDoubleAuthentification(), {}},
+            {u"EmpreinteCodePIN",
+             offsetof(T, EmpreinteCodePIN),
+             TypeInfoDe<TypeChaineChiffreeSensible>(),
+             {}},
+        });
     return &t;
 }
 

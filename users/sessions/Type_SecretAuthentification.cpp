@@ -9,6 +9,7 @@
 #include "foundation/text/Collation.h"
 #include "foundation/text/Format.h"
 #include "foundation/traces/HorodatageTraces.h"
+#include "foundation/types/DescriptionEnregistrement.h"
 #include "platform/chiffrement/BCrypt.h"
 #include "platform/memoire/Effacement.h"
 #include "platform/memoire/OctetsSecrets.h"
@@ -256,38 +257,23 @@ void TypeSecretAuthentification::AffecterMotDePasse(const TypeMotDePasseChiffre&
 }
 
 PTypeInfo TypeInfo_TypeSecretAuthentification() {
-    static const TTypeInfo t = [] {
-        TTypeInfo r;
-        r.Kind = tkRecord;
-        r.Nom = u"TypeSecretAuthentification";
-        r.Taille = sizeof(TypeSecretAuthentification);
-        r.Operations = OperationsValeurDe<TypeSecretAuthentification>();
-        r.Champs.push_back({u"StatutMDP_",
-                            offsetof(TypeSecretAuthentification, StatutMDP_),
-                            TypeInfo_TypeStatutMotDePasse(),
-                            {}});
-        r.Champs.push_back({u"EmpreinteNumerique_",
-                            offsetof(TypeSecretAuthentification, EmpreinteNumerique_),
-                            TypeInfoDe<TypeMotDePasseChiffre>(),
-                            {}});
-        r.Champs.push_back({u"Alea_",
-                            offsetof(TypeSecretAuthentification, Alea_),
-                            TypeInfoDe<TypeMotDePasseChiffre>(),
-                            {}});
-        r.Champs.push_back({u"DateModif_",
-                            offsetof(TypeSecretAuthentification, DateModif_),
-                            TypeInfoTDateTime(),
-                            {}});
-        r.Champs.push_back({u"MotDePasseInitial_",
-                            offsetof(TypeSecretAuthentification, MotDePasseInitial_),
-                            TypeInfoDe<TypeMotDePasseChiffre>(),
-                            {}});
-        r.Champs.push_back({u"Login",
-                            offsetof(TypeSecretAuthentification, Login),
-                            TypeInfoDe<TypeLoginChiffre>(),
-                            {}});
-        return r;
-    }();
+    using T = TypeSecretAuthentification;
+    static const TTypeInfo t = DescriptionEnregistrement<T>(
+        u"TypeSecretAuthentification",
+        {
+            {u"StatutMDP_", offsetof(T, StatutMDP_), TypeInfo_TypeStatutMotDePasse(), {}},
+            {u"EmpreinteNumerique_",
+             offsetof(T, EmpreinteNumerique_),
+             TypeInfoDe<TypeMotDePasseChiffre>(),
+             {}},
+            {u"Alea_", offsetof(T, Alea_), TypeInfoDe<TypeMotDePasseChiffre>(), {}},
+            {u"DateModif_", offsetof(T, DateModif_), TypeInfoTDateTime(), {}},
+            {u"MotDePasseInitial_",
+             offsetof(T, MotDePasseInitial_),
+             TypeInfoDe<TypeMotDePasseChiffre>(),
+             {}},
+            {u"Login", offsetof(T, Login), TypeInfoDe<TypeLoginChiffre>(), {}},
+        });
     return &t;
 }
 

@@ -2,25 +2,21 @@
 
 #include <cstddef>
 
+#include "foundation/types/DescriptionEnregistrement.h"
+
 namespace vx {
 
 PTypeInfo TypeInfo_TypeCompteExpediteur() {
-    static const TTypeInfo t = [] {
-        using T = TypeCompteExpediteur;
-        TTypeInfo r;
-        r.Kind = tkRecord;
-        r.Nom = u"TypeCompteExpediteur";
-        r.Taille = sizeof(T);
-        r.Champs = {
+    using T = TypeCompteExpediteur;
+    static const TTypeInfo t = DescriptionEnregistrement<T>(
+        u"TypeCompteExpediteur",
+        {
             {u"Ident", offsetof(T, Ident), TypeInfoCardinal(), {}},
             {u"Nom", offsetof(T, Nom), TypeInfo_TypeLoginChiffre(), {}},
             {u"Adresse", offsetof(T, Adresse), TypeInfo_TypeChaineChiffree(), {}},
             {u"CleRecuperation", offsetof(T, CleRecuperation), TypeInfo_TypeChaineChiffree(), {}},
             {u"EstPartage", offsetof(T, EstPartage), TypeInfoBoolean(), {}},
-        };
-        r.Operations = OperationsValeurDe<T>();
-        return r;
-    }();
+        });
     return &t;
 }
 

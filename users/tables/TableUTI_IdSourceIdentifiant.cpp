@@ -2,27 +2,15 @@
 
 #include <cstddef>
 
+#include "foundation/types/DescriptionEnregistrement.h"
+
 namespace vx {
 
-namespace {
-
-// What a source returns may differ from what was stored in letter case or
-// accents: both are ignored, whatever the options the values carry.
-int ComparerIdentifiants(const void* A, const void* B) {
-    return TypeLoginChiffre::ComparerLoginsPourTri(*static_cast<const TypeLoginChiffre*>(A),
-                                                   *static_cast<const TypeLoginChiffre*>(B));
-}
-
-}  // namespace
-
 PTypeInfo TypeInfo_TypeIdSourceIdentifiant() {
-    static const TTypeInfo t = [] {
-        using T = TypeIdSourceIdentifiant;
-        TTypeInfo r;
-        r.Kind = tkRecord;
-        r.Nom = u"TypeIdSourceIdentifiant";
-        r.Taille = sizeof(T);
-        r.Champs = {
+    using T = TypeIdSourceIdentifiant;
+    static const TTypeInfo t = DescriptionEnregistrement<T>(
+        u"TypeIdSourceIdentifiant",
+        {
             {u"Ident", offsetof(T, Ident), TypeInfoCardinal(), {}},
             {u"NumeroUtilisateur", offsetof(T, NumeroUtilisateur), TypeInfoCardinal(), {}},
             {u"SourceIdentifiant",
@@ -30,18 +18,17 @@ PTypeInfo TypeInfo_TypeIdSourceIdentifiant() {
              TypeInfoDe<TypeSrcIdentifiant>(),
              {}},
             {u"Identifiant", offsetof(T, Identifiant), TypeInfo_TypeLoginChiffre(), {}},
-        };
-        r.Operations = OperationsValeurDe<T>();
-        return r;
-    }();
+        });
     return &t;
 }
 
 TXiIdSourceIdentifiant_Base::TXiIdSourceIdentifiant_Base(TXiUtilisateur* AUtilisateurs)
     : FUtilisateurs(AUtilisateurs) {
-    // Before the indexes, which take the field's comparer when made.
+    // Before the indexes, which take the field's comparer when made. What a
+    // source returns may differ from what was stored in letter case or
+    // accents: both are ignored, whatever the options the values carry.
     GetInfosChamps().GetInfoChamp(u"Identifiant")->FComparateur =
-        CreerComparateur(&ComparerIdentifiants);
+        CreerComparateur(&TypeLoginChiffre::ComparerLoginsPourTriParAdresse);
     FIndexSourceIdentifiant = CreerIndex(true, {u"SourceIdentifiant", u"Identifiant"});
     FIndexUtilisateurSource = CreerIndex(true, {u"NumeroUtilisateur", u"SourceIdentifiant"});
 }

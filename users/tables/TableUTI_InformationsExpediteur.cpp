@@ -2,17 +2,15 @@
 
 #include <cstddef>
 
+#include "foundation/types/DescriptionEnregistrement.h"
+
 namespace vx {
 
 PTypeInfo TypeInfo_TypeInformationsExpediteur() {
-    static const TTypeInfo t = [] {
-        using I = TypeInformationsExpediteur;
-        TTypeInfo r;
-        r.Kind = tkRecord;
-        r.Nom = u"TypeInformationsExpediteur";
-        r.Taille = sizeof(I);
-        r.Operations = OperationsValeurDe<I>();
-        r.Champs = {
+    using I = TypeInformationsExpediteur;
+    static const TTypeInfo t = DescriptionEnregistrement<I>(
+        u"TypeInformationsExpediteur",
+        {
             {u"Ident", offsetof(I, Ident), TypeInfoCardinal(), {}},
             {u"NumeroUtilisateur", offsetof(I, NumeroUtilisateur), TypeInfoCardinal(), {}},
             {u"AdresseReponse", offsetof(I, AdresseReponse), TypeInfoDe<TypeChaineChiffree>(), {}},
@@ -29,9 +27,7 @@ PTypeInfo TypeInfo_TypeInformationsExpediteur() {
              offsetof(I, GenreUtilisateur),
              TypeInfo_TypeGenreUtilisateur(),
              {}},
-        };
-        return r;
-    }();
+        });
     return &t;
 }
 

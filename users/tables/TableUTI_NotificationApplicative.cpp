@@ -2,17 +2,15 @@
 
 #include <cstddef>
 
+#include "foundation/types/DescriptionEnregistrement.h"
+
 namespace vx {
 
 PTypeInfo TypeInfo_TypeNotificationApplicativeCP() {
-    static const TTypeInfo t = [] {
-        using N = TypeNotificationApplicativeCP;
-        TTypeInfo r;
-        r.Kind = tkRecord;
-        r.Nom = u"TypeNotificationApplicativeCP";
-        r.Taille = sizeof(N);
-        r.Operations = OperationsValeurDe<N>();
-        r.Champs = {
+    using N = TypeNotificationApplicativeCP;
+    static const TTypeInfo t = DescriptionEnregistrement<N>(
+        u"TypeNotificationApplicativeCP",
+        {
             {u"Ident", offsetof(N, Ident), TypeInfoCardinal(), {}},
             {u"GenreNotifApp",
              offsetof(N, GenreNotifApp),
@@ -22,9 +20,7 @@ PTypeInfo TypeInfo_TypeNotificationApplicativeCP() {
             {u"Message", offsetof(N, Message), TypeInfoDe<TypeChaineChiffree>(), {}},
             {u"DateExpiration", offsetof(N, DateExpiration), TypeInfoTDateTime(), {}},
             {u"DateCreation", offsetof(N, DateCreation), TypeInfoTDateTime(), {}},
-        };
-        return r;
-    }();
+        });
     return &t;
 }
 

@@ -2,16 +2,15 @@
 
 #include <cstddef>
 
+#include "foundation/types/DescriptionEnregistrement.h"
+
 namespace vx {
 
 PTypeInfo TypeInfo_TypeSourceConnexionConnue() {
-    static const TTypeInfo t = [] {
-        using T = TypeSourceConnexionConnue;
-        TTypeInfo r;
-        r.Kind = tkRecord;
-        r.Nom = u"TypeSourceConnexionConnue";
-        r.Taille = sizeof(T);
-        r.Champs = {
+    using T = TypeSourceConnexionConnue;
+    static const TTypeInfo t = DescriptionEnregistrement<T>(
+        u"TypeSourceConnexionConnue",
+        {
             {u"Ident", offsetof(T, Ident), TypeInfoCardinal(), {}},
             {u"NumeroUtilisateur", offsetof(T, NumeroUtilisateur), TypeInfoCardinal(), {}},
             {u"Genre", offsetof(T, Genre), TypeInfoDe<TypeGenreSourceConnexion>(), {}},
@@ -23,10 +22,7 @@ PTypeInfo TypeInfo_TypeSourceConnexionConnue() {
             {u"LibelleSaisi", offsetof(T, LibelleSaisi), TypeInfo_TypeChaineChiffree(), {}},
             {u"DatePremiereConnexion", offsetof(T, DatePremiereConnexion), TypeInfoTDateTime(), {}},
             {u"DateDerniereConnexion", offsetof(T, DateDerniereConnexion), TypeInfoTDateTime(), {}},
-        };
-        r.Operations = OperationsValeurDe<T>();
-        return r;
-    }();
+        });
     return &t;
 }
 

@@ -2,18 +2,12 @@
 
 #include <cstddef>
 
+#include "foundation/types/DescriptionEnregistrement.h"
 #include "serialisation/attributs/ComparateurNonType.h"
 
 namespace vx {
 
 namespace {
-
-// Logins of the index: equal bytes at once, else the clear texts ignoring
-// case and accents.
-int ComparerLoginsIndex(const void* A, const void* B) {
-    return TypeLoginChiffre::ComparerLoginsPourTri(*static_cast<const TypeLoginChiffre*>(A),
-                                                   *static_cast<const TypeLoginChiffre*>(B));
-}
 
 // The index keeps this key per user, so that building or searching it
 // deciphers each login once rather than at every comparison.
@@ -29,60 +23,56 @@ constexpr TOptionsComparaison kSansCasseNiAccents{TOptionComparaison::ocIgnorerC
 PTypeInfo TypeInfo_TypeUtilisateur() {
     static const TTypeInfo t = [] {
         using U = TypeUtilisateur;
-        TTypeInfo r;
-        r.Kind = tkRecord;
-        r.Nom = u"TypeUtilisateur";
-        r.Taille = sizeof(U);
-        r.Operations = OperationsValeurDe<U>();
         const PTypeInfo chaine = TypeInfoDe<TypeChaineChiffree>();
         const PTypeInfo telephone = TypeInfoDe<TypeTelephoneChiffre>();
-        r.Champs = {
-            {u"Ident", offsetof(U, Ident), TypeInfoCardinal(), {}},
-            {u"FonctionsUtilisateur",
-             offsetof(U, FonctionsUtilisateur),
-             TypeInfo_TypeFonctionsUtilisateur(),
-             {}},
-            {u"CaracteristiquesUtilisateur",
-             offsetof(U, CaracteristiquesUtilisateur),
-             TypeInfo_TypeCaracteristiquesUtilisateur(),
-             {}},
-            {u"Civilite", offsetof(U, Civilite), TypeInfoString(), {}},
-            {u"Nom", offsetof(U, Nom), TypeInfoString(), {}},
-            {u"Prenom", offsetof(U, Prenom), TypeInfoString(), {}},
-            {u"SecretAuthentification",
-             offsetof(U, SecretAuthentification),
-             TypeInfoDe<TypeSecretAuthentification>(),
-             {}},
-            {u"GestionDoubleAuthentification",
-             offsetof(U, GestionDoubleAuthentification),
-             TypeInfoDe<TypeGestionDoubleAuthentification>(),
-             {}},
-            {u"Adresse1", offsetof(U, Adresse1), chaine, {}},
-            {u"Adresse2", offsetof(U, Adresse2), chaine, {}},
-            {u"Adresse3", offsetof(U, Adresse3), chaine, {}},
-            {u"Adresse4", offsetof(U, Adresse4), chaine, {}},
-            {u"CodePostal", offsetof(U, CodePostal), chaine, {}},
-            {u"NumeroVille", offsetof(U, NumeroVille), TypeInfoCardinal(), {}},
-            {u"NumeroRegion", offsetof(U, NumeroRegion), TypeInfoCardinal(), {}},
-            {u"NumeroPays", offsetof(U, NumeroPays), TypeInfoCardinal(), {}},
-            {u"Email", offsetof(U, Email), TypeInfoDe<TypeChaineChiffreeSensible>(), {}},
-            {u"TelephoneFixe", offsetof(U, TelephoneFixe), telephone, {}},
-            {u"TelephonePortable", offsetof(U, TelephonePortable), telephone, {}},
-            {u"AutorisationAccesConsoleHebergement",
-             offsetof(U, AutorisationAccesConsoleHebergement),
-             TypeInfoBoolean(),
-             {}},
-            {u"MotDePasseTelechargementCertificat",
-             offsetof(U, MotDePasseTelechargementCertificat),
-             TypeInfoDe<TypeMotDePasseChiffre>(),
-             {}},
-            {u"DateGenerationMotDePasseTelechargementCertificat",
-             offsetof(U, DateGenerationMotDePasseTelechargementCertificat),
-             TypeInfoTDateTime(),
-             {}},
-            {u"Synchronise", offsetof(U, Synchronise), TypeInfoBoolean(), {}},
-        };
-        return r;
+        return DescriptionEnregistrement<U>(
+            u"TypeUtilisateur",
+            {
+                {u"Ident", offsetof(U, Ident), TypeInfoCardinal(), {}},
+                {u"FonctionsUtilisateur",
+                 offsetof(U, FonctionsUtilisateur),
+                 TypeInfo_TypeFonctionsUtilisateur(),
+                 {}},
+                {u"CaracteristiquesUtilisateur",
+                 offsetof(U, CaracteristiquesUtilisateur),
+                 TypeInfo_TypeCaracteristiquesUtilisateur(),
+                 {}},
+                {u"Civilite", offsetof(U, Civilite), TypeInfoString(), {}},
+                {u"Nom", offsetof(U, Nom), TypeInfoString(), {}},
+                {u"Prenom", offsetof(U, Prenom), TypeInfoString(), {}},
+                {u"SecretAuthentification",
+                 offsetof(U, SecretAuthentification),
+                 TypeInfoDe<TypeSecretAuthentification>(),
+                 {}},
+                {u"GestionDoubleAuthentification",
+                 offsetof(U, GestionDoubleAuthentification),
+                 TypeInfoDe<TypeGestionDoubleAuthentification>(),
+                 {}},
+                {u"Adresse1", offsetof(U, Adresse1), chaine, {}},
+                {u"Adresse2", offsetof(U, Adresse2), chaine, {}},
+                {u"Adresse3", offsetof(U, Adresse3), chaine, {}},
+                {u"Adresse4", offsetof(U, Adresse4), chaine, {}},
+                {u"CodePostal", offsetof(U, CodePostal), chaine, {}},
+                {u"NumeroVille", offsetof(U, NumeroVille), TypeInfoCardinal(), {}},
+                {u"NumeroRegion", offsetof(U, NumeroRegion), TypeInfoCardinal(), {}},
+                {u"NumeroPays", offsetof(U, NumeroPays), TypeInfoCardinal(), {}},
+                {u"Email", offsetof(U, Email), TypeInfoDe<TypeChaineChiffreeSensible>(), {}},
+                {u"TelephoneFixe", offsetof(U, TelephoneFixe), telephone, {}},
+                {u"TelephonePortable", offsetof(U, TelephonePortable), telephone, {}},
+                {u"AutorisationAccesConsoleHebergement",
+                 offsetof(U, AutorisationAccesConsoleHebergement),
+                 TypeInfoBoolean(),
+                 {}},
+                {u"MotDePasseTelechargementCertificat",
+                 offsetof(U, MotDePasseTelechargementCertificat),
+                 TypeInfoDe<TypeMotDePasseChiffre>(),
+                 {}},
+                {u"DateGenerationMotDePasseTelechargementCertificat",
+                 offsetof(U, DateGenerationMotDePasseTelechargementCertificat),
+                 TypeInfoTDateTime(),
+                 {}},
+                {u"Synchronise", offsetof(U, Synchronise), TypeInfoBoolean(), {}},
+            });
     }();
     return &t;
 }
@@ -91,9 +81,10 @@ TXiUtilisateur_Base::TXiUtilisateur_Base(TXiPaysBU* APays, TXiRegionBU* ARegions
                                          TXiVilleBU* AVilles)
     : FPays(APays), FRegions(ARegions), FVilles(AVilles) {
     // The login index compares logins by their clear texts, not by the
-    // bytes of their records.
+    // bytes of their records: equal bytes at once, else the clear texts
+    // ignoring case and accents.
     GetInfosChamps().GetInfoChamp(u"SecretAuthentification.Login")->FComparateur =
-        CreerComparateur(&ComparerLoginsIndex, &CleLoginIndex);
+        CreerComparateur(&TypeLoginChiffre::ComparerLoginsPourTriParAdresse, &CleLoginIndex);
     FIndexLogin = CreerIndex(true, {u"SecretAuthentification.Login"});
     FIndexNomPrenom = CreerIndex(true, {u"Nom", u"Prenom"});
     FIndexPays = CreerIndex(false, {u"NumeroPays"});

@@ -1,27 +1,12 @@
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 
-#include "foundation/text/ParametresFormat.h"
+#include "foundation/text/CasseLocale.h"
 #include "serialisation/contexte/DictionnaireObjetParClasse.h"
 #include "serialisation/extensions/DictionnaireExtensions.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "ui/controls/collections/GroupesOngletsAffichages.h"
 
 namespace vx {
-
-namespace {
-
-// Upper case in the user's locale, with the locale's own rules.
-String MajusculesSelonLocale(StringView ATexte) {
-    icu::UnicodeString copie(ATexte.data(), static_cast<int32_t>(ATexte.size()));
-    copie.toUpper(icu::Locale(ParametresFormat().Locale.c_str()));
-    return String(reinterpret_cast<const char16_t*>(copie.getBuffer()),
-                  static_cast<std::size_t>(copie.length()));
-}
-
-}  // namespace
 
 TCollectionAffichage::TCollectionAffichage(TObjetAffichage* AOwner)
     : FObjetsPossede(std::make_unique<TDictionnaireObjetParClasseEx>()),
