@@ -18,13 +18,14 @@ TCollectionAffichage::TCollectionAffichage(TObjetAffichage* AOwner)
 TCollectionAffichage::~TCollectionAffichage() {
     // The objects go first, while the dictionaries they use still exist.
     FObjetAffichageCourant = nullptr;
-    std::vector<TObjetAffichage*> objets;
+    decltype(FList) objets;
     objets.swap(FList);
-    for (TObjetAffichage* o : objets) {
+    for (const auto& o : objets) {
         o->FCollection = nullptr;
         o->RecevoirDictionnaires(nullptr, nullptr);
     }
-    for (TObjetAffichage* o : objets) o->Liberer();
+    // Given up in their order, once none of them refers to the others.
+    for (auto& o : objets) o.reset();
     if (FExtensionsPossede) FExtensionsPossede->Vider();
     FExtensionsPossede.reset();
     FObjetsPossede.reset();
@@ -38,7 +39,7 @@ void TCollectionAffichage::SetObjetAffichageCourant(TObjetAffichage* AObjet) {
 int TCollectionAffichage::Ajouter(TObjetAffichage* AObjetAffichage) {
     if (!AObjetAffichage || AObjetAffichage->FCollection) return -1;
     if (GetItemFromID(AObjetAffichage->ID())) return -1;
-    FList.push_back(AObjetAffichage);
+    FList.emplace_back(AObjetAffichage);
     AObjetAffichage->FCollection = this;
     AObjetAffichage->RecevoirDictionnaires(FDictionnaireObjets, FExtensions);
     return Nombre() - 1;
@@ -46,24 +47,29 @@ int TCollectionAffichage::Ajouter(TObjetAffichage* AObjetAffichage) {
 
 TObjetAffichage* TCollectionAffichage::GetItemFromIndex(int AIndex) const {
     if (AIndex < 0 || AIndex >= Nombre()) return nullptr;
-    return FList[static_cast<std::size_t>(AIndex)];
+    return FList[static_cast<std::size_t>(AIndex)].get();
+}
+
+void TCollectionAffichage::TLibererObjet::operator()(TObjetAffichage* AObjet) const {
+    AObjet->Liberer();
 }
 
 TObjetAffichage* TCollectionAffichage::GetItemFromID(StringView AID) const {
     const String cherche = MajusculesSelonLocale(AID);
-    for (TObjetAffichage* o : FList)
-        if (MajusculesSelonLocale(o->ID()) == cherche) return o;
+    for (const auto& o : FList)
+        if (MajusculesSelonLocale(o->ID()) == cherche) return o.get();
     return nullptr;
 }
 
 int TCollectionAffichage::IndexOf(const TObjetAffichage* AObjetAffichage) const {
-    const auto it = std::find(FList.begin(), FList.end(), AObjetAffichage);
+    const auto it = std::find_if(FList.begin(), FList.end(),
+                                 [&](const auto& o) { return o.get() == AObjetAffichage; });
     return it == FList.end() ? -1 : static_cast<int>(it - FList.begin());
 }
 
 int TCollectionAffichage::NombreVisibles() const {
     return static_cast<int>(
-        std::count_if(FList.begin(), FList.end(), [](TObjetAffichage* o) { return o->Visible(); }));
+        std::count_if(FList.begin(), FList.end(), [](const auto& o) { return o->Visible(); }));
 }
 
 void TCollectionAffichage::AffecterDictionnaires(TDictionnaireObjetParClasseEx* ADictionnaireObjets,
@@ -76,12 +82,17 @@ void TCollectionAffichage::AffecterDictionnaires(TDictionnaireObjetParClasseEx* 
     }
     FDictionnaireObjets = ADictionnaireObjets;
     FExtensions = AExtensions;
-    for (TObjetAffichage* o : FList) o->RecevoirDictionnaires(FDictionnaireObjets, FExtensions);
+    for (const auto& o : FList) o->RecevoirDictionnaires(FDictionnaireObjets, FExtensions);
 }
 
 void TCollectionAffichage::Retirer(TObjetAffichage* AObjet) {
-    const auto it = std::find(FList.begin(), FList.end(), AObjet);
-    if (it != FList.end()) FList.erase(it);
+    // Leaving, not given up: whoever frees it holds it.
+    const auto it =
+        std::find_if(FList.begin(), FList.end(), [&](const auto& o) { return o.get() == AObjet; });
+    if (it != FList.end()) {
+        (void)it->release();
+        FList.erase(it);
+    }
     if (FObjetAffichageCourant == AObjet) FObjetAffichageCourant = nullptr;
     AObjet->FCollection = nullptr;
 }
@@ -89,7 +100,9 @@ void TCollectionAffichage::Retirer(TObjetAffichage* AObjet) {
 void TCollectionAffichage::Update(TObject* AContexte, std::uint8_t& AChangements) {
     AChangements = 0;
     // Held for the walk: a handler may give an object up, or remove it.
-    const std::vector<RefPtr<TObjetAffichage>> objets(FList.begin(), FList.end());
+    std::vector<RefPtr<TObjetAffichage>> objets;
+    objets.reserve(FList.size());
+    for (const auto& o : FList) objets.emplace_back(o.get());
     for (const RefPtr<TObjetAffichage>& ref : objets) {
         TObjetAffichage* o = ref.get();
         if (o->FCollection != this) continue;

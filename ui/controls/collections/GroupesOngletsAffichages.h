@@ -226,7 +226,11 @@ private:
     TDictionnaireObjetParClasseEx* FDictionnaireObjets;
     TDictionnaireExtensions* FExtensions;
     TObjetAffichage* FObjetAffichageCourant = nullptr;
-    std::vector<TObjetAffichage*> FList;  // owned
+    // Given up with Liberer when the collection goes.
+    struct TLibererObjet {
+        void operator()(TObjetAffichage* AObjet) const;
+    };
+    std::vector<std::unique_ptr<TObjetAffichage, TLibererObjet>> FList;
     TObjetAffichage* FOwner;
 };
 

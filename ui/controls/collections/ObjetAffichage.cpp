@@ -75,8 +75,8 @@ void TObjetAffichage::Desactiver(bool AParam) {
 
 TObjetAffichage* TObjetAffichage::AutreActivableDuNiveau() const {
     if (!FCollection) return nullptr;
-    for (TObjetAffichage* o : FCollection->FList)
-        if (o != this && o->FActif && o->FVisible) return o;
+    for (const auto& o : FCollection->FList)
+        if (o.get() != this && o->FActif && o->FVisible) return o.get();
     return nullptr;
 }
 

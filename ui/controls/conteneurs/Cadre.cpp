@@ -154,14 +154,14 @@ void TVXSkinFrame::CreerHolder() {
     // Frames of one class share their design name: an owner would hold
     // two components of one name.
     SetName(u"");
-    FSkinnable = new TVXCustomSkinnable(this);
+    FSkinnable = std::make_unique<TVXCustomSkinnable>(this);
     FSkinnable->SetOnInitialiseSkinData(
         [this](TVXSkinData* ASkinData) { Declencher(OnPostInitSkinData, ASkinData); });
 }
 
 TVXSkinFrame::~TVXSkinFrame() {
     if (!FAvantDestructionFaite) BeforeDestruction();
-    delete std::exchange(FSkinnable, nullptr);
+    FSkinnable.reset();  // cleared before it goes: the skin asks for it no more
 }
 
 void TVXSkinFrame::AfterConstruction() {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "ui/controls/communs/RedimensionDifferee.h"
 #include "ui/controls/conteneurs/ShowCaption.h"
@@ -92,7 +93,7 @@ public:
     TVXSkinFrame(TComponent* AOwner, TVXSkinData* ASkinData);
     ~TVXSkinFrame() override;
 
-    VX_DELEGUER_SKINNABLE(FSkinnable)
+    VX_DELEGUER_SKINNABLE(FSkinnable.get())
 
     TFrameEvent OnCreate, OnDestroy, OnLoaded, OnShowingChanged;
     // After skin data was assigned; the sender is the skin data.
@@ -118,7 +119,7 @@ protected:
 private:
     void CreerHolder();
 
-    TVXCustomSkinnable* FSkinnable = nullptr;  // owned
+    std::unique_ptr<TVXCustomSkinnable> FSkinnable;
     bool FAvantDestructionFaite = false;
 };
 

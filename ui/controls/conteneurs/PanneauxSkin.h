@@ -4,6 +4,7 @@
 // colour. The grid panel (whose background is the skin's) can frame each
 // item's cells, adjacent frames sharing their border line.
 
+#include <memory>
 #include <utility>
 
 #include "ui/controls/conteneurs/PanneauxDisposition.h"
@@ -18,15 +19,16 @@ template <class TPanneau>
 class TVXPanneauHabille : public TPanneau, public ISkinnable {
 public:
     explicit TVXPanneauHabille(TComponent* AOwner)
-        : TPanneau(AOwner), FSkinnable(new TVXCustomSkinnable(this)) {
+        : TPanneau(AOwner), FSkinnable(std::make_unique<TVXCustomSkinnable>(this)) {
         FSkinnable->SetOnInitialiseSkinData(
             [this](TVXSkinData* ASkinData) { InitialiserSkinData(ASkinData); });
     }
-    ~TVXPanneauHabille() override { delete std::exchange(FSkinnable, nullptr); }
+    // Cleared before it goes: the skin asks for it no more.
+    ~TVXPanneauHabille() override { FSkinnable.reset(); }
     TVXPanneauHabille(const TVXPanneauHabille&) = delete;
     TVXPanneauHabille& operator=(const TVXPanneauHabille&) = delete;
 
-    VX_DELEGUER_SKINNABLE(FSkinnable)
+    VX_DELEGUER_SKINNABLE(FSkinnable.get())
 
     void SetParent(TWinControl* AParent) override {
         TPanneau::SetParent(AParent);
@@ -42,7 +44,7 @@ protected:
     virtual void InitialiserSkinData(TVXSkinData* /*ASkinData*/) {}
 
 private:
-    TVXCustomSkinnable* FSkinnable;  // owned
+    std::unique_ptr<TVXCustomSkinnable> FSkinnable;
 };
 
 class TVXCustomFlowPanel : public TVXPanneauHabille<TCustomFlowPanel> {

@@ -19,21 +19,19 @@ TVXCustomDelai::TVXCustomDelai(TVXCustomBoiteDeDialogue* ABoite)
     : TComponent(ABoite), FBoite(ABoite) {}
 
 TVXCustomDelai::~TVXCustomDelai() {
-    delete FTimer;
-    FTimer = nullptr;
+    FTimer.reset();
     FBoite = nullptr;
 }
 
 void TVXCustomDelai::SetDelai(std::uint32_t AValeur) {
     if (!FBoite) return;
     if (AValeur == 0) {
-        delete FTimer;
-        FTimer = nullptr;
+        FTimer.reset();
         FDelai = 0;
         return;
     }
     if (!FTimer) {
-        FTimer = new TTimer(this);
+        FTimer = std::make_unique<TTimer>(nullptr);
         FTimer->SetEnabled(false);
         FTimer->SetOnTimer([this](TTimer*) { Verifier(); });
     } else {

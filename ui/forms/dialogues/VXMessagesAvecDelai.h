@@ -26,6 +26,7 @@
 // creator frees it.
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/core/Guid.h"
 #include "ui/forms/dialogues/VXMessagesNCheckBox.h"
@@ -67,11 +68,11 @@ public:
     // once the delay has passed, the next countdown starting from it.
     void Verifier();
     // The timer that checks the countdown; nullptr while no delay is set.
-    TTimer* Timer() const { return FTimer; }
+    TTimer* Timer() const { return FTimer.get(); }
 
 private:
     TVXCustomBoiteDeDialogue* FBoite;
-    TTimer* FTimer = nullptr;  // owned
+    std::unique_ptr<TTimer> FTimer;
     std::uint32_t FDelai = 0;
     std::int64_t FDebut = 0;
 };

@@ -37,8 +37,8 @@ TGraphicTab* TVXControleCollectionAffichage::NouvelOnglet(TObjetAffichage* AObje
 
 void TVXControleCollectionAffichage::LibererOnglets() {
     // Emptied first: a tab going may ask the control about its tabs.
-    std::vector<TGraphicTab*> onglets = std::exchange(FOnglets, {});
-    for (TGraphicTab* onglet : onglets) delete onglet;
+    auto onglets = std::exchange(FOnglets, {});
+    onglets.clear();
 }
 
 void TVXControleCollectionAffichage::AffecterCollection(TCollectionAffichage* ACollection) {
@@ -55,7 +55,7 @@ void TVXControleCollectionAffichage::AffecterCollection(TCollectionAffichage* AC
         if (!objet->Visible()) continue;
         TGraphicTab* onglet = NouvelOnglet(objet);
         if (choisir && FOnglets.empty()) FCollection->SetObjetAffichageCourant(objet);
-        FOnglets.push_back(onglet);
+        FOnglets.emplace_back(onglet);
         if (objet->EstCourant()) ongletCourant = onglet;
     }
     MettreEnPage();
@@ -65,24 +65,24 @@ void TVXControleCollectionAffichage::AffecterCollection(TCollectionAffichage* AC
 void TVXControleCollectionAffichage::Actualiser(bool AConserverOnglets) {
     if (!FCollection) return;
     if (!AConserverOnglets) {
-        std::vector<TGraphicTab*> anciens = std::exchange(FOnglets, {});
+        auto anciens = std::exchange(FOnglets, {});
         for (int i = FCollection->Nombre() - 1; i >= 0; --i) {
             TObjetAffichage* objet = FCollection->GetItemFromIndex(i);
             if (!objet->Visible()) continue;
             auto garde = std::find_if(anciens.begin(), anciens.end(),
-                                      [objet](TGraphicTab* T) { return T->Objet() == objet; });
+                                      [objet](const auto& T) { return T->Objet() == objet; });
             if (garde != anciens.end()) {
-                TGraphicTab* onglet = *garde;
+                std::unique_ptr<TGraphicTab> onglet = std::move(*garde);
                 anciens.erase(garde);
                 onglet->SetEnabled(objet->Actif() && Enabled());
                 onglet->Hint = objet->Conseil;
-                FOnglets.push_back(onglet);
+                FOnglets.push_back(std::move(onglet));
             } else {
-                FOnglets.push_back(NouvelOnglet(objet));
+                FOnglets.emplace_back(NouvelOnglet(objet));
             }
         }
         // Left the collection, or hidden.
-        for (TGraphicTab* onglet : anciens) delete onglet;
+        anciens.clear();
     }
     TObjetAffichage* courant = FCollection->ObjetAffichageCourant();
     if (TGraphicTab* onglet = OngletDeObjet(courant)) {
@@ -97,7 +97,7 @@ void TVXControleCollectionAffichage::Actualiser(bool AConserverOnglets) {
 void TVXControleCollectionAffichage::MettreEnPage() {
     const int disponible = FOrientation == OGT_Horizontal ? Width() : Height();
     int somme = 0;
-    for (TGraphicTab* onglet : FOnglets) somme += onglet->LargeurSelonMode(0);
+    for (const auto& onglet : FOnglets) somme += onglet->LargeurSelonMode(0);
     const int mode = somme < disponible ? 0 : 1;
     const bool changement = mode != FModeLibelle;
     FModeLibelle = mode;
@@ -111,7 +111,7 @@ void TVXControleCollectionAffichage::MettreEnPage() {
 void TVXControleCollectionAffichage::MettreEnPageHorizontale() {
     FLargeurOnglets = 0;
     int largeurCourant = 0;
-    for (TGraphicTab* onglet : FOnglets) {
+    for (const auto& onglet : FOnglets) {
         onglet->AjusterSelonMode();
         FLargeurOnglets += onglet->Width();
         if (onglet->EstCourant()) largeurCourant = onglet->Width();
@@ -121,13 +121,13 @@ void TVXControleCollectionAffichage::MettreEnPageHorizontale() {
         const int reste = FLargeurOnglets - largeurCourant;
         const double facteur =
             reste < 1 ? 1.0 : static_cast<double>(Width() - largeurCourant) / reste;
-        for (TGraphicTab* onglet : FOnglets)
+        for (const auto& onglet : FOnglets)
             if (!onglet->EstCourant())
                 onglet->SetWidth(std::max(0, static_cast<int>(onglet->Width() * facteur)));
     }
     if (FAlignment == taRightJustify) {
         int x1 = Width();
-        for (TGraphicTab* onglet : FOnglets) {
+        for (const auto& onglet : FOnglets) {
             x1 -= onglet->Width();
             onglet->SetBounds(x1, onglet->Top(), onglet->Width(), Height());
         }
@@ -179,8 +179,8 @@ void TVXControleCollectionAffichage::Paint() {
 TGraphicTab* TVXControleCollectionAffichage::OngletDeObjet(const TObjetAffichage* AObjet) const {
     if (!AObjet) return nullptr;
     auto it = std::find_if(FOnglets.begin(), FOnglets.end(),
-                           [AObjet](TGraphicTab* T) { return T->Objet() == AObjet; });
-    return it == FOnglets.end() ? nullptr : *it;
+                           [AObjet](const auto& T) { return T->Objet() == AObjet; });
+    return it == FOnglets.end() ? nullptr : it->get();
 }
 
 TGraphicTab* TVXControleCollectionAffichage::OngletDeIdentifiant(StringView AIdentifiant) const {
@@ -243,7 +243,7 @@ void TVXControleCollectionAffichage::ConfierMenuFerme(RefPtr<TPopupMenu> AMenu) 
 }
 
 void TVXControleCollectionAffichage::ChangementActivation() {
-    for (TGraphicTab* onglet : FOnglets) onglet->SetEnabled(Enabled() && onglet->Objet()->Actif());
+    for (const auto& onglet : FOnglets) onglet->SetEnabled(Enabled() && onglet->Objet()->Actif());
     if (!Enabled()) {
         if (FCollection) FCollection->SetObjetAffichageCourant(nullptr);
         TUTabTimer::Arreter();

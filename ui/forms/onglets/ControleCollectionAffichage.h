@@ -83,7 +83,11 @@ public:
     TGraphicTab* OngletDeIdentifiant(StringView AIdentifiant) const;
 
     // The tabs, from the collection's last visible object to its first.
-    const std::vector<TGraphicTab*>& Onglets() const { return FOnglets; }
+    std::vector<TGraphicTab*> Onglets() const {
+        std::vector<TGraphicTab*> onglets;
+        for (const auto& onglet : FOnglets) onglets.push_back(onglet.get());
+        return onglets;
+    }
     // 0: labels; 1: short labels.
     int ModeLibelle() const { return FModeLibelle; }
     // The tabs' total width at the last layout (before any narrowing).
@@ -141,7 +145,8 @@ private:
     TAlignment FAlignment = taLeftJustify;
     TOrientationGraphicTab FOrientation = OGT_Horizontal;
     int FLargeurOnglets = 0;
-    std::vector<TGraphicTab*> FOnglets;  // owned
+    // A tab freed by anyone else leaves the list itself (its destructor).
+    std::vector<std::unique_ptr<TGraphicTab>> FOnglets;
     TypeLook FLook = lookMainForm;
     RefPtr<TPopupMenu> FMenuALiberer;
     WPARAM FJetonMenu = 0;

@@ -49,7 +49,12 @@ TGraphicTab::~TGraphicTab() {
         minuterie->Oublier();
     // Freed by someone else than the control: it forgets the tab.
     auto& onglets = FControle->FOnglets;
-    onglets.erase(std::remove(onglets.begin(), onglets.end(), this), onglets.end());
+    const auto it = std::find_if(onglets.begin(), onglets.end(),
+                                 [this](const auto& onglet) { return onglet.get() == this; });
+    if (it != onglets.end()) {
+        (void)it->release();  // being freed already
+        onglets.erase(it);
+    }
 }
 
 void TGraphicTab::Initialiser() {
