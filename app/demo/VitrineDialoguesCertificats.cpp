@@ -21,14 +21,14 @@ constexpr int kUsagesServeur = 0xA0;
 
 PCertificat Fabriquer(const std::string& ASujet, std::int64_t ASerie, int AJours,
                       const plateforme::CertificatX509* AEmetteur = nullptr) {
-    plateforme::DemandeCertificat LDemande;
-    LDemande.Sujet = ASujet;
-    LDemande.NumeroSerie = ASerie;
-    LDemande.Debut = std::time(nullptr) - 86400;
-    LDemande.Fin = LDemande.Debut + AJours * 86400LL;
-    LDemande.OctetUsagesCle = kUsagesServeur;
-    LDemande.UsagesEtendus = {"serverAuth"};
-    return plateforme::FabriquerCertificat(LDemande, AEmetteur);
+    plateforme::DemandeCertificat demande;
+    demande.Sujet = ASujet;
+    demande.NumeroSerie = ASerie;
+    demande.Debut = std::time(nullptr) - 86400;
+    demande.Fin = demande.Debut + AJours * 86400LL;
+    demande.OctetUsagesCle = kUsagesServeur;
+    demande.UsagesEtendus = {"serverAuth"};
+    return plateforme::FabriquerCertificat(demande, AEmetteur);
 }
 
 // The user's stores under a folder of their own while the showcase fills one.
@@ -36,15 +36,15 @@ class TRacineTemporaire {
 public:
     TRacineTemporaire()
         : FAncienne(plateforme::RacineMagasins(plateforme::PorteeMagasin::Utilisateur)) {
-        std::string LModele =
+        std::string modele =
             (std::filesystem::temp_directory_path() / "vitrine-certificats-XXXXXX").string();
-        if (::mkdtemp(LModele.data())) FDossier = LModele;
+        if (::mkdtemp(modele.data())) FDossier = modele;
         plateforme::DefinirRacineMagasins(plateforme::PorteeMagasin::Utilisateur, FDossier);
     }
     ~TRacineTemporaire() {
         plateforme::DefinirRacineMagasins(plateforme::PorteeMagasin::Utilisateur, FAncienne);
-        std::error_code LErreur;
-        if (!FDossier.empty()) std::filesystem::remove_all(FDossier, LErreur);
+        std::error_code erreur;
+        if (!FDossier.empty()) std::filesystem::remove_all(FDossier, erreur);
     }
     TRacineTemporaire(const TRacineTemporaire&) = delete;
     TRacineTemporaire& operator=(const TRacineTemporaire&) = delete;
@@ -58,38 +58,38 @@ private:
 }  // namespace
 
 TCustomForm* CreerVitrineCertificat(TComponent* AOwner) {
-    const PCertificat LServeur =
+    const PCertificat serveur =
         Fabriquer("CN=serveur.exemple.test, O=Velmont, L=Lyon, C=FR", 0x5A17, 397);
-    return CreerVXForm<TVXAffichageCertificat>(AOwner, CreerCertificat(LServeur, false));
+    return CreerVXForm<TVXAffichageCertificat>(AOwner, CreerCertificat(serveur, false));
 }
 
 TCustomForm* CreerVitrineChoixCertificat(TComponent* AOwner) {
-    const TRacineTemporaire LRacine;
-    RefPtr<IMagasinCertificats> LMagasin;
-    if (LRacine.Prete()) {
-        auto LFichiers =
+    const TRacineTemporaire racine;
+    RefPtr<IMagasinCertificats> magasin;
+    if (racine.Prete()) {
+        auto fichiers =
             plateforme::MagasinFichiers::Ouvrir(plateforme::PorteeMagasin::Utilisateur, "MY");
-        const PCertificat LAutorite = Fabriquer("CN=Autorité interne Velmont, O=Velmont", 1, 3650);
+        const PCertificat autorite = Fabriquer("CN=Autorité interne Velmont, O=Velmont", 1, 3650);
         struct Entree {
             const char* Sujet;
             const char* NomConvivial;
             int Jours;
         };
-        const Entree LEntrees[] = {
+        const Entree entrees[] = {
             {"CN=intranet.exemple.test, O=Velmont", "Intranet", 365},
             {"CN=messagerie.exemple.test, O=Velmont", "Passerelle de messagerie", 90},
             {"CN=serveur.exemple.test, O=Velmont", "Serveur web", 397},
         };
-        std::int64_t LSerie = 100;
-        for (const Entree& LEntree : LEntrees)
-            if (LFichiers && LAutorite)
-                if (auto LCertificat =
-                        Fabriquer(LEntree.Sujet, ++LSerie, LEntree.Jours, LAutorite.get()))
-                    LFichiers->Ajouter(*LCertificat, LEntree.NomConvivial, false);
-        LMagasin = OuvrirMagasinSysteme(u"MY", false);
+        std::int64_t serie = 100;
+        for (const Entree& entree : entrees)
+            if (fichiers && autorite)
+                if (auto certificat =
+                        Fabriquer(entree.Sujet, ++serie, entree.Jours, autorite.get()))
+                    fichiers->Ajouter(*certificat, entree.NomConvivial, false);
+        magasin = OuvrirMagasinSysteme(u"MY", false);
     }
     // The box reads the store now: the folder may go after.
-    return CreerVXForm<TVXChoixCertificat>(AOwner, LMagasin);
+    return CreerVXForm<TVXChoixCertificat>(AOwner, magasin);
 }
 
 }  // namespace vx

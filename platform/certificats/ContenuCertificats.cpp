@@ -21,40 +21,40 @@ namespace {
 constexpr std::string_view kDebutPem = "-----BEGIN ";
 
 bool EstTextePem(const OctetsCert& AOctets) {
-    const std::string_view LTexte(reinterpret_cast<const char*>(AOctets.data()), AOctets.size());
-    return LTexte.find(kDebutPem) != std::string_view::npos;
+    const std::string_view texte(reinterpret_cast<const char*>(AOctets.data()), AOctets.size());
+    return texte.find(kDebutPem) != std::string_view::npos;
 }
 
 // The labels of the blocks, without decoding nor deciphering them: an
 // enciphered key is recognised, never asked a password for.
 GenreContenuCertificats GenreTextePem(const OctetsCert& AOctets) {
-    BIO* LBio = BIO_new_mem_buf(AOctets.data(), static_cast<int>(AOctets.size()));
-    if (!LBio) return GenreContenuCertificats::Inconnu;
-    bool LListe = false, LCle = false;
+    BIO* bio = BIO_new_mem_buf(AOctets.data(), static_cast<int>(AOctets.size()));
+    if (!bio) return GenreContenuCertificats::Inconnu;
+    bool liste = false, cle = false;
     for (;;) {
-        char* LNom = nullptr;
-        char* LEntete = nullptr;
-        unsigned char* LDonnees = nullptr;
-        long LTaille = 0;
-        if (PEM_read_bio(LBio, &LNom, &LEntete, &LDonnees, &LTaille) != 1) break;
-        const std::string_view LEtiquette(LNom);
-        const bool LCertificat = LEtiquette == "CERTIFICATE" || LEtiquette == "X509 CERTIFICATE" ||
-                                 LEtiquette == "TRUSTED CERTIFICATE";
-        LListe = LListe || LEtiquette == "X509 CRL";
-        LCle = LCle || LEtiquette.find("PRIVATE KEY") != std::string_view::npos;
-        OPENSSL_free(LNom);
-        OPENSSL_free(LEntete);
-        OPENSSL_free(LDonnees);
-        if (LCertificat) {
-            BIO_free(LBio);
+        char* nom = nullptr;
+        char* entete = nullptr;
+        unsigned char* donnees = nullptr;
+        long taille = 0;
+        if (PEM_read_bio(bio, &nom, &entete, &donnees, &taille) != 1) break;
+        const std::string_view etiquette(nom);
+        const bool certificat = etiquette == "CERTIFICATE" || etiquette == "X509 CERTIFICATE" ||
+                                etiquette == "TRUSTED CERTIFICATE";
+        liste = liste || etiquette == "X509 CRL";
+        cle = cle || etiquette.find("PRIVATE KEY") != std::string_view::npos;
+        OPENSSL_free(nom);
+        OPENSSL_free(entete);
+        OPENSSL_free(donnees);
+        if (certificat) {
+            BIO_free(bio);
             ERR_clear_error();
             return GenreContenuCertificats::Certificats;
         }
     }
-    BIO_free(LBio);
+    BIO_free(bio);
     ERR_clear_error();
-    if (LListe) return GenreContenuCertificats::ListeRevocation;
-    if (LCle) return GenreContenuCertificats::CleSeule;
+    if (liste) return GenreContenuCertificats::ListeRevocation;
+    if (cle) return GenreContenuCertificats::CleSeule;
     return GenreContenuCertificats::Inconnu;
 }
 
@@ -63,23 +63,23 @@ GenreContenuCertificats GenreTextePem(const OctetsCert& AOctets) {
 template <typename T, typename Decodeur, typename Liberer>
 bool LitTout(const OctetsCert& AOctets, Decodeur ADecoder, Liberer ALiberer,
              T** ASortie = nullptr) {
-    const unsigned char* LPointeur = AOctets.data();
-    T* LObjet = ADecoder(nullptr, &LPointeur, static_cast<long>(AOctets.size()));
-    const bool LEntier = LObjet && LPointeur == AOctets.data() + AOctets.size();
-    if (LEntier && ASortie)
-        *ASortie = LObjet;
-    else if (LObjet)
-        ALiberer(LObjet);
-    return LEntier;
+    const unsigned char* pointeur = AOctets.data();
+    T* objet = ADecoder(nullptr, &pointeur, static_cast<long>(AOctets.size()));
+    const bool entier = objet && pointeur == AOctets.data() + AOctets.size();
+    if (entier && ASortie)
+        *ASortie = objet;
+    else if (objet)
+        ALiberer(objet);
+    return entier;
 }
 
 bool Pkcs7AvecCertificats(const OctetsCert& AOctets) {
-    PKCS7* LPaquet = nullptr;
-    if (!LitTout<PKCS7>(AOctets, d2i_PKCS7, PKCS7_free, &LPaquet)) return false;
-    const bool LAvec = PKCS7_type_is_signed(LPaquet) && LPaquet->d.sign && LPaquet->d.sign->cert &&
-                       sk_X509_num(LPaquet->d.sign->cert) > 0;
-    PKCS7_free(LPaquet);
-    return LAvec;
+    PKCS7* paquet = nullptr;
+    if (!LitTout<PKCS7>(AOctets, d2i_PKCS7, PKCS7_free, &paquet)) return false;
+    const bool avec = PKCS7_type_is_signed(paquet) && paquet->d.sign && paquet->d.sign->cert &&
+                      sk_X509_num(paquet->d.sign->cert) > 0;
+    PKCS7_free(paquet);
+    return avec;
 }
 
 GenreContenuCertificats GenreDer(const OctetsCert& AOctets) {
@@ -98,36 +98,36 @@ GenreContenuCertificats GenreDer(const OctetsCert& AOctets) {
 }  // namespace
 
 std::vector<std::shared_ptr<CertificatX509>> CertificatsDER(const OctetsCert& AOctets) {
-    std::vector<std::shared_ptr<CertificatX509>> LListe;
-    if (AOctets.empty() || AOctets.size() > static_cast<std::size_t>(INT_MAX)) return LListe;
-    X509* LCertificat = nullptr;
-    if (LitTout<X509>(AOctets, d2i_X509, X509_free, &LCertificat)) {
-        LListe.push_back(std::make_shared<CertificatX509>(LCertificat, nullptr));
-        return LListe;
+    std::vector<std::shared_ptr<CertificatX509>> liste;
+    if (AOctets.empty() || AOctets.size() > static_cast<std::size_t>(INT_MAX)) return liste;
+    X509* certificat = nullptr;
+    if (LitTout<X509>(AOctets, d2i_X509, X509_free, &certificat)) {
+        liste.push_back(std::make_shared<CertificatX509>(certificat, nullptr));
+        return liste;
     }
-    PKCS7* LPaquet = nullptr;
-    if (LitTout<PKCS7>(AOctets, d2i_PKCS7, PKCS7_free, &LPaquet)) {
-        if (PKCS7_type_is_signed(LPaquet) && LPaquet->d.sign && LPaquet->d.sign->cert)
-            for (int i = 0; i < sk_X509_num(LPaquet->d.sign->cert); ++i) {
-                X509* LMembre = sk_X509_value(LPaquet->d.sign->cert, i);
-                X509_up_ref(LMembre);
-                LListe.push_back(std::make_shared<CertificatX509>(LMembre, nullptr));
+    PKCS7* paquet = nullptr;
+    if (LitTout<PKCS7>(AOctets, d2i_PKCS7, PKCS7_free, &paquet)) {
+        if (PKCS7_type_is_signed(paquet) && paquet->d.sign && paquet->d.sign->cert)
+            for (int i = 0; i < sk_X509_num(paquet->d.sign->cert); ++i) {
+                X509* membre = sk_X509_value(paquet->d.sign->cert, i);
+                X509_up_ref(membre);
+                liste.push_back(std::make_shared<CertificatX509>(membre, nullptr));
             }
-        PKCS7_free(LPaquet);
+        PKCS7_free(paquet);
     }
     ERR_clear_error();
-    return LListe;
+    return liste;
 }
 
 GenreContenuCertificats ReconnaitreContenuCertificats(const OctetsCert& AOctets) {
     if (AOctets.empty() || AOctets.size() > static_cast<std::size_t>(INT_MAX))
         return GenreContenuCertificats::Inconnu;
     // DER first: a certificate may carry "-----BEGIN " in one of its names.
-    GenreContenuCertificats LGenre = GenreDer(AOctets);
-    if (LGenre == GenreContenuCertificats::Inconnu && EstTextePem(AOctets))
-        LGenre = GenreTextePem(AOctets);
+    GenreContenuCertificats genre = GenreDer(AOctets);
+    if (genre == GenreContenuCertificats::Inconnu && EstTextePem(AOctets))
+        genre = GenreTextePem(AOctets);
     ERR_clear_error();
-    return LGenre;
+    return genre;
 }
 
 }  // namespace vx::plateforme

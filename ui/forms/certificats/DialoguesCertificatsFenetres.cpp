@@ -18,22 +18,21 @@ ChoixFichierCertificat GChoixFichier;
 ObservateurBoiteCertificat GObservateur;
 
 String ChoisirParDialogue(const String& ATitre, const String& AFiltre) {
-    String LChemin;
-    if (!CreerChoixFichierDialogue()->ChoisirFichierAOuvrir(ATitre, AFiltre, LChemin)) return {};
-    return LChemin;
+    String chemin;
+    if (!CreerChoixFichierDialogue()->ChoisirFichierAOuvrir(ATitre, AFiltre, chemin)) return {};
+    return chemin;
 }
 
 // The form of the control the box opens over, else the one in front.
 TComponent* Proprietaire(void* AParent) {
-    for (auto* LControle = static_cast<TControl*>(AParent); LControle;
-         LControle = LControle->Parent())
-        if (auto* LForme = dynamic_cast<TCustomForm*>(LControle)) return LForme;
+    for (auto* controle = static_cast<TControl*>(AParent); controle; controle = controle->Parent())
+        if (auto* forme = dynamic_cast<TCustomForm*>(controle)) return forme;
     return VXControlsUtils::ProprietairePremierPlan();
 }
 
 template <typename B>
 void Montrer(B& ABoite) {
-    if (const auto LObservateur = GObservateur) LObservateur(ABoite);
+    if (const auto observateur = GObservateur) observateur(ABoite);
     ABoite.ShowModal();
 }
 
@@ -42,28 +41,28 @@ public:
     void ImporterCertificatParAssistant(void* AParent, const String& ATitre,
                                         const RefPtr<IMagasinCertificats>& AMagasin,
                                         bool AOrdinateurLocal) override {
-        const ChoixFichierCertificat LChoix = GChoixFichier ? GChoixFichier : ChoisirParDialogue;
-        const String LChemin = LChoix(
+        const ChoixFichierCertificat choix = GChoixFichier ? GChoixFichier : ChoisirParDialogue;
+        const String chemin = choix(
             ATitre.empty() ? ChargerChaineRessource(DialoguesCertificats_RS_ChoixFichier) : ATitre,
             ChargerChaineRessource(DialoguesCertificats_RS_FiltreFichiers));
-        if (LChemin.empty()) return;
-        std::unique_ptr<TVXImportCertificat> LPage(CreerVXForm<TVXImportCertificat>(
-            Proprietaire(AParent), ATitre, LChemin, AMagasin, AOrdinateurLocal));
-        Montrer(*LPage);
+        if (chemin.empty()) return;
+        std::unique_ptr<TVXImportCertificat> page(CreerVXForm<TVXImportCertificat>(
+            Proprietaire(AParent), ATitre, chemin, AMagasin, AOrdinateurLocal));
+        Montrer(*page);
     }
 
     void AfficherCertificat(void* AParent, const RefPtr<ICertificat>& ACertificat) override {
-        std::unique_ptr<TVXAffichageCertificat> LVue(
+        std::unique_ptr<TVXAffichageCertificat> vue(
             CreerVXForm<TVXAffichageCertificat>(Proprietaire(AParent), ACertificat));
-        Montrer(*LVue);
+        Montrer(*vue);
     }
 
     RefPtr<ICertificat> ChoisirCertificat(const RefPtr<IMagasinCertificats>& AMagasin,
                                           void* AParent) override {
-        std::unique_ptr<TVXChoixCertificat> LChoix(
+        std::unique_ptr<TVXChoixCertificat> choix(
             CreerVXForm<TVXChoixCertificat>(Proprietaire(AParent), AMagasin));
-        Montrer(*LChoix);
-        return LChoix->CertificatChoisi();
+        Montrer(*choix);
+        return choix->CertificatChoisi();
     }
 };
 

@@ -31,26 +31,25 @@ private:
 enum class TLecture { Lu, Impossible, TropGrand };
 
 TLecture LireOctets(const std::filesystem::path& AChemin, Octets& AOctets) {
-    std::error_code LErreur;
-    if (!std::filesystem::is_regular_file(AChemin, LErreur)) return TLecture::Impossible;
-    const auto LTaille = std::filesystem::file_size(AChemin, LErreur);
-    if (LErreur) return TLecture::Impossible;
-    if (LTaille > kTailleMaxFichierCertificats) return TLecture::TropGrand;
-    std::ifstream LFichier(AChemin, std::ios::binary);
-    if (!LFichier) return TLecture::Impossible;
-    AOctets.assign(std::istreambuf_iterator<char>(LFichier), {});
-    if (LFichier.bad() || AOctets.size() > kTailleMaxFichierCertificats)
-        return TLecture::Impossible;
+    std::error_code erreur;
+    if (!std::filesystem::is_regular_file(AChemin, erreur)) return TLecture::Impossible;
+    const auto taille = std::filesystem::file_size(AChemin, erreur);
+    if (erreur) return TLecture::Impossible;
+    if (taille > kTailleMaxFichierCertificats) return TLecture::TropGrand;
+    std::ifstream fichier(AChemin, std::ios::binary);
+    if (!fichier) return TLecture::Impossible;
+    AOctets.assign(std::istreambuf_iterator<char>(fichier), {});
+    if (fichier.bad() || AOctets.size() > kTailleMaxFichierCertificats) return TLecture::Impossible;
     return TLecture::Lu;
 }
 
 }  // namespace
 
 TFichierCertificats::TFichierCertificats(const String& AChemin) {
-    const std::filesystem::path LChemin(Utf16VersUtf8(AChemin));
-    FNom = Utf8VersUtf16(LChemin.filename().string());
-    Octets LOctets;
-    switch (LireOctets(LChemin, LOctets)) {
+    const std::filesystem::path chemin(Utf16VersUtf8(AChemin));
+    FNom = Utf8VersUtf16(chemin.filename().string());
+    Octets octets;
+    switch (LireOctets(chemin, octets)) {
         case TLecture::Impossible:
             Refuser(FichierCertificats_RS_LectureImpossible);
             return;
@@ -61,15 +60,15 @@ TFichierCertificats::TFichierCertificats(const String& AChemin) {
             break;
     }
     using G = plateforme::GenreContenuCertificats;
-    switch (plateforme::ReconnaitreContenuCertificats(LOctets)) {
+    switch (plateforme::ReconnaitreContenuCertificats(octets)) {
         case G::Certificats: {
-            std::vector<PCertificat> LLus = plateforme::CertificatsDER(LOctets);
-            if (LLus.empty())
-                LLus = plateforme::CertificatX509::DepuisPEM(
-                    std::string(LOctets.begin(), LOctets.end()));
+            std::vector<PCertificat> lus = plateforme::CertificatsDER(octets);
+            if (lus.empty())
+                lus = plateforme::CertificatX509::DepuisPEM(
+                    std::string(octets.begin(), octets.end()));
             // A private key beside the certificates of a PEM text is not
             // imported: the objects read carry none.
-            for (auto& LLu : LLus) FCertificats.push_back(CreerCertificat(LLu, false));
+            for (auto& lu : lus) FCertificats.push_back(CreerCertificat(lu, false));
             if (FCertificats.empty())
                 Refuser(FichierCertificats_RS_Illisible);
             else
@@ -78,7 +77,7 @@ TFichierCertificats::TFichierCertificats(const String& AChemin) {
         }
         case G::PaquetPKCS12:
             FPaquet = true;
-            FOctetsPaquet = std::move(LOctets);
+            FOctetsPaquet = std::move(octets);
             if (OuvrirPaquet(std::string())) return;
             FEtat = TEtatFichierCertificats::MotDePasseRequis;
             FRaison =
@@ -102,12 +101,12 @@ void TFichierCertificats::Refuser(const ChaineRessource& ARaison) {
 }
 
 bool TFichierCertificats::OuvrirPaquet(const std::string& AMotDePasse) {
-    PCertificat LCertificat;
-    std::vector<PCertificat> LAutres;
-    if (!plateforme::CertificatX509::DepuisPKCS12(FOctetsPaquet, AMotDePasse, LCertificat, LAutres))
+    PCertificat certificat;
+    std::vector<PCertificat> autres;
+    if (!plateforme::CertificatX509::DepuisPKCS12(FOctetsPaquet, AMotDePasse, certificat, autres))
         return false;
-    FCertificats = {CreerCertificat(LCertificat, false)};
-    FNonImportes = LAutres.size();
+    FCertificats = {CreerCertificat(certificat, false)};
+    FNonImportes = autres.size();
     FOctetsPaquet.clear();
     FOctetsPaquet.shrink_to_fit();
     FEtat = TEtatFichierCertificats::Pret;
@@ -117,8 +116,8 @@ bool TFichierCertificats::OuvrirPaquet(const std::string& AMotDePasse) {
 
 bool TFichierCertificats::Deverrouiller(const plateforme::TexteSecret& AMotDePasse) {
     if (FEtat != TEtatFichierCertificats::MotDePasseRequis) return false;
-    const TMotDePasseUtf8 LMotDePasse(AMotDePasse);
-    FMotDePasseRefuse = !OuvrirPaquet(LMotDePasse.Valeur());
+    const TMotDePasseUtf8 motDePasse(AMotDePasse);
+    FMotDePasseRefuse = !OuvrirPaquet(motDePasse.Valeur());
     if (!FMotDePasseRefuse) return true;
     FRaison = ChargerChaineRessource(FichierCertificats_RS_MotDePasseIncorrect);
     return false;
@@ -126,11 +125,11 @@ bool TFichierCertificats::Deverrouiller(const plateforme::TexteSecret& AMotDePas
 
 std::vector<RefPtr<ICertificat>> TFichierCertificats::Importer(
     IMagasinCertificats& AMagasin) const {
-    std::vector<RefPtr<ICertificat>> LCopies;
-    if (FEtat != TEtatFichierCertificats::Pret) return LCopies;
-    for (const auto& LCertificat : FCertificats)
-        LCopies.push_back(AMagasin.Ajouter(LCertificat, String()));
-    return LCopies;
+    std::vector<RefPtr<ICertificat>> copies;
+    if (FEtat != TEtatFichierCertificats::Pret) return copies;
+    for (const auto& certificat : FCertificats)
+        copies.push_back(AMagasin.Ajouter(certificat, String()));
+    return copies;
 }
 
 }  // namespace vx

@@ -13,41 +13,41 @@ constexpr int kEcartLignes = 4;
 
 TVXLabel* CreerLibelle(TWinControl& AParent, const String& ATexte, TypeLblStyle AStyle, int ALeft,
                        int ATop, int AWidth) {
-    auto* LLibelle = new TVXLabel(&AParent);
-    LLibelle->SetParent(&AParent);
-    LLibelle->SetLblStyle(AStyle);
-    LLibelle->SetWordWrap(true);
-    LLibelle->SetCaption(ATexte);
-    TRect LTaille{};
-    LLibelle->CalculerTaille(LTaille, AWidth, false);
-    LLibelle->SetAutoSize(false);
-    LLibelle->SetBounds(ALeft, ATop, AWidth, std::max(LTaille.Hauteur(), 1));
-    return LLibelle;
+    auto* libelle = new TVXLabel(&AParent);
+    libelle->SetParent(&AParent);
+    libelle->SetLblStyle(AStyle);
+    libelle->SetWordWrap(true);
+    libelle->SetCaption(ATexte);
+    TRect taille{};
+    libelle->CalculerTaille(taille, AWidth, false);
+    libelle->SetAutoSize(false);
+    libelle->SetBounds(ALeft, ATop, AWidth, std::max(taille.Hauteur(), 1));
+    return libelle;
 }
 
 }  // namespace
 
 int PlacerProprietes(TWinControl& AParent, const std::vector<TPropriete>& ALignes, int ATop,
                      std::vector<TVXLabel*>* AValeurs) {
-    int LTop = ATop;
-    for (const TPropriete& LLigne : ALignes) {
-        TVXLabel* LLibelle = CreerLibelle(AParent, LLigne.Libelle + u" :", LMainInformation, 0,
-                                          LTop, kLargeurLibellesProprietes);
-        TVXLabel* LValeur = CreerLibelle(AParent, LLigne.Valeur, lDefault,
-                                         kLargeurLibellesProprietes + kEcartColonnes, LTop,
-                                         kLargeurValeursProprietes);
-        if (AValeurs) AValeurs->push_back(LValeur);
-        LTop += std::max(LLibelle->Height(), LValeur->Height()) + kEcartLignes;
+    int top = ATop;
+    for (const TPropriete& ligne : ALignes) {
+        TVXLabel* libelle = CreerLibelle(AParent, ligne.Libelle + u" :", LMainInformation, 0, top,
+                                         kLargeurLibellesProprietes);
+        TVXLabel* valeur = CreerLibelle(AParent, ligne.Valeur, lDefault,
+                                        kLargeurLibellesProprietes + kEcartColonnes, top,
+                                        kLargeurValeursProprietes);
+        if (AValeurs) AValeurs->push_back(valeur);
+        top += std::max(libelle->Height(), valeur->Height()) + kEcartLignes;
     }
-    return LTop;
+    return top;
 }
 
 TVXLabel* PlacerTexte(TWinControl& AParent, const String& ATexte, int ATop, int& ABas) {
-    TVXLabel* LLibelle =
+    TVXLabel* libelle =
         CreerLibelle(AParent, ATexte, lDefault, 0, ATop,
                      kLargeurLibellesProprietes + kEcartColonnes + kLargeurValeursProprietes);
-    ABas = ATop + LLibelle->Height() + kEcartLignes;
-    return LLibelle;
+    ABas = ATop + libelle->Height() + kEcartLignes;
+    return libelle;
 }
 
 }  // namespace vx

@@ -19,51 +19,51 @@ void Ajouter(std::vector<TLigneCertificat>& ALignes, TChampCertificat AChamp,
 
 std::vector<TLigneCertificat> DecrireCertificat(const RefPtr<ICertificat>& ACertificat) {
     using C = TChampCertificat;
-    std::vector<TLigneCertificat> LLignes;
-    if (!ACertificat) return LLignes;
-    Ajouter(LLignes, C::DelivreA, PresentationCertificat_RS_DelivreA,
+    std::vector<TLigneCertificat> lignes;
+    if (!ACertificat) return lignes;
+    Ajouter(lignes, C::DelivreA, PresentationCertificat_RS_DelivreA,
             ACertificat->NomSujet(CERT_X500_NAME_STR));
-    Ajouter(LLignes, C::DelivrePar, PresentationCertificat_RS_DelivrePar,
+    Ajouter(lignes, C::DelivrePar, PresentationCertificat_RS_DelivrePar,
             ACertificat->NomEmetteur(CERT_X500_NAME_STR));
-    Ajouter(LLignes, C::ValideDu, PresentationCertificat_RS_ValideDu,
+    Ajouter(lignes, C::ValideDu, PresentationCertificat_RS_ValideDu,
             TexteDateCertificat(ACertificat->DebutValidite()));
-    Ajouter(LLignes, C::ValideAu, PresentationCertificat_RS_ValideAu,
+    Ajouter(lignes, C::ValideAu, PresentationCertificat_RS_ValideAu,
             TexteDateCertificat(ACertificat->FinValidite()));
-    const PCertificat LContexte = ACertificat->Contexte(false);
-    Ajouter(LLignes, C::NumeroSerie, PresentationCertificat_RS_NumeroSerie,
-            LContexte ? TexteNumeroSerie(LContexte->NumeroSerie()) : String());
-    Ajouter(LLignes, C::Empreinte, PresentationCertificat_RS_Empreinte,
+    const PCertificat contexte = ACertificat->Contexte(false);
+    Ajouter(lignes, C::NumeroSerie, PresentationCertificat_RS_NumeroSerie,
+            contexte ? TexteNumeroSerie(contexte->NumeroSerie()) : String());
+    Ajouter(lignes, C::Empreinte, PresentationCertificat_RS_Empreinte,
             THlpCertificat::EmpreinteSha1DeCertificat(ACertificat));
-    Ajouter(LLignes, C::UsagesCle, PresentationCertificat_RS_UsagesCle,
+    Ajouter(lignes, C::UsagesCle, PresentationCertificat_RS_UsagesCle,
             TexteUsagesCle(ACertificat->UsagesCle()));
     Ajouter(
-        LLignes, C::ClePrivee, PresentationCertificat_RS_ClePrivee,
+        lignes, C::ClePrivee, PresentationCertificat_RS_ClePrivee,
         ChargerChaineRessource(ACertificat->AClePrivee() ? PresentationCertificat_RS_ClePresente
                                                          : PresentationCertificat_RS_CleAbsente));
-    if (String LNom = ACertificat->NomConvivial(); !LNom.empty())
-        Ajouter(LLignes, C::NomConvivial, PresentationCertificat_RS_NomConvivial, std::move(LNom));
-    return LLignes;
+    if (String nom = ACertificat->NomConvivial(); !nom.empty())
+        Ajouter(lignes, C::NomConvivial, PresentationCertificat_RS_NomConvivial, std::move(nom));
+    return lignes;
 }
 
 String ValeurChamp(const std::vector<TLigneCertificat>& ALignes, TChampCertificat AChamp) {
-    const auto LTrouve = std::find_if(ALignes.begin(), ALignes.end(),
-                                      [AChamp](const auto& L) { return L.Champ == AChamp; });
-    return LTrouve == ALignes.end() ? String() : LTrouve->Valeur;
+    const auto trouve = std::find_if(ALignes.begin(), ALignes.end(),
+                                     [AChamp](const auto& L) { return L.Champ == AChamp; });
+    return trouve == ALignes.end() ? String() : trouve->Valeur;
 }
 
 String TexteDateCertificat(std::int64_t AInstant, bool AAvecHeure) {
-    const TDateTime LLocale = VXTickCount::HeureSystemeVersDateTime(AInstant, false);
-    return FormaterDateHeure(AAvecHeure ? u"dd/mm/yyyy hh:nn:ss" : u"dd/mm/yyyy", LLocale);
+    const TDateTime locale = VXTickCount::HeureSystemeVersDateTime(AInstant, false);
+    return FormaterDateHeure(AAvecHeure ? u"dd/mm/yyyy hh:nn:ss" : u"dd/mm/yyyy", locale);
 }
 
 String TexteNumeroSerie(const plateforme::OctetsCert& APetitBoutiste) {
     if (APetitBoutiste.empty()) return u"00";
-    String LTexte;
-    for (auto LOctet = APetitBoutiste.rbegin(); LOctet != APetitBoutiste.rend(); ++LOctet) {
-        if (!LTexte.empty()) LTexte += u' ';
-        LTexte += Format(u"%.2x", {static_cast<int>(*LOctet)});
+    String texte;
+    for (auto octet = APetitBoutiste.rbegin(); octet != APetitBoutiste.rend(); ++octet) {
+        if (!texte.empty()) texte += u' ';
+        texte += Format(u"%.2x", {static_cast<int>(*octet)});
     }
-    return LTexte;
+    return texte;
 }
 
 String TexteUsagesCle(std::uint32_t AUsages) {
@@ -79,13 +79,13 @@ String TexteUsagesCle(std::uint32_t AUsages) {
         {UsageCleSignatureCRL, &PresentationCertificat_RS_SignatureCRL},
         {UsageCleChiffrementSeul, &PresentationCertificat_RS_ChiffrementSeul},
     };
-    String LTexte;
-    for (const auto& [LDrapeaux, LNom] : kNoms) {
-        if ((AUsages & LDrapeaux) != LDrapeaux) continue;
-        if (!LTexte.empty()) LTexte += u", ";
-        LTexte += ChargerChaineRessource(*LNom);
+    String texte;
+    for (const auto& [drapeaux, nom] : kNoms) {
+        if ((AUsages & drapeaux) != drapeaux) continue;
+        if (!texte.empty()) texte += u", ";
+        texte += ChargerChaineRessource(*nom);
     }
-    return LTexte;
+    return texte;
 }
 
 String NomCourtSujet(ICertificat& ACertificat) {

@@ -12,13 +12,13 @@ TVXAffichageCertificat::TVXAffichageCertificat(TComponent* AOwner,
     : TVXBoiteDeDialogueGenerale(AOwner, {VXBFermer},
                                  ChargerChaineRessource(VXAffichageCertificat_RS_Titre),
                                  new TPanel(nullptr)) {
-    auto* LPage = static_cast<TPanel*>(Controle());
-    LPage->SetParentColor(true);
+    auto* page = static_cast<TPanel*>(Controle());
+    page->SetParentColor(true);
     if (ACertificat) FLignes = DecrireCertificat(ACertificat);
-    std::vector<TPropriete> LProprietes;
-    for (const auto& LLigne : FLignes) LProprietes.push_back({LLigne.Libelle, LLigne.Valeur});
-    const int LBas = PlacerProprietes(*LPage, LProprietes, 0, &FValeurs);
-    SetTailleContenu(kLargeurLibellesProprietes + 8 + kLargeurValeursProprietes, LBas);
+    std::vector<TPropriete> proprietes;
+    for (const auto& ligne : FLignes) proprietes.push_back({ligne.Libelle, ligne.Valeur});
+    const int bas = PlacerProprietes(*page, proprietes, 0, &FValeurs);
+    SetTailleContenu(kLargeurLibellesProprietes + 8 + kLargeurValeursProprietes, bas);
     SetActiveControl(Bouton(VXBFermer));
 }
 

@@ -17,23 +17,23 @@ constexpr int kLignesVisibles = 8;
 constexpr int kMarge = 3;
 
 int LargeurTotale() {
-    int LTotal = 0;
-    for (int L : kLargeurs) LTotal += L;
-    return LTotal;
+    int total = 0;
+    for (int L : kLargeurs) total += L;
+    return total;
 }
 
 // Each text cut to its column, from ALeft; the columns are as wide as at
 // 96 DPI scaled to APpi, the control's resolution once it is shown.
 void DessinerColonnes(TCanvas& ACanvas, const TRect& ARect, int APpi,
                       const std::array<String, kNombreColonnesChoixCertificat>& ATextes) {
-    int LLeft = ARect.Left;
+    int left = ARect.Left;
     const int LY = ARect.Top + (ARect.Hauteur() - ACanvas.TextHeight(u"0")) / 2;
-    const int LMarge = MulDiv(kMarge, APpi, 96);
+    const int marge = MulDiv(kMarge, APpi, 96);
     for (int i = 0; i < kNombreColonnesChoixCertificat; ++i) {
-        const int LLargeur = MulDiv(kLargeurs[i], APpi, 96);
-        const TRect LCellule{LLeft, ARect.Top, LLeft + LLargeur - LMarge, ARect.Bottom};
-        ACanvas.TextRect(LCellule, LLeft + LMarge, LY, ATextes[i]);
-        LLeft += LLargeur;
+        const int largeur = MulDiv(kLargeurs[i], APpi, 96);
+        const TRect cellule{left, ARect.Top, left + largeur - marge, ARect.Bottom};
+        ACanvas.TextRect(cellule, left + marge, LY, ATextes[i]);
+        left += largeur;
     }
 }
 
@@ -44,21 +44,21 @@ TVXChoixCertificat::TVXChoixCertificat(TComponent* AOwner,
     : TVXBoiteDeDialogueGenerale(AOwner, {VXBOK, VXBCancel},
                                  ChargerChaineRessource(VXChoixCertificat_RS_Titre),
                                  new TPanel(nullptr)) {
-    auto* LPage = static_cast<TPanel*>(Controle());
-    LPage->SetParentColor(true);
+    auto* page = static_cast<TPanel*>(Controle());
+    page->SetParentColor(true);
     if (AMagasin) FCertificats = AMagasin->Certificats();
-    for (const auto& LCertificat : FCertificats)
-        FTextes.push_back({NomCourtSujet(*LCertificat), NomCourtEmetteur(*LCertificat),
-                           TexteDateCertificat(LCertificat->FinValidite(), false),
-                           LCertificat->NomConvivial()});
+    for (const auto& certificat : FCertificats)
+        FTextes.push_back({NomCourtSujet(*certificat), NomCourtEmetteur(*certificat),
+                           TexteDateCertificat(certificat->FinValidite(), false),
+                           certificat->NomConvivial()});
 
-    FEntete = new TPanel(LPage);
-    FEntete->SetParent(LPage);
+    FEntete = new TPanel(page);
+    FEntete->SetParent(page);
     FEntete->SetColor(VXJeuxCouleurs::CouleurGrisMoyen());
     FEntete->OnPaint = [this](TControl* ASender) { DessinerEntete(ASender); };
 
-    FListe = new TVXListBox(LPage);
-    FListe->SetParent(LPage);
+    FListe = new TVXListBox(page);
+    FListe->SetParent(page);
     FListe->SetStyle(lbOwnerDrawFixed);
     FListe->OnDrawItem = [this](TControl*, int AIndex, const TRect& ARect, TOwnerDrawState AEtat) {
         DessinerLigne(AIndex, ARect, AEtat);
@@ -69,16 +69,16 @@ TVXChoixCertificat::TVXChoixCertificat(TComponent* AOwner,
     FListe->ControlStyle = FListe->ControlStyle | csClickEvents;
     FListe->OnDblClick = [this](TControl*) {
         if (FListe->ItemIndex() < 0) return;
-        if (TVXButton* LValider = Bouton(VXBOK)) LValider->Click();
+        if (TVXButton* valider = Bouton(VXBOK)) valider->Click();
     };
 
-    const int LHauteurEntete = FListe->ItemHeight() + 4;
-    const int LLargeur = LargeurTotale() + 20;  // room for the scroll bar
-    FEntete->SetBounds(0, 0, LLargeur, LHauteurEntete);
-    FListe->SetBounds(0, LHauteurEntete, LLargeur, FListe->ItemHeight() * kLignesVisibles + 4);
+    const int hauteurEntete = FListe->ItemHeight() + 4;
+    const int largeur = LargeurTotale() + 20;  // room for the scroll bar
+    FEntete->SetBounds(0, 0, largeur, hauteurEntete);
+    FListe->SetBounds(0, hauteurEntete, largeur, FListe->ItemHeight() * kLignesVisibles + 4);
     SetSurClicBouton(VXBOK, [this](TControl* ASender) { Valider(ASender); });
     SetActiveControl(FTextes.empty() ? static_cast<TWinControl*>(Bouton(VXBCancel)) : FListe);
-    SetTailleContenu(LLargeur, LHauteurEntete + FListe->Height());
+    SetTailleContenu(largeur, hauteurEntete + FListe->Height());
 }
 
 const std::array<String, kNombreColonnesChoixCertificat>& TVXChoixCertificat::Colonnes(
@@ -87,32 +87,32 @@ const std::array<String, kNombreColonnesChoixCertificat>& TVXChoixCertificat::Co
 }
 
 void TVXChoixCertificat::Valider(TControl*) {
-    const int LIndex = FListe->ItemIndex();
-    FChoisi = LIndex >= 0 && LIndex < static_cast<int>(FCertificats.size())
-                  ? FCertificats[static_cast<std::size_t>(LIndex)]
+    const int index = FListe->ItemIndex();
+    FChoisi = index >= 0 && index < static_cast<int>(FCertificats.size())
+                  ? FCertificats[static_cast<std::size_t>(index)]
                   : nullptr;
 }
 
 void TVXChoixCertificat::DessinerLigne(int AIndex, const TRect& ARect, TOwnerDrawState AEtat) {
-    TCanvas& LCanvas = FListe->Canvas();
-    const bool LChoisie = (AEtat & odSelected) != 0;
-    LCanvas.Brush.Style = bsSolid;
-    LCanvas.Brush.Color = LChoisie ? VXJeuxCouleurs::CouleurSelection() : FListe->Color();
-    LCanvas.FillRect(ARect);
-    LCanvas.Font.SetColor(LChoisie ? VXJeuxCouleurs::CouleurTexteSelection()
-                                   : VXJeuxCouleurs::CouleurTexte(true));
-    LCanvas.Brush.Style = bsClear;
+    TCanvas& canvas = FListe->Canvas();
+    const bool choisie = (AEtat & odSelected) != 0;
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = choisie ? VXJeuxCouleurs::CouleurSelection() : FListe->Color();
+    canvas.FillRect(ARect);
+    canvas.Font.SetColor(choisie ? VXJeuxCouleurs::CouleurTexteSelection()
+                                 : VXJeuxCouleurs::CouleurTexte(true));
+    canvas.Brush.Style = bsClear;
     if (AIndex >= 0 && AIndex < static_cast<int>(FTextes.size()))
-        DessinerColonnes(LCanvas, ARect, FListe->CurrentPPI(),
+        DessinerColonnes(canvas, ARect, FListe->CurrentPPI(),
                          FTextes[static_cast<std::size_t>(AIndex)]);
 }
 
 void TVXChoixCertificat::DessinerEntete(TControl*) {
-    TCanvas& LCanvas = *FEntete->Canvas();
-    LCanvas.Font = FListe->Font();
-    LCanvas.Font.SetColor(VXJeuxCouleurs::CouleurTexte(true));
-    LCanvas.Brush.Style = bsClear;
-    DessinerColonnes(LCanvas, FEntete->ClientRect(), FListe->CurrentPPI(),
+    TCanvas& canvas = *FEntete->Canvas();
+    canvas.Font = FListe->Font();
+    canvas.Font.SetColor(VXJeuxCouleurs::CouleurTexte(true));
+    canvas.Brush.Style = bsClear;
+    DessinerColonnes(canvas, FEntete->ClientRect(), FListe->CurrentPPI(),
                      {ChargerChaineRessource(VXChoixCertificat_RS_DelivreA),
                       ChargerChaineRessource(VXChoixCertificat_RS_DelivrePar),
                       ChargerChaineRessource(VXChoixCertificat_RS_ValideJusquau),

@@ -24,10 +24,10 @@ String Res(const ChaineRessource& ARes) {
 
 // The store's name: the last part of its folder.
 String NomMagasin(IMagasinCertificats& AMagasin) {
-    const std::filesystem::path LDossier(Utf16VersUtf8(AMagasin.Handle()));
-    const std::filesystem::path LNom =
-        LDossier.has_filename() ? LDossier.filename() : LDossier.parent_path().filename();
-    return Utf8VersUtf16(LNom.string());
+    const std::filesystem::path dossier(Utf16VersUtf8(AMagasin.Handle()));
+    const std::filesystem::path nom =
+        dossier.has_filename() ? dossier.filename() : dossier.parent_path().filename();
+    return Utf8VersUtf16(nom.string());
 }
 
 std::vector<TPropriete> ProprietesImport(const RefPtr<ICertificat>& ACertificat) {
@@ -74,76 +74,73 @@ void TVXImportCertificat::ConstruirePage() {
     delete FPage;
     FMessage = nullptr;
     FMotDePasse = nullptr;
-    auto* LContenu = static_cast<TPanel*>(Controle());
-    FPage = new TPanel(LContenu);
-    FPage->SetParent(LContenu);
+    auto* contenu = static_cast<TPanel*>(Controle());
+    FPage = new TPanel(contenu);
+    FPage->SetParent(contenu);
     FPage->SetParentColor(true);
 
-    int LBas =
+    int bas =
         PlacerProprietes(*FPage, {{Res(VXImportCertificat_RS_Fichier), FFichier->NomFichier()}}, 0);
-    LBas += kEcartBlocs;
-    const TEtatFichierCertificats LEtat = FFichier->Etat();
-    if (LEtat == TEtatFichierCertificats::Pret && FEchec.empty()) {
-        const auto& LCertificats = FFichier->Certificats();
-        const int LNombre = static_cast<int>(LCertificats.size());
+    bas += kEcartBlocs;
+    const TEtatFichierCertificats etat = FFichier->Etat();
+    if (etat == TEtatFichierCertificats::Pret && FEchec.empty()) {
+        const auto& certificats = FFichier->Certificats();
+        const int nombre = static_cast<int>(certificats.size());
         PlacerTexte(*FPage,
-                    LNombre == 1 ? Res(VXImportCertificat_RS_UnCertificat)
-                                 : Format(Res(VXImportCertificat_RS_Plusieurs), {LNombre}),
-                    LBas, LBas);
-        for (int i = 0; i < LNombre && i < kCertificatsDecrits; ++i)
-            LBas = PlacerProprietes(*FPage, ProprietesImport(LCertificats[i]), LBas) + kEcartBlocs;
-        if (LNombre > kCertificatsDecrits)
-            PlacerTexte(
-                *FPage,
-                Format(Res(VXImportCertificat_RS_Suivants), {LNombre - kCertificatsDecrits}), LBas,
-                LBas);
-        if (FFichier->EstPaquetPKCS12() && LCertificats.front()->AClePrivee())
-            PlacerTexte(*FPage, Res(VXImportCertificat_RS_AvecCle), LBas, LBas);
+                    nombre == 1 ? Res(VXImportCertificat_RS_UnCertificat)
+                                : Format(Res(VXImportCertificat_RS_Plusieurs), {nombre}),
+                    bas, bas);
+        for (int i = 0; i < nombre && i < kCertificatsDecrits; ++i)
+            bas = PlacerProprietes(*FPage, ProprietesImport(certificats[i]), bas) + kEcartBlocs;
+        if (nombre > kCertificatsDecrits)
+            PlacerTexte(*FPage,
+                        Format(Res(VXImportCertificat_RS_Suivants), {nombre - kCertificatsDecrits}),
+                        bas, bas);
+        if (FFichier->EstPaquetPKCS12() && certificats.front()->AClePrivee())
+            PlacerTexte(*FPage, Res(VXImportCertificat_RS_AvecCle), bas, bas);
         if (FFichier->CertificatsNonImportes() > 0)
             PlacerTexte(*FPage,
                         Format(Res(VXImportCertificat_RS_ChaineIgnoree),
                                {static_cast<int>(FFichier->CertificatsNonImportes())}),
-                        LBas, LBas);
+                        bas, bas);
     } else {
-        const String LTexte = FEchec.empty() ? FFichier->Raison()
-                                             : Format(Res(VXImportCertificat_RS_Echec), {FEchec});
-        FMessage = PlacerTexte(*FPage, LTexte, LBas, LBas);
+        const String texte = FEchec.empty() ? FFichier->Raison()
+                                            : Format(Res(VXImportCertificat_RS_Echec), {FEchec});
+        FMessage = PlacerTexte(*FPage, texte, bas, bas);
         // Asking for the password is no fault; a refusal of any kind is.
-        if (LEtat != TEtatFichierCertificats::MotDePasseRequis || FFichier->MotDePasseRefuse() ||
+        if (etat != TEtatFichierCertificats::MotDePasseRequis || FFichier->MotDePasseRefuse() ||
             !FEchec.empty())
             FMessage->SetLblStyle(lWarning);
     }
-    if (LEtat == TEtatFichierCertificats::MotDePasseRequis) {
-        LBas += kEcartBlocs / 2;
-        PlacerProprietes(*FPage, {{Res(VXImportCertificat_RS_MotDePasse), String()}}, LBas);
+    if (etat == TEtatFichierCertificats::MotDePasseRequis) {
+        bas += kEcartBlocs / 2;
+        PlacerProprietes(*FPage, {{Res(VXImportCertificat_RS_MotDePasse), String()}}, bas);
         FMotDePasse = new TVXEditPassword(FPage);
         FMotDePasse->SetParent(FPage);
-        FMotDePasse->SetBounds(kLargeurLibellesProprietes + 8, LBas - 3, 220,
-                               FMotDePasse->Height());
-        LBas += FMotDePasse->Height() + 4;
+        FMotDePasse->SetBounds(kLargeurLibellesProprietes + 8, bas - 3, 220, FMotDePasse->Height());
+        bas += FMotDePasse->Height() + 4;
     }
-    LBas += kEcartBlocs;
-    std::vector<TVXLabel*> LValeurs;
-    const String LNom = FMagasin ? NomMagasin(*FMagasin) : String();
-    LBas =
-        PlacerProprietes(*FPage,
-                         {{Res(VXImportCertificat_RS_Destination),
-                           Format(Res(FOrdinateurLocal ? VXImportCertificat_RS_OrdinateurLocal
-                                                       : VXImportCertificat_RS_UtilisateurActuel),
-                                  {LNom})}},
-                         LBas, &LValeurs);
-    FDestination = LValeurs.front();
+    bas += kEcartBlocs;
+    std::vector<TVXLabel*> valeurs;
+    const String nom = FMagasin ? NomMagasin(*FMagasin) : String();
+    bas = PlacerProprietes(*FPage,
+                           {{Res(VXImportCertificat_RS_Destination),
+                             Format(Res(FOrdinateurLocal ? VXImportCertificat_RS_OrdinateurLocal
+                                                         : VXImportCertificat_RS_UtilisateurActuel),
+                                    {nom})}},
+                           bas, &valeurs);
+    FDestination = valeurs.front();
 
-    FPage->SetBounds(0, 0, kLargeurPage, LBas);
-    if (TVXButton* LValider = Bouton(VXBOK))
-        LValider->SetEnabled(LEtat != TEtatFichierCertificats::Refuse && FMagasin);
-    SetTailleContenu(kLargeurPage, LBas);
+    FPage->SetBounds(0, 0, kLargeurPage, bas);
+    if (TVXButton* valider = Bouton(VXBOK))
+        valider->SetEnabled(etat != TEtatFichierCertificats::Refuse && FMagasin);
+    SetTailleContenu(kLargeurPage, bas);
     // The keys go to what the user acts on next (Escape with them).
     if (FMotDePasse)
         SetActiveControl(FMotDePasse);
-    else if (TVXButton* LBouton =
-                 Bouton(LEtat == TEtatFichierCertificats::Refuse ? VXBCancel : VXBOK))
-        SetActiveControl(LBouton);
+    else if (TVXButton* bouton =
+                 Bouton(etat == TEtatFichierCertificats::Refuse ? VXBCancel : VXBOK))
+        SetActiveControl(bouton);
 }
 
 void TVXImportCertificat::Valider(TControl*) {
@@ -154,9 +151,9 @@ void TVXImportCertificat::Valider(TControl*) {
         case TEtatFichierCertificats::MotDePasseRequis: {
             // The typed text goes into the secret (wiped in the string it
             // came from), and the field is emptied whatever the answer.
-            const plateforme::TexteSecret LMotDePasse(FMotDePasse->Text());
+            const plateforme::TexteSecret motDePasse(FMotDePasse->Text());
             FMotDePasse->SetText(String());
-            FFichier->Deverrouiller(LMotDePasse);
+            FFichier->Deverrouiller(motDePasse);
             // Open on the contents (or on the refusal) either way.
             FRefuserFermeture = true;
             ConstruirePage();

@@ -66,9 +66,9 @@ protected:
     void Suivante(TVXCustomBoiteDeDialogue& ABoite, std::vector<Action> AEtapes, std::size_t i) {
         // The first step runs once the modal loop is up; the next ones only
         // while the box's window lives (a step may have closed it).
-        QPointer<QWidget> LFenetre = ABoite.Widget();
-        QTimer::singleShot(0, [this, &ABoite, AEtapes, i, LFenetre] {
-            if (i > 0 && !LFenetre) return;
+        QPointer<QWidget> fenetre = ABoite.Widget();
+        QTimer::singleShot(0, [this, &ABoite, AEtapes, i, fenetre] {
+            if (i > 0 && !fenetre) return;
             if (i < AEtapes.size()) {
                 AEtapes[i](ABoite);
                 Suivante(ABoite, AEtapes, i + 1);
@@ -85,16 +85,16 @@ protected:
     // the box's active control (the window system may not have activated
     // the offscreen window yet).
     static void Echap(TVXCustomBoiteDeDialogue& ABoite) {
-        TWinControl* LActif = ABoite.ActiveControl();
-        ASSERT_NE(LActif, nullptr) << "the box gives the focus to one of its controls";
-        QWidget* LCible = QApplication::focusWidget();
-        tests::Taper(LCible ? LCible : LActif->Widget(), Qt::Key_Escape, QStringLiteral("\x1b"));
+        TWinControl* actif = ABoite.ActiveControl();
+        ASSERT_NE(actif, nullptr) << "the box gives the focus to one of its controls";
+        QWidget* cible = QApplication::focusWidget();
+        tests::Taper(cible ? cible : actif->Widget(), Qt::Key_Escape, QStringLiteral("\x1b"));
     }
 
     static void Cliquer(TVXCustomBoiteDeDialogue& ABoite, TVXBDBouton ABouton) {
-        TVXButton* LBouton = ABoite.Bouton(ABouton);
-        ASSERT_NE(LBouton, nullptr);
-        LBouton->Click();
+        TVXButton* bouton = ABoite.Bouton(ABouton);
+        ASSERT_NE(bouton, nullptr);
+        bouton->Click();
     }
 
     static String Empreinte(const PCertificat& ACertificat) {
@@ -103,9 +103,9 @@ protected:
 
     static void Sauver(const QImage& AImage, const char* ANom) {
         ASSERT_FALSE(AImage.isNull());
-        const QString LDossier = QStringLiteral(VX_DOSSIER_SORTIES);
-        QDir().mkpath(LDossier);
-        EXPECT_TRUE(AImage.save(LDossier + "/" + ANom));
+        const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+        QDir().mkpath(dossier);
+        EXPECT_TRUE(AImage.save(dossier + "/" + ANom));
     }
 
     RefPtr<TBoucleQt> Boucle;
