@@ -2,6 +2,7 @@
 
 #include "foundation/systeme/RestrictionsApiWindows.h"
 #include "foundation/text/ChainesBase.h"
+#include "foundation/text/Normalisation.h"
 #include "foundation/time/VXTickCount.h"
 #include "foundation/traces/TraceSimple.h"
 #include "ui/controls/services/I_SpellRichEditDialog.h"
@@ -154,8 +155,9 @@ bool TMoteurOrthographe::CheckSpelling() {
 void TMoteurOrthographe::LireErreurs(const String& ATexte) {
     for (const plateforme::ErreurOrthographe& e : FSpellChecker->ComprehensiveCheck(ATexte)) {
         if (e.Debut + std::size_t{e.Longueur} > ATexte.size()) continue;
-        FSpellingErrors.push_back({e.Debut, e.Longueur, static_cast<TCorrectiveAction>(e.Action),
-                                   LowerCase(StringView(ATexte).substr(e.Debut, e.Longueur))});
+        FSpellingErrors.push_back(
+            {e.Debut, e.Longueur, static_cast<TCorrectiveAction>(e.Action),
+             MinusculesInvariantes(StringView(ATexte).substr(e.Debut, e.Longueur))});
     }
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/paths/VXPath.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/ConversionsTexte.h"
+#include "foundation/text/Normalisation.h"
 #include "foundation/traces/TraceSimple.h"
 #include "ui/forms/orthographe/MoteurOrthographe.h"
 
@@ -70,9 +71,9 @@ bool AjouterMotUtilisateur(StringView ALangue, StringView AMot) {
     TFileDicObj dic;
     if (!FichierMotsUtilisateur(ALangue, dic.FilePath)) return false;
     if (!ChargerLignes(dic)) return false;
-    const String cle = UpperCase(mot);
+    const String cle = MajusculesInvariantes(mot);
     for (const String& l : dic.FileLines)
-        if (UpperCase(Trim(l)) == cle) return true;
+        if (MajusculesInvariantes(Trim(l)) == cle) return true;
     dic.AjouterLigne(mot);
     return dic.SaveDic();
 }

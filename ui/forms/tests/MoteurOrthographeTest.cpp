@@ -174,7 +174,7 @@ TEST_F(MoteurOrthographeTest, PositionsDuTexteDeLEditeur) {
         // A two-character paragraph end counts one, as in the editor.
         {u"Bonjour.\r\nLe Monnde", {{12, 6, CORRECTIVE_ACTION_GET_SUGGESTIONS, u"monnde"}}},
         {u"Bonjour.\nLe Monnde", {{12, 6, CORRECTIVE_ACTION_GET_SUGGESTIONS, u"monnde"}}},
-        {u"\U0001F600 ÉLÈVE monnde", {{9, 6, CORRECTIVE_ACTION_GET_SUGGESTIONS, u"monnde"}}},
+        {u"\U0001F600 Élève ÉLÈVVE", {{9, 6, CORRECTIVE_ACTION_GET_SUGGESTIONS, u"élèvve"}}},
         {u"Le Le", {{3, 2, CORRECTIVE_ACTION_DELETE, u"le"}}},
     };
     for (const Cas& c : cas) {
@@ -358,7 +358,10 @@ TEST_F(MoteurOrthographeTest, MotAjouteGardeDansLeDictionnaireDeLaLangue) {
     EXPECT_EQ(FHote.Minuteries[kMinuterieVerification], kDelaiVerificationMs);
     EXPECT_EQ(MotsSignales(moteur, FHote, u"velmontage Velmontages"), Mots{u"velmontages"});
     moteur.AddWordToDictionary(u"VELMONTAGE");
-    EXPECT_EQ(Lire(Fichier("fr-FR")), "\xEF\xBB\xBFvelmontage\n");  // UTF-8
+    moteur.AddWordToDictionary(u" élévatrix ");
+    moteur.AddWordToDictionary(u"ÉLÉVATRIX");
+    EXPECT_EQ(Lire(Fichier("fr-FR")),
+              "\xEF\xBB\xBFvelmontage\n\xC3\xA9l\xC3\xA9vatrix\n");  // UTF-8
     // A later checker loads the user's words.
     TMoteurOrthographe suivant(FHote);
     suivant.Initialiser();
