@@ -58,6 +58,9 @@ TEST_F(CorrecteurOrthographeTest, ErreursEnUnitesUtf16AvecMotsRepetes) {
         {u"le 3 le chat", {}},
         // A repeated misspelt word: the first is misspelt, the second repeated.
         {u"monnde monnde", {{0, 6, A::Suggestions}, {7, 6, A::Supprimer}}},
+        // A lone surrogate and an overlong word are text like any other.
+        {std::u16string(1, char16_t(0xD800)) + u" monnde", {{2, 6, A::Suggestions}}},
+        {std::u16string(300, u'a') + u" le", {{0, 300, A::Suggestions}}},
         // Elided articles are part of their word and correct.
         {u"l'homme et l’arbre", {}},
     };
