@@ -16,6 +16,8 @@ packages=(
   libgrpc++-dev protobuf-compiler-grpc  # the reference remote call the call benchmark measures against
   liblitehtml-dev  # the reference layout the HTML benchmark measures against
   libsqlite3-dev  # the reference database the users-database benchmark measures against
+  libhunspell-dev hunspell-fr  # spell checking, with the French dictionaries
+  hunspell-en-us  # a second spelling language for the tests
   xdg-utils dbus-bin  # opening documents and links, showing files in the file manager
   # The window layer: Qt 6 Gui, Widgets, PrintSupport and Test (the offscreen
   # and xcb platform plugins come with libqt6gui6), the TIFF/WebP readers,
