@@ -84,6 +84,10 @@ bool TFileDicObj::SaveDic() {
                                              0600, plateforme::DroitsRemplacement::DeLExistant);
 }
 
+void TFileDicObj::EcrireEnUtf8() {
+    FEncodage = &TEncodage::UTF8();
+}
+
 // ---- Folder, names and list ----
 
 String DossierDictionnairesUtilisateur() {

@@ -9,10 +9,14 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Types.h"
 #include "foundation/text/Encodage.h"
 
 namespace vx {
+
+// Follows the name of the dictionary of the first UI language in lists.
+VX_RESOURCESTRING(VXSpellCheckingUtils_RS_DefaultDetected, u"(par défaut)");
 
 class TFileDicObj {
 public:
@@ -31,6 +35,9 @@ public:
     // Writes the lines (not the header) in the kept encoding; the file is
     // replaced whole, so a failed write leaves the old list. False on failure.
     bool SaveDic();
+    // The next SaveDic writes UTF-8, whatever encoding the file was read in
+    // (a list read from UTF-16 is written back as UTF-8).
+    void EcrireEnUtf8();
 
     // Adds a word unless it is already there.
     void AjouterLigne(String ALigne);
