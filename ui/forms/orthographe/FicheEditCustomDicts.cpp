@@ -250,6 +250,9 @@ void TFormEditCustomDicts::VXSkinFormKeyUp(TControl*, WORD& AKey, TShiftState AS
             MettreAJourBoutons();
             break;
         default:
+            // The selection may have moved with the keys (Shift+arrows,
+            // Space): the buttons follow it.
+            MettreAJourBoutons();
             return;
     }
     // Handled: neither the focused control nor the form sees it again.

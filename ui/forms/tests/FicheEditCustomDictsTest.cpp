@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QImage>
 #include <QTimer>
@@ -257,11 +258,20 @@ TEST_F(EditeurDictionnaires, ApresSuppressionLeMotVenuALIndexLePlusBasEstChoisi)
     EXPECT_FALSE(f.BtnDel->Enabled());
 }
 
-TEST_F(EditeurDictionnaires, LesTouchesAjoutentToutChoisissentSuppriment) {
+TEST_F(EditeurDictionnaires, UnClicEtLesTouchesChoisissentAjoutentModifientSuppriment) {
     Ecrire("fr-FR", "un\ndeux\ntrois\n");
     TFormEditCustomDicts& f = Ouvrir();
     QWidget* liste = f.LBWords->Widget();
     ASSERT_NE(liste, nullptr);
+
+    // A click on a word selects it and the buttons follow.
+    QWidget* vue = static_cast<QAbstractScrollArea*>(liste)->viewport();
+    const QPoint ligne1(20, f.LBWords->ItemRect(1).Top + 3);
+    tests::Souris(vue, QEvent::MouseButtonPress, ligne1, 1000);
+    tests::Souris(vue, QEvent::MouseButtonRelease, ligne1, 1050);
+    EXPECT_EQ(Selection(), (std::vector<int>{1}));
+    EXPECT_TRUE(f.BtnMod->Enabled());
+    EXPECT_TRUE(f.BtnDel->Enabled());
 
     Reponses = {"quatre"};
     tests::Taper(liste, Qt::Key_Insert, {});
