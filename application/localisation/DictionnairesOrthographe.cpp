@@ -12,6 +12,7 @@
 #include "foundation/streams/FluxTexte.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Utf.h"
+#include "foundation/traces/SortieDebogueur.h"
 #include "platform/fichiers/EcritureAtomique.h"
 #include "platform/systemefichiers/SystemeFichiers.h"
 
@@ -20,6 +21,8 @@ namespace vx {
 namespace {
 
 constexpr char16_t kNomFichierDictionnaire[] = u"default.dic";
+// NUL, and the replacement character that invalid UTF-8 reads as.
+constexpr char16_t kCaracteresIllisibles[] = {u'\0', u'\uFFFD'};
 
 // "fr-FR" -> "fr_FR".
 std::string LocaleIcu(StringView ALocale) {
@@ -67,7 +70,19 @@ void TFileDicObj::ReloadDic() {
     // Only the shared encodings are kept: they live as long as the process.
     FEncodage = encodage && encodage->EstPartage() ? encodage : &TEncodage::UTF8();
     FileLines.clear();
-    for (String& l : Lignes(texte)) AjouterLigne(std::move(l));
+    int illisibles = 0;
+    for (String& l : Lignes(texte)) {
+        // A NUL or a byte sequence that was no text is no word: the line is
+        // left out (and goes from the file at the next save), the others load.
+        if (l.find_first_of(StringView(kCaracteresIllisibles, 2)) != String::npos) {
+            ++illisibles;
+            continue;
+        }
+        AjouterLigne(std::move(l));
+    }
+    if (illisibles > 0)
+        TracerDansDebogueur(ChargerChaineRessource(DictionnairesOrthographe_RS_LignesIllisibles_SD),
+                            {FilePath, illisibles});
 }
 
 bool TFileDicObj::SaveDic() {

@@ -18,6 +18,10 @@ namespace vx {
 // Follows the name of the dictionary of the first UI language in lists.
 VX_RESOURCESTRING(VXSpellCheckingUtils_RS_DefaultDetected, u"(par défaut)");
 
+// Traced when a dictionary's lines holding a NUL or invalid UTF-8 were left out.
+VX_RESOURCESTRING(DictionnairesOrthographe_RS_LignesIllisibles_SD,
+                  u"Dictionnaire %s : %d ligne(s) illisible(s) laissée(s) de côté");
+
 class TFileDicObj {
 public:
     String DicFileHeaderLangID;     // the header line taken out of the words, or empty
@@ -30,7 +34,8 @@ public:
 
     // Replaces the lines by the file's, when it exists; the encoding of its
     // byte-order mark (UTF-8 without one) is kept for SaveDic. Duplicates and
-    // empty lines are left out.
+    // empty lines are left out, and so are lines holding a NUL or invalid
+    // UTF-8 (traced with the file's path).
     void ReloadDic();
     // Writes the lines (not the header) in the kept encoding; the file is
     // replaced whole, so a failed write leaves the old list. False on failure.
