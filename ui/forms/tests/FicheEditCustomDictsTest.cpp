@@ -180,8 +180,8 @@ TEST_F(EditeurDictionnaires, LeDictionnaireParDefautVientEnPremierEtEstMarque) {
     EXPECT_TRUE(f.LBWords->Enabled());
     EXPECT_TRUE(Messages->Textes.empty());
 
-    f.CBDictNames->SetItemIndex(1);
-    f.CBDictNamesChange(f.CBDictNames);
+    // The user's choice in the combo box shows that dictionary's words.
+    f.CBDictNames->ChoixUtilisateur(1);
     EXPECT_EQ(Utf16VersUtf8(f.Current()->DictLangName), "en-US");
     EXPECT_EQ(Mots(), (std::vector<std::string>{"hello"}));
 }
