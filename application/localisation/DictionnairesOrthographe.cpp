@@ -10,6 +10,7 @@
 #include "foundation/paths/VXDirectory.h"
 #include "foundation/paths/VXPath.h"
 #include "foundation/streams/FluxTexte.h"
+#include "foundation/streams/Stream.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Utf.h"
 #include "foundation/traces/SortieDebogueur.h"
@@ -160,7 +161,18 @@ TListeDictionnaires ListeDictionnairesUtilisateur(std::uint32_t AOptions) {
         d->FilePath = chemin + u"/" + kNomFichierDictionnaire;
         d->DictLangName = nom;
         d->UIName = std::move(nomAffiche);
-        if (AOptions & kChargerLignesDictionnaires) d->ReloadDic();
+        if (AOptions & kChargerLignesDictionnaires) {
+            try {
+                d->ReloadDic();
+            } catch (const EStreamError& e) {
+                // Listed with no words, it would be written over at the
+                // next save: a list that cannot be read is left out.
+                TracerDansDebogueur(
+                    ChargerChaineRessource(DictionnairesOrthographe_RS_DictionnaireIllisible_SS),
+                    {d->FilePath, e.Message()});
+                continue;
+            }
+        }
         if (!d->FileLines.empty() && d->FileLines.front().find(u"#LID") != String::npos) {
             d->DicFileHeaderLangID = d->FileLines.front();
             d->FileLines.erase(d->FileLines.begin());

@@ -22,6 +22,10 @@ VX_RESOURCESTRING(VXSpellCheckingUtils_RS_DefaultDetected, u"(par défaut)");
 VX_RESOURCESTRING(DictionnairesOrthographe_RS_LignesIllisibles_SD,
                   u"Dictionnaire %s : %d ligne(s) illisible(s) laissée(s) de côté");
 
+// Traced when a dictionary that cannot be read is left out of the list.
+VX_RESOURCESTRING(DictionnairesOrthographe_RS_DictionnaireIllisible_SS,
+                  u"Dictionnaire %s illisible, laissé de côté : %s");
+
 class TFileDicObj {
 public:
     String DicFileHeaderLangID;     // the header line taken out of the words, or empty
@@ -70,6 +74,8 @@ String NomAffichageLangue(StringView ALocale);
 bool FichierDictionnaireUtilisateur(StringView ALocale, String& AChemin);
 // One entry per language folder (folders whose name is no locale are left
 // out), display names made unique with the locale name: "French (fr-FR)".
+// With kChargerLignesDictionnaires a dictionary whose file cannot be read
+// is left out too, traced with its path.
 TListeDictionnaires ListeDictionnairesUtilisateur(std::uint32_t AOptions);
 
 }  // namespace vx

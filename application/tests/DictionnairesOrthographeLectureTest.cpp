@@ -1,6 +1,7 @@
-// Reading a user dictionary that holds lines which are no text: the other
-// words load, the file is named in a trace, and nothing is written back by
-// the reading itself.
+// Reading user dictionaries that are not all text: lines which are no text
+// are left out and the other words load, a file that cannot be read leaves
+// its dictionary out of the list; each is named in a trace, and reading
+// writes nothing back.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,24 @@ TEST(LectureDictionnaire, UnFichierSainNeLaisseAucuneTrace) {
     d.ReloadDic();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(d.FileLines.size(), 2u);
+}
+
+TEST(LectureDictionnaire, UnDictionnaireQuiNePeutEtreLuEstLaisseDeCote) {
+    tests::TDossierTemporaire config;
+    const tests::TVariableEnvironnement xdg("XDG_CONFIG_HOME", config.Chemin().string());
+    config.Ecrire("Velmont/Spelling/en-US/default.dic", "hello\n");
+    // A folder in place of the file: it opens but cannot be read.
+    const auto illisible = config.Dossier("Velmont/Spelling/fr-FR/default.dic");
+    config.Ecrire("Velmont/Spelling/fr-FR/default.dic/x");
+
+    ::testing::internal::CaptureStderr();
+    const TListeDictionnaires l = ListeDictionnairesUtilisateur(kChargerLignesDictionnaires);
+    const std::string trace = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0]->DictLangName, u"en-US");
+    EXPECT_NE(trace.find(illisible.string()), std::string::npos) << trace;
+    // Without loading the lines, nothing is read: it is listed.
+    EXPECT_EQ(ListeDictionnairesUtilisateur(0).size(), 2u);
 }
 
 }  // namespace
