@@ -10,8 +10,10 @@
 #include "foundation/paths/VXDirectory.h"
 #include "foundation/paths/VXPath.h"
 #include "foundation/streams/FluxTexte.h"
+#include "foundation/streams/Stream.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Utf.h"
+#include "foundation/traces/SortieDebogueur.h"
 #include "platform/fichiers/EcritureAtomique.h"
 #include "platform/systemefichiers/SystemeFichiers.h"
 
@@ -20,6 +22,8 @@ namespace vx {
 namespace {
 
 constexpr char16_t kNomFichierDictionnaire[] = u"default.dic";
+// NUL, and the replacement character that invalid UTF-8 reads as.
+constexpr char16_t kCaracteresIllisibles[] = {u'\0', u'\uFFFD'};
 
 // "fr-FR" -> "fr_FR".
 std::string LocaleIcu(StringView ALocale) {
@@ -67,7 +71,19 @@ void TFileDicObj::ReloadDic() {
     // Only the shared encodings are kept: they live as long as the process.
     FEncodage = encodage && encodage->EstPartage() ? encodage : &TEncodage::UTF8();
     FileLines.clear();
-    for (String& l : Lignes(texte)) AjouterLigne(std::move(l));
+    int illisibles = 0;
+    for (String& l : Lignes(texte)) {
+        // A NUL or a byte sequence that was no text is no word: the line is
+        // left out (and goes from the file at the next save), the others load.
+        if (l.find_first_of(StringView(kCaracteresIllisibles, 2)) != String::npos) {
+            ++illisibles;
+            continue;
+        }
+        AjouterLigne(std::move(l));
+    }
+    if (illisibles > 0)
+        TracerDansDebogueur(ChargerChaineRessource(DictionnairesOrthographe_RS_LignesIllisibles_SD),
+                            {FilePath, illisibles});
 }
 
 bool TFileDicObj::SaveDic() {
@@ -82,6 +98,10 @@ bool TFileDicObj::SaveDic() {
     octets.insert(octets.end(), corps.begin(), corps.end());
     return plateforme::EcrireFichierAtomique(Utf16VersUtf8(FilePath), octets.data(), octets.size(),
                                              0600, plateforme::DroitsRemplacement::DeLExistant);
+}
+
+void TFileDicObj::EcrireEnUtf8() {
+    FEncodage = &TEncodage::UTF8();
 }
 
 // ---- Folder, names and list ----
@@ -141,7 +161,18 @@ TListeDictionnaires ListeDictionnairesUtilisateur(std::uint32_t AOptions) {
         d->FilePath = chemin + u"/" + kNomFichierDictionnaire;
         d->DictLangName = nom;
         d->UIName = std::move(nomAffiche);
-        if (AOptions & kChargerLignesDictionnaires) d->ReloadDic();
+        if (AOptions & kChargerLignesDictionnaires) {
+            try {
+                d->ReloadDic();
+            } catch (const EStreamError& e) {
+                // Listed with no words, it would be written over at the
+                // next save: a list that cannot be read is left out.
+                TracerDansDebogueur(
+                    ChargerChaineRessource(DictionnairesOrthographe_RS_DictionnaireIllisible_SS),
+                    {d->FilePath, e.Message()});
+                continue;
+            }
+        }
         if (!d->FileLines.empty() && d->FileLines.front().find(u"#LID") != String::npos) {
             d->DicFileHeaderLangID = d->FileLines.front();
             d->FileLines.erase(d->FileLines.begin());

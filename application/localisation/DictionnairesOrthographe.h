@@ -9,10 +9,22 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Types.h"
 #include "foundation/text/Encodage.h"
 
 namespace vx {
+
+// Follows the name of the dictionary of the first UI language in lists.
+VX_RESOURCESTRING(VXSpellCheckingUtils_RS_DefaultDetected, u"(par défaut)");
+
+// Traced when a dictionary's lines holding a NUL or invalid UTF-8 were left out.
+VX_RESOURCESTRING(DictionnairesOrthographe_RS_LignesIllisibles_SD,
+                  u"Dictionnaire %s : %d ligne(s) illisible(s) laissée(s) de côté");
+
+// Traced when a dictionary that cannot be read is left out of the list.
+VX_RESOURCESTRING(DictionnairesOrthographe_RS_DictionnaireIllisible_SS,
+                  u"Dictionnaire %s illisible, laissé de côté : %s");
 
 class TFileDicObj {
 public:
@@ -26,11 +38,15 @@ public:
 
     // Replaces the lines by the file's, when it exists; the encoding of its
     // byte-order mark (UTF-8 without one) is kept for SaveDic. Duplicates and
-    // empty lines are left out.
+    // empty lines are left out, and so are lines holding a NUL or invalid
+    // UTF-8 (traced with the file's path).
     void ReloadDic();
     // Writes the lines (not the header) in the kept encoding; the file is
     // replaced whole, so a failed write leaves the old list. False on failure.
     bool SaveDic();
+    // The next SaveDic writes UTF-8, whatever encoding the file was read in
+    // (a list read from UTF-16 is written back as UTF-8).
+    void EcrireEnUtf8();
 
     // Adds a word unless it is already there.
     void AjouterLigne(String ALigne);
@@ -58,6 +74,8 @@ String NomAffichageLangue(StringView ALocale);
 bool FichierDictionnaireUtilisateur(StringView ALocale, String& AChemin);
 // One entry per language folder (folders whose name is no locale are left
 // out), display names made unique with the locale name: "French (fr-FR)".
+// With kChargerLignesDictionnaires a dictionary whose file cannot be read
+// is left out too, traced with its path.
 TListeDictionnaires ListeDictionnairesUtilisateur(std::uint32_t AOptions);
 
 }  // namespace vx

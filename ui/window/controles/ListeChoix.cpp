@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <stdexcept>
 
 #include "ui/window/Dpi.h"
 #include "ui/window/controles/HoteQt.h"
@@ -95,17 +96,21 @@ QWidget* TCustomListBox::CreerWidget(QWidget* AParent) {
                              [&] { Perform(WM_VSCROLL, 4 /* SB_THUMBPOSITION */, APosition); });
                      });
     for (const TTexteObjet& e : FItems) AjouterElement(*liste, e);
-    AppliquerSelection();
+    // The window is not the control's yet: its mode is given here, or a
+    // list made multi-select before its window would select one row only.
+    AppliquerSelection(*liste);
     liste->setCurrentRow(FItemIndex);
     return liste;
 }
 
 void TCustomListBox::AppliquerSelection() {
-    QListWidget* l = Liste();
-    if (!l) return;
-    l->setSelectionMode(!FMultiSelect     ? QAbstractItemView::SingleSelection
-                        : FExtendedSelect ? QAbstractItemView::ExtendedSelection
-                                          : QAbstractItemView::MultiSelection);
+    if (QListWidget* l = Liste()) AppliquerSelection(*l);
+}
+
+void TCustomListBox::AppliquerSelection(QListWidget& AListe) const {
+    AListe.setSelectionMode(!FMultiSelect     ? QAbstractItemView::SingleSelection
+                            : FExtendedSelect ? QAbstractItemView::ExtendedSelection
+                                              : QAbstractItemView::MultiSelection);
 }
 
 void TCustomListBox::RemplirListe() {
@@ -113,11 +118,18 @@ void TCustomListBox::RemplirListe() {
     if (!l) return;
     // Filling moves Qt's current row: the control's is given back after.
     const int courant = FItemIndex;
+    std::vector<int> selection;
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->isSelected()) selection.push_back(i);
     const QSignalBlocker bloqueur(l);
     l->clear();
     for (const TTexteObjet& e : FItems) AjouterElement(*l, e);
     FItemIndex = courant;
     l->setCurrentRow(courant);
+    if (!FMultiSelect) return;
+    l->clearSelection();
+    for (const int i : selection)
+        if (i < l->count()) l->item(i)->setSelected(true);
 }
 
 void TCustomListBox::RepeindreLignes() {
@@ -140,6 +152,49 @@ void TCustomListBox::Clear() {
     FItems.clear();
     FItemIndex = -1;
     RemplirListe();
+}
+
+void TCustomListBox::Delete(int AIndex) {
+    if (AIndex < 0 || AIndex >= Count()) throw std::out_of_range("TCustomListBox::Delete");
+    FItems.erase(FItems.begin() + AIndex);
+    if (FItemIndex == AIndex)
+        FItemIndex = -1;
+    else if (FItemIndex > AIndex)
+        --FItemIndex;
+    if (QListWidget* l = Liste()) {
+        const QSignalBlocker bloqueur(l);
+        delete l->takeItem(AIndex);
+        l->setCurrentRow(FItemIndex, QItemSelectionModel::NoUpdate);
+    }
+}
+
+void TCustomListBox::SetItem(int AIndex, String ATexte) {
+    FItems.at(static_cast<std::size_t>(AIndex)).Texte = std::move(ATexte);
+    if (QListWidget* l = Liste())
+        l->item(AIndex)->setText(QString::fromStdU16String(FItems[AIndex].Texte));
+}
+
+bool TCustomListBox::Selected(int AIndex) const {
+    const QListWidget* l = Liste();
+    return l && AIndex >= 0 && AIndex < l->count() && l->item(AIndex)->isSelected();
+}
+
+void TCustomListBox::SetSelected(int AIndex, bool ASelectionne) {
+    QListWidget* l = Liste();
+    if (l && AIndex >= 0 && AIndex < l->count()) l->item(AIndex)->setSelected(ASelectionne);
+}
+
+int TCustomListBox::SelCount() const {
+    const QListWidget* l = Liste();
+    return l ? static_cast<int>(l->selectedItems().size()) : 0;
+}
+
+void TCustomListBox::ClearSelection() {
+    if (QListWidget* l = Liste()) l->clearSelection();
+}
+
+void TCustomListBox::SelectAll() {
+    if (QListWidget* l = Liste(); l && FMultiSelect) l->selectAll();
 }
 
 int TCustomListBox::ItemIndex() const {

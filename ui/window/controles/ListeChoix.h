@@ -61,6 +61,20 @@ public:
     // Every item replaced by AItems (the current item cleared).
     void SetItems(std::vector<TTexteObjet> AItems);
     void Clear();
+    // Item AIndex removed (std::out_of_range outside); the current item
+    // after it moves up with it, a current AIndex is cleared.
+    void Delete(int AIndex);
+    // The text of item AIndex replaced, its object and selection kept.
+    void SetItem(int AIndex, String ATexte);
+    // The selected items (several with MultiSelect). The selection lives in
+    // the window: without one nothing is selected and setting it does
+    // nothing; it survives the rows being filled again.
+    bool Selected(int AIndex) const;
+    void SetSelected(int AIndex, bool ASelectionne);
+    int SelCount() const;
+    void ClearSelection();
+    // Every item selected (MultiSelect only).
+    void SelectAll();
     // The current item, -1 when none; an index out of range clears it.
     int ItemIndex() const;
     void SetItemIndex(int AIndex);
@@ -122,6 +136,7 @@ private:
     // The native list filled again from the items (a new font's row height).
     void RemplirListe();
     void AppliquerSelection();
+    void AppliquerSelection(QListWidget& AListe) const;
 
     std::vector<TTexteObjet> FItems;
     int FItemIndex = -1;
