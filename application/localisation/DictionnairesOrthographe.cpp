@@ -63,6 +63,7 @@ void TFileDicObj::AjouterLigne(String ALigne) {
 }
 
 void TFileDicObj::ReloadDic() {
+    LignesIllisibles = 0;
     if (!TPath::Exists(FilePath)) return;
     TFichierTexte fichier(FilePath, fmOpenRead | fmShareDenyWrite);
     String texte;
@@ -71,19 +72,18 @@ void TFileDicObj::ReloadDic() {
     // Only the shared encodings are kept: they live as long as the process.
     FEncodage = encodage && encodage->EstPartage() ? encodage : &TEncodage::UTF8();
     FileLines.clear();
-    int illisibles = 0;
     for (String& l : Lignes(texte)) {
         // A NUL or a byte sequence that was no text is no word: the line is
         // left out (and goes from the file at the next save), the others load.
         if (l.find_first_of(StringView(kCaracteresIllisibles, 2)) != String::npos) {
-            ++illisibles;
+            ++LignesIllisibles;
             continue;
         }
         AjouterLigne(std::move(l));
     }
-    if (illisibles > 0)
+    if (LignesIllisibles > 0)
         TracerDansDebogueur(ChargerChaineRessource(DictionnairesOrthographe_RS_LignesIllisibles_SD),
-                            {FilePath, illisibles});
+                            {FilePath, LignesIllisibles});
 }
 
 bool TFileDicObj::SaveDic() {

@@ -29,6 +29,7 @@ VX_RESOURCESTRING(DictionnairesOrthographe_RS_DictionnaireIllisible_SS,
 class TFileDicObj {
 public:
     String DicFileHeaderLangID;     // the header line taken out of the words, or empty
+    int LignesIllisibles = 0;       // lines left out by the last ReloadDic (NUL, invalid UTF-8)
     String DictLangName;            // the folder's name: the locale name
     String UIName;                  // the language's name for display
     String FilePath;                // the "default.dic" file

@@ -1,7 +1,5 @@
 #include "ui/forms/orthographe/MotsUtilisateurOrthographe.h"
 
-#include <algorithm>
-
 #include "application/localisation/DictionnairesOrthographe.h"
 #include "foundation/paths/VXDirectory.h"
 #include "foundation/paths/VXPath.h"
@@ -22,18 +20,12 @@ bool EstNomSimple(StringView ANom) {
            ANom.find_first_of(u"/\\") == StringView::npos && ANom.find(u'\0') == StringView::npos;
 }
 
-bool LigneIllisible(const String& ALigne) {
-    return ALigne.find(u'\uFFFD') != String::npos || ALigne.find(u'\0') != String::npos;
-}
-
-// The file's lines, those that could not be read taken out and traced.
-// False when some were.
+// The file's lines, those that could not be read left out (by the reader)
+// and traced. False when some were: the file is then never written back.
 bool ChargerLignes(TFileDicObj& ADic) {
     ADic.ReloadDic();
-    const auto fin = std::remove_if(ADic.FileLines.begin(), ADic.FileLines.end(), LigneIllisible);
-    if (fin == ADic.FileLines.end()) return true;
-    const auto nombre = static_cast<std::uint64_t>(ADic.FileLines.end() - fin);
-    ADic.FileLines.erase(fin, ADic.FileLines.end());
+    if (ADic.LignesIllisibles == 0) return true;
+    const auto nombre = static_cast<std::uint64_t>(ADic.LignesIllisibles);
     TTraceSimple::Tracer(kTraceOrthographe,
                          u"Mots illisibles laissés de côté dans le dictionnaire « " +
                              ADic.FilePath + u" » : " + UIntToStr(nombre),
