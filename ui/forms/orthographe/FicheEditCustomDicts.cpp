@@ -66,6 +66,9 @@ void TFormEditCustomDicts::CreerComposants() {
     LblDictNames = new TVXLabel(PanelObject);
     LblDictNames->SetConstraints({100, 0, 0, 0});
     LblDictNames->SetLayout(tlCenter);
+    // A gap between the caption and the list it names.
+    LblDictNames->SetMargins({0, 0, 6, 0});
+    LblDictNames->SetAlignWithMargins(true);
     placer(LblDictNames, u"LblDictNames", PanelObject, alLeft);
     CBDictNames = new TVXComboBox(PanelObject);
     placer(CBDictNames, u"CBDictNames", PanelObject, alClient);
