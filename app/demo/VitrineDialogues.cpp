@@ -9,6 +9,7 @@
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/dialogues/VXBoiteDeDialogue.h"
+#include "ui/forms/dialogues/VXBoiteSaisie.h"
 #include "ui/forms/dialogues/VXMessages.h"
 #include "ui/forms/toasts/VXToastForm.h"
 #include "ui/window/Dpi.h"
@@ -53,6 +54,11 @@ TCustomForm* CreerVitrineInformation(TComponent* AOwner) {
     return boite;
 }
 
+TCustomForm* CreerVitrineBoiteSaisie(TComponent* AOwner) {
+    return CreerVXForm<TVXBoiteSaisie>(AOwner, u"Ajouter un mot dans le dictionnaire personnalisé",
+                                       u"Mot à ajouter :", u"emploi du temps");
+}
+
 TCustomForm* CreerVitrineBoiteGenerale(TComponent* AOwner) {
     auto* boite = CreerVXForm<TVXBoiteDeDialogueGenerale>(
         AOwner, TVXBDBoutons{VXBOK, VXBCancel}, u"Serveur de messagerie",
@@ -73,6 +79,7 @@ TVitrineDialogues::TVitrineDialogues(TComponent* AOwner) : TForm(AOwner) {
     AjouterFenetre(u"Confirmation", CreerVitrineConfirmation(this));
     AjouterFenetre(u"Information", CreerVitrineInformation(this));
     AjouterFenetre(u"Boîte générale", CreerVitrineBoiteGenerale(this));
+    AjouterFenetre(u"Saisie d'un texte", CreerVitrineBoiteSaisie(this));
     AjouterFenetre(u"Cases à cocher et choix", CreerVitrineNCheckBox(this));
     AjouterFenetre(u"Rapport d'erreur", CreerVitrineInformationRapport(this));
     AjouterFenetre(u"Fiche d'aide décrite en JSON", CreerVitrineFicheJson(this));

@@ -23,7 +23,7 @@ class TPanel;
 class TVitrineDialogues : public TForm {
 public:
     // Its size at 96 DPI.
-    static constexpr int kLargeur = 1500, kHauteur = 1160;
+    static constexpr int kLargeur = 1500, kHauteur = 1280;
 
     explicit TVitrineDialogues(TComponent* AOwner);
     ~TVitrineDialogues() override;
@@ -53,5 +53,6 @@ private:
 TCustomForm* CreerVitrineConfirmation(TComponent* AOwner);
 TCustomForm* CreerVitrineInformation(TComponent* AOwner);
 TCustomForm* CreerVitrineBoiteGenerale(TComponent* AOwner);
+TCustomForm* CreerVitrineBoiteSaisie(TComponent* AOwner);
 
 }  // namespace vx
