@@ -12,6 +12,7 @@
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/NomFichier.h"
 #include "foundation/text/Utf.h"
+#include "foundation/traces/SortieDebogueur.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/window/controles/Fiche.h"
@@ -218,8 +219,9 @@ bool TVXDialogueFichiers::EnregistrerLeFichierSous(String& ANomRepertoire, Strin
                                                    bool AConfirmationEcrasement,
                                                    StringView ATypeFichier, StringView AExtension) {
     ANomFichier = NomFichierAscii(ANomFichier);
+    bool cree = false;
     try {
-        const bool cree = AssurerRepertoire(ANomRepertoire, ATypeFichier);
+        cree = AssurerRepertoire(ANomRepertoire, ATypeFichier);
         TOpenOptions options{TOpenOption::ofHideReadOnly, TOpenOption::ofEnableSizing};
         if (AConfirmationEcrasement) options.Inclure(TOpenOption::ofOverwritePrompt);
         const String filtre = ChargerChaineRessource(VXDialogueSystemeFichiers_RS_Fichiers) + u" " +
@@ -241,6 +243,10 @@ bool TVXDialogueFichiers::EnregistrerLeFichierSous(String& ANomRepertoire, Strin
         ANomRepertoire = dossierChoisi;
         return choisi;
     } catch (...) {
+        // A failed dialog chooses nothing: the folder made for it goes too.
+        if (cree && TDirectory::Exists(ANomRepertoire)) TDirectory::Delete(ANomRepertoire, false);
+        TracerDansDebogueur(u"Enregistrement sous %0:s : %1:s",
+                            {ANomRepertoire, MessageDException(std::current_exception())});
         return false;
     }
 }

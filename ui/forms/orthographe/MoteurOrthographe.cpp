@@ -100,16 +100,13 @@ void TMoteurOrthographe::DictionnaireLangueUtilisateur() {
 
 bool TMoteurOrthographe::SelectDictionary(const TFileDicObj& ADic, String& AMessage) {
     if (!FSpellCheckerFactory) return false;
-    if (!FSpellCheckerFactory->IsSupported(ADic.DictLangName)) {
+    // The checker in place stays when the new one cannot be made.
+    auto correcteur = FSpellCheckerFactory->CreateSpellChecker(ADic.DictLangName);
+    if (!correcteur) {
         AMessage = MessageEchec(ADic);
         return false;
     }
-    FSpellChecker.reset();
-    FSpellChecker = FSpellCheckerFactory->CreateSpellChecker(ADic.DictLangName);
-    if (!FSpellChecker) {
-        AMessage = MessageEchec(ADic);
-        return false;
-    }
+    FSpellChecker = std::move(correcteur);
     FActiveDictionaryName = ADic.UIName;
     LangueCorrecteur = ADic.DictLangName;
     ChargerMotsUtilisateur();
@@ -198,14 +195,16 @@ std::vector<String> TMoteurOrthographe::SuggestionsForRange(int AStart, int ALen
 std::vector<String> TMoteurOrthographe::SuggestionsForSelection(TCorrectiveAction& AAction) {
     const String selection = FHote.SelText();
     if (selection.empty()) return {};
-    return SuggestionsForRange(FHote.SelStart(), static_cast<int>(Trim(selection).size()), AAction);
+    // The word starts where the selection does: only the blanks after it
+    // are left out (a selection starting with a blank matches no error).
+    return SuggestionsForRange(FHote.SelStart(), static_cast<int>(TrimRight(selection).size()),
+                               AAction);
 }
 
 bool TMoteurOrthographe::ReplaceSelection(const String& AText, bool AKeepCaret) {
     const String selection = FHote.SelText();
     if (selection.empty()) return false;
-    std::size_t fin = selection.size();
-    while (fin > 0 && selection[fin - 1] <= u' ') --fin;
+    const std::size_t fin = TrimRight(selection).size();
     const int debut = FHote.SelStart();
     FHote.RemplacerSelection(AText + selection.substr(fin));
     if (AKeepCaret) FHote.SetSelection(debut, 0);

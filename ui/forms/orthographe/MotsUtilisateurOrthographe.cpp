@@ -3,6 +3,7 @@
 #include "application/localisation/DictionnairesOrthographe.h"
 #include "foundation/paths/VXDirectory.h"
 #include "foundation/paths/VXPath.h"
+#include "foundation/streams/Stream.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Normalisation.h"
@@ -23,7 +24,17 @@ bool EstNomSimple(StringView ANom) {
 // The file's lines, those that could not be read left out (by the reader)
 // and traced. False when some were: the file is then never written back.
 bool ChargerLignes(TFileDicObj& ADic) {
-    ADic.ReloadDic();
+    try {
+        ADic.ReloadDic();
+    } catch (const EStreamError& e) {
+        // A dictionary that cannot be opened gives no word and is never
+        // written over.
+        TTraceSimple::Tracer(kTraceOrthographe,
+                             u"Dictionnaire « " + ADic.FilePath + u" » illisible : " + e.Message(),
+                             1);
+        ADic.FileLines.clear();
+        return false;
+    }
     if (ADic.LignesIllisibles == 0) return true;
     const auto nombre = static_cast<std::uint64_t>(ADic.LignesIllisibles);
     TTraceSimple::Tracer(kTraceOrthographe,

@@ -332,10 +332,13 @@ TEST_F(DialogueFichiers, UneErreurPendantLeDialogueDonneFaux) {
     ReglerEchange(
         &DefinirExecuteurDialogueFichier,
         ExecuteurDialogueFichier([](QFileDialog&) -> int { throw Exception(String(u"panne")); }));
-    String repertoire = U(FTmp.Chemin());
+    // A folder made for the dialog goes with the failure.
+    const fs::path dossier = FTmp.Chemin() / "nouveau";
+    String repertoire = U(dossier);
     String fichier = u"a";
     EXPECT_FALSE(
         TVXDialogueFichiers::EnregistrerLeFichierSous(repertoire, fichier, false, u"pdf", u"pdf"));
+    EXPECT_FALSE(fs::exists(dossier));
 }
 
 // The application's data folders, under a test folder.

@@ -111,6 +111,18 @@ void TCustomListBox::AppliquerSelection(QListWidget& AListe) const {
     AListe.setSelectionMode(!FMultiSelect     ? QAbstractItemView::SingleSelection
                             : FExtendedSelect ? QAbstractItemView::ExtendedSelection
                                               : QAbstractItemView::MultiSelection);
+    if (FMultiSelect) return;
+    // Qt keeps a former multiple selection: one item at most stays, the
+    // current one when it is chosen, else the first chosen.
+    const QSignalBlocker bloqueur(&AListe);
+    QListWidgetItem* garde = AListe.currentItem();
+    if (garde && !garde->isSelected()) garde = nullptr;
+    for (int i = 0; i < AListe.count(); ++i) {
+        QListWidgetItem* item = AListe.item(i);
+        if (!item->isSelected()) continue;
+        if (!garde) garde = item;
+        if (item != garde) item->setSelected(false);
+    }
 }
 
 void TCustomListBox::RemplirListe() {

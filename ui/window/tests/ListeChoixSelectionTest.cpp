@@ -73,8 +73,12 @@ TEST_F(ListeChoixSelection, PlusieursElementsChoisisMemeAvantLaFenetre) {
     EXPECT_FALSE(L->Selected(9));
     EXPECT_EQ(L->SelCount(), 0);
 
-    // One item at most without MultiSelect.
+    // One item at most without MultiSelect, even from several selected.
+    L->SetSelected(1, true);
+    L->SetSelected(3, true);
+    ASSERT_EQ(L->SelCount(), 2);
     L->SetMultiSelect(false);
+    EXPECT_LE(L->SelCount(), 1);
     L->SelectAll();
     EXPECT_LE(L->SelCount(), 1);
 }
