@@ -33,7 +33,7 @@ class TJSONUtilitaire {
 public:
     // The longest text GetString gives when asked for -1.
     static constexpr int kTailleMaxParDefaut = 10000;
-    static constexpr int kNombreTypesVariables = 28;
+    static constexpr int kNombreTypesVariables = TypeHttpHtmlSafe + 1;
 
     // The object of the text; nullptr when the text is not JSON or not an
     // object.

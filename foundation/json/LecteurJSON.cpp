@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/text/Hexa.h"
 #include "foundation/text/Utf.h"
 
 namespace vx {
@@ -10,13 +11,6 @@ namespace {
 
 bool EstBlanc(char32_t c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
-}
-
-int ValeurHexa(char32_t c) {
-    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
-    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
-    return -1;
 }
 
 // One reader over code units U: Octet for UTF-8, Char for UTF-16. The
@@ -243,9 +237,10 @@ private:
         char32_t valeur = 0;
         for (int i = 0; i < 4; ++i) {
             if (FPos == FFin) Echec(LecteurJSON_RS_FinInattendue);
-            const int h = ValeurHexa(static_cast<char32_t>(*FPos));
-            if (h < 0) Echec(LecteurJSON_RS_EchappementInvalide);
-            valeur = valeur * 16 + static_cast<char32_t>(h);
+            Octet h = 0;
+            if (!Hexa::ValeurChiffreHexa(static_cast<Char>(*FPos), h))
+                Echec(LecteurJSON_RS_EchappementInvalide);
+            valeur = valeur * 16 + h;
             ++FPos;
         }
         return valeur;

@@ -8,9 +8,7 @@
 #include <openssl/pkcs7.h>
 #include <openssl/x509.h>
 
-#include <algorithm>
 #include <climits>
-#include <cstring>
 #include <memory>
 #include <string_view>
 

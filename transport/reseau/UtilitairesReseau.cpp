@@ -7,7 +7,6 @@
 
 #include "foundation/core/Exception.h"
 #include "foundation/text/ConversionsTexte.h"
-#include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
 #include "platform/octets/GrandBoutiste.h"
 #include "transport/reseau/AdresseIp.h"
@@ -181,8 +180,11 @@ std::uint16_t PortIpv4(const sockaddr_in& AAdresse) {
 }
 
 String TexteIpv4(const sockaddr_in& AAdresse) {
+    // The address is stored first octet first, as an address's bytes are.
     const auto* o = reinterpret_cast<const Octet*>(&AAdresse.sin_addr.s_addr);
-    return Format(u"%d.%d.%d.%d", {o[0], o[1], o[2], o[3]});
+    TypeIpv4 octets{};
+    std::copy(o, o + octets.size(), octets.begin());
+    return AdresseIp::Ipv4EnChaine(octets);
 }
 
 void LireTaillesTampons(plateforme::DescripteurSocket ASocket, int& ATailleReception,

@@ -88,12 +88,4 @@ String TexteUsagesCle(std::uint32_t AUsages) {
     return texte;
 }
 
-String NomCourtSujet(ICertificat& ACertificat) {
-    return ACertificat.NomSujet(CERT_SIMPLE_NAME_STR);
-}
-
-String NomCourtEmetteur(ICertificat& ACertificat) {
-    return ACertificat.NomEmetteur(CERT_SIMPLE_NAME_STR);
-}
-
 }  // namespace vx

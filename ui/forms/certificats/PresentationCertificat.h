@@ -68,8 +68,5 @@ String TexteNumeroSerie(const plateforme::OctetsCert& APetitBoutiste);
 // The UsagesCle flags named in French, comma-separated, in the order of the
 // extension's bits; 0 (no extension) says the use is not restricted.
 String TexteUsagesCle(std::uint32_t AUsages);
-// The subject's (or issuer's) simple name: the values of its parts.
-String NomCourtSujet(ICertificat& ACertificat);
-String NomCourtEmetteur(ICertificat& ACertificat);
 
 }  // namespace vx

@@ -48,7 +48,8 @@ TVXChoixCertificat::TVXChoixCertificat(TComponent* AOwner,
     page->SetParentColor(true);
     if (AMagasin) FCertificats = AMagasin->Certificats();
     for (const auto& certificat : FCertificats)
-        FTextes.push_back({NomCourtSujet(*certificat), NomCourtEmetteur(*certificat),
+        FTextes.push_back({THlpCertificat::ObjetDeCertificat(certificat),
+                           certificat->NomEmetteur(CERT_SIMPLE_NAME_STR),
                            TexteDateCertificat(certificat->FinValidite(), false),
                            certificat->NomConvivial()});
 

@@ -30,16 +30,15 @@ String NomMagasin(IMagasinCertificats& AMagasin) {
     return Utf8VersUtf16(nom.string());
 }
 
+// The rows of the view that tell which certificate the file holds.
 std::vector<TPropriete> ProprietesImport(const RefPtr<ICertificat>& ACertificat) {
-    return {
-        {Res(PresentationCertificat_RS_DelivreA), ACertificat->NomSujet(CERT_X500_NAME_STR)},
-        {Res(PresentationCertificat_RS_DelivrePar), ACertificat->NomEmetteur(CERT_X500_NAME_STR)},
-        {Res(PresentationCertificat_RS_ValideDu),
-         TexteDateCertificat(ACertificat->DebutValidite())},
-        {Res(PresentationCertificat_RS_ValideAu), TexteDateCertificat(ACertificat->FinValidite())},
-        {Res(PresentationCertificat_RS_Empreinte),
-         THlpCertificat::EmpreinteSha1DeCertificat(ACertificat)},
-    };
+    using C = TChampCertificat;
+    std::vector<TPropriete> proprietes;
+    for (TLigneCertificat& ligne : DecrireCertificat(ACertificat))
+        if (ligne.Champ == C::DelivreA || ligne.Champ == C::DelivrePar ||
+            ligne.Champ == C::ValideDu || ligne.Champ == C::ValideAu || ligne.Champ == C::Empreinte)
+            proprietes.push_back({std::move(ligne.Libelle), std::move(ligne.Valeur)});
+    return proprietes;
 }
 
 }  // namespace
