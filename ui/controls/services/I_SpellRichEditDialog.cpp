@@ -6,6 +6,7 @@ namespace vx {
 
 RefPtr<IInstanciateurSpellRichEditDialog> InstanciateurDialogueCorrecteur;
 String LangueCorrecteur;
+bool CorrecteurAutorise = false;
 
 bool EditerDansDialogueCorrecteur(TControl* AControle, const String& ATexte,
                                   String& ANouveauTexte) {

@@ -89,6 +89,9 @@ protected:
 extern RefPtr<IInstanciateurSpellRichEditDialog> InstanciateurDialogueCorrecteur;
 // The language of the dictionary the spell checker loaded last.
 extern String LangueCorrecteur;
+// Spell checking may run in this program: set by the application at
+// start-up, False until then.
+extern bool CorrecteurAutorise;
 
 // False, with ANouveauTexte untouched, when no factory is registered.
 bool EditerDansDialogueCorrecteur(TControl* AControle, const String& ATexte, String& ANouveauTexte);

@@ -11,6 +11,7 @@
 #include "testing/TickCountManuel.h"
 #include "ui/controls/services/I_SpellRichEditDialog.h"
 #include "ui/forms/orthographe/MoteurOrthographe.h"
+#include "ui/forms/tests/EnvironnementOrthographe.h"
 
 namespace vx {
 
@@ -77,34 +78,13 @@ public:
     void KillTimer(std::uintptr_t AId) override { Minuteries.erase(AId); }
 };
 
-// A configuration folder of its own, French as the UI language, no
-// language chosen yet and the system's dictionaries.
-class MoteurOrthographeTest : public ::testing::Test {
+// The shared spelling environment (its own configuration folder, French,
+// no language chosen yet, the system's dictionaries).
+class MoteurOrthographeTest : public tests::TestOrthographe {
 protected:
-    void SetUp() override {
-        if (const char* v = getenv("XDG_CONFIG_HOME")) FAncien = v;
-        setenv("XDG_CONFIG_HOME", FConfig.Chemin().c_str(), 1);
-        DefinirLanguesUIProcessus({});
-        DefinirLanguesUIThread({0x040C});
-        LangueCorrecteur.clear();
-        plateforme::FabriqueCorrecteurs::DefinirDossiersDictionnaires({"/usr/share/hunspell"});
-    }
-    void TearDown() override {
-        plateforme::FabriqueCorrecteurs::DefinirDossiersDictionnaires({"/usr/share/hunspell"});
-        LangueCorrecteur.clear();
-        DefinirLanguesUIThread({});
-        if (FAncien.empty())
-            unsetenv("XDG_CONFIG_HOME");
-        else
-            setenv("XDG_CONFIG_HOME", FAncien.c_str(), 1);
-    }
-
-    fs::path Fichier(const std::string& ALangue) const {
-        return FConfig.Chemin() / "Velmont" / "Spelling" / ALangue / "default.dic";
-    }
+    fs::path Fichier(const std::string& ALangue) const { return FichierDictionnaire(ALangue); }
     void Ecrire(const std::string& ALangue, const std::string& AOctets) {
-        fs::create_directories(Fichier(ALangue).parent_path());
-        std::ofstream(Fichier(ALangue), std::ios::binary) << AOctets;
+        EcrireDictionnaire(ALangue, AOctets);
     }
     static std::string Lire(const fs::path& AChemin) {
         std::ifstream f(AChemin, std::ios::binary);
@@ -127,10 +107,6 @@ protected:
     }
 
     THoteEssai FHote;
-    tests::TDossierTemporaire FConfig;
-
-private:
-    std::string FAncien;
 };
 
 using Mots = std::vector<String>;

@@ -1,0 +1,76 @@
+#include "ui/forms/orthographe/HoteRichEdit.h"
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QTextDocument>
+
+#include "ui/forms/orthographe/VXSpellRichEdit.h"
+
+namespace vx {
+
+THoteRichEdit::THoteRichEdit(TVXSpellRichEdit* AEditeur, QWidget* AParent)
+    : THoteControle(AEditeur, AParent) {}
+
+TVXSpellRichEdit* THoteRichEdit::Editeur() const {
+    return static_cast<TVXSpellRichEdit*>(Controle());
+}
+
+void THoteRichEdit::DefinirMarges(const TRect& ACadre, int AMargeTexte) {
+    const QMargins marges(ACadre.Left, ACadre.Top, ACadre.Right, ACadre.Bottom);
+    if (viewportMargins() != marges) setViewportMargins(marges);
+    // The document's margin is not an edit: neither undo step nor change.
+    if (document()->documentMargin() != AMargeTexte) document()->setDocumentMargin(AMargeTexte);
+}
+
+bool THoteRichEdit::event(QEvent* E) {
+    const bool r = THoteControle::event(E);
+    // The scroll area paints its own frame area (the viewport margins)
+    // here, not through paintEvent: the control's frame goes over it.
+    if (E->type() == QEvent::Paint) {
+        if (TVXSpellRichEdit* editeur = Editeur()) {
+            Application().Proteger([&] {
+                const TRect& c = editeur->Cadre();
+                if (c == TRect{}) return;
+                editeur->PeindreSurface();
+                QPainter peintre(this);
+                const QRect client(c.Left, c.Top, editeur->ClientWidth(), editeur->ClientHeight());
+                editeur->PresenterSurface(peintre, static_cast<QPaintEvent*>(E)->region() - client);
+            });
+        }
+    }
+    return r;
+}
+
+bool THoteRichEdit::canInsertFromMimeData(const QMimeData* ASource) const {
+    return ASource && ASource->hasText();
+}
+
+void THoteRichEdit::insertFromMimeData(const QMimeData* ASource) {
+    // Only plain text comes in, through the editor's filter (its length
+    // limit); never formatting.
+    TVXSpellRichEdit* editeur = Editeur();
+    if (!editeur || !ASource || !ASource->hasText()) return;
+    const String texte = ASource->text().toStdU16String();
+    Application().Proteger([&] { editeur->CollerTexte(texte); });
+}
+
+void THoteRichEdit::contextMenuEvent(QContextMenuEvent* E) {
+    // The editor's menu opens from its own WM_CONTEXTMENU.
+    E->accept();
+}
+
+void THoteRichEdit::dragEnterEvent(QDragEnterEvent* E) {
+    E->ignore();
+}
+
+void THoteRichEdit::dragMoveEvent(QDragMoveEvent* E) {
+    E->ignore();
+}
+
+void THoteRichEdit::dropEvent(QDropEvent* E) {
+    E->ignore();
+}
+
+}  // namespace vx

@@ -1,0 +1,39 @@
+#pragma once
+// The native edit of a TVXSpellRichEdit: Qt's text edit whose viewport
+// leaves the editor's frame area (caption band, counter band, border) to
+// the control, which paints it on its window image shown over Qt's
+// picture. Pastes go through the editor's filter (plain text only), drops
+// are refused, and Qt's own context menu never shows: the editor opens
+// its own.
+
+#include <QTextEdit>
+
+#include "foundation/core/Rect.h"
+#include "ui/window/controles/HoteQt.h"
+
+namespace vx {
+
+class TVXSpellRichEdit;
+
+class THoteRichEdit : public THoteControle<QTextEdit> {
+public:
+    THoteRichEdit(TVXSpellRichEdit* AEditeur, QWidget* AParent);
+
+    // The viewport inside the frame ACadre; the text AMargeTexte pixels
+    // from its edges.
+    void DefinirMarges(const TRect& ACadre, int AMargeTexte);
+
+protected:
+    bool event(QEvent* E) override;
+    bool canInsertFromMimeData(const QMimeData* ASource) const override;
+    void insertFromMimeData(const QMimeData* ASource) override;
+    void contextMenuEvent(QContextMenuEvent* E) override;
+    void dragEnterEvent(QDragEnterEvent* E) override;
+    void dragMoveEvent(QDragMoveEvent* E) override;
+    void dropEvent(QDropEvent* E) override;
+
+private:
+    TVXSpellRichEdit* Editeur() const;
+};
+
+}  // namespace vx
