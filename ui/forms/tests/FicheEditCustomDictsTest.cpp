@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -388,9 +389,14 @@ TEST_F(EditeurDictionnaires, AnnulerNEcritRienValiderFermeAvecOK) {
             f.BtnAdd->Click();
             (valider ? f.BtnOK : f.BtnCancel)->Click();
         });
-        // A form the clicks left open is closed so that the test ends.
-        QTimer::singleShot(2000, [&] { f.Close(); });
+        // A form the clicks left open is closed so that the test ends; a
+        // form closed and freed by then is not touched.
+        auto enCours = std::make_shared<bool>(true);
+        QTimer::singleShot(2000, [&f, enCours] {
+            if (*enCours) f.Close();
+        });
         EXPECT_EQ(f.ShowModal(), valider ? mrOk : mrCancel);
+        *enCours = false;
         EXPECT_EQ(Lire("fr-FR"), valider ? kBom + "élève\ncahier\n" : "élève\n");
     }
 }
