@@ -332,6 +332,11 @@ void TCustomListBox::MouseUp(TMouseButton AButton, TShiftState AShift, int X, in
     Click();
 }
 
+void TCustomListBox::ChangeScale(int AM, int AD) {
+    TWinControl::ChangeScale(AM, AD);
+    if (AM > 0 && AD > 0 && FItemHeight > 0) SetItemHeight(MulDiv(FItemHeight, AM, AD));
+}
+
 void TCustomListBox::Dispatch(TMessage& AMessage) {
     switch (AMessage.Msg) {
         case WM_DRAWITEM:

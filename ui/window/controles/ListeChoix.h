@@ -100,8 +100,10 @@ public:
     void SetBorderStyle(TFormBorderStyle A);
 
     int ItemHeight() const;
-    // Through LB_SETITEMHEIGHT; 0 goes back to the font's height.
+    // Through LB_SETITEMHEIGHT; 0 goes back to the font's height. A height
+    // given is in the list's resolution: it scales with the list.
     void SetItemHeight(int AHauteur) { Perform(LB_SETITEMHEIGHT, 0, AHauteur); }
+    void ChangeScale(int AM, int AD) override;
     // The height of row AIndex (MeasureItem for lbOwnerDrawVariable).
     int HauteurLigne(int AIndex);
     // The width of ATexte in the list's font, in pixels.

@@ -147,6 +147,14 @@ TEST_F(ListeChoix, LesRangeesOntLaHauteurDeLaPoliceEtLaBarreVientQuandIlFaut) {
     EXPECT_EQ(Natif()->visualItemRect(Natif()->item(0)).height(), L->ItemHeight());
 }
 
+TEST_F(ListeChoix, UneHauteurDeRangeeDonneeSuitLaResolution) {
+    L->SetItemHeight(14);
+    L->ChangeScale(192, 96);
+    tests::Pomper();
+    EXPECT_EQ(L->ItemHeight(), 28);
+    EXPECT_EQ(Natif()->visualItemRect(Natif()->item(1)).top(), 28);
+}
+
 TEST_F(ListeChoix, LaLargeurDUnTexteSuitLaPolice) {
     const int court = L->LargeurTexte(u"   ");
     const int long_ = L->LargeurTexte(u"Mercredi");
