@@ -6,6 +6,7 @@
 #include "app/demo/VitrineDialoguesJson.h"
 #include "app/demo/VitrineDialoguesNCheckBox.h"
 #include "app/demo/VitrineDialoguesPatience.h"
+#include "app/demo/VitrineOrthographe.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/dialogues/VXBoiteDeDialogue.h"
@@ -69,11 +70,19 @@ TCustomForm* CreerVitrineBoiteGenerale(TComponent* AOwner) {
     return boite;
 }
 
-TVitrineDialogues::TVitrineDialogues(TComponent* AOwner) : TForm(AOwner) {
-    SetCaption(u"Vitrine des dialogues");
+TVitrineDialogues::TVitrineDialogues(TComponent* AOwner, TJeuVitrine AJeu)
+    : TForm(AOwner), FJeu(AJeu) {
     Position = poDesigned;
     SetBounds(0, 0, kLargeur, kHauteur);
     SetColor(VXJeuxCouleurs::CouleurFond());
+    if (FJeu == TJeuVitrine::Orthographe) {
+        SetCaption(u"Vitrine de l'orthographe");
+        // ---- The spelling windows. ----
+        AjouterFenetre(u"Dictionnaires personnalisés", CreerVitrineOrthographeDictionnaires(this));
+        // ---- End of the spelling windows. ----
+        return;
+    }
+    SetCaption(u"Vitrine des dialogues");
 
     // ---- The windows: one call per kind of box here. ----
     AjouterFenetre(u"Confirmation", CreerVitrineConfirmation(this));
@@ -142,6 +151,7 @@ void TVitrineDialogues::MontrerFenetres() {
                           fenetre.Height());
     }
 
+    if (FJeu != TJeuVitrine::Dialogues) return;
     // The toasts stand over a control of the showcase: one centred, one in
     // the bottom-right corner.
     const int largeur = MulDiv(kLargeurToasts, CurrentPPI(), 96);

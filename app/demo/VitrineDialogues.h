@@ -20,12 +20,15 @@ namespace vx {
 
 class TPanel;
 
+// The windows shown: the dialogs and toasts, or the spelling windows.
+enum class TJeuVitrine { Dialogues, Orthographe };
+
 class TVitrineDialogues : public TForm {
 public:
     // Its size at 96 DPI.
     static constexpr int kLargeur = 1500, kHauteur = 1280;
 
-    explicit TVitrineDialogues(TComponent* AOwner);
+    explicit TVitrineDialogues(TComponent* AOwner, TJeuVitrine AJeu = TJeuVitrine::Dialogues);
     ~TVitrineDialogues() override;
 
     // AFenetre (made with this showcase as owner, or none) is shown under
@@ -46,6 +49,7 @@ private:
     };
     std::vector<TEntree> FEntrees;
     TPanel* FZoneToasts = nullptr;
+    TJeuVitrine FJeu;
     bool FMontrees = false;
 };
 

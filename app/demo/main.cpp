@@ -8,10 +8,14 @@
 // - the showcase of the standard controls (--vitrine-controles): buttons,
 //   bars, lists, the search field, title bars and tab rows;
 // - the showcase of the dialogs (--vitrine-dialogues): message boxes, wait
-//   windows, help sheets, certificate dialogs and toasts, side by side.
+//   windows, help sheets, certificate dialogs and toasts, side by side;
+// - the showcase of spelling (--vitrine-orthographe): the spell-checking
+//   editors, the spell-check dialog and the custom dictionaries editor,
+//   over sample dictionaries of its own.
 //
 //   build/default/app/demo/demo_fenetres
-//   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues]
+//   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
+//    --vitrine-orthographe]
 //   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
 //   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
 //
@@ -44,6 +48,7 @@
 #include "app/demo/Vitrine.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDialogues.h"
+#include "app/demo/VitrineOrthographe.h"
 #include "app/demo/VitrineSaisies.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "ui/controls/saisies/EditionSkin.h"
@@ -179,7 +184,9 @@ int main(int argc, char** argv) {
     const bool vitrine = argc > 1 && std::strcmp(argv[1], "--vitrine") == 0;
     const bool saisies = argc > 1 && std::strcmp(argv[1], "--vitrine-saisies") == 0;
     const bool controles = argc > 1 && std::strcmp(argv[1], "--vitrine-controles") == 0;
-    const bool dialogues = argc > 1 && std::strcmp(argv[1], "--vitrine-dialogues") == 0;
+    const bool orthographe = argc > 1 && std::strcmp(argv[1], "--vitrine-orthographe") == 0;
+    const bool dialogues =
+        orthographe || (argc > 1 && std::strcmp(argv[1], "--vitrine-dialogues") == 0);
     if (vitrine || saisies || controles || dialogues) ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
@@ -200,7 +207,9 @@ int main(int argc, char** argv) {
             ecran->Ajouter(bornes, bornes, ppi);
             vx::DefinirSourceEcrans(ecran);
         }
-        fiche = std::make_unique<vx::TVitrineDialogues>(nullptr);
+        if (orthographe) vx::PreparerDictionnairesVitrine();
+        fiche = std::make_unique<vx::TVitrineDialogues>(
+            nullptr, orthographe ? vx::TJeuVitrine::Orthographe : vx::TJeuVitrine::Dialogues);
     } else
         fiche = std::make_unique<vx::TFicheDemo>(nullptr);
     vx::DefinirFichePrincipale(fiche.get());
