@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "foundation/services/BouclePrincipale.h"
@@ -27,6 +29,7 @@
 #include "ui/window/FacesPolice.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/controles/Edition.h"
+#include "ui/window/fiches/OrdreFenetres.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
 
 namespace vx {
@@ -53,7 +56,10 @@ protected:
                       ObservateurBoiteCertificat(
                           [this](TVXCustomBoiteDeDialogue& ABoite) { Observer(ABoite); }));
     }
-    ~DialoguesCertificats() override { tests::Pomper(); }
+    ~DialoguesCertificats() override {
+        tests::Pomper();
+        *FVivant = false;
+    }
 
     // Runs the steps on the shown box, one per turn of its modal loop, so
     // that the close a click asks for is granted or refused before the next
@@ -65,9 +71,13 @@ protected:
     }
     void Suivante(TVXCustomBoiteDeDialogue& ABoite, std::vector<Action> AEtapes, std::size_t i) {
         // The first step runs once the modal loop is up; the next ones only
-        // while the box's window lives (a step may have closed it).
+        // while the box's window lives (a step may have closed it). None
+        // runs once the box is freed (its test may have ended).
         QPointer<QWidget> fenetre = ABoite.Widget();
-        QTimer::singleShot(0, [this, &ABoite, AEtapes, i, fenetre] {
+        QTimer::singleShot(0, [this, &ABoite, AEtapes, i, fenetre, vivant = FVivant] {
+            if (!*vivant) return;
+            const std::vector<TCustomForm*> vivantes = FormesVivantes();
+            if (std::find(vivantes.begin(), vivantes.end(), &ABoite) == vivantes.end()) return;
             if (i > 0 && !fenetre) return;
             if (i < AEtapes.size()) {
                 AEtapes[i](ABoite);
@@ -80,6 +90,9 @@ protected:
         });
     }
     void Agir(Action AAction) { Etapes = {std::move(AAction)}; }
+
+    // False once the test is over: a step still queued then does nothing.
+    std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 
     // Escape as the keyboard gives it, to the control that has the focus:
     // the box's active control (the window system may not have activated
