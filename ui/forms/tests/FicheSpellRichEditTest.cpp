@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QListWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
@@ -37,6 +38,7 @@
 #include "ui/forms/tests/EnvironnementOrthographe.h"
 #include "ui/window/CanvasEnregistreur.h"
 #include "ui/window/controles/Edition.h"
+#include "ui/window/controles/ErreursControles.h"
 #include "ui/window/controles/Fiche.h"
 
 namespace vx {
@@ -405,28 +407,34 @@ TEST_F(DialogueCorrecteur, SuggestionsDeLaSelectionDeLUtilisateur) {
     EXPECT_EQ(Liste().ItemIndex(), 0);
     EXPECT_TRUE(f.BtnAppliquerCorrection->Enabled());
 
-    for (const WORD k : {VK_RIGHT, VK_LEFT}) {
-        WORD touche = k;
-        f.RichEditKeyUp(&E(), touche, 0);
-        EXPECT_EQ(Entrees(), apresClic);
-    }
-    // Another key shows nothing new.
-    WORD a = 'A';
+    // Shift and the arrows, as typed: each release shows the suggestions of
+    // the selection then made, never adding them twice.
+    QWidget* natif = E().Edition();
+    E().SetSel(16, 5);
+    tests::Taper(natif, Qt::Key_Right, QString(), Qt::ShiftModifier);
+    ASSERT_EQ(Selection(), "monnde");
+    EXPECT_EQ(Entrees(), apresClic);
+    tests::Taper(natif, Qt::Key_Left, QString(), Qt::ShiftModifier);
+    EXPECT_EQ(Liste().Count(), 0) << "no error at exactly that place";
+    EXPECT_FALSE(f.BtnAppliquerCorrection->Enabled());
+    tests::Taper(natif, Qt::Key_Right, QString(), Qt::ShiftModifier);
+    EXPECT_EQ(Entrees(), apresClic);
+    WORD droite = VK_RIGHT;
+    f.RichEditKeyUp(&E(), droite, 0);
+    EXPECT_EQ(Entrees(), apresClic);
+
+    // Another key shows nothing.
     Liste().Clear();
+    WORD a = 'A';
     f.RichEditKeyUp(&E(), a, 0);
     EXPECT_EQ(Liste().Count(), 0);
 
-    WORD droite = VK_RIGHT;
-    f.RichEditKeyUp(&E(), droite, 0);
+    // A change of the text empties the list.
+    f.RichEditKeyUp(&E(), droite = VK_RIGHT, 0);
     ASSERT_GT(Liste().Count(), 0);
     E().SetSelText(u"x");
     EXPECT_EQ(Liste().Count(), 0);
     EXPECT_FALSE(f.BtnAppliquerCorrection->Enabled());
-
-    // A correct word has no suggestion: nothing is listed.
-    E().SetSel(0, 2);
-    f.RichEditKeyUp(&E(), droite = VK_RIGHT, 0);
-    EXPECT_EQ(Liste().Count(), 0);
 }
 
 // A caller's maximum of 20 and a corrected text of 25: closing selects the
@@ -742,6 +750,21 @@ TEST_F(FabriqueCorrecteur, SansControleLeDialogueEstALaFichePrincipale) {
     DefinirFichePrincipale(nullptr);
     EXPECT_EQ(Proprietaire, &autre);
     EXPECT_EQ(corrige, u"Bonjour");
+}
+
+// The dialog is freed and forgotten when the run fails: here ShowModal
+// without a main loop.
+TEST_F(FabriqueCorrecteur, UneErreurLibereLeDialogue) {
+    auto boucle = DefinirBouclePrincipale(RefPtr<IBouclePrincipale>());
+    String corrige = u"avant";
+    EXPECT_THROW(Fabrique->AfficherCorrecteur(Memo, 0, TRect{}, taCenter, vaCenter, u"Bonjour",
+                                              corrige, nullptr, nullptr, nullptr, true),
+                 EInvalidOperation);
+    DefinirBouclePrincipale(std::move(boucle));
+    EXPECT_EQ(corrige, u"");
+    EXPECT_EQ(Fabrique->Dialogue(), nullptr);
+    for (int i = 0; i < Principale->ComponentCount(); ++i)
+        EXPECT_EQ(dynamic_cast<TFormSpellRichEdit*>(Principale->Components(i)), nullptr);
 }
 
 // The registered factory is the one the convenience of the editors uses.
