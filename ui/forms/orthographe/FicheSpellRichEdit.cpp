@@ -267,6 +267,11 @@ void TFormSpellRichEdit::PositionnerSelonProprietaire() {
 // ---- Start and walk through the errors ----
 
 void TFormSpellRichEdit::VXSkinFormActivate(TControl*) {
+    // Once: the dialog is activated again after each box it shows (the
+    // truncation question, the dictionaries), and starting again then would
+    // take the user's selection away.
+    if (FDemarre) return;
+    FDemarre = true;
     PostMessage(Handle(), kMsgDemarrerCorrection, 0, 0);
 }
 

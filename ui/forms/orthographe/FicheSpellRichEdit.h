@@ -12,7 +12,7 @@
 //                                             nullptr, nullptr, nullptr, true);
 //   if (d->ShowModal() == mrOk) texte = d->GetTexte();   // cut to 200
 //
-// Start: at its activation the dialog posts itself kMsgDemarrerCorrection;
+// Start: at its first activation the dialog posts itself kMsgDemarrerCorrection;
 // its handler (Demarrer) presents the first error. In modal mode a text
 // without error stays on screen as it is; in the other mode the dialog
 // hides itself while it presents no error and shows itself with each one.
@@ -164,6 +164,8 @@ private:
     void Appliquer();
 
     bool FDoubleClic = false;
+    // The first activation posted the start.
+    bool FDemarre = false;
     TRect FRectPlacement;
     TAlignment FAlignH;
     TVerticalAlignment FAlignV;

@@ -238,6 +238,18 @@ TEST_F(DialogueCorrecteur, DeuxErreursAppliquerPasseALaSecondePuisFermeAvecOK) {
     EXPECT_EQ(f.GetTexte(), u"Bonjour le monde, voici une phrase.");
 }
 
+// Only the first activation starts: coming back to the dialog (after a
+// box it showed) leaves the user's selection alone.
+TEST_F(DialogueCorrecteur, UneNouvelleActivationNeRedemarrePas) {
+    TFormSpellRichEdit& f = Ouvrir(u"Un monnde");
+    ASSERT_EQ(Selection(), "monnde");
+    E().SetSel(0, 2);
+    f.VXSkinFormActivate(&f);
+    tests::Pomper();
+    EXPECT_EQ(Selection(), "Un");
+    EXPECT_EQ(ErreursPresentees, 1);
+}
+
 // Return in the list applies as the button does; Shift+Return does not.
 TEST_F(DialogueCorrecteur, EntreeDansLaListeAppliqueMajEntreeNon) {
     TFormSpellRichEdit& f = Ouvrir(u"Un monnde");
