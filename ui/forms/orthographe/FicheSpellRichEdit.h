@@ -5,15 +5,16 @@
 // double click or Return in the list), ignores the word everywhere, adds
 // it to the dictionary, edits the user's dictionaries or reads how to
 // install a language. After the last error the dialog closes with mrOk;
-// "Fermer" does too, at any time. The factory (InstanciateurSpellRichEdit
-// Dialog.h) creates, shows modally and frees it for each use:
+// "Fermer" does too, at any time. The factory
+// (InstanciateurSpellRichEditDialog.h) creates, shows modally and frees it
+// for each use:
 //
 //   auto* d = CreerVXForm<TFormSpellRichEdit>(fiche, rect, taCenter, vaCenter, texte, 200,
 //                                             nullptr, nullptr, nullptr, true);
 //   if (d->ShowModal() == mrOk) texte = d->GetTexte();   // cut to 200
 //
-// Start: at its first activation the dialog posts itself kMsgDemarrerCorrection;
-// its handler (Demarrer) presents the first error. In modal mode a text
+// Start: at its first activation the dialog posts itself
+// kMsgDemarrerCorrection; its handler (Demarrer) presents the first error. In modal mode a text
 // without error stays on screen as it is; in the other mode the dialog
 // hides itself while it presents no error and shows itself with each one.
 //
@@ -108,9 +109,6 @@ public:
 
     // Draws entry AIndex of the suggestion list in ARect.
     void DessinerSuggestion(TCanvas& ACanvas, int AIndex, const TRect& ARect);
-
-    bool Modal() const { return FModal; }
-    const TRect& RectPlacement() const { return FRectPlacement; }
 
     // The form's components.
     TVXSkinPanel* PanelButtons = nullptr;
