@@ -11,7 +11,19 @@ bool CorrecteurAutorise = false;
 bool EditerDansDialogueCorrecteur(TControl* AControle, const String& ATexte,
                                   String& ANouveauTexte) {
     if (!InstanciateurDialogueCorrecteur) return false;
-    return InstanciateurDialogueCorrecteur->EditerTexte(AControle, ATexte, ANouveauTexte);
+    TRect LRect;
+    if (AControle) {
+        const TPoint LOrigine = AControle->ClientToScreen({0, 0});
+        LRect = {LOrigine.X, LOrigine.Y, LOrigine.X + AControle->ClientWidth(),
+                 LOrigine.Y + AControle->ClientHeight()};
+    }
+    String LCorrige;
+    if (!InstanciateurDialogueCorrecteur->AfficherCorrecteur(AControle, 0, LRect, taCenter,
+                                                             vaCenter, ATexte, LCorrige, nullptr,
+                                                             nullptr, nullptr, true))
+        return false;
+    ANouveauTexte = std::move(LCorrige);
+    return true;
 }
 
 String TGenHTML::SpellCheckerNotSupported(const String& ALangue, const String& ALienAide) {

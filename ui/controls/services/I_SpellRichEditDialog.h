@@ -1,9 +1,9 @@
 #pragma once
 // What the spell-checking rich edit of the skinned forms shares with the
-// rest of the console: the services through which a text is edited in the
-// spell-checking dialog, the colour and character-count types of that
-// dialog, the factory and language variables, and the message shown when
-// no spell checker loads for a language.
+// rest of the console: the spell-check dialog and its factory as the
+// callers see them, the character-count event of the editors, the factory
+// and language variables, and the message shown when no spell checker
+// loads for a language.
 //
 // The factory is registered once at start-up by the code that owns the
 // dialog; until then (and in programs without it) callers do nothing:
@@ -11,18 +11,17 @@
 //   String nouveau;
 //   if (EditerDansDialogueCorrecteur(memo, memo->Text(), nouveau)) memo->SetText(nouveau);
 
-#include <cstdint>
 #include <functional>
 
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Guid.h"
 #include "foundation/core/Interface.h"
+#include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
+#include "ui/drawing/texte/TypesDessin.h"
+#include "ui/window/controles/Controle.h"
 
 namespace vx {
-
-class TControl;
-class TObject;
 
 VX_RESOURCESTRING(I_SpellRichEditDialog_RS_SpellCheckerNotSupported_l1,
                   u"Le chargement du correcteur pour la langue « %s » a échoué.");
@@ -35,51 +34,51 @@ VX_RESOURCESTRING(I_SpellRichEditDialog_RS_SpellCheckerNotSupported_l3,
                   u"Installez les dictionnaires de cette langue en suivant l'<a href=\"%s\">aide "
                   u"à l'installation des dictionnaires</a>.");
 
-enum TypeMemoFontColor : std::uint8_t {
-    mfcDefault,
-    mfcRed,
-    mfcGreen,
-    mfcBlue,
-    mfcOrange,
-    mfcGrayed
-};
+// The count shown by the counter band of a spell-checking editor; the
+// owner may change it.
+using TOnCountCharEvent = std::function<void(TControl* ASender, const String& AText, int& ACount)>;
 
-// What the dialog shows under the text about its length.
-struct TCountCharInfo {
-    int FTxtLength = 0;
-    String FCaption;
-    TypeMemoFontColor FCaptionClr = mfcDefault;
-};
-
-using TOnCountCharProc =
-    std::function<void(TObject* ASender, const String& AText, TCountCharInfo& AInfos)>;
-
-// The spell-checking dialog form.
+// The spell-check dialog, as its factory sees it while it is open.
 class ISpellRichEditDialog : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{92E8971C-5710-4D1B-9466-C4FFFD6E81CD}");
 
-    // The text edited, and the text as it stands in the dialog.
-    virtual void SetTexte(const String& ATexte) = 0;
+    // The text edited, loaded as it is (not a modification).
+    virtual void SetTexte(const String& AText) = 0;
+    // The text as it stands, cut to the allowed length.
     virtual String GetTexte() = 0;
-    // Called on every change to tell the length shown under the text.
-    virtual void SetOnCountChar(TOnCountCharProc AProc) = 0;
-    // Shows the dialog modally; True when the user validated it.
-    virtual bool Executer() = 0;
+    // The user changed the text.
+    virtual bool GetModifie() = 0;
+    // The length the text may have (0: any).
+    virtual void SetLongueurAutorisee(int ALength) = 0;
 
 protected:
     ~ISpellRichEditDialog() = default;
 };
 
+// Asked before the dialog closes with its text; False keeps it working.
+using TOnValiderCorrecteur = std::function<bool(ISpellRichEditDialog* ASender)>;
+
 class IInstanciateurSpellRichEditDialog : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{2A6EE5C1-74F9-4F95-B31F-3E9C325E9847}");
 
-    // Opens the dialog over AControle's text ATexte; True when the text was
-    // changed, ANouveauTexte then holding it.
-    virtual bool EditerTexte(TControl* AControle, const String& ATexte, String& ANouveauTexte) = 0;
-    // The text of the dialog open now; False when none is open.
-    virtual bool TexteDialogueOuvert(String& ATexte) = 0;
+    // Runs the dialog over ATexte, placed in ARect (screen coordinates) as
+    // AAlignH and AAlignV say, for the editor AControle whose MaxLength is
+    // ALongueurMax (0: none). True, with the corrected text in
+    // ATexteCorrige, when the user validated it; False with ATexteCorrige
+    // empty otherwise. AOnCountChar (nullptr: none) is the calling editor's
+    // counter handler; AOnErreurTrouvee is called with each error shown.
+    // AModal False: the dialog hides itself while it shows no error.
+    virtual bool AfficherCorrecteur(TControl* AControle, int ALongueurMax, const TRect& ARect,
+                                    TAlignment AAlignH, TVerticalAlignment AAlignV,
+                                    const String& ATexte, String& ATexteCorrige,
+                                    const TOnCountCharEvent* AOnCountChar,
+                                    TOnValiderCorrecteur AOnValider, TNotifyEvent AOnErreurTrouvee,
+                                    bool AModal) = 0;
+    // Replaces the text of the dialog open now, AAncienTexte then holding
+    // its text before; False, AAncienTexte empty, when none is open.
+    virtual bool EchangerTexteCorrecteur(const String& ANouveauTexte, String& AAncienTexte) = 0;
 
 protected:
     ~IInstanciateurSpellRichEditDialog() = default;
@@ -93,7 +92,10 @@ extern String LangueCorrecteur;
 // start-up, False until then.
 extern bool CorrecteurAutorise;
 
-// False, with ANouveauTexte untouched, when no factory is registered.
+// The dialog run modally over AControle's text, centred on the control
+// (no length limit); True with the corrected text in ANouveauTexte when
+// the user validated it. False, with ANouveauTexte untouched, when no
+// factory is registered.
 bool EditerDansDialogueCorrecteur(TControl* AControle, const String& ATexte, String& ANouveauTexte);
 
 class TGenHTML {

@@ -35,13 +35,37 @@ TEST(SpellCheckerNotSupported, LaLangueNEstPasUnFormat) {
               u"Le chargement du correcteur pour la langue « %s %d » a échoué.");
 }
 
+// A factory that notes how it is called and answers as told.
 class TDialogueEssai : public Implements<TObjetInterfacable, IInstanciateurSpellRichEditDialog> {
 public:
-    bool EditerTexte(TControl*, const String& ATexte, String& ANouveauTexte) override {
-        ANouveauTexte = ATexte + u" corrigé";
-        return true;
+    bool AfficherCorrecteur(TControl* AControle, int ALongueurMax, const TRect& ARect,
+                            TAlignment AAlignH, TVerticalAlignment AAlignV, const String& ATexte,
+                            String& ATexteCorrige, const TOnCountCharEvent* AOnCountChar,
+                            TOnValiderCorrecteur AOnValider, TNotifyEvent AOnErreurTrouvee,
+                            bool AModal) override {
+        Controle = AControle;
+        LongueurMax = ALongueurMax;
+        Rect = ARect;
+        AlignH = AAlignH;
+        AlignV = AAlignV;
+        AvecEvenements = AOnCountChar || AOnValider || AOnErreurTrouvee;
+        Modal = AModal;
+        ATexteCorrige = Valide ? ATexte + u" corrigé" : String();
+        return Valide;
     }
-    bool TexteDialogueOuvert(String&) override { return false; }
+    bool EchangerTexteCorrecteur(const String&, String& AAncienTexte) override {
+        AAncienTexte.clear();
+        return false;
+    }
+
+    bool Valide = true;
+    TControl* Controle = nullptr;
+    int LongueurMax = -1;
+    TRect Rect;
+    TAlignment AlignH = taLeftJustify;
+    TVerticalAlignment AlignV = vaTop;
+    bool AvecEvenements = true;
+    bool Modal = false;
 };
 
 TEST(DialogueCorrecteur, SansFabriqueRienNeChange) {
@@ -49,11 +73,33 @@ TEST(DialogueCorrecteur, SansFabriqueRienNeChange) {
     String nouveau = u"inchangé";
     EXPECT_FALSE(EditerDansDialogueCorrecteur(nullptr, u"texte", nouveau));
     EXPECT_EQ(nouveau, u"inchangé");
+}
 
-    InstanciateurDialogueCorrecteur =
-        RefPtr<IInstanciateurSpellRichEditDialog>(Creer<TDialogueEssai>());
-    EXPECT_TRUE(EditerDansDialogueCorrecteur(nullptr, u"texte", nouveau));
+// The convenience runs the dialog modally, centred on the control's client
+// area on screen, without length limit nor events; a dialog left without
+// validation leaves the caller's text alone.
+TEST(DialogueCorrecteur, EditerDansDialogueCentreSurLeControleEtModal) {
+    auto* essai = Creer<TDialogueEssai>();
+    InstanciateurDialogueCorrecteur = RefPtr<IInstanciateurSpellRichEditDialog>(essai);
+    TControl controle(nullptr);
+    controle.SetBounds(30, 40, 200, 60);
+
+    String nouveau;
+    EXPECT_TRUE(EditerDansDialogueCorrecteur(&controle, u"texte", nouveau));
     EXPECT_EQ(nouveau, u"texte corrigé");
+    EXPECT_EQ(essai->Controle, &controle);
+    EXPECT_EQ(essai->LongueurMax, 0);
+    const TPoint origine = controle.ClientToScreen({0, 0});
+    EXPECT_EQ(essai->Rect, (TRect{origine.X, origine.Y, origine.X + 200, origine.Y + 60}));
+    EXPECT_EQ(essai->AlignH, taCenter);
+    EXPECT_EQ(essai->AlignV, vaCenter);
+    EXPECT_FALSE(essai->AvecEvenements);
+    EXPECT_TRUE(essai->Modal);
+
+    essai->Valide = false;
+    nouveau = u"inchangé";
+    EXPECT_FALSE(EditerDansDialogueCorrecteur(&controle, u"texte", nouveau));
+    EXPECT_EQ(nouveau, u"inchangé");
     InstanciateurDialogueCorrecteur.reset();
 }
 

@@ -42,7 +42,7 @@ class TVXPopupMenu;
 class TMenuItem;
 
 // The count shown by the counter band; the owner may change it.
-using TOnCountCharEvent = std::function<void(TControl* ASender, const String& AText, int& ACount)>;
+using TOnCountCharEvent = vx::TOnCountCharEvent;
 
 class TVXSpellRichEdit : public TWinControl {
 public:
