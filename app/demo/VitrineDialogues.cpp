@@ -7,6 +7,7 @@
 #include "app/demo/VitrineDialoguesNCheckBox.h"
 #include "app/demo/VitrineDialoguesPatience.h"
 #include "app/demo/VitrineOrthographe.h"
+#include "app/demo/VitrineOrthographeDialogue.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/dialogues/VXBoiteDeDialogue.h"
@@ -78,6 +79,7 @@ TVitrineDialogues::TVitrineDialogues(TComponent* AOwner, TJeuVitrine AJeu)
     if (FJeu == TJeuVitrine::Orthographe) {
         SetCaption(u"Vitrine de l'orthographe");
         // ---- The spelling windows. ----
+        AjouterFenetre(u"Correcteur orthographique", CreerVitrineOrthographeDialogue(this));
         AjouterFenetre(u"Dictionnaires personnalisés", CreerVitrineOrthographeDictionnaires(this));
         // ---- End of the spelling windows. ----
         return;

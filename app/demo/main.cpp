@@ -56,6 +56,7 @@
 #include "ui/forms/dialogues/AfficheurBoitesMessagesSkin.h"
 #include "ui/forms/fichiers/DialogueSystemeFichiers.h"
 #include "ui/forms/json/MonsieurFicheRessources.h"
+#include "ui/forms/orthographe/InstanciateurSpellRichEditDialog.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Ecrans.h"
@@ -177,6 +178,7 @@ int main(int argc, char** argv) {
     vx::InscrireAfficheurBoitesMessages();
     vx::InscrireMonsieurFicheRessources();
     vx::InscrireDialoguesCertificats();
+    vx::InscrireInstanciateurCorrecteur();
     vx::InscrirePolicesSubstitution();
     vx::ChargerPoliceOrnafont();
 
