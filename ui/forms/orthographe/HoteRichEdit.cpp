@@ -3,10 +3,12 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTextDocument>
 
 #include "ui/forms/orthographe/VXSpellRichEdit.h"
+#include "ui/window/Souris.h"
 
 namespace vx {
 
@@ -25,6 +27,29 @@ void THoteRichEdit::DefinirMarges(const TRect& ACadre, int AMargeTexte) {
 }
 
 bool THoteRichEdit::event(QEvent* E) {
+    // The mouse on the frame (the bands, the border) comes to this widget,
+    // on the text to its viewport. Qt's scroll area leaves the first to the
+    // parent window: it is the control's, as frame messages.
+    const QEvent::Type type = E->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+        type == QEvent::MouseButtonRelease || type == QEvent::MouseMove) {
+        auto* m = static_cast<QMouseEvent*>(E);
+        if (!viewport()->geometry().contains(m->position().toPoint())) {
+            if (TVXSpellRichEdit* editeur = Editeur())
+                Application().Proteger([&] {
+                    if (type == QEvent::MouseButtonRelease)
+                        SourisRelachee(*editeur, m);
+                    else if (type == QEvent::MouseMove)
+                        SourisDeplacee(*editeur, m);
+                    else
+                        SourisEnfoncee(*editeur, m);
+                });
+            // Nothing of this window may be touched now: the control may
+            // have gone with it.
+            E->accept();
+            return true;
+        }
+    }
     const bool r = THoteControle::event(E);
     // The scroll area paints its own frame area (the viewport margins)
     // here, not through paintEvent: the control's frame goes over it.
