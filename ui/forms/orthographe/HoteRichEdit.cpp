@@ -68,6 +68,19 @@ bool THoteRichEdit::event(QEvent* E) {
     return r;
 }
 
+void THoteRichEdit::mousePressEvent(QMouseEvent* E) {
+    THoteControle::mousePressEvent(E);
+    // Qt's edit ignores the right button, and an ignored press goes on to
+    // the parent window, which would take the mouse: the release, and the
+    // context menu with it, would never come back to the editor.
+    E->accept();
+}
+
+void THoteRichEdit::mouseReleaseEvent(QMouseEvent* E) {
+    THoteControle::mouseReleaseEvent(E);
+    E->accept();
+}
+
 bool THoteRichEdit::canInsertFromMimeData(const QMimeData* ASource) const {
     return ASource && ASource->hasText();
 }

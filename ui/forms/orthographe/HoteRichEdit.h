@@ -27,6 +27,8 @@ protected:
     bool event(QEvent* E) override;
     bool canInsertFromMimeData(const QMimeData* ASource) const override;
     void insertFromMimeData(const QMimeData* ASource) override;
+    void mousePressEvent(QMouseEvent* E) override;
+    void mouseReleaseEvent(QMouseEvent* E) override;
     void contextMenuEvent(QContextMenuEvent* E) override;
     void dragEnterEvent(QDragEnterEvent* E) override;
     void dragMoveEvent(QDragMoveEvent* E) override;

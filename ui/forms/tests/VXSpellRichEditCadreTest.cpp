@@ -440,7 +440,8 @@ TEST_F(CadreEditeur, LeBoutonDroitDemandeLeMenuAuPointDeLEcran) {
     E->ChargerTexte(u"Bonjour");
     const QPoint p(20, 8);
     QWidget* vue = Natif()->viewport();
-    E->Perform(WM_RBUTTONUP, 0, MakeLParam(p.x(), p.y()));
+    tests::Souris(vue, QEvent::MouseButtonPress, p, 1000, Qt::RightButton);
+    tests::Souris(vue, QEvent::MouseButtonRelease, p, 1100, Qt::RightButton);
     EXPECT_TRUE(E->MenusContextuels.empty()) << "posted, not sent";
     tests::Pomper();
     ASSERT_EQ(E->MenusContextuels.size(), 1u);
