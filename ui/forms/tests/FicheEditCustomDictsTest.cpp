@@ -388,8 +388,10 @@ TEST_F(EditeurDictionnaires, AnnulerNEcritRienValiderFermeAvecOK) {
             f.BtnAdd->Click();
             (valider ? f.BtnOK : f.BtnCancel)->Click();
         });
-        // A form the clicks left open is closed so that the test ends.
-        QTimer::singleShot(2000, [&] { f.Close(); });
+        // A form the clicks left open is closed so that the test ends; the
+        // guard takes the timer away with this turn, before the form goes.
+        QObject garde;
+        QTimer::singleShot(2000, &garde, [&] { f.Close(); });
         EXPECT_EQ(f.ShowModal(), valider ? mrOk : mrCancel);
         EXPECT_EQ(Lire("fr-FR"), valider ? kBom + "élève\ncahier\n" : "élève\n");
     }

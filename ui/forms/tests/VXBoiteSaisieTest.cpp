@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/text/Utf.h"
@@ -36,21 +37,26 @@ protected:
     // open a while after is closed by its frame and noted in ResteeOuverte.
     bool Demander(String& AValeur, std::function<void(TVXBoiteSaisie&)> AAction) {
         ResteeOuverte = false;
+        // The box is looked at only while InputQuery runs: the late check
+        // must not touch a box already freed.
+        auto enCours = std::make_shared<bool>(true);
         ReglerEchange(&DefinirObservateurBoiteSaisie,
-                      ObservateurBoiteSaisie([this, AAction](TVXBoiteSaisie& ABoite) {
+                      ObservateurBoiteSaisie([this, AAction, enCours](TVXBoiteSaisie& ABoite) {
                           Titre = Utf16VersUtf8(ABoite.Caption());
                           Invite = Utf16VersUtf8(ABoite.Invite()->Caption());
                           Initiale = Utf16VersUtf8(ABoite.Valeur());
-                          QTimer::singleShot(0, [this, &ABoite, AAction] {
+                          QTimer::singleShot(0, [this, &ABoite, AAction, enCours] {
                               AAction(ABoite);
-                              QTimer::singleShot(500, [this, &ABoite] {
-                                  if (!ABoite.Visible()) return;
+                              QTimer::singleShot(500, [this, &ABoite, enCours] {
+                                  if (!*enCours || !ABoite.Visible()) return;
                                   ResteeOuverte = true;
                                   ABoite.Close();
                               });
                           });
                       }));
-        return InputQuery(nullptr, u"Ajouter un mot", u"Mot", AValeur);
+        const bool r = InputQuery(nullptr, u"Ajouter un mot", u"Mot", AValeur);
+        *enCours = false;
+        return r;
     }
 
     RefPtr<TBoucleQt> Boucle;
