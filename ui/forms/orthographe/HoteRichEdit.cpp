@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextDocument>
 
 #include "ui/forms/orthographe/VXSpellRichEdit.h"
@@ -13,7 +14,34 @@
 namespace vx {
 
 THoteRichEdit::THoteRichEdit(TVXSpellRichEdit* AEditeur, QWidget* AParent)
-    : THoteControle(AEditeur, AParent) {}
+    : THoteControle(AEditeur, AParent) {
+    // Qt lays the scroll bars out over the whole height, bands included:
+    // they are put back beside the text each time Qt places them.
+    for (QScrollBar* barre : {verticalScrollBar(), horizontalScrollBar()})
+        if (QWidget* boite = barre->parentWidget(); boite && boite != this)
+            boite->installEventFilter(this);
+}
+
+bool THoteRichEdit::eventFilter(QObject* AObjet, QEvent* E) {
+    if ((E->type() == QEvent::Move || E->type() == QEvent::Resize || E->type() == QEvent::Show) &&
+        !FPlacementBarres)
+        PlacerBarres();
+    return QTextEdit::eventFilter(AObjet, E);
+}
+
+void THoteRichEdit::PlacerBarres() {
+    FPlacementBarres = true;
+    const QRect vue = viewport()->geometry();
+    if (QWidget* b = verticalScrollBar()->parentWidget(); b && b != this) {
+        const QRect g(vue.right() + 1, vue.top(), b->width(), vue.height());
+        if (b->geometry() != g) b->setGeometry(g);
+    }
+    if (QWidget* b = horizontalScrollBar()->parentWidget(); b && b != this) {
+        const QRect g(vue.left(), vue.bottom() + 1, vue.width(), b->height());
+        if (b->geometry() != g) b->setGeometry(g);
+    }
+    FPlacementBarres = false;
+}
 
 TVXSpellRichEdit* THoteRichEdit::Editeur() const {
     return static_cast<TVXSpellRichEdit*>(Controle());

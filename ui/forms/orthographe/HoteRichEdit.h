@@ -25,6 +25,7 @@ public:
 
 protected:
     bool event(QEvent* E) override;
+    bool eventFilter(QObject* AObjet, QEvent* E) override;
     bool canInsertFromMimeData(const QMimeData* ASource) const override;
     void insertFromMimeData(const QMimeData* ASource) override;
     void mousePressEvent(QMouseEvent* E) override;
@@ -36,6 +37,10 @@ protected:
 
 private:
     TVXSpellRichEdit* Editeur() const;
+    // The scroll bars beside the viewport, inside the frame.
+    void PlacerBarres();
+
+    bool FPlacementBarres = false;
 };
 
 }  // namespace vx

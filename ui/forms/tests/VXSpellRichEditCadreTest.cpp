@@ -367,6 +367,21 @@ TEST_F(CadreEditeur, LesBandesEtLeBordPrennentLeurPlace) {
     EXPECT_EQ(image.pixelColor(E->Width() - 40, 2), Qt_(VXJeuxCouleurs::CouleurFond()));
 }
 
+TEST_F(CadreEditeur, LaBarreDeDefilementResteAuxCotesDuTexte) {
+    E->SetShowCaption(true);
+    E->SetCaption(u"Commentaire");
+    E->ChargerTexte(u"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12");
+    tests::Pomper();
+    QScrollBar* barre = Natif()->verticalScrollBar();
+    ASSERT_TRUE(barre->isVisible());
+    const QRect g(barre->mapTo(Natif(), QPoint(0, 0)), barre->size());
+    const TRect& c = E->Cadre();
+    EXPECT_EQ(g.top(), c.Top);
+    EXPECT_EQ(g.bottom() + 1, E->Height() - c.Bottom);
+    EXPECT_EQ(g.right() + 1, E->Width() - c.Right);
+    EXPECT_EQ(g.left(), Natif()->viewport()->geometry().right() + 1);
+}
+
 TEST_F(CadreEditeur, LaBulleDureTroisSecondesEtPartAvecLeFocus) {
     E->SetMaxLength(3);
     E->ChargerTexte(u"abc");
