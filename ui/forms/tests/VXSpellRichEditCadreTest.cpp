@@ -367,6 +367,29 @@ TEST_F(CadreEditeur, LesBandesEtLeBordPrennentLeurPlace) {
     EXPECT_EQ(image.pixelColor(E->Width() - 40, 2), Qt_(VXJeuxCouleurs::CouleurFond()));
 }
 
+TEST_F(CadreEditeur, AuDelaDeLaLongueurPermiseLaPositionSeMontreSurFondRouge) {
+    // The spell-check dialog's limit: the caret past it is marked.
+    E->SetAllowedLength(5);
+    E->ChargerTexte(u"abcdefghij");
+    E->SetSel(3, 0);
+    tests::Pomper();
+    const int avant = PixelsDansBande(Image(), Rouge);
+    EXPECT_GT(avant, 3) << "the counter itself is red: 10/5";
+    E->SetSel(8, 0);
+    E->Perform(WM_KEYUP, 0, 0);
+    E->Invalidate();
+    tests::Pomper();
+    EXPECT_GT(PixelsDansBande(Image(), Rouge), avant + 30);
+}
+
+TEST_F(CadreEditeur, LaPoliceDonneSaHauteurAuxBandes) {
+    const int avant = E->BandHeight();
+    E->Font().SetHeight(-20);
+    E->Perform(CM_FONTCHANGED, 0, 0);
+    EXPECT_EQ(E->BandHeight(), avant + 9);
+    EXPECT_EQ(E->Cadre().Bottom, 1 + E->BandHeight());
+}
+
 TEST_F(CadreEditeur, LaBarreDeDefilementResteAuxCotesDuTexte) {
     E->SetShowCaption(true);
     E->SetCaption(u"Commentaire");
