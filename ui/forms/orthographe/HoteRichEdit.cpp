@@ -3,15 +3,45 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextDocument>
 
 #include "ui/forms/orthographe/VXSpellRichEdit.h"
+#include "ui/window/Souris.h"
 
 namespace vx {
 
 THoteRichEdit::THoteRichEdit(TVXSpellRichEdit* AEditeur, QWidget* AParent)
-    : THoteControle(AEditeur, AParent) {}
+    : THoteControle(AEditeur, AParent) {
+    // Qt lays the scroll bars out over the whole height, bands included:
+    // they are put back beside the text each time Qt places them.
+    for (QScrollBar* barre : {verticalScrollBar(), horizontalScrollBar()})
+        if (QWidget* boite = barre->parentWidget(); boite && boite != this)
+            boite->installEventFilter(this);
+}
+
+bool THoteRichEdit::eventFilter(QObject* AObjet, QEvent* E) {
+    if ((E->type() == QEvent::Move || E->type() == QEvent::Resize || E->type() == QEvent::Show) &&
+        !FPlacementBarres)
+        PlacerBarres();
+    return QTextEdit::eventFilter(AObjet, E);
+}
+
+void THoteRichEdit::PlacerBarres() {
+    FPlacementBarres = true;
+    const QRect vue = viewport()->geometry();
+    if (QWidget* b = verticalScrollBar()->parentWidget(); b && b != this) {
+        const QRect g(vue.right() + 1, vue.top(), b->width(), vue.height());
+        if (b->geometry() != g) b->setGeometry(g);
+    }
+    if (QWidget* b = horizontalScrollBar()->parentWidget(); b && b != this) {
+        const QRect g(vue.left(), vue.bottom() + 1, vue.width(), b->height());
+        if (b->geometry() != g) b->setGeometry(g);
+    }
+    FPlacementBarres = false;
+}
 
 TVXSpellRichEdit* THoteRichEdit::Editeur() const {
     return static_cast<TVXSpellRichEdit*>(Controle());
@@ -25,6 +55,29 @@ void THoteRichEdit::DefinirMarges(const TRect& ACadre, int AMargeTexte) {
 }
 
 bool THoteRichEdit::event(QEvent* E) {
+    // The mouse on the frame (the bands, the border) comes to this widget,
+    // on the text to its viewport. Qt's scroll area leaves the first to the
+    // parent window: it is the control's, as frame messages.
+    const QEvent::Type type = E->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+        type == QEvent::MouseButtonRelease || type == QEvent::MouseMove) {
+        auto* m = static_cast<QMouseEvent*>(E);
+        if (!viewport()->geometry().contains(m->position().toPoint())) {
+            if (TVXSpellRichEdit* editeur = Editeur())
+                Application().Proteger([&] {
+                    if (type == QEvent::MouseButtonRelease)
+                        SourisRelachee(*editeur, m);
+                    else if (type == QEvent::MouseMove)
+                        SourisDeplacee(*editeur, m);
+                    else
+                        SourisEnfoncee(*editeur, m);
+                });
+            // Nothing of this window may be touched now: the control may
+            // have gone with it.
+            E->accept();
+            return true;
+        }
+    }
     const bool r = THoteControle::event(E);
     // The scroll area paints its own frame area (the viewport margins)
     // here, not through paintEvent: the control's frame goes over it.
@@ -41,6 +94,19 @@ bool THoteRichEdit::event(QEvent* E) {
         }
     }
     return r;
+}
+
+void THoteRichEdit::mousePressEvent(QMouseEvent* E) {
+    THoteControle::mousePressEvent(E);
+    // Qt's edit ignores the right button, and an ignored press goes on to
+    // the parent window, which would take the mouse: the release, and the
+    // context menu with it, would never come back to the editor.
+    E->accept();
+}
+
+void THoteRichEdit::mouseReleaseEvent(QMouseEvent* E) {
+    THoteControle::mouseReleaseEvent(E);
+    E->accept();
 }
 
 bool THoteRichEdit::canInsertFromMimeData(const QMimeData* ASource) const {

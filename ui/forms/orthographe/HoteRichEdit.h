@@ -25,8 +25,11 @@ public:
 
 protected:
     bool event(QEvent* E) override;
+    bool eventFilter(QObject* AObjet, QEvent* E) override;
     bool canInsertFromMimeData(const QMimeData* ASource) const override;
     void insertFromMimeData(const QMimeData* ASource) override;
+    void mousePressEvent(QMouseEvent* E) override;
+    void mouseReleaseEvent(QMouseEvent* E) override;
     void contextMenuEvent(QContextMenuEvent* E) override;
     void dragEnterEvent(QDragEnterEvent* E) override;
     void dragMoveEvent(QDragMoveEvent* E) override;
@@ -34,6 +37,10 @@ protected:
 
 private:
     TVXSpellRichEdit* Editeur() const;
+    // The scroll bars beside the viewport, inside the frame.
+    void PlacerBarres();
+
+    bool FPlacementBarres = false;
 };
 
 }  // namespace vx

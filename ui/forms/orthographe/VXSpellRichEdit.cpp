@@ -414,6 +414,8 @@ void TVXSpellRichEdit::SetReadOnly(bool A) {
 
 void TVXSpellRichEdit::SetMaxLength(int ALength) {
     FMaxLength = std::max(0, ALength);
+    UpdateCharCount();
+    RepeindreCadre();
 }
 
 void TVXSpellRichEdit::SetWantTabs(bool A) {
@@ -448,6 +450,8 @@ void TVXSpellRichEdit::SetAutoTrim(bool A) {
 
 void TVXSpellRichEdit::SetAllowedLength(int A) {
     FAllowedLength = std::max(0, A);
+    UpdateCharCount();
+    RepeindreCadre();
 }
 
 // ---- Underlines ----

@@ -251,6 +251,74 @@ private:
     // The frame asked again, and the viewport placed inside it.
     void ChangementCadre();
 
+public:
+    // The glyph button's click (the dictionaries' menu opens from it).
+    std::function<void()> FSurClicGlyphe;
+    // The glyph button in window coordinates (empty when it is not shown).
+    TRect RectGlyphe() const;
+    bool GlypheChaud() const { return FGlypheChaud; }
+    bool GlypheEnfonce() const { return FGlypheEnfonce; }
+    // The counter band's text ("12" or "12/100"), red past 90 % of the limit.
+    const String& CounterText() const { return FCounterText; }
+    bool CounterInRed() const { return FCounterKind == 1; }
+    // The counter band fits in a control of that height.
+    bool CounterBandShown(int AHeight) const;
+    // The caption and counter bands' height.
+    int BandHeight() const;
+    // The information tip shown now (nullptr when none).
+    TInfoTipWindow* InfoTip() const { return FTip.get(); }
+    const String& InfoTipText() const { return FTipText; }
+
+private:
+    struct TSuppressionBulle {
+        void operator()(TInfoTipWindow* ABulle) const;
+    };
+    static constexpr std::uintptr_t kMinuterieHauteur = 101, kMinuterieBulle = 102;
+
+    mutable int FTextHeight = 0;  // of "0" in the font, at the control's resolution
+    int FCount = 0;
+    String FCounterText;
+    int FCounterKind = 5;  // 5 normal, 1 red
+    bool FCountAdjusted = false;
+    int FCounterWidth = 0;
+    int FHintWidth = 0;
+    bool FInResize = false;
+    bool FInFrameChange = false;
+    bool FCoupeEnAttente = false;
+    bool FGlypheVisible = false;
+    bool FGlypheChaud = false;
+    bool FGlypheEnfonce = false;
+    std::unique_ptr<TInfoTipWindow, TSuppressionBulle> FTip;
+    String FTipText;
+    TPoint FTipOffset;
+    std::int64_t FTipDebut = 0;
+    bool FTipMinuterie = false;
+
+    int HauteurTexte() const;
+    int BorderExtent() const { return FShowBorder ? 4 : 0; }
+    void UpdateCharCount();
+    // Nothing selected and MaxLength reached; shows or hides the limit tip.
+    bool MaxLengthReached();
+    // Cuts a text longer than MaxLength (True when it did).
+    bool EnforceMaxLength();
+    void AfficherLimite();
+    void ShowInfoTip(const String& AText);
+    void HideInfoTip();
+    void SurMinuterieBulle();
+    void FinEdition();
+    void PaintFrame(TCanvas& ACanvas, bool AFondsSeulement);
+    void PeindreGlyphe(TCanvas& ACanvas);
+    // The bands painted again (not the text).
+    void RepeindreCadre();
+    void AppliquerChangementCadre();
+    void DemarrerHauteurAuto();
+    void HauteurAuto();
+    void SurvolGlyphe(bool AChaud);
+    // The point of a message (screen) in window coordinates.
+    TPoint VersFenetre(TPoint AEcran) const;
+    // A Ctrl+click on a link of the text opens it.
+    bool OuvrirLienEn(TPoint AClient);
+
     // ---- Menus ----
 
     // At each spelling initialisation (each window creation).
