@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QThread>
 #include <QTimer>
@@ -74,6 +76,7 @@ struct MenuVu {
     bool Ouvert = false;
     QPoint Position;
     std::vector<std::string> Textes;
+    QImage Image;
 };
 
 // Notes the next popup menu that opens, then closes it.
@@ -83,6 +86,7 @@ void QuandLeMenuSOuvre(MenuVu& AVu) {
         if (!menu) return;
         AVu.Ouvert = true;
         AVu.Position = menu->pos();
+        AVu.Image = menu->grab().toImage();
         for (QAction* a : menu->actions())
             AVu.Textes.push_back(a->isSeparator() ? "-" : a->text().toStdString());
         FermerMenusOuverts();
@@ -381,6 +385,11 @@ TEST_F(MenusEditeur, ToucheMenuLeMotAuDebutDeLaSelectionLeMenuASaFin) {
     EXPECT_EQ(vu.Position, QPoint(fin.X, fin.Y));
     EXPECT_EQ(vu.Textes.front(), "Ajouter au dictionnaire");
     EXPECT_NE(std::find(vu.Textes.begin(), vu.Textes.end(), "monde"), vu.Textes.end());
+    // Kept for review: the menu of a wrong word.
+    ASSERT_FALSE(vu.Image.isNull());
+    const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+    QDir().mkpath(dossier);
+    EXPECT_TRUE(vu.Image.save(dossier + "/menu-contextuel-orthographe.png"));
 }
 
 TEST_F(MenusEditeur, UnClicDroitOuvreLeMenuAuPointSaufEnLectureSeuleOuInactif) {
