@@ -290,7 +290,8 @@ public:
     int WordEnd() const { return FWordEnd; }
 
 private:
-    // The menus and their items, made at the first need.
+    // The menus and their items, made at the first need. A shared pointer
+    // frees them without their type being known here.
     struct TMenus;
     std::shared_ptr<TMenus> FMenus;
     String FWord;

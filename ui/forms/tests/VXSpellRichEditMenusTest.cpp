@@ -450,13 +450,17 @@ TEST_F(MenusEditeur, LesDictionnairesDansLeMenuGlypheOuSousParametres) {
     EXPECT_FALSE(parametres.Visible);
     EXPECT_FALSE(Item("Afficher le correcteur avancé").Visible);
 
-    // A new window rebuilds the items once, in the glyph menu.
+    // A new window rebuilds the items once, the old ones taken out of the
+    // context menu where they were.
     E->SetSpellCheckingVelmont(true);
-    E->SetShowCharCount(true);
+    E->PreparerMenuContextuel({-1, -1});
+    ASSERT_EQ(parametres.Count(), 3);
     E->RecreateWnd();
     tests::Pomper();
-    EXPECT_EQ(Captions(glyphe, false), tous);
     EXPECT_EQ(parametres.Count(), 0);
+    EXPECT_EQ(Captions(glyphe, false), tous);
+    E->PreparerMenuContextuel({-1, -1});
+    EXPECT_EQ(Captions(parametres, false), tous);
     EXPECT_EQ(Dictionnaires().size(), 3u);
 }
 
