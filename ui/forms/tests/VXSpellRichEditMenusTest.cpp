@@ -77,11 +77,13 @@ struct MenuVu {
     QPoint Position;
     std::vector<std::string> Textes;
     QImage Image;
+    // The wait for the menu ends with the test's record, opened or not.
+    QObject Garde;
 };
 
 // Notes the next popup menu that opens, then closes it.
 void QuandLeMenuSOuvre(MenuVu& AVu) {
-    QTimer::singleShot(0, [&AVu] {
+    QTimer::singleShot(0, &AVu.Garde, [&AVu] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         AVu.Ouvert = true;
