@@ -28,6 +28,7 @@
 
 #include "foundation/core/ChaineRessource.h"
 #include "ui/controls/services/I_SpellRichEditDialog.h"
+#include "ui/drawing/texte/TypesDessin.h"
 #include "ui/forms/orthographe/HoteMoteurOrthographe.h"
 #include "ui/forms/orthographe/MoteurOrthographe.h"
 #include "ui/window/controles/ControleFenetre.h"
@@ -320,11 +321,61 @@ private:
     bool OuvrirLienEn(TPoint AClient);
 
     // ---- Menus ----
+public:
+    // The context menu made ready for a request at the screen point AEcran
+    // ((-1, -1): the menu key), without showing it: the word under the
+    // point selected, its spelling items and suggestions added. Returns
+    // where the menu is to show.
+    TPoint PreparerMenuContextuel(TPoint AEcran);
+    // The glyph menu shown at a screen point (the glyph button's top right
+    // corner); returns once it is closed.
+    void OuvrirMenuGlyphe(TPoint AEcran);
+    // Puts the dictionaries' items in the glyph menu when the counter band
+    // shows (its button opens that menu), else under "Paramètres des
+    // dictionnaires" of the context menu.
+    void PlaceDictionaryItems();
+    // The custom dictionaries editor, modal, then a check.
+    void EditCustomDictionaries();
+    // The help on installing dictionaries opened, then a check.
+    void OpenLanguageSettings();
+    // The spell-check dialog on the text, placed in ARect (screen); True
+    // when the dialog's text replaced the editor's (an ordinary change).
+    // OnEndEdit is not fired meanwhile.
+    bool ShowAdvancedCorrector(const TRect& ARect, TAlignment AAlignH, TVerticalAlignment AAlignV);
+    // How the spell-check dialog is opened: True with ATexteCorrige when
+    // the user validated it. Empty: no dialog in this program.
+    static std::function<bool(TVXSpellRichEdit& AEditeur, const TRect& ARect, TAlignment,
+                              TVerticalAlignment, String& ATexteCorrige)>
+        AfficherCorrecteurAvance;
 
+    TVXPopupMenu& ContextMenu();
+    TVXPopupMenu& GlyphMenu();
+    // The "Dictionnaire actif" submenu; nullptr when there is no dictionary.
+    TMenuItem* ActiveDictionaryMenu();
+    // The word of the last context-menu request; -1 when none.
+    const String& Word() const { return FWord; }
+    int WordStart() const { return FWordStart; }
+    int WordEnd() const { return FWordEnd; }
+
+private:
+    // The menus and their items, made at the first need. A shared pointer
+    // frees them without their type being known here.
+    struct TMenus;
+    std::shared_ptr<TMenus> FMenus;
+    String FWord;
+    int FWordStart = -1;
+    int FWordEnd = -1;
+
+    TMenus& Menus();
     // At each spelling initialisation (each window creation).
     void InitialisationMenus();
     // The menus' messages; True when handled.
     bool DispatchMenus(TMessage& AMessage);
+    void EtatsMenuContextuel();
+    // The word at the caret into FWord, FWordStart, FWordEnd.
+    bool ChercherMotAuCurseur();
+    void AjouterSuggestions();
+    void CocherDictionnaireActif();
 };
 
 }  // namespace vx
