@@ -7,7 +7,9 @@
 #include "app/demo/VitrineDialoguesNCheckBox.h"
 #include "app/demo/VitrineDialoguesPatience.h"
 #include "app/demo/VitrineOrthographe.h"
+#include "app/demo/VitrineOrthographeCadre.h"
 #include "app/demo/VitrineOrthographeDialogue.h"
+#include "app/demo/VitrineOrthographeMenus.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/dialogues/VXBoiteDeDialogue.h"
@@ -79,6 +81,8 @@ TVitrineDialogues::TVitrineDialogues(TComponent* AOwner, TJeuVitrine AJeu)
     if (FJeu == TJeuVitrine::Orthographe) {
         SetCaption(u"Vitrine de l'orthographe");
         // ---- The spelling windows. ----
+        AjouterFenetre(u"Zones de saisie avec correction", CreerVitrineOrthographeCadre(this));
+        AjouterFenetre(u"Sans bandeau du compteur", CreerVitrineOrthographeMenus(this));
         AjouterFenetre(u"Correcteur orthographique", CreerVitrineOrthographeDialogue(this));
         AjouterFenetre(u"Dictionnaires personnalisés", CreerVitrineOrthographeDictionnaires(this));
         // ---- End of the spelling windows. ----

@@ -20,6 +20,7 @@
 #include "ui/drawing/texte/TypesDessin.h"
 #include "ui/forms/orthographe/FicheEditCustomDicts.h"
 #include "ui/forms/orthographe/VXSpellRichEdit.h"
+#include "ui/forms/orthographe/VXSpellRichEditMenusChaines.h"
 #include "ui/window/Fenetres.h"
 
 namespace vx {
@@ -36,8 +37,6 @@ constexpr int kMargeDicos = 9, kMargeTexte = 10, kMargeLibellePlat = 3;
 constexpr int kLargeurSuggestions = 223;
 constexpr int kHauteurLibelle = 18, kHauteurListe = 97, kHauteurLigneListe = 20;
 constexpr int kHauteurCommande = 22;
-
-constexpr TypeCodeChar kGlypheLangues = 0xF0AC, kGlypheDicos = 0xE919;
 
 }  // namespace
 
@@ -118,7 +117,7 @@ void TFormSpellRichEdit::CreerComposants() {
         AButton->OnClick = std::move(AClic);
     };
     // Left-aligned controls line up in the order of their left edges.
-    boutonPlat(BtnDicos, u"BtnDicos", 0, kLargeurDicos, kGlypheDicos,
+    boutonPlat(BtnDicos, u"BtnDicos", 0, kLargeurDicos, kGlypheDictionnaires,
                [this](TControl* S) { BtnDicosClick(S); });
     marges(BtnDicos, {0, 0, kMargeDicos, 0});
     boutonPlat(BtnLangues, u"BtnLangues", kLargeurDicos + kMargeDicos, kLargeurLangues,
@@ -190,8 +189,8 @@ void TFormSpellRichEdit::FormCreate() {
     SetCaption(ChargerChaineRessource(FicheCP_SpellRichEdit_RS_Spelling));
     LblNotFoundText->SetCaption(ChargerChaineRessource(FicheCP_SpellRichEdit_RS_TexteErreurs));
     LblSuggestions->SetCaption(ChargerChaineRessource(FicheCP_SpellRichEdit_RS_Suggestions));
-    BtnDicos->SetCaption(ChargerChaineRessource(FicheCP_SpellRichEdit_RS_EditDictionaries));
-    BtnLangues->SetCaption(ChargerChaineRessource(FicheCP_SpellRichEdit_RS_OpenLanguageSettings));
+    BtnDicos->SetCaption(ChargerChaineRessource(VXSpellRichEdit_RS_EditDictionaries));
+    BtnLangues->SetCaption(ChargerChaineRessource(VXSpellRichEdit_RS_OpenLanguageSettings));
     BtnFermer->SetCaption(ChargerChaineRessource(ChainesStd_RS_Fermer));
     BtnAppliquerCorrection->SetCaption(ChargerChaineRessource(ChainesStd_RS_AppliquerCorrection));
     BtnIgnoreAll->SetCaption(ChargerChaineRessource(FicheCP_SpellRichEdit_RS_IgnoreAll));

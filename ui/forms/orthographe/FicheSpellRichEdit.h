@@ -62,8 +62,6 @@ VX_RESOURCESTRING(FicheCP_SpellRichEdit_RS_AddToDict, u"Ajouter au dictionnaire 
 VX_RESOURCESTRING(FicheCP_SpellRichEdit_RS_DeleteDuplicateWord, u"Supprimer le mot en doublon");
 VX_RESOURCESTRING(FicheCP_SpellRichEdit_RS_ReplacementExceedsMaxLength,
                   u"Le texte corrigé est plus long que le maximum autorisé, il va être tronqué");
-VX_RESOURCESTRING(FicheCP_SpellRichEdit_RS_EditDictionaries, u"Dictionnaires personnalisés");
-VX_RESOURCESTRING(FicheCP_SpellRichEdit_RS_OpenLanguageSettings, u"Paramètres de Langues");
 
 // Posted to itself at activation: the first error is presented.
 inline constexpr std::uint32_t kMsgDemarrerCorrection = 0x500;

@@ -138,6 +138,14 @@ TVXSpellRichEdit::TVXSpellRichEdit(TComponent* AOwner)
     SetBounds(Left(), Top(), 185, 89);
     VXJeuxCouleurs::InitialiserPolice(&Font(), {}, 8, VXJeuxCouleurs::CouleurTexte(true));
     SetColor(VXJeuxCouleurs::CouleurFondSaisie(FReadOnly));
+    // The glyph button of the counter band opens the dictionaries' menu at
+    // the button's top right corner.
+    FSurClicGlyphe = [this] {
+        const TRect glyphe = RectGlyphe();
+        const TPoint client = ClientOrigin();
+        OuvrirMenuGlyphe(
+            {client.X - Cadre().Left + glyphe.Right, client.Y - Cadre().Top + glyphe.Top});
+    };
 }
 
 TVXSpellRichEdit::~TVXSpellRichEdit() {

@@ -43,7 +43,6 @@ class TVXPopupMenu;
 class TMenuItem;
 
 // The count shown by the counter band; the owner may change it.
-using TOnCountCharEvent = vx::TOnCountCharEvent;
 
 class TVXSpellRichEdit : public TWinControl {
 public:
@@ -338,15 +337,12 @@ public:
     void EditCustomDictionaries();
     // The help on installing dictionaries opened, then a check.
     void OpenLanguageSettings();
-    // The spell-check dialog on the text, placed in ARect (screen); True
-    // when the dialog's text replaced the editor's (an ordinary change).
-    // OnEndEdit is not fired meanwhile.
-    bool ShowAdvancedCorrector(const TRect& ARect, TAlignment AAlignH, TVerticalAlignment AAlignV);
-    // How the spell-check dialog is opened: True with ATexteCorrige when
-    // the user validated it. Empty: no dialog in this program.
-    static std::function<bool(TVXSpellRichEdit& AEditeur, const TRect& ARect, TAlignment,
-                              TVerticalAlignment, String& ATexteCorrige)>
-        AfficherCorrecteurAvance;
+    // The spell-check dialog of the registered factory on the text, placed
+    // in ARect (screen); True when the dialog's text replaced the editor's
+    // (an ordinary change). OnEndEdit is not fired meanwhile. False without
+    // a factory.
+    bool ShowAdvancedCorrector(const TRect& ARect, TAlignment AAlignH, TVerticalAlignment AAlignV,
+                               TOnValiderCorrecteur AOnValider = nullptr);
 
     TVXPopupMenu& ContextMenu();
     TVXPopupMenu& GlyphMenu();

@@ -560,10 +560,12 @@ void TVXSpellRichEdit::PaintFrame(TCanvas& ACanvas, bool AFondsSeulement) {
 
     ACanvas.Font.Assign(Font());
     if (compteur) {
+        // The gaps between the band's texts, at the editor's resolution.
+        const auto ecart = [this](int APixels) { return MulDiv(APixels, CurrentPPI(), 96); };
         int x = w - (FShowBorder ? 4 : 2);
         if (!RectGlyphe().EstVide()) {
             PeindreGlyphe(ACanvas);
-            x = RectGlyphe().Left - 2;
+            x = RectGlyphe().Left - ecart(2);
             ACanvas.Font.Assign(Font());
         }
         const bool opaque = ACanvas.FondOpaque;
@@ -574,17 +576,17 @@ void TVXSpellRichEdit::PaintFrame(TCanvas& ACanvas, bool AFondsSeulement) {
         if (!FWantReturns && FHintWidth == 0)
             FHintWidth =
                 LargeurTexte(*this, ChargerChaineRessource(VXSpellRichEdit_RS_LineBreakHint));
-        if (!FWantReturns && FHintWidth + FCounterWidth + 8 < w) {
+        if (!FWantReturns && FHintWidth + FCounterWidth + ecart(8) < w) {
             ACanvas.Font.SetColor(secondaire);
             TexteADroite(ACanvas, x, y, ChargerChaineRessource(VXSpellRichEdit_RS_LineBreakHint));
-            x -= FHintWidth + 4;
+            x -= FHintWidth + ecart(4);
         }
         ACanvas.Font.SetColor(FCounterKind == 1 ? VXJeuxCouleurs::CouleurRouge(false) : secondaire);
         TexteADroite(ACanvas, x, y, FCounterText);
         const int debut = SelStart();
         if (!FCountAdjusted && CountLimit() > 0 && debut > 0) {
             const String position = Format(u"%d -", {debut});
-            const int xp = x - ACanvas.TextWidth(FCounterText) - 4;
+            const int xp = x - ACanvas.TextWidth(FCounterText) - ecart(4);
             ACanvas.Font.SetColor(secondaire);
             if (FAllowedLength > 0 && debut > FAllowedLength) {
                 // The caret is past what the dialog lets through.

@@ -45,9 +45,6 @@ struct TVXSpellRichEdit::TMenus {
     }
 };
 
-std::function<bool(TVXSpellRichEdit&, const TRect&, TAlignment, TVerticalAlignment, String&)>
-    TVXSpellRichEdit::AfficherCorrecteurAvance;
-
 namespace {
 
 // A caption shown as it is: "&" marks no access key.
@@ -388,13 +385,18 @@ void TVXSpellRichEdit::OpenLanguageSettings() {
 }
 
 bool TVXSpellRichEdit::ShowAdvancedCorrector(const TRect& ARect, TAlignment AAlignH,
-                                             TVerticalAlignment AAlignV) {
-    if (!AfficherCorrecteurAvance) return false;
+                                             TVerticalAlignment AAlignV,
+                                             TOnValiderCorrecteur AOnValider) {
+    const RefPtr<IInstanciateurSpellRichEditDialog> fabrique = InstanciateurDialogueCorrecteur;
+    if (!fabrique) return false;
     // The dialog's text comes back as one change, not as an edit ended.
     TNotifyEvent finEdition = std::exchange(OnEndEdit, {});
     TGardeSortie retour([&] { OnEndEdit = std::move(finEdition); });
     String corrige;
-    if (!AfficherCorrecteurAvance(*this, ARect, AAlignH, AAlignV, corrige)) return false;
+    if (!fabrique->AfficherCorrecteur(this, MaxLength(), ARect, AAlignH, AAlignV, GetTexte(),
+                                      corrige, OnCountChar ? &OnCountChar : nullptr,
+                                      std::move(AOnValider), nullptr, true))
+        return false;
     SetTexte(corrige);
     return true;
 }

@@ -40,8 +40,13 @@ namespace {
 class EditeurNote : public TVXSpellRichEdit {
 public:
     using TVXSpellRichEdit::TVXSpellRichEdit;
+    // The context menu's requests are noted, not answered: the menu's own
+    // loop would wait for a user.
     void Dispatch(TMessage& AMessage) override {
-        if (AMessage.Msg == WM_CONTEXTMENU) MenusContextuels.push_back(AMessage.LParam);
+        if (AMessage.Msg == WM_CONTEXTMENU) {
+            MenusContextuels.push_back(AMessage.LParam);
+            return;
+        }
         TVXSpellRichEdit::Dispatch(AMessage);
     }
     std::vector<LPARAM> MenusContextuels;

@@ -38,13 +38,6 @@
 
 namespace vx {
 
-// The counter band's setter belongs to the frame; until it is in the tree
-// this weak stand-in lets the tests choose where the dictionaries go. The
-// frame's own definition replaces it.
-[[gnu::weak]] void TVXSpellRichEdit::SetShowCharCount(bool A) {
-    FShowCharCount = A;
-}
-
 namespace {
 
 // Shows no message box: notes the texts.
@@ -142,7 +135,7 @@ protected:
         Attendre(500);  // the check of the window's start
     }
     ~MenusEditeur() override {
-        TVXSpellRichEdit::AfficherCorrecteurAvance = nullptr;
+        InstanciateurDialogueCorrecteur.reset();
         Forme.reset();
         tests::Pomper();
         TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
@@ -511,45 +504,63 @@ TEST_F(MenusEditeur, LeCorrecteurAvanceRemplaceLeTexteCommeUnChangement) {
     // No dialog in this program: nothing.
     EXPECT_FALSE(E->ShowAdvancedCorrector({0, 0, 10, 10}, taLeftJustify, vaCenter));
 
-    struct Appel {
-        TRect Rect;
-        TAlignment H;
-        TVerticalAlignment V;
-        bool FinEditionDetachee;
+    // A factory that notes how it was called and answers as told.
+    struct TFabrique : Implements<TObjetInterfacable, IInstanciateurSpellRichEditDialog> {
+        struct Appel {
+            TControl* Controle;
+            int LongueurMax;
+            TRect Rect;
+            TAlignment H;
+            TVerticalAlignment V;
+            String Texte;
+            bool FinEditionDetachee;
+            bool AvecValidation;
+        };
+        std::vector<Appel> Appels;
+        bool Valider = true;
+        bool Lever = false;
+        bool AfficherCorrecteur(TControl* AControle, int ALongueurMax, const TRect& ARect,
+                                TAlignment AAlignH, TVerticalAlignment AAlignV,
+                                const String& ATexte, String& ATexteCorrige,
+                                const TOnCountCharEvent*, TOnValiderCorrecteur AOnValider,
+                                TNotifyEvent, bool) override {
+            auto* e = static_cast<TVXSpellRichEdit*>(AControle);
+            Appels.push_back({AControle, ALongueurMax, ARect, AAlignH, AAlignV, ATexte,
+                              !e->OnEndEdit, static_cast<bool>(AOnValider)});
+            if (Lever) throw std::runtime_error("dialogue");
+            if (!Valider) return false;
+            ATexteCorrige = u"Bonjour le monde";
+            return true;
+        }
+        bool EchangerTexteCorrecteur(const String&, String&) override { return false; }
     };
-    std::vector<Appel> appels;
-    bool valider = true;
-    TVXSpellRichEdit::AfficherCorrecteurAvance = [&](TVXSpellRichEdit& AEditeur, const TRect& ARect,
-                                                     TAlignment AH, TVerticalAlignment AV,
-                                                     String& ACorrige) {
-        EXPECT_EQ(&AEditeur, E);
-        appels.push_back({ARect, AH, AV, !AEditeur.OnEndEdit});
-        if (!valider) return false;
-        ACorrige = u"Bonjour le monde";
-        return true;
-    };
+    RefPtr<TFabrique> fabrique = Creer<TFabrique>();
+    InstanciateurDialogueCorrecteur = RefPtr<IInstanciateurSpellRichEditDialog>(fabrique.get());
+    E->SetMaxLength(80);
     // The menu's command: the rectangle just right of the editor.
     E->PreparerMenuContextuel({-1, -1});
     ASSERT_TRUE(Item("Afficher le correcteur avancé").Visible);
     Item("Afficher le correcteur avancé").Click();
-    ASSERT_EQ(appels.size(), 1u);
+    ASSERT_EQ(fabrique->Appels.size(), 1u);
+    const TFabrique::Appel& appel = fabrique->Appels[0];
     const TPoint o = E->ClientOrigin();
-    EXPECT_EQ(appels[0].Rect, (TRect{o.X + 300, o.Y, o.X + 600, o.Y + 120}));
-    EXPECT_EQ(appels[0].H, taLeftJustify);
-    EXPECT_EQ(appels[0].V, vaCenter);
-    EXPECT_TRUE(appels[0].FinEditionDetachee);
+    EXPECT_EQ(appel.Controle, E);
+    EXPECT_EQ(appel.LongueurMax, 80);
+    EXPECT_EQ(appel.Texte, u"Bonjour le monnde");
+    EXPECT_EQ(appel.Rect, (TRect{o.X + 300, o.Y, o.X + 600, o.Y + 120}));
+    EXPECT_EQ(appel.H, taLeftJustify);
+    EXPECT_EQ(appel.V, vaCenter);
+    EXPECT_TRUE(appel.FinEditionDetachee);
+    EXPECT_FALSE(appel.AvecValidation);
     EXPECT_EQ(E->GetTexte(), u"Bonjour le monde");
     EXPECT_GE(Changements, 1);
     ASSERT_TRUE(E->OnEndEdit);
 
     // Cancelled, or failed: the text stays, the end of edit comes back.
-    valider = false;
+    fabrique->Valider = false;
     EXPECT_FALSE(E->ShowAdvancedCorrector({}, taCenter, vaTop));
     EXPECT_EQ(E->GetTexte(), u"Bonjour le monde");
-    TVXSpellRichEdit::AfficherCorrecteurAvance = [](TVXSpellRichEdit&, const TRect&, TAlignment,
-                                                    TVerticalAlignment, String&) -> bool {
-        throw std::runtime_error("dialogue");
-    };
+    fabrique->Lever = true;
     EXPECT_THROW(E->ShowAdvancedCorrector({}, taCenter, vaTop), std::runtime_error);
     ASSERT_TRUE(E->OnEndEdit);
     E->OnEndEdit(E);
