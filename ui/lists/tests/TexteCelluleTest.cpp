@@ -5,6 +5,7 @@
 #include "foundation/time/Calendrier.h"
 #include "foundation/time/DateFormat.h"
 #include "ui/controls/dessines/I_EtatControleDessine.h"
+#include "ui/html/DrawHTML.h"
 #include "ui/html/HTMLUtils.h"
 #include "ui/lists/InfosCell.h"
 
@@ -102,6 +103,17 @@ TEST(ToString, LHtmlNeSExporteQuEnCsv) {
     EXPECT_EQ(cellule.ToString(iceStat), u"");
     EXPECT_EQ(cellule.ToString(iceParseur), u"");
     EXPECT_EQ(cellule.ToHint(), VXHTMLUtils::AjouterMarqueurHTML(u"<b>gras</b>", 0));
+}
+
+TEST(ToHint, UnDocumentEnCacheDonneSonHtmlLesAutresCellulesLeurTexte) {
+    auto document = std::make_shared<THtmlDocument>();
+    document->FHTMLString = u"<i>mis en page</i>";
+    TypeInfosCell cache = TypeInfosCell::CreateHtmlCache(document);
+    cache.FTexte = u"<b>ignoré</b>";
+    EXPECT_EQ(cache.ToHint(), VXHTMLUtils::AjouterMarqueurHTML(u"<i>mis en page</i>", 0));
+    // The hint field is not the hint of the cell's text.
+    EXPECT_EQ(TypeInfosCell::CreateStd(u"Dupont", taLeftJustify, u"bulle").ToHint(), u"Dupont");
+    EXPECT_EQ(TypeInfosCell::CreateTime(8.5 / 24).ToHint(), u"08h30");
 }
 
 TEST(ToString, UnePngDonneSonNomAuxStatistiquesEtSaBulleAuCsv) {
