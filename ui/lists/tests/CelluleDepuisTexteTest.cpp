@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "foundation/text/ParametresFormat.h"
 #include "foundation/text/Utf.h"
 #include "foundation/time/Calendrier.h"
 #include "foundation/time/DateFormat.h"
+#include "testing/ReglagesRestaures.h"
 #include "ui/lists/InfosCell.h"
 
 namespace vx {
@@ -46,7 +48,7 @@ TEST(CreateDepuisTexte, LitLeTexteSelonSaForme) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(Utf16VersUtf8(c.Texte));
         const TypeInfosCell cellule = TypeInfosCell::CreateDepuisTexte(c.Texte);
-        EXPECT_EQ(cellule.FDrawCell, c.Genre);
+        EXPECT_EQ(static_cast<int>(cellule.FDrawCell), static_cast<int>(c.Genre));
         EXPECT_NEAR(cellule.FValue, c.Valeur, 1e-12);
         EXPECT_EQ(cellule.FPrecision, c.Precision);
         EXPECT_EQ(cellule.FSuffix, c.Suffixe);
@@ -88,6 +90,50 @@ TEST(CreateDepuisTexte, UneHeureAuSeparateurDeLaLocaleEstUneHeure) {
     ASSERT_EQ(c.FDrawCell, dwTime);
     EXPECT_NEAR(c.FValue, 8.5 / 24, 1e-12);
     EXPECT_NE(TypeInfosCell::CreateDepuisTexte(u"25:00").FDrawCell, dwTime);
+}
+
+TEST(CreateDepuisTexte, SuitLesParametresDeFormatEnVigueur) {
+    const tests::TReglageTemporaire<TFormatSettings> invariant(
+        &DefinirParametresFormat, ParametresFormat(), TFormatSettings::Invariant());
+    const TypeInfosCell point = TypeInfosCell::CreateDepuisTexte(u"12.5");
+    EXPECT_EQ(point.FDrawCell, dwNombre);
+    EXPECT_EQ(point.FPrecision, 1);
+    EXPECT_EQ(point.ToString(iceDefault), u"12.5");
+    // The comma is the thousands separator there: removed, it leaves digits only.
+    EXPECT_EQ(TypeInfosCell::CreateDepuisTexte(u"12,5").FDrawCell, dwTexte);
+    // Month first.
+    const TypeInfosCell date = TypeInfosCell::CreateDepuisTexte(u"03/12/2024");
+    ASSERT_EQ(date.FDrawCell, dwDate);
+    EXPECT_DOUBLE_EQ(date.FValue, Calendrier::EncoderDate(2024, 3, 12));
+}
+
+TEST(CreateDepuisTexte, UnTexteInattenduNeFaitQueDonnerUneCellule) {
+    struct Cas {
+        String Texte;
+        TypeDrawCell Genre;
+    };
+    const Cas cas[] = {
+        {u"12h", dwValTexte},
+        {u"12h3x", dwTexte},
+        {u"1/", dwValTexte},
+        // The first non-digit is taken as a decimal separator.
+        {u"-/3", dwNombre},
+        {u"0/0/0", dwTexte},
+        {u"99999999999999999999/3", dwNombre},
+        {u"12h99999999999999999999", dwNombre},
+        {u"1\xD800", dwValTexte},
+        {u"7:", dwValTexte},
+        {u"25:61:00", dwTexte},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(Utf16VersUtf8(c.Texte));
+        TypeInfosCell cellule;
+        EXPECT_NO_THROW(cellule = TypeInfosCell::CreateDepuisTexte(c.Texte));
+        EXPECT_EQ(static_cast<int>(cellule.FDrawCell), static_cast<int>(c.Genre));
+        if (c.Genre == dwTexte || c.Genre == dwValTexte) {
+            EXPECT_EQ(cellule.FTexte, c.Texte);
+        }
+    }
 }
 
 }  // namespace
