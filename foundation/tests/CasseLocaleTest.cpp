@@ -39,5 +39,19 @@ TEST(CasseLocale, LaLocaleVientDesParametresDeFormat) {
     EXPECT_EQ(MajusculesSelonLocale(u"istanbul"), u"ISTANBUL");
 }
 
+TEST(CasseLocale, MinusculesSelonLaLocale) {
+    EXPECT_EQ(MinusculesSelonLocale(U8("ÉCOLE Élève")), U8("école élève"));
+    EXPECT_EQ(MinusculesSelonLocale(u""), u"");
+    // Turkish keeps its dotted and dotless i apart; French does not.
+    EXPECT_EQ(MinusculesSelonLocale(u"ISTANBUL"), u"istanbul");
+    TFormatSettings turc = ParametresFormat();
+    turc.Locale = "tr_TR";
+    std::optional<tests::TReglageTemporaire<TFormatSettings>> turquie;
+    turquie.emplace(&DefinirParametresFormat, ParametresFormat(), turc);
+    const String enTurc = MinusculesSelonLocale(u"ISTANBUL");
+    turquie.reset();
+    EXPECT_EQ(enTurc, U8("ıstanbul"));
+}
+
 }  // namespace
 }  // namespace vx
