@@ -150,6 +150,11 @@ TEST_F(CanvasExport, UneImageCouvreSaPlaceEtSonEspacement) {
     // Stretched: the rectangle given, without the spacing.
     canvas.StretchDraw({20, 1, 40, 19}, *png);
     EXPECT_EQ(canvas.CouvertRect(), (TRect{20, 1, 40, 19}));
+    // Drawn with an opacity: as stretched into its rectangle.
+    canvas.PrepareNextCellExportCSV({0, 0, 100, 20});
+    canvas.AlphaBlend({30, 2, 46, 18}, *png, 128);
+    EXPECT_EQ(canvas.CouvertRect(), (TRect{30, 2, 46, 18}));
+    EXPECT_EQ(canvas.Graphic(), png.get());
 }
 
 TEST_F(CanvasExport, UnPngAvantLeTexteVaAGaucheUnPngApresVaADroite) {

@@ -96,8 +96,12 @@ TEST(ParseurListe, SansDebutCommunLaPremiereDifferenceDecide) {
     EXPECT_EQ(m.Profondeur, 2);
     EXPECT_DOUBLE_EQ(m.Distance, 1);
     EXPECT_TRUE(m.Avant);
-    // "ed": one past 'c', one before 'g': the nearer first row stays.
+    // "ed": one past 'c', three before 'g': the nearer first row stays.
     EXPECT_EQ(Chercher(u"ed", cellules, dwTexte).Index, 0);
+    // Half way between two rows: the one the typed text sorts before.
+    const TMatchParse milieu = Chercher(u"c", Textes({u"b", u"d"}), dwTexte);
+    EXPECT_EQ(milieu.Index, 1);
+    EXPECT_TRUE(milieu.Avant);
     // Deeper agreement wins over a nearer character.
     const auto profonds = Textes({u"Abz", u"Abcdz"});
     const TMatchParse p = Chercher(u"abcda", profonds, dwTexte);
@@ -181,6 +185,10 @@ TEST_F(ParseurDates, UnJourSeulPrendLeMoisEtLAnneeDeLaPremiereLigneDatee) {
     EXPECT_EQ(vingt.Index, 3);
     EXPECT_EQ(vingt.Methode, apValeurPresque);
     EXPECT_DOUBLE_EQ(vingt.Distance, 13);
+    // A row's time of day does not keep it from being the 12th.
+    cellules[2] = TypeInfosCell::CreateDate(Calendrier::EncoderDate(2024, 3, 12) + 0.6,
+                                            DateFormat::kAvecHeure);
+    EXPECT_EQ(Chercher(u"12", cellules, dwDate).Methode, apValeur);
     // Day and month: the year of the first dated row.
     EXPECT_EQ(Chercher(u"2/4", cellules, dwDate).Index, 3);
     EXPECT_EQ(Chercher(u"12/03/2024", cellules, dwDate).Index, 2);
