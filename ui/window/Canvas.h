@@ -77,10 +77,12 @@ public:
     // A dotted frame that a second call removes (drawn by inverting).
     virtual void DrawFocusRect(const TRect& R) = 0;
 
-    // Text.
-    void TextOut(int X, int Y, StringView ATexte);
+    // Text. TextOut, TextRect and the picture calls below are virtual so
+    // that a canvas which only records what is drawn (a list's export
+    // canvas) sees the call itself: the text's place, the picture object.
+    virtual void TextOut(int X, int Y, StringView ATexte);
     // TextOut clipped to R.
-    void TextRect(const TRect& R, int X, int Y, StringView ATexte);
+    virtual void TextRect(const TRect& R, int X, int Y, StringView ATexte);
     // The text's advance and cell height.
     TPoint TextExtent(StringView ATexte) { return {TextWidth(ATexte), TextHeight(ATexte)}; }
     int TextWidth(StringView ATexte) { return Metriques().Largeur(ATexte); }
@@ -96,15 +98,15 @@ public:
     void TextOutHalo(int X, int Y, StringView ATexte, TColor ACouleurHalo);
 
     // Images.
-    void Draw(int X, int Y, const TGraphic& AGraphic);
-    void StretchDraw(const TRect& R, const TGraphic& AGraphic);
+    virtual void Draw(int X, int Y, const TGraphic& AGraphic);
+    virtual void StretchDraw(const TRect& R, const TGraphic& AGraphic);
     // Copies ASource of another canvas's surface (a bitmap's) into ADest.
     void CopyRect(const TRect& ADest, TCanvas& ACanvasSource, const TRect& ASource);
 
     // Constant-alpha blend (0 transparent, 255 opaque) of a colour over a
     // rectangle, or of a bitmap over one.
     virtual void AlphaBlend(const TRect& R, TColor ACouleur, std::uint8_t AAlpha) = 0;
-    void AlphaBlend(const TRect& R, const TGraphic& AGraphic, std::uint8_t AAlpha);
+    virtual void AlphaBlend(const TRect& R, const TGraphic& AGraphic, std::uint8_t AAlpha);
 
     // Pixels; clNone where the surface cannot be read.
     virtual TColor Pixel(int X, int Y) const = 0;
