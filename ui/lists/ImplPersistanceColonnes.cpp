@@ -234,14 +234,21 @@ void TImplPersistanceColonnes::SetTri(StringView ANom, bool AAvecTri, std::int32
     }
     AffecterColonne(ANom, kTri, TypeValeurProp::DepuisInteger(ANumeroTri));
     if (AAvecSens) AffecterColonne(ANom, kSensTri, TypeValeurProp::DepuisInteger(ASens));
-    // A sort key is driven by one column: the one that held it gives it up.
-    const std::int32_t tenant = ChercherTenantTri(ANumeroTri, entree);
-    if (tenant < 0) return;
-    String autre;
-    TypeValeurProp v;
-    FProprietes->GetPropNumero(tenant, autre, v);
-    FProprietes->Supprimer(Chemin(autre, kTri), true);
-    FProprietes->Supprimer(Chemin(autre, kSensTri), true);
+    // A sort key is driven by one column: the others that held it give it
+    // up. A layout written elsewhere may name several holders; leaving one
+    // would make the list come back sorted on it rather than on this one.
+    std::vector<String> tenants;
+    for (std::int32_t i = ChercherTenantTri(ANumeroTri, entree, 0); i >= 0;
+         i = ChercherTenantTri(ANumeroTri, entree, i + 1)) {
+        String autre;
+        TypeValeurProp v;
+        FProprietes->GetPropNumero(i, autre, v);
+        tenants.push_back(std::move(autre));
+    }
+    for (const String& autre : tenants) {
+        FProprietes->Supprimer(Chemin(autre, kTri), true);
+        FProprietes->Supprimer(Chemin(autre, kSensTri), true);
+    }
 }
 
 std::vector<String> TImplPersistanceColonnes::ListeColonnesParRang() {
@@ -263,7 +270,7 @@ std::vector<String> TImplPersistanceColonnes::ListeColonnesParRang() {
 }
 
 String TImplPersistanceColonnes::GetNomColonneDeTri(std::int32_t ANumeroTri) {
-    const std::int32_t tenant = ChercherTenantTri(ANumeroTri, StringView());
+    const std::int32_t tenant = ChercherTenantTri(ANumeroTri, StringView(), 0);
     if (tenant < 0) return String();
     String entree;
     TypeValeurProp v;
@@ -273,7 +280,7 @@ String TImplPersistanceColonnes::GetNomColonneDeTri(std::int32_t ANumeroTri) {
 
 bool TImplPersistanceColonnes::GetSensDeTri(std::int32_t ANumeroTri, std::int8_t& ASens) {
     ASens = 1;
-    const std::int32_t tenant = ChercherTenantTri(ANumeroTri, StringView());
+    const std::int32_t tenant = ChercherTenantTri(ANumeroTri, StringView(), 0);
     if (tenant < 0) return false;
     String entree;
     TypeValeurProp v;
@@ -365,8 +372,9 @@ void TImplPersistanceColonnes::AffecterColonne(StringView ANom, StringView AVale
 }
 
 std::int32_t TImplPersistanceColonnes::ChercherTenantTri(std::int32_t ANumeroTri,
-                                                         StringView AExclue) const {
-    for (std::int32_t i = 0; i < FProprietes->NbProprietes(); ++i) {
+                                                         StringView AExclue,
+                                                         std::int32_t ADepuis) const {
+    for (std::int32_t i = ADepuis; i < FProprietes->NbProprietes(); ++i) {
         String entree;
         TypeValeurProp v;
         FProprietes->GetPropNumero(i, entree, v);

@@ -94,9 +94,11 @@ private:
     // False (and nothing read) for a name that cannot be a column's.
     bool ChercherValeurColonne(StringView ANom, StringView AValeur, TypeValeurProp& AVal) const;
     void AffecterColonne(StringView ANom, StringView AValeur, const TypeValeurProp& AVal);
-    // The first column entry (any case of the prefix) whose "Tri" is
-    // ANumeroTri, other than AExclue; its position, or -1.
-    std::int32_t ChercherTenantTri(std::int32_t ANumeroTri, StringView AExclue) const;
+    // The first column entry from position ADepuis on (any case of the
+    // prefix) whose "Tri" is ANumeroTri, other than AExclue; its position,
+    // or -1.
+    std::int32_t ChercherTenantTri(std::int32_t ANumeroTri, StringView AExclue,
+                                   std::int32_t ADepuis) const;
 
     std::unique_ptr<TProprietes> FProprietes;
 };

@@ -101,6 +101,27 @@ TEST(PersistanceColonnes, UneCleDeTriNEstTenueQueParUneColonne) {
     EXPECT_EQ(m->GetNomColonneDeTri(3), u"");
 }
 
+TEST(PersistanceColonnes, UneCleTenueParPlusieursColonnesDansUnFichierPasseALaDerniere) {
+    TProprietes props;
+    props.Affecter(u"Colonne_A.Tri", TypeValeurProp::DepuisInteger(1));
+    props.Affecter(u"Colonne_B.Tri", TypeValeurProp::DepuisInteger(1));
+    props.Affecter(u"Colonne_B.SensTri", TypeValeurProp::DepuisInteger(-1));
+    props.Affecter(u"Colonne_B.Rang", TypeValeurProp::DepuisInteger(2));
+    props.Affecter(u"Colonne_D.Tri", TypeValeurProp::DepuisInteger(2));
+    const Octets octets = EnTLV(props);
+    auto m = NouveauMagasin();
+    TMemoryStream flux;
+    Remplir(flux, octets, octets.size());
+    m->LireTLV(&flux);
+
+    m->SetTri(u"C", true, 1, true, 1);
+    EXPECT_EQ(m->GetNomColonneDeTri(1), u"C");
+    EXPECT_FALSE(m->ColonneExiste(u"A"));
+    EXPECT_FALSE(m->Proprietes().ProprieteExiste(u"Colonne_B.SensTri"));
+    EXPECT_TRUE(m->ColonneExiste(u"B"));
+    EXPECT_EQ(m->GetNomColonneDeTri(2), u"D");
+}
+
 TEST(PersistanceColonnes, LeSensDUneCleDeTri) {
     auto m = NouveauMagasin();
     m->SetTri(u"Nom", true, 1, true, -1);
