@@ -20,9 +20,10 @@ using T = TypeNoeudAffTest;
 // A tree of nodes; siblings by Ordre; keys Cle1, Cle2 unless told otherwise.
 class TTableNoeuds : public TXiTableAffListe_ {
 public:
-    explicit TTableNoeuds(bool AAvecCles = true, String AChampParente = u"Pere")
+    explicit TTableNoeuds(bool AAvecCles = true, String AChampParente = u"Pere",
+                          String AChampDeployable = u"Deployable")
         : TXiTableAffListe_(&TArticle<T>::DecrireArticle) {
-        DefinirChampsArborescence(AChampParente, u"Deployable", u"Deploye", u"Rang", u"Visible");
+        DefinirChampsArborescence(AChampParente, AChampDeployable, u"Deploye", u"Rang", u"Visible");
         if (AAvecCles) DefinirChampsCles({u"Cle1", u"Cle2"});
     }
 
@@ -33,6 +34,14 @@ public:
         const auto* a = static_cast<const T*>(A);
         const auto* b = static_cast<const T*>(B);
         return a->Ordre < b->Ordre ? -1 : a->Ordre > b->Ordre ? 1 : 0;
+    }
+    // Grouping rows by name: "G…" level 1 of 2, "F…" level 2 of 2, others none.
+    bool GetInfosCumul(std::uint32_t ANumero, TypeInfoCumul& AInfos) override {
+        const String& nom = Lu(ANumero).Nom;
+        if (nom.empty() || (nom[0] != u'G' && nom[0] != u'F')) return false;
+        AInfos =
+            TypeInfoCumul::CreateLevel(Lu(ANumero).Deploye, nom[0] == u'G' ? 1 : 2, 2, dcLigne);
+        return true;
     }
     void SurDeploiementArticle(std::uint32_t ANumero, const void*, bool ADeployer) override {
         Deploiements.push_back(std::to_string(ANumero) + (ADeployer ? "+" : "-"));
@@ -213,6 +222,26 @@ TEST_F(TableAffListe, ToutDeployeSelonLesArticlesDeployables) {
     // A missing article: nothing at all.
     EXPECT_FALSE(Grille.Source()->ModifierDeploiement(999, true, etat, numeros));
     EXPECT_EQ(Table->Deploiements.size(), 1u);
+}
+
+TEST_F(TableAffListe, SansChampDeployableLesLignesDeCumulDecident) {
+    Lier(Creer<TTableNoeuds>(true, u"Pere", String{}));
+    const std::uint32_t g = Table->Noeud(u"G", 1);
+    const std::uint32_t f = Table->Noeud(u"F", 1, g);  // the deepest level
+    const std::uint32_t h = Table->Noeud(u"H", 2, g);  // no grouping row
+    Table->Noeud(u"Fh", 1, f);
+    Table->RecalculerLignes();
+    EXPECT_TRUE(Grille.Source()->EstToutDeploye());
+    EXPECT_FALSE(Deployer(f, false));
+    EXPECT_FALSE(Deployer(h, false));
+    EXPECT_EQ(Grille.Lignes(*Table), (Lignes{"G", "F", "Fh", "H"}));
+    ASSERT_TRUE(Deployer(g, false));
+    EXPECT_EQ(Grille.Lignes(*Table), (Lignes{"G"}));
+    EXPECT_FALSE(Grille.Source()->EstToutDeploye());
+    TypeInfoCumul infos;
+    EXPECT_TRUE(Grille.Source()->GetInfosCumul(g, infos));
+    EXPECT_FALSE(infos.FEstDeploye);
+    EXPECT_FALSE(Grille.Source()->GetInfosCumul(h, infos));
 }
 
 TEST_F(TableAffListe, UneTablePlateSuitLeRangSeul) {
