@@ -63,7 +63,13 @@ public:
         return *static_cast<const T*>(GetContenu(this, ANumero));
     }
 
+    void GetNumerosASelectionner(bool& AEtatSelection, TNumerosXi& ANumeros) override {
+        AEtatSelection = true;
+        ANumeros = ASelectionner;
+    }
+
     String Refuses;
+    TNumerosXi ASelectionner;
     std::vector<std::string> Deploiements;
 };
 
@@ -184,8 +190,12 @@ TEST_F(TableAffListe, ReplierTousPuisDeployerTous) {
     bool etat = false;
     TNumerosXi numeros;
     EXPECT_TRUE(Grille.Source()->EstToutDeploye());
+    Table->ASelectionner = {P};
     ASSERT_TRUE(Grille.Source()->ModifierDeploiementTous(false, etat, numeros));
     EXPECT_EQ(Grille.Lignes(*Table), (Lignes{"P"}));
+    // The table says what the grid selects after the change.
+    EXPECT_TRUE(etat);
+    EXPECT_EQ(numeros, (TNumerosXi{P}));
     EXPECT_FALSE(Grille.Source()->EstToutDeploye());
     // Each changed article is reported once, in storage order.
     EXPECT_EQ(Table->Deploiements,
@@ -193,7 +203,11 @@ TEST_F(TableAffListe, ReplierTousPuisDeployerTous) {
                                         std::to_string(A1) + "-", std::to_string(B) + "-"}));
     ASSERT_TRUE(Grille.Source()->ModifierDeploiementTous(true, etat, numeros));
     EXPECT_EQ(Grille.Lignes(*Table), (Lignes{"P", "A", "A1", "B"}));
+    etat = false;
+    numeros.clear();
     EXPECT_FALSE(Grille.Source()->ModifierDeploiementTous(true, etat, numeros));
+    EXPECT_FALSE(etat);  // nothing changed: no selection asked
+    EXPECT_TRUE(numeros.empty());
     // Several at once: only those that change are reported.
     Table->Deploiements.clear();
     const std::uint32_t numerosAReplier[] = {A, B, A};
@@ -252,6 +266,9 @@ TEST_F(TableAffListe, UneTablePlateSuitLeRangSeul) {
     Table->RecalculerLignes();
     EXPECT_FALSE(Grille.Source()->EstModeArborescent());
     EXPECT_EQ(Grille.Lignes(*Table), (Lignes{"a", "b", "c"}));
+    Grille.Source()->SetSensTri({1, -1});
+    EXPECT_EQ(Table->GetSigneTri(1), 1);
+    EXPECT_EQ(Table->GetSigneTri(2), -1);
     EXPECT_TRUE(Grille.Source()->GetNumerosFils(b, false, false).empty());
     EXPECT_FALSE(Grille.Source()->APourFils(b));
     EXPECT_EQ(Grille.Source()->GetNumeroPere(3), 0u);
