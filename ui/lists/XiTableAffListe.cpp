@@ -492,10 +492,16 @@ TIndexComparaison_* TXiTableAffListe_::GetIndexCles() {
     return FIndexCles;
 }
 
-void TXiTableAffListe_::AjouterLignesDeCles(const void* AContenu, TLignesListe& ALignes) {
+void TXiTableAffListe_::AjouterLignesDeCles(std::span<const std::uint32_t> AValeurs,
+                                            TLignesListe& ALignes) {
     TIndexComparaison_* index = GetIndexCles();
     if (!index) return;
-    for (std::uint32_t n : index->RechercherTous(AContenu, static_cast<int>(FChampsCles.size()))) {
+    // One value per key field: the key fields not given are 0.
+    TClesArticle cles(FChampsCles.size(), 0);
+    std::copy(AValeurs.begin(), AValeurs.end(), cles.begin());
+    std::vector<const void*> valeurs;
+    for (const std::uint32_t& cle : cles) valeurs.push_back(&cle);
+    for (std::uint32_t n : index->RechercherTousValeurs(valeurs)) {
         const std::int32_t ligne = LigneDeNumero(n);
         if (ligne > 0) ALignes.push_back(ligne);
     }
@@ -507,22 +513,15 @@ std::int32_t TXiTableAffListe_::LigneDeCle(std::uint32_t AValeur) {
 
 std::int32_t TXiTableAffListe_::LigneDeCles(std::span<const std::uint32_t> AValeurs) {
     if (FChampsCles.empty() || AValeurs.size() > FChampsCles.size()) return 0;
-    TContenuTemporaire contenu(*this);
-    for (std::size_t i = 0; i < AValeurs.size(); ++i)
-        FChampsCles[i]->SetCardinal(contenu.get(), AValeurs[i]);
     TLignesListe lignes;
-    AjouterLignesDeCles(contenu.get(), lignes);
+    AjouterLignesDeCles(AValeurs, lignes);
     return lignes.empty() ? 0 : lignes.front();
 }
 
 TLignesListe TXiTableAffListe_::LignesDeCles(std::span<const std::uint32_t> AValeurs) {
     TLignesListe lignes;
     if (FChampsCles.empty()) return lignes;
-    TContenuTemporaire contenu(*this);
-    for (std::uint32_t v : AValeurs) {
-        FChampsCles.front()->SetCardinal(contenu.get(), v);
-        AjouterLignesDeCles(contenu.get(), lignes);
-    }
+    for (const std::uint32_t& v : AValeurs) AjouterLignesDeCles({&v, 1}, lignes);
     return lignes;
 }
 
@@ -531,14 +530,9 @@ TLignesListe TXiTableAffListe_::LignesDeTuples(std::span<const TClesArticle> ATu
     if (FChampsCles.empty()) return lignes;
     for (const TClesArticle& tuple : ATuples)
         if (tuple.size() > FChampsCles.size()) return {};
-    // The key fields a short tuple does not reach are 0, as for LigneDeCles:
-    // a tuple never inherits the values of the one before it.
-    TContenuTemporaire contenu(*this);
-    for (const TClesArticle& tuple : ATuples) {
-        for (std::size_t i = 0; i < FChampsCles.size(); ++i)
-            FChampsCles[i]->SetCardinal(contenu.get(), i < tuple.size() ? tuple[i] : 0);
-        AjouterLignesDeCles(contenu.get(), lignes);
-    }
+    // Each tuple on its own: the key fields a short tuple does not reach are
+    // 0, never the values the tuple before it gave.
+    for (const TClesArticle& tuple : ATuples) AjouterLignesDeCles(tuple, lignes);
     return lignes;
 }
 

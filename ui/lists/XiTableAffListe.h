@@ -250,9 +250,9 @@ protected:
     void SetLieAdaptateur(bool AValeur) { FLieAdaptateur = AValeur; }
 
 private:
-    // The rows of the articles whose key fields equal those of AContenu,
-    // appended (rows 0 skipped).
-    void AjouterLignesDeCles(const void* AContenu, TLignesListe& ALignes);
+    // The rows of the articles whose key fields equal the values (the
+    // first ones; the others 0), appended (rows 0 skipped).
+    void AjouterLignesDeCles(std::span<const std::uint32_t> AValeurs, TLignesListe& ALignes);
     TIndexComparaison_* GetIndexCles();
     void RecalculerFiltre();
     // Moves the notices after the indexes made since.
