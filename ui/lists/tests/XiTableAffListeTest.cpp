@@ -21,9 +21,11 @@ using T = TypeNoeudAffTest;
 class TTableNoeuds : public TXiTableAffListe_ {
 public:
     explicit TTableNoeuds(bool AAvecCles = true, String AChampParente = u"Pere",
-                          String AChampDeployable = u"Deployable")
+                          String AChampDeployable = u"Deployable",
+                          String AChampDeploiement = u"Deploye")
         : TXiTableAffListe_(&TArticle<T>::DecrireArticle) {
-        DefinirChampsArborescence(AChampParente, AChampDeployable, u"Deploye", u"Rang", u"Visible");
+        DefinirChampsArborescence(AChampParente, AChampDeployable, AChampDeploiement, u"Rang",
+                                  u"Visible");
         if (AAvecCles) DefinirChampsCles({u"Cle1", u"Cle2"});
     }
 
@@ -256,6 +258,24 @@ TEST_F(TableAffListe, SansChampDeployableLesLignesDeCumulDecident) {
     EXPECT_TRUE(Grille.Source()->GetInfosCumul(g, infos));
     EXPECT_FALSE(infos.FEstDeploye);
     EXPECT_FALSE(Grille.Source()->GetInfosCumul(h, infos));
+}
+
+TEST_F(TableAffListe, UnChampDUnAutreTypeResteSansRole) {
+    // An Integer as the parent, a text as the expansion flag.
+    Lier(Creer<TTableNoeuds>(true, u"Ordre", u"Deployable", u"Nom"));
+    const std::uint32_t b = Table->Noeud(u"b", 2);
+    const std::uint32_t a = Table->Noeud(u"a", 1, b);
+    Table->RecalculerLignes();
+    EXPECT_TRUE(Grille.Source()->EstModeArborescent());  // a parent name was given
+    EXPECT_EQ(Table->ChampParent(), nullptr);
+    EXPECT_EQ(Grille.Source()->GetNumeroPere(a), 0u);
+    EXPECT_TRUE(Grille.Source()->GetNumerosFils(2, false, false).empty());
+    EXPECT_EQ(Grille.Lignes(*Table), (Lignes{"a", "b"}));
+    bool etat = false;
+    TNumerosXi numeros;
+    EXPECT_FALSE(Grille.Source()->ModifierDeploiement(b, false, etat, numeros));
+    EXPECT_TRUE(Table->Deploiements.empty());  // without the flag, nothing at all
+    EXPECT_FALSE(Grille.Source()->EstToutDeploye());
 }
 
 TEST_F(TableAffListe, UneTablePlateSuitLeRangSeul) {
