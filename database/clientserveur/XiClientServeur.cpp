@@ -11,25 +11,6 @@
 
 namespace vx {
 
-namespace {
-
-// A record buffer of the table, given back at the end of the scope.
-class TContenuTemporaire {
-public:
-    explicit TContenuTemporaire(TCustomXi& AXi)
-        : FXi(AXi), FContenu(AXi.AllouerContenuTemporaire()) {}
-    ~TContenuTemporaire() { FXi.LibererContenuTemporaire(FContenu); }
-    TContenuTemporaire(const TContenuTemporaire&) = delete;
-    TContenuTemporaire& operator=(const TContenuTemporaire&) = delete;
-    void* get() const { return FContenu; }
-
-private:
-    TCustomXi& FXi;
-    void* FContenu;
-};
-
-}  // namespace
-
 TXiClientServeur_::TXiClientServeur_(TProcDecrireArticle ADecrireArticle)
     : Implements(ADecrireArticle) {
     TInfoChamp* champ = GetInfosChamps().GetInfoChamp(u"Ident");

@@ -55,23 +55,6 @@ String TexteRefus(const TXiClientServeur_* ATable) {
     return hook ? hook->ClassName() : String();
 }
 
-// A temporary record of the table, given back on every path.
-class TContenuTemporaire {
-public:
-    explicit TContenuTemporaire(TXiClientServeur_* ATable)
-        : FTable(ATable), FContenu(ATable ? ATable->AllouerContenuTemporaire(true) : nullptr) {}
-    ~TContenuTemporaire() {
-        if (FTable) FTable->LibererContenuTemporaire(FContenu, true);
-    }
-    TContenuTemporaire(const TContenuTemporaire&) = delete;
-    TContenuTemporaire& operator=(const TContenuTemporaire&) = delete;
-    void* Get() const { return FContenu; }
-
-private:
-    TXiClientServeur_* FTable;
-    void* FContenu;
-};
-
 }  // namespace
 
 // --- TActionPostLectureArticle ----------------------------------------------------------
@@ -307,7 +290,7 @@ RefPtr<IResultat> TNetXi::LireDonnees(IFormatter* AFormateur,
 void TNetXi::LireArticle(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
                          TypeClasseFormatSerialisation AFormat, std::int32_t ARang) {
     AResultat = nullptr;
-    TContenuTemporaire temporaire(FTable);
+    TContenuTemporaire temporaire(FTable, true);
     const std::int64_t debut = AFormateur->GetFlux()->GetPosition();
     const std::uint32_t marqueur = AFormateur->ReadCardinal();
     if (marqueur == kMarqueurArticleNonEcrit) {
@@ -320,7 +303,7 @@ void TNetXi::LireArticle(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
     if (marqueur != kMarqueurArticleEcrit)
         throw EExceptionLectureFichier(Erreur(Texte(NetXi_RS_CanaryNonVerifie_S, {GetNom()})));
     try {
-        LireArticleDans(AResultat, AFormateur, AFormat, ARang, temporaire.Get(), debut);
+        LireArticleDans(AResultat, AFormateur, AFormat, ARang, temporaire.get(), debut);
     } catch (const EExceptionDeserialisationArticle& E) {
         const String message = E.Resultat() ? E.Resultat()->GetMessage() : String(E.Message());
         AccumulerErreurResultat(Erreur(message).get(), AResultat,
@@ -510,8 +493,8 @@ void TNetXi::TraiterCommandeArticle(RefPtr<IResultat>& AResultat, TConteneurPara
         numero = FTable->GetNumeroDIdent(AIdent);
         if (numero == 0) return;
     }
-    TContenuTemporaire temporaire(FTable);
-    void* article = temporaire.Get();
+    TContenuTemporaire temporaire(FTable, true);
+    void* article = temporaire.get();
     if (creation)
         FTable->InitialiserContenu(article);
     else

@@ -297,6 +297,28 @@ struct TypeTransactionXi {
     }
 };
 
+// A record buffer of a table's type for the length of a scope, given back
+// on every path, exceptions included (a nil table holds none). AVider
+// clears the record before it goes.
+class TContenuTemporaire {
+public:
+    explicit TContenuTemporaire(TCustomXi* AXi, bool AVider = false)
+        : FXi(AXi), FVider(AVider), FContenu(AXi ? AXi->AllouerContenuTemporaire() : nullptr) {}
+    explicit TContenuTemporaire(TCustomXi& AXi, bool AVider = false)
+        : TContenuTemporaire(&AXi, AVider) {}
+    ~TContenuTemporaire() {
+        if (FXi) FXi->LibererContenuTemporaire(FContenu, FVider);
+    }
+    TContenuTemporaire(const TContenuTemporaire&) = delete;
+    TContenuTemporaire& operator=(const TContenuTemporaire&) = delete;
+    void* get() const { return FContenu; }
+
+private:
+    TCustomXi* FXi;
+    bool FVider;
+    void* FContenu;
+};
+
 namespace XiObj {
 
 inline const void* GetContenu(const TCustomXi* AXi, std::uint32_t ANumero) {

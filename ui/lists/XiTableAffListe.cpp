@@ -135,22 +135,6 @@ void THookXiModification::AvantVidage() {
 
 namespace {
 
-// A record of the table's type for the length of a search or an expansion,
-// given back also when an exception passes.
-class TContenuTemporaire {
-public:
-    explicit TContenuTemporaire(TCustomXi& AXi)
-        : FXi(AXi), FContenu(AXi.AllouerContenuTemporaire()) {}
-    ~TContenuTemporaire() { FXi.LibererContenuTemporaire(FContenu); }
-    TContenuTemporaire(const TContenuTemporaire&) = delete;
-    TContenuTemporaire& operator=(const TContenuTemporaire&) = delete;
-    void* get() const { return FContenu; }
-
-private:
-    TCustomXi& FXi;
-    void* FContenu;
-};
-
 const TInfoChamp* ChampDeType(const TInfosChamps& AChamps, const String& ANom, PTypeInfo AType) {
     if (ANom.empty()) return nullptr;
     const TInfoChamp* champ = AChamps.GetInfoChamp(ANom);
