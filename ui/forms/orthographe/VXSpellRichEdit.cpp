@@ -16,46 +16,12 @@
 #include "ui/forms/orthographe/HoteRichEdit.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/controles/FinsDeLigneNatives.h"
 #include "ui/window/messages/Minuteries.h"
 
 namespace vx {
 
 namespace {
-
-constexpr char16_t kSeparateurParagraphe = 0x2029, kSeparateurLigne = 0x2028;
-
-bool EstFinLigneNative(char16_t C) {
-    return C == kSeparateurParagraphe || C == kSeparateurLigne || C == u'\n';
-}
-
-// The native text with CR LF line ends.
-String DepuisNatif(const QString& ANatif) {
-    String r;
-    r.reserve(static_cast<std::size_t>(ANatif.size()) + 16);
-    for (const QChar c : ANatif) {
-        if (EstFinLigneNative(c.unicode()))
-            r += u"\r\n";
-        else
-            r += c.unicode();
-    }
-    return r;
-}
-
-// CR LF, a lone CR or a lone LF become one native line end.
-QString VersNatif(StringView ATexte) {
-    String r;
-    r.reserve(ATexte.size());
-    for (std::size_t i = 0; i < ATexte.size(); ++i) {
-        const Char c = ATexte[i];
-        if (c == u'\r') {
-            if (i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') ++i;
-            r += u'\n';
-        } else {
-            r += c;
-        }
-    }
-    return QString::fromStdU16String(r);
-}
 
 bool EstBlanc(Char C) {
     return C <= u' ';
@@ -166,7 +132,7 @@ QWidget* TVXSpellRichEdit::CreerWidget(QWidget* AParent) {
     AppliquerReglagesSur(*edition);
     {
         const bool avant = std::exchange(FEcritParProgramme, true);
-        edition->setPlainText(VersNatif(TControl::Caption()));
+        edition->setPlainText(TexteVersNatif(TControl::Caption()));
         FEcritParProgramme = avant;
     }
     QObject::connect(edition->document(), &QTextDocument::contentsChange, edition,
@@ -257,12 +223,12 @@ String TVXSpellRichEdit::GetTexteTronque() const {
 }
 
 void TVXSpellRichEdit::EcrireTexte(const String& ATexte) {
-    const QString natif = VersNatif(ATexte);
+    const QString natif = TexteVersNatif(ATexte);
     if (QTextEdit* e = Edition()) {
         e->setPlainText(natif);  // comes back through contentsChange
         return;
     }
-    const String texte = DepuisNatif(natif);
+    const String texte = TexteDepuisNatif(natif);
     if (texte == TexteBrut()) return;
     TControl::SetCaption(texte);
     Change();
@@ -271,7 +237,7 @@ void TVXSpellRichEdit::EcrireTexte(const String& ATexte) {
 void TVXSpellRichEdit::TexteNatifChange() {
     QTextEdit* e = Edition();
     if (!e) return;
-    String texte = DepuisNatif(e->document()->toRawText());
+    String texte = TexteDepuisNatif(e->document()->toRawText());
     if (texte == TexteBrut()) return;  // a change of format only
     TControl::SetCaption(std::move(texte));
     // The underlines follow their words as Qt moves the selections; a
@@ -344,7 +310,7 @@ void TVXSpellRichEdit::RemplacerSelection(const String& ATexte) {
     QTextEdit* e = Edition();
     if (!e) return;
     QTextCursor c = e->textCursor();
-    c.insertText(VersNatif(ATexte));
+    c.insertText(TexteVersNatif(ATexte));
     e->setTextCursor(c);
 }
 

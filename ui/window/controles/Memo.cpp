@@ -7,46 +7,12 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "ui/window/controles/FinsDeLigneNatives.h"
 #include "ui/window/controles/HoteQt.h"
 
 namespace vx {
 
 namespace {
-
-constexpr char16_t kSeparateurParagraphe = 0x2029, kSeparateurLigne = 0x2028;
-
-bool EstSeparateur(char16_t C) {
-    return C == kSeparateurParagraphe || C == kSeparateurLigne;
-}
-
-// The native text (one separator or LF per line end) with CR LF line ends.
-String DepuisNatif(const QString& ANatif) {
-    String r;
-    r.reserve(static_cast<std::size_t>(ANatif.size()) + 16);
-    for (const QChar c : ANatif) {
-        if (EstSeparateur(c.unicode()) || c == u'\n')
-            r += u"\r\n";
-        else
-            r += c.unicode();
-    }
-    return r;
-}
-
-// CR LF, a lone CR or a lone LF become one native line end.
-QString VersNatif(const String& ATexte) {
-    String r;
-    r.reserve(ATexte.size());
-    for (std::size_t i = 0; i < ATexte.size(); ++i) {
-        const Char c = ATexte[i];
-        if (c == u'\r') {
-            if (i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') ++i;
-            r += u'\n';
-        } else {
-            r += c;
-        }
-    }
-    return QString::fromStdU16String(r);
-}
 
 // A native position from a position of the CR LF text, and back.
 int PositionNative(const String& ATexte, int APosition) {
@@ -100,7 +66,7 @@ QWidget* TMemo::CreerWidget(QWidget* AParent) {
     AppliquerReglages(*edition);
     {
         const bool avant = std::exchange(FEcritParProgramme, true);
-        edition->setPlainText(VersNatif(Caption()));
+        edition->setPlainText(TexteVersNatif(Caption()));
         FEcritParProgramme = avant;
     }
     QObject::connect(edition->document(), &QTextDocument::contentsChange, edition,
@@ -109,7 +75,7 @@ QWidget* TMemo::CreerWidget(QWidget* AParent) {
                          Application().Proteger([&] {
                              if (!FEcritParProgramme && FMaxLength > 0 && AAjoutes > 0)
                                  Limiter(*edition, APosition, AAjoutes);
-                             SetCaption(DepuisNatif(edition->document()->toRawText()));
+                             SetCaption(TexteDepuisNatif(edition->document()->toRawText()));
                          });
                      });
     return edition;
@@ -117,7 +83,7 @@ QWidget* TMemo::CreerWidget(QWidget* AParent) {
 
 void TMemo::Limiter(QPlainTextEdit& E, int APosition, int AAjoutes) {
     const QString natif = E.document()->toRawText();
-    const int longueur = static_cast<int>(DepuisNatif(natif).size());
+    const int longueur = static_cast<int>(TexteDepuisNatif(natif).size());
     int exces = longueur - FMaxLength;
     if (exces <= 0) return;
     // Taken back from the end of what was just added: a line end gives two.
@@ -125,7 +91,7 @@ void TMemo::Limiter(QPlainTextEdit& E, int APosition, int AAjoutes) {
     int debut = fin;
     while (exces > 0 && debut > APosition) {
         --debut;
-        exces -= EstSeparateur(natif[debut].unicode()) ? 2 : 1;
+        exces -= EstFinLigneNative(natif[debut].unicode()) ? 2 : 1;
     }
     const bool avant = std::exchange(FEcritParProgramme, true);
     QTextCursor curseur(E.document());
@@ -141,14 +107,14 @@ String TMemo::Text() const {
 
 void TMemo::SetText(String ATexte) {
     // Kept as the native edit will give it back: CR LF line ends.
-    const QString natif = VersNatif(ATexte);
+    const QString natif = TexteVersNatif(ATexte);
     if (QPlainTextEdit* e = Edition()) {
         const bool avant = std::exchange(FEcritParProgramme, true);
         e->setPlainText(natif);  // comes back through contentsChange
         FEcritParProgramme = avant;
         return;
     }
-    SetCaption(DepuisNatif(natif));
+    SetCaption(TexteDepuisNatif(natif));
 }
 
 void TMemo::SetReadOnly(bool A) {
