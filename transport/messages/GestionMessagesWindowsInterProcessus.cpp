@@ -1,13 +1,11 @@
 #include "transport/messages/GestionMessagesWindowsInterProcessus.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <mutex>
 #include <vector>
 
 #include "foundation/containers/HashMap.h"
 #include "foundation/paths/DossiersConnus.h"
+#include "foundation/text/CasseLocale.h"
 #include "foundation/text/ParametresFormat.h"
 #include "foundation/text/Utf.h"
 #include "platform/environnement/DossierExecution.h"
@@ -20,16 +18,6 @@ namespace vx {
 namespace {
 
 constexpr TMessageInterProcessus kDernierMessage = 0xFFFF;
-
-// Lower case in the user's locale, with the locale's own rules (full
-// mappings: the length may change).
-String MinusculesSelonLocale(StringView ATexte) {
-    icu::UnicodeString texte(false, ATexte.data(), static_cast<int32_t>(ATexte.size()));
-    icu::UnicodeString copie(texte);
-    copie.toLower(icu::Locale(ParametresFormat().Locale.c_str()));
-    return String(reinterpret_cast<const char16_t*>(copie.getBuffer()),
-                  static_cast<std::size_t>(copie.length()));
-}
 
 // The registered names, by number and by name.
 struct TRegistreMessages {

@@ -40,6 +40,9 @@ void TCanvasExportCSV::ViderInfos() {
 
 void TCanvasExportCSV::PrepareNextCellExportCSV(const TRect& ARect) {
     ViderInfos();
+    // A new cell starts plain, with no description of the last one.
+    FEncodeHtml = false;
+    FInfoCell = {};
     FCellRect = ARect;
 }
 
@@ -77,7 +80,9 @@ TSize TCanvasExportCSV::AjouterTexte(int X, int Y, StringView ATexte) {
         }
         case meCSV:
         case meInfosCell:
-            FTextes = FTextes.empty() ? texte : Trim(FTextes) + u' ' + texte;
+            // The pieces kept are trimmed already.
+            if (!FTextes.empty()) FTextes += u' ';
+            FTextes += texte;
             return {};
     }
     return {};
@@ -136,24 +141,14 @@ void TCanvasExportCSV::UpdateRect(const TRect& ARect) {
     FMinOffset = std::min(FMinOffset, ARect.Left);
 }
 
-void TCanvasExportCSV::NoterImage(const TRect& ARect, const TGraphic& AGraphic,
-                                  bool AAvantElement) {
+void TCanvasExportCSV::NoterImage(const TRect& ARect, const TGraphic& AGraphic) {
     FGraphic = &AGraphic;
     if (FModeExport != meCalcSize && FModeExport != meCalcInfoCell) return;
-    if (AAvantElement) UpdateRect(ARect);
+    UpdateRect(ARect);
     if (const auto* png = dynamic_cast<const TVXPngImage*>(&AGraphic); png != nullptr) {
         FInfoCell.AddElementsToCell({TElementInfo::CreatePng(png->FNomRessource, u"", vaCenter)},
                                     FTextes.empty() ? taLeftJustify : taRightJustify);
     }
-    if (!AAvantElement) UpdateRect(ARect);
-}
-
-void TCanvasExportCSV::TextOut(int X, int Y, StringView ATexte) {
-    AjouterTexte(X, Y, ATexte);
-}
-
-void TCanvasExportCSV::TextRect(const TRect& R, int, int, StringView ATexte) {
-    AjouterTexte(R.Left, R.Top, ATexte);
 }
 
 void TCanvasExportCSV::DessinerTexte(TPoint AOrigine, StringView ATexte, const TRect*) {
@@ -161,15 +156,15 @@ void TCanvasExportCSV::DessinerTexte(TPoint AOrigine, StringView ATexte, const T
 }
 
 void TCanvasExportCSV::Draw(int X, int Y, const TGraphic& AGraphic) {
-    NoterImage({X, Y, X + AGraphic.Width() + FPicPadding, Y + AGraphic.Height()}, AGraphic, true);
+    NoterImage({X, Y, X + AGraphic.Width() + FPicPadding, Y + AGraphic.Height()}, AGraphic);
 }
 
 void TCanvasExportCSV::StretchDraw(const TRect& R, const TGraphic& AGraphic) {
-    NoterImage(R, AGraphic, false);
+    NoterImage(R, AGraphic);
 }
 
 void TCanvasExportCSV::AlphaBlend(const TRect& R, const TGraphic& AGraphic, std::uint8_t) {
-    NoterImage(R, AGraphic, false);
+    NoterImage(R, AGraphic);
 }
 
 }  // namespace vx

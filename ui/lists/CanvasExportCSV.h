@@ -77,8 +77,6 @@ public:
 
     // The canvas's calls: texts and pictures are recorded, everything else
     // draws nothing.
-    void TextOut(int X, int Y, StringView ATexte) override;
-    void TextRect(const TRect& R, int X, int Y, StringView ATexte) override;
     void Draw(int X, int Y, const TGraphic& AGraphic) override;
     void StretchDraw(const TRect& R, const TGraphic& AGraphic) override;
     // A picture drawn with an opacity is recorded as any other.
@@ -113,7 +111,7 @@ private:
     static constexpr int kEtendue = 1 << 24;
 
     TSize Mesurer(StringView ATexte);
-    void NoterImage(const TRect& ARect, const TGraphic& AGraphic, bool AAvantElement);
+    void NoterImage(const TRect& ARect, const TGraphic& AGraphic);
 
     String FTextes;
     const TGraphic* FGraphic = nullptr;

@@ -247,8 +247,12 @@ void TypeInfosCell::SetElementInfo(const TElementInfo& AElement) {
         FSingleElementInfo = AElement;
 }
 
+String TypeInfosCell::FormeRecherche(StringView ATexte) {
+    return Chaine::SupprimerAccents(MinusculesSelonLocale(ATexte));
+}
+
 void TypeInfosCell::NormaliserTexte() {
-    FTexte = Chaine::SupprimerAccents(MinusculesSelonLocale(FTexte));
+    FTexte = FormeRecherche(FTexte);
     ViderCacheTexte();
 }
 

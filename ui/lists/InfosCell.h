@@ -153,6 +153,9 @@ struct TypeInfosCell {
     // FTexte in search form: lower case in the user's locale, without
     // diacritics ("École" -> "ecole"); the cached texts are dropped.
     void NormaliserTexte();
+    // A text in the form searches compare: lower case in the user's locale,
+    // without accents. Cells and typed texts both go through it.
+    static String FormeRecherche(StringView ATexte);
 
 private:
     // The texts already computed, by purpose.

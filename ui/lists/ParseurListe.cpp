@@ -14,10 +14,6 @@ namespace vx {
 
 namespace {
 
-String FormeRecherche(StringView ATexte) {
-    return Chaine::SupprimerAccents(MinusculesSelonLocale(ATexte));
-}
-
 // Values read from a typed text and values computed by the screens differ
 // in their last bits (12h30 is 12/24 + 30/1440 days, a cell's 12.5/24).
 bool ValeursEgales(double A, double B) {
@@ -137,7 +133,7 @@ TMatchParse ParserListe(StringView AChaine, std::span<const TypeInfosCell> ACell
     const int premier = std::max(APremier, 0);
     const int dernier = std::min(ADernier, nombre - 1);
 
-    String tape = FormeRecherche(AChaine);
+    String tape = TypeInfosCell::FormeRecherche(AChaine);
     if (tape.size() > kLongueurMaxRecherche) {
         std::size_t l = kLongueurMaxRecherche;
         // Never half a surrogate pair.
@@ -200,8 +196,8 @@ TMatchParse ParserListe(StringView AChaine, std::span<const TypeInfosCell> ACell
                     fin = true;
                 } else {
                     if (ValeursEgales(v, t))
-                        fin = ComparerTextes(FormeRecherche(c.FSuffix), uniteCible, true, i,
-                                             c.FDrawCell, candidats);
+                        fin = ComparerTextes(TypeInfosCell::FormeRecherche(c.FSuffix), uniteCible,
+                                             true, i, c.FDrawCell, candidats);
                     if (!fin && cibleValeur) dernierMemeType = i;
                 }
                 break;

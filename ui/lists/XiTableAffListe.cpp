@@ -4,7 +4,6 @@
 #include <unordered_set>
 #include <utility>
 
-#include "foundation/objects/GardeSortie.h"
 #include "foundation/objects/Possede.h"
 #include "foundation/types/TypeInfo.h"
 

@@ -77,12 +77,10 @@ public:
     // A dotted frame that a second call removes (drawn by inverting).
     virtual void DrawFocusRect(const TRect& R) = 0;
 
-    // Text. TextOut, TextRect and the picture calls below are virtual so
-    // that a canvas which only records what is drawn (a list's export
-    // canvas) sees the call itself: the text's place, the picture object.
-    virtual void TextOut(int X, int Y, StringView ATexte);
+    // Text (both end in DessinerTexte, where the text lands).
+    void TextOut(int X, int Y, StringView ATexte);
     // TextOut clipped to R.
-    virtual void TextRect(const TRect& R, int X, int Y, StringView ATexte);
+    void TextRect(const TRect& R, int X, int Y, StringView ATexte);
     // The text's advance and cell height.
     TPoint TextExtent(StringView ATexte) { return {TextWidth(ATexte), TextHeight(ATexte)}; }
     int TextWidth(StringView ATexte) { return Metriques().Largeur(ATexte); }
@@ -97,7 +95,8 @@ public:
     // ACouleurHalo, then the text in the font's colour; background left.
     void TextOutHalo(int X, int Y, StringView ATexte, TColor ACouleurHalo);
 
-    // Images.
+    // Images. Virtual so that a canvas which only records what is drawn (a
+    // list's export canvas) sees the picture object itself.
     virtual void Draw(int X, int Y, const TGraphic& AGraphic);
     virtual void StretchDraw(const TRect& R, const TGraphic& AGraphic);
     // Copies ASource of another canvas's surface (a bitmap's) into ADest.

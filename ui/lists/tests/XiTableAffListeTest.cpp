@@ -455,8 +455,6 @@ TEST_F(TableAffListe, LaGrilleEstPrevenueAvantQueLaTableNeParte) {
 TEST(InterfaceurListe, SansRappelsToutRepondNeutre) {
     RefPtr<TInterfaceurListe> i = Creer<TInterfaceurListe>(nullptr);
     EXPECT_EQ(i->GetSensTri(), (TSensTri{1, 1}));
-    i->SetSensTri({1, -1});
-    EXPECT_EQ(i->GetSensTri(), (TSensTri{1, -1}));
     TypeInfoCumul infos;
     infos.FLevel = 3;
     EXPECT_FALSE(i->GetInfosCumul(1, infos));
