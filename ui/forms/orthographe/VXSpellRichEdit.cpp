@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "foundation/text/ChainesBase.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/PreparationSkin.h"
 #include "ui/forms/orthographe/HoteRichEdit.h"
@@ -21,18 +22,14 @@
 
 namespace vx {
 
+std::size_t FinApresCaracteres(StringView ATexte, int ACaracteres) {
+    std::size_t i = 0;
+    for (int n = 0; n < ACaracteres && i < ATexte.size(); ++n)
+        i += (ATexte[i] == u'\r' && i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') ? 2 : 1;
+    return i;
+}
+
 namespace {
-
-bool EstBlanc(Char C) {
-    return C <= u' ';
-}
-
-String Rogner(const String& ATexte) {
-    std::size_t debut = 0, fin = ATexte.size();
-    while (debut < fin && EstBlanc(ATexte[debut])) ++debut;
-    while (fin > debut && EstBlanc(ATexte[fin - 1])) --fin;
-    return ATexte.substr(debut, fin - debut);
-}
 
 QTextCharFormat FormatSoulignement(const TSoulignement& S) {
     QTextCharFormat f;
@@ -130,11 +127,7 @@ QWidget* TVXSpellRichEdit::CreerWidget(QWidget* AParent) {
     edition->setAcceptRichText(false);
     edition->setAcceptDrops(false);
     AppliquerReglagesSur(*edition);
-    {
-        const bool avant = std::exchange(FEcritParProgramme, true);
-        edition->setPlainText(TexteVersNatif(TControl::Caption()));
-        FEcritParProgramme = avant;
-    }
+    edition->setPlainText(TexteVersNatif(TControl::Caption()));
     QObject::connect(edition->document(), &QTextDocument::contentsChange, edition,
                      [this, edition](int, int, int) {
                          if (edition->Controle() != this) return;
@@ -191,11 +184,11 @@ String TVXSpellRichEdit::TexteBrut() const {
 }
 
 String TVXSpellRichEdit::GetTexte() const {
-    return FAutoTrim ? Rogner(TexteBrut()) : TexteBrut();
+    return FAutoTrim ? Trim(TexteBrut()) : TexteBrut();
 }
 
 void TVXSpellRichEdit::SetTexte(const String& AText) {
-    const String texte = FAutoTrim ? Rogner(AText) : AText;
+    const String texte = FAutoTrim ? Trim(AText) : AText;
     FSavedText = texte;
     EcrireTexte(texte);
 }
@@ -215,11 +208,7 @@ void TVXSpellRichEdit::ChargerTexte(const String& AText) {
 String TVXSpellRichEdit::GetTexteTronque() const {
     const String texte = GetTexte();
     if (FAllowedLength <= 0 || FAllowedLength >= TextLength()) return texte;
-    // A CR LF is one character of the editor.
-    std::size_t i = 0;
-    for (int n = 0; n < FAllowedLength && i < texte.size(); ++n)
-        i += (texte[i] == u'\r' && i + 1 < texte.size() && texte[i + 1] == u'\n') ? 2 : 1;
-    return texte.substr(0, i);
+    return texte.substr(0, FinApresCaracteres(texte, FAllowedLength));
 }
 
 void TVXSpellRichEdit::EcrireTexte(const String& ATexte) {
@@ -477,6 +466,13 @@ void TVXSpellRichEdit::Dispatch(TMessage& AMessage) {
             else if (AMessage.WParam == VK_TAB && FWantTabs)
                 AMessage.Result |= DLGC_WANTTAB;
             return;
+        case CM_TEXTCHANGED:
+            // A text given through the base control's SetText reaches the
+            // native edit too (the edit's own changes are there already).
+            if (QTextEdit* e = Edition();
+                e && TexteDepuisNatif(e->document()->toRawText()) != TexteBrut())
+                EcrireTexte(TexteBrut());
+            break;
         case WM_UNDO:
             Undo();
             return;

@@ -26,7 +26,6 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/core/ChaineRessource.h"
 #include "ui/controls/services/I_SpellRichEditDialog.h"
 #include "ui/drawing/texte/TypesDessin.h"
 #include "ui/forms/orthographe/HoteMoteurOrthographe.h"
@@ -42,7 +41,9 @@ class TInfoTipWindow;
 class TVXPopupMenu;
 class TMenuItem;
 
-// The count shown by the counter band; the owner may change it.
+// The end in ATexte of its first ACaracteres characters, as the editor
+// counts them (a CR LF is one).
+std::size_t FinApresCaracteres(StringView ATexte, int ACaracteres);
 
 class TVXSpellRichEdit : public TWinControl {
 public:
@@ -223,8 +224,6 @@ private:
 
     // The change event is held back (a load, a check, a correction).
     int FSansOnChange = 0;
-    // The program is giving the native edit its text or underlines.
-    bool FEcritParProgramme = false;
     // A check marks the text.
     bool FVerificationEnCours = false;
 

@@ -237,12 +237,11 @@ bool TVXSpellRichEdit::EnforceMaxLength() {
     if (FMaxLength <= 0 || TextLength() <= FMaxLength) return false;
     QTextEdit* e = Edition();
     if (!e) {
-        // No window yet: the stored text is cut, a CR LF counting one.
+        // No window yet: the stored text is cut, a CR LF counting one,
+        // and so is the text the window will be given.
         const String& t = TControl::Caption();
-        std::size_t i = 0;
-        for (int n = 0; n < FMaxLength && i < t.size(); ++n)
-            i += (t[i] == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n') ? 2 : 1;
-        TControl::SetCaption(t.substr(0, i));
+        TControl::SetCaption(t.substr(0, FinApresCaracteres(t, FMaxLength)));
+        FSavedText = TControl::Caption();
         return true;
     }
     AfficherLimite();

@@ -389,9 +389,15 @@ bool TVXSpellRichEdit::ShowAdvancedCorrector(const TRect& ARect, TAlignment AAli
                                              TOnValiderCorrecteur AOnValider) {
     const RefPtr<IInstanciateurSpellRichEditDialog> fabrique = InstanciateurDialogueCorrecteur;
     if (!fabrique) return false;
-    // The dialog's text comes back as one change, not as an edit ended.
+    // The dialog's text comes back as one change, not as an edit ended. The
+    // focus the dialog takes ends no edit either: changes typed before it
+    // still end with the next loss of focus, whatever the dialog answers.
     TNotifyEvent finEdition = std::exchange(OnEndEdit, {});
-    TGardeSortie retour([&] { OnEndEdit = std::move(finEdition); });
+    const int etatModification = FModifiedState;
+    TGardeSortie retour([&] {
+        OnEndEdit = std::move(finEdition);
+        if (FModifiedState == 2 && etatModification == 1) FModifiedState = 1;
+    });
     String corrige;
     if (!fabrique->AfficherCorrecteur(this, MaxLength(), ARect, AAlignH, AAlignV, GetTexte(),
                                       corrige, OnCountChar ? &OnCountChar : nullptr,

@@ -203,11 +203,10 @@ TEST_F(DialogueCorrecteur, LeCompteurEtLaLongueurDeLAppelant) {
                                                 u"Un texte", 12, &compteur, nullptr, nullptr,
                                                 true));
     EXPECT_EQ(E().AllowedLength(), 12);
-    ASSERT_TRUE(E().OnCountChar);
-    int n = 0;
-    E().OnCountChar(&E(), u"x", n);
-    EXPECT_EQ(n, 3);
-    EXPECT_EQ(appels, 1);
+    // The dialog's counter uses the caller's handler and the allowed length.
+    E().HandleNeeded();
+    EXPECT_EQ(E().CounterText(), u"3/12");
+    EXPECT_GE(appels, 1);
     EXPECT_FALSE(Fiche->GetModifie()) << "the text given is loaded, not typed";
 }
 

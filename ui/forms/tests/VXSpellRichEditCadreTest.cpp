@@ -273,11 +273,23 @@ TEST_F(CadreEditeur, UnTexteDuProgrammeTropLongEstCoupeSansEtreUneModification) 
     EXPECT_EQ(E->CounterText(), u"5/5");
     EXPECT_FALSE(E->EstModifie());
     EXPECT_EQ(changements, 0);
-    // Before the window: cut when it is made.
+    // Before the window: cut at once, and the window made later shows the
+    // cut text as loaded, with nothing to undo.
     auto* sans = new TVXSpellRichEdit(Forme.get());
+    int changementsSans = 0;
+    sans->OnChange = [&](TControl*) { ++changementsSans; };
     sans->SetMaxLength(3);
-    sans->SetTexte(u"a\r\nbcd");
+    sans->ChargerTexte(u"a\r\nbcd");
     EXPECT_EQ(sans->TControl::Text(), u"a\r\nb");
+    changementsSans = 0;
+    sans->SetParent(Forme.get());
+    sans->SetBounds(10, 200, 200, 80);
+    tests::Pomper();
+    ASSERT_TRUE(sans->HandleAllocated());
+    EXPECT_EQ(sans->GetTexte(), u"a\r\nb");
+    EXPECT_FALSE(sans->EstModifie());
+    EXPECT_FALSE(sans->CanUndo());
+    EXPECT_EQ(changementsSans, 0);
 }
 
 TEST_F(CadreEditeur, SansWantReturnsSeulMajEntreeCoupeLaLigne) {

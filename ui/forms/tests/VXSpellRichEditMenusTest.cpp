@@ -519,6 +519,8 @@ TEST_F(MenusEditeur, LeCorrecteurAvanceRemplaceLeTexteCommeUnChangement) {
         std::vector<Appel> Appels;
         bool Valider = true;
         bool Lever = false;
+        // The dialog takes the focus from the editor, as a real one does.
+        bool PrendreFocus = false;
         bool AfficherCorrecteur(TControl* AControle, int ALongueurMax, const TRect& ARect,
                                 TAlignment AAlignH, TVerticalAlignment AAlignV,
                                 const String& ATexte, String& ATexteCorrige,
@@ -527,6 +529,7 @@ TEST_F(MenusEditeur, LeCorrecteurAvanceRemplaceLeTexteCommeUnChangement) {
             auto* e = static_cast<TVXSpellRichEdit*>(AControle);
             Appels.push_back({AControle, ALongueurMax, ARect, AAlignH, AAlignV, ATexte,
                               !e->OnEndEdit, static_cast<bool>(AOnValider)});
+            if (PrendreFocus) e->Perform(WM_KILLFOCUS, 0, 0);
             if (Lever) throw std::runtime_error("dialogue");
             if (!Valider) return false;
             ATexteCorrige = u"Bonjour le monde";
@@ -564,6 +567,18 @@ TEST_F(MenusEditeur, LeCorrecteurAvanceRemplaceLeTexteCommeUnChangement) {
     EXPECT_THROW(E->ShowAdvancedCorrector({}, taCenter, vaTop), std::runtime_error);
     ASSERT_TRUE(E->OnEndEdit);
     E->OnEndEdit(E);
+    EXPECT_EQ(finsEdition, 1);
+
+    // Changes made before a dialog that took the focus and was cancelled
+    // still end with the editor's next loss of focus.
+    fabrique->Lever = false;
+    fabrique->PrendreFocus = true;
+    finsEdition = 0;
+    E->SetSel(0, 0);
+    E->SetSelText(u"x");
+    EXPECT_FALSE(E->ShowAdvancedCorrector({}, taCenter, vaTop));
+    EXPECT_EQ(finsEdition, 0);
+    E->Perform(WM_KILLFOCUS, 0, 0);
     EXPECT_EQ(finsEdition, 1);
 }
 
