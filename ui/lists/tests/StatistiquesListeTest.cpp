@@ -185,6 +185,13 @@ TEST_F(Statistiques, LesHeuresSeGroupentSelonLEtendue) {
     }
 }
 
+TEST_F(Statistiques, AvecDesDureesLesHeuresSeGroupentParHeure) {
+    std::vector<TypeInfosCell> cellules = Heures({{10, 58}, {11, 5}});
+    cellules.push_back(TypeInfosCell::CreateDuree(0.5, nullptr));
+    Generer(cellules);
+    EXPECT_EQ(Libelles(), (std::set<String>{u"10", u"11", u"12h00"}));
+}
+
 TEST_F(Statistiques, LesGroupesVontDuPlusGrandAuPlusPetitAvecLaPalette) {
     const auto& groupes = Generer(Nombres({3, 2, 5}, 0));
     ASSERT_EQ(groupes.size(), 3u);
