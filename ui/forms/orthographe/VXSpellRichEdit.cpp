@@ -22,13 +22,6 @@
 
 namespace vx {
 
-std::size_t FinApresCaracteres(StringView ATexte, int ACaracteres) {
-    std::size_t i = 0;
-    for (int n = 0; n < ACaracteres && i < ATexte.size(); ++n)
-        i += (ATexte[i] == u'\r' && i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') ? 2 : 1;
-    return i;
-}
-
 namespace {
 
 QTextCharFormat FormatSoulignement(const TSoulignement& S) {
@@ -236,20 +229,12 @@ void TVXSpellRichEdit::TexteNatifChange() {
 
 int TVXSpellRichEdit::TextLength() const {
     if (const QTextEdit* e = Edition()) return e->document()->characterCount() - 1;
-    const String& t = TControl::Caption();
-    int n = 0;
-    for (std::size_t i = 0; i < t.size(); ++i, ++n)
-        if (t[i] == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n') ++i;
-    return n;
+    return NombreCaracteresCrLf(TControl::Caption());
 }
 
 int TVXSpellRichEdit::LineCount() const {
     if (const QTextEdit* e = Edition()) return e->document()->blockCount();
-    const String& t = TControl::Caption();
-    int lignes = 1;
-    for (std::size_t i = 0; i + 1 < t.size(); ++i)
-        if (t[i] == u'\r' && t[i + 1] == u'\n') ++lignes;
-    return lignes;
+    return NombreLignesCrLf(TControl::Caption());
 }
 
 // ---- Selection ----

@@ -41,10 +41,6 @@ class TInfoTipWindow;
 class TVXPopupMenu;
 class TMenuItem;
 
-// The end in ATexte of its first ACaracteres characters, as the editor
-// counts them (a CR LF is one).
-std::size_t FinApresCaracteres(StringView ATexte, int ACaracteres);
-
 class TVXSpellRichEdit : public TWinControl {
 public:
     explicit TVXSpellRichEdit(TComponent* AOwner);

@@ -29,6 +29,7 @@
 #include "ui/window/Ecrans.h"
 #include "ui/window/Fenetres.h"
 #include "ui/window/controles/Fiche.h"
+#include "ui/window/controles/FinsDeLigneNatives.h"
 #include "ui/window/messages/Minuteries.h"
 
 namespace vx {

@@ -33,4 +33,25 @@ QString TexteVersNatif(StringView ATexte) {
     return QString::fromStdU16String(r);
 }
 
+int NombreCaracteresCrLf(StringView ATexte) {
+    int n = 0;
+    for (std::size_t i = 0; i < ATexte.size(); ++i, ++n)
+        if (ATexte[i] == u'\r' && i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') ++i;
+    return n;
+}
+
+std::size_t FinApresCaracteres(StringView ATexte, int ACaracteres) {
+    std::size_t i = 0;
+    for (int n = 0; n < ACaracteres && i < ATexte.size(); ++n)
+        i += (ATexte[i] == u'\r' && i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') ? 2 : 1;
+    return i;
+}
+
+int NombreLignesCrLf(StringView ATexte) {
+    int lignes = 1;
+    for (std::size_t i = 0; i + 1 < ATexte.size(); ++i)
+        if (ATexte[i] == u'\r' && ATexte[i + 1] == u'\n') ++lignes;
+    return lignes;
+}
+
 }  // namespace vx

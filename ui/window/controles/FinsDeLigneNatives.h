@@ -16,4 +16,13 @@ String TexteDepuisNatif(const QString& ANatif);
 // CR LF, a lone CR or a lone LF become one native line end (LF).
 QString TexteVersNatif(StringView ATexte);
 
+// Positions in a CR LF text as the native edits count them: a CR LF is
+// one character.
+// The characters of ATexte counted so.
+int NombreCaracteresCrLf(StringView ATexte);
+// The end in ATexte of its first ACaracteres characters counted so.
+std::size_t FinApresCaracteres(StringView ATexte, int ACaracteres);
+// The lines of a CR LF text (one for an empty text).
+int NombreLignesCrLf(StringView ATexte);
+
 }  // namespace vx

@@ -16,25 +16,12 @@ namespace {
 
 // A native position from a position of the CR LF text, and back.
 int PositionNative(const String& ATexte, int APosition) {
-    const std::size_t fin =
-        std::min(ATexte.size(), static_cast<std::size_t>(std::max(0, APosition)));
-    int n = 0;
-    for (std::size_t i = 0; i < fin; ++i) {
-        if (ATexte[i] == u'\r' && i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') ++i;
-        ++n;
-    }
-    return n;
+    return NombreCaracteresCrLf(StringView(ATexte).substr(
+        0, std::min(ATexte.size(), static_cast<std::size_t>(std::max(0, APosition)))));
 }
 
 int PositionTexte(const String& ATexte, int ANative) {
-    int p = 0;
-    for (int n = 0; n < ANative && static_cast<std::size_t>(p) < ATexte.size(); ++n)
-        p += (ATexte[static_cast<std::size_t>(p)] == u'\r' &&
-              static_cast<std::size_t>(p) + 1 < ATexte.size() &&
-              ATexte[static_cast<std::size_t>(p) + 1] == u'\n')
-                 ? 2
-                 : 1;
-    return p;
+    return static_cast<int>(FinApresCaracteres(ATexte, ANative));
 }
 
 }  // namespace
@@ -162,11 +149,7 @@ void TMemo::SetSel(int AStart, int ALength) {
 }
 
 int TMemo::LineCount() const {
-    const String& texte = Caption();
-    int lignes = 1;
-    for (std::size_t i = 0; i + 1 < texte.size(); ++i)
-        if (texte[i] == u'\r' && texte[i + 1] == u'\n') ++lignes;
-    return lignes;
+    return NombreLignesCrLf(Caption());
 }
 
 int TMemo::FirstVisibleLine() const {
