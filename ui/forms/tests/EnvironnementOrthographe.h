@@ -14,11 +14,21 @@
 #include "platform/orthographe/CorrecteurOrthographe.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/ReglagesRestaures.h"
+#include "testing/TickCountManuel.h"
 #include "ui/controls/services/I_SpellRichEditDialog.h"
+#include "ui/forms/orthographe/VXSpellRichEdit.h"
 #include "ui/window/boucle/BoucleQt.h"
+#include "ui/window/messages/Minuteries.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
 
 namespace vx::tests {
+
+// AMs pass on AHorloge; the editor's check timer, when it runs, expires.
+inline void AttendreVerification(TVXSpellRichEdit& AEditeur, TTickCountManuel& AHorloge, int AMs) {
+    AHorloge.Avancer(AMs);
+    if (PeriodeMinuterie(AEditeur.Handle(), kMinuterieVerification) > 0)
+        AEditeur.Perform(WM_TIMER, kMinuterieVerification, 0);
+}
 
 class TestOrthographe : public TestReglagesRestaures {
 protected:

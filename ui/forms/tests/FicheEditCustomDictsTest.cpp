@@ -34,6 +34,7 @@
 #include "ui/controls/saisies/ComboSkin.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/orthographe/FicheEditCustomDicts.h"
+#include "ui/forms/tests/MessagesNotes.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
 
@@ -44,28 +45,6 @@ namespace fs = std::filesystem;
 
 // Dictionaries are written in UTF-8 with its byte-order mark.
 const std::string kBom = "\xEF\xBB\xBF";
-
-// A message handler that shows nothing and notes the texts.
-class TMessagesNotes : public Implements<TObjetInterfacable, IGestionMessageSimple> {
-public:
-    int AfficherMessage(bool, const String& AMessage, const String&, TypeMessageSimple AType,
-                        TypeBoutonsMessageSimple, TControl*, bool, bool, std::uint8_t,
-                        std::uint8_t) override {
-        Textes.push_back(Utf16VersUtf8(AMessage));
-        Types.push_back(AType);
-        return kResultatOk;
-    }
-    int AfficherMessageAvecDelai(const String& AMessage, const String&, int, TypeMessageSimple,
-                                 TypeBoutonsMessageSimple, bool, std::uint8_t,
-                                 std::uint8_t) override {
-        Textes.push_back(Utf16VersUtf8(AMessage));
-        return kResultatOk;
-    }
-    int GetIdentifiant() override { return 1; }
-
-    std::vector<std::string> Textes;
-    std::vector<TypeMessageSimple> Types;
-};
 
 // A configuration folder of its own with French as the UI language, the
 // window system, noted messages, and the word entry answered from
@@ -78,15 +57,10 @@ protected:
         ReglerEchange(&DefinirSystemeFenetres, CreerSystemeFenetresQt());
         DefinirLanguesUIProcessus({});
         DefinirLanguesUIThread({0x040C});
-        Messages = Creer<TMessagesNotes>();
-        Pile = Creer<TPileGestionMessageSimple>(Messages.get());
-        TSingletonDictionnaireExtensions::AjouterExtensions(
-            {IPileGestionMessageSimple::IID}, static_cast<IPileGestionMessageSimple*>(Pile.get()));
     }
     ~EditeurDictionnaires() override {
         Fiche.reset();
         tests::Pomper();
-        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
         DefinirLanguesUIThread({});
     }
 
@@ -152,8 +126,7 @@ protected:
     };
 
     RefPtr<TBoucleQt> Boucle;
-    RefPtr<TMessagesNotes> Messages;
-    RefPtr<TPileGestionMessageSimple> Pile;
+    tests::TMessagesNotesInscrits Messages;
     std::unique_ptr<TFormEditCustomDicts> Fiche;
     std::deque<std::optional<std::string>> Reponses;
     std::vector<Question> Questions;

@@ -36,6 +36,7 @@
 #include "ui/forms/orthographe/InstanciateurSpellRichEditDialog.h"
 #include "ui/forms/orthographe/VXSpellRichEdit.h"
 #include "ui/forms/tests/EnvironnementOrthographe.h"
+#include "ui/forms/tests/MessagesNotes.h"
 #include "ui/window/CanvasEnregistreur.h"
 #include "ui/window/controles/Edition.h"
 #include "ui/window/controles/ErreursControles.h"
@@ -43,31 +44,6 @@
 
 namespace vx {
 namespace {
-
-// A message handler that shows nothing, notes the texts and answers
-// Reponse (6: Yes, 7: No).
-class TMessagesNotes : public Implements<TObjetInterfacable, IGestionMessageSimple> {
-public:
-    int AfficherMessage(bool, const String& AMessage, const String&, TypeMessageSimple,
-                        TypeBoutonsMessageSimple, TControl*, bool, bool, std::uint8_t,
-                        std::uint8_t) override {
-        Textes.push_back(Utf16VersUtf8(AMessage));
-        if (PendantQuestion) PendantQuestion();
-        return Reponse;
-    }
-    int AfficherMessageAvecDelai(const String& AMessage, const String&, int, TypeMessageSimple,
-                                 TypeBoutonsMessageSimple, bool, std::uint8_t,
-                                 std::uint8_t) override {
-        Textes.push_back(Utf16VersUtf8(AMessage));
-        return Reponse;
-    }
-    int GetIdentifiant() override { return 1; }
-
-    std::vector<std::string> Textes;
-    int Reponse = mrYes;
-    // What the question sees of the dialog.
-    std::function<void()> PendantQuestion;
-};
 
 // A recording canvas that also notes the font style of each text.
 class TCanvasStyles : public TCanvasEnregistreur {
@@ -86,10 +62,7 @@ const std::string kTroncature =
 class DialogueCorrecteur : public tests::TestOrthographe {
 protected:
     DialogueCorrecteur() {
-        Messages = Creer<TMessagesNotes>();
-        Pile = Creer<TPileGestionMessageSimple>(Messages.get());
-        TSingletonDictionnaireExtensions::AjouterExtensions(
-            {IPileGestionMessageSimple::IID}, static_cast<IPileGestionMessageSimple*>(Pile.get()));
+        Messages->Reponse = mrYes;  // the truncation question answered Yes
         Principale = std::make_unique<TForm>(nullptr);
         Principale->BorderStyle = bsNone;
         Principale->SetBounds(20, 20, 400, 300);
@@ -103,7 +76,6 @@ protected:
         Fiche.reset();
         Principale.reset();
         tests::Pomper();
-        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     }
 
     // The dialog made over ATexte and shown (not modally): its activation
@@ -141,8 +113,7 @@ protected:
         return r;
     }
 
-    RefPtr<TMessagesNotes> Messages;
-    RefPtr<TPileGestionMessageSimple> Pile;
+    tests::TMessagesNotesInscrits Messages;
     std::unique_ptr<TForm> Principale;
     TEdit* Memo = nullptr;
     std::unique_ptr<TFormSpellRichEdit> Fiche;

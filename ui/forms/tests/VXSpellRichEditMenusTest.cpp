@@ -33,36 +33,13 @@
 #include "ui/forms/orthographe/FicheEditCustomDicts.h"
 #include "ui/forms/orthographe/VXSpellRichEdit.h"
 #include "ui/forms/tests/EnvironnementOrthographe.h"
+#include "ui/forms/tests/MessagesNotes.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/messages/Minuteries.h"
 
 namespace vx {
 
 namespace {
-
-// Shows no message box: notes the texts.
-class TMessagesNotes : public Implements<TObjetInterfacable, IGestionMessageSimple> {
-public:
-    int AfficherMessage(bool, const String& AMessage, const String&, TypeMessageSimple AType,
-                        TypeBoutonsMessageSimple, TControl*, bool, bool, std::uint8_t,
-                        std::uint8_t) override {
-        Notes.push_back({Utf16VersUtf8(AMessage), AType});
-        return kResultatOk;
-    }
-    int AfficherMessageAvecDelai(const String& AMessage, const String&, int, TypeMessageSimple,
-                                 TypeBoutonsMessageSimple, bool, std::uint8_t,
-                                 std::uint8_t) override {
-        Notes.push_back({Utf16VersUtf8(AMessage), tmsInformation});
-        return kResultatOk;
-    }
-    int GetIdentifiant() override { return 1; }
-
-    struct Note {
-        std::string Texte;
-        TypeMessageSimple Type;
-    };
-    std::vector<Note> Notes;
-};
 
 // What a popup menu showed before the test closed it.
 struct MenuVu {
@@ -117,10 +94,6 @@ protected:
         EcrireDictionnaire("fr-FR", "");
         EcrireDictionnaire("en-US", "");
         EcrireDictionnaire("de-DE", "");
-        Messages = Creer<TMessagesNotes>();
-        Pile = Creer<TPileGestionMessageSimple>(Messages.get());
-        TSingletonDictionnaireExtensions::AjouterExtensions(
-            {IPileGestionMessageSimple::IID}, static_cast<IPileGestionMessageSimple*>(Pile.get()));
         QGuiApplication::clipboard()->clear();
 
         Forme = std::make_unique<TForm>(nullptr);
@@ -138,14 +111,9 @@ protected:
         InstanciateurDialogueCorrecteur.reset();
         Forme.reset();
         tests::Pomper();
-        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     }
 
-    void Attendre(int AMs) {
-        Horloge.Avancer(AMs);
-        if (PeriodeMinuterie(E->Handle(), kMinuterieVerification) > 0)
-            E->Perform(WM_TIMER, kMinuterieVerification, 0);
-    }
+    void Attendre(int AMs) { tests::AttendreVerification(*E, Horloge, AMs); }
     // The text loaded and checked.
     void Texte(const String& ATexte) {
         E->ChargerTexte(ATexte);
@@ -177,8 +145,7 @@ protected:
     }
 
     tests::TTickCountManuel Horloge;
-    RefPtr<TMessagesNotes> Messages;
-    RefPtr<TPileGestionMessageSimple> Pile;
+    tests::TMessagesNotesInscrits Messages;
     std::unique_ptr<TForm> Forme;
     TVXSpellRichEdit* E = nullptr;
     int Changements = 0;
@@ -474,13 +441,13 @@ TEST_F(MenusEditeur, LeDictionnaireActifChoisiDansLeSousMenu) {
     EXPECT_EQ(E->ActiveDictionaryName(), u"anglais");
     EXPECT_EQ(Coche(), "anglais");
     EXPECT_GT(PeriodeMinuterie(E->Handle(), kMinuterieVerification), 0u);
-    EXPECT_TRUE(Messages->Notes.empty());
+    EXPECT_TRUE(Messages->Textes.empty());
 
     // A language without its checker: told, and nothing changes.
     ItemNomme(*sous, "allemand")->Click();
-    ASSERT_EQ(Messages->Notes.size(), 1u);
-    EXPECT_EQ(Messages->Notes[0].Type, tmsInformation);
-    EXPECT_EQ(Messages->Notes[0].Texte.rfind(
+    ASSERT_EQ(Messages->Textes.size(), 1u);
+    EXPECT_EQ(Messages->Types[0], tmsInformation);
+    EXPECT_EQ(Messages->Textes[0].rfind(
                   "Le chargement du correcteur pour la langue « allemand » a échoué.", 0),
               0u);
     EXPECT_EQ(Coche(), "anglais");

@@ -44,12 +44,7 @@ protected:
     }
 
     QTextEdit* Natif() const { return E->Edition(); }
-    // Time passes; the check's timer, when it runs, expires.
-    void Attendre(int AMs) {
-        Horloge.Avancer(AMs);
-        if (PeriodeMinuterie(E->Handle(), kMinuterieVerification) > 0)
-            E->Perform(WM_TIMER, kMinuterieVerification, 0);
-    }
+    void Attendre(int AMs) { tests::AttendreVerification(*E, Horloge, AMs); }
 
     struct Souligne {
         int Debut, Fin;

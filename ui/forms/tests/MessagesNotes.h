@@ -1,0 +1,74 @@
+#pragma once
+// A simple-message handler for the tests of the forms: it shows no box,
+// notes each message's text and type, and answers Reponse (kResultatOk
+// unless the test says otherwise). TMessagesNotesInscrits registers one as
+// the process's handler for its lifetime:
+//
+//   tests::TMessagesNotesInscrits Messages;   // a fixture member
+//   ...
+//   EXPECT_EQ(Messages->Textes, (std::vector<std::string>{"Enregistré"}));
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/text/Utf.h"
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "ui/controls/messages/I_MessageSimple.h"
+#include "ui/controls/messages/PileGestionMessageSimple.h"
+
+namespace vx::tests {
+
+class TMessagesNotes : public Implements<TObjetInterfacable, IGestionMessageSimple> {
+public:
+    int AfficherMessage(bool, const String& AMessage, const String&, TypeMessageSimple AType,
+                        TypeBoutonsMessageSimple, TControl*, bool, bool, std::uint8_t,
+                        std::uint8_t) override {
+        Noter(AMessage, AType);
+        if (PendantQuestion) PendantQuestion();
+        return Reponse;
+    }
+    int AfficherMessageAvecDelai(const String& AMessage, const String&, int,
+                                 TypeMessageSimple AType, TypeBoutonsMessageSimple, bool,
+                                 std::uint8_t, std::uint8_t) override {
+        Noter(AMessage, AType);
+        return Reponse;
+    }
+    int GetIdentifiant() override { return 1; }
+
+    std::vector<std::string> Textes;
+    std::vector<TypeMessageSimple> Types;
+    int Reponse = kResultatOk;
+    // Run while a box would be shown (what the question sees).
+    std::function<void()> PendantQuestion;
+
+private:
+    void Noter(const String& AMessage, TypeMessageSimple AType) {
+        Textes.push_back(Utf16VersUtf8(AMessage));
+        Types.push_back(AType);
+    }
+};
+
+class TMessagesNotesInscrits {
+public:
+    TMessagesNotesInscrits()
+        : Messages(Creer<TMessagesNotes>()),
+          FPile(Creer<TPileGestionMessageSimple>(Messages.get())) {
+        TSingletonDictionnaireExtensions::AjouterExtensions(
+            {IPileGestionMessageSimple::IID}, static_cast<IPileGestionMessageSimple*>(FPile.get()));
+    }
+    ~TMessagesNotesInscrits() {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    }
+    TMessagesNotesInscrits(const TMessagesNotesInscrits&) = delete;
+    TMessagesNotesInscrits& operator=(const TMessagesNotesInscrits&) = delete;
+
+    TMessagesNotes* operator->() const { return Messages.get(); }
+
+    const RefPtr<TMessagesNotes> Messages;
+
+private:
+    const RefPtr<TPileGestionMessageSimple> FPile;
+};
+
+}  // namespace vx::tests
