@@ -8,7 +8,9 @@
 //   - reconstruction: 1,000 articles given a new order, then the rows
 //     computed again (visibility, then ranks).
 // Prints the times, each step over the walk, and each step's growth from
-// 10,000 to 100,000 articles (10 is linear).
+// 10,000 to 100,000 articles (10 is linear). Each figure is the median of
+// five runs, the runs of all steps and sizes interleaved at random so that
+// a passing load on the machine does not weigh on one step alone.
 //
 //   build/default/bench/vx_bench_table_aff_liste
 
@@ -149,7 +151,7 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
             if (nombre != kTailles[0] && petit > 0) std::printf(" %10.1f", t / petit);
             std::printf("\n");
         }
-    std::printf("(growth: the time at 100,000 over the time at 10,000; 10 is linear)\n");
+    std::printf("(medians; growth: the time at 100,000 over the time at 10,000; 10 is linear)\n");
 }
 
 }  // namespace
@@ -167,5 +169,7 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3)
             ->UseRealTime();
-    return vx::bench::ExecuterAvecResume(argc, argv, Resumer);
+    return vx::bench::ExecuterAvecResume(
+        argc, argv, Resumer,
+        {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true"});
 }

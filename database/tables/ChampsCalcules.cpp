@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/tables/CustomXi.h"
+#include "foundation/containers/TriFusion.h"
 #include "foundation/objects/GardeSortie.h"
 
 namespace vx {
@@ -66,43 +67,98 @@ TChampTriAvecParente::TChampTriAvecParente(TCustomXi* AXi, const TInfoChamp* ACh
                                            TComparaisonContenus AComparateurFreres)
     : TChampTri(AXi, AChampRang, nullptr),
       FComparateurFreres(std::move(AComparateurFreres)),
-      FOffsetParent(AChampParent ? AChampParent->FOffset : 0) {
-    FComparateurTri = [this](const void* A, const void* B) { return ComparerArbre(A, B); };
-}
+      FOffsetParent(AChampParent ? AChampParent->FOffset : 0) {}
 
 std::uint32_t TChampTriAvecParente::Parent(const void* AContenu) const {
     return XiObj::LireCardinal(AContenu, FOffsetParent);
 }
 
-bool TChampTriAvecParente::Chaine(std::uint32_t ANumero, const void* AContenu, std::uint32_t AArret,
-                                  TNumerosXi& AChaine) const {
-    AChaine.clear();
-    AChaine.push_back(ANumero);
-    std::uint32_t p = Parent(AContenu);
-    while (p != 0 && p != AChaine.back()) {
-        if (p == AArret) return true;
-        if (std::find(AChaine.begin(), AChaine.end(), p) != AChaine.end())
-            throw EExceptionCycleParente(p);
-        // A parent that is gone ends the chain.
-        if (!FXi->ArticleExiste(p)) break;
-        AChaine.push_back(p);
-        p = Parent(FXi->GetContenuDirect(p));
+TNumerosXi TChampTriAvecParente::OrdreArbre() const {
+    const TNumerosXi numeros = FXi->GetNumerosArticles();
+    TNumerosXi ordre;
+    if (numeros.empty()) return ordre;
+    const std::uint32_t decalage = FXi->GetDecalage();
+    // Group 0 holds the roots, group n - offset the children of article n.
+    const std::size_t groupes = numeros.back() - decalage + 1;
+    auto groupe = [decalage](std::uint32_t APere) -> std::size_t {
+        return APere == 0 ? 0 : APere - decalage;
+    };
+    std::vector<std::uint32_t> peres(numeros.size());
+    std::vector<std::uint32_t> debuts(groupes + 1, 0);
+    for (std::size_t i = 0; i < numeros.size(); ++i) {
+        const std::uint32_t n = numeros[i];
+        std::uint32_t p = Parent(FXi->GetContenuDirect(n));
+        if (p == n || !FXi->ArticleExiste(p)) p = 0;
+        peres[i] = p;
+        ++debuts[groupe(p) + 1];
     }
-    return false;
+    for (std::size_t g = 1; g <= groupes; ++g) debuts[g] += debuts[g - 1];
+    // Filled by ascending number, so equal siblings stay in number order.
+    std::vector<std::uint32_t> enfants(numeros.size());
+    {
+        std::vector<std::uint32_t> curseurs(debuts.begin(), debuts.end() - 1);
+        for (std::size_t i = 0; i < numeros.size(); ++i)
+            enfants[curseurs[groupe(peres[i])]++] = numeros[i];
+    }
+    auto comparer = [this](std::uint32_t A, std::uint32_t B) {
+        if (A == B) return 0;
+        if (const int c = FComparateurFreres(FXi->GetContenuDirect(A), FXi->GetContenuDirect(B)))
+            return c;
+        return A < B ? -1 : 1;
+    };
+    for (std::size_t g = 0; g < groupes; ++g)
+        if (debuts[g + 1] - debuts[g] > 1)
+            TMergeSort<std::uint32_t>::Sort(
+                std::span<std::uint32_t>(enfants.data() + debuts[g], debuts[g + 1] - debuts[g]),
+                comparer);
+
+    // Depth first from the roots, without recursion. An article is reached
+    // only through its one parent, so each is placed once; those never
+    // reached hang below a cycle.
+    ordre.reserve(numeros.size());
+    std::vector<std::uint8_t> places(groupes, 0);
+    struct TFreres {
+        std::uint32_t Position, Fin;
+    };
+    std::vector<TFreres> pile{{debuts[0], debuts[1]}};
+    while (!pile.empty()) {
+        TFreres& freres = pile.back();
+        if (freres.Position == freres.Fin) {
+            pile.pop_back();
+            continue;
+        }
+        const std::uint32_t n = enfants[freres.Position++];
+        ordre.push_back(n);
+        const std::size_t g = n - decalage;
+        places[g] = 1;
+        if (debuts[g + 1] != debuts[g]) pile.push_back({debuts[g], debuts[g + 1]});
+    }
+    if (ordre.size() == numeros.size()) return ordre;
+
+    // From an article left out, the parents stay among those left out (a
+    // placed parent would have placed it): the first one met twice is on
+    // the cycle.
+    for (std::size_t i = 0; i < numeros.size(); ++i) {
+        if (places[numeros[i] - decalage]) continue;
+        std::uint32_t n = numeros[i];
+        while (places[n - decalage] != 2) {
+            places[n - decalage] = 2;
+            n = peres[static_cast<std::size_t>(std::lower_bound(numeros.begin(), numeros.end(), n) -
+                                               numeros.begin())];
+        }
+        throw EExceptionCycleParente(n);
+    }
+    return ordre;
 }
 
-int TChampTriAvecParente::ComparerArbre(const void* A, const void* B) {
-    if (Parent(A) == Parent(B)) return FComparateurFreres(A, B);
-    const std::uint32_t na = FXi->NumeroDeContenu(A), nb = FXi->NumeroDeContenu(B);
-    // An ancestor comes first.
-    if (Chaine(na, A, nb, FChaineA)) return 1;
-    if (Chaine(nb, B, na, FChaineB)) return -1;
-    auto ia = FChaineA.rbegin(), ib = FChaineB.rbegin();
-    while (ia != FChaineA.rend() && ib != FChaineB.rend() && *ia == *ib) ++ia, ++ib;
-    if (ia == FChaineA.rend() || ib == FChaineB.rend()) return 0;
-    const int c = FComparateurFreres(FXi->GetContenuDirect(*ia), FXi->GetContenuDirect(*ib));
-    if (c != 0) return c;
-    return *ia < *ib ? -1 : 1;
+void TChampTriAvecParente::MettreAJour() {
+    if (FXi->GetNombreArticles() < 2) return;
+    TNumerosXi ordre = OrdreArbre();
+    bool enOrdre = true;
+    for (std::size_t i = 0; enOrdre && i + 1 < ordre.size(); ++i)
+        enOrdre = Rang(ordre[i]) < Rang(ordre[i + 1]);
+    FNumeros = std::move(ordre);
+    if (!enOrdre) EcrireRangs();
 }
 
 // --- Computed Boolean fields -----------------------------------------------------------

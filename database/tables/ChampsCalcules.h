@@ -70,25 +70,27 @@ protected:
 };
 
 // Depth first: every parent before its descendants, siblings by the
-// caller's comparison, then by number.
+// caller's comparison, then by number. An article whose parent is 0, itself
+// or gone is a root. The order is made in one pass over the parent links
+// (children grouped by parent, each group sorted, then walked), never by
+// comparing ancestor chains pair by pair.
 class TChampTriAvecParente : public TChampTri {
 public:
     TChampTriAvecParente(TCustomXi* AXi, const TInfoChamp* AChampRang,
                          const TInfoChamp* AChampParent, TComparaisonContenus AComparateurFreres);
 
-    int ComparerArbre(const void* A, const void* B);
+    // As TChampTri::MettreAJour, in tree order: every rank rewritten unless
+    // the ranks already increase along that order.
+    void MettreAJour() override;
+    // The live articles in tree order; raises EExceptionCycleParente (and
+    // writes nothing) when an article is its own ancestor.
+    TNumerosXi OrdreArbre() const;
 
 private:
     std::uint32_t Parent(const void* AContenu) const;
-    // The article, then its ancestors up to a root; True when AArret is met
-    // on the way.
-    bool Chaine(std::uint32_t ANumero, const void* AContenu, std::uint32_t AArret,
-                TNumerosXi& AChaine) const;
 
     TComparaisonContenus FComparateurFreres;
     std::int32_t FOffsetParent;
-    TNumerosXi FChaineA;
-    TNumerosXi FChaineB;
 };
 
 class TCalculChampBool : public Implements<TObjetInterfacable, IMajChampBool> {

@@ -90,6 +90,69 @@ TEST(ChampTriAvecParente, UnCycleEstSignale) {
     EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{0, 0, 0, 0}));
 }
 
+// Roots are articles with parent 0, themselves or a parent that is gone;
+// all of them are siblings. Equal siblings come by number.
+TEST(ChampTriAvecParente, LesRacinesEtLesFreresEgaux) {
+    TTableTest xi;
+    xi->Ajouter(Fiche(u"r", 5));                   // 1
+    xi->Ajouter(Fiche(u"soi", 5, false, 0, 2));    // 2: its own parent
+    xi->Ajouter(Fiche(u"orph", 1, false, 0, 99));  // 3: parent gone
+    xi->Ajouter(Fiche(u"e1", 7, false, 0, 2));     // 4
+    xi->Ajouter(Fiche(u"e2", 7, false, 0, 2));     // 5: equal to 4
+    xi->Ajouter(Fiche(u"e0", 6, false, 0, 2));     // 6
+    xi->Ajouter(Fiche(u"x", 0, false, 0, 7));      // 7 then gone: 8 an orphan
+    xi->Ajouter(Fiche(u"y", 0, false, 0, 7));      // 8
+    ASSERT_TRUE(xi->SupprimerArticle(7));
+    RefPtr<IChampTri> tri = xi->CreerChampTriAvecParente(u"Rang", u"Parent", ParValeur);
+    tri->MettreAJour();
+    // y (0), orph (1), r (5), soi (5) with e0, e1, e2.
+    EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{3, 4, 2, 6, 7, 5, 1}));
+}
+
+// The order follows a change of a parent's rank key with its whole
+// subtree, and ranks that already follow the tree are left alone.
+TEST(ChampTriAvecParente, UnSousArbreSuitSonParent) {
+    TTableTest xi;
+    auto* hook = Creer<THookTest>(xi.get());
+    xi->AjouterHook(Possede<THookXi>(hook));
+    xi->Ajouter(Fiche(u"a", 1));                 // 1
+    xi->Ajouter(Fiche(u"b", 2));                 // 2
+    xi->Ajouter(Fiche(u"a1", 0, false, 0, 1));   // 3
+    xi->Ajouter(Fiche(u"a11", 0, false, 0, 3));  // 4
+    xi->Ajouter(Fiche(u"b1", 0, false, 0, 2));   // 5
+    RefPtr<IChampTri> tri = xi->CreerChampTriAvecParente(u"Rang", u"Parent", ParValeur);
+    tri->MettreAJour();
+    EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{1, 4, 2, 3, 5}));
+    hook->Journal.clear();
+    tri->MettreAJour();
+    EXPECT_TRUE(hook->Journal.empty());
+    TypeFicheTest f = *xi->Contenu(1);
+    f.Valeur = 3;
+    ASSERT_TRUE(xi->Modifier(1, f));
+    tri->MettreAJour();
+    EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{3, 1, 4, 5, 2}));
+}
+
+// Articles hanging below a cycle are not roots: the cycle is reported,
+// naming one of its articles, and no rank is written.
+TEST(ChampTriAvecParente, UnCycleSousDesArticlesSainsEstSignale) {
+    TTableTest xi;
+    xi->Ajouter(Fiche(u"r", 1));                  // 1
+    xi->Ajouter(Fiche(u"f", 1, false, 0, 1));     // 2
+    xi->Ajouter(Fiche(u"sous", 1, false, 0, 4));  // 3: below the cycle
+    xi->Ajouter(Fiche(u"c1", 1, false, 0, 5));    // 4
+    xi->Ajouter(Fiche(u"c2", 1, false, 0, 6));    // 5
+    xi->Ajouter(Fiche(u"c3", 1, false, 0, 4));    // 6
+    RefPtr<IChampTri> tri = xi->CreerChampTriAvecParente(u"Rang", u"Parent", ParValeur);
+    try {
+        tri->MettreAJour();
+        ADD_FAILURE() << "no cycle reported";
+    } catch (const EExceptionCycleParente& e) {
+        EXPECT_TRUE(e.Numero() >= 4 && e.Numero() <= 6) << e.Numero();
+    }
+    EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{0, 0, 0, 0, 0, 0}));
+}
+
 TEST(CalculChampBool, SeulsLesArticlesQuiChangentSontEcrits) {
     TTableTest xi;
     auto* hook = Creer<THookTest>(xi.get());
