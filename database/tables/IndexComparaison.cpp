@@ -600,6 +600,22 @@ void TIndexComparaison_::PlacerEnAttente() {
         std::span<std::uint32_t>(numeros),
         [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B); });
     FEnAttente->Clear();
+    // Each insertion searches the tree (a comparison per level, each reading
+    // a record far from the last): once the waiting entries are an eighth of
+    // the placed ones, one merge of both sequences compares far less. Inside
+    // a transaction the placed entries are kept for a rollback: insertions.
+    if (const auto places = static_cast<std::size_t>(FListe->Count());
+        places > 0 && 8 * numeros.size() >= places && !FXi->EnTransaction()) {
+        TNumerosXi tous(places + numeros.size());
+        const TNumerosXi anciens = FListe->GetItems();
+        std::merge(anciens.begin(), anciens.end(), numeros.begin(), numeros.end(), tous.begin(),
+                   [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B) < 0; });
+        FListe->Clear();
+        for (std::uint32_t n : tous)
+            FListe->AjouterA(FListe->FindNThElementNodeRef(FListe->Count() + 1), n);
+        VerifierSiDemande();
+        return;
+    }
     // Once an entry lands at the very end, the following ones are appended.
     bool aLaFin = FListe->IsEmpty();
     for (std::uint32_t n : numeros) {

@@ -129,6 +129,48 @@ TEST(IndexNonUnique, BeaucoupDAjoutsPlacesALaPremiereLecture) {
         EXPECT_EQ(index->RangDeNumero(index->NumeroDeRang(r)), r);
 }
 
+// Entries waiting next to placed ones: a few are inserted, many merged in
+// (outside a transaction); either way every equal key holds its articles by
+// ascending number, and a rollback gives back the order as it was.
+TEST(IndexNonUnique, LesEntreesEnAttenteRejoignentLesPlacees) {
+    auto verification = VerificationIndexes(true);
+    struct TCas {
+        int Changes;
+        bool Transaction;
+    };
+    for (const TCas cas : {TCas{4, false}, TCas{300, false}, TCas{300, true}}) {
+        SCOPED_TRACE(cas.Changes);
+        TTableTest xi;
+        TIndexComparaison_* index = xi->CreerIndex(false, {u"Valeur"});
+        std::mt19937 alea(11);
+        for (int i = 0; i < 400; ++i)
+            xi->Ajouter(Fiche(u"x", static_cast<std::int32_t>(alea() % 30)));
+        const TNumerosXi avant = index->GetNumeros();
+        if (cas.Transaction) xi->DebuterTransaction();
+        for (int i = 0; i < cas.Changes; ++i) {
+            if (i % 2) {
+                xi->Ajouter(Fiche(u"y", static_cast<std::int32_t>(alea() % 30)));
+                continue;
+            }
+            const auto n = static_cast<std::uint32_t>(1 + alea() % 400);
+            TypeFicheTest f = *xi->Contenu(n);
+            f.Valeur = static_cast<std::int32_t>(alea() % 30);
+            ASSERT_TRUE(xi->Modifier(n, f));
+        }
+        const TNumerosXi numeros = index->GetNumeros();
+        ASSERT_EQ(numeros.size(), xi->GetNumerosArticles().size());
+        for (std::size_t i = 1; i < numeros.size(); ++i)
+            ASSERT_LT(std::make_pair(xi->Contenu(numeros[i - 1])->Valeur, numeros[i - 1]),
+                      std::make_pair(xi->Contenu(numeros[i])->Valeur, numeros[i]))
+                << i;
+        EXPECT_EQ(index->RangDeNumero(numeros[200]), 201);
+        if (cas.Transaction) {
+            xi->AnnulerTransaction();
+            EXPECT_EQ(index->GetNumeros(), avant);
+        }
+    }
+}
+
 TEST(IndexComparaison, UneModificationSansChangementDeCleNeTouchePasLIndex) {
     TTableTest xi;
     TIndexComparaison_* index = xi->CreerIndex(true, {u"Nom"});
