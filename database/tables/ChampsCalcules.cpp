@@ -52,13 +52,23 @@ void TChampTri::MettreAJour() {
 }
 
 void TChampTri::EcrireRangs() {
+    if (FNumeros.empty()) return;
+    // Written by ascending number, not in rank order: the records are then
+    // read and written in storage order instead of all over the table.
+    const std::uint32_t decalage = FXi->GetDecalage();
+    std::vector<std::int32_t> rangs(*std::max_element(FNumeros.begin(), FNumeros.end()) - decalage,
+                                    0);
+    for (std::size_t i = 0; i < FNumeros.size(); ++i)
+        rangs[FNumeros[i] - decalage - 1] = static_cast<std::int32_t>(i + 1);
     void* tampon = FXi->AllouerContenuTemporaire(true);
     TGardeSortie liberation([&] { FXi->LibererContenuTemporaire(tampon, true); });
-    for (std::size_t i = 0; i < FNumeros.size(); ++i) {
-        FXi->LireArticle(FNumeros[i], tampon);
-        const auto rang = static_cast<std::int32_t>(i + 1);
-        std::memcpy(static_cast<std::byte*>(tampon) + FChampRang->FOffset, &rang, sizeof rang);
-        FXi->Modifier(FNumeros[i], tampon);
+    for (std::size_t place = 0; place < rangs.size(); ++place) {
+        if (rangs[place] == 0) continue;
+        const std::uint32_t n = decalage + 1 + static_cast<std::uint32_t>(place);
+        FXi->LireArticle(n, tampon);
+        std::memcpy(static_cast<std::byte*>(tampon) + FChampRang->FOffset, &rangs[place],
+                    sizeof(std::int32_t));
+        FXi->Modifier(n, tampon);
     }
 }
 

@@ -57,6 +57,8 @@ public:
     void MettreAJour() override;
     // The numbers last ranked are still exactly the live ones.
     bool NumerosAJour() const;
+    // Ranks 1, 2, 3 ... in the order of Numeros(), every article written
+    // through Modifier.
     void EcrireRangs();
     const TNumerosXi& Numeros() const { return FNumeros; }
 
