@@ -177,10 +177,40 @@ int TIndexComparaison_::ComparerEntrees(std::uint32_t A, std::uint32_t B) const 
                            : FComparateur(a, b, 0))
         return c;
     if (!FMode.Constant) {
-        const TypeModeIndexation ma = FMode.Proc(a), mb = FMode.Proc(b);
+        const TypeModeIndexation ma = ModeEntree(A, a), mb = ModeEntree(B, b);
         if (ma != mb) return ma < mb ? -1 : 1;
     }
     return A < B ? -1 : 1;
+}
+
+TypeModeIndexation TIndexComparaison_::ModeEntree(std::uint32_t ANumero,
+                                                  const void* AContenu) const {
+    if (!FSortants.empty()) {
+        const std::size_t place = ANumero - FXi->GetDecalage() - 1;
+        if (place < FModesSortants.size() && FModesSortants[place] != 0)
+            return static_cast<TypeModeIndexation>(FModesSortants[place] - 1);
+    }
+    return FMode.Proc(AContenu);
+}
+
+void TIndexComparaison_::RetirerSortants() {
+    if (FSortants.empty()) return;
+    if (8 * FSortants.size() >= static_cast<std::size_t>(FListe->Count())) {
+        TNumerosXi restants = FListe->GetItems();
+        const std::uint32_t decalage = FXi->GetDecalage();
+        std::erase_if(restants, [&](std::uint32_t n) {
+            const std::size_t place = n - decalage - 1;
+            return place < FModesSortants.size() && FModesSortants[place] != 0;
+        });
+        FListe->Clear();
+        for (std::uint32_t n : restants)
+            FListe->AjouterA(FListe->FindNThElementNodeRef(FListe->Count() + 1), n);
+    } else {
+        // Found by their placed order: the marks stay until all are out.
+        for (std::uint32_t n : FSortants) FListe->Remove(n);
+    }
+    FSortants.clear();
+    FModesSortants.clear();
 }
 
 int TIndexComparaison_::ComparerALaPlace(std::uint32_t AEntree, const void* AContenu,
@@ -188,7 +218,7 @@ int TIndexComparaison_::ComparerALaPlace(std::uint32_t AEntree, const void* ACon
                                          std::uint32_t ANumero) const {
     if (const int c = ComparerAuContenu(AEntree, AContenu, ACle, 0)) return c;
     if (!FMode.Constant) {
-        const TypeModeIndexation m = FMode.Proc(Contenu(AEntree));
+        const TypeModeIndexation m = ModeEntree(AEntree, Contenu(AEntree));
         if (m != AMode) return m < AMode ? -1 : 1;
     }
     return AEntree < ANumero ? -1 : AEntree > ANumero ? 1 : 0;
@@ -321,6 +351,11 @@ bool TIndexComparaison_::AccepterModification(std::uint32_t ANumero, const void*
     FEtatAncien = 0;
     // The old entry is looked for among the placed ones.
     if (!FUniquesEnAttente.empty()) PlacerEnAttente();
+    if (!FSortants.empty()) {
+        // An article that already left and changes again: out for good first.
+        const std::size_t place = ANumero - FXi->GetDecalage() - 1;
+        if (place < FModesSortants.size() && FModesSortants[place] != 0) RetirerSortants();
+    }
     FModeCourant = FMode.Proc(ANouveau);
     const TypeModeIndexation ancien = FMode.Proc(AAncien);
     if (ancien == FModeCourant &&
@@ -332,6 +367,10 @@ bool TIndexComparaison_::AccepterModification(std::uint32_t ANumero, const void*
         FEtatAncien = 2;
     } else if (FEnAttente->Contains(ANumero)) {
         FEtatAncien = 1;
+    } else if (FModeCourant == modeNonIndexe && !FCles && !FXi->EnTransaction() &&
+               FComparateur(AAncien, ANouveau, 0) == 0) {
+        FEtatAncien = 4;
+        FModeSortant = ancien;
     } else {
         // The old record is still the article's: the search finds the entry.
         FPositionAncien = FListe->FindNodeRef(ANumero);
@@ -356,6 +395,14 @@ bool TIndexComparaison_::AccepterModification(std::uint32_t ANumero, const void*
 
 void TIndexComparaison_::ApresModification(std::uint32_t ANumero) {
     if (FEtatAncien == 0) return;
+    if (FEtatAncien == 4) {
+        FEtatAncien = 0;
+        const std::size_t place = ANumero - FXi->GetDecalage() - 1;
+        if (FModesSortants.size() <= place) FModesSortants.resize(place + 1, 0);
+        FModesSortants[place] = static_cast<std::uint8_t>(FModeSortant + 1);
+        FSortants.push_back(ANumero);
+        return;
+    }
     // The article holds its new record, and its entry is found by position
     // (or waits): the key follows the record before any search.
     if (FCles) {
@@ -400,6 +447,7 @@ void TIndexComparaison_::RetirerParParcours(std::uint32_t ANumero) {
 
 void TIndexComparaison_::AvantSuppression(std::span<const std::uint32_t> ANumeros) {
     if (!FUniquesEnAttente.empty()) PlacerEnAttente();
+    RetirerSortants();
     for (std::uint32_t n : ANumeros)
         if (!FEnAttente->Remove(n)) FListe->Remove(n);
     // Removing from the list compares by key: the keys go after.
@@ -408,6 +456,8 @@ void TIndexComparaison_::AvantSuppression(std::span<const std::uint32_t> ANumero
 }
 
 void TIndexComparaison_::AvantVidage() {
+    FSortants.clear();
+    FModesSortants.clear();
     FListe->Clear();
     FEnAttente->Clear();
     FUniquesEnAttente.clear();
@@ -418,6 +468,7 @@ void TIndexComparaison_::AvantVidage() {
 std::unique_ptr<TObject> TIndexComparaison_::SauvegarderEtat() {
     // A rollback restores the placed entries only.
     if (!FUniquesEnAttente.empty()) PlacerEnAttente();
+    RetirerSortants();
     FListe->InitTrans();
     FEnAttente->InitTrans();
     if (FCles) FCles->DebuterNiveau();
@@ -582,6 +633,7 @@ void TIndexComparaison_::VerifierSiDemande() {
 }
 
 void TIndexComparaison_::PlacerEnAttente() {
+    RetirerSortants();
     if (!FUniquesEnAttente.empty()) PlacerUniquesEnAttente();
     VerifierSiDemande();
     const std::int32_t nombre = FEnAttente->Count();
@@ -631,6 +683,7 @@ void TIndexComparaison_::PlacerEnAttente() {
 }
 
 void TIndexComparaison_::Verifier() {
+    RetirerSortants();
     if (FListe->Count() < 2) return;
     LeafNodeRef p = FListe->FindNThElementNodeRef(1);
     std::uint32_t a = p.Value();

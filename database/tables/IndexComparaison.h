@@ -179,6 +179,9 @@ private:
     }
     // The order of the entries.
     int ComparerEntrees(std::uint32_t A, std::uint32_t B) const;
+    // The mode a placed entry is ordered by.
+    TypeModeIndexation ModeEntree(std::uint32_t ANumero, const void* AContenu) const;
+    void RetirerSortants();
     // A placed entry against (record, mode, number), in the entries' order.
     int ComparerALaPlace(std::uint32_t AEntree, const void* AContenu, const std::uint8_t* ACle,
                          TypeModeIndexation AMode, std::uint32_t ANumero) const;
@@ -217,8 +220,18 @@ private:
     TypeModeIndexation FModeConstant = modeNonUnique;
     TypeModeIndexation FModeCourant = modeNonIndexe;
     // Where the old entry of the article being modified stands: 0 nothing to
-    // move, 1 pending, 2 not indexed, 3 placed at FPositionAncien.
+    // move, 1 pending, 2 not indexed, 3 placed at FPositionAncien, 4 placed
+    // and leaving the index with its key unchanged (FModeSortant).
     std::uint8_t FEtatAncien = 0;
+    TypeModeIndexation FModeSortant = modeNonIndexe;
+    // Placed entries that left the index (their key unchanged, their mode
+    // now "not indexed") and are taken out by the next read, all at once:
+    // many removals then cost one pass instead of a search each. Until then
+    // each compares with the mode it was placed with (by slot: mode + 1,
+    // 0 for others), so the tree's order holds. Never inside a transaction,
+    // nor with sort keys.
+    std::vector<std::uint32_t> FSortants;
+    std::vector<std::uint8_t> FModesSortants;
     LeafNodeRef FPositionAncien;
     std::int32_t FVersionAncien = 0;
     // The place found by AccepterAjout.

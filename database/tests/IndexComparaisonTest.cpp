@@ -171,6 +171,52 @@ TEST(IndexNonUnique, LesEntreesEnAttenteRejoignentLesPlacees) {
     }
 }
 
+// Articles leaving an index selected by a Boolean field, many at once or a
+// few, then read, changed again, deleted or caught by a transaction before
+// any read: the index always holds the selected articles in order.
+TEST(IndexChampBool, LesArticlesQuiSortentQuittentLIndex) {
+    auto verification = VerificationIndexes(true);
+    TTableTest xi;
+    TIndexComparaison_* index = xi->CreerIndex(false, {u"Valeur"}, u"Actif");
+    std::mt19937 alea(5);
+    for (int i = 0; i < 200; ++i)
+        xi->Ajouter(Fiche(u"x", static_cast<std::int32_t>(alea() % 20), true));
+    auto attendus = [&] {
+        TNumerosXi numeros;
+        for (std::uint32_t n : xi->GetNumerosArticles())
+            if (xi->Contenu(n)->Actif) numeros.push_back(n);
+        std::stable_sort(numeros.begin(), numeros.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return xi->Contenu(a)->Valeur < xi->Contenu(b)->Valeur;
+        });
+        return numeros;
+    };
+    auto activer = [&](std::uint32_t n, bool AActif) {
+        TypeFicheTest f = *xi->Contenu(n);
+        f.Actif = AActif;
+        ASSERT_TRUE(xi->Modifier(n, f));
+    };
+    ASSERT_EQ(index->GetNombre(), 200);
+    for (std::uint32_t n = 1; n <= 120; ++n) activer(n, false);  // many
+    EXPECT_EQ(index->GetNumeros(), attendus());
+    for (std::uint32_t n : {150u, 170u, 190u}) activer(n, false);  // a few
+    EXPECT_EQ(index->RangDeNumero(150), 0);
+    EXPECT_EQ(index->GetNumeros(), attendus());
+    // Out, then back in before any read; another out, then deleted.
+    activer(130, false);
+    activer(131, false);
+    activer(130, true);
+    ASSERT_TRUE(xi->SupprimerArticle(131));
+    EXPECT_EQ(index->GetNumeros(), attendus());
+    // Out before a transaction that changes the table and is rolled back.
+    activer(140, false);
+    const TNumerosXi avant = attendus();
+    xi->DebuterTransaction();
+    activer(141, false);
+    xi->AnnulerTransaction();
+    EXPECT_EQ(index->GetNumeros(), avant);
+    EXPECT_EQ(index->GetNombre(), static_cast<std::int32_t>(avant.size()));
+}
+
 TEST(IndexComparaison, UneModificationSansChangementDeCleNeTouchePasLIndex) {
     TTableTest xi;
     TIndexComparaison_* index = xi->CreerIndex(true, {u"Nom"});
