@@ -1,0 +1,106 @@
+#pragma once
+// TVXCustomSkinListe: the skinned list panel that owns one grid engine and
+// raises the grid's events.
+//
+// The panel makes its engine in its constructor (TVelmontListe::CreateListe,
+// named "Liste") and frees it with itself. The engine calls back into the
+// panel for every event and for the few services a list panel gives its
+// grid; each such member is virtual: it calls the published handler when
+// one is bound and otherwise does what a panel does by default, so that a
+// screen or a test can derive and watch the calls.
+//
+//   auto* liste = new TVXCustomSkinListe(fiche);
+//   liste->SetParent(fiche);
+//   liste->OnSelectCell = [](TObject*, int32_t ACol, int32_t ARow, bool& AOk) {
+//       AOk = ARow != 3;
+//   };
+//   TVelmontListe* grille = liste->Grille();
+
+#include <cstdint>
+
+#include "foundation/core/Types.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/lists/TypesListeVelmont.h"
+
+namespace vx {
+
+class TVelmontListe;
+
+class TVXCustomSkinListe : public TVXCustomSkinPanel {
+public:
+    explicit TVXCustomSkinListe(TComponent* AOwner);
+    ~TVXCustomSkinListe() override;
+
+    TVelmontListe* Grille() const { return FGrille; }
+
+    // Published events the grid raises.
+    TSelectCellEvent OnSelectCell;
+    TTopLeftEvent OnPreTopLeftChanged;
+    TNotifyEvent OnTopLeftChanged;
+    TCountEvent OnRowCountChanged;
+    TNotifyEvent OnRowHeightsChanged;
+    TNotifyEvent OnColWidthsChanged;
+    TSizeEvent SurTailleColonneChangee;
+    TAutoriserSizeEvent SurAutoriserChangerTailleColonne;
+    TCreationEvent SurCreation;
+    TNotifyEvent SurModification;
+    TNotifyEvent SurSuppression;
+
+    // What the grid calls on its panel.
+    virtual void DoSelectCell(std::int32_t ACol, std::int32_t ARow, bool& ACanSelect);
+    virtual void DoPreTopLeftChanged(TListCoord AOld, TListCoord ANew);
+    // The panel also refreshes its scroll bars.
+    virtual void DoTopLeftChanged();
+    // The row count is about to change (no published event).
+    virtual void DoRowCountChanging();
+    virtual void DoRowCountChanged();
+    virtual void DoRowHeightsChanged();
+    virtual void DoColWidthsChanged();
+    virtual void DoTailleColonneChangee(std::int32_t ANumero);
+    virtual void DoAutoriserChangerTailleColonne(std::int32_t ACol, bool& AAccept);
+    virtual void DoCreation();
+    virtual void DoModification();
+    virtual void DoSuppression();
+    // The grid's content changes (ChangeSize): with a data source the panel
+    // refreshes its search state; without, it is told whether the row count
+    // stays.
+    virtual void ContenuChange(bool AAvecInterfaceur, bool ANombreLignesInchange);
+    // Lays its fixed bottom rows and right columns out again after the grid
+    // changed size.
+    virtual void RedimensionnerZonesFixes();
+    // A column was hidden.
+    virtual void ColonneMasquee(std::int32_t ANumero);
+    // The transient message (shown after a copy to the clipboard, hidden by
+    // the grid's timer 5).
+    virtual bool MessageTransitoireAffiche() const { return FMessageTransitoireAffiche; }
+    virtual void MasquerMessageTransitoire();
+    void AfficherMessageTransitoire(const String& ATexte);
+    const String& MessageTransitoire() const { return FMessageTransitoire; }
+    // The title rows keep the heights given to them (no automatic heights).
+    virtual bool SansCalculHauteursTitres() const { return FSansCalculHauteursTitres; }
+    void SetSansCalculHauteursTitres(bool AValue) { FSansCalculHauteursTitres = AValue; }
+    // Number of sort keys, 0 to 2.
+    virtual std::int32_t NombreTris() const { return FNombreTris; }
+    void SetNombreTris(std::int32_t AValue);
+    // The panel's update bracket (nested): locks the grid's updates.
+    virtual void DebutMaj();
+    virtual void FinMaj();
+    // The mouse left the grid (timer 1): the panel forgets its hovered cell
+    // and follows the cursor (APoint in the panel's coordinates) in its
+    // spreadsheet mode.
+    virtual void SuivreSurvol(TPoint APoint);
+
+protected:
+    // The panel is being torn down.
+    bool FDestructionEnCours = false;
+
+private:
+    TVelmontListe* FGrille = nullptr;
+    std::int32_t FNiveauMaj = 0;
+    std::int32_t FNombreTris = 0;
+    bool FSansCalculHauteursTitres = false;
+    bool FMessageTransitoireAffiche = false;
+    String FMessageTransitoire;
+};
+
+}  // namespace vx
