@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ui/grid/colonnes/BoutonTitre.h"
-#include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/colonnes/GrilleColonnes.h"
 #include "ui/window/Dpi.h"
 
 namespace vx {
@@ -69,8 +69,8 @@ void TAbstractInfoColonne::SetFixed(bool AValue) {
 
 std::int32_t TAbstractInfoColonne::GetLargeurDefaultAuDPI() {
     if (!KLXStringList) return FLargeurDefautDPI96;
-    TVelmontListe& grille = *KLXStringList;
-    const std::int32_t dpi = grille.CurrentPPI();
+    IGrilleColonnes& grille = *KLXStringList;
+    const std::int32_t dpi = grille.ResolutionGrille();
     grille.ReinitialiserPoliceCanvas();
     TCanvas& canvas = *grille.GetCanvasDessin();
     const std::int32_t marges = 2 * (4 * dpi / kDpiReference);
@@ -171,7 +171,7 @@ void TAbstractInfoColonne::DessinerTitreBoutons(const TRect& ARect, const String
                                                 TDrawControl* ABtnParametre,
                                                 TDrawControl* ABtnPopup, TDrawControl* ABtnAction) {
     if (!KLXStringList) return;
-    TVelmontListe& grille = *KLXStringList;
+    IGrilleColonnes& grille = *KLXStringList;
     TCanvas& canvas = *grille.GetCanvasDessin();
     const std::int32_t marge = grille.MargeCellule();
     TRect zoneTexte{ARect.Left + marge, ARect.Top, ARect.Right - marge, ARect.Bottom};
@@ -195,7 +195,7 @@ void TAbstractInfoColonne::DessinerTitreBoutons(const TRect& ARect, const String
                 zoneTexte.Left += cote;
         };
         if (ABtnParametre)
-            zoneTexte.Right -= kEcartBoutonParametres * grille.CurrentPPI() / kDpiReference;
+            zoneTexte.Right -= kEcartBoutonParametres * grille.ResolutionGrille() / kDpiReference;
         placer(ABtnParametre, true);
         placer(ABtnPopup, false);
         placer(ABtnAction, false);
@@ -241,8 +241,8 @@ void TAbstractInfoColonne::DessinerTitreBoutons(const TRect& ARect, const String
 
 namespace {
 
-TBoutonTitre* CreerBouton(TVelmontListe* AGrille, TypeCodeChar AGlyphe) {
-    auto possede = CreerPossede<TBoutonTitre>(AGrille, AGrille->GetCanvasDessin(),
+TBoutonTitre* CreerBouton(IGrilleColonnes* AGrille, TypeCodeChar AGlyphe) {
+    auto possede = CreerPossede<TBoutonTitre>(AGrille->FenetreGrille(), AGrille->GetCanvasDessin(),
                                               AGrille->GetCanvasControle(), Glyphe(AGlyphe));
     TBoutonTitre* bouton = possede.get();
     AGrille->AjouterControleDessine(std::move(possede));

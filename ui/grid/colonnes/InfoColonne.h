@@ -4,9 +4,9 @@
 //
 // A descriptor is created on its own, then handed to the grid
 // (TVelmontListe::AjouterColonne), which owns it from then on, numbers it
-// and sets KLXStringList. The grid answers what the descriptor base cannot
-// know alone: the canvas painting goes to, the default width at the grid's
-// resolution and font, and the column groups whose titles cover it.
+// and sets KLXStringList (the grid as IGrilleColonnes). The grid answers what the descriptor base
+// cannot know alone: the canvas painting goes to, the default width at the grid's resolution and
+// font, and the column groups whose titles cover it.
 //
 //   auto* nom = new TInfoColonne(u"Nom", 120, u"Nom de l'élève");
 //   nom->DefinirTitres(u"Nom", u"Nom de l'élève");
@@ -24,7 +24,7 @@
 
 namespace vx {
 
-class TVelmontListe;
+class IGrilleColonnes;
 class TDrawControl;
 class TBoutonTitre;
 class TVXPopupMenu;
@@ -83,7 +83,7 @@ public:
     void DessinerTitre(const TRect& ARect, const String& ATitreLong, const String& ATitreCourt);
 
     // The grid the column belongs to, set when it is added.
-    TVelmontListe* KLXStringList = nullptr;
+    IGrilleColonnes* KLXStringList = nullptr;
 
 protected:
     // Places the buttons in ARect, draws the captions (or the group's) and

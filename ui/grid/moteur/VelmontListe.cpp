@@ -10,7 +10,6 @@
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
-#include "ui/grid/panneau/VXCustomSkinListe.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/lists/CanvasExportCSV.h"
 #include "ui/window/Dpi.h"
@@ -76,11 +75,12 @@ TVelmontListe::TypeDrawHint TVelmontListe::TypeDrawHint::CreateHint(const String
 
 // --- Life cycle -------------------------------------------------------------
 
-TVelmontListe* TVelmontListe::CreateListe(TVXCustomSkinListe* AListe) {
+TVelmontListe* TVelmontListe::CreateListe(IPanneauGrille* AListe) {
     return new TVelmontListe(AListe);
 }
 
-TVelmontListe::TVelmontListe(TVXCustomSkinListe* AListe) : TCustomControl(AListe), FListe(AListe) {
+TVelmontListe::TVelmontListe(IPanneauGrille* AListe)
+    : TCustomControl(AListe->ControlePanneau()), FListe(AListe) {
     FHintCursor = kHintCursorParDefaut;
     FNormalCursor = Cursor;
     FRapportZoomTexte = 1.0;

@@ -6,7 +6,8 @@
 // column descriptors in three tables, an off-screen bitmap and the drawing
 // state; it paints, scrolls, selects and edits cells on behalf of the list
 // panel that owns it (TVXCustomSkinListe, FListe), through which every
-// event of the grid goes.
+// event of the grid goes. The engine sees its panel as IPanneauGrille and
+// is seen by its column descriptors as IGrilleColonnes.
 //
 // Life cycle. The panel makes its one engine with CreateListe (never
 // directly) and names it "Liste". The constructor gives a 5 × 5 grid with
@@ -51,8 +52,10 @@
 #include "foundation/objects/Possede.h"
 #include "ui/controls/dessines/DrawControls.h"
 #include "ui/drawing/couleurs/TypeJeuCouleur.h"
+#include "ui/grid/colonnes/GrilleColonnes.h"
 #include "ui/grid/moteur/Etendues.h"
 #include "ui/grid/moteur/InfosDessin.h"
+#include "ui/grid/moteur/PanneauGrille.h"
 #include "ui/lists/I_PersistanceColonnesVXSkinListe.h"
 #include "ui/lists/InterfaceurListe.h"
 #include "ui/lists/ParseurListe.h"
@@ -71,7 +74,6 @@ class THtmlDocument;
 class TImageList;
 class TTableInfoColonneOrdonnee;
 class TTableInfoColonneOrdreCreation;
-class TVXCustomSkinListe;
 class TVelmontListe;
 
 // The owner's column factory: a descriptor for a column name of a stored
@@ -106,7 +108,7 @@ inline constexpr std::uintptr_t kTimerDefilementDrag = 3;
 inline constexpr std::uintptr_t kTimerRecherche = 4;
 inline constexpr std::uintptr_t kTimerMessage = 5;
 
-class TVelmontListe : public TCustomControl {
+class TVelmontListe : public TCustomControl, public IGrilleColonnes {
 public:
     // The selected cells when the grid selects by cell (X grid column, Y
     // grid row).
@@ -126,9 +128,9 @@ public:
         static TypeDrawHint CreateHint(const String& AText, const TRect& ARect, bool APicto);
     };
 
-    // The constructor the panel uses: the grid belongs to APanneau, which
+    // The constructor the panel uses: the grid belongs to AListe, which
     // receives its events.
-    static TVelmontListe* CreateListe(TVXCustomSkinListe* AListe);
+    static TVelmontListe* CreateListe(IPanneauGrille* AListe);
     ~TVelmontListe() override;
 
     // --- Dimensions and options -------------------------------------------
@@ -166,7 +168,7 @@ public:
     std::int32_t HauteurTitreSecondaire() const { return FHauteurTitreSecondaire; }
     void SetHauteursTitres(std::int32_t AHauteurTitre, std::int32_t AHauteurTitreSecondaire);
     std::int32_t MargeBrisure() const { return FMargeBrisure; }
-    bool ColonneCoche() const { return FColonneCoche; }
+    bool ColonneCoche() const override { return FColonneCoche; }
     void SetColonneCoche(bool AValue) { FColonneCoche = AValue; }
     bool LignesTitreSelonGroupes() const { return FLignesTitreSelonGroupes; }
     void SetLignesTitreSelonGroupes(bool AValue) { FLignesTitreSelonGroupes = AValue; }
@@ -181,7 +183,7 @@ public:
     const TEtendues& ColWidthsBloc() const { return FColWidths; }
     const TEtendues& RowHeightsBloc() const { return FRowHeights; }
     const TypeEnsemble<std::uint32_t>& LignesSelectionnees() const { return FLignesSelectionnees; }
-    TVXCustomSkinListe* Liste() const { return FListe; }
+    IPanneauGrille* Liste() const { return FListe; }
 
     // Sets the width of grid column ACol (0..ColCount - 1), creating the
     // extents block on first need.
@@ -208,8 +210,8 @@ public:
 
     // Canvases: the window image (feedback drawn outside painting), and the
     // canvas painting goes to.
-    TCanvas* GetCanvasControle();
-    TCanvas* GetCanvasDessin();
+    TCanvas* GetCanvasControle() override;
+    TCanvas* GetCanvasDessin() override;
     TBitmap& Bitmap() { return FBitmap; }
     void SetCanvasAlternatif(TCanvas* ACanvas) { FCanvasAlternatif = ACanvas; }
     void SetCanvasExport(TCanvasExportCSV* ACanvas) { FCanvasExport = ACanvas; }
@@ -260,7 +262,7 @@ public:
     std::int32_t GetRangColonneParNom(StringView ANom);
     std::int32_t GetRangColonne(std::int32_t ANumero);
     std::int32_t GetPositionVisible(std::int32_t ANumero);
-    void SetColonneVisible(std::int32_t ANumero, bool AVisible);
+    void SetColonneVisible(std::int32_t ANumero, bool AVisible) override;
     void SetColonneVisibleParNom(StringView ANom, bool AVisible);
     bool ColonneVisible(std::int32_t ANumero);
     bool ColonneVisibleParNom(StringView ANom);
@@ -287,21 +289,23 @@ public:
     std::int32_t LargeurColonneCoche();
     void DefinirSequenceCreation(std::int32_t ANumero, std::int32_t APosition);
     const TypeListe<std::int32_t>& SequenceCreation() const { return FSequenceCreation; }
-    bool AvecGroupesColonnes();
+    bool AvecGroupesColonnes() override;
     void SansGroupesColonnes();
     // The grid's cell margin (4 pixels at the current resolution) and the
     // extent of "0" in its font.
-    std::int32_t MargeCellule();
+    std::int32_t MargeCellule() override;
     std::int32_t LargeurCaractere() const { return FLargeurCaractere; }
-    std::int32_t HauteurCaractere() const { return FHauteurCaractere; }
+    std::int32_t HauteurCaractere() const override { return FHauteurCaractere; }
+    int ResolutionGrille() const override { return CurrentPPI(); }
+    TWinControl* FenetreGrille() override { return this; }
     // The drawing canvas's font back to the grid's font at its zoomed size,
     // without style.
-    void ReinitialiserPoliceCanvas();
+    void ReinitialiserPoliceCanvas() override;
     TTableInfoColonneOrdreCreation& ColonnesOrdreCreation() { return *FColonnesOrdreCreation; }
     TTableInfoColonneOrdonnee& ColonnesOrdonnees() { return *FColonnesOrdonnees; }
     TTableInfoColonneOrdonnee& ColonnesVisibles() { return *FColonnesVisibles; }
     // Registers a drawn control of the grid (owned from then on); its index.
-    std::int32_t AjouterControleDessine(Possede<TDrawControl> AControl);
+    std::int32_t AjouterControleDessine(Possede<TDrawControl> AControl) override;
     std::int32_t NombreControlesDessines() const {
         return static_cast<std::int32_t>(FDrawControls.size());
     }
@@ -343,9 +347,10 @@ public:
     std::int32_t DefinirGroupeColonnes(const String& ANomColonne, std::int32_t AID,
                                        std::int32_t ARow, const String& ATitre);
     void DefinirTitreGroupe(std::int32_t AID, const String& ATitre, std::int32_t ARow);
-    bool TrouverGroupeParNom(StringView ANomColonne, TGroupeColonne& AGroupe, std::int32_t ARow);
+    bool TrouverGroupeParNom(StringView ANomColonne, TGroupeColonne& AGroupe,
+                             std::int32_t ARow) override;
     bool TrouverGroupeParId(std::int32_t AID, TGroupeColonne& AGroupe, std::int32_t ARow);
-    void MajGroupe(const TGroupeColonne& AGroupe);
+    void MajGroupe(const TGroupeColonne& AGroupe) override;
     std::int32_t CalculerRectTitre(const String& ANomColonne, std::int32_t ACol1, TRect& ARect,
                                    std::int32_t ARow, bool AEtendreVerticalement, bool AClientSeul);
     void AppliquerOrdreColonnes(const std::vector<std::int32_t>& ANumeros,
@@ -379,7 +384,7 @@ public:
     TSurEtapePeinture SurEtapePeinture;
 
 protected:
-    explicit TVelmontListe(TVXCustomSkinListe* AListe);
+    explicit TVelmontListe(IPanneauGrille* AListe);
     void Paint() override;
     // Window timer ids 1 to 5.
     void TraiterTimer(std::uintptr_t AId);
@@ -508,7 +513,7 @@ private:
     std::int32_t FPeinturesImbriquees = 0;
     std::int32_t FHauteurTitre = 0, FHauteurTitreSecondaire = 0;
     std::int32_t FMargeBrisure = 0;
-    TVXCustomSkinListe* FListe = nullptr;
+    IPanneauGrille* FListe = nullptr;
     TListCoord FCelluleSurvolee{-1, -1};
     TDrawControl* FDrawControlSurvole = nullptr;
     TDrawControl* FDrawControlCapture = nullptr;

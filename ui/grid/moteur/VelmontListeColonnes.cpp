@@ -7,7 +7,6 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
-#include "ui/grid/panneau/VXCustomSkinListe.h"
 #include "ui/window/Dpi.h"
 
 namespace vx {

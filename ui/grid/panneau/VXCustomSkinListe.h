@@ -20,18 +20,20 @@
 
 #include "foundation/core/Types.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/grid/moteur/PanneauGrille.h"
 #include "ui/lists/TypesListeVelmont.h"
 
 namespace vx {
 
 class TVelmontListe;
 
-class TVXCustomSkinListe : public TVXCustomSkinPanel {
+class TVXCustomSkinListe : public TVXCustomSkinPanel, public IPanneauGrille {
 public:
     explicit TVXCustomSkinListe(TComponent* AOwner);
     ~TVXCustomSkinListe() override;
 
     TVelmontListe* Grille() const { return FGrille; }
+    TWinControl* ControlePanneau() override { return this; }
 
     // Published events the grid raises.
     TSelectCellEvent OnSelectCell;
@@ -47,48 +49,48 @@ public:
     TNotifyEvent SurSuppression;
 
     // What the grid calls on its panel.
-    virtual void DoSelectCell(std::int32_t ACol, std::int32_t ARow, bool& ACanSelect);
-    virtual void DoPreTopLeftChanged(TListCoord AOld, TListCoord ANew);
+    void DoSelectCell(std::int32_t ACol, std::int32_t ARow, bool& ACanSelect) override;
+    void DoPreTopLeftChanged(TListCoord AOld, TListCoord ANew) override;
     // The panel also refreshes its scroll bars.
-    virtual void DoTopLeftChanged();
+    void DoTopLeftChanged() override;
     // The row count is about to change (no published event).
-    virtual void DoRowCountChanging();
-    virtual void DoRowCountChanged();
-    virtual void DoRowHeightsChanged();
-    virtual void DoColWidthsChanged();
-    virtual void DoTailleColonneChangee(std::int32_t ANumero);
-    virtual void DoAutoriserChangerTailleColonne(std::int32_t ACol, bool& AAccept);
-    virtual void DoCreation();
-    virtual void DoModification();
-    virtual void DoSuppression();
+    void DoRowCountChanging() override;
+    void DoRowCountChanged() override;
+    void DoRowHeightsChanged() override;
+    void DoColWidthsChanged() override;
+    void DoTailleColonneChangee(std::int32_t ANumero) override;
+    void DoAutoriserChangerTailleColonne(std::int32_t ACol, bool& AAccept) override;
+    void DoCreation() override;
+    void DoModification() override;
+    void DoSuppression() override;
     // The grid's content changes (ChangeSize): with a data source the panel
     // refreshes its search state; without, it is told whether the row count
     // stays.
-    virtual void ContenuChange(bool AAvecInterfaceur, bool ANombreLignesInchange);
+    void ContenuChange(bool AAvecInterfaceur, bool ANombreLignesInchange) override;
     // Lays its fixed bottom rows and right columns out again after the grid
     // changed size.
-    virtual void RedimensionnerZonesFixes();
+    void RedimensionnerZonesFixes() override;
     // A column was hidden.
-    virtual void ColonneMasquee(std::int32_t ANumero);
+    void ColonneMasquee(std::int32_t ANumero) override;
     // The transient message (shown after a copy to the clipboard, hidden by
     // the grid's timer 5).
-    virtual bool MessageTransitoireAffiche() const { return FMessageTransitoireAffiche; }
-    virtual void MasquerMessageTransitoire();
+    bool MessageTransitoireAffiche() const override { return FMessageTransitoireAffiche; }
+    void MasquerMessageTransitoire() override;
     void AfficherMessageTransitoire(const String& ATexte);
     const String& MessageTransitoire() const { return FMessageTransitoire; }
     // The title rows keep the heights given to them (no automatic heights).
-    virtual bool SansCalculHauteursTitres() const { return FSansCalculHauteursTitres; }
+    bool SansCalculHauteursTitres() const override { return FSansCalculHauteursTitres; }
     void SetSansCalculHauteursTitres(bool AValue) { FSansCalculHauteursTitres = AValue; }
     // Number of sort keys, 0 to 2.
-    virtual std::int32_t NombreTris() const { return FNombreTris; }
+    std::int32_t NombreTris() const override { return FNombreTris; }
     void SetNombreTris(std::int32_t AValue);
     // The panel's update bracket (nested): locks the grid's updates.
-    virtual void DebutMaj();
-    virtual void FinMaj();
+    void DebutMaj() override;
+    void FinMaj() override;
     // The mouse left the grid (timer 1): the panel forgets its hovered cell
     // and follows the cursor (APoint in the panel's coordinates) in its
     // spreadsheet mode.
-    virtual void SuivreSurvol(TPoint APoint);
+    void SuivreSurvol(TPoint APoint) override;
 
 protected:
     // The panel is being torn down.
