@@ -356,6 +356,13 @@ void TVelmontListe::SetPersistanceColonnes(RefPtr<IPersistanceColonnes> APersist
 }
 
 void TVelmontListe::SetInterfaceur(RefPtr<IInterfaceurListe> AInterfaceur) {
+    if (FInterfaceur) {
+        // A source the grid lets go must not call back into it.
+        FInterfaceur->SetSurModification({});
+        FInterfaceur->SetSurLiberation({});
+        FInterfaceur->SetDrawControlManager(nullptr);
+        FInterfaceur->SetSelectionManager(nullptr);
+    }
     FInterfaceur = std::move(AInterfaceur);
 }
 
