@@ -205,6 +205,17 @@ public:
     // applies what became pending.
     void DebutMaj();
     void FinMaj();
+    // The bracket on every exit path: TVerrouMaj verrou(*this);
+    class TVerrouMaj {
+    public:
+        explicit TVerrouMaj(TVelmontListe& AGrille) : FGrille(AGrille) { FGrille.DebutMaj(); }
+        ~TVerrouMaj() { FGrille.FinMaj(); }
+        TVerrouMaj(const TVerrouMaj&) = delete;
+        TVerrouMaj& operator=(const TVerrouMaj&) = delete;
+
+    private:
+        TVelmontListe& FGrille;
+    };
     bool MajBloquee() const { return FMajBloquee; }
     std::uint8_t MajEnAttente() const { return FMajEnAttente; }
 
