@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/controls/listes/VXListBox.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
@@ -404,11 +405,21 @@ void TVelmontListe::SauverDispositionColonnes() {
 
 // --- Virtual operations -----------------------------------------------------
 
+// The zoom levels and their ratios come with the wheel and keyboard
+// handling; until then a step changes nothing.
 void TVelmontListe::Zoom(std::int32_t /*ADelta*/) {}
 
-void TVelmontListe::DropInfos(TDragControlVelmont* /*ADragObject*/, TDragState /*AState*/) {}
+void TVelmontListe::DropInfos(TDragControlVelmont* ADragObject, TDropTargetInfo AInfo) {
+    TListCoord source = FCelluleSourceDrag;
+    if (ADragObject)
+        if (auto* autre = dynamic_cast<TVelmontListe*>(ADragObject->Control))
+            source = autre->CelluleSourceDrag();
+    FListe->DoDropInfos(ADragObject, AInfo, source, FCelluleSurvolDrag);
+}
 
-void TVelmontListe::DragInfos(TDragControlVelmont* /*ADragObject*/, TDragState /*AState*/) {}
+void TVelmontListe::DragInfos(TDragControlVelmont* ADragObject, TDragState AState) {
+    FListe->DoDragInfos(ADragObject, AState, FCelluleSourceDrag, FCelluleSurvolDrag);
+}
 
 bool TVelmontListe::SelectCell(std::int32_t ACol, std::int32_t ARow) {
     bool accepte = true;
@@ -461,6 +472,8 @@ void TVelmontListe::RowHeightsChanged() {
     FListe->DoRowHeightsChanged();
 }
 
+// The frame of the cell being edited comes with the painting of cells, and
+// so does its first caller.
 void TVelmontListe::DessinerCadreCelluleCourante() {}
 
 }  // namespace vx
