@@ -287,6 +287,8 @@ void TVelmontListe::ChangeScale(int AM, int AD) {
 void TVelmontListe::ChangeScale(int AM, int AD, bool /*AIsDpiChange*/) {
     TCustomControl::ChangeScale(AM, AD);
     if (AM == AD || AM <= 0 || AD <= 0) return;
+    // The font follows the resolution, and with it the extent of "0".
+    MesurerCaractere();
     TVerrouMaj verrou(*this);
     auto echelle = [AM, AD](std::int32_t AValeur) { return MulDiv(AValeur, AM, AD); };
     if (!FOptions.Contient(goRowSizing)) {

@@ -99,6 +99,7 @@ TEST(DimensionsGrille, ChangeScaleSuitLaResolutionSansTailleUtilisateur) {
     EXPECT_EQ(g.HauteurTitre(), 45);
     EXPECT_EQ(g.HauteurTitreSecondaire(), 24);
     EXPECT_EQ(g.MargeBrisure(), 8);
+    EXPECT_EQ(g.MargeCellule(), 6);
     EXPECT_FALSE(g.MajBloquee()) << "the lock taken for the scaling is given back";
     EXPECT_EQ(g.MajEnAttente(), 0);
     EXPECT_EQ(essai.Liste->Appels,
