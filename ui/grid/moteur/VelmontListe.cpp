@@ -126,6 +126,9 @@ TVelmontListe::TVelmontListe(IPanneauGrille* AListe)
 }
 
 TVelmontListe::~TVelmontListe() {
+    // csDestroying from the start: the operations run below (InitTopLeft,
+    // the timers) know that the control goes.
+    Destroying();
     FDestructionEnCours = true;
     if (FListe) FListe->MasquerMessageTransitoire();
     ArreterTimer(kTimerMessage);
@@ -262,6 +265,12 @@ void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCo
         FListe->RedimensionnerZonesFixes();
     };
     try {
+        // Counts no block could hold are refused as the blocks would
+        // refuse them, block or not.
+        if (ANewColCount < 0 || ANewRowCount < 0)
+            throw EInvalidListOperation(Etendues_RS_TropSupprimees);
+        if (ANewColCount > kMaxEtendues || ANewRowCount > kMaxEtendues)
+            throw EInvalidListOperation(Etendues_RS_GrilleTropGrande);
         FColCount = ANewColCount;
         FRowCount = ANewRowCount;
         if (FFixedCols > ANewColCount) FFixedCols = ANewColCount;
@@ -356,6 +365,13 @@ void TVelmontListe::SetPersistanceColonnes(RefPtr<IPersistanceColonnes> APersist
 }
 
 void TVelmontListe::SetInterfaceur(RefPtr<IInterfaceurListe> AInterfaceur) {
+    if (FInterfaceur) {
+        // A source the grid lets go must not call back into it.
+        FInterfaceur->SetSurModification({});
+        FInterfaceur->SetSurLiberation({});
+        FInterfaceur->SetDrawControlManager(nullptr);
+        FInterfaceur->SetSelectionManager(nullptr);
+    }
     FInterfaceur = std::move(AInterfaceur);
 }
 

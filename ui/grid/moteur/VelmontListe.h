@@ -290,7 +290,9 @@ public:
     void DefinirSequenceCreation(std::int32_t ANumero, std::int32_t APosition);
     const TypeListe<std::int32_t>& SequenceCreation() const { return FSequenceCreation; }
     bool AvecGroupesColonnes() override;
-    void SansGroupesColonnes();
+    // False empties the column groups; True changes nothing (groups come
+    // from DefinirGroupeColonnes).
+    void SetAvecGroupesColonnes(bool AValue);
     // The grid's cell margin (4 pixels at the current resolution) and the
     // extent of "0" in its font.
     std::int32_t MargeCellule() override;

@@ -325,8 +325,8 @@ bool TVelmontListe::AvecGroupesColonnes() {
     return !FGroupesColonnes.empty();
 }
 
-void TVelmontListe::SansGroupesColonnes() {
-    FGroupesColonnes.clear();
+void TVelmontListe::SetAvecGroupesColonnes(bool AValue) {
+    if (!AValue) FGroupesColonnes.clear();
 }
 
 std::int32_t TVelmontListe::MargeCellule() {

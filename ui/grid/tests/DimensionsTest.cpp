@@ -83,6 +83,18 @@ TEST(DimensionsGrille, ChangeSizeRendLesNombresQuandUnBlocRefuse) {
     }
 }
 
+TEST(DimensionsGrille, UnNombreNegatifEstRefuseMemeSansBloc) {
+    ListeEssai essai;
+    TVelmontListe& g = *essai.Grille;
+    ASSERT_TRUE(g.ColWidthsBloc().empty());
+    tests::AttendreErreur<EInvalidListOperation>([&] { g.ChangeSize(-3, 5); },
+                                                 u"Trop de lignes ou colonnes supprimées");
+    tests::AttendreErreur<EInvalidListOperation>([&] { g.SetRowCount(kMaxEtendues + 1); },
+                                                 u"Grille trop grande pour l'opération");
+    EXPECT_EQ(g.ColCount(), 5);
+    EXPECT_EQ(g.RowCount(), 5);
+}
+
 TEST(DimensionsGrille, ChangeScaleSuitLaResolutionSansTailleUtilisateur) {
     ListeEssai essai;
     TVelmontListe& g = *essai.Grille;

@@ -261,7 +261,7 @@ TEST_F(Geometrie, LesTitresAutomatiquesPrennentLesHauteursDeTitre) {
         {3, true, 0, true, {16, 30, 22}},
     };
     for (const TCas& c : cas) {
-        Grille->SansGroupesColonnes();
+        Grille->SetAvecGroupesColonnes(false);
         Grille->SetKlxOptions(c.Creation ? TKlxOptions{AvecMultiSelec, AvecCreation}
                                          : TKlxOptions{AvecMultiSelec});
         Grille->SetFixedRows(c.FixedRows);
