@@ -357,6 +357,9 @@ public:
                          std::int32_t& ASizingPos, std::int32_t& ASizingOfs,
                          TypeInfosDessin& AInfo);
     std::int32_t LargeurElementsCellule(const TypeInfosCell& AInfosCell);
+    // The point of the last button press (client coordinates), which
+    // SansDeplacementSouris compares with; (-1, -1) when none.
+    void NoterPointSouris(std::int32_t X, std::int32_t Y) { FPointSouris = TPoint{X, Y}; }
     void ReinitialiserPointSouris();
     bool SansDeplacementSouris(std::int32_t X, std::int32_t Y);
 
