@@ -323,6 +323,7 @@ public:
     TTableInfoColonneOrdonnee& ColonnesVisibles() { return *FColonnesVisibles; }
     // Registers a drawn control of the grid (owned from then on); its index.
     std::int32_t AjouterControleDessine(Possede<TDrawControl> AControl) override;
+    void RetirerControleDessine(TDrawControl* AControl) override;
     std::int32_t NombreControlesDessines() const {
         return static_cast<std::int32_t>(FDrawControls.size());
     }

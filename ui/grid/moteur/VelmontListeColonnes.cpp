@@ -345,3 +345,17 @@ std::int32_t TVelmontListe::AjouterControleDessine(Possede<TDrawControl> AContro
 }
 
 }  // namespace vx
+
+namespace vx {
+
+void TVelmontListe::RetirerControleDessine(TDrawControl* AControl) {
+    const auto it =
+        std::find_if(FDrawControls.begin(), FDrawControls.end(),
+                     [AControl](const Possede<TDrawControl>& c) { return c.get() == AControl; });
+    if (it == FDrawControls.end()) return;
+    if (FDrawControlSurvole == AControl) FDrawControlSurvole = nullptr;
+    if (FDrawControlCapture == AControl) FDrawControlCapture = nullptr;
+    FDrawControls.erase(it);
+}
+
+}  // namespace vx
