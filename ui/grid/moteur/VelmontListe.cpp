@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/controls/listes/VXListBox.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
@@ -129,9 +130,14 @@ TVelmontListe::~TVelmontListe() {
     FDestructionEnCours = true;
     if (FListe) FListe->MasquerMessageTransitoire();
     ArreterTimer(kTimerMessage);
-    // The layout is saved while every column and width is still there.
+    // The layout is saved while every column and width is still there. A
+    // store that refuses must not stop the grid from going.
     if (FPersistanceColonnes) {
-        SauverDispositionColonnes();
+        try {
+            SauverDispositionColonnes();
+        } catch (...) {
+            AbandonnerErreur(u"TVelmontListe.SauverDispositionColonnes");
+        }
         FPersistanceColonnes = nullptr;
     }
     SetInterfaceur(nullptr);

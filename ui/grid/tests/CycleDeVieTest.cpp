@@ -118,5 +118,25 @@ TEST(CycleDeVieGrille, SansTaillesUtilisateurLesLargeursNeSontPasSauvees) {
     EXPECT_TRUE(visible);
 }
 
+// A store that refuses every rank.
+class TMagasinRefusant : public TImplPersistanceColonnes {
+public:
+    int Refus = 0;
+    void SetRang(StringView, std::int32_t) override {
+        ++Refus;
+        throw Exception(String(u"magasin plein"));
+    }
+};
+
+TEST(CycleDeVieGrille, UnMagasinQuiRefuseNEmpechePasLaGrilleDePartir) {
+    auto magasin = RefPtr<TMagasinRefusant>(Creer<TMagasinRefusant>());
+    {
+        ListeEssai essai;
+        essai.AjouterColonnes({u"A"}, 60);
+        essai.Grille->SetPersistanceColonnes(RefPtr<IPersistanceColonnes>(magasin.get()));
+    }
+    EXPECT_EQ(magasin->Refus, 1) << "tried once, then the grid went on going";
+}
+
 }  // namespace
 }  // namespace vx
