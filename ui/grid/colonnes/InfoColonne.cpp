@@ -220,8 +220,11 @@ void TAbstractInfoColonne::DessinerTitreBoutons(const TRect& ARect, const String
         const std::int32_t x = zoneTexte.Left + (zoneTexte.Largeur() - largeur) / 2;
         const std::int32_t y = zoneTexte.Top + (zoneTexte.Hauteur() - taille.Y) / 2;
         texte = {x, y, x + largeur, y + taille.Y};
+        // The caption lies on the title's background.
+        const bool fondOpaque = canvas.FondOpaque;
         canvas.FondOpaque = false;
         canvas.TextRect(zoneTexte, x, y, legende);
+        canvas.FondOpaque = fondOpaque;
     }
     const TRect image = texte;
 
