@@ -15,69 +15,72 @@
 
 namespace vx {
 
-class TObject;
+class TComponent;
 class TControl;
 class TDragControlVelmont;
 
 // OnColumnMoved, OnRowMoved, SurColonneDeplacee.
 using TMovedEvent =
-    std::function<void(TObject* Sender, std::int32_t FromIndex, std::int32_t ToIndex)>;
+    std::function<void(TComponent* Sender, std::int32_t FromIndex, std::int32_t ToIndex)>;
 // OnRowCountChanged.
-using TCountEvent = std::function<void(TObject* Sender)>;
+using TCountEvent = std::function<void(TComponent* Sender)>;
 // OnPreTopLeftChanged.
 using TTopLeftEvent =
-    std::function<void(TObject* Sender, TListCoord OldTopLeft, TListCoord NewTopLeft)>;
+    std::function<void(TComponent* Sender, TListCoord OldTopLeft, TListCoord NewTopLeft)>;
 // OnSelectCell.
 using TSelectCellEvent =
-    std::function<void(TObject* Sender, std::int32_t Col, std::int32_t Row, bool& CanSelect)>;
+    std::function<void(TComponent* Sender, std::int32_t Col, std::int32_t Row, bool& CanSelect)>;
 // OnDrawCell.
-using TKlxDrawCellEvent = std::function<void(TObject* Sender, std::int32_t Col, std::int32_t Row,
+using TKlxDrawCellEvent = std::function<void(TComponent* Sender, std::int32_t Col, std::int32_t Row,
                                              const TRect& Rect, TListKlxDrawState State)>;
 // SurTailleColonneChangee.
-using TSizeEvent = std::function<void(TObject* Sender, std::int32_t Numero)>;
+using TSizeEvent = std::function<void(TComponent* Sender, std::int32_t Numero)>;
 // OnKeyDown.
-using TKeyDownEvent = std::function<void(TObject* Sender, std::uint16_t& Key, TShiftState Shift)>;
+using TKeyDownEvent =
+    std::function<void(TComponent* Sender, std::uint16_t& Key, TShiftState Shift)>;
 // OnDragInfos.
 using TDragInfosEvent =
-    std::function<void(TObject* Sender, TDragControlVelmont* ADragInfos, TDragState AState,
+    std::function<void(TComponent* Sender, TDragControlVelmont* ADragInfos, TDragState AState,
                        TListCoord AOrigin, TListCoord ADestination)>;
 // OnDropInfos.
 using TDropInfosEvent =
-    std::function<void(TObject* Sender, TDragControlVelmont* ADragInfos,
+    std::function<void(TComponent* Sender, TDragControlVelmont* ADragInfos,
                        TDropTargetInfo ATargetInfo, TListCoord AOrigin, TListCoord ADestination)>;
 // OnDragCreate.
 using TDragCreateEvent =
     std::function<bool(TControl* Sender, TListCoord AOrigin, TDragControlVelmont* ACustomDragCtrl)>;
 // OnCalcColWidth.
-using TOnCalcColWidth =
-    std::function<void(TObject* Sender, std::int32_t ACol, std::int32_t& AColWidth, bool& AAccept)>;
+using TOnCalcColWidth = std::function<void(TComponent* Sender, std::int32_t ACol,
+                                           std::int32_t& AColWidth, bool& AAccept)>;
 // SurRequeteCreation, SurRequeteModification, SurRequeteSuppression,
 // SurRequeteSelection, SurRequeteDeplacement, SurAccederAuPremier,
 // SurAvancer, and the transfer lists' origin and destination walks.
-using TRequeteEvent = std::function<bool(TObject* Sender, TListCoord Cellule)>;
+using TRequeteEvent = std::function<bool(TComponent* Sender, TListCoord Cellule)>;
 // SurCreation.
-using TCreationEvent = std::function<bool(TObject* Sender)>;
+using TCreationEvent = std::function<bool(TComponent* Sender)>;
 // SurParseur.
-using TParseurEvent = std::function<std::int32_t(TObject* Sender, const String& Chaine)>;
+using TParseurEvent = std::function<std::int32_t(TComponent* Sender, const String& Chaine)>;
 // OnDragTitle, SurInfoDragOrigine, SurInfoDragDestination.
-using TChaineEvent = std::function<String(TObject* Sender, std::int32_t ACol, std::int32_t ARow)>;
+using TChaineEvent =
+    std::function<String(TComponent* Sender, std::int32_t ACol, std::int32_t ARow)>;
 // SurDeploiement.
-using TDeploiementEvent = std::function<void(TObject* Sender, bool ADeployer)>;
+using TDeploiementEvent = std::function<void(TComponent* Sender, bool ADeployer)>;
 // OnBoutonCumulClick.
-using TProcBoutonClick = std::function<void(TObject* ASender, std::uint32_t ANumero,
+using TProcBoutonClick = std::function<void(TComponent* ASender, std::uint32_t ANumero,
                                             TypeBoutonCumul ABouton, const TRect& ABoundsRect)>;
 // OnBoutonCumulHint.
 using TFuncBoutonHint = std::function<String(std::uint32_t ANumero, TypeBoutonCumul ABouton)>;
-using TAutoriserSizeEvent = std::function<void(TObject* Sender, std::int32_t ACol, bool& AAccept)>;
+using TAutoriserSizeEvent =
+    std::function<void(TComponent* Sender, std::int32_t ACol, bool& AAccept)>;
 // SurAutoriserDeplacementColonne.
 using TAutoriserMoveEvent =
-    std::function<bool(TObject* Sender, std::int32_t ACol, std::int32_t APosColDest)>;
+    std::function<bool(TComponent* Sender, std::int32_t ACol, std::int32_t APosColDest)>;
 // SurAccederHint.
 using TSurAccederHintEvent =
-    std::function<String(TObject* Sender, std::int32_t AColonne, std::int32_t ALigne,
+    std::function<String(TComponent* Sender, std::int32_t AColonne, std::int32_t ALigne,
                          const String& ANomCol, std::int32_t& ALargeurSup)>;
 // SurForcerHint.
 using TSurForcerHintEvent =
-    std::function<bool(TObject* Sender, std::int32_t ANumLigne, const String& ANomCol)>;
+    std::function<bool(TComponent* Sender, std::int32_t ANumLigne, const String& ANomCol)>;
 
 }  // namespace vx

@@ -1,0 +1,317 @@
+#include "ui/grid/colonnes/InfoColonne.h"
+
+#include <algorithm>
+
+#include "ui/grid/colonnes/BoutonTitre.h"
+#include "ui/grid/colonnes/GrilleColonnes.h"
+#include "ui/window/Dpi.h"
+
+namespace vx {
+
+namespace {
+
+// The glyphs of the settings and pop-up buttons.
+constexpr TypeCodeChar kGlypheParametres = 0xF013;
+constexpr TypeCodeChar kGlyphePopup = 0xF107;
+// The gap left of the settings button, at 96 DPI.
+constexpr std::int32_t kEcartBoutonParametres = 3;
+
+TypeInfoChar Glyphe(TypeCodeChar ACode) {
+    return TypeInfoChar::CreateBasic(ACode, clBlack, efsNormal, rNormal);
+}
+
+// Restores a canvas font's style on every exit path.
+class TStyleTemporaire {
+public:
+    TStyleTemporaire(TCanvas& ACanvas, TFontStyles AStyle)
+        : FCanvas(ACanvas), FAncien(ACanvas.Font.Style()) {
+        FCanvas.Font.SetStyle(AStyle);
+    }
+    ~TStyleTemporaire() { FCanvas.Font.SetStyle(FAncien); }
+    TStyleTemporaire(const TStyleTemporaire&) = delete;
+    TStyleTemporaire& operator=(const TStyleTemporaire&) = delete;
+
+private:
+    TCanvas& FCanvas;
+    TFontStyles FAncien;
+};
+
+bool Visible(TDrawControl* ABouton) {
+    return ABouton && ABouton->GetVisible();
+}
+
+}  // namespace
+
+TAbstractInfoColonne::~TAbstractInfoColonne() {
+    // The title buttons are the grid's: they go with the column.
+    if (!KLXStringList) return;
+    for (TDrawControl* bouton : {static_cast<TDrawControl*>(FBtnTitleAction),
+                                 static_cast<TDrawControl*>(FBtnTitlePopupMenu),
+                                 static_cast<TDrawControl*>(FBtnTitleParametre)})
+        if (bouton) KLXStringList->RetirerControleDessine(bouton);
+}
+
+void TAbstractInfoColonne::InitialiserDefauts() {
+    TAbstractInfoColonneBase::InitialiserDefauts();
+    FStatInfosCell.clear();
+}
+
+void TAbstractInfoColonne::LibererStatistiques() {
+    FStatInfosCell.clear();
+    FStatInfosCell.shrink_to_fit();
+}
+
+TCanvas* TAbstractInfoColonne::GetCanvas() {
+    return KLXStringList ? KLXStringList->GetCanvasDessin() : nullptr;
+}
+
+void TAbstractInfoColonne::SetFixed(bool AValue) {
+    TAbstractInfoColonneBase::SetFixed(AValue);
+    if (!AValue) return;
+    Autorisee = false;
+    if (KLXStringList) KLXStringList->SetColonneVisible(Numero, false);
+}
+
+// --- Default width --------------------------------------------------------
+
+std::int32_t TAbstractInfoColonne::GetLargeurDefaultAuDPI() {
+    if (!KLXStringList) return FLargeurDefautDPI96;
+    IGrilleColonnes& grille = *KLXStringList;
+    const std::int32_t dpi = grille.ResolutionGrille();
+    grille.ReinitialiserPoliceCanvas();
+    TCanvas& canvas = *grille.GetCanvasDessin();
+    const std::int32_t marges = 2 * (4 * dpi / kDpiReference);
+    auto mesure = [&](StringView ATexte) { return canvas.TextWidth(ATexte) + marges; };
+
+    if (ChaineTypeCol.Initialized()) {
+        TStyleTemporaire style(canvas, ChaineTypeCol.FFontStyle);
+        return mesure(ChaineTypeCol.ToString(iceDefault));
+    }
+    if (ChaineLargeurInitialeUC.empty()) {
+        if (FNombreDefaultChar <= 0) return FLargeurDefautDPI96 * dpi / kDpiReference;
+        return mesure(String(static_cast<std::size_t>(FNombreDefaultChar), u'0'));
+    }
+    TFontStyles gras = canvas.Font.Style();
+    gras.Inclure(fsBold);
+    TStyleTemporaire style(canvas, gras);
+    return std::max(mesure(TitreCourt), mesure(ChaineLargeurInitialeUC));
+}
+
+bool TAbstractInfoColonne::LargeurChaineTypeCol(std::int32_t& AWidth) {
+    AWidth = 0;
+    if (!ChaineTypeCol.Initialized()) return false;
+    TCanvas* canvas = GetCanvas();
+    if (!canvas) return false;
+    TStyleTemporaire style(*canvas, ChaineTypeCol.FFontStyle);
+    AWidth = canvas->TextWidth(ChaineTypeCol.ToString(iceDefault));
+    return true;
+}
+
+// --- Cumul roles ------------------------------------------------------------
+
+namespace {
+
+bool RolesCumulPossibles(const TypeInfoCumul& AInfos, std::int32_t AColonne, bool ACoche) {
+    if (AInfos.DessinCumul != dcCellule && AInfos.DessinCumul != dcCustom) return false;
+    // The check column never takes part in a cumul row's layout.
+    return !(ACoche && AColonne == 0);
+}
+
+}  // namespace
+
+bool TAbstractInfoColonne::EstColonneCelluleCumul(std::int32_t AColonne,
+                                                  const TypeInfoCumul& AInfosCumul) {
+    const bool coche = KLXStringList && KLXStringList->ColonneCoche();
+    if (!RolesCumulPossibles(AInfosCumul, AColonne, coche)) return false;
+    const std::int32_t niveau = AInfosCumul.FLevel;
+    const bool niveauIntermediaire = 0 < niveau && niveau < AInfosCumul.FLevelMax;
+    if (!niveauIntermediaire) return false;
+    if (AInfosCumul.CustomColIndex == -1 && AColonne == niveau - 1) return true;
+    return coche && AColonne == niveau;
+}
+
+bool TAbstractInfoColonne::EstColonneRetraitCumul(std::int32_t AColonne,
+                                                  const TypeInfoCumul& AInfosCumul) {
+    const bool coche = KLXStringList && KLXStringList->ColonneCoche();
+    if (!RolesCumulPossibles(AInfosCumul, AColonne, coche)) return false;
+    const std::int32_t niveau = AInfosCumul.FLevel;
+    const std::int32_t personnalisee = AInfosCumul.CustomColIndex;
+    if (personnalisee == -1 && niveau > 1 && AColonne < niveau - 1) return true;
+    if (coche && niveau > 1 && AColonne <= niveau - 1) return true;
+    return personnalisee > 0 && AColonne < personnalisee;
+}
+
+// --- Titles -----------------------------------------------------------------
+
+void TAbstractInfoColonne::DessinerCelluleTitre(std::int32_t /*ACol*/, std::int32_t ARow,
+                                                TRect& ARect, TListKlxDrawState /*AState*/) {
+    if (KLXStringList && KLXStringList->AvecGroupesColonnes()) {
+        TGroupeColonne groupe;
+        if (KLXStringList->TrouverGroupeParNom(Nom, groupe, ARow)) {
+            // The group's title spans its members: the first member painted
+            // draws it, the others leave it.
+            if (groupe.PeintureOk) return;
+            groupe.PeintureOk = true;
+            KLXStringList->MajGroupe(groupe);
+            DessinerTitreBoutons(ARect, groupe.Titre, groupe.Titre, true, groupe.BtnParametres,
+                                 groupe.BtnPopup, groupe.BtnAction);
+            return;
+        }
+    }
+    DessinerTitre(ARect, TitreLong, TitreCourt);
+}
+
+void TAbstractInfoColonne::DessinerFixedRightColTitre(std::int32_t /*ACol*/, std::int32_t /*ARow*/,
+                                                      const TRect& ATitleRect,
+                                                      TListKlxDrawState /*AState*/) {
+    DessinerTitre(ATitleRect, TitreLong, TitreCourt);
+}
+
+void TAbstractInfoColonne::DessinerTitre(const TRect& ARect, const String& ATitreLong,
+                                         const String& ATitreCourt) {
+    DessinerTitreBoutons(ARect, ATitreLong, ATitreCourt, false, FBtnTitleParametre,
+                         FBtnTitlePopupMenu, FBtnTitleAction);
+}
+
+void TAbstractInfoColonne::DessinerTitreBoutons(const TRect& ARect, const String& ATitreLong,
+                                                const String& ATitreCourt, bool /*AEstGroupe*/,
+                                                TDrawControl* ABtnParametre,
+                                                TDrawControl* ABtnPopup, TDrawControl* ABtnAction) {
+    if (!KLXStringList) return;
+    IGrilleColonnes& grille = *KLXStringList;
+    TCanvas& canvas = *grille.GetCanvasDessin();
+    const std::int32_t marge = grille.MargeCellule();
+    TRect zoneTexte{ARect.Left + marge, ARect.Top, ARect.Right - marge, ARect.Bottom};
+
+    if (ABtnParametre || ABtnPopup || ABtnAction) {
+        const std::int32_t cote = std::min(ARect.Hauteur(), grille.HauteurCaractere());
+        const std::int32_t haut = ARect.Top + (ARect.Hauteur() - cote) / 2;
+        // A button shows only where it leaves room for the text.
+        auto placer = [&](TDrawControl* ABouton, bool ADepuisDroite) {
+            if (!ABouton) return;
+            if (cote >= zoneTexte.Largeur()) {
+                ABouton->SetVisible(false);
+                return;
+            }
+            const std::int32_t gauche = ADepuisDroite ? zoneTexte.Right - cote : zoneTexte.Left;
+            ABouton->SetBounds(gauche, haut, cote, cote);
+            ABouton->SetVisible(true);
+            if (ADepuisDroite)
+                zoneTexte.Right -= cote;
+            else
+                zoneTexte.Left += cote;
+        };
+        if (ABtnParametre)
+            zoneTexte.Right -= kEcartBoutonParametres * grille.ResolutionGrille() / kDpiReference;
+        placer(ABtnParametre, true);
+        placer(ABtnPopup, false);
+        placer(ABtnAction, false);
+    }
+
+    // The captions, centred: the long one, or the short one when the long
+    // one does not fit.
+    TRect texte;
+    const String& legende =
+        canvas.TextWidth(ATitreLong) <= zoneTexte.Largeur() || ATitreCourt.empty() ? ATitreLong
+                                                                                   : ATitreCourt;
+    if (!legende.empty() && zoneTexte.Largeur() > 0) {
+        const TPoint taille = canvas.TextExtent(legende);
+        const std::int32_t largeur = std::min(taille.X, zoneTexte.Largeur());
+        const std::int32_t x = zoneTexte.Left + (zoneTexte.Largeur() - largeur) / 2;
+        const std::int32_t y = zoneTexte.Top + (zoneTexte.Hauteur() - taille.Y) / 2;
+        texte = {x, y, x + largeur, y + taille.Y};
+        // The caption lies on the title's background.
+        const bool fondOpaque = canvas.FondOpaque;
+        canvas.FondOpaque = false;
+        canvas.TextRect(zoneTexte, x, y, legende);
+        canvas.FondOpaque = fondOpaque;
+    }
+    const TRect image = texte;
+
+    if (Visible(ABtnPopup)) {
+        const std::int32_t x =
+            std::max(ARect.Left, std::min(texte.Left, image.Left) - ABtnPopup->GetWidth() - marge);
+        ABtnPopup->SetPosition({x, ABtnPopup->GetPosition().Y});
+    }
+    if (Visible(ABtnAction)) {
+        std::int32_t bord;
+        if (ARect.Left < texte.Left && ARect.Left < image.Left)
+            bord = std::min(texte.Left, image.Left);
+        else if (ARect.Left >= texte.Left)
+            bord = image.Left;
+        else
+            bord = texte.Left;
+        std::int32_t x = std::max(ARect.Left, bord - ABtnAction->GetWidth() - marge);
+        if (Visible(ABtnPopup)) x = std::max(ARect.Left, x - ABtnPopup->GetWidth() - marge);
+        ABtnAction->SetPosition({x, ABtnAction->GetPosition().Y});
+    }
+}
+
+// --- Title buttons ----------------------------------------------------------
+
+namespace {
+
+TBoutonTitre* CreerBouton(IGrilleColonnes* AGrille, TypeCodeChar AGlyphe) {
+    auto possede = CreerPossede<TBoutonTitre>(AGrille->FenetreGrille(), AGrille->GetCanvasDessin(),
+                                              AGrille->GetCanvasControle(), Glyphe(AGlyphe));
+    TBoutonTitre* bouton = possede.get();
+    AGrille->AjouterControleDessine(std::move(possede));
+    return bouton;
+}
+
+}  // namespace
+
+void TAbstractInfoColonne::DeclarerBtnTitreAction(const TypeInfoChar& AInfo, const String& AHint,
+                                                  TClicBoutonTitre AOnClick, const String& ATexte) {
+    if (!KLXStringList) return;
+    if (!FBtnTitleAction) {
+        FBtnTitleAction = CreerBouton(KLXStringList, AInfo.CodeChar());
+        FBtnTitleAction->SetGlyphe(AInfo);
+        FBtnTitleAction->SetOnClick(std::move(AOnClick));
+    }
+    FBtnTitleAction->SetHint(AHint);
+    FBtnTitleAction->SetCaption(ATexte);
+}
+
+void TAbstractInfoColonne::DeclarerBtnTitreParametre(const String& AHint,
+                                                     TClicBoutonTitre AOnClick) {
+    if (!KLXStringList) return;
+    if (!FBtnTitleParametre) {
+        FBtnTitleParametre = CreerBouton(KLXStringList, kGlypheParametres);
+        FBtnTitleParametre->SetOnClick(std::move(AOnClick));
+    }
+    FBtnTitleParametre->SetHint(
+        AHint.empty() ? ChargerChaineRessource(VXSkinListe_RS_ParametresHint) : AHint);
+}
+
+void TAbstractInfoColonne::DeclarerBtnTitrePopup(TVXPopupMenu* APopupMenu, const String& AHint,
+                                                 TClicBoutonTitre AOnClick) {
+    if (!KLXStringList) return;
+    if (!FBtnTitlePopupMenu) {
+        FBtnTitlePopupMenu = CreerBouton(KLXStringList, kGlyphePopup);
+        FBtnTitlePopupMenu->SetPopupMenu(APopupMenu);
+        FBtnTitlePopupMenu->SetOnClick(std::move(AOnClick));
+    }
+    FBtnTitlePopupMenu->SetHint(AHint.empty() ? ChargerChaineRessource(VXSkinListe_RS_PopupHint)
+                                              : AHint);
+}
+
+TDrawControl* TAbstractInfoColonne::BtnTitlePopupMenu() const {
+    return FBtnTitlePopupMenu;
+}
+
+TDrawControl* TAbstractInfoColonne::BtnTitleParametre() const {
+    return FBtnTitleParametre;
+}
+
+TDrawControl* TAbstractInfoColonne::BtnTitleAction() const {
+    return FBtnTitleAction;
+}
+
+// --- The plain descriptor ---------------------------------------------------
+
+TInfoColonne::TInfoColonne(const String& ANom, std::int32_t ALargeur,
+                           const String& ADefaultHintCelluleTitre)
+    : TAbstractInfoColonne(ANom, ALargeur, ADefaultHintCelluleTitre) {}
+
+}  // namespace vx

@@ -1,0 +1,68 @@
+#pragma once
+// IPanneauGrille: what the grid engine asks of the list panel that owns
+// it. The panel (TVXCustomSkinListe) implements it; the engine reaches its
+// panel only through it (FListe), so that the engine stands below the
+// panel that makes it.
+//
+// Each event member raises the panel's published handler when one is
+// bound; the notices do what a list panel does with them (relayout,
+// search state, statistics).
+
+#include <cstdint>
+
+#include "foundation/core/Rect.h"
+#include "ui/lists/ListCoord.h"
+#include "ui/lists/TypesListeVelmont.vxd.h"
+#include "ui/window/glisser/Glisser.h"
+
+namespace vx {
+
+class TDragControlVelmont;
+class TWinControl;
+
+class IPanneauGrille {
+public:
+    virtual ~IPanneauGrille() = default;
+
+    // The panel as a control: the engine's owner and parent.
+    virtual TWinControl* ControlePanneau() = 0;
+
+    // Events.
+    virtual void DoSelectCell(std::int32_t ACol, std::int32_t ARow, bool& ACanSelect) = 0;
+    virtual void DoPreTopLeftChanged(TListCoord AOld, TListCoord ANew) = 0;
+    virtual void DoTopLeftChanged() = 0;
+    virtual void DoRowCountChanging() = 0;
+    virtual void DoRowCountChanged() = 0;
+    virtual void DoRowHeightsChanged() = 0;
+    virtual void DoColWidthsChanged() = 0;
+    virtual void DoTailleColonneChangee(std::int32_t ANumero) = 0;
+    virtual void DoAutoriserChangerTailleColonne(std::int32_t ACol, bool& AAccept) = 0;
+    virtual void DoCreation() = 0;
+    virtual void DoModification() = 0;
+    virtual void DoSuppression() = 0;
+    // A drag over the grid, and a drop on it, with the cell where the drag
+    // began and the cell under it.
+    virtual void DoDragInfos(TDragControlVelmont* ADragObject, TDragState AState,
+                             TListCoord ASource, TListCoord ACible) = 0;
+    virtual void DoDropInfos(TDragControlVelmont* ADragObject, TDropTargetInfo AInfo,
+                             TListCoord ASource, TListCoord ACible) = 0;
+
+    // Notices and state.
+    // The grid's content changes: with a data source the panel refreshes
+    // its search state; without, it is told whether the row count stays.
+    virtual void ContenuChange(bool AAvecInterfaceur, bool ANombreLignesInchange) = 0;
+    // Lays the fixed bottom rows and right columns out again.
+    virtual void RedimensionnerZonesFixes() = 0;
+    virtual void ColonneMasquee(std::int32_t ANumero) = 0;
+    virtual bool MessageTransitoireAffiche() const = 0;
+    virtual void MasquerMessageTransitoire() = 0;
+    virtual bool SansCalculHauteursTitres() const = 0;
+    virtual std::int32_t NombreTris() const = 0;
+    virtual void DebutMaj() = 0;
+    virtual void FinMaj() = 0;
+    // The mouse left the grid: the panel forgets its hovered cell and
+    // follows the cursor (APoint in the panel's coordinates).
+    virtual void SuivreSurvol(TPoint APoint) = 0;
+};
+
+}  // namespace vx

@@ -1,0 +1,485 @@
+// The engine's life cycle, its dimensions and extents, its update bracket,
+// its canvases and the virtual operations that tell the panel.
+
+#include "ui/grid/moteur/VelmontListe.h"
+
+#include <algorithm>
+
+#include "foundation/objects/ErreurAbandonnee.h"
+#include "ui/controls/glisser/DragControlVelmont.h"
+#include "ui/controls/listes/VXListBox.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/colonnes/TablesInfoColonne.h"
+#include "ui/html/DrawHTML.h"
+#include "ui/lists/CanvasExportCSV.h"
+#include "ui/window/Dpi.h"
+#include "ui/window/ListeImages.h"
+
+namespace vx {
+
+namespace {
+
+constexpr std::int32_t kColCountParDefaut = 5;
+constexpr std::int32_t kRowCountParDefaut = 5;
+constexpr std::int32_t kDefaultColWidth = 64;
+constexpr std::int32_t kDefaultMinColWidth = 5;
+constexpr std::int32_t kMargeBrisure = 5;
+constexpr TColor kCouleurLignes{0xD8D8D8};
+constexpr TCursor kHintCursorParDefaut = 2;
+
+// Paints again after an owner's callback, however the callback ends:
+// painting is suspended meanwhile.
+class TPeintureSuspendue {
+public:
+    TPeintureSuspendue(TVelmontListe& AGrille, bool& ADrapeau)
+        : FGrille(AGrille), FDrapeau(ADrapeau) {
+        FDrapeau = true;
+    }
+    ~TPeintureSuspendue() {
+        FDrapeau = false;
+        FGrille.Invalidate();
+    }
+    TPeintureSuspendue(const TPeintureSuspendue&) = delete;
+    TPeintureSuspendue& operator=(const TPeintureSuspendue&) = delete;
+
+private:
+    TVelmontListe& FGrille;
+    bool& FDrapeau;
+};
+
+}  // namespace
+
+// --- Nested types -----------------------------------------------------------
+
+bool TVelmontListe::TGridCellsSelection::ContainsY(std::int32_t AY) const {
+    return std::any_of(begin(), end(), [AY](const TListCoord& c) { return c.Y == AY; });
+}
+
+bool TVelmontListe::TGridCellsSelection::Contains(const TListCoord& AListCoord) const {
+    return std::find(begin(), end(), AListCoord) != end();
+}
+
+TVelmontListe::TypeDrawHint TVelmontListe::TypeDrawHint::CreateHint(const String& AText,
+                                                                    const TRect& ARect,
+                                                                    bool APicto) {
+    TypeDrawHint hint;
+    hint.FTexte = AText;
+    hint.FRect = ARect;
+    hint.FPicto = APicto;
+    return hint;
+}
+
+// --- Life cycle -------------------------------------------------------------
+
+TVelmontListe* TVelmontListe::CreateListe(IPanneauGrille* AListe) {
+    return new TVelmontListe(AListe);
+}
+
+TVelmontListe::TVelmontListe(IPanneauGrille* AListe)
+    : TCustomControl(AListe->ControlePanneau()), FListe(AListe) {
+    FHintCursor = kHintCursorParDefaut;
+    FNormalCursor = Cursor;
+    FRapportZoomTexte = 1.0;
+    FRapportZoomCellule = 1.0;
+
+    FImagesDrag = std::make_unique<TImageList>(0, 0);
+
+    const TColor fond = VXJeuxCouleurs::CouleurFond();
+    FFixedColor = fond;
+    SetColor(fond);
+    FCouleurFond = fond;
+    FCouleurLignes = kCouleurLignes;
+    FCouleurLignesFixes = kCouleurLignes;
+    FClicDroitSelectionne = true;
+
+    FColCount = kColCountParDefaut;
+    FRowCount = kRowCountParDefaut;
+    FFixedCols = 1;
+    FFixedRows = 1;
+    FGridLineWidth = 1;
+    FKlxOptions = kKlxOptionsDefaut;
+
+    FColonnesOrdreCreation = std::make_unique<TTableInfoColonneOrdreCreation>();
+    FColonnesOrdonnees = std::make_unique<TTableInfoColonneOrdonnee>();
+    FColonnesVisibles = std::make_unique<TTableInfoColonneOrdonnee>();
+    FCelluleSurvolDrag = {-1, -1};
+    FCelluleSourceDrag = {-1, -1};
+    FRestaurationSelectionFaite = false;
+
+    FOptions = kListOptionsDefaut;
+    FDefaultMinColWidth = kDefaultMinColWidth;
+    FDefaultColWidth = kDefaultColWidth;
+    FMargeBrisure = kMargeBrisure;
+    TabStop = true;
+    FEditable = true;
+    FZoomAutorise = true;
+
+    FJeuCouleurs = VXJeuxCouleurs::JeuNeutre();
+
+    SetBounds(Left(), Top(), FColCount * FDefaultColWidth, FRowCount * FDefaultRowHeight);
+    MesurerCaractere();
+    InitTopLeft();
+}
+
+TVelmontListe::~TVelmontListe() {
+    // csDestroying from the start: the operations run below (InitTopLeft,
+    // the timers) know that the control goes.
+    Destroying();
+    FDestructionEnCours = true;
+    if (FListe) FListe->MasquerMessageTransitoire();
+    ArreterTimer(kTimerMessage);
+    // The layout is saved while every column and width is still there. A
+    // store that refuses must not stop the grid from going.
+    if (FPersistanceColonnes) {
+        try {
+            SauverDispositionColonnes();
+        } catch (...) {
+            AbandonnerErreur(u"TVelmontListe.SauverDispositionColonnes");
+        }
+        FPersistanceColonnes = nullptr;
+    }
+    SetInterfaceur(nullptr);
+    FDrawControls.clear();
+    FHints.clear();
+    FClesLignesSelectionnees.clear();
+    delete FListeDeroulante;
+    FListeDeroulante = nullptr;
+    ViderColonnes();
+    FGroupesColonnes.clear();
+    FMotsRecherche.clear();
+    FCellulesColonne.clear();
+    FRectsAnimes.clear();
+    FImagesDrag.reset();
+    FDocumentHtml.reset();
+    FColWidths.clear();
+    FRowHeights.clear();
+    FLignesSelectionnees.Clear();
+    FDocumentsHtml.clear();
+    FCellulesSelectionnees.clear();
+}
+
+void TVelmontListe::MesurerCaractere() {
+    TCanvas& canvas = FBitmap.Canvas();
+    canvas.Font = Font();
+    const TPoint taille = canvas.TextExtent(u"0");
+    FLargeurCaractere = taille.X;
+    FHauteurCaractere = taille.Y;
+}
+
+// --- Dimensions -------------------------------------------------------------
+
+void TVelmontListe::SetColCount(std::int32_t AValue) {
+    if (AValue != FColCount) ChangeSize(AValue, FRowCount);
+}
+
+void TVelmontListe::SetRowCount(std::int32_t AValue) {
+    if (AValue != FRowCount) ChangeSize(FColCount, AValue);
+}
+
+void TVelmontListe::SetFixedCols(std::int32_t AValue) {
+    const std::int32_t valeur = std::clamp(AValue, 0, FColCount);
+    if (valeur == FFixedCols) return;
+    FFixedCols = valeur;
+    InitTopLeft();
+    Invalidate();
+}
+
+void TVelmontListe::SetFixedRows(std::int32_t AValue) {
+    const std::int32_t valeur = std::clamp(AValue, 0, FRowCount);
+    if (valeur == FFixedRows) return;
+    FFixedRows = valeur;
+    InitTopLeft();
+    Invalidate();
+}
+
+void TVelmontListe::SetDefaultColWidth(std::int32_t AValue) {
+    FDefaultColWidth = std::max(AValue, FDefaultMinColWidth);
+    Invalidate();
+}
+
+void TVelmontListe::SetDefaultRowHeight(std::int32_t AValue) {
+    FDefaultRowHeight = AValue;
+    Invalidate();
+}
+
+void TVelmontListe::SetListLineWidth(std::int32_t AValue) {
+    FGridLineWidth = std::max(AValue, 0);
+    Invalidate();
+}
+
+void TVelmontListe::SetOptions(const TListOptions& AValue) {
+    FOptions = AValue;
+    Invalidate();
+}
+
+void TVelmontListe::SetKlxOptions(const TKlxOptions& AValue) {
+    FKlxOptions = AValue;
+    Invalidate();
+}
+
+void TVelmontListe::SetCouleurLigneCreation(TColor AValue) {
+    FCouleurLigneCreation = AValue;
+    Invalidate();
+}
+
+void TVelmontListe::SetHauteursTitres(std::int32_t AHauteurTitre,
+                                      std::int32_t AHauteurTitreSecondaire) {
+    FHauteurTitre = AHauteurTitre;
+    FHauteurTitreSecondaire = AHauteurTitreSecondaire;
+    Invalidate();
+}
+
+void TVelmontListe::SetColWidth(std::int32_t ACol, std::int32_t AWidth) {
+    if (ACol < 0 || ACol >= FColCount) throw EInvalidListOperation(Etendues_RS_IndexHorsLimites);
+    if (FColWidths.empty()) UpdateExtents(FColWidths, FColCount, FDefaultColWidth);
+    auto& largeur = FColWidths[static_cast<std::size_t>(ACol) + 1];
+    if (largeur == AWidth) return;
+    largeur = AWidth;
+    Invalidate();
+}
+
+void TVelmontListe::SetRowHeight(std::int32_t ARow, std::int32_t AHeight) {
+    if (ARow < 0 || ARow >= FRowCount) throw EInvalidListOperation(Etendues_RS_IndexHorsLimites);
+    if (FRowHeights.empty()) UpdateExtents(FRowHeights, FRowCount, FDefaultRowHeight);
+    auto& hauteur = FRowHeights[static_cast<std::size_t>(ARow) + 1];
+    if (hauteur == AHeight) return;
+    hauteur = AHeight;
+    if (FMajBloquee)
+        FMajEnAttente |= kMajHauteurs;
+    else
+        RowHeightsChanged();
+    Invalidate();
+}
+
+void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCount,
+                               bool /*ARestoreSelection*/) {
+    FCellulesColonne.clear();
+    FListe->ContenuChange(FInterfaceur != nullptr, ANewRowCount == FRowCount);
+
+    const bool lignesChangent = ANewRowCount != FRowCount;
+    auto redimensionnerEtendues = [this] {
+        if (!FColWidths.empty()) UpdateExtents(FColWidths, FColCount, FDefaultColWidth);
+        if (!FRowHeights.empty()) UpdateExtents(FRowHeights, FRowCount, FDefaultRowHeight);
+        Invalidate();
+        FListe->RedimensionnerZonesFixes();
+    };
+    // Counts no block could hold are refused as the blocks would refuse
+    // them, block or not.
+    if (ANewColCount < 0 || ANewRowCount < 0)
+        throw EInvalidListOperation(Etendues_RS_TropSupprimees);
+    if (ANewColCount > kMaxEtendues || ANewRowCount > kMaxEtendues)
+        throw EInvalidListOperation(Etendues_RS_GrilleTropGrande);
+    const std::int32_t ancienColCount = FColCount;
+    const std::int32_t ancienRowCount = FRowCount;
+    try {
+        FColCount = ANewColCount;
+        FRowCount = ANewRowCount;
+        if (FFixedCols > ANewColCount) FFixedCols = ANewColCount;
+        if (lignesChangent) RowCountChanging();
+        if (FFixedRows > ANewRowCount) FFixedRows = ANewRowCount;
+        redimensionnerEtendues();
+        if (lignesChangent) RowCountChanged();
+    } catch (...) {
+        // A block or the panel refused: the blocks were sized for the new
+        // counts, or not at all, and sizing them for the old ones gives
+        // back what was there. A failure of this second sizing replaces
+        // the first one.
+        FColCount = ancienColCount;
+        FRowCount = ancienRowCount;
+        redimensionnerEtendues();
+        throw;
+    }
+    Invalidate();
+}
+
+void TVelmontListe::ChangeScale(int AM, int AD) {
+    ChangeScale(AM, AD, true);
+}
+
+void TVelmontListe::ChangeScale(int AM, int AD, bool /*AIsDpiChange*/) {
+    TCustomControl::ChangeScale(AM, AD);
+    if (AM == AD || AM <= 0 || AD <= 0) return;
+    // The font follows the resolution, and with it the extent of "0".
+    MesurerCaractere();
+    TVerrouMaj verrou(*this);
+    auto echelle = [AM, AD](std::int32_t AValeur) { return MulDiv(AValeur, AM, AD); };
+    if (!FOptions.Contient(goRowSizing)) {
+        for (std::size_t i = 1; i < FRowHeights.size(); ++i)
+            FRowHeights[i] = echelle(FRowHeights[i]);
+        FDefaultRowHeight = echelle(FDefaultRowHeight);
+        FHauteurTitre = echelle(FHauteurTitre);
+        FHauteurTitreSecondaire = echelle(FHauteurTitreSecondaire);
+        FMargeBrisure = echelle(FMargeBrisure);
+        FMajEnAttente |= kMajHauteurs;
+    }
+    if (FOptions.Contient(goColSizing)) {
+        // The user sizes the columns: those the user never sized take their
+        // default width at the new resolution, the others keep theirs.
+        for (std::int32_t c = 0; c < FColonnesVisibles->Count(); ++c) {
+            TAbstractInfoColonne* colonne = FColonnesVisibles->Items(c);
+            if (colonne->LargeurLuePersistance()) continue;
+            colonne->Largeur = colonne->LargeurDefaultAuDPI();
+            if (c < FColCount) SetColWidth(c, colonne->Largeur);
+        }
+    } else {
+        for (std::size_t i = 1; i < FColWidths.size(); ++i) FColWidths[i] = echelle(FColWidths[i]);
+        FDefaultColWidth = echelle(FDefaultColWidth);
+        FMajEnAttente |= kMajLargeurs;
+    }
+    FEchelleAppliquee = true;
+}
+
+// --- Update bracket ---------------------------------------------------------
+
+void TVelmontListe::DebutMaj() {
+    if (FNiveauMaj++ == 0) FMajBloquee = true;
+}
+
+void TVelmontListe::FinMaj() {
+    if (FNiveauMaj == 0) return;
+    if (--FNiveauMaj > 0) return;
+    FMajBloquee = false;
+    const std::uint8_t enAttente = FMajEnAttente;
+    FMajEnAttente = 0;
+    // The grid's widths go to the descriptors before the columns are laid
+    // out again from the descriptors.
+    if (enAttente & kMajLargeurs) RecopierLargeurs();
+    if (enAttente & kMajColonnes) AppliquerColonnes();
+    if (enAttente & kMajHauteurs) RowHeightsChanged();
+    if (enAttente != 0) Invalidate();
+}
+
+// --- Canvases ---------------------------------------------------------------
+
+TCanvas* TVelmontListe::GetCanvasControle() {
+    return &CanvasFenetre();
+}
+
+TCanvas* TVelmontListe::GetCanvasDessin() {
+    if (FCanvasExport) return FCanvasExport;
+    if (FCanvasAlternatif) return FCanvasAlternatif;
+    return &FBitmap.Canvas();
+}
+
+// --- Data source and column store -------------------------------------------
+
+void TVelmontListe::SetPersistanceColonnes(RefPtr<IPersistanceColonnes> APersistance) {
+    FPersistanceColonnes = std::move(APersistance);
+}
+
+void TVelmontListe::SetInterfaceur(RefPtr<IInterfaceurListe> AInterfaceur) {
+    if (FInterfaceur) {
+        // A source the grid lets go must not call back into it.
+        FInterfaceur->SetSurModification({});
+        FInterfaceur->SetSurLiberation({});
+        FInterfaceur->SetDrawControlManager(nullptr);
+        FInterfaceur->SetSelectionManager(nullptr);
+    }
+    FInterfaceur = std::move(AInterfaceur);
+}
+
+void TVelmontListe::SauverDispositionColonnes() {
+    IPersistanceColonnes* store = FPersistanceColonnes.get();
+    if (!store) return;
+    store->SetDPIMemorise(CurrentPPI());
+    // The stored names the list does not have now keep their place just
+    // after the last known name that preceded them.
+    std::vector<String> noms;
+    for (TAbstractInfoColonne* colonne : *FColonnesOrdonnees) noms.push_back(colonne->Nom);
+    std::int32_t position = -1;
+    for (const String& stocke : store->ListeColonnesParRang()) {
+        const auto it = std::find(noms.begin(), noms.end(), stocke);
+        if (it == noms.end()) {
+            ++position;
+            noms.insert(noms.begin() + position, stocke);
+        } else {
+            position = std::max(position, static_cast<std::int32_t>(it - noms.begin()));
+        }
+    }
+    for (std::size_t i = 0; i < noms.size(); ++i)
+        store->SetRang(noms[i], static_cast<std::int32_t>(i) + 1);
+    for (TAbstractInfoColonne* colonne : *FColonnesOrdonnees) {
+        if (FOptions.Contient(goColSizing)) {
+            store->SetTailleEnPX(colonne->Nom, colonne->Largeur);
+            store->SetTailleEnMM(colonne->Nom, colonne->LargeurMM);
+        }
+        store->SetVisible(colonne->Nom, FColonnesVisibles->IndexOf(colonne) >= 0);
+    }
+}
+
+// --- Virtual operations -----------------------------------------------------
+
+// The zoom levels and their ratios come with the wheel and keyboard
+// handling; until then a step changes nothing.
+void TVelmontListe::Zoom(std::int32_t /*ADelta*/) {}
+
+void TVelmontListe::DropInfos(TDragControlVelmont* ADragObject, TDropTargetInfo AInfo) {
+    TListCoord source = FCelluleSourceDrag;
+    if (ADragObject)
+        if (auto* autre = dynamic_cast<TVelmontListe*>(ADragObject->Control))
+            source = autre->CelluleSourceDrag();
+    FListe->DoDropInfos(ADragObject, AInfo, source, FCelluleSurvolDrag);
+}
+
+void TVelmontListe::DragInfos(TDragControlVelmont* ADragObject, TDragState AState) {
+    FListe->DoDragInfos(ADragObject, AState, FCelluleSourceDrag, FCelluleSurvolDrag);
+}
+
+bool TVelmontListe::SelectCell(std::int32_t ACol, std::int32_t ARow) {
+    bool accepte = true;
+    FListe->DoSelectCell(ACol, ARow, accepte);
+    return accepte;
+}
+
+void TVelmontListe::TopLeftChanged() {
+    FListe->DoTopLeftChanged();
+}
+
+void TVelmontListe::RowCountChanging() {
+    FListe->DoRowCountChanging();
+}
+
+void TVelmontListe::RowCountChanged() {
+    FListe->DoRowCountChanged();
+}
+
+void TVelmontListe::TopLeftChanging(TListCoord AOld, TListCoord ANew) {
+    FListe->DoPreTopLeftChanged(AOld, ANew);
+}
+
+bool TVelmontListe::AvecEditionOuCreation() {
+    return FKlxOptions.Contient(AvecCreation) || FKlxOptions.Contient(AvecModification);
+}
+
+void TVelmontListe::Creation() {
+    FListe->DoCreation();
+}
+
+void TVelmontListe::Modification() {
+    TPeintureSuspendue suspendue(*this, FPeintureSuspendue);
+    FListe->DoModification();
+}
+
+void TVelmontListe::Suppression() {
+    {
+        TPeintureSuspendue suspendue(*this, FPeintureSuspendue);
+        FListe->DoSuppression();
+    }
+    VXControlsUtils::EssayerDonnerFocus(this);
+}
+
+bool TVelmontListe::PeutTraiterTouche(WORD /*AKey*/, TShiftState /*AShift*/) {
+    return true;
+}
+
+void TVelmontListe::RowHeightsChanged() {
+    FListe->DoRowHeightsChanged();
+}
+
+// The frame of the cell being edited comes with the painting of cells, and
+// so does its first caller.
+void TVelmontListe::DessinerCadreCelluleCourante() {}
+
+}  // namespace vx

@@ -1,0 +1,125 @@
+#include "ui/grid/panneau/VXCustomSkinListe.h"
+
+#include <algorithm>
+
+#include "ui/grid/moteur/VelmontListe.h"
+
+namespace vx {
+
+namespace {
+
+// Row size class 1 at 96 DPI: the data rows, the column-title row and the
+// group-title row above it.
+constexpr std::int32_t kHauteurLigneParDefaut = 22;
+constexpr std::int32_t kHauteurTitre = 30;
+constexpr std::int32_t kHauteurTitreSecondaire = 16;
+
+}  // namespace
+
+TVXCustomSkinListe::TVXCustomSkinListe(TComponent* AOwner) : TVXCustomSkinPanel(AOwner) {
+    FGrille = TVelmontListe::CreateListe(this);
+    FGrille->SetName(u"Liste");
+    FGrille->SetParent(this);
+    FGrille->SetDefaultRowHeight(kHauteurLigneParDefaut);
+    FGrille->SetHauteursTitres(kHauteurTitre, kHauteurTitreSecondaire);
+}
+
+TVXCustomSkinListe::~TVXCustomSkinListe() {
+    FDestructionEnCours = true;
+    // The grid saves its layout and calls back into the panel while it
+    // goes: it must go while the panel is still whole.
+    delete FGrille;
+    FGrille = nullptr;
+}
+
+void TVXCustomSkinListe::DoSelectCell(std::int32_t ACol, std::int32_t ARow, bool& ACanSelect) {
+    if (OnSelectCell) OnSelectCell(FGrille, ACol, ARow, ACanSelect);
+}
+
+void TVXCustomSkinListe::DoPreTopLeftChanged(TListCoord AOld, TListCoord ANew) {
+    if (OnPreTopLeftChanged) OnPreTopLeftChanged(FGrille, AOld, ANew);
+}
+
+void TVXCustomSkinListe::DoTopLeftChanged() {
+    if (OnTopLeftChanged) OnTopLeftChanged(this);
+}
+
+void TVXCustomSkinListe::DoRowCountChanging() {}
+
+void TVXCustomSkinListe::DoRowCountChanged() {
+    if (OnRowCountChanged) OnRowCountChanged(FGrille);
+}
+
+void TVXCustomSkinListe::DoRowHeightsChanged() {
+    if (OnRowHeightsChanged) OnRowHeightsChanged(this);
+}
+
+void TVXCustomSkinListe::DoColWidthsChanged() {
+    if (OnColWidthsChanged) OnColWidthsChanged(this);
+}
+
+void TVXCustomSkinListe::DoTailleColonneChangee(std::int32_t ANumero) {
+    if (SurTailleColonneChangee) SurTailleColonneChangee(FGrille, ANumero);
+}
+
+void TVXCustomSkinListe::DoAutoriserChangerTailleColonne(std::int32_t ACol, bool& AAccept) {
+    if (SurAutoriserChangerTailleColonne) SurAutoriserChangerTailleColonne(FGrille, ACol, AAccept);
+}
+
+void TVXCustomSkinListe::DoCreation() {
+    if (SurCreation) SurCreation(FGrille);
+}
+
+void TVXCustomSkinListe::DoModification() {
+    if (SurModification) SurModification(this);
+}
+
+void TVXCustomSkinListe::DoSuppression() {
+    if (SurSuppression) SurSuppression(this);
+}
+
+void TVXCustomSkinListe::DoDragInfos(TDragControlVelmont* ADragObject, TDragState AState,
+                                     TListCoord ASource, TListCoord ACible) {
+    if (OnDragInfos) OnDragInfos(FGrille, ADragObject, AState, ASource, ACible);
+}
+
+void TVXCustomSkinListe::DoDropInfos(TDragControlVelmont* ADragObject, TDropTargetInfo AInfo,
+                                     TListCoord ASource, TListCoord ACible) {
+    if (OnDropInfos) OnDropInfos(FGrille, ADragObject, AInfo, ASource, ACible);
+}
+
+void TVXCustomSkinListe::ContenuChange(bool /*AAvecInterfaceur*/, bool /*ANombreLignesInchange*/) {}
+
+void TVXCustomSkinListe::RedimensionnerZonesFixes() {}
+
+void TVXCustomSkinListe::ColonneMasquee(std::int32_t /*ANumero*/) {}
+
+void TVXCustomSkinListe::AfficherMessageTransitoire(const String& ATexte) {
+    FMessageTransitoire = ATexte;
+    FMessageTransitoireAffiche = true;
+    Invalidate();
+}
+
+void TVXCustomSkinListe::MasquerMessageTransitoire() {
+    if (!FMessageTransitoireAffiche) return;
+    FMessageTransitoireAffiche = false;
+    FMessageTransitoire.clear();
+    Invalidate();
+}
+
+void TVXCustomSkinListe::SetNombreTris(std::int32_t AValue) {
+    FNombreTris = std::clamp(AValue, 0, 2);
+}
+
+void TVXCustomSkinListe::DebutMaj() {
+    if (FNiveauMaj++ == 0) FGrille->DebutMaj();
+}
+
+void TVXCustomSkinListe::FinMaj() {
+    if (FNiveauMaj == 0) return;
+    if (--FNiveauMaj == 0) FGrille->FinMaj();
+}
+
+void TVXCustomSkinListe::SuivreSurvol(TPoint /*APoint*/) {}
+
+}  // namespace vx

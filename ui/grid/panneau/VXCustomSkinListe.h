@@ -1,0 +1,114 @@
+#pragma once
+// TVXCustomSkinListe: the skinned list panel that owns one grid engine and
+// raises the grid's events.
+//
+// The panel makes its engine in its constructor (TVelmontListe::CreateListe,
+// named "Liste") and frees it with itself. The engine calls back into the
+// panel for every event and for the few services a list panel gives its
+// grid; each such member is virtual: it calls the published handler when
+// one is bound and otherwise does what a panel does by default, so that a
+// screen or a test can derive and watch the calls.
+//
+//   auto* liste = new TVXCustomSkinListe(fiche);
+//   liste->SetParent(fiche);
+//   liste->OnSelectCell = [](TObject*, int32_t ACol, int32_t ARow, bool& AOk) {
+//       AOk = ARow != 3;
+//   };
+//   TVelmontListe* grille = liste->Grille();
+
+#include <cstdint>
+
+#include "foundation/core/Types.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/grid/moteur/PanneauGrille.h"
+#include "ui/lists/TypesListeVelmont.h"
+
+namespace vx {
+
+class TVelmontListe;
+
+class TVXCustomSkinListe : public TVXCustomSkinPanel, public IPanneauGrille {
+public:
+    explicit TVXCustomSkinListe(TComponent* AOwner);
+    ~TVXCustomSkinListe() override;
+
+    TVelmontListe* Grille() const { return FGrille; }
+    TWinControl* ControlePanneau() override { return this; }
+
+    // Published events the grid raises.
+    TSelectCellEvent OnSelectCell;
+    TTopLeftEvent OnPreTopLeftChanged;
+    TNotifyEvent OnTopLeftChanged;
+    TCountEvent OnRowCountChanged;
+    TNotifyEvent OnRowHeightsChanged;
+    TNotifyEvent OnColWidthsChanged;
+    TSizeEvent SurTailleColonneChangee;
+    TAutoriserSizeEvent SurAutoriserChangerTailleColonne;
+    TCreationEvent SurCreation;
+    TNotifyEvent SurModification;
+    TNotifyEvent SurSuppression;
+    TDragInfosEvent OnDragInfos;
+    TDropInfosEvent OnDropInfos;
+
+    // What the grid calls on its panel.
+    void DoSelectCell(std::int32_t ACol, std::int32_t ARow, bool& ACanSelect) override;
+    void DoPreTopLeftChanged(TListCoord AOld, TListCoord ANew) override;
+    // The panel also refreshes its scroll bars.
+    void DoTopLeftChanged() override;
+    // The row count is about to change (no published event).
+    void DoRowCountChanging() override;
+    void DoRowCountChanged() override;
+    void DoRowHeightsChanged() override;
+    void DoColWidthsChanged() override;
+    void DoTailleColonneChangee(std::int32_t ANumero) override;
+    void DoAutoriserChangerTailleColonne(std::int32_t ACol, bool& AAccept) override;
+    void DoCreation() override;
+    void DoModification() override;
+    void DoSuppression() override;
+    void DoDragInfos(TDragControlVelmont* ADragObject, TDragState AState, TListCoord ASource,
+                     TListCoord ACible) override;
+    void DoDropInfos(TDragControlVelmont* ADragObject, TDropTargetInfo AInfo, TListCoord ASource,
+                     TListCoord ACible) override;
+    // The grid's content changes (ChangeSize): with a data source the panel
+    // refreshes its search state; without, it is told whether the row count
+    // stays.
+    void ContenuChange(bool AAvecInterfaceur, bool ANombreLignesInchange) override;
+    // Lays its fixed bottom rows and right columns out again after the grid
+    // changed size.
+    void RedimensionnerZonesFixes() override;
+    // A column was hidden.
+    void ColonneMasquee(std::int32_t ANumero) override;
+    // The transient message (shown after a copy to the clipboard, hidden by
+    // the grid's timer 5).
+    bool MessageTransitoireAffiche() const override { return FMessageTransitoireAffiche; }
+    void MasquerMessageTransitoire() override;
+    void AfficherMessageTransitoire(const String& ATexte);
+    const String& MessageTransitoire() const { return FMessageTransitoire; }
+    // The title rows keep the heights given to them (no automatic heights).
+    bool SansCalculHauteursTitres() const override { return FSansCalculHauteursTitres; }
+    void SetSansCalculHauteursTitres(bool AValue) { FSansCalculHauteursTitres = AValue; }
+    // Number of sort keys, 0 to 2.
+    std::int32_t NombreTris() const override { return FNombreTris; }
+    void SetNombreTris(std::int32_t AValue);
+    // The panel's update bracket (nested): locks the grid's updates.
+    void DebutMaj() override;
+    void FinMaj() override;
+    // The mouse left the grid (timer 1): the panel forgets its hovered cell
+    // and follows the cursor (APoint in the panel's coordinates) in its
+    // spreadsheet mode.
+    void SuivreSurvol(TPoint APoint) override;
+
+protected:
+    // The panel is being torn down.
+    bool FDestructionEnCours = false;
+
+private:
+    TVelmontListe* FGrille = nullptr;
+    std::int32_t FNiveauMaj = 0;
+    std::int32_t FNombreTris = 0;
+    bool FSansCalculHauteursTitres = false;
+    bool FMessageTransitoireAffiche = false;
+    String FMessageTransitoire;
+};
+
+}  // namespace vx
