@@ -208,18 +208,12 @@ void TVelmontListe::SetLargeurColonneParNom(StringView ANom, std::int32_t ALarge
 }
 
 void TVelmontListe::ReinitialiserLargeurs() {
-    DebutMaj();
-    try {
-        for (std::int32_t c = 0; c < FColonnesVisibles->Count(); ++c) {
-            TAbstractInfoColonne* colonne = FColonnesVisibles->Items(c);
-            colonne->Largeur = colonne->LargeurDefaultAuDPI();
-            if (c < FColCount) SetColWidth(c, colonne->Largeur);
-        }
-    } catch (...) {
-        FinMaj();
-        throw;
+    TVerrouMaj verrou(*this);
+    for (std::int32_t c = 0; c < FColonnesVisibles->Count(); ++c) {
+        TAbstractInfoColonne* colonne = FColonnesVisibles->Items(c);
+        colonne->Largeur = colonne->LargeurDefaultAuDPI();
+        if (c < FColCount) SetColWidth(c, colonne->Largeur);
     }
-    FinMaj();
 }
 
 void TVelmontListe::RecopierLargeurs() {

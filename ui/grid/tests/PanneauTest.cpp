@@ -74,5 +74,26 @@ TEST(PanneauListe, LesEvenementsPartentAvecLaGrillePourEmetteur) {
     EXPECT_EQ(vus, (std::vector<std::string>{"pre 1,3", "topleft"}));
 }
 
+TEST(PanneauListe, GlisserEtDeposerPassentAuPanneauAvecLesCellules) {
+    ListeEssai essai;
+    std::vector<std::string> vus;
+    essai.Liste->OnDragInfos = [&](TComponent* ASender, TDragControlVelmont* AObjet,
+                                   TDragState AEtat, TListCoord ASource, TListCoord ACible) {
+        EXPECT_EQ(ASender, essai.Grille);
+        EXPECT_EQ(AObjet, nullptr);
+        vus.push_back("drag " + std::to_string(AEtat) + " " + std::to_string(ASource.X) + "," +
+                      std::to_string(ACible.Y));
+    };
+    essai.Liste->OnDropInfos = [&](TComponent*, TDragControlVelmont*, TDropTargetInfo AInfo,
+                                   TListCoord ASource, TListCoord ACible) {
+        vus.push_back("drop " + std::to_string(AInfo) + " " + std::to_string(ASource.X) + "," +
+                      std::to_string(ACible.Y));
+    };
+    essai.Grille->DragInfos(nullptr, dsDragMove);
+    essai.Grille->DropInfos(nullptr, dtiReceiveDrop);
+    // No drag began here: both cells are (-1, -1).
+    EXPECT_EQ(vus, (std::vector<std::string>{"drag 2 -1,-1", "drop 1 -1,-1"}));
+}
+
 }  // namespace
 }  // namespace vx
