@@ -45,6 +45,9 @@ public:
     virtual void MajGroupe(const TGroupeColonne& AGroupe) = 0;
     // Registers a drawn control (owned by the grid from then on); its index.
     virtual std::int32_t AjouterControleDessine(Possede<TDrawControl> AControl) = 0;
+    // Frees a drawn control of the grid (nothing when it has no such
+    // control): a column that goes takes its title buttons with it.
+    virtual void RetirerControleDessine(TDrawControl* AControl) = 0;
 };
 
 }  // namespace vx

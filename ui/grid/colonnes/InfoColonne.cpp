@@ -42,7 +42,14 @@ bool Visible(TDrawControl* ABouton) {
 
 }  // namespace
 
-TAbstractInfoColonne::~TAbstractInfoColonne() = default;
+TAbstractInfoColonne::~TAbstractInfoColonne() {
+    // The title buttons are the grid's: they go with the column.
+    if (!KLXStringList) return;
+    for (TDrawControl* bouton : {static_cast<TDrawControl*>(FBtnTitleAction),
+                                 static_cast<TDrawControl*>(FBtnTitlePopupMenu),
+                                 static_cast<TDrawControl*>(FBtnTitleParametre)})
+        if (bouton) KLXStringList->RetirerControleDessine(bouton);
+}
 
 void TAbstractInfoColonne::InitialiserDefauts() {
     TAbstractInfoColonneBase::InitialiserDefauts();

@@ -12,9 +12,12 @@
 
 #include "foundation/core/Rect.h"
 #include "ui/lists/ListCoord.h"
+#include "ui/lists/TypesListeVelmont.vxd.h"
+#include "ui/window/glisser/Glisser.h"
 
 namespace vx {
 
+class TDragControlVelmont;
 class TWinControl;
 
 class IPanneauGrille {
@@ -37,6 +40,12 @@ public:
     virtual void DoCreation() = 0;
     virtual void DoModification() = 0;
     virtual void DoSuppression() = 0;
+    // A drag over the grid, and a drop on it, with the cell where the drag
+    // began and the cell under it.
+    virtual void DoDragInfos(TDragControlVelmont* ADragObject, TDragState AState,
+                             TListCoord ASource, TListCoord ACible) = 0;
+    virtual void DoDropInfos(TDragControlVelmont* ADragObject, TDropTargetInfo AInfo,
+                             TListCoord ASource, TListCoord ACible) = 0;
 
     // Notices and state.
     // The grid's content changes: with a data source the panel refreshes

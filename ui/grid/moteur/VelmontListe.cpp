@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/controls/listes/VXListBox.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
@@ -27,27 +28,23 @@ constexpr std::int32_t kMargeBrisure = 5;
 constexpr TColor kCouleurLignes{0xD8D8D8};
 constexpr TCursor kHintCursorParDefaut = 2;
 
-// Restores the update lock on every exit path of a scaling.
-class TVerrouMaj {
+// Paints again after an owner's callback, however the callback ends:
+// painting is suspended meanwhile.
+class TPeintureSuspendue {
 public:
-    explicit TVerrouMaj(TVelmontListe& AGrille) : FGrille(AGrille) { FGrille.DebutMaj(); }
-    ~TVerrouMaj() { FGrille.FinMaj(); }
-    TVerrouMaj(const TVerrouMaj&) = delete;
-    TVerrouMaj& operator=(const TVerrouMaj&) = delete;
+    TPeintureSuspendue(TVelmontListe& AGrille, bool& ADrapeau)
+        : FGrille(AGrille), FDrapeau(ADrapeau) {
+        FDrapeau = true;
+    }
+    ~TPeintureSuspendue() {
+        FDrapeau = false;
+        FGrille.Invalidate();
+    }
+    TPeintureSuspendue(const TPeintureSuspendue&) = delete;
+    TPeintureSuspendue& operator=(const TPeintureSuspendue&) = delete;
 
 private:
     TVelmontListe& FGrille;
-};
-
-// Clears a flag on every exit path, even when the owner's handler raises.
-class TDrapeauTemporaire {
-public:
-    explicit TDrapeauTemporaire(bool& ADrapeau) : FDrapeau(ADrapeau) { FDrapeau = true; }
-    ~TDrapeauTemporaire() { FDrapeau = false; }
-    TDrapeauTemporaire(const TDrapeauTemporaire&) = delete;
-    TDrapeauTemporaire& operator=(const TDrapeauTemporaire&) = delete;
-
-private:
     bool& FDrapeau;
 };
 
@@ -126,6 +123,9 @@ TVelmontListe::TVelmontListe(IPanneauGrille* AListe)
 }
 
 TVelmontListe::~TVelmontListe() {
+    // csDestroying from the start: the operations run below (InitTopLeft,
+    // the timers) know that the control goes.
+    Destroying();
     FDestructionEnCours = true;
     if (FListe) FListe->MasquerMessageTransitoire();
     ArreterTimer(kTimerMessage);
@@ -252,15 +252,21 @@ void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCo
     FCellulesColonne.clear();
     FListe->ContenuChange(FInterfaceur != nullptr, ANewRowCount == FRowCount);
 
-    const std::int32_t ancienColCount = FColCount;
-    const std::int32_t ancienRowCount = FRowCount;
-    const bool lignesChangent = ANewRowCount != ancienRowCount;
+    const bool lignesChangent = ANewRowCount != FRowCount;
     auto redimensionnerEtendues = [this] {
         if (!FColWidths.empty()) UpdateExtents(FColWidths, FColCount, FDefaultColWidth);
         if (!FRowHeights.empty()) UpdateExtents(FRowHeights, FRowCount, FDefaultRowHeight);
         Invalidate();
         FListe->RedimensionnerZonesFixes();
     };
+    // Counts no block could hold are refused as the blocks would refuse
+    // them, block or not.
+    if (ANewColCount < 0 || ANewRowCount < 0)
+        throw EInvalidListOperation(Etendues_RS_TropSupprimees);
+    if (ANewColCount > kMaxEtendues || ANewRowCount > kMaxEtendues)
+        throw EInvalidListOperation(Etendues_RS_GrilleTropGrande);
+    const std::int32_t ancienColCount = FColCount;
+    const std::int32_t ancienRowCount = FRowCount;
     try {
         FColCount = ANewColCount;
         FRowCount = ANewRowCount;
@@ -270,8 +276,10 @@ void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCo
         redimensionnerEtendues();
         if (lignesChangent) RowCountChanged();
     } catch (...) {
-        // The blocks were resized for the new counts, or not at all: sizing
-        // them again for the old counts gives back what was there.
+        // A block or the panel refused: the blocks were sized for the new
+        // counts, or not at all, and sizing them for the old ones gives
+        // back what was there. A failure of this second sizing replaces
+        // the first one.
         FColCount = ancienColCount;
         FRowCount = ancienRowCount;
         redimensionnerEtendues();
@@ -356,6 +364,13 @@ void TVelmontListe::SetPersistanceColonnes(RefPtr<IPersistanceColonnes> APersist
 }
 
 void TVelmontListe::SetInterfaceur(RefPtr<IInterfaceurListe> AInterfaceur) {
+    if (FInterfaceur) {
+        // A source the grid lets go must not call back into it.
+        FInterfaceur->SetSurModification({});
+        FInterfaceur->SetSurLiberation({});
+        FInterfaceur->SetDrawControlManager(nullptr);
+        FInterfaceur->SetSelectionManager(nullptr);
+    }
     FInterfaceur = std::move(AInterfaceur);
 }
 
@@ -390,11 +405,21 @@ void TVelmontListe::SauverDispositionColonnes() {
 
 // --- Virtual operations -----------------------------------------------------
 
+// The zoom levels and their ratios come with the wheel and keyboard
+// handling; until then a step changes nothing.
 void TVelmontListe::Zoom(std::int32_t /*ADelta*/) {}
 
-void TVelmontListe::DropInfos(TDragControlVelmont* /*ADragObject*/, TDragState /*AState*/) {}
+void TVelmontListe::DropInfos(TDragControlVelmont* ADragObject, TDropTargetInfo AInfo) {
+    TListCoord source = FCelluleSourceDrag;
+    if (ADragObject)
+        if (auto* autre = dynamic_cast<TVelmontListe*>(ADragObject->Control))
+            source = autre->CelluleSourceDrag();
+    FListe->DoDropInfos(ADragObject, AInfo, source, FCelluleSurvolDrag);
+}
 
-void TVelmontListe::DragInfos(TDragControlVelmont* /*ADragObject*/, TDragState /*AState*/) {}
+void TVelmontListe::DragInfos(TDragControlVelmont* ADragObject, TDragState AState) {
+    FListe->DoDragInfos(ADragObject, AState, FCelluleSourceDrag, FCelluleSurvolDrag);
+}
 
 bool TVelmontListe::SelectCell(std::int32_t ACol, std::int32_t ARow) {
     bool accepte = true;
@@ -427,29 +452,15 @@ void TVelmontListe::Creation() {
 }
 
 void TVelmontListe::Modification() {
-    {
-        TDrapeauTemporaire suspendue(FPeintureSuspendue);
-        try {
-            FListe->DoModification();
-        } catch (...) {
-            Invalidate();
-            throw;
-        }
-    }
-    Invalidate();
+    TPeintureSuspendue suspendue(*this, FPeintureSuspendue);
+    FListe->DoModification();
 }
 
 void TVelmontListe::Suppression() {
     {
-        TDrapeauTemporaire suspendue(FPeintureSuspendue);
-        try {
-            FListe->DoSuppression();
-        } catch (...) {
-            Invalidate();
-            throw;
-        }
+        TPeintureSuspendue suspendue(*this, FPeintureSuspendue);
+        FListe->DoSuppression();
     }
-    Invalidate();
     VXControlsUtils::EssayerDonnerFocus(this);
 }
 
@@ -461,6 +472,8 @@ void TVelmontListe::RowHeightsChanged() {
     FListe->DoRowHeightsChanged();
 }
 
+// The frame of the cell being edited comes with the painting of cells, and
+// so does its first caller.
 void TVelmontListe::DessinerCadreCelluleCourante() {}
 
 }  // namespace vx

@@ -205,6 +205,17 @@ public:
     // applies what became pending.
     void DebutMaj();
     void FinMaj();
+    // The bracket on every exit path: TVerrouMaj verrou(*this);
+    class TVerrouMaj {
+    public:
+        explicit TVerrouMaj(TVelmontListe& AGrille) : FGrille(AGrille) { FGrille.DebutMaj(); }
+        ~TVerrouMaj() { FGrille.FinMaj(); }
+        TVerrouMaj(const TVerrouMaj&) = delete;
+        TVerrouMaj& operator=(const TVerrouMaj&) = delete;
+
+    private:
+        TVelmontListe& FGrille;
+    };
     bool MajBloquee() const { return FMajBloquee; }
     std::uint8_t MajEnAttente() const { return FMajEnAttente; }
 
@@ -231,7 +242,9 @@ public:
     // --- Virtual operations -------------------------------------------------
     void Invalidate() override;
     virtual void Zoom(std::int32_t ADelta);
-    virtual void DropInfos(TDragControlVelmont* ADragObject, TDragState AState);
+    // A drop on the grid, to the panel, with the cell where the drag began
+    // (in the source grid when the drag comes from another grid).
+    virtual void DropInfos(TDragControlVelmont* ADragObject, TDropTargetInfo AInfo);
     // Asks the panel's OnSelectCell; True without a handler.
     virtual bool SelectCell(std::int32_t ACol, std::int32_t ARow);
     virtual void TopLeftChanged();
@@ -249,7 +262,9 @@ public:
     virtual bool PeutTraiterTouche(WORD AKey, TShiftState AShift);
     virtual void RowHeightsChanged();
     virtual void DessinerCadreCelluleCourante();
+    // A drag over the grid, to the panel.
     void DragInfos(TDragControlVelmont* ADragObject, TDragState AState);
+    const TListCoord& CelluleSourceDrag() const { return FCelluleSourceDrag; }
 
     // --- Columns ------------------------------------------------------------
     std::int32_t AjouterColonne(TAbstractInfoColonne* AColonne);
@@ -290,7 +305,9 @@ public:
     void DefinirSequenceCreation(std::int32_t ANumero, std::int32_t APosition);
     const TypeListe<std::int32_t>& SequenceCreation() const { return FSequenceCreation; }
     bool AvecGroupesColonnes() override;
-    void SansGroupesColonnes();
+    // False empties the column groups; True changes nothing (groups come
+    // from DefinirGroupeColonnes).
+    void SetAvecGroupesColonnes(bool AValue);
     // The grid's cell margin (4 pixels at the current resolution) and the
     // extent of "0" in its font.
     std::int32_t MargeCellule() override;
@@ -306,6 +323,7 @@ public:
     TTableInfoColonneOrdonnee& ColonnesVisibles() { return *FColonnesVisibles; }
     // Registers a drawn control of the grid (owned from then on); its index.
     std::int32_t AjouterControleDessine(Possede<TDrawControl> AControl) override;
+    void RetirerControleDessine(TDrawControl* AControl) override;
     std::int32_t NombreControlesDessines() const {
         return static_cast<std::int32_t>(FDrawControls.size());
     }

@@ -208,18 +208,12 @@ void TVelmontListe::SetLargeurColonneParNom(StringView ANom, std::int32_t ALarge
 }
 
 void TVelmontListe::ReinitialiserLargeurs() {
-    DebutMaj();
-    try {
-        for (std::int32_t c = 0; c < FColonnesVisibles->Count(); ++c) {
-            TAbstractInfoColonne* colonne = FColonnesVisibles->Items(c);
-            colonne->Largeur = colonne->LargeurDefaultAuDPI();
-            if (c < FColCount) SetColWidth(c, colonne->Largeur);
-        }
-    } catch (...) {
-        FinMaj();
-        throw;
+    TVerrouMaj verrou(*this);
+    for (std::int32_t c = 0; c < FColonnesVisibles->Count(); ++c) {
+        TAbstractInfoColonne* colonne = FColonnesVisibles->Items(c);
+        colonne->Largeur = colonne->LargeurDefaultAuDPI();
+        if (c < FColCount) SetColWidth(c, colonne->Largeur);
     }
-    FinMaj();
 }
 
 void TVelmontListe::RecopierLargeurs() {
@@ -325,8 +319,8 @@ bool TVelmontListe::AvecGroupesColonnes() {
     return !FGroupesColonnes.empty();
 }
 
-void TVelmontListe::SansGroupesColonnes() {
-    FGroupesColonnes.clear();
+void TVelmontListe::SetAvecGroupesColonnes(bool AValue) {
+    if (!AValue) FGroupesColonnes.clear();
 }
 
 std::int32_t TVelmontListe::MargeCellule() {
@@ -348,6 +342,20 @@ std::int32_t TVelmontListe::AjouterControleDessine(Possede<TDrawControl> AContro
     };
     FDrawControls.push_back(std::move(AControl));
     return static_cast<std::int32_t>(FDrawControls.size()) - 1;
+}
+
+}  // namespace vx
+
+namespace vx {
+
+void TVelmontListe::RetirerControleDessine(TDrawControl* AControl) {
+    const auto it =
+        std::find_if(FDrawControls.begin(), FDrawControls.end(),
+                     [AControl](const Possede<TDrawControl>& c) { return c.get() == AControl; });
+    if (it == FDrawControls.end()) return;
+    if (FDrawControlSurvole == AControl) FDrawControlSurvole = nullptr;
+    if (FDrawControlCapture == AControl) FDrawControlCapture = nullptr;
+    FDrawControls.erase(it);
 }
 
 }  // namespace vx

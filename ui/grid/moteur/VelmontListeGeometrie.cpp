@@ -23,6 +23,11 @@ namespace vx {
 
 namespace {
 
+// The height of a plain data row at 96 DPI (the panel's usual row size): a
+// title row of a heights block still at that height has not been sized by
+// anyone.
+constexpr std::int32_t kHauteurLigneUsuelle = 22;
+
 // Design pixels (96 DPI) at the control's resolution, truncated.
 std::int32_t AuDpi(std::int32_t AValeur, int APpi) {
     return AValeur * APpi / kDpiReference;
@@ -53,7 +58,8 @@ bool TVelmontListe::TitresAutomatiques() {
     // A title row given a height of its own (anything but the plain row
     // height a block is created with) keeps it.
     const std::int32_t attendue = static_cast<std::int32_t>(
-        std::lround(AuDpi(std::min(22, FDefaultRowHeight), CurrentPPI()) * FRapportZoomTexte));
+        std::lround(AuDpi(std::min(kHauteurLigneUsuelle, FDefaultRowHeight), CurrentPPI()) *
+                    FRapportZoomTexte));
     const std::int32_t titres = FFixedRows - (FKlxOptions.Contient(AvecCreation) ? 1 : 0);
     for (std::int32_t r = 0; r < titres && r < NombreEtendues(FRowHeights); ++r) {
         if (FRowHeights[static_cast<std::size_t>(r) + 1] != attendue) {

@@ -78,6 +78,16 @@ void TVXCustomSkinListe::DoSuppression() {
     if (SurSuppression) SurSuppression(this);
 }
 
+void TVXCustomSkinListe::DoDragInfos(TDragControlVelmont* ADragObject, TDragState AState,
+                                     TListCoord ASource, TListCoord ACible) {
+    if (OnDragInfos) OnDragInfos(FGrille, ADragObject, AState, ASource, ACible);
+}
+
+void TVXCustomSkinListe::DoDropInfos(TDragControlVelmont* ADragObject, TDropTargetInfo AInfo,
+                                     TListCoord ASource, TListCoord ACible) {
+    if (OnDropInfos) OnDropInfos(FGrille, ADragObject, AInfo, ASource, ACible);
+}
+
 void TVXCustomSkinListe::ContenuChange(bool /*AAvecInterfaceur*/, bool /*ANombreLignesInchange*/) {}
 
 void TVXCustomSkinListe::RedimensionnerZonesFixes() {}

@@ -47,6 +47,8 @@ public:
     TCreationEvent SurCreation;
     TNotifyEvent SurModification;
     TNotifyEvent SurSuppression;
+    TDragInfosEvent OnDragInfos;
+    TDropInfosEvent OnDropInfos;
 
     // What the grid calls on its panel.
     void DoSelectCell(std::int32_t ACol, std::int32_t ARow, bool& ACanSelect) override;
@@ -63,6 +65,10 @@ public:
     void DoCreation() override;
     void DoModification() override;
     void DoSuppression() override;
+    void DoDragInfos(TDragControlVelmont* ADragObject, TDragState AState, TListCoord ASource,
+                     TListCoord ACible) override;
+    void DoDropInfos(TDragControlVelmont* ADragObject, TDropTargetInfo AInfo, TListCoord ASource,
+                     TListCoord ACible) override;
     // The grid's content changes (ChangeSize): with a data source the panel
     // refreshes its search state; without, it is told whether the row count
     // stays.

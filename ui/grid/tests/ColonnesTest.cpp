@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/tests/GrilleEssai.h"
 
@@ -323,6 +325,58 @@ TEST(ColonnesGrille, UneLargeurLueDuMagasinNEstPasRecalculee) {
     essai.Grille->AjouterColonne(colonne);
     EXPECT_EQ(colonne->Largeur, 140);
     EXPECT_EQ(essai.Grille->ColWidthsBloc(), (TEtendues{1, 140}));
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(ColonnesEtGroupes, SupprimerUneColonneLaRetireDeSesGroupes) {
+    TroisColonnes essai;
+    TVelmontListe& g = *essai.Grille;
+    g.DefinirGroupeColonnes(u"B", 1, 0, u"Groupe");
+    g.DefinirGroupeColonnes(u"C", 1, 0, u"Groupe");
+    g.DefinirGroupeColonnes(u"B", 2, 1, u"Autre");
+    g.SupprimerColonne(2);
+    TGroupeColonne groupe;
+    ASSERT_TRUE(g.TrouverGroupeParId(1, groupe, 0));
+    EXPECT_EQ(groupe.NomsColonnes, (std::set<String>{u"C"}));
+    ASSERT_TRUE(g.TrouverGroupeParId(2, groupe, 1));
+    EXPECT_TRUE(groupe.NomsColonnes.empty());
+}
+
+TEST(ColonnesEtGroupes, LesLignesDeTitreSuiventLesGroupesDesColonnesVisibles) {
+    TroisColonnes essai;
+    TVelmontListe& g = *essai.Grille;
+    g.SetRowCount(11);  // one title row, ten data rows
+    g.SetLignesTitreSelonGroupes(true);
+    g.DefinirGroupeColonnes(u"A", 1, 0, u"Haut");
+    // The group row 0, then the column titles.
+    EXPECT_EQ(g.FixedRows(), 2);
+    EXPECT_EQ(g.RowCount(), 12) << "the data rows are kept";
+    g.DefinirGroupeColonnes(u"B", 2, 1, u"Milieu");
+    EXPECT_EQ(g.FixedRows(), 3);
+    // A group of a hidden column does not count.
+    g.SetColonneVisibleParNom(u"B", false);
+    EXPECT_EQ(g.FixedRows(), 2);
+    EXPECT_EQ(g.RowCount(), 12);
+    // The creation row comes under the column titles.
+    g.SetKlxOptions({AvecMultiSelec, AvecCreation});
+    g.AppliquerColonnes();
+    EXPECT_EQ(g.FixedRows(), 3);
+    EXPECT_EQ(g.RowCount(), 13);
+}
+
+TEST(ColonnesEtGroupes, SansLeReglageLesGroupesNeTouchentPasAuxTitres) {
+    TroisColonnes essai;
+    TVelmontListe& g = *essai.Grille;
+    g.DefinirGroupeColonnes(u"A", 1, 0, u"Haut");
+    EXPECT_EQ(g.FixedRows(), 1);
+    EXPECT_TRUE(g.AvecGroupesColonnes());
+    g.SetAvecGroupesColonnes(false);
+    EXPECT_FALSE(g.AvecGroupesColonnes());
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(DimensionsGrille, ChangeSizePrevientLePanneauDansLOrdre) {
         << "no row-count notice when only the columns change";
 }
 
-TEST(DimensionsGrille, ChangeSizeRendLesNombresQuandUnBlocRefuse) {
+TEST(DimensionsGrille, ChangeSizeRefuseCeQueLesBlocsNePeuventTenir) {
     struct Cas {
         const char* Nom;
         std::int32_t Colonnes;
@@ -76,11 +76,35 @@ TEST(DimensionsGrille, ChangeSizeRendLesNombresQuandUnBlocRefuse) {
                                                      c.Message);
         EXPECT_EQ(g.ColCount(), 5);
         EXPECT_EQ(g.RowCount(), 5);
-        // The column block had grown to 8 before the rows failed: it is back
-        // to 5, with its width kept.
+        // Neither block has moved, even when only the rows were refused.
         EXPECT_EQ(g.ColWidthsBloc(), (TEtendues{5, 64, 90, 64, 64, 64}));
         EXPECT_EQ(g.RowHeightsBloc(), (TEtendues{5, 22, 22, 40, 22, 22}));
     }
+}
+
+TEST(DimensionsGrille, ChangeSizeRendLesNombresQuandLePanneauEchoue) {
+    ListeEssai essai;
+    TVelmontListe& g = *essai.Grille;
+    g.SetColWidth(1, 90);
+    g.SetRowHeight(2, 40);
+    essai.Liste->OnRowCountChanged = [](TComponent*) { throw Exception(String(u"refusé")); };
+    tests::AttendreErreur<Exception>([&] { g.ChangeSize(8, 7); }, u"refusé");
+    EXPECT_EQ(g.ColCount(), 5);
+    EXPECT_EQ(g.RowCount(), 5);
+    EXPECT_EQ(g.ColWidthsBloc(), (TEtendues{5, 64, 90, 64, 64, 64}));
+    EXPECT_EQ(g.RowHeightsBloc(), (TEtendues{5, 22, 22, 40, 22, 22}));
+}
+
+TEST(DimensionsGrille, UnNombreNegatifEstRefuseMemeSansBloc) {
+    ListeEssai essai;
+    TVelmontListe& g = *essai.Grille;
+    ASSERT_TRUE(g.ColWidthsBloc().empty());
+    tests::AttendreErreur<EInvalidListOperation>([&] { g.ChangeSize(-3, 5); },
+                                                 u"Trop de lignes ou colonnes supprimées");
+    tests::AttendreErreur<EInvalidListOperation>([&] { g.SetRowCount(kMaxEtendues + 1); },
+                                                 u"Grille trop grande pour l'opération");
+    EXPECT_EQ(g.ColCount(), 5);
+    EXPECT_EQ(g.RowCount(), 5);
 }
 
 TEST(DimensionsGrille, ChangeScaleSuitLaResolutionSansTailleUtilisateur) {

@@ -261,7 +261,7 @@ TEST_F(Geometrie, LesTitresAutomatiquesPrennentLesHauteursDeTitre) {
         {3, true, 0, true, {16, 30, 22}},
     };
     for (const TCas& c : cas) {
-        Grille->SansGroupesColonnes();
+        Grille->SetAvecGroupesColonnes(false);
         Grille->SetKlxOptions(c.Creation ? TKlxOptions{AvecMultiSelec, AvecCreation}
                                          : TKlxOptions{AvecMultiSelec});
         Grille->SetFixedRows(c.FixedRows);
@@ -303,6 +303,9 @@ TEST_F(Geometrie, LaHauteurDesTitresExclutLaLigneDeCreation) {
     const TypeInfosDessin info = Info();
     EXPECT_EQ(info.FixeY, 31 + 23);
     EXPECT_EQ(Grille->HauteurTitres(info), 30);
+    // A hidden creation row takes neither its height nor its line.
+    Grille->SetRowHeight(1, 0);
+    EXPECT_EQ(Grille->HauteurTitres(Info()), 30);
 }
 
 class Redimensionnement : public GrilleNoteeEssai {
@@ -393,6 +396,23 @@ TEST_F(Geometrie, SansDeplacementSourisDansLeRectangleDuDoubleClic) {
     }
     Grille->ReinitialiserPointSouris();
     EXPECT_FALSE(Grille->SansDeplacementSouris(100, 100));
+}
+
+TEST_F(Geometrie, LesMesuresDeLaSourisEtDesElementsSuiventLaResolution) {
+    Grille->ChangeScale(144, 96);
+    ASSERT_EQ(Grille->CurrentPPI(), 144);
+    // The double-click rectangle is 6 × 6 at 144 DPI.
+    Grille->NoterPointSouris(100, 100);
+    EXPECT_TRUE(Grille->SansDeplacementSouris(105, 95));
+    EXPECT_FALSE(Grille->SansDeplacementSouris(106, 100));
+    EXPECT_FALSE(Grille->SansDeplacementSouris(100, 94));
+
+    TypeInfosCell cellule;
+    cellule.FCellRect = TRect{0, 0, 150, 33};
+    cellule.FCenterElementInfos.resize(1);
+    cellule.FCenterElementInfos[0].FKind = pkShapeEF;
+    // A gap of 4 (3 at 96 DPI) and a margin of 6 (4 at 96 DPI).
+    EXPECT_EQ(Grille->LargeurElementsCellule(cellule), 31 + 4 + 6);
 }
 
 }  // namespace

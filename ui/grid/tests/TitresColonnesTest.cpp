@@ -78,6 +78,22 @@ TEST(BoutonsTitre, ChaqueBoutonEstCreeUneFoisPuisSeulementMisAJour) {
     EXPECT_EQ(clics, 1) << "the first handler stays";
 }
 
+TEST(BoutonsTitre, UneColonneSupprimeeEmporteSesBoutons) {
+    ListeEssai essai;
+    auto* a = new TInfoColonne(u"A", 80, u"");
+    auto* b = new TInfoColonne(u"B", 80, u"");
+    essai.Grille->AjouterColonne(a);
+    essai.Grille->AjouterColonne(b);
+    a->DeclarerBtnTitreParametre(u"", {});
+    b->DeclarerBtnTitreParametre(u"", {});
+    b->DeclarerBtnTitrePopup(nullptr, u"", {});
+    ASSERT_EQ(essai.Grille->NombreControlesDessines(), 3);
+    essai.Grille->SupprimerColonne(2);
+    EXPECT_EQ(essai.Grille->NombreControlesDessines(), 1);
+    essai.Grille->ViderColonnes();
+    EXPECT_EQ(essai.Grille->NombreControlesDessines(), 0);
+}
+
 // The first dark column of pixels of the bitmap between AX1 and AX2.
 int PremierPixelSombre(TBitmap& ABitmap, int AX1, int AX2, int AY1, int AY2) {
     const QImage& image = ABitmap.Image();

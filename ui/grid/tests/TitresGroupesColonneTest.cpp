@@ -44,6 +44,9 @@ public:
         Controles.push_back(std::move(AControl));
         return static_cast<std::int32_t>(Controles.size()) - 1;
     }
+    void RetirerControleDessine(TDrawControl* AControl) override {
+        std::erase_if(Controles, [AControl](const auto& c) { return c.get() == AControl; });
+    }
 
     // The texts drawn, as "x,y text"; the buttons' glyphs (icon-font
     // characters) left out.
