@@ -329,15 +329,23 @@ public:
     }
 
     // --- Geometry -----------------------------------------------------------
+    // The draw information for the client size (AClientWidth 0) or the size
+    // given; CalcDrawInfo also gives each visible descriptor its display
+    // rectangle (empty for a column not shown).
     void CalcFixedInfo(TypeInfosDessin& AInfo, std::int32_t AClientWidth = 0);
     void CalcDrawInfo(TypeInfosDessin& AInfo);
     void CalcDrawInfo(TypeInfosDessin& AInfo, std::int32_t AWidth, std::int32_t AHeight);
+    // The cell under a client point; (-1, -1) when none.
     TListCoord CalcCoordFromPoint(std::int32_t X, std::int32_t Y);
     TListCoord CalcCoordFromPoint(std::int32_t X, std::int32_t Y, const TypeInfosDessin& AInfo);
+    // Client rectangle of a range of cells; empty for a range scrolled out
+    // of view. Clipped, it stops at the column and row cut by the client's
+    // edges (empty past them); unclipped, it is where the range would be.
     TRect BoxRect(std::int32_t ALeft, std::int32_t ATop, std::int32_t ARight, std::int32_t ABottom,
                   bool AIncludeLines, bool AClip);
     TRect CellRect(std::int32_t ACol, std::int32_t ARow, bool AClip = true);
     TRect CellRectEcran(std::int32_t ACol, std::int32_t ARow, bool AClip = true);
+    // The smallest top-left cell that shows ACoord whole.
     TListCoord CalcMaxTopLeft(const TListCoord& ACoord, const TypeInfosDessin& AInfo);
     void GetNombreVisibles(const TypeInfosDessin& AInfo, std::int32_t& AColonnes,
                            std::int32_t& ALignes);
@@ -345,15 +353,24 @@ public:
     std::int32_t GetColWidths(std::int32_t ACol);
     std::int32_t GetRowHeights(std::int32_t ARow);
     bool TitresAutomatiques();
+    // Scrolls so that the cell is shown whole; the panel hears of it only
+    // when the top-left cell moves (OnPreTopLeftChanged with the field
+    // already changed, then OnTopLeftChanged).
     void ClampInView(const TListCoord& ACoord);
     void MoveTopLeft(std::int32_t ALeft, std::int32_t ATop);
     void InitTopLeft();
+    // Moves the current cell when the panel lets it be selected; the anchor
+    // follows unless a range is being extended (goRangeSelect without
+    // AMoveAnchor), spanning the row unless the grid selects cells.
     void FocusCell(std::int32_t ACol, std::int32_t ARow, bool AMoveAnchor);
     static void LimiterCoord(TListCoord& ACoord, std::int32_t AMinX, std::int32_t AMinY,
                              std::int32_t AMaxX, std::int32_t AMaxY);
     std::int32_t XFinColonnes(const TypeInfosDessin& AInfo);
     TAbstractInfoColonne* GetColonneSousX(std::int32_t X);
     std::int32_t HauteurTitres(const TypeInfosDessin& AInfo);
+    // The column border (in the title rows) or row border (in the fixed
+    // columns) under the mouse, when the options allow sizing it and, for
+    // a column, the panel accepts; state kGridNormal and index -1 otherwise.
     void CalcSizingState(std::int32_t X, std::int32_t Y, std::uint8_t& AState, std::int32_t& AIndex,
                          std::int32_t& ASizingPos, std::int32_t& ASizingOfs,
                          TypeInfosDessin& AInfo);
@@ -372,6 +389,10 @@ public:
                              std::int32_t ARow) override;
     bool TrouverGroupeParId(std::int32_t AID, TGroupeColonne& AGroupe, std::int32_t ARow);
     void MajGroupe(const TGroupeColonne& AGroupe) override;
+    // The title rectangle of the column at grid position ACol1 (grid column
+    // + 1) on title row ARow, ARect being its title cell at entry: across
+    // its group's neighbouring members (the group's ID is returned), or,
+    // with no group there, over the free title rows above and below (0).
     std::int32_t CalculerRectTitre(const String& ANomColonne, std::int32_t ACol1, TRect& ARect,
                                    std::int32_t ARow, bool AEtendreVerticalement, bool AClientSeul);
     void AppliquerOrdreColonnes(const std::vector<std::int32_t>& ANumeros,

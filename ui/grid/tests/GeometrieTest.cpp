@@ -41,6 +41,27 @@ TEST_F(Geometrie, LaPartieFixeFinitApresLaLigneDeLaColonneFixe) {
     }
 }
 
+TEST_F(Geometrie, UneColonneCoupeeNEstVisibleQuAuDelaDeSaLigne) {
+    // Column 3 ends at 260 (its line included): at 260 pixels the client
+    // holds one more pixel of column 4, at 261 two.
+    struct TCas {
+        std::int32_t Largeur, DerniereVisible, GrilleX;
+    };
+    for (const TCas& c : {TCas{259, 3, 259}, TCas{260, 3, 260}, TCas{261, 4, 261}}) {
+        TypeInfosDessin info;
+        Grille->CalcDrawInfo(info, c.Largeur, 200);
+        EXPECT_EQ(info.LargeurClient, c.Largeur);
+        EXPECT_EQ(info.DerniereColComplete, 3) << c.Largeur;
+        EXPECT_EQ(info.DerniereColVisible, c.DerniereVisible) << c.Largeur;
+        EXPECT_EQ(info.GrilleX, c.GrilleX) << c.Largeur;
+    }
+    // A size larger than the client (a whole export, say): every column.
+    TypeInfosDessin info;
+    Grille->CalcDrawInfo(info, 1000, 500);
+    EXPECT_EQ(info.DerniereColComplete, 4);
+    EXPECT_EQ(info.GrilleX, 65 + 4 * 65);
+}
+
 TEST_F(Geometrie, UnPointHorsDesCellulesNeDonneAucuneCellule) {
     // Below the last row the column is found, the row is not.
     for (const TPoint p : {TPoint{100, 150}, TPoint{100, 123}, TPoint{301, 40}, TPoint{-1, 40},

@@ -124,6 +124,19 @@ TEST_F(Groupes, LeTitreNeDebordePasDeLaPartieFixe) {
     EXPECT_EQ(Titre(u"B", 2, 0, false), (TRect{51, 0, 111, 16}));
 }
 
+TEST_F(Groupes, LeTitreLimiteAuClientSArreteALaDerniereColonneEntiere) {
+    Dimensionner(250, 200);  // D (183-263) is cut by the client's edge
+    for (const char16_t* nom : {u"B", u"C", u"D"}) {
+        Grille->DefinirGroupeColonnes(nom, 7, 0, u"Identité");
+    }
+    TRect r = Grille->CellRect(1, 0, false);
+    Grille->CalculerRectTitre(u"B", 2, r, 0, false, true);
+    EXPECT_EQ(r, (TRect{51, 0, 182, 16}));
+    r = Grille->CellRect(1, 0, false);
+    Grille->CalculerRectTitre(u"B", 2, r, 0, false, false);
+    EXPECT_EQ(r, (TRect{51, 0, 263, 16}));
+}
+
 TEST_F(Groupes, UneColonneDeRuptureArreteLeTitreDeuxRetraitsAvant) {
     Grille->GetColonneParNom(u"D")->SetIsListBreaker(true);
     for (const char16_t* nom : {u"B", u"C", u"D", u"E"}) {
