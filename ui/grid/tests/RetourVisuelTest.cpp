@@ -131,6 +131,34 @@ TEST_F(RetourVisuel, RedimensionnerUneColonneMontreLaBandeEtLesTriangles) {
     }
 }
 
+TEST_F(RetourVisuel, ChaqueRetourEffaceLePrecedent) {
+    const TypeInfosDessin info = Info();
+    Grille->DefinirRedimensionnement(kGridColSizing, 2, 185);
+    Grille->DessinerRetourTaille(info);
+    ASSERT_NE(PixelFenetre(175, 150), kCouleurs[2]);
+    // The border comes back left: what the wider band covered shows again.
+    Grille->DefinirRedimensionnement(kGridColSizing, 2, 150);
+    Grille->DessinerRetourTaille(info);
+    EXPECT_EQ(PixelFenetre(175, 150), kCouleurs[2]);
+    EXPECT_NE(PixelFenetre(140, 150), kCouleurs[2]);
+}
+
+// With a creation row (the last title row), the columns' images move but
+// the creation row's caption band stays as the bitmap has it.
+TEST_F(RetourVisuel, LaLigneDeCreationNeSuitPasLesColonnesDeplacees) {
+    Grille->SetKlxOptions(Grille->KlxOptions() + TKlxOptions{AvecCreation});
+    ASSERT_EQ(Grille->FixedRows(), 1);
+    for (int c = 0; c < 5; ++c) PeindreBitmap(Colonne(c), kCouleurs[c]);
+    Grille->PresenterFenetre();
+    const TRect creation = Grille->CellRect(1, 0);
+    const int yCreation = (creation.Top + creation.Bottom) / 2;
+    Grille->DefinirDeplacement(kGridColMoving, 1, 3, Colonne(1));
+    Grille->DessinerRetourDeplacement();
+    EXPECT_EQ(Milieu(1), kCouleurs[2]);
+    EXPECT_EQ(Milieu(1, yCreation), kCouleurs[1]);
+    EXPECT_EQ(Milieu(2, yCreation), kCouleurs[2]);
+}
+
 TEST_F(RetourVisuel, RedimensionnerUneLigneTireUneLigneDeDeuxPixels) {
     Grille->DefinirRedimensionnement(kGridRowSizing, 2, 90);
     Grille->DessinerRetourTaille(Info());
