@@ -73,6 +73,24 @@ TEST_F(PeintureGrille, LesLignesSontLaOuLaGeometrieLesPlace) {
     EXPECT_EQ(PixelFenetre(100, ligne1.Bottom - 1), Grille->CouleurFond());
 }
 
+// The bitmap covers the client, or the columns drawn when they reach
+// farther (the one cut by the client's edge included), never more than
+// 65535 pixels.
+TEST_F(PeintureGrille, LeBitmapCouvreLeClientOuLesColonnesDessineesSansDepasser65535) {
+    const struct {
+        std::int32_t Largeur;
+        int Attendue;
+    } cas[] = {{64, 400}, {300, 65 + 301 + 301}, {40000, 65535}};
+    Montrer();
+    for (const auto& c : cas) {
+        for (int col = 1; col < 5; ++col) Grille->SetColWidth(col, c.Largeur);
+        Grille->Repaint();
+        Pomper();
+        EXPECT_EQ(Grille->Bitmap().Width(), c.Attendue) << c.Largeur;
+        EXPECT_EQ(Grille->Bitmap().Height(), Grille->ClientHeight()) << c.Largeur;
+    }
+}
+
 // A kind of line switched off in the scrolling part is drawn in the
 // control's colour, under the kind left on.
 TEST_F(PeintureGrille, UneSorteDeLigneEteinteSeDessineDansLaCouleurDuControleSousLAutre) {
