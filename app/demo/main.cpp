@@ -28,7 +28,9 @@
 // shows) and saves a picture of its window; the controls' showcase does
 // what its sections asked for (a list dropped, a text typed) and saves a
 // picture of its window with the pop-up windows over it; the dialogs'
-// showcase saves its window with the boxes over it. Each then stops.
+// showcase saves its window with the boxes over it; the grid's showcase
+// draws its feedback (marching ants, a column being resized) and saves a
+// picture of its window. Each then stops.
 // With --ecran FILE MS, the program saves the screen after MS milliseconds
 // (while someone, or a tool such as xdotool, uses the window) and stops.
 // app/demo/essai-xvfb.sh does both on a virtual X server at 96 and 192 DPI.
