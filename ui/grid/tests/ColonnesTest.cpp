@@ -317,6 +317,30 @@ TEST(ColonnesGrille, LargeurParDefautMesureeDansLaPoliceDeLaGrille) {
     EXPECT_TRUE(canvas.Font.Style().EstVide()) << "the canvas's style is given back";
 }
 
+TEST(ColonnesGrille, UnModeleDeCelluleDonneSaLargeurDansSonStyle) {
+    ListeEssai essai;
+    TVelmontListe& g = *essai.Grille;
+    auto* colonne = new TInfoColonne(u"Montant", 80, u"");
+    colonne->ChaineTypeCol = TypeInfosCell::CreateStd(u"Montant total", taLeftJustify, u"");
+    colonne->ChaineTypeCol.FFontStyle.Inclure(fsBold);
+    colonne->ChaineLargeurInitialeUC = u"x";  // the model wins over a sample text
+    g.AjouterColonne(colonne);
+    TCanvas& canvas = *g.GetCanvasDessin();
+    g.ReinitialiserPoliceCanvas();
+    TFontStyles gras;
+    gras.Inclure(fsBold);
+    canvas.Font.SetStyle(gras);
+    const std::int32_t attendu = canvas.TextWidth(u"Montant total") + 8;
+    canvas.Font.SetStyle({});
+    EXPECT_EQ(colonne->Largeur, attendu);
+    EXPECT_GT(attendu, canvas.TextWidth(u"Montant total") + 8) << "measured in the model's bold";
+    std::int32_t largeur = 0;
+    ASSERT_TRUE(colonne->LargeurChaineTypeCol(largeur));
+    EXPECT_EQ(largeur, attendu - 8) << "the text alone, without the margins";
+    TInfoColonne sansModele(u"B", 80, u"");
+    EXPECT_FALSE(sansModele.LargeurChaineTypeCol(largeur));
+}
+
 TEST(ColonnesGrille, UneLargeurLueDuMagasinNEstPasRecalculee) {
     ListeEssai essai;
     auto* colonne = new TInfoColonne(u"A", 80, u"");

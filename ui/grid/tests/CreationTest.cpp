@@ -42,5 +42,23 @@ TEST(CreationGrille, UnPanneauCreeUneGrilleAuxValeursParDefaut) {
     EXPECT_EQ(g.NombreColonnes(), 0);
 }
 
+TEST(CreationGrille, SelectionDeCellulesParLigneEtParCellule) {
+    TVelmontListe::TGridCellsSelection selection;
+    selection.push_back({2, 5});
+    selection.push_back({3, 7});
+    EXPECT_TRUE(selection.ContainsY(5));
+    EXPECT_FALSE(selection.ContainsY(2)) << "a row, not a column";
+    EXPECT_TRUE(selection.Contains({3, 7}));
+    EXPECT_FALSE(selection.Contains({7, 3}));
+    EXPECT_FALSE(selection.Contains({2, 7}));
+}
+
+TEST(CreationGrille, UneZoneDIndiceGardeSesTroisChamps) {
+    const auto zone = TVelmontListe::TypeDrawHint::CreateHint(u"Aide", {1, 2, 30, 40}, true);
+    EXPECT_EQ(zone.FTexte, u"Aide");
+    EXPECT_EQ(zone.FRect, TRect(1, 2, 30, 40));
+    EXPECT_TRUE(zone.FPicto);
+}
+
 }  // namespace
 }  // namespace vx
