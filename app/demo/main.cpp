@@ -11,11 +11,13 @@
 //   windows, help sheets, certificate dialogs and toasts, side by side;
 // - the showcase of spelling (--vitrine-orthographe): the spell-checking
 //   editors, the spell-check dialog and the custom dictionaries editor,
-//   over sample dictionaries of its own.
+//   over sample dictionaries of its own;
+// - the showcase of the grid (--vitrine-grille): two lists over the grid
+//   engine, with a column group, marching ants and a column being resized.
 //
 //   build/default/app/demo/demo_fenetres
 //   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
-//    --vitrine-orthographe]
+//    --vitrine-orthographe|--vitrine-grille]
 //   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
 //   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
 //
@@ -26,7 +28,9 @@
 // shows) and saves a picture of its window; the controls' showcase does
 // what its sections asked for (a list dropped, a text typed) and saves a
 // picture of its window with the pop-up windows over it; the dialogs'
-// showcase saves its window with the boxes over it. Each then stops.
+// showcase saves its window with the boxes over it; the grid's showcase
+// draws its feedback (marching ants, a column being resized) and saves a
+// picture of its window. Each then stops.
 // With --ecran FILE MS, the program saves the screen after MS milliseconds
 // (while someone, or a tool such as xdotool, uses the window) and stops.
 // app/demo/essai-xvfb.sh does both on a virtual X server at 96 and 192 DPI.
@@ -48,6 +52,7 @@
 #include "app/demo/Vitrine.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDialogues.h"
+#include "app/demo/VitrineGrille.h"
 #include "app/demo/VitrineOrthographe.h"
 #include "app/demo/VitrineSaisies.h"
 #include "platform/memoire/AllocateurMemoire.h"
@@ -155,6 +160,15 @@ void CapturerControles(TVitrineControles& AVitrine, const QString& AFichier) {
     });
 }
 
+// The grids' feedback once they have painted; then the window's picture.
+void CapturerGrille(TVitrineGrille& AVitrine, const QString& AFichier) {
+    QTimer::singleShot(200, [&AVitrine] { AVitrine.MontrerRetours(); });
+    QTimer::singleShot(600, [&AVitrine, AFichier] {
+        Ecrire(AVitrine.Widget()->grab().save(AFichier), AFichier);
+        AVitrine.Close();
+    });
+}
+
 // The boxes once shown and laid out; then the showcase's picture with them.
 void CapturerDialogues(TVitrineDialogues& AVitrine, const QString& AFichier) {
     QTimer::singleShot(900, [&AVitrine, AFichier] {
@@ -187,9 +201,10 @@ int main(int argc, char** argv) {
     const bool saisies = argc > 1 && std::strcmp(argv[1], "--vitrine-saisies") == 0;
     const bool controles = argc > 1 && std::strcmp(argv[1], "--vitrine-controles") == 0;
     const bool orthographe = argc > 1 && std::strcmp(argv[1], "--vitrine-orthographe") == 0;
+    const bool grille = argc > 1 && std::strcmp(argv[1], "--vitrine-grille") == 0;
     const bool dialogues =
         orthographe || (argc > 1 && std::strcmp(argv[1], "--vitrine-dialogues") == 0);
-    if (vitrine || saisies || controles || dialogues) ++premier;
+    if (vitrine || saisies || controles || dialogues || grille) ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
     if (vitrine)
@@ -198,6 +213,8 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineSaisies>(nullptr);
     else if (controles)
         fiche = std::make_unique<vx::TVitrineControles>(nullptr);
+    else if (grille)
+        fiche = std::make_unique<vx::TVitrineGrille>(nullptr);
     else if (dialogues) {
         // The boxes are kept inside the screen: without a display, the
         // screen is made as big as the showcase they stand on.
@@ -225,6 +242,8 @@ int main(int argc, char** argv) {
             vx::CapturerSaisies(static_cast<vx::TVitrineSaisies&>(*fiche), fichier);
         else if (controles)
             vx::CapturerControles(static_cast<vx::TVitrineControles&>(*fiche), fichier);
+        else if (grille)
+            vx::CapturerGrille(static_cast<vx::TVitrineGrille&>(*fiche), fichier);
         else if (dialogues)
             vx::CapturerDialogues(static_cast<vx::TVitrineDialogues&>(*fiche), fichier);
         else

@@ -401,27 +401,86 @@ public:
     const std::vector<TGroupeColonne>& GroupesColonnes() const { return FGroupesColonnes; }
 
     // --- Window feedback and timers -----------------------------------------
+    // Window timers on the engine's window (made when needed); starting an
+    // id that runs restarts it. Stopping does nothing without a window.
     void DemarrerTimer(std::uintptr_t AId, std::uint32_t APeriode);
     void ArreterTimer(std::uintptr_t AId);
+    // Wipes the feedback drawn on the window, when some is.
     void EffacerRetourVisuel();
+    // The line of a row (FGridState 1) or the band and triangles of a
+    // column (2) being resized at FSizingPos, then SurDessinerRedimensionnement.
     void DessinerRetourTaille(const TypeInfosDessin& AInfo);
+    // The image of the row (3) or column (4) FMoveIndex shown at its target
+    // FMovePos, the rows or columns in between moved aside.
     void DessinerRetourDeplacement();
+    // Replaces the rectangles framed by running dashes (timer 2 runs while
+    // there are some); emptying them repaints the grid.
     void SetRectsAnimes(const std::vector<TRect>& ARects);
+    // The dashed frames at the current phase, on the window.
     void DessinerRectsAnimes();
+    // Frames ARect and the bands that lead to it from the title row and the
+    // fixed columns.
     void DessinerCadreCroix(TCanvas& ACanvas, const TRect& ARect);
     // Copies the bitmap to the window image, wiping the feedback drawn
     // there.
     void PresenterFenetre();
     // Marks that hover overlays are drawn on the window; starts timer 1.
     void MarquerSuperpositions();
-    // The incremental search starts again from nothing.
+    // The hover state forgotten (no hovered cell, control, link or button);
+    // stops timer 1.
+    void ReinitialiserSurvol();
+    // The incremental search starts again from nothing; stops timer 4.
     void ReinitialiserRecherche();
+    const String& TexteRecherche() const { return FTexteRecherche; }
+    void SetTexteRecherche(const String& ATexte);
+    // Timer 4 for the text typed so far: the search resets 1.3 to 2.5 s
+    // after the last key, longer texts getting more time.
+    void DemarrerTimerRecherche();
+    // Timer 5, when the panel shows its transient message: 2.5 s later the
+    // message goes and the grid takes the focus back.
+    void DemarrerTimerMessage();
+    // Timer 3, from the start of a drag to its end.
+    void DemarrerDefilementDrag();
+    // One step of the scrolling while dragging for the cursor at APoint
+    // (client coordinates): towards the side of the scrolling part the
+    // cursor stands beyond, when it is near enough the grid.
+    void DefilementAutomatique(TPoint APoint);
+    // The colour of the current-cell frame and of the feedback.
+    TColor CouleurCadre() const;
+    // The mouse handling's states, for the feedback: a row or column border
+    // being dragged (kGridRowSizing, kGridColSizing) to APosition, a row or
+    // column (kGridRowMoving, kGridColMoving) whose bitmap area is
+    // ARectDeplacement dragged to APosition.
+    void DefinirRedimensionnement(std::uint8_t AEtat, std::int32_t AIndex, std::int32_t APosition);
+    void DefinirDeplacement(std::uint8_t AEtat, std::int32_t AIndex, std::int32_t APosition,
+                            const TRect& ARectDeplacement);
+    std::uint8_t GridState() const { return FGridState; }
     const std::vector<TRect>& RectsAnimes() const { return FRectsAnimes; }
     std::int32_t PhaseAnimation() const { return FPhaseAnimation; }
     std::int32_t LongueurTiret() const { return FLongueurTiret; }
     bool RetourVisuelAffiche() const { return FRetourVisuelAffiche; }
+    const TListCoord& CelluleSurvolee() const { return FCelluleSurvolee; }
     void Dispatch(TMessage& AMessage) override;
 
+protected:
+    // One part of the grid for painting: columns [PremiereColonne,
+    // FinColonnes) from x = X while x < XMax, rows likewise; Fixe when the
+    // fixed rows' or columns' options and colours apply.
+    struct TRegionGrille {
+        std::int32_t PremiereColonne = 0, FinColonnes = 0, X = 0, XMax = 0;
+        std::int32_t PremiereLigne = 0, FinLignes = 0, Y = 0, YMax = 0;
+        bool Fixe = false;
+    };
+    TRegionGrille RegionGrille(bool AColonnesFixes, bool ALignesFixes,
+                               const TypeInfosDessin& AInfo);
+    void DessinerLignesRegion(TCanvas& ACanvas, const TRegionGrille& ARegion,
+                              const TypeInfosDessin& AInfo);
+    void DessinerTitresRegion(TCanvas& ACanvas, const TRegionGrille& ARegion,
+                              const TypeInfosDessin& AInfo);
+    // The paint pass on the drawing canvas (the bitmap sized to the client).
+    void PeindreGrille();
+
+public:
     TSurDessinerRedimensionnement SurDessinerRedimensionnement;
     TSurEtapePeinture SurEtapePeinture;
 

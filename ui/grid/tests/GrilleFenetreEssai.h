@@ -1,0 +1,95 @@
+#pragma once
+// A shown grid for the tests of what the engine draws on its window and of
+// its timers: a borderless form at 96 DPI (or the DPI asked) holding a list
+// panel that notes the calls of timer 1, its engine painted once; helpers
+// that read and paint the bitmap and the window image.
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testing/PompeQt.h"
+#include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/window/Dpi.h"
+#include "ui/window/FacesPolice.h"
+#include "ui/window/controles/Fiche.h"
+
+namespace vx {
+
+namespace tests {
+
+// A panel that notes where timer 1 saw the cursor leave the grid.
+class TListeSuivieEssai : public TVXCustomSkinListe {
+public:
+    using TVXCustomSkinListe::TVXCustomSkinListe;
+    std::vector<TPoint> Survols;
+    void SuivreSurvol(TPoint APoint) override { Survols.push_back(APoint); }
+};
+
+class GrilleFenetre : public ::testing::Test {
+protected:
+    explicit GrilleFenetre(int ADpi = 96) {
+        EXPECT_TRUE(InscrirePolicesSubstitution());
+        DefinirDpi(ADpi);
+        Forme = std::make_unique<TForm>(nullptr);
+        Forme->BorderStyle = bsNone;
+        // Sizes are given at 96 DPI; the window layer grows them to ADpi.
+        Forme->SetBounds(0, 0, 420, 220);
+        Liste = new TListeSuivieEssai(Forme.get());
+        Liste->SetParent(Forme.get());
+        Liste->SetBounds(0, 0, 400, 200);
+        Grille = Liste->Grille();
+        Grille->SetDefaultRowHeight(20);
+        Grille->SetBounds(0, 0, 400, 200);
+    }
+    ~GrilleFenetre() override {
+        Forme.reset();
+        Pomper();
+        DefinirDpi(0);
+    }
+
+    // Shows the form and paints the grid.
+    void Montrer() {
+        Forme->Show();
+        Pomper();
+        Grille->Invalidate();
+        Grille->Update();
+        Pomper();
+    }
+    void AjouterColonnes(std::initializer_list<const char16_t*> ANoms, std::int32_t ALargeur = 64) {
+        for (const char16_t* nom : ANoms) {
+            auto* colonne = new TInfoColonne(nom, ALargeur, u"");
+            colonne->TitreLong = nom;
+            colonne->TitreCourt = nom;
+            Grille->AjouterColonne(colonne);
+        }
+    }
+    TColor PixelFenetre(int X, int Y) const { return Grille->GetCanvasControle()->Pixel(X, Y); }
+    TColor PixelBitmap(int X, int Y) const { return Grille->Bitmap().Canvas().Pixel(X, Y); }
+    // Fills ARect of the bitmap, then shows the bitmap on the window.
+    void PeindreBitmap(const TRect& ARect, TColor ACouleur) const {
+        TCanvas& canvas = Grille->Bitmap().Canvas();
+        canvas.Brush.Color = ACouleur;
+        canvas.Brush.Style = bsSolid;
+        canvas.FillRect(ARect);
+    }
+    TypeInfosDessin Info() const {
+        TypeInfosDessin info;
+        Grille->CalcDrawInfo(info);
+        return info;
+    }
+    HWND Fenetre() const { return Grille->Handle(); }
+    void Tic(std::uintptr_t AId) const { Grille->Perform(WM_TIMER, AId, 0); }
+
+    std::unique_ptr<TForm> Forme;
+    TListeSuivieEssai* Liste = nullptr;
+    TVelmontListe* Grille = nullptr;
+};
+
+}  // namespace tests
+}  // namespace vx
