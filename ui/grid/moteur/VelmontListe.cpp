@@ -168,6 +168,18 @@ void TVelmontListe::MesurerCaractere() {
     FHauteurCaractere = taille.Y;
 }
 
+void TVelmontListe::Dispatch(TMessage& AMessage) {
+    if (AMessage.Msg == WM_TIMER) {
+        TraiterTimer(static_cast<std::uintptr_t>(AMessage.WParam));
+        return;
+    }
+    TCustomControl::Dispatch(AMessage);
+    // The character extent sizes the feedback's triangles and dashes and the
+    // title buttons: it follows the font, which a parent or a change of
+    // resolution may give after construction.
+    if (AMessage.Msg == CM_FONTCHANGED) MesurerCaractere();
+}
+
 // --- Dimensions -------------------------------------------------------------
 
 void TVelmontListe::SetColCount(std::int32_t AValue) {

@@ -167,12 +167,4 @@ void TVelmontListe::TraiterTimer(std::uintptr_t AId) {
     }
 }
 
-void TVelmontListe::Dispatch(TMessage& AMessage) {
-    if (AMessage.Msg == WM_TIMER) {
-        TraiterTimer(static_cast<std::uintptr_t>(AMessage.WParam));
-        return;
-    }
-    TCustomControl::Dispatch(AMessage);
-}
-
 }  // namespace vx

@@ -218,8 +218,12 @@ TEST_P(ImageGrille, UneGrilleAvecGroupeEtFourmisEstEnregistreePourRelecture) {
         if (x <= 0 || x >= Grille->ClientWidth()) continue;
         EXPECT_EQ(PixelFenetre(x, y), kLignes) << "column " << c << " at " << dpi << " DPI";
     }
-    // Column widths follow the resolution.
+    // Column widths follow the resolution, and so does the character extent
+    // that sizes the feedback's triangles and dashes.
     EXPECT_EQ(Grille->GetColWidths(1), MulDiv(72, dpi, 96));
+    TCanvas& canvas = Grille->Bitmap().Canvas();
+    canvas.Font = Grille->Font();
+    EXPECT_EQ(Grille->HauteurCaractere(), canvas.TextExtent(u"0").Y) << dpi << " DPI";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, ImageGrille, ::testing::Values(96, 192));
