@@ -16,7 +16,8 @@ public:
     void Ajouter(TArticleXi_* AArticle) { InsererA(FCount, AArticle); }
     void Ecrire(std::int32_t APosition, TArticleXi_* AArticle) {
         VerifierPosition(APosition, FCount - 1);
-        if (FJournal) FJournal->AjouterOperation(opSet, APosition, FItems[APosition]);
+        if (FJournal)
+            FJournal->AjouterOperation(TypeGenreRollback::opSet, APosition, FItems[APosition]);
         FItems[APosition] = AArticle;
     }
     // No check: the caller knows the position is inside the list.

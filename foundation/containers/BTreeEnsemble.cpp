@@ -131,13 +131,16 @@ bool BTreeSet::Remove(std::uint32_t AVal) {
 void BTreeSet::AjouterA(const LeafNodeRef& ARef, std::uint32_t AVal) {
     AvantModification();
     // Undone by removing the key at the rank it is about to take.
-    if (FJournal) FJournal->AjouterOperation(opDel, ARef.GetOrder(root->size), AVal);
+    if (FJournal)
+        FJournal->AjouterOperation(TypeGenreRollback::opDel, ARef.GetOrder(root->size), AVal);
     InsererAReference(ARef, AVal);
 }
 
 void BTreeSet::RetirerA(const LeafNodeRef& ARef) {
     AvantModification();
-    if (FJournal) FJournal->AjouterOperation(opInsert, ARef.GetOrder(root->size), ARef.Value());
+    if (FJournal)
+        FJournal->AjouterOperation(TypeGenreRollback::opInsert, ARef.GetOrder(root->size),
+                                   ARef.Value());
     RetirerAReference(ARef);
     ReduireRacine();
 }
@@ -306,20 +309,20 @@ void BTreeSet::Rollback() {
     journal->AbandonnerApresSauvegarde();
     journal->DefaireTransaction([this](TypeOpRollback& AOp) {
         switch (AOp.Genre) {
-            case opDel: {
+            case TypeGenreRollback::opDel: {
                 RetirerAReference(root->FindNThRef(AOp.Position()));
                 ReduireRacine();
                 break;
             }
-            case opInsert:
+            case TypeGenreRollback::opInsert:
                 InsererAReference(root->FindNThRef(AOp.Position()), AOp.Valeur<std::uint32_t>());
                 break;
-            case opRestore:
+            case TypeGenreRollback::opRestore:
                 LibererArbre(root);
                 root = static_cast<PNode>(AOp.Sauvegarde());
                 break;
-            case opMove:
-            case opSet:
+            case TypeGenreRollback::opMove:
+            case TypeGenreRollback::opSet:
                 break;
         }
     });

@@ -82,7 +82,7 @@ public:
         TGardeSortie retour([&] { FJournal = std::move(journal); });
         journal->AbandonnerApresSauvegarde();
         journal->DefaireTransaction([this](TypeOpRollback& AOp) {
-            if (AOp.Genre == opRestore) {
+            if (AOp.Genre == TypeGenreRollback::opRestore) {
                 std::free(FItems);
                 FCount = FCapacity = AOp.Count();
                 FItems = static_cast<T*>(AOp.Sauvegarde());
@@ -100,7 +100,7 @@ public:
     T Delete(std::int32_t APos) {
         VerifierPosition(APos, FCount - 1);
         T valeur = FItems[APos];
-        if (FJournal) FJournal->AjouterOperation(opInsert, APos, valeur);
+        if (FJournal) FJournal->AjouterOperation(TypeGenreRollback::opInsert, APos, valeur);
         std::memmove(FItems + APos, FItems + APos + 1, sizeof(T) * (FCount - APos - 1));
         --FCount;
         std::memset(static_cast<void*>(FItems + FCount), 0, sizeof(T));
@@ -124,20 +124,20 @@ protected:
     // The undoing of the changes this class journals, for AnnulerOperation.
     void DefaireOperation(TypeGenreRollback AGenre, const TypeOpRollback& AOp) {
         switch (AGenre) {
-            case opInsert:
+            case TypeGenreRollback::opInsert:
                 InsererA(AOp.Position(), AOp.template Valeur<T>());
                 break;
-            case opDel:
+            case TypeGenreRollback::opDel:
                 Delete(AOp.Position());
                 break;
-            case opMove:
+            case TypeGenreRollback::opMove:
                 DeplacerElement(AOp.Position(), AOp.template Valeur<std::int32_t>());
                 break;
-            case opSet:
+            case TypeGenreRollback::opSet:
                 VerifierPosition(AOp.Position(), FCount - 1);
                 FItems[AOp.Position()] = AOp.template Valeur<T>();
                 break;
-            case opRestore:
+            case TypeGenreRollback::opRestore:
                 break;
         }
     }
@@ -148,7 +148,7 @@ protected:
             Reserver(20);
         else if (FCount == FCapacity)
             Reserver(FCount + FCount / 2 + 1);
-        if (FJournal) FJournal->AjouterOperation(opDel, APos, AValeur);
+        if (FJournal) FJournal->AjouterOperation(TypeGenreRollback::opDel, APos, AValeur);
         std::memmove(FItems + APos + 1, FItems + APos, sizeof(T) * (FCount - APos));
         FItems[APos] = AValeur;
         ++FCount;
@@ -158,7 +158,7 @@ protected:
         if (ADe == AVers) return;
         VerifierPosition(ADe, FCount - 1);
         VerifierPosition(AVers, FCount - 1);
-        if (FJournal) FJournal->AjouterOperation(opMove, AVers, ADe);
+        if (FJournal) FJournal->AjouterOperation(TypeGenreRollback::opMove, AVers, ADe);
         T valeur = FItems[ADe];
         if (ADe < AVers)
             std::memmove(FItems + ADe, FItems + ADe + 1, sizeof(T) * (AVers - ADe));

@@ -29,7 +29,7 @@ TJournalRollback::~TJournalRollback() {
     // none is left; should one be, it goes with its entry. The entries
     // themselves go with the blocks.
     for (TOpRollback op = FOp; op && FNbBackups > 0; op = op->Next)
-        if (op->Genre == opRestore) LibererSauvegarde(op);
+        if (op->Genre == TypeGenreRollback::opRestore) LibererSauvegarde(op);
 }
 
 void TJournalRollback::InitNewTrans() {
@@ -47,7 +47,7 @@ TOpRollback TJournalRollback::ChainerOperation(TypeGenreRollback AGenre) {
 }
 
 void TJournalRollback::AjouterSauvegarde(std::int32_t ACount, void* ASauvegarde) {
-    TOpRollback op = ChainerOperation(opRestore);
+    TOpRollback op = ChainerOperation(TypeGenreRollback::opRestore);
     op->Ecrire(0, ACount);
     op->Ecrire(8, ASauvegarde);
     FTransactionCourante->FullBackup = op;
@@ -77,7 +77,7 @@ void TJournalRollback::TerminerTransaction() {
 
 void TJournalRollback::ReleaseOp(TOpRollback AOp) {
     // A backup that no transaction took over goes with its entry.
-    if (AOp->Genre == opRestore) LibererSauvegarde(AOp);
+    if (AOp->Genre == TypeGenreRollback::opRestore) LibererSauvegarde(AOp);
     LibererElement(AOp);
 }
 
@@ -100,7 +100,7 @@ void TJournalRollback::DefaireTransaction(const std::function<void(TypeOpRollbac
     if (!transaction) return;
     while (FOp != transaction->PrevOp) {
         TOpRollback op = FOp;
-        if (op->Genre == opRestore) {
+        if (op->Genre == TypeGenreRollback::opRestore) {
             if (op->Count() >= 0) {
                 if (transaction->FullBackup == op) transaction->FullBackup = nullptr;
                 AAnnuler(*op);

@@ -29,8 +29,9 @@
 
 namespace vx {
 
-// What undoing an entry does.
-enum TypeGenreRollback : std::uint8_t { opInsert, opDel, opMove, opRestore, opSet };
+// What undoing an entry does (scoped: the component model has its own
+// opInsert, and a unit may see both).
+enum class TypeGenreRollback : std::uint8_t { opInsert, opDel, opMove, opRestore, opSet };
 
 // How a full backup's storage is released (empty: back to the memory manager).
 using TMemFree = std::function<void(void*)>;
