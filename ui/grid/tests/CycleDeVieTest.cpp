@@ -3,6 +3,7 @@
 #include "testing/VerificationExceptions.h"
 #include "ui/grid/tests/GrilleEssai.h"
 #include "ui/lists/ImplPersistanceColonnes.h"
+#include "ui/lists/XiTableAffListe.h"
 
 namespace vx {
 namespace {
@@ -102,6 +103,30 @@ TEST(CycleDeVieGrille, LaDestructionSauveLaDispositionDansLeMagasin) {
     EXPECT_FALSE(visible);
     ASSERT_TRUE(magasin->GetVisible(u"C", visible));
     EXPECT_TRUE(visible);
+}
+
+// A source outlives the grid that let it go: it must not keep anything
+// that calls back into the grid.
+TEST(CycleDeVieGrille, LaSourceLacheeNeGardeRienDeLaGrille) {
+    auto source = RefPtr<TInterfaceurListe>(Creer<TInterfaceurListe>(nullptr));
+    const auto lier = [&](TVelmontListe& AGrille) {
+        AGrille.SetInterfaceur(RefPtr<IInterfaceurListe>(source.get()));
+        source->SetSurModification([](std::span<const std::uint32_t>, std::int32_t) {});
+        source->SetSurLiberation([](TCustomXi*) {});
+    };
+    {
+        ListeEssai essai;
+        lier(*essai.Grille);
+        essai.Grille->SetInterfaceur(nullptr);
+        EXPECT_FALSE(source->GetSurModification());
+        EXPECT_FALSE(source->GetSurLiberation());
+        lier(*essai.Grille);
+        EXPECT_TRUE(source->GetSurModification());
+    }
+    EXPECT_FALSE(source->GetSurModification()) << "the grid went without letting its source go";
+    EXPECT_FALSE(source->GetSurLiberation());
+    EXPECT_FALSE(source->GetDrawControlManager());
+    EXPECT_FALSE(source->GetSelectionManager());
 }
 
 TEST(CycleDeVieGrille, SansTaillesUtilisateurLesLargeursNeSontPasSauvees) {
