@@ -5,10 +5,12 @@
 #include <compare>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "database/tables/CustomXi.h"
 #include "foundation/containers/TriFusion.h"
 #include "platform/memoire/Effacement.h"
+#include "platform/memoire/GrandesPages.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 
 namespace vx {
@@ -34,6 +36,30 @@ bool Precedent(const LeafNodeRef& APosition, std::uint32_t& AValeur) {
 LeafNodeRef Reelle(LeafNodeRef APosition) {
     if (APosition.node && APosition.AfterLastElemFromInnerNode()) APosition.NextRealRef();
     return APosition;
+}
+
+// The order of two keys' first fields (each ended by its zero), as the
+// field comparer's keys order them; 0 when they are equal.
+int ComparerPremiersSegments(const std::uint8_t* A, const std::uint8_t* B) {
+    for (;; ++A, ++B) {
+        if (*A != *B) return *A < *B ? -1 : 1;
+        if (*A == 0) return 0;
+    }
+}
+
+// The same for a kept key known by its prefix (TClesTriArticles::Prefixe)
+// against a key or another prefix: the prefixes decide most of the time,
+// and the keys themselves are read only past kTaillePrefixe equal bytes.
+template <class FCle>
+int ComparerPremiersSegmentsParPrefixe(const std::uint8_t* APrefixe, const std::uint8_t* B,
+                                       FCle&& ACles) {
+    for (std::size_t i = 0; i < TClesTriArticles::kTaillePrefixe; ++i) {
+        if (APrefixe[i] != B[i]) return APrefixe[i] < B[i] ? -1 : 1;
+        if (APrefixe[i] == 0) return 0;
+    }
+    const auto [a, b] = ACles();
+    return ComparerPremiersSegments(a + TClesTriArticles::kTaillePrefixe,
+                                    b + TClesTriArticles::kTaillePrefixe);
 }
 
 std::size_t HacherCle(const std::uint8_t* ACle, std::size_t ATaille) {
@@ -162,17 +188,33 @@ int TIndexComparaison_::ComparerAuContenu(std::uint32_t AEntree, const void* ACo
                                           const std::uint8_t* ACle, int ANiveau) const {
     // A number searched for itself may have no key (an article the index
     // leaves out): its record then decides.
-    if (const std::uint8_t* cle = ACle ? FCles->Cle(AEntree) : nullptr)
-        return FComparateurChamps->ComparerAvecCles(Contenu(AEntree), cle, AContenu, ACle, ANiveau);
+    if (const std::uint8_t* prefixe = ACle ? FCles->Prefixe(AEntree) : nullptr) {
+        // Most comparisons of a search end on the first field's keys, and
+        // most of those on their prefixes: the entry's key and its article
+        // (each a cache miss in a large table) are read only past them.
+        if (const int c = ComparerPremiersSegmentsParPrefixe(prefixe, ACle, [&] {
+                return std::pair{FCles->Cle(AEntree), ACle};
+            }))
+            return c;
+        return FComparateurChamps->ComparerAvecCles(Contenu(AEntree), FCles->Cle(AEntree), AContenu,
+                                                    ACle, ANiveau);
+    }
     return FComparateur(Contenu(AEntree), AContenu, ANiveau);
 }
 
 int TIndexComparaison_::ComparerEntrees(std::uint32_t A, std::uint32_t B) const {
     if (A == B) return 0;
+    const std::uint8_t* prefixeA = FCles ? FCles->Prefixe(A) : nullptr;
+    const std::uint8_t* prefixeB = prefixeA ? FCles->Prefixe(B) : nullptr;
+    if (prefixeB)
+        if (const int c = ComparerPremiersSegmentsParPrefixe(prefixeA, prefixeB, [&] {
+                return std::pair{FCles->Cle(A), FCles->Cle(B)};
+            }))
+            return c;
+    const std::uint8_t* cleA = prefixeB ? FCles->Cle(A) : nullptr;
+    const std::uint8_t* cleB = prefixeB ? FCles->Cle(B) : nullptr;
     const void* a = Contenu(A);
     const void* b = Contenu(B);
-    const std::uint8_t* cleA = FCles ? FCles->Cle(A) : nullptr;
-    const std::uint8_t* cleB = cleA ? FCles->Cle(B) : nullptr;
     if (const int c = cleB ? FComparateurChamps->ComparerAvecCles(a, cleA, b, cleB, 0)
                            : FComparateur(a, b, 0))
         return c;
@@ -498,6 +540,9 @@ void TIndexComparaison_::LibererTableCles() {
 void TIndexComparaison_::AgrandirTableCles(std::size_t ACapacite) {
     if (ACapacite <= FTableCles.size()) return;
     LibererTableCles();
+    // Probed at random, one slot per addition.
+    FTableCles.reserve(ACapacite);
+    plateforme::ConseillerGrandesPages(FTableCles.data(), ACapacite * sizeof(FTableCles[0]));
     FTableCles.assign(ACapacite, 0u);
     for (std::uint32_t n : FUniquesEnAttente) InsererDansTableCles(n);
 }
