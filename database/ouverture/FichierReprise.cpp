@@ -8,7 +8,6 @@
 #include "foundation/values/Mathematique.h"
 #include "platform/fichiers/EcritureAtomique.h"
 #include "platform/fichiers/Fichiers.h"
-#include "platform/memoire/GrandesPages.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "platform/systemefichiers/SystemeFichiers.h"
 
@@ -47,11 +46,7 @@ TypeOrigineReprise OrigineDuFichier(const String& ANomFichier) {
 }
 
 Octets EncoderReprise(const Octets& AImage, const TypeOrigineReprise& AOrigine) {
-    Octets octets;
-    octets.reserve(kTailleEnteteImageReprise + AImage.size());
-    // A whole base's image: fewer, larger pages fault in faster.
-    plateforme::ConseillerGrandesPages(octets.data(), octets.capacity());
-    octets.resize(kTailleEnteteImageReprise + AImage.size());
+    Octets octets(kTailleEnteteImageReprise + AImage.size());
     std::uint8_t* o = octets.data();
     std::memcpy(o, kMagie, sizeof(kMagie));
     pb::Ecrire32(o + 8, kFormatReprise);

@@ -4,8 +4,6 @@
 #include <cstring>
 #include <new>
 
-#include "platform/memoire/GrandesPages.h"
-
 namespace vx {
 
 namespace {
@@ -56,9 +54,6 @@ void TAllocateurParBloc::AjouterBloc() {
         static_cast<std::size_t>(FTailleBloc) * FNbElementsProchaineAlloc + TailleEnteteBloc;
     // Nothing changes before the memory is obtained.
     auto* bloc = static_cast<TypeBlocMemoire*>(::operator new(taille));
-    // The late blocks of a large table hold most of its elements, which
-    // are then read at random: backed by huge pages before they are written.
-    plateforme::ConseillerGrandesPages(bloc, taille);
     bloc->Adresse = reinterpret_cast<std::byte*>(bloc) + TailleEnteteBloc;
     bloc->NbElems = FNbElementsProchaineAlloc;
     bloc->BlocPrecedent = FDernierBloc;

@@ -6,7 +6,6 @@
 #include <typeinfo>
 
 #include "foundation/streams/BytesStream.h"
-#include "platform/memoire/GrandesPages.h"
 
 namespace vx {
 
@@ -120,9 +119,6 @@ void TMemoryStream::Agrandir(std::size_t ATaille) {
                                         ? FOctets.max_size()
                                         : FOctets.capacity() * 2;
         FOctets.reserve(std::max(ATaille, double_));
-        // A large image (a whole base being saved) is written once and
-        // copied at each doubling: fewer, larger pages fault in faster.
-        plateforme::ConseillerGrandesPages(FOctets.data(), FOctets.capacity());
     }
     if (ATaille > FOctets.size()) {
         const std::size_t avance = std::max(FOctets.size(), kAvance);
