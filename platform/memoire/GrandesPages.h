@@ -1,12 +1,12 @@
 #pragma once
 // A hint that a large block of memory be backed by the kernel's huge pages
 // (2 MiB on this project's machines), for the big tables read at random
-// places: index keys, hash tables, a table's article blocks and B-tree
-// nodes. With small pages, a table of hundreds of megabytes needs a TLB
-// entry per 4 KiB and a page fault per 4 KiB touched first; past a few
-// megabytes nearly every random read then walks the page tables (twice
-// over in a virtual machine), so a table's cost grows faster than its
-// size.
+// places: index keys and their slots, hash tables. With small pages, a
+// table of tens of megabytes needs a TLB entry per 4 KiB; nearly every
+// random read then walks the page tables (twice over in a virtual
+// machine), so a table's cost grows faster than its size. Memory written
+// once from end to end gains nothing worth the compaction a huge page may
+// first cost the kernel.
 //
 // Only the whole huge pages inside the block are concerned, and only blocks
 // of at least kTailleMinGrandesPages: smaller ones stay as the allocator
