@@ -40,6 +40,10 @@ public:
         Definir(ANumero, ACle.data(), ACle.size());
     }
     void Retirer(std::uint32_t ANumero);
+    // Room for the slots of the first ANombre numbers above the offset.
+    void ReserverEmplacements(std::size_t ANombre) {
+        FEmplacements.Reserver(ANombre * kTailleEmplacement);
+    }
     static constexpr std::size_t kTaillePrefixe = 24;
 
     // The key, nullptr when the number has none.

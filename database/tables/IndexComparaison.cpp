@@ -549,6 +549,9 @@ void TIndexComparaison_::DebuterChargement(std::int32_t ANombre) {
     const auto nombre = static_cast<std::size_t>(std::max(0, ANombre));
     AgrandirTableCles(
         std::bit_ceil(std::clamp<std::size_t>(2 * nombre, 16, kCapaciteAnnonceeMaxTableCles)));
+    // The keys' slots too, on the same bounded word, rather than growing
+    // by half from the first.
+    FCles->ReserverEmplacements(std::min(nombre, kCapaciteAnnonceeMaxTableCles / 2));
 }
 
 void TIndexComparaison_::TerminerChargement() {
