@@ -6,11 +6,25 @@
 
 namespace vx {
 
+void TClesTriArticles::EcrireEmplacement(std::uint32_t ARang, Entree AEntree) {
+    std::uint8_t* e = FEmplacements.data() + std::size_t{ARang} * kTailleEmplacement;
+    std::memcpy(e, &AEntree, sizeof(AEntree));
+    std::uint8_t* prefixe = e + kTailleEntree;
+    const std::size_t n = std::min<std::size_t>(AEntree.Taille, kTaillePrefixe);
+    if (n > 0) std::memcpy(prefixe, FOctets.data() + AEntree.Debut, n);
+    // What a former, longer key left there goes.
+    if (n < kTaillePrefixe) std::memset(prefixe + n, 0, kTaillePrefixe - n);
+}
+
 void TClesTriArticles::Definir(std::uint32_t ANumero, const std::uint8_t* ACle,
                                std::size_t ATaille) {
     const std::uint32_t rang = ANumero - FDecalage - 1;
-    if (rang >= FEntrees.size())
-        FEntrees.resize(std::max<std::size_t>(rang + 1, FEntrees.size() + FEntrees.size() / 2));
+    if (rang >= NombreEmplacements())
+        // New slots are zeros: no key. The store grows by half, so that
+        // numbers given in turn cost a copy now and then only.
+        FEmplacements.Redimensionner(
+            std::max<std::size_t>(rang + 1, NombreEmplacements() + NombreEmplacements() / 2) *
+            kTailleEmplacement);
     CompacterSiUtile();
     const Entree nouvelle{static_cast<std::uint32_t>(FOctets.size()),
                           static_cast<std::uint32_t>(ATaille)};
@@ -20,23 +34,23 @@ void TClesTriArticles::Definir(std::uint32_t ANumero, const std::uint8_t* ACle,
 
 void TClesTriArticles::Retirer(std::uint32_t ANumero) {
     const std::uint32_t rang = ANumero - FDecalage - 1;
-    if (rang < FEntrees.size() && FEntrees[rang].Taille != 0) Remplacer(rang, {});
+    if (rang < NombreEmplacements() && EntreeDe(rang).Taille != 0) Remplacer(rang, {});
 }
 
 void TClesTriArticles::Vider() {
     if (FJournaux.empty()) {
         FOctets.Vider();
-        FEntrees.clear();
+        FEmplacements.Vider();
         FOctetsMorts = 0;
         return;
     }
-    for (std::uint32_t rang = 0; rang < FEntrees.size(); ++rang)
-        if (FEntrees[rang].Taille != 0) Remplacer(rang, {});
+    for (std::uint32_t rang = 0; rang < NombreEmplacements(); ++rang)
+        if (EntreeDe(rang).Taille != 0) Remplacer(rang, {});
 }
 
 void TClesTriArticles::Remplacer(std::uint32_t ARang, Entree ANouvelle) {
-    const Entree ancienne = FEntrees[ARang];
-    FEntrees[ARang] = ANouvelle;
+    const Entree ancienne = EntreeDe(ARang);
+    EcrireEmplacement(ARang, ANouvelle);
     if (ancienne.Taille == 0 && FJournaux.empty()) return;
     if (FJournaux.empty())
         Effacer(ancienne);
@@ -66,8 +80,9 @@ void TClesTriArticles::AnnulerNiveau() {
     std::vector<Trace> journal = std::move(FJournaux.back());
     FJournaux.pop_back();
     for (auto t = journal.rbegin(); t != journal.rend(); ++t) {
-        Effacer(FEntrees[t->Rang]);
-        FEntrees[t->Rang] = t->Ancienne;
+        Effacer(EntreeDe(t->Rang));
+        // The former key's bytes stayed in the store for this.
+        EcrireEmplacement(t->Rang, t->Ancienne);
     }
 }
 
@@ -75,11 +90,13 @@ void TClesTriArticles::CompacterSiUtile() {
     if (!FJournaux.empty() || FOctetsMorts < 4096 || 2 * FOctetsMorts < FOctets.size()) return;
     plateforme::OctetsSecrets nouveaux;
     nouveaux.Reserver(FOctets.size() - FOctetsMorts);
-    for (Entree& e : FEntrees) {
+    for (std::uint32_t rang = 0; rang < NombreEmplacements(); ++rang) {
+        Entree e = EntreeDe(rang);
         if (e.Taille == 0) continue;
         const auto debut = static_cast<std::uint32_t>(nouveaux.size());
         nouveaux.Ajouter(FOctets.data() + e.Debut, e.Taille);
         e.Debut = debut;
+        std::memcpy(FEmplacements.data() + std::size_t{rang} * kTailleEmplacement, &e, sizeof(e));
     }
     // The former store is wiped as it goes.
     FOctets = std::move(nouveaux);

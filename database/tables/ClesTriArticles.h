@@ -14,8 +14,15 @@
 //
 // Slots are article numbers minus the table's offset; nothing here checks
 // that a number is live.
+//
+// Each slot holds where its key lies in the store and the key's first
+// kTaillePrefixe bytes (zeros after a shorter key's end): a search in a
+// large index compares most entries on their prefixes alone, one read of
+// the slot instead of a slot then a key elsewhere in the store. The slots
+// are secret bytes too, wiped as the keys are.
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/memoire/OctetsSecrets.h"
@@ -33,16 +40,30 @@ public:
         Definir(ANumero, ACle.data(), ACle.size());
     }
     void Retirer(std::uint32_t ANumero);
+    // Room for the slots of the first ANombre numbers above the offset.
+    void ReserverEmplacements(std::size_t ANombre) {
+        FEmplacements.Reserver(ANombre * kTailleEmplacement);
+    }
+    static constexpr std::size_t kTaillePrefixe = 24;
+
     // The key, nullptr when the number has none.
     const std::uint8_t* Cle(std::uint32_t ANumero) const {
         const std::uint32_t rang = ANumero - FDecalage - 1;
-        if (rang >= FEntrees.size() || FEntrees[rang].Taille == 0) return nullptr;
-        return FOctets.data() + FEntrees[rang].Debut;
+        if (rang >= NombreEmplacements()) return nullptr;
+        const Entree e = EntreeDe(rang);
+        return e.Taille == 0 ? nullptr : FOctets.data() + e.Debut;
+    }
+    // The key's first kTaillePrefixe bytes, zeros after its end; nullptr
+    // when the number has none.
+    const std::uint8_t* Prefixe(std::uint32_t ANumero) const {
+        const std::uint32_t rang = ANumero - FDecalage - 1;
+        if (rang >= NombreEmplacements() || EntreeDe(rang).Taille == 0) return nullptr;
+        return Emplacement(rang) + kTailleEntree;
     }
     // Its size, its zeros included; 0 when the number has none.
     std::size_t Taille(std::uint32_t ANumero) const {
         const std::uint32_t rang = ANumero - FDecalage - 1;
-        return rang < FEntrees.size() ? FEntrees[rang].Taille : 0;
+        return rang < NombreEmplacements() ? EntreeDe(rang).Taille : 0;
     }
     // Every key removed (journalled inside a transaction level).
     void Vider();
@@ -56,16 +77,32 @@ public:
     // change).
     const std::uint8_t* Stockage() const { return FOctets.data(); }
     std::size_t TailleStockage() const { return FOctets.size(); }
+    // The slots' bytes, prefixes included (valid until the next change).
+    const std::uint8_t* Emplacements() const { return FEmplacements.data(); }
+    std::size_t TailleEmplacements() const { return FEmplacements.size(); }
     // Bytes held, live keys and holes together.
-    std::size_t TailleMemoire() const {
-        return FOctets.capacity() + FEntrees.capacity() * sizeof(Entree);
-    }
+    std::size_t TailleMemoire() const { return FOctets.capacity() + FEmplacements.capacity(); }
 
 private:
     struct Entree {
         std::uint32_t Debut = 0;
         std::uint32_t Taille = 0;  // 0: no key (a key holds at least its zero)
     };
+    // A slot: the entry, then the prefix.
+    static constexpr std::size_t kTailleEntree = sizeof(Entree);
+    static constexpr std::size_t kTailleEmplacement = kTailleEntree + kTaillePrefixe;
+
+    std::size_t NombreEmplacements() const { return FEmplacements.size() / kTailleEmplacement; }
+    const std::uint8_t* Emplacement(std::uint32_t ARang) const {
+        return FEmplacements.data() + std::size_t{ARang} * kTailleEmplacement;
+    }
+    Entree EntreeDe(std::uint32_t ARang) const {
+        Entree e;
+        std::memcpy(&e, Emplacement(ARang), sizeof(e));
+        return e;
+    }
+    // Writes the entry and the prefix of the key it designates.
+    void EcrireEmplacement(std::uint32_t ARang, Entree AEntree);
     struct Trace {
         std::uint32_t Rang;
         Entree Ancienne;
@@ -80,7 +117,7 @@ private:
 
     std::uint32_t FDecalage;
     plateforme::OctetsSecrets FOctets;
-    std::vector<Entree> FEntrees;
+    plateforme::OctetsSecrets FEmplacements;
     std::size_t FOctetsMorts = 0;
     std::vector<std::vector<Trace>> FJournaux;
 };

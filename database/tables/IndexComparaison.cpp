@@ -5,10 +5,12 @@
 #include <compare>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "database/tables/CustomXi.h"
 #include "foundation/containers/TriFusion.h"
 #include "platform/memoire/Effacement.h"
+#include "platform/memoire/GrandesPages.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 
 namespace vx {
@@ -36,6 +38,30 @@ LeafNodeRef Reelle(LeafNodeRef APosition) {
     return APosition;
 }
 
+// The order of two keys' first fields (each ended by its zero), as the
+// field comparer's keys order them; 0 when they are equal.
+int ComparerPremiersSegments(const std::uint8_t* A, const std::uint8_t* B) {
+    for (;; ++A, ++B) {
+        if (*A != *B) return *A < *B ? -1 : 1;
+        if (*A == 0) return 0;
+    }
+}
+
+// The same for a kept key known by its prefix (TClesTriArticles::Prefixe)
+// against a key or another prefix: the prefixes decide most of the time,
+// and the keys themselves are read only past kTaillePrefixe equal bytes.
+template <class FCle>
+int ComparerPremiersSegmentsParPrefixe(const std::uint8_t* APrefixe, const std::uint8_t* B,
+                                       FCle&& ACles) {
+    for (std::size_t i = 0; i < TClesTriArticles::kTaillePrefixe; ++i) {
+        if (APrefixe[i] != B[i]) return APrefixe[i] < B[i] ? -1 : 1;
+        if (APrefixe[i] == 0) return 0;
+    }
+    const auto [a, b] = ACles();
+    return ComparerPremiersSegments(a + TClesTriArticles::kTaillePrefixe,
+                                    b + TClesTriArticles::kTaillePrefixe);
+}
+
 std::size_t HacherCle(const std::uint8_t* ACle, std::size_t ATaille) {
     return std::hash<std::string_view>{}(
         std::string_view(reinterpret_cast<const char*>(ACle), ATaille));
@@ -45,22 +71,57 @@ std::size_t HacherCle(const std::uint8_t* ACle, std::size_t ATaille) {
 // not decipher all have the empty key), the B-tree's search is cheaper.
 constexpr int kEgauxMaxTableCles = 16;
 
-// The first 16 bytes of a key's first field, its zero included, zeros
-// after, as two numbers ordered as the bytes are: two keys whose prefixes
-// differ compare as them, before any comparer runs or a key is read. Sixteen
-// bytes, not eight: a common surname's key takes eight alone.
+// The first 24 bytes of a key's first field, its zero included, zeros
+// after, as three numbers ordered as the bytes are: two keys whose prefixes
+// differ compare as them, before any comparer runs or a key is read. The
+// whole slot's prefix: a common surname's key takes eight bytes alone, and
+// neighbours in a large index share sixteen.
 struct TPrefixeCle {
-    std::uint64_t Haut = 0, Bas = 0;
+    std::uint64_t Mots[3] = {0, 0, 0};
     auto operator<=>(const TPrefixeCle&) const = default;
 };
 
-TPrefixeCle PrefixeCle(const std::uint8_t* ACle) {
-    std::uint64_t mots[2] = {0, 0};
-    for (int i = 0; i < 16; ++i) {
-        mots[i / 8] |= std::uint64_t{ACle[i]} << (8 * (7 - i % 8));
-        if (ACle[i] == 0) break;
+TPrefixeCle PrefixeCle(const std::uint8_t* APrefixe) {
+    static_assert(TClesTriArticles::kTaillePrefixe == sizeof(TPrefixeCle::Mots));
+    TPrefixeCle p;
+    for (std::size_t i = 0; i < TClesTriArticles::kTaillePrefixe; ++i) {
+        p.Mots[i / 8] |= std::uint64_t{APrefixe[i]} << (8 * (7 - i % 8));
+        if (APrefixe[i] == 0) break;
     }
-    return {mots[0], mots[1]};
+    return p;
+}
+
+// A stable merge sort of AEntrees whose only buffer is AAide, so that the
+// caller can wipe every copy of the entries it made (a library sort's
+// buffer would be freed as it is).
+template <class T, class FAvant>
+void TrierParFusion(std::vector<T>& AEntrees, std::vector<T>& AAide, FAvant AAvant) {
+    const std::size_t n = AEntrees.size();
+    AAide.resize(n);
+    T* source = AEntrees.data();
+    T* cible = AAide.data();
+    // Short runs by insertion first, in place.
+    constexpr std::size_t kCourse = 8;
+    for (std::size_t debut = 0; debut < n; debut += kCourse) {
+        const std::size_t fin = std::min(n, debut + kCourse);
+        for (std::size_t i = debut + 1; i < fin; ++i)
+            for (std::size_t j = i; j > debut && AAvant(source[j], source[j - 1]); --j)
+                std::swap(source[j], source[j - 1]);
+    }
+    for (std::size_t largeur = kCourse; largeur < n; largeur *= 2) {
+        for (std::size_t debut = 0; debut < n; debut += 2 * largeur) {
+            const std::size_t milieu = std::min(n, debut + largeur);
+            const std::size_t fin = std::min(n, debut + 2 * largeur);
+            std::size_t i = debut, j = milieu, k = debut;
+            // On a tie the left run's entry goes first: the sort is stable.
+            while (i < milieu && j < fin)
+                cible[k++] = AAvant(source[j], source[i]) ? source[j++] : source[i++];
+            while (i < milieu) cible[k++] = source[i++];
+            while (j < fin) cible[k++] = source[j++];
+        }
+        std::swap(source, cible);
+    }
+    if (source != AEntrees.data()) std::copy(source, source + n, AEntrees.data());
 }
 
 }  // namespace
@@ -162,17 +223,33 @@ int TIndexComparaison_::ComparerAuContenu(std::uint32_t AEntree, const void* ACo
                                           const std::uint8_t* ACle, int ANiveau) const {
     // A number searched for itself may have no key (an article the index
     // leaves out): its record then decides.
-    if (const std::uint8_t* cle = ACle ? FCles->Cle(AEntree) : nullptr)
-        return FComparateurChamps->ComparerAvecCles(Contenu(AEntree), cle, AContenu, ACle, ANiveau);
+    if (const std::uint8_t* prefixe = ACle ? FCles->Prefixe(AEntree) : nullptr) {
+        // Most comparisons of a search end on the first field's keys, and
+        // most of those on their prefixes: the entry's key and its article
+        // (each a cache miss in a large table) are read only past them.
+        if (const int c = ComparerPremiersSegmentsParPrefixe(prefixe, ACle, [&] {
+                return std::pair{FCles->Cle(AEntree), ACle};
+            }))
+            return c;
+        return FComparateurChamps->ComparerAvecCles(Contenu(AEntree), FCles->Cle(AEntree), AContenu,
+                                                    ACle, ANiveau);
+    }
     return FComparateur(Contenu(AEntree), AContenu, ANiveau);
 }
 
 int TIndexComparaison_::ComparerEntrees(std::uint32_t A, std::uint32_t B) const {
     if (A == B) return 0;
+    const std::uint8_t* prefixeA = FCles ? FCles->Prefixe(A) : nullptr;
+    const std::uint8_t* prefixeB = prefixeA ? FCles->Prefixe(B) : nullptr;
+    if (prefixeB)
+        if (const int c = ComparerPremiersSegmentsParPrefixe(prefixeA, prefixeB, [&] {
+                return std::pair{FCles->Cle(A), FCles->Cle(B)};
+            }))
+            return c;
+    const std::uint8_t* cleA = prefixeB ? FCles->Cle(A) : nullptr;
+    const std::uint8_t* cleB = prefixeB ? FCles->Cle(B) : nullptr;
     const void* a = Contenu(A);
     const void* b = Contenu(B);
-    const std::uint8_t* cleA = FCles ? FCles->Cle(A) : nullptr;
-    const std::uint8_t* cleB = cleA ? FCles->Cle(B) : nullptr;
     if (const int c = cleB ? FComparateurChamps->ComparerAvecCles(a, cleA, b, cleB, 0)
                            : FComparateur(a, b, 0))
         return c;
@@ -523,6 +600,9 @@ void TIndexComparaison_::DebuterChargement(std::int32_t ANombre) {
     const auto nombre = static_cast<std::size_t>(std::max(0, ANombre));
     AgrandirTableCles(
         std::bit_ceil(std::clamp<std::size_t>(2 * nombre, 16, kCapaciteAnnonceeMaxTableCles)));
+    // The keys' slots too, on the same bounded word, rather than growing
+    // by half from the first.
+    FCles->ReserverEmplacements(std::min(nombre, kCapaciteAnnonceeMaxTableCles / 2));
 }
 
 void TIndexComparaison_::TerminerChargement() {
@@ -549,6 +629,9 @@ void TIndexComparaison_::LibererTableCles() {
 void TIndexComparaison_::AgrandirTableCles(std::size_t ACapacite) {
     if (ACapacite <= FTableCles.size()) return;
     LibererTableCles();
+    // Probed at random, one slot per addition.
+    FTableCles.reserve(ACapacite);
+    plateforme::ConseillerGrandesPages(FTableCles.data(), ACapacite * sizeof(FTableCles[0]));
     FTableCles.assign(ACapacite, 0u);
     for (std::uint32_t n : FUniquesEnAttente) InsererDansTableCles(n);
 }
@@ -595,20 +678,19 @@ void TIndexComparaison_::PlacerUniquesEnAttente() {
         const void* Contenu;
         std::uint32_t Numero;
     };
-    // The prefixes are bytes of the keys: wiped however the sort ends.
+    // The prefixes are bytes of the keys: the entries and the sort's
+    // buffer are wiped however the sort ends.
     struct TEntreesEffacees {
         std::vector<TEntree> V;
         ~TEntreesEffacees() { plateforme::EffacerMemoire(V.data(), V.size() * sizeof(TEntree)); }
-    } effacees;
+    } effacees, aide;
     std::vector<TEntree>& entrees = effacees.V;
     entrees.reserve(FUniquesEnAttente.size());
-    for (std::uint32_t n : FUniquesEnAttente) {
-        const std::uint8_t* cle = FCles->Cle(n);
-        entrees.push_back({PrefixeCle(cle), cle, Contenu(n), n});
-    }
+    for (std::uint32_t n : FUniquesEnAttente)
+        entrees.push_back({PrefixeCle(FCles->Prefixe(n)), FCles->Cle(n), Contenu(n), n});
     // As ComparerEntrees orders them: all are unique entries. A merge sort,
     // as elsewhere, whatever the comparers answer.
-    std::stable_sort(entrees.begin(), entrees.end(), [this](const TEntree& A, const TEntree& B) {
+    TrierParFusion(entrees, aide.V, [this](const TEntree& A, const TEntree& B) {
         if (A.Prefixe != B.Prefixe) return A.Prefixe < B.Prefixe;
         if (const int c =
                 FComparateurChamps->ComparerAvecCles(A.Contenu, A.Cle, B.Contenu, B.Cle, 0))

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "database/tables/ClesTriArticles.h"
 #include "database/tests/OutilsTables.h"
@@ -41,6 +42,20 @@ protected:
         const std::uint8_t* fin = debut + FCles.TailleStockage();
         return std::search(debut, fin, ATexte, ATexte + std::strlen(ATexte)) != fin;
     }
+    // The same in the slots, where the keys' prefixes are.
+    bool EmplacementsContiennent(const char* ATexte) const {
+        const std::uint8_t* debut = FCles.Emplacements();
+        const std::uint8_t* fin = debut + FCles.TailleEmplacements();
+        return std::search(debut, fin, ATexte, ATexte + std::strlen(ATexte)) != fin;
+    }
+    // The prefix as a text of its kTaillePrefixe bytes, zeros shown as ".".
+    std::string Prefixe(std::uint32_t ANumero) const {
+        const std::uint8_t* p = FCles.Prefixe(ANumero);
+        if (!p) return "(aucune)";
+        std::string r(reinterpret_cast<const char*>(p), TClesTriArticles::kTaillePrefixe);
+        std::replace(r.begin(), r.end(), '\0', '.');
+        return r;
+    }
 
     TEffacementsNotes FNotes;
     // Numbers start above the offset, as a table's do.
@@ -65,6 +80,31 @@ TEST_F(ClesTriArticles, UneCleRemplaceeOuRetireeEstEffaceeAussitot) {
     EXPECT_TRUE(FNotes.Efface(dupont, 7));
     EXPECT_FALSE(Contient("dupont"));
     EXPECT_EQ(Cle(105), "(aucune)");
+}
+
+// Searches compare the prefixes kept in the slots before any key: each is
+// the key's first bytes, zeros after a shorter key, and follows the key
+// through replacements, removals and rollbacks, leaving nothing of a former
+// key behind.
+TEST_F(ClesTriArticles, LePrefixeSuitLaCle) {
+    Definir(101, "constantinople-byzance-istanbul");
+    EXPECT_EQ(Prefixe(101), "constantinople-byzance-i");
+    EXPECT_EQ(Cle(101), "constantinople-byzance-istanbul");
+    Definir(101, "martin");
+    EXPECT_EQ(Prefixe(101), "martin..................");
+    EXPECT_FALSE(EmplacementsContiennent("byzance"));
+    EXPECT_EQ(Prefixe(102), "(aucune)");
+
+    FCles.DebuterNiveau();
+    Definir(101, "dupont");
+    EXPECT_EQ(Prefixe(101), "dupont..................");
+    FCles.AnnulerNiveau();
+    EXPECT_EQ(Prefixe(101), "martin..................");
+    EXPECT_FALSE(EmplacementsContiennent("dupont"));
+
+    FCles.Retirer(101);
+    EXPECT_EQ(Prefixe(101), "(aucune)");
+    EXPECT_FALSE(EmplacementsContiennent("martin"));
 }
 
 TEST_F(ClesTriArticles, UnRetourArriereRendLesClesEtEffaceLesNouvelles) {
@@ -122,20 +162,38 @@ TEST_F(ClesTriArticles, LeMagasinEstEffaceQuandIlPart) {
     EXPECT_EQ(Texte(cles->Cle(2000)), "utilisateur-2000");
     EXPECT_EQ(Texte(cles->Cle(1999)), "(aucune)");
     const std::uint8_t* derniere = cles->Cle(3000);
+    const std::uint8_t* emplacements = cles->Emplacements();
+    const std::size_t tailleEmplacements = cles->TailleEmplacements();
     FNotes.Oublier();
     cles.reset();
     EXPECT_TRUE(FNotes.Efface(derniere, 17));
+    // The prefixes go with them.
+    EXPECT_TRUE(FNotes.Efface(emplacements, tailleEmplacements));
 }
 
 // --- Indexes over keyed texts --------------------------------------------------------------
 
 // Texts whose collation ties or differs from their code units: case,
-// accents, an ignorable soft hyphen, the empty text, "ß" and "ss".
+// accents, an ignorable soft hyphen, the empty text, "ß" and "ss". Then
+// texts longer than the prefixes an index compares first and alike beyond
+// them, which their keys themselves decide.
 const char16_t* const kNomsDelicats[] = {
     u"b",      u"B",   u"a",  u"É",      u"e",      u"",       u"Du\u00ADbois",
     u"Dubois", u"ß",   u"ss", u"dubois", u"Ébène",  u"eb",     u"éb",
     u"Zoé",    u"zoe", u"A1", u"a2",     u"\u00AD", u"Martin", u"martin-2",
 };
+const char16_t* const kNomsLongs[] = {
+    u"Constantinople-Byzance-Istanbul-10",
+    u"Constantinople-Byzance-Istanbul-2",
+    u"constantinople-byzance-istanbul-10",
+    u"Constantinople-Byzance-Istanbul",
+};
+
+std::vector<const char16_t*> TousLesNoms() {
+    std::vector<const char16_t*> r(std::begin(kNomsDelicats), std::end(kNomsDelicats));
+    r.insert(r.end(), std::begin(kNomsLongs), std::end(kNomsLongs));
+    return r;
+}
 
 // The first article the index finds for that name, 0 when none.
 std::uint32_t Trouver(TIndexComparaison_* AIndex, const char16_t* ANom) {
@@ -146,7 +204,7 @@ std::uint32_t Trouver(TIndexComparaison_* AIndex, const char16_t* ANom) {
 TEST(IndexClesTri, LOrdreEstCeluiDuComparateurDesChamps) {
     TTableTest xi;
     TIndexComparaison_* index = xi->CreerIndex(false, {u"Nom"});
-    for (const char16_t* nom : kNomsDelicats) ASSERT_NE(xi->Ajouter(Fiche(nom)), 0u);
+    for (const char16_t* nom : TousLesNoms()) ASSERT_NE(xi->Ajouter(Fiche(nom)), 0u);
     TNumerosXi attendus = xi->GetNumerosArticles();
     std::stable_sort(attendus.begin(), attendus.end(), [&](std::uint32_t a, std::uint32_t b) {
         return index->Comparer(xi->Contenu(a), xi->Contenu(b), 0) < 0;
@@ -159,7 +217,7 @@ TEST(IndexClesTri, UnIndexUniqueRefuseCeQueLeComparateurDitEgal) {
     TTableTest xi;
     TIndexComparaison_* index = xi->CreerIndex(true, {u"Nom"});
     std::vector<String> admis;
-    for (const char16_t* nom : kNomsDelicats) {
+    for (const char16_t* nom : TousLesNoms()) {
         const TypeFicheTest f = Fiche(nom);
         const bool doublon = std::any_of(admis.begin(), admis.end(), [&](const String& a) {
             const TypeFicheTest e = Fiche(a);

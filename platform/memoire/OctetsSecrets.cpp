@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/memoire/Effacement.h"
+#include "platform/memoire/GrandesPages.h"
 
 namespace vx::plateforme {
 
@@ -47,6 +48,8 @@ void OctetsSecrets::Reserver(std::size_t ACapacite) {
     if (ACapacite <= FOctets.capacity()) return;
     Vecteur nouveau;
     nouveau.reserve(ACapacite);
+    // A store of many keys is read at random places.
+    ConseillerGrandesPages(nouveau.data(), nouveau.capacity());
     nouveau.assign(FOctets.begin(), FOctets.end());
     Vider();
     FOctets.swap(nouveau);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "foundation/text/Utf.h"
 #include "testing/EffacementsNotes.h"
@@ -138,20 +140,28 @@ TEST_F(UtilisateurTest, LesClesDesLoginsSontEffaceesQuandEllesPartent) {
     const std::uint8_t* ancienne = cles->Cle(martin);
     ASSERT_NE(ancienne, nullptr);
     const std::size_t taille = std::strlen(reinterpret_cast<const char*>(ancienne)) + 1;
+    const std::vector<std::uint8_t> octetsAnciens(ancienne, ancienne + taille - 1);
     TypeUtilisateur u;
     tables->Utilisateurs->LireExistant(martin, u);
     u.SecretAuthentification.Login = TypeLoginChiffre::Create(u"paul.martin");
     ASSERT_TRUE(tables->Utilisateurs->ModifierArticleCS(martin, u));
     EXPECT_TRUE(notes.Efface(ancienne, taille));
+    // Nor its prefix, which the index's slots keep beside the store.
+    const std::uint8_t* fin = cles->Emplacements() + cles->TailleEmplacements();
+    EXPECT_EQ(std::search(cles->Emplacements(), fin, octetsAnciens.begin(), octetsAnciens.end()),
+              fin);
     EXPECT_EQ(tables->Utilisateurs->GetNumeroDeLoginEnClair(u"Paul.Martin"), martin);
     EXPECT_EQ(tables->Utilisateurs->GetNumeroDeLoginEnClair(u"pmartin"), 0u);
 
     const std::uint8_t* stockage = cles->Stockage();
     const std::size_t octets = cles->TailleStockage();
+    const std::uint8_t* emplacements = cles->Emplacements();
+    const std::size_t tailleEmplacements = cles->TailleEmplacements();
     ASSERT_GT(octets, 0u);
     notes.Oublier();
     tables.reset();
     EXPECT_TRUE(notes.Efface(stockage, octets));
+    EXPECT_TRUE(notes.Efface(emplacements, tailleEmplacements));
 }
 
 TEST_F(UtilisateurTest, LesLoginsSontUniquesSansCasseNiAccents) {
