@@ -61,6 +61,8 @@ std::uint64_t OperationsFichierComptees() {
 void DesarmerPanne() {
     detail::GInjectionActive.store(false, std::memory_order_seq_cst);
     GCompterSeulement.store(false, std::memory_order_relaxed);
+    // Nothing counted: a later reader must not see the last test's count.
+    GComptees.store(0, std::memory_order_relaxed);
 }
 
 namespace detail {
