@@ -65,6 +65,9 @@ void TChampTri::EcrireRangs() {
     for (std::size_t place = 0; place < rangs.size(); ++place) {
         if (rangs[place] == 0) continue;
         const std::uint32_t n = decalage + 1 + static_cast<std::uint32_t>(place);
+        // A move among a few siblings changes a few ranks: the others are
+        // neither copied nor written, nor seen by the table's hooks.
+        if (Rang(n) == rangs[place]) continue;
         FXi->LireArticle(n, tampon);
         std::memcpy(static_cast<std::byte*>(tampon) + FChampRang->FOffset, &rangs[place],
                     sizeof(std::int32_t));

@@ -52,13 +52,13 @@ class TChampTri : public Implements<TObjetInterfacable, IChampTri> {
 public:
     TChampTri(TCustomXi* AXi, const TInfoChamp* AChampRang, TComparaisonContenus AComparateur);
 
-    // Rewrites every rank when one pair of neighbours is out of order
+    // Ranks the articles again when one pair of neighbours is out of order
     // (ranks, or order by comparison then number); writes nothing otherwise.
     void MettreAJour() override;
     // The numbers last ranked are still exactly the live ones.
     bool NumerosAJour() const;
-    // Ranks 1, 2, 3 ... in the order of Numeros(), every article written
-    // through Modifier.
+    // Ranks 1, 2, 3 ... in the order of Numeros(): each article whose rank
+    // changes is written through Modifier, the others are left alone.
     void EcrireRangs();
     const TNumerosXi& Numeros() const { return FNumeros; }
 

@@ -39,7 +39,7 @@ TEST(ChampTri, RangsEcritsSeulementQuandLOrdreEstRompu) {
     hook->Journal.clear();
     tri->MettreAJour();
     EXPECT_TRUE(hook->Journal.empty());
-    // Two keys swapped: every rank rewritten.
+    // Two keys swapped: only the two ranks that change are written.
     TypeFicheTest f = *xi->Contenu(1);
     f.Valeur = 10;
     ASSERT_TRUE(xi->Modifier(1, f));
@@ -49,7 +49,7 @@ TEST(ChampTri, RangsEcritsSeulementQuandLOrdreEstRompu) {
     hook->Journal.clear();
     tri->MettreAJour();
     EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{1, 4, 2, 3}));
-    EXPECT_EQ(hook->Journal.size(), 4u);
+    EXPECT_EQ(hook->Journal, (std::vector<std::string>{"~1", "~2"}));
 }
 
 TEST(ChampTri, UnArticleAjouteFaitReclasser) {
