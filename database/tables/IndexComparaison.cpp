@@ -91,39 +91,6 @@ TPrefixeCle PrefixeCle(const std::uint8_t* APrefixe) {
     return p;
 }
 
-// A stable merge sort of AEntrees whose only buffer is AAide, so that the
-// caller can wipe every copy of the entries it made (a library sort's
-// buffer would be freed as it is).
-template <class T, class FAvant>
-void TrierParFusion(std::vector<T>& AEntrees, std::vector<T>& AAide, FAvant AAvant) {
-    const std::size_t n = AEntrees.size();
-    AAide.resize(n);
-    T* source = AEntrees.data();
-    T* cible = AAide.data();
-    // Short runs by insertion first, in place.
-    constexpr std::size_t kCourse = 8;
-    for (std::size_t debut = 0; debut < n; debut += kCourse) {
-        const std::size_t fin = std::min(n, debut + kCourse);
-        for (std::size_t i = debut + 1; i < fin; ++i)
-            for (std::size_t j = i; j > debut && AAvant(source[j], source[j - 1]); --j)
-                std::swap(source[j], source[j - 1]);
-    }
-    for (std::size_t largeur = kCourse; largeur < n; largeur *= 2) {
-        for (std::size_t debut = 0; debut < n; debut += 2 * largeur) {
-            const std::size_t milieu = std::min(n, debut + largeur);
-            const std::size_t fin = std::min(n, debut + 2 * largeur);
-            std::size_t i = debut, j = milieu, k = debut;
-            // On a tie the left run's entry goes first: the sort is stable.
-            while (i < milieu && j < fin)
-                cible[k++] = AAvant(source[j], source[i]) ? source[j++] : source[i++];
-            while (i < milieu) cible[k++] = source[i++];
-            while (j < fin) cible[k++] = source[j++];
-        }
-        std::swap(source, cible);
-    }
-    if (source != AEntrees.data()) std::copy(source, source + n, AEntrees.data());
-}
-
 }  // namespace
 
 TModeIndexDeclare GetProcModeIndexParChampBool(const TCustomXi& AXi, const String& ANomChamp,
@@ -262,26 +229,34 @@ int TIndexComparaison_::ComparerEntrees(std::uint32_t A, std::uint32_t B) const 
 
 TypeModeIndexation TIndexComparaison_::ModeEntree(std::uint32_t ANumero,
                                                   const void* AContenu) const {
-    if (!FSortants.empty()) {
-        const std::size_t place = ANumero - FXi->GetDecalage() - 1;
-        if (place < FModesSortants.size() && FModesSortants[place] != 0)
-            return static_cast<TypeModeIndexation>(FModesSortants[place] - 1);
-    }
+    if (EstSortant(ANumero))
+        return static_cast<TypeModeIndexation>(FModesSortants[ANumero - FXi->GetDecalage() - 1] -
+                                               1);
     return FMode.Proc(AContenu);
+}
+
+bool TIndexComparaison_::EstSortant(std::uint32_t ANumero) const {
+    if (FSortants.empty()) return false;
+    const std::size_t place = ANumero - FXi->GetDecalage() - 1;
+    return place < FModesSortants.size() && FModesSortants[place] != 0;
+}
+
+void TIndexComparaison_::Reconstruire(const TNumerosXi& ANumeros) {
+    // Already in order: each entry goes at the end, without a search.
+    FListe->Clear();
+    for (std::uint32_t n : ANumeros) AjouterALaFin(n);
+}
+
+void TIndexComparaison_::AjouterALaFin(std::uint32_t ANumero) {
+    FListe->AjouterA(FListe->FindNThElementNodeRef(FListe->Count() + 1), ANumero);
 }
 
 void TIndexComparaison_::RetirerSortants() {
     if (FSortants.empty()) return;
     if (8 * FSortants.size() >= static_cast<std::size_t>(FListe->Count())) {
         TNumerosXi restants = FListe->GetItems();
-        const std::uint32_t decalage = FXi->GetDecalage();
-        std::erase_if(restants, [&](std::uint32_t n) {
-            const std::size_t place = n - decalage - 1;
-            return place < FModesSortants.size() && FModesSortants[place] != 0;
-        });
-        FListe->Clear();
-        for (std::uint32_t n : restants)
-            FListe->AjouterA(FListe->FindNThElementNodeRef(FListe->Count() + 1), n);
+        std::erase_if(restants, [this](std::uint32_t n) { return EstSortant(n); });
+        Reconstruire(restants);
     } else {
         // Found by their placed order: the marks stay until all are out.
         for (std::uint32_t n : FSortants) FListe->Remove(n);
@@ -428,11 +403,8 @@ bool TIndexComparaison_::AccepterModification(std::uint32_t ANumero, const void*
     FEtatAncien = 0;
     // The old entry is looked for among the placed ones.
     if (!FUniquesEnAttente.empty()) PlacerEnAttente();
-    if (!FSortants.empty()) {
-        // An article that already left and changes again: out for good first.
-        const std::size_t place = ANumero - FXi->GetDecalage() - 1;
-        if (place < FModesSortants.size() && FModesSortants[place] != 0) RetirerSortants();
-    }
+    // An article that already left and changes again: out for good first.
+    if (EstSortant(ANumero)) RetirerSortants();
     FModeCourant = FMode.Proc(ANouveau);
     const TypeModeIndexation ancien = FMode.Proc(AAncien);
     if (ancien == FModeCourant &&
@@ -450,6 +422,9 @@ bool TIndexComparaison_::AccepterModification(std::uint32_t ANumero, const void*
         FModeSortant = ancien;
     } else {
         // The old record is still the article's: the search finds the entry.
+        // Opening a transaction level takes the leavers out, which would lose
+        // the position: they go out before it is taken.
+        if (FXi->EnTransaction()) RetirerSortants();
         FPositionAncien = FListe->FindNodeRef(ANumero);
         FVersionAncien = FListe->FVersion;
         FEtatAncien = FPositionAncien.found ? 3 : 2;
@@ -678,29 +653,36 @@ void TIndexComparaison_::PlacerUniquesEnAttente() {
         const void* Contenu;
         std::uint32_t Numero;
     };
-    // The prefixes are bytes of the keys: the entries and the sort's
-    // buffer are wiped however the sort ends.
+    // The prefixes are bytes of the keys: the entries are wiped however
+    // the sort ends. The sort moves their positions only, so that its
+    // buffer never holds a byte of a key.
     struct TEntreesEffacees {
         std::vector<TEntree> V;
         ~TEntreesEffacees() { plateforme::EffacerMemoire(V.data(), V.size() * sizeof(TEntree)); }
-    } effacees, aide;
+    } effacees;
     std::vector<TEntree>& entrees = effacees.V;
     entrees.reserve(FUniquesEnAttente.size());
     for (std::uint32_t n : FUniquesEnAttente)
         entrees.push_back({PrefixeCle(FCles->Prefixe(n)), FCles->Cle(n), Contenu(n), n});
+    std::vector<std::uint32_t> ordre(entrees.size());
+    for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<std::uint32_t>(i);
     // As ComparerEntrees orders them: all are unique entries. A merge sort,
     // as elsewhere, whatever the comparers answer.
-    TrierParFusion(entrees, aide.V, [this](const TEntree& A, const TEntree& B) {
-        if (A.Prefixe != B.Prefixe) return A.Prefixe < B.Prefixe;
-        if (const int c =
-                FComparateurChamps->ComparerAvecCles(A.Contenu, A.Cle, B.Contenu, B.Cle, 0))
-            return c < 0;
-        return A.Numero < B.Numero;
-    });
+    TMergeSort<std::uint32_t>::Sort(
+        std::span<std::uint32_t>(ordre), [&](std::uint32_t IA, std::uint32_t IB) {
+            const TEntree& A = entrees[IA];
+            const TEntree& B = entrees[IB];
+            if (A.Prefixe != B.Prefixe) return A.Prefixe < B.Prefixe ? -1 : 1;
+            if (const int c =
+                    FComparateurChamps->ComparerAvecCles(A.Contenu, A.Cle, B.Contenu, B.Cle, 0))
+                return c;
+            return A.Numero < B.Numero ? -1 : A.Numero > B.Numero ? 1 : 0;
+        });
     const bool aLaFin = FListe->IsEmpty();
-    for (const TEntree& e : entrees) {
+    for (std::uint32_t i : ordre) {
+        const TEntree& e = entrees[i];
         if (aLaFin)
-            FListe->AjouterA(FListe->FindNThElementNodeRef(FListe->Count() + 1), e.Numero);
+            AjouterALaFin(e.Numero);
         else
             FListe->Add(e.Numero);
     }
@@ -710,7 +692,7 @@ void TIndexComparaison_::PlacerUniquesEnAttente() {
 
 // --- Placing ---------------------------------------------------------------------------
 
-void TIndexComparaison_::VerifierSiDemande() {
+void TIndexComparaison_::VerifierSiDemande() const {
     if (OptionsLibrairies().xi.verifindexes) Verifier();
 }
 
@@ -738,23 +720,24 @@ void TIndexComparaison_::PlacerEnAttente() {
     // a record far from the last): once the waiting entries are an eighth of
     // the placed ones, one merge of both sequences compares far less. Inside
     // a transaction the placed entries are kept for a rollback: insertions.
-    if (const auto places = static_cast<std::size_t>(FListe->Count());
-        places > 0 && 8 * numeros.size() >= places && !FXi->EnTransaction()) {
+    // Waiting entries that all sort after the placed ones (identifiers,
+    // dates added in the index's order) are appended: one comparison.
+    const auto places = static_cast<std::size_t>(FListe->Count());
+    bool aLaFin = places == 0 || numeros.empty() ||
+                  ComparerEntrees(FListe->FindNThElement(FListe->Count()), numeros.front()) < 0;
+    if (!aLaFin && 8 * numeros.size() >= places && !FXi->EnTransaction()) {
         TNumerosXi tous(places + numeros.size());
         const TNumerosXi anciens = FListe->GetItems();
         std::merge(anciens.begin(), anciens.end(), numeros.begin(), numeros.end(), tous.begin(),
                    [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B) < 0; });
-        FListe->Clear();
-        for (std::uint32_t n : tous)
-            FListe->AjouterA(FListe->FindNThElementNodeRef(FListe->Count() + 1), n);
+        Reconstruire(tous);
         VerifierSiDemande();
         return;
     }
     // Once an entry lands at the very end, the following ones are appended.
-    bool aLaFin = FListe->IsEmpty();
     for (std::uint32_t n : numeros) {
         if (aLaFin) {
-            FListe->AjouterA(FListe->FindNThElementNodeRef(FListe->Count() + 1), n);
+            AjouterALaFin(n);
             continue;
         }
         const LeafNodeRef place = FListe->FindNodeRef(n);
@@ -764,17 +747,21 @@ void TIndexComparaison_::PlacerEnAttente() {
     VerifierSiDemande();
 }
 
-void TIndexComparaison_::Verifier() {
-    RetirerSortants();
-    if (FListe->Count() < 2) return;
+void TIndexComparaison_::Verifier() const {
+    // Leavers still stand in the tree until the next read: they are no
+    // longer indexed, and the check passes over them without taking them out.
     LeafNodeRef p = FListe->FindNThElementNodeRef(1);
+    bool encore = p.IsValid();
+    while (encore && EstSortant(p.Value())) encore = p.Next();
+    if (!encore) return;
     std::uint32_t a = p.Value();
     while (p.Next()) {
         const std::uint32_t b = p.Value();
+        if (EstSortant(b)) continue;
         const int c = FComparateur(Contenu(a), Contenu(b), 0);
         if (c > 0) throw Exception(XiObj_RS_ErreurTri);
         if (c == 0) {
-            const TypeModeIndexation ma = ModeNumero(a), mb = ModeNumero(b);
+            const TypeModeIndexation ma = ModeEntree(a, Contenu(a)), mb = ModeEntree(b, Contenu(b));
             if (ma > mb) throw Exception(XiObj_RS_ErreurTriMode);
             if (ma == mb && ma == modeUnique) throw Exception(XiObj_RS_ErreurTriDoublon);
             if (ma == mb && ma == modeNonUnique && !(a < b))

@@ -119,9 +119,12 @@ public:
     std::int32_t GetNombre() override;
 
     // Checks the order of the placed entries (raises the four "Erreur de
-    // tri" messages); also run around placements when xi.verifindexes is on.
-    void Verifier();
-    // The change counter of the placed entries.
+    // tri" messages) without changing them; also run around placements when
+    // xi.verifindexes is on.
+    void Verifier() const;
+    // The change counter of the B-tree: it moves with every placement and
+    // removal, and when the leavers are taken out, but not when an entry is
+    // marked as leaving (it stays in the tree until the next read).
     std::int32_t Version() const { return FListe->FVersion; }
     const std::vector<TInfoChamp*>& Champs() const { return FChamps; }
     // The articles' sort keys; nullptr when the index compares records only.
@@ -181,7 +184,12 @@ private:
     int ComparerEntrees(std::uint32_t A, std::uint32_t B) const;
     // The mode a placed entry is ordered by.
     TypeModeIndexation ModeEntree(std::uint32_t ANumero, const void* AContenu) const;
+    // A placed entry marked as leaving, not yet taken out.
+    bool EstSortant(std::uint32_t ANumero) const;
     void RetirerSortants();
+    // Replaces the placed entries with ANumeros, already in the entries' order.
+    void Reconstruire(const TNumerosXi& ANumeros);
+    void AjouterALaFin(std::uint32_t ANumero);
     // A placed entry against (record, mode, number), in the entries' order.
     int ComparerALaPlace(std::uint32_t AEntree, const void* AContenu, const std::uint8_t* ACle,
                          TypeModeIndexation AMode, std::uint32_t ANumero) const;
@@ -208,7 +216,7 @@ private:
     void AgrandirTableCles(std::size_t ACapacite);
     void ViderTableCles();
     void LibererTableCles();
-    void VerifierSiDemande();
+    void VerifierSiDemande() const;
     // Removes a placed number whose position is no longer known.
     void RetirerParParcours(std::uint32_t ANumero);
     void ViderCache() { FNumeroCache = 0; }

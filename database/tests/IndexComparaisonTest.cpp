@@ -171,6 +171,47 @@ TEST(IndexNonUnique, LesEntreesEnAttenteRejoignentLesPlacees) {
     }
 }
 
+// A large batch of waiting entries that all sort after the placed ones
+// (values added in the index's order) is appended: the comparisons are
+// those of the batch's sort, not a merge with every placed entry. A batch
+// that falls among them is merged, in order too.
+TEST(IndexNonUnique, UnLotQuiSuitLesPlaceesEstAjouteALaFin) {
+    auto verification = VerificationIndexes(false);
+    struct TCas {
+        const char* Nom;
+        std::int32_t Premiere;  // the batch's first value; the placed hold 0..799
+        std::int32_t Pas;
+        bool Economique;
+    };
+    for (const TCas cas : {TCas{"after", 1000, 1, true}, TCas{"among", 1, 4, false}}) {
+        SCOPED_TRACE(cas.Nom);
+        TTableTest xi;
+        int comparaisons = 0;
+        TModeIndexDeclare mode = GetProcModeIndexParChampBool(*xi, u"", false);
+        TIndexComparaison_* index = TIndexComparaison_::CreateParChamps(
+            xi.get(), {const_cast<TInfoChamp*>(xi->Champ(u"Valeur"))},
+            [&](const void* A, const void* B, int) {
+                ++comparaisons;
+                const auto a = static_cast<const TypeFicheTest*>(A)->Valeur;
+                const auto b = static_cast<const TypeFicheTest*>(B)->Valeur;
+                return a < b ? -1 : a > b ? 1 : 0;
+            },
+            std::move(mode));
+        for (std::int32_t v = 0; v < 800; ++v) xi->Ajouter(Fiche(u"x", v));
+        ASSERT_EQ(index->GetNombre(), 800);
+        for (std::int32_t i = 0; i < 200; ++i) xi->Ajouter(Fiche(u"y", cas.Premiere + cas.Pas * i));
+        comparaisons = 0;
+        const TNumerosXi numeros = index->GetNumeros();
+        ASSERT_EQ(numeros.size(), 1000u);
+        if (cas.Economique) EXPECT_LT(comparaisons, 300);
+        for (std::size_t i = 1; i < numeros.size(); ++i)
+            ASSERT_LT(std::make_pair(xi->Contenu(numeros[i - 1])->Valeur, numeros[i - 1]),
+                      std::make_pair(xi->Contenu(numeros[i])->Valeur, numeros[i]))
+                << i;
+        EXPECT_NO_THROW(index->Verifier());
+    }
+}
+
 // Articles leaving an index selected by a Boolean field, many at once or a
 // few, then read, changed again, deleted or caught by a transaction before
 // any read: the index always holds the selected articles in order.
@@ -201,11 +242,26 @@ TEST(IndexChampBool, LesArticlesQuiSortentQuittentLIndex) {
     for (std::uint32_t n : {150u, 170u, 190u}) activer(n, false);  // a few
     EXPECT_EQ(index->RangDeNumero(150), 0);
     EXPECT_EQ(index->GetNumeros(), attendus());
-    // Out, then back in before any read; another out, then deleted.
+    // Out, then deleted while it still waits to be taken out.
     activer(130, false);
     activer(131, false);
-    activer(130, true);
     ASSERT_TRUE(xi->SupprimerArticle(131));
+    EXPECT_EQ(index->RangDeNumero(131), 0);
+    EXPECT_EQ(index->GetNombre(), static_cast<std::int32_t>(attendus().size()));
+    EXPECT_EQ(index->GetNumeros(), attendus());
+    // Out, then back in before any read.
+    activer(132, false);
+    activer(133, false);
+    activer(132, true);
+    EXPECT_NE(index->RangDeNumero(132), 0);
+    EXPECT_EQ(index->GetNumeros(), attendus());
+    // The check passes over entries waiting to be taken out and leaves the
+    // tree as it is.
+    activer(134, false);
+    activer(135, false);
+    const std::int32_t version = index->Version();
+    EXPECT_NO_THROW(index->Verifier());
+    EXPECT_EQ(index->Version(), version);
     EXPECT_EQ(index->GetNumeros(), attendus());
     // Out before a transaction that changes the table and is rolled back.
     activer(140, false);
@@ -215,6 +271,17 @@ TEST(IndexChampBool, LesArticlesQuiSortentQuittentLIndex) {
     xi->AnnulerTransaction();
     EXPECT_EQ(index->GetNumeros(), avant);
     EXPECT_EQ(index->GetNombre(), static_cast<std::int32_t>(avant.size()));
+    // Out before a transaction in which a placed article moves.
+    activer(142, false);
+    activer(143, false);
+    const TNumerosXi avantDeplacement = attendus();
+    xi->DebuterTransaction();
+    TypeFicheTest f = *xi->Contenu(160);
+    f.Valeur = f.Valeur == 0 ? 19 : 0;
+    ASSERT_TRUE(xi->Modifier(160, f));
+    EXPECT_EQ(index->GetNumeros(), attendus());
+    xi->AnnulerTransaction();
+    EXPECT_EQ(index->GetNumeros(), avantDeplacement);
 }
 
 TEST(IndexComparaison, UneModificationSansChangementDeCleNeTouchePasLIndex) {
