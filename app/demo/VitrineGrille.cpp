@@ -1,5 +1,7 @@
 #include "app/demo/VitrineGrille.h"
 
+#include <memory>
+
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/skin/SkinData.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
@@ -29,9 +31,9 @@ struct TColonneVitrine {
 
 void AjouterColonnes(TVelmontListe& AGrille, std::initializer_list<TColonneVitrine> AColonnes) {
     for (const TColonneVitrine& c : AColonnes) {
-        auto* colonne = new TInfoColonne(c.Nom, c.Largeur, u"");
+        auto colonne = std::make_unique<TInfoColonne>(c.Nom, c.Largeur, u"");
         colonne->DefinirTitres(c.Nom, c.Nom);
-        AGrille.AjouterColonne(colonne);
+        AGrille.AjouterColonne(std::move(colonne));
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/grid/colonnes/BoutonTitre.h"
 #include "ui/grid/colonnes/GrilleColonnes.h"
-#include "ui/window/Dpi.h"
 
 namespace vx {
 
@@ -51,11 +51,6 @@ TAbstractInfoColonne::~TAbstractInfoColonne() {
         if (bouton) KLXStringList->RetirerControleDessine(bouton);
 }
 
-void TAbstractInfoColonne::InitialiserDefauts() {
-    TAbstractInfoColonneBase::InitialiserDefauts();
-    FStatInfosCell.clear();
-}
-
 void TAbstractInfoColonne::LibererStatistiques() {
     FStatInfosCell.clear();
     FStatInfosCell.shrink_to_fit();
@@ -80,7 +75,7 @@ std::int32_t TAbstractInfoColonne::GetLargeurDefaultAuDPI() {
     const std::int32_t dpi = grille.ResolutionGrille();
     grille.ReinitialiserPoliceCanvas();
     TCanvas& canvas = *grille.GetCanvasDessin();
-    const std::int32_t marges = 2 * (4 * dpi / kDpiReference);
+    const std::int32_t marges = 2 * grille.MargeCellule();
     auto mesure = [&](StringView ATexte) { return canvas.TextWidth(ATexte) + marges; };
 
     if (ChaineTypeCol.Initialized()) {
@@ -88,7 +83,7 @@ std::int32_t TAbstractInfoColonne::GetLargeurDefaultAuDPI() {
         return mesure(ChaineTypeCol.ToString(iceDefault));
     }
     if (ChaineLargeurInitialeUC.empty()) {
-        if (FNombreDefaultChar <= 0) return FLargeurDefautDPI96 * dpi / kDpiReference;
+        if (FNombreDefaultChar <= 0) return VXDPI::ValeurSelonDPIDonne(FLargeurDefautDPI96, dpi);
         return mesure(String(static_cast<std::size_t>(FNombreDefaultChar), u'0'));
     }
     TFontStyles gras = canvas.Font.Style();
@@ -153,7 +148,7 @@ void TAbstractInfoColonne::DessinerCelluleTitre(std::int32_t /*ACol*/, std::int3
             if (groupe.PeintureOk) return;
             groupe.PeintureOk = true;
             KLXStringList->MajGroupe(groupe);
-            DessinerTitreBoutons(ARect, groupe.Titre, groupe.Titre, true, groupe.BtnParametres,
+            DessinerTitreBoutons(ARect, groupe.Titre, groupe.Titre, groupe.BtnParametres,
                                  groupe.BtnPopup, groupe.BtnAction);
             return;
         }
@@ -169,12 +164,12 @@ void TAbstractInfoColonne::DessinerFixedRightColTitre(std::int32_t /*ACol*/, std
 
 void TAbstractInfoColonne::DessinerTitre(const TRect& ARect, const String& ATitreLong,
                                          const String& ATitreCourt) {
-    DessinerTitreBoutons(ARect, ATitreLong, ATitreCourt, false, FBtnTitleParametre,
-                         FBtnTitlePopupMenu, FBtnTitleAction);
+    DessinerTitreBoutons(ARect, ATitreLong, ATitreCourt, FBtnTitleParametre, FBtnTitlePopupMenu,
+                         FBtnTitleAction);
 }
 
 void TAbstractInfoColonne::DessinerTitreBoutons(const TRect& ARect, const String& ATitreLong,
-                                                const String& ATitreCourt, bool /*AEstGroupe*/,
+                                                const String& ATitreCourt,
                                                 TDrawControl* ABtnParametre,
                                                 TDrawControl* ABtnPopup, TDrawControl* ABtnAction) {
     if (!KLXStringList) return;
@@ -202,7 +197,8 @@ void TAbstractInfoColonne::DessinerTitreBoutons(const TRect& ARect, const String
                 zoneTexte.Left += cote;
         };
         if (ABtnParametre)
-            zoneTexte.Right -= kEcartBoutonParametres * grille.ResolutionGrille() / kDpiReference;
+            zoneTexte.Right -=
+                VXDPI::ValeurSelonDPIDonne(kEcartBoutonParametres, grille.ResolutionGrille());
         placer(ABtnParametre, true);
         placer(ABtnPopup, false);
         placer(ABtnAction, false);
@@ -226,22 +222,14 @@ void TAbstractInfoColonne::DessinerTitreBoutons(const TRect& ARect, const String
         canvas.TextRect(zoneTexte, x, y, legende);
         canvas.FondOpaque = fondOpaque;
     }
-    const TRect image = texte;
-
+    // Titles draw no picture yet, so the buttons line up on the caption
+    // alone.
     if (Visible(ABtnPopup)) {
-        const std::int32_t x =
-            std::max(ARect.Left, std::min(texte.Left, image.Left) - ABtnPopup->GetWidth() - marge);
+        const std::int32_t x = std::max(ARect.Left, texte.Left - ABtnPopup->GetWidth() - marge);
         ABtnPopup->SetPosition({x, ABtnPopup->GetPosition().Y});
     }
     if (Visible(ABtnAction)) {
-        std::int32_t bord;
-        if (ARect.Left < texte.Left && ARect.Left < image.Left)
-            bord = std::min(texte.Left, image.Left);
-        else if (ARect.Left >= texte.Left)
-            bord = image.Left;
-        else
-            bord = texte.Left;
-        std::int32_t x = std::max(ARect.Left, bord - ABtnAction->GetWidth() - marge);
+        std::int32_t x = std::max(ARect.Left, texte.Left - ABtnAction->GetWidth() - marge);
         if (Visible(ABtnPopup)) x = std::max(ARect.Left, x - ABtnPopup->GetWidth() - marge);
         ABtnAction->SetPosition({x, ABtnAction->GetPosition().Y});
     }
@@ -251,9 +239,9 @@ void TAbstractInfoColonne::DessinerTitreBoutons(const TRect& ARect, const String
 
 namespace {
 
-TBoutonTitre* CreerBouton(IGrilleColonnes* AGrille, TypeCodeChar AGlyphe) {
+TBoutonTitre* CreerBouton(IGrilleColonnes* AGrille, const TypeInfoChar& AGlyphe) {
     auto possede = CreerPossede<TBoutonTitre>(AGrille->FenetreGrille(), AGrille->GetCanvasDessin(),
-                                              AGrille->GetCanvasControle(), Glyphe(AGlyphe));
+                                              AGrille->GetCanvasControle(), AGlyphe);
     TBoutonTitre* bouton = possede.get();
     AGrille->AjouterControleDessine(std::move(possede));
     return bouton;
@@ -265,8 +253,7 @@ void TAbstractInfoColonne::DeclarerBtnTitreAction(const TypeInfoChar& AInfo, con
                                                   TClicBoutonTitre AOnClick, const String& ATexte) {
     if (!KLXStringList) return;
     if (!FBtnTitleAction) {
-        FBtnTitleAction = CreerBouton(KLXStringList, AInfo.CodeChar());
-        FBtnTitleAction->SetGlyphe(AInfo);
+        FBtnTitleAction = CreerBouton(KLXStringList, AInfo);
         FBtnTitleAction->SetOnClick(std::move(AOnClick));
     }
     FBtnTitleAction->SetHint(AHint);
@@ -277,7 +264,7 @@ void TAbstractInfoColonne::DeclarerBtnTitreParametre(const String& AHint,
                                                      TClicBoutonTitre AOnClick) {
     if (!KLXStringList) return;
     if (!FBtnTitleParametre) {
-        FBtnTitleParametre = CreerBouton(KLXStringList, kGlypheParametres);
+        FBtnTitleParametre = CreerBouton(KLXStringList, Glyphe(kGlypheParametres));
         FBtnTitleParametre->SetOnClick(std::move(AOnClick));
     }
     FBtnTitleParametre->SetHint(
@@ -288,7 +275,7 @@ void TAbstractInfoColonne::DeclarerBtnTitrePopup(TVXPopupMenu* APopupMenu, const
                                                  TClicBoutonTitre AOnClick) {
     if (!KLXStringList) return;
     if (!FBtnTitlePopupMenu) {
-        FBtnTitlePopupMenu = CreerBouton(KLXStringList, kGlyphePopup);
+        FBtnTitlePopupMenu = CreerBouton(KLXStringList, Glyphe(kGlyphePopup));
         FBtnTitlePopupMenu->SetPopupMenu(APopupMenu);
         FBtnTitlePopupMenu->SetOnClick(std::move(AOnClick));
     }

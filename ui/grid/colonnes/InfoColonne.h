@@ -41,8 +41,6 @@ public:
     using TAbstractInfoColonneBase::TAbstractInfoColonneBase;
     ~TAbstractInfoColonne() override;
 
-    // The base's defaults, then an empty statistics list.
-    void InitialiserDefauts() override;
     // The grid's drawing canvas (nil before the column is added).
     TCanvas* GetCanvas() override;
     // A fixed column is not among the grid's columns: fixing hides it and
@@ -89,9 +87,8 @@ protected:
     // Places the buttons in ARect, draws the captions (or the group's) and
     // moves the pop-up and action buttons left of what was drawn.
     void DessinerTitreBoutons(const TRect& ARect, const String& ATitreLong,
-                              const String& ATitreCourt, bool AEstGroupe,
-                              TDrawControl* ABtnParametre, TDrawControl* ABtnPopup,
-                              TDrawControl* ABtnAction);
+                              const String& ATitreCourt, TDrawControl* ABtnParametre,
+                              TDrawControl* ABtnPopup, TDrawControl* ABtnAction);
 
 private:
     TBoutonTitre* FBtnTitlePopupMenu = nullptr;

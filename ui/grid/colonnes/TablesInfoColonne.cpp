@@ -50,21 +50,45 @@ TAbstractInfoColonne* TTableInfoColonneOrdonnee::GetByNumero(std::int32_t ANumer
     return nullptr;
 }
 
+TTableInfoColonneOrdreCreation::TTableInfoColonneOrdreCreation() = default;
+
 TTableInfoColonneOrdreCreation::~TTableInfoColonneOrdreCreation() {
-    TTableInfoColonneOrdreCreation::Clear();
+    Clear();
 }
 
-void TTableInfoColonneOrdreCreation::Supprimer(TAbstractInfoColonne* AColonne) {
+TAbstractInfoColonne* TTableInfoColonneOrdreCreation::Items(std::int32_t AIndex) const {
+    if (AIndex < 0 || AIndex >= Count()) return nullptr;
+    return FElements[static_cast<std::size_t>(AIndex)].get();
+}
+
+std::int32_t TTableInfoColonneOrdreCreation::IndexOf(const TAbstractInfoColonne* AColonne) const {
+    const auto it =
+        std::find_if(FElements.begin(), FElements.end(),
+                     [AColonne](const Possession& AElement) { return AElement.get() == AColonne; });
+    return it == FElements.end() ? -1 : static_cast<std::int32_t>(it - FElements.begin());
+}
+
+TAbstractInfoColonne* TTableInfoColonneOrdreCreation::GetByNom(StringView ANom) const {
+    for (const Possession& colonne : FElements)
+        if (colonne->Nom == ANom) return colonne.get();
+    return nullptr;
+}
+
+TAbstractInfoColonne* TTableInfoColonneOrdreCreation::Add(Possession AColonne) {
+    return FElements.emplace_back(std::move(AColonne)).get();
+}
+
+void TTableInfoColonneOrdreCreation::Supprimer(const TAbstractInfoColonne* AColonne) {
     const std::int32_t index = IndexOf(AColonne);
-    if (index < 0) return;
-    FElements.erase(FElements.begin() + index);
-    delete AColonne;
+    if (index >= 0) FElements.erase(FElements.begin() + index);
 }
 
 void TTableInfoColonneOrdreCreation::Clear() {
-    std::vector<TAbstractInfoColonne*> elements;
+    // The list is emptied before the descriptors go, so that a descriptor
+    // being destroyed never finds itself, or one already freed, still listed.
+    std::vector<Possession> elements;
     elements.swap(FElements);
-    for (TAbstractInfoColonne* colonne : elements) delete colonne;
+    elements.clear();
 }
 
 }  // namespace vx

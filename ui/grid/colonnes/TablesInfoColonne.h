@@ -11,9 +11,11 @@
 // the two display tables first.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/core/Types.h"
+#include "foundation/objects/Possede.h"
 
 namespace vx {
 
@@ -57,16 +59,41 @@ public:
     TAbstractInfoColonne* GetByNumero(std::int32_t ANumero) const;
 };
 
-// Creation order; owns its descriptors.
-class TTableInfoColonneOrdreCreation : public TTableInfoColonne {
+// Creation order; owns its descriptors. Each descriptor is held by its
+// owner here, so the table cannot lose or free one twice; callers see plain
+// pointers.
+class TTableInfoColonneOrdreCreation {
 public:
-    ~TTableInfoColonneOrdreCreation() override;
+    using Possession = std::unique_ptr<TAbstractInfoColonne>;
+    using Vue = TVuePossedes<TAbstractInfoColonne, std::default_delete<TAbstractInfoColonne>>;
+
+    TTableInfoColonneOrdreCreation();
+    TTableInfoColonneOrdreCreation(const TTableInfoColonneOrdreCreation&) = delete;
+    TTableInfoColonneOrdreCreation& operator=(const TTableInfoColonneOrdreCreation&) = delete;
+    // Frees every descriptor.
+    ~TTableInfoColonneOrdreCreation();
+
+    std::int32_t Count() const { return static_cast<std::int32_t>(FElements.size()); }
+    // The descriptor at AIndex (0-based); nil out of range.
+    TAbstractInfoColonne* Items(std::int32_t AIndex) const;
     // The descriptor at ANumero - 1; nil out of range.
     TAbstractInfoColonne* GetByNumero(std::int32_t ANumero) const { return Items(ANumero - 1); }
-    // Takes the descriptor out and frees it.
-    void Supprimer(TAbstractInfoColonne* AColonne);
+    // -1 when absent.
+    std::int32_t IndexOf(const TAbstractInfoColonne* AColonne) const;
+    // As TTableInfoColonne::GetByNom.
+    TAbstractInfoColonne* GetByNom(StringView ANom) const;
+    // Takes the descriptor over, last in creation order; the descriptor.
+    TAbstractInfoColonne* Add(Possession AColonne);
+    // Takes the descriptor out and frees it (nothing when absent).
+    void Supprimer(const TAbstractInfoColonne* AColonne);
     // Frees every descriptor.
-    void Clear() override;
+    void Clear();
+
+    Vue::iterator begin() const { return Vue(FElements).begin(); }
+    Vue::iterator end() const { return Vue(FElements).end(); }
+
+private:
+    std::vector<Possession> FElements;
 };
 
 }  // namespace vx

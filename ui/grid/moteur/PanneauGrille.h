@@ -58,8 +58,6 @@ public:
     virtual void MasquerMessageTransitoire() = 0;
     virtual bool SansCalculHauteursTitres() const = 0;
     virtual std::int32_t NombreTris() const = 0;
-    virtual void DebutMaj() = 0;
-    virtual void FinMaj() = 0;
     // The mouse left the grid: the panel forgets its hovered cell and
     // follows the cursor (APoint in the panel's coordinates).
     virtual void SuivreSurvol(TPoint APoint) = 0;

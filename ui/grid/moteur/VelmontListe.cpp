@@ -127,7 +127,6 @@ TVelmontListe::~TVelmontListe() {
     // csDestroying from the start: the operations run below (InitTopLeft,
     // the timers) know that the control goes.
     Destroying();
-    FDestructionEnCours = true;
     if (FListe) FListe->MasquerMessageTransitoire();
     ArreterTimer(kTimerMessage);
     // The layout is saved while every column and width is still there. A
@@ -141,23 +140,11 @@ TVelmontListe::~TVelmontListe() {
         FPersistanceColonnes = nullptr;
     }
     SetInterfaceur(nullptr);
+    // The drawn controls go before the columns: a title button may reach its
+    // column while it goes, and a column going then finds its buttons
+    // already given back. The other members free themselves.
     FDrawControls.clear();
-    FHints.clear();
-    FClesLignesSelectionnees.clear();
-    delete FListeDeroulante;
-    FListeDeroulante = nullptr;
     ViderColonnes();
-    FGroupesColonnes.clear();
-    FMotsRecherche.clear();
-    FCellulesColonne.clear();
-    FRectsAnimes.clear();
-    FImagesDrag.reset();
-    FDocumentHtml.reset();
-    FColWidths.clear();
-    FRowHeights.clear();
-    FLignesSelectionnees.Clear();
-    FDocumentsHtml.clear();
-    FCellulesSelectionnees.clear();
 }
 
 void TVelmontListe::MesurerCaractere() {

@@ -38,7 +38,6 @@
 //
 // UI thread only.
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -234,7 +233,9 @@ public:
     void SetFabriqueColonnes(TFabriqueColonnes AFabrique) {
         FFabriqueColonnes = std::move(AFabrique);
     }
-    // Writes every column's rank, visibility, availability and widths.
+    // Writes the grid's resolution, every column's rank (names stored for
+    // columns the grid lacks keep their place), its visibility and, when
+    // columns can be sized, its widths in pixels and millimetres.
     void SauverDispositionColonnes();
     void SetInterfaceur(RefPtr<IInterfaceurListe> AInterfaceur);
     IInterfaceurListe* Interfaceur() const { return FInterfaceur.get(); }
@@ -267,7 +268,9 @@ public:
     const TListCoord& CelluleSourceDrag() const { return FCelluleSourceDrag; }
 
     // --- Columns ------------------------------------------------------------
-    std::int32_t AjouterColonne(TAbstractInfoColonne* AColonne);
+    // Takes the descriptor over; the number of columns after it. Keep the
+    // descriptor's pointer (get()) before handing it over to use it after.
+    std::int32_t AjouterColonne(std::unique_ptr<TAbstractInfoColonne> AColonne);
     bool SupprimerColonne(std::int32_t ANumero);
     void ViderColonnes();
     void AppliquerColonnes();
@@ -498,11 +501,8 @@ protected:
 private:
     friend class TAbstractInfoColonne;
 
-    void AppliquerLargeursColonnes();
-    void AppliquerHauteursEnAttente();
     void MajFixedRowsSelonGroupes();
     void LibererColonnes();
-    void AppliquerCouleursParDefaut();
     void MesurerCaractere();
 
     // Fields, in the order the grid's description gives them.
@@ -564,7 +564,7 @@ private:
     bool FColonneCoche = false;
     TFabriqueColonnes FFabriqueColonnes;
     RefPtr<IPersistanceColonnes> FPersistanceColonnes;
-    TAutoCloseListBoxAbstractLinker* FListeDeroulante = nullptr;  // owned
+    std::unique_ptr<TAutoCloseListBoxAbstractLinker> FListeDeroulante;
     std::vector<TGroupeColonne> FGroupesColonnes;
     bool FLignesTitreSelonGroupes = false;
     TypeListe<std::int32_t> FSequenceCreation;
@@ -596,10 +596,7 @@ private:
     std::vector<TRect> FRectsAnimes;
     std::int32_t FPhaseAnimation = 0, FLongueurTiret = 0;
     std::vector<THtmlDocument*> FDocumentsHtml;  // not owned
-    // Draw-state colours: one per state, the record they form, and the
-    // colour set they were taken from.
-    std::array<TColor, 5> FCouleursEtats{};
-    TCtrlColors FCouleursDessin = TCtrlColors::CreateOne(clNone);
+    // The colour set the grid paints with.
     TJeuxCouleurs FJeuCouleurs{};
     std::uint8_t FGridState = kGridNormal;
     std::uint8_t FActionsEnAttente = 0;
@@ -625,8 +622,6 @@ private:
     TColor FCouleurSurvolCreation = clNone;
     // Nested DebutMaj calls.
     std::int32_t FNiveauMaj = 0;
-    // Set from the start of the destructor.
-    bool FDestructionEnCours = false;
 };
 
 }  // namespace vx

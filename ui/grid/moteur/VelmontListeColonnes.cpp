@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "foundation/core/Exception.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
-#include "ui/window/Dpi.h"
 
 namespace vx {
 
@@ -20,8 +20,8 @@ constexpr std::int32_t kMargeCellule = 4;
 
 // --- Adding and removing ----------------------------------------------------
 
-std::int32_t TVelmontListe::AjouterColonne(TAbstractInfoColonne* AColonne) {
-    FColonnesOrdreCreation->Add(AColonne);
+std::int32_t TVelmontListe::AjouterColonne(std::unique_ptr<TAbstractInfoColonne> APossession) {
+    TAbstractInfoColonne* AColonne = FColonnesOrdreCreation->Add(std::move(APossession));
     AColonne->Numero = FColonnesOrdreCreation->Count();
     AColonne->KLXStringList = this;
     if (!AColonne->LargeurLuePersistance()) AColonne->Largeur = AColonne->LargeurDefaultAuDPI();
@@ -186,12 +186,12 @@ bool TVelmontListe::ColonneVisibleParNom(StringView ANom) {
 
 std::int32_t TVelmontListe::GetLargeurColonne(std::int32_t ANumero) {
     if (TAbstractInfoColonne* colonne = GetColonne(ANumero)) return colonne->Largeur;
-    return TailleEtendue(FColWidths, ANumero - 1, FColCount, FDefaultColWidth);
+    return GetColWidths(ANumero - 1);
 }
 
 std::int32_t TVelmontListe::GetLargeurColonneParNom(StringView ANom) {
     if (TAbstractInfoColonne* colonne = GetColonneParNom(ANom)) return colonne->Largeur;
-    return TailleEtendue(FColWidths, 0, FColCount, FDefaultColWidth);
+    return GetColWidths(0);
 }
 
 void TVelmontListe::SetLargeurColonne(std::int32_t ANumero, std::int32_t ALargeur) {
@@ -220,7 +220,7 @@ void TVelmontListe::RecopierLargeurs() {
     if (FMajBloquee) return;
     for (std::int32_t c = 0; c < std::min(FColCount, FColonnesVisibles->Count()); ++c) {
         TAbstractInfoColonne* colonne = FColonnesVisibles->Items(c);
-        const std::int32_t largeur = TailleEtendue(FColWidths, c, FColCount, FDefaultColWidth);
+        const std::int32_t largeur = GetColWidths(c);
         if (colonne->Largeur == largeur) continue;
         colonne->Largeur = largeur;
         FListe->DoTailleColonneChangee(colonne->Numero);
@@ -230,7 +230,7 @@ void TVelmontListe::RecopierLargeurs() {
 
 std::int32_t TVelmontListe::LargeurColonneCoche() {
     if (!FColonneCoche) return 0;
-    return TailleEtendue(FColWidths, 0, FColCount, FDefaultColWidth) + FGridLineWidth;
+    return GetColWidths(0) + FGridLineWidth;
 }
 
 String TVelmontListe::ColonneEnX(std::int32_t AX) {
@@ -238,7 +238,7 @@ String TVelmontListe::ColonneEnX(std::int32_t AX) {
     if (AX < 0 || nombre == 0) return {};
     std::int32_t x = 0;
     for (std::int32_t c = 0; c < nombre; ++c) {
-        x += TailleEtendue(FColWidths, c, FColCount, FDefaultColWidth) + FGridLineWidth;
+        x += GetColWidths(c) + FGridLineWidth;
         if (x >= AX) return FColonnesVisibles->Items(c)->Nom;
     }
     return FColonnesVisibles->Items(nombre - 1)->Nom;
@@ -248,7 +248,7 @@ std::int32_t TVelmontListe::XDeColonne(StringView ANom) {
     std::int32_t x = FGridLineWidth;
     for (std::int32_t c = 0; c < FColonnesVisibles->Count(); ++c) {
         if (FColonnesVisibles->Items(c)->Nom == ANom) break;
-        x += TailleEtendue(FColWidths, c, FColCount, FDefaultColWidth) + FGridLineWidth;
+        x += GetColWidths(c) + FGridLineWidth;
     }
     return x;
 }
@@ -324,7 +324,7 @@ void TVelmontListe::SetAvecGroupesColonnes(bool AValue) {
 }
 
 std::int32_t TVelmontListe::MargeCellule() {
-    return kMargeCellule * CurrentPPI() / kDpiReference;
+    return VXDPI::ValeurSelonDPIDonne(kMargeCellule, CurrentPPI());
 }
 
 void TVelmontListe::ReinitialiserPoliceCanvas() {

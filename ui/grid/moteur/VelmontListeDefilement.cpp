@@ -110,7 +110,7 @@ void TVelmontListe::TopLeftMoved(const TListCoord& AOld) {
 }
 
 void TVelmontListe::InitTopLeft() {
-    if (FDestructionEnCours || EtatContient(csDestroying)) {
+    if (EtatContient(csDestroying)) {
         return;
     }
     const TListCoord origine{FFixedCols, FFixedRows};

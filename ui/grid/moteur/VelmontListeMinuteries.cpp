@@ -157,7 +157,7 @@ void TVelmontListe::TraiterTimer(std::uintptr_t AId) {
             return;
         case kTimerMessage:
             if (FListe && FListe->MessageTransitoireAffiche()) FListe->MasquerMessageTransitoire();
-            if (FDestructionEnCours || EtatContient(csDestroying)) return;
+            if (EtatContient(csDestroying)) return;
             ArreterTimer(kTimerMessage);
             PresenterFenetre();
             VXControlsUtils::EssayerDonnerFocus(this);

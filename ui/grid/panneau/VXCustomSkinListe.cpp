@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/grid/moteur/VelmontListe.h"
 
 namespace vx {
 
 namespace {
 
-// Row size class 1 at 96 DPI: the data rows, the column-title row and the
-// group-title row above it.
+// Row size class 1 in the skin font at 96 DPI: the data rows, the
+// column-title row and the group-title row above it. They grow with the
+// font's height, so that a taller font still fits its rows.
 constexpr std::int32_t kHauteurLigneParDefaut = 22;
 constexpr std::int32_t kHauteurTitre = 30;
 constexpr std::int32_t kHauteurTitreSecondaire = 16;
@@ -20,12 +22,12 @@ TVXCustomSkinListe::TVXCustomSkinListe(TComponent* AOwner) : TVXCustomSkinPanel(
     FGrille = TVelmontListe::CreateListe(this);
     FGrille->SetName(u"Liste");
     FGrille->SetParent(this);
-    FGrille->SetDefaultRowHeight(kHauteurLigneParDefaut);
-    FGrille->SetHauteursTitres(kHauteurTitre, kHauteurTitreSecondaire);
+    FGrille->SetDefaultRowHeight(VXDPI::ValeurSelonHauteurPolice(kHauteurLigneParDefaut));
+    FGrille->SetHauteursTitres(VXDPI::ValeurSelonHauteurPolice(kHauteurTitre),
+                               VXDPI::ValeurSelonHauteurPolice(kHauteurTitreSecondaire));
 }
 
 TVXCustomSkinListe::~TVXCustomSkinListe() {
-    FDestructionEnCours = true;
     // The grid saves its layout and calls back into the panel while it
     // goes: it must go while the panel is still whole.
     delete FGrille;
@@ -112,12 +114,11 @@ void TVXCustomSkinListe::SetNombreTris(std::int32_t AValue) {
 }
 
 void TVXCustomSkinListe::DebutMaj() {
-    if (FNiveauMaj++ == 0) FGrille->DebutMaj();
+    FGrille->DebutMaj();
 }
 
 void TVXCustomSkinListe::FinMaj() {
-    if (FNiveauMaj == 0) return;
-    if (--FNiveauMaj == 0) FGrille->FinMaj();
+    FGrille->FinMaj();
 }
 
 void TVXCustomSkinListe::SuivreSurvol(TPoint /*APoint*/) {}

@@ -11,7 +11,7 @@
 //
 //   auto* liste = new TVXCustomSkinListe(fiche);
 //   liste->SetParent(fiche);
-//   liste->OnSelectCell = [](TObject*, int32_t ACol, int32_t ARow, bool& AOk) {
+//   liste->OnSelectCell = [](TComponent*, int32_t ACol, int32_t ARow, bool& AOk) {
 //       AOk = ARow != 3;
 //   };
 //   TVelmontListe* grille = liste->Grille();
@@ -90,21 +90,17 @@ public:
     // Number of sort keys, 0 to 2.
     std::int32_t NombreTris() const override { return FNombreTris; }
     void SetNombreTris(std::int32_t AValue);
-    // The panel's update bracket (nested): locks the grid's updates.
-    void DebutMaj() override;
-    void FinMaj() override;
+    // The grid's update bracket (nested), for the screens that hold the
+    // panel.
+    void DebutMaj();
+    void FinMaj();
     // The mouse left the grid (timer 1): the panel forgets its hovered cell
     // and follows the cursor (APoint in the panel's coordinates) in its
     // spreadsheet mode.
     void SuivreSurvol(TPoint APoint) override;
 
-protected:
-    // The panel is being torn down.
-    bool FDestructionEnCours = false;
-
 private:
     TVelmontListe* FGrille = nullptr;
-    std::int32_t FNiveauMaj = 0;
     std::int32_t FNombreTris = 0;
     bool FSansCalculHauteursTitres = false;
     bool FMessageTransitoireAffiche = false;

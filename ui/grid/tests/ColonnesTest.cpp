@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "ui/grid/colonnes/TablesInfoColonne.h"
@@ -14,9 +15,9 @@ using Noms = std::vector<String>;
 // A list with three columns A, B, C of widths 50, 60 and 70.
 struct TroisColonnes : ListeEssai {
     TroisColonnes() {
-        Grille->AjouterColonne(new TInfoColonne(u"A", 50, u""));
-        Grille->AjouterColonne(new TInfoColonne(u"B", 60, u""));
-        Grille->AjouterColonne(new TInfoColonne(u"C", 70, u""));
+        Grille->AjouterColonne(std::make_unique<TInfoColonne>(u"A", 50, u""));
+        Grille->AjouterColonne(std::make_unique<TInfoColonne>(u"B", 60, u""));
+        Grille->AjouterColonne(std::make_unique<TInfoColonne>(u"C", 70, u""));
     }
     std::vector<std::int32_t> Numeros() {
         std::vector<std::int32_t> numeros;
@@ -29,9 +30,9 @@ struct TroisColonnes : ListeEssai {
 TEST(ColonnesGrille, AjouterNumeroteEtMontreLesColonnesDansLOrdre) {
     ListeEssai essai;
     TVelmontListe& g = *essai.Grille;
-    EXPECT_EQ(g.AjouterColonne(new TInfoColonne(u"A", 50, u"")), 1);
-    EXPECT_EQ(g.AjouterColonne(new TInfoColonne(u"B", 60, u"")), 2);
-    EXPECT_EQ(g.AjouterColonne(new TInfoColonne(u"C", 70, u"")), 3);
+    EXPECT_EQ(g.AjouterColonne(std::make_unique<TInfoColonne>(u"A", 50, u"")), 1);
+    EXPECT_EQ(g.AjouterColonne(std::make_unique<TInfoColonne>(u"B", 60, u"")), 2);
+    EXPECT_EQ(g.AjouterColonne(std::make_unique<TInfoColonne>(u"C", 70, u"")), 3);
     EXPECT_EQ(g.ColCount(), 3);
     EXPECT_EQ(essai.NomsGrille(), (Noms{u"A", u"B", u"C"}));
     EXPECT_EQ(g.GetColonne(2)->Numero, 2);
@@ -186,17 +187,51 @@ TEST(ColonnesGrille, GetByNomDistingueLaCasse) {
     EXPECT_EQ(table.GetByNom(u"Nom"), nullptr);
     EXPECT_EQ(table.GetByNom(u"prénom"), nullptr);
     EXPECT_EQ(table.GetByNom(u"Prénom"), &prenom);
-    table.Clear();  // does not own them
+}
+
+// A descriptor that notes its own destruction.
+class TColonneNotantSaFin : public TInfoColonne {
+public:
+    TColonneNotantSaFin(const String& ANom, std::vector<String>& AFins)
+        : TInfoColonne(ANom, 40, u""), FFins(AFins) {}
+    ~TColonneNotantSaFin() override { FFins.push_back(Nom); }
+
+private:
+    std::vector<String>& FFins;
+};
+
+TEST(ColonnesGrille, SeuleLaTableDeCreationLibereSesDescripteurs) {
+    std::vector<String> fins;
+    {
+        TTableInfoColonneOrdreCreation creation;
+        TTableInfoColonneOrdonnee ordonnee;
+        for (const char16_t* nom : {u"A", u"B", u"C", u"D"})
+            ordonnee.Add(creation.Add(std::make_unique<TColonneNotantSaFin>(nom, fins)));
+        ordonnee.Clear();
+        EXPECT_TRUE(fins.empty()) << "a display table does not own its descriptors";
+        EXPECT_EQ(creation.Count(), 4);
+
+        creation.Supprimer(creation.GetByNom(u"B"));
+        EXPECT_EQ(fins, (Noms{u"B"}));
+        EXPECT_EQ(creation.GetByNumero(2)->Nom, u"C") << "the later ones move up";
+        TInfoColonne etrangere(u"X", 40, u"");
+        creation.Supprimer(&etrangere);
+        EXPECT_EQ(creation.Count(), 3) << "a descriptor not listed is left alone";
+
+        creation.Clear();
+        EXPECT_EQ(fins, (Noms{u"B", u"A", u"C", u"D"}));
+        EXPECT_EQ(creation.Count(), 0);
+        creation.Add(std::make_unique<TColonneNotantSaFin>(u"E", fins));
+    }
+    EXPECT_EQ(fins, (Noms{u"B", u"A", u"C", u"D", u"E"})) << "the table frees what is left";
 }
 
 TEST(ColonnesGrille, LesTablesTrouventParNumeroChacuneASaFacon) {
     TTableInfoColonneOrdreCreation creation;
-    auto* a = new TInfoColonne(u"A", 40, u"");
-    auto* b = new TInfoColonne(u"B", 40, u"");
+    TAbstractInfoColonne* a = creation.Add(std::make_unique<TInfoColonne>(u"A", 40, u""));
+    TAbstractInfoColonne* b = creation.Add(std::make_unique<TInfoColonne>(u"B", 40, u""));
     a->Numero = 2;  // a number that does not match its place
     b->Numero = 1;
-    creation.Add(a);
-    creation.Add(b);
     EXPECT_EQ(creation.GetByNumero(1), a) << "by place in creation order";
     EXPECT_EQ(creation.GetByNumero(3), nullptr);
     TTableInfoColonneOrdonnee ordonnee;
@@ -278,8 +313,9 @@ TEST(ColonnesGrille, DefinirSequenceCreationRemplaceUneEntreeExistante) {
 TEST(ColonnesGrille, LargeurParDefautALaResolutionDeLaGrille) {
     ListeEssai essai;
     TVelmontListe& g = *essai.Grille;
-    auto* colonne = new TInfoColonne(u"A", 80, u"");
-    g.AjouterColonne(colonne);
+    auto colonnePossede = std::make_unique<TInfoColonne>(u"A", 80, u"");
+    auto* colonne = colonnePossede.get();
+    g.AjouterColonne(std::move(colonnePossede));
     EXPECT_EQ(colonne->GetLargeurDefaultAuDPI(), 80);
     EXPECT_EQ(colonne->Largeur, 80);
     g.ChangeScale(144, 96, true);
@@ -297,16 +333,18 @@ TEST(ColonnesGrille, LargeurParDefautMesureeDansLaPoliceDeLaGrille) {
     const std::int32_t zero = canvas.TextWidth(u"0");
     ASSERT_GT(zero, 0);
 
-    auto* chiffres = new TInfoColonne(u"Chiffres", 80, u"");
+    auto chiffresPossede = std::make_unique<TInfoColonne>(u"Chiffres", 80, u"");
+    auto* chiffres = chiffresPossede.get();
     chiffres->SetNombreDefaultChar(6);
-    g.AjouterColonne(chiffres);
+    g.AjouterColonne(std::move(chiffresPossede));
     EXPECT_EQ(chiffres->Largeur, canvas.TextWidth(u"000000") + 8) << "4 pixels each side";
 
     // A sample text is measured in bold, against the short title.
-    auto* texte = new TInfoColonne(u"Texte", 80, u"");
+    auto textePossede = std::make_unique<TInfoColonne>(u"Texte", 80, u"");
+    auto* texte = textePossede.get();
     texte->ChaineLargeurInitialeUC = u"iii";
     texte->TitreCourt = u"Un titre court bien plus large";
-    g.AjouterColonne(texte);
+    g.AjouterColonne(std::move(textePossede));
     TFontStyles gras;
     gras.Inclure(fsBold);
     canvas.Font.SetStyle(gras);
@@ -320,11 +358,12 @@ TEST(ColonnesGrille, LargeurParDefautMesureeDansLaPoliceDeLaGrille) {
 TEST(ColonnesGrille, UnModeleDeCelluleDonneSaLargeurDansSonStyle) {
     ListeEssai essai;
     TVelmontListe& g = *essai.Grille;
-    auto* colonne = new TInfoColonne(u"Montant", 80, u"");
+    auto colonnePossede = std::make_unique<TInfoColonne>(u"Montant", 80, u"");
+    auto* colonne = colonnePossede.get();
     colonne->ChaineTypeCol = TypeInfosCell::CreateStd(u"Montant total", taLeftJustify, u"");
     colonne->ChaineTypeCol.FFontStyle.Inclure(fsBold);
     colonne->ChaineLargeurInitialeUC = u"x";  // the model wins over a sample text
-    g.AjouterColonne(colonne);
+    g.AjouterColonne(std::move(colonnePossede));
     TCanvas& canvas = *g.GetCanvasDessin();
     g.ReinitialiserPoliceCanvas();
     TFontStyles gras;
@@ -343,10 +382,11 @@ TEST(ColonnesGrille, UnModeleDeCelluleDonneSaLargeurDansSonStyle) {
 
 TEST(ColonnesGrille, UneLargeurLueDuMagasinNEstPasRecalculee) {
     ListeEssai essai;
-    auto* colonne = new TInfoColonne(u"A", 80, u"");
+    auto colonnePossede = std::make_unique<TInfoColonne>(u"A", 80, u"");
+    auto* colonne = colonnePossede.get();
     colonne->Largeur = 140;
     colonne->SetLargeurLuePersistance();
-    essai.Grille->AjouterColonne(colonne);
+    essai.Grille->AjouterColonne(std::move(colonnePossede));
     EXPECT_EQ(colonne->Largeur, 140);
     EXPECT_EQ(essai.Grille->ColWidthsBloc(), (TEtendues{1, 140}));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/grid/tests/GrilleEssai.h"
+#include "ui/window/Dpi.h"
 
 namespace vx {
 namespace {
@@ -17,7 +19,6 @@ TEST(CreationGrille, UnPanneauCreeUneGrilleAuxValeursParDefaut) {
     EXPECT_EQ(g.RowCount(), 5);
     EXPECT_EQ(g.FixedCols(), 1);
     EXPECT_EQ(g.FixedRows(), 1);
-    EXPECT_EQ(g.Options(), kListOptionsDefaut);
     const std::uint8_t* o = g.Options().Octets();
     EXPECT_EQ(o[0] | (o[1] << 8), 4111);
     EXPECT_EQ(g.DefaultColWidth(), 64);
@@ -40,6 +41,29 @@ TEST(CreationGrille, UnPanneauCreeUneGrilleAuxValeursParDefaut) {
     EXPECT_EQ(g.HauteurTitre(), 30);
     EXPECT_EQ(g.HauteurTitreSecondaire(), 16);
     EXPECT_EQ(g.NombreColonnes(), 0);
+}
+
+TEST(CreationGrille, LesHauteursDuPanneauGrandissentAvecLaPoliceDuTheme) {
+    // At 144 DPI the skin font is taller: the panel's rows must grow with it,
+    // not stay at their 96-DPI heights.
+    struct DpiFixe {
+        explicit DpiFixe(int ADpi) { DefinirDpi(ADpi); }
+        ~DpiFixe() { DefinirDpi(0); }
+    } dpi(144);
+    ASSERT_TRUE(VXDPI::EstHautDPI());
+    ListeEssai essai;
+    const TVelmontListe& g = *essai.Grille;
+    struct Cas {
+        const char* Quoi;
+        std::int32_t Obtenu, A96Dpi;
+    };
+    const Cas cas[] = {{"rows", g.DefaultRowHeight(), 22},
+                       {"title", g.HauteurTitre(), 30},
+                       {"group title", g.HauteurTitreSecondaire(), 16}};
+    for (const Cas& c : cas) {
+        EXPECT_EQ(c.Obtenu, VXDPI::ValeurSelonHauteurPolice(c.A96Dpi)) << c.Quoi;
+        EXPECT_GT(c.Obtenu, c.A96Dpi) << c.Quoi;
+    }
 }
 
 TEST(CreationGrille, SelectionDeCellulesParLigneEtParCellule) {

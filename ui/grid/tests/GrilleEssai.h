@@ -65,7 +65,7 @@ struct ListeEssai {
     // Adds plain columns of 96-DPI width ALargeur, by name.
     void AjouterColonnes(std::initializer_list<const char16_t*> ANoms, std::int32_t ALargeur = 50) {
         for (const char16_t* nom : ANoms)
-            Grille->AjouterColonne(new TInfoColonne(nom, ALargeur, u""));
+            Grille->AjouterColonne(std::make_unique<TInfoColonne>(nom, ALargeur, u""));
     }
     // The names of the grid columns, left to right.
     std::vector<String> NomsGrille() const {

@@ -63,10 +63,11 @@ protected:
     }
     void AjouterColonnes(std::initializer_list<const char16_t*> ANoms, std::int32_t ALargeur = 64) {
         for (const char16_t* nom : ANoms) {
-            auto* colonne = new TInfoColonne(nom, ALargeur, u"");
+            auto colonnePossede = std::make_unique<TInfoColonne>(nom, ALargeur, u"");
+            auto* colonne = colonnePossede.get();
             colonne->TitreLong = nom;
             colonne->TitreCourt = nom;
-            Grille->AjouterColonne(colonne);
+            Grille->AjouterColonne(std::move(colonnePossede));
         }
     }
     TColor PixelFenetre(int X, int Y) const { return Grille->GetCanvasControle()->Pixel(X, Y); }

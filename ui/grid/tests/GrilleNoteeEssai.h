@@ -68,7 +68,7 @@ protected:
     void AjouterColonnes(std::initializer_list<std::int32_t> ALargeurs) {
         Char nom = u'A';
         for (std::int32_t largeur : ALargeurs) {
-            Grille->AjouterColonne(new TInfoColonne(String(1, nom++), largeur, u""));
+            Grille->AjouterColonne(std::make_unique<TInfoColonne>(String(1, nom++), largeur, u""));
         }
     }
 

@@ -122,7 +122,7 @@ TEST_F(PeintureGrille, UneSorteDeLigneEteinteSeDessineDansLaCouleurDuControleSou
 TEST_F(PeintureGrille, ChaqueTitreEstDemandeASaColonneDansSaCellule) {
     std::vector<TColonneNotee::TAppel> appels;
     for (const char16_t* nom : {u"A", u"B", u"C"})
-        Grille->AjouterColonne(new TColonneNotee(nom, appels));
+        Grille->AjouterColonne(std::make_unique<TColonneNotee>(nom, appels));
     ASSERT_EQ(Grille->ColCount(), 3);
     Montrer();
     appels.clear();
@@ -141,7 +141,7 @@ TEST_F(PeintureGrille, ChaqueTitreEstDemandeASaColonneDansSaCellule) {
 TEST_F(PeintureGrille, LeTitreDUnGroupeCouvreSesMembresSansLigneEntreEux) {
     std::vector<TColonneNotee::TAppel> appels;
     for (const char16_t* nom : {u"A", u"B", u"C", u"D"})
-        Grille->AjouterColonne(new TColonneNotee(nom, appels));
+        Grille->AjouterColonne(std::make_unique<TColonneNotee>(nom, appels));
     Grille->SetLignesTitreSelonGroupes(true);
     Grille->DefinirGroupeColonnes(u"B", 1, 0, u"Identité");
     Grille->DefinirGroupeColonnes(u"C", 1, 0, u"Identité");
@@ -191,10 +191,11 @@ protected:
 TEST_P(ImageGrille, UneGrilleAvecGroupeEtFourmisEstEnregistreePourRelecture) {
     const int dpi = GetParam();
     for (const char16_t* nom : {u"N°", u"Nom", u"Prénom", u"Classe", u"Âge"}) {
-        auto* colonne = new TInfoColonne(nom, 72, u"");
+        auto colonnePossede = std::make_unique<TInfoColonne>(nom, 72, u"");
+        auto* colonne = colonnePossede.get();
         colonne->TitreCourt = nom;
         colonne->TitreLong = nom;
-        Grille->AjouterColonne(colonne);
+        Grille->AjouterColonne(std::move(colonnePossede));
     }
     Grille->SetLignesTitreSelonGroupes(true);
     Grille->DefinirGroupeColonnes(u"Nom", 1, 0, u"Identité de l'élève");

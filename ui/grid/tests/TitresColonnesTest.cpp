@@ -32,8 +32,9 @@ TEST(RolesCumul, SelonLeNiveauLaColonnePersonnaliseeEtLaColonneCoche) {
         {"avec coche le retrait va jusqu'au niveau", true, dcCustom, 2, 4, -1, 1, true, true},
     };
     ListeEssai essai;
-    auto* colonne = new TInfoColonne(u"A", 40, u"");
-    essai.Grille->AjouterColonne(colonne);
+    auto colonnePossede = std::make_unique<TInfoColonne>(u"A", 40, u"");
+    auto* colonne = colonnePossede.get();
+    essai.Grille->AjouterColonne(std::move(colonnePossede));
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         essai.Grille->SetColonneCoche(c.Coche);
@@ -48,8 +49,9 @@ TEST(RolesCumul, SelonLeNiveauLaColonnePersonnaliseeEtLaColonneCoche) {
 
 TEST(BoutonsTitre, ChaqueBoutonEstCreeUneFoisPuisSeulementMisAJour) {
     ListeEssai essai;
-    auto* colonne = new TInfoColonne(u"A", 80, u"");
-    essai.Grille->AjouterColonne(colonne);
+    auto colonnePossede = std::make_unique<TInfoColonne>(u"A", 80, u"");
+    auto* colonne = colonnePossede.get();
+    essai.Grille->AjouterColonne(std::move(colonnePossede));
     int clics = 0;
     colonne->DeclarerBtnTitreParametre(u"", [&](TObject*) { ++clics; });
     colonne->DeclarerBtnTitrePopup(nullptr, u"", {});
@@ -80,10 +82,12 @@ TEST(BoutonsTitre, ChaqueBoutonEstCreeUneFoisPuisSeulementMisAJour) {
 
 TEST(BoutonsTitre, UneColonneSupprimeeEmporteSesBoutons) {
     ListeEssai essai;
-    auto* a = new TInfoColonne(u"A", 80, u"");
-    auto* b = new TInfoColonne(u"B", 80, u"");
-    essai.Grille->AjouterColonne(a);
-    essai.Grille->AjouterColonne(b);
+    auto aPossede = std::make_unique<TInfoColonne>(u"A", 80, u"");
+    auto* a = aPossede.get();
+    auto bPossede = std::make_unique<TInfoColonne>(u"B", 80, u"");
+    auto* b = bPossede.get();
+    essai.Grille->AjouterColonne(std::move(aPossede));
+    essai.Grille->AjouterColonne(std::move(bPossede));
     a->DeclarerBtnTitreParametre(u"", {});
     b->DeclarerBtnTitreParametre(u"", {});
     b->DeclarerBtnTitrePopup(nullptr, u"", {});
@@ -106,8 +110,9 @@ int PremierPixelSombre(TBitmap& ABitmap, int AX1, int AX2, int AY1, int AY2) {
 TEST(BoutonsTitre, LesBoutonsSePlacentAutourDuTitre) {
     ListeEssai essai;
     TVelmontListe& g = *essai.Grille;
-    auto* colonne = new TInfoColonne(u"A", 80, u"");
-    g.AjouterColonne(colonne);
+    auto colonnePossede = std::make_unique<TInfoColonne>(u"A", 80, u"");
+    auto* colonne = colonnePossede.get();
+    g.AjouterColonne(std::move(colonnePossede));
     colonne->DeclarerBtnTitreParametre(u"", {});
     colonne->DeclarerBtnTitrePopup(nullptr, u"", {});
     g.Bitmap().SetSize(300, 40);
@@ -138,8 +143,9 @@ TEST(BoutonsTitre, LesBoutonsSePlacentAutourDuTitre) {
 TEST(BoutonsTitre, UnBoutonQuiNeLaissePasDePlaceEstCache) {
     ListeEssai essai;
     TVelmontListe& g = *essai.Grille;
-    auto* colonne = new TInfoColonne(u"A", 80, u"");
-    g.AjouterColonne(colonne);
+    auto colonnePossede = std::make_unique<TInfoColonne>(u"A", 80, u"");
+    auto* colonne = colonnePossede.get();
+    g.AjouterColonne(std::move(colonnePossede));
     colonne->DeclarerBtnTitreParametre(u"", {});
     g.Bitmap().SetSize(100, 40);
     const int cote = g.HauteurCaractere();
