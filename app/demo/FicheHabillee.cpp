@@ -11,18 +11,19 @@ constexpr int kHauteurTitre = 22;
 
 }  // namespace
 
-TFicheHabilleeVitrine::TFicheHabilleeVitrine(TComponent* AOwner)
+TFicheHabilleeVitrine::TFicheHabilleeVitrine(TComponent* AOwner, const String& ATitre,
+                                             const String& ALegende)
     : TVXSkinForm(AOwner), FSkin(new TVXSkinData(this)) {
     // The showcase has no skin manager: the form takes a set of its own.
     FSkin->AffecterJeuCouleurs(JeuCouleursIdentite);
     SetVXSkinData(FSkin);
-    SetCaption(u"Fiche habillée : bandeau de titre aux couleurs du skin");
+    SetCaption(ATitre);
     SetSansBordure(true);
     SetAvecCadre(true);
     TPadding p = Padding();
     p.Top = kHauteurTitre + 2;
     SetPadding(p);
-    SetShowCaption(u"Légende dessinée dans la zone cliente, centrée, à la taille de l'écran");
+    if (!ALegende.empty()) SetShowCaption(ALegende);
 }
 
 void TFicheHabilleeVitrine::PaintWindow(TCanvas& ACanvas) {

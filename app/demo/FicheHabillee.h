@@ -1,7 +1,7 @@
 #pragma once
-// A skinned form as the console's screens are made: embedded in the
-// showcase's band, it paints its own title band in its skin's dark colour
-// and its caption text in the client area, inside its thin frame.
+// A skinned form as the console's screens are made: embedded in a
+// showcase, it paints its own title band (ATitre) in its skin's dark colour
+// and, when given, a legend in the client area, inside its thin frame.
 
 #include "ui/controls/skin/SkinData.h"
 #include "ui/forms/fiches/VXSkinForm.h"
@@ -10,7 +10,7 @@ namespace vx {
 
 class TFicheHabilleeVitrine : public TVXSkinForm {
 public:
-    explicit TFicheHabilleeVitrine(TComponent* AOwner);
+    TFicheHabilleeVitrine(TComponent* AOwner, const String& ATitre, const String& ALegende);
 
 protected:
     void PaintWindow(TCanvas& ACanvas) override;

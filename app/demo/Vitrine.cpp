@@ -282,7 +282,9 @@ void TVitrine::ConstruireDroite(TWinControl* AParent) {
     ConstruireConteneursFormes(AParent);
 
     // A skinned form embedded as the screens of the console are.
-    auto* habillee = CreerVXForm<TFicheHabilleeVitrine>(this);
+    auto* habillee = CreerVXForm<TFicheHabilleeVitrine>(
+        this, u"Fiche habillée : bandeau de titre aux couleurs du skin",
+        u"Légende dessinée dans la zone cliente, centrée, à la taille de l'écran");
     habillee->SetParent(AParent);
     habillee->SetHeight(64);
     habillee->SetAlign(alBottom);

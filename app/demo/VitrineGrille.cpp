@@ -2,10 +2,9 @@
 
 #include <memory>
 
+#include "app/demo/FicheHabillee.h"
 #include "ui/controls/libelles/VXLabel.h"
-#include "ui/controls/skin/SkinData.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
-#include "ui/forms/fiches/VXSkinForm.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
@@ -37,41 +36,6 @@ void AjouterColonnes(TVelmontListe& AGrille, std::initializer_list<TColonneVitri
     }
 }
 
-// The skinned form the lists stand on, with its title band in the skin's
-// dark colour.
-class TFicheGrilleVitrine : public TVXSkinForm {
-public:
-    explicit TFicheGrilleVitrine(TComponent* AOwner)
-        : TVXSkinForm(AOwner), FSkin(new TVXSkinData(this)) {
-        // The showcase has no skin manager: the form takes a set of its own.
-        FSkin->AffecterJeuCouleurs(JeuCouleursIdentite);
-        SetVXSkinData(FSkin);
-        SetCaption(u"Grilles : groupe de colonnes et retours visuels");
-        SetSansBordure(true);
-        SetAvecCadre(true);
-    }
-
-protected:
-    void PaintWindow(TCanvas& ACanvas) override {
-        TVXSkinForm::PaintWindow(ACanvas);
-        const int hauteur = MulDiv(kHauteurTitre, CurrentPPI(), 96);
-        const TRect bande{1, 1, ClientWidth() - 2, hauteur};
-        ACanvas.Brush.Color = FSkin->JeuCouleurs().CouleurFoncee;
-        ACanvas.Brush.Style = bsSolid;
-        ACanvas.FillRect(bande);
-        ACanvas.Font.Assign(Font());
-        ACanvas.Font.SetColor(clWhite);
-        ACanvas.Font.SetStyle(TFontStyles{fsBold});
-        ACanvas.Brush.Style = bsClear;
-        ACanvas.TextOut(bande.Left + MulDiv(6, CurrentPPI(), 96),
-                        bande.Top + (bande.Hauteur() - ACanvas.TextHeight(Caption())) / 2,
-                        Caption());
-    }
-
-private:
-    TVXSkinData* FSkin;  // owned by the form
-};
-
 }  // namespace
 
 TVitrineGrille::TVitrineGrille(TComponent* AOwner) : TForm(AOwner) {
@@ -79,7 +43,9 @@ TVitrineGrille::TVitrineGrille(TComponent* AOwner) : TForm(AOwner) {
     Position = poScreenCenter;
     SetBounds(0, 0, kLargeur, kHauteur);
     SetColor(VXJeuxCouleurs::CouleurFond());
-    auto* fiche = CreerVXForm<TFicheGrilleVitrine>(this);
+    // The skinned form the lists stand on, under its title band.
+    auto* fiche = CreerVXForm<TFicheHabilleeVitrine>(
+        this, u"Grilles : groupe de colonnes et retours visuels", String());
     fiche->SetParent(this);
     fiche->SetAlign(alClient);
     fiche->Show();

@@ -19,8 +19,6 @@ class TVitrineGrille : public TForm {
 public:
     explicit TVitrineGrille(TComponent* AOwner);
 
-    TVXCustomSkinListe* ListeGroupes() const { return FListeGroupes; }
-    TVXCustomSkinListe* ListeRedimensionnee() const { return FListeRedimensionnee; }
     // The marching ants around a cell of the first list and a column of the
     // second being widened; the first list takes the focus.
     void MontrerRetours();

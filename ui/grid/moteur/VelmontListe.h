@@ -336,6 +336,9 @@ public:
     // given; CalcDrawInfo also gives each visible descriptor its display
     // rectangle (empty for a column not shown).
     void CalcFixedInfo(TypeInfosDessin& AInfo, std::int32_t AClientWidth = 0);
+    // Only the widths of the lines after each column and each row: the grid
+    // line's width where the options draw that kind of line, else 0.
+    void CalcLargeursLignes(TypeInfosDessin& AInfo) const;
     void CalcDrawInfo(TypeInfosDessin& AInfo);
     void CalcDrawInfo(TypeInfosDessin& AInfo, std::int32_t AWidth, std::int32_t AHeight);
     // The cell under a client point; (-1, -1) when none.
@@ -427,6 +430,9 @@ public:
     // Copies the bitmap to the window image, wiping the feedback drawn
     // there.
     void PresenterFenetre();
+    // Copies the bitmap's client part onto ACible; no feedback is then left
+    // on the window.
+    void PresenterSur(TCanvas& ACible);
     // Marks that hover overlays are drawn on the window; starts timer 1.
     void MarquerSuperpositions();
     // The hover state forgotten (no hovered cell, control, link or button);

@@ -4,17 +4,10 @@
 
 #include <algorithm>
 
+#include "ui/grid/moteur/Intervalles.h"
 #include "ui/grid/moteur/VelmontListe.h"
 
 namespace vx {
-
-namespace {
-
-bool EstDansIntervalle(std::int32_t AValeur, std::int32_t ADebut, std::int32_t AFin) {
-    return AValeur >= ADebut && AValeur <= AFin;
-}
-
-}  // namespace
 
 // --- Scrolling -------------------------------------------------------------------
 

@@ -11,12 +11,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/images/CacheImages.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
+#include "ui/grid/moteur/Intervalles.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/icones/DessinOrnafont.h"
-#include "ui/window/Dpi.h"
+#include "ui/icones/FormesTexte.h"
 #include "ui/window/MetriquesSysteme.h"
 
 namespace vx {
@@ -28,24 +30,12 @@ namespace {
 // anyone.
 constexpr std::int32_t kHauteurLigneUsuelle = 22;
 
-// Design pixels (96 DPI) at the control's resolution, truncated.
-std::int32_t AuDpi(std::int32_t AValeur, int APpi) {
-    return AValeur * APpi / kDpiReference;
-}
-
-bool EstDansIntervalle(std::int32_t AValeur, std::int32_t ADebut, std::int32_t AFin) {
-    return AValeur >= ADebut && AValeur <= AFin;
-}
-
 }  // namespace
 
 // --- Widths and heights ------------------------------------------------------
 
 std::int32_t TVelmontListe::GetColWidths(std::int32_t ACol) {
-    if (!FColWidths.empty() && ACol >= 0 && ACol < FColCount && ACol < NombreEtendues(FColWidths)) {
-        return FColWidths[static_cast<std::size_t>(ACol) + 1];
-    }
-    return FDefaultColWidth;
+    return TailleEtendue(FColWidths, ACol, FColCount, FDefaultColWidth);
 }
 
 bool TVelmontListe::TitresAutomatiques() {
@@ -58,7 +48,8 @@ bool TVelmontListe::TitresAutomatiques() {
     // A title row given a height of its own (anything but the plain row
     // height a block is created with) keeps it.
     const std::int32_t attendue = static_cast<std::int32_t>(
-        std::lround(AuDpi(std::min(kHauteurLigneUsuelle, FDefaultRowHeight), CurrentPPI()) *
+        std::lround(VXDPI::ValeurSelonDPIDonne(std::min(kHauteurLigneUsuelle, FDefaultRowHeight),
+                                               CurrentPPI()) *
                     FRapportZoomTexte));
     const std::int32_t titres = FFixedRows - (FKlxOptions.Contient(AvecCreation) ? 1 : 0);
     for (std::int32_t r = 0; r < titres && r < NombreEtendues(FRowHeights); ++r) {
@@ -86,21 +77,21 @@ std::int32_t TVelmontListe::GetRowHeights(std::int32_t ARow) {
             return zoome(FHauteurTitre);
         }
     }
-    if (!FRowHeights.empty() && ARow >= 0 && ARow < FRowCount &&
-        ARow < NombreEtendues(FRowHeights)) {
-        return FRowHeights[static_cast<std::size_t>(ARow) + 1];
-    }
-    return FDefaultRowHeight;
+    return TailleEtendue(FRowHeights, ARow, FRowCount, FDefaultRowHeight);
 }
 
 // --- Draw information ----------------------------------------------------------
 
-void TVelmontListe::CalcFixedInfo(TypeInfosDessin& AInfo, std::int32_t AClientWidth) {
-    const std::int32_t largeur = AClientWidth == 0 ? ClientWidth() : AClientWidth;
+void TVelmontListe::CalcLargeursLignes(TypeInfosDessin& AInfo) const {
     AInfo.LargeurLigneCol =
         FOptions.Contient(goFixedVertLine) || FOptions.Contient(goVertLine) ? FGridLineWidth : 0;
     AInfo.LargeurLigneLig =
         FOptions.Contient(goFixedHorzLine) || FOptions.Contient(goHorzLine) ? FGridLineWidth : 0;
+}
+
+void TVelmontListe::CalcFixedInfo(TypeInfosDessin& AInfo, std::int32_t AClientWidth) {
+    const std::int32_t largeur = AClientWidth == 0 ? ClientWidth() : AClientWidth;
+    CalcLargeursLignes(AInfo);
 
     AInfo.FixeX = 0;
     AInfo.DerniereColVisible = 0;
@@ -481,7 +472,7 @@ std::int32_t TVelmontListe::LargeurElementsCellule(const TypeInfosCell& AInfosCe
     const int ppi = CurrentPPI();
     // Shapes are squares of the content's height less a pixel above and
     // below.
-    const std::int32_t cote = std::max(zone.Hauteur() - 2 * AuDpi(1, ppi), 0);
+    const std::int32_t cote = std::max(zone.Hauteur() - 2 * VXDPI::ValeurSelonDPIDonne(1, ppi), 0);
 
     std::int32_t total = 0;
     std::int32_t nombre = 0;
@@ -496,10 +487,16 @@ std::int32_t TVelmontListe::LargeurElementsCellule(const TypeInfosCell& AInfosCe
                 total += cote;
                 break;
             case pkShapeTxt: {
+                // Measured by the shape routine itself: a rectangle, plain or
+                // rounded, grows past the square for a longer text, up to the
+                // cell's width; any other shape stays within the square.
                 const TShapeInfos& forme = AElement.FInfoShape;
-                const bool allongee = (forme.FShape == csRect || forme.FShape == csRoundRect) &&
-                                      forme.FText.size() > 1;
-                total += allongee ? std::max(canvas->TextWidth(forme.FText), cote) : cote;
+                const bool allongeable = forme.FShape == csRect || forme.FShape == csRoundRect;
+                const TRect place{zone.Left, zone.Top, allongeable ? zone.Right : zone.Left + cote,
+                                  zone.Top + cote};
+                total += DessinerForme(*canvas, forme.FShape, place, forme.FColors, forme.FText,
+                                       forme.FSurface, forme.FPerimetre, true, false)
+                             .RectForme.Largeur();
                 break;
             }
             case pkPng:
@@ -527,7 +524,7 @@ std::int32_t TVelmontListe::LargeurElementsCellule(const TypeInfosCell& AInfosCe
         }
     }
     if (total > 0) {
-        total += nombre * AuDpi(3, ppi) + AuDpi(4, ppi);
+        total += nombre * VXDPI::ValeurSelonDPIDonne(3, ppi) + VXDPI::ValeurSelonDPIDonne(4, ppi);
     }
     return total;
 }

@@ -98,7 +98,7 @@ std::int32_t TVelmontListe::CalculerRectTitre(const String& ANomColonne, std::in
         return 0;
     }
     TypeInfosDessin info;
-    CalcFixedInfo(info);
+    CalcLargeursLignes(info);
     const std::int32_t col = ACol1 - 1;
 
     TGroupeColonne groupe;

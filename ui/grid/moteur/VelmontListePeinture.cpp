@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
@@ -16,16 +17,10 @@ namespace {
 // Bitmaps beyond this size each way are refused by the platform.
 constexpr int kTailleBitmapMax = 65535;
 
-// Clears the running mark of a pass on every exit path.
-class TPassePeinture {
-public:
-    explicit TPassePeinture(bool& AEnCours) : FEnCours(AEnCours) { FEnCours = true; }
-    ~TPassePeinture() { FEnCours = false; }
-    TPassePeinture(const TPassePeinture&) = delete;
-    TPassePeinture& operator=(const TPassePeinture&) = delete;
-
-private:
-    bool& FEnCours;
+// A title cell of the current row and the column whose title it shows.
+struct TTitreADessiner {
+    int Col;
+    TRect Rect;
 };
 
 void Remplir(TCanvas& ACanvas, const TRect& R, TColor ACouleur) {
@@ -135,7 +130,7 @@ void TVelmontListe::DessinerTitresRegion(TCanvas& ACanvas, const TRegionGrille& 
     // The creation row is drawn by the creation band, not as a title.
     const int finTitres = FKlxOptions.Contient(AvecCreation) ? FFixedRows - 1 : FFixedRows;
     const bool groupes = AvecGroupesColonnes();
-    std::vector<TRect> titres;
+    std::vector<TTitreADessiner> titres;
     int y = ARegion.Y;
     for (int r = ARegion.PremiereLigne; r < finTitres && y < ARegion.YMax; ++r) {
         const int h = GetRowHeights(r);
@@ -144,6 +139,7 @@ void TVelmontListe::DessinerTitresRegion(TCanvas& ACanvas, const TRegionGrille& 
         // the rows around it spans those rows: the span is one cell, with no
         // grid line inside. The row's backgrounds go first, so that a title
         // drawn once across several cells is not covered by the next one's.
+        // A span that starts on a row above was drawn with that row.
         titres.clear();
         int x = ARegion.X;
         for (int c = ARegion.PremiereColonne; c < ARegion.FinColonnes && x < ARegion.XMax; ++c) {
@@ -151,24 +147,26 @@ void TVelmontListe::DessinerTitresRegion(TCanvas& ACanvas, const TRegionGrille& 
             TRect titre{x, y, x + largeur, y + h};
             TAbstractInfoColonne* colonne = GetColonneGrille(c);
             if (colonne && groupes) CalculerRectTitre(colonne->Nom, c + 1, titre, r, true, false);
-            Remplir(ACanvas, titre, fond);
-            titres.push_back(titre);
             x += largeur + AInfo.LargeurLigneCol;
+            if (titre.Top < y) continue;
+            Remplir(ACanvas, titre, fond);
+            titres.push_back({c, titre});
         }
-        for (std::size_t i = 0; i < titres.size(); ++i) {
-            const int c = ARegion.PremiereColonne + static_cast<int>(i);
-            TAbstractInfoColonne* colonne = GetColonneGrille(c);
+        for (TTitreADessiner& titre : titres) {
+            TAbstractInfoColonne* colonne = GetColonneGrille(titre.Col);
             if (colonne == nullptr) continue;
             ReinitialiserPoliceCanvas();
             ACanvas.Font.SetColor(police);
-            colonne->DessinerCelluleTitre(c, r, titres[i], etat);
+            colonne->DessinerCelluleTitre(titre.Col, r, titre.Rect, etat);
         }
         y += h + AInfo.LargeurLigneLig;
     }
 }
 
 void TVelmontListe::PeindreGrille() {
-    TPassePeinture passe(FPeintureEnCours);
+    FPeintureEnCours = true;
+    // A pass that stops early or fails is no longer running.
+    TGardeSortie finPasse([this] { FPeintureEnCours = false; });
     TypeInfosDessin info;
     CalcDrawInfo(info);
     const int largeur =
@@ -208,9 +206,7 @@ void TVelmontListe::Paint() {
     }
     FPeinturesImbriquees = 0;
     // Every pass ends on the window: what feedback was drawn there is gone.
-    const TRect client = ClientRect();
-    Canvas()->CopyRect(client, FBitmap.Canvas(), client);
-    FRetourVisuelAffiche = false;
+    PresenterSur(*Canvas());
 }
 
 }  // namespace vx

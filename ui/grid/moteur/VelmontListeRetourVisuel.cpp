@@ -80,11 +80,18 @@ void TVelmontListe::DefinirDeplacement(std::uint8_t AEtat, std::int32_t AIndex,
     FRectDeplacement = ARectDeplacement;
 }
 
-void TVelmontListe::PresenterFenetre() {
-    FRetourVisuelAffiche = false;
-    if (!HandleAllocated()) return;
+void TVelmontListe::PresenterSur(TCanvas& ACible) {
     const TRect client = ClientRect();
-    GetCanvasControle()->CopyRect(client, FBitmap.Canvas(), client);
+    ACible.CopyRect(client, FBitmap.Canvas(), client);
+    FRetourVisuelAffiche = false;
+}
+
+void TVelmontListe::PresenterFenetre() {
+    if (!HandleAllocated()) {
+        FRetourVisuelAffiche = false;
+        return;
+    }
+    PresenterSur(*GetCanvasControle());
 }
 
 void TVelmontListe::EffacerRetourVisuel() {

@@ -2,6 +2,7 @@
 
 #include "ui/controls/dessines/DrawControls.h"
 #include "ui/grid/tests/GrilleNoteeEssai.h"
+#include "ui/icones/FormesTexte.h"
 
 namespace vx {
 namespace {
@@ -401,6 +402,41 @@ TEST_F(Geometrie, LaLargeurDesElementsDUneCellule) {
     cellule.FLeftElementInfos.push_back(TElementInfo::CreateDrawControl(controle.get(), vaCenter));
     cellule.FRightElementInfos.push_back(TElementInfo{});  // an empty element counts nothing
     EXPECT_EQ(Grille->LargeurElementsCellule(cellule), 20 + 40 + 2 * 3 + 4);
+}
+
+// A shape with a text is as wide as the shape routine lays it out: a
+// rectangle in the cell's width grows for a longer text, any other shape
+// stays in the square of the content's height (20).
+TEST_F(Geometrie, UneFormeAvecTexteALaLargeurQueLuiDonneSonDessin) {
+    struct TCas {
+        TypeCharShape Forme;
+        const char16_t* Texte;
+        std::int32_t LargeurPlace;
+        bool PlusLargeQueLeCarre;
+    };
+    const TCas cas[] = {{csRect, u"A", 200, false},
+                        {csRect, u"ABCDEFGH", 200, true},
+                        {csRoundRect, u"WWWWWW", 200, true},
+                        {csCircle, u"WWWWWW", 20, false}};
+    for (const TCas& c : cas) {
+        TShapeInfos forme;
+        forme.FShape = c.Forme;
+        forme.FText = c.Texte;
+        forme.FSurface = sRemplie;
+        TypeInfosCell cellule;
+        cellule.FCellRect = TRect{0, 0, 200, 22};
+        cellule.FSingleElementInfo = TElementInfo::CreateShapeText(forme, vaCenter);
+        // Less the gap after the element and the cell's margin.
+        const std::int32_t largeur = Grille->LargeurElementsCellule(cellule) - 3 - 4;
+
+        const TRect dessin =
+            DessinerForme(*Grille->GetCanvasDessin(), c.Forme, {0, 0, c.LargeurPlace, 20},
+                          forme.FColors, c.Texte, sRemplie, forme.FPerimetre, false, false)
+                .RectForme;
+        EXPECT_EQ(largeur, dessin.Largeur()) << int(c.Forme);
+        EXPECT_EQ(largeur > 20, c.PlusLargeQueLeCarre) << int(c.Forme) << " " << largeur;
+        EXPECT_LT(largeur, 200) << int(c.Forme);
+    }
 }
 
 TEST_F(Geometrie, SansDeplacementSourisDansLeRectangleDuDoubleClic) {

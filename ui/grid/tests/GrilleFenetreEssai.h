@@ -71,8 +71,8 @@ protected:
         }
     }
     TColor PixelFenetre(int X, int Y) const { return Grille->GetCanvasControle()->Pixel(X, Y); }
-    TColor PixelBitmap(int X, int Y) const { return Grille->Bitmap().Canvas().Pixel(X, Y); }
-    // Fills ARect of the bitmap, then shows the bitmap on the window.
+    // Fills ARect of the bitmap only; the window shows it once the bitmap is
+    // next copied there.
     void PeindreBitmap(const TRect& ARect, TColor ACouleur) const {
         TCanvas& canvas = Grille->Bitmap().Canvas();
         canvas.Brush.Color = ACouleur;

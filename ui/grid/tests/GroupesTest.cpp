@@ -124,6 +124,26 @@ TEST_F(Groupes, LeTitreNeDebordePasDeLaPartieFixe) {
     EXPECT_EQ(Titre(u"B", 2, 0, false), (TRect{51, 0, 111, 16}));
 }
 
+// Working out a title's span changes no column's display rectangle, the
+// fixed ones included; the lines it adds follow the options.
+TEST_F(Groupes, LeCalculDUnTitreNeTouchePasAuxRectanglesDesColonnes) {
+    for (const char16_t* nom : {u"B", u"C"}) {
+        Grille->DefinirGroupeColonnes(nom, 7, 0, u"Identité");
+    }
+    TRect r = Grille->CellRect(1, 0);
+    const TRect marque{1, 2, 3, 4};
+    Grille->GetColonneParNom(u"A")->SetDisplayRect(marque);
+    Grille->CalculerRectTitre(u"B", 2, r, 0, false, false);
+    EXPECT_EQ(r, (TRect{51, 0, 182, 16}));
+    EXPECT_EQ(Grille->GetColonneParNom(u"A")->DisplayRect(), marque);
+
+    // Without vertical lines the members touch.
+    Grille->SetOptions(Grille->Options() - TListOptions{goFixedVertLine, goVertLine});
+    const TRect b = Grille->CellRect(1, 0), c = Grille->CellRect(2, 0);
+    ASSERT_EQ(c.Left, b.Right);
+    EXPECT_EQ(Titre(u"B", 2, 0, false), (TRect{b.Left, 0, c.Right, 16}));
+}
+
 TEST_F(Groupes, LeTitreLimiteAuClientSArreteALaDerniereColonneEntiere) {
     Dimensionner(250, 200);  // D (183-263) is cut by the client's edge
     for (const char16_t* nom : {u"B", u"C", u"D"}) {

@@ -58,7 +58,10 @@ TEST_F(Minuteries, LesRectanglesAnimesTournentTantQuIlEnReste) {
     Montrer();
     Grille->SetRectsAnimes({{10, 10, 60, 40}});
     EXPECT_EQ(PeriodeMinuterie(Fenetre(), kTimerRectsAnimes), 120u);
-    EXPECT_EQ(Grille->LongueurTiret(), std::max(1, Grille->HauteurCaractere() / 2));
+    // Half the height of a character of the grid's font (12 pixels with the
+    // bundled faces at 96 DPI).
+    ASSERT_EQ(Grille->HauteurCaractere(), 12);
+    EXPECT_EQ(Grille->LongueurTiret(), 6);
 
     // Replacing the rectangles keeps the timer running.
     Grille->SetRectsAnimes({{20, 20, 80, 50}});

@@ -165,6 +165,37 @@ TEST_F(PeintureGrille, LeTitreDUnGroupeCouvreSesMembresSansLigneEntreEux) {
     EXPECT_EQ(PixelFenetre(b1.Right, (b1.Top + b1.Bottom) / 2), kLignes);
 }
 
+// With two title rows, A and D have no group: each title spans both rows
+// and is drawn once, in that span; B and C keep one title per row.
+TEST_F(PeintureGrille, UnTitreEtenduSurPlusieursLignesNEstDessineQuUneFois) {
+    std::vector<TColonneNotee::TAppel> appels;
+    for (const char16_t* nom : {u"A", u"B", u"C", u"D"})
+        Grille->AjouterColonne(new TColonneNotee(nom, appels));
+    Grille->SetLignesTitreSelonGroupes(true);
+    Grille->DefinirGroupeColonnes(u"B", 1, 0, u"Identité");
+    Grille->DefinirGroupeColonnes(u"C", 1, 0, u"Identité");
+    ASSERT_EQ(Grille->FixedRows(), 2);
+    Montrer();
+    appels.clear();
+    Grille->Repaint();
+    Pomper();
+    for (const int c : {0, 3}) {
+        std::vector<TColonneNotee::TAppel> deLaColonne;
+        for (const auto& a : appels)
+            if (a.Col == c) deLaColonne.push_back(a);
+        ASSERT_EQ(deLaColonne.size(), 1u) << "column " << c;
+        const TRect haut = Grille->CellRect(c, 0), bas = Grille->CellRect(c, 1);
+        EXPECT_EQ(deLaColonne[0].Row, 0) << c;
+        EXPECT_EQ(deLaColonne[0].Rect, (TRect{haut.Left, haut.Top, haut.Right, bas.Bottom})) << c;
+    }
+    for (const int c : {1, 2}) {
+        std::vector<std::int32_t> lignes;
+        for (const auto& a : appels)
+            if (a.Col == c) lignes.push_back(a.Row);
+        EXPECT_EQ(lignes, (std::vector<std::int32_t>{0, 1})) << "column " << c;
+    }
+}
+
 TEST_F(PeintureGrille, UnVetoAvantLaPasseLaisseLaFenetreAuDernierBitmap) {
     Montrer();
     const TColor avant = PixelFenetre(64, YDonnees());
