@@ -170,7 +170,7 @@ TEST_F(PeintureGrille, LeTitreDUnGroupeCouvreSesMembresSansLigneEntreEux) {
 TEST_F(PeintureGrille, UnTitreEtenduSurPlusieursLignesNEstDessineQuUneFois) {
     std::vector<TColonneNotee::TAppel> appels;
     for (const char16_t* nom : {u"A", u"B", u"C", u"D"})
-        Grille->AjouterColonne(new TColonneNotee(nom, appels));
+        Grille->AjouterColonne(std::make_unique<TColonneNotee>(nom, appels));
     Grille->SetLignesTitreSelonGroupes(true);
     Grille->DefinirGroupeColonnes(u"B", 1, 0, u"Identité");
     Grille->DefinirGroupeColonnes(u"C", 1, 0, u"Identité");
