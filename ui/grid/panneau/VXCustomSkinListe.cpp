@@ -100,6 +100,9 @@ void TVXCustomSkinListe::AfficherMessageTransitoire(const String& ATexte) {
     FMessageTransitoire = ATexte;
     FMessageTransitoireAffiche = true;
     Invalidate();
+    // The grid's timer hides it after a while, and starts again at each
+    // new message.
+    if (FGrille) FGrille->DemarrerTimerMessage();
 }
 
 void TVXCustomSkinListe::MasquerMessageTransitoire() {

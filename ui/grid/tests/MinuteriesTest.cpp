@@ -44,7 +44,6 @@ TEST_F(Minuteries, LeMessageDuPanneauDisparaitApres2500msEtLaGrilleReprendLeFocu
     ASSERT_FALSE(Grille->Focused());
 
     Liste->AfficherMessageTransitoire(u"Liste copiée dans le presse-papiers");
-    Grille->DemarrerTimerMessage();
     ASSERT_TRUE(Liste->MessageTransitoireAffiche());
     EXPECT_EQ(PeriodeMinuterie(Fenetre(), kTimerMessage), 2500u);
 
