@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/grid/moteur/VelmontListe.h"
 
 namespace vx {
@@ -22,9 +21,11 @@ TVXCustomSkinListe::TVXCustomSkinListe(TComponent* AOwner) : TVXCustomSkinPanel(
     FGrille = TVelmontListe::CreateListe(this);
     FGrille->SetName(u"Liste");
     FGrille->SetParent(this);
-    FGrille->SetDefaultRowHeight(VXDPI::ValeurSelonHauteurPolice(kHauteurLigneParDefaut));
-    FGrille->SetHauteursTitres(VXDPI::ValeurSelonHauteurPolice(kHauteurTitre),
-                               VXDPI::ValeurSelonHauteurPolice(kHauteurTitreSecondaire));
+    // Given at 96 DPI like every size of a control: the grid's ChangeScale
+    // takes them to its form's resolution (scaling them here as well would
+    // count the resolution twice).
+    FGrille->SetDefaultRowHeight(kHauteurLigneParDefaut);
+    FGrille->SetHauteursTitres(kHauteurTitre, kHauteurTitreSecondaire);
 }
 
 TVXCustomSkinListe::~TVXCustomSkinListe() {

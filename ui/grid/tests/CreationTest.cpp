@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/drawing/dpi/ValeursDpi.h"
+#include "testing/PompeQt.h"
 #include "ui/grid/tests/GrilleEssai.h"
 #include "ui/window/Dpi.h"
 
@@ -43,27 +43,23 @@ TEST(CreationGrille, UnPanneauCreeUneGrilleAuxValeursParDefaut) {
     EXPECT_EQ(g.NombreColonnes(), 0);
 }
 
-TEST(CreationGrille, LesHauteursDuPanneauGrandissentAvecLaPoliceDuTheme) {
-    // At 144 DPI the skin font is taller: the panel's rows must grow with it,
-    // not stay at their 96-DPI heights.
+// The row size class gives its heights at 96 DPI, as every size given to
+// a control; the window layer scales them once when the panel is placed in
+// a form at another resolution.
+TEST(CreationGrille, LesHauteursDuPanneauSuiventUneFoisLaResolutionDeSaFiche) {
     struct DpiFixe {
         explicit DpiFixe(int ADpi) { DefinirDpi(ADpi); }
         ~DpiFixe() { DefinirDpi(0); }
-    } dpi(144);
-    ASSERT_TRUE(VXDPI::EstHautDPI());
-    ListeEssai essai;
-    const TVelmontListe& g = *essai.Grille;
-    struct Cas {
-        const char* Quoi;
-        std::int32_t Obtenu, A96Dpi;
-    };
-    const Cas cas[] = {{"rows", g.DefaultRowHeight(), 22},
-                       {"title", g.HauteurTitre(), 30},
-                       {"group title", g.HauteurTitreSecondaire(), 16}};
-    for (const Cas& c : cas) {
-        EXPECT_EQ(c.Obtenu, VXDPI::ValeurSelonHauteurPolice(c.A96Dpi)) << c.Quoi;
-        EXPECT_GT(c.Obtenu, c.A96Dpi) << c.Quoi;
-    }
+    } dpi(192);
+    auto forme = std::make_unique<TForm>(nullptr);
+    auto* liste = new TVXCustomSkinListe(forme.get());
+    liste->SetParent(forme.get());
+    forme->Show();
+    tests::Pomper();
+    const TVelmontListe& g = *liste->Grille();
+    EXPECT_EQ(g.DefaultRowHeight(), 44);
+    EXPECT_EQ(g.HauteurTitre(), 60);
+    EXPECT_EQ(g.HauteurTitreSecondaire(), 32);
 }
 
 TEST(CreationGrille, SelectionDeCellulesParLigneEtParCellule) {
