@@ -203,7 +203,9 @@ TEST(IndexNonUnique, UnLotQuiSuitLesPlaceesEstAjouteALaFin) {
         comparaisons = 0;
         const TNumerosXi numeros = index->GetNumeros();
         ASSERT_EQ(numeros.size(), 1000u);
-        if (cas.Economique) EXPECT_LT(comparaisons, 300);
+        if (cas.Economique) {
+            EXPECT_LT(comparaisons, 300);
+        }
         for (std::size_t i = 1; i < numeros.size(); ++i)
             ASSERT_LT(std::make_pair(xi->Contenu(numeros[i - 1])->Valeur, numeros[i - 1]),
                       std::make_pair(xi->Contenu(numeros[i])->Valeur, numeros[i]))
