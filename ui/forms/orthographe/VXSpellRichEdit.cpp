@@ -17,6 +17,7 @@
 #include "ui/forms/orthographe/HoteRichEdit.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/controles/CodeDialogueEdition.h"
 #include "ui/window/controles/FinsDeLigneNatives.h"
 #include "ui/window/messages/Minuteries.h"
 
@@ -443,13 +444,8 @@ void TVXSpellRichEdit::Dispatch(TMessage& AMessage) {
             }
             return;
         case WM_GETDLGCODE:
-            // Return stays with the editor when it takes it (or always
-            // with Shift); Tab only when it types tabs.
             TWinControl::Dispatch(AMessage);
-            if (AMessage.WParam == VK_RETURN || AMessage.WParam == VK_ESCAPE)
-                AMessage.Result |= DLGC_WANTALLKEYS;
-            else if (AMessage.WParam == VK_TAB && FWantTabs)
-                AMessage.Result |= DLGC_WANTTAB;
+            CompleterCodeDialogueEdition(AMessage, FWantTabs);
             return;
         case CM_TEXTCHANGED:
             // A text given through the base control's SetText reaches the

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "ui/window/controles/CodeDialogueEdition.h"
 #include "ui/window/controles/FinsDeLigneNatives.h"
 #include "ui/window/controles/HoteQt.h"
 
@@ -170,12 +171,8 @@ void TMemo::Dispatch(TMessage& AMessage) {
             Declencher(OnChange, this);
             break;
         case WM_GETDLGCODE:
-            // Return and Escape stay with the memo; Tab only when it types tabs.
             TWinControl::Dispatch(AMessage);
-            if (AMessage.WParam == VK_RETURN || AMessage.WParam == VK_ESCAPE)
-                AMessage.Result |= DLGC_WANTALLKEYS;
-            else if (AMessage.WParam == VK_TAB && FWantTabs)
-                AMessage.Result |= DLGC_WANTTAB;
+            CompleterCodeDialogueEdition(AMessage, FWantTabs);
             return;
         default:
             break;
