@@ -48,6 +48,20 @@ protected:
         const TRect r = Grille->CellRect(1, Grille->FixedRows());
         return (r.Top + r.Bottom) / 2;
     }
+    // Columns A to D noting their title calls in AAppels, B and C grouped on
+    // title row 0; shown, then painted again with only that painting noted.
+    void PeindreGroupeSurBEtC(std::vector<TColonneNotee::TAppel>& AAppels) {
+        for (const char16_t* nom : {u"A", u"B", u"C", u"D"})
+            Grille->AjouterColonne(std::make_unique<TColonneNotee>(nom, AAppels));
+        Grille->SetLignesTitreSelonGroupes(true);
+        Grille->DefinirGroupeColonnes(u"B", 1, 0, u"Identité");
+        Grille->DefinirGroupeColonnes(u"C", 1, 0, u"Identité");
+        ASSERT_EQ(Grille->FixedRows(), 2);
+        Montrer();
+        AAppels.clear();
+        Grille->Repaint();
+        Pomper();
+    }
 };
 
 TEST_F(PeintureGrille, LesLignesSontLaOuLaGeometrieLesPlace) {
@@ -140,16 +154,8 @@ TEST_F(PeintureGrille, ChaqueTitreEstDemandeASaColonneDansSaCellule) {
 // between them on that row; the column titles below keep theirs.
 TEST_F(PeintureGrille, LeTitreDUnGroupeCouvreSesMembresSansLigneEntreEux) {
     std::vector<TColonneNotee::TAppel> appels;
-    for (const char16_t* nom : {u"A", u"B", u"C", u"D"})
-        Grille->AjouterColonne(std::make_unique<TColonneNotee>(nom, appels));
-    Grille->SetLignesTitreSelonGroupes(true);
-    Grille->DefinirGroupeColonnes(u"B", 1, 0, u"Identité");
-    Grille->DefinirGroupeColonnes(u"C", 1, 0, u"Identité");
-    ASSERT_EQ(Grille->FixedRows(), 2);
-    Montrer();
-    appels.clear();
-    Grille->Repaint();
-    Pomper();
+    PeindreGroupeSurBEtC(appels);
+    if (HasFatalFailure()) return;
     const TRect b0 = Grille->CellRect(1, 0), c0 = Grille->CellRect(2, 0);
     const TRect groupe{b0.Left, b0.Top, c0.Right, c0.Bottom};
     int surGroupe = 0;
@@ -169,16 +175,8 @@ TEST_F(PeintureGrille, LeTitreDUnGroupeCouvreSesMembresSansLigneEntreEux) {
 // and is drawn once, in that span; B and C keep one title per row.
 TEST_F(PeintureGrille, UnTitreEtenduSurPlusieursLignesNEstDessineQuUneFois) {
     std::vector<TColonneNotee::TAppel> appels;
-    for (const char16_t* nom : {u"A", u"B", u"C", u"D"})
-        Grille->AjouterColonne(std::make_unique<TColonneNotee>(nom, appels));
-    Grille->SetLignesTitreSelonGroupes(true);
-    Grille->DefinirGroupeColonnes(u"B", 1, 0, u"Identité");
-    Grille->DefinirGroupeColonnes(u"C", 1, 0, u"Identité");
-    ASSERT_EQ(Grille->FixedRows(), 2);
-    Montrer();
-    appels.clear();
-    Grille->Repaint();
-    Pomper();
+    PeindreGroupeSurBEtC(appels);
+    if (HasFatalFailure()) return;
     for (const int c : {0, 3}) {
         std::vector<TColonneNotee::TAppel> deLaColonne;
         for (const auto& a : appels)
