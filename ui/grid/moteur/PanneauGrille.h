@@ -11,12 +11,14 @@
 #include <cstdint>
 
 #include "foundation/core/Rect.h"
+#include "foundation/core/Types.h"
 #include "ui/lists/ListCoord.h"
 #include "ui/lists/TypesListeVelmont.vxd.h"
 #include "ui/window/glisser/Glisser.h"
 
 namespace vx {
 
+class TCanvas;
 class TDragControlVelmont;
 class TWinControl;
 
@@ -61,6 +63,47 @@ public:
     // The mouse left the grid: the panel forgets its hovered cell and
     // follows the cursor (APoint in the panel's coordinates).
     virtual void SuivreSurvol(TPoint APoint) = 0;
+
+    // Painting and grouping rows.
+    // The search bar is shown (grouping rows are not deployed or folded
+    // under it); its text while it is active, empty otherwise.
+    virtual bool BarreRechercheVisible() const = 0;
+    virtual String TexteBarreRecherche() const = 0;
+    // The spreadsheet-and-statistics mode.
+    virtual bool ModeTableurStatistiques() const = 0;
+    // A grouping row (ACle; 0 for every row) was deployed or folded.
+    virtual void DoDeploiement(bool ADeployer, std::uint32_t ACle) = 0;
+    // Lays the panel out again after the rows changed.
+    virtual void Actualiser() = 0;
+    // The data of the panel's owner: its current position saved, moved to
+    // the data of a cell, put back.
+    virtual void SurSauverPointeurs() = 0;
+    virtual void SurAccederAuPremier(std::int32_t ACol, std::int32_t ARow) = 0;
+    virtual void SurRestaurerPointeurs() = 0;
+    // A cell was painted (OnDrawCell).
+    virtual void DoDrawCell(std::int32_t ACol, std::int32_t ARow, const TRect& ARect,
+                            const TListKlxDrawState& AState) = 0;
+    // The rows of a paint pass or an export: the first data row met, each
+    // further data row, and the end when a row event was raised.
+    virtual void DoDebutLignes(std::int32_t ARow) = 0;
+    virtual void DoLigneSuivante(std::int32_t ARow) = 0;
+    virtual void DoFinLignes() = 0;
+    // Painted after the grid's pass: the fixed bottom rows and right
+    // columns, then the panel's own drawn controls.
+    virtual void PeindreZonesFixes(TCanvas& ACanvas) = 0;
+    virtual void PeindreControlesDessines(TCanvas& ACanvas) = 0;
+    // The frozen position (a vertical line at that x; 0 or less: none) and
+    // whether the line sits one pixel to its left.
+    virtual std::int32_t PositionFigee() const = 0;
+    virtual bool PositionFigeeDecalee() const = 0;
+    // The label that counts the rows the search keeps.
+    virtual void MajLibelleExtraction() = 0;
+
+    // (paint pass: members added here)
+
+    // (grouping rows: members added here)
+
+    // (cell dispatcher: members added here)
 };
 
 }  // namespace vx

@@ -116,7 +116,7 @@ TVelmontListe::TVelmontListe(IPanneauGrille* AListe)
     FEditable = true;
     FZoomAutorise = true;
 
-    FJeuCouleurs = VXJeuxCouleurs::JeuNeutre();
+    AppliquerJeuCouleurs(VXJeuxCouleurs::JeuNeutre());
 
     SetBounds(Left(), Top(), FColCount * FDefaultColWidth, FRowCount * FDefaultRowHeight);
     MesurerCaractere();

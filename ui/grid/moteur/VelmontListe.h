@@ -38,6 +38,7 @@
 //
 // UI thread only.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,11 +52,15 @@
 #include "foundation/objects/Possede.h"
 #include "ui/controls/dessines/DrawControls.h"
 #include "ui/drawing/couleurs/TypeJeuCouleur.h"
+#include "ui/drawing/texte/TypesDessin.h"
 #include "ui/grid/colonnes/GrilleColonnes.h"
 #include "ui/grid/moteur/Etendues.h"
 #include "ui/grid/moteur/InfosDessin.h"
 #include "ui/grid/moteur/PanneauGrille.h"
+#include "ui/icones/InfoChar.h"
+#include "ui/lists/ElementInfo.h"
 #include "ui/lists/I_PersistanceColonnesVXSkinListe.h"
+#include "ui/lists/InfosCell.h"
 #include "ui/lists/InterfaceurListe.h"
 #include "ui/lists/ParseurListe.h"
 #include "ui/lists/TypesListeVelmont.h"
@@ -68,6 +73,7 @@ class TAbstractInfoColonne;
 class TAutoCloseListBoxAbstractLinker;
 class TCanvasExportCSV;
 class TDragControlVelmont;
+class TGraphic;
 class THtmlContent;
 class THtmlDocument;
 class TImageList;
@@ -99,6 +105,10 @@ inline constexpr std::uint8_t kGridColSizing = 2;
 inline constexpr std::uint8_t kGridRowMoving = 3;
 inline constexpr std::uint8_t kGridColMoving = 4;
 inline constexpr std::uint8_t kGridSelecting = 5;
+
+// The paint spy, shared by every grid of the process: while on, each cell
+// records the paint procedures that drew it.
+extern bool EspionPeinturesActif;
 
 // Window timers of the engine.
 inline constexpr std::uintptr_t kTimerSurvol = 1;
@@ -471,6 +481,326 @@ public:
     const TListCoord& CelluleSurvolee() const { return FCelluleSurvolee; }
     void Dispatch(TMessage& AMessage) override;
 
+    // ========================================================================
+    // Painting. Each section below belongs to one source file; a section's
+    // declarations, fields aside, stay inside it.
+    // ========================================================================
+
+    // --- Draw states, colours and metrics (VelmontListeCouleurs.cpp) --------
+    // Stores the colour set and fills the colour table from it (light or
+    // dark by the library's option at the time of the call).
+    void AppliquerJeuCouleurs(const TJeuxCouleurs& AJeu);
+    const TJeuxCouleurs& JeuCouleurs() const { return FJeuCouleurs; }
+    // Background of a cell in a draw state: the accent colour of this paint
+    // when selected, else the state's entry of the state table.
+    TColor CouleurFondEtat(const TListKlxDrawState& AState) const;
+    // Font colour of a draw state; AColor clDefault is the main text colour.
+    TColor CouleurPoliceEtat(const TListKlxDrawState& AState, TColor AColor) const;
+    // clHighlight while the grid (or its panel, or a control inside them) is
+    // the form's active control or a cell is open for editing; else grey.
+    TColor CouleurAccent();
+    // The accent colour stored by the paint pass.
+    TColor CouleurSelectionCourante() const { return FCouleurSelectionCourante; }
+    void SetCouleurSelectionCourante(TColor AValue) { FCouleurSelectionCourante = AValue; }
+    // Grouping rows: ALevels -1 is the grid's number of levels.
+    TColor CouleurFondCumul(const TListKlxDrawState& AState, std::int32_t ALevel,
+                            std::int32_t ALevels) const;
+    TColor CouleurPoliceCumul(const TListKlxDrawState& AState, std::int32_t ALevel,
+                              std::int32_t ALevels) const;
+    static bool EstNiveauIntermediaire(std::int32_t ALevel, std::int32_t ALevels) {
+        return ALevels - ALevel > 0 || ALevels <= 0;
+    }
+    void CouleursTotal(const TListKlxDrawState& AState, TypeTotalStyle AStyle,
+                       TColor& ABackground, TColor& AFont) const;
+    TColor CouleurFondTitre() const { return FTableCouleurs.FondTitre; }
+    TColor CouleurPoliceTitre() const { return FTableCouleurs.PoliceTitre; }
+    TColor CouleurFondOmbre() const { return FTableCouleurs.FondOmbre; }
+    TColor CouleurPoliceOmbre() const { return FTableCouleurs.PoliceOmbre; }
+    TColor CouleurFondDesactive() const { return FTableCouleurs.FondDesactive; }
+    TColor CouleurGlypheCreation() const { return FTableCouleurs.GlypheCreation; }
+    // The text colour of grouping rows where a cell gives none.
+    TColor CouleurTexteCumul() const { return clBlack; }
+    // The ten grouping-button colours, ANumero 1 to 10 in their table order.
+    TColor CouleurBoutonGroupement(std::int32_t ANumero) const;
+    // Metrics at the grid's resolution and zoom.
+    std::int32_t ValeurZoom(std::int32_t AValeur) const;
+    std::int32_t ValeurZoomDPI(std::int32_t AValeur) const;
+    std::int32_t GetMargeCellule() const { return ValeurZoomDPI(4); }
+    std::int32_t GetEcartImageTitre() const { return ValeurZoomDPI(3); }
+    std::int32_t GetEcartElements() const { return ValeurZoomDPI(2); }
+    std::int32_t HauteurAvecMarges(std::int32_t AHeight) const;
+    // The paint-procedure trace, recorded only while the paint spy is on.
+    void DebutProcedureDessin(const String& ANom);
+    void FinProcedureDessin();
+    // The trace of one painter on every exit path: TTracePeinture t(*this, u"DrawStdCell");
+    class TTracePeinture {
+    public:
+        TTracePeinture(TVelmontListe& AGrille, const String& ANom) : FGrille(AGrille) {
+            FGrille.DebutProcedureDessin(ANom);
+        }
+        ~TTracePeinture() { FGrille.FinProcedureDessin(); }
+        TTracePeinture(const TTracePeinture&) = delete;
+        TTracePeinture& operator=(const TTracePeinture&) = delete;
+
+    private:
+        TVelmontListe& FGrille;
+    };
+    const TypeListe<String>& ProceduresPeinture() const { return FProceduresPeinture; }
+    std::int32_t CompteurPeintures() const { return FCompteurPeintures; }
+    std::int32_t MaxPeintures() const { return FMaxPeintures; }
+    const TListCoord& PireCellule() const { return FPireCellule; }
+    const std::vector<String>& MotsRecherche() const { return FMotsRecherche; }
+    void SetMotsRecherche(std::vector<String> AMots) { FMotsRecherche = std::move(AMots); }
+    std::uint8_t PariteLigne() const { return FPariteLigne; }
+    void SetPariteLigne(std::uint8_t AValue) { FPariteLigne = AValue; }
+
+    // --- The export offer (VelmontListeExport.cpp) ---------------------------
+    // The drawing canvas is the export canvas (a measurement or an export
+    // runs); in size measurement; collecting cell contents.
+    bool EstCanvasExport() const { return FCanvasExport != nullptr; }
+    bool EnCalculTaille() const;
+    bool EnInfoCellule() const;
+    TCanvasExportCSV* CanvasExport() const { return FCanvasExport; }
+    // The first step of every painter: while exporting, the text is handed
+    // to the export canvas at (cell left + AIndent, cell top), ADrawn is
+    // where it landed (the cell when nothing was measured) and the answer
+    // is True: the painter stops there. False on screen.
+    bool OffrirTexteExport(const TRect& ARect, std::int32_t AIndent, const String& AText,
+                           const TFontStyles& AFontStyle, TColor AFontColor, TColor ABrushColor,
+                           TRect& ADrawn);
+    bool OffrirTexteExportPoint(std::int32_t X, std::int32_t Y, const String& AText,
+                                const TFontStyles& AFontStyle, TColor AFontColor,
+                                TColor ABrushColor);
+
+    // --- Cell painters: text (VelmontListePeintresTexte.cpp) -----------------
+    // Every painter returns the rectangle its text occupies (zero width at
+    // the cell's left when it drew none). AIndent is in 96-DPI pixels, -1
+    // meaning the cell margin.
+    TRect DessinerTexteCellule(const TRect& ARect, const String& AText,
+                               const TListKlxDrawState& AState, std::int32_t AIndent,
+                               TAlignment ATxtHAlign, TVerticalAlignment AVAlign,
+                               const TFontStyles& AFontStyle, std::uint32_t AFlags);
+    TRect DrawStdCell(const TRect& ARect, const String& AText, const TListKlxDrawState& AState,
+                      TAlignment ATxtHAlign = taLeftJustify, const TFontStyles& AFontStyle = {},
+                      TColor AFontColor = clDefault, TBrushStyle ABrushStyle = bsSolid,
+                      TVerticalAlignment AVAlign = vaCenter, std::int32_t AIndent = -1);
+    TRect DrawFixedCell(const TRect& ARect, const String& AText, const TListKlxDrawState& AState,
+                        TAlignment ATxtHAlign = taLeftJustify, const TFontStyles& AFontStyle = {},
+                        TColor AFontColor = clDefault, TBrushStyle ABrushStyle = bsSolid);
+    void FillStdCell(const TRect& ARect, const TListKlxDrawState& AState);
+    TRect DessinerCelluleEditable(const TRect& ARect, const String& AText,
+                                  const TListKlxDrawState& AState, TColor ABandColor,
+                                  TAlignment ATxtHAlign, TColor AFontColor,
+                                  const TFontStyles& AFontStyle);
+    TRect DrawShadeCell(const TRect& ARect, const String& AText, const TListKlxDrawState& AState,
+                        TAlignment ATxtHAlign = taLeftJustify, const TFontStyles& AFontStyle = {},
+                        std::int32_t AIndent = -1);
+    void DrawDeactivatedCell(const TRect& ARect);
+    TRect DrawTotalCell(const TRect& ARect, const String& AText, const TListKlxDrawState& AState,
+                        TAlignment ATxtHAlign, TypeTotalStyle AStyle,
+                        const TFontStyles& AFontStyle = {}, TColor AFontColor = clDefault);
+    TRect DrawEditableTotalCell(const TRect& ARect, const String& AText,
+                                const TListKlxDrawState& AState, TAlignment ATxtHAlign,
+                                TypeTotalStyle AStyle, const TFontStyles& AFontStyle = {},
+                                TColor AFontColor = clDefault);
+    TRect DrawStdCumul(const TRect& ARect, const String& AText, const TListKlxDrawState& AState,
+                       std::int32_t ALevel, std::int32_t ALevels,
+                       TAlignment ATxtHAlign = taLeftJustify, const TFontStyles& AFontStyle = {},
+                       TColor AFontColor = clDefault);
+    TRect DrawEditableCumul(const TRect& ARect, const String& AText,
+                            const TListKlxDrawState& AState, TAlignment ATxtHAlign,
+                            std::int32_t ALevel, std::int32_t ALevels,
+                            const TFontStyles& AFontStyle = {});
+    TRect DrawTitle(const TRect& ARect, const String& ALongTitle, const String& AShortTitle);
+    TRect DrawTitleExt(const TRect& ARect, const String& AText, TColor AFrameColor = clNone,
+                       TAlignment ATxtHAlign = taCenter, TVerticalAlignment AVAlign = vaCenter);
+    TListKlxDrawState AjouterEtatAlterne(std::int32_t ARow, const TListKlxDrawState& AState) const;
+    std::int32_t HauteurLigneTexte(std::int32_t AWidth, const String& AText);
+    std::int32_t HauteurLigneHTML(std::int32_t AWidth, const String& AHTML);
+    bool MesurerHTML(std::int32_t AWidth, const String& AHTML, std::int32_t& AHeight);
+    static bool TientAvecMarges(const TRect& ARect, std::int32_t AMargin,
+                                std::int32_t ALineHeight) {
+        return ARect.Hauteur() >= ALineHeight + 2 * AMargin;
+    }
+    TRect RectTexteCellule(std::int32_t ACol, std::int32_t ARow, std::int32_t AMargin,
+                           bool AEffacer);
+    TRect RectTexteSousEditeur(const TRect& AEditorRect);
+    // Hint zones of this paint pass (not while exporting, not for an empty
+    // text or an uninitialised glyph or shape).
+    void AjouterZoneHint(const String& AText, const TRect& ARect, bool APicto);
+    void AjouterZoneHint(const TypeInfoChar& AInfoChar, const TRect& ARect);
+    void AjouterZoneHint(const TShapeInfos& AShape, const TRect& ARect);
+    const std::vector<TypeDrawHint>& Hints() const { return FHints; }
+
+    // --- Cell painters: pictures, glyphs, shapes, check boxes, HTML
+    //     (VelmontListePeintresImages.cpp, VelmontListePeintreHTML.cpp) ------
+    // What a picture painter drew: its text, its picture, and whether the
+    // two were squeezed into a cell too narrow for them.
+    struct TResultatPicto {
+        TRect RectTexte;
+        TRect RectImage;
+        bool Comprime = false;
+    };
+    // What a title painter with a picture drew.
+    struct TResultatTitrePicto {
+        TRect RectTexte;
+        TRect RectImage;
+        bool TitreLongTropLarge = false;
+        bool TexteRenvoye = false;  // wrapped
+    };
+    // How the HTML painter works: a plain cell (the engine's document), a
+    // cached cell (its own document), the text painter's fallback.
+    enum class TModeCelluleHTML : std::uint8_t { Simple, Cache, Texte };
+    TResultatPicto DessinerCellulePicto(const TRect& ARect, const TGraphic* AGraphic,
+                                        const TypeInfoChar* AInfoChar, const TShapeInfos* AShape,
+                                        TAlignment APicHAlign, TVerticalAlignment APicVAlign,
+                                        const TListKlxDrawState& AState, const String& AText,
+                                        TAlignment ATxtHAlign, const TFontStyles& AFontStyle,
+                                        TColor AFontColor, TBrushStyle ABrushStyle,
+                                        bool AAvecMarge);
+    TResultatPicto DrawPicCell(const TRect& ARect, const TGraphic* AGraphic,
+                               const TListKlxDrawState& AState, TAlignment APicHAlign,
+                               TVerticalAlignment APicVAlign, const String& AText = {},
+                               TAlignment ATxtHAlign = taLeftJustify,
+                               const TFontStyles& AFontStyle = {}, TColor AFontColor = clDefault,
+                               TBrushStyle ABrushStyle = bsSolid);
+    TResultatPicto DrawOrnafontCell(const TRect& ARect, const TypeInfoChar& AInfoChar,
+                                    const TListKlxDrawState& AState, TAlignment APicHAlign,
+                                    TVerticalAlignment APicVAlign, const String& AText = {},
+                                    TAlignment ATxtHAlign = taLeftJustify,
+                                    const TFontStyles& AFontStyle = {},
+                                    TColor AFontColor = clDefault,
+                                    TBrushStyle ABrushStyle = bsSolid);
+    TResultatPicto DrawShapeCell(const TRect& ARect, const TShapeInfos& AShape,
+                                 const TListKlxDrawState& AState, TAlignment APicHAlign,
+                                 TVerticalAlignment APicVAlign, const String& AText = {},
+                                 TAlignment ATxtHAlign = taLeftJustify,
+                                 const TFontStyles& AFontStyle = {}, TColor AFontColor = clDefault,
+                                 TBrushStyle ABrushStyle = bsSolid);
+    TRect DrawOrnafontType(const TRect& ARect, const TypeInfoChar& AInfoChar,
+                           const TListKlxDrawState& AState, TAlignment APicHAlign,
+                           TVerticalAlignment APicVAlign, TColor ABkgColor = clDefault);
+    TRect DrawShapeOrnafont(const TRect& ARect, const TypeInfoChar& AInfoChar,
+                            const TShapeInfos& AShape, const TListKlxDrawState& AState,
+                            TAlignment APicHAlign, TVerticalAlignment APicVAlign);
+    TRect DrawShapeText(const TRect& ARect, const String& AText, const TShapeInfos& AShape,
+                        const TListKlxDrawState& AState, TAlignment APicHAlign,
+                        TVerticalAlignment APicVAlign);
+    TRect DrawStdCoche(const TRect& ARect, TypeCocheSelec ACoche, bool AFille);
+    TRect DrawStdCocheTitle(const TRect& ARect, TypeCocheSelec ACoche);
+    // The picture of a check box kind, normal or small; nil for
+    // csPasDeCoche or a picture the image cache lacks.
+    const TGraphic* ImageCoche(TypeCocheSelec ACoche, bool APetit);
+    TResultatTitrePicto DrawPicTitle(const TRect& ARect, const TGraphic* AGraphic,
+                                     TPicTextPosition APosition, const String& ALongTitle,
+                                     const String& AShortTitle);
+    TResultatTitrePicto DrawOrnafontTitle(const TRect& ARect, const TypeInfoChar& AInfoChar,
+                                          TPicTextPosition APosition, const String& ALongTitle,
+                                          const String& AShortTitle);
+    TResultatPicto DrawPicCumul(const TRect& ARect, const TGraphic* AGraphic,
+                                TAlignment APicHAlign, TVerticalAlignment APicVAlign,
+                                const TListKlxDrawState& AState, const String& AText,
+                                std::int32_t ALevel, std::int32_t ALevels, TAlignment ATxtHAlign);
+    TResultatPicto DrawPicEditableCumul(const TRect& ARect, const TGraphic* AGraphic,
+                                        TAlignment APicHAlign, TVerticalAlignment APicVAlign,
+                                        const TListKlxDrawState& AState, const String& AText,
+                                        std::int32_t ALevel, std::int32_t ALevels,
+                                        TAlignment ATxtHAlign);
+    TResultatPicto DrawPicShadeCell(const TRect& ARect, const TGraphic* AGraphic,
+                                    TAlignment APicHAlign, TVerticalAlignment APicVAlign,
+                                    const TListKlxDrawState& AState, const String& AText,
+                                    TAlignment ATxtHAlign, const TFontStyles& AFontStyle,
+                                    std::int32_t AIndent);
+    TRect DrawStdHTML(const TRect& ARect, const String& AHTML, const TListKlxDrawState& AState,
+                      bool ATransparent = false);
+    TRect DrawStdHTMLCache(const TRect& ARect, THtmlDocument* ADoc,
+                           const TListKlxDrawState& AState, THtmlContent* ALinkNode = nullptr,
+                           bool ATransparent = false);
+    TRect DessinerCelluleHTML(const TRect& ARect, THtmlDocument& ADoc,
+                              const TListKlxDrawState& AState, THtmlContent* ALinkNode,
+                              TModeCelluleHTML AMode, bool ATransparent);
+    // The engine's own document (made on first use) takes AHTML.
+    void DefinirHTML(const String& AHTML);
+    THtmlDocument& DocumentHtml();
+    // The HTML of a cell's text for hints and the panel: a marked div.
+    String TexteHTMLCellule(const String& AText, const std::vector<TColor>& AColors,
+                            const TFontStyles& AFontStyles);
+    String TexteHTMLCelluleLargeur(const String& AHTML, const std::vector<TColor>& AColors,
+                                   const TFontStyles& AFontStyles, std::int32_t AWidth);
+    // The cached documents drawn during this paint pass.
+    const std::vector<THtmlDocument*>& DocumentsHtml() const { return FDocumentsHtml; }
+
+    // --- Cumul rows, deployment and merged cells (VelmontListeCumul.cpp) -----
+    // A merged span of cells on one row.
+    struct TypeFusionCellule {
+        std::int32_t PremiereColonne = 0;
+        std::int32_t DerniereColonne = 0;
+        TRect RectFusion;
+        std::int32_t NombreColonnes = 1;
+        bool Tronquee = false;  // cut at the last column or the fixed part's end
+    };
+    bool GetCleLigne(std::int32_t ARow, std::uint32_t& ACle, bool ASuiviFils = false);
+    bool GetInfosCellule(std::int32_t ACol, std::int32_t ARow, const TRect& ARect,
+                         TypeInfosCell& AInfos);
+    bool GetInfosCumulLigne(std::int32_t ARow, TypeInfoCumul& AInfosCumul);
+    bool GetInfosCumulCellule(std::int32_t ACol, std::int32_t ARow, TypeInfoCumul& AInfosCumul,
+                              TypeInfosCell& AInfos);
+    bool ALigneDesFils(std::uint32_t ACle);
+    std::int32_t GetLargeurIndentation(const TypeInfoCumul& AInfosCumul, bool AAvecMarge);
+    std::int32_t GetLargeurCumul(const TypeInfoCumul& AInfosCumul);
+    std::int32_t GetTailleCarreDeploiement(bool ADeploye) const;
+    bool EstSurZoneDeploiement(const TypeInfoCumul& AInfosCumul, std::int32_t X);
+    std::int32_t GetLargeurBoutonCumul();
+    std::int32_t GetEspaceBoutonsCumul() const { return GetEcartImageTitre(); }
+    std::int32_t GetPositionBoutonCumul(const TypeInfoCumul& AInfosCumul,
+                                        TypeBoutonCumul ABouton);
+    std::int32_t GetBoutonCumulSous(const TypeInfoCumul& AInfosCumul, std::int32_t X,
+                                    TypeBoutonCumul& ABouton);
+    std::int32_t GetFinBoutonsCumul(const TypeInfoCumul& AInfosCumul);
+    void DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect,
+                             const TypeInfoCumul& AInfosCumul, const TListKlxDrawState& AState,
+                             TypeBoutonCumul ABouton, bool ASurligne);
+    TRect DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumul& AInfosCumul,
+                               const TListKlxDrawState& AState);
+    TRect DessinerTriangleDeploiement(TCanvas& ACanvas, std::uint32_t ACle, const TRect& ARect,
+                                      const TypeInfoCumul& AInfosCumul,
+                                      const TListKlxDrawState& AState, bool ASurligne);
+    bool DeployerLigne(const TypeInfoCumul& AInfosCumul, bool ADeployer);
+    void ToutDeployer(bool ADeployer);
+    bool DeployerJusquAuNiveau(std::int32_t ANiveau);
+    std::int32_t GetNombreColonnesFusion(const TListCoord& ACellule);
+    bool GetFusionCellule(const TListCoord& ACellule, TypeFusionCellule& AFusion,
+                          bool ADepuisDebut = true);
+    TListCoord GetCelluleOrigineFusion(const TListCoord& ACellule);
+    String GetTexteCellule(const TListCoord& ACellule, std::int32_t& ALargeur);
+
+    // --- Cell drawing dispatcher (VelmontListeDessinCellule.cpp) -------------
+    // Paints one cell reached by the paint loop, then tells the panel
+    // (OnDrawCell). AInfos receives the cell information used.
+    void DessinerCellule(const TypeInfosDessin& AInfo, std::int32_t ACol, std::int32_t ARow,
+                         const TRect& ARect, TListKlxDrawState AState, TypeInfosCell& AInfos);
+    void DessinerContenuCellule(TRect ARect, TypeInfosCell& AInfos, TListKlxDrawState AState,
+                                bool APourCumul);
+    // ADirection: 0 left to right, 1 right to left, 2 a single element.
+    void DessinerElementsCellule(const TElementInfos& AElements, std::int32_t ADirection);
+    void AppliquerEtatsInfos(const TypeInfosCell& AInfos, TListKlxDrawState& AState) const;
+    // The red hatched plate of a cell whose painting failed.
+    void DessinerCelluleErreur(const TRect& ARect, const String& AMessage);
+    void DessinerCelluleTitreProtegee(TAbstractInfoColonne& AColonne, std::int32_t ACol,
+                                      std::int32_t ARow, TRect& ARect, TListKlxDrawState AState);
+    // Check-box metrics (AStyle 1 to 3 for the glyph squares).
+    std::int32_t GetTailleCase() const;
+    std::int32_t GetMargeCase(std::int32_t AStyle) const;
+    TRect GetCarreCase(std::int32_t AStyle, const TRect& ARect) const;
+    // Spreadsheet-style names: "A".."Z", "AA".."ZZ" and the data row number.
+    String NomCellule(std::int32_t ACol, std::int32_t ARow) const;
+    static String NomColonneTableur(std::int32_t ACol);
+    String NumeroLigneTableur(std::int32_t ARow) const;
+
+    // --- The paint pass (VelmontListePeinture.cpp) ---------------------------
+    // Moves the top-left back as far as the last column and row stay shown.
+    void RecadrerSurDerniereCellule();
+
 protected:
     // One part of the grid for painting: columns [PremiereColonne,
     // FinColonnes) from x = X while x < XMax, rows likewise; Fixe when the
@@ -628,6 +958,34 @@ private:
     TColor FCouleurSurvolCreation = clNone;
     // Nested DebutMaj calls.
     std::int32_t FNiveauMaj = 0;
+
+    // The colour table filled from the colour set (AppliquerJeuCouleurs).
+    struct TTableCouleursGrille {
+        TColor CumulN2 = clNone;
+        std::array<TColor, 4> CumulN5{};  // levels 1, 2, 3, 4 and deeper
+        std::array<TColor, 5> CumulN6{};  // levels 1 to 4, 5 and deeper
+        TColor GlypheCreation = clNone;
+        std::array<TColor, 10> BoutonsGroupement{};
+        // plain, alternate 1, alternate 2, font
+        std::array<TColor, 4> TotalFonce{}, TotalMoyen{}, TotalClair{};
+        TColor FondOmbre = clNone, PoliceOmbre = clNone;
+        TColor FondDesactive = clNone;
+        TColor FondTitre = clNone, PoliceTitre = clNone;
+        // not editable + alternate 1, + alternate 2, + fixed, plain; then
+        // the same four editable
+        std::array<TColor, 8> FondsEtats{};
+    };
+    TTableCouleursGrille FTableCouleurs;
+
+    // (paint pass: fields added here)
+
+    // (cell painters, text: fields added here)
+
+    // (cell painters, pictures and HTML: fields added here)
+
+    // (grouping rows and merged cells: fields added here)
+
+    // (cell dispatcher: fields added here)
 };
 
 }  // namespace vx

@@ -127,4 +127,56 @@ void TVXCustomSkinListe::FinMaj() {
 
 void TVXCustomSkinListe::SuivreSurvol(TPoint /*APoint*/) {}
 
+// --- Painting and grouping rows ---------------------------------------------
+
+void TVXCustomSkinListe::SetBarreRecherche(bool AVisible, const String& ATexte) {
+    FBarreRechercheVisible = AVisible;
+    FTexteBarreRecherche = AVisible ? ATexte : String();
+    FGrille->Invalidate();
+}
+
+void TVXCustomSkinListe::DoDeploiement(bool ADeployer, std::uint32_t) {
+    if (SurDeploiement) SurDeploiement(this, ADeployer);
+}
+
+void TVXCustomSkinListe::Actualiser() {
+    RedimensionnerZonesFixes();
+    FGrille->Invalidate();
+}
+
+void TVXCustomSkinListe::SurSauverPointeurs() {
+    if (SurSauverPointeursEvent) SurSauverPointeursEvent(this);
+}
+
+void TVXCustomSkinListe::SurAccederAuPremier(std::int32_t ACol, std::int32_t ARow) {
+    if (SurAccederAuPremierEvent) SurAccederAuPremierEvent(this, ACol, ARow);
+}
+
+void TVXCustomSkinListe::SurRestaurerPointeurs() {
+    if (SurRestaurerPointeursEvent) SurRestaurerPointeursEvent(this);
+}
+
+void TVXCustomSkinListe::DoDrawCell(std::int32_t ACol, std::int32_t ARow, const TRect& ARect,
+                                    const TListKlxDrawState& AState) {
+    if (OnDrawCell) OnDrawCell(FGrille, ACol, ARow, ARect, AState);
+}
+
+void TVXCustomSkinListe::DoDebutLignes(std::int32_t ARow) {
+    if (OnDebutLignes) OnDebutLignes(this, ARow);
+}
+
+void TVXCustomSkinListe::DoLigneSuivante(std::int32_t ARow) {
+    if (OnLigneSuivante) OnLigneSuivante(this, ARow);
+}
+
+void TVXCustomSkinListe::DoFinLignes() {
+    if (OnFinLignes) OnFinLignes(this);
+}
+
+void TVXCustomSkinListe::SetPositionFigee(std::int32_t AValue, bool ADecalee) {
+    FPositionFigee = AValue;
+    FPositionFigeeDecalee = ADecalee;
+    FGrille->Invalidate();
+}
+
 }  // namespace vx

@@ -49,6 +49,19 @@ public:
     TNotifyEvent SurSuppression;
     TDragInfosEvent OnDragInfos;
     TDropInfosEvent OnDropInfos;
+    TKlxDrawCellEvent OnDrawCell;
+    TDeploiementEvent SurDeploiement;
+    // The owner's data: saved, moved to a cell's data, put back (a cell's
+    // text is painted from the owner's data).
+    TNotifyEvent SurSauverPointeursEvent;
+    std::function<void(TComponent* Sender, std::int32_t ACol, std::int32_t ARow)>
+        SurAccederAuPremierEvent;
+    TNotifyEvent SurRestaurerPointeursEvent;
+    // The rows of a paint pass: the first data row, each further one, the
+    // end.
+    std::function<void(TComponent* Sender, std::int32_t ARow)> OnDebutLignes;
+    std::function<void(TComponent* Sender, std::int32_t ARow)> OnLigneSuivante;
+    TNotifyEvent OnFinLignes;
 
     // What the grid calls on its panel.
     void DoSelectCell(std::int32_t ACol, std::int32_t ARow, bool& ACanSelect) override;
@@ -99,12 +112,50 @@ public:
     // spreadsheet mode.
     void SuivreSurvol(TPoint APoint) override;
 
+    // Painting and grouping rows.
+    bool BarreRechercheVisible() const override { return FBarreRechercheVisible; }
+    String TexteBarreRecherche() const override { return FTexteBarreRecherche; }
+    // The search bar as the panel's search shows it: visible, and its text.
+    void SetBarreRecherche(bool AVisible, const String& ATexte);
+    bool ModeTableurStatistiques() const override { return FModeTableurStatistiques; }
+    void SetModeTableurStatistiques(bool AValue) { FModeTableurStatistiques = AValue; }
+    void DoDeploiement(bool ADeployer, std::uint32_t ACle) override;
+    // Relays the fixed areas out and repaints.
+    void Actualiser() override;
+    void SurSauverPointeurs() override;
+    void SurAccederAuPremier(std::int32_t ACol, std::int32_t ARow) override;
+    void SurRestaurerPointeurs() override;
+    void DoDrawCell(std::int32_t ACol, std::int32_t ARow, const TRect& ARect,
+                    const TListKlxDrawState& AState) override;
+    void DoDebutLignes(std::int32_t ARow) override;
+    void DoLigneSuivante(std::int32_t ARow) override;
+    void DoFinLignes() override;
+    // The panel has no fixed bottom rows, right columns or drawn controls
+    // of its own yet: nothing to paint.
+    void PeindreZonesFixes(TCanvas&) override {}
+    void PeindreControlesDessines(TCanvas&) override {}
+    std::int32_t PositionFigee() const override { return FPositionFigee; }
+    bool PositionFigeeDecalee() const override { return FPositionFigeeDecalee; }
+    void SetPositionFigee(std::int32_t AValue, bool ADecalee);
+    void MajLibelleExtraction() override {}
+
+    // (paint pass: members added here)
+
+    // (grouping rows: members added here)
+
+    // (cell dispatcher: members added here)
+
 private:
     TVelmontListe* FGrille = nullptr;
     std::int32_t FNombreTris = 0;
     bool FSansCalculHauteursTitres = false;
     bool FMessageTransitoireAffiche = false;
     String FMessageTransitoire;
+    bool FBarreRechercheVisible = false;
+    String FTexteBarreRecherche;
+    bool FModeTableurStatistiques = false;
+    std::int32_t FPositionFigee = 0;
+    bool FPositionFigeeDecalee = false;
 };
 
 }  // namespace vx
