@@ -797,6 +797,55 @@ public:
     static String NomColonneTableur(std::int32_t ACol);
     String NumeroLigneTableur(std::int32_t ARow) const;
 
+protected:
+    // One data cell of a grouping row on its way through the dispatcher.
+    struct TCelluleCumul {
+        const TypeInfosDessin& Info;
+        std::int32_t Col, Row;
+        TAbstractInfoColonne& Colonne;
+        std::uint32_t Cle;
+        TListKlxDrawState& Etat;
+        TypeInfosCell& Infos;
+        TypeInfoCumul Cumul;
+    };
+    // Where DessinerElementsCellule places the elements of the cell being
+    // painted: Position moves as they are drawn.
+    struct TPlacementElements {
+        TRect Cellule;
+        std::int32_t Position = 0;
+        std::int32_t LargeurElement = 0;  // the widest a self-sizing control gets
+        std::int32_t LargeurCarre = 0;    // a glyph, shape or picture square
+        std::int32_t Ecart = 0;
+        TAlignment Alignement = taCenter;  // of a single element
+        TListKlxDrawState Etat;
+        TColor CouleurFond = clNone;
+        TColor CouleurPolice = clNone;
+    };
+    void PreparerCanvasDonnees();
+    void PreparerCanvasTitre();
+    void DessinerCelluleDonnees(const TypeInfosDessin& AInfo, std::int32_t ACol, std::int32_t ARow,
+                                TAbstractInfoColonne& AColonne, TRect AW, TListKlxDrawState& AState,
+                                TypeInfosCell& AInfos);
+    void DessinerTraitRedimensionnement(const TypeInfosDessin& AInfo, std::int32_t ACol,
+                                        const TRect& ARect);
+    void DessinerCelluleOrdinaire(std::int32_t ACol, std::int32_t ARow,
+                                  TAbstractInfoColonne& AColonne, const TRect& AW,
+                                  TListKlxDrawState& AState, TypeInfosCell& AInfos);
+    void DessinerCumulLigne(TCelluleCumul& ACellule, TRect AW, const TRect& ARect);
+    void DessinerCumulCellule(TCelluleCumul& ACellule, TRect AW, const TRect& ARect);
+    void DessinerFondCumul(TCelluleCumul& ACellule, const TRect& ARect);
+    std::int32_t DessinerTriangleEtBoutons(TCelluleCumul& ACellule, const TRect& ARect);
+    void DessinerContenuCumul(TCelluleCumul& ACellule, const TRect& ARect);
+    bool EstRepetition(TCelluleCumul& ACellule, TRect& ARect);
+    bool SousEditeurOuvert(std::int32_t ACol, std::int32_t ARow);
+    void NoterEspionPeintures(std::int32_t ACol, std::int32_t ARow, const TRect& ARect);
+    void DessinerElement(const TElementInfo& AElement, const TRect& ARect);
+    std::int32_t LargeurElement(const TElementInfo& AElement);
+    void DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInfos,
+                              const TListKlxDrawState& AState, const TFontStyles& AStyle,
+                              bool APourCumul);
+
+public:
     // --- The paint pass (VelmontListePeinture.cpp) ---------------------------
     // Moves the top-left back as far as the last column and row stay shown.
     void RecadrerSurDerniereCellule();
@@ -986,6 +1035,7 @@ private:
     // (grouping rows and merged cells: fields added here)
 
     // (cell dispatcher: fields added here)
+    TPlacementElements FPlacementElements;
 };
 
 }  // namespace vx
