@@ -168,6 +168,24 @@ TEST_F(CouleursGrille, UneColonneNonEditableSePeintDansLaCouleurNonEditable) {
     EXPECT_EQ(PixelBitmap(titre.Left + 1, titre.Top + 2), Grille->JeuCouleurs().CouleurSombre);
 }
 
+// The check column keeps the list's background, even on a selected row,
+// where the other fixed cells take their state's.
+TEST_F(CouleursGrille, LaColonneDeCochesGardeLeFondDeLaListe) {
+    AjouterColonnes({u"Coche", u"A"});
+    Grille->SetColonneCoche(true);
+    Grille->SetRowCount(Grille->FixedRows() + 3);
+    SelectionnerLigne(2);
+    Forme->SetActiveControl(Grille);
+    Montrer();
+    Repeindre();
+    for (const std::uint32_t numero : {1u, 2u})
+        EXPECT_EQ(MilieuCellule(0, LigneDonnees(numero)), Grille->CouleurFond()) << numero;
+    EXPECT_EQ(MilieuCellule(1, LigneDonnees(2)), ColorToRGB(clHighlight));
+    Grille->SetColonneCoche(false);
+    Repeindre();
+    EXPECT_EQ(MilieuCellule(0, LigneDonnees(1)), TColor{0xE2E2E2});
+}
+
 TEST_F(CouleursGrille, UneLigneDeCumulPrendLaCouleurDeSonNiveau) {
     TJeuxCouleurs jeu = VXJeuxCouleurs::JeuNeutre();
     jeu.CouleurClaire = TColor{0x111111};
