@@ -320,28 +320,47 @@ void TVelmontListe::DessinerCellulesRegion(TCanvas& ACanvas, const TRegionGrille
                 if (rect.Top < y) continue;
             }
             AjusterRectSelonLignes(rect, c, ARegion.Fixe, AInfo);
+            // A merged span is painted as its first cell over the span's
+            // whole rectangle, clipped to the region when it reaches out of
+            // it (its first columns scrolled away, its last ones in the
+            // strip past the client's edge).
+            std::int32_t colCellule = c;
+            bool hors = false;
             if (!ligneTitre) {
                 TypeFusionCellule fusion;
-                if (GetFusionCellule({c, r}, fusion, depuisDebut) && fusion.DerniereColonne > c) {
-                    rect.Left = std::min(rect.Left, fusion.RectFusion.Left);
-                    rect.Right = std::max(rect.Right, fusion.RectFusion.Right);
-                    // The covered columns are not visited.
-                    for (std::int32_t k = c + 1;
-                         k <= fusion.DerniereColonne && k < ARegion.FinColonnes; ++k)
-                        x += GetColWidths(k) + lv;
-                    c = std::min(fusion.DerniereColonne, ARegion.FinColonnes - 1);
+                if (GetFusionCellule({c, r}, fusion, depuisDebut) &&
+                    fusion.PremiereColonne != fusion.DerniereColonne) {
+                    colCellule = fusion.PremiereColonne;
+                    for (std::int32_t k = fusion.PremiereColonne; k < c; ++k)
+                        rect.Left -= GetColWidths(k) + lv;
+                    int droite = rect.Right;
+                    for (std::int32_t k = c + 1; k <= fusion.DerniereColonne; ++k) {
+                        droite += GetColWidths(k) + lv;
+                        // The covered columns are not visited.
+                        if (k < ARegion.FinColonnes) {
+                            x += GetColWidths(k) + lv;
+                            c = k;
+                        }
+                    }
+                    rect.Right = droite;
+                    hors = rect.Left < ARegion.X || rect.Right > ARegion.XMax;
                 }
                 depuisDebut = false;
             }
             if (!ACanvas.RectVisible(rect)) continue;
-            const TListKlxDrawState etat = EtatCellule(c, r, base);
+            const TListKlxDrawState etat = EtatCellule(colCellule, r, base);
             TColor fond, police;
-            CouleursCellule(c, r, etat, fond, police);
+            CouleursCellule(colCellule, r, etat, fond, police);
             if (ligneTitre) {
                 Remplir(ACanvas, rect, fond);
                 FTitresRangee.push_back({c, rect, etat, fond, police});
+            } else if (hors) {
+                ACanvas.SaveDC();
+                ACanvas.IntersectClipRect({ARegion.X, rect.Top, ARegion.XMax, rect.Bottom});
+                peindre(colCellule, r, rect, etat, fond, police, true);
+                ACanvas.RestoreDC();
             } else {
-                peindre(c, r, rect, etat, fond, police, true);
+                peindre(colCellule, r, rect, etat, fond, police, true);
             }
         }
         AXFin = std::max(AXFin, x);
