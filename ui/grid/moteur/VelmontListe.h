@@ -572,7 +572,8 @@ public:
                                 const TFontStyles& AFontStyle, TColor AFontColor,
                                 TColor ABrushColor);
 
-    // --- Cell painters: text (VelmontListePeintresTexte.cpp) -----------------
+    // --- Cell painters: text
+    //     (VelmontListePeintresTexte.cpp, VelmontListeTexteCellule.cpp) -------
     // Every painter returns the rectangle its text occupies (zero width at
     // the cell's left when it drew none). AIndent is in 96-DPI pixels, -1
     // meaning the cell margin.
@@ -631,7 +632,38 @@ public:
     void AjouterZoneHint(const TypeInfoChar& AInfoChar, const TRect& ARect);
     void AjouterZoneHint(const TShapeInfos& AShape, const TRect& ARect);
     const std::vector<TypeDrawHint>& Hints() const { return FHints; }
+    // What the text painter hands to the HTML engine for a text that wraps
+    // under a search: the text escaped in a div aligned like the cell.
+    static String HTMLTexteCellule(const String& AText, TAlignment ATxtHAlign);
 
+protected:
+    // Where the text painter writes: the cell less its margins, and the
+    // vertical alignment kept (centre in a cell too low for its margins).
+    struct TZoneTexte {
+        TRect Rect;
+        TVerticalAlignment Vertical = vaCenter;
+    };
+    TZoneTexte ZoneTexte(const TRect& ARect, std::int32_t AIndent, TAlignment ATxtHAlign,
+                         TVerticalAlignment AVAlign) const;
+    static TRect RectSansTexte(const TRect& ARect) {
+        return {ARect.Left, ARect.Top, ARect.Left, ARect.Bottom};
+    }
+    // One line of text over a box per character, light blue where the
+    // character belongs to a searched word; False (nothing drawn) when no
+    // word occurs in the text.
+    bool DessinerTexteSurligne(const TRect& ARect, std::int32_t ATop, const String& AText,
+                               const TListKlxDrawState& AState, TAlignment ATxtHAlign,
+                               TRect& ADrawn);
+    TRect DessinerTexteEnHTML(const TRect& ARect, const String& AText,
+                              const TListKlxDrawState& AState, TAlignment ATxtHAlign,
+                              const TFontStyles& AFontStyle);
+    // The title font: the grid's zoomed font in bold.
+    void AppliquerPoliceTitre();
+    // The text rectangle of a cell on a grouping row above its last level:
+    // after the row's buttons, across the grid for a row drawn as a line.
+    TRect RectTexteCumul(std::int32_t ACol, const TRect& ARect, const TypeInfoCumul& ACumul);
+
+public:
     // --- Cell painters: pictures, glyphs, shapes, check boxes, HTML
     //     (VelmontListePeintresImages.cpp, VelmontListePeintreHTML.cpp) ------
     // What a picture painter drew: its text, its picture, and whether the
