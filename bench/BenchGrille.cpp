@@ -218,6 +218,9 @@ void Repeindre(benchmark::State& AEtat, std::int32_t ALignes, double APosition) 
     TGrilleBench g(ALignes);
     g.AllerALaLigne(std::max(1, static_cast<std::int32_t>(g.DerniereDepart() * APosition)));
     for (auto _ : AEtat) g.Peindre();
+    // VX_BENCH_IMAGE=<file.png>: the last frame, to see what was measured.
+    if (const QString fichier = qEnvironmentVariable("VX_BENCH_IMAGE"); !fichier.isEmpty())
+        g.Grille->ImageSurface().save(fichier);
 }
 
 void BM_GrilleRepeintureHaut(benchmark::State& AEtat) {

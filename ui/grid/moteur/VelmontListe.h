@@ -936,7 +936,7 @@ protected:
                                 const TypeInfosDessin& AInfo);
     TListKlxDrawState EtatCellule(std::int32_t ACol, std::int32_t ARow,
                                   const TListKlxDrawState& ABase);
-    void CouleursCellule(std::int32_t ACol, std::int32_t ARow, const TListKlxDrawState& AEtat,
+    void FondEtPoliceCellule(std::int32_t ACol, std::int32_t ARow, const TListKlxDrawState& AEtat,
                          TColor& AFond, TColor& APolice);
     // Steps after the cells: the fills round the grid, the frozen
     // position, the title underlines and sort arrows, highlighted columns.

@@ -236,9 +236,9 @@ std::int32_t TVelmontListe::DerniereLigneTitre() const {
     return FFixedRows - 1 - (FKlxOptions.Contient(AvecCreation) ? 1 : 0);
 }
 
-void TVelmontListe::CouleursCellule(std::int32_t ACol, std::int32_t ARow,
-                                    const TListKlxDrawState& AEtat, TColor& AFond,
-                                    TColor& APolice) {
+void TVelmontListe::FondEtPoliceCellule(std::int32_t ACol, std::int32_t ARow,
+                                        const TListKlxDrawState& AEtat, TColor& AFond,
+                                        TColor& APolice) {
     AFond = CouleurFondEtat(AEtat);
     APolice = CouleurPoliceEtat(AEtat, clDefault);
     if (ACol == 0 && FColonneCoche) {
@@ -350,7 +350,7 @@ void TVelmontListe::DessinerCellulesRegion(TCanvas& ACanvas, const TRegionGrille
             if (!ACanvas.RectVisible(rect)) continue;
             const TListKlxDrawState etat = EtatCellule(colCellule, r, base);
             TColor fond, police;
-            CouleursCellule(colCellule, r, etat, fond, police);
+            FondEtPoliceCellule(colCellule, r, etat, fond, police);
             if (ligneTitre) {
                 Remplir(ACanvas, rect, fond);
                 FTitresRangee.push_back({c, rect, etat, fond, police});

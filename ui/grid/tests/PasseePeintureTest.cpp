@@ -84,6 +84,30 @@ TEST_F(PassePeinture, SeulesLesCellulesVisiblesArriventAuDispatcheurUneFoisChacu
     EXPECT_GT(coupee->Rect.Right, Grille->ClientWidth());
 }
 
+// The column cut by the client's edge is painted whole on the bitmap, its
+// part past the edge included: its cells in the scrolling state, its
+// grid line at its own right edge.
+TEST_F(PassePeinture, LaColonneCoupeeParLeBordEstPeinteEntiereSurLeBitmap) {
+    Grille->SetRowCount(4);
+    Montrer();
+    for (std::int32_t c = 1; c < 5; ++c) Grille->SetColWidth(c, 300);
+    Repeindre();
+    // 65 + 301: column 2 starts there and is cut by the client's edge.
+    ASSERT_EQ(Grille->Bitmap().Width(), 65 + 301 + 301);
+    const TCelluleVue* coupee = Vue(2, 2);
+    ASSERT_NE(coupee, nullptr);
+    EXPECT_EQ(coupee->Rect.Left, 366);
+    EXPECT_EQ(coupee->Rect.Right, 666);
+    EXPECT_EQ(coupee->Etat.Octets()[0], TListKlxDrawState{}.Octets()[0]);
+    const TRect r = Grille->CellRect(1, 2);
+    const int y = (r.Top + r.Bottom) / 2;
+    EXPECT_EQ(Pixel(600, y), kBlanc);
+    EXPECT_EQ(Pixel(666, y), kLignes);
+    EXPECT_EQ(Pixel(665, y), kBlanc);
+    // The title row's part is a title.
+    EXPECT_EQ(Vue(2, 0)->Etat.Octets()[0], (TListKlxDrawState{gdFixed, gdNotEditable}).Octets()[0]);
+}
+
 // A zero-height row is skipped, the next one starts where it would have;
 // the parity starts at 3 in each region and flips with each painted row.
 TEST_F(PassePeinture, UneLigneDeHauteurNulleEstSauteeEtLaPariteRepartParRegion) {
