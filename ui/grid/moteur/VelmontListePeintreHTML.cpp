@@ -112,6 +112,15 @@ void MarquerSelection(THtmlDocument& ADoc, bool ASelection, THtmlContent* ALien)
     for (THtmlContent* noeud : ADoc.FFlatChildNodes) noeud->FSelected = true;
 }
 
+// Whether the marks MarquerSelection would set are still there: a column
+// that parsed its document again since has left it unmarked.
+bool MarquesEnPlace(const THtmlDocument& ADoc, bool ASelection, const THtmlContent* ALien) {
+    const THtmlContent* premier = ADoc.FFlatChildNodes.empty() ? nullptr : ADoc.FFlatChildNodes[0];
+    if (!ASelection) return !ADoc.FSelected && (premier == nullptr || !premier->FSelected);
+    if (ALien != nullptr) return !ADoc.FSelected && ALien->FSelected;
+    return ADoc.FSelected && (premier == nullptr || premier->FSelected);
+}
+
 TColorsArray CouleursCellule(const std::vector<TColor>& AColors) {
     TColorsArray couleurs = VXHTMLUtils::InitCouleursAucune();
     for (std::size_t i = 0; i < couleurs.size() && i < AColors.size(); ++i) {
@@ -218,7 +227,8 @@ TRect TVelmontListe::DessinerCelluleHTML(const TRect& ARect, THtmlDocument& ADoc
         // A link node from an earlier parse is no node of this document.
         THtmlContent* lien = EstNoeudDe(ADoc, ALinkNode) ? ALinkNode : nullptr;
         const bool inchange = AMode == TModeCelluleHTML::Cache && etat.Marque &&
-                              etat.Selection == selection && etat.Lien == lien;
+                              etat.Selection == selection && etat.Lien == lien &&
+                              MarquesEnPlace(ADoc, selection, lien);
         if (!inchange) {
             MarquerSelection(ADoc, selection, lien);
             etat.Marque = true;

@@ -104,6 +104,20 @@ TEST_F(PeintreHTML, UnLienSeulPrendLAccentEtRetrouveSaCouleurEnsuite) {
     EXPECT_EQ(NoeudsSelectionnes(doc), 0);
 }
 
+TEST_F(PeintreHTML, UnDocumentEnCacheAnalyseDeNouveauEstMarqueDeNouveau) {
+    THtmlDocument doc;
+    doc.SetHTMLString(u"<b>Dupont</b> et fils");
+    const TRect r = Cellule();
+    Grille->DrawStdHTMLCache(r, &doc, {gdSelected});
+    ASSERT_EQ(NoeudsSelectionnes(doc), static_cast<int>(doc.FFlatChildNodes.size()));
+    // Its column parses it again between two passes: the same selection
+    // must not be taken for marks already there.
+    doc.PrepareDocument();
+    ASSERT_EQ(NoeudsSelectionnes(doc), 0);
+    Grille->DrawStdHTMLCache(r, &doc, {gdSelected});
+    EXPECT_EQ(NoeudsSelectionnes(doc), static_cast<int>(doc.FFlatChildNodes.size()));
+}
+
 TEST_F(PeintreHTML, LesDocumentsEnCacheSontListesUneFoisEtRetiresQuandIlsPartent) {
     bool detruit = false;
     {

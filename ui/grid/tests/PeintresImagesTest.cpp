@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "foundation/streams/RegistreRessources.h"
 #include "ui/drawing/images/ImagePngVX.h"
 #include "ui/grid/tests/PeintresImagesEssai.h"
@@ -206,6 +209,140 @@ TEST_F(PeintresImages, UnTitreEtroitPrendLeTitreCourtPuisNeGardeQueLImage) {
     EXPECT_EQ(Compter(etroit, fondEtroit) + Compter(etroit, kMagenta),
               etroit.Largeur() * etroit.Hauteur());
     EXPECT_EQ(seule.RectImage.Left, gauche);
+}
+
+TEST_F(PeintresImages, LesTitresPlacentImageEtTexteSelonLaPosition) {
+    const auto image = Image(16, 16, kMagenta);
+    struct Cas {
+        TPicTextPosition Position;
+        int Largeur;
+        const char16_t* Titre;
+        bool ImageAGauche;  // the picture is one gap from the left edge
+        bool ImageADroite;  // the picture is one gap from the right edge
+        bool TexteAvant;    // the words are left of the picture
+    };
+    const Cas cas[] = {
+        {ptpLeftPicCenterTxt, 140, u"Nom", true, false, false},
+        {ptpRightPicCenterTxt, 140, u"Nom", false, true, true},
+        {ptpCenterPicLeftTxt, 140, u"Nom", false, false, true},
+        {ptpCenterPicRightTxt, 140, u"Nom", false, false, false},
+        // A centred block wider than the cell: the picture goes to its side.
+        {ptpCenterPicLeftTxt, 70, u"Nom de famille", false, true, true},
+        {ptpCenterPicRightTxt, 70, u"Nom de famille", true, false, false},
+    };
+    int top = 10;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.Position) + " " + std::to_string(c.Largeur));
+        const TRect r{10, top, 10 + c.Largeur, top + 22};
+        top += 30;
+        Grille->DrawPicTitle(r, image.get(), c.Position, c.Titre, u"");
+        const TColor fond = FondDe(r);
+        const auto [gauche, droite] = ColonnesDe(r, kMagenta);
+        ASSERT_EQ(droite - gauche + 1, 16);
+        if (c.ImageAGauche) {
+            EXPECT_EQ(gauche, r.Left + 3);
+        }
+        if (c.ImageADroite) {
+            EXPECT_EQ(droite, r.Right - 1 - 3);
+        }
+        const TRect avant{r.Left, r.Top, gauche, r.Bottom};
+        const TRect apres{droite + 1, r.Top, r.Right, r.Bottom};
+        EXPECT_EQ(PremiereEncre(c.TexteAvant ? apres : avant, fond), -1);
+        EXPECT_GE(PremiereEncre(c.TexteAvant ? avant : apres, fond), 0);
+        if (!c.ImageAGauche && !c.ImageADroite) {
+            // The centred pair leaves as much room on both sides.
+            const int debut = c.TexteAvant ? PremiereEncre(avant, fond) : gauche;
+            const int fin = c.TexteAvant ? droite : DerniereEncre(apres, fond);
+            EXPECT_LE(std::abs((debut - r.Left) - (r.Right - 1 - fin)), 6);
+        }
+    }
+}
+
+TEST_F(PeintresImages, UneFormeTientDansLeCarreDeLaLigneDecaleeDeLaMarge) {
+    TShapeInfos forme;
+    forme.FShape = csRect;
+    forme.FColors = TCtrlColors::CreateOne(TColor(0x0000FF));
+    forme.FSurface = sRemplie;
+    const TRect r = Cellule();
+    // One character: the square of the row less a pixel above and below,
+    // one margin less a pixel from the edge it is aligned on.
+    const TRect gauche = Grille->DrawShapeText(r, u"A", forme, {}, taLeftJustify, vaCenter);
+    EXPECT_EQ(gauche, (TRect{r.Left + 3, r.Top + 1, r.Left + 3 + 18, r.Top + 19}));
+    const TRect droite = Grille->DrawShapeText(r, u"B", forme, {}, taRightJustify, vaCenter);
+    EXPECT_EQ(droite.Right, r.Right - 3);
+    EXPECT_EQ(droite.Largeur(), 18);
+    EXPECT_GT(Compter(gauche, TColor(0x0000FF)), 0);
+    // A rectangle grows with a longer text, never past the cell's left.
+    EXPECT_GT(Grille->DrawShapeText(r, u"ABCDEFGH", forme, {}, taLeftJustify, vaCenter).Largeur(),
+              18);
+    for (const int largeur : {30, 20}) {
+        const TRect etroite{10, 40, 10 + largeur, 60};
+        Effacer(etroite);
+        const TRect long_ =
+            Grille->DrawShapeText(etroite, u"ABCDEFGH", forme, {}, taRightJustify, vaCenter);
+        EXPECT_GE(long_.Largeur(), 18) << largeur;
+        EXPECT_GE(long_.Left, etroite.Left) << largeur;
+    }
+    // A circle keeps its square whatever its text.
+    forme.FShape = csCircle;
+    EXPECT_EQ(Grille->DrawShapeText(r, u"ABCDEFGH", forme, {}, taCenter, vaCenter).Largeur(), 18);
+}
+
+TEST_F(PeintresImages, UnGlypheSurSonFondEstEncadreDansUneLigneSelectionnee) {
+    TypeInfoChar glyphe = TypeInfoChar::CreateBasic(0xF007, clDefault, efsNormal, rNormal);
+    glyphe.BkgColor = TColor(0x00FF00);
+    const TColor cadre = ColorToRGB(clHighlightText);
+    const TRect selectionnee = Cellule();
+    Effacer(selectionnee, clBlack);
+    const TRect boite =
+        Grille->DrawOrnafontType(selectionnee, glyphe, {gdSelected}, taCenter, vaCenter);
+    ASSERT_FALSE(boite.EstVide());
+    const int y = (boite.Top + boite.Bottom) / 2;
+    EXPECT_EQ(Pixel(boite.Left - 1, y), cadre);
+    EXPECT_EQ(Pixel(boite.Right, y), cadre);
+    EXPECT_EQ(Pixel(boite.Left - 2, y), clBlack);
+
+    const TRect normale = Cellule(40);
+    Effacer(normale, clBlack);
+    const TRect autre = Grille->DrawOrnafontType(normale, glyphe, {}, taCenter, vaCenter);
+    EXPECT_EQ(Pixel(autre.Left - 1, (autre.Top + autre.Bottom) / 2), clBlack);
+}
+
+TEST_F(PeintresImages, LesCumulsEtLesOmbresGardentLeurFondSousLImage) {
+    const auto image = Image(16, 16, kMagenta);
+    struct Cas {
+        const char* Nom;
+        std::function<void(const TRect&)> Fond;  // the background alone
+        std::function<void(const TRect&)> Peintre;
+    };
+    const TListKlxDrawState etat{gdAlternate1};
+    const Cas cas[] = {
+        {"cumul", [&](const TRect& R) { Grille->DrawStdCumul(R, {}, etat, 2, 4); },
+         [&](const TRect& R) {
+             Grille->DrawPicCumul(R, image.get(), taLeftJustify, vaCenter, etat, u"Total", 2, 4,
+                                  taLeftJustify);
+         }},
+        {"cumul editable",
+         [&](const TRect& R) { Grille->DrawEditableCumul(R, {}, etat, taLeftJustify, 2, 4); },
+         [&](const TRect& R) {
+             Grille->DrawPicEditableCumul(R, image.get(), taLeftJustify, vaCenter, etat, u"Total",
+                                          2, 4, taLeftJustify);
+         }},
+        {"ombre", [&](const TRect& R) { Grille->DrawShadeCell(R, {}, etat); },
+         [&](const TRect& R) {
+             Grille->DrawPicShadeCell(R, image.get(), taLeftJustify, vaCenter, etat, u"Total",
+                                      taLeftJustify, {}, -1);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const TRect reference = Cellule(10);
+        c.Fond(reference);
+        const TRect r = Cellule(40);
+        c.Peintre(r);
+        EXPECT_EQ(Pixel(r.Right - 2, r.Top + 1), Pixel(reference.Right - 2, reference.Top + 1));
+        EXPECT_EQ(ColonnesDe(r, kMagenta).first, r.Left + 4);
+    }
 }
 
 TEST_F(PeintresImages, LExportRecoitImagesEtTextesSansRienDessiner) {
