@@ -761,7 +761,35 @@ public:
                                    const TFontStyles& AFontStyles, std::int32_t AWidth);
     // The cached documents drawn during this paint pass.
     const std::vector<THtmlDocument*>& DocumentsHtml() const { return FDocumentsHtml; }
+    // The resource name of a check box kind's picture, normal or small
+    // (empty for csPasDeCoche).
+    static String NomImageCoche(TypeCocheSelec ACoche, bool APetit);
 
+protected:
+    // The drawing state the HTML painter keeps: its host over the drawing
+    // canvas and what it left on each document (VelmontListePeintreHTML.cpp).
+    struct TPeintureHtml;
+    TRect ExporterCellulePicto(const TRect& ARect, const TGraphic* AGraphic,
+                               const TypeInfoChar* AInfoChar, const TShapeInfos* AShape,
+                               TAlignment APicHAlign, TAlignment ATxtHAlign, const String& AText,
+                               const TFontStyles& AFontStyle, bool AAvecMarge,
+                               TResultatPicto& AResultat);
+    // The width a picture, glyph or shape takes in a cell of height
+    // AHauteur (the picture cell layout).
+    std::int32_t LargeurPicto(TCanvas& ACanvas, const TGraphic* AGraphic,
+                              const TypeInfoChar* AInfoChar, const TShapeInfos* AShape,
+                              std::int32_t AHauteur, const TRect& APlace);
+    // The shared layout of the two title painters with a picture: APicture
+    // draws the picture (or glyph) in the rectangle it is given.
+    TResultatTitrePicto DessinerTitrePicto(const TRect& ARect, TSize ATaillePicto,
+                                           bool ATailleSelonTexte,
+                                           const std::function<TRect(const TRect&)>& APicture,
+                                           TPicTextPosition APosition, const String& ALongTitle,
+                                           const String& AShortTitle);
+    TPeintureHtml& PeintureHtml();
+    void AppliquerDefautsHtml(THtmlDocument& ADoc);
+
+public:
     // --- Cumul rows, deployment and merged cells (VelmontListeCumul.cpp) -----
     // A merged span of cells on one row.
     struct TypeFusionCellule {
@@ -1117,6 +1145,10 @@ private:
     // (cell painters, text: fields added here)
 
     // (cell painters, pictures and HTML: fields added here)
+    // Made on first use; cached documents hold only a weak reference to it
+    // in their destruction event, so that a document outliving the grid
+    // finds nothing to tell.
+    std::shared_ptr<TPeintureHtml> FPeintureHtml;
 
     // (grouping rows and merged cells: fields added here)
 

@@ -184,13 +184,11 @@ TVelmontListe::TZoneTexte TVelmontListe::ZoneTexte(const TRect& ARect, std::int3
     // -1 is the caller's "no inset": a left text keeps the cell's edges
     // like a right or centred one, rather than starting a pixel outside.
     if (AIndent == -1) return zone;
-    if (ATxtHAlign == taLeftJustify) {
-        r.Left += AIndent;
-        r.Right -= marge;
-    } else {
-        r.Left += marge;
-        r.Right -= marge;
-    }
+    // A left text starts at its indent and keeps a margin at its end; a
+    // right or centred one is inset by the indent on both sides, so that a
+    // caller placing it beside a picture (indent 0) gets it flush there.
+    r.Left += AIndent;
+    r.Right -= ATxtHAlign == taLeftJustify ? marge : AIndent;
     return zone;
 }
 
