@@ -389,6 +389,21 @@ TEST_F(DessinCellule, ChaqueSorteDeCelluleAtteintSonPeintre) {
     }
 }
 
+TEST_F(DessinCellule, UnTotalSansCouleurPropreEstEcritDansLaCouleurDeSonStyle) {
+    AjouterColonneInfos(u"A", 200);
+    Montrer();
+    Infos = TypeInfosCell::CreateTotal(u"1 250,00", tsDarkTotal);
+    ASSERT_EQ(Infos.FFontColor, clNone);
+    Enregistrer();
+    Dessiner(1, Donnees());
+    TColor fond, police;
+    Grille->CouleursTotal({}, tsDarkTotal, fond, police);
+    const auto textes = Textes();
+    ASSERT_EQ(textes.size(), 1u);
+    EXPECT_EQ(textes[0]->Texte, u"1 250,00");
+    EXPECT_EQ(textes[0]->CouleurPolice, police);
+}
+
 TEST_F(DessinCellule, UnTelephoneEstEcritCommeDuTexteDansSonHTML) {
     AjouterColonneInfos(u"A", 200);
     Montrer();
