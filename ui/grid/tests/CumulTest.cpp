@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "ui/grid/colonnes/TablesInfoColonne.h"
@@ -298,7 +299,8 @@ TEST(BoutonsCumul, LeRectangleRenduVaJusquApresLeDernierBouton) {
     k.BoutonsCumul = {bcPlus, bcPlus};
     const TRect avec = g.DessinerBoutonsCumul(cellule, k, {});
     EXPECT_EQ(avec.Left, 20);
-    EXPECT_EQ(avec.Right, 20 + g.GetFinBoutonsCumul(k) + g.GetEspaceBoutonsCumul());
+    EXPECT_EQ(avec.Right, g.GetFinBoutonsCumul(k) + g.GetEspaceBoutonsCumul())
+        << "the buttons stand at their place in the grid, whatever the rectangle's left";
     EXPECT_EQ(avec.Top, 5);
     EXPECT_EQ(avec.Bottom, 27);
 }
@@ -333,20 +335,23 @@ TEST(BoutonsCumul, LeGlypheRendLaPoliceArialEtSesAttributs) {
 struct Triangle {
     bool Dessine = false;
     std::set<std::uint32_t> Couleurs;
+    int Gauche = 1000;  // the leftmost x drawn
 };
 
 // The colours drawn by the triangle of article ACle, in a fresh bitmap
 // filled with a colour no grouping button has.
+// The rectangle starts at ALeft: the triangle keeps its place in the grid.
 Triangle PeindreTriangle(TVelmontListe& AGrille, std::uint32_t ACle, const TypeInfoCumul& AInfos,
-                         const TListKlxDrawState& AEtat, bool ASurligne, TRect* AZone = nullptr) {
+                         const TListKlxDrawState& AEtat, bool ASurligne, TRect* AZone = nullptr,
+                         int ALeft = 0) {
     constexpr TColor kFond = clLime;
     TBitmap image;
     image.SetSize(80, 22);
     TCanvas& canvas = image.Canvas();
     canvas.Brush.Color = kFond;
     canvas.FillRect({0, 0, 80, 22});
-    const TRect zone =
-        AGrille.DessinerTriangleDeploiement(canvas, ACle, {0, 0, 80, 22}, AInfos, AEtat, ASurligne);
+    const TRect zone = AGrille.DessinerTriangleDeploiement(canvas, ACle, {ALeft, 0, 80, 22}, AInfos,
+                                                           AEtat, ASurligne);
     if (AZone) *AZone = zone;
     Triangle t;
     for (int y = 0; y < 22; ++y)
@@ -355,7 +360,7 @@ Triangle PeindreTriangle(TVelmontListe& AGrille, std::uint32_t ACle, const TypeI
             if (c != kFond) {
                 t.Dessine = true;
                 t.Couleurs.insert(c.Valeur());
-                EXPECT_GE(x, AGrille.GetLargeurIndentation(AInfos, true)) << "left of the zone";
+                t.Gauche = std::min(t.Gauche, x);
             }
         }
     return t;
@@ -387,8 +392,9 @@ TEST(TriangleDeploiement, CouleursSelonLEtatDeLaLigne) {
         if (!c.Deployable) k.OptionsCumul.Exclure(ocDeployable);
         TListKlxDrawState etat;
         if (c.Selectionne) etat.Inclure(gdSelected);
-        const Triangle t = PeindreTriangle(g, 1, k, etat, c.Surligne);
+        const Triangle t = PeindreTriangle(g, 1, k, etat, c.Surligne, nullptr, 3);
         ASSERT_TRUE(t.Dessine) << c.Nom;
+        EXPECT_EQ(t.Gauche, g.GetLargeurIndentation(k, true)) << c.Nom;
         EXPECT_TRUE(t.Couleurs.contains(couleur(c.Plume))) << c.Nom;
         EXPECT_TRUE(t.Couleurs.contains(couleur(c.Fond))) << c.Nom;
         std::set<std::uint32_t> attendues{couleur(c.Plume), couleur(c.Fond)};
