@@ -491,9 +491,19 @@ bool TVelmontListe::DeployerJusquAuNiveau(std::int32_t ANiveau) {
             };
         const TNumerosXi hauts = aDeployer;
         visiter(hauts, 2);
+        // The rows selected once everything was folded move down as their
+        // parents deploy: they are found again by their keys.
+        TClesArticle cles;
         bool etat = false;
         TNumerosXi lignes;
+        GetEtatSelection(cles, etat, lignes);
+        etat = false;
+        lignes.clear();
         reponse = FInterfaceur->ModifierDeploiementArticles(aDeployer, true, etat, lignes);
+        if (reponse) {
+            AppliquerDeploiement(true, 0, cles, false, {});
+            return true;
+        }
     }
     ChangeSize(FColCount, NombreLignesSource() + FFixedRows);
     return reponse;
@@ -576,6 +586,8 @@ String TVelmontListe::GetTexteCellule(const TListCoord& ACellule, std::int32_t& 
     ALargeur = 0;
     TCanvas* reel = GetCanvasDessin();
     if (!reel) return {};
+    // The capture measures in the font the canvas has when it is made.
+    ReinitialiserPoliceCanvas();
     TCanvasExportCSV capture(*reel, GetMargeCellule(), GetEcartElements(), meCalcInfoCell);
     TCanvasExportCSV* const precedente = FCanvasExport;
     SetCanvasExport(&capture);

@@ -62,6 +62,38 @@ TEST(CumulLigne, LaCleDUneLigneVientDeLaSourceEtJamaisDUnTitre) {
     EXPECT_FALSE(g.GetInfosCumulLigne(g.FixedRows(), cumul));
 }
 
+TEST(InfosCellule, LaColonneDecritLaCelluleEtSonEtatLaRendNonEditable) {
+    GrilleArbreEssai essai(2);
+    ArbreTroisNiveaux(essai);
+    TVelmontListe& g = *essai.Grille;
+    bool nonEditable = false;
+    std::uint32_t demandee = 0;
+    essai.Colonnes[1]->SurInfosCell = [&](std::uint32_t ACle, TListKlxDrawState& AEtat,
+                                          TypeInfosCell& AInfos) {
+        demandee = ACle;
+        AInfos = TypeInfosCell::CreateStd(u"texte", taLeftJustify, u"");
+        AInfos.FCellRect = TRect{1, 2, 3, 4};  // a column's stray rectangle
+        if (nonEditable) AEtat.Inclure(gdNotEditable);
+        return true;
+    };
+    const TRect rect{60, 22, 120, 44};
+    const std::int32_t ligne = g.FixedRows() + 1;
+    TypeInfosCell infos;
+    ASSERT_TRUE(g.GetInfosCellule(1, ligne, rect, infos));
+    EXPECT_EQ(demandee, 2u);
+    EXPECT_EQ(infos.FCellRect, rect) << "the grid's place of the cell";
+    EXPECT_EQ(infos.FCellPos, (TPoint{1, ligne}));
+    EXPECT_FALSE(infos.NonEditable);
+    nonEditable = true;
+    ASSERT_TRUE(g.GetInfosCellule(1, ligne, rect, infos));
+    EXPECT_TRUE(infos.NonEditable);
+
+    EXPECT_FALSE(g.GetInfosCellule(1, 0, rect, infos)) << "a title row";
+    EXPECT_FALSE(infos.Initialized());
+    EXPECT_EQ(infos.FCellRect, rect);
+    EXPECT_FALSE(g.GetInfosCellule(5, ligne, rect, infos)) << "no such column";
+}
+
 TEST(CumulLigne, LesColonnesCompletentLaLigneJusquALaPremiereQuiAccepte) {
     GrilleArbreEssai essai(3);
     ArbreTroisNiveaux(essai);

@@ -140,6 +140,23 @@ TEST(DeploiementNiveau, LesLignesAuDessusDuNiveauSontDeployeesEnUneFois) {
     EXPECT_EQ(essai.Source.Appels.front(), "ToutReplier");
 }
 
+TEST(DeploiementNiveau, LaSelectionSuitSesClesQuandLesLignesSeDeploient) {
+    GrilleArbreEssai essai;
+    ArbrePlie(essai);
+    TVelmontListe& g = *essai.Grille;
+    g.ToutDeployer(true);
+    const std::uint32_t sept[] = {7};  // article 7 with everything deployed
+    g.RemplacerLignesSelectionnees(sept);
+    std::vector<bool> deploiements;
+    essai.Liste->SurDeploiement = [&deploiements](TComponent*, bool ADeployer) {
+        deploiements.push_back(ADeployer);
+    };
+    ASSERT_TRUE(g.DeployerJusquAuNiveau(2));
+    EXPECT_EQ(essai.ClesSelectionnees(), std::vector<std::uint32_t>{7})
+        << "article 7 went from row 7 to row 2, then to row 4";
+    EXPECT_EQ(deploiements, (std::vector<bool>{false, true})) << "folded, then deployed";
+}
+
 TEST(DeploiementTout, ToutReplierGardeLaSelectionQuiResteVisible) {
     GrilleArbreEssai essai;
     ArbrePlie(essai);
