@@ -378,8 +378,9 @@ std::int32_t TVelmontListe::NombreLignesSource() {
 
 void TVelmontListe::RemplacerLignesSelectionnees(std::span<const std::uint32_t> ALignes) {
     FLignesSelectionnees.Clear();
+    const auto lignesDonnees = static_cast<std::uint32_t>(std::max(FRowCount - FFixedRows, 0));
     for (std::uint32_t ligne : ALignes)
-        if (ligne > 0) FLignesSelectionnees.Add(ligne);
+        if (ligne > 0 && ligne <= lignesDonnees) FLignesSelectionnees.Add(ligne);
     Invalidate();
 }
 

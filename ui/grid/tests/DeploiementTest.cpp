@@ -72,7 +72,8 @@ TEST(DeploiementLigne, LesLignesRenduesParLaSourceRemplacentLaSelection) {
     const std::uint32_t avant[] = {1};
     g.RemplacerLignesSelectionnees(avant);
     essai.Source.EtatSelectionRendu = true;
-    essai.Source.LignesRendues = {2, 3};  // articles 2 and 5 once 1 is deployed
+    // Articles 2 and 5 once 1 is deployed, and a row the grid does not have.
+    essai.Source.LignesRendues = {2, 3, 5};
     ASSERT_TRUE(g.DeployerLigne(CumulDeLaLigne(g, 1), true));
     EXPECT_EQ(essai.ClesSelectionnees(), (std::vector<std::uint32_t>{2, 5}));
 }
