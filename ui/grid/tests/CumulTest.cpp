@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QString>
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "ui/grid/colonnes/TablesInfoColonne.h"
@@ -480,6 +483,66 @@ TEST(TriangleDeploiement, UnTitreNAPasDeTriangle) {
     EXPECT_FALSE(PeindreTriangle(g, 1, k, {}, false, &zone).Dessine);
     const std::int32_t x = g.GetLargeurIndentation(k, true);
     EXPECT_EQ(zone, (TRect{x, 0, x, 22}));
+}
+
+// A strip of grouping rows of three levels, folded, deployed, selected and
+// greyed, each with two buttons, saved for review; the buttons are drawn
+// after the deploy zone, within their place.
+TEST(BoutonsCumul, PlancheDesLignesDeCumul) {
+    GrilleArbreEssai essai(2);
+    ArbreTroisNiveaux(essai);
+    TVelmontListe& g = *essai.Grille;
+    constexpr TColor kFond = clLime;
+    constexpr int kHauteur = 22, kLargeur = 160;
+    struct Ligne {
+        std::int32_t Niveau;
+        bool Deploye, Deployable, Selectionne;
+    };
+    const Ligne lignes[] = {{1, false, true, false},
+                            {2, true, true, false},
+                            {2, false, true, true},
+                            {3, false, false, false},
+                            {1, true, true, true}};
+    TBitmap& image = g.Bitmap();
+    image.SetSize(kLargeur, kHauteur * static_cast<int>(std::size(lignes)));
+    TCanvas& canvas = image.Canvas();
+    canvas.Brush.Color = kFond;
+    canvas.FillRect({0, 0, image.Width(), image.Height()});
+    std::vector<TypeInfoCumul> cumuls;
+    for (std::size_t i = 0; i < std::size(lignes); ++i) {
+        const Ligne& l = lignes[i];
+        TypeInfoCumul k = TypeInfoCumul::CreateLevel(l.Deploye, l.Niveau, 4, dcLigne);
+        if (!l.Deployable) k.OptionsCumul.Exclure(ocDeployable);
+        k.BoutonsCumul = {bcPlus, bcPlus};
+        TListKlxDrawState etat;
+        if (l.Selectionne) etat.Inclure(gdSelected);
+        const int haut = kHauteur * static_cast<int>(i);
+        const TRect rect{0, haut, kLargeur, haut + kHauteur};
+        g.DessinerTriangleDeploiement(canvas, 1, rect, k, etat, false);
+        g.DessinerBoutonsCumul(rect, k, etat);
+        cumuls.push_back(k);
+    }
+    const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+    QDir().mkpath(dossier);
+    const QString fichier = dossier + QStringLiteral("/cumul-triangles-boutons.png");
+    EXPECT_TRUE(image.Image().save(fichier)) << fichier.toStdString();
+
+    for (std::size_t i = 0; i < cumuls.size(); ++i) {
+        const TypeInfoCumul& k = cumuls[i];
+        const int haut = kHauteur * static_cast<int>(i);
+        int gauche = kLargeur, droite = -1, premierBouton = kLargeur;
+        for (int y = haut; y < haut + kHauteur; ++y)
+            for (int x = 0; x < kLargeur; ++x) {
+                if (canvas.Pixel(x, y) == kFond) continue;
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+                if (x >= g.GetLargeurCumul(k)) premierBouton = std::min(premierBouton, x);
+            }
+        EXPECT_EQ(gauche, g.GetLargeurIndentation(k, true)) << "row " << i;
+        EXPECT_LT(droite, g.GetFinBoutonsCumul(k) + 1) << "row " << i;
+        EXPECT_LT(premierBouton, g.GetPositionBoutonCumul(k, bcPlus) + g.GetLargeurBoutonCumul())
+            << "row " << i << ": the first button is drawn";
+    }
 }
 
 }  // namespace
