@@ -812,14 +812,13 @@ public:
     bool EstSurZoneDeploiement(const TypeInfoCumul& AInfosCumul, std::int32_t X);
     std::int32_t GetLargeurBoutonCumul();
     std::int32_t GetEspaceBoutonsCumul() const { return GetEcartImageTitre(); }
-    std::int32_t GetPositionBoutonCumul(const TypeInfoCumul& AInfosCumul,
-                                        TypeBoutonCumul ABouton);
+    std::int32_t GetPositionBoutonCumul(const TypeInfoCumul& AInfosCumul, TypeBoutonCumul ABouton);
     std::int32_t GetBoutonCumulSous(const TypeInfoCumul& AInfosCumul, std::int32_t X,
                                     TypeBoutonCumul& ABouton);
     std::int32_t GetFinBoutonsCumul(const TypeInfoCumul& AInfosCumul);
-    void DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect,
-                             const TypeInfoCumul& AInfosCumul, const TListKlxDrawState& AState,
-                             TypeBoutonCumul ABouton, bool ASurligne);
+    void DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, const TypeInfoCumul& AInfosCumul,
+                             const TListKlxDrawState& AState, TypeBoutonCumul ABouton,
+                             bool ASurligne);
     TRect DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumul& AInfosCumul,
                                const TListKlxDrawState& AState);
     TRect DessinerTriangleDeploiement(TCanvas& ACanvas, std::uint32_t ACle, const TRect& ARect,
@@ -833,7 +832,36 @@ public:
                           bool ADepuisDebut = true);
     TListCoord GetCelluleOrigineFusion(const TListCoord& ACellule);
     String GetTexteCellule(const TListCoord& ACellule, std::int32_t& ALargeur);
+    // The selection memorised by the rows' keys before a deployment change:
+    // ACles the keys, AEtat False, ALignes the selected data rows.
+    void GetEtatSelection(TClesArticle& ACles, bool& AEtat, TNumerosXi& ALignes);
+    // After a deployment change of ACle (0: every row): the rows resized to
+    // the source's, the panel laid out, the selection set to ALignes when
+    // AEtat, else found again by ACles; then the panel is told.
+    void AppliquerDeploiement(bool ADeployer, std::uint32_t ACle, const TClesArticle& ACles,
+                              bool AEtat, const TNumerosXi& ALignes);
+    // The number of levels of the list's grouping rows.
+    void SetNombreNiveaux(std::int32_t AValue) { FNombreNiveaux = AValue; }
+    // The selected data rows become exactly ALignes (1-based), those the
+    // grid has.
+    void RemplacerLignesSelectionnees(std::span<const std::uint32_t> ALignes);
 
+private:
+    // The rows the data source shows now (its index's count, else the
+    // last row that has a key).
+    std::int32_t NombreLignesSource();
+    // Selects again the rows (or moves the selected cells to the rows) of
+    // the keys memorised by GetEtatSelection.
+    void ReselectionnerParCles(const TClesArticle& ACles);
+    // The widths, lines included, of the grid columns [0, AFin) that are
+    // shown.
+    std::int32_t LargeurColonnesAvant(std::int32_t AFin);
+    // The rectangle of the span [APremiere, ADerniere] of row ARow that
+    // covers grid column ACol.
+    TRect RectFusion(std::int32_t APremiere, std::int32_t ACol, std::int32_t ADerniere,
+                     std::int32_t ARow);
+
+public:
     // --- Cell drawing dispatcher (VelmontListeDessinCellule.cpp) -------------
     // Paints one cell reached by the paint loop, then tells the panel
     // (OnDrawCell). AInfos receives the cell information used.
