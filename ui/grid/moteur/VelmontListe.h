@@ -927,8 +927,8 @@ protected:
     bool EstRepetition(TCelluleCumul& ACellule, TRect& ARect);
     bool SousEditeurOuvert(std::int32_t ACol, std::int32_t ARow);
     void NoterEspionPeintures(std::int32_t ACol, std::int32_t ARow, const TRect& ARect);
-    void DessinerElement(const TElementInfo& AElement, const TRect& ARect);
-    std::int32_t LargeurElement(const TElementInfo& AElement);
+    // Draws AElement in AZone with AAlignement; returns where it drew.
+    TRect DessinerElement(const TElementInfo& AElement, const TRect& AZone, TAlignment AAlignement);
     void DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInfos,
                               const TListKlxDrawState& AState, const TFontStyles& AStyle,
                               bool APourCumul);

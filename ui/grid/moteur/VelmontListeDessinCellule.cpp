@@ -270,10 +270,18 @@ void TVelmontListe::DessinerCumulCellule(TCelluleCumul& ACellule, TRect AW, cons
 
 void TVelmontListe::DessinerFondCumul(TCelluleCumul& ACellule, const TRect& ARect) {
     const TypeInfoCumul& k = ACellule.Cumul;
-    if (k.AvecCouleurs)
+    TCanvas& canvas = *GetCanvasDessin();
+    // The row's text is written next on this background, in its colours.
+    if (k.AvecCouleurs) {
         DrawStdCumul(ARect, {}, ACellule.Etat, k.FLevel, k.FLevelMax, taLeftJustify, {}, clBlack);
-    else
+        canvas.Brush.Color = CouleurFondCumul(ACellule.Etat, k.FLevel, k.FLevelMax);
+        canvas.Font.SetColor(CouleurPoliceCumul(ACellule.Etat, k.FLevel, k.FLevelMax));
+    } else {
         FillStdCell(ARect, ACellule.Etat);
+        canvas.Brush.Color = CouleurFondEtat(ACellule.Etat);
+        canvas.Font.SetColor(CouleurPoliceEtat(ACellule.Etat, clDefault));
+    }
+    canvas.Brush.Style = bsSolid;
 }
 
 std::int32_t TVelmontListe::DessinerTriangleEtBoutons(TCelluleCumul& ACellule, const TRect& ARect) {
