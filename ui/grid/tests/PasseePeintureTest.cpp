@@ -366,6 +366,28 @@ TEST_F(PassePeinture, UneGrilleDesactiveeEstVoileeQuandElleLeDemande) {
     EXPECT_EQ(Pixel(x, y), kBlanc);
 }
 
+// A column that paints its cells in bold.
+class TColonneGrasse : public TInfoColonne {
+public:
+    TColonneGrasse() : TInfoColonne(u"Gras", 60, u"") {}
+    void DessinerCellule(std::int32_t, std::int32_t, TRect&, TListKlxDrawState) override {
+        KLXStringList->GetCanvasDessin()->Font.SetStyle({fsBold});
+    }
+};
+
+// Each cell starts from the list's font, and so does whatever paints after
+// the pass.
+TEST_F(PassePeinture, ApresLaPasseLeCanvasRetrouveLaPoliceDeLaListe) {
+    AjouterColonnes({u"N"});
+    Grille->AjouterColonne(std::make_unique<TColonneGrasse>());
+    Grille->SetRowCount(3);
+    Montrer();
+    Repeindre();
+    const TFont& police = Grille->GetCanvasDessin()->Font;
+    EXPECT_TRUE(police.Style().EstVide());
+    EXPECT_EQ(police.Name(), Grille->Font().Name());
+}
+
 // The search bar's text becomes the pass's words: upper case, without
 // accents, split at spaces; a hidden bar leaves none.
 TEST_F(PassePeinture, LesMotsDeRechercheViennentDeLaBarreDeRecherche) {
