@@ -774,6 +774,16 @@ protected:
                                TAlignment APicHAlign, TAlignment ATxtHAlign, const String& AText,
                                const TFontStyles& AFontStyle, bool AAvecMarge,
                                TResultatPicto& AResultat);
+    // The picture cell layout. ACouleurTelle: the text is drawn in
+    // AFontColor as it is (grouping rows and shaded cells choose a colour
+    // for their own background), else in the state's colour for it.
+    TResultatPicto PeindreCellulePicto(const TRect& ARect, const TGraphic* AGraphic,
+                                       const TypeInfoChar* AInfoChar, const TShapeInfos* AShape,
+                                       TAlignment APicHAlign, TVerticalAlignment APicVAlign,
+                                       const TListKlxDrawState& AState, const String& AText,
+                                       TAlignment ATxtHAlign, const TFontStyles& AFontStyle,
+                                       TColor AFontColor, TBrushStyle ABrushStyle, bool AAvecMarge,
+                                       bool ACouleurTelle);
     // The width a picture, glyph or shape takes in a cell of height
     // AHauteur (the picture cell layout).
     std::int32_t LargeurPicto(TCanvas& ACanvas, const TGraphic* AGraphic,
