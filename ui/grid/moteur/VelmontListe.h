@@ -729,10 +729,10 @@ public:
     TResultatTitrePicto DrawOrnafontTitle(const TRect& ARect, const TypeInfoChar& AInfoChar,
                                           TPicTextPosition APosition, const String& ALongTitle,
                                           const String& AShortTitle);
-    TResultatPicto DrawPicCumul(const TRect& ARect, const TGraphic* AGraphic,
-                                TAlignment APicHAlign, TVerticalAlignment APicVAlign,
-                                const TListKlxDrawState& AState, const String& AText,
-                                std::int32_t ALevel, std::int32_t ALevels, TAlignment ATxtHAlign);
+    TResultatPicto DrawPicCumul(const TRect& ARect, const TGraphic* AGraphic, TAlignment APicHAlign,
+                                TVerticalAlignment APicVAlign, const TListKlxDrawState& AState,
+                                const String& AText, std::int32_t ALevel, std::int32_t ALevels,
+                                TAlignment ATxtHAlign);
     TResultatPicto DrawPicEditableCumul(const TRect& ARect, const TGraphic* AGraphic,
                                         TAlignment APicHAlign, TVerticalAlignment APicVAlign,
                                         const TListKlxDrawState& AState, const String& AText,
@@ -745,9 +745,8 @@ public:
                                     std::int32_t AIndent);
     TRect DrawStdHTML(const TRect& ARect, const String& AHTML, const TListKlxDrawState& AState,
                       bool ATransparent = false);
-    TRect DrawStdHTMLCache(const TRect& ARect, THtmlDocument* ADoc,
-                           const TListKlxDrawState& AState, THtmlContent* ALinkNode = nullptr,
-                           bool ATransparent = false);
+    TRect DrawStdHTMLCache(const TRect& ARect, THtmlDocument* ADoc, const TListKlxDrawState& AState,
+                           THtmlContent* ALinkNode = nullptr, bool ATransparent = false);
     TRect DessinerCelluleHTML(const TRect& ARect, THtmlDocument& ADoc,
                               const TListKlxDrawState& AState, THtmlContent* ALinkNode,
                               TModeCelluleHTML AMode, bool ATransparent);
