@@ -367,6 +367,72 @@ TEST_F(PeintresImages, EnModeSombreLeCumulAImageEcritDansLaCouleurDuCumul) {
     Grille->AppliquerJeuCouleurs(Grille->JeuCouleurs());
 }
 
+TEST_F(PeintresImages, GlypheEtFormeLaissentUneZoneDIndiceSurLeurImage) {
+    TypeInfoChar glyphe = TypeInfoChar::CreateBasic(0xF007, clDefault, efsNormal, rNormal);
+    glyphe.HintCommentaire = u"Absent";
+    TShapeInfos forme;
+    forme.FShape = csCircle;
+    forme.FColors = TCtrlColors::CreateOne(clRed);
+    forme.FHint = u"Urgent";
+    const std::size_t avant = Grille->Hints().size();
+    const auto g =
+        Grille->DrawOrnafontCell(Cellule(), glyphe, {}, taLeftJustify, vaCenter, u"Jean");
+    const auto f = Grille->DrawShapeCell(Cellule(40), forme, {}, taRightJustify, vaCenter, u"Paul");
+    // One zone each, over the picture only.
+    ASSERT_EQ(Grille->Hints().size(), avant + 2);
+    const auto& zoneGlyphe = Grille->Hints()[avant];
+    EXPECT_EQ(zoneGlyphe.FTexte, u"Absent");
+    EXPECT_EQ(zoneGlyphe.FRect, g.RectImage);
+    EXPECT_TRUE(zoneGlyphe.FPicto);
+    const auto& zoneForme = Grille->Hints()[avant + 1];
+    EXPECT_EQ(zoneForme.FTexte, u"Urgent");
+    EXPECT_EQ(zoneForme.FRect, f.RectImage);
+    EXPECT_FALSE(g.RectImage.EstVide());
+    EXPECT_FALSE(f.RectImage.EstVide());
+}
+
+TEST_F(PeintresImages, UnGlypheSansFondPrendLaCouleurDeLEtat) {
+    struct Cas {
+        bool Sombre;
+        TListKlxDrawState Etat;
+        TColor Attendue;
+    };
+    const Cas cas[] = {
+        {false, {}, TColor(0x0000FF)},
+        {true, {}, TColor(0x918BF5)},
+        {false, {gdSelected}, ColorToRGB(clHighlightText)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Sombre ? "sombre" : "clair");
+        tests::TModeSombre mode(c.Sombre);
+        Grille->AppliquerJeuCouleurs(Grille->JeuCouleurs());
+        Grille->SetCouleurSelectionCourante(TColor(0x776E6B));
+        const TRect r = Cellule();
+        Effacer(r, TColor(0x776E6B));
+        const TypeInfoChar rouge =
+            TypeInfoChar::CreateBasic(0xF007, TColor(0x0000FF), efsNormal, rNormal);
+        const TRect boite = Grille->DrawOrnafontType(r, rouge, c.Etat, taCenter, vaCenter);
+        EXPECT_GT(Compter(boite, c.Attendue), 0);
+        if (c.Attendue != TColor(0x0000FF)) {
+            EXPECT_EQ(Compter(boite, TColor(0x0000FF)), 0);
+        }
+    }
+    Grille->AppliquerJeuCouleurs(Grille->JeuCouleurs());
+}
+
+TEST_F(PeintresImages, LaColonneDeCochesGardeLeFondDeLaListe) {
+    Grille->SetColonneCoche(true);
+    const TRect premiere{0, 10, Grille->GetColWidths(0), 30};
+    Effacer(premiere, clRed);
+    Grille->DrawStdCoche(premiere, csCocheVideAvecCadre, false);
+    EXPECT_EQ(Pixel(premiere.Left + 1, premiere.Top + 1), Grille->CouleurFond());
+    // A cell further right is left to its row.
+    const TRect autre{Grille->GetColWidths(0) + 10, 10, Grille->GetColWidths(0) + 40, 30};
+    Effacer(autre, clRed);
+    Grille->DrawStdCoche(autre, csCocheVideAvecCadre, false);
+    EXPECT_EQ(Pixel(autre.Left + 1, autre.Top + 1), clRed);
+}
+
 TEST_F(PeintresImages, PlancheDesPeintresEnClairEtEnSombre) {
     const auto image = Image(16, 16, kMagenta);
     TypeInfoChar glyphe = TypeInfoChar::CreateBasic(0xF007, clDefault, efsNormal, rNormal);
