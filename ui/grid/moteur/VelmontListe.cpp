@@ -333,21 +333,27 @@ void TVelmontListe::ChangeScale(int AM, int AD, bool /*AIsDpiChange*/) {
 // --- Update bracket ---------------------------------------------------------
 
 void TVelmontListe::DebutMaj() {
-    if (FNiveauMaj++ == 0) FMajBloquee = true;
+    // What was pending before the outermost lock is not this bracket's.
+    if (FNiveauMaj++ == 0) {
+        FMajBloquee = true;
+        FMajEnAttente = 0;
+    }
 }
 
 void TVelmontListe::FinMaj() {
     if (FNiveauMaj == 0) return;
     if (--FNiveauMaj > 0) return;
     FMajBloquee = false;
+    // Cleared before anything runs, so that an action that raises leaves
+    // no stale bit for the next bracket.
     const std::uint8_t enAttente = FMajEnAttente;
     FMajEnAttente = 0;
     // The grid's widths go to the descriptors before the columns are laid
-    // out again from the descriptors.
+    // out again from the descriptors; heights are independent of both.
     if (enAttente & kMajLargeurs) RecopierLargeurs();
-    if (enAttente & kMajColonnes) AppliquerColonnes();
     if (enAttente & kMajHauteurs) RowHeightsChanged();
-    if (enAttente != 0) Invalidate();
+    if (enAttente & kMajColonnes) AppliquerColonnes();
+    Invalidate();
 }
 
 // --- Canvases ---------------------------------------------------------------
@@ -476,9 +482,5 @@ bool TVelmontListe::PeutTraiterTouche(WORD /*AKey*/, TShiftState /*AShift*/) {
 void TVelmontListe::RowHeightsChanged() {
     FListe->DoRowHeightsChanged();
 }
-
-// The frame of the cell being edited comes with the painting of cells, and
-// so does its first caller.
-void TVelmontListe::DessinerCadreCelluleCourante() {}
 
 }  // namespace vx

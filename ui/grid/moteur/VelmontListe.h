@@ -869,6 +869,24 @@ public:
     // --- The paint pass (VelmontListePeinture.cpp) ---------------------------
     // Moves the top-left back as far as the last column and row stay shown.
     void RecadrerSurDerniereCellule();
+    // A pass runs (a paint request that comes meanwhile is only counted).
+    bool PeintureEnCours() const { return FPeintureEnCours; }
+    std::int32_t PeinturesImbriquees() const { return FPeinturesImbriquees; }
+    // The selection as the paint pass reads it: selected data rows (1-based)
+    // and, with goCellSelect, selected cells (grid coordinates).
+    void SetLignesSelectionnees(const TypeEnsemble<std::uint32_t>& ALignes);
+    void SetCellulesSelectionnees(const TGridCellsSelection& ACellules);
+    // Current-cell mode: the active cell and its rectangle (client
+    // coordinates), framed after each pass; AEnEdition false leaves it.
+    void SetModeCelluleCourante(bool AEnEdition, const TListCoord& ACellule, const TRect& ARect);
+    bool EnEdition() const { return FEnEdition; }
+    // A disabled grid is veiled in grey when set.
+    bool VoileSiDesactive() const { return FVoileSiDesactive; }
+    void SetVoileSiDesactive(bool AValue);
+    // The sort arrow's size for a title cell (odd, from the height of "0"
+    // in the canvas font) and its top; the arrow of sort key ACle (1 or 2).
+    std::int32_t TailleFlecheTri(const TRect& ARect, std::int32_t& ATop);
+    void DessinerFlecheTri(const TRect& ARect, std::int32_t ANumeroCle);
 
 protected:
     // One part of the grid for painting: columns [PremiereColonne,
@@ -878,15 +896,49 @@ protected:
         std::int32_t PremiereColonne = 0, FinColonnes = 0, X = 0, XMax = 0;
         std::int32_t PremiereLigne = 0, FinLignes = 0, Y = 0, YMax = 0;
         bool Fixe = false;
+        bool Vide() const { return XMax <= X || YMax <= Y; }
+    };
+    // A cell of a title row, kept until the row's backgrounds are all down.
+    struct TTitreADessiner {
+        std::int32_t Col = 0;
+        TRect Rect;
+        TListKlxDrawState Etat;
+        TColor Fond = clNone, Police = clNone;
     };
     TRegionGrille RegionGrille(bool AColonnesFixes, bool ALignesFixes,
                                const TypeInfosDessin& AInfo);
+    // The strip of the column cut by the client's right edge that lies
+    // past that edge (the bitmap reaches there), over the title rows or
+    // the scrolling rows.
+    TRegionGrille RegionBordDroit(bool ALignesFixes, const TypeInfosDessin& AInfo);
     void DessinerLignesRegion(TCanvas& ACanvas, const TRegionGrille& ARegion,
                               const TypeInfosDessin& AInfo);
-    void DessinerTitresRegion(TCanvas& ACanvas, const TRegionGrille& ARegion,
-                              const TypeInfosDessin& AInfo);
+    // The cells of one region (the base state gdFixed + gdNotEditable in a
+    // fixed region); the x and y where its last column and row end.
+    void DessinerCellulesRegion(TCanvas& ACanvas, const TRegionGrille& ARegion,
+                                const TypeInfosDessin& AInfo, std::int32_t& AXFin,
+                                std::int32_t& AYFin);
+    // The cell rectangle grown over the grid lines its column's borders
+    // and DrawLines give up.
+    void AjusterRectSelonLignes(TRect& ARect, std::int32_t ACol, bool AFixe,
+                                const TypeInfosDessin& AInfo);
+    TListKlxDrawState EtatCellule(std::int32_t ACol, std::int32_t ARow,
+                                  const TListKlxDrawState& ABase);
+    void FondEtPoliceCellule(std::int32_t ACol, std::int32_t ARow, const TListKlxDrawState& AEtat,
+                         TColor& AFond, TColor& APolice);
+    // Steps after the cells: the fills round the grid, the frozen
+    // position, the title underlines and sort arrows, highlighted columns.
+    void DessinerFondsHorsGrille(TCanvas& ACanvas, const TypeInfosDessin& AInfo,
+                                 std::int32_t AXFin, std::int32_t AYFin);
+    void DessinerPositionFigee(TCanvas& ACanvas);
+    void DessinerSoulignementTitres(TCanvas& ACanvas, const TypeInfosDessin& AInfo);
+    void DessinerFlechesTri(const TypeInfosDessin& AInfo);
+    void DessinerColonnesSurlignees(TCanvas& ACanvas);
+    void PeindreControlesDessinesGrille(bool AAvantPasse);
     // The paint pass on the drawing canvas (the bitmap sized to the client).
     void PeindreGrille();
+    // The last title row (the creation row aside); -1 without titles.
+    std::int32_t DerniereLigneTitre() const;
 
 public:
     TSurDessinerRedimensionnement SurDessinerRedimensionnement;
@@ -1047,6 +1099,8 @@ private:
     TTableCouleursGrille FTableCouleurs;
 
     // (paint pass: fields added here)
+    // A title row's cells, kept from pass to pass for their storage.
+    std::vector<TTitreADessiner> FTitresRangee;
 
     // (cell painters, text: fields added here)
 

@@ -17,9 +17,9 @@ bool EspionPeinturesActif = false;
 namespace {
 
 // The skin's grey scale as the grid uses it.
-constexpr TColor kGris4B{0x4B4B4B}, kGris776E6B{0x776E6B}, kGris9C{0x9C9C9C},
-    kGrisC5{0xC5C5C5}, kGrisDCDBD9{0xDCDBD9}, kGrisE2{0xE2E2E2}, kGrisED{0xEDEDED},
-    kGrisF6{0xF6F6F6}, kGrisF8{0xF8F8F8}, kBlanc{0xFFFFFF}, kNoir{0x000000};
+constexpr TColor kGris4B{0x4B4B4B}, kGris776E6B{0x776E6B}, kGris9C{0x9C9C9C}, kGrisC5{0xC5C5C5},
+    kGrisDCDBD9{0xDCDBD9}, kGrisE2{0xE2E2E2}, kGrisED{0xEDEDED}, kGrisF6{0xF6F6F6},
+    kGrisF8{0xF8F8F8}, kBlanc{0xFFFFFF}, kNoir{0x000000};
 
 // The unfocused selection.
 constexpr TColor kAccentSansFocus = kGris776E6B;
@@ -55,8 +55,8 @@ void TVelmontListe::AppliquerJeuCouleurs(const TJeuxCouleurs& AJeu) {
     t.CumulN5 = {AJeu.CouleurMoyen, AJeu.CouleurClaire, kGrisDCDBD9, kGrisE2};
     t.CumulN6 = {AJeu.CouleurFoncee, AJeu.CouleurMoyen, AJeu.CouleurClaire, kGrisDCDBD9, kGrisE2};
     t.GlypheCreation = sombre ? kGrisF6 : kGris776E6B;
-    t.BoutonsGroupement = {kBlanc,      kGris776E6B,        kGris4B, kGris776E6B, kGris776E6B,
-                           kBlanc,      AJeu.CouleurFoncee, kBlanc,  kGrisDCDBD9, kGrisC5};
+    t.BoutonsGroupement = {kBlanc, kGris776E6B,        kGris4B, kGris776E6B, kGris776E6B,
+                           kBlanc, AJeu.CouleurFoncee, kBlanc,  kGrisDCDBD9, kGrisC5};
     t.TotalFonce = {kGris776E6B, kGris4B, kGris776E6B, kBlanc};
     t.TotalMoyen = {kGrisE2, kGrisE2, kGrisED, kNoir};
     t.TotalClair = {kGrisE2, kGrisE2, kGrisED, kNoir};
@@ -137,7 +137,8 @@ void TVelmontListe::CouleursTotal(const TListKlxDrawState& AState, TypeTotalStyl
 }
 
 TColor TVelmontListe::CouleurBoutonGroupement(std::int32_t ANumero) const {
-    return FTableCouleurs.BoutonsGroupement[static_cast<std::size_t>(std::clamp(ANumero, 1, 10) - 1)];
+    return FTableCouleurs
+        .BoutonsGroupement[static_cast<std::size_t>(std::clamp(ANumero, 1, 10) - 1)];
 }
 
 std::int32_t TVelmontListe::ValeurZoom(std::int32_t AValeur) const {

@@ -179,4 +179,17 @@ void TVXCustomSkinListe::SetPositionFigee(std::int32_t AValue, bool ADecalee) {
     FGrille->Invalidate();
 }
 
+// --- Paint pass: the sort keys' columns, for the arrows under their titles
+
+String TVXCustomSkinListe::NomColonneTri(std::int32_t ACle) const {
+    if (ACle < 1 || ACle > FNombreTris) return {};
+    return FColonnesTri[ACle - 1];
+}
+
+void TVXCustomSkinListe::SetColonnesTri(const String& ACle1, const String& ACle2) {
+    FColonnesTri[0] = ACle1;
+    FColonnesTri[1] = ACle2;
+    FGrille->Invalidate();
+}
+
 }  // namespace vx

@@ -140,6 +140,9 @@ public:
     void MajLibelleExtraction() override {}
 
     // (paint pass: members added here)
+    String NomColonneTri(std::int32_t ACle) const override;
+    // The column names of the two sort keys (empty: no key).
+    void SetColonnesTri(const String& ACle1, const String& ACle2);
 
     // (grouping rows: members added here)
 
@@ -156,6 +159,7 @@ private:
     bool FModeTableurStatistiques = false;
     std::int32_t FPositionFigee = 0;
     bool FPositionFigeeDecalee = false;
+    String FColonnesTri[2];
 };
 
 }  // namespace vx

@@ -69,22 +69,26 @@ TEST_F(PeintureGrille, LesLignesSontLaOuLaGeometrieLesPlace) {
     const TypeInfosDessin info = Info();
     ASSERT_EQ(info.FixeX, 65);
     const int y = YDonnees();
+    // Cells between the lines carry their region's background.
+    const TColor fixe = Grille->CouleurFondEtat({gdFixed, gdNotEditable});
+    const TColor donnees = Grille->CouleurFondEtat({});
     // The fixed column's line, then each scrolling column's.
     EXPECT_EQ(PixelFenetre(64, y), kLignes);
-    EXPECT_EQ(PixelFenetre(63, y), Grille->CouleurFond());
-    EXPECT_EQ(PixelFenetre(65, y), Grille->CouleurFond());
+    EXPECT_EQ(PixelFenetre(63, y), fixe);
+    EXPECT_EQ(PixelFenetre(65, y), donnees);
     for (int c = 1; c < 5; ++c) {
         const int x = Grille->CellRect(c, 1).Right;
         ASSERT_GT(x, 0);
         EXPECT_EQ(PixelFenetre(x, y), kLignes) << "column " << c;
-        EXPECT_EQ(PixelFenetre(x - 1, y), Grille->CouleurFond()) << "column " << c;
+        EXPECT_EQ(PixelFenetre(x - 1, y), donnees) << "column " << c;
     }
-    // Under the title row and under each data row.
-    EXPECT_EQ(PixelFenetre(30, info.FixeY - 1), kLignes);
-    EXPECT_EQ(PixelFenetre(100, info.FixeY - 1), kLignes);
+    // Under the title row, with no column to choose, the grey title
+    // underline covers the line across the grid; then under each data row.
+    EXPECT_EQ(PixelFenetre(30, info.FixeY - 1), TColor{0xC5C5C5});
+    EXPECT_EQ(PixelFenetre(100, info.FixeY - 1), TColor{0xC5C5C5});
     const TRect ligne1 = Grille->CellRect(1, 1);
     EXPECT_EQ(PixelFenetre(100, ligne1.Bottom), kLignes);
-    EXPECT_EQ(PixelFenetre(100, ligne1.Bottom - 1), Grille->CouleurFond());
+    EXPECT_EQ(PixelFenetre(100, ligne1.Bottom - 1), donnees);
 }
 
 // The bitmap covers the client, or the columns drawn when they reach

@@ -1,0 +1,339 @@
+// The grid's paint pass on a full-HD list (Qt offscreen): 12 columns whose
+// cells come from TypeInfosCell records (text, number, date, glyph, check
+// box, total) over a data source that maps rows to keys without a table.
+// - a full repaint at the top, the middle and the end of 100,000 rows, and
+//   in the middle of 1,000 and 1,000,000 rows (the time must not grow with
+//   the row count);
+// - a one-row scroll and a one-page scroll;
+// - the anchor: a bare QPainter filling the same visible cells' rectangles
+//   and drawing their texts into an image of the same size.
+// Aim: every repaint and scrolled frame within 16 ms.
+//   build/default/bench/vx_bench_grille
+
+#include <benchmark/benchmark.h>
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "bench/ExecutionQt.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/text/ConversionsTexte.h"
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "ui/drawing/images/CacheImages.h"
+#include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/lists/InfosCell.h"
+#include "ui/lists/InterfaceurListe.h"
+#include "ui/window/controles/Fiche.h"
+
+namespace {
+
+using namespace vx;
+
+constexpr int kLargeur = 1920;
+constexpr int kHauteur = 1080;
+constexpr std::int32_t kLignesParDefaut = 100'000;
+
+enum class TGenre { Texte, Nombre, Date, Glyphe, Coche, Total };
+
+// A column whose cells are described from the row's key.
+class TColonneBench : public TInfoColonne {
+public:
+    TColonneBench(const String& ANom, std::int32_t ALargeur, TGenre AGenre)
+        : TInfoColonne(ANom, ALargeur, u""), FGenre(AGenre) {
+        TitreCourt = ANom;
+        TitreLong = ANom;
+    }
+    bool GetInfosCell(std::uint32_t ANumero, TListKlxDrawState&, TypeInfosCell& AInfos) override {
+        AInfos = Decrire(FGenre, ANumero);
+        return true;
+    }
+    static TypeInfosCell Decrire(TGenre AGenre, std::uint32_t ANumero) {
+        switch (AGenre) {
+            case TGenre::Texte:
+                return TypeInfosCell::CreateStd(u"Élève n° " + IntToStr(ANumero), taLeftJustify,
+                                                u"");
+            case TGenre::Nombre:
+                return TypeInfosCell::CreateNombre(ANumero * 1.25, 2);
+            case TGenre::Date:
+                return TypeInfosCell::CreateDate(40000.0 + ANumero % 3000, 0);
+            case TGenre::Glyphe:
+                return TypeInfosCell::CreateOrnafontInfos(
+                    TypeInfoChar::CreateBasic(u'\xF00C', TColor{0x2257D0}, efsNormal, rNormal),
+                    taCenter, vaCenter, u"", taLeftJustify);
+            case TGenre::Coche:
+                return TypeInfosCell::CreateCoche(
+                    ANumero % 2 ? csCocheVerteAvecCadre : csCocheVideAvecCadre, false);
+            case TGenre::Total:
+                return TypeInfosCell::CreateTotal(IntToStr(ANumero * 7), tsLightTotal);
+        }
+        return {};
+    }
+
+private:
+    TGenre FGenre;
+};
+
+// Row n is key n; no grouping rows, no tree, no table.
+class TSourceBench : public Implements<TObjetInterfacable, IInterfaceurListe> {
+public:
+    TSensTri GetSensTri() override { return {1, 1}; }
+    void SetSensTri(TSensTri) override {}
+    bool GetInfosCumul(std::uint32_t, TypeInfoCumul& AInfos) override {
+        AInfos = {};
+        return false;
+    }
+    bool ModifierDeploiement(std::uint32_t, bool, bool&, TNumerosXi&) override { return false; }
+    bool ModifierDeploiementArticles(std::span<const std::uint32_t>, bool, bool&,
+                                     TNumerosXi&) override {
+        return false;
+    }
+    bool ModifierDeploiementTous(bool, bool&, TNumerosXi&) override { return false; }
+    bool EstToutDeploye() override { return true; }
+    TNumerosXi GetNumerosFils(std::uint32_t, bool, bool) override { return {}; }
+    std::uint32_t GetNumeroPere(std::uint32_t) override { return 0; }
+    bool APourFils(std::uint32_t) override { return false; }
+    bool ArticleExiste(std::uint32_t ANumero) override { return ANumero != 0; }
+    TIndexComparaison_* GetIndexComparaison() override { return nullptr; }
+    void SetIndexComparaison(TIndexComparaison_*) override {}
+    bool EstModeArborescent() override { return false; }
+    void SetModeArborescent(bool) override {}
+    TSurModificationInterfaceur GetSurModification() override { return FSurModification; }
+    void SetSurModification(TSurModificationInterfaceur AEvent) override {
+        FSurModification = std::move(AEvent);
+    }
+    TSurLiberationInterfaceur GetSurLiberation() override { return FSurLiberation; }
+    void SetSurLiberation(TSurLiberationInterfaceur AEvent) override {
+        FSurLiberation = std::move(AEvent);
+    }
+    TSurChangementColonnes GetSurChangementColonnes() override { return {}; }
+    void SetSurChangementColonnes(TSurChangementColonnes) override {}
+    RefPtr<IDrawControlManager> GetDrawControlManager() override { return FDrawControls; }
+    void SetDrawControlManager(RefPtr<IDrawControlManager> AManager) override {
+        FDrawControls = std::move(AManager);
+    }
+    RefPtr<ISelectionManager> GetSelectionManager() override { return FSelection; }
+    void SetSelectionManager(RefPtr<ISelectionManager> AManager) override {
+        FSelection = std::move(AManager);
+    }
+    bool AvecCles() override { return true; }
+    std::int32_t LigneDeCle(std::uint32_t AValeur) override {
+        return static_cast<std::int32_t>(AValeur);
+    }
+    TLignesListe LignesDeCles(std::span<const std::uint32_t> AValeurs) override {
+        return {AValeurs.begin(), AValeurs.end()};
+    }
+    std::int32_t LigneDeCles(std::span<const std::uint32_t> AValeurs) override {
+        return AValeurs.empty() ? 0 : static_cast<std::int32_t>(AValeurs.back());
+    }
+    TLignesListe LignesDeTuples(std::span<const TClesArticle> ATuples) override {
+        TLignesListe lignes;
+        for (const TClesArticle& t : ATuples)
+            lignes.push_back(t.empty() ? 0 : static_cast<std::int32_t>(t.back()));
+        return lignes;
+    }
+    std::uint32_t GetCleDeLigne(std::int32_t ALigne) override {
+        return static_cast<std::uint32_t>(ALigne);
+    }
+    TClesArticle GetPremieresClesDeLignes(std::span<const std::int32_t> ALignes) override {
+        return {ALignes.begin(), ALignes.end()};
+    }
+    TClesArticle GetClesDeLigne(std::int32_t ALigne) override {
+        return {static_cast<std::uint32_t>(ALigne)};
+    }
+    std::vector<TClesArticle> GetClesDeLignes(std::span<const std::int32_t> ALignes) override {
+        std::vector<TClesArticle> cles;
+        for (const std::int32_t l : ALignes) cles.push_back({static_cast<std::uint32_t>(l)});
+        return cles;
+    }
+
+private:
+    TSurModificationInterfaceur FSurModification;
+    TSurLiberationInterfaceur FSurLiberation;
+    RefPtr<IDrawControlManager> FDrawControls;
+    RefPtr<ISelectionManager> FSelection;
+};
+
+struct TColonneModele {
+    const char16_t* Nom;
+    std::int32_t Largeur;
+    TGenre Genre;
+};
+constexpr TColonneModele kColonnes[] = {
+    {u"N°", 70, TGenre::Nombre},       {u"Nom", 220, TGenre::Texte},
+    {u"Prénom", 180, TGenre::Texte},   {u"Naissance", 110, TGenre::Date},
+    {u"Présent", 70, TGenre::Coche},   {u"Statut", 60, TGenre::Glyphe},
+    {u"Moyenne", 100, TGenre::Nombre}, {u"Classe", 160, TGenre::Texte},
+    {u"Inscrit", 70, TGenre::Coche},   {u"Entrée", 110, TGenre::Date},
+    {u"Alerte", 60, TGenre::Glyphe},   {u"Total", 130, TGenre::Total},
+};
+
+// The image cache, registered as the application registers it (check
+// boxes are pictures); a picture the resources lack is drawn as a square.
+struct TCacheImagesBench {
+    RefPtr<TGestionCacheImages> Cache{Creer<TGestionCacheImages>(0, false)};
+    TCacheImagesBench() {
+        TSingletonDictionnaireExtensions::AjouterExtensions(
+            {IGestionCacheImages::IID, IFournisseurTexteRemplacementImage::IID},
+            static_cast<IGestionCacheImages*>(Cache.get()));
+    }
+    ~TCacheImagesBench() {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
+        TSingletonDictionnaireExtensions::SupprimerExtension(
+            IFournisseurTexteRemplacementImage::IID);
+    }
+};
+
+// A full-HD form holding a list panel whose grid shows ALignes data rows.
+struct TGrilleBench {
+    TCacheImagesBench Images;
+    TForm Forme{nullptr};
+    TVXCustomSkinListe* Liste;
+    TVelmontListe* Grille;
+    RefPtr<TSourceBench> Source;
+
+    explicit TGrilleBench(std::int32_t ALignes)
+        : Liste(new TVXCustomSkinListe(&Forme)),
+          Grille(Liste->Grille()),
+          Source(RefPtr<TSourceBench>(Creer<TSourceBench>())) {
+        Forme.SetBounds(0, 0, kLargeur, kHauteur);
+        Liste->SetParent(&Forme);
+        Liste->SetBounds(0, 0, kLargeur, kHauteur);
+        Grille->SetBounds(0, 0, kLargeur, kHauteur);
+        Grille->SetDefaultRowHeight(20);
+        for (const TColonneModele& c : kColonnes)
+            Grille->AjouterColonne(std::make_unique<TColonneBench>(c.Nom, c.Largeur, c.Genre));
+        Grille->SetInterfaceur(RefPtr<IInterfaceurListe>(Source.get()));
+        Grille->SetRowCount(Grille->FixedRows() + ALignes);
+        Grille->HandleNeeded();
+        Peindre();
+    }
+    void Peindre() {
+        Grille->Invalidate();
+        Grille->PeindreSurface();
+    }
+    std::int32_t LignesParPage() {
+        TypeInfosDessin info;
+        Grille->CalcDrawInfo(info);
+        std::int32_t colonnes = 0, lignes = 0;
+        Grille->GetNombreVisibles(info, colonnes, lignes);
+        return std::max(lignes, 1);
+    }
+    void AllerALaLigne(std::int32_t ADonnee) {
+        Grille->MoveTopLeft(Grille->FixedCols(), Grille->FixedRows() - 1 + ADonnee);
+    }
+    std::int32_t DerniereDepart() {
+        return Grille->RowCount() - Grille->FixedRows() - LignesParPage();
+    }
+};
+
+void Repeindre(benchmark::State& AEtat, std::int32_t ALignes, double APosition) {
+    TGrilleBench g(ALignes);
+    g.AllerALaLigne(std::max(1, static_cast<std::int32_t>(g.DerniereDepart() * APosition)));
+    for (auto _ : AEtat) g.Peindre();
+    // VX_BENCH_IMAGE=<file.png>: the last frame, to see what was measured.
+    if (const QString fichier = qEnvironmentVariable("VX_BENCH_IMAGE"); !fichier.isEmpty())
+        g.Grille->ImageSurface().save(fichier);
+}
+
+void BM_GrilleRepeintureHaut(benchmark::State& AEtat) {
+    Repeindre(AEtat, kLignesParDefaut, 0.0);
+}
+void BM_GrilleRepeintureMilieu(benchmark::State& AEtat) {
+    Repeindre(AEtat, static_cast<std::int32_t>(AEtat.range(0)), 0.5);
+}
+void BM_GrilleRepeintureFin(benchmark::State& AEtat) {
+    Repeindre(AEtat, kLignesParDefaut, 1.0);
+}
+
+// Each frame moves the top row by AEtat.range(0) pages (0: by one row).
+void BM_GrilleDefilement(benchmark::State& AEtat) {
+    TGrilleBench g(kLignesParDefaut);
+    const std::int32_t pas = AEtat.range(0) == 0 ? 1 : g.LignesParPage();
+    std::int32_t ligne = 1;
+    for (auto _ : AEtat) {
+        ligne += pas;
+        if (ligne > g.DerniereDepart()) ligne = 1;
+        g.AllerALaLigne(ligne);
+        g.Grille->PeindreSurface();
+    }
+}
+
+// The same visible cells filled and their texts drawn by QPainter alone.
+void BM_AncreQPainter(benchmark::State& AEtat) {
+    TGrilleBench g(kLignesParDefaut);
+    g.AllerALaLigne(kLignesParDefaut / 2);
+    struct TCelluleAncre {
+        QRect Rect;
+        QString Texte;
+        Qt::Alignment Alignement;
+    };
+    std::vector<TCelluleAncre> cellules;
+    const std::int32_t premiere = g.Grille->TopLeft().Y;
+    for (std::int32_t r = premiere; r < g.Grille->RowCount(); ++r) {
+        const TRect r0 = g.Grille->CellRect(0, r);
+        if (r0.EstVide()) break;
+        for (std::int32_t c = 0; c < g.Grille->ColCount(); ++c) {
+            const TRect rc = g.Grille->CellRect(c, r);
+            if (rc.EstVide()) continue;
+            const TypeInfosCell infos =
+                TColonneBench::Decrire(kColonnes[c].Genre, static_cast<std::uint32_t>(r));
+            cellules.push_back({QRect(rc.Left, rc.Top, rc.Largeur(), rc.Hauteur()),
+                                QString::fromUtf16(infos.FTexte.data(),
+                                                   static_cast<qsizetype>(infos.FTexte.size())),
+                                c == 0 || kColonnes[c].Genre == TGenre::Nombre
+                                    ? Qt::AlignRight | Qt::AlignVCenter
+                                    : Qt::AlignLeft | Qt::AlignVCenter});
+        }
+    }
+    QImage image(kLargeur, kHauteur, QImage::Format_RGB32);
+    QFont police(QStringLiteral("Arial"));
+    police.setPixelSize(12);
+    for (auto _ : AEtat) {
+        QPainter p(&image);
+        p.setFont(police);
+        p.fillRect(image.rect(), Qt::white);
+        for (const TCelluleAncre& c : cellules) {
+            p.fillRect(c.Rect, QColor(0xF8, 0xF8, 0xF8));
+            p.drawText(c.Rect.adjusted(4, 0, -4, 0), c.Alignement, c.Texte);
+        }
+    }
+    AEtat.counters["cellules"] = static_cast<double>(cellules.size());
+}
+
+BENCHMARK(BM_AncreQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrilleRepeintureHaut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrilleRepeintureMilieu)
+    ->Arg(1'000)
+    ->Arg(kLignesParDefaut)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrilleRepeintureFin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrilleDefilement)->Arg(0)->Arg(1)->ArgName("pages")->Unit(benchmark::kMillisecond);
+
+void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
+    const double ancre = ARapport.Temps("BM_AncreQPainter");
+    std::printf("\nms per frame (aim <= 16), and against the bare QPainter anchor (%.3f ms):\n",
+                ancre);
+    for (const auto& [nom, temps] : ARapport.TousLesTemps()) {
+        if (nom == "BM_AncreQPainter") continue;
+        std::printf("%-40s %8.3f ms  x%.1f%s\n", nom.c_str(), temps,
+                    ancre > 0 ? temps / ancre : 0.0, temps > 16.0 ? "  MISSED" : "");
+    }
+    const double petit = ARapport.Temps("BM_GrilleRepeintureMilieu/1000");
+    const double grand = ARapport.Temps("BM_GrilleRepeintureMilieu/1000000");
+    if (petit > 0 && grand > 0)
+        std::printf("10^6 rows / 10^3 rows: %.3f (aim: about 1)\n", grand / petit);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return vx::bench::ExecuterAvecQt(argc, argv, Resumer);
+}
