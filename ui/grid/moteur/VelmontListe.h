@@ -821,14 +821,13 @@ public:
     bool EstSurZoneDeploiement(const TypeInfoCumul& AInfosCumul, std::int32_t X);
     std::int32_t GetLargeurBoutonCumul();
     std::int32_t GetEspaceBoutonsCumul() const { return GetEcartImageTitre(); }
-    std::int32_t GetPositionBoutonCumul(const TypeInfoCumul& AInfosCumul,
-                                        TypeBoutonCumul ABouton);
+    std::int32_t GetPositionBoutonCumul(const TypeInfoCumul& AInfosCumul, TypeBoutonCumul ABouton);
     std::int32_t GetBoutonCumulSous(const TypeInfoCumul& AInfosCumul, std::int32_t X,
                                     TypeBoutonCumul& ABouton);
     std::int32_t GetFinBoutonsCumul(const TypeInfoCumul& AInfosCumul);
-    void DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect,
-                             const TypeInfoCumul& AInfosCumul, const TListKlxDrawState& AState,
-                             TypeBoutonCumul ABouton, bool ASurligne);
+    void DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, const TypeInfoCumul& AInfosCumul,
+                             const TListKlxDrawState& AState, TypeBoutonCumul ABouton,
+                             bool ASurligne);
     TRect DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumul& AInfosCumul,
                                const TListKlxDrawState& AState);
     TRect DessinerTriangleDeploiement(TCanvas& ACanvas, std::uint32_t ACle, const TRect& ARect,
@@ -842,7 +841,35 @@ public:
                           bool ADepuisDebut = true);
     TListCoord GetCelluleOrigineFusion(const TListCoord& ACellule);
     String GetTexteCellule(const TListCoord& ACellule, std::int32_t& ALargeur);
+    // The selection memorised by the rows' keys before a deployment change:
+    // ACles the keys, AEtat False, ALignes the selected data rows.
+    void GetEtatSelection(TClesArticle& ACles, bool& AEtat, TNumerosXi& ALignes);
+    // After a deployment change of ACle (0: every row): the rows resized to
+    // the source's, the panel laid out, the selection set to ALignes when
+    // AEtat, else found again by ACles; then the panel is told.
+    void AppliquerDeploiement(bool ADeployer, std::uint32_t ACle, const TClesArticle& ACles,
+                              bool AEtat, const TNumerosXi& ALignes);
+    // The number of levels of the list's grouping rows.
+    void SetNombreNiveaux(std::int32_t AValue) { FNombreNiveaux = AValue; }
+    // The selected data rows become exactly ALignes (1-based).
+    void RemplacerLignesSelectionnees(std::span<const std::uint32_t> ALignes);
 
+private:
+    // The rows the data source shows now (its index's count, else the
+    // last row that has a key).
+    std::int32_t NombreLignesSource();
+    // Selects again the rows (or moves the selected cells to the rows) of
+    // the keys memorised by GetEtatSelection.
+    void ReselectionnerParCles(const TClesArticle& ACles);
+    // The widths, lines included, of the grid columns [0, AFin) that are
+    // shown.
+    std::int32_t LargeurColonnesAvant(std::int32_t AFin);
+    // The rectangle of the span [APremiere, ADerniere] of row ARow that
+    // covers grid column ACol.
+    TRect RectFusion(std::int32_t APremiere, std::int32_t ACol, std::int32_t ADerniere,
+                     std::int32_t ARow);
+
+public:
     // --- Cell drawing dispatcher (VelmontListeDessinCellule.cpp) -------------
     // Paints one cell reached by the paint loop, then tells the panel
     // (OnDrawCell). AInfos receives the cell information used.
@@ -866,6 +893,55 @@ public:
     static String NomColonneTableur(std::int32_t ACol);
     String NumeroLigneTableur(std::int32_t ARow) const;
 
+protected:
+    // One data cell of a grouping row on its way through the dispatcher.
+    struct TCelluleCumul {
+        const TypeInfosDessin& Info;
+        std::int32_t Col, Row;
+        TAbstractInfoColonne& Colonne;
+        std::uint32_t Cle;
+        TListKlxDrawState& Etat;
+        TypeInfosCell& Infos;
+        TypeInfoCumul Cumul;
+    };
+    // Where DessinerElementsCellule places the elements of the cell being
+    // painted: Position moves as they are drawn.
+    struct TPlacementElements {
+        TRect Cellule;
+        std::int32_t Position = 0;
+        std::int32_t LargeurElement = 0;  // the widest a self-sizing control gets
+        std::int32_t LargeurCarre = 0;    // a glyph, shape or picture square
+        std::int32_t Ecart = 0;
+        TAlignment Alignement = taCenter;  // of a single element
+        TListKlxDrawState Etat;
+        TColor CouleurFond = clNone;
+        TColor CouleurPolice = clNone;
+    };
+    void PreparerCanvasDonnees();
+    void PreparerCanvasTitre();
+    void DessinerCelluleDonnees(const TypeInfosDessin& AInfo, std::int32_t ACol, std::int32_t ARow,
+                                TAbstractInfoColonne& AColonne, TRect AW, TListKlxDrawState& AState,
+                                TypeInfosCell& AInfos);
+    void DessinerTraitRedimensionnement(const TypeInfosDessin& AInfo, std::int32_t ACol,
+                                        const TRect& ARect);
+    void DessinerCelluleOrdinaire(std::int32_t ACol, std::int32_t ARow,
+                                  TAbstractInfoColonne& AColonne, const TRect& AW,
+                                  TListKlxDrawState& AState, TypeInfosCell& AInfos);
+    void DessinerCumulLigne(TCelluleCumul& ACellule, TRect AW, const TRect& ARect);
+    void DessinerCumulCellule(TCelluleCumul& ACellule, TRect AW, const TRect& ARect);
+    void DessinerFondCumul(TCelluleCumul& ACellule, const TRect& ARect);
+    std::int32_t DessinerTriangleEtBoutons(TCelluleCumul& ACellule, const TRect& ARect);
+    void DessinerContenuCumul(TCelluleCumul& ACellule, const TRect& ARect);
+    bool EstRepetition(TCelluleCumul& ACellule, TRect& ARect);
+    bool SousEditeurOuvert(std::int32_t ACol, std::int32_t ARow);
+    void NoterEspionPeintures(std::int32_t ACol, std::int32_t ARow, const TRect& ARect);
+    void DessinerElement(const TElementInfo& AElement, const TRect& ARect);
+    std::int32_t LargeurElement(const TElementInfo& AElement);
+    void DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInfos,
+                              const TListKlxDrawState& AState, const TFontStyles& AStyle,
+                              bool APourCumul);
+
+public:
     // --- The paint pass (VelmontListePeinture.cpp) ---------------------------
     // Moves the top-left back as far as the last column and row stay shown.
     void RecadrerSurDerniereCellule();
@@ -1113,6 +1189,7 @@ private:
     // (grouping rows and merged cells: fields added here)
 
     // (cell dispatcher: fields added here)
+    TPlacementElements FPlacementElements;
 };
 
 }  // namespace vx

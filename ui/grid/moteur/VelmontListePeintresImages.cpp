@@ -219,21 +219,20 @@ TVelmontListe::TResultatPicto TVelmontListe::PeindreCellulePicto(
                     largeurTexte, 0, std::max(largeurCellule - largeurImage - reserve, 0));
                 const std::int32_t debut =
                     ARect.Left + (largeurCellule - (largeur + ecart + largeurImage)) / 2;
-                // The text painter keeps a margin inside the edges a text
-                // is aligned away from (both for a right-aligned one): the
-                // text's rectangle reaches past the block by that margin, so
-                // that the words land in the block, whole.
-                const std::int32_t interieur = GetMargeCellule();
+                // A left-aligned text keeps a margin before its rectangle's
+                // right edge: that rectangle reaches past the block by the
+                // margin, so that the words stay whole. Right-aligned with
+                // indent 0, a text ends on its rectangle's edge.
                 if (ATxtHAlign == taRightJustify) {
                     image.Left = debut;
                     image.Right = debut + largeurImage;
                     texte.Left = image.Right + ecart;
-                    texte.Right = texte.Left + largeur + interieur;
+                    texte.Right = texte.Left + largeur + GetMargeCellule();
                     alignementTexte = taLeftJustify;
                 } else {
-                    texte.Left = debut - interieur;
-                    texte.Right = debut + largeur + interieur;
-                    image.Left = debut + largeur + ecart;
+                    texte.Left = debut;
+                    texte.Right = debut + largeur;
+                    image.Left = texte.Right + ecart;
                     image.Right = image.Left + largeurImage;
                     alignementTexte = taRightJustify;
                 }

@@ -91,6 +91,14 @@ TTexteCompare FormeDeRecherche(StringView ATexte, const std::vector<TCaractere>&
     TTexteCompare forme;
     for (std::size_t c = 0; c < ACaracteres.size(); ++c) {
         const StringView car = ATexte.substr(ACaracteres[c].Debut, ACaracteres[c].Longueur);
+        // Plain ASCII needs neither the accent table nor ICU: every visible
+        // cell goes through here while the search bar shows.
+        if (car.size() == 1 && car[0] < 0x80) {
+            const Char u = car[0] >= u'a' && car[0] <= u'z' ? Char(car[0] - u'a' + u'A') : car[0];
+            forme.Texte += u;
+            forme.Origine.push_back(c);
+            continue;
+        }
         const String plie = MajusculesInvariantes(Chaine::SupprimerAccents(car));
         forme.Texte += plie;
         forme.Origine.insert(forme.Origine.end(), plie.size(), c);
@@ -184,13 +192,11 @@ TVelmontListe::TZoneTexte TVelmontListe::ZoneTexte(const TRect& ARect, std::int3
     // -1 is the caller's "no inset": a left text keeps the cell's edges
     // like a right or centred one, rather than starting a pixel outside.
     if (AIndent == -1) return zone;
-    if (ATxtHAlign == taLeftJustify) {
-        r.Left += AIndent;
-        r.Right -= marge;
-    } else {
-        r.Left += marge;
-        r.Right -= marge;
-    }
+    // A left text starts at its indent and keeps a margin at its end; a
+    // right or centred one is inset by the indent on both sides, so that a
+    // caller placing it beside a picture (indent 0) gets it flush there.
+    r.Left += AIndent;
+    r.Right -= ATxtHAlign == taLeftJustify ? marge : AIndent;
     return zone;
 }
 

@@ -129,6 +129,25 @@ TEST_F(PeintresImages, ImageCentreeLeTexteCentreSeColleAvantElle) {
     EXPECT_LE(std::abs(avant - apres), 3) << avant << " / " << apres;
 }
 
+TEST_F(PeintresImages, ImageCentreeLeTexteADroiteLaSuit) {
+    const auto image = Image(16, 16, kMagenta);
+    const TRect r = Cellule();
+    Grille->DrawPicCell(r, image.get(), {}, taCenter, vaCenter, u"Texte long", taRightJustify);
+    const TColor fond = FondDe(r);
+    const auto [gaucheImage, droiteImage] = ColonnesDe(r, kMagenta);
+    ASSERT_EQ(droiteImage - gaucheImage + 1, 16);
+    EXPECT_EQ(PremiereEncre({r.Left, r.Top, gaucheImage, r.Bottom}, fond), -1);
+    // The text starts one gap after the picture and is written whole.
+    const int debutTexte = PremiereEncre({droiteImage + 1, r.Top, r.Right, r.Bottom}, fond);
+    EXPECT_GE(debutTexte, droiteImage + 1 + 2);
+    EXPECT_LE(debutTexte, droiteImage + 1 + 4);
+    const int finTexte = DerniereEncre(r, fond);
+    EXPECT_GE(finTexte - debutTexte + 3, Canvas().TextWidth(u"Texte long"));
+    const int avant = gaucheImage - r.Left;
+    const int apres = r.Right - 1 - finTexte;
+    EXPECT_LE(std::abs(avant - apres), 3) << avant << " / " << apres;
+}
+
 TEST_F(PeintresImages, ImageADroiteLeTexteReste) {
     const auto image = Image(16, 16, kMagenta);
     const TRect r = Cellule();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/text/Utf.h"
+#include "ui/drawing/tests/ModeSombre.h"
 #include "ui/grid/tests/PeintresTexteEssai.h"
 #include "ui/html/DrawHTML.h"
 
@@ -20,22 +21,32 @@ constexpr TColor kBleuRecherche{0xE6D8AD};
 // --- Where the text lands --------------------------------------------------
 
 TEST_F(PeintresTexte, UnTexteAGaucheCommenceUneMargeDansLaCelluleEtADroiteFinitUneMargeAvant) {
-    const struct { TAlignment Alignement; } cas[] = {{taLeftJustify}, {taRightJustify}};
+    // Indents at 96 DPI, where one is one pixel; -1 is the cell margin (4).
+    const struct {
+        TAlignment Alignement;
+        std::int32_t Retrait;
+        int Bord;  // pixels between the text and the cell's edge it keeps to
+    } cas[] = {{taLeftJustify, -1, 4},
+               {taRightJustify, -1, 4},
+               {taLeftJustify, 10, 10},
+               {taRightJustify, 10, 10},
+               {taRightJustify, 0, 0}};
     for (const auto& c : cas) {
         const TRect cellule = Cellule({10, 30, 150, 52});
-        const TRect texte = Grille->DrawStdCell(cellule, u"HHHH", {}, c.Alignement);
+        const TRect texte = Grille->DrawStdCell(cellule, u"HHHH", {}, c.Alignement, {}, clDefault,
+                                                bsSolid, vaCenter, c.Retrait);
         const TColor fond = Grille->CouleurFondEtat({});
         const int premiere = PremiereColonneEncre(cellule, fond);
         const int derniere = DerniereColonneEncre(cellule, fond);
-        ASSERT_GE(premiere, 0) << c.Alignement;
+        ASSERT_GE(premiere, 0) << c.Alignement << " " << c.Retrait;
         if (c.Alignement == taLeftJustify) {
-            EXPECT_EQ(texte.Left, cellule.Left + 4);
-            EXPECT_GE(premiere, cellule.Left + 4);
-            EXPECT_LE(premiere, cellule.Left + 6);
+            EXPECT_EQ(texte.Left, cellule.Left + c.Bord) << c.Retrait;
+            EXPECT_GE(premiere, cellule.Left + c.Bord) << c.Retrait;
+            EXPECT_LE(premiere, cellule.Left + c.Bord + 2) << c.Retrait;
         } else {
-            EXPECT_EQ(texte.Right, cellule.Right - 4);
-            EXPECT_LE(derniere, cellule.Right - 5);
-            EXPECT_GE(derniere, cellule.Right - 7);
+            EXPECT_EQ(texte.Right, cellule.Right - c.Bord) << c.Retrait;
+            EXPECT_LE(derniere, cellule.Right - c.Bord - 1) << c.Retrait;
+            EXPECT_GE(derniere, cellule.Right - c.Bord - 3) << c.Retrait;
         }
     }
 }
@@ -141,9 +152,14 @@ TEST_F(PeintresTexte, UnTexteQuiSeRenvoieSousUneRechercheVaAuMoteurHTMLEnInterli
     for (const auto& c : cas) {
         Grille->DocumentHtml().FLineSpacing = lsNormal;
         Grille->SetMotsRecherche({u"ECOLE"});
-        Grille->DrawStdCell(Cellule({10, 30, 90, 30 + hauteur}), c.Texte, {});
+        const TRect cellule = Cellule({10, 30, 90, 30 + hauteur});
+        Grille->DrawStdCell(cellule, c.Texte, {});
         EXPECT_EQ(Grille->DocumentHtml().FLineSpacing == lsMemo, c.EnHTML)
             << Utf16VersUtf8(c.Texte);
+        if (c.EnHTML) {
+            EXPECT_EQ(Grille->DocumentHtml().HTMLString(),
+                      TVelmontListe::HTMLTexteCellule(c.Texte, taLeftJustify));
+        }
     }
 }
 
@@ -199,6 +215,12 @@ TEST_F(PeintresTexte, UneCelluleEditableMontreUnChampBlancEntreDeuxBandesDeLaCou
     EXPECT_EQ(Canvas().Pixel(x, cellule.Bottom - marge), bande);
     EXPECT_EQ(Canvas().Pixel(x, cellule.Bottom - 1), bande);
 
+    {
+        tests::TModeSombre sombre(true);
+        Grille->DessinerCelluleEditable(cellule, u"", {}, bande, taLeftJustify, clDefault, {});
+        EXPECT_EQ(Canvas().Pixel(x, cellule.Top + marge), clBlack) << "dark mode";
+    }
+
     Grille->SetCouleurSelectionCourante(clHighlight);
     Grille->DessinerCelluleEditable(cellule, u"", {gdSelected}, bande, taLeftJustify, clDefault,
                                     {});
@@ -217,6 +239,36 @@ TEST_F(PeintresTexte, UneCelluleDesactiveePorteUnTiretAuCentreDeHuitPixelsOuNeuf
         EXPECT_EQ(Canvas().Pixel(fin - 1, cy), Grille->CouleurLignes()) << largeur;
         EXPECT_EQ(Canvas().Pixel(fin, cy), Grille->CouleurFondDesactive()) << largeur;
         EXPECT_EQ(Canvas().Pixel(cx, cy - 1), Grille->CouleurFondDesactive()) << largeur;
+    }
+}
+
+TEST_F(PeintresTexte,
+       UneCelluleOmbreeGardeSonFondSaufSelectionneeQuandLaGrilleSelectionneParCellule) {
+    Grille->SetCouleurSelectionCourante(clHighlight);
+    const TListKlxDrawState selection{gdSelected};
+    const struct {
+        bool ParCellule;
+        TListKlxDrawState Etat;
+        TColor Fond;
+    } cas[] = {{false, {}, Grille->CouleurFondOmbre()},
+               {false, selection, Grille->CouleurFondOmbre()},
+               {true, {}, Grille->CouleurFondOmbre()},
+               {true, selection, ColorToRGB(clHighlight)}};
+    for (const auto& c : cas) {
+        TListOptions options = Grille->Options();
+        if (c.ParCellule)
+            options.Inclure(goCellSelect);
+        else
+            options.Exclure(goCellSelect);
+        Grille->SetOptions(options);
+        const TRect cellule = Cellule({10, 30, 150, 52}, clYellow);
+        Canvas().Font.SetColor(clRed);
+        Grille->DrawShadeCell(cellule, u"ombre", c.Etat);
+        EXPECT_EQ(Canvas().Pixel(cellule.Right - 2, cellule.Top + 1), c.Fond) << c.ParCellule;
+        // Only an unselected cell takes the shade's text colour.
+        const bool selectionnee = c.Etat.Contient(gdSelected);
+        EXPECT_EQ(Canvas().Font.Color(), selectionnee ? clRed : Grille->CouleurPoliceOmbre())
+            << c.ParCellule;
     }
 }
 
@@ -254,13 +306,14 @@ TEST_F(PeintresTexte, LaMesureDesTaillesPrendLeTitreLongSaufQuandLUtilisateurTai
     const struct {
         TModeExport Mode;
         bool TailleColonnes;
-        int LargeurCellule;
+        int LargeurCellule, HauteurCellule;
         bool Long;
     } cas[] = {
-        {meCalcSize, false, 20, true},
-        {meCalcSize, true, 2 * largeurLong, false},
-        {meCSV, false, 20, false},
-        {meCSV, false, 2 * largeurLong, true},
+        {meCalcSize, false, 20, 30, true},
+        {meCalcSize, true, 2 * largeurLong, 30, false},
+        {meCSV, false, 20, 30, false},
+        {meCSV, false, 2 * largeurLong, 30, true},
+        {meCSV, false, 2 * largeurLong, 5, false},
     };
     for (const auto& c : cas) {
         TListOptions options = Grille->Options();
@@ -269,7 +322,7 @@ TEST_F(PeintresTexte, LaMesureDesTaillesPrendLeTitreLongSaufQuandLUtilisateurTai
         else
             options.Exclure(goColSizing);
         Grille->SetOptions(options);
-        const TRect cellule{0, 0, c.LargeurCellule, 30};
+        const TRect cellule{0, 0, c.LargeurCellule, c.HauteurCellule};
         auto exportation =
             Exporter(c.Mode, cellule, [&] { Grille->DrawTitle(cellule, longTitre, court); });
         if (c.Mode == meCalcSize)
@@ -372,6 +425,19 @@ TEST_F(PeintresTexte,
         Grille->HauteurLigneTexte(2 * largeurMot + Canvas().TextWidth(u" ") + 8, u"mmmm mmmm mmmm"),
         Grille->HauteurAvecMarges(2 * ligne));
     EXPECT_EQ(Grille->HauteurLigneHTML(200, u""), defaut);
+}
+
+TEST_F(PeintresTexte, LaHauteurDUnHTMLGranditAvecSesLignesEtSaMesureLeDitEntier) {
+    const int defaut = Grille->DefaultRowHeight();
+    EXPECT_EQ(Grille->HauteurLigneHTML(200, u"<div>un</div>"), defaut);
+    const int quatre = Grille->HauteurLigneHTML(200, u"<div>a<br />b<br />c<br />d</div>");
+    const int huit = Grille->HauteurLigneHTML(
+        200, u"<div>a<br />b<br />c<br />d<br />e<br />f<br />g<br />h</div>");
+    EXPECT_GT(quatre, defaut);
+    EXPECT_GT(huit, quatre);
+    std::int32_t hauteur = 0;
+    EXPECT_TRUE(Grille->MesurerHTML(200, u"<div>a<br />b<br />c<br />d</div>", hauteur));
+    EXPECT_GE(hauteur, defaut);
 }
 
 TEST_F(PeintresTexte, LeRectangleDeTexteDUneCelluleEstDansSesMargesEtHautDUneLigne) {
