@@ -572,7 +572,8 @@ public:
                                 const TFontStyles& AFontStyle, TColor AFontColor,
                                 TColor ABrushColor);
 
-    // --- Cell painters: text (VelmontListePeintresTexte.cpp) -----------------
+    // --- Cell painters: text
+    //     (VelmontListePeintresTexte.cpp, VelmontListeTexteCellule.cpp) -------
     // Every painter returns the rectangle its text occupies (zero width at
     // the cell's left when it drew none). AIndent is in 96-DPI pixels, -1
     // meaning the cell margin.
@@ -631,7 +632,38 @@ public:
     void AjouterZoneHint(const TypeInfoChar& AInfoChar, const TRect& ARect);
     void AjouterZoneHint(const TShapeInfos& AShape, const TRect& ARect);
     const std::vector<TypeDrawHint>& Hints() const { return FHints; }
+    // What the text painter hands to the HTML engine for a text that wraps
+    // under a search: the text escaped in a div aligned like the cell.
+    static String HTMLTexteCellule(const String& AText, TAlignment ATxtHAlign);
 
+protected:
+    // Where the text painter writes: the cell less its margins, and the
+    // vertical alignment kept (centre in a cell too low for its margins).
+    struct TZoneTexte {
+        TRect Rect;
+        TVerticalAlignment Vertical = vaCenter;
+    };
+    TZoneTexte ZoneTexte(const TRect& ARect, std::int32_t AIndent, TAlignment ATxtHAlign,
+                         TVerticalAlignment AVAlign) const;
+    static TRect RectSansTexte(const TRect& ARect) {
+        return {ARect.Left, ARect.Top, ARect.Left, ARect.Bottom};
+    }
+    // One line of text over a box per character, light blue where the
+    // character belongs to a searched word; False (nothing drawn) when no
+    // word occurs in the text.
+    bool DessinerTexteSurligne(const TRect& ARect, std::int32_t ATop, const String& AText,
+                               const TListKlxDrawState& AState, TAlignment ATxtHAlign,
+                               TRect& ADrawn);
+    TRect DessinerTexteEnHTML(const TRect& ARect, const String& AText,
+                              const TListKlxDrawState& AState, TAlignment ATxtHAlign,
+                              const TFontStyles& AFontStyle);
+    // The title font: the grid's zoomed font in bold.
+    void AppliquerPoliceTitre();
+    // The text rectangle of a cell on a grouping row above its last level:
+    // after the row's buttons, across the grid for a row drawn as a line.
+    TRect RectTexteCumul(std::int32_t ACol, const TRect& ARect, const TypeInfoCumul& ACumul);
+
+public:
     // --- Cell painters: pictures, glyphs, shapes, check boxes, HTML
     //     (VelmontListePeintresImages.cpp, VelmontListePeintreHTML.cpp) ------
     // What a picture painter drew: its text, its picture, and whether the
@@ -697,10 +729,10 @@ public:
     TResultatTitrePicto DrawOrnafontTitle(const TRect& ARect, const TypeInfoChar& AInfoChar,
                                           TPicTextPosition APosition, const String& ALongTitle,
                                           const String& AShortTitle);
-    TResultatPicto DrawPicCumul(const TRect& ARect, const TGraphic* AGraphic,
-                                TAlignment APicHAlign, TVerticalAlignment APicVAlign,
-                                const TListKlxDrawState& AState, const String& AText,
-                                std::int32_t ALevel, std::int32_t ALevels, TAlignment ATxtHAlign);
+    TResultatPicto DrawPicCumul(const TRect& ARect, const TGraphic* AGraphic, TAlignment APicHAlign,
+                                TVerticalAlignment APicVAlign, const TListKlxDrawState& AState,
+                                const String& AText, std::int32_t ALevel, std::int32_t ALevels,
+                                TAlignment ATxtHAlign);
     TResultatPicto DrawPicEditableCumul(const TRect& ARect, const TGraphic* AGraphic,
                                         TAlignment APicHAlign, TVerticalAlignment APicVAlign,
                                         const TListKlxDrawState& AState, const String& AText,
@@ -713,9 +745,8 @@ public:
                                     std::int32_t AIndent);
     TRect DrawStdHTML(const TRect& ARect, const String& AHTML, const TListKlxDrawState& AState,
                       bool ATransparent = false);
-    TRect DrawStdHTMLCache(const TRect& ARect, THtmlDocument* ADoc,
-                           const TListKlxDrawState& AState, THtmlContent* ALinkNode = nullptr,
-                           bool ATransparent = false);
+    TRect DrawStdHTMLCache(const TRect& ARect, THtmlDocument* ADoc, const TListKlxDrawState& AState,
+                           THtmlContent* ALinkNode = nullptr, bool ATransparent = false);
     TRect DessinerCelluleHTML(const TRect& ARect, THtmlDocument& ADoc,
                               const TListKlxDrawState& AState, THtmlContent* ALinkNode,
                               TModeCelluleHTML AMode, bool ATransparent);
@@ -729,7 +760,45 @@ public:
                                    const TFontStyles& AFontStyles, std::int32_t AWidth);
     // The cached documents drawn during this paint pass.
     const std::vector<THtmlDocument*>& DocumentsHtml() const { return FDocumentsHtml; }
+    // The resource name of a check box kind's picture, normal or small
+    // (empty for csPasDeCoche).
+    static String NomImageCoche(TypeCocheSelec ACoche, bool APetit);
 
+protected:
+    // The drawing state the HTML painter keeps: its host over the drawing
+    // canvas and what it left on each document (VelmontListePeintreHTML.cpp).
+    struct TPeintureHtml;
+    TRect ExporterCellulePicto(const TRect& ARect, const TGraphic* AGraphic,
+                               const TypeInfoChar* AInfoChar, const TShapeInfos* AShape,
+                               TAlignment APicHAlign, TAlignment ATxtHAlign, const String& AText,
+                               const TFontStyles& AFontStyle, bool AAvecMarge,
+                               TResultatPicto& AResultat);
+    // The picture cell layout. ACouleurTelle: the text is drawn in
+    // AFontColor as it is (grouping rows and shaded cells choose a colour
+    // for their own background), else in the state's colour for it.
+    TResultatPicto PeindreCellulePicto(const TRect& ARect, const TGraphic* AGraphic,
+                                       const TypeInfoChar* AInfoChar, const TShapeInfos* AShape,
+                                       TAlignment APicHAlign, TVerticalAlignment APicVAlign,
+                                       const TListKlxDrawState& AState, const String& AText,
+                                       TAlignment ATxtHAlign, const TFontStyles& AFontStyle,
+                                       TColor AFontColor, TBrushStyle ABrushStyle, bool AAvecMarge,
+                                       bool ACouleurTelle);
+    // The width a picture, glyph or shape takes in a cell of height
+    // AHauteur (the picture cell layout).
+    std::int32_t LargeurPicto(TCanvas& ACanvas, const TGraphic* AGraphic,
+                              const TypeInfoChar* AInfoChar, const TShapeInfos* AShape,
+                              std::int32_t AHauteur, const TRect& APlace);
+    // The shared layout of the two title painters with a picture: APicture
+    // draws the picture (or glyph) in the rectangle it is given.
+    TResultatTitrePicto DessinerTitrePicto(const TRect& ARect, TSize ATaillePicto,
+                                           bool ATailleSelonTexte,
+                                           const std::function<TRect(const TRect&)>& APicture,
+                                           TPicTextPosition APosition, const String& ALongTitle,
+                                           const String& AShortTitle);
+    TPeintureHtml& PeintureHtml();
+    void AppliquerDefautsHtml(THtmlDocument& ADoc);
+
+public:
     // --- Cumul rows, deployment and merged cells (VelmontListeCumul.cpp) -----
     // A merged span of cells on one row.
     struct TypeFusionCellule {
@@ -752,14 +821,13 @@ public:
     bool EstSurZoneDeploiement(const TypeInfoCumul& AInfosCumul, std::int32_t X);
     std::int32_t GetLargeurBoutonCumul();
     std::int32_t GetEspaceBoutonsCumul() const { return GetEcartImageTitre(); }
-    std::int32_t GetPositionBoutonCumul(const TypeInfoCumul& AInfosCumul,
-                                        TypeBoutonCumul ABouton);
+    std::int32_t GetPositionBoutonCumul(const TypeInfoCumul& AInfosCumul, TypeBoutonCumul ABouton);
     std::int32_t GetBoutonCumulSous(const TypeInfoCumul& AInfosCumul, std::int32_t X,
                                     TypeBoutonCumul& ABouton);
     std::int32_t GetFinBoutonsCumul(const TypeInfoCumul& AInfosCumul);
-    void DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect,
-                             const TypeInfoCumul& AInfosCumul, const TListKlxDrawState& AState,
-                             TypeBoutonCumul ABouton, bool ASurligne);
+    void DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, const TypeInfoCumul& AInfosCumul,
+                             const TListKlxDrawState& AState, TypeBoutonCumul ABouton,
+                             bool ASurligne);
     TRect DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumul& AInfosCumul,
                                const TListKlxDrawState& AState);
     TRect DessinerTriangleDeploiement(TCanvas& ACanvas, std::uint32_t ACle, const TRect& ARect,
@@ -773,7 +841,35 @@ public:
                           bool ADepuisDebut = true);
     TListCoord GetCelluleOrigineFusion(const TListCoord& ACellule);
     String GetTexteCellule(const TListCoord& ACellule, std::int32_t& ALargeur);
+    // The selection memorised by the rows' keys before a deployment change:
+    // ACles the keys, AEtat False, ALignes the selected data rows.
+    void GetEtatSelection(TClesArticle& ACles, bool& AEtat, TNumerosXi& ALignes);
+    // After a deployment change of ACle (0: every row): the rows resized to
+    // the source's, the panel laid out, the selection set to ALignes when
+    // AEtat, else found again by ACles; then the panel is told.
+    void AppliquerDeploiement(bool ADeployer, std::uint32_t ACle, const TClesArticle& ACles,
+                              bool AEtat, const TNumerosXi& ALignes);
+    // The number of levels of the list's grouping rows.
+    void SetNombreNiveaux(std::int32_t AValue) { FNombreNiveaux = AValue; }
+    // The selected data rows become exactly ALignes (1-based).
+    void RemplacerLignesSelectionnees(std::span<const std::uint32_t> ALignes);
 
+private:
+    // The rows the data source shows now (its index's count, else the
+    // last row that has a key).
+    std::int32_t NombreLignesSource();
+    // Selects again the rows (or moves the selected cells to the rows) of
+    // the keys memorised by GetEtatSelection.
+    void ReselectionnerParCles(const TClesArticle& ACles);
+    // The widths, lines included, of the grid columns [0, AFin) that are
+    // shown.
+    std::int32_t LargeurColonnesAvant(std::int32_t AFin);
+    // The rectangle of the span [APremiere, ADerniere] of row ARow that
+    // covers grid column ACol.
+    TRect RectFusion(std::int32_t APremiere, std::int32_t ACol, std::int32_t ADerniere,
+                     std::int32_t ARow);
+
+public:
     // --- Cell drawing dispatcher (VelmontListeDessinCellule.cpp) -------------
     // Paints one cell reached by the paint loop, then tells the panel
     // (OnDrawCell). AInfos receives the cell information used.
@@ -797,6 +893,55 @@ public:
     static String NomColonneTableur(std::int32_t ACol);
     String NumeroLigneTableur(std::int32_t ARow) const;
 
+protected:
+    // One data cell of a grouping row on its way through the dispatcher.
+    struct TCelluleCumul {
+        const TypeInfosDessin& Info;
+        std::int32_t Col, Row;
+        TAbstractInfoColonne& Colonne;
+        std::uint32_t Cle;
+        TListKlxDrawState& Etat;
+        TypeInfosCell& Infos;
+        TypeInfoCumul Cumul;
+    };
+    // Where DessinerElementsCellule places the elements of the cell being
+    // painted: Position moves as they are drawn.
+    struct TPlacementElements {
+        TRect Cellule;
+        std::int32_t Position = 0;
+        std::int32_t LargeurElement = 0;  // the widest a self-sizing control gets
+        std::int32_t LargeurCarre = 0;    // a glyph, shape or picture square
+        std::int32_t Ecart = 0;
+        TAlignment Alignement = taCenter;  // of a single element
+        TListKlxDrawState Etat;
+        TColor CouleurFond = clNone;
+        TColor CouleurPolice = clNone;
+    };
+    void PreparerCanvasDonnees();
+    void PreparerCanvasTitre();
+    void DessinerCelluleDonnees(const TypeInfosDessin& AInfo, std::int32_t ACol, std::int32_t ARow,
+                                TAbstractInfoColonne& AColonne, TRect AW, TListKlxDrawState& AState,
+                                TypeInfosCell& AInfos);
+    void DessinerTraitRedimensionnement(const TypeInfosDessin& AInfo, std::int32_t ACol,
+                                        const TRect& ARect);
+    void DessinerCelluleOrdinaire(std::int32_t ACol, std::int32_t ARow,
+                                  TAbstractInfoColonne& AColonne, const TRect& AW,
+                                  TListKlxDrawState& AState, TypeInfosCell& AInfos);
+    void DessinerCumulLigne(TCelluleCumul& ACellule, TRect AW, const TRect& ARect);
+    void DessinerCumulCellule(TCelluleCumul& ACellule, TRect AW, const TRect& ARect);
+    void DessinerFondCumul(TCelluleCumul& ACellule, const TRect& ARect);
+    std::int32_t DessinerTriangleEtBoutons(TCelluleCumul& ACellule, const TRect& ARect);
+    void DessinerContenuCumul(TCelluleCumul& ACellule, const TRect& ARect);
+    bool EstRepetition(TCelluleCumul& ACellule, TRect& ARect);
+    bool SousEditeurOuvert(std::int32_t ACol, std::int32_t ARow);
+    void NoterEspionPeintures(std::int32_t ACol, std::int32_t ARow, const TRect& ARect);
+    void DessinerElement(const TElementInfo& AElement, const TRect& ARect);
+    std::int32_t LargeurElement(const TElementInfo& AElement);
+    void DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInfos,
+                              const TListKlxDrawState& AState, const TFontStyles& AStyle,
+                              bool APourCumul);
+
+public:
     // --- The paint pass (VelmontListePeinture.cpp) ---------------------------
     // Moves the top-left back as far as the last column and row stay shown.
     void RecadrerSurDerniereCellule();
@@ -1036,10 +1181,15 @@ private:
     // (cell painters, text: fields added here)
 
     // (cell painters, pictures and HTML: fields added here)
+    // Made on first use; cached documents hold only a weak reference to it
+    // in their destruction event, so that a document outliving the grid
+    // finds nothing to tell.
+    std::shared_ptr<TPeintureHtml> FPeintureHtml;
 
     // (grouping rows and merged cells: fields added here)
 
     // (cell dispatcher: fields added here)
+    TPlacementElements FPlacementElements;
 };
 
 }  // namespace vx

@@ -1,14 +1,38 @@
-// The text members of the grid's paint procedures: a first form that fills
-// the cell and writes its text one margin in; the full painters replace it.
+// The text members of the grid's paint procedures: standard, fixed,
+// editable, shaded, deactivated, total, grouping-row and title cells, all
+// drawn by the shared text painter (VelmontListeTexteCellule.cpp); the
+// heights a text or HTML row needs, the text rectangle an in-place editor
+// takes, and the hint zones painters record.
+//
+// Every painter first offers its text to the export canvas: while a
+// measurement or an export runs nothing is drawn.
 
+#include <algorithm>
+
+#include "foundation/objects/GardeSortie.h"
+#include "foundation/text/ChainesBase.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/grid/moteur/VelmontListe.h"
+#include "ui/html/DrawHTML.h"
+#include "ui/html/HoteCanvas.h"
+#include "ui/lists/InfoCumul.h"
+#include "ui/window/TexteGdi.h"
 
 namespace vx {
 
 namespace {
 
-TRect RectSansTexte(const TRect& ARect) {
-    return {ARect.Left, ARect.Top, ARect.Left, ARect.Bottom};
+constexpr std::uint32_t kFlagUneLigne = 1, kFlagSansEllipse = 2;
+
+TListKlxDrawState EtatSansSelection(TListKlxDrawState AState) {
+    AState.Exclure(gdSelected);
+    return AState;
+}
+
+void Remplir(TCanvas& ACanvas, const TRect& ARect, TColor ACouleur) {
+    ACanvas.Brush.Style = bsSolid;
+    ACanvas.Brush.Color = ACouleur;
+    ACanvas.FillRect(ARect);
 }
 
 }  // namespace
@@ -17,23 +41,8 @@ void TVelmontListe::FillStdCell(const TRect& ARect, const TListKlxDrawState& ASt
     TTracePeinture trace(*this, u"FillStdCell");
     TCanvas& canvas = *GetCanvasDessin();
     const TBrushStyle style = canvas.Brush.Style;
-    canvas.Brush.Color = CouleurFondEtat(AState);
-    canvas.Brush.Style = bsSolid;
-    canvas.FillRect(ARect);
+    Remplir(canvas, ARect, CouleurFondEtat(AState));
     canvas.Brush.Style = style;
-}
-
-TRect TVelmontListe::DessinerTexteCellule(const TRect& ARect, const String& AText,
-                                          const TListKlxDrawState&, std::int32_t AIndent,
-                                          TAlignment, TVerticalAlignment,
-                                          const TFontStyles& AFontStyle, std::uint32_t) {
-    if (AText.empty()) return RectSansTexte(ARect);
-    TCanvas& canvas = *GetCanvasDessin();
-    canvas.Font.SetStyle(AFontStyle);
-    const std::int32_t x = ARect.Left + (AIndent < 0 ? GetMargeCellule() : AIndent);
-    const std::int32_t y = ARect.Top + (ARect.Hauteur() - canvas.TextHeight(AText)) / 2;
-    canvas.TextRect(ARect, x, y, AText);
-    return {x, ARect.Top, ARect.Right, ARect.Bottom};
 }
 
 TRect TVelmontListe::DrawStdCell(const TRect& ARect, const String& AText,
@@ -42,74 +51,229 @@ TRect TVelmontListe::DrawStdCell(const TRect& ARect, const String& AText,
                                  TBrushStyle ABrushStyle, TVerticalAlignment AVAlign,
                                  std::int32_t AIndent) {
     TTracePeinture trace(*this, u"DrawStdCell");
-    if (ABrushStyle != bsClear) FillStdCell(ARect, AState);
-    GetCanvasDessin()->Font.SetColor(CouleurPoliceEtat(AState, AFontColor));
-    return DessinerTexteCellule(ARect, AText, AState, AIndent, ATxtHAlign, AVAlign, AFontStyle, 0);
+    if (AState.Contient(gdFixed))
+        return DrawFixedCell(ARect, AText, AState, ATxtHAlign, AFontStyle, AFontColor, ABrushStyle);
+    const std::int32_t indent = AIndent == -1 ? GetMargeCellule() : ValeurZoomDPI(AIndent);
+    TRect dessine;
+    if (OffrirTexteExport(ARect, indent, AText, AFontStyle,
+                          CouleurPoliceEtat(EtatSansSelection(AState), AFontColor),
+                          CouleurFondEtat(EtatSansSelection(AState)), dessine))
+        return dessine;
+    TCanvas& canvas = *GetCanvasDessin();
+    if (ABrushStyle == bsClear) {
+        canvas.Brush.Style = bsClear;
+    } else {
+        canvas.Brush.Style = ABrushStyle;
+        canvas.Brush.Color = CouleurFondEtat(AState);
+        canvas.FillRect(ARect);
+    }
+    canvas.Font.SetColor(CouleurPoliceEtat(AState, AFontColor));
+    return DessinerTexteCellule(ARect, AText, AState, indent, ATxtHAlign, AVAlign, AFontStyle,
+                                kFlagSansEllipse);
 }
 
 TRect TVelmontListe::DrawFixedCell(const TRect& ARect, const String& AText,
                                    const TListKlxDrawState& AState, TAlignment ATxtHAlign,
                                    const TFontStyles& AFontStyle, TColor AFontColor,
                                    TBrushStyle ABrushStyle) {
-    TListKlxDrawState etat = AState;
-    etat.Exclure(gdFixed);
-    return DrawStdCell(ARect, AText, etat, ATxtHAlign, AFontStyle, AFontColor, ABrushStyle);
+    TTracePeinture trace(*this, u"DrawFixedCell");
+    TListKlxDrawState etatFond = AState;
+    etatFond.Inclure(gdNotEditable);
+    const std::int32_t marge = GetMargeCellule();
+    TRect dessine;
+    if (OffrirTexteExport(ARect, marge, AText, AFontStyle,
+                          CouleurPoliceEtat(EtatSansSelection(AState), AFontColor),
+                          CouleurFondEtat(EtatSansSelection(etatFond)), dessine))
+        return dessine;
+    TCanvas& canvas = *GetCanvasDessin();
+    const TColor fond = CouleurFondEtat(etatFond);
+    if (!AState.Contient(gdNotEditable) && ABrushStyle != bsClear)
+        return DessinerCelluleEditable(ARect, AText, AState, fond, ATxtHAlign, AFontColor,
+                                       AFontStyle);
+    if (ABrushStyle == bsClear) {
+        canvas.Brush.Style = bsClear;
+    } else {
+        canvas.Brush.Style = ABrushStyle;
+        canvas.Brush.Color = fond;
+        canvas.FillRect(ARect);
+    }
+    canvas.Font.SetColor(CouleurPoliceEtat(AState, AFontColor));
+    return DessinerTexteCellule(ARect, AText, AState, marge, ATxtHAlign, vaCenter, AFontStyle,
+                                kFlagSansEllipse);
 }
 
 TRect TVelmontListe::DessinerCelluleEditable(const TRect& ARect, const String& AText,
-                                             const TListKlxDrawState& AState, TColor,
+                                             const TListKlxDrawState& AState, TColor ABandColor,
                                              TAlignment ATxtHAlign, TColor AFontColor,
                                              const TFontStyles& AFontStyle) {
-    return DrawStdCell(ARect, AText, AState, ATxtHAlign, AFontStyle, AFontColor);
+    TTracePeinture trace(*this, u"DessinerCelluleEditable");
+    const std::int32_t marge = GetMargeCellule();
+    const TColor fondSaisie = VXJeuxCouleurs::CouleurFondSaisie(false);
+    TRect dessine;
+    if (OffrirTexteExport(ARect, marge, AText, AFontStyle,
+                          CouleurPoliceEtat(EtatSansSelection(AState), AFontColor), fondSaisie,
+                          dessine))
+        return dessine;
+    TCanvas& canvas = *GetCanvasDessin();
+    if (AState.Contient(gdSelected)) {
+        Remplir(canvas, ARect, FCouleurSelectionCourante);
+    } else {
+        // An entry field inside its row: the row's colour shows above and
+        // below it.
+        Remplir(canvas, ARect, fondSaisie);
+        canvas.Brush.Color = ABandColor;
+        canvas.FillRect({ARect.Left, ARect.Top, ARect.Right, ARect.Top + marge});
+        canvas.FillRect({ARect.Left, ARect.Bottom - marge, ARect.Right, ARect.Bottom});
+    }
+    if (Trim(AText).empty()) return RectSansTexte(ARect);
+    canvas.Font.SetColor(CouleurPoliceEtat(AState, AFontColor));
+    canvas.Brush.Style = bsClear;
+    return DessinerTexteCellule(ARect, AText, AState, marge, ATxtHAlign, vaCenter, AFontStyle,
+                                kFlagSansEllipse);
 }
 
 TRect TVelmontListe::DrawShadeCell(const TRect& ARect, const String& AText,
                                    const TListKlxDrawState& AState, TAlignment ATxtHAlign,
                                    const TFontStyles& AFontStyle, std::int32_t AIndent) {
-    return DrawStdCell(ARect, AText, AState, ATxtHAlign, AFontStyle, clDefault, bsSolid, vaCenter,
-                       AIndent);
+    TTracePeinture trace(*this, u"DrawShadeCell");
+    const std::int32_t indent = AIndent == -1 ? GetMargeCellule() : ValeurZoomDPI(AIndent);
+    TRect dessine;
+    if (OffrirTexteExport(ARect, indent, AText, AFontStyle, CouleurPoliceOmbre(),
+                          CouleurFondOmbre(), dessine))
+        return dessine;
+    TCanvas& canvas = *GetCanvasDessin();
+    const bool selectionne = AState.Contient(gdSelected);
+    if (FOptions.Contient(goCellSelect) && selectionne) {
+        FillStdCell(ARect, AState);
+    } else {
+        Remplir(canvas, ARect, CouleurFondOmbre());
+    }
+    if (!selectionne) canvas.Font.SetColor(CouleurPoliceOmbre());
+    return DessinerTexteCellule(ARect, AText, AState, indent, ATxtHAlign, vaCenter, AFontStyle,
+                                kFlagSansEllipse);
 }
 
 void TVelmontListe::DrawDeactivatedCell(const TRect& ARect) {
-    FillStdCell(ARect, {gdNotEditable});
+    TTracePeinture trace(*this, u"DrawDeactivatedCell");
+    if (EstCanvasExport()) return;
+    TCanvas& canvas = *GetCanvasDessin();
+    Remplir(canvas, ARect, CouleurFondDesactive());
+    const std::int32_t centreX = ARect.Left + ARect.Largeur() / 2;
+    const std::int32_t centreY = ARect.Top + ARect.Hauteur() / 2;
+    const std::int32_t impair = ARect.Largeur() % 2 != 0 ? 1 : 0;
+    canvas.Pen.Color = FCouleurLignes;
+    canvas.Pen.Width = 1;
+    canvas.MoveTo(centreX - 4, centreY);
+    canvas.LineTo(centreX + 4 + impair, centreY);
 }
 
 TRect TVelmontListe::DrawTotalCell(const TRect& ARect, const String& AText,
                                    const TListKlxDrawState& AState, TAlignment ATxtHAlign,
-                                   TypeTotalStyle, const TFontStyles& AFontStyle,
+                                   TypeTotalStyle AStyle, const TFontStyles& AFontStyle,
                                    TColor AFontColor) {
-    return DrawStdCell(ARect, AText, AState, ATxtHAlign, AFontStyle, AFontColor);
+    TTracePeinture trace(*this, u"DrawTotalCell");
+    TColor fond, police;
+    CouleursTotal(AState, AStyle, fond, police);
+    if (AFontColor != clDefault) police = AFontColor;
+    const std::int32_t marge = GetMargeCellule();
+    TRect dessine;
+    if (OffrirTexteExport(ARect, marge, AText, AFontStyle, police, fond, dessine)) return dessine;
+    TCanvas& canvas = *GetCanvasDessin();
+    Remplir(canvas, ARect, fond);
+    canvas.Font.SetColor(police);
+    return DessinerTexteCellule(ARect, AText, AState, marge, ATxtHAlign, vaCenter, AFontStyle,
+                                kFlagSansEllipse);
 }
 
 TRect TVelmontListe::DrawEditableTotalCell(const TRect& ARect, const String& AText,
                                            const TListKlxDrawState& AState, TAlignment ATxtHAlign,
                                            TypeTotalStyle AStyle, const TFontStyles& AFontStyle,
                                            TColor AFontColor) {
-    return DrawTotalCell(ARect, AText, AState, ATxtHAlign, AStyle, AFontStyle, AFontColor);
+    TTracePeinture trace(*this, u"DrawEditableTotalCell");
+    TColor fond, policeTotal;
+    CouleursTotal(AState, AStyle, fond, policeTotal);
+    const TColor police =
+        AFontColor == clDefault ? CouleurPoliceEtat(AState, clDefault) : AFontColor;
+    return DessinerCelluleEditable(ARect, AText, AState, fond, ATxtHAlign, police, AFontStyle);
 }
 
 TRect TVelmontListe::DrawStdCumul(const TRect& ARect, const String& AText,
-                                  const TListKlxDrawState& AState, std::int32_t, std::int32_t,
-                                  TAlignment ATxtHAlign, const TFontStyles& AFontStyle,
-                                  TColor AFontColor) {
-    return DrawStdCell(ARect, AText, AState, ATxtHAlign, AFontStyle, AFontColor);
+                                  const TListKlxDrawState& AState, std::int32_t ALevel,
+                                  std::int32_t ALevels, TAlignment ATxtHAlign,
+                                  const TFontStyles& AFontStyle, TColor AFontColor) {
+    TTracePeinture trace(*this, u"DrawStdCumul");
+    const TColor fond = CouleurFondCumul(AState, ALevel, ALevels);
+    // Black (0) is how callers say "no colour of mine", like clDefault.
+    const bool avecCouleur = AFontColor != TColor{0} && AFontColor != clDefault;
+    const TColor police = avecCouleur ? AFontColor : CouleurPoliceCumul(AState, ALevel, ALevels);
+    TRect dessine;
+    if (OffrirTexteExport(ARect, 0, AText, AFontStyle, police, fond, dessine)) return dessine;
+    TCanvas& canvas = *GetCanvasDessin();
+    const TColor couleurPinceau = canvas.Brush.Color;
+    TGardeSortie pinceau([&] { canvas.Brush.Color = couleurPinceau; });
+    Remplir(canvas, ARect, fond);
+    if (Trim(AText).empty()) return RectSansTexte(ARect);
+    canvas.Font.SetColor(police);
+    canvas.Brush.Style = bsClear;
+    return DessinerTexteCellule(ARect, AText, {}, GetMargeCellule(), ATxtHAlign, vaCenter,
+                                AFontStyle, kFlagUneLigne | kFlagSansEllipse);
 }
 
 TRect TVelmontListe::DrawEditableCumul(const TRect& ARect, const String& AText,
                                        const TListKlxDrawState& AState, TAlignment ATxtHAlign,
                                        std::int32_t ALevel, std::int32_t ALevels,
                                        const TFontStyles& AFontStyle) {
-    return DrawStdCumul(ARect, AText, AState, ALevel, ALevels, ATxtHAlign, AFontStyle);
+    TTracePeinture trace(*this, u"DrawEditableCumul");
+    return DessinerCelluleEditable(ARect, AText, AState, CouleurFondCumul(AState, ALevel, ALevels),
+                                   ATxtHAlign, CouleurPoliceEtat(AState, clBlack), AFontStyle);
 }
 
-TRect TVelmontListe::DrawTitle(const TRect& ARect, const String& ALongTitle, const String&) {
-    return DrawTitleExt(ARect, ALongTitle);
+void TVelmontListe::AppliquerPoliceTitre() {
+    ReinitialiserPoliceCanvas();
+    GetCanvasDessin()->Font.SetStyle({fsBold});
 }
 
-TRect TVelmontListe::DrawTitleExt(const TRect& ARect, const String& AText, TColor,
+TRect TVelmontListe::DrawTitleExt(const TRect& ARect, const String& AText, TColor AFrameColor,
                                   TAlignment ATxtHAlign, TVerticalAlignment AVAlign) {
-    return DrawStdCell(ARect, AText, {gdFixed}, ATxtHAlign, {}, CouleurPoliceTitre(), bsSolid,
-                       AVAlign);
+    TTracePeinture trace(*this, u"DrawTitleExt");
+    TRect dessine;
+    if (OffrirTexteExport(ARect, 0, AText, {fsBold}, CouleurPoliceTitre(), CouleurFondTitre(),
+                          dessine))
+        return dessine;
+    TCanvas& canvas = *GetCanvasDessin();
+    AppliquerPoliceTitre();
+    TRect r = ARect;
+    if (AFrameColor != clNone) {
+        canvas.Pen.Color = AFrameColor;
+        canvas.Brush.Color = AFrameColor;
+        canvas.Brush.Style = bsSolid;
+        canvas.Rectangle(r);
+        r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+        Remplir(canvas, r, FCouleurLignesFixes);
+        r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+    }
+    Remplir(canvas, r, CouleurFondTitre());
+    if (Trim(AText).empty()) return RectSansTexte(r);
+    canvas.Font.SetColor(CouleurPoliceTitre());
+    return DessinerTexteCellule(r, AText, {gdFixed}, -1, ATxtHAlign, AVAlign, {fsBold}, 0);
+}
+
+TRect TVelmontListe::DrawTitle(const TRect& ARect, const String& ALongTitle,
+                               const String& AShortTitle) {
+    TTracePeinture trace(*this, u"DrawTitle");
+    String titre = ALongTitle;
+    // A size measurement of columns the user cannot size measures the long
+    // title: the column is made wide enough for it.
+    const bool calculTaille = EnCalculTaille();
+    if (!AShortTitle.empty() && !(calculTaille && !FOptions.Contient(goColSizing))) {
+        AppliquerPoliceTitre();
+        TRect mesure{ARect.Left, ARect.Top, ARect.Left, ARect.Top};
+        GetCanvasDessin()->DrawText(ALongTitle, mesure, DT_CALCRECT);
+        if (calculTaille || mesure.Hauteur() > ARect.Hauteur() ||
+            mesure.Largeur() > ARect.Largeur())
+            titre = AShortTitle;
+    }
+    return DrawTitleExt(ARect, titre, clNone, taCenter, vaCenter);
 }
 
 TListKlxDrawState TVelmontListe::AjouterEtatAlterne(std::int32_t ARow,
@@ -119,35 +283,120 @@ TListKlxDrawState TVelmontListe::AjouterEtatAlterne(std::int32_t ARow,
     return etat;
 }
 
-std::int32_t TVelmontListe::HauteurLigneTexte(std::int32_t, const String&) {
-    return FDefaultRowHeight;
+// --- Heights of rows -------------------------------------------------------
+
+std::int32_t TVelmontListe::HauteurLigneTexte(std::int32_t AWidth, const String& AText) {
+    TCanvas& canvas = *GetCanvasDessin();
+    const TFont police = canvas.Font;
+    TGardeSortie retour([&] { canvas.Font = police; });
+    ReinitialiserPoliceCanvas();
+    TRect mesure{0, 0, std::max(AWidth - 2 * GetMargeCellule(), 0), 0};
+    if (!AText.empty()) canvas.DrawText(AText, mesure, DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+    return std::max(HauteurAvecMarges(mesure.Hauteur()), FDefaultRowHeight);
 }
 
-std::int32_t TVelmontListe::HauteurLigneHTML(std::int32_t, const String&) {
-    return FDefaultRowHeight;
+bool TVelmontListe::MesurerHTML(std::int32_t AWidth, const String& AHTML, std::int32_t& AHeight) {
+    DefinirHTML(AHTML);
+    THtmlDocument& document = DocumentHtml();
+    // A document without a host of its own measures on the drawing canvas.
+    THoteCanvas hote(*GetCanvasDessin());
+    const bool hotePrete = document.FHote == nullptr;
+    if (hotePrete) document.FHote = &hote;
+    TGardeSortie rendreHote([&] {
+        if (hotePrete) document.FHote = nullptr;
+    });
+    TypeDrawErrors erreurs;
+    const TRect zone{0, 0, std::max(AWidth - 2 * GetMargeCellule(), 0), 65535};
+    const TRect mesure = document.Draw(zone, {doCalcSize, doForceFontSize, doCompactMode}, erreurs);
+    AHeight = std::max(HauteurAvecMarges(mesure.Hauteur()), FDefaultRowHeight);
+    return erreurs.EstVide() &&
+           std::all_of(document.FFlatChildNodes.begin(), document.FFlatChildNodes.end(),
+                       [](const THtmlContent* ANoeud) { return ANoeud->FFullyVisible; });
 }
 
-bool TVelmontListe::MesurerHTML(std::int32_t, const String&, std::int32_t& AHeight) {
-    AHeight = FDefaultRowHeight;
-    return false;
+std::int32_t TVelmontListe::HauteurLigneHTML(std::int32_t AWidth, const String& AHTML) {
+    TCanvas& canvas = *GetCanvasDessin();
+    const TFont police = canvas.Font;
+    TGardeSortie retour([&] { canvas.Font = police; });
+    ReinitialiserPoliceCanvas();
+    std::int32_t hauteur = FDefaultRowHeight;
+    MesurerHTML(AWidth, AHTML, hauteur);
+    return hauteur;
 }
 
-TRect TVelmontListe::RectTexteCellule(std::int32_t ACol, std::int32_t ARow, std::int32_t,
-                                      bool) {
-    return CellRect(ACol, ARow);
+// --- The text rectangle under an in-place editor ---------------------------
+
+TRect TVelmontListe::RectTexteCellule(std::int32_t ACol, std::int32_t ARow, std::int32_t AMargin,
+                                      bool AEffacer) {
+    TRect r = CellRect(ACol, ARow);
+    TypeFusionCellule fusion;
+    if (GetFusionCellule(TListCoord{ACol, ARow}, fusion)) r = fusion.RectFusion;
+    TypeInfoCumul cumul;
+    if (GetInfosCumulLigne(ARow, cumul) && cumul.FLevel < cumul.FLevelMax &&
+        !(ACol == 0 && FColonneCoche))
+        r = RectTexteCumul(ACol, r, cumul);
+    if (AEffacer) {
+        TCanvas& canvas = *GetCanvasDessin();
+        Remplir(canvas, r, clWhite);
+        PresenterFenetre();
+    }
+    if (AMargin > 0) {
+        const std::int32_t ligne = FHauteurCaractere;
+        if (TientAvecMarges(r, AMargin, ligne)) {
+            r.Top += AMargin;
+            r.Bottom -= AMargin;
+        } else {
+            r.Top += (r.Hauteur() - ligne) / 2;
+        }
+        r.Left += AMargin;
+        r.Right -= AMargin;
+        r.Bottom = r.Top + ligne;
+    }
+    return r;
+}
+
+TRect TVelmontListe::RectTexteCumul(std::int32_t ACol, const TRect& ARect,
+                                    const TypeInfoCumul& ACumul) {
+    TRect r = ARect;
+    const std::int32_t contenu = GetFinBoutonsCumul(ACumul);
+    if (ACumul.DessinCumul == dcLigne || ACumul.DessinCumul == dcTitre) {
+        // The row's text runs across the grid after its buttons.
+        TypeInfosDessin info;
+        CalcDrawInfo(info);
+        r.Left = contenu;
+        r.Right = XFinColonnes(info);
+        return r;
+    }
+    // The column the level's text starts in, as it shows on screen: past
+    // the fixed columns, counted from the first scrolling column shown.
+    std::int32_t colonneNiveau = ACumul.FLevel - 1;
+    if (colonneNiveau >= FFixedCols) colonneNiveau = FTopLeft.X + (colonneNiveau - FFixedCols);
+    const bool deplacer = ACumul.DessinCumul == dcLigneCustom || ACol == colonneNiveau;
+    if (deplacer && contenu >= r.Left && contenu < r.Right) r.Left = contenu;
+    return r;
 }
 
 TRect TVelmontListe::RectTexteSousEditeur(const TRect& AEditorRect) {
-    return AEditorRect;
+    const TListCoord cellule = CalcCoordFromPoint((AEditorRect.Left + AEditorRect.Right) / 2,
+                                                  (AEditorRect.Top + AEditorRect.Bottom) / 2);
+    if (cellule.X < 0 || cellule.Y < 0) return AEditorRect;
+    FEffacerAvantCadre = true;
+    return RectTexteCellule(cellule.X, cellule.Y, GetMargeCellule(), true);
 }
+
+// --- Hint zones -------------------------------------------------------------
 
 void TVelmontListe::AjouterZoneHint(const String& AText, const TRect& ARect, bool APicto) {
     if (AText.empty() || EstCanvasExport()) return;
     FHints.push_back(TypeDrawHint::CreateHint(AText, ARect, APicto));
 }
 
-void TVelmontListe::AjouterZoneHint(const TypeInfoChar&, const TRect&) {}
+void TVelmontListe::AjouterZoneHint(const TypeInfoChar& AInfoChar, const TRect& ARect) {
+    if (AInfoChar.Initialized()) AjouterZoneHint(AInfoChar.HintCommentaire, ARect, true);
+}
 
-void TVelmontListe::AjouterZoneHint(const TShapeInfos&, const TRect&) {}
+void TVelmontListe::AjouterZoneHint(const TShapeInfos& AShape, const TRect& ARect) {
+    if (AShape.Initialized()) AjouterZoneHint(AShape.FHint, ARect, true);
+}
 
 }  // namespace vx

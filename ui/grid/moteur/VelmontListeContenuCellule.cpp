@@ -1,0 +1,247 @@
+// A cell painted from its information record: the pictures placed on its
+// sides or in its middle, then its content by the kind of cell, each kind
+// reaching its own painter.
+
+#include <algorithm>
+
+#include "foundation/text/Format.h"
+#include "foundation/values/OutilsAdresseMail.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/drawing/images/CacheImages.h"
+#include "ui/grid/moteur/VelmontListe.h"
+#include "ui/html/HTMLUtils.h"
+#include "ui/lists/CanvasExportCSV.h"
+
+namespace vx {
+
+namespace {
+
+// The direction of DessinerElementsCellule.
+enum : std::int32_t { kGaucheADroite = 0, kDroiteAGauche = 1, kElementSeul = 2 };
+
+const TGraphic* ImageRessource(const String& ANom) {
+    return ANom.empty() ? nullptr : GetImageRessource(ANom);
+}
+
+// A telephone number as HTML: the prefix in italics between brackets. Both
+// parts are text typed by users and are written as text, never as markup.
+String TelephoneEnHTML(const TypeInfosCell& AInfos) {
+    const String numero = VXHTMLUtils::EncoderHTML(AInfos.FTexte);
+    if (AInfos.FPrefix.empty()) return numero;
+    return Format(u"<i>(%s)</i>&nbsp;%s", {VXHTMLUtils::EncoderHTML(AInfos.FPrefix), numero});
+}
+
+}  // namespace
+
+void TVelmontListe::AppliquerEtatsInfos(const TypeInfosCell& AInfos,
+                                        TListKlxDrawState& AState) const {
+    if (AInfos.Alterne && (FPariteLigne == gdAlternate1 || FPariteLigne == gdAlternate2))
+        AState.Inclure(static_cast<TKlxDrawState>(FPariteLigne));
+    if (AInfos.NonEditable) AState.Inclure(gdNotEditable);
+}
+
+void TVelmontListe::DessinerContenuCellule(TRect ARect, TypeInfosCell& AInfos,
+                                           TListKlxDrawState AState, bool APourCumul) {
+    TCanvas& canvas = *GetCanvasDessin();
+    const TRect cellule = ARect;
+    TFontStyles style = AInfos.FFontStyle;
+    if (APourCumul) style.Inclure(fsBold);
+    const TColor fond = APourCumul ? canvas.Brush.Color : CouleurFondEtat(AState);
+
+    if (EstCanvasExport() && CanvasExport()->ModeExport() == meCSV &&
+        !AInfos.CustomExportCSV.empty()) {
+        OffrirTexteExportPoint(ARect.Left, ARect.Top, AInfos.CustomExportCSV, style,
+                               AInfos.FFontColor, clWhite);
+        return;
+    }
+    AppliquerEtatsInfos(AInfos, AState);
+
+    const std::int32_t n = static_cast<std::int32_t>(AInfos.FLeftElementInfos.size() +
+                                                     AInfos.FRightElementInfos.size() +
+                                                     AInfos.FCenterElementInfos.size());
+    if (n > 0) {
+        TPlacementElements& p = FPlacementElements;
+        p.Ecart = GetEcartElements();
+        p.LargeurElement = (ARect.Largeur() - (n + 1) * p.Ecart) / n;
+        p.LargeurCarre = GetCarreCase(1, ARect).Largeur();
+        p.Alignement = taCenter;
+        p.Etat = AState;
+        p.CouleurFond = fond;
+        p.CouleurPolice = CouleurPoliceEtat(AState, AInfos.FFontColor);
+        if (!APourCumul) FillStdCell(ARect, AState);
+        p.Cellule = ARect;
+        p.Position = ARect.Left + p.Ecart;
+        DessinerElementsCellule(AInfos.FLeftElementInfos, kGaucheADroite);
+        ARect.Left = std::min(p.Position, ARect.Right);
+        p.Position = ARect.Right - p.Ecart;
+        DessinerElementsCellule(AInfos.FRightElementInfos, kDroiteAGauche);
+        ARect.Right = std::max(p.Position, ARect.Left);
+        if (const std::int32_t centre =
+                static_cast<std::int32_t>(AInfos.FCenterElementInfos.size());
+            centre > 0) {
+            const std::int32_t largeur = centre * p.LargeurCarre + (centre - 1) * p.Ecart;
+            p.Cellule = ARect;
+            p.Position = ARect.Left + (ARect.Largeur() - largeur) / 2;
+            DessinerElementsCellule(AInfos.FCenterElementInfos, kGaucheADroite);
+            return;
+        }
+    }
+
+    canvas.Font.SetName(NomsPolices[AInfos.FontName]);
+    if (!APourCumul && (AInfos.FDrawCell == dwCoche || AInfos.FDrawCell == dwDrawCtrl))
+        FillStdCell(ARect, AState);
+    if (AInfos.FDrawCell == dwDefault) return;
+    DessinerGenreCellule(ARect, AInfos, AState, style, APourCumul);
+    canvas.Font.SetName(NomsPolices[fontDefault]);
+    AjouterZoneHint(AInfos.FHint, cellule, false);
+}
+
+void TVelmontListe::DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInfos,
+                                         const TListKlxDrawState& AState, const TFontStyles& AStyle,
+                                         bool APourCumul) {
+    const TBrushStyle pinceau = APourCumul ? bsClear : bsSolid;
+    const TypeInfosCell& i = AInfos;
+    switch (i.FDrawCell) {
+        case dwDefault:
+        case dwCustom:
+            break;
+        case dwTotal:
+            DrawTotalCell(ARect, i.FTexte, AState, i.FTxtHAlign, i.FTotalStyle, AStyle,
+                          i.FFontColor);
+            break;
+        case dwImage: {
+            const TResultatPicto r =
+                DrawPicCell(ARect, ImageRessource(i.FNomRes), AState, i.FSinglePicHAlign, i.FVAlign,
+                            i.FTexte, i.FTxtHAlign, AStyle, i.FFontColor, pinceau);
+            AjouterZoneHint(i.FHint, r.RectImage, true);
+            break;
+        }
+        case dwShapeTxt:
+            DrawShapeCell(ARect, i.FSingleElementInfo.FInfoShape, AState, i.FSinglePicHAlign,
+                          i.FVAlign, i.FTexte, i.FTxtHAlign, AStyle, i.FFontColor);
+            break;
+        case dwOrnafont:
+            DrawOrnafontCell(ARect, i.FSingleElementInfo.FInfoChar, AState, i.FSinglePicHAlign,
+                             i.FVAlign, i.FTexte, i.FTxtHAlign, AStyle, i.FFontColor);
+            break;
+        case dwHtml:
+            if (i.FHtmlDoc)
+                DrawStdHTMLCache(ARect, i.FHtmlDoc.get(), AState, nullptr, APourCumul);
+            else
+                DrawStdHTML(ARect, i.FTexte, AState, APourCumul);
+            break;
+        case dwCoche:
+            DrawStdCoche(ARect, i.FTypeCoche, i.FCocheFille);
+            break;
+        case dwTel:
+            DrawStdHTML(ARect, TelephoneEnHTML(i), AState);
+            break;
+        case dwMail: {
+            TColor police = i.FFontColor;
+            if (!TOutilsAdresseMail::SontCorrectementFormees(i.FTexte))
+                police = VXJeuxCouleurs::CouleurRouge(AState.Contient(gdSelected));
+            DrawStdCell(ARect, i.ToString(iceDefault), AState, i.FTxtHAlign, AStyle, police);
+            break;
+        }
+        case dwDrawCtrl: {
+            TPlacementElements& p = FPlacementElements;
+            p.Cellule = ARect;
+            p.Ecart = GetEcartElements();
+            p.LargeurElement = ARect.Largeur();
+            p.LargeurCarre = GetCarreCase(1, ARect).Largeur();
+            p.Position = ARect.Left;
+            p.Alignement = i.FSinglePicHAlign;
+            p.Etat = AState;
+            p.CouleurFond = APourCumul ? GetCanvasDessin()->Brush.Color : CouleurFondEtat(AState);
+            p.CouleurPolice = CouleurPoliceEtat(AState, i.FFontColor);
+            DessinerElementsCellule(TElementInfos{i.FSingleElementInfo}, kElementSeul);
+            break;
+        }
+        case dwTexte:
+        case dwNombre:
+        case dwDate:
+        case dwTime:
+        case dwDuree:
+        case dwValTexte:
+        case dwLink:
+            DrawStdCell(ARect, i.ToString(iceDefault), AState, i.FTxtHAlign, AStyle, i.FFontColor);
+            break;
+    }
+}
+
+// --- Elements ---------------------------------------------------------------
+
+std::int32_t TVelmontListe::LargeurElement(const TElementInfo& AElement) {
+    const TPlacementElements& p = FPlacementElements;
+    if (AElement.FKind == pkDrawCtrl && AElement.FDrawCtrl) {
+        TDrawControl& controle = *AElement.FDrawCtrl;
+        if (controle.AutoWidth() && !controle.FillWidth())
+            controle.SetWidth(std::min(controle.GetLargeurNaturelle(), p.LargeurElement));
+        return controle.GetWidth();
+    }
+    return p.LargeurCarre;
+}
+
+void TVelmontListe::DessinerElementsCellule(const TElementInfos& AElements,
+                                            std::int32_t ADirection) {
+    TPlacementElements& p = FPlacementElements;
+    for (const TElementInfo& element : AElements) {
+        const std::int32_t largeur = LargeurElement(element);
+        TRect rect = p.Cellule;
+        if (ADirection == kDroiteAGauche) {
+            rect.Right = p.Position;
+            rect.Left = p.Position - largeur;
+        } else if (ADirection == kGaucheADroite) {
+            rect.Left = p.Position;
+            rect.Right = p.Position + largeur;
+        }
+        DessinerElement(element, rect);
+        if (element.FKind != pkEmpty && !element.FHint.empty())
+            AjouterZoneHint(element.FHint, rect, true);
+        if (ADirection == kDroiteAGauche)
+            p.Position -= largeur + p.Ecart;
+        else
+            p.Position += largeur + p.Ecart;
+    }
+}
+
+void TVelmontListe::DessinerElement(const TElementInfo& AElement, const TRect& ARect) {
+    const TPlacementElements& p = FPlacementElements;
+    switch (AElement.FKind) {
+        case pkEmpty:
+            break;
+        case pkOrna:
+            DrawOrnafontType(ARect, AElement.FInfoChar, p.Etat, taCenter, AElement.FVAlign);
+            break;
+        case pkShapeEF:
+            DrawShapeOrnafont(ARect, AElement.FInfoChar, AElement.FInfoShape, p.Etat, taCenter,
+                              AElement.FVAlign);
+            break;
+        case pkShapeTxt:
+            DrawShapeText(ARect, AElement.FText, AElement.FInfoShape, p.Etat, taCenter,
+                          AElement.FVAlign);
+            break;
+        case pkPng:
+            DessinerCellulePicto(ARect, ImageRessource(AElement.FText), nullptr, nullptr, taCenter,
+                                 AElement.FVAlign, p.Etat, {}, taLeftJustify, {}, clDefault,
+                                 bsClear, false);
+            break;
+        case pkDrawCtrl: {
+            if (!AElement.FDrawCtrl) break;
+            TDrawControl& controle = *AElement.FDrawCtrl;
+            const std::int32_t hauteur =
+                controle.GetHeight() > 0 ? controle.GetHeight() : ARect.Hauteur();
+            const TRect place =
+                AlignerRect(controle.GetWidth(), hauteur, ARect, p.Alignement, AElement.FVAlign);
+            TCtrlColors couleurs = controle.GetCouleurs();
+            couleurs.FClientColor = p.CouleurFond;
+            couleurs.FFontColor = p.CouleurPolice;
+            controle.SetCouleurs(couleurs);
+            controle.SetBoundsRect(place);
+            controle.SetVisible(true);
+            break;
+        }
+    }
+}
+
+}  // namespace vx
