@@ -851,7 +851,8 @@ public:
                               bool AEtat, const TNumerosXi& ALignes);
     // The number of levels of the list's grouping rows.
     void SetNombreNiveaux(std::int32_t AValue) { FNombreNiveaux = AValue; }
-    // The selected data rows become exactly ALignes (1-based).
+    // The selected data rows become exactly ALignes (1-based), those the
+    // grid has.
     void RemplacerLignesSelectionnees(std::span<const std::uint32_t> ALignes);
 
 private:

@@ -19,6 +19,13 @@ namespace {
 // The direction of DessinerElementsCellule.
 enum : std::int32_t { kGaucheADroite = 0, kDroiteAGauche = 1, kElementSeul = 2 };
 
+// A cell with no font colour of its own (clNone: a total's own colours, the
+// state's text colour) hands the painters their default, never an
+// invisible colour.
+TColor CouleurPolicePeintre(TColor ACouleur) {
+    return ACouleur == clNone ? clDefault : ACouleur;
+}
+
 const TGraphic* ImageRessource(const String& ANom) {
     return ANom.empty() ? nullptr : GetImageRessource(ANom);
 }
@@ -67,7 +74,7 @@ void TVelmontListe::DessinerContenuCellule(TRect ARect, TypeInfosCell& AInfos,
         p.Alignement = taCenter;
         p.Etat = AState;
         p.CouleurFond = fond;
-        p.CouleurPolice = CouleurPoliceEtat(AState, AInfos.FFontColor);
+        p.CouleurPolice = CouleurPoliceEtat(AState, CouleurPolicePeintre(AInfos.FFontColor));
         if (!APourCumul) FillStdCell(ARect, AState);
         p.Cellule = ARect;
         p.Position = ARect.Left + p.Ecart;
@@ -101,28 +108,28 @@ void TVelmontListe::DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInf
                                          bool APourCumul) {
     const TBrushStyle pinceau = APourCumul ? bsClear : bsSolid;
     const TypeInfosCell& i = AInfos;
+    const TColor police = CouleurPolicePeintre(i.FFontColor);
     switch (i.FDrawCell) {
         case dwDefault:
         case dwCustom:
             break;
         case dwTotal:
-            DrawTotalCell(ARect, i.FTexte, AState, i.FTxtHAlign, i.FTotalStyle, AStyle,
-                          i.FFontColor);
+            DrawTotalCell(ARect, i.FTexte, AState, i.FTxtHAlign, i.FTotalStyle, AStyle, police);
             break;
         case dwImage: {
             const TResultatPicto r =
                 DrawPicCell(ARect, ImageRessource(i.FNomRes), AState, i.FSinglePicHAlign, i.FVAlign,
-                            i.FTexte, i.FTxtHAlign, AStyle, i.FFontColor, pinceau);
+                            i.FTexte, i.FTxtHAlign, AStyle, police, pinceau);
             AjouterZoneHint(i.FHint, r.RectImage, true);
             break;
         }
         case dwShapeTxt:
             DrawShapeCell(ARect, i.FSingleElementInfo.FInfoShape, AState, i.FSinglePicHAlign,
-                          i.FVAlign, i.FTexte, i.FTxtHAlign, AStyle, i.FFontColor);
+                          i.FVAlign, i.FTexte, i.FTxtHAlign, AStyle, police);
             break;
         case dwOrnafont:
             DrawOrnafontCell(ARect, i.FSingleElementInfo.FInfoChar, AState, i.FSinglePicHAlign,
-                             i.FVAlign, i.FTexte, i.FTxtHAlign, AStyle, i.FFontColor);
+                             i.FVAlign, i.FTexte, i.FTxtHAlign, AStyle, police);
             break;
         case dwHtml:
             if (i.FHtmlDoc)
@@ -137,10 +144,10 @@ void TVelmontListe::DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInf
             DrawStdHTML(ARect, TelephoneEnHTML(i), AState);
             break;
         case dwMail: {
-            TColor police = i.FFontColor;
-            if (!TOutilsAdresseMail::SontCorrectementFormees(i.FTexte))
-                police = VXJeuxCouleurs::CouleurRouge(AState.Contient(gdSelected));
-            DrawStdCell(ARect, i.ToString(iceDefault), AState, i.FTxtHAlign, AStyle, police);
+            const TColor mail = TOutilsAdresseMail::SontCorrectementFormees(i.FTexte)
+                                    ? police
+                                    : VXJeuxCouleurs::CouleurRouge(AState.Contient(gdSelected));
+            DrawStdCell(ARect, i.ToString(iceDefault), AState, i.FTxtHAlign, AStyle, mail);
             break;
         }
         case dwDrawCtrl: {
@@ -153,7 +160,7 @@ void TVelmontListe::DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInf
             p.Alignement = i.FSinglePicHAlign;
             p.Etat = AState;
             p.CouleurFond = APourCumul ? GetCanvasDessin()->Brush.Color : CouleurFondEtat(AState);
-            p.CouleurPolice = CouleurPoliceEtat(AState, i.FFontColor);
+            p.CouleurPolice = CouleurPoliceEtat(AState, police);
             DessinerElementsCellule(TElementInfos{i.FSingleElementInfo}, kElementSeul);
             break;
         }
@@ -164,7 +171,7 @@ void TVelmontListe::DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInf
         case dwDuree:
         case dwValTexte:
         case dwLink:
-            DrawStdCell(ARect, i.ToString(iceDefault), AState, i.FTxtHAlign, AStyle, i.FFontColor);
+            DrawStdCell(ARect, i.ToString(iceDefault), AState, i.FTxtHAlign, AStyle, police);
             break;
     }
 }

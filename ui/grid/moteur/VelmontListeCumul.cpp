@@ -7,8 +7,10 @@
 // which the rows are resized and the selection is found again by the rows'
 // keys, since the rows under a deployed one move down.
 //
-// Horizontal positions (indentation, zone, buttons) are offsets from the
-// left edge of the rectangle the cumul part is drawn in.
+// Horizontal positions (indentation, zone, buttons) are x in the grid's
+// client area: a row's indentation counts the columns from the grid's left
+// edge, whichever cell the cumul part is drawn in; the rectangles given to
+// the painters place them vertically.
 
 #include <algorithm>
 #include <functional>
@@ -274,7 +276,7 @@ TRect TVelmontListe::DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumu
     TCanvas* canvas = GetCanvasDessin();
     const std::int32_t largeur = GetLargeurBoutonCumul();
     const std::int32_t ecart = GetEspaceBoutonsCumul();
-    std::int32_t x = ARect.Left + GetLargeurCumul(AInfosCumul);
+    std::int32_t x = GetLargeurCumul(AInfosCumul);
     // The glyph's square, centred in the row.
     const std::int32_t y = ARect.Top + (ARect.Hauteur() - largeur) / 2;
     for (TypeBoutonCumul bouton : AInfosCumul.BoutonsCumul) {
@@ -292,9 +294,9 @@ TRect TVelmontListe::DessinerTriangleDeploiement(TCanvas& ACanvas, std::uint32_t
                                                  const TypeInfoCumul& AInfosCumul,
                                                  const TListKlxDrawState& AState, bool ASurligne) {
     TTracePeinture trace(*this, u"DessinerTriangleDeploiement");
-    const std::int32_t gauche = ARect.Left + GetLargeurIndentation(AInfosCumul, true);
+    const std::int32_t gauche = GetLargeurIndentation(AInfosCumul, true);
     if (AInfosCumul.DessinCumul == dcTitre) return {gauche, ARect.Top, gauche, ARect.Bottom};
-    const TRect zone{gauche, ARect.Top, ARect.Left + GetLargeurCumul(AInfosCumul), ARect.Bottom};
+    const TRect zone{gauche, ARect.Top, GetLargeurCumul(AInfosCumul), ARect.Bottom};
 
     bool deploye = false, deployable = false, visible = false;
     if (ALigneDesFils(ACle)) {
@@ -376,8 +378,9 @@ std::int32_t TVelmontListe::NombreLignesSource() {
 
 void TVelmontListe::RemplacerLignesSelectionnees(std::span<const std::uint32_t> ALignes) {
     FLignesSelectionnees.Clear();
+    const auto lignesDonnees = static_cast<std::uint32_t>(std::max(FRowCount - FFixedRows, 0));
     for (std::uint32_t ligne : ALignes)
-        if (ligne > 0) FLignesSelectionnees.Add(ligne);
+        if (ligne > 0 && ligne <= lignesDonnees) FLignesSelectionnees.Add(ligne);
     Invalidate();
 }
 
@@ -489,9 +492,19 @@ bool TVelmontListe::DeployerJusquAuNiveau(std::int32_t ANiveau) {
             };
         const TNumerosXi hauts = aDeployer;
         visiter(hauts, 2);
+        // The rows selected once everything was folded move down as their
+        // parents deploy: they are found again by their keys.
+        TClesArticle cles;
         bool etat = false;
         TNumerosXi lignes;
+        GetEtatSelection(cles, etat, lignes);
+        etat = false;
+        lignes.clear();
         reponse = FInterfaceur->ModifierDeploiementArticles(aDeployer, true, etat, lignes);
+        if (reponse) {
+            AppliquerDeploiement(true, 0, cles, false, {});
+            return true;
+        }
     }
     ChangeSize(FColCount, NombreLignesSource() + FFixedRows);
     return reponse;
@@ -574,6 +587,8 @@ String TVelmontListe::GetTexteCellule(const TListCoord& ACellule, std::int32_t& 
     ALargeur = 0;
     TCanvas* reel = GetCanvasDessin();
     if (!reel) return {};
+    // The capture measures in the font the canvas has when it is made.
+    ReinitialiserPoliceCanvas();
     TCanvasExportCSV capture(*reel, GetMargeCellule(), GetEcartElements(), meCalcInfoCell);
     TCanvasExportCSV* const precedente = FCanvasExport;
     SetCanvasExport(&capture);
