@@ -510,8 +510,8 @@ public:
     static bool EstNiveauIntermediaire(std::int32_t ALevel, std::int32_t ALevels) {
         return ALevels - ALevel > 0 || ALevels <= 0;
     }
-    void CouleursTotal(const TListKlxDrawState& AState, TypeTotalStyle AStyle,
-                       TColor& ABackground, TColor& AFont) const;
+    void CouleursTotal(const TListKlxDrawState& AState, TypeTotalStyle AStyle, TColor& ABackground,
+                       TColor& AFont) const;
     TColor CouleurFondTitre() const { return FTableCouleurs.FondTitre; }
     TColor CouleurPoliceTitre() const { return FTableCouleurs.PoliceTitre; }
     TColor CouleurFondOmbre() const { return FTableCouleurs.FondOmbre; }
@@ -1002,11 +1002,11 @@ protected:
     TListKlxDrawState EtatCellule(std::int32_t ACol, std::int32_t ARow,
                                   const TListKlxDrawState& ABase);
     void FondEtPoliceCellule(std::int32_t ACol, std::int32_t ARow, const TListKlxDrawState& AEtat,
-                         TColor& AFond, TColor& APolice);
+                             TColor& AFond, TColor& APolice);
     // Steps after the cells: the fills round the grid, the frozen
     // position, the title underlines and sort arrows, highlighted columns.
-    void DessinerFondsHorsGrille(TCanvas& ACanvas, const TypeInfosDessin& AInfo,
-                                 std::int32_t AXFin, std::int32_t AYFin);
+    void DessinerFondsHorsGrille(TCanvas& ACanvas, const TypeInfosDessin& AInfo, std::int32_t AXFin,
+                                 std::int32_t AYFin);
     void DessinerPositionFigee(TCanvas& ACanvas);
     void DessinerSoulignementTitres(TCanvas& ACanvas, const TypeInfosDessin& AInfo);
     void DessinerFlechesTri(const TypeInfosDessin& AInfo);
