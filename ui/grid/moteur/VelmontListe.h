@@ -510,8 +510,8 @@ public:
     static bool EstNiveauIntermediaire(std::int32_t ALevel, std::int32_t ALevels) {
         return ALevels - ALevel > 0 || ALevels <= 0;
     }
-    void CouleursTotal(const TListKlxDrawState& AState, TypeTotalStyle AStyle,
-                       TColor& ABackground, TColor& AFont) const;
+    void CouleursTotal(const TListKlxDrawState& AState, TypeTotalStyle AStyle, TColor& ABackground,
+                       TColor& AFont) const;
     TColor CouleurFondTitre() const { return FTableCouleurs.FondTitre; }
     TColor CouleurPoliceTitre() const { return FTableCouleurs.PoliceTitre; }
     TColor CouleurFondOmbre() const { return FTableCouleurs.FondOmbre; }
@@ -729,10 +729,10 @@ public:
     TResultatTitrePicto DrawOrnafontTitle(const TRect& ARect, const TypeInfoChar& AInfoChar,
                                           TPicTextPosition APosition, const String& ALongTitle,
                                           const String& AShortTitle);
-    TResultatPicto DrawPicCumul(const TRect& ARect, const TGraphic* AGraphic,
-                                TAlignment APicHAlign, TVerticalAlignment APicVAlign,
-                                const TListKlxDrawState& AState, const String& AText,
-                                std::int32_t ALevel, std::int32_t ALevels, TAlignment ATxtHAlign);
+    TResultatPicto DrawPicCumul(const TRect& ARect, const TGraphic* AGraphic, TAlignment APicHAlign,
+                                TVerticalAlignment APicVAlign, const TListKlxDrawState& AState,
+                                const String& AText, std::int32_t ALevel, std::int32_t ALevels,
+                                TAlignment ATxtHAlign);
     TResultatPicto DrawPicEditableCumul(const TRect& ARect, const TGraphic* AGraphic,
                                         TAlignment APicHAlign, TVerticalAlignment APicVAlign,
                                         const TListKlxDrawState& AState, const String& AText,
@@ -745,9 +745,8 @@ public:
                                     std::int32_t AIndent);
     TRect DrawStdHTML(const TRect& ARect, const String& AHTML, const TListKlxDrawState& AState,
                       bool ATransparent = false);
-    TRect DrawStdHTMLCache(const TRect& ARect, THtmlDocument* ADoc,
-                           const TListKlxDrawState& AState, THtmlContent* ALinkNode = nullptr,
-                           bool ATransparent = false);
+    TRect DrawStdHTMLCache(const TRect& ARect, THtmlDocument* ADoc, const TListKlxDrawState& AState,
+                           THtmlContent* ALinkNode = nullptr, bool ATransparent = false);
     TRect DessinerCelluleHTML(const TRect& ARect, THtmlDocument& ADoc,
                               const TListKlxDrawState& AState, THtmlContent* ALinkNode,
                               TModeCelluleHTML AMode, bool ATransparent);
@@ -774,6 +773,16 @@ protected:
                                TAlignment APicHAlign, TAlignment ATxtHAlign, const String& AText,
                                const TFontStyles& AFontStyle, bool AAvecMarge,
                                TResultatPicto& AResultat);
+    // The picture cell layout. ACouleurTelle: the text is drawn in
+    // AFontColor as it is (grouping rows and shaded cells choose a colour
+    // for their own background), else in the state's colour for it.
+    TResultatPicto PeindreCellulePicto(const TRect& ARect, const TGraphic* AGraphic,
+                                       const TypeInfoChar* AInfoChar, const TShapeInfos* AShape,
+                                       TAlignment APicHAlign, TVerticalAlignment APicVAlign,
+                                       const TListKlxDrawState& AState, const String& AText,
+                                       TAlignment ATxtHAlign, const TFontStyles& AFontStyle,
+                                       TColor AFontColor, TBrushStyle ABrushStyle, bool AAvecMarge,
+                                       bool ACouleurTelle);
     // The width a picture, glyph or shape takes in a cell of height
     // AHauteur (the picture cell layout).
     std::int32_t LargeurPicto(TCanvas& ACanvas, const TGraphic* AGraphic,
@@ -993,11 +1002,11 @@ protected:
     TListKlxDrawState EtatCellule(std::int32_t ACol, std::int32_t ARow,
                                   const TListKlxDrawState& ABase);
     void FondEtPoliceCellule(std::int32_t ACol, std::int32_t ARow, const TListKlxDrawState& AEtat,
-                         TColor& AFond, TColor& APolice);
+                             TColor& AFond, TColor& APolice);
     // Steps after the cells: the fills round the grid, the frozen
     // position, the title underlines and sort arrows, highlighted columns.
-    void DessinerFondsHorsGrille(TCanvas& ACanvas, const TypeInfosDessin& AInfo,
-                                 std::int32_t AXFin, std::int32_t AYFin);
+    void DessinerFondsHorsGrille(TCanvas& ACanvas, const TypeInfosDessin& AInfo, std::int32_t AXFin,
+                                 std::int32_t AYFin);
     void DessinerPositionFigee(TCanvas& ACanvas);
     void DessinerSoulignementTitres(TCanvas& ACanvas, const TypeInfosDessin& AInfo);
     void DessinerFlechesTri(const TypeInfosDessin& AInfo);

@@ -146,6 +146,17 @@ TVelmontListe::TResultatPicto TVelmontListe::DessinerCellulePicto(
     const TListKlxDrawState& AState, const String& AText, TAlignment ATxtHAlign,
     const TFontStyles& AFontStyle, TColor AFontColor, TBrushStyle ABrushStyle, bool AAvecMarge) {
     TTracePeinture trace(*this, u"DessinerCellulePicto");
+    return PeindreCellulePicto(ARect, AGraphic, AInfoChar, AShape, APicHAlign, APicVAlign, AState,
+                               AText, ATxtHAlign, AFontStyle, AFontColor, ABrushStyle, AAvecMarge,
+                               false);
+}
+
+TVelmontListe::TResultatPicto TVelmontListe::PeindreCellulePicto(
+    const TRect& ARect, const TGraphic* AGraphic, const TypeInfoChar* AInfoChar,
+    const TShapeInfos* AShape, TAlignment APicHAlign, TVerticalAlignment APicVAlign,
+    const TListKlxDrawState& AState, const String& AText, TAlignment ATxtHAlign,
+    const TFontStyles& AFontStyle, TColor AFontColor, TBrushStyle ABrushStyle, bool AAvecMarge,
+    bool ACouleurTelle) {
     TResultatPicto r;
     r.RectTexte = RectVide(ARect);
     r.RectImage = RectVide(ARect);
@@ -156,6 +167,14 @@ TVelmontListe::TResultatPicto TVelmontListe::DessinerCellulePicto(
     }
     const TNaturePicto nature = NaturePicto(AGraphic, AInfoChar, AShape);
     const std::int32_t retrait = AAvecMarge ? GetMargeCellule() : 0;
+    if (nature == TNaturePicto::Aucune && ACouleurTelle) {
+        TCanvas& canvas = *GetCanvasDessin();
+        canvas.Font.SetColor(AFontColor);
+        canvas.Brush.Style = bsClear;
+        r.RectTexte = DessinerTexteCellule(ARect, AText, AState, retrait, ATxtHAlign, vaCenter,
+                                           AFontStyle, 0);
+        return r;
+    }
     if (nature == TNaturePicto::Aucune) {
         r.RectTexte = DrawStdCell(ARect, AText, AState, ATxtHAlign, AFontStyle, AFontColor,
                                   ABrushStyle, vaCenter, AAvecMarge ? -1 : 0);
@@ -165,7 +184,7 @@ TVelmontListe::TResultatPicto TVelmontListe::DessinerCellulePicto(
     TCanvas& canvas = *GetCanvasDessin();
     if (ABrushStyle != bsClear) FillStdCell(ARect, AState);
     canvas.Font.SetStyle(AFontStyle);
-    canvas.Font.SetColor(CouleurPoliceEtat(AState, AFontColor));
+    canvas.Font.SetColor(ACouleurTelle ? AFontColor : CouleurPoliceEtat(AState, AFontColor));
     canvas.Brush.Style = ABrushStyle;
     const std::int32_t ecart = GetEcartElements();
     const std::int32_t largeurCellule = ARect.Largeur();
@@ -200,11 +219,15 @@ TVelmontListe::TResultatPicto TVelmontListe::DessinerCellulePicto(
                     largeurTexte, 0, std::max(largeurCellule - largeurImage - reserve, 0));
                 const std::int32_t debut =
                     ARect.Left + (largeurCellule - (largeur + ecart + largeurImage)) / 2;
+                // A left-aligned text keeps a margin before its rectangle's
+                // right edge: that rectangle reaches past the block by the
+                // margin, so that the words stay whole. Right-aligned with
+                // indent 0, a text ends on its rectangle's edge.
                 if (ATxtHAlign == taRightJustify) {
                     image.Left = debut;
                     image.Right = debut + largeurImage;
                     texte.Left = image.Right + ecart;
-                    texte.Right = texte.Left + largeur;
+                    texte.Right = texte.Left + largeur + GetMargeCellule();
                     alignementTexte = taLeftJustify;
                 } else {
                     texte.Left = debut;
@@ -220,8 +243,14 @@ TVelmontListe::TResultatPicto TVelmontListe::DessinerCellulePicto(
         if (AState.Contient(gdFixed) && !AState.Contient(gdNotEditable)) {
             DrawFixedCell(ARect, {}, AState);
         }
-        r.RectTexte = DrawStdCell(texte, AText, AState, alignementTexte, AFontStyle, AFontColor,
-                                  bsClear, APicVAlign, 0);
+        if (ACouleurTelle) {
+            canvas.Brush.Style = bsClear;
+            r.RectTexte = DessinerTexteCellule(texte, AText, AState, 0, alignementTexte, APicVAlign,
+                                               AFontStyle, 0);
+        } else {
+            r.RectTexte = DrawStdCell(texte, AText, AState, alignementTexte, AFontStyle, AFontColor,
+                                      bsClear, APicVAlign, 0);
+        }
     } else {
         largeurImage = std::min(largeurImage, largeurCellule);
         const std::int32_t libre = largeurCellule - largeurImage;
@@ -378,8 +407,11 @@ TVelmontListe::TResultatPicto TVelmontListe::DrawPicCumul(
     std::int32_t ALevel, std::int32_t ALevels, TAlignment ATxtHAlign) {
     TTracePeinture trace(*this, u"DrawPicCumul");
     DrawStdCumul(ARect, {}, AState, ALevel, ALevels, ATxtHAlign);
-    return DessinerCellulePicto(ARect, AGraphic, nullptr, nullptr, APicHAlign, APicVAlign, AState,
-                                AText, ATxtHAlign, {fsBold}, clBlack, bsClear, true);
+    // In the grouping row's own text colour: black on the light levels in
+    // either mode, where the state's colour for black is white in dark mode.
+    return PeindreCellulePicto(ARect, AGraphic, nullptr, nullptr, APicHAlign, APicVAlign, AState,
+                               AText, ATxtHAlign, {fsBold},
+                               CouleurPoliceCumul(AState, ALevel, ALevels), bsClear, true, true);
 }
 
 TVelmontListe::TResultatPicto TVelmontListe::DrawPicEditableCumul(
@@ -388,8 +420,9 @@ TVelmontListe::TResultatPicto TVelmontListe::DrawPicEditableCumul(
     std::int32_t ALevel, std::int32_t ALevels, TAlignment ATxtHAlign) {
     TTracePeinture trace(*this, u"DrawPicEditableCumul");
     DrawEditableCumul(ARect, {}, AState, ATxtHAlign, ALevel, ALevels);
-    return DessinerCellulePicto(ARect, AGraphic, nullptr, nullptr, APicHAlign, APicVAlign, AState,
-                                AText, ATxtHAlign, {fsBold}, clBlack, bsClear, true);
+    return PeindreCellulePicto(ARect, AGraphic, nullptr, nullptr, APicHAlign, APicVAlign, AState,
+                               AText, ATxtHAlign, {fsBold},
+                               CouleurPoliceCumul(AState, ALevel, ALevels), bsClear, true, true);
 }
 
 TVelmontListe::TResultatPicto TVelmontListe::DrawPicShadeCell(
@@ -404,8 +437,12 @@ TVelmontListe::TResultatPicto TVelmontListe::DrawPicShadeCell(
         return r;
     }
     DrawShadeCell(ARect, {}, AState, ATxtHAlign, AFontStyle, AIndent);
-    return DrawPicCell(ARect, AGraphic, AState, APicHAlign, APicVAlign, AText, ATxtHAlign,
-                       AFontStyle, CouleurPoliceOmbre(), bsClear);
+    // The shade colour as the shaded text cell uses it: as it is, the
+    // selection's text colour on a selected row.
+    const TColor police =
+        AState.Contient(gdSelected) ? CouleurPoliceEtat(AState, clDefault) : CouleurPoliceOmbre();
+    return PeindreCellulePicto(ARect, AGraphic, nullptr, nullptr, APicHAlign, APicVAlign, AState,
+                               AText, ATxtHAlign, AFontStyle, police, bsClear, true, true);
 }
 
 }  // namespace vx

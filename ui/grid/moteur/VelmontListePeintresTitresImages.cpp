@@ -202,17 +202,21 @@ TVelmontListe::TResultatTitrePicto TVelmontListe::DessinerTitrePicto(
             r.RectTexte = dessinerTexte({ARect.Left, ARect.Top, r.RectImage.Left, ARect.Bottom},
                                         taCenter, true);
             break;
+        // The text's rectangle reaches the cell's edge on the side away from
+        // the picture: aligned towards the picture, the words stay where the
+        // block puts them, and a title painter that indents its text does
+        // not cut them.
         case ptpCenterPicLeftTxt:
-            r.RectTexte =
-                dessinerTexte({debutBloc, ARect.Top, debutBloc + largeurTexte, ARect.Bottom},
-                              taRightJustify, false);
             r.RectImage = rectPicto(debutBloc + largeurTexte + ecart);
+            r.RectTexte =
+                dessinerTexte({ARect.Left, ARect.Top, r.RectImage.Left - ecart, ARect.Bottom},
+                              taRightJustify, false);
             break;
         case ptpCenterPicRightTxt:
             r.RectImage = rectPicto(debutBloc);
-            r.RectTexte = dessinerTexte({r.RectImage.Right + ecart, ARect.Top,
-                                         r.RectImage.Right + ecart + largeurTexte, ARect.Bottom},
-                                        taLeftJustify, false);
+            r.RectTexte =
+                dessinerTexte({r.RectImage.Right + ecart, ARect.Top, ARect.Right, ARect.Bottom},
+                              taLeftJustify, false);
             break;
     }
     r.RectImage = APicture(r.RectImage);

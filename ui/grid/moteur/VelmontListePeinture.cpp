@@ -516,7 +516,12 @@ void TVelmontListe::DessinerCadreCelluleCourante() {
 void TVelmontListe::PeindreGrille() {
     FPeintureEnCours = true;
     // A pass that stops early or fails is no longer running.
-    TGardeSortie finPasse([this] { FPeintureEnCours = false; });
+    // Painters called after the pass (an in-place editor measuring its
+    // text, a drawn control) find the list's font, not the last cell's.
+    TGardeSortie finPasse([this] {
+        FPeintureEnCours = false;
+        ReinitialiserPoliceCanvas();
+    });
     FCouleurSelectionCourante = CouleurAccent();
     if (FListe && FListe->BarreRechercheVisible())
         FMotsRecherche = MotsDeRecherche(FListe->TexteBarreRecherche());

@@ -91,6 +91,14 @@ TTexteCompare FormeDeRecherche(StringView ATexte, const std::vector<TCaractere>&
     TTexteCompare forme;
     for (std::size_t c = 0; c < ACaracteres.size(); ++c) {
         const StringView car = ATexte.substr(ACaracteres[c].Debut, ACaracteres[c].Longueur);
+        // Plain ASCII needs neither the accent table nor ICU: every visible
+        // cell goes through here while the search bar shows.
+        if (car.size() == 1 && car[0] < 0x80) {
+            const Char u = car[0] >= u'a' && car[0] <= u'z' ? Char(car[0] - u'a' + u'A') : car[0];
+            forme.Texte += u;
+            forme.Origine.push_back(c);
+            continue;
+        }
         const String plie = MajusculesInvariantes(Chaine::SupprimerAccents(car));
         forme.Texte += plie;
         forme.Origine.insert(forme.Origine.end(), plie.size(), c);

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "ui/grid/tests/GrilleFenetreEssai.h"
+#include "ui/grid/tests/SourceLignesEssai.h"
 
 namespace vx {
 namespace {
@@ -241,37 +243,51 @@ TEST_F(PassePeinture, LeSoulignementDesTitresNeVaQueSousLesColonnesQuiLeDemanden
     EXPECT_EQ(Pixel(Grille->CellRect(2, 0).Left + 1, y), kLignes);
 }
 
-// Sort key 1 puts an arrow in the frame colour at the bottom of its
-// column's title: pointing up for an ascending key (widest at its base).
-TEST_F(PassePeinture, LaFlecheDeTriSeDessineSousLeTitreDeSaColonne) {
-    AjouterColonnes({u"N", u"A", u"B"}, 90);
+// A sort key puts an arrow at the bottom of its column's title, its
+// direction from the data source: up for ascending (widest at its base),
+// down for descending. Key 1 is filled in the frame colour; key 2 is only
+// outlined in it, around white.
+TEST_F(PassePeinture, LesFlechesDeTriSuiventLeSensDeLaSource) {
+    AjouterColonnes({u"N", u"A", u"B", u"C"}, 90);
     // No caption: the title's text would share the frame's colour.
-    for (std::int32_t c = 0; c < 3; ++c) {
+    for (std::int32_t c = 0; c < 4; ++c) {
         Grille->GetColonneGrille(c)->TitreCourt.clear();
         Grille->GetColonneGrille(c)->TitreLong.clear();
     }
-    Liste->SetNombreTris(1);
-    Liste->SetColonnesTri(u"B", u"");
+    auto source = RefPtr<tests::TSourceLignesEssai>(Creer<tests::TSourceLignesEssai>());
+    Grille->SetInterfaceur(RefPtr<IInterfaceurListe>(source.get()));
+    Liste->SetNombreTris(2);
+    Liste->SetColonnesTri(u"B", u"C");
     Montrer();
-    Repeindre();
     const TColor cadre = Grille->CouleurCadre();
-    auto compter = [&](std::int32_t ACol, std::vector<int>& AParLigne) {
+    // The frame-coloured pixels of each pixel row of a column's title.
+    auto parLigne = [&](std::int32_t ACol) {
+        std::vector<int> lignes;
         const TRect r = Grille->CellRect(ACol, Grille->FixedRows() - 1);
-        int total = 0;
-        AParLigne.clear();
         for (int y = r.Top; y < r.Bottom; ++y) {
             int n = 0;
             for (int x = r.Left; x < r.Right; ++x) n += Pixel(x, y) == cadre ? 1 : 0;
-            if (n > 0) AParLigne.push_back(n);
-            total += n;
+            if (n > 0) lignes.push_back(n);
         }
-        return total;
+        return lignes;
     };
-    std::vector<int> lignesA, lignesB;
-    EXPECT_EQ(compter(1, lignesA), 0);
-    ASSERT_GT(compter(2, lignesB), 0);
-    ASSERT_GE(lignesB.size(), 2u);
-    EXPECT_GT(lignesB.back(), lignesB.front());
+    for (const std::int8_t sens : {std::int8_t{1}, std::int8_t{-1}}) {
+        source->SetSensTri({sens, 1});
+        Repeindre();
+        EXPECT_TRUE(parLigne(1).empty()) << "a column without key";
+        const std::vector<int> b = parLigne(2);
+        ASSERT_GE(b.size(), 2u) << int{sens};
+        if (sens > 0)
+            EXPECT_GT(b.back(), b.front());
+        else
+            EXPECT_GT(b.front(), b.back());
+    }
+    // Key 2: an outline only, so no pixel row is filled across.
+    const std::vector<int> c = parLigne(3);
+    ASSERT_GE(c.size(), 3u);
+    const std::vector<int> b = parLigne(2);
+    EXPECT_LT(*std::max_element(c.begin() + 1, c.end() - 1), *std::max_element(b.begin(), b.end()));
+    Grille->SetInterfaceur(nullptr);
 }
 
 TEST_F(PassePeinture, UneColonneSurligneeEstVoileeDansLaCouleurDuCadre) {
@@ -348,6 +364,28 @@ TEST_F(PassePeinture, UneGrilleDesactiveeEstVoileeQuandElleLeDemande) {
     Grille->SetEnabled(true);
     Repeindre();
     EXPECT_EQ(Pixel(x, y), kBlanc);
+}
+
+// A column that paints its cells in bold.
+class TColonneGrasse : public TInfoColonne {
+public:
+    TColonneGrasse() : TInfoColonne(u"Gras", 60, u"") {}
+    void DessinerCellule(std::int32_t, std::int32_t, TRect&, TListKlxDrawState) override {
+        KLXStringList->GetCanvasDessin()->Font.SetStyle({fsBold});
+    }
+};
+
+// Each cell starts from the list's font, and so does whatever paints after
+// the pass.
+TEST_F(PassePeinture, ApresLaPasseLeCanvasRetrouveLaPoliceDeLaListe) {
+    AjouterColonnes({u"N"});
+    Grille->AjouterColonne(std::make_unique<TColonneGrasse>());
+    Grille->SetRowCount(3);
+    Montrer();
+    Repeindre();
+    const TFont& police = Grille->GetCanvasDessin()->Font;
+    EXPECT_TRUE(police.Style().EstVide());
+    EXPECT_EQ(police.Name(), Grille->Font().Name());
 }
 
 // The search bar's text becomes the pass's words: upper case, without

@@ -10,6 +10,7 @@
 
 #include "foundation/streams/RegistreRessources.h"
 #include "ui/drawing/images/ImagePngVX.h"
+#include "ui/drawing/tests/ModeSombre.h"
 #include "ui/grid/tests/PeintresImagesEssai.h"
 #include "ui/lists/CanvasExportCSV.h"
 
@@ -125,6 +126,25 @@ TEST_F(PeintresImages, ImageCentreeLeTexteCentreSeColleAvantElle) {
     const int debutTexte = PremiereEncre(r, fond);
     const int avant = debutTexte - r.Left;
     const int apres = r.Right - 1 - droiteImage;
+    EXPECT_LE(std::abs(avant - apres), 3) << avant << " / " << apres;
+}
+
+TEST_F(PeintresImages, ImageCentreeLeTexteADroiteLaSuit) {
+    const auto image = Image(16, 16, kMagenta);
+    const TRect r = Cellule();
+    Grille->DrawPicCell(r, image.get(), {}, taCenter, vaCenter, u"Texte long", taRightJustify);
+    const TColor fond = FondDe(r);
+    const auto [gaucheImage, droiteImage] = ColonnesDe(r, kMagenta);
+    ASSERT_EQ(droiteImage - gaucheImage + 1, 16);
+    EXPECT_EQ(PremiereEncre({r.Left, r.Top, gaucheImage, r.Bottom}, fond), -1);
+    // The text starts one gap after the picture and is written whole.
+    const int debutTexte = PremiereEncre({droiteImage + 1, r.Top, r.Right, r.Bottom}, fond);
+    EXPECT_GE(debutTexte, droiteImage + 1 + 2);
+    EXPECT_LE(debutTexte, droiteImage + 1 + 4);
+    const int finTexte = DerniereEncre(r, fond);
+    EXPECT_GE(finTexte - debutTexte + 3, Canvas().TextWidth(u"Texte long"));
+    const int avant = gaucheImage - r.Left;
+    const int apres = r.Right - 1 - finTexte;
     EXPECT_LE(std::abs(avant - apres), 3) << avant << " / " << apres;
 }
 
@@ -343,6 +363,153 @@ TEST_F(PeintresImages, LesCumulsEtLesOmbresGardentLeurFondSousLImage) {
         EXPECT_EQ(Pixel(r.Right - 2, r.Top + 1), Pixel(reference.Right - 2, reference.Top + 1));
         EXPECT_EQ(ColonnesDe(r, kMagenta).first, r.Left + 4);
     }
+}
+
+// One sheet of every picture painter, in light and in dark mode, saved for
+// review as sorties/peintres-images-clair.png and -sombre.png.
+TEST_F(PeintresImages, EnModeSombreLeCumulAImageEcritDansLaCouleurDuCumul) {
+    const auto image = Image(16, 16, kMagenta);
+    const TRect r = Cellule();
+    const TRect texte{r.Left + 22, r.Top, r.Right, r.Bottom};
+    {
+        tests::TModeSombre sombre(true);
+        Grille->AppliquerJeuCouleurs(Grille->JeuCouleurs());
+        const TColor police = ColorToRGB(Grille->CouleurPoliceCumul({}, 2, 4));
+        Grille->DrawPicCumul(r, image.get(), taLeftJustify, vaCenter, {}, u"Total général", 2, 4,
+                             taLeftJustify);
+        EXPECT_GT(Compter(texte, police), 0);
+        // The state's colour for black would be white: none of it here.
+        if (police != TColor(0xFFFFFF)) {
+            EXPECT_EQ(Compter(texte, TColor(0xFFFFFF)), 0);
+        }
+    }
+    Grille->AppliquerJeuCouleurs(Grille->JeuCouleurs());
+}
+
+TEST_F(PeintresImages, GlypheEtFormeLaissentUneZoneDIndiceSurLeurImage) {
+    TypeInfoChar glyphe = TypeInfoChar::CreateBasic(0xF007, clDefault, efsNormal, rNormal);
+    glyphe.HintCommentaire = u"Absent";
+    TShapeInfos forme;
+    forme.FShape = csCircle;
+    forme.FColors = TCtrlColors::CreateOne(clRed);
+    forme.FHint = u"Urgent";
+    const std::size_t avant = Grille->Hints().size();
+    const auto g =
+        Grille->DrawOrnafontCell(Cellule(), glyphe, {}, taLeftJustify, vaCenter, u"Jean");
+    const auto f = Grille->DrawShapeCell(Cellule(40), forme, {}, taRightJustify, vaCenter, u"Paul");
+    // One zone each, over the picture only.
+    ASSERT_EQ(Grille->Hints().size(), avant + 2);
+    const auto& zoneGlyphe = Grille->Hints()[avant];
+    EXPECT_EQ(zoneGlyphe.FTexte, u"Absent");
+    EXPECT_EQ(zoneGlyphe.FRect, g.RectImage);
+    EXPECT_TRUE(zoneGlyphe.FPicto);
+    const auto& zoneForme = Grille->Hints()[avant + 1];
+    EXPECT_EQ(zoneForme.FTexte, u"Urgent");
+    EXPECT_EQ(zoneForme.FRect, f.RectImage);
+    EXPECT_FALSE(g.RectImage.EstVide());
+    EXPECT_FALSE(f.RectImage.EstVide());
+}
+
+TEST_F(PeintresImages, UnGlypheSansFondPrendLaCouleurDeLEtat) {
+    struct Cas {
+        bool Sombre;
+        TListKlxDrawState Etat;
+        TColor Attendue;
+    };
+    const Cas cas[] = {
+        {false, {}, TColor(0x0000FF)},
+        {true, {}, TColor(0x918BF5)},
+        {false, {gdSelected}, ColorToRGB(clHighlightText)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Sombre ? "sombre" : "clair");
+        tests::TModeSombre mode(c.Sombre);
+        Grille->AppliquerJeuCouleurs(Grille->JeuCouleurs());
+        Grille->SetCouleurSelectionCourante(TColor(0x776E6B));
+        const TRect r = Cellule();
+        Effacer(r, TColor(0x776E6B));
+        const TypeInfoChar rouge =
+            TypeInfoChar::CreateBasic(0xF007, TColor(0x0000FF), efsNormal, rNormal);
+        const TRect boite = Grille->DrawOrnafontType(r, rouge, c.Etat, taCenter, vaCenter);
+        EXPECT_GT(Compter(boite, c.Attendue), 0);
+        if (c.Attendue != TColor(0x0000FF)) {
+            EXPECT_EQ(Compter(boite, TColor(0x0000FF)), 0);
+        }
+    }
+    Grille->AppliquerJeuCouleurs(Grille->JeuCouleurs());
+}
+
+TEST_F(PeintresImages, LaColonneDeCochesGardeLeFondDeLaListe) {
+    Grille->SetColonneCoche(true);
+    const TRect premiere{0, 10, Grille->GetColWidths(0), 30};
+    Effacer(premiere, clRed);
+    Grille->DrawStdCoche(premiere, csCocheVideAvecCadre, false);
+    EXPECT_EQ(Pixel(premiere.Left + 1, premiere.Top + 1), Grille->CouleurFond());
+    // A cell further right is left to its row.
+    const TRect autre{Grille->GetColWidths(0) + 10, 10, Grille->GetColWidths(0) + 40, 30};
+    Effacer(autre, clRed);
+    Grille->DrawStdCoche(autre, csCocheVideAvecCadre, false);
+    EXPECT_EQ(Pixel(autre.Left + 1, autre.Top + 1), clRed);
+}
+
+TEST_F(PeintresImages, PlancheDesPeintresEnClairEtEnSombre) {
+    const auto image = Image(16, 16, kMagenta);
+    TypeInfoChar glyphe = TypeInfoChar::CreateBasic(0xF007, clDefault, efsNormal, rNormal);
+    TShapeInfos rond;
+    rond.FShape = csCircle;
+    rond.FColors = TCtrlColors::CreateOne(TColor(0x1B9465));
+    rond.FSurface = sRemplie;
+    rond.FText = u"U";
+    TShapeInfos etiquette = rond;
+    etiquette.FShape = csRoundRect;
+    etiquette.FColors = TCtrlColors::CreateOne(TColor(0xD5780E));
+    TColor fondClair = clNone;
+    for (const bool sombre : {false, true}) {
+        SCOPED_TRACE(sombre ? "sombre" : "clair");
+        tests::TModeSombre mode(sombre);
+        Grille->AppliquerJeuCouleurs(Grille->JeuCouleurs());
+        Grille->SetCouleurSelectionCourante(clHighlight);
+        Effacer({0, 0, Grille->Bitmap().Width(), Grille->Bitmap().Height()}, Grille->CouleurFond());
+        const auto cellule = [](int ACol, int ALigne, int ALargeur = 120) {
+            return TRect{4 + ACol * 124, 4 + ALigne * 24, 4 + ACol * 124 + ALargeur,
+                         4 + ALigne * 24 + 22};
+        };
+        Grille->DrawPicCell(cellule(0, 0), image.get(), {}, taLeftJustify, vaCenter, u"Gauche");
+        Grille->DrawPicCell(cellule(1, 0), image.get(), {gdAlternate1}, taCenter, vaCenter,
+                            u"Centre", taCenter);
+        Grille->DrawPicCell(cellule(2, 0), image.get(), {gdSelected}, taRightJustify, vaCenter,
+                            u"Droite");
+        Grille->DrawOrnafontCell(cellule(0, 1), glyphe, {}, taLeftJustify, vaCenter, u"Glyphe");
+        Grille->DrawShapeCell(cellule(1, 1), rond, {gdNotEditable}, taLeftJustify, vaCenter,
+                              u"Forme");
+        Grille->DrawShapeText(cellule(2, 1), u"ABS", etiquette, {}, taCenter, vaCenter);
+        for (int i = 1; i <= csCocheVideInactiveAvecCadre; ++i) {
+            const auto coche = static_cast<TypeCocheSelec>(i);
+            const int x = 4 + (i - 1) * 44;
+            Grille->DrawStdCoche({x, 52, x + 40, 74}, coche, false);
+            Grille->DrawStdCoche({x, 76, x + 40, 98}, coche, true);
+        }
+        Grille->DrawPicTitle(cellule(0, 4), image.get(), ptpLeftPicCenterTxt, u"Titre", u"");
+        Grille->DrawOrnafontTitle(cellule(1, 4), glyphe, ptpCenterPicRightTxt, u"Titre", u"");
+        Grille->DrawStdCocheTitle(cellule(2, 4, 40), csCocheVerteAvecCadre);
+        Grille->DrawStdHTML(cellule(0, 5, 244), u"<b>Dupont</b> &amp; <i>fils</i>", {});
+        Grille->DrawStdHTML(cellule(2, 5), u"<b>Martin</b>", {gdSelected});
+        Grille->DrawPicCumul(cellule(0, 6), image.get(), taLeftJustify, vaCenter, {}, u"Total", 2,
+                             4, taLeftJustify);
+        Grille->DrawPicShadeCell(cellule(1, 6), image.get(), taLeftJustify, vaCenter, {}, u"Ombre",
+                                 taLeftJustify, {}, -1);
+        Sauver(sombre ? QStringLiteral("peintres-images-sombre")
+                      : QStringLiteral("peintres-images-clair"));
+        // The painters fill their cells with the state colours of the mode.
+        const TColor fond = Pixel(cellule(0, 0).Right - 2, cellule(0, 0).Top + 1);
+        EXPECT_EQ(fond, Grille->CouleurFondEtat({}));
+        if (sombre) {
+            EXPECT_NE(fond, fondClair);
+        } else {
+            fondClair = fond;
+        }
+    }
+    Grille->AppliquerJeuCouleurs(Grille->JeuCouleurs());
 }
 
 TEST_F(PeintresImages, LExportRecoitImagesEtTextesSansRienDessiner) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/text/Utf.h"
+#include "ui/drawing/tests/ModeSombre.h"
 #include "ui/grid/tests/PeintresTexteEssai.h"
 #include "ui/html/DrawHTML.h"
 
@@ -214,6 +215,12 @@ TEST_F(PeintresTexte, UneCelluleEditableMontreUnChampBlancEntreDeuxBandesDeLaCou
     EXPECT_EQ(Canvas().Pixel(x, cellule.Bottom - marge), bande);
     EXPECT_EQ(Canvas().Pixel(x, cellule.Bottom - 1), bande);
 
+    {
+        tests::TModeSombre sombre(true);
+        Grille->DessinerCelluleEditable(cellule, u"", {}, bande, taLeftJustify, clDefault, {});
+        EXPECT_EQ(Canvas().Pixel(x, cellule.Top + marge), clBlack) << "dark mode";
+    }
+
     Grille->SetCouleurSelectionCourante(clHighlight);
     Grille->DessinerCelluleEditable(cellule, u"", {gdSelected}, bande, taLeftJustify, clDefault,
                                     {});
@@ -232,6 +239,36 @@ TEST_F(PeintresTexte, UneCelluleDesactiveePorteUnTiretAuCentreDeHuitPixelsOuNeuf
         EXPECT_EQ(Canvas().Pixel(fin - 1, cy), Grille->CouleurLignes()) << largeur;
         EXPECT_EQ(Canvas().Pixel(fin, cy), Grille->CouleurFondDesactive()) << largeur;
         EXPECT_EQ(Canvas().Pixel(cx, cy - 1), Grille->CouleurFondDesactive()) << largeur;
+    }
+}
+
+TEST_F(PeintresTexte,
+       UneCelluleOmbreeGardeSonFondSaufSelectionneeQuandLaGrilleSelectionneParCellule) {
+    Grille->SetCouleurSelectionCourante(clHighlight);
+    const TListKlxDrawState selection{gdSelected};
+    const struct {
+        bool ParCellule;
+        TListKlxDrawState Etat;
+        TColor Fond;
+    } cas[] = {{false, {}, Grille->CouleurFondOmbre()},
+               {false, selection, Grille->CouleurFondOmbre()},
+               {true, {}, Grille->CouleurFondOmbre()},
+               {true, selection, ColorToRGB(clHighlight)}};
+    for (const auto& c : cas) {
+        TListOptions options = Grille->Options();
+        if (c.ParCellule)
+            options.Inclure(goCellSelect);
+        else
+            options.Exclure(goCellSelect);
+        Grille->SetOptions(options);
+        const TRect cellule = Cellule({10, 30, 150, 52}, clYellow);
+        Canvas().Font.SetColor(clRed);
+        Grille->DrawShadeCell(cellule, u"ombre", c.Etat);
+        EXPECT_EQ(Canvas().Pixel(cellule.Right - 2, cellule.Top + 1), c.Fond) << c.ParCellule;
+        // Only an unselected cell takes the shade's text colour.
+        const bool selectionnee = c.Etat.Contient(gdSelected);
+        EXPECT_EQ(Canvas().Font.Color(), selectionnee ? clRed : Grille->CouleurPoliceOmbre())
+            << c.ParCellule;
     }
 }
 
@@ -269,13 +306,14 @@ TEST_F(PeintresTexte, LaMesureDesTaillesPrendLeTitreLongSaufQuandLUtilisateurTai
     const struct {
         TModeExport Mode;
         bool TailleColonnes;
-        int LargeurCellule;
+        int LargeurCellule, HauteurCellule;
         bool Long;
     } cas[] = {
-        {meCalcSize, false, 20, true},
-        {meCalcSize, true, 2 * largeurLong, false},
-        {meCSV, false, 20, false},
-        {meCSV, false, 2 * largeurLong, true},
+        {meCalcSize, false, 20, 30, true},
+        {meCalcSize, true, 2 * largeurLong, 30, false},
+        {meCSV, false, 20, 30, false},
+        {meCSV, false, 2 * largeurLong, 30, true},
+        {meCSV, false, 2 * largeurLong, 5, false},
     };
     for (const auto& c : cas) {
         TListOptions options = Grille->Options();
@@ -284,7 +322,7 @@ TEST_F(PeintresTexte, LaMesureDesTaillesPrendLeTitreLongSaufQuandLUtilisateurTai
         else
             options.Exclure(goColSizing);
         Grille->SetOptions(options);
-        const TRect cellule{0, 0, c.LargeurCellule, 30};
+        const TRect cellule{0, 0, c.LargeurCellule, c.HauteurCellule};
         auto exportation =
             Exporter(c.Mode, cellule, [&] { Grille->DrawTitle(cellule, longTitre, court); });
         if (c.Mode == meCalcSize)
