@@ -223,9 +223,13 @@ TRect TVelmontListe::DessinerElement(const TElementInfo& AElement, const TRect& 
         case pkShapeEF:
             return DrawShapeOrnafont(AZone, AElement.FInfoChar, AElement.FInfoShape, p.Etat,
                                      AAlignement, AElement.FVAlign);
-        case pkShapeTxt:
-            return DrawShapeText(AZone, AElement.FText, AElement.FInfoShape, p.Etat, AAlignement,
+        case pkShapeTxt: {
+            // A shape made with its own text carries it in the shape.
+            const String& texte =
+                AElement.FText.empty() ? AElement.FInfoShape.FText : AElement.FText;
+            return DrawShapeText(AZone, texte, AElement.FInfoShape, p.Etat, AAlignement,
                                  AElement.FVAlign);
+        }
         case pkPng:
             return DessinerCellulePicto(AZone, ImageRessource(AElement.FText), nullptr, nullptr,
                                         AAlignement, AElement.FVAlign, p.Etat, {}, taLeftJustify,

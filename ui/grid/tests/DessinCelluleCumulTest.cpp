@@ -148,5 +148,49 @@ TEST_F(DessinCumul, UneColonneQuiNeDecritRienLaisseLaCelluleEnFond) {
     EXPECT_EQ(appels[1][0].CouleurPinceau, Grille().CouleurFondEtat({gdNotEditable}));
 }
 
+// Three levels, drawn as cells: the row of level 2 repeats column 0 as a
+// shaded indentation and carries its text after the deploy triangle in
+// column 1.
+TEST(DessinCumulCellules, UneLigneDeCellulesOmbreSaRepetitionEtEcritSonTexteDansSaColonne) {
+    GrilleArbreEssai essai;
+    essai.Source.Modele = TypeInfoCumul::CreateLevel(false, 1, 3, dcCellule);
+    essai.Source.Modele.Texte = u"Niveau";
+    essai.Source.Ajouter(1, 0, true);
+    essai.Source.Ajouter(2, 1, true);
+    essai.Source.Ajouter(3, 2);
+    essai.Relire();
+    TVelmontListe& g = *essai.Grille;
+    g.SetColWidth(1, 200);
+    TCanvasEnregistreur canvas{TRect{0, 0, 800, 400}};
+    g.SetCanvasAlternatif(&canvas);
+    TypeInfosDessin info;
+    g.CalcDrawInfo(info);
+    const std::int32_t ligne = g.FixedRows() + 1;  // article 2
+
+    const auto peindre = [&](std::int32_t ACol) {
+        canvas.Vider();
+        TypeInfosCell infos;
+        g.DessinerCellule(info, ACol, ligne, g.CellRect(ACol, ligne), {}, infos);
+        return canvas.Appels();
+    };
+    const auto repetee = peindre(0);
+    ASSERT_FALSE(repetee.empty());
+    EXPECT_EQ(repetee.front().Nom, "FillRect");
+    EXPECT_EQ(repetee.front().CouleurPinceau, g.CouleurFondOmbre());
+
+    const auto niveau = peindre(1);
+    const TAppelCanvas* texte = nullptr;
+    for (const TAppelCanvas& a : niveau)
+        if (a.Nom == "TextOut") texte = &a;
+    ASSERT_NE(texte, nullptr);
+    EXPECT_EQ(texte->Texte, u"Niveau");
+    TypeInfoCumul cumul;
+    TypeInfosCell infos;
+    ASSERT_TRUE(g.GetInfosCumulCellule(1, ligne, cumul, infos));
+    EXPECT_GE(texte->Valeurs[0], g.GetLargeurIndentation(cumul, false))
+        << "the text starts after the triangle";
+    g.SetCanvasAlternatif(nullptr);
+}
+
 }  // namespace
 }  // namespace vx
