@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/grid/tests/SourceArbreEssai.h"
 #include "ui/window/CanvasEnregistreur.h"
 
@@ -146,6 +147,14 @@ TEST_F(DessinCumul, UneColonneQuiNeDecritRienLaisseLaCelluleEnFond) {
     ASSERT_EQ(appels[1].size(), 1u);
     EXPECT_EQ(appels[1][0].Nom, "FillRect");
     EXPECT_EQ(appels[1][0].CouleurPinceau, Grille().CouleurFondEtat({gdNotEditable}));
+}
+
+TEST_F(DessinCumul, LEspionNEcritRienDansLeTexteCaptureDUneCellule) {
+    const bool ancien = EspionPeinturesActif;
+    EspionPeinturesActif = true;
+    TGardeSortie remettre([ancien] { EspionPeinturesActif = ancien; });
+    std::int32_t largeur = 0;
+    EXPECT_EQ(Grille().GetTexteCellule({1, Ligne(2)}, largeur), u"B-2");
 }
 
 // Three levels, drawn as cells: the row of level 2 repeats column 0 as a
