@@ -936,6 +936,7 @@ protected:
     bool EstRepetition(TCelluleCumul& ACellule, TRect& ARect);
     bool SousEditeurOuvert(std::int32_t ACol, std::int32_t ARow);
     void NoterEspionPeintures(std::int32_t ACol, std::int32_t ARow, const TRect& ARect);
+    void DessinerElements(std::span<const TElementInfo> AElements, std::int32_t ADirection);
     // Draws AElement in AZone with AAlignement; returns where it drew.
     TRect DessinerElement(const TElementInfo& AElement, const TRect& AZone, TAlignment AAlignement);
     void DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInfos,

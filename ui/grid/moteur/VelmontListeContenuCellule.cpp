@@ -161,7 +161,8 @@ void TVelmontListe::DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInf
             p.Etat = AState;
             p.CouleurFond = APourCumul ? GetCanvasDessin()->Brush.Color : CouleurFondEtat(AState);
             p.CouleurPolice = CouleurPoliceEtat(AState, police);
-            DessinerElementsCellule(TElementInfos{i.FSingleElementInfo}, kElementSeul);
+            // The cell's one element, without a list made for it.
+            DessinerElements({&i.FSingleElementInfo, 1}, kElementSeul);
             break;
         }
         case dwTexte:
@@ -180,6 +181,11 @@ void TVelmontListe::DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInf
 
 void TVelmontListe::DessinerElementsCellule(const TElementInfos& AElements,
                                             std::int32_t ADirection) {
+    DessinerElements(AElements, ADirection);
+}
+
+void TVelmontListe::DessinerElements(std::span<const TElementInfo> AElements,
+                                     std::int32_t ADirection) {
     TPlacementElements& p = FPlacementElements;
     for (const TElementInfo& element : AElements) {
         // Each element takes its own width from the side it starts at, as
