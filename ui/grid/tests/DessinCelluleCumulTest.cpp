@@ -157,6 +157,49 @@ TEST_F(DessinCumul, LEspionNEcritRienDansLeTexteCaptureDUneCellule) {
     EXPECT_EQ(Grille().GetTexteCellule({1, Ligne(2)}, largeur), u"B-2");
 }
 
+// A column that notes the custom drawing of grouping rows.
+class TColonnePersonnalisee : public TInfoColonne {
+public:
+    struct TAppel {
+        std::uint32_t Cle;
+        TRect Cellule, Ligne;
+    };
+    std::vector<TAppel> Appels;
+    TColonnePersonnalisee() : TInfoColonne(u"Perso", 80, u"") {}
+    void DessinerCumulPersonnalise(std::uint32_t ANumero, const TRect& ACellRect,
+                                   const TRect& ALineRect, TListKlxDrawState,
+                                   const TypeInfoCumul&) override {
+        Appels.push_back({ANumero, ACellRect, ALineRect});
+    }
+};
+
+TEST_F(DessinCumul, UneLignePersonnaliseeLaisseChaqueColonneCompleterSaCellule) {
+    Essai.Source.Modele = TypeInfoCumul::CreateLevel(false, 1, 2, dcLigneCustom);
+    Essai.Source.Modele.CustomColIndex = -1;
+    Essai.Source.Modele.Texte = u"Groupe";
+    auto colonne = std::make_unique<TColonnePersonnalisee>();
+    TColonnePersonnalisee& perso = *colonne;
+    Grille().AjouterColonne(std::move(colonne));
+    const std::int32_t ligne = Ligne(1);
+    const auto appels = PeindreLigne(ligne);
+    const std::int32_t col = Grille().ColCount() - 1;
+    ASSERT_LT(static_cast<std::size_t>(col), appels.size()) << "the custom column is shown";
+    ASSERT_EQ(perso.Appels.size(), 1u);
+    EXPECT_EQ(perso.Appels[0].Cle, 1u);
+    const TRect cellule = Grille().CellRect(col, ligne);
+    EXPECT_EQ(perso.Appels[0].Cellule, cellule);
+    // Away from the triangle's column, the line starts where the row's
+    // buttons end and runs to the cells' end.
+    TypeInfoCumul cumul;
+    TypeInfosCell infos;
+    ASSERT_TRUE(Grille().GetInfosCumulCellule(col, ligne, cumul, infos));
+    EXPECT_EQ(perso.Appels[0].Ligne, (TRect{Grille().GetFinBoutonsCumul(cumul), cellule.Top,
+                                            Info().GrilleX, cellule.Bottom}));
+    // Every cell of the row gets its own background.
+    for (std::size_t c = 0; c < appels.size(); ++c)
+        EXPECT_FALSE(appels[c].empty()) << "column " << c;
+}
+
 // Three levels, drawn as cells: the row of level 2 repeats column 0 as a
 // shaded indentation and carries its text after the deploy triangle in
 // column 1.
