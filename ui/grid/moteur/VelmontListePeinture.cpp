@@ -17,14 +17,19 @@
 #include "foundation/objects/GardeSortie.h"
 #include "foundation/text/Chaine.h"
 #include "foundation/text/ChainesBase.h"
+#include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/etats/FonctionsDessin.h"
 #include "ui/drawing/texte/TypesDessin.h"
+#include "ui/grid/colonnes/BoutonTitre.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
+#include "ui/html/DrawHTML.h"
 
 namespace vx {
+
+VX_RESOURCESTRING(VelmontListe_RS_VoirSourceHtml, u"Voir le source HTML de la cellule");
 
 namespace {
 
@@ -46,6 +51,24 @@ void Remplir(TCanvas& ACanvas, const TRect& R, TColor ACouleur) {
 bool AvecBord(const TAbstractInfoColonne* AColonne, TColonneBorder ABord) {
     return AColonne == nullptr || AColonne->Borders.Contient(ABord);
 }
+
+// The icon-font glyph of the HTML debug button, and its colours.
+constexpr char16_t kGlypheDebugHtml = 61832;
+constexpr TColor kPoliceDebugHtml{0x0000FF};
+
+// The button that shows an HTML cell's source; it carries the document.
+class TBoutonDebugHtml : public TBoutonTitre {
+public:
+    TBoutonDebugHtml(TVelmontListe& AGrille, THtmlDocument* ADocument)
+        : TBoutonTitre(
+              &AGrille, AGrille.GetCanvasDessin(), AGrille.GetCanvasControle(),
+              TypeInfoChar::CreateBasic(kGlypheDebugHtml, kPoliceDebugHtml, efsNormal, rNormal)) {
+        FInfoObjet = ADocument;
+        SetName(u"DebugHtml");
+        SetHint(ChargerChaineRessource(VelmontListe_RS_VoirSourceHtml));
+        SetCouleurs(TCtrlColors::CreateMulti(kPoliceDebugHtml, clWhite, clDefault));
+    }
+};
 
 // The words of the search bar, upper case and without accents, for the
 // painters that mark what matches.
@@ -490,6 +513,34 @@ void TVelmontListe::PeindreControlesDessinesGrille(bool AAvantPasse) {
     }
 }
 
+void TVelmontListe::SupprimerBoutonsDebugHtml() {
+    // Always: the documents they carry may be gone since the last pass.
+    for (TDrawControl* bouton : FBoutonsDebugHtml) RetirerControleDessine(bouton);
+    FBoutonsDebugHtml.clear();
+}
+
+void TVelmontListe::CreerBoutonsDebugHtml() {
+    const std::int32_t taille =
+        std::max(1, ValeurZoomDPI(std::min(22, FDefaultRowHeight)) - 2 * GetEcartElements());
+    for (THtmlDocument* document : FDocumentsHtml) {
+        const TRect zone = document->GetZoneRect();
+        if (zone.EstVide()) continue;
+        auto bouton = CreerPossede<TBoutonDebugHtml>(*this, document);
+        TBoutonDebugHtml* b = bouton.get();
+        // A document freed since the pass leaves the list: its button then
+        // does nothing.
+        b->SetOnClick([this, document](TObject*) {
+            const bool present = std::find(FDocumentsHtml.begin(), FDocumentsHtml.end(),
+                                           document) != FDocumentsHtml.end();
+            if (present && SurVoirSourceHtml) SurVoirSourceHtml(document);
+        });
+        b->SetBounds(zone.Right - taille, zone.Bottom - taille, taille, taille);
+        AjouterControleDessine(std::move(bouton));
+        b->SetVisible(true);
+        FBoutonsDebugHtml.push_back(b);
+    }
+}
+
 void TVelmontListe::DessinerCadreCelluleCourante() {
     if (!FEnEdition || FCelluleEditee.X < 0 || FCelluleEditee.Y < 0) return;
     TCanvas& canvas = *GetCanvasDessin();
@@ -527,6 +578,7 @@ void TVelmontListe::PeindreGrille() {
         FMotsRecherche = MotsDeRecherche(FListe->TexteBarreRecherche());
     else
         FMotsRecherche.clear();
+    SupprimerBoutonsDebugHtml();
     FDocumentsHtml.clear();
     FHints.clear();
     if (FListe) FListe->MajLibelleExtraction();
@@ -569,6 +621,7 @@ void TVelmontListe::PeindreGrille() {
 
     DessinerPositionFigee(canvas);
     canvas.Brush.Style = bsClear;
+    if (OptionsLibrairies().debug) CreerBoutonsDebugHtml();
     PeindreControlesDessinesGrille(false);
 
     canvas.Pen.Width = 1;
