@@ -943,7 +943,8 @@ protected:
                               bool APourCumul);
 
 public:
-    // --- The paint pass (VelmontListePeinture.cpp) ---------------------------
+    // --- The paint pass
+    //     (VelmontListePeinture.cpp, VelmontListeDecorsPeinture.cpp) ---------
     // Moves the top-left back as far as the last column and row stay shown.
     void RecadrerSurDerniereCellule();
     // A pass runs (a paint request that comes meanwhile is only counted).
@@ -987,6 +988,7 @@ protected:
         TListKlxDrawState Etat;
         TColor Fond = clNone, Police = clNone;
     };
+    static void RemplirRect(TCanvas& ACanvas, const TRect& R, TColor ACouleur);
     TRegionGrille RegionGrille(bool AColonnesFixes, bool ALignesFixes,
                                const TypeInfosDessin& AInfo);
     // The strip of the column cut by the client's right edge that lies
@@ -1016,7 +1018,7 @@ protected:
     void DessinerSoulignementTitres(TCanvas& ACanvas, const TypeInfosDessin& AInfo);
     void DessinerFlechesTri(const TypeInfosDessin& AInfo);
     void DessinerColonnesSurlignees(TCanvas& ACanvas);
-    void PeindreControlesDessinesGrille(bool AAvantPasse);
+    void PeindreControlesDessinesGrille();
     void SupprimerBoutonsDebugHtml();
     void CreerBoutonsDebugHtml();
     // The paint pass on the drawing canvas (the bitmap sized to the client).
