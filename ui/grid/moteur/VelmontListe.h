@@ -944,7 +944,8 @@ protected:
                               bool APourCumul);
 
 public:
-    // --- The paint pass (VelmontListePeinture.cpp) ---------------------------
+    // --- The paint pass
+    //     (VelmontListePeinture.cpp, VelmontListeDecorsPeinture.cpp) ---------
     // Moves the top-left back as far as the last column and row stay shown.
     void RecadrerSurDerniereCellule();
     // A pass runs (a paint request that comes meanwhile is only counted).
@@ -965,6 +966,11 @@ public:
     // in the canvas font) and its top; the arrow of sort key ACle (1 or 2).
     std::int32_t TailleFlecheTri(const TRect& ARect, std::int32_t& ATop);
     void DessinerFlecheTri(const TRect& ARect, std::int32_t ANumeroCle);
+    // With the library option debug, each HTML document drawn in a pass
+    // gets a button ("DebugHtml") at the bottom right of its drawn area;
+    // a click hands the document to this handler, which shows its source.
+    std::function<void(THtmlDocument* ADocument)> SurVoirSourceHtml;
+    const std::vector<TDrawControl*>& BoutonsDebugHtml() const { return FBoutonsDebugHtml; }
 
 protected:
     // One part of the grid for painting: columns [PremiereColonne,
@@ -983,6 +989,7 @@ protected:
         TListKlxDrawState Etat;
         TColor Fond = clNone, Police = clNone;
     };
+    static void RemplirRect(TCanvas& ACanvas, const TRect& R, TColor ACouleur);
     TRegionGrille RegionGrille(bool AColonnesFixes, bool ALignesFixes,
                                const TypeInfosDessin& AInfo);
     // The strip of the column cut by the client's right edge that lies
@@ -1012,7 +1019,9 @@ protected:
     void DessinerSoulignementTitres(TCanvas& ACanvas, const TypeInfosDessin& AInfo);
     void DessinerFlechesTri(const TypeInfosDessin& AInfo);
     void DessinerColonnesSurlignees(TCanvas& ACanvas);
-    void PeindreControlesDessinesGrille(bool AAvantPasse);
+    void PeindreControlesDessinesGrille();
+    void SupprimerBoutonsDebugHtml();
+    void CreerBoutonsDebugHtml();
     // The paint pass on the drawing canvas (the bitmap sized to the client).
     void PeindreGrille();
     // The last title row (the creation row aside); -1 without titles.
@@ -1179,6 +1188,8 @@ private:
     // (paint pass: fields added here)
     // A title row's cells, kept from pass to pass for their storage.
     std::vector<TTitreADessiner> FTitresRangee;
+    // The HTML debug buttons of the last pass (owned by FDrawControls).
+    std::vector<TDrawControl*> FBoutonsDebugHtml;
 
     // (cell painters, text: fields added here)
 
