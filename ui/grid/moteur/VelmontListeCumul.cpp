@@ -1,4 +1,4 @@
-// Grouping rows, their deployment, and merged cells.
+// Grouping rows and merged cells.
 //
 // The data source says which rows head a group (GetInfosCumul) and the
 // columns complete that per cell; from it come the indentation of a row's
@@ -12,9 +12,9 @@
 // the painters place them vertically.
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/traces/TracePngEcran.h"
 #include "ui/drawing/etats/FonctionsDessin.h"
 #include "ui/grid/colonnes/InfoColonne.h"
@@ -43,18 +43,6 @@ bool EstDessinLigne(TypeDessinCumul ADessin) {
     return ADessin == dcLigne || ADessin == dcLigneCustom || ADessin == dcTitre;
 }
 
-// Runs AFin on every way out of a scope.
-class TALaSortie {
-public:
-    explicit TALaSortie(std::function<void()> AFin) : FFin(std::move(AFin)) {}
-    ~TALaSortie() { FFin(); }
-    TALaSortie(const TALaSortie&) = delete;
-    TALaSortie& operator=(const TALaSortie&) = delete;
-
-private:
-    std::function<void()> FFin;
-};
-
 }  // namespace
 
 // --- Row keys and cell information ------------------------------------------
@@ -79,7 +67,7 @@ bool TVelmontListe::GetInfosCellule(std::int32_t ACol, std::int32_t ARow, const 
     {
         // Painters consult the flag to know they are asked for a description.
         const bool avant = std::exchange(FDansGetInfosCell, true);
-        TALaSortie retour([this, avant] { FDansGetInfosCell = avant; });
+        TGardeSortie retour([this, avant] { FDansGetInfosCell = avant; });
         reponse = colonne->GetInfosCell(cle, etat, AInfos);
     }
     if (reponse) {
@@ -247,7 +235,7 @@ void TVelmontListe::DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, co
     const int taille = ACanvas.Font.Size();
     const TFontStyles style = ACanvas.Font.Style();
     const TBrushStyle pinceau = ACanvas.Brush.Style;
-    TALaSortie retour([&] {
+    TGardeSortie retour([&] {
         ACanvas.Font.SetName(u"Arial");
         ACanvas.Font.SetColor(couleur);
         ACanvas.Font.SetSize(taille);
@@ -434,10 +422,10 @@ String TVelmontListe::GetTexteCellule(const TListCoord& ACellule, std::int32_t& 
     TCanvasExportCSV capture(*reel, GetMargeCellule(), GetEcartElements(), meCalcInfoCell);
     TCanvasExportCSV* const precedente = FCanvasExport;
     SetCanvasExport(&capture);
-    TALaSortie fermer([this, precedente] { SetCanvasExport(precedente); });
+    TGardeSortie fermer([this, precedente] { SetCanvasExport(precedente); });
 
     if (FListe) FListe->SurSauverPointeurs();
-    TALaSortie restaurer([this] {
+    TGardeSortie restaurer([this] {
         if (FListe) FListe->SurRestaurerPointeurs();
     });
     TListCoord cellule = ACellule;
