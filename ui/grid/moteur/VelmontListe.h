@@ -801,6 +801,8 @@ protected:
 
 public:
     // --- Cumul rows, deployment and merged cells (VelmontListeCumul.cpp) -----
+    // (DeployerLigne to DeployerJusquAuNiveau, the selection around them and
+    // the source's row count: VelmontListeDeploiement.cpp.)
     // A merged span of cells on one row.
     struct TypeFusionCellule {
         std::int32_t PremiereColonne = 0;
