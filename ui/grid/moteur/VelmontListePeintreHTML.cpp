@@ -201,7 +201,11 @@ TRect TVelmontListe::DessinerCelluleHTML(const TRect& ARect, THtmlDocument& ADoc
     std::optional<TPretHote> pret;
     pret.emplace(ADoc, peinture.HoteSur(canvas));
 
-    if (&ADoc != FDocumentHtml.get()) AppliquerDefautsHtml(ADoc);
+    // The text painter sets up its own document (its font style, memo
+    // line spacing) before handing it over.
+    if (AMode != TModeCelluleHTML::Texte && &ADoc != FDocumentHtml.get()) {
+        AppliquerDefautsHtml(ADoc);
+    }
     if (etat.NoeudColore != nullptr) {
         if (EstNoeudDe(ADoc, etat.NoeudColore)) {
             etat.NoeudColore->FColors[fcsBkg] = etat.CouleurNoeud;

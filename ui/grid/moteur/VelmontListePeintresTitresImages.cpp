@@ -101,10 +101,16 @@ TVelmontListe::TResultatTitrePicto TVelmontListe::DessinerTitrePicto(
     String texte = ALongTitle.empty() ? AShortTitle : ALongTitle;
     const std::int32_t ecart = GetEcartImageTitre();
     if (EstCanvasExport()) {
-        // An export reads the title's words; the picture only takes room.
+        // An export reads the title's words, then records the picture; a
+        // glyph would only bring characters of the icon font.
         TRect dessine;
         OffrirTexteExport(ARect, ecart, texte, {}, clBlack, clWhite, dessine);
         r.RectTexte = dessine;
+        if (!ATailleSelonTexte) {
+            const std::int32_t x = dessine == ARect ? ARect.Left + ecart : dessine.Right + ecart;
+            r.RectImage =
+                APicture({x, ARect.Top, x + ATaillePicto.cx, ARect.Top + ATaillePicto.cy});
+        }
         return r;
     }
     DrawTitleExt(ARect, {});

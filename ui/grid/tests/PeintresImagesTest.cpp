@@ -527,6 +527,20 @@ TEST_F(PeintresImages, LExportRecoitImagesEtTextesSansRienDessiner) {
     EXPECT_EQ(Compter(r, clRed), r.Largeur() * r.Hauteur());
 }
 
+TEST_F(PeintresImages, UnTitreAImageDonneSesMotsEtSonImageALExport) {
+    const auto image = Image(16, 16, kMagenta);
+    const TRect r = Cellule();
+    Effacer(r, clRed);
+    TCanvasExportCSV info(Canvas(), 0, 0, meCalcInfoCell);
+    info.PrepareNextCellExportCSV(r);
+    Grille->SetCanvasExport(&info);
+    Grille->DrawPicTitle(r, image.get(), ptpLeftPicCenterTxt, u"Classe", u"Cl.");
+    Grille->SetCanvasExport(nullptr);
+    EXPECT_EQ(info.GetTexte(), u"Classe");
+    EXPECT_EQ(info.Graphic(), image.get());
+    EXPECT_EQ(Compter(r, clRed), r.Largeur() * r.Hauteur());
+}
+
 TEST_F(PeintresImages, LExportLitGlypheEtTexteDansLOrdreDeLEcran) {
     TypeInfoChar glyphe = TypeInfoChar::CreateBasic(0xF007, clDefault, efsNormal, rNormal);
     glyphe.HintCommentaire = u"Absent";
