@@ -155,11 +155,8 @@ TypeInfosCell InfosCellule(std::uint32_t ACle, TColonneCellules AColonne) {
     if (ACle == 0 || ACle > lignes.size()) return {};
     const TLigneCellules& ligne = lignes[ACle - 1];
     if (ligne.Groupe) {
-        // Drawn by the grouping row; in the first column when no row is one.
-        if (AColonne != ccSorte) return {};
-        TypeInfosCell titre = TypeInfosCell::CreateStd(ligne.Groupe, taLeftJustify, u"");
-        titre.SetFontStyle({fsBold});
-        return titre;
+        // The grouping row draws its own line.
+        return {};
     }
     switch (AColonne) {
         case ccSorte:
@@ -173,14 +170,11 @@ TypeInfosCell InfosCellule(std::uint32_t ACle, TColonneCellules AColonne) {
     return {};
 }
 
-// A column of the cell list: it describes its cells by key, and paints a
-// cell itself from the same description when the grid has no key for its
-// row.
+// A column of the cell list: it describes its cells by row key.
 class TColonneCellulesVitrine : public TInfoColonne {
 public:
-    TColonneCellulesVitrine(const String& ANom, std::int32_t ALargeur, TColonneCellules AColonne,
-                            TVelmontListe& AGrille)
-        : TInfoColonne(ANom, ALargeur, u""), FColonne(AColonne), FGrille(AGrille) {
+    TColonneCellulesVitrine(const String& ANom, std::int32_t ALargeur, TColonneCellules AColonne)
+        : TInfoColonne(ANom, ALargeur, u""), FColonne(AColonne) {
         DefinirTitres(ANom, ANom);
     }
     bool GetInfosCell(std::uint32_t ANumero, TListKlxDrawState&,
@@ -188,16 +182,9 @@ public:
         AInfosCell = InfosCellule(ANumero, FColonne);
         return AInfosCell.Initialized();
     }
-    void DessinerCellule(std::int32_t, std::int32_t ARow, TRect& ARect,
-                         TListKlxDrawState AState) override {
-        TypeInfosCell infos =
-            InfosCellule(static_cast<std::uint32_t>(ARow - FGrille.FixedRows() + 1), FColonne);
-        if (infos.Initialized()) FGrille.DessinerContenuCellule(ARect, infos, AState, false);
-    }
 
 private:
     TColonneCellules FColonne;
-    TVelmontListe& FGrille;
 };
 
 }  // namespace
@@ -265,12 +252,9 @@ TVitrineGrille::~TVitrineGrille() {
 
 void TVitrineGrille::RemplirListeCellules() {
     TVelmontListe& grille = *FListeCellules->Grille();
-    grille.AjouterColonne(
-        std::make_unique<TColonneCellulesVitrine>(u"Sorte", 112, ccSorte, grille));
-    grille.AjouterColonne(
-        std::make_unique<TColonneCellulesVitrine>(u"Cellule", 190, ccCellule, grille));
-    grille.AjouterColonne(
-        std::make_unique<TColonneCellulesVitrine>(u"Détail", 150, ccDetail, grille));
+    grille.AjouterColonne(std::make_unique<TColonneCellulesVitrine>(u"Sorte", 112, ccSorte));
+    grille.AjouterColonne(std::make_unique<TColonneCellulesVitrine>(u"Cellule", 190, ccCellule));
+    grille.AjouterColonne(std::make_unique<TColonneCellulesVitrine>(u"Détail", 150, ccDetail));
 
     // Rows are keyed by their place; the grouping rows head the kinds below
     // them, one level over the rows.

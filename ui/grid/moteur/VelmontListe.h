@@ -576,7 +576,8 @@ public:
     //     (VelmontListePeintresTexte.cpp, VelmontListeTexteCellule.cpp) -------
     // Every painter returns the rectangle its text occupies (zero width at
     // the cell's left when it drew none). AIndent is in 96-DPI pixels, -1
-    // meaning the cell margin.
+    // meaning the cell margin; the shared text painter takes it in pixels,
+    // -1 meaning no inset. Its flags: 1 one line, 2 no ellipsis, 4 halo.
     TRect DessinerTexteCellule(const TRect& ARect, const String& AText,
                                const TListKlxDrawState& AState, std::int32_t AIndent,
                                TAlignment ATxtHAlign, TVerticalAlignment AVAlign,
@@ -800,6 +801,8 @@ protected:
 
 public:
     // --- Cumul rows, deployment and merged cells (VelmontListeCumul.cpp) -----
+    // (DeployerLigne to DeployerJusquAuNiveau, the selection around them and
+    // the source's row count: VelmontListeDeploiement.cpp.)
     // A merged span of cells on one row.
     struct TypeFusionCellule {
         std::int32_t PremiereColonne = 0;
@@ -936,8 +939,9 @@ protected:
     bool EstRepetition(TCelluleCumul& ACellule, TRect& ARect);
     bool SousEditeurOuvert(std::int32_t ACol, std::int32_t ARow);
     void NoterEspionPeintures(std::int32_t ACol, std::int32_t ARow, const TRect& ARect);
-    void DessinerElement(const TElementInfo& AElement, const TRect& ARect);
-    std::int32_t LargeurElement(const TElementInfo& AElement);
+    void DessinerElements(std::span<const TElementInfo> AElements, std::int32_t ADirection);
+    // Draws AElement in AZone with AAlignement; returns where it drew.
+    TRect DessinerElement(const TElementInfo& AElement, const TRect& AZone, TAlignment AAlignement);
     void DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInfos,
                               const TListKlxDrawState& AState, const TFontStyles& AStyle,
                               bool APourCumul);

@@ -189,6 +189,54 @@ TEST_F(DessinCellule, LePanneauApprendQueLaCelluleEstPeinteAvecSonRectangle) {
     EXPECT_EQ(vues[0], Grille->CellRect(1, Donnees()));
 }
 
+TEST_F(DessinCellule, LaDerniereColonneMontreOuLaSaisirQuandElleSeRedimensionne) {
+    Ajouter(u"A", 80);
+    Ajouter(u"B", 80);
+    Montrer();
+    const auto lignes = [this] {
+        std::vector<TAppelCanvas> traits;
+        for (const TAppelCanvas& a : Canvas.Appels())
+            if (a.Nom == "Line") traits.push_back(a);
+        return traits;
+    };
+    Enregistrer();
+    Dessiner(2, 0);
+    EXPECT_TRUE(lignes().empty()) << "without column sizing";
+
+    Grille->SetOptions(Grille->Options() + TListOptions{goColSizing});
+    const TypeInfosDessin info = Info();
+    ASSERT_EQ(info.DerniereColVisible, 2);
+    Enregistrer();
+    Dessiner(1, 0);
+    EXPECT_TRUE(lignes().empty()) << "not the last column";
+    Enregistrer();
+    Dessiner(2, 0);
+    const auto traits = lignes();
+    ASSERT_EQ(traits.size(), 1u);
+    const TRect titre = Grille->CellRect(2, 0);
+    const int x = std::min(info.GrilleX, titre.Right) - 1;
+    EXPECT_EQ(traits[0].Valeurs, (std::vector<int>{x, titre.Top, x, titre.Bottom}));
+    EXPECT_EQ(traits[0].CouleurPlume, Grille->CouleurLignes());
+}
+
+TEST_F(DessinCellule, LaCelluleSousLEditeurOuvertNEstPasPeinte) {
+    Ajouter(u"A", 80, [this](const TRect& ARect, TListKlxDrawState AState) {
+        Grille->DrawStdCell(ARect, u"texte", AState);
+    });
+    Montrer();
+    const TRect editee = Grille->CellRect(1, Donnees());
+    Grille->SetModeCelluleCourante(true, {1, Donnees()}, editee);
+    Enregistrer();
+    Dessiner(1, Donnees());
+    EXPECT_EQ(Textes().size(), 1u) << "the editor has not asked for the text under it yet";
+    Grille->RectTexteSousEditeur(editee);
+    Enregistrer();
+    Dessiner(1, Donnees());
+    EXPECT_TRUE(Textes().empty());
+    Dessiner(1, Donnees() + 1);
+    EXPECT_EQ(Textes().size(), 1u) << "another row";
+}
+
 // --- The error plate -------------------------------------------------------------
 
 TEST_F(DessinCellule, UneColonneQuiEchoueMontreErreurCentreeEtLaCelluleSuivanteEstPeinte) {
@@ -208,6 +256,27 @@ TEST_F(DessinCellule, UneColonneQuiEchoueMontreErreurCentreeEtLaCelluleSuivanteE
     EXPECT_EQ(textes[0]->CouleurPolice, VXJeuxCouleurs::CouleurRouge(false));
     AttendreCentre(*textes[0], cellule);
     EXPECT_EQ(textes[1]->Texte, u"suite");
+}
+
+TEST_F(DessinCellule, LaPasseDePeintureContinueApresUneColonneQuiEchoue) {
+    Ajouter(u"Panne", 100, kPanne);
+    Ajouter(u"Suite", 80, [this](const TRect& ARect, TListKlxDrawState AState) {
+        Grille->DrawStdCell(ARect, u"suite", AState);
+    });
+    Grille->SetRowCount(Grille->FixedRows() + 3);
+    Montrer();
+    Enregistrer();
+    EXPECT_NO_THROW({
+        Grille->Repaint();
+        tests::Pomper();
+    });
+    int erreurs = 0, suites = 0;
+    for (const TAppelCanvas* texte : Textes()) {
+        if (SansBlancs(texte->Texte) == u"Erreur") ++erreurs;
+        if (texte->Texte == u"suite") ++suites;
+    }
+    EXPECT_EQ(erreurs, 3);
+    EXPECT_EQ(suites, 3);
 }
 
 TEST_F(DessinCellule, UneCelluleTropEtroitePourErreurMontreX) {

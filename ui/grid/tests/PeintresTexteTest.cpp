@@ -111,6 +111,7 @@ TEST_F(PeintresTexte, LaRechercheMetUneBoiteBleueDerriereChaqueCaractereTrouveSa
         {u"école primaire", u"ECOLE", "xxxxx........."},
         {u"Les ÉCOLES", u"ECOLE", "....xxxxx."},
         {u"abab ab", u"AB", "xxxx.xx"},
+        {u"e\u0301cole.", u"ECOLE", "xxxxxx."},  // a decomposed é
         {u"sans rien", u"ECOLE", "........."},
     };
     for (const auto& c : cas) {
