@@ -18,6 +18,7 @@
 #include <QString>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/ExecutionQt.h"
@@ -54,13 +55,15 @@ public:
         AInfos = Decrire(FGenre, ANumero);
         return true;
     }
+    // Texts of the same length at any row, so that the row count alone
+    // changes between the runs.
     static TypeInfosCell Decrire(TGenre AGenre, std::uint32_t ANumero) {
+        const std::uint32_t n = 100'000 + ANumero % 900'000;
         switch (AGenre) {
             case TGenre::Texte:
-                return TypeInfosCell::CreateStd(u"Élève n° " + IntToStr(ANumero), taLeftJustify,
-                                                u"");
+                return TypeInfosCell::CreateStd(u"Élève n° " + IntToStr(n), taLeftJustify, u"");
             case TGenre::Nombre:
-                return TypeInfosCell::CreateNombre(ANumero * 1.25, 2);
+                return TypeInfosCell::CreateNombre(n * 1.25, 2);
             case TGenre::Date:
                 return TypeInfosCell::CreateDate(40000.0 + ANumero % 3000, 0);
             case TGenre::Glyphe:
@@ -71,7 +74,7 @@ public:
                 return TypeInfosCell::CreateCoche(
                     ANumero % 2 ? csCocheVerteAvecCadre : csCocheVideAvecCadre, false);
             case TGenre::Total:
-                return TypeInfosCell::CreateTotal(IntToStr(ANumero * 7), tsLightTotal);
+                return TypeInfosCell::CreateTotal(IntToStr(n * 7), tsLightTotal);
         }
         return {};
     }
@@ -334,6 +337,13 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
 
 }  // namespace
 
+// The runs are interleaved and repeated by default: the machine's load
+// drifts over a run, and the row counts are compared with one another.
 int main(int argc, char** argv) {
-    return vx::bench::ExecuterAvecQt(argc, argv, Resumer);
+    std::string entrelacer = "--benchmark_enable_random_interleaving=true";
+    std::string repetitions = "--benchmark_repetitions=3";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, {entrelacer.data(), repetitions.data()});
+    int nombre = static_cast<int>(arguments.size());
+    return vx::bench::ExecuterAvecQt(nombre, arguments.data(), Resumer);
 }
