@@ -292,6 +292,22 @@ TEST_F(PeintresTexte, UneCelluleFixeNonEditableADuFondNonEditableEtUneEditableDe
 
 // --- Titles ------------------------------------------------------------------
 
+TEST_F(PeintresTexte, UnTitreEncadreACadrePuisLigneFixeAutourDeSonFond) {
+    const TColor cadre = RGB(200, 60, 60);
+    const TRect cellule = Cellule({10, 30, 110, 60}, clYellow);
+    const TRect vide = Grille->DrawTitleExt(cellule, u"", cadre);
+    EXPECT_EQ(vide,
+              (TRect{cellule.Left + 2, cellule.Top + 2, cellule.Left + 2, cellule.Bottom - 2}));
+    for (const int d : {0, 1, 2}) {
+        const TColor attendue = d == 0   ? cadre
+                                : d == 1 ? Grille->CouleurLignesFixes()
+                                         : Grille->CouleurFondTitre();
+        EXPECT_EQ(Canvas().Pixel(cellule.Left + d, cellule.Top + 15), attendue) << d;
+        EXPECT_EQ(Canvas().Pixel(cellule.Right - 1 - d, cellule.Top + 15), attendue) << d;
+        EXPECT_EQ(Canvas().Pixel(cellule.Left + 50, cellule.Bottom - 1 - d), attendue) << d;
+    }
+}
+
 TEST_F(PeintresTexte, UnTitreLongTropLargeLaisseLaPlaceAuTitreCourt) {
     const String court = u"Dés.";
     Grille->ReinitialiserPoliceCanvas();
