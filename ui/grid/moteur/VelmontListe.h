@@ -576,7 +576,8 @@ public:
     //     (VelmontListePeintresTexte.cpp, VelmontListeTexteCellule.cpp) -------
     // Every painter returns the rectangle its text occupies (zero width at
     // the cell's left when it drew none). AIndent is in 96-DPI pixels, -1
-    // meaning the cell margin.
+    // meaning the cell margin; the shared text painter takes it in pixels,
+    // -1 meaning no inset. Its flags: 1 one line, 2 no ellipsis, 4 halo.
     TRect DessinerTexteCellule(const TRect& ARect, const String& AText,
                                const TListKlxDrawState& AState, std::int32_t AIndent,
                                TAlignment ATxtHAlign, TVerticalAlignment AVAlign,

@@ -12,7 +12,6 @@
 #include "foundation/text/Chaine.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Format.h"
-#include "foundation/text/Normalisation.h"
 #include "ui/drawing/texte/DessinTexte.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/html/DrawHTML.h"
@@ -78,10 +77,11 @@ std::vector<TCaractere> Caracteres(StringView ATexte) {
     return caracteres;
 }
 
-// The text in the form of the search words (no accents, upper case), with
+// The text in the form the paint pass gives the search words (accents
+// stripped, then a-z upper-cased: both sides must fold alike), with
 // for each unit of that form the index of the character it comes from:
-// a character may lose its marks or become two letters, and the ranges
-// found must fall on the characters shown.
+// a decomposed character loses its marks, and the ranges found must still
+// fall on the characters shown.
 struct TTexteCompare {
     String Texte;
     std::vector<std::size_t> Origine;
@@ -99,7 +99,7 @@ TTexteCompare FormeDeRecherche(StringView ATexte, const std::vector<TCaractere>&
             forme.Origine.push_back(c);
             continue;
         }
-        const String plie = MajusculesInvariantes(Chaine::SupprimerAccents(car));
+        const String plie = UpperCase(Chaine::SupprimerAccents(car));
         forme.Texte += plie;
         forme.Origine.insert(forme.Origine.end(), plie.size(), c);
     }
