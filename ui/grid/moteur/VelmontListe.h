@@ -801,6 +801,8 @@ protected:
 
 public:
     // --- Cumul rows, deployment and merged cells (VelmontListeCumul.cpp) -----
+    // (DeployerLigne to DeployerJusquAuNiveau, the selection around them and
+    // the source's row count: VelmontListeDeploiement.cpp.)
     // A merged span of cells on one row.
     struct TypeFusionCellule {
         std::int32_t PremiereColonne = 0;
@@ -852,7 +854,8 @@ public:
                               bool AEtat, const TNumerosXi& ALignes);
     // The number of levels of the list's grouping rows.
     void SetNombreNiveaux(std::int32_t AValue) { FNombreNiveaux = AValue; }
-    // The selected data rows become exactly ALignes (1-based).
+    // The selected data rows become exactly ALignes (1-based), those the
+    // grid has.
     void RemplacerLignesSelectionnees(std::span<const std::uint32_t> ALignes);
 
 private:
