@@ -1,25 +1,32 @@
 #include "app/demo/VitrineGrille.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/demo/FicheHabillee.h"
+#include "foundation/time/DateFormat.h"
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/drawing/images/CacheImages.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/lists/XiTableAffListe.h"
 #include "ui/window/Dpi.h"
 
 namespace vx {
 
 namespace {
 
-constexpr int kLargeur = 560;
-constexpr int kHauteur = 384;
+constexpr int kLargeur = 1060;
+constexpr int kHauteur = 560;
 constexpr int kHauteurTitre = 22;
 constexpr int kMarge = 12;
 constexpr int kHauteurListe = 136;
+constexpr int kLargeurGauche = 560;
 // How far the second list's border is dragged past its column's edge.
 constexpr int kElargissement = 40;
 
@@ -36,6 +43,150 @@ void AjouterColonnes(TVelmontListe& AGrille, std::initializer_list<TColonneVitri
     }
 }
 
+// --- The list of every kind of cell -----------------------------------------
+
+// Which column of the cell list a description is for.
+enum TColonneCellules { ccSorte, ccCellule, ccDetail };
+
+// One row of the cell list: a grouping row (its title in Groupe), or a
+// kind of cell with its name, the cell and a note.
+struct TLigneCellules {
+    const char16_t* Groupe = nullptr;
+    const char16_t* Sorte = nullptr;
+    std::function<TypeInfosCell()> Cellule;
+    const char16_t* Detail = nullptr;
+};
+
+TypeInfoChar Glyphe(TypeCodeChar ACode, TColor ACouleur) {
+    return TypeInfoChar::CreateBasic(ACode, ACouleur, efsNormal, rGrand);
+}
+
+TShapeInfos Pastille() {
+    TShapeInfos forme;
+    forme.FShape = csCircle;
+    forme.FSurface = sRemplie;
+    forme.FColors = TCtrlColors::CreateMulti(clWhite, TColor(0x3C8C1E), TColor(0x3C8C1E));
+    forme.FText = u"A";
+    return forme;
+}
+
+const std::vector<TLigneCellules>& LignesCellules() {
+    static const std::vector<TLigneCellules> lignes = {
+        {u"Textes et nombres"},
+        {nullptr, u"Texte",
+         [] { return TypeInfosCell::CreateStd(u"Martin Anne", taLeftJustify, u""); },
+         u"aligné à gauche"},
+        {nullptr, u"Nombre", [] { return TypeInfosCell::CreateNombre(15.75, 2); },
+         u"deux décimales"},
+        {nullptr, u"Date",
+         [] {
+             return TypeInfosCell::CreateDate(
+                 46376, DateFormat::kNomJourLong | DateFormat::kAnnee4Chiffres);
+         },
+         u"le jour en lettres"},
+        {nullptr, u"Heure", [] { return TypeInfosCell::CreateTime(13.5 / 24); }, u"l'heure"},
+        {nullptr, u"Durée", [] { return TypeInfosCell::CreateDuree(1.75 / 24, nullptr); },
+         u"en heures"},
+        {nullptr, u"Total", [] { return TypeInfosCell::CreateTotal(u"1 250,00", tsDarkTotal); },
+         u"total foncé"},
+        {u"Images, glyphes et cases"},
+        {nullptr, u"Image",
+         [] {
+             return TypeInfosCell::CreateImage(u"CocheVerteAvecCadre", taLeftJustify, u"", vaCenter,
+                                               u"validé", taLeftJustify);
+         },
+         u"une ressource"},
+        {nullptr, u"Glyphe",
+         [] {
+             return TypeInfosCell::CreateOrnafontInfos(Glyphe(0xF05A, TColor(0xB5661C)),
+                                                       taLeftJustify, vaCenter, u"information",
+                                                       taLeftJustify);
+         },
+         u"de la police d'icônes"},
+        {nullptr, u"Forme",
+         [] {
+             return TypeInfosCell::CreateShapeText(Pastille(), taLeftJustify, vaCenter, u"pastille",
+                                                   taLeftJustify);
+         },
+         u"un rond plein"},
+        {nullptr, u"Case à cocher",
+         [] { return TypeInfosCell::CreateCoche(csCocheVerteAvecCadre, false); }, u"cochée"},
+        {u"Textes riches et contacts"},
+        {nullptr, u"HTML",
+         [] {
+             return TypeInfosCell::CreateHtmlStd(
+                 u"<b>Gras</b>, <i>italique</i> et <u>souligné</u>");
+         },
+         u"mis en forme"},
+        {nullptr, u"Téléphone",
+         [] { return TypeInfosCell::CreateTel(u"33", u"0612345678", ft2par2); }, u"par paires"},
+        {nullptr, u"Mail", [] { return TypeInfosCell::CreateMail(u"anne.martin@ecole.fr"); },
+         u"bien formé"},
+        {nullptr, u"Mail mal formé", [] { return TypeInfosCell::CreateMail(u"anne.martin@ecole"); },
+         u"écrit en rouge"},
+        {nullptr, u"Éléments",
+         [] {
+             TypeInfosCell c = TypeInfosCell::CreateStd(u"entre pictos", taLeftJustify, u"");
+             c.AddElementsToCell(
+                 {TElementInfo::CreateOrnafont(Glyphe(0xF06A, clRed), vaCenter),
+                  TElementInfo::CreateOrnafont(Glyphe(0xF059, TColor(0xD28C32)), vaCenter)},
+                 taLeftJustify);
+             c.AddElementsToCell({TElementInfo::CreateShapeText(Pastille(), vaCenter)},
+                                 taRightJustify);
+             return c;
+         },
+         nullptr},
+        {nullptr, u"Fusion",
+         [] {
+             TypeInfosCell c =
+                 TypeInfosCell::CreateStd(u"une cellule sur deux colonnes", taCenter, u"");
+             c.ColSpan = 2;
+             return c;
+         },
+         nullptr},
+    };
+    return lignes;
+}
+
+// The description of a cell of the list, by row key (the row's place, from
+// 1) and column.
+TypeInfosCell InfosCellule(std::uint32_t ACle, TColonneCellules AColonne) {
+    const auto& lignes = LignesCellules();
+    if (ACle == 0 || ACle > lignes.size()) return {};
+    const TLigneCellules& ligne = lignes[ACle - 1];
+    if (ligne.Groupe) {
+        // The grouping row draws its own line.
+        return {};
+    }
+    switch (AColonne) {
+        case ccSorte:
+            return TypeInfosCell::CreateStd(ligne.Sorte, taLeftJustify, u"");
+        case ccCellule:
+            return ligne.Cellule();
+        case ccDetail:
+            return ligne.Detail ? TypeInfosCell::CreateStd(ligne.Detail, taLeftJustify, u"")
+                                : TypeInfosCell{};
+    }
+    return {};
+}
+
+// A column of the cell list: it describes its cells by row key.
+class TColonneCellulesVitrine : public TInfoColonne {
+public:
+    TColonneCellulesVitrine(const String& ANom, std::int32_t ALargeur, TColonneCellules AColonne)
+        : TInfoColonne(ANom, ALargeur, u""), FColonne(AColonne) {
+        DefinirTitres(ANom, ANom);
+    }
+    bool GetInfosCell(std::uint32_t ANumero, TListKlxDrawState&,
+                      TypeInfosCell& AInfosCell) override {
+        AInfosCell = InfosCellule(ANumero, FColonne);
+        return AInfosCell.Initialized();
+    }
+
+private:
+    TColonneCellules FColonne;
+};
+
 }  // namespace
 
 TVitrineGrille::TVitrineGrille(TComponent* AOwner) : TForm(AOwner) {
@@ -43,16 +194,25 @@ TVitrineGrille::TVitrineGrille(TComponent* AOwner) : TForm(AOwner) {
     Position = poScreenCenter;
     SetBounds(0, 0, kLargeur, kHauteur);
     SetColor(VXJeuxCouleurs::CouleurFond());
+    // Pictures of cells come from the image cache, as in the console.
+    RefPtr<IGestionCacheImages> cache;
+    if (!TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(cache)) {
+        FCacheImages = Creer<TGestionCacheImages>(0, false);
+        TSingletonDictionnaireExtensions::AjouterExtensions(
+            {IGestionCacheImages::IID, IFournisseurTexteRemplacementImage::IID},
+            static_cast<IGestionCacheImages*>(FCacheImages.get()));
+    }
     // The skinned form the lists stand on, under its title band.
     auto* fiche = CreerVXForm<TFicheHabilleeVitrine>(
-        this, u"Grilles : groupe de colonnes et retours visuels", String());
+        this, u"Grilles : groupe de colonnes, retours visuels et sortes de cellules", String());
     fiche->SetParent(this);
     fiche->SetAlign(alClient);
     fiche->Show();
 
+    const int haut = kHauteurTitre + 8;
     FListeGroupes = NouvelleListe(
-        fiche, u"Élèves : un groupe de colonnes, une cellule encadrée de pointillés animés",
-        kHauteurTitre + 8);
+        fiche, u"Élèves : un groupe de colonnes, une cellule encadrée de pointillés animés", kMarge,
+        haut, kLargeurGauche - 2 * kMarge, kHauteurListe);
     TVelmontListe& eleves = *FListeGroupes->Grille();
     AjouterColonnes(eleves, {{u"N°", 44},
                              {u"Nom", 110},
@@ -65,25 +225,71 @@ TVitrineGrille::TVitrineGrille(TComponent* AOwner) : TForm(AOwner) {
     eleves.SetRowCount(eleves.FixedRows() + 3);
 
     FListeRedimensionnee =
-        NouvelleListe(fiche, u"Notes : la colonne « Coefficient » en cours d'élargissement",
-                      kHauteurTitre + 8 + kHauteurListe + 30);
+        NouvelleListe(fiche, u"Notes : la colonne « Coefficient » en cours d'élargissement", kMarge,
+                      haut + kHauteurListe + 30, kLargeurGauche - 2 * kMarge, kHauteurListe);
     TVelmontListe& notes = *FListeRedimensionnee->Grille();
     AjouterColonnes(
         notes, {{u"Matière", 130}, {u"Coefficient", 90}, {u"Moyenne", 90}, {u"Appréciation", 180}});
     notes.SetOptions(notes.Options() + TListOptions{goColSizing});
     notes.SetRowCount(notes.FixedRows() + 4);
+
+    FListeCellules = NouvelleListe(
+        fiche, u"Cellules : chaque sorte, trois regroupements et une cellule fusionnée",
+        kLargeurGauche, haut, kLargeur - kLargeurGauche - kMarge,
+        kHauteur - haut - 2 * kMarge - 20);
+    RemplirListeCellules();
+}
+
+TVitrineGrille::~TVitrineGrille() {
+    // The grids hold their own reference to their source; the image cache
+    // is asked for nothing while they go.
+    if (FCacheImages) {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
+        TSingletonDictionnaireExtensions::SupprimerExtension(
+            IFournisseurTexteRemplacementImage::IID);
+    }
+}
+
+void TVitrineGrille::RemplirListeCellules() {
+    TVelmontListe& grille = *FListeCellules->Grille();
+    grille.AjouterColonne(std::make_unique<TColonneCellulesVitrine>(u"Sorte", 112, ccSorte));
+    grille.AjouterColonne(std::make_unique<TColonneCellulesVitrine>(u"Cellule", 190, ccCellule));
+    grille.AjouterColonne(std::make_unique<TColonneCellulesVitrine>(u"Détail", 150, ccDetail));
+
+    // Rows are keyed by their place; the grouping rows head the kinds below
+    // them, one level over the rows.
+    FSourceCellules = RefPtr<TInterfaceurListe>(Creer<TInterfaceurListe>(nullptr));
+    const std::int32_t lignes = static_cast<std::int32_t>(LignesCellules().size());
+    FSourceCellules->Rappels.AvecCles = [] { return true; };
+    FSourceCellules->Rappels.GetCleDeLigne = [lignes](std::int32_t ALigne) {
+        return ALigne >= 1 && ALigne <= lignes ? static_cast<std::uint32_t>(ALigne) : 0u;
+    };
+    FSourceCellules->Rappels.LigneDeCle = [lignes](std::uint32_t ACle) {
+        return ACle >= 1 && ACle <= static_cast<std::uint32_t>(lignes)
+                   ? static_cast<std::int32_t>(ACle)
+                   : 0;
+    };
+    FSourceCellules->Rappels.GetInfosCumul = [](std::uint32_t ACle, TypeInfoCumul& ACumul) {
+        const auto& toutes = LignesCellules();
+        if (ACle == 0 || ACle > toutes.size() || !toutes[ACle - 1].Groupe) return false;
+        ACumul = TypeInfoCumul::CreateLevel(true, 1, 2, dcLigne);
+        ACumul.Texte = toutes[ACle - 1].Groupe;
+        return true;
+    };
+    grille.SetInterfaceur(RefPtr<IInterfaceurListe>(FSourceCellules.get()));
+    grille.SetRowCount(grille.FixedRows() + lignes);
 }
 
 TVXCustomSkinListe* TVitrineGrille::NouvelleListe(TWinControl* AParent, const String& ALegende,
-                                                  int ATop) {
+                                                  int ALeft, int ATop, int AWidth, int AHeight) {
     auto* legende = new TVXLabel(this);
     legende->SetParent(AParent);
-    legende->SetBounds(kMarge, ATop, kLargeur - 2 * kMarge, 16);
+    legende->SetBounds(ALeft, ATop, AWidth, 16);
     legende->SetCaption(ALegende);
     auto* liste = new TVXCustomSkinListe(this);
     liste->SetParent(AParent);
-    liste->SetBounds(kMarge, ATop + 20, kLargeur - 2 * kMarge, kHauteurListe);
-    liste->Grille()->SetBounds(0, 0, kLargeur - 2 * kMarge, kHauteurListe);
+    liste->SetBounds(ALeft, ATop + 20, AWidth, AHeight);
+    liste->Grille()->SetBounds(0, 0, AWidth, AHeight);
     return liste;
 }
 

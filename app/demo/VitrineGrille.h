@@ -1,33 +1,46 @@
 #pragma once
-// The showcase of the grid (--vitrine-grille): a window, designed at 96
-// DPI, holding a skinned form as the console's screens do, and in it two
-// lists over the grid engine: one with a fixed column, named columns under
-// a column group's title and a cell framed by marching ants; one showing
-// the feedback of a column being resized.
+// The showcase of the grid (--vitrine-grille, or --vitrine-grille-sombre in
+// dark mode): a window, designed at 96 DPI, holding a skinned form as the
+// console's screens do, and in it three lists over the grid engine: one
+// with a fixed column, named columns under a column group's title and a
+// cell framed by marching ants; one showing the feedback of a column being
+// resized; one holding every kind of cell (texts, numbers, dates, times,
+// durations, totals, pictures, glyphs, shapes, check boxes, HTML,
+// telephones, mail addresses, one of them malformed, pictures beside a
+// text) under grouping rows, with a cell merged over two columns.
 //
 // The feedback is drawn on the grids' windows once they have painted
 // (MontrerRetours, called by the capture), as the mouse would have it
 // drawn.
 
+#include "foundation/core/Interface.h"
 #include "ui/window/controles/Fiche.h"
 
 namespace vx {
 
 class TVXCustomSkinListe;
+class TInterfaceurListe;
+class TGestionCacheImages;
 
 class TVitrineGrille : public TForm {
 public:
     explicit TVitrineGrille(TComponent* AOwner);
+    ~TVitrineGrille() override;
 
     // The marching ants around a cell of the first list and a column of the
     // second being widened; the first list takes the focus.
     void MontrerRetours();
 
 private:
-    TVXCustomSkinListe* NouvelleListe(TWinControl* AParent, const String& ALegende, int ATop);
+    TVXCustomSkinListe* NouvelleListe(TWinControl* AParent, const String& ALegende, int ALeft,
+                                      int ATop, int AWidth, int AHeight);
+    void RemplirListeCellules();
 
     TVXCustomSkinListe* FListeGroupes = nullptr;
     TVXCustomSkinListe* FListeRedimensionnee = nullptr;
+    TVXCustomSkinListe* FListeCellules = nullptr;
+    RefPtr<TInterfaceurListe> FSourceCellules;
+    RefPtr<TGestionCacheImages> FCacheImages;
 };
 
 }  // namespace vx

@@ -12,12 +12,14 @@
 // - the showcase of spelling (--vitrine-orthographe): the spell-checking
 //   editors, the spell-check dialog and the custom dictionaries editor,
 //   over sample dictionaries of its own;
-// - the showcase of the grid (--vitrine-grille): two lists over the grid
-//   engine, with a column group, marching ants and a column being resized.
+// - the showcase of the grid (--vitrine-grille, --vitrine-grille-sombre in
+//   dark mode): lists over the grid engine, with a column group, marching
+//   ants, a column being resized, and every kind of cell under grouping
+//   rows with a merged cell.
 //
 //   build/default/app/demo/demo_fenetres
 //   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
-//    --vitrine-orthographe|--vitrine-grille]
+//    --vitrine-orthographe|--vitrine-grille|--vitrine-grille-sombre]
 //   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
 //   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
 //
@@ -56,6 +58,7 @@
 #include "app/demo/VitrineOrthographe.h"
 #include "app/demo/VitrineSaisies.h"
 #include "platform/memoire/AllocateurMemoire.h"
+#include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/forms/certificats/DialoguesCertificatsFenetres.h"
 #include "ui/forms/dialogues/AfficheurBoitesMessagesSkin.h"
@@ -201,7 +204,10 @@ int main(int argc, char** argv) {
     const bool saisies = argc > 1 && std::strcmp(argv[1], "--vitrine-saisies") == 0;
     const bool controles = argc > 1 && std::strcmp(argv[1], "--vitrine-controles") == 0;
     const bool orthographe = argc > 1 && std::strcmp(argv[1], "--vitrine-orthographe") == 0;
-    const bool grille = argc > 1 && std::strcmp(argv[1], "--vitrine-grille") == 0;
+    const bool grilleSombre = argc > 1 && std::strcmp(argv[1], "--vitrine-grille-sombre") == 0;
+    const bool grille = grilleSombre || (argc > 1 && std::strcmp(argv[1], "--vitrine-grille") == 0);
+    // Dark mode is read when the colours are taken: set before any window.
+    if (grilleSombre) vx::OptionsLibrairies().GestionThemesVCL.ModeSombre = true;
     const bool dialogues =
         orthographe || (argc > 1 && std::strcmp(argv[1], "--vitrine-dialogues") == 0);
     if (vitrine || saisies || controles || dialogues || grille) ++premier;

@@ -510,8 +510,8 @@ public:
     static bool EstNiveauIntermediaire(std::int32_t ALevel, std::int32_t ALevels) {
         return ALevels - ALevel > 0 || ALevels <= 0;
     }
-    void CouleursTotal(const TListKlxDrawState& AState, TypeTotalStyle AStyle,
-                       TColor& ABackground, TColor& AFont) const;
+    void CouleursTotal(const TListKlxDrawState& AState, TypeTotalStyle AStyle, TColor& ABackground,
+                       TColor& AFont) const;
     TColor CouleurFondTitre() const { return FTableCouleurs.FondTitre; }
     TColor CouleurPoliceTitre() const { return FTableCouleurs.PoliceTitre; }
     TColor CouleurFondOmbre() const { return FTableCouleurs.FondOmbre; }
@@ -801,6 +801,8 @@ protected:
 
 public:
     // --- Cumul rows, deployment and merged cells (VelmontListeCumul.cpp) -----
+    // (DeployerLigne to DeployerJusquAuNiveau, the selection around them and
+    // the source's row count: VelmontListeDeploiement.cpp.)
     // A merged span of cells on one row.
     struct TypeFusionCellule {
         std::int32_t PremiereColonne = 0;
@@ -852,7 +854,8 @@ public:
                               bool AEtat, const TNumerosXi& ALignes);
     // The number of levels of the list's grouping rows.
     void SetNombreNiveaux(std::int32_t AValue) { FNombreNiveaux = AValue; }
-    // The selected data rows become exactly ALignes (1-based).
+    // The selected data rows become exactly ALignes (1-based), those the
+    // grid has.
     void RemplacerLignesSelectionnees(std::span<const std::uint32_t> ALignes);
 
 private:
@@ -936,14 +939,16 @@ protected:
     bool EstRepetition(TCelluleCumul& ACellule, TRect& ARect);
     bool SousEditeurOuvert(std::int32_t ACol, std::int32_t ARow);
     void NoterEspionPeintures(std::int32_t ACol, std::int32_t ARow, const TRect& ARect);
-    void DessinerElement(const TElementInfo& AElement, const TRect& ARect);
-    std::int32_t LargeurElement(const TElementInfo& AElement);
+    void DessinerElements(std::span<const TElementInfo> AElements, std::int32_t ADirection);
+    // Draws AElement in AZone with AAlignement; returns where it drew.
+    TRect DessinerElement(const TElementInfo& AElement, const TRect& AZone, TAlignment AAlignement);
     void DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInfos,
                               const TListKlxDrawState& AState, const TFontStyles& AStyle,
                               bool APourCumul);
 
 public:
-    // --- The paint pass (VelmontListePeinture.cpp) ---------------------------
+    // --- The paint pass
+    //     (VelmontListePeinture.cpp, VelmontListeDecorsPeinture.cpp) ---------
     // Moves the top-left back as far as the last column and row stay shown.
     void RecadrerSurDerniereCellule();
     // A pass runs (a paint request that comes meanwhile is only counted).
@@ -964,6 +969,11 @@ public:
     // in the canvas font) and its top; the arrow of sort key ACle (1 or 2).
     std::int32_t TailleFlecheTri(const TRect& ARect, std::int32_t& ATop);
     void DessinerFlecheTri(const TRect& ARect, std::int32_t ANumeroCle);
+    // With the library option debug, each HTML document drawn in a pass
+    // gets a button ("DebugHtml") at the bottom right of its drawn area;
+    // a click hands the document to this handler, which shows its source.
+    std::function<void(THtmlDocument* ADocument)> SurVoirSourceHtml;
+    const std::vector<TDrawControl*>& BoutonsDebugHtml() const { return FBoutonsDebugHtml; }
 
 protected:
     // One part of the grid for painting: columns [PremiereColonne,
@@ -982,6 +992,7 @@ protected:
         TListKlxDrawState Etat;
         TColor Fond = clNone, Police = clNone;
     };
+    static void RemplirRect(TCanvas& ACanvas, const TRect& R, TColor ACouleur);
     TRegionGrille RegionGrille(bool AColonnesFixes, bool ALignesFixes,
                                const TypeInfosDessin& AInfo);
     // The strip of the column cut by the client's right edge that lies
@@ -1002,16 +1013,18 @@ protected:
     TListKlxDrawState EtatCellule(std::int32_t ACol, std::int32_t ARow,
                                   const TListKlxDrawState& ABase);
     void FondEtPoliceCellule(std::int32_t ACol, std::int32_t ARow, const TListKlxDrawState& AEtat,
-                         TColor& AFond, TColor& APolice);
+                             TColor& AFond, TColor& APolice);
     // Steps after the cells: the fills round the grid, the frozen
     // position, the title underlines and sort arrows, highlighted columns.
-    void DessinerFondsHorsGrille(TCanvas& ACanvas, const TypeInfosDessin& AInfo,
-                                 std::int32_t AXFin, std::int32_t AYFin);
+    void DessinerFondsHorsGrille(TCanvas& ACanvas, const TypeInfosDessin& AInfo, std::int32_t AXFin,
+                                 std::int32_t AYFin);
     void DessinerPositionFigee(TCanvas& ACanvas);
     void DessinerSoulignementTitres(TCanvas& ACanvas, const TypeInfosDessin& AInfo);
     void DessinerFlechesTri(const TypeInfosDessin& AInfo);
     void DessinerColonnesSurlignees(TCanvas& ACanvas);
-    void PeindreControlesDessinesGrille(bool AAvantPasse);
+    void PeindreControlesDessinesGrille();
+    void SupprimerBoutonsDebugHtml();
+    void CreerBoutonsDebugHtml();
     // The paint pass on the drawing canvas (the bitmap sized to the client).
     void PeindreGrille();
     // The last title row (the creation row aside); -1 without titles.
@@ -1178,6 +1191,8 @@ private:
     // (paint pass: fields added here)
     // A title row's cells, kept from pass to pass for their storage.
     std::vector<TTitreADessiner> FTitresRangee;
+    // The HTML debug buttons of the last pass (owned by FDrawControls).
+    std::vector<TDrawControl*> FBoutonsDebugHtml;
 
     // (cell painters, text: fields added here)
 

@@ -19,6 +19,13 @@ namespace {
 // The direction of DessinerElementsCellule.
 enum : std::int32_t { kGaucheADroite = 0, kDroiteAGauche = 1, kElementSeul = 2 };
 
+// A cell with no font colour of its own (clNone: a total's own colours, the
+// state's text colour) hands the painters their default, never an
+// invisible colour.
+TColor CouleurPolicePeintre(TColor ACouleur) {
+    return ACouleur == clNone ? clDefault : ACouleur;
+}
+
 const TGraphic* ImageRessource(const String& ANom) {
     return ANom.empty() ? nullptr : GetImageRessource(ANom);
 }
@@ -67,7 +74,7 @@ void TVelmontListe::DessinerContenuCellule(TRect ARect, TypeInfosCell& AInfos,
         p.Alignement = taCenter;
         p.Etat = AState;
         p.CouleurFond = fond;
-        p.CouleurPolice = CouleurPoliceEtat(AState, AInfos.FFontColor);
+        p.CouleurPolice = CouleurPoliceEtat(AState, CouleurPolicePeintre(AInfos.FFontColor));
         if (!APourCumul) FillStdCell(ARect, AState);
         p.Cellule = ARect;
         p.Position = ARect.Left + p.Ecart;
@@ -101,28 +108,28 @@ void TVelmontListe::DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInf
                                          bool APourCumul) {
     const TBrushStyle pinceau = APourCumul ? bsClear : bsSolid;
     const TypeInfosCell& i = AInfos;
+    const TColor police = CouleurPolicePeintre(i.FFontColor);
     switch (i.FDrawCell) {
         case dwDefault:
         case dwCustom:
             break;
         case dwTotal:
-            DrawTotalCell(ARect, i.FTexte, AState, i.FTxtHAlign, i.FTotalStyle, AStyle,
-                          i.FFontColor);
+            DrawTotalCell(ARect, i.FTexte, AState, i.FTxtHAlign, i.FTotalStyle, AStyle, police);
             break;
         case dwImage: {
             const TResultatPicto r =
                 DrawPicCell(ARect, ImageRessource(i.FNomRes), AState, i.FSinglePicHAlign, i.FVAlign,
-                            i.FTexte, i.FTxtHAlign, AStyle, i.FFontColor, pinceau);
+                            i.FTexte, i.FTxtHAlign, AStyle, police, pinceau);
             AjouterZoneHint(i.FHint, r.RectImage, true);
             break;
         }
         case dwShapeTxt:
             DrawShapeCell(ARect, i.FSingleElementInfo.FInfoShape, AState, i.FSinglePicHAlign,
-                          i.FVAlign, i.FTexte, i.FTxtHAlign, AStyle, i.FFontColor);
+                          i.FVAlign, i.FTexte, i.FTxtHAlign, AStyle, police);
             break;
         case dwOrnafont:
             DrawOrnafontCell(ARect, i.FSingleElementInfo.FInfoChar, AState, i.FSinglePicHAlign,
-                             i.FVAlign, i.FTexte, i.FTxtHAlign, AStyle, i.FFontColor);
+                             i.FVAlign, i.FTexte, i.FTxtHAlign, AStyle, police);
             break;
         case dwHtml:
             if (i.FHtmlDoc)
@@ -137,10 +144,10 @@ void TVelmontListe::DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInf
             DrawStdHTML(ARect, TelephoneEnHTML(i), AState);
             break;
         case dwMail: {
-            TColor police = i.FFontColor;
-            if (!TOutilsAdresseMail::SontCorrectementFormees(i.FTexte))
-                police = VXJeuxCouleurs::CouleurRouge(AState.Contient(gdSelected));
-            DrawStdCell(ARect, i.ToString(iceDefault), AState, i.FTxtHAlign, AStyle, police);
+            const TColor mail = TOutilsAdresseMail::SontCorrectementFormees(i.FTexte)
+                                    ? police
+                                    : VXJeuxCouleurs::CouleurRouge(AState.Contient(gdSelected));
+            DrawStdCell(ARect, i.ToString(iceDefault), AState, i.FTxtHAlign, AStyle, mail);
             break;
         }
         case dwDrawCtrl: {
@@ -153,8 +160,9 @@ void TVelmontListe::DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInf
             p.Alignement = i.FSinglePicHAlign;
             p.Etat = AState;
             p.CouleurFond = APourCumul ? GetCanvasDessin()->Brush.Color : CouleurFondEtat(AState);
-            p.CouleurPolice = CouleurPoliceEtat(AState, i.FFontColor);
-            DessinerElementsCellule(TElementInfos{i.FSingleElementInfo}, kElementSeul);
+            p.CouleurPolice = CouleurPoliceEtat(AState, police);
+            // The cell's one element, without a list made for it.
+            DessinerElements({&i.FSingleElementInfo, 1}, kElementSeul);
             break;
         }
         case dwTexte:
@@ -164,40 +172,43 @@ void TVelmontListe::DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInf
         case dwDuree:
         case dwValTexte:
         case dwLink:
-            DrawStdCell(ARect, i.ToString(iceDefault), AState, i.FTxtHAlign, AStyle, i.FFontColor);
+            DrawStdCell(ARect, i.ToString(iceDefault), AState, i.FTxtHAlign, AStyle, police);
             break;
     }
 }
 
 // --- Elements ---------------------------------------------------------------
 
-std::int32_t TVelmontListe::LargeurElement(const TElementInfo& AElement) {
-    const TPlacementElements& p = FPlacementElements;
-    if (AElement.FKind == pkDrawCtrl && AElement.FDrawCtrl) {
-        TDrawControl& controle = *AElement.FDrawCtrl;
-        if (controle.AutoWidth() && !controle.FillWidth())
-            controle.SetWidth(std::min(controle.GetLargeurNaturelle(), p.LargeurElement));
-        return controle.GetWidth();
-    }
-    return p.LargeurCarre;
-}
-
 void TVelmontListe::DessinerElementsCellule(const TElementInfos& AElements,
                                             std::int32_t ADirection) {
+    DessinerElements(AElements, ADirection);
+}
+
+void TVelmontListe::DessinerElements(std::span<const TElementInfo> AElements,
+                                     std::int32_t ADirection) {
     TPlacementElements& p = FPlacementElements;
     for (const TElementInfo& element : AElements) {
-        const std::int32_t largeur = LargeurElement(element);
-        TRect rect = p.Cellule;
-        if (ADirection == kDroiteAGauche) {
-            rect.Right = p.Position;
-            rect.Left = p.Position - largeur;
-        } else if (ADirection == kGaucheADroite) {
-            rect.Left = p.Position;
-            rect.Right = p.Position + largeur;
+        // Each element takes its own width from the side it starts at, as
+        // the column's width measure counts it; an element that draws
+        // nothing keeps the square's place.
+        TRect zone = p.Cellule;
+        TAlignment alignement = p.Alignement;
+        if (ADirection == kGaucheADroite) {
+            zone.Left = std::min(p.Position, zone.Right);
+            alignement = taLeftJustify;
+        } else if (ADirection == kDroiteAGauche) {
+            zone.Right = std::max(p.Position, zone.Left);
+            alignement = taRightJustify;
         }
-        DessinerElement(element, rect);
+        const TRect dessine = DessinerElement(element, zone, alignement);
+        const std::int32_t largeur = dessine.Largeur() > 0 ? dessine.Largeur() : p.LargeurCarre;
+        TRect place = dessine;
+        if (ADirection == kGaucheADroite)
+            place = {p.Position, zone.Top, p.Position + largeur, zone.Bottom};
+        else if (ADirection == kDroiteAGauche)
+            place = {p.Position - largeur, zone.Top, p.Position, zone.Bottom};
         if (element.FKind != pkEmpty && !element.FHint.empty())
-            AjouterZoneHint(element.FHint, rect, true);
+            AjouterZoneHint(element.FHint, place, true);
         if (ADirection == kDroiteAGauche)
             p.Position -= largeur + p.Ecart;
         else
@@ -205,43 +216,51 @@ void TVelmontListe::DessinerElementsCellule(const TElementInfos& AElements,
     }
 }
 
-void TVelmontListe::DessinerElement(const TElementInfo& AElement, const TRect& ARect) {
+TRect TVelmontListe::DessinerElement(const TElementInfo& AElement, const TRect& AZone,
+                                     TAlignment AAlignement) {
     const TPlacementElements& p = FPlacementElements;
+    const TRect rien{AZone.Left, AZone.Top, AZone.Left, AZone.Bottom};
     switch (AElement.FKind) {
         case pkEmpty:
-            break;
+            return rien;
         case pkOrna:
-            DrawOrnafontType(ARect, AElement.FInfoChar, p.Etat, taCenter, AElement.FVAlign);
-            break;
+            return DrawOrnafontType(AZone, AElement.FInfoChar, p.Etat, AAlignement,
+                                    AElement.FVAlign);
         case pkShapeEF:
-            DrawShapeOrnafont(ARect, AElement.FInfoChar, AElement.FInfoShape, p.Etat, taCenter,
-                              AElement.FVAlign);
-            break;
-        case pkShapeTxt:
-            DrawShapeText(ARect, AElement.FText, AElement.FInfoShape, p.Etat, taCenter,
-                          AElement.FVAlign);
-            break;
+            return DrawShapeOrnafont(AZone, AElement.FInfoChar, AElement.FInfoShape, p.Etat,
+                                     AAlignement, AElement.FVAlign);
+        case pkShapeTxt: {
+            // A shape made with its own text carries it in the shape.
+            const String& texte =
+                AElement.FText.empty() ? AElement.FInfoShape.FText : AElement.FText;
+            return DrawShapeText(AZone, texte, AElement.FInfoShape, p.Etat, AAlignement,
+                                 AElement.FVAlign);
+        }
         case pkPng:
-            DessinerCellulePicto(ARect, ImageRessource(AElement.FText), nullptr, nullptr, taCenter,
-                                 AElement.FVAlign, p.Etat, {}, taLeftJustify, {}, clDefault,
-                                 bsClear, false);
-            break;
+            return DessinerCellulePicto(AZone, ImageRessource(AElement.FText), nullptr, nullptr,
+                                        AAlignement, AElement.FVAlign, p.Etat, {}, taLeftJustify,
+                                        {}, clDefault, bsClear, false)
+                .RectImage;
         case pkDrawCtrl: {
-            if (!AElement.FDrawCtrl) break;
+            if (!AElement.FDrawCtrl) return rien;
             TDrawControl& controle = *AElement.FDrawCtrl;
+            // A control that sizes itself gets no more than its share.
+            if (controle.AutoWidth() && !controle.FillWidth())
+                controle.SetWidth(std::min(controle.GetLargeurNaturelle(), p.LargeurElement));
             const std::int32_t hauteur =
-                controle.GetHeight() > 0 ? controle.GetHeight() : ARect.Hauteur();
+                controle.GetHeight() > 0 ? controle.GetHeight() : AZone.Hauteur();
             const TRect place =
-                AlignerRect(controle.GetWidth(), hauteur, ARect, p.Alignement, AElement.FVAlign);
+                AlignerRect(controle.GetWidth(), hauteur, AZone, AAlignement, AElement.FVAlign);
             TCtrlColors couleurs = controle.GetCouleurs();
             couleurs.FClientColor = p.CouleurFond;
             couleurs.FFontColor = p.CouleurPolice;
             controle.SetCouleurs(couleurs);
             controle.SetBoundsRect(place);
             controle.SetVisible(true);
-            break;
+            return place;
         }
     }
+    return rien;
 }
 
 }  // namespace vx

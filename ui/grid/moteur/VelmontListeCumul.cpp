@@ -1,21 +1,20 @@
-// Grouping rows, their deployment, and merged cells.
+// Grouping rows and merged cells.
 //
 // The data source says which rows head a group (GetInfosCumul) and the
 // columns complete that per cell; from it come the indentation of a row's
 // cumul part, the deploy triangle and the cumul buttons after it, and the
-// spans of merged cells. Deploying and folding go to the source, after
-// which the rows are resized and the selection is found again by the rows'
-// keys, since the rows under a deployed one move down.
+// spans of merged cells. Deploying and folding are in
+// VelmontListeDeploiement.cpp.
 //
-// Horizontal positions (indentation, zone, buttons) are offsets from the
-// left edge of the rectangle the cumul part is drawn in.
+// Horizontal positions (indentation, zone, buttons) are x in the grid's
+// client area: a row's indentation counts the columns from the grid's left
+// edge, whichever cell the cumul part is drawn in; the rectangles given to
+// the painters place them vertically.
 
 #include <algorithm>
-#include <functional>
-#include <unordered_set>
 #include <utility>
 
-#include "database/tables/IndexComparaison.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/traces/TracePngEcran.h"
 #include "ui/drawing/etats/FonctionsDessin.h"
 #include "ui/grid/colonnes/InfoColonne.h"
@@ -44,18 +43,6 @@ bool EstDessinLigne(TypeDessinCumul ADessin) {
     return ADessin == dcLigne || ADessin == dcLigneCustom || ADessin == dcTitre;
 }
 
-// Runs AFin on every way out of a scope.
-class TALaSortie {
-public:
-    explicit TALaSortie(std::function<void()> AFin) : FFin(std::move(AFin)) {}
-    ~TALaSortie() { FFin(); }
-    TALaSortie(const TALaSortie&) = delete;
-    TALaSortie& operator=(const TALaSortie&) = delete;
-
-private:
-    std::function<void()> FFin;
-};
-
 }  // namespace
 
 // --- Row keys and cell information ------------------------------------------
@@ -80,7 +67,7 @@ bool TVelmontListe::GetInfosCellule(std::int32_t ACol, std::int32_t ARow, const 
     {
         // Painters consult the flag to know they are asked for a description.
         const bool avant = std::exchange(FDansGetInfosCell, true);
-        TALaSortie retour([this, avant] { FDansGetInfosCell = avant; });
+        TGardeSortie retour([this, avant] { FDansGetInfosCell = avant; });
         reponse = colonne->GetInfosCell(cle, etat, AInfos);
     }
     if (reponse) {
@@ -248,7 +235,7 @@ void TVelmontListe::DessinerBoutonCumul(TCanvas& ACanvas, const TRect& ARect, co
     const int taille = ACanvas.Font.Size();
     const TFontStyles style = ACanvas.Font.Style();
     const TBrushStyle pinceau = ACanvas.Brush.Style;
-    TALaSortie retour([&] {
+    TGardeSortie retour([&] {
         ACanvas.Font.SetName(u"Arial");
         ACanvas.Font.SetColor(couleur);
         ACanvas.Font.SetSize(taille);
@@ -274,7 +261,7 @@ TRect TVelmontListe::DessinerBoutonsCumul(const TRect& ARect, const TypeInfoCumu
     TCanvas* canvas = GetCanvasDessin();
     const std::int32_t largeur = GetLargeurBoutonCumul();
     const std::int32_t ecart = GetEspaceBoutonsCumul();
-    std::int32_t x = ARect.Left + GetLargeurCumul(AInfosCumul);
+    std::int32_t x = GetLargeurCumul(AInfosCumul);
     // The glyph's square, centred in the row.
     const std::int32_t y = ARect.Top + (ARect.Hauteur() - largeur) / 2;
     for (TypeBoutonCumul bouton : AInfosCumul.BoutonsCumul) {
@@ -292,9 +279,9 @@ TRect TVelmontListe::DessinerTriangleDeploiement(TCanvas& ACanvas, std::uint32_t
                                                  const TypeInfoCumul& AInfosCumul,
                                                  const TListKlxDrawState& AState, bool ASurligne) {
     TTracePeinture trace(*this, u"DessinerTriangleDeploiement");
-    const std::int32_t gauche = ARect.Left + GetLargeurIndentation(AInfosCumul, true);
+    const std::int32_t gauche = GetLargeurIndentation(AInfosCumul, true);
     if (AInfosCumul.DessinCumul == dcTitre) return {gauche, ARect.Top, gauche, ARect.Bottom};
-    const TRect zone{gauche, ARect.Top, ARect.Left + GetLargeurCumul(AInfosCumul), ARect.Bottom};
+    const TRect zone{gauche, ARect.Top, GetLargeurCumul(AInfosCumul), ARect.Bottom};
 
     bool deploye = false, deployable = false, visible = false;
     if (ALigneDesFils(ACle)) {
@@ -351,150 +338,6 @@ TRect TVelmontListe::DessinerTriangleDeploiement(TCanvas& ACanvas, std::uint32_t
     ACanvas.Pen.Width = epaisseur;
     RestaurerEtatCanvas(ACanvas, etat);
     return zone;
-}
-
-// --- Deployment ---------------------------------------------------------------
-
-std::int32_t TVelmontListe::NombreLignesSource() {
-    if (!FInterfaceur) return 0;
-    if (TIndexComparaison_* index = FInterfaceur->GetIndexComparaison())
-        return static_cast<TIndexXi*>(index)->GetNombre();
-    // Without an index, the rows are 1..n, each with a key: the last row
-    // with a key is found by doubling, then halving.
-    std::int32_t avec = 0, sans = 1;
-    while (FInterfaceur->GetCleDeLigne(sans) != 0) {
-        avec = sans;
-        if (sans > kMaxEtendues / 2) return avec;
-        sans *= 2;
-    }
-    while (sans - avec > 1) {
-        const std::int32_t milieu = avec + (sans - avec) / 2;
-        (FInterfaceur->GetCleDeLigne(milieu) != 0 ? avec : sans) = milieu;
-    }
-    return avec;
-}
-
-void TVelmontListe::RemplacerLignesSelectionnees(std::span<const std::uint32_t> ALignes) {
-    FLignesSelectionnees.Clear();
-    for (std::uint32_t ligne : ALignes)
-        if (ligne > 0) FLignesSelectionnees.Add(ligne);
-    Invalidate();
-}
-
-void TVelmontListe::GetEtatSelection(TClesArticle& ACles, bool& AEtat, TNumerosXi& ALignes) {
-    ACles.clear();
-    AEtat = false;
-    ALignes = FLignesSelectionnees.Items();
-    FClesLignesSelectionnees.clear();
-    if (!FInterfaceur) return;
-    const auto memoriser = [this, &ACles](std::int32_t ALigne) {
-        if (ALigne <= 0 || FClesLignesSelectionnees.contains(ALigne)) return;
-        const std::uint32_t cle = FInterfaceur->GetCleDeLigne(ALigne);
-        if (cle == 0) return;
-        FClesLignesSelectionnees.emplace(ALigne, cle);
-        ACles.push_back(cle);
-    };
-    for (std::uint32_t ligne : FLignesSelectionnees) memoriser(static_cast<std::int32_t>(ligne));
-    for (const TListCoord& cellule : FCellulesSelectionnees) memoriser(cellule.Y - FFixedRows + 1);
-}
-
-void TVelmontListe::ReselectionnerParCles(const TClesArticle& ACles) {
-    if (!FInterfaceur) return;
-    if (FCellulesSelectionnees.empty()) {
-        FLignesSelectionnees.Clear();
-        for (std::uint32_t cle : ACles) {
-            const std::int32_t ligne = FInterfaceur->LigneDeCle(cle);
-            if (ligne > 0 && SelectCell(0, ligne + FFixedRows - 1))
-                FLignesSelectionnees.Add(static_cast<std::uint32_t>(ligne));
-        }
-    } else if (!FClesLignesSelectionnees.empty()) {
-        const std::unordered_set<std::uint32_t> cles(ACles.begin(), ACles.end());
-        for (std::size_t i = FCellulesSelectionnees.size(); i-- > 0;) {
-            TListCoord& cellule = FCellulesSelectionnees[i];
-            const auto memo = FClesLignesSelectionnees.find(cellule.Y - FFixedRows + 1);
-            std::int32_t ligne = 0;
-            if (memo != FClesLignesSelectionnees.end() && cles.contains(memo->second))
-                ligne = FInterfaceur->LigneDeCle(memo->second);
-            if (ligne > 0 && SelectCell(cellule.X, ligne + FFixedRows - 1))
-                cellule.Y = ligne + FFixedRows - 1;
-            else
-                FCellulesSelectionnees.erase(FCellulesSelectionnees.begin() +
-                                             static_cast<std::ptrdiff_t>(i));
-        }
-    }
-    FClesLignesSelectionnees.clear();
-    Invalidate();
-}
-
-void TVelmontListe::AppliquerDeploiement(bool ADeployer, std::uint32_t ACle,
-                                         const TClesArticle& ACles, bool AEtat,
-                                         const TNumerosXi& ALignes) {
-    ChangeSize(FColCount, NombreLignesSource() + FFixedRows);
-    if (FListe) FListe->Actualiser();
-    if (AEtat)
-        RemplacerLignesSelectionnees(ALignes);
-    else
-        ReselectionnerParCles(ACles);
-    if (FListe) FListe->DoDeploiement(ADeployer, ACle);
-}
-
-bool TVelmontListe::DeployerLigne(const TypeInfoCumul& AInfosCumul, bool ADeployer) {
-    if (ADeployer == AInfosCumul.FEstDeploye || !AInfosCumul.EstDeployable()) return false;
-    // The rows a search shows are not changed under it.
-    if (!FInterfaceur || (FListe && FListe->BarreRechercheVisible())) return false;
-    TClesArticle cles;
-    bool etat = false;
-    TNumerosXi lignes;
-    GetEtatSelection(cles, etat, lignes);
-    etat = false;
-    lignes.clear();
-    const bool reponse =
-        FInterfaceur->ModifierDeploiement(AInfosCumul.NumeroArticle, ADeployer, etat, lignes);
-    if (reponse) AppliquerDeploiement(ADeployer, AInfosCumul.NumeroArticle, cles, etat, lignes);
-    return reponse;
-}
-
-void TVelmontListe::ToutDeployer(bool ADeployer) {
-    if (!FInterfaceur || (FListe && FListe->BarreRechercheVisible())) return;
-    TClesArticle cles;
-    bool etat = false;
-    TNumerosXi lignes;
-    GetEtatSelection(cles, etat, lignes);
-    etat = false;
-    lignes.clear();
-    if (FInterfaceur->ModifierDeploiementTous(ADeployer, etat, lignes))
-        AppliquerDeploiement(ADeployer, 0, cles, etat, lignes);
-}
-
-bool TVelmontListe::DeployerJusquAuNiveau(std::int32_t ANiveau) {
-    if (ANiveau == FNombreNiveaux) {
-        ToutDeployer(true);
-        return true;
-    }
-    ToutDeployer(false);
-    if (ANiveau <= 1 || !FInterfaceur) return false;
-    bool reponse = false;
-    if (!(FListe && FListe->BarreRechercheVisible())) {
-        // The rows of the levels above ANiveau, top rows first, each
-        // followed by its descendants down to the level above ANiveau.
-        TNumerosXi aDeployer = FInterfaceur->GetNumerosFils(0, true, true);
-        const std::function<void(const TNumerosXi&, std::int32_t)> visiter =
-            [&](const TNumerosXi& ACles, std::int32_t AProfondeur) {
-                if (AProfondeur >= ANiveau) return;
-                for (std::uint32_t cle : ACles) {
-                    const TNumerosXi fils = FInterfaceur->GetNumerosFils(cle, true, true);
-                    aDeployer.insert(aDeployer.end(), fils.begin(), fils.end());
-                    visiter(fils, AProfondeur + 1);
-                }
-            };
-        const TNumerosXi hauts = aDeployer;
-        visiter(hauts, 2);
-        bool etat = false;
-        TNumerosXi lignes;
-        reponse = FInterfaceur->ModifierDeploiementArticles(aDeployer, true, etat, lignes);
-    }
-    ChangeSize(FColCount, NombreLignesSource() + FFixedRows);
-    return reponse;
 }
 
 // --- Merged cells ---------------------------------------------------------------
@@ -574,13 +417,15 @@ String TVelmontListe::GetTexteCellule(const TListCoord& ACellule, std::int32_t& 
     ALargeur = 0;
     TCanvas* reel = GetCanvasDessin();
     if (!reel) return {};
+    // The capture measures in the font the canvas has when it is made.
+    ReinitialiserPoliceCanvas();
     TCanvasExportCSV capture(*reel, GetMargeCellule(), GetEcartElements(), meCalcInfoCell);
     TCanvasExportCSV* const precedente = FCanvasExport;
     SetCanvasExport(&capture);
-    TALaSortie fermer([this, precedente] { SetCanvasExport(precedente); });
+    TGardeSortie fermer([this, precedente] { SetCanvasExport(precedente); });
 
     if (FListe) FListe->SurSauverPointeurs();
-    TALaSortie restaurer([this] {
+    TGardeSortie restaurer([this] {
         if (FListe) FListe->SurRestaurerPointeurs();
     });
     TListCoord cellule = ACellule;

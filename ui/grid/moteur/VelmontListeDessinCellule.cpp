@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/Format.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
@@ -62,7 +63,9 @@ void TVelmontListe::DessinerCellule(const TypeInfosDessin& AInfo, std::int32_t A
             }
         }
         if (FListe) FListe->DoDrawCell(ACol, ARow, ARect, AState);
-        if (EspionPeinturesActif) NoterEspionPeintures(ACol, ARow, ARect);
+        // The count is for the screen: an export or a measure gets no
+        // numbers among the cells' texts.
+        if (EspionPeinturesActif && !EstCanvasExport()) NoterEspionPeintures(ACol, ARow, ARect);
     } catch (...) {
         // The cell shows where painting stopped; the paint loop decides what
         // becomes of the failure.
@@ -157,15 +160,12 @@ void TVelmontListe::DessinerCelluleOrdinaire(std::int32_t ACol, std::int32_t ARo
     bool repondu = false;
     std::uint32_t cle = 0;
     if (!AInfos.Initialized() && GetCleLigne(ARow, cle)) {
+        // The grid knows it is asking a column for a description, however
+        // the column answers.
         const bool dansGetInfosCell = FDansGetInfosCell;
         FDansGetInfosCell = true;
-        try {
-            repondu = AColonne.GetInfosCell(cle, AState, AInfos);
-        } catch (...) {
-            FDansGetInfosCell = dansGetInfosCell;
-            throw;
-        }
-        FDansGetInfosCell = dansGetInfosCell;
+        TGardeSortie retour([&] { FDansGetInfosCell = dansGetInfosCell; });
+        repondu = AColonne.GetInfosCell(cle, AState, AInfos);
     }
     if (repondu && !AInfos.Initialized()) {
         AppliquerEtatsInfos(AInfos, AState);
@@ -270,10 +270,18 @@ void TVelmontListe::DessinerCumulCellule(TCelluleCumul& ACellule, TRect AW, cons
 
 void TVelmontListe::DessinerFondCumul(TCelluleCumul& ACellule, const TRect& ARect) {
     const TypeInfoCumul& k = ACellule.Cumul;
-    if (k.AvecCouleurs)
+    TCanvas& canvas = *GetCanvasDessin();
+    // The row's text is written next on this background, in its colours.
+    if (k.AvecCouleurs) {
         DrawStdCumul(ARect, {}, ACellule.Etat, k.FLevel, k.FLevelMax, taLeftJustify, {}, clBlack);
-    else
+        canvas.Brush.Color = CouleurFondCumul(ACellule.Etat, k.FLevel, k.FLevelMax);
+        canvas.Font.SetColor(CouleurPoliceCumul(ACellule.Etat, k.FLevel, k.FLevelMax));
+    } else {
         FillStdCell(ARect, ACellule.Etat);
+        canvas.Brush.Color = CouleurFondEtat(ACellule.Etat);
+        canvas.Font.SetColor(CouleurPoliceEtat(ACellule.Etat, clDefault));
+    }
+    canvas.Brush.Style = bsSolid;
 }
 
 std::int32_t TVelmontListe::DessinerTriangleEtBoutons(TCelluleCumul& ACellule, const TRect& ARect) {

@@ -15,9 +15,9 @@ bool TVelmontListe::EnInfoCellule() const {
     return FCanvasExport && FCanvasExport->ModeExport() == meCalcInfoCell;
 }
 
-bool TVelmontListe::OffrirTexteExport(const TRect& ARect, std::int32_t AIndent,
-                                      const String& AText, const TFontStyles& AFontStyle,
-                                      TColor AFontColor, TColor ABrushColor, TRect& ADrawn) {
+bool TVelmontListe::OffrirTexteExport(const TRect& ARect, std::int32_t AIndent, const String& AText,
+                                      const TFontStyles& AFontStyle, TColor AFontColor,
+                                      TColor ABrushColor, TRect& ADrawn) {
     if (!FCanvasExport) return false;
     TCanvasExportCSV& canvas = *FCanvasExport;
     canvas.Font.SetStyle(AFontStyle);

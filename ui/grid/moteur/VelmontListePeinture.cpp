@@ -2,14 +2,16 @@
 // the background, the grid lines region by region, every visible cell
 // through the cell dispatcher with its state and colours, then the
 // decorations (frozen position, title underlines, sort arrows, highlighted
-// columns, the current-cell frame, the disabled veil); the bitmap is then
-// copied to the window, which wipes any feedback drawn there.
+// columns, the current-cell frame, the disabled veil, drawn by
+// VelmontListeDecorsPeinture.cpp); the bitmap is then copied to the
+// window, which wipes any feedback drawn there.
 //
 // A pass visits six regions in this order: fixed columns × fixed rows,
 // scrolling columns × fixed rows, fixed columns × scrolling rows,
 // scrolling × scrolling, then the strip of the column cut by the client's
-// edge that lies past it (title rows, then body rows). Only the scrolling ×
-// scrolling region paints with the plain state; the others are fixed.
+// edge (title rows, then body rows), which that column belongs to alone.
+// The scrolling rows of the scrolling columns, the cut one's included,
+// paint with the plain state; everything else is fixed.
 
 #include <algorithm>
 #include <vector>
@@ -17,9 +19,6 @@
 #include "foundation/objects/GardeSortie.h"
 #include "foundation/text/Chaine.h"
 #include "foundation/text/ChainesBase.h"
-#include "ui/drawing/dpi/ValeursDpi.h"
-#include "ui/drawing/etats/FonctionsDessin.h"
-#include "ui/drawing/texte/TypesDessin.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
@@ -31,17 +30,8 @@ namespace {
 // Bitmaps beyond this size each way are refused by the platform.
 constexpr int kTailleBitmapMax = 65535;
 
-constexpr TColor kCouleurSoulignementTitre{0xC5C5C5};
 constexpr TColor kCouleurVoile{0xC0C0C0};
 constexpr std::uint8_t kAlphaVoile = 80;
-constexpr std::uint8_t kAlphaSurlignage = 30;
-
-void Remplir(TCanvas& ACanvas, const TRect& R, TColor ACouleur) {
-    if (R.EstVide()) return;
-    ACanvas.Brush.Color = ACouleur;
-    ACanvas.Brush.Style = bsSolid;
-    ACanvas.FillRect(R);
-}
 
 bool AvecBord(const TAbstractInfoColonne* AColonne, TColonneBorder ABord) {
     return AColonne == nullptr || AColonne->Borders.Contient(ABord);
@@ -63,6 +53,13 @@ std::vector<String> MotsDeRecherche(const String& ATexte) {
 }
 
 }  // namespace
+
+void TVelmontListe::RemplirRect(TCanvas& ACanvas, const TRect& R, TColor ACouleur) {
+    if (R.EstVide()) return;
+    ACanvas.Brush.Color = ACouleur;
+    ACanvas.Brush.Style = bsSolid;
+    ACanvas.FillRect(R);
+}
 
 // --- Regions ----------------------------------------------------------------
 
@@ -142,11 +139,11 @@ void TVelmontListe::DessinerLignesRegion(TCanvas& ACanvas, const TRegionGrille& 
         int x = ARegion.X;
         for (int c = ARegion.PremiereColonne; c < ARegion.FinColonnes && x < ARegion.XMax; ++c) {
             const int bord = x + GetColWidths(c);
-            Remplir(ACanvas, {bord, ARegion.Y, bord + lv, yFin}, ACouleur);
+            RemplirRect(ACanvas, {bord, ARegion.Y, bord + lv, yFin}, ACouleur);
             const TAbstractInfoColonne* colonne = GetColonneGrille(c);
             if (colonne && colonne->IsListBreaker()) {
                 const int brisure = bord - 2 * FMargeBrisure;
-                Remplir(ACanvas, {brisure, ARegion.Y, brisure + lv, yFin}, ACouleur);
+                RemplirRect(ACanvas, {brisure, ARegion.Y, brisure + lv, yFin}, ACouleur);
             }
             x = bord + lv;
         }
@@ -160,7 +157,7 @@ void TVelmontListe::DessinerLignesRegion(TCanvas& ACanvas, const TRegionGrille& 
             const int bas = y + h;
             if (ARegion.FinColonnes <= ARegion.PremiereColonne || FColCount == 0) {
                 // No columns: the line spans the region.
-                Remplir(ACanvas, {ARegion.X, bas, ARegion.XMax, bas + lh}, ACouleur);
+                RemplirRect(ACanvas, {ARegion.X, bas, ARegion.XMax, bas + lh}, ACouleur);
             }
             int x = ARegion.X;
             for (int c = ARegion.PremiereColonne; c < ARegion.FinColonnes && x < ARegion.XMax;
@@ -171,7 +168,7 @@ void TVelmontListe::DessinerLignesRegion(TCanvas& ACanvas, const TRegionGrille& 
                 if (!coche && (colonne == nullptr || colonne->DrawLines)) {
                     int fin = x + largeur + lv;
                     if (colonne && colonne->IsListBreaker()) fin = x + largeur - 2 * FMargeBrisure;
-                    Remplir(ACanvas, {x, bas, fin, bas + lh}, ACouleur);
+                    RemplirRect(ACanvas, {x, bas, fin, bas + lh}, ACouleur);
                 }
                 x += largeur + lv;
             }
@@ -278,7 +275,7 @@ void TVelmontListe::DessinerCellulesRegion(TCanvas& ACanvas, const TRegionGrille
                        bool ARemplir) {
         const TColor fondAvant = ACanvas.Brush.Color;
         const TColor policeAvant = ACanvas.Font.Color();
-        if (ARemplir) Remplir(ACanvas, ARect, AFond);
+        if (ARemplir) RemplirRect(ACanvas, ARect, AFond);
         ReinitialiserPoliceCanvas();
         ACanvas.Brush.Color = AFond;
         ACanvas.Brush.Style = bsSolid;
@@ -352,7 +349,7 @@ void TVelmontListe::DessinerCellulesRegion(TCanvas& ACanvas, const TRegionGrille
             TColor fond, police;
             FondEtPoliceCellule(colCellule, r, etat, fond, police);
             if (ligneTitre) {
-                Remplir(ACanvas, rect, fond);
+                RemplirRect(ACanvas, rect, fond);
                 FTitresRangee.push_back({c, rect, etat, fond, police});
             } else if (hors) {
                 ACanvas.SaveDC();
@@ -374,154 +371,23 @@ void TVelmontListe::DessinerCellulesRegion(TCanvas& ACanvas, const TRegionGrille
     if (lignesSignalees && FListe) FListe->DoFinLignes();
 }
 
-// --- After the cells --------------------------------------------------------------
-
-void TVelmontListe::DessinerFondsHorsGrille(TCanvas& ACanvas, const TypeInfosDessin& AInfo,
-                                            std::int32_t AXFin, std::int32_t AYFin) {
-    const TRect bitmap{0, 0, FBitmap.Width(), FBitmap.Height()};
-    // Right of the last column and below the last row.
-    if (AXFin < bitmap.Right)
-        Remplir(ACanvas, {AXFin, 0, bitmap.Right, bitmap.Bottom}, FCouleurFond);
-    if (AYFin < bitmap.Bottom) Remplir(ACanvas, {0, AYFin, AXFin, bitmap.Bottom}, FCouleurFond);
-    // The creation row left of its entry cell.
-    if (FKlxOptions.Contient(AvecCreation) && FFixedRows > 0 && FColCount > 0 &&
-        (FPremiereColonneCreation > 0 || FColonneCoche)) {
-        const std::int32_t ligne = FFixedRows - 1;
-        const TRect premiere = CellRect(0, ligne, false);
-        const std::int32_t colonne =
-            std::max<std::int32_t>(FPremiereColonneCreation, FColonneCoche ? 1 : 0);
-        const TRect entree = CellRect(std::min(colonne, FColCount - 1), ligne, false);
-        Remplir(ACanvas, {0, premiere.Top, entree.Left, premiere.Bottom + AInfo.LargeurLigneLig},
-                FCouleurFond);
-    }
-}
-
-void TVelmontListe::DessinerPositionFigee(TCanvas& ACanvas) {
-    if (FListe == nullptr) return;
-    const std::int32_t position = FListe->PositionFigee();
-    if (position <= 0) return;
-    const std::int32_t x = FListe->PositionFigeeDecalee() ? position - 1 : position;
-    Remplir(ACanvas, {x, 0, x + 1, FBitmap.Height()}, FCouleurLignes);
-}
-
-void TVelmontListe::DessinerSoulignementTitres(TCanvas& ACanvas, const TypeInfosDessin& AInfo) {
-    const std::int32_t derniere = DerniereLigneTitre();
-    if (derniere < 0) return;
-    const TRect titre = CellRect(0, derniere, false);
-    const std::int32_t y = titre.Bottom;
-    const std::int32_t epaisseur = VXDPI::ValeurSelonDPIDonne(1, CurrentPPI());
-    if (FColonnesVisibles->Count() == 0) {
-        Remplir(ACanvas, {0, y, XFinColonnes(AInfo), y + epaisseur}, kCouleurSoulignementTitre);
-        return;
-    }
-    const int lv = AInfo.LargeurLigneCol;
-    for (TAbstractInfoColonne* colonne : *FColonnesVisibles) {
-        if (!colonne->DrawTitleLine) continue;
-        const TRect& r = colonne->DisplayRect();
-        if (r.Right <= r.Left) continue;
-        Remplir(ACanvas, {r.Left - lv, y, r.Right + lv, y + epaisseur}, kCouleurSoulignementTitre);
-    }
-}
-
-std::int32_t TVelmontListe::TailleFlecheTri(const TRect& ARect, std::int32_t& ATop) {
-    const std::int32_t hauteur = GetCanvasDessin()->TextHeight(u"0");
-    const std::int32_t taille = TailleImpaire((hauteur * 3 + 2) / 4, true);
-    ATop = ARect.Bottom - (taille * 3 + 2) / 4 + 1;
-    return taille;
-}
-
-void TVelmontListe::DessinerFlecheTri(const TRect& ARect, std::int32_t ANumeroCle) {
-    TCanvas& canvas = *GetCanvasDessin();
-    std::int32_t haut = 0;
-    std::int32_t taille = TailleFlecheTri(ARect, haut);
-    bool croissant = true;
-    if (FInterfaceur) croissant = FInterfaceur->GetSensTri()[ANumeroCle == 2 ? 1 : 0] >= 0;
-    TColor plume = clWhite, pinceau = CouleurCadre();
-    std::int32_t decalage = 0;
-    if (ANumeroCle == 2) {
-        // The second key's arrow is smaller, a pixel to the right, inverted.
-        taille -= 2;
-        decalage = 1;
-        std::swap(plume, pinceau);
-    }
-    if (taille <= 0) return;
-    const std::int32_t x = (ARect.Left + ARect.Right - taille) / 2 + decalage;
-    canvas.Pen.Width = 1;
-    DessinerTriangle(canvas, x, haut, taille, croissant ? 2 : 3, plume, pinceau);
-}
-
-void TVelmontListe::DessinerFlechesTri(const TypeInfosDessin& AInfo) {
-    if (FListe == nullptr) return;
-    const std::int32_t ligne = DerniereLigneTitre();
-    if (ligne < 0) return;
-    for (std::int32_t cle = 1; cle <= std::min(FListe->NombreTris(), 2); ++cle) {
-        const String nom = FListe->NomColonneTri(cle);
-        if (nom.empty()) continue;
-        for (std::int32_t c = 0; c < FColCount; ++c) {
-            const TAbstractInfoColonne* colonne = GetColonneGrille(c);
-            if (colonne == nullptr || colonne->Nom != nom) continue;
-            const bool montree =
-                c < FFixedCols ||
-                (c >= FTopLeft.X && colonne->DisplayRect().Right > colonne->DisplayRect().Left);
-            if (!montree) break;
-            TRect r = CellRect(c, ligne, false);
-            r.Right = std::min(r.Right, AInfo.GrilleX);
-            DessinerFlecheTri(r, cle);
-            break;
-        }
-    }
-}
-
-void TVelmontListe::DessinerColonnesSurlignees(TCanvas& ACanvas) {
-    for (TAbstractInfoColonne* colonne : *FColonnesVisibles) {
-        if (!colonne->Highlighted) continue;
-        const TRect& r = colonne->DisplayRect();
-        if (r.Right <= r.Left) continue;
-        RemplirRectAlpha(ACanvas, kAlphaSurlignage, {r.Left, 0, r.Right, ClientHeight()},
-                         CouleurCadre(), CouleurCadre());
-    }
-}
-
-void TVelmontListe::PeindreControlesDessinesGrille(bool AAvantPasse) {
-    for (Possede<TDrawControl>& controle : FDrawControls) {
-        if (AAvantPasse) continue;
-        if (!controle->GetVisible()) continue;
-        controle->Dessiner();
-    }
-}
-
-void TVelmontListe::DessinerCadreCelluleCourante() {
-    if (!FEnEdition || FCelluleEditee.X < 0 || FCelluleEditee.Y < 0) return;
-    TCanvas& canvas = *GetCanvasDessin();
-    const std::int32_t d = VXDPI::ValeurSelonDPIDonne(2, CurrentPPI());
-    TRect r = FRectEdition;
-    r.Left -= d;
-    r.Right += d;
-    r.Bottom += d;
-    // On the first data row, and on a row being created, the frame keeps
-    // off the line under the titles.
-    if (FCelluleEditee.Y > FFixedRows && !FEnSaisie) r.Top -= d;
-    r.Right = std::min(r.Right, ClientWidth());
-    if (FEffacerAvantCadre) FillStdCell(r, {});
-    canvas.Brush.Style = bsSolid;
-    canvas.Brush.Color = CouleurCadre();
-    for (std::int32_t i = 0; i < d && !r.EstVide(); ++i) {
-        canvas.FrameRect(r);
-        r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
-    }
-}
-
 // --- The pass ------------------------------------------------------------------
 
 void TVelmontListe::PeindreGrille() {
     FPeintureEnCours = true;
     // A pass that stops early or fails is no longer running.
-    TGardeSortie finPasse([this] { FPeintureEnCours = false; });
+    // Painters called after the pass (an in-place editor measuring its
+    // text, a drawn control) find the list's font, not the last cell's.
+    TGardeSortie finPasse([this] {
+        FPeintureEnCours = false;
+        ReinitialiserPoliceCanvas();
+    });
     FCouleurSelectionCourante = CouleurAccent();
     if (FListe && FListe->BarreRechercheVisible())
         FMotsRecherche = MotsDeRecherche(FListe->TexteBarreRecherche());
     else
         FMotsRecherche.clear();
+    SupprimerBoutonsDebugHtml();
     FDocumentsHtml.clear();
     FHints.clear();
     if (FListe) FListe->MajLibelleExtraction();
@@ -535,7 +401,7 @@ void TVelmontListe::PeindreGrille() {
         FBitmap.SetSize(largeur, hauteur);
     if (largeur == 0 || hauteur == 0) return;
     TCanvas& canvas = *GetCanvasDessin();
-    Remplir(canvas, {0, 0, largeur, hauteur}, FCouleurFond);
+    RemplirRect(canvas, {0, 0, largeur, hauteur}, FCouleurFond);
     bool continuer = true;
     if (SurEtapePeinture) SurEtapePeinture(this, 1, continuer);
     if (!continuer) return;
@@ -564,7 +430,8 @@ void TVelmontListe::PeindreGrille() {
 
     DessinerPositionFigee(canvas);
     canvas.Brush.Style = bsClear;
-    PeindreControlesDessinesGrille(false);
+    CreerBoutonsDebugHtml();
+    PeindreControlesDessinesGrille();
 
     canvas.Pen.Width = 1;
     if (FFixedRows == 1 && FKlxOptions.Contient(AvecCreation)) {
@@ -603,45 +470,6 @@ void TVelmontListe::Paint() {
     FPeinturesImbriquees = 0;
     // Every pass ends on the window: what feedback was drawn there is gone.
     PresenterSur(*Canvas());
-}
-
-// --- Selection, current cell, veil -------------------------------------------
-
-void TVelmontListe::SetLignesSelectionnees(const TypeEnsemble<std::uint32_t>& ALignes) {
-    FLignesSelectionnees = ALignes;
-    Invalidate();
-}
-
-void TVelmontListe::SetCellulesSelectionnees(const TGridCellsSelection& ACellules) {
-    FCellulesSelectionnees = ACellules;
-    Invalidate();
-}
-
-void TVelmontListe::SetModeCelluleCourante(bool AEnEdition, const TListCoord& ACellule,
-                                           const TRect& ARect) {
-    FEnEdition = AEnEdition;
-    FCelluleEditee = AEnEdition ? ACellule : TListCoord{-1, -1};
-    FRectEdition = AEnEdition ? ARect : TRect{};
-    Invalidate();
-}
-
-void TVelmontListe::SetVoileSiDesactive(bool AValue) {
-    if (FVoileSiDesactive == AValue) return;
-    FVoileSiDesactive = AValue;
-    Invalidate();
-}
-
-// --- Scrolling back ---------------------------------------------------------------
-
-void TVelmontListe::RecadrerSurDerniereCellule() {
-    if (FColCount <= FFixedCols || FRowCount <= FFixedRows) return;
-    TypeInfosDessin info;
-    CalcDrawInfo(info);
-    const TListCoord minimum = CalcMaxTopLeft({FColCount - 1, FRowCount - 1}, info);
-    TListCoord cible = FTopLeft;
-    if (minimum.X < FTopLeft.X) cible.X = std::max(minimum.X, FFixedCols);
-    if (minimum.Y < FTopLeft.Y) cible.Y = std::max(minimum.Y, FFixedRows);
-    MoveTopLeft(cible.X, cible.Y);
 }
 
 }  // namespace vx

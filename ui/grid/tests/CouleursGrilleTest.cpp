@@ -8,6 +8,7 @@
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/tests/ModeSombre.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
+#include "ui/grid/tests/SourceLignesEssai.h"
 
 namespace vx {
 namespace {
@@ -166,6 +167,39 @@ TEST_F(CouleursGrille, UneColonneNonEditableSePeintDansLaCouleurNonEditable) {
     EXPECT_EQ(MilieuCellule(1, ligne), TColor{0x000000});
     EXPECT_EQ(MilieuCellule(2, ligne), TColor{0x776E6B});
     EXPECT_EQ(PixelBitmap(titre.Left + 1, titre.Top + 2), Grille->JeuCouleurs().CouleurSombre);
+}
+
+// A column whose cells alternate with the rows.
+class TColonneAlternee : public TInfoColonne {
+public:
+    explicit TColonneAlternee(const String& ANom) : TInfoColonne(ANom, 64, u"") {}
+    bool GetInfosCell(std::uint32_t, TListKlxDrawState&, TypeInfosCell& AInfos) override {
+        AInfos = TypeInfosCell::CreateStd(u"", taLeftJustify, u"");
+        AInfos.Alterne = true;
+        return true;
+    }
+};
+
+// Through the whole path (pass, dispatcher, painter): the row parity the
+// pass keeps makes every other row alternate 1, where a cell that cannot
+// be edited is $E2E2E2 and an editable one $F8F8F8.
+TEST_F(CouleursGrille, UneLigneAlterneeEstPeinteSelonLEditionDeSaColonne) {
+    AjouterColonnes({u"N"});
+    Grille->AjouterColonne(std::make_unique<TColonneAlternee>(u"A"));
+    Grille->AjouterColonne(std::make_unique<TColonneAlternee>(u"B"));
+    Grille->GetColonneGrille(2)->SetEditable(false);
+    auto source = RefPtr<tests::TSourceLignesEssai>(Creer<tests::TSourceLignesEssai>());
+    Grille->SetInterfaceur(RefPtr<IInterfaceurListe>(source.get()));
+    Grille->SetRowCount(Grille->FixedRows() + 4);
+    Montrer();
+    Repeindre();
+    // The first row painted is alternate 2, the next alternate 1.
+    EXPECT_EQ(MilieuCellule(1, LigneDonnees(1)), TColor{0xFFFFFF});
+    EXPECT_EQ(MilieuCellule(2, LigneDonnees(1)), TColor{0xEDEDED});
+    EXPECT_EQ(MilieuCellule(1, LigneDonnees(2)), TColor{0xF8F8F8});
+    EXPECT_EQ(MilieuCellule(2, LigneDonnees(2)), TColor{0xE2E2E2});
+    EXPECT_EQ(MilieuCellule(1, LigneDonnees(4)), TColor{0xF8F8F8});
+    Grille->SetInterfaceur(nullptr);
 }
 
 // The check column keeps the list's background, even on a selected row,

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QString>
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "ui/grid/colonnes/TablesInfoColonne.h"
@@ -59,6 +63,38 @@ TEST(CumulLigne, LaCleDUneLigneVientDeLaSourceEtJamaisDUnTitre) {
     EXPECT_FALSE(g.GetCleLigne(g.FixedRows(), cle));
     TypeInfoCumul cumul;
     EXPECT_FALSE(g.GetInfosCumulLigne(g.FixedRows(), cumul));
+}
+
+TEST(InfosCellule, LaColonneDecritLaCelluleEtSonEtatLaRendNonEditable) {
+    GrilleArbreEssai essai(2);
+    ArbreTroisNiveaux(essai);
+    TVelmontListe& g = *essai.Grille;
+    bool nonEditable = false;
+    std::uint32_t demandee = 0;
+    essai.Colonnes[1]->SurInfosCell = [&](std::uint32_t ACle, TListKlxDrawState& AEtat,
+                                          TypeInfosCell& AInfos) {
+        demandee = ACle;
+        AInfos = TypeInfosCell::CreateStd(u"texte", taLeftJustify, u"");
+        AInfos.FCellRect = TRect{1, 2, 3, 4};  // a column's stray rectangle
+        if (nonEditable) AEtat.Inclure(gdNotEditable);
+        return true;
+    };
+    const TRect rect{60, 22, 120, 44};
+    const std::int32_t ligne = g.FixedRows() + 1;
+    TypeInfosCell infos;
+    ASSERT_TRUE(g.GetInfosCellule(1, ligne, rect, infos));
+    EXPECT_EQ(demandee, 2u);
+    EXPECT_EQ(infos.FCellRect, rect) << "the grid's place of the cell";
+    EXPECT_EQ(infos.FCellPos, (TPoint{1, ligne}));
+    EXPECT_FALSE(infos.NonEditable);
+    nonEditable = true;
+    ASSERT_TRUE(g.GetInfosCellule(1, ligne, rect, infos));
+    EXPECT_TRUE(infos.NonEditable);
+
+    EXPECT_FALSE(g.GetInfosCellule(1, 0, rect, infos)) << "a title row";
+    EXPECT_FALSE(infos.Initialized());
+    EXPECT_EQ(infos.FCellRect, rect);
+    EXPECT_FALSE(g.GetInfosCellule(5, ligne, rect, infos)) << "no such column";
 }
 
 TEST(CumulLigne, LesColonnesCompletentLaLigneJusquALaPremiereQuiAccepte) {
@@ -298,7 +334,8 @@ TEST(BoutonsCumul, LeRectangleRenduVaJusquApresLeDernierBouton) {
     k.BoutonsCumul = {bcPlus, bcPlus};
     const TRect avec = g.DessinerBoutonsCumul(cellule, k, {});
     EXPECT_EQ(avec.Left, 20);
-    EXPECT_EQ(avec.Right, 20 + g.GetFinBoutonsCumul(k) + g.GetEspaceBoutonsCumul());
+    EXPECT_EQ(avec.Right, g.GetFinBoutonsCumul(k) + g.GetEspaceBoutonsCumul())
+        << "the buttons stand at their place in the grid, whatever the rectangle's left";
     EXPECT_EQ(avec.Top, 5);
     EXPECT_EQ(avec.Bottom, 27);
 }
@@ -333,20 +370,23 @@ TEST(BoutonsCumul, LeGlypheRendLaPoliceArialEtSesAttributs) {
 struct Triangle {
     bool Dessine = false;
     std::set<std::uint32_t> Couleurs;
+    int Gauche = 1000;  // the leftmost x drawn
 };
 
 // The colours drawn by the triangle of article ACle, in a fresh bitmap
 // filled with a colour no grouping button has.
+// The rectangle starts at ALeft: the triangle keeps its place in the grid.
 Triangle PeindreTriangle(TVelmontListe& AGrille, std::uint32_t ACle, const TypeInfoCumul& AInfos,
-                         const TListKlxDrawState& AEtat, bool ASurligne, TRect* AZone = nullptr) {
+                         const TListKlxDrawState& AEtat, bool ASurligne, TRect* AZone = nullptr,
+                         int ALeft = 0) {
     constexpr TColor kFond = clLime;
     TBitmap image;
     image.SetSize(80, 22);
     TCanvas& canvas = image.Canvas();
     canvas.Brush.Color = kFond;
     canvas.FillRect({0, 0, 80, 22});
-    const TRect zone =
-        AGrille.DessinerTriangleDeploiement(canvas, ACle, {0, 0, 80, 22}, AInfos, AEtat, ASurligne);
+    const TRect zone = AGrille.DessinerTriangleDeploiement(canvas, ACle, {ALeft, 0, 80, 22}, AInfos,
+                                                           AEtat, ASurligne);
     if (AZone) *AZone = zone;
     Triangle t;
     for (int y = 0; y < 22; ++y)
@@ -355,7 +395,7 @@ Triangle PeindreTriangle(TVelmontListe& AGrille, std::uint32_t ACle, const TypeI
             if (c != kFond) {
                 t.Dessine = true;
                 t.Couleurs.insert(c.Valeur());
-                EXPECT_GE(x, AGrille.GetLargeurIndentation(AInfos, true)) << "left of the zone";
+                t.Gauche = std::min(t.Gauche, x);
             }
         }
     return t;
@@ -387,8 +427,9 @@ TEST(TriangleDeploiement, CouleursSelonLEtatDeLaLigne) {
         if (!c.Deployable) k.OptionsCumul.Exclure(ocDeployable);
         TListKlxDrawState etat;
         if (c.Selectionne) etat.Inclure(gdSelected);
-        const Triangle t = PeindreTriangle(g, 1, k, etat, c.Surligne);
+        const Triangle t = PeindreTriangle(g, 1, k, etat, c.Surligne, nullptr, 3);
         ASSERT_TRUE(t.Dessine) << c.Nom;
+        EXPECT_EQ(t.Gauche, g.GetLargeurIndentation(k, true)) << c.Nom;
         EXPECT_TRUE(t.Couleurs.contains(couleur(c.Plume))) << c.Nom;
         EXPECT_TRUE(t.Couleurs.contains(couleur(c.Fond))) << c.Nom;
         std::set<std::uint32_t> attendues{couleur(c.Plume), couleur(c.Fond)};
@@ -442,6 +483,66 @@ TEST(TriangleDeploiement, UnTitreNAPasDeTriangle) {
     EXPECT_FALSE(PeindreTriangle(g, 1, k, {}, false, &zone).Dessine);
     const std::int32_t x = g.GetLargeurIndentation(k, true);
     EXPECT_EQ(zone, (TRect{x, 0, x, 22}));
+}
+
+// A strip of grouping rows of three levels, folded, deployed, selected and
+// greyed, each with two buttons, saved for review; the buttons are drawn
+// after the deploy zone, within their place.
+TEST(BoutonsCumul, PlancheDesLignesDeCumul) {
+    GrilleArbreEssai essai(2);
+    ArbreTroisNiveaux(essai);
+    TVelmontListe& g = *essai.Grille;
+    constexpr TColor kFond = clLime;
+    constexpr int kHauteur = 22, kLargeur = 160;
+    struct Ligne {
+        std::int32_t Niveau;
+        bool Deploye, Deployable, Selectionne;
+    };
+    const Ligne lignes[] = {{1, false, true, false},
+                            {2, true, true, false},
+                            {2, false, true, true},
+                            {3, false, false, false},
+                            {1, true, true, true}};
+    TBitmap& image = g.Bitmap();
+    image.SetSize(kLargeur, kHauteur * static_cast<int>(std::size(lignes)));
+    TCanvas& canvas = image.Canvas();
+    canvas.Brush.Color = kFond;
+    canvas.FillRect({0, 0, image.Width(), image.Height()});
+    std::vector<TypeInfoCumul> cumuls;
+    for (std::size_t i = 0; i < std::size(lignes); ++i) {
+        const Ligne& l = lignes[i];
+        TypeInfoCumul k = TypeInfoCumul::CreateLevel(l.Deploye, l.Niveau, 4, dcLigne);
+        if (!l.Deployable) k.OptionsCumul.Exclure(ocDeployable);
+        k.BoutonsCumul = {bcPlus, bcPlus};
+        TListKlxDrawState etat;
+        if (l.Selectionne) etat.Inclure(gdSelected);
+        const int haut = kHauteur * static_cast<int>(i);
+        const TRect rect{0, haut, kLargeur, haut + kHauteur};
+        g.DessinerTriangleDeploiement(canvas, 1, rect, k, etat, false);
+        g.DessinerBoutonsCumul(rect, k, etat);
+        cumuls.push_back(k);
+    }
+    const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+    QDir().mkpath(dossier);
+    const QString fichier = dossier + QStringLiteral("/cumul-triangles-boutons.png");
+    EXPECT_TRUE(image.Image().save(fichier)) << fichier.toStdString();
+
+    for (std::size_t i = 0; i < cumuls.size(); ++i) {
+        const TypeInfoCumul& k = cumuls[i];
+        const int haut = kHauteur * static_cast<int>(i);
+        int gauche = kLargeur, droite = -1, premierBouton = kLargeur;
+        for (int y = haut; y < haut + kHauteur; ++y)
+            for (int x = 0; x < kLargeur; ++x) {
+                if (canvas.Pixel(x, y) == kFond) continue;
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+                if (x >= g.GetLargeurCumul(k)) premierBouton = std::min(premierBouton, x);
+            }
+        EXPECT_EQ(gauche, g.GetLargeurIndentation(k, true)) << "row " << i;
+        EXPECT_LT(droite, g.GetFinBoutonsCumul(k) + 1) << "row " << i;
+        EXPECT_LT(premierBouton, g.GetPositionBoutonCumul(k, bcPlus) + g.GetLargeurBoutonCumul())
+            << "row " << i << ": the first button is drawn";
+    }
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ TEST(DeploiementLigne, LesLignesRenduesParLaSourceRemplacentLaSelection) {
     const std::uint32_t avant[] = {1};
     g.RemplacerLignesSelectionnees(avant);
     essai.Source.EtatSelectionRendu = true;
-    essai.Source.LignesRendues = {2, 3};  // articles 2 and 5 once 1 is deployed
+    // Articles 2 and 5 once 1 is deployed, and a row the grid does not have.
+    essai.Source.LignesRendues = {2, 3, 5};
     ASSERT_TRUE(g.DeployerLigne(CumulDeLaLigne(g, 1), true));
     EXPECT_EQ(essai.ClesSelectionnees(), (std::vector<std::uint32_t>{2, 5}));
 }
@@ -138,6 +139,23 @@ TEST(DeploiementNiveau, LesLignesAuDessusDuNiveauSontDeployeesEnUneFois) {
     EXPECT_EQ(essai.Source.DerniersDeployes, (TNumerosXi{1, 7, 2, 5, 8, 9}));
     EXPECT_EQ(LignesDonnees(g), 10) << "all but article 11";
     EXPECT_EQ(essai.Source.Appels.front(), "ToutReplier");
+}
+
+TEST(DeploiementNiveau, LaSelectionSuitSesClesQuandLesLignesSeDeploient) {
+    GrilleArbreEssai essai;
+    ArbrePlie(essai);
+    TVelmontListe& g = *essai.Grille;
+    g.ToutDeployer(true);
+    const std::uint32_t sept[] = {7};  // article 7 with everything deployed
+    g.RemplacerLignesSelectionnees(sept);
+    std::vector<bool> deploiements;
+    essai.Liste->SurDeploiement = [&deploiements](TComponent*, bool ADeployer) {
+        deploiements.push_back(ADeployer);
+    };
+    ASSERT_TRUE(g.DeployerJusquAuNiveau(2));
+    EXPECT_EQ(essai.ClesSelectionnees(), std::vector<std::uint32_t>{7})
+        << "article 7 went from row 7 to row 2, then to row 4";
+    EXPECT_EQ(deploiements, (std::vector<bool>{false, true})) << "folded, then deployed";
 }
 
 TEST(DeploiementTout, ToutReplierGardeLaSelectionQuiResteVisible) {

@@ -12,8 +12,11 @@
 #include <functional>
 #include <stdexcept>
 
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/drawing/images/CacheImages.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
+#include "ui/html/DrawHTML.h"
 #include "ui/window/CanvasEnregistreur.h"
 
 namespace vx {
@@ -67,8 +70,19 @@ class DessinCellule : public GrilleFenetre {
 protected:
     // The grid's fixed column 0 shows this column; the tests' own columns
     // start at grid column 1.
-    DessinCellule() { Ajouter(u"Fixe", 30); }
-    ~DessinCellule() override { Grille->SetCanvasAlternatif(nullptr); }
+    DessinCellule() {
+        Ajouter(u"Fixe", 30);
+        FCache = Creer<TGestionCacheImages>(0, false);
+        TSingletonDictionnaireExtensions::AjouterExtensions(
+            {IGestionCacheImages::IID, IFournisseurTexteRemplacementImage::IID},
+            static_cast<IGestionCacheImages*>(FCache.get()));
+    }
+    ~DessinCellule() override {
+        Grille->SetCanvasAlternatif(nullptr);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
+        TSingletonDictionnaireExtensions::SupprimerExtension(
+            IFournisseurTexteRemplacementImage::IID);
+    }
 
     TColonneEssai& Ajouter(const String& ANom, std::int32_t ALargeur,
                            TColonneEssai::TDessin ADessin = {}) {
@@ -123,6 +137,7 @@ protected:
 
     TCanvasEnregistreur Canvas{TRect{0, 0, 800, 400}};
     TypeInfosCell Infos;
+    RefPtr<TGestionCacheImages> FCache;
 };
 
 const auto kPanne = [](const TRect&, TListKlxDrawState) {
@@ -174,6 +189,54 @@ TEST_F(DessinCellule, LePanneauApprendQueLaCelluleEstPeinteAvecSonRectangle) {
     EXPECT_EQ(vues[0], Grille->CellRect(1, Donnees()));
 }
 
+TEST_F(DessinCellule, LaDerniereColonneMontreOuLaSaisirQuandElleSeRedimensionne) {
+    Ajouter(u"A", 80);
+    Ajouter(u"B", 80);
+    Montrer();
+    const auto lignes = [this] {
+        std::vector<TAppelCanvas> traits;
+        for (const TAppelCanvas& a : Canvas.Appels())
+            if (a.Nom == "Line") traits.push_back(a);
+        return traits;
+    };
+    Enregistrer();
+    Dessiner(2, 0);
+    EXPECT_TRUE(lignes().empty()) << "without column sizing";
+
+    Grille->SetOptions(Grille->Options() + TListOptions{goColSizing});
+    const TypeInfosDessin info = Info();
+    ASSERT_EQ(info.DerniereColVisible, 2);
+    Enregistrer();
+    Dessiner(1, 0);
+    EXPECT_TRUE(lignes().empty()) << "not the last column";
+    Enregistrer();
+    Dessiner(2, 0);
+    const auto traits = lignes();
+    ASSERT_EQ(traits.size(), 1u);
+    const TRect titre = Grille->CellRect(2, 0);
+    const int x = std::min(info.GrilleX, titre.Right) - 1;
+    EXPECT_EQ(traits[0].Valeurs, (std::vector<int>{x, titre.Top, x, titre.Bottom}));
+    EXPECT_EQ(traits[0].CouleurPlume, Grille->CouleurLignes());
+}
+
+TEST_F(DessinCellule, LaCelluleSousLEditeurOuvertNEstPasPeinte) {
+    Ajouter(u"A", 80, [this](const TRect& ARect, TListKlxDrawState AState) {
+        Grille->DrawStdCell(ARect, u"texte", AState);
+    });
+    Montrer();
+    const TRect editee = Grille->CellRect(1, Donnees());
+    Grille->SetModeCelluleCourante(true, {1, Donnees()}, editee);
+    Enregistrer();
+    Dessiner(1, Donnees());
+    EXPECT_EQ(Textes().size(), 1u) << "the editor has not asked for the text under it yet";
+    Grille->RectTexteSousEditeur(editee);
+    Enregistrer();
+    Dessiner(1, Donnees());
+    EXPECT_TRUE(Textes().empty());
+    Dessiner(1, Donnees() + 1);
+    EXPECT_EQ(Textes().size(), 1u) << "another row";
+}
+
 // --- The error plate -------------------------------------------------------------
 
 TEST_F(DessinCellule, UneColonneQuiEchoueMontreErreurCentreeEtLaCelluleSuivanteEstPeinte) {
@@ -193,6 +256,27 @@ TEST_F(DessinCellule, UneColonneQuiEchoueMontreErreurCentreeEtLaCelluleSuivanteE
     EXPECT_EQ(textes[0]->CouleurPolice, VXJeuxCouleurs::CouleurRouge(false));
     AttendreCentre(*textes[0], cellule);
     EXPECT_EQ(textes[1]->Texte, u"suite");
+}
+
+TEST_F(DessinCellule, LaPasseDePeintureContinueApresUneColonneQuiEchoue) {
+    Ajouter(u"Panne", 100, kPanne);
+    Ajouter(u"Suite", 80, [this](const TRect& ARect, TListKlxDrawState AState) {
+        Grille->DrawStdCell(ARect, u"suite", AState);
+    });
+    Grille->SetRowCount(Grille->FixedRows() + 3);
+    Montrer();
+    Enregistrer();
+    EXPECT_NO_THROW({
+        Grille->Repaint();
+        tests::Pomper();
+    });
+    int erreurs = 0, suites = 0;
+    for (const TAppelCanvas* texte : Textes()) {
+        if (SansBlancs(texte->Texte) == u"Erreur") ++erreurs;
+        if (texte->Texte == u"suite") ++suites;
+    }
+    EXPECT_EQ(erreurs, 3);
+    EXPECT_EQ(suites, 3);
 }
 
 TEST_F(DessinCellule, UneCelluleTropEtroitePourErreurMontreX) {
@@ -309,6 +393,96 @@ TEST_F(DessinCellule, SansEspionRienNEstCompteNiEcrit) {
     Dessiner(1, Donnees());
     EXPECT_TRUE(Textes().empty());
     EXPECT_TRUE(Procedures().empty());
+}
+
+// --- Which painter each kind of cell reaches ---------------------------------
+
+TEST_F(DessinCellule, ChaqueSorteDeCelluleAtteintSonPeintre) {
+    const TEspionActif espion;
+    AjouterColonneInfos(u"A", 200);
+    Montrer();
+    const TypeInfoChar glyphe = TypeInfoChar::CreateBasic(0xF005, clNone, efsNormal, rGrand);
+    TShapeInfos forme;
+    forme.FShape = csCircle;
+    TypeInfosCell avecElements = TypeInfosCell::CreateStd(u"texte", taLeftJustify, u"");
+    avecElements.AddElementsToCell({TElementInfo::CreateOrnafont(glyphe, vaCenter)}, taLeftJustify);
+    TypeInfosCell auCentre = TypeInfosCell::CreateStd(u"texte", taLeftJustify, u"");
+    auCentre.AddElementsToCell({TElementInfo::CreateOrnafont(glyphe, vaCenter)}, taCenter);
+    TypeInfosCell html = TypeInfosCell::CreateHtmlStd(u"<b>gras</b>");
+    TypeInfosCell htmlCache = TypeInfosCell::CreateHtmlCache(std::make_shared<THtmlDocument>());
+    TypeInfosCell personnalisee;
+    personnalisee.FDrawCell = dwCustom;
+    const struct {
+        const char* Sorte;
+        TypeInfosCell Infos;
+        std::vector<String> Peintres;
+    } cas[] = {
+        {"texte", TypeInfosCell::CreateStd(u"a", taLeftJustify, u""), {u"DrawStdCell"}},
+        {"nombre", TypeInfosCell::CreateNombre(12.5, 1), {u"DrawStdCell"}},
+        {"date", TypeInfosCell::CreateDate(46000, 0), {u"DrawStdCell"}},
+        {"heure", TypeInfosCell::CreateTime(0.5), {u"DrawStdCell"}},
+        {"durée", TypeInfosCell::CreateDuree(0.25, nullptr), {u"DrawStdCell"}},
+        {"valeur", TypeInfosCell::CreateValTexte(3, u"kg", u"", 0), {u"DrawStdCell"}},
+        {"lien", TypeInfosCell::CreateLink(u"https://x.fr", {}), {u"DrawStdCell"}},
+        {"mail", TypeInfosCell::CreateMail(u"a@b.fr"), {u"DrawStdCell"}},
+        {"total", TypeInfosCell::CreateTotal(u"12", tsDarkTotal), {u"DrawTotalCell"}},
+        {"image",
+         TypeInfosCell::CreateImage(u"CocheVerteAvecCadre", taLeftJustify, u"", vaCenter, u"",
+                                    taLeftJustify),
+         {u"DrawPicCell"}},
+        {"forme",
+         TypeInfosCell::CreateShapeText(forme, taLeftJustify, vaCenter, u"", taLeftJustify),
+         {u"DrawShapeCell"}},
+        {"glyphe",
+         TypeInfosCell::CreateOrnafontInfos(glyphe, taLeftJustify, vaCenter, u"", taLeftJustify),
+         {u"DrawOrnafontCell"}},
+        {"html", html, {u"DrawStdHTML"}},
+        {"html en cache", htmlCache, {u"DrawStdHTMLCache"}},
+        {"téléphone", TypeInfosCell::CreateTel(u"33", u"0612345678", ft2par2), {u"DrawStdHTML"}},
+        {"coche",
+         TypeInfosCell::CreateCoche(csCocheVerteAvecCadre, false),
+         {u"FillStdCell", u"DrawStdCoche"}},
+        {"contrôle dessiné",
+         TypeInfosCell::CreateDrawControl(nullptr, taCenter, vaCenter),
+         {u"FillStdCell"}},
+        {"personnalisée", personnalisee, {}},
+        {"non décrite", TypeInfosCell{}, {}},
+        {"éléments", avecElements, {u"FillStdCell", u"DrawOrnafontType", u"DrawStdCell"}},
+        {"éléments au centre", auCentre, {u"FillStdCell", u"DrawOrnafontType"}},
+    };
+    for (const auto& c : cas) {
+        Infos = c.Infos;
+        Enregistrer();
+        Dessiner(1, Donnees());
+        EXPECT_EQ(Procedures(), c.Peintres) << c.Sorte;
+    }
+}
+
+TEST_F(DessinCellule, UnTotalSansCouleurPropreEstEcritDansLaCouleurDeSonStyle) {
+    AjouterColonneInfos(u"A", 200);
+    Montrer();
+    Infos = TypeInfosCell::CreateTotal(u"1 250,00", tsDarkTotal);
+    ASSERT_EQ(Infos.FFontColor, clNone);
+    Enregistrer();
+    Dessiner(1, Donnees());
+    TColor fond, police;
+    Grille->CouleursTotal({}, tsDarkTotal, fond, police);
+    const auto textes = Textes();
+    ASSERT_EQ(textes.size(), 1u);
+    EXPECT_EQ(textes[0]->Texte, u"1 250,00");
+    EXPECT_EQ(textes[0]->CouleurPolice, police);
+}
+
+TEST_F(DessinCellule, UnTelephoneEstEcritCommeDuTexteDansSonHTML) {
+    AjouterColonneInfos(u"A", 200);
+    Montrer();
+    Infos = TypeInfosCell::CreateTel(u"<b>33</b>", u"06 & 07", ftNone);
+    Enregistrer();
+    Dessiner(1, Donnees());
+    String ecrit;
+    for (const TAppelCanvas* texte : Textes()) ecrit += texte->Texte;
+    EXPECT_NE(ecrit.find(u"<b>33</b>"), String::npos) << "the prefix's tags are text";
+    EXPECT_NE(ecrit.find(u"&"), String::npos);
 }
 
 // --- Draw states -----------------------------------------------------------------

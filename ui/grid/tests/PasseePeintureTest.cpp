@@ -110,6 +110,22 @@ TEST_F(PassePeinture, LaColonneCoupeeParLeBordEstPeinteEntiereSurLeBitmap) {
     EXPECT_EQ(Vue(2, 0)->Etat.Octets()[0], (TListKlxDrawState{gdFixed, gdNotEditable}).Octets()[0]);
 }
 
+// Painting on a canvas that clips (an alternate canvas, as in printing):
+// only the cells that meet the clip reach the dispatcher.
+TEST_F(PassePeinture, LesCellulesHorsDuClipNeSontPasPeintes) {
+    Grille->SetRowCount(8);
+    Montrer();
+    TBitmap autre(Grille->ClientWidth(), Grille->ClientHeight());
+    const TRect cible = Grille->CellRect(2, 3);
+    autre.Canvas().SetClipRect({cible.Left + 2, cible.Top + 2, cible.Right - 2, cible.Bottom - 2});
+    Grille->SetCanvasAlternatif(&autre.Canvas());
+    Repeindre();
+    Grille->SetCanvasAlternatif(nullptr);
+    ASSERT_EQ(Vues.size(), 1u);
+    EXPECT_EQ(Vues[0].Col, 2);
+    EXPECT_EQ(Vues[0].Row, 3);
+}
+
 // A zero-height row is skipped, the next one starts where it would have;
 // the parity starts at 3 in each region and flips with each painted row.
 TEST_F(PassePeinture, UneLigneDeHauteurNulleEstSauteeEtLaPariteRepartParRegion) {
@@ -364,6 +380,28 @@ TEST_F(PassePeinture, UneGrilleDesactiveeEstVoileeQuandElleLeDemande) {
     Grille->SetEnabled(true);
     Repeindre();
     EXPECT_EQ(Pixel(x, y), kBlanc);
+}
+
+// A column that paints its cells in bold.
+class TColonneGrasse : public TInfoColonne {
+public:
+    TColonneGrasse() : TInfoColonne(u"Gras", 60, u"") {}
+    void DessinerCellule(std::int32_t, std::int32_t, TRect&, TListKlxDrawState) override {
+        KLXStringList->GetCanvasDessin()->Font.SetStyle({fsBold});
+    }
+};
+
+// Each cell starts from the list's font, and so does whatever paints after
+// the pass.
+TEST_F(PassePeinture, ApresLaPasseLeCanvasRetrouveLaPoliceDeLaListe) {
+    AjouterColonnes({u"N"});
+    Grille->AjouterColonne(std::make_unique<TColonneGrasse>());
+    Grille->SetRowCount(3);
+    Montrer();
+    Repeindre();
+    const TFont& police = Grille->GetCanvasDessin()->Font;
+    EXPECT_TRUE(police.Style().EstVide());
+    EXPECT_EQ(police.Name(), Grille->Font().Name());
 }
 
 // The search bar's text becomes the pass's words: upper case, without

@@ -1,0 +1,119 @@
+// The HTML debug buttons: with the library option debug, each HTML document
+// drawn in a pass gets a button at the bottom right of its drawn area that
+// hands the document to the source viewer; the next pass replaces them.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "serialisation/options/jeux/OptionsLibrairies.h"
+#include "ui/grid/tests/GrilleFenetreEssai.h"
+#include "ui/html/DrawHTML.h"
+
+namespace vx {
+namespace {
+
+using tests::GrilleFenetre;
+using tests::Pomper;
+
+// Sets the debug option for the life of a test.
+class TOptionDebug {
+public:
+    explicit TOptionDebug(bool AValeur) : FAncien(OptionsLibrairies().debug) {
+        OptionsLibrairies().debug = AValeur;
+    }
+    ~TOptionDebug() { OptionsLibrairies().debug = FAncien; }
+    TOptionDebug(const TOptionDebug&) = delete;
+    TOptionDebug& operator=(const TOptionDebug&) = delete;
+
+private:
+    bool FAncien;
+};
+
+// A column whose data cells are cached HTML documents, one per row.
+class TColonneHtml : public TInfoColonne {
+public:
+    TColonneHtml() : TInfoColonne(u"Html", 120, u"") {}
+    void DessinerCellule(std::int32_t, std::int32_t ARow, TRect& ARect,
+                         TListKlxDrawState AState) override {
+        auto& doc = Documents[ARow];
+        if (!doc) {
+            doc = std::make_unique<THtmlDocument>();
+            doc->SetHTMLString(u"<b>Dupont</b> &amp; fils");
+        }
+        Grille->DrawStdHTMLCache(ARect, doc.get(), AState);
+    }
+    TVelmontListe* Grille = nullptr;
+    std::map<std::int32_t, std::unique_ptr<THtmlDocument>> Documents;
+};
+
+class BoutonsDebugHtml : public GrilleFenetre {
+protected:
+    BoutonsDebugHtml() {
+        auto colonne = std::make_unique<TColonneHtml>();
+        Html = colonne.get();
+        Html->Grille = Grille;
+        AjouterColonnes({u"N"});
+        Grille->AjouterColonne(std::move(colonne));
+        Grille->SetRowCount(Grille->FixedRows() + 3);
+    }
+    ~BoutonsDebugHtml() override {
+        // The grid goes first: its documents list points into the column's.
+        Forme.reset();
+        Pomper();
+    }
+    void Repeindre() {
+        Grille->Repaint();
+        Pomper();
+    }
+    TColonneHtml* Html = nullptr;
+};
+
+TEST_F(BoutonsDebugHtml, ChaqueDocumentDessineALeSienEnBasADroite) {
+    TOptionDebug debug(true);
+    Montrer();
+    Repeindre();
+    const auto& boutons = Grille->BoutonsDebugHtml();
+    ASSERT_EQ(boutons.size(), Grille->DocumentsHtml().size());
+    ASSERT_EQ(boutons.size(), 3u);
+    THtmlDocument* recu = nullptr;
+    Grille->SurVoirSourceHtml = [&](THtmlDocument* ADoc) { recu = ADoc; };
+    for (std::size_t i = 0; i < boutons.size(); ++i) {
+        TDrawControl* b = boutons[i];
+        THtmlDocument* doc = Grille->DocumentsHtml()[i];
+        const TRect zone = doc->GetZoneRect();
+        const TRect r = b->GetBoundsRect();
+        EXPECT_EQ(r.Right, zone.Right) << i;
+        EXPECT_EQ(r.Bottom, zone.Bottom) << i;
+        EXPECT_GT(r.Largeur(), 0) << i;
+        EXPECT_EQ(b->GetNom(), u"DebugHtml");
+        EXPECT_EQ(b->GetHint(), u"Voir le source HTML de la cellule");
+        EXPECT_TRUE(b->GetVisible());
+        EXPECT_EQ(b->GetInfoObjet(), doc);
+        b->FOnClick(b);
+        EXPECT_EQ(recu, doc) << i;
+    }
+    // The next pass replaces them: as many, and only those, registered.
+    const std::int32_t controles = Grille->NombreControlesDessines();
+    Repeindre();
+    EXPECT_EQ(Grille->BoutonsDebugHtml().size(), 3u);
+    EXPECT_EQ(Grille->NombreControlesDessines(), controles);
+}
+
+TEST_F(BoutonsDebugHtml, SansLOptionAucunBoutonEtLesAnciensPartent) {
+    {
+        TOptionDebug debug(true);
+        Montrer();
+        Repeindre();
+        ASSERT_EQ(Grille->BoutonsDebugHtml().size(), 3u);
+    }
+    TOptionDebug sansDebug(false);
+    const std::int32_t avant = Grille->NombreControlesDessines();
+    Repeindre();
+    EXPECT_TRUE(Grille->BoutonsDebugHtml().empty());
+    EXPECT_EQ(Grille->NombreControlesDessines(), avant - 3);
+}
+
+}  // namespace
+}  // namespace vx
