@@ -20,7 +20,7 @@ class PeintresEssai : public GrilleFenetre {
 protected:
     static constexpr TColor kFond{0xFFFFFF};
 
-    PeintresEssai() {
+    explicit PeintresEssai(int ADpi = 96) : GrilleFenetre(ADpi) {
         FCache = Creer<TGestionCacheImages>(0, false);
         TSingletonDictionnaireExtensions::AjouterExtensions(
             {IGestionCacheImages::IID, IFournisseurTexteRemplacementImage::IID},

@@ -111,6 +111,28 @@ TEST_F(PeintresImages, ImageAGaucheLeTexteSuitDeuxPixelsApres) {
     EXPECT_LE(encre, 34);
 }
 
+// Margins and gaps follow the grid's resolution; the picture keeps its
+// own size.
+class PeintresImagesDpi : public ::testing::WithParamInterface<int>, public tests::PeintresEssai {
+protected:
+    PeintresImagesDpi() : PeintresEssai(GetParam()) {}
+};
+
+TEST_P(PeintresImagesDpi, LaMargeEtLEcartSuiventLaResolution) {
+    const int dpi = GetParam();
+    const auto image = Image(16, 16, kMagenta);
+    const TRect r{10, 10, 10 + 300, 10 + 20 * dpi / 96};
+    Effacer(r);
+    const auto resultat =
+        Grille->DrawPicCell(r, image.get(), {}, taLeftJustify, vaCenter, u"Texte", taLeftJustify);
+    const int marge = 4 * dpi / 96, ecart = 2 * dpi / 96;
+    EXPECT_EQ(ColonnesDe(r, kMagenta), std::make_pair(r.Left + marge, r.Left + marge + 15));
+    EXPECT_EQ(resultat.RectImage.Left, r.Left + marge);
+    EXPECT_EQ(resultat.RectTexte.Left, r.Left + marge + 16 + ecart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, PeintresImagesDpi, ::testing::Values(96, 192));
+
 TEST_F(PeintresImages, ImageCentreeLeTexteCentreSeColleAvantElle) {
     const auto image = Image(16, 16, kMagenta);
     const TRect r = Cellule();

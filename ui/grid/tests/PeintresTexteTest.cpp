@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QString>
+
 #include "foundation/text/Utf.h"
 #include "ui/drawing/tests/ModeSombre.h"
 #include "ui/grid/tests/PeintresTexteEssai.h"
@@ -289,6 +292,22 @@ TEST_F(PeintresTexte, UneCelluleFixeNonEditableADuFondNonEditableEtUneEditableDe
 
 // --- Titles ------------------------------------------------------------------
 
+TEST_F(PeintresTexte, UnTitreEncadreACadrePuisLigneFixeAutourDeSonFond) {
+    const TColor cadre = RGB(200, 60, 60);
+    const TRect cellule = Cellule({10, 30, 110, 60}, clYellow);
+    const TRect vide = Grille->DrawTitleExt(cellule, u"", cadre);
+    EXPECT_EQ(vide,
+              (TRect{cellule.Left + 2, cellule.Top + 2, cellule.Left + 2, cellule.Bottom - 2}));
+    for (const int d : {0, 1, 2}) {
+        const TColor attendue = d == 0   ? cadre
+                                : d == 1 ? Grille->CouleurLignesFixes()
+                                         : Grille->CouleurFondTitre();
+        EXPECT_EQ(Canvas().Pixel(cellule.Left + d, cellule.Top + 15), attendue) << d;
+        EXPECT_EQ(Canvas().Pixel(cellule.Right - 1 - d, cellule.Top + 15), attendue) << d;
+        EXPECT_EQ(Canvas().Pixel(cellule.Left + 50, cellule.Bottom - 1 - d), attendue) << d;
+    }
+}
+
 TEST_F(PeintresTexte, UnTitreLongTropLargeLaisseLaPlaceAuTitreCourt) {
     const String court = u"Dés.";
     Grille->ReinitialiserPoliceCanvas();
@@ -491,6 +510,87 @@ TEST_F(PeintresTexte, UneZoneDAideNeSeNoteQueSiElleAUnTexteOuUnGlypheOuUneFormeI
     EXPECT_EQ(Grille->Hints()[avant + 1].FTexte, u"forme");
     EXPECT_TRUE(Grille->Hints()[avant + 1].FPicto);
     EXPECT_EQ(Grille->Hints()[avant + 1].FRect, zone);
+}
+
+// --- A picture for review ------------------------------------------------------
+
+// Every text member side by side, in light and dark mode, saved as
+// sorties/peintres-texte-clair.png and -sombre.png; each cell's background
+// read back where no text lands.
+TEST_F(PeintresTexte, LesPeintresDeTexteCoteACoteEnClairEtEnSombre) {
+    for (const bool sombre : {false, true}) {
+        tests::TModeSombre mode(sombre);
+        Grille->AppliquerJeuCouleurs(Grille->JeuCouleurs());
+        Grille->SetCouleurSelectionCourante(clHighlight);
+        Cellule({0, 0, 400, 200}, Grille->CouleurFond());
+        const int h = 24;
+        auto ligne = [&](int ACol, int ARang) {
+            return TRect{ACol * 200 + 2, ARang * (h + 1) + 2, ACol * 200 + 198,
+                         ARang * (h + 1) + 2 + h};
+        };
+        TColor fondTotal, policeTotal;
+        Grille->CouleursTotal({}, tsDarkTotal, fondTotal, policeTotal);
+        Grille->SetMotsRecherche({u"ECOLE"});
+        const struct {
+            TRect Rect;
+            std::function<void(const TRect&)> Peindre;
+            TColor Fond;
+        } cellules[] = {
+            {ligne(0, 0), [&](const TRect& r) { Grille->DrawStdCell(r, u"école primaire", {}); },
+             Grille->CouleurFondEtat({})},
+            {ligne(0, 1),
+             [&](const TRect& r) {
+                 Grille->DrawStdCell(r, u"à droite", {gdAlternate1}, taRightJustify, {}, clRed);
+             },
+             Grille->CouleurFondEtat({gdAlternate1})},
+            {ligne(0, 2),
+             [&](const TRect& r) {
+                 Grille->DrawStdCell(r, u"sélection", {gdSelected}, taCenter, {fsBold});
+             },
+             ColorToRGB(clHighlight)},
+            {ligne(0, 3), [&](const TRect& r) { Grille->DrawFixedCell(r, u"fixe", {gdFixed}); },
+             Grille->CouleurFondEtat({gdFixed, gdNotEditable})},
+            {ligne(0, 4), [&](const TRect& r) { Grille->DrawShadeCell(r, u"ombrée", {}); },
+             Grille->CouleurFondOmbre()},
+            {ligne(0, 5), [&](const TRect& r) { Grille->DrawDeactivatedCell(r); },
+             Grille->CouleurFondDesactive()},
+            {ligne(0, 6),
+             [&](const TRect& r) {
+                 Grille->DrawTotalCell(r, u"1 234,50", {}, taRightJustify, tsDarkTotal);
+             },
+             fondTotal},
+            {ligne(1, 0), [&](const TRect& r) { Grille->DrawStdCumul(r, u"Niveau 1", {}, 1, 4); },
+             Grille->CouleurFondCumul({}, 1, 4)},
+            {ligne(1, 1), [&](const TRect& r) { Grille->DrawStdCumul(r, u"Niveau 2", {}, 2, 4); },
+             Grille->CouleurFondCumul({}, 2, 4)},
+            {ligne(1, 2),
+             [&](const TRect& r) { Grille->DrawEditableCumul(r, u"", {}, taLeftJustify, 3, 4); },
+             Grille->CouleurFondCumul({}, 3, 4)},
+            {ligne(1, 3),
+             [&](const TRect& r) {
+                 Grille->DrawEditableTotalCell(r, u"", {}, taLeftJustify, tsDarkTotal);
+             },
+             fondTotal},
+            {ligne(1, 4), [&](const TRect& r) { Grille->DrawTitle(r, u"Titre long", u"T."); },
+             Grille->CouleurFondTitre()},
+            {ligne(1, 5),
+             [&](const TRect& r) { Grille->DrawTitleExt(r, u"Encadré", RGB(200, 60, 60)); },
+             RGB(200, 60, 60)},
+        };
+        for (const auto& c : cellules) {
+            c.Peindre(c.Rect);
+            // The top-right corner: the band of an editable cell, the frame
+            // of a framed title, the background everywhere else.
+            EXPECT_EQ(Canvas().Pixel(c.Rect.Right - 1, c.Rect.Top), c.Fond)
+                << (sombre ? "dark " : "light ") << c.Rect.Left << "," << c.Rect.Top;
+        }
+        Grille->SetMotsRecherche({});
+        const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+        QDir().mkpath(dossier);
+        const QString fichier = dossier + (sombre ? QStringLiteral("/peintres-texte-sombre.png")
+                                                  : QStringLiteral("/peintres-texte-clair.png"));
+        EXPECT_TRUE(Grille->Bitmap().Image().save(fichier)) << fichier.toStdString();
+    }
 }
 
 }  // namespace
