@@ -892,7 +892,8 @@ public:
     std::int32_t GetTailleCase() const;
     std::int32_t GetMargeCase(std::int32_t AStyle) const;
     TRect GetCarreCase(std::int32_t AStyle, const TRect& ARect) const;
-    // Spreadsheet-style names: "A".."Z", "AA".."ZZ" and the data row number.
+    // Spreadsheet-style names: "A".."Z", "AA".."ZZ", "AAA"... and the data row
+    // number.
     String NomCellule(std::int32_t ACol, std::int32_t ARow) const;
     static String NomColonneTableur(std::int32_t ACol);
     String NumeroLigneTableur(std::int32_t ARow) const;

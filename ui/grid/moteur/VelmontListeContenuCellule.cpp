@@ -77,12 +77,18 @@ void TVelmontListe::DessinerContenuCellule(TRect ARect, TypeInfosCell& AInfos,
         p.CouleurPolice = CouleurPoliceEtat(AState, CouleurPolicePeintre(AInfos.FFontColor));
         if (!APourCumul) FillStdCell(ARect, AState);
         p.Cellule = ARect;
-        p.Position = ARect.Left + p.Ecart;
-        DessinerElementsCellule(AInfos.FLeftElementInfos, kGaucheADroite);
-        ARect.Left = std::min(p.Position, ARect.Right);
-        p.Position = ARect.Right - p.Ecart;
-        DessinerElementsCellule(AInfos.FRightElementInfos, kDroiteAGauche);
-        ARect.Right = std::max(p.Position, ARect.Left);
+        // Each side's elements move that side's edge; a side without any
+        // keeps it.
+        if (!AInfos.FLeftElementInfos.empty()) {
+            p.Position = ARect.Left + p.Ecart;
+            DessinerElementsCellule(AInfos.FLeftElementInfos, kGaucheADroite);
+            ARect.Left = std::min(p.Position, ARect.Right);
+        }
+        if (!AInfos.FRightElementInfos.empty()) {
+            p.Position = ARect.Right - p.Ecart;
+            DessinerElementsCellule(AInfos.FRightElementInfos, kDroiteAGauche);
+            ARect.Right = std::max(p.Position, ARect.Left);
+        }
         if (const std::int32_t centre =
                 static_cast<std::int32_t>(AInfos.FCenterElementInfos.size());
             centre > 0) {

@@ -88,6 +88,13 @@ TEST_F(DessinCumul, UneLigneDeCumulEstPeinteUneFoisSurSaDerniereColonneVisible) 
     EXPECT_EQ(textes[0]->CouleurPolice, Grille().CouleurPoliceCumul({}, 1, 2));
 }
 
+TEST_F(DessinCumul, UneLigneDeCumulSeCaptureUneFoisSurLaPremiereColonne) {
+    std::int32_t largeur = 0;
+    EXPECT_EQ(Grille().GetTexteCellule({0, Ligne(1)}, largeur), u"Groupe");
+    EXPECT_EQ(Grille().GetTexteCellule({2, Ligne(1)}, largeur), u"");
+    EXPECT_EQ(Grille().GetTexteCellule({3, Ligne(1)}, largeur), u"") << "not the last column";
+}
+
 TEST_F(DessinCumul, DefileeLaLigneDeCumulRepartDuBordDeLaGrille) {
     for (std::int32_t c = 1; c < Grille().ColCount(); ++c) Grille().SetColWidth(c, 200);
     Grille().MoveTopLeft(2, Grille().TopLeft().Y);

@@ -565,6 +565,19 @@ TEST_F(DessinCellule, LesElementsSePlacentSurLesCotesEtLeTexteEntreEux) {
               cellule.Left + 3 * ecart + 2 * carre + Grille->GetMargeCellule());
 }
 
+TEST_F(DessinCellule, UnCoteSansElementGardeSonBord) {
+    AjouterColonneInfos(u"A", 200);
+    Montrer();
+    Enregistrer();
+    Infos = TypeInfosCell::CreateStd(u"texte", taLeftJustify, u"");
+    Infos.AddElementsToCell({TElementInfo::CreatePng(u"", u"d", vaCenter)}, taRightJustify);
+    Dessiner(1, Donnees());
+    const auto textes = Textes();
+    ASSERT_EQ(textes.size(), 1u);
+    EXPECT_EQ(textes[0]->Valeurs[0],
+              Grille->CellRect(1, Donnees()).Left + Grille->GetMargeCellule());
+}
+
 TEST_F(DessinCellule, DesElementsAuCentreSontCentresEtRemplacentLeContenu) {
     AjouterColonneInfos(u"A", 200);
     Montrer();
