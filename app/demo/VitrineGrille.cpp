@@ -72,7 +72,7 @@ TShapeInfos Pastille() {
 
 const std::vector<TLigneCellules>& LignesCellules() {
     static const std::vector<TLigneCellules> lignes = {
-        {u"Textes et nombres"},
+        {u"Textes et nombres", nullptr, nullptr, nullptr},
         {nullptr, u"Texte",
          [] { return TypeInfosCell::CreateStd(u"Martin Anne", taLeftJustify, u""); },
          u"aligné à gauche"},
@@ -89,7 +89,7 @@ const std::vector<TLigneCellules>& LignesCellules() {
          u"en heures"},
         {nullptr, u"Total", [] { return TypeInfosCell::CreateTotal(u"1 250,00", tsDarkTotal); },
          u"total foncé"},
-        {u"Images, glyphes et cases"},
+        {u"Images, glyphes et cases", nullptr, nullptr, nullptr},
         {nullptr, u"Image",
          [] {
              return TypeInfosCell::CreateImage(u"CocheVerteAvecCadre", taLeftJustify, u"", vaCenter,
@@ -111,7 +111,7 @@ const std::vector<TLigneCellules>& LignesCellules() {
          u"un rond plein"},
         {nullptr, u"Case à cocher",
          [] { return TypeInfosCell::CreateCoche(csCocheVerteAvecCadre, false); }, u"cochée"},
-        {u"Textes riches et contacts"},
+        {u"Textes riches et contacts", nullptr, nullptr, nullptr},
         {nullptr, u"HTML",
          [] {
              return TypeInfosCell::CreateHtmlStd(
