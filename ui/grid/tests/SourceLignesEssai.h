@@ -1,5 +1,5 @@
 #pragma once
-// A data source for the grid's tests: data row n is key n, with no
+// A data source for the grid's tests and benchmark: data row n is key n, with no
 // grouping rows, no tree and no table; the sort directions are set by the
 // test (both ascending at first).
 
