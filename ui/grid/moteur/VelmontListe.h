@@ -52,6 +52,7 @@
 #include "foundation/objects/Possede.h"
 #include "ui/controls/dessines/DrawControls.h"
 #include "ui/drawing/couleurs/TypeJeuCouleur.h"
+#include "ui/drawing/texte/DessinTexte.h"
 #include "ui/drawing/texte/TypesDessin.h"
 #include "ui/grid/colonnes/GrilleColonnes.h"
 #include "ui/grid/moteur/Etendues.h"
@@ -577,11 +578,11 @@ public:
     // Every painter returns the rectangle its text occupies (zero width at
     // the cell's left when it drew none). AIndent is in 96-DPI pixels, -1
     // meaning the cell margin; the shared text painter takes it in pixels,
-    // -1 meaning no inset. Its flags: 1 one line, 2 no ellipsis, 4 halo.
+    // -1 meaning no inset.
     TRect DessinerTexteCellule(const TRect& ARect, const String& AText,
                                const TListKlxDrawState& AState, std::int32_t AIndent,
                                TAlignment ATxtHAlign, TVerticalAlignment AVAlign,
-                               const TFontStyles& AFontStyle, std::uint32_t AFlags);
+                               const TFontStyles& AFontStyle, TDrawTextOptions AOptions);
     TRect DrawStdCell(const TRect& ARect, const String& AText, const TListKlxDrawState& AState,
                       TAlignment ATxtHAlign = taLeftJustify, const TFontStyles& AFontStyle = {},
                       TColor AFontColor = clDefault, TBrushStyle ABrushStyle = bsSolid,

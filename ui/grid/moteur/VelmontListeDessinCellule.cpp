@@ -318,7 +318,7 @@ void TVelmontListe::DessinerContenuCumul(TCelluleCumul& ACellule, const TRect& A
         return;
     }
     DessinerTexteCellule(ARect, k.Texte, ACellule.Etat, -1, infos.FTxtHAlign, vaCenter,
-                         canvas.Font.Style(), 0);
+                         canvas.Font.Style(), {});
 }
 
 bool TVelmontListe::EstRepetition(TCelluleCumul& ACellule, TRect& ARect) {

@@ -172,7 +172,7 @@ TVelmontListe::TResultatPicto TVelmontListe::PeindreCellulePicto(
         canvas.Font.SetColor(AFontColor);
         canvas.Brush.Style = bsClear;
         r.RectTexte = DessinerTexteCellule(ARect, AText, AState, retrait, ATxtHAlign, vaCenter,
-                                           AFontStyle, 0);
+                                           AFontStyle, {});
         return r;
     }
     if (nature == TNaturePicto::Aucune) {
@@ -246,7 +246,7 @@ TVelmontListe::TResultatPicto TVelmontListe::PeindreCellulePicto(
         if (ACouleurTelle) {
             canvas.Brush.Style = bsClear;
             r.RectTexte = DessinerTexteCellule(texte, AText, AState, 0, alignementTexte, APicVAlign,
-                                               AFontStyle, 0);
+                                               AFontStyle, {});
         } else {
             r.RectTexte = DrawStdCell(texte, AText, AState, alignementTexte, AFontStyle, AFontColor,
                                       bsClear, APicVAlign, 0);

@@ -22,8 +22,6 @@ namespace vx {
 
 namespace {
 
-constexpr std::uint32_t kFlagUneLigne = 1, kFlagSansEllipse = 2;
-
 TListKlxDrawState EtatSansSelection(TListKlxDrawState AState) {
     AState.Exclure(gdSelected);
     return AState;
@@ -69,7 +67,7 @@ TRect TVelmontListe::DrawStdCell(const TRect& ARect, const String& AText,
     }
     canvas.Font.SetColor(CouleurPoliceEtat(AState, AFontColor));
     return DessinerTexteCellule(ARect, AText, AState, indent, ATxtHAlign, AVAlign, AFontStyle,
-                                kFlagSansEllipse);
+                                {dtoNoEllipsis});
 }
 
 TRect TVelmontListe::DrawFixedCell(const TRect& ARect, const String& AText,
@@ -99,7 +97,7 @@ TRect TVelmontListe::DrawFixedCell(const TRect& ARect, const String& AText,
     }
     canvas.Font.SetColor(CouleurPoliceEtat(AState, AFontColor));
     return DessinerTexteCellule(ARect, AText, AState, marge, ATxtHAlign, vaCenter, AFontStyle,
-                                kFlagSansEllipse);
+                                {dtoNoEllipsis});
 }
 
 TRect TVelmontListe::DessinerCelluleEditable(const TRect& ARect, const String& AText,
@@ -129,7 +127,7 @@ TRect TVelmontListe::DessinerCelluleEditable(const TRect& ARect, const String& A
     canvas.Font.SetColor(CouleurPoliceEtat(AState, AFontColor));
     canvas.Brush.Style = bsClear;
     return DessinerTexteCellule(ARect, AText, AState, marge, ATxtHAlign, vaCenter, AFontStyle,
-                                kFlagSansEllipse);
+                                {dtoNoEllipsis});
 }
 
 TRect TVelmontListe::DrawShadeCell(const TRect& ARect, const String& AText,
@@ -150,7 +148,7 @@ TRect TVelmontListe::DrawShadeCell(const TRect& ARect, const String& AText,
     }
     if (!selectionne) canvas.Font.SetColor(CouleurPoliceOmbre());
     return DessinerTexteCellule(ARect, AText, AState, indent, ATxtHAlign, vaCenter, AFontStyle,
-                                kFlagSansEllipse);
+                                {dtoNoEllipsis});
 }
 
 void TVelmontListe::DrawDeactivatedCell(const TRect& ARect) {
@@ -182,7 +180,7 @@ TRect TVelmontListe::DrawTotalCell(const TRect& ARect, const String& AText,
     Remplir(canvas, ARect, fond);
     canvas.Font.SetColor(police);
     return DessinerTexteCellule(ARect, AText, AState, marge, ATxtHAlign, vaCenter, AFontStyle,
-                                kFlagSansEllipse);
+                                {dtoNoEllipsis});
 }
 
 TRect TVelmontListe::DrawEditableTotalCell(const TRect& ARect, const String& AText,
@@ -216,7 +214,7 @@ TRect TVelmontListe::DrawStdCumul(const TRect& ARect, const String& AText,
     canvas.Font.SetColor(police);
     canvas.Brush.Style = bsClear;
     return DessinerTexteCellule(ARect, AText, {}, GetMargeCellule(), ATxtHAlign, vaCenter,
-                                AFontStyle, kFlagUneLigne | kFlagSansEllipse);
+                                AFontStyle, {dtoSingleLine, dtoNoEllipsis});
 }
 
 TRect TVelmontListe::DrawEditableCumul(const TRect& ARect, const String& AText,
@@ -255,7 +253,7 @@ TRect TVelmontListe::DrawTitleExt(const TRect& ARect, const String& AText, TColo
     Remplir(canvas, r, CouleurFondTitre());
     if (Trim(AText).empty()) return RectSansTexte(r);
     canvas.Font.SetColor(CouleurPoliceTitre());
-    return DessinerTexteCellule(r, AText, {gdFixed}, -1, ATxtHAlign, AVAlign, {fsBold}, 0);
+    return DessinerTexteCellule(r, AText, {gdFixed}, -1, ATxtHAlign, AVAlign, {fsBold}, {});
 }
 
 TRect TVelmontListe::DrawTitle(const TRect& ARect, const String& ALongTitle,

@@ -25,39 +25,6 @@ namespace {
 // The light blue behind the characters of a searched word.
 constexpr TColor kFondMotTrouve{0xE6D8AD};
 
-// The flags callers hand to the text painter.
-constexpr std::uint32_t kFlagUneLigne = 1, kFlagSansEllipse = 2, kFlagHalo = 4;
-
-TDrawTextOptions OptionsDeFlags(std::uint32_t AFlags) {
-    TDrawTextOptions options;
-    if (AFlags & kFlagUneLigne) options.Inclure(dtoSingleLine);
-    if (AFlags & kFlagSansEllipse) options.Inclure(dtoNoEllipsis);
-    if (AFlags & kFlagHalo) options.Inclure(dtoHalo);
-    return options;
-}
-
-int AlignementDessin(TAlignment AAlignement) {
-    switch (AAlignement) {
-        case taRightJustify:
-            return 1;
-        case taCenter:
-            return 2;
-        default:
-            return 0;
-    }
-}
-
-std::uint32_t FlagsAlignement(TAlignment AAlignement) {
-    switch (AAlignement) {
-        case taRightJustify:
-            return DT_RIGHT;
-        case taCenter:
-            return DT_CENTER;
-        default:
-            return DT_LEFT;
-    }
-}
-
 // A character of the text: its place and length in UTF-16 units (two for
 // a surrogate pair).
 struct TCaractere {
@@ -130,7 +97,8 @@ bool AucunTrouve(const std::vector<bool>& ATrouves) {
 TRect TVelmontListe::DessinerTexteCellule(const TRect& ARect, const String& AText,
                                           const TListKlxDrawState& AState, std::int32_t AIndent,
                                           TAlignment ATxtHAlign, TVerticalAlignment AVAlign,
-                                          const TFontStyles& AFontStyle, std::uint32_t AFlags) {
+                                          const TFontStyles& AFontStyle,
+                                          TDrawTextOptions AOptions) {
     TTracePeinture trace(*this, u"DessinerTexteCellule");
     if (Trim(AText).empty()) return RectSansTexte(ARect);
     TCanvas& canvas = *GetCanvasDessin();
@@ -145,11 +113,12 @@ TRect TVelmontListe::DessinerTexteCellule(const TRect& ARect, const String& ATex
     const TZoneTexte zone = ZoneTexte(ARect, AIndent, ATxtHAlign, AVAlign);
     const TRect& r = zone.Rect;
     const bool deuxLignes = r.Hauteur() >= 2 * ligne;
+    // The drawing routines number alignments as TAlignment orders them:
+    // left 0, right 1, centre 2.
+    const int alignement = static_cast<int>(ATxtHAlign);
 
     TRect mesure{r.Left, r.Top, r.Right, r.Top};
-    canvas.DrawText(
-        AText, mesure,
-        DT_WORDBREAK | DT_WORD_ELLIPSIS | DT_NOPREFIX | DT_CALCRECT | FlagsAlignement(ATxtHAlign));
+    canvas.DrawText(AText, mesure, VXDrawText::FlagsDrawText(AText, alignement, {}) | DT_CALCRECT);
     std::int32_t hauteur = mesure.Hauteur();
     if (!deuxLignes)
         hauteur = ligne;
@@ -162,7 +131,7 @@ TRect TVelmontListe::DessinerTexteCellule(const TRect& ARect, const String& ATex
     else if (zone.Vertical == vaCenter)
         haut = r.Top + (r.Hauteur() - hauteur) / 2;
 
-    TDrawTextOptions options = OptionsDeFlags(AFlags);
+    TDrawTextOptions options = AOptions;
     if (!deuxLignes) {
         options.Inclure(dtoSingleLine);
     } else if (surligner) {
@@ -172,8 +141,8 @@ TRect TVelmontListe::DessinerTexteCellule(const TRect& ARect, const String& ATex
     }
     if (surligner && DessinerTexteSurligne(r, haut, AText, AState, ATxtHAlign, dessine))
         return dessine;
-    return VXDrawText::DessinerTexte(canvas, r.Left, haut, r.Largeur(), hauteur, AText,
-                                     AlignementDessin(ATxtHAlign), AFontStyle, options, clNone);
+    return VXDrawText::DessinerTexte(canvas, r.Left, haut, r.Largeur(), hauteur, AText, alignement,
+                                     AFontStyle, options, clNone);
 }
 
 TVelmontListe::TZoneTexte TVelmontListe::ZoneTexte(const TRect& ARect, std::int32_t AIndent,

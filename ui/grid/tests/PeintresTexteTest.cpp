@@ -93,6 +93,36 @@ TEST_F(PeintresTexte, UneCelluleTropBassePourDeuxLignesDessineUneLigneCentree) {
     }
 }
 
+TEST_F(PeintresTexte, LesOptionsDuPeintreDeTexteDecidentDuRenvoiALaLigneEtDesPointsDeSuspension) {
+    const String texte = u"mot mot mot mot mot mot mot mot mot mot mot mot";
+    const int ligne = Ligne();
+    const int largeurTexte = Canvas().TextWidth(texte);
+    const struct {
+        TDrawTextOptions Options;
+        bool UneLigne;
+        // Cut to the cell with an ellipsis rather than running past it.
+        bool Coupe;
+        const char* Nom;
+    } cas[] = {{{}, false, true, "aucune"},
+               {{dtoSingleLine}, true, true, "une ligne"},
+               {{dtoSingleLine, dtoNoEllipsis}, true, false, "une ligne sans points"}};
+    for (const auto& c : cas) {
+        // Room for three lines: only the options make the text one line.
+        const TRect cellule = Cellule({10, 20, 90, 20 + 3 * ligne + 4});
+        ASSERT_GT(largeurTexte, cellule.Largeur());
+        const TRect r = Grille->DessinerTexteCellule(cellule, texte, {}, -1, taLeftJustify,
+                                                     vaCenter, {}, c.Options);
+        if (c.UneLigne)
+            EXPECT_EQ(r.Hauteur(), ligne) << c.Nom;
+        else
+            EXPECT_GT(r.Hauteur(), ligne) << c.Nom;
+        if (c.Coupe)
+            EXPECT_LE(r.Right, cellule.Right) << c.Nom;
+        else
+            EXPECT_EQ(r.Largeur(), largeurTexte) << c.Nom;
+    }
+}
+
 TEST_F(PeintresTexte, UnTexteVideNeDessineRienEtRendUnRectangleSansLargeur) {
     for (const String& texte : {String(), String(u"  \t ")}) {
         const TRect cellule = Cellule({10, 30, 100, 52}, clYellow);
