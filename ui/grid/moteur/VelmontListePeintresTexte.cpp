@@ -27,19 +27,13 @@ TListKlxDrawState EtatSansSelection(TListKlxDrawState AState) {
     return AState;
 }
 
-void Remplir(TCanvas& ACanvas, const TRect& ARect, TColor ACouleur) {
-    ACanvas.Brush.Style = bsSolid;
-    ACanvas.Brush.Color = ACouleur;
-    ACanvas.FillRect(ARect);
-}
-
 }  // namespace
 
 void TVelmontListe::FillStdCell(const TRect& ARect, const TListKlxDrawState& AState) {
     TTracePeinture trace(*this, u"FillStdCell");
     TCanvas& canvas = *GetCanvasDessin();
     const TBrushStyle style = canvas.Brush.Style;
-    Remplir(canvas, ARect, CouleurFondEtat(AState));
+    RemplirRect(canvas, ARect, CouleurFondEtat(AState));
     canvas.Brush.Style = style;
 }
 
@@ -114,11 +108,11 @@ TRect TVelmontListe::DessinerCelluleEditable(const TRect& ARect, const String& A
         return dessine;
     TCanvas& canvas = *GetCanvasDessin();
     if (AState.Contient(gdSelected)) {
-        Remplir(canvas, ARect, FCouleurSelectionCourante);
+        RemplirRect(canvas, ARect, FCouleurSelectionCourante);
     } else {
         // An entry field inside its row: the row's colour shows above and
         // below it.
-        Remplir(canvas, ARect, fondSaisie);
+        RemplirRect(canvas, ARect, fondSaisie);
         canvas.Brush.Color = ABandColor;
         canvas.FillRect({ARect.Left, ARect.Top, ARect.Right, ARect.Top + marge});
         canvas.FillRect({ARect.Left, ARect.Bottom - marge, ARect.Right, ARect.Bottom});
@@ -144,7 +138,7 @@ TRect TVelmontListe::DrawShadeCell(const TRect& ARect, const String& AText,
     if (FOptions.Contient(goCellSelect) && selectionne) {
         FillStdCell(ARect, AState);
     } else {
-        Remplir(canvas, ARect, CouleurFondOmbre());
+        RemplirRect(canvas, ARect, CouleurFondOmbre());
     }
     if (!selectionne) canvas.Font.SetColor(CouleurPoliceOmbre());
     return DessinerTexteCellule(ARect, AText, AState, indent, ATxtHAlign, vaCenter, AFontStyle,
@@ -155,7 +149,7 @@ void TVelmontListe::DrawDeactivatedCell(const TRect& ARect) {
     TTracePeinture trace(*this, u"DrawDeactivatedCell");
     if (EstCanvasExport()) return;
     TCanvas& canvas = *GetCanvasDessin();
-    Remplir(canvas, ARect, CouleurFondDesactive());
+    RemplirRect(canvas, ARect, CouleurFondDesactive());
     const std::int32_t centreX = ARect.Left + ARect.Largeur() / 2;
     const std::int32_t centreY = ARect.Top + ARect.Hauteur() / 2;
     const std::int32_t impair = ARect.Largeur() % 2 != 0 ? 1 : 0;
@@ -177,7 +171,7 @@ TRect TVelmontListe::DrawTotalCell(const TRect& ARect, const String& AText,
     TRect dessine;
     if (OffrirTexteExport(ARect, marge, AText, AFontStyle, police, fond, dessine)) return dessine;
     TCanvas& canvas = *GetCanvasDessin();
-    Remplir(canvas, ARect, fond);
+    RemplirRect(canvas, ARect, fond);
     canvas.Font.SetColor(police);
     return DessinerTexteCellule(ARect, AText, AState, marge, ATxtHAlign, vaCenter, AFontStyle,
                                 {dtoNoEllipsis});
@@ -209,7 +203,7 @@ TRect TVelmontListe::DrawStdCumul(const TRect& ARect, const String& AText,
     TCanvas& canvas = *GetCanvasDessin();
     const TColor couleurPinceau = canvas.Brush.Color;
     TGardeSortie pinceau([&] { canvas.Brush.Color = couleurPinceau; });
-    Remplir(canvas, ARect, fond);
+    RemplirRect(canvas, ARect, fond);
     if (Trim(AText).empty()) return RectSansTexte(ARect);
     canvas.Font.SetColor(police);
     canvas.Brush.Style = bsClear;
@@ -247,10 +241,10 @@ TRect TVelmontListe::DrawTitleExt(const TRect& ARect, const String& AText, TColo
         canvas.Brush.Style = bsSolid;
         canvas.Rectangle(r);
         r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
-        Remplir(canvas, r, FCouleurLignesFixes);
+        RemplirRect(canvas, r, FCouleurLignesFixes);
         r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
     }
-    Remplir(canvas, r, CouleurFondTitre());
+    RemplirRect(canvas, r, CouleurFondTitre());
     if (Trim(AText).empty()) return RectSansTexte(r);
     canvas.Font.SetColor(CouleurPoliceTitre());
     return DessinerTexteCellule(r, AText, {gdFixed}, -1, ATxtHAlign, AVAlign, {fsBold}, {});
@@ -335,7 +329,7 @@ TRect TVelmontListe::RectTexteCellule(std::int32_t ACol, std::int32_t ARow, std:
         r = RectTexteCumul(ACol, r, cumul);
     if (AEffacer) {
         TCanvas& canvas = *GetCanvasDessin();
-        Remplir(canvas, r, clWhite);
+        RemplirRect(canvas, r, clWhite);
         PresenterFenetre();
     }
     if (AMargin > 0) {
