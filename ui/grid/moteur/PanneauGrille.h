@@ -103,10 +103,6 @@ public:
     // The name of the column sorted by key ACle (1 or 2); empty when the
     // panel has no such key.
     virtual String NomColonneTri(std::int32_t ACle) const = 0;
-
-    // (grouping rows: members added here)
-
-    // (cell dispatcher: members added here)
 };
 
 }  // namespace vx

@@ -955,7 +955,6 @@ public:
     void RecadrerSurDerniereCellule();
     // A pass runs (a paint request that comes meanwhile is only counted).
     bool PeintureEnCours() const { return FPeintureEnCours; }
-    std::int32_t PeinturesImbriquees() const { return FPeinturesImbriquees; }
     // The selection as the paint pass reads it: selected data rows (1-based)
     // and, with goCellSelect, selected cells (grid coordinates).
     void SetLignesSelectionnees(const TypeEnsemble<std::uint32_t>& ALignes);
@@ -1196,15 +1195,11 @@ private:
     // The HTML debug buttons of the last pass (owned by FDrawControls).
     std::vector<TDrawControl*> FBoutonsDebugHtml;
 
-    // (cell painters, text: fields added here)
-
     // (cell painters, pictures and HTML: fields added here)
     // Made on first use; cached documents hold only a weak reference to it
     // in their destruction event, so that a document outliving the grid
     // finds nothing to tell.
     std::shared_ptr<TPeintureHtml> FPeintureHtml;
-
-    // (grouping rows and merged cells: fields added here)
 
     // (cell dispatcher: fields added here)
     TPlacementElements FPlacementElements;

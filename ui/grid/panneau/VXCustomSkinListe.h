@@ -144,10 +144,6 @@ public:
     // The column names of the two sort keys (empty: no key).
     void SetColonnesTri(const String& ACle1, const String& ACle2);
 
-    // (grouping rows: members added here)
-
-    // (cell dispatcher: members added here)
-
 private:
     TVelmontListe* FGrille = nullptr;
     std::int32_t FNombreTris = 0;
