@@ -23,7 +23,7 @@ protected:
 
     TRect Cellule(int ATop = 10) {
         const TRect r{10, ATop, 210, ATop + 20};
-        Effacer(r);
+        PeindreBitmap(r, kFond);
         return r;
     }
     static int NoeudsSelectionnes(const THtmlDocument& ADoc) {
@@ -174,7 +174,7 @@ TEST_F(PeintreHTML, EnModeTexteLeDocumentPrendLaCelluleEtLeFondDuPinceau) {
         } else {
             EXPECT_EQ(fond, Grille->CouleurFondEtat({}));
         }
-        const int encre = PremiereEncre(r, fond);
+        const int encre = PremiereColonneEncre(r, fond);
         EXPECT_GE(encre, r.Left + c.Retrait);
         EXPECT_LE(encre, r.Left + c.Retrait + 2);
     }
@@ -182,7 +182,7 @@ TEST_F(PeintreHTML, EnModeTexteLeDocumentPrendLaCelluleEtLeFondDuPinceau) {
 
 TEST_F(PeintreHTML, LExportRecoitLeHTMLSansRienDessiner) {
     const TRect r = Cellule();
-    Effacer(r, clRed);
+    PeindreBitmap(r, clRed);
     TCanvasExportCSV info(Canvas(), 0, 0, meCalcInfoCell);
     info.PrepareNextCellExportCSV(r);
     Grille->SetCanvasExport(&info);
