@@ -387,8 +387,6 @@ TEST_F(PeintresImages, LesCumulsEtLesOmbresGardentLeurFondSousLImage) {
     }
 }
 
-// One sheet of every picture painter, in light and in dark mode, saved for
-// review as sorties/peintres-images-clair.png and -sombre.png.
 TEST_F(PeintresImages, EnModeSombreLeCumulAImageEcritDansLaCouleurDuCumul) {
     const auto image = Image(16, 16, kMagenta);
     const TRect r = Cellule();
@@ -399,11 +397,11 @@ TEST_F(PeintresImages, EnModeSombreLeCumulAImageEcritDansLaCouleurDuCumul) {
         const TColor police = ColorToRGB(Grille->CouleurPoliceCumul({}, 2, 4));
         Grille->DrawPicCumul(r, image.get(), taLeftJustify, vaCenter, {}, u"Total général", 2, 4,
                              taLeftJustify);
+        // The cumul rows stay light in dark mode: their text is black.
+        EXPECT_EQ(police, TColor(0x000000));
         EXPECT_GT(Compter(texte, police), 0);
         // The state's colour for black would be white: none of it here.
-        if (police != TColor(0xFFFFFF)) {
-            EXPECT_EQ(Compter(texte, TColor(0xFFFFFF)), 0);
-        }
+        EXPECT_EQ(Compter(texte, TColor(0xFFFFFF)), 0);
     }
     Grille->AppliquerJeuCouleurs(Grille->JeuCouleurs());
 }
@@ -474,6 +472,8 @@ TEST_F(PeintresImages, LaColonneDeCochesGardeLeFondDeLaListe) {
     EXPECT_EQ(Pixel(autre.Left + 1, autre.Top + 1), clRed);
 }
 
+// One sheet of every picture painter, in light and in dark mode, saved for
+// review as sorties/peintres-images-clair.png and -sombre.png.
 TEST_F(PeintresImages, PlancheDesPeintresEnClairEtEnSombre) {
     const auto image = Image(16, 16, kMagenta);
     TypeInfoChar glyphe = TypeInfoChar::CreateBasic(0xF007, clDefault, efsNormal, rNormal);
