@@ -24,8 +24,7 @@
 #include "bench/ExecutionQt.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/ConversionsTexte.h"
-#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
-#include "ui/drawing/images/CacheImages.h"
+#include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
@@ -98,25 +97,11 @@ constexpr TColonneModele kColonnes[] = {
     {u"Alerte", 60, TGenre::Glyphe},   {u"Total", 130, TGenre::Total},
 };
 
-// The image cache, registered as the application registers it (check
-// boxes are pictures); a picture the resources lack is drawn as a square.
-struct TCacheImagesBench {
-    RefPtr<TGestionCacheImages> Cache{Creer<TGestionCacheImages>(0, false)};
-    TCacheImagesBench() {
-        TSingletonDictionnaireExtensions::AjouterExtensions(
-            {IGestionCacheImages::IID, IFournisseurTexteRemplacementImage::IID},
-            static_cast<IGestionCacheImages*>(Cache.get()));
-    }
-    ~TCacheImagesBench() {
-        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
-        TSingletonDictionnaireExtensions::SupprimerExtension(
-            IFournisseurTexteRemplacementImage::IID);
-    }
-};
-
 // A full-HD form holding a list panel whose grid shows ALignes data rows.
 struct TGrilleBench {
-    TCacheImagesBench Images;
+    // The image cache, registered as the application registers it (check
+    // boxes are pictures); a picture the resources lack is drawn as a square.
+    TInscriptionCacheImages Images;
     TForm Forme{nullptr};
     TVXCustomSkinListe* Liste;
     TVelmontListe* Grille;

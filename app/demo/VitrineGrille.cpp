@@ -197,10 +197,7 @@ TVitrineGrille::TVitrineGrille(TComponent* AOwner) : TForm(AOwner) {
     // Pictures of cells come from the image cache, as in the console.
     RefPtr<IGestionCacheImages> cache;
     if (!TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(cache)) {
-        FCacheImages = Creer<TGestionCacheImages>(0, false);
-        TSingletonDictionnaireExtensions::AjouterExtensions(
-            {IGestionCacheImages::IID, IFournisseurTexteRemplacementImage::IID},
-            static_cast<IGestionCacheImages*>(FCacheImages.get()));
+        FCacheImages.emplace();
     }
     // The skinned form the lists stand on, under its title band.
     auto* fiche = CreerVXForm<TFicheHabilleeVitrine>(
@@ -240,15 +237,9 @@ TVitrineGrille::TVitrineGrille(TComponent* AOwner) : TForm(AOwner) {
     RemplirListeCellules();
 }
 
-TVitrineGrille::~TVitrineGrille() {
-    // The grids hold their own reference to their source; the image cache
-    // is asked for nothing while they go.
-    if (FCacheImages) {
-        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
-        TSingletonDictionnaireExtensions::SupprimerExtension(
-            IFournisseurTexteRemplacementImage::IID);
-    }
-}
+// The image cache is unregistered before the grids go: they ask it for
+// nothing then, and hold their own reference to their source.
+TVitrineGrille::~TVitrineGrille() = default;
 
 void TVitrineGrille::RemplirListeCellules() {
     TVelmontListe& grille = *FListeCellules->Grille();

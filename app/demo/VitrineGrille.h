@@ -13,14 +13,16 @@
 // (MontrerRetours, called by the capture), as the mouse would have it
 // drawn.
 
+#include <optional>
+
 #include "foundation/core/Interface.h"
+#include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/window/controles/Fiche.h"
 
 namespace vx {
 
 class TVXCustomSkinListe;
 class TInterfaceurListe;
-class TGestionCacheImages;
 
 class TVitrineGrille : public TForm {
 public:
@@ -40,7 +42,8 @@ private:
     TVXCustomSkinListe* FListeRedimensionnee = nullptr;
     TVXCustomSkinListe* FListeCellules = nullptr;
     RefPtr<TInterfaceurListe> FSourceCellules;
-    RefPtr<TGestionCacheImages> FCacheImages;
+    // Registered only when no image cache is (the console registers its own).
+    std::optional<TInscriptionCacheImages> FCacheImages;
 };
 
 }  // namespace vx

@@ -770,11 +770,16 @@ protected:
     // The drawing state the HTML painter keeps: its host over the drawing
     // canvas and what it left on each document (VelmontListePeintreHTML.cpp).
     struct TPeintureHtml;
-    TRect ExporterCellulePicto(const TRect& ARect, const TGraphic* AGraphic,
-                               const TypeInfoChar* AInfoChar, const TShapeInfos* AShape,
-                               TAlignment APicHAlign, TAlignment ATxtHAlign, const String& AText,
-                               const TFontStyles& AFontStyle, bool AAvecMarge,
-                               TResultatPicto& AResultat);
+    // A picture cell offered to the export; AResultat gets where its text
+    // and its picture stand.
+    void ExporterCellulePicto(const TRect& ARect, const TGraphic* AGraphic,
+                              const TypeInfoChar* AInfoChar, const TShapeInfos* AShape,
+                              TAlignment APicHAlign, TAlignment ATxtHAlign, const String& AText,
+                              const TFontStyles& AFontStyle, bool AAvecMarge,
+                              TResultatPicto& AResultat);
+    // Fills ARect with the list's background when it lies in the check-box
+    // column.
+    void FondColonneCoche(const TRect& ARect);
     // The picture cell layout. ACouleurTelle: the text is drawn in
     // AFontColor as it is (grouping rows and shaded cells choose a colour
     // for their own background), else in the state's colour for it.

@@ -9,6 +9,7 @@
 // kept in FPeintureHtml and forgotten when that document goes.
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "foundation/text/ChainesBase.h"
@@ -179,10 +180,8 @@ TRect TVelmontListe::DrawStdHTMLCache(const TRect& ARect, THtmlDocument* ADoc,
         DessinerCelluleHTML(ARect, *ADoc, AState, ALinkNode, TModeCelluleHTML::Cache, ATransparent);
     const bool liste =
         std::find(FDocumentsHtml.begin(), FDocumentsHtml.end(), ADoc) != FDocumentsHtml.end();
-    if (ADoc->FLoaded && dessine.Hauteur() > 0 && !liste) {
-        PeintureHtml().Suivre(*ADoc, FPeintureHtml);
-        FDocumentsHtml.push_back(ADoc);
-    }
+    // DessinerCelluleHTML already follows the document to its destruction.
+    if (ADoc->FLoaded && dessine.Hauteur() > 0 && !liste) FDocumentsHtml.push_back(ADoc);
     return dessine;
 }
 
@@ -198,8 +197,10 @@ TRect TVelmontListe::DessinerCelluleHTML(const TRect& ARect, THtmlDocument& ADoc
     TPeintureHtml& peinture = PeintureHtml();
     peinture.Suivre(ADoc, FPeintureHtml);
     TPeintureHtml::TEtatDocument& etat = peinture.Etats[&ADoc];
-    std::optional<TPretHote> pret;
-    pret.emplace(ADoc, peinture.HoteSur(canvas));
+    // Sizes for an export are measured on the real canvas: the export
+    // canvas has no fonts.
+    const bool mesureExport = EstCanvasExport() && EnCalculTaille();
+    const TPretHote pret(ADoc, peinture.HoteSur(mesureExport ? FBitmap.Canvas() : canvas));
 
     // The text painter sets up its own document (its font style, memo
     // line spacing) before handing it over.
@@ -219,12 +220,11 @@ TRect TVelmontListe::DessinerCelluleHTML(const TRect& ARect, THtmlDocument& ADoc
     // Marks: the selection look, or the search matches, which must show
     // in selected rows too.
     const bool selection = AState.Contient(gdSelected);
+    // The link node of a selected row without search words: it alone takes
+    // the selection look.
+    THtmlContent* lienSelectionne = nullptr;
     if (FMotsRecherche.empty()) {
-        if (ADoc.FWordsSelected) {
-            ADoc.PrepareDocument();
-            etat.Marque = false;
-        }
-        if (!ADoc.DocumentReady()) {
+        if (ADoc.FWordsSelected || !ADoc.DocumentReady()) {
             ADoc.PrepareDocument();
             etat.Marque = false;
         }
@@ -239,36 +239,26 @@ TRect TVelmontListe::DessinerCelluleHTML(const TRect& ARect, THtmlDocument& ADoc
             etat.Selection = selection;
             etat.Lien = lien;
         }
+        if (selection) lienSelectionne = lien;
     } else {
         ADoc.SearchWords(FMotsRecherche, {});
         MarquerSelection(ADoc, false, nullptr);
         etat.Marque = false;
     }
-    THtmlContent* lien =
-        selection && FMotsRecherche.empty() && EstNoeudDe(ADoc, ALinkNode) ? ALinkNode : nullptr;
 
-    // Colours.
-    if (AMode == TModeCelluleHTML::Texte) {
-        if (!ATransparent) ADoc.FColors[fcsBkg] = canvas.Brush.Color;
-    } else if (lien != nullptr) {
+    // Colours. The text painter draws over the background it has already
+    // filled, so its documents keep theirs.
+    if (AMode != TModeCelluleHTML::Texte && lienSelectionne != nullptr) {
         const TColor fond = CouleurFondEtat(horsSelection);
         ADoc.FColors[fcsBkg] = fond;
-        if (!ATransparent) {
-            canvas.Brush.Color = fond;
-            canvas.Brush.Style = bsSolid;
-            canvas.FillRect(ARect);
-        }
-        etat.NoeudColore = lien;
-        etat.CouleurNoeud = lien->FColors[fcsBkg];
-        lien->FColors[fcsBkg] = CouleurFondEtat(AState);
-    } else {
+        if (!ATransparent) RemplirRect(canvas, ARect, fond);
+        etat.NoeudColore = lienSelectionne;
+        etat.CouleurNoeud = lienSelectionne->FColors[fcsBkg];
+        lienSelectionne->FColors[fcsBkg] = CouleurFondEtat(AState);
+    } else if (AMode != TModeCelluleHTML::Texte) {
         const TColor fond = ATransparent ? clNone : CouleurFondEtat(AState);
         ADoc.FColors[fcsBkg] = fond;
-        if (!ATransparent) {
-            canvas.Brush.Color = fond;
-            canvas.Brush.Style = bsSolid;
-            canvas.FillRect(ARect);
-        }
+        if (!ATransparent) RemplirRect(canvas, ARect, fond);
     }
 
     // Layout rectangle: one margin in, or a single line centred in a row
@@ -288,10 +278,7 @@ TRect TVelmontListe::DessinerCelluleHTML(const TRect& ARect, THtmlDocument& ADoc
     TypeDrawErrors erreurs;
     if (EstCanvasExport()) {
         TCanvasExportCSV& export_ = *CanvasExport();
-        if (EnCalculTaille()) {
-            // Measured on the real canvas: the export canvas has no fonts.
-            pret.reset();
-            pret.emplace(ADoc, peinture.HoteSur(FBitmap.Canvas()));
+        if (mesureExport) {
             const TRect mesure =
                 ADoc.Draw(zone, {doCalcSize, doForceFontSize, doCompactMode}, erreurs);
             export_.UpdateRect(mesure);
@@ -310,6 +297,22 @@ TRect TVelmontListe::DessinerCelluleHTML(const TRect& ARect, THtmlDocument& ADoc
     const TRect dessine = ADoc.Draw(zone, options, erreurs);
     canvas.RestoreDC();
     return dessine;
+}
+
+bool TVelmontListe::MesurerHTML(std::int32_t AWidth, const String& AHTML, std::int32_t& AHeight) {
+    DefinirHTML(AHTML);
+    THtmlDocument& document = DocumentHtml();
+    // A document without a host of its own measures on the drawing canvas.
+    std::optional<TPretHote> pret;
+    if (document.FHote == nullptr)
+        pret.emplace(document, PeintureHtml().HoteSur(*GetCanvasDessin()));
+    TypeDrawErrors erreurs;
+    const TRect zone{0, 0, std::max(AWidth - 2 * GetMargeCellule(), 0), 65535};
+    const TRect mesure = document.Draw(zone, {doCalcSize, doForceFontSize, doCompactMode}, erreurs);
+    AHeight = std::max(HauteurAvecMarges(mesure.Hauteur()), FDefaultRowHeight);
+    return erreurs.EstVide() &&
+           std::all_of(document.FFlatChildNodes.begin(), document.FFlatChildNodes.end(),
+                       [](const THtmlContent* ANoeud) { return ANoeud->FFullyVisible; });
 }
 
 String TVelmontListe::TexteHTMLCelluleLargeur(const String& AHTML,

@@ -33,10 +33,6 @@ bool FormeExtensible(TypeCharShape AForme) {
     return AForme == csRect || AForme == csRoundRect;
 }
 
-TRect RectVide(const TRect& ARect) {
-    return {ARect.Left, ARect.Top, ARect.Left, ARect.Bottom};
-}
-
 TRect Deflate(const TRect& ARect, std::int32_t DX, std::int32_t DY) {
     return {ARect.Left + DX, ARect.Top + DY, ARect.Right - DX, ARect.Bottom - DY};
 }
@@ -82,11 +78,11 @@ std::int32_t TVelmontListe::LargeurPicto(TCanvas& ACanvas, const TGraphic* AGrap
     return 0;
 }
 
-TRect TVelmontListe::ExporterCellulePicto(const TRect& ARect, const TGraphic* AGraphic,
-                                          const TypeInfoChar* AInfoChar, const TShapeInfos* AShape,
-                                          TAlignment APicHAlign, TAlignment ATxtHAlign,
-                                          const String& AText, const TFontStyles& AFontStyle,
-                                          bool AAvecMarge, TResultatPicto& AResultat) {
+void TVelmontListe::ExporterCellulePicto(const TRect& ARect, const TGraphic* AGraphic,
+                                         const TypeInfoChar* AInfoChar, const TShapeInfos* AShape,
+                                         TAlignment APicHAlign, TAlignment ATxtHAlign,
+                                         const String& AText, const TFontStyles& AFontStyle,
+                                         bool AAvecMarge, TResultatPicto& AResultat) {
     TCanvasExportCSV& canvas = *CanvasExport();
     const std::int32_t retrait = AAvecMarge ? GetMargeCellule() : 0;
     const std::int32_t ecart = GetEcartElements();
@@ -137,7 +133,6 @@ TRect TVelmontListe::ExporterCellulePicto(const TRect& ARect, const TGraphic* AG
             break;
     }
     if (!AText.empty() && !texteAvant) offrirTexte();
-    return AResultat.RectTexte;
 }
 
 TVelmontListe::TResultatPicto TVelmontListe::DessinerCellulePicto(
@@ -158,8 +153,8 @@ TVelmontListe::TResultatPicto TVelmontListe::PeindreCellulePicto(
     const TFontStyles& AFontStyle, TColor AFontColor, TBrushStyle ABrushStyle, bool AAvecMarge,
     bool ACouleurTelle) {
     TResultatPicto r;
-    r.RectTexte = RectVide(ARect);
-    r.RectImage = RectVide(ARect);
+    r.RectTexte = RectSansTexte(ARect);
+    r.RectImage = RectSansTexte(ARect);
     if (EstCanvasExport()) {
         ExporterCellulePicto(ARect, AGraphic, AInfoChar, AShape, APicHAlign, ATxtHAlign, AText,
                              AFontStyle, AAvecMarge, r);
@@ -317,7 +312,7 @@ TRect TVelmontListe::DrawOrnafontType(const TRect& ARect, const TypeInfoChar& AI
                                       const TListKlxDrawState& AState, TAlignment APicHAlign,
                                       TVerticalAlignment APicVAlign, TColor ABkgColor) {
     TTracePeinture trace(*this, u"DrawOrnafontType");
-    if (EstCanvasExport()) return RectVide(ARect);
+    if (EstCanvasExport()) return RectSansTexte(ARect);
     TCanvas& canvas = *GetCanvasDessin();
     const bool selectionne = AState.Contient(gdSelected);
     TypeInfoChar glyphe = AInfoChar;
@@ -369,7 +364,7 @@ TRect TVelmontListe::DrawShapeOrnafont(const TRect& ARect, const TypeInfoChar& A
                                        const TShapeInfos& AShape, const TListKlxDrawState&,
                                        TAlignment APicHAlign, TVerticalAlignment APicVAlign) {
     TTracePeinture trace(*this, u"DrawShapeOrnafont");
-    if (EstCanvasExport()) return RectVide(ARect);
+    if (EstCanvasExport()) return RectSansTexte(ARect);
     const std::int32_t cote = std::max(ARect.Hauteur() - 2 * ValeurZoomDPI(1), 0);
     const TRect carre =
         CarreForme(ARect, cote, cote, GetMargeCellule() - 1, APicHAlign, APicVAlign);
@@ -383,7 +378,7 @@ TRect TVelmontListe::DrawShapeText(const TRect& ARect, const String& AText,
                                    const TShapeInfos& AShape, const TListKlxDrawState&,
                                    TAlignment APicHAlign, TVerticalAlignment APicVAlign) {
     TTracePeinture trace(*this, u"DrawShapeText");
-    if (EstCanvasExport()) return RectVide(ARect);
+    if (EstCanvasExport()) return RectSansTexte(ARect);
     TCanvas& canvas = *GetCanvasDessin();
     const std::int32_t cote = std::max(ARect.Hauteur() - 2 * ValeurZoomDPI(1), 0);
     std::int32_t largeur = cote;
@@ -433,7 +428,7 @@ TVelmontListe::TResultatPicto TVelmontListe::DrawPicShadeCell(
     if (AGraphic == nullptr || AGraphic->Empty()) {
         TResultatPicto r;
         r.RectTexte = DrawShadeCell(ARect, AText, AState, ATxtHAlign, AFontStyle, AIndent);
-        r.RectImage = RectVide(ARect);
+        r.RectImage = RectSansTexte(ARect);
         return r;
     }
     DrawShadeCell(ARect, {}, AState, ATxtHAlign, AFontStyle, AIndent);

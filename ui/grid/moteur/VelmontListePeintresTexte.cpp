@@ -287,25 +287,6 @@ std::int32_t TVelmontListe::HauteurLigneTexte(std::int32_t AWidth, const String&
     return std::max(HauteurAvecMarges(mesure.Hauteur()), FDefaultRowHeight);
 }
 
-bool TVelmontListe::MesurerHTML(std::int32_t AWidth, const String& AHTML, std::int32_t& AHeight) {
-    DefinirHTML(AHTML);
-    THtmlDocument& document = DocumentHtml();
-    // A document without a host of its own measures on the drawing canvas.
-    THoteCanvas hote(*GetCanvasDessin());
-    const bool hotePrete = document.FHote == nullptr;
-    if (hotePrete) document.FHote = &hote;
-    TGardeSortie rendreHote([&] {
-        if (hotePrete) document.FHote = nullptr;
-    });
-    TypeDrawErrors erreurs;
-    const TRect zone{0, 0, std::max(AWidth - 2 * GetMargeCellule(), 0), 65535};
-    const TRect mesure = document.Draw(zone, {doCalcSize, doForceFontSize, doCompactMode}, erreurs);
-    AHeight = std::max(HauteurAvecMarges(mesure.Hauteur()), FDefaultRowHeight);
-    return erreurs.EstVide() &&
-           std::all_of(document.FFlatChildNodes.begin(), document.FFlatChildNodes.end(),
-                       [](const THtmlContent* ANoeud) { return ANoeud->FFullyVisible; });
-}
-
 std::int32_t TVelmontListe::HauteurLigneHTML(std::int32_t AWidth, const String& AHTML) {
     TCanvas& canvas = *GetCanvasDessin();
     const TFont police = canvas.Font;

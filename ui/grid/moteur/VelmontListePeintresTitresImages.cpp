@@ -10,7 +10,6 @@
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/icones/DessinOrnafont.h"
 #include "ui/icones/Superpositions.h"
-#include "ui/lists/CanvasExportCSV.h"
 #include "ui/window/Graphic.h"
 #include "ui/window/TexteGdi.h"
 
@@ -34,10 +33,6 @@ constexpr std::array<TNomsCoche, 7> kImagesCoches{{
     {u"cocheInactiveAvecCadre", u"CocheInactiveAvecCadrePetit"},
 }};
 
-TRect RectVideTitre(const TRect& ARect) {
-    return {ARect.Left, ARect.Top, ARect.Left, ARect.Bottom};
-}
-
 }  // namespace
 
 String TVelmontListe::NomImageCoche(TypeCocheSelec ACoche, bool APetit) {
@@ -57,16 +52,18 @@ const TGraphic* TVelmontListe::ImageCoche(TypeCocheSelec ACoche, bool APetit) {
     return GetImageRessource(nom);
 }
 
+void TVelmontListe::FondColonneCoche(const TRect& ARect) {
+    // The check-box column shows the list's background, not its row's.
+    if (FColonneCoche && ARect.Left < GetColWidths(0)) {
+        RemplirRect(*GetCanvasDessin(), ARect, FCouleurFond);
+    }
+}
+
 TRect TVelmontListe::DrawStdCoche(const TRect& ARect, TypeCocheSelec ACoche, bool AFille) {
     TTracePeinture trace(*this, u"DrawStdCoche");
-    TCanvas& canvas = *GetCanvasDessin();
-    if (FColonneCoche && ARect.Left < GetColWidths(0)) {
-        canvas.Brush.Color = FCouleurFond;
-        canvas.Brush.Style = bsSolid;
-        canvas.FillRect(ARect);
-    }
+    FondColonneCoche(ARect);
     const TGraphic* image = ImageCoche(ACoche, AFille);
-    if (image == nullptr) return RectVideTitre(ARect);
+    if (image == nullptr) return RectSansTexte(ARect);
     // A taller row keeps its check box at the top, where a one-line row
     // would show it.
     const std::int32_t hauteur = std::min(ARect.Hauteur(), FDefaultRowHeight);
@@ -78,14 +75,9 @@ TRect TVelmontListe::DrawStdCoche(const TRect& ARect, TypeCocheSelec ACoche, boo
 
 TRect TVelmontListe::DrawStdCocheTitle(const TRect& ARect, TypeCocheSelec ACoche) {
     TTracePeinture trace(*this, u"DrawStdCocheTitle");
-    TCanvas& canvas = *GetCanvasDessin();
-    if (FColonneCoche && ARect.Left < GetColWidths(0)) {
-        canvas.Brush.Color = FCouleurFond;
-        canvas.Brush.Style = bsSolid;
-        canvas.FillRect(ARect);
-    }
+    FondColonneCoche(ARect);
     const TGraphic* image = ImageCoche(ACoche, false);
-    if (image == nullptr) return RectVideTitre(ARect);
+    if (image == nullptr) return RectSansTexte(ARect);
     return DrawPicCell(ARect, image, {gdFixed}, taCenter, vaCenter, {}, taLeftJustify, {},
                        clDefault, bsClear)
         .RectImage;
@@ -96,8 +88,8 @@ TVelmontListe::TResultatTitrePicto TVelmontListe::DessinerTitrePicto(
     const std::function<TRect(const TRect&)>& APicture, TPicTextPosition APosition,
     const String& ALongTitle, const String& AShortTitle) {
     TResultatTitrePicto r;
-    r.RectTexte = RectVideTitre(ARect);
-    r.RectImage = RectVideTitre(ARect);
+    r.RectTexte = RectSansTexte(ARect);
+    r.RectImage = RectSansTexte(ARect);
     String texte = ALongTitle.empty() ? AShortTitle : ALongTitle;
     const std::int32_t ecart = GetEcartImageTitre();
     if (EstCanvasExport()) {
@@ -238,7 +230,7 @@ TVelmontListe::TResultatTitrePicto TVelmontListe::DrawPicTitle(const TRect& ARec
     if (AGraphic == nullptr || AGraphic->Empty()) {
         TResultatTitrePicto r;
         r.RectTexte = DrawTitle(ARect, ALongTitle, AShortTitle);
-        r.RectImage = RectVideTitre(ARect);
+        r.RectImage = RectSansTexte(ARect);
         return r;
     }
     const auto dessiner = [&](const TRect& AZone) {
@@ -258,7 +250,7 @@ TVelmontListe::TResultatTitrePicto TVelmontListe::DrawOrnafontTitle(const TRect&
     if (!SuperpositionEnCouleur(glyphe)) glyphe.SuperposClr = fcBaseColor;
     if (glyphe.FontColor == clDefault) glyphe.FontColor = CouleurPoliceTitre();
     const auto dessiner = [&](const TRect& AZone) {
-        if (!glyphe.Initialized()) return RectVideTitre(AZone);
+        if (!glyphe.Initialized()) return RectSansTexte(AZone);
         const TRect dessine = DessinerInfoChar(*GetCanvasDessin(), AZone, glyphe, taCenter,
                                                vaCenter, CouleurFondTitre());
         AjouterZoneHint(AInfoChar, dessine);

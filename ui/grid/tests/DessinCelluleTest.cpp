@@ -14,7 +14,7 @@
 
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
-#include "ui/drawing/images/CacheImages.h"
+#include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/window/CanvasEnregistreur.h"
@@ -70,19 +70,8 @@ class DessinCellule : public GrilleFenetre {
 protected:
     // The grid's fixed column 0 shows this column; the tests' own columns
     // start at grid column 1.
-    DessinCellule() {
-        Ajouter(u"Fixe", 30);
-        FCache = Creer<TGestionCacheImages>(0, false);
-        TSingletonDictionnaireExtensions::AjouterExtensions(
-            {IGestionCacheImages::IID, IFournisseurTexteRemplacementImage::IID},
-            static_cast<IGestionCacheImages*>(FCache.get()));
-    }
-    ~DessinCellule() override {
-        Grille->SetCanvasAlternatif(nullptr);
-        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
-        TSingletonDictionnaireExtensions::SupprimerExtension(
-            IFournisseurTexteRemplacementImage::IID);
-    }
+    DessinCellule() { Ajouter(u"Fixe", 30); }
+    ~DessinCellule() override { Grille->SetCanvasAlternatif(nullptr); }
 
     TColonneEssai& Ajouter(const String& ANom, std::int32_t ALargeur,
                            TColonneEssai::TDessin ADessin = {}) {
@@ -137,7 +126,7 @@ protected:
 
     TCanvasEnregistreur Canvas{TRect{0, 0, 800, 400}};
     TypeInfosCell Infos;
-    RefPtr<TGestionCacheImages> FCache;
+    TInscriptionCacheImages FCache;
 };
 
 const auto kPanne = [](const TRect&, TListKlxDrawState) {

@@ -79,6 +79,24 @@ protected:
         canvas.Brush.Style = bsSolid;
         canvas.FillRect(ARect);
     }
+    // The first and last columns of ARect of the bitmap holding a pixel
+    // other than AFond; -1 when none.
+    int PremiereColonneEncre(const TRect& ARect, TColor AFond = clWhite) const {
+        for (int x = ARect.Left; x < ARect.Right; ++x)
+            if (ColonneEncree(x, ARect, AFond)) return x;
+        return -1;
+    }
+    int DerniereColonneEncre(const TRect& ARect, TColor AFond = clWhite) const {
+        for (int x = ARect.Right - 1; x >= ARect.Left; --x)
+            if (ColonneEncree(x, ARect, AFond)) return x;
+        return -1;
+    }
+    bool ColonneEncree(int X, const TRect& ARect, TColor AFond) const {
+        const TCanvas& canvas = Grille->Bitmap().Canvas();
+        for (int y = ARect.Top; y < ARect.Bottom; ++y)
+            if (canvas.Pixel(X, y) != AFond) return true;
+        return false;
+    }
     TypeInfosDessin Info() const {
         TypeInfosDessin info;
         Grille->CalcDrawInfo(info);

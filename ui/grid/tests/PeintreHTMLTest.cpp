@@ -23,7 +23,7 @@ protected:
 
     TRect Cellule(int ATop = 10) {
         const TRect r{10, ATop, 210, ATop + 20};
-        Effacer(r);
+        PeindreBitmap(r, kFond);
         return r;
     }
     static int NoeudsSelectionnes(const THtmlDocument& ADoc) {
@@ -153,36 +153,25 @@ TEST_F(PeintreHTML, UnDocumentQuiSurvitALaGrilleNeLaCherchePlus) {
     EXPECT_TRUE(detruit);
 }
 
-TEST_F(PeintreHTML, EnModeTexteLeDocumentPrendLaCelluleEtLeFondDuPinceau) {
+TEST_F(PeintreHTML, UnDocumentSimpleSePeintSurLeFondDeLaCelluleAUneMargeDuBord) {
     THtmlDocument doc;
     doc.SetHTMLString(u"Dupont");
     doc.FDocMargin = 0;
-    struct Cas {
-        TVelmontListe::TModeCelluleHTML Mode;
-        int Retrait;  // where the words start, from the cell's left
-    };
-    const Cas cas[] = {{TVelmontListe::TModeCelluleHTML::Texte, 0},
-                       {TVelmontListe::TModeCelluleHTML::Simple, 4}};
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(static_cast<int>(c.Mode));
-        const TRect r = Cellule();
-        Canvas().Brush.Color = TColor(0x00FFFF);
-        Grille->DessinerCelluleHTML(r, doc, {}, nullptr, c.Mode, false);
-        const TColor fond = Pixel(r.Right - 2, r.Bottom - 2);
-        if (c.Mode == TVelmontListe::TModeCelluleHTML::Texte) {
-            EXPECT_EQ(fond, TColor(0x00FFFF));
-        } else {
-            EXPECT_EQ(fond, Grille->CouleurFondEtat({}));
-        }
-        const int encre = PremiereEncre(r, fond);
-        EXPECT_GE(encre, r.Left + c.Retrait);
-        EXPECT_LE(encre, r.Left + c.Retrait + 2);
-    }
+    const TRect r = Cellule();
+    // The brush's colour is not the cell's background.
+    Canvas().Brush.Color = TColor(0x00FFFF);
+    Grille->DessinerCelluleHTML(r, doc, {}, nullptr, TVelmontListe::TModeCelluleHTML::Simple,
+                                false);
+    const TColor fond = Pixel(r.Right - 2, r.Bottom - 2);
+    EXPECT_EQ(fond, Grille->CouleurFondEtat({}));
+    const int encre = PremiereColonneEncre(r, fond);
+    EXPECT_GE(encre, r.Left + 4);
+    EXPECT_LE(encre, r.Left + 4 + 2);
 }
 
 TEST_F(PeintreHTML, LExportRecoitLeHTMLSansRienDessiner) {
     const TRect r = Cellule();
-    Effacer(r, clRed);
+    PeindreBitmap(r, clRed);
     TCanvasExportCSV info(Canvas(), 0, 0, meCalcInfoCell);
     info.PrepareNextCellExportCSV(r);
     Grille->SetCanvasExport(&info);

@@ -9,8 +9,7 @@
 #include <QString>
 #include <memory>
 
-#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
-#include "ui/drawing/images/CacheImages.h"
+#include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/window/Bitmap.h"
 
@@ -20,27 +19,10 @@ class PeintresEssai : public GrilleFenetre {
 protected:
     static constexpr TColor kFond{0xFFFFFF};
 
-    explicit PeintresEssai(int ADpi = 96) : GrilleFenetre(ADpi) {
-        FCache = Creer<TGestionCacheImages>(0, false);
-        TSingletonDictionnaireExtensions::AjouterExtensions(
-            {IGestionCacheImages::IID, IFournisseurTexteRemplacementImage::IID},
-            static_cast<IGestionCacheImages*>(FCache.get()));
-        Montrer();
-    }
-    ~PeintresEssai() override {
-        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
-        TSingletonDictionnaireExtensions::SupprimerExtension(
-            IFournisseurTexteRemplacementImage::IID);
-    }
+    explicit PeintresEssai(int ADpi = 96) : GrilleFenetre(ADpi) { Montrer(); }
 
     TCanvas& Canvas() { return Grille->Bitmap().Canvas(); }
     TColor Pixel(int X, int Y) { return Canvas().Pixel(X, Y); }
-    // Paints ARect of the bitmap white, as a cell before a painter runs.
-    void Effacer(const TRect& ARect, TColor ACouleur = kFond) {
-        Canvas().Brush.Color = ACouleur;
-        Canvas().Brush.Style = bsSolid;
-        Canvas().FillRect(ARect);
-    }
     // A picture of one colour.
     static std::unique_ptr<TBitmap> Image(int ALargeur, int AHauteur, TColor ACouleur) {
         auto image = std::make_unique<TBitmap>(ALargeur, AHauteur, pf24bit);
@@ -48,20 +30,6 @@ protected:
         image->Canvas().Brush.Style = bsSolid;
         image->Canvas().FillRect({0, 0, ALargeur, AHauteur});
         return image;
-    }
-    // The first and last columns of AZone holding a pixel other than
-    // AFond (-1 when there is none).
-    int PremiereEncre(const TRect& AZone, TColor AFond = kFond) {
-        for (int x = AZone.Left; x < AZone.Right; ++x)
-            for (int y = AZone.Top; y < AZone.Bottom; ++y)
-                if (Pixel(x, y) != AFond) return x;
-        return -1;
-    }
-    int DerniereEncre(const TRect& AZone, TColor AFond = kFond) {
-        for (int x = AZone.Right - 1; x >= AZone.Left; --x)
-            for (int y = AZone.Top; y < AZone.Bottom; ++y)
-                if (Pixel(x, y) != AFond) return x;
-        return -1;
     }
     // The columns of AZone holding AColor: first and last.
     std::pair<int, int> ColonnesDe(const TRect& AZone, TColor AColor) {
@@ -102,7 +70,7 @@ protected:
         EXPECT_TRUE(Canvas().Image()->save(fichier)) << fichier.toStdString();
     }
 
-    RefPtr<TGestionCacheImages> FCache;
+    TInscriptionCacheImages FCache;
 };
 
 }  // namespace vx::tests

@@ -24,7 +24,7 @@ protected:
     // A plain cell 200 × 20 on the bitmap, wiped.
     TRect Cellule(int ATop = 10, int ALargeur = 200) {
         const TRect r{10, ATop, 10 + ALargeur, ATop + 20};
-        Effacer(r);
+        PeindreBitmap(r, kFond);
         return r;
     }
     // The background a painter left in the cell (its top-left pixel).
@@ -80,7 +80,7 @@ TEST_F(PeintresImages, UneCocheSansImageNeDessineRien) {
 TEST_F(PeintresImages, LaCocheEstCentreeEnHautDeLaCellule) {
     // A row three lines high keeps its check box in its first line.
     const TRect r{10, 10, 60, 10 + 3 * Grille->DefaultRowHeight()};
-    Effacer(r);
+    PeindreBitmap(r, kFond);
     const TRect dessine = Grille->DrawStdCoche(r, csCocheVerteAvecCadre, true);
     ASSERT_EQ(dessine.Largeur(), 12);
     EXPECT_EQ(dessine.Left, r.Left + (r.Largeur() - 12) / 2);
@@ -106,7 +106,7 @@ TEST_F(PeintresImages, ImageAGaucheLeTexteSuitDeuxPixelsApres) {
     // The text starts two pixels after the picture's right edge.
     EXPECT_EQ(resultat.RectTexte.Left, 32);
     const TColor fond = FondDe(r);
-    const int encre = PremiereEncre({30, r.Top, r.Right, r.Bottom}, fond);
+    const int encre = PremiereColonneEncre({30, r.Top, r.Right, r.Bottom}, fond);
     EXPECT_GE(encre, 32);
     EXPECT_LE(encre, 34);
 }
@@ -122,7 +122,7 @@ TEST_P(PeintresImagesDpi, LaMargeEtLEcartSuiventLaResolution) {
     const int dpi = GetParam();
     const auto image = Image(16, 16, kMagenta);
     const TRect r{10, 10, 10 + 300, 10 + 20 * dpi / 96};
-    Effacer(r);
+    PeindreBitmap(r, kFond);
     const auto resultat =
         Grille->DrawPicCell(r, image.get(), {}, taLeftJustify, vaCenter, u"Texte", taLeftJustify);
     const int marge = 4 * dpi / 96, ecart = 2 * dpi / 96;
@@ -141,11 +141,11 @@ TEST_F(PeintresImages, ImageCentreeLeTexteCentreSeColleAvantElle) {
     const auto [gaucheImage, droiteImage] = ColonnesDe(r, kMagenta);
     ASSERT_EQ(droiteImage - gaucheImage + 1, 16);
     // The text ends right before the picture, one gap away.
-    const int finTexte = DerniereEncre({r.Left, r.Top, gaucheImage, r.Bottom}, fond);
+    const int finTexte = DerniereColonneEncre({r.Left, r.Top, gaucheImage, r.Bottom}, fond);
     EXPECT_GE(finTexte, gaucheImage - 5);
     EXPECT_LE(finTexte, gaucheImage - 3);
     // The pair is centred in the cell.
-    const int debutTexte = PremiereEncre(r, fond);
+    const int debutTexte = PremiereColonneEncre(r, fond);
     const int avant = debutTexte - r.Left;
     const int apres = r.Right - 1 - droiteImage;
     EXPECT_LE(std::abs(avant - apres), 3) << avant << " / " << apres;
@@ -158,12 +158,12 @@ TEST_F(PeintresImages, ImageCentreeLeTexteADroiteLaSuit) {
     const TColor fond = FondDe(r);
     const auto [gaucheImage, droiteImage] = ColonnesDe(r, kMagenta);
     ASSERT_EQ(droiteImage - gaucheImage + 1, 16);
-    EXPECT_EQ(PremiereEncre({r.Left, r.Top, gaucheImage, r.Bottom}, fond), -1);
+    EXPECT_EQ(PremiereColonneEncre({r.Left, r.Top, gaucheImage, r.Bottom}, fond), -1);
     // The text starts one gap after the picture and is written whole.
-    const int debutTexte = PremiereEncre({droiteImage + 1, r.Top, r.Right, r.Bottom}, fond);
+    const int debutTexte = PremiereColonneEncre({droiteImage + 1, r.Top, r.Right, r.Bottom}, fond);
     EXPECT_GE(debutTexte, droiteImage + 1 + 2);
     EXPECT_LE(debutTexte, droiteImage + 1 + 4);
-    const int finTexte = DerniereEncre(r, fond);
+    const int finTexte = DerniereColonneEncre(r, fond);
     EXPECT_GE(finTexte - debutTexte + 3, Canvas().TextWidth(u"Texte long"));
     const int avant = gaucheImage - r.Left;
     const int apres = r.Right - 1 - finTexte;
@@ -178,7 +178,7 @@ TEST_F(PeintresImages, ImageADroiteLeTexteReste) {
     EXPECT_EQ(ColonnesDe(r, kMagenta), std::make_pair(r.Right - 4 - 16, r.Right - 5));
     EXPECT_EQ(resultat.RectTexte.Left, r.Left + 4);
     const TColor fond = FondDe(r);
-    const int encre = PremiereEncre(r, fond);
+    const int encre = PremiereColonneEncre(r, fond);
     EXPECT_GE(encre, r.Left + 4);
     EXPECT_LE(encre, r.Left + 6);
 }
@@ -234,8 +234,8 @@ TEST_F(PeintresImages, UnTitreEtroitPrendLeTitreCourtPuisNeGardeQueLImage) {
     EXPECT_FALSE(court.TexteRenvoye);
     EXPECT_EQ(ColonnesDe(r, kMagenta).first, r.Left + 3);
     const TColor fond = FondDe(r);
-    const int debut = PremiereEncre({r.Left + 20, r.Top, r.Right, r.Bottom}, fond);
-    const int fin = DerniereEncre({r.Left + 20, r.Top, r.Right, r.Bottom}, fond);
+    const int debut = PremiereColonneEncre({r.Left + 20, r.Top, r.Right, r.Bottom}, fond);
+    const int fin = DerniereColonneEncre({r.Left + 20, r.Top, r.Right, r.Bottom}, fond);
     ASSERT_GE(debut, 0);
     EXPECT_LT(fin - debut, largeurLong / 2);
 
@@ -289,12 +289,12 @@ TEST_F(PeintresImages, LesTitresPlacentImageEtTexteSelonLaPosition) {
         }
         const TRect avant{r.Left, r.Top, gauche, r.Bottom};
         const TRect apres{droite + 1, r.Top, r.Right, r.Bottom};
-        EXPECT_EQ(PremiereEncre(c.TexteAvant ? apres : avant, fond), -1);
-        EXPECT_GE(PremiereEncre(c.TexteAvant ? avant : apres, fond), 0);
+        EXPECT_EQ(PremiereColonneEncre(c.TexteAvant ? apres : avant, fond), -1);
+        EXPECT_GE(PremiereColonneEncre(c.TexteAvant ? avant : apres, fond), 0);
         if (!c.ImageAGauche && !c.ImageADroite) {
             // The centred pair leaves as much room on both sides.
-            const int debut = c.TexteAvant ? PremiereEncre(avant, fond) : gauche;
-            const int fin = c.TexteAvant ? droite : DerniereEncre(apres, fond);
+            const int debut = c.TexteAvant ? PremiereColonneEncre(avant, fond) : gauche;
+            const int fin = c.TexteAvant ? droite : DerniereColonneEncre(apres, fond);
             EXPECT_LE(std::abs((debut - r.Left) - (r.Right - 1 - fin)), 6);
         }
     }
@@ -319,7 +319,7 @@ TEST_F(PeintresImages, UneFormeTientDansLeCarreDeLaLigneDecaleeDeLaMarge) {
               18);
     for (const int largeur : {30, 20}) {
         const TRect etroite{10, 40, 10 + largeur, 60};
-        Effacer(etroite);
+        PeindreBitmap(etroite, kFond);
         const TRect long_ =
             Grille->DrawShapeText(etroite, u"ABCDEFGH", forme, {}, taRightJustify, vaCenter);
         EXPECT_GE(long_.Largeur(), 18) << largeur;
@@ -335,7 +335,7 @@ TEST_F(PeintresImages, UnGlypheSurSonFondEstEncadreDansUneLigneSelectionnee) {
     glyphe.BkgColor = TColor(0x00FF00);
     const TColor cadre = ColorToRGB(clHighlightText);
     const TRect selectionnee = Cellule();
-    Effacer(selectionnee, clBlack);
+    PeindreBitmap(selectionnee, clBlack);
     const TRect boite =
         Grille->DrawOrnafontType(selectionnee, glyphe, {gdSelected}, taCenter, vaCenter);
     ASSERT_FALSE(boite.EstVide());
@@ -345,7 +345,7 @@ TEST_F(PeintresImages, UnGlypheSurSonFondEstEncadreDansUneLigneSelectionnee) {
     EXPECT_EQ(Pixel(boite.Left - 2, y), clBlack);
 
     const TRect normale = Cellule(40);
-    Effacer(normale, clBlack);
+    PeindreBitmap(normale, clBlack);
     const TRect autre = Grille->DrawOrnafontType(normale, glyphe, {}, taCenter, vaCenter);
     EXPECT_EQ(Pixel(autre.Left - 1, (autre.Top + autre.Bottom) / 2), clBlack);
 }
@@ -387,8 +387,6 @@ TEST_F(PeintresImages, LesCumulsEtLesOmbresGardentLeurFondSousLImage) {
     }
 }
 
-// One sheet of every picture painter, in light and in dark mode, saved for
-// review as sorties/peintres-images-clair.png and -sombre.png.
 TEST_F(PeintresImages, EnModeSombreLeCumulAImageEcritDansLaCouleurDuCumul) {
     const auto image = Image(16, 16, kMagenta);
     const TRect r = Cellule();
@@ -399,11 +397,11 @@ TEST_F(PeintresImages, EnModeSombreLeCumulAImageEcritDansLaCouleurDuCumul) {
         const TColor police = ColorToRGB(Grille->CouleurPoliceCumul({}, 2, 4));
         Grille->DrawPicCumul(r, image.get(), taLeftJustify, vaCenter, {}, u"Total général", 2, 4,
                              taLeftJustify);
+        // The cumul rows stay light in dark mode: their text is black.
+        EXPECT_EQ(police, TColor(0x000000));
         EXPECT_GT(Compter(texte, police), 0);
         // The state's colour for black would be white: none of it here.
-        if (police != TColor(0xFFFFFF)) {
-            EXPECT_EQ(Compter(texte, TColor(0xFFFFFF)), 0);
-        }
+        EXPECT_EQ(Compter(texte, TColor(0xFFFFFF)), 0);
     }
     Grille->AppliquerJeuCouleurs(Grille->JeuCouleurs());
 }
@@ -449,7 +447,7 @@ TEST_F(PeintresImages, UnGlypheSansFondPrendLaCouleurDeLEtat) {
         Grille->AppliquerJeuCouleurs(Grille->JeuCouleurs());
         Grille->SetCouleurSelectionCourante(TColor(0x776E6B));
         const TRect r = Cellule();
-        Effacer(r, TColor(0x776E6B));
+        PeindreBitmap(r, TColor(0x776E6B));
         const TypeInfoChar rouge =
             TypeInfoChar::CreateBasic(0xF007, TColor(0x0000FF), efsNormal, rNormal);
         const TRect boite = Grille->DrawOrnafontType(r, rouge, c.Etat, taCenter, vaCenter);
@@ -464,16 +462,18 @@ TEST_F(PeintresImages, UnGlypheSansFondPrendLaCouleurDeLEtat) {
 TEST_F(PeintresImages, LaColonneDeCochesGardeLeFondDeLaListe) {
     Grille->SetColonneCoche(true);
     const TRect premiere{0, 10, Grille->GetColWidths(0), 30};
-    Effacer(premiere, clRed);
+    PeindreBitmap(premiere, clRed);
     Grille->DrawStdCoche(premiere, csCocheVideAvecCadre, false);
     EXPECT_EQ(Pixel(premiere.Left + 1, premiere.Top + 1), Grille->CouleurFond());
     // A cell further right is left to its row.
     const TRect autre{Grille->GetColWidths(0) + 10, 10, Grille->GetColWidths(0) + 40, 30};
-    Effacer(autre, clRed);
+    PeindreBitmap(autre, clRed);
     Grille->DrawStdCoche(autre, csCocheVideAvecCadre, false);
     EXPECT_EQ(Pixel(autre.Left + 1, autre.Top + 1), clRed);
 }
 
+// One sheet of every picture painter, in light and in dark mode, saved for
+// review as sorties/peintres-images-clair.png and -sombre.png.
 TEST_F(PeintresImages, PlancheDesPeintresEnClairEtEnSombre) {
     const auto image = Image(16, 16, kMagenta);
     TypeInfoChar glyphe = TypeInfoChar::CreateBasic(0xF007, clDefault, efsNormal, rNormal);
@@ -491,7 +491,8 @@ TEST_F(PeintresImages, PlancheDesPeintresEnClairEtEnSombre) {
         tests::TModeSombre mode(sombre);
         Grille->AppliquerJeuCouleurs(Grille->JeuCouleurs());
         Grille->SetCouleurSelectionCourante(clHighlight);
-        Effacer({0, 0, Grille->Bitmap().Width(), Grille->Bitmap().Height()}, Grille->CouleurFond());
+        PeindreBitmap({0, 0, Grille->Bitmap().Width(), Grille->Bitmap().Height()},
+                      Grille->CouleurFond());
         const auto cellule = [](int ACol, int ALigne, int ALargeur = 120) {
             return TRect{4 + ACol * 124, 4 + ALigne * 24, 4 + ACol * 124 + ALargeur,
                          4 + ALigne * 24 + 22};
@@ -537,7 +538,7 @@ TEST_F(PeintresImages, PlancheDesPeintresEnClairEtEnSombre) {
 TEST_F(PeintresImages, LExportRecoitImagesEtTextesSansRienDessiner) {
     const auto image = Image(16, 16, kMagenta);
     const TRect r = Cellule();
-    Effacer(r, clRed);
+    PeindreBitmap(r, clRed);
     TCanvasExportCSV mesure(Canvas(), 0, 0, meCalcSize);
     mesure.PrepareNextCellExportCSV(r);
     Grille->SetCanvasExport(&mesure);
@@ -552,7 +553,7 @@ TEST_F(PeintresImages, LExportRecoitImagesEtTextesSansRienDessiner) {
 TEST_F(PeintresImages, UnTitreAImageDonneSesMotsEtSonImageALExport) {
     const auto image = Image(16, 16, kMagenta);
     const TRect r = Cellule();
-    Effacer(r, clRed);
+    PeindreBitmap(r, clRed);
     TCanvasExportCSV info(Canvas(), 0, 0, meCalcInfoCell);
     info.PrepareNextCellExportCSV(r);
     Grille->SetCanvasExport(&info);

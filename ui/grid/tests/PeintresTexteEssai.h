@@ -30,18 +30,6 @@ protected:
         return ARect;
     }
 
-    // The first and last columns of ARect (scanning rows ATop..ABottom) that
-    // hold a pixel other than AFond; -1 when none.
-    int PremiereColonneEncre(const TRect& ARect, TColor AFond) const {
-        for (int x = ARect.Left; x < ARect.Right; ++x)
-            if (ColonneEncree(x, ARect, AFond)) return x;
-        return -1;
-    }
-    int DerniereColonneEncre(const TRect& ARect, TColor AFond) const {
-        for (int x = ARect.Right - 1; x >= ARect.Left; --x)
-            if (ColonneEncree(x, ARect, AFond)) return x;
-        return -1;
-    }
     int PremiereLigneEncre(const TRect& ARect, TColor AFond) const {
         for (int y = ARect.Top; y < ARect.Bottom; ++y)
             for (int x = ARect.Left; x < ARect.Right; ++x)
@@ -65,13 +53,6 @@ protected:
         APeintre();
         Grille->SetCanvasExport(nullptr);
         return exportation;
-    }
-
-private:
-    bool ColonneEncree(int X, const TRect& ARect, TColor AFond) const {
-        for (int y = ARect.Top; y < ARect.Bottom; ++y)
-            if (Canvas().Pixel(X, y) != AFond) return true;
-        return false;
     }
 };
 
