@@ -13,8 +13,6 @@
 #include "foundation/text/ChainesBase.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/grid/moteur/VelmontListe.h"
-#include "ui/html/DrawHTML.h"
-#include "ui/html/HoteCanvas.h"
 #include "ui/lists/InfoCumul.h"
 #include "ui/window/TexteGdi.h"
 
