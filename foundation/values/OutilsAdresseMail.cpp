@@ -1,5 +1,10 @@
 #include "foundation/values/OutilsAdresseMail.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "foundation/text/Chaine.h"
+
 namespace vx {
 
 namespace {
@@ -27,13 +32,6 @@ bool SontDesMotsPointes(StringView ATexte, int AMotsMin) {
     return mots + 1 >= AMotsMin;
 }
 
-StringView SansBlancsAutour(StringView ATexte) {
-    std::size_t debut = 0, fin = ATexte.size();
-    while (debut < fin && ATexte[debut] <= u' ') ++debut;
-    while (fin > debut && ATexte[fin - 1] <= u' ') --fin;
-    return ATexte.substr(debut, fin - debut);
-}
-
 }  // namespace
 
 bool TOutilsAdresseMail::EstCorrectementFormee(StringView AAdresseMail) {
@@ -44,15 +42,10 @@ bool TOutilsAdresseMail::EstCorrectementFormee(StringView AAdresseMail) {
 }
 
 bool TOutilsAdresseMail::SontCorrectementFormees(StringView AAdresseMail) {
-    std::size_t debut = 0;
-    while (true) {
-        const std::size_t fin = AAdresseMail.find(u';', debut);
-        const StringView partie =
-            AAdresseMail.substr(debut, fin == StringView::npos ? StringView::npos : fin - debut);
-        if (!EstCorrectementFormee(SansBlancsAutour(partie))) return false;
-        if (fin == StringView::npos) return true;
-        debut = fin + 1;
-    }
+    // Blanks around each address of the list are allowed.
+    const std::vector<String> adresses = Chaine::Decouper(AAdresseMail, u";", -1, true);
+    return std::all_of(adresses.begin(), adresses.end(),
+                       [](const String& AAdresse) { return EstCorrectementFormee(AAdresse); });
 }
 
 bool TOutilsAdresseMail::EstUtilisable(StringView AAdresseMail) {

@@ -38,6 +38,11 @@ struct TypeInfoCumul {
     }
     // Deployable, not a title, and not at the deepest level.
     bool EstDeployable() const;
+    // Drawn as one line across the row (a line, a custom line, a title)
+    // rather than cell by cell.
+    bool EstDessineEnLigne() const {
+        return DessinCumul == dcLigne || DessinCumul == dcLigneCustom || DessinCumul == dcTitre;
+    }
 };
 
 }  // namespace vx

@@ -32,6 +32,10 @@ class TObject;
 
 VX_RESOURCESTRING(VXSkinListe_RS_ParametresHint, u"Ouvrir les paramètres");
 VX_RESOURCESTRING(VXSkinListe_RS_PopupHint, u"Afficher les options");
+// The plate of a cell whose column failed to paint it, and its text when
+// the cell is too narrow.
+VX_RESOURCESTRING(VXSkinListe_RS_ErrorLong, u"Erreur");
+VX_RESOURCESTRING(VXSkinListe_RS_ErrorShort, u"X");
 
 // The click handler of a title button.
 using TClicBoutonTitre = std::function<void(TObject* ASender)>;

@@ -887,11 +887,15 @@ public:
                          const TRect& ARect, TListKlxDrawState AState, TypeInfosCell& AInfos);
     void DessinerContenuCellule(TRect ARect, TypeInfosCell& AInfos, TListKlxDrawState AState,
                                 bool APourCumul);
-    // ADirection: 0 left to right, 1 right to left, 2 a single element.
-    void DessinerElementsCellule(const TElementInfos& AElements, std::int32_t ADirection);
+    // Draws AElements from FPlacementElements.Position on. ADirection: 0
+    // left to right, 1 right to left, each element taking its own width; 2
+    // a single element, placed in the whole cell by the placement's
+    // alignment (more elements would be drawn over one another).
+    void DessinerElementsCellule(std::span<const TElementInfo> AElements, std::int32_t ADirection);
     void AppliquerEtatsInfos(const TypeInfosCell& AInfos, TListKlxDrawState& AState) const;
-    // The red hatched plate of a cell whose painting failed.
-    void DessinerCelluleErreur(const TRect& ARect, const String& AMessage);
+    // The red hatched plate of a cell whose painting failed; the failure
+    // itself is dropped with a trace line by the caller.
+    void DessinerCelluleErreur(const TRect& ARect);
     void DessinerCelluleTitreProtegee(TAbstractInfoColonne& AColonne, std::int32_t ACol,
                                       std::int32_t ARow, TRect& ARect, TListKlxDrawState AState);
     // Check-box metrics (AStyle 1 to 3 for the glyph squares).
@@ -935,6 +939,10 @@ protected:
                                 TypeInfosCell& AInfos);
     void DessinerTraitRedimensionnement(const TypeInfosDessin& AInfo, std::int32_t ACol,
                                         const TRect& ARect);
+    // AColonne's description of the cell of row ACle, asked with
+    // FDansGetInfosCell set.
+    bool DemanderInfosCell(TAbstractInfoColonne& AColonne, std::uint32_t ACle,
+                           TListKlxDrawState& AEtat, TypeInfosCell& AInfos);
     void DessinerCelluleOrdinaire(std::int32_t ACol, std::int32_t ARow,
                                   TAbstractInfoColonne& AColonne, const TRect& AW,
                                   TListKlxDrawState& AState, TypeInfosCell& AInfos);
@@ -946,7 +954,14 @@ protected:
     bool EstRepetition(TCelluleCumul& ACellule, TRect& ARect);
     bool SousEditeurOuvert(std::int32_t ACol, std::int32_t ARow);
     void NoterEspionPeintures(std::int32_t ACol, std::int32_t ARow, const TRect& ARect);
-    void DessinerElements(std::span<const TElementInfo> AElements, std::int32_t ADirection);
+    // FPlacementElements set for the elements of the cell ACellule (the
+    // whole cell for one element, from its left edge), its colours from
+    // AEtat and AInfos; a grouping row's cell keeps the canvas's
+    // background.
+    TPlacementElements& PreparerPlacementElements(const TRect& ACellule,
+                                                  const TypeInfosCell& AInfos,
+                                                  const TListKlxDrawState& AEtat,
+                                                  TAlignment AAlignement, bool APourCumul);
     // Draws AElement in AZone with AAlignement; returns where it drew.
     TRect DessinerElement(const TElementInfo& AElement, const TRect& AZone, TAlignment AAlignement);
     void DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInfos,

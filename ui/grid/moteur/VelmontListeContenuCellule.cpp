@@ -16,7 +16,8 @@ namespace vx {
 
 namespace {
 
-// The direction of DessinerElementsCellule.
+// The direction of DessinerElementsCellule: a single element is placed in
+// the whole cell by the placement's alignment.
 enum : std::int32_t { kGaucheADroite = 0, kDroiteAGauche = 1, kElementSeul = 2 };
 
 // A cell with no font colour of its own (clNone: a total's own colours, the
@@ -53,7 +54,6 @@ void TVelmontListe::DessinerContenuCellule(TRect ARect, TypeInfosCell& AInfos,
     const TRect cellule = ARect;
     TFontStyles style = AInfos.FFontStyle;
     if (APourCumul) style.Inclure(fsBold);
-    const TColor fond = APourCumul ? canvas.Brush.Color : CouleurFondEtat(AState);
 
     if (EstCanvasExport() && CanvasExport()->ModeExport() == meCSV &&
         !AInfos.CustomExportCSV.empty()) {
@@ -67,16 +67,10 @@ void TVelmontListe::DessinerContenuCellule(TRect ARect, TypeInfosCell& AInfos,
                                                      AInfos.FRightElementInfos.size() +
                                                      AInfos.FCenterElementInfos.size());
     if (n > 0) {
-        TPlacementElements& p = FPlacementElements;
-        p.Ecart = GetEcartElements();
+        TPlacementElements& p =
+            PreparerPlacementElements(ARect, AInfos, AState, taCenter, APourCumul);
         p.LargeurElement = (ARect.Largeur() - (n + 1) * p.Ecart) / n;
-        p.LargeurCarre = GetCarreCase(1, ARect).Largeur();
-        p.Alignement = taCenter;
-        p.Etat = AState;
-        p.CouleurFond = fond;
-        p.CouleurPolice = CouleurPoliceEtat(AState, CouleurPolicePeintre(AInfos.FFontColor));
         if (!APourCumul) FillStdCell(ARect, AState);
-        p.Cellule = ARect;
         // Each side's elements move that side's edge; a side without any
         // keeps it.
         if (!AInfos.FLeftElementInfos.empty()) {
@@ -157,18 +151,9 @@ void TVelmontListe::DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInf
             break;
         }
         case dwDrawCtrl: {
-            TPlacementElements& p = FPlacementElements;
-            p.Cellule = ARect;
-            p.Ecart = GetEcartElements();
-            p.LargeurElement = ARect.Largeur();
-            p.LargeurCarre = GetCarreCase(1, ARect).Largeur();
-            p.Position = ARect.Left;
-            p.Alignement = i.FSinglePicHAlign;
-            p.Etat = AState;
-            p.CouleurFond = APourCumul ? GetCanvasDessin()->Brush.Color : CouleurFondEtat(AState);
-            p.CouleurPolice = CouleurPoliceEtat(AState, police);
+            PreparerPlacementElements(ARect, i, AState, i.FSinglePicHAlign, APourCumul);
             // The cell's one element, without a list made for it.
-            DessinerElements({&i.FSingleElementInfo, 1}, kElementSeul);
+            DessinerElementsCellule({&i.FSingleElementInfo, 1}, kElementSeul);
             break;
         }
         case dwTexte:
@@ -185,13 +170,25 @@ void TVelmontListe::DessinerGenreCellule(const TRect& ARect, TypeInfosCell& AInf
 
 // --- Elements ---------------------------------------------------------------
 
-void TVelmontListe::DessinerElementsCellule(const TElementInfos& AElements,
-                                            std::int32_t ADirection) {
-    DessinerElements(AElements, ADirection);
+TVelmontListe::TPlacementElements& TVelmontListe::PreparerPlacementElements(
+    const TRect& ACellule, const TypeInfosCell& AInfos, const TListKlxDrawState& AEtat,
+    TAlignment AAlignement, bool APourCumul) {
+    TPlacementElements& p = FPlacementElements;
+    p.Cellule = ACellule;
+    p.Ecart = GetEcartElements();
+    p.LargeurElement = ACellule.Largeur();
+    p.LargeurCarre = GetCarreCase(1, ACellule).Largeur();
+    p.Position = ACellule.Left;
+    p.Alignement = AAlignement;
+    p.Etat = AEtat;
+    // A grouping row's cell keeps the background its row was painted with.
+    p.CouleurFond = APourCumul ? GetCanvasDessin()->Brush.Color : CouleurFondEtat(AEtat);
+    p.CouleurPolice = CouleurPoliceEtat(AEtat, CouleurPolicePeintre(AInfos.FFontColor));
+    return p;
 }
 
-void TVelmontListe::DessinerElements(std::span<const TElementInfo> AElements,
-                                     std::int32_t ADirection) {
+void TVelmontListe::DessinerElementsCellule(std::span<const TElementInfo> AElements,
+                                            std::int32_t ADirection) {
     TPlacementElements& p = FPlacementElements;
     for (const TElementInfo& element : AElements) {
         // Each element takes its own width from the side it starts at, as

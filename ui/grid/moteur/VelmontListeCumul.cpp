@@ -39,10 +39,6 @@ String GlypheBouton(TypeBoutonCumul ABouton) {
     return String(1, kGlypheBoutonPlus);
 }
 
-bool EstDessinLigne(TypeDessinCumul ADessin) {
-    return ADessin == dcLigne || ADessin == dcLigneCustom || ADessin == dcTitre;
-}
-
 }  // namespace
 
 // --- Row keys and cell information ------------------------------------------
@@ -63,13 +59,7 @@ bool TVelmontListe::GetInfosCellule(std::int32_t ACol, std::int32_t ARow, const 
     TAbstractInfoColonne* colonne = GetColonneGrille(ACol);
     if (!colonne) return false;
     TListKlxDrawState etat;
-    bool reponse = false;
-    {
-        // Painters consult the flag to know they are asked for a description.
-        const bool avant = std::exchange(FDansGetInfosCell, true);
-        TGardeSortie retour([this, avant] { FDansGetInfosCell = avant; });
-        reponse = colonne->GetInfosCell(cle, etat, AInfos);
-    }
+    const bool reponse = DemanderInfosCell(*colonne, cle, etat, AInfos);
     if (reponse) {
         AInfos.DefaultsProps(ARect, TPoint{ACol, ARow});
         if (!AInfos.NonEditable) AInfos.NonEditable = etat.Contient(gdNotEditable);
@@ -120,7 +110,7 @@ bool TVelmontListe::GetInfosCumulCellule(std::int32_t ACol, std::int32_t ARow,
     if (FColonneCoche) {
         // The check column stays the check column: a row drawn as a line
         // starts after it, and a row of cells is indented by its level.
-        if (EstDessinLigne(AInfosCumul.DessinCumul)) {
+        if (AInfosCumul.EstDessineEnLigne()) {
             AInfosCumul.CustomColIndex = std::max(1, AInfosCumul.CustomColIndex);
         } else if (AInfosCumul.CustomColIndex < 0) {
             AInfosCumul.CustomColIndex = AInfosCumul.FLevel;
@@ -158,7 +148,7 @@ std::int32_t TVelmontListe::GetLargeurIndentation(const TypeInfoCumul& AInfosCum
         if (AAvecMarge)
             largeur += pas * std::max(AInfosCumul.FLevel - AInfosCumul.CustomIndentNegatif - 1, 0);
         largeur += LargeurColonnesAvant(AInfosCumul.CustomColIndex);
-    } else if (EstDessinLigne(AInfosCumul.DessinCumul)) {
+    } else if (AInfosCumul.EstDessineEnLigne()) {
         if (AAvecMarge) largeur += pas * std::max(AInfosCumul.FLevel - 1, 0);
     } else {
         // A row of cells is indented by the columns of the levels above.

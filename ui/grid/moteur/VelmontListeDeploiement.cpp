@@ -18,8 +18,7 @@ namespace vx {
 
 std::int32_t TVelmontListe::NombreLignesSource() {
     if (!FInterfaceur) return 0;
-    if (TIndexComparaison_* index = FInterfaceur->GetIndexComparaison())
-        return static_cast<TIndexXi*>(index)->GetNombre();
+    if (TIndexComparaison_* index = FInterfaceur->GetIndexComparaison()) return index->GetNombre();
     // Without an index, the rows are 1..n, each with a key: the last row
     // with a key is found by doubling, then halving.
     std::int32_t avec = 0, sans = 1;
@@ -105,11 +104,12 @@ bool TVelmontListe::DeployerLigne(const TypeInfoCumul& AInfosCumul, bool ADeploy
     // The rows a search shows are not changed under it.
     if (!FInterfaceur || (FListe && FListe->BarreRechercheVisible())) return false;
     TClesArticle cles;
+    bool etatSelection = false;
+    TNumerosXi selection;
+    GetEtatSelection(cles, etatSelection, selection);
+    // The source may hand back the rows to select instead.
     bool etat = false;
     TNumerosXi lignes;
-    GetEtatSelection(cles, etat, lignes);
-    etat = false;
-    lignes.clear();
     const bool reponse =
         FInterfaceur->ModifierDeploiement(AInfosCumul.NumeroArticle, ADeployer, etat, lignes);
     if (reponse) AppliquerDeploiement(ADeployer, AInfosCumul.NumeroArticle, cles, etat, lignes);
@@ -119,11 +119,11 @@ bool TVelmontListe::DeployerLigne(const TypeInfoCumul& AInfosCumul, bool ADeploy
 void TVelmontListe::ToutDeployer(bool ADeployer) {
     if (!FInterfaceur || (FListe && FListe->BarreRechercheVisible())) return;
     TClesArticle cles;
+    bool etatSelection = false;
+    TNumerosXi selection;
+    GetEtatSelection(cles, etatSelection, selection);
     bool etat = false;
     TNumerosXi lignes;
-    GetEtatSelection(cles, etat, lignes);
-    etat = false;
-    lignes.clear();
     if (FInterfaceur->ModifierDeploiementTous(ADeployer, etat, lignes))
         AppliquerDeploiement(ADeployer, 0, cles, etat, lignes);
 }
@@ -154,14 +154,17 @@ bool TVelmontListe::DeployerJusquAuNiveau(std::int32_t ANiveau) {
         // The rows selected once everything was folded move down as their
         // parents deploy: they are found again by their keys.
         TClesArticle cles;
+        bool etatSelection = false;
+        TNumerosXi selection;
+        GetEtatSelection(cles, etatSelection, selection);
+        // Only the rows change here: the panel heard of the folding above,
+        // and what the source says of the selection is not used.
         bool etat = false;
         TNumerosXi lignes;
-        GetEtatSelection(cles, etat, lignes);
-        etat = false;
-        lignes.clear();
         reponse = FInterfaceur->ModifierDeploiementArticles(aDeployer, true, etat, lignes);
         if (reponse) {
-            AppliquerDeploiement(true, 0, cles, false, {});
+            ChangeSize(FColCount, NombreLignesSource() + FFixedRows);
+            ReselectionnerParCles(cles);
             return true;
         }
     }

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/objects/GardeSortie.h"
 #include "foundation/text/Format.h"
+#include "foundation/values/Numerotations.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/etats/GdiPlus.h"
@@ -16,7 +19,6 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/moteur/PanneauGrille.h"
-#include "ui/grid/moteur/RessourcesDessinCellule.h"
 #include "ui/grid/moteur/VelmontListe.h"
 
 namespace vx {
@@ -27,10 +29,6 @@ namespace {
 // through at this alpha.
 constexpr int kHachureCroiseeDiagonale = 5;
 constexpr std::uint8_t kAlphaFondErreur = 150;
-
-bool EstCumulLigne(TypeDessinCumul ADessin) {
-    return ADessin == dcLigne || ADessin == dcLigneCustom || ADessin == dcTitre;
-}
 
 // Rows below a grouping row start again on the first parity.
 constexpr std::uint8_t kPariteApresCumul = 2;
@@ -139,7 +137,7 @@ void TVelmontListe::DessinerCelluleDonnees(const TypeInfosDessin& AInfo, std::in
 
     if (ACol == 0 && FColonneCoche && AInfos.FDrawCell == dwCoche)
         DessinerContenuCumul(cellule, AW);
-    else if (EstCumulLigne(k.DessinCumul))
+    else if (k.EstDessineEnLigne())
         DessinerCumulLigne(cellule, AW, AW);
     else
         DessinerCumulCellule(cellule, AW, AW);
@@ -152,6 +150,15 @@ bool TVelmontListe::SousEditeurOuvert(std::int32_t ACol, std::int32_t ARow) {
     return GetCelluleOrigineFusion({ACol, ARow}).X == FCelluleEditee.X;
 }
 
+bool TVelmontListe::DemanderInfosCell(TAbstractInfoColonne& AColonne, std::uint32_t ACle,
+                                      TListKlxDrawState& AEtat, TypeInfosCell& AInfos) {
+    // Painters consult the flag to know they are asked for a description;
+    // it is set back however the column answers, a failure included.
+    const bool avant = std::exchange(FDansGetInfosCell, true);
+    TGardeSortie retour([this, avant] { FDansGetInfosCell = avant; });
+    return AColonne.GetInfosCell(ACle, AEtat, AInfos);
+}
+
 void TVelmontListe::DessinerCelluleOrdinaire(std::int32_t ACol, std::int32_t ARow,
                                              TAbstractInfoColonne& AColonne, const TRect& AW,
                                              TListKlxDrawState& AState, TypeInfosCell& AInfos) {
@@ -159,14 +166,8 @@ void TVelmontListe::DessinerCelluleOrdinaire(std::int32_t ACol, std::int32_t ARo
     AInfos.DefaultsProps(AW, position);
     bool repondu = false;
     std::uint32_t cle = 0;
-    if (!AInfos.Initialized() && GetCleLigne(ARow, cle)) {
-        // The grid knows it is asking a column for a description, however
-        // the column answers.
-        const bool dansGetInfosCell = FDansGetInfosCell;
-        FDansGetInfosCell = true;
-        TGardeSortie retour([&] { FDansGetInfosCell = dansGetInfosCell; });
-        repondu = AColonne.GetInfosCell(cle, AState, AInfos);
-    }
+    if (!AInfos.Initialized() && GetCleLigne(ARow, cle))
+        repondu = DemanderInfosCell(AColonne, cle, AState, AInfos);
     if (repondu && !AInfos.Initialized()) {
         AppliquerEtatsInfos(AInfos, AState);
         FillStdCell(AW, AState);
@@ -178,7 +179,8 @@ void TVelmontListe::DessinerCelluleOrdinaire(std::int32_t ACol, std::int32_t ARo
         try {
             AColonne.DessinerCellule(ACol, ARow, rect, AState);
         } catch (const std::exception&) {
-            DessinerCelluleErreur(AW, MessageDException(std::current_exception()));
+            AbandonnerErreur(u"TVelmontListe.DessinerCellule");
+            DessinerCelluleErreur(AW);
         }
     }
 }
@@ -356,13 +358,14 @@ void TVelmontListe::DessinerCelluleTitreProtegee(TAbstractInfoColonne& AColonne,
     try {
         AColonne.DessinerCelluleTitre(ACol, ARow, ARect, AState);
     } catch (const std::exception&) {
-        DessinerCelluleErreur(rect, MessageDException(std::current_exception()));
+        AbandonnerErreur(u"TVelmontListe.DessinerCelluleTitre");
+        DessinerCelluleErreur(rect);
     }
 }
 
-void TVelmontListe::DessinerCelluleErreur(const TRect& ARect, const String&) {
-    // The message is for the trace, not for the cell: the plate only says
-    // that something went wrong here.
+void TVelmontListe::DessinerCelluleErreur(const TRect& ARect) {
+    // The failure's message goes to the trace of dropped failures, not to
+    // the cell: the plate only says that something went wrong here.
     TCanvas& canvas = *GetCanvasDessin();
     const TColor rouge = VXJeuxCouleurs::CouleurRouge(false);
     canvas.Pen.Color = rouge;
@@ -437,17 +440,9 @@ String TVelmontListe::NomCellule(std::int32_t ACol, std::int32_t ARow) const {
 }
 
 String TVelmontListe::NomColonneTableur(std::int32_t ACol) {
-    // A to Z, then AA to ZZ, then on with three letters, as spreadsheets
-    // name their columns: a grid wider than 702 columns keeps letters.
-    if (ACol < 0) return {};
-    String nom;
-    std::int64_t reste = static_cast<std::int64_t>(ACol) + 1;
-    while (reste > 0) {
-        --reste;
-        nom.insert(nom.begin(), static_cast<Char>(u'A' + reste % 26));
-        reste /= 26;
-    }
-    return nom;
+    // Spreadsheets name their columns A to Z, then AA to ZZ, then on with
+    // three letters: a grid wider than 702 columns keeps letters.
+    return ACol < 0 ? String() : TNumerotation::IntToTypeNumerotation(ACol + 1, nABC);
 }
 
 String TVelmontListe::NumeroLigneTableur(std::int32_t ARow) const {

@@ -155,7 +155,8 @@ TEST(DeploiementNiveau, LaSelectionSuitSesClesQuandLesLignesSeDeploient) {
     ASSERT_TRUE(g.DeployerJusquAuNiveau(2));
     EXPECT_EQ(essai.ClesSelectionnees(), std::vector<std::uint32_t>{7})
         << "article 7 went from row 7 to row 2, then to row 4";
-    EXPECT_EQ(deploiements, (std::vector<bool>{false, true})) << "folded, then deployed";
+    EXPECT_EQ(deploiements, std::vector<bool>{false})
+        << "the panel hears of the folding only, the deploying to the level is not told";
 }
 
 TEST(DeploiementTout, ToutReplierGardeLaSelectionQuiResteVisible) {

@@ -9,10 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
+#include "foundation/objects/ErreurAbandonnee.h"
+#include "foundation/text/Utf.h"
+#include "foundation/traces/TraceSimple.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "testing/DossierTemporaire.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
@@ -268,6 +276,26 @@ TEST_F(DessinCellule, LaPasseDePeintureContinueApresUneColonneQuiEchoue) {
     EXPECT_EQ(suites, 3);
 }
 
+TEST_F(DessinCellule, LEchecDUneColonneEstTraceAvecSonMessage) {
+    const tests::TDossierTemporaire dossier;
+    const std::filesystem::path fichier = dossier / "abandons.log";
+    TTraceSimple trace(kTraceErreursAbandonnees, Utf8VersUtf16(fichier.string()), false, 1, false);
+    trace.Activer(1);
+    TColonneEssai& a = Ajouter(u"A", 100, kPanne);
+    Montrer();
+    a.Titre = kPanne;
+    Enregistrer();
+    Dessiner(1, Donnees());
+    Dessiner(1, 0);
+    std::ifstream lu(fichier);
+    const std::string lignes((std::istreambuf_iterator<char>(lu)),
+                             std::istreambuf_iterator<char>());
+    for (const char* attendu :
+         {"(TVelmontListe.DessinerCellule) : la colonne est en panne\r\n",
+          "(TVelmontListe.DessinerCelluleTitre) : la colonne est en panne\r\n"})
+        EXPECT_NE(lignes.find(attendu), std::string::npos) << lignes;
+}
+
 TEST_F(DessinCellule, UneCelluleTropEtroitePourErreurMontreX) {
     Ajouter(u"Etroite", 40, kPanne);
     Montrer();
@@ -463,15 +491,19 @@ TEST_F(DessinCellule, UnTotalSansCouleurPropreEstEcritDansLaCouleurDeSonStyle) {
 }
 
 TEST_F(DessinCellule, UnTelephoneEstEcritCommeDuTexteDansSonHTML) {
-    AjouterColonneInfos(u"A", 200);
+    AjouterColonneInfos(u"A", 500);
     Montrer();
-    Infos = TypeInfosCell::CreateTel(u"<b>33</b>", u"06 & 07", ftNone);
+    // Written as markup, the number would show "06&07" in bold "8": only
+    // a number written as text shows its entity and its tags.
+    Infos = TypeInfosCell::CreateTel(u"<b>33</b>", u"06&amp;07<b>8</b>", ftNone);
     Enregistrer();
     Dessiner(1, Donnees());
     String ecrit;
     for (const TAppelCanvas* texte : Textes()) ecrit += texte->Texte;
-    EXPECT_NE(ecrit.find(u"<b>33</b>"), String::npos) << "the prefix's tags are text";
-    EXPECT_NE(ecrit.find(u"&"), String::npos);
+    EXPECT_NE(ecrit.find(u"<b>33</b>"), String::npos)
+        << "the prefix's tags are text: " << Utf16VersUtf8(ecrit);
+    EXPECT_NE(ecrit.find(u"06&amp;07<b>8</b>"), String::npos)
+        << "the number's entity and tags are text: " << Utf16VersUtf8(ecrit);
 }
 
 // --- Draw states -----------------------------------------------------------------
