@@ -865,6 +865,11 @@ public:
     void RemplacerLignesSelectionnees(std::span<const std::uint32_t> ALignes);
 
 private:
+    // The rows a search shows are not changed under it: no deployment
+    // while the panel's search bar is visible.
+    bool RechercheAffichee() const { return FListe && FListe->BarreRechercheVisible(); }
+    // The keys of the selected rows (GetEtatSelection's keys).
+    TClesArticle ClesSelectionnees();
     // The rows the data source shows now (its index's count, else the
     // last row that has a key).
     std::int32_t NombreLignesSource();

@@ -99,14 +99,18 @@ void TVelmontListe::AppliquerDeploiement(bool ADeployer, std::uint32_t ACle,
     if (FListe) FListe->DoDeploiement(ADeployer, ACle);
 }
 
+TClesArticle TVelmontListe::ClesSelectionnees() {
+    TClesArticle cles;
+    bool etat = false;
+    TNumerosXi lignes;
+    GetEtatSelection(cles, etat, lignes);
+    return cles;
+}
+
 bool TVelmontListe::DeployerLigne(const TypeInfoCumul& AInfosCumul, bool ADeployer) {
     if (ADeployer == AInfosCumul.FEstDeploye || !AInfosCumul.EstDeployable()) return false;
-    // The rows a search shows are not changed under it.
-    if (!FInterfaceur || (FListe && FListe->BarreRechercheVisible())) return false;
-    TClesArticle cles;
-    bool etatSelection = false;
-    TNumerosXi selection;
-    GetEtatSelection(cles, etatSelection, selection);
+    if (!FInterfaceur || RechercheAffichee()) return false;
+    const TClesArticle cles = ClesSelectionnees();
     // The source may hand back the rows to select instead.
     bool etat = false;
     TNumerosXi lignes;
@@ -117,11 +121,8 @@ bool TVelmontListe::DeployerLigne(const TypeInfoCumul& AInfosCumul, bool ADeploy
 }
 
 void TVelmontListe::ToutDeployer(bool ADeployer) {
-    if (!FInterfaceur || (FListe && FListe->BarreRechercheVisible())) return;
-    TClesArticle cles;
-    bool etatSelection = false;
-    TNumerosXi selection;
-    GetEtatSelection(cles, etatSelection, selection);
+    if (!FInterfaceur || RechercheAffichee()) return;
+    const TClesArticle cles = ClesSelectionnees();
     bool etat = false;
     TNumerosXi lignes;
     if (FInterfaceur->ModifierDeploiementTous(ADeployer, etat, lignes))
@@ -136,7 +137,7 @@ bool TVelmontListe::DeployerJusquAuNiveau(std::int32_t ANiveau) {
     ToutDeployer(false);
     if (ANiveau <= 1 || !FInterfaceur) return false;
     bool reponse = false;
-    if (!(FListe && FListe->BarreRechercheVisible())) {
+    if (!RechercheAffichee()) {
         // The rows of the levels above ANiveau, top rows first, each
         // followed by its descendants down to the level above ANiveau.
         TNumerosXi aDeployer = FInterfaceur->GetNumerosFils(0, true, true);
@@ -153,10 +154,7 @@ bool TVelmontListe::DeployerJusquAuNiveau(std::int32_t ANiveau) {
         visiter(hauts, 2);
         // The rows selected once everything was folded move down as their
         // parents deploy: they are found again by their keys.
-        TClesArticle cles;
-        bool etatSelection = false;
-        TNumerosXi selection;
-        GetEtatSelection(cles, etatSelection, selection);
+        const TClesArticle cles = ClesSelectionnees();
         // Only the rows change here: the panel heard of the folding above,
         // and what the source says of the selection is not used.
         bool etat = false;

@@ -25,6 +25,15 @@ TListKlxDrawState EtatSansSelection(TListKlxDrawState AState) {
     return AState;
 }
 
+// A clear brush leaves the cell as it is; any other style fills it with
+// ACouleur in that style.
+void PreparerFond(TCanvas& ACanvas, const TRect& ARect, TBrushStyle AStyle, TColor ACouleur) {
+    ACanvas.Brush.Style = AStyle;
+    if (AStyle == bsClear) return;
+    ACanvas.Brush.Color = ACouleur;
+    ACanvas.FillRect(ARect);
+}
+
 }  // namespace
 
 void TVelmontListe::FillStdCell(const TRect& ARect, const TListKlxDrawState& AState) {
@@ -50,13 +59,7 @@ TRect TVelmontListe::DrawStdCell(const TRect& ARect, const String& AText,
                           CouleurFondEtat(EtatSansSelection(AState)), dessine))
         return dessine;
     TCanvas& canvas = *GetCanvasDessin();
-    if (ABrushStyle == bsClear) {
-        canvas.Brush.Style = bsClear;
-    } else {
-        canvas.Brush.Style = ABrushStyle;
-        canvas.Brush.Color = CouleurFondEtat(AState);
-        canvas.FillRect(ARect);
-    }
+    PreparerFond(canvas, ARect, ABrushStyle, CouleurFondEtat(AState));
     canvas.Font.SetColor(CouleurPoliceEtat(AState, AFontColor));
     return DessinerTexteCellule(ARect, AText, AState, indent, ATxtHAlign, AVAlign, AFontStyle,
                                 {dtoNoEllipsis});
@@ -80,13 +83,7 @@ TRect TVelmontListe::DrawFixedCell(const TRect& ARect, const String& AText,
     if (!AState.Contient(gdNotEditable) && ABrushStyle != bsClear)
         return DessinerCelluleEditable(ARect, AText, AState, fond, ATxtHAlign, AFontColor,
                                        AFontStyle);
-    if (ABrushStyle == bsClear) {
-        canvas.Brush.Style = bsClear;
-    } else {
-        canvas.Brush.Style = ABrushStyle;
-        canvas.Brush.Color = fond;
-        canvas.FillRect(ARect);
-    }
+    PreparerFond(canvas, ARect, ABrushStyle, fond);
     canvas.Font.SetColor(CouleurPoliceEtat(AState, AFontColor));
     return DessinerTexteCellule(ARect, AText, AState, marge, ATxtHAlign, vaCenter, AFontStyle,
                                 {dtoNoEllipsis});
