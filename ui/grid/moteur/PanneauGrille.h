@@ -103,6 +103,36 @@ public:
     // The name of the column sorted by key ACle (1 or 2); empty when the
     // panel has no such key.
     virtual String NomColonneTri(std::int32_t ACle) const = 0;
+
+    // Shared by the engine's interaction code.
+    // The engine's selection changed: the panel repaints the grid, raises
+    // SurAfficherInfos, then (outside the spreadsheet mode) SurSelection,
+    // and lays itself out again.
+    virtual void NotifierChangementSelection() = 0;
+    // Closes the search bar (restoring the selection it had when asked).
+    virtual void FermerRecherche(bool ARestaurerSelection) = 0;
+    // Recomputes the spreadsheet mode's statistics (nothing outside it).
+    virtual void RafraichirStatistiques() = 0;
+    // The panel's click (OnClick), for a click on the grid.
+    virtual void DoClick() = 0;
+    // The panel's own update bracket (nested over the engine's).
+    virtual void DebutMaj() = 0;
+    virtual void FinMaj() = 0;
+    // A column or row moved (OnColumnMoved, OnRowMoved).
+    virtual void DoColumnMoved(std::int32_t AFrom, std::int32_t ATo) = 0;
+    virtual void DoRowMoved(std::int32_t AFrom, std::int32_t ATo) = 0;
+
+    // (dimension setters and programming interface: members added here)
+
+    // (selection model: members added here)
+
+    // (data source and stored layout: members added here)
+
+    // (keyboard, search and zoom: members added here)
+
+    // (mouse handling: members added here)
+
+    // (creation row and editing loop: members added here)
 };
 
 }  // namespace vx

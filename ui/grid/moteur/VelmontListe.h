@@ -42,7 +42,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foundation/containers/TypeEnsemble.h"
@@ -51,6 +53,7 @@
 #include "foundation/core/Types.h"
 #include "foundation/objects/Possede.h"
 #include "ui/controls/dessines/DrawControls.h"
+#include "ui/controls/saisies/GestionSaisies.h"
 #include "ui/drawing/couleurs/TypeJeuCouleur.h"
 #include "ui/drawing/texte/DessinTexte.h"
 #include "ui/drawing/texte/TypesDessin.h"
@@ -106,6 +109,31 @@ inline constexpr std::uint8_t kGridColSizing = 2;
 inline constexpr std::uint8_t kGridRowMoving = 3;
 inline constexpr std::uint8_t kGridColMoving = 4;
 inline constexpr std::uint8_t kGridSelecting = 5;
+
+// What a column layout save writes (bits of its flags): each column's
+// rank, its widths (only when the user sizes columns), its visibility,
+// availability, editability and sort key; once, the cumul choice and the
+// levels. The engine's own saves use kDispositionGrille.
+inline constexpr std::uint8_t kDispositionRang = 1;
+inline constexpr std::uint8_t kDispositionLargeurs = 2;
+inline constexpr std::uint8_t kDispositionVisible = 4;
+inline constexpr std::uint8_t kDispositionDisponible = 8;
+inline constexpr std::uint8_t kDispositionEditable = 16;
+inline constexpr std::uint8_t kDispositionTri = 32;
+inline constexpr std::uint8_t kDispositionCumul = 64;
+inline constexpr std::uint8_t kDispositionNiveaux = 128;
+inline constexpr std::uint8_t kDispositionGrille = 231;
+
+// What FActionsEnAttente holds: a row being created, a deletion by
+// dragging out, an edit running, a drag and drop.
+inline constexpr std::uint8_t kActionCreation = 4;
+inline constexpr std::uint8_t kActionSuppression = 8;
+inline constexpr std::uint8_t kActionEdition = 16;
+inline constexpr std::uint8_t kActionGlisser = 64;
+
+// The private message that fits a column to its content after a double
+// click on its border (WParam: x, LParam: y).
+inline constexpr std::uint32_t kMessageAjusterColonne = 0x2400;
 
 // The paint spy, shared by every grid of the process: while on, each cell
 // records the paint procedures that drew it.
@@ -1056,6 +1084,179 @@ protected:
     // The last title row (the creation row aside); -1 without titles.
     std::int32_t DerniereLigneTitre() const;
 
+    // ========================================================================
+    // The grid as screens drive it. Each section below belongs to one source
+    // file (or the files it names); a section's declarations, fields aside,
+    // stay inside it.
+    // ========================================================================
+
+public:
+    // --- Dimension setters (VelmontListeDimensions.cpp) ---------------------
+    // (The setters declared with the dimensions above are defined there too.)
+    void SetDefaultMinColWidth(std::int32_t AValue);
+    std::int32_t TopRow() const { return FTopLeft.Y; }
+    std::int32_t LeftCol() const { return FTopLeft.X; }
+    void SetTopRow(std::int32_t AValue);
+    void SetLeftCol(std::int32_t AValue);
+    // ANombre data rows; ALigneHaut > 0 scrolls that data row to the top;
+    // AModeSelection 2 shows the selection.
+    void SetNombreLignes(std::int32_t ANombre, std::int32_t AModeSelection,
+                         std::int32_t ALigneHaut);
+    // Both are displayed column (row) indexes.
+    virtual void ColumnMoved(std::int32_t AFrom, std::int32_t ATo);
+    virtual void RowMoved(std::int32_t AFrom, std::int32_t ATo);
+
+    // --- Selection model (VelmontListeSelection.cpp,
+    //     VelmontListeMemoSelection.cpp) -------------------------------------
+    bool PeutSelectionnerCellule(const TListCoord& ACoord, bool AVerifierColonneFixe);
+    bool PeutAtteindreCellule(const TListCoord& ACoord, bool AVerifierColonneFixe);
+    void AffecterSelectionLignes(const TypeEnsemble<std::uint32_t>& ASelection);
+    void SelectionnerUniquementLigne(const TListCoord& ACoord);
+    void SelectionnerUniquementCellule(const TListCoord& ACoord);
+    void SelectionnerBlocCellules(const TListCoord& AAncre, const TListCoord& ACible);
+    void EtendreSelectionLignes(const TListCoord& ACoord);
+    void BasculerSelectionLigne(const TListCoord& ACoord);
+    bool SelectionnerAuClic(const TListCoord& ACoord, TShiftState AShift);
+    bool SelectionnerLigne(std::int32_t ALigne);
+    bool DeselectionnerLigne(std::int32_t ALigne);
+    void SelectionnerLignes(std::span<const std::int32_t> ALignes);
+    void ViderSelection();
+    void AnnulerSelection();
+    void ToutSelectionner();
+    std::uint32_t GetLigneSelectionnee(std::int32_t AIndice);
+    std::int32_t GetNombreLignesSelectionnees() const;
+    bool EstLigneSelectionnee(std::int32_t ALigne) const;
+    void RendreSelectionVisible();
+    void EffacerSelectionColonnes();
+    bool LigneSelectionnableSuivante(TListCoord& ACoord);
+    bool LigneSelectionnablePrecedente(TListCoord& ACoord);
+    void DefinirSelectionColonne(std::int32_t AIndex, bool ASelected);
+    void SelectionnerUniquementColonne(std::int32_t AIndex);
+    void SelectionnerBlocColonnes(std::int32_t A, std::int32_t B);
+    void DemanderSuppressionSelection();
+    const TGridCellsSelection& CellulesSelectionnees() const { return FCellulesSelectionnees; }
+    std::uint32_t LigneAncre() const { return FLigneAncre; }
+    // The information of one cell as the statistics see it (AMode 2: lower
+    // case, no accents), and of every selected cell (the caller frees none:
+    // the list is returned by value).
+    void GetInfosCelluleCapturee(TypeInfosCell& AInfos, const TypeInfosDessin& AInfo,
+                                 const TListCoord& ACoord, std::int32_t AMode);
+    std::vector<TypeInfosCell> GetInfosCellulesSelectionnees();
+    void NotifierSelectionTableur();
+    // The selection kept across a reload of the rows: by keys for a flat
+    // source, by tree paths for a tree source.
+    void MemoriserSelection();
+    void MemoriserSelectionArbre();
+    void RestaurerSelection();
+    void RestaurerSelectionParCles(std::span<const std::uint32_t> ACles);
+    // The keys MemoriserSelection kept (data row -> key, or index of the
+    // path for a tree source).
+    const std::unordered_map<std::int32_t, std::uint32_t>& ClesLignesSelectionnees() const {
+        return FClesLignesSelectionnees;
+    }
+    // What the engine gives its data source to select by keys and paths.
+    RefPtr<ISelectionManager> GestionnaireSelection();
+    // ISelectionManager's reads (0 or empty when nothing is selected).
+    std::uint32_t GetCleSelectionnee();
+    TClesArticle GetClesSelectionnees();
+    TClesArticle GetCheminSelectionne();
+    std::vector<TClesArticle> GetCheminsSelectionnes();
+    void SelectionnerCle(std::uint32_t ACle);
+    void SelectionnerCles(std::span<const std::uint32_t> ACles);
+    void SelectionnerChemin(std::span<const std::uint32_t> AChemin);
+    void SelectionnerChemins(std::span<const TClesArticle> AChemins);
+
+    // --- Data source binding and stored layout (VelmontListeSource.cpp) -----
+    // (SetInterfaceur and SauverDispositionColonnes, declared above, are
+    // defined there too.)
+    void DetacherInterfaceur();
+    void SurNotificationInterfaceur(std::int32_t AGenre);
+    void SurDestructionInterfaceur();
+    // Writes the layout with AFlags (the sum of the kDisposition* bits).
+    void EcrireColonnes(IPersistanceColonnes& AStore, std::uint8_t AFlags);
+    // A save with the caller's flags (the engine's own saves use 231).
+    void SauverColonnes(IPersistanceColonnes& AStore, std::uint8_t AFlags);
+    static std::vector<String> FusionnerNomsColonnes(const std::vector<String>& ACurrent,
+                                                     const std::vector<String>& AStored);
+    // (name, visible) pairs in display order.
+    void AppliquerDispositionColonnes(const std::vector<std::pair<String, bool>>& AListe);
+    // What the engine gives its data source for the controls drawn in cells.
+    RefPtr<IDrawControlManager> GestionnaireControlesDessines();
+
+    // --- Keyboard, incremental search, wheel and zoom (VelmontListeClavier.cpp,
+    //     VelmontListeRecherche.cpp, VelmontListeZoom.cpp) -------------------
+    // Zoom (declared with the virtual operations) is defined there too.
+    void ReinitialiserZoom();
+    void AppliquerPoliceZoom();
+    void AppliquerPoliceZoomGras();
+    void FocusCellEtClic(std::int32_t ACol, std::int32_t ARow, bool AMoveAnchor);
+    TAbstractInfoColonne* ColonneTriPrincipale();
+    bool TriDecroissant();
+    bool GetInfosCumulTouche(std::uint32_t ACle, TypeInfoCumul& AInfosCumul);
+    const TMatchParse& ResultatRecherche() const { return FResultatRecherche; }
+    std::uint8_t ModeRecherche() const { return FModeRecherche; }
+    bool ZoomAutorise() const { return FZoomAutorise; }
+    void SetZoomAutorise(bool AValue) { FZoomAutorise = AValue; }
+
+protected:
+    void KeyDown(WORD& AKey, TShiftState AShift) override;
+    void KeyPress(Char& AKey) override;
+    bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) override;
+
+public:
+    // --- Mouse handling (VelmontListeSouris.cpp) ----------------------------
+    bool PreparerAppui(std::int32_t X, std::int32_t Y);
+    void FaireDefilerPourEdition(const TListCoord& ACoord);
+    void CliquerDrawControl(TDrawControl* AControl, std::int32_t X, std::int32_t Y);
+    THtmlContent* TrouverControleHtml(std::int32_t X, std::int32_t Y);
+    // Right presses select the row or cell under them (on by default).
+    bool ClicDroitSelectionne() const { return FClicDroitSelectionne; }
+    void SetClicDroitSelectionne(bool AValue) { FClicDroitSelectionne = AValue; }
+    std::uint8_t ActionsEnAttente() const { return FActionsEnAttente; }
+    // A click on the grid is the panel's click; every double click is also
+    // the panel's.
+    void Click() override;
+    void DblClick() override;
+
+protected:
+    void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+    void MouseMove(TShiftState AShift, int X, int Y) override;
+    void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+    // The column border double-clicked at (X, Y) (message 0x2400): the
+    // column fits its content.
+    void AjusterColonneDoubleClic(std::int32_t X, std::int32_t Y);
+
+public:
+    // --- Creation row, active cell and requests (VelmontListeCreation.cpp) --
+    bool DemanderCreation(const TListCoord& ACell);
+    bool DemanderModification(const TListCoord& ACell);
+    bool DemanderSuppression(const TListCoord& ACell);
+    bool DemanderDeplacement(const TListCoord& ACell);
+    std::int32_t DebutZoneCreation();
+    TRect RectLibelleCreation(const TypeInfosDessin& AInfo);
+    void DessinerLibelleCreation(const TypeInfosDessin& AInfo);
+    void EntrerLigneCreation(std::int32_t ACol);
+    void ActiverCellule(const TListCoord& ACell);
+    void DesactiverCellule();
+    // Runs AColonne's edit procedure on a cell.
+    void EditerCellule(TAbstractInfoColonne& AColonne, std::int32_t ACol, std::int32_t ARow,
+                       TypeToucheDeValidation& AContinuer, bool& AValide);
+    // The step to the next cell after an edit ended with ATouche.
+    TPoint DeplacementApresSaisie(TypeToucheDeValidation ATouche);
+    const String& LibelleCreationCourt() const { return FLibelleCreationCourt; }
+    const String& LibelleCreationLong() const { return FLibelleCreationLong; }
+    void SetLibellesCreation(const String& ACourt, const String& ALong);
+    std::int32_t PremiereColonneCreation() const { return FPremiereColonneCreation; }
+    void SetPremiereColonneCreation(std::int32_t AValue) { FPremiereColonneCreation = AValue; }
+    const TListCoord& CelluleEditee() const { return FCelluleEditee; }
+    const TRect& RectEdition() const { return FRectEdition; }
+    bool EnSaisie() const { return FEnSaisie; }
+
+    // --- In-place editing loop (VelmontListeEdition.cpp) --------------------
+    // Edits ACoord and the cells after it; True when the last edit ended
+    // with the validating key.
+    bool EditerCellule(const TListCoord& ACoord);
+
 public:
     TSurDessinerRedimensionnement SurDessinerRedimensionnement;
     TSurEtapePeinture SurEtapePeinture;
@@ -1228,6 +1429,18 @@ private:
 
     // (cell dispatcher: fields added here)
     TPlacementElements FPlacementElements;
+
+    // (dimension setters: fields added here)
+
+    // (selection model: fields added here)
+
+    // (data source and stored layout: fields added here)
+
+    // (keyboard, search and zoom: fields added here)
+
+    // (mouse handling: fields added here)
+
+    // (creation row and editing loop: fields added here)
 };
 
 }  // namespace vx

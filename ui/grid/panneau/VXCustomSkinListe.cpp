@@ -192,4 +192,31 @@ void TVXCustomSkinListe::SetColonnesTri(const String& ACle1, const String& ACle2
     FGrille->Invalidate();
 }
 
+// --- Shared by the engine's interaction code --------------------------------
+
+void TVXCustomSkinListe::NotifierChangementSelection() {
+    FGrille->Invalidate();
+    if (SurAfficherInfos) SurAfficherInfos(this);
+    if (FModeTableurStatistiques) {
+        if (FGrille->GridState() != kGridSelecting) FGrille->NotifierSelectionTableur();
+    } else if (SurSelection) {
+        SurSelection(this);
+    }
+    Actualiser();
+}
+
+// The search bar itself comes with the panel's search; the stand-in only
+// hides what SetBarreRecherche showed.
+void TVXCustomSkinListe::FermerRecherche(bool /*ARestaurerSelection*/) {
+    if (FBarreRechercheVisible) SetBarreRecherche(false, {});
+}
+
+void TVXCustomSkinListe::DoColumnMoved(std::int32_t AFrom, std::int32_t ATo) {
+    if (OnColumnMoved) OnColumnMoved(this, AFrom, ATo);
+}
+
+void TVXCustomSkinListe::DoRowMoved(std::int32_t AFrom, std::int32_t ATo) {
+    if (OnRowMoved) OnRowMoved(this, AFrom, ATo);
+}
+
 }  // namespace vx

@@ -21,6 +21,7 @@
 #include "foundation/core/Types.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/grid/moteur/PanneauGrille.h"
+#include "ui/lists/EvenementsListe.h"
 #include "ui/lists/TypesListeVelmont.h"
 
 namespace vx {
@@ -105,8 +106,8 @@ public:
     void SetNombreTris(std::int32_t AValue);
     // The grid's update bracket (nested), for the screens that hold the
     // panel.
-    void DebutMaj();
-    void FinMaj();
+    void DebutMaj() override;
+    void FinMaj() override;
     // The mouse left the grid (timer 1): the panel forgets its hovered cell
     // and follows the cursor (APoint in the panel's coordinates) in its
     // spreadsheet mode.
@@ -144,7 +145,37 @@ public:
     // The column names of the two sort keys (empty: no key).
     void SetColonnesTri(const String& ACle1, const String& ACle2);
 
+    // Shared by the engine's interaction code (VXCustomSkinListe.cpp).
+    TNotifyEvent SurAfficherInfos;
+    TNotifyEvent SurSelection;
+    TMovedEvent OnColumnMoved;
+    TMovedEvent OnRowMoved;
+    void NotifierChangementSelection() override;
+    void FermerRecherche(bool ARestaurerSelection) override;
+    void RafraichirStatistiques() override {}
+    // The panel's own Click (its OnClick).
+    void DoClick() override { Click(); }
+    void DoColumnMoved(std::int32_t AFrom, std::int32_t ATo) override;
+    void DoRowMoved(std::int32_t AFrom, std::int32_t ATo) override;
+
+    // (dimension setters and programming interface: members added here;
+    // VXCustomSkinListe.cpp and VXCustomSkinListeProprietes.cpp)
+
+    // (selection model: members added here; VXCustomSkinListeSelection.cpp)
+
+    // (data source and stored layout: members added here;
+    // VXCustomSkinListeSource.cpp)
+
+    // (keyboard, search and zoom: members added here;
+    // VXCustomSkinListeClavier.cpp)
+
+    // (mouse handling: members added here; VXCustomSkinListeSouris.cpp)
+
+    // (creation row and editing loop: members added here;
+    // VXCustomSkinListeEdition.cpp)
+
 private:
+    // (each concern's fields follow its marker below)
     TVelmontListe* FGrille = nullptr;
     std::int32_t FNombreTris = 0;
     bool FSansCalculHauteursTitres = false;
@@ -156,6 +187,18 @@ private:
     std::int32_t FPositionFigee = 0;
     bool FPositionFigeeDecalee = false;
     String FColonnesTri[2];
+
+    // (dimension setters and programming interface: fields added here)
+
+    // (selection model: fields added here)
+
+    // (data source and stored layout: fields added here)
+
+    // (keyboard, search and zoom: fields added here)
+
+    // (mouse handling: fields added here)
+
+    // (creation row and editing loop: fields added here)
 };
 
 }  // namespace vx
