@@ -121,6 +121,15 @@ public:
     // A column or row moved (OnColumnMoved, OnRowMoved).
     virtual void DoColumnMoved(std::int32_t AFrom, std::int32_t ATo) = 0;
     virtual void DoRowMoved(std::int32_t AFrom, std::int32_t ATo) = 0;
+    // The panel's grouping state as a layout stores it: its cumul choice
+    // and its current level.
+    virtual std::int32_t ChoixCumul() const = 0;
+    virtual std::int32_t NiveauCourant() const = 0;
+    // A CSV export shared by several lists is set (the grid does not zoom
+    // then).
+    virtual bool AvecExportMultiListes() const = 0;
+    // The vertical scroll bar can scroll (the wheel scrolls only then).
+    virtual bool AscenseurVerticalActif() const = 0;
 
     // (dimension setters and programming interface: members added here)
 

@@ -157,6 +157,12 @@ public:
     void DoClick() override { Click(); }
     void DoColumnMoved(std::int32_t AFrom, std::int32_t ATo) override;
     void DoRowMoved(std::int32_t AFrom, std::int32_t ATo) override;
+    // Stand-ins until the panel's grouping levels, shared export and scroll
+    // bars: no grouping, no shared export, a bar that scrolls.
+    std::int32_t ChoixCumul() const override { return 0; }
+    std::int32_t NiveauCourant() const override { return 0; }
+    bool AvecExportMultiListes() const override { return false; }
+    bool AscenseurVerticalActif() const override { return true; }
 
     // (dimension setters and programming interface: members added here;
     // VXCustomSkinListe.cpp and VXCustomSkinListeProprietes.cpp)
