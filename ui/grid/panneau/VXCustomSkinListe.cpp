@@ -36,8 +36,12 @@ TVXCustomSkinListe::TVXCustomSkinListe(TComponent* AOwner) : TVXCustomSkinPanel(
     ShowHint = true;
     SetAvecBoutonExportCSV(true);
     FGrille->SetCouleurLigneCreation(kCouleurLigneCreation);
-    SetBounds(Left(), Top(), FGrille->Width(), FGrille->Height());
     SetTailleLignes(1);
+    // The grid's cells at their default sizes, and the panel round them,
+    // until the owner gives bounds.
+    FGrille->SetBounds(0, 0, FGrille->ColCount() * FGrille->DefaultColWidth(),
+                       FGrille->RowCount() * FGrille->DefaultRowHeight());
+    SetBounds(Left(), Top(), FGrille->Width(), FGrille->Height());
 }
 
 TVXCustomSkinListe::~TVXCustomSkinListe() {

@@ -354,6 +354,16 @@ public:
     void SetNomColonneTri(std::int32_t ACle, const String& ANom);
     bool EstRechercheVisible() const { return FBarreRechercheVisible; }
     TCanvas* GetCanvas() const;
+    // Sizes for the screens that size themselves to their list: the height
+    // that shows every row, the height for ANombre rows of the default
+    // height, the width that shows every column, and the width column
+    // ANumero needs for the columns to fill the panel (0 for no such
+    // column). Each counts the grid's lines and a scroll bar's size when
+    // that bar is shown (one pixel of border otherwise).
+    std::int32_t GetHauteurIdeale() const;
+    std::int32_t GetHauteurPourNombreLignes(std::int32_t ANombre) const;
+    std::int32_t GetLargeurIdeale() const;
+    std::int32_t GetLargeurColonneAjustee(std::int32_t ANumero) const;
     // What the panel gives a data source to select by keys and to make the
     // controls drawn in cells: the engine's.
     RefPtr<ISelectionManager> GestionnaireSelection() const;
@@ -401,6 +411,9 @@ private:
     std::int32_t FNiveauMajPanneau = 0;
     bool FActualisationEnAttente = false;
 
+    // What the grid's rows and columns do not fill of the ideal sizes.
+    std::int32_t HorsLignes() const;
+    std::int32_t HorsColonnes() const;
     TVXFlatBoutonImage* CreerBouton(TypeBoutonInterne ABouton);
     void AppliquerVisibiliteBouton(TypeBoutonInterne ABouton, bool AVisible);
 

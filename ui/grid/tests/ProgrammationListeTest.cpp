@@ -47,6 +47,8 @@ TEST(ProgrammationListe, UneListeCreeeParCodeALesValeursParDefaut) {
     EXPECT_EQ(liste->FixedCols(), 1);
     EXPECT_EQ(liste->FixedRows(), 1);
     EXPECT_EQ(liste->DefaultRowHeight(), 22);
+    EXPECT_EQ(liste->Width(), 5 * 64);
+    EXPECT_EQ(liste->Height(), 5 * 22);
     EXPECT_EQ(g.HauteurTitre(), 30);
     EXPECT_EQ(g.HauteurTitreSecondaire(), 16);
     EXPECT_EQ(liste->DefaultColWidth(), 64);
@@ -425,6 +427,32 @@ TEST(ProgrammationListe, LesClesDeTri) {
     EXPECT_EQ(liste.GetNomColonneTri(3), u"");
     EXPECT_EQ(liste.GetNomColonneTri(0), u"");
     EXPECT_EQ(liste.NomColonneTri(2), u"Date") << "what the paint pass reads";
+}
+
+TEST(ProgrammationListe, LesTaillesIdealesComptentLignesEtBarres) {
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    TVelmontListe& g = *essai.Grille;
+    essai.AjouterColonnes({u"A", u"B", u"C"}, 50);
+    g.SetLargeurColonneParNom(u"B", 60);
+    g.SetLargeurColonneParNom(u"C", 70);
+    liste.AscenseurHorizontal()->SetBounds(0, 0, 100, 19);
+    liste.AscenseurVertical()->SetBounds(0, 0, 17, 100);
+
+    EXPECT_EQ(liste.GetHauteurPourNombreLignes(1), 42) << "22 + 1 + the bar's 19";
+    EXPECT_EQ(liste.GetHauteurPourNombreLignes(3), 2 * 1 + 3 * 22 + 1 + 19);
+    g.SetRowHeight(2, 40);
+    // Five rows with their lines (the title row 30 high), a border above,
+    // the horizontal bar below.
+    EXPECT_EQ(liste.GetHauteurIdeale(), 1 + 4 * 1 + 19 + 30 + 3 * 22 + 40);
+    EXPECT_EQ(liste.GetLargeurIdeale(), 1 + 2 * 1 + 17 + 50 + 60 + 70);
+    EXPECT_EQ(liste.GetLargeurColonneAjustee(g.GetNumeroColonne(u"B")),
+              liste.Width() + 60 - liste.GetLargeurIdeale());
+    EXPECT_EQ(liste.GetLargeurColonneAjustee(99), 0);
+
+    liste.SetScrollBars(ssNone);
+    EXPECT_EQ(liste.GetHauteurPourNombreLignes(1), 22 + 1 + 1) << "a border instead of the bar";
+    EXPECT_EQ(liste.GetLargeurIdeale(), 1 + 2 * 1 + 1 + 50 + 60 + 70);
 }
 
 // A shared export that is never asked anything here.
