@@ -211,8 +211,10 @@ TVXFlatBoutonImage* TVXCustomSkinListe::CreerBouton(TypeBoutonInterne ABouton) {
     bouton->SetName(description.Nom);
     if (description.Hint) bouton->Hint = ChargerChaineRessource(*description.Hint);
     bouton->SetParent(this);
-    // No room of its own until the panel lays its bars out.
+    // No room of its own until the panel lays its bars out, and no stop
+    // of the focus: the grid keeps the keyboard.
     bouton->SetBounds(0, 0, 0, 0);
+    bouton->TabStop = false;
     FBoutons[ABouton] = bouton;
     return bouton;
 }
