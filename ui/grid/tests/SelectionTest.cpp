@@ -173,6 +173,10 @@ TEST(SelectionLignesMasquees, UneLigneDeHauteurNulleNEntreJamaisDansLEnsemble) {
 
     essai.Grille->ToutSelectionner();
     EXPECT_EQ(essai.Selection(), (Lignes{1, 2, 4, 6, 7, 8, 9, 10})) << "select all";
+
+    const std::uint32_t rendues[] = {7, 5, 3, 2, 99};
+    essai.Grille->RemplacerLignesSelectionnees(rendues);
+    EXPECT_EQ(essai.Selection(), (Lignes{2, 7})) << "the rows a deployment hands back";
 }
 
 // --- Selectability ------------------------------------------------------------------
