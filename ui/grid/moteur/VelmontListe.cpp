@@ -171,7 +171,9 @@ void TVelmontListe::Dispatch(TMessage& AMessage) {
 // (The setters are in VelmontListeDimensions.cpp.)
 
 void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCount,
-                               bool /*ARestoreSelection*/) {
+                               bool ARestoreSelection) {
+    // The selection is taken by keys while the rows are still the old ones.
+    if (ARestoreSelection) MemoriserSelection();
     FCellulesColonne.clear();
     FListe->ContenuChange(FInterfaceur != nullptr, ANewRowCount == FRowCount);
 
@@ -208,6 +210,7 @@ void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCo
         redimensionnerEtendues();
         throw;
     }
+    if (ARestoreSelection) RestaurerSelectionApresRechargement();
     Invalidate();
 }
 
