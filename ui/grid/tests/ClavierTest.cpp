@@ -67,6 +67,36 @@ TEST(ClavierFleches, BasSelectionneLaLigneSuivanteSeuleEtHautRemonte) {
     EXPECT_EQ(essai.Selection(), std::vector<std::uint32_t>{2});
 }
 
+TEST(ClavierFleches, MajBasEtendLaSelectionAvecLaMultiSelection) {
+    ListePlateEssai essai(10);
+    TVelmontListe& g = *essai.Grille;
+    ASSERT_TRUE(g.KlxOptions().Contient(AvecMultiSelec)) << "on by default";
+    Touche(g, VK_DOWN);
+    ASSERT_EQ(essai.Selection(), std::vector<std::uint32_t>{2});
+
+    Touche(g, VK_DOWN, ssShift);
+    Touche(g, VK_DOWN, ssShift);
+    EXPECT_EQ(essai.Selection(), (std::vector<std::uint32_t>{2, 3, 4})) << "from the anchor row";
+    EXPECT_EQ(g.Current().Y, 4);
+    EXPECT_EQ(g.GridState(), kGridNormal) << "selecting only while the key is handled";
+    Touche(g, VK_UP, ssShift);
+    EXPECT_EQ(essai.Selection(), (std::vector<std::uint32_t>{2, 3}));
+
+    Touche(g, VK_DOWN);
+    EXPECT_EQ(essai.Selection(), std::vector<std::uint32_t>{4}) << "without Shift: one row again";
+}
+
+TEST(ClavierFleches, SansMultiSelectionMajBasNeSelectionneQueLaLigneSuivante) {
+    ListePlateEssai essai(10);
+    TVelmontListe& g = *essai.Grille;
+    TKlxOptions klx = g.KlxOptions();
+    klx.Exclure(AvecMultiSelec);
+    g.SetKlxOptions(klx);
+    Touche(g, VK_DOWN);
+    Touche(g, VK_DOWN, ssShift);
+    EXPECT_EQ(essai.Selection(), std::vector<std::uint32_t>{3});
+}
+
 TEST(ClavierFleches, BasSurLaDerniereLigneEtHautSurLaPremiereNeBougentPas) {
     ListePlateEssai essai(3);
     TVelmontListe& g = *essai.Grille;
@@ -189,10 +219,11 @@ TEST(ClavierCellules, LesFlechesPassentUneCelluleFusionneeEnEntier) {
     EXPECT_EQ(g.Current(), (TListCoord{3, 2})) << "data row 2 has no span";
 }
 
-// 1 (2, 3), 4 (5): two levels, everything folded; the source knows each
-// article's parent.
+// 1 (2, 3), 4 (5): two levels, everything folded, grouping rows that may
+// be selected; the source knows each article's parent.
 struct ArbreClavier : GrilleArbreEssai {
     ArbreClavier() {
+        Source.Modele.OptionsCumul = {ocDeployable, ocSelectionnable};
         Source.Ajouter(1, 0);
         Source.Ajouter(2, 1);
         Source.Ajouter(3, 1);
@@ -262,6 +293,22 @@ TEST(ClavierArbre, UneColonneQuiDitLaLigneNonDeployableEmpecheDeLaDeployer) {
     Touche(g, VK_RIGHT);
     EXPECT_FALSE(essai.Source.Article(1).Deploye);
     EXPECT_EQ(essai.CleCourante(), 1u) << "a plain row whose children are not shown";
+}
+
+TEST(ClavierArbre, UneLigneDeGroupeNonSelectionnableEstAtteinteSansEtreSelectionnee) {
+    ArbreClavier essai;
+    TVelmontListe& g = *essai.Grille;
+    essai.Source.Modele.OptionsCumul = {ocDeployable};
+    essai.Source.Article(1).Deploye = true;
+    essai.Relire();
+    Touche(g, VK_DOWN);
+    ASSERT_EQ(essai.CleCourante(), 2u);
+    ASSERT_EQ(essai.ClesSelectionnees(), std::vector<std::uint32_t>{2});
+
+    Touche(g, VK_END);
+    EXPECT_EQ(essai.CleCourante(), 4u) << "the current row goes there";
+    EXPECT_EQ(essai.ClesSelectionnees(), std::vector<std::uint32_t>{2}) << "the selection stays";
+    EXPECT_EQ(g.TopRow(), 1) << "the view cannot pass the last page";
 }
 
 TEST(ClavierPanneau, LeGestionnaireDuPanneauVoitLaToucheEtPeutLaGarder) {

@@ -213,6 +213,7 @@ TEST(RechercheGroupes, SousUnePremiereLigneDeGroupeLaRechercheResteDansSonGroupe
     TOptionsRechercheEssai options(true, false);
     tests::GrilleArbreEssai essai;
     auto& s = essai.Source;
+    s.Modele.OptionsCumul = {ocDeployable, ocSelectionnable};
     // 1 (2 "b1", 3 "c1"), 4 (5 "b2"), all deployed.
     s.Ajouter(1, 0, true);
     s.Ajouter(2, 1);
