@@ -140,6 +140,24 @@ TEST(ClavierCtrl, CtrlPageSuivanteVaALaDerniereLigneEntiereAffichee) {
     EXPECT_EQ(g.Current().Y, 1);
 }
 
+TEST(ClavierSuppression, SupprDemandeLaSuppressionDeLaSelectionSansBouger) {
+    ListePlateEssai essai(5);
+    TVelmontListe& g = *essai.Grille;
+    TKlxOptions klx = g.KlxOptions();
+    klx.Inclure(AvecSuppression);
+    g.SetKlxOptions(klx);
+    int suppressions = 0;
+    essai.Liste->SurSuppression = [&suppressions](TControl*) { ++suppressions; };
+
+    EXPECT_EQ(Touche(g, VK_DELETE), 0);
+    EXPECT_EQ(suppressions, 0) << "nothing selected, nothing to delete";
+    Touche(g, VK_DOWN);
+    EXPECT_EQ(Touche(g, VK_DELETE), 0);
+    EXPECT_EQ(suppressions, 1);
+    EXPECT_EQ(g.Current().Y, 2);
+    EXPECT_EQ(essai.Selection(), std::vector<std::uint32_t>{2});
+}
+
 TEST(ClavierRefus, SansLigneDeDonneesLaToucheEstMangeeEtRienNeBouge) {
     ListePlateEssai essai(0);
     TVelmontListe& g = *essai.Grille;
