@@ -48,6 +48,18 @@ TEST(RechercheAutomatique, ChaqueLettreAffineLaRechercheSurLaColonneTriee) {
     EXPECT_EQ(essai.Grille->CellulesColonne()[3].FTexte, u"bravo") << "in search form";
 }
 
+TEST(RechercheAutomatique, NiLesAccentsNiLaCasseNeComptent) {
+    TOptionsRechercheEssai options(true, false);
+    ListeTriee essai;
+    essai.Textes[6] = u"Écho";
+    Taper(*essai.Grille, u"EC");
+    EXPECT_EQ(essai.TexteSelectionne(), u"Écho");
+    essai.Grille->ReinitialiserRecherche();
+    Taper(*essai.Grille, u"ébr");
+    EXPECT_EQ(essai.TexteSelectionne(), u"Écho")
+        << "no text begins with \"ebr\": the next one in order";
+}
+
 TEST(RechercheAutomatique, SansLOptionOuSansColonneTrieeRienNEstCherche) {
     const struct {
         bool Autoriser;
@@ -151,7 +163,7 @@ TEST(RechercheProprietaire, LOptionQuiForceLaRechercheAutomatiqueSePasseDuPropri
     EXPECT_EQ(essai.TexteSelectionne(), u"Delta");
 }
 
-TEST(RechercheMinuterie, LaRechercheRepartDeRienAprèsLeDelaiEtContinueAvant) {
+TEST(RechercheMinuterie, LaRechercheRepartDeRienApresLeDelaiEtContinueAvant) {
     TOptionsRechercheEssai options(true, false);
     ListeTriee essai;
     TVelmontListe& g = *essai.Grille;
