@@ -1556,6 +1556,8 @@ private:
     std::int32_t FResteMolette = 0;
     // The heights were captured with a row-height block.
     bool FHauteursZoomParLigne = false;
+    // The column (its Numero) whose cells the search put in FCellulesColonne.
+    std::int32_t FNumeroColonneCellules = -1;
 
     // (mouse handling: fields added here)
 

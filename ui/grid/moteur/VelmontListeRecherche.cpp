@@ -103,7 +103,12 @@ void TVelmontListe::KeyPress(Char& AKey) {
     if (options.AutoriserParseurListeAutomatique && !FListe->SansRechercheAutomatique() &&
         resultat.Index < 0 && colonneTri && LimiterRechercheAuGroupe(debutGroupe)) {
         colonneRecherche = std::max(FColonnesVisibles->IndexOf(colonneTri), 0);
-        if (FCellulesColonne.empty()) RemplirCellulesColonne(colonneRecherche);
+        // The cells are kept for one column: a search on another sort
+        // column reads that column's cells.
+        if (FCellulesColonne.empty() || FNumeroColonneCellules != colonneTri->Numero) {
+            RemplirCellulesColonne(colonneRecherche);
+            FNumeroColonneCellules = colonneTri->Numero;
+        }
         if (!TypeSansRecherche(FTypeCellulesColonne)) {
             // A descending column is read bottom up, so that the parser
             // meets its values in increasing order: entry e (past the

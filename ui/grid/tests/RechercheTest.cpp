@@ -60,6 +60,26 @@ TEST(RechercheAutomatique, NiLesAccentsNiLaCasseNeComptent) {
         << "no text begins with \"ebr\": the next one in order";
 }
 
+TEST(RechercheAutomatique, ChangerDeColonneTrieeFaitChercherDansLaNouvelle) {
+    TOptionsRechercheEssai options(true, false);
+    ListeTriee essai;
+    // Column "B" in the opposite order: f1 on row 1 ... a6 on row 6.
+    essai.Colonnes[1]->SurInfosCell = [](std::uint32_t ACle, TListKlxDrawState&,
+                                         TypeInfosCell& AInfos) {
+        AInfos = TypeInfosCell::CreateStd(
+            String(1, static_cast<char16_t>(u'g' - ACle)) + IntToStr(ACle), taLeftJustify, u"");
+        return true;
+    };
+    Taper(*essai.Grille, u"d");
+    EXPECT_EQ(essai.TexteSelectionne(), u"Delta");
+
+    essai.Grille->ReinitialiserRecherche();
+    essai.Liste->SetColonnesTri(u"B", u"");
+    Taper(*essai.Grille, u"e");
+    EXPECT_EQ(essai.Selection(), std::vector<std::uint32_t>{2}) << "\"e2\" of column B";
+    EXPECT_EQ(essai.Grille->CellulesColonne()[2].FTexte, u"e2");
+}
+
 TEST(RechercheAutomatique, SansLOptionOuSansColonneTrieeRienNEstCherche) {
     const struct {
         bool Autoriser;
