@@ -1288,6 +1288,9 @@ protected:
     void KeyDown(WORD& AKey, TShiftState AShift) override;
     // The type-ahead search.
     void KeyPress(Char& AKey) override;
+    // A shift key let go no longer holds back the characters typed after it
+    // (a character may come without a key of its own, from an input method).
+    void KeyUp(WORD& AKey, TShiftState AShift) override;
     // ADelta > 0 is the wheel turned up (away from the user), 120 a notch:
     // Ctrl zooms, otherwise the rows scroll by one per notch.
     bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) override;

@@ -157,6 +157,13 @@ void TVelmontListe::KeyPress(Char& AKey) {
     Invalidate();
 }
 
+void TVelmontListe::KeyUp(WORD& AKey, TShiftState AShift) {
+    if (AKey == VK_CONTROL) FEtatTouches &= static_cast<TShiftState>(~ssCtrl);
+    if (AKey == VK_MENU) FEtatTouches &= static_cast<TShiftState>(~ssAlt);
+    if (AKey == VK_SHIFT) FEtatTouches &= static_cast<TShiftState>(~ssShift);
+    TCustomControl::KeyUp(AKey, AShift);
+}
+
 bool TVelmontListe::LimiterRechercheAuGroupe(std::int32_t& ADepart) {
     std::uint32_t cle = 0;
     if (!FInterfaceur || !GetCleLigne(ADepart, cle)) return true;

@@ -237,6 +237,16 @@ TEST(RechercheTouches, CtrlOuAltTenusNeCherchentRien) {
         EXPECT_TRUE(essai.Grille->TexteRecherche().empty());
         EXPECT_TRUE(essai.Selection().empty());
     }
+    // Ctrl let go: a character that comes without a key of its own is
+    // searched.
+    WORD ctrl = VK_CONTROL;
+    essai.Grille->DoKeyDown(ctrl, ssCtrl);
+    essai.Grille->DoKeyUp(ctrl, 0);
+    Char d = u'd';
+    essai.Grille->DoKeyPress(d);
+    EXPECT_EQ(essai.TexteSelectionne(), u"Delta");
+
+    essai.Grille->ReinitialiserRecherche();
     Caractere(*essai.Grille, u'\t');
     EXPECT_TRUE(essai.Grille->TexteRecherche().empty()) << "a control character is no text";
 }
