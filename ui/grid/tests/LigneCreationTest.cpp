@@ -387,6 +387,39 @@ TEST(LigneCreation, SansGestionnaireLesRequetesAcceptentEtLaSuppressionRelaieLeP
         << "the panel is laid out again after a deletion request";
 }
 
+TEST(LigneCreation, LaZoneReactiveCommenceSelonLaCocheEtLaPremiereColonne) {
+    ListeEssai essai;
+    TVelmontListe& g = *essai.Grille;
+    essai.AjouterColonnes({u"A", u"B", u"C", u"D", u"E", u"F", u"G", u"H", u"I", u"J"}, 60);
+    g.SetKlxOptions({AvecCreation});
+    const std::int32_t trait = g.ListLineWidth();
+    const auto gauche = [&](std::int32_t ACol) { return g.CellRect(ACol, 0, false).Left - trait; };
+    struct TCas {
+        const char* Nom;
+        bool Coche;
+        std::int32_t Premiere;
+        std::int32_t Defilement;  // the left column
+        std::int32_t Attendu;
+    };
+    const TCas cas[] = {
+        {"from the grid's left", false, 0, 1, 0},
+        {"from a first creation column", false, 2, 1, gauche(2)},
+        {"past the last column", false, 10, 1, 0},
+        {"after the check column", true, 0, 1, g.GetColWidths(0) + trait},
+        {"after the check column, first column 1", true, 1, 1, g.GetColWidths(0) + trait},
+        {"the first creation column scrolled away", false, 2, 4, -1},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        g.SetColonneCoche(c.Coche);
+        g.SetPremiereColonneCreation(c.Premiere);
+        g.MoveTopLeft(c.Defilement, g.TopRow());
+        ASSERT_EQ(g.LeftCol(), c.Defilement);
+        // Scrolled away, the zone starts at the first column shown.
+        EXPECT_EQ(g.DebutZoneCreation(), c.Attendu >= 0 ? c.Attendu : gauche(c.Defilement));
+    }
+}
+
 // --- The band's pixels -------------------------------------------------------
 
 constexpr TColor kCouleurCreation{0xE8F4FF};
