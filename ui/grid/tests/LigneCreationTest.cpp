@@ -91,6 +91,8 @@ TEST(LigneCreation, TroisColonnesValideesSontEditeesDansLOrdrePuisLeProprietaire
         return ++demandes == 1;  // one more row, then no more
     };
     essai.G.SelectionnerLignes(std::vector<std::int32_t>{2});
+    const TListCoord avant = essai.G.Current();
+    ASSERT_GE(avant.Y, essai.G.FixedRows());
     essai.Repondre({kValide, kTabulation, kValide, kValide, kValide, kValide, kValide});
 
     essai.G.EntrerLigneCreation(1);
@@ -106,7 +108,7 @@ TEST(LigneCreation, TroisColonnesValideesSontEditeesDansLOrdrePuisLeProprietaire
         EXPECT_EQ(note.Courante, (TListCoord{note.Col, note.Row}));
     }
     EXPECT_EQ(essai.G.LignesSelectionnees().Count(), 0) << "a new row starts unselected";
-    EXPECT_EQ(essai.G.Current(), (TListCoord{1, 3})) << "the cell current before";
+    EXPECT_EQ(essai.G.Current(), avant) << "the cell current before";
     EXPECT_EQ(essai.G.ActionsEnAttente(), 0);
     EXPECT_FALSE(essai.G.EnEdition());
     EXPECT_FALSE(essai.G.EnSaisie());
