@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
@@ -95,5 +96,14 @@ using TKlxTerminerCreationProc = std::function<bool(TComponent* Sender)>;
 // OnEditCustomRect: the rectangle of a cell about to be edited in place.
 using TOnEditCustomRect = std::function<void(TComponent* ASender, std::int32_t ACol,
                                              std::int32_t ARow, TRect& ACustomRect)>;
+
+// OnSelectKind: what a cell stands for when it is selected.
+using TOnSelectKind = std::function<void(TComponent* Sender, std::int32_t ACol, std::int32_t ARow,
+                                         TypeCellSelectKind& AKind)>;
+struct TypeInfosCell;
+// SurSelectionTableur: the selected cells' information for the spreadsheet
+// mode's statistics (ALigne -1: all rows).
+using TSurSelectionTableurEvent = std::function<void(
+    TComponent* Sender, const std::vector<TypeInfosCell>& ACellules, std::int32_t ALigne)>;
 
 }  // namespace vx

@@ -168,92 +168,12 @@ void TVelmontListe::Dispatch(TMessage& AMessage) {
 }
 
 // --- Dimensions -------------------------------------------------------------
-
-void TVelmontListe::SetColCount(std::int32_t AValue) {
-    if (AValue != FColCount) ChangeSize(AValue, FRowCount);
-}
-
-void TVelmontListe::SetRowCount(std::int32_t AValue) {
-    if (AValue != FRowCount) ChangeSize(FColCount, AValue);
-}
-
-void TVelmontListe::SetFixedCols(std::int32_t AValue) {
-    const std::int32_t valeur = std::clamp(AValue, 0, FColCount);
-    if (valeur == FFixedCols) return;
-    FFixedCols = valeur;
-    InitTopLeft();
-    Invalidate();
-}
-
-void TVelmontListe::SetFixedRows(std::int32_t AValue) {
-    const std::int32_t valeur = std::clamp(AValue, 0, FRowCount);
-    if (valeur == FFixedRows) return;
-    FFixedRows = valeur;
-    InitTopLeft();
-    Invalidate();
-}
-
-void TVelmontListe::SetDefaultColWidth(std::int32_t AValue) {
-    FDefaultColWidth = std::max(AValue, FDefaultMinColWidth);
-    Invalidate();
-}
-
-void TVelmontListe::SetDefaultRowHeight(std::int32_t AValue) {
-    FDefaultRowHeight = AValue;
-    Invalidate();
-}
-
-void TVelmontListe::SetListLineWidth(std::int32_t AValue) {
-    FGridLineWidth = std::max(AValue, 0);
-    Invalidate();
-}
-
-void TVelmontListe::SetOptions(const TListOptions& AValue) {
-    FOptions = AValue;
-    Invalidate();
-}
-
-void TVelmontListe::SetKlxOptions(const TKlxOptions& AValue) {
-    FKlxOptions = AValue;
-    Invalidate();
-}
-
-void TVelmontListe::SetCouleurLigneCreation(TColor AValue) {
-    FCouleurLigneCreation = AValue;
-    Invalidate();
-}
-
-void TVelmontListe::SetHauteursTitres(std::int32_t AHauteurTitre,
-                                      std::int32_t AHauteurTitreSecondaire) {
-    FHauteurTitre = AHauteurTitre;
-    FHauteurTitreSecondaire = AHauteurTitreSecondaire;
-    Invalidate();
-}
-
-void TVelmontListe::SetColWidth(std::int32_t ACol, std::int32_t AWidth) {
-    if (ACol < 0 || ACol >= FColCount) throw EInvalidListOperation(Etendues_RS_IndexHorsLimites);
-    if (FColWidths.empty()) UpdateExtents(FColWidths, FColCount, FDefaultColWidth);
-    auto& largeur = FColWidths[static_cast<std::size_t>(ACol) + 1];
-    if (largeur == AWidth) return;
-    largeur = AWidth;
-    Invalidate();
-}
-
-void TVelmontListe::SetRowHeight(std::int32_t ARow, std::int32_t AHeight) {
-    if (ARow < 0 || ARow >= FRowCount) throw EInvalidListOperation(Etendues_RS_IndexHorsLimites);
-    if (FRowHeights.empty()) UpdateExtents(FRowHeights, FRowCount, FDefaultRowHeight);
-    auto& hauteur = FRowHeights[static_cast<std::size_t>(ARow) + 1];
-    if (hauteur == AHeight) return;
-    hauteur = AHeight;
-    if (FMajBloquee)
-        FMajEnAttente |= kMajHauteurs;
-    else
-        RowHeightsChanged();
-    Invalidate();
-}
+// (The setters are in VelmontListeDimensions.cpp.)
 
 void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCount,
-                               bool /*ARestoreSelection*/) {
+                               bool ARestoreSelection) {
+    // The selection is taken by keys while the rows are still the old ones.
+    if (ARestoreSelection) MemoriserSelection();
     FCellulesColonne.clear();
     FListe->ContenuChange(FInterfaceur != nullptr, ANewRowCount == FRowCount);
 
@@ -290,6 +210,7 @@ void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCo
         redimensionnerEtendues();
         throw;
     }
+    if (ARestoreSelection) RestaurerSelectionApresRechargement();
     Invalidate();
 }
 

@@ -1102,10 +1102,30 @@ public:
     // AModeSelection 2 shows the selection.
     void SetNombreLignes(std::int32_t ANombre, std::int32_t AModeSelection,
                          std::int32_t ALigneHaut);
-    // Both are displayed column (row) indexes.
+    // Both are displayed column (row) indexes. ColumnMoved moves the
+    // descriptor at AFrom of the visible table to ATo, and in the display
+    // order to the place of the descriptor that was at ATo (the caller has
+    // moved the width itself, MoveExtent); then the panel's OnColumnMoved.
+    // An index outside the visible columns raises "Indice de grille hors
+    // limites".
     virtual void ColumnMoved(std::int32_t AFrom, std::int32_t ATo);
     virtual void RowMoved(std::int32_t AFrom, std::int32_t ATo);
 
+    // The cursors shown over cells with a hint, over the rest of the grid,
+    // and while a cell is dragged.
+    void SetHintCursor(TCursor AValue) { FHintCursor = AValue; }
+    void SetNormalCursor(TCursor AValue) { FNormalCursor = AValue; }
+    TCursor DragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor AValue) { FDragCursor = AValue; }
+
+private:
+    // The widths changed: copied back to the descriptors and repainted, or
+    // kMajLargeurs recorded while updates are locked; the heights likewise
+    // (RowHeightsChanged, kMajHauteurs).
+    void LargeursChangees();
+    void HauteursChangees();
+
+public:
     // --- Selection model (VelmontListeSelection.cpp,
     //     VelmontListeMemoSelection.cpp) -------------------------------------
     bool PeutSelectionnerCellule(const TListCoord& ACoord, bool AVerifierColonneFixe);
@@ -1165,7 +1185,45 @@ public:
     void SelectionnerCles(std::span<const std::uint32_t> ACles);
     void SelectionnerChemin(std::span<const std::uint32_t> AChemin);
     void SelectionnerChemins(std::span<const TClesArticle> AChemins);
+    // The deferred tree memo, for a tree source about to rebuild its rows
+    // (and for the editing loop): the paths are kept, and the memo and
+    // restore around the next reload leave them alone until
+    // RestaurerSelectionDifferee.
+    void MemoriserSelectionArbreDifferee();
+    // Restores a deferred tree memo (nothing when none is pending).
+    void RestaurerSelectionDifferee();
+    bool RestaurationSelectionDifferee() const { return FRestaurationSelectionFaite; }
+    // For a source about to change its rows: the selection is memorised
+    // now, by keys or paths, while the rows are still the ones selected;
+    // the next reload keeping the selection restores this memo instead of
+    // taking one from the changed rows.
+    void MemoriserSelectionAvantRechargement();
+    bool MemoSelectionEnAttente() const {
+        return FMemoClesEnAttente || FRestaurationSelectionFaite;
+    }
 
+protected:
+    class TGestionnaireSelection;
+    // The engine's ISelectionManager, made on first demand; cut from the
+    // engine when the engine goes, so that a data source still holding it
+    // reaches nothing.
+    struct TLienGestionnaireSelection {
+        TLienGestionnaireSelection() = default;
+        TLienGestionnaireSelection(const TLienGestionnaireSelection&) = delete;
+        TLienGestionnaireSelection& operator=(const TLienGestionnaireSelection&) = delete;
+        ~TLienGestionnaireSelection();
+        TGestionnaireSelection* Objet = nullptr;
+        RefPtr<ISelectionManager> Reference;
+    };
+    // Steps 1 to 3 of the selectability rule (the spreadsheet mode, then
+    // SansSelection, the row's height and range and the fixed columns).
+    bool CelluleAtteignable(const TListCoord& ACoord, bool AVerifierColonneFixe);
+    // The restore that follows a reload keeping the selection.
+    void RestaurerSelectionApresRechargement();
+    // The key restore of a flat source.
+    void RestaurerSelectionClesPlates(std::span<const std::uint32_t> ACles);
+
+public:
     // --- Data source binding and stored layout (VelmontListeSource.cpp) -----
     // (SetInterfaceur and SauverDispositionColonnes, declared above, are
     // defined there too.)
@@ -1452,8 +1510,13 @@ private:
     TPlacementElements FPlacementElements;
 
     // (dimension setters: fields added here)
+    TCursor FDragCursor = crDrag;
 
     // (selection model: fields added here)
+    TLienGestionnaireSelection FLienGestionnaireSelection;
+    // A key memo taken before the source changed its rows, for the next
+    // reload keeping the selection.
+    bool FMemoClesEnAttente = false;
 
     // (data source and stored layout: fields added here)
 
