@@ -19,10 +19,7 @@ bool TVelmontListe::EditerCellule(const TListCoord& ACoord) {
     // A tree source rebuilds its rows when a cell changes: its selection is
     // found again by paths once the loop is over.
     const bool arbre = FInterfaceur && FInterfaceur->EstModeArborescent();
-    if (arbre) {
-        MemoriserSelectionArbre();
-        FRestaurationSelectionFaite = true;
-    }
+    if (arbre) MemoriserSelectionArbreDifferee();
     VXControlsUtils::EssayerDonnerFocus(this);
     const std::int32_t gauche = LeftCol();
     FaireDefilerPourEdition(p);
@@ -54,10 +51,7 @@ bool TVelmontListe::EditerCellule(const TListCoord& ACoord) {
 
     FListe->DoTerminerEdition();
     if (LeftCol() != gauche) MoveTopLeft(gauche, TopRow());
-    if (arbre && FRestaurationSelectionFaite) {
-        FRestaurationSelectionFaite = false;
-        RestaurerSelection();
-    }
+    if (arbre) RestaurerSelectionDifferee();
     Invalidate();
     FActionsEnAttente = 0;
     return valide;

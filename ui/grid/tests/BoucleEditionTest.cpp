@@ -12,6 +12,7 @@
 #include "ui/grid/tests/GrilleEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
+#include "ui/grid/tests/SourcesSelectionEssai.h"
 
 namespace vx {
 namespace {
@@ -270,6 +271,43 @@ TEST(BoucleEditionCachee, UneGrilleCacheeNEditeRien) {
     script.Reponses = {kEntree};
     EXPECT_FALSE(essai.Grille->EditerCellule({1, 1}));
     EXPECT_TRUE(script.Notes.empty());
+}
+
+TEST(BoucleEditionArbre, LaSelectionDUnArbreReconstruitPendantLaBoucleSeRetrouveParSonChemin) {
+    tests::ListeEssai essai;
+    TVelmontListe& g = *essai.Grille;
+    tests::TSourceArbreEssai source;
+    tests::ServirChemins(source);
+    for (const auto& [cle, pere] : {std::pair{1u, 0u}, {2u, 1u}, {3u, 0u}, {4u, 0u}})
+        source.Ajouter(cle, pere, true);
+    TScriptEdition script;
+    script.Grille = &g;
+    for (const char16_t* nom : {u"A", u"B"})
+        g.AjouterColonne(std::make_unique<TColonneScriptee>(nom, script));
+    g.SetInterfaceur(RefPtr<IInterfaceurListe>(source.Interfaceur.get()));
+    g.SetKlxOptions({AvecModification});
+    const auto relire = [&] {
+        g.ChangeSize(g.ColCount(),
+                     static_cast<std::int32_t>(source.Lignes().size()) + g.FixedRows());
+    };
+    relire();
+    essai.Forme.Show();
+    tests::Pomper();
+    g.SelectionnerLignes(std::vector<std::int32_t>{3});  // article 3
+    // The edit changes the tree: a new first article moves every row down.
+    script.PendantEdition = [&](const tests::TEditionNotee&) {
+        source.Articles.insert(source.Articles.begin(), {5u, 0u, false});
+        relire();
+    };
+    script.Reponses = {kAnnule};
+
+    g.EditerCellule({1, g.FixedRows() + 3});  // article 4
+
+    ASSERT_EQ(script.Notes.size(), 1u);
+    ASSERT_EQ(source.Lignes(), (std::vector<std::uint32_t>{5, 1, 2, 3, 4}));
+    EXPECT_EQ(g.GetNombreLignesSelectionnees(), 1);
+    EXPECT_TRUE(g.EstLigneSelectionnee(4)) << "article 3 is on row 4 now";
+    g.SetInterfaceur(nullptr);
 }
 
 // The step after an entry, by its final key: the engine's table, and the
