@@ -28,10 +28,15 @@ bool TVelmontListe::EditerCellule(const TListCoord& ACoord) {
     TAbstractInfoColonne* colonne = GetColonneGrille(p.X);
     bool continuer = colonne != nullptr && colonne->EditableAvecProcedureEdition();
     FEnSaisie = true;
-    // An edit procedure that raises still leaves the grid out of editing.
-    TGardeSortie etat([this] {
+    // A failing edit procedure (or owner's handler) still leaves the grid
+    // as the loop's end does: out of editing, scrolled back, its tree
+    // selection found again.
+    TGardeSortie echec([&] {
         FEnSaisie = false;
         FActionsEnAttente = 0;
+        if (LeftCol() != gauche) MoveTopLeft(gauche, TopRow());
+        if (arbre) RestaurerSelectionDifferee();
+        Invalidate();
     });
 
     bool valide = false;
@@ -53,7 +58,9 @@ bool TVelmontListe::EditerCellule(const TListCoord& ACoord) {
     if (LeftCol() != gauche) MoveTopLeft(gauche, TopRow());
     if (arbre) RestaurerSelectionDifferee();
     Invalidate();
+    FEnSaisie = false;
     FActionsEnAttente = 0;
+    echec.Desarmer();
     return valide;
 }
 

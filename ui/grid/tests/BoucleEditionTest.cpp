@@ -252,9 +252,13 @@ TEST_F(BoucleEdition, SansModificationPermiseRienNEstEdite) {
 }
 
 TEST_F(BoucleEdition, UneProcedureQuiEchoueLaisseLaGrilleHorsEdition) {
+    Grille->SetOptions(Grille->Options() + TListOptions{goColSizing});
+    const std::int32_t gauche = Grille->LeftCol();
     Repondre({kTab, {tvAucune, false, true}});
-    EXPECT_THROW(Grille->EditerCellule({1, 2}), std::runtime_error);
-    EXPECT_EQ(Script.Notes.size(), 2u);
+    EXPECT_THROW(Grille->EditerCellule({7, 2}), std::runtime_error);
+    ASSERT_EQ(Script.Notes.size(), 2u);
+    EXPECT_GT(Script.Notes[1].LeftCol, gauche);
+    EXPECT_EQ(Grille->LeftCol(), gauche);
     EXPECT_FALSE(Grille->EnEdition());
     EXPECT_FALSE(Grille->EnSaisie());
     EXPECT_EQ(Grille->ActionsEnAttente(), 0);
