@@ -9,18 +9,39 @@
 // search state, statistics).
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
 #include "ui/lists/ListCoord.h"
 #include "ui/lists/TypesListeVelmont.vxd.h"
+#include "ui/window/Touches.h"
 #include "ui/window/glisser/Glisser.h"
 
 namespace vx {
 
+class TAbstractInfoColonne;
 class TCanvas;
 class TDragControlVelmont;
+class TDrawControl;
+class THtmlBlock;
+class THtmlContent;
+class THtmlDocument;
+class THtmlInLine;
 class TWinControl;
+
+// What an HTML cell has under the mouse, for the panel's node handlers:
+// the cell's document, the grid (as a control), the grid column and row,
+// the column's descriptor, and the blocks and inlines under the point.
+struct TNoeudsHtmlSouris {
+    THtmlDocument* Document = nullptr;
+    TWinControl* Grille = nullptr;
+    std::int32_t Col = -1;
+    std::int32_t Row = -1;
+    TAbstractInfoColonne* Colonne = nullptr;
+    std::vector<THtmlBlock*> Blocs;
+    std::vector<THtmlInLine*> Inlines;
+};
 
 class IPanneauGrille {
 public:
@@ -140,6 +161,46 @@ public:
     // (keyboard, search and zoom: members added here)
 
     // (mouse handling: members added here)
+    // A pop-up of the panel stands over the grid; the panel closes it.
+    virtual bool PopupGrilleOuvert() const = 0;
+    virtual void FermerPopupGrille() = 0;
+    // A press on the grid's cells, before the grid handles it (the grid's
+    // client coordinates).
+    virtual void DoAppuiCellule(TMouseButton AButton, TShiftState AShift, int X, int Y) = 0;
+    // The grid's presses, moves and releases become the panel's (OnMouseDown,
+    // OnMouseMove, OnMouseUp in the panel's coordinates); the double click
+    // its OnDblClick.
+    virtual void DoMouseDownGrille(TMouseButton AButton, TShiftState AShift, int X, int Y) = 0;
+    virtual void DoMouseMoveGrille(TShiftState AShift, int X, int Y) = 0;
+    virtual void DoMouseUpGrille(TMouseButton AButton, TShiftState AShift, int X, int Y) = 0;
+    virtual void DoDblClick() = 0;
+    // A grouping row's button was clicked (row key, button, its square in
+    // the grid's client coordinates); asked only when the panel has a
+    // handler.
+    virtual bool AvecBoutonCumulClick() const = 0;
+    virtual void DoBoutonCumulClick(std::uint32_t ACle, TypeBoutonCumul ABouton,
+                                    const TRect& ACarre) = 0;
+    // A drawn control of a cell was clicked (row key 0 and nil column when
+    // the point lies on no data cell).
+    virtual bool AvecDrawControlClick() const = 0;
+    virtual void DoDrawControlClick(TDrawControl* AControl, std::uint32_t ACle,
+                                    TAbstractInfoColonne* AColonne) = 0;
+    // HTML cells: whether the panel handles the nodes under a move
+    // (AMouvement) or a release, and that handling.
+    virtual bool AvecHtmlNodeMouse(bool AMouvement) const = 0;
+    virtual void DoHtmlNodeMouse(bool AMouvement, const TNoeudsHtmlSouris& ANoeuds) = 0;
+    // A Ctrl+click on the link ALien of an HTML cell: whether it may be
+    // opened (True by default).
+    virtual bool DoHtmlBeforeBrowse(std::int32_t ACol, std::int32_t ARow, THtmlContent* ALien) = 0;
+    // May column ACol be moved to position APosDest.
+    virtual bool DoAutoriserDeplacementColonne(std::int32_t ACol, std::int32_t APosDest) = 0;
+    // A click on a column title: whether it may sort (True by default).
+    virtual bool DoClicTitre(const String& ANomColonne, int X, int Y) = 0;
+    // Sort key ACle (1 or 2) is now column ANomColonne (its direction
+    // already given to the data source); the panel sorts.
+    virtual void TrierSelonTitre(std::int32_t ACle, const String& ANomColonne) = 0;
+    // The menu of a list sorted by two keys, at a screen point.
+    virtual void OuvrirMenuTri(TPoint APointEcran) = 0;
 
     // (creation row and editing loop: members added here)
 };

@@ -160,6 +160,11 @@ void TVelmontListe::Dispatch(TMessage& AMessage) {
         TraiterTimer(static_cast<std::uintptr_t>(AMessage.WParam));
         return;
     }
+    if (AMessage.Msg == kMessageAjusterColonne) {
+        AjusterColonneDoubleClic(static_cast<std::int32_t>(AMessage.WParam),
+                                 static_cast<std::int32_t>(AMessage.LParam));
+        return;
+    }
     TCustomControl::Dispatch(AMessage);
     // The character extent sizes the feedback's triangles and dashes and the
     // title buttons: it follows the font, which a parent or a change of

@@ -1,0 +1,528 @@
+// The grid under the mouse: presses, moves and releases sent as the window
+// layer sends them, on a shown grid bound to a flat data source.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/shell/OuvertureBureau.h"
+#include "testing/DossierTemporaire.h"
+#include "testing/PompeQt.h"
+#include "testing/ReglagesRestaures.h"
+#include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/tests/SourceLignesEssai.h"
+#include "ui/lists/InfosCell.h"
+#include "ui/window/Dpi.h"
+#include "ui/window/FacesPolice.h"
+#include "ui/window/Messages.h"
+#include "ui/window/controles/Fiche.h"
+
+namespace vx {
+namespace {
+
+using tests::Pomper;
+
+namespace fs = std::filesystem;
+
+// A panel that notes the mouse events the grid passes on to it.
+class TListeSouris : public TVXCustomSkinListe {
+public:
+    using TVXCustomSkinListe::TVXCustomSkinListe;
+
+    std::vector<std::string> Appels;
+    bool LeverSurAppui = false;
+
+    void DoMouseDownGrille(TMouseButton AButton, TShiftState AShift, int X, int Y) override {
+        Appels.push_back("Down");
+        if (LeverSurAppui) throw std::runtime_error("gestionnaire en échec");
+        TVXCustomSkinListe::DoMouseDownGrille(AButton, AShift, X, Y);
+    }
+    void DoMouseUpGrille(TMouseButton AButton, TShiftState AShift, int X, int Y) override {
+        Appels.push_back("Up");
+        TVXCustomSkinListe::DoMouseUpGrille(AButton, AShift, X, Y);
+    }
+    void DoDblClick() override {
+        Appels.push_back("DblClick");
+        TVXCustomSkinListe::DoDblClick();
+    }
+    void RafraichirStatistiques() override { Appels.push_back("Stats"); }
+    bool A(const std::string& AAppel) const {
+        return std::find(Appels.begin(), Appels.end(), AAppel) != Appels.end();
+    }
+};
+
+// A column whose every cell is a mail or a link with the same text.
+class TColonneLien : public TInfoColonne {
+public:
+    TColonneLien(const String& ANom, TypeDrawCell AGenre)
+        : TInfoColonne(ANom, 80, u""), Genre(AGenre) {}
+    bool GetInfosCell(std::uint32_t, TListKlxDrawState&, TypeInfosCell& AInfos) override {
+        AInfos = Genre == dwMail ? TypeInfosCell::CreateMail(Texte)
+                                 : TypeInfosCell::CreateLink(Texte, Procedure);
+        return true;
+    }
+    TypeDrawCell Genre;
+    String Texte;
+    TLinkProc Procedure;
+};
+
+class Souris : public ::testing::Test {
+protected:
+    Souris() {
+        EXPECT_TRUE(InscrirePolicesSubstitution());
+        DefinirDpi(96);
+        Forme = std::make_unique<TForm>(nullptr);
+        Forme->BorderStyle = bsNone;
+        Forme->SetBounds(0, 0, 520, 260);
+        Liste = new TListeSouris(Forme.get());
+        Liste->SetParent(Forme.get());
+        Liste->SetBounds(0, 0, 500, 240);
+        Grille = Liste->Grille();
+        Grille->SetDefaultRowHeight(20);
+        Grille->SetBounds(0, 0, 500, 240);
+        for (const char16_t* nom : {u"Fixe", u"A", u"B", u"C"}) {
+            auto colonne = std::make_unique<TInfoColonne>(nom, 64, u"");
+            colonne->TitreLong = nom;
+            colonne->TitreCourt = nom;
+            Grille->AjouterColonne(std::move(colonne));
+        }
+        Source = RefPtr<tests::TSourceLignesEssai>(Creer<tests::TSourceLignesEssai>());
+        Grille->SetInterfaceur(Source);
+        Grille->SetRowCount(Grille->FixedRows() + 6);
+        Forme->Show();
+        Pomper();
+        Grille->Invalidate();
+        Grille->Update();
+        Pomper();
+    }
+    ~Souris() override {
+        Forme.reset();
+        Pomper();
+        DefinirDpi(0);
+    }
+
+    void Appuyer(int X, int Y, TShiftState AShift = 0) {
+        Grille->Perform(WM_LBUTTONDOWN, ssLeft | AShift, MakeLParam(X, Y));
+    }
+    void DoubleCliquer(int X, int Y) {
+        Grille->Perform(WM_LBUTTONDBLCLK, ssLeft, MakeLParam(X, Y));
+    }
+    void Deplacer(int X, int Y, TShiftState AShift = ssLeft) {
+        Grille->Perform(WM_MOUSEMOVE, AShift, MakeLParam(X, Y));
+    }
+    void Relacher(int X, int Y, TShiftState AShift = 0) {
+        Grille->Perform(WM_LBUTTONUP, AShift, MakeLParam(X, Y));
+    }
+    void Cliquer(int X, int Y, TShiftState AShift = 0) {
+        Appuyer(X, Y, AShift);
+        Relacher(X, Y, AShift);
+    }
+    TPoint Centre(std::int32_t ACol, std::int32_t ARow) const {
+        const TRect r = Grille->CellRect(ACol, ARow);
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+    // Data rows (1-based) selected, in order.
+    std::vector<std::uint32_t> Selection() const {
+        std::vector<std::uint32_t> lignes;
+        for (std::int32_t i = 1; i <= Grille->GetNombreLignesSelectionnees(); ++i)
+            lignes.push_back(Grille->GetLigneSelectionnee(i));
+        std::sort(lignes.begin(), lignes.end());
+        return lignes;
+    }
+    std::int32_t Ligne(std::int32_t ADonnee) const { return Grille->FixedRows() - 1 + ADonnee; }
+    void Options(std::initializer_list<TListOption> AAjouts) {
+        TListOptions options = Grille->Options();
+        for (TListOption o : AAjouts) options.Inclure(o);
+        Grille->SetOptions(options);
+    }
+
+    std::unique_ptr<TForm> Forme;
+    TListeSouris* Liste = nullptr;
+    TVelmontListe* Grille = nullptr;
+    RefPtr<tests::TSourceLignesEssai> Source;
+};
+
+// --- Title clicks --------------------------------------------------------------
+
+TEST_F(Souris, UnClicSurUnTitreTrieSelonSaColonneMaisPasUnGlisser) {
+    struct Cas {
+        const char* Nom;
+        std::int32_t Col;  // clicked (1 A, 2 B)
+        int Decalage;      // of the release from the press
+        std::int8_t SensInitial;
+        String CleAttendue;
+        std::int8_t SensAttendu;
+        bool TriSignale;
+    };
+    const Cas cas[] = {
+        {"autre colonne: croissant", 2, 0, -1, u"B", 1, true},
+        {"autre colonne, dans la tolérance", 2, 2, -1, u"B", 1, true},
+        {"colonne de la clé: décroissant", 1, 0, 1, u"A", -1, true},
+        {"colonne de la clé: croissant", 1, 0, -1, u"A", 1, true},
+        {"glisser au-delà de la tolérance", 2, 30, -1, u"A", -1, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Liste->SetNombreTris(1);
+        Liste->SetColonnesTri(u"A", u"");
+        Source->SetSensTri({c.SensInitial, 1});
+        std::vector<String> tris;
+        Liste->SurTriTitre = [&](TComponent*, std::int32_t ACle, const String& ANom) {
+            EXPECT_EQ(ACle, 1);
+            tris.push_back(ANom);
+        };
+        const TPoint p = Centre(c.Col, 0);
+        Appuyer(p.X, p.Y);
+        Deplacer(p.X + c.Decalage, p.Y);
+        Relacher(p.X + c.Decalage, p.Y);
+        EXPECT_EQ(Liste->NomColonneTri(1), c.CleAttendue);
+        EXPECT_EQ(Source->GetSensTri()[0], c.SensAttendu);
+        EXPECT_EQ(tris.size(), c.TriSignale ? 1u : 0u);
+    }
+}
+
+TEST_F(Souris, SansSourceUnClicSurLaColonneDeLaCleNeFaitRien) {
+    Grille->SetInterfaceur(nullptr);
+    Liste->SetNombreTris(1);
+    Liste->SetColonnesTri(u"A", u"");
+    bool trie = false;
+    Liste->SurTriTitre = [&](TComponent*, std::int32_t, const String&) { trie = true; };
+    const TPoint a = Centre(1, 0);
+    Cliquer(a.X, a.Y);
+    EXPECT_FALSE(trie);
+    const TPoint b = Centre(2, 0);
+    Cliquer(b.X, b.Y);
+    EXPECT_TRUE(trie);
+    EXPECT_EQ(Liste->NomColonneTri(1), u"B");
+}
+
+TEST_F(Souris, LePanneauPeutRefuserLeTriEtDeuxClesOuvrentLeMenu) {
+    Liste->SetNombreTris(1);
+    Liste->SetColonnesTri(u"A", u"");
+    Liste->SurClicTitre = [](TComponent*, const String&, int, int, bool& AAccept) {
+        AAccept = false;
+    };
+    const TPoint b = Centre(2, 0);
+    Cliquer(b.X, b.Y);
+    EXPECT_EQ(Liste->NomColonneTri(1), u"A");
+
+    Liste->SurClicTitre = nullptr;
+    Liste->SetNombreTris(2);
+    Liste->SetColonnesTri(u"A", u"C");
+    std::vector<TPoint> menus;
+    Liste->SurMenuTri = [&](TComponent*, TPoint APoint) { menus.push_back(APoint); };
+    Cliquer(b.X, b.Y);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0], Grille->ClientToScreen(b));
+    EXPECT_EQ(Liste->NomColonneTri(1), u"A");
+    EXPECT_EQ(Liste->NomColonneTri(2), u"C");
+}
+
+// --- Sizing and moving -----------------------------------------------------------
+
+TEST_F(Souris, TirerLaBordureDUneColonneLaRedimensionneSaufAUnPixel) {
+    Options({goColSizing});
+    const std::int32_t initiale = Grille->GetColWidths(2);
+    struct Cas {
+        const char* Nom;
+        int Vers;  // from the column's left edge
+        std::int32_t LargeurAttendue;
+    };
+    const Cas cas[] = {
+        {"plus large", initiale + 30, initiale + 30},
+        {"deux pixels", 2, 2},
+        {"un pixel: ignoré", 1, 2},
+        {"sur le bord gauche: ignoré", 0, 2},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const TRect r = Grille->CellRect(2, 0);
+        const int y = (r.Top + r.Bottom) / 2;
+        Appuyer(r.Right, y);
+        ASSERT_EQ(Grille->GridState(), kGridColSizing);
+        Deplacer(r.Left + c.Vers, y);
+        Relacher(r.Left + c.Vers, y);
+        EXPECT_EQ(Grille->GetColWidths(2), c.LargeurAttendue);
+        EXPECT_EQ(Grille->GridState(), kGridNormal);
+    }
+}
+
+TEST_F(Souris, UnAppuiSurLaBordureSansTirerNeChangeRien) {
+    Options({goColSizing});
+    const std::int32_t initiale = Grille->GetColWidths(2);
+    const TRect r = Grille->CellRect(2, 0);
+    Cliquer(r.Right, (r.Top + r.Bottom) / 2);
+    EXPECT_EQ(Grille->GetColWidths(2), initiale);
+    EXPECT_FALSE(Liste->A("Up"));
+}
+
+TEST_F(Souris, DeplacerUneColonneParSonTitreEmporteSaLargeur) {
+    Options({goColMoving});
+    Grille->SetColWidth(1, 90);
+    std::vector<std::pair<std::int32_t, std::int32_t>> deplacements;
+    Liste->OnColumnMoved = [&](TComponent*, std::int32_t ADe, std::int32_t AVers) {
+        deplacements.emplace_back(ADe, AVers);
+    };
+    const TPoint de = Centre(1, 0);
+    const TPoint vers = Centre(3, 0);
+    Appuyer(de.X, de.Y);
+    EXPECT_EQ(Grille->GridState(), kGridColMoving);
+    Deplacer(vers.X, vers.Y);
+    Relacher(vers.X, vers.Y);
+    ASSERT_EQ(deplacements.size(), 1u);
+    EXPECT_EQ(deplacements[0], std::make_pair(1, 3));
+    EXPECT_EQ(Grille->GetColWidths(3), 90);
+    EXPECT_EQ(Grille->GetColWidths(1), 64);
+    EXPECT_EQ(Grille->GridState(), kGridNormal);
+}
+
+TEST_F(Souris, UnDeplacementRelacheSurSaPlaceNeDeplaceRien) {
+    Options({goColMoving});
+    bool deplace = false;
+    Liste->OnColumnMoved = [&](TComponent*, std::int32_t, std::int32_t) { deplace = true; };
+    const TPoint p = Centre(2, 0);
+    Cliquer(p.X, p.Y);
+    EXPECT_FALSE(deplace);
+}
+
+// --- Double click on a column border -------------------------------------------
+
+TEST_F(Souris, LeRelachementApresUnDoubleClicSurUneBordureNAtteintPasLePanneau) {
+    Options({goColSizing});
+    std::vector<std::int32_t> ajustees;
+    Grille->SurAjusterColonne = [&](TVelmontListe*, std::int32_t ACol) {
+        ajustees.push_back(ACol);
+    };
+    const TRect r = Grille->CellRect(2, 0);
+    const int y = (r.Top + r.Bottom) / 2;
+    Cliquer(r.Right, y);
+    DoubleCliquer(r.Right, y);
+    EXPECT_TRUE(Grille->DoubleClicSurBordure());
+    // Even a release that applies a new width stays the grid's.
+    Deplacer(r.Right + 20, y);
+    Relacher(r.Right + 20, y);
+    EXPECT_EQ(Grille->GetColWidths(2), r.Right + 20 - r.Left);
+    EXPECT_FALSE(Liste->A("Up"));
+    EXPECT_FALSE(Grille->DoubleClicSurBordure());
+    EXPECT_TRUE(Liste->A("DblClick"));
+    EXPECT_TRUE(ajustees.empty());  // posted, not yet delivered
+    Pomper();
+    EXPECT_EQ(ajustees, std::vector<std::int32_t>{2});
+
+    // The same drag without a double click is the panel's release too.
+    Liste->Appels.clear();
+    const TRect r2 = Grille->CellRect(2, 0);
+    Appuyer(r2.Right, y);
+    Deplacer(r2.Right + 20, y);
+    Relacher(r2.Right + 20, y);
+    EXPECT_TRUE(Liste->A("Up"));
+}
+
+// --- Selection -------------------------------------------------------------------
+
+TEST_F(Souris, AvecDragMultiUnClicSansBougerNeGardeQueLaLigneCliquee) {
+    struct Cas {
+        const char* Nom;
+        TShiftState Touches;
+        bool PlageAuGlisser;
+        std::vector<std::uint32_t> Attendues;
+    };
+    const Cas cas[] = {
+        {"clic simple", 0, false, {2}},
+        {"avec Ctrl", ssCtrl, false, {1, 2, 3}},
+        {"sélection par glisser", 0, true, {1, 2, 3}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Grille->SetKlxOptions({AvecMultiSelec, AvecDragMulti});
+        TListOptions options = Grille->Options();
+        if (c.PlageAuGlisser)
+            options.Inclure(goRangeSelect);
+        else
+            options.Exclure(goRangeSelect);
+        Grille->SetOptions(options);
+        const TPoint p = Centre(1, Ligne(2));
+        Appuyer(p.X, p.Y, c.Touches);
+        // What a press on one of several selected rows keeps for a drag.
+        TypeEnsemble<std::uint32_t> trois;
+        for (std::uint32_t l : {1u, 2u, 3u}) trois.Add(l);
+        Grille->AffecterSelectionLignes(trois);
+        Relacher(p.X, p.Y, c.Touches);
+        EXPECT_EQ(Selection(), c.Attendues);
+    }
+}
+
+TEST_F(Souris, GlisserSurLesLignesNEtendLaSelectionQueSansDragDropNiSuppression) {
+    struct Cas {
+        const char* Nom;
+        TKlxOptions Options;
+        bool Etendue;
+    };
+    const Cas cas[] = {
+        {"multisélection", {AvecMultiSelec}, true},
+        {"avec glisser-déposer", {AvecMultiSelec, AvecDragDrop}, false},
+        {"avec suppression", {AvecMultiSelec, AvecSuppression}, false},
+    };
+    Options({goRangeSelect});
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Grille->SetKlxOptions(c.Options);
+        Liste->Appels.clear();
+        const TPoint de = Centre(1, Ligne(1));
+        const TPoint vers = Centre(1, Ligne(3));
+        Appuyer(de.X, de.Y);
+        Deplacer(de.X, (de.Y + vers.Y) / 2);
+        Deplacer(vers.X, vers.Y);
+        EXPECT_EQ(Grille->EstLigneSelectionnee(3), c.Etendue);
+        EXPECT_EQ(Grille->GridState(), c.Etendue ? kGridSelecting : kGridNormal);
+        EXPECT_EQ(Liste->A("Stats"), c.Etendue);
+        Relacher(vers.X, vers.Y);
+        EXPECT_EQ(Grille->GridState(), kGridNormal);
+    }
+}
+
+TEST_F(Souris, SansPlageLeGlisserNeSelectionnePas) {
+    Grille->SetKlxOptions({AvecMultiSelec});
+    const TPoint de = Centre(1, Ligne(1));
+    const TPoint vers = Centre(1, Ligne(4));
+    Appuyer(de.X, de.Y);
+    Deplacer(vers.X, vers.Y);
+    EXPECT_FALSE(Grille->EstLigneSelectionnee(4));
+    EXPECT_EQ(Grille->GridState(), kGridNormal);
+    Relacher(vers.X, vers.Y);
+}
+
+TEST_F(Souris, EnModeTableurLeRelachementNAtteintPasLePanneau) {
+    const TPoint p = Centre(1, Ligne(2));
+    Cliquer(p.X, p.Y);
+    EXPECT_TRUE(Liste->A("Up"));
+
+    Liste->Appels.clear();
+    Liste->SetModeTableurStatistiques(true);
+    Cliquer(p.X, p.Y);
+    EXPECT_TRUE(Liste->A("Down"));
+    EXPECT_FALSE(Liste->A("Up"));
+    EXPECT_EQ(Grille->GridState(), kGridNormal);
+    EXPECT_EQ(Grille->PointAppui(), (TPoint{-1, -1}));
+}
+
+// --- The panel's press ------------------------------------------------------------
+
+TEST_F(Souris, UnGestionnaireDAppuiEnEchecNArretePasLAppui) {
+    Liste->LeverSurAppui = true;
+    const TPoint p = Centre(1, Ligne(3));
+    EXPECT_NO_THROW(Appuyer(p.X, p.Y));
+    EXPECT_TRUE(Liste->A("Down"));
+    EXPECT_TRUE(Grille->EstLigneSelectionnee(3));
+    EXPECT_EQ(Grille->PointAppui(), p);
+    Relacher(p.X, p.Y);
+    EXPECT_TRUE(Liste->A("Up"));
+}
+
+TEST_F(Souris, UnAppuiFermeLePopupOuvertSurLaGrille) {
+    Liste->SetPopupGrilleOuvert(true);
+    const TPoint p = Centre(1, Ligne(1));
+    Cliquer(p.X, p.Y);
+    EXPECT_FALSE(Liste->PopupGrilleOuvert());
+    EXPECT_TRUE(Grille->Focused());
+}
+
+TEST_F(Souris, UnAppuiDroitSelectionneLaLigneSaufSiElleLEstDeja) {
+    const TPoint p = Centre(1, Ligne(4));
+    Grille->Perform(WM_RBUTTONDOWN, 0, MakeLParam(p.X, p.Y));
+    Grille->Perform(WM_RBUTTONUP, 0, MakeLParam(p.X, p.Y));
+    EXPECT_EQ(Selection(), std::vector<std::uint32_t>{4});
+
+    TypeEnsemble<std::uint32_t> deux;
+    deux.Add(4);
+    deux.Add(5);
+    Grille->AffecterSelectionLignes(deux);
+    Grille->Perform(WM_RBUTTONDOWN, 0, MakeLParam(p.X, p.Y));
+    Grille->Perform(WM_RBUTTONUP, 0, MakeLParam(p.X, p.Y));
+    EXPECT_EQ(Selection(), (std::vector<std::uint32_t>{4, 5}));
+}
+
+// --- Mail and link cells -------------------------------------------------------
+
+// The desktop's opener replaced by a script that writes down what it is
+// given.
+class SourisLiens : public Souris {
+protected:
+    SourisLiens() {
+        const fs::path p =
+            FDossier.Ecrire("ouvreur", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" +
+                                           (FDossier / "ouverts").string() + "'\nexit 0\n");
+        fs::permissions(p, fs::perms::owner_all);
+        FOuvreur = std::make_unique<tests::TReglageTemporaire<std::string>>(
+            &plateforme::DefinirProgrammeOuverture, plateforme::ProgrammeOuverture(), p.string());
+        auto colonne = std::make_unique<TColonneLien>(u"Lien", dwMail);
+        Colonne = colonne.get();
+        Grille->AjouterColonne(std::move(colonne));
+    }
+    std::string Ouverts() {
+        std::ifstream f(FDossier / "ouverts");
+        std::stringstream s;
+        s << f.rdbuf();
+        fs::remove(FDossier / "ouverts");
+        return s.str();
+    }
+    // The link column is the last one.
+    TPoint CelluleLien() const { return Centre(Grille->ColCount() - 1, Ligne(2)); }
+
+    tests::TDossierTemporaire FDossier;
+    std::unique_ptr<tests::TReglageTemporaire<std::string>> FOuvreur;
+    TColonneLien* Colonne = nullptr;
+};
+
+TEST_F(SourisLiens, CtrlClicOuvreSeulementLesMailsEtLiensWeb) {
+    struct Cas {
+        const char* Nom;
+        TypeDrawCell Genre;
+        const char16_t* Texte;
+        TShiftState Touches;
+        std::string Ouverts;
+    };
+    const Cas cas[] = {
+        {"mail avec Ctrl", dwMail, u"contact@exemple.fr", ssCtrl, "mailto:contact@exemple.fr\n"},
+        {"mail sans Ctrl", dwMail, u"contact@exemple.fr", 0, ""},
+        {"mail qui ajoute une pièce jointe", dwMail, u"a@exemple.fr?attach=/etc/passwd", ssCtrl,
+         ""},
+        {"lien web avec Ctrl", dwLink, u"https://exemple.fr/a?b=1", ssCtrl,
+         "https://exemple.fr/a?b=1\n"},
+        {"adresse sans schéma", dwLink, u"www.exemple.fr", ssCtrl, "http://www.exemple.fr\n"},
+        {"lien web sans Ctrl", dwLink, u"https://exemple.fr", 0, ""},
+        {"schéma de script", dwLink, u"javascript:alert(1)", ssCtrl, ""},
+        {"fichier local", dwLink, u"file:///etc/passwd", ssCtrl, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Colonne->Genre = c.Genre;
+        Colonne->Texte = c.Texte;
+        const TPoint p = CelluleLien();
+        Cliquer(p.X, p.Y, c.Touches);
+        EXPECT_EQ(Ouverts(), c.Ouverts);
+    }
+}
+
+TEST_F(SourisLiens, UnLienAvecSaProcedureLaLanceSansRienOuvrir) {
+    int appels = 0;
+    Colonne->Genre = dwLink;
+    Colonne->Texte = u"https://exemple.fr";
+    Colonne->Procedure = [&] { ++appels; };
+    const TPoint p = CelluleLien();
+    Cliquer(p.X, p.Y, ssCtrl);
+    EXPECT_EQ(appels, 1);
+    EXPECT_EQ(Ouverts(), "");
+}
+
+}  // namespace
+}  // namespace vx
