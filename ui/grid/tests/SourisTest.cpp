@@ -16,9 +16,11 @@
 #include "testing/DossierTemporaire.h"
 #include "testing/PompeQt.h"
 #include "testing/ReglagesRestaures.h"
+#include "ui/controls/dessines/DrawControls.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/tests/SourceArbreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
 #include "ui/lists/InfosCell.h"
 #include "ui/window/Dpi.h"
@@ -294,6 +296,20 @@ TEST_F(Souris, UnDeplacementRelacheSurSaPlaceNeDeplaceRien) {
     EXPECT_FALSE(deplace);
 }
 
+TEST_F(Souris, LePanneauPeutInterdireLeDeplacementDUneColonne) {
+    Options({goColMoving});
+    std::vector<std::pair<std::int32_t, std::int32_t>> demandes;
+    Liste->SurAutoriserDeplacementColonne = [&](TComponent*, std::int32_t ACol, std::int32_t APos) {
+        demandes.emplace_back(ACol, APos);
+        return false;
+    };
+    const TPoint p = Centre(2, 0);
+    Appuyer(p.X, p.Y);
+    EXPECT_EQ(Grille->GridState(), kGridNormal);
+    EXPECT_EQ(demandes, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 2}}));
+    Relacher(p.X, p.Y);
+}
+
 // --- Double click on a column border -------------------------------------------
 
 TEST_F(Souris, LeRelachementApresUnDoubleClicSurUneBordureNAtteintPasLePanneau) {
@@ -415,6 +431,60 @@ TEST_F(Souris, EnModeTableurLeRelachementNAtteintPasLePanneau) {
     EXPECT_EQ(Grille->PointAppui(), (TPoint{-1, -1}));
 }
 
+// --- Drawn controls and the search bar --------------------------------------------
+
+TEST_F(Souris, UnControleDessineRecoitLAppuiEtLeClicAvantLaGrille) {
+    auto possede = CreerPossede<TTransparentZoneClick>(
+        Grille, &Grille->Bitmap().Canvas(), Grille->GetCanvasControle(), false, crDefault);
+    TTransparentZoneClick* zone = possede.get();
+    zone->SetZoneRect(Grille->CellRect(2, Ligne(3)));
+    int clics = 0;
+    zone->SetOnClick([&](TObject*) { ++clics; });
+    Grille->AjouterControleDessine(std::move(possede));
+    std::vector<std::pair<std::uint32_t, String>> notes;
+    Liste->OnDrawControlClick = [&](TComponent*, TDrawControl* AControl, std::uint32_t ACle,
+                                    TAbstractInfoColonne* AColonne) {
+        EXPECT_EQ(AControl, zone);
+        notes.emplace_back(ACle, AColonne ? AColonne->Nom : String(u"-"));
+    };
+    const TPoint p = Centre(2, Ligne(3));
+
+    Appuyer(p.X, p.Y);
+    EXPECT_TRUE(zone->Pressed());
+    EXPECT_FALSE(Grille->EstLigneSelectionnee(3));
+    Relacher(p.X, p.Y);
+    EXPECT_EQ(clics, 1);
+    EXPECT_EQ(notes, (std::vector<std::pair<std::uint32_t, String>>{{3u, u"B"}}));
+    EXPECT_FALSE(Liste->A("Up"));
+
+    // Dragged away, the press ends on the control without a click.
+    Appuyer(p.X, p.Y);
+    Deplacer(p.X, p.Y + 60);
+    Relacher(p.X, p.Y + 60);
+    EXPECT_FALSE(zone->Pressed());
+    EXPECT_EQ(clics, 1);
+    EXPECT_EQ(notes.size(), 1u);
+    EXPECT_FALSE(Liste->A("Up"));
+}
+
+TEST_F(Souris, UnAppuiAvecLaRechercheVideLaFermeSansSelectionner) {
+    struct Cas {
+        const char* Nom;
+        const char16_t* Texte;
+        bool Fermee;
+    };
+    const Cas cas[] = {{"recherche vide", u"", true}, {"recherche en cours", u"ab", false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Grille->AnnulerSelection();
+        Liste->SetBarreRecherche(true, c.Texte);
+        const TPoint p = Centre(1, Ligne(2));
+        Cliquer(p.X, p.Y);
+        EXPECT_EQ(Liste->BarreRechercheVisible(), !c.Fermee);
+        EXPECT_EQ(Grille->EstLigneSelectionnee(2), !c.Fermee);
+    }
+}
+
 // --- The panel's press ------------------------------------------------------------
 
 TEST_F(Souris, UnGestionnaireDAppuiEnEchecNArretePasLAppui) {
@@ -522,6 +592,66 @@ TEST_F(SourisLiens, UnLienAvecSaProcedureLaLanceSansRienOuvrir) {
     Cliquer(p.X, p.Y, ssCtrl);
     EXPECT_EQ(appels, 1);
     EXPECT_EQ(Ouverts(), "");
+}
+
+// A release on a grouping row's button, on a grid that is not shown: the
+// button's handler gets the row key and the button's square, and the active
+// cell is let go also when the handler raises.
+TEST(SourisCumul, UnBoutonDeLigneDeGroupementAppelleSonGestionnaire) {
+    tests::GrilleArbreEssai g;
+    g.Source.Ajouter(1, 0);
+    g.Source.Ajouter(2, 1);
+    g.Source.Ajouter(3, 1);
+    g.Source.Modele.BoutonsCumul = {bcPlus};
+    g.Relire();
+    const std::int32_t ligne = g.Grille->FixedRows();
+    TypeInfoCumul cumul;
+    ASSERT_TRUE(g.Grille->GetInfosCumulLigne(ligne, cumul));
+    const std::int32_t x = g.Grille->GetPositionBoutonCumul(cumul, bcPlus) + 1;
+    const TRect rangee = g.Grille->CellRect(0, ligne, false);
+    const std::int32_t y = (rangee.Top + rangee.Bottom) / 2;
+
+    std::vector<std::uint32_t> cles;
+    TRect carre;
+    bool lever = false;
+    g.Liste->OnBoutonCumulClick = [&](TComponent*, std::uint32_t ACle, TypeBoutonCumul ABouton,
+                                      const TRect& ACarre) {
+        EXPECT_EQ(ABouton, bcPlus);
+        cles.push_back(ACle);
+        carre = ACarre;
+        if (lever) throw std::runtime_error("gestionnaire en échec");
+    };
+    g.Grille->ActiverCellule({1, ligne});
+    g.Grille->Perform(WM_LBUTTONUP, 0, MakeLParam(x, y));
+    EXPECT_EQ(cles, std::vector<std::uint32_t>{1});
+    const std::int32_t cote = g.Grille->HauteurCaractere();
+    EXPECT_EQ(carre.Left, x - 1);
+    EXPECT_EQ(carre.Largeur(), cote);
+    EXPECT_EQ(carre.Top, rangee.Top + (rangee.Hauteur() - cote) / 2);
+    EXPECT_EQ(g.Grille->CelluleEditee(), (TListCoord{-1, -1}));
+
+    lever = true;
+    g.Grille->ActiverCellule({1, ligne});
+    EXPECT_THROW(g.Grille->Perform(WM_LBUTTONUP, 0, MakeLParam(x, y)), std::runtime_error);
+    EXPECT_EQ(g.Grille->CelluleEditee(), (TListCoord{-1, -1}));
+    EXPECT_EQ(g.Grille->GridState(), kGridNormal);
+    // The button is not the deploy zone: the row stayed folded.
+    EXPECT_FALSE(g.Source.Article(1).Deploye);
+}
+
+TEST(SourisCumul, RelacherSurLaZoneDeDeploiementDeploieLaLigne) {
+    tests::GrilleArbreEssai g;
+    g.Source.Ajouter(1, 0);
+    g.Source.Ajouter(2, 1);
+    g.Relire();
+    const std::int32_t ligne = g.Grille->FixedRows();
+    TypeInfoCumul cumul;
+    ASSERT_TRUE(g.Grille->GetInfosCumulLigne(ligne, cumul));
+    const std::int32_t x = g.Grille->GetLargeurIndentation(cumul, true) + 1;
+    const TRect rangee = g.Grille->CellRect(0, ligne, false);
+    g.Grille->Perform(WM_LBUTTONUP, 0, MakeLParam(x, (rangee.Top + rangee.Bottom) / 2));
+    EXPECT_TRUE(g.Source.Article(1).Deploye);
+    EXPECT_EQ(g.Source.Lignes(), (std::vector<std::uint32_t>{1, 2}));
 }
 
 }  // namespace
