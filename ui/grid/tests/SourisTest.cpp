@@ -57,6 +57,11 @@ public:
         TVXCustomSkinListe::DoDblClick();
     }
     void RafraichirStatistiques() override { Appels.push_back("Stats"); }
+    void DoSelectionTableur(const std::vector<TypeInfosCell>& ACellules,
+                            std::int32_t ALigne) override {
+        Appels.push_back("Tableur " + std::to_string(ACellules.size()));
+        TVXCustomSkinListe::DoSelectionTableur(ACellules, ALigne);
+    }
     bool A(const std::string& AAppel) const {
         return std::find(Appels.begin(), Appels.end(), AAppel) != Appels.end();
     }
@@ -287,6 +292,26 @@ TEST_F(Souris, DeplacerUneColonneParSonTitreEmporteSaLargeur) {
     EXPECT_EQ(Grille->GridState(), kGridNormal);
 }
 
+TEST_F(Souris, DeplacerUneLigneParLaColonneFixe) {
+    // Only rows may move: the column permission does not apply to them.
+    Options({goRowMoving});
+    Grille->SetRowHeight(Ligne(2), 33);
+    std::vector<std::pair<std::int32_t, std::int32_t>> deplacements;
+    Liste->OnRowMoved = [&](TComponent*, std::int32_t ADe, std::int32_t AVers) {
+        deplacements.emplace_back(ADe, AVers);
+    };
+    const TPoint de = Centre(0, Ligne(2));
+    const TPoint vers = Centre(0, Ligne(4));
+    Appuyer(de.X, de.Y);
+    EXPECT_EQ(Grille->GridState(), kGridRowMoving);
+    Deplacer(vers.X, vers.Y);
+    Relacher(vers.X, vers.Y);
+    ASSERT_EQ(deplacements.size(), 1u);
+    EXPECT_EQ(deplacements[0], std::make_pair(Ligne(2), Ligne(4)));
+    EXPECT_EQ(Grille->GetRowHeights(Ligne(4)), 33);
+    EXPECT_EQ(Grille->GetRowHeights(Ligne(2)), 20);
+}
+
 TEST_F(Souris, UnDeplacementRelacheSurSaPlaceNeDeplaceRien) {
     Options({goColMoving});
     bool deplace = false;
@@ -354,7 +379,9 @@ TEST_F(Souris, AvecDragMultiUnClicSansBougerNeGardeQueLaLigneCliquee) {
     };
     const Cas cas[] = {
         {"clic simple", 0, false, {2}},
-        {"avec Ctrl", ssCtrl, false, {1, 2, 3}},
+        // Ctrl takes the clicked row out on the press; the release keeps
+        // what is left.
+        {"avec Ctrl", ssCtrl, false, {1, 3}},
         {"sélection par glisser", 0, true, {1, 2, 3}},
     };
     for (const Cas& c : cas) {
@@ -366,12 +393,13 @@ TEST_F(Souris, AvecDragMultiUnClicSansBougerNeGardeQueLaLigneCliquee) {
         else
             options.Exclure(goRangeSelect);
         Grille->SetOptions(options);
-        const TPoint p = Centre(1, Ligne(2));
-        Appuyer(p.X, p.Y, c.Touches);
-        // What a press on one of several selected rows keeps for a drag.
         TypeEnsemble<std::uint32_t> trois;
         for (std::uint32_t l : {1u, 2u, 3u}) trois.Add(l);
         Grille->AffecterSelectionLignes(trois);
+        const TPoint p = Centre(1, Ligne(2));
+        Appuyer(p.X, p.Y, c.Touches);
+        if (c.Touches == 0)  // kept for a drag
+            EXPECT_EQ(Selection(), (std::vector<std::uint32_t>{1, 2, 3}));
         Relacher(p.X, p.Y, c.Touches);
         EXPECT_EQ(Selection(), c.Attendues);
     }
@@ -398,7 +426,9 @@ TEST_F(Souris, GlisserSurLesLignesNEtendLaSelectionQueSansDragDropNiSuppression)
         Appuyer(de.X, de.Y);
         Deplacer(de.X, (de.Y + vers.Y) / 2);
         Deplacer(vers.X, vers.Y);
-        EXPECT_EQ(Grille->EstLigneSelectionnee(3), c.Etendue);
+        const std::vector<std::uint32_t> attendues =
+            c.Etendue ? std::vector<std::uint32_t>{1, 2, 3} : std::vector<std::uint32_t>{1};
+        EXPECT_EQ(Selection(), attendues);
         EXPECT_EQ(Grille->GridState(), c.Etendue ? kGridSelecting : kGridNormal);
         EXPECT_EQ(Liste->A("Stats"), c.Etendue);
         Relacher(vers.X, vers.Y);
@@ -417,16 +447,18 @@ TEST_F(Souris, SansPlageLeGlisserNeSelectionnePas) {
     Relacher(vers.X, vers.Y);
 }
 
-TEST_F(Souris, EnModeTableurLeRelachementNAtteintPasLePanneau) {
+TEST_F(Souris, EnModeTableurLeRelachementDonneLesCellulesAuxStatistiques) {
+    Options({goCellSelect});
     const TPoint p = Centre(1, Ligne(2));
     Cliquer(p.X, p.Y);
     EXPECT_TRUE(Liste->A("Up"));
 
-    Liste->Appels.clear();
     Liste->SetModeTableurStatistiques(true);
-    Cliquer(p.X, p.Y);
+    Appuyer(p.X, p.Y);
     EXPECT_TRUE(Liste->A("Down"));
-    EXPECT_FALSE(Liste->A("Up"));
+    Liste->Appels.clear();
+    Relacher(p.X, p.Y);
+    EXPECT_EQ(Liste->Appels, (std::vector<std::string>{"Tableur 1", "Stats"}));
     EXPECT_EQ(Grille->GridState(), kGridNormal);
     EXPECT_EQ(Grille->PointAppui(), (TPoint{-1, -1}));
 }
