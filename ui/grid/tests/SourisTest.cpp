@@ -20,6 +20,7 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/tests/ColonneEditionEssai.h"
 #include "ui/grid/tests/SourceArbreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
 #include "ui/lists/InfosCell.h"
@@ -514,6 +515,85 @@ TEST_F(Souris, UnAppuiAvecLaRechercheVideLaFermeSansSelectionner) {
         Cliquer(p.X, p.Y);
         EXPECT_EQ(Liste->BarreRechercheVisible(), !c.Fermee);
         EXPECT_EQ(Grille->EstLigneSelectionnee(2), !c.Fermee);
+    }
+}
+
+// --- Edit on click and the creation row ------------------------------------------
+
+// A scripted column that starts its edit on a single click.
+class TColonneAuClic : public tests::TColonneScriptee {
+public:
+    using TColonneScriptee::TColonneScriptee;
+    TypeActionEdition GetActionEdition(std::uint32_t, std::int32_t) override { return aeClick; }
+};
+
+// Two scripted columns after the fixture's: "Clic" (col 4) edits on a
+// click, "Double" (col 5) on a double click.
+class SourisEdition : public Souris {
+protected:
+    SourisEdition() {
+        Script.Grille = Grille;
+        Grille->AjouterColonne(std::make_unique<TColonneAuClic>(u"Clic", Script));
+        Grille->AjouterColonne(std::make_unique<tests::TColonneScriptee>(u"Double", Script));
+    }
+    tests::TScriptEdition Script;
+};
+
+TEST_F(SourisEdition, LeClicOuLeDoubleClicQuiConvientOuvreLEdition) {
+    struct Cas {
+        const char* Nom;
+        std::int32_t Col;
+        bool Double;
+        TShiftState Touches;
+        bool Modification;
+        std::vector<std::string> Editions;
+    };
+    const Cas cas[] = {
+        {"clic sur une colonne au clic", 4, false, 0, true, {"Clic@4,3"}},
+        {"Ctrl+clic", 4, false, ssCtrl, true, {}},
+        {"sans modification", 4, false, 0, false, {}},
+        {"clic sur une colonne au double clic", 5, false, 0, true, {}},
+        {"double clic sur une colonne au double clic", 5, true, 0, true, {"Double@5,3"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Script.Notes.clear();
+        TKlxOptions options{AvecMultiSelec};
+        if (c.Modification) options.Inclure(AvecModification);
+        Grille->SetKlxOptions(options);
+        const TPoint p = Centre(c.Col, Ligne(3));
+        Cliquer(p.X, p.Y, c.Touches);
+        if (c.Double) {
+            DoubleCliquer(p.X, p.Y);
+            Relacher(p.X, p.Y);
+        }
+        EXPECT_EQ(Script.Cellules(), c.Editions);
+        if (!c.Editions.empty()) EXPECT_EQ(Selection(), std::vector<std::uint32_t>{3});
+        // Whatever the click did, a double click elsewhere must not count
+        // as its second press.
+        Pomper();
+        Grille->Perform(WM_MOUSEMOVE, 0, MakeLParam(p.X, p.Y + 60));
+    }
+}
+
+TEST_F(SourisEdition, UnAppuiSurLaLigneDeCreationYEntreDepuisSaPremiereColonne) {
+    Grille->SetKlxOptions({AvecMultiSelec, AvecCreation});
+    Grille->SetPremiereColonneCreation(2);
+    // Only the scripted columns take part in the creation.
+    for (std::int32_t c = 0; c < 4; ++c) Grille->GetColonneGrille(c)->SetEditable(false);
+    const std::int32_t creation = Grille->FixedRows() - 1;
+    struct Cas {
+        std::int32_t Col;
+        bool Creation;
+    };
+    for (const Cas c : {Cas{1, false}, Cas{3, true}}) {
+        SCOPED_TRACE(c.Col);
+        Script.Notes.clear();
+        const TPoint p = Centre(c.Col, creation);
+        Appuyer(p.X, p.Y);
+        Relacher(p.X, p.Y);
+        ASSERT_EQ(Script.Notes.empty(), !c.Creation);
+        if (c.Creation) EXPECT_EQ(Script.Notes.front().Row, creation);
     }
 }
 
