@@ -247,9 +247,10 @@ TEST_F(Souris, TirerLaBordureDUneColonneLaRedimensionneSaufAUnPixel) {
     };
     const Cas cas[] = {
         {"plus large", initiale + 30, initiale + 30},
-        {"deux pixels", 2, 2},
-        {"un pixel: ignoré", 1, 2},
-        {"sur le bord gauche: ignoré", 0, 2},
+        {"un pixel: ignoré", 1, initiale + 30},
+        {"sur le bord gauche: ignoré", 0, initiale + 30},
+        // The setter keeps its own minimum width.
+        {"deux pixels", 2, std::max(2, Grille->DefaultMinColWidth())},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
