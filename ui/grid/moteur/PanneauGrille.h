@@ -181,6 +181,17 @@ public:
     // (data source and stored layout: members added here)
 
     // (keyboard, search and zoom: members added here)
+    // The panel's own key handling, run after the grid's OnKeyDown (AKey a
+    // virtual key, AShift the shift state, as WORD and TShiftState): its
+    // OnKeyDown, then Ctrl asks the grid to hover the cell under the mouse
+    // and Escape closes the search bar. True when Ctrl made a cell hovered.
+    virtual bool TraiterToucheListe(std::uint16_t& AKey, std::uint16_t AShift) = 0;
+    // The owner's type-ahead search (SurParseur) is bound; its answer for a
+    // typed text: the data row found (1-based), -1 when none.
+    virtual bool AvecParseur() const = 0;
+    virtual std::int32_t DoParseur(const String& AChaine) = 0;
+    // The grid's own type-ahead search over the sorted column is off.
+    virtual bool SansRechercheAutomatique() const = 0;
 
     // (mouse handling: members added here)
     // A pop-up of the panel stands over the grid; the panel closes it.

@@ -183,6 +183,8 @@ void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCo
     FListe->ContenuChange(FInterfaceur != nullptr, ANewRowCount == FRowCount);
 
     const bool lignesChangent = ANewRowCount != FRowCount;
+    // The level-1 heights go back to the rows they were captured for.
+    if (lignesChangent) ReinitialiserZoom();
     auto redimensionnerEtendues = [this] {
         if (!FColWidths.empty()) UpdateExtents(FColWidths, FColCount, FDefaultColWidth);
         if (!FRowHeights.empty()) UpdateExtents(FRowHeights, FRowCount, FDefaultRowHeight);
@@ -231,6 +233,7 @@ void TVelmontListe::ChangeScale(int AM, int AD, bool /*AIsDpiChange*/) {
     TVerrouMaj verrou(*this);
     auto echelle = [AM, AD](std::int32_t AValeur) { return MulDiv(AValeur, AM, AD); };
     if (!FOptions.Contient(goRowSizing)) {
+        ReinitialiserZoom();
         for (std::size_t i = 1; i < FRowHeights.size(); ++i)
             FRowHeights[i] = echelle(FRowHeights[i]);
         FDefaultRowHeight = echelle(FDefaultRowHeight);
@@ -341,10 +344,6 @@ void TVelmontListe::SauverDispositionColonnes() {
 }
 
 // --- Virtual operations -----------------------------------------------------
-
-// The zoom levels and their ratios come with the wheel and keyboard
-// handling; until then a step changes nothing.
-void TVelmontListe::Zoom(std::int32_t /*ADelta*/) {}
 
 void TVelmontListe::DropInfos(TDragControlVelmont* ADragObject, TDropTargetInfo AInfo) {
     TListCoord source = FCelluleSourceDrag;

@@ -1243,23 +1243,73 @@ public:
 
     // --- Keyboard, incremental search, wheel and zoom (VelmontListeClavier.cpp,
     //     VelmontListeRecherche.cpp, VelmontListeZoom.cpp) -------------------
-    // Zoom (declared with the virtual operations) is defined there too.
+    // Zoom (declared with the virtual operations) is defined there too: one
+    // step of ADelta levels (1 to 6), the rows and the text scaled from the
+    // heights captured at level 1; refused while the zoom is not allowed
+    // or the panel shares a CSV export.
+    //
+    // Back to level 1 with the captured heights written back (called when
+    // the row count or the default row height changes under a zoom).
     void ReinitialiserZoom();
+    // The drawing canvas's font at the zoom level's size (the application's
+    // base size + level - 1), plain or bold.
     void AppliquerPoliceZoom();
     void AppliquerPoliceZoomGras();
+    // FocusCell, then the grid's click (the panel's OnClick).
     void FocusCellEtClic(std::int32_t ACol, std::int32_t ARow, bool AMoveAnchor);
+    // The visible column of the panel's sort key 1; nil when the panel has
+    // no sort key or that column is not shown.
     TAbstractInfoColonne* ColonneTriPrincipale();
+    // The data source sorts its first key in descending order.
     bool TriDecroissant();
+    // The data source's grouping information for ACle, completed by the
+    // visible columns (the first that answers ends it); True only for a
+    // row that stays deployable.
     bool GetInfosCumulTouche(std::uint32_t ACle, TypeInfoCumul& AInfosCumul);
+    // Ctrl pressed: the cell under the mouse becomes the hovered cell; True
+    // when it did. Hover tracking is not there yet: nothing is hovered.
+    virtual bool SurvolerCelluleSouris();
     const TMatchParse& ResultatRecherche() const { return FResultatRecherche; }
     std::uint8_t ModeRecherche() const { return FModeRecherche; }
+    std::int32_t PremiereLigneRecherche() const { return FPremiereLigneRecherche; }
+    std::int32_t DerniereLigneRecherche() const { return FDerniereLigneRecherche; }
+    // The cells of the search column as the type-ahead search reads them
+    // (filled on first need, emptied when the grid changes size).
+    const std::vector<TypeInfosCell>& CellulesColonne() const { return FCellulesColonne; }
+    TypeDrawCell TypeCellulesColonne() const { return FTypeCellulesColonne; }
+    const std::vector<std::int32_t>& HauteursAvantZoom() const { return FHauteursAvantZoom; }
+    std::int32_t SeuilHauteurZoom() const { return FSeuilHauteurZoom; }
     bool ZoomAutorise() const { return FZoomAutorise; }
     void SetZoomAutorise(bool AValue) { FZoomAutorise = AValue; }
 
 protected:
+    // The navigation keys; the grid's OnKeyDown and then the panel's key
+    // handling run first.
     void KeyDown(WORD& AKey, TShiftState AShift) override;
+    // The type-ahead search.
     void KeyPress(Char& AKey) override;
+    // ADelta > 0 is the wheel turned up (away from the user), 120 a notch:
+    // Ctrl zooms, otherwise the rows scroll by one per notch.
     bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) override;
+
+private:
+    // The key's target when the arrows act on grouping rows: a folded row
+    // deploys (Right) and a deployed one folds (Left) in place, otherwise
+    // the target moves to the first child or to the parent. True when the
+    // row was deployed or folded.
+    bool DeplierOuReplierTouche(TListCoord& ACible, bool ADroite);
+    // The target's column past the merged span it stands in, towards the
+    // right or the left (cell selection); unchanged at the grid's edges.
+    void ColonneApresFusion(TListCoord& ACible, bool ADroite);
+    // The rows a search starting on row ADepart looks in: those of its
+    // group when it has one. False when the search has nowhere to go.
+    bool LimiterRechercheAuGroupe(std::int32_t& ADepart);
+    // FCellulesColonne and its dominant kind for grid column ACol.
+    void RemplirCellulesColonne(std::int32_t ACol);
+    // The extent of "0" in the grid's face at ATaille points, without style.
+    TPoint EtendueZero(std::int32_t ATaille);
+    void CapturerHauteursZoom();
+    void AppliquerHauteursZoom();
 
 public:
     // --- Mouse handling (VelmontListeSouris.cpp, VelmontListeSourisRelache.cpp)
@@ -1598,6 +1648,14 @@ private:
     // (data source and stored layout: fields added here)
 
     // (keyboard, search and zoom: fields added here)
+    // The shift state of the last key pressed, for the character it types.
+    TShiftState FEtatTouches = 0;
+    // The wheel's turn not yet worth a notch.
+    std::int32_t FResteMolette = 0;
+    // The heights were captured with a row-height block.
+    bool FHauteursZoomParLigne = false;
+    // The column (its Numero) whose cells the search put in FCellulesColonne.
+    std::int32_t FNumeroColonneCellules = -1;
 
     // (mouse handling: fields added here)
     // The column whose border was double-clicked, until the posted message

@@ -2,13 +2,223 @@
 // matches, through the owner's parser or the grid's own over the sorted
 // column.
 
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <array>
+
+#include "serialisation/options/jeux/OptionsLibrairies.h"
+#include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 
 namespace vx {
 
-// First form: the owner of this file replaces it.
+namespace {
+
+constexpr Char kEchap = 0x1B;
+
+// The characters that take part in the search: letters, digits,
+// punctuation, symbols and the space, with Backspace and Escape that edit
+// the typed text.
+bool EstCaractereRecherche(Char C) {
+    if (C == u'\b' || C == kEchap || C == u' ') return true;
+    if (u_isalnum(C) || u_ispunct(C)) return true;
+    switch (u_charType(C)) {
+        case U_MATH_SYMBOL:
+        case U_CURRENCY_SYMBOL:
+        case U_MODIFIER_SYMBOL:
+        case U_OTHER_SYMBOL:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Kinds the grid's own search cannot read a text or a value from.
+bool TypeSansRecherche(TypeDrawCell AType) {
+    return AType == dwDefault || AType == dwImage || AType == dwOrnafont || AType == dwCoche;
+}
+
+}  // namespace
+
 void TVelmontListe::KeyPress(Char& AKey) {
     TCustomControl::KeyPress(AKey);
+    if (AKey == 0 || (FEtatTouches & (ssCtrl | ssAlt)) != 0) return;
+    if (AKey == u'\r') {
+        if (AvecEditionOuCreation()) AKey = 0;
+        ReinitialiserRecherche();
+        return;
+    }
+    if (!EstCaractereRecherche(AKey) || FFixedRows >= FRowCount) return;
+    if (AKey == kEchap) {
+        SetRectsAnimes({});
+        if (!FTexteRecherche.empty()) ReinitialiserRecherche();
+        AKey = 0;
+        return;
+    }
+    if (AKey == u'\b') {
+        if (!FTexteRecherche.empty()) FTexteRecherche.pop_back();
+        // Nothing left to look for: searching the empty text would move
+        // to the first row.
+        if (FTexteRecherche.empty()) {
+            ReinitialiserRecherche();
+            Invalidate();
+            return;
+        }
+    } else {
+        FTexteRecherche.push_back(AKey);
+    }
+
+    ArreterTimer(kTimerRecherche);
+    FPremiereLigneRecherche = FFixedRows;
+    FDerniereLigneRecherche = FRowCount - 1;
+    TMatchParse resultat{apPire, 0, -1, 0, 0, true, dwDefault};
+    const bool parCellule = FOptions.Contient(goCellSelect);
+    TListCoord depart = FCurrent;
+    if (parCellule && !FCellulesSelectionnees.empty())
+        depart.Y = FCellulesSelectionnees.front().Y;
+    else if (!parCellule && !FLignesSelectionnees.IsEmpty())
+        depart.Y = static_cast<std::int32_t>(FLignesSelectionnees[0]) + FFixedRows - 1;
+
+    const TypeOptionsLibrairies& options = OptionsLibrairies();
+    if (!options.ForcerParseurListeAutomatique && FListe->AvecParseur()) {
+        FModeRecherche = 2;
+        const std::int32_t ligne = FListe->DoParseur(FTexteRecherche);
+        if (ligne >= 0) {
+            resultat.Index = ligne + FFixedRows - 1;
+            resultat.Methode = apValeur;
+            resultat.Ponderation = 4;
+            resultat.Avant = false;
+        }
+    }
+
+    // A search from a group's first row starts below it; the row the
+    // answer is compared with stays the one selected.
+    std::int32_t debutGroupe = depart.Y;
+    std::int32_t colonneRecherche = 0;
+    TAbstractInfoColonne* colonneTri = ColonneTriPrincipale();
+    const bool decroissant = TriDecroissant();
+    if (options.AutoriserParseurListeAutomatique && !FListe->SansRechercheAutomatique() &&
+        resultat.Index < 0 && colonneTri && LimiterRechercheAuGroupe(debutGroupe)) {
+        colonneRecherche = std::max(FColonnesVisibles->IndexOf(colonneTri), 0);
+        // The cells are kept for one column: a search on another sort
+        // column reads that column's cells.
+        if (FCellulesColonne.empty() || FNumeroColonneCellules != colonneTri->Numero) {
+            RemplirCellulesColonne(colonneRecherche);
+            FNumeroColonneCellules = colonneTri->Numero;
+        }
+        if (!TypeSansRecherche(FTypeCellulesColonne)) {
+            // A descending column is read bottom up, so that the parser
+            // meets its values in increasing order: entry e (past the
+            // title rows) is grid row RowCount + FixedRows - 1 - e, the
+            // rows searched included. The cache keeps the grid's order.
+            std::vector<TypeInfosCell> inverse;
+            std::span<const TypeInfosCell> cellules = FCellulesColonne;
+            std::int32_t premiere = FPremiereLigneRecherche, derniere = FDerniereLigneRecherche;
+            const std::int32_t miroir = FRowCount + FFixedRows - 1;
+            if (decroissant) {
+                const auto titres = std::min<std::size_t>(FFixedRows, FCellulesColonne.size());
+                inverse.assign(FCellulesColonne.begin(), FCellulesColonne.begin() + titres);
+                inverse.insert(inverse.end(), FCellulesColonne.rbegin(),
+                               FCellulesColonne.rend() - static_cast<std::ptrdiff_t>(titres));
+                cellules = inverse;
+                premiere = miroir - FDerniereLigneRecherche;
+                derniere = miroir - FPremiereLigneRecherche;
+            }
+            const auto taille = static_cast<std::int32_t>(cellules.size());
+            if (taille > premiere) {
+                derniere = std::min(derniere, taille - 1);
+                FModeRecherche = 1;
+                resultat = ParserListe(FTexteRecherche, cellules, premiere, derniere,
+                                       FTypeCellulesColonne);
+                if (decroissant && resultat.Index >= 0) resultat.Index = miroir - resultat.Index;
+            }
+        }
+    }
+    if (resultat.Index >= 0) {
+        FResultatRecherche = resultat;
+        const std::int32_t ligne = std::clamp(resultat.Index, FFixedRows, FRowCount - 1);
+        const bool aucuneSelection =
+            parCellule ? FCellulesSelectionnees.empty() : FLignesSelectionnees.IsEmpty();
+        if (ligne != depart.Y || aucuneSelection) {
+            const TListCoord cible{parCellule ? colonneRecherche : FCurrent.X, ligne};
+            if (parCellule)
+                SelectionnerUniquementCellule(cible);
+            else
+                SelectionnerUniquementLigne(cible);
+            ClampInView(cible);
+            FocusCellEtClic(cible.X, cible.Y, true);
+            VXControlsUtils::EssayerDonnerFocus(this);
+        }
+    }
+    DemarrerTimerRecherche();
+    Invalidate();
+}
+
+bool TVelmontListe::LimiterRechercheAuGroupe(std::int32_t& ADepart) {
+    std::uint32_t cle = 0;
+    if (!FInterfaceur || !GetCleLigne(ADepart, cle)) return true;
+    // The rows of a set of keys, as grid rows: the first and the last.
+    const auto etendue = [this](const TNumerosXi& ACles, std::int32_t& APremiere,
+                                std::int32_t& ADerniere) {
+        APremiere = FRowCount;
+        ADerniere = -1;
+        for (std::uint32_t c : ACles) {
+            const std::int32_t ligne = FInterfaceur->LigneDeCle(c);
+            if (ligne <= 0) continue;
+            APremiere = std::min(APremiere, ligne + FFixedRows - 1);
+            ADerniere = std::max(ADerniere, ligne + FFixedRows - 1);
+        }
+        return ADerniere >= 0;
+    };
+    TypeInfoCumul cumul;
+    std::int32_t premiere = 0, derniere = 0;
+    if (FInterfaceur->GetInfosCumul(cle, cumul) && cumul.FLevel < cumul.FLevelMax) {
+        TListCoord suivante{FCurrent.X, ADepart};
+        if (!LigneSelectionnableSuivante(suivante)) return false;
+        ADepart = suivante.Y;
+        if (etendue(FInterfaceur->GetNumerosFils(cle, true, true), premiere, derniere)) {
+            FPremiereLigneRecherche = premiere;
+            FDerniereLigneRecherche = derniere;
+        }
+        return true;
+    }
+    const std::uint32_t pere = FInterfaceur->GetNumeroPere(cle);
+    if (pere == 0) return true;
+    if (etendue(FInterfaceur->GetNumerosFils(pere, true, true), premiere, derniere)) {
+        const std::int32_t lignePere = FInterfaceur->LigneDeCle(pere);
+        FPremiereLigneRecherche = lignePere > 0 ? lignePere + FFixedRows : premiere;
+        FDerniereLigneRecherche = derniere;
+    }
+    return true;
+}
+
+void TVelmontListe::RemplirCellulesColonne(std::int32_t ACol) {
+    FCellulesColonne.clear();
+    FCellulesColonne.reserve(static_cast<std::size_t>(std::max(FRowCount, 0)));
+    // One count per kind; the dominant kind is the most frequent, the
+    // first kind winning a tie.
+    std::array<std::int32_t, dwDrawCtrl + 1> comptes{};
+    for (std::int32_t r = 0; r < FRowCount; ++r) {
+        TypeInfosCell infos;
+        if (r >= FFixedRows && GetInfosCellule(ACol, r, TRect{}, infos)) {
+            infos.NormaliserTexte();
+            const TypeDrawCell genre = infos.FDrawCell;
+            if (genre != dwDefault && !(genre == dwTexte && infos.FTexte.empty())) ++comptes[genre];
+        } else {
+            infos = TypeInfosCell();
+        }
+        FCellulesColonne.push_back(std::move(infos));
+    }
+    FTypeCellulesColonne = dwDefault;
+    std::int32_t meilleur = 0;
+    for (std::size_t g = 0; g < comptes.size(); ++g)
+        if (comptes[g] > meilleur) {
+            meilleur = comptes[g];
+            FTypeCellulesColonne = static_cast<TypeDrawCell>(g);
+        }
 }
 
 }  // namespace vx

@@ -391,6 +391,14 @@ public:
 
     // (keyboard, search and zoom: members added here;
     // VXCustomSkinListeClavier.cpp)
+    // The owner's type-ahead search: the data row (1-based) for a typed
+    // text, -1 when none.
+    TParseurEvent SurParseur;
+    bool TraiterToucheListe(WORD& AKey, TShiftState AShift) override;
+    bool AvecParseur() const override { return static_cast<bool>(SurParseur); }
+    std::int32_t DoParseur(const String& AChaine) override;
+    bool SansRechercheAutomatique() const override { return FSansRechercheAutomatique; }
+    void SetSansRechercheAutomatique(bool AValue) { FSansRechercheAutomatique = AValue; }
 
     // (mouse handling: members added here; VXCustomSkinListeSouris.cpp)
     // The handler types of the mouse events below.
@@ -525,6 +533,7 @@ private:
     // (data source and stored layout: fields added here)
 
     // (keyboard, search and zoom: fields added here)
+    bool FSansRechercheAutomatique = false;
 
     // (mouse handling: fields added here)
     bool FPopupGrilleOuvert = false;
