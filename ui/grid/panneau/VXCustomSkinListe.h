@@ -171,6 +171,23 @@ public:
 
     // (data source and stored layout: members added here;
     // VXCustomSkinListeSource.cpp)
+    // Each raises its event when one is bound, in place of the default.
+    std::function<void(TComponent* Sender, bool AAvecSens)> SurReconstruireMenuTri;
+    TNotifyEvent SurQuitterModeTableur;
+    TNotifyEvent SurActiverRelanceRecherche;
+    // Without a handler: the sort menu's captions (empty unless the panel
+    // has two sort keys).
+    void ReconstruireMenuTri(bool AAvecSens) override;
+    const std::vector<String>& MenuTri() const { return FMenuTri; }
+    // Without a handler: the mode is off.
+    void QuitterModeTableur() override;
+    // Without a handler: the search bar's relaunch button is enabled.
+    void ActiverRelanceRecherche() override;
+    bool RelanceRechercheActive() const { return FRelanceRechercheActive; }
+    // The search runs (False) or its result may be stale (True).
+    void SetRelanceRechercheActive(bool AValue) { FRelanceRechercheActive = AValue; }
+    // The relaunch button's caption.
+    static String LibelleRelanceRecherche();
 
     // (keyboard, search and zoom: members added here;
     // VXCustomSkinListeClavier.cpp)
@@ -199,6 +216,8 @@ private:
     // (selection model: fields added here)
 
     // (data source and stored layout: fields added here)
+    std::vector<String> FMenuTri;
+    bool FRelanceRechercheActive = false;
 
     // (keyboard, search and zoom: fields added here)
 
