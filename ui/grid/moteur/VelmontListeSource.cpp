@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/objects/GardeSortie.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "ui/grid/colonnes/InfoColonne.h"
@@ -88,7 +89,15 @@ void TVelmontListe::SurNotificationInterfaceur(std::int32_t AGenre) {
 }
 
 void TVelmontListe::SurDestructionInterfaceur() {
-    if (FPersistanceColonnes) SauverDispositionColonnes();
+    // The source goes whatever the store does: a store that refuses must not
+    // leave the grid holding a source that is being destroyed.
+    if (FPersistanceColonnes) {
+        try {
+            SauverDispositionColonnes();
+        } catch (...) {
+            AbandonnerErreur(u"TVelmontListe.SurDestructionInterfaceur");
+        }
+    }
     DetacherInterfaceur();
 }
 

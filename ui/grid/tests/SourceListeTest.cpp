@@ -232,6 +232,16 @@ TEST(SourceListe, LierUneAutreSourceLacheLaPremiere) {
     essai.Grille->SetInterfaceur(nullptr);
 }
 
+TEST(SourceListe, RelierLaMemeSourceLaGardeLiee) {
+    SourceEssai essai;
+    essai.Lier();
+    essai.Lier();
+    EXPECT_EQ(essai.Grille->Interfaceur(), essai.Source.get());
+    EXPECT_TRUE(essai.Source->GetSurModification());
+    EXPECT_TRUE(essai.Source->GetSurLiberation());
+    EXPECT_TRUE(essai.Source->GetDrawControlManager());
+}
+
 TEST(SourceListe, DetacherDonneDesGestionnairesVidesEtRelacheLaSource) {
     SourceEssai essai;
     const std::int32_t avant = essai.Source->CompteurReferences();
@@ -329,6 +339,24 @@ TEST(SourceListe, LaFinDeLaSourceSauveLaDispositionPuisDelie) {
     EXPECT_TRUE(essai.Magasin->GetRang(u"B", rang));
     EXPECT_EQ(rang, 2);
     essai.Magasin->Notes = nullptr;
+}
+
+// A store that refuses every rank.
+class TMagasinRefusant : public TImplPersistanceColonnes {
+public:
+    void SetRang(StringView, std::int32_t) override { throw Exception(String(u"magasin plein")); }
+};
+
+TEST(SourceListe, UnMagasinQuiRefuseNEmpechePasDeLacherLaSource) {
+    SourceEssai essai;
+    auto magasin = RefPtr<TMagasinRefusant>(Creer<TMagasinRefusant>());
+    essai.AjouterColonnes({u"A"});
+    essai.Lier();
+    essai.Grille->SetPersistanceColonnes(RefPtr<IPersistanceColonnes>(magasin.get()));
+    essai.Source->GetSurLiberation()(nullptr);
+    EXPECT_EQ(essai.Grille->Interfaceur(), nullptr);
+    EXPECT_FALSE(essai.Source->GetSurModification());
+    essai.Grille->SetPersistanceColonnes(nullptr);
 }
 
 TEST(SourceListe, LaFinDeLaSourceSansMagasinDelieSeulement) {
