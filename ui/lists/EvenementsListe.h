@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
@@ -82,5 +83,14 @@ using TSurAccederHintEvent =
 // SurForcerHint.
 using TSurForcerHintEvent =
     std::function<bool(TComponent* Sender, std::int32_t ANumLigne, const String& ANomCol)>;
+
+// OnSelectKind: what a cell stands for when it is selected.
+using TOnSelectKind = std::function<void(TComponent* Sender, std::int32_t ACol, std::int32_t ARow,
+                                         TypeCellSelectKind& AKind)>;
+struct TypeInfosCell;
+// SurSelectionTableur: the selected cells' information for the spreadsheet
+// mode's statistics (ALigne -1: all rows).
+using TSurSelectionTableurEvent = std::function<void(
+    TComponent* Sender, const std::vector<TypeInfosCell>& ACellules, std::int32_t ALigne)>;
 
 }  // namespace vx

@@ -9,6 +9,7 @@
 // search state, statistics).
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
@@ -21,6 +22,7 @@ namespace vx {
 class TCanvas;
 class TDragControlVelmont;
 class TWinControl;
+struct TypeInfosCell;
 
 class IPanneauGrille {
 public:
@@ -134,6 +136,24 @@ public:
     // (dimension setters and programming interface: members added here)
 
     // (selection model: members added here)
+    // May the cell enter the selection (SurRequeteSelection)? True when
+    // the panel has no handler.
+    virtual bool RequeteSelection(TListCoord ACellule) = 0;
+    // A block of rows or cells was selected (SurRequeteSelectionBloc; not
+    // raised in the spreadsheet mode).
+    virtual void DoRequeteSelectionBloc() = 0;
+    // What a cell stands for when everything is selected (OnSelectKind):
+    // by default the cell with goCellSelect, else its row.
+    virtual TypeCellSelectKind DoSelectKind(std::int32_t ACol, std::int32_t ARow) = 0;
+    // The spreadsheet mode's statistics receive the information of the
+    // selected cells (ALigne -1: all rows).
+    virtual void DoSelectionTableur(const std::vector<TypeInfosCell>& ACellules,
+                                    std::int32_t ALigne) = 0;
+    // The words for a cell that shows only a picture (SurAccederHint):
+    // AColonne the 1-based grid column, ALigne the data row; empty when
+    // the panel has none.
+    virtual String DoAccederHint(std::int32_t AColonne, std::int32_t ALigne,
+                                 const String& ANomColonne, std::int32_t& ALargeurSup) = 0;
 
     // (data source and stored layout: members added here)
     // A data source was bound: the panel rebuilds its sort menu, with an

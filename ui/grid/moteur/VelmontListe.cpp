@@ -253,7 +253,9 @@ void TVelmontListe::SetRowHeight(std::int32_t ARow, std::int32_t AHeight) {
 }
 
 void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCount,
-                               bool /*ARestoreSelection*/) {
+                               bool ARestoreSelection) {
+    // The selection is taken by keys while the rows are still the old ones.
+    if (ARestoreSelection) MemoriserSelection();
     FCellulesColonne.clear();
     FListe->ContenuChange(FInterfaceur != nullptr, ANewRowCount == FRowCount);
 
@@ -290,6 +292,7 @@ void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCo
         redimensionnerEtendues();
         throw;
     }
+    if (ARestoreSelection) RestaurerSelectionApresRechargement();
     Invalidate();
 }
 

@@ -1165,7 +1165,45 @@ public:
     void SelectionnerCles(std::span<const std::uint32_t> ACles);
     void SelectionnerChemin(std::span<const std::uint32_t> AChemin);
     void SelectionnerChemins(std::span<const TClesArticle> AChemins);
+    // The deferred tree memo, for a tree source about to rebuild its rows
+    // (and for the editing loop): the paths are kept, and the memo and
+    // restore around the next reload leave them alone until
+    // RestaurerSelectionDifferee.
+    void MemoriserSelectionArbreDifferee();
+    // Restores a deferred tree memo (nothing when none is pending).
+    void RestaurerSelectionDifferee();
+    bool RestaurationSelectionDifferee() const { return FRestaurationSelectionFaite; }
+    // For a source about to change its rows: the selection is memorised
+    // now, by keys or paths, while the rows are still the ones selected;
+    // the next reload keeping the selection restores this memo instead of
+    // taking one from the changed rows.
+    void MemoriserSelectionAvantRechargement();
+    bool MemoSelectionEnAttente() const {
+        return FMemoClesEnAttente || FRestaurationSelectionFaite;
+    }
 
+protected:
+    class TGestionnaireSelection;
+    // The engine's ISelectionManager, made on first demand; cut from the
+    // engine when the engine goes, so that a data source still holding it
+    // reaches nothing.
+    struct TLienGestionnaireSelection {
+        TLienGestionnaireSelection() = default;
+        TLienGestionnaireSelection(const TLienGestionnaireSelection&) = delete;
+        TLienGestionnaireSelection& operator=(const TLienGestionnaireSelection&) = delete;
+        ~TLienGestionnaireSelection();
+        TGestionnaireSelection* Objet = nullptr;
+        RefPtr<ISelectionManager> Reference;
+    };
+    // Steps 1 to 3 of the selectability rule (the spreadsheet mode, then
+    // SansSelection, the row's height and range and the fixed columns).
+    bool CelluleAtteignable(const TListCoord& ACoord, bool AVerifierColonneFixe);
+    // The restore that follows a reload keeping the selection.
+    void RestaurerSelectionApresRechargement();
+    // The key restore of a flat source.
+    void RestaurerSelectionClesPlates(std::span<const std::uint32_t> ACles);
+
+public:
     // --- Data source binding and stored layout (VelmontListeSource.cpp) -----
     // (SetInterfaceur and SauverDispositionColonnes, declared above, are
     // defined there too.)
@@ -1440,6 +1478,10 @@ private:
     // (dimension setters: fields added here)
 
     // (selection model: fields added here)
+    TLienGestionnaireSelection FLienGestionnaireSelection;
+    // A key memo taken before the source changed its rows, for the next
+    // reload keeping the selection.
+    bool FMemoClesEnAttente = false;
 
     // (data source and stored layout: fields added here)
     RefPtr<IDrawControlManager> FGestionnaireControlesDessines;

@@ -168,6 +168,20 @@ public:
     // VXCustomSkinListe.cpp and VXCustomSkinListeProprietes.cpp)
 
     // (selection model: members added here; VXCustomSkinListeSelection.cpp)
+    TRequeteEvent SurRequeteSelection;
+    TNotifyEvent SurRequeteSelectionBloc;
+    TOnSelectKind OnSelectKind;
+    // Stands for the spreadsheet mode's statistics until they come: it
+    // receives the selected cells' information.
+    TSurSelectionTableurEvent SurSelectionTableur;
+    TSurAccederHintEvent SurAccederHint;
+    bool RequeteSelection(TListCoord ACellule) override;
+    void DoRequeteSelectionBloc() override;
+    TypeCellSelectKind DoSelectKind(std::int32_t ACol, std::int32_t ARow) override;
+    void DoSelectionTableur(const std::vector<TypeInfosCell>& ACellules,
+                            std::int32_t ALigne) override;
+    String DoAccederHint(std::int32_t AColonne, std::int32_t ALigne, const String& ANomColonne,
+                         std::int32_t& ALargeurSup) override;
 
     // (data source and stored layout: members added here;
     // VXCustomSkinListeSource.cpp)
