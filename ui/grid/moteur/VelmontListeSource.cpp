@@ -79,12 +79,11 @@ void TVelmontListe::SurNotificationInterfaceur(std::int32_t AGenre) {
         else
             FListe->FermerRecherche(false);
     }
-    // The rows are about to be emptied: a tree keeps its selection as paths,
-    // restored once the rows are back.
-    if (AGenre == cGenreAvantVidage && FInterfaceur && FInterfaceur->EstModeArborescent()) {
-        MemoriserSelectionArbre();
-        FRestaurationSelectionFaite = false;
-    }
+    // The rows are about to be emptied: a tree keeps its selection as paths
+    // now, while the rows are still the selected ones, and the restore waits
+    // until they are back (the reloads in between leave the memo alone).
+    if (AGenre == cGenreAvantVidage && FInterfaceur && FInterfaceur->EstModeArborescent())
+        MemoriserSelectionArbreDifferee();
     if (FListe->ModeTableurStatistiques()) FListe->RafraichirStatistiques();
 }
 

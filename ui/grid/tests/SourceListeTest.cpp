@@ -60,7 +60,6 @@ public:
     Journal* Notes = nullptr;
     bool Arbre = false;
     TSurChangementColonnes SurColonnes;
-    std::vector<std::vector<std::int32_t>> LignesDemandees;
 
     void SetSurModification(TSurModificationInterfaceur AEvent) override {
         Noter(AEvent ? "SurModification" : "SurModification vide");
@@ -80,10 +79,6 @@ public:
     }
     bool EstModeArborescent() override { return Arbre; }
     TSurChangementColonnes GetSurChangementColonnes() override { return SurColonnes; }
-    std::vector<TClesArticle> GetClesDeLignes(std::span<const std::int32_t> ALignes) override {
-        LignesDemandees.emplace_back(ALignes.begin(), ALignes.end());
-        return TSourceLignesEssai::GetClesDeLignes(ALignes);
-    }
 
     void Notifier(std::int32_t AGenre) {
         ASSERT_TRUE(GetSurModification()) << "no notice handler bound";
@@ -312,6 +307,42 @@ TEST(SourceListe, EnModeTableurChaqueNoticeRafraichitLesStatistiques) {
     essai.Liste->SetModeTableurStatistiques(true);
     for (std::int32_t genre = 0; genre <= 3; ++genre) essai.Source->Notifier(genre);
     EXPECT_EQ(essai.Liste->Statistiques, 4);
+}
+
+struct CasMemoArbre {
+    bool Arbre;
+    std::int32_t Genre;
+    bool Memorise;
+};
+
+// Before its rows are emptied, a tree source has the selection kept as
+// paths, and the restore waits for the rows to come back.
+TEST(SourceListe, AvantLeVidageUnArbreGardeLesCheminsSelectionnes) {
+    const CasMemoArbre cas[] = {
+        {true, cGenreAvantVidage, true},
+        {false, cGenreAvantVidage, false},
+        {true, cGenreArticlesSupprimes, false},
+        {true, cGenreArticlesAjoutes, false},
+    };
+    for (const CasMemoArbre& c : cas) {
+        SCOPED_TRACE(std::string(c.Arbre ? "tree" : "flat") + ", kind " + std::to_string(c.Genre));
+        SourceEssai essai;
+        essai.AjouterColonnes({u"A"});
+        essai.Source->Arbre = c.Arbre;
+        essai.Lier();
+        essai.Grille->SetRowCount(essai.Grille->FixedRows() + 5);
+        TypeEnsemble<std::uint32_t> lignes;
+        lignes.Add(2);
+        lignes.Add(4);
+        essai.Grille->SetLignesSelectionnees(lignes);
+        essai.Source->Notifier(c.Genre);
+        EXPECT_EQ(essai.Grille->RestaurationSelectionDifferee(), c.Memorise);
+        EXPECT_EQ(essai.Grille->ClesLignesSelectionnees().size(), c.Memorise ? 2u : 0u);
+        if (c.Memorise) {
+            EXPECT_TRUE(essai.Grille->ClesLignesSelectionnees().contains(2));
+            EXPECT_TRUE(essai.Grille->ClesLignesSelectionnees().contains(4));
+        }
+    }
 }
 
 TEST(SourceListe, LeBoutonDeRelanceSAppelleRelancerLaRecherche) {
