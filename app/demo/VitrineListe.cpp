@@ -210,9 +210,8 @@ TVitrineListe::TVitrineListe(TComponent* AOwner) : TForm(AOwner) {
     // The title row, then the creation row.
     grille.SetRowCount(2 + static_cast<std::int32_t>(kEleves.size()));
     grille.SetFixedRows(2);
-    TypeEnsemble<std::uint32_t> lignes;
-    for (const std::uint32_t cle : kSelection) lignes.Add(cle);
-    grille.SetLignesSelectionnees(lignes);
+    // Selected as a screen does it, by the source's keys.
+    grille.SelectionnerCles(kSelection);
 }
 
 // The grid lets its source go while it is destroyed with the form.

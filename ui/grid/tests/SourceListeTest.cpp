@@ -204,6 +204,9 @@ TEST(SourceListe, LierDonneLesGestionnairesDansLOrdrePuisLeMenuDeTri) {
     EXPECT_EQ(essai.Source->GetDrawControlManager().get(),
               essai.Grille->GestionnaireControlesDessines().get())
         << "the grid gives its own manager, the same one each time";
+    EXPECT_EQ(essai.Source->GetSelectionManager().get(),
+              essai.Grille->GestionnaireSelection().get());
+    EXPECT_TRUE(essai.Source->GetSelectionManager());
     EXPECT_FALSE(essai.Liste->ModeTableurStatistiques());
 }
 

@@ -66,10 +66,11 @@ TEST_P(ImageListe, UneListeLieeAvecSelectionEtLigneDeCreationEstEnregistree) {
     // The title row, then the creation row.
     Grille->SetRowCount(2 + static_cast<std::int32_t>(kEleves.size()));
     Grille->SetFixedRows(2);
+    // Selected by the source's keys (data row n is key n).
     const std::set<std::uint32_t> choisies{2, 3, 5};
-    TypeEnsemble<std::uint32_t> lignes;
-    for (const std::uint32_t l : choisies) lignes.Add(l);
-    Grille->SetLignesSelectionnees(lignes);
+    const std::vector<std::uint32_t> cles(choisies.begin(), choisies.end());
+    Grille->SelectionnerCles(cles);
+    ASSERT_EQ(Grille->LignesSelectionnees().Count(), 3);
     Montrer();
     Forme->SetActiveControl(Grille);
     Grille->Repaint();
