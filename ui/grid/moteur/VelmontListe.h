@@ -1102,10 +1102,30 @@ public:
     // AModeSelection 2 shows the selection.
     void SetNombreLignes(std::int32_t ANombre, std::int32_t AModeSelection,
                          std::int32_t ALigneHaut);
-    // Both are displayed column (row) indexes.
+    // Both are displayed column (row) indexes. ColumnMoved moves the
+    // descriptor at AFrom of the visible table to ATo, and in the display
+    // order to the place of the descriptor that was at ATo (the caller has
+    // moved the width itself, MoveExtent); then the panel's OnColumnMoved.
+    // An index outside the visible columns raises "Indice de grille hors
+    // limites".
     virtual void ColumnMoved(std::int32_t AFrom, std::int32_t ATo);
     virtual void RowMoved(std::int32_t AFrom, std::int32_t ATo);
 
+    // The cursors shown over cells with a hint, over the rest of the grid,
+    // and while a cell is dragged.
+    void SetHintCursor(TCursor AValue) { FHintCursor = AValue; }
+    void SetNormalCursor(TCursor AValue) { FNormalCursor = AValue; }
+    TCursor DragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor AValue) { FDragCursor = AValue; }
+
+private:
+    // The widths changed: copied back to the descriptors and repainted, or
+    // kMajLargeurs recorded while updates are locked; the heights likewise
+    // (RowHeightsChanged, kMajHauteurs).
+    void LargeursChangees();
+    void HauteursChangees();
+
+public:
     // --- Selection model (VelmontListeSelection.cpp,
     //     VelmontListeMemoSelection.cpp) -------------------------------------
     bool PeutSelectionnerCellule(const TListCoord& ACoord, bool AVerifierColonneFixe);
@@ -1476,6 +1496,7 @@ private:
     TPlacementElements FPlacementElements;
 
     // (dimension setters: fields added here)
+    TCursor FDragCursor = crDrag;
 
     // (selection model: fields added here)
     TLienGestionnaireSelection FLienGestionnaireSelection;

@@ -2,18 +2,17 @@
 
 #include <algorithm>
 
+#include "ui/controls/barres/VXScrollBar.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/grid/moteur/VelmontListe.h"
 
 namespace vx {
 
 namespace {
 
-// Row size class 1 in the skin font at 96 DPI: the data rows, the
-// column-title row and the group-title row above it. They grow with the
-// font's height, so that a taller font still fits its rows.
-constexpr std::int32_t kHauteurLigneParDefaut = 22;
-constexpr std::int32_t kHauteurTitre = 30;
-constexpr std::int32_t kHauteurTitreSecondaire = 16;
+// The background of the creation row's caption zone: a light cream that
+// sets it apart from the title rows.
+constexpr TColor kCouleurLigneCreation{0xE6F5FF};
 
 }  // namespace
 
@@ -21,11 +20,28 @@ TVXCustomSkinListe::TVXCustomSkinListe(TComponent* AOwner) : TVXCustomSkinPanel(
     FGrille = TVelmontListe::CreateListe(this);
     FGrille->SetName(u"Liste");
     FGrille->SetParent(this);
-    // Given at 96 DPI like every size of a control: the grid's ChangeScale
-    // takes them to its form's resolution (scaling them here as well would
-    // count the resolution twice).
-    FGrille->SetDefaultRowHeight(kHauteurLigneParDefaut);
-    FGrille->SetHauteursTitres(kHauteurTitre, kHauteurTitreSecondaire);
+    FGrille->AppliquerJeuCouleurs(VXJeuxCouleurs::JeuNeutre());
+    // Stand-ins until the panel lays its bars out: they hold the visibility
+    // ScrollBars sets and take no room.
+    FAscenseurV = new TVXScrollBar(this);
+    FAscenseurV->SetKind(sbVertical);
+    FAscenseurH = new TVXScrollBar(this);
+    FAscenseurH->SetKind(sbHorizontal);
+    for (TVXScrollBar* barre : {FAscenseurV, FAscenseurH}) {
+        barre->SetParent(this);
+        barre->SetBounds(0, 0, 0, 0);
+    }
+    SetScrollBars(ssBoth);
+    SetColor(VXJeuxCouleurs::CouleurFond());
+    ShowHint = true;
+    SetAvecBoutonExportCSV(true);
+    FGrille->SetCouleurLigneCreation(kCouleurLigneCreation);
+    SetTailleLignes(1);
+    // The grid's cells at their default sizes, and the panel round them,
+    // until the owner gives bounds.
+    FGrille->SetBounds(0, 0, FGrille->ColCount() * FGrille->DefaultColWidth(),
+                       FGrille->RowCount() * FGrille->DefaultRowHeight());
+    SetBounds(Left(), Top(), FGrille->Width(), FGrille->Height());
 }
 
 TVXCustomSkinListe::~TVXCustomSkinListe() {
@@ -118,11 +134,17 @@ void TVXCustomSkinListe::SetNombreTris(std::int32_t AValue) {
 }
 
 void TVXCustomSkinListe::DebutMaj() {
-    FGrille->DebutMaj();
+    if (FNiveauMajPanneau++ == 0) FGrille->DebutMaj();
 }
 
 void TVXCustomSkinListe::FinMaj() {
+    if (FNiveauMajPanneau == 0) return;
+    if (--FNiveauMajPanneau > 0) return;
+    // The engine applies its pending widths and heights first: the layout
+    // reads them.
     FGrille->FinMaj();
+    FActualisationEnAttente = false;
+    Actualiser();
 }
 
 void TVXCustomSkinListe::SuivreSurvol(TPoint /*APoint*/) {}
@@ -140,6 +162,12 @@ void TVXCustomSkinListe::DoDeploiement(bool ADeployer, std::uint32_t) {
 }
 
 void TVXCustomSkinListe::Actualiser() {
+    // Inside the update bracket every relayout asked for becomes one, at
+    // its end.
+    if (FNiveauMajPanneau > 0) {
+        FActualisationEnAttente = true;
+        return;
+    }
     RedimensionnerZonesFixes();
     FGrille->Invalidate();
 }
@@ -212,6 +240,7 @@ void TVXCustomSkinListe::FermerRecherche(bool /*ARestaurerSelection*/) {
 }
 
 void TVXCustomSkinListe::DoColumnMoved(std::int32_t AFrom, std::int32_t ATo) {
+    Actualiser();
     if (OnColumnMoved) OnColumnMoved(this, AFrom, ATo);
 }
 

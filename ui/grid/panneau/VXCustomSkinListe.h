@@ -16,17 +16,59 @@
 //   };
 //   TVelmontListe* grille = liste->Grille();
 
+#include <array>
 #include <cstdint>
 
+#include "foundation/containers/TypeEnsemble.h"
+#include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Types.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/grid/moteur/PanneauGrille.h"
 #include "ui/lists/EvenementsListe.h"
+#include "ui/lists/I_GestionExportCSVMultiListes.h"
+#include "ui/lists/I_PersistanceColonnesVXSkinListe.h"
+#include "ui/lists/InterfaceurListe.h"
 #include "ui/lists/TypesListeVelmont.h"
+#include "ui/window/controles/Memo.h"
 
 namespace vx {
 
+class TAbstractInfoColonne;
 class TVelmontListe;
+class TVXFlatBoutonImage;
+class TVXScrollBar;
+struct TypeInfosDessin;
+
+// The panel's tool buttons.
+enum TypeBoutonInterne : std::uint8_t {
+    bRecherche = 0,     // opens the search bar
+    bCle = 1,           // column customisation
+    bCrayon = 2,        // edit (OnBoutonCrayonClick)
+    bPlus = 3,          // add
+    bPoubelle = 4,      // delete
+    bDeploiement = 5,   // collapse / expand all
+    bVisuTableAff = 6,  // the data source's table view, in debug mode only
+    bStat = 7,          // statistics
+    bCumulEnListe = 8,  // grouped or flat presentation (AvecBoutonFamilles)
+    bExport = 9,        // copy as CSV
+    bImport = 10,       // paste a CSV list
+    bFlecheHaut = 11,   // move the element up
+    bFlecheBas = 12     // move the element down
+};
+inline constexpr std::size_t kNombreBoutonsInternes = 13;
+
+VX_RESOURCESTRING(VXSkinListe_RS_HintRechercher,
+                  u"Rechercher dans les lignes affichées (Ctrl + F)");
+VX_RESOURCESTRING(VXSkinListe_RS_HintBoutonClef, u"Personnaliser les colonnes de la liste");
+VX_RESOURCESTRING(VXSkinListe_RS_HintBoutonDeploiement, u"Tout réduire / Tout déployer");
+VX_RESOURCESTRING(VXSkinListe_RS_HintBoutonFamillesUp, u"Ordonner par rubrique de famille");
+VX_RESOURCESTRING(VXSkinListe_RS_HintBoutonFamillesDown, u"Présenter en liste simple");
+VX_RESOURCESTRING(VXSkinListe_RS_ExportCSV, u"Copier dans le presse-papier (format CSV)");
+VX_RESOURCESTRING(VXSkinListe_RS_ExportSelCSV,
+                  u"Copier la sélection dans le presse-papier (format CSV)");
+VX_RESOURCESTRING(VXSkinListe_RS_HintCollerListe, u"Importer la liste (format CSV)");
+VX_RESOURCESTRING(VXSkinListe_RS_HintFlecheHaut, u"Intervertir cet élément avec le précédent");
+VX_RESOURCESTRING(VXSkinListe_RS_HintFlecheBas, u"Intervertir cet élément avec le suivant");
 
 class TVXCustomSkinListe : public TVXCustomSkinPanel, public IPanneauGrille {
 public:
@@ -160,12 +202,172 @@ public:
     // Stand-ins until the panel's grouping levels, shared export and scroll
     // bars: no grouping, no shared export, a bar that scrolls.
     std::int32_t ChoixCumul() const override { return 0; }
-    std::int32_t NiveauCourant() const override { return 0; }
-    bool AvecExportMultiListes() const override { return false; }
-    bool AscenseurVerticalActif() const override { return true; }
+    std::int32_t NiveauCourant() const override { return FNiveauCourant; }
+    bool AvecExportMultiListes() const override { return FGestionExportCSVMultiListes != nullptr; }
+    // The vertical stand-in bar is shown and enabled.
+    bool AscenseurVerticalActif() const override;
 
     // (dimension setters and programming interface: members added here;
     // VXCustomSkinListe.cpp and VXCustomSkinListeProprietes.cpp)
+    // The grid's published state, read from the engine and set through its
+    // setters; those that change the panel's layout lay it out again.
+    std::int32_t ColCount() const;
+    virtual void SetColCount(std::int32_t AValue);
+    std::int32_t RowCount() const;
+    virtual void SetRowCount(std::int32_t AValue);
+    std::int32_t FixedCols() const;
+    virtual void SetFixedCols(std::int32_t AValue);
+    std::int32_t FixedRows() const;
+    virtual void SetFixedRows(std::int32_t AValue);
+    std::int32_t DefaultColWidth() const;
+    virtual void SetDefaultColWidth(std::int32_t AValue);
+    std::int32_t DefaultMinColWidth() const;
+    virtual void SetDefaultMinColWidth(std::int32_t AValue);
+    std::int32_t DefaultRowHeight() const;
+    virtual void SetDefaultRowHeight(std::int32_t AValue);
+    std::int32_t ListLineWidth() const;
+    virtual void SetListLineWidth(std::int32_t AValue);
+    const TListOptions& Options() const;
+    virtual void SetOptions(const TListOptions& AValue);
+    const TKlxOptions& KlxOptions() const;
+    virtual void SetKlxOptions(const TKlxOptions& AValue);
+    bool Editable() const;
+    virtual void SetEditable(bool AValue);
+    // Shows the vertical bar for ssVertical and ssBoth, the horizontal one
+    // for ssHorizontal and ssBoth; read back from the bars.
+    TScrollStyle ScrollBars() const;
+    virtual void SetScrollBars(TScrollStyle AValue);
+    TVXScrollBar* AscenseurVertical() const { return FAscenseurV; }
+    TVXScrollBar* AscenseurHorizontal() const { return FAscenseurH; }
+    // Cumul levels 0 to 9 (other values are ignored); 0 also hides the
+    // button of the level without cumul.
+    std::int32_t NombreNiveaux() const;
+    virtual void SetNombreNiveaux(std::int32_t AValue);
+    // Accepted within 0..NombreNiveaux, and 0 only while the button of the
+    // level without cumul is shown.
+    virtual void SetNiveauCourant(std::int32_t AValue);
+    bool AvecBoutonSansCumul() const { return FAvecBoutonSansCumul; }
+    virtual void SetAvecBoutonSansCumul(bool AValue);
+    // The tool button exists and is shown.
+    bool AvecBouton(TypeBoutonInterne ABouton) const;
+    // Shows the button (made on first need) or hides it. The export and
+    // import buttons stay hidden while CSV buttons are forbidden.
+    virtual void SetAvecBouton(TypeBoutonInterne ABouton, bool AValue);
+    bool AvecBoutonRecherche() const { return AvecBouton(bRecherche); }
+    void SetAvecBoutonRecherche(bool A) { SetAvecBouton(bRecherche, A); }
+    bool AvecBoutonCle() const { return AvecBouton(bCle); }
+    void SetAvecBoutonCle(bool A) { SetAvecBouton(bCle, A); }
+    bool AvecBoutonCrayon() const { return AvecBouton(bCrayon); }
+    void SetAvecBoutonCrayon(bool A) { SetAvecBouton(bCrayon, A); }
+    bool AvecBoutonPlus() const { return AvecBouton(bPlus); }
+    void SetAvecBoutonPlus(bool A) { SetAvecBouton(bPlus, A); }
+    bool AvecBoutonPoubelle() const { return AvecBouton(bPoubelle); }
+    void SetAvecBoutonPoubelle(bool A) { SetAvecBouton(bPoubelle, A); }
+    bool AvecBoutonDeploiement() const { return AvecBouton(bDeploiement); }
+    void SetAvecBoutonDeploiement(bool A) { SetAvecBouton(bDeploiement, A); }
+    bool AvecBoutonStat() const { return AvecBouton(bStat); }
+    void SetAvecBoutonStat(bool A) { SetAvecBouton(bStat, A); }
+    bool AvecBoutonFamilles() const { return AvecBouton(bCumulEnListe); }
+    void SetAvecBoutonFamilles(bool A) { SetAvecBouton(bCumulEnListe, A); }
+    bool AvecBoutonExportCSV() const { return AvecBouton(bExport); }
+    void SetAvecBoutonExportCSV(bool A) { SetAvecBouton(bExport, A); }
+    bool AvecBoutonImportCSV() const { return AvecBouton(bImport); }
+    void SetAvecBoutonImportCSV(bool A) { SetAvecBouton(bImport, A); }
+    // Both arrows together.
+    bool AvecBoutonsFleches() const { return AvecBouton(bFlecheHaut); }
+    void SetAvecBoutonsFleches(bool A);
+    // The tool button of that kind; nil before it was first shown.
+    TVXFlatBoutonImage* GetBouton(TypeBoutonInterne ABouton) const;
+    // The process-wide switch that forbids the CSV export and import
+    // buttons (off by default); read when a button is shown.
+    static bool BoutonsCSVInterdits() { return FBoutonsCSVInterdits; }
+    static void SetBoutonsCSVInterdits(bool AValue) { FBoutonsCSVInterdits = AValue; }
+    // The creation row's captions (the engine's).
+    const String& LibelleCreationCourt() const;
+    void SetLibelleCreationCourt(const String& AValue);
+    const String& LibelleCreationLong() const;
+    void SetLibelleCreationLong(const String& AValue);
+    bool ShowHintTitre() const { return FShowHintTitre; }
+    void SetShowHintTitre(bool AValue) { FShowHintTitre = AValue; }
+    // The cursors, kept by the engine.
+    TCursor CurseurGrille() const;
+    void SetCurseurGrille(TCursor AValue);
+    TCursor HintCursor() const;
+    void SetHintCursor(TCursor AValue);
+    TCursor NormalCursor() const;
+    void SetNormalCursor(TCursor AValue);
+    TCursor DragCursor() const;
+    void SetDragCursor(TCursor AValue);
+    // A CSV export shared by several lists; while set, the grid does not
+    // zoom.
+    IGestionExportCSVMultiListes* GestionExportCSVMultiListes() const {
+        return FGestionExportCSVMultiListes.get();
+    }
+    void SetGestionExportCSVMultiListes(RefPtr<IGestionExportCSVMultiListes> AValue);
+    // Row size class 0, 1 or 2 (other values are ignored): rows of 18, 22
+    // or 26 and titles of 30 and 16, in proportion to the font's height,
+    // then the zoom back to its first level.
+    virtual void SetTailleLignes(std::int32_t ATaille);
+
+    // Operations, each forwarded to the engine.
+    // Binding a source also shows the table-view button in debug mode.
+    virtual void SetInterfaceur(RefPtr<IInterfaceurListe> AInterfaceur);
+    IInterfaceurListe* GetInterfaceur() const;
+    virtual void SetNombreLignes(std::int32_t ANombre, std::int32_t AModeSelection,
+                                 std::int32_t ALigneHaut);
+    std::int32_t AjouterColonne(std::unique_ptr<TAbstractInfoColonne> AColonne);
+    virtual void SupprimerColonnes();
+    TAbstractInfoColonne* GetColonneParNumero(std::int32_t ANumero) const;
+    void SetColonneVisibleParNom(StringView ANom, bool AVisible);
+    void SetLargeurColonne(std::int32_t ANumero, std::int32_t ALargeur);
+    void SetLargeurColonneParNom(StringView ANom, std::int32_t ALargeur);
+    void SetRangColonne(std::int32_t ANumero, std::int32_t ARang);
+    // Applies the widths, ranks and visibility APersistance holds for the
+    // columns it names; True when it named at least one of them.
+    virtual bool ChargerColonnes(IPersistanceColonnes& APersistance);
+    // Spreads the grid's width (less its lines) over the columns in
+    // proportion to their widths, never below a column's minimum
+    // (LargeurMinimaleColonne).
+    virtual void AjusterLargeursColonnes();
+    // DefaultMinColWidth, or the column's minimum number of characters at
+    // the grid's character width when that is more.
+    virtual std::int32_t LargeurMinimaleColonne(std::int32_t ACol) const;
+    std::int32_t GetNombreSelections() const;
+    // I: 1-based; 0 out of range.
+    std::uint32_t GetLigneSelectionnee(std::int32_t AIndice) const;
+    TypeEnsemble<std::uint32_t> GetEnsembleSelection() const;
+    bool SelectionnerLigne(std::int32_t ALigne);
+    virtual void ViderSelection();
+    void RendreSelectionVisible();
+    std::int32_t GetColWidth(std::int32_t ACol) const;
+    void SetColWidth(std::int32_t ACol, std::int32_t AWidth);
+    std::int32_t GetRowHeight(std::int32_t ARow) const;
+    void SetRowHeight(std::int32_t ARow, std::int32_t AHeight);
+    std::int32_t GetTopRow() const;
+    void SetTopRow(std::int32_t ARow);
+    std::int32_t GetLeftCol() const;
+    TRect GetCellRect(std::int32_t ACol, std::int32_t ARow, bool AClip = true) const;
+    void CalcDrawInfo(TypeInfosDessin& AInfo) const;
+    TListCoord CalcCoordFromPoint(std::int32_t X, std::int32_t Y) const;
+    // Sort key 1 or 2; other keys give an empty name and are ignored.
+    String GetNomColonneTri(std::int32_t ACle) const;
+    void SetNomColonneTri(std::int32_t ACle, const String& ANom);
+    bool EstRechercheVisible() const { return FBarreRechercheVisible; }
+    TCanvas* GetCanvas() const;
+    // Sizes for the screens that size themselves to their list: the height
+    // that shows every row, the height for ANombre rows of the default
+    // height, the width that shows every column, and the width column
+    // ANumero needs for the columns to fill the panel (0 for no such
+    // column). Each counts the grid's lines and a scroll bar's size when
+    // that bar is shown (one pixel of border otherwise).
+    std::int32_t GetHauteurIdeale() const;
+    std::int32_t GetHauteurPourNombreLignes(std::int32_t ANombre) const;
+    std::int32_t GetLargeurIdeale() const;
+    std::int32_t GetLargeurColonneAjustee(std::int32_t ANumero) const;
+    // What the panel gives a data source to select by keys and to make the
+    // controls drawn in cells: the engine's.
+    RefPtr<ISelectionManager> GestionnaireSelection() const;
+    RefPtr<IDrawControlManager> GestionnaireControlesDessines() const;
 
     // (selection model: members added here; VXCustomSkinListeSelection.cpp)
     TRequeteEvent SurRequeteSelection;
@@ -226,6 +428,25 @@ private:
     String FColonnesTri[2];
 
     // (dimension setters and programming interface: fields added here)
+    static inline bool FBoutonsCSVInterdits = false;
+    std::int32_t FNiveauCourant = 0;
+    bool FAvecBoutonSansCumul = false;
+    bool FShowHintTitre = false;
+    // Owned by the panel as its components; made on first need.
+    std::array<TVXFlatBoutonImage*, kNombreBoutonsInternes> FBoutons{};
+    TVXScrollBar* FAscenseurV = nullptr;
+    TVXScrollBar* FAscenseurH = nullptr;
+    RefPtr<IGestionExportCSVMultiListes> FGestionExportCSVMultiListes;
+    // The panel's own bracket over the engine's, and a relayout asked for
+    // inside it.
+    std::int32_t FNiveauMajPanneau = 0;
+    bool FActualisationEnAttente = false;
+
+    // What the grid's rows and columns do not fill of the ideal sizes.
+    std::int32_t HorsLignes() const;
+    std::int32_t HorsColonnes() const;
+    TVXFlatBoutonImage* CreerBouton(TypeBoutonInterne ABouton);
+    void AppliquerVisibiliteBouton(TypeBoutonInterne ABouton, bool AVisible);
 
     // (selection model: fields added here)
 

@@ -279,16 +279,21 @@ TEST(ColonnesGrille, ColonneEnXEtXDeColonneSuiventLesLargeurs) {
 TEST(ColonnesGrille, RecopierLargeursPrevientPourCellesQuiChangent) {
     TroisColonnes essai;
     TVelmontListe& g = *essai.Grille;
-    g.SetColWidth(1, 99);
     essai.Liste->Appels.clear();
     g.DebutMaj();
+    // Outside a lock the width would reach the descriptor at once.
+    g.SetColWidth(1, 99);
     g.RecopierLargeurs();
     EXPECT_TRUE(essai.Liste->Appels.empty()) << "nothing while updates are locked";
+    EXPECT_NE(g.GetColonneParNom(u"B")->Largeur, 99);
     g.FinMaj();
-    g.RecopierLargeurs();
     EXPECT_EQ(g.GetColonneParNom(u"B")->Largeur, 99);
     EXPECT_EQ(essai.Liste->Appels,
               (std::vector<std::string>{"TailleColonneChangee 2", "ColWidthsChanged"}));
+    essai.Liste->Appels.clear();
+    g.RecopierLargeurs();
+    EXPECT_EQ(essai.Liste->Appels, (std::vector<std::string>{"ColWidthsChanged"}))
+        << "no column changed this time";
 }
 
 TEST(ColonnesGrille, ReinitialiserLargeursRedonneLesLargeursParDefaut) {

@@ -254,6 +254,7 @@ TEST(Indentation, LesTroisFaconsDIndenterUneLigne) {
     }
 
     // A column of width 0 takes no room.
+    g.SetDefaultMinColWidth(0);
     g.SetColWidth(1, 0);
     TypeInfoCumul k = TypeInfoCumul::CreateLevel(false, 3, 4, dcCellule);
     EXPECT_EQ(g.GetLargeurIndentation(k, false), 30 + lw);

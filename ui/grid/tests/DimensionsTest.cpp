@@ -35,10 +35,10 @@ TEST(DimensionsGrille, BaisserLesNombresSousLesFixesBaisseLesFixes) {
     g.SetFixedRows(3);
     g.SetColCount(2);
     g.SetRowCount(1);
-    EXPECT_EQ(g.FixedCols(), 2);
-    EXPECT_EQ(g.FixedRows(), 1);
+    EXPECT_EQ(g.FixedCols(), 1) << "one column at least still scrolls";
+    EXPECT_EQ(g.FixedRows(), 1) << "every row may be a title row";
     g.SetColCount(6);
-    EXPECT_EQ(g.FixedCols(), 2) << "raising the count again does not raise the fixed count";
+    EXPECT_EQ(g.FixedCols(), 1) << "raising the count again does not raise the fixed count";
 }
 
 TEST(DimensionsGrille, ChangeSizePrevientLePanneauDansLOrdre) {

@@ -1,0 +1,616 @@
+// The list panel's programming interface: its published properties, its
+// tool buttons and stand-in scroll bars, and the operations that screens
+// call, each forwarded to the engine.
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "serialisation/options/jeux/OptionsLibrairies.h"
+#include "ui/controls/barres/VXScrollBar.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/colonnes/TablesInfoColonne.h"
+#include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/panneau/VXCustomSkinListe.h"
+
+namespace vx {
+
+namespace {
+
+// The rows of each size class and the two title rows, for the standard
+// font; a taller font gets taller rows in proportion.
+constexpr std::int32_t kHauteursLignes[] = {18, 22, 26};
+constexpr std::int32_t kHauteurTitre = 30;
+constexpr std::int32_t kHauteurTitreSecondaire = 16;
+constexpr std::int32_t kNiveauxMax = 9;
+
+// The name and hint of each tool button.
+struct TDescriptionBouton {
+    const char16_t* Nom;
+    const ChaineRessource* Hint;
+};
+constexpr TDescriptionBouton kBoutons[kNombreBoutonsInternes] = {
+    {u"BoutonRecherche", &VXSkinListe_RS_HintRechercher},
+    {u"BoutonCle", &VXSkinListe_RS_HintBoutonClef},
+    {u"BoutonCrayon", nullptr},
+    {u"BoutonPlus", nullptr},
+    {u"BoutonPoubelle", nullptr},
+    {u"BoutonDeploiement", &VXSkinListe_RS_HintBoutonDeploiement},
+    {u"BoutonVisuTableAff", nullptr},
+    {u"BoutonStat", nullptr},
+    {u"BoutonCumulEnListe", &VXSkinListe_RS_HintBoutonFamillesUp},
+    {u"BoutonExport", &VXSkinListe_RS_ExportCSV},
+    {u"BoutonImport", &VXSkinListe_RS_HintCollerListe},
+    {u"BoutonFlecheHaut", &VXSkinListe_RS_HintFlecheHaut},
+    {u"BoutonFlecheBas", &VXSkinListe_RS_HintFlecheBas},
+};
+
+bool EstBoutonCSV(TypeBoutonInterne ABouton) {
+    return ABouton == bExport || ABouton == bImport;
+}
+
+}  // namespace
+
+// --- Grid state -------------------------------------------------------------
+
+std::int32_t TVXCustomSkinListe::ColCount() const {
+    return FGrille->ColCount();
+}
+
+void TVXCustomSkinListe::SetColCount(std::int32_t AValue) {
+    FGrille->SetColCount(AValue);
+    // The horizontal bar follows the columns.
+    Actualiser();
+}
+
+std::int32_t TVXCustomSkinListe::RowCount() const {
+    return FGrille->RowCount();
+}
+
+void TVXCustomSkinListe::SetRowCount(std::int32_t AValue) {
+    FGrille->SetRowCount(AValue);
+}
+
+std::int32_t TVXCustomSkinListe::FixedCols() const {
+    return FGrille->FixedCols();
+}
+
+void TVXCustomSkinListe::SetFixedCols(std::int32_t AValue) {
+    FGrille->SetFixedCols(AValue);
+    Actualiser();
+}
+
+std::int32_t TVXCustomSkinListe::FixedRows() const {
+    return FGrille->FixedRows();
+}
+
+void TVXCustomSkinListe::SetFixedRows(std::int32_t AValue) {
+    FGrille->SetFixedRows(AValue);
+    Actualiser();
+}
+
+std::int32_t TVXCustomSkinListe::DefaultColWidth() const {
+    return FGrille->DefaultColWidth();
+}
+
+void TVXCustomSkinListe::SetDefaultColWidth(std::int32_t AValue) {
+    FGrille->SetDefaultColWidth(AValue);
+}
+
+std::int32_t TVXCustomSkinListe::DefaultMinColWidth() const {
+    return FGrille->DefaultMinColWidth();
+}
+
+void TVXCustomSkinListe::SetDefaultMinColWidth(std::int32_t AValue) {
+    FGrille->SetDefaultMinColWidth(AValue);
+}
+
+std::int32_t TVXCustomSkinListe::DefaultRowHeight() const {
+    return FGrille->DefaultRowHeight();
+}
+
+void TVXCustomSkinListe::SetDefaultRowHeight(std::int32_t AValue) {
+    FGrille->SetDefaultRowHeight(AValue);
+}
+
+std::int32_t TVXCustomSkinListe::ListLineWidth() const {
+    return FGrille->ListLineWidth();
+}
+
+void TVXCustomSkinListe::SetListLineWidth(std::int32_t AValue) {
+    FGrille->SetListLineWidth(AValue);
+}
+
+const TListOptions& TVXCustomSkinListe::Options() const {
+    return FGrille->Options();
+}
+
+void TVXCustomSkinListe::SetOptions(const TListOptions& AValue) {
+    FGrille->SetOptions(AValue);
+}
+
+const TKlxOptions& TVXCustomSkinListe::KlxOptions() const {
+    return FGrille->KlxOptions();
+}
+
+void TVXCustomSkinListe::SetKlxOptions(const TKlxOptions& AValue) {
+    FGrille->SetKlxOptions(AValue);
+}
+
+bool TVXCustomSkinListe::Editable() const {
+    return FGrille->Editable();
+}
+
+void TVXCustomSkinListe::SetEditable(bool AValue) {
+    FGrille->SetEditable(AValue);
+}
+
+// --- Scroll bars ------------------------------------------------------------
+
+TScrollStyle TVXCustomSkinListe::ScrollBars() const {
+    const bool v = FAscenseurV->Visible();
+    const bool h = FAscenseurH->Visible();
+    if (v && h) return ssBoth;
+    if (v) return ssVertical;
+    return h ? ssHorizontal : ssNone;
+}
+
+void TVXCustomSkinListe::SetScrollBars(TScrollStyle AValue) {
+    FAscenseurV->SetVisible(AValue == ssVertical || AValue == ssBoth);
+    FAscenseurH->SetVisible(AValue == ssHorizontal || AValue == ssBoth);
+    Actualiser();
+}
+
+bool TVXCustomSkinListe::AscenseurVerticalActif() const {
+    return FAscenseurV->Visible() && FAscenseurV->Enabled();
+}
+
+// --- Levels -----------------------------------------------------------------
+
+std::int32_t TVXCustomSkinListe::NombreNiveaux() const {
+    return FGrille->NombreNiveaux();
+}
+
+void TVXCustomSkinListe::SetNombreNiveaux(std::int32_t AValue) {
+    if (AValue < 0 || AValue > kNiveauxMax) return;
+    FGrille->SetNombreNiveaux(AValue);
+    if (AValue == 0) FAvecBoutonSansCumul = false;
+    Actualiser();
+}
+
+void TVXCustomSkinListe::SetNiveauCourant(std::int32_t AValue) {
+    if (AValue < 0 || AValue > NombreNiveaux()) return;
+    if (AValue == 0 && !FAvecBoutonSansCumul) return;
+    FNiveauCourant = AValue;
+    FGrille->Invalidate();
+}
+
+void TVXCustomSkinListe::SetAvecBoutonSansCumul(bool AValue) {
+    FAvecBoutonSansCumul = AValue;
+    Actualiser();
+}
+
+// --- Tool buttons -----------------------------------------------------------
+
+TVXFlatBoutonImage* TVXCustomSkinListe::GetBouton(TypeBoutonInterne ABouton) const {
+    if (ABouton >= kNombreBoutonsInternes) return nullptr;
+    return FBoutons[ABouton];
+}
+
+bool TVXCustomSkinListe::AvecBouton(TypeBoutonInterne ABouton) const {
+    const TVXFlatBoutonImage* bouton = GetBouton(ABouton);
+    return bouton && bouton->Visible();
+}
+
+TVXFlatBoutonImage* TVXCustomSkinListe::CreerBouton(TypeBoutonInterne ABouton) {
+    auto* bouton = new TVXFlatBoutonImage(this);
+    const TDescriptionBouton& description = kBoutons[ABouton];
+    bouton->SetName(description.Nom);
+    if (description.Hint) bouton->Hint = ChargerChaineRessource(*description.Hint);
+    bouton->SetParent(this);
+    // No room of its own until the panel lays its bars out.
+    bouton->SetBounds(0, 0, 0, 0);
+    FBoutons[ABouton] = bouton;
+    return bouton;
+}
+
+void TVXCustomSkinListe::AppliquerVisibiliteBouton(TypeBoutonInterne ABouton, bool AVisible) {
+    if (ABouton >= kNombreBoutonsInternes) return;
+    const bool visible = AVisible && !(EstBoutonCSV(ABouton) && FBoutonsCSVInterdits);
+    TVXFlatBoutonImage* bouton = FBoutons[ABouton];
+    if (!bouton) {
+        // Hiding a button never shown makes none.
+        if (!visible) return;
+        bouton = CreerBouton(ABouton);
+    }
+    bouton->SetVisible(visible);
+}
+
+void TVXCustomSkinListe::SetAvecBouton(TypeBoutonInterne ABouton, bool AValue) {
+    AppliquerVisibiliteBouton(ABouton, AValue);
+    Actualiser();
+}
+
+void TVXCustomSkinListe::SetAvecBoutonsFleches(bool AValue) {
+    AppliquerVisibiliteBouton(bFlecheHaut, AValue);
+    AppliquerVisibiliteBouton(bFlecheBas, AValue);
+    Actualiser();
+}
+
+// --- Captions, hints, cursors, shared export ---------------------------------
+
+const String& TVXCustomSkinListe::LibelleCreationCourt() const {
+    return FGrille->LibelleCreationCourt();
+}
+
+void TVXCustomSkinListe::SetLibelleCreationCourt(const String& AValue) {
+    FGrille->SetLibellesCreation(AValue, FGrille->LibelleCreationLong());
+}
+
+const String& TVXCustomSkinListe::LibelleCreationLong() const {
+    return FGrille->LibelleCreationLong();
+}
+
+void TVXCustomSkinListe::SetLibelleCreationLong(const String& AValue) {
+    FGrille->SetLibellesCreation(FGrille->LibelleCreationCourt(), AValue);
+}
+
+TCursor TVXCustomSkinListe::CurseurGrille() const {
+    return FGrille->Cursor;
+}
+
+void TVXCustomSkinListe::SetCurseurGrille(TCursor AValue) {
+    FGrille->Cursor = AValue;
+}
+
+TCursor TVXCustomSkinListe::HintCursor() const {
+    return FGrille->HintCursor();
+}
+
+void TVXCustomSkinListe::SetHintCursor(TCursor AValue) {
+    FGrille->SetHintCursor(AValue);
+}
+
+TCursor TVXCustomSkinListe::NormalCursor() const {
+    return FGrille->NormalCursor();
+}
+
+void TVXCustomSkinListe::SetNormalCursor(TCursor AValue) {
+    FGrille->SetNormalCursor(AValue);
+}
+
+TCursor TVXCustomSkinListe::DragCursor() const {
+    return FGrille->DragCursor();
+}
+
+void TVXCustomSkinListe::SetDragCursor(TCursor AValue) {
+    FGrille->SetDragCursor(AValue);
+}
+
+void TVXCustomSkinListe::SetGestionExportCSVMultiListes(
+    RefPtr<IGestionExportCSVMultiListes> AValue) {
+    FGestionExportCSVMultiListes = std::move(AValue);
+}
+
+// --- Row size class ---------------------------------------------------------
+
+void TVXCustomSkinListe::SetTailleLignes(std::int32_t ATaille) {
+    if (ATaille < 0 || ATaille > 2) return;
+    // The ratio of the grid's font to the standard font, both measured on
+    // the same canvas: the resolution cancels out (ChangeScale scales for
+    // it), only a larger or smaller font counts.
+    TCanvas& canvas = FGrille->Bitmap().Canvas();
+    const TFont police = canvas.Font;
+    VXJeuxCouleurs::InitialiserPoliceStandard(&canvas.Font);
+    const std::int32_t hauteurReference = canvas.TextExtent(u"0").Y;
+    canvas.Font = police;
+    const double rapport = hauteurReference > 0 && FGrille->HauteurCaractere() > 0
+                               ? static_cast<double>(FGrille->HauteurCaractere()) / hauteurReference
+                               : 1.0;
+    auto echelle = [rapport](std::int32_t AValeur) {
+        return static_cast<std::int32_t>(std::lround(AValeur * rapport));
+    };
+    FGrille->SetDefaultRowHeight(echelle(kHauteursLignes[ATaille]));
+    FGrille->SetHauteursTitres(echelle(kHauteurTitre), echelle(kHauteurTitreSecondaire));
+    FGrille->ReinitialiserZoom();
+}
+
+// --- Operations -------------------------------------------------------------
+
+void TVXCustomSkinListe::SetInterfaceur(RefPtr<IInterfaceurListe> AInterfaceur) {
+    const bool lie = AInterfaceur != nullptr;
+    FGrille->SetInterfaceur(std::move(AInterfaceur));
+    // The table view is a developer's tool.
+    if (OptionsLibrairies().debug || GetBouton(bVisuTableAff))
+        SetAvecBouton(bVisuTableAff, lie && OptionsLibrairies().debug);
+}
+
+IInterfaceurListe* TVXCustomSkinListe::GetInterfaceur() const {
+    return FGrille->Interfaceur();
+}
+
+void TVXCustomSkinListe::SetNombreLignes(std::int32_t ANombre, std::int32_t AModeSelection,
+                                         std::int32_t ALigneHaut) {
+    FGrille->SetNombreLignes(ANombre, AModeSelection, ALigneHaut);
+    Actualiser();
+}
+
+std::int32_t TVXCustomSkinListe::AjouterColonne(std::unique_ptr<TAbstractInfoColonne> AColonne) {
+    return FGrille->AjouterColonne(std::move(AColonne));
+}
+
+void TVXCustomSkinListe::SupprimerColonnes() {
+    // The panel has no fixed right columns of its own yet.
+    FGrille->ViderColonnes();
+}
+
+TAbstractInfoColonne* TVXCustomSkinListe::GetColonneParNumero(std::int32_t ANumero) const {
+    return FGrille->GetColonne(ANumero);
+}
+
+void TVXCustomSkinListe::SetColonneVisibleParNom(StringView ANom, bool AVisible) {
+    FGrille->SetColonneVisibleParNom(ANom, AVisible);
+}
+
+void TVXCustomSkinListe::SetLargeurColonne(std::int32_t ANumero, std::int32_t ALargeur) {
+    FGrille->SetLargeurColonne(ANumero, ALargeur);
+}
+
+void TVXCustomSkinListe::SetLargeurColonneParNom(StringView ANom, std::int32_t ALargeur) {
+    FGrille->SetLargeurColonneParNom(ANom, ALargeur);
+}
+
+void TVXCustomSkinListe::SetRangColonne(std::int32_t ANumero, std::int32_t ARang) {
+    FGrille->SetRangColonne(ANumero, ARang);
+}
+
+bool TVXCustomSkinListe::ChargerColonnes(IPersistanceColonnes& APersistance) {
+    struct TEntree {
+        String Nom;
+        std::int32_t Rang;   // stored rank; INT_MAX when none
+        std::int32_t Ordre;  // place in the current display order
+        bool Visible;
+    };
+    TVelmontListe& g = *FGrille;
+    std::vector<TEntree> entrees;
+    bool trouvee = false;
+    for (std::int32_t i = 0; i < g.ColonnesOrdonnees().Count(); ++i) {
+        TAbstractInfoColonne* colonne = g.ColonnesOrdonnees().Items(i);
+        TEntree entree{colonne->Nom, INT_MAX, i, g.ColonnesVisibles().IndexOf(colonne) >= 0};
+        if (APersistance.ColonneExiste(colonne->Nom)) {
+            trouvee = true;
+            APersistance.GetRang(colonne->Nom, entree.Rang);
+            APersistance.GetVisible(colonne->Nom, entree.Visible);
+        }
+        entrees.push_back(std::move(entree));
+    }
+    if (!trouvee) return false;
+
+    DebutMaj();
+    struct TFin {
+        TVXCustomSkinListe& Liste;
+        ~TFin() { Liste.FinMaj(); }
+    } fin{*this};
+    for (const TEntree& entree : entrees) {
+        std::int32_t largeur = 0;
+        if (APersistance.GetTailleEnPX(entree.Nom, largeur, g.ResolutionGrille()))
+            g.SetLargeurColonneParNom(entree.Nom, largeur);
+    }
+    // Columns the layout does not rank follow the ranked ones, in their
+    // current order.
+    std::stable_sort(entrees.begin(), entrees.end(), [](const TEntree& A, const TEntree& B) {
+        return A.Rang != B.Rang ? A.Rang < B.Rang : A.Ordre < B.Ordre;
+    });
+    std::vector<std::pair<String, bool>> disposition;
+    for (std::size_t i = 0; i < entrees.size(); ++i) {
+        g.SetRangColonneParNom(entrees[i].Nom, static_cast<std::int32_t>(i) + 1);
+        disposition.emplace_back(entrees[i].Nom, entrees[i].Visible);
+    }
+    g.AppliquerDispositionColonnes(disposition);
+    return true;
+}
+
+std::int32_t TVXCustomSkinListe::LargeurMinimaleColonne(std::int32_t ACol) const {
+    std::int32_t minimum = FGrille->DefaultMinColWidth();
+    if (TAbstractInfoColonne* colonne = FGrille->GetColonneGrille(ACol))
+        minimum = std::max(minimum, colonne->NombreMinChar * FGrille->LargeurCaractere());
+    return minimum;
+}
+
+void TVXCustomSkinListe::AjusterLargeursColonnes() {
+    TVelmontListe& g = *FGrille;
+    const std::int32_t colonnes = g.ColCount();
+    if (colonnes <= 0) return;
+    std::vector<std::int32_t> naturelles(colonnes), minimums(colonnes), largeurs(colonnes, -1);
+    for (std::int32_t c = 0; c < colonnes; ++c) {
+        naturelles[c] = std::max(g.GetColWidths(c), 0);
+        minimums[c] = LargeurMinimaleColonne(c);
+    }
+    // Each column is followed by its grid line.
+    const std::int32_t disponible = g.ClientWidth() - colonnes * g.ListLineWidth();
+    // A column whose share falls below its minimum takes its minimum; the
+    // others share what is left, until no share falls below.
+    for (;;) {
+        std::int64_t total = 0;
+        std::int32_t reste = disponible;
+        for (std::int32_t c = 0; c < colonnes; ++c) {
+            if (largeurs[c] >= 0)
+                reste -= largeurs[c];
+            else
+                total += naturelles[c];
+        }
+        if (total == 0) break;
+        bool releve = false;
+        for (std::int32_t c = 0; c < colonnes; ++c) {
+            if (largeurs[c] >= 0) continue;
+            const auto part =
+                static_cast<std::int32_t>(naturelles[c] * std::int64_t{reste} / total);
+            if (part < minimums[c]) {
+                largeurs[c] = minimums[c];
+                releve = true;
+            }
+        }
+        if (releve) continue;
+        // The rounding's remainder goes to the last column that shares.
+        std::int32_t derniere = -1, donne = 0;
+        for (std::int32_t c = 0; c < colonnes; ++c) {
+            if (largeurs[c] >= 0) continue;
+            largeurs[c] = static_cast<std::int32_t>(naturelles[c] * std::int64_t{reste} / total);
+            donne += largeurs[c];
+            derniere = c;
+        }
+        largeurs[derniere] += reste - donne;
+        break;
+    }
+    DebutMaj();
+    struct TFin {
+        TVXCustomSkinListe& Liste;
+        ~TFin() { Liste.FinMaj(); }
+    } fin{*this};
+    for (std::int32_t c = 0; c < colonnes; ++c) {
+        if (largeurs[c] < 0) continue;
+        if (TAbstractInfoColonne* colonne = g.GetColonneGrille(c))
+            g.SetLargeurColonne(colonne->Numero, largeurs[c]);
+        else
+            g.SetColWidth(c, largeurs[c]);
+    }
+}
+
+std::int32_t TVXCustomSkinListe::GetNombreSelections() const {
+    return FGrille->GetNombreLignesSelectionnees();
+}
+
+std::uint32_t TVXCustomSkinListe::GetLigneSelectionnee(std::int32_t AIndice) const {
+    return FGrille->GetLigneSelectionnee(AIndice);
+}
+
+TypeEnsemble<std::uint32_t> TVXCustomSkinListe::GetEnsembleSelection() const {
+    return FGrille->LignesSelectionnees();
+}
+
+bool TVXCustomSkinListe::SelectionnerLigne(std::int32_t ALigne) {
+    return FGrille->SelectionnerLigne(ALigne);
+}
+
+void TVXCustomSkinListe::ViderSelection() {
+    FGrille->ViderSelection();
+    Actualiser();
+}
+
+void TVXCustomSkinListe::RendreSelectionVisible() {
+    FGrille->RendreSelectionVisible();
+}
+
+std::int32_t TVXCustomSkinListe::GetColWidth(std::int32_t ACol) const {
+    return FGrille->GetColWidths(ACol);
+}
+
+void TVXCustomSkinListe::SetColWidth(std::int32_t ACol, std::int32_t AWidth) {
+    FGrille->SetColWidth(ACol, AWidth);
+}
+
+std::int32_t TVXCustomSkinListe::GetRowHeight(std::int32_t ARow) const {
+    return FGrille->GetRowHeights(ARow);
+}
+
+void TVXCustomSkinListe::SetRowHeight(std::int32_t ARow, std::int32_t AHeight) {
+    FGrille->SetRowHeight(ARow, AHeight);
+}
+
+std::int32_t TVXCustomSkinListe::GetTopRow() const {
+    return FGrille->TopRow();
+}
+
+void TVXCustomSkinListe::SetTopRow(std::int32_t ARow) {
+    FGrille->SetTopRow(ARow);
+}
+
+std::int32_t TVXCustomSkinListe::GetLeftCol() const {
+    return FGrille->LeftCol();
+}
+
+TRect TVXCustomSkinListe::GetCellRect(std::int32_t ACol, std::int32_t ARow, bool AClip) const {
+    return FGrille->CellRect(ACol, ARow, AClip);
+}
+
+void TVXCustomSkinListe::CalcDrawInfo(TypeInfosDessin& AInfo) const {
+    FGrille->CalcDrawInfo(AInfo);
+}
+
+TListCoord TVXCustomSkinListe::CalcCoordFromPoint(std::int32_t X, std::int32_t Y) const {
+    return FGrille->CalcCoordFromPoint(X, Y);
+}
+
+String TVXCustomSkinListe::GetNomColonneTri(std::int32_t ACle) const {
+    if (ACle < 1 || ACle > 2) return {};
+    return FColonnesTri[ACle - 1];
+}
+
+void TVXCustomSkinListe::SetNomColonneTri(std::int32_t ACle, const String& ANom) {
+    if (ACle < 1 || ACle > 2) return;
+    FColonnesTri[ACle - 1] = ANom;
+    FGrille->Invalidate();
+}
+
+TCanvas* TVXCustomSkinListe::GetCanvas() const {
+    return FGrille->GetCanvasDessin();
+}
+
+// --- Sizes ------------------------------------------------------------------
+
+std::int32_t TVXCustomSkinListe::HorsLignes() const {
+    const TVelmontListe& g = *FGrille;
+    const std::int32_t ligne = g.Options().Contient(goHorzLine) ? g.ListLineWidth() : 0;
+    // In the spreadsheet mode the column letters stand above the grid.
+    const std::int32_t haut = FModeTableurStatistiques ? g.Top() : 1;
+    const std::int32_t barre = FAscenseurH->Visible() ? FAscenseurH->Height() : 1;
+    return haut + (g.RowCount() - 1) * ligne + barre;
+}
+
+std::int32_t TVXCustomSkinListe::HorsColonnes() const {
+    const TVelmontListe& g = *FGrille;
+    const std::int32_t ligne = g.Options().Contient(goVertLine) ? g.ListLineWidth() : 0;
+    const std::int32_t gauche = FModeTableurStatistiques ? g.Left() : 1;
+    const std::int32_t barre = FAscenseurV->Visible() ? FAscenseurV->Width() : 1;
+    return gauche + (g.ColCount() - 1) * ligne + barre;
+}
+
+std::int32_t TVXCustomSkinListe::GetHauteurIdeale() const {
+    std::int32_t hauteur = HorsLignes();
+    for (std::int32_t r = 0; r < FGrille->RowCount(); ++r) hauteur += FGrille->GetRowHeights(r);
+    return hauteur;
+}
+
+std::int32_t TVXCustomSkinListe::GetHauteurPourNombreLignes(std::int32_t ANombre) const {
+    const TVelmontListe& g = *FGrille;
+    const std::int32_t ligne = g.Options().Contient(goHorzLine) ? g.ListLineWidth() : 0;
+    const std::int32_t barre = FAscenseurH->Visible() ? FAscenseurH->Height() : 1;
+    return (ANombre - 1) * ligne + ANombre * g.DefaultRowHeight() + 1 + barre;
+}
+
+std::int32_t TVXCustomSkinListe::GetLargeurIdeale() const {
+    std::int32_t largeur = HorsColonnes();
+    for (std::int32_t c = 0; c < FGrille->ColCount(); ++c) largeur += FGrille->GetColWidths(c);
+    return largeur;
+}
+
+std::int32_t TVXCustomSkinListe::GetLargeurColonneAjustee(std::int32_t ANumero) const {
+    TAbstractInfoColonne* colonne = FGrille->GetColonne(ANumero);
+    if (!colonne) return 0;
+    return Width() + FGrille->GetLargeurColonne(ANumero) - GetLargeurIdeale();
+}
+
+// --- Managers ---------------------------------------------------------------
+
+RefPtr<ISelectionManager> TVXCustomSkinListe::GestionnaireSelection() const {
+    return FGrille->GestionnaireSelection();
+}
+
+RefPtr<IDrawControlManager> TVXCustomSkinListe::GestionnaireControlesDessines() const {
+    return FGrille->GestionnaireControlesDessines();
+}
+
+}  // namespace vx

@@ -1,0 +1,478 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "serialisation/options/jeux/OptionsLibrairies.h"
+#include "ui/controls/barres/VXScrollBar.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include "ui/grid/colonnes/TablesInfoColonne.h"
+#include "ui/grid/tests/GrilleEssai.h"
+#include "ui/lists/ImplPersistanceColonnes.h"
+#include "ui/lists/XiTableAffListe.h"
+
+namespace vx {
+namespace {
+
+using tests::ListeEssai;
+
+// The process-wide CSV switch, put back whatever the test does.
+class TInterdictionCSV {
+public:
+    TInterdictionCSV() { TVXCustomSkinListe::SetBoutonsCSVInterdits(true); }
+    ~TInterdictionCSV() { TVXCustomSkinListe::SetBoutonsCSVInterdits(false); }
+};
+
+class TModeDebug {
+public:
+    TModeDebug() : FAncien(OptionsLibrairies().debug) { OptionsLibrairies().debug = true; }
+    ~TModeDebug() { OptionsLibrairies().debug = FAncien; }
+
+private:
+    bool FAncien;
+};
+
+std::int32_t Compter(const std::vector<std::string>& AAppels, const std::string& AAppel) {
+    return static_cast<std::int32_t>(std::count(AAppels.begin(), AAppels.end(), AAppel));
+}
+
+TEST(ProgrammationListe, UneListeCreeeParCodeALesValeursParDefaut) {
+    TForm forme{nullptr};
+    auto* liste = new TVXCustomSkinListe(&forme);
+    TVelmontListe& g = *liste->Grille();
+    EXPECT_EQ(g.Name(), u"Liste");
+    EXPECT_EQ(g.CurrentPPI(), 96);
+    EXPECT_EQ(liste->ColCount(), 5);
+    EXPECT_EQ(liste->RowCount(), 5);
+    EXPECT_EQ(liste->FixedCols(), 1);
+    EXPECT_EQ(liste->FixedRows(), 1);
+    EXPECT_EQ(liste->DefaultRowHeight(), 22);
+    EXPECT_EQ(liste->Width(), 5 * 64);
+    EXPECT_EQ(liste->Height(), 5 * 22);
+    EXPECT_EQ(g.HauteurTitre(), 30);
+    EXPECT_EQ(g.HauteurTitreSecondaire(), 16);
+    EXPECT_EQ(liste->DefaultColWidth(), 64);
+    EXPECT_EQ(liste->DefaultMinColWidth(), 5);
+    EXPECT_EQ(liste->ListLineWidth(), 1);
+    EXPECT_EQ(liste->Options(), kListOptionsDefaut);
+    EXPECT_EQ(liste->KlxOptions(), TKlxOptions{AvecMultiSelec});
+    EXPECT_TRUE(liste->Editable());
+    EXPECT_EQ(liste->ScrollBars(), ssBoth);
+    EXPECT_TRUE(liste->ShowHint);
+    EXPECT_FALSE(liste->ShowHintTitre());
+    EXPECT_EQ(liste->NombreTris(), 0);
+    EXPECT_EQ(liste->NombreNiveaux(), 0);
+    EXPECT_EQ(liste->NiveauCourant(), 0);
+    EXPECT_FALSE(liste->AvecBoutonSansCumul());
+    EXPECT_EQ(liste->GestionExportCSVMultiListes(), nullptr);
+    EXPECT_EQ(liste->CurseurGrille(), 0);
+    EXPECT_EQ(liste->HintCursor(), 2);
+    EXPECT_EQ(liste->NormalCursor(), 0);
+    EXPECT_EQ(liste->DragCursor(), crDrag);
+    EXPECT_NE(g.CouleurLigneCreation(), clNone);
+
+    // The CSV button is the one button shown; the others are not made yet.
+    EXPECT_TRUE(liste->AvecBoutonExportCSV());
+    TVXFlatBoutonImage* csv = liste->GetBouton(bExport);
+    ASSERT_NE(csv, nullptr);
+    EXPECT_EQ(csv->Owner(), liste);
+    EXPECT_EQ(csv->Hint, u"Copier dans le presse-papier (format CSV)");
+    for (std::uint8_t b = 0; b < kNombreBoutonsInternes; ++b) {
+        if (b == bExport) continue;
+        EXPECT_EQ(liste->GetBouton(static_cast<TypeBoutonInterne>(b)), nullptr) << int(b);
+    }
+}
+
+TEST(ProgrammationListe, LesClassesDeTailleDonnentLesHauteursDeLignes) {
+    const std::pair<std::int32_t, std::int32_t> cas[] = {{0, 18}, {2, 26}, {1, 22}};
+    ListeEssai essai;
+    for (const auto& [classe, hauteur] : cas) {
+        essai.Liste->SetTailleLignes(classe);
+        EXPECT_EQ(essai.Liste->DefaultRowHeight(), hauteur) << classe;
+        EXPECT_EQ(essai.Grille->HauteurTitre(), 30);
+        EXPECT_EQ(essai.Grille->HauteurTitreSecondaire(), 16);
+    }
+    essai.Liste->SetTailleLignes(2);
+    essai.Liste->SetTailleLignes(3);
+    essai.Liste->SetTailleLignes(-1);
+    EXPECT_EQ(essai.Liste->DefaultRowHeight(), 26) << "other classes are ignored";
+}
+
+TEST(ProgrammationListe, UnePolicePlusHauteDonneDesLignesPlusHautes) {
+    ListeEssai essai;
+    TVelmontListe& g = *essai.Grille;
+    const std::int32_t reference = g.HauteurCaractere();
+    ASSERT_GT(reference, 0);
+    g.Font().SetSize(g.Font().Size() * 2);
+    g.FontChanged();
+    const std::int32_t hauteur = g.HauteurCaractere();
+    ASSERT_GT(hauteur, reference);
+    essai.Liste->SetTailleLignes(1);
+    const double rapport = static_cast<double>(hauteur) / reference;
+    EXPECT_EQ(g.DefaultRowHeight(), std::lround(22 * rapport));
+    EXPECT_EQ(g.HauteurTitre(), std::lround(30 * rapport));
+    EXPECT_EQ(g.HauteurTitreSecondaire(), std::lround(16 * rapport));
+}
+
+TEST(ProgrammationListe, LInterdictionDesBoutonsCSVLesMasque) {
+    TInterdictionCSV interdiction;
+    ListeEssai essai;
+    EXPECT_FALSE(essai.Liste->AvecBoutonExportCSV());
+    essai.Liste->SetAvecBoutonImportCSV(true);
+    essai.Liste->SetAvecBoutonExportCSV(true);
+    EXPECT_FALSE(essai.Liste->AvecBoutonImportCSV());
+    EXPECT_FALSE(essai.Liste->AvecBoutonExportCSV());
+    essai.Liste->SetAvecBoutonStat(true);
+    EXPECT_TRUE(essai.Liste->AvecBoutonStat()) << "only the CSV buttons are forbidden";
+}
+
+TEST(ProgrammationListe, LesBoutonsSeFontAuPremierBesoin) {
+    struct Cas {
+        TypeBoutonInterne Bouton;
+        void (TVXCustomSkinListe::*Montrer)(bool);
+        bool (TVXCustomSkinListe::*Lire)() const;
+        const char16_t* Hint;
+    };
+    const Cas cas[] = {
+        {bRecherche, &TVXCustomSkinListe::SetAvecBoutonRecherche,
+         &TVXCustomSkinListe::AvecBoutonRecherche,
+         u"Rechercher dans les lignes affichées (Ctrl + F)"},
+        {bCle, &TVXCustomSkinListe::SetAvecBoutonCle, &TVXCustomSkinListe::AvecBoutonCle,
+         u"Personnaliser les colonnes de la liste"},
+        {bDeploiement, &TVXCustomSkinListe::SetAvecBoutonDeploiement,
+         &TVXCustomSkinListe::AvecBoutonDeploiement, u"Tout réduire / Tout déployer"},
+        {bCumulEnListe, &TVXCustomSkinListe::SetAvecBoutonFamilles,
+         &TVXCustomSkinListe::AvecBoutonFamilles, u"Ordonner par rubrique de famille"},
+        {bImport, &TVXCustomSkinListe::SetAvecBoutonImportCSV,
+         &TVXCustomSkinListe::AvecBoutonImportCSV, u"Importer la liste (format CSV)"},
+        {bCrayon, &TVXCustomSkinListe::SetAvecBoutonCrayon, &TVXCustomSkinListe::AvecBoutonCrayon,
+         u""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.Bouton));
+        ListeEssai essai;
+        TVXCustomSkinListe& liste = *essai.Liste;
+        (liste.*c.Montrer)(false);
+        EXPECT_EQ(liste.GetBouton(c.Bouton), nullptr) << "hiding makes no button";
+        (liste.*c.Montrer)(true);
+        TVXFlatBoutonImage* bouton = liste.GetBouton(c.Bouton);
+        ASSERT_NE(bouton, nullptr);
+        EXPECT_TRUE((liste.*c.Lire)());
+        EXPECT_EQ(bouton->Hint, c.Hint);
+        EXPECT_FALSE(bouton->Name().empty());
+        (liste.*c.Montrer)(false);
+        EXPECT_EQ(liste.GetBouton(c.Bouton), bouton) << "the button stays, hidden";
+        EXPECT_FALSE((liste.*c.Lire)());
+    }
+}
+
+TEST(ProgrammationListe, AvecBoutonsFlechesMontreLesDeuxFleches) {
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    liste.SetAvecBoutonsFleches(true);
+    ASSERT_NE(liste.GetBouton(bFlecheHaut), nullptr);
+    ASSERT_NE(liste.GetBouton(bFlecheBas), nullptr);
+    EXPECT_TRUE(liste.AvecBouton(bFlecheHaut));
+    EXPECT_TRUE(liste.AvecBouton(bFlecheBas));
+    EXPECT_TRUE(liste.AvecBoutonsFleches());
+    EXPECT_EQ(liste.GetBouton(bFlecheHaut)->Hint, u"Intervertir cet élément avec le précédent");
+    EXPECT_EQ(liste.GetBouton(bFlecheBas)->Hint, u"Intervertir cet élément avec le suivant");
+    liste.SetAvecBoutonsFleches(false);
+    EXPECT_FALSE(liste.AvecBouton(bFlecheHaut));
+    EXPECT_FALSE(liste.AvecBouton(bFlecheBas));
+}
+
+TEST(ProgrammationListe, LeBoutonDeLaVueDeTableSuitLaSourceEnModeDebug) {
+    auto source = RefPtr<TInterfaceurListe>(Creer<TInterfaceurListe>(nullptr));
+    {
+        ListeEssai essai;
+        essai.Liste->SetInterfaceur(RefPtr<IInterfaceurListe>(source.get()));
+        EXPECT_EQ(essai.Liste->GetInterfaceur(), source.get());
+        EXPECT_EQ(essai.Liste->GetBouton(bVisuTableAff), nullptr) << "not outside debug mode";
+        essai.Liste->SetInterfaceur(nullptr);
+    }
+    TModeDebug debug;
+    ListeEssai essai;
+    essai.Liste->SetInterfaceur(RefPtr<IInterfaceurListe>(source.get()));
+    EXPECT_TRUE(essai.Liste->AvecBouton(bVisuTableAff));
+    essai.Liste->SetInterfaceur(nullptr);
+    EXPECT_FALSE(essai.Liste->AvecBouton(bVisuTableAff));
+}
+
+TEST(ProgrammationListe, LesNiveaux) {
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    liste.SetNombreNiveaux(3);
+    EXPECT_EQ(liste.NombreNiveaux(), 3);
+    EXPECT_EQ(essai.Grille->NombreNiveaux(), 3);
+    for (const std::int32_t ignore : {10, -1}) {
+        liste.SetNombreNiveaux(ignore);
+        EXPECT_EQ(liste.NombreNiveaux(), 3) << ignore;
+    }
+
+    // NiveauCourant: within 0..NombreNiveaux, 0 only with the no-cumul button.
+    struct Cas {
+        bool SansCumul;
+        std::int32_t Donne, Garde;
+    };
+    const Cas cas[] = {{false, 2, 2}, {false, 4, 2}, {false, -1, 2},
+                       {false, 0, 2}, {true, 3, 3},  {true, 0, 0}};
+    for (const Cas& c : cas) {
+        liste.SetAvecBoutonSansCumul(c.SansCumul);
+        liste.SetNiveauCourant(c.Donne);
+        EXPECT_EQ(liste.NiveauCourant(), c.Garde) << c.Donne;
+    }
+    EXPECT_EQ(static_cast<IPanneauGrille&>(liste).NiveauCourant(), 0)
+        << "the engine reads the level through its panel";
+
+    liste.SetNombreNiveaux(0);
+    EXPECT_EQ(liste.NombreNiveaux(), 0);
+    EXPECT_FALSE(liste.AvecBoutonSansCumul()) << "no levels: no button for the level without cumul";
+}
+
+TEST(ProgrammationListe, ScrollBarsSeRelitSurLesBarres) {
+    const struct {
+        TScrollStyle Style;
+        bool Verticale, Horizontale;
+    } cas[] = {{ssNone, false, false},
+               {ssVertical, true, false},
+               {ssHorizontal, false, true},
+               {ssBoth, true, true}};
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(int(c.Style));
+        liste.SetScrollBars(c.Style);
+        EXPECT_EQ(liste.ScrollBars(), c.Style);
+        EXPECT_EQ(liste.AscenseurVertical()->Visible(), c.Verticale);
+        EXPECT_EQ(liste.AscenseurHorizontal()->Visible(), c.Horizontale);
+        EXPECT_EQ(liste.AscenseurVerticalActif(), c.Verticale);
+    }
+    liste.AscenseurHorizontal()->SetVisible(false);
+    EXPECT_EQ(liste.ScrollBars(), ssVertical) << "read from the bars themselves";
+    liste.AscenseurVertical()->SetEnabled(false);
+    EXPECT_FALSE(liste.AscenseurVerticalActif()) << "a disabled bar does not scroll";
+}
+
+TEST(ProgrammationListe, LeCrochetFaitUneSeuleMiseEnPageALaFin) {
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    essai.AjouterColonnes({u"A", u"B"}, 50);
+    auto& appels = essai.Liste->Appels;
+    appels.clear();
+    liste.DebutMaj();
+    liste.DebutMaj();
+    liste.SetFixedRows(2);
+    liste.SetFixedCols(0);
+    liste.SetScrollBars(ssVertical);
+    liste.SetColWidth(1, 90);
+    liste.FinMaj();
+    EXPECT_TRUE(essai.Grille->MajBloquee()) << "the inner end leaves the bracket open";
+    EXPECT_EQ(Compter(appels, "ZonesFixes"), 0);
+    EXPECT_EQ(Compter(appels, "ColWidthsChanged"), 0);
+    liste.FinMaj();
+    EXPECT_FALSE(essai.Grille->MajBloquee());
+    EXPECT_EQ(Compter(appels, "ZonesFixes"), 1) << "three relayouts asked, one done";
+    EXPECT_EQ(Compter(appels, "ColWidthsChanged"), 1);
+    EXPECT_EQ(essai.Grille->GetColonneParNom(u"B")->Largeur, 90);
+    appels.clear();
+    liste.SetFixedRows(1);
+    EXPECT_EQ(Compter(appels, "ZonesFixes"), 1) << "outside the bracket at once";
+}
+
+// Two columns in a grid whose width less its lines is 800.
+struct LargeursEssai : ListeEssai {
+    LargeursEssai() {
+        AjouterColonnes({u"A", u"B"}, 50);
+        Grille->SetLargeurColonneParNom(u"A", 100);
+        Grille->SetLargeurColonneParNom(u"B", 300);
+        const std::int32_t lignes = 2 * Grille->ListLineWidth();
+        Grille->SetBounds(0, 0, 800 + lignes, 200);
+    }
+};
+
+TEST(ProgrammationListe, AjusterLargeursRepartitEnProportion) {
+    LargeursEssai essai;
+    essai.Liste->AjusterLargeursColonnes();
+    EXPECT_EQ(essai.Grille->GetColWidths(0), 200);
+    EXPECT_EQ(essai.Grille->GetColWidths(1), 600);
+    EXPECT_EQ(essai.Grille->GetColonneParNom(u"B")->Largeur, 600);
+}
+
+TEST(ProgrammationListe, AjusterLargeursRespecteLeMinimumDUneColonne) {
+    LargeursEssai essai;
+    TAbstractInfoColonne* a = essai.Grille->GetColonneParNom(u"A");
+    const std::int32_t caractere = essai.Grille->LargeurCaractere();
+    ASSERT_GT(caractere, 0);
+    // A minimum above A's share of 200.
+    a->NombreMinChar = 200 / caractere + 5;
+    const std::int32_t minimum = a->NombreMinChar * caractere;
+    ASSERT_GT(minimum, 200);
+    essai.Liste->AjusterLargeursColonnes();
+    EXPECT_EQ(essai.Grille->GetColWidths(0), minimum);
+    EXPECT_EQ(essai.Grille->GetColWidths(1), 800 - minimum) << "B takes what is left";
+}
+
+TEST(ProgrammationListe, AjusterLargeursAvecUnMinimumDeDeuxCentCinquante) {
+    // The minimum the panel answers for the first column, through its
+    // virtual member.
+    class TMinimums : public tests::TListeEnregistreuse {
+    public:
+        using TListeEnregistreuse::TListeEnregistreuse;
+        std::int32_t LargeurMinimaleColonne(std::int32_t ACol) const override {
+            return ACol == 0 ? 250 : TListeEnregistreuse::LargeurMinimaleColonne(ACol);
+        }
+    };
+    TForm forme{nullptr};
+    auto* liste = new TMinimums(&forme);
+    TVelmontListe& g = *liste->Grille();
+    liste->AjouterColonne(std::make_unique<TInfoColonne>(u"A", 100, u""));
+    liste->AjouterColonne(std::make_unique<TInfoColonne>(u"B", 300, u""));
+    g.SetLargeurColonneParNom(u"A", 100);
+    g.SetLargeurColonneParNom(u"B", 300);
+    g.SetBounds(0, 0, 800 + 2 * g.ListLineWidth(), 200);
+    liste->AjusterLargeursColonnes();
+    EXPECT_EQ(g.GetColWidths(0), 250);
+    EXPECT_EQ(g.GetColWidths(1), 550);
+}
+
+TEST(ProgrammationListe, ChargerColonnesAppliqueRangsLargeursEtVisibilite) {
+    ListeEssai essai;
+    TVelmontListe& g = *essai.Grille;
+    essai.AjouterColonnes({u"A", u"B", u"C", u"D"}, 50);
+    auto magasin = RefPtr<TImplPersistanceColonnes>(Creer<TImplPersistanceColonnes>());
+    magasin->SetDPIMemorise(96);
+    magasin->SetRang(u"C", 1);
+    magasin->SetRang(u"Ancienne", 2);  // a column the list no longer has
+    magasin->SetRang(u"A", 3);
+    magasin->SetTailleEnPX(u"A", 120);
+    magasin->SetVisible(u"B", false);  // stored, but with no rank
+    EXPECT_TRUE(essai.Liste->ChargerColonnes(*magasin));
+    // Ranked columns first in their stored order, then the others in their
+    // current order.
+    std::vector<String> ordre;
+    for (TAbstractInfoColonne* colonne : g.ColonnesOrdonnees()) ordre.push_back(colonne->Nom);
+    EXPECT_EQ(ordre, (std::vector<String>{u"C", u"A", u"B", u"D"}));
+    EXPECT_EQ(essai.NomsGrille(), (std::vector<String>{u"C", u"A", u"D"}));
+    EXPECT_EQ(g.GetColonneParNom(u"A")->Largeur, 120);
+    EXPECT_EQ(g.GetColWidths(1), 120);
+    EXPECT_EQ(g.GetColonneParNom(u"C")->Largeur, 50);
+}
+
+TEST(ProgrammationListe, ChargerColonnesSansColonneConnueNeChangeRien) {
+    ListeEssai essai;
+    essai.AjouterColonnes({u"A", u"B"}, 50);
+    auto magasin = RefPtr<TImplPersistanceColonnes>(Creer<TImplPersistanceColonnes>());
+    magasin->SetRang(u"Z", 1);
+    magasin->SetVisible(u"Z", false);
+    EXPECT_FALSE(essai.Liste->ChargerColonnes(*magasin));
+    EXPECT_EQ(essai.NomsGrille(), (std::vector<String>{u"A", u"B"}));
+}
+
+TEST(ProgrammationListe, LesOperationsPassentAuMoteur) {
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    TVelmontListe& g = *essai.Grille;
+    essai.AjouterColonnes({u"A", u"B", u"C"}, 50);
+
+    liste.SetNombreLignes(30, 0, 0);
+    EXPECT_EQ(g.RowCount(), 31);
+    liste.SetColWidth(2, 77);
+    EXPECT_EQ(liste.GetColWidth(2), 77);
+    EXPECT_EQ(g.GetColonneParNom(u"C")->Largeur, 77);
+    liste.SetRowHeight(3, 40);
+    EXPECT_EQ(liste.GetRowHeight(3), 40);
+    EXPECT_EQ(g.GetRowHeights(3), 40);
+    liste.SetTopRow(5);
+    EXPECT_EQ(liste.GetTopRow(), 5);
+    EXPECT_EQ(g.TopRow(), 5);
+    EXPECT_EQ(liste.GetLeftCol(), g.LeftCol());
+    EXPECT_EQ(liste.GetCellRect(1, 1), g.CellRect(1, 1));
+
+    liste.SelectionnerLigne(4);
+    liste.SelectionnerLigne(9);
+    EXPECT_EQ(liste.GetNombreSelections(), 2);
+    EXPECT_EQ(liste.GetLigneSelectionnee(2), g.GetLigneSelectionnee(2));
+    EXPECT_EQ(liste.GetEnsembleSelection().Count(), 2);
+    liste.ViderSelection();
+    EXPECT_EQ(g.GetNombreLignesSelectionnees(), 0);
+
+    liste.SetLibelleCreationCourt(u"Nouveau");
+    liste.SetLibelleCreationLong(u"Nouvelle ligne");
+    EXPECT_EQ(g.LibelleCreationCourt(), u"Nouveau");
+    EXPECT_EQ(g.LibelleCreationLong(), u"Nouvelle ligne");
+
+    liste.SetHintCursor(5);
+    liste.SetNormalCursor(6);
+    liste.SetDragCursor(7);
+    EXPECT_EQ(g.HintCursor(), 5);
+    EXPECT_EQ(g.NormalCursor(), 6);
+    EXPECT_EQ(g.DragCursor(), 7);
+
+    liste.SetColonneVisibleParNom(u"B", false);
+    EXPECT_EQ(essai.NomsGrille(), (std::vector<String>{u"A", u"C"}));
+    liste.SupprimerColonnes();
+    EXPECT_EQ(g.NombreColonnes(), 0);
+}
+
+TEST(ProgrammationListe, LesClesDeTri) {
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    liste.SetNombreTris(2);
+    liste.SetNomColonneTri(1, u"Nom");
+    liste.SetNomColonneTri(2, u"Date");
+    liste.SetNomColonneTri(3, u"Autre");
+    EXPECT_EQ(liste.GetNomColonneTri(1), u"Nom");
+    EXPECT_EQ(liste.GetNomColonneTri(2), u"Date");
+    EXPECT_EQ(liste.GetNomColonneTri(3), u"");
+    EXPECT_EQ(liste.GetNomColonneTri(0), u"");
+    EXPECT_EQ(liste.NomColonneTri(2), u"Date") << "what the paint pass reads";
+}
+
+TEST(ProgrammationListe, LesTaillesIdealesComptentLignesEtBarres) {
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    TVelmontListe& g = *essai.Grille;
+    essai.AjouterColonnes({u"A", u"B", u"C"}, 50);
+    g.SetLargeurColonneParNom(u"B", 60);
+    g.SetLargeurColonneParNom(u"C", 70);
+    liste.AscenseurHorizontal()->SetBounds(0, 0, 100, 19);
+    liste.AscenseurVertical()->SetBounds(0, 0, 17, 100);
+
+    EXPECT_EQ(liste.GetHauteurPourNombreLignes(1), 42) << "22 + 1 + the bar's 19";
+    EXPECT_EQ(liste.GetHauteurPourNombreLignes(3), 2 * 1 + 3 * 22 + 1 + 19);
+    g.SetRowHeight(2, 40);
+    // Five rows with their lines (the title row 30 high), a border above,
+    // the horizontal bar below.
+    EXPECT_EQ(liste.GetHauteurIdeale(), 1 + 4 * 1 + 19 + 30 + 3 * 22 + 40);
+    EXPECT_EQ(liste.GetLargeurIdeale(), 1 + 2 * 1 + 17 + 50 + 60 + 70);
+    EXPECT_EQ(liste.GetLargeurColonneAjustee(g.GetNumeroColonne(u"B")),
+              liste.Width() + 60 - liste.GetLargeurIdeale());
+    EXPECT_EQ(liste.GetLargeurColonneAjustee(99), 0);
+
+    liste.SetScrollBars(ssNone);
+    EXPECT_EQ(liste.GetHauteurPourNombreLignes(1), 22 + 1 + 1) << "a border instead of the bar";
+    EXPECT_EQ(liste.GetLargeurIdeale(), 1 + 2 * 1 + 1 + 50 + 60 + 70);
+}
+
+// A shared export that is never asked anything here.
+class TExportPartage : public Implements<TObjetInterfacable, IGestionExportCSVMultiListes> {
+public:
+    String CopierListes(TComponent*, Char) override { return {}; }
+};
+
+TEST(ProgrammationListe, UnExportPartageSeVoitDuMoteur) {
+    ListeEssai essai;
+    const IPanneauGrille& panneau = *essai.Liste;
+    EXPECT_FALSE(panneau.AvecExportMultiListes());
+    auto partage = RefPtr<TExportPartage>(Creer<TExportPartage>());
+    essai.Liste->SetGestionExportCSVMultiListes(
+        RefPtr<IGestionExportCSVMultiListes>(partage.get()));
+    EXPECT_EQ(essai.Liste->GestionExportCSVMultiListes(), partage.get());
+    EXPECT_TRUE(panneau.AvecExportMultiListes());
+    essai.Liste->SetGestionExportCSVMultiListes(nullptr);
+    EXPECT_FALSE(panneau.AvecExportMultiListes());
+}
+
+}  // namespace
+}  // namespace vx
