@@ -197,7 +197,11 @@ TVitrineListe::TVitrineListe(TComponent* AOwner) : TForm(AOwner) {
     FListe->SetBounds(kMarge, haut + 20, largeur, hauteur);
     TVelmontListe& grille = *FListe->Grille();
     grille.SetBounds(0, 0, largeur, hauteur);
-    grille.AjouterColonne(std::make_unique<TColonneEleve>(u"N°", 44, ceNumero));
+    // The numbers' column is the title column: its title cell is the
+    // corner, where the panel's export button stands.
+    auto numero = std::make_unique<TColonneEleve>(u"N°", 44, ceNumero);
+    numero->DefinirTitres(u"", u"");
+    grille.AjouterColonne(std::move(numero));
     grille.AjouterColonne(std::make_unique<TColonneEleve>(u"Nom", 130, ceNom));
     grille.AjouterColonne(std::make_unique<TColonneEleve>(u"Prénom", 130, cePrenom));
     grille.AjouterColonne(std::make_unique<TColonneEleve>(u"Classe", 80, ceClasse));
