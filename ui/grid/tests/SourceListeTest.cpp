@@ -681,6 +681,28 @@ TEST(SourceListe, UnChangementDeVisibiliteEstDitALaSource) {
     EXPECT_EQ(recus, (std::vector<Noms>{{u"B", u"C"}}));
 }
 
+// What one list saves, another list of the same columns loads back.
+TEST(SourceListe, UneDispositionSauveeSeRechargeDansUneAutreListe) {
+    auto magasin = RefPtr<TImplPersistanceColonnes>(Creer<TImplPersistanceColonnes>());
+    {
+        SourceEssai essai;
+        essai.Grille->SetOptions(kListOptionsDefaut + TListOptions{goColSizing});
+        essai.AjouterColonnes({u"A", u"B", u"C", u"D"});
+        essai.Grille->AppliquerDispositionColonnes(
+            {{u"D", true}, {u"B", false}, {u"A", true}, {u"C", true}});
+        essai.Grille->SetLargeurColonneParNom(u"A", 83);
+        essai.Grille->SetPersistanceColonnes(RefPtr<IPersistanceColonnes>(magasin.get()));
+        essai.Grille->SauverDispositionColonnes();
+        essai.Grille->SetPersistanceColonnes(nullptr);
+    }
+    SourceEssai autre;
+    autre.AjouterColonnes({u"A", u"B", u"C", u"D"});
+    ASSERT_TRUE(autre.Liste->ChargerColonnes(*magasin));
+    EXPECT_EQ(autre.Ordre(), (Noms{u"D", u"B", u"A", u"C"}));
+    EXPECT_EQ(autre.Visibles(), (Noms{u"D", u"A", u"C"}));
+    EXPECT_EQ(autre.Grille->GetLargeurColonneParNom(u"A"), 83);
+}
+
 // --- The panel's sort menu --------------------------------------------------
 
 struct CasMenu {
