@@ -9,6 +9,7 @@
 
 #include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
+#include "ui/controls/saisies/GestionSaisies.h"
 #include "ui/lists/ListCoord.h"
 #include "ui/lists/TypesListeVelmont.vxd.h"
 #include "ui/window/Touches.h"
@@ -83,6 +84,18 @@ using TSurAccederHintEvent =
 // SurForcerHint.
 using TSurForcerHintEvent =
     std::function<bool(TComponent* Sender, std::int32_t ANumLigne, const String& ANomCol)>;
+// SurContinuerEdition: the step (columns, rows) from Cellule to the next
+// cell to edit after an in-place entry ended with ToucheFinale.
+using TKlxContinuerEditionProc =
+    std::function<void(TComponent* Sender, const TListCoord& Cellule,
+                       TypeToucheDeValidation ToucheFinale, TListCoord& OffsetSuivant)>;
+// SurTerminerEdition.
+using TKlxTerminerEditionProc = std::function<void(TComponent* Sender)>;
+// SurTerminerCreation: whether another new row is created.
+using TKlxTerminerCreationProc = std::function<bool(TComponent* Sender)>;
+// OnEditCustomRect: the rectangle of a cell about to be edited in place.
+using TOnEditCustomRect = std::function<void(TComponent* ASender, std::int32_t ACol,
+                                             std::int32_t ARow, TRect& ACustomRect)>;
 
 // OnSelectKind: what a cell stands for when it is selected.
 using TOnSelectKind = std::function<void(TComponent* Sender, std::int32_t ACol, std::int32_t ARow,

@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/core/Interface.h"
 #include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
+#include "ui/controls/saisies/GestionSaisies.h"
 #include "ui/lists/ListCoord.h"
 #include "ui/lists/TypesListeVelmont.vxd.h"
 #include "ui/window/glisser/Glisser.h"
@@ -21,6 +23,7 @@ namespace vx {
 
 class TCanvas;
 class TDragControlVelmont;
+class TPopupMenu;
 class TWinControl;
 struct TypeInfosCell;
 
@@ -171,6 +174,26 @@ public:
     // (mouse handling: members added here)
 
     // (creation row and editing loop: members added here)
+    // May a row be created from ACellule of the creation row, the cell be
+    // modified, deleted from, dragged? (grid coordinates)
+    virtual bool DoRequeteCreation(TListCoord ACellule) = 0;
+    virtual bool DoRequeteModification(TListCoord ACellule) = 0;
+    virtual bool DoRequeteSuppression(TListCoord ACellule) = 0;
+    virtual bool DoRequeteDeplacement(TListCoord ACellule) = 0;
+    // The step (columns, rows) from ACellule to the next cell to edit after
+    // an edit ended with ATouche; AOffset arrives as (0, 0).
+    virtual void DoContinuerEdition(TListCoord ACellule, TypeToucheDeValidation ATouche,
+                                    TListCoord& AOffset) = 0;
+    // An editing loop or a creation ended.
+    virtual void DoTerminerEdition() = 0;
+    // A creation sequence went through: whether another new row follows.
+    virtual bool DoTerminerCreation() = 0;
+    // The rectangle (client coordinates) of the cell about to be edited.
+    virtual void DoEditCustomRect(std::int32_t ACol, std::int32_t ARow, TRect& ARect) = 0;
+    // The panel's pop-up menu taken away while a cell is edited, and given
+    // back (nil stays nil).
+    virtual RefPtr<TPopupMenu> DetacherMenuSurgissant() = 0;
+    virtual void RendreMenuSurgissant(RefPtr<TPopupMenu> AMenu) = 0;
 };
 
 }  // namespace vx

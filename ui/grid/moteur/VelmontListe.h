@@ -1315,12 +1315,33 @@ public:
     void SetPremiereColonneCreation(std::int32_t AValue) { FPremiereColonneCreation = AValue; }
     const TListCoord& CelluleEditee() const { return FCelluleEditee; }
     const TRect& RectEdition() const { return FRectEdition; }
+    // The edit rectangle in screen coordinates.
+    const TRect& RectEditionEcran() const { return FRectEditionEcran; }
     bool EnSaisie() const { return FEnSaisie; }
 
+private:
+    // One pass of the creation sequence over the creation row; whether the
+    // last edit was validated. AColonneEditee: some column of the sequence
+    // was edited.
+    bool PasseCreation(bool& AColonneEditee);
+
+public:
     // --- In-place editing loop (VelmontListeEdition.cpp) --------------------
     // Edits ACoord and the cells after it; True when the last edit ended
     // with the validating key.
     bool EditerCellule(const TListCoord& ACoord);
+
+private:
+    // The editing loop's next cell after ACellule, whose edit ended with
+    // ATouche: made current and selected, its column in AColonne; False
+    // when the loop ends there.
+    bool CelluleSuivanteEdition(TListCoord& ACellule, TypeToucheDeValidation ATouche,
+                                TAbstractInfoColonne*& AColonne);
+    // ALigne moves to the |APas|-th data row of height above 0 in the
+    // step's direction; False when there is none.
+    bool LigneVisibleSelonPas(std::int32_t& ALigne, std::int32_t APas);
+    // Grid column ACol has a column that edits with its edit procedure.
+    bool ColonneEditable(std::int32_t ACol);
 
 public:
     TSurDessinerRedimensionnement SurDessinerRedimensionnement;

@@ -427,6 +427,8 @@ void TVelmontListe::PeindreGrille() {
         yFin = std::max(yFin, y);
     }
     DessinerFondsHorsGrille(canvas, info, xFin, yFin);
+    if (FKlxOptions.Contient(AvecCreation) && FActionsEnAttente != kActionCreation)
+        DessinerLibelleCreation(info);
 
     DessinerPositionFigee(canvas);
     canvas.Brush.Style = bsClear;

@@ -30,6 +30,7 @@
 #include "ui/lists/InterfaceurListe.h"
 #include "ui/lists/TypesListeVelmont.h"
 #include "ui/window/controles/Memo.h"
+#include "ui/window/menus/Menus.h"
 
 namespace vx {
 
@@ -412,6 +413,35 @@ public:
 
     // (creation row and editing loop: members added here;
     // VXCustomSkinListeEdition.cpp)
+    // The owner's answers before a row is created from the creation row, a
+    // cell modified, deleted from or dragged (True without a handler).
+    TRequeteEvent SurRequeteCreation;
+    TRequeteEvent SurRequeteModification;
+    TRequeteEvent SurRequeteSuppression;
+    TRequeteEvent SurRequeteDeplacement;
+    // The editing loop's and the creation sequence's step to the next cell.
+    TKlxContinuerEditionProc SurContinuerEdition;
+    TKlxTerminerEditionProc SurTerminerEdition;
+    TKlxTerminerCreationProc SurTerminerCreation;
+    TOnEditCustomRect OnEditCustomRect;
+    // Refused while the search bar shows: the rows shown are a search's.
+    bool DoRequeteCreation(TListCoord ACellule) override;
+    bool DoRequeteModification(TListCoord ACellule) override;
+    // The panel lays itself out again after the owner answered.
+    bool DoRequeteSuppression(TListCoord ACellule) override;
+    bool DoRequeteDeplacement(TListCoord ACellule) override;
+    // Without a handler, the engine's own step (DeplacementApresSaisie).
+    void DoContinuerEdition(TListCoord ACellule, TypeToucheDeValidation ATouche,
+                            TListCoord& AOffset) override;
+    // Both lay the panel out again after the owner's handler.
+    void DoTerminerEdition() override;
+    bool DoTerminerCreation() override;
+    void DoEditCustomRect(std::int32_t ACol, std::int32_t ARow, TRect& ARect) override;
+    // The menu the panel shows on a right click (nil: none).
+    TPopupMenu* MenuSurgissant() const { return FMenuSurgissant.get(); }
+    void SetMenuSurgissant(RefPtr<TPopupMenu> AMenu) { FMenuSurgissant = std::move(AMenu); }
+    RefPtr<TPopupMenu> DetacherMenuSurgissant() override;
+    void RendreMenuSurgissant(RefPtr<TPopupMenu> AMenu) override;
 
 private:
     // (each concern's fields follow its marker below)
@@ -459,6 +489,7 @@ private:
     // (mouse handling: fields added here)
 
     // (creation row and editing loop: fields added here)
+    RefPtr<TPopupMenu> FMenuSurgissant;
 };
 
 }  // namespace vx
