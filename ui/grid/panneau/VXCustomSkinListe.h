@@ -151,6 +151,17 @@ public:
     // panel.
     void DebutMaj() override;
     void FinMaj() override;
+    // The panel's bracket on every exit path: TVerrouMaj verrou(*this);
+    class TVerrouMaj {
+    public:
+        explicit TVerrouMaj(TVXCustomSkinListe& AListe) : FListe(AListe) { FListe.DebutMaj(); }
+        ~TVerrouMaj() { FListe.FinMaj(); }
+        TVerrouMaj(const TVerrouMaj&) = delete;
+        TVerrouMaj& operator=(const TVerrouMaj&) = delete;
+
+    private:
+        TVXCustomSkinListe& FListe;
+    };
     // The mouse left the grid (timer 1): the panel forgets its hovered cell
     // and follows the cursor (APoint in the panel's coordinates) in its
     // spreadsheet mode.
