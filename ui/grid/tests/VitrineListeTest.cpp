@@ -85,6 +85,11 @@ TEST_P(ImageListe, UneListeLieeAvecSelectionEtLigneDeCreationEstEnregistree) {
     // title column), where only the row's background shows.
     const TColor selection = ColorToRGB(clHighlight);
     ASSERT_EQ(Grille->CouleurSelectionCourante(), clHighlight) << "the grid has the focus";
+    const TRect creation = Grille->CellRect(1, Grille->FixedRows() - 1);
+    EXPECT_NE(
+        PixelFenetre(creation.Right - MulDiv(4, dpi, 96), (creation.Top + creation.Bottom) / 2),
+        selection)
+        << "the creation row is never selected";
     for (std::uint32_t n = 1; n <= kEleves.size(); ++n) {
         const TRect r = Grille->CellRect(1, Grille->FixedRows() - 1 + static_cast<std::int32_t>(n));
         const TColor fond = PixelFenetre(r.Right - MulDiv(4, dpi, 96), (r.Top + r.Bottom) / 2);
