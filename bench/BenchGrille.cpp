@@ -8,6 +8,12 @@
 // - the anchor: a bare QPainter filling the same visible cells' rectangles
 //   and drawing their texts into an image of the same size.
 // Aim: every repaint and scrolled frame within 16 ms.
+// The selection kept across a reload: a 100,000-row source reorders its
+// rows (its own rebuild of its row list, timed alone as the anchor), then
+// the grid reloads keeping 100, 1,000 or 10,000 selected keys (memorised by
+// key, found again at their new rows); the same reload without keeping
+// the selection shows what the keeping costs. Aim: the kept reload of
+// 1,000 keys within 16 ms, its cost linear in the selected keys.
 //   build/default/bench/vx_bench_grille
 
 #include <benchmark/benchmark.h>
@@ -16,6 +22,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -29,6 +36,7 @@
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
+#include "ui/grid/tests/SourcesSelectionEssai.h"
 #include "ui/lists/InfosCell.h"
 #include "ui/lists/InterfaceurListe.h"
 #include "ui/window/controles/Fiche.h"
@@ -226,12 +234,141 @@ BENCHMARK(BM_GrilleRepeintureMilieu)
 BENCHMARK(BM_GrilleRepeintureFin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrilleDefilement)->Arg(0)->Arg(1)->ArgName("pages")->Unit(benchmark::kMillisecond);
 
+// --- The selection across a reload -----------------------------------------------------
+
+constexpr std::int32_t kLignesSelection = 100'000;
+
+// Row n shows key (n + ADecalage) mod the row count, + 1: each rotation
+// moves every key, the selected ones among them.
+std::vector<std::uint32_t> ClesTournees(std::int32_t ADecalage) {
+    std::vector<std::uint32_t> cles(kLignesSelection);
+    for (std::int32_t i = 0; i < kLignesSelection; ++i)
+        cles[static_cast<std::size_t>(i)] =
+            static_cast<std::uint32_t>((i + ADecalage) % kLignesSelection) + 1;
+    return cles;
+}
+
+// A list panel bound to a source whose rows the benchmark reorders.
+struct TGrilleSelectionBench {
+    TForm Forme{nullptr};
+    TVXCustomSkinListe* Liste;
+    TVelmontListe* Grille;
+    tests::TSourceReordonnable Source;
+    std::vector<std::uint32_t> Ordres[2] = {ClesTournees(0), ClesTournees(12'345)};
+    std::int32_t Tour = 0;
+
+    TGrilleSelectionBench()
+        : Liste(new TVXCustomSkinListe(&Forme)), Grille(Liste->Grille()), Source(ClesTournees(0)) {
+        Forme.SetBounds(0, 0, kLargeur, kHauteur);
+        Liste->SetParent(&Forme);
+        Liste->SetBounds(0, 0, kLargeur, kHauteur);
+        Grille->SetBounds(0, 0, kLargeur, kHauteur);
+        for (std::size_t c = 0; c < 4; ++c)
+            Grille->AjouterColonne(std::make_unique<TColonneBench>(
+                kColonnes[c].Nom, kColonnes[c].Largeur, kColonnes[c].Genre));
+        Grille->SetInterfaceur(RefPtr<IInterfaceurListe>(Source.Interfaceur.get()));
+        Grille->SetRowCount(Grille->FixedRows() + kLignesSelection);
+        Grille->SetKlxOptions({AvecMultiSelec});
+    }
+    // ANombre keys spread over the rows.
+    void Selectionner(std::int32_t ANombre) {
+        std::vector<std::int32_t> lignes;
+        for (std::int32_t i = 0; i < ANombre; ++i)
+            lignes.push_back(1 + static_cast<std::int32_t>(static_cast<std::int64_t>(i) *
+                                                           kLignesSelection / ANombre));
+        Grille->SelectionnerLignes(lignes);
+    }
+    // The source's own rebuild of its row list: the next order.
+    void Reordonner() {
+        Tour = 1 - Tour;
+        Source.Reordonner(Ordres[Tour]);
+    }
+    void Recharger(bool AGarder) {
+        Grille->ChangeSize(Grille->ColCount(), Grille->FixedRows() + kLignesSelection, AGarder);
+    }
+};
+
+void BM_SourceReconstruction(benchmark::State& AEtat) {
+    TGrilleSelectionBench g;
+    for (auto _ : AEtat) g.Reordonner();
+}
+
+// The reload, keeping AEtat.range(0) selected keys (range(1) 1) or not (0).
+void BM_RechargementSelection(benchmark::State& AEtat) {
+    TGrilleSelectionBench g;
+    const auto nombre = static_cast<std::int32_t>(AEtat.range(0));
+    const bool garder = AEtat.range(1) != 0;
+    g.Selectionner(nombre);
+    std::vector<std::uint32_t> cles;
+    if (garder)
+        for (std::uint32_t ligne : g.Grille->LignesSelectionnees())
+            cles.push_back(g.Source.CleDeLigne(static_cast<std::int32_t>(ligne)));
+    for (auto _ : AEtat) {
+        // The memo is taken while the source still shows the selected
+        // rows; the source then rebuilds (not timed), and the grid reloads.
+        if (garder) g.Grille->MemoriserSelectionAvantRechargement();
+        AEtat.PauseTiming();
+        g.Reordonner();
+        AEtat.ResumeTiming();
+        g.Recharger(garder);
+    }
+    // The keys kept must be the keys selected at the end.
+    if (garder) {
+        std::vector<std::uint32_t> apres;
+        for (std::uint32_t ligne : g.Grille->LignesSelectionnees())
+            apres.push_back(g.Source.CleDeLigne(static_cast<std::int32_t>(ligne)));
+        std::sort(cles.begin(), cles.end());
+        std::sort(apres.begin(), apres.end());
+        if (apres != cles) AEtat.SkipWithError("the selected keys were not found again");
+    }
+    AEtat.counters["cles"] = nombre;
+}
+
+BENCHMARK(BM_SourceReconstruction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RechargementSelection)
+    ->Args({1'000, 0})
+    ->Args({100, 1})
+    ->Args({1'000, 1})
+    ->Args({10'000, 1})
+    ->ArgNames({"cles", "garder"})
+    // The untimed rebuild of each iteration outweighs the timed reload:
+    // a fixed count keeps the run short.
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
+
+void ResumerSelection(const vx::bench::TRapportAvecResume& ARapport) {
+    const double source = ARapport.Temps("BM_SourceReconstruction");
+    const double sans = ARapport.Temps("BM_RechargementSelection/cles:1000/garder:0");
+    std::printf("\nThe selection across a reload of %d rows (aim <= 16 ms for 1,000 keys):\n",
+                kLignesSelection);
+    std::printf("%-44s %8.3f ms\n", "the source's own rebuild of its rows", source);
+    std::printf("%-44s %8.3f ms\n", "reload without keeping the selection", sans);
+    double parCle[3] = {0, 0, 0};
+    const std::int32_t nombres[3] = {100, 1'000, 10'000};
+    for (int i = 0; i < 3; ++i) {
+        const double t = ARapport.Temps(
+            "BM_RechargementSelection/cles:" + std::to_string(nombres[i]) + "/garder:1");
+        const double surcout = t - sans;
+        parCle[i] = nombres[i] > 0 ? surcout * 1000.0 / nombres[i] : 0;
+        std::printf(
+            "reload keeping %6d keys %19.3f ms  x%.2f the source's rebuild;"
+            " keeping: %.3f ms, %.2f us a key%s\n",
+            nombres[i], t, source > 0 ? t / source : 0.0, surcout, parCle[i],
+            nombres[i] == 1'000 && t > 16.0 ? "  MISSED" : "");
+    }
+    if (parCle[0] > 0)
+        std::printf("per key at 10,000 / at 100: %.2f (aim: about 1, linear)\n",
+                    parCle[2] / parCle[0]);
+}
+
 void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
     const double ancre = ARapport.Temps("BM_AncreQPainter");
     std::printf("\nms per frame (aim <= 16), and against the bare QPainter anchor (%.3f ms):\n",
                 ancre);
     for (const auto& [nom, temps] : ARapport.TousLesTemps()) {
-        if (nom == "BM_AncreQPainter") continue;
+        if (nom == "BM_AncreQPainter" || nom.starts_with("BM_SourceReconstruction") ||
+            nom.starts_with("BM_RechargementSelection"))
+            continue;
         std::printf("%-40s %8.3f ms  x%.1f%s\n", nom.c_str(), temps,
                     ancre > 0 ? temps / ancre : 0.0, temps > 16.0 ? "  MISSED" : "");
     }
@@ -239,6 +376,7 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
     const double grand = ARapport.Temps("BM_GrilleRepeintureMilieu/1000000");
     if (petit > 0 && grand > 0)
         std::printf("10^6 rows / 10^3 rows: %.3f (aim: about 1)\n", grand / petit);
+    ResumerSelection(ARapport);
 }
 
 }  // namespace

@@ -179,6 +179,15 @@ public:
                                  const String& ANomColonne, std::int32_t& ALargeurSup) = 0;
 
     // (data source and stored layout: members added here)
+    // A data source was bound: the panel rebuilds its sort menu, with an
+    // ascending and a descending entry per key when the source gives sort
+    // directions (AAvecSens), one entry per key otherwise.
+    virtual void ReconstruireMenuTri(bool AAvecSens) = 0;
+    // The source changed (bound, unbound): the spreadsheet mode ends.
+    virtual void QuitterModeTableur() = 0;
+    // Articles were modified while the search bar is shown: its button that
+    // runs the search again becomes usable.
+    virtual void ActiverRelanceRecherche() = 0;
 
     // (keyboard, search and zoom: members added here)
     // The panel's own key handling, run after the grid's OnKeyDown (AKey a

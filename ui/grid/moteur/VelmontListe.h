@@ -1238,9 +1238,16 @@ public:
                                                      const std::vector<String>& AStored);
     // (name, visible) pairs in display order.
     void AppliquerDispositionColonnes(const std::vector<std::pair<String, bool>>& AListe);
-    // What the engine gives its data source for the controls drawn in cells.
+    // What the engine gives its data source for the controls drawn in cells
+    // (one object for the engine's life: the same each time).
     RefPtr<IDrawControlManager> GestionnaireControlesDessines();
 
+protected:
+    // Gives every name of the merged order (display order, then the stored
+    // names the list no longer has) its 1-based rank in AStore.
+    void EcrireRangsFusionnes(IPersistanceColonnes& AStore);
+
+public:
     // --- Keyboard, incremental search, wheel and zoom (VelmontListeClavier.cpp,
     //     VelmontListeRecherche.cpp, VelmontListeZoom.cpp) -------------------
     // Zoom (declared with the virtual operations) is defined there too: one
@@ -1646,6 +1653,7 @@ private:
     bool FMemoClesEnAttente = false;
 
     // (data source and stored layout: fields added here)
+    RefPtr<IDrawControlManager> FGestionnaireControlesDessines;
 
     // (keyboard, search and zoom: fields added here)
     // The shift state of the last key pressed, for the character it types.

@@ -90,11 +90,13 @@ void TVelmontListe::DessinerLibelleCreation(const TypeInfosDessin& AInfo) {
     const std::int32_t y = r.Top + (r.Hauteur() - canvas.TextHeight(u"0")) / 2;
     // The long caption only where it fits beside the glyph; the text never
     // runs past the band.
-    const bool long_ =
+    const bool avecLong =
         !FLibelleCreationLong.empty() && canvas.TextWidth(FLibelleCreationLong) < r.Right - x;
     canvas.TextRect({x, r.Top, r.Right, r.Bottom}, x, y,
-                    long_ ? FLibelleCreationLong : FLibelleCreationCourt);
-    canvas.Font.SetStyle({});
+                    avecLong ? FLibelleCreationLong : FLibelleCreationCourt);
+    // What the pass draws next (the sort arrows measure the canvas font)
+    // finds the grid's font again.
+    ReinitialiserPoliceCanvas();
 }
 
 void TVelmontListe::SetLibellesCreation(const String& ACourt, const String& ALong) {

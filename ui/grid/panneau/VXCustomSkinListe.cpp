@@ -30,6 +30,8 @@ TVXCustomSkinListe::TVXCustomSkinListe(TComponent* AOwner) : TVXCustomSkinPanel(
     for (TVXScrollBar* barre : {FAscenseurV, FAscenseurH}) {
         barre->SetParent(this);
         barre->SetBounds(0, 0, 0, 0);
+        // The grid keeps the keyboard: focus never steps onto a bar.
+        barre->TabStop = false;
     }
     SetScrollBars(ssBoth);
     SetColor(VXJeuxCouleurs::CouleurFond());

@@ -151,6 +151,17 @@ public:
     // panel.
     void DebutMaj() override;
     void FinMaj() override;
+    // The panel's bracket on every exit path: TVerrouMaj verrou(*this);
+    class TVerrouMaj {
+    public:
+        explicit TVerrouMaj(TVXCustomSkinListe& AListe) : FListe(AListe) { FListe.DebutMaj(); }
+        ~TVerrouMaj() { FListe.FinMaj(); }
+        TVerrouMaj(const TVerrouMaj&) = delete;
+        TVerrouMaj& operator=(const TVerrouMaj&) = delete;
+
+    private:
+        TVXCustomSkinListe& FListe;
+    };
     // The mouse left the grid (timer 1): the panel forgets its hovered cell
     // and follows the cursor (APoint in the panel's coordinates) in its
     // spreadsheet mode.
@@ -388,6 +399,23 @@ public:
 
     // (data source and stored layout: members added here;
     // VXCustomSkinListeSource.cpp)
+    // Each raises its event when one is bound, in place of the default.
+    std::function<void(TComponent* Sender, bool AAvecSens)> SurReconstruireMenuTri;
+    TNotifyEvent SurQuitterModeTableur;
+    TNotifyEvent SurActiverRelanceRecherche;
+    // Without a handler: the sort menu's captions (empty unless the panel
+    // has two sort keys).
+    void ReconstruireMenuTri(bool AAvecSens) override;
+    const std::vector<String>& MenuTri() const { return FMenuTri; }
+    // Without a handler: the mode is off.
+    void QuitterModeTableur() override;
+    // Without a handler: the search bar's relaunch button is enabled.
+    void ActiverRelanceRecherche() override;
+    bool RelanceRechercheActive() const { return FRelanceRechercheActive; }
+    // The search runs (False) or its result may be stale (True).
+    void SetRelanceRechercheActive(bool AValue) { FRelanceRechercheActive = AValue; }
+    // The relaunch button's caption.
+    static String LibelleRelanceRecherche();
 
     // (keyboard, search and zoom: members added here;
     // VXCustomSkinListeClavier.cpp)
@@ -531,6 +559,8 @@ private:
     // (selection model: fields added here)
 
     // (data source and stored layout: fields added here)
+    std::vector<String> FMenuTri;
+    bool FRelanceRechercheActive = false;
 
     // (keyboard, search and zoom: fields added here)
     bool FSansRechercheAutomatique = false;

@@ -211,8 +211,10 @@ TVXFlatBoutonImage* TVXCustomSkinListe::CreerBouton(TypeBoutonInterne ABouton) {
     bouton->SetName(description.Nom);
     if (description.Hint) bouton->Hint = ChargerChaineRessource(*description.Hint);
     bouton->SetParent(this);
-    // No room of its own until the panel lays its bars out.
+    // No room of its own until the panel lays its bars out, and no stop
+    // of the focus: the grid keeps the keyboard.
     bouton->SetBounds(0, 0, 0, 0);
+    bouton->TabStop = false;
     FBoutons[ABouton] = bouton;
     return bouton;
 }
@@ -389,11 +391,7 @@ bool TVXCustomSkinListe::ChargerColonnes(IPersistanceColonnes& APersistance) {
     }
     if (!trouvee) return false;
 
-    DebutMaj();
-    struct TFin {
-        TVXCustomSkinListe& Liste;
-        ~TFin() { Liste.FinMaj(); }
-    } fin{*this};
+    TVerrouMaj verrou(*this);
     for (const TEntree& entree : entrees) {
         std::int32_t largeur = 0;
         if (APersistance.GetTailleEnPX(entree.Nom, largeur, g.ResolutionGrille()))
@@ -465,11 +463,7 @@ void TVXCustomSkinListe::AjusterLargeursColonnes() {
         largeurs[derniere] += reste - donne;
         break;
     }
-    DebutMaj();
-    struct TFin {
-        TVXCustomSkinListe& Liste;
-        ~TFin() { Liste.FinMaj(); }
-    } fin{*this};
+    TVerrouMaj verrou(*this);
     for (std::int32_t c = 0; c < colonnes; ++c) {
         if (largeurs[c] < 0) continue;
         if (TAbstractInfoColonne* colonne = g.GetColonneGrille(c))

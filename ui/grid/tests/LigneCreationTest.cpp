@@ -536,6 +536,19 @@ TEST_F(BandeCreation, UnLibelleLongQuiNeTientPasLaissePlaceAuCourt) {
     EXPECT_LE(encre, debut + courte + 1);
 }
 
+TEST_F(BandeCreation, UneGrilleDesactiveEcritLeLibelleEnTexteSecondaire) {
+    Grille->SetLibellesCreation(u"Nouveau", u"");
+    const TColor secondaire = VXJeuxCouleurs::CouleurTexte(false);
+    for (const bool actif : {true, false}) {
+        SCOPED_TRACE(actif ? "enabled" : "disabled");
+        Grille->SetEnabled(actif);
+        Montrer();
+        const TRect bande = Bande();
+        const TRect texte{DebutTexte(bande), bande.Top, bande.Right, bande.Bottom};
+        EXPECT_EQ(Compter(texte, secondaire) > 0, !actif);
+    }
+}
+
 TEST_F(BandeCreation, LaZoneCommenceALaPremiereColonneDeCreationAvecUnTrait) {
     Grille->SetLibellesCreation(u"Nouveau", u"");
     Grille->SetPremiereColonneCreation(1);

@@ -77,6 +77,11 @@ TEST(ProgrammationListe, UneListeCreeeParCodeALesValeursParDefaut) {
     ASSERT_NE(csv, nullptr);
     EXPECT_EQ(csv->Owner(), liste);
     EXPECT_EQ(csv->Hint, u"Copier dans le presse-papier (format CSV)");
+    // The grid keeps the keyboard: neither the buttons nor the bars take
+    // the focus in turn.
+    EXPECT_FALSE(csv->TabStop);
+    EXPECT_FALSE(liste->AscenseurVertical()->TabStop);
+    EXPECT_FALSE(liste->AscenseurHorizontal()->TabStop);
     for (std::uint8_t b = 0; b < kNombreBoutonsInternes; ++b) {
         if (b == bExport) continue;
         EXPECT_EQ(liste->GetBouton(static_cast<TypeBoutonInterne>(b)), nullptr) << int(b);
