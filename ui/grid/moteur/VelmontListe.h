@@ -1394,6 +1394,10 @@ private:
     void DeplacerSelection(std::int32_t X, std::int32_t Y);
     void DeplacerTaille(std::int32_t X, std::int32_t Y);
     void DeplacerLigneOuColonne(std::int32_t X, std::int32_t Y);
+    // The link (the "a" element with an address) of an HTML cell on screen
+    // under (X, Y); nil when none. *ADocument, when given, receives the
+    // first document the point falls on a node of.
+    THtmlContent* LienHtmlSous(std::int32_t X, std::int32_t Y, THtmlDocument** ADocument = nullptr);
     // The cursor over mail and link cells and the HTML links of the cells
     // on screen; True when the move's handling ends there.
     bool SuivreLiens(TShiftState AShift, std::int32_t X, std::int32_t Y);

@@ -389,6 +389,19 @@ void TVelmontListe::DeplacerLigneOuColonne(std::int32_t X, std::int32_t Y) {
     FLigneDeplacementDessinee = true;
 }
 
+THtmlContent* TVelmontListe::LienHtmlSous(std::int32_t X, std::int32_t Y,
+                                          THtmlDocument** ADocument) {
+    for (THtmlDocument* document : FDocumentsHtml) {
+        if (!document) continue;
+        THtmlContent* noeud = nullptr;
+        if (!document->HitTest(X, Y, noeud) || !noeud || noeud == document) continue;
+        if (ADocument) *ADocument = document;
+        THtmlContent* lien = THtmlDocument::GetAHrefParent(noeud);
+        return lien && !lien->FURL.empty() ? lien : nullptr;
+    }
+    return nullptr;
+}
+
 bool TVelmontListe::SuivreLiens(TShiftState AShift, std::int32_t X, std::int32_t Y) {
     const bool ctrl = (AShift & ssCtrl) != 0;
     const TListCoord p = CalcCoordFromPoint(X, Y);
@@ -400,22 +413,19 @@ bool TVelmontListe::SuivreLiens(TShiftState AShift, std::int32_t X, std::int32_t
     }
     // The hand leaves with the link cell or the Ctrl key.
     if (surLien || Cursor == crHandPoint) Cursor = surLien && ctrl ? crHandPoint : FNormalCursor;
-    for (THtmlDocument* document : FDocumentsHtml) {
-        if (!document) continue;
-        THtmlContent* noeud = nullptr;
-        if (!document->HitTest(X, Y, noeud) || !noeud || noeud == document) continue;
-        THtmlContent* lien = THtmlDocument::GetAHrefParent(noeud);
-        if (lien && !lien->FURL.empty()) {
-            if (ctrl) {
-                FLienSurvole = lien;
-                Cursor = crHandPoint;
-            } else {
-                FLienSurvole = nullptr;
-            }
-            return true;
+    // Cells do not overlap: the first document with a node under the point
+    // is the cell's.
+    THtmlDocument* document = nullptr;
+    if (THtmlContent* lien = LienHtmlSous(X, Y, &document)) {
+        if (ctrl) {
+            FLienSurvole = lien;
+            Cursor = crHandPoint;
+        } else {
+            FLienSurvole = nullptr;
         }
-        if (ActionHtml(*document, X, Y, true)) break;
+        return true;
     }
+    if (document) ActionHtml(*document, X, Y, true);
     return false;
 }
 

@@ -48,6 +48,15 @@ bool EstLienWebAutorise(StringView ALien) {
     return schema.empty() || schema == "http" || schema == "https";
 }
 
+// An HTML link's address: a web link as above, or a mailto link to a plain
+// address.
+bool EstLienHtmlAutorise(StringView ALien) {
+    const String lien = Trim(ALien);
+    if (plateforme::SchemaUrl(Utf16VersUtf8(lien)) == "mailto")
+        return EstAdresseMailSimple(StringView(lien).substr(7));
+    return EstLienWebAutorise(lien);
+}
+
 }  // namespace
 
 // --- Release -------------------------------------------------------------------
@@ -201,8 +210,14 @@ void TVelmontListe::RelacherSurCellule(TMouseButton AButton, TShiftState AShift,
         if (!OffrirRelachementHtml(X, Y) && ctrl) OuvrirLienCellule(P);
         return;
     }
-    if (ctrl && FListe->DoHtmlBeforeBrowse(P.X, P.Y, FLienSurvole))
-        OuvrirLienWeb(FLienSurvole->FURL);
+    if (!ctrl) return;
+    // The hovered link is found again under the point: a repaint since the
+    // move may have replaced the documents it belonged to. Its address is
+    // read before the handler runs, for the same reason.
+    THtmlContent* lien = LienHtmlSous(X, Y);
+    if (!lien) return;
+    const String url = lien->FURL;
+    if (FListe->DoHtmlBeforeBrowse(P.X, P.Y, lien) && EstLienHtmlAutorise(url)) OuvrirLienWeb(url);
 }
 
 bool TVelmontListe::OffrirRelachementHtml(std::int32_t X, std::int32_t Y) {

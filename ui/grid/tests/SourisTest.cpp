@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -23,6 +24,7 @@
 #include "ui/grid/tests/ColonneEditionEssai.h"
 #include "ui/grid/tests/SourceArbreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
+#include "ui/html/DrawHTML.h"
 #include "ui/lists/InfosCell.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/FacesPolice.h"
@@ -705,6 +707,81 @@ TEST_F(SourisLiens, UnLienAvecSaProcedureLaLanceSansRienOuvrir) {
     Cliquer(p.X, p.Y, ssCtrl);
     EXPECT_EQ(appels, 1);
     EXPECT_EQ(Ouverts(), "");
+}
+
+// A column whose cells are cached HTML documents holding one link.
+class TColonneHtmlLien : public TInfoColonne {
+public:
+    explicit TColonneHtmlLien(TVelmontListe* AGrille)
+        : TInfoColonne(u"Html", 120, u""), Grille(AGrille) {}
+    void DessinerCellule(std::int32_t, std::int32_t ARow, TRect& ARect,
+                         TListKlxDrawState AState) override {
+        auto& document = Documents[ARow];
+        if (!document) {
+            document = std::make_unique<THtmlDocument>();
+            document->SetHTMLString(u"<a href=\"" + Adresse + u"\">le lien</a>");
+        }
+        Grille->DrawStdHTMLCache(ARect, document.get(), AState);
+    }
+    TVelmontListe* Grille;
+    String Adresse;
+    std::map<std::int32_t, std::unique_ptr<THtmlDocument>> Documents;
+};
+
+TEST_F(SourisLiens, CtrlClicSurUnLienHtmlDemandeAuPanneauPuisOuvreSeulementLesLiensSurs) {
+    auto possede = std::make_unique<TColonneHtmlLien>(Grille);
+    TColonneHtmlLien* html = possede.get();
+    Grille->AjouterColonne(std::move(possede));
+    const std::int32_t col = Grille->ColCount() - 1;
+    struct Cas {
+        const char* Nom;
+        const char16_t* Adresse;
+        bool Permis;
+        std::string Ouverts;
+    };
+    const Cas cas[] = {
+        {"lien web", u"https://exemple.fr/page", true, "https://exemple.fr/page\n"},
+        {"refusé par le panneau", u"https://exemple.fr/page", false, ""},
+        {"mail", u"mailto:a@exemple.fr", true, "mailto:a@exemple.fr\n"},
+        {"schéma de script", u"javascript:alert(1)", true, ""},
+        {"fichier local", u"file:///etc/passwd", true, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        html->Adresse = c.Adresse;
+        html->Documents.clear();
+        Grille->Repaint();
+        Pomper();
+        // A point of the link in the cell of data row 2.
+        const TRect cellule = Grille->CellRect(col, Ligne(2));
+        const int y = (cellule.Top + cellule.Bottom) / 2;
+        THtmlDocument* document = html->Documents[Ligne(2)].get();
+        ASSERT_NE(document, nullptr);
+        int x = -1;
+        for (int i = cellule.Left; i < cellule.Right && x < 0; ++i) {
+            THtmlContent* noeud = nullptr;
+            if (document->HitTest(i, y, noeud) && THtmlDocument::GetAHrefParent(noeud)) x = i;
+        }
+        ASSERT_GE(x, 0);
+
+        std::vector<std::pair<std::int32_t, std::int32_t>> demandes;
+        Liste->OnHtmlBeforeBrowse = [&](TComponent*, std::int32_t ACol, std::int32_t ARow,
+                                        THtmlContent*, bool& AOuvrir) {
+            demandes.emplace_back(ACol, ARow);
+            AOuvrir = c.Permis;
+        };
+        Deplacer(x, y, ssCtrl);
+        EXPECT_EQ(Grille->Cursor, crHandPoint);
+        Cliquer(x, y, ssCtrl);
+        EXPECT_EQ(demandes, (std::vector<std::pair<std::int32_t, std::int32_t>>{{col, Ligne(2)}}));
+        EXPECT_EQ(Ouverts(), c.Ouverts);
+        // Without Ctrl the link is no longer hovered.
+        Deplacer(x, y, 0);
+        EXPECT_EQ(Grille->Cursor, Grille->NormalCursor());
+    }
+    // The grid goes first: its documents list points into the column's.
+    Forme.reset();
+    Pomper();
 }
 
 // A release on a grouping row's button, on a grid that is not shown: the
