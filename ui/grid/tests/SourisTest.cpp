@@ -784,6 +784,36 @@ TEST_F(SourisLiens, CtrlClicSurUnLienHtmlDemandeAuPanneauPuisOuvreSeulementLesLi
     Pomper();
 }
 
+// A shown grid over a tree: article 1 heads articles 2 and 3.
+class SourisArbre : public Souris {
+protected:
+    SourisArbre() {
+        Grille->ViderColonnes();
+        for (const char16_t* nom : {u"A", u"B", u"C"})
+            Grille->AjouterColonne(std::make_unique<tests::TColonneEssai>(nom, 80));
+        Arbre.Ajouter(1, 0);
+        Arbre.Ajouter(2, 1);
+        Arbre.Ajouter(3, 1);
+        Grille->SetInterfaceur(RefPtr<IInterfaceurListe>(Arbre.Interfaceur.get()));
+        Grille->SetRowCount(Grille->FixedRows() + 1);
+    }
+    bool Deploie() const {
+        return std::find(Arbre.Appels.begin(), Arbre.Appels.end(), "Deployer 1") !=
+               Arbre.Appels.end();
+    }
+    tests::TSourceArbreEssai Arbre;
+};
+
+TEST_F(SourisArbre, UnDoubleClicHorsDeLaZoneDeDeploiementDeploieLaLigneDeGroupement) {
+    const TPoint p = Centre(2, Ligne(1));
+    Cliquer(p.X, p.Y);
+    EXPECT_FALSE(Deploie());
+    DoubleCliquer(p.X, p.Y);
+    Relacher(p.X, p.Y);
+    EXPECT_TRUE(Deploie());
+    EXPECT_TRUE(Arbre.Article(1).Deploye);
+}
+
 // A release on a grouping row's button, on a grid that is not shown: the
 // button's handler gets the row key and the button's square, and the active
 // cell is let go also when the handler raises.
