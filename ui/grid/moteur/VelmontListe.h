@@ -1374,6 +1374,10 @@ protected:
     virtual void SuivreSurvolSouris(TShiftState AShift, std::int32_t X, std::int32_t Y);
 
 private:
+    // The control the press captured, when the grid still has it: a paint
+    // pass may have removed it since (the HTML debug buttons are made again
+    // at each pass).
+    TDrawControl* ControleDessineCapture();
     // The first visible, enabled drawn control of the grid under (X, Y).
     TDrawControl* ControleDessineSous(std::int32_t X, std::int32_t Y);
     // Whether a click with AShift starts the edit of column AColonne for

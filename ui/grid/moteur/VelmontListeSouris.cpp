@@ -62,6 +62,14 @@ TDrawControl* TVelmontListe::ControleDessineSous(std::int32_t X, std::int32_t Y)
     return nullptr;
 }
 
+TDrawControl* TVelmontListe::ControleDessineCapture() {
+    if (!FDrawControlCapture) return nullptr;
+    for (Possede<TDrawControl>& controle : FDrawControls)
+        if (controle.get() == FDrawControlCapture) return FDrawControlCapture;
+    FDrawControlCapture = nullptr;
+    return nullptr;
+}
+
 void TVelmontListe::CliquerDrawControl(TDrawControl* AControl, std::int32_t X, std::int32_t Y) {
     if (!AControl) return;
     AControl->Click();
@@ -295,10 +303,10 @@ void TVelmontListe::MouseMove(TShiftState AShift, int X, int Y) {
     if (Glisser().Dragging()) return;
     const bool gauche = (AShift & ssLeft) != 0;
 
-    if (gauche && FDrawControlCapture) {
+    if (TDrawControl* capture = gauche ? ControleDessineCapture() : nullptr) {
         int x = X, y = Y;
-        if (FDrawControlCapture->AccepterPoint(x, y)) {
-            FDrawControlCapture->MouseMove(AShift, x, y);
+        if (capture->AccepterPoint(x, y)) {
+            capture->MouseMove(AShift, x, y);
             MarquerSuperpositions();
             EffacerRetourVisuel();
             return;

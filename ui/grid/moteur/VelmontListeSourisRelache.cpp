@@ -92,8 +92,8 @@ bool TVelmontListe::TraiterRelachement(TMouseButton AButton, TShiftState AShift,
             AEdition = false;
             return false;
         }
-    } else if (AButton == mbLeft && FDrawControlCapture) {
-        FDrawControlCapture->MouseUp(AShift, X, Y);
+    } else if (TDrawControl* capture = AButton == mbLeft ? ControleDessineCapture() : nullptr) {
+        capture->MouseUp(AShift, X, Y);
         PresenterFenetre();
         AEdition = false;
         return false;

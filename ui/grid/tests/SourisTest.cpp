@@ -501,6 +501,14 @@ TEST_F(Souris, UnControleDessineRecoitLAppuiEtLeClicAvantLaGrille) {
     EXPECT_EQ(clics, 1);
     EXPECT_EQ(notes.size(), 1u);
     EXPECT_FALSE(Liste->A("Up"));
+
+    // A control removed while it holds the press (a paint pass remakes
+    // some) is not reached any more: the release is an ordinary one.
+    Appuyer(p.X, p.Y);
+    Grille->RetirerControleDessine(zone);
+    Deplacer(p.X, p.Y + 60);
+    Relacher(p.X, p.Y + 60);
+    EXPECT_TRUE(Liste->A("Up"));
 }
 
 TEST_F(Souris, UnAppuiAvecLaRechercheVideLaFermeSansSelectionner) {
