@@ -610,6 +610,35 @@ TEST_F(SourisEdition, UnAppuiSurLaLigneDeCreationYEntreDepuisSaPremiereColonne) 
 
 // --- The panel's press ------------------------------------------------------------
 
+TEST_F(Souris, LesEvenementsSourisDuPanneauRecoiventSesCoordonnees) {
+    std::vector<std::string> recus;
+    auto note = [&](const char* AQuoi, int X, int Y) {
+        recus.push_back(std::string(AQuoi) + " " + std::to_string(X) + "," + std::to_string(Y));
+    };
+    Liste->OnMouseDown = [&](TControl* ASender, TMouseButton, TShiftState, int X, int Y) {
+        EXPECT_EQ(ASender, Liste);
+        note("down", X, Y);
+    };
+    Liste->OnMouseMove = [&](TControl*, TShiftState, int X, int Y) { note("move", X, Y); };
+    Liste->OnMouseUp = [&](TControl*, TMouseButton, TShiftState, int X, int Y) {
+        note("up", X, Y);
+    };
+    Liste->OnDblClick = [&](TControl*) { recus.push_back("double"); };
+    // The grid away from the panel's corner, so that the two coordinates
+    // differ.
+    Grille->SetBounds(7, 9, 480, 220);
+    ASSERT_EQ(Grille->Left(), 7);
+    const TPoint p = Centre(1, Ligne(2));
+    const int x = p.X + Grille->Left(), y = p.Y + Grille->Top();
+    const std::string ici = std::to_string(x) + "," + std::to_string(y);
+    Appuyer(p.X, p.Y);
+    Deplacer(p.X, p.Y);
+    Relacher(p.X, p.Y);
+    DoubleCliquer(p.X, p.Y);
+    EXPECT_EQ(recus, (std::vector<std::string>{"down " + ici, "move " + ici, "up " + ici, "double",
+                                               "down " + ici}));
+}
+
 TEST_F(Souris, UnGestionnaireDAppuiEnEchecNArretePasLAppui) {
     Liste->LeverSurAppui = true;
     const TPoint p = Centre(1, Ligne(3));
