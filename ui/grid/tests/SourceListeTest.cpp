@@ -348,6 +348,21 @@ TEST(SourceListe, AvantLeVidageUnArbreGardeLesCheminsSelectionnes) {
     }
 }
 
+TEST(SourceListe, LesEvenementsDuPanneauRemplacentSesReponsesParDefaut) {
+    SourceEssai essai;
+    int quitter = 0, relancer = 0;
+    essai.Liste->SurQuitterModeTableur = [&](TComponent*) { ++quitter; };
+    essai.Liste->SurActiverRelanceRecherche = [&](TComponent*) { ++relancer; };
+    essai.Liste->SetModeTableurStatistiques(true);
+    essai.Lier();
+    EXPECT_EQ(quitter, 1);
+    EXPECT_TRUE(essai.Liste->ModeTableurStatistiques()) << "the screen decides";
+    essai.Liste->SetBarreRecherche(true, u"ab");
+    essai.Source->Notifier(cGenreArticlesModifies);
+    EXPECT_EQ(relancer, 1);
+    EXPECT_FALSE(essai.Liste->RelanceRechercheActive());
+}
+
 TEST(SourceListe, LeBoutonDeRelanceSAppelleRelancerLaRecherche) {
     EXPECT_EQ(TVXCustomSkinListe::LibelleRelanceRecherche(), String(u"Relancer la recherche"));
     EXPECT_STREQ(VXSkinListe_RS_SearchRefresh.Identifiant, "VXSkinListe_RS_SearchRefresh");
