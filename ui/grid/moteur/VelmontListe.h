@@ -1295,6 +1295,9 @@ protected:
     void KeyDown(WORD& AKey, TShiftState AShift) override;
     // The type-ahead search.
     void KeyPress(Char& AKey) override;
+    // A shift key let go no longer holds back the characters typed after it
+    // (a character may come without a key of its own, from an input method).
+    void KeyUp(WORD& AKey, TShiftState AShift) override;
     // ADelta > 0 is the wheel turned up (away from the user), 120 a notch:
     // Ctrl zooms, otherwise the rows scroll by one per notch.
     bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) override;
@@ -1670,6 +1673,8 @@ private:
     std::int32_t FResteMolette = 0;
     // The heights were captured with a row-height block.
     bool FHauteursZoomParLigne = false;
+    // The default row height the last zoom step gave (without a block).
+    std::int32_t FHauteurDefautZoomee = 0;
     // The column (its Numero) whose cells the search put in FCellulesColonne.
     std::int32_t FNumeroColonneCellules = -1;
 

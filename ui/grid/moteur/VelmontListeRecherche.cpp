@@ -97,12 +97,14 @@ void TVelmontListe::KeyPress(Char& AKey) {
     // A search from a group's first row starts below it; the row the
     // answer is compared with stays the one selected.
     std::int32_t debutGroupe = depart.Y;
-    std::int32_t colonneRecherche = 0;
     TAbstractInfoColonne* colonneTri = ColonneTriPrincipale();
+    // The cell selected with goCellSelect: on the sort column, else on
+    // the current one.
+    const std::int32_t colonneRecherche =
+        colonneTri ? std::max(FColonnesVisibles->IndexOf(colonneTri), 0) : FCurrent.X;
     const bool decroissant = TriDecroissant();
     if (options.AutoriserParseurListeAutomatique && !FListe->SansRechercheAutomatique() &&
         resultat.Index < 0 && colonneTri && LimiterRechercheAuGroupe(debutGroupe)) {
-        colonneRecherche = std::max(FColonnesVisibles->IndexOf(colonneTri), 0);
         // The cells are kept for one column: a search on another sort
         // column reads that column's cells.
         if (FCellulesColonne.empty() || FNumeroColonneCellules != colonneTri->Numero) {
@@ -155,6 +157,13 @@ void TVelmontListe::KeyPress(Char& AKey) {
     }
     DemarrerTimerRecherche();
     Invalidate();
+}
+
+void TVelmontListe::KeyUp(WORD& AKey, TShiftState AShift) {
+    if (AKey == VK_CONTROL) FEtatTouches &= static_cast<TShiftState>(~ssCtrl);
+    if (AKey == VK_MENU) FEtatTouches &= static_cast<TShiftState>(~ssAlt);
+    if (AKey == VK_SHIFT) FEtatTouches &= static_cast<TShiftState>(~ssShift);
+    TCustomControl::KeyUp(AKey, AShift);
 }
 
 bool TVelmontListe::LimiterRechercheAuGroupe(std::int32_t& ADepart) {

@@ -126,6 +126,7 @@ void TVelmontListe::AppliquerHauteursZoom() {
         Invalidate();
     } else if (!FHauteursZoomParLigne) {
         SetDefaultRowHeight(Arrondi(FHauteursAvantZoom.front() * FRapportZoomTexte));
+        FHauteurDefautZoomee = FDefaultRowHeight;
     }
 }
 
@@ -143,8 +144,10 @@ void TVelmontListe::ReinitialiserZoom() {
             RowHeightsChanged();
             Invalidate();
         }
-    } else {
+    } else if (FDefaultRowHeight == FHauteurDefautZoomee) {
         // Not through the setter: it resets the zoom, which is what runs.
+        // A default height set since the zoom's own is the one to keep:
+        // the setter may reset the zoom after storing it.
         FDefaultRowHeight = FHauteursAvantZoom.front();
         Invalidate();
     }

@@ -170,6 +170,28 @@ TEST(RechercheProprietaire, QuandLeProprietaireNeTrouveRienLaRechercheAutomatiqu
     EXPECT_EQ(essai.Grille->ModeRecherche(), 1);
 }
 
+TEST(RechercheCellules, AvecLaSelectionParCelluleLaCelluleDeLaColonneTrieeEstChoisie) {
+    TOptionsRechercheEssai options(true, false);
+    const struct {
+        const char16_t* Tri;
+        std::int32_t Colonne;
+    } cas[] = {{u"B", 1}, {u"", 2}};
+    for (const auto& c : cas) {
+        ListeTriee essai;
+        TListOptions grille = essai.Grille->Options();
+        grille.Inclure(goCellSelect);
+        essai.Grille->SetOptions(grille);
+        essai.Liste->SetColonnesTri(c.Tri, u"");
+        essai.Liste->SurParseur = [](TComponent*, const String&) { return 5; };
+        tests::Touche(*essai.Grille, VK_RIGHT);
+        ASSERT_EQ(essai.Grille->Current().X, 2);
+        Taper(*essai.Grille, u"x");
+        ASSERT_EQ(essai.Grille->CellulesSelectionnees().size(), 1u) << Utf16VersUtf8(c.Tri);
+        EXPECT_EQ(essai.Grille->CellulesSelectionnees().front(), (TListCoord{c.Colonne, 5}));
+        EXPECT_EQ(essai.Grille->Current(), (TListCoord{c.Colonne, 5}));
+    }
+}
+
 TEST(RechercheProprietaire, LOptionQuiForceLaRechercheAutomatiqueSePasseDuProprietaire) {
     TOptionsRechercheEssai options(true, true);
     ListeTriee essai;
@@ -237,6 +259,16 @@ TEST(RechercheTouches, CtrlOuAltTenusNeCherchentRien) {
         EXPECT_TRUE(essai.Grille->TexteRecherche().empty());
         EXPECT_TRUE(essai.Selection().empty());
     }
+    // Ctrl let go: a character that comes without a key of its own is
+    // searched.
+    WORD ctrl = VK_CONTROL;
+    essai.Grille->DoKeyDown(ctrl, ssCtrl);
+    essai.Grille->DoKeyUp(ctrl, 0);
+    Char d = u'd';
+    essai.Grille->DoKeyPress(d);
+    EXPECT_EQ(essai.TexteSelectionne(), u"Delta");
+
+    essai.Grille->ReinitialiserRecherche();
     Caractere(*essai.Grille, u'\t');
     EXPECT_TRUE(essai.Grille->TexteRecherche().empty()) << "a control character is no text";
 }

@@ -127,6 +127,26 @@ TEST(Zoom, ChangerLeNombreDeLignesAuNiveau3RendDAbordLesHauteursDuNiveau1) {
     EXPECT_EQ(essai.Hauteurs(), attendu) << "the new rows take the plain height";
 }
 
+TEST(Zoom, UneHauteurParDefautDonneePendantLeZoomLeTermineEtResteEnPlace) {
+    ZoomEssai essai;
+    TVelmontListe& g = *essai.Grille;
+    g.Zoom(2);
+    g.SetDefaultRowHeight(30);
+    EXPECT_EQ(g.NiveauZoom(), 1);
+    EXPECT_EQ(g.DefaultRowHeight(), 30);
+    EXPECT_DOUBLE_EQ(g.RapportZoomTexte(), 1.0);
+}
+
+TEST(Zoom, UnChangementDeResolutionRepartDesHauteursDuNiveau1) {
+    ZoomEssai essai;
+    TVelmontListe& g = *essai.Grille;
+    g.Zoom(2);
+    ASSERT_GT(g.DefaultRowHeight(), 22);
+    g.ChangeScale(2, 1);
+    EXPECT_EQ(g.NiveauZoom(), 1);
+    EXPECT_EQ(g.DefaultRowHeight(), 44) << "the level-1 height, scaled";
+}
+
 TEST(Zoom, RefuseSansAutorisationOuAvecUnExportPartage) {
     for (const bool exportPartage : {false, true}) {
         ZoomEssai essai;
