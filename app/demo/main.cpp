@@ -15,11 +15,14 @@
 // - the showcase of the grid (--vitrine-grille, --vitrine-grille-sombre in
 //   dark mode): lists over the grid engine, with a column group, marching
 //   ants, a column being resized, and every kind of cell under grouping
-//   rows with a merged cell.
+//   rows with a merged cell;
+// - the showcase of a list bound to its data source (--vitrine-liste): rows
+//   from a flat source, three of them selected, under the creation row.
 //
 //   build/default/app/demo/demo_fenetres
 //   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
-//    --vitrine-orthographe|--vitrine-grille|--vitrine-grille-sombre]
+//    --vitrine-orthographe|--vitrine-grille|--vitrine-grille-sombre|
+//    --vitrine-liste]
 //   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
 //   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
 //
@@ -32,7 +35,8 @@
 // picture of its window with the pop-up windows over it; the dialogs'
 // showcase saves its window with the boxes over it; the grid's showcase
 // draws its feedback (marching ants, a column being resized) and saves a
-// picture of its window. Each then stops.
+// picture of its window; the list's showcase gives its grid the focus and
+// saves a picture of its window. Each then stops.
 // With --ecran FILE MS, the program saves the screen after MS milliseconds
 // (while someone, or a tool such as xdotool, uses the window) and stops.
 // app/demo/essai-xvfb.sh does both on a virtual X server at 96 and 192 DPI.
@@ -55,6 +59,7 @@
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDialogues.h"
 #include "app/demo/VitrineGrille.h"
+#include "app/demo/VitrineListe.h"
 #include "app/demo/VitrineOrthographe.h"
 #include "app/demo/VitrineSaisies.h"
 #include "platform/memoire/AllocateurMemoire.h"
@@ -172,6 +177,15 @@ void CapturerGrille(TVitrineGrille& AVitrine, const QString& AFichier) {
     });
 }
 
+// The focus on the list's grid; then the window's picture.
+void CapturerListe(TVitrineListe& AVitrine, const QString& AFichier) {
+    QTimer::singleShot(200, [&AVitrine] { AVitrine.MontrerFocus(); });
+    QTimer::singleShot(600, [&AVitrine, AFichier] {
+        Ecrire(AVitrine.Widget()->grab().save(AFichier), AFichier);
+        AVitrine.Close();
+    });
+}
+
 // The boxes once shown and laid out; then the showcase's picture with them.
 void CapturerDialogues(TVitrineDialogues& AVitrine, const QString& AFichier) {
     QTimer::singleShot(900, [&AVitrine, AFichier] {
@@ -210,7 +224,8 @@ int main(int argc, char** argv) {
     if (grilleSombre) vx::OptionsLibrairies().GestionThemesVCL.ModeSombre = true;
     const bool dialogues =
         orthographe || (argc > 1 && std::strcmp(argv[1], "--vitrine-dialogues") == 0);
-    if (vitrine || saisies || controles || dialogues || grille) ++premier;
+    const bool liste = argc > 1 && std::strcmp(argv[1], "--vitrine-liste") == 0;
+    if (vitrine || saisies || controles || dialogues || grille || liste) ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
     if (vitrine)
@@ -221,6 +236,8 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineControles>(nullptr);
     else if (grille)
         fiche = std::make_unique<vx::TVitrineGrille>(nullptr);
+    else if (liste)
+        fiche = std::make_unique<vx::TVitrineListe>(nullptr);
     else if (dialogues) {
         // The boxes are kept inside the screen: without a display, the
         // screen is made as big as the showcase they stand on.
@@ -250,6 +267,8 @@ int main(int argc, char** argv) {
             vx::CapturerControles(static_cast<vx::TVitrineControles&>(*fiche), fichier);
         else if (grille)
             vx::CapturerGrille(static_cast<vx::TVitrineGrille&>(*fiche), fichier);
+        else if (liste)
+            vx::CapturerListe(static_cast<vx::TVitrineListe&>(*fiche), fichier);
         else if (dialogues)
             vx::CapturerDialogues(static_cast<vx::TVitrineDialogues&>(*fiche), fichier);
         else

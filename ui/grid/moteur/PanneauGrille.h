@@ -17,15 +17,35 @@
 #include "ui/controls/saisies/GestionSaisies.h"
 #include "ui/lists/ListCoord.h"
 #include "ui/lists/TypesListeVelmont.vxd.h"
+#include "ui/window/Touches.h"
 #include "ui/window/glisser/Glisser.h"
 
 namespace vx {
 
+class TAbstractInfoColonne;
 class TCanvas;
 class TDragControlVelmont;
+class TDrawControl;
+class THtmlBlock;
+class THtmlContent;
+class THtmlDocument;
+class THtmlInLine;
 class TPopupMenu;
 class TWinControl;
 struct TypeInfosCell;
+
+// What an HTML cell has under the mouse, for the panel's node handlers:
+// the cell's document, the grid (as a control), the grid column and row,
+// the column's descriptor, and the blocks and inlines under the point.
+struct TNoeudsHtmlSouris {
+    THtmlDocument* Document = nullptr;
+    TWinControl* Grille = nullptr;
+    std::int32_t Col = -1;
+    std::int32_t Row = -1;
+    TAbstractInfoColonne* Colonne = nullptr;
+    std::vector<THtmlBlock*> Blocs;
+    std::vector<THtmlInLine*> Inlines;
+};
 
 class IPanneauGrille {
 public:
@@ -159,6 +179,15 @@ public:
                                  const String& ANomColonne, std::int32_t& ALargeurSup) = 0;
 
     // (data source and stored layout: members added here)
+    // A data source was bound: the panel rebuilds its sort menu, with an
+    // ascending and a descending entry per key when the source gives sort
+    // directions (AAvecSens), one entry per key otherwise.
+    virtual void ReconstruireMenuTri(bool AAvecSens) = 0;
+    // The source changed (bound, unbound): the spreadsheet mode ends.
+    virtual void QuitterModeTableur() = 0;
+    // Articles were modified while the search bar is shown: its button that
+    // runs the search again becomes usable.
+    virtual void ActiverRelanceRecherche() = 0;
 
     // (keyboard, search and zoom: members added here)
     // The panel's own key handling, run after the grid's OnKeyDown (AKey a
@@ -174,6 +203,46 @@ public:
     virtual bool SansRechercheAutomatique() const = 0;
 
     // (mouse handling: members added here)
+    // A pop-up of the panel stands over the grid; the panel closes it.
+    virtual bool PopupGrilleOuvert() const = 0;
+    virtual void FermerPopupGrille() = 0;
+    // A press on the grid's cells, before the grid handles it (the grid's
+    // client coordinates).
+    virtual void DoAppuiCellule(TMouseButton AButton, TShiftState AShift, int X, int Y) = 0;
+    // The grid's presses, moves and releases become the panel's (OnMouseDown,
+    // OnMouseMove, OnMouseUp in the panel's coordinates); the double click
+    // its OnDblClick.
+    virtual void DoMouseDownGrille(TMouseButton AButton, TShiftState AShift, int X, int Y) = 0;
+    virtual void DoMouseMoveGrille(TShiftState AShift, int X, int Y) = 0;
+    virtual void DoMouseUpGrille(TMouseButton AButton, TShiftState AShift, int X, int Y) = 0;
+    virtual void DoDblClick() = 0;
+    // A grouping row's button was clicked (row key, button, its square in
+    // the grid's client coordinates); asked only when the panel has a
+    // handler.
+    virtual bool AvecBoutonCumulClick() const = 0;
+    virtual void DoBoutonCumulClick(std::uint32_t ACle, TypeBoutonCumul ABouton,
+                                    const TRect& ACarre) = 0;
+    // A drawn control of a cell was clicked (row key 0 and nil column when
+    // the point lies on no data cell).
+    virtual bool AvecDrawControlClick() const = 0;
+    virtual void DoDrawControlClick(TDrawControl* AControl, std::uint32_t ACle,
+                                    TAbstractInfoColonne* AColonne) = 0;
+    // HTML cells: whether the panel handles the nodes under a move
+    // (AMouvement) or a release, and that handling.
+    virtual bool AvecHtmlNodeMouse(bool AMouvement) const = 0;
+    virtual void DoHtmlNodeMouse(bool AMouvement, const TNoeudsHtmlSouris& ANoeuds) = 0;
+    // A Ctrl+click on the link ALien of an HTML cell: whether it may be
+    // opened (True by default).
+    virtual bool DoHtmlBeforeBrowse(std::int32_t ACol, std::int32_t ARow, THtmlContent* ALien) = 0;
+    // May column ACol be moved to position APosDest.
+    virtual bool DoAutoriserDeplacementColonne(std::int32_t ACol, std::int32_t APosDest) = 0;
+    // A click on a column title: whether it may sort (True by default).
+    virtual bool DoClicTitre(const String& ANomColonne, int X, int Y) = 0;
+    // Sort key ACle (1 or 2) is now column ANomColonne (its direction
+    // already given to the data source); the panel sorts.
+    virtual void TrierSelonTitre(std::int32_t ACle, const String& ANomColonne) = 0;
+    // The menu of a list sorted by two keys, at a screen point.
+    virtual void OuvrirMenuTri(TPoint APointEcran) = 0;
 
     // (creation row and editing loop: members added here)
     // May a row be created from ACellule of the creation row, the cell be

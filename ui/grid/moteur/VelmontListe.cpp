@@ -160,6 +160,11 @@ void TVelmontListe::Dispatch(TMessage& AMessage) {
         TraiterTimer(static_cast<std::uintptr_t>(AMessage.WParam));
         return;
     }
+    if (AMessage.Msg == kMessageAjusterColonne) {
+        AjusterColonneDoubleClic(static_cast<std::int32_t>(AMessage.WParam),
+                                 static_cast<std::int32_t>(AMessage.LParam));
+        return;
+    }
     TCustomControl::Dispatch(AMessage);
     // The character extent sizes the feedback's triangles and dashes and the
     // title buttons: it follows the font, which a parent or a change of
@@ -298,45 +303,7 @@ void TVelmontListe::SetPersistanceColonnes(RefPtr<IPersistanceColonnes> APersist
     FPersistanceColonnes = std::move(APersistance);
 }
 
-void TVelmontListe::SetInterfaceur(RefPtr<IInterfaceurListe> AInterfaceur) {
-    if (FInterfaceur) {
-        // A source the grid lets go must not call back into it.
-        FInterfaceur->SetSurModification({});
-        FInterfaceur->SetSurLiberation({});
-        FInterfaceur->SetDrawControlManager(nullptr);
-        FInterfaceur->SetSelectionManager(nullptr);
-    }
-    FInterfaceur = std::move(AInterfaceur);
-}
-
-void TVelmontListe::SauverDispositionColonnes() {
-    IPersistanceColonnes* store = FPersistanceColonnes.get();
-    if (!store) return;
-    store->SetDPIMemorise(CurrentPPI());
-    // The stored names the list does not have now keep their place just
-    // after the last known name that preceded them.
-    std::vector<String> noms;
-    for (TAbstractInfoColonne* colonne : *FColonnesOrdonnees) noms.push_back(colonne->Nom);
-    std::int32_t position = -1;
-    for (const String& stocke : store->ListeColonnesParRang()) {
-        const auto it = std::find(noms.begin(), noms.end(), stocke);
-        if (it == noms.end()) {
-            ++position;
-            noms.insert(noms.begin() + position, stocke);
-        } else {
-            position = std::max(position, static_cast<std::int32_t>(it - noms.begin()));
-        }
-    }
-    for (std::size_t i = 0; i < noms.size(); ++i)
-        store->SetRang(noms[i], static_cast<std::int32_t>(i) + 1);
-    for (TAbstractInfoColonne* colonne : *FColonnesOrdonnees) {
-        if (FOptions.Contient(goColSizing)) {
-            store->SetTailleEnPX(colonne->Nom, colonne->Largeur);
-            store->SetTailleEnMM(colonne->Nom, colonne->LargeurMM);
-        }
-        store->SetVisible(colonne->Nom, FColonnesVisibles->IndexOf(colonne) >= 0);
-    }
-}
+// SetInterfaceur and SauverDispositionColonnes: VelmontListeSource.cpp.
 
 // --- Virtual operations -----------------------------------------------------
 

@@ -1238,9 +1238,16 @@ public:
                                                      const std::vector<String>& AStored);
     // (name, visible) pairs in display order.
     void AppliquerDispositionColonnes(const std::vector<std::pair<String, bool>>& AListe);
-    // What the engine gives its data source for the controls drawn in cells.
+    // What the engine gives its data source for the controls drawn in cells
+    // (one object for the engine's life: the same each time).
     RefPtr<IDrawControlManager> GestionnaireControlesDessines();
 
+protected:
+    // Gives every name of the merged order (display order, then the stored
+    // names the list no longer has) its 1-based rank in AStore.
+    void EcrireRangsFusionnes(IPersistanceColonnes& AStore);
+
+public:
     // --- Keyboard, incremental search, wheel and zoom (VelmontListeClavier.cpp,
     //     VelmontListeRecherche.cpp, VelmontListeZoom.cpp) -------------------
     // Zoom (declared with the virtual operations) is defined there too: one
@@ -1315,15 +1322,39 @@ private:
     void AppliquerHauteursZoom();
 
 public:
-    // --- Mouse handling (VelmontListeSouris.cpp) ----------------------------
+    // --- Mouse handling (VelmontListeSouris.cpp, VelmontListeSourisRelache.cpp)
+    // Readies a press at (X, Y): the press point noted, the search reset,
+    // the focus taken; False (the press goes no further) while a cell
+    // editor is open or when the grid cannot take the focus.
     bool PreparerAppui(std::int32_t X, std::int32_t Y);
+    // Before editing ACoord: scrolls it into view when columns can be sized
+    // and it is not the last column.
     void FaireDefilerPourEdition(const TListCoord& ACoord);
+    // A release on a drawn control: the control's click, then the panel's
+    // drawn-control click with the row key and column under the point.
     void CliquerDrawControl(TDrawControl* AControl, std::int32_t X, std::int32_t Y);
+    // The embedded form control (input, select, text area) of an HTML cell
+    // on screen under (X, Y); nil when none.
     THtmlContent* TrouverControleHtml(std::int32_t X, std::int32_t Y);
+    // Offers the blocks and inlines of ADocument under (X, Y) to the
+    // panel's HTML node handler for moves (AMouvement) or releases, when
+    // the panel has one; whether any node lay under the point.
+    bool ActionHtml(THtmlDocument& ADocument, std::int32_t X, std::int32_t Y, bool AMouvement);
+    // A click on the title of column ANomColonne at (X, Y): the panel may
+    // refuse; with one sort key the key's column reverses its direction
+    // (with a data source) and another column takes the key ascending;
+    // with two keys the panel's sort menu opens.
+    void CliquerTitre(const String& ANomColonne, std::int32_t X, std::int32_t Y);
     // Right presses select the row or cell under them (on by default).
     bool ClicDroitSelectionne() const { return FClicDroitSelectionne; }
     void SetClicDroitSelectionne(bool AValue) { FClicDroitSelectionne = AValue; }
     std::uint8_t ActionsEnAttente() const { return FActionsEnAttente; }
+    bool DoubleClicSurBordure() const { return FCocheDoubleClicTaille; }
+    // Told which column a double click on its border asks to fit to its
+    // content (the fitting itself comes with the export's automatic
+    // widths).
+    std::function<void(TVelmontListe* Sender, std::int32_t ACol)> SurAjusterColonne;
+    const TPoint& PointAppui() const { return FPointSouris; }
     // A click on the grid is the panel's click; every double click is also
     // the panel's.
     void Click() override;
@@ -1333,9 +1364,70 @@ protected:
     void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
     void MouseMove(TShiftState AShift, int X, int Y) override;
     void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
-    // The column border double-clicked at (X, Y) (message 0x2400): the
-    // column fits its content.
+    // The column border double-clicked at (X, Y) (message 0x2400): fitting
+    // the column to its content comes with the export's automatic widths;
+    // until then the message is received and nothing changes.
     void AjusterColonneDoubleClic(std::int32_t X, std::int32_t Y);
+    // Where a drag and drop of cells starts once the mouse left the click
+    // tolerance: drag and drop of cells is not built yet, so this starts
+    // nothing and answers False (no drag began).
+    virtual bool DebuterGlisserSouris(TShiftState AShift, std::int32_t X, std::int32_t Y);
+    // Where the hover overlays follow the mouse (cell, buttons, links under
+    // it): not built yet, nothing happens.
+    virtual void SuivreSurvolSouris(TShiftState AShift, std::int32_t X, std::int32_t Y);
+
+private:
+    // The control the press captured, when the grid still has it: a paint
+    // pass may have removed it since (the HTML debug buttons are made again
+    // at each pass).
+    TDrawControl* ControleDessineCapture();
+    // The first visible, enabled drawn control of the grid under (X, Y).
+    TDrawControl* ControleDessineSous(std::int32_t X, std::int32_t Y);
+    // Whether a click with AShift starts the edit of column AColonne for
+    // row ARow (without a column: a double click).
+    bool ActionEditionCorrespond(TAbstractInfoColonne* AColonne, std::int32_t ARow,
+                                 TShiftState AShift);
+    // The press on a cell of a grouping row (ACumul); True when the press
+    // ends there.
+    bool AppuyerSurCumul(TShiftState AShift, std::int32_t X, std::int32_t Y, const TListCoord& P,
+                         const TypeInfoCumul& ACumul);
+    // A left press over the cells (sizing, check column, grouping rows,
+    // edit on click, selection, creation row, moves).
+    void AppuyerGauche(TShiftState AShift, std::int32_t X, std::int32_t Y);
+    void AppuyerDroit(std::int32_t X, std::int32_t Y);
+    // The end of a press: the focus, the panel's press (whatever it raises
+    // is dropped), the hovered cell forgotten.
+    void TerminerAppui(TMouseButton AButton, TShiftState AShift, std::int32_t X, std::int32_t Y);
+    void DeplacerSelection(std::int32_t X, std::int32_t Y);
+    void DeplacerTaille(std::int32_t X, std::int32_t Y);
+    void DeplacerLigneOuColonne(std::int32_t X, std::int32_t Y);
+    // The link (the "a" element with an address) of an HTML cell on screen
+    // under (X, Y); nil when none. *ADocument, when given, receives the
+    // first document the point falls on a node of.
+    THtmlContent* LienHtmlSous(std::int32_t X, std::int32_t Y, THtmlDocument** ADocument = nullptr);
+    // The cursor over mail and link cells and the HTML links of the cells
+    // on screen; True when the move's handling ends there.
+    bool SuivreLiens(TShiftState AShift, std::int32_t X, std::int32_t Y);
+    // Steps of a release before its end; False for the short end (no call
+    // of the panel's release). AEdition becomes False when no title click
+    // may follow.
+    bool TraiterRelachement(TMouseButton AButton, TShiftState AShift, std::int32_t X,
+                            std::int32_t Y, bool ASansDeplacement, bool& AEdition);
+    void AppliquerTaille();
+    void AppliquerDeplacement();
+    void RelacherSurCellule(TMouseButton AButton, TShiftState AShift, std::int32_t X,
+                            std::int32_t Y, const TListCoord& P);
+    // Ctrl+click on a mail or link cell: opens it when its text is a safe
+    // address.
+    void OuvrirLienCellule(const TListCoord& P);
+    // The HTML documents of the cells on screen offered the release at
+    // (X, Y); True when one handled it.
+    bool OffrirRelachementHtml(std::int32_t X, std::int32_t Y);
+    // The end every release shares: the state, the press point and the
+    // hovered cell forgotten, the drawn controls' presses ended; then the
+    // title click when one may follow.
+    void TerminerRelachement(TMouseButton AButton, std::int32_t X, std::int32_t Y, bool AEdition,
+                             bool ASansDeplacement);
 
 public:
     // --- Creation row, active cell and requests (VelmontListeCreation.cpp) --
@@ -1572,6 +1664,7 @@ private:
     bool FMemoClesEnAttente = false;
 
     // (data source and stored layout: fields added here)
+    RefPtr<IDrawControlManager> FGestionnaireControlesDessines;
 
     // (keyboard, search and zoom: fields added here)
     // The shift state of the last key pressed, for the character it types.
@@ -1586,6 +1679,9 @@ private:
     std::int32_t FNumeroColonneCellules = -1;
 
     // (mouse handling: fields added here)
+    // The column whose border was double-clicked, until the posted message
+    // that fits it arrives (-1: none).
+    std::int32_t FColonneDoubleClic = -1;
 
     // (creation row and editing loop: fields added here)
 };

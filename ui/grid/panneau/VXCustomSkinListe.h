@@ -399,6 +399,23 @@ public:
 
     // (data source and stored layout: members added here;
     // VXCustomSkinListeSource.cpp)
+    // Each raises its event when one is bound, in place of the default.
+    std::function<void(TComponent* Sender, bool AAvecSens)> SurReconstruireMenuTri;
+    TNotifyEvent SurQuitterModeTableur;
+    TNotifyEvent SurActiverRelanceRecherche;
+    // Without a handler: the sort menu's captions (empty unless the panel
+    // has two sort keys).
+    void ReconstruireMenuTri(bool AAvecSens) override;
+    const std::vector<String>& MenuTri() const { return FMenuTri; }
+    // Without a handler: the mode is off.
+    void QuitterModeTableur() override;
+    // Without a handler: the search bar's relaunch button is enabled.
+    void ActiverRelanceRecherche() override;
+    bool RelanceRechercheActive() const { return FRelanceRechercheActive; }
+    // The search runs (False) or its result may be stale (True).
+    void SetRelanceRechercheActive(bool AValue) { FRelanceRechercheActive = AValue; }
+    // The relaunch button's caption.
+    static String LibelleRelanceRecherche();
 
     // (keyboard, search and zoom: members added here;
     // VXCustomSkinListeClavier.cpp)
@@ -412,6 +429,65 @@ public:
     void SetSansRechercheAutomatique(bool AValue) { FSansRechercheAutomatique = AValue; }
 
     // (mouse handling: members added here; VXCustomSkinListeSouris.cpp)
+    // The handler types of the mouse events below.
+    using TAppuiCelluleEvent = std::function<void(TComponent* Sender, TMouseButton AButton,
+                                                  TShiftState AShift, int X, int Y)>;
+    using TDrawControlClickEvent =
+        std::function<void(TComponent* Sender, TDrawControl* AControl, std::uint32_t ACle,
+                           TAbstractInfoColonne* AColonne)>;
+    using THtmlNodeMouseEvent =
+        std::function<void(TComponent* Sender, const TNoeudsHtmlSouris& ANoeuds)>;
+    using THtmlBeforeBrowseEvent =
+        std::function<void(TComponent* Sender, std::int32_t ACol, std::int32_t ARow,
+                           THtmlContent* ALien, bool& ABrowse)>;
+    using TClicTitreEvent = std::function<void(TComponent* Sender, const String& ANomColonne, int X,
+                                               int Y, bool& AAccept)>;
+    using TTriTitreEvent =
+        std::function<void(TComponent* Sender, std::int32_t ACle, const String& ANomColonne)>;
+    using TMenuTriEvent = std::function<void(TComponent* Sender, TPoint APointEcran)>;
+
+    // A press on the grid's cells before the grid handles it.
+    TAppuiCelluleEvent SurAppuiCellule;
+    TProcBoutonClick OnBoutonCumulClick;
+    TDrawControlClickEvent OnDrawControlClick;
+    THtmlNodeMouseEvent OnHtmlNodeMouseMove;
+    THtmlNodeMouseEvent OnHtmlNodeMouseUp;
+    THtmlBeforeBrowseEvent OnHtmlBeforeBrowse;
+    // Without a handler a column moves when the grid's options let columns
+    // be moved.
+    TAutoriserMoveEvent SurAutoriserDeplacementColonne;
+    // A title click (AAccept False: no sort), then the sort it made.
+    TClicTitreEvent SurClicTitre;
+    TTriTitreEvent SurTriTitre;
+    // The sort menu of a list with two sort keys (the menu itself comes
+    // later; the handler is told where it would open).
+    TMenuTriEvent SurMenuTri;
+
+    // A pop-up of the panel over the grid (the panel's menus set it).
+    bool PopupGrilleOuvert() const override { return FPopupGrilleOuvert; }
+    void SetPopupGrilleOuvert(bool AValue) { FPopupGrilleOuvert = AValue; }
+    void FermerPopupGrille() override;
+    void DoAppuiCellule(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+    void DoMouseDownGrille(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+    void DoMouseMoveGrille(TShiftState AShift, int X, int Y) override;
+    void DoMouseUpGrille(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+    void DoDblClick() override;
+    bool AvecBoutonCumulClick() const override { return static_cast<bool>(OnBoutonCumulClick); }
+    void DoBoutonCumulClick(std::uint32_t ACle, TypeBoutonCumul ABouton,
+                            const TRect& ACarre) override;
+    bool AvecDrawControlClick() const override { return static_cast<bool>(OnDrawControlClick); }
+    void DoDrawControlClick(TDrawControl* AControl, std::uint32_t ACle,
+                            TAbstractInfoColonne* AColonne) override;
+    bool AvecHtmlNodeMouse(bool AMouvement) const override;
+    void DoHtmlNodeMouse(bool AMouvement, const TNoeudsHtmlSouris& ANoeuds) override;
+    bool DoHtmlBeforeBrowse(std::int32_t ACol, std::int32_t ARow, THtmlContent* ALien) override;
+    bool DoAutoriserDeplacementColonne(std::int32_t ACol, std::int32_t APosDest) override;
+    bool DoClicTitre(const String& ANomColonne, int X, int Y) override;
+    // Stand-in until the panel's sort: the key's column name is set
+    // (NomColonneTri answers it), the grid repaints and SurTriTitre is
+    // raised.
+    void TrierSelonTitre(std::int32_t ACle, const String& ANomColonne) override;
+    void OuvrirMenuTri(TPoint APointEcran) override;
 
     // (creation row and editing loop: members added here;
     // VXCustomSkinListeEdition.cpp)
@@ -483,11 +559,14 @@ private:
     // (selection model: fields added here)
 
     // (data source and stored layout: fields added here)
+    std::vector<String> FMenuTri;
+    bool FRelanceRechercheActive = false;
 
     // (keyboard, search and zoom: fields added here)
     bool FSansRechercheAutomatique = false;
 
     // (mouse handling: fields added here)
+    bool FPopupGrilleOuvert = false;
 
     // (creation row and editing loop: fields added here)
     RefPtr<TPopupMenu> FMenuSurgissant;

@@ -1,0 +1,228 @@
+#include "app/demo/VitrineListe.h"
+
+#include <array>
+#include <memory>
+
+#include "app/demo/FicheHabillee.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "ui/controls/libelles/VXLabel.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/lists/InterfaceurListe.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kLargeur = 640;
+constexpr int kHauteur = 300;
+constexpr int kHauteurTitre = 22;
+constexpr int kMarge = 12;
+
+// The pupils the list shows: row n is key n.
+struct TEleve {
+    const char16_t* Nom;
+    const char16_t* Prenom;
+    const char16_t* Classe;
+    const char16_t* Ville;
+};
+
+constexpr std::array<TEleve, 6> kEleves{{
+    {u"Martin", u"Anne", u"CM2", u"Besançon"},
+    {u"Lefèvre", u"Hélène", u"CM1", u"Saint-Étienne"},
+    {u"Durand", u"Jérôme", u"CE2", u"Orléans"},
+    {u"Rousseau", u"Françoise", u"CM2", u"Nîmes"},
+    {u"Bérard", u"Noël", u"CE1", u"Château-Thierry"},
+    {u"Garçon", u"Zoé", u"CM1", u"Sète"},
+}};
+
+// The keys shown selected.
+constexpr std::array<std::uint32_t, 3> kSelection{2, 3, 5};
+
+enum TChampEleve { ceNumero, ceNom, cePrenom, ceClasse, ceVille };
+
+// A column of the list: it describes its cells by the row's key.
+class TColonneEleve : public TInfoColonne {
+public:
+    TColonneEleve(const String& ANom, std::int32_t ALargeur, TChampEleve AChamp)
+        : TInfoColonne(ANom, ALargeur, u""), FChamp(AChamp) {
+        DefinirTitres(ANom, ANom);
+    }
+    bool GetInfosCell(std::uint32_t ANumero, TListKlxDrawState&,
+                      TypeInfosCell& AInfosCell) override {
+        if (ANumero == 0 || ANumero > kEleves.size()) return false;
+        const TEleve& e = kEleves[ANumero - 1];
+        switch (FChamp) {
+            case ceNumero:
+                AInfosCell = TypeInfosCell::CreateStd(String(u"") + char16_t(u'0' + ANumero),
+                                                      taRightJustify, u"");
+                break;
+            case ceNom:
+                AInfosCell = TypeInfosCell::CreateStd(e.Nom, taLeftJustify, u"");
+                break;
+            case cePrenom:
+                AInfosCell = TypeInfosCell::CreateStd(e.Prenom, taLeftJustify, u"");
+                break;
+            case ceClasse:
+                AInfosCell = TypeInfosCell::CreateStd(e.Classe, taCenter, u"");
+                break;
+            case ceVille:
+                AInfosCell = TypeInfosCell::CreateStd(e.Ville, taLeftJustify, u"");
+                break;
+        }
+        return true;
+    }
+
+private:
+    TChampEleve FChamp;
+};
+
+// A flat source over kEleves: no tree, no grouping rows, the rows in key
+// order; it keeps what the grid gives it.
+class TSourceEleves : public Implements<TObjetInterfacable, IInterfaceurListe> {
+public:
+    TSensTri GetSensTri() override { return FSens; }
+    void SetSensTri(TSensTri ASens) override { FSens = ASens; }
+    bool GetInfosCumul(std::uint32_t, TypeInfoCumul& AInfos) override {
+        AInfos = {};
+        return false;
+    }
+    bool ModifierDeploiement(std::uint32_t, bool, bool&, TNumerosXi&) override { return false; }
+    bool ModifierDeploiementArticles(std::span<const std::uint32_t>, bool, bool&,
+                                     TNumerosXi&) override {
+        return false;
+    }
+    bool ModifierDeploiementTous(bool, bool&, TNumerosXi&) override { return false; }
+    bool EstToutDeploye() override { return true; }
+    TNumerosXi GetNumerosFils(std::uint32_t, bool, bool) override { return {}; }
+    std::uint32_t GetNumeroPere(std::uint32_t) override { return 0; }
+    bool APourFils(std::uint32_t) override { return false; }
+    bool ArticleExiste(std::uint32_t ANumero) override { return Valide(ANumero); }
+    TIndexComparaison_* GetIndexComparaison() override { return nullptr; }
+    void SetIndexComparaison(TIndexComparaison_*) override {}
+    bool EstModeArborescent() override { return false; }
+    void SetModeArborescent(bool) override {}
+    TSurModificationInterfaceur GetSurModification() override { return FSurModification; }
+    void SetSurModification(TSurModificationInterfaceur AEvent) override {
+        FSurModification = std::move(AEvent);
+    }
+    TSurLiberationInterfaceur GetSurLiberation() override { return FSurLiberation; }
+    void SetSurLiberation(TSurLiberationInterfaceur AEvent) override {
+        FSurLiberation = std::move(AEvent);
+    }
+    TSurChangementColonnes GetSurChangementColonnes() override { return {}; }
+    void SetSurChangementColonnes(TSurChangementColonnes) override {}
+    RefPtr<IDrawControlManager> GetDrawControlManager() override { return FDrawControls; }
+    void SetDrawControlManager(RefPtr<IDrawControlManager> AManager) override {
+        FDrawControls = std::move(AManager);
+    }
+    RefPtr<ISelectionManager> GetSelectionManager() override { return FSelection; }
+    void SetSelectionManager(RefPtr<ISelectionManager> AManager) override {
+        FSelection = std::move(AManager);
+    }
+    bool AvecCles() override { return true; }
+    std::int32_t LigneDeCle(std::uint32_t AValeur) override {
+        return Valide(AValeur) ? static_cast<std::int32_t>(AValeur) : 0;
+    }
+    TLignesListe LignesDeCles(std::span<const std::uint32_t> AValeurs) override {
+        TLignesListe lignes;
+        for (const std::uint32_t v : AValeurs) lignes.push_back(LigneDeCle(v));
+        return lignes;
+    }
+    std::int32_t LigneDeCles(std::span<const std::uint32_t> AValeurs) override {
+        return AValeurs.empty() ? 0 : LigneDeCle(AValeurs.back());
+    }
+    TLignesListe LignesDeTuples(std::span<const TClesArticle> ATuples) override {
+        TLignesListe lignes;
+        for (const TClesArticle& t : ATuples) lignes.push_back(LigneDeCles(t));
+        return lignes;
+    }
+    std::uint32_t GetCleDeLigne(std::int32_t ALigne) override {
+        return ALigne >= 1 && ALigne <= static_cast<std::int32_t>(kEleves.size())
+                   ? static_cast<std::uint32_t>(ALigne)
+                   : 0u;
+    }
+    TClesArticle GetPremieresClesDeLignes(std::span<const std::int32_t> ALignes) override {
+        TClesArticle cles;
+        for (const std::int32_t l : ALignes) cles.push_back(GetCleDeLigne(l));
+        return cles;
+    }
+    TClesArticle GetClesDeLigne(std::int32_t ALigne) override {
+        const std::uint32_t cle = GetCleDeLigne(ALigne);
+        return cle ? TClesArticle{cle} : TClesArticle{};
+    }
+    std::vector<TClesArticle> GetClesDeLignes(std::span<const std::int32_t> ALignes) override {
+        std::vector<TClesArticle> cles;
+        for (const std::int32_t l : ALignes) cles.push_back(GetClesDeLigne(l));
+        return cles;
+    }
+
+private:
+    static bool Valide(std::uint32_t ACle) { return ACle >= 1 && ACle <= kEleves.size(); }
+
+    TSensTri FSens{1, 1};
+    TSurModificationInterfaceur FSurModification;
+    TSurLiberationInterfaceur FSurLiberation;
+    RefPtr<IDrawControlManager> FDrawControls;
+    RefPtr<ISelectionManager> FSelection;
+};
+
+}  // namespace
+
+TVitrineListe::TVitrineListe(TComponent* AOwner) : TForm(AOwner) {
+    SetCaption(u"Vitrine d'une liste liée à sa source");
+    Position = poScreenCenter;
+    SetBounds(0, 0, kLargeur, kHauteur);
+    SetColor(VXJeuxCouleurs::CouleurFond());
+    auto* fiche = CreerVXForm<TFicheHabilleeVitrine>(
+        this, u"Liste : une source de données, trois lignes sélectionnées et la ligne de création",
+        String());
+    fiche->SetParent(this);
+    fiche->SetAlign(alClient);
+    fiche->Show();
+
+    const int haut = kHauteurTitre + 8;
+    const int largeur = kLargeur - 2 * kMarge;
+    auto* legende = new TVXLabel(this);
+    legende->SetParent(fiche);
+    legende->SetBounds(kMarge, haut, largeur, 16);
+    legende->SetCaption(u"Élèves inscrits : trois d'entre eux sont sélectionnés");
+
+    FListe = new TVXCustomSkinListe(this);
+    FListe->SetParent(fiche);
+    const int hauteur = kHauteur - haut - 20 - 2 * kMarge - 20;
+    FListe->SetBounds(kMarge, haut + 20, largeur, hauteur);
+    TVelmontListe& grille = *FListe->Grille();
+    grille.SetBounds(0, 0, largeur, hauteur);
+    // The numbers' column is the title column: its title cell is the
+    // corner, where the panel's export button stands.
+    auto numero = std::make_unique<TColonneEleve>(u"N°", 44, ceNumero);
+    numero->DefinirTitres(u"", u"");
+    grille.AjouterColonne(std::move(numero));
+    grille.AjouterColonne(std::make_unique<TColonneEleve>(u"Nom", 130, ceNom));
+    grille.AjouterColonne(std::make_unique<TColonneEleve>(u"Prénom", 130, cePrenom));
+    grille.AjouterColonne(std::make_unique<TColonneEleve>(u"Classe", 80, ceClasse));
+    grille.AjouterColonne(std::make_unique<TColonneEleve>(u"Ville", 190, ceVille));
+    grille.SetKlxOptions(grille.KlxOptions() + TKlxOptions{AvecMultiSelec, AvecCreation});
+    grille.SetLibellesCreation(u"Nouvel élément", u"Créer un nouvel élément");
+
+    FSource = RefPtr<IInterfaceurListe>(Creer<TSourceEleves>());
+    grille.SetInterfaceur(FSource);
+    // The title row, then the creation row.
+    grille.SetRowCount(2 + static_cast<std::int32_t>(kEleves.size()));
+    grille.SetFixedRows(2);
+    // Selected as a screen does it, by the source's keys.
+    grille.SelectionnerCles(kSelection);
+}
+
+// The grid lets its source go while it is destroyed with the form.
+TVitrineListe::~TVitrineListe() = default;
+
+void TVitrineListe::MontrerFocus() {
+    VXControlsUtils::EssayerDonnerFocus(FListe->Grille());
+}
+
+}  // namespace vx
