@@ -6,9 +6,11 @@
 
 #include <QDir>
 #include <QString>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "foundation/text/Utf.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/tests/GrilleEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
@@ -171,6 +173,10 @@ TEST(SelectionLignesMasquees, UneLigneDeHauteurNulleNEntreJamaisDansLEnsemble) {
 
     essai.Grille->ToutSelectionner();
     EXPECT_EQ(essai.Selection(), (Lignes{1, 2, 4, 6, 7, 8, 9, 10})) << "select all";
+
+    const std::uint32_t rendues[] = {7, 5, 3, 2, 99};
+    essai.Grille->RemplacerLignesSelectionnees(rendues);
+    EXPECT_EQ(essai.Selection(), (Lignes{2, 7})) << "the rows a deployment hands back";
 }
 
 // --- Selectability ------------------------------------------------------------------
@@ -569,6 +575,65 @@ TEST(SelectionInfosCellules, LeMode2MetEnMinusculesSansAccentsEtGardeLeNiveau) {
     TypeInfosCell cumul;
     g.GetInfosCelluleCapturee(cumul, info, {1, essai.Rangee(1)}, 1);
     EXPECT_EQ(cumul.Level, 1) << "a grouping row gives its level";
+}
+
+// A column that describes none of its cells and paints them itself: a
+// text for the rows given, a picture for the others.
+class TColonnePeinte : public TInfoColonne {
+public:
+    TColonnePeinte() : TInfoColonne(u"Peinte", 60, u"") {}
+    std::map<std::int32_t, String> Textes;  // by grid row
+    TBitmap Image{8, 8};
+
+    bool GetInfosCell(std::uint32_t, TListKlxDrawState&, TypeInfosCell&) override { return false; }
+    void DessinerCellule(std::int32_t, std::int32_t ARow, TRect& ARect,
+                         TListKlxDrawState) override {
+        TCanvas* canvas = GetCanvas();
+        const auto texte = Textes.find(ARow);
+        if (texte != Textes.end())
+            canvas->TextOut(ARect.Left + 2, ARect.Top + 2, texte->second);
+        else
+            canvas->Draw(ARect.Left + 2, ARect.Top + 2, Image);
+    }
+};
+
+TEST(SelectionInfosCellules, UneCelluleSansDescriptionEstLueDansCeQuElleDessine) {
+    tests::ListeEssai essai;
+    essai.AjouterColonnes({u"A"});
+    auto possede = std::make_unique<TColonnePeinte>();
+    TColonnePeinte& colonne = *possede;
+    essai.Grille->AjouterColonne(std::move(possede));
+    essai.Grille->SetRowCount(5);
+    colonne.Textes = {{1, u"12,5"}, {2, u"Bonjour"}};
+    std::vector<std::string> demandes;
+    TCanvas* const canvasAvant = essai.Grille->GetCanvasDessin();
+    TypeInfosDessin info;
+    essai.Grille->CalcDrawInfo(info);
+    const auto lire = [&](std::int32_t ARow) {
+        TypeInfosCell infos;
+        essai.Grille->GetInfosCelluleCapturee(infos, info, {1, ARow}, 1);
+        return infos;
+    };
+
+    const TypeInfosCell nombre = lire(1);
+    EXPECT_EQ(nombre.FDrawCell, dwNombre) << "a text that reads as a number";
+    EXPECT_DOUBLE_EQ(nombre.FValue, 12.5);
+    const TypeInfosCell texte = lire(2);
+    EXPECT_EQ(texte.FDrawCell, dwTexte);
+    EXPECT_EQ(texte.FTexte, String(u"Bonjour"));
+
+    EXPECT_FALSE(lire(3).Initialized()) << "a picture and no hint: nothing";
+    essai.Liste->SurAccederHint = [&](TComponent*, std::int32_t AColonne, std::int32_t ALigne,
+                                      const String& ANomCol, std::int32_t&) -> String {
+        demandes.push_back(std::to_string(AColonne) + " " + std::to_string(ALigne) + " " +
+                           Utf16VersUtf8(ANomCol));
+        return u"Drapeau";
+    };
+    const TypeInfosCell image = lire(3);
+    EXPECT_EQ(image.FTexte, String(u"Drapeau"));
+    EXPECT_EQ(demandes, std::vector<std::string>{"2 3 Peinte"})
+        << "the 1-based column, the data row and the column's name";
+    EXPECT_EQ(essai.Grille->GetCanvasDessin(), canvasAvant) << "the capture canvas is given back";
 }
 
 // --- What the selection looks like ---------------------------------------------------
