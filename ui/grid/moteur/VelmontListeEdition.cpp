@@ -19,10 +19,7 @@ bool TVelmontListe::EditerCellule(const TListCoord& ACoord) {
     // A tree source rebuilds its rows when a cell changes: its selection is
     // found again by paths once the loop is over.
     const bool arbre = FInterfaceur && FInterfaceur->EstModeArborescent();
-    if (arbre) {
-        MemoriserSelectionArbre();
-        FRestaurationSelectionFaite = true;
-    }
+    if (arbre) MemoriserSelectionArbreDifferee();
     VXControlsUtils::EssayerDonnerFocus(this);
     const std::int32_t gauche = LeftCol();
     FaireDefilerPourEdition(p);
@@ -31,10 +28,15 @@ bool TVelmontListe::EditerCellule(const TListCoord& ACoord) {
     TAbstractInfoColonne* colonne = GetColonneGrille(p.X);
     bool continuer = colonne != nullptr && colonne->EditableAvecProcedureEdition();
     FEnSaisie = true;
-    // An edit procedure that raises still leaves the grid out of editing.
-    TGardeSortie etat([this] {
+    // A failing edit procedure (or owner's handler) still leaves the grid
+    // as the loop's end does: out of editing, scrolled back, its tree
+    // selection found again.
+    TGardeSortie echec([&] {
         FEnSaisie = false;
         FActionsEnAttente = 0;
+        if (LeftCol() != gauche) MoveTopLeft(gauche, TopRow());
+        if (arbre) RestaurerSelectionDifferee();
+        Invalidate();
     });
 
     bool valide = false;
@@ -54,12 +56,11 @@ bool TVelmontListe::EditerCellule(const TListCoord& ACoord) {
 
     FListe->DoTerminerEdition();
     if (LeftCol() != gauche) MoveTopLeft(gauche, TopRow());
-    if (arbre && FRestaurationSelectionFaite) {
-        FRestaurationSelectionFaite = false;
-        RestaurerSelection();
-    }
+    if (arbre) RestaurerSelectionDifferee();
     Invalidate();
+    FEnSaisie = false;
     FActionsEnAttente = 0;
+    echec.Desarmer();
     return valide;
 }
 

@@ -12,6 +12,7 @@
 #include "ui/grid/tests/GrilleEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
+#include "ui/grid/tests/SourcesSelectionEssai.h"
 
 namespace vx {
 namespace {
@@ -251,9 +252,13 @@ TEST_F(BoucleEdition, SansModificationPermiseRienNEstEdite) {
 }
 
 TEST_F(BoucleEdition, UneProcedureQuiEchoueLaisseLaGrilleHorsEdition) {
+    Grille->SetOptions(Grille->Options() + TListOptions{goColSizing});
+    const std::int32_t gauche = Grille->LeftCol();
     Repondre({kTab, {tvAucune, false, true}});
-    EXPECT_THROW(Grille->EditerCellule({1, 2}), std::runtime_error);
-    EXPECT_EQ(Script.Notes.size(), 2u);
+    EXPECT_THROW(Grille->EditerCellule({7, 2}), std::runtime_error);
+    ASSERT_EQ(Script.Notes.size(), 2u);
+    EXPECT_GT(Script.Notes[1].LeftCol, gauche);
+    EXPECT_EQ(Grille->LeftCol(), gauche);
     EXPECT_FALSE(Grille->EnEdition());
     EXPECT_FALSE(Grille->EnSaisie());
     EXPECT_EQ(Grille->ActionsEnAttente(), 0);
@@ -270,6 +275,43 @@ TEST(BoucleEditionCachee, UneGrilleCacheeNEditeRien) {
     script.Reponses = {kEntree};
     EXPECT_FALSE(essai.Grille->EditerCellule({1, 1}));
     EXPECT_TRUE(script.Notes.empty());
+}
+
+TEST(BoucleEditionArbre, LaSelectionDUnArbreReconstruitPendantLaBoucleSeRetrouveParSonChemin) {
+    tests::ListeEssai essai;
+    TVelmontListe& g = *essai.Grille;
+    tests::TSourceArbreEssai source;
+    tests::ServirChemins(source);
+    for (const auto& [cle, pere] : {std::pair{1u, 0u}, {2u, 1u}, {3u, 0u}, {4u, 0u}})
+        source.Ajouter(cle, pere, true);
+    TScriptEdition script;
+    script.Grille = &g;
+    for (const char16_t* nom : {u"A", u"B"})
+        g.AjouterColonne(std::make_unique<TColonneScriptee>(nom, script));
+    g.SetInterfaceur(RefPtr<IInterfaceurListe>(source.Interfaceur.get()));
+    g.SetKlxOptions({AvecModification});
+    const auto relire = [&] {
+        g.ChangeSize(g.ColCount(),
+                     static_cast<std::int32_t>(source.Lignes().size()) + g.FixedRows());
+    };
+    relire();
+    essai.Forme.Show();
+    tests::Pomper();
+    g.SelectionnerLignes(std::vector<std::int32_t>{3});  // article 3
+    // The edit changes the tree: a new first article moves every row down.
+    script.PendantEdition = [&](const tests::TEditionNotee&) {
+        source.Articles.insert(source.Articles.begin(), {5u, 0u, false});
+        relire();
+    };
+    script.Reponses = {kAnnule};
+
+    g.EditerCellule({1, g.FixedRows() + 3});  // article 4
+
+    ASSERT_EQ(script.Notes.size(), 1u);
+    ASSERT_EQ(source.Lignes(), (std::vector<std::uint32_t>{5, 1, 2, 3, 4}));
+    EXPECT_EQ(g.GetNombreLignesSelectionnees(), 1);
+    EXPECT_TRUE(g.EstLigneSelectionnee(4)) << "article 3 is on row 4 now";
+    g.SetInterfaceur(nullptr);
 }
 
 // The step after an entry, by its final key: the engine's table, and the
