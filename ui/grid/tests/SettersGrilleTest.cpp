@@ -5,6 +5,7 @@
 #include "testing/VerificationExceptions.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/tests/GrilleEssai.h"
+#include "ui/grid/tests/GrilleFenetreEssai.h"
 
 namespace vx {
 namespace {
@@ -306,6 +307,22 @@ TEST(SettersGrille, SetNombreLignesCompteLesTitresEtPlaceLaLigneDuHaut) {
     g.SetFixedRows(0);
     g.SetNombreLignes(0, 0, 0);
     EXPECT_EQ(g.RowCount(), 1) << "a grid keeps one row";
+}
+
+// Fixed counts are stored as given, even past the grid's own counts: the
+// grid must still lay itself out and paint.
+class FixesAuDelaDesNombres : public tests::GrilleFenetre {};
+
+TEST_F(FixesAuDelaDesNombres, LaGrillePeintEncore) {
+    AjouterColonnes({u"A", u"B", u"C"});
+    Grille->SetFixedCols(7);
+    Grille->SetFixedRows(9);
+    Montrer();
+    Grille->Repaint();
+    tests::Pomper();
+    EXPECT_EQ(Grille->FixedCols(), 7);
+    EXPECT_EQ(Grille->FixedRows(), 9);
+    EXPECT_EQ(Grille->CalcCoordFromPoint(-5, -5), (TListCoord{-1, -1}));
 }
 
 }  // namespace
