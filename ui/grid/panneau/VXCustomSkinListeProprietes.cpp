@@ -210,9 +210,10 @@ TVXFlatBoutonImage* TVXCustomSkinListe::CreerBouton(TypeBoutonInterne ABouton) {
     const TDescriptionBouton& description = kBoutons[ABouton];
     bouton->SetName(description.Nom);
     if (description.Hint) bouton->Hint = ChargerChaineRessource(*description.Hint);
-    bouton->SetParent(this);
-    // No room of its own until the panel lays its bars out, and no stop
-    // of the focus: the grid keeps the keyboard.
+    // Not placed on the panel until the panel lays its bars out: a button
+    // scaled to a resolution would otherwise take a size of its own and
+    // cover the grid's corner. No stop of the focus: the grid keeps the
+    // keyboard.
     bouton->SetBounds(0, 0, 0, 0);
     bouton->TabStop = false;
     FBoutons[ABouton] = bouton;
