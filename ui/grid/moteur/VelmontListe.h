@@ -1673,8 +1673,6 @@ private:
     std::int32_t FResteMolette = 0;
     // The heights were captured with a row-height block.
     bool FHauteursZoomParLigne = false;
-    // The default row height the last zoom step gave (without a block).
-    std::int32_t FHauteurDefautZoomee = 0;
     // The column (its Numero) whose cells the search put in FCellulesColonne.
     std::int32_t FNumeroColonneCellules = -1;
 

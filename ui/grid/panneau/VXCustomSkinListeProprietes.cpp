@@ -316,9 +316,9 @@ void TVXCustomSkinListe::SetTailleLignes(std::int32_t ATaille) {
     auto echelle = [rapport](std::int32_t AValeur) {
         return static_cast<std::int32_t>(std::lround(AValeur * rapport));
     };
+    // The new height ends any zoom.
     FGrille->SetDefaultRowHeight(echelle(kHauteursLignes[ATaille]));
     FGrille->SetHauteursTitres(echelle(kHauteurTitre), echelle(kHauteurTitreSecondaire));
-    FGrille->ReinitialiserZoom();
 }
 
 // --- Operations -------------------------------------------------------------

@@ -103,6 +103,23 @@ TEST(ProgrammationListe, LesClassesDeTailleDonnentLesHauteursDeLignes) {
     EXPECT_EQ(essai.Liste->DefaultRowHeight(), 26) << "other classes are ignored";
 }
 
+TEST(ProgrammationListe, UneClasseDeTailleDonneePendantLeZoomLeTermineEtGardeSaHauteur) {
+    // At some level the zoomed height of class 1 is that of class 2: the
+    // class's height must stay, whatever the zoom gave.
+    for (std::int32_t niveau = 2; niveau <= 6; ++niveau) {
+        ListeEssai essai;
+        TVelmontListe& g = *essai.Grille;
+        g.ChangeSize(3, 11);
+        essai.Liste->SetTailleLignes(1);
+        g.Zoom(niveau - 1);
+        ASSERT_EQ(g.NiveauZoom(), niveau);
+        essai.Liste->SetTailleLignes(2);
+        EXPECT_EQ(g.NiveauZoom(), 1) << niveau;
+        EXPECT_EQ(g.DefaultRowHeight(), 26) << niveau;
+        EXPECT_EQ(g.GetRowHeights(5), 26) << niveau;
+    }
+}
+
 TEST(ProgrammationListe, UnePolicePlusHauteDonneDesLignesPlusHautes) {
     ListeEssai essai;
     TVelmontListe& g = *essai.Grille;
