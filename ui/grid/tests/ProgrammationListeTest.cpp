@@ -300,6 +300,10 @@ TEST(ProgrammationListe, LeCrochetFaitUneSeuleMiseEnPageALaFin) {
     appels.clear();
     liste.SetFixedRows(1);
     EXPECT_EQ(Compter(appels, "ZonesFixes"), 1) << "outside the bracket at once";
+    appels.clear();
+    liste.DebutMaj();
+    liste.FinMaj();
+    EXPECT_EQ(Compter(appels, "ZonesFixes"), 0) << "nothing asked, nothing done";
 }
 
 // Two columns in a grid whose width less its lines is 800.
@@ -369,7 +373,13 @@ TEST(ProgrammationListe, ChargerColonnesAppliqueRangsLargeursEtVisibilite) {
     magasin->SetRang(u"A", 3);
     magasin->SetTailleEnPX(u"A", 120);
     magasin->SetVisible(u"B", false);  // stored, but with no rank
+    std::vector<std::pair<std::int32_t, std::int32_t>> deplacements;
+    essai.Liste->OnColumnMoved = [&](TComponent*, std::int32_t ADe, std::int32_t AVers) {
+        deplacements.emplace_back(ADe, AVers);
+    };
     EXPECT_TRUE(essai.Liste->ChargerColonnes(*magasin));
+    // C went first; A and B were then at their ranks.
+    EXPECT_EQ(deplacements, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 0}}));
     // Ranked columns first in their stored order, then the others in their
     // current order.
     std::vector<String> ordre;
