@@ -206,12 +206,14 @@ void TVelmontListe::ColonneApresFusion(TListCoord& ACible, bool ADroite) {
     if (!ADroite) ACible.X = GetCelluleOrigineFusion(ACible).X;
 }
 
-bool TVelmontListe::DeplierOuReplierTouche(TListCoord& ACible, bool ADroite) {
+void TVelmontListe::DeplierOuReplierTouche(TListCoord& ACible, bool ADroite) {
     std::uint32_t cle = 0;
-    if (!GetCleLigne(ACible.Y, cle)) return false;
+    if (!GetCleLigne(ACible.Y, cle)) return;
     TypeInfoCumul cumul;
-    if (GetInfosCumulTouche(cle, cumul) && cumul.FEstDeploye != ADroite)
-        return DeployerLigne(cumul, ADroite);
+    if (GetInfosCumulTouche(cle, cumul) && cumul.FEstDeploye != ADroite) {
+        DeployerLigne(cumul, ADroite);
+        return;
+    }
     std::uint32_t autre = 0;
     if (ADroite) {
         const TNumerosXi fils = FInterfaceur->GetNumerosFils(cle, true, true);
@@ -219,10 +221,9 @@ bool TVelmontListe::DeplierOuReplierTouche(TListCoord& ACible, bool ADroite) {
     } else {
         autre = FInterfaceur->GetNumeroPere(cle);
     }
-    if (autre == 0) return false;
+    if (autre == 0) return;
     const std::int32_t ligne = FInterfaceur->LigneDeCle(autre);
     if (ligne > 0) ACible.Y = ligne + FFixedRows - 1;
-    return false;
 }
 
 bool TVelmontListe::GetInfosCumulTouche(std::uint32_t ACle, TypeInfoCumul& AInfosCumul) {
