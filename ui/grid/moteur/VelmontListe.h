@@ -1305,15 +1305,14 @@ protected:
 private:
     // The key's target when the arrows act on grouping rows: a folded row
     // deploys (Right) and a deployed one folds (Left) in place, otherwise
-    // the target moves to the first child or to the parent. True when the
-    // row was deployed or folded.
-    bool DeplierOuReplierTouche(TListCoord& ACible, bool ADroite);
+    // the target moves to the first child or to the parent.
+    void DeplierOuReplierTouche(TListCoord& ACible, bool ADroite);
     // The target's column past the merged span it stands in, towards the
     // right or the left (cell selection); unchanged at the grid's edges.
     void ColonneApresFusion(TListCoord& ACible, bool ADroite);
     // The rows a search starting on row ADepart looks in: those of its
     // group when it has one. False when the search has nowhere to go.
-    bool LimiterRechercheAuGroupe(std::int32_t& ADepart);
+    bool LimiterRechercheAuGroupe(std::int32_t ADepart);
     // FCellulesColonne and its dominant kind for grid column ACol.
     void RemplirCellulesColonne(std::int32_t ACol);
     // The extent of "0" in the grid's face at ATaille points, without style.
@@ -1673,8 +1672,6 @@ private:
     std::int32_t FResteMolette = 0;
     // The heights were captured with a row-height block.
     bool FHauteursZoomParLigne = false;
-    // The default row height the last zoom step gave (without a block).
-    std::int32_t FHauteurDefautZoomee = 0;
     // The column (its Numero) whose cells the search put in FCellulesColonne.
     std::int32_t FNumeroColonneCellules = -1;
 

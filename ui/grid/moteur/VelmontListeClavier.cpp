@@ -30,23 +30,19 @@ bool EstToucheExtension(WORD AKey) {
 
 // Puts the grid's state back when the key is handled, however it ends: a
 // state left at "selecting" would hold back what waits for the mouse to
-// finish (the marching ants, the spreadsheet statistics).
+// finish (the marching ants, the spreadsheet statistics). Only the state:
+// the panel's handlers run after it, where what they raise can leave.
 class TEtatSelectionClavier {
 public:
-    TEtatSelectionClavier(std::uint8_t& AEtat, IPanneauGrille* AListe)
-        : FEtat(AEtat), FListe(AListe), FAncien(AEtat) {
+    explicit TEtatSelectionClavier(std::uint8_t& AEtat) : FEtat(AEtat), FAncien(AEtat) {
         FEtat = kGridSelecting;
     }
-    ~TEtatSelectionClavier() {
-        FEtat = FAncien;
-        FListe->RafraichirStatistiques();
-    }
+    ~TEtatSelectionClavier() { FEtat = FAncien; }
     TEtatSelectionClavier(const TEtatSelectionClavier&) = delete;
     TEtatSelectionClavier& operator=(const TEtatSelectionClavier&) = delete;
 
 private:
     std::uint8_t& FEtat;
-    IPanneauGrille* FListe;
     std::uint8_t FAncien;
 };
 
@@ -73,7 +69,14 @@ void TVelmontListe::KeyDown(WORD& AKey, TShiftState AShift) {
     const bool shift = (AShift & ssShift) != 0;
     const bool extension = shift && EstToucheExtension(AKey);
     std::optional<TEtatSelectionClavier> selection;
-    if (extension) selection.emplace(FGridState, FListe);
+    if (extension) selection.emplace(FGridState);
+    // The statistics held back while the selection was being extended are
+    // computed once the state is back.
+    const auto finExtension = [&] {
+        if (!selection) return;
+        selection.reset();
+        FListe->RafraichirStatistiques();
+    };
 
     const bool parCellule = FOptions.Contient(goCellSelect);
     if (AShift & ssCtrl) {
@@ -153,6 +156,7 @@ void TVelmontListe::KeyDown(WORD& AKey, TShiftState AShift) {
     if (cible != FCurrent)
         LimiterCoord(cible, FFixedCols, FFixedRows, FColCount - 1, FRowCount - 1);
     if (cible == FCurrent) {
+        finExtension();
         VXControlsUtils::EssayerDonnerFocus(this);
         return;
     }
@@ -163,6 +167,7 @@ void TVelmontListe::KeyDown(WORD& AKey, TShiftState AShift) {
         // to it and the current cell with it.
         MoveTopLeft(FFixedCols, std::clamp(cible.Y, FFixedRows, std::max(maximum.Y, FFixedRows)));
         FocusCell(FCurrent.X, cible.Y, true);
+        finExtension();
         return;
     }
 
@@ -190,6 +195,7 @@ void TVelmontListe::KeyDown(WORD& AKey, TShiftState AShift) {
     }
     FocusCell(cible.X, cible.Y, false);
     AKey = 0;
+    finExtension();
     VXControlsUtils::EssayerDonnerFocus(this);
 }
 
@@ -206,12 +212,14 @@ void TVelmontListe::ColonneApresFusion(TListCoord& ACible, bool ADroite) {
     if (!ADroite) ACible.X = GetCelluleOrigineFusion(ACible).X;
 }
 
-bool TVelmontListe::DeplierOuReplierTouche(TListCoord& ACible, bool ADroite) {
+void TVelmontListe::DeplierOuReplierTouche(TListCoord& ACible, bool ADroite) {
     std::uint32_t cle = 0;
-    if (!GetCleLigne(ACible.Y, cle)) return false;
+    if (!GetCleLigne(ACible.Y, cle)) return;
     TypeInfoCumul cumul;
-    if (GetInfosCumulTouche(cle, cumul) && cumul.FEstDeploye != ADroite)
-        return DeployerLigne(cumul, ADroite);
+    if (GetInfosCumulTouche(cle, cumul) && cumul.FEstDeploye != ADroite) {
+        DeployerLigne(cumul, ADroite);
+        return;
+    }
     std::uint32_t autre = 0;
     if (ADroite) {
         const TNumerosXi fils = FInterfaceur->GetNumerosFils(cle, true, true);
@@ -219,10 +227,9 @@ bool TVelmontListe::DeplierOuReplierTouche(TListCoord& ACible, bool ADroite) {
     } else {
         autre = FInterfaceur->GetNumeroPere(cle);
     }
-    if (autre == 0) return false;
+    if (autre == 0) return;
     const std::int32_t ligne = FInterfaceur->LigneDeCle(autre);
     if (ligne > 0) ACible.Y = ligne + FFixedRows - 1;
-    return false;
 }
 
 bool TVelmontListe::GetInfosCumulTouche(std::uint32_t ACle, TypeInfoCumul& AInfosCumul) {

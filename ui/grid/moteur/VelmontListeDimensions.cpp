@@ -154,9 +154,11 @@ void TVelmontListe::SetDefaultMinColWidth(std::int32_t AValue) {
 }
 
 void TVelmontListe::SetDefaultRowHeight(std::int32_t AValue) {
+    // A zoom step sets its own height; any other height ends the zoom, and
+    // ending it first puts the level-1 height back before this one replaces it.
+    if (!FZoomEnCours) ReinitialiserZoom();
     FRowHeights.clear();
     FDefaultRowHeight = AValue;
-    if (!FZoomEnCours) ReinitialiserZoom();
     HauteursChangees();
 }
 

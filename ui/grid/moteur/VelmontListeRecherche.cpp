@@ -94,9 +94,6 @@ void TVelmontListe::KeyPress(Char& AKey) {
         }
     }
 
-    // A search from a group's first row starts below it; the row the
-    // answer is compared with stays the one selected.
-    std::int32_t debutGroupe = depart.Y;
     TAbstractInfoColonne* colonneTri = ColonneTriPrincipale();
     // The cell selected with goCellSelect: on the sort column, else on
     // the current one.
@@ -104,7 +101,7 @@ void TVelmontListe::KeyPress(Char& AKey) {
         colonneTri ? std::max(FColonnesVisibles->IndexOf(colonneTri), 0) : FCurrent.X;
     const bool decroissant = TriDecroissant();
     if (options.AutoriserParseurListeAutomatique && !FListe->SansRechercheAutomatique() &&
-        resultat.Index < 0 && colonneTri && LimiterRechercheAuGroupe(debutGroupe)) {
+        resultat.Index < 0 && colonneTri && LimiterRechercheAuGroupe(depart.Y)) {
         // The cells are kept for one column: a search on another sort
         // column reads that column's cells.
         if (FCellulesColonne.empty() || FNumeroColonneCellules != colonneTri->Numero) {
@@ -166,7 +163,7 @@ void TVelmontListe::KeyUp(WORD& AKey, TShiftState AShift) {
     TCustomControl::KeyUp(AKey, AShift);
 }
 
-bool TVelmontListe::LimiterRechercheAuGroupe(std::int32_t& ADepart) {
+bool TVelmontListe::LimiterRechercheAuGroupe(std::int32_t ADepart) {
     std::uint32_t cle = 0;
     if (!FInterfaceur || !GetCleLigne(ADepart, cle)) return true;
     // The rows of a set of keys, as grid rows: the first and the last.
@@ -185,9 +182,12 @@ bool TVelmontListe::LimiterRechercheAuGroupe(std::int32_t& ADepart) {
     TypeInfoCumul cumul;
     std::int32_t premiere = 0, derniere = 0;
     if (FInterfaceur->GetInfosCumul(cle, cumul) && cumul.FLevel < cumul.FLevelMax) {
+        // The search looks below the cumul row, among its children: with
+        // no selectable row there it has nowhere to go. The answer is still
+        // compared with the row selected, so that a match on the first
+        // child selects it.
         TListCoord suivante{FCurrent.X, ADepart};
         if (!LigneSelectionnableSuivante(suivante)) return false;
-        ADepart = suivante.Y;
         if (etendue(FInterfaceur->GetNumerosFils(cle, true, true), premiere, derniere)) {
             FPremiereLigneRecherche = premiere;
             FDerniereLigneRecherche = derniere;

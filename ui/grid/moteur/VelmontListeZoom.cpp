@@ -126,7 +126,6 @@ void TVelmontListe::AppliquerHauteursZoom() {
         Invalidate();
     } else if (!FHauteursZoomParLigne) {
         SetDefaultRowHeight(Arrondi(FHauteursAvantZoom.front() * FRapportZoomTexte));
-        FHauteurDefautZoomee = FDefaultRowHeight;
     }
 }
 
@@ -144,10 +143,10 @@ void TVelmontListe::ReinitialiserZoom() {
             RowHeightsChanged();
             Invalidate();
         }
-    } else if (FDefaultRowHeight == FHauteurDefautZoomee) {
+    } else {
         // Not through the setter: it resets the zoom, which is what runs.
-        // A default height set since the zoom's own is the one to keep:
-        // the setter may reset the zoom after storing it.
+        // The setter resets before it stores, so the height it is given
+        // replaces this one.
         FDefaultRowHeight = FHauteursAvantZoom.front();
         Invalidate();
     }

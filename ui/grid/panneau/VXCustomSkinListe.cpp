@@ -145,6 +145,8 @@ void TVXCustomSkinListe::FinMaj() {
     // The engine applies its pending widths and heights first: the layout
     // reads them.
     FGrille->FinMaj();
+    // A bracket in which nothing asked for a relayout ends without one.
+    if (!FActualisationEnAttente) return;
     FActualisationEnAttente = false;
     Actualiser();
 }

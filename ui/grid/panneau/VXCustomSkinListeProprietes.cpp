@@ -316,9 +316,9 @@ void TVXCustomSkinListe::SetTailleLignes(std::int32_t ATaille) {
     auto echelle = [rapport](std::int32_t AValeur) {
         return static_cast<std::int32_t>(std::lround(AValeur * rapport));
     };
+    // The new height ends any zoom.
     FGrille->SetDefaultRowHeight(echelle(kHauteursLignes[ATaille]));
     FGrille->SetHauteursTitres(echelle(kHauteurTitre), echelle(kHauteurTitreSecondaire));
-    FGrille->ReinitialiserZoom();
 }
 
 // --- Operations -------------------------------------------------------------
@@ -403,11 +403,10 @@ bool TVXCustomSkinListe::ChargerColonnes(IPersistanceColonnes& APersistance) {
     std::stable_sort(entrees.begin(), entrees.end(), [](const TEntree& A, const TEntree& B) {
         return A.Rang != B.Rang ? A.Rang < B.Rang : A.Ordre < B.Ordre;
     });
+    // The grid moves each column to its place itself, and signals every
+    // move: ranks set here beforehand would leave it nothing to move.
     std::vector<std::pair<String, bool>> disposition;
-    for (std::size_t i = 0; i < entrees.size(); ++i) {
-        g.SetRangColonneParNom(entrees[i].Nom, static_cast<std::int32_t>(i) + 1);
-        disposition.emplace_back(entrees[i].Nom, entrees[i].Visible);
-    }
+    for (const TEntree& entree : entrees) disposition.emplace_back(entree.Nom, entree.Visible);
     g.AppliquerDispositionColonnes(disposition);
     return true;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "ui/grid/tests/ClavierEssai.h"
 
 namespace vx {
@@ -84,6 +86,56 @@ TEST(ClavierFleches, MajBasEtendLaSelectionAvecLaMultiSelection) {
 
     Touche(g, VK_DOWN);
     EXPECT_EQ(essai.Selection(), std::vector<std::uint32_t>{4}) << "without Shift: one row again";
+}
+
+// A panel that notes the grid's state each time it is asked to refresh
+// its statistics, and can refuse.
+class TListeStatistiques : public TVXCustomSkinListe {
+public:
+    using TVXCustomSkinListe::TVXCustomSkinListe;
+    std::vector<std::uint8_t> EtatsVus;
+    bool Refuser = false;
+    void RafraichirStatistiques() override {
+        EtatsVus.push_back(Grille()->GridState());
+        if (Refuser) throw std::runtime_error("statistics refused");
+    }
+};
+
+struct StatistiquesEssai {
+    TForm Forme{nullptr};
+    TListeStatistiques* Liste{new TListeStatistiques(&Forme)};
+    TVelmontListe& Grille{*Liste->Grille()};
+    RefPtr<tests::TSourceLignesEssai> Source{Creer<tests::TSourceLignesEssai>()};
+
+    StatistiquesEssai() {
+        Forme.SetBounds(0, 0, 420, 220);
+        Liste->SetParent(&Forme);
+        Liste->SetBounds(0, 0, 400, 200);
+        Grille.SetBounds(0, 0, 400, 200);
+        for (const char16_t* nom : {u"A", u"B"})
+            Grille.AjouterColonne(std::make_unique<tests::TColonneEssai>(nom, 60));
+        Grille.SetInterfaceur(RefPtr<IInterfaceurListe>(Source.get()));
+        Grille.ChangeSize(Grille.ColCount(), 10 + Grille.FixedRows());
+        Touche(Grille, VK_DOWN);
+        Liste->EtatsVus.clear();
+    }
+    ~StatistiquesEssai() { Grille.SetInterfaceur(nullptr); }
+};
+
+TEST(ClavierFleches, LesStatistiquesSuiventUneExtensionUneFoisLEtatRevenu) {
+    StatistiquesEssai essai;
+    Touche(essai.Grille, VK_DOWN, ssShift);
+    EXPECT_EQ(essai.Liste->EtatsVus, std::vector<std::uint8_t>{kGridNormal});
+    essai.Liste->EtatsVus.clear();
+    Touche(essai.Grille, VK_DOWN);
+    EXPECT_TRUE(essai.Liste->EtatsVus.empty()) << "no extension, nothing held back";
+
+    // What the panel raises reaches the caller, the state put back.
+    essai.Liste->EtatsVus.clear();
+    essai.Liste->Refuser = true;
+    EXPECT_THROW(Touche(essai.Grille, VK_DOWN, ssShift), std::runtime_error);
+    EXPECT_EQ(essai.Liste->EtatsVus, std::vector<std::uint8_t>{kGridNormal});
+    EXPECT_EQ(essai.Grille.GridState(), kGridNormal);
 }
 
 TEST(ClavierFleches, SansMultiSelectionMajBasNeSelectionneQueLaLigneSuivante) {

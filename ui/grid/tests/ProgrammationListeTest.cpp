@@ -103,6 +103,23 @@ TEST(ProgrammationListe, LesClassesDeTailleDonnentLesHauteursDeLignes) {
     EXPECT_EQ(essai.Liste->DefaultRowHeight(), 26) << "other classes are ignored";
 }
 
+TEST(ProgrammationListe, UneClasseDeTailleDonneePendantLeZoomLeTermineEtGardeSaHauteur) {
+    // At some level the zoomed height of class 1 is that of class 2: the
+    // class's height must stay, whatever the zoom gave.
+    for (std::int32_t niveau = 2; niveau <= 6; ++niveau) {
+        ListeEssai essai;
+        TVelmontListe& g = *essai.Grille;
+        g.ChangeSize(3, 11);
+        essai.Liste->SetTailleLignes(1);
+        g.Zoom(niveau - 1);
+        ASSERT_EQ(g.NiveauZoom(), niveau);
+        essai.Liste->SetTailleLignes(2);
+        EXPECT_EQ(g.NiveauZoom(), 1) << niveau;
+        EXPECT_EQ(g.DefaultRowHeight(), 26) << niveau;
+        EXPECT_EQ(g.GetRowHeights(5), 26) << niveau;
+    }
+}
+
 TEST(ProgrammationListe, UnePolicePlusHauteDonneDesLignesPlusHautes) {
     ListeEssai essai;
     TVelmontListe& g = *essai.Grille;
@@ -283,6 +300,10 @@ TEST(ProgrammationListe, LeCrochetFaitUneSeuleMiseEnPageALaFin) {
     appels.clear();
     liste.SetFixedRows(1);
     EXPECT_EQ(Compter(appels, "ZonesFixes"), 1) << "outside the bracket at once";
+    appels.clear();
+    liste.DebutMaj();
+    liste.FinMaj();
+    EXPECT_EQ(Compter(appels, "ZonesFixes"), 0) << "nothing asked, nothing done";
 }
 
 // Two columns in a grid whose width less its lines is 800.
@@ -352,7 +373,13 @@ TEST(ProgrammationListe, ChargerColonnesAppliqueRangsLargeursEtVisibilite) {
     magasin->SetRang(u"A", 3);
     magasin->SetTailleEnPX(u"A", 120);
     magasin->SetVisible(u"B", false);  // stored, but with no rank
+    std::vector<std::pair<std::int32_t, std::int32_t>> deplacements;
+    essai.Liste->OnColumnMoved = [&](TComponent*, std::int32_t ADe, std::int32_t AVers) {
+        deplacements.emplace_back(ADe, AVers);
+    };
     EXPECT_TRUE(essai.Liste->ChargerColonnes(*magasin));
+    // C went first; A and B were then at their ranks.
+    EXPECT_EQ(deplacements, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 0}}));
     // Ranked columns first in their stored order, then the others in their
     // current order.
     std::vector<String> ordre;

@@ -128,13 +128,24 @@ TEST(Zoom, ChangerLeNombreDeLignesAuNiveau3RendDAbordLesHauteursDuNiveau1) {
 }
 
 TEST(Zoom, UneHauteurParDefautDonneePendantLeZoomLeTermineEtResteEnPlace) {
-    ZoomEssai essai;
-    TVelmontListe& g = *essai.Grille;
-    g.Zoom(2);
-    g.SetDefaultRowHeight(30);
-    EXPECT_EQ(g.NiveauZoom(), 1);
-    EXPECT_EQ(g.DefaultRowHeight(), 30);
-    EXPECT_DOUBLE_EQ(g.RapportZoomTexte(), 1.0);
+    // The height given may be any other one, or the very height the zoom
+    // gave: it is the one kept, never the captured height of level 1.
+    enum class Choix { Autre, CelleDuZoom };
+    for (const Choix choix : {Choix::Autre, Choix::CelleDuZoom}) {
+        ZoomEssai essai;
+        TVelmontListe& g = *essai.Grille;
+        g.Zoom(2);
+        const std::int32_t zoomee = g.DefaultRowHeight();
+        ASSERT_GT(zoomee, 22);
+        const std::int32_t donnee = choix == Choix::Autre ? zoomee + 4 : zoomee;
+        g.SetDefaultRowHeight(donnee);
+        EXPECT_EQ(g.NiveauZoom(), 1) << donnee;
+        EXPECT_EQ(g.DefaultRowHeight(), donnee);
+        EXPECT_DOUBLE_EQ(g.RapportZoomTexte(), 1.0);
+        // The zoom is over: a later reset leaves the height alone.
+        g.ReinitialiserZoom();
+        EXPECT_EQ(g.DefaultRowHeight(), donnee);
+    }
 }
 
 TEST(Zoom, UnChangementDeResolutionRepartDesHauteursDuNiveau1) {
