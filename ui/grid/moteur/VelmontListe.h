@@ -1444,7 +1444,8 @@ public:
     // Runs AColonne's edit procedure on a cell.
     void EditerCellule(TAbstractInfoColonne& AColonne, std::int32_t ACol, std::int32_t ARow,
                        TypeToucheDeValidation& AContinuer, bool& AValide);
-    // The step to the next cell after an edit ended with ATouche.
+    // The step to the next cell of the editing loop after an edit ended
+    // with ATouche, when the owner gives none.
     TPoint DeplacementApresSaisie(TypeToucheDeValidation ATouche);
     const String& LibelleCreationCourt() const { return FLibelleCreationCourt; }
     const String& LibelleCreationLong() const { return FLibelleCreationLong; }

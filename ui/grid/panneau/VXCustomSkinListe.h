@@ -508,10 +508,11 @@ public:
     // The panel lays itself out again after the owner answered.
     bool DoRequeteSuppression(TListCoord ACellule) override;
     bool DoRequeteDeplacement(TListCoord ACellule) override;
-    // Without a handler, the engine's own step (DeplacementApresSaisie).
-    void DoContinuerEdition(TListCoord ACellule, TypeToucheDeValidation ATouche,
+    // SurContinuerEdition's step; without it the grid takes its own.
+    bool DoContinuerEdition(TListCoord ACellule, TypeToucheDeValidation ATouche,
                             TListCoord& AOffset) override;
-    // Both lay the panel out again after the owner's handler.
+    // Lays the panel out again after the owner's handler: once, at the end
+    // of a loop or of a whole creation, not after each created row.
     void DoTerminerEdition() override;
     bool DoTerminerCreation() override;
     void DoEditCustomRect(std::int32_t ACol, std::int32_t ARow, TRect& ARect) override;
