@@ -1377,6 +1377,13 @@ protected:
     virtual void SuivreSurvolSouris(TShiftState AShift, std::int32_t X, std::int32_t Y);
 
 private:
+    // A grid state (or the cursor's) that sizes, or moves, a row or column.
+    static bool EstTaille(std::uint8_t AEtat) {
+        return AEtat == kGridRowSizing || AEtat == kGridColSizing;
+    }
+    static bool EstDeplacement(std::uint8_t AEtat) {
+        return AEtat == kGridRowMoving || AEtat == kGridColMoving;
+    }
     // The control the press captured, when the grid still has it: a paint
     // pass may have removed it since (the HTML debug buttons are made again
     // at each pass).

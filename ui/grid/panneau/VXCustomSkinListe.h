@@ -463,10 +463,9 @@ public:
     // later; the handler is told where it would open).
     TMenuTriEvent SurMenuTri;
 
-    // A pop-up of the panel over the grid (the panel's menus set it).
-    bool PopupGrilleOuvert() const override { return FPopupGrilleOuvert; }
-    void SetPopupGrilleOuvert(bool AValue) { FPopupGrilleOuvert = AValue; }
-    void FermerPopupGrille() override;
+    // The panel opens no pop-up over its grid yet: there is none to close.
+    bool PopupGrilleOuvert() const override { return false; }
+    void FermerPopupGrille() override {}
     void DoAppuiCellule(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
     void DoMouseDownGrille(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
     void DoMouseMoveGrille(TShiftState AShift, int X, int Y) override;
@@ -567,7 +566,6 @@ private:
     bool FSansRechercheAutomatique = false;
 
     // (mouse handling: fields added here)
-    bool FPopupGrilleOuvert = false;
 
     // (creation row and editing loop: fields added here)
     RefPtr<TPopupMenu> FMenuSurgissant;
