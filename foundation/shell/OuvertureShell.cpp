@@ -16,7 +16,34 @@ bool OuvrirLien(StringView AUrl) {
            plateforme::OuvrirAvecBureau(lien);
 }
 
+constexpr StringView kPrefixeMail = u"mailto:";
+
+bool EstAdresseMailSimple(StringView AAdresse) {
+    const auto arobase = AAdresse.find(u'@');
+    if (arobase == StringView::npos || arobase == 0 || arobase + 1 >= AAdresse.size()) return false;
+    if (AAdresse.find(u'@', arobase + 1) != StringView::npos) return false;
+    for (const char16_t c : AAdresse) {
+        if (c <= u' ' || c == u'?' || c == u'&' || c == u'#' || c == u'%' || c == u'/' ||
+            c == u'\\' || c == u':' || c == u';' || c == u',' || c == u'<' || c == u'>' ||
+            c == u'"')
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool EstLienWebSansRisque(StringView ALien) {
+    const std::string schema = plateforme::SchemaUrl(Utf16VersUtf8(Trim(ALien)));
+    return schema.empty() || (schema != "mailto" && plateforme::SchemaAutorise(schema));
+}
+
+bool EstLienOuvrableSansRisque(StringView ALien) {
+    const String lien = Trim(ALien);
+    if (plateforme::SchemaUrl(Utf16VersUtf8(lien)) == "mailto")
+        return EstAdresseMailSimple(StringView(lien).substr(kPrefixeMail.size()));
+    return EstLienWebSansRisque(lien);
+}
 
 bool OuvrirAvecShell(StringView AFichier, StringView AVerbe) {
     try {

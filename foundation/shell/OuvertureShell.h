@@ -18,4 +18,16 @@ bool OuvrirAvecShell(StringView AFichier, StringView AVerbe = {});
 // with "http://" in front.
 void OuvrirLienWeb(StringView AUrl);
 
+// Whether a link from a text of unknown origin (a cell, a document) may be
+// given to OuvrirLienWeb as it is, once trimmed.
+//
+// EstLienWebSansRisque: it names no scheme (a bare address, opened as
+// http) or http or https.
+// EstLienOuvrableSansRisque: such a web link, or a mailto link to a plain
+// address: one "@" with something on each side, and none of the
+// characters ("?", "&", "%", ":", ",", spaces...) that would add headers,
+// recipients or attachments to the mail.
+bool EstLienWebSansRisque(StringView ALien);
+bool EstLienOuvrableSansRisque(StringView ALien);
+
 }  // namespace vx

@@ -80,5 +80,38 @@ TEST_F(OuvertureShell, OuvrirAvecShell) {
     EXPECT_FALSE(OuvrirAvecShell(Utf8VersUtf16(doc.string())));
 }
 
+// Which links from a text of unknown origin may be opened as they are: web
+// links with no scheme or a web one; mailto only to a plain address.
+TEST(LiensSansRisque, SelonLeSchemaEtLAdresse) {
+    struct Cas {
+        const char16_t* Lien;
+        bool Web, Ouvrable;
+    };
+    const Cas cas[] = {
+        {u"www.exemple.fr", true, true},
+        {u"  https://exemple.fr/a?b=1 ", true, true},
+        {u"HTTP://exemple.fr", true, true},
+        {u"javascript:alert(1)", false, false},
+        {u"file:///etc/passwd", false, false},
+        {u"ftp://exemple.fr", false, false},
+        {u"mailto:a@exemple.fr", false, true},
+        {u" MAILTO:a@exemple.fr ", false, true},
+        {u"mailto:a@exemple.fr?attach=/etc/passwd", false, false},
+        {u"mailto:a@exemple.fr&cc=b@exemple.fr", false, false},
+        {u"mailto:a@exemple.fr,b@exemple.fr", false, false},
+        {u"mailto:a@b@exemple.fr", false, false},
+        {u"mailto:a b@exemple.fr", false, false},
+        {u"mailto:a%40@exemple.fr", false, false},
+        {u"mailto:@exemple.fr", false, false},
+        {u"mailto:a@", false, false},
+        {u"mailto:", false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(Utf16VersUtf8(c.Lien));
+        EXPECT_EQ(EstLienWebSansRisque(c.Lien), c.Web);
+        EXPECT_EQ(EstLienOuvrableSansRisque(c.Lien), c.Ouvrable);
+    }
+}
+
 }  // namespace
 }  // namespace vx

@@ -251,9 +251,10 @@ public:
     virtual bool DoRequeteModification(TListCoord ACellule) = 0;
     virtual bool DoRequeteSuppression(TListCoord ACellule) = 0;
     virtual bool DoRequeteDeplacement(TListCoord ACellule) = 0;
-    // The step (columns, rows) from ACellule to the next cell to edit after
-    // an edit ended with ATouche; AOffset arrives as (0, 0).
-    virtual void DoContinuerEdition(TListCoord ACellule, TypeToucheDeValidation ATouche,
+    // The owner's step (columns, rows) from ACellule to the next cell to
+    // edit after an edit ended with ATouche; AOffset arrives as (0, 0).
+    // False when the owner has no say: the grid takes its own step.
+    virtual bool DoContinuerEdition(TListCoord ACellule, TypeToucheDeValidation ATouche,
                                     TListCoord& AOffset) = 0;
     // An editing loop or a creation ended.
     virtual void DoTerminerEdition() = 0;

@@ -1376,6 +1376,13 @@ protected:
     virtual void SuivreSurvolSouris(TShiftState AShift, std::int32_t X, std::int32_t Y);
 
 private:
+    // A grid state (or the cursor's) that sizes, or moves, a row or column.
+    static bool EstTaille(std::uint8_t AEtat) {
+        return AEtat == kGridRowSizing || AEtat == kGridColSizing;
+    }
+    static bool EstDeplacement(std::uint8_t AEtat) {
+        return AEtat == kGridRowMoving || AEtat == kGridColMoving;
+    }
     // The control the press captured, when the grid still has it: a paint
     // pass may have removed it since (the HTML debug buttons are made again
     // at each pass).
@@ -1443,7 +1450,8 @@ public:
     // Runs AColonne's edit procedure on a cell.
     void EditerCellule(TAbstractInfoColonne& AColonne, std::int32_t ACol, std::int32_t ARow,
                        TypeToucheDeValidation& AContinuer, bool& AValide);
-    // The step to the next cell after an edit ended with ATouche.
+    // The step to the next cell of the editing loop after an edit ended
+    // with ATouche, when the owner gives none.
     TPoint DeplacementApresSaisie(TypeToucheDeValidation ATouche);
     const String& LibelleCreationCourt() const { return FLibelleCreationCourt; }
     const String& LibelleCreationLong() const { return FLibelleCreationLong; }

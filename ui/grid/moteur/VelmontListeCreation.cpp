@@ -124,10 +124,12 @@ void TVelmontListe::EntrerLigneCreation(std::int32_t ACol) {
     LimiterCoord(memo, 0, 0, FColCount - 1, FRowCount - 1);
     FActionsEnAttente = kActionCreation;
     FEnSaisie = true;
-    // Whatever a column's editor does, the grid leaves the creation state.
+    // Whatever a column's editor does, the grid leaves the creation state
+    // and is painted again.
     TGardeSortie fin([this] {
         FActionsEnAttente = 0;
         FEnSaisie = false;
+        Invalidate();
     });
     for (bool encore = true; encore;) {
         bool colonneEditee = false;
@@ -138,8 +140,6 @@ void TVelmontListe::EntrerLigneCreation(std::int32_t ACol) {
         ClampInView(memo);
     }
     FListe->DoTerminerEdition();
-    FActionsEnAttente = 0;
-    Invalidate();
 }
 
 bool TVelmontListe::PasseCreation(bool& AColonneEditee) {
@@ -168,8 +168,12 @@ bool TVelmontListe::PasseCreation(bool& AColonneEditee) {
         }
         AColonneEditee = true;
         if (!valide) break;
+        // Without the owner's step a created row only goes on to the next
+        // column of the sequence, on Enter or Tab; any other key edits
+        // the same column again.
         TListCoord pas{0, 0};
-        FListe->DoContinuerEdition(cellule, touche, pas);
+        if (!FListe->DoContinuerEdition(cellule, touche, pas))
+            pas.X = touche == tvRetour || touche == tvTabulationAvant ? 1 : 0;
         i += pas.X;
     }
     return valide;
@@ -212,10 +216,6 @@ void TVelmontListe::EditerCellule(TAbstractInfoColonne& AColonne, std::int32_t A
 }
 
 TPoint TVelmontListe::DeplacementApresSaisie(TypeToucheDeValidation ATouche) {
-    // While a row is created the editors only go on to the next column of
-    // the sequence.
-    if (FActionsEnAttente == kActionCreation)
-        return (ATouche == tvRetour || ATouche == tvTabulationAvant) ? TPoint{1, 0} : TPoint{0, 0};
     switch (ATouche) {
         case tvRetour:
         case tvFlecheBas:

@@ -28,15 +28,16 @@ bool TVelmontListe::EditerCellule(const TListCoord& ACoord) {
     TAbstractInfoColonne* colonne = GetColonneGrille(p.X);
     bool continuer = colonne != nullptr && colonne->EditableAvecProcedureEdition();
     FEnSaisie = true;
-    // A failing edit procedure (or owner's handler) still leaves the grid
-    // as the loop's end does: out of editing, scrolled back, its tree
-    // selection found again.
-    TGardeSortie echec([&] {
-        FEnSaisie = false;
-        FActionsEnAttente = 0;
+    // However the loop ends, a failing edit procedure or owner's handler
+    // included, the grid comes out of editing scrolled back and with its
+    // tree selection found again; the owner hears of the end only when the
+    // loop was not broken by a failure.
+    TGardeSortie fin([&] {
         if (LeftCol() != gauche) MoveTopLeft(gauche, TopRow());
         if (arbre) RestaurerSelectionDifferee();
         Invalidate();
+        FEnSaisie = false;
+        FActionsEnAttente = 0;
     });
 
     bool valide = false;
@@ -55,19 +56,16 @@ bool TVelmontListe::EditerCellule(const TListCoord& ACoord) {
     }
 
     FListe->DoTerminerEdition();
-    if (LeftCol() != gauche) MoveTopLeft(gauche, TopRow());
-    if (arbre) RestaurerSelectionDifferee();
-    Invalidate();
-    FEnSaisie = false;
-    FActionsEnAttente = 0;
-    echec.Desarmer();
     return valide;
 }
 
 bool TVelmontListe::CelluleSuivanteEdition(TListCoord& ACellule, TypeToucheDeValidation ATouche,
                                            TAbstractInfoColonne*& AColonne) {
     TListCoord pas{0, 0};
-    FListe->DoContinuerEdition(ACellule, ATouche, pas);
+    if (!FListe->DoContinuerEdition(ACellule, ATouche, pas)) {
+        const TPoint p = DeplacementApresSaisie(ATouche);
+        pas = {p.X, p.Y};
+    }
     std::int32_t dx = pas.X;
     if (dx > 0) {
         // A step right leaves the whole merged span.

@@ -15,24 +15,14 @@
 
 namespace vx {
 
-namespace {
-
-bool EstTaille(std::uint8_t AEtat) {
-    return AEtat == kGridRowSizing || AEtat == kGridColSizing;
-}
-
-bool EstDeplacement(std::uint8_t AEtat) {
-    return AEtat == kGridRowMoving || AEtat == kGridColMoving;
-}
-
-}  // namespace
-
 // --- Helpers -------------------------------------------------------------------
 
 bool TVelmontListe::PreparerAppui(std::int32_t X, std::int32_t Y) {
     FLigneDeplacementDessinee = false;
     FLigneTailleDessinee = false;
-    if (FEnSaisie) {
+    // Between two cells of a loop the active-cell mark is off but the loop
+    // still runs; while a cell is edited the mark is on.
+    if (FEnEdition || FEnSaisie) {
         // The open editor keeps the press: the grid only takes the focus
         // back when the editor lets it go.
         VXControlsUtils::EssayerDonnerFocus(this);
@@ -56,7 +46,8 @@ void TVelmontListe::FaireDefilerPourEdition(const TListCoord& ACoord) {
 
 TDrawControl* TVelmontListe::ControleDessineSous(std::int32_t X, std::int32_t Y) {
     for (Possede<TDrawControl>& controle : FDrawControls) {
-        if (controle && controle->GetVisible() && controle->ContientPoint({X, Y}))
+        if (controle && controle->GetVisible() && controle->GetEnabled() &&
+            controle->ContientPoint({X, Y}))
             return controle.get();
     }
     return nullptr;
@@ -146,8 +137,7 @@ void TVelmontListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, i
         const TPoint origine = ClientOrigin();
         for (Possede<TDrawControl>& controle : FDrawControls)
             if (controle) controle->SetZoneHote(origine);
-        if (TDrawControl* controle = ControleDessineSous(X, Y);
-            controle && controle->GetEnabled()) {
+        if (TDrawControl* controle = ControleDessineSous(X, Y)) {
             if (AButton == mbLeft) {
                 controle->MouseDown(AShift, X, Y);
                 if (controle->CaptureSouris()) FDrawControlCapture = controle;

@@ -6,8 +6,6 @@
 
 #include "foundation/shell/OuvertureShell.h"
 #include "foundation/text/ChainesBase.h"
-#include "foundation/text/Utf.h"
-#include "platform/shell/OuvertureBureau.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/html/DrawHTML.h"
@@ -25,47 +23,14 @@ std::int32_t SuivreDeplacement(std::int32_t AValeur, std::int32_t ADe, std::int3
     return AValeur;
 }
 
-// A plain mail address: one "@" with something on each side, and none of
-// the characters that would add headers, recipients or attachments to the
-// mailto link built from it.
-bool EstAdresseMailSimple(StringView AAdresse) {
-    const auto arobase = AAdresse.find(u'@');
-    if (arobase == StringView::npos || arobase == 0 || arobase + 1 >= AAdresse.size()) return false;
-    if (AAdresse.find(u'@', arobase + 1) != StringView::npos) return false;
-    for (const char16_t c : AAdresse) {
-        if (c <= u' ' || c == u'?' || c == u'&' || c == u'#' || c == u'%' || c == u'/' ||
-            c == u'\\' || c == u':' || c == u';' || c == u',' || c == u'<' || c == u'>' ||
-            c == u'"')
-            return false;
-    }
-    return true;
-}
-
-// A link cell's text may name no scheme (a bare web address, opened as
-// http) or one of the web schemes; any other scheme is never opened.
-bool EstLienWebAutorise(StringView ALien) {
-    const std::string schema = plateforme::SchemaUrl(Utf16VersUtf8(ALien));
-    return schema.empty() || schema == "http" || schema == "https";
-}
-
-// An HTML link's address: a web link as above, or a mailto link to a plain
-// address.
-bool EstLienHtmlAutorise(StringView ALien) {
-    const String lien = Trim(ALien);
-    if (plateforme::SchemaUrl(Utf16VersUtf8(lien)) == "mailto")
-        return EstAdresseMailSimple(StringView(lien).substr(7));
-    return EstLienWebAutorise(lien);
-}
-
 }  // namespace
 
 // --- Release -------------------------------------------------------------------
 
 void TVelmontListe::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) {
     // A drag that sized something, or moved something visibly, is no click.
-    bool edition = FGridState != kGridRowSizing && FGridState != kGridColSizing &&
-                   !((FGridState == kGridRowMoving || FGridState == kGridColMoving) &&
-                     FLigneDeplacementDessinee);
+    bool edition =
+        !EstTaille(FGridState) && !(EstDeplacement(FGridState) && FLigneDeplacementDessinee);
     const bool sansDeplacement = SansDeplacementSouris(X, Y);
     bool complet = false;
     try {
@@ -99,12 +64,12 @@ bool TVelmontListe::TraiterRelachement(TMouseButton AButton, TShiftState AShift,
         return false;
     }
 
-    if (FGridState == kGridRowSizing || FGridState == kGridColSizing) {
+    if (EstTaille(FGridState)) {
         if (FPointSouris.X == -1 || !FLigneTailleDessinee) return false;
         AppliquerTaille();
         return true;
     }
-    if (FGridState == kGridRowMoving || FGridState == kGridColMoving) {
+    if (EstDeplacement(FGridState)) {
         if (FMoveIndex != FMovePos) AppliquerDeplacement();
         return true;
     }
@@ -217,7 +182,8 @@ void TVelmontListe::RelacherSurCellule(TMouseButton AButton, TShiftState AShift,
     THtmlContent* lien = LienHtmlSous(X, Y);
     if (!lien) return;
     const String url = lien->FURL;
-    if (FListe->DoHtmlBeforeBrowse(P.X, P.Y, lien) && EstLienHtmlAutorise(url)) OuvrirLienWeb(url);
+    if (FListe->DoHtmlBeforeBrowse(P.X, P.Y, lien) && EstLienOuvrableSansRisque(url))
+        OuvrirLienWeb(url);
 }
 
 bool TVelmontListe::OffrirRelachementHtml(std::int32_t X, std::int32_t Y) {
@@ -232,11 +198,12 @@ void TVelmontListe::OuvrirLienCellule(const TListCoord& P) {
     if (!GetInfosCellule(P.X, P.Y, CellRect(P.X, P.Y), infos)) return;
     const String texte = Trim(infos.FTexte);
     if (infos.FDrawCell == dwMail) {
-        if (EstAdresseMailSimple(texte)) OuvrirLienWeb(u"mailto:" + texte);
+        const String lien = u"mailto:" + texte;
+        if (EstLienOuvrableSansRisque(lien)) OuvrirLienWeb(lien);
     } else if (infos.FDrawCell == dwLink) {
         if (infos.FLinkProc)
             infos.FLinkProc();
-        else if (EstLienWebAutorise(texte))
+        else if (EstLienWebSansRisque(texte))
             OuvrirLienWeb(texte);
     }
 }

@@ -463,10 +463,9 @@ public:
     // later; the handler is told where it would open).
     TMenuTriEvent SurMenuTri;
 
-    // A pop-up of the panel over the grid (the panel's menus set it).
-    bool PopupGrilleOuvert() const override { return FPopupGrilleOuvert; }
-    void SetPopupGrilleOuvert(bool AValue) { FPopupGrilleOuvert = AValue; }
-    void FermerPopupGrille() override;
+    // The panel opens no pop-up over its grid yet: there is none to close.
+    bool PopupGrilleOuvert() const override { return false; }
+    void FermerPopupGrille() override {}
     void DoAppuiCellule(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
     void DoMouseDownGrille(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
     void DoMouseMoveGrille(TShiftState AShift, int X, int Y) override;
@@ -508,10 +507,11 @@ public:
     // The panel lays itself out again after the owner answered.
     bool DoRequeteSuppression(TListCoord ACellule) override;
     bool DoRequeteDeplacement(TListCoord ACellule) override;
-    // Without a handler, the engine's own step (DeplacementApresSaisie).
-    void DoContinuerEdition(TListCoord ACellule, TypeToucheDeValidation ATouche,
+    // SurContinuerEdition's step; without it the grid takes its own.
+    bool DoContinuerEdition(TListCoord ACellule, TypeToucheDeValidation ATouche,
                             TListCoord& AOffset) override;
-    // Both lay the panel out again after the owner's handler.
+    // Lays the panel out again after the owner's handler: once, at the end
+    // of a loop or of a whole creation, not after each created row.
     void DoTerminerEdition() override;
     bool DoTerminerCreation() override;
     void DoEditCustomRect(std::int32_t ACol, std::int32_t ARow, TRect& ARect) override;
@@ -566,7 +566,6 @@ private:
     bool FSansRechercheAutomatique = false;
 
     // (mouse handling: fields added here)
-    bool FPopupGrilleOuvert = false;
 
     // (creation row and editing loop: fields added here)
     RefPtr<TPopupMenu> FMenuSurgissant;

@@ -27,14 +27,11 @@ bool TVXCustomSkinListe::DoRequeteDeplacement(TListCoord ACellule) {
     return SurRequeteDeplacement ? SurRequeteDeplacement(FGrille, ACellule) : true;
 }
 
-void TVXCustomSkinListe::DoContinuerEdition(TListCoord ACellule, TypeToucheDeValidation ATouche,
+bool TVXCustomSkinListe::DoContinuerEdition(TListCoord ACellule, TypeToucheDeValidation ATouche,
                                             TListCoord& AOffset) {
-    if (SurContinuerEdition) {
-        SurContinuerEdition(FGrille, ACellule, ATouche, AOffset);
-        return;
-    }
-    const TPoint pas = FGrille->DeplacementApresSaisie(ATouche);
-    AOffset = {pas.X, pas.Y};
+    if (!SurContinuerEdition) return false;
+    SurContinuerEdition(FGrille, ACellule, ATouche, AOffset);
+    return true;
 }
 
 void TVXCustomSkinListe::DoTerminerEdition() {
@@ -43,9 +40,7 @@ void TVXCustomSkinListe::DoTerminerEdition() {
 }
 
 bool TVXCustomSkinListe::DoTerminerCreation() {
-    const bool encore = SurTerminerCreation ? SurTerminerCreation(FGrille) : true;
-    Actualiser();
-    return encore;
+    return SurTerminerCreation ? SurTerminerCreation(FGrille) : true;
 }
 
 void TVXCustomSkinListe::DoEditCustomRect(std::int32_t ACol, std::int32_t ARow, TRect& ARect) {

@@ -17,10 +17,6 @@ TPoint VersPanneau(const TVelmontListe* AGrille, int X, int Y) {
 
 }  // namespace
 
-void TVXCustomSkinListe::FermerPopupGrille() {
-    FPopupGrilleOuvert = false;
-}
-
 void TVXCustomSkinListe::DoAppuiCellule(TMouseButton AButton, TShiftState AShift, int X, int Y) {
     if (SurAppuiCellule) SurAppuiCellule(this, AButton, AShift, X, Y);
 }

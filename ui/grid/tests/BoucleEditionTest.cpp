@@ -314,40 +314,23 @@ TEST(BoucleEditionArbre, LaSelectionDUnArbreReconstruitPendantLaBoucleSeRetrouve
     g.SetInterfaceur(nullptr);
 }
 
-// The step after an entry, by its final key: the engine's table, and the
-// narrower rule while a row is created.
+// The step after an entry, by its final key, when the owner gives none.
 TEST(DeplacementApresSaisie, LaTableDesTouches) {
     struct TCas {
         TypeToucheDeValidation Touche;
-        TPoint Edition, Creation;
+        TPoint Pas;
     };
     const TCas cas[] = {
-        {tvAucune, {0, 0}, {0, 0}},          {tvRetour, {0, 1}, {1, 0}},
-        {tvFlecheBas, {0, 1}, {0, 0}},       {tvPageBas, {0, 1}, {0, 0}},
-        {tvTabulationAvant, {1, 0}, {1, 0}}, {tvFin, {1, 0}, {0, 0}},
-        {tvFlecheDroite, {1, 0}, {0, 0}},    {tvFlecheHaut, {0, -1}, {0, 0}},
-        {tvPageHaut, {0, -1}, {0, 0}},       {tvTabulationArriere, {-1, 0}, {0, 0}},
-        {tvDebut, {-1, 0}, {0, 0}},          {tvFlecheGauche, {-1, 0}, {0, 0}},
+        {tvAucune, {0, 0}},          {tvRetour, {0, 1}},
+        {tvFlecheBas, {0, 1}},       {tvPageBas, {0, 1}},
+        {tvTabulationAvant, {1, 0}}, {tvFin, {1, 0}},
+        {tvFlecheDroite, {1, 0}},    {tvFlecheHaut, {0, -1}},
+        {tvPageHaut, {0, -1}},       {tvTabulationArriere, {-1, 0}},
+        {tvDebut, {-1, 0}},          {tvFlecheGauche, {-1, 0}},
     };
     tests::ListeEssai essai;
-    TVelmontListe& g = *essai.Grille;
-    for (const TCas& c : cas) EXPECT_EQ(g.DeplacementApresSaisie(c.Touche), c.Edition) << c.Touche;
-
-    // Inside a creation sequence the grid is creating a row.
-    TScriptEdition script;
-    script.Grille = &g;
-    g.AjouterColonne(std::make_unique<TColonneScriptee>(u"A", script));
-    g.SetKlxOptions({AvecCreation});
-    std::vector<TPoint> pendant;
-    script.PendantEdition = [&](const tests::TEditionNotee&) {
-        for (const TCas& c : cas) pendant.push_back(g.DeplacementApresSaisie(c.Touche));
-    };
-    script.Reponses = {kAnnule};
-    g.EntrerLigneCreation(0);
-    ASSERT_EQ(pendant.size(), std::size(cas));
-    for (std::size_t i = 0; i < std::size(cas); ++i)
-        EXPECT_EQ(pendant[i], cas[i].Creation) << cas[i].Touche;
-    EXPECT_EQ(g.DeplacementApresSaisie(tvRetour), (TPoint{0, 1})) << "after the creation";
+    for (const TCas& c : cas)
+        EXPECT_EQ(essai.Grille->DeplacementApresSaisie(c.Touche), c.Pas) << c.Touche;
 }
 
 }  // namespace

@@ -189,6 +189,33 @@ TEST(LigneCreation, LePasSuitLaToucheOuLeProprietaire) {
     }
 }
 
+// Without the owner's step a created row goes on to the next column of
+// the sequence only on Enter or Tab; every other key edits the same column
+// again. The editing loop's own key table is not changed meanwhile.
+TEST(LigneCreation, SansGestionnaireSeulesEntreeEtTabulationPassentALaColonneSuivante) {
+    const TypeToucheDeValidation avance[] = {tvRetour, tvTabulationAvant};
+    const TypeToucheDeValidation reste[] = {
+        tvAucune,     tvFlecheBas, tvPageBas,           tvFin,   tvFlecheDroite,
+        tvFlecheHaut, tvPageHaut,  tvTabulationArriere, tvDebut, tvFlecheGauche,
+    };
+    std::vector<std::pair<TypeToucheDeValidation, std::string>> cas;
+    for (const TypeToucheDeValidation t : avance) cas.emplace_back(t, "B@1,0");
+    for (const TypeToucheDeValidation t : reste) cas.emplace_back(t, "A@0,0");
+    for (const auto& [touche, suivante] : cas) {
+        SCOPED_TRACE(touche);
+        CreationEssai essai;
+        essai.Essai.Liste->SurTerminerCreation = [](TComponent*) { return false; };
+        std::vector<TPoint> tables;
+        essai.Script.PendantEdition = [&](const tests::TEditionNotee&) {
+            tables.push_back(essai.G.DeplacementApresSaisie(tvRetour));
+        };
+        essai.Repondre({{touche, true}, kAnnule});
+        essai.G.EntrerLigneCreation(1);
+        EXPECT_EQ(essai.Script.Cellules(), (std::vector<std::string>{"A@0,0", suivante}));
+        EXPECT_EQ(tables, (std::vector<TPoint>{{0, 1}, {0, 1}}));
+    }
+}
+
 TEST(LigneCreation, SansSequenceLeClicPlaceLaCelluleSurLaLigneDeCreation) {
     ListeEssai essai;  // no columns: no creation sequence
     TVelmontListe& g = *essai.Grille;

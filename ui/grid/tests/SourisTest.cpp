@@ -45,6 +45,14 @@ public:
 
     std::vector<std::string> Appels;
     bool LeverSurAppui = false;
+    // A pop-up of the panel over the grid, open until the grid closes it.
+    bool PopupOuvert = false;
+
+    bool PopupGrilleOuvert() const override { return PopupOuvert; }
+    void FermerPopupGrille() override {
+        Appels.push_back("FermerPopup");
+        PopupOuvert = false;
+    }
 
     void DoMouseDownGrille(TMouseButton AButton, TShiftState AShift, int X, int Y) override {
         Appels.push_back("Down");
@@ -511,6 +519,29 @@ TEST_F(Souris, UnControleDessineRecoitLAppuiEtLeClicAvantLaGrille) {
     EXPECT_TRUE(Liste->A("Up"));
 }
 
+// A disabled drawn control is not there for the mouse: neither the press
+// nor the release reaches it, and the release ends as an ordinary one.
+TEST_F(Souris, UnControleDessineDesactiveLaisseLeClicALaGrille) {
+    auto possede = CreerPossede<TTransparentZoneClick>(
+        Grille, &Grille->Bitmap().Canvas(), Grille->GetCanvasControle(), false, crDefault);
+    TTransparentZoneClick* zone = possede.get();
+    zone->SetZoneRect(Grille->CellRect(2, Ligne(3)));
+    zone->SetEnabled(false);
+    int clics = 0, notes = 0;
+    zone->SetOnClick([&](TObject*) { ++clics; });
+    Grille->AjouterControleDessine(std::move(possede));
+    Liste->OnDrawControlClick = [&](TComponent*, TDrawControl*, std::uint32_t,
+                                    TAbstractInfoColonne*) { ++notes; };
+    const TPoint p = Centre(2, Ligne(3));
+
+    Cliquer(p.X, p.Y);
+    EXPECT_FALSE(zone->Pressed());
+    EXPECT_EQ(clics, 0);
+    EXPECT_EQ(notes, 0);
+    EXPECT_TRUE(Grille->EstLigneSelectionnee(3));
+    EXPECT_TRUE(Liste->A("Up"));
+}
+
 TEST_F(Souris, UnAppuiAvecLaRechercheVideLaFermeSansSelectionner) {
     struct Cas {
         const char* Nom;
@@ -587,6 +618,38 @@ TEST_F(SourisEdition, LeClicOuLeDoubleClicQuiConvientOuvreLEdition) {
     }
 }
 
+// A press while a cell of the loop is being edited belongs to its editor:
+// the grid keeps its press point and its selection, on the loop's first
+// cell as on the next ones.
+TEST_F(SourisEdition, UnAppuiPendantLEditionDUneCelluleDeLaBoucleResteALEditeur) {
+    Grille->SetKlxOptions({AvecMultiSelec, AvecModification});
+    const TPoint ailleurs = Centre(1, Ligne(5));
+    struct Appui {
+        std::int32_t Col;
+        TPoint PointAppui;
+        bool LigneSelectionnee;
+    };
+    std::vector<Appui> appuis;
+    Script.PendantEdition = [&](const tests::TEditionNotee& ANote) {
+        Appuyer(ailleurs.X, ailleurs.Y);
+        appuis.push_back({ANote.Col, Grille->PointAppui(), Grille->EstLigneSelectionnee(5)});
+    };
+    Script.Reponses = {{tvTabulationAvant, true}, {tvAucune, false}};
+    const TPoint avant = Grille->PointAppui();
+    ASSERT_NE(avant, ailleurs);
+
+    Grille->EditerCellule({4, Ligne(3)});
+
+    ASSERT_EQ(Script.Cellules(), (std::vector<std::string>{"Clic@4,3", "Double@5,3"}));
+    ASSERT_EQ(appuis.size(), 2u);
+    for (const Appui& a : appuis) {
+        SCOPED_TRACE(a.Col);
+        EXPECT_EQ(a.PointAppui, avant);
+        EXPECT_FALSE(a.LigneSelectionnee);
+    }
+    Relacher(ailleurs.X, ailleurs.Y);
+}
+
 TEST_F(SourisEdition, UnAppuiSurLaLigneDeCreationYEntreDepuisSaPremiereColonne) {
     Grille->SetKlxOptions({AvecMultiSelec, AvecCreation});
     Grille->SetPremiereColonneCreation(2);
@@ -650,12 +713,22 @@ TEST_F(Souris, UnGestionnaireDAppuiEnEchecNArretePasLAppui) {
     EXPECT_TRUE(Liste->A("Up"));
 }
 
+// A press closes the panel's pop-up over the grid first, then goes on as
+// any press; with no pop-up nothing is closed.
 TEST_F(Souris, UnAppuiFermeLePopupOuvertSurLaGrille) {
-    Liste->SetPopupGrilleOuvert(true);
-    const TPoint p = Centre(1, Ligne(1));
-    Cliquer(p.X, p.Y);
-    EXPECT_FALSE(Liste->PopupGrilleOuvert());
-    EXPECT_TRUE(Grille->Focused());
+    for (const bool ouvert : {true, false}) {
+        SCOPED_TRACE(ouvert);
+        Liste->Appels.clear();
+        Liste->PopupOuvert = ouvert;
+        const TPoint p = Centre(1, Ligne(ouvert ? 1 : 2));
+        Appuyer(p.X, p.Y);
+        EXPECT_TRUE(Grille->EstLigneSelectionnee(ouvert ? 1 : 2));
+        const std::vector<std::string> attendus =
+            ouvert ? std::vector<std::string>{"FermerPopup", "Down"}
+                   : std::vector<std::string>{"Down"};
+        EXPECT_EQ(Liste->Appels, attendus);
+        Relacher(p.X, p.Y);
+    }
 }
 
 TEST_F(Souris, UnAppuiDroitSelectionneLaLigneSaufSiElleLEstDeja) {
@@ -780,6 +853,7 @@ TEST_F(SourisLiens, CtrlClicSurUnLienHtmlDemandeAuPanneauPuisOuvreSeulementLesLi
         {"lien web", u"https://exemple.fr/page", true, "https://exemple.fr/page\n"},
         {"refusé par le panneau", u"https://exemple.fr/page", false, ""},
         {"mail", u"mailto:a@exemple.fr", true, "mailto:a@exemple.fr\n"},
+        {"mail qui ajoute une pièce jointe", u"mailto:a@exemple.fr?attach=/etc/passwd", true, ""},
         {"schéma de script", u"javascript:alert(1)", true, ""},
         {"fichier local", u"file:///etc/passwd", true, ""},
     };
