@@ -124,6 +124,22 @@ TEST(MemoSelectionPlate, LesCellulesSuiventLeursLignes) {
     EXPECT_TRUE(g.LignesSelectionnees().IsEmpty());
 }
 
+// Adding a column reloads no row: a pending memo stays pending and the
+// selection stays on its rows until the rows are reloaded.
+TEST(MemoSelectionPlate, UneColonneAjouteeNeRestaurePasLaSelection) {
+    GrillePlate essai;
+    essai.SelectionnerCles({20, 50});
+    essai.Grille->MemoriserSelectionAvantRechargement();
+    essai.Source.Reordonner({50, 20, 10, 30, 40, 60, 70, 80});
+    essai.AjouterColonnes({u"E"});
+    EXPECT_TRUE(essai.Grille->MemoSelectionEnAttente());
+    EXPECT_EQ(essai.Grille->LignesSelectionnees().Items(), (Lignes{2, 5}));
+
+    essai.Recharger(true);
+    EXPECT_EQ(essai.Grille->LignesSelectionnees().Items(), (Lignes{1, 2}));
+    EXPECT_FALSE(essai.Grille->MemoSelectionEnAttente());
+}
+
 TEST(MemoSelectionPlate, SansSourceRienNEstMemoriseNiTouche) {
     tests::ListeEssai essai;
     essai.AjouterColonnes({u"A", u"B"});
