@@ -1220,6 +1220,9 @@ protected:
     bool CelluleAtteignable(const TListCoord& ACoord, bool AVerifierColonneFixe);
     // The restore that follows a reload keeping the selection.
     void RestaurerSelectionApresRechargement();
+    // Drops the data rows no selection may hold: rows the grid does not
+    // have, and hidden rows.
+    void RetirerLignesInsaisissables(std::vector<std::uint32_t>& ALignes);
     // The key restore of a flat source.
     void RestaurerSelectionClesPlates(std::span<const std::uint32_t> ACles);
 
