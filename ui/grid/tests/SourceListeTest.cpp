@@ -366,8 +366,8 @@ TEST(SourceListe, LesEvenementsDuPanneauRemplacentSesReponsesParDefaut) {
 }
 
 TEST(SourceListe, LeBoutonDeRelanceSAppelleRelancerLaRecherche) {
-    EXPECT_EQ(TVXCustomSkinListe::LibelleRelanceRecherche(), String(u"Relancer la recherche"));
-    EXPECT_STREQ(VXSkinListe_RS_SearchRefresh.Identifiant, "VXSkinListe_RS_SearchRefresh");
+    EXPECT_EQ(ChargerChaineRessource(VXSkinListe_RS_SearchRefresh),
+              String(u"Relancer la recherche"));
 }
 
 // --- The source's end -------------------------------------------------------
