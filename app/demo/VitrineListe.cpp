@@ -4,14 +4,13 @@
 #include <memory>
 
 #include "app/demo/FicheHabillee.h"
-#include "foundation/objects/ObjetInterfacable.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
-#include "ui/lists/InterfaceurListe.h"
+#include "ui/lists/XiTableAffListe.h"
 
 namespace vx {
 
@@ -80,95 +79,30 @@ private:
     TChampEleve FChamp;
 };
 
-// A flat source over kEleves: no tree, no grouping rows, the rows in key
-// order; it keeps what the grid gives it.
-class TSourceEleves : public Implements<TObjetInterfacable, IInterfaceurListe> {
-public:
-    TSensTri GetSensTri() override { return FSens; }
-    void SetSensTri(TSensTri ASens) override { FSens = ASens; }
-    bool GetInfosCumul(std::uint32_t, TypeInfoCumul& AInfos) override {
-        AInfos = {};
-        return false;
-    }
-    bool ModifierDeploiement(std::uint32_t, bool, bool&, TNumerosXi&) override { return false; }
-    bool ModifierDeploiementArticles(std::span<const std::uint32_t>, bool, bool&,
-                                     TNumerosXi&) override {
-        return false;
-    }
-    bool ModifierDeploiementTous(bool, bool&, TNumerosXi&) override { return false; }
-    bool EstToutDeploye() override { return true; }
-    TNumerosXi GetNumerosFils(std::uint32_t, bool, bool) override { return {}; }
-    std::uint32_t GetNumeroPere(std::uint32_t) override { return 0; }
-    bool APourFils(std::uint32_t) override { return false; }
-    bool ArticleExiste(std::uint32_t ANumero) override { return Valide(ANumero); }
-    TIndexComparaison_* GetIndexComparaison() override { return nullptr; }
-    void SetIndexComparaison(TIndexComparaison_*) override {}
-    bool EstModeArborescent() override { return false; }
-    void SetModeArborescent(bool) override {}
-    TSurModificationInterfaceur GetSurModification() override { return FSurModification; }
-    void SetSurModification(TSurModificationInterfaceur AEvent) override {
-        FSurModification = std::move(AEvent);
-    }
-    TSurLiberationInterfaceur GetSurLiberation() override { return FSurLiberation; }
-    void SetSurLiberation(TSurLiberationInterfaceur AEvent) override {
-        FSurLiberation = std::move(AEvent);
-    }
-    TSurChangementColonnes GetSurChangementColonnes() override { return {}; }
-    void SetSurChangementColonnes(TSurChangementColonnes) override {}
-    RefPtr<IDrawControlManager> GetDrawControlManager() override { return FDrawControls; }
-    void SetDrawControlManager(RefPtr<IDrawControlManager> AManager) override {
-        FDrawControls = std::move(AManager);
-    }
-    RefPtr<ISelectionManager> GetSelectionManager() override { return FSelection; }
-    void SetSelectionManager(RefPtr<ISelectionManager> AManager) override {
-        FSelection = std::move(AManager);
-    }
-    bool AvecCles() override { return true; }
-    std::int32_t LigneDeCle(std::uint32_t AValeur) override {
-        return Valide(AValeur) ? static_cast<std::int32_t>(AValeur) : 0;
-    }
-    TLignesListe LignesDeCles(std::span<const std::uint32_t> AValeurs) override {
+// A flat source over kEleves, row n showing key n: it answers the keys of
+// the rows and the rows of the keys, which is all a list selected by keys
+// asks; the operations left unset answer as a flat list without groups.
+RefPtr<IInterfaceurListe> CreerSourceEleves() {
+    auto source = RefPtr<TInterfaceurListe>(Creer<TInterfaceurListe>(nullptr));
+    const auto valide = [](std::uint32_t ACle) { return ACle >= 1 && ACle <= kEleves.size(); };
+    const auto ligneDeCle = [valide](std::uint32_t ACle) {
+        return valide(ACle) ? static_cast<std::int32_t>(ACle) : 0;
+    };
+    auto& r = source->Rappels;
+    r.AvecCles = [] { return true; };
+    r.LigneDeCle = ligneDeCle;
+    r.LignesDeCles = [ligneDeCle](std::span<const std::uint32_t> ACles) {
         TLignesListe lignes;
-        for (const std::uint32_t v : AValeurs) lignes.push_back(LigneDeCle(v));
+        for (const std::uint32_t cle : ACles) lignes.push_back(ligneDeCle(cle));
         return lignes;
-    }
-    std::int32_t LigneDeCles(std::span<const std::uint32_t> AValeurs) override {
-        return AValeurs.empty() ? 0 : LigneDeCle(AValeurs.back());
-    }
-    TLignesListe LignesDeTuples(std::span<const TClesArticle> ATuples) override {
-        TLignesListe lignes;
-        for (const TClesArticle& t : ATuples) lignes.push_back(LigneDeCles(t));
-        return lignes;
-    }
-    std::uint32_t GetCleDeLigne(std::int32_t ALigne) override {
-        return ALigne >= 1 && ALigne <= static_cast<std::int32_t>(kEleves.size())
+    };
+    r.GetCleDeLigne = [valide](std::int32_t ALigne) {
+        return ALigne >= 1 && valide(static_cast<std::uint32_t>(ALigne))
                    ? static_cast<std::uint32_t>(ALigne)
                    : 0u;
-    }
-    TClesArticle GetPremieresClesDeLignes(std::span<const std::int32_t> ALignes) override {
-        TClesArticle cles;
-        for (const std::int32_t l : ALignes) cles.push_back(GetCleDeLigne(l));
-        return cles;
-    }
-    TClesArticle GetClesDeLigne(std::int32_t ALigne) override {
-        const std::uint32_t cle = GetCleDeLigne(ALigne);
-        return cle ? TClesArticle{cle} : TClesArticle{};
-    }
-    std::vector<TClesArticle> GetClesDeLignes(std::span<const std::int32_t> ALignes) override {
-        std::vector<TClesArticle> cles;
-        for (const std::int32_t l : ALignes) cles.push_back(GetClesDeLigne(l));
-        return cles;
-    }
-
-private:
-    static bool Valide(std::uint32_t ACle) { return ACle >= 1 && ACle <= kEleves.size(); }
-
-    TSensTri FSens{1, 1};
-    TSurModificationInterfaceur FSurModification;
-    TSurLiberationInterfaceur FSurLiberation;
-    RefPtr<IDrawControlManager> FDrawControls;
-    RefPtr<ISelectionManager> FSelection;
-};
+    };
+    return RefPtr<IInterfaceurListe>(source.get());
+}
 
 }  // namespace
 
@@ -209,7 +143,7 @@ TVitrineListe::TVitrineListe(TComponent* AOwner) : TForm(AOwner) {
     grille.SetKlxOptions(grille.KlxOptions() + TKlxOptions{AvecMultiSelec, AvecCreation});
     grille.SetLibellesCreation(u"Nouvel élément", u"Créer un nouvel élément");
 
-    FSource = RefPtr<IInterfaceurListe>(Creer<TSourceEleves>());
+    FSource = CreerSourceEleves();
     grille.SetInterfaceur(FSource);
     // The title row, then the creation row.
     grille.SetRowCount(2 + static_cast<std::int32_t>(kEleves.size()));

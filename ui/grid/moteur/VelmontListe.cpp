@@ -177,12 +177,17 @@ void TVelmontListe::Dispatch(TMessage& AMessage) {
 
 void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCount,
                                bool ARestoreSelection) {
-    // The selection is taken by keys while the rows are still the old ones.
-    if (ARestoreSelection) MemoriserSelection();
-    FCellulesColonne.clear();
-    FListe->ContenuChange(FInterfaceur != nullptr, ANewRowCount == FRowCount);
-
     const bool lignesChangent = ANewRowCount != FRowCount;
+    // The selection is taken by keys while the rows are still the old ones.
+    // A change of the column count alone (a column added) reloads no row:
+    // it must neither spend a memo a source took before changing its rows
+    // nor move the selection.
+    const bool seulementColonnes = !lignesChangent && ANewColCount != FColCount;
+    const bool garderSelection = ARestoreSelection && !seulementColonnes;
+    if (garderSelection) MemoriserSelection();
+    FCellulesColonne.clear();
+    FListe->ContenuChange(FInterfaceur != nullptr, !lignesChangent);
+
     // The level-1 heights go back to the rows they were captured for.
     if (lignesChangent) ReinitialiserZoom();
     auto redimensionnerEtendues = [this] {
@@ -199,6 +204,8 @@ void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCo
         throw EInvalidListOperation(Etendues_RS_GrilleTropGrande);
     const std::int32_t ancienColCount = FColCount;
     const std::int32_t ancienRowCount = FRowCount;
+    const std::int32_t ancienFixedCols = FFixedCols;
+    const std::int32_t ancienFixedRows = FFixedRows;
     try {
         FColCount = ANewColCount;
         FRowCount = ANewRowCount;
@@ -214,10 +221,12 @@ void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCo
         // the first one.
         FColCount = ancienColCount;
         FRowCount = ancienRowCount;
+        FFixedCols = ancienFixedCols;
+        FFixedRows = ancienFixedRows;
         redimensionnerEtendues();
         throw;
     }
-    if (ARestoreSelection) RestaurerSelectionApresRechargement();
+    if (garderSelection) RestaurerSelectionApresRechargement();
     Invalidate();
 }
 

@@ -42,6 +42,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -1186,17 +1187,19 @@ public:
     void SelectionnerChemin(std::span<const std::uint32_t> AChemin);
     void SelectionnerChemins(std::span<const TClesArticle> AChemins);
     // The deferred tree memo, for a tree source about to rebuild its rows
-    // (and for the editing loop): the paths are kept, and the memo and
-    // restore around the next reload leave them alone until
-    // RestaurerSelectionDifferee.
+    // (and for the editing loop): the paths are kept, and the memo of a
+    // reload leaves them alone until they are restored, by
+    // RestaurerSelectionDifferee or by the first reload keeping the
+    // selection that finds data rows.
     void MemoriserSelectionArbreDifferee();
     // Restores a deferred tree memo (nothing when none is pending).
     void RestaurerSelectionDifferee();
     bool RestaurationSelectionDifferee() const { return FRestaurationSelectionFaite; }
-    // For a source about to change its rows: the selection is memorised
-    // now, by keys or paths, while the rows are still the ones selected;
-    // the next reload keeping the selection restores this memo instead of
-    // taking one from the changed rows.
+    // For a source about to change its rows (the data source's notice that
+    // it is about to empty them takes it): the selection is memorised now,
+    // by keys or paths, while the rows are still the ones selected; the next
+    // reload keeping the selection that finds data rows restores this memo
+    // instead of taking one from the changed rows.
     void MemoriserSelectionAvantRechargement();
     bool MemoSelectionEnAttente() const {
         return FMemoClesEnAttente || FRestaurationSelectionFaite;
@@ -1220,8 +1223,20 @@ protected:
     bool CelluleAtteignable(const TListCoord& ACoord, bool AVerifierColonneFixe);
     // The restore that follows a reload keeping the selection.
     void RestaurerSelectionApresRechargement();
+    // Drops the data rows no selection may hold: rows the grid does not
+    // have, and hidden rows.
+    void RetirerLignesInsaisissables(std::vector<std::uint32_t>& ALignes);
     // The key restore of a flat source.
     void RestaurerSelectionClesPlates(std::span<const std::uint32_t> ACles);
+    // The memo is rebuilt from the selected data rows, then the distinct
+    // data rows of the selected cells: AEntree gives a row's entry (its key,
+    // or the index of its path), or nothing when the row has none.
+    void MemoriserLignesSelectionnees(
+        const std::function<std::optional<std::uint32_t>(std::int32_t)>& AEntree);
+    // The selection goes back to the rows ALigne gives for the memo's
+    // entries (0: gone): the rows of AEntrees, or each cell at its row's.
+    void RestaurerDepuisMemo(std::span<const std::uint32_t> AEntrees,
+                             const std::function<std::int32_t(std::uint32_t)>& ALigne);
 
 public:
     // --- Data source binding and stored layout (VelmontListeSource.cpp) -----

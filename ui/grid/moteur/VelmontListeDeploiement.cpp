@@ -35,15 +35,9 @@ std::int32_t TVelmontListe::NombreLignesSource() {
 }
 
 void TVelmontListe::RemplacerLignesSelectionnees(std::span<const std::uint32_t> ALignes) {
-    // The rows the source hands back follow the row set's rule: rows the
-    // grid has, none of them hidden.
-    const auto lignesDonnees = static_cast<std::uint32_t>(std::max(FRowCount - FFixedRows, 0));
-    std::vector<std::uint32_t> lignes;
-    lignes.reserve(ALignes.size());
-    for (std::uint32_t ligne : ALignes)
-        if (ligne > 0 && ligne <= lignesDonnees &&
-            GetRowHeights(static_cast<std::int32_t>(ligne) + FFixedRows - 1) > 0)
-            lignes.push_back(ligne);
+    // The rows the source hands back follow the row set's rule.
+    std::vector<std::uint32_t> lignes(ALignes.begin(), ALignes.end());
+    RetirerLignesInsaisissables(lignes);
     FLignesSelectionnees.Assign(std::span<const std::uint32_t>(lignes));
     Invalidate();
 }

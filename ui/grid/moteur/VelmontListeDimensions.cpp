@@ -32,38 +32,24 @@ namespace {
 
 void TVelmontListe::SetColCount(std::int32_t AValue) {
     if (AValue == FColCount) return;
-    const std::int32_t ancienFixedCols = FFixedCols;
-    if (AValue == 0) {
-        FFixedCols = 0;
-    } else {
-        AValue = std::max(AValue, 1);
-        // At least one column scrolls once there are two. A grid of one
-        // column keeps its fixed count: columns are added one at a time
-        // (AjouterColonne applies each), and the first one must not cost
-        // the list its fixed column.
-        if (AValue >= 2 && FFixedCols >= AValue) FFixedCols = AValue - 1;
-    }
-    try {
-        ChangeSize(AValue, FRowCount, true);
-    } catch (...) {
-        // ChangeSize gave the old counts back: the fixed count goes with them.
-        FFixedCols = ancienFixedCols;
-        throw;
-    }
+    // ChangeSize brings the fixed count down to the new count (to 0 with
+    // no column).
+    if (AValue != 0) AValue = std::max(AValue, 1);
+    ChangeSize(AValue, FRowCount, true);
+    // At least one column scrolls once there are two. A grid of one column
+    // keeps its fixed count: columns are added one at a time (AjouterColonne
+    // applies each), and the first one must not cost the list its fixed
+    // column.
+    // (ChangeSize has asked for the repaint that shows it.)
+    if (AValue >= 2 && FFixedCols >= AValue) FFixedCols = AValue - 1;
 }
 
 void TVelmontListe::SetRowCount(std::int32_t AValue) {
     AValue = std::max(AValue, 1);
     if (AValue == FRowCount) return;
-    const std::int32_t ancienFixedRows = FFixedRows;
-    // Unlike the columns, every row may be a title row.
-    if (AValue < FFixedRows) FFixedRows = AValue;
-    try {
-        ChangeSize(FColCount, AValue, true);
-    } catch (...) {
-        FFixedRows = ancienFixedRows;
-        throw;
-    }
+    // Unlike the columns, every row may be a title row: ChangeSize brings
+    // the fixed count down to the new count and no further.
+    ChangeSize(FColCount, AValue, true);
 }
 
 void TVelmontListe::SetFixedCols(std::int32_t AValue) {

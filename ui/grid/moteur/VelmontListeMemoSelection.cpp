@@ -16,6 +16,7 @@
 // RestaurerSelectionDifferee) puts it back.
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 #include "ui/grid/moteur/VelmontListe.h"
@@ -30,6 +31,18 @@ std::int32_t LigneDeDonnees(const TListCoord& ACellule, std::int32_t AFixedRows)
 
 }  // namespace
 
+void TVelmontListe::MemoriserLignesSelectionnees(
+    const std::function<std::optional<std::uint32_t>(std::int32_t)>& AEntree) {
+    FClesLignesSelectionnees.clear();
+    const auto memoriser = [this, &AEntree](std::int32_t ALigne) {
+        if (ALigne <= 0 || FClesLignesSelectionnees.contains(ALigne)) return;
+        if (const auto entree = AEntree(ALigne)) FClesLignesSelectionnees.emplace(ALigne, *entree);
+    };
+    for (std::uint32_t ligne : FLignesSelectionnees) memoriser(static_cast<std::int32_t>(ligne));
+    for (const TListCoord& cellule : FCellulesSelectionnees)
+        memoriser(LigneDeDonnees(cellule, FFixedRows));
+}
+
 void TVelmontListe::MemoriserSelection() {
     if (!FInterfaceur) return;
     if (FInterfaceur->EstModeArborescent()) {
@@ -39,33 +52,23 @@ void TVelmontListe::MemoriserSelection() {
     // A memo taken before the source changed is the one that knows the
     // keys of the selected rows.
     if (FMemoClesEnAttente) return;
-    FClesLignesSelectionnees.clear();
-    const auto memoriser = [this](std::int32_t ALigne) {
-        if (ALigne <= 0 || FClesLignesSelectionnees.contains(ALigne)) return;
+    MemoriserLignesSelectionnees([this](std::int32_t ALigne) -> std::optional<std::uint32_t> {
         const std::uint32_t cle = FInterfaceur->GetCleDeLigne(ALigne);
-        if (cle != 0) FClesLignesSelectionnees.emplace(ALigne, cle);
-    };
-    for (std::uint32_t ligne : FLignesSelectionnees) memoriser(static_cast<std::int32_t>(ligne));
-    for (const TListCoord& cellule : FCellulesSelectionnees)
-        memoriser(LigneDeDonnees(cellule, FFixedRows));
+        if (cle == 0) return std::nullopt;
+        return cle;
+    });
 }
 
 void TVelmontListe::MemoriserSelectionArbre() {
     // A deferred memo is kept until it has been restored.
     if (FRestaurationSelectionFaite || !FInterfaceur) return;
-    FClesLignesSelectionnees.clear();
     FCheminsSelection.Clear();
-    const auto memoriser = [this](std::int32_t ALigne) {
-        if (ALigne <= 0 || FClesLignesSelectionnees.contains(ALigne)) return;
+    MemoriserLignesSelectionnees([this](std::int32_t ALigne) -> std::optional<std::uint32_t> {
         TClesArticle chemin = FInterfaceur->GetClesDeLigne(ALigne);
-        if (chemin.empty()) return;
-        FClesLignesSelectionnees.emplace(ALigne,
-                                         static_cast<std::uint32_t>(FCheminsSelection.Count()));
+        if (chemin.empty()) return std::nullopt;
         FCheminsSelection.Append(std::move(chemin));
-    };
-    for (std::uint32_t ligne : FLignesSelectionnees) memoriser(static_cast<std::int32_t>(ligne));
-    for (const TListCoord& cellule : FCellulesSelectionnees)
-        memoriser(LigneDeDonnees(cellule, FFixedRows));
+        return static_cast<std::uint32_t>(FCheminsSelection.Count() - 1);
+    });
 }
 
 void TVelmontListe::MemoriserSelectionArbreDifferee() {
@@ -91,42 +94,47 @@ void TVelmontListe::RestaurerSelectionDifferee() {
     RestaurerSelection();
 }
 
-void TVelmontListe::RestaurerSelection() {
-    if (FRestaurationSelectionFaite) return;
-    const auto viderMemo = [this] {
-        FClesLignesSelectionnees.clear();
-        FCheminsSelection.Clear();
-    };
-    if (!FInterfaceur || !FInterfaceur->EstModeArborescent()) {
-        viderMemo();
-        return;
-    }
+void TVelmontListe::RestaurerDepuisMemo(std::span<const std::uint32_t> AEntrees,
+                                        const std::function<std::int32_t(std::uint32_t)>& ALigne) {
     if (FCellulesSelectionnees.empty()) {
         std::vector<std::uint32_t> lignes;
-        lignes.reserve(static_cast<std::size_t>(FCheminsSelection.Count()));
-        for (const TClesArticle& chemin : FCheminsSelection) {
-            const std::int32_t ligne = FInterfaceur->LigneDeCles(chemin);
+        lignes.reserve(AEntrees.size());
+        for (std::uint32_t entree : AEntrees) {
+            const std::int32_t ligne = ALigne(entree);
             if (ligne > 0 && PeutSelectionnerCellule({0, ligne + FFixedRows - 1}, false))
                 lignes.push_back(static_cast<std::uint32_t>(ligne));
         }
+        // One sort of the found rows rather than one insertion per entry.
         FLignesSelectionnees.Assign(std::span<const std::uint32_t>(lignes));
     } else if (!FClesLignesSelectionnees.empty()) {
-        // Each cell follows its row's path; a cell whose row is not in the
-        // memo, or whose path is gone, leaves the selection.
-        std::erase_if(FCellulesSelectionnees, [this](TListCoord& ACellule) {
+        // Each cell follows its row's entry; a cell whose row is not in the
+        // memo, or whose entry has no row any more, leaves the selection.
+        const std::unordered_set<std::uint32_t> entrees(AEntrees.begin(), AEntrees.end());
+        std::erase_if(FCellulesSelectionnees, [&](TListCoord& ACellule) {
             const auto memo = FClesLignesSelectionnees.find(LigneDeDonnees(ACellule, FFixedRows));
-            if (memo == FClesLignesSelectionnees.end() ||
-                memo->second >= static_cast<std::uint32_t>(FCheminsSelection.Count()))
+            if (memo == FClesLignesSelectionnees.end() || !entrees.contains(memo->second))
                 return true;
-            const std::int32_t ligne = FInterfaceur->LigneDeCles(
-                FCheminsSelection[static_cast<std::int32_t>(memo->second)]);
+            const std::int32_t ligne = ALigne(memo->second);
             const std::int32_t rangee = ligne + FFixedRows - 1;
             if (ligne <= 0 || !PeutSelectionnerCellule({ACellule.X, rangee}, false)) return true;
             ACellule.Y = rangee;
             return false;
         });
     }
-    viderMemo();
+}
+
+void TVelmontListe::RestaurerSelection() {
+    if (FRestaurationSelectionFaite) return;
+    if (FInterfaceur && FInterfaceur->EstModeArborescent()) {
+        // The memo's entries are the indexes of the paths.
+        std::vector<std::uint32_t> indexes(static_cast<std::size_t>(FCheminsSelection.Count()));
+        for (std::size_t i = 0; i < indexes.size(); ++i) indexes[i] = static_cast<std::uint32_t>(i);
+        RestaurerDepuisMemo(indexes, [this](std::uint32_t AIndex) {
+            return FInterfaceur->LigneDeCles(FCheminsSelection[static_cast<std::int32_t>(AIndex)]);
+        });
+    }
+    FClesLignesSelectionnees.clear();
+    FCheminsSelection.Clear();
 }
 
 void TVelmontListe::RestaurerSelectionParCles(std::span<const std::uint32_t> ACles) {
@@ -138,42 +146,29 @@ void TVelmontListe::RestaurerSelectionParCles(std::span<const std::uint32_t> ACl
 
 void TVelmontListe::RestaurerSelectionClesPlates(std::span<const std::uint32_t> ACles) {
     FMemoClesEnAttente = false;
-    if (ACles.empty() || !FInterfaceur) return;
-    if (FCellulesSelectionnees.empty()) {
-        std::vector<std::uint32_t> lignes;
-        lignes.reserve(ACles.size());
-        for (std::uint32_t cle : ACles) {
-            const std::int32_t ligne = FInterfaceur->LigneDeCle(cle);
-            if (ligne > 0 && PeutSelectionnerCellule({0, ligne + FFixedRows - 1}, false))
-                lignes.push_back(static_cast<std::uint32_t>(ligne));
-        }
-        // One sort of the found rows rather than one insertion per key.
-        FLignesSelectionnees.Assign(std::span<const std::uint32_t>(lignes));
-    } else if (!FClesLignesSelectionnees.empty()) {
-        const std::unordered_set<std::uint32_t> cles(ACles.begin(), ACles.end());
-        std::erase_if(FCellulesSelectionnees, [this, &cles](TListCoord& ACellule) {
-            const auto memo = FClesLignesSelectionnees.find(LigneDeDonnees(ACellule, FFixedRows));
-            if (memo == FClesLignesSelectionnees.end() || !cles.contains(memo->second)) return true;
-            const std::int32_t ligne = FInterfaceur->LigneDeCle(memo->second);
-            const std::int32_t rangee = ligne + FFixedRows - 1;
-            if (ligne <= 0 || !PeutSelectionnerCellule({ACellule.X, rangee}, false)) return true;
-            ACellule.Y = rangee;
-            return false;
-        });
-    }
+    if (!ACles.empty() && FInterfaceur)
+        RestaurerDepuisMemo(ACles,
+                            [this](std::uint32_t ACle) { return FInterfaceur->LigneDeCle(ACle); });
     FClesLignesSelectionnees.clear();
 }
 
 void TVelmontListe::RestaurerSelectionApresRechargement() {
     if (!FInterfaceur) return;
-    if (FInterfaceur->EstModeArborescent() && FRestaurationSelectionFaite) {
-        RestaurerSelectionDifferee();
+    // A memo taken before the source emptied its rows waits for them: put
+    // back onto a grid with no data row, it would select nothing and be
+    // spent.
+    if (MemoSelectionEnAttente() && FRowCount <= FFixedRows) return;
+    if (FInterfaceur->EstModeArborescent()) {
+        if (FRestaurationSelectionFaite)
+            RestaurerSelectionDifferee();
+        else
+            RestaurerSelection();
         return;
     }
     std::vector<std::uint32_t> cles;
     cles.reserve(FClesLignesSelectionnees.size());
     for (const auto& [ligne, cle] : FClesLignesSelectionnees) cles.push_back(cle);
-    RestaurerSelectionParCles(cles);
+    RestaurerSelectionClesPlates(cles);
 }
 
 }  // namespace vx

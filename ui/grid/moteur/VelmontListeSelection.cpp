@@ -65,16 +65,18 @@ bool TVelmontListe::PeutAtteindreCellule(const TListCoord& ACoord, bool AVerifie
 
 // --- The row set -------------------------------------------------------------------
 
-void TVelmontListe::AffecterSelectionLignes(const TypeEnsemble<std::uint32_t>& ASelection) {
-    std::vector<std::uint32_t> lignes = ASelection.Items();
+void TVelmontListe::RetirerLignesInsaisissables(std::vector<std::uint32_t>& ALignes) {
     // Hidden rows, and rows the grid does not have, never stay selected.
     const auto nombreLignes = static_cast<std::uint32_t>(std::max(FRowCount - FFixedRows, 0));
-    for (std::size_t i = lignes.size(); i-- > 0;) {
-        const std::uint32_t ligne = lignes[i];
-        if (ligne == 0 || ligne > nombreLignes ||
-            GetRowHeights(static_cast<std::int32_t>(ligne) + FFixedRows - 1) == 0)
-            lignes.erase(lignes.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    std::erase_if(ALignes, [this, nombreLignes](std::uint32_t ALigne) {
+        return ALigne == 0 || ALigne > nombreLignes ||
+               GetRowHeights(static_cast<std::int32_t>(ALigne) + FFixedRows - 1) == 0;
+    });
+}
+
+void TVelmontListe::AffecterSelectionLignes(const TypeEnsemble<std::uint32_t>& ASelection) {
+    std::vector<std::uint32_t> lignes = ASelection.Items();
+    RetirerLignesInsaisissables(lignes);
     if (!FLignesSelectionnees.IsEqual(lignes))
         FLignesSelectionnees.Assign(std::span<const std::uint32_t>(lignes));
     EffacerSelectionColonnes();
@@ -138,8 +140,7 @@ bool TVelmontListe::DeselectionnerLigne(std::int32_t ALigne) {
 
 void TVelmontListe::SelectionnerLignes(std::span<const std::int32_t> ALignes) {
     FLignesSelectionnees.Clear();
-    for (std::int32_t ligne : ALignes)
-        if (ligne > 0) SelectionnerLigne(ligne);
+    for (std::int32_t ligne : ALignes) SelectionnerLigne(ligne);
     Invalidate();
 }
 
@@ -275,9 +276,7 @@ void TVelmontListe::SelectionnerBlocCellules(const TListCoord& AAncre, const TLi
         }
         if (x == ACible.X) break;
     }
-    if (static_cast<std::vector<TListCoord>&>(bloc) !=
-        static_cast<std::vector<TListCoord>&>(FCellulesSelectionnees))
-        FCellulesSelectionnees = std::move(bloc);
+    if (bloc != FCellulesSelectionnees) FCellulesSelectionnees = std::move(bloc);
     FListe->NotifierChangementSelection();
     FListe->DoRequeteSelectionBloc();
 }
@@ -449,6 +448,10 @@ void TVelmontListe::GetInfosCelluleCapturee(TypeInfosCell& AInfos, const TypeInf
                     if (!texte.empty()) {
                         AInfos = TypeInfosCell::CreateDepuisTexte(texte);
                     } else if (canvas->Graphic()) {
+                        // A picture has no text of its own: the application's
+                        // hint for the cell stands for it. No application
+                        // provides hints for pictures yet, so such a cell
+                        // reads empty until one does.
                         TAbstractInfoColonne* colonne = GetColonneGrille(ACoord.X);
                         std::int32_t largeurSup = 0;
                         const String hint = FListe->DoAccederHint(
@@ -533,7 +536,7 @@ public:
     // (a second restore of a spent memo would empty the selection).
     void RestaurerSelection() override {
         if (!FGrille) return;
-        if (FGrille->FRestaurationSelectionFaite)
+        if (FGrille->RestaurationSelectionDifferee())
             FGrille->RestaurerSelectionDifferee();
         else if (!FGrille->FCheminsSelection.IsEmpty() ||
                  !FGrille->FClesLignesSelectionnees.empty())

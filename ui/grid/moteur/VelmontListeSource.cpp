@@ -79,11 +79,11 @@ void TVelmontListe::SurNotificationInterfaceur(std::int32_t AGenre) {
         else
             FListe->FermerRecherche(false);
     }
-    // The rows are about to be emptied: a tree keeps its selection as paths
-    // now, while the rows are still the selected ones, and the restore waits
-    // until they are back (the reloads in between leave the memo alone).
-    if (AGenre == cGenreAvantVidage && FInterfaceur && FInterfaceur->EstModeArborescent())
-        MemoriserSelectionArbreDifferee();
+    // The rows are about to be emptied: the selection is kept now, while the
+    // rows are still the selected ones (as paths for a tree, as keys for a
+    // flat source), and the restore waits until rows are back (the reloads
+    // in between, the emptying one among them, leave the memo alone).
+    if (AGenre == cGenreAvantVidage) MemoriserSelectionAvantRechargement();
     if (FListe->ModeTableurStatistiques()) FListe->RafraichirStatistiques();
 }
 

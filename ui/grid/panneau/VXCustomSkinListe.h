@@ -414,8 +414,6 @@ public:
     bool RelanceRechercheActive() const { return FRelanceRechercheActive; }
     // The search runs (False) or its result may be stale (True).
     void SetRelanceRechercheActive(bool AValue) { FRelanceRechercheActive = AValue; }
-    // The relaunch button's caption.
-    static String LibelleRelanceRecherche();
 
     // (keyboard, search and zoom: members added here;
     // VXCustomSkinListeClavier.cpp)

@@ -47,8 +47,4 @@ void TVXCustomSkinListe::ActiverRelanceRecherche() {
     FRelanceRechercheActive = true;
 }
 
-String TVXCustomSkinListe::LibelleRelanceRecherche() {
-    return ChargerChaineRessource(VXSkinListe_RS_SearchRefresh);
-}
-
 }  // namespace vx

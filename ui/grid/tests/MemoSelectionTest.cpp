@@ -124,6 +124,45 @@ TEST(MemoSelectionPlate, LesCellulesSuiventLeursLignes) {
     EXPECT_TRUE(g.LignesSelectionnees().IsEmpty());
 }
 
+// The source says it is about to empty its rows, empties them, then
+// refills them in another order: the keys selected before the emptying are
+// selected again, each looked up once.
+TEST(MemoSelectionPlate, AvantLeVidageLaSelectionAttendLesLignesParCles) {
+    GrillePlate essai;
+    TVelmontListe& g = *essai.Grille;
+    essai.SelectionnerCles({20, 50});
+    essai.Source.Interfaceur->GetSurModification()({}, cGenreAvantVidage);
+    EXPECT_TRUE(g.MemoSelectionEnAttente());
+
+    essai.Source.Reordonner({});
+    g.SetNombreLignes(0, 0, 0);
+    EXPECT_TRUE(g.MemoSelectionEnAttente()) << "no data row: the memo waits";
+
+    essai.Source.Reordonner({50, 10, 30, 20});
+    essai.Source.RecherchesDeCles = 0;
+    g.SetNombreLignes(essai.Source.NombreLignes(), 0, 0);
+    EXPECT_EQ(g.LignesSelectionnees().Items(), (Lignes{1, 4}));
+    EXPECT_EQ(essai.ClesSelectionnees(), (Lignes{50, 20}));
+    EXPECT_EQ(essai.Source.RecherchesDeCles, 2) << "one lookup per memorised key";
+    EXPECT_FALSE(g.MemoSelectionEnAttente());
+}
+
+// Adding a column reloads no row: a pending memo stays pending and the
+// selection stays on its rows until the rows are reloaded.
+TEST(MemoSelectionPlate, UneColonneAjouteeNeRestaurePasLaSelection) {
+    GrillePlate essai;
+    essai.SelectionnerCles({20, 50});
+    essai.Grille->MemoriserSelectionAvantRechargement();
+    essai.Source.Reordonner({50, 20, 10, 30, 40, 60, 70, 80});
+    essai.AjouterColonnes({u"E"});
+    EXPECT_TRUE(essai.Grille->MemoSelectionEnAttente());
+    EXPECT_EQ(essai.Grille->LignesSelectionnees().Items(), (Lignes{2, 5}));
+
+    essai.Recharger(true);
+    EXPECT_EQ(essai.Grille->LignesSelectionnees().Items(), (Lignes{1, 2}));
+    EXPECT_FALSE(essai.Grille->MemoSelectionEnAttente());
+}
+
 TEST(MemoSelectionPlate, SansSourceRienNEstMemoriseNiTouche) {
     tests::ListeEssai essai;
     essai.AjouterColonnes({u"A", u"B"});
@@ -240,6 +279,26 @@ TEST(MemoSelectionArbre, LaFormeDiffereeGardeLesCheminsJusquAuRechargementSuivan
     essai.RechargerEnGardant();
     EXPECT_EQ(essai.ClesSelectionnees(), Lignes{7});
     EXPECT_EQ(essai.LigneDeCle(7), 7);
+}
+
+// The tree source's notice before emptying keeps the paths through the
+// reload onto no row; the refill puts them back.
+TEST(MemoSelectionArbre, AvantLeVidageLesCheminsAttendentLesLignes) {
+    GrilleArbre essai;
+    TVelmontListe& g = *essai.Grille;
+    essai.SelectionnerCles({4, 7});
+    essai.Source.Interfaceur->GetSurModification()({}, cGenreAvantVidage);
+    const auto articles = essai.Source.Articles;
+    essai.Source.Articles.clear();
+    g.SetNombreLignes(0, 0, 0);
+    EXPECT_TRUE(g.RestaurationSelectionDifferee()) << "no data row: the paths wait";
+
+    essai.Source.Articles = articles;
+    essai.InsererEnTete();
+    g.SetNombreLignes(static_cast<std::int32_t>(essai.Source.Lignes().size()), 0, 0);
+    EXPECT_FALSE(g.RestaurationSelectionDifferee());
+    EXPECT_EQ(g.LignesSelectionnees().Items(), (Lignes{5, 8}));
+    EXPECT_EQ(essai.ClesSelectionnees(), (Lignes{4, 7}));
 }
 
 TEST(MemoSelectionArbre, LaRestaurationDiffereeExplicite) {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QString>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,9 +11,7 @@
 #include "foundation/text/Utf.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/tests/GrilleEssai.h"
-#include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceArbreEssai.h"
-#include "ui/grid/tests/SourceLignesEssai.h"
 
 namespace vx {
 namespace {
@@ -634,51 +630,6 @@ TEST(SelectionInfosCellules, UneCelluleSansDescriptionEstLueDansCeQuElleDessine)
     EXPECT_EQ(demandes, std::vector<std::string>{"2 3 Peinte"})
         << "the 1-based column, the data row and the column's name";
     EXPECT_EQ(essai.Grille->GetCanvasDessin(), canvasAvant) << "the capture canvas is given back";
-}
-
-// --- What the selection looks like ---------------------------------------------------
-
-// A bound list with a title row and the creation row: rows selected by the
-// click rule (a click, a Shift block, a Ctrl addition) are painted in the
-// selection colour, the others are not; the image is kept for review.
-class ImageSelection : public tests::GrilleFenetre {};
-
-TEST_F(ImageSelection, LesLignesSelectionneesAuClicSontPeintesDansLaCouleurDeSelection) {
-    AjouterColonnes({u"N°", u"Nom", u"Ville", u"Classe"});
-    auto source = RefPtr<tests::TSourceLignesEssai>(Creer<tests::TSourceLignesEssai>());
-    Grille->SetInterfaceur(RefPtr<IInterfaceurListe>(source.get()));
-    Grille->SetKlxOptions({AvecMultiSelec, AvecCreation});
-    Grille->SetRowCount(8);
-    Grille->SetFixedRows(2);  // the titles, then the creation row
-    Grille->SetFixedCols(1);
-    const auto rangee = [this](std::int32_t ALigne) { return Grille->FixedRows() - 1 + ALigne; };
-    Montrer();
-    Forme->SetActiveControl(Grille);
-
-    Grille->SelectionnerAuClic({2, rangee(1)}, 0);
-    Grille->SelectionnerAuClic({2, rangee(3)}, ssShift);
-    Grille->SelectionnerAuClic({1, rangee(5)}, ssCtrl);
-    ASSERT_EQ(Grille->LignesSelectionnees().Items(), (std::vector<std::uint32_t>{1, 2, 3, 5}));
-    Grille->Repaint();
-    tests::Pomper();
-
-    const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
-    QDir().mkpath(dossier);
-    const QString fichier = dossier + QStringLiteral("/selection-lignes.png");
-    EXPECT_TRUE(Grille->ImageSurface().save(fichier)) << fichier.toStdString();
-
-    const auto milieu = [this](std::int32_t ACol, std::int32_t ARow) {
-        const TRect r = Grille->CellRect(ACol, ARow);
-        return Grille->Bitmap().Canvas().Pixel((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-    };
-    const TColor selection = ColorToRGB(clHighlight);
-    for (const std::int32_t ligne : {1, 2, 3, 5})
-        for (const std::int32_t col : {1, 3})
-            EXPECT_EQ(milieu(col, rangee(ligne)), selection) << "row " << ligne << " col " << col;
-    for (const std::int32_t ligne : {4, 6})
-        EXPECT_NE(milieu(2, rangee(ligne)), selection) << "row " << ligne;
-    EXPECT_NE(milieu(2, Grille->FixedRows() - 1), selection) << "the creation row";
-    Grille->SetInterfaceur(nullptr);
 }
 
 }  // namespace

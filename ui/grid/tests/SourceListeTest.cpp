@@ -318,14 +318,14 @@ struct CasMemoArbre {
     bool Memorise;
 };
 
-// Before its rows are emptied, a tree source has the selection kept as
-// paths, and the restore waits for the rows to come back.
-TEST(SourceListe, AvantLeVidageUnArbreGardeLesCheminsSelectionnes) {
+// Before its rows are emptied, a source has the selection kept (as paths
+// for a tree, as keys for a flat source), and the restore waits for the
+// rows to come back.
+TEST(SourceListe, AvantLeVidageLaSourceGardeLaSelection) {
     const CasMemoArbre cas[] = {
-        {true, cGenreAvantVidage, true},
-        {false, cGenreAvantVidage, false},
-        {true, cGenreArticlesSupprimes, false},
-        {true, cGenreArticlesAjoutes, false},
+        {true, cGenreAvantVidage, true},         {false, cGenreAvantVidage, true},
+        {true, cGenreArticlesSupprimes, false},  {true, cGenreArticlesAjoutes, false},
+        {false, cGenreArticlesSupprimes, false},
     };
     for (const CasMemoArbre& c : cas) {
         SCOPED_TRACE(std::string(c.Arbre ? "tree" : "flat") + ", kind " + std::to_string(c.Genre));
@@ -339,7 +339,9 @@ TEST(SourceListe, AvantLeVidageUnArbreGardeLesCheminsSelectionnes) {
         lignes.Add(4);
         essai.Grille->SetLignesSelectionnees(lignes);
         essai.Source->Notifier(c.Genre);
-        EXPECT_EQ(essai.Grille->RestaurationSelectionDifferee(), c.Memorise);
+        EXPECT_EQ(essai.Grille->MemoSelectionEnAttente(), c.Memorise);
+        EXPECT_EQ(essai.Grille->RestaurationSelectionDifferee(), c.Memorise && c.Arbre)
+            << "only a tree's memo is the deferred one";
         EXPECT_EQ(essai.Grille->ClesLignesSelectionnees().size(), c.Memorise ? 2u : 0u);
         if (c.Memorise) {
             EXPECT_TRUE(essai.Grille->ClesLignesSelectionnees().contains(2));
@@ -364,8 +366,8 @@ TEST(SourceListe, LesEvenementsDuPanneauRemplacentSesReponsesParDefaut) {
 }
 
 TEST(SourceListe, LeBoutonDeRelanceSAppelleRelancerLaRecherche) {
-    EXPECT_EQ(TVXCustomSkinListe::LibelleRelanceRecherche(), String(u"Relancer la recherche"));
-    EXPECT_STREQ(VXSkinListe_RS_SearchRefresh.Identifiant, "VXSkinListe_RS_SearchRefresh");
+    EXPECT_EQ(ChargerChaineRessource(VXSkinListe_RS_SearchRefresh),
+              String(u"Relancer la recherche"));
 }
 
 // --- The source's end -------------------------------------------------------

@@ -7,10 +7,10 @@
 
 #include <QDir>
 #include <QString>
-#include <array>
 #include <set>
 
 #include "ui/grid/tests/GrilleFenetreEssai.h"
+#include "ui/grid/tests/SourceArbreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
 
 namespace vx {
@@ -19,32 +19,7 @@ namespace {
 using tests::GrilleFenetre;
 using tests::Pomper;
 
-constexpr std::array<std::array<const char16_t*, 4>, 6> kEleves{{
-    {u"Martin", u"Anne", u"CM2", u"Besançon"},
-    {u"Lefèvre", u"Hélène", u"CM1", u"Saint-Étienne"},
-    {u"Durand", u"Jérôme", u"CE2", u"Orléans"},
-    {u"Rousseau", u"Françoise", u"CM2", u"Nîmes"},
-    {u"Bérard", u"Noël", u"CE1", u"Château-Thierry"},
-    {u"Garçon", u"Zoé", u"CM1", u"Sète"},
-}};
-
-// A column showing field AChamp of the pupil whose key is the row's.
-class TColonneEleve : public TInfoColonne {
-public:
-    TColonneEleve(const String& ANom, std::int32_t ALargeur, std::size_t AChamp)
-        : TInfoColonne(ANom, ALargeur, u""), FChamp(AChamp) {
-        DefinirTitres(ANom, ANom);
-    }
-    bool GetInfosCell(std::uint32_t ANumero, TListKlxDrawState&,
-                      TypeInfosCell& AInfosCell) override {
-        if (ANumero == 0 || ANumero > kEleves.size()) return false;
-        AInfosCell = TypeInfosCell::CreateStd(kEleves[ANumero - 1][FChamp], taLeftJustify, u"");
-        return true;
-    }
-
-private:
-    std::size_t FChamp;
-};
+constexpr std::int32_t kLignes = 6;
 
 class ImageListe : public ::testing::WithParamInterface<int>, public GrilleFenetre {
 protected:
@@ -56,15 +31,16 @@ protected:
 
 TEST_P(ImageListe, UneListeLieeAvecSelectionEtLigneDeCreationEstEnregistree) {
     const int dpi = GetParam();
-    Grille->AjouterColonne(std::make_unique<TColonneEleve>(u"Nom", 110, 0));
-    Grille->AjouterColonne(std::make_unique<TColonneEleve>(u"Prénom", 100, 1));
-    Grille->AjouterColonne(std::make_unique<TColonneEleve>(u"Classe", 60, 2));
-    Grille->AjouterColonne(std::make_unique<TColonneEleve>(u"Ville", 120, 3));
+    for (const char16_t* nom : {u"Nom", u"Prénom", u"Classe", u"Ville"}) {
+        auto colonne = std::make_unique<tests::TColonneEssai>(nom, 100);
+        colonne->DefinirTitres(nom, nom);
+        Grille->AjouterColonne(std::move(colonne));
+    }
     Grille->SetKlxOptions(Grille->KlxOptions() + TKlxOptions{AvecMultiSelec, AvecCreation});
     Grille->SetLibellesCreation(u"Nouvel élément", u"Créer un nouvel élément");
     Grille->SetInterfaceur(RefPtr<IInterfaceurListe>(Source.get()));
     // The title row, then the creation row.
-    Grille->SetRowCount(2 + static_cast<std::int32_t>(kEleves.size()));
+    Grille->SetRowCount(2 + kLignes);
     Grille->SetFixedRows(2);
     // Selected by the source's keys (data row n is key n).
     const std::set<std::uint32_t> choisies{2, 3, 5};
@@ -90,7 +66,7 @@ TEST_P(ImageListe, UneListeLieeAvecSelectionEtLigneDeCreationEstEnregistree) {
         PixelFenetre(creation.Right - MulDiv(4, dpi, 96), (creation.Top + creation.Bottom) / 2),
         selection)
         << "the creation row is never selected";
-    for (std::uint32_t n = 1; n <= kEleves.size(); ++n) {
+    for (std::uint32_t n = 1; n <= static_cast<std::uint32_t>(kLignes); ++n) {
         const TRect r = Grille->CellRect(1, Grille->FixedRows() - 1 + static_cast<std::int32_t>(n));
         const TColor fond = PixelFenetre(r.Right - MulDiv(4, dpi, 96), (r.Top + r.Bottom) / 2);
         if (choisies.count(n))
