@@ -325,5 +325,25 @@ TEST_F(FixesAuDelaDesNombres, LaGrillePeintEncore) {
     EXPECT_EQ(Grille->CalcCoordFromPoint(-5, -5), (TListCoord{-1, -1}));
 }
 
+// A resize the panel refuses leaves the fixed counts as they were, not the
+// lowered ones the new counts would have needed.
+TEST(SettersGrille, UnRedimensionnementRefuseRendLesFixes) {
+    ListeEssai essai;
+    TVelmontListe& g = *essai.Grille;
+    g.SetFixedRows(3);
+    g.SetFixedCols(3);
+    essai.Liste->OnRowCountChanged = [](TComponent*) { throw Exception(String(u"refusé")); };
+    tests::AttendreErreur<Exception>([&] { g.SetRowCount(2); }, u"refusé");
+    EXPECT_EQ(g.RowCount(), 5);
+    EXPECT_EQ(g.FixedRows(), 3);
+    tests::AttendreErreur<Exception>([&] { g.ChangeSize(2, 2); }, u"refusé");
+    EXPECT_EQ(g.ColCount(), 5);
+    EXPECT_EQ(g.FixedCols(), 3);
+    EXPECT_EQ(g.FixedRows(), 3);
+    essai.Liste->OnRowCountChanged = nullptr;
+    g.SetColCount(2);
+    EXPECT_EQ(g.FixedCols(), 1);
+}
+
 }  // namespace
 }  // namespace vx
