@@ -11,6 +11,7 @@ packages=(
   libcurl4-openssl-dev  # the HTTP client's requests (platform/http)
   libpcre2-dev  # 16-bit regular expressions (users/)
   python3
+  netbase  # the services database (/etc/services) that service names are looked up in
   ccache  # compiler cache, used by every build where present
   libprotobuf-dev protobuf-compiler  # the reference serialiser the formatter benchmark measures against
   libgrpc++-dev protobuf-compiler-grpc  # the reference remote call the call benchmark measures against

@@ -17,12 +17,15 @@
 //   ants, a column being resized, and every kind of cell under grouping
 //   rows with a merged cell;
 // - the showcase of a list bound to its data source (--vitrine-liste): rows
-//   from a flat source, three of them selected, under the creation row.
+//   from a flat source, three of them selected, under the creation row;
+// - the showcase of the entries (--vitrine-entrees): an in-place entry open
+//   over a grid cell, the month calendar, the date edit with its pop-up and
+//   the phone-number editor.
 //
 //   build/default/app/demo/demo_fenetres
 //   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
 //    --vitrine-orthographe|--vitrine-grille|--vitrine-grille-sombre|
-//    --vitrine-liste]
+//    --vitrine-liste|--vitrine-entrees]
 //   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
 //   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
 //
@@ -58,6 +61,7 @@
 #include "app/demo/Vitrine.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDialogues.h"
+#include "app/demo/VitrineEntrees.h"
 #include "app/demo/VitrineGrille.h"
 #include "app/demo/VitrineListe.h"
 #include "app/demo/VitrineOrthographe.h"
@@ -186,6 +190,18 @@ void CapturerListe(TVitrineListe& AVitrine, const QString& AFichier) {
     });
 }
 
+// What the sections open for the picture (an entry, the pop-up calendar);
+// then the window's picture with the pop-up over it. An entry left running
+// ends when the program does.
+void CapturerEntrees(TVitrineEntrees& AVitrine, const QString& AFichier) {
+    QTimer::singleShot(200, [&AVitrine] { AVitrine.PreparerCapture(); });
+    QTimer::singleShot(900, [&AVitrine, AFichier] {
+        const QPixmap image = ImageAvecFenetresHautes(AVitrine.Widget()->window());
+        Ecrire(image.save(AFichier), AFichier);
+        AVitrine.Close();
+    });
+}
+
 // The boxes once shown and laid out; then the showcase's picture with them.
 void CapturerDialogues(TVitrineDialogues& AVitrine, const QString& AFichier) {
     QTimer::singleShot(900, [&AVitrine, AFichier] {
@@ -225,7 +241,8 @@ int main(int argc, char** argv) {
     const bool dialogues =
         orthographe || (argc > 1 && std::strcmp(argv[1], "--vitrine-dialogues") == 0);
     const bool liste = argc > 1 && std::strcmp(argv[1], "--vitrine-liste") == 0;
-    if (vitrine || saisies || controles || dialogues || grille || liste) ++premier;
+    const bool entrees = argc > 1 && std::strcmp(argv[1], "--vitrine-entrees") == 0;
+    if (vitrine || saisies || controles || dialogues || grille || liste || entrees) ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
     if (vitrine)
@@ -238,6 +255,8 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineGrille>(nullptr);
     else if (liste)
         fiche = std::make_unique<vx::TVitrineListe>(nullptr);
+    else if (entrees)
+        fiche = std::make_unique<vx::TVitrineEntrees>(nullptr);
     else if (dialogues) {
         // The boxes are kept inside the screen: without a display, the
         // screen is made as big as the showcase they stand on.
@@ -269,6 +288,8 @@ int main(int argc, char** argv) {
             vx::CapturerGrille(static_cast<vx::TVitrineGrille&>(*fiche), fichier);
         else if (liste)
             vx::CapturerListe(static_cast<vx::TVitrineListe&>(*fiche), fichier);
+        else if (entrees)
+            vx::CapturerEntrees(static_cast<vx::TVitrineEntrees&>(*fiche), fichier);
         else if (dialogues)
             vx::CapturerDialogues(static_cast<vx::TVitrineDialogues&>(*fiche), fichier);
         else

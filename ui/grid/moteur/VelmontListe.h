@@ -55,6 +55,7 @@
 #include "foundation/objects/Possede.h"
 #include "ui/controls/dessines/DrawControls.h"
 #include "ui/controls/saisies/GestionSaisies.h"
+#include "ui/controls/saisies/HoteSaisieEnPlace.h"
 #include "ui/drawing/couleurs/TypeJeuCouleur.h"
 #include "ui/drawing/texte/DessinTexte.h"
 #include "ui/drawing/texte/TypesDessin.h"
@@ -147,7 +148,7 @@ inline constexpr std::uintptr_t kTimerDefilementDrag = 3;
 inline constexpr std::uintptr_t kTimerRecherche = 4;
 inline constexpr std::uintptr_t kTimerMessage = 5;
 
-class TVelmontListe : public TCustomControl, public IGrilleColonnes {
+class TVelmontListe : public TCustomControl, public IGrilleColonnes, public IHoteSaisieEnPlace {
 public:
     // The selected cells when the grid selects by cell (X grid column, Y
     // grid row).
@@ -656,7 +657,10 @@ public:
     }
     TRect RectTexteCellule(std::int32_t ACol, std::int32_t ARow, std::int32_t AMargin,
                            bool AEffacer);
-    TRect RectTexteSousEditeur(const TRect& AEditorRect);
+    TRect RectTexteSousEditeur(const TRect& AEditorRect) override;
+    // The text size of the cells at the current zoom: the standard size +
+    // the zoom level - 1.
+    int TaillePoliceSaisie() const override;
     // Hint zones of this paint pass (not while exporting, not for an empty
     // text or an uninitialised glyph or shape).
     void AjouterZoneHint(const String& AText, const TRect& ARect, bool APicto);

@@ -164,16 +164,20 @@ TPoint TVelmontListe::EtendueZero(std::int32_t ATaille) {
     return taille;
 }
 
+int TVelmontListe::TaillePoliceSaisie() const {
+    return TaillePoliceStandard() + std::max(FNiveauZoom, kNiveauZoomMin) - 1;
+}
+
 void TVelmontListe::AppliquerPoliceZoom() {
     TFont& police = GetCanvasDessin()->Font;
-    const int taille = TaillePoliceStandard() + std::max(FNiveauZoom, kNiveauZoomMin) - 1;
+    const int taille = TaillePoliceSaisie();
     if (police.Size() != taille) police.SetSize(taille);
     police.SetStyle({});
 }
 
 void TVelmontListe::AppliquerPoliceZoomGras() {
     TFont& police = GetCanvasDessin()->Font;
-    const int taille = TaillePoliceStandard() + std::max(FNiveauZoom, kNiveauZoomMin) - 1;
+    const int taille = TaillePoliceSaisie();
     if (police.Size() != taille) police.SetSize(taille);
     police.SetStyle({fsBold});
 }

@@ -1,0 +1,9 @@
+// First form of the section: an empty zone, filled with its controls.
+
+#include "app/demo/VitrineEntrees.h"
+
+namespace vx {
+
+void ConstruireSectionEnPlace(TVitrineEntrees& /*AVitrine*/, TWinControl* /*AZone*/) {}
+
+}  // namespace vx

@@ -1,0 +1,129 @@
+#pragma once
+// TVXCustomMonthCalendar: one month as six weeks of days under a header
+// band holding the month list and the year field. The administrator picks a
+// day with the mouse; the colours tell the days outside the month, today,
+// the chosen day, the days that cannot be chosen (outside the bounds, a
+// forbidden weekday, an excluded day) and the days a personalisation marks.
+// The month grid is an HTML table, laid out and drawn by the HTML engine in
+// a drawing zone; each cell's identifier is its day's serial number.
+//
+// TVXMonthCalendar is the calendar placed on forms; TVXPopupMonthCalendar
+// the borderless pop-up the date edit opens under (or above) itself.
+//
+//   auto* c = new TVXMonthCalendar(fiche);
+//   c->SetParent(fiche);
+//   c->SetDateMin(aujourdhui);
+//   c->OnNumberClick = [c](TControl*) { Choisir(c->Date()); };
+//
+// UI thread only.
+
+#include <vector>
+
+#include "foundation/containers/TypeEnsemble.h"
+#include "foundation/core/DateTime.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "ui/controls/calendrier/I_PersonnalisationCalendrier.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
+
+namespace vx {
+
+class TComboCalendar;
+class TSpinEditCalendar;
+class TVXDrawingZone;
+class THtmlDocument;
+
+class TVXCustomMonthCalendar : public TVXCustomSkinPanel, public IGestionCalendrier {
+public:
+    explicit TVXCustomMonthCalendar(TComponent* AOwner);
+    ~TVXCustomMonthCalendar() override;
+
+    TDateTime Date() const { return FDate; }
+    // Brought into [DateMin, DateMax] (a bound of 0 is none).
+    void SetDate(TDateTime ADate);
+    bool TodayDefault() const { return FTodayDefault; }
+    void SetTodayDefault(bool AValue);
+    TbsDaysOfWeek FirstDayOfWeek() const { return FFirstDayOfWeek; }
+    void SetFirstDayOfWeek(TbsDaysOfWeek AValue);
+    bool BoldDays() const { return FBoldDays; }
+    void SetBoldDays(bool AValue);
+    TbsDaysOfWeeks JoursInterdits() const { return FJoursInterdits; }
+    void SetJoursInterdits(TbsDaysOfWeeks AValue) { FJoursInterdits = AValue; }
+    TDateTime DateMin() const { return FDateMin; }
+    TDateTime DateMax() const { return FDateMax; }
+    TypeModeAffichageMois ModeAffichageMois() const { return FModeAffichageMois; }
+    // Kept; when not nil it is initialised with the calendar and configures it.
+    void SetPersonnalisationCalendrier(RefPtr<IPersonnalisationCalendrier> APersonnalisation);
+    // The bounds from the smaller and the larger of A and B (integer parts),
+    // then the date brought into them.
+    void DefinirPlage(TDateTime A, TDateTime B, TDateTime ADate);
+    // The days excluded so far.
+    const TypeEnsemble<TDateTime>& DatesExclues() const { return FDatesExclues; }
+
+    // IGestionCalendrier.
+    bool ExclureDate(TDateTime ADate) override;
+    void ExclurePeriode(TDateTime ADebut, TDateTime AFin) override;
+    void ExclureDates(const std::vector<TDateTime>& ADates) override;
+    void SetDateMin(TDateTime ADate) override;
+    void SetDateMax(TDateTime ADate) override;
+    void SetModeAffichageMois(TypeModeAffichageMois AMode) override;
+    void InterdireJourSemaine(TbsDaysOfWeek AJour) override;
+
+    // The first of the 42 days shown: the first row starts on
+    // FirstDayOfWeek and holds the first day of the month.
+    TDateTime PremierJourAffiche() const;
+    // The day can be chosen: within the bounds, not a forbidden weekday,
+    // not excluded.
+    bool DateBloquee(TDateTime ADate) const;
+    // The HTML of the month as it is drawn now.
+    String ConstruireHTML() const;
+    // The calendar's size from its laid-out month and the header.
+    void Redimensionner();
+
+    // A day was clicked (after the date changed).
+    TNotifyEvent OnNumberClick;
+
+    // The header's fields (for the keys of the pop-up and for tests).
+    TComboCalendar* ComboMois() const { return FComboMois; }
+    TSpinEditCalendar* SpinAnnee() const { return FSpinAnnee; }
+    TVXDrawingZone* ZoneDessin() const { return FZone; }
+
+protected:
+    void ApresPremiereCreationFenetre() override;
+    void ChangeScale(int AM, int AD) override;
+
+private:
+    // --- filled by the calendar's own code ---
+    TDateTime FDate = 0;
+    TDateTime FDateMin = 0;
+    TDateTime FDateMax = 0;
+    bool FTodayDefault = true;
+    bool FBoldDays = false;
+    TbsDaysOfWeek FFirstDayOfWeek = Mon;
+    TbsDaysOfWeeks FJoursInterdits;
+    TypeModeAffichageMois FModeAffichageMois = MAM_AnneeCivile;
+    TypeEnsemble<TDateTime> FDatesExclues;
+    RefPtr<IPersonnalisationCalendrier> FPersonnalisation;
+    TComboCalendar* FComboMois = nullptr;
+    TSpinEditCalendar* FSpinAnnee = nullptr;
+    TVXDrawingZone* FZone = nullptr;
+};
+
+class TVXMonthCalendar : public TVXCustomMonthCalendar {
+public:
+    using TVXCustomMonthCalendar::TVXCustomMonthCalendar;
+};
+
+// The pop-up of a date edit: no border, a tool window with a drop shadow,
+// no context menu. A key that reaches the pop-up itself, or the pop-up
+// losing its activation, closes it without accepting (through its owner).
+class TVXPopupMonthCalendar : public TVXCustomMonthCalendar {
+public:
+    // ADateEdit: the date edit (a control implementing IProprietaireCalendrier).
+    explicit TVXPopupMonthCalendar(TWinControl* ADateEdit);
+    IProprietaireCalendrier* Proprietaire() const { return FProprietaire; }
+
+private:
+    IProprietaireCalendrier* FProprietaire = nullptr;
+};
+
+}  // namespace vx

@@ -1,0 +1,113 @@
+#pragma once
+// TVXEditDateCalendar: a mask edit for one date in the locale's short date
+// order, with a calendar glyph in its button that opens the pop-up month
+// calendar below the field (above it near the bottom of the screen). The
+// date can be typed or picked; it is checked against a lower and an upper
+// bound, forbidden weekdays and excluded days, and every refusal is told in
+// the edit's tip. Leaving the field with a text that is not an allowed date
+// shows the last good date again.
+//
+// OnDateChanging may replace a new date before it is taken (it receives the
+// date held before the change); OnDateChange follows a change; OnCloseUp
+// the calendar closing; OnCancel its cancellation.
+//
+//   auto* d = new TVXEditDateCalendar(fiche);
+//   d->SetParent(fiche);
+//   d->InterdireJourSemaine(Sun);
+//   d->OnDateChange = [d](TControl*) { Enregistrer(d->Date()); };
+//
+// UI thread only.
+
+#include <functional>
+#include <vector>
+
+#include "foundation/containers/TypeEnsemble.h"
+#include "foundation/core/ChaineRessource.h"
+#include "foundation/core/DateTime.h"
+#include "ui/controls/calendrier/I_PersonnalisationCalendrier.h"
+#include "ui/controls/saisies/EditionMasqueSkin.h"
+
+namespace vx {
+
+class TVXPopupMonthCalendar;
+
+VX_RESOURCESTRING(VXCalendar_RS_FormatDateInvalide, u"Ce format de date n'est pas valide");
+VX_RESOURCESTRING(VXCalendar_RS_DateHorsBornes_SS, u"La date doit être comprise entre %s et %s");
+VX_RESOURCESTRING(VXCalendar_RS_JourInterdit_S, u"Ce jour de la semaine (%s) n'est pas autorisé");
+VX_RESOURCESTRING(VXCalendar_RS_DateExclue, u"Cette date ne fait pas partie des dates autorisées");
+
+class TVXEditDateCalendar : public TVXCustomMaskEdit,
+                            public IGestionCalendrier,
+                            public IProprietaireCalendrier {
+public:
+    using TOnDateChanging =
+        std::function<void(TControl* ASender, TDateTime AOldDate, TDateTime& ANewDate)>;
+
+    explicit TVXEditDateCalendar(TComponent* AOwner);
+    ~TVXEditDateCalendar() override;
+
+    // 0: no date.
+    TDateTime Date() const { return FDate; }
+    void SetDate(TDateTime ADate);
+    // SetDate without OnDateChange.
+    void SetDateSansEvenement(TDateTime ADate);
+    void ViderDate();
+    bool TodayDefault() const { return FTodayDefault; }
+    void SetTodayDefault(bool AValue);
+    TbsDaysOfWeeks JoursInterdits() const { return FJoursInterdits; }
+    void SetJoursInterdits(TbsDaysOfWeeks AValue) { FJoursInterdits = AValue; }
+    TypeModeAffichageMois ModeAffichageMois() const { return FModeAffichageMois; }
+    TDateTime DateMin() const { return FDateMin; }
+    TDateTime DateMax() const { return FDateMax; }
+    void SetPersonnalisationCalendrier(RefPtr<IPersonnalisationCalendrier> APersonnalisation) {
+        FPersonnalisation = std::move(APersonnalisation);
+    }
+    // The display format (dd/mm/yyyy in French).
+    const String& FormatDate() const { return FFormatDate; }
+
+    // A valid calendar date that the rules allow.
+    bool DateAutorisee(TDateTime ADate) const;
+    // ADate, or the bound it passed (code 1), or the current date for a
+    // forbidden weekday (2) or an excluded day (3); code 0 when allowed.
+    TDateTime CorrigerDate(TDateTime ADate, std::uint8_t& ACode) const;
+
+    // IGestionCalendrier.
+    bool ExclureDate(TDateTime ADate) override;
+    void ExclurePeriode(TDateTime ADebut, TDateTime AFin) override;
+    void ExclureDates(const std::vector<TDateTime>& ADates) override;
+    void SetDateMin(TDateTime ADate) override;
+    void SetDateMax(TDateTime ADate) override;
+    void SetModeAffichageMois(TypeModeAffichageMois AMode) override;
+    void InterdireJourSemaine(TbsDaysOfWeek AJour) override;
+
+    // The pop-up calendar.
+    void OuvrirCalendrier();
+    void FermerCalendrier(bool AAccepter) override;
+    void AnnulerCalendrier() override;
+    bool CalendrierOuvert() const { return FCalendrierOuvert; }
+    // The open pop-up (nullptr when none).
+    TVXPopupMonthCalendar* Calendrier() const { return FCalendrier; }
+
+    TNotifyEvent OnDateChange, OnCloseUp, OnCancel;
+    TOnDateChanging OnDateChanging;
+
+private:
+    // --- filled by the date edit's own code ---
+    TDateTime FDate = 0;
+    TDateTime FDateSaisie = 0;
+    TDateTime FDateMin = 0;
+    TDateTime FDateMax = 0;
+    bool FTodayDefault = false;
+    TbsDaysOfWeeks FJoursInterdits;
+    TypeEnsemble<TDateTime> FDatesExclues;
+    TbsDaysOfWeek FPremierJour = Mon;
+    TypeModeAffichageMois FModeAffichageMois = MAM_AnneeCivile;
+    String FFormatDate;
+    String FTexteVide;
+    RefPtr<IPersonnalisationCalendrier> FPersonnalisation;
+    TVXPopupMonthCalendar* FCalendrier = nullptr;
+    bool FCalendrierOuvert = false;
+    bool FMajEnCours = false;
+};
+
+}  // namespace vx

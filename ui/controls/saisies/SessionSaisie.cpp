@@ -1,0 +1,85 @@
+#include "ui/controls/saisies/SessionSaisie.h"
+
+#include <utility>
+
+#include "foundation/services/BouclePrincipale.h"
+#include "ui/controls/saisies/HoteSaisieEnPlace.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/window/Police.h"
+#include "ui/window/controles/Controle.h"
+#include "ui/window/controles/ErreursControles.h"
+#include "ui/window/controles/Fiche.h"
+
+namespace vx {
+
+TSessionSaisieEnPlace::TSessionSaisieEnPlace(TControl* AControle) {
+    FForme = AControle ? AControle->FormeParente() : nullptr;
+    if (FForme) {
+        FKeyPreview = FForme->KeyPreview;
+        FForme->KeyPreview = false;
+    }
+}
+
+TSessionSaisieEnPlace::~TSessionSaisieEnPlace() {
+    RestaurerTraitementException();
+    if (FForme) FForme->KeyPreview = FKeyPreview;
+    if (FEnregistre) TSingletonGestionSaisies::AffecterControleDynamiqueSaisie(nullptr);
+}
+
+void TSessionSaisieEnPlace::Enregistrer(IControleDynamiqueSaisie* AChamp) {
+    TSingletonGestionSaisies::AffecterControleDynamiqueSaisie(
+        RefPtr<IControleDynamiqueSaisie>(AChamp));
+    FEnregistre = true;
+}
+
+void TSessionSaisieEnPlace::RemplacerTraitementException() {
+    if (FTraitementRemplace) return;
+    // The former handling is asked for first, so that it can be called from
+    // the new one (DefinirTraitementException hands it back).
+    FTraitementPrecedent = Application().DefinirTraitementException(nullptr);
+    Application().DefinirTraitementException(
+        [precedent = FTraitementPrecedent](const std::exception_ptr& AErreur) {
+            TSingletonGestionSaisies::SetEtatSaisie(esError);
+            if (precedent)
+                precedent(AErreur);
+            else
+                TApplication::ShowException(AErreur);
+        });
+    FTraitementRemplace = true;
+}
+
+void TSessionSaisieEnPlace::RestaurerTraitementException() {
+    if (!FTraitementRemplace) return;
+    Application().DefinirTraitementException(std::exchange(FTraitementPrecedent, nullptr));
+    FTraitementRemplace = false;
+}
+
+void TSessionSaisieEnPlace::TournerUneFois() {
+    RefPtr<IBouclePrincipale> boucle = BouclePrincipale();
+    if (!boucle) throw EInvalidOperation(Controles_RS_SansBoucle);
+    try {
+        boucle->TraiterUnTour(nullptr, 0);
+    } catch (...) {
+        Application().HandleException(std::current_exception());
+    }
+    if (boucle->EstTermine() && TSingletonGestionSaisies::EtatSaisie() == esInit)
+        TSingletonGestionSaisies::SetEtatSaisie(esAnnulation);
+}
+
+namespace SessionSaisie {
+
+TRect BornesChamp(TControl* AControle, const TRect& AZone) {
+    if (auto* hote = dynamic_cast<IHoteSaisieEnPlace*>(AControle))
+        return hote->RectTexteSousEditeur(AZone);
+    return AZone;
+}
+
+bool AppliquerPoliceHote(TControl* AControle, TFont& APolice) {
+    auto* hote = dynamic_cast<IHoteSaisieEnPlace*>(AControle);
+    if (!hote) return false;
+    VXJeuxCouleurs::InitialiserPolice(&APolice, {}, hote->TaillePoliceSaisie(), APolice.Color());
+    return true;
+}
+
+}  // namespace SessionSaisie
+}  // namespace vx
