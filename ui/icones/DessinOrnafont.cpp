@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/traces/TracePngEcran.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/etats/GdiPlus.h"
 #include "ui/drawing/texte/DessinTexte.h"
 #include "ui/icones/GardeCanvas.h"
@@ -245,6 +246,18 @@ TRect DessinerCaracteresOrnafont(TCanvas& ACanvas, const TRect& AZone, StringVie
     info.UpdateSuperposition(ASuperposition, ACouleurSuperposition, AAlignementBadge);
     info.BkgColor = ABkgColor;
     return DessinerInfoChar(ACanvas, AZone, info, AHorizontal, AVertical, ABadgeBkg);
+}
+
+TRect DessinerTexteOrnafont(TCanvas& ACanvas, const TRect& AZone, StringView AGlyphes,
+                            TAlignment AAlignH, TVerticalAlignment AAlignV,
+                            TypeOrnafontSuperposition ASuperposition,
+                            TypeOrnafontColor AGenreCouleur, TVerticalAlignment AAlignBadge,
+                            TypeOrnafontState AEtat, TColor ACouleurBadge, TColor ACouleurFond) {
+    const TGardeCanvas garde(ACanvas);
+    ACanvas.Font.SetColor(VXJeuxCouleurs::CouleurTrait(AEtat != efsDisabled));
+    return DessinerCaracteresOrnafont(ACanvas, AZone, AGlyphes, AAlignH, AAlignV, ASuperposition,
+                                      AGenreCouleur, AEtat, AAlignBadge, ACouleurBadge,
+                                      ACouleurFond);
 }
 
 bool AjusterTailleGlyphe(TCanvas& ACanvas, TSize& ATaille, StringView AChars) {

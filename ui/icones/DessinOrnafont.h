@@ -60,6 +60,15 @@ TRect DessinerCaracteresOrnafont(TCanvas& ACanvas, const TRect& AZone, StringVie
                                  TVerticalAlignment AAlignementBadge, TColor ABadgeBkg,
                                  TColor ABkgColor);
 
+// The same drawing in the skin's icon colour (the stroke colour, its
+// inactive one for a disabled state): the glyphs of a control that has no
+// colour of its own to give them. ACouleurFond clNone: no background.
+TRect DessinerTexteOrnafont(TCanvas& ACanvas, const TRect& AZone, StringView AGlyphes,
+                            TAlignment AAlignH, TVerticalAlignment AAlignV,
+                            TypeOrnafontSuperposition ASuperposition,
+                            TypeOrnafontColor AGenreCouleur, TVerticalAlignment AAlignBadge,
+                            TypeOrnafontState AEtat, TColor ACouleurBadge, TColor ACouleurFond);
+
 // Fits the characters into ATaille.cx × ATaille.cy (in the face "Ornafont",
 // bold for a text without icon characters); ATaille becomes their measured
 // extent. The canvas font keeps its name and height (not its style). True

@@ -24,12 +24,19 @@ int ValeurSelonDPI(int AValeur) {
     return ValeurSelonDPIDonne(AValeur, GetDPICourant());
 }
 
+// Small buttons and glyphs, in pixels at 96 DPI.
+constexpr int kLargeurStandard = 20;
+
 int ValeurSelonDPIDonne(int AValeur, int ADPI) {
     return static_cast<int>(static_cast<double>(AValeur) * ADPI / kDpiReference);
 }
 
 int LargeurStandardSelonDPI() {
-    return ValeurSelonDPI(20);
+    return ValeurSelonDPI(kLargeurStandard);
+}
+
+int LargeurStandardSelonDPIDonne(int ADPI) {
+    return ValeurSelonDPIDonne(kLargeurStandard, ADPI);
 }
 
 int ValeurSelonHauteurPolice(int AValeur) {

@@ -19,6 +19,8 @@ int ValeurSelonDPI(int AValeur);
 int ValeurSelonDPIDonne(int AValeur, int ADPI);
 // The standard width of small buttons and glyphs: 20 at 96 DPI.
 int LargeurStandardSelonDPI();
+// The same at a given resolution (a control's own).
+int LargeurStandardSelonDPIDonne(int ADPI);
 // Above 96 DPI, AValeur scaled by the height of "0" in the skin font over
 // 14 (its height at 96 DPI); unchanged at 96 DPI or less.
 int ValeurSelonHauteurPolice(int AValeur);

@@ -373,5 +373,41 @@ TEST_F(DessinOrnafont, LesCaracteresVontAuTraceurDImages) {
     TDebuggerListeImage::DefinirTestActivation(nullptr);
 }
 
+// Glyphs with no colour of their own take the skin's icon colour, by
+// mode, whatever the canvas's font colour; the canvas is given back.
+TEST_F(DessinOrnafont, TexteOrnafontALaCouleurDesIconesDuSkin) {
+    struct {
+        bool Sombre;
+        TColor Fond;  // the zone's background asked for
+        TColor Attendu;
+    } const cas[] = {{false, clNone, TColor(0x4B4B4B)}, {true, clBlack, clWhite}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Sombre ? "dark" : "light");
+        const tests::TModeSombre mode(c.Sombre);
+        auto bitmap = BitmapBlanc(60, 40);
+        TCanvas& canvas = bitmap->Canvas();
+        RegleCanvasParticulier(canvas);
+        const TRect zone{10, 5, 50, 35};
+        const char16_t glyphe[] = {kEnveloppe};
+        const TRect r =
+            DessinerTexteOrnafont(canvas, zone, StringView(glyphe, 1), taCenter, vaCenter, fsNone,
+                                  fcNone, vaTop, efsNormal, clNone, c.Fond);
+        AttendCanvasParticulier(canvas);
+        const QImage image = bitmap->Image();
+        const auto encre = EncreDe(image, c.Attendu, 8);
+        ASSERT_GT(encre.Nombre, 20);
+        EXPECT_EQ(EncreDe(image, clMaroon, 30).Nombre, 0) << "not the canvas's font colour";
+        // Centred both ways in the zone, inside the rectangle answered.
+        EXPECT_NEAR(encre.Boite.Left + encre.Boite.Right, zone.Left + zone.Right, 3);
+        EXPECT_NEAR(encre.Boite.Top + encre.Boite.Bottom, zone.Top + zone.Bottom, 3);
+        EXPECT_GE(encre.Boite.Left, r.Left);
+        EXPECT_LE(encre.Boite.Right, r.Right);
+        // The background fills the zone only, when one is asked for.
+        const QRgb coin = image.pixel(zone.Left, zone.Top);
+        EXPECT_TRUE(tests::Proche(coin, c.Fond == clNone ? clWhite : c.Fond, 0));
+        EXPECT_TRUE(tests::Proche(image.pixel(2, 2), clWhite, 0));
+    }
+}
+
 }  // namespace
 }  // namespace vx
