@@ -174,8 +174,7 @@ TEST_F(Telephones, LaTailleSuitLAlignement) {
         T->SetBounds(10, 10, 300, 150);
         T->SetAlign(c.Align);
         const int l0 = T->Width(), h0 = T->Height();
-        T->SetGenreTelephones({});
-        T->SetGenreTelephones({TGTFixe, TGTMobile, TGTBureau});
+        T->DemanderMiseEnPage();
         Peindre();
         EXPECT_EQ(T->Width(), c.LargeurSuit ? largeur : l0);
         EXPECT_EQ(T->Height(), c.HauteurSuit ? hauteur : h0);

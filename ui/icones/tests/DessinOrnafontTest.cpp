@@ -394,14 +394,17 @@ TEST_F(DessinOrnafont, TexteOrnafontALaCouleurDesIconesDuSkin) {
                                   fcNone, vaTop, efsNormal, clNone, c.Fond);
         AttendCanvasParticulier(canvas);
         const QImage image = bitmap->Image();
-        const auto encre = EncreDe(image, c.Attendu, 8);
+        // Looked for inside the zone: the dark mode's white ink would match
+        // the white bitmap around it.
+        const QImage dansZone = image.copy(zone.Left, zone.Top, zone.Largeur(), zone.Hauteur());
+        const auto encre = EncreDe(dansZone, c.Attendu, 8);
         ASSERT_GT(encre.Nombre, 20);
         EXPECT_EQ(EncreDe(image, clMaroon, 30).Nombre, 0) << "not the canvas's font colour";
         // Centred both ways in the zone, inside the rectangle answered.
-        EXPECT_NEAR(encre.Boite.Left + encre.Boite.Right, zone.Left + zone.Right, 3);
-        EXPECT_NEAR(encre.Boite.Top + encre.Boite.Bottom, zone.Top + zone.Bottom, 3);
-        EXPECT_GE(encre.Boite.Left, r.Left);
-        EXPECT_LE(encre.Boite.Right, r.Right);
+        EXPECT_NEAR(encre.Boite.Left + encre.Boite.Right, zone.Largeur(), 3);
+        EXPECT_NEAR(encre.Boite.Top + encre.Boite.Bottom, zone.Hauteur(), 3);
+        EXPECT_GE(zone.Left + encre.Boite.Left, r.Left);
+        EXPECT_LE(zone.Left + encre.Boite.Right, r.Right);
         // The background fills the zone only, when one is asked for.
         const QRgb coin = image.pixel(zone.Left, zone.Top);
         EXPECT_TRUE(tests::Proche(coin, c.Fond == clNone ? clWhite : c.Fond, 0));
