@@ -101,8 +101,8 @@ void TPanelTelephoneEdition::SetAccepteSMS(bool AValeur) {
 }
 
 void TPanelTelephoneEdition::MettreAJourAffichage() {
-    // Writing a field fires its OnChange, which reads the field back: the
-    // value is the same, so the line's handlers see no difference.
+    // Writing a field fires its OnChange as typing does, so the owner also
+    // hears of the values a layout puts there.
     if (FEditionNumero->Text() != FNumero) FEditionNumero->SetText(FNumero);
     if (FEditionIndicatif->Text() != FIndicatif) FEditionIndicatif->SetText(FIndicatif);
 

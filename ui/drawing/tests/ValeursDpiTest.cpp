@@ -36,7 +36,8 @@ TEST(ValeursDpi, LesValeursSontTronqueesVersZero) {
     }
     const TDpiFixe dpi(144);
     EXPECT_EQ(VXDPI::LargeurStandardSelonDPI(), 30);
-    EXPECT_EQ(VXDPI::ValeurSelonDPIDonne(25, 120), 31);  // the given DPI, not the current one
+    EXPECT_EQ(VXDPI::LargeurStandardSelonDPIDonne(192), 40);  // a control's own resolution
+    EXPECT_EQ(VXDPI::ValeurSelonDPIDonne(25, 120), 31);       // the given DPI, not the current one
 }
 
 TEST(ValeursDpi, LeHautDPICommenceAuDessusDe96) {
