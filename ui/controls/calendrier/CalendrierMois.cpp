@@ -402,11 +402,12 @@ void TVXCustomMonthCalendar::SurPeinture(TCanvas& ACanvas) {
     THoteCanvas hote(ACanvas);
     hote.DefinirZonePeinte(zone);
     DessinerDocument(*FDocument, hote, zone, {doForceFontSize});
-    // A line under the weekday names, across the whole width.
+    // A line under the weekday names, across the whole width: at the
+    // bottom of the first cell (the table lays out cells, not rows).
     for (THtmlContent* n : FDocument->FFlatChildNodes) {
-        auto* ligne = dynamic_cast<THtmlBlock*>(n);
-        if (!ligne || ligne->FBlockType != hbTr || ligne->FRects.empty()) continue;
-        const int y = ligne->FRects.front().Bottom;
+        auto* cellule = dynamic_cast<THtmlBlock*>(n);
+        if (!cellule || cellule->FBlockType != hbTd || cellule->FRects.empty()) continue;
+        const int y = cellule->FRects.front().Bottom;
         ACanvas.Pen.Color = TColor(0x776E6B);
         ACanvas.Pen.Style = psSolid;
         ACanvas.MoveTo(0, y);
