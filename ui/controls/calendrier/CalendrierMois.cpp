@@ -353,13 +353,17 @@ void TVXCustomMonthCalendar::Redimensionner() {
     FHauteurEntete =
         FComboMois ? static_cast<int>(std::trunc(1.5 * VXComCtrls::HauteurStandard(this))) : 0;
     const int largeur = static_cast<int>(std::trunc(mesure.Largeur() * FFacteurLargeur));
-    SetBounds(Left(), Top(), largeur, mesure.Hauteur() + FHauteurEntete);
+    // A frame (the pop-up's border) comes around the laid-out month.
+    TRect client{0, 0, 1000, 1000};
+    Perform(WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&client));
+    SetBounds(Left(), Top(), largeur + 1000 - client.Largeur(),
+              mesure.Hauteur() + FHauteurEntete + 1000 - client.Hauteur());
     DisposerEntete();
     Realign();
 }
 
 void TVXCustomMonthCalendar::DisposerEntete() {
-    const int w = Width();
+    const int w = ClientWidth();
     const int h = VXComCtrls::HauteurStandard(this);
     const int haut = std::max(0, (FHauteurEntete - h) / 2);
     if (AnneeVisible()) {

@@ -24,6 +24,7 @@
 #include "ui/controls/calendrier/CalendrierMois.h"
 #include "ui/controls/tests/EcranEssai.h"
 #include "ui/controls/tests/OutilsControles.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/zones/ZoneDessin.h"
 #include "ui/html/HTMLUtils.h"
 #include "ui/window/controles/Fiche.h"
@@ -594,6 +595,27 @@ TEST_F(CalendrierPopup, SAfficheEnFenetreDeSonProprietaireASaTailleEtPrendLeFocu
     EXPECT_GT(Popup->Height(), Popup->HauteurEntete());
     EXPECT_TRUE(Popup->Focused());
     EXPECT_TRUE(Edition->Fermetures.empty());
+}
+
+TEST_F(CalendrierPopup, UnBordFinEntoureLeMoisSansLeRogner) {
+    auto* seul = new TVXMonthCalendar(Forme.get());
+    seul->SetTodayDefault(false);
+    seul->SetParent(Forme.get());
+    seul->DefinirPlage(D(1900, 12, 31), D(2100, 12, 31), D(2024, 9, 18));
+    seul->Redimensionner();
+    Popup->Afficher({300, 250});
+    Pomper();
+    EXPECT_EQ(Popup->Cadre(), (TRect{1, 1, 1, 1}));
+    EXPECT_EQ(Popup->Width(), seul->Width() + 2);
+    EXPECT_EQ(Popup->Height(), seul->Height() + 2);
+    EXPECT_EQ(Popup->ZoneDessin()->Height(), seul->ZoneDessin()->Height());
+    const QImage image = Popup->Widget()->grab().toImage();
+    std::filesystem::create_directories(VX_DOSSIER_SORTIES);
+    EXPECT_TRUE(image.save(QString::fromUtf8(VX_DOSSIER_SORTIES "/CalendrierPopup.png")));
+    const QRgb bord = CouleurVersQRgb(VXJeuxCouleurs::CouleurBordure()) & 0xFFFFFF;
+    EXPECT_EQ(image.pixelColor(0, 0).rgb() & 0xFFFFFF, bord);
+    EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() / 2).rgb() & 0xFFFFFF, bord);
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 1).rgb() & 0xFFFFFF, bord);
 }
 
 TEST_F(CalendrierPopup, UneToucheSurLePopupLeFermeSansAccepter) {
