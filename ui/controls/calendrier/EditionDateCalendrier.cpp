@@ -37,6 +37,7 @@ TVXEditDateCalendar::TVXEditDateCalendar(TComponent* AOwner) : TVXCustomMaskEdit
     String masque;
     DateFormat::FormatsSaisieDate(FFormatDate, masque, FTexteVide);
     SetEditMask(masque);
+    SetAutoSize(true);
     // The bounds do not exist yet: today is taken as it is.
     SetDate(Aujourdhui());
     FDateMin = Calendrier::EncoderDate(1900, 12, 31);

@@ -146,5 +146,157 @@ TEST_F(EditionDate, UnGestionnaireRemplaceLaNouvelleDate) {
     EXPECT_EQ(Date->EditText(), u"11/11/2024");
 }
 
+TEST_F(EditionDate, UnTexteRefuseEstExpliqueDansLaBulle) {
+    Date->InterdireJourSemaine(Sat);
+    Date->InterdireJourSemaine(Sun);
+    Date->ExclureDate(J(2024, 12, 25) + 0.5);
+    struct {
+        const char16_t* Texte;
+        std::u16string Bulle;
+    } const cas[] = {
+        {u"31/02/2024", u"Ce format de date n'est pas valide"},
+        {u"00/09/2024", u"Ce format de date n'est pas valide"},
+        {u"21/09/2024", u"Ce jour de la semaine (samedi) n'est pas autorisé"},
+        {u"22/09/2024", u"Ce jour de la semaine (dimanche) n'est pas autorisé"},
+        {u"01/01/1850", u"La date doit être comprise entre 31/12/1900 et 31/12/2100"},
+        {u"01/01/2101", u"La date doit être comprise entre 31/12/1900 et 31/12/2100"},
+        {u"25/12/2024", u"Cette date ne fait pas partie des dates autorisées"},
+    };
+    Journaliser();
+    Focaliser();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.Texte, c.Texte + 10));
+        Date->SetEditText(c.Texte);
+        EXPECT_EQ(Date->TexteInfoBulle(), c.Bulle);
+        EXPECT_TRUE(Date->InfoBulleAffichee());
+        EXPECT_EQ(Date->Date(), J(2024, 9, 18));
+    }
+    EXPECT_TRUE(Journal.Lignes.empty());
+    // An allowed date clears the tip.
+    Date->SetEditText(u"19/09/2024");
+    EXPECT_FALSE(Date->InfoBulleAffichee());
+    EXPECT_EQ(Date->Date(), J(2024, 9, 19));
+}
+
+TEST_F(EditionDate, QuitterLeChampRemetLaDatePrecedente) {
+    Date->InterdireJourSemaine(Sat);
+    Date->InterdireJourSemaine(Sun);
+    Focaliser();
+    // 28/09/2024 then 21/09/2024: two Saturdays.
+    TaperDebut("21");
+    EXPECT_EQ(Date->EditText(), u"21/09/2024");
+    EXPECT_EQ(Date->TexteInfoBulle(), u"Ce jour de la semaine (samedi) n'est pas autorisé");
+    Quitter();
+    EXPECT_EQ(Date->EditText(), u"18/09/2024");
+    EXPECT_EQ(Date->Date(), J(2024, 9, 18));
+    // The mask's own error never comes: the focus went on.
+    EXPECT_TRUE(Autre->Focused());
+    EXPECT_FALSE(Date->InfoBulleAffichee());
+}
+
+TEST_F(EditionDate, UneAnneeInacheveeNeChangeRien) {
+    Journaliser();
+    Focaliser();
+    Date->SetEditText(u"01/01/20  ");
+    EXPECT_EQ(Date->Text(), u"01/01/20");
+    EXPECT_EQ(Date->Date(), J(2024, 9, 18));
+    EXPECT_FALSE(Date->InfoBulleAffichee());
+    EXPECT_TRUE(Journal.Lignes.empty());
+    // Left unfinished, the field shows the date held again.
+    Quitter();
+    EXPECT_EQ(Date->EditText(), u"18/09/2024");
+}
+
+TEST_F(EditionDate, ViderLeMasqueDonneZeroAOnDateChanging) {
+    struct {
+        const char* Cas;
+        TDateTime Remplacement;
+        const char16_t* Texte;
+    } const cas[] = {
+        {"vide", 0, u"00/00/0000"},
+        {"remplace", J(2024, 1, 15), u"15/01/2024"},
+    };
+    Focaliser();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        Date->SetDate(J(2024, 9, 18));
+        std::vector<std::string> journal;
+        Date->OnDateChanging = [&](TControl*, TDateTime AAncienne, TDateTime& ANouvelle) {
+            journal.push_back(Texte(AAncienne) + " -> " + Texte(ANouvelle));
+            ANouvelle = c.Remplacement;
+        };
+        Date->OnDateChange = [&](TControl*) { journal.push_back("change " + Texte(Date->Date())); };
+        Date->SelectAll();
+        Taper(Date->Widget(), Qt::Key_Delete, "");
+        EXPECT_EQ(Date->EditText(), c.Texte);
+        EXPECT_EQ(Date->Date(), c.Remplacement);
+        EXPECT_EQ(journal,
+                  (std::vector<std::string>{"18/09/2024 -> 0", "change " + Texte(c.Remplacement)}));
+        Date->OnDateChanging = nullptr;
+        Date->OnDateChange = nullptr;
+    }
+}
+
+TEST_F(EditionDate, LesBornesDeplacentLaDateSansOnDateChange) {
+    Journaliser();
+    Date->SetDateMin(J(2024, 10, 1) + 0.75);
+    EXPECT_EQ(Date->DateMin(), J(2024, 10, 1));
+    EXPECT_EQ(Date->Date(), J(2024, 10, 1));
+    Date->SetDateMax(J(2024, 10, 1));
+    EXPECT_EQ(Date->Date(), J(2024, 10, 1));
+    // A lower bound above the upper one takes it along.
+    Date->SetDateMin(J(2024, 11, 15));
+    EXPECT_EQ(Date->DateMax(), J(2024, 11, 15));
+    EXPECT_EQ(Date->Date(), J(2024, 11, 15));
+    Date->SetDateMax(J(2024, 11, 2));
+    EXPECT_EQ(Date->DateMin(), J(2024, 11, 2));
+    EXPECT_EQ(Date->Date(), J(2024, 11, 2));
+    EXPECT_EQ(Date->EditText(), u"02/11/2024");
+    for (const std::string& l : Journal.Lignes) EXPECT_EQ(l.rfind("change ", 0), std::string::npos);
+    // A date set against the bounds is brought to them.
+    Date->SetDate(J(2030, 1, 1));
+    EXPECT_EQ(Date->Date(), J(2024, 11, 2));
+}
+
+TEST_F(EditionDate, LaHauteurEstCelleDUneEdition) {
+    EXPECT_TRUE(Date->AutoSize());
+    Date->SetBounds(10, 10, 120, 45);
+    EXPECT_EQ(Date->Height(), VXComCtrls::HauteurStandard(Date));
+    EXPECT_EQ(Date->Width(), 120);
+}
+
+TEST(LectureDate, LitSelonLOrdreDuFormat) {
+    const TFormatSettings fr = TFormatSettings::Francais();
+    struct {
+        const char16_t* Texte;
+        const char16_t* Format;
+        TDateTime Attendu;  // 0: does not read
+    } const cas[] = {
+        {u"18/09/2024", u"dd/mm/yyyy", J(2024, 9, 18)},
+        {u"2024/09/18", u"yyyy/mm/dd", J(2024, 9, 18)},
+        {u"09/18/2024", u"mm/dd/yyyy", J(2024, 9, 18)},
+        {u" 8/ 9/2024", u"dd/mm/yyyy", J(2024, 9, 8)},
+        {u"29/02/2024", u"dd/mm/yyyy", J(2024, 2, 29)},
+        {u"29/02/2023", u"dd/mm/yyyy", 0},
+        {u"31/02/2024", u"dd/mm/yyyy", 0},
+        {u"18/13/2024", u"dd/mm/yyyy", 0},
+        {u"18/09/0000", u"dd/mm/yyyy", 0},
+        {u"18/09", u"dd/mm/yyyy", 0},
+        {u"18-09-2024", u"dd/mm/yyyy", 0},
+        {u"1a/09/2024", u"dd/mm/yyyy", 0},
+        {u"118/09/2024", u"dd/mm/yyyy", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.Texte, c.Texte + std::char_traits<char16_t>::length(c.Texte)));
+        TDateTime d = 0;
+        EXPECT_EQ(LectureDate::LireDate(c.Texte, c.Format, fr, d), c.Attendu != 0);
+        if (c.Attendu != 0) {
+            EXPECT_EQ(d, c.Attendu);
+        }
+    }
+    EXPECT_EQ(LectureDate::PartieAnnee(u"01/01/20", u"dd/mm/yyyy"), u"20");
+    EXPECT_EQ(LectureDate::PartieAnnee(u"2024/01/01", u"yyyy/mm/dd"), u"2024");
+}
+
 }  // namespace
 }  // namespace vx
