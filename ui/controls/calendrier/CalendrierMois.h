@@ -17,6 +17,7 @@
 //
 // UI thread only.
 
+#include <memory>
 #include <vector>
 
 #include "foundation/containers/TypeEnsemble.h"
@@ -86,12 +87,56 @@ public:
     TComboCalendar* ComboMois() const { return FComboMois; }
     TSpinEditCalendar* SpinAnnee() const { return FSpinAnnee; }
     TVXDrawingZone* ZoneDessin() const { return FZone; }
+    // The first day of each month the combo lists, in its order.
+    const std::vector<TDateTime>& MoisListes() const { return FMois; }
+    // The days the personalisation marked for the weeks shown.
+    const TypeDatesMarquees& DatesMarquees() const { return FDatesMarquees; }
+    // The day framed under the mouse (0: none).
+    TDateTime JourSurvole() const { return FJourSurvole; }
+    // The day's cell in the drawing zone, as last drawn; false when the
+    // day is not shown or not drawn yet.
+    bool RectJour(TDateTime AJour, TRect& ARect) const;
+    // The height of the band holding the combo and the year field.
+    int HauteurEntete() const { return FHauteurEntete; }
+    // The year field shows: not when every month between the two bounds
+    // is listed with its year.
+    bool AnneeVisible() const;
+
+    // Where the calendar reads the current date-time (today's frame, the
+    // default date): the system clock unless a source is set. Returns the
+    // former source; nullptr gives the clock back.
+    using TSourceMaintenant = TDateTime (*)();
+    static TSourceMaintenant DefinirSourceMaintenant(TSourceMaintenant ASource);
+    static TDateTime Maintenant();
 
 protected:
     void ApresPremiereCreationFenetre() override;
     void ChangeScale(int AM, int AD) override;
+    void AdjustClientRect(TRect& ARect) override;
 
 private:
+    friend class TComboCalendar;
+    friend class TSpinEditCalendar;
+
+    // The HTML of the month given to the document.
+    void PreparerDocument();
+    // Refills the combo when the list of months changed; true when it did.
+    bool RemplirMois(TDateTime ADate);
+    // The spin edit, the combo and the drawing brought to Date.
+    void AfficherDate();
+    // Date moved by months, then by years (the day kept within the month).
+    void ChangerMois(int AMois, int AAnnees);
+    void SurChoixMois();
+    void SurChoixAnnee();
+    void SurPeinture(TCanvas& ACanvas);
+    void SurMouvementSouris(int X, int Y);
+    void SurRelachementSouris(TMouseButton AButton, int X, int Y);
+    // The day whose cell is under the point of the zone (0: none).
+    TDateTime JourSousPoint(int X, int Y, TRect* ACellule = nullptr);
+    void DisposerEntete();
+    // The lightest shade of the calendar's colour set (its skin's, else the neutre one).
+    TColor CouleurClaireJeu() const;
+
     // --- filled by the calendar's own code ---
     TDateTime FDate = 0;
     TDateTime FDateMin = 0;
@@ -106,6 +151,16 @@ private:
     TComboCalendar* FComboMois = nullptr;
     TSpinEditCalendar* FSpinAnnee = nullptr;
     TVXDrawingZone* FZone = nullptr;
+    double FFacteurLargeur = 1.5;
+    bool FContourClair = false;
+    bool FPasseGrise = false;
+    TypeDatesMarquees FDatesMarquees;
+    std::vector<TDateTime> FMois;
+    std::unique_ptr<THtmlDocument> FDocument;
+    TDateTime FJourSurvole = 0;
+    int FHauteurEntete = 0;
+    // Set while the calendar moves its own header fields.
+    bool FSynchro = false;
 };
 
 class TVXMonthCalendar : public TVXCustomMonthCalendar {
@@ -121,8 +176,22 @@ public:
     // ADateEdit: the date edit (a control implementing IProprietaireCalendrier).
     explicit TVXPopupMonthCalendar(TWinControl* ADateEdit);
     IProprietaireCalendrier* Proprietaire() const { return FProprietaire; }
+    // Shown above every window at APosition (screen coordinates) without
+    // taking the activation, drawn, then given the focus.
+    void Afficher(TPoint APosition);
+
+    void Dispatch(TMessage& AMessage) override;
+    void ActivationChangee(bool AActive) override;
+
+protected:
+    QWidget* CreerWidget(QWidget* AParent) override;
+    bool EstFenetreHaute() const override { return true; }
+    void KeyDown(WORD& AKey, TShiftState AShift) override;
 
 private:
+    // Closes without accepting, once per showing.
+    void Fermer();
+
     IProprietaireCalendrier* FProprietaire = nullptr;
 };
 
