@@ -1,5 +1,6 @@
 #include "ui/controls/calendrier/EditionDateCalendrier.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -12,7 +13,6 @@
 #include "foundation/time/Calendrier.h"
 #include "foundation/time/DateFormat.h"
 #include "foundation/time/FormatDateHeure.h"
-#include "foundation/traces/HorodatageTraces.h"
 #include "ui/controls/calendrier/CalendrierMois.h"
 #include "ui/controls/calendrier/LectureDate.h"
 #include "ui/window/Ecrans.h"
@@ -26,8 +26,9 @@ namespace {
 // The calendar glyph of the icon font.
 constexpr Char kGlypheCalendrier = 0xF073;
 
+// The calendar's clock, so that the field and its pop-up agree on today.
 TDateTime Aujourdhui() {
-    return std::floor(HorodatageTraces::Maintenant());
+    return std::floor(TVXCustomMonthCalendar::Maintenant());
 }
 
 }  // namespace
@@ -288,11 +289,7 @@ void TVXEditDateCalendar::OuvrirCalendrier() {
     FCalendrier->SetParent(this);
     FCalendrier->Redimensionner();
 
-    const TPoint position = PositionCalendrier();
-    FCalendrier->SetBounds(position.X, position.Y, FCalendrier->Width(), FCalendrier->Height());
-    FCalendrier->Show();
-    FCalendrier->Invalidate();
-    VXComCtrls::DonnerFocus(FCalendrier);
+    FCalendrier->Afficher(PositionCalendrier());
 
     TDateTime tapee = 0;
     if (TexteDateValide(Text(), tapee)) FDateSaisie = tapee;
@@ -304,13 +301,26 @@ void TVXEditDateCalendar::FermerCalendrier(bool AAccepter) {
     if (FCalendrier) FCalendrier->Hide();
     Declencher(OnCloseUp, this);
     if (AAccepter && FCalendrier) SetDate(FCalendrier->Date());
-    if (HandleAllocated()) PostMessage(Handle(), WM_LIBERER_CALENDRIER, 0, 0);
+    if (HandleAllocated()) {
+        PostMessage(Handle(), WM_LIBERER_CALENDRIER, 0, 0);
+        // The pop-up had the activation: the field's window takes it back
+        // with the focus.
+        Widget()->window()->activateWindow();
+    }
     DonnerFocus();
 }
 
 void TVXEditDateCalendar::AnnulerCalendrier() {
     Declencher(OnCancel, this);
     FermerCalendrier(false);
+}
+
+bool TVXEditDateCalendar::CanAutoSize(int& ANouvelleLargeur, int& ANouvelleHauteur) {
+    // The pop-up is a child that stands in its own window: it is not to be
+    // wrapped. Only the height follows the standard.
+    (void)ANouvelleLargeur;
+    ANouvelleHauteur = VXComCtrls::HauteurStandard(this);
+    return true;
 }
 
 void TVXEditDateCalendar::Dispatch(TMessage& AMessage) {
@@ -320,6 +330,15 @@ void TVXEditDateCalendar::Dispatch(TMessage& AMessage) {
             if (FCalendrierOuvert) {
                 AMessage.Result = 1;
                 AnnulerCalendrier();
+                return;
+            }
+            break;
+        case WM_NCLBUTTONUP:
+            // The release of the press that opened the pop-up only releases
+            // the button: the focus stays in the pop-up.
+            if (FCalendrierOuvert && ZoneInfoPresente()) {
+                AMessage.Result = 0;
+                PostMessage(Handle(), WM_RELACHEMENT_ZONE_INFO, 0, 0);
                 return;
             }
             break;

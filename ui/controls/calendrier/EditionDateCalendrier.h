@@ -100,6 +100,7 @@ protected:
     // The calendar opens when the button is pressed (not when released).
     void BoutonEnfonce() override;
     void Dispatch(TMessage& AMessage) override;
+    bool CanAutoSize(int& ANouvelleLargeur, int& ANouvelleHauteur) override;
 
 private:
     // The text read as a date by the display format, and allowed.

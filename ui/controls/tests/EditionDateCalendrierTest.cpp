@@ -13,12 +13,14 @@
 #include "foundation/text/ParametresFormat.h"
 #include "foundation/time/Calendrier.h"
 #include "testing/EvenementsQt.h"
+#include "ui/controls/calendrier/CalendrierEntete.h"
 #include "ui/controls/calendrier/CalendrierMois.h"
 #include "ui/controls/calendrier/EditionDateCalendrier.h"
 #include "ui/controls/calendrier/LectureDate.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/tests/EcranEssai.h"
 #include "ui/controls/tests/OutilsControles.h"
+#include "ui/drawing/zones/ZoneDessin.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/controles/Fiche.h"
 
@@ -263,6 +265,191 @@ TEST_F(EditionDate, LaHauteurEstCelleDUneEdition) {
     Date->SetBounds(10, 10, 120, 45);
     EXPECT_EQ(Date->Height(), VXComCtrls::HauteurStandard(Date));
     EXPECT_EQ(Date->Width(), 120);
+}
+
+// The pop-up calendar.
+
+class CalendrierDate : public EditionDate {
+protected:
+    // A press on the calendar button, then its release.
+    void Ouvrir() {
+        const TRect r = Date->RectBouton();
+        const QPoint p((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        // Far apart: two openings are not a double click.
+        FInstant += 10000;
+        tests::Souris(Date->Widget(), QEvent::MouseButtonPress, p, FInstant);
+        Pomper();
+        tests::Souris(Date->Widget(), QEvent::MouseButtonRelease, p, FInstant + 10);
+        Pomper();
+    }
+    TVXPopupMonthCalendar* Calendrier() {
+        EXPECT_TRUE(Date->CalendrierOuvert());
+        return Date->Calendrier();
+    }
+    void Cliquer(TDateTime AJour) {
+        TVXPopupMonthCalendar* c = Date->Calendrier();
+        c->ZoneDessin()->Invalidate();
+        Pomper();
+        TRect r;
+        ASSERT_TRUE(c->RectJour(AJour, r));
+        const QPoint p(c->Cadre().Left + c->ZoneDessin()->Left() + (r.Left + r.Right) / 2,
+                       c->Cadre().Top + c->ZoneDessin()->Top() + (r.Top + r.Bottom) / 2);
+        FInstant += 10000;
+        tests::Souris(c->Widget(), QEvent::MouseMove, p, FInstant, Qt::NoButton);
+        tests::Souris(c->Widget(), QEvent::MouseButtonPress, p, FInstant + 1);
+        tests::Souris(c->Widget(), QEvent::MouseButtonRelease, p, FInstant + 2);
+    }
+
+private:
+    std::uint64_t FInstant = 0;
+};
+
+TEST_F(CalendrierDate, LeBoutonOuvreLeCalendrierAvecLesReglesDuChamp) {
+    Date->InterdireJourSemaine(Sun);
+    Date->ExclureDate(J(2024, 9, 20));
+    Date->SetDateMin(J(2024, 9, 2));
+    Focaliser();
+    Ouvrir();
+    TVXPopupMonthCalendar* c = Calendrier();
+    ASSERT_NE(c, nullptr);
+    // The release did not close it.
+    EXPECT_TRUE(c->Visible());
+    EXPECT_TRUE(c->Widget()->isVisible());
+    EXPECT_EQ(c->Proprietaire(), static_cast<IProprietaireCalendrier*>(Date));
+    EXPECT_EQ(c->Date(), J(2024, 9, 18));
+    EXPECT_EQ(c->DateMin(), J(2024, 9, 2));
+    EXPECT_EQ(c->DateMax(), J(2100, 12, 31));
+    EXPECT_TRUE(c->JoursInterdits().Contient(Sun));
+    EXPECT_TRUE(c->DatesExclues().Contains(J(2024, 9, 20)));
+    EXPECT_TRUE(c->DateBloquee(J(2024, 9, 22)));
+    EXPECT_FALSE(c->DateBloquee(J(2024, 9, 19)));
+}
+
+TEST_F(CalendrierDate, LaPositionResteDansLaZoneDeTravail) {
+    // The screen is 1920 x 1080, its work area stops at 1040.
+    Focaliser();
+    Ouvrir();
+    const int largeur = Calendrier()->Width(), hauteur = Calendrier()->Height();
+    ASSERT_GT(largeur, Date->Width());
+    ASSERT_GT(hauteur, 40);
+    Taper(Date->Widget(), Qt::Key_Escape, "");
+    Pomper();
+    struct {
+        const char* Cas;
+        int FormeX, FormeY;
+        int AttenduX, AttenduY;
+    } const cas[] = {
+        {"dessous", 100, 100, 110, 130},
+        {"au-dessus pres du bas", 100, 1040 - 30 - hauteur + 1, 110,
+         1040 - 30 - hauteur + 11 - hauteur},
+        {"juste au-dessus du bas", 100, 1040 - 30 - hauteur, 110, 1040 - hauteur},
+        {"aligne a droite pres du bord", 1920 - 10 - largeur + 1, 100,
+         1920 - 10 - largeur + 1 + 10 + 120 - largeur, 130},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        Forme->SetBounds(c.FormeX, c.FormeY, 400, 200);
+        Pomper();
+        Ouvrir();
+        ASSERT_TRUE(Date->CalendrierOuvert());
+        EXPECT_EQ(Calendrier()->Left(), c.AttenduX);
+        EXPECT_EQ(Calendrier()->Top(), c.AttenduY);
+        EXPECT_EQ(Calendrier()->Widget()->geometry().topLeft(), QPoint(c.AttenduX, c.AttenduY));
+        Taper(Date->Widget(), Qt::Key_Escape, "");
+        Pomper();
+    }
+}
+
+TEST_F(CalendrierDate, EchapOuEntreeDansLeMoisFerment) {
+    struct {
+        Qt::Key Touche;
+        const char* Texte;
+        std::vector<std::string> Attendu;
+        TDateTime Date;
+    } const cas[] = {
+        {Qt::Key_Escape, "\x1b", {"closeup"}, J(2024, 9, 18)},
+        {Qt::Key_Return,
+         "\r",
+         {"closeup", "changing 18/09/2024 -> 03/10/2024", "change 03/10/2024"},
+         J(2024, 10, 3)},
+    };
+    Journaliser();
+    Focaliser();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Texte);
+        Journal.Lignes.clear();
+        Date->SetDateSansEvenement(J(2024, 9, 18));
+        Journal.Lignes.clear();
+        Ouvrir();
+        TVXPopupMonthCalendar* calendrier = Calendrier();
+        calendrier->SetDate(J(2024, 10, 3));
+        calendrier->ComboMois()->SetFocus();
+        Pomper();
+        Taper(calendrier->ComboMois()->Widget(), c.Touche, c.Texte);
+        EXPECT_FALSE(Date->CalendrierOuvert());
+        EXPECT_EQ(Journal.Lignes, c.Attendu);
+        EXPECT_EQ(Date->Date(), c.Date);
+        EXPECT_FALSE(calendrier->Visible());
+        // Freed once the closing is over, not during it.
+        EXPECT_EQ(Date->Calendrier(), calendrier);
+        Pomper();
+        EXPECT_EQ(Date->Calendrier(), nullptr);
+        EXPECT_TRUE(Date->Focused());
+        EXPECT_EQ(Date->Width(), 120);
+    }
+}
+
+TEST_F(CalendrierDate, CliquerUnJourFermepuisPrendLaDate) {
+    Journaliser();
+    Focaliser();
+    Ouvrir();
+    Cliquer(J(2024, 9, 26));
+    EXPECT_FALSE(Date->CalendrierOuvert());
+    EXPECT_EQ(Journal.Lignes,
+              (std::vector<std::string>{"closeup", "changing 18/09/2024 -> 26/09/2024",
+                                        "change 26/09/2024"}));
+    EXPECT_EQ(Date->EditText(), u"26/09/2024");
+    Pomper();
+    EXPECT_EQ(Date->Calendrier(), nullptr);
+    EXPECT_TRUE(Date->Focused());
+    // The next opening starts from the date taken.
+    Ouvrir();
+    EXPECT_EQ(Calendrier()->Date(), J(2024, 9, 26));
+}
+
+TEST_F(CalendrierDate, UneToucheDansLeChampAnnule) {
+    Journaliser();
+    Focaliser();
+    Ouvrir();
+    ASSERT_TRUE(Date->CalendrierOuvert());
+    Taper(Date->Widget(), Qt::Key_5, "5");
+    EXPECT_FALSE(Date->CalendrierOuvert());
+    EXPECT_EQ(Journal.Lignes, (std::vector<std::string>{"cancel", "closeup"}));
+    // The key went no further.
+    EXPECT_EQ(Date->EditText(), u"18/09/2024");
+    EXPECT_EQ(Date->Date(), J(2024, 9, 18));
+    Pomper();
+    EXPECT_EQ(Date->Calendrier(), nullptr);
+}
+
+TEST_F(CalendrierDate, UneDateInterditeOuvreSurAujourdhuiBorne) {
+    // The field's date became forbidden after it was set.
+    Date->InterdireJourSemaine(Wed);
+    Date->SetDateMax(J(2020, 6, 30));
+    Focaliser();
+    Ouvrir();
+    // Today is after the upper bound: the calendar starts on the bound.
+    EXPECT_EQ(Calendrier()->Date(), J(2020, 6, 30));
+}
+
+TEST_F(CalendrierDate, LaFermetureDuChampLibereLeCalendrierOuvert) {
+    Focaliser();
+    Ouvrir();
+    ASSERT_NE(Date->Calendrier(), nullptr);
+    delete Date;
+    Date = nullptr;
+    Pomper();
+    SUCCEED();
 }
 
 TEST(LectureDate, LitSelonLOrdreDuFormat) {
