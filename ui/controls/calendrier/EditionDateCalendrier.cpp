@@ -333,15 +333,6 @@ void TVXEditDateCalendar::Dispatch(TMessage& AMessage) {
                 return;
             }
             break;
-        case WM_NCLBUTTONUP:
-            // The release of the press that opened the pop-up only releases
-            // the button: the focus stays in the pop-up.
-            if (FCalendrierOuvert && ZoneInfoPresente()) {
-                AMessage.Result = 0;
-                PostMessage(Handle(), WM_RELACHEMENT_ZONE_INFO, 0, 0);
-                return;
-            }
-            break;
         case WM_LIBERER_CALENDRIER:
             if (!FCalendrierOuvert) {
                 delete FCalendrier;

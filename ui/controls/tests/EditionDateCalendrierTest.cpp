@@ -312,9 +312,11 @@ TEST_F(CalendrierDate, LeBoutonOuvreLeCalendrierAvecLesReglesDuChamp) {
     Ouvrir();
     TVXPopupMonthCalendar* c = Calendrier();
     ASSERT_NE(c, nullptr);
-    // The release did not close it.
+    // The release did not close it, nor take the focus back from it.
     EXPECT_TRUE(c->Visible());
     EXPECT_TRUE(c->Widget()->isVisible());
+    EXPECT_TRUE(c->Widget()->isActiveWindow());
+    EXPECT_FALSE(Date->Focused());
     EXPECT_EQ(c->Proprietaire(), static_cast<IProprietaireCalendrier*>(Date));
     EXPECT_EQ(c->Date(), J(2024, 9, 18));
     EXPECT_EQ(c->DateMin(), J(2024, 9, 2));
