@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -444,14 +445,65 @@ TEST_F(CalendrierDate, UneDateInterditeOuvreSurAujourdhuiBorne) {
     EXPECT_EQ(Calendrier()->Date(), J(2020, 6, 30));
 }
 
-TEST_F(CalendrierDate, LaFermetureDuChampLibereLeCalendrierOuvert) {
-    Focaliser();
-    Ouvrir();
-    ASSERT_NE(Date->Calendrier(), nullptr);
-    delete Date;
-    Date = nullptr;
-    Pomper();
-    SUCCEED();
+TEST_F(CalendrierDate, LeChampDetruitEmporteSonCalendrier) {
+    // Open, or closed with its freeing still to come.
+    for (bool ferme : {false, true}) {
+        SCOPED_TRACE(ferme);
+        Focaliser();
+        Ouvrir();
+        ASSERT_NE(Date->Calendrier(), nullptr);
+        const QPointer<QWidget> fenetre(Date->Calendrier()->Widget());
+        if (ferme) Taper(Date->Widget(), Qt::Key_Escape, "");
+        delete Date;
+        Date = nullptr;
+        EXPECT_TRUE(fenetre.isNull());
+        Pomper();
+        Date = new TVXEditDateCalendar(Forme.get());
+        Date->SetParent(Forme.get());
+        Date->SetBounds(10, 10, 120, 20);
+        Date->SetDate(J(2024, 9, 18));
+    }
+}
+
+TEST_F(EditionDate, AujourdhuiParDefautSuitLesRegles) {
+    struct {
+        TDateTime Maintenant;
+        TDateTime Attendu;
+    } const cas[] = {
+        {J(2024, 9, 19) + 0.4, J(2024, 9, 19)},
+        // A forbidden Saturday leaves the date held.
+        {J(2024, 9, 21) + 0.4, J(2024, 9, 18)},
+        // After the upper bound: the bound.
+        {J(2031, 1, 1), J(2030, 12, 31)},
+    };
+    Date->InterdireJourSemaine(Sat);
+    Date->SetDateMax(J(2030, 12, 31));
+    for (const auto& c : cas) {
+        static TDateTime maintenant;
+        maintenant = c.Maintenant;
+        const auto ancienne =
+            TVXCustomMonthCalendar::DefinirSourceMaintenant([] { return maintenant; });
+        Date->SetDate(J(2024, 9, 18));
+        Date->SetTodayDefault(true);
+        EXPECT_TRUE(Date->TodayDefault());
+        EXPECT_EQ(Date->Date(), c.Attendu);
+        TVXCustomMonthCalendar::DefinirSourceMaintenant(ancienne);
+    }
+}
+
+TEST_F(EditionDate, LesJoursExclus) {
+    EXPECT_TRUE(Date->ExclureDate(J(2024, 9, 20) + 0.3));
+    EXPECT_FALSE(Date->ExclureDate(J(2024, 9, 20)));
+    Date->ExclurePeriode(J(2024, 9, 24) + 0.5, J(2024, 9, 26));
+    Date->ExclureDates({J(2024, 10, 1), J(2024, 10, 3)});
+    for (TDateTime d : {J(2024, 9, 20), J(2024, 9, 24), J(2024, 9, 25), J(2024, 9, 26),
+                        J(2024, 10, 1), J(2024, 10, 3)})
+        EXPECT_FALSE(Date->DateAutorisee(d)) << Texte(d);
+    for (TDateTime d : {J(2024, 9, 23), J(2024, 9, 27), J(2024, 10, 2)})
+        EXPECT_TRUE(Date->DateAutorisee(d)) << Texte(d);
+    std::uint8_t code = 0;
+    EXPECT_EQ(Date->CorrigerDate(J(2024, 9, 25), code), J(2024, 9, 18));
+    EXPECT_EQ(code, 3);
 }
 
 TEST(LectureDate, LitSelonLOrdreDuFormat) {
