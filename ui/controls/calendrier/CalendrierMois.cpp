@@ -353,13 +353,17 @@ void TVXCustomMonthCalendar::Redimensionner() {
     FHauteurEntete =
         FComboMois ? static_cast<int>(std::trunc(1.5 * VXComCtrls::HauteurStandard(this))) : 0;
     const int largeur = static_cast<int>(std::trunc(mesure.Largeur() * FFacteurLargeur));
-    SetBounds(Left(), Top(), largeur, mesure.Hauteur() + FHauteurEntete);
+    // A frame (the pop-up's border) comes around the laid-out month.
+    TRect client{0, 0, 1000, 1000};
+    Perform(WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&client));
+    SetBounds(Left(), Top(), largeur + 1000 - client.Largeur(),
+              mesure.Hauteur() + FHauteurEntete + 1000 - client.Hauteur());
     DisposerEntete();
     Realign();
 }
 
 void TVXCustomMonthCalendar::DisposerEntete() {
-    const int w = Width();
+    const int w = ClientWidth();
     const int h = VXComCtrls::HauteurStandard(this);
     const int haut = std::max(0, (FHauteurEntete - h) / 2);
     if (AnneeVisible()) {
@@ -402,11 +406,12 @@ void TVXCustomMonthCalendar::SurPeinture(TCanvas& ACanvas) {
     THoteCanvas hote(ACanvas);
     hote.DefinirZonePeinte(zone);
     DessinerDocument(*FDocument, hote, zone, {doForceFontSize});
-    // A line under the weekday names, across the whole width.
+    // A line under the weekday names, across the whole width: at the
+    // bottom of the first cell (the table lays out cells, not rows).
     for (THtmlContent* n : FDocument->FFlatChildNodes) {
-        auto* ligne = dynamic_cast<THtmlBlock*>(n);
-        if (!ligne || ligne->FBlockType != hbTr || ligne->FRects.empty()) continue;
-        const int y = ligne->FRects.front().Bottom;
+        auto* cellule = dynamic_cast<THtmlBlock*>(n);
+        if (!cellule || cellule->FBlockType != hbTd || cellule->FRects.empty()) continue;
+        const int y = cellule->FRects.front().Bottom;
         ACanvas.Pen.Color = TColor(0x776E6B);
         ACanvas.Pen.Style = psSolid;
         ACanvas.MoveTo(0, y);

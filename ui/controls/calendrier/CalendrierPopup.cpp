@@ -4,8 +4,10 @@
 // means.
 
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/controls/calendrier/CalendrierMois.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/zones/ZoneDessin.h"
 #include "ui/window/Messages.h"
 
@@ -58,9 +60,28 @@ void TVXPopupMonthCalendar::ActivationChangee(bool AActive) {
 }
 
 void TVXPopupMonthCalendar::Dispatch(TMessage& AMessage) {
-    // No context menu on the pop-up.
-    if (AMessage.Msg == WM_CONTEXTMENU) return;
-    TVXCustomMonthCalendar::Dispatch(AMessage);
+    switch (AMessage.Msg) {
+        case WM_CONTEXTMENU:
+            // No context menu on the pop-up.
+            return;
+        case WM_NCCALCSIZE: {
+            // A thin border: the pop-up stands over any background.
+            auto* r = reinterpret_cast<TRect*>(AMessage.LParam);
+            *r = {r->Left + 1, r->Top + 1, std::max(r->Left + 1, r->Right - 1),
+                  std::max(r->Top + 1, r->Bottom - 1)};
+            AMessage.Result = 0;
+            return;
+        }
+        case WM_NCPAINT: {
+            TCanvas& canvas = SurfaceFenetre().Canvas();
+            canvas.Brush.Style = bsSolid;
+            canvas.Brush.Color = VXJeuxCouleurs::CouleurBordure();
+            canvas.FrameRect({0, 0, Width(), Height()});
+            return;
+        }
+        default:
+            TVXCustomMonthCalendar::Dispatch(AMessage);
+    }
 }
 
 }  // namespace vx
