@@ -65,6 +65,11 @@ void TVXEditDateCalendar::SetDate(TDateTime ADate) {
     if (!DateAutorisee(ADate)) {
         std::uint8_t code = 0;
         ADate = CorrigerDate(ADate, code);
+        // A refused day without a date held leaves the field empty.
+        if (ADate == 0) {
+            ViderDate();
+            return;
+        }
     }
     FDateSaisie = ADate;
     const String texte = FormaterDateHeure(FFormatDate, ADate);
@@ -171,16 +176,19 @@ bool TVXEditDateCalendar::TexteDateValide(const String& ATexte, TDateTime& ADate
            DateAutorisee(ADate);
 }
 
+bool TVXEditDateCalendar::AnneeComplete(const String& ATexte) const {
+    // A year still being typed ("20") waits for its last digits.
+    std::int32_t annee = 0;
+    return TryStrToInt(LectureDate::PartieAnnee(ATexte, FFormatDate), annee) && annee >= 1900;
+}
+
 void TVXEditDateCalendar::SurChangementTexte() {
     if (FMajEnCours) return;
     const String texte = Text();
     TDateTime date = 0;
     if (TexteDateValide(texte, date)) {
         AfficherInfoBulle(String());
-        std::int32_t annee = 0;
-        // A year still being typed ("20") waits for its last digits.
-        if (!TryStrToInt(LectureDate::PartieAnnee(texte, FFormatDate), annee) || annee < 1900)
-            return;
+        if (!AnneeComplete(texte)) return;
         if (OnDateChanging) OnDateChanging(this, FDate, date);
         {
             FMajEnCours = true;
@@ -227,11 +235,7 @@ void TVXEditDateCalendar::ValiderMasque(bool& AValide) {
     // never comes.
     TDateTime date = 0;
     const String texte = Text();
-    std::int32_t annee = 0;
-    const bool complete = TexteDateValide(texte, date) &&
-                          TryStrToInt(LectureDate::PartieAnnee(texte, FFormatDate), annee) &&
-                          annee >= 1900 && std::floor(date) == FDate;
-    if (!complete) {
+    if (!TexteDateValide(texte, date) || !AnneeComplete(texte) || date != FDate) {
         if (FDate != 0)
             SetDate(FDate);
         else

@@ -105,6 +105,8 @@ protected:
 private:
     // The text read as a date by the display format, and allowed.
     bool TexteDateValide(const String& ATexte, TDateTime& ADate) const;
+    // The year part of the text holds four digits from 1900 on.
+    bool AnneeComplete(const String& ATexte) const;
     // After every change of the text not made by the edit itself.
     void SurChangementTexte();
     // Leaving the field: a text that is not an allowed date gives way to

@@ -504,6 +504,11 @@ TEST_F(EditionDate, LesJoursExclus) {
     std::uint8_t code = 0;
     EXPECT_EQ(Date->CorrigerDate(J(2024, 9, 25), code), J(2024, 9, 18));
     EXPECT_EQ(code, 3);
+    // Without a date held, an excluded day leaves the field empty.
+    Date->SetDate(0);
+    Date->SetDate(J(2024, 9, 25));
+    EXPECT_EQ(Date->Date(), 0);
+    EXPECT_EQ(Date->EditText(), u"00/00/0000");
 }
 
 TEST(LectureDate, LitSelonLOrdreDuFormat) {
