@@ -110,9 +110,12 @@ TEST_F(EditionDate, LaCreationDonneFormatMasqueEtBornes) {
     EXPECT_EQ(Date->DateMin(), J(1900, 12, 31));
     EXPECT_EQ(Date->DateMax(), J(2100, 12, 31));
     // A new edit holds today, without its time.
+    const auto ancienne =
+        TVXCustomMonthCalendar::DefinirSourceMaintenant([] { return J(2024, 9, 19) + 0.6; });
     TVXEditDateCalendar neuve(nullptr);
-    EXPECT_EQ(neuve.Date(), std::floor(neuve.Date()));
-    EXPECT_GT(neuve.Date(), J(2020, 1, 1));
+    TVXCustomMonthCalendar::DefinirSourceMaintenant(ancienne);
+    EXPECT_EQ(neuve.Date(), J(2024, 9, 19));
+    EXPECT_EQ(neuve.EditText(), u"19/09/2024");
 }
 
 TEST_F(EditionDate, UneDateTapeeEstPriseEtAnnonceeAvecLAncienne) {
