@@ -169,9 +169,12 @@ void TVXCustomMonthCalendar::SetPersonnalisationCalendrier(
 }
 
 void TVXCustomMonthCalendar::DefinirPlage(TDateTime A, TDateTime B, TDateTime ADate) {
-    FDateMin = std::floor(std::min(A, B));
-    FDateMax = std::floor(std::max(A, B));
-    SetDate(std::clamp(ADate, FDateMin, FDateMax));
+    // A bound of 0 is no bound and stays on its side: ordered with the
+    // other, it would become the upper bound of a range that has none.
+    const bool deuxBornes = A != 0 && B != 0;
+    FDateMin = std::floor(deuxBornes ? std::min(A, B) : A);
+    FDateMax = std::floor(deuxBornes ? std::max(A, B) : B);
+    SetDate(ADate);
 }
 
 bool TVXCustomMonthCalendar::ExclureDate(TDateTime ADate) {
@@ -432,22 +435,22 @@ bool TVXCustomMonthCalendar::RectJour(TDateTime AJour, TRect& ARect) const {
     return false;
 }
 
-TDateTime TVXCustomMonthCalendar::JourSousPoint(int X, int Y, TRect* ACellule) {
+bool TVXCustomMonthCalendar::JourSousPoint(int X, int Y, TDateTime& AJour, TRect& ACellule) {
     THtmlBlock* cellule = nullptr;
-    if (!FDocument->HitTestBlock(X, Y, TypeHtmlsBlock{hbTd}, cellule) || !cellule) return 0;
-    const int id = StrToIntDef(cellule->FId, 0);
-    if (id != 0 && ACellule && !cellule->FRects.empty()) *ACellule = cellule->FRects.front();
-    return id;
+    if (!FDocument->HitTestBlock(X, Y, TypeHtmlsBlock{hbTd}, cellule) || !cellule) return false;
+    // The weekday names have no identifier: no day.
+    AJour = StrToIntDef(cellule->FId, 0);
+    ACellule = cellule->FRects.empty() ? TRect{} : cellule->FRects.front();
+    return true;
 }
 
 void TVXCustomMonthCalendar::SurMouvementSouris(int X, int Y) {
+    TDateTime jour = 0;
     TRect cellule;
-    THtmlBlock* bloc = nullptr;
-    if (!FDocument->HitTestBlock(X, Y, TypeHtmlsBlock{hbTd}, bloc) || !bloc) return;
+    if (!JourSousPoint(X, Y, jour, cellule)) return;
     // The image without the former frame.
     FZone->RecopierTampon();
     FJourSurvole = 0;
-    const TDateTime jour = JourSousPoint(X, Y, &cellule);
     if (jour == 0 || DateBloquee(jour)) return;
     FJourSurvole = jour;
     TCanvas& surface = CanvasFenetre();
@@ -459,8 +462,9 @@ void TVXCustomMonthCalendar::SurMouvementSouris(int X, int Y) {
 }
 
 void TVXCustomMonthCalendar::SurRelachementSouris(TMouseButton, int X, int Y) {
-    const TDateTime jour = JourSousPoint(X, Y);
-    if (jour == 0 || DateBloquee(jour)) return;
+    TDateTime jour = 0;
+    TRect cellule;
+    if (!JourSousPoint(X, Y, jour, cellule) || jour == 0 || DateBloquee(jour)) return;
     SetDate(jour);
     Declencher(OnNumberClick, this);
 }

@@ -54,8 +54,8 @@ public:
     TypeModeAffichageMois ModeAffichageMois() const { return FModeAffichageMois; }
     // Kept; when not nil it is initialised with the calendar and configures it.
     void SetPersonnalisationCalendrier(RefPtr<IPersonnalisationCalendrier> APersonnalisation);
-    // The bounds from the smaller and the larger of A and B (integer parts),
-    // then the date brought into them.
+    // The bounds from the smaller and the larger of A and B (integer parts;
+    // a 0 stays on its side: no bound there), then the date brought into them.
     void DefinirPlage(TDateTime A, TDateTime B, TDateTime ADate);
     // The days excluded so far.
     const TypeEnsemble<TDateTime>& DatesExclues() const { return FDatesExclues; }
@@ -131,8 +131,9 @@ private:
     void SurPeinture(TCanvas& ACanvas);
     void SurMouvementSouris(int X, int Y);
     void SurRelachementSouris(TMouseButton AButton, int X, int Y);
-    // The day whose cell is under the point of the zone (0: none).
-    TDateTime JourSousPoint(int X, int Y, TRect* ACellule = nullptr);
+    // The cell under the point of the zone: false outside every cell;
+    // AJour is its day, 0 for a weekday name's cell.
+    bool JourSousPoint(int X, int Y, TDateTime& AJour, TRect& ACellule);
     void DisposerEntete();
     // The lightest shade of the calendar's colour set (its skin's, else the neutre one).
     TColor CouleurClaireJeu() const;
@@ -187,6 +188,7 @@ protected:
     QWidget* CreerWidget(QWidget* AParent) override;
     bool EstFenetreHaute() const override { return true; }
     void KeyDown(WORD& AKey, TShiftState AShift) override;
+    void KeyPress(Char& AKey) override;
 
 private:
     // Closes without accepting, once per showing.

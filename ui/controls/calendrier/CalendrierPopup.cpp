@@ -54,6 +54,14 @@ void TVXPopupMonthCalendar::KeyDown(WORD& AKey, TShiftState AShift) {
     Fermer();
 }
 
+void TVXPopupMonthCalendar::KeyPress(Char& AKey) {
+    // A character without a key of its own (typed through an input method).
+    TVXCustomMonthCalendar::KeyPress(AKey);
+    if (AKey == 0) return;
+    AKey = 0;
+    Fermer();
+}
+
 void TVXPopupMonthCalendar::ActivationChangee(bool AActive) {
     TVXCustomMonthCalendar::ActivationChangee(AActive);
     if (!AActive) Fermer();

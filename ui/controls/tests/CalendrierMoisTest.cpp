@@ -267,6 +267,25 @@ TEST_F(CalendrierMois, LesBornesRamenentLaDate) {
     EXPECT_EQ(c->SpinAnnee()->MaxValue(), 2025);
 }
 
+TEST_F(CalendrierMois, UneBorneNulleDeLaPlageResteSansBorneDeSonCote) {
+    auto* c = new TVXMonthCalendar(Forme.get());
+    c->SetTodayDefault(false);
+    // No upper bound: the lower one must not become it.
+    c->DefinirPlage(D(2024, 1, 1), 0, D(2030, 5, 5));
+    EXPECT_EQ(c->DateMin(), D(2024, 1, 1));
+    EXPECT_EQ(c->DateMax(), 0);
+    EXPECT_EQ(c->Date(), D(2030, 5, 5));
+    EXPECT_EQ(c->SpinAnnee()->MinValue(), 2024);
+    EXPECT_EQ(c->SpinAnnee()->MaxValue(), 9999);
+    c->DefinirPlage(0, D(2024, 1, 1), D(2030, 5, 5));
+    EXPECT_EQ(c->DateMin(), 0);
+    EXPECT_EQ(c->DateMax(), D(2024, 1, 1));
+    EXPECT_EQ(c->Date(), D(2024, 1, 1));
+    c->DefinirPlage(0, 0, D(1850, 3, 3));
+    EXPECT_EQ(c->Date(), D(1850, 3, 3));
+    EXPECT_FALSE(c->DateBloquee(D(1850, 3, 3)));
+}
+
 // --- the month list and the year field ---
 
 std::vector<std::string> Elements(TComboCalendar* ACombo) {
@@ -622,9 +641,12 @@ TEST_F(CalendrierPopup, UneToucheSurLePopupLeFermeSansAccepter) {
     Popup->Afficher({300, 250});
     Pomper();
     ASSERT_TRUE(Popup->Focused());
+    // Even Enter: on the pop-up itself it accepts nothing.
     Taper(Popup->Widget(), Qt::Key_Down, {});
+    Taper(Popup->Widget(), Qt::Key_A, QStringLiteral("a"));
+    Taper(Popup->Widget(), Qt::Key_Return, {});
     Pomper();
-    EXPECT_EQ(Edition->Fermetures, std::vector<bool>{false});
+    EXPECT_EQ(Edition->Fermetures, (std::vector<bool>{false, false, false}));
     EXPECT_EQ(Popup->Date(), D(2024, 9, 18));
 }
 
