@@ -18,6 +18,7 @@
 //
 // UI thread only.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -30,6 +31,10 @@
 namespace vx {
 
 class TVXPopupMonthCalendar;
+
+// Posted to the date edit once its calendar closed: the pop-up is freed
+// then, out of the pop-up's own handlers.
+inline constexpr std::uint32_t WM_LIBERER_CALENDRIER = 0x3400;
 
 VX_RESOURCESTRING(VXCalendar_RS_FormatDateInvalide, u"Ce format de date n'est pas valide");
 VX_RESOURCESTRING(VXCalendar_RS_DateHorsBornes_SS, u"La date doit être comprise entre %s et %s");
@@ -91,8 +96,25 @@ public:
     TNotifyEvent OnDateChange, OnCloseUp, OnCancel;
     TOnDateChanging OnDateChanging;
 
+protected:
+    // The calendar opens when the button is pressed (not when released).
+    void BoutonEnfonce() override;
+    void Dispatch(TMessage& AMessage) override;
+    bool CanAutoSize(int& ANouvelleLargeur, int& ANouvelleHauteur) override;
+
 private:
-    // --- filled by the date edit's own code ---
+    // The text read as a date by the display format, and allowed.
+    bool TexteDateValide(const String& ATexte, TDateTime& ADate) const;
+    // The year part of the text holds four digits from 1900 on.
+    bool AnneeComplete(const String& ATexte) const;
+    // After every change of the text not made by the edit itself.
+    void SurChangementTexte();
+    // Leaving the field: a text that is not an allowed date gives way to
+    // the date held.
+    void ValiderMasque(bool& AValide);
+    // Where the pop-up goes on the screen.
+    TPoint PositionCalendrier() const;
+
     TDateTime FDate = 0;
     TDateTime FDateSaisie = 0;
     TDateTime FDateMin = 0;
@@ -108,6 +130,8 @@ private:
     TVXPopupMonthCalendar* FCalendrier = nullptr;
     bool FCalendrierOuvert = false;
     bool FMajEnCours = false;
+    // Set when the text written by SetDate was taken as the new date.
+    bool FTextePris = false;
 };
 
 }  // namespace vx
