@@ -41,7 +41,8 @@ inline constexpr TypeNote NoteSpeciale3 = std::bit_cast<double>(std::uint64_t{0x
 // never with ==.
 inline constexpr TypeNote NoteIndefinie = std::bit_cast<double>(std::uint64_t{0xFFF8000000000000});
 constexpr bool EstNoteIndefinie(double AValeur) {
-    return std::bit_cast<std::uint64_t>(AValeur) == std::bit_cast<std::uint64_t>(NoteIndefinie.Valeur);
+    return std::bit_cast<std::uint64_t>(AValeur) ==
+           std::bit_cast<std::uint64_t>(NoteIndefinie.Valeur);
 }
 
 // 0..4, see above.

@@ -100,7 +100,8 @@ void TChampsSaisieDuree::AfficherErreur(std::uint8_t ACode) const {
 
 String TChampsSaisieDuree::TexteInitial(double AValeur, double APas,
                                         TypeOptionsSaisieDuree AOptions) {
-    if (AOptions.Contient(SD_AutoriserValeurIndefinie) && Type_Note::EstNoteIndefinie(AValeur)) return {};
+    if (AOptions.Contient(SD_AutoriserValeurIndefinie) && Type_Note::EstNoteIndefinie(AValeur))
+        return {};
     // A step shorter than half a minute counts as no step: the value would
     // be an unreadable number of sequences.
     if (AOptions.Contient(SD_EnSequence) && MinutesArrondies(APas) != 0)
@@ -268,7 +269,8 @@ bool SaisirDureeSurZone(TControl* AControle, const TRect& AZone, double AMin, do
     ATouche = champ->ToucheValidation();
     if (EstAnnuleeOuEchouee(TSingletonGestionSaisies::EtatSaisie())) return false;
     if (champ->Text().empty())
-        AValeur = AOptions.Contient(SD_AutoriserValeurIndefinie) ? Type_Note::NoteIndefinie.Valeur : 0.0;
+        AValeur =
+            AOptions.Contient(SD_AutoriserValeurIndefinie) ? Type_Note::NoteIndefinie.Valeur : 0.0;
     else
         AValeur = valeur;
     return true;
