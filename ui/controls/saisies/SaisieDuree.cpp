@@ -13,7 +13,6 @@
 #include "ui/controls/messages/I_MessageSimple.h"
 #include "ui/controls/saisies/ControleFacadeEdition.h"
 #include "ui/controls/saisies/SessionSaisie.h"
-#include "ui/drawing/couleurs/JeuxCouleurs.h"
 
 namespace vx {
 
@@ -33,7 +32,7 @@ bool EstAnnuleeOuEchouee(TEtatSaisie AEtat) {
 
 TChampsSaisieDuree::TChampsSaisieDuree(TControl* AOwner, const TRect& AZone, double AMin,
                                        double AMax, double APas, TypeOptionsSaisieDuree AOptions)
-    : TVXCustomEdit(AOwner),
+    : TChampSaisieEditionEnPlace(AOwner),
       FHeure(AOptions.Contient(SD_TraitementHeure)),
       FVidePermis(AOptions.Contient(SD_AutoriserValeurVide) ||
                   AOptions.Contient(SD_AutoriserValeurIndefinie)),
@@ -41,22 +40,12 @@ TChampsSaisieDuree::TChampsSaisieDuree(TControl* AOwner, const TRect& AZone, dou
       FBorneMin(AMin),
       FUniteSequence(APas),
       FOptions(AOptions) {
-    SetVisible(false);
-    TSingletonGestionSaisies::SetEtatSaisie(esInit);
-    SetBorderStyle(bsNone);
     SetHeight(AZone.Hauteur());
-    VXJeuxCouleurs::InitialiserPoliceStandard(&Font());
-    FontChanged();
     TabStop = false;
-}
-
-HRESULT TChampsSaisieDuree::QueryInterface(const TGUID& AIid, void** AObjet) {
-    if (AIid == IControleDynamiqueSaisie::IID || AIid == IInterface::IID) {
-        *AObjet = static_cast<IControleDynamiqueSaisie*>(this);
-        return S_OK;
-    }
-    *AObjet = nullptr;
-    return E_NOINTERFACE;
+    AutoSelect = true;
+    // An empty text is checked with the rest once the entry has ended.
+    SetFonctionValidation(&Saisies::ValidationParRetourOuTabulation);
+    SetRefuserVide(false);
 }
 
 // Validation and messages.
@@ -113,38 +102,14 @@ String TChampsSaisieDuree::TexteInitial(double AValeur, double APas,
     return TCustomTime::MinuteToString(MinutesArrondies(AValeur), false);
 }
 
-// Window, size and font.
-
-void TChampsSaisieDuree::CreateWnd() {
-    // The skinned edit makes its window in its bold font at the standard
-    // height; the entry keeps its own font and the zone's height.
-    const int hauteur = Height();
-    TVXCustomEdit::CreateWnd();
-    VXJeuxCouleurs::InitialiserPoliceStandard(&Font());
-    FontChanged();
-    SetHeight(hauteur);
-}
-
-bool TChampsSaisieDuree::CanResize(int& ANouvelleLargeur, int& ANouvelleHauteur) {
-    return TEdit::CanResize(ANouvelleLargeur, ANouvelleHauteur);
-}
-
-bool TChampsSaisieDuree::CanAutoSize(int& ANouvelleLargeur, int& ANouvelleHauteur) {
-    return TEdit::CanAutoSize(ANouvelleLargeur, ANouvelleHauteur);
-}
-
 // Keys.
 
 void TChampsSaisieDuree::KeyDown(WORD& AKey, TShiftState AShift) {
-    if (Saisies::TraiterToucheValidation(AKey, AShift, Saisies::ValidationParRetourOuTabulation,
-                                         false, *this, FToucheValidation)) {
-        // The validation goes through the same exit as a focus loss, so
-        // that whoever watches the field's exit sees it.
-        if (TSingletonGestionSaisies::EtatSaisie() == esValidationParClavier)
-            Perform(CM_EXIT, 0, 0);
-        return;
-    }
-    TVXCustomEdit::KeyDown(AKey, AShift);
+    TChampSaisieEditionEnPlace::KeyDown(AKey, AShift);
+    // A validation goes through the same exit as a focus loss, so that
+    // whoever watches the field's exit sees it.
+    if (AKey == 0 && TSingletonGestionSaisies::EtatSaisie() == esValidationParClavier)
+        Perform(CM_EXIT, 0, 0);
 }
 
 bool TChampsSaisieDuree::CaractereNumerique(Char AKey) {
@@ -169,34 +134,14 @@ void TChampsSaisieDuree::KeyPress(Char& AKey) {
         if (!CaractereNumerique(AKey)) AKey = 0;
         return;
     }
-    TVXCustomEdit::KeyPress(AKey);
+    TChampSaisieEditionEnPlace::KeyPress(AKey);
 }
 
 void TChampsSaisieDuree::Dispatch(TMessage& AMessage) {
-    switch (AMessage.Msg) {
-        case WM_GETDLGCODE:
-            // The entry ends on these keys itself: the form must not move
-            // the focus or press its buttons with them.
-            TVXCustomEdit::Dispatch(AMessage);
-            AMessage.Result |= DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTARROWS;
-            return;
-        case CM_FONTCHANGED:
-            // In a grid the field writes as the grid's cells do.
-            SessionSaisie::AppliquerPoliceHote(dynamic_cast<TControl*>(Owner()), Font());
-            break;
-        case WM_SETFOCUS:
-            TVXCustomEdit::Dispatch(AMessage);
-            SelectAll();
-            return;
-        case CM_EXIT:
-        case WM_KILLFOCUS:
-            TVXCustomEdit::Dispatch(AMessage);
-            Saisies::ValiderSurSortie();
-            return;
-        default:
-            break;
-    }
-    TVXCustomEdit::Dispatch(AMessage);
+    TChampSaisieEditionEnPlace::Dispatch(AMessage);
+    // The window losing the focus ends a running entry as leaving the
+    // field does.
+    if (AMessage.Msg == WM_KILLFOCUS) Saisies::ValiderSurSortie();
 }
 
 namespace SaisieDuree {
@@ -251,10 +196,7 @@ bool SaisirDureeSurZone(TControl* AControle, const TRect& AZone, double AMin, do
     const String initial = TChampsSaisieDuree::TexteInitial(AValeur, APas, AOptions);
     champ->SetText(initial);
     session.RemplacerTraitementException();
-    champ->HandleNeeded();
-    champ->SetBoundsRect(SessionSaisie::BornesChamp(AControle, AZone));
-    champ->Show();
-    VXComCtrls::DonnerFocus(champ.get());
+    champ->Placer(SessionSaisie::BornesChamp(AControle, AZone));
 
     // Valider writes what it read even when it refuses it: the caller's
     // value only takes a value that was accepted.

@@ -32,7 +32,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Rect.h"
 #include "foundation/time/OptionSaisieDuree.h"
-#include "ui/controls/saisies/EditionSkin.h"
+#include "ui/controls/saisies/ChampsSaisie.h"
 #include "ui/controls/saisies/Saisies.h"
 
 namespace vx {
@@ -42,13 +42,14 @@ VX_RESOURCESTRING(SaisieDuree_RS_HeureHorsBornes_SS, u"L'heure doit être compri
 VX_RESOURCESTRING(SaisieDuree_RS_DureeHorsBornes_SS,
                   u"La durée doit être comprise entre %s et %s.");
 
-// The field of a duration entry. Made hidden, without border, at the
-// zone's height (it takes any size), in the standard skin font (the grid's
-// text font when it lies in a grid), out of the tab order. Enter and Tab
-// validate it, Escape cancels it; Tab, Enter, Escape and the arrows stay
-// with it. With both SD_EnCentieme and SD_EnSequence only digits, signs,
-// decimal separators and the editing shortcuts can be typed.
-class TChampsSaisieDuree : public TVXCustomEdit, public IControleDynamiqueSaisie {
+// The field of a duration entry, made for one entry over a zone of the
+// control that owns it (ChampsSaisie.h: hidden, borderless, of any size, in
+// the standard skin font or the grid's, its keys kept from the form). It
+// lies at the zone's height, out of the tab order, its whole text selected
+// on focus; Enter and Tab validate it, Escape cancels it. With both
+// SD_EnCentieme and SD_EnSequence only digits, signs, decimal separators
+// and the editing shortcuts can be typed.
+class TChampsSaisieDuree : public TChampSaisieEditionEnPlace {
 public:
     // Codes of Valider.
     static constexpr std::uint8_t kValide = 0, kFormatInvalide = 1, kHorsBornes = 2;
@@ -65,24 +66,12 @@ public:
     // The text the entry opens on for AValeur.
     static String TexteInitial(double AValeur, double APas, TypeOptionsSaisieDuree AOptions);
 
-    TypeToucheDeValidation ToucheValidation() const { return FToucheValidation; }
     double BorneMin() const { return FBorneMin; }
     double BorneMax() const { return FBorneMax; }
     bool Heure() const { return FHeure; }
     bool VidePermis() const { return FVidePermis; }
 
-    // IControleDynamiqueSaisie (not counted: the entry owns the field).
-    bool EstVisible() override { return Visible(); }
-    HWND GetHandle() override { return Handle(); }
-    bool EstVide() override { return Text().empty(); }
-    HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override;
-    std::int32_t _AddRef() override { return -1; }
-    std::int32_t _Release() override { return -1; }
-
 protected:
-    void CreateWnd() override;
-    bool CanResize(int& ANouvelleLargeur, int& ANouvelleHauteur) override;
-    bool CanAutoSize(int& ANouvelleLargeur, int& ANouvelleHauteur) override;
     void KeyDown(WORD& AKey, TShiftState AShift) override;
     void KeyPress(Char& AKey) override;
     void Dispatch(TMessage& AMessage) override;
@@ -98,7 +87,6 @@ private:
     double FBorneMax;
     double FBorneMin;
     double FUniteSequence;
-    TypeToucheDeValidation FToucheValidation = tvAucune;
     TypeOptionsSaisieDuree FOptions;
 };
 

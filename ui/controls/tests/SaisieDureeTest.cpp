@@ -395,6 +395,20 @@ TEST_F(SaisieDureeEnPlace, TabulationValideEtDitDansQuelSens) {
     }
 }
 
+TEST_F(SaisieDureeEnPlace, EntreeAvecMajusculeNeTerminePasLaSaisie) {
+    double duree = 0.5;
+    TEtatSaisie apres = esAnnulation;
+    Puis([&] { TaperTexte("2:00"); });
+    Puis([&] { Touche(Qt::Key_Return, {}, Qt::ShiftModifier); });
+    Puis([&] {
+        apres = TSingletonGestionSaisies::EtatSaisie();
+        Touche(Qt::Key_Escape);
+    });
+    EXPECT_FALSE(Saisir(duree));
+    EXPECT_EQ(apres, esInit);
+    EXPECT_EQ(duree, 0.5);
+}
+
 TEST_F(SaisieDureeEnPlace, LesBornesAuDelaDeVingtMilleJoursSontCoupees) {
     double duree = 0;
     double min = 0, max = 0;
