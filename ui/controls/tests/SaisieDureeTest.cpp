@@ -7,8 +7,10 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "foundation/core/Exception.h"
 #include "foundation/text/Utf.h"
 #include "foundation/values/Type_Note.h"
 #include "serialisation/metainfo/EIntfCastError.h"
@@ -16,6 +18,7 @@
 #include "ui/controls/saisies/SaisieDuree.h"
 #include "ui/controls/tests/SaisieEnPlaceEssai.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/window/Application.h"
 #include "ui/window/controles/Panneau.h"
 
 namespace vx {
@@ -322,6 +325,28 @@ TEST_F(SaisieDureeEnPlace, UneFermetureDemandeeAvecUnTexteInvalideAnnuleSansMess
     Puis([&] { TaperTexte("abc"); });
     Puis([&] { EXPECT_TRUE(TSingletonGestionSaisies::SortirSiEnSaisie(false)); });
     EXPECT_FALSE(Saisir(duree));
+    EXPECT_TRUE(Boites->Boites.empty());
+    EXPECT_EQ(duree, 0.5);
+}
+
+// An entry ended by an exception stays ended: its refused text is not
+// explained nor sent back to the user.
+TEST_F(SaisieDureeEnPlace, UneExceptionPendantLaSaisieLaTermineSansToucherLaValeur) {
+    int montrees = 0;
+    ReglerEchange(
+        [](TApplication::TTraitementException ATraitement) {
+            return Application().DefinirTraitementException(std::move(ATraitement));
+        },
+        TApplication::TTraitementException([&](const std::exception_ptr&) { ++montrees; }));
+    double duree = 0.5;
+    Puis([&] {
+        TaperTexte("abc");
+        Champ()->OnKeyDown = [](TControl*, WORD&, TShiftState) { throw Exception(u"panne"); };
+        TaperTexte("d");
+    });
+    EXPECT_FALSE(Saisir(duree));
+    EXPECT_EQ(TSingletonGestionSaisies::EtatSaisie(), esError);
+    EXPECT_EQ(montrees, 1);
     EXPECT_TRUE(Boites->Boites.empty());
     EXPECT_EQ(duree, 0.5);
 }
