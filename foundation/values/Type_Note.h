@@ -36,6 +36,14 @@ namespace Type_Note {
 inline constexpr TypeNote NoteSpeciale1 = std::bit_cast<double>(std::uint64_t{0x7FF8000000000010});
 inline constexpr TypeNote NoteSpeciale2 = std::bit_cast<double>(std::uint64_t{0x7FF8000000000011});
 inline constexpr TypeNote NoteSpeciale3 = std::bit_cast<double>(std::uint64_t{0x7FF8000000000012});
+// The value that is not given: a negative NaN known by its bit pattern
+// alone (other NaNs are not it), so it is tested with EstNoteIndefinie,
+// never with ==.
+inline constexpr TypeNote NoteIndefinie = std::bit_cast<double>(std::uint64_t{0xFFF8000000000000});
+constexpr bool EstNoteIndefinie(double AValeur) {
+    return std::bit_cast<std::uint64_t>(AValeur) ==
+           std::bit_cast<std::uint64_t>(NoteIndefinie.Valeur);
+}
 
 // 0..4, see above.
 int CategorieNote(TypeNote ANote);

@@ -99,11 +99,9 @@ bool TChampSaisieEnPlace<TBase>::CanAutoSize(int& ANouvelleLargeur, int& ANouvel
 template class TChampSaisieEnPlace<TVXEdit>;
 template class TChampSaisieEnPlace<TVXEditEntier>;
 
-// --- The text field ----------------------------------------------------------
+// --- The fields over the skinned edit ---------------------------------------
 
-TChampsSaisieSimple::TChampsSaisieSimple(TComponent* AOwner) : TChampSaisieEnPlace(AOwner) {}
-
-void TChampsSaisieSimple::Dispatch(TMessage& AMessage) {
+void TChampSaisieEditionEnPlace::Dispatch(TMessage& AMessage) {
     switch (AMessage.Msg) {
         case WM_GETDLGCODE: {
             TChampSaisieEnPlace::Dispatch(AMessage);
@@ -123,14 +121,20 @@ void TChampsSaisieSimple::Dispatch(TMessage& AMessage) {
                 return;
             }
             break;
-        case CM_TEXTCHANGED:
-            // The rewritten text has told its change already.
-            if (FFiltreCaractere && !FRefiltrage && Refiltrer()) return;
-            break;
         default:
             break;
     }
     TChampSaisieEnPlace::Dispatch(AMessage);
+}
+
+// --- The text field ----------------------------------------------------------
+
+TChampsSaisieSimple::TChampsSaisieSimple(TComponent* AOwner) : TChampSaisieEditionEnPlace(AOwner) {}
+
+void TChampsSaisieSimple::Dispatch(TMessage& AMessage) {
+    // The rewritten text has told its change already.
+    if (AMessage.Msg == CM_TEXTCHANGED && FFiltreCaractere && !FRefiltrage && Refiltrer()) return;
+    TChampSaisieEditionEnPlace::Dispatch(AMessage);
 }
 
 void TChampsSaisieSimple::KeyPress(Char& AKey) {
@@ -140,7 +144,7 @@ void TChampsSaisieSimple::KeyPress(Char& AKey) {
         else
             FFiltreCaractere(AKey);
     }
-    TChampSaisieEnPlace::KeyPress(AKey);
+    TChampSaisieEditionEnPlace::KeyPress(AKey);
 }
 
 bool TChampsSaisieSimple::Refiltrer() {

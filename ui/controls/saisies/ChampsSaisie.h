@@ -86,7 +86,18 @@ private:
 extern template class TChampSaisieEnPlace<TVXEdit>;
 extern template class TChampSaisieEnPlace<TVXEditEntier>;
 
-class TChampsSaisieSimple : public TChampSaisieEnPlace<TVXEdit> {
+// A field over the skinned edit (the text field, the duration field):
+// Tab, Return, Escape, Left and Right stay with it, and Return is left to
+// the keyboard step rather than taken as the form's OK.
+class TChampSaisieEditionEnPlace : public TChampSaisieEnPlace<TVXEdit> {
+public:
+    using TChampSaisieEnPlace<TVXEdit>::TChampSaisieEnPlace;
+
+protected:
+    void Dispatch(TMessage& AMessage) override;
+};
+
+class TChampsSaisieSimple : public TChampSaisieEditionEnPlace {
 public:
     explicit TChampsSaisieSimple(TComponent* AOwner);
 
