@@ -36,7 +36,7 @@ namespace vx {
 enum TEtatSaisie {
     esInit,                          // the entry runs
     esAnnulation,                    // abandoned
-    esError,                         // a value was refused
+    esError,                         // an exception was raised while the entry ran
     esValidationParClavier,          // validated with a key
     esValidationParClickAilleurs,    // validated by a press outside
     esValidationParSortirSiEnSaisie  // validated because the program asked it to end

@@ -123,6 +123,10 @@ protected:
         TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     }
 
+public:
+    // The verbs are public, so that a table of cases can hold lambdas that
+    // take the fixture.
+
     // AEtape runs inside the loop of the entry about to open (or already
     // open), after the steps queued before it.
     void Puis(std::function<void()> AEtape) {
@@ -164,6 +168,7 @@ protected:
     // turns to another window.
     void DonnerFocusAilleurs() { Autre->SetFocus(); }
 
+protected:
     RefPtr<TBoucleQt> Boucle;
     RefPtr<TBoitesNotees> Boites;
     std::unique_ptr<TForm> Forme;
