@@ -198,6 +198,7 @@ TEST_F(SaisiePort, UnPortInterditEstRefuseEtLaisseLeNombreDeLAppelant) {
 
 TEST_F(SaisiePort, ZeroHorsBornesRetientLaSaisiePuisEchapLAnnule) {
     std::uint16_t port = 0;
+    Puis([&] { EXPECT_EQ(Champ()->Text(), u"0"); });
     Puis([&] { Touche(Qt::Key_Return); });
     Puis([&] {
         EXPECT_TRUE(TSingletonGestionSaisies::EstEnSaisie());

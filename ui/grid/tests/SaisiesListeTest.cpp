@@ -164,18 +164,32 @@ TEST_F(SaisiesCellule, EnCreationDroiteEnFinDeTexteValideCommeEntree) {
 }
 
 TEST_F(SaisiesCellule, HorsCreationDroiteDeplaceLeCurseurEtSeuleEntreeValide) {
+    G->FocusCell(kCol, kLigneDonnees, true);
+    const TListCoord courante = G->Current();
     String texte = u"abc";
     Puis([&] {
+        Caret(1);
+        Touche(Qt::Key_Right);
+    });
+    Puis([&] {
+        EXPECT_EQ(Champ()->SelStart(), 2);
         Caret(3);
+        // None of these validates; none reaches the grid under the field.
         Touche(Qt::Key_Right);
         Touche(Qt::Key_Tab);
+        Touche(Qt::Key_Down);
+        Touche(Qt::Key_PageDown);
+        Touche(Qt::Key_Return, {}, Qt::ShiftModifier);
     });
     Puis([&] {
         EXPECT_EQ(TSingletonGestionSaisies::EtatSaisie(), esInit);
+        EXPECT_TRUE(Champ()->Focused());
+        EXPECT_EQ(G->Current(), courante);
         Touche(Qt::Key_Return);
     });
     EXPECT_TRUE(SaisirTexte(kCol, kLigneDonnees, texte));
     EXPECT_EQ(Fin, tvRetour);
+    EXPECT_EQ(texte, u"abc");
 }
 
 TEST_F(SaisiesCellule, UnAppuiAilleursSansChangementValideEnCreationEtAnnuleSinon) {
