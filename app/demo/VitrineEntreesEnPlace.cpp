@@ -1,9 +1,107 @@
-// First form of the section: an empty zone, filled with its controls.
+// The in-place entry's section: a small list of rooms, and a text entry
+// open over the name of one of them, its text selected.
 
+#include <array>
+#include <memory>
+
+#include "app/demo/SourcePlateVitrine.h"
 #include "app/demo/VitrineEntrees.h"
+#include "foundation/services/BouclePrincipale.h"
+#include "foundation/text/ConversionsTexte.h"
+#include "ui/controls/saisies/Saisies.h"
+#include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/panneau/VXCustomSkinListe.h"
 
 namespace vx {
 
-void ConstruireSectionEnPlace(TVitrineEntrees& /*AVitrine*/, TWinControl* /*AZone*/) {}
+namespace {
+
+constexpr int kMarge = 8;
+
+struct TSalle {
+    const char16_t* Nom;
+    const char16_t* Batiment;
+    const char16_t* Places;
+};
+
+constexpr std::array<TSalle, 5> kSalles{{
+    {u"Salle Pasteur", u"Bâtiment A", u"32"},
+    {u"Laboratoire de chimie", u"Bâtiment B", u"24"},
+    {u"Salle polyvalente", u"Bâtiment A", u"120"},
+    {u"Atelier d'arts plastiques", u"Bâtiment C", u"18"},
+    {u"Salle Marie-Curie", u"Bâtiment B", u"28"},
+}};
+
+// The row under the entry (first row of data is 1).
+constexpr std::int32_t kLigneEnSaisie = 2;
+
+enum TChampSalle { csNumero, csNom, csBatiment, csPlaces };
+
+class TColonneSalle : public TInfoColonne {
+public:
+    TColonneSalle(const String& ANom, std::int32_t ALargeur, TChampSalle AChamp)
+        : TInfoColonne(ANom, ALargeur, u""), FChamp(AChamp) {
+        DefinirTitres(ANom, ANom);
+    }
+    bool GetInfosCell(std::uint32_t ANumero, TListKlxDrawState&,
+                      TypeInfosCell& AInfosCell) override {
+        if (ANumero == 0 || ANumero > kSalles.size()) return false;
+        const TSalle& s = kSalles[ANumero - 1];
+        switch (FChamp) {
+            case csNumero:
+                AInfosCell = TypeInfosCell::CreateStd(IntToStr(static_cast<int>(ANumero)),
+                                                      taRightJustify, u"");
+                break;
+            case csNom:
+                AInfosCell = TypeInfosCell::CreateStd(s.Nom, taLeftJustify, u"");
+                break;
+            case csBatiment:
+                AInfosCell = TypeInfosCell::CreateStd(s.Batiment, taLeftJustify, u"");
+                break;
+            case csPlaces:
+                AInfosCell = TypeInfosCell::CreateStd(s.Places, taRightJustify, u"");
+                break;
+        }
+        return true;
+    }
+
+private:
+    TChampSalle FChamp;
+};
+
+}  // namespace
+
+void ConstruireSectionEnPlace(TVitrineEntrees& AVitrine, TWinControl* AZone) {
+    auto* liste = new TVXCustomSkinListe(&AVitrine);
+    liste->SetParent(AZone);
+    const int largeur = AZone->Width() - 2 * kMarge;
+    const int hauteur = AZone->Height() - 2 * kMarge;
+    liste->SetBounds(kMarge, kMarge, largeur, hauteur);
+    TVelmontListe* grille = liste->Grille();
+    grille->SetBounds(0, 0, largeur, hauteur);
+    // The numbers' column is the title column.
+    auto numero = std::make_unique<TColonneSalle>(u"N°", 36, csNumero);
+    numero->DefinirTitres(u"", u"");
+    grille->AjouterColonne(std::move(numero));
+    grille->AjouterColonne(std::make_unique<TColonneSalle>(u"Salle", 180, csNom));
+    grille->AjouterColonne(std::make_unique<TColonneSalle>(u"Bâtiment", 110, csBatiment));
+    grille->AjouterColonne(std::make_unique<TColonneSalle>(u"Places", 60, csPlaces));
+    grille->SetInterfaceur(CreerSourcePlateVitrine(kSalles.size()));
+    grille->SetRowCount(grille->FixedRows() + static_cast<std::int32_t>(kSalles.size()));
+
+    // The entry's call returns only when the entry ends: it is posted, so
+    // that the other sections prepare their pictures meanwhile. The end of
+    // the program's loop cancels it.
+    AVitrine.AjouterPreparation([grille] {
+        BouclePrincipale()->Poster([grille] {
+            const std::int32_t ligne = grille->FixedRows() + kLigneEnSaisie - 1;
+            String texte = kSalles[kLigneEnSaisie - 1].Nom;
+            TypeToucheDeValidation touche = tvAucune;
+            Saisies::SaisirTexteSurZone(grille, grille->CellRect(1, ligne), 60, true, true, nullptr,
+                                        touche, texte, nullptr, true);
+        });
+    });
+}
 
 }  // namespace vx

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/demo/FicheHabillee.h"
+#include "app/demo/SourcePlateVitrine.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
@@ -79,31 +80,6 @@ private:
     TChampEleve FChamp;
 };
 
-// A flat source over kEleves, row n showing key n: it answers the keys of
-// the rows and the rows of the keys, which is all a list selected by keys
-// asks; the operations left unset answer as a flat list without groups.
-RefPtr<IInterfaceurListe> CreerSourceEleves() {
-    auto source = RefPtr<TInterfaceurListe>(Creer<TInterfaceurListe>(nullptr));
-    const auto valide = [](std::uint32_t ACle) { return ACle >= 1 && ACle <= kEleves.size(); };
-    const auto ligneDeCle = [valide](std::uint32_t ACle) {
-        return valide(ACle) ? static_cast<std::int32_t>(ACle) : 0;
-    };
-    auto& r = source->Rappels;
-    r.AvecCles = [] { return true; };
-    r.LigneDeCle = ligneDeCle;
-    r.LignesDeCles = [ligneDeCle](std::span<const std::uint32_t> ACles) {
-        TLignesListe lignes;
-        for (const std::uint32_t cle : ACles) lignes.push_back(ligneDeCle(cle));
-        return lignes;
-    };
-    r.GetCleDeLigne = [valide](std::int32_t ALigne) {
-        return ALigne >= 1 && valide(static_cast<std::uint32_t>(ALigne))
-                   ? static_cast<std::uint32_t>(ALigne)
-                   : 0u;
-    };
-    return RefPtr<IInterfaceurListe>(source.get());
-}
-
 }  // namespace
 
 TVitrineListe::TVitrineListe(TComponent* AOwner) : TForm(AOwner) {
@@ -143,7 +119,7 @@ TVitrineListe::TVitrineListe(TComponent* AOwner) : TForm(AOwner) {
     grille.SetKlxOptions(grille.KlxOptions() + TKlxOptions{AvecMultiSelec, AvecCreation});
     grille.SetLibellesCreation(u"Nouvel élément", u"Créer un nouvel élément");
 
-    FSource = CreerSourceEleves();
+    FSource = CreerSourcePlateVitrine(kEleves.size());
     grille.SetInterfaceur(FSource);
     // The title row, then the creation row.
     grille.SetRowCount(2 + static_cast<std::int32_t>(kEleves.size()));

@@ -4,11 +4,14 @@
 
 #include "ui/controls/saisies/Saisies.h"
 
+#include <optional>
+
 #include "foundation/text/Format.h"
 #include "serialisation/metainfo/EIntfCastError.h"
 #include "ui/controls/saisies/ChampsSaisie.h"
 #include "ui/controls/saisies/ControleFacadeEdition.h"
 #include "ui/controls/saisies/SessionSaisie.h"
+#include "ui/controls/saisies/SuiviDestruction.h"
 #include "ui/window/controles/ControleFenetre.h"
 #include "ui/window/controles/ErreursControles.h"
 
@@ -32,6 +35,28 @@ TRect ZoneDuControle(TControl* AControle, std::uint8_t AMode) {
         throw EIntfCastError(ChargerChaineRessource(SerialisationXml_RS_InterfaceNonSupportee));
     return facade->GetZoneEdition(AMode);
 }
+
+// The field of one entry, owned by the control it lies in and freed at the
+// end, unless the control freed it meanwhile (its form released during the
+// entry).
+template <class TChamp>
+class TChampTenu {
+public:
+    explicit TChampTenu(TWinControl& AControle) : FChamp(new TChamp(&AControle)), FSuivi(FChamp) {}
+    ~TChampTenu() {
+        if (FSuivi.Present()) delete FChamp;
+    }
+    TChampTenu(const TChampTenu&) = delete;
+    TChampTenu& operator=(const TChampTenu&) = delete;
+
+    TChamp* operator->() const { return FChamp; }
+    TChamp& operator*() const { return *FChamp; }
+    bool Present() const { return FSuivi.Present(); }
+
+private:
+    TChamp* FChamp;
+    TSuiviDestruction FSuivi;
+};
 
 bool EstValidationExterieure(TEtatSaisie AEtat) {
     return AEtat == esValidationParClickAilleurs || AEtat == esValidationParSortirSiEnSaisie;
@@ -65,29 +90,30 @@ bool SaisirTexteSurZone(TControl* AControle, const TRect& AZone, int ALongueurMa
     ATouche = tvAucune;
     TWinControl& controle = ControleFenetre(AControle);
     // Declared before the session, the field outlives its registration.
-    std::unique_ptr<TChampsSaisieSimple> champ;
+    std::optional<TChampTenu<TChampsSaisieSimple>> tenu;
     TSessionSaisieEnPlace session(AControle);
-    champ = std::make_unique<TChampsSaisieSimple>(&controle);
-    session.Enregistrer(champ.get());
+    TChampsSaisieSimple& champ = *tenu.emplace(controle);
+    session.Enregistrer(&champ, &champ);
 
-    champ->SetHeight(AZone.Hauteur());
-    champ->SetParent(&controle);
-    champ->SetMaxLength(ALongueurMax);
-    champ->SetText(ATexte);
-    champ->SetSel(0, 0);
-    champ->AutoSelect = AAutoSelect;
-    champ->SetRefuserVide(ARefuserVide);
+    champ.SetHeight(AZone.Hauteur());
+    champ.SetParent(&controle);
+    champ.SetMaxLength(ALongueurMax);
+    champ.SetText(ATexte);
+    champ.SetSel(0, 0);
+    champ.AutoSelect = AAutoSelect;
+    champ.SetRefuserVide(ARefuserVide);
     session.RemplacerTraitementException();
-    champ->SetFonctionValidation(AFonctionValidation);
-    champ->SetFiltreCaractere(AFiltre);
-    Montrer(*champ, AControle, AZone);
+    champ.SetFonctionValidation(AFonctionValidation);
+    champ.SetFiltreCaractere(AFiltre);
+    Montrer(champ, AControle, AZone);
 
     while (TSingletonGestionSaisies::EtatSaisie() == esInit) session.TournerUneFois();
+    if (!tenu->Present()) return false;
 
-    champ->Hide();
+    champ.Hide();
     session.RestaurerTraitementException();
-    ATouche = champ->ToucheValidation();
-    const String texte = champ->Text();
+    ATouche = champ.ToucheValidation();
+    const String texte = champ.Text();
     if (EstValidationExterieure(TSingletonGestionSaisies::EtatSaisie())) {
         // Only a key keeps an unchanged text: leaving the field is no choice.
         if (ARefuserVide && texte.empty())
@@ -148,47 +174,48 @@ bool SaisirEntierOuVideSurZone(TControl* AControle, const TRect& AZone, bool AAu
                                const String& AMessageBornes, bool AAnnulerSiInchange) {
     ATouche = tvAucune;
     TWinControl& controle = ControleFenetre(AControle);
-    std::unique_ptr<TChampsSaisieEntier> champ;
+    std::optional<TChampTenu<TChampsSaisieEntier>> tenu;
     TSessionSaisieEnPlace session(AControle);
-    champ = std::make_unique<TChampsSaisieEntier>(&controle);
-    session.Enregistrer(champ.get());
+    TChampsSaisieEntier& champ = *tenu.emplace(controle);
+    session.Enregistrer(&champ, &champ);
 
-    champ->VideVautZero = AAutoriserVide;
-    champ->SetBornes(AAutoriserNegatif, AMin, AMax);
+    champ.VideVautZero = AAutoriserVide;
+    champ.SetBornes(AAutoriserNegatif, AMin, AMax);
     if (AAfficherIndefini)
-        champ->AfficherTexteSpecial();
+        champ.AfficherTexteSpecial();
     else if (AVide && AAutoriserVide)
-        champ->SetText(String());
+        champ.SetText(String());
     else
-        champ->SetValeur(AValeur);
-    const String texteInitial = champ->Text();
+        champ.SetValeur(AValeur);
+    const String texteInitial = champ.Text();
 
-    champ->SetParent(&controle);
-    champ->SetHeight(AZone.Hauteur());
-    champ->AutoSelect = AAutoSelect;
-    champ->SetRefuserVide(ARefuserVide);
+    champ.SetParent(&controle);
+    champ.SetHeight(AZone.Hauteur());
+    champ.AutoSelect = AAutoSelect;
+    champ.SetRefuserVide(ARefuserVide);
     session.RemplacerTraitementException();
-    champ->SetFonctionValidation(AFonctionValidation);
-    Montrer(*champ, AControle, AZone);
+    champ.SetFonctionValidation(AFonctionValidation);
+    Montrer(champ, AControle, AZone);
 
     while (TSingletonGestionSaisies::EtatSaisie() == esInit) {
         session.TournerUneFois();
-        ControlerFinEntier(*champ, AMin, AMax, AMessageBornes, texteInitial);
+        if (tenu->Present()) ControlerFinEntier(champ, AMin, AMax, AMessageBornes, texteInitial);
     }
+    if (!tenu->Present()) return false;
 
-    champ->Hide();
+    champ.Hide();
     session.RestaurerTraitementException();
-    ATouche = champ->ToucheValidation();
+    ATouche = champ.ToucheValidation();
     if (EstValidationExterieure(TSingletonGestionSaisies::EtatSaisie())) {
-        if (ARefuserVide && champ->EstVide())
+        if (ARefuserVide && champ.EstVide())
             Annuler();
-        else if (AAnnulerSiInchange && champ->Valeur() == AValeur)
+        else if (AAnnulerSiInchange && champ.Valeur() == AValeur)
             Annuler();
     }
     const TEtatSaisie fin = TSingletonGestionSaisies::EtatSaisie();
     if (fin == esAnnulation || fin == esError) return false;
-    AValeur = champ->Valeur();
-    AVide = champ->EstVide();
+    AValeur = champ.Valeur();
+    AVide = champ.EstVide();
     return true;
 }
 

@@ -17,6 +17,7 @@ TSessionSaisieEnPlace::TSessionSaisieEnPlace(TControl* AControle) {
     if (FForme) {
         FKeyPreview = FForme->KeyPreview;
         FForme->KeyPreview = false;
+        FSuiviForme = std::make_unique<TSuiviDestruction>(FForme, [this] { FForme = nullptr; });
     }
 }
 
@@ -26,10 +27,18 @@ TSessionSaisieEnPlace::~TSessionSaisieEnPlace() {
     if (FEnregistre) TSingletonGestionSaisies::AffecterControleDynamiqueSaisie(nullptr);
 }
 
-void TSessionSaisieEnPlace::Enregistrer(IControleDynamiqueSaisie* AChamp) {
+void TSessionSaisieEnPlace::Enregistrer(IControleDynamiqueSaisie* AChamp, TComponent* AComposant) {
     TSingletonGestionSaisies::AffecterControleDynamiqueSaisie(
         RefPtr<IControleDynamiqueSaisie>(AChamp));
     FEnregistre = true;
+    if (!AComposant) return;
+    // The click watch asks the registered field about itself: a field
+    // gone must be forgotten before the next press.
+    FSuiviChamp = std::make_unique<TSuiviDestruction>(AComposant, [this] {
+        if (FEnregistre) TSingletonGestionSaisies::AffecterControleDynamiqueSaisie(nullptr);
+        FEnregistre = false;
+        TSingletonGestionSaisies::SetEtatSaisie(esAnnulation);
+    });
 }
 
 void TSessionSaisieEnPlace::RemplacerTraitementException() {

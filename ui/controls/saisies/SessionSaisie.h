@@ -16,8 +16,11 @@
 //
 // UI thread only.
 
+#include <memory>
+
 #include "foundation/core/Rect.h"
 #include "ui/controls/saisies/GestionSaisies.h"
+#include "ui/controls/saisies/SuiviDestruction.h"
 #include "ui/window/Application.h"
 
 namespace vx {
@@ -35,7 +38,11 @@ public:
     TSessionSaisieEnPlace& operator=(const TSessionSaisieEnPlace&) = delete;
 
     // The field becomes the entry in progress (state esInit, click watch on).
-    void Enregistrer(IControleDynamiqueSaisie* AChamp);
+    // AComposant, the field as a component: should it be freed while the
+    // entry runs (its form released), the entry is unregistered at once and
+    // ends cancelled, and ChampPresent answers False.
+    void Enregistrer(IControleDynamiqueSaisie* AChamp, TComponent* AComposant = nullptr);
+    bool ChampPresent() const { return !FSuiviChamp || FSuiviChamp->Present(); }
     // Until RestaurerTraitementException (or the end of the session), an
     // escaped exception sets esError and is shown as the application shows
     // them.
@@ -50,6 +57,10 @@ public:
 
 private:
     TCustomForm* FForme = nullptr;
+    // The form may be freed while the entry runs: its KeyPreview is then
+    // nobody's to put back.
+    std::unique_ptr<TSuiviDestruction> FSuiviForme;
+    std::unique_ptr<TSuiviDestruction> FSuiviChamp;
     bool FKeyPreview = false;
     bool FEnregistre = false;
     bool FTraitementRemplace = false;

@@ -17,6 +17,7 @@
 #include "ui/controls/saisies/ChampsSaisie.h"
 #include "ui/controls/saisies/HoteSaisieEnPlace.h"
 #include "ui/controls/saisies/Saisies.h"
+#include "ui/controls/saisies/SuiviDestruction.h"
 #include "ui/controls/tests/SaisieEnPlaceEssai.h"
 #include "ui/window/Application.h"
 #include "ui/window/Police.h"
@@ -585,6 +586,13 @@ public:
     std::vector<TRect> Demandes;
 };
 
+// A host that fails while the field is being laid over it.
+class THoteEnPanne : public THoteCellules {
+public:
+    using THoteCellules::THoteCellules;
+    TRect RectTexteSousEditeur(const TRect&) override { throw Exception(u"cellule introuvable"); }
+};
+
 TEST_F(SaisiesEnPlace, LeChampPrendLaZoneEtLaPoliceStandardSansImposerSaHauteur) {
     String texte = u"Serveur";
     TRect bornes;
@@ -640,6 +648,64 @@ TEST_F(SaisiesEnPlace, DansUneGrilleLeChampEstSurLeTexteDeLaCelluleDansSaTaille)
     EXPECT_EQ(tailleApres, 11);
     EXPECT_FALSE(grasApres);
     EXPECT_EQ(couleur, clRed);
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST_F(SaisiesEnPlace, UneExceptionQuiSortDeLOuvertureRemetToutEnPlace) {
+    int montrees = 0;
+    ReglerEchange(
+        [](TApplication::TTraitementException ATraitement) {
+            return Application().DefinirTraitementException(std::move(ATraitement));
+        },
+        TApplication::TTraitementException([&](const std::exception_ptr&) { ++montrees; }));
+    auto* hote = new THoteEnPanne(Forme.get());
+    hote->SetBounds(10, 40, 300, 60);
+    hote->SetParent(Forme.get());
+    Forme->KeyPreview = true;
+    String texte = u"Serveur";
+    EXPECT_THROW(Saisies::SaisirTexteSurZone(hote, TRect{0, 0, 100, 18}, 50, true, false, nullptr,
+                                             ToucheRendue, texte, nullptr, false),
+                 Exception);
+    EXPECT_TRUE(Forme->KeyPreview);
+    EXPECT_EQ(TSingletonGestionSaisies::ControleEnSaisie(), nullptr);
+    EXPECT_EQ(hote->ControlCount(), 0);
+    TSingletonGestionSaisies::SetEtatSaisie(esAnnulation);
+    Application().HandleException(std::make_exception_ptr(Exception(u"après")));
+    EXPECT_EQ(montrees, 1);
+    EXPECT_EQ(TSingletonGestionSaisies::EtatSaisie(), esAnnulation);
+}
+
+TEST_F(SaisiesEnPlace, UneFicheLibereePendantLaSaisieLaTermineSansValeur) {
+    auto* fiche = new TForm(nullptr);
+    fiche->BorderStyle = bsNone;
+    fiche->SetBounds(0, 150, 300, 60);
+    auto* panneau = new TVXPanelEdit(fiche);
+    panneau->SetBounds(10, 10, 200, 20);
+    panneau->SetParent(fiche);
+    fiche->Show();
+    QApplication::setActiveWindow(fiche->Widget());
+    bool liberee = false;
+    TSuiviDestruction suivi(fiche, [&] { liberee = true; });
+    String texte = u"Serveur";
+    Puis([&] { TaperTexte("Poste"); });
+    Puis([&] { fiche->Release(); });
+    Puis([&] {
+        // The field went with its form: presses reach the controls again.
+        EXPECT_TRUE(liberee);
+        EXPECT_EQ(TSingletonGestionSaisies::ControleEnSaisie(), nullptr);
+        AppuyerAilleurs();
+    });
+    EXPECT_FALSE(Saisies::SaisirTexteSurZone(panneau, panneau->GetZoneEdition(0), 50, true, false,
+                                             nullptr, ToucheRendue, texte, nullptr, false));
+    if (!liberee) tests::Pomper();  // the release is posted
+    EXPECT_TRUE(liberee);
+    EXPECT_EQ(texte, u"Serveur");
+    EXPECT_EQ(TSingletonGestionSaisies::EtatSaisie(), esAnnulation);
 }
 
 }  // namespace
