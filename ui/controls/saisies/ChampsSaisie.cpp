@@ -83,6 +83,21 @@ void TChampSaisieEnPlace<TBase>::KeyDown(WORD& AKey, TShiftState AShift) {
     // brings the value within the bounds, which would hide a value the
     // entry has to refuse.
     TEdit::KeyDown(AKey, AShift);
+    // The native edit has no use for these and would pass them on to the
+    // control the field lies in, whose own handling must not run under an
+    // open entry (a grid would move its current cell or the focus).
+    switch (AKey) {
+        case VK_TAB:
+        case VK_RETURN:
+        case VK_UP:
+        case VK_DOWN:
+        case VK_PRIOR:
+        case VK_NEXT:
+            AKey = 0;
+            break;
+        default:
+            break;
+    }
 }
 
 template <class TBase>
