@@ -55,12 +55,12 @@ TVitrineEntrees::TVitrineEntrees(TComponent* AOwner) : TForm(AOwner) {
 
 TVitrineEntrees::~TVitrineEntrees() = default;
 
-void TVitrineEntrees::PreparerCapture() {
-    for (const auto& preparer : FPreparations) preparer();
+void TVitrineEntrees::PreparerCapture(TEtapeCapture AEtape) {
+    for (const auto& preparer : FPreparations[AEtape]) preparer();
 }
 
-void TVitrineEntrees::AjouterPreparation(std::function<void()> APreparation) {
-    FPreparations.push_back(std::move(APreparation));
+void TVitrineEntrees::AjouterPreparation(TEtapeCapture AEtape, std::function<void()> APreparation) {
+    FPreparations[AEtape].push_back(std::move(APreparation));
 }
 
 }  // namespace vx

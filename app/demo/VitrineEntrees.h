@@ -4,8 +4,10 @@
 // an in-place entry open over a cell of a grid, the month calendar, the
 // date edit with its pop-up calendar open, and the phone-number editor.
 // Each zone is built by its own section (VitrineEntrees*.cpp); what a
-// section opens for the picture (a running entry, the pop-up) is done by
-// PreparerCapture, once the window is shown.
+// section opens for the pictures is done by PreparerCapture, once the
+// window is shown, in two steps: the running entry first (the picture of
+// the entry, which holds the focus), then the pop-up calendar, which takes
+// the focus (the showcase's picture).
 
 #include <functional>
 #include <vector>
@@ -22,13 +24,16 @@ public:
     explicit TVitrineEntrees(TComponent* AOwner);
     ~TVitrineEntrees() override;
 
-    // Runs what the sections asked for, in the order they asked.
-    void PreparerCapture();
-    // For the sections: something to do before the picture is taken.
-    void AjouterPreparation(std::function<void()> APreparation);
+    // The steps of the pictures.
+    enum TEtapeCapture { ecSaisie, ecCalendrier, ecNombreEtapes };
+
+    // Runs what the sections asked for at that step, in the order they asked.
+    void PreparerCapture(TEtapeCapture AEtape);
+    // For the sections: something to do before the picture of a step.
+    void AjouterPreparation(TEtapeCapture AEtape, std::function<void()> APreparation);
 
 private:
-    std::vector<std::function<void()>> FPreparations;
+    std::vector<std::function<void()>> FPreparations[ecNombreEtapes];
 };
 
 // The sections, each laying its controls inside AZone (a panel of about

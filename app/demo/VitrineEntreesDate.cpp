@@ -21,7 +21,8 @@ void ConstruireSectionDate(TVitrineEntrees& AVitrine, TWinControl* AZone) {
     date->InterdireJourSemaine(Sun);
     date->SetDate(Calendrier::EncoderDate(2024, 9, 18));
 
-    AVitrine.AjouterPreparation([date] { date->OuvrirCalendrier(); });
+    AVitrine.AjouterPreparation(TVitrineEntrees::ecCalendrier,
+                                [date] { date->OuvrirCalendrier(); });
 }
 
 }  // namespace vx

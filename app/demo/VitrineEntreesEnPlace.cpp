@@ -93,7 +93,7 @@ void ConstruireSectionEnPlace(TVitrineEntrees& AVitrine, TWinControl* AZone) {
     // The entry's call returns only when the entry ends: it is posted, so
     // that the other sections prepare their pictures meanwhile. The end of
     // the program's loop cancels it.
-    AVitrine.AjouterPreparation([grille] {
+    AVitrine.AjouterPreparation(TVitrineEntrees::ecSaisie, [grille] {
         BouclePrincipale()->Poster([grille] {
             const std::int32_t ligne = grille->FixedRows() + kLigneEnSaisie - 1;
             String texte = kSalles[kLigneEnSaisie - 1].Nom;

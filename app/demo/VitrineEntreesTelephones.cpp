@@ -19,8 +19,9 @@ void ConstruireSectionTelephones(TVitrineEntrees& AVitrine, TWinControl* AZone) 
     telephones->SetIndicatif(TGTMobile, u"33");
     telephones->SetNumero(TGTMobile, u"06 12 34 56 78");
     // The consent is the user's: given as a click in the box would give it.
-    AVitrine.AjouterPreparation(
-        [telephones] { telephones->Ligne(TGTMobile)->CaseSMS()->SetChecked(true); });
+    AVitrine.AjouterPreparation(TVitrineEntrees::ecSaisie, [telephones] {
+        telephones->Ligne(TGTMobile)->CaseSMS()->SetChecked(true);
+    });
 }
 
 }  // namespace vx

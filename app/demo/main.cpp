@@ -190,12 +190,20 @@ void CapturerListe(TVitrineListe& AVitrine, const QString& AFichier) {
     });
 }
 
-// What the sections open for the picture (an entry, the pop-up calendar);
-// then the window's picture with the pop-up over it. An entry left running
+// The entry open over a cell, holding the focus: its own picture beside
+// the showcase's (-saisie); then the pop-up calendar, which takes the focus,
+// and the window's picture with the pop-up over it. An entry left running
 // ends when the program does.
 void CapturerEntrees(TVitrineEntrees& AVitrine, const QString& AFichier) {
-    QTimer::singleShot(200, [&AVitrine] { AVitrine.PreparerCapture(); });
-    QTimer::singleShot(900, [&AVitrine, AFichier] {
+    QTimer::singleShot(200, [&AVitrine] { AVitrine.PreparerCapture(TVitrineEntrees::ecSaisie); });
+    QTimer::singleShot(700, [&AVitrine, AFichier] {
+        QString fichier = AFichier;
+        if (fichier.endsWith(QStringLiteral(".png"))) fichier.chop(4);
+        fichier += QStringLiteral("-saisie.png");
+        Ecrire(AVitrine.Widget()->window()->grab().save(fichier), fichier);
+        AVitrine.PreparerCapture(TVitrineEntrees::ecCalendrier);
+    });
+    QTimer::singleShot(1300, [&AVitrine, AFichier] {
         const QPixmap image = ImageAvecFenetresHautes(AVitrine.Widget()->window());
         Ecrire(image.save(AFichier), AFichier);
         AVitrine.Close();
@@ -255,9 +263,19 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineGrille>(nullptr);
     else if (liste)
         fiche = std::make_unique<vx::TVitrineListe>(nullptr);
-    else if (entrees)
+    else if (entrees) {
+        // Without a display, the screen is the showcase's size, so that the
+        // pop-up calendar opens where it would on a screen holding it.
+        if (QGuiApplication::platformName() == u"offscreen") {
+            const int ppi = vx::Screen::PixelsPerInch();
+            const vx::TRect bornes{0, 0, vx::MulDiv(vx::TVitrineEntrees::kLargeur, ppi, 96),
+                                   vx::MulDiv(vx::TVitrineEntrees::kHauteur, ppi, 96)};
+            auto ecran = vx::Creer<vx::TEcransFictifs>();
+            ecran->Ajouter(bornes, bornes, ppi);
+            vx::DefinirSourceEcrans(ecran);
+        }
         fiche = std::make_unique<vx::TVitrineEntrees>(nullptr);
-    else if (dialogues) {
+    } else if (dialogues) {
         // The boxes are kept inside the screen: without a display, the
         // screen is made as big as the showcase they stand on.
         if (QGuiApplication::platformName() == u"offscreen") {
