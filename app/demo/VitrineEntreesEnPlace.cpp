@@ -8,10 +8,11 @@
 #include "app/demo/VitrineEntrees.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/text/ConversionsTexte.h"
-#include "ui/controls/saisies/Saisies.h"
+#include "ui/controls/saisies/SuiviDestruction.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/saisies/SaisiesListe.h"
 
 namespace vx {
 
@@ -92,14 +93,17 @@ void ConstruireSectionEnPlace(TVitrineEntrees& AVitrine, TWinControl* AZone) {
 
     // The entry's call returns only when the entry ends: it is posted, so
     // that the other sections prepare their pictures meanwhile. The end of
-    // the program's loop cancels it.
+    // the program's loop cancels it. The showcase may be freed before the
+    // posted call runs: the grid is watched, never used once gone.
     AVitrine.AjouterPreparation(TVitrineEntrees::ecSaisie, [grille] {
-        BouclePrincipale()->Poster([grille] {
+        auto suivi = std::make_shared<TSuiviDestruction>(grille);
+        BouclePrincipale()->Poster([grille, suivi] {
+            if (!suivi->Present()) return;
             const std::int32_t ligne = grille->FixedRows() + kLigneEnSaisie - 1;
             String texte = kSalles[kLigneEnSaisie - 1].Nom;
             TypeToucheDeValidation touche = tvAucune;
-            Saisies::SaisirTexteSurZone(grille, grille->CellRect(1, ligne), 60, true, true, nullptr,
-                                        touche, texte, nullptr, true);
+            SaisiesListe::SaisirTexteDansCellule(*grille, 1, ligne, 60, true, true, nullptr, touche,
+                                                 texte, nullptr);
         });
     });
 }

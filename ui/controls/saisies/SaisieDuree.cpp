@@ -1,7 +1,6 @@
 #include "ui/controls/saisies/SaisieDuree.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "foundation/text/Format.h"
 #include "foundation/text/ParametresFormat.h"
@@ -9,10 +8,9 @@
 #include "foundation/time/Times.h"
 #include "foundation/values/Mathematique.h"
 #include "foundation/values/Type_Note.h"
-#include "serialisation/metainfo/EIntfCastError.h"
 #include "ui/controls/messages/I_MessageSimple.h"
-#include "ui/controls/saisies/ControleFacadeEdition.h"
 #include "ui/controls/saisies/SessionSaisie.h"
+#include "ui/window/controles/ControleFenetre.h"
 
 namespace vx {
 
@@ -21,7 +19,7 @@ namespace {
 // Minutes of a number of days, halves upward (also below zero), with the
 // nudge that keeps values meant to be whole minutes on their minute.
 int MinutesArrondies(double AJours) {
-    return static_cast<int>(Mathematique::ArrondirAvecEpsilon(AJours * 1440 + 0.5, rmDown));
+    return static_cast<int>(Mathematique::ArrondirEnEntier(AJours * 1440, rmNearest));
 }
 
 bool EstAnnuleeOuEchouee(TEtatSaisie AEtat) {
@@ -164,13 +162,7 @@ void ControlerFin(TChampsSaisieDuree& AChamp, const String& ATexteInitial, doubl
         return;
     }
     AChamp.AfficherErreur(code);
-    if (AChamp.Focused()) {
-        AChamp.SetText(ATexteInitial);
-        TSingletonGestionSaisies::SetEtatSaisie(esInit);
-        AChamp.SelectAll();
-    } else {
-        TSingletonGestionSaisies::SetEtatSaisie(esAnnulation);
-    }
+    SessionSaisie::ReprendreOuAnnuler(AChamp, ATexteInitial);
 }
 
 }  // namespace
@@ -179,38 +171,37 @@ bool SaisirDureeSurZone(TControl* AControle, const TRect& AZone, double AMin, do
                         double APas, TypeToucheDeValidation& ATouche, double& AValeur,
                         TypeOptionsSaisieDuree AOptions) {
     ATouche = tvAucune;
+    TWinControl& controle = SessionSaisie::ControleFenetre(AControle);
     if (TSingletonGestionSaisies::SortirSiEnSaisie(false)) return false;
     AMax = std::min(AMax, kBorneJours);
     AMin = std::max(AMin, -kBorneJours);
 
-    // Declared before the session so that it is freed after the session
-    // has unregistered it.
-    std::unique_ptr<TChampsSaisieDuree> champ;
     TSessionSaisieEnPlace session(AControle);
-    champ = std::make_unique<TChampsSaisieDuree>(AControle, AZone, AMin, AMax, APas, AOptions);
-    session.Enregistrer(champ.get());
+    auto& champ =
+        session.CreerChamp<TChampsSaisieDuree>(&controle, AZone, AMin, AMax, APas, AOptions);
 
-    champ->SetAlignment(AOptions.Contient(SD_TraitementHeure) ? taLeftJustify : taRightJustify);
-    champ->SetParent(dynamic_cast<TWinControl*>(AControle));
-    champ->SetMaxLength(kLongueurMax);
+    champ.SetAlignment(AOptions.Contient(SD_TraitementHeure) ? taLeftJustify : taRightJustify);
+    champ.SetParent(&controle);
+    champ.SetMaxLength(kLongueurMax);
     const String initial = TChampsSaisieDuree::TexteInitial(AValeur, APas, AOptions);
-    champ->SetText(initial);
+    champ.SetText(initial);
     session.RemplacerTraitementException();
-    champ->Placer(SessionSaisie::BornesChamp(AControle, AZone));
+    SessionSaisie::Montrer(champ, AControle, AZone);
 
     // Valider writes what it read even when it refuses it: the caller's
     // value only takes a value that was accepted.
     double valeur = AValeur;
     while (TSingletonGestionSaisies::EtatSaisie() == esInit) {
         session.TournerUneFois();
-        ControlerFin(*champ, initial, valeur);
+        if (session.ChampPresent()) ControlerFin(champ, initial, valeur);
     }
+    if (!session.ChampPresent()) return false;
 
-    champ->Hide();
+    champ.Hide();
     session.RestaurerTraitementException();
-    ATouche = champ->ToucheValidation();
+    ATouche = champ.ToucheValidation();
     if (EstAnnuleeOuEchouee(TSingletonGestionSaisies::EtatSaisie())) return false;
-    if (champ->Text().empty())
+    if (champ.Text().empty())
         AValeur =
             AOptions.Contient(SD_AutoriserValeurIndefinie) ? Type_Note::NoteIndefinie.Valeur : 0.0;
     else
@@ -232,9 +223,7 @@ bool SaisirHeureSurControle(TControl* AControle, bool AAutoSelect,
                             const TypeFonctionToucheValidation& AFonctionValidation,
                             TypeToucheDeValidation& ATouche, double& AHeure, String& AHeureTexte) {
     AHeureTexte.clear();
-    auto* facade = dynamic_cast<IControleFacadeEdition*>(AControle);
-    if (!facade) throw EIntfCastError(SerialisationXml_RS_InterfaceNonSupportee);
-    return SaisirHeureSurZone(AControle, facade->GetZoneEdition(2), AAutoSelect,
+    return SaisirHeureSurZone(AControle, SessionSaisie::ZoneDuControle(AControle, 2), AAutoSelect,
                               AFonctionValidation, ATouche, AHeure, AHeureTexte);
 }
 

@@ -4,14 +4,9 @@
 
 #include "ui/controls/saisies/Saisies.h"
 
-#include <optional>
-
 #include "foundation/text/Format.h"
-#include "serialisation/metainfo/EIntfCastError.h"
 #include "ui/controls/saisies/ChampsSaisie.h"
-#include "ui/controls/saisies/ControleFacadeEdition.h"
 #include "ui/controls/saisies/SessionSaisie.h"
-#include "ui/controls/saisies/SuiviDestruction.h"
 #include "ui/window/controles/ControleFenetre.h"
 #include "ui/window/controles/ErreursControles.h"
 
@@ -19,44 +14,6 @@ namespace vx {
 namespace Saisies {
 
 namespace {
-
-VX_RESOURCESTRING(Saisies_RS_ControleSansFenetre,
-                  u"Une saisie en place ne peut s'ouvrir que dans un contrôle fenêtré");
-
-TWinControl& ControleFenetre(TControl* AControle) {
-    auto* controle = dynamic_cast<TWinControl*>(AControle);
-    if (!controle) throw EInvalidOperation(ChargerChaineRessource(Saisies_RS_ControleSansFenetre));
-    return *controle;
-}
-
-TRect ZoneDuControle(TControl* AControle, std::uint8_t AMode) {
-    auto* facade = dynamic_cast<IControleFacadeEdition*>(AControle);
-    if (!facade)
-        throw EIntfCastError(ChargerChaineRessource(SerialisationXml_RS_InterfaceNonSupportee));
-    return facade->GetZoneEdition(AMode);
-}
-
-// The field of one entry, owned by the control it lies in and freed at the
-// end, unless the control freed it meanwhile (its form released during the
-// entry).
-template <class TChamp>
-class TChampTenu {
-public:
-    explicit TChampTenu(TWinControl& AControle) : FChamp(new TChamp(&AControle)), FSuivi(FChamp) {}
-    ~TChampTenu() {
-        if (FSuivi.Present()) delete FChamp;
-    }
-    TChampTenu(const TChampTenu&) = delete;
-    TChampTenu& operator=(const TChampTenu&) = delete;
-
-    TChamp* operator->() const { return FChamp; }
-    TChamp& operator*() const { return *FChamp; }
-    bool Present() const { return FSuivi.Present(); }
-
-private:
-    TChamp* FChamp;
-    TSuiviDestruction FSuivi;
-};
 
 bool EstValidationExterieure(TEtatSaisie AEtat) {
     return AEtat == esValidationParClickAilleurs || AEtat == esValidationParSortirSiEnSaisie;
@@ -66,21 +23,6 @@ void Annuler() {
     TSingletonGestionSaisies::SetEtatSaisie(esAnnulation);
 }
 
-// The field is placed and given the focus; a field that could not show
-// (an empty zone) would leave an entry nobody can reach, so it ends it.
-template <class TChamp>
-void Montrer(TChamp& AChamp, TControl* AControle, const TRect& AZone) {
-    AChamp.Placer(SessionSaisie::BornesChamp(AControle, AZone));
-    if (!AChamp.Visible()) Annuler();
-}
-
-// The field still holds the focus its form gave it: a box shown over the
-// entry leaves it there, a click on another control of the form does not.
-bool GardeLeFocus(TWinControl& AChamp) {
-    const TCustomForm* forme = AChamp.FormeParente();
-    return forme ? forme->ActiveControl() == &AChamp : AChamp.Focused();
-}
-
 }  // namespace
 
 bool SaisirTexteSurZone(TControl* AControle, const TRect& AZone, int ALongueurMax, bool AAutoSelect,
@@ -88,12 +30,9 @@ bool SaisirTexteSurZone(TControl* AControle, const TRect& AZone, int ALongueurMa
                         TypeToucheDeValidation& ATouche, String& ATexte,
                         const TypeProcKeyOverride& AFiltre, bool AAnnulerSiInchange) {
     ATouche = tvAucune;
-    TWinControl& controle = ControleFenetre(AControle);
-    // Declared before the session, the field outlives its registration.
-    std::optional<TChampTenu<TChampsSaisieSimple>> tenu;
+    TWinControl& controle = SessionSaisie::ControleFenetre(AControle);
     TSessionSaisieEnPlace session(AControle);
-    TChampsSaisieSimple& champ = *tenu.emplace(controle);
-    session.Enregistrer(&champ, &champ);
+    auto& champ = session.CreerChamp<TChampsSaisieSimple>(&controle);
 
     champ.SetHeight(AZone.Hauteur());
     champ.SetParent(&controle);
@@ -105,10 +44,10 @@ bool SaisirTexteSurZone(TControl* AControle, const TRect& AZone, int ALongueurMa
     session.RemplacerTraitementException();
     champ.SetFonctionValidation(AFonctionValidation);
     champ.SetFiltreCaractere(AFiltre);
-    Montrer(champ, AControle, AZone);
+    SessionSaisie::Montrer(champ, AControle, AZone);
 
     while (TSingletonGestionSaisies::EtatSaisie() == esInit) session.TournerUneFois();
-    if (!tenu->Present()) return false;
+    if (!session.ChampPresent()) return false;
 
     champ.Hide();
     session.RestaurerTraitementException();
@@ -135,8 +74,9 @@ bool SaisirTexteSurControle(TControl* AControle, int ALongueurMax, bool AAutoSel
     ATouche = tvAucune;
     // The press that reached this control only ends the entry in progress.
     if (TSingletonGestionSaisies::SortirSiEnSaisie(false)) return false;
-    return SaisirTexteSurZone(AControle, ZoneDuControle(AControle, 0), ALongueurMax, AAutoSelect,
-                              ARefuserVide, AFonctionValidation, ATouche, ATexte, AFiltre, true);
+    return SaisirTexteSurZone(AControle, SessionSaisie::ZoneDuControle(AControle, 0), ALongueurMax,
+                              AAutoSelect, ARefuserVide, AFonctionValidation, ATouche, ATexte,
+                              AFiltre, true);
 }
 
 namespace {
@@ -157,11 +97,7 @@ void ControlerFinEntier(TChampsSaisieEntier& AChamp, int AMin, int AMax,
         AMessageBornes.empty()
             ? Format(ChargerChaineRessource(Saisies_RS_NombreHorsBornes_DD), {AMin, AMax})
             : AMessageBornes);
-    if (!GardeLeFocus(AChamp)) return Annuler();
-    AChamp.SetText(ATexteInitial);
-    AChamp.OublierToucheValidation();
-    TSingletonGestionSaisies::SetEtatSaisie(esInit);
-    AChamp.SelectAll();
+    SessionSaisie::ReprendreOuAnnuler(AChamp, ATexteInitial);
 }
 
 }  // namespace
@@ -173,11 +109,9 @@ bool SaisirEntierOuVideSurZone(TControl* AControle, const TRect& AZone, bool AAu
                                bool AAutoriserVide, bool AAfficherIndefini,
                                const String& AMessageBornes, bool AAnnulerSiInchange) {
     ATouche = tvAucune;
-    TWinControl& controle = ControleFenetre(AControle);
-    std::optional<TChampTenu<TChampsSaisieEntier>> tenu;
+    TWinControl& controle = SessionSaisie::ControleFenetre(AControle);
     TSessionSaisieEnPlace session(AControle);
-    TChampsSaisieEntier& champ = *tenu.emplace(controle);
-    session.Enregistrer(&champ, &champ);
+    auto& champ = session.CreerChamp<TChampsSaisieEntier>(&controle);
 
     champ.VideVautZero = AAutoriserVide;
     champ.SetBornes(AAutoriserNegatif, AMin, AMax);
@@ -195,13 +129,14 @@ bool SaisirEntierOuVideSurZone(TControl* AControle, const TRect& AZone, bool AAu
     champ.SetRefuserVide(ARefuserVide);
     session.RemplacerTraitementException();
     champ.SetFonctionValidation(AFonctionValidation);
-    Montrer(champ, AControle, AZone);
+    SessionSaisie::Montrer(champ, AControle, AZone);
 
     while (TSingletonGestionSaisies::EtatSaisie() == esInit) {
         session.TournerUneFois();
-        if (tenu->Present()) ControlerFinEntier(champ, AMin, AMax, AMessageBornes, texteInitial);
+        if (session.ChampPresent())
+            ControlerFinEntier(champ, AMin, AMax, AMessageBornes, texteInitial);
     }
-    if (!tenu->Present()) return false;
+    if (!session.ChampPresent()) return false;
 
     champ.Hide();
     session.RestaurerTraitementException();
@@ -237,9 +172,10 @@ bool SaisirEntierSurControle(TControl* AControle, bool AAutoriserNegatif, int AM
                              const String& AMessageBornes) {
     ATouche = tvAucune;
     if (TSingletonGestionSaisies::SortirSiEnSaisie(false)) return false;
-    return SaisirEntierSurZone(AControle, ZoneDuControle(AControle, 2), AAutoriserNegatif, AMin,
-                               AMax, AAutoSelect, ARefuserVide, AFonctionValidation, ATouche,
-                               AValeur, AAfficherIndefini, AMessageBornes, true);
+    return SaisirEntierSurZone(AControle, SessionSaisie::ZoneDuControle(AControle, 2),
+                               AAutoriserNegatif, AMin, AMax, AAutoSelect, ARefuserVide,
+                               AFonctionValidation, ATouche, AValeur, AAfficherIndefini,
+                               AMessageBornes, true);
 }
 
 }  // namespace Saisies

@@ -3,14 +3,24 @@
 #include <utility>
 
 #include "foundation/services/BouclePrincipale.h"
+#include "serialisation/metainfo/EIntfCastError.h"
+#include "ui/controls/saisies/ControleFacadeEdition.h"
 #include "ui/controls/saisies/HoteSaisieEnPlace.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/window/Police.h"
 #include "ui/window/controles/Controle.h"
+#include "ui/window/controles/ControleFenetre.h"
 #include "ui/window/controles/ErreursControles.h"
 #include "ui/window/controles/Fiche.h"
 
 namespace vx {
+
+namespace {
+
+VX_RESOURCESTRING(Saisies_RS_ControleSansFenetre,
+                  u"Une saisie en place ne peut s'ouvrir que dans un contrôle fenêtré");
+
+}  // namespace
 
 TSessionSaisieEnPlace::TSessionSaisieEnPlace(TControl* AControle) {
     FForme = AControle ? AControle->FormeParente() : nullptr;
@@ -25,13 +35,15 @@ TSessionSaisieEnPlace::~TSessionSaisieEnPlace() {
     RestaurerTraitementException();
     if (FForme) FForme->KeyPreview = FKeyPreview;
     if (FEnregistre) TSingletonGestionSaisies::AffecterControleDynamiqueSaisie(nullptr);
+    // Freed by the session, the field must not cancel an entry that has
+    // already ended: the watch goes first.
+    TComponent* champ = ChampPresent() ? FChamp : nullptr;
+    FSuiviChamp.reset();
+    delete champ;
 }
 
-void TSessionSaisieEnPlace::Enregistrer(IControleDynamiqueSaisie* AChamp, TComponent* AComposant) {
-    TSingletonGestionSaisies::AffecterControleDynamiqueSaisie(
-        RefPtr<IControleDynamiqueSaisie>(AChamp));
-    FEnregistre = true;
-    if (!AComposant) return;
+void TSessionSaisieEnPlace::Tenir(IControleDynamiqueSaisie* AChamp, TComponent* AComposant) {
+    FChamp = AComposant;
     // The click watch asks the registered field about itself: a field
     // gone must be forgotten before the next press.
     FSuiviChamp = std::make_unique<TSuiviDestruction>(AComposant, [this] {
@@ -39,6 +51,9 @@ void TSessionSaisieEnPlace::Enregistrer(IControleDynamiqueSaisie* AChamp, TCompo
         FEnregistre = false;
         TSingletonGestionSaisies::SetEtatSaisie(esAnnulation);
     });
+    TSingletonGestionSaisies::AffecterControleDynamiqueSaisie(
+        RefPtr<IControleDynamiqueSaisie>(AChamp));
+    FEnregistre = true;
 }
 
 void TSessionSaisieEnPlace::RemplacerTraitementException() {
@@ -76,6 +91,24 @@ void TSessionSaisieEnPlace::TournerUneFois() {
 }
 
 namespace SessionSaisie {
+
+TWinControl& ControleFenetre(TControl* AControle) {
+    auto* controle = dynamic_cast<TWinControl*>(AControle);
+    if (!controle) throw EInvalidOperation(ChargerChaineRessource(Saisies_RS_ControleSansFenetre));
+    return *controle;
+}
+
+TRect ZoneDuControle(TControl* AControle, std::uint8_t AMode) {
+    auto* facade = dynamic_cast<IControleFacadeEdition*>(AControle);
+    if (!facade)
+        throw EIntfCastError(ChargerChaineRessource(SerialisationXml_RS_InterfaceNonSupportee));
+    return facade->GetZoneEdition(AMode);
+}
+
+bool GardeLeFocus(TWinControl& AChamp) {
+    const TCustomForm* forme = AChamp.FormeParente();
+    return forme ? forme->ActiveControl() == &AChamp : AChamp.Focused();
+}
 
 TRect BornesChamp(TControl* AControle, const TRect& AZone) {
     if (auto* hote = dynamic_cast<IHoteSaisieEnPlace*>(AControle))

@@ -16,9 +16,13 @@
 #include "serialisation/metainfo/EIntfCastError.h"
 #include "ui/controls/saisies/HoteSaisieEnPlace.h"
 #include "ui/controls/saisies/SaisieDuree.h"
+#include "ui/controls/saisies/SuiviDestruction.h"
+#include "ui/controls/saisies/VXPanelEdit.h"
 #include "ui/controls/tests/SaisieEnPlaceEssai.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/window/Application.h"
+#include "ui/window/controles/ErreursControles.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
 
 namespace vx {
@@ -559,6 +563,96 @@ TEST_F(SaisieDureeEnPlace, UnControleSansZoneDEditionEstRefuse) {
                  EIntfCastError);
     EXPECT_EQ(texte, u"");
     EXPECT_FALSE(TSingletonGestionSaisies::EstEnSaisie());
+}
+
+// A refused Enter is forgotten with the text it refused: the press
+// elsewhere that ends the entry later reports no key.
+TEST_F(SaisieDureeEnPlace, UnEntreeRefuseNEstPlusLaToucheDeLaFin) {
+    double duree = 0.5;
+    Puis([&] { TaperTexte("25:00"); });
+    Puis([&] { Touche(Qt::Key_Return); });
+    Puis([&] { TaperTexte("1:30"); });
+    Puis([&] { AppuyerAilleurs(); });
+    EXPECT_TRUE(Saisir(duree));
+    EXPECT_EQ(Textes().size(), 1u);
+    EXPECT_NEAR(duree / kMinute, 90, 1e-6);
+    EXPECT_EQ(Touche_, tvAucune);
+}
+
+// The box of a refused value may activate a window of its own: the field
+// is still its form's active control, so the entry goes on.
+TEST_F(SaisieDureeEnPlace, UneBoiteQuiActiveUneAutreFenetreLaisseLaSaisieContinuer) {
+    TForm autre(nullptr);
+    autre.BorderStyle = bsNone;
+    autre.SetBounds(0, 200, 100, 40);
+    autre.Show();
+    // No pumping here: the entry's next steps would run inside the box.
+    Boites->PendantBoite = [&] { QApplication::setActiveWindow(autre.Widget()); };
+    double duree = 0.5;
+    TEtatSaisie apresBoite = esAnnulation;
+    Puis([&] { TaperTexte("25:00"); });
+    Puis([&] { Touche(Qt::Key_Return); });
+    Puis([&] {
+        apresBoite = TSingletonGestionSaisies::EtatSaisie();
+        TaperTexte("1:30");
+    });
+    Puis([&] { Touche(Qt::Key_Return); });
+    EXPECT_TRUE(Saisir(duree));
+    Boites->PendantBoite = nullptr;
+    EXPECT_EQ(Textes().size(), 1u);
+    EXPECT_EQ(apresBoite, esInit);
+    EXPECT_NEAR(duree / kMinute, 90, 1e-6);
+    EXPECT_EQ(Touche_, tvRetour);
+}
+
+TEST_F(SaisieDureeEnPlace, UneFicheLibereePendantLaSaisieLaTermineSansValeur) {
+    auto* fiche = new TForm(nullptr);
+    fiche->BorderStyle = bsNone;
+    fiche->SetBounds(0, 150, 300, 60);
+    auto* panneau = new TVXPanelEdit(fiche);
+    panneau->SetBounds(10, 10, 200, 20);
+    panneau->SetParent(fiche);
+    fiche->Show();
+    QApplication::setActiveWindow(fiche->Widget());
+    bool liberee = false;
+    TSuiviDestruction suivi(fiche, [&] { liberee = true; });
+    double duree = 0.5;
+    Puis([&] { TaperTexte("1:30"); });
+    Puis([&] { fiche->Release(); });
+    Puis([&] {
+        // The field went with its form: presses reach the controls again.
+        EXPECT_TRUE(liberee);
+        EXPECT_EQ(TSingletonGestionSaisies::ControleEnSaisie(), nullptr);
+        AppuyerAilleurs();
+    });
+    EXPECT_FALSE(SaisieDuree::SaisirDureeSurZone(panneau, panneau->GetZoneEdition(2), 0, 1, 0,
+                                                 Touche_, duree, {}));
+    if (!liberee) tests::Pomper();  // the release is posted
+    EXPECT_TRUE(liberee);
+    EXPECT_EQ(duree, 0.5);
+    EXPECT_EQ(TSingletonGestionSaisies::EtatSaisie(), esAnnulation);
+}
+
+TEST_F(SaisieDureeEnPlace, UneZoneVideNOuvreRien) {
+    double duree = 0.5;
+    // Should the entry open after all, the guard ends it as a failure.
+    Puis([] {});
+    EXPECT_FALSE(
+        SaisieDuree::SaisirDureeSurZone(Hote, TRect{5, 5, 5, 20}, 0, 1, 0, Touche_, duree, {}));
+    EXPECT_EQ(duree, 0.5);
+    EXPECT_EQ(Hote->ControlCount(), 0);
+    EXPECT_EQ(TSingletonGestionSaisies::EtatSaisie(), esAnnulation);
+}
+
+TEST_F(SaisieDureeEnPlace, UnControleNonFenetreEstRefuse) {
+    TGraphicControl dessin(Forme.get());
+    double duree = 0.5;
+    // Should the entry open after all, the guard ends it as a failure.
+    Puis([] {});
+    EXPECT_THROW(SaisieDuree::SaisirDureeSurZone(&dessin, Zone(), 0, 1, 0, Touche_, duree, {}),
+                 EInvalidOperation);
+    EXPECT_FALSE(TSingletonGestionSaisies::EstEnSaisie());
+    EXPECT_EQ(duree, 0.5);
 }
 
 }  // namespace

@@ -53,6 +53,13 @@ bool ValidationParFleches(WORD AKey, TShiftState AShift, bool AAuDebut, bool AAL
                                        AALaFin, ATouche);
 }
 
+// Up, Down, Page Up and Page Down validate when the key rules let them.
+bool ValidationParLignesEtPages(WORD AKey, TShiftState AShift, bool AAuDebut, bool AALaFin,
+                                TypeToucheDeValidation& ATouche) {
+    return Saisies::ToucheDeValidation({VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT}, AKey, AShift, AAuDebut,
+                                       AALaFin, ATouche);
+}
+
 void EnMajuscules(Char& AKey) {
     if (AKey >= u'a' && AKey <= u'z') AKey = static_cast<Char>(AKey - u'a' + u'A');
     if (AKey == u'-') AKey = 0;
@@ -94,6 +101,7 @@ protected:
 TEST_F(SaisiesEnPlace, LesTouchesValidentSelonLeursRegles) {
     const TypeFonctionToucheValidation fleches = &ValidationParFleches;
     const TypeFonctionToucheValidation tabulation = &Saisies::ValidationParRetourOuTabulation;
+    const TypeFonctionToucheValidation pages = &ValidationParLignesEtPages;
     struct {
         const char* Cas;
         TypeFonctionToucheValidation Fonction;
@@ -128,6 +136,21 @@ TEST_F(SaisiesEnPlace, LesTouchesValidentSelonLeursRegles) {
         {"Ctrl+Début", fleches, false, true, Qt::Key_Home, Qt::ControlModifier, tvDebut},
         {"Fin", fleches, false, false, Qt::Key_End, {}, std::nullopt},
         {"Ctrl+Fin", fleches, false, false, Qt::Key_End, Qt::ControlModifier, tvFin},
+        {"Haut", pages, true, false, Qt::Key_Up, {}, tvFlecheHaut},
+        {"Maj+Haut", pages, true, false, Qt::Key_Up, Qt::ShiftModifier, std::nullopt},
+        {"Bas", pages, true, false, Qt::Key_Down, {}, tvFlecheBas},
+        {"Maj+Bas", pages, true, false, Qt::Key_Down, Qt::ShiftModifier, std::nullopt},
+        {"Page haut", pages, true, false, Qt::Key_PageUp, {}, tvPageHaut},
+        {"Maj+Page haut", pages, true, false, Qt::Key_PageUp, Qt::ShiftModifier, tvPageHaut},
+        {"Page bas", pages, true, false, Qt::Key_PageDown, {}, tvPageBas},
+        {"Haut sans les flèches dans la liste", nullptr, true, false, Qt::Key_Up, {}, std::nullopt},
+        {"Page bas sans les pages dans la liste",
+         nullptr,
+         true,
+         false,
+         Qt::Key_PageDown,
+         {},
+         std::nullopt},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);
@@ -388,6 +411,46 @@ TEST_F(SaisiesEnPlace, HorsBornesUnAppuiAilleursMontreLeMessageEtLaSaisieContinu
     EXPECT_FALSE(SaisirEntier(valeur));
     EXPECT_TRUE(continue_);
     EXPECT_EQ(Boites->Boites.size(), 1u);
+}
+
+// A refused Enter is forgotten with the value it refused: the press
+// elsewhere that ends the entry later reports no key.
+TEST_F(SaisiesEnPlace, UnEntreeRefuseNEstPlusLaToucheDeLaFin) {
+    int valeur = 5;
+    Puis([&] { TaperTexte("12"); });
+    Puis([&] { Touche(Qt::Key_Return); });
+    Puis([&] { TaperTexte("7"); });
+    Puis([&] { AppuyerAilleurs(); });
+    EXPECT_TRUE(SaisirEntier(valeur));
+    EXPECT_EQ(Boites->Boites.size(), 1u);
+    EXPECT_EQ(valeur, 7);
+    EXPECT_EQ(ToucheRendue, tvAucune);
+}
+
+// The bounds box may activate a window of its own: the field is still its
+// form's active control, so the entry goes on.
+TEST_F(SaisiesEnPlace, UneBoiteQuiActiveUneAutreFenetreLaisseLaSaisieContinuer) {
+    TForm autre(nullptr);
+    autre.BorderStyle = bsNone;
+    autre.SetBounds(0, 200, 100, 40);
+    autre.Show();
+    // No pumping here: the entry's next steps would run inside the box.
+    Boites->PendantBoite = [&] { QApplication::setActiveWindow(autre.Widget()); };
+    int valeur = 5;
+    TEtatSaisie apresBoite = esAnnulation;
+    Puis([&] { TaperTexte("12"); });
+    Puis([&] { Touche(Qt::Key_Return); });
+    Puis([&] {
+        apresBoite = TSingletonGestionSaisies::EtatSaisie();
+        TaperTexte("7");
+    });
+    Puis([&] { Touche(Qt::Key_Return); });
+    EXPECT_TRUE(SaisirEntier(valeur));
+    Boites->PendantBoite = nullptr;
+    EXPECT_EQ(Boites->Boites.size(), 1u);
+    EXPECT_EQ(apresBoite, esInit);
+    EXPECT_EQ(valeur, 7);
+    EXPECT_EQ(ToucheRendue, tvRetour);
 }
 
 TEST_F(SaisiesEnPlace, UneFermetureForceeHorsBornesAnnuleSansMessage) {

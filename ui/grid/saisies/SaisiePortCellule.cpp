@@ -10,12 +10,10 @@ bool SaisirPortDansCellule(std::uint16_t& APort, TVelmontListe& AListe, std::int
                            std::int32_t ARow, TypeToucheDeValidation& ATouche, bool AModeTexte,
                            bool AAccepterReserve, bool AAttendre, bool ARefuserVide,
                            const TypePortsInterdits& APortsInterdits) {
-    const TypeFonctionToucheValidation fonction =
-        SaisiesListe::EnCreation(AListe)
-            ? TypeFonctionToucheValidation(&SaisiesListe::ValidationEnCreation)
-            : TypeFonctionToucheValidation();
     return SaisirPort(APort, &AListe, AListe.CellRect(ACol, ARow, true), ATouche, AModeTexte,
-                      AAccepterReserve, AAttendre, fonction, ARefuserVide, APortsInterdits);
+                      AAccepterReserve, AAttendre,
+                      SaisiesListe::FonctionValidationCellule(AListe, {}), ARefuserVide,
+                      APortsInterdits);
 }
 
 }  // namespace VclSaisiePort

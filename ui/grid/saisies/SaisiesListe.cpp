@@ -15,8 +15,7 @@ struct ReglesCellule {
 
 ReglesCellule Regles(const TVelmontListe& AListe,
                      const TypeFonctionToucheValidation& AFonctionValidation) {
-    if (EnCreation(AListe)) return {&ValidationEnCreation, false};
-    return {AFonctionValidation, true};
+    return {FonctionValidationCellule(AListe, AFonctionValidation), !EnCreation(AListe)};
 }
 
 }  // namespace
@@ -32,6 +31,12 @@ bool ValidationEnCreation(WORD AKey, TShiftState AShift, bool ACurseurAuDebut, b
 
 bool EnCreation(const TVelmontListe& AListe) {
     return (AListe.ActionsEnAttente() & kActionCreation) != 0;
+}
+
+TypeFonctionToucheValidation FonctionValidationCellule(
+    const TVelmontListe& AListe, const TypeFonctionToucheValidation& AFonctionValidation) {
+    if (EnCreation(AListe)) return &ValidationEnCreation;
+    return AFonctionValidation;
 }
 
 bool SaisirTexteDansCellule(TVelmontListe& AListe, std::int32_t ACol, std::int32_t ARow,

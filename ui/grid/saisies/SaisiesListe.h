@@ -31,6 +31,11 @@ bool ValidationEnCreation(WORD AKey, TShiftState AShift, bool ACurseurAuDebut, b
 
 // Whether the grid is filling in its creation row now.
 bool EnCreation(const TVelmontListe& AListe);
+// The keys that validate an entry opening over a cell of AListe now:
+// ValidationEnCreation while the creation row is filled in, else
+// AFonctionValidation (empty: Enter only).
+TypeFonctionToucheValidation FonctionValidationCellule(
+    const TVelmontListe& AListe, const TypeFonctionToucheValidation& AFonctionValidation);
 
 // A text entry over the cell (ACol, ARow), clipped to the visible area, as
 // Saisies::SaisirTexteSurZone; AFonctionValidation empty means Enter only

@@ -247,6 +247,34 @@ TEST_F(SaisiesCellule, UnEntierInchangeQuitteAilleursHorsCreationEstAnnule) {
     EXPECT_EQ(valeur, 7);
 }
 
+// The keys every cell entry takes: the caller's outside creation (none
+// given: none here, the entry's default applies), the creation row's keys
+// inside, whatever the caller gave.
+TEST_F(SaisiesCellule, LesTouchesDUneCelluleSuiventLaLigneDeCreation) {
+    const TypeFonctionToucheValidation tabulation = &Saisies::ValidationParRetourOuTabulation;
+    auto valide = [](const TypeFonctionToucheValidation& AFonction, WORD AKey) {
+        TypeToucheDeValidation touche = tvAucune;
+        const bool ok = AFonction && AFonction(AKey, {}, false, true, touche);
+        return ok ? touche : tvAucune;
+    };
+    EXPECT_FALSE(SaisiesListe::FonctionValidationCellule(*G, nullptr));
+    EXPECT_EQ(valide(SaisiesListe::FonctionValidationCellule(*G, tabulation), VK_TAB),
+              tvTabulationAvant);
+    EXPECT_EQ(valide(SaisiesListe::FonctionValidationCellule(*G, tabulation), VK_RIGHT), tvAucune);
+    bool vue = false;
+    Colonne->Edition = [&](std::int32_t, std::int32_t) {
+        vue = true;
+        for (const auto& fonction : {TypeFonctionToucheValidation(), tabulation}) {
+            const auto enCreation = SaisiesListe::FonctionValidationCellule(*G, fonction);
+            EXPECT_EQ(valide(enCreation, VK_RIGHT), tvRetour);
+            EXPECT_EQ(valide(enCreation, VK_TAB), tvRetour);
+        }
+    };
+    G->EntrerLigneCreation(0);
+    Colonne->Edition = nullptr;
+    EXPECT_TRUE(vue);
+}
+
 TEST_F(SaisiesCellule, UnPortDansUneCelluleSuitLesTouchesDeLaGrille) {
     struct Cas {
         bool Creation;
