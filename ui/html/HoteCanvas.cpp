@@ -10,6 +10,7 @@
 #include "ui/drawing/etats/FonctionsDessin.h"
 #include "ui/drawing/etats/GdiPlus.h"
 #include "ui/drawing/images/CacheImages.h"
+#include "ui/html/DrawHTML.h"
 #include "ui/icones/DessinOrnafont.h"
 #include "ui/window/Bitmap.h"
 #include "ui/window/Canvas.h"
@@ -495,6 +496,20 @@ void THoteMetriquesFixes::DessinerTexteTourne(TPosHtml AOrigine, StringView ATex
                                               const TPoliceHtml&, TColor ACouleur, int AAngle) {
     FDessins.push_back("TexteTourne" + Entiers({AOrigine.X, AOrigine.Y, AAngle}) + " \"" +
                        Utf16VersUtf8(ATexte) + "\" " + CouleurTexte(ACouleur));
+}
+
+THoteCanvas& HoteMesure() {
+    static THoteCanvas hote(CanvasMesure());
+    return hote;
+}
+
+TPretHote::TPretHote(THtmlDocument& ADocument, IHoteHtml& AHote)
+    : FDocument(ADocument), FAncien(ADocument.FHote) {
+    FDocument.FHote = &AHote;
+}
+
+TPretHote::~TPretHote() {
+    FDocument.FHote = FAncien;
 }
 
 }  // namespace vx

@@ -15,6 +15,7 @@
 namespace vx {
 
 class TCanvas;
+class THtmlDocument;
 
 class THoteImagesFenetre : public IHoteHtml {
 public:
@@ -135,6 +136,25 @@ public:
 
 private:
     int FPixelsParPouce;
+};
+
+// The host a document keeps between layouts (parsing may ask it for
+// pictures): over the measuring canvas of the window layer. UI thread only.
+THoteCanvas& HoteMesure();
+
+// Lends a host to a document for a scope: the document's former host is
+// given back when the scope ends, by an exception too, so that the document
+// never keeps a host over a canvas that may go.
+class TPretHote {
+public:
+    TPretHote(THtmlDocument& ADocument, IHoteHtml& AHote);
+    ~TPretHote();
+    TPretHote(const TPretHote&) = delete;
+    TPretHote& operator=(const TPretHote&) = delete;
+
+private:
+    THtmlDocument& FDocument;
+    IHoteHtml* FAncien;
 };
 
 }  // namespace vx

@@ -206,4 +206,9 @@ void RedimensionnerLisse(TBitmap& ABitmap, int ALargeur, int AHauteur) {
     ABitmap.SetAlphaFormat(alpha);
 }
 
+TCanvas& CanvasMesure() {
+    static TBitmap mesure(1, 1);
+    return mesure.Canvas();
+}
+
 }  // namespace vx

@@ -106,4 +106,8 @@ Octets LireFlux(TStream& AFlux);
 // Writes a Qt image into a stream in the format given ("PNG", "BMP").
 void EcrireImage(const QImage& AImage, const char* AFormat, TStream& AFlux);
 
+// A canvas to measure texts on outside painting: a one-pixel bitmap's,
+// shared by every control (UI thread only).
+TCanvas& CanvasMesure();
+
 }  // namespace vx

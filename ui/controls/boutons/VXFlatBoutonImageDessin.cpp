@@ -12,16 +12,11 @@
 #include "ui/drawing/texte/DessinTexte.h"
 #include "ui/drawing/texte/TypesDessin.h"
 #include "ui/icones/DessinOrnafont.h"
+#include "ui/window/Bitmap.h"
 
 namespace vx {
 
 namespace {
-
-// A canvas to measure texts on outside painting.
-TCanvas& CanvasMesure() {
-    static TBitmap mesure(1, 1);
-    return mesure.Canvas();
-}
 
 bool EstActif(EnumFBITypeImage ALook) {
     return ALook == FBITI_Click || ALook == FBITI_Down || ALook == FBITI_MouseOn ||

@@ -49,7 +49,7 @@ String TVXCustomMonthCalendar::ConstruireHTML() const {
     const TDateTime aujourdhui = std::floor(maintenant);
 
     String html = u"<table style=\"width: 100%; text-align: center;\">";
-    html += LigneNomsJours(FFirstDayOfWeek, FJoursInterdits);
+    html += LigneNomsJours(FFirstDayOfWeek, FRegles.JoursInterdits);
     for (int semaine = 0; semaine < 6; ++semaine) {
         html += u"<tr>";
         for (int j = 0; j < 7; ++j) {

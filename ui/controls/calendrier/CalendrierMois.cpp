@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/text/ChainesBase.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/ParametresFormat.h"
 #include "foundation/time/Calendrier.h"
@@ -34,25 +35,12 @@ TDateTime MaintenantSysteme() {
 
 TVXCustomMonthCalendar::TSourceMaintenant gSourceMaintenant = nullptr;
 
-TCanvas& CanvasMesure() {
-    static TBitmap mesure(1, 1);
-    return mesure.Canvas();
-}
-
-// The host the document keeps between layouts: over the measuring canvas.
-THoteCanvas& HoteMesure() {
-    static THoteCanvas hote(CanvasMesure());
-    return hote;
-}
-
-// The document drawn through AHote for the call, the measuring host after.
+// The document drawn through AHote for the call, its own host back after.
 TRect DessinerDocument(THtmlDocument& ADocument, IHoteHtml& AHote, const TRect& ARect,
                        TypeDrawOptions AOptions) {
-    ADocument.FHote = &AHote;
+    const TPretHote pret(ADocument, AHote);
     TypeDrawErrors erreurs;
-    const TRect r = ADocument.Draw(ARect, AOptions, erreurs);
-    ADocument.FHote = &HoteMesure();
-    return r;
+    return ADocument.Draw(ARect, AOptions, erreurs);
 }
 
 int Annee(TDateTime ADate) {
@@ -113,8 +101,8 @@ TVXCustomMonthCalendar::TVXCustomMonthCalendar(TComponent* AOwner)
     FSpinAnnee->OnChange = [this](TControl*) { SurChoixAnnee(); };
 
     FDate = std::floor(Maintenant());
-    FDateMin = Calendrier::EncoderDate(1900, 12, 31);
-    FDateMax = Calendrier::EncoderDate(2099, 12, 28);
+    FRegles.DateMin = Calendrier::EncoderDate(1900, 12, 31);
+    FRegles.DateMax = Calendrier::EncoderDate(2099, 12, 28);
     AfficherDate();
 }
 
@@ -132,10 +120,7 @@ TVXCustomMonthCalendar::~TVXCustomMonthCalendar() {
 
 void TVXCustomMonthCalendar::SetDate(TDateTime ADate) {
     // Only the day counts: the cells compare whole days.
-    ADate = std::floor(ADate);
-    if (FDateMin != 0 && ADate < FDateMin) ADate = FDateMin;
-    if (FDateMax != 0 && ADate > FDateMax) ADate = FDateMax;
-    FDate = ADate;
+    FDate = FRegles.Borner(std::floor(ADate));
     if (FPersonnalisation) {
         FDatesMarquees.clear();
         const TDateTime premier = PremierJourAffiche();
@@ -172,26 +157,29 @@ void TVXCustomMonthCalendar::DefinirPlage(TDateTime A, TDateTime B, TDateTime AD
     // A bound of 0 is no bound and stays on its side: ordered with the
     // other, it would become the upper bound of a range that has none.
     const bool deuxBornes = A != 0 && B != 0;
-    FDateMin = std::floor(deuxBornes ? std::min(A, B) : A);
-    FDateMax = std::floor(deuxBornes ? std::max(A, B) : B);
+    FRegles.DateMin = std::floor(deuxBornes ? std::min(A, B) : A);
+    FRegles.DateMax = std::floor(deuxBornes ? std::max(A, B) : B);
     SetDate(ADate);
 }
 
 bool TVXCustomMonthCalendar::ExclureDate(TDateTime ADate) {
-    return FDatesExclues.Add(std::floor(ADate));
+    return FRegles.Exclure(ADate);
 }
 
 void TVXCustomMonthCalendar::ExclurePeriode(TDateTime ADebut, TDateTime AFin) {
-    for (TDateTime d = std::floor(ADebut); d <= AFin; d += 1) ExclureDate(d);
+    FRegles.ExclurePeriode(ADebut, AFin);
 }
 
 void TVXCustomMonthCalendar::ExclureDates(const std::vector<TDateTime>& ADates) {
-    for (TDateTime d : ADates) ExclureDate(d);
+    FRegles.ExclureDates(ADates);
 }
 
 void TVXCustomMonthCalendar::SetDateMin(TDateTime ADate) {
-    if (ADate == FDateMin) return;
-    FDateMin = ADate;
+    // A whole day, as the date it bounds: a bound with a time of day would
+    // become the date, and no cell would match it.
+    ADate = std::floor(ADate);
+    if (ADate == FRegles.DateMin) return;
+    FRegles.DateMin = ADate;
     if (ADate != 0 && FDate < ADate)
         SetDate(ADate);
     else
@@ -199,8 +187,9 @@ void TVXCustomMonthCalendar::SetDateMin(TDateTime ADate) {
 }
 
 void TVXCustomMonthCalendar::SetDateMax(TDateTime ADate) {
-    if (ADate == FDateMax) return;
-    FDateMax = ADate;
+    ADate = std::floor(ADate);
+    if (ADate == FRegles.DateMax) return;
+    FRegles.DateMax = ADate;
     if (ADate != 0 && FDate > ADate)
         SetDate(ADate);
     else
@@ -215,7 +204,7 @@ void TVXCustomMonthCalendar::SetModeAffichageMois(TypeModeAffichageMois AMode) {
 }
 
 void TVXCustomMonthCalendar::InterdireJourSemaine(TbsDaysOfWeek AJour) {
-    FJoursInterdits.Inclure(AJour);
+    FRegles.JoursInterdits.Inclure(AJour);
 }
 
 // --- the days shown ---
@@ -224,20 +213,16 @@ TDateTime TVXCustomMonthCalendar::PremierJourAffiche() const {
     const Calendrier::TypeDate d = Calendrier::DecoderDate(FDate);
     const TDateTime premier = Calendrier::EncoderDate(d.Annee, d.Mois, 1);
     // The days of the first row before the 1st.
-    return premier - (Calendrier::JourDeLaSemaine(premier) - 1 - FFirstDayOfWeek + 7) % 7;
+    return premier - (JourSemaine(premier) - FFirstDayOfWeek + 7) % 7;
 }
 
 bool TVXCustomMonthCalendar::DateBloquee(TDateTime ADate) const {
-    const TDateTime jour = std::floor(ADate);
-    if (FDateMin != 0 && jour < std::floor(FDateMin)) return true;
-    if (FDateMax != 0 && jour > std::floor(FDateMax)) return true;
-    const auto jourSemaine = static_cast<TbsDaysOfWeek>(Calendrier::JourDeLaSemaine(jour) - 1);
-    if (FJoursInterdits.Contient(jourSemaine)) return true;
-    return FDatesExclues.Contains(jour);
+    return !FRegles.Autorisee(ADate);
 }
 
 bool TVXCustomMonthCalendar::AnneeVisible() const {
-    return !(FModeAffichageMois == MAM_TousEntreMinEtMax && FDateMin != 0 && FDateMax != 0);
+    return !(FModeAffichageMois == MAM_TousEntreMinEtMax && FRegles.DateMin != 0 &&
+             FRegles.DateMax != 0);
 }
 
 TColor TVXCustomMonthCalendar::CouleurClaireJeu() const {
@@ -255,14 +240,17 @@ bool TVXCustomMonthCalendar::RemplirMois(TDateTime ADate) {
     };
     const bool tous = !AnneeVisible();
     if (tous) {
-        for (TDateTime m = premierDuMois(FDateMin); m <= FDateMax; m = AjouterMois(m, 1))
+        for (TDateTime m = premierDuMois(FRegles.DateMin); m <= FRegles.DateMax;
+             m = AjouterMois(m, 1))
             mois.push_back(m);
     } else {
         const int annee = Annee(ADate);
-        const int debut =
-            FDateMin != 0 && Annee(FDateMin) == annee ? Calendrier::DecoderDate(FDateMin).Mois : 1;
-        const int fin =
-            FDateMax != 0 && Annee(FDateMax) == annee ? Calendrier::DecoderDate(FDateMax).Mois : 12;
+        const int debut = FRegles.DateMin != 0 && Annee(FRegles.DateMin) == annee
+                              ? Calendrier::DecoderDate(FRegles.DateMin).Mois
+                              : 1;
+        const int fin = FRegles.DateMax != 0 && Annee(FRegles.DateMax) == annee
+                            ? Calendrier::DecoderDate(FRegles.DateMax).Mois
+                            : 12;
         for (int m = debut; m <= fin; ++m) mois.push_back(Calendrier::EncoderDate(annee, m, 1));
     }
     if (mois == FMois && FComboMois->Count() == static_cast<int>(mois.size())) return false;
@@ -285,9 +273,13 @@ void TVXCustomMonthCalendar::AfficherDate() {
         FSynchro = true;
         // No bound on either side: the year field is free, the calendar
         // itself refuses the years it cannot show.
-        const bool sansBornes = FDateMin == 0 && FDateMax == 0;
-        FSpinAnnee->SetMinValue(sansBornes ? 0 : FDateMin != 0 ? Annee(FDateMin) : kAnneeMin);
-        FSpinAnnee->SetMaxValue(sansBornes ? 0 : FDateMax != 0 ? Annee(FDateMax) : kAnneeMax);
+        const bool sansBornes = FRegles.DateMin == 0 && FRegles.DateMax == 0;
+        FSpinAnnee->SetMinValue(sansBornes             ? 0
+                                : FRegles.DateMin != 0 ? Annee(FRegles.DateMin)
+                                                       : kAnneeMin);
+        FSpinAnnee->SetMaxValue(sansBornes             ? 0
+                                : FRegles.DateMax != 0 ? Annee(FRegles.DateMax)
+                                                       : kAnneeMax);
         FSpinAnnee->SetValueSansEvenement(d.Annee);
         FSpinAnnee->SetVisible(AnneeVisible());
 
@@ -327,9 +319,13 @@ void TVXCustomMonthCalendar::SurChoixMois() {
 
 void TVXCustomMonthCalendar::SurChoixAnnee() {
     if (FSynchro) return;
-    const double valeur = FSpinAnnee->Value();
-    if (valeur < kAnneeMin || valeur > kAnneeMax) return;
-    const int annee = static_cast<int>(valeur);
+    // The number as typed: the field's value is already brought into its
+    // bounds, and a year being typed ("2", "20") would move the date to a
+    // bound and rewrite the field under the typing. Those partial years are
+    // outside the years shown, and wait for the next digits.
+    std::int32_t annee = 0;
+    if (!TryStrToInt(Trim(FSpinAnnee->Edition()->Text()), annee)) return;
+    if (annee < kAnneeMin || annee > kAnneeMax) return;
     const int actuelle = Annee(FDate);
     if (annee == actuelle) return;
     ChangerMois(0, annee - actuelle);

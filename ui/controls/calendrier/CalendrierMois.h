@@ -8,7 +8,8 @@
 // a drawing zone; each cell's identifier is its day's serial number.
 //
 // TVXMonthCalendar is the calendar placed on forms; TVXPopupMonthCalendar
-// the borderless pop-up the date edit opens under (or above) itself.
+// the pop-up, framed by a 1-pixel border, the date edit opens under (or
+// above) itself.
 //
 //   auto* c = new TVXMonthCalendar(fiche);
 //   c->SetParent(fiche);
@@ -24,6 +25,7 @@
 #include "foundation/core/DateTime.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "ui/controls/calendrier/I_PersonnalisationCalendrier.h"
+#include "ui/controls/calendrier/ReglesDates.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 
 namespace vx {
@@ -47,10 +49,10 @@ public:
     void SetFirstDayOfWeek(TbsDaysOfWeek AValue);
     bool BoldDays() const { return FBoldDays; }
     void SetBoldDays(bool AValue);
-    TbsDaysOfWeeks JoursInterdits() const { return FJoursInterdits; }
-    void SetJoursInterdits(TbsDaysOfWeeks AValue) { FJoursInterdits = AValue; }
-    TDateTime DateMin() const { return FDateMin; }
-    TDateTime DateMax() const { return FDateMax; }
+    TbsDaysOfWeeks JoursInterdits() const { return FRegles.JoursInterdits; }
+    void SetJoursInterdits(TbsDaysOfWeeks AValue) { FRegles.JoursInterdits = AValue; }
+    TDateTime DateMin() const { return FRegles.DateMin; }
+    TDateTime DateMax() const { return FRegles.DateMax; }
     TypeModeAffichageMois ModeAffichageMois() const { return FModeAffichageMois; }
     // Kept; when not nil it is initialised with the calendar and configures it.
     void SetPersonnalisationCalendrier(RefPtr<IPersonnalisationCalendrier> APersonnalisation);
@@ -58,7 +60,7 @@ public:
     // a 0 stays on its side: no bound there), then the date brought into them.
     void DefinirPlage(TDateTime A, TDateTime B, TDateTime ADate);
     // The days excluded so far.
-    const TypeEnsemble<TDateTime>& DatesExclues() const { return FDatesExclues; }
+    const TypeEnsemble<TDateTime>& DatesExclues() const { return FRegles.DatesExclues; }
 
     // IGestionCalendrier.
     bool ExclureDate(TDateTime ADate) override;
@@ -140,14 +142,12 @@ private:
 
     // --- filled by the calendar's own code ---
     TDateTime FDate = 0;
-    TDateTime FDateMin = 0;
-    TDateTime FDateMax = 0;
+    // The bounds, forbidden weekdays and excluded days.
+    TReglesDates FRegles;
     bool FTodayDefault = true;
     bool FBoldDays = false;
     TbsDaysOfWeek FFirstDayOfWeek = Mon;
-    TbsDaysOfWeeks FJoursInterdits;
     TypeModeAffichageMois FModeAffichageMois = MAM_AnneeCivile;
-    TypeEnsemble<TDateTime> FDatesExclues;
     RefPtr<IPersonnalisationCalendrier> FPersonnalisation;
     TComboCalendar* FComboMois = nullptr;
     TSpinEditCalendar* FSpinAnnee = nullptr;
@@ -169,8 +169,8 @@ public:
     using TVXCustomMonthCalendar::TVXCustomMonthCalendar;
 };
 
-// The pop-up of a date edit: no border, a tool window with a drop shadow,
-// no context menu. A key that reaches the pop-up itself, or the pop-up
+// The pop-up of a date edit: a tool window framed by a 1-pixel border,
+// without a shadow or a context menu. A key that reaches the pop-up itself, or the pop-up
 // losing its activation, closes it without accepting (through its owner).
 class TVXPopupMonthCalendar : public TVXCustomMonthCalendar {
 public:

@@ -41,8 +41,8 @@ TVXEditDateCalendar::TVXEditDateCalendar(TComponent* AOwner) : TVXCustomMaskEdit
     SetAutoSize(true);
     // The bounds do not exist yet: today is taken as it is.
     SetDate(Aujourdhui());
-    FDateMin = Calendrier::EncoderDate(1900, 12, 31);
-    FDateMax = Calendrier::EncoderDate(2100, 12, 31);
+    FRegles.DateMin = Calendrier::EncoderDate(1900, 12, 31);
+    FRegles.DateMax = Calendrier::EncoderDate(2100, 12, 31);
     SurValiderMasque = [this](TControl*, bool& AValide) { ValiderMasque(AValide); };
 }
 
@@ -109,64 +109,54 @@ void TVXEditDateCalendar::SetTodayDefault(bool AValue) {
 bool TVXEditDateCalendar::DateAutorisee(TDateTime ADate) const {
     const Calendrier::TypeDate d = Calendrier::DecoderDate(ADate);
     if (!Calendrier::DateValide(d.Annee, d.Mois, d.Jour)) return false;
-    std::uint8_t code = 0;
-    CorrigerDate(ADate, code);
-    return code == 0;
+    return FRegles.Autorisee(ADate);
 }
 
 TDateTime TVXEditDateCalendar::CorrigerDate(TDateTime ADate, std::uint8_t& ACode) const {
-    ACode = 0;
-    if (FDateMin != 0 && ADate < FDateMin) {
-        ACode = 1;
-        return FDateMin;
+    ACode = FRegles.Verifier(ADate);
+    switch (ACode) {
+        case RD_Aucun:
+            return ADate;
+        case RD_HorsBornes:
+            return FRegles.Borner(ADate);
+        default:
+            return FDate;
     }
-    if (FDateMax != 0 && ADate > FDateMax) {
-        ACode = 1;
-        return FDateMax;
-    }
-    const auto jour = static_cast<TbsDaysOfWeek>(Calendrier::JourDeLaSemaine(ADate) - 1);
-    if (FJoursInterdits.Contient(jour)) {
-        ACode = 2;
-        return FDate;
-    }
-    if (FDatesExclues.Contains(std::floor(ADate))) {
-        ACode = 3;
-        return FDate;
-    }
-    return ADate;
 }
 
 // --- Restrictions ---
 
 bool TVXEditDateCalendar::ExclureDate(TDateTime ADate) {
-    return FDatesExclues.Add(std::floor(ADate));
+    return FRegles.Exclure(ADate);
 }
 void TVXEditDateCalendar::ExclurePeriode(TDateTime ADebut, TDateTime AFin) {
-    for (TDateTime d = std::floor(ADebut); d <= AFin; d += 1) ExclureDate(d);
+    FRegles.ExclurePeriode(ADebut, AFin);
 }
 void TVXEditDateCalendar::ExclureDates(const std::vector<TDateTime>& ADates) {
-    for (TDateTime d : ADates) ExclureDate(d);
+    FRegles.ExclureDates(ADates);
 }
 
 void TVXEditDateCalendar::SetDateMin(TDateTime ADate) {
-    FDateMin = std::floor(ADate);
-    if (FDateMin == 0) return;
-    if (FDateMax != 0 && FDateMax < FDateMin) FDateMax = FDateMin;
-    if (FDate != 0 && FDate < FDateMin) SetDateSansEvenement(FDateMin);
+    FRegles.DateMin = std::floor(ADate);
+    if (FRegles.DateMin == 0) return;
+    if (FRegles.DateMax != 0 && FRegles.DateMax < FRegles.DateMin)
+        FRegles.DateMax = FRegles.DateMin;
+    if (FDate != 0 && FDate < FRegles.DateMin) SetDateSansEvenement(FRegles.DateMin);
 }
 
 void TVXEditDateCalendar::SetDateMax(TDateTime ADate) {
-    FDateMax = std::floor(ADate);
-    if (FDateMax == 0) return;
-    if (FDateMin != 0 && FDateMin > FDateMax) FDateMin = FDateMax;
-    if (FDate != 0 && FDate > FDateMax) SetDateSansEvenement(FDateMax);
+    FRegles.DateMax = std::floor(ADate);
+    if (FRegles.DateMax == 0) return;
+    if (FRegles.DateMin != 0 && FRegles.DateMin > FRegles.DateMax)
+        FRegles.DateMin = FRegles.DateMax;
+    if (FDate != 0 && FDate > FRegles.DateMax) SetDateSansEvenement(FRegles.DateMax);
 }
 
 void TVXEditDateCalendar::SetModeAffichageMois(TypeModeAffichageMois AMode) {
     FModeAffichageMois = AMode;
 }
 void TVXEditDateCalendar::InterdireJourSemaine(TbsDaysOfWeek AJour) {
-    FJoursInterdits.Inclure(AJour);
+    FRegles.JoursInterdits.Inclure(AJour);
 }
 
 // --- Typing ---
@@ -213,15 +203,14 @@ void TVXEditDateCalendar::SurChangementTexte() {
     std::uint8_t code = 0;
     CorrigerDate(date, code);
     switch (code) {
-        case 1:
+        case RD_HorsBornes:
             AfficherInfoBulle(Format(ChargerChaineRessource(VXCalendar_RS_DateHorsBornes_SS),
-                                     {FormaterDateHeure(FFormatDate, FDateMin),
-                                      FormaterDateHeure(FFormatDate, FDateMax)}));
+                                     {FormaterDateHeure(FFormatDate, FRegles.DateMin),
+                                      FormaterDateHeure(FFormatDate, FRegles.DateMax)}));
             break;
-        case 2:
+        case RD_JourInterdit:
             AfficherInfoBulle(Format(ChargerChaineRessource(VXCalendar_RS_JourInterdit_S),
-                                     {ParametresFormat().LongDayNames[static_cast<std::size_t>(
-                                         Calendrier::JourDeLaSemaine(date) - 1)]}));
+                                     {ParametresFormat().LongDayNames[JourSemaine(date)]}));
             break;
         default:
             AfficherInfoBulle(ChargerChaineRessource(VXCalendar_RS_DateExclue));
@@ -272,10 +261,10 @@ void TVXEditDateCalendar::OuvrirCalendrier() {
     FCalendrierOuvert = true;
     FCalendrier = new TVXPopupMonthCalendar(this);
     FCalendrier->OnNumberClick = [this](TControl*) { FermerCalendrier(true); };
-    FCalendrier->DefinirPlage(FDateMin, FDateMax, FDateSaisie);
-    FCalendrier->SetJoursInterdits(FJoursInterdits);
+    FCalendrier->DefinirPlage(FRegles.DateMin, FRegles.DateMax, FDateSaisie);
+    FCalendrier->SetJoursInterdits(FRegles.JoursInterdits);
     FCalendrier->SetPersonnalisationCalendrier(FPersonnalisation);
-    for (TDateTime d : FDatesExclues) FCalendrier->ExclureDate(d);
+    for (TDateTime d : FRegles.DatesExclues) FCalendrier->ExclureDate(d);
     FCalendrier->SetModeAffichageMois(FModeAffichageMois);
     FCalendrier->SetFirstDayOfWeek(FPremierJour);
     FCalendrier->Font().SetSize(Font().Size());
@@ -283,9 +272,7 @@ void TVXEditDateCalendar::OuvrirCalendrier() {
     if (!FTodayDefault) {
         TDateTime date = FDate;
         if (date == 0 || !DateAutorisee(date)) {
-            date = Aujourdhui();
-            if (FDateMin != 0) date = std::max(date, FDateMin);
-            if (FDateMax != 0) date = std::min(date, FDateMax);
+            date = FRegles.Borner(Aujourdhui());
         }
         FCalendrier->SetDate(date);
     }

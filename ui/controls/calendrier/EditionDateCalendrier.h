@@ -26,6 +26,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/DateTime.h"
 #include "ui/controls/calendrier/I_PersonnalisationCalendrier.h"
+#include "ui/controls/calendrier/ReglesDates.h"
 #include "ui/controls/saisies/EditionMasqueSkin.h"
 
 namespace vx {
@@ -59,11 +60,11 @@ public:
     void ViderDate();
     bool TodayDefault() const { return FTodayDefault; }
     void SetTodayDefault(bool AValue);
-    TbsDaysOfWeeks JoursInterdits() const { return FJoursInterdits; }
-    void SetJoursInterdits(TbsDaysOfWeeks AValue) { FJoursInterdits = AValue; }
+    TbsDaysOfWeeks JoursInterdits() const { return FRegles.JoursInterdits; }
+    void SetJoursInterdits(TbsDaysOfWeeks AValue) { FRegles.JoursInterdits = AValue; }
     TypeModeAffichageMois ModeAffichageMois() const { return FModeAffichageMois; }
-    TDateTime DateMin() const { return FDateMin; }
-    TDateTime DateMax() const { return FDateMax; }
+    TDateTime DateMin() const { return FRegles.DateMin; }
+    TDateTime DateMax() const { return FRegles.DateMax; }
     void SetPersonnalisationCalendrier(RefPtr<IPersonnalisationCalendrier> APersonnalisation) {
         FPersonnalisation = std::move(APersonnalisation);
     }
@@ -117,11 +118,9 @@ private:
 
     TDateTime FDate = 0;
     TDateTime FDateSaisie = 0;
-    TDateTime FDateMin = 0;
-    TDateTime FDateMax = 0;
+    // The bounds, forbidden weekdays and excluded days, as the pop-up gets them.
+    TReglesDates FRegles;
     bool FTodayDefault = false;
-    TbsDaysOfWeeks FJoursInterdits;
-    TypeEnsemble<TDateTime> FDatesExclues;
     TbsDaysOfWeek FPremierJour = Mon;
     TypeModeAffichageMois FModeAffichageMois = MAM_AnneeCivile;
     String FFormatDate;

@@ -5,7 +5,7 @@
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/time/Calendrier.h"
-#include "foundation/traces/HorodatageTraces.h"
+#include "ui/controls/calendrier/CalendrierMois.h"
 
 namespace vx::LectureDate {
 
@@ -23,10 +23,11 @@ bool LireNombre(StringView ATexte, std::size_t AMax, int& AValeur) {
     return true;
 }
 
-// A short year in the hundred years that start fifty years before now.
+// A short year in the hundred years that start fifty years before now, by
+// the calendar's clock: the field and its pop-up agree on the current year.
 int AnneeComplete(int AAnnee, std::size_t AChiffres) {
     if (AChiffres > 2) return AAnnee;
-    const int courante = Calendrier::DecoderDate(HorodatageTraces::Maintenant()).Annee;
+    const int courante = Calendrier::DecoderDate(TVXCustomMonthCalendar::Maintenant()).Annee;
     const int debut = courante - 50;
     int annee = debut - debut % 100 + AAnnee;
     if (annee < debut) annee += 100;

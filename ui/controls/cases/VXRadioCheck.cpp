@@ -10,6 +10,7 @@
 #include "ui/html/DrawHTML.h"
 #include "ui/html/HTMLUtils.h"
 #include "ui/html/HoteCanvas.h"
+#include "ui/window/Bitmap.h"
 #include "ui/window/MetriquesSysteme.h"
 #include "ui/window/bulles/Bulles.h"
 
@@ -18,18 +19,6 @@ namespace vx {
 namespace {
 
 constexpr Char kMarqueurRaccourci = u'\u255A';
-
-TCanvas& CanvasMesure() {
-    static TBitmap mesure(1, 1);
-    return mesure.Canvas();
-}
-
-// The host the document keeps between layouts (parsing may ask it for
-// pictures): over the measuring canvas.
-THoteCanvas& HoteMesure() {
-    static THoteCanvas hote(CanvasMesure());
-    return hote;
-}
 
 }  // namespace
 
@@ -192,11 +181,7 @@ void TVXCaseHtml::MettreEnPageEtPeindre(TCanvas& ACanvas, bool ADisposer) {
     l.Left = g + (FRond ? S(4) : S(5));
 
     THoteCanvas hote(ACanvas);
-    FDocument->FHote = &hote;
-    struct THoteRendu {
-        THtmlDocument& D;
-        ~THoteRendu() { D.FHote = &HoteMesure(); }
-    } hoteRendu{*FDocument};
+    const TPretHote pret(*FDocument, hote);
     TypeDrawErrors erreurs;
     l = FDocument->Draw(
         l, {doCalcSize, doForceFontSize, doCompactMode, doViewerMode, doDoNotEraseBkg}, erreurs);

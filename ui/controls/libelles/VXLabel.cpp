@@ -6,15 +6,6 @@
 
 namespace vx {
 
-namespace {
-
-TCanvas& CanvasMesure() {
-    static TBitmap mesure(1, 1);
-    return mesure.Canvas();
-}
-
-}  // namespace
-
 TVXCustomLabel::TVXCustomLabel(TComponent* AOwner) : TCustomControl(AOwner) {
     SetParentColor(false);
     SetParentFont(false);

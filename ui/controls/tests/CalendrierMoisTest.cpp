@@ -267,6 +267,20 @@ TEST_F(CalendrierMois, LesBornesRamenentLaDate) {
     EXPECT_EQ(c->SpinAnnee()->MaxValue(), 2025);
 }
 
+TEST_F(CalendrierMois, UneBorneAvecUneHeureDonneUnJourEntierQuiSAllume) {
+    auto* c = Calendrier(D(2024, 9, 18));
+    c->SetDateMin(D(2024, 10, 2) + 0.6);
+    EXPECT_EQ(c->DateMin(), D(2024, 10, 2));
+    EXPECT_EQ(c->Date(), D(2024, 10, 2));
+    c->SetDateMax(D(2024, 12, 31) + 0.4);
+    EXPECT_EQ(c->DateMax(), D(2024, 12, 31));
+    c->SetDate(D(2030, 1, 1));
+    EXPECT_EQ(c->Date(), D(2024, 12, 31));
+    // The bound is the chosen day, drawn as chosen.
+    EXPECT_NE(Cellule(*c, D(2024, 12, 31)).find(CSS(clHighlight)), std::string::npos)
+        << Cellule(*c, D(2024, 12, 31));
+}
+
 TEST_F(CalendrierMois, UneBorneNulleDeLaPlageResteSansBorneDeSonCote) {
     auto* c = new TVXMonthCalendar(Forme.get());
     c->SetTodayDefault(false);
@@ -355,6 +369,17 @@ TEST_F(CalendrierMois, LAnneeHorsDe1761A9999EstIgnoree) {
     c->SpinAnnee()->SetValue(9999);
     EXPECT_EQ(c->Date(), D(9999, 2, 28));
     EXPECT_EQ(c->SpinAnnee()->Value(), 9999);
+}
+
+TEST_F(CalendrierMois, UneAnneeTapeeChiffreParChiffreNeBougeQuALaFin) {
+    auto* c = Calendrier(D(2024, 9, 18));
+    ASSERT_EQ(c->DateMin(), D(1900, 12, 31));
+    TVXSpinNumericEdit* edition = c->SpinAnnee()->Edition();
+    edition->SelectAll();
+    tests::TaperTexte(edition->Widget(), QStringLiteral("2030"));
+    Pomper();
+    EXPECT_EQ(Utf16VersUtf8(edition->Text()), "2030");
+    EXPECT_EQ(c->Date(), D(2030, 9, 18));
 }
 
 TEST_F(CalendrierMois, LEnteteSeDisposeSelonLaLargeur) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/ParametresFormat.h"
 #include "foundation/time/Calendrier.h"
 #include "testing/EvenementsQt.h"
@@ -18,6 +19,7 @@
 #include "ui/controls/calendrier/CalendrierMois.h"
 #include "ui/controls/calendrier/EditionDateCalendrier.h"
 #include "ui/controls/calendrier/LectureDate.h"
+#include "ui/controls/calendrier/ReglesDates.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/tests/EcranEssai.h"
 #include "ui/controls/tests/OutilsControles.h"
@@ -516,6 +518,11 @@ TEST_F(EditionDate, LesJoursExclus) {
 
 TEST(LectureDate, LitSelonLOrdreDuFormat) {
     const TFormatSettings fr = TFormatSettings::Francais();
+    // The calendar's clock, far from the system's: a short year falls in
+    // 2057-2156, whatever the year the test runs.
+    const auto ancienne = TVXCustomMonthCalendar::DefinirSourceMaintenant(
+        [] { return Calendrier::EncoderDate(2107, 3, 1); });
+    const TGardeSortie horloge([&] { TVXCustomMonthCalendar::DefinirSourceMaintenant(ancienne); });
     struct {
         const char16_t* Texte;
         const char16_t* Format;
@@ -534,6 +541,10 @@ TEST(LectureDate, LitSelonLOrdreDuFormat) {
         {u"18-09-2024", u"dd/mm/yyyy", 0},
         {u"1a/09/2024", u"dd/mm/yyyy", 0},
         {u"118/09/2024", u"dd/mm/yyyy", 0},
+        {u"18/09/24", u"dd/mm/yyyy", J(2124, 9, 18)},
+        {u"18/09/5", u"dd/mm/yyyy", J(2105, 9, 18)},
+        {u"18/09/57", u"dd/mm/yyyy", J(2057, 9, 18)},
+        {u"18/09/99", u"dd/mm/yyyy", J(2099, 9, 18)},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.Texte, c.Texte + std::char_traits<char16_t>::length(c.Texte)));
@@ -545,6 +556,36 @@ TEST(LectureDate, LitSelonLOrdreDuFormat) {
     }
     EXPECT_EQ(LectureDate::PartieAnnee(u"01/01/20", u"dd/mm/yyyy"), u"20");
     EXPECT_EQ(LectureDate::PartieAnnee(u"2024/01/01", u"yyyy/mm/dd"), u"2024");
+}
+
+// The rules both the field and its pop-up ask: the first rule broken, in
+// the order bounds, weekday, excluded day; whole days only.
+TEST(ReglesDates, DonnentLaPremiereRegleEnfreinte) {
+    TReglesDates regles;
+    regles.DateMin = J(2024, 9, 4);
+    regles.DateMax = J(2024, 9, 27);
+    regles.JoursInterdits.Inclure(Wed);
+    regles.ExclurePeriode(J(2024, 9, 12) + 0.75, J(2024, 9, 13) + 0.5);
+    regles.Exclure(J(2024, 9, 30));  // outside the bounds: the bounds speak first
+    struct {
+        TDateTime Jour;
+        TypeRefusDate Refus;
+    } const cas[] = {
+        {J(2024, 9, 3), RD_HorsBornes},  {J(2024, 9, 4), RD_JourInterdit},
+        {J(2024, 9, 5) + 0.9, RD_Aucun}, {J(2024, 9, 11), RD_JourInterdit},
+        {J(2024, 9, 12), RD_Exclue},     {J(2024, 9, 13) + 0.2, RD_Exclue},
+        {J(2024, 9, 14), RD_Aucun},      {J(2024, 9, 27) + 0.99, RD_Aucun},
+        {J(2024, 9, 28), RD_HorsBornes}, {J(2024, 9, 30), RD_HorsBornes},
+    };
+    for (const auto& c : cas) EXPECT_EQ(regles.Verifier(c.Jour), c.Refus) << Texte(c.Jour);
+    EXPECT_EQ(regles.Borner(J(2024, 1, 1)), J(2024, 9, 4));
+    EXPECT_EQ(regles.Borner(J(2025, 1, 1)), J(2024, 9, 27));
+    EXPECT_EQ(regles.Borner(J(2024, 9, 15)), J(2024, 9, 15));
+    EXPECT_EQ(JourSemaine(J(2024, 9, 15) + 0.5), Sun);
+    // No bound on either side: nothing is out of range.
+    regles.DateMin = regles.DateMax = 0;
+    EXPECT_EQ(regles.Verifier(J(1800, 1, 2)), RD_Aucun);
+    EXPECT_EQ(regles.Borner(J(2500, 1, 2)), J(2500, 1, 2));
 }
 
 }  // namespace

@@ -27,22 +27,6 @@ namespace {
 constexpr std::uintptr_t kTimerTaille = 1, kTimerZoom = 3, kTimerAjout = 4, kTimerSurvol = 5,
                          kTimerDefilement = 6;
 
-// The document's host for one call: set on the document, taken away after
-// (by an exception too), so the document never keeps a host over a canvas
-// that may go.
-class THotePrete {
-public:
-    THotePrete(THtmlDocument& ADocument, IHoteHtml& AHote) : FDocument(ADocument) {
-        FDocument.FHote = &AHote;
-    }
-    ~THotePrete() { FDocument.FHote = nullptr; }
-    THotePrete(const THotePrete&) = delete;
-    THotePrete& operator=(const THotePrete&) = delete;
-
-private:
-    THtmlDocument& FDocument;
-};
-
 }  // namespace
 
 void TZoneVisionneuse::Paint() {
@@ -166,7 +150,7 @@ int TVXCustomHTMLViewer::GetScrollBarWidth() const {
 TRect TVXCustomHTMLViewer::CalculerTailleDocument(
     int AWidth, const std::function<void(THtmlDocument&)>& ACallback) {
     THoteCanvas hote(*FZone->CanvasDessin());
-    const THotePrete prete(*FDocument, hote);
+    const TPretHote prete(*FDocument, hote);
     TypeDrawErrors erreurs;
     const TRect r =
         FDocument->Draw({0, 0, AWidth - GetScrollBarWidth(), 65535}, GetDrawOptions(true), erreurs);
@@ -199,7 +183,7 @@ void TVXCustomHTMLViewer::LayoutDocument(std::uint8_t APosition) {
         TRect U;
         {
             THoteCanvas hote(*FZone->CanvasDessin());
-            const THotePrete prete(*FDocument, hote);
+            const TPretHote prete(*FDocument, hote);
             TypeDrawErrors erreurs;
             // A measure is bounded by its width only: the whole document.
             U = FDocument->Draw({0, 0, FLargeurDisposition, 65535}, GetDrawOptions(true), erreurs);
@@ -322,7 +306,7 @@ int TVXCustomHTMLViewer::PeindreBande(int ADe, int AA, int ABas) {
         const TRect visible =
             partielle ? TRect{0, ADe - kDebord, largeur, AA + kDebord} : TRect{0, ADe, largeur, AA};
         THoteVisible vue(hote, visible, FBandeHaut);
-        const THotePrete prete(*FDocument, vue);
+        const TPretHote prete(*FDocument, vue);
         TypeDrawErrors erreurs;
         // Laid out from the document's top, in its own coordinates, and
         // painted down to the band's bottom, where the walk stops; the
@@ -665,7 +649,7 @@ void TVXCustomHTMLViewer::SelectAll() {
         constexpr int kLoin = -kCoordonneeMaxDessin;
         THoteCanvas hote(*FZone->CanvasDessin());
         THoteVisible rien(hote, {kLoin, kLoin, kLoin, kLoin});
-        const THotePrete prete(*FDocument, rien);
+        const TPretHote prete(*FDocument, rien);
         TypeDrawErrors erreurs;
         FDocument->Draw({0, 0, FLargeurDisposition, kCoordonneeMaxDessin / 2},
                         GetDrawOptions(false), erreurs);

@@ -74,21 +74,6 @@ struct TVelmontListe::TPeintureHtml {
 
 namespace {
 
-// The document lends its host to the painter for one drawing.
-class TPretHote {
-public:
-    TPretHote(THtmlDocument& ADoc, IHoteHtml& AHote) : FDoc(ADoc), FAncien(ADoc.FHote) {
-        FDoc.FHote = &AHote;
-    }
-    ~TPretHote() { FDoc.FHote = FAncien; }
-    TPretHote(const TPretHote&) = delete;
-    TPretHote& operator=(const TPretHote&) = delete;
-
-private:
-    THtmlDocument& FDoc;
-    IHoteHtml* FAncien;
-};
-
 bool EstNoeudDe(const THtmlDocument& ADoc, const THtmlContent* ANoeud) {
     if (ANoeud == nullptr) return false;
     const auto& noeuds = ADoc.FFlatChildNodes;

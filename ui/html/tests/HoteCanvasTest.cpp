@@ -7,8 +7,10 @@
 #include <QBuffer>
 #include <QImage>
 #include <functional>
+#include <stdexcept>
 
 #include "foundation/text/Utf.h"
+#include "ui/html/DrawHTML.h"
 #include "ui/html/HoteCanvas.h"
 #include "ui/window/Bitmap.h"
 #include "ui/window/CanvasQt.h"
@@ -213,6 +215,34 @@ TEST_F(HoteCanvas, LeClipDuPeintreResteAuFilDesAppels) {
     hote.RemplirRect({0, 40, 200, 60}, clRed);
     EXPECT_EQ(canvas.Pixel(50, 50), clRed);
     EXPECT_EQ(canvas.Pixel(150, 50), clWhite);
+}
+
+// A document lent a host for a scope gets its former one back, by an
+// exception too, and lendings nest.
+TEST(PretHote, RendLAncienHoteALaSortieMemeParUneException) {
+    THoteMetriquesFixes propre, prete, autre;
+    THtmlDocument document(&propre);
+    {
+        const TPretHote pret(document, prete);
+        EXPECT_EQ(document.FHote, &prete);
+        {
+            const TPretHote imbrique(document, autre);
+            EXPECT_EQ(document.FHote, &autre);
+        }
+        EXPECT_EQ(document.FHote, &prete);
+    }
+    EXPECT_EQ(document.FHote, &propre);
+    bool interrompu = false;
+    try {
+        const TPretHote pret(document, prete);
+        throw std::runtime_error("dessin interrompu");
+    } catch (const std::runtime_error&) {
+        interrompu = true;
+    }
+    EXPECT_TRUE(interrompu);
+    EXPECT_EQ(document.FHote, &propre);
+    // The measuring host is one, over the shared measuring canvas.
+    EXPECT_EQ(&HoteMesure(), &HoteMesure());
 }
 
 }  // namespace
