@@ -15,6 +15,17 @@ String ChiffresSeuls(StringView ATexte) {
     return resultat;
 }
 
+String MasqueNumero() {
+    // Pairs from the right: a longest number of odd length opens on a
+    // single digit, as the printed form does.
+    const int n = NombreMaxChiffresNumero;
+    String masque = u"!";
+    masque += n % 2 == 1 ? u"9" : u"99";
+    for (int i = 0; i < n / 2 - (n % 2 == 1 ? 0 : 1); ++i) masque += u" 99";
+    masque += u";0;–";
+    return masque;
+}
+
 }  // namespace Type_Telephone
 
 namespace {

@@ -27,9 +27,11 @@ namespace Type_Telephone {
 // digits of a longer entry would store a different, still plausible number.
 inline constexpr int NombreMaxChiffresNumero = 15;
 
-// The edit mask of the telephone entry fields: twelve optional digits filled
-// from the right; the en dash is shown for a missing digit while typing.
-inline constexpr StringView MasqueNumero = u"!99 99 99 99 99 99;0;–";
+// The edit mask of a number field: room for NombreMaxChiffresNumero
+// optional digits grouped by two from the right as NumeroFormate prints
+// them (06 12 34 56 78), filled from the right, literals not kept, a
+// missing digit shown as an en dash while typing.
+String MasqueNumero();
 
 // The characters "0" to "9" of the text, in order.
 String ChiffresSeuls(StringView ATexte);

@@ -126,7 +126,7 @@ void TVXFlatBoutonImage::AjusterTaille() {
         w = image->Width();
         h = image->Height();
     } else {
-        w = h = VXDPI::ValeurSelonDPIDonne(20, CurrentPPI());
+        w = h = VXDPI::LargeurStandardSelonDPIDonne(CurrentPPI());
     }
     if (AvecCaption()) {
         const int m = Marge();

@@ -7,7 +7,6 @@
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Format.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
-#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/texte/DessinTexte.h"
 #include "ui/window/Bitmap.h"
 
@@ -218,7 +217,7 @@ void TVXNumericEdit::AjusterLargeur() {
     const int bordure = VXComCtrls::EpaisseurBordure(BorderStyle());
     const int largeur =
         VXDrawText::TaillePoliceSelonDPI(&Font(), cadre, CurrentPPI()).cx + 2 * bordure;
-    SetBounds(Left(), Top(), largeur, VXDPI::ValeurSelonDPIDonne(20, CurrentPPI()));
+    SetBounds(Left(), Top(), largeur, VXComCtrls::HauteurStandard(this));
 }
 
 void TVXNumericEdit::CreateWnd() {

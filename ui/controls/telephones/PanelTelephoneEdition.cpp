@@ -10,17 +10,6 @@ namespace vx {
 
 namespace VXTelephones {
 
-String MasqueEditionNumero() {
-    // Pairs from the right: a longest number of odd length opens on a
-    // single digit, as the record's printed form does.
-    const int n = Type_Telephone::NombreMaxChiffresNumero;
-    String masque = u"!";
-    masque += n % 2 == 1 ? u"9" : u"99";
-    for (int i = 0; i < n / 2 - (n % 2 == 1 ? 0 : 1); ++i) masque += u" 99";
-    masque += u";0;–";
-    return masque;
-}
-
 Char GlypheGenre(TypeGenreTelephone AGenre) {
     switch (AGenre) {
         case TGTFixe:
@@ -68,7 +57,7 @@ TPanelTelephoneEdition::TPanelTelephoneEdition(TComponent* AOwner, TypeGenreTele
     FEditionIndicatif->OnChange = [this](TControl*) { IndicatifModifie(); };
 
     FEditionNumero = CreerEnfant<TVXEditMask>(this, 3, 2);
-    FEditionNumero->SetEditMask(VXTelephones::MasqueEditionNumero());
+    FEditionNumero->SetEditMask(Type_Telephone::MasqueNumero());
     FEditionNumero->OnChange = [this](TControl*) { NumeroModifie(); };
 
     FCaseSMS = CreerEnfant<TVXCheckBox>(this, 3, 3);

@@ -35,11 +35,6 @@ VX_RESOURCESTRING(VXTelephones_RS_SMS, u"SMS");
 
 namespace VXTelephones {
 
-// The number field's mask: room for the longest number a phone record
-// takes, optional digits grouped by two from the right as the record
-// prints them (06 12 34 56 78), filled from the right, literals not kept,
-// a missing digit shown as an en dash.
-String MasqueEditionNumero();
 // The prefix field's mask: a literal "+ " then up to three digits.
 inline constexpr StringView MasqueEditionIndicatif = u"!\\+\\ 999;0; ";
 // The icon-font glyph of each kind.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/core/Exception.h"
+#include "foundation/objects/GardeSortie.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
 
@@ -113,9 +114,15 @@ void TVXTelephonesEdit::DemanderMiseEnPage() {
 void TVXTelephonesEdit::MettreAJourLignes() {
     if (FMiseAJourEnCours) return;
     FMiseAJourEnCours = true;
+    // The lines' setters call the owner's handlers: one that fails must not
+    // leave the alignment off nor the next update refused.
+    DisableAlign();
+    TGardeSortie fin([this] {
+        FMiseAJourEnCours = false;
+        EnableAlign();
+    });
     // Top-aligned controls keep their order of position: aligned once all
     // tops are set in kind order, the lines stay in that order.
-    DisableAlign();
     int y = FLabel->Height();
     for (int i = 0; i < NombreGenresTelephone; ++i) {
         TPanelTelephoneEdition& ligne = *FLignes[i];
@@ -137,8 +144,6 @@ void TVXTelephonesEdit::MettreAJourLignes() {
             ligne.SetHeight(0);
         }
     }
-    EnableAlign();
-    FMiseAJourEnCours = false;
 }
 
 void TVXTelephonesEdit::AjusterTailleControle() {

@@ -9,11 +9,13 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "testing/EvenementsQt.h"
+#include "testing/MessagesQt.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/EditionMasqueSkin.h"
@@ -36,6 +38,9 @@ class Telephones : public ::testing::Test {
 protected:
     // Declared first: it goes after the form.
     tests::TEcranEssai FEcran;
+    // Qt stays silent: a painter misused while the editor sizes itself
+    // says so only in a warning.
+    tests::TAvertissementsQt FAvertissements;
     Telephones() {
         EXPECT_TRUE(ChargerPoliceOrnafont());
         Forme = std::make_unique<TForm>(nullptr);
@@ -45,7 +50,10 @@ protected:
         T->SetParent(Forme.get());
         T->SetBounds(10, 10, 300, 150);
     }
-    ~Telephones() override { Forme.reset(); }
+    ~Telephones() override {
+        Forme.reset();
+        EXPECT_EQ(FAvertissements.Texte("QPainter"), "");
+    }
 
     // The form shown and painted: the layout asked for is done.
     void Peindre() {
@@ -203,7 +211,7 @@ TEST_F(Telephones, LesMemesChiffresNeDemandentQuUneMiseEnPage) {
 // The number field holds every digit a phone record takes, grouped by two
 // from the right as before: a French number looks as it always did.
 TEST_F(Telephones, LeChampDuNumeroTientQuinzeChiffres) {
-    EXPECT_EQ(VXTelephones::MasqueEditionNumero(), u"!9 99 99 99 99 99 99 99;0;–");
+    EXPECT_EQ(Type_Telephone::MasqueNumero(), u"!9 99 99 99 99 99 99 99;0;–");
     T->SetNumero(TGTFixe, u"01 23 45 67 89");
     T->SetNumero(TGTBureau, u"12345678901234");
     Peindre();
@@ -274,6 +282,26 @@ TEST_F(Telephones, UneValeurDonneeEstSignaleeALaMiseEnPage) {
     EXPECT_EQ(numeros,
               (std::vector<std::pair<TypeGenreTelephone, String>>{{TGTFixe, u"0123456789"}}));
     EXPECT_EQ(T->GetNumero(TGTFixe), u"0123456789");
+}
+
+// A handler that fails during a layout leaves the next layout free to run,
+// with the alignment on. Before the form has its windows a field's change
+// reaches the handler directly, and its failure the caller.
+TEST_F(Telephones, UnGestionnaireQuiEchoueNeBloquePasLaMiseEnPageSuivante) {
+    ASSERT_FALSE(T->HandleAllocated());
+    T->NumeroDuGenreChanged = [](TypeGenreTelephone, const String&) {
+        throw std::runtime_error("handler failed");
+    };
+    T->SetNumero(TGTFixe, u"0123456789");
+    EXPECT_THROW(T->MettreAJourLignes(), std::runtime_error);
+
+    T->NumeroDuGenreChanged = nullptr;
+    T->SetGenreTelephones({TGTFax});
+    Peindre();
+    EXPECT_EQ(LignesVisibles(), std::vector{TGTFax});
+    EXPECT_EQ(Ligne(TGTFax)->Top(), T->Libelle()->Height());
+    EXPECT_EQ(Ligne(TGTFax)->Width(), T->ClientWidth()) << "aligned to the client";
+    EXPECT_EQ(Numero(TGTFixe)->Text(), u"0123456789") << "the given number reached its field";
 }
 
 TEST_F(Telephones, LaCaseSMSSuitLeNumeroEtGardeLeConsentement) {

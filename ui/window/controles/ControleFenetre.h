@@ -207,7 +207,9 @@ private:
     TRect CalculerCadre();
     void PeindreFenetre(const QRegion& AZone);
     // The image at the window's size and device pixel ratio (all of it
-    // invalidated when it changes).
+    // invalidated when it changes). While the window paints, the change
+    // waits for the end of the paint: the canvas's painter is at work on
+    // the image, and a new image would end it with its states still saved.
     void AjusterSurface();
     // WM_PAINT's default: the client, then the children without windows
     // that meet the box being painted.
@@ -231,6 +233,7 @@ private:
     TBitmap FSurface;
     QRegion FZoneInvalide;  // window coordinates
     bool FEnPeinture = false;
+    bool FSurfaceEnAttente = false;  // a size or ratio change waits for the paint's end
 };
 
 // A windowed control that paints itself: Paint draws on Canvas (client

@@ -85,6 +85,11 @@ private:
 }  // namespace
 
 void TWinControl::AjusterSurface() {
+    if (FEnPeinture) {
+        FSurfaceEnAttente = true;
+        return;
+    }
+    FSurfaceEnAttente = false;
     TBitmap& surface = SurfaceFenetre();
     const qreal ratio = FWidget ? FWidget->devicePixelRatioF() : 1;
     const int largeur = std::max(Width(), 1), hauteur = std::max(Height(), 1);
@@ -129,6 +134,12 @@ void TWinControl::PeindreSurface() {
     // waits for the next paint.
     const QRegion zone = std::exchange(FZoneInvalide, QRegion());
     PeindreFenetre(zone);
+    // A control that resized itself while it painted: the image takes the
+    // size now, and all of it waits for the next paint.
+    if (FSurfaceEnAttente && !FEnPeinture) {
+        AjusterSurface();
+        if (FWidget) FWidget->update();
+    }
 }
 
 void TWinControl::PeindreFenetre(const QRegion& AZone) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "OutilsFenetres.h"
+#include "testing/MessagesQt.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
@@ -136,6 +137,56 @@ TEST_F(Peinture, UnControleDeTailleNulleSePeintSansFaillir) {
     vide->PeindreSurface();
     vide->ScrollWindow(0, 5);
     EXPECT_TRUE(vide->Boites.empty()) << "nothing to paint";
+}
+
+// Takes the size LargeurVoulue × HauteurVoulue in the middle of its next
+// paint, as a control that sizes itself to what it drew does.
+class TTailleEnPeinture : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    int LargeurVoulue = 0, HauteurVoulue = 0;
+
+protected:
+    void Paint() override {
+        Canvas()->Brush.Color = clBlue;
+        Canvas()->FillRect(ClientRect());
+        if (LargeurVoulue && (Width() != LargeurVoulue || Height() != HauteurVoulue))
+            SetBounds(Left(), Top(), LargeurVoulue, HauteurVoulue);
+        // Drawing on after the new size: the painter must still be whole.
+        Canvas()->Brush.Color = clLime;
+        Canvas()->FillRect({0, 0, 5, 5});
+    }
+};
+
+TEST_F(Peinture, UnControleQuiSeRedimensionneEnSePeignantGardeSonPeintre) {
+    struct Cas {
+        const char* Nom;
+        int Largeur, Hauteur;
+    };
+    const Cas cas[] = {{"grows", 300, 200}, {"shrinks", 40, 30}, {"one way", 100, 250}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        auto* t = new TTailleEnPeinture(Forme.get());
+        t->SetParent(Forme.get());
+        t->SetBounds(0, 0, 100, 80);
+        t->HandleNeeded();
+        t->LargeurVoulue = c.Largeur;
+        t->HauteurVoulue = c.Hauteur;
+        const tests::TAvertissementsQt avertissements;
+        t->PeindreSurface();
+        EXPECT_EQ(avertissements.Texte(), "");
+        EXPECT_EQ(t->ImageSurface().size(), QSize(c.Largeur, c.Hauteur))
+            << "the image takes the size when the paint is over";
+        EXPECT_EQ(CouleurDepuisQRgb(t->ImageSurface().pixel(2, 2)), clLime)
+            << "what was drawn after the resize is in the image";
+        EXPECT_EQ(t->ZoneInvalide(), QRegion(0, 0, c.Largeur, c.Hauteur))
+            << "and all of it waits for a paint";
+        t->PeindreSurface();
+        EXPECT_EQ(avertissements.Texte(), "");
+        EXPECT_EQ(CouleurDepuisQRgb(t->ImageSurface().pixel(c.Largeur - 1, c.Hauteur - 1)), clBlue)
+            << "painted whole at its new size";
+        delete t;
+    }
 }
 
 // A child without a window is pixels of its parent: its invalidations and
