@@ -1508,6 +1508,32 @@ private:
     bool ColonneEditable(std::int32_t ACol);
 
 public:
+    // --- Export, CSV, clipboard copy and auto-fit (owner: G1) ---------------
+
+    // --- end of G1's public block
+
+    // --- Statistics provider and list buttons (owner: G2) -------------------
+
+    // --- end of G2's public block
+
+    // --- Debug views and cell buttons (owner: G3) ---------------------------
+
+    // --- end of G3's public block
+
+private:
+    // --- G1's private members and fields
+
+    // --- end of G1's private block
+
+    // --- G2's private members and fields
+
+    // --- end of G2's private block
+
+    // --- G3's private members and fields
+
+    // --- end of G3's private block
+
+public:
     TSurDessinerRedimensionnement SurDessinerRedimensionnement;
     TSurEtapePeinture SurEtapePeinture;
 

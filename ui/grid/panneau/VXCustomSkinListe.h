@@ -519,6 +519,18 @@ public:
     RefPtr<TPopupMenu> DetacherMenuSurgissant() override;
     void RendreMenuSurgissant(RefPtr<TPopupMenu> AMenu) override;
 
+    // --- Export and clipboard copy (owner: G1) ------------------------------
+
+    // --- end of G1's public block
+
+    // --- Statistics and level buttons (owner: G2) ---------------------------
+
+    // --- end of G2's public block
+
+    // --- Debug views (owner: G3) --------------------------------------------
+
+    // --- end of G3's public block
+
 private:
     // (each concern's fields follow its marker below)
     TVelmontListe* FGrille = nullptr;
@@ -567,6 +579,12 @@ private:
 
     // (creation row and editing loop: fields added here)
     RefPtr<TPopupMenu> FMenuSurgissant;
+
+    // (G1's fields: export and clipboard copy)
+
+    // (G2's fields: statistics and level buttons)
+
+    // (G3's fields: debug views)
 };
 
 }  // namespace vx
