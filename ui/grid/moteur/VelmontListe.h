@@ -1513,6 +1513,12 @@ public:
     // --- end of G1's public block
 
     // --- Statistics provider and list buttons (owner: G2) -------------------
+    // The information of the cell of visible column AIndex (0-based) on
+    // every data row, captured as a selection's cells are.
+    std::vector<TypeInfosCell> GetInfosCellulesColonne(std::int32_t AIndex);
+    // Frames the cells (X grid column, Y grid row) a statistic came from,
+    // over a fresh paint, after scrolling the first one into view.
+    void MontrerCellules(std::span<const TPoint> ACellules);
 
     // --- end of G2's public block
 
@@ -1526,6 +1532,7 @@ private:
     // --- end of G1's private block
 
     // --- G2's private members and fields
+    std::vector<TypeInfosCell> CapturerInfosCellules(std::span<const TListCoord> ACellules);
 
     // --- end of G2's private block
 

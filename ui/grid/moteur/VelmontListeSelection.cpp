@@ -470,8 +470,20 @@ void TVelmontListe::GetInfosCelluleCapturee(TypeInfosCell& AInfos, const TypeInf
 }
 
 std::vector<TypeInfosCell> TVelmontListe::GetInfosCellulesSelectionnees() {
+    return CapturerInfosCellules(FCellulesSelectionnees);
+}
+
+std::vector<TypeInfosCell> TVelmontListe::GetInfosCellulesColonne(std::int32_t AIndex) {
+    if (AIndex < 0 || AIndex >= FColonnesVisibles->Count()) return {};
+    std::vector<TListCoord> cellules;
+    for (std::int32_t r = FFixedRows; r < FRowCount; ++r) cellules.push_back({AIndex, r});
+    return CapturerInfosCellules(cellules);
+}
+
+std::vector<TypeInfosCell> TVelmontListe::CapturerInfosCellules(
+    std::span<const TListCoord> ACellules) {
     std::vector<TypeInfosCell> infos;
-    infos.reserve(FCellulesSelectionnees.size());
+    infos.reserve(ACellules.size());
     ReinitialiserPoliceCanvas();
     TCaptureInfosCellules capture(*this, FCanvasExport, GetCanvasDessin(), GetMargeCellule(),
                                   GetEcartElements());
@@ -479,7 +491,7 @@ std::vector<TypeInfosCell> TVelmontListe::GetInfosCellulesSelectionnees() {
     TGardeSortie restaurer([this] { FListe->SurRestaurerPointeurs(); });
     TypeInfosDessin info;
     CalcDrawInfo(info);
-    for (const TListCoord& cellule : FCellulesSelectionnees) {
+    for (const TListCoord& cellule : ACellules) {
         FListe->SurAccederAuPremier(cellule.X, cellule.Y);
         TypeInfosCell cell;
         GetInfosCelluleCapturee(cell, info, cellule, 1);

@@ -5,6 +5,7 @@
 #include "ui/controls/barres/VXScrollBar.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/panneau/GenStatsObjectListe.h"
 
 namespace vx {
 
@@ -47,6 +48,9 @@ TVXCustomSkinListe::TVXCustomSkinListe(TComponent* AOwner) : TVXCustomSkinPanel(
 }
 
 TVXCustomSkinListe::~TVXCustomSkinListe() {
+    // The statistics pages may outlive the panel: their object must no
+    // longer reach the grid.
+    if (FSourceStatistiques) FSourceStatistiques->Detacher();
     // The grid saves its layout and calls back into the panel while it
     // goes: it must go while the panel is still whole.
     delete FGrille;

@@ -25,6 +25,7 @@
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/grid/moteur/PanneauGrille.h"
 #include "ui/lists/EvenementsListe.h"
+#include "ui/lists/I_GenerationStatistiquesListe.h"
 #include "ui/lists/I_GestionExportCSVMultiListes.h"
 #include "ui/lists/I_PersistanceColonnesVXSkinListe.h"
 #include "ui/lists/InterfaceurListe.h"
@@ -35,6 +36,7 @@
 namespace vx {
 
 class TAbstractInfoColonne;
+class TGenStatsObjectListe;
 class TVelmontListe;
 class TVXFlatBoutonImage;
 class TVXScrollBar;
@@ -524,7 +526,20 @@ public:
     // --- end of G1's public block
 
     // --- Statistics and level buttons (owner: G2) ---------------------------
+    // The level buttons, by slot; each button's Tag is its level and its
+    // caption names it. A slot may be empty; a button freed before the
+    // panel empties its slot.
+    static constexpr std::size_t kNombreBoutonsNiveaux = 10;
+    TVXFlatBoutonImage* BoutonNiveau(std::size_t AIndex) const;
+    void SetBoutonNiveau(std::size_t AIndex, TVXFlatBoutonImage* ABouton);
+    // The statistics object of the spreadsheet mode over this panel's grid,
+    // made on first need and kept while the panel lives.
+    RefPtr<IDataSourceListe> SourceStatistiques();
 
+protected:
+    void Notification(TComponent* AComponent, TOperation AOperation) override;
+
+public:
     // --- end of G2's public block
 
     // --- Debug views (owner: G3) --------------------------------------------
@@ -583,6 +598,8 @@ private:
     // (G1's fields: export and clipboard copy)
 
     // (G2's fields: statistics and level buttons)
+    std::array<TVXFlatBoutonImage*, kNombreBoutonsNiveaux> FBoutonsNiveaux{};  // not owned
+    RefPtr<TGenStatsObjectListe> FSourceStatistiques;
 
     // (G3's fields: debug views)
 };
