@@ -82,7 +82,8 @@ void TVXCustomHTMLViewer::CreerMenuDebug() {
     FItemNavigation = AddMenuItem(u"Navigation automatique", {});
     AddMenuItem(u"Recharger", [this](TMenuItem*) { ApplyFontAndColors(); });
     AddMenuItem(u"-", {});
-    FItemCopier = AddMenuItem(ChargerChaineRessource(RS_CopySelection), [this](TMenuItem*) { CopySelection(); });
+    FItemCopier = AddMenuItem(ChargerChaineRessource(RS_CopySelection),
+                              [this](TMenuItem*) { CopySelection(); });
     UpdateDebugMenu();
 }
 
@@ -243,6 +244,8 @@ void TVXCustomHTMLViewer::UpdateDebugMenu() {
 void TVXCustomHTMLViewer::ToggleDebugger() {
     FItemDebugger->SetChecked(!FItemDebugger->GetChecked());
     ShowDebugger(FItemDebugger->GetChecked());
+    // Without a factory nothing opened: the check mark follows what is open.
+    UpdateDebugMenu();
 }
 
 // ---------------------------------------------------------------- source
@@ -260,8 +263,7 @@ void TVXCustomHTMLViewer::ShowSource() {
 }
 
 void TVXCustomHTMLViewer::ExtractText() {
-    if (THtmlContent* n = NoeudSousMenu())
-        ShowSourceText(this, THtmlDocument::GetNodeText(n), {});
+    if (THtmlContent* n = NoeudSousMenu()) ShowSourceText(this, THtmlDocument::GetNodeText(n), {});
 }
 
 String TVXCustomHTMLViewer::SaveSourceToFile() {
@@ -270,16 +272,15 @@ String TVXCustomHTMLViewer::SaveSourceToFile() {
     std::string dossier;
     if (!plateforme::DossierExecutionUtilisateur(Utf16VersUtf8(kDossierProduit), dossier))
         return {};
-    const String chemin =
-        Utf8VersUtf16(dossier) + u"/" +
-        NomFichierSourceHtml(QCoreApplication::applicationName().toStdU16String(), HorodatageTraces::Maintenant());
+    const String chemin = Utf8VersUtf16(dossier) + u"/" +
+                          NomFichierSourceHtml(QCoreApplication::applicationName().toStdU16String(),
+                                               HorodatageTraces::Maintenant());
     String texte = FDocument->HTMLString();
     if (!texte.empty() && texte.back() != u'\n') texte += u'\n';
     const std::string octets = Utf16VersUtf8(texte);
-    const plateforme::DescripteurFichier f =
-        plateforme::OuvrirFichier(Utf16VersUtf8(chemin), plateforme::AccesFichier::Ecriture,
-                                  plateforme::CreationFichier::CreerNouveauPrive,
-                                  plateforme::PartageFichier::Exclusif);
+    const plateforme::DescripteurFichier f = plateforme::OuvrirFichier(
+        Utf16VersUtf8(chemin), plateforme::AccesFichier::Ecriture,
+        plateforme::CreationFichier::CreerNouveauPrive, plateforme::PartageFichier::Exclusif);
     if (f == plateforme::kDescripteurInvalide) return {};
     const bool ecrit = plateforme::EcrireFichier(f, octets.data(), octets.size()) ==
                        static_cast<std::int64_t>(octets.size());
