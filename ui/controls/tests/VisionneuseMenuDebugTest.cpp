@@ -323,6 +323,25 @@ TEST_F(MenuDebugVisionneuse, SansDocumentChargeLeDebuggerSeFerme) {
     EXPECT_FALSE(Entree(u"Voir debugger")->GetChecked());
 }
 
+TEST_F(MenuDebugVisionneuse, LaFicheDuDebuggerLibereeParAilleursEstOubliee) {
+    auto* fabrique = Creer<TInstanciateurDebuggerEssai>();
+    GInstanciateurTVDebugger = RefPtr<IInstanciateurTVDebugger>(fabrique);
+    ASSERT_TRUE(V->SetHTMLString(u"<p>x</p>"));
+    V->ShowDebugger(true);
+    ASSERT_NE(V->Debugger(), nullptr);
+    // Its owner frees it (the form of both goes, the last made first).
+    delete fabrique->Dernier->GetForm();
+    EXPECT_EQ(V->Debugger(), nullptr);
+    EXPECT_FALSE(Entree(u"Voir debugger")->GetChecked());
+    // A new one is made on demand.
+    V->ShowDebugger(true);
+    EXPECT_EQ(fabrique->Instanciations, 2);
+    EXPECT_NE(V->Debugger(), nullptr);
+    // Both go with the test's form while the debugger shows.
+    Forme.reset();
+    V = nullptr;
+}
+
 TEST_F(MenuDebugVisionneuse, LeSourceAppliqueRemplaceLeDocumentEtLeTexteDUnNoeudSeMontreSeul) {
     auto* memos = Creer<TInstanciateurMemoEssai>();
     memos->Applique = u"<p>remplacé</p>";

@@ -3,6 +3,7 @@
 #include "ui/controls/visionneuse/MenuDebugVisionneuse.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/paths/DossiersConnus.h"
@@ -206,6 +207,10 @@ void TVXCustomHTMLViewer::ShowDebugger(bool AShow) {
             return;
         }
         if (TCustomForm* f = FDebugger->GetForm()) {
+            if (f != FFormeDebugger) {
+                FFormeDebugger = f;
+                f->FreeNotification(this);
+            }
             f->OnClose = [this](TControl* ASender, TCloseAction& AAction) {
                 DebuggerClose(ASender, AAction);
             };
@@ -215,10 +220,12 @@ void TVXCustomHTMLViewer::ShowDebugger(bool AShow) {
         }
     } else if (FDebugger) {
         RefPtr<IHtmlTVDebugger> debugger = std::move(FDebugger);
-        if (TCustomForm* f = debugger->GetForm()) {
+        if (TCustomForm* f = std::exchange(FFormeDebugger, nullptr)) {
+            f->RemoveFreeNotification(this);
             f->OnClose = nullptr;
             delete f;
         }
+        FNoeudContour = nullptr;
     }
     UpdateDebugMenu();
     RecopierZone();
@@ -231,6 +238,15 @@ void TVXCustomHTMLViewer::DebuggerClose(TControl* ASender, TCloseAction& AAction
     FNoeudContour = nullptr;
     UpdateDebugMenu();
     RecopierZone();
+}
+
+void TVXCustomHTMLViewer::Notification(TComponent* AComponent, TOperation AOperation) {
+    TScrollingWinControl::Notification(AComponent, AOperation);
+    if (AOperation != opRemove || !FFormeDebugger || AComponent != FFormeDebugger) return;
+    FFormeDebugger = nullptr;
+    FDebugger.reset();
+    FNoeudContour = nullptr;
+    UpdateDebugMenu();
 }
 
 void TVXCustomHTMLViewer::UpdateDebugMenu() {

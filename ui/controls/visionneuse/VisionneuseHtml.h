@@ -219,6 +219,9 @@ public:
 
     void Dispatch(TMessage& AMessage) override;
     void Repaint() override;
+    // The debugger's form freed by its owner (made after the viewer, it
+    // goes first when they share one) is forgotten.
+    void Notification(TComponent* AComponent, TOperation AOperation) override;
 
     // --- developer menu (MenuDebugVisionneuse.cpp) ---
     // The context menu: the developer tools (shown only with the library
@@ -383,6 +386,7 @@ private:
     TMenuItem* FItemNavigation = nullptr;
     TMenuItem* FItemCopier = nullptr;
     RefPtr<IHtmlTVDebugger> FDebugger;
+    TCustomForm* FFormeDebugger = nullptr;  // FDebugger's, watched for its end
     THtmlContent* FNoeudContour = nullptr;
     TPoint FPointMenu;
 };
