@@ -234,6 +234,28 @@ TEST_F(MenuDebugVisionneuse, LeHookAvantLeMenuEstAppeleApresLaPreparation) {
     EXPECT_FALSE(copieVisibleDansLeHook);
 }
 
+TEST_F(MenuDebugVisionneuse, LesCommandesDebugSontLesEntreesAvecAction) {
+    TOptionDebug debug(true);
+    ASSERT_TRUE(V->SetHTMLString(u"<p>un</p>"));
+    const std::vector<int> index = V->IndexCommandesDebug();
+    std::vector<String> captions;
+    for (int i : index) captions.push_back(V->PopupMenu()->Items().Items(i)->Caption);
+    EXPECT_EQ(captions,
+              (std::vector<String>{u"Afficher les contours des blocs",
+                                   u"Afficher les contours des inlines", u"Afficher les parents",
+                                   u"Voir debugger", u"Voir le source", u"SaveToFile",
+                                   u"Extraire le texte", u"Recharger", u"Copier la sélection"}));
+    // A command runs its entry by index: the copy puts the selection away.
+    V->SelectAll();
+    Clipboard().SetAsText(u"avant");
+    V->ExecuteDebugCommand(index.back());
+    EXPECT_EQ(Clipboard().AsText(), u"un");
+    // An index out of the menu does nothing.
+    V->ExecuteDebugCommand(99);
+    V->ExecuteDebugCommand(-1);
+    EXPECT_EQ(Clipboard().AsText(), u"un");
+}
+
 TEST_F(MenuDebugVisionneuse, SansFabriqueLesOutilsNeFontRien) {
     TOptionDebug debug(true);
     ASSERT_TRUE(V->SetHTMLString(kImbrique));

@@ -120,6 +120,15 @@ void TVXCustomHTMLViewer::ExecuteDebugCommand(int ATag) {
     FPopupMenu->Items().Items(ATag)->Click();
 }
 
+std::vector<int> TVXCustomHTMLViewer::IndexCommandesDebug() const {
+    std::vector<int> index;
+    if (!FPopupMenu) return index;
+    TMenuItem& items = FPopupMenu->Items();
+    for (int i = 0; i < items.Count(); ++i)
+        if (items.Items(i)->Caption != u"-" && items.Items(i)->OnClick) index.push_back(i);
+    return index;
+}
+
 // ---------------------------------------------------------------- outlines
 
 void TVXCustomHTMLViewer::ToggleOutline(TMenuItem* AItem) {

@@ -254,6 +254,9 @@ public:
     void CopySelection();
     // Clicks the menu entry at that index (the tag of a debug command).
     void ExecuteDebugCommand(int ATag);
+    // The indexes of the entries offered as debug commands: those with a
+    // handler (not the separator, not the navigation check mark).
+    std::vector<int> IndexCommandesDebug() const;
 
 protected:
     void KeyDown(WORD& AKey, TShiftState AShift) override;
