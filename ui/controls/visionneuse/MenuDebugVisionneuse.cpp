@@ -227,17 +227,22 @@ void TVXCustomHTMLViewer::ShowDebugger(bool AShow) {
             f->Show();
             PlaceForm(GDebugWindowRect, *f);
         }
-    } else if (FDebugger) {
-        RefPtr<IHtmlTVDebugger> debugger = std::move(FDebugger);
-        if (TCustomForm* f = std::exchange(FFormeDebugger, nullptr)) {
-            f->RemoveFreeNotification(this);
-            f->OnClose = nullptr;
-            delete f;
-        }
-        FNoeudContour = nullptr;
+    } else {
+        LibererDebugger();
     }
     UpdateDebugMenu();
     RecopierZone();
+}
+
+void TVXCustomHTMLViewer::LibererDebugger() {
+    if (!FDebugger) return;
+    RefPtr<IHtmlTVDebugger> debugger = std::move(FDebugger);
+    if (TCustomForm* f = std::exchange(FFormeDebugger, nullptr)) {
+        f->RemoveFreeNotification(this);
+        f->OnClose = nullptr;
+        delete f;
+    }
+    FNoeudContour = nullptr;
 }
 
 void TVXCustomHTMLViewer::DebuggerClose(TControl* ASender, TCloseAction& AAction) {

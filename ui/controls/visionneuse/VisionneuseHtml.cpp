@@ -71,7 +71,7 @@ TVXCustomHTMLViewer::TVXCustomHTMLViewer(TComponent* AOwner)
 }
 
 TVXCustomHTMLViewer::~TVXCustomHTMLViewer() {
-    ShowDebugger(false);
+    LibererDebugger();
     // Items still held elsewhere (a debug command list) answer disabled.
     if (FPopupMenu) FPopupMenu->Items().Detacher();
     FSkinnable.reset();

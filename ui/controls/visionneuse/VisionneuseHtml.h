@@ -375,6 +375,8 @@ private:
 
     // Developer menu (MenuDebugVisionneuse.cpp).
     void CreerMenuDebug();
+    // Frees the debugger's form, without touching the menu or the screen.
+    void LibererDebugger();
     void OuvrirMenu(TMessage& AMessage);
     // The node under the menu's point, or nullptr.
     THtmlContent* NoeudSousMenu();
