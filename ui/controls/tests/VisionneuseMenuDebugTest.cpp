@@ -256,6 +256,25 @@ TEST_F(MenuDebugVisionneuse, LesCommandesDebugSontLesEntreesAvecAction) {
     EXPECT_EQ(Clipboard().AsText(), u"un");
 }
 
+TEST_F(MenuDebugVisionneuse, LesCommandesOffertesPortentLeurEntreeEtLaCliquent) {
+    TOptionDebug debug(true);
+    ASSERT_TRUE(V->SetHTMLString(u"<p>deux</p>"));
+    RefPtr<ICommandesDebug> source = Supports<ICommandesDebug>(V);
+    ASSERT_TRUE(source);
+    const TDbgCommandList commandes = source->GetCommandesDebug();
+    const std::vector<int> index = V->IndexCommandesDebug();
+    ASSERT_EQ(commandes.size(), index.size());
+    for (std::size_t i = 0; i < commandes.size(); ++i) {
+        EXPECT_EQ(commandes[i].Tag, index[i]);
+        EXPECT_EQ(commandes[i].Name, V->PopupMenu()->Items().Items(index[i])->Caption);
+    }
+    // The last command is the copy: running it clicks that entry.
+    V->SelectAll();
+    Clipboard().SetAsText(u"avant");
+    commandes.back().Execute(commandes.back());
+    EXPECT_EQ(Clipboard().AsText(), u"deux");
+}
+
 TEST_F(MenuDebugVisionneuse, SansFabriqueLesOutilsNeFontRien) {
     TOptionDebug debug(true);
     ASSERT_TRUE(V->SetHTMLString(kImbrique));

@@ -129,6 +129,24 @@ std::vector<int> TVXCustomHTMLViewer::IndexCommandesDebug() const {
     return index;
 }
 
+TDbgCommandList TVXCustomHTMLViewer::GetCommandesDebug() {
+    TDbgCommandList commandes;
+    for (const int index : IndexCommandesDebug())
+        commandes.AddCommand(
+            FPopupMenu->Items().Items(index)->Caption,
+            [this](const TDbgCommand& ACommande) { ExecuteDebugCommand(ACommande.Tag); }, index);
+    return commandes;
+}
+
+HRESULT TVXCustomHTMLViewer::QueryInterface(const TGUID& AIid, void** AObjet) {
+    if (AIid == ICommandesDebug::IID || AIid == IInterface::IID) {
+        *AObjet = static_cast<ICommandesDebug*>(this);
+        return S_OK;
+    }
+    *AObjet = nullptr;
+    return E_NOINTERFACE;
+}
+
 // ---------------------------------------------------------------- outlines
 
 void TVXCustomHTMLViewer::ToggleOutline(TMenuItem* AItem) {

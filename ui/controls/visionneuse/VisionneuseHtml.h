@@ -51,6 +51,7 @@
 #include "ui/controls/services/I_HTMLDebug.h"
 #include "ui/controls/skin/SkinData.h"
 #include "ui/controls/visionneuse/SelectionVisionneuse.h"
+#include "ui/drawing/debug/I_InfoDebug.h"
 #include "ui/drawing/zones/ZoneDessin.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/window/controles/ControleDefilant.h"
@@ -124,7 +125,7 @@ private:
     TVXCustomHTMLViewer& FVisionneuse;
 };
 
-class TVXCustomHTMLViewer : public TScrollingWinControl, public ISkinnable {
+class TVXCustomHTMLViewer : public TScrollingWinControl, public ISkinnable, public ICommandesDebug {
 public:
     explicit TVXCustomHTMLViewer(TComponent* AOwner);
     ~TVXCustomHTMLViewer() override;
@@ -257,6 +258,13 @@ public:
     // The indexes of the entries offered as debug commands: those with a
     // handler (not the separator, not the navigation check mark).
     std::vector<int> IndexCommandesDebug() const;
+    // ICommandesDebug: those entries as commands, each telling its entry by
+    // its tag.
+    TDbgCommandList GetCommandesDebug() override;
+    // The viewer is owned by its parent, not by references.
+    HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override;
+    std::int32_t _AddRef() override { return -1; }
+    std::int32_t _Release() override { return -1; }
 
 protected:
     void KeyDown(WORD& AKey, TShiftState AShift) override;
