@@ -1583,9 +1583,17 @@ private:
     // The canvas DebutExport made (FCanvasExport while it runs).
     TCanvasExportCSV* FExportPropre = nullptr;
     std::vector<TypeInfosCell> FInfosLignesExport;
+    // The element of an exported line: its key, when the source has one,
+    // and whether it is a grouping row.
+    struct TLigneExport {
+        bool AvecCle = false;
+        bool EstCumul = false;
+        std::uint32_t Cle = 0;
+    };
     // The engine's own field of data cell (ACol, ARow) into AChamps; False
     // when the cell ends the line.
-    bool AjouterChampCellule(std::int32_t ACol, std::int32_t ARow, const TypeInfosDessin& AInfo,
+    bool AjouterChampCellule(std::int32_t ACol, std::int32_t ARow, const TLigneExport& ALigne,
+                             const TypeInfosDessin& AInfo,
                              const TConvertisseurImageExport& AConvertisseur,
                              std::vector<String>* AColonnesSansTexte, std::vector<String>& AChamps);
     String TexteDefiniExport(const TypeInfosCell& AInfos, std::int32_t ACol, std::int32_t ARow);

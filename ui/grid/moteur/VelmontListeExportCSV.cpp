@@ -84,34 +84,28 @@ String TVelmontListe::TexteDefiniExport(const TypeInfosCell& AInfos, std::int32_
 }
 
 bool TVelmontListe::AjouterChampCellule(std::int32_t ACol, std::int32_t ARow,
-                                        const TypeInfosDessin& AInfo,
+                                        const TLigneExport& ALigne, const TypeInfosDessin& AInfo,
                                         const TConvertisseurImageExport& AConvertisseur,
                                         std::vector<String>* AColonnesSansTexte,
                                         std::vector<String>& AChamps) {
-    std::uint32_t cle = 0;
-    if (!FInterfaceur || !GetCleLigne(ARow, cle)) {
+    auto parLePeintre = [&] {
         AChamps.push_back(
             TexteCelluleExport(ACol, ARow, AInfo, AConvertisseur, AColonnesSansTexte));
         return true;
-    }
-    TypeInfoCumul cumul;
+    };
+    if (!ALigne.AvecCle) return parLePeintre();
     TypeInfosCell infos;
-    if (GetInfosCumulCellule(ACol, ARow, cumul, infos)) {
-        if (cumul.DessinCumul == dcLigne || cumul.DessinCumul == dcTitre) {
-            // A grouping row drawn across the line is one field.
-            AChamps.push_back(infos.Initialized() ? TexteDefiniExport(infos, ACol, ARow)
-                                                  : cumul.Texte);
-            return false;
-        }
-        AChamps.push_back(
-            TexteCelluleExport(ACol, ARow, AInfo, AConvertisseur, AColonnesSansTexte));
-        return true;
+    if (ALigne.EstCumul) {
+        TypeInfoCumul cumul;
+        if (!GetInfosCumulCellule(ACol, ARow, cumul, infos)) return parLePeintre();
+        if (cumul.DessinCumul != dcLigne && cumul.DessinCumul != dcTitre) return parLePeintre();
+        // A grouping row drawn across the line is one field.
+        AChamps.push_back(infos.Initialized() ? TexteDefiniExport(infos, ACol, ARow) : cumul.Texte);
+        return false;
     }
-    if (!GetInfosCellule(ACol, ARow, TRect{}, infos)) {
-        AChamps.push_back(
-            TexteCelluleExport(ACol, ARow, AInfo, AConvertisseur, AColonnesSansTexte));
-        return true;
-    }
+    TAbstractInfoColonne* colonne = GetColonneGrille(ACol);
+    TListKlxDrawState etat;
+    if (!colonne || !DemanderInfosCell(*colonne, ALigne.Cle, etat, infos)) return parLePeintre();
     AChamps.push_back(infos.Initialized() ? TexteDefiniExport(infos, ACol, ARow) : String());
     // A span writes its text once; the columns it covers stay empty.
     for (std::int32_t i = 1;
@@ -229,6 +223,13 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
         }
         lignesSignalees = true;
 
+        // The row's element is fetched once for the whole line.
+        TLigneExport ligne;
+        ligne.AvecCle = FInterfaceur && GetCleLigne(r, ligne.Cle);
+        if (ligne.AvecCle) {
+            TypeInfoCumul cumul;
+            ligne.EstCumul = FInterfaceur->GetInfosCumul(ligne.Cle, cumul);
+        }
         champs.clear();
         if (colonnesLigne) champs.resize(static_cast<std::size_t>(colDebut));
         for (std::int32_t c = colDebut; c <= colFin; ++c) {
@@ -247,7 +248,8 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
                     continue;
                 }
             }
-            if (!AjouterChampCellule(c, r, info, AConvertisseur, AColonnesSansTexte, champs)) break;
+            if (!AjouterChampCellule(c, r, ligne, info, AConvertisseur, AColonnesSansTexte, champs))
+                break;
         }
         lignes.push_back(JoindreChampsCSV(champs, ADelimiter));
         ligneDeDonnee.push_back(donnee);
