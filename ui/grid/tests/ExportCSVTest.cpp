@@ -69,6 +69,21 @@ TEST(ExportCSV, LaListeEntiereDonneLesTitresPuisUneLigneParRangee) {
                                     u"\"deux mots\"\tB-2\tC-2\tD-2", u"A-3\tB-3\tC-3\tD-3"}));
 }
 
+TEST(ExportCSV, UnGroupeEcritSonTitreUneFois_UnTitreRepeteEstVide) {
+    ListeExport l(1);
+    l.Grille->SetFixedRows(2);
+    l.Grille->SetRowCount(3);
+    l.Grille->SetAvecGroupesColonnes(true);
+    for (const char16_t* nom : {u"B", u"C", u"D"})
+        l.Grille->DefinirGroupeColonnes(nom, 1, 0, u"Identité");
+    const Lignes lignes = l.Exporter(u';');
+    ASSERT_EQ(lignes.size(), 3u);
+    // A shows its title on both rows: the second is written empty.
+    EXPECT_EQ(lignes[0], u"A;Identité;;");
+    EXPECT_EQ(lignes[1], u";B;C;D");
+    EXPECT_EQ(lignes[2], u"A-1;B-1;C-1;D-1");
+}
+
 TEST(ExportCSV, LesRangeesSansHauteurNeSontPasEcrites) {
     ListeExport l(3);
     l.Grille->SetRowHeight(l.Ligne(2), 0);
