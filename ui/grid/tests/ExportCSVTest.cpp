@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "ui/grid/moteur/ChainesExportListe.h"
 #include "ui/grid/tests/ClavierEssai.h"
 #include "ui/grid/tests/GrilleEssai.h"
+#include "ui/window/Bitmap.h"
 #include "ui/window/pressepapiers/PressePapiers.h"
 
 namespace vx {
@@ -198,6 +200,47 @@ TEST(ExportCSV, LExportNeLaissePasDeCanevasDerriereLui) {
     EXPECT_FALSE(l.Grille->EstCanvasExport());
     EXPECT_EQ(l.Grille->TexteExport(), u"");
     EXPECT_EQ(l.Grille->LargeurExport(), 0);
+}
+
+// A column that draws a picture itself and describes nothing.
+class TColonnePicto : public TInfoColonne {
+public:
+    TColonnePicto() : TInfoColonne(u"Picto", 40, u"") {
+        TitreCourt = TitreLong = Nom;
+        FImage.SetSize(8, 8);
+    }
+    bool GetInfosCell(std::uint32_t, TListKlxDrawState&, TypeInfosCell&) override { return false; }
+    void DessinerCellule(std::int32_t, std::int32_t, TRect& ARect, TListKlxDrawState) override {
+        GetCanvas()->Draw(ARect.Left, ARect.Top, FImage);
+    }
+
+private:
+    TBitmap FImage;
+};
+
+TEST(ExportCSV, UneImageSansTexteDemandeLeHintDuPanneauPuisLeConvertisseur) {
+    ListeExport l(2);
+    l.Grille->AjouterColonne(std::make_unique<TColonnePicto>());
+    std::vector<std::tuple<std::int32_t, std::int32_t, String>> demandes;
+    l.Liste->SurAccederHint = [&](TComponent*, std::int32_t AColonne, std::int32_t ALigne,
+                                  const String& ANom, std::int32_t&) {
+        demandes.emplace_back(AColonne, ALigne, ANom);
+        return ALigne == 1 ? String(u"présent") : String();
+    };
+    std::vector<String> sansTexte;
+    const Lignes lignes = l.Grille->ExporterLignes(
+        u';', [](const TGraphic&) { return String(u"image"); }, &sansTexte, -1, false, false);
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_EQ(lignes[1], u"A-1;B-1;C-1;D-1;présent");
+    EXPECT_EQ(lignes[2], u"A-2;B-2;C-2;D-2;image") << "the converter when the hint is empty";
+    ASSERT_FALSE(demandes.empty());
+    EXPECT_EQ(demandes.front(), std::make_tuple(5, 1, String(u"Picto")));
+    EXPECT_TRUE(sansTexte.empty());
+
+    // Without a converter the column is noted, once, as having no text.
+    l.Grille->ExporterLignes(u';', nullptr, &sansTexte, -1, false, false);
+    l.Grille->ExporterLignes(u';', nullptr, &sansTexte, -1, false, false);
+    EXPECT_EQ(sansTexte, (std::vector<String>{u"Picto"}));
 }
 
 // --- The copy ------------------------------------------------------------------------
