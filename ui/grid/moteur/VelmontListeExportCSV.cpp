@@ -283,7 +283,10 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
         // a text by position, so that a selection, a level filter or hidden
         // rows keep every text beside its own row. The footers face the
         // bottom rows.
-        const std::int32_t nombreDonnees = std::max(FRowCount - FFixedRows, 0);
+        // Their cells start at the first row under the titles: the creation
+        // row, when there is one, holds the first, which is not exported.
+        const std::int32_t decalage = FFixedRows - titres;
+        const std::int32_t nombreDonnees = std::max(FRowCount - FFixedRows, 0) + decalage;
         for (const TypeFixedRightCol& droite : zones->ColonnesDroite) {
             auto texteCellule = [&droite](std::int32_t AIndex) {
                 return AIndex >= 0 && AIndex < static_cast<std::int32_t>(droite.Cells.size())
@@ -295,7 +298,7 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
                 if (i < static_cast<std::size_t>(titres)) {
                     lignes[i] += droite.Titre;
                 } else if (i < premiereBas) {
-                    lignes[i] += texteCellule(ligneDeDonnee[i]);
+                    lignes[i] += texteCellule(ligneDeDonnee[i] + decalage);
                 } else {
                     const auto pied = static_cast<std::int32_t>(i - premiereBas);
                     if (pied < droite.FFooterCellCnt)

@@ -188,6 +188,17 @@ TEST(ExportCSV, LesColonnesFixesADroiteSuiventLeursRangeesMemeSousUneSelection) 
     EXPECT_EQ(lignes[3], u"A-4;B-4;C-4;D-4\ts4");
 }
 
+TEST(ExportCSV, AvecLaLigneDeCreationLesColonnesADroiteSautentSaCellule) {
+    ListeExport l(2);
+    // The creation row is the last fixed row.
+    l.Grille->SetKlxOptions({AvecCreation});
+    l.Grille->SetFixedRows(2);
+    l.Grille->SetRowCount(4);
+    l.Liste->ZonesFixes().ColonnesDroite.push_back({u"Somme", {u"creation", u"s1", u"s2"}, 0});
+    EXPECT_EQ(l.Exporter(u';'),
+              (Lignes{u"A;B;C;D\tSomme", u"A-1;B-1;C-1;D-1\ts1", u"A-2;B-2;C-2;D-2\ts2"}));
+}
+
 TEST(ExportCSV, UneGrilleDontLesColonnesNeCorrespondentPasNExporteRien) {
     ListeExport l(2);
     l.Grille->SetColCount(l.Grille->ColCount() + 1);
