@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "ui/grid/tests/ClavierEssai.h"
 #include "ui/grid/tests/GrilleEssai.h"
 #include "ui/window/Bitmap.h"
+#include "ui/window/curseurs/Curseurs.h"
 #include "ui/window/pressepapiers/PressePapiers.h"
 
 namespace vx {
@@ -205,12 +207,27 @@ TEST(ExportCSV, UneGrilleDontLesColonnesNeCorrespondentPasNExporteRien) {
     EXPECT_TRUE(l.Exporter().empty());
 }
 
-TEST(ExportCSV, LExportNeLaissePasDeCanevasDerriereLui) {
+TEST(ExportCSV, LeSablierPendantLExport_LeCurseurRevientMemeSurUneErreur) {
     ListeExport l(2);
+    Screen::SetCursor(crCross);
+    TCursor pendant = crDefault;
+    l.Liste->SurExportCellule = [&](TComponent*, std::int32_t, std::int32_t, String&) {
+        pendant = Screen::GetCursor();
+        return 0;
+    };
     l.Exporter();
+    EXPECT_EQ(pendant, crHourGlass);
+    EXPECT_EQ(Screen::GetCursor(), crCross);
     EXPECT_FALSE(l.Grille->EstCanvasExport());
     EXPECT_EQ(l.Grille->TexteExport(), u"");
     EXPECT_EQ(l.Grille->LargeurExport(), 0);
+
+    l.Liste->SurExportCellule = [](TComponent*, std::int32_t, std::int32_t,
+                                   String&) -> std::int32_t { throw std::runtime_error("owner"); };
+    EXPECT_THROW(l.Exporter(), std::runtime_error);
+    EXPECT_FALSE(l.Grille->EstCanvasExport()) << "no canvas left behind";
+    EXPECT_EQ(Screen::GetCursor(), crCross);
+    Screen::SetCursor(crDefault);
 }
 
 // A column that draws a picture itself and describes nothing.
