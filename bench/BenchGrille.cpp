@@ -14,6 +14,9 @@
 // key, found again at their new rows); the same reload without keeping
 // the selection shows what the keeping costs. Aim: the kept reload of
 // 1,000 keys within 16 ms, its cost linear in the selected keys.
+// The CSV export and the clipboard text of 50,000 and 100,000 rows of the
+// same 12 columns, beside the same cells' texts joined by hand into one
+// string. Aim: within 2 times the hand join, linear in the rows.
 //   build/default/bench/vx_bench_grille
 
 #include <benchmark/benchmark.h>
@@ -234,6 +237,89 @@ BENCHMARK(BM_GrilleRepeintureMilieu)
 BENCHMARK(BM_GrilleRepeintureFin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrilleDefilement)->Arg(0)->Arg(1)->ArgName("pages")->Unit(benchmark::kMillisecond);
 
+// --- The CSV export and the clipboard text ---------------------------------------------
+
+// The lines of ALignes rows, then (AAvecTexte) the clipboard's text of them.
+void BM_ExportCSV(benchmark::State& AEtat) {
+    const auto lignes = static_cast<std::int32_t>(AEtat.range(0));
+    const bool avecTexte = AEtat.range(1) != 0;
+    TGrilleBench g(lignes);
+    std::size_t taille = 0;
+    for (auto _ : AEtat) {
+        std::vector<String> csv =
+            g.Grille->ExporterLignes(u'\t', nullptr, nullptr, -1, false, false);
+        if (avecTexte) {
+            const String texte = TVelmontListe::TexteLignesExport(csv);
+            taille = texte.size();
+        } else {
+            taille = csv.size();
+        }
+        benchmark::DoNotOptimize(taille);
+    }
+    AEtat.counters["taille"] = static_cast<double>(taille);
+}
+
+// The anchor: the same cells' export texts joined by hand into one string.
+void BM_AncreExportCSV(benchmark::State& AEtat) {
+    const auto lignes = static_cast<std::int32_t>(AEtat.range(0));
+    std::size_t taille = 0;
+    for (auto _ : AEtat) {
+        String texte;
+        for (const TColonneModele& c : kColonnes) {
+            if (&c != kColonnes) texte += u'\t';
+            texte += c.Nom;
+        }
+        texte += u"\r\n";
+        for (std::int32_t n = 1; n <= lignes; ++n) {
+            for (std::size_t c = 0; c < std::size(kColonnes); ++c) {
+                if (c > 0) texte += u'\t';
+                texte += TColonneBench::Decrire(kColonnes[c].Genre, static_cast<std::uint32_t>(n))
+                             .ToString(iceCsv);
+            }
+            texte += u"\r\n";
+        }
+        taille = texte.size();
+        benchmark::DoNotOptimize(taille);
+    }
+    AEtat.counters["taille"] = static_cast<double>(taille);
+}
+
+BENCHMARK(BM_ExportCSV)
+    ->Args({50'000, 0})
+    ->Args({100'000, 0})
+    ->Args({50'000, 1})
+    ->Args({100'000, 1})
+    ->ArgNames({"lignes", "texte"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AncreExportCSV)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->ArgName("lignes")
+    ->Unit(benchmark::kMillisecond);
+
+void ResumerExport(const vx::bench::TRapportAvecResume& ARapport) {
+    std::printf(
+        "\nThe CSV export of 12 columns against the cells joined by hand (aim: within 2x,"
+        " linear in the rows):\n");
+    double parLigne[2] = {0, 0};
+    const std::int32_t nombres[2] = {50'000, 100'000};
+    for (int i = 0; i < 2; ++i) {
+        const std::string n = std::to_string(nombres[i]);
+        const double ancre = ARapport.Temps("BM_AncreExportCSV/lignes:" + n);
+        const double lignes = ARapport.Temps("BM_ExportCSV/lignes:" + n + "/texte:0");
+        const double texte = ARapport.Temps("BM_ExportCSV/lignes:" + n + "/texte:1");
+        parLigne[i] = nombres[i] > 0 ? texte / nombres[i] : 0;
+        std::printf(
+            "%7d rows: by hand %9.1f ms, lines %9.1f ms (x%.2f), clipboard text %9.1f ms"
+            " (x%.2f)%s\n",
+            nombres[i], ancre, lignes, ancre > 0 ? lignes / ancre : 0.0, texte,
+            ancre > 0 ? texte / ancre : 0.0, ancre > 0 && texte > 2 * ancre ? "  MISSED" : "");
+    }
+    if (parLigne[0] > 0)
+        std::printf("per row at 100,000 / at 50,000: %.2f (aim: about 1, linear)\n",
+                    parLigne[1] / parLigne[0]);
+}
+
 // --- The selection across a reload -----------------------------------------------------
 
 constexpr std::int32_t kLignesSelection = 100'000;
@@ -367,7 +453,8 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
                 ancre);
     for (const auto& [nom, temps] : ARapport.TousLesTemps()) {
         if (nom == "BM_AncreQPainter" || nom.starts_with("BM_SourceReconstruction") ||
-            nom.starts_with("BM_RechargementSelection"))
+            nom.starts_with("BM_RechargementSelection") || nom.starts_with("BM_ExportCSV") ||
+            nom.starts_with("BM_AncreExportCSV"))
             continue;
         std::printf("%-40s %8.3f ms  x%.1f%s\n", nom.c_str(), temps,
                     ancre > 0 ? temps / ancre : 0.0, temps > 16.0 ? "  MISSED" : "");
@@ -377,6 +464,7 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
     if (petit > 0 && grand > 0)
         std::printf("10^6 rows / 10^3 rows: %.3f (aim: about 1)\n", grand / petit);
     ResumerSelection(ARapport);
+    ResumerExport(ARapport);
 }
 
 }  // namespace

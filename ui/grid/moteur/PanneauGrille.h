@@ -15,6 +15,7 @@
 #include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
 #include "ui/controls/saisies/GestionSaisies.h"
+#include "ui/grid/moteur/ZonesFixesPanneau.h"
 #include "ui/lists/ListCoord.h"
 #include "ui/lists/TypesListeVelmont.vxd.h"
 #include "ui/window/Touches.h"
@@ -266,6 +267,24 @@ public:
     // back (nil stays nil).
     virtual RefPtr<TPopupMenu> DetacherMenuSurgissant() = 0;
     virtual void RendreMenuSurgissant(RefPtr<TPopupMenu> AMenu) = 0;
+
+    // (export, clipboard copy and auto-fit: members added here)
+    // The panel's fixed bottom rows and right columns; nil when it has none.
+    virtual const TZonesFixesPanneau* ZonesFixesExport() const { return nullptr; }
+    // The panel's say on one field of an exported line (grid coordinates):
+    // ATexte is added as the field when the answer is not 0; 2 ends the
+    // line, any other non-zero answer moves on to the next column, 0 lets
+    // the grid write the cell's own field.
+    virtual std::int32_t DoExportCellule(std::int32_t, std::int32_t, String&) { return 0; }
+    // The panel's width for a column (OnCalcColWidth): AWidth 0 lets the
+    // grid measure; False refuses any change.
+    virtual bool DoCalcColWidth(std::int32_t, std::int32_t&) { return true; }
+    // The width the panel gives its columns: its own width less what is
+    // not columns (fixed right columns, borders).
+    virtual std::int32_t LargeurDisponibleColonnes() { return 0; }
+    // Places ATexte on the clipboard and shows AMessage on the panel; an
+    // empty text changes nothing and shows nothing.
+    virtual void CopierTexteExport(const String&, const String&) {}
 };
 
 }  // namespace vx

@@ -78,6 +78,7 @@ namespace vx {
 class TAbstractInfoColonne;
 class TAutoCloseListBoxAbstractLinker;
 class TCanvasExportCSV;
+enum TModeExport : std::uint8_t;
 class TDragControlVelmont;
 class TGraphic;
 class THtmlContent;
@@ -1509,6 +1510,63 @@ private:
 
 public:
     // --- Export, CSV, clipboard copy and auto-fit (owner: G1) ---------------
+    // (VelmontListeExport.cpp, VelmontListeExportCSV.cpp,
+    // VelmontListeAjustement.cpp)
+    // An export canvas over the drawing canvas, in the cell font, with the
+    // hourglass on the screen until FinExport frees it. One at a time.
+    void DebutExport(TModeExport AMode);
+    void FinExport();
+    // A new cell in the export canvas; the rectangle being drawn.
+    void PreparerCelluleExport(const TRect& ARect);
+    void MajRectExport(const TRect& ARect);
+    // What the current export cell received (0, nil, empty without export).
+    std::int32_t LargeurExport() const;
+    const TGraphic* GraphicExport() const;
+    String TexteExport() const;
+
+    // Turns a picture without text into words (nil: none).
+    using TConvertisseurImageExport = std::function<String(const TGraphic&)>;
+    // The text of one cell as its painter shows it; a picture without text
+    // takes the converter's words, the panel's hint (data rows) or the
+    // column's default title hint. A data column that still has no text is
+    // added to AColonnesSansTexte once.
+    String TexteCelluleExport(std::int32_t ACol, std::int32_t ARow, const TypeInfosDessin& AInfo,
+                              const TConvertisseurImageExport& AConvertisseur,
+                              std::vector<String>* AColonnesSansTexte);
+    // The grid's lines as delimited text: the titles, the data rows (the
+    // selection only with ASelectionSeule, one level only with AFiltreNiveau
+    // >= 0), then the panel's fixed bottom rows. Nothing when a column is
+    // hidden from the visible columns. With ACopier the text goes to the
+    // clipboard through the panel and the answer is empty.
+    std::vector<String> ExporterLignes(Char ADelimiter,
+                                       const TConvertisseurImageExport& AConvertisseur,
+                                       std::vector<String>* AColonnesSansTexte,
+                                       std::int32_t AFiltreNiveau, bool ASelectionSeule,
+                                       bool ACopier);
+    // One line from its fields: a field holding the delimiter, a double
+    // quote or a character up to the space is quoted, inner quotes doubled;
+    // a line of one empty field is "".
+    static String JoindreChampsCSV(std::span<const String> AChamps, Char ADelimiter);
+    // The lines as the clipboard takes them: each ended by CR LF.
+    static String TexteLignesExport(const std::vector<String>& ALignes);
+    // The rows' information the level filter reads (their Level), one per
+    // data row; empty: no filter information.
+    void SetInfosLignesExport(std::vector<TypeInfosCell> AInfos) {
+        FInfosLignesExport = std::move(AInfos);
+    }
+
+    // FCellulesColonne and FTypeCellulesColonne of grid column ACol, by
+    // painting its cells (inside a running meCalcInfoCell export, with its
+    // canvas).
+    void CalculerInfosColonne(std::int32_t ACol);
+    // The width grid column ACol needs (0 when refused or not a column);
+    // applied with AAppliquer.
+    std::int32_t AjusterLargeurColonne(std::int32_t ACol, bool AAppliquer);
+    std::int32_t LimiterLargeurColonne(std::int32_t ACol, std::int32_t AWidth);
+    // Widens AWidth to the panel's fixed bottom rows' texts of the column;
+    // ALargeurDispo the width the panel gives its columns.
+    void LargeurLignesBasFixes(std::int32_t ACol, std::int32_t& AWidth,
+                               std::int32_t& ALargeurDispo);
 
     // --- end of G1's public block
 
@@ -1528,6 +1586,23 @@ public:
 
 private:
     // --- G1's private members and fields
+    // The canvas DebutExport made (FCanvasExport while it runs).
+    TCanvasExportCSV* FExportPropre = nullptr;
+    std::vector<TypeInfosCell> FInfosLignesExport;
+    // The element of an exported line: its key, when the source has one,
+    // and whether it is a grouping row.
+    struct TLigneExport {
+        bool AvecCle = false;
+        bool EstCumul = false;
+        std::uint32_t Cle = 0;
+    };
+    // The engine's own field of data cell (ACol, ARow) into AChamps; False
+    // when the cell ends the line.
+    bool AjouterChampCellule(std::int32_t ACol, std::int32_t ARow, const TLigneExport& ALigne,
+                             const TypeInfosDessin& AInfo,
+                             const TConvertisseurImageExport& AConvertisseur,
+                             std::vector<String>* AColonnesSansTexte, std::vector<String>& AChamps);
+    String TexteDefiniExport(const TypeInfosCell& AInfos, std::int32_t ACol, std::int32_t ARow);
 
     // --- end of G1's private block
 

@@ -2,10 +2,80 @@
 // canvas is the export canvas and every painter hands its text to it instead
 // of drawing.
 
+#include <algorithm>
+
+#include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/lists/CanvasExportCSV.h"
+#include "ui/window/curseurs/Curseurs.h"
 
 namespace vx {
+
+void TVelmontListe::DebutExport(TModeExport AMode) {
+    // A second export would leave the first one's canvas without owner.
+    if (FExportPropre) FinExport();
+    // The export canvas measures in the font the drawing canvas has now.
+    ReinitialiserPoliceCanvas();
+    FExportPropre =
+        new TCanvasExportCSV(*GetCanvasDessin(), GetMargeCellule(), GetEcartElements(), AMode);
+    SetCanvasExport(FExportPropre);
+    Screen::SetCursor(crHourGlass);
+}
+
+void TVelmontListe::FinExport() {
+    if (!FExportPropre) return;
+    Screen::SetCursor(FNormalCursor);
+    if (FCanvasExport == FExportPropre) SetCanvasExport(nullptr);
+    delete std::exchange(FExportPropre, nullptr);
+}
+
+void TVelmontListe::PreparerCelluleExport(const TRect& ARect) {
+    if (FCanvasExport) FCanvasExport->PrepareNextCellExportCSV(ARect);
+}
+
+void TVelmontListe::MajRectExport(const TRect& ARect) {
+    if (FCanvasExport) FCanvasExport->UpdateRect(ARect);
+}
+
+std::int32_t TVelmontListe::LargeurExport() const {
+    return FCanvasExport ? FCanvasExport->GetWidth() : 0;
+}
+
+const TGraphic* TVelmontListe::GraphicExport() const {
+    return FCanvasExport ? FCanvasExport->Graphic() : nullptr;
+}
+
+String TVelmontListe::TexteExport() const {
+    return FCanvasExport ? FCanvasExport->GetTexte() : String();
+}
+
+String TVelmontListe::TexteCelluleExport(std::int32_t ACol, std::int32_t ARow,
+                                         const TypeInfosDessin& AInfo,
+                                         const TConvertisseurImageExport& AConvertisseur,
+                                         std::vector<String>* AColonnesSansTexte) {
+    const TRect rect{0, 0, GetColWidths(ACol), GetRowHeights(ARow)};
+    PreparerCelluleExport(rect);
+    TypeInfosCell infos;
+    DessinerCellule(AInfo, ACol, ARow, rect, TListKlxDrawState(), infos);
+    String texte = TexteExport();
+    const TGraphic* image = GraphicExport();
+    if (!texte.empty() || !image) return texte;
+
+    TAbstractInfoColonne* colonne = GetColonneGrille(ACol);
+    if (ARow < FFixedRows) {
+        if (AConvertisseur) return AConvertisseur(*image);
+        return colonne ? colonne->HintCelluleTitre() : String();
+    }
+    const String nom = colonne ? String(colonne->Nom) : String();
+    std::int32_t largeurSup = 0;
+    if (FListe) texte = FListe->DoAccederHint(ACol + 1, ARow - FFixedRows + 1, nom, largeurSup);
+    if (texte.empty() && AConvertisseur) texte = AConvertisseur(*image);
+    if (texte.empty() && AColonnesSansTexte &&
+        std::find(AColonnesSansTexte->begin(), AColonnesSansTexte->end(), nom) ==
+            AColonnesSansTexte->end())
+        AColonnesSansTexte->push_back(nom);
+    return texte;
+}
 
 bool TVelmontListe::EnCalculTaille() const {
     return FCanvasExport && FCanvasExport->ModeExport() == meCalcSize;

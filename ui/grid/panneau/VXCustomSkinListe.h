@@ -522,6 +522,23 @@ public:
     void RendreMenuSurgissant(RefPtr<TPopupMenu> AMenu) override;
 
     // --- Export and clipboard copy (owner: G1) ------------------------------
+    // (VXCustomSkinListeExport.cpp)
+    // The fixed bottom rows and right columns the copy writes after the grid.
+    TZonesFixesPanneau& ZonesFixes() { return FZonesFixes; }
+    const TZonesFixesPanneau* ZonesFixesExport() const override { return &FZonesFixes; }
+    // Copies the list (or, with ASelectionSeule, its selection when there
+    // is one) to the clipboard, tab-separated, and says so on the panel.
+    void CopierListe(bool ASelectionSeule);
+    std::int32_t DoExportCellule(std::int32_t ACol, std::int32_t ARow, String& ATexte) override;
+    bool DoCalcColWidth(std::int32_t ACol, std::int32_t& AWidth) override;
+    std::int32_t LargeurDisponibleColonnes() override;
+    void CopierTexteExport(const String& ATexte, const String& AMessage) override;
+    // A field of an exported line (grid coordinates): 0 lets the grid write
+    // the cell, 2 ends the line after ATexte, any other code goes on.
+    std::function<std::int32_t(TComponent* Sender, std::int32_t ACol, std::int32_t ARow,
+                               String& ATexte)>
+        SurExportCellule;
+    TOnCalcColWidth OnCalcColWidth;
 
     // --- end of G1's public block
 
@@ -596,6 +613,7 @@ private:
     RefPtr<TPopupMenu> FMenuSurgissant;
 
     // (G1's fields: export and clipboard copy)
+    TZonesFixesPanneau FZonesFixes;
 
     // (G2's fields: statistics and level buttons)
     std::array<TVXFlatBoutonImage*, kNombreBoutonsNiveaux> FBoutonsNiveaux{};  // not owned

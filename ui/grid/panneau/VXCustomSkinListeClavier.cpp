@@ -12,6 +12,11 @@ bool TVXCustomSkinListe::TraiterToucheListe(WORD& AKey, TShiftState AShift) {
         survole = FGrille->SurvolerCelluleSouris();
     else if (AKey == VK_ESCAPE)
         FermerRecherche(true);
+    else if (AKey == 'C' && (AShift & ssCtrl) && !(AShift & ssAlt)) {
+        // Shift widens the copy from the selection to the whole list.
+        CopierListe(!(AShift & ssShift));
+        AKey = 0;
+    }
     return survole;
 }
 

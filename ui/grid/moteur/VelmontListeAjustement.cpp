@@ -1,0 +1,143 @@
+// A column's width fitted to what its cells show, and the information of a
+// column's cells, both read by painting the cells into the export canvas:
+// the width a painter would use is the one measured.
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/objects/GardeSortie.h"
+#include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/moteur/VelmontListe.h"
+#include "ui/lists/CanvasExportCSV.h"
+#include "ui/window/curseurs/Curseurs.h"
+
+namespace vx {
+
+namespace {
+
+// Without a column, a width between these many average characters.
+constexpr std::int32_t kMinCharSansColonne = 3;
+constexpr std::int32_t kMaxCharSansColonne = 100;
+
+}  // namespace
+
+std::int32_t TVelmontListe::LimiterLargeurColonne(std::int32_t ACol, std::int32_t AWidth) {
+    ReinitialiserPoliceCanvas();
+    const std::int32_t moyenne = std::max(GetCanvasDessin()->Metriques().LargeurMoyenne(), 1);
+    TAbstractInfoColonne* colonne = GetColonneGrille(ACol);
+    if (!colonne)
+        return std::clamp(AWidth, kMinCharSansColonne * moyenne, kMaxCharSansColonne * moyenne);
+    const std::int32_t minimum = std::max(colonne->NombreMinChar, 0) * moyenne;
+    std::int32_t maximum = 0;
+    if (colonne->NombreMaxChar > 0)
+        maximum = colonne->NombreMaxChar * moyenne;
+    else
+        maximum = colonne->LargeurDefaultAuDPI();
+    std::int32_t largeur = std::max(AWidth, minimum);
+    if (maximum > 0) largeur = std::min(largeur, std::max(maximum, minimum));
+    return largeur;
+}
+
+void TVelmontListe::LargeurLignesBasFixes(std::int32_t ACol, std::int32_t& AWidth,
+                                          std::int32_t& ALargeurDispo) {
+    ALargeurDispo = FListe ? FListe->LargeurDisponibleColonnes() : 0;
+    const TZonesFixesPanneau* zones = FListe ? FListe->ZonesFixesExport() : nullptr;
+    if (!zones || ACol < 0) return;
+    TCanvas& canvas = *GetCanvasDessin();
+    for (const TypeFixedBottomRow& bas : zones->LignesBas)
+        if (ACol < static_cast<std::int32_t>(bas.Cells.size()))
+            AWidth = std::max(AWidth, canvas.TextWidth(bas.Cells[static_cast<std::size_t>(ACol)]));
+}
+
+std::int32_t TVelmontListe::AjusterLargeurColonne(std::int32_t ACol, bool AAppliquer) {
+    if (ACol < 0 || ACol >= FColCount) return 0;
+    std::int32_t largeur = 0;
+    if (FListe && !FListe->DoCalcColWidth(ACol, largeur)) return 0;
+    TAbstractInfoColonne* colonne = GetColonneGrille(ACol);
+    if (largeur == 0 && colonne) largeur = colonne->LargeurDefaultAuDPI();
+
+    const TCursor curseur = Screen::GetCursor();
+    Screen::SetCursor(crHourGlass);
+    TGardeSortie remettre([curseur] { Screen::SetCursor(curseur); });
+    std::int32_t dispo = 0;
+    if (largeur == 0) {
+        DebutExport(meCalcSize);
+        TGardeSortie fin([this] { FinExport(); });
+        TypeInfosDessin info;
+        CalcDrawInfo(info, 65535, 65535);
+        for (std::int32_t r = 0; r < FRowCount; ++r) {
+            const std::int32_t h = GetRowHeights(r);
+            if (h <= 0) continue;
+            // A merged span is measured once, from its first column.
+            TypeFusionCellule fusion;
+            if (GetFusionCellule(TListCoord{ACol, r}, fusion) && fusion.PremiereColonne != ACol)
+                continue;
+            const TRect rect{0, 0, GetColWidths(ACol), h};
+            PreparerCelluleExport(rect);
+            TListKlxDrawState etat;
+            if (ACol < FFixedCols || r < FFixedRows) etat.Inclure(gdFixed);
+            TypeInfosCell infos;
+            DessinerCellule(info, ACol, r, rect, etat, infos);
+            largeur = std::max(largeur, LargeurExport());
+        }
+        LargeurLignesBasFixes(ACol, largeur, dispo);
+    } else {
+        std::int32_t ignoree = 0;
+        LargeurLignesBasFixes(-1, ignoree, dispo);
+    }
+    if (largeur > 0) largeur = LimiterLargeurColonne(ACol, largeur) + 2 * GetMargeCellule();
+
+    const std::int32_t hauteur = FDefaultRowHeight;
+    if (!AAppliquer) return std::max(largeur, hauteur);
+    largeur = std::max(largeur, hauteur);
+    if (dispo > 0) largeur = std::min(largeur, std::max(dispo - hauteur, hauteur));
+    if (largeur != GetColWidths(ACol))
+        SetColWidth(ACol, largeur);
+    else
+        Invalidate();
+    return largeur;
+}
+
+void TVelmontListe::CalculerInfosColonne(std::int32_t ACol) {
+    if (ACol < 0 || ACol >= FColCount) return;
+    TypeInfosDessin info;
+    CalcDrawInfo(info, 65535, 65535);
+    FCellulesColonne.clear();
+    // Inside a running collection of cell contents its canvas serves.
+    const bool propre = !EnInfoCellule();
+    if (propre) DebutExport(meInfosCell);
+    TGardeSortie fin([this, propre] {
+        if (propre) FinExport();
+    });
+    std::array<std::int32_t, dwDrawCtrl + 1> comptes{};
+    bool lignesSignalees = false;
+    for (std::int32_t r = 0; r < FRowCount; ++r) {
+        if (r >= FFixedRows && FListe) {
+            if (!lignesSignalees)
+                FListe->DoDebutLignes(r);
+            else
+                FListe->DoLigneSuivante(r);
+            lignesSignalees = true;
+        }
+        const TRect rect = CellRect(ACol, r, false);
+        PreparerCelluleExport(rect);
+        TypeInfosCell infos;
+        if (r >= FFixedRows) {
+            DessinerCellule(info, ACol, r, rect, TListKlxDrawState(), infos);
+            const TypeDrawCell genre = infos.FDrawCell;
+            if (genre != dwDefault && !(genre == dwTexte && infos.FTexte.empty())) ++comptes[genre];
+        }
+        FCellulesColonne.push_back(std::move(infos));
+    }
+    if (lignesSignalees && FListe) FListe->DoFinLignes();
+    // The most frequent kind, the first one winning a tie.
+    FTypeCellulesColonne = dwDefault;
+    std::int32_t meilleur = 0;
+    for (std::size_t k = 0; k < comptes.size(); ++k)
+        if (comptes[k] > meilleur) {
+            meilleur = comptes[k];
+            FTypeCellulesColonne = static_cast<TypeDrawCell>(k);
+        }
+}
+
+}  // namespace vx
