@@ -12,6 +12,7 @@
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "testing/EvenementsQt.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/forms/sourcehtml/FicheSourceHtml.h"
 #include "ui/forms/sourcehtml/MemoHtmlDebug.h"
 #include "ui/grid/moteur/BoutonsCellule.h"
@@ -196,6 +197,55 @@ TEST_F(DebugCellule, LeBoutonOuvreLeSourceEtChaqueApplicationMetAJourLaCellule) 
     DefinirBouclePrincipale(ancienne);
     EXPECT_EQ(montre, "<b>\r\n  Dupont\r\n</b>");
     EXPECT_EQ(apresApplication, (std::vector<std::string>{"<i>un</i>", "<u>deux</u>"}));
+}
+
+// Menus that note where they were asked to open, without showing.
+template <typename TMenu>
+class TMenuNote : public TMenu {
+public:
+    void Popup(int X, int Y) override { Ouvertures.push_back({X, Y}); }
+    std::vector<TPoint> Ouvertures;
+};
+
+class BoutonCellule : public GrilleFenetre {
+protected:
+    // A pressed then clicked button at (10, 20), 16 pixels square.
+    void Cliquer(TPopupMenu* AMenu, bool AAppuyer = true) {
+        TCellButton bouton(Grille, Grille->GetCanvasDessin(), Grille->GetCanvasControle(),
+                           TypeInfoChar::CreateBasic(0xF188, clBlack, efsNormal, rNormal));
+        bouton.SetBounds(10, 20, 16, 16);
+        bouton.SetVisible(true);
+        bouton.SetPopupMenu(AMenu);
+        bouton.SetOnClick([this](TObject*) { ++Clics; });
+        if (AAppuyer) bouton.MouseDown(ssLeft, 12, 22);
+        bouton.Click();
+    }
+    int Clics = 0;
+};
+
+TEST_F(BoutonCellule, OuvreLeMenuDesListesSousLuiSeulement) {
+    Montrer();
+    RefPtr<TMenuNote<TVXPopupMenu>> menuListes(Creer<TMenuNote<TVXPopupMenu>>());
+    Cliquer(menuListes.get());
+    EXPECT_EQ(Clics, 1);
+    const TPoint attendu = Grille->ClientToScreen({10, 36});
+    ASSERT_EQ(menuListes->Ouvertures.size(), 1u);
+    EXPECT_EQ(menuListes->Ouvertures.front().X, attendu.X);
+    EXPECT_EQ(menuListes->Ouvertures.front().Y, attendu.Y);
+
+    // A plain window-layer menu is not opened; the handler still runs.
+    RefPtr<TMenuNote<TPopupMenu>> autre(Creer<TMenuNote<TPopupMenu>>());
+    Cliquer(autre.get());
+    EXPECT_EQ(Clics, 2);
+    EXPECT_TRUE(autre->Ouvertures.empty());
+
+    // Not pressed: neither the handler nor the menu.
+    Cliquer(menuListes.get(), false);
+    EXPECT_EQ(Clics, 2);
+    EXPECT_EQ(menuListes->Ouvertures.size(), 1u);
+    // No menu at all: only the handler.
+    Cliquer(nullptr);
+    EXPECT_EQ(Clics, 3);
 }
 
 }  // namespace
