@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "testing/EvenementsQt.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/bulles/VXHint.h"
 #include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/forms/sourcehtml/FicheSourceHtml.h"
 #include "ui/forms/sourcehtml/MemoHtmlDebug.h"
@@ -153,6 +156,22 @@ TEST_F(DebugCellule, UnHintHtmlPerdSonMarqueurHorsColonneTableVide) {
     const String t = Grille->TexteInfoDebugCellule(hint, 395, 30);
     EXPECT_EQ(t, VXHTMLUtils::AjouterMarqueurHTML(
                      Utf8VersUtf16(std::string("<b>h</b>") + kDebut + "</table>"), 0));
+}
+
+TEST_F(DebugCellule, ImageDUneBulleAvecLaTable) {
+    AvecSource();
+    Montrer();
+    const TRect c = Grille->CellRect(0, Grille->FixedRows(), false);
+    const String texte = Grille->TexteInfoDebugCellule(u"Dupont 1", c.Left + 5, c.Top + 5);
+    TVXHintCommun bulle;
+    const TRect r = bulle.CalcHintRect(2000, texte, nullptr);
+    // The table lays out below the hint: far taller than one line.
+    EXPECT_GT(r.Hauteur(), 10 * Grille->DefaultRowHeight() / 2);
+    const QImage image = bulle.Rendu().Bitmap.Image();
+    ASSERT_FALSE(image.isNull());
+    const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+    QDir().mkpath(dossier);
+    EXPECT_TRUE(image.save(dossier + "/bulle-debug-cellule.png"));
 }
 
 // Sets the debug option for the life of a test.
