@@ -39,6 +39,9 @@ int DrapeauxOuverture(AccesFichier acces, CreationFichier creation) {
         case CreationFichier::CreerNouveau:
             drapeaux |= O_CREAT | O_EXCL;
             break;
+        case CreationFichier::CreerNouveauPrive:
+            drapeaux |= O_CREAT | O_EXCL | O_NOFOLLOW;
+            break;
     }
     return drapeaux;
 }
@@ -72,7 +75,8 @@ DescripteurFichier OuvrirFichier(const std::string& ACheminUtf8, AccesFichier AA
     }
     DescripteurPossede fd;
     do {
-        fd.Reinitialiser(::open(ACheminUtf8.c_str(), DrapeauxOuverture(AAcces, ACreation), 0666));
+        fd.Reinitialiser(::open(ACheminUtf8.c_str(), DrapeauxOuverture(AAcces, ACreation),
+                                ACreation == CreationFichier::CreerNouveauPrive ? 0600 : 0666));
     } while (!fd && errno == EINTR);
     if (!fd) {
         NoterErrno(errno);

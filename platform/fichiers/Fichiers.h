@@ -35,6 +35,9 @@ enum class CreationFichier {
     OuvrirExistant,  // the file must exist
     CreerToujours,   // created, or emptied when it exists
     CreerNouveau,    // created; fails when it exists
+    // Created for the user alone (mode 0600); fails when the name exists,
+    // even as a link, so a name planted beforehand cannot redirect it.
+    CreerNouveauPrive,
 };
 
 enum class PartageFichier { Exclusif, RefuserEcriture, RefuserLecture, Tous };

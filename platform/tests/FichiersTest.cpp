@@ -101,6 +101,30 @@ TEST_F(Fichiers, ModesDeCreation) {
     EXPECT_TRUE(fs::exists(Chemin("neuf.txt")));
 }
 
+TEST_F(Fichiers, UnFichierPriveEstNeufEnMode0600EtNeSuitPasUnLien) {
+    const std::string chemin = Chemin("prive.html");
+    DescripteurFichier fd =
+        OuvrirFichier(chemin, AccesFichier::Ecriture, CreationFichier::CreerNouveauPrive,
+                      PartageFichier::Exclusif);
+    ASSERT_NE(fd, kDescripteurInvalide);
+    FermerFichier(fd);
+    EXPECT_EQ(fs::status(chemin).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    // A name taken, as a file or as a link planted to redirect the write,
+    // is refused and what it names left alone.
+    EXPECT_EQ(OuvrirFichier(chemin, AccesFichier::Ecriture, CreationFichier::CreerNouveauPrive,
+                            PartageFichier::Exclusif),
+              kDescripteurInvalide);
+    const std::string cible = Chemin("cible.txt");
+    const std::string lien = Chemin("lien.html");
+    fs::create_symlink(cible, lien);
+    EXPECT_EQ(OuvrirFichier(lien, AccesFichier::Ecriture, CreationFichier::CreerNouveauPrive,
+                            PartageFichier::Exclusif),
+              kDescripteurInvalide);
+    EXPECT_FALSE(fs::exists(cible));
+}
+
 TEST_F(Fichiers, EchecsDOuverture) {
     fs::create_directory(FDossier / "dossier");
     const std::string protege = Chemin("protege.txt");

@@ -272,6 +272,16 @@ void TVXCustomHTMLViewer::ZoneMouseMove(TShiftState AShift, int X, int Y) {
         MettreAJourSelection(VersDocument({X, Y}));
     else
         Survoler(AShift, X, Y);
+    // With a debugger open, the node under the mouse is outlined and, on
+    // automatic navigation, selected in its tree.
+    if (FDebugger) {
+        const TPoint p = VersDocument({X, Y});
+        THtmlContent* n = nullptr;
+        if (FDocument->HitTest(p.X, p.Y, n) && n != FNoeudContour) {
+            DrawNodeOutline(n);
+            if (FDebugger && FItemNavigation->GetChecked()) FDebugger->SelectNode(n);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- release

@@ -67,9 +67,13 @@ TVXCustomHTMLViewer::TVXCustomHTMLViewer(TComponent* AOwner)
     SetParentColor(true);
     TabStop = true;
     ClearSelection();
+    CreerMenuDebug();
 }
 
 TVXCustomHTMLViewer::~TVXCustomHTMLViewer() {
+    LibererDebugger();
+    // Items still held elsewhere (a debug command list) answer disabled.
+    if (FPopupMenu) FPopupMenu->Items().Detacher();
     FSkinnable.reset();
     if (HandleAllocated())
         for (std::uintptr_t id : FMinuteries) KillTimer(Handle(), id);
@@ -105,6 +109,10 @@ bool TVXCustomHTMLViewer::AppendHTML(StringView AText) {
 }
 
 bool TVXCustomHTMLViewer::LoadDocument() {
+    if (FPopupMenu) {
+        FItemContoursBlocs->SetChecked(false);
+        FItemContoursInlines->SetChecked(false);
+    }
     DefinirPosition(0);
     FDocument->FOnDecodeClass = OnDecodeClass;
     const bool resultat = FDocument->PrepareDocument();
@@ -114,6 +122,9 @@ bool TVXCustomHTMLViewer::LoadDocument() {
 }
 
 void TVXCustomHTMLViewer::ApplyFontAndColors() {
+    // The debugger's tree and the outlined node belong to the former layout.
+    ShowDebugger(false);
+    FNoeudContour = nullptr;
     FHoverLink = nullptr;
     FHoverControl = nullptr;
     FPressedInline = nullptr;
@@ -312,6 +323,9 @@ int TVXCustomHTMLViewer::PeindreBande(int ADe, int AA, int ABas) {
         // painted down to the band's bottom, where the walk stops; the
         // document steps over the blocks it painted before outside the part.
         FDocument->Draw({0, 0, FLargeurDisposition, ABas}, GetDrawOptions(false), erreurs);
+        if (FPopupMenu && (ComponentState() & csDesigning) == 0)
+            FDocument->ShowDebugBorders(FItemContoursBlocs->GetChecked(),
+                                        FItemContoursInlines->GetChecked());
     }
     return FDocument->HautCoupure();
 }
@@ -345,6 +359,7 @@ void TVXCustomHTMLViewer::PeindreSurcouches(TCanvas& ACanvas) {
         PeindreSoulignement(ACanvas);
     else if (FOverNode && !FNodeEffect.EstVide())
         PeindreEffetNoeud(ACanvas);
+    PeindreContourNoeud(ACanvas);
     if (!FLibelleZoom.empty()) {
         const TFont ancienne = ACanvas.Font;
         VXJeuxCouleurs::InitialiserPoliceStandard(&ACanvas.Font);
@@ -601,6 +616,10 @@ void TVXCustomHTMLViewer::Dispatch(TMessage& AMessage) {
             AMessage.Result |= DLGC_WANTARROWS;
             return;
         case WM_CONTEXTMENU:
+            if (FPopupMenu) {
+                OuvrirMenu(AMessage);
+                return;
+            }
             Declencher(OnBeforePopup, this);
             break;
         case CM_ENABLEDCHANGED:

@@ -48,14 +48,17 @@
 #include <set>
 #include <vector>
 
+#include "ui/controls/services/I_HTMLDebug.h"
 #include "ui/controls/skin/SkinData.h"
 #include "ui/controls/visionneuse/SelectionVisionneuse.h"
 #include "ui/drawing/zones/ZoneDessin.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Edition.h"
+#include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/ListeChoix.h"
 #include "ui/window/controles/Memo.h"
+#include "ui/window/menus/Menus.h"
 
 namespace vx {
 
@@ -216,6 +219,44 @@ public:
 
     void Dispatch(TMessage& AMessage) override;
     void Repaint() override;
+    // The debugger's form freed by its owner (made after the viewer, it
+    // goes first when they share one) is forgotten.
+    void Notification(TComponent* AComponent, TOperation AOperation) override;
+
+    // --- developer menu (MenuDebugVisionneuse.cpp) ---
+    // The context menu: the developer tools (shown only with the library
+    // option debug), a separator and the copy of the selection.
+    TPopupMenu* PopupMenu() const { return FPopupMenu.get(); }
+    TMenuItem* AddMenuItem(const String& ACaption, TMenuItem::TSurClic AOnClick);
+    // The entries shown and enabled as the menu is about to open.
+    void PreparerMenu();
+    // Where the last context menu was asked for (screen coordinates).
+    TPoint PointMenu() const { return FPointMenu; }
+    void SetPointMenu(TPoint APoint) { FPointMenu = APoint; }
+    void ShowDebugger(bool AShow);
+    void DebuggerClose(TControl* ASender, TCloseAction& AAction);
+    void UpdateDebugMenu();
+    IHtmlTVDebugger* Debugger() const { return FDebugger.get(); }
+    // Frames the node (red for a block, lime for an inline) over the picture
+    // until the next one or a new document.
+    void DrawNodeOutline(THtmlContent* AContent);
+    THtmlContent* NodeOutline() const { return FNoeudContour; }
+    void ShowSource();
+    // Opens the source dialog on AText through the registered factory;
+    // nothing without one. The memo made is owned by AOwner.
+    static void ShowSourceText(TComponent* AOwner, const String& AText, TApplyProc AApply);
+    // The file written, or empty when it could not be.
+    String SaveSourceToFile();
+    void ExtractText();
+    void ShowParents();
+    void ToggleOutline(TMenuItem* AItem);
+    void ToggleDebugger();
+    void CopySelection();
+    // Clicks the menu entry at that index (the tag of a debug command).
+    void ExecuteDebugCommand(int ATag);
+    // The indexes of the entries offered as debug commands: those with a
+    // handler (not the separator, not the navigation check mark).
+    std::vector<int> IndexCommandesDebug() const;
 
 protected:
     void KeyDown(WORD& AKey, TShiftState AShift) override;
@@ -331,6 +372,28 @@ private:
     String FLibelleZoom;
     std::set<String> FIdsProcedures;
     std::set<std::uintptr_t> FMinuteries;
+
+    // Developer menu (MenuDebugVisionneuse.cpp).
+    void CreerMenuDebug();
+    // Frees the debugger's form, without touching the menu or the screen.
+    void LibererDebugger();
+    void OuvrirMenu(TMessage& AMessage);
+    // The node under the menu's point, or nullptr.
+    THtmlContent* NoeudSousMenu();
+    void PeindreContourNoeud(TCanvas& ACanvas);
+    // Copies the zone's buffer to the screen (what ShowParents drew goes
+    // with the next paint of the zone).
+    void RecopierZone();
+    RefPtr<TPopupMenu> FPopupMenu;
+    TMenuItem* FItemContoursBlocs = nullptr;
+    TMenuItem* FItemContoursInlines = nullptr;
+    TMenuItem* FItemDebugger = nullptr;
+    TMenuItem* FItemNavigation = nullptr;
+    TMenuItem* FItemCopier = nullptr;
+    RefPtr<IHtmlTVDebugger> FDebugger;
+    TCustomForm* FFormeDebugger = nullptr;  // FDebugger's, watched for its end
+    THtmlContent* FNoeudContour = nullptr;
+    TPoint FPointMenu;
 };
 
 // The control with its properties and events for form design: nothing more.
