@@ -14,6 +14,7 @@
 
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Rect.h"
+#include "ui/controls/services/I_HTMLDebug.h"
 #include "ui/forms/fiches/VXSkinForm.h"
 
 namespace vx {
@@ -24,8 +25,6 @@ class TVXHTMLMemoDebug;
 VX_RESOURCESTRING(FicheSourceHtml_RS_Apply, u"Apply");
 VX_RESOURCESTRING(FicheSourceHtml_RS_ToCode, u"Code Pascal");
 VX_RESOURCESTRING(FicheSourceHtml_RS_Titre, u"Source HTML");
-
-using TApplyProc = std::function<void(StringView ATexte)>;
 
 class TShowSourceForm : public TVXSkinForm {
 public:

@@ -20,7 +20,9 @@
 #include "testing/PompeQt.h"
 #include "testing/ReglagesRestaures.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/services/I_HTMLDebug.h"
 #include "ui/forms/sourcehtml/FicheSourceHtml.h"
+#include "ui/forms/sourcehtml/InstanciateurMemoHtml.h"
 #include "ui/forms/sourcehtml/MemoHtmlDebug.h"
 #include "ui/window/Touches.h"
 #include "ui/window/boucle/BoucleQt.h"
@@ -301,6 +303,27 @@ TEST_F(MemoHtml, LaFenetreRevientOuElleEtaitRangee) {
     EXPECT_EQ(ou.Left, 40);
     EXPECT_EQ(ou.Top, 50);
     EXPECT_EQ(ou.Largeur(), 500);
+}
+
+TEST_F(MemoHtml, LaVisionneuseObtientLeMemoParSaFabrique) {
+    InscrireMemoHtmlDebug();
+    ASSERT_TRUE(GInstanciateurMemoDebugger);
+    RefPtr<IHTMLMemoDebug> memo = GInstanciateurMemoDebugger->Instancier(nullptr);
+    ASSERT_TRUE(memo);
+    std::string vu;
+    BouclePrincipale()->Poster([&] {
+        auto* f = dynamic_cast<TShowSourceForm*>(FormeActive());
+        ASSERT_NE(f, nullptr);
+        vu = Utf16VersUtf8(f->Memo->Text());
+        f->SetModalResult(mrOk);
+    });
+    TRect ou{};
+    EXPECT_TRUE(memo->ShowSourceDialog(u"<p>a</p>", ou, {}));
+    EXPECT_EQ(vu, "<p>\r\n  a\r\n</p>");
+    EXPECT_FALSE(ou.EstVide());
+    memo = nullptr;
+    RetirerMemoHtmlDebug();
+    EXPECT_FALSE(GInstanciateurMemoDebugger);
 }
 
 TEST_F(MemoHtml, ImageDeLaFenetreColoree) {

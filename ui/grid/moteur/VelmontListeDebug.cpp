@@ -5,6 +5,7 @@
 
 #include "foundation/text/Format.h"
 #include "foundation/types/TypeInfo.h"
+#include "ui/controls/visionneuse/MenuDebugVisionneuse.h"
 #include "ui/forms/sourcehtml/FicheSourceHtml.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/BoutonsCellule.h"
@@ -27,13 +28,6 @@ constexpr StringView kCellules = u"<td>%s</td><td>%s</td>";
 constexpr StringView kSansHint = u"<i>Pas de hint sur place suffisante</i>";
 constexpr StringView kSansIndex = u"<span style=\"color: red;\">SansIndexAffichage";
 constexpr StringView kTexteEtInfos = u"<span style=\"color: red;\">Texte + InfosCell ???";
-
-// Where the source window was last left, for the whole process: the next
-// one opens there.
-TRect& RectSourceHtml() {
-    static TRect rect{};
-    return rect;
-}
 
 void Entete(String& ATable, StringView ATitre) {
     ATable += Format(kLigne, {Format(kEntete, {String(ATitre)})});
@@ -167,7 +161,9 @@ void TVelmontListe::OnShowSourceButtonClick(THtmlDebugButton* ASender) {
         document->SetHTMLString(ATexte);
         Invalidate();
     };
-    MontrerSourceHtml(document->HTMLString(), RectSourceHtml(), std::move(appliquer));
+    // The rectangle every debug window of the process shares: the next one
+    // opens where this one was left.
+    MontrerSourceHtml(document->HTMLString(), GDebugWindowRect, std::move(appliquer));
 }
 
 }  // namespace vx
