@@ -158,6 +158,22 @@ TEST_F(MemoHtml, LaFenetreReindenteEtColoreALOuverture) {
     EXPECT_NE(FormatEn(ligne2 + 4).fontWeight(), QFont::Bold);
 }
 
+TEST_F(MemoHtml, LaLigneTapeeEstRecoloreeApresLaPause) {
+    Ouvrir(u"<b>x</b>");
+    const int fin = Edition()->document()->characterCount() - 1;
+    Memo->SetCaret(fin);
+    Taper("<zz>");
+    // Not coloured yet: the pause after typing has not passed.
+    EXPECT_NE(FormatEn(fin + 1).underlineStyle(), QTextCharFormat::WaveUnderline);
+    Memo->ColorCaretLine();
+    EXPECT_EQ(FormatEn(fin + 1).underlineStyle(), QTextCharFormat::WaveUnderline);
+    EXPECT_EQ(FormatEn(fin).foreground().color(), QColor(0, 0, 0xFF));
+    // Typing on at the line's end is plain black again.
+    Taper("y");
+    EXPECT_EQ(FormatEn(fin + 4).foreground().color(), QColor(0, 0, 0));
+    EXPECT_NE(FormatEn(fin + 4).fontWeight(), QFont::Bold);
+}
+
 TEST_F(MemoHtml, AttributsEnRougeValeursEnViolet) {
     Ouvrir(u"<p id=\"a\">");
     // "<p id=\"a\">": the attribute name from the space to "=", the value
