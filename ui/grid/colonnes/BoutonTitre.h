@@ -9,7 +9,7 @@
 
 namespace vx {
 
-class TVXPopupMenu;
+class TPopupMenu;
 
 class TBoutonTitre : public TDrawControl {
 public:
@@ -22,12 +22,12 @@ public:
 
     const TypeInfoChar& Glyphe() const { return FGlyphe; }
     void SetGlyphe(const TypeInfoChar& AGlyphe) { FGlyphe = AGlyphe; }
-    TVXPopupMenu* PopupMenu() const { return FPopupMenu; }
-    void SetPopupMenu(TVXPopupMenu* AMenu) { FPopupMenu = AMenu; }
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* AMenu) { FPopupMenu = AMenu; }
 
 private:
     TypeInfoChar FGlyphe;
-    TVXPopupMenu* FPopupMenu = nullptr;  // the screen's
+    TPopupMenu* FPopupMenu = nullptr;  // the screen's
 };
 
 }  // namespace vx

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
+#include "ui/grid/colonnes/BoutonCellule.h"
 #include "ui/grid/colonnes/BoutonTitre.h"
 #include "ui/grid/colonnes/GrilleColonnes.h"
 
@@ -239,10 +241,11 @@ void TAbstractInfoColonne::DessinerTitreBoutons(const TRect& ARect, const String
 
 namespace {
 
-TBoutonTitre* CreerBouton(IGrilleColonnes* AGrille, const TypeInfoChar& AGlyphe) {
-    auto possede = CreerPossede<TBoutonTitre>(AGrille->FenetreGrille(), AGrille->GetCanvasDessin(),
-                                              AGrille->GetCanvasControle(), AGlyphe);
-    TBoutonTitre* bouton = possede.get();
+template <typename TBouton = TBoutonTitre>
+TBouton* CreerBouton(IGrilleColonnes* AGrille, const TypeInfoChar& AGlyphe) {
+    auto possede = CreerPossede<TBouton>(AGrille->FenetreGrille(), AGrille->GetCanvasDessin(),
+                                         AGrille->GetCanvasControle(), AGlyphe);
+    TBouton* bouton = possede.get();
     AGrille->AjouterControleDessine(std::move(possede));
     return bouton;
 }
@@ -275,7 +278,8 @@ void TAbstractInfoColonne::DeclarerBtnTitrePopup(TVXPopupMenu* APopupMenu, const
                                                  TClicBoutonTitre AOnClick) {
     if (!KLXStringList) return;
     if (!FBtnTitlePopupMenu) {
-        FBtnTitlePopupMenu = CreerBouton(KLXStringList, Glyphe(kGlyphePopup));
+        // Opens its menu below itself once clicked.
+        FBtnTitlePopupMenu = CreerBouton<TCellButton>(KLXStringList, Glyphe(kGlyphePopup));
         FBtnTitlePopupMenu->SetPopupMenu(APopupMenu);
         FBtnTitlePopupMenu->SetOnClick(std::move(AOnClick));
     }

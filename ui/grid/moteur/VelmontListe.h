@@ -83,6 +83,7 @@ class TDragControlVelmont;
 class TGraphic;
 class THtmlContent;
 class THtmlDocument;
+class THtmlDebugButton;
 class TImageList;
 class TTableInfoColonneOrdonnee;
 class TTableInfoColonneOrdreCreation;
@@ -1031,8 +1032,7 @@ public:
     void DessinerFlecheTri(const TRect& ARect, std::int32_t ANumeroCle);
     // With the library option debug, each HTML document drawn in a pass
     // gets a button ("DebugHtml") at the bottom right of its drawn area;
-    // a click hands the document to this handler, which shows its source.
-    std::function<void(THtmlDocument* ADocument)> SurVoirSourceHtml;
+    // a click opens the document's source (OnShowSourceButtonClick).
     const std::vector<TDrawControl*>& BoutonsDebugHtml() const { return FBoutonsDebugHtml; }
 
 protected:
@@ -1581,6 +1581,14 @@ public:
     // --- end of G2's public block
 
     // --- Debug views and cell buttons (owner: G3) ---------------------------
+    // The hint of the cell under (X, Y) followed by a table of how the cell
+    // is built (column, coordinates, data source, cumul, cell information),
+    // marked as HTML.
+    String TexteInfoDebugCellule(const String& AHint, std::int32_t X, std::int32_t Y);
+    // Opens the source window over the button's document; each "Apply"
+    // puts the edited HTML in the document and repaints the grid. A
+    // document gone since the pass that made the button opens nothing.
+    void OnShowSourceButtonClick(THtmlDebugButton* ASender);
 
     // --- end of G3's public block
 

@@ -11,38 +11,18 @@
 #include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/etats/FonctionsDessin.h"
 #include "ui/drawing/texte/TypesDessin.h"
-#include "ui/grid/colonnes/BoutonTitre.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
+#include "ui/grid/moteur/BoutonsCellule.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/html/DrawHTML.h"
 
 namespace vx {
 
-VX_RESOURCESTRING(VelmontListe_RS_VoirSourceHtml, u"Voir le source HTML de la cellule");
-
 namespace {
 
 constexpr TColor kCouleurSoulignementTitre{0xC5C5C5};
 constexpr std::uint8_t kAlphaSurlignage = 30;
-
-// The icon-font glyph of the HTML debug button, and its colours.
-constexpr char16_t kGlypheDebugHtml = 61832;
-constexpr TColor kPoliceDebugHtml{0x0000FF};
-
-// The button that shows an HTML cell's source; it carries the document.
-class TBoutonDebugHtml : public TBoutonTitre {
-public:
-    TBoutonDebugHtml(TVelmontListe& AGrille, THtmlDocument* ADocument)
-        : TBoutonTitre(
-              &AGrille, AGrille.GetCanvasDessin(), AGrille.GetCanvasControle(),
-              TypeInfoChar::CreateBasic(kGlypheDebugHtml, kPoliceDebugHtml, efsNormal, rNormal)) {
-        FInfoObjet = ADocument;
-        SetName(u"DebugHtml");
-        SetHint(ChargerChaineRessource(VelmontListe_RS_VoirSourceHtml));
-        SetCouleurs(TCtrlColors::CreateMulti(kPoliceDebugHtml, clWhite, clDefault));
-    }
-};
 
 }  // namespace
 
@@ -176,15 +156,9 @@ void TVelmontListe::CreerBoutonsDebugHtml() {
     for (THtmlDocument* document : FDocumentsHtml) {
         const TRect zone = document->GetZoneRect();
         if (zone.EstVide()) continue;
-        auto bouton = CreerPossede<TBoutonDebugHtml>(*this, document);
-        TBoutonDebugHtml* b = bouton.get();
-        // A document freed since the pass leaves the list: its button then
-        // does nothing.
-        b->SetOnClick([this, document](TObject*) {
-            const bool present = std::find(FDocumentsHtml.begin(), FDocumentsHtml.end(),
-                                           document) != FDocumentsHtml.end();
-            if (present && SurVoirSourceHtml) SurVoirSourceHtml(document);
-        });
+        auto bouton = CreerPossede<THtmlDebugButton>(*this, document);
+        THtmlDebugButton* b = bouton.get();
+        b->SetOnClick([this, b](TObject*) { OnShowSourceButtonClick(b); });
         b->SetBounds(zone.Right - taille, zone.Bottom - taille, taille, taille);
         AjouterControleDessine(std::move(bouton));
         b->SetVisible(true);

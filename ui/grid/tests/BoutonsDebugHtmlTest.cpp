@@ -1,6 +1,6 @@
 // The HTML debug buttons: with the library option debug, each HTML document
 // drawn in a pass gets a button at the bottom right of its drawn area that
-// hands the document to the source viewer; the next pass replaces them.
+// carries the document; the next pass replaces them.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "serialisation/options/jeux/OptionsLibrairies.h"
+#include "ui/grid/moteur/BoutonsCellule.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/html/DrawHTML.h"
 
@@ -77,8 +78,6 @@ TEST_F(BoutonsDebugHtml, ChaqueDocumentDessineALeSienEnBasADroite) {
     const auto& boutons = Grille->BoutonsDebugHtml();
     ASSERT_EQ(boutons.size(), Grille->DocumentsHtml().size());
     ASSERT_EQ(boutons.size(), 3u);
-    THtmlDocument* recu = nullptr;
-    Grille->SurVoirSourceHtml = [&](THtmlDocument* ADoc) { recu = ADoc; };
     for (std::size_t i = 0; i < boutons.size(); ++i) {
         TDrawControl* b = boutons[i];
         THtmlDocument* doc = Grille->DocumentsHtml()[i];
@@ -91,8 +90,10 @@ TEST_F(BoutonsDebugHtml, ChaqueDocumentDessineALeSienEnBasADroite) {
         EXPECT_EQ(b->GetHint(), u"Voir le source HTML de la cellule");
         EXPECT_TRUE(b->GetVisible());
         EXPECT_EQ(b->GetInfoObjet(), doc);
-        b->FOnClick(b);
-        EXPECT_EQ(recu, doc) << i;
+        auto* debug = dynamic_cast<THtmlDebugButton*>(b);
+        ASSERT_NE(debug, nullptr) << i;
+        EXPECT_EQ(debug->Document(), doc) << i;
+        EXPECT_EQ(debug->Glyphe().CodeChar(), 0xF188) << i;
     }
     // The next pass replaces them: as many, and only those, registered.
     const std::int32_t controles = Grille->NombreControlesDessines();

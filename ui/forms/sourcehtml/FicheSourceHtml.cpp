@@ -1,0 +1,88 @@
+#include "ui/forms/sourcehtml/FicheSourceHtml.h"
+
+#include <memory>
+
+#include "ui/controls/boutons/VXButton.h"
+#include "ui/forms/sourcehtml/MemoHtmlDebug.h"
+#include "ui/window/Touches.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kLargeurClient = 608;
+constexpr int kHauteurClient = 402;
+constexpr int kHauteurBouton = 22;
+
+}  // namespace
+
+TShowSourceForm::TShowSourceForm(TComponent* AOwner)
+    : TVXSkinForm(AOwner, ChargerChaineRessource(FicheSourceHtml_RS_Titre), 1) {
+    SetClientSize(kLargeurClient, kHauteurClient);
+    KeyPreview = true;
+    Position = poDesigned;
+    DefaultMonitor = dmDesktop;
+    SetResizeable(true);
+    SetMaximiser(false);
+
+    BtnApply = new TVXButton(this);
+    BtnApply->SetName(u"BtnApply");
+    BtnApply->SetCaption(ChargerChaineRessource(FicheSourceHtml_RS_Apply));
+    BtnApply->SetHeight(kHauteurBouton);
+    BtnApply->SetParent(this);
+    BtnApply->SetAlign(alBottom);
+    BtnApply->SetTabOrder(0);
+    BtnApply->OnClick = [this](TControl* S) { ApplyClick(S); };
+
+    // Bottom-aligned controls stack upwards in the order of their bottom
+    // edges: placed above "Apply".
+    BtnToCode = new TVXButton(this);
+    BtnToCode->SetName(u"BtnToCode");
+    BtnToCode->SetCaption(ChargerChaineRessource(FicheSourceHtml_RS_ToCode));
+    BtnToCode->SetBounds(0, 0, 75, kHauteurBouton);
+    BtnToCode->SetParent(this);
+    BtnToCode->SetAlign(alBottom);
+    BtnToCode->SetTabOrder(1);
+    BtnToCode->OnClick = [this](TControl* S) { ToCodeClick(S); };
+
+    Memo = new TVXHTMLMemoDebug(this);
+    Memo->SetName(u"Memo");
+    Memo->SetParent(this);
+    Memo->SetAlign(alClient);
+}
+
+void TShowSourceForm::DoShow() {
+    Memo->FormatSource(true);
+    TVXSkinForm::DoShow();
+}
+
+void TShowSourceForm::KeyDown(WORD& AKey, TShiftState AShift) {
+    const bool echap = AKey == VK_ESCAPE;
+    TVXSkinForm::KeyDown(AKey, AShift);
+    if (echap) SetModalResult(mrCancel);
+}
+
+void TShowSourceForm::ApplyClick(TControl*) {
+    if (Apply) Apply(Memo->Text());
+}
+
+void TShowSourceForm::ToCodeClick(TControl*) {
+    Memo->SetText(TexteEnCode(Memo->Text()));
+}
+
+bool MontrerSourceHtml(StringView AText, TRect& ARect, TApplyProc AApply) {
+    auto fiche = std::make_unique<TShowSourceForm>(nullptr);
+    fiche->Memo->SetMaxLength(0x7FFFFFFF);
+    fiche->Memo->SetText(String(AText));
+    fiche->Apply = std::move(AApply);
+    if (!ARect.EstVide()) {
+        fiche->SetBoundsRect(ARect);
+        // Asked for in code: the form's own placement keeps it.
+        fiche->SetPositionEcran({ARect.Left, ARect.Top});
+    }
+    const TModalResult r = fiche->ShowModal();
+    ARect = fiche->BoundsRect();
+    return r == mrOk;
+}
+
+}  // namespace vx
