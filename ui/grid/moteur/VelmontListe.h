@@ -1509,7 +1509,8 @@ private:
     bool ColonneEditable(std::int32_t ACol);
 
 public:
-    // --- Export, CSV, clipboard copy and auto-fit (owner: G1) ---------------
+    // --- Export, CSV, clipboard copy and auto-fit (VelmontListeExport.cpp,
+    //     VelmontListeExportCSV.cpp, VelmontListeAjustement.cpp) -------------
     // (VelmontListeExport.cpp, VelmontListeExportCSV.cpp,
     // VelmontListeAjustement.cpp)
     // An export canvas over the drawing canvas, in the cell font, with the
@@ -1568,9 +1569,7 @@ public:
     void LargeurLignesBasFixes(std::int32_t ACol, std::int32_t& AWidth,
                                std::int32_t& ALargeurDispo);
 
-    // --- end of G1's public block
-
-    // --- Statistics provider and list buttons (owner: G2) -------------------
+    // --- Cells of statistics (VelmontListeStatistiques.cpp) -----------------
     // The information of the cell of visible column AIndex (0-based) on
     // every data row, captured as a selection's cells are.
     std::vector<TypeInfosCell> GetInfosCellulesColonne(std::int32_t AIndex);
@@ -1578,9 +1577,7 @@ public:
     // over a fresh paint, after scrolling the first one into view.
     void MontrerCellules(std::span<const TPoint> ACellules);
 
-    // --- end of G2's public block
-
-    // --- Debug views and cell buttons (owner: G3) ---------------------------
+    // --- Debug views and cell buttons (VelmontListeDebug.cpp) ---------------
     // The hint of the cell under (X, Y) followed by a table of how the cell
     // is built (column, coordinates, data source, cumul, cell information),
     // marked as HTML.
@@ -1590,11 +1587,8 @@ public:
     // document gone since the pass that made the button opens nothing.
     void OnShowSourceButtonClick(THtmlDebugButton* ASender);
 
-    // --- end of G3's public block
-
 private:
-    // --- G1's private members and fields
-    // The canvas DebutExport made (FCanvasExport while it runs).
+    // Export, CSV and auto-fit: the canvas DebutExport made (FCanvasExport while it runs).
     TCanvasExportCSV* FExportPropre = nullptr;
     std::vector<TypeInfosCell> FInfosLignesExport;
     // The element of an exported line: its key, when the source has one,
@@ -1612,16 +1606,8 @@ private:
                              std::vector<String>* AColonnesSansTexte, std::vector<String>& AChamps);
     String TexteDefiniExport(const TypeInfosCell& AInfos, std::int32_t ACol, std::int32_t ARow);
 
-    // --- end of G1's private block
-
-    // --- G2's private members and fields
+    // Cells of statistics.
     std::vector<TypeInfosCell> CapturerInfosCellules(std::span<const TListCoord> ACellules);
-
-    // --- end of G2's private block
-
-    // --- G3's private members and fields
-
-    // --- end of G3's private block
 
 public:
     TSurDessinerRedimensionnement SurDessinerRedimensionnement;

@@ -521,8 +521,7 @@ public:
     RefPtr<TPopupMenu> DetacherMenuSurgissant() override;
     void RendreMenuSurgissant(RefPtr<TPopupMenu> AMenu) override;
 
-    // --- Export and clipboard copy (owner: G1) ------------------------------
-    // (VXCustomSkinListeExport.cpp)
+    // --- Export and clipboard copy (VXCustomSkinListeExport.cpp) -----------
     // The fixed bottom rows and right columns the copy writes after the grid.
     TZonesFixesPanneau& ZonesFixes() { return FZonesFixes; }
     const TZonesFixesPanneau* ZonesFixesExport() const override { return &FZonesFixes; }
@@ -540,9 +539,7 @@ public:
         SurExportCellule;
     TOnCalcColWidth OnCalcColWidth;
 
-    // --- end of G1's public block
-
-    // --- Statistics and level buttons (owner: G2) ---------------------------
+    // --- Statistics and level buttons -------------------------------------
     // The level buttons, by slot; each button's Tag is its level and its
     // caption names it. A slot may be empty; a button freed before the
     // panel empties its slot.
@@ -555,13 +552,6 @@ public:
 
 protected:
     void Notification(TComponent* AComponent, TOperation AOperation) override;
-
-public:
-    // --- end of G2's public block
-
-    // --- Debug views (owner: G3) --------------------------------------------
-
-    // --- end of G3's public block
 
 private:
     // (each concern's fields follow its marker below)
@@ -612,14 +602,12 @@ private:
     // (creation row and editing loop: fields added here)
     RefPtr<TPopupMenu> FMenuSurgissant;
 
-    // (G1's fields: export and clipboard copy)
+    // (export and clipboard copy)
     TZonesFixesPanneau FZonesFixes;
 
-    // (G2's fields: statistics and level buttons)
+    // (statistics and level buttons)
     std::array<TVXFlatBoutonImage*, kNombreBoutonsNiveaux> FBoutonsNiveaux{};  // not owned
     RefPtr<TGenStatsObjectListe> FSourceStatistiques;
-
-    // (G3's fields: debug views)
 };
 
 }  // namespace vx
