@@ -23,7 +23,7 @@ class TVXButton;
 class TVXHTMLMemoDebug;
 
 VX_RESOURCESTRING(FicheSourceHtml_RS_Apply, u"Apply");
-VX_RESOURCESTRING(FicheSourceHtml_RS_ToCode, u"Code Pascal");
+VX_RESOURCESTRING(FicheSourceHtml_RS_ToCode, u"Littéral de chaîne");
 VX_RESOURCESTRING(FicheSourceHtml_RS_Titre, u"Source HTML");
 
 class TShowSourceForm : public TVXSkinForm {
