@@ -57,7 +57,9 @@ void TShowSourceForm::DoShow() {
 }
 
 void TShowSourceForm::KeyDown(WORD& AKey, TShiftState AShift) {
-    const bool echap = AKey == VK_ESCAPE;
+    // Escape first closes the completion box, which the form sees before
+    // the memo does; only then the window.
+    const bool echap = AKey == VK_ESCAPE && !Memo->SuggestBox()->Visible();
     TVXSkinForm::KeyDown(AKey, AShift);
     if (echap) SetModalResult(mrCancel);
 }

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "foundation/text/ChainesBase.h"
 #include "foundation/text/Format.h"
 #include "ui/html/HTMLUtils.h"
 #include "ui/window/Touches.h"
@@ -524,7 +525,10 @@ void TVXHTMLMemoDebug::ColorLine(int AOffset, StringView ALine) {
                                       static_cast<std::size_t>(j - r.Start - 1)));
         // An empty name is a closing tag's: never marked.
         if (nom.empty()) continue;
-        if (std::find(FSuggestions.begin(), FSuggestions.end(), nom) == FSuggestions.end())
+        // HTML names are read without regard to case: only the completion
+        // asks for the vocabulary's own case.
+        if (std::none_of(FSuggestions.begin(), FSuggestions.end(),
+                         [&nom](const String& AMot) { return SameText(AMot, nom); }))
             MarkUnknownTag(o + r.Start + 1, o + j - 1);
     }
 }

@@ -232,6 +232,18 @@ TEST_F(MemoHtml, FlechesEtEchapDansLaBoite) {
     Touche(Qt::Key_Escape);
     EXPECT_FALSE(Memo->SuggestBox()->Visible());
     EXPECT_EQ(Utf16VersUtf8(Memo->Text()), "<t");
+    // That Escape was the box's: the window stays; the next one closes it.
+    EXPECT_EQ(Fiche->ModalResult(), mrNone);
+    Touche(Qt::Key_Escape);
+    EXPECT_EQ(Fiche->ModalResult(), mrCancel);
+}
+
+TEST_F(MemoHtml, UneBaliseConnueEnMajusculesNEstPasMarquee) {
+    Ouvrir(u"<DIV>x</DIV><FOO>y</FOO>");
+    const int ligneFoo = Edition()->document()->findBlockByNumber(3).position();
+    EXPECT_EQ(FormatEn(1).underlineStyle(), QTextCharFormat::NoUnderline);
+    EXPECT_EQ(FormatEn(1).foreground().color(), QColor(0, 0, 0xFF));
+    EXPECT_EQ(FormatEn(ligneFoo + 1).underlineStyle(), QTextCharFormat::WaveUnderline);
 }
 
 TEST_F(MemoHtml, RetourArriereParPasDIndentation) {
