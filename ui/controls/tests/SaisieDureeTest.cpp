@@ -582,12 +582,7 @@ TEST_F(SaisieDureeEnPlace, UnEntreeRefuseNEstPlusLaToucheDeLaFin) {
 // The box of a refused value may activate a window of its own: the field
 // is still its form's active control, so the entry goes on.
 TEST_F(SaisieDureeEnPlace, UneBoiteQuiActiveUneAutreFenetreLaisseLaSaisieContinuer) {
-    TForm autre(nullptr);
-    autre.BorderStyle = bsNone;
-    autre.SetBounds(0, 200, 100, 40);
-    autre.Show();
-    // No pumping here: the entry's next steps would run inside the box.
-    Boites->PendantBoite = [&] { QApplication::setActiveWindow(autre.Widget()); };
+    const auto autre = ActiverUneAutreFenetrePendantLesBoites();
     double duree = 0.5;
     TEtatSaisie apresBoite = esAnnulation;
     Puis([&] { TaperTexte("25:00"); });

@@ -167,6 +167,19 @@ public:
     // The focus goes to the button: the field loses it, as when the user
     // turns to another window.
     void DonnerFocusAilleurs() { Autre->SetFocus(); }
+    // A window of its own, shown, that every box activates while it shows
+    // (as a real box takes the activation); kept while the result lives.
+    std::unique_ptr<TForm> ActiverUneAutreFenetrePendantLesBoites() {
+        auto autre = std::make_unique<TForm>(nullptr);
+        autre->BorderStyle = bsNone;
+        autre->SetBounds(0, 200, 100, 40);
+        autre->Show();
+        // No pumping here: the entry's next steps would run inside the box.
+        Boites->PendantBoite = [fenetre = autre.get()] {
+            QApplication::setActiveWindow(fenetre->Widget());
+        };
+        return autre;
+    }
 
 protected:
     RefPtr<TBoucleQt> Boucle;

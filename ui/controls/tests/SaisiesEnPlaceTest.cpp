@@ -430,12 +430,7 @@ TEST_F(SaisiesEnPlace, UnEntreeRefuseNEstPlusLaToucheDeLaFin) {
 // The bounds box may activate a window of its own: the field is still its
 // form's active control, so the entry goes on.
 TEST_F(SaisiesEnPlace, UneBoiteQuiActiveUneAutreFenetreLaisseLaSaisieContinuer) {
-    TForm autre(nullptr);
-    autre.BorderStyle = bsNone;
-    autre.SetBounds(0, 200, 100, 40);
-    autre.Show();
-    // No pumping here: the entry's next steps would run inside the box.
-    Boites->PendantBoite = [&] { QApplication::setActiveWindow(autre.Widget()); };
+    const auto autre = ActiverUneAutreFenetrePendantLesBoites();
     int valeur = 5;
     TEtatSaisie apresBoite = esAnnulation;
     Puis([&] { TaperTexte("12"); });

@@ -22,6 +22,7 @@
 #include "testing/DossierTemporaire.h"
 #include "testing/OuvreurEnregistreur.h"
 #include "ui/controls/services/I_HTMLDebug.h"
+#include "ui/controls/tests/OptionDebugEssai.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/controls/tests/PlancheEssai.h"
 #include "ui/controls/tests/VisionneuseEssai.h"
@@ -35,17 +36,6 @@ namespace vx {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TOptionDebug {
-public:
-    explicit TOptionDebug(bool AValeur) : FAncien(OptionsLibrairies().debug) {
-        OptionsLibrairies().debug = AValeur;
-    }
-    ~TOptionDebug() { OptionsLibrairies().debug = FAncien; }
-
-private:
-    bool FAncien;
-};
 
 // What the open menu showed: its visible entries ("-" for a separator),
 // whether each is enabled and checked.
@@ -204,7 +194,7 @@ TEST_F(MenuDebugVisionneuse, SansDebugSeulsLaCopieEtLeSeparateurSeMontrent) {
     };
     for (const auto& c : kCas) {
         SCOPED_TRACE(c.Textes.size());
-        TOptionDebug debug(c.Debug);
+        tests::TOptionDebug debug(c.Debug);
         V->SelectText = c.SelectText;
         if (c.Selection)
             V->SelectAll();
@@ -222,7 +212,7 @@ TEST_F(MenuDebugVisionneuse, SansDebugSeulsLaCopieEtLeSeparateurSeMontrent) {
 }
 
 TEST_F(MenuDebugVisionneuse, LeHookAvantLeMenuEstAppeleApresLaPreparation) {
-    TOptionDebug debug(false);
+    tests::TOptionDebug debug(false);
     bool copieVisibleDansLeHook = true;
     int appels = 0;
     V->OnBeforePopup = [&](TControl*) {
@@ -235,7 +225,7 @@ TEST_F(MenuDebugVisionneuse, LeHookAvantLeMenuEstAppeleApresLaPreparation) {
 }
 
 TEST_F(MenuDebugVisionneuse, LesCommandesDebugSontLesEntreesAvecAction) {
-    TOptionDebug debug(true);
+    tests::TOptionDebug debug(true);
     ASSERT_TRUE(V->SetHTMLString(u"<p>un</p>"));
     const std::vector<int> index = V->IndexCommandesDebug();
     std::vector<String> captions;
@@ -257,7 +247,7 @@ TEST_F(MenuDebugVisionneuse, LesCommandesDebugSontLesEntreesAvecAction) {
 }
 
 TEST_F(MenuDebugVisionneuse, LesCommandesOffertesPortentLeurEntreeEtLaCliquent) {
-    TOptionDebug debug(true);
+    tests::TOptionDebug debug(true);
     ASSERT_TRUE(V->SetHTMLString(u"<p>deux</p>"));
     RefPtr<ICommandesDebug> source = Supports<ICommandesDebug>(V);
     ASSERT_TRUE(source);
@@ -276,7 +266,7 @@ TEST_F(MenuDebugVisionneuse, LesCommandesOffertesPortentLeurEntreeEtLaCliquent) 
 }
 
 TEST_F(MenuDebugVisionneuse, SansFabriqueLesOutilsNeFontRien) {
-    TOptionDebug debug(true);
+    tests::TOptionDebug debug(true);
     ASSERT_TRUE(V->SetHTMLString(kImbrique));
     V->Update();
     PointerSur(Span());
@@ -449,7 +439,7 @@ TEST_F(MenuDebugVisionneuse, LesParentsSontEncadresEnMarronJusquAuDocument) {
 }
 
 TEST_F(MenuDebugVisionneuse, LesContoursSuiventLesCochesEtTombentAuChargement) {
-    TOptionDebug debug(true);
+    tests::TOptionDebug debug(true);
     ASSERT_TRUE(V->SetHTMLString(kImbrique));
     const QImage sans = Zone();
     V->ExecuteDebugCommand(Index(u"Afficher les contours des blocs"));

@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "serialisation/options/jeux/OptionsLibrairies.h"
+#include "ui/controls/tests/OptionDebugEssai.h"
 #include "ui/grid/moteur/BoutonsCellule.h"
+#include "ui/grid/tests/ColonneHtmlEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/html/DrawHTML.h"
 
@@ -18,41 +20,10 @@ namespace {
 using tests::GrilleFenetre;
 using tests::Pomper;
 
-// Sets the debug option for the life of a test.
-class TOptionDebug {
-public:
-    explicit TOptionDebug(bool AValeur) : FAncien(OptionsLibrairies().debug) {
-        OptionsLibrairies().debug = AValeur;
-    }
-    ~TOptionDebug() { OptionsLibrairies().debug = FAncien; }
-    TOptionDebug(const TOptionDebug&) = delete;
-    TOptionDebug& operator=(const TOptionDebug&) = delete;
-
-private:
-    bool FAncien;
-};
-
-// A column whose data cells are cached HTML documents, one per row.
-class TColonneHtml : public TInfoColonne {
-public:
-    TColonneHtml() : TInfoColonne(u"Html", 120, u"") {}
-    void DessinerCellule(std::int32_t, std::int32_t ARow, TRect& ARect,
-                         TListKlxDrawState AState) override {
-        auto& doc = Documents[ARow];
-        if (!doc) {
-            doc = std::make_unique<THtmlDocument>();
-            doc->SetHTMLString(u"<b>Dupont</b> &amp; fils");
-        }
-        Grille->DrawStdHTMLCache(ARect, doc.get(), AState);
-    }
-    TVelmontListe* Grille = nullptr;
-    std::map<std::int32_t, std::unique_ptr<THtmlDocument>> Documents;
-};
-
 class BoutonsDebugHtml : public GrilleFenetre {
 protected:
     BoutonsDebugHtml() {
-        auto colonne = std::make_unique<TColonneHtml>();
+        auto colonne = std::make_unique<tests::TColonneHtml>(u"<b>Dupont</b> &amp; fils");
         Html = colonne.get();
         Html->Grille = Grille;
         AjouterColonnes({u"N"});
@@ -68,11 +39,11 @@ protected:
         Grille->Repaint();
         Pomper();
     }
-    TColonneHtml* Html = nullptr;
+    tests::TColonneHtml* Html = nullptr;
 };
 
 TEST_F(BoutonsDebugHtml, ChaqueDocumentDessineALeSienEnBasADroite) {
-    TOptionDebug debug(true);
+    tests::TOptionDebug debug(true);
     Montrer();
     Repeindre();
     const auto& boutons = Grille->BoutonsDebugHtml();
@@ -104,12 +75,12 @@ TEST_F(BoutonsDebugHtml, ChaqueDocumentDessineALeSienEnBasADroite) {
 
 TEST_F(BoutonsDebugHtml, SansLOptionAucunBoutonEtLesAnciensPartent) {
     {
-        TOptionDebug debug(true);
+        tests::TOptionDebug debug(true);
         Montrer();
         Repeindre();
         ASSERT_EQ(Grille->BoutonsDebugHtml().size(), 3u);
     }
-    TOptionDebug sansDebug(false);
+    tests::TOptionDebug sansDebug(false);
     const std::int32_t avant = Grille->NombreControlesDessines();
     Repeindre();
     EXPECT_TRUE(Grille->BoutonsDebugHtml().empty());

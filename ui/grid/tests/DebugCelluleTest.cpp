@@ -16,9 +16,11 @@
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/bulles/VXHint.h"
 #include "ui/controls/menus/VXPopupMenu.h"
+#include "ui/controls/tests/OptionDebugEssai.h"
 #include "ui/forms/sourcehtml/FicheSourceHtml.h"
 #include "ui/forms/sourcehtml/MemoHtmlDebug.h"
 #include "ui/grid/moteur/BoutonsCellule.h"
+#include "ui/grid/tests/ColonneHtmlEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
 #include "ui/html/DrawHTML.h"
@@ -46,29 +48,12 @@ public:
     }
 };
 
-// A column that paints its cells itself (cached HTML documents).
-class TColonneHtml : public TInfoColonne {
-public:
-    TColonneHtml() : TInfoColonne(u"Html", 120, u"") {}
-    void DessinerCellule(std::int32_t, std::int32_t ARow, TRect& ARect,
-                         TListKlxDrawState AState) override {
-        auto& doc = Documents[ARow];
-        if (!doc) {
-            doc = std::make_unique<THtmlDocument>();
-            doc->SetHTMLString(u"<b>Dupont</b>");
-        }
-        Grille->DrawStdHTMLCache(ARect, doc.get(), AState);
-    }
-    TVelmontListe* Grille = nullptr;
-    std::map<std::int32_t, std::unique_ptr<THtmlDocument>> Documents;
-};
-
 class DebugCellule : public GrilleFenetre {
 protected:
     DebugCellule() {
         auto texte = std::make_unique<TColonneTexte>();
         Grille->AjouterColonne(std::move(texte));
-        auto html = std::make_unique<TColonneHtml>();
+        auto html = std::make_unique<tests::TColonneHtml>(u"<b>Dupont</b>");
         Html = html.get();
         Html->Grille = Grille;
         Grille->AjouterColonne(std::move(html));
@@ -104,7 +89,7 @@ protected:
         return "<tr><td>" + ALibelle + "</td><td>" + AValeur + "</td></tr>";
     }
 
-    TColonneHtml* Html = nullptr;
+    tests::TColonneHtml* Html = nullptr;
     RefPtr<tests::TSourceLignesEssai> Source;
 };
 
@@ -174,25 +159,11 @@ TEST_F(DebugCellule, ImageDUneBulleAvecLaTable) {
     EXPECT_TRUE(image.save(dossier + "/bulle-debug-cellule.png"));
 }
 
-// Sets the debug option for the life of a test.
-class TOptionDebug {
-public:
-    explicit TOptionDebug(bool AValeur) : FAncien(OptionsLibrairies().debug) {
-        OptionsLibrairies().debug = AValeur;
-    }
-    ~TOptionDebug() { OptionsLibrairies().debug = FAncien; }
-    TOptionDebug(const TOptionDebug&) = delete;
-    TOptionDebug& operator=(const TOptionDebug&) = delete;
-
-private:
-    bool FAncien;
-};
-
 TEST_F(DebugCellule, LeBoutonOuvreLeSourceEtChaqueApplicationMetAJourLaCellule) {
     RefPtr<TBoucleQt> boucle = Creer<TBoucleQt>();
     RefPtr<IBouclePrincipale> ancienne =
         DefinirBouclePrincipale(RefPtr<IBouclePrincipale>(boucle.get()));
-    TOptionDebug debug(true);
+    tests::TOptionDebug debug(true);
     AvecSource();
     Montrer();
     ASSERT_FALSE(Grille->BoutonsDebugHtml().empty());
