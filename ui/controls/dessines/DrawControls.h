@@ -199,6 +199,17 @@ public:
     void SetAutoWidth(bool AValue) { FAutoWidth = AValue; }
     bool FillWidth() const { return FFillWidth; }
     void SetFillWidth(bool AValue) { FFillWidth = AValue; }
+    // The zone of its host the control lives in, as its host numbers them
+    // (a list's grid: the ordinal of its TypeDrawCtrlKind, cells being 0);
+    // 0 at creation.
+    std::uint8_t GetKind() const { return FKind; }
+    void SetKind(std::uint8_t AValue) { FKind = AValue; }
+    // Whether the control reacts to the hover (True at creation), and
+    // whether it is shown only while the mouse is over it.
+    bool AvecSurvol() const { return FAvecSurvol; }
+    void SetAvecSurvol(bool AValue) { FAvecSurvol = AValue; }
+    bool VisibleAuSurvolSeul() const { return FVisibleAuSurvolSeul; }
+    void SetVisibleAuSurvolSeul(bool AValue) { FVisibleAuSurvolSeul = AValue; }
 
 protected:
     // Called at the end of construction, and when destruction begins.
@@ -243,6 +254,9 @@ protected:
     void* FInfoObjet = nullptr;
     int FInfo1 = 0;
     int FInfo2 = 0;
+    std::uint8_t FKind = 0;
+    bool FAvecSurvol = true;
+    bool FVisibleAuSurvolSeul = false;
 };
 
 // An invisible clickable rectangle: it paints nothing and only turns clicks

@@ -285,6 +285,22 @@ public:
     // Places ATexte on the clipboard and shows AMessage on the panel; an
     // empty text changes nothing and shows nothing.
     virtual void CopierTexteExport(const String&, const String&) {}
+
+    // --- Hover tracking and window overlays (owner: H) ----------------------
+
+    // --- end of H's public block
+
+    // --- Draw controls, title-click sorting and cell actions (owner: K) -----
+
+    // --- end of K's public block
+
+    // --- Drag and drop (owner: G) -------------------------------------------
+
+    // --- end of G's public block
+
+    // --- Window messages, hints, context menu and debug commands (owner: W) ---
+
+    // --- end of W's public block
 };
 
 }  // namespace vx

@@ -1610,6 +1610,45 @@ private:
     std::vector<TypeInfosCell> CapturerInfosCellules(std::span<const TListCoord> ACellules);
 
 public:
+    // --- Hover tracking and window overlays (owner: H) ----------------------
+
+    // --- end of H's public block
+
+    // --- Draw controls, title-click sorting and cell actions (owner: K) -----
+
+    // The first drawn control, in the order they were registered, whose kind
+    // is in AKinds, that is visible, reacts to the hover (any, with
+    // AToutes) and holds (X, Y); nil when none.
+    TDrawControl* ControleSousPoint(std::int32_t X, std::int32_t Y, TypeDrawCtrlKinds AKinds,
+                                    bool AToutes);
+    // --- end of K's public block
+
+    // --- Drag and drop (owner: G) -------------------------------------------
+
+    // --- end of G's public block
+
+    // --- Window messages, hints, context menu and debug commands (owner: W) ---
+
+    // --- end of W's public block
+
+private:
+    // --- H's private members and fields
+
+    // --- end of H's private block
+
+    // --- K's private members and fields
+
+    // --- end of K's private block
+
+    // --- G's private members and fields
+
+    // --- end of G's private block
+
+    // --- W's private members and fields
+
+    // --- end of W's private block
+
+public:
     TSurDessinerRedimensionnement SurDessinerRedimensionnement;
     TSurEtapePeinture SurEtapePeinture;
 

@@ -521,6 +521,23 @@ public:
     RefPtr<TPopupMenu> DetacherMenuSurgissant() override;
     void RendreMenuSurgissant(RefPtr<TPopupMenu> AMenu) override;
 
+    // --- Hover tracking and window overlays (owner: H) ----------------------
+
+    // --- end of H's public block
+
+    // --- Draw controls, title-click sorting and cell actions (owner: K) -----
+
+    // --- end of K's public block
+
+    // --- Drag and drop (owner: G) -------------------------------------------
+
+    // --- end of G's public block
+
+    // --- Window messages, hints, context menu and debug commands (owner: W) ---
+
+    // --- end of W's public block
+
+
     // --- Export and clipboard copy (VXCustomSkinListeExport.cpp) -----------
     // The fixed bottom rows and right columns the copy writes after the grid.
     TZonesFixesPanneau& ZonesFixes() { return FZonesFixes; }
@@ -601,6 +618,23 @@ private:
 
     // (creation row and editing loop: fields added here)
     RefPtr<TPopupMenu> FMenuSurgissant;
+
+    // --- H's private members and fields
+
+    // --- end of H's private block
+
+    // --- K's private members and fields
+
+    // --- end of K's private block
+
+    // --- G's private members and fields
+
+    // --- end of G's private block
+
+    // --- W's private members and fields
+
+    // --- end of W's private block
+
 
     // (export and clipboard copy)
     TZonesFixesPanneau FZonesFixes;
