@@ -20,12 +20,15 @@
 //   from a flat source, three of them selected, under the creation row;
 // - the showcase of the entries (--vitrine-entrees): an in-place entry open
 //   over a grid cell, the month calendar, the date edit with its pop-up and
-//   the phone-number editor.
+//   the phone-number editor;
+// - the showcase of the drawn controls (--vitrine-dessines): drawn buttons
+//   and images, check boxes, radio buttons, switch and combo box, zones
+//   and group buttons, in their hosts.
 //
 //   build/default/app/demo/demo_fenetres
 //   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
 //    --vitrine-orthographe|--vitrine-grille|--vitrine-grille-sombre|
-//    --vitrine-liste|--vitrine-entrees]
+//    --vitrine-liste|--vitrine-entrees|--vitrine-dessines]
 //   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
 //   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
 //
@@ -60,6 +63,7 @@
 #include "app/demo/FicheDemo.h"
 #include "app/demo/Vitrine.h"
 #include "app/demo/VitrineControles.h"
+#include "app/demo/VitrineDessines.h"
 #include "app/demo/VitrineDialogues.h"
 #include "app/demo/VitrineEntrees.h"
 #include "app/demo/VitrineGrille.h"
@@ -210,6 +214,17 @@ void CapturerEntrees(TVitrineEntrees& AVitrine, const QString& AFichier) {
     });
 }
 
+// What the sections show (a hovered control, a dropped list), then the
+// window's picture with the pop-up windows over it.
+void CapturerDessines(TVitrineDessines& AVitrine, const QString& AFichier) {
+    QTimer::singleShot(200, [&AVitrine] { AVitrine.PreparerCapture(); });
+    QTimer::singleShot(800, [&AVitrine, AFichier] {
+        const QPixmap image = ImageAvecFenetresHautes(AVitrine.Widget()->window());
+        Ecrire(image.save(AFichier), AFichier);
+        AVitrine.Close();
+    });
+}
+
 // The boxes once shown and laid out; then the showcase's picture with them.
 void CapturerDialogues(TVitrineDialogues& AVitrine, const QString& AFichier) {
     QTimer::singleShot(900, [&AVitrine, AFichier] {
@@ -250,7 +265,9 @@ int main(int argc, char** argv) {
         orthographe || (argc > 1 && std::strcmp(argv[1], "--vitrine-dialogues") == 0);
     const bool liste = argc > 1 && std::strcmp(argv[1], "--vitrine-liste") == 0;
     const bool entrees = argc > 1 && std::strcmp(argv[1], "--vitrine-entrees") == 0;
-    if (vitrine || saisies || controles || dialogues || grille || liste || entrees) ++premier;
+    const bool dessines = argc > 1 && std::strcmp(argv[1], "--vitrine-dessines") == 0;
+    if (vitrine || saisies || controles || dialogues || grille || liste || entrees || dessines)
+        ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
     if (vitrine)
@@ -263,6 +280,8 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineGrille>(nullptr);
     else if (liste)
         fiche = std::make_unique<vx::TVitrineListe>(nullptr);
+    else if (dessines)
+        fiche = std::make_unique<vx::TVitrineDessines>(nullptr);
     else if (entrees) {
         // Without a display, the screen is the showcase's size, so that the
         // pop-up calendar opens where it would on a screen holding it.
@@ -308,6 +327,8 @@ int main(int argc, char** argv) {
             vx::CapturerListe(static_cast<vx::TVitrineListe&>(*fiche), fichier);
         else if (entrees)
             vx::CapturerEntrees(static_cast<vx::TVitrineEntrees&>(*fiche), fichier);
+        else if (dessines)
+            vx::CapturerDessines(static_cast<vx::TVitrineDessines&>(*fiche), fichier);
         else if (dialogues)
             vx::CapturerDialogues(static_cast<vx::TVitrineDialogues&>(*fiche), fichier);
         else
