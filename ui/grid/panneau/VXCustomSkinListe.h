@@ -537,7 +537,6 @@ public:
 
     // --- end of W's public block
 
-
     // --- Export and clipboard copy (VXCustomSkinListeExport.cpp) -----------
     // The fixed bottom rows and right columns the copy writes after the grid.
     TZonesFixesPanneau& ZonesFixes() { return FZonesFixes; }
@@ -634,7 +633,6 @@ private:
     // --- W's private members and fields
 
     // --- end of W's private block
-
 
     // (export and clipboard copy)
     TZonesFixesPanneau FZonesFixes;
