@@ -18,6 +18,9 @@ struct TypeGlypheOrnafont {
     char16_t Code;
 };
 
+// The glyphs the code names directly (the table holds them all by name).
+inline constexpr char16_t C_icon_ellipsis_horizontal = 0xF141;
+
 // The rows in the table's order (by code); codes and names are distinct.
 std::span<const TypeGlypheOrnafont> GlyphesOrnafont();
 

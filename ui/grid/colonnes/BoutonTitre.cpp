@@ -1,19 +1,21 @@
 #include "ui/grid/colonnes/BoutonTitre.h"
 
-#include "ui/icones/DessinOrnafont.h"
+#include "ui/controls/menus/VXPopupMenu.h"
 
 namespace vx {
 
 TBoutonTitre::TBoutonTitre(TWinControl* AHost, TCanvas* ACanvas, TCanvas* AAltCanvas,
                            const TypeInfoChar& AGlyphe)
-    : TDrawControl(AHost, ACanvas, AAltCanvas, false, crHandPoint), FGlyphe(AGlyphe) {}
+    : TDrawButton(AHost, ACanvas, AAltCanvas, false, crHandPoint) {
+    FGlyphe = AGlyphe;
+}
 
-void TBoutonTitre::Dessiner() {
-    if (!GetVisible()) return;
-    TCanvas* canvas = GetCanvas();
-    if (!canvas) return;
-    DessinerFond();
-    DessinerInfoChar(*canvas, GetBoundsRect(), FGlyphe, taCenter, vaCenter, clNone);
+TPopupMenu* TBoutonTitre::PopupMenu() const {
+    return FMenu;
+}
+
+void TBoutonTitre::SetPopupMenu(TPopupMenu* AMenu) {
+    FMenu = dynamic_cast<TVXPopupMenu*>(AMenu);
 }
 
 }  // namespace vx

@@ -1,33 +1,25 @@
 #pragma once
-// TBoutonTitre: a square button drawn in a column title (settings, pop-up,
+// TBoutonTitre: a drawn button in a column title (settings, pop-up,
 // action): an icon-font glyph, a hint, a click handler, optionally a
-// caption and a pop-up menu it opens. It lives in the grid's list of drawn
-// controls and is placed by the title painter at each paint.
+// caption and a pop-up menu. It lives in the grid's list of drawn controls
+// and is placed by the title painter at each paint.
 
-#include "ui/controls/dessines/DrawControls.h"
-#include "ui/icones/InfoChar.h"
+#include "ui/controls/dessines/DrawButton.h"
 
 namespace vx {
 
 class TPopupMenu;
 
-class TBoutonTitre : public TDrawControl {
+class TBoutonTitre : public TDrawButton {
 public:
     TBoutonTitre(TWinControl* AHost, TCanvas* ACanvas, TCanvas* AAltCanvas,
                  const TypeInfoChar& AGlyphe);
 
-    void Dessiner() override;
-    // A square: as wide as high.
-    int GetLargeurNaturelle() override { return GetHeight(); }
-
-    const TypeInfoChar& Glyphe() const { return FGlyphe; }
     void SetGlyphe(const TypeInfoChar& AGlyphe) { FGlyphe = AGlyphe; }
-    TPopupMenu* PopupMenu() const { return FPopupMenu; }
-    void SetPopupMenu(TPopupMenu* AMenu) { FPopupMenu = AMenu; }
-
-private:
-    TypeInfoChar FGlyphe;
-    TPopupMenu* FPopupMenu = nullptr;  // the screen's
+    TPopupMenu* PopupMenu() const;
+    // Only the lists' own pop-up menu is kept: a plain window-layer menu
+    // would miss the preparation the lists' menus do before showing.
+    void SetPopupMenu(TPopupMenu* AMenu);
 };
 
 }  // namespace vx

@@ -205,6 +205,8 @@ protected:
                            TypeInfoChar::CreateBasic(0xF188, clBlack, efsNormal, rNormal));
         bouton.SetBounds(10, 20, 16, 16);
         bouton.SetVisible(true);
+        // As the grid does before routing a press.
+        bouton.SetZoneHote(Grille->ClientToScreen({0, 0}));
         bouton.SetPopupMenu(AMenu);
         bouton.SetOnClick([this](TObject*) { ++Clics; });
         if (AAppuyer) bouton.MouseDown(ssLeft, 12, 22);
