@@ -59,10 +59,8 @@ int TDrawToggleSwitch::GetLargeurNaturelle() {
     CalculerTailleTexte();
     const int h = GetHeight();
     int largeur = 2 * h;
-    if (!FTexteGauche.empty())
-        largeur += (FActif ? FTailleGaucheNormale : FTailleGaucheGras).cx + h / 2;
-    if (!FTexteDroite.empty())
-        largeur += (FActif ? FTailleDroiteGras : FTailleDroiteNormale).cx + h / 2;
+    if (!FTexteGauche.empty()) largeur += FTailleGaucheGras.cx + h / 3;
+    if (!FTexteDroite.empty()) largeur += h / 3 + FTailleDroiteGras.cx;
     return largeur;
 }
 
@@ -74,17 +72,10 @@ void TDrawToggleSwitch::DessinerTexteGauche(TCanvas& ACanvas, TRect& AEtat, int 
     }
     PreparerCanvas();
     ACanvas.Brush.Style = bsClear;
-    int place = FTailleGaucheNormale.cx;
-    int disponible = GetWidth();
-    if (!FTexteDroite.empty()) {
-        // Both sides: the left text keeps its bold room, its regular look
-        // pushed to the right by the difference.
-        place = FTailleGaucheGras.cx;
-        AEtat.Left += FTailleGaucheGras.cx - FTailleGaucheNormale.cx;
-        disponible = p.X + GetWidth() - AEtat.Left;
-    }
+    // The room of the bold text, in either state: the switch stays put.
+    const int place = FTailleGaucheGras.cx;
     if (!Hot()) {
-        FRectTexteGauche = {AEtat.Left, AEtat.Top, AEtat.Left + std::min(disponible, place),
+        FRectTexteGauche = {AEtat.Left, AEtat.Top, AEtat.Left + std::min(GetWidth(), place),
                             AEtat.Top + AHauteur};
         VXDrawText::DessinerTexteDansRect(ACanvas, FRectTexteGauche, FTexteGauche, 0,
                                           StyleGras(ACanvas, !FActif), kUneLigneSansEllipse,
@@ -135,8 +126,16 @@ String TDrawToggleSwitch::GetHintAt(int X, int Y) {
     auto dans = [&](const TRect& R) {
         return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
     };
-    if (dans(FRectTexteGauche)) return GetHintTexte({}, FTexteGauche, FRectTexteGauche);
-    if (dans(FRectTexteDroite)) return GetHintTexte({}, FTexteDroite, FRectTexteDroite);
+    // Cut means narrower than the text in the style it was drawn in: a
+    // text given its natural width fits exactly and needs no hint.
+    PreparerCanvas();
+    CalculerTailleTexte();
+    if (dans(FRectTexteGauche) &&
+        (FActif ? FTailleGaucheNormale : FTailleGaucheGras).cx > FRectTexteGauche.Largeur())
+        return FTexteGauche;
+    if (dans(FRectTexteDroite) &&
+        (FActif ? FTailleDroiteGras : FTailleDroiteNormale).cx > FRectTexteDroite.Largeur())
+        return FTexteDroite;
     return {};
 }
 

@@ -34,13 +34,14 @@ public:
     // the style given back after.
     void CalculerTailleTexte() override;
     int GetHeight() override;
-    // The switch, and each text in the style of the current state with
-    // half a height of room.
+    // The switch, and each text in its bold width a third of the height
+    // away: the same in both states, and no text cut.
     int GetLargeurNaturelle() override;
     void Dessiner() override;
     // Turns first: FOnClick sees the new state.
     void Click() override;
-    // The explicit hint; else the side text under the point, when it was cut.
+    // The explicit hint; else the side text under the point, when it was
+    // drawn narrower than it is.
     String GetHintAt(int X, int Y) override;
 
     // IEtatControleDessine: the text of the side that holds.
