@@ -8,6 +8,10 @@
 // A press on the combo box while its list shows closes the list and goes
 // no further: the release does not open it again.
 //
+// The list's handlers hold the combo box weakly, so a combo box may go
+// first (it closes the list it dropped). The list must not: the host
+// hides it before letting it go, while its combo boxes live.
+//
 //   auto combo = CreerPossede<TDrawCombobox>(hote, tampon, ecran, false, 25);
 //   combo->Items() = {{u"Lundi"}, {u"Mardi"}};
 //   combo->FListe = listeDeLHote;  // a TAutoCloseListBoxAbstractLinker

@@ -168,6 +168,10 @@ TEST_F(ComboDessine, UnIndexHorsDesElementsNAffichePasDeTexte) {
     EXPECT_EQ(C->GetHintAt(20, 25), u"Jour\r\nMardi de la semaine prochaine");
     C->SetHint(u"");
     EXPECT_EQ(C->GetHintAt(20, 25), u"Mardi de la semaine prochaine");
+    RefPtr<IEtatControleDessine> etat = Supports<IEtatControleDessine>(C);
+    ASSERT_TRUE(etat);
+    EXPECT_EQ(etat->Genre(), IEtatControleDessine::gcdListeDeroulante);
+    EXPECT_EQ(etat->TexteAffiche(), u"Mardi de la semaine prochaine");
 }
 
 TEST_F(ComboDessine, UnClicDerouleLaListeSousLeCombo) {
