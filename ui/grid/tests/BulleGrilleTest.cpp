@@ -8,6 +8,7 @@
 
 #include "foundation/text/Utf.h"
 #include "testing/PompeQt.h"
+#include "ui/controls/dessines/DrawControls.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
@@ -187,6 +188,38 @@ TEST_F(BulleGrille, SansTitreLeMotDuPanneauSurLaCelluleEstPris) {
     EXPECT_EQ(info.ReshowTimeout, 400);
     // 1-based grid column and data row.
     EXPECT_EQ(demandes, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 1}}));
+}
+
+TEST_F(BulleGrille, UnControleDessineDeCelluleDonneSonHintEnHtml) {
+    Peindre(u"<b>x</b>");
+    const TRect cellule = Grille->CellRect(0, Ligne(2));
+    auto possede = CreerPossede<TTransparentZoneClick>(
+        Grille, &Grille->Bitmap().Canvas(), Grille->GetCanvasControle(), false, crDefault);
+    TTransparentZoneClick* zone = possede.get();
+    zone->SetZoneRect(cellule);
+    zone->SetHint(u"Ouvrir la fiche");
+    Grille->AjouterControleDessine(std::move(possede));
+    const TPoint p = Centre(0, Ligne(2));
+
+    struct Cas {
+        const char* Nom;
+        TypeDrawCtrlKind Genre;
+        bool Attendu;
+    };
+    const Cas cas[] = {{"contrôle de cellule", dckInnerCells, true},
+                       {"contrôle des lignes fixes du bas", dckFixedBottomCells, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        zone->SetKind(static_cast<std::uint8_t>(c.Genre));
+        const THintInfo info = Bulle(p);
+        if (!c.Attendu) {
+            EXPECT_EQ(info.HintStr, u"");
+            continue;
+        }
+        ASSERT_TRUE(VXHTMLUtils::EstTexteHTML(info.HintStr)) << Utf16VersUtf8(info.HintStr);
+        EXPECT_EQ(info.HintStr, Grille->TexteHTMLCellule(u"Ouvrir la fiche", {}, TFontStyles()));
+        EXPECT_EQ(info.ReshowTimeout, 400);
+    }
 }
 
 TEST_F(BulleGrille, SansAucunTexteLaBulleEstVideEtNeRevientPas) {
