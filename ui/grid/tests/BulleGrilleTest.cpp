@@ -12,6 +12,7 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/tests/SourceArbreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/html/HTMLUtils.h"
@@ -299,6 +300,49 @@ TEST_F(BulleGrille, SansLEspionNiVueDeDebugAucuneProcedureNiTable) {
     Peindre(u"<b>x</b>");
     const THintInfo info = Bulle(Centre(0, Ligne(2)));
     EXPECT_EQ(info.HintStr, u"Dupont");
+}
+
+// Over a grouping row's button the owner's words stand alone: no other
+// source, no paint list, the reshow delay left as it was.
+TEST(BulleCumul, LeBoutonDUneLigneDeGroupementDonneLeMotDuProprietaire) {
+    TEspionCoupe espion;
+    tests::GrilleArbreEssai g;
+    g.Source.Ajouter(1, 0);
+    g.Source.Ajouter(2, 1);
+    g.Source.Modele.BoutonsCumul = {bcPlus};
+    g.Relire();
+    const std::int32_t ligne = g.Grille->FixedRows();
+    TypeInfoCumul cumul;
+    ASSERT_TRUE(g.Grille->GetInfosCumulLigne(ligne, cumul));
+    ASSERT_LT(cumul.FLevel, cumul.FLevelMax);
+    const TRect rangee = g.Grille->CellRect(0, ligne, false);
+    const TPoint surBouton{g.Grille->GetPositionBoutonCumul(cumul, bcPlus) + 1,
+                           (rangee.Top + rangee.Bottom) / 2};
+    g.Liste->SurAccederHint = [](TComponent*, std::int32_t, std::int32_t, const String&,
+                                 std::int32_t&) { return String(u"mot de la cellule"); };
+    auto bulle = [&] {
+        THintInfo info;
+        info.CursorPos = surBouton;
+        info.ReshowTimeout = 77;
+        g.Grille->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info));
+        return info;
+    };
+
+    // Without a handler the button is an ordinary place of the cell.
+    THintInfo info = bulle();
+    EXPECT_EQ(info.HintStr, u"mot de la cellule");
+    EXPECT_EQ(info.ReshowTimeout, 400);
+
+    std::vector<std::pair<std::uint32_t, TypeBoutonCumul>> demandes;
+    g.Liste->OnBoutonCumulHint = [&](std::uint32_t ACle, TypeBoutonCumul ABouton) {
+        demandes.emplace_back(ACle, ABouton);
+        return String(u"Ajouter un membre");
+    };
+    EspionPeinturesActif = true;
+    info = bulle();
+    EXPECT_EQ(info.HintStr, u"Ajouter un membre");
+    EXPECT_EQ(info.ReshowTimeout, 77);
+    EXPECT_EQ(demandes, (std::vector<std::pair<std::uint32_t, TypeBoutonCumul>>{{1u, bcPlus}}));
 }
 
 }  // namespace
