@@ -55,7 +55,8 @@ String TVelmontListe::TexteBulleHtml(TPoint APoint) {
         for (THtmlContent* n = noeud; n; n = n->FParent) {
             if (n->FTitle.empty()) continue;
             const auto* inl = dynamic_cast<const THtmlInLine*>(n);
-            if (!inl || inl->FInLineType != hiA || n->FURL.empty()) return n->FTitle;
+            // The title is kept escaped; a plain hint shows it as written.
+            if (!inl || inl->FInLineType != hiA || n->FURL.empty()) return n->GetTitle();
             // The address comes from the cell's text: shown, never read as
             // mark-up.
             return VXHTMLUtils::AjouterMarqueurHTML(

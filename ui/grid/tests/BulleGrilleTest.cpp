@@ -137,7 +137,7 @@ protected:
     RefPtr<tests::TSourceLignesEssai> Source;
 };
 
-TEST_F(BulleGrille, UnLienHtmlAvecTitreMontreSonAdresseSoulignéeEtLeConseilDeCtrl) {
+TEST_F(BulleGrille, UnLienHtmlAvecTitreMontreSonAdresseSouligneeEtLeConseilDeCtrl) {
     // The address is the cell's text: it must reach the hint as text.
     Peindre(
         u"<a href=\"https://exemple.fr/p?q=&lt;b&gt;\" title=\"Voir\">le lien vers la page</a>");
@@ -163,6 +163,8 @@ TEST_F(BulleGrille, LeTitreDuNoeudOuDUnParentDonneLeTexteSeul) {
          u"Infobulle"},
         {"titre du parent",
          u"<span title=\"Parent\"><b>un texte assez long ici et encore</b></span>", u"Parent"},
+        {"titre avec entités", u"<span title=\"Dupont &amp; fils\">un texte assez long ici</span>",
+         u"Dupont & fils"},
         {"lien sans adresse", u"<a title=\"Sans adresse\">un texte assez long ici</a>",
          u"Sans adresse"},
     };

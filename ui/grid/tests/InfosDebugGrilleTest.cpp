@@ -152,7 +152,7 @@ TEST_F(InfosDebugGrille, SansColonneOuSansDescripteurLeRapportLeDit) {
               Format(u"FixedCols: 0<br>FixedRows: %d<br>Aucune colonne", {grille->FixedRows()}));
 }
 
-TEST_F(InfosDebugGrille, LesTablesDesColonnesAffichéesPuisDesAutres) {
+TEST_F(InfosDebugGrille, LesTablesDesColonnesAfficheesPuisDesAutres) {
     tests::ListeEssai essai;
     TVelmontListe* grille = essai.Grille;
     grille->SetFixedCols(0);
