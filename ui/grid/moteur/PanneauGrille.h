@@ -33,6 +33,7 @@ class THtmlDocument;
 class THtmlInLine;
 class TPopupMenu;
 class TWinControl;
+struct THintInfo;
 struct TypeInfosCell;
 
 // What an HTML cell has under the mouse, for the panel's node handlers:
@@ -299,6 +300,27 @@ public:
     // --- end of G's public block
 
     // --- Window messages, hints, context menu and debug commands (owner: W) ---
+    // The mouse entered or left the grid: the panel's OnMouseEnter or
+    // OnMouseLeave.
+    virtual void DoMouseEnterGrille() {}
+    virtual void DoMouseLeaveGrille() {}
+    // The words of a grouping row's button (OnBoutonCumulHint), asked only
+    // when the panel has a handler.
+    virtual bool AvecBoutonCumulHint() const { return false; }
+    virtual String DoBoutonCumulHint(std::uint32_t /*ACle*/, TypeBoutonCumul /*ABouton*/) {
+        return {};
+    }
+    // The panel's hint for the cell ACellule under APoint (client
+    // coordinates of the grid): it fills AInfo (HintStr) or leaves it.
+    virtual void DoHintCellule(THintInfo& /*AInfo*/, TPoint /*APoint*/, TListCoord /*ACellule*/) {}
+    // The panel's view of its data source is open (the cell hints then
+    // tell how each cell is built).
+    virtual bool VueDebugSourceOuverte() const { return false; }
+    // The menu a right click or the menu key opens on the grid; nil: none.
+    virtual TPopupMenu* MenuContextuelGrille() const { return nullptr; }
+    // Before that menu opens at APointEcran: AHandled := True keeps it
+    // closed (the panel showed something of its own).
+    virtual void DoContextPopup(TPoint /*APointEcran*/, bool& /*AHandled*/) {}
 
     // --- end of W's public block
 };

@@ -165,6 +165,7 @@ void TVelmontListe::Dispatch(TMessage& AMessage) {
                                  static_cast<std::int32_t>(AMessage.LParam));
         return;
     }
+    if (TraiterMessageFenetre(AMessage)) return;
     TCustomControl::Dispatch(AMessage);
     // The character extent sizes the feedback's triangles and dashes and the
     // title buttons: it follows the font, which a parent or a change of

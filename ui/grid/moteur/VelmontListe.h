@@ -57,6 +57,7 @@
 #include "ui/controls/saisies/GestionSaisies.h"
 #include "ui/controls/saisies/HoteSaisieEnPlace.h"
 #include "ui/drawing/couleurs/TypeJeuCouleur.h"
+#include "ui/drawing/debug/I_InfoDebug.h"
 #include "ui/drawing/texte/DessinTexte.h"
 #include "ui/drawing/texte/TypesDessin.h"
 #include "ui/grid/colonnes/GrilleColonnes.h"
@@ -1628,7 +1629,36 @@ public:
     // --- end of G's public block
 
     // --- Window messages, hints, context menu and debug commands (owner: W) ---
-
+    // (VelmontListeMessages.cpp, VelmontListeBulle.cpp,
+    // VelmontListeMenuContextuel.cpp, VelmontListeInfosDebug.cpp)
+    // The text of the hint zones recorded by the last paint under the
+    // client point: the last recorded pictogram zone there, else the last
+    // recorded zone there; empty when none.
+    String GetTexteZoneHint(TPoint APoint) const;
+    // The grid's hint (CM_HINTSHOW) into AInfo, for the cursor at
+    // AInfo.CursorPos (client coordinates).
+    void ConstruireBulle(THintInfo& AInfo);
+    // The context menu at a screen point; kPointMenuClavier (the menu key)
+    // or a point outside the grid opens it under the first selected cell.
+    // It opens only on the selection, and not at all without one.
+    static constexpr TPoint kPointMenuClavier{-1, -1};
+    void AfficherMenuContextuel(TPoint APointEcran, TPopupMenu* AMenu);
+    // Paints the cell once, into a capture, the paint spy on, so that
+    // ProceduresPeinture lists what painted it (empty for no displayed
+    // column).
+    void EnregistrerProceduresCellule(const TListCoord& ACellule);
+    // The developer's commands on the grid: the paint spy on, off, and the
+    // search for the cell that takes the most paint procedures.
+    TDbgCommandList GetCommandesDebug();
+    void BasculerEspionPeintures(const TDbgCommand& ACommande);
+    // Turns the spy on, paints every data cell once to count its
+    // procedures, then scrolls to the worst one and selects its row.
+    void ClampInViewPireCellule();
+    // The report of the grid's columns and column groups, in HTML.
+    std::unique_ptr<TypeDicoDebug> GetInfosDebug();
+    // The debug interfaces (ICommandesDebug, IInfoDebug) for the debug
+    // windows that ask for them; the grid is not counted by references.
+    HRESULT QueryInterface(const TGUID& AIid, void** AObjet);
     // --- end of W's public block
 
 private:
@@ -1645,7 +1675,36 @@ private:
     // --- end of G's private block
 
     // --- W's private members and fields
+    // The messages of the grid that are neither presses nor timers; True
+    // when answered here (Dispatch then stops).
+    bool TraiterMessageFenetre(TMessage& AMessage);
+    // The hint's sources before the panel's: an HTML node's title or link,
+    // a drawn control in a cell, a recorded hint zone.
+    String TexteBulleHtml(TPoint APoint);
+    String TexteBulleControle(TPoint APoint);
+    // The text followed by the numbered list of the cell's paint
+    // procedures (unchanged when there are none).
+    String AjouterProceduresPeinture(const String& ATexte, const TListCoord& ACellule);
+    // The first selected cell (row mode: column 0 of the first selected
+    // row); False without a selection.
+    bool CibleMenuClavier(TListCoord& ACible);
+    bool EstCelluleSelectionnee(const TListCoord& ACellule);
+    // The two debug interfaces, answered for the grid.
+    class TInterfacesDebug : public ICommandesDebug, public IInfoDebug {
+    public:
+        explicit TInterfacesDebug(TVelmontListe& AGrille) : FGrille(AGrille) {}
+        HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override {
+            return FGrille.QueryInterface(AIid, AObjet);
+        }
+        std::int32_t _AddRef() override { return -1; }
+        std::int32_t _Release() override { return -1; }
+        TDbgCommandList GetCommandesDebug() override { return FGrille.GetCommandesDebug(); }
+        std::unique_ptr<TypeDicoDebug> GetInfosDebug() override { return FGrille.GetInfosDebug(); }
 
+    private:
+        TVelmontListe& FGrille;
+    };
+    TInterfacesDebug FInterfacesDebug{*this};
     // --- end of W's private block
 
 public:

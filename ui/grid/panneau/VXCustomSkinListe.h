@@ -534,7 +534,22 @@ public:
     // --- end of G's public block
 
     // --- Window messages, hints, context menu and debug commands (owner: W) ---
-
+    // (VXCustomSkinListeMessages.cpp)
+    // The words of a grouping row's button under the mouse.
+    TFuncBoutonHint OnBoutonCumulHint;
+    // Before the grid's context menu opens (screen point); AHandled := True
+    // keeps it closed.
+    std::function<void(TComponent* Sender, TPoint APointEcran, bool& AHandled)> OnContextPopup;
+    void DoMouseEnterGrille() override;
+    void DoMouseLeaveGrille() override;
+    bool AvecBoutonCumulHint() const override { return static_cast<bool>(OnBoutonCumulHint); }
+    String DoBoutonCumulHint(std::uint32_t ACle, TypeBoutonCumul ABouton) override;
+    // A title's hint (with ShowHintTitre): its column's default title hint,
+    // else its long title; a data cell's: SurAccederHint.
+    void DoHintCellule(THintInfo& AInfo, TPoint APoint, TListCoord ACellule) override;
+    // The pop-up menu of the panel (MenuSurgissant) is the grid's.
+    TPopupMenu* MenuContextuelGrille() const override { return FMenuSurgissant.get(); }
+    void DoContextPopup(TPoint APointEcran, bool& AHandled) override;
     // --- end of W's public block
 
     // --- Export and clipboard copy (VXCustomSkinListeExport.cpp) -----------
