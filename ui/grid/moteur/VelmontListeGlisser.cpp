@@ -65,8 +65,8 @@ bool TVelmontListe::DebuterGlisserSouris(TShiftState /*AShift*/, std::int32_t X,
     FDragInitie = true;
     FCelluleSurvolDrag = {-1, -1};
     FCelluleSourceDrag = d;
-    auto objet = std::make_shared<TDragControlVelmont>(
-        static_cast<ISourceGlisser*>(this), suppression ? dlaSuppression : dlaAucun);
+    auto objet = std::make_shared<TDragControlVelmont>(static_cast<ISourceGlisser*>(this),
+                                                       suppression ? dlaSuppression : dlaAucun);
     objet->DragId = kDragIdGrille;
     objet->DragPos = ClientToScreen(TPoint{X, Y});
     objet->Title = FListe->DoDragTitle(d);
@@ -133,8 +133,7 @@ TListCoord TVelmontListe::CelluleCibleDrag(std::int32_t X, std::int32_t Y) {
     return cible;
 }
 
-void TVelmontListe::DragOver(TDragObject* ASource, int X, int Y, TDragState AState,
-                             bool& AAccept) {
+void TVelmontListe::DragOver(TDragObject* ASource, int X, int Y, TDragState AState, bool& AAccept) {
     auto* drag = dynamic_cast<TDragControlVelmont*>(ASource);
     if (!drag) return;
     const bool depuisIci = drag->Control == static_cast<ISourceGlisser*>(this);

@@ -26,6 +26,7 @@
 #include "ui/window/Messages.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/glisser/Glisser.h"
+#include "ui/window/messages/Minuteries.h"
 
 namespace vx {
 namespace {
@@ -37,8 +38,8 @@ class TColonneTexte : public TInfoColonne {
 public:
     explicit TColonneTexte(const String& ANom) : TInfoColonne(ANom, 80, u"") {}
     bool GetInfosCell(std::uint32_t ACle, TListKlxDrawState&, TypeInfosCell& AInfos) override {
-        AInfos = TypeInfosCell::CreateStd(String(u"Ligne ") + IntToStr(static_cast<std::int64_t>(ACle)),
-                                          taLeftJustify, u"");
+        AInfos = TypeInfosCell::CreateStd(
+            String(u"Ligne ") + IntToStr(static_cast<std::int64_t>(ACle)), taLeftJustify, u"");
         return true;
     }
 };
@@ -90,6 +91,7 @@ protected:
         Pomper();
         Glisser().DefinirRecherche([this](TPoint P) -> ICibleGlisser* {
             for (TVelmontListe* g : {A, B}) {
+                if (!g) continue;
                 const TPoint local = g->ScreenToClient(P);
                 if (local.X >= 0 && local.Y >= 0 && local.X < g->Width() && local.Y < g->Height())
                     return g;
@@ -106,7 +108,7 @@ protected:
     }
 
     TVelmontListe* CreerGrille(int AGauche, TJournalPanneau& AJournal, TDragAction& AAction,
-                         bool& AAccepte) {
+                               bool& AAccepte) {
         auto* liste = new TVXCustomSkinListe(Forme.get());
         liste->SetParent(Forme.get());
         liste->SetBounds(AGauche, 0, 400, 240);
@@ -182,6 +184,8 @@ protected:
         EXPECT_EQ(AGrille->CelluleSurvolDrag(), (TListCoord{-1, -1}));
         EXPECT_EQ(AGrille->ActionsEnAttente(), 0);
         EXPECT_FALSE(AGrille->RetourVisuelAffiche());
+        EXPECT_EQ(PeriodeMinuterie(AGrille->Handle(), kTimerDefilementDrag), 0u)
+            << "the scrolling stopped";
     }
 
     std::unique_ptr<TForm> Forme;
@@ -225,6 +229,7 @@ TEST_F(GlisserGrilles, UneLigneTireeHorsDeLaGrilleEstSupprimeeMaisPasReposeeDeda
         EXPECT_EQ(drag->Title, u"Ligne glissée");
         EXPECT_EQ(A->CelluleSourceDrag(), (TListCoord{1, A->FixedRows() + 1}));
         EXPECT_FALSE(A->DragInitie()) << "the manager's start came";
+        EXPECT_EQ(PeriodeMinuterie(A->Handle(), kTimerDefilementDrag), 250u);
         if (c.Annuler) {
             Glisser().DragTo(Ecran(A, c.Lacher));
             Glisser().CancelDrag();
@@ -278,6 +283,63 @@ TEST_F(GlisserGrilles, SansTitreNiAccordDuPanneauLeGlisserNeCommencePas) {
             A->Perform(WM_LBUTTONUP, 0, MakeLParam(p.X, p.Y + 30));
         }
     }
+}
+
+TEST_F(GlisserGrilles, UneLigneDeRegroupementNeSeSupprimePasEtSeGlisseParSonTexte) {
+    struct Cas {
+        const char* Nom;
+        TKlxOption Option;
+        String Titre;    // the panel's
+        bool Glissable;  // ocDraggable
+        bool Commence;
+        String TitreAttendu;
+    };
+    const Cas cas[] = {
+        {"never deleted, even with a caption", AvecSuppression, u"Groupe", true, false, u""},
+        {"moved, by its text", AvecDragDrop, u"", true, true, u"Premier groupe"},
+        {"not draggable: no caption", AvecDragDrop, u"", false, false, u""},
+    };
+    // Data row 1 is a grouping row over the leaf level.
+    bool glissable = false;
+    Sources[0]->Rappels.GetInfosCumul = [&glissable](std::uint32_t ACle, TypeInfoCumul& ACumul) {
+        if (ACle != 1) return false;
+        ACumul = TypeInfoCumul::CreateLevel(true, 1, 2, dcLigne);
+        ACumul.Texte = u"Premier groupe";
+        // Selectable: a press on it is an ordinary press.
+        ACumul.OptionsCumul.Inclure(ocSelectionnable);
+        if (glissable) ACumul.OptionsCumul.Inclure(ocDraggable);
+        return true;
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TKlxOptions klx;
+        klx.Inclure(c.Option);
+        A->SetKlxOptions(klx);
+        Titre = c.Titre;
+        glissable = c.Glissable;
+        const TPoint p = Centre(A, 2, 1);
+        A->Perform(WM_LBUTTONDOWN, ssLeft, MakeLParam(p.X, p.Y));
+        A->Perform(WM_MOUSEMOVE, ssLeft, MakeLParam(p.X, p.Y + 40));
+        EXPECT_EQ(Glisser().Dragging(), c.Commence);
+        if (auto* drag = dynamic_cast<TDragControlVelmont*>(Glisser().DragObject())) {
+            EXPECT_EQ(drag->Title, c.TitreAttendu);
+            Glisser().CancelDrag();
+        } else {
+            A->Perform(WM_LBUTTONUP, 0, MakeLParam(p.X, p.Y + 40));
+        }
+        EXPECT_EQ(A->ObjetDrag(), nullptr);
+        EXPECT_EQ(JournalA.Suppressions, 0);
+    }
+}
+
+TEST_F(GlisserGrilles, UneGrilleQuiDisparaitPendantLeGlisserLeTermineSansSupprimer) {
+    Options(A, {AvecSuppression});
+    Commencer(2, {200, 300});
+    ASSERT_TRUE(Glisser().Dragging());
+    delete Panneau(A);
+    A = nullptr;
+    EXPECT_FALSE(Glisser().Dragging()) << "no source left behind";
+    EXPECT_EQ(JournalA.Suppressions, 0);
 }
 
 TEST_F(GlisserGrilles, LaCibleEstBorneeAuxCellulesDeLaGrille) {
@@ -369,7 +431,8 @@ TEST_F(GlisserGrilles, LeRetourDeDepotMelangeLaCibleEtTraceLigneEtTriangles) {
         const int milieu = (ligne.Top + ligne.Bottom) / 2;
         const int x = 300;  // past the text, across the row to the client's width
         EXPECT_TRUE(Proche(Pixel(A, x, milieu), Melange80(PixelBitmap(A, x, milieu), c.Couleur)));
-        EXPECT_TRUE(Proche(Pixel(A, 395, milieu), Melange80(PixelBitmap(A, 395, milieu), c.Couleur)))
+        EXPECT_TRUE(
+            Proche(Pixel(A, 395, milieu), Melange80(PixelBitmap(A, 395, milieu), c.Couleur)))
             << "row mode: to the client's right edge";
         EXPECT_EQ(Pixel(A, x, ligne.Top - 3), PixelBitmap(A, x, ligne.Top - 3)) << "other rows";
 
