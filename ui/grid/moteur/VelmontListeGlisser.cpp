@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/lists/InfoCumul.h"
@@ -80,6 +81,8 @@ bool TVelmontListe::DebuterGlisserSouris(TShiftState /*AShift*/, std::int32_t X,
     const bool accepte = FListe->DoDragCreate(this, source, FObjetDragPossede);
     if (accepte && FObjetDragPossede && !FObjetDragPossede->Title.empty()) {
         FObjetDrag = FObjetDragPossede.get();
+        FObjetDrag->DragId = kDragIdGrille;
+        FObjetDrag->DragPos = objet->DragPos;
         FCelluleSourceDrag = source;
         Glisser().BeginDrag(this, FObjetDrag->DragPos, true, -1);
         return true;
@@ -105,11 +108,7 @@ void TVelmontListe::DoStartDrag(std::shared_ptr<TDragObject>& ADragObject) {
 void TVelmontListe::TraiterDebutDragHors() {
     if (!FObjetDrag) return;
     const bool avant = std::exchange(FDansDebutDrag, true);
-    struct TRestaurer {
-        bool& Champ;
-        bool Valeur;
-        ~TRestaurer() { Champ = Valeur; }
-    } restaurer{FDansDebutDrag, avant};
+    TGardeSortie restaurer([this, avant] { FDansDebutDrag = avant; });
     bool accepte = false;
     DragOver(FObjetDrag, 0, 0, dsDragLeave, accepte);
 }
@@ -198,27 +197,22 @@ void TVelmontListe::TerminerDrag() {
 }
 
 void TVelmontListe::DoEndDrag(ICibleGlisser* ATarget, int /*X*/, int /*Y*/) {
-    try {
-        if (ATarget && ATarget != static_cast<ICibleGlisser*>(this))
-            if (TControl* cible = dynamic_cast<TControl*>(ATarget)) cible->Invalidate();
-        if (TDragControlVelmont* drag = FObjetDrag) {
-            // Escape abandons the drag: it deletes nothing, wherever the
-            // cursor stands.
-            if (drag->DragAction() == dlaSuppression && DragHorsGrille()) {
-                if (!drag->Cancelling) Suppression();
-            } else if (ATarget && drag->AcceptDrag()) {
-                if (ATarget != static_cast<ICibleGlisser*>(this))
-                    DropInfos(drag, dtiOuterDrop);
-                else if (drag->DragAction() == dlaChangerPosition ||
-                         drag->DragAction() == dlaInsererDedans)
-                    DropInfos(drag, dtiExchangePos);
-            }
-        }
-    } catch (...) {
-        TerminerDrag();
-        throw;
+    // The drag state goes whatever the steps below raise.
+    TGardeSortie fin([this] { TerminerDrag(); });
+    if (ATarget && ATarget != static_cast<ICibleGlisser*>(this))
+        if (TControl* cible = dynamic_cast<TControl*>(ATarget)) cible->Invalidate();
+    TDragControlVelmont* drag = FObjetDrag;
+    if (!drag) return;
+    if (drag->DragAction() == dlaSuppression && DragHorsGrille()) {
+        // Escape abandons the drag: it deletes nothing, wherever the
+        // cursor stands.
+        if (!drag->Cancelling) Suppression();
+    } else if (ATarget && drag->AcceptDrag()) {
+        if (ATarget != static_cast<ICibleGlisser*>(this))
+            DropInfos(drag, dtiOuterDrop);
+        else if (drag->DragAction() == dlaChangerPosition || drag->DragAction() == dlaInsererDedans)
+            DropInfos(drag, dtiExchangePos);
     }
-    TerminerDrag();
 }
 
 void TVelmontListe::DragCanceled() {}
