@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/demo/FicheHabillee.h"
+#include "foundation/text/ConversionsTexte.h"
 #include "foundation/time/DateFormat.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/images/CacheImages.h"
@@ -187,6 +189,41 @@ private:
     TColonneCellules FColonne;
 };
 
+// --- The list a row is dragged over ------------------------------------------
+
+struct TLigneClasse {
+    const char16_t* Classe;
+    const char16_t* Niveau;
+    const char16_t* Effectif;
+    const char16_t* Professeur;
+};
+
+const TLigneClasse kClasses[] = {
+    {u"6e A", u"Sixième", u"27", u"Mme Lefèvre"},
+    {u"5e B", u"Cinquième", u"25", u"M. Garnier"},
+    {u"4e C", u"Quatrième", u"29", u"Mme Rousseau"},
+    {u"3e D", u"Troisième", u"24", u"M. Chevalier"},
+};
+
+// A column of the class list: field AChamp (0 to 3) of each row.
+class TColonneClasses : public TInfoColonne {
+public:
+    TColonneClasses(const String& ANom, std::int32_t ALargeur, int AChamp)
+        : TInfoColonne(ANom, ALargeur, u""), FChamp(AChamp) {
+        DefinirTitres(ANom, ANom);
+    }
+    bool GetInfosCell(std::uint32_t ACle, TListKlxDrawState&, TypeInfosCell& AInfos) override {
+        if (ACle == 0 || ACle > std::size(kClasses)) return false;
+        const TLigneClasse& l = kClasses[ACle - 1];
+        const char16_t* champs[] = {l.Classe, l.Niveau, l.Effectif, l.Professeur};
+        AInfos = TypeInfosCell::CreateStd(champs[FChamp], taLeftJustify, u"");
+        return true;
+    }
+
+private:
+    int FChamp;
+};
+
 }  // namespace
 
 TVitrineGrille::TVitrineGrille(TComponent* AOwner) : TForm(AOwner) {
@@ -229,6 +266,8 @@ TVitrineGrille::TVitrineGrille(TComponent* AOwner) : TForm(AOwner) {
         notes, {{u"Matière", 130}, {u"Coefficient", 90}, {u"Moyenne", 90}, {u"Appréciation", 180}});
     notes.SetOptions(notes.Options() + TListOptions{goColSizing});
     notes.SetRowCount(notes.FixedRows() + 4);
+
+    ConstruireListeDepot(fiche, haut + 2 * (kHauteurListe + 30));
 
     FListeCellules = NouvelleListe(
         fiche, u"Cellules : chaque sorte, trois regroupements et une cellule fusionnée",
@@ -284,7 +323,57 @@ TVXCustomSkinListe* TVitrineGrille::NouvelleListe(TWinControl* AParent, const St
     return liste;
 }
 
+void TVitrineGrille::ConstruireListeDepot(TWinControl* AParent, int ATop) {
+    FListeDepot = NouvelleListe(AParent, u"Classes : une ligne glissée, déposée entre deux rangs",
+                                kMarge, ATop, kLargeurGauche - 2 * kMarge, kHauteurListe);
+    TVelmontListe& grille = *FListeDepot->Grille();
+    int champ = 0;
+    for (const TColonneVitrine& c :
+         {TColonneVitrine{u"Classe", 80}, TColonneVitrine{u"Niveau", 110},
+          TColonneVitrine{u"Effectif", 80}, TColonneVitrine{u"Professeur principal", 180}})
+        grille.AjouterColonne(std::make_unique<TColonneClasses>(c.Nom, c.Largeur, champ++));
+    grille.SetKlxOptions(grille.KlxOptions() + TKlxOptions{AvecDragDrop});
+    FSourceDepot = RefPtr<TInterfaceurListe>(Creer<TInterfaceurListe>(nullptr));
+    const auto lignes = static_cast<std::int32_t>(std::size(kClasses));
+    FSourceDepot->Rappels.AvecCles = [] { return true; };
+    FSourceDepot->Rappels.GetCleDeLigne = [lignes](std::int32_t ALigne) {
+        return ALigne >= 1 && ALigne <= lignes ? static_cast<std::uint32_t>(ALigne) : 0u;
+    };
+    FSourceDepot->Rappels.LigneDeCle = [lignes](std::uint32_t ACle) {
+        return ACle >= 1 && ACle <= static_cast<std::uint32_t>(lignes)
+                   ? static_cast<std::int32_t>(ACle)
+                   : 0;
+    };
+    grille.SetInterfaceur(RefPtr<IInterfaceurListe>(FSourceDepot.get()));
+    grille.SetRowCount(grille.FixedRows() + lignes);
+    // The owner's answer over any row: the dragged row may take its place
+    // above it.
+    FListeDepot->OnDragInfos = [](TComponent*, TDragControlVelmont* ADrag, TDragState AEtat,
+                                  TListCoord, TListCoord) {
+        if (AEtat == dsDragLeave) return;
+        ADrag->SetLookDragAction(dlaChangerPosition);
+        ADrag->OverlayLine = TDragControlVelmont::dlpTop;
+        ADrag->SetAcceptDrag(true);
+    };
+}
+
+void TVitrineGrille::MontrerDepot() {
+    TVelmontListe& grille = *FListeDepot->Grille();
+    grille.Update();
+    // The first row dragged over the third: the grid asks its owner and
+    // draws the answer on its window.
+    TDragControlVelmont drag(&grille, dlaAucun);
+    drag.Title = kClasses[0].Classe;
+    const TRect cible = grille.CellRect(1, grille.FixedRows() + 2);
+    bool accepte = false;
+    grille.DragOver(&drag, (cible.Left + cible.Right) / 2, (cible.Top + cible.Bottom) / 2,
+                    dsDragEnter, accepte);
+}
+
 void TVitrineGrille::MontrerRetours() {
+    // First: a drag over a grid starts by wiping what its window shows.
+    MontrerDepot();
+
     TVelmontListe& eleves = *FListeGroupes->Grille();
     eleves.SetRectsAnimes({eleves.CellRect(2, eleves.FixedRows() + 1)});
     eleves.DessinerRectsAnimes();

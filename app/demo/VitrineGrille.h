@@ -7,7 +7,8 @@
 // resized; one holding every kind of cell (texts, numbers, dates, times,
 // durations, totals, pictures, glyphs, shapes, check boxes, HTML,
 // telephones, mail addresses, one of them malformed, pictures beside a
-// text) under grouping rows, with a cell merged over two columns.
+// text) under grouping rows, with a cell merged over two columns; and a
+// fourth, under the first two, over which a row is being dragged.
 //
 // The feedback is drawn on the grids' windows once they have painted
 // (MontrerRetours, called by the capture), as the mouse would have it
@@ -32,16 +33,22 @@ public:
     // The marching ants around a cell of the first list and a column of the
     // second being widened; the first list takes the focus.
     void MontrerRetours();
+    // The feedback of a row dropped between two rows of the fourth list,
+    // accepted, as a drag over it would draw it.
+    void MontrerDepot();
 
 private:
     TVXCustomSkinListe* NouvelleListe(TWinControl* AParent, const String& ALegende, int ALeft,
                                       int ATop, int AWidth, int AHeight);
     void RemplirListeCellules();
+    void ConstruireListeDepot(TWinControl* AParent, int ATop);
 
     TVXCustomSkinListe* FListeGroupes = nullptr;
     TVXCustomSkinListe* FListeRedimensionnee = nullptr;
     TVXCustomSkinListe* FListeCellules = nullptr;
     RefPtr<TInterfaceurListe> FSourceCellules;
+    TVXCustomSkinListe* FListeDepot = nullptr;
+    RefPtr<TInterfaceurListe> FSourceDepot;
     // Registered only when no image cache is (the console registers its own).
     std::optional<TInscriptionCacheImages> FCacheImages;
 };

@@ -83,6 +83,8 @@ public:
 
     void SetLookDragAction(TDragAction AAction) { FDragAction = AAction; }
     TDragAction DragAction() const { return FDragAction; }
+    // The action given at construction, which Reinitialiser comes back to.
+    TDragAction DefaultAction() const { return FDefaultAction; }
     void SetAcceptDrag(bool AAccept) { FAcceptDrag = AAccept; }
     bool AcceptDrag() const { return FAcceptDrag; }
     // The owner's own icon for the action box, kept until Reinitialiser.

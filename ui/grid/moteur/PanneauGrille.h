@@ -9,6 +9,7 @@
 // search state, statistics).
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/core/Interface.h"
@@ -296,6 +297,15 @@ public:
     // --- end of K's public block
 
     // --- Drag and drop (owner: G) -------------------------------------------
+    // The caption of a drag from ACellule (grid coordinates); empty lets
+    // the grid take the cell's hint.
+    virtual String DoDragTitle(TListCoord /*ACellule*/) { return {}; }
+    // Whether a drag of AGrille may begin from ASource with ADragObject;
+    // the panel may move the source cell or give a drag object of its own.
+    virtual bool DoDragCreate(TWinControl* /*AGrille*/, TListCoord& /*ASource*/,
+                              std::shared_ptr<TDragControlVelmont>& /*ADragObject*/) {
+        return true;
+    }
 
     // --- end of G's public block
 

@@ -127,6 +127,16 @@ TVelmontListe::~TVelmontListe() {
     // csDestroying from the start: the operations run below (InitTopLeft,
     // the timers) know that the control goes.
     Destroying();
+    // The drag manager must not keep a source that is gone; the drag is
+    // abandoned, not dropped (no deletion by a grid that goes).
+    if (FObjetDrag && Glisser().DragObject() == FObjetDrag) {
+        FObjetDrag = nullptr;
+        try {
+            Glisser().EndDrag(false);
+        } catch (...) {
+            AbandonnerErreur(u"TVelmontListe.EndDrag");
+        }
+    }
     if (FListe) FListe->MasquerMessageTransitoire();
     ArreterTimer(kTimerMessage);
     // The layout is saved while every column and width is still there. A
@@ -158,6 +168,10 @@ void TVelmontListe::MesurerCaractere() {
 void TVelmontListe::Dispatch(TMessage& AMessage) {
     if (AMessage.Msg == WM_TIMER) {
         TraiterTimer(static_cast<std::uintptr_t>(AMessage.WParam));
+        return;
+    }
+    if (AMessage.Msg == kMessageDebutDrag) {
+        TraiterDebutDragHors();
         return;
     }
     if (AMessage.Msg == kMessageAjusterColonne) {

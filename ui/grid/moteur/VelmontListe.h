@@ -73,6 +73,7 @@
 #include "ui/lists/TypesListeVelmont.h"
 #include "ui/window/Bitmap.h"
 #include "ui/window/controles/ControleFenetre.h"
+#include "ui/window/glisser/Glisser.h"
 
 namespace vx {
 
@@ -151,7 +152,11 @@ inline constexpr std::uintptr_t kTimerDefilementDrag = 3;
 inline constexpr std::uintptr_t kTimerRecherche = 4;
 inline constexpr std::uintptr_t kTimerMessage = 5;
 
-class TVelmontListe : public TCustomControl, public IGrilleColonnes, public IHoteSaisieEnPlace {
+class TVelmontListe : public TCustomControl,
+                      public IGrilleColonnes,
+                      public IHoteSaisieEnPlace,
+                      public ISourceGlisser,
+                      public ICibleGlisser {
 public:
     // The selected cells when the grid selects by cell (X grid column, Y
     // grid row).
@@ -1389,8 +1394,7 @@ protected:
     // until then the message is received and nothing changes.
     void AjusterColonneDoubleClic(std::int32_t X, std::int32_t Y);
     // Where a drag and drop of cells starts once the mouse left the click
-    // tolerance: drag and drop of cells is not built yet, so this starts
-    // nothing and answers False (no drag began).
+    // tolerance; True when a drag began (the move is then handled).
     virtual bool DebuterGlisserSouris(TShiftState AShift, std::int32_t X, std::int32_t Y);
     // Where the hover overlays follow the mouse (cell, buttons, links under
     // it): not built yet, nothing happens.
@@ -1625,6 +1629,29 @@ public:
     // --- end of K's public block
 
     // --- Drag and drop (owner: G) -------------------------------------------
+    // A cell (in practice a row) dragged within the grid, onto another
+    // control, or out of the grid to delete it, on the window layer's drag
+    // manager; what a drop means is the panel's (DoDragCreate, DoDragInfos,
+    // DoDropInfos). VelmontListeGlisser.cpp, the drop feedback in
+    // VelmontListeRetourDepot.cpp.
+
+    // Posted when a drag begins with the cursor outside the grid: the grid
+    // then forgets any cell under the drag and shows no feedback.
+    static constexpr std::uint32_t kMessageDebutDrag = 0x2401;
+
+    // The drag manager's source and target sides.
+    void DoStartDrag(std::shared_ptr<TDragObject>& ADragObject) override;
+    void DoEndDrag(ICibleGlisser* ATarget, int X, int Y) override;
+    void DragCanceled() override;
+    using TCustomControl::ScreenToClient;
+    TPoint ScreenToClient(TPoint AEcran) override { return TCustomControl::ScreenToClient(AEcran); }
+    void DragOver(TDragObject* ASource, int X, int Y, TDragState AState, bool& AAccept) override;
+    void DragDrop(TDragObject* ASource, int X, int Y) override;
+    // No cell under the drag nor where it began.
+    void ReinitialiserCellulesDrag();
+    TDragControlVelmont* ObjetDrag() const { return FObjetDrag; }
+    bool DragInitie() const { return FDragInitie; }
+    const TListCoord& CelluleSurvolDrag() const { return FCelluleSurvolDrag; }
 
     // --- end of G's public block
 
@@ -1671,6 +1698,23 @@ private:
     // --- end of K's private block
 
     // --- G's private members and fields
+    // The window is registered with the drag manager as a drop target.
+    void CreateWnd() override;
+    // The cell under the drag for a point of the client area: clamped to the
+    // cells, the first data cell above or left of them.
+    TListCoord CelluleCibleDrag(std::int32_t X, std::int32_t Y);
+    // The caption of a drag from ACellule when the panel gives none.
+    String TitreDragParDefaut(const TListCoord& ACellule);
+    // The drop feedback of the drag object, on the window.
+    void DessinerRetourDepot(const TDragControlVelmont& ADrag);
+    // Where the drag manager last saw the mouse lies outside the grid.
+    bool DragHorsGrille() const;
+    // The handler of kMessageDebutDrag.
+    void TraiterDebutDragHors();
+    // Timer 3 stopped and every trace of the drag cleared.
+    void TerminerDrag();
+    // Owns the drag object from the drag start until the manager shares it.
+    std::shared_ptr<TDragControlVelmont> FObjetDragPossede;
 
     // --- end of G's private block
 

@@ -427,9 +427,7 @@ bool TVelmontListe::SuivreLiens(TShiftState AShift, std::int32_t X, std::int32_t
     return false;
 }
 
-bool TVelmontListe::DebuterGlisserSouris(TShiftState, std::int32_t, std::int32_t) {
-    return false;
-}
+// DebuterGlisserSouris: VelmontListeGlisser.cpp.
 
 void TVelmontListe::SuivreSurvolSouris(TShiftState, std::int32_t, std::int32_t) {}
 

@@ -530,6 +530,15 @@ public:
     // --- end of K's public block
 
     // --- Drag and drop (owner: G) -------------------------------------------
+    // The caption of a drag from a cell (column, row); without handler, or
+    // with an empty answer, the grid takes the cell's hint.
+    TChaineEvent OnDragTitle;
+    // Whether a drag may begin from a cell with that drag object (which the
+    // handler may fill); without handler it may.
+    TDragCreateEvent OnDragCreate;
+    String DoDragTitle(TListCoord ACellule) override;
+    bool DoDragCreate(TWinControl* AGrille, TListCoord& ASource,
+                      std::shared_ptr<TDragControlVelmont>& ADragObject) override;
 
     // --- end of G's public block
 
