@@ -51,8 +51,7 @@ String NomEnum(T AValeur) {
 String NomsGlyphe(const TypeInfoChar& AGlyphe) {
     String r = NomGlypheOrnafont(AGlyphe.CodeChar());
     if (AGlyphe.Superposition() == fsNone) return r;
-    const String badge =
-        NomGlypheOrnafont(DefinitionSuperposition(AGlyphe.Superposition()).Glyphe);
+    const String badge = NomGlypheOrnafont(DefinitionSuperposition(AGlyphe.Superposition()).Glyphe);
     if (!badge.empty()) r += u":" + badge;
     return r;
 }

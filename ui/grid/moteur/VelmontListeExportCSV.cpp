@@ -159,10 +159,10 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
                 continue;
             }
             if (groupe) {
-                String texte = !groupe->Titre.empty() ? groupe->Titre
-                                                      : TexteCelluleExport(c, r, info,
-                                                                           AConvertisseur,
-                                                                           AColonnesSansTexte);
+                String texte =
+                    !groupe->Titre.empty()
+                        ? groupe->Titre
+                        : TexteCelluleExport(c, r, info, AConvertisseur, AColonnesSansTexte);
                 champs.push_back(texte);
                 avant = std::move(texte);
                 continue;

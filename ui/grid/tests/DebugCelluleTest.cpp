@@ -122,8 +122,7 @@ public:
         const TypeInfoChar glyphe =
             ANumero == 2 ? TypeInfoChar::CreateFull(0xF188, fsLock, vaTop, fcNone, efsNormal)
                          : TypeInfoChar::CreateBasic(0xF188, clBlack, efsNormal, rNormal);
-        AInfos = TypeInfosCell::CreateOrnafontInfos(glyphe, taCenter, vaCenter, u"",
-                                                    taLeftJustify);
+        AInfos = TypeInfosCell::CreateOrnafontInfos(glyphe, taCenter, vaCenter, u"", taLeftJustify);
         return true;
     }
 };

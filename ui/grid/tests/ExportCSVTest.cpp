@@ -137,7 +137,7 @@ TEST(ExportCSV, DesCellulesSelectionneesHorsDesDonneesExportentToutLaListe) {
     ListeExport l(2);
     l.Grille->SetOptions(l.Grille->Options() + TListOptions{goCellSelect});
     TVelmontListe::TGridCellsSelection cellules;
-    cellules.push_back({1, 0});                        // a title cell
+    cellules.push_back({1, 0});                         // a title cell
     cellules.push_back({1, l.Grille->RowCount() + 3});  // past the last row
     l.Grille->SetCellulesSelectionnees(cellules);
     EXPECT_EQ(l.Exporter(u';', true), l.Exporter(u';', false));
