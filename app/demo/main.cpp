@@ -50,8 +50,6 @@
 // (while someone, or a tool such as xdotool, uses the window) and stops.
 // app/demo/essai-xvfb.sh does both on a virtual X server at 96 and 192 DPI.
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -260,8 +258,8 @@ void CapturerDialogues(TVitrineDialogues& AVitrine, const QString& AFichier) {
 // Without a display the window system's screen is 800 × 600, and a menu
 // is kept inside its screen: the showcase's menu would leave its point.
 // Before the application starts, an offscreen screen is asked as big as
-// the showcase at the font DPI.
-// The file it writes, for the caller to remove once the application runs.
+// the showcase at the font DPI; the answer is the file that asks it, for
+// the caller to remove once the application runs.
 std::filesystem::path EcranHorsAffichage(int ALargeur, int AHauteur) {
     const char* plateforme = std::getenv("QT_QPA_PLATFORM");
     if (!plateforme || std::strcmp(plateforme, "offscreen") != 0) return {};
@@ -269,7 +267,7 @@ std::filesystem::path EcranHorsAffichage(int ALargeur, int AHauteur) {
     const int ppi = dpi && std::atoi(dpi) > 0 ? std::atoi(dpi) : 96;
     const std::filesystem::path chemin =
         std::filesystem::temp_directory_path() /
-        ("demo-fenetres-ecran-" + std::to_string(static_cast<long>(getpid())) + ".json");
+        ("demo-fenetres-ecran-" + std::to_string(QCoreApplication::applicationPid()) + ".json");
     std::ofstream fichier(chemin);
     fichier << "{\"screens\": [{\"name\": \"vitrine\", \"x\": 0, \"y\": 0, \"width\": "
             << MulDiv(ALargeur, ppi, 96) << ", \"height\": " << MulDiv(AHauteur, ppi, 96)
