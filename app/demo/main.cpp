@@ -23,12 +23,15 @@
 //   the phone-number editor;
 // - the showcase of the drawn controls (--vitrine-dessines): drawn buttons
 //   and images, check boxes, radio buttons, switch and combo box, zones
-//   and group buttons, in their hosts.
+//   and group buttons, in their hosts;
+// - the showcase of the developer views (--vitrine-developpeur): the HTML
+//   source window with its completion box, a grid cell's debug table in
+//   its hint with the paint spy on, and the HTML viewer's developer menu.
 //
 //   build/default/app/demo/demo_fenetres
 //   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
 //    --vitrine-orthographe|--vitrine-grille|--vitrine-grille-sombre|
-//    --vitrine-liste|--vitrine-entrees|--vitrine-dessines]
+//    --vitrine-liste|--vitrine-entrees|--vitrine-dessines|--vitrine-developpeur]
 //   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
 //   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
 //
@@ -58,12 +61,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "app/demo/FicheDemo.h"
 #include "app/demo/Vitrine.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDessines.h"
+#include "app/demo/VitrineDeveloppeur.h"
 #include "app/demo/VitrineDialogues.h"
 #include "app/demo/VitrineEntrees.h"
 #include "app/demo/VitrineGrille.h"
@@ -78,6 +85,7 @@
 #include "ui/forms/fichiers/DialogueSystemeFichiers.h"
 #include "ui/forms/json/MonsieurFicheRessources.h"
 #include "ui/forms/orthographe/InstanciateurSpellRichEditDialog.h"
+#include "ui/grid/moteur/VelmontListe.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Ecrans.h"
@@ -225,6 +233,19 @@ void CapturerDessines(TVitrineDessines& AVitrine, const QString& AFichier) {
     });
 }
 
+// The completion box, the hint and the menu open (the menu's call returns
+// when it closes: the picture is taken meanwhile), then the window's
+// picture with them over it; the menu is closed before the end.
+void CapturerDeveloppeur(TVitrineDeveloppeur& AVitrine, const QString& AFichier) {
+    QTimer::singleShot(200, [&AVitrine] { AVitrine.PreparerCapture(); });
+    QTimer::singleShot(900, [&AVitrine, AFichier] {
+        const QPixmap image = ImageAvecFenetresHautes(AVitrine.Widget()->window());
+        Ecrire(image.save(AFichier), AFichier);
+        FermerMenusOuverts();
+        AVitrine.Close();
+    });
+}
+
 // The boxes once shown and laid out; then the showcase's picture with them.
 void CapturerDialogues(TVitrineDialogues& AVitrine, const QString& AFichier) {
     QTimer::singleShot(900, [&AVitrine, AFichier] {
@@ -234,13 +255,45 @@ void CapturerDialogues(TVitrineDialogues& AVitrine, const QString& AFichier) {
     });
 }
 
+// Without a display the window system's screen is 800 × 600, and a menu
+// is kept inside its screen: the showcase's menu would leave its point.
+// Before the application starts, an offscreen screen is asked as big as
+// the showcase at the font DPI; the answer is the file that asks it, for
+// the caller to remove once the application runs.
+std::filesystem::path EcranHorsAffichage(int ALargeur, int AHauteur) {
+    const char* plateforme = std::getenv("QT_QPA_PLATFORM");
+    if (!plateforme || std::strcmp(plateforme, "offscreen") != 0) return {};
+    const char* dpi = std::getenv("QT_FONT_DPI");
+    const int ppi = dpi && std::atoi(dpi) > 0 ? std::atoi(dpi) : 96;
+    const std::filesystem::path chemin =
+        std::filesystem::temp_directory_path() /
+        ("demo-fenetres-ecran-" + std::to_string(QCoreApplication::applicationPid()) + ".json");
+    std::ofstream fichier(chemin);
+    fichier << "{\"screens\": [{\"name\": \"vitrine\", \"x\": 0, \"y\": 0, \"width\": "
+            << MulDiv(ALargeur, ppi, 96) << ", \"height\": " << MulDiv(AHauteur, ppi, 96)
+            << "}]}\n";
+    fichier.close();
+    if (!fichier) return {};
+    const std::string option = "offscreen:configfile=" + chemin.string();
+    setenv("QT_QPA_PLATFORM", option.c_str(), 1);
+    return chemin;
+}
+
 }  // namespace
 }  // namespace vx
 
 int main(int argc, char** argv) {
     vx::plateforme::ReglerAllocateurMemoire();
     vx::ActiverPixelsPhysiques();
+    std::filesystem::path ecran;
+    if (argc > 1 && std::strcmp(argv[1], "--vitrine-developpeur") == 0)
+        ecran = vx::EcranHorsAffichage(vx::TVitrineDeveloppeur::kLargeur,
+                                       vx::TVitrineDeveloppeur::kHauteur);
     QApplication application(argc, argv);
+    if (!ecran.empty()) {
+        std::error_code ignoree;
+        std::filesystem::remove(ecran, ignoree);
+    }
     auto boucle = vx::DemarrerCoucheFenetres();
     // The forms' file dialog in place of the window layer's plain one.
     vx::InscrireChoixFichierDialogue();
@@ -266,7 +319,15 @@ int main(int argc, char** argv) {
     const bool liste = argc > 1 && std::strcmp(argv[1], "--vitrine-liste") == 0;
     const bool entrees = argc > 1 && std::strcmp(argv[1], "--vitrine-entrees") == 0;
     const bool dessines = argc > 1 && std::strcmp(argv[1], "--vitrine-dessines") == 0;
-    if (vitrine || saisies || controles || dialogues || grille || liste || entrees || dessines)
+    const bool developpeur = argc > 1 && std::strcmp(argv[1], "--vitrine-developpeur") == 0;
+    // The developer views exist with the debug option, read as the windows
+    // are made; the paint spy is the grids' debug command.
+    if (developpeur) {
+        vx::OptionsLibrairies().debug = true;
+        vx::EspionPeinturesActif = true;
+    }
+    if (vitrine || saisies || controles || dialogues || grille || liste || entrees || dessines ||
+        developpeur)
         ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
@@ -282,6 +343,8 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineListe>(nullptr);
     else if (dessines)
         fiche = std::make_unique<vx::TVitrineDessines>(nullptr);
+    else if (developpeur)
+        fiche = std::make_unique<vx::TVitrineDeveloppeur>(nullptr);
     else if (entrees) {
         // Without a display, the screen is the showcase's size, so that the
         // pop-up calendar opens where it would on a screen holding it.
@@ -329,6 +392,8 @@ int main(int argc, char** argv) {
             vx::CapturerEntrees(static_cast<vx::TVitrineEntrees&>(*fiche), fichier);
         else if (dessines)
             vx::CapturerDessines(static_cast<vx::TVitrineDessines&>(*fiche), fichier);
+        else if (developpeur)
+            vx::CapturerDeveloppeur(static_cast<vx::TVitrineDeveloppeur&>(*fiche), fichier);
         else if (dialogues)
             vx::CapturerDialogues(static_cast<vx::TVitrineDialogues&>(*fiche), fichier);
         else

@@ -211,6 +211,17 @@ TEST_F(MenuDebugVisionneuse, SansDebugSeulsLaCopieEtLeSeparateurSeMontrent) {
     }
 }
 
+TEST_F(MenuDebugVisionneuse, UnPointAGaucheDuPremierEcranGardeSonSigne) {
+    tests::TOptionDebug debug(true);
+    // A monitor left of (or above) the primary one has negative coordinates.
+    for (const TPoint ecran : {TPoint{-300, 40}, TPoint{120, -25}}) {
+        QTimer::singleShot(0, [] { FermerMenusOuverts(); });
+        V->Perform(WM_CONTEXTMENU, 0, MakeLParam(ecran.X, ecran.Y));
+        EXPECT_EQ(V->PointMenu().X, ecran.X);
+        EXPECT_EQ(V->PointMenu().Y, ecran.Y);
+    }
+}
+
 TEST_F(MenuDebugVisionneuse, LeHookAvantLeMenuEstAppeleApresLaPreparation) {
     tests::TOptionDebug debug(false);
     bool copieVisibleDansLeHook = true;
@@ -500,21 +511,58 @@ TEST_F(MenuDebugVisionneuse, LeSourceSEcritDansUnFichierPriveEtSOuvre) {
     EXPECT_EQ(ouvreur.Ouverts(), p.string() + "\n");
 }
 
+TEST(NomFichierSourceHtml, UnNumeroAvantLExtensionAPartirDeDeux) {
+    const TDateTime moment = Calendrier::EncoderDateHeure(2026, 3, 7, 14, 5, 9, 0);
+    const String premier = NomFichierSourceHtml(u"console", moment);
+    EXPECT_EQ(NomFichierSourceHtml(u"console", moment, 1), premier);
+    const String troisieme = NomFichierSourceHtml(u"console", moment, 3);
+    ASSERT_GT(premier.size(), 5u);
+    EXPECT_EQ(troisieme, premier.substr(0, premier.size() - 5) + u" (3).html");
+}
+
+TEST_F(MenuDebugVisionneuse, DeuxEnregistrementsDansLaMemeSecondeFontDeuxFichiers) {
+    tests::TDossierTemporaire dossier;
+    tests::TVariableEnvironnement xdg("XDG_RUNTIME_DIR", dossier.Chemin().string());
+    tests::TOuvreurEnregistreur ouvreur;
+    const TDateTime moment = Calendrier::EncoderDateHeure(2026, 3, 7, 14, 5, 9, 0);
+    ASSERT_TRUE(V->SetHTMLString(u"<p>un</p>"));
+    const String premier = V->SaveSourceToFile(moment);
+    ASSERT_TRUE(V->SetHTMLString(u"<p>deux</p>"));
+    const String second = V->SaveSourceToFile(moment);
+    ASSERT_FALSE(premier.empty());
+    ASSERT_FALSE(second.empty()) << "the second save of the second is written too";
+    EXPECT_NE(second, premier);
+    auto lire = [](const String& AChemin) {
+        std::ifstream f(fs::path(Utf16VersUtf8(AChemin)), std::ios::binary);
+        std::stringstream contenu;
+        contenu << f.rdbuf();
+        return contenu.str();
+    };
+    EXPECT_EQ(lire(premier), "<p>un</p>\n") << "the first file is kept";
+    EXPECT_EQ(lire(second), "<p>deux</p>\n");
+}
+
 TEST_F(MenuDebugVisionneuse, UnNomDejaPrisNEstPasEcrase) {
     tests::TDossierTemporaire dossier;
     tests::TVariableEnvironnement xdg("XDG_RUNTIME_DIR", dossier.Chemin().string());
     tests::TOuvreurEnregistreur ouvreur;
     ASSERT_TRUE(V->SetHTMLString(u"<p>x</p>"));
-    const String premier = V->SaveSourceToFile();
+    // One moment for both saves: the second is asked for the same name.
+    const TDateTime moment = Calendrier::EncoderDateHeure(2026, 3, 7, 14, 5, 9, 0);
+    const String premier = V->SaveSourceToFile(moment);
     ASSERT_FALSE(premier.empty());
-    // A link planted under the next name (same second) is not followed.
+    // A link planted under that name is not followed: the save goes on
+    // under the next number.
     const fs::path cible = dossier / "cible";
     const fs::path p(Utf16VersUtf8(premier));
     fs::remove(p);
     fs::create_symlink(cible, p);
-    const String second = V->SaveSourceToFile();
-    if (second == premier) ADD_FAILURE() << "the planted link was followed";
-    EXPECT_FALSE(fs::exists(cible));
+    const String second = V->SaveSourceToFile(moment);
+    EXPECT_FALSE(fs::exists(cible)) << "the planted link was followed";
+    EXPECT_TRUE(fs::is_symlink(p));
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(second, premier);
+    EXPECT_TRUE(fs::is_regular_file(fs::path(Utf16VersUtf8(second))));
 }
 
 TEST(PlaceForm, UnRectMemoriseDonneLaPlaceEtLaTaille) {

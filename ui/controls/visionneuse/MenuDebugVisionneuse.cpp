@@ -28,6 +28,8 @@ TRect GDebugWindowRect;
 namespace {
 
 constexpr const char16_t* kVoirDebugger = u"Voir debugger";
+// Saves of the source within one second before giving up on a name.
+constexpr int kNomsSourceParSeconde = 100;
 
 }  // namespace
 
@@ -53,9 +55,10 @@ TPoint PositionEtiquetteParent(int ANumero, const TRect& R, int ALargeur, int AH
     }
 }
 
-String NomFichierSourceHtml(StringView AApplication, TDateTime AMoment) {
-    return Format(u"Html %s - %s.html",
-                  {String(AApplication), FormaterDateHeure(u"ddd dd mmm hh\"h\"nn ss", AMoment)});
+String NomFichierSourceHtml(StringView AApplication, TDateTime AMoment, int ANumero) {
+    const String moment = FormaterDateHeure(u"ddd dd mmm hh\"h\"nn ss", AMoment);
+    if (ANumero <= 1) return Format(u"Html %s - %s.html", {String(AApplication), moment});
+    return Format(u"Html %s - %s (%d).html", {String(AApplication), moment, ANumero});
 }
 
 // ---------------------------------------------------------------- menu
@@ -315,28 +318,37 @@ void TVXCustomHTMLViewer::ExtractText() {
 }
 
 String TVXCustomHTMLViewer::SaveSourceToFile() {
+    return SaveSourceToFile(HorodatageTraces::Maintenant());
+}
+
+String TVXCustomHTMLViewer::SaveSourceToFile(TDateTime AMoment) {
     // The user's private folder, the file made new: in a folder other users
     // can write to, a name planted beforehand could redirect the write.
     std::string dossier;
     if (!plateforme::DossierExecutionUtilisateur(Utf16VersUtf8(kDossierProduit), dossier))
         return {};
-    const String chemin = Utf8VersUtf16(dossier) + u"/" +
-                          NomFichierSourceHtml(QCoreApplication::applicationName().toStdU16String(),
-                                               HorodatageTraces::Maintenant());
     String texte = FDocument->HTMLString();
     if (!texte.empty() && texte.back() != u'\n') texte += u'\n';
     const std::string octets = Utf16VersUtf8(texte);
-    const plateforme::DescripteurFichier f = plateforme::OuvrirFichier(
-        Utf16VersUtf8(chemin), plateforme::AccesFichier::Ecriture,
-        plateforme::CreationFichier::CreerNouveauPrive, plateforme::PartageFichier::Exclusif);
-    if (f == plateforme::kDescripteurInvalide) return {};
-    const bool ecrit = plateforme::EcrireFichier(f, octets.data(), octets.size()) ==
-                       static_cast<std::int64_t>(octets.size());
-    plateforme::FermerFichier(f);
-    if (!ecrit) return {};
-    // Failures to open it are not reported: the file is there to be read.
-    OuvrirAvecShell(chemin, u"open");
-    return chemin;
+    const String application = QCoreApplication::applicationName().toStdU16String();
+    // The name holds the second only: a name already taken (an earlier save
+    // within the same second, or anything put there) takes the next number.
+    for (int numero = 1; numero <= kNomsSourceParSeconde; ++numero) {
+        const String chemin =
+            Utf8VersUtf16(dossier) + u"/" + NomFichierSourceHtml(application, AMoment, numero);
+        const plateforme::DescripteurFichier f = plateforme::OuvrirFichier(
+            Utf16VersUtf8(chemin), plateforme::AccesFichier::Ecriture,
+            plateforme::CreationFichier::CreerNouveauPrive, plateforme::PartageFichier::Exclusif);
+        if (f == plateforme::kDescripteurInvalide) continue;
+        const bool ecrit = plateforme::EcrireFichier(f, octets.data(), octets.size()) ==
+                           static_cast<std::int64_t>(octets.size());
+        plateforme::FermerFichier(f);
+        if (!ecrit) return {};
+        // Failures to open it are not reported: the file is there to be read.
+        OuvrirAvecShell(chemin, u"open");
+        return chemin;
+    }
+    return {};
 }
 
 // ---------------------------------------------------------------- copy

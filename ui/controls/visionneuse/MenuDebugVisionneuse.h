@@ -26,7 +26,8 @@ void PlaceForm(const TRect& R, TCustomForm& F);
 TPoint PositionEtiquetteParent(int ANumero, const TRect& R, int ALargeur, int AHauteur);
 
 // "Html <application> - <day month hour>.html", the day and month
-// abbreviated in the user's language.
-String NomFichierSourceHtml(StringView AApplication, TDateTime AMoment);
+// abbreviated in the user's language; from ANumero 2 on, " (<ANumero>)"
+// before the extension.
+String NomFichierSourceHtml(StringView AApplication, TDateTime AMoment, int ANumero = 1);
 
 }  // namespace vx

@@ -48,6 +48,7 @@
 #include <set>
 #include <vector>
 
+#include "foundation/core/DateTime.h"
 #include "ui/controls/services/I_HTMLDebug.h"
 #include "ui/controls/skin/SkinData.h"
 #include "ui/controls/visionneuse/SelectionVisionneuse.h"
@@ -246,8 +247,10 @@ public:
     // Opens the source dialog on AText through the registered factory;
     // nothing without one. The memo made is owned by AOwner.
     static void ShowSourceText(TComponent* AOwner, const String& AText, TApplyProc AApply);
-    // The file written, or empty when it could not be.
+    // The file written, or empty when it could not be. Its name holds the
+    // moment (now, or AMoment) to the second and a number when taken.
     String SaveSourceToFile();
+    String SaveSourceToFile(TDateTime AMoment);
     void ExtractText();
     void ShowParents();
     void ToggleOutline(TMenuItem* AItem);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/visionneuse/MenuDebugVisionneuse.h"
 #include "ui/forms/sourcehtml/MemoHtmlDebug.h"
 #include "ui/window/Touches.h"
 
@@ -77,11 +78,11 @@ bool MontrerSourceHtml(StringView AText, TRect& ARect, TApplyProc AApply) {
     fiche->Memo->SetMaxLength(0x7FFFFFFF);
     fiche->Memo->SetText(String(AText));
     fiche->Apply = std::move(AApply);
-    if (!ARect.EstVide()) {
-        fiche->SetBoundsRect(ARect);
-        // Asked for in code: the form's own placement keeps it.
-        fiche->SetPositionEcran({ARect.Left, ARect.Top});
-    }
+    // Placed as every debug window is: where the last one was left, else
+    // 800 x 600 centred on the main form.
+    PlaceForm(ARect, *fiche);
+    // A place asked for in code: the form keeps it when it shows.
+    if (fiche->Position != poMainFormCenter) fiche->SetPositionEcran({fiche->Left(), fiche->Top()});
     const TModalResult r = fiche->ShowModal();
     ARect = fiche->BoundsRect();
     return r == mrOk;

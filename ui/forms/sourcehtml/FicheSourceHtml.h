@@ -43,8 +43,9 @@ protected:
     void KeyDown(WORD& AKey, TShiftState AShift) override;
 };
 
-// Shows AText in a source window placed at ARect (when not empty), modal;
-// ARect receives the window's final bounds. True when closed with mrOk.
+// Shows AText in a source window, modal, placed by PlaceForm: at ARect,
+// or with an empty ARect 800 x 600 centred on the main form; ARect
+// receives the window's final bounds. True when closed with mrOk.
 bool MontrerSourceHtml(StringView AText, TRect& ARect, TApplyProc AApply);
 
 }  // namespace vx

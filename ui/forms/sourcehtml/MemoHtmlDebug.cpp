@@ -653,7 +653,10 @@ void TVXHTMLMemoDebug::KeyPress(Char& AKey) {
         QTextCursor c = e->textCursor();
         c.insertText(QString(QChar(touche)));
         e->setTextCursor(c);
-        UpdateSuggestions();
+        // The punctuation from '!' to '(' starts no word to propose: it
+        // only refreshes a box already open.
+        const bool ponctuation = touche >= u'!' && touche <= u'(';
+        if (!ponctuation || BoiteVisible()) UpdateSuggestions();
     }
     if (FColoring) {
         StopColorTimer();

@@ -21,6 +21,7 @@
 #include "testing/ReglagesRestaures.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/services/I_HTMLDebug.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/forms/sourcehtml/FicheSourceHtml.h"
 #include "ui/forms/sourcehtml/InstanciateurMemoHtml.h"
 #include "ui/forms/sourcehtml/MemoHtmlDebug.h"
@@ -220,6 +221,20 @@ TEST_F(MemoHtml, PasDePropositionHorsBaliseNiEnMajuscules) {
     EXPECT_EQ(Lignes(Memo->Text()).size(), 2u);
 }
 
+TEST_F(MemoHtml, UnePonctuationNOuvrePasLaBoite) {
+    Ouvrir(u"x");
+    Memo->SetText(u"");
+    // "%" is a word of the vocabulary (a font size): typed with the box
+    // hidden, it proposes nothing.
+    Taper("<b %");
+    EXPECT_FALSE(Memo->SuggestBox()->Visible());
+    EXPECT_EQ(Utf16VersUtf8(Memo->Text()), "<b %");
+    // A letter still opens it.
+    Memo->SetText(u"");
+    Taper("<b s");
+    EXPECT_TRUE(Memo->SuggestBox()->Visible());
+}
+
 TEST_F(MemoHtml, FlechesEtEchapDansLaBoite) {
     Ouvrir(u"x");
     Memo->SetText(u"");
@@ -331,6 +346,21 @@ TEST_F(MemoHtml, LaFenetreRevientOuElleEtaitRangee) {
     EXPECT_EQ(ou.Left, 40);
     EXPECT_EQ(ou.Top, 50);
     EXPECT_EQ(ou.Largeur(), 500);
+}
+
+TEST_F(MemoHtml, LaPremiereFenetreFait800Sur600AuDPI) {
+    TRect taille{};
+    BouclePrincipale()->Poster([&taille] {
+        TCustomForm* f = FormeActive();
+        ASSERT_NE(dynamic_cast<TShowSourceForm*>(f), nullptr);
+        taille = f->BoundsRect();
+        f->SetModalResult(mrCancel);
+    });
+    TRect ou{};
+    MontrerSourceHtml(u"<b>x</b>", ou, {});
+    EXPECT_EQ(taille.Largeur(), VXDPI::ValeurSelonDPI(800));
+    EXPECT_EQ(taille.Hauteur(), VXDPI::ValeurSelonDPI(600));
+    EXPECT_EQ(ou, taille) << "the place is kept for the next one";
 }
 
 TEST_F(MemoHtml, LaVisionneuseObtientLeMemoParSaFabrique) {

@@ -1519,8 +1519,9 @@ public:
     // (VelmontListeExport.cpp, VelmontListeExportCSV.cpp,
     // VelmontListeAjustement.cpp)
     // An export canvas over the drawing canvas, in the cell font, with the
-    // hourglass on the screen until FinExport frees it. One at a time.
-    void DebutExport(TModeExport AMode);
+    // hourglass on the screen until FinExport frees it. One at a time:
+    // False, and nothing done, while another export or collection runs.
+    [[nodiscard]] bool DebutExport(TModeExport AMode);
     void FinExport();
     // A new cell in the export canvas; the rectangle being drawn.
     void PreparerCelluleExport(const TRect& ARect);
@@ -1587,10 +1588,14 @@ public:
     // is built (column, coordinates, data source, cumul, cell information),
     // marked as HTML.
     String TexteInfoDebugCellule(const String& AHint, std::int32_t X, std::int32_t Y);
-    // Opens the source window over the button's document; each "Apply"
-    // puts the edited HTML in the document and repaints the grid. A
-    // document gone since the pass that made the button opens nothing.
+    // Posts the opening of the source window over the button's document
+    // to the main loop (nothing without one): the click returns first. A
+    // grid or a document gone by then opens nothing.
     void OnShowSourceButtonClick(THtmlDebugButton* ASender);
+    // The modal source window over ADocument, when it is one of the last
+    // pass's documents; each "Apply" puts the edited HTML in the document
+    // (still there) and repaints the grid.
+    void MontrerSourceDocument(THtmlDocument* ADocument);
 
 private:
     // Export, CSV and auto-fit: the canvas DebutExport made (FCanvasExport while it runs).

@@ -3,10 +3,10 @@
 // the width a painter would use is the one measured.
 
 #include <algorithm>
-#include <array>
 
 #include "foundation/objects/GardeSortie.h"
 #include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/moteur/TypeCelluleDominant.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/lists/CanvasExportCSV.h"
 #include "ui/window/curseurs/Curseurs.h"
@@ -61,7 +61,9 @@ std::int32_t TVelmontListe::AjusterLargeurColonne(std::int32_t ACol, bool AAppli
     TGardeSortie remettre([curseur] { Screen::SetCursor(curseur); });
     std::int32_t dispo = 0;
     if (largeur == 0) {
-        DebutExport(meCalcSize);
+        // Asked from inside a running export (a panel event during a
+        // copy), the measurement is refused: nothing changes.
+        if (!DebutExport(meCalcSize)) return 0;
         TGardeSortie fin([this] { FinExport(); });
         TypeInfosDessin info;
         CalcDrawInfo(info, 65535, 65535);
@@ -103,13 +105,14 @@ void TVelmontListe::CalculerInfosColonne(std::int32_t ACol) {
     TypeInfosDessin info;
     CalcDrawInfo(info, 65535, 65535);
     FCellulesColonne.clear();
-    // Inside a running collection of cell contents its canvas serves.
+    FTypeCellulesColonne = dwDefault;
+    // Inside a running collection of cell contents its canvas serves;
+    // inside any other export the pass is refused and leaves no cells.
     const bool propre = !EnInfoCellule();
-    if (propre) DebutExport(meInfosCell);
+    if (propre && !DebutExport(meInfosCell)) return;
     TGardeSortie fin([this, propre] {
         if (propre) FinExport();
     });
-    std::array<std::int32_t, dwDrawCtrl + 1> comptes{};
     bool lignesSignalees = false;
     for (std::int32_t r = 0; r < FRowCount; ++r) {
         if (r >= FFixedRows && FListe) {
@@ -122,22 +125,12 @@ void TVelmontListe::CalculerInfosColonne(std::int32_t ACol) {
         const TRect rect = CellRect(ACol, r, false);
         PreparerCelluleExport(rect);
         TypeInfosCell infos;
-        if (r >= FFixedRows) {
-            DessinerCellule(info, ACol, r, rect, TListKlxDrawState(), infos);
-            const TypeDrawCell genre = infos.FDrawCell;
-            if (genre != dwDefault && !(genre == dwTexte && infos.FTexte.empty())) ++comptes[genre];
-        }
+        // A title row keeps an empty record, which counts for no kind.
+        if (r >= FFixedRows) DessinerCellule(info, ACol, r, rect, TListKlxDrawState(), infos);
         FCellulesColonne.push_back(std::move(infos));
     }
     if (lignesSignalees && FListe) FListe->DoFinLignes();
-    // The most frequent kind, the first one winning a tie.
-    FTypeCellulesColonne = dwDefault;
-    std::int32_t meilleur = 0;
-    for (std::size_t k = 0; k < comptes.size(); ++k)
-        if (comptes[k] > meilleur) {
-            meilleur = comptes[k];
-            FTypeCellulesColonne = static_cast<TypeDrawCell>(k);
-        }
+    FTypeCellulesColonne = TypeCelluleDominant(FCellulesColonne);
 }
 
 }  // namespace vx

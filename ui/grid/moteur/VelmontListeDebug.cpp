@@ -2,9 +2,12 @@
 // how the cell is built, and the source window of an HTML cell.
 
 #include <algorithm>
+#include <memory>
 
+#include "foundation/services/BouclePrincipale.h"
 #include "foundation/text/Format.h"
 #include "foundation/types/TypeInfo.h"
+#include "ui/controls/saisies/SuiviDestruction.h"
 #include "ui/controls/visionneuse/MenuDebugVisionneuse.h"
 #include "ui/forms/sourcehtml/FicheSourceHtml.h"
 #include "ui/grid/colonnes/InfoColonne.h"
@@ -13,6 +16,7 @@
 #include "ui/html/DrawHTML.h"
 #include "ui/html/HTMLUtils.h"
 #include "ui/icones/OrnafontCodes.h"
+#include "ui/icones/Superpositions.h"
 
 namespace vx {
 
@@ -42,10 +46,13 @@ String NomEnum(T AValeur) {
     return NomValeurEnumeration(DescriptionType<T>::Get(), static_cast<std::int64_t>(AValeur));
 }
 
-// The glyph's names: the glyph's own, and its superposition's when it has
+// The glyph's names: the glyph's own, and its badge's glyph when it has
 // one, joined by a colon.
 String NomsGlyphe(const TypeInfoChar& AGlyphe) {
     String r = NomGlypheOrnafont(AGlyphe.CodeChar());
+    if (AGlyphe.Superposition() == fsNone) return r;
+    const String badge = NomGlypheOrnafont(DefinitionSuperposition(AGlyphe.Superposition()).Glyphe);
+    if (!badge.empty()) r += u":" + badge;
     return r;
 }
 
@@ -149,21 +156,36 @@ String TVelmontListe::TexteInfoDebugCellule(const String& AHint, std::int32_t X,
 
 void TVelmontListe::OnShowSourceButtonClick(THtmlDebugButton* ASender) {
     if (!ASender) return;
+    // The window is modal, and the button is remade by every paint pass
+    // (an Apply repaints): opened from inside the click, it would free the
+    // button the click is still running in. It opens from the main loop,
+    // once the click is over, over what is still there then.
+    RefPtr<IBouclePrincipale> boucle = BouclePrincipale();
+    if (!boucle) return;
     THtmlDocument* document = ASender->Document();
+    auto suivi = std::make_shared<TSuiviDestruction>(this);
+    boucle->Poster([this, document, suivi] {
+        if (suivi->Present()) MontrerSourceDocument(document);
+    });
+}
+
+void TVelmontListe::MontrerSourceDocument(THtmlDocument* ADocument) {
+    auto present = [this](THtmlDocument* ADoc) {
+        return std::find(FDocumentsHtml.begin(), FDocumentsHtml.end(), ADoc) !=
+               FDocumentsHtml.end();
+    };
     // A document freed since the pass has left the list.
-    if (std::find(FDocumentsHtml.begin(), FDocumentsHtml.end(), document) == FDocumentsHtml.end())
-        return;
-    TApplyProc appliquer = [this, document](StringView ATexte) {
-        // The document may have gone while the window was open.
-        if (std::find(FDocumentsHtml.begin(), FDocumentsHtml.end(), document) ==
-            FDocumentsHtml.end())
-            return;
-        document->SetHTMLString(ATexte);
+    if (!ADocument || !present(ADocument)) return;
+    auto suivi = std::make_shared<TSuiviDestruction>(this);
+    TApplyProc appliquer = [this, ADocument, suivi, present](StringView ATexte) {
+        // The grid or the document may have gone while the window was open.
+        if (!suivi->Present() || !present(ADocument)) return;
+        ADocument->SetHTMLString(ATexte);
         Invalidate();
     };
     // The rectangle every debug window of the process shares: the next one
     // opens where this one was left.
-    MontrerSourceHtml(document->HTMLString(), GDebugWindowRect, std::move(appliquer));
+    MontrerSourceHtml(ADocument->HTMLString(), GDebugWindowRect, std::move(appliquer));
 }
 
 }  // namespace vx

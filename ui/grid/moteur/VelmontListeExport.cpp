@@ -11,15 +11,18 @@
 
 namespace vx {
 
-void TVelmontListe::DebutExport(TModeExport AMode) {
-    // A second export would leave the first one's canvas without owner.
-    if (FExportPropre) FinExport();
+bool TVelmontListe::DebutExport(TModeExport AMode) {
+    // An export started from inside another (an auto-fit asked by a panel
+    // event during a copy) would take the canvas from under the running
+    // one: it is refused, and the running one goes on.
+    if (FExportPropre || FCanvasExport) return false;
     // The export canvas measures in the font the drawing canvas has now.
     ReinitialiserPoliceCanvas();
     FExportPropre =
         new TCanvasExportCSV(*GetCanvasDessin(), GetMargeCellule(), GetEcartElements(), AMode);
     SetCanvasExport(FExportPropre);
     Screen::SetCursor(crHourGlass);
+    return true;
 }
 
 void TVelmontListe::FinExport() {
@@ -70,7 +73,8 @@ String TVelmontListe::TexteCelluleExport(std::int32_t ACol, std::int32_t ARow,
     std::int32_t largeurSup = 0;
     if (FListe) texte = FListe->DoAccederHint(ACol + 1, ARow - FFixedRows + 1, nom, largeurSup);
     if (texte.empty() && AConvertisseur) texte = AConvertisseur(*image);
-    if (texte.empty() && AColonnesSansTexte &&
+    // Without a column there is no name to report.
+    if (texte.empty() && colonne && AColonnesSansTexte &&
         std::find(AColonnesSansTexte->begin(), AColonnesSansTexte->end(), nom) ==
             AColonnesSansTexte->end())
         AColonnesSansTexte->push_back(nom);

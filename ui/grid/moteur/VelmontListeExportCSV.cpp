@@ -128,7 +128,8 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
         FFixedRows - (FKlxOptions.Contient(AvecCreation) && FFixedRows > 0 ? 1 : 0);
 
     const TCursor curseur = Screen::GetCursor();
-    DebutExport(meCSV);
+    // Never inside another export: it would lose its canvas.
+    if (!DebutExport(meCSV)) return lignes;
     TGardeSortie fin([this, curseur] {
         FinExport();
         Screen::SetCursor(curseur);
@@ -139,7 +140,10 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
 
     std::vector<String> champs;
     champs.reserve(static_cast<std::size_t>(FColCount));
-    // Title lines: a title repeated from the row above is written empty.
+    // Title lines: a column's title repeated from the row above, in the same
+    // column, is written empty (a title cell that spans the title rows
+    // shows once). A group's title is written on its own row whatever was
+    // above it, and the columns it covers after its first are empty.
     std::vector<String> titrePrecedent(static_cast<std::size_t>(FColCount));
     for (std::int32_t r = 0; r < titres; ++r) {
         champs.clear();
@@ -147,16 +151,23 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
             TAbstractInfoColonne* colonne = GetColonneGrille(c);
             const TGroupeColonne* groupe =
                 AvecGroupesColonnes() ? GroupeDeColonne(FGroupesColonnes, colonne, r) : nullptr;
-            String texte;
+            String& avant = titrePrecedent[static_cast<std::size_t>(c)];
             if (groupe && c > 0 &&
                 GroupeDeColonne(FGroupesColonnes, GetColonneGrille(c - 1), r) == groupe) {
                 champs.emplace_back();
+                avant.clear();
                 continue;
             }
-            texte = groupe && !groupe->Titre.empty()
+            if (groupe) {
+                String texte =
+                    !groupe->Titre.empty()
                         ? groupe->Titre
                         : TexteCelluleExport(c, r, info, AConvertisseur, AColonnesSansTexte);
-            String& avant = titrePrecedent[static_cast<std::size_t>(c)];
+                champs.push_back(texte);
+                avant = std::move(texte);
+                continue;
+            }
+            String texte = TexteCelluleExport(c, r, info, AConvertisseur, AColonnesSansTexte);
             champs.push_back(r > 0 && texte == avant ? String() : texte);
             avant = std::move(texte);
         }
@@ -171,7 +182,6 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
     std::map<std::int32_t, std::set<std::int32_t>> cellulesParLigne;
     if (ASelectionSeule) {
         if (parCellule && !FCellulesSelectionnees.empty()) {
-            selection = true;
             colDebut = FColCount;
             colFin = -1;
             ligneDebut = FRowCount;
@@ -185,6 +195,15 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
                 ligneDebut = std::min(ligneDebut, cellule.Y);
                 ligneFin = std::max(ligneFin, cellule.Y);
                 cellulesParLigne[cellule.Y].insert(cellule.X);
+            }
+            // Selected cells that all lie outside the data rows select
+            // nothing there: the whole list goes, as without a selection.
+            selection = !cellulesParLigne.empty();
+            if (!selection) {
+                colDebut = 0;
+                colFin = FColCount - 1;
+                ligneDebut = FFixedRows;
+                ligneFin = FRowCount - 1;
             }
         } else if (!parCellule && !FLignesSelectionnees.IsEmpty()) {
             selection = true;

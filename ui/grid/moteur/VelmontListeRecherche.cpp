@@ -5,12 +5,12 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
-#include <array>
 
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
+#include "ui/grid/moteur/TypeCelluleDominant.h"
 #include "ui/grid/moteur/VelmontListe.h"
 
 namespace vx {
@@ -207,27 +207,16 @@ bool TVelmontListe::LimiterRechercheAuGroupe(std::int32_t ADepart) {
 void TVelmontListe::RemplirCellulesColonne(std::int32_t ACol) {
     FCellulesColonne.clear();
     FCellulesColonne.reserve(static_cast<std::size_t>(std::max(FRowCount, 0)));
-    // One count per kind; the dominant kind is the most frequent, the
-    // first kind winning a tie.
-    std::array<std::int32_t, dwDrawCtrl + 1> comptes{};
     for (std::int32_t r = 0; r < FRowCount; ++r) {
         TypeInfosCell infos;
         if (r >= FFixedRows && GetInfosCellule(ACol, r, TRect{}, infos)) {
             infos.NormaliserTexte();
-            const TypeDrawCell genre = infos.FDrawCell;
-            if (genre != dwDefault && !(genre == dwTexte && infos.FTexte.empty())) ++comptes[genre];
         } else {
             infos = TypeInfosCell();
         }
         FCellulesColonne.push_back(std::move(infos));
     }
-    FTypeCellulesColonne = dwDefault;
-    std::int32_t meilleur = 0;
-    for (std::size_t g = 0; g < comptes.size(); ++g)
-        if (comptes[g] > meilleur) {
-            meilleur = comptes[g];
-            FTypeCellulesColonne = static_cast<TypeDrawCell>(g);
-        }
+    FTypeCellulesColonne = TypeCelluleDominant(FCellulesColonne);
 }
 
 }  // namespace vx

@@ -1,11 +1,10 @@
 #include "ui/grid/panneau/GenStatsObjectListe.h"
 
-#include <array>
-
 #include "foundation/text/Format.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
+#include "ui/grid/moteur/TypeCelluleDominant.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 
@@ -13,18 +12,6 @@ namespace vx {
 
 namespace {
 constexpr std::int32_t kNombreNomsNiveaux = 9;
-}
-
-TypeDrawCell TypeCelluleDominant(const std::vector<TypeInfosCell>& ACellules) {
-    std::array<std::int32_t, kNombreTypesCellule> nombres{};
-    TypeDrawCell dominant = dwDefault;
-    for (const TypeInfosCell& cellule : ACellules) {
-        if (!cellule.Initialized() || cellule.FDrawCell >= kNombreTypesCellule) continue;
-        const std::int32_t n = ++nombres[cellule.FDrawCell];
-        // Strictly more: among equals the first kind to get there stays.
-        if (dominant == dwDefault || n > nombres[dominant]) dominant = cellule.FDrawCell;
-    }
-    return dominant;
 }
 
 TGenStatsObjectListe::TGenStatsObjectListe(TVelmontListe* AListe) : FListe(AListe) {}

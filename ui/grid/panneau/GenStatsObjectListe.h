@@ -48,8 +48,4 @@ private:
     std::int32_t PositionVisible(const TAbstractInfoColonneBase* AColonne) const;
 };
 
-// The kind most of the cells have (the first reached among equals);
-// dwDefault when none has a kind.
-TypeDrawCell TypeCelluleDominant(const std::vector<TypeInfosCell>& ACellules);
-
 }  // namespace vx

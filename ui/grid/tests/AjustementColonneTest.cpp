@@ -154,7 +154,7 @@ TEST(InfosColonne, UneInfoParRangeeEtLeGenreLePlusFrequent) {
 
 TEST(InfosColonne, DansUneCollecteEnCoursSonCanevasSert) {
     ListeAjustee l(1);
-    l.Grille->DebutExport(meCalcInfoCell);
+    ASSERT_TRUE(l.Grille->DebutExport(meCalcInfoCell));
     TCanvasExportCSV* canvas = l.Grille->CanvasExport();
     l.Grille->CalculerInfosColonne(0);
     EXPECT_EQ(l.Grille->CanvasExport(), canvas) << "the running export is kept";

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "ui/grid/tests/SourceLignesEssai.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/html/HTMLUtils.h"
+#include "ui/icones/OrnafontCodes.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
@@ -112,6 +114,35 @@ TEST_F(DebugCellule, CelluleTexteAvecSourceToutesLesSections) {
     EXPECT_EQ(t, attendu);
 }
 
+// A column of glyphs: row 1 without badge, row 2 with a lock badge.
+class TColonneGlyphe : public TInfoColonne {
+public:
+    TColonneGlyphe() : TInfoColonne(u"Etat", 60, u"") {}
+    bool GetInfosCell(std::uint32_t ANumero, TListKlxDrawState&, TypeInfosCell& AInfos) override {
+        const TypeInfoChar glyphe =
+            ANumero == 2 ? TypeInfoChar::CreateFull(0xF188, fsLock, vaTop, fcNone, efsNormal)
+                         : TypeInfoChar::CreateBasic(0xF188, clBlack, efsNormal, rNormal);
+        AInfos = TypeInfosCell::CreateOrnafontInfos(glyphe, taCenter, vaCenter, u"", taLeftJustify);
+        return true;
+    }
+};
+
+TEST_F(DebugCellule, LeNomDUnGlypheEstSuiviDeCeluiDeSonBadge) {
+    Grille->AjouterColonne(std::make_unique<TColonneGlyphe>());
+    AvecSource();
+    Montrer();
+    const std::string glyphe = Utf16VersUtf8(NomGlypheOrnafont(0xF188));
+    const std::string cadenas = Utf16VersUtf8(NomGlypheOrnafont(0xF023));
+    ASSERT_FALSE(glyphe.empty());
+    ASSERT_FALSE(cadenas.empty());
+    const std::int32_t premiere = Grille->FixedRows();
+    const std::string sans = Texte(2, premiere, u"h");
+    const std::string avec = Texte(2, premiere + 1, u"h");
+    EXPECT_NE(sans.find(Ligne("ElementInfo", glyphe + ", ")), std::string::npos) << sans;
+    EXPECT_NE(avec.find(Ligne("ElementInfo", glyphe + ":" + cadenas + ", ")), std::string::npos)
+        << avec;
+}
+
 TEST_F(DebugCellule, SansSourceNiHintNiCellule) {
     Montrer();
     const std::int32_t ligne = Grille->FixedRows();
@@ -159,34 +190,117 @@ TEST_F(DebugCellule, ImageDUneBulleAvecLaTable) {
     EXPECT_TRUE(image.save(dossier + "/bulle-debug-cellule.png"));
 }
 
-TEST_F(DebugCellule, LeBoutonOuvreLeSourceEtChaqueApplicationMetAJourLaCellule) {
-    RefPtr<TBoucleQt> boucle = Creer<TBoucleQt>();
-    RefPtr<IBouclePrincipale> ancienne =
-        DefinirBouclePrincipale(RefPtr<IBouclePrincipale>(boucle.get()));
+// The source window opens from the main loop once the click is over; these
+// tests turn the loop themselves.
+class DebugCelluleBoucle : public DebugCellule {
+protected:
+    DebugCelluleBoucle()
+        : Boucle(Creer<TBoucleQt>()),
+          Ancienne(DefinirBouclePrincipale(RefPtr<IBouclePrincipale>(Boucle.get()))) {}
+    ~DebugCelluleBoucle() override { DefinirBouclePrincipale(Ancienne); }
+
+    THtmlDebugButton* PremierBouton() {
+        if (Grille->BoutonsDebugHtml().empty()) return nullptr;
+        return dynamic_cast<THtmlDebugButton*>(Grille->BoutonsDebugHtml().front());
+    }
+    // Posts a task that waits for the source window, hands it to
+    // AEnFenetre and closes it; true once done.
+    std::shared_ptr<bool> Guetter(std::function<void(TShowSourceForm&)> AEnFenetre) {
+        auto fait = std::make_shared<bool>(false);
+        auto guetteur = std::make_shared<std::function<void()>>();
+        *guetteur = [fait, guetteur, AEnFenetre] {
+            if (*fait) return;
+            auto* f = dynamic_cast<TShowSourceForm*>(FormeActive());
+            if (!f) {
+                BouclePrincipale()->Poster(*guetteur);
+                return;
+            }
+            *fait = true;
+            AEnFenetre(*f);
+            f->SetModalResult(mrCancel);
+        };
+        BouclePrincipale()->Poster(*guetteur);
+        return fait;
+    }
+    // Turns the loop until AFait, at most 20 turns; the watch then stops.
+    void Tourner(const std::shared_ptr<bool>& AFait) {
+        for (int i = 0; i < 20 && !*AFait; ++i) Boucle->TraiterUnTour(nullptr, 1);
+        *AFait = true;
+    }
+
+    RefPtr<TBoucleQt> Boucle;
+    RefPtr<IBouclePrincipale> Ancienne;
+};
+
+TEST_F(DebugCelluleBoucle, LeBoutonOuvreLeSourceEtChaqueApplicationMetAJourLaCellule) {
     tests::TOptionDebug debug(true);
     AvecSource();
     Montrer();
-    ASSERT_FALSE(Grille->BoutonsDebugHtml().empty());
-    auto* bouton = dynamic_cast<THtmlDebugButton*>(Grille->BoutonsDebugHtml().front());
+    THtmlDebugButton* bouton = PremierBouton();
     ASSERT_NE(bouton, nullptr);
     THtmlDocument* doc = bouton->Document();
     std::string montre;
     std::vector<std::string> apresApplication;
-    BouclePrincipale()->Poster([&] {
-        auto* f = dynamic_cast<TShowSourceForm*>(FormeActive());
-        ASSERT_NE(f, nullptr);
-        montre = Utf16VersUtf8(f->Memo->Text());
+    Grille->OnShowSourceButtonClick(bouton);
+    EXPECT_EQ(dynamic_cast<TShowSourceForm*>(FormeActive()), nullptr)
+        << "nothing opens inside the click";
+    Tourner(Guetter([&](TShowSourceForm& f) {
+        montre = Utf16VersUtf8(f.Memo->Text());
         for (const char16_t* html : {u"<i>un</i>", u"<u>deux</u>"}) {
-            f->Memo->SetText(html);
-            f->BtnApply->Click();
+            f.Memo->SetText(html);
+            f.BtnApply->Click();
             apresApplication.push_back(Utf16VersUtf8(doc->HTMLString()));
         }
-        f->SetModalResult(mrCancel);
-    });
-    Grille->OnShowSourceButtonClick(bouton);
-    DefinirBouclePrincipale(ancienne);
+    }));
     EXPECT_EQ(montre, "<b>\r\n  Dupont\r\n</b>");
     EXPECT_EQ(apresApplication, (std::vector<std::string>{"<i>un</i>", "<u>deux</u>"}));
+}
+
+TEST_F(DebugCelluleBoucle, UnRepeintPendantLaFenetreNeTouchePasLeBoutonClique) {
+    tests::TOptionDebug debug(true);
+    AvecSource();
+    Montrer();
+    THtmlDebugButton* bouton = PremierBouton();
+    ASSERT_NE(bouton, nullptr);
+    const TRect r = bouton->GetBoundsRect();
+    bouton->SetName(u"Clique");
+    bool vue = false, vueDansLeClic = false, remplace = false;
+    bool dansLeClic = true;
+    // Posted before the click: a window the click opened itself would show
+    // it while the click still runs.
+    const auto fait = Guetter([&](TShowSourceForm& f) {
+        vue = true;
+        vueDansLeClic = dansLeClic;
+        f.Memo->SetText(u"<i>nouveau</i>");
+        f.BtnApply->Click();
+        Grille->Repaint();  // the pass frees the clicked button
+        // (Told apart by name: a new one may reuse the freed address.)
+        THtmlDebugButton* nouveau = PremierBouton();
+        remplace = nouveau && nouveau->GetNom() == u"DebugHtml";
+    });
+    bouton->MouseDown(ssLeft, r.Left + 1, r.Top + 1);
+    bouton->Click();
+    dansLeClic = false;
+    Tourner(fait);
+    EXPECT_TRUE(vue);
+    EXPECT_FALSE(vueDansLeClic) << "the window waited for the click to end";
+    EXPECT_TRUE(remplace) << "the repaint made new buttons";
+}
+
+TEST_F(DebugCelluleBoucle, UnDocumentPartiAvantLOuvertureNOuvreRien) {
+    tests::TOptionDebug debug(true);
+    AvecSource();
+    Montrer();
+    THtmlDebugButton* bouton = PremierBouton();
+    ASSERT_NE(bouton, nullptr);
+    Grille->OnShowSourceButtonClick(bouton);
+    // No row left: the next pass draws no document.
+    Grille->SetRowCount(Grille->FixedRows());
+    Grille->Repaint();
+    ASSERT_TRUE(Grille->DocumentsHtml().empty());
+    bool vue = false;
+    Tourner(Guetter([&](TShowSourceForm&) { vue = true; }));
+    EXPECT_FALSE(vue);
 }
 
 // Menus that note where they were asked to open, without showing.

@@ -11,6 +11,7 @@
 #include "ui/grid/moteur/ChainesExportListe.h"
 #include "ui/grid/tests/ClavierEssai.h"
 #include "ui/grid/tests/GrilleEssai.h"
+#include "ui/lists/CanvasExportCSV.h"
 #include "ui/window/Bitmap.h"
 #include "ui/window/curseurs/Curseurs.h"
 #include "ui/window/pressepapiers/PressePapiers.h"
@@ -88,6 +89,23 @@ TEST(ExportCSV, UnGroupeEcritSonTitreUneFois_UnTitreRepeteEstVide) {
     EXPECT_EQ(lignes[2], u"A-1;B-1;C-1;D-1");
 }
 
+TEST(ExportCSV, LeTitreDUnGroupeSEcritMemeEgalACeluiDuDessus) {
+    ListeExport l(1);
+    l.Grille->SetFixedRows(3);
+    l.Grille->SetRowCount(4);
+    l.Grille->SetAvecGroupesColonnes(true);
+    // The second row groups B and C under "B", the title B shows on the row
+    // above; the third row groups C alone, whose column wrote nothing above.
+    for (const char16_t* nom : {u"B", u"C"}) l.Grille->DefinirGroupeColonnes(nom, 1, 1, u"B");
+    l.Grille->DefinirGroupeColonnes(u"C", 2, 2, u"Notes");
+    const Lignes lignes = l.Exporter(u';');
+    ASSERT_EQ(lignes.size(), 4u);
+    EXPECT_EQ(lignes[0], u"A;B;C;D");
+    EXPECT_EQ(lignes[1], u";B;;") << "the group's title is written on its row";
+    // C's own title comes back under the group row that left it empty.
+    EXPECT_EQ(lignes[2], u";;Notes;");
+}
+
 TEST(ExportCSV, LesRangeesSansHauteurNeSontPasEcrites) {
     ListeExport l(3);
     l.Grille->SetRowHeight(l.Ligne(2), 0);
@@ -113,6 +131,19 @@ TEST(ExportCSV, TroisCellulesDesColonnes2Et4DeDeuxRangees) {
     // One empty field for column A, left of the range; C is inside the
     // range but never selected; D is not selected on row 3.
     EXPECT_EQ(l.Exporter(u';', true), (Lignes{u"A;B;C;D", u";B-1;;D-1", u";B-3;;"}));
+}
+
+TEST(ExportCSV, DesCellulesSelectionneesHorsDesDonneesExportentToutLaListe) {
+    ListeExport l(2);
+    l.Grille->SetOptions(l.Grille->Options() + TListOptions{goCellSelect});
+    TVelmontListe::TGridCellsSelection cellules;
+    cellules.push_back({1, 0});                         // a title cell
+    cellules.push_back({1, l.Grille->RowCount() + 3});  // past the last row
+    l.Grille->SetCellulesSelectionnees(cellules);
+    EXPECT_EQ(l.Exporter(u';', true), l.Exporter(u';', false));
+    EXPECT_EQ(l.Exporter(u';', true).size(), 3u);
+    l.Grille->ExporterLignes(u'\t', nullptr, nullptr, -1, true, true);
+    EXPECT_EQ(l.Liste->MessageTransitoire(), u"La liste a été copiée dans le presse-papiers");
 }
 
 TEST(ExportCSV, UneCelluleQuiCouvreTroisColonnesLesLaisseVides) {
@@ -269,6 +300,57 @@ TEST(ExportCSV, UneImageSansTexteDemandeLeHintDuPanneauPuisLeConvertisseur) {
     l.Grille->ExporterLignes(u';', nullptr, &sansTexte, -1, false, false);
     l.Grille->ExporterLignes(u';', nullptr, &sansTexte, -1, false, false);
     EXPECT_EQ(sansTexte, (std::vector<String>{u"Picto"}));
+}
+
+TEST(ExportCSV, UneImageSansColonneNAjoutePasDeNomVide) {
+    ListeExport l(1);
+    // A grid column past the column table, which the panel paints.
+    const std::int32_t sansColonne = l.Grille->ColCount();
+    l.Grille->SetColCount(sansColonne + 1);
+    TBitmap image;
+    image.SetSize(8, 8);
+    l.Liste->OnDrawCell = [&](TComponent*, std::int32_t ACol, std::int32_t, const TRect& ARect,
+                              const TListKlxDrawState&) {
+        if (ACol == sansColonne) l.Grille->GetCanvasDessin()->Draw(ARect.Left, ARect.Top, image);
+    };
+    ASSERT_TRUE(l.Grille->DebutExport(meCSV));
+    TypeInfosDessin info;
+    l.Grille->CalcDrawInfo(info, 10000, 10000);
+    std::vector<String> sansTexte;
+    EXPECT_EQ(l.Grille->TexteCelluleExport(sansColonne, l.Ligne(1), info, nullptr, &sansTexte),
+              u"");
+    ASSERT_NE(l.Grille->GraphicExport(), nullptr) << "the panel drew its picture";
+    l.Grille->FinExport();
+    EXPECT_TRUE(sansTexte.empty());
+}
+
+TEST(ExportCSV, UnAjustementDemandePendantLExportEstRefuse) {
+    ListeExport l(2);
+    // A column without default width: its auto-fit must measure.
+    l.Grille->AjouterColonne(std::make_unique<tests::TColonneEssai>(u"E", 0));
+    ASSERT_GT(l.Grille->AjusterLargeurColonne(4, false), 0) << "outside an export it measures";
+    const Lignes attendues = l.Exporter(u';');
+    std::int32_t largeur = -1;
+    TCanvasExportCSV* pendant = nullptr;
+    bool canvasGarde = true;
+    l.Liste->SurExportCellule = [&](TComponent*, std::int32_t ACol, std::int32_t, String&) {
+        if (ACol != 0) return 0;
+        pendant = l.Grille->CanvasExport();
+        largeur = l.Grille->AjusterLargeurColonne(4, true);
+        l.Grille->CalculerInfosColonne(4);
+        canvasGarde = canvasGarde && l.Grille->CanvasExport() == pendant;
+        return 0;
+    };
+    const std::int32_t avant = l.Grille->GetColWidths(4);
+    const Lignes lignes = l.Exporter(u';');
+    ASSERT_NE(pendant, nullptr);
+    EXPECT_TRUE(canvasGarde) << "the running export keeps its canvas";
+    EXPECT_EQ(largeur, 0);
+    EXPECT_EQ(l.Grille->GetColWidths(4), avant);
+    EXPECT_TRUE(l.Grille->CellulesColonne().empty());
+    EXPECT_EQ(lignes, attendues) << "the export is whole";
+    EXPECT_EQ(lignes[1], u"A-1;B-1;C-1;D-1;E-1");
+    EXPECT_FALSE(l.Grille->EstCanvasExport());
 }
 
 // --- The copy ------------------------------------------------------------------------

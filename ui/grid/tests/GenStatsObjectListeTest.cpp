@@ -10,6 +10,7 @@
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Utf.h"
 #include "ui/controls/tests/OutilsControles.h"
+#include "ui/grid/moteur/TypeCelluleDominant.h"
 #include "ui/grid/panneau/GenStatsObjectListe.h"
 #include "ui/grid/panneau/VXSkinListeBoutonImage.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
@@ -115,12 +116,13 @@ TEST_F(StatsGrille, PreparerRefuseUneColonneCacheeOuEtrangere) {
     EXPECT_FALSE(FStats->PreparerCellulesColonne(nullptr));
 }
 
-TEST(StatsTypeDominant, LePlusFrequentLePremierArriveEntreEgaux) {
-    auto cellules = [](std::initializer_list<TypeDrawCell> ATypes) {
+TEST(StatsTypeDominant, LePlusFrequentLePlusPetitGenreEntreEgaux) {
+    auto cellules = [](std::initializer_list<std::pair<TypeDrawCell, const char16_t*>> ACellules) {
         std::vector<TypeInfosCell> v;
-        for (TypeDrawCell t : ATypes) {
+        for (const auto& [genre, texte] : ACellules) {
             TypeInfosCell c;
-            c.FDrawCell = t;
+            c.FDrawCell = genre;
+            c.FTexte = texte;
             v.push_back(c);
         }
         return v;
@@ -131,13 +133,32 @@ TEST(StatsTypeDominant, LePlusFrequentLePremierArriveEntreEgaux) {
         TypeDrawCell Attendu;
     } cas[] = {
         {"no cell", {}, dwDefault},
-        {"cells without kind", cellules({dwDefault, dwDefault}), dwDefault},
-        {"the majority wins", cellules({dwTexte, dwNombre, dwNombre, dwDefault}), dwNombre},
-        {"a tie keeps the first to get there", cellules({dwDate, dwTexte, dwTexte, dwDate}),
-         dwTexte},
-        {"cells without kind do not count", cellules({dwDefault, dwDefault, dwDate}), dwDate},
+        {"cells without kind", cellules({{dwDefault, u"x"}, {dwDefault, u""}}), dwDefault},
+        {"the majority wins",
+         cellules({{dwTexte, u"a"}, {dwNombre, u"1"}, {dwNombre, u"2"}, {dwDefault, u""}}),
+         dwNombre},
+        {"a tie goes to the lowest kind, not to the first to get there",
+         cellules({{dwDate, u"d"}, {dwTexte, u"a"}, {dwDate, u"d"}, {dwTexte, u"b"}}), dwTexte},
+        {"empty texts are not counted",
+         cellules({{dwTexte, u""}, {dwTexte, u""}, {dwTexte, u""}, {dwDate, u"d"}}), dwDate},
+        {"only empty texts: no kind", cellules({{dwTexte, u""}}), dwDefault},
     };
     for (const auto& c : cas) EXPECT_EQ(TypeCelluleDominant(c.Cellules), c.Attendu) << c.Nom;
+}
+
+TEST_F(StatsGrille, LeGenreDesStatistiquesEstCeluiDuPassageDeColonne) {
+    // Keys 1-2 dates, 3-4 numbers, 5-6 empty texts: dates and numbers tie
+    // (the dates arrive first), and counted empty texts would tie too.
+    Ajouter(u"Mixte", [](std::uint32_t k) {
+        if (k <= 2) return TypeInfosCell::CreateDate(TDateTime(46000.0 + k), 0);
+        if (k <= 4) return TypeInfosCell::CreateNombre(k, 0);
+        return TypeInfosCell::CreateStd(u"", taLeftJustify, u"");
+    });
+    TColonneStat* mixte = Colonnes.back();
+    ASSERT_TRUE(FStats->PreparerCellulesColonne(mixte));
+    Grille->CalculerInfosColonne(3);
+    EXPECT_EQ(Grille->TypeCellulesColonne(), dwNombre);
+    EXPECT_EQ(mixte->FStatTypeCell, Grille->TypeCellulesColonne());
 }
 
 TEST_F(StatsGrille, LeNomDUneCelluleEstSaLettreEtSaLigneDeDonnees) {
