@@ -45,9 +45,12 @@ void TDrawZoneRects::Finaliser() {
 
 String TDrawZoneRects::TexteNombre(double AValue, int ADecimales) {
     const double entier = std::trunc(AValue);
-    const String texteEntier = IntToStr(static_cast<std::int64_t>(entier));
-    if (AValue == entier) return texteEntier;
-    const int chiffres = std::clamp(ADecimales + static_cast<int>(texteEntier.size()), 1, 17);
+    if (AValue == entier) return IntToStr(static_cast<std::int64_t>(entier));
+    // The digits of the integer part, not its sign: a negative value keeps
+    // as many decimals as its positive counterpart.
+    const int chiffresEntiers =
+        static_cast<int>(IntToStr(static_cast<std::int64_t>(std::abs(entier))).size());
+    const int chiffres = std::clamp(ADecimales + chiffresEntiers, 1, 17);
     return FloatToText(AValue, TypeFormatReel::General, chiffres, 0, ParametresFormat());
 }
 
@@ -177,7 +180,8 @@ void TDrawZoneRects::Dessiner() {
         r.Largeur() > 0 && !FZones.empty() && (FModeAffichage != kModeProportionnel || FTotal > 0);
     if (disposees) {
         Disposer(r);
-        r.Right = FZones.back().FRect.Right;
+        // Cells past the bounds are not drawn: neither is the background.
+        r.Right = std::min(FZones.back().FRect.Right, bornes.Right);
     } else {
         for (TZoneRect& zone : FZones) zone.FRect = {};
     }
