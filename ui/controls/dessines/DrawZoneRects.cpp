@@ -95,7 +95,9 @@ int TDrawZoneRects::GetLargeurNaturelle() {
         case kModeProportionnel:
             return std::max(3, n) * 5 * FCharSize.cy;
         case kModeLargeurTexte:
-            return FLargeurCellule * n;
+            // With the pixel between two cells, so that the last one fits.
+            MesurerCellule();
+            return n > 0 ? n * (FLargeurCellule + 1) - 1 : 0;
         default:
             return std::max(3, n) * 2 * FCharSize.cy;
     }
@@ -143,6 +145,14 @@ void TDrawZoneRects::Disposer(const TRect& R) {
     }
 }
 
+void TDrawZoneRects::MesurerCellule() {
+    TCanvas* canvas = GetCanvas();
+    if (!canvas) return;
+    PreparerCanvas();
+    canvas->Font.SetStyle({});
+    FLargeurCellule = FTexteReference.empty() ? FCharSize.cx : canvas->TextWidth(FTexteReference);
+}
+
 TColor TDrawZoneRects::CouleurZone(int AIndex) const {
     const TZoneRect& zone = FZones[AIndex];
     if (FModeAffichage != kModeCellulesEgales) return zone.FColor;
@@ -150,7 +160,7 @@ TColor TDrawZoneRects::CouleurZone(int AIndex) const {
     const bool selectionne = zone.FStates.Contient(zsSelected);
     if (FCouleurPaire == FCouleurImpaire) {
         if (!selectionne) return CouleursNeutres[7];
-        return zone.FColor == TColor(0) ? FCouleurPaire : zone.FColor;
+        return zone.FColor == TColor(0) || zone.FColor == clNone ? FCouleurPaire : zone.FColor;
     }
     const TColor couleur = AIndex % 2 != 0 ? FCouleurImpaire : FCouleurPaire;
     if (selectionne) return couleur;
@@ -164,9 +174,7 @@ void TDrawZoneRects::Dessiner() {
     for (const TZoneRect& zone : FZones) FTotal += std::abs(zone.FValue);
     if (FTextesARecalculer) RecalculerTextes();
     PreparerCanvas();
-    if (FModeAffichage == kModeLargeurTexte)
-        FLargeurCellule =
-            FTexteReference.empty() ? FCharSize.cx : canvas->TextWidth(FTexteReference);
+    if (FModeAffichage == kModeLargeurTexte) MesurerCellule();
 
     const TRect bornes = GetBoundsRect();
     TRect r = bornes;

@@ -33,7 +33,9 @@ public:
 
     struct TZoneRect {
         TRect FRect;  // laid out by painting
-        TColor FColor = clNone;
+        // 0 (or clNone): none; a selected cell of a one-colour strip then
+        // takes the strip's colour.
+        TColor FColor = TColor(0);
         String FCaption;
         String FNumCaption;  // computed from the value or the number
         String FHint;
@@ -112,6 +114,8 @@ protected:
 
 private:
     void Disposer(const TRect& R);
+    // The width of a cell as wide as the reference text (else as "0").
+    void MesurerCellule();
     TColor CouleurZone(int AIndex) const;
     void DessinerTexteZone(TCanvas& ACanvas, const TZoneRect& AZone, TColor AFond);
     void EncadrerSelection(TCanvas& ACanvas, int ADe, int AA);

@@ -128,8 +128,8 @@ TEST_F(DrawZoneRects, LargeurNaturelleSelonLeMode) {
     EXPECT_EQ(Controle->GetLargeurNaturelle(), 5 * 2 * 16);
     Controle->FModeAffichage = Zones::kModeLargeurTexte;
     Controle->FTexteReference = u"Lun.";
-    Peindre();
-    EXPECT_EQ(Controle->GetLargeurNaturelle(), 5 * 32) << "the width of the reference text";
+    EXPECT_EQ(Controle->GetLargeurNaturelle(), 5 * 32 + 4)
+        << "the width of the reference text, and a pixel between two cells";
     Controle->SetWidth(77);
     EXPECT_EQ(Controle->GetLargeurNaturelle(), 77);
 }
