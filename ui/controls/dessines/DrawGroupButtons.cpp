@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/Format.h"
 #include "ui/controls/dessines/DrawZoneRects.h"
 #include "ui/drawing/couleurs/Couleur.h"
@@ -94,6 +95,9 @@ void TDrawGroupButtons::DessinerFond() {
 void TDrawGroupButtons::Dessiner() {
     TCanvas* canvas = GetCanvas();
     if (!canvas) return;
+    // The canvas is the host's: given back as it was.
+    canvas->SaveDC();
+    TGardeSortie rendre([canvas] { canvas->RestoreDC(); });
     PreparerCanvas();
     if (!Hot()) FSurvol = -1;
     DessinerFond();
@@ -145,6 +149,8 @@ void TDrawGroupButtons::Dessiner() {
 int TDrawGroupButtons::GetLargeurNaturelle() {
     TCanvas* canvas = GetCanvas();
     if (!canvas) return 0;
+    canvas->SaveDC();
+    TGardeSortie rendre([canvas] { canvas->RestoreDC(); });
     PreparerCanvas();
     canvas->Font.SetStyle({fsBold});
     int plusLarge = 0;
@@ -190,12 +196,15 @@ String TDrawGroupButtons::GetHintAt(int X, int Y) {
     const int i = BoutonAt(X, Y);
     if (!BoutonActif(i)) return {};
     const TGroupButton& bouton = FBoutons[i];
-    PreparerCanvas();
-    if (TCanvas* canvas = GetCanvas())
-        canvas->Font.SetStyle(bouton.FChecked ? TFontStyles{fsBold} : TFontStyles{});
     const String caption = bouton.FCompteurMulti >= 1
                                ? Format(u"%s x%d", {bouton.FCaption, bouton.FCompteurMulti})
                                : bouton.FCaption;
+    TCanvas* canvas = GetCanvas();
+    if (!canvas) return GetHintTexte(bouton.FHint, caption, bouton.FDrawTextRect);
+    canvas->SaveDC();
+    TGardeSortie rendre([canvas] { canvas->RestoreDC(); });
+    PreparerCanvas();
+    canvas->Font.SetStyle(bouton.FChecked ? TFontStyles{fsBold} : TFontStyles{});
     return GetHintTexte(bouton.FHint, caption, bouton.FDrawTextRect);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/ParametresFormat.h"
@@ -170,6 +171,9 @@ TColor TDrawZoneRects::CouleurZone(int AIndex) const {
 void TDrawZoneRects::Dessiner() {
     TCanvas* canvas = GetCanvas();
     if (!canvas) return;
+    // The canvas is the host's: given back as it was.
+    canvas->SaveDC();
+    TGardeSortie rendre([canvas] { canvas->RestoreDC(); });
     FTotal = 0;
     for (const TZoneRect& zone : FZones) FTotal += std::abs(zone.FValue);
     if (FTextesARecalculer) RecalculerTextes();
@@ -180,7 +184,8 @@ void TDrawZoneRects::Dessiner() {
     TRect r = bornes;
     r.Top += 1;
     r.Bottom -= 1;
-    canvas->Brush.Color = FColors.FClientColor;
+    const TColor fond = FColors.FClientColor;
+    canvas->Brush.Color = fond != clNone ? fond : VXJeuxCouleurs::CouleurFond();
     canvas->Brush.Style = bsSolid;
     // Zones without a total have no share to be drawn with: they are left
     // out (and out of the hit tests) rather than drawn two pixels wide each.

@@ -81,6 +81,8 @@ TEST(DrawGroupButtonsCouleurs, TableDesCouleurs) {
 // A double gap between the buttons, the last one ending at the right.
 TEST_F(DrawGroupButtons, DispositionDoubleEcartDernierAuBord) {
     ASSERT_EQ(VXDPI::ValeurSelonDPI(2), 2) << "the tests run at 96 DPI";
+    // A clear brush under it: no background to take from the host.
+    Normal.Brush.Style = bsClear;
     Creer({u"A", u"B", u"C", u"D"}, 100);
     Controle->SetPosition({10, 5});
     Peindre();
@@ -93,7 +95,7 @@ TEST_F(DrawGroupButtons, DispositionDoubleEcartDernierAuBord) {
     EXPECT_EQ(Controle->BoutonAt(37, 8), 1);
     EXPECT_EQ(Controle->BoutonAt(109, 8), 3);
     EXPECT_EQ(Controle->BoutonAt(110, 8), -1);
-    // The background of each button, in the client colour or the skin's.
+    // The background of each button, in the skin's colour without a client colour.
     const auto fonds = Appels(Normal, "FillRect");
     ASSERT_GE(fonds.size(), 4u);
     EXPECT_EQ(fonds[fonds.size() - 4].CouleurPinceau, VXJeuxCouleurs::CouleurFond());
@@ -200,7 +202,14 @@ TEST_F(DrawGroupButtons, PeintureCocheeAvecCompteur) {
     b[1].FActiveClr = Groupe::clrGreen;
     b[1].FCompteurMulti = 3;
     Controle->FModeSelection = Groupe::kIndependants;
+    Normal.Brush.Style = bsSolid;
+    Normal.Pen.Width = 1;
+    Normal.Font.SetStyle({fsItalic});
     Peindre();
+    // The host's canvas given back as it was.
+    EXPECT_EQ(Normal.Brush.Style, bsSolid);
+    EXPECT_EQ(Normal.Pen.Width, 1);
+    EXPECT_EQ(Normal.Font.Style(), TFontStyles{fsItalic});
     const auto rectangles = Appels(Normal, "Rectangle");
     ASSERT_GE(rectangles.size(), 2u);
     const TRect& r0 = b[0].FRect;

@@ -139,7 +139,11 @@ TEST_F(DrawZoneRects, LargeurNaturelleSelonLeMode) {
 TEST_F(DrawZoneRects, ProportionnelleValeursAbsolues) {
     Creer({1, -1, 2, 0.1}, 201, Zones::kModeProportionnel);
     Controle->FAfficherNumeros = true;
+    Normal.Brush.Style = bsSolid;
+    Normal.Font.SetStyle({fsItalic});
     Peindre();
+    EXPECT_EQ(Normal.Brush.Style, bsSolid) << "the host's canvas given back";
+    EXPECT_EQ(Normal.Font.Style(), TFontStyles{fsItalic});
     EXPECT_DOUBLE_EQ(Controle->Total(), 4.1);
     const int b = Bas();
     // 201 × 1 / 4.1 = 49.02, 201 × 2 / 4.1 = 98.05, 201 × 0.1 / 4.1 = 4.9.
