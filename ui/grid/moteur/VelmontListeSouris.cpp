@@ -431,6 +431,8 @@ bool TVelmontListe::DebuterGlisserSouris(TShiftState, std::int32_t, std::int32_t
     return false;
 }
 
-void TVelmontListe::SuivreSurvolSouris(TShiftState, std::int32_t, std::int32_t) {}
+void TVelmontListe::SuivreSurvolSouris(TShiftState AShift, std::int32_t X, std::int32_t Y) {
+    SurvolSouris(AShift, X, Y);
+}
 
 }  // namespace vx
