@@ -11,7 +11,7 @@
 //
 // The feedback is drawn on the grids' windows once they have painted
 // (MontrerRetours, called by the capture), as the mouse would have it
-// drawn.
+// drawn; so are a hovered row and an incremental search's box.
 
 #include <optional>
 
@@ -32,6 +32,9 @@ public:
     // The marching ants around a cell of the first list and a column of the
     // second being widened; the first list takes the focus.
     void MontrerRetours();
+    // "ma" typed in the first list (its search box over the sorted column)
+    // and the mouse over a row of the cell list (its hover).
+    void MontrerSurvolEtRecherche();
 
 private:
     TVXCustomSkinListe* NouvelleListe(TWinControl* AParent, const String& ALegende, int ALeft,

@@ -158,6 +158,8 @@ void TVelmontListe::TraiterTimer(std::uintptr_t AId) {
             if (GlisserEnCours(FObjetDrag)) DefilementAutomatique(ScreenToClient(GetCursorPos()));
             return;
         case kTimerRecherche:
+            // Window timers repeat: the search it ended needs no second tick.
+            ArreterTimer(kTimerRecherche);
             ReinitialiserRecherche();
             PresenterFenetre();
             return;
