@@ -481,7 +481,9 @@ public:
     // The hover state forgotten (no hovered cell, control, link or button);
     // stops timer 1.
     void ReinitialiserSurvol();
-    // The incremental search starts again from nothing; stops timer 4.
+    // Ends the incremental search: its text, kind, range and method
+    // forgotten; when a search was running, timer 4 stops and its box is
+    // wiped from the window.
     void ReinitialiserRecherche();
     const String& TexteRecherche() const { return FTexteRecherche; }
     void SetTexteRecherche(const String& ATexte);

@@ -8,9 +8,11 @@
 
 #include <QDir>
 #include <QImage>
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "ui/controls/tests/DrawControlsFaux.h"
 #include "ui/grid/tests/ClavierEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
@@ -84,7 +86,7 @@ TEST_F(Survol, LeCadreCouvreLaLigneDepuisZeroOuLaSeuleCelluleSelonLeMode) {
     const struct {
         const char* Nom;
         bool ParCellule;
-        bool VoisineTeintee;  // the next cell of the row
+        bool VoisineTeintee;  // the other cells of the row
     } cas[] = {{"ligne", false, true}, {"cellule", true, false}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -96,6 +98,8 @@ TEST_F(Survol, LeCadreCouvreLaLigneDepuisZeroOuLaSeuleCelluleSelonLeMode) {
         EXPECT_TRUE((Grille->EtatsSurvol() & TVelmontListe::kSurvolCadre) != 0);
         EXPECT_TRUE(Teinte(p.X, p.Y)) << "the hovered cell";
         EXPECT_TRUE(Teinte(2, p.Y)) << "the row's header, from x = 0";
+        EXPECT_EQ(Teinte(Centre(1, Ligne(3)).X, p.Y), c.VoisineTeintee)
+            << "between the header and the cell";
         EXPECT_EQ(Teinte(Centre(3, Ligne(3)).X, p.Y), c.VoisineTeintee);
         const TPoint autre = Centre(2, Ligne(5));
         EXPECT_TRUE(Intact(autre.X, autre.Y)) << "another row";
@@ -174,6 +178,34 @@ TEST_F(Survol, BougerDansLaMemeCelluleNeRedessineRien) {
     EXPECT_TRUE(Intact(p.X, p.Y)) << "a new cell redraws";
     EXPECT_TRUE(Teinte(q.X, q.Y));
     EXPECT_EQ(Grille->CelluleSurvolee(), (TListCoord{2, Ligne(4)}));
+}
+
+TEST_F(Survol, DansLaMemeCelluleUnControleQuiChangeDEtatRedessine) {
+    Peindre();
+    const TRect cellule = Grille->CellRect(2, Ligne(2));
+    auto possede = CreerPossede<tests::TControleFaux>(
+        Grille, &Grille->Bitmap().Canvas(), Grille->GetCanvasControle(), false, crDefault);
+    tests::TControleFaux* controle = possede.get();
+    controle->SetKind(dckInnerCellsOverlay);
+    Grille->AjouterControleDessine(std::move(possede));
+    const int milieu = (cellule.Left + cellule.Right) / 2;
+    controle->SetBoundsRect({milieu, cellule.Top, cellule.Right, cellule.Bottom});
+    controle->SetVisible(true);
+
+    const int y = (cellule.Top + cellule.Bottom) / 2;
+    Bouger(cellule.Left + 3, y);
+    ASSERT_TRUE(Teinte(cellule.Left + 3, y));
+    EXPECT_FALSE(controle->Hot());
+    TCanvas& fenetre = *Grille->GetCanvasControle();
+    fenetre.Brush.Style = bsSolid;
+    fenetre.Brush.Color = clRed;
+    fenetre.FillRect({cellule.Left + 1, y, cellule.Left + 2, y + 1});
+    Bouger(milieu + 4, y);
+    EXPECT_TRUE(controle->Hot());
+    EXPECT_NE(std::find(controle->Journal.begin(), controle->Journal.end(), "MouseEnter"),
+              controle->Journal.end());
+    EXPECT_NE(PixelFenetre(cellule.Left + 1, y), clRed) << "the cell's overlays drawn again";
+    EXPECT_TRUE((Grille->EtatsSurvol() & TVelmontListe::kSurvolControle) != 0);
 }
 
 TEST_F(Survol, LePanneauPeutViderLeCadreOuLEnteteDeLigne) {
@@ -272,6 +304,31 @@ TEST_F(Survol, LeSurvolDeTitreRefuseParLePanneauNeMontreRien) {
     Bouger(b.X, b.Y);
     EXPECT_EQ(Grille->EtatsSurvol(), 0);
     EXPECT_TRUE(Intact(b.X, b.Y));
+}
+
+// --- Sort arrows ------------------------------------------------------------------------
+
+TEST_F(Survol, LaFlecheDeLaSecondeCleEstPlusPetiteEtResteCentree) {
+    Peindre();
+    const TRect cellule{100, 0, 164, 30};
+    struct Etendue {
+        int Gauche, Droite;
+    };
+    // On black, both the white outline of the first and the white fill of
+    // the second show.
+    auto dessiner = [&](std::int32_t ACle) {
+        PeindreBitmap(cellule, clBlack);
+        Grille->DessinerFlecheTri(cellule, ACle);
+        return Etendue{PremiereColonneEncre(cellule, clBlack),
+                       DerniereColonneEncre(cellule, clBlack)};
+    };
+    const Etendue premiere = dessiner(1), seconde = dessiner(2);
+    ASSERT_GE(premiere.Gauche, cellule.Left);
+    ASSERT_GE(seconde.Gauche, cellule.Left);
+    EXPECT_EQ(seconde.Droite - seconde.Gauche, premiere.Droite - premiere.Gauche - 2);
+    EXPECT_EQ(seconde.Gauche, premiere.Gauche + 1);
+    EXPECT_EQ(seconde.Gauche + seconde.Droite, premiere.Gauche + premiere.Droite)
+        << "both centred on the same column";
 }
 
 // --- The search box -------------------------------------------------------------------
