@@ -15,9 +15,11 @@
 #include "ui/controls/tests/DrawControlsFaux.h"
 #include "ui/grid/tests/ClavierEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
+#include "ui/grid/tests/SourceArbreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
 #include "ui/window/Couleurs.h"
 #include "ui/window/controles/Panneau.h"
+#include "ui/window/curseurs/Curseurs.h"
 
 namespace vx {
 namespace {
@@ -228,6 +230,54 @@ TEST_F(Survol, LePanneauPeutViderLeCadreOuLEnteteDeLigne) {
         EXPECT_EQ(Teinte(p.X, p.Y), c.Cellule);
         EXPECT_EQ(Teinte(2, p.Y), c.Entete);
     }
+}
+
+// A folded grouping row (article 1, two children) with a "+" button.
+class SurvolArbre : public GrilleFenetre {
+protected:
+    void SetUp() override {
+        AjouterColonnes({u"Fixe", u"A", u"B", u"C"}, 90);
+        Arbre.Ajouter(1, 0);
+        Arbre.Ajouter(2, 1);
+        Arbre.Ajouter(3, 1);
+        Arbre.Modele.BoutonsCumul = {bcPlus};
+        Grille->SetInterfaceur(RefPtr<IInterfaceurListe>(Arbre.Interfaceur.get()));
+        Grille->SetRowCount(Grille->FixedRows() + 1);
+        Montrer();
+    }
+    void Bouger(int X, int Y) { Grille->Perform(WM_MOUSEMOVE, 0, MakeLParam(X, Y)); }
+    tests::TSourceArbreEssai Arbre;
+};
+
+TEST_F(SurvolArbre, LaZoneDeDeploiementEtLeBoutonDUneLigneDeGroupementSontChauds) {
+    const std::int32_t ligne = Grille->FixedRows();
+    TypeInfoCumul cumul;
+    ASSERT_TRUE(Grille->GetInfosCumulLigne(ligne, cumul));
+    const TRect rangee = Grille->CellRect(0, ligne);
+    const int y = (rangee.Top + rangee.Bottom) / 2;
+
+    Bouger(Grille->GetLargeurIndentation(cumul, true) + 1, y);
+    EXPECT_EQ(Grille->EtatsSurvol() & TVelmontListe::kSurvolBoutonCumul,
+              TVelmontListe::kSurvolBoutonCumul);
+    const TRect zone = Grille->RectBoutonCumulSurvole();
+    EXPECT_EQ(zone.Left, Grille->GetLargeurIndentation(cumul, true));
+    EXPECT_EQ(zone.Right, Grille->GetLargeurCumul(cumul));
+    EXPECT_EQ(Grille->Cursor, crCurseurClic);
+
+    const std::int32_t bouton = Grille->GetPositionBoutonCumul(cumul, bcPlus);
+    Bouger(bouton + 1, y);
+    EXPECT_EQ(Grille->RectBoutonCumulSurvole().Left, bouton);
+    EXPECT_TRUE(Grille->RetourVisuelAffiche());
+
+    // Past the buttons: nothing hot, and a folded grouping row takes no
+    // hover frame.
+    const TRect derniere = Grille->CellRect(3, ligne);
+    Bouger(derniere.Right - 3, y);
+    EXPECT_EQ(Grille->EtatsSurvol(), 0);
+    EXPECT_TRUE(Grille->RectBoutonCumulSurvole().EstVide());
+    EXPECT_EQ(Grille->Cursor, Grille->NormalCursor());
+    EXPECT_EQ(PixelFenetre(derniere.Right - 3, y),
+              Grille->Bitmap().Canvas().Pixel(derniere.Right - 3, y));
 }
 
 // --- Titles ---------------------------------------------------------------------------
