@@ -1,5 +1,6 @@
 #include "app/demo/VitrineGrille.h"
 
+#include <QCursor>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 #include "ui/lists/XiTableAffListe.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/Messages.h"
 
 namespace vx {
 
@@ -387,6 +389,32 @@ void TVitrineGrille::MontrerRetours() {
         kGridColSizing, 1, coefficient.Right + MulDiv(kElargissement, notes.CurrentPPI(), 96));
     notes.DessinerRetourTaille(info);
     VXControlsUtils::EssayerDonnerFocus(&eleves);
+    MontrerSurvolEtRecherche();
+}
+
+void TVitrineGrille::MontrerSurvolEtRecherche() {
+    // The pupils sorted by name, "ma" typed: the owner's search answers the
+    // second row.
+    FListeGroupes->SetNombreTris(1);
+    FListeGroupes->SetColonnesTri(u"Nom", u"");
+    FListeGroupes->SurParseur = [](TComponent*, const String&) { return 2; };
+    TVelmontListe& eleves = *FListeGroupes->Grille();
+    for (const Char c : String(u"ma")) {
+        WORD touche = static_cast<WORD>(u'A' + (c - u'a'));
+        eleves.DoKeyDown(touche, 0);
+        Char caractere = c;
+        eleves.DoKeyPress(caractere);
+    }
+    eleves.Update();
+
+    // The mouse over the row of dates in the cell list, where it stays
+    // until the picture is taken.
+    TVelmontListe& cellules = *FListeCellules->Grille();
+    const TRect date = cellules.CellRect(1, cellules.FixedRows() + 3);
+    const TPoint p{(date.Left + date.Right) / 2, (date.Top + date.Bottom) / 2};
+    const TPoint ecran = cellules.ClientToScreen(p);
+    QCursor::setPos(ecran.X, ecran.Y);
+    cellules.Perform(WM_MOUSEMOVE, 0, MakeLParam(p.X, p.Y));
 }
 
 }  // namespace vx

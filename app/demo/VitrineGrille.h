@@ -12,7 +12,7 @@
 //
 // The feedback is drawn on the grids' windows once they have painted
 // (MontrerRetours, called by the capture), as the mouse would have it
-// drawn.
+// drawn; so are a hovered row and an incremental search's box.
 
 #include <optional>
 
@@ -36,6 +36,9 @@ public:
     // The feedback of a row dropped between two rows of the fourth list,
     // accepted, as a drag over it would draw it.
     void MontrerDepot();
+    // "ma" typed in the first list (its search box over the sorted column)
+    // and the mouse over a row of the cell list (its hover).
+    void MontrerSurvolEtRecherche();
 
 private:
     TVXCustomSkinListe* NouvelleListe(TWinControl* AParent, const String& ALegende, int ALeft,

@@ -100,6 +100,11 @@ using TOnEditCustomRect = std::function<void(TComponent* ASender, std::int32_t A
 // OnSelectKind: what a cell stands for when it is selected.
 using TOnSelectKind = std::function<void(TComponent* Sender, std::int32_t ACol, std::int32_t ARow,
                                          TypeCellSelectKind& AKind)>;
+// OnSelectCustomRect: the rectangle a hover frame, a row header's hover or
+// a selection mark covers at stage AEtape; emptied, that mark is not drawn.
+using TOnSelectCustomRect =
+    std::function<void(TComponent* Sender, std::int32_t ACol, std::int32_t ARow,
+                       TypeCellSelectKind AKind, TypeSelectRectDrawing AEtape, TRect& ARect)>;
 struct TypeInfosCell;
 // SurSelectionTableur: the selected cells' information for the spreadsheet
 // mode's statistics (ALigne -1: all rows).

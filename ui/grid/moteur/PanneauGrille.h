@@ -289,6 +289,18 @@ public:
     virtual void CopierTexteExport(const String&, const String&) {}
 
     // --- Hover tracking and window overlays (owner: H) ----------------------
+    // The rectangle a hover frame (srdCellOverlay), a row header's hover
+    // (srdLeftColOverlay) or a selection mark (srdLeftColFixedDraw) covers
+    // for cell (ACol, ARow) seen as AKind; emptied, the mark is not drawn.
+    // Unchanged without a handler.
+    virtual void DoSelectCustomRect(std::int32_t, std::int32_t, TypeCellSelectKind,
+                                    TypeSelectRectDrawing, TRect&) {}
+    // May the title of ANomColonne under (X, Y) show its hover (True
+    // without a handler).
+    virtual bool DoSurvolTitre(const String&, int, int) { return true; }
+    // Title clicks are allowed for grid column ACol: its title is then
+    // tracked under the mouse (none without the panel's option).
+    virtual bool TitreCliquable(std::int32_t) { return false; }
 
     // --- end of H's public block
 

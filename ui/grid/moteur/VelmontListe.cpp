@@ -185,6 +185,8 @@ void TVelmontListe::Dispatch(TMessage& AMessage) {
     // title buttons: it follows the font, which a parent or a change of
     // resolution may give after construction.
     if (AMessage.Msg == CM_FONTCHANGED) MesurerCaractere();
+    if (AMessage.Msg == CM_CONTROLCHANGE)
+        ControleChange(reinterpret_cast<TControl*>(AMessage.WParam), AMessage.LParam != 0);
 }
 
 // --- Dimensions -------------------------------------------------------------

@@ -487,7 +487,9 @@ public:
     // The hover state forgotten (no hovered cell, control, link or button);
     // stops timer 1.
     void ReinitialiserSurvol();
-    // The incremental search starts again from nothing; stops timer 4.
+    // Ends the incremental search: its text, kind, range and method
+    // forgotten; when a search was running, timer 4 stops and its box is
+    // wiped from the window.
     void ReinitialiserRecherche();
     const String& TexteRecherche() const { return FTexteRecherche; }
     void SetTexteRecherche(const String& ATexte);
@@ -1299,8 +1301,8 @@ public:
     // visible columns (the first that answers ends it); True only for a
     // row that stays deployable.
     bool GetInfosCumulTouche(std::uint32_t ACle, TypeInfoCumul& AInfosCumul);
-    // Ctrl pressed: the cell under the mouse becomes the hovered cell; True
-    // when it did. Hover tracking is not there yet: nothing is hovered.
+    // Ctrl pressed: the cell under the mouse becomes the hovered cell and is
+    // framed with its cross-hair; True when it did.
     virtual bool SurvolerCelluleSouris();
     const TMatchParse& ResultatRecherche() const { return FResultatRecherche; }
     std::uint8_t ModeRecherche() const { return FModeRecherche; }
@@ -1396,8 +1398,7 @@ protected:
     // Where a drag and drop of cells starts once the mouse left the click
     // tolerance; True when a drag began (the move is then handled).
     virtual bool DebuterGlisserSouris(TShiftState AShift, std::int32_t X, std::int32_t Y);
-    // Where the hover overlays follow the mouse (cell, buttons, links under
-    // it): not built yet, nothing happens.
+    // Where the hover overlays follow the mouse (SurvolSouris).
     virtual void SuivreSurvolSouris(TShiftState AShift, std::int32_t X, std::int32_t Y);
 
 private:
@@ -1621,6 +1622,47 @@ private:
 
 public:
     // --- Hover tracking and window overlays (owner: H) ----------------------
+    // (VelmontListeSurvol.cpp: hover tracking; VelmontListeSuperpositions.cpp:
+    // presentation, search box, selection marks.)
+    //
+    // The bits of FEtatsSurvol: what the overlays on the window show.
+    static constexpr std::uint8_t kSurvolControle = 1;      // a drawn control is hot
+    static constexpr std::uint8_t kSurvolOverlay = 2;       // a column's cell overlay
+    static constexpr std::uint8_t kSurvolCadre = 4;         // the hover frame
+    static constexpr std::uint8_t kSurvolRepeinture = 8;    // the hovered cell's cross-hair
+    static constexpr std::uint8_t kSurvolTitre = 16;        // a sortable title
+    static constexpr std::uint8_t kSurvolBoutonCumul = 32;  // a deploy zone or cumul button
+
+    // Follows the mouse at (X, Y): the drawn control, link, grouping-row
+    // button, cell, row or title under it is shown hot on the window. Never
+    // raises; does nothing in current-cell mode or while suspended.
+    void SurvolSouris(TShiftState AShift, std::int32_t X, std::int32_t Y);
+    // The hovered cell framed on the window with its cross-hair (bit 8);
+    // on a title row only its row number comes back; -1 when nothing.
+    std::int32_t RedessinerCelluleSurvolee();
+    // The cell under the mouse cursor becomes the hovered cell and is
+    // framed; False over no cell or while a frame is already pending.
+    bool SurvolSousCurseur();
+    // ARect blended on the window with the accent colour at alpha 30 (grey
+    // without selection), no frame.
+    void DessinerSurvol(const TRect& ARect);
+    // The row's rectangle in the last fixed column (the first column
+    // without fixed columns, merged cells taken whole), from x = 0.
+    TRect RectEnteteLigne(std::int32_t ARow);
+    // The row headers of the rows holding selected cells, marked on the
+    // drawing canvas.
+    void DessinerMarquesSelection();
+    // Forgets the hovered cell only.
+    void OublierCelluleSurvolee() { FCelluleSurvolee = {-1, -1}; }
+    std::uint8_t EtatsSurvol() const { return FEtatsSurvol; }
+    bool SurvolSuspendu() const { return FSurvolSuspendu; }
+    const TRect& RectBoutonCumulSurvole() const { return FRectBoutonCumulSurvole; }
+    TDrawControl* DrawControlSurvole() const { return FDrawControlSurvole; }
+    THtmlContent* ZoneHtmlSurvolee() const { return FZoneHtmlSurvolee; }
+    // The colour the creation row is framed in when hovered with
+    // modification allowed.
+    TColor CouleurSurvolCreation() const { return FCouleurSurvolCreation; }
+    void SetCouleurSurvolCreation(TColor AValue) { FCouleurSurvolCreation = AValue; }
 
     // --- end of H's public block
 
@@ -1695,6 +1737,24 @@ public:
 
 private:
     // --- H's private members and fields
+    // The search box of a running incremental search on ACanvas.
+    void DessinerBoiteRecherche(TCanvas& ACanvas);
+    // What follows every copy of the bitmap to the window.
+    void ApresPresentation();
+    // The steps of SurvolSouris; each True when tracking ends there.
+    bool SurvolerControleDessine(TShiftState AShift, std::int32_t X, std::int32_t Y);
+    bool SurvolerLienHtml(std::int32_t X, std::int32_t Y);
+    bool SurvolerCumul(const TListCoord& ACellule, std::int32_t X);
+    void SurvolerCellule(const TListCoord& ACellule, std::int32_t X, std::int32_t Y);
+    void SurvolerTitre(const TListCoord& ACellule, std::int32_t X, std::int32_t Y);
+    // The drawn controls under (X, Y) made hot, the others cold; whether a
+    // control changed state.
+    bool TransmettreSurvolControlesLocal(TShiftState AShift, std::int32_t X, std::int32_t Y);
+    // A child control inserted into the grid (AInsertion) or leaving it.
+    void ControleChange(TControl* AControl, bool AInsertion);
+    // After the inherited key-up: the pending cross-hair wiped, the
+    // spreadsheet mode's statistics fed.
+    void TerminerToucheSurvol();
 
     // --- end of H's private block
 

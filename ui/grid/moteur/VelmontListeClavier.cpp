@@ -254,7 +254,7 @@ bool TVelmontListe::GetInfosCumulTouche(std::uint32_t ACle, TypeInfoCumul& AInfo
 }
 
 bool TVelmontListe::SurvolerCelluleSouris() {
-    return false;
+    return SurvolSousCurseur();
 }
 
 void TVelmontListe::FocusCellEtClic(std::int32_t ACol, std::int32_t ARow, bool AMoveAnchor) {

@@ -87,19 +87,21 @@ std::int32_t TVelmontListe::TailleFlecheTri(const TRect& ARect, std::int32_t& AT
 void TVelmontListe::DessinerFlecheTri(const TRect& ARect, std::int32_t ANumeroCle) {
     TCanvas& canvas = *GetCanvasDessin();
     std::int32_t haut = 0;
-    std::int32_t taille = TailleFlecheTri(ARect, haut);
+    const std::int32_t pleine = TailleFlecheTri(ARect, haut);
+    std::int32_t taille = pleine;
     bool croissant = true;
     if (FInterfaceur) croissant = FInterfaceur->GetSensTri()[ANumeroCle == 2 ? 1 : 0] >= 0;
     TColor plume = clWhite, pinceau = CouleurCadre();
     std::int32_t decalage = 0;
     if (ANumeroCle == 2) {
-        // The second key's arrow is smaller, a pixel to the right, inverted.
+        // The second key's arrow is smaller and inverted; a pixel to the
+        // right of the first's place, it stays centred.
         taille -= 2;
         decalage = 1;
         std::swap(plume, pinceau);
     }
     if (taille <= 0) return;
-    const std::int32_t x = (ARect.Left + ARect.Right - taille) / 2 + decalage;
+    const std::int32_t x = (ARect.Left + ARect.Right - pleine) / 2 + decalage;
     canvas.Pen.Width = 1;
     DessinerTriangle(canvas, x, haut, taille, croissant ? 2 : 3, plume, pinceau);
 }

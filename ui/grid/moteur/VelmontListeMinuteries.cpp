@@ -62,12 +62,18 @@ void TVelmontListe::ReinitialiserSurvol() {
 }
 
 void TVelmontListe::ReinitialiserRecherche() {
-    ArreterTimer(kTimerRecherche);
-    FTexteRecherche.clear();
-    FModeRecherche = 0;
+    FResultatRecherche = TMatchParse{};
     FPremiereLigneRecherche = 0;
     FDerniereLigneRecherche = 0;
-    FResultatRecherche = TMatchParse{};
+    if (!FTexteRecherche.empty()) {
+        FTexteRecherche.clear();
+        // The box of the search goes with it.
+        if (FModeRecherche != 0) {
+            ArreterTimer(kTimerRecherche);
+            PresenterFenetre();
+        }
+    }
+    FModeRecherche = 0;
 }
 
 void TVelmontListe::SetTexteRecherche(const String& ATexte) {
@@ -152,6 +158,8 @@ void TVelmontListe::TraiterTimer(std::uintptr_t AId) {
             if (GlisserEnCours(FObjetDrag)) DefilementAutomatique(ScreenToClient(GetCursorPos()));
             return;
         case kTimerRecherche:
+            // Window timers repeat: the search it ended needs no second tick.
+            ArreterTimer(kTimerRecherche);
             ReinitialiserRecherche();
             PresenterFenetre();
             return;

@@ -447,6 +447,7 @@ void TVelmontListe::PeindreGrille() {
         DessinerFlechesTri(info);
     }
     DessinerColonnesSurlignees(canvas);
+    DessinerMarquesSelection();
 
     FPeintureEnCours = false;
     DessinerCadreCelluleCourante();
@@ -470,8 +471,10 @@ void TVelmontListe::Paint() {
         if (SurEtapePeinture) SurEtapePeinture(this, 2, suite);
     }
     FPeinturesImbriquees = 0;
-    // Every pass ends on the window: what feedback was drawn there is gone.
+    // Every pass ends on the window: what feedback was drawn there is gone,
+    // but a running search keeps its box.
     PresenterSur(*Canvas());
+    DessinerBoiteRecherche(*Canvas());
 }
 
 }  // namespace vx

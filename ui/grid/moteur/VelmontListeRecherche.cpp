@@ -161,6 +161,7 @@ void TVelmontListe::KeyUp(WORD& AKey, TShiftState AShift) {
     if (AKey == VK_MENU) FEtatTouches &= static_cast<TShiftState>(~ssAlt);
     if (AKey == VK_SHIFT) FEtatTouches &= static_cast<TShiftState>(~ssShift);
     TCustomControl::KeyUp(AKey, AShift);
+    TerminerToucheSurvol();
 }
 
 bool TVelmontListe::LimiterRechercheAuGroupe(std::int32_t ADepart) {

@@ -92,6 +92,7 @@ void TVelmontListe::PresenterFenetre() {
         return;
     }
     PresenterSur(*GetCanvasControle());
+    ApresPresentation();
 }
 
 void TVelmontListe::EffacerRetourVisuel() {

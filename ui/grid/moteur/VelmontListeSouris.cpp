@@ -429,6 +429,8 @@ bool TVelmontListe::SuivreLiens(TShiftState AShift, std::int32_t X, std::int32_t
 
 // DebuterGlisserSouris: VelmontListeGlisser.cpp.
 
-void TVelmontListe::SuivreSurvolSouris(TShiftState, std::int32_t, std::int32_t) {}
+void TVelmontListe::SuivreSurvolSouris(TShiftState AShift, std::int32_t X, std::int32_t Y) {
+    SurvolSouris(AShift, X, Y);
+}
 
 }  // namespace vx

@@ -522,6 +522,18 @@ public:
     void RendreMenuSurgissant(RefPtr<TPopupMenu> AMenu) override;
 
     // --- Hover tracking and window overlays (owner: H) ----------------------
+    // The rectangles of the hover frame, of a row header's hover and of the
+    // selection marks, changed or emptied by the owner.
+    TOnSelectCustomRect OnSelectCustomRect;
+    // A title about to show its hover (AAccept False: none).
+    TClicTitreEvent SurSurvolTitre;
+    // Titles may be clicked (then SurClicTitre tells which): they are
+    // tracked under the mouse.
+    bool TitresCliquables = false;
+    void DoSelectCustomRect(std::int32_t ACol, std::int32_t ARow, TypeCellSelectKind AKind,
+                            TypeSelectRectDrawing AEtape, TRect& ARect) override;
+    bool DoSurvolTitre(const String& ANomColonne, int X, int Y) override;
+    bool TitreCliquable(std::int32_t ACol) override;
 
     // --- end of H's public block
 

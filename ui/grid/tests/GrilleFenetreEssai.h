@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,20 @@
 namespace vx {
 
 namespace tests {
+
+// The colour ARemplissage blended at alpha 30 over ASous, as the feedback
+// and the hover blend it.
+inline TColor Melange(TColor ASous, TColor ARemplissage) {
+    auto canal = [](int s, int r) { return (s * (255 - 30) + r * 30 + 127) / 255; };
+    return RGB(canal(GetRValue(ASous), GetRValue(ARemplissage)),
+               canal(GetGValue(ASous), GetGValue(ARemplissage)),
+               canal(GetBValue(ASous), GetBValue(ARemplissage)));
+}
+
+inline bool Proche(TColor A, TColor B) {
+    return std::abs(GetRValue(A) - GetRValue(B)) <= 3 &&
+           std::abs(GetGValue(A) - GetGValue(B)) <= 3 && std::abs(GetBValue(A) - GetBValue(B)) <= 3;
+}
 
 // A panel that notes where timer 1 saw the cursor leave the grid.
 class TListeSuivieEssai : public TVXCustomSkinListe {

@@ -15,23 +15,12 @@ namespace vx {
 namespace {
 
 using tests::GrilleFenetre;
+using tests::Melange;
 using tests::Pomper;
+using tests::Proche;
 
 constexpr TColor kCouleurs[] = {RGB(200, 200, 200), RGB(220, 40, 40), RGB(40, 180, 40),
                                 RGB(40, 40, 220), RGB(230, 200, 30)};
-
-// The colour ARemplissage blended at alpha 30 over ASous.
-TColor Melange(TColor ASous, TColor ARemplissage) {
-    auto canal = [](int s, int r) { return (s * (255 - 30) + r * 30 + 127) / 255; };
-    return RGB(canal(GetRValue(ASous), GetRValue(ARemplissage)),
-               canal(GetGValue(ASous), GetGValue(ARemplissage)),
-               canal(GetBValue(ASous), GetBValue(ARemplissage)));
-}
-
-bool Proche(TColor A, TColor B) {
-    return std::abs(GetRValue(A) - GetRValue(B)) <= 3 &&
-           std::abs(GetGValue(A) - GetGValue(B)) <= 3 && std::abs(GetBValue(A) - GetBValue(B)) <= 3;
-}
 
 // A grid whose columns (all 64 wide, one-pixel lines) each have their
 // colour in the bitmap, shown on the window.

@@ -4,6 +4,7 @@
 
 #include "foundation/objects/GardeSortie.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/Messages.h"
 #include "ui/window/controles/ApparenceNative.h"
 #include "ui/window/controles/ErreursControles.h"
 #include "ui/window/controles/Fiche.h"
@@ -141,6 +142,7 @@ void TWinControl::InsertControl(TControl* AControl) {
     // A child without a window is pixels of this one; a windowed child
     // shows itself.
     if (!dynamic_cast<TWinControl*>(AControl)) AControl->InvaliderPlace();
+    Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), 1);
 }
 
 namespace {
@@ -155,6 +157,9 @@ void RetirerDe(std::vector<T*>& AListe, const TControl* AControl) {
 }  // namespace
 
 void TWinControl::RemoveControl(TControl* AControl) {
+    // Told while the control still counts among the children.
+    if (!EtatContient(csDestroying))
+        Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), 0);
     const bool graphique = !dynamic_cast<TWinControl*>(AControl);
     if (!graphique) {
         auto* w = static_cast<TWinControl*>(AControl);
