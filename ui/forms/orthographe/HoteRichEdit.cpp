@@ -1,6 +1,5 @@
 #include "ui/forms/orthographe/HoteRichEdit.h"
 
-#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -120,11 +119,6 @@ void THoteRichEdit::insertFromMimeData(const QMimeData* ASource) {
     if (!editeur || !ASource || !ASource->hasText()) return;
     const String texte = ASource->text().toStdU16String();
     Application().Proteger([&] { editeur->CollerTexte(texte); });
-}
-
-void THoteRichEdit::contextMenuEvent(QContextMenuEvent* E) {
-    // The editor's menu opens from its own WM_CONTEXTMENU.
-    E->accept();
 }
 
 void THoteRichEdit::dragEnterEvent(QDragEnterEvent* E) {

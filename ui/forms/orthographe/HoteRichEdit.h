@@ -3,8 +3,8 @@
 // leaves the editor's frame area (caption band, counter band, border) to
 // the control, which paints it on its window image shown over Qt's
 // picture. Pastes go through the editor's filter (plain text only), drops
-// are refused, and Qt's own context menu never shows: the editor opens
-// its own.
+// are refused; the editor opens its own context menu from WM_CONTEXTMENU
+// (the window layer keeps Qt's away).
 
 #include <QTextEdit>
 
@@ -30,7 +30,6 @@ protected:
     void insertFromMimeData(const QMimeData* ASource) override;
     void mousePressEvent(QMouseEvent* E) override;
     void mouseReleaseEvent(QMouseEvent* E) override;
-    void contextMenuEvent(QContextMenuEvent* E) override;
     void dragEnterEvent(QDragEnterEvent* E) override;
     void dragMoveEvent(QDragMoveEvent* E) override;
     void dropEvent(QDropEvent* E) override;

@@ -1,5 +1,5 @@
 // The editor's frame: border, bands, counter, length limit, information
-// tip, change and end of edit, automatic height, links and the right button.
+// tip, change and end of edit, automatic height and links.
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -722,13 +722,6 @@ bool TVXSpellRichEdit::DispatchCadre(TMessage& AMessage) {
             if (AMessage.WParam & ssCtrl) OuvrirLienEn(PointMessage(AMessage));
             return true;
         }
-        case WM_RBUTTONUP:
-            if (!(ComponentState() & csDesigning) && HandleAllocated()) {
-                const TPoint ecran = ClientToScreen(PointMessage(AMessage));
-                PostMessage(Handle(), WM_CONTEXTMENU, static_cast<WPARAM>(Handle()),
-                            MakeLParam(ecran.X, ecran.Y));
-            }
-            return false;
         case WM_CONTEXTMENU:
             HideInfoTip();
             return false;

@@ -491,18 +491,26 @@ TEST_F(CadreEditeur, LeBoutonDuGlypheSeSurvoleSEnfonceEtClique) {
     EXPECT_FALSE(E->RectGlyphe().EstVide());
 }
 
-TEST_F(CadreEditeur, LeBoutonDroitDemandeLeMenuAuPointDeLEcran) {
+TEST_F(CadreEditeur, UnClicDroitDemandeUnSeulMenuAuPointDeLEcran) {
     E->ChargerTexte(u"Bonjour");
     const QPoint p(20, 8);
     QWidget* vue = Natif()->viewport();
     tests::Souris(vue, QEvent::MouseButtonPress, p, 1000, Qt::RightButton);
     tests::Souris(vue, QEvent::MouseButtonRelease, p, 1100, Qt::RightButton);
-    EXPECT_TRUE(E->MenusContextuels.empty()) << "posted, not sent";
+    // Once, whatever the loop still holds: no second request of the
+    // editor's own beside the window layer's.
     tests::Pomper();
     ASSERT_EQ(E->MenusContextuels.size(), 1u);
     const QPoint ecran = vue->mapToGlobal(p);
     EXPECT_EQ(LoWord(E->MenusContextuels[0]), ecran.x());
     EXPECT_EQ(HiWord(E->MenusContextuels[0]), ecran.y());
+
+    // The menu key asks in the keyboard's form.
+    Focaliser();
+    Touche(Qt::Key_Menu);
+    tests::Pomper();
+    ASSERT_EQ(E->MenusContextuels.size(), 2u);
+    EXPECT_EQ(E->MenusContextuels[1], MakeLParam(-1, -1));
 }
 
 TEST(LiensTexte, SeulsLesLiensWebEtMailSontDesLiens) {

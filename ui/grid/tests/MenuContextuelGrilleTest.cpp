@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "testing/EvenementsQt.h"
 #include "testing/PompeQt.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
@@ -203,6 +204,27 @@ TEST_F(MenuContextuelGrille, SansMenuOuAvecUnResultatDejaDonneLeMessageResteAuCo
 
     Liste->SetMenuSurgissant(nullptr);
     EXPECT_EQ(MenuEn(point), 0);
+}
+
+TEST_F(MenuContextuelGrille, UnVraiClicDroitSurLaSelectionOuvreLeMenuUneFois) {
+    SelectionnerLignes({2});
+    const TPoint ecran = CentreEcran(1, Ligne(2));
+    const TPoint client = Grille->ScreenToClient(ecran);
+    QWidget* fenetre = Grille->Widget();
+    const QPoint p(client.X, client.Y);
+    tests::Souris(fenetre, QEvent::MouseButtonPress, p, 1000, Qt::RightButton);
+    tests::Souris(fenetre, QEvent::MouseButtonRelease, p, 1100, Qt::RightButton);
+    Pomper();
+    ASSERT_EQ(Menu->Ouvertures.size(), 1u);
+    EXPECT_EQ(Menu->Ouvertures[0], ecran);
+    EXPECT_EQ(Menu->Composants[0], static_cast<void*>(Grille));
+
+    // The menu key on the focused grid: under the selection.
+    Grille->SetFocus();
+    Pomper();
+    tests::Taper(fenetre, Qt::Key_Menu, {});
+    ASSERT_EQ(Menu->Ouvertures.size(), 2u);
+    EXPECT_EQ(Menu->Ouvertures[1], CoinEcran(0, Ligne(2)));
 }
 
 }  // namespace

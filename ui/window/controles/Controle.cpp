@@ -282,7 +282,12 @@ void TControl::Dispatch(TMessage& AMessage) {
     }
 }
 
-void TControl::DefaultHandler(TMessage& /*AMessage*/) {}
+void TControl::DefaultHandler(TMessage& AMessage) {
+    // A context menu nobody opened is the parent window's to open (a form
+    // leaves it): the window system's default handling.
+    if (AMessage.Msg == WM_CONTEXTMENU && AMessage.Result == 0 && FParent)
+        AMessage.Result = FParent->Perform(WM_CONTEXTMENU, AMessage.WParam, AMessage.LParam);
+}
 
 void TControl::SourisMessage(TMessage& M) {
     const int x = LoWord(M.LParam), y = HiWord(M.LParam);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/objects/GardeSortie.h"
+#include "ui/window/DemandeMenuContextuel.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Messages.h"
 #include "ui/window/controles/ApparenceNative.h"
@@ -43,6 +44,9 @@ void TWinControl::CreateWnd() {
     if ((EstFenetreHaute() || !Parent()) && CurrentPPI() != DpiCourant())
         ChangeScale(DpiCourant(), CurrentPPI());
     QWidget* parent = (Parent() && !EstFenetreHaute()) ? Parent()->Widget() : nullptr;
+    // Menus open from WM_CONTEXTMENU only: Qt's own event is kept from
+    // every widget, ours and the native ones inside them.
+    IgnorerMenusContextuelsQt();
     FWidget = CreerWidget(parent);
     AppliquerApparence(*FWidget, *this);
     FHandle = InscrireFenetre(this);

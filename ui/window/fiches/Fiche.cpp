@@ -418,6 +418,9 @@ void TCustomForm::Dispatch(TMessage& AMessage) {
         case WM_ACTIVATEAPP:
             if (AMessage.WParam == 0 && FenetreOutil() && Visible()) Close();
             break;
+        case WM_CONTEXTMENU:
+            // The end of the way up: not passed to a window holding the form.
+            return;
         default:
             break;
     }

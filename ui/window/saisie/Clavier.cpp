@@ -1,6 +1,7 @@
 // The key pipeline of a windowed control. A key press runs, in order:
 // the form's KeyDown when it previews keys, the control's KeyDown (a
-// handler that zeroes the key ends it there), the dialog keys the control
+// handler that zeroes the key ends it there), the context-menu keys (the
+// menu key, Shift+F10: WM_CONTEXTMENU to the control), the dialog keys the control
 // does not keep (Tab moves the focus, Return and Escape go to the form's
 // default and cancel buttons), then KeyPress with the character (the
 // form's first again), which a handler may replace or zero. The native
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "ui/window/DemandeMenuContextuel.h"
 #include "ui/window/controles/ControleFenetre.h"
 #include "ui/window/controles/Fiche.h"
 
@@ -97,6 +99,12 @@ void TWinControl::ToucheEnfoncee(QKeyEvent* E, const std::function<void(QKeyEven
         if (apercu && !forme->DoKeyDown(key, shift)) return;
         if (Perform(CN_KEYDOWN, key, shift) != 0) return;
         if (!DoKeyDown(key, shift)) return;
+        // The menu key left by the handlers opens the context menu, as the
+        // window system does; the native control never sees it.
+        if (EstToucheMenuContextuel(key, shift)) {
+            if (HandleAllocated()) DemanderMenuContextuel(Handle(), kPointMenuClavier);
+            return;
+        }
         if (ToucheDialogue(*this, key, shift)) return;
     }
     const std::u16string texte = E->text().toStdU16String();

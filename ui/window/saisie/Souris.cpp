@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
+#include "ui/window/DemandeMenuContextuel.h"
 #include "ui/window/MetriquesSysteme.h"
 #include "ui/window/controles/ControleFenetre.h"
 
@@ -121,6 +122,19 @@ bool EstTripleClic(TControl* AControl, const QMouseEvent* E, bool ADouble) {
     return triple;
 }
 
+// The window whose context menu a right release on AControl asks for:
+// the control's own, or that of the window holding a control without one;
+// none when the release falls outside its client area (a press dragged
+// away).
+TWinControl* FenetreDuMenu(TControl* AControl, TPoint AEcran) {
+    auto* fenetre = dynamic_cast<TWinControl*>(AControl);
+    if (!fenetre) fenetre = AControl->Parent();
+    if (!fenetre) return nullptr;
+    const TPoint p = fenetre->ScreenToClient(AEcran);
+    const TRect r = fenetre->ClientRect();
+    return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom ? fenetre : nullptr;
+}
+
 }  // namespace
 
 bool BoutonSourisEnfonce(TMouseButton AButton) {
@@ -205,7 +219,12 @@ void SourisRelachee(TWinControl& AFenetre, QMouseEvent* E) {
         return;
     }
     const auto msg = MessageBouton(E->button(), WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP);
+    TWinControl* menu =
+        E->button() == Qt::RightButton ? FenetreDuMenu(cible.Controle, ecran) : nullptr;
+    // Known before the release runs: its handler may free the control.
+    const HWND fenetreMenu = menu && menu->HandleAllocated() ? menu->Handle() : 0;
     cible.Controle->Perform(msg, Etats(E), MakeLParam(cible.Point.X, cible.Point.Y));
+    if (fenetreMenu) DemanderMenuContextuel(fenetreMenu, ecran);
 }
 
 void SourisDeplacee(TWinControl& AFenetre, QMouseEvent* E) {
