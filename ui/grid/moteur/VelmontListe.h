@@ -1621,7 +1621,7 @@ public:
                                     bool AToutes);
     // What the grid answers its drawn controls (AjouterControleDessine
     // binds them). A control belongs to the grid or to its panel (its
-    // host); any other control is not the grid's and gets no.
+    // host); any other control is answered no.
     // No painting during an export; a control of the grid neither while
     // painting is suspended nor during a paint pass (the pass paints it),
     // one of the panel not while the panel paints its fixed areas.
