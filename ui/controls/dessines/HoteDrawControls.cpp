@@ -4,9 +4,25 @@
 
 namespace vx {
 
+void AppliquerGroupeRadio(TDrawRadioButton& ARadio,
+                          const std::vector<Possede<TDrawControl>>& AControles, TControl* AHote) {
+    if (ARadio.Checked()) {
+        for (const auto& c : AControles) {
+            auto* autre = dynamic_cast<TDrawRadioButton*>(c.get());
+            if (autre && autre != &ARadio && autre->GetGroupe() == ARadio.GetGroupe())
+                autre->SetChecked(false);
+        }
+    }
+    if (AHote) AHote->Invalidate();
+}
+
 THoteDrawControls::THoteDrawControls(TControl* AHost) : FHost(AHost) {}
 
 TDrawControl* THoteDrawControls::Ajouter(Possede<TDrawControl> AControle) {
+    if (auto* radio = dynamic_cast<TDrawRadioButton*>(AControle.get()))
+        radio->FOnChecked = [this](TDrawRadioButton* ARadio) {
+            AppliquerGroupeRadio(*ARadio, FControles, FHost);
+        };
     FControles.push_back(std::move(AControle));
     return FControles.back().get();
 }

@@ -15,10 +15,18 @@
 #include <vector>
 
 #include "foundation/objects/Possede.h"
+#include "ui/controls/dessines/DrawCases.h"
 #include "ui/controls/dessines/DrawControls.h"
 #include "ui/window/controles/Controle.h"
 
 namespace vx {
+
+// The radio group rule of a host, for every host of drawn controls: once
+// ARadio is checked, every other radio button of AControles in its group
+// is unchecked; then AHote (when given) is invalidated, the radio buttons
+// having left their painting to it.
+void AppliquerGroupeRadio(TDrawRadioButton& ARadio,
+                          const std::vector<Possede<TDrawControl>>& AControles, TControl* AHote);
 
 class THoteDrawControls {
 public:
@@ -27,7 +35,8 @@ public:
     THoteDrawControls(const THoteDrawControls&) = delete;
     THoteDrawControls& operator=(const THoteDrawControls&) = delete;
 
-    // Takes the control; returns it.
+    // Takes the control; returns it. A radio button gets the group rule of
+    // this host as its FOnChecked.
     TDrawControl* Ajouter(Possede<TDrawControl> AControle);
     // Destroys the control (nothing when it is not held here).
     void Retirer(TDrawControl* AControle);
