@@ -4,6 +4,8 @@
 // point and the hover passed to those shown only on hover.
 #include <algorithm>
 
+#include "ui/controls/dessines/DrawCases.h"
+#include "ui/controls/dessines/HoteDrawControls.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/lists/I_RejetterLookTitre.h"
@@ -16,6 +18,12 @@ std::int32_t TVelmontListe::AjouterControleDessine(Possede<TDrawControl> AContro
     AControl->FOnAfterPaint = [this](TDrawControl* c) { RafraichirControle(c); };
     AControl->FOnGetZoom = [this](TDrawControl*) { return FRapportZoomTexte; };
     AControl->FOnPrepareFont = [this](TDrawControl* c) { PreparerCanvasControle(c); };
+    // The radio buttons of one group are one choice across the grid's
+    // cells and the panel's areas: checking one unchecks the others.
+    if (auto* radio = dynamic_cast<TDrawRadioButton*>(AControl.get()))
+        radio->FOnChecked = [this](TDrawRadioButton* ARadio) {
+            AppliquerGroupeRadio(*ARadio, FDrawControls, ARadio->Host());
+        };
     FDrawControls.push_back(std::move(AControl));
     return static_cast<std::int32_t>(FDrawControls.size()) - 1;
 }

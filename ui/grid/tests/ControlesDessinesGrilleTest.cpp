@@ -7,18 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "testing/PompeQt.h"
+#include "ui/controls/dessines/DrawCases.h"
 #include "ui/controls/tests/DrawControlsFaux.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/grid/colonnes/CelluleCombo.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
 #include "ui/lists/CanvasExportCSV.h"
-#include "ui/lists/I_RejetterLookTitre.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/controles/Fiche.h"
@@ -38,12 +40,6 @@ public:
     int RepeinturesControles = 0;
     bool PeintureZonesFixesEnCours() const override { return PeintZones; }
     void RedessinerControlesDessines() override { ++RepeinturesControles; }
-};
-
-// A combo-like control that keeps the cell look in a title cell.
-class TControleSansLookTitre : public Implements<TControleFaux, IRejetterLookTitre> {
-public:
-    using Implements::Implements;
 };
 
 // A column that runs a probe whenever the grid asks it for a cell.
@@ -243,11 +239,13 @@ TEST_F(ControlesDessinesGrille, LaPoliceDuControleSelonSaPlace) {
         const char* Nom;
         TDrawControl* Controle;
         std::int32_t Y;
-        bool Gras;
+        // A combo box writes its item in bold whatever font it is given.
+        std::optional<bool> Gras;
         TColor Couleur;
     };
     TControleFaux* grille = Ajouter();
-    TControleSansLookTitre* combo = Ajouter<TControleSansLookTitre>();
+    TCellComboBox* combo = Ajouter<TCellComboBox>();
+    TDrawCombobox* comboSimple = Ajouter<TDrawCombobox>();
     TControleFaux* panneau = Ajouter(Liste);
     const TColor titre = Grille->CouleurPoliceTitre();
     const TColor texte = VXJeuxCouleurs::CouleurTexte(true);
@@ -256,7 +254,8 @@ TEST_F(ControlesDessinesGrille, LaPoliceDuControleSelonSaPlace) {
         {"in the title rows", grille, 0, true, titre},
         {"just above the titles' bottom", grille, titres - 1, true, titre},
         {"at the titles' bottom", grille, titres, false, texte},
-        {"a control that rejects the title look", combo, 0, false, texte},
+        {"a plain combo box in the title rows", comboSimple, 0, std::nullopt, titre},
+        {"a combo box of a title cell", combo, 0, std::nullopt, texte},
         {"a control of the panel", panneau, 0, false, texte},
     };
     for (const TCas& c : cas) {
@@ -267,10 +266,30 @@ TEST_F(ControlesDessinesGrille, LaPoliceDuControleSelonSaPlace) {
         c.Controle->SetCouleurs(TCtrlColors::CreateOne(clNone));
         c.Controle->PreparerCanvas();
         const TFont& police = c.Controle->GetCanvas()->Font;
-        EXPECT_EQ(police.Style().Contient(fsBold), c.Gras);
+        if (c.Gras) EXPECT_EQ(police.Style().Contient(fsBold), *c.Gras);
         EXPECT_EQ(police.Color(), c.Couleur);
         EXPECT_EQ(police.Name(), Grille->Font().Name());
     }
+}
+
+TEST_F(ControlesDessinesGrille, LesBoutonsRadioDUnGroupeSontUnSeulChoix) {
+    auto radio = [this](int AGroupe, TWinControl* AHote = nullptr) {
+        TDrawRadioButton* r = Ajouter<TDrawRadioButton>(AHote);
+        r->SetGroupe(AGroupe);
+        return r;
+    };
+    TDrawRadioButton* a = radio(1);
+    TDrawRadioButton* b = radio(1, Liste);
+    TDrawRadioButton* autreGroupe = radio(2);
+    a->SetChecked(true);
+    autreGroupe->SetChecked(true);
+    ASSERT_TRUE(a->Checked());
+
+    b->SetChecked(true);
+
+    EXPECT_TRUE(b->Checked());
+    EXPECT_FALSE(a->Checked()) << "same group, though in the grid and b in the panel";
+    EXPECT_TRUE(autreGroupe->Checked());
 }
 
 // --- Placement in the fixed areas, the control under a point ------------------
