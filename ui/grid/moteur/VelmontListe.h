@@ -1651,7 +1651,8 @@ public:
                                    std::int32_t ARow, TypeToucheDeValidation& AResultat,
                                    bool& AContinuer);
     // The panel's fixed bottom rows get one cell per grid column and its
-    // fixed right columns one per grid row (their footers kept after them).
+    // fixed right columns one per row under the title rows (their footers
+    // kept after them). Done whenever the grid's counts change.
     void SynchroniserZonesFixes();
     // --- end of K's public block
 

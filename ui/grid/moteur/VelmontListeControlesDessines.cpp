@@ -128,9 +128,13 @@ void TVelmontListe::SynchroniserZonesFixes() {
     if (!zones) return;
     for (TypeFixedBottomRow& bas : zones->LignesBas)
         bas.Cells.resize(static_cast<std::size_t>(std::max(FColCount, 0)));
-    // A right column's footers follow its row cells: they stay the last
-    // texts, facing the bottom rows, whatever the row count becomes.
-    const auto lignes = static_cast<std::size_t>(std::max(FRowCount, 0));
+    // A right column has a cell for each row under the title rows (the
+    // creation row included), as the export reads them; its footers follow
+    // and stay the last texts, facing the bottom rows, whatever the row
+    // count becomes.
+    const std::int32_t titres =
+        FFixedRows - (FKlxOptions.Contient(AvecCreation) && FFixedRows > 0 ? 1 : 0);
+    const auto lignes = static_cast<std::size_t>(std::max(FRowCount - titres, 0));
     for (TypeFixedRightCol& droite : zones->ColonnesDroite) {
         const std::size_t pieds = std::min(
             static_cast<std::size_t>(std::max(droite.FFooterCellCnt, 0)), droite.Cells.size());

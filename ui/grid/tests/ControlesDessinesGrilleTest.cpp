@@ -378,21 +378,28 @@ TEST_F(ControlesDessinesGrille, LeSurvolPasseAuxSeulsControlesMontresAuSurvol) {
 // --- The fixed areas' cells --------------------------------------------------------
 
 TEST_F(ControlesDessinesGrille, LesZonesFixesOntUneCelluleParColonneEtParLigne) {
-    Grille->SetColCount(3);
-    Grille->SetRowCount(4);
     TZonesFixesPanneau& zones = Liste->ZonesFixes();
     zones.LignesBas.push_back({u"Total", {u"t1"}});
     zones.LignesBas.push_back({u"Moyenne", {u"m1", u"m2", u"m3", u"m4", u"m5"}});
     zones.ColonnesDroite.push_back({u"Somme", {u"s1", u"s2", u"pied"}, 1});
     zones.ColonnesDroite.push_back({u"Nb", {u"n1", u"n2", u"n3", u"n4", u"n5", u"n6"}, 0});
 
-    Grille->SynchroniserZonesFixes();
+    // Changing the counts sizes them: 3 columns, 4 rows under the titles.
+    Grille->SetColCount(3);
+    Grille->SetRowCount(Grille->FixedRows() + 4);
 
     EXPECT_EQ(zones.LignesBas[0].Cells, (std::vector<String>{u"t1", u"", u""}));
     EXPECT_EQ(zones.LignesBas[1].Cells, (std::vector<String>{u"m1", u"m2", u"m3"}));
     EXPECT_EQ(zones.ColonnesDroite[0].Cells, (std::vector<String>{u"s1", u"s2", u"", u"", u"pied"}))
         << "the footer stays last, after one cell per row";
     EXPECT_EQ(zones.ColonnesDroite[1].Cells, (std::vector<String>{u"n1", u"n2", u"n3", u"n4"}));
+
+    // With a creation row, it is the first row under the titles: it has
+    // its cell too.
+    Grille->SetKlxOptions(Grille->KlxOptions() + TKlxOptions{AvecCreation});
+    Grille->SynchroniserZonesFixes();
+    EXPECT_EQ(zones.ColonnesDroite[1].Cells.size(), 5u);
+    EXPECT_EQ(zones.ColonnesDroite[0].Cells.back(), u"pied");
 }
 
 }  // namespace
