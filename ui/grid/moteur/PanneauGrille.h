@@ -305,7 +305,23 @@ public:
     // --- end of H's public block
 
     // --- Draw controls, title-click sorting and cell actions (owner: K) -----
-
+    // The panel is painting its fixed bottom rows and right columns: its
+    // drawn controls must not paint themselves meanwhile.
+    virtual bool PeintureZonesFixesEnCours() const { return false; }
+    // The panel repaints its own drawn controls.
+    virtual void RedessinerControlesDessines() {}
+    // The origins of the fixed bottom area and fixed right area in the
+    // panel's client coordinates.
+    virtual TPoint OrigineZoneFixeBas() const { return {}; }
+    virtual TPoint OrigineZoneFixeDroite() const { return {}; }
+    // The fixed areas, for the grid to size their cell lists; nil when the
+    // panel has none.
+    virtual TZonesFixesPanneau* ZonesFixesModifiables() { return nullptr; }
+    // A title click reached the sort: the 1-based number of the clicked
+    // column, and, before the sort menu opens, the menu's inversion marks
+    // of both keys cleared.
+    virtual void SetColonneCliquee(std::int32_t) {}
+    virtual void EffacerInversionsMenuTri() {}
     // --- end of K's public block
 
     // --- Drag and drop (owner: G) -------------------------------------------

@@ -211,6 +211,7 @@ void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCo
         if (!FColWidths.empty()) UpdateExtents(FColWidths, FColCount, FDefaultColWidth);
         if (!FRowHeights.empty()) UpdateExtents(FRowHeights, FRowCount, FDefaultRowHeight);
         Invalidate();
+        SynchroniserZonesFixes();
         FListe->RedimensionnerZonesFixes();
     };
     // Counts no block could hold are refused as the blocks would refuse

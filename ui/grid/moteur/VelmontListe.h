@@ -1473,11 +1473,9 @@ public:
     void EntrerLigneCreation(std::int32_t ACol);
     void ActiverCellule(const TListCoord& ACell);
     void DesactiverCellule();
-    // Runs AColonne's edit procedure on a cell.
-    void EditerCellule(TAbstractInfoColonne& AColonne, std::int32_t ACol, std::int32_t ARow,
-                       TypeToucheDeValidation& AContinuer, bool& AValide);
     // The step to the next cell of the editing loop after an edit ended
-    // with ATouche, when the owner gives none.
+    // with ATouche, when the owner gives none; while a row is created only
+    // Enter and Tab go on, to the next column.
     TPoint DeplacementApresSaisie(TypeToucheDeValidation ATouche);
     const String& LibelleCreationCourt() const { return FLibelleCreationCourt; }
     const String& LibelleCreationLong() const { return FLibelleCreationLong; }
@@ -1673,6 +1671,41 @@ public:
     // AToutes) and holds (X, Y); nil when none.
     TDrawControl* ControleSousPoint(std::int32_t X, std::int32_t Y, TypeDrawCtrlKinds AKinds,
                                     bool AToutes);
+    // What the grid answers its drawn controls (AjouterControleDessine
+    // binds them). A control belongs to the grid or to its panel (its
+    // host); any other control is answered no.
+    // No painting during an export; a control of the grid neither while
+    // painting is suspended nor during a paint pass (the pass paints it),
+    // one of the panel not while the panel paints its fixed areas.
+    bool PeutDessinerControle(TDrawControl* AControl);
+    // The control may move: it is the grid's or its panel's, and no column
+    // is computing a cell's information.
+    bool ControleActif(TDrawControl* AControl);
+    // After a control painted itself: the grid's window shows it, or the
+    // panel repaints its own controls.
+    void RafraichirControle(TDrawControl* AControl);
+    // The font a control paints with: the bold title font in the title's
+    // colour over the title rows (unless it rejects the title look), the
+    // cell font in the main text colour elsewhere and for the panel's.
+    void PreparerCanvasControle(TDrawControl* AControl);
+    // APoint, given in the control's own zone, in the panel's coordinates:
+    // a control of the fixed bottom rows or right columns is offset by the
+    // origin of its area; the grid's cells keep the point.
+    void DecalageControle(TDrawControl* AControl, TPoint& APoint);
+    // The controls shown only on hover take the hover look when APoint is
+    // over them and lose it otherwise (those placed off the client area are
+    // left alone).
+    void TransmettreSurvolControles(const TPoint& APoint);
+    // Runs AColonne's edit procedure on cell (ACol, ARow) with the panel's
+    // pop-up menu detached (given back however the edit ends), an entry
+    // still open elsewhere ended first, and the grid repainted after.
+    void AppliquerProcedureEdition(TAbstractInfoColonne& AColonne, std::int32_t ACol,
+                                   std::int32_t ARow, TypeToucheDeValidation& AResultat,
+                                   bool& AContinuer);
+    // The panel's fixed bottom rows get one cell per grid column and its
+    // fixed right columns one per row under the title rows (their footers
+    // kept after them). Done whenever the grid's counts change.
+    void SynchroniserZonesFixes();
     // --- end of K's public block
 
     // --- Drag and drop (owner: G) -------------------------------------------
@@ -1759,6 +1792,9 @@ private:
     // --- end of H's private block
 
     // --- K's private members and fields
+    // Whether AControl is hosted by the grid, or by its panel.
+    bool ControleDeLaGrille(const TDrawControl* AControl) const;
+    bool ControleDuPanneau(const TDrawControl* AControl) const;
 
     // --- end of K's private block
 

@@ -335,15 +335,6 @@ void TVelmontListe::ReinitialiserPoliceCanvas() {
     canvas.Font.SetStyle({});
 }
 
-std::int32_t TVelmontListe::AjouterControleDessine(Possede<TDrawControl> AControl) {
-    AControl->FOnGetZoom = [this](TDrawControl*) { return FRapportZoomTexte; };
-    AControl->FOnCanPaint = [this](TDrawControl*) {
-        return !FCanvasExport && !FPeintureSuspendue && !FPeintureEnCours;
-    };
-    FDrawControls.push_back(std::move(AControl));
-    return static_cast<std::int32_t>(FDrawControls.size()) - 1;
-}
-
 }  // namespace vx
 
 namespace vx {

@@ -164,16 +164,16 @@ bool TVelmontListe::PasseCreation(bool& AColonneEditee) {
         valide = false;
         {
             TGardeSortie marque([this] { DesactiverCellule(); });
-            EditerCellule(*colonne, cellule.X, cellule.Y, touche, valide);
+            AppliquerProcedureEdition(*colonne, cellule.X, cellule.Y, touche, valide);
         }
         AColonneEditee = true;
         if (!valide) break;
         // Without the owner's step a created row only goes on to the next
-        // column of the sequence, on Enter or Tab; any other key edits
-        // the same column again.
+        // column of the sequence, on Enter or Tab; any other key gives no
+        // step and the same column is edited again.
         TListCoord pas{0, 0};
         if (!FListe->DoContinuerEdition(cellule, touche, pas))
-            pas.X = touche == tvRetour || touche == tvTabulationAvant ? 1 : 0;
+            pas.X = DeplacementApresSaisie(touche).X;
         i += pas.X;
     }
     return valide;
@@ -198,44 +198,6 @@ void TVelmontListe::DesactiverCellule() {
     FEnSaisie = false;
     SetModeCelluleCourante(false, {-1, -1}, {});
     FRectEditionEcran = {};
-}
-
-void TVelmontListe::EditerCellule(TAbstractInfoColonne& AColonne, std::int32_t ACol,
-                                  std::int32_t ARow, TypeToucheDeValidation& AContinuer,
-                                  bool& AValide) {
-    // A right press inside the editor must not open the list's menu; the
-    // menu comes back however the edit ends.
-    RefPtr<TPopupMenu> menu = FListe->DetacherMenuSurgissant();
-    TGardeSortie rendre([&] {
-        FListe->RendreMenuSurgissant(std::move(menu));
-        Invalidate();
-    });
-    ReinitialiserPointSouris();
-    FDocumentsHtml.clear();
-    AColonne.AppliquerProcedureEdition(ACol, ARow, AContinuer, AValide);
-}
-
-TPoint TVelmontListe::DeplacementApresSaisie(TypeToucheDeValidation ATouche) {
-    switch (ATouche) {
-        case tvRetour:
-        case tvFlecheBas:
-        case tvPageBas:
-            return {0, 1};
-        case tvTabulationAvant:
-        case tvFin:
-        case tvFlecheDroite:
-            return {1, 0};
-        case tvFlecheHaut:
-        case tvPageHaut:
-            return {0, -1};
-        case tvTabulationArriere:
-        case tvDebut:
-        case tvFlecheGauche:
-            return {-1, 0};
-        case tvAucune:
-            break;
-    }
-    return {0, 0};
 }
 
 }  // namespace vx

@@ -47,7 +47,7 @@ bool TVelmontListe::EditerCellule(const TListCoord& ACoord) {
         TypeToucheDeValidation touche = tvAucune;
         {
             TGardeSortie marque([this] { DesactiverCellule(); });
-            EditerCellule(*colonne, p.X, p.Y, touche, continuer);
+            AppliquerProcedureEdition(*colonne, p.X, p.Y, touche, continuer);
         }
         valide = touche == tvRetour;
         FListe->ControlePanneau()->Update();

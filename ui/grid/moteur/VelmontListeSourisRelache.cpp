@@ -234,22 +234,25 @@ void TVelmontListe::TerminerRelachement(TMouseButton AButton, std::int32_t X, st
 
 void TVelmontListe::CliquerTitre(const String& ANomColonne, std::int32_t X, std::int32_t Y) {
     if (!FListe->DoClicTitre(ANomColonne, X, Y)) return;
+    FListe->SetColonneCliquee(GetNumeroColonne(ANomColonne));
     const std::int32_t tris = FListe->NombreTris();
     if (tris == 1) {
-        const String cle = FListe->NomColonneTri(1);
-        if (ANomColonne == cle) {
-            // Reversing needs the data source, which holds the direction.
-            if (!FInterfaceur) return;
+        const bool memeColonne = ANomColonne == FListe->NomColonneTri(1);
+        if (FInterfaceur) {
+            // The data source holds the directions: the sorted column turns
+            // round, another one starts ascending.
             TSensTri sens = FInterfaceur->GetSensTri();
-            sens[0] = sens[0] == 1 ? -1 : 1;
+            sens[0] = memeColonne && sens[0] == 1 ? -1 : 1;
             FInterfaceur->SetSensTri(sens);
-        } else if (FInterfaceur) {
-            TSensTri sens = FInterfaceur->GetSensTri();
-            sens[0] = 1;
-            FInterfaceur->SetSensTri(sens);
+        } else if (memeColonne) {
+            // Without a source there is no direction to turn round.
+            return;
         }
         FListe->TrierSelonTitre(1, ANomColonne);
     } else if (tris >= 2) {
+        // The menu offers each key's columns afresh, none marked to turn
+        // round from an earlier opening.
+        FListe->EffacerInversionsMenuTri();
         FListe->OuvrirMenuTri(ClientToScreen(TPoint{X, Y}));
     }
 }

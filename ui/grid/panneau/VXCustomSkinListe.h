@@ -538,7 +538,23 @@ public:
     // --- end of H's public block
 
     // --- Draw controls, title-click sorting and cell actions (owner: K) -----
-
+    // Repainting the panel repaints the drawn controls it hosts.
+    void RedessinerControlesDessines() override { Invalidate(); }
+    // Where the fixed bottom rows and fixed right columns begin (client
+    // coordinates), as the panel's layout placed them.
+    TPoint OrigineZoneFixeBas() const override { return FOrigineZoneFixeBas; }
+    TPoint OrigineZoneFixeDroite() const override { return FOrigineZoneFixeDroite; }
+    void SetOriginesZonesFixes(TPoint ABas, TPoint ADroite);
+    TZonesFixesPanneau* ZonesFixesModifiables() override { return &FZonesFixes; }
+    // The 1-based number of the column whose title was last clicked; 0
+    // before any.
+    std::int32_t ColonneCliquee() const { return FColonneCliquee; }
+    void SetColonneCliquee(std::int32_t ANumero) override { FColonneCliquee = ANumero; }
+    // Whether the sort menu's entry for key ACle (1 or 2) reverses the
+    // key's direction instead of choosing its column.
+    bool InversionMenuTri(std::int32_t ACle) const;
+    void SetInversionMenuTri(std::int32_t ACle, bool AValue);
+    void EffacerInversionsMenuTri() override { FInversionsMenuTri = {false, false}; }
     // --- end of K's public block
 
     // --- Drag and drop (owner: G) -------------------------------------------
@@ -659,6 +675,10 @@ private:
     // --- end of H's private block
 
     // --- K's private members and fields
+    TPoint FOrigineZoneFixeBas;
+    TPoint FOrigineZoneFixeDroite;
+    std::int32_t FColonneCliquee = 0;
+    std::array<bool, 2> FInversionsMenuTri{false, false};
 
     // --- end of K's private block
 

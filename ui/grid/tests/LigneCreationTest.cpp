@@ -190,29 +190,37 @@ TEST(LigneCreation, LePasSuitLaToucheOuLeProprietaire) {
 }
 
 // Without the owner's step a created row goes on to the next column of
-// the sequence only on Enter or Tab; every other key edits the same column
-// again. The editing loop's own key table is not changed meanwhile.
+// the sequence only on Enter or Tab; every other key gives no step and
+// edits the same column again. The grid's own step says so while the row
+// is created.
 TEST(LigneCreation, SansGestionnaireSeulesEntreeEtTabulationPassentALaColonneSuivante) {
     const TypeToucheDeValidation avance[] = {tvRetour, tvTabulationAvant};
     const TypeToucheDeValidation reste[] = {
         tvAucune,     tvFlecheBas, tvPageBas,           tvFin,   tvFlecheDroite,
         tvFlecheHaut, tvPageHaut,  tvTabulationArriere, tvDebut, tvFlecheGauche,
     };
-    std::vector<std::pair<TypeToucheDeValidation, std::string>> cas;
-    for (const TypeToucheDeValidation t : avance) cas.emplace_back(t, "B@1,0");
-    for (const TypeToucheDeValidation t : reste) cas.emplace_back(t, "A@0,0");
-    for (const auto& [touche, suivante] : cas) {
-        SCOPED_TRACE(touche);
+    struct TCas {
+        TypeToucheDeValidation Touche;
+        std::string Suivante;
+        TPoint Pas;
+    };
+    std::vector<TCas> cas;
+    for (const TypeToucheDeValidation t : avance) cas.push_back({t, "B@1,0", {1, 0}});
+    for (const TypeToucheDeValidation t : reste) cas.push_back({t, "A@0,0", {0, 0}});
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Touche);
         CreationEssai essai;
         essai.Essai.Liste->SurTerminerCreation = [](TComponent*) { return false; };
-        std::vector<TPoint> tables;
+        std::vector<TPoint> pas;
         essai.Script.PendantEdition = [&](const tests::TEditionNotee&) {
-            tables.push_back(essai.G.DeplacementApresSaisie(tvRetour));
+            pas.push_back(essai.G.DeplacementApresSaisie(c.Touche));
         };
-        essai.Repondre({{touche, true}, kAnnule});
+        essai.Repondre({{c.Touche, true}, kAnnule});
         essai.G.EntrerLigneCreation(1);
-        EXPECT_EQ(essai.Script.Cellules(), (std::vector<std::string>{"A@0,0", suivante}));
-        EXPECT_EQ(tables, (std::vector<TPoint>{{0, 1}, {0, 1}}));
+        EXPECT_EQ(essai.Script.Cellules(), (std::vector<std::string>{"A@0,0", c.Suivante}));
+        EXPECT_EQ(pas, (std::vector<TPoint>{c.Pas, c.Pas}));
+        EXPECT_EQ(essai.G.DeplacementApresSaisie(tvRetour), (TPoint{0, 1}))
+            << "the creation over, the editing loop's table is back";
     }
 }
 
