@@ -243,6 +243,10 @@ TEST_F(ThreadCommunication, UnEnvoiDuThreadDuServicePasseApresLesDemandesEnAtten
             EXPECT_FALSE(FThread->ResultatsSansReveil());
         } else {
             ServirJusqua(*FThread, *FReveil, FAbonne.get(), [&] { return AVu(envoi); });
+            // The result is delivered before the thread ends its turn: on a
+            // loaded machine the next send would meet that turn again and
+            // again. Leave it the time to finish, a little longer each try.
+            std::this_thread::sleep_for(std::chrono::milliseconds(essai));
         }
     }
     EXPECT_TRUE(direct);
