@@ -1,9 +1,9 @@
 // Hover tracking: what stands under the mouse (a drawn control, a link of
 // an HTML cell, a grouping row's deploy zone or button, a cell, its row or
 // column with its column's own overlay, a title) is shown hot on the window
-// over the copy of the bitmap, and wiped by the next copy. Also the hovered cell's cross-hair, the
-// suspension while in-place editors are children of the grid, and the
-// grid's part in key releases.
+// over the copy of the bitmap, and wiped by the next copy. Also the hovered
+// cell's cross-hair, the suspension while in-place editors are children of
+// the grid, and the grid's part in key releases.
 
 #include <algorithm>
 #include <exception>
@@ -128,8 +128,8 @@ bool TVelmontListe::SurvolerLienHtml(TShiftState AShift, std::int32_t X, std::in
         MarquerSuperpositions();
         OublierCelluleSurvolee();
     }
-    // Ctrl may come and go over the same link: the hand says a release
-    // follows the link, the click cursor that a Ctrl-click would.
+    // Ctrl may come and go over the same link: with it the hand (a click
+    // now follows the link), without it the click cursor.
     Cursor = (AShift & ssCtrl) != 0 ? crHandPoint : crCurseurClic;
     return true;
 }
