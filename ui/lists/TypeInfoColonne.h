@@ -119,7 +119,10 @@ public:
     // True: the grouping row is drawn as described.
     virtual bool CompleterInfosCumul(std::uint32_t ANumero, TypeInfoCumul& AInfosCumul,
                                      TypeInfosCell& ASpecialiserCell);
-    // ARefresh: whether the overlay must be painted again; False here.
+    // The column's own hover overlay of cell (ACol, ARow), drawn in ARect on
+    // ACanvasOverlay (the window, over the copy of the grid's bitmap);
+    // ARefresh: set when something was drawn, so that the grid wipes it once
+    // the mouse leaves the cell. Nothing, and False, here.
     virtual void DessinerCelluleOverlay(std::int32_t ACol, std::int32_t ARow, const TRect& ARect,
                                         TCanvas* ACanvasOverlay, bool ASurLigneCreation,
                                         bool& ARefresh);

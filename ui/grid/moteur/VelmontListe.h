@@ -1776,10 +1776,14 @@ private:
     void ApresPresentation();
     // The steps of SurvolSouris; each True when tracking ends there.
     bool SurvolerControleDessine(TShiftState AShift, std::int32_t X, std::int32_t Y);
-    bool SurvolerLienHtml(std::int32_t X, std::int32_t Y);
+    bool SurvolerLienHtml(TShiftState AShift, std::int32_t X, std::int32_t Y);
     bool SurvolerCumul(const TListCoord& ACellule, std::int32_t X);
     void SurvolerCellule(const TListCoord& ACellule, std::int32_t X, std::int32_t Y);
     void SurvolerTitre(const TListCoord& ACellule, std::int32_t X, std::int32_t Y);
+    // The hovered cell's column draws its own overlay in ARect on the
+    // window; whether it drew one (a failing column draws none).
+    bool DessinerOverlayColonne(const TListCoord& ACellule, const TRect& ARect,
+                                bool ASurLigneCreation);
     // The drawn controls under (X, Y) made hot, the others cold; whether a
     // control changed state.
     bool TransmettreSurvolControlesLocal(TShiftState AShift, std::int32_t X, std::int32_t Y);

@@ -316,7 +316,12 @@ void TVelmontListe::MouseMove(TShiftState AShift, int X, int Y) {
         DebuterGlisserSouris(AShift, X, Y))
         return;
 
-    if (FGridState == kGridNormal && SuivreLiens(AShift, X, Y)) return;
+    if (FGridState == kGridNormal && SuivreLiens(AShift, X, Y)) {
+        // A link keeps the move from the panel, not from the hover: the
+        // link is still shown hot and gives its cursor.
+        SuivreSurvolSouris(AShift, X, Y);
+        return;
+    }
 
     if (FLienSurvole) {
         FLienSurvole = nullptr;

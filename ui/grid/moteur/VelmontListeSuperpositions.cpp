@@ -109,14 +109,19 @@ void TVelmontListe::DessinerBoiteRecherche(TCanvas& ACanvas) {
     const TColor accent = CouleurAccent();
     const TColor contraste = CouleurTexteContrastee(accent);
 
+    // The pens grow with the resolution and the zoom, as the text does.
+    const int cadre = std::max(1, ValeurZoomDPI(2));
+    const int contour = std::max(1, ValeurZoomDPI(1));
     ACanvas.Brush.Style = bsClear;
     ACanvas.Pen.Style = psSolid;
-    ACanvas.Pen.Width = 2;
+    ACanvas.Pen.Width = cadre;
     ACanvas.Pen.Color = accent;
     ACanvas.Rectangle(boite);
-    ACanvas.Pen.Width = 1;
+    ACanvas.Pen.Width = contour;
     ACanvas.Pen.Color = contraste;
-    ACanvas.Rectangle({boite.Left - 2, boite.Top - 2, boite.Right + 1, boite.Bottom + 1});
+    ACanvas.Rectangle(
+        {boite.Left - cadre, boite.Top - cadre, boite.Right + contour, boite.Bottom + contour});
+    ACanvas.Pen.Width = 1;
 
     // Markers pointing to the rows of the range left out of view.
     const int xMarque = (boite.Left + boite.Right - hauteurTexte) / 2;
@@ -147,7 +152,9 @@ void TVelmontListe::DessinerBoiteRecherche(TCanvas& ACanvas) {
     if (approchee) {
         bande = VXJeuxCouleurs::CouleurRouge(false);
         y = FResultatRecherche.Avant ? rl.Top : rl.Bottom;
-        RemplirRectAlpha(ACanvas, 255, {boite.Left, y - 1, boite.Right, y + 2},
+        const int epaisseur = std::max(1, ValeurZoomDPI(3));
+        const int haut = y - epaisseur / 2;
+        RemplirRectAlpha(ACanvas, 255, {boite.Left, haut, boite.Right, haut + epaisseur},
                          CouleurTexteContrastee(bande), bande);
     }
 

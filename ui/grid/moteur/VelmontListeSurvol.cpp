@@ -1,12 +1,14 @@
 // Hover tracking: what stands under the mouse (a drawn control, a link of
 // an HTML cell, a grouping row's deploy zone or button, a cell, its row or
-// column, a title) is shown hot on the window over the copy of the bitmap,
-// and wiped by the next copy. Also the hovered cell's cross-hair, the
-// suspension while in-place editors are children of the grid, and the
-// grid's part in key releases.
+// column with its column's own overlay, a title) is shown hot on the window
+// over the copy of the bitmap, and wiped by the next copy. Also the hovered
+// cell's cross-hair, the suspension while in-place editors are children of
+// the grid, and the grid's part in key releases.
 
 #include <algorithm>
+#include <exception>
 
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "ui/controls/listes/VXListBox.h"
 #include "ui/drawing/etats/FonctionsDessin.h"
 #include "ui/grid/colonnes/InfoColonne.h"
@@ -108,7 +110,7 @@ bool TVelmontListe::SurvolerControleDessine(TShiftState AShift, std::int32_t X, 
 
 // --- Links of HTML cells --------------------------------------------------------
 
-bool TVelmontListe::SurvolerLienHtml(std::int32_t X, std::int32_t Y) {
+bool TVelmontListe::SurvolerLienHtml(TShiftState AShift, std::int32_t X, std::int32_t Y) {
     THtmlContent* lien = LienHtmlSous(X, Y, nullptr);
     if (lien == nullptr) {
         if (FZoneHtmlSurvolee) {
@@ -125,8 +127,10 @@ bool TVelmontListe::SurvolerLienHtml(std::int32_t X, std::int32_t Y) {
         FZoneHtmlSurvolee = lien;
         MarquerSuperpositions();
         OublierCelluleSurvolee();
-        Cursor = crCurseurClic;
     }
+    // Ctrl may come and go over the same link: with it the hand (a click
+    // now follows the link), without it the click cursor.
+    Cursor = (AShift & ssCtrl) != 0 ? crHandPoint : crCurseurClic;
     return true;
 }
 
@@ -187,7 +191,7 @@ void TVelmontListe::SurvolSouris(TShiftState AShift, std::int32_t X, std::int32_
         FDrawControlSurvole->SetEtatSurvol(false, {FLargeurCaractere, FHauteurCaractere});
         EffacerRetourVisuel();
     }
-    if (SurvolerLienHtml(X, Y)) return;
+    if (SurvolerLienHtml(AShift, X, Y)) return;
 
     TListCoord p = CalcCoordFromPoint(X, Y);
     const bool surCellule = p.X >= 0 && p.Y >= 0;
@@ -242,22 +246,26 @@ void TVelmontListe::SurvolerCellule(const TListCoord& ACellule, std::int32_t X, 
     std::uint8_t voulus = 0;
     if (genre != ctkNoSelection) voulus |= kSurvolCadre;
     if (ControleSousPoint(X, Y, genresChauds, false)) voulus |= kSurvolControle;
+
+    // The column draws its overlay on a window wiped of the previous cell's,
+    // under the frame.
+    EffacerRetourVisuel();
+    TRect cellule = CellRect(ACellule.X, ACellule.Y);
+    TypeFusionCellule fusion;
+    if (GetFusionCellule(ACellule, fusion))
+        cellule.Right = CellRect(fusion.DerniereColonne, ACellule.Y).Right;
+    if (DessinerOverlayColonne(ACellule, cellule, ligneCreation)) voulus |= kSurvolOverlay;
     if (voulus == 0) {
-        if (FEtatsSurvol != 0) EffacerRetourVisuel();
         FEtatsSurvol = 0;
         return;
     }
 
-    EffacerRetourVisuel();
-    std::uint8_t etats = 0;
+    std::uint8_t etats = voulus & kSurvolOverlay;
     const bool taille = EstTaille(FGridState), deplacement = EstDeplacement(FGridState);
     if ((voulus & kSurvolCadre) != 0 && !taille && !deplacement) {
         TypeInfosDessin info;
         CalcDrawInfo(info);
-        TRect r = CellRect(ACellule.X, ACellule.Y);
-        TypeFusionCellule fusion;
-        if (GetFusionCellule(ACellule, fusion))
-            r.Right = CellRect(fusion.DerniereColonne, ACellule.Y).Right;
+        TRect r = cellule;
         r = {r.Left - info.LargeurLigneCol, r.Top - info.LargeurLigneLig,
              r.Right + info.LargeurLigneCol, r.Bottom + info.LargeurLigneLig};
         if (genre == ctkRow || ligneCreation) {
@@ -307,6 +315,24 @@ void TVelmontListe::SurvolerCellule(const TListCoord& ACellule, std::int32_t X, 
     if ((voulus & kSurvolControle) != 0) etats |= kSurvolControle;
     FEtatsSurvol = etats;
     if (etats != 0) MarquerSuperpositions();
+}
+
+bool TVelmontListe::DessinerOverlayColonne(const TListCoord& ACellule, const TRect& ARect,
+                                           bool ASurLigneCreation) {
+    TAbstractInfoColonne* colonne = GetColonneGrille(ACellule.X);
+    if (colonne == nullptr) return false;
+    bool dessine = false;
+    try {
+        colonne->DessinerCelluleOverlay(ACellule.X, ACellule.Y, ARect, GetCanvasControle(),
+                                        ASurLigneCreation, dessine);
+    } catch (const std::exception&) {
+        // Hover tracking goes on without the overlay; whatever the column
+        // drew before failing is wiped by the next copy.
+        AbandonnerErreur(u"TVelmontListe.DessinerCelluleOverlay");
+        dessine = false;
+        MarquerSuperpositions();
+    }
+    return dessine;
 }
 
 void TVelmontListe::SurvolerTitre(const TListCoord& ACellule, std::int32_t X, std::int32_t Y) {

@@ -30,6 +30,7 @@
 #include "ui/window/FacesPolice.h"
 #include "ui/window/Messages.h"
 #include "ui/window/controles/Fiche.h"
+#include "ui/window/curseurs/Curseurs.h"
 
 namespace vx {
 namespace {
@@ -886,9 +887,9 @@ TEST_F(SourisLiens, CtrlClicSurUnLienHtmlDemandeAuPanneauPuisOuvreSeulementLesLi
         Cliquer(x, y, ssCtrl);
         EXPECT_EQ(demandes, (std::vector<std::pair<std::int32_t, std::int32_t>>{{col, Ligne(2)}}));
         EXPECT_EQ(Ouverts(), c.Ouverts);
-        // Without Ctrl the link is no longer hovered.
+        // Without Ctrl the hand goes: the link only shows it can be clicked.
         Deplacer(x, y, 0);
-        EXPECT_EQ(Grille->Cursor, Grille->NormalCursor());
+        EXPECT_EQ(Grille->Cursor, crCurseurClic);
     }
     // The grid goes first: its documents list points into the column's.
     Forme.reset();

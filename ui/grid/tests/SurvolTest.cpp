@@ -1,5 +1,6 @@
 // What the grid shows under the mouse, read back from its window image: the
-// hover blend of a row or a cell, a title with its sort-arrow preview, the
+// hover blend of a row or a cell, a column's own overlay, a link of an HTML
+// cell, a title with its sort-arrow preview, the
 // incremental-search box; the selection marks of the row headers in the
 // bitmap; the suspension while a child control stands in the grid; the key
 // release that wipes the cross-hair. Grabs go to sorties/survol-*.png.
@@ -10,10 +11,16 @@
 #include <QImage>
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ui/controls/tests/DrawControlsFaux.h"
+#include "ui/drawing/couleurs/Couleur.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/grid/tests/ClavierEssai.h"
+#include "ui/grid/tests/ColonneHtmlEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceArbreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
@@ -33,6 +40,7 @@ using tests::Proche;
 // a flat source, shown.
 class Survol : public GrilleFenetre {
 protected:
+    explicit Survol(int ADpi = 96) : GrilleFenetre(ADpi) {}
     void SetUp() override {
         AjouterColonnes({u"Fixe", u"A", u"B", u"C"});
         Source = RefPtr<tests::TSourceLignesEssai>(Creer<tests::TSourceLignesEssai>());
@@ -232,6 +240,197 @@ TEST_F(Survol, LePanneauPeutViderLeCadreOuLEnteteDeLigne) {
     }
 }
 
+// --- A column's own overlay -----------------------------------------------------
+
+// Marks a corner of the hovered cell in red on the window, notes each call.
+class TColonneOverlay : public TInfoColonne {
+public:
+    TColonneOverlay() : TInfoColonne(u"Marque", 64, u"") { TitreLong = TitreCourt = u"Marque"; }
+    struct Appel {
+        std::int32_t Col, Row;
+        TRect Rect;
+        bool SurLigneCreation;
+        bool operator==(const Appel&) const = default;
+    };
+    enum { Marque, Rien, Echec } Comportement = Marque;
+    std::vector<Appel> Appels;
+
+    static TRect Coin(const TRect& ACellule) {
+        return {ACellule.Left + 3, ACellule.Top + 3, ACellule.Left + 9, ACellule.Top + 7};
+    }
+    void DessinerCelluleOverlay(std::int32_t ACol, std::int32_t ARow, const TRect& ARect,
+                                TCanvas* ACanvas, bool ASurLigneCreation, bool& ARefresh) override {
+        Appels.push_back({ACol, ARow, ARect, ASurLigneCreation});
+        ARefresh = false;
+        if (Comportement == Rien) return;
+        ACanvas->Brush.Style = bsSolid;
+        ACanvas->Brush.Color = clRed;
+        ACanvas->FillRect(Coin(ARect));
+        if (Comportement == Echec) throw std::runtime_error("overlay");
+        ARefresh = true;
+    }
+};
+
+class SurvolOverlay : public Survol {
+protected:
+    void SetUp() override {
+        Survol::SetUp();
+        auto colonne = std::make_unique<TColonneOverlay>();
+        Colonne = colonne.get();
+        Grille->AjouterColonne(std::move(colonne));
+        Col = Grille->ColCount() - 1;
+        Peindre();
+    }
+    TColonneOverlay* Colonne = nullptr;
+    std::int32_t Col = 0;
+};
+
+TEST_F(SurvolOverlay, LaColonneDessineSonOverlaySousLeCadreEtLaCopieSuivanteLEfface) {
+    const struct {
+        const char* Nom;
+        decltype(TColonneOverlay::Marque) Comportement;
+        bool SansSelection;  // the panel asks no frame
+        std::uint8_t Etats;
+        bool Rouge, Cadre;
+    } cas[] = {
+        {"marque sous le cadre", TColonneOverlay::Marque, false,
+         TVelmontListe::kSurvolOverlay | TVelmontListe::kSurvolCadre, true, true},
+        {"marque seule", TColonneOverlay::Marque, true, TVelmontListe::kSurvolOverlay, true, false},
+        {"rien à marquer", TColonneOverlay::Rien, false, TVelmontListe::kSurvolCadre, false, true},
+        {"colonne qui échoue", TColonneOverlay::Echec, false, TVelmontListe::kSurvolCadre, false,
+         true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Colonne->Comportement = c.Comportement;
+        Colonne->Appels.clear();
+        Liste->OnSelectKind = [&](TComponent*, std::int32_t, std::int32_t,
+                                  TypeCellSelectKind& AKind) {
+            if (c.SansSelection) AKind = ctkNoSelection;
+        };
+        Peindre();
+        const TRect cellule = Grille->CellRect(Col, Ligne(3));
+        const TRect coin = TColonneOverlay::Coin(cellule);
+        const TPoint p = Centre(Col, Ligne(3));
+        EXPECT_NO_THROW(Bouger(p.X, p.Y));
+        EXPECT_EQ(Colonne->Appels,
+                  (std::vector<TColonneOverlay::Appel>{{Col, Ligne(3), cellule, false}}));
+        EXPECT_EQ(Grille->EtatsSurvol(), c.Etats);
+        EXPECT_TRUE(Grille->RetourVisuelAffiche());
+        const TColor marque = PixelFenetre(coin.Left + 1, coin.Top + 1);
+        if (c.Rouge && c.Cadre)
+            EXPECT_TRUE(Proche(marque, Melange(clRed, Accent()))) << "the frame blends over it";
+        else if (c.Rouge)
+            EXPECT_EQ(marque, clRed);
+        else
+            EXPECT_NE(marque, clRed);
+        EXPECT_EQ(Teinte(p.X, p.Y), c.Cadre);
+        EXPECT_EQ(Teinte(Centre(1, Ligne(3)).X, p.Y), c.Cadre) << "the frame takes the row";
+        Grille->PresenterFenetre();
+        EXPECT_TRUE(Intact(coin.Left + 1, coin.Top + 1)) << "the next copy wipes the overlay";
+    }
+}
+
+TEST_F(SurvolOverlay, SeuleLaColonneDeLaCelluleSurvoleeSurUneLigneDeDonneesEstDemandee) {
+    for (const TPoint p : {Centre(2, Ligne(3)), Centre(Col, 0)}) {
+        Bouger(p.X, p.Y);
+        Grille->PresenterFenetre();
+    }
+    EXPECT_TRUE(Colonne->Appels.empty()) << "another column's cell, then this column's title";
+    EXPECT_EQ(Grille->EtatsSurvol() & TVelmontListe::kSurvolOverlay, 0);
+}
+
+TEST_F(SurvolOverlay, LaLigneDeCreationEstDemandeeCommeTelle) {
+    Grille->SetKlxOptions(Grille->KlxOptions() + TKlxOptions{AvecCreation});
+    Grille->SetFixedRows(2);
+    Grille->SetRowCount(Grille->FixedRows() + 6);
+    Peindre();
+    const std::int32_t creation = Grille->FixedRows() - 1;
+    const TPoint p = Centre(Col, creation);
+    Bouger(p.X, p.Y);
+    ASSERT_EQ(Colonne->Appels.size(), 1u);
+    EXPECT_EQ(Colonne->Appels[0].Row, creation);
+    EXPECT_TRUE(Colonne->Appels[0].SurLigneCreation);
+    EXPECT_TRUE((Grille->EtatsSurvol() & TVelmontListe::kSurvolOverlay) != 0);
+    const TRect coin = TColonneOverlay::Coin(Grille->CellRect(Col, creation));
+    EXPECT_FALSE(Intact(coin.Left + 1, coin.Top + 1));
+}
+
+// --- Links of HTML cells ------------------------------------------------------------
+
+class SurvolLien : public Survol {
+protected:
+    void SetUp() override {
+        Survol::SetUp();
+        auto colonne = std::make_unique<tests::TColonneHtml>(
+            u"<a href=\"https://exemple.fr/page\">le lien</a>");
+        Html = colonne.get();
+        Html->Grille = Grille;
+        Grille->AjouterColonne(std::move(colonne));
+        Col = Grille->ColCount() - 1;
+        Liste->OnMouseMove = [this](TControl*, TShiftState, int, int) { ++MouvementsPanneau; };
+        Peindre();
+    }
+    void TearDown() override {
+        // The grid goes first: its documents list points into the column's.
+        Forme.reset();
+        Pomper();
+    }
+    // The link of the cell of data row 2, and a point of it.
+    THtmlContent* Lien(TPoint& APoint) {
+        const TRect cellule = Grille->CellRect(Col, Ligne(2));
+        const int y = (cellule.Top + cellule.Bottom) / 2;
+        THtmlDocument* document = Html->Documents[Ligne(2)].get();
+        if (document == nullptr) return nullptr;
+        for (int x = cellule.Left; x < cellule.Right; ++x) {
+            THtmlContent* noeud = nullptr;
+            if (!document->HitTest(x, y, noeud)) continue;
+            if (THtmlContent* lien = THtmlDocument::GetAHrefParent(noeud)) {
+                APoint = {x + 2, y};
+                return lien;
+            }
+        }
+        return nullptr;
+    }
+    tests::TColonneHtml* Html = nullptr;
+    std::int32_t Col = 0;
+    int MouvementsPanneau = 0;
+};
+
+TEST_F(SurvolLien, UnLienSurvoleEstTeinteEncadreEtDonneLeCurseurDeClic) {
+    TPoint p;
+    THtmlContent* lien = Lien(p);
+    ASSERT_NE(lien, nullptr);
+    const TRect zone = lien->GetZoneRect();
+    ASSERT_FALSE(zone.EstVide());
+    const TPoint milieu{(zone.Left + zone.Right) / 2, (zone.Top + zone.Bottom) / 2};
+
+    Bouger(p.X, p.Y);
+    EXPECT_EQ(Grille->ZoneHtmlSurvolee(), lien);
+    EXPECT_TRUE(Grille->RetourVisuelAffiche());
+    EXPECT_TRUE(Teinte(milieu.X, milieu.Y)) << "the link's zone is blended";
+    EXPECT_EQ(PixelFenetre(zone.Left, milieu.Y), Accent()) << "and framed";
+    EXPECT_TRUE(Intact(zone.Right + 4, milieu.Y)) << "the rest of the cell is not";
+    EXPECT_EQ(Grille->Cursor, crCurseurClic);
+    EXPECT_EQ(MouvementsPanneau, 0) << "the link keeps the move from the panel";
+    Sauver("lien");
+
+    // Ctrl over the same link: the hand, the highlight kept.
+    Bouger(p.X + 1, p.Y, ssCtrl);
+    EXPECT_EQ(Grille->Cursor, crHandPoint);
+    EXPECT_TRUE(Teinte(milieu.X, milieu.Y));
+    Bouger(p.X, p.Y);
+    EXPECT_EQ(Grille->Cursor, crCurseurClic) << "Ctrl released";
+
+    const TPoint ailleurs = Centre(1, Ligne(5));
+    Bouger(ailleurs.X, ailleurs.Y);
+    EXPECT_EQ(Grille->ZoneHtmlSurvolee(), nullptr);
+    EXPECT_TRUE(Intact(milieu.X, milieu.Y)) << "leaving the link wipes it";
+    EXPECT_TRUE(Intact(zone.Left, milieu.Y));
+    EXPECT_EQ(Grille->Cursor, Grille->NormalCursor());
+    EXPECT_EQ(MouvementsPanneau, 1);
+}
+
 // A folded grouping row (article 1, two children) with a "+" button.
 class SurvolArbre : public GrilleFenetre {
 protected:
@@ -410,6 +609,63 @@ TEST_F(Survol, UneRechercheSurToutLaListeEncadreLaColonneDepuisLeHaut) {
     EXPECT_EQ(Grille->ResultatRecherche().Methode, apPire);
     EXPECT_TRUE(Intact(a.Left + 2, 0)) << "the end of the search wipes its box";
 }
+
+// The box's pens at the grid's resolution: the frame, the outline outside
+// it and the band of an approximate match grow with it.
+class RechercheDpi : public ::testing::WithParamInterface<int>, public Survol {
+protected:
+    RechercheDpi() : Survol(GetParam()) {}
+};
+
+TEST_P(RechercheDpi, LesTraitsDeLaBoiteSuiventLaResolution) {
+    const int dpi = GetParam();
+    const int cadre = VXDPI::ValeurSelonDPIDonne(2, dpi);
+    const int contour = VXDPI::ValeurSelonDPIDonne(1, dpi);
+    const int bande = VXDPI::ValeurSelonDPIDonne(3, dpi);
+    Liste->SetNombreTris(1);
+    Liste->SetColonnesTri(u"A", u"");
+    // No row found: the search stays on an approximate method, whose band
+    // marks where the text would fall.
+    Liste->SurParseur = [](TComponent*, const String&) { return -1; };
+    Grille->ReinitialiserRecherche();
+    Peindre();
+    tests::Taper(*Grille, u"zz");
+    Pomper();
+    ASSERT_EQ(Grille->ModeRecherche(), 2);
+    ASSERT_EQ(Grille->ResultatRecherche().Methode, apPire);
+
+    // A colour of the bitmap found nowhere in the box's pens.
+    const TColor fond = RGB(1, 200, 3);
+    const int y = Centre(1, Ligne(1)).Y;
+    PeindreBitmap({0, y - 2, Grille->ClientWidth(), y + 3}, fond);
+    Grille->PresenterFenetre();
+    const TColor contraste = CouleurTexteContrastee(Grille->CouleurAccent());
+    const auto suite = [&](int X, int APas, TColor ACouleur) {
+        int n = 0;
+        while (X >= 0 && X < Grille->ClientWidth() && PixelFenetre(X, y) == ACouleur) {
+            ++n;
+            X += APas;
+        }
+        return n;
+    };
+    const TRect rc = Grille->GetColonneGrille(1)->DisplayRect();
+    EXPECT_EQ(suite(rc.Left, 1, Accent()), cadre) << "the frame's left side";
+    EXPECT_EQ(suite(rc.Right - 1, -1, Accent()), cadre) << "its right side";
+    EXPECT_EQ(suite(rc.Right, 1, ColorToRGB(contraste)), contour) << "the outline outside";
+    EXPECT_EQ(PixelFenetre(rc.Right + contour, y), fond);
+    EXPECT_EQ(PixelFenetre(rc.Left - cadre, y), ColorToRGB(contraste));
+
+    // The band crosses the column: its colour inside its one-pixel outline.
+    const int x = rc.Left + cadre + 2;
+    const TColor rouge = ColorToRGB(VXJeuxCouleurs::CouleurRouge(false));
+    int rangees = 0;
+    for (int yy = 0; yy < Grille->ClientHeight(); ++yy)
+        if (PixelFenetre(x, yy) == rouge) ++rangees;
+    EXPECT_EQ(rangees, bande - 2);
+    Sauver(dpi == 96 ? "recherche-bande-96" : "recherche-bande-192");
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, RechercheDpi, ::testing::Values(96, 192));
 
 // --- Selection marks ------------------------------------------------------------------
 
