@@ -41,7 +41,9 @@ void TVelmontListe::DessinerSurvol(const TRect& ARect) {
 }
 
 TRect TVelmontListe::RectEnteteLigne(std::int32_t ARow) {
-    const std::int32_t col = FFixedCols > 0 ? FFixedCols - 1 : 0;
+    // Without fixed columns the header is the first column shown: column 0
+    // may be scrolled out of view.
+    const std::int32_t col = FFixedCols > 0 ? FFixedCols - 1 : LeftCol();
     TRect r = CellRect(col, ARow, false);
     TypeFusionCellule fusion;
     if (GetFusionCellule({col, ARow}, fusion)) {
@@ -276,6 +278,9 @@ void TVelmontListe::SurvolerCellule(const TListCoord& ACellule, std::int32_t X, 
             r.Bottom = info.GrilleY;
         }
         r = Intersection(r, {0, 0, info.GrilleX, info.GrilleY});
+        // The creation row's own frame follows the row, whatever the panel
+        // makes of the hover rectangle.
+        const TRect rangee = r;
         if (FListe) FListe->DoSelectCustomRect(ACellule.X, ACellule.Y, genre, srdCellOverlay, r);
 
         TypeInfoCumul cumul;
@@ -307,7 +312,7 @@ void TVelmontListe::SurvolerCellule(const TListCoord& ACellule, std::int32_t X, 
             TCanvas& canvas = *GetCanvasControle();
             canvas.Brush.Style = bsSolid;
             canvas.Brush.Color = FCouleurSurvolCreation;
-            canvas.FrameRect({0, r.Top, info.GrilleX, r.Bottom});
+            canvas.FrameRect({0, rangee.Top, info.GrilleX, rangee.Bottom});
             etats |= kSurvolCadre;
         }
     }

@@ -704,6 +704,57 @@ TEST_F(Survol, LesEntetesDesLignesDeCellulesSelectionneesSontMarques) {
     EXPECT_EQ(PixelBitmap(5, y4), sans4);
 }
 
+TEST_F(Survol, SansColonneFixeLEnteteDeLigneEstLaPremiereColonneMontree) {
+    Grille->SetFixedCols(0);
+    for (std::int32_t c = 0; c < Grille->ColCount(); ++c) Grille->SetColWidth(c, 200);
+    Grille->SetLeftCol(2);
+    ASSERT_EQ(Grille->LeftCol(), 2);
+    SetOption(goCellSelect, true);
+    TVelmontListe::TGridCellsSelection cellules;
+    cellules.push_back({3, Ligne(2)});
+    Grille->SetCellulesSelectionnees(cellules);
+    // Column 0 is scrolled out of view: the header is the column shown first.
+    const TRect entete = Grille->RectEnteteLigne(Ligne(2));
+    EXPECT_EQ(entete.Left, 0);
+    EXPECT_EQ(entete.Right, Grille->CellRect(2, Ligne(2), false).Right);
+    const int y = (entete.Top + entete.Bottom) / 2;
+    TKlxOptions klx = Grille->KlxOptions();
+    klx.Inclure(SansSelection);
+    Grille->SetKlxOptions(klx);
+    Peindre();
+    const TColor sans = PixelBitmap(5, y);
+    klx.Exclure(SansSelection);
+    Grille->SetKlxOptions(klx);
+    Peindre();
+    EXPECT_TRUE(Proche(PixelBitmap(5, y), Melange(sans, Accent()))) << "the mark is drawn";
+}
+
+TEST_F(Survol, LeCadreDeLaLigneDeCreationSuitLaLigneQuandLePanneauVideLeSurvol) {
+    Grille->SetKlxOptions(Grille->KlxOptions() + TKlxOptions{AvecCreation, AvecModification});
+    Grille->SetFixedRows(2);
+    Grille->SetRowCount(Grille->FixedRows() + 6);
+    Grille->SetCouleurSurvolCreation(clRed);
+    Liste->OnSelectCustomRect = [](TComponent*, std::int32_t, std::int32_t, TypeCellSelectKind,
+                                   TypeSelectRectDrawing AEtape, TRect& ARect) {
+        if (AEtape == srdCellOverlay) ARect = {};
+    };
+    Peindre();
+    const std::int32_t creation = Grille->FixedRows() - 1;
+    const TRect cellule = Grille->CellRect(1, creation);
+    const TPoint p = Centre(1, creation);
+    Bouger(p.X, p.Y);
+    const TColor rouge = ColorToRGB(clRed);
+    // The frame runs along the creation row's edges, not at the top of the
+    // window where an emptied rectangle would put it.
+    bool enHaut = false, enBas = false;
+    for (int y = cellule.Top - 2; y <= cellule.Top; ++y) enHaut |= PixelFenetre(p.X, y) == rouge;
+    for (int y = cellule.Bottom - 1; y <= cellule.Bottom + 1; ++y)
+        enBas |= PixelFenetre(p.X, y) == rouge;
+    EXPECT_TRUE(enHaut);
+    EXPECT_TRUE(enBas);
+    EXPECT_NE(PixelFenetre(p.X, 0), rouge);
+}
+
 // --- Key release ----------------------------------------------------------------------
 
 TEST_F(Survol, RelacherCtrlEffaceLaCroixEtNourritLesStatistiquesDuTableur) {
