@@ -1784,9 +1784,10 @@ private:
     // window; whether it drew one (a failing column draws none).
     bool DessinerOverlayColonne(const TListCoord& ACellule, const TRect& ARect,
                                 bool ASurLigneCreation);
-    // The drawn controls under (X, Y) made hot, the others cold; whether a
-    // control changed state.
-    bool TransmettreSurvolControlesLocal(TShiftState AShift, std::int32_t X, std::int32_t Y);
+    // The cells' drawn controls under (X, Y) made hot, the others cold, and
+    // those shown only under the mouse told where it is
+    // (TransmettreSurvolControles); whether a cell's control changed state.
+    bool SurvolControlesCellules(TShiftState AShift, std::int32_t X, std::int32_t Y);
     // A child control inserted into the grid (AInsertion) or leaving it.
     void ControleChange(TControl* AControl, bool AInsertion);
     // After the inherited key-up: the pending cross-hair wiped, the

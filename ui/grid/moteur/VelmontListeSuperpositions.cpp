@@ -73,7 +73,7 @@ void TVelmontListe::ApresPresentation() {
         const TPoint p = ScreenToClient(GetCursorPos());
         const TRect client = ClientRect();
         if (p.X >= client.Left && p.X < client.Right && p.Y >= client.Top && p.Y < client.Bottom)
-            TransmettreSurvolControlesLocal(0, p.X, p.Y);
+            SurvolControlesCellules(0, p.X, p.Y);
     }
 }
 

@@ -56,8 +56,7 @@ TRect TVelmontListe::RectEnteteLigne(std::int32_t ARow) {
 
 // --- Drawn controls under the mouse -------------------------------------------
 
-bool TVelmontListe::TransmettreSurvolControlesLocal(TShiftState AShift, std::int32_t X,
-                                                    std::int32_t Y) {
+bool TVelmontListe::SurvolControlesCellules(TShiftState AShift, std::int32_t X, std::int32_t Y) {
     TypeDrawCtrlKinds genres;
     genres.Inclure(dckInnerCells);
     genres.Inclure(dckInnerCellsOverlay);
@@ -82,6 +81,8 @@ bool TVelmontListe::TransmettreSurvolControlesLocal(TShiftState AShift, std::int
         sous->MouseMove(AShift, X, Y);
         Cursor = sous->GetCursorAt(X, Y);
     }
+    // The controls shown only under the mouse follow it too.
+    TransmettreSurvolControles({X, Y});
     return change;
 }
 
@@ -213,7 +214,7 @@ void TVelmontListe::SurvolSouris(TShiftState AShift, std::int32_t X, std::int32_
     if (p == FCelluleSurvolee) {
         // Within the same cell only a drawn control changing state is
         // worth drawing again.
-        if (!TransmettreSurvolControlesLocal(AShift, X, Y)) return;
+        if (!SurvolControlesCellules(AShift, X, Y)) return;
     } else {
         FCelluleSurvolee = p;
     }
@@ -316,7 +317,7 @@ void TVelmontListe::SurvolerCellule(const TListCoord& ACellule, std::int32_t X, 
             etats |= kSurvolCadre;
         }
     }
-    TransmettreSurvolControlesLocal(0, X, Y);
+    SurvolControlesCellules(0, X, Y);
     if ((voulus & kSurvolControle) != 0) etats |= kSurvolControle;
     FEtatsSurvol = etats;
     if (etats != 0) MarquerSuperpositions();

@@ -404,3 +404,25 @@ TEST_F(ControlesDessinesGrille, LesZonesFixesOntUneCelluleParColonneEtParLigne) 
 
 }  // namespace
 }  // namespace vx
+
+namespace vx {
+namespace {
+
+// The grid's own hover tracking reaches the controls shown only under the
+// mouse: a move over one makes it hot, a move elsewhere cold again.
+TEST_F(ControlesDessinesGrille, UnMouvementDeLaSourisChauffeLeControleMontreAuSurvol) {
+    Montrer();
+    const TRect cellule = Grille->CellRect(0, Grille->FixedRows() + 1);
+    TControleFaux* c = Ajouter();
+    c->SetBounds(cellule.Left + 2, cellule.Top + 2, 30, 12);
+    c->SetVisible(true);
+    c->SetVisibleAuSurvolSeul(true);
+    Grille->Perform(WM_MOUSEMOVE, 0, MakeLParam(cellule.Left + 10, cellule.Top + 6));
+    EXPECT_TRUE(c->Hot());
+    const TRect autre = Grille->CellRect(0, Grille->FixedRows() + 3);
+    Grille->Perform(WM_MOUSEMOVE, 0, MakeLParam(autre.Left + 10, autre.Top + 6));
+    EXPECT_FALSE(c->Hot());
+}
+
+}  // namespace
+}  // namespace vx
