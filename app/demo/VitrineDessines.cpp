@@ -37,6 +37,8 @@ TVitrineDessines::TVitrineDessines(TComponent* AOwner) : TForm(AOwner) {
         {u"Cases, boutons radio, interrupteur et liste déroulante",
          &ConstruireSectionChoixDessines},
         {u"Zones et groupes de boutons", &ConstruireSectionZonesDessinees},
+        {u"Liste : contrôles dessinés dans les cellules, survol et dépôt",
+         &ConstruireSectionListeDessinee},
     };
     const int largeur = (kLargeur - 3 * kMarge) / 2;
     const int hauteur = (kHauteur - kHauteurTitre - 3 * kMarge) / 2 - kHauteurLegende;
