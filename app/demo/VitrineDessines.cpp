@@ -23,7 +23,7 @@ TVitrineDessines::TVitrineDessines(TComponent* AOwner) : TForm(AOwner) {
     SetBounds(0, 0, kLargeur, kHauteur);
     SetColor(VXJeuxCouleurs::CouleurFond());
     auto* fiche = CreerVXForm<TFicheHabilleeVitrine>(
-        this, u"Contrôles dessinés : boutons, choix, zones et groupes de boutons", String());
+        this, u"Contrôles dessinés : boutons, choix, zones, groupes de boutons et liste", String());
     fiche->SetParent(this);
     fiche->SetAlign(alClient);
     fiche->Show();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/demo/SourcePlateVitrine.h"
 #include "app/demo/VitrineDessines.h"
 #include "ui/controls/dessines/DrawButton.h"
 #include "ui/controls/dessines/DrawCases.h"
@@ -21,7 +22,6 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
-#include "ui/lists/XiTableAffListe.h"
 #include "ui/window/Bitmap.h"
 #include "ui/window/Messages.h"
 
@@ -45,9 +45,9 @@ struct TEleve {
 };
 
 const TEleve kEleves[] = {
-    {u"Martin Anne", true, 0, 4, 1},   {u"Bernard Lucas", false, 1, 2, 5},
-    {u"Petit Chloé", true, 0, 6, 0},   {u"Durand Hugo", true, 1, 1, 2},
-    {u"Leroy Émilie", false, 0, 3, 3},
+    {u"Martin Anne", true, 0, 3, 1},   {u"Bernard Lucas", false, 1, 1, 3},
+    {u"Petit Chloé", true, 0, 6, 0},   {u"Durand Hugo", true, 1, 2, 2},
+    {u"Leroy Émilie", false, 0, 4, 1},
 };
 constexpr int kNombreEleves = static_cast<int>(std::size(kEleves));
 
@@ -88,7 +88,7 @@ private:
     TControleDeLigne FControle;
 };
 
-// The skinned list, which keeps its data source and the controls of its rows.
+// The skinned list, which keeps the controls of its rows.
 class TListeControlesDessines : public TVXCustomSkinListe {
 public:
     explicit TListeControlesDessines(TComponent* AOwner)
@@ -114,7 +114,6 @@ private:
     void MontrerDepot();
 
     std::shared_ptr<std::vector<TControlesLigne>> FLignes;
-    RefPtr<TInterfaceurListe> FSource;
 };
 
 TControlesLigne TListeControlesDessines::NouvelleLigne(const TEleve& AEleve) {
@@ -164,15 +163,15 @@ TControlesLigne TListeControlesDessines::NouvelleLigne(const TEleve& AEleve) {
 void TListeControlesDessines::AjouterColonnes() {
     TVelmontListe& grille = *Grille();
     const auto lignes = std::shared_ptr<const std::vector<TControlesLigne>>(FLignes);
-    grille.AjouterColonne(std::make_unique<TColonneControles>(u"Élève", 104, lignes, nullptr));
+    grille.AjouterColonne(std::make_unique<TColonneControles>(u"Élève", 100, lignes, nullptr));
     grille.AjouterColonne(std::make_unique<TColonneControles>(
-        u"Présent", 58, lignes, [](const TControlesLigne& l) { return l.Present; }));
+        u"Présent", 54, lignes, [](const TControlesLigne& l) { return l.Present; }));
     grille.AjouterColonne(std::make_unique<TColonneControles>(
-        u"Demi-journée", 126, lignes, [](const TControlesLigne& l) { return l.DemiJournee; }));
+        u"Demi-journée", 150, lignes, [](const TControlesLigne& l) { return l.DemiJournee; }));
     grille.AjouterColonne(std::make_unique<TColonneControles>(
-        u"Fiche", 64, lignes, [](const TControlesLigne& l) { return l.Fiche; }));
+        u"Fiche", 68, lignes, [](const TControlesLigne& l) { return l.Fiche; }));
     auto absences = std::make_unique<TColonneControles>(
-        u"Absences", 84, lignes, [](const TControlesLigne& l) { return l.Absences; });
+        u"Absences", 82, lignes, [](const TControlesLigne& l) { return l.Absences; });
     TColonneControles& colonneAbsences = *absences;
     grille.AjouterColonne(std::move(absences));
     // The title button needs the column in its grid.
@@ -186,17 +185,7 @@ void TListeControlesDessines::Construire() {
     AjouterColonnes();
     TVelmontListe& grille = *Grille();
     grille.SetKlxOptions(grille.KlxOptions() + TKlxOptions{AvecDragDrop});
-    FSource = RefPtr<TInterfaceurListe>(Creer<TInterfaceurListe>(nullptr));
-    FSource->Rappels.AvecCles = [] { return true; };
-    FSource->Rappels.GetCleDeLigne = [](std::int32_t ALigne) {
-        return ALigne >= 1 && ALigne <= kNombreEleves ? static_cast<std::uint32_t>(ALigne) : 0u;
-    };
-    FSource->Rappels.LigneDeCle = [](std::uint32_t ACle) {
-        return ACle >= 1 && ACle <= static_cast<std::uint32_t>(kNombreEleves)
-                   ? static_cast<std::int32_t>(ACle)
-                   : 0;
-    };
-    grille.SetInterfaceur(RefPtr<IInterfaceurListe>(FSource.get()));
+    grille.SetInterfaceur(CreerSourcePlateVitrine(kNombreEleves));
     grille.SetRowCount(grille.FixedRows() + kNombreEleves);
     // A pupil dragged over another row may take its place above it.
     OnDragInfos = [](TComponent*, TDragControlVelmont* ADrag, TDragState AEtat, TListCoord,

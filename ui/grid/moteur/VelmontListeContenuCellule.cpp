@@ -247,6 +247,8 @@ TRect TVelmontListe::DessinerElement(const TElementInfo& AElement, const TRect& 
         case pkDrawCtrl: {
             if (!AElement.FDrawCtrl) return rien;
             TDrawControl& controle = *AElement.FDrawCtrl;
+            // Sized by the cells' font, as the hover paints it.
+            if (FHauteurCaractere > 0) controle.SetCharSize({FLargeurCaractere, FHauteurCaractere});
             // A control that fills its cell takes the element's whole share;
             // one that sizes itself gets no more than that share.
             if (controle.FillWidth())

@@ -13,6 +13,7 @@
 #include "testing/PompeQt.h"
 #include "ui/controls/dessines/DrawCases.h"
 #include "ui/controls/dessines/DrawZoneRects.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
@@ -51,9 +52,9 @@ private:
 
 class ControlesDessinesCellules : public ::testing::Test {
 protected:
-    ControlesDessinesCellules() {
+    explicit ControlesDessinesCellules(int ADpi = 96) {
         EXPECT_TRUE(InscrirePolicesSubstitution());
-        DefinirDpi(96);
+        DefinirDpi(ADpi);
         Forme = std::make_unique<TForm>(nullptr);
         Forme->BorderStyle = bsNone;
         Forme->SetBounds(0, 0, 420, 200);
@@ -193,6 +194,32 @@ TEST_F(ControlesDessinesCellules, UnControleQuiRemplitSaCelluleEnPrendToutLaLarg
         EXPECT_NE(Pixel(cellule.Left - 3, y), kCouleurBarre);
     }
 }
+
+class ControlesDessinesCellulesDpi : public ::testing::WithParamInterface<int>,
+                                     public ControlesDessinesCellules {
+protected:
+    ControlesDessinesCellulesDpi() : ControlesDessinesCellules(GetParam()) {}
+};
+
+// A control's height comes from the font it is drawn with, the grid's cell
+// font, not the one its canvas had when the control was made: at every DPI
+// it stays within its row.
+TEST_P(ControlesDessinesCellulesDpi, LaHauteurDUnControleSuitLaPoliceDeLaGrille) {
+    const int hauteurPolice = Grille->HauteurCaractere();
+    ASSERT_GT(hauteurPolice, 0);
+    for (int ligne = 1; ligne <= kLignes; ++ligne) {
+        SCOPED_TRACE(ligne);
+        TDrawZoneRects& barre = *Barres[static_cast<std::size_t>(ligne - 1)];
+        EXPECT_EQ(barre.CharSize().cy, hauteurPolice);
+        const TRect r = barre.GetBoundsRect();
+        EXPECT_EQ(r.Hauteur(), 2 * VXDPI::ValeurSelonHauteurPolice(2) + hauteurPolice);
+        const TRect cellule = Cellule(2, ligne);
+        EXPECT_GE(r.Top, cellule.Top);
+        EXPECT_LE(r.Bottom, cellule.Bottom);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ControlesDessinesCellulesDpi, ::testing::Values(96, 192));
 
 TEST_F(ControlesDessinesCellules, UnClicSurLaCaseLaBasculeParLaSourisDeLaGrille) {
     TDrawCheckbox& vide = *Cases[1];
