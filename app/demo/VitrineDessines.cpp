@@ -23,7 +23,7 @@ TVitrineDessines::TVitrineDessines(TComponent* AOwner) : TForm(AOwner) {
     SetBounds(0, 0, kLargeur, kHauteur);
     SetColor(VXJeuxCouleurs::CouleurFond());
     auto* fiche = CreerVXForm<TFicheHabilleeVitrine>(
-        this, u"Contrôles dessinés : boutons, choix, zones et groupes de boutons", String());
+        this, u"Contrôles dessinés : boutons, choix, zones, groupes de boutons et liste", String());
     fiche->SetParent(this);
     fiche->SetAlign(alClient);
     fiche->Show();
@@ -37,6 +37,8 @@ TVitrineDessines::TVitrineDessines(TComponent* AOwner) : TForm(AOwner) {
         {u"Cases, boutons radio, interrupteur et liste déroulante",
          &ConstruireSectionChoixDessines},
         {u"Zones et groupes de boutons", &ConstruireSectionZonesDessinees},
+        {u"Liste : contrôles dessinés dans les cellules, survol et dépôt",
+         &ConstruireSectionListeDessinee},
     };
     const int largeur = (kLargeur - 3 * kMarge) / 2;
     const int hauteur = (kHauteur - kHauteurTitre - 3 * kMarge) / 2 - kHauteurLegende;

@@ -37,5 +37,6 @@ private:
 void ConstruireSectionBoutonsDessines(TVitrineDessines& AVitrine, TWinControl* AZone);
 void ConstruireSectionChoixDessines(TVitrineDessines& AVitrine, TWinControl* AZone);
 void ConstruireSectionZonesDessinees(TVitrineDessines& AVitrine, TWinControl* AZone);
+void ConstruireSectionListeDessinee(TVitrineDessines& AVitrine, TWinControl* AZone);
 
 }  // namespace vx

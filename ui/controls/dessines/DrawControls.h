@@ -193,6 +193,9 @@ public:
     bool Hot() const { return (FFlags & kDrawControlSurvol) != 0; }
     bool Direct() const { return (FFlags & kDrawControlDirect) != 0; }
     TSize CharSize() const { return FCharSize; }
+    // The character extent the control is sized by: its host's font, which
+    // the canvas may not hold yet when the host lays the control out.
+    void SetCharSize(const TSize& ACharSize) { FCharSize = ACharSize; }
     const TRect& TextRect() const { return FTextRect; }
     void SetName(const String& AValue) { FName = AValue; }
     bool AutoWidth() const { return FAutoWidth; }

@@ -118,8 +118,13 @@ void TDrawZoneRects::Disposer(const TRect& R) {
                 const int largeur = std::max(
                     2, static_cast<int>(std::trunc(w * std::abs(FZones[i].FValue) / FTotal)));
                 // Neighbours share their border: every cell but the last
-                // overlaps the next one by a pixel.
-                placer(FZones[i], i < n - 1 ? largeur + 1 : largeur);
+                // overlaps the next one by a pixel. The shares fill the
+                // width, but that pixel and the two-pixel minimum of tiny
+                // zones can push the last ones past it: they stop at the
+                // right edge (left empty there), so that the bar is drawn
+                // whole instead of stopping at the first zone past it.
+                const int droite = std::min(x + (i < n - 1 ? largeur + 1 : largeur), R.Right);
+                FZones[i].FRect = {std::min(x, droite), R.Top, droite, R.Bottom};
                 x += largeur;
             }
             break;
@@ -207,7 +212,7 @@ void TDrawZoneRects::Dessiner() {
     for (int i = 0; i < static_cast<int>(FZones.size()); ++i) {
         const TZoneRect& zone = FZones[i];
         if (zone.FRect.Right > bornes.Right) break;
-        if (zone.FStates.Contient(zsInvisible)) continue;
+        if (zone.FStates.Contient(zsInvisible) || zone.FRect.EstVide()) continue;
         const TColor fond = CouleurZone(i);
         canvas->Brush.Color = fond;
         canvas->Brush.Style = bsSolid;

@@ -164,6 +164,37 @@ TEST_F(DrawZoneRects, ProportionnelleValeursAbsolues) {
     EXPECT_EQ(fonds.back().Valeurs, (std::vector<int>{0, 1, 200, b}));
 }
 
+// A zone taking the whole width, or tiny zones at their two-pixel minimum,
+// would end past the bounds: the bar stops at its right edge and is drawn
+// whole, the zones left without room empty and out of the hit tests.
+TEST_F(DrawZoneRects, ProportionnelleBorneeALaLargeur) {
+    struct Cas {
+        const char* Nom;
+        std::vector<double> Valeurs;
+        std::vector<std::pair<int, int>> Attendus;  // left and right of each zone
+        std::size_t Rectangles;
+    };
+    const Cas cas[] = {
+        {"une zone pleine et une vide", {6, 0}, {{0, 100}, {100, 100}}, 1},
+        {"la dernière au minimum", {4, 1, 0}, {{0, 81}, {80, 100}, {100, 100}}, 2},
+        {"des minimums avant la fin", {0, 0, 10}, {{0, 3}, {2, 5}, {4, 100}}, 3},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Controle->FZones.clear();
+        Creer(c.Valeurs, 100, Zones::kModeProportionnel);
+        Peindre();
+        const int b = Bas();
+        std::vector<TRect> attendus;
+        for (const auto& [gauche, droite] : c.Attendus) attendus.push_back({gauche, 1, droite, b});
+        EXPECT_EQ(Rects(), attendus);
+        const auto rectangles = Appels("Rectangle");
+        ASSERT_EQ(rectangles.size(), c.Rectangles);
+        EXPECT_EQ(rectangles[0].CouleurPinceau, clYellow);
+        EXPECT_EQ(Controle->ZoneAt(99, 5), static_cast<int>(c.Rectangles) - 1);
+    }
+}
+
 TEST_F(DrawZoneRects, ProportionnelleSansTotalNiDisposeeNiEcrite) {
     Creer({0, 0, 0}, 200, Zones::kModeProportionnel);
     Controle->FAfficherNumeros = true;

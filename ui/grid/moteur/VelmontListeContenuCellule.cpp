@@ -247,8 +247,13 @@ TRect TVelmontListe::DessinerElement(const TElementInfo& AElement, const TRect& 
         case pkDrawCtrl: {
             if (!AElement.FDrawCtrl) return rien;
             TDrawControl& controle = *AElement.FDrawCtrl;
-            // A control that sizes itself gets no more than its share.
-            if (controle.AutoWidth() && !controle.FillWidth())
+            // Sized by the cells' font, as the hover paints it.
+            if (FHauteurCaractere > 0) controle.SetCharSize({FLargeurCaractere, FHauteurCaractere});
+            // A control that fills its cell takes the element's whole share;
+            // one that sizes itself gets no more than that share.
+            if (controle.FillWidth())
+                controle.SetWidth(p.LargeurElement);
+            else if (controle.AutoWidth())
                 controle.SetWidth(std::min(controle.GetLargeurNaturelle(), p.LargeurElement));
             const std::int32_t hauteur =
                 controle.GetHeight() > 0 ? controle.GetHeight() : AZone.Hauteur();
