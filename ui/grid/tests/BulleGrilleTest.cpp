@@ -12,12 +12,11 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceArbreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/html/HTMLUtils.h"
-#include "ui/window/Dpi.h"
-#include "ui/window/FacesPolice.h"
 #include "ui/window/Messages.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/controles/Fiche.h"
@@ -65,20 +64,9 @@ struct TEspionCoupe {
     ~TEspionCoupe() { EspionPeinturesActif = false; }
 };
 
-class BulleGrille : public ::testing::Test {
+class BulleGrille : public tests::GrilleEnFenetre<TVXCustomSkinListe> {
 protected:
     BulleGrille() {
-        EXPECT_TRUE(InscrirePolicesSubstitution());
-        DefinirDpi(96);
-        Forme = std::make_unique<TForm>(nullptr);
-        Forme->BorderStyle = bsNone;
-        Forme->SetBounds(0, 0, 420, 220);
-        Liste = new TVXCustomSkinListe(Forme.get());
-        Liste->SetParent(Forme.get());
-        Liste->SetBounds(0, 0, 400, 200);
-        Grille = Liste->Grille();
-        Grille->SetDefaultRowHeight(20);
-        Grille->SetBounds(0, 0, 400, 200);
         Grille->AjouterColonne(std::make_unique<TColonneTexte>(Grille, u"Nom"));
         auto html = std::make_unique<TColonneHtmlBulle>(Grille);
         Html = html.get();
@@ -88,11 +76,6 @@ protected:
         Grille->SetRowCount(Grille->FixedRows() + 4);
         Forme->Show();
         Pomper();
-    }
-    ~BulleGrille() override {
-        Forme.reset();
-        Pomper();
-        DefinirDpi(0);
     }
 
     void Peindre(const String& AHtml) {
@@ -130,9 +113,6 @@ protected:
     }
 
     TEspionCoupe Espion;
-    std::unique_ptr<TForm> Forme;
-    TVXCustomSkinListe* Liste = nullptr;
-    TVelmontListe* Grille = nullptr;
     TColonneHtmlBulle* Html = nullptr;
     RefPtr<tests::TSourceLignesEssai> Source;
 };

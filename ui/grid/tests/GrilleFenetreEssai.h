@@ -1,8 +1,8 @@
 #pragma once
-// A shown grid for the tests of what the engine draws on its window and of
-// its timers: a borderless form at 96 DPI (or the DPI asked) holding a list
-// panel that notes the calls of timer 1, its engine painted once; helpers
-// that read and paint the bitmap and the window image.
+// A grid in a window for the tests that need its panel, its form or its
+// window: a borderless form at 96 DPI (or the DPI asked) holding a list
+// panel of the test's type. GrilleFenetre's panel notes the calls of timer
+// 1; its helpers read and paint the bitmap and the window image.
 
 #include <gtest/gtest.h>
 
@@ -46,23 +46,30 @@ public:
     void SuivreSurvol(TPoint APoint) override { Survols.push_back(APoint); }
 };
 
-class GrilleFenetre : public ::testing::Test {
+// A list panel of type TListe on a borderless form at ADpi, the panel and
+// its grid of 20-pixel rows ALargeur x AHauteur, the form 20 pixels larger
+// each way at AOrigine (sizes at 96 DPI; the window layer grows them to
+// ADpi). The form is not shown: a fixture adds its columns first.
+template <class TListe>
+class GrilleEnFenetre : public ::testing::Test {
 protected:
-    explicit GrilleFenetre(int ADpi = 96) {
+    explicit GrilleEnFenetre(int ADpi = 96, TPoint AOrigine = {0, 0}, int ALargeur = 400,
+                             int AHauteur = 200) {
         EXPECT_TRUE(InscrirePolicesSubstitution());
         DefinirDpi(ADpi);
         Forme = std::make_unique<TForm>(nullptr);
         Forme->BorderStyle = bsNone;
-        // Sizes are given at 96 DPI; the window layer grows them to ADpi.
-        Forme->SetBounds(0, 0, 420, 220);
-        Liste = new TListeSuivieEssai(Forme.get());
+        Forme->SetBounds(AOrigine.X, AOrigine.Y, ALargeur + 20, AHauteur + 20);
+        Liste = new TListe(Forme.get());
         Liste->SetParent(Forme.get());
-        Liste->SetBounds(0, 0, 400, 200);
+        Liste->SetBounds(0, 0, ALargeur, AHauteur);
         Grille = Liste->Grille();
         Grille->SetDefaultRowHeight(20);
-        Grille->SetBounds(0, 0, 400, 200);
+        Grille->SetBounds(0, 0, ALargeur, AHauteur);
     }
-    ~GrilleFenetre() override {
+    // The form goes first, its deferred deletes with it, before the DPI
+    // goes back to the screen's.
+    ~GrilleEnFenetre() override {
         Forme.reset();
         Pomper();
         DefinirDpi(0);
@@ -76,15 +83,25 @@ protected:
         Grille->Update();
         Pomper();
     }
+    // Columns of these names, long and short titles alike.
     void AjouterColonnes(std::initializer_list<const char16_t*> ANoms, std::int32_t ALargeur = 64) {
         for (const char16_t* nom : ANoms) {
-            auto colonnePossede = std::make_unique<TInfoColonne>(nom, ALargeur, u"");
-            auto* colonne = colonnePossede.get();
+            auto colonne = std::make_unique<TInfoColonne>(nom, ALargeur, u"");
             colonne->TitreLong = nom;
             colonne->TitreCourt = nom;
-            Grille->AjouterColonne(std::move(colonnePossede));
+            Grille->AjouterColonne(std::move(colonne));
         }
     }
+
+    std::unique_ptr<TForm> Forme;
+    TListe* Liste = nullptr;
+    TVelmontListe* Grille = nullptr;
+};
+
+class GrilleFenetre : public GrilleEnFenetre<TListeSuivieEssai> {
+protected:
+    explicit GrilleFenetre(int ADpi = 96) : GrilleEnFenetre(ADpi) {}
+
     TColor PixelFenetre(int X, int Y) const { return Grille->GetCanvasControle()->Pixel(X, Y); }
     // Fills ARect of the bitmap only; the window shows it once the bitmap is
     // next copied there.
@@ -119,10 +136,6 @@ protected:
     }
     HWND Fenetre() const { return Grille->Handle(); }
     void Tic(std::uintptr_t AId) const { Grille->Perform(WM_TIMER, AId, 0); }
-
-    std::unique_ptr<TForm> Forme;
-    TListeSuivieEssai* Liste = nullptr;
-    TVelmontListe* Grille = nullptr;
 };
 
 }  // namespace tests
