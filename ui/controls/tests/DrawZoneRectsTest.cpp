@@ -56,14 +56,7 @@ protected:
         return r;
     }
     // The calls of a kind on the normal canvas.
-    std::vector<TAppelCanvas> Appels(const std::string& ANom) const { return Appels(ANom, Normal); }
-    static std::vector<TAppelCanvas> Appels(const std::string& ANom,
-                                            const TCanvasEnregistreur& ACanvas) {
-        std::vector<TAppelCanvas> a;
-        for (const TAppelCanvas& c : ACanvas.Appels())
-            if (c.Nom == ANom) a.push_back(c);
-        return a;
-    }
+    std::vector<TAppelCanvas> Appels(const std::string& ANom) const { return Normal.Appels(ANom); }
     std::vector<String> Textes() const {
         std::vector<String> t;
         // (The embedded control of a test draws an empty caption.)
@@ -374,7 +367,7 @@ TEST_F(DrawZoneRectsSouris, PlageRevenueSurLaZoneAppuyee) {
     EXPECT_EQ(Vues, (std::vector<TSelectionVue>{
                         {1, 1, true}, {1, 4, true}, {1, 2, true}, {1, 1, true}, {0, 1, true}}));
     // The span is framed after the repaint, on the hover canvas.
-    const auto cadres = Appels("FrameRect", Alterne);
+    const auto cadres = Alterne.Appels("FrameRect");
     ASSERT_GE(cadres.size(), 2u);
     const TRect& z0 = Controle->FZones[0].FRect;
     const TRect& z1 = Controle->FZones[1].FRect;
@@ -404,7 +397,7 @@ TEST_F(DrawZoneRectsSouris, PlageSansBoutonNiZoneDesactivee) {
     EXPECT_EQ(Selection(), (std::vector<bool>{false, true, false, false, false, false}))
         << "moving without the button only frames";
     EXPECT_EQ(Controle->Ancre(), 4);
-    const auto cadres = Appels("FrameRect", Alterne);
+    const auto cadres = Alterne.Appels("FrameRect");
     ASSERT_FALSE(cadres.empty());
     EXPECT_EQ(cadres.back().CouleurPinceau, CouleurTexteContrastee(CouleursNeutres[8]));
 }
