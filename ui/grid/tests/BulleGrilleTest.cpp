@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 
 #include "foundation/text/Utf.h"
@@ -12,6 +11,7 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/tests/ColonneHtmlEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceArbreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
@@ -26,25 +26,6 @@ namespace vx {
 namespace {
 
 using tests::Pomper;
-
-// A column whose data cells are one HTML document each, made from Html.
-class TColonneHtmlBulle : public TInfoColonne {
-public:
-    explicit TColonneHtmlBulle(TVelmontListe* AGrille)
-        : TInfoColonne(u"Html", 200, u""), Grille(AGrille) {}
-    void DessinerCellule(std::int32_t, std::int32_t ARow, TRect& ARect,
-                         TListKlxDrawState AState) override {
-        auto& document = Documents[ARow];
-        if (!document) {
-            document = std::make_unique<THtmlDocument>();
-            document->SetHTMLString(Html);
-        }
-        Grille->DrawStdHTMLCache(ARect, document.get(), AState);
-    }
-    TVelmontListe* Grille;
-    String Html;
-    std::map<std::int32_t, std::unique_ptr<THtmlDocument>> Documents;
-};
 
 // A plain column painting its name as text.
 class TColonneTexte : public TInfoColonne {
@@ -68,7 +49,8 @@ class BulleGrille : public tests::GrilleEnFenetre<TVXCustomSkinListe> {
 protected:
     BulleGrille() {
         Grille->AjouterColonne(std::make_unique<TColonneTexte>(Grille, u"Nom"));
-        auto html = std::make_unique<TColonneHtmlBulle>(Grille);
+        auto html = std::make_unique<tests::TColonneHtml>(String(), 200);
+        html->Grille = Grille;
         Html = html.get();
         Grille->AjouterColonne(std::move(html));
         Source = RefPtr<tests::TSourceLignesEssai>(Creer<tests::TSourceLignesEssai>());
@@ -113,7 +95,7 @@ protected:
     }
 
     TEspionCoupe Espion;
-    TColonneHtmlBulle* Html = nullptr;
+    tests::TColonneHtml* Html = nullptr;
     RefPtr<tests::TSourceLignesEssai> Source;
 };
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -22,6 +21,7 @@
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 #include "ui/grid/tests/ColonneEditionEssai.h"
+#include "ui/grid/tests/ColonneHtmlEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceArbreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
@@ -791,28 +791,11 @@ TEST_F(SourisLiens, UnLienAvecSaProcedureLaLanceSansRienOuvrir) {
     EXPECT_EQ(Ouverts(), "");
 }
 
-// A column whose cells are cached HTML documents holding one link.
-class TColonneHtmlLien : public TInfoColonne {
-public:
-    explicit TColonneHtmlLien(TVelmontListe* AGrille)
-        : TInfoColonne(u"Html", 120, u""), Grille(AGrille) {}
-    void DessinerCellule(std::int32_t, std::int32_t ARow, TRect& ARect,
-                         TListKlxDrawState AState) override {
-        auto& document = Documents[ARow];
-        if (!document) {
-            document = std::make_unique<THtmlDocument>();
-            document->SetHTMLString(u"<a href=\"" + Adresse + u"\">le lien</a>");
-        }
-        Grille->DrawStdHTMLCache(ARect, document.get(), AState);
-    }
-    TVelmontListe* Grille;
-    String Adresse;
-    std::map<std::int32_t, std::unique_ptr<THtmlDocument>> Documents;
-};
-
 TEST_F(SourisLiens, CtrlClicSurUnLienHtmlDemandeAuPanneauPuisOuvreSeulementLesLiensSurs) {
-    auto possede = std::make_unique<TColonneHtmlLien>(Grille);
-    TColonneHtmlLien* html = possede.get();
+    // Its cells are cached HTML documents holding one link.
+    auto possede = std::make_unique<tests::TColonneHtml>();
+    possede->Grille = Grille;
+    tests::TColonneHtml* html = possede.get();
     Grille->AjouterColonne(std::move(possede));
     const std::int32_t col = Grille->ColCount() - 1;
     struct Cas {
@@ -831,7 +814,7 @@ TEST_F(SourisLiens, CtrlClicSurUnLienHtmlDemandeAuPanneauPuisOuvreSeulementLesLi
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        html->Adresse = c.Adresse;
+        html->Html = u"<a href=\"" + String(c.Adresse) + u"\">le lien</a>";
         html->Documents.clear();
         Grille->Repaint();
         Pomper();
