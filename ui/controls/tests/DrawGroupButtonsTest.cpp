@@ -5,6 +5,7 @@
 
 #include "foundation/objects/Possede.h"
 #include "ui/controls/dessines/DrawGroupButtons.h"
+#include "ui/controls/tests/ControleEnregistreEssai.h"
 #include "ui/drawing/couleurs/Couleur.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
@@ -15,9 +16,7 @@ namespace {
 
 using Groupe = TDrawGroupButtons;
 
-constexpr TCursor kCurseurClic = 25;
-
-class DrawGroupButtons : public ::testing::Test {
+class DrawGroupButtons : public tests::ControleEnregistre<Groupe> {
 protected:
     // Buttons of these captions, the control at (0, 0), AWidth wide, shown.
     void Creer(const std::vector<String>& ACaptions, int AWidth) {
@@ -26,13 +25,7 @@ protected:
             b.FCaption = c;
             Controle->FBoutons.push_back(b);
         }
-        Controle->SetWidth(AWidth);
-        Controle->SetVisible(true);
-        Controle->SetPosition({0, 0});
-    }
-    void Peindre() {
-        Normal.Vider();
-        Controle->SetEtatSurvol(false, Controle->CharSize());
+        Montrer(AWidth);
     }
     std::vector<bool> Coches() const {
         std::vector<bool> c;
@@ -52,11 +45,6 @@ protected:
         Controle->MouseDown(ssLeft, (r.Left + r.Right) / 2, r.Top + 2);
         Controle->MouseUp(ssLeft, (r.Left + r.Right) / 2, r.Top + 2);
     }
-
-    TCanvasEnregistreur Normal;
-    TCanvasEnregistreur Alterne;
-    Possede<Groupe> Controle =
-        CreerPossede<Groupe>(nullptr, &Normal, &Alterne, false, kCurseurClic);
 };
 
 TEST(DrawGroupButtonsCouleurs, TableDesCouleurs) {

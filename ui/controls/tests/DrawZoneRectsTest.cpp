@@ -7,6 +7,7 @@
 #include "foundation/objects/Possede.h"
 #include "foundation/text/ParametresFormat.h"
 #include "ui/controls/dessines/DrawZoneRects.h"
+#include "ui/controls/tests/ControleEnregistreEssai.h"
 #include "ui/controls/tests/DrawControlsFaux.h"
 #include "ui/drawing/couleurs/Couleur.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
@@ -16,8 +17,6 @@ namespace vx {
 namespace {
 
 using Zones = TDrawZoneRects;
-
-constexpr TCursor kCurseurClic = 25;
 
 // The French settings the console runs with, whatever a test before set.
 class ParametresFrancais {
@@ -31,7 +30,7 @@ private:
     TFormatSettings FAvant;
 };
 
-class DrawZoneRects : public ::testing::Test {
+class DrawZoneRects : public tests::ControleEnregistre<Zones> {
 protected:
     // Zones of these values, the control at (0, 0), AWidth wide, shown.
     void Creer(const std::vector<double>& AValeurs, int AWidth, int AMode) {
@@ -42,13 +41,7 @@ protected:
             Controle->FZones.push_back(z);
         }
         Controle->FModeAffichage = AMode;
-        Controle->SetWidth(AWidth);
-        Controle->SetVisible(true);
-        Controle->SetPosition({0, 0});
-    }
-    void Peindre() {
-        Normal.Vider();
-        Controle->SetEtatSurvol(false, Controle->CharSize());
+        Montrer(AWidth);
     }
     std::vector<TRect> Rects() const {
         std::vector<TRect> r;
@@ -77,9 +70,6 @@ protected:
     }
 
     ParametresFrancais Francais;
-    TCanvasEnregistreur Normal;
-    TCanvasEnregistreur Alterne;
-    Possede<Zones> Controle = CreerPossede<Zones>(nullptr, &Normal, &Alterne, false, kCurseurClic);
 };
 
 TEST(DrawZoneRectsTexte, TexteNombre) {
