@@ -46,6 +46,38 @@ public:
     void SuivreSurvol(TPoint APoint) override { Survols.push_back(APoint); }
 };
 
+// The stand-in fonts, ADpi, and a borderless form of AFormeRect (at 96
+// DPI; the window layer grows it to ADpi), not shown.
+inline std::unique_ptr<TForm> OuvrirFormeEssai(int ADpi, const TRect& AFormeRect) {
+    EXPECT_TRUE(InscrirePolicesSubstitution());
+    DefinirDpi(ADpi);
+    auto forme = std::make_unique<TForm>(nullptr);
+    forme->BorderStyle = bsNone;
+    forme->SetBounds(AFormeRect.Left, AFormeRect.Top, AFormeRect.Largeur(), AFormeRect.Hauteur());
+    return forme;
+}
+
+// The form goes first, its deferred deletes with it, before the DPI goes
+// back to the screen's.
+inline void FermerFormeEssai(std::unique_ptr<TForm>& AForme) {
+    AForme.reset();
+    Pomper();
+    DefinirDpi(0);
+}
+
+// A list panel of type TListe on AForme at ARect, its grid of 20-pixel
+// rows filling it.
+template <class TListe>
+TListe* PoserListeEssai(TForm& AForme, const TRect& ARect) {
+    auto* liste = new TListe(&AForme);
+    liste->SetParent(&AForme);
+    liste->SetBounds(ARect.Left, ARect.Top, ARect.Largeur(), ARect.Hauteur());
+    TVelmontListe* grille = liste->Grille();
+    grille->SetDefaultRowHeight(20);
+    grille->SetBounds(0, 0, ARect.Largeur(), ARect.Hauteur());
+    return liste;
+}
+
 // A list panel of type TListe on a borderless form at ADpi, the panel and
 // its grid of 20-pixel rows ALargeur x AHauteur, the form 20 pixels larger
 // each way at AOrigine (sizes at 96 DPI; the window layer grows them to
@@ -54,26 +86,12 @@ template <class TListe>
 class GrilleEnFenetre : public ::testing::Test {
 protected:
     explicit GrilleEnFenetre(int ADpi = 96, TPoint AOrigine = {0, 0}, int ALargeur = 400,
-                             int AHauteur = 200) {
-        EXPECT_TRUE(InscrirePolicesSubstitution());
-        DefinirDpi(ADpi);
-        Forme = std::make_unique<TForm>(nullptr);
-        Forme->BorderStyle = bsNone;
-        Forme->SetBounds(AOrigine.X, AOrigine.Y, ALargeur + 20, AHauteur + 20);
-        Liste = new TListe(Forme.get());
-        Liste->SetParent(Forme.get());
-        Liste->SetBounds(0, 0, ALargeur, AHauteur);
-        Grille = Liste->Grille();
-        Grille->SetDefaultRowHeight(20);
-        Grille->SetBounds(0, 0, ALargeur, AHauteur);
-    }
-    // The form goes first, its deferred deletes with it, before the DPI
-    // goes back to the screen's.
-    ~GrilleEnFenetre() override {
-        Forme.reset();
-        Pomper();
-        DefinirDpi(0);
-    }
+                             int AHauteur = 200)
+        : Forme(OuvrirFormeEssai(ADpi, {AOrigine.X, AOrigine.Y, AOrigine.X + ALargeur + 20,
+                                        AOrigine.Y + AHauteur + 20})),
+          Liste(PoserListeEssai<TListe>(*Forme, {0, 0, ALargeur, AHauteur})),
+          Grille(Liste->Grille()) {}
+    ~GrilleEnFenetre() override { FermerFormeEssai(Forme); }
 
     // Shows the form and paints the grid.
     void Montrer() {
@@ -94,8 +112,8 @@ protected:
     }
 
     std::unique_ptr<TForm> Forme;
-    TListe* Liste = nullptr;
-    TVelmontListe* Grille = nullptr;
+    TListe* Liste;
+    TVelmontListe* Grille;
 };
 
 class GrilleFenetre : public GrilleEnFenetre<TListeSuivieEssai> {
