@@ -23,6 +23,13 @@ std::vector<std::string> TCanvasEnregistreur::Resume() const {
     return resume;
 }
 
+std::vector<TAppelCanvas> TCanvasEnregistreur::Appels(std::string_view ANom) const {
+    std::vector<TAppelCanvas> appels;
+    for (const TAppelCanvas& a : FAppels)
+        if (a.Nom == ANom) appels.push_back(a);
+    return appels;
+}
+
 TAppelCanvas& TCanvasEnregistreur::Noter(std::string ANom, std::vector<int> AValeurs) {
     FAppels.push_back(
         {std::move(ANom), std::move(AValeurs), String(), Pen.Color, Brush.Color, Font.Color()});

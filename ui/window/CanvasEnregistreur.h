@@ -10,6 +10,7 @@
 // "CheminLisse(box...)" with the path's bounding box rounded outwards.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/window/Canvas.h"
@@ -34,6 +35,8 @@ public:
 
     TMetriquesFixes MetriquesFixes;
     const std::vector<TAppelCanvas>& Appels() const { return FAppels; }
+    // The calls of one name ("FillRect", "TextOut"...), in order.
+    std::vector<TAppelCanvas> Appels(std::string_view ANom) const;
     // Every call as text, in order.
     std::vector<std::string> Resume() const;
     void Vider() { FAppels.clear(); }

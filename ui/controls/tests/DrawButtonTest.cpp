@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
@@ -22,20 +21,13 @@
 #include "ui/window/Bitmap.h"
 #include "ui/window/CanvasEnregistreur.h"
 #include "ui/window/ErreursGraphiques.h"
+#include "ui/window/tests/OctetsImage.h"
 
 namespace vx {
 namespace {
 
 constexpr TypeCodeChar kEtoile = 0xF005;
 constexpr TypeCodeChar kEngrenage = 0xF013;
-
-Octets EnPng(const QImage& AImage) {
-    QByteArray donnees;
-    QBuffer tampon(&donnees);
-    tampon.open(QIODevice::WriteOnly);
-    AImage.save(&tampon, "PNG");
-    return Octets(donnees.begin(), donnees.end());
-}
 
 // A strip of six states, each ALargeurEtat wide, state i in colour i.
 QImage Bande(int ALargeurEtat, int AHauteur) {
@@ -58,7 +50,9 @@ public:
 // six-state strip of 10 × 12 states registered as "BandeEssai".
 class DrawPicto : public ::testing::Test {
 protected:
-    DrawPicto() { RegistreRessources::Inscrire(RT_RCDATA, u"BandeEssai", EnPng(Bande(10, 12))); }
+    DrawPicto() {
+        RegistreRessources::Inscrire(RT_RCDATA, u"BandeEssai", tests::EncoderImage(Bande(10, 12)));
+    }
     ~DrawPicto() override {
         RegistreRessources::Retirer(RT_RCDATA, u"BandeEssai");
         RegistreRessources::Retirer(RT_RCDATA, u"PasUneImage");
@@ -69,12 +63,7 @@ protected:
         return CreerPossede<T>(nullptr, &Normal, &Alterne, false, crHandPoint);
     }
     // The calls of one name on the normal canvas.
-    std::vector<TAppelCanvas> Appels(const std::string& ANom) const {
-        std::vector<TAppelCanvas> appels;
-        for (const TAppelCanvas& a : Normal.Appels())
-            if (a.Nom == ANom) appels.push_back(a);
-        return appels;
-    }
+    std::vector<TAppelCanvas> Appels(const std::string& ANom) const { return Normal.Appels(ANom); }
     void Montrer(TDrawControl& AControle, const TRect& R) {
         AControle.SetVisible(true);
         AControle.SetBoundsRect(R);
@@ -282,9 +271,7 @@ TEST_F(DrawPicto, LaFacePrendLaCouleurDuLook) {
         Alterne.Vider();
         bouton->SetEtatSurvol(c.Hot, bouton->CharSize());
         TCanvasEnregistreur& canvas = c.Hot ? Alterne : Normal;
-        std::vector<TAppelCanvas> faces;
-        for (const TAppelCanvas& a : canvas.Appels())
-            if (a.Nom == "Rectangle") faces.push_back(a);
+        const std::vector<TAppelCanvas> faces = canvas.Appels("Rectangle");
         ASSERT_EQ(faces.size(), 1u) << c.Nom;
         // Framed, 2 pixels inside the bounds.
         EXPECT_EQ(faces[0].Valeurs, (std::vector<int>{2, 2, 18, 18})) << c.Nom;

@@ -6,16 +6,12 @@
 #include <memory>
 
 #include "foundation/services/ServicesApplication.h"
-#include "testing/ReglagesRestaures.h"
 #include "ui/controls/dessines/ControleDoubleTamponHote.h"
 #include "ui/controls/dessines/DrawCombobox.h"
 #include "ui/controls/listes/VXListBox.h"
-#include "ui/controls/tests/EcranEssai.h"
+#include "ui/controls/tests/FicheEnBoucleEssai.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/window/Messages.h"
-#include "ui/window/boucle/BoucleQt.h"
-#include "ui/window/controles/Fiche.h"
-#include "ui/window/systeme/SystemeFenetresQt.h"
 
 namespace vx {
 namespace {
@@ -46,24 +42,14 @@ protected:
     }
 };
 
-class ComboDessineListe : public tests::TestReglagesRestaures {
+class ComboDessineListe : public tests::FicheEnBoucle {
 protected:
     ComboDessineListe() {
-        Boucle = Creer<TBoucleQt>();
-        ReglerEchange(&DefinirBouclePrincipale, RefPtr<IBouclePrincipale>(Boucle.get()));
-        ReglerEchange(&DefinirSystemeFenetres, CreerSystemeFenetresQt());
-        Forme = std::make_unique<TForm>(nullptr);
-        Forme->BorderStyle = bsNone;
-        Forme->SetBounds(100, 50, 400, 300);
         Hote = new THoteCombo(Forme.get());
         Hote->SetBounds(0, 0, 300, 200);
         Hote->SetParent(Forme.get());
         Forme->Show();
         EXPECT_TRUE(tests::PomperJusqua([&] { return Hote->Ready() && !Hote->BufferDirty(); }));
-    }
-    ~ComboDessineListe() override {
-        Forme.reset();
-        Pomper();
     }
     void Souris(std::uint32_t AMessage) {
         Hote->Perform(AMessage, AMessage == WM_LBUTTONDOWN ? ssLeft : 0, MakeLParam(20, 15));
@@ -71,9 +57,6 @@ protected:
     }
     TAutoCloseListBox* ListBox() const { return Hote->Liste->ListBox(); }
 
-    tests::TEcranEssai Ecran;
-    RefPtr<TBoucleQt> Boucle;
-    std::unique_ptr<TForm> Forme;
     THoteCombo* Hote = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "ui/window/Couleurs.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/controles/Panneau.h"
+#include "ui/window/tests/OutilsPixels.h"
 
 namespace vx {
 namespace {
@@ -278,10 +279,8 @@ TEST(ComboDessineSansListe, UnClicNeDerouleRien) {
 TEST(ComboDessinePixels, LeBoutonEtSaFleche) {
     ASSERT_TRUE(InscrirePolicesSubstitution());
     TBitmap planche;
-    planche.SetSize(200, 70);
+    tests::PreparerBlanc(planche, 200, 70);
     TCanvas& c = planche.Canvas();
-    c.Brush.Color = clWhite;
-    c.FillRect({0, 0, 200, 70});
     auto repos = CreerPossede<TDrawCombobox>(nullptr, &c, &c, false, kCurseurClic);
     auto survole = CreerPossede<TDrawCombobox>(nullptr, &c, &c, false, kCurseurClic);
     const TPoint zero = c.TextExtent(u"0");

@@ -5,6 +5,7 @@
 
 #include "foundation/objects/Possede.h"
 #include "ui/controls/dessines/DrawGroupButtons.h"
+#include "ui/controls/tests/ControleEnregistreEssai.h"
 #include "ui/drawing/couleurs/Couleur.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
@@ -15,9 +16,7 @@ namespace {
 
 using Groupe = TDrawGroupButtons;
 
-constexpr TCursor kCurseurClic = 25;
-
-class DrawGroupButtons : public ::testing::Test {
+class DrawGroupButtons : public tests::ControleEnregistre<Groupe> {
 protected:
     // Buttons of these captions, the control at (0, 0), AWidth wide, shown.
     void Creer(const std::vector<String>& ACaptions, int AWidth) {
@@ -26,13 +25,7 @@ protected:
             b.FCaption = c;
             Controle->FBoutons.push_back(b);
         }
-        Controle->SetWidth(AWidth);
-        Controle->SetVisible(true);
-        Controle->SetPosition({0, 0});
-    }
-    void Peindre() {
-        Normal.Vider();
-        Controle->SetEtatSurvol(false, Controle->CharSize());
+        Montrer(AWidth);
     }
     std::vector<bool> Coches() const {
         std::vector<bool> c;
@@ -41,13 +34,6 @@ protected:
     }
     void Cocher(const std::vector<bool>& AEtats) {
         for (std::size_t i = 0; i < AEtats.size(); ++i) Controle->FBoutons[i].FChecked = AEtats[i];
-    }
-    static std::vector<TAppelCanvas> Appels(const TCanvasEnregistreur& ACanvas,
-                                            const std::string& ANom) {
-        std::vector<TAppelCanvas> a;
-        for (const TAppelCanvas& c : ACanvas.Appels())
-            if (c.Nom == ANom) a.push_back(c);
-        return a;
     }
     static const TAppelCanvas* Texte(const TCanvasEnregistreur& ACanvas, StringView ATexte) {
         for (const TAppelCanvas& c : ACanvas.Appels())
@@ -59,11 +45,6 @@ protected:
         Controle->MouseDown(ssLeft, (r.Left + r.Right) / 2, r.Top + 2);
         Controle->MouseUp(ssLeft, (r.Left + r.Right) / 2, r.Top + 2);
     }
-
-    TCanvasEnregistreur Normal;
-    TCanvasEnregistreur Alterne;
-    Possede<Groupe> Controle =
-        CreerPossede<Groupe>(nullptr, &Normal, &Alterne, false, kCurseurClic);
 };
 
 TEST(DrawGroupButtonsCouleurs, TableDesCouleurs) {
@@ -96,7 +77,7 @@ TEST_F(DrawGroupButtons, DispositionDoubleEcartDernierAuBord) {
     EXPECT_EQ(Controle->BoutonAt(109, 8), 3);
     EXPECT_EQ(Controle->BoutonAt(110, 8), -1);
     // The background of each button, in the skin's colour without a client colour.
-    const auto fonds = Appels(Normal, "FillRect");
+    const auto fonds = Normal.Appels("FillRect");
     ASSERT_GE(fonds.size(), 4u);
     EXPECT_EQ(fonds[fonds.size() - 4].CouleurPinceau, VXJeuxCouleurs::CouleurFond());
 }
@@ -210,7 +191,7 @@ TEST_F(DrawGroupButtons, PeintureCocheeAvecCompteur) {
     EXPECT_EQ(Normal.Brush.Style, bsSolid);
     EXPECT_EQ(Normal.Pen.Width, 1);
     EXPECT_EQ(Normal.Font.Style(), TFontStyles{fsItalic});
-    const auto rectangles = Appels(Normal, "Rectangle");
+    const auto rectangles = Normal.Appels("Rectangle");
     ASSERT_GE(rectangles.size(), 2u);
     const TRect& r0 = b[0].FRect;
     const TRect& r1 = b[1].FRect;
@@ -238,7 +219,7 @@ TEST_F(DrawGroupButtons, PeintureCocheeAvecCompteur) {
     // Hovered: the control paints hot, the pen in the fill's contrast.
     Controle->MouseMove(0, r0.Left + 3, r0.Top + 3);
     EXPECT_EQ(Controle->Survol(), 0);
-    const auto survole = Appels(Alterne, "Rectangle");
+    const auto survole = Alterne.Appels("Rectangle");
     ASSERT_FALSE(survole.empty());
     EXPECT_EQ(survole[0].CouleurPlume, CouleurTexteContrastee(TColor(0x4F49EF)));
     EXPECT_EQ(Controle->GetCursorAt(r0.Left + 3, r0.Top + 3), kCurseurClic);

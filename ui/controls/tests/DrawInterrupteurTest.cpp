@@ -8,6 +8,7 @@
 #include "ui/controls/tests/PlancheEssai.h"
 #include "ui/window/Bitmap.h"
 #include "ui/window/FacesPolice.h"
+#include "ui/window/tests/OutilsPixels.h"
 
 namespace vx {
 namespace {
@@ -171,10 +172,8 @@ int ColonnesEncrees(const QImage& AImage, int AGauche, int ADroite, int AHaut, i
 TEST(InterrupteurPixels, LeCoteQuiTientEstEnGras) {
     ASSERT_TRUE(InscrirePolicesSubstitution());
     TBitmap planche;
-    planche.SetSize(240, 60);
+    tests::PreparerBlanc(planche, 240, 60);
     TCanvas& c = planche.Canvas();
-    c.Brush.Color = clWhite;
-    c.FillRect({0, 0, 240, 60});
     struct Ligne {
         Possede<TDrawToggleSwitch> I;
         int Y;

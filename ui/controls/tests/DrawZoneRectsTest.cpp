@@ -7,6 +7,7 @@
 #include "foundation/objects/Possede.h"
 #include "foundation/text/ParametresFormat.h"
 #include "ui/controls/dessines/DrawZoneRects.h"
+#include "ui/controls/tests/ControleEnregistreEssai.h"
 #include "ui/controls/tests/DrawControlsFaux.h"
 #include "ui/drawing/couleurs/Couleur.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
@@ -16,8 +17,6 @@ namespace vx {
 namespace {
 
 using Zones = TDrawZoneRects;
-
-constexpr TCursor kCurseurClic = 25;
 
 // The French settings the console runs with, whatever a test before set.
 class ParametresFrancais {
@@ -31,7 +30,7 @@ private:
     TFormatSettings FAvant;
 };
 
-class DrawZoneRects : public ::testing::Test {
+class DrawZoneRects : public tests::ControleEnregistre<Zones> {
 protected:
     // Zones of these values, the control at (0, 0), AWidth wide, shown.
     void Creer(const std::vector<double>& AValeurs, int AWidth, int AMode) {
@@ -42,13 +41,7 @@ protected:
             Controle->FZones.push_back(z);
         }
         Controle->FModeAffichage = AMode;
-        Controle->SetWidth(AWidth);
-        Controle->SetVisible(true);
-        Controle->SetPosition({0, 0});
-    }
-    void Peindre() {
-        Normal.Vider();
-        Controle->SetEtatSurvol(false, Controle->CharSize());
+        Montrer(AWidth);
     }
     std::vector<TRect> Rects() const {
         std::vector<TRect> r;
@@ -56,14 +49,7 @@ protected:
         return r;
     }
     // The calls of a kind on the normal canvas.
-    std::vector<TAppelCanvas> Appels(const std::string& ANom) const { return Appels(ANom, Normal); }
-    static std::vector<TAppelCanvas> Appels(const std::string& ANom,
-                                            const TCanvasEnregistreur& ACanvas) {
-        std::vector<TAppelCanvas> a;
-        for (const TAppelCanvas& c : ACanvas.Appels())
-            if (c.Nom == ANom) a.push_back(c);
-        return a;
-    }
+    std::vector<TAppelCanvas> Appels(const std::string& ANom) const { return Normal.Appels(ANom); }
     std::vector<String> Textes() const {
         std::vector<String> t;
         // (The embedded control of a test draws an empty caption.)
@@ -84,9 +70,6 @@ protected:
     }
 
     ParametresFrancais Francais;
-    TCanvasEnregistreur Normal;
-    TCanvasEnregistreur Alterne;
-    Possede<Zones> Controle = CreerPossede<Zones>(nullptr, &Normal, &Alterne, false, kCurseurClic);
 };
 
 TEST(DrawZoneRectsTexte, TexteNombre) {
@@ -405,7 +388,7 @@ TEST_F(DrawZoneRectsSouris, PlageRevenueSurLaZoneAppuyee) {
     EXPECT_EQ(Vues, (std::vector<TSelectionVue>{
                         {1, 1, true}, {1, 4, true}, {1, 2, true}, {1, 1, true}, {0, 1, true}}));
     // The span is framed after the repaint, on the hover canvas.
-    const auto cadres = Appels("FrameRect", Alterne);
+    const auto cadres = Alterne.Appels("FrameRect");
     ASSERT_GE(cadres.size(), 2u);
     const TRect& z0 = Controle->FZones[0].FRect;
     const TRect& z1 = Controle->FZones[1].FRect;
@@ -435,7 +418,7 @@ TEST_F(DrawZoneRectsSouris, PlageSansBoutonNiZoneDesactivee) {
     EXPECT_EQ(Selection(), (std::vector<bool>{false, true, false, false, false, false}))
         << "moving without the button only frames";
     EXPECT_EQ(Controle->Ancre(), 4);
-    const auto cadres = Appels("FrameRect", Alterne);
+    const auto cadres = Alterne.Appels("FrameRect");
     ASSERT_FALSE(cadres.empty());
     EXPECT_EQ(cadres.back().CouleurPinceau, CouleurTexteContrastee(CouleursNeutres[8]));
 }

@@ -21,14 +21,12 @@
 #include "foundation/services/ServicesApplication.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "testing/EvenementsQt.h"
-#include "testing/ReglagesRestaures.h"
 #include "testing/TickCountManuel.h"
 #include "ui/controls/listes/VXListBox.h"
-#include "ui/controls/tests/EcranEssai.h"
+#include "ui/controls/tests/FicheEnBoucleEssai.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/window/Couleurs.h"
 #include "ui/window/MetriquesSysteme.h"
-#include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/controles/Edition.h"
 #include "ui/window/controles/ErreursControles.h"
 #include "ui/window/controles/Fiche.h"
@@ -46,15 +44,9 @@ std::vector<TTexteObjet> Elements(int ANombre) {
     return e;
 }
 
-class ListeAutoFermante : public tests::TestReglagesRestaures {
+class ListeAutoFermante : public tests::FicheEnBoucle {
 protected:
     ListeAutoFermante() {
-        Boucle = Creer<TBoucleQt>();
-        ReglerEchange(&DefinirBouclePrincipale, RefPtr<IBouclePrincipale>(Boucle.get()));
-        ReglerEchange(&DefinirSystemeFenetres, CreerSystemeFenetresQt());
-        Forme = std::make_unique<TForm>(nullptr);
-        Forme->BorderStyle = bsNone;
-        Forme->SetBounds(100, 50, 400, 300);
         Saisie = new TEdit(Forme.get());
         Saisie->SetParent(Forme.get());
         Saisie->SetBounds(10, 10, 40, 20);
@@ -66,10 +58,6 @@ protected:
         };
         L->OnCloseAccept = [this](TControl*) { Acceptations.push_back(L->ItemIndex()); };
         Forme->Show();
-        Pomper();
-    }
-    ~ListeAutoFermante() override {
-        Forme.reset();
         Pomper();
     }
 
@@ -93,9 +81,6 @@ protected:
         Pomper();
     }
 
-    tests::TEcranEssai Ecran;
-    RefPtr<TBoucleQt> Boucle;
-    std::unique_ptr<TForm> Forme;
     TEdit* Saisie = nullptr;
     TAutoCloseListBox* L = nullptr;
     int Masquages = 0;

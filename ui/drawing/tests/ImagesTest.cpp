@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-
 #include "foundation/streams/RegistreRessources.h"
 #include "foundation/streams/ResourceStream.h"
 #include "foundation/traces/TracePngEcran.h"
@@ -14,17 +12,10 @@
 #include "ui/drawing/tests/OutilsDessin.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/pressepapiers/PressePapiers.h"
+#include "ui/window/tests/OctetsImage.h"
 
 namespace vx {
 namespace {
-
-Octets EnPng(const QImage& AImage) {
-    QByteArray donnees;
-    QBuffer tampon(&donnees);
-    tampon.open(QIODevice::WriteOnly);
-    AImage.save(&tampon, "PNG");
-    return Octets(donnees.begin(), donnees.end());
-}
 
 // An image whose column x has the colour (x, 100, 200), opaque.
 QImage Degrade(int ALargeur, int AHauteur, QImage::Format AFormat = QImage::Format_ARGB32) {
@@ -43,7 +34,7 @@ protected:
         DefinirDpi(0);
     }
     void Inscrire(const String& ANom, const QImage& AImage) {
-        RegistreRessources::Inscrire(RT_RCDATA, ANom, EnPng(AImage));
+        RegistreRessources::Inscrire(RT_RCDATA, ANom, tests::EncoderImage(AImage));
         FNoms.push_back(ANom);
     }
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 
 #include "foundation/text/Utf.h"
@@ -12,12 +11,12 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/tests/ColonneHtmlEssai.h"
+#include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceArbreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/html/HTMLUtils.h"
-#include "ui/window/Dpi.h"
-#include "ui/window/FacesPolice.h"
 #include "ui/window/Messages.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/controles/Fiche.h"
@@ -27,25 +26,6 @@ namespace vx {
 namespace {
 
 using tests::Pomper;
-
-// A column whose data cells are one HTML document each, made from Html.
-class TColonneHtmlBulle : public TInfoColonne {
-public:
-    explicit TColonneHtmlBulle(TVelmontListe* AGrille)
-        : TInfoColonne(u"Html", 200, u""), Grille(AGrille) {}
-    void DessinerCellule(std::int32_t, std::int32_t ARow, TRect& ARect,
-                         TListKlxDrawState AState) override {
-        auto& document = Documents[ARow];
-        if (!document) {
-            document = std::make_unique<THtmlDocument>();
-            document->SetHTMLString(Html);
-        }
-        Grille->DrawStdHTMLCache(ARect, document.get(), AState);
-    }
-    TVelmontListe* Grille;
-    String Html;
-    std::map<std::int32_t, std::unique_ptr<THtmlDocument>> Documents;
-};
 
 // A plain column painting its name as text.
 class TColonneTexte : public TInfoColonne {
@@ -65,22 +45,12 @@ struct TEspionCoupe {
     ~TEspionCoupe() { EspionPeinturesActif = false; }
 };
 
-class BulleGrille : public ::testing::Test {
+class BulleGrille : public tests::GrilleEnFenetre<TVXCustomSkinListe> {
 protected:
     BulleGrille() {
-        EXPECT_TRUE(InscrirePolicesSubstitution());
-        DefinirDpi(96);
-        Forme = std::make_unique<TForm>(nullptr);
-        Forme->BorderStyle = bsNone;
-        Forme->SetBounds(0, 0, 420, 220);
-        Liste = new TVXCustomSkinListe(Forme.get());
-        Liste->SetParent(Forme.get());
-        Liste->SetBounds(0, 0, 400, 200);
-        Grille = Liste->Grille();
-        Grille->SetDefaultRowHeight(20);
-        Grille->SetBounds(0, 0, 400, 200);
         Grille->AjouterColonne(std::make_unique<TColonneTexte>(Grille, u"Nom"));
-        auto html = std::make_unique<TColonneHtmlBulle>(Grille);
+        auto html = std::make_unique<tests::TColonneHtml>(String(), 200);
+        html->Grille = Grille;
         Html = html.get();
         Grille->AjouterColonne(std::move(html));
         Source = RefPtr<tests::TSourceLignesEssai>(Creer<tests::TSourceLignesEssai>());
@@ -88,11 +58,6 @@ protected:
         Grille->SetRowCount(Grille->FixedRows() + 4);
         Forme->Show();
         Pomper();
-    }
-    ~BulleGrille() override {
-        Forme.reset();
-        Pomper();
-        DefinirDpi(0);
     }
 
     void Peindre(const String& AHtml) {
@@ -130,10 +95,7 @@ protected:
     }
 
     TEspionCoupe Espion;
-    std::unique_ptr<TForm> Forme;
-    TVXCustomSkinListe* Liste = nullptr;
-    TVelmontListe* Grille = nullptr;
-    TColonneHtmlBulle* Html = nullptr;
+    tests::TColonneHtml* Html = nullptr;
     RefPtr<tests::TSourceLignesEssai> Source;
 };
 

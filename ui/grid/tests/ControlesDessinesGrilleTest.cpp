@@ -19,10 +19,9 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
 #include "ui/lists/CanvasExportCSV.h"
-#include "ui/window/Dpi.h"
-#include "ui/window/FacesPolice.h"
 #include "ui/window/controles/Fiche.h"
 
 namespace vx {
@@ -53,20 +52,9 @@ public:
     }
 };
 
-class ControlesDessinesGrille : public ::testing::Test {
+class ControlesDessinesGrille : public tests::GrilleEnFenetre<TListeControles> {
 protected:
     ControlesDessinesGrille() {
-        EXPECT_TRUE(InscrirePolicesSubstitution());
-        DefinirDpi(96);
-        Forme = std::make_unique<TForm>(nullptr);
-        Forme->BorderStyle = bsNone;
-        Forme->SetBounds(0, 0, 420, 220);
-        Liste = new TListeControles(Forme.get());
-        Liste->SetParent(Forme.get());
-        Liste->SetBounds(0, 0, 400, 200);
-        Grille = Liste->Grille();
-        Grille->SetDefaultRowHeight(20);
-        Grille->SetBounds(0, 0, 400, 200);
         auto colonne = std::make_unique<TColonneSonde>(u"A", 80, u"");
         colonne->TitreLong = u"A";
         Colonne = colonne.get();
@@ -75,19 +63,7 @@ protected:
         Grille->SetInterfaceur(Source);
         Grille->SetRowCount(Grille->FixedRows() + 4);
     }
-    ~ControlesDessinesGrille() override {
-        Forme.reset();
-        Pomper();
-        DefinirDpi(0);
-    }
 
-    void Montrer() {
-        Forme->Show();
-        Pomper();
-        Grille->Invalidate();
-        Grille->Update();
-        Pomper();
-    }
     // A control of the grid (AHote nil) or of another host, registered
     // with the grid.
     template <class T = TControleFaux>
@@ -106,9 +82,6 @@ protected:
         return AControl->FOnCanMove && AControl->FOnCanMove(AControl);
     }
 
-    std::unique_ptr<TForm> Forme;
-    TListeControles* Liste = nullptr;
-    TVelmontListe* Grille = nullptr;
     TColonneSonde* Colonne = nullptr;
     RefPtr<tests::TSourceLignesEssai> Source;
 };

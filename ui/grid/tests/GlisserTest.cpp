@@ -19,10 +19,9 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
 #include "ui/lists/InfosCell.h"
-#include "ui/window/Dpi.h"
-#include "ui/window/FacesPolice.h"
 #include "ui/window/Messages.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/glisser/Glisser.h"
@@ -75,11 +74,7 @@ constexpr TColor kRefuse = TColor(0x0000FF);
 class GlisserGrilles : public ::testing::Test {
 protected:
     GlisserGrilles() {
-        EXPECT_TRUE(InscrirePolicesSubstitution());
-        DefinirDpi(96);
-        Forme = std::make_unique<TForm>(nullptr);
-        Forme->BorderStyle = bsNone;
-        Forme->SetBounds(0, 0, 840, 260);
+        Forme = tests::OuvrirFormeEssai(96, {0, 0, 840, 260});
         A = CreerGrille(0, JournalA, AAction, AAccepte);
         B = CreerGrille(420, JournalB, BAction, BAccepte);
         Forme->Show();
@@ -102,19 +97,14 @@ protected:
     ~GlisserGrilles() override {
         if (Glisser().Dragging()) Glisser().CancelDrag();
         Glisser().DefinirRecherche(nullptr);
-        Forme.reset();
-        Pomper();
-        DefinirDpi(0);
+        tests::FermerFormeEssai(Forme);
     }
 
     TVelmontListe* CreerGrille(int AGauche, TJournalPanneau& AJournal, TDragAction& AAction,
                                bool& AAccepte) {
-        auto* liste = new TVXCustomSkinListe(Forme.get());
-        liste->SetParent(Forme.get());
-        liste->SetBounds(AGauche, 0, 400, 240);
+        auto* liste =
+            tests::PoserListeEssai<TVXCustomSkinListe>(*Forme, {AGauche, 0, AGauche + 400, 240});
         TVelmontListe* g = liste->Grille();
-        g->SetDefaultRowHeight(20);
-        g->SetBounds(0, 0, 400, 240);
         g->AjouterColonne(std::make_unique<TInfoColonne>(u"Fixe", 40, u""));
         g->AjouterColonne(std::make_unique<TColonneTexte>(u"Nom"));
         g->AjouterColonne(std::make_unique<TInfoColonne>(u"Vide", 80, u""));

@@ -1,8 +1,8 @@
 #pragma once
-// A shown grid for the tests of what the engine draws on its window and of
-// its timers: a borderless form at 96 DPI (or the DPI asked) holding a list
-// panel that notes the calls of timer 1, its engine painted once; helpers
-// that read and paint the bitmap and the window image.
+// A grid in a window for the tests that need its panel, its form or its
+// window: a borderless form at 96 DPI (or the DPI asked) holding a list
+// panel of the test's type. GrilleFenetre's panel notes the calls of timer
+// 1; its helpers read and paint the bitmap and the window image.
 
 #include <gtest/gtest.h>
 
@@ -46,27 +46,52 @@ public:
     void SuivreSurvol(TPoint APoint) override { Survols.push_back(APoint); }
 };
 
-class GrilleFenetre : public ::testing::Test {
+// The stand-in fonts, ADpi, and a borderless form of AFormeRect (at 96
+// DPI; the window layer grows it to ADpi), not shown.
+inline std::unique_ptr<TForm> OuvrirFormeEssai(int ADpi, const TRect& AFormeRect) {
+    EXPECT_TRUE(InscrirePolicesSubstitution());
+    DefinirDpi(ADpi);
+    auto forme = std::make_unique<TForm>(nullptr);
+    forme->BorderStyle = bsNone;
+    forme->SetBounds(AFormeRect.Left, AFormeRect.Top, AFormeRect.Largeur(), AFormeRect.Hauteur());
+    return forme;
+}
+
+// The form goes first, its deferred deletes with it, before the DPI goes
+// back to the screen's.
+inline void FermerFormeEssai(std::unique_ptr<TForm>& AForme) {
+    AForme.reset();
+    Pomper();
+    DefinirDpi(0);
+}
+
+// A list panel of type TListe on AForme at ARect, its grid of 20-pixel
+// rows filling it.
+template <class TListe>
+TListe* PoserListeEssai(TForm& AForme, const TRect& ARect) {
+    auto* liste = new TListe(&AForme);
+    liste->SetParent(&AForme);
+    liste->SetBounds(ARect.Left, ARect.Top, ARect.Largeur(), ARect.Hauteur());
+    TVelmontListe* grille = liste->Grille();
+    grille->SetDefaultRowHeight(20);
+    grille->SetBounds(0, 0, ARect.Largeur(), ARect.Hauteur());
+    return liste;
+}
+
+// A list panel of type TListe on a borderless form at ADpi, the panel and
+// its grid of 20-pixel rows ALargeur x AHauteur, the form 20 pixels larger
+// each way at AOrigine (sizes at 96 DPI; the window layer grows them to
+// ADpi). The form is not shown: a fixture adds its columns first.
+template <class TListe>
+class GrilleEnFenetre : public ::testing::Test {
 protected:
-    explicit GrilleFenetre(int ADpi = 96) {
-        EXPECT_TRUE(InscrirePolicesSubstitution());
-        DefinirDpi(ADpi);
-        Forme = std::make_unique<TForm>(nullptr);
-        Forme->BorderStyle = bsNone;
-        // Sizes are given at 96 DPI; the window layer grows them to ADpi.
-        Forme->SetBounds(0, 0, 420, 220);
-        Liste = new TListeSuivieEssai(Forme.get());
-        Liste->SetParent(Forme.get());
-        Liste->SetBounds(0, 0, 400, 200);
-        Grille = Liste->Grille();
-        Grille->SetDefaultRowHeight(20);
-        Grille->SetBounds(0, 0, 400, 200);
-    }
-    ~GrilleFenetre() override {
-        Forme.reset();
-        Pomper();
-        DefinirDpi(0);
-    }
+    explicit GrilleEnFenetre(int ADpi = 96, TPoint AOrigine = {0, 0}, int ALargeur = 400,
+                             int AHauteur = 200)
+        : Forme(OuvrirFormeEssai(ADpi, {AOrigine.X, AOrigine.Y, AOrigine.X + ALargeur + 20,
+                                        AOrigine.Y + AHauteur + 20})),
+          Liste(PoserListeEssai<TListe>(*Forme, {0, 0, ALargeur, AHauteur})),
+          Grille(Liste->Grille()) {}
+    ~GrilleEnFenetre() override { FermerFormeEssai(Forme); }
 
     // Shows the form and paints the grid.
     void Montrer() {
@@ -76,15 +101,25 @@ protected:
         Grille->Update();
         Pomper();
     }
+    // Columns of these names, long and short titles alike.
     void AjouterColonnes(std::initializer_list<const char16_t*> ANoms, std::int32_t ALargeur = 64) {
         for (const char16_t* nom : ANoms) {
-            auto colonnePossede = std::make_unique<TInfoColonne>(nom, ALargeur, u"");
-            auto* colonne = colonnePossede.get();
+            auto colonne = std::make_unique<TInfoColonne>(nom, ALargeur, u"");
             colonne->TitreLong = nom;
             colonne->TitreCourt = nom;
-            Grille->AjouterColonne(std::move(colonnePossede));
+            Grille->AjouterColonne(std::move(colonne));
         }
     }
+
+    std::unique_ptr<TForm> Forme;
+    TListe* Liste;
+    TVelmontListe* Grille;
+};
+
+class GrilleFenetre : public GrilleEnFenetre<TListeSuivieEssai> {
+protected:
+    explicit GrilleFenetre(int ADpi = 96) : GrilleEnFenetre(ADpi) {}
+
     TColor PixelFenetre(int X, int Y) const { return Grille->GetCanvasControle()->Pixel(X, Y); }
     // Fills ARect of the bitmap only; the window shows it once the bitmap is
     // next copied there.
@@ -119,10 +154,6 @@ protected:
     }
     HWND Fenetre() const { return Grille->Handle(); }
     void Tic(std::uintptr_t AId) const { Grille->Perform(WM_TIMER, AId, 0); }
-
-    std::unique_ptr<TForm> Forme;
-    TListeSuivieEssai* Liste = nullptr;
-    TVelmontListe* Grille = nullptr;
 };
 
 }  // namespace tests

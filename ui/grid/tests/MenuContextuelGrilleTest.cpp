@@ -11,9 +11,8 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
-#include "ui/window/Dpi.h"
-#include "ui/window/FacesPolice.h"
 #include "ui/window/Messages.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/menus/Menus.h"
@@ -35,20 +34,11 @@ public:
     std::vector<void*> Composants;
 };
 
-class MenuContextuelGrille : public ::testing::Test {
+// The form off the screen's corner, so that client and screen points
+// differ.
+class MenuContextuelGrille : public tests::GrilleEnFenetre<TVXCustomSkinListe> {
 protected:
-    MenuContextuelGrille() {
-        EXPECT_TRUE(InscrirePolicesSubstitution());
-        DefinirDpi(96);
-        Forme = std::make_unique<TForm>(nullptr);
-        Forme->BorderStyle = bsNone;
-        Forme->SetBounds(30, 40, 420, 220);
-        Liste = new TVXCustomSkinListe(Forme.get());
-        Liste->SetParent(Forme.get());
-        Liste->SetBounds(0, 0, 400, 200);
-        Grille = Liste->Grille();
-        Grille->SetDefaultRowHeight(20);
-        Grille->SetBounds(0, 0, 400, 200);
+    MenuContextuelGrille() : GrilleEnFenetre(96, {30, 40}) {
         for (const char16_t* nom : {u"A", u"B", u"C"})
             Grille->AjouterColonne(std::make_unique<TInfoColonne>(nom, 64, u""));
         Source = RefPtr<tests::TSourceLignesEssai>(Creer<tests::TSourceLignesEssai>());
@@ -58,11 +48,6 @@ protected:
         Liste->SetMenuSurgissant(Menu);
         Forme->Show();
         Pomper();
-    }
-    ~MenuContextuelGrille() override {
-        Forme.reset();
-        Pomper();
-        DefinirDpi(0);
     }
 
     std::int32_t Ligne(std::int32_t ADonnee) const { return Grille->FixedRows() - 1 + ADonnee; }
@@ -89,9 +74,6 @@ protected:
         Grille->SetOptions(options);
     }
 
-    std::unique_ptr<TForm> Forme;
-    TVXCustomSkinListe* Liste = nullptr;
-    TVelmontListe* Grille = nullptr;
     RefPtr<tests::TSourceLignesEssai> Source;
     RefPtr<TMenuNote> Menu;
 };

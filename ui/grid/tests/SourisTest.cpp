@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -22,12 +21,12 @@
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 #include "ui/grid/tests/ColonneEditionEssai.h"
+#include "ui/grid/tests/ColonneHtmlEssai.h"
+#include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceArbreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/lists/InfosCell.h"
-#include "ui/window/Dpi.h"
-#include "ui/window/FacesPolice.h"
 #include "ui/window/Messages.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/curseurs/Curseurs.h"
@@ -94,39 +93,14 @@ public:
     TLinkProc Procedure;
 };
 
-class Souris : public ::testing::Test {
+class Souris : public tests::GrilleEnFenetre<TListeSouris> {
 protected:
-    Souris() {
-        EXPECT_TRUE(InscrirePolicesSubstitution());
-        DefinirDpi(96);
-        Forme = std::make_unique<TForm>(nullptr);
-        Forme->BorderStyle = bsNone;
-        Forme->SetBounds(0, 0, 520, 260);
-        Liste = new TListeSouris(Forme.get());
-        Liste->SetParent(Forme.get());
-        Liste->SetBounds(0, 0, 500, 240);
-        Grille = Liste->Grille();
-        Grille->SetDefaultRowHeight(20);
-        Grille->SetBounds(0, 0, 500, 240);
-        for (const char16_t* nom : {u"Fixe", u"A", u"B", u"C"}) {
-            auto colonne = std::make_unique<TInfoColonne>(nom, 64, u"");
-            colonne->TitreLong = nom;
-            colonne->TitreCourt = nom;
-            Grille->AjouterColonne(std::move(colonne));
-        }
+    Souris() : GrilleEnFenetre(96, {0, 0}, 500, 240) {
+        AjouterColonnes({u"Fixe", u"A", u"B", u"C"});
         Source = RefPtr<tests::TSourceLignesEssai>(Creer<tests::TSourceLignesEssai>());
         Grille->SetInterfaceur(Source);
         Grille->SetRowCount(Grille->FixedRows() + 6);
-        Forme->Show();
-        Pomper();
-        Grille->Invalidate();
-        Grille->Update();
-        Pomper();
-    }
-    ~Souris() override {
-        Forme.reset();
-        Pomper();
-        DefinirDpi(0);
+        Montrer();
     }
 
     void Appuyer(int X, int Y, TShiftState AShift = 0) {
@@ -164,9 +138,6 @@ protected:
         Grille->SetOptions(options);
     }
 
-    std::unique_ptr<TForm> Forme;
-    TListeSouris* Liste = nullptr;
-    TVelmontListe* Grille = nullptr;
     RefPtr<tests::TSourceLignesEssai> Source;
 };
 
@@ -820,28 +791,11 @@ TEST_F(SourisLiens, UnLienAvecSaProcedureLaLanceSansRienOuvrir) {
     EXPECT_EQ(Ouverts(), "");
 }
 
-// A column whose cells are cached HTML documents holding one link.
-class TColonneHtmlLien : public TInfoColonne {
-public:
-    explicit TColonneHtmlLien(TVelmontListe* AGrille)
-        : TInfoColonne(u"Html", 120, u""), Grille(AGrille) {}
-    void DessinerCellule(std::int32_t, std::int32_t ARow, TRect& ARect,
-                         TListKlxDrawState AState) override {
-        auto& document = Documents[ARow];
-        if (!document) {
-            document = std::make_unique<THtmlDocument>();
-            document->SetHTMLString(u"<a href=\"" + Adresse + u"\">le lien</a>");
-        }
-        Grille->DrawStdHTMLCache(ARect, document.get(), AState);
-    }
-    TVelmontListe* Grille;
-    String Adresse;
-    std::map<std::int32_t, std::unique_ptr<THtmlDocument>> Documents;
-};
-
 TEST_F(SourisLiens, CtrlClicSurUnLienHtmlDemandeAuPanneauPuisOuvreSeulementLesLiensSurs) {
-    auto possede = std::make_unique<TColonneHtmlLien>(Grille);
-    TColonneHtmlLien* html = possede.get();
+    // Its cells are cached HTML documents holding one link.
+    auto possede = std::make_unique<tests::TColonneHtml>();
+    possede->Grille = Grille;
+    tests::TColonneHtml* html = possede.get();
     Grille->AjouterColonne(std::move(possede));
     const std::int32_t col = Grille->ColCount() - 1;
     struct Cas {
@@ -860,7 +814,7 @@ TEST_F(SourisLiens, CtrlClicSurUnLienHtmlDemandeAuPanneauPuisOuvreSeulementLesLi
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        html->Adresse = c.Adresse;
+        html->Html = u"<a href=\"" + String(c.Adresse) + u"\">le lien</a>";
         html->Documents.clear();
         Grille->Repaint();
         Pomper();

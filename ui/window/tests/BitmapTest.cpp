@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImageWriter>
-
 #include "foundation/streams/BytesStream.h"
 #include "testing/OctetsHexa.h"
 #include "testing/VerificationExceptions.h"
@@ -10,17 +7,11 @@
 #include "ui/window/DecodageImage.h"
 #include "ui/window/ErreursGraphiques.h"
 #include "ui/window/ListeImages.h"
+#include "ui/window/tests/OctetsImage.h"
 #include "ui/window/tests/OutilsPixels.h"
 
 namespace vx {
 namespace {
-
-Octets Encoder(const QImage& AImage, const char* AFormat) {
-    QBuffer tampon;
-    tampon.open(QIODevice::WriteOnly);
-    QImageWriter(&tampon, AFormat).write(AImage);
-    return Octets(tampon.data().begin(), tampon.data().end());
-}
 
 TEST(Bitmap, LesCotesSontPlafonnes) {
     TBitmap b(70000, 10);
@@ -112,7 +103,7 @@ TEST(Bitmap, ImagesLuesDesOctets) {
     for (const char* format : {"PNG", "BMP", "TIFF", "JPEG"}) {
         SCOPED_TRACE(format);
         TBitmap b;
-        TBytesStream flux(Encoder(source, format));
+        TBytesStream flux(tests::EncoderImage(source, format));
         b.LoadFromStream(flux);
         EXPECT_EQ(b.Width(), 5);
         EXPECT_EQ(b.Height(), 3);
@@ -143,7 +134,7 @@ TEST(Bitmap, OctetsIllisiblesOuImageTropGrande) {
     tests::AttendreErreur<EInvalidGraphic>([&] { DecoderImage({}); },
                                            u"Les données ne sont pas une image lisible.");
     // Refused from the header, before decoding.
-    const Octets grande = Encoder(QImage(300, 200, QImage::Format_RGB32), "PNG");
+    const Octets grande = tests::EncoderImage(QImage(300, 200, QImage::Format_RGB32), "PNG");
     DefinirPixelsMaxImage(50'000);
     tests::AttendreErreur<EInvalidGraphic>(
         [&] { DecoderImage(grande); },
@@ -152,7 +143,7 @@ TEST(Bitmap, OctetsIllisiblesOuImageTropGrande) {
     EXPECT_EQ(PixelsMaxImage(), kPixelsMaxImageDefaut);
     EXPECT_EQ(DecoderImage(grande).width(), 300);
     // A PNG header that claims 100000 × 100000 pixels.
-    Octets menteur = Encoder(QImage(1, 1, QImage::Format_RGB32), "PNG");
+    Octets menteur = tests::EncoderImage(QImage(1, 1, QImage::Format_RGB32), "PNG");
     menteur[16] = 0, menteur[17] = 1, menteur[18] = 0x86, menteur[19] = 0xA0;
     menteur[20] = 0, menteur[21] = 1, menteur[22] = 0x86, menteur[23] = 0xA0;
     EXPECT_THROW(DecoderImage(menteur), EInvalidGraphic);
