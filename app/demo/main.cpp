@@ -23,7 +23,8 @@
 //   the phone-number editor;
 // - the showcase of the drawn controls (--vitrine-dessines): drawn buttons
 //   and images, check boxes, radio buttons, switch and combo box, zones
-//   and group buttons, in their hosts;
+//   and group buttons, in their hosts, and a list with drawn controls in
+//   its cells, a hovered row and a drop between two rows;
 // - the showcase of the developer views (--vitrine-developpeur): the HTML
 //   source window with its completion box, a grid cell's debug table in
 //   its hint with the paint spy on, and the HTML viewer's developer menu.
