@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
-#include "ui/controls/dessines/DrawZoneRects.h"
-
 #include "foundation/objects/GardeSortie.h"
+#include "ui/controls/dessines/DrawZoneRects.h"
 #include "ui/drawing/couleurs/Couleur.h"
 #include "ui/window/controles/Composant.h"
 
