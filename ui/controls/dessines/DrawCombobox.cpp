@@ -4,7 +4,6 @@
 
 #include "foundation/objects/GardeSortie.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
-#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/etats/FonctionsDessin.h"
 #include "ui/drawing/texte/DessinTexte.h"
 #include "ui/icones/GardeCanvas.h"
