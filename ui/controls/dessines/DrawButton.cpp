@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/objects/GardeSortie.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/etats/GdiPlus.h"
@@ -32,6 +31,13 @@ void TDrawButton::Initialiser() {
 
 void TDrawButton::Finaliser() {
     TDrawPictoClass::Finaliser();
+    ImageChangee();
+}
+
+void TDrawButton::ImageChangee() {
+    // The state images are cut from the picture and kept while their
+    // height matches: a new picture of the same height would keep the old
+    // cuts.
     for (auto& etat : FImagesEtats) etat.reset();
 }
 
@@ -64,7 +70,7 @@ void TDrawButton::CalculerTailleTexte() {
     FTextSize = {etendue.X, etendue.Y};
 }
 
-int TDrawButton::GetLargeurNaturelle() {
+int TDrawButton::MesurerLargeurNaturelle() {
     PreparerCanvas();
     CalculerTailleTexte();
     if (!FCaption.empty()) {
@@ -101,15 +107,13 @@ void TDrawButton::Click() {
     if (FMenu) OuvrirMenu(sous.X, sous.Y);
 }
 
-String TDrawButton::GetHintAt(int /*X*/, int /*Y*/) {
+String TDrawButton::MesurerBulle(int /*X*/, int /*Y*/) {
     if (!FHint.empty()) return FHint;
     // The caption's rectangle is as wide as the caption when it fits: only
     // a narrower one means it was cut.
     TCanvas* canvas = GetCanvas();
     if (!canvas || FCaption.empty()) return {};
-    // Measured in the button's font, the canvas given back as it was.
-    canvas->SaveDC();
-    TGardeSortie rendre([canvas] { canvas->RestoreDC(); });
+    // Measured in the button's font.
     PreparerCanvas();
     return canvas->TextWidth(FCaption) > FTextRect.Largeur() ? FCaption : String();
 }
@@ -140,9 +144,6 @@ void TDrawButton::DessinerGlyphe(TCanvas& ACanvas, const TRect& AFace, EnumFBITy
 void TDrawButton::Dessiner() {
     TCanvas* canvas = GetCanvas();
     if (!canvas) return;
-    // The canvas is the host's: given back as it was.
-    canvas->SaveDC();
-    TGardeSortie rendre([canvas] { canvas->RestoreDC(); });
     const EnumFBITypeImage look =
         TypeImageSelonEtat(GetEnabled(), Pressed() || ForcedDown(), FDown, Hot());
     const TRect r = GetBoundsRect();

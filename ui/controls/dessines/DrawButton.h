@@ -47,12 +47,12 @@ public:
     // With a caption, its width plus its height (room for a square
     // pictogram), or more when the pictogram and the margins need it;
     // without caption, the pictogram's width, else the height of "0".
-    int GetLargeurNaturelle() override;
+    int MesurerLargeurNaturelle() override;
     // Room for a line of text with its margins, or the pictogram's height
     // when taller; at most the height given.
     int GetHeight() override;
     // The hint given, else the caption when it was cut.
-    String GetHintAt(int X, int Y) override;
+    String MesurerBulle(int X, int Y) override;
     // Then the menu, when there is one.
     void Click() override;
     virtual void OuvrirMenu(int /*X*/, int /*Y*/) {}
@@ -68,6 +68,7 @@ public:
 protected:
     void Initialiser() override;
     void Finaliser() override;
+    void ImageChangee() override;
 
     bool FAvecFace = false;
     TGraphicsEtats FImagesEtats;

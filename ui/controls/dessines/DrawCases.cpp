@@ -14,7 +14,7 @@ void TDrawCBRB::CalculerTailleTexte() {
     FTextSize = {etendue.X, etendue.Y};
 }
 
-int TDrawCBRB::GetLargeurNaturelle() {
+int TDrawCBRB::MesurerLargeurNaturelle() {
     PreparerCanvas();
     // PreparerCanvas measures only when the font size changes: the caption
     // may have changed since.

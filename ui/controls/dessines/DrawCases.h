@@ -29,7 +29,7 @@ public:
     // The caption's extent on the canvas.
     void CalculerTailleTexte() override;
     // The box alone, or the box, a box's width of room and the caption.
-    int GetLargeurNaturelle() override;
+    int MesurerLargeurNaturelle() override;
     // The box, then the caption (not while hot: it is already on screen).
     void Dessiner() override;
     // The box's look for AEtat, in ARect.

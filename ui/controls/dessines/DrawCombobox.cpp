@@ -4,9 +4,9 @@
 
 #include "foundation/objects/GardeSortie.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
-#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/etats/FonctionsDessin.h"
 #include "ui/drawing/texte/DessinTexte.h"
+#include "ui/icones/GardeCanvas.h"
 
 namespace vx {
 namespace {
@@ -52,15 +52,14 @@ void TDrawCombobox::CalculerTailleTexte() {
 }
 
 int TDrawCombobox::GetHeight() {
-    PreparerCanvas();
-    return 2 * VXDPI::ValeurSelonHauteurPolice(Zoomer(2)) + FCharSize.cy;
+    return HauteurUneLigneDessinee(*this);
 }
 
-int TDrawCombobox::GetLargeurNaturelle() {
+int TDrawCombobox::MesurerLargeurNaturelle() {
     return GetHeight() + FCharSize.cx * std::max(2, FNbCaracteres);
 }
 
-String TDrawCombobox::GetHintAt(int /*X*/, int /*Y*/) {
+String TDrawCombobox::MesurerBulle(int /*X*/, int /*Y*/) {
     const String texte = GetHintTexte({}, GetTexte(), FTextRect);
     if (texte.empty()) return FHint;
     if (FHint.empty()) return texte;
@@ -84,8 +83,17 @@ void TDrawCombobox::Click() {
 
 void TDrawCombobox::Ouvrir() {
     if (!FListe) return;
+    // A list shown for another combo box is that one's: closed first, so
+    // that its OnHide tells it before this one takes the handlers over.
+    if (FListe->DroppedDown()) FListe->Hide();
     TCanvas* canvas = GetCanvas();
-    PreparerCanvas();
+    int taillePolice = 0;
+    if (canvas) {
+        // Only the size of the font the list takes is read.
+        const TGardeCanvas garde(*canvas);
+        PreparerCanvas();
+        taillePolice = canvas->Font.Size();
+    }
     FOuvert = true;
     const std::weak_ptr<bool> vivant = FVivant;
     FListe->SetOnCloseAccept([this, vivant](TControl*) {
@@ -110,7 +118,7 @@ void TDrawCombobox::Ouvrir() {
             });
     else
         FListe->SetOnDrawItem(nullptr);
-    if (canvas) FListe->GetFont().SetSize(canvas->Font.Size());
+    if (canvas) FListe->GetFont().SetSize(taillePolice);
     TPoint position = GetPosition();
     if (FOnPositionListe) FOnPositionListe(this, position);
     FListe->DropDown(position, FItems, GetWidth(), GetHeight(), FItemIndex);

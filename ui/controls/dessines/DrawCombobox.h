@@ -65,10 +65,10 @@ public:
     void CalculerTailleTexte() override;
     // "0" high, with a margin above and below.
     int GetHeight() override;
-    int GetLargeurNaturelle() override;
+    int MesurerLargeurNaturelle() override;
     void Dessiner() override;
     // The explicit hint, followed on a new line by the text when it was cut.
-    String GetHintAt(int X, int Y) override;
+    String MesurerBulle(int X, int Y) override;
     // While the list shows: closes it, and the press ends here.
     void MouseDown(TShiftState AShift, int X, int Y) override;
     void Click() override;

@@ -1,11 +1,13 @@
 #include "ui/controls/dessines/DrawControls.h"
 
 #include <cmath>
+#include <optional>
 
 #include "foundation/objects/GardeSortie.h"
 #include "ui/drawing/couleurs/Couleur.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
+#include "ui/icones/GardeCanvas.h"
 #include "ui/window/controles/Composant.h"
 
 namespace vx {
@@ -16,6 +18,21 @@ EnumFBITypeImage TypeImageSelonEtat(bool AEnabled, bool APressed, bool ADown, bo
     if (ADown) return AHot ? FBITI_DownMouseOn : FBITI_Down;
     return AHot ? FBITI_MouseOn : FBITI_Normal;
 }
+
+namespace {
+
+// Runs AFaire and gives the canvas (when there is one) its pen, brush and
+// font back: the canvases a drawn control paints and measures on are its
+// host's, and the next control placed without a client colour reads its
+// background from the brush left there.
+template <class F>
+decltype(auto) CanvasRendu(TCanvas* ACanvas, F&& AFaire) {
+    std::optional<TGardeCanvas> garde;
+    if (ACanvas) garde.emplace(*ACanvas);
+    return AFaire();
+}
+
+}  // namespace
 
 TDrawControl::TDrawControl(TWinControl* AHost, TCanvas* ACanvas, TCanvas* AAltCanvas, bool ADirect,
                            TCursor ACursor)
@@ -59,10 +76,14 @@ TColor TDrawControl::GetCouleurFondCanvas() {
 void TDrawControl::DessinerFond() {
     TCanvas* canvas = GetCanvas();
     if (!canvas) return;
-    const TColor fond = FColors.FClientColor;
-    canvas->Brush.Color = fond != clNone ? fond : VXJeuxCouleurs::CouleurFond();
-    canvas->Brush.Style = bsSolid;
+    PreparerPinceauFond(*canvas);
     canvas->FillRect(GetBoundsRect());
+}
+
+void TDrawControl::PreparerPinceauFond(TCanvas& ACanvas) {
+    const TColor fond = FColors.FClientColor;
+    ACanvas.Brush.Color = fond != clNone ? fond : VXJeuxCouleurs::CouleurFond();
+    ACanvas.Brush.Style = bsSolid;
 }
 
 int TDrawControl::GetWidth() {
@@ -110,7 +131,7 @@ void TDrawControl::SetBounds(int X, int Y, int AWidth, int AHeight) {
 void TDrawControl::Redessiner() {
     if (!GetVisible()) return;
     if (FOnCanPaint && !FOnCanPaint(this)) return;
-    DessinerFond();
+    CanvasRendu(GetCanvas(), [this] { DessinerFond(); });
     Rafraichir();
     Declencher(FOnAfterPaint, this);
 }
@@ -138,7 +159,15 @@ bool TDrawControl::MouseUp(TShiftState /*AShift*/, int /*X*/, int /*Y*/) {
     return etaitAppuye;
 }
 
-String TDrawControl::GetHintAt(int /*X*/, int /*Y*/) {
+int TDrawControl::GetLargeurNaturelle() {
+    return CanvasRendu(GetCanvas(), [this] { return MesurerLargeurNaturelle(); });
+}
+
+String TDrawControl::GetHintAt(int X, int Y) {
+    return CanvasRendu(GetCanvas(), [&] { return MesurerBulle(X, Y); });
+}
+
+String TDrawControl::MesurerBulle(int /*X*/, int /*Y*/) {
     return GetHintTexte(FHint, FCaption, FTextRect);
 }
 
@@ -182,7 +211,7 @@ void TDrawControl::SetEtatSurvol(bool AHot, const TSize& ACharSize) {
     if (!GetVisible()) return;
     SetHot(AHot);
     FTextRect = {};
-    Dessiner();
+    CanvasRendu(GetCanvas(), [this] { Dessiner(); });
 }
 
 void TDrawControl::DessinerA(const TPoint& P, bool AHot) {
@@ -269,6 +298,12 @@ TRect TDrawControl::GetRectEcran() {
 TPoint TDrawControl::GetPointSousControle() {
     const TPoint p = GetPositionEcran();
     return {p.X, p.Y + GetHeight()};
+}
+
+int HauteurUneLigneDessinee(TDrawControl& AControle) {
+    // Prepared only to be measured: the canvas is given back.
+    CanvasRendu(AControle.GetCanvas(), [&] { AControle.PreparerCanvas(); });
+    return 2 * VXDPI::ValeurSelonHauteurPolice(AControle.Zoomer(2)) + AControle.CharSize().cy;
 }
 
 void TTransparentZoneClick::SetZone(int X, int Y, int AWidth, int AHeight) {

@@ -92,6 +92,8 @@ public:
     // Fills the bounds with the client colour (the skin's background when
     // there is none).
     virtual void DessinerFond();
+    // A solid brush of the client colour, else the skin's background.
+    void PreparerPinceauFond(TCanvas& ACanvas);
     virtual TPoint GetPosition() { return FPosition; }
     virtual String GetNom() { return FName; }
     virtual String GetCaption() { return FCaption; }
@@ -106,8 +108,9 @@ public:
     virtual int GetHeight() { return FHeight; }
     virtual TRect GetBoundsRect();
     virtual bool GetAvecMarges() { return FWithMargins; }
-    // The width the content needs.
-    virtual int GetLargeurNaturelle() = 0;
+    // The width the content needs (MesurerLargeurNaturelle), the canvas
+    // given back as it was.
+    int GetLargeurNaturelle();
     virtual void SetAvecMarges(bool AValue) { FWithMargins = AValue; }
     // Refused when the host's FOnCanMove says no. Without a client colour
     // of its own the control takes the background the host just painted
@@ -138,9 +141,8 @@ public:
     virtual bool AccepterPoint(int& X, int& Y) { return ContientPoint({X, Y}); }
     // While the button is down the host sends the moves to this control.
     virtual bool CaptureSouris() { return true; }
-    // The explicit hint, else the caption when it did not fit where it was
-    // last drawn.
-    virtual String GetHintAt(int X, int Y);
+    // The hint at a point (MesurerBulle), the canvas given back as it was.
+    String GetHintAt(int X, int Y);
     virtual TCursor GetCursorAt(int /*X*/, int /*Y*/) { return GetCursor(); }
     // On a pressed, enabled control: FOnClick, then the end of the press
     // at the point it began, also when the handler raises.
@@ -215,6 +217,11 @@ public:
     void SetVisibleAuSurvolSeul(bool AValue) { FVisibleAuSurvolSeul = AValue; }
 
 protected:
+    // What GetLargeurNaturelle and GetHintAt answer; they may set the
+    // canvas's font to measure. The default hint: the explicit one, else
+    // the caption when it did not fit where it was last drawn.
+    virtual int MesurerLargeurNaturelle() = 0;
+    virtual String MesurerBulle(int X, int Y);
     // Called at the end of construction, and when destruction begins.
     virtual void Initialiser() {}
     virtual void Finaliser() {}
@@ -262,6 +269,10 @@ protected:
     bool FVisibleAuSurvolSeul = false;
 };
 
+// The height of a one-line drawn control: the height of "0" and a margin
+// above and below that follows the font's height and the host's zoom.
+int HauteurUneLigneDessinee(TDrawControl& AControle);
+
 // An invisible clickable rectangle: it paints nothing and only turns clicks
 // inside it into FOnClick.
 class TTransparentZoneClick : public TDrawControl {
@@ -270,7 +281,7 @@ public:
 
     void Dessiner() override {}
     void Redessiner() override {}
-    int GetLargeurNaturelle() override { return 0; }
+    int MesurerLargeurNaturelle() override { return 0; }
     // Visible, that size, at (X, Y).
     void SetZone(int X, int Y, int AWidth, int AHeight);
     void SetZoneRect(const TRect& R);

@@ -4,9 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/Format.h"
-#include "ui/controls/dessines/DrawZoneRects.h"
 #include "ui/drawing/couleurs/Couleur.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
@@ -86,18 +84,13 @@ void TDrawGroupButtons::DessinerFond() {
     TCanvas* canvas = GetCanvas();
     if (!canvas) return;
     Disposer();
-    const TColor fond = FColors.FClientColor;
-    canvas->Brush.Color = fond != clNone ? fond : VXJeuxCouleurs::CouleurFond();
-    canvas->Brush.Style = bsSolid;
+    PreparerPinceauFond(*canvas);
     for (const TGroupButton& bouton : FBoutons) canvas->FillRect(bouton.FRect);
 }
 
 void TDrawGroupButtons::Dessiner() {
     TCanvas* canvas = GetCanvas();
     if (!canvas) return;
-    // The canvas is the host's: given back as it was.
-    canvas->SaveDC();
-    TGardeSortie rendre([canvas] { canvas->RestoreDC(); });
     PreparerCanvas();
     if (!Hot()) FSurvol = -1;
     DessinerFond();
@@ -146,17 +139,17 @@ void TDrawGroupButtons::Dessiner() {
     }
 }
 
-int TDrawGroupButtons::GetLargeurNaturelle() {
+int TDrawGroupButtons::MesurerLargeurNaturelle() {
     TCanvas* canvas = GetCanvas();
     if (!canvas) return 0;
-    canvas->SaveDC();
-    TGardeSortie rendre([canvas] { canvas->RestoreDC(); });
     PreparerCanvas();
     canvas->Font.SetStyle({fsBold});
+    const int n = Count();
+    // No buttons, no gaps between them.
+    if (n == 0) return 0;
     int plusLarge = 0;
     for (const TGroupButton& bouton : FBoutons)
         plusLarge = std::max(plusLarge, canvas->TextWidth(bouton.FCaption));
-    const int n = Count();
     return static_cast<int>(std::trunc(plusLarge * 1.4)) * n + (2 * n - 2) * Ecart();
 }
 
@@ -192,7 +185,7 @@ TCursor TDrawGroupButtons::GetCursorAt(int X, int Y) {
     return BoutonActif(BoutonAt(X, Y)) ? FCursor : crDefault;
 }
 
-String TDrawGroupButtons::GetHintAt(int X, int Y) {
+String TDrawGroupButtons::MesurerBulle(int X, int Y) {
     const int i = BoutonAt(X, Y);
     if (!BoutonActif(i)) return {};
     const TGroupButton& bouton = FBoutons[i];
@@ -201,8 +194,6 @@ String TDrawGroupButtons::GetHintAt(int X, int Y) {
                                : bouton.FCaption;
     TCanvas* canvas = GetCanvas();
     if (!canvas) return GetHintTexte(bouton.FHint, caption, bouton.FDrawTextRect);
-    canvas->SaveDC();
-    TGardeSortie rendre([canvas] { canvas->RestoreDC(); });
     PreparerCanvas();
     canvas->Font.SetStyle(bouton.FChecked ? TFontStyles{fsBold} : TFontStyles{});
     return GetHintTexte(bouton.FHint, caption, bouton.FDrawTextRect);

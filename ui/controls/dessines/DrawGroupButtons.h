@@ -68,12 +68,12 @@ public:
     void Disposer();
     void DessinerFond() override;
     void Dessiner() override;
-    int GetLargeurNaturelle() override;
+    int MesurerLargeurNaturelle() override;
     int GetHeight() override;
     void MouseDown(TShiftState AShift, int X, int Y) override;
     void MouseMove(TShiftState AShift, int X, int Y) override;
     TCursor GetCursorAt(int X, int Y) override;
-    String GetHintAt(int X, int Y) override;
+    String MesurerBulle(int X, int Y) override;
 
     // IEtatControleDessine.
     TypeGenre Genre() override { return gcdGroupeBoutons; }

@@ -18,7 +18,7 @@ void TDrawImage::Dessiner() {
     }
 }
 
-int TDrawImage::GetLargeurNaturelle() {
+int TDrawImage::MesurerLargeurNaturelle() {
     return Zoomer(VXDPI::ValeurSelonHauteurPolice(FLargeurPicto));
 }
 

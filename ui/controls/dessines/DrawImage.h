@@ -17,7 +17,7 @@ public:
 
     void Dessiner() override;
     // The pictogram's width, scaled to the skin font and zoomed.
-    int GetLargeurNaturelle() override;
+    int MesurerLargeurNaturelle() override;
     // A picture's height scaled and zoomed; a glyph's FHeight zoomed; else 0.
     int GetHeight() override;
     bool CaptureSouris() override { return false; }

@@ -52,7 +52,7 @@ int TDrawToggleSwitch::GetHeight() {
     return VXDPI::ValeurSelonHauteurPolice(Zoomer(14));
 }
 
-int TDrawToggleSwitch::GetLargeurNaturelle() {
+int TDrawToggleSwitch::MesurerLargeurNaturelle() {
     PreparerCanvas();
     // PreparerCanvas measures only when the font size changes: the texts
     // may have changed since.
@@ -121,7 +121,7 @@ void TDrawToggleSwitch::Click() {
     CliquerEnChangeant(*this, [this] { SetActif(!FActif); });
 }
 
-String TDrawToggleSwitch::GetHintAt(int X, int Y) {
+String TDrawToggleSwitch::MesurerBulle(int X, int Y) {
     if (!FHint.empty()) return FHint;
     auto dans = [&](const TRect& R) {
         return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;

@@ -36,13 +36,13 @@ public:
     int GetHeight() override;
     // The switch, and each text in its bold width a third of the height
     // away: the same in both states, and no text cut.
-    int GetLargeurNaturelle() override;
+    int MesurerLargeurNaturelle() override;
     void Dessiner() override;
     // Turns first: FOnClick sees the new state.
     void Click() override;
     // The explicit hint; else the side text under the point, when it was
     // drawn narrower than it is.
-    String GetHintAt(int X, int Y) override;
+    String MesurerBulle(int X, int Y) override;
 
     // IEtatControleDessine: the text of the side that holds.
     TypeGenre Genre() override { return gcdInterrupteur; }

@@ -42,8 +42,6 @@ void TDrawPictoClass::SetInfosChar(const TypeInfoChar& AGlyphe, const TypeInfoCh
 
 void TDrawPictoClass::SetImageRessource(StringView AName) {
     auto image = std::make_unique<TVXPngImage>();
-    FGlyphe.Reset();
-    FGlypheEnfonce.Reset();
     try {
         image->LoadFromResourceNameNoDPI(AName);
     } catch (const EResNotFound&) {
@@ -51,7 +49,12 @@ void TDrawPictoClass::SetImageRessource(StringView AName) {
         // so that the gap is seen and reported.
         TGestionPngImage::GenericPngLoadFromRessError(image.get(), kHauteurImageErreur);
     }
+    // Only a picture that loaded replaces the pictogram: a failed load
+    // leaves the control as it was.
+    FGlyphe.Reset();
+    FGlypheEnfonce.Reset();
     FImage = std::move(image);
+    ImageChangee();
     FLargeurPicto = FImage->Width() / kNombreEtats;
     FHauteurPicto = FImage->Height();
 }

@@ -32,7 +32,7 @@ public:
     // A six-state strip of the program's resources, at its own size: the
     // pictogram is one state wide. Clears both glyphs. A resource the
     // program lacks gives the error picture, 16 pixels high; a resource
-    // that is no picture raises.
+    // that is no picture raises and leaves the pictogram unchanged.
     void SetImageRessource(StringView AName);
 
     const TVXPngImage* Image() const { return FImage.get(); }
@@ -45,6 +45,9 @@ protected:
     void Finaliser() override;
     // A picture with something to draw.
     bool AvecImage() const { return FImage && !FImage->Empty(); }
+    // Called when FImage was replaced: what was made from the old picture
+    // goes.
+    virtual void ImageChangee() {}
 
     std::unique_ptr<TVXPngImage> FImage;
     TypeInfoChar FGlyphe;

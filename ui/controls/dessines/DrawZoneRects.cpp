@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/ParametresFormat.h"
@@ -24,11 +23,6 @@ constexpr int kSaturationNonSelectionne = 83;
 
 }  // namespace
 
-int HauteurUneLigneDessinee(TDrawControl& AControle) {
-    AControle.PreparerCanvas();
-    return 2 * VXDPI::ValeurSelonHauteurPolice(AControle.Zoomer(2)) + AControle.CharSize().cy;
-}
-
 void TDrawZoneRects::Initialiser() {
     SetFillWidth(true);
     SetAutoWidth(true);
@@ -45,6 +39,11 @@ void TDrawZoneRects::Finaliser() {
 }
 
 String TDrawZoneRects::TexteNombre(double AValue, int ADecimales) {
+    // Users' data may hold anything: what no 64-bit integer holds (and
+    // what is no number) takes the general float form.
+    constexpr double kDeuxPuissance63 = 9223372036854775808.0;
+    if (!std::isfinite(AValue) || std::abs(AValue) >= kDeuxPuissance63)
+        return FloatToText(AValue, TypeFormatReel::General, 15, 0, ParametresFormat());
     const double entier = std::trunc(AValue);
     if (AValue == entier) return IntToStr(static_cast<std::int64_t>(entier));
     // The digits of the integer part, not its sign: a negative value keeps
@@ -89,7 +88,7 @@ int TDrawZoneRects::GetHeight() {
     return HauteurUneLigneDessinee(*this);
 }
 
-int TDrawZoneRects::GetLargeurNaturelle() {
+int TDrawZoneRects::MesurerLargeurNaturelle() {
     if (FWidth != 0) return FWidth;
     const int n = static_cast<int>(FZones.size());
     switch (FModeAffichage) {
@@ -176,9 +175,6 @@ TColor TDrawZoneRects::CouleurZone(int AIndex) const {
 void TDrawZoneRects::Dessiner() {
     TCanvas* canvas = GetCanvas();
     if (!canvas) return;
-    // The canvas is the host's: given back as it was.
-    canvas->SaveDC();
-    TGardeSortie rendre([canvas] { canvas->RestoreDC(); });
     FTotal = 0;
     for (const TZoneRect& zone : FZones) FTotal += std::abs(zone.FValue);
     if (FTextesARecalculer) RecalculerTextes();
@@ -189,9 +185,7 @@ void TDrawZoneRects::Dessiner() {
     TRect r = bornes;
     r.Top += 1;
     r.Bottom -= 1;
-    const TColor fond = FColors.FClientColor;
-    canvas->Brush.Color = fond != clNone ? fond : VXJeuxCouleurs::CouleurFond();
-    canvas->Brush.Style = bsSolid;
+    PreparerPinceauFond(*canvas);
     // Zones without a total have no share to be drawn with: they are left
     // out (and out of the hit tests) rather than drawn two pixels wide each.
     const bool disposees =
@@ -265,7 +259,7 @@ TCursor TDrawZoneRects::GetCursorAt(int X, int Y) {
     return FModeSelection != kSelectionAucune && ZoneAt(X, Y) >= 0 ? crHandPoint : crDefault;
 }
 
-String TDrawZoneRects::GetHintAt(int X, int Y) {
+String TDrawZoneRects::MesurerBulle(int X, int Y) {
     const int i = ZoneAt(X, Y);
     if (i < 0) return BoutonContient(X, Y) ? FBouton->GetHintAt(X, Y) : String{};
     const TZoneRect& zone = FZones[i];

@@ -22,10 +22,6 @@ namespace vx {
 
 class TObject;
 
-// The height of a one-line drawn control: the height of "0" and a margin
-// above and below that follows the font's height and the host's zoom.
-int HauteurUneLigneDessinee(TDrawControl& AControle);
-
 class TDrawZoneRects : public TDrawControl {
 public:
     enum TZoneState : std::uint8_t { zsSelected, zsDisabled, zsInvisible, zsFerie };
@@ -75,9 +71,9 @@ public:
 
     void Dessiner() override;
     int GetHeight() override;
-    int GetLargeurNaturelle() override;
+    int MesurerLargeurNaturelle() override;
     TCursor GetCursorAt(int X, int Y) override;
-    String GetHintAt(int X, int Y) override;
+    String MesurerBulle(int X, int Y) override;
     // Clamps the point inside the zones, so that a drag that leaves them
     // keeps selecting up to the first or the last.
     bool AccepterPoint(int& X, int& Y) override;
@@ -126,7 +122,9 @@ private:
     std::vector<TZoneRect> FZonesCopie;
     int FAncre = -1;
     int FIndexAppui = -1;
-    bool FBoutonSurvole = false;
+    // The embedded control the hover look was given to; FBouton may have
+    // been replaced or cleared since, and then it is not told again.
+    const TDrawControl* FBoutonSurvole = nullptr;
     double FTotal = 0;
     int FLargeurCellule = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/controls/dessines/DrawZoneRects.h"
 #include "ui/drawing/couleurs/Couleur.h"
 #include "ui/window/controles/Composant.h"
@@ -44,8 +45,9 @@ void TDrawZoneRects::MouseMove(TShiftState AShift, int X, int Y) {
     TDrawControl::MouseMove(AShift, X, Y);
     if (!GetEnabled() || FModeSelection == kSelectionAucune) return;
     const bool surBouton = BoutonContient(X, Y);
-    if (surBouton != FBoutonSurvole) {
-        FBoutonSurvole = surBouton;
+    if (FBoutonSurvole != FBouton.get()) FBoutonSurvole = nullptr;
+    if (surBouton != (FBoutonSurvole != nullptr)) {
+        FBoutonSurvole = surBouton ? FBouton.get() : nullptr;
         FBouton->SetEtatSurvol(surBouton, FCharSize);
     }
     const int j = ZoneAt(X, Y);
@@ -113,10 +115,11 @@ bool TDrawZoneRects::MouseUp(TShiftState AShift, int X, int Y) {
 }
 
 void TDrawZoneRects::Click() {
-    if (Pressed() && BoutonContient(PressPoint().X, PressPoint().Y)) FBouton->Click();
     // The release of the zones themselves (and their click event) comes
-    // with the end of the press.
-    TDrawControl::Click();
+    // with the end of the press, also when the embedded control's handler
+    // raises.
+    TGardeSortie fin([this] { TDrawControl::Click(); });
+    if (Pressed() && BoutonContient(PressPoint().X, PressPoint().Y)) FBouton->Click();
 }
 
 void TDrawZoneRects::MouseEnter() {
@@ -127,10 +130,9 @@ void TDrawZoneRects::MouseEnter() {
 void TDrawZoneRects::MouseLeave() {
     FAncre = -1;
     FIndexAppui = -1;
-    if (FBoutonSurvole) {
-        FBoutonSurvole = false;
-        FBouton->SetEtatSurvol(false, FCharSize);
-    }
+    const bool survole = FBoutonSurvole && FBoutonSurvole == FBouton.get();
+    FBoutonSurvole = nullptr;
+    if (survole) FBouton->SetEtatSurvol(false, FCharSize);
 }
 
 }  // namespace vx

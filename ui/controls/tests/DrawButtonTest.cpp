@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/objects/Possede.h"
 #include "foundation/streams/RegistreRessources.h"
 #include "testing/VerificationExceptions.h"
@@ -435,6 +436,39 @@ TEST_F(DrawPicto, ImageDesBoutonsGlypheAGaucheADroiteEtCoupe) {
     }
     std::filesystem::create_directories(VX_DOSSIER_SORTIES);
     EXPECT_TRUE(planche.save(QString::fromUtf8(VX_DOSSIER_SORTIES "/BoutonsDessines.png")));
+}
+
+// Another picture replaces the state images cut from the one before, also
+// at the same height; a load that fails leaves the pictogram as it was.
+TEST_F(DrawPicto, NouvelleImageNouveauxEtatsEtChargementRateSansEffet) {
+    QImage verte(60, 12, QImage::Format_ARGB32);
+    verte.fill(qRgba(0, 220, 0, 255));
+    RegistreRessources::Inscrire(RT_RCDATA, u"BandeVerte", EnPng(verte));
+    TGardeSortie retrait([] { RegistreRessources::Retirer(RT_RCDATA, u"BandeVerte"); });
+    auto bouton = Creer<TDrawButton>();
+    bouton->SetImageRessource(u"BandeEssai");
+    Montrer(*bouton, {0, 0, 30, 18});
+    bouton->Redessiner();
+    ASSERT_NE(bouton->ImageEtat(FBITI_Normal), nullptr);
+    EXPECT_EQ(qGreen(bouton->ImageEtat(FBITI_Normal)->Image().pixel(0, 0)), 100);
+
+    bouton->SetImageRessource(u"BandeVerte");
+    bouton->Redessiner();
+    ASSERT_NE(bouton->ImageEtat(FBITI_Normal), nullptr);
+    EXPECT_EQ(qGreen(bouton->ImageEtat(FBITI_Normal)->Image().pixel(0, 0)), 220)
+        << "cut from the new picture";
+
+    auto glyphe = Creer<TDrawButton>();
+    glyphe->SetCaractereOrnafont(kEtoile, 20);
+    RegistreRessources::Inscrire(RT_RCDATA, u"PasUneImage", Octets{1, 2, 3});
+    EXPECT_THROW(glyphe->SetImageRessource(u"PasUneImage"), EInvalidGraphic);
+    EXPECT_TRUE(glyphe->Glyphe().Initialized()) << "the glyph kept";
+    EXPECT_EQ(glyphe->Image(), nullptr);
+    EXPECT_EQ(glyphe->LargeurPicto(), 20);
+    const TVXPngImage* avant = bouton->Image();
+    EXPECT_THROW(bouton->SetImageRessource(u"PasUneImage"), EInvalidGraphic);
+    EXPECT_EQ(bouton->Image(), avant) << "the picture kept";
+    EXPECT_EQ(bouton->LargeurPicto(), 10);
 }
 
 }  // namespace

@@ -329,5 +329,36 @@ TEST(ComboDessinePixels, LeBoutonEtSaFleche) {
     }
 }
 
+// Two combo boxes of one host share its list: opening the second while the
+// list shows for the first closes it for the first, which is told, rather
+// than leaving it open for ever.
+TEST_F(ComboDessine, DeuxCombosPourUneListe) {
+    auto autre = CreerPossede<TDrawCombobox>(&Hote, &Tampon, &Ecran, false, kCurseurClic);
+    autre->Items() = {{u"Matin"}, {u"Soir"}};
+    autre->FListe = &Liste;
+    auto* B = static_cast<TDrawCombobox*>(Routeur.Ajouter(Possede<TDrawControl>(autre.release())));
+    Routeur.PreparerPeinture({0, 0});
+    Routeur.Placer(C, {10, 20}, TCtrlColors::CreateOne(clNone));
+    Routeur.Placer(B, {10, 60}, TCtrlColors::CreateOne(clNone));
+    Routeur.PeindreVisibles({8, 16});
+
+    Appuyer();
+    ASSERT_TRUE(C->Ouvert());
+    // (A click on the second one only closes the list: it is opened from
+    // the program, as a key would.)
+    B->Ouvrir();
+    EXPECT_FALSE(C->Ouvert()) << "the first one was told its list went";
+    EXPECT_TRUE(B->Ouvert());
+    EXPECT_EQ(Liste.Deroulements, 2);
+    ASSERT_EQ(Liste.Items.size(), 2u);
+    EXPECT_EQ(Liste.ComboRect, B->GetBoundsRect());
+
+    // The choice is the second one's only.
+    Liste.Choisir(1);
+    EXPECT_FALSE(B->Ouvert());
+    EXPECT_EQ(B->GetItemIndex(), 1);
+    EXPECT_EQ(C->GetItemIndex(), 0);
+}
+
 }  // namespace
 }  // namespace vx

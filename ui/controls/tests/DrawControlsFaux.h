@@ -32,7 +32,7 @@ public:
         if (TCanvas* canvas = GetCanvas())
             canvas->TextRect(FTextRect, FTextRect.Left, FTextRect.Top, FCaption);
     }
-    int GetLargeurNaturelle() override { return LargeurNaturelle; }
+    int MesurerLargeurNaturelle() override { return LargeurNaturelle; }
     bool MouseUp(TShiftState AShift, int X, int Y) override {
         Journal.push_back("MouseUp(" + std::to_string(X) + "," + std::to_string(Y) + ")");
         return TDrawControl::MouseUp(AShift, X, Y);

@@ -264,5 +264,16 @@ TEST_F(DrawGroupButtons, EtatEnMots) {
     EXPECT_EQ(Controle->CouleurBouton(3), clNone);
 }
 
+// The widest caption in bold, 1.4 times, per button, and two gaps between
+// neighbours: without buttons there is nothing, not a negative width.
+TEST_F(DrawGroupButtons, LargeurNaturelleSansBoutonNulle) {
+    EXPECT_EQ(Controle->GetLargeurNaturelle(), 0);
+    Creer({u"Un"}, 0);
+    EXPECT_EQ(Controle->GetLargeurNaturelle(), 22);
+    Controle->FBoutons.push_back({});
+    Controle->FBoutons.back().FCaption = u"Deux";
+    EXPECT_EQ(Controle->GetLargeurNaturelle(), 2 * 44 + 2 * 2);
+}
+
 }  // namespace
 }  // namespace vx

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -97,9 +99,11 @@ TEST_F(DrawZoneRects, InitialisationEtHauteur) {
     EXPECT_EQ(Controle->IndexAppui(), -1);
     EXPECT_EQ(Controle->GetCouleurs(),
               TCtrlColors::CreateMulti(clNone, VXJeuxCouleurs::CouleurFond(), CouleursNeutres[8]));
-    // "0" is 16 high in the fixed metrics; a margin above and below.
-    EXPECT_GT(Controle->GetHeight(), 16);
-    EXPECT_EQ((Controle->GetHeight() - 16) % 2, 0);
+    // "0" is 16 high in the fixed metrics; a margin of 2 above and below,
+    // which follows the host's zoom.
+    EXPECT_EQ(Controle->GetHeight(), 20);
+    Controle->FOnGetZoom = [](TDrawControl*) { return 2.0; };
+    EXPECT_EQ(Controle->GetHeight(), 24);
 }
 
 TEST_F(DrawZoneRects, LargeurNaturelleSelonLeMode) {
@@ -453,6 +457,104 @@ TEST_F(DrawZoneRectsSouris, ControleIncorporeRecoitSonClic) {
     Controle->Click();
     EXPECT_EQ(Cliques, std::vector<int>{2});
     EXPECT_EQ(clics, 1);
+}
+
+// A range starts from the press alone: a selection outside it goes at the
+// press, and coming back over the pressed zone leaves that zone alone.
+TEST_F(DrawZoneRectsSouris, PlageGlisseeRevenueSurLaZoneAppuyee) {
+    Controle->FModeSelection = Zones::kSelectionPlage;
+    Controle->FZones[0].FStates.Inclure(Zones::zsSelected);
+    Controle->FZones[5].FStates.Inclure(Zones::zsSelected);
+    Appuyer(2);
+    const std::vector<bool> seule{false, false, true, false, false, false};
+    EXPECT_EQ(Selection(), seule);
+    Glisser(4);
+    EXPECT_EQ(Selection(), (std::vector<bool>{false, false, true, true, true, false}));
+    Glisser(1);
+    EXPECT_EQ(Selection(), (std::vector<bool>{false, true, true, false, false, false}))
+        << "the other side: 3 and 4 given back";
+    Glisser(2);
+    EXPECT_EQ(Selection(), seule);
+    EXPECT_EQ(Vues,
+              (std::vector<TSelectionVue>{{2, 2, true}, {2, 4, true}, {1, 2, true}, {2, 2, true}}));
+    EXPECT_TRUE(Controle->MouseUp(ssLeft, Milieu(2), 5));
+    EXPECT_EQ(Cliques, std::vector<int>{2});
+}
+
+// The embedded control's handler may raise: the press of the zones ends
+// all the same, and the failure reaches the caller.
+TEST_F(DrawZoneRectsSouris, ClicDuControleIncorporeQuiLeveFinitLAppui) {
+    Controle->FModeSelection = Zones::kSelectionSimple;
+    auto bouton =
+        CreerPossede<tests::TControleFaux>(nullptr, &Normal, &Alterne, false, kCurseurClic);
+    tests::TControleFaux* faux = bouton.get();
+    faux->FOnClick = [](TObject*) { throw std::runtime_error("clic"); };
+    Controle->FBouton = std::move(bouton);
+    Controle->SetWidth(6 * 20 + 40);
+    Peindre();
+    Controle->MouseMove(0, Milieu(2), 5);
+    ASSERT_EQ(Controle->Ancre(), 2);
+    const TRect r = faux->GetBoundsRect();
+    Controle->MouseDown(ssLeft, r.Left + 2, r.Top + 2);
+    ASSERT_TRUE(Controle->Pressed());
+    EXPECT_THROW(Controle->Click(), std::runtime_error);
+    EXPECT_FALSE(faux->Pressed());
+    EXPECT_FALSE(Controle->Pressed());
+    EXPECT_EQ(Controle->Ancre(), -1);
+    EXPECT_EQ(Controle->IndexAppui(), -1);
+}
+
+// The embedded control is public: it may be replaced or cleared while the
+// mouse is over it. The one gone is not called; a new one gets the hover.
+TEST_F(DrawZoneRectsSouris, ControleIncorporeRemplaceOuRetireSousLaSouris) {
+    Controle->FModeSelection = Zones::kSelectionSimple;
+    auto creer = [this] {
+        return CreerPossede<tests::TControleFaux>(nullptr, &Normal, &Alterne, false, kCurseurClic);
+    };
+    Controle->FBouton = creer();
+    Controle->SetWidth(6 * 20 + 40);
+    Peindre();
+    const TRect r = Controle->FBouton->GetBoundsRect();
+    const int x = r.Left + 2, y = r.Top + 2;
+    Controle->MouseMove(0, x, y);
+
+    // Replaced under the mouse.
+    Controle->FBouton = creer();
+    Peindre();
+    auto* nouveau = static_cast<tests::TControleFaux*>(Controle->FBouton.get());
+    nouveau->Peintures.clear();
+    Controle->MouseMove(0, x + 1, y);
+    ASSERT_FALSE(nouveau->Peintures.empty()) << "the new control gets the hover look";
+    EXPECT_TRUE(nouveau->Peintures.back().Hot);
+    Controle->MouseLeave();
+    EXPECT_FALSE(nouveau->Peintures.back().Hot);
+
+    // Cleared under the mouse, then moved over and left.
+    Controle->MouseMove(0, x, y);
+    Controle->FBouton.reset();
+    Controle->MouseMove(0, x + 1, y);
+    Controle->MouseLeave();
+    EXPECT_EQ(Controle->GetHintAt(x, y), String());
+}
+
+// Users' data may hold any double: what no 64-bit integer holds is written
+// in the general float form, never through an integer.
+TEST(DrawZoneRectsTexte, TexteNombreHorsDesEntiers) {
+    ParametresFrancais francais;
+    const double infini = std::numeric_limits<double>::infinity();
+    const std::tuple<double, const char16_t*> cas[] = {
+        {9223372036854775808.0, u"9,22337203685478E18"},
+        {-1e300, u"-1E300"},
+        {1e19, u"1E19"},
+        {infini, u"INF"},
+        {-infini, u"-INF"},
+        {std::numeric_limits<double>::quiet_NaN(), u"NAN"},
+        // The largest whole doubles below 2^63 stay integers.
+        {9223372036854774784.0, u"9223372036854774784"},
+        {-9223372036854774784.0, u"-9223372036854774784"},
+    };
+    for (const auto& [valeur, attendu] : cas)
+        EXPECT_EQ(Zones::TexteNombre(valeur, 1), String(attendu)) << valeur;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ui/controls/dessines/DrawCases.h"
+#include "ui/controls/dessines/DrawCombobox.h"
+#include "ui/controls/dessines/DrawInterrupteur.h"
 #include "ui/controls/dessines/HoteDrawControls.h"
 #include "ui/controls/tests/DrawControlsFaux.h"
 #include "ui/window/controles/Panneau.h"
@@ -173,6 +176,58 @@ TEST_F(HoteDrawControls, RetirerOublieLeControle) {
     EXPECT_EQ(Routeur.Capture(), nullptr);
     EXPECT_EQ(Routeur.Controles().size(), 1u);
     Routeur.SourisRelachee(mbLeft, 0, 45, 5);
+}
+
+// Controls give the host's canvas back as they found it, after painting
+// and after measuring: the next one placed without a client colour takes
+// the host's background, and its text is not bold.
+TEST(HoteDrawControlsCanvas, LeControleSuivantPrendLeFondDeLHote) {
+    TPanel hote{nullptr};
+    TCanvasEnregistreur tampon;
+    TCanvasEnregistreur ecran;
+    THoteDrawControls routeur{&hote};
+    tampon.Brush.Color = clYellow;
+    tampon.Brush.Style = bsSolid;
+    auto ajouter = [&](auto AControle) {
+        auto* c = AControle.get();
+        routeur.Ajouter(Possede<TDrawControl>(AControle.release()));
+        return c;
+    };
+    auto* combo = ajouter(CreerPossede<TDrawCombobox>(&hote, &tampon, &ecran, false, kCurseurClic));
+    combo->Items() = {{u"Lundi"}};
+    combo->SetItemIndex(0);
+    auto* caseACocher =
+        ajouter(CreerPossede<TDrawCheckbox>(&hote, &tampon, &ecran, false, kCurseurClic));
+    caseACocher->SetCaption(u"Férié");
+    auto* interrupteur =
+        ajouter(CreerPossede<TDrawToggleSwitch>(&hote, &tampon, &ecran, false, kCurseurClic));
+    interrupteur->SetTextes(u"Non", u"Oui");
+    auto* radio =
+        ajouter(CreerPossede<TDrawRadioButton>(&hote, &tampon, &ecran, false, kCurseurClic));
+    radio->SetCaption(u"Matin");
+
+    // Moved while shown, a control without a client colour of its own
+    // takes the brush under it and paints its background with it.
+    auto deplacer = [&](TDrawControl* AControle, const TPoint& P, const char* AApres) {
+        AControle->SetVisible(true);
+        tampon.Vider();
+        AControle->SetPosition(P);
+        EXPECT_EQ(AControle->GetCouleurs().FClientColor, clYellow) << "after " << AApres;
+        ASSERT_FALSE(tampon.Appels().empty()) << AApres;
+        EXPECT_EQ(tampon.Appels().front().Nom, "FillRect") << AApres;
+        EXPECT_EQ(tampon.Appels().front().CouleurPinceau, clYellow) << AApres;
+        EXPECT_EQ(tampon.Brush.Style, bsSolid) << AApres;
+        EXPECT_FALSE(tampon.Font.Style().Contient(fsBold)) << AApres;
+    };
+    routeur.PreparerPeinture({0, 0});
+    routeur.Placer(combo, {0, 0}, TCtrlColors::CreateOne(clNone));
+    routeur.PeindreVisibles({8, 16});
+    EXPECT_EQ(combo->GetHintAt(5, 5), String());
+    deplacer(caseACocher, {0, 30}, "the combo box");
+    deplacer(interrupteur, {0, 60}, "the check box");
+    EXPECT_EQ(interrupteur->GetHintAt(1, 61), String());
+    EXPECT_GT(interrupteur->GetLargeurNaturelle(), 0);
+    deplacer(radio, {0, 90}, "the switch");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ public:
         canvas->DrawText(GetCaption(), texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         canvas->RestoreDC();
     }
-    int GetLargeurNaturelle() override { return 70; }
+    int MesurerLargeurNaturelle() override { return 70; }
     int GetHeight() override { return 24; }
 };
 

@@ -22,7 +22,7 @@ public:
           FTexte(std::move(ATexte)) {}
 
     void Dessiner() override {}
-    int GetLargeurNaturelle() override { return 10; }
+    int MesurerLargeurNaturelle() override { return 10; }
     TypeGenre Genre() override { return FGenre; }
     bool EstCoche() override { return FCoche; }
     std::vector<String> CaptionsBoutonsEnfonces() override { return FEnfonces; }
@@ -39,7 +39,7 @@ class TControleMuetEssai : public TDrawControl {
 public:
     TControleMuetEssai() : TDrawControl(nullptr, nullptr, nullptr, false, 0) {}
     void Dessiner() override {}
-    int GetLargeurNaturelle() override { return 10; }
+    int MesurerLargeurNaturelle() override { return 10; }
 };
 
 String TexteStat(TDrawControl* AControle) {
