@@ -443,7 +443,7 @@ TEST_F(DrawPicto, ImageDesBoutonsGlypheAGaucheADroiteEtCoupe) {
 TEST_F(DrawPicto, NouvelleImageNouveauxEtatsEtChargementRateSansEffet) {
     QImage verte(60, 12, QImage::Format_ARGB32);
     verte.fill(qRgba(0, 220, 0, 255));
-    RegistreRessources::Inscrire(RT_RCDATA, u"BandeVerte", EnPng(verte));
+    RegistreRessources::Inscrire(RT_RCDATA, u"BandeVerte", tests::EncoderImage(verte));
     TGardeSortie retrait([] { RegistreRessources::Retirer(RT_RCDATA, u"BandeVerte"); });
     auto bouton = Creer<TDrawButton>();
     bouton->SetImageRessource(u"BandeEssai");
