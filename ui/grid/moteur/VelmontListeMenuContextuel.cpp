@@ -26,10 +26,7 @@ bool TVelmontListe::EstCelluleSelectionnee(const TListCoord& ACellule) {
 void TVelmontListe::AfficherMenuContextuel(TPoint APointEcran, TPopupMenu* AMenu) {
     if (!AMenu) return;
     TPoint point = APointEcran;
-    const TPoint client = ScreenToClient(point);
-    const TRect zone = ClientRect();
-    const bool dehors = client.X < zone.Left || client.X >= zone.Right || client.Y < zone.Top ||
-                        client.Y >= zone.Bottom;
+    const bool dehors = !ClientRect().Contient(ScreenToClient(point));
     if (point == kPointMenuClavier || dehors) {
         TListCoord cible;
         if (!CibleMenuClavier(cible)) return;
