@@ -26,8 +26,8 @@ bool TVelmontListe::EstCelluleSelectionnee(const TListCoord& ACellule) {
 void TVelmontListe::AfficherMenuContextuel(TPoint APointEcran, TPopupMenu* AMenu) {
     if (!AMenu) return;
     TPoint point = APointEcran;
-    const bool dehors = !ClientRect().Contient(ScreenToClient(point));
-    if (point == kPointMenuClavier || dehors) {
+    const TPoint client = ScreenToClient(point);
+    if (point == kPointMenuClavier || !ClientRect().Contient(client)) {
         TListCoord cible;
         if (!CibleMenuClavier(cible)) return;
         TRect rect = CellRectEcran(cible.X, cible.Y);
