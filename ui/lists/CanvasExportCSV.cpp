@@ -8,16 +8,6 @@
 
 namespace vx {
 
-namespace {
-
-TRect Intersection(const TRect& A, const TRect& B) {
-    const TRect r{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
-                  std::min(A.Bottom, B.Bottom)};
-    return r.EstVide() ? TRect{} : r;
-}
-
-}  // namespace
-
 TCanvasExportCSV::TCanvasExportCSV(TCanvas& ACanvas, int ACellPadding, int APicPadding,
                                    TModeExport AMode)
     : FFont(ACanvas.Font),
@@ -123,7 +113,7 @@ void TCanvasExportCSV::UpdateRect(const TRect& ARect) {
         FMinOffset = ARect.Left;
         return;
     }
-    const TRect commun = Intersection(ARect, FRect);
+    const TRect commun = ARect.Intersection(FRect);
     if (!commun.EstVide()) {
         // Pieces drawn over one another are counted side by side, with a
         // gap of one text height: the width a column needs to show them all.

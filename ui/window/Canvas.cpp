@@ -10,13 +10,6 @@ namespace vx {
 
 namespace {
 
-TRect Intersection(const TRect& A, const TRect& B) {
-    TRect r{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
-            std::min(A.Bottom, B.Bottom)};
-    if (r.EstVide()) return {};
-    return r;
-}
-
 constexpr double kPi = 3.14159265358979323846;
 
 // (AX, AY) in the text's own axes, turned by the font's orientation.
@@ -42,7 +35,7 @@ void TCanvas::DessinerTexteAvecFond(TPoint AOrigine, StringView ATexte, const TR
         const TMetriquesTexte& m = Metriques();
         TRect cellule{AOrigine.X, AOrigine.Y, AOrigine.X + m.Largeur(ATexte),
                       AOrigine.Y + m.Hauteur()};
-        if (AClip != nullptr) cellule = Intersection(cellule, *AClip);
+        if (AClip != nullptr) cellule = cellule.Intersection(*AClip);
         if (!cellule.EstVide()) FillRect(cellule);
     }
     DessinerTexte(AOrigine, ATexte, AClip);
@@ -157,7 +150,7 @@ void TCanvas::SetClipRect(const TRect& R) {
 }
 
 void TCanvas::IntersectClipRect(const TRect& R) {
-    SetClipRect(Intersection(ClipRect(), R));
+    SetClipRect(ClipRect().Intersection(R));
 }
 
 void TCanvas::AnnulerClip() {
@@ -166,10 +159,10 @@ void TCanvas::AnnulerClip() {
 }
 
 bool TCanvas::RectVisible(const TRect& R) const {
-    if (Intersection(R, ClipRect()).EstVide()) return false;
+    if (R.Intersection(ClipRect()).EstVide()) return false;
     if (FRegion.empty()) return true;
     return std::any_of(FRegion.begin(), FRegion.end(),
-                       [&](const TRect& r) { return !Intersection(R, r).EstVide(); });
+                       [&](const TRect& r) { return !R.Intersection(r).EstVide(); });
 }
 
 }  // namespace vx

@@ -35,12 +35,6 @@
 
 namespace vx {
 
-struct TPoint {
-    int X = 0;
-    int Y = 0;
-    friend constexpr bool operator==(const TPoint&, const TPoint&) = default;
-};
-
 enum TArcDirection : std::uint8_t { adCounterClockwise, adClockwise };
 
 struct TGPPen;

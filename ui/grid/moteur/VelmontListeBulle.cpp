@@ -25,11 +25,6 @@ constexpr StringView kLienBulle =
     u"<span style=\"color: %s; text-decoration: underline;\">%s</span><br /><i>%s</i>";
 constexpr StringView kTitreProcedures = u"<b><u>Liste des proc peinture</b></u><ol>";
 
-bool Contient(const TRect& ARect, TPoint APoint) {
-    return APoint.X >= ARect.Left && APoint.X < ARect.Right && APoint.Y >= ARect.Top &&
-           APoint.Y < ARect.Bottom;
-}
-
 bool EstEtatTailleOuDeplacement(std::uint8_t AEtat) {
     return AEtat == kGridRowSizing || AEtat == kGridColSizing || AEtat == kGridRowMoving ||
            AEtat == kGridColMoving;
@@ -41,7 +36,7 @@ String TVelmontListe::GetTexteZoneHint(TPoint APoint) const {
     const TypeDrawHint* premiere = nullptr;
     // The last recorded zones were painted over the earlier ones.
     for (auto it = FHints.rbegin(); it != FHints.rend(); ++it) {
-        if (!Contient(it->FRect, APoint)) continue;
+        if (!it->FRect.Contient(APoint)) continue;
         if (it->FPicto) return it->FTexte;
         if (!premiere) premiere = &*it;
     }

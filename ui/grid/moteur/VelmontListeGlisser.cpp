@@ -14,14 +14,6 @@
 
 namespace vx {
 
-namespace {
-
-bool Contient(const TRect& R, TPoint P) {
-    return P.X >= R.Left && P.X < R.Right && P.Y >= R.Top && P.Y < R.Bottom;
-}
-
-}  // namespace
-
 void TVelmontListe::CreateWnd() {
     TCustomControl::CreateWnd();
     // Drops from other controls reach the grid only once its window is
@@ -114,7 +106,7 @@ void TVelmontListe::TraiterDebutDragHors() {
 }
 
 bool TVelmontListe::DragHorsGrille() const {
-    return FObjetDrag && !Contient(ClientRect(), ScreenToClient(FObjetDrag->DragPos));
+    return FObjetDrag && !ClientRect().Contient(ScreenToClient(FObjetDrag->DragPos));
 }
 
 // --- Over and drop -----------------------------------------------------------

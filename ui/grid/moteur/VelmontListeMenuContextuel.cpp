@@ -27,10 +27,7 @@ void TVelmontListe::AfficherMenuContextuel(TPoint APointEcran, TPopupMenu* AMenu
     if (!AMenu) return;
     TPoint point = APointEcran;
     const TPoint client = ScreenToClient(point);
-    const TRect zone = ClientRect();
-    const bool dehors = client.X < zone.Left || client.X >= zone.Right || client.Y < zone.Top ||
-                        client.Y >= zone.Bottom;
-    if (point == kPointMenuClavier || dehors) {
+    if (point == kPointMenuClavier || !ClientRect().Contient(client)) {
         TListCoord cible;
         if (!CibleMenuClavier(cible)) return;
         TRect rect = CellRectEcran(cible.X, cible.Y);

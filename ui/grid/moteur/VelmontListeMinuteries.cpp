@@ -25,10 +25,6 @@ constexpr std::uint32_t kBaseRecherche = 1000;
 constexpr std::uint32_t kParCaractereRecherche = 300;
 constexpr std::size_t kCaracteresRechercheMax = 5;
 
-bool Contient(const TRect& R, TPoint P) {
-    return P.X >= R.Left && P.X < R.Right && P.Y >= R.Top && P.Y < R.Bottom;
-}
-
 // A drag scrolls the grid only while it runs: not once it was dropped or
 // is being cancelled.
 bool GlisserEnCours(const TDragObject* AObjet) {
@@ -118,7 +114,7 @@ void TVelmontListe::DefilementAutomatique(TPoint APoint) {
     const int dx = GetSystemMetricsForDpi(SM_CXVSCROLL, ppi);
     const int dy = GetSystemMetricsForDpi(SM_CYHSCROLL, ppi);
     const TRect sensible{-dx, -dy, info.GrilleX + dx, info.GrilleY + dy};
-    if (!Contient(sensible, APoint) || Contient(defilement, APoint)) return;
+    if (!sensible.Contient(APoint) || defilement.Contient(APoint)) return;
 
     TListCoord cible = FTopLeft;
     if (APoint.X < defilement.Left)
@@ -140,7 +136,7 @@ void TVelmontListe::TraiterTimer(std::uintptr_t AId) {
     switch (AId) {
         case kTimerSurvol: {
             const TPoint curseur = GetCursorPos();
-            if (Contient(ClientRect(), ScreenToClient(curseur))) return;
+            if (ClientRect().Contient(ScreenToClient(curseur))) return;
             ReinitialiserSurvol();
             PresenterFenetre();
             if (FListe) FListe->SuivreSurvol(FListe->ControlePanneau()->ScreenToClient(curseur));

@@ -59,7 +59,10 @@ void TVelmontListe::DessinerRetourDepot(const TDragControlVelmont& ADrag) {
     switch (ADrag.OverlayLine) {
         case TDragControlVelmont::dlpInside: {
             const int marge = VXDPI::ValeurSelonDPIDonne(kMargeTriangleDedans, ppi);
-            const int taille = zone.Hauteur() - 2 * marge;
+            // A triangle of size s, its size made odd upwards, takes s + 2
+            // rows with its outline: the odd size at most two less than
+            // the room left keeps both margins whole.
+            const int taille = TailleImpaire(zone.Hauteur() - 2 * marge - 2, false);
             if (taille > 0)
                 DessinerTriangle(canvas, zone.Left, zone.Top + marge, taille, 1, couleur, couleur);
             break;

@@ -1,13 +1,10 @@
-// The scroll-bar band of a list panel: its bar, its tool buttons and its
-// layout.
+// The scroll-bar band of a list panel: its bar, its tool buttons, and the
+// routing of their events to the band.
 #include "ui/grid/panneau/VXAscenseurListe.h"
-
-#include <algorithm>
 
 #include "ui/controls/barres/VXScrollBar.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
-#include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 
 namespace vx {
@@ -32,54 +29,27 @@ TVXAscenseurListe::TVXAscenseurListe(TComponent* AOwner, TVXCustomSkinListe* ALi
     SetColor(VXJeuxCouleurs::CouleurGrisMoyen());
 }
 
-TVXFlatBoutonImage* TVXAscenseurListe::AjouterBouton() {
-    auto* bouton = new TVXFlatBoutonImage(this);
-    bouton->SetParent(this);
-    FBoutons.push_back(bouton);
-    Disposer();
-    return bouton;
+// The buttons go before the panel's own teardown, while they still have
+// their parent to leave.
+TVXAscenseurListe::~TVXAscenseurListe() {
+    FBoutons.clear();
 }
 
-void TVXAscenseurListe::Disposer() {
-    const bool vertical = FKind == sbVertical;
-    const int epaisseur = vertical ? Width() : Height();
-    const int longueur = vertical ? Height() : Width();
-    const int nombre = static_cast<int>(FBoutons.size());
-    // The bar keeps what the buttons leave, never less than nothing.
-    const int barre = std::max(longueur - nombre * epaisseur, 0);
-    int debut = barre;
-    for (TVXFlatBoutonImage* bouton : FBoutons) {
-        if (vertical)
-            bouton->SetBounds(0, debut, epaisseur, epaisseur);
-        else
-            bouton->SetBounds(debut, 0, epaisseur, epaisseur);
-        debut += epaisseur;
-    }
-    if (vertical)
-        FAscenseur->SetBounds(0, 0, epaisseur, barre);
-    else
-        FAscenseur->SetBounds(0, 0, barre, epaisseur);
-}
+// The four operations below are filled with the list panel's scrolling,
+// which they belong to; until then the band only routes to them.
 
-void TVXAscenseurListe::DefilementAscenseur(TScrollCode ACode, int& /*APosition*/) {
-    if (ACode == scEndScroll) RendreFocusGrille();
-}
+// Will put the tool buttons before the bar (above a vertical one, left of
+// a horizontal one) and give the bar the rest.
+void TVXAscenseurListe::Disposer() {}
 
-void TVXAscenseurListe::ToucheAscenseur(WORD& /*AKey*/, TShiftState /*AShift*/) {
-    RendreFocusGrille();
-}
+// Will turn the bar's pixel position into the grid's first row or column,
+// through the sizes of the items it passes.
+void TVXAscenseurListe::DefilementAscenseur(TScrollCode /*ACode*/, int& /*APosition*/) {}
 
-void TVXAscenseurListe::ChangementAscenseur() {
-    if (!FGrille) return;
-    const int position = FAscenseur->Position();
-    if (FKind == sbVertical)
-        FGrille->MoveTopLeft(FGrille->LeftCol(), FGrille->FixedRows() + position);
-    else
-        FGrille->MoveTopLeft(FGrille->FixedCols() + position, FGrille->TopRow());
-}
+// Will decide where the keyboard goes after a key on the bar.
+void TVXAscenseurListe::ToucheAscenseur(WORD& /*AKey*/, TShiftState /*AShift*/) {}
 
-void TVXAscenseurListe::RendreFocusGrille() {
-    if (FGrille && FGrille->CanFocus()) FGrille->SetFocus();
-}
+// Will move the grid to the bar's new position.
+void TVXAscenseurListe::ChangementAscenseur() {}
 
 }  // namespace vx

@@ -1,10 +1,11 @@
 #pragma once
 // TVXAscenseurListe: the band a list panel puts beside its grid, made of a
-// skinned scroll bar and the panel's tool buttons at its end. The bar
-// moves the grid's first row (vertical band) or first scrolling column
-// (horizontal band); the grid keeps the keyboard.
+// skinned scroll bar of one kind and the panel's tool buttons. The band
+// routes its bar's scroll, key and change events and its own resizing to
+// the operations below; how they map the bar to the grid and lay the band
+// out is the list panel's own scrolling, built with it.
 
-#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "ui/controls/conteneurs/PanneauSkin.h"
@@ -20,39 +21,31 @@ class TVXScrollBar;
 class TVXAscenseurListe : public TVXSkinPanel {
 public:
     TVXAscenseurListe(TComponent* AOwner, TVXCustomSkinListe* AListe, TScrollBarKind AKind);
+    ~TVXAscenseurListe() override;
 
     TVXCustomSkinListe* Liste() const { return FListe; }
     TVelmontListe* Grille() const { return FGrille; }
     TVXScrollBar* Ascenseur() const { return FAscenseur; }
     TScrollBarKind Kind() const { return FKind; }
-    // The tool buttons, in the order they were added; the band owns them.
-    const std::vector<TVXFlatBoutonImage*>& Boutons() const { return FBoutons; }
-    // A new tool button at the end of the band (after those there).
-    TVXFlatBoutonImage* AjouterBouton();
-
-    // Lays the band out: the buttons, squares as thick as the band, at its
-    // end (right or bottom), the bar over the rest.
-    void Disposer();
+    // The tool buttons of the band, which frees them when it goes.
+    std::vector<std::unique_ptr<TVXFlatBoutonImage>>& Boutons() { return FBoutons; }
 
 protected:
-    // The bar's scroll codes: once a scroll ends the grid takes the focus
-    // back.
+    // Places the bar and the tool buttons in the band; run on each resize.
+    virtual void Disposer();
+    // A scroll action on the bar (its code, the position it asks for).
     virtual void DefilementAscenseur(TScrollCode ACode, int& APosition);
-    // A key reaching the bar (it scrolls it) gives the focus back to the
-    // grid, which keeps the keyboard.
+    // A key pressed on the bar.
     virtual void ToucheAscenseur(WORD& AKey, TShiftState AShift);
-    // The bar's position moved: the grid's first row or first scrolling
-    // column follows it.
+    // The bar's position changed.
     virtual void ChangementAscenseur();
 
 private:
-    void RendreFocusGrille();
-
     TVXCustomSkinListe* FListe;
     TVelmontListe* FGrille;
     TScrollBarKind FKind;
     TVXScrollBar* FAscenseur;
-    std::vector<TVXFlatBoutonImage*> FBoutons;
+    std::vector<std::unique_ptr<TVXFlatBoutonImage>> FBoutons;
 };
 
 }  // namespace vx

@@ -1,80 +1,123 @@
-// The scroll-bar band of a list panel: what it is made of, its layout with
-// its tool buttons, and the grid following its bar.
+// The scroll-bar band of a list panel: what it is made of, its colour, its
+// buttons' ownership, and its bar's events and its resizing reaching the
+// band's own operations.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "testing/EvenementsQt.h"
 #include "ui/controls/barres/VXScrollBar.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
-#include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/drawing/tests/ModeSombre.h"
 #include "ui/grid/panneau/VXAscenseurListe.h"
 #include "ui/grid/tests/GrilleEssai.h"
 
 namespace vx {
 namespace {
 
-TEST(AscenseurListe, LaBandeTientSaBarreEtSaGrille) {
+TEST(AscenseurListe, LaBandeTientSaBarreSaGrilleEtLeGrisMoyen) {
+    struct TCas {
+        TScrollBarKind Genre;
+        bool Sombre;
+        TColor Couleur;
+    };
+    const TCas cas[] = {
+        {sbVertical, false, TColor(0xE2E2E2)},
+        {sbHorizontal, false, TColor(0xE2E2E2)},
+        {sbVertical, true, TColor(0x4B4B4B)},
+    };
     tests::ListeEssai essai;
-    for (const TScrollBarKind genre : {sbVertical, sbHorizontal}) {
-        SCOPED_TRACE(static_cast<int>(genre));
-        auto* bande = new TVXAscenseurListe(&essai.Forme, essai.Liste, genre);
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.Genre) + (c.Sombre ? " dark" : " light"));
+        const tests::TModeSombre mode(c.Sombre);
+        auto* bande = new TVXAscenseurListe(&essai.Forme, essai.Liste, c.Genre);
         EXPECT_EQ(bande->Owner(), &essai.Forme);
         EXPECT_EQ(bande->Liste(), essai.Liste);
         EXPECT_EQ(bande->Grille(), essai.Grille);
+        EXPECT_EQ(bande->Kind(), c.Genre);
         ASSERT_NE(bande->Ascenseur(), nullptr);
-        EXPECT_EQ(bande->Ascenseur()->Kind(), genre);
+        EXPECT_EQ(bande->Ascenseur()->Kind(), c.Genre);
         EXPECT_EQ(bande->Ascenseur()->Parent(), bande);
         EXPECT_TRUE(bande->Boutons().empty());
-        EXPECT_EQ(bande->Color(), VXJeuxCouleurs::CouleurGrisMoyen());
+        EXPECT_EQ(bande->Color(), c.Couleur);
     }
 }
 
-TEST(AscenseurListe, LesBoutonsSeRangentAuBoutEtLaBarrePrendLeReste) {
-    tests::ListeEssai essai;
-    struct TCas {
-        TScrollBarKind Genre;
-        TRect Bande;
-        TRect Barre, Premier, Second;
-    };
-    const TCas cas[] = {
-        {sbVertical, {0, 0, 17, 150}, {0, 0, 17, 116}, {0, 116, 17, 133}, {0, 133, 17, 150}},
-        {sbHorizontal, {0, 0, 200, 17}, {0, 0, 166, 17}, {166, 0, 183, 17}, {183, 0, 200, 17}},
-    };
-    for (const TCas& c : cas) {
-        SCOPED_TRACE(static_cast<int>(c.Genre));
-        auto* bande = new TVXAscenseurListe(&essai.Forme, essai.Liste, c.Genre);
-        bande->SetParent(&essai.Forme);
-        bande->SetBounds(c.Bande.Left, c.Bande.Top, c.Bande.Right, c.Bande.Bottom);
-        TVXFlatBoutonImage* premier = bande->AjouterBouton();
-        TVXFlatBoutonImage* second = bande->AjouterBouton();
-        EXPECT_EQ(bande->Boutons(), (std::vector<TVXFlatBoutonImage*>{premier, second}));
-        EXPECT_EQ(premier->Owner(), bande) << "the band owns its buttons";
-        EXPECT_EQ(bande->Ascenseur()->BoundsRect(), c.Barre);
-        EXPECT_EQ(premier->BoundsRect(), c.Premier);
-        EXPECT_EQ(second->BoundsRect(), c.Second);
+class TBoutonEssai : public TVXFlatBoutonImage {
+public:
+    TBoutonEssai(TComponent* AOwner, bool& ALibere)
+        : TVXFlatBoutonImage(AOwner), FLibere(ALibere) {}
+    ~TBoutonEssai() override { FLibere = true; }
 
-        // Resized, the band lays itself out again.
-        if (c.Genre == sbVertical)
-            bande->SetBounds(0, 0, 17, 100);
-        else
-            bande->SetBounds(0, 0, 100, 17);
-        const TRect dernier = second->BoundsRect();
-        EXPECT_EQ(c.Genre == sbVertical ? dernier.Bottom : dernier.Right, 100);
+private:
+    bool& FLibere;
+};
+
+TEST(AscenseurListe, LaBandeLibereSesBoutons) {
+    tests::ListeEssai essai;
+    auto* bande = new TVXAscenseurListe(&essai.Forme, essai.Liste, sbVertical);
+    bande->SetParent(&essai.Forme);
+    bool premier = false, second = false;
+    for (bool* libere : {&premier, &second}) {
+        auto bouton = std::make_unique<TBoutonEssai>(nullptr, *libere);
+        bouton->SetParent(bande);
+        bande->Boutons().push_back(std::move(bouton));
     }
+    delete bande;
+    EXPECT_TRUE(premier);
+    EXPECT_TRUE(second);
 }
 
-TEST(AscenseurListe, LaGrilleSuitLaBarre) {
-    tests::ListeEssai essai;
-    essai.AjouterColonnes({u"A", u"B", u"C", u"D", u"E", u"F", u"G", u"H", u"I", u"J"}, 80);
-    TVelmontListe& g = *essai.Grille;
-    g.SetRowCount(g.FixedRows() + 50);
-    auto* verticale = new TVXAscenseurListe(&essai.Forme, essai.Liste, sbVertical);
-    auto* horizontale = new TVXAscenseurListe(&essai.Forme, essai.Liste, sbHorizontal);
+// Notes what reaches the band's operations; the scroll sets the position
+// it was given to 7, so that the bar shows whether the handler's answer
+// came back.
+class TBandeEssai : public TVXAscenseurListe {
+public:
+    using TVXAscenseurListe::TVXAscenseurListe;
+    std::vector<std::string> Journal;
 
-    verticale->Ascenseur()->SetParams(12, 0, 49);
-    EXPECT_EQ(g.TopRow(), g.FixedRows() + 12);
-    horizontale->Ascenseur()->SetParams(3, 0, 9);
-    EXPECT_EQ(g.LeftCol(), g.FixedCols() + 3);
-    EXPECT_EQ(g.TopRow(), g.FixedRows() + 12) << "each band moves its own direction";
+protected:
+    void Disposer() override { Journal.push_back("disposer"); }
+    void DefilementAscenseur(TScrollCode ACode, int& APosition) override {
+        Journal.push_back("defilement " + std::to_string(ACode) + " " + std::to_string(APosition));
+        APosition = 7;
+    }
+    void ToucheAscenseur(WORD& AKey, TShiftState) override {
+        Journal.push_back("touche " + std::to_string(AKey));
+    }
+    void ChangementAscenseur() override {
+        Journal.push_back("changement " + std::to_string(Ascenseur()->Position()));
+    }
+};
+
+TEST(AscenseurListe, LesEvenementsDeLaBarreEtLeRedimensionnementVontALaBande) {
+    tests::ListeEssai essai;
+    auto* bande = new TBandeEssai(&essai.Forme, essai.Liste, sbVertical);
+    bande->SetParent(&essai.Forme);
+    bande->Ascenseur()->SetParams(0, 0, 20);
+    bande->Journal.clear();
+
+    bande->SetBounds(0, 0, 17, 150);
+    EXPECT_EQ(bande->Journal, (std::vector<std::string>{"disposer"}));
+
+    bande->Journal.clear();
+    bande->Ascenseur()->Defiler(scLineDown, 3);
+    EXPECT_EQ(bande->Journal,
+              (std::vector<std::string>{"defilement " + std::to_string(scLineDown) + " 3",
+                                        "changement 7"}));
+    EXPECT_EQ(bande->Ascenseur()->Position(), 7) << "the band's answer is the bar's position";
+
+    bande->Journal.clear();
+    bande->Ascenseur()->HandleNeeded();
+    tests::Taper(bande->Ascenseur()->Widget(), Qt::Key_PageDown, {});
+    ASSERT_FALSE(bande->Journal.empty());
+    EXPECT_EQ(bande->Journal.front(), "touche " + std::to_string(VK_NEXT));
+
+    bande->Journal.clear();
+    bande->Ascenseur()->SetParams(12, 0, 20);
+    EXPECT_EQ(bande->Journal, (std::vector<std::string>{"changement 12"}));
 }
 
 }  // namespace

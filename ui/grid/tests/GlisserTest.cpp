@@ -427,12 +427,20 @@ TEST_F(GlisserGrilles, LeRetourDeDepotMelangeLaCibleEtTraceLigneEtTriangles) {
         EXPECT_EQ(Pixel(A, x, ligne.Top - 3), PixelBitmap(A, x, ligne.Top - 3)) << "other rows";
 
         if (c.Ligne == TDragControlVelmont::dlpInside) {
-            // 20 pixels less two margins of 3: a 14-pixel triangle (made 15)
-            // from the left edge, its point 8 pixels in.
-            EXPECT_EQ(Pixel(A, 1, milieu), c.Couleur);
-            EXPECT_EQ(Pixel(A, 6, milieu), c.Couleur);
-            EXPECT_NE(Pixel(A, 10, milieu), c.Couleur);
-            EXPECT_NE(Pixel(A, 1, ligne.Top + 1), c.Couleur) << "the margin above";
+            // 20 pixels less two margins of 3 leave 14 rows: a triangle
+            // pointing right is an odd number of rows high, so 13 from the
+            // margin above, its point on the seventh, 6 pixels in. Its left
+            // edge shows every row it takes.
+            const int pointe = ligne.Top + 3 + 6;
+            EXPECT_EQ(Pixel(A, 1, pointe), c.Couleur);
+            EXPECT_EQ(Pixel(A, 6, pointe), c.Couleur);
+            EXPECT_NE(Pixel(A, 8, pointe), c.Couleur);
+            for (int y = ligne.Top; y < ligne.Bottom; ++y) {
+                SCOPED_TRACE(y - ligne.Top);
+                const bool triangle = y >= ligne.Top + 3 && y < ligne.Top + 3 + 13;
+                EXPECT_EQ(Pixel(A, 0, y) == c.Couleur, triangle);
+            }
+            EXPECT_NE(Pixel(A, 0, ligne.Bottom - 2), c.Couleur) << "the margin below";
         } else {
             const int haut = c.Ligne == TDragControlVelmont::dlpTop ? ligne.Top : ligne.Bottom - 2;
             // The 2-pixel line, whole, and nothing just beyond it.
@@ -531,6 +539,55 @@ TEST_F(GlisserGrilles, UnDepotDansLaGrilleEchangeEtLaFinNettoieMemeSurUneErreur)
             Deposer(Ecran(A, Centre(A, 1, 5)));
         EXPECT_EQ(JournalA.Depots, c.Depots);
         EXPECT_FALSE(Glisser().Dragging());
+        ExpectSansTrace(A);
+    }
+}
+
+// B is freed while A's drag is over it: the drag goes on without a target,
+// however it ends, and A is left clean.
+TEST_F(GlisserGrilles, UneCibleQuiDisparaitPendantLeGlisserEstOubliee) {
+    enum TFin { fAilleurs, fAnnuler, fDeposer };
+    struct Cas {
+        const char* Nom;
+        TFin Fin;
+    };
+    const Cas cas[] = {
+        {"moved elsewhere, then dropped", fAilleurs},
+        {"cancelled", fAnnuler},
+        {"dropped where B was", fDeposer},
+    };
+    Options(A, {AvecDragDrop});
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        if (!B) {
+            B = CreerGrille(420, JournalB, BAction, BAccepte);
+            Pomper();
+        }
+        Options(B, {AvecDragDrop});
+        JournalA = {};
+        Commencer(2, Centre(A, 1, 4));
+        ASSERT_TRUE(Glisser().Dragging());
+        const TPoint surB = Ecran(B, Centre(B, 1, 3));
+        Glisser().DragTo(surB);
+        ASSERT_EQ(Glisser().DragObject()->DragTarget, static_cast<ICibleGlisser*>(B));
+        ASSERT_TRUE(Glisser().Accepte());
+        delete Panneau(B);
+        B = nullptr;
+        EXPECT_EQ(Glisser().DragObject()->DragTarget, nullptr);
+        switch (c.Fin) {
+            case fAilleurs:
+                Deposer(Ecran(A, {200, 300}));
+                break;
+            case fAnnuler:
+                Glisser().CancelDrag();
+                break;
+            case fDeposer:
+                Deposer({surB.X + 1, surB.Y});
+                break;
+        }
+        EXPECT_FALSE(Glisser().Dragging());
+        EXPECT_TRUE(JournalA.Depots.empty()) << "no drop was received";
+        EXPECT_EQ(JournalA.Suppressions, 0);
         ExpectSansTrace(A);
     }
 }

@@ -16,9 +16,11 @@ namespace vx {
 
 namespace {
 
+// Never destroyed: a target that goes after the program's statics still
+// leaves it.
 std::map<const QWidget*, ICibleGlisser*>& Cibles() {
-    static std::map<const QWidget*, ICibleGlisser*> cibles;
-    return cibles;
+    static auto* cibles = new std::map<const QWidget*, ICibleGlisser*>;
+    return *cibles;
 }
 
 TPoint PointEcran(const QPointF& APoint) {
@@ -69,6 +71,10 @@ private:
     TGestionGlisser& FGestion;
 };
 
+ICibleGlisser::~ICibleGlisser() {
+    Glisser().OublierCible(this);
+}
+
 TGestionGlisser::TGestionGlisser() = default;
 
 TGestionGlisser::~TGestionGlisser() = default;
@@ -80,6 +86,15 @@ void TGestionGlisser::InscrireCible(QWidget* AWidget, ICibleGlisser* ACible) {
 
 void TGestionGlisser::RetirerCible(QWidget* AWidget) {
     Cibles().erase(AWidget);
+}
+
+void TGestionGlisser::OublierCible(const ICibleGlisser* ACible) {
+    std::erase_if(Cibles(), [ACible](const auto& AEntree) { return AEntree.second == ACible; });
+    if (FObjet && FObjet->DragTarget == ACible) {
+        // The drop and the cursor follow the next target found.
+        FObjet->DragTarget = nullptr;
+        FAccepte = false;
+    }
 }
 
 void TGestionGlisser::DefinirRecherche(std::function<ICibleGlisser*(TPoint AEcran)> ARecherche) {
@@ -139,7 +154,8 @@ void TGestionGlisser::DragTo(TPoint AEcran) {
             const TPoint local = cible->ScreenToClient(AEcran);
             bool accepte = false;
             cible->DragOver(objet.get(), local.X, local.Y, dsDragEnter, accepte);
-            if (FObjet != objet) return;
+            // Ended, or the target went during its handler.
+            if (FObjet != objet || objet->DragTarget != cible) return;
         }
     }
     objet->DragPos = AEcran;
@@ -150,7 +166,7 @@ void TGestionGlisser::DragTo(TPoint AEcran) {
         bool accepte = false;
         cible->DragOver(objet.get(), local.X, local.Y, dsDragMove, accepte);
         if (FObjet != objet) return;
-        FAccepte = accepte;
+        FAccepte = accepte && objet->DragTarget == cible;
     }
     MettreCurseur();
 }
@@ -225,9 +241,10 @@ void TGestionGlisser::Finir(bool ADrop, bool AAnnule) {
     if (erreur) std::rethrow_exception(erreur);
 }
 
+// Never destroyed, as the targets' list: targets leave it when they go.
 TGestionGlisser& Glisser() {
-    static TGestionGlisser gestion;
-    return gestion;
+    static auto* gestion = new TGestionGlisser;
+    return *gestion;
 }
 
 }  // namespace vx

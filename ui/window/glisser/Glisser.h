@@ -59,7 +59,10 @@ public:
 
 class ICibleGlisser {
 public:
-    virtual ~ICibleGlisser() = default;
+    // A target that goes is forgotten by the drag manager: its windows are
+    // no longer found, and a drag over it goes on without a target (no
+    // leave: the control is already half gone).
+    virtual ~ICibleGlisser();
     virtual TPoint ScreenToClient(TPoint AEcran) = 0;
     // Accept comes in False: the target says whether a drop here is welcome.
     virtual void DragOver(TDragObject* ASource, int X, int Y, TDragState AState, bool& AAccept) = 0;
@@ -107,8 +110,10 @@ public:
     bool Accepte() const { return FAccepte; }
 
 private:
+    friend class ICibleGlisser;
     class TFiltre;
     ICibleGlisser* CibleEn(TPoint AEcran);
+    void OublierCible(const ICibleGlisser* ACible);
     void Finir(bool ADrop, bool AAnnule);
     void MettreCurseur();
 

@@ -130,9 +130,7 @@ TWinControl* FenetreDuMenu(TControl* AControl, TPoint AEcran) {
     auto* fenetre = dynamic_cast<TWinControl*>(AControl);
     if (!fenetre) fenetre = AControl->Parent();
     if (!fenetre) return nullptr;
-    const TPoint p = fenetre->ScreenToClient(AEcran);
-    const TRect r = fenetre->ClientRect();
-    return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom ? fenetre : nullptr;
+    return fenetre->ClientRect().Contient(fenetre->ScreenToClient(AEcran)) ? fenetre : nullptr;
 }
 
 }  // namespace

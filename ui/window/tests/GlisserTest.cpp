@@ -182,5 +182,55 @@ TEST(GlisserCibles, LaCibleEstLeWidgetInscritSousLaSourisOuSonParent) {
                                  "fin sans cible  500,500"}));
 }
 
+// A target freed while the drag is over it, its window still shown (a
+// window whose control goes inside one of its own handlers is deleted
+// later): the drag goes on without it, and neither the drag's end nor the
+// finder reaches it again.
+TEST(GlisserCibles, UneCibleLibereePendantLeGlisserEstOubliee) {
+    enum TFin { fDeplacerPuisDeposer, fDeposerSurPlace, fAnnuler };
+    struct Cas {
+        const char* Nom;
+        TFin Fin;
+        TJournal Apres;
+    };
+    const Cas cas[] = {
+        {"moved on, then dropped", fDeplacerPuisDeposer, {"fin sans cible  500,500"}},
+        {"dropped where it was freed", fDeposerSurPlace, {"fin sans cible  320,320"}},
+        {"cancelled", fAnnuler, {"annulé", "fin sans cible  320,320"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TJournal journal;
+        auto cible = std::make_unique<TCibleEssai>("W", 0, true, journal);
+        QWidget fenetre;
+        fenetre.setGeometry(300, 300, 100, 100);
+        Glisser().InscrireCible(&fenetre, cible.get());
+        fenetre.show();
+        TSourceEssai source(journal);
+        Glisser().BeginDrag(&source, {320, 320}, true);
+        ASSERT_TRUE(Glisser().Accepte());
+        cible.reset();
+        journal.clear();
+        EXPECT_EQ(Glisser().DragObject()->DragTarget, nullptr);
+        EXPECT_FALSE(Glisser().Accepte()) << "a drop needs a target that is there";
+        switch (c.Fin) {
+            case fDeplacerPuisDeposer:
+                Glisser().DragTo({500, 500});
+                Glisser().EndDrag(true);
+                break;
+            case fDeposerSurPlace:
+                Glisser().DragTo({321, 320});
+                Glisser().DragTo({320, 320});
+                Glisser().EndDrag(true);
+                break;
+            case fAnnuler:
+                Glisser().CancelDrag();
+                break;
+        }
+        EXPECT_FALSE(Glisser().Dragging());
+        EXPECT_EQ(journal, c.Apres);
+    }
+}
+
 }  // namespace
 }  // namespace vx
