@@ -27,9 +27,10 @@ public:
     // The window the grid's drawn controls live in.
     virtual TWinControl* FenetreGrille() = 0;
     // The grid's resolution, its cell margin (4 pixels at it) and the
-    // height of "0" in its font.
+    // extent of "0" in its font.
     virtual int ResolutionGrille() const = 0;
     virtual std::int32_t MargeCellule() = 0;
+    virtual std::int32_t LargeurCaractere() const = 0;
     virtual std::int32_t HauteurCaractere() const = 0;
     // The drawing canvas's font back to the grid's font at its zoomed size,
     // without style.

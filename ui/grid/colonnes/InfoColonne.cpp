@@ -191,6 +191,10 @@ void TAbstractInfoColonne::DessinerTitreBoutons(const TRect& ARect, const String
                 return;
             }
             const std::int32_t gauche = ADepuisDroite ? zoneTexte.Right - cote : zoneTexte.Left;
+            // Measured by the grid's font, as the cells' controls are: the
+            // canvas may have held another when the button was made, and a
+            // button keeps to the height that font gives it.
+            ABouton->SetCharSize({grille.LargeurCaractere(), grille.HauteurCaractere()});
             ABouton->SetBounds(gauche, haut, cote, cote);
             ABouton->SetVisible(true);
             if (ADepuisDroite)

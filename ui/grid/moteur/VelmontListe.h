@@ -363,7 +363,7 @@ public:
     // The grid's cell margin (4 pixels at the current resolution) and the
     // extent of "0" in its font.
     std::int32_t MargeCellule() override;
-    std::int32_t LargeurCaractere() const { return FLargeurCaractere; }
+    std::int32_t LargeurCaractere() const override { return FLargeurCaractere; }
     std::int32_t HauteurCaractere() const override { return FHauteurCaractere; }
     int ResolutionGrille() const override { return CurrentPPI(); }
     TWinControl* FenetreGrille() override { return this; }

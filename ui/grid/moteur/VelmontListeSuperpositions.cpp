@@ -62,7 +62,7 @@ void TVelmontListe::ApresPresentation() {
     if (!HandleAllocated()) return;
     DessinerBoiteRecherche(*GetCanvasControle());
     DessinerRectsAnimes();
-    const bool controleChaud = FDrawControlSurvole != nullptr;
+    TDrawControl* const controleChaud = FDrawControlSurvole;
     FDrawControlSurvole = nullptr;
     FZoneHtmlSurvolee = nullptr;
     Cursor = FNormalCursor;
@@ -72,8 +72,20 @@ void TVelmontListe::ApresPresentation() {
     if (controleChaud) {
         const TPoint p = ScreenToClient(GetCursorPos());
         const TRect client = ClientRect();
-        if (p.X >= client.Left && p.X < client.Right && p.Y >= client.Top && p.Y < client.Bottom)
+        if (p.X >= client.Left && p.X < client.Right && p.Y >= client.Top && p.Y < client.Bottom) {
+            // The copy wiped the control's hot look but left it flagged hot,
+            // so the hover below would see nothing to change: one still
+            // under the mouse is drawn hot again now and stays the hovered
+            // one, rather than waiting for the mouse to move.
+            TypeDrawCtrlKinds genres;
+            genres.Inclure(dckInnerCells);
+            if (controleChaud->Hot() &&
+                ControleSousPoint(p.X, p.Y, genres, false) == controleChaud) {
+                controleChaud->SetEtatSurvol(true, {FLargeurCaractere, FHauteurCaractere});
+                FDrawControlSurvole = controleChaud;
+            }
             SurvolControlesCellules(0, p.X, p.Y);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QImage>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/dessines/DrawButton.h"
 #include "ui/controls/tests/DrawControlsFaux.h"
 #include "ui/drawing/couleurs/Couleur.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
@@ -216,6 +218,45 @@ TEST_F(Survol, DansLaMemeCelluleUnControleQuiChangeDEtatRedessine) {
               controle->Journal.end());
     EXPECT_NE(PixelFenetre(cellule.Left + 1, y), clRed) << "the cell's overlays drawn again";
     EXPECT_TRUE((Grille->EtatsSurvol() & TVelmontListe::kSurvolControle) != 0);
+}
+
+// The copy of the bitmap wipes a hot cell control's look on the window
+// while the control stays flagged hot: still under the mouse, it is drawn
+// hot again by the presentation itself.
+TEST_F(Survol, UnControleDeCelluleChaudLeResteALEcranApresUnePresentation) {
+    Peindre();
+    const TRect cellule = Grille->CellRect(2, Ligne(2));
+    auto possede = CreerPossede<TDrawButton>(Grille, &Grille->Bitmap().Canvas(),
+                                             Grille->GetCanvasControle(), false, crDefault);
+    TDrawButton* bouton = possede.get();
+    bouton->SetKind(dckInnerCells);
+    bouton->SetInfoChar(TypeInfoChar::CreateBasic(0xF005, clBlack, efsNormal, rNormal),
+                        cellule.Hauteur());
+    Grille->AjouterControleDessine(std::move(possede));
+    bouton->SetBoundsRect({cellule.Left, cellule.Top, cellule.Right, cellule.Bottom});
+    bouton->SetVisible(true);
+
+    // A corner of the face, clear of the glyph.
+    const TPoint face{cellule.Right - 4, cellule.Top + 3};
+    const TPoint sous{cellule.Left + 5, (cellule.Top + cellule.Bottom) / 2};
+    QCursor::setPos(Grille->ClientToScreen(sous).X, Grille->ClientToScreen(sous).Y);
+    Bouger(sous.X, sous.Y);
+    ASSERT_TRUE(bouton->Hot());
+    ASSERT_FALSE(Intact(face.X, face.Y)) << "the hot face is drawn on the window";
+    const TColor chaud = PixelFenetre(face.X, face.Y);
+
+    Grille->PresenterFenetre();
+    EXPECT_TRUE(bouton->Hot());
+    EXPECT_EQ(PixelFenetre(face.X, face.Y), chaud) << "drawn hot again at once";
+    EXPECT_EQ(Grille->DrawControlSurvole(), bouton) << "still the hovered control";
+
+    // With the mouse gone from it, the presentation leaves it cold.
+    const TPoint ailleurs = Centre(3, Ligne(4));
+    QCursor::setPos(Grille->ClientToScreen(ailleurs).X, Grille->ClientToScreen(ailleurs).Y);
+    Grille->PresenterFenetre();
+    EXPECT_FALSE(bouton->Hot());
+    EXPECT_NE(PixelFenetre(face.X, face.Y), chaud);
+    EXPECT_EQ(Grille->DrawControlSurvole(), nullptr);
 }
 
 TEST_F(Survol, LePanneauPeutViderLeCadreOuLEnteteDeLigne) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ui/grid/colonnes/BoutonTitre.h"
 #include "ui/grid/tests/GrilleEssai.h"
+#include "ui/grid/tests/GrilleFenetreEssai.h"
 
 namespace vx {
 namespace {
@@ -156,6 +159,65 @@ TEST(BoutonsTitre, UnBoutonQuiNeLaissePasDePlaceEstCache) {
     colonne->DessinerTitre({0, 0, cote + 8 + 3 + 1, 30}, u"Titre", u"T");
     EXPECT_TRUE(colonne->BtnTitleParametre()->GetVisible());
 }
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+// A title's action button at a resolution: its glyph, in a colour of its
+// own, read back from the bitmap.
+class BoutonTitreDpi : public tests::GrilleFenetre, public ::testing::WithParamInterface<int> {
+protected:
+    BoutonTitreDpi() : GrilleFenetre(GetParam()) {}
+};
+
+// The button keeps the square the title painter gives it whatever font its
+// canvas held when it was made, and its glyph fills its face in the same
+// proportion at every resolution.
+TEST_P(BoutonTitreDpi, LeGlypheRemplitLaFaceDuBoutonCarre) {
+    AjouterColonnes({u"Fixe", u"Absences"}, 120);
+    constexpr TColor kEncre = static_cast<TColor>(0x0000C0);
+    auto* colonne = static_cast<TInfoColonne*>(Grille->GetColonneGrille(1));
+    ASSERT_NE(colonne, nullptr);
+    colonne->DeclarerBtnTitreAction(TypeInfoChar::CreateBasic(0xF005, kEncre, efsNormal, rGrand),
+                                    u"Détail", {}, u"");
+    Montrer();
+    TDrawControl* bouton = colonne->BtnTitleAction();
+    ASSERT_TRUE(bouton->GetVisible());
+    const TRect r = bouton->GetBoundsRect();
+    EXPECT_EQ(r.Hauteur(), r.Largeur()) << "the square the painter gave";
+
+    // The face stands 2 pixels inside the bounds.
+    const TRect face{r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2};
+    TRect encre{r.Right, r.Bottom, r.Left - 1, r.Top - 1};
+    const TCanvas& canvas = Grille->Bitmap().Canvas();
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x) {
+            const TColor c = canvas.Pixel(x, y);
+            // Red well above blue: the glyph or its smoothed edge.
+            if (GetRValue(c) > 2 * GetBValue(c) + 40) {
+                encre.Left = std::min(encre.Left, x);
+                encre.Right = std::max(encre.Right, x + 1);
+                encre.Top = std::min(encre.Top, y);
+                encre.Bottom = std::max(encre.Bottom, y + 1);
+            }
+        }
+    ASSERT_GT(encre.Largeur(), 0) << "the glyph is drawn";
+    EXPECT_GE(encre.Left, face.Left);
+    EXPECT_LE(encre.Right, face.Right);
+    EXPECT_GE(encre.Top, face.Top);
+    EXPECT_LE(encre.Bottom, face.Bottom);
+    // The face is square: so is the glyph's room, and the glyph takes most
+    // of it both ways.
+    EXPECT_GE(encre.Largeur() * 10, face.Largeur() * 6)
+        << encre.Largeur() << " of " << face.Largeur();
+    EXPECT_GE(encre.Hauteur() * 10, face.Hauteur() * 6)
+        << encre.Hauteur() << " of " << face.Hauteur();
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, BoutonTitreDpi, ::testing::Values(96, 192));
 
 }  // namespace
 }  // namespace vx

@@ -23,6 +23,7 @@ public:
     TWinControl* FenetreGrille() override { return nullptr; }
     int ResolutionGrille() const override { return 96; }
     std::int32_t MargeCellule() override { return 4; }
+    std::int32_t LargeurCaractere() const override { return 8; }
     std::int32_t HauteurCaractere() const override { return 16; }
     void ReinitialiserPoliceCanvas() override {}
     bool ColonneCoche() const override { return false; }
