@@ -71,8 +71,7 @@ void TVelmontListe::ApresPresentation() {
         if (auto* enfant = dynamic_cast<TWinControl*>(Controls(i))) enfant->Invalidate();
     if (controleChaud) {
         const TPoint p = ScreenToClient(GetCursorPos());
-        const TRect client = ClientRect();
-        if (p.X >= client.Left && p.X < client.Right && p.Y >= client.Top && p.Y < client.Bottom) {
+        if (ClientRect().Contient(p)) {
             // The copy wiped the control's hot look but left it flagged hot,
             // so the hover below would see nothing to change: one still
             // under the mouse is drawn hot again now and stays the hovered

@@ -25,11 +25,6 @@ constexpr std::uint8_t kAlphaSurvol = 30;
 // Stands for the accent colour when the grid selects nothing.
 constexpr TColor kGrisSansSelection = static_cast<TColor>(0x776E6B);
 
-TRect Intersection(const TRect& A, const TRect& B) {
-    return {std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
-            std::min(A.Bottom, B.Bottom)};
-}
-
 }  // namespace
 
 // --- Shapes ---------------------------------------------------------------------
@@ -278,7 +273,7 @@ void TVelmontListe::SurvolerCellule(const TListCoord& ACellule, std::int32_t X, 
             r.Top = 0;
             r.Bottom = info.GrilleY;
         }
-        r = Intersection(r, {0, 0, info.GrilleX, info.GrilleY});
+        r = r.Intersection({0, 0, info.GrilleX, info.GrilleY});
         // The creation row's own frame follows the row, whatever the panel
         // makes of the hover rectangle.
         const TRect rangee = r;
