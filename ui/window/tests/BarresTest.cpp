@@ -79,13 +79,24 @@ protected:
     QScrollBar* Native() const { return static_cast<QScrollBar*>(Barre->Widget()); }
     // Where the native bar draws its thumb now.
     QRect Curseur() const {
-        struct TAcces : QScrollBar {
-            using QScrollBar::initStyleOption;
-        };
+        // The options the bar paints with, from its public state (its own
+        // initStyleOption is protected).
+        const QScrollBar* barre = Native();
         QStyleOptionSlider option;
-        static_cast<TAcces*>(Native())->initStyleOption(&option);
-        return Native()->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                 QStyle::SC_ScrollBarSlider, Native());
+        option.initFrom(barre);
+        option.subControls = QStyle::SC_None;
+        option.activeSubControls = QStyle::SC_None;
+        option.orientation = barre->orientation();
+        if (barre->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+        option.minimum = barre->minimum();
+        option.maximum = barre->maximum();
+        option.sliderPosition = barre->sliderPosition();
+        option.sliderValue = barre->value();
+        option.singleStep = barre->singleStep();
+        option.pageStep = barre->pageStep();
+        option.upsideDown = barre->invertedAppearance();
+        return barre->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                              QStyle::SC_ScrollBarSlider, barre);
     }
 
     std::unique_ptr<TForm> Forme;
