@@ -4,16 +4,12 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <array>
-#include <iterator>
 #include <map>
 
-#include "app/demo/FicheHabillee.h"
+#include "app/demo/SectionsVitrine.h"
 #include "app/demo/SourcePlateVitrine.h"
 #include "ui/controls/bulles/VXHint.h"
-#include "ui/controls/conteneurs/PanneauSkin.h"
-#include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
-#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/sourcehtml/FicheSourceHtml.h"
 #include "ui/forms/sourcehtml/MemoHtmlDebug.h"
 #include "ui/grid/colonnes/InfoColonne.h"
@@ -26,9 +22,6 @@ namespace vx {
 
 namespace {
 
-constexpr int kHauteurTitre = 22;
-constexpr int kMarge = 12;
-constexpr int kHauteurLegende = 18;
 constexpr int kHauteurGrille = 150;
 constexpr int kHauteurVisionneuse = 230;
 
@@ -118,47 +111,21 @@ void Taper(QWidget* ACible, const QString& ATexte) {
 }  // namespace
 
 TVitrineDeveloppeur::TVitrineDeveloppeur(TComponent* AOwner) : TForm(AOwner) {
-    SetCaption(u"Vitrine des vues de développement");
-    Position = poScreenCenter;
-    SetBounds(0, 0, kLargeur, kHauteur);
-    SetColor(VXJeuxCouleurs::CouleurFond());
-    auto* fiche = CreerVXForm<TFicheHabilleeVitrine>(
-        this,
+    TWinControl* fiche = HabillerVitrine(
+        *this, u"Vitrine des vues de développement",
         u"Vues de développement : source HTML, table de débogage d'une cellule, menu de la "
         u"visionneuse",
-        String());
-    fiche->SetParent(this);
-    fiche->SetAlign(alClient);
-    fiche->Show();
-
-    struct TZone {
-        const char16_t* Legende;
-        int Largeur;
-        void (TVitrineDeveloppeur::*Construire)(TWinControl*);
+        kLargeur, kHauteur);
+    auto section = [this](void (TVitrineDeveloppeur::*AConstruire)(TWinControl*)) {
+        return [this, AConstruire](TWinControl* AZone) { (this->*AConstruire)(AZone); };
     };
-    const TZone zones[] = {
-        {u"Fenêtre du source HTML, complétion ouverte", 440,
-         &TVitrineDeveloppeur::ConstruireSource},
-        {u"Espion des peintures et table de débogage d'une cellule", 360,
-         &TVitrineDeveloppeur::ConstruireGrille},
-        {u"Menu de développement de la visionneuse", 0,
-         &TVitrineDeveloppeur::ConstruireVisionneuse},
-    };
-    int x = kMarge;
-    const int haut = kHauteurTitre + kMarge / 2;
-    const int hauteur = kHauteur - haut - kHauteurLegende - kMarge;
-    for (const TZone& z : zones) {
-        const int largeur = z.Largeur > 0 ? z.Largeur : kLargeur - kMarge - x;
-        auto* legende = new TVXLabel(this);
-        legende->SetParent(fiche);
-        legende->SetBounds(x, haut, largeur, kHauteurLegende - 2);
-        legende->SetCaption(z.Legende);
-        auto* zone = new TVXSkinPanel(this);
-        zone->SetParent(fiche);
-        zone->SetBounds(x, haut + kHauteurLegende, largeur, hauteur);
-        (this->*z.Construire)(zone);
-        x += largeur + kMarge;
-    }
+    DisposerSectionsEnLigne(*this, fiche, kLargeur, kHauteur,
+                            {{u"Fenêtre du source HTML, complétion ouverte",
+                              section(&TVitrineDeveloppeur::ConstruireSource), 440},
+                             {u"Espion des peintures et table de débogage d'une cellule",
+                              section(&TVitrineDeveloppeur::ConstruireGrille), 360},
+                             {u"Menu de développement de la visionneuse",
+                              section(&TVitrineDeveloppeur::ConstruireVisionneuse), 0}});
 }
 
 TVitrineDeveloppeur::~TVitrineDeveloppeur() = default;

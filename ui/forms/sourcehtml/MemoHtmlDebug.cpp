@@ -16,6 +16,16 @@ namespace vx {
 
 namespace {
 
+// The document's characters A to B (A counted from 1, as the colouring
+// counts them), clamped to the text, as a selection.
+QTextCursor CurseurPlage(QPlainTextEdit& AEdition, int A, int B) {
+    QTextCursor c(AEdition.document());
+    const int fin = AEdition.document()->characterCount() - 1;
+    c.setPosition(std::clamp(std::max(0, A - 1), 0, fin));
+    c.setPosition(std::clamp(B, 0, fin), QTextCursor::KeepAnchor);
+    return c;
+}
+
 // The pause after the last typed character before its line is coloured.
 constexpr int kDelaiCouleurMs = 200;
 
@@ -420,10 +430,7 @@ void TVXHTMLMemoDebug::AutoIndent() {
 void TVXHTMLMemoDebug::SetRangeColor(int A, int B, unsigned ARgb, bool ABold) {
     QPlainTextEdit* e = Edition();
     if (!e) return;
-    QTextCursor c(e->document());
-    const int fin = e->document()->characterCount() - 1;
-    c.setPosition(std::clamp(std::max(0, A - 1), 0, fin));
-    c.setPosition(std::clamp(B, 0, fin), QTextCursor::KeepAnchor);
+    QTextCursor c = CurseurPlage(*e, A, B);
     QTextCharFormat f;
     f.setFontWeight(ABold ? QFont::Bold : QFont::Normal);
     f.setForeground(QColor::fromRgb(ARgb));
@@ -443,10 +450,7 @@ void TVXHTMLMemoDebug::SetRangeColor(int A, int B, unsigned ARgb, bool ABold) {
 void TVXHTMLMemoDebug::MarkUnknownTag(int A, int B) {
     QPlainTextEdit* e = Edition();
     if (!e) return;
-    QTextCursor c(e->document());
-    const int fin = e->document()->characterCount() - 1;
-    c.setPosition(std::clamp(std::max(0, A - 1), 0, fin));
-    c.setPosition(std::clamp(B, 0, fin), QTextCursor::KeepAnchor);
+    QTextCursor c = CurseurPlage(*e, A, B);
     QTextCharFormat f;
     f.setFontWeight(QFont::Bold);
     f.setForeground(QColor(0xFF, 0, 0));

@@ -1377,9 +1377,8 @@ public:
     void SetClicDroitSelectionne(bool AValue) { FClicDroitSelectionne = AValue; }
     std::uint8_t ActionsEnAttente() const { return FActionsEnAttente; }
     bool DoubleClicSurBordure() const { return FCocheDoubleClicTaille; }
-    // Told which column a double click on its border asks to fit to its
-    // content (the fitting itself comes with the export's automatic
-    // widths).
+    // Told which column a double click on its border fitted to its
+    // content.
     std::function<void(TVelmontListe* Sender, std::int32_t ACol)> SurAjusterColonne;
     const TPoint& PointAppui() const { return FPointSouris; }
     // A click on the grid is the panel's click; every double click is also
@@ -1391,15 +1390,13 @@ protected:
     void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
     void MouseMove(TShiftState AShift, int X, int Y) override;
     void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
-    // The column border double-clicked at (X, Y) (message 0x2400): fitting
-    // the column to its content comes with the export's automatic widths;
-    // until then the message is received and nothing changes.
+    // The column border double-clicked at (X, Y) (message 0x2400): the
+    // column fits its content (AjusterLargeurColonne), then
+    // SurAjusterColonne is told.
     void AjusterColonneDoubleClic(std::int32_t X, std::int32_t Y);
     // Where a drag and drop of cells starts once the mouse left the click
     // tolerance; True when a drag began (the move is then handled).
     virtual bool DebuterGlisserSouris(TShiftState AShift, std::int32_t X, std::int32_t Y);
-    // Where the hover overlays follow the mouse (SurvolSouris).
-    virtual void SuivreSurvolSouris(TShiftState AShift, std::int32_t X, std::int32_t Y);
 
 private:
     // A grid state (or the cursor's) that sizes, or moves, a row or column.

@@ -319,7 +319,7 @@ void TVelmontListe::MouseMove(TShiftState AShift, int X, int Y) {
     if (FGridState == kGridNormal && SuivreLiens(AShift, X, Y)) {
         // A link keeps the move from the panel, not from the hover: the
         // link is still shown hot and gives its cursor.
-        SuivreSurvolSouris(AShift, X, Y);
+        SurvolSouris(AShift, X, Y);
         return;
     }
 
@@ -328,7 +328,7 @@ void TVelmontListe::MouseMove(TShiftState AShift, int X, int Y) {
         Cursor = FNormalCursor;
     }
     FListe->DoMouseMoveGrille(AShift, X, Y);
-    SuivreSurvolSouris(AShift, X, Y);
+    SurvolSouris(AShift, X, Y);
 }
 
 void TVelmontListe::DeplacerSelection(std::int32_t X, std::int32_t Y) {
@@ -433,9 +433,5 @@ bool TVelmontListe::SuivreLiens(TShiftState AShift, std::int32_t X, std::int32_t
 }
 
 // DebuterGlisserSouris: VelmontListeGlisser.cpp.
-
-void TVelmontListe::SuivreSurvolSouris(TShiftState AShift, std::int32_t X, std::int32_t Y) {
-    SurvolSouris(AShift, X, Y);
-}
 
 }  // namespace vx

@@ -275,6 +275,7 @@ void TVelmontListe::AjusterColonneDoubleClic(std::int32_t /*X*/, std::int32_t /*
     const std::int32_t colonne = FColonneDoubleClic;
     FColonneDoubleClic = -1;
     if (colonne < 0 || colonne >= FColCount) return;
+    AjusterLargeurColonne(colonne, true);
     if (SurAjusterColonne) SurAjusterColonne(this, colonne);
 }
 

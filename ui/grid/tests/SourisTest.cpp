@@ -340,8 +340,12 @@ TEST_F(Souris, LeRelachementApresUnDoubleClicSurUneBordureNAtteintPasLePanneau) 
     EXPECT_FALSE(Grille->DoubleClicSurBordure());
     EXPECT_TRUE(Liste->A("DblClick"));
     EXPECT_TRUE(ajustees.empty());  // posted, not yet delivered
+    const std::int32_t ajustee = Grille->AjusterLargeurColonne(2, false);
+    ASSERT_GT(ajustee, 0);
+    ASSERT_NE(ajustee, r.Right + 20 - r.Left);
     Pomper();
     EXPECT_EQ(ajustees, std::vector<std::int32_t>{2});
+    EXPECT_EQ(Grille->GetColWidths(2), ajustee) << "the column fits its content";
 
     // The same drag without a double click is the panel's release too.
     Liste->Appels.clear();
