@@ -361,6 +361,14 @@ public:
     virtual void DoContextPopup(TPoint /*APointEcran*/, bool& /*AHandled*/) {}
 
     // --- end of W's public block
+
+    // --- Structure and update bracket (list panel I) (owner: S) -------------
+
+    // --- end of S's public block
+
+    // --- Panel operations (list panel I) (owner: O) -------------------------
+
+    // --- end of O's public block
 };
 
 }  // namespace vx

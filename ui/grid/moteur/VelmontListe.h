@@ -1765,6 +1765,14 @@ public:
     HRESULT QueryInterface(const TGUID& AIid, void** AObjet);
     // --- end of W's public block
 
+    // --- In-cell controls factory (list panel I) (owner: C) -----------------
+
+    // --- end of C's public block
+
+    // --- Panel operations (list panel I) (owner: O) -------------------------
+
+    // --- end of O's public block
+
 private:
     // --- H's private members and fields
     // The search box of a running incremental search on ACanvas.
@@ -1853,6 +1861,14 @@ private:
     };
     TInterfacesDebug FInterfacesDebug{*this};
     // --- end of W's private block
+
+    // --- C's private members and fields
+
+    // --- end of C's private block
+
+    // --- O's private members and fields
+
+    // --- end of O's private block
 
 public:
     TSurDessinerRedimensionnement SurDessinerRedimensionnement;

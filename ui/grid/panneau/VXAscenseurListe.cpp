@@ -1,5 +1,5 @@
-// The scroll-bar band of a list panel: its bar, its tool buttons, and the
-// routing of their events to the band.
+// The band of a list panel: its scroll bar, the routing of the bar's
+// events, and the scroll mapping shared by both axes.
 #include "ui/grid/panneau/VXAscenseurListe.h"
 
 #include "ui/controls/barres/VXScrollBar.h"
@@ -11,21 +11,17 @@ namespace vx {
 
 TVXAscenseurListe::TVXAscenseurListe(TComponent* AOwner, TVXCustomSkinListe* AListe,
                                      TScrollBarKind AKind)
-    : TVXSkinPanel(AOwner),
+    : TVXCustomSkinPanel(AOwner),
       FListe(AListe),
-      FGrille(AListe ? AListe->Grille() : nullptr),
-      FKind(AKind),
-      FAscenseur(new TVXScrollBar(this)) {
-    FAscenseur->SetKind(AKind);
-    FAscenseur->SetParent(this);
-    FAscenseur->OnScroll = [this](TControl*, TScrollCode ACode, int& APosition) {
-        DefilementAscenseur(ACode, APosition);
+      FVelmontListe(AListe ? AListe->Grille() : nullptr),
+      FScrollBar(new TVXScrollBar(this)) {
+    FScrollBar->SetKind(AKind);
+    FScrollBar->SetParent(this);
+    // The grid keeps the keyboard: focus never steps onto a bar.
+    FScrollBar->TabStop = false;
+    FScrollBar->OnScroll = [this](TControl*, TScrollCode ACode, int& APosition) {
+        Defiler(ACode, APosition);
     };
-    FAscenseur->OnKeyDown = [this](TControl*, WORD& AKey, TShiftState AShift) {
-        ToucheAscenseur(AKey, AShift);
-    };
-    FAscenseur->OnChange = [this](TControl*) { ChangementAscenseur(); };
-    OnResize = [this](TControl*) { Disposer(); };
     SetColor(VXJeuxCouleurs::CouleurGrisMoyen());
 }
 
@@ -35,21 +31,19 @@ TVXAscenseurListe::~TVXAscenseurListe() {
     FBoutons.clear();
 }
 
-// The four operations below are filled with the list panel's scrolling,
-// which they belong to; until then the band only routes to them.
+void TVXAscenseurListe::Defiler(TScrollCode /*AScrollCode*/, int& /*AScrollPos*/) {}
 
-// Will put the tool buttons before the bar (above a vertical one, left of
-// a horizontal one) and give the bar the rest.
-void TVXAscenseurListe::Disposer() {}
+void TVXAscenseurListe::ActualiserPlage() {}
 
-// Will turn the bar's pixel position into the grid's first row or column,
-// through the sizes of the items it passes.
-void TVXAscenseurListe::DefilementAscenseur(TScrollCode /*ACode*/, int& /*APosition*/) {}
+void TVXAscenseurListe::ActualiserVisibilite() {}
 
-// Will decide where the keyboard goes after a key on the bar.
-void TVXAscenseurListe::ToucheAscenseur(WORD& /*AKey*/, TShiftState /*AShift*/) {}
+void TVXAscenseurListe::CreateWnd() {
+    TVXCustomSkinPanel::CreateWnd();
+    Arranger();
+}
 
-// Will move the grid to the bar's new position.
-void TVXAscenseurListe::ChangementAscenseur() {}
+void TVXAscenseurListe::Paint() {
+    TVXCustomSkinPanel::Paint();
+}
 
 }  // namespace vx

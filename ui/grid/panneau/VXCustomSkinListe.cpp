@@ -1,11 +1,14 @@
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "ui/controls/barres/VXScrollBar.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/GenStatsObjectListe.h"
+#include "ui/grid/panneau/VXAscenseurHListe.h"
+#include "ui/grid/panneau/VXAscenseurVListe.h"
 
 namespace vx {
 
@@ -22,13 +25,11 @@ TVXCustomSkinListe::TVXCustomSkinListe(TComponent* AOwner) : TVXCustomSkinPanel(
     FGrille->SetName(u"Liste");
     FGrille->SetParent(this);
     FGrille->AppliquerJeuCouleurs(VXJeuxCouleurs::JeuNeutre());
-    // Stand-ins until the panel lays its bars out: they hold the visibility
-    // ScrollBars sets and take no room.
-    FAscenseurV = new TVXScrollBar(this);
-    FAscenseurV->SetKind(sbVertical);
-    FAscenseurH = new TVXScrollBar(this);
-    FAscenseurH->SetKind(sbHorizontal);
-    for (TVXScrollBar* barre : {FAscenseurV, FAscenseurH}) {
+    // The bands take no room until the panel lays them out.
+    FAscenseurV = new TVXAscenseurVListe(this, this);
+    FAscenseurH = new TVXAscenseurHListe(this, this);
+    for (TVXAscenseurListe* barre :
+         std::initializer_list<TVXAscenseurListe*>{FAscenseurV, FAscenseurH}) {
         barre->SetParent(this);
         barre->SetBounds(0, 0, 0, 0);
         // The grid keeps the keyboard: focus never steps onto a bar.

@@ -24,6 +24,7 @@
 #include "foundation/core/Types.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/grid/moteur/PanneauGrille.h"
+#include "ui/grid/panneau/TypeBoutonInterne.h"
 #include "ui/lists/EvenementsListe.h"
 #include "ui/lists/I_GenerationStatistiquesListe.h"
 #include "ui/lists/I_GestionExportCSVMultiListes.h"
@@ -39,26 +40,10 @@ class TAbstractInfoColonne;
 class TGenStatsObjectListe;
 class TVelmontListe;
 class TVXFlatBoutonImage;
+class TVXAscenseurHListe;
+class TVXAscenseurVListe;
 class TVXScrollBar;
 struct TypeInfosDessin;
-
-// The panel's tool buttons.
-enum TypeBoutonInterne : std::uint8_t {
-    bRecherche = 0,     // opens the search bar
-    bCle = 1,           // column customisation
-    bCrayon = 2,        // edit (OnBoutonCrayonClick)
-    bPlus = 3,          // add
-    bPoubelle = 4,      // delete
-    bDeploiement = 5,   // collapse / expand all
-    bVisuTableAff = 6,  // the data source's table view, in debug mode only
-    bStat = 7,          // statistics
-    bCumulEnListe = 8,  // grouped or flat presentation (AvecBoutonFamilles)
-    bExport = 9,        // copy as CSV
-    bImport = 10,       // paste a CSV list
-    bFlecheHaut = 11,   // move the element up
-    bFlecheBas = 12     // move the element down
-};
-inline constexpr std::size_t kNombreBoutonsInternes = 13;
 
 VX_RESOURCESTRING(VXSkinListe_RS_HintRechercher,
                   u"Rechercher dans les lignes affichées (Ctrl + F)");
@@ -251,8 +236,8 @@ public:
     // for ssHorizontal and ssBoth; read back from the bars.
     TScrollStyle ScrollBars() const;
     virtual void SetScrollBars(TScrollStyle AValue);
-    TVXScrollBar* AscenseurVertical() const { return FAscenseurV; }
-    TVXScrollBar* AscenseurHorizontal() const { return FAscenseurH; }
+    TVXAscenseurVListe* AscenseurVertical() const { return FAscenseurV; }
+    TVXAscenseurHListe* AscenseurHorizontal() const { return FAscenseurH; }
     // Cumul levels 0 to 9 (other values are ignored); 0 also hides the
     // button of the level without cumul.
     std::int32_t NombreNiveaux() const;
@@ -618,6 +603,43 @@ public:
     // made on first need and kept while the panel lives.
     RefPtr<IDataSourceListe> SourceStatistiques();
 
+    // --- Structure, update bracket, layout and painting (owner: S) ----------
+    // What the bands and the tool buttons ask of the panel's structure
+    // (stand-ins until the panel's layout replaces them).
+    // The update bracket is open: the bands' re-arrangement waits for its end.
+    bool MajEnCours() const { return false; }
+    // Records a refresh of the bands for the end of the bracket; False
+    // (nothing recorded) when no bracket is open.
+    bool DifererRafraichissementAscenseurs() { return false; }
+    // The sizes reserved for the two bands, and the free zone's height.
+    std::int32_t GetLargeurAscenseurV() const { return 0; }
+    std::int32_t GetHauteurAscenseurH() const { return 0; }
+    std::int32_t HauteurZoneLibre() const { return 0; }
+    // The total height of the fixed bottom rows (none yet).
+    std::int32_t HauteurFixedBottomRows() const { return 0; }
+    // An arrow button was clicked (ATag -1 up, 1 down).
+    virtual void DoBoutonFlecheClick(std::int32_t /*ATag*/) {}
+    // The enabled and pressed states of the arrow, deploy and search buttons.
+    virtual void ActualiserEtatBoutons() {}
+
+    // --- end of S's public block
+
+    // --- Scroll bands (owner: B) --------------------------------------------
+
+    // --- end of B's public block
+
+    // --- Tool buttons and their menus (owner: T) ----------------------------
+
+    // --- end of T's public block
+
+    // --- In-cell controls (owner: C) ----------------------------------------
+
+    // --- end of C's public block
+
+    // --- Rows, selection, columns, sizes and the copied message (owner: O) ---
+
+    // --- end of O's public block
+
 protected:
     void Notification(TComponent* AComponent, TOperation AOperation) override;
 
@@ -642,8 +664,8 @@ private:
     bool FShowHintTitre = false;
     // Owned by the panel as its components; made on first need.
     std::array<TVXFlatBoutonImage*, kNombreBoutonsInternes> FBoutons{};
-    TVXScrollBar* FAscenseurV = nullptr;
-    TVXScrollBar* FAscenseurH = nullptr;
+    TVXAscenseurVListe* FAscenseurV = nullptr;
+    TVXAscenseurHListe* FAscenseurH = nullptr;
     RefPtr<IGestionExportCSVMultiListes> FGestionExportCSVMultiListes;
     // The panel's own bracket over the engine's, and a relayout asked for
     // inside it.
@@ -696,6 +718,26 @@ private:
     // (statistics and level buttons)
     std::array<TVXFlatBoutonImage*, kNombreBoutonsNiveaux> FBoutonsNiveaux{};  // not owned
     RefPtr<TGenStatsObjectListe> FSourceStatistiques;
+
+    // --- S's private members and fields
+
+    // --- end of S's private block
+
+    // --- B's private members and fields
+
+    // --- end of B's private block
+
+    // --- T's private members and fields
+
+    // --- end of T's private block
+
+    // --- C's private members and fields
+
+    // --- end of C's private block
+
+    // --- O's private members and fields
+
+    // --- end of O's private block
 };
 
 }  // namespace vx

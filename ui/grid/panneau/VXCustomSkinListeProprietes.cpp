@@ -18,41 +18,7 @@
 
 namespace vx {
 
-namespace {
-
-// The rows of each size class and the two title rows, for the standard
-// font; a taller font gets taller rows in proportion.
-constexpr std::int32_t kHauteursLignes[] = {18, 22, 26};
-constexpr std::int32_t kHauteurTitre = 30;
-constexpr std::int32_t kHauteurTitreSecondaire = 16;
-constexpr std::int32_t kNiveauxMax = 9;
-
-// The name and hint of each tool button.
-struct TDescriptionBouton {
-    const char16_t* Nom;
-    const ChaineRessource* Hint;
-};
-constexpr TDescriptionBouton kBoutons[kNombreBoutonsInternes] = {
-    {u"BoutonRecherche", &VXSkinListe_RS_HintRechercher},
-    {u"BoutonCle", &VXSkinListe_RS_HintBoutonClef},
-    {u"BoutonCrayon", nullptr},
-    {u"BoutonPlus", nullptr},
-    {u"BoutonPoubelle", nullptr},
-    {u"BoutonDeploiement", &VXSkinListe_RS_HintBoutonDeploiement},
-    {u"BoutonVisuTableAff", nullptr},
-    {u"BoutonStat", nullptr},
-    {u"BoutonCumulEnListe", &VXSkinListe_RS_HintBoutonFamillesUp},
-    {u"BoutonExport", &VXSkinListe_RS_ExportCSV},
-    {u"BoutonImport", &VXSkinListe_RS_HintCollerListe},
-    {u"BoutonFlecheHaut", &VXSkinListe_RS_HintFlecheHaut},
-    {u"BoutonFlecheBas", &VXSkinListe_RS_HintFlecheBas},
-};
-
-bool EstBoutonCSV(TypeBoutonInterne ABouton) {
-    return ABouton == bExport || ABouton == bImport;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // --- Grid state -------------------------------------------------------------
 
@@ -148,101 +114,6 @@ void TVXCustomSkinListe::SetEditable(bool AValue) {
     FGrille->SetEditable(AValue);
 }
 
-// --- Scroll bars ------------------------------------------------------------
-
-TScrollStyle TVXCustomSkinListe::ScrollBars() const {
-    const bool v = FAscenseurV->Visible();
-    const bool h = FAscenseurH->Visible();
-    if (v && h) return ssBoth;
-    if (v) return ssVertical;
-    return h ? ssHorizontal : ssNone;
-}
-
-void TVXCustomSkinListe::SetScrollBars(TScrollStyle AValue) {
-    FAscenseurV->SetVisible(AValue == ssVertical || AValue == ssBoth);
-    FAscenseurH->SetVisible(AValue == ssHorizontal || AValue == ssBoth);
-    Actualiser();
-}
-
-bool TVXCustomSkinListe::AscenseurVerticalActif() const {
-    return FAscenseurV->Visible() && FAscenseurV->Enabled();
-}
-
-// --- Levels -----------------------------------------------------------------
-
-std::int32_t TVXCustomSkinListe::NombreNiveaux() const {
-    return FGrille->NombreNiveaux();
-}
-
-void TVXCustomSkinListe::SetNombreNiveaux(std::int32_t AValue) {
-    if (AValue < 0 || AValue > kNiveauxMax) return;
-    FGrille->SetNombreNiveaux(AValue);
-    if (AValue == 0) FAvecBoutonSansCumul = false;
-    Actualiser();
-}
-
-void TVXCustomSkinListe::SetNiveauCourant(std::int32_t AValue) {
-    if (AValue < 0 || AValue > NombreNiveaux()) return;
-    if (AValue == 0 && !FAvecBoutonSansCumul) return;
-    FNiveauCourant = AValue;
-    FGrille->Invalidate();
-}
-
-void TVXCustomSkinListe::SetAvecBoutonSansCumul(bool AValue) {
-    FAvecBoutonSansCumul = AValue;
-    Actualiser();
-}
-
-// --- Tool buttons -----------------------------------------------------------
-
-TVXFlatBoutonImage* TVXCustomSkinListe::GetBouton(TypeBoutonInterne ABouton) const {
-    if (ABouton >= kNombreBoutonsInternes) return nullptr;
-    return FBoutons[ABouton];
-}
-
-bool TVXCustomSkinListe::AvecBouton(TypeBoutonInterne ABouton) const {
-    const TVXFlatBoutonImage* bouton = GetBouton(ABouton);
-    return bouton && bouton->Visible();
-}
-
-TVXFlatBoutonImage* TVXCustomSkinListe::CreerBouton(TypeBoutonInterne ABouton) {
-    auto* bouton = new TVXFlatBoutonImage(this);
-    const TDescriptionBouton& description = kBoutons[ABouton];
-    bouton->SetName(description.Nom);
-    if (description.Hint) bouton->Hint = ChargerChaineRessource(*description.Hint);
-    // Not placed on the panel until the panel lays its bars out: a button
-    // scaled to a resolution would otherwise take a size of its own and
-    // cover the grid's corner. No stop of the focus: the grid keeps the
-    // keyboard.
-    bouton->SetBounds(0, 0, 0, 0);
-    bouton->TabStop = false;
-    FBoutons[ABouton] = bouton;
-    return bouton;
-}
-
-void TVXCustomSkinListe::AppliquerVisibiliteBouton(TypeBoutonInterne ABouton, bool AVisible) {
-    if (ABouton >= kNombreBoutonsInternes) return;
-    const bool visible = AVisible && !(EstBoutonCSV(ABouton) && FBoutonsCSVInterdits);
-    TVXFlatBoutonImage* bouton = FBoutons[ABouton];
-    if (!bouton) {
-        // Hiding a button never shown makes none.
-        if (!visible) return;
-        bouton = CreerBouton(ABouton);
-    }
-    bouton->SetVisible(visible);
-}
-
-void TVXCustomSkinListe::SetAvecBouton(TypeBoutonInterne ABouton, bool AValue) {
-    AppliquerVisibiliteBouton(ABouton, AValue);
-    Actualiser();
-}
-
-void TVXCustomSkinListe::SetAvecBoutonsFleches(bool AValue) {
-    AppliquerVisibiliteBouton(bFlecheHaut, AValue);
-    AppliquerVisibiliteBouton(bFlecheBas, AValue);
-    Actualiser();
-}
-
 // --- Captions, hints, cursors, shared export ---------------------------------
 
 const String& TVXCustomSkinListe::LibelleCreationCourt() const {
@@ -296,29 +167,6 @@ void TVXCustomSkinListe::SetDragCursor(TCursor AValue) {
 void TVXCustomSkinListe::SetGestionExportCSVMultiListes(
     RefPtr<IGestionExportCSVMultiListes> AValue) {
     FGestionExportCSVMultiListes = std::move(AValue);
-}
-
-// --- Row size class ---------------------------------------------------------
-
-void TVXCustomSkinListe::SetTailleLignes(std::int32_t ATaille) {
-    if (ATaille < 0 || ATaille > 2) return;
-    // The ratio of the grid's font to the standard font, both measured on
-    // the same canvas: the resolution cancels out (ChangeScale scales for
-    // it), only a larger or smaller font counts.
-    TCanvas& canvas = FGrille->Bitmap().Canvas();
-    const TFont police = canvas.Font;
-    VXJeuxCouleurs::InitialiserPoliceStandard(&canvas.Font);
-    const std::int32_t hauteurReference = canvas.TextExtent(u"0").Y;
-    canvas.Font = police;
-    const double rapport = hauteurReference > 0 && FGrille->HauteurCaractere() > 0
-                               ? static_cast<double>(FGrille->HauteurCaractere()) / hauteurReference
-                               : 1.0;
-    auto echelle = [rapport](std::int32_t AValeur) {
-        return static_cast<std::int32_t>(std::lround(AValeur * rapport));
-    };
-    // The new height ends any zoom.
-    FGrille->SetDefaultRowHeight(echelle(kHauteursLignes[ATaille]));
-    FGrille->SetHauteursTitres(echelle(kHauteurTitre), echelle(kHauteurTitreSecondaire));
 }
 
 // --- Operations -------------------------------------------------------------
@@ -551,50 +399,6 @@ void TVXCustomSkinListe::SetNomColonneTri(std::int32_t ACle, const String& ANom)
 
 TCanvas* TVXCustomSkinListe::GetCanvas() const {
     return FGrille->GetCanvasDessin();
-}
-
-// --- Sizes ------------------------------------------------------------------
-
-std::int32_t TVXCustomSkinListe::HorsLignes() const {
-    const TVelmontListe& g = *FGrille;
-    const std::int32_t ligne = g.Options().Contient(goHorzLine) ? g.ListLineWidth() : 0;
-    // In the spreadsheet mode the column letters stand above the grid.
-    const std::int32_t haut = FModeTableurStatistiques ? g.Top() : 1;
-    const std::int32_t barre = FAscenseurH->Visible() ? FAscenseurH->Height() : 1;
-    return haut + (g.RowCount() - 1) * ligne + barre;
-}
-
-std::int32_t TVXCustomSkinListe::HorsColonnes() const {
-    const TVelmontListe& g = *FGrille;
-    const std::int32_t ligne = g.Options().Contient(goVertLine) ? g.ListLineWidth() : 0;
-    const std::int32_t gauche = FModeTableurStatistiques ? g.Left() : 1;
-    const std::int32_t barre = FAscenseurV->Visible() ? FAscenseurV->Width() : 1;
-    return gauche + (g.ColCount() - 1) * ligne + barre;
-}
-
-std::int32_t TVXCustomSkinListe::GetHauteurIdeale() const {
-    std::int32_t hauteur = HorsLignes();
-    for (std::int32_t r = 0; r < FGrille->RowCount(); ++r) hauteur += FGrille->GetRowHeights(r);
-    return hauteur;
-}
-
-std::int32_t TVXCustomSkinListe::GetHauteurPourNombreLignes(std::int32_t ANombre) const {
-    const TVelmontListe& g = *FGrille;
-    const std::int32_t ligne = g.Options().Contient(goHorzLine) ? g.ListLineWidth() : 0;
-    const std::int32_t barre = FAscenseurH->Visible() ? FAscenseurH->Height() : 1;
-    return (ANombre - 1) * ligne + ANombre * g.DefaultRowHeight() + 1 + barre;
-}
-
-std::int32_t TVXCustomSkinListe::GetLargeurIdeale() const {
-    std::int32_t largeur = HorsColonnes();
-    for (std::int32_t c = 0; c < FGrille->ColCount(); ++c) largeur += FGrille->GetColWidths(c);
-    return largeur;
-}
-
-std::int32_t TVXCustomSkinListe::GetLargeurColonneAjustee(std::int32_t ANumero) const {
-    TAbstractInfoColonne* colonne = FGrille->GetColonne(ANumero);
-    if (!colonne) return 0;
-    return Width() + FGrille->GetLargeurColonne(ANumero) - GetLargeurIdeale();
 }
 
 // --- Managers ---------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include "ui/controls/barres/VXScrollBar.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
+#include "ui/grid/panneau/VXAscenseurHListe.h"
+#include "ui/grid/panneau/VXAscenseurVListe.h"
 #include "ui/grid/tests/GrilleEssai.h"
 #include "ui/lists/ImplPersistanceColonnes.h"
 #include "ui/lists/XiTableAffListe.h"
@@ -272,7 +274,7 @@ TEST(ProgrammationListe, ScrollBarsSeRelitSurLesBarres) {
     }
     liste.AscenseurHorizontal()->SetVisible(false);
     EXPECT_EQ(liste.ScrollBars(), ssVertical) << "read from the bars themselves";
-    liste.AscenseurVertical()->SetEnabled(false);
+    liste.AscenseurVertical()->ScrollBar()->SetEnabled(false);
     EXPECT_FALSE(liste.AscenseurVerticalActif()) << "a disabled bar does not scroll";
 }
 

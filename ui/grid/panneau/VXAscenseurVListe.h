@@ -1,0 +1,72 @@
+#pragma once
+// TVXAscenseurVListe: the vertical band right of a list's grid: a column of
+// square tool buttons (made on first need), the level buttons, the buttons
+// callers add, then the scroll bar over the rows.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "ui/grid/panneau/TypeBoutonInterne.h"
+#include "ui/grid/panneau/VXAscenseurListe.h"
+
+namespace vx {
+
+class TMenuItem;
+class TVXSkinListeBoutonImage;
+
+class TVXAscenseurVListe : public TVXAscenseurListe {
+public:
+    TVXAscenseurVListe(TComponent* AOwner, TVXCustomSkinListe* AListe);
+    ~TVXAscenseurVListe() override;
+
+    // --- Layout and scrolling (owner: B) -----------------------------------
+    void Arranger() override;
+    std::int32_t TailleElement(std::int32_t AIndex) const override;
+    std::int32_t TailleTotale() const override;
+    void SetPremierVisible(std::int32_t AIndex) override;
+    void ActualiserPlage() override;
+    void ActualiserPosition() override;
+    void ActualiserVisibilite() override;
+    // The y of the next button after the last one placed (the height the
+    // buttons take, from the last Arranger).
+    std::int32_t HautSuivant() const { return FHautSuivant; }
+    // The least height that shows every button and a usable bar.
+    std::int32_t HauteurMinimale() const;
+
+    // --- end of B's public block
+
+    // --- Tool buttons and their menus (owner: T) ---------------------------
+    // The tool button of that kind, made on first call.
+    TVXSkinListeBoutonImage* GetBouton(TypeBoutonInterne AKind);
+    bool ExisteBouton(TypeBoutonInterne AKind) const;
+    TVXSkinListeBoutonImage* BoutonInterne(TypeBoutonInterne AKind) const {
+        return FBoutonsInternes[AKind];
+    }
+    // Entries 0..8: level buttons; entry 9: the no-totals button; nil when
+    // absent.
+    static constexpr std::size_t kNombreBoutonsNiveaux = 10;
+    TVXSkinListeBoutonImage* BoutonNiveau(std::size_t AIndex) const {
+        return AIndex < kNombreBoutonsNiveaux ? FBoutonsNiveaux[AIndex] : nullptr;
+    }
+    void ConstruireBoutonsNiveaux();
+    void SetBoutonSansCumul(bool AVisible);
+    void DesactiverBoutons();
+    void RestaurerBoutons();
+
+    // --- end of T's public block
+
+private:
+    // --- B's private members and fields
+    std::int32_t FHautSuivant = 1;
+
+    // --- end of B's private block
+
+    // --- T's private members and fields
+    std::array<TVXSkinListeBoutonImage*, kNombreBoutonsInternes> FBoutonsInternes{};
+    std::array<TVXSkinListeBoutonImage*, kNombreBoutonsNiveaux> FBoutonsNiveaux{};
+
+    // --- end of T's private block
+};
+
+}  // namespace vx
