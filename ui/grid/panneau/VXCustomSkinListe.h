@@ -625,6 +625,9 @@ public:
     // --- end of S's public block
 
     // --- Scroll bands (owner: B) --------------------------------------------
+    // The range and position of both bands' bars from the grid's sizes and
+    // first visible cell (after a relayout or a scroll of the grid).
+    void ActualiserAscenseurs();
 
     // --- end of B's public block
 
@@ -637,6 +640,10 @@ public:
     // --- end of C's public block
 
     // --- Rows, selection, columns, sizes and the copied message (owner: O) ---
+    // The table view of the bound data source (the developer button): made
+    // by the application's factory, brought to the front when open.
+    virtual void AfficherVisuTableAff();
+    virtual void FermerVisuTableAff();
 
     // --- end of O's public block
 

@@ -27,4 +27,6 @@ bool TVXCustomSkinListe::AscenseurVerticalActif() const {
     return FAscenseurV->Visible() && FAscenseurV->ScrollBar()->Enabled();
 }
 
+void TVXCustomSkinListe::ActualiserAscenseurs() {}
+
 }  // namespace vx

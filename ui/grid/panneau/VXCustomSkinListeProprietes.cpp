@@ -411,4 +411,10 @@ RefPtr<IDrawControlManager> TVXCustomSkinListe::GestionnaireControlesDessines() 
     return FGrille->GestionnaireControlesDessines();
 }
 
+// --- Table view of the data source ----------------------------------------
+
+void TVXCustomSkinListe::AfficherVisuTableAff() {}
+
+void TVXCustomSkinListe::FermerVisuTableAff() {}
+
 }  // namespace vx
