@@ -187,10 +187,9 @@ void TVXAscenseurVListe::ConstruireBoutonsNiveaux() {
         TVXSkinListeBoutonImage* bouton =
             CreerBoutonBande(Format(u"%dCumul", {niveau}), /*ARendreFocus*/ true);
         FBoutonsNiveaux[static_cast<std::size_t>(i)] = bouton;
-        bouton->SetGlyphes(
-            TypeInfoChar::CreateBaseString(Format(u"%s%d", {String(kGlypheNiveau), niveau}),
-                                           clNone, efsNormal),
-            TypeInfoChar::Empty());
+        bouton->SetGlyphes(TypeInfoChar::CreateBaseString(
+                               Format(u"%s%d", {String(kGlypheNiveau), niveau}), clNone, efsNormal),
+                           TypeInfoChar::Empty());
         bouton->Tag = i;
         bouton->Hint = HintNiveau(niveau);
         bouton->OnClick = [this](TControl* ASender) { ClicNiveau(ASender); };
