@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "foundation/text/Format.h"
-#include "ui/grid/colonnes/InfoColonne.h"
-#include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/ChainesBoutonsListe.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
