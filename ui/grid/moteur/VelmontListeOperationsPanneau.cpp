@@ -6,6 +6,7 @@
 #include "foundation/objects/GardeSortie.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/grid/moteur/VelmontListe.h"
+#include "ui/lists/CanvasExportCSV.h"
 #include "ui/window/pressepapiers/PressePapiers.h"
 
 namespace vx {
