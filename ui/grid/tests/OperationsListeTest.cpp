@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/EvenementsQt.h"
 #include "testing/VerificationExceptions.h"
 #include "ui/controls/barres/VXScrollBar.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -321,6 +322,16 @@ TEST_F(CopieMessageListe, UnMessageDejaMasqueArreteSeulementLeTimer) {
     ASSERT_EQ(PeriodeMinuterie(Fenetre(), kTimerMessage), 2500u);
     Tic(kTimerMessage);
     EXPECT_EQ(PeriodeMinuterie(Fenetre(), kTimerMessage), 0u) << "no timer left ticking";
+}
+
+TEST_F(CopieMessageListe, UnAppuiDansLaGrilleMasqueLeMessage) {
+    Montrer();
+    Liste->CopierDansPressePapier(u"x", u"Copié");
+    tests::Souris(Grille->Widget(), QEvent::MouseButtonPress, QPoint(40, 40), 1000, Qt::LeftButton);
+    tests::Souris(Grille->Widget(), QEvent::MouseButtonRelease, QPoint(40, 40), 1100,
+                  Qt::LeftButton);
+    EXPECT_FALSE(Liste->MessageTransitoireAffiche());
+    EXPECT_EQ(PeriodeMinuterie(Fenetre(), kTimerMessage), 0u);
 }
 
 // A toast that notes what it is asked.
