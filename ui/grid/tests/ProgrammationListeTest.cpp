@@ -330,11 +330,19 @@ struct LargeursEssai : ListeEssai {
             AWidth = ACol == 0 ? 100 : 300;
         };
         Liste->SetScrollBars(ssNone);
-        const std::int32_t horsColonnes =
+        HorsColonnes =
             Liste->GetLargeurIdeale() - Grille->GetColWidths(0) - Grille->GetColWidths(1);
-        Liste->SetBounds(0, 0, 800 + horsColonnes, 200);
+        Liste->SetBounds(0, 0, 800 + HorsColonnes, 200);
     }
+    std::int32_t HorsColonnes = 0;
 };
+
+TEST(ProgrammationListe, LesLargeursNaturellesDonnentLaLargeurQuiMontreTout) {
+    LargeursEssai essai;
+    EXPECT_EQ(essai.Liste->CalculerLargeursNaturelles(), essai.HorsColonnes + 100 + 300);
+    EXPECT_EQ(essai.Liste->LargeursNaturelles(), (std::vector<std::int32_t>{100, 300}));
+    EXPECT_EQ(essai.Grille->GetColWidths(0), 50) << "computing changes no width";
+}
 
 TEST(ProgrammationListe, AjusterLargeursRepartitEnProportionDesLargeursNaturelles) {
     LargeursEssai essai;
