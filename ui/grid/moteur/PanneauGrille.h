@@ -367,6 +367,9 @@ public:
     // --- end of S's public block
 
     // --- Panel operations (list panel I) (owner: O) -------------------------
+    // Shows the message of a copy to the clipboard over the panel (the
+    // engine's timer 5 hides it).
+    virtual void AfficherMessageTransitoire(const String& /*ATexte*/) {}
 
     // --- end of O's public block
 };

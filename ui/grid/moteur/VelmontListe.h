@@ -1770,6 +1770,25 @@ public:
     // --- end of C's public block
 
     // --- Panel operations (list panel I) (owner: O) -------------------------
+    // (VelmontListeOperationsPanneau.cpp)
+    // The copy to the clipboard with its message: nothing for an empty
+    // text (it would wipe what the user had there); else the clipboard
+    // takes the text and the panel shows the message until timer 5 hides
+    // it.
+    void CopierDansPressePapier(const String& AText, const String& AMessage);
+    // Hides the copied message when the panel shows it; unless the engine
+    // goes, the timer stops, the window is repainted and the grid takes the
+    // focus back. True when a message was hidden.
+    bool MasquerMessageCopie();
+    // The width grid column ACol asks for: the panel's OnCalcColWidth when
+    // it answers one (0 when it refuses), else the widest content of its
+    // cells measured on the export canvas (0 when nothing can be
+    // measured). Outside the grid: 0.
+    std::int32_t GetLargeurNaturelle(std::int32_t ACol);
+    // The configurable-list frame that owns the engine (not owned; nil:
+    // none).
+    TComponent* ListeParametrable() const { return FListeParametrable; }
+    void SetListeParametrable(TComponent* AListe) { FListeParametrable = AListe; }
 
     // --- end of O's public block
 
@@ -1867,6 +1886,10 @@ private:
     // --- end of C's private block
 
     // --- O's private members and fields
+    TComponent* FListeParametrable = nullptr;
+    // The widest content of grid column ACol, its cells painted on the
+    // export canvas; -1 when a running export refuses the measure.
+    std::int32_t MesurerLargeurContenu(std::int32_t ACol);
 
     // --- end of O's private block
 

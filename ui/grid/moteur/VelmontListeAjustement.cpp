@@ -63,25 +63,8 @@ std::int32_t TVelmontListe::AjusterLargeurColonne(std::int32_t ACol, bool AAppli
     if (largeur == 0) {
         // Asked from inside a running export (a panel event during a
         // copy), the measurement is refused: nothing changes.
-        if (!DebutExport(meCalcSize)) return 0;
-        TGardeSortie fin([this] { FinExport(); });
-        TypeInfosDessin info;
-        CalcDrawInfo(info, 65535, 65535);
-        for (std::int32_t r = 0; r < FRowCount; ++r) {
-            const std::int32_t h = GetRowHeights(r);
-            if (h <= 0) continue;
-            // A merged span is measured once, from its first column.
-            TypeFusionCellule fusion;
-            if (GetFusionCellule(TListCoord{ACol, r}, fusion) && fusion.PremiereColonne != ACol)
-                continue;
-            const TRect rect{0, 0, GetColWidths(ACol), h};
-            PreparerCelluleExport(rect);
-            TListKlxDrawState etat;
-            if (ACol < FFixedCols || r < FFixedRows) etat.Inclure(gdFixed);
-            TypeInfosCell infos;
-            DessinerCellule(info, ACol, r, rect, etat, infos);
-            largeur = std::max(largeur, LargeurExport());
-        }
+        largeur = MesurerLargeurContenu(ACol);
+        if (largeur < 0) return 0;
         LargeurLignesBasFixes(ACol, largeur, dispo);
     } else {
         std::int32_t ignoree = 0;

@@ -332,7 +332,7 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
                                : AFiltreNiveau == -1
                                    ? ChargerChaineRessource(VXSkinListe_RS_ClipboardList)
                                    : ChargerChaineRessource(VXSkinListe_RS_ClipboardCumul);
-        if (FListe) FListe->CopierTexteExport(TexteLignesExport(lignes), message);
+        CopierDansPressePapier(TexteLignesExport(lignes), message);
         lignes.clear();
     }
     return lignes;

@@ -132,6 +132,11 @@ void TVelmontListe::RestaurerSelection() {
         RestaurerDepuisMemo(indexes, [this](std::uint32_t AIndex) {
             return FInterfaceur->LigneDeCles(FCheminsSelection[static_cast<std::int32_t>(AIndex)]);
         });
+    } else if (FInterfaceur) {
+        // A flat source's memo holds keys: each finds its row again.
+        std::vector<std::uint32_t> cles;
+        for (const auto& [ligne, cle] : FClesLignesSelectionnees) cles.push_back(cle);
+        RestaurerSelectionClesPlates(cles);
     }
     FClesLignesSelectionnees.clear();
     FCheminsSelection.Clear();

@@ -160,11 +160,9 @@ void TVelmontListe::TraiterTimer(std::uintptr_t AId) {
             PresenterFenetre();
             return;
         case kTimerMessage:
-            if (FListe && FListe->MessageTransitoireAffiche()) FListe->MasquerMessageTransitoire();
-            if (EtatContient(csDestroying)) return;
-            ArreterTimer(kTimerMessage);
-            PresenterFenetre();
-            VXControlsUtils::EssayerDonnerFocus(this);
+            // A message already hidden by a relayout leaves only the timer
+            // to stop.
+            if (!MasquerMessageCopie() && !EtatContient(csDestroying)) ArreterTimer(kTimerMessage);
             return;
         default:
             return;

@@ -29,6 +29,8 @@ bool TVelmontListe::PreparerAppui(std::int32_t X, std::int32_t Y) {
         return false;
     }
     ReinitialiserRecherche();
+    // A press answers the copied message: it has been seen.
+    MasquerMessageCopie();
     FPointSouris = TPoint{X, Y};
     FCelluleSurvol = {-1, -1};
     if (!VXControlsUtils::EssayerDonnerFocus(this)) {

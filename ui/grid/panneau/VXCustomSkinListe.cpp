@@ -52,6 +52,8 @@ TVXCustomSkinListe::~TVXCustomSkinListe() {
     // The statistics pages may outlive the panel: their object must no
     // longer reach the grid.
     if (FSourceStatistiques) FSourceStatistiques->Detacher();
+    // The table view calls back into the panel: it goes first.
+    FermerVisuTableAff();
     // The grid saves its layout and calls back into the panel while it
     // goes: it must go while the panel is still whole.
     delete FGrille;
@@ -119,22 +121,6 @@ void TVXCustomSkinListe::ContenuChange(bool /*AAvecInterfaceur*/, bool /*ANombre
 void TVXCustomSkinListe::RedimensionnerZonesFixes() {}
 
 void TVXCustomSkinListe::ColonneMasquee(std::int32_t /*ANumero*/) {}
-
-void TVXCustomSkinListe::AfficherMessageTransitoire(const String& ATexte) {
-    FMessageTransitoire = ATexte;
-    FMessageTransitoireAffiche = true;
-    Invalidate();
-    // The grid's timer hides it after a while, and starts again at each
-    // new message.
-    if (FGrille) FGrille->DemarrerTimerMessage();
-}
-
-void TVXCustomSkinListe::MasquerMessageTransitoire() {
-    if (!FMessageTransitoireAffiche) return;
-    FMessageTransitoireAffiche = false;
-    FMessageTransitoire.clear();
-    Invalidate();
-}
 
 void TVXCustomSkinListe::SetNombreTris(std::int32_t AValue) {
     FNombreTris = std::clamp(AValue, 0, 2);
@@ -233,6 +219,7 @@ void TVXCustomSkinListe::SetColonnesTri(const String& ACle1, const String& ACle2
 
 void TVXCustomSkinListe::NotifierChangementSelection() {
     FGrille->Invalidate();
+    SignalerSelectionVisuTableAff();
     if (SurAfficherInfos) SurAfficherInfos(this);
     if (FModeTableurStatistiques) {
         if (FGrille->GridState() != kGridSelecting) FGrille->NotifierSelectionTableur();

@@ -23,7 +23,9 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Types.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/services/I_Toast.h"
 #include "ui/grid/moteur/PanneauGrille.h"
+#include "ui/grid/panneau/I_FabriqueVisuTableAff.h"
 #include "ui/grid/panneau/TypeBoutonInterne.h"
 #include "ui/lists/EvenementsListe.h"
 #include "ui/lists/I_GenerationStatistiquesListe.h"
@@ -43,6 +45,7 @@ class TVXFlatBoutonImage;
 class TVXAscenseurHListe;
 class TVXAscenseurVListe;
 class TVXScrollBar;
+class TVXLabel;
 struct TypeInfosDessin;
 
 VX_RESOURCESTRING(VXSkinListe_RS_HintRechercher,
@@ -123,11 +126,14 @@ public:
     // A column was hidden.
     void ColonneMasquee(std::int32_t ANumero) override;
     // The transient message (shown after a copy to the clipboard, hidden by
-    // the grid's timer 5).
+    // the grid's timer 5): in the application's toast over the panel, or,
+    // in a program without toasts, in a caption over the grid's bottom.
     bool MessageTransitoireAffiche() const override { return FMessageTransitoireAffiche; }
     void MasquerMessageTransitoire() override;
-    void AfficherMessageTransitoire(const String& ATexte);
+    void AfficherMessageTransitoire(const String& ATexte) override;
     const String& MessageTransitoire() const { return FMessageTransitoire; }
+    // The caption that stands for the toast (nil until first needed).
+    TVXLabel* LibelleMessageTransitoire() const { return FLibelleMessage; }
     // The title rows keep the heights given to them (no automatic heights).
     bool SansCalculHauteursTitres() const override { return FSansCalculHauteursTitres; }
     void SetSansCalculHauteursTitres(bool AValue) { FSansCalculHauteursTitres = AValue; }
@@ -311,9 +317,14 @@ public:
     virtual void SetTailleLignes(std::int32_t ATaille);
 
     // Operations, each forwarded to the engine.
-    // Binding a source also shows the table-view button in debug mode.
+    // Binding a source also shows the table-view button while the
+    // structure spy (EspionStructureVelmont) is on, and hides it otherwise;
+    // unbinding leaves the button as it is.
     virtual void SetInterfaceur(RefPtr<IInterfaceurListe> AInterfaceur);
     IInterfaceurListe* GetInterfaceur() const;
+    // ANombre data rows, the selection kept by key; ALigneHaut > 0 scrolls
+    // that data row to the top, AModeSelection 2 brings the selection into
+    // view. A search showing text is told its rows changed.
     virtual void SetNombreLignes(std::int32_t ANombre, std::int32_t AModeSelection,
                                  std::int32_t ALigneHaut);
     std::int32_t AjouterColonne(std::unique_ptr<TAbstractInfoColonne> AColonne);
@@ -326,18 +337,20 @@ public:
     // Applies the widths, ranks and visibility APersistance holds for the
     // columns it names; True when it named at least one of them.
     virtual bool ChargerColonnes(IPersistanceColonnes& APersistance);
-    // Spreads the grid's width (less its lines) over the columns in
-    // proportion to their widths, never below a column's minimum
-    // (LargeurMinimaleColonne).
+    // Spreads the panel's width (less what is not columns) over the
+    // columns in proportion to their natural widths (computed first when
+    // their number is not the grid's), each within its bounds
+    // (TVelmontListe::LimiterLargeurColonne): a column whose share is below
+    // its minimum takes its minimum first, the others share the rest; what
+    // rounding leaves goes to the first columns that can take it.
     virtual void AjusterLargeursColonnes();
-    // DefaultMinColWidth, or the column's minimum number of characters at
-    // the grid's character width when that is more.
-    virtual std::int32_t LargeurMinimaleColonne(std::int32_t ACol) const;
     std::int32_t GetNombreSelections() const;
     // I: 1-based; 0 out of range.
     std::uint32_t GetLigneSelectionnee(std::int32_t AIndice) const;
     TypeEnsemble<std::uint32_t> GetEnsembleSelection() const;
     bool SelectionnerLigne(std::int32_t ALigne);
+    // Empties the selected rows (no selection-changed notification), then
+    // the tool buttons follow.
     virtual void ViderSelection();
     void RendreSelectionVisible();
     std::int32_t GetColWidth(std::int32_t ACol) const;
@@ -347,6 +360,8 @@ public:
     std::int32_t GetTopRow() const;
     void SetTopRow(std::int32_t ARow);
     std::int32_t GetLeftCol() const;
+    void SetLeftCol(std::int32_t ACol);
+    TColor GetCouleurLigneCreation() const;
     TRect GetCellRect(std::int32_t ACol, std::int32_t ARow, bool AClip = true) const;
     void CalcDrawInfo(TypeInfosDessin& AInfo) const;
     TListCoord CalcCoordFromPoint(std::int32_t X, std::int32_t Y) const;
@@ -356,17 +371,19 @@ public:
     bool EstRechercheVisible() const { return FBarreRechercheVisible; }
     TCanvas* GetCanvas() const;
     // Sizes for the screens that size themselves to their list: the height
-    // that shows every row, the height for ANombre rows of the default
-    // height, the width that shows every column, and the width column
-    // ANumero needs for the columns to fill the panel (0 for no such
-    // column). Each counts the grid's lines and a scroll bar's size when
-    // that bar is shown (one pixel of border otherwise).
+    // that shows every row (never below GetHauteurMinimale), the height for
+    // ANombre rows of the default height, the width that shows every
+    // column, and the width column ANumero needs for the columns to fill
+    // the panel (0 for no such column). Each counts the grid's lines and a
+    // scroll bar's size when that bar is shown (one pixel of border
+    // otherwise).
     std::int32_t GetHauteurIdeale() const;
     std::int32_t GetHauteurPourNombreLignes(std::int32_t ANombre) const;
     std::int32_t GetLargeurIdeale() const;
     std::int32_t GetLargeurColonneAjustee(std::int32_t ANumero) const;
     // What the panel gives a data source to select by keys and to make the
-    // controls drawn in cells: the engine's.
+    // controls drawn in cells: the engine's. The panel's own ten selection
+    // members below forward to the same.
     RefPtr<ISelectionManager> GestionnaireSelection() const;
     RefPtr<IDrawControlManager> GestionnaireControlesDessines() const;
 
@@ -668,10 +685,119 @@ public:
     // --- end of C's public block
 
     // --- Rows, selection, columns, sizes and the copied message (owner: O) ---
+    // (VXCustomSkinListeColonnes.cpp, VXCustomSkinListeLargeurs.cpp,
+    // VXCustomSkinListeLignes.cpp, VXCustomSkinListeTailles.cpp,
+    // VXCustomSkinListeVisuTable.cpp)
+    // Columns by number (creation order), rank (display order of all
+    // columns) and position (among the displayed ones), all from 1; an
+    // unknown number, name, rank or position answers -1 (an empty name).
+    std::int32_t GetNombreColonnes() const;
+    std::int32_t GetNumeroColonneAffichee(std::int32_t APosition) const;
+    std::int32_t GetNumeroColonneParRang(std::int32_t ARang) const;
+    std::int32_t GetRangColonneParNom(StringView ANom) const;
+    // To rank min(ARang, column count); nothing for ARang <= 0.
+    void SetRangColonneParNom(StringView ANom, std::int32_t ARang);
+    std::int32_t GetNumeroColonne(StringView ANom) const;
+    // 0 for a hidden column.
+    std::int32_t GetPositionColonne(std::int32_t ANumero) const;
+    std::int32_t GetRangColonne(std::int32_t ANumero) const;
+    // The descriptor's Largeur; without such a column, the width of grid
+    // column ANumero - 1 (by name: of grid column 0).
+    std::int32_t GetLargeurColonne(std::int32_t ANumero) const;
+    std::int32_t GetLargeurColonneParNom(StringView ANom) const;
+    String GetNomColonne(std::int32_t ANumero) const;
+    String GetNomColonneAffichee(std::int32_t APosition) const;
+    bool EstColonneVisible(std::int32_t ANumero) const;
+    bool EstColonneVisibleParNom(StringView ANom) const;
+    std::int32_t GetLargeurColonneAjusteeParNom(StringView ANom) const;
+    TAbstractInfoColonne* GetColonneParNom(StringView ANom) const;
+    void SupprimerColonne(StringView ANom);
+    // The grid columns again from the displayed descriptors (deferred to
+    // the end of the engine's bracket).
+    void AppliquerColonnes();
+    // (name, visible) pairs in display order, as the column chooser gives.
+    void AppliquerChoixColonnes(const std::vector<std::pair<String, bool>>& AChoix);
+    // Unscrolled x coordinates: from the grid's left edge, every column
+    // followed by its line, whatever the scrolling.
+    String GetNomColonneEnX(std::int32_t X) const;
+    std::int32_t GetXColonne(StringView ANom) const;
+    // An x of the grid's client area in those coordinates.
+    std::int32_t GetXSansDefilement(std::int32_t X) const;
+    TRect GetRectCellule(std::int32_t ACol, std::int32_t ARow, bool AVisible) const;
+    // (-1, -1) outside the cells.
+    TListCoord GetCelluleEnPosition(std::int32_t X, std::int32_t Y) const;
+    void GetMetriques(TypeInfosDessin& AMetriques, std::int32_t AWidth, std::int32_t AHeight) const;
+
+    // The natural width of every grid column (the engine's
+    // GetLargeurNaturelle), kept for AjusterLargeursColonnes; answers the
+    // width the panel needs to show them all, never less than what its
+    // horizontal band needs.
+    std::int32_t CalculerLargeursNaturelles();
+    const std::vector<std::int32_t>& LargeursNaturelles() const { return FLargeursNaturelles; }
+
+    // Heights: the vertical band's buttons (0 while it is hidden), the
+    // least that shows them, and the fixed bottom rows'.
+    std::int32_t GetHauteurBoutons() const;
+    std::int32_t GetHauteurMinimale() const;
+    std::int32_t GetHauteurFixedBottomRows() const;
+
+    // Selection.
+    // True when data row ALigne was selected; no repaint.
+    bool DeselectionnerLigne(std::int32_t ALigne);
+    // Every selectable row (or cell, by cell) with AvecMultiSelec and
+    // without SansSelection, then the selection-changed notification;
+    // otherwise nothing at all.
+    void SelectionnerTout();
+    // Notes the selected rows' keys so that the selection comes back after
+    // the rows are rebuilt.
+    void MemoriserSelection();
+    // The data source's selection by keys (ISelectionManager), forwarded to
+    // the engine's.
+    void SelectionnerCle(std::uint32_t ACle);
+    void SelectionnerCles(std::span<const std::uint32_t> ACles);
+    void SelectionnerChemin(std::span<const std::uint32_t> AChemin);
+    void SelectionnerChemins(std::span<const TClesArticle> AChemins);
+    std::uint32_t GetCleSelectionnee() const;
+    TClesArticle GetClesSelectionnees() const;
+    TClesArticle GetCheminSelectionne() const;
+    std::vector<TClesArticle> GetCheminsSelectionnes() const;
+    void MemoriserSelectionArbre();
+    void RestaurerSelection();
+
+    // The clipboard gets AText and the panel shows AMessage until the
+    // engine's timer 5 hides it; an empty text changes nothing.
+    void CopierDansPressePapier(const String& AText, const String& AMessage);
+    void MasquerMessageCopie();
+
+    // The engine's check-box column: switching it on makes FixedCols at
+    // least 1; the panel repaints unless a bracket is open.
+    bool GetAvecColonneCoche() const;
+    void SetAvecColonneCoche(bool AValue);
+    bool ZoomAutorise() const;
+    void SetZoomAutorise(bool AValue);
+    void SetListeParametrable(TComponent* AListe);
+    TColor GetCouleurEtat(const TListKlxDrawState& AEtat) const;
+    // The active colour while the grid or the panel is the form's active
+    // control (or a cell is edited), else the inactive one.
+    TColor GetCouleurFocus() const;
+    // The grid's offset from the panel's left edge.
+    std::int32_t GetMargeGauche() const { return 1; }
+    // The grouping setting kept for the column store.
+    std::int32_t GetCumul() const { return FCumul; }
+    void SetCumul(std::int32_t AValue) { FCumul = AValue; }
+
     // The table view of the bound data source (the developer button): made
-    // by the application's factory, brought to the front when open.
+    // by the application's factory (FabriqueVisuTableAff; nothing without
+    // one), brought to the front when open. Every selection change tells
+    // the open window the key of the first selected row.
     virtual void AfficherVisuTableAff();
     virtual void FermerVisuTableAff();
+    IFicheVisuTableAff* FicheVisuTableAff() const { return FFicheVisuTableAff.get(); }
+    bool OptionVisuTableAff() const { return FOptionVisuTableAff; }
+    void SetOptionVisuTableAff(bool AValue) { FOptionVisuTableAff = AValue; }
+    // The window's row event: the row of key ACle becomes the only selected
+    // one, in view; False when the data source has no such row.
+    bool SelectionnerLigneVisuTableAff(std::uint32_t ACle);
 
     // --- end of O's public block
 
@@ -762,6 +888,16 @@ private:
     // --- end of C's private block
 
     // --- O's private members and fields
+    std::int32_t FCumul = 0;
+    std::vector<std::int32_t> FLargeursNaturelles;
+    bool FOptionVisuTableAff = true;
+    RefPtr<IFicheVisuTableAff> FFicheVisuTableAff;
+    // Given to the open window; cut from the panel when the window closes.
+    RefPtr<IHandlerEventFicheVisuTableAff> FHandlerVisuTableAff;
+    TDetenteurToast FToast{this};
+    TVXLabel* FLibelleMessage = nullptr;  // owned as a component
+    // The first selected row's key told to the open table view.
+    void SignalerSelectionVisuTableAff();
 
     // --- end of O's private block
 };

@@ -3,7 +3,6 @@
 
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
-#include "ui/window/pressepapiers/PressePapiers.h"
 
 namespace vx {
 
@@ -28,10 +27,7 @@ std::int32_t TVXCustomSkinListe::LargeurDisponibleColonnes() {
 }
 
 void TVXCustomSkinListe::CopierTexteExport(const String& ATexte, const String& AMessage) {
-    // An empty copy would wipe what the user had on the clipboard.
-    if (ATexte.empty()) return;
-    Clipboard().SetAsText(ATexte);
-    AfficherMessageTransitoire(AMessage);
+    FGrille->CopierDansPressePapier(ATexte, AMessage);
 }
 
 }  // namespace vx

@@ -14,11 +14,10 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/panneau/VXAscenseurHListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 
 namespace vx {
-
-namespace {}  // namespace
 
 // --- Grid state -------------------------------------------------------------
 
@@ -172,50 +171,14 @@ void TVXCustomSkinListe::SetGestionExportCSVMultiListes(
 // --- Operations -------------------------------------------------------------
 
 void TVXCustomSkinListe::SetInterfaceur(RefPtr<IInterfaceurListe> AInterfaceur) {
-    const bool lie = AInterfaceur != nullptr;
+    // The table view is a developer's tool, offered while the structure
+    // spy is on (hiding a button never shown makes none).
+    if (AInterfaceur) SetAvecBouton(bVisuTableAff, OptionsLibrairies().EspionStructureVelmont);
     FGrille->SetInterfaceur(std::move(AInterfaceur));
-    // The table view is a developer's tool.
-    if (OptionsLibrairies().debug || GetBouton(bVisuTableAff))
-        SetAvecBouton(bVisuTableAff, lie && OptionsLibrairies().debug);
 }
 
 IInterfaceurListe* TVXCustomSkinListe::GetInterfaceur() const {
     return FGrille->Interfaceur();
-}
-
-void TVXCustomSkinListe::SetNombreLignes(std::int32_t ANombre, std::int32_t AModeSelection,
-                                         std::int32_t ALigneHaut) {
-    FGrille->SetNombreLignes(ANombre, AModeSelection, ALigneHaut);
-    Actualiser();
-}
-
-std::int32_t TVXCustomSkinListe::AjouterColonne(std::unique_ptr<TAbstractInfoColonne> AColonne) {
-    return FGrille->AjouterColonne(std::move(AColonne));
-}
-
-void TVXCustomSkinListe::SupprimerColonnes() {
-    // The panel has no fixed right columns of its own yet.
-    FGrille->ViderColonnes();
-}
-
-TAbstractInfoColonne* TVXCustomSkinListe::GetColonneParNumero(std::int32_t ANumero) const {
-    return FGrille->GetColonne(ANumero);
-}
-
-void TVXCustomSkinListe::SetColonneVisibleParNom(StringView ANom, bool AVisible) {
-    FGrille->SetColonneVisibleParNom(ANom, AVisible);
-}
-
-void TVXCustomSkinListe::SetLargeurColonne(std::int32_t ANumero, std::int32_t ALargeur) {
-    FGrille->SetLargeurColonne(ANumero, ALargeur);
-}
-
-void TVXCustomSkinListe::SetLargeurColonneParNom(StringView ANom, std::int32_t ALargeur) {
-    FGrille->SetLargeurColonneParNom(ANom, ALargeur);
-}
-
-void TVXCustomSkinListe::SetRangColonne(std::int32_t ANumero, std::int32_t ARang) {
-    FGrille->SetRangColonne(ANumero, ARang);
 }
 
 bool TVXCustomSkinListe::ChargerColonnes(IPersistanceColonnes& APersistance) {
@@ -259,93 +222,6 @@ bool TVXCustomSkinListe::ChargerColonnes(IPersistanceColonnes& APersistance) {
     return true;
 }
 
-std::int32_t TVXCustomSkinListe::LargeurMinimaleColonne(std::int32_t ACol) const {
-    std::int32_t minimum = FGrille->DefaultMinColWidth();
-    if (TAbstractInfoColonne* colonne = FGrille->GetColonneGrille(ACol))
-        minimum = std::max(minimum, colonne->NombreMinChar * FGrille->LargeurCaractere());
-    return minimum;
-}
-
-void TVXCustomSkinListe::AjusterLargeursColonnes() {
-    TVelmontListe& g = *FGrille;
-    const std::int32_t colonnes = g.ColCount();
-    if (colonnes <= 0) return;
-    std::vector<std::int32_t> naturelles(colonnes), minimums(colonnes), largeurs(colonnes, -1);
-    for (std::int32_t c = 0; c < colonnes; ++c) {
-        naturelles[c] = std::max(g.GetColWidths(c), 0);
-        minimums[c] = LargeurMinimaleColonne(c);
-    }
-    // Each column is followed by its grid line.
-    const std::int32_t disponible = g.ClientWidth() - colonnes * g.ListLineWidth();
-    // A column whose share falls below its minimum takes its minimum; the
-    // others share what is left, until no share falls below.
-    for (;;) {
-        std::int64_t total = 0;
-        std::int32_t reste = disponible;
-        for (std::int32_t c = 0; c < colonnes; ++c) {
-            if (largeurs[c] >= 0)
-                reste -= largeurs[c];
-            else
-                total += naturelles[c];
-        }
-        if (total == 0) break;
-        bool releve = false;
-        for (std::int32_t c = 0; c < colonnes; ++c) {
-            if (largeurs[c] >= 0) continue;
-            const auto part =
-                static_cast<std::int32_t>(naturelles[c] * std::int64_t{reste} / total);
-            if (part < minimums[c]) {
-                largeurs[c] = minimums[c];
-                releve = true;
-            }
-        }
-        if (releve) continue;
-        // The rounding's remainder goes to the last column that shares.
-        std::int32_t derniere = -1, donne = 0;
-        for (std::int32_t c = 0; c < colonnes; ++c) {
-            if (largeurs[c] >= 0) continue;
-            largeurs[c] = static_cast<std::int32_t>(naturelles[c] * std::int64_t{reste} / total);
-            donne += largeurs[c];
-            derniere = c;
-        }
-        largeurs[derniere] += reste - donne;
-        break;
-    }
-    TVerrouMaj verrou(*this);
-    for (std::int32_t c = 0; c < colonnes; ++c) {
-        if (largeurs[c] < 0) continue;
-        if (TAbstractInfoColonne* colonne = g.GetColonneGrille(c))
-            g.SetLargeurColonne(colonne->Numero, largeurs[c]);
-        else
-            g.SetColWidth(c, largeurs[c]);
-    }
-}
-
-std::int32_t TVXCustomSkinListe::GetNombreSelections() const {
-    return FGrille->GetNombreLignesSelectionnees();
-}
-
-std::uint32_t TVXCustomSkinListe::GetLigneSelectionnee(std::int32_t AIndice) const {
-    return FGrille->GetLigneSelectionnee(AIndice);
-}
-
-TypeEnsemble<std::uint32_t> TVXCustomSkinListe::GetEnsembleSelection() const {
-    return FGrille->LignesSelectionnees();
-}
-
-bool TVXCustomSkinListe::SelectionnerLigne(std::int32_t ALigne) {
-    return FGrille->SelectionnerLigne(ALigne);
-}
-
-void TVXCustomSkinListe::ViderSelection() {
-    FGrille->ViderSelection();
-    Actualiser();
-}
-
-void TVXCustomSkinListe::RendreSelectionVisible() {
-    FGrille->RendreSelectionVisible();
-}
-
 std::int32_t TVXCustomSkinListe::GetColWidth(std::int32_t ACol) const {
     return FGrille->GetColWidths(ACol);
 }
@@ -372,6 +248,14 @@ void TVXCustomSkinListe::SetTopRow(std::int32_t ARow) {
 
 std::int32_t TVXCustomSkinListe::GetLeftCol() const {
     return FGrille->LeftCol();
+}
+
+void TVXCustomSkinListe::SetLeftCol(std::int32_t ACol) {
+    FGrille->SetLeftCol(ACol);
+}
+
+TColor TVXCustomSkinListe::GetCouleurLigneCreation() const {
+    return FGrille->CouleurLigneCreation();
 }
 
 TRect TVXCustomSkinListe::GetCellRect(std::int32_t ACol, std::int32_t ARow, bool AClip) const {
@@ -411,10 +295,39 @@ RefPtr<IDrawControlManager> TVXCustomSkinListe::GestionnaireControlesDessines() 
     return FGrille->GestionnaireControlesDessines();
 }
 
-// --- Table view of the data source ----------------------------------------
+// --- What the grid shows and how --------------------------------------------
 
-void TVXCustomSkinListe::AfficherVisuTableAff() {}
+bool TVXCustomSkinListe::GetAvecColonneCoche() const {
+    return FGrille->ColonneCoche();
+}
 
-void TVXCustomSkinListe::FermerVisuTableAff() {}
+void TVXCustomSkinListe::SetAvecColonneCoche(bool AValue) {
+    FGrille->SetColonneCoche(AValue);
+    // The check boxes are drawn in the first column, which must not scroll
+    // away.
+    if (AValue && FGrille->FixedCols() < 1) FGrille->SetFixedCols(1);
+    if (!FGrille->MajBloquee()) Invalidate();
+}
+
+bool TVXCustomSkinListe::ZoomAutorise() const {
+    return FGrille->ZoomAutorise();
+}
+
+void TVXCustomSkinListe::SetZoomAutorise(bool AValue) {
+    FGrille->SetZoomAutorise(AValue);
+    FAscenseurH->ActualiserVisibilite();
+}
+
+void TVXCustomSkinListe::SetListeParametrable(TComponent* AListe) {
+    FGrille->SetListeParametrable(AListe);
+}
+
+TColor TVXCustomSkinListe::GetCouleurEtat(const TListKlxDrawState& AEtat) const {
+    return FGrille->CouleurFondEtat(AEtat);
+}
+
+TColor TVXCustomSkinListe::GetCouleurFocus() const {
+    return FGrille->CouleurAccent();
+}
 
 }  // namespace vx

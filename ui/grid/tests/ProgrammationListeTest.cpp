@@ -25,10 +25,13 @@ public:
     ~TInterdictionCSV() { TVXCustomSkinListe::SetBoutonsCSVInterdits(false); }
 };
 
-class TModeDebug {
+// The structure spy on, put back whatever the test does.
+class TEspionStructure {
 public:
-    TModeDebug() : FAncien(OptionsLibrairies().debug) { OptionsLibrairies().debug = true; }
-    ~TModeDebug() { OptionsLibrairies().debug = FAncien; }
+    TEspionStructure() : FAncien(OptionsLibrairies().EspionStructureVelmont) {
+        OptionsLibrairies().EspionStructureVelmont = true;
+    }
+    ~TEspionStructure() { OptionsLibrairies().EspionStructureVelmont = FAncien; }
 
 private:
     bool FAncien;
@@ -208,21 +211,25 @@ TEST(ProgrammationListe, AvecBoutonsFlechesMontreLesDeuxFleches) {
     EXPECT_FALSE(liste.AvecBouton(bFlecheBas));
 }
 
-TEST(ProgrammationListe, LeBoutonDeLaVueDeTableSuitLaSourceEnModeDebug) {
+TEST(ProgrammationListe, LeBoutonDeLaVueDeTableSuitLEspionDeStructure) {
     auto source = RefPtr<TInterfaceurListe>(Creer<TInterfaceurListe>(nullptr));
     {
         ListeEssai essai;
         essai.Liste->SetInterfaceur(RefPtr<IInterfaceurListe>(source.get()));
         EXPECT_EQ(essai.Liste->GetInterfaceur(), source.get());
-        EXPECT_FALSE(essai.Liste->AvecBouton(bVisuTableAff)) << "not outside debug mode";
+        EXPECT_FALSE(essai.Liste->AvecBouton(bVisuTableAff)) << "not without the spy";
         essai.Liste->SetInterfaceur(nullptr);
     }
-    TModeDebug debug;
+    TEspionStructure espion;
     ListeEssai essai;
     essai.Liste->SetInterfaceur(RefPtr<IInterfaceurListe>(source.get()));
     EXPECT_TRUE(essai.Liste->AvecBouton(bVisuTableAff));
     essai.Liste->SetInterfaceur(nullptr);
-    EXPECT_FALSE(essai.Liste->AvecBouton(bVisuTableAff));
+    EXPECT_TRUE(essai.Liste->AvecBouton(bVisuTableAff)) << "unbinding leaves the button";
+    OptionsLibrairies().EspionStructureVelmont = false;
+    essai.Liste->SetInterfaceur(RefPtr<IInterfaceurListe>(source.get()));
+    EXPECT_FALSE(essai.Liste->AvecBouton(bVisuTableAff)) << "a new source without the spy";
+    essai.Liste->SetInterfaceur(nullptr);
 }
 
 TEST(ProgrammationListe, LesNiveaux) {
@@ -310,60 +317,85 @@ TEST(ProgrammationListe, LeCrochetFaitUneSeuleMiseEnPageALaFin) {
     EXPECT_EQ(Compter(appels, "ZonesFixes"), 0) << "nothing asked, nothing done";
 }
 
-// Two columns in a grid whose width less its lines is 800.
+// Two columns whose natural widths the owner gives (100 and 300, or none
+// when it refuses), in a panel with 800 pixels for its columns.
 struct LargeursEssai : ListeEssai {
+    bool Refuser = false;
     LargeursEssai() {
         AjouterColonnes({u"A", u"B"}, 50);
-        Grille->SetLargeurColonneParNom(u"A", 100);
-        Grille->SetLargeurColonneParNom(u"B", 300);
-        const std::int32_t lignes = 2 * Grille->ListLineWidth();
-        Grille->SetBounds(0, 0, 800 + lignes, 200);
+        // No upper bound in the way.
+        for (const char16_t* nom : {u"A", u"B"})
+            Grille->GetColonneParNom(nom)->NombreMaxChar = 1000;
+        Liste->OnCalcColWidth = [this](TComponent*, std::int32_t ACol, std::int32_t& AWidth,
+                                       bool& AAccept) {
+            AAccept = !Refuser;
+            AWidth = ACol == 0 ? 100 : 300;
+        };
+        Liste->SetScrollBars(ssNone);
+        HorsColonnes =
+            Liste->GetLargeurIdeale() - Grille->GetColWidths(0) - Grille->GetColWidths(1);
+        Liste->SetBounds(0, 0, 800 + HorsColonnes, 200);
     }
+    std::int32_t HorsColonnes = 0;
 };
 
-TEST(ProgrammationListe, AjusterLargeursRepartitEnProportion) {
+TEST(ProgrammationListe, LesLargeursNaturellesDonnentLaLargeurQuiMontreTout) {
     LargeursEssai essai;
-    essai.Liste->AjusterLargeursColonnes();
-    EXPECT_EQ(essai.Grille->GetColWidths(0), 200);
-    EXPECT_EQ(essai.Grille->GetColWidths(1), 600);
-    EXPECT_EQ(essai.Grille->GetColonneParNom(u"B")->Largeur, 600);
+    EXPECT_EQ(essai.Liste->CalculerLargeursNaturelles(), essai.HorsColonnes + 100 + 300);
+    EXPECT_EQ(essai.Liste->LargeursNaturelles(), (std::vector<std::int32_t>{100, 300}));
+    EXPECT_EQ(essai.Grille->GetColWidths(0), 50) << "computing changes no width";
 }
 
-TEST(ProgrammationListe, AjusterLargeursRespecteLeMinimumDUneColonne) {
+TEST(ProgrammationListe, AjusterLargeursRepartitEnProportionDesLargeursNaturelles) {
+    LargeursEssai essai;
+    essai.Liste->AjusterLargeursColonnes();
+    EXPECT_EQ(essai.Liste->LargeursNaturelles(), (std::vector<std::int32_t>{100, 300}));
+    EXPECT_EQ(essai.Grille->GetColWidths(0), 200);
+    EXPECT_EQ(essai.Grille->GetColWidths(1), 600);
+    EXPECT_EQ(essai.Grille->GetColonneParNom(u"B")->Largeur, 600) << "the descriptor follows";
+}
+
+TEST(ProgrammationListe, AjusterLargeursDonneDAbordSonMinimumALaColonneQuiLeDemande) {
     LargeursEssai essai;
     TAbstractInfoColonne* a = essai.Grille->GetColonneParNom(u"A");
-    const std::int32_t caractere = essai.Grille->LargeurCaractere();
+    // A least width above A's share of 200 (250 with the usual font).
+    a->NombreMinChar = 1;
+    const std::int32_t caractere = essai.Grille->LimiterLargeurColonne(0, 0);
     ASSERT_GT(caractere, 0);
-    // A minimum above A's share of 200.
-    a->NombreMinChar = 200 / caractere + 5;
-    const std::int32_t minimum = a->NombreMinChar * caractere;
+    a->NombreMinChar = 250 / caractere + (250 % caractere ? 1 : 0);
+    const std::int32_t minimum = essai.Grille->LimiterLargeurColonne(0, 0);
     ASSERT_GT(minimum, 200);
     essai.Liste->AjusterLargeursColonnes();
     EXPECT_EQ(essai.Grille->GetColWidths(0), minimum);
     EXPECT_EQ(essai.Grille->GetColWidths(1), 800 - minimum) << "B takes what is left";
 }
 
-TEST(ProgrammationListe, AjusterLargeursAvecUnMinimumDeDeuxCentCinquante) {
-    // The minimum the panel answers for the first column, through its
-    // virtual member.
-    class TMinimums : public tests::TListeEnregistreuse {
-    public:
-        using TListeEnregistreuse::TListeEnregistreuse;
-        std::int32_t LargeurMinimaleColonne(std::int32_t ACol) const override {
-            return ACol == 0 ? 250 : TListeEnregistreuse::LargeurMinimaleColonne(ACol);
-        }
-    };
-    TForm forme{nullptr};
-    auto* liste = new TMinimums(&forme);
-    TVelmontListe& g = *liste->Grille();
-    liste->AjouterColonne(std::make_unique<TInfoColonne>(u"A", 100, u""));
-    liste->AjouterColonne(std::make_unique<TInfoColonne>(u"B", 300, u""));
-    g.SetLargeurColonneParNom(u"A", 100);
-    g.SetLargeurColonneParNom(u"B", 300);
-    g.SetBounds(0, 0, 800 + 2 * g.ListLineWidth(), 200);
-    liste->AjusterLargeursColonnes();
-    EXPECT_EQ(g.GetColWidths(0), 250);
-    EXPECT_EQ(g.GetColWidths(1), 550);
+TEST(ProgrammationListe, AjusterLargeursDonneLeResteDesArrondisAuxPremieresColonnes) {
+    LargeursEssai essai;
+    // 801 pixels: 200.25 and 600.75 truncate to 200 and 600; the pixel
+    // left goes to the first column.
+    essai.Liste->SetBounds(0, 0, essai.Liste->Width() + 1, 200);
+    essai.Liste->AjusterLargeursColonnes();
+    EXPECT_EQ(essai.Grille->GetColWidths(0), 201);
+    EXPECT_EQ(essai.Grille->GetColWidths(1), 600);
+}
+
+TEST(ProgrammationListe, AjusterLargeursSansLargeurNaturelleNeChangeRien) {
+    LargeursEssai essai;
+    essai.Refuser = true;
+    essai.Liste->AjusterLargeursColonnes();
+    EXPECT_EQ(essai.Liste->LargeursNaturelles(), (std::vector<std::int32_t>{0, 0}));
+    EXPECT_EQ(essai.Grille->GetColWidths(0), 50);
+    EXPECT_EQ(essai.Grille->GetColWidths(1), 50);
+}
+
+TEST(ProgrammationListe, AjusterLargeursGardeLesLargeursNaturellesDejaCalculees) {
+    LargeursEssai essai;
+    essai.Liste->CalculerLargeursNaturelles();
+    // The content changed but nobody asked again: the widths known serve.
+    essai.Refuser = true;
+    essai.Liste->AjusterLargeursColonnes();
+    EXPECT_EQ(essai.Grille->GetColWidths(0), 200);
 }
 
 TEST(ProgrammationListe, ChargerColonnesAppliqueRangsLargeursEtVisibilite) {

@@ -1,0 +1,75 @@
+#pragma once
+// The table view of a list's data source, a developer's window opened from
+// the list panel's debug button: the window, what it calls back on the
+// panel, and the factory the application registers at start-up. A program
+// without the factory opens no window.
+//
+//   FabriqueVisuTableAff = RefPtr<IInstanciateurFicheVisuTableAff>(Creer<TMaFabrique>());
+//   liste->AfficherVisuTableAff();   // the factory's window, or nothing
+//
+// The panel keeps the window while it is open and frees it (Liberer) when
+// the window tells it is closed or when the panel goes; a window must not
+// call its handler once freed.
+
+#include <cstdint>
+#include <functional>
+
+#include "foundation/core/Guid.h"
+#include "foundation/core/Interface.h"
+#include "foundation/core/Rect.h"
+#include "foundation/core/Types.h"
+
+namespace vx {
+
+class IInterfaceurListe;
+class TControl;
+
+// What the window calls on the panel that opened it.
+class IHandlerEventFicheVisuTableAff : public IInterface {
+public:
+    static constexpr TGUID IID = Guid("{69CD8852-FF45-4212-B786-E939E142EA71}");
+
+    // The user picked the row of key ACle in the window: the panel selects
+    // it; False when the data source has no row of that key.
+    virtual bool SurLigneVisuTableAff(std::uint32_t ACle) = 0;
+
+protected:
+    ~IHandlerEventFicheVisuTableAff() = default;
+};
+
+class IFicheVisuTableAff : public IInterface {
+public:
+    static constexpr TGUID IID = Guid("{8D56E477-7167-4E86-8EA2-1ABA8D9B250F}");
+
+    virtual void AmenerAuPremierPlan() = 0;
+    // The key of the panel's first selected row (0: none).
+    virtual void SignalerCleSelectionnee(std::uint32_t ACle) = 0;
+    // Called by the window when the user closes it (nil: nobody listens).
+    virtual void SetSurFermeture(std::function<void()> ASurFermeture) = 0;
+    // Closes and frees the window; nothing is called back afterwards.
+    virtual void Liberer() = 0;
+
+protected:
+    ~IFicheVisuTableAff() = default;
+};
+
+class IInstanciateurFicheVisuTableAff : public IInterface {
+public:
+    static constexpr TGUID IID = Guid("{020BBF45-2C17-4908-A827-7B80A344DE7F}");
+
+    // APanneau: the list panel (its skin is the window's); ARectEcran: the
+    // window's screen rectangle, its top left beside the panel's grid;
+    // AOption is passed through from the panel.
+    virtual RefPtr<IFicheVisuTableAff> CreerFiche(TControl* APanneau, const TRect& ARectEcran,
+                                                  RefPtr<IInterfaceurListe> AInterfaceur,
+                                                  RefPtr<IHandlerEventFicheVisuTableAff> AHandler,
+                                                  bool AOption) = 0;
+
+protected:
+    ~IInstanciateurFicheVisuTableAff() = default;
+};
+
+// Set once at start-up, released at exit.
+extern RefPtr<IInstanciateurFicheVisuTableAff> FabriqueVisuTableAff;
+
+}  // namespace vx
