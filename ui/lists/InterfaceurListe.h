@@ -12,17 +12,33 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "database/tables/HookXi.h"
 #include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
+#include "ui/controls/dessines/I_ActionCommande.h"
 #include "ui/lists/InfoCumul.h"
+#include "ui/lists/TypesListeVelmont.vxd.h"
 
 namespace vx {
 
 class TCustomXi;
+class TDrawButton;
+class TDrawCheckbox;
+class TDrawCombobox;
+class TDrawControl;
+class TDrawGroupButtons;
+class TDrawImage;
+class TDrawRadioButton;
+class TDrawToggleSwitch;
+class TDrawZoneRects;
 class TIndexComparaison_;
+class TObject;
+class TTransparentZoneClick;
+struct TypeInfoChar;
+using TypeCodeChar = char16_t;
 
 // The column store's interface (declared with the store); a list asks its
 // host for it by this GUID.
@@ -74,12 +90,102 @@ public:
     virtual void RestaurerSelection() = 0;
 };
 
-// The factory of controls drawn inside cells, served by the grid engine and
-// the list panel. Its operations come with the drawn controls of the grid;
-// the data source only keeps the reference the grid gives it.
+// The handlers the factory of drawn controls binds: a zone of a row of
+// zones clicked (its index), a combo box's new item.
+using TSurClicZonesRects = std::function<void(TObject* ASender, int AIndex)>;
+using TSurChangementComboCellule = std::function<void(TDrawCombobox* ASender, int AIndex)>;
+// Whether a drawn control is of a class (that class or a descendant): what
+// the lookups and removals by class take. DrawControlDeClasse<T>() makes
+// one for class T.
+using TPredicatDrawControl = std::function<bool(const TDrawControl& AControl)>;
+
+template <class T>
+TPredicatDrawControl DrawControlDeClasse() {
+    return [](const TDrawControl& AControl) {
+        if constexpr (std::is_base_of_v<T, TDrawControl>)
+            return true;
+        else
+            return dynamic_cast<const T*>(&AControl) != nullptr;
+    };
+}
+
+// The factory of controls drawn inside cells and in the panel's fixed
+// bottom rows, served by the grid engine and the list panel. Every control
+// made is registered with the grid, which owns it; a creation answers nil
+// for a kind where no area of the list shows controls. AGenre says where
+// the control lives; a width or height of 0 takes the grid's standard
+// button side.
 class IDrawControlManager : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{8A359B96-55B7-437C-A25D-4A513AE6C697}");
+
+    // A button showing a six-state picture of the resources.
+    virtual TDrawButton* AjouterBoutonCellule(const String& ANom, const String& ARessourcePng,
+                                              const String& AHint, TNotifyEventCmd ASurClic,
+                                              TypeDrawCtrlKind AGenre) = 0;  // 1
+    virtual TDrawGroupButtons* AjouterBoutonsGroupes(const String& ANom, TNotifyEventCmd ASurClic,
+                                                     TypeDrawCtrlKind AGenre) = 0;  // 2
+    virtual TDrawZoneRects* AjouterZonesRects(TSurClicZonesRects ASurClic,
+                                              TypeDrawCtrlKind AGenre) = 0;  // 3
+    // Drops its items in the grid's one self-closing list.
+    virtual TDrawCombobox* AjouterComboCellule(const String& ANom, const String& AHint,
+                                               TSurChangementComboCellule ASurChangement,
+                                               TypeDrawCtrlKind AGenre) = 0;  // 4
+    // A button showing three dots, for a menu.
+    virtual TDrawButton* AjouterBoutonMenu(const String& ANom, const String& AHint,
+                                           TNotifyEventCmd ASurClic,
+                                           TypeDrawCtrlKind AGenre) = 0;  // 5
+    // Buttons of icon-font glyphs: one code, a normal and a pressed code,
+    // two descriptors (TypeInfoChar::Empty() for no pressed glyph), one
+    // descriptor.
+    virtual TDrawButton* AjouterBoutonCaractere(const String& ANom, TypeCodeChar ACode,
+                                                const String& AHint, TNotifyEventCmd ASurClic,
+                                                int ALargeur, int AHauteur,
+                                                TypeDrawCtrlKind AGenre) = 0;  // 6
+    virtual TDrawButton* AjouterBoutonCaracteres(const String& ANom, TypeCodeChar ACode,
+                                                 TypeCodeChar ACodeEnfonce, const String& AHint,
+                                                 TNotifyEventCmd ASurClic, int ALargeur,
+                                                 int AHauteur, TypeDrawCtrlKind AGenre) = 0;  // 7
+    virtual TDrawButton* AjouterBoutonInfosCaracteres(const String& ANom,
+                                                      const TypeInfoChar& AGlyphe,
+                                                      const TypeInfoChar& AGlypheEnfonce,
+                                                      const String& AHint, TNotifyEventCmd ASurClic,
+                                                      int ALargeur, int AHauteur,
+                                                      TypeDrawCtrlKind AGenre) = 0;  // 8
+    virtual TDrawButton* AjouterBoutonInfoCaractere(const String& ANom, const TypeInfoChar& AGlyphe,
+                                                    const String& AHint, TNotifyEventCmd ASurClic,
+                                                    int ALargeur, int AHauteur,
+                                                    TypeDrawCtrlKind AGenre) = 0;  // 9
+    virtual TDrawCheckbox* AjouterCaseACocher(const String& ANom, const String& ACaption,
+                                              const String& AHint, TNotifyEventCmd ASurClic,
+                                              TypeDrawCtrlKind AGenre) = 0;  // 10
+    // Checking one unchecks the grid's other radio buttons of AGroupe.
+    virtual TDrawRadioButton* AjouterBoutonRadio(const String& ANom, const String& ACaption,
+                                                 const String& AHint, int AGroupe,
+                                                 TNotifyEventCmd ASurClic,
+                                                 TypeDrawCtrlKind AGenre) = 0;  // 11
+    virtual TDrawToggleSwitch* AjouterInterrupteur(const String& ANom, const String& ATexte1,
+                                                   const String& ATexte2, const String& AHint,
+                                                   TNotifyEventCmd ASurClic,
+                                                   TypeDrawCtrlKind AGenre) = 0;  // 12
+    virtual TDrawImage* AjouterImageRessource(const String& ANom, const String& ARessourcePng,
+                                              const String& AHint,
+                                              TypeDrawCtrlKind AGenre) = 0;  // 13
+    // ATaille 0: the standard button side.
+    virtual TDrawImage* AjouterImageCaractere(const String& ANom, const TypeInfoChar& AGlyphe,
+                                              const String& AHint, int ATaille,
+                                              TypeDrawCtrlKind AGenre) = 0;  // 14
+    // An invisible clickable zone.
+    virtual TTransparentZoneClick* AjouterZoneClic(const String& ANom, const String& AHint,
+                                                   TNotifyEventCmd ASurClic,
+                                                   TypeDrawCtrlKind AGenre) = 0;  // 15
+    // Frees every drawn control of the grid.
+    virtual void SupprimerDrawControls() = 0;  // 16
+    // Frees AControl; its former index in the grid's list, -1 (nothing
+    // done) when the grid has no such control.
+    virtual std::int32_t SupprimerDrawControl(TDrawControl* AControl) = 0;  // 17
+    // Frees every drawn control of the class, the last registered first.
+    virtual void SupprimerDrawControlsDeClasse(const TPredicatDrawControl& AClasse) = 0;  // 18
 };
 
 class IInterfaceurListe : public IInterface {

@@ -10,6 +10,11 @@ namespace vx {
 class TCellButton : public TBoutonTitre {
 public:
     using TBoutonTitre::TBoutonTitre;
+    // Without glyph (the factory gives it one after), with the draw flag
+    // and cursor of the area it is made for.
+    TCellButton(TWinControl* AHost, TCanvas* ACanvas, TCanvas* AAltCanvas, bool ADirect,
+                TCursor ACursor)
+        : TBoutonTitre(AHost, ACanvas, AAltCanvas, ADirect, ACursor) {}
 
     void OuvrirMenu(int X, int Y) override;
 };

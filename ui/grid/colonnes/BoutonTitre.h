@@ -14,6 +14,10 @@ class TBoutonTitre : public TDrawButton {
 public:
     TBoutonTitre(TWinControl* AHost, TCanvas* ACanvas, TCanvas* AAltCanvas,
                  const TypeInfoChar& AGlyphe);
+    // No glyph; the draw flag and cursor given.
+    TBoutonTitre(TWinControl* AHost, TCanvas* ACanvas, TCanvas* AAltCanvas, bool ADirect,
+                 TCursor ACursor)
+        : TDrawButton(AHost, ACanvas, AAltCanvas, ADirect, ACursor) {}
 
     void SetGlyphe(const TypeInfoChar& AGlyphe) { FGlyphe = AGlyphe; }
     TPopupMenu* PopupMenu() const;

@@ -324,6 +324,13 @@ public:
     virtual void EffacerInversionsMenuTri() {}
     // --- end of K's public block
 
+    // --- In-cell controls (list panel I) (owner: C) -------------------------
+    // The canvas of the panel's picture of its fixed bottom rows, where the
+    // drawn controls of those rows paint: made when missing with ACreer,
+    // else nil while there is none (and always nil without such a picture).
+    virtual TCanvas* CanvasImageFixedBottomRows(bool /*ACreer*/) { return nullptr; }
+    // --- end of C's public block
+
     // --- Drag and drop (owner: G) -------------------------------------------
     // The caption of a drag from ACellule (grid coordinates); empty lets
     // the grid take the cell's hint.

@@ -1766,6 +1766,100 @@ public:
     // --- end of W's public block
 
     // --- In-cell controls factory (list panel I) (owner: C) -----------------
+    // (VelmontListeFabriqueControles.cpp: the creations and removals of
+    // IDrawControlManager; VelmontListePlacementControles.cpp: the standard
+    // sizes, lookups, kinds, placement and the ready-made buttons.)
+    //
+    // Each creation makes the control on the host and canvases of its kind
+    // (the grid, its bitmap and its window for the cells; the panel, its
+    // picture of the fixed bottom rows and its window for those rows),
+    // registers it (AjouterControleDessine) and answers it; nil for
+    // dckFixedRightCells (no area shows such controls) and for a value
+    // outside the enumeration.
+    TDrawButton* AjouterBoutonCellule(const String& ANom, const String& ARessourcePng,
+                                      const String& AHint, TNotifyEventCmd ASurClic,
+                                      TypeDrawCtrlKind AGenre);
+    TDrawGroupButtons* AjouterBoutonsGroupes(const String& ANom, TNotifyEventCmd ASurClic,
+                                             TypeDrawCtrlKind AGenre);
+    TDrawZoneRects* AjouterZonesRects(TSurClicZonesRects ASurClic, TypeDrawCtrlKind AGenre);
+    TDrawCombobox* AjouterComboCellule(const String& ANom, const String& AHint,
+                                       TSurChangementComboCellule ASurChangement,
+                                       TypeDrawCtrlKind AGenre);
+    TDrawButton* AjouterBoutonMenu(const String& ANom, const String& AHint,
+                                   TNotifyEventCmd ASurClic, TypeDrawCtrlKind AGenre);
+    TDrawButton* AjouterBoutonCaractere(const String& ANom, TypeCodeChar ACode, const String& AHint,
+                                        TNotifyEventCmd ASurClic, int ALargeur, int AHauteur,
+                                        TypeDrawCtrlKind AGenre);
+    TDrawButton* AjouterBoutonCaracteres(const String& ANom, TypeCodeChar ACode,
+                                         TypeCodeChar ACodeEnfonce, const String& AHint,
+                                         TNotifyEventCmd ASurClic, int ALargeur, int AHauteur,
+                                         TypeDrawCtrlKind AGenre);
+    TDrawButton* AjouterBoutonInfosCaracteres(const String& ANom, const TypeInfoChar& AGlyphe,
+                                              const TypeInfoChar& AGlypheEnfonce,
+                                              const String& AHint, TNotifyEventCmd ASurClic,
+                                              int ALargeur, int AHauteur, TypeDrawCtrlKind AGenre);
+    TDrawButton* AjouterBoutonInfoCaractere(const String& ANom, const TypeInfoChar& AGlyphe,
+                                            const String& AHint, TNotifyEventCmd ASurClic,
+                                            int ALargeur, int AHauteur, TypeDrawCtrlKind AGenre);
+    TDrawCheckbox* AjouterCaseACocher(const String& ANom, const String& ACaption,
+                                      const String& AHint, TNotifyEventCmd ASurClic,
+                                      TypeDrawCtrlKind AGenre);
+    TDrawRadioButton* AjouterBoutonRadio(const String& ANom, const String& ACaption,
+                                         const String& AHint, int AGroupe, TNotifyEventCmd ASurClic,
+                                         TypeDrawCtrlKind AGenre);
+    TDrawToggleSwitch* AjouterInterrupteur(const String& ANom, const String& ATexte1,
+                                           const String& ATexte2, const String& AHint,
+                                           TNotifyEventCmd ASurClic, TypeDrawCtrlKind AGenre);
+    TDrawImage* AjouterImageRessource(const String& ANom, const String& ARessourcePng,
+                                      const String& AHint, TypeDrawCtrlKind AGenre);
+    TDrawImage* AjouterImageCaractere(const String& ANom, const TypeInfoChar& AGlyphe,
+                                      const String& AHint, int ATaille, TypeDrawCtrlKind AGenre);
+    TTransparentZoneClick* AjouterZoneClic(const String& ANom, const String& AHint,
+                                           TNotifyEventCmd ASurClic, TypeDrawCtrlKind AGenre);
+    void SupprimerDrawControls();
+    // The control's former index; -1, nothing done, when not the grid's.
+    std::int32_t SupprimerDrawControl(TDrawControl* AControl);
+    // From the end of the list, so that the indexes still to visit hold.
+    void SupprimerDrawControlsDeClasse(const TPredicatDrawControl& AClasse);
+
+    // The side of the standard square of size class AClasse (0 to 3, a
+    // class outside counts as the nearest): the default row height, at most
+    // 22 pixels, less 2, less twice 1, 3, 4 or 5 pixels, all at the grid's
+    // resolution and zoom (the margins at its resolution only).
+    std::int32_t CoteTailleStandard(std::int32_t AClasse) const;
+    // The first control, in registration order, of the class with that
+    // name; nil when none.
+    TDrawControl* TrouverDrawControl(const String& ANom, const TPredicatDrawControl& AClasse);
+    template <class T>
+    T* TrouverDrawControl(const String& ANom) {
+        return static_cast<T*>(TrouverDrawControl(ANom, DrawControlDeClasse<T>()));
+    }
+    TDrawButton* TrouverDrawButton(const String& ANom);
+    // Where a control lives, read from its host and canvas: the grid's is in
+    // the cells (their overlay when drawn directly on the window), the
+    // panel's on the fixed bottom rows' picture is in those rows; any other
+    // is answered dckInnerCells.
+    TypeDrawCtrlKind GetTypeDrawControl(TDrawControl* AControl);
+    // Places AControl in ACellRect and shows it: AHorz 0 left, 1 right, 2
+    // centre, AVert 0 top, 1 bottom, 2 centre; the cell margin on the sides
+    // with AAvecMarge (half of it for a control that keeps margins, else
+    // none). Answers the rectangle given to the control.
+    TRect PlacerDrawControl(TDrawControl& AControl, const TRect& ACellRect, std::int32_t AHorz,
+                            bool AAvecMarge, std::int32_t AVert);
+    // The ready-made buttons of a cell, made in AButton when it is nil
+    // (nameless, standard size, in the cells), else only given the hint:
+    // a glyph button whose caption is ACaption at every call; the settings
+    // button (U+F013, "Ouvrir les paramètres" for an empty hint); the
+    // options button (U+F107, "Afficher les options"), which drops
+    // APopupMenu when made.
+    void BoutonInfoCaractere(const TypeInfoChar& AInfo, const String& AHint,
+                             TNotifyEventCmd ASurClic, const String& ACaption,
+                             TDrawButton*& AButton);
+    void BoutonParametres(const String& AHint, TNotifyEventCmd ASurClic, TDrawButton*& AButton);
+    void BoutonOptions(TPopupMenu* APopupMenu, const String& AHint, TNotifyEventCmd ASurClic,
+                       TDrawButton*& AButton);
+    // The grid's shared drop-down list exists and shows.
+    bool ListeDeroulanteVisible() const;
 
     // --- end of C's public block
 
@@ -1882,6 +1976,38 @@ private:
     // --- end of W's private block
 
     // --- C's private members and fields
+    // Where a kind of control lives; nothing for a kind no area shows.
+    struct TZoneControle {
+        TWinControl* Hote = nullptr;
+        TCanvas* Canvas = nullptr;
+        TCanvas* CanvasAlterne = nullptr;
+        bool Direct = false;
+    };
+    std::optional<TZoneControle> ZoneControle(TypeDrawCtrlKind AGenre);
+    // Makes a T of the kind's zone with the click cursor, named and hinted,
+    // of the kind; nil for a kind without zone. The caller registers it.
+    template <class T>
+    Possede<T> CreerControle(TypeDrawCtrlKind AGenre, const String& ANom, const String& AHint);
+    // Registers AControl and answers it.
+    template <class T>
+    T* Enregistrer(Possede<T> AControl);
+    // The shared drop-down list, made on first need.
+    TAutoCloseListBoxAbstractLinker& ListeDeroulante();
+    // A point of a fixed bottom control's zone in the grid's client
+    // coordinates, where its drop-down list is placed.
+    void PositionListeZoneFixe(TDrawControl* AControl, TPoint& APoint);
+    // What the data source holds: it forwards to the grid until the grid
+    // goes, and then does nothing.
+    class TGestionnaireControlesDessines;
+    struct TLienGestionnaireControles {
+        TLienGestionnaireControles() = default;
+        TLienGestionnaireControles(const TLienGestionnaireControles&) = delete;
+        TLienGestionnaireControles& operator=(const TLienGestionnaireControles&) = delete;
+        ~TLienGestionnaireControles();
+        TGestionnaireControlesDessines* Objet = nullptr;
+        RefPtr<IDrawControlManager> Reference;
+    };
+    TLienGestionnaireControles FLienGestionnaireControles;
 
     // --- end of C's private block
 
@@ -2076,7 +2202,6 @@ private:
     bool FMemoClesEnAttente = false;
 
     // (data source and stored layout: fields added here)
-    RefPtr<IDrawControlManager> FGestionnaireControlesDessines;
 
     // (keyboard, search and zoom: fields added here)
     // The shift state of the last key pressed, for the character it types.

@@ -13,13 +13,137 @@
 
 namespace vx {
 
-namespace {
-
 // What the grid hands its source for the controls drawn in its cells. The
-// interface has no operation yet: the source only keeps it, so it holds
-// nothing of the grid and may outlive it.
-class TGestionnaireControlesDessines : public Implements<TObjetInterfacable, IDrawControlManager> {
+// source may keep it after the grid is gone: the grid cuts it when it goes,
+// and from then on every creation answers nil and every removal does
+// nothing.
+class TVelmontListe::TGestionnaireControlesDessines
+    : public Implements<TObjetInterfacable, IDrawControlManager> {
+public:
+    explicit TGestionnaireControlesDessines(TVelmontListe* AGrille)
+        : Implements(true), FGrille(AGrille) {}
+    void Couper() { FGrille = nullptr; }
+
+    TDrawButton* AjouterBoutonCellule(const String& ANom, const String& ARessourcePng,
+                                      const String& AHint, TNotifyEventCmd ASurClic,
+                                      TypeDrawCtrlKind AGenre) override {
+        return FGrille ? FGrille->AjouterBoutonCellule(ANom, ARessourcePng, AHint,
+                                                       std::move(ASurClic), AGenre)
+                       : nullptr;
+    }
+    TDrawGroupButtons* AjouterBoutonsGroupes(const String& ANom, TNotifyEventCmd ASurClic,
+                                             TypeDrawCtrlKind AGenre) override {
+        return FGrille ? FGrille->AjouterBoutonsGroupes(ANom, std::move(ASurClic), AGenre)
+                       : nullptr;
+    }
+    TDrawZoneRects* AjouterZonesRects(TSurClicZonesRects ASurClic,
+                                      TypeDrawCtrlKind AGenre) override {
+        return FGrille ? FGrille->AjouterZonesRects(std::move(ASurClic), AGenre) : nullptr;
+    }
+    TDrawCombobox* AjouterComboCellule(const String& ANom, const String& AHint,
+                                       TSurChangementComboCellule ASurChangement,
+                                       TypeDrawCtrlKind AGenre) override {
+        return FGrille
+                   ? FGrille->AjouterComboCellule(ANom, AHint, std::move(ASurChangement), AGenre)
+                   : nullptr;
+    }
+    TDrawButton* AjouterBoutonMenu(const String& ANom, const String& AHint,
+                                   TNotifyEventCmd ASurClic, TypeDrawCtrlKind AGenre) override {
+        return FGrille ? FGrille->AjouterBoutonMenu(ANom, AHint, std::move(ASurClic), AGenre)
+                       : nullptr;
+    }
+    TDrawButton* AjouterBoutonCaractere(const String& ANom, TypeCodeChar ACode, const String& AHint,
+                                        TNotifyEventCmd ASurClic, int ALargeur, int AHauteur,
+                                        TypeDrawCtrlKind AGenre) override {
+        return FGrille ? FGrille->AjouterBoutonCaractere(ANom, ACode, AHint, std::move(ASurClic),
+                                                         ALargeur, AHauteur, AGenre)
+                       : nullptr;
+    }
+    TDrawButton* AjouterBoutonCaracteres(const String& ANom, TypeCodeChar ACode,
+                                         TypeCodeChar ACodeEnfonce, const String& AHint,
+                                         TNotifyEventCmd ASurClic, int ALargeur, int AHauteur,
+                                         TypeDrawCtrlKind AGenre) override {
+        return FGrille ? FGrille->AjouterBoutonCaracteres(ANom, ACode, ACodeEnfonce, AHint,
+                                                          std::move(ASurClic), ALargeur, AHauteur,
+                                                          AGenre)
+                       : nullptr;
+    }
+    TDrawButton* AjouterBoutonInfosCaracteres(const String& ANom, const TypeInfoChar& AGlyphe,
+                                              const TypeInfoChar& AGlypheEnfonce,
+                                              const String& AHint, TNotifyEventCmd ASurClic,
+                                              int ALargeur, int AHauteur,
+                                              TypeDrawCtrlKind AGenre) override {
+        return FGrille ? FGrille->AjouterBoutonInfosCaracteres(ANom, AGlyphe, AGlypheEnfonce, AHint,
+                                                               std::move(ASurClic), ALargeur,
+                                                               AHauteur, AGenre)
+                       : nullptr;
+    }
+    TDrawButton* AjouterBoutonInfoCaractere(const String& ANom, const TypeInfoChar& AGlyphe,
+                                            const String& AHint, TNotifyEventCmd ASurClic,
+                                            int ALargeur, int AHauteur,
+                                            TypeDrawCtrlKind AGenre) override {
+        return FGrille ? FGrille->AjouterBoutonInfoCaractere(
+                             ANom, AGlyphe, AHint, std::move(ASurClic), ALargeur, AHauteur, AGenre)
+                       : nullptr;
+    }
+    TDrawCheckbox* AjouterCaseACocher(const String& ANom, const String& ACaption,
+                                      const String& AHint, TNotifyEventCmd ASurClic,
+                                      TypeDrawCtrlKind AGenre) override {
+        return FGrille
+                   ? FGrille->AjouterCaseACocher(ANom, ACaption, AHint, std::move(ASurClic), AGenre)
+                   : nullptr;
+    }
+    TDrawRadioButton* AjouterBoutonRadio(const String& ANom, const String& ACaption,
+                                         const String& AHint, int AGroupe, TNotifyEventCmd ASurClic,
+                                         TypeDrawCtrlKind AGenre) override {
+        return FGrille ? FGrille->AjouterBoutonRadio(ANom, ACaption, AHint, AGroupe,
+                                                     std::move(ASurClic), AGenre)
+                       : nullptr;
+    }
+    TDrawToggleSwitch* AjouterInterrupteur(const String& ANom, const String& ATexte1,
+                                           const String& ATexte2, const String& AHint,
+                                           TNotifyEventCmd ASurClic,
+                                           TypeDrawCtrlKind AGenre) override {
+        return FGrille ? FGrille->AjouterInterrupteur(ANom, ATexte1, ATexte2, AHint,
+                                                      std::move(ASurClic), AGenre)
+                       : nullptr;
+    }
+    TDrawImage* AjouterImageRessource(const String& ANom, const String& ARessourcePng,
+                                      const String& AHint, TypeDrawCtrlKind AGenre) override {
+        return FGrille ? FGrille->AjouterImageRessource(ANom, ARessourcePng, AHint, AGenre)
+                       : nullptr;
+    }
+    TDrawImage* AjouterImageCaractere(const String& ANom, const TypeInfoChar& AGlyphe,
+                                      const String& AHint, int ATaille,
+                                      TypeDrawCtrlKind AGenre) override {
+        return FGrille ? FGrille->AjouterImageCaractere(ANom, AGlyphe, AHint, ATaille, AGenre)
+                       : nullptr;
+    }
+    TTransparentZoneClick* AjouterZoneClic(const String& ANom, const String& AHint,
+                                           TNotifyEventCmd ASurClic,
+                                           TypeDrawCtrlKind AGenre) override {
+        return FGrille ? FGrille->AjouterZoneClic(ANom, AHint, std::move(ASurClic), AGenre)
+                       : nullptr;
+    }
+    void SupprimerDrawControls() override {
+        if (FGrille) FGrille->SupprimerDrawControls();
+    }
+    std::int32_t SupprimerDrawControl(TDrawControl* AControl) override {
+        return FGrille ? FGrille->SupprimerDrawControl(AControl) : -1;
+    }
+    void SupprimerDrawControlsDeClasse(const TPredicatDrawControl& AClasse) override {
+        if (FGrille) FGrille->SupprimerDrawControlsDeClasse(AClasse);
+    }
+
+private:
+    TVelmontListe* FGrille;
 };
+
+TVelmontListe::TLienGestionnaireControles::~TLienGestionnaireControles() {
+    if (Objet) Objet->Couper();
+}
+
+namespace {
 
 // The source gives sort directions when it answers one for a key.
 bool DonneSensTri(IInterfaceurListe& ASource) {
@@ -62,10 +186,12 @@ void TVelmontListe::DetacherInterfaceur() {
 }
 
 RefPtr<IDrawControlManager> TVelmontListe::GestionnaireControlesDessines() {
-    if (!FGestionnaireControlesDessines)
-        FGestionnaireControlesDessines =
-            RefPtr<IDrawControlManager>(Creer<TGestionnaireControlesDessines>());
-    return FGestionnaireControlesDessines;
+    if (!FLienGestionnaireControles.Objet) {
+        auto* objet = Creer<TGestionnaireControlesDessines>(this);
+        FLienGestionnaireControles.Reference = RefPtr<IDrawControlManager>(objet);
+        FLienGestionnaireControles.Objet = objet;
+    }
+    return FLienGestionnaireControles.Reference;
 }
 
 // --- What the source tells the grid -----------------------------------------

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "foundation/containers/TypeEnsemble.h"
 #include "foundation/core/ChaineRessource.h"
@@ -33,6 +34,7 @@
 #include "ui/lists/I_PersistanceColonnesVXSkinListe.h"
 #include "ui/lists/InterfaceurListe.h"
 #include "ui/lists/TypesListeVelmont.h"
+#include "ui/window/Bitmap.h"
 #include "ui/window/controles/Memo.h"
 #include "ui/window/menus/Menus.h"
 
@@ -681,6 +683,58 @@ public:
     // --- end of T's public block
 
     // --- In-cell controls (owner: C) ----------------------------------------
+    // (VXCustomSkinListeControles.cpp.) The factory of drawn controls the
+    // screens use, the same as the engine's (IDrawControlManager): each
+    // call goes to the engine; GestionnaireControlesDessines (above) is
+    // the engine's reference.
+    TDrawButton* AjouterBoutonCellule(const String& ANom, const String& ARessourcePng,
+                                      const String& AHint, TNotifyEventCmd ASurClic,
+                                      TypeDrawCtrlKind AGenre);
+    TDrawGroupButtons* AjouterBoutonsGroupes(const String& ANom, TNotifyEventCmd ASurClic,
+                                             TypeDrawCtrlKind AGenre);
+    TDrawZoneRects* AjouterZonesRects(TSurClicZonesRects ASurClic, TypeDrawCtrlKind AGenre);
+    TDrawCombobox* AjouterComboCellule(const String& ANom, const String& AHint,
+                                       TSurChangementComboCellule ASurChangement,
+                                       TypeDrawCtrlKind AGenre);
+    TDrawButton* AjouterBoutonMenu(const String& ANom, const String& AHint,
+                                   TNotifyEventCmd ASurClic, TypeDrawCtrlKind AGenre);
+    TDrawButton* AjouterBoutonCaractere(const String& ANom, TypeCodeChar ACode, const String& AHint,
+                                        TNotifyEventCmd ASurClic, int ALargeur, int AHauteur,
+                                        TypeDrawCtrlKind AGenre);
+    TDrawButton* AjouterBoutonCaracteres(const String& ANom, TypeCodeChar ACode,
+                                         TypeCodeChar ACodeEnfonce, const String& AHint,
+                                         TNotifyEventCmd ASurClic, int ALargeur, int AHauteur,
+                                         TypeDrawCtrlKind AGenre);
+    TDrawButton* AjouterBoutonInfosCaracteres(const String& ANom, const TypeInfoChar& AGlyphe,
+                                              const TypeInfoChar& AGlypheEnfonce,
+                                              const String& AHint, TNotifyEventCmd ASurClic,
+                                              int ALargeur, int AHauteur, TypeDrawCtrlKind AGenre);
+    TDrawButton* AjouterBoutonInfoCaractere(const String& ANom, const TypeInfoChar& AGlyphe,
+                                            const String& AHint, TNotifyEventCmd ASurClic,
+                                            int ALargeur, int AHauteur, TypeDrawCtrlKind AGenre);
+    TDrawCheckbox* AjouterCaseACocher(const String& ANom, const String& ACaption,
+                                      const String& AHint, TNotifyEventCmd ASurClic,
+                                      TypeDrawCtrlKind AGenre);
+    TDrawRadioButton* AjouterBoutonRadio(const String& ANom, const String& ACaption,
+                                         const String& AHint, int AGroupe, TNotifyEventCmd ASurClic,
+                                         TypeDrawCtrlKind AGenre);
+    TDrawToggleSwitch* AjouterInterrupteur(const String& ANom, const String& ATexte1,
+                                           const String& ATexte2, const String& AHint,
+                                           TNotifyEventCmd ASurClic, TypeDrawCtrlKind AGenre);
+    TDrawImage* AjouterImageRessource(const String& ANom, const String& ARessourcePng,
+                                      const String& AHint, TypeDrawCtrlKind AGenre);
+    TDrawImage* AjouterImageCaractere(const String& ANom, const TypeInfoChar& AGlyphe,
+                                      const String& AHint, int ATaille, TypeDrawCtrlKind AGenre);
+    TTransparentZoneClick* AjouterZoneClic(const String& ANom, const String& AHint,
+                                           TNotifyEventCmd ASurClic, TypeDrawCtrlKind AGenre);
+    void SupprimerDrawControls();
+    std::int32_t SupprimerDrawControl(TDrawControl* AControl);
+    void SupprimerDrawControlsDeClasse(const TPredicatDrawControl& AClasse);
+    // The picture the fixed bottom rows are painted on, and their drawn
+    // controls with them; made empty on first use, kept while the panel
+    // lives.
+    TBitmap& ImageFixedBottomRows();
+    TCanvas* CanvasImageFixedBottomRows(bool ACreer) override;
 
     // --- end of C's public block
 
@@ -884,6 +938,7 @@ private:
     // --- end of T's private block
 
     // --- C's private members and fields
+    std::unique_ptr<TBitmap> FImageFixedBottomRows;
 
     // --- end of C's private block
 

@@ -73,6 +73,23 @@ TEST_F(BoutonsDebugHtml, ChaqueDocumentDessineALeSienEnBasADroite) {
     EXPECT_EQ(Grille->NombreControlesDessines(), controles);
 }
 
+TEST_F(BoutonsDebugHtml, LesRetirerParLaFabriqueLesOublieDuPassage) {
+    tests::TOptionDebug debug(true);
+    Montrer();
+    Repeindre();
+    ASSERT_EQ(Grille->BoutonsDebugHtml().size(), 3u);
+    Grille->SupprimerDrawControlsDeClasse(DrawControlDeClasse<THtmlDebugButton>());
+    EXPECT_TRUE(Grille->BoutonsDebugHtml().empty()) << "no freed button left in the pass's list";
+    // A control made since, perhaps at a freed button's address, outlives
+    // the next pass's replacement of the buttons.
+    TDrawControl* zone = Grille->AjouterZoneClic(u"z", {}, {}, dckInnerCells);
+    Repeindre();
+    EXPECT_EQ(Grille->TrouverDrawControl<TDrawControl>(u"z"), zone);
+    EXPECT_EQ(Grille->NombreControlesDessines(), 4);
+    Grille->SupprimerDrawControls();
+    EXPECT_TRUE(Grille->BoutonsDebugHtml().empty());
+}
+
 TEST_F(BoutonsDebugHtml, SansLOptionAucunBoutonEtLesAnciensPartent) {
     {
         tests::TOptionDebug debug(true);
