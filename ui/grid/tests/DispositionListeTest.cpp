@@ -459,5 +459,20 @@ TEST_F(PeintureListe, LePanneauMisEnPageAvecSaZoneLibreEstEnregistre) {
     EXPECT_TRUE(Liste->ZonesFixesARepeindre());
 }
 
+class EchelleListe : public tests::GrilleEnFenetre<TVXCustomSkinListe> {
+protected:
+    EchelleListe() : GrilleEnFenetre(192) {}
+};
+
+TEST_F(EchelleListe, LesTaillesReserveesSuiventLaResolution) {
+    Montrer();
+    ASSERT_EQ(Liste->CurrentPPI(), 192);
+    EXPECT_EQ(Liste->GetLargeurAscenseurV(), GetSystemMetricsForDpi(SM_CXVSCROLL, 192) + 2);
+    EXPECT_EQ(Liste->GetHauteurAscenseurH(), GetSystemMetricsForDpi(SM_CYHSCROLL, 192) + 2);
+    Liste->InitialiserHauteurs(2);
+    EXPECT_EQ(Liste->DefaultRowHeight(), 52) << "26 at 96 DPI";
+    EXPECT_EQ(Grille->HauteurTitre(), 60);
+}
+
 }  // namespace
 }  // namespace vx
