@@ -1860,6 +1860,9 @@ public:
                        TDrawButton*& AButton);
     // The grid's shared drop-down list exists and shows.
     bool ListeDeroulanteVisible() const;
+    // Closes the shared drop-down list when it shows (a relayout moves the
+    // cell it belongs to).
+    void MasquerListeDeroulante();
 
     // --- end of C's public block
 

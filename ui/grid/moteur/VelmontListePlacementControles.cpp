@@ -141,4 +141,8 @@ bool TVelmontListe::ListeDeroulanteVisible() const {
     return FListeDeroulante && FListeDeroulante->DroppedDown();
 }
 
+void TVelmontListe::MasquerListeDeroulante() {
+    if (ListeDeroulanteVisible()) FListeDeroulante->Hide();
+}
+
 }  // namespace vx

@@ -17,6 +17,10 @@ void TVXCustomSkinListe::MasquerMessageCopie() {
 }
 
 void TVXCustomSkinListe::AfficherMessageTransitoire(const String& ATexte) {
+    // The grid's timer hides it after a while, and starts again at each
+    // new message. Started first: the timer may need the windows made,
+    // and the layout that comes with them hides any message showing.
+    if (FGrille) FGrille->DemarrerTimerMessage();
     FMessageTransitoire = ATexte;
     FMessageTransitoireAffiche = true;
     // The application's toast, at the bottom of the panel; a program that
@@ -39,9 +43,6 @@ void TVXCustomSkinListe::AfficherMessageTransitoire(const String& ATexte) {
         FLibelleMessage->SetVisible(true);
     }
     Invalidate();
-    // The grid's timer hides it after a while, and starts again at each
-    // new message.
-    if (FGrille) FGrille->DemarrerTimerMessage();
 }
 
 void TVXCustomSkinListe::MasquerMessageTransitoire() {
