@@ -672,9 +672,6 @@ public:
     // The off-screen picture of the fixed bottom rows must be made again
     // before the next paint (set by every relayout and invalidation).
     bool ZonesFixesARepeindre() const { return FZonesFixesARepeindre; }
-    // Given unchanged to the factory of the table-view window.
-    bool OptionVisuTableAff() const { return FOptionVisuTableAff; }
-    void SetOptionVisuTableAff(bool AValue) { FOptionVisuTableAff = AValue; }
     // The ratio of the user's chosen text size to the standard one, that
     // the last InitialiserHauteurs applied to the rows (1 at the first
     // size).
@@ -944,6 +941,7 @@ public:
     virtual void AfficherVisuTableAff();
     virtual void FermerVisuTableAff();
     IFicheVisuTableAff* FicheVisuTableAff() const { return FFicheVisuTableAff.get(); }
+    // Given unchanged to the factory of the table-view window.
     bool OptionVisuTableAff() const { return FOptionVisuTableAff; }
     void SetOptionVisuTableAff(bool AValue) { FOptionVisuTableAff = AValue; }
     // The window's row event: the row of key ACle becomes the only selected
@@ -1030,7 +1028,6 @@ private:
     std::unique_ptr<TInfosZoneLibre> FZoneLibre;
     bool FAvecCadre = true;
     bool FZonesFixesARepeindre = false;
-    bool FOptionVisuTableAff = true;
     double FFacteurPolice = 1.0;
     bool FEnDisposition = false;
     bool FDispositionRedemandee = false;

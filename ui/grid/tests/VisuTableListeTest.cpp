@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/grid/panneau/I_FabriqueVisuTableAff.h"
+#include "ui/grid/panneau/VXAscenseurVListe.h"
 #include "ui/grid/tests/GrilleEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
 
@@ -91,8 +92,11 @@ TEST_F(VisuTableListe, LaFenetreSOuvreUneFoisPuisPasseAuPremierPlan) {
     EXPECT_EQ(Fabrique->Panneau, Essai.Liste);
     EXPECT_EQ(Fabrique->Interfaceur, Source.get());
     EXPECT_TRUE(Fabrique->Option);
-    // Right of the grid, at the panel's top.
-    const TPoint origine = Essai.Liste->ClientToScreen(TPoint{Essai.Grille->Width(), 0});
+    // Right of the grid and of its vertical band, at the panel's top.
+    const TVXAscenseurVListe* bande = Essai.Liste->AscenseurVertical();
+    const std::int32_t droite = bande->Left() + bande->Width();
+    ASSERT_GT(droite, Essai.Grille->Width()) << "the band stands right of the grid";
+    const TPoint origine = Essai.Liste->ClientToScreen(TPoint{droite, 0});
     EXPECT_EQ(Fabrique->Rect.Left, origine.X);
     EXPECT_EQ(Fabrique->Rect.Top, origine.Y);
     EXPECT_EQ(Fabrique->Derniere->Cles, (std::vector<std::uint32_t>{4})) << "told at once";
