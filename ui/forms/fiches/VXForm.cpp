@@ -194,7 +194,7 @@ bool TVXCustomForm::DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) 
     return true;
 }
 
-void TVXCustomForm::RelayerDefilement(TMessage& AMessage, const TScrollEvent& AEvenement) {
+void TVXCustomForm::RelayerDefilement(TMessage& AMessage, const TScrollEventFiche& AEvenement) {
     if (!AEvenement) return;
     const int code = static_cast<int>(AMessage.WParam & 0xFFFF);
     const int depart = PositionMessage(AMessage);

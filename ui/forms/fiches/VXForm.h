@@ -47,7 +47,7 @@ inline constexpr std::uintptr_t kTimerRedimensionnement = TRedimensionDifferee::
 
 // Called before the form handles a bar's move: the scroll code and the
 // position, which the handler may change.
-using TScrollEvent = std::function<void(TControl* ASender, int ACode, int& APosition)>;
+using TScrollEventFiche = std::function<void(TControl* ASender, int ACode, int& APosition)>;
 
 class TVXCustomForm : public TCustomForm, public IVXForm, public IFicheHabillee {
 public:
@@ -57,7 +57,7 @@ public:
     virtual void AfterConstruction();
 
     TNotifyEvent OnPostResize;
-    TScrollEvent SurDefilementHorizontal, SurDefilementVertical;
+    TScrollEventFiche SurDefilementHorizontal, SurDefilementVertical;
 
     // IVXForm.
     void SetFermetureForcee(bool AValeur) override { FFermetureForcee = AValeur; }
@@ -152,7 +152,7 @@ private:
     void SupprimerBarreHorizontale();
     void SupprimerBarreVerticale();
     void MettreAJourBarresDefilement();
-    void RelayerDefilement(TMessage& AMessage, const TScrollEvent& AEvenement);
+    void RelayerDefilement(TMessage& AMessage, const TScrollEventFiche& AEvenement);
     int Metrique(int AIndex) const;
     void BoutonAideTitreClick(TControl* ASender);
 

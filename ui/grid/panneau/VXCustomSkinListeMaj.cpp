@@ -34,7 +34,19 @@ void TVXCustomSkinListe::FinMaj() {
     }
     if (FMajDifferee & kMajAscenseurs) {
         FMajDifferee &= static_cast<std::uint8_t>(~kMajAscenseurs);
-        ArrangerAscenseurs();
+        // Each band shows or hides as its children now ask, and lays itself
+        // out; a relayout that a change asks for joins the one pending.
+        {
+            TGardeSortie fin([this] { FEnDisposition = false; });
+            FEnDisposition = true;
+            FDispositionRedemandee = false;
+            FAscenseurV->ActualiserVisibilite();
+            FAscenseurH->ActualiserVisibilite();
+        }
+        if (FDispositionRedemandee) {
+            FDispositionRedemandee = false;
+            FMajDifferee |= kMajActualiser;
+        }
     }
     if (FMajDifferee & kMajActualiser) {
         FMajDifferee &= static_cast<std::uint8_t>(~kMajActualiser);

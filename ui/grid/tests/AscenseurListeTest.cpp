@@ -143,6 +143,9 @@ protected:
         // The one tool button a panel shows at first: the tests choose
         // theirs.
         Liste->SetAvecBoutonExportCSV(false);
+        // The window fixture strips the bands; the tests want them whole.
+        H.LabelExtraction()->SetVisible(true);
+        H.LabelSelection()->SetVisible(true);
         Liste->SetScrollBars(ssBoth);
         Montrer();
         V.SetBounds(400 - (W + 2), 0, W + 2, 200 - HH);

@@ -18,6 +18,7 @@
 #include "ui/grid/tests/ClavierEssai.h"
 #include "ui/grid/tests/GrilleEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
+#include "ui/grid/tests/ListeSansBandesEssai.h"
 #include "ui/window/MetriquesSysteme.h"
 
 namespace vx {
@@ -80,7 +81,7 @@ TEST(StructureListe, UnDescendantDonneSonMoteurParSaFabrique) {
 
 TEST(DispositionListe, SansBandeNiZoneLaGrilleOccupeLePanneauMoinsLeCadre) {
     ListeEssai essai;
-    essai.Liste->SetScrollBars(ssNone);
+    tests::RetirerBandes(*essai.Liste);
     essai.Liste->Actualiser();
     EXPECT_EQ(Bornes(*essai.Grille), (TRect{1, 1, 399, 199}));
 }
@@ -151,7 +152,7 @@ TEST(DispositionListe, LesBandesReserventLeurTaillePlusUnPixelDeCadre) {
 TEST(DispositionListe, UneZoneLibreDUneLignePrendUneHauteurEtDemieDeLigne) {
     ListeEssai essai;
     TVXCustomSkinListe& liste = *essai.Liste;
-    liste.SetScrollBars(ssNone);
+    tests::RetirerBandes(liste);
     liste.SetZoneLibre(true, u"  Trois éléments  ");
     EXPECT_EQ(liste.GetZoneLibre()->Caption(), u"Trois éléments") << "trimmed";
     const std::int32_t attendue = static_cast<std::int32_t>(liste.DefaultRowHeight() * 1.5);
@@ -172,7 +173,7 @@ TEST(DispositionListe, UneZoneLibreDUneLignePrendUneHauteurEtDemieDeLigne) {
 TEST(DispositionListe, UneZoneLibreDePlusieursLignesSuitSonTexte) {
     ListeEssai essai;
     TVXCustomSkinListe& liste = *essai.Liste;
-    liste.SetScrollBars(ssNone);
+    tests::RetirerBandes(liste);
     liste.SetBounds(0, 0, 120, 300);
     liste.SetZoneLibre(true,
                        u"Une explication bien plus longue que la largeur de la liste, "
@@ -199,7 +200,7 @@ TEST(DispositionListe, LaZoneLibreNeRemetEnPageQuUnPanneauVisibleEtUnChangement)
 TEST(DispositionListe, EnModeTableurLaGrilleLaissePlaceAuxEntetes) {
     ListeEssai essai;
     TVXCustomSkinListe& liste = *essai.Liste;
-    liste.SetScrollBars(ssNone);
+    tests::RetirerBandes(liste);
     liste.SetModeTableurStatistiques(true);
     liste.Actualiser();
     TVelmontListe& g = *essai.Grille;
@@ -252,6 +253,9 @@ TEST(CrochetListe, LesBandesEtLaMiseEnPageAttendentLaFinDuCrochet) {
     auto* liste = new TListeEtats(&forme);
     liste->SetParent(&forme);
     liste->SetBounds(0, 0, 400, 200);
+    // The counts would keep the horizontal band showing.
+    liste->AscenseurHorizontal()->LabelExtraction()->SetVisible(false);
+    liste->AscenseurHorizontal()->LabelSelection()->SetVisible(false);
     liste->Appels.clear();
     EXPECT_FALSE(liste->DifererRafraichissementAscenseurs()) << "no bracket: at once";
     ASSERT_TRUE(liste->DebutMaj());

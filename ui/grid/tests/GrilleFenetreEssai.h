@@ -16,6 +16,7 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/tests/ListeSansBandesEssai.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/controles/Fiche.h"
@@ -72,7 +73,7 @@ template <class TListe>
 TListe* PoserListeEssai(TForm& AForme, const TRect& ARect) {
     auto* liste = new TListe(&AForme);
     liste->SetParent(&AForme);
-    liste->SetScrollBars(ssNone);
+    tests::RetirerBandes(*liste);
     liste->SetBounds(ARect.Left - 1, ARect.Top - 1, ARect.Largeur() + 2, ARect.Hauteur() + 2);
     TVelmontListe* grille = liste->Grille();
     grille->SetDefaultRowHeight(20);

@@ -140,6 +140,8 @@ TEST(OperationsListe, GetXSansDefilementAjouteLesColonnesDefilees) {
     ColonnesEssai essai;
     TVXCustomSkinListe& l = *essai.Liste;
     l.SetFixedCols(0);
+    // Narrower than its columns, so that the grid may scroll them.
+    l.SetBounds(0, 0, 100, 200);
     const std::int32_t ligne = l.GetXColonne(u"B") - l.GetColWidth(0) - 1;
     EXPECT_EQ(l.GetXSansDefilement(10), 10) << "nothing scrolled";
     l.SetLeftCol(1);
@@ -174,6 +176,9 @@ TEST(OperationsListe, LaHauteurPourUneLigne) {
     TaillesEssai essai;
     EXPECT_EQ(essai.Liste->GetHauteurPourNombreLignes(1), 42) << "22 + 1 + 19";
     EXPECT_EQ(essai.Liste->GetHauteurPourNombreLignes(3), 3 * 22 + 2 + 1 + 19);
+    // The counts keep a band showing: without them it goes.
+    essai.Liste->AscenseurHorizontal()->LabelExtraction()->SetVisible(false);
+    essai.Liste->AscenseurHorizontal()->LabelSelection()->SetVisible(false);
     essai.Liste->SetScrollBars(ssVertical);
     EXPECT_EQ(essai.Liste->GetHauteurPourNombreLignes(1), 22 + 1 + 1) << "a pixel for the border";
 }
@@ -191,6 +196,8 @@ TEST(OperationsListe, LaHauteurMinimaleEstCelleDesBoutons) {
     // One row only: the buttons still need their room.
     essai.Liste->SetNombreLignes(0, 0, 0);
     EXPECT_EQ(essai.Liste->GetHauteurIdeale(), boutons + 19);
+    // The export button keeps the band showing: without it the band goes.
+    essai.Liste->SetAvecBoutonExportCSV(false);
     essai.Liste->SetScrollBars(ssHorizontal);
     EXPECT_EQ(essai.Liste->GetHauteurBoutons(), 0) << "no vertical band, no buttons";
     EXPECT_EQ(essai.Liste->GetHauteurFixedBottomRows(), 0);

@@ -12,6 +12,7 @@
 #include "ui/grid/panneau/VXAscenseurHListe.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
 #include "ui/grid/tests/GrilleEssai.h"
+#include "ui/grid/tests/ListeSansBandesEssai.h"
 #include "ui/lists/ImplPersistanceColonnes.h"
 #include "ui/lists/XiTableAffListe.h"
 
@@ -536,10 +537,7 @@ TEST(ProgrammationListe, LesTaillesIdealesComptentLignesEtBarres) {
     EXPECT_EQ(liste.GetLargeurColonneAjustee(99), 0);
 
     // The bands hide once they have nothing left to show.
-    liste.AscenseurHorizontal()->LabelExtraction()->SetVisible(false);
-    liste.AscenseurHorizontal()->LabelSelection()->SetVisible(false);
-    liste.SetAvecBoutonExportCSV(false);
-    liste.SetScrollBars(ssNone);
+    tests::RetirerBandes(liste);
     ASSERT_FALSE(liste.AscenseurHorizontal()->Visible());
     ASSERT_FALSE(liste.AscenseurVertical()->Visible());
     EXPECT_EQ(liste.GetHauteurPourNombreLignes(1), 22 + 1 + 1) << "a border instead of the bar";
