@@ -105,14 +105,18 @@ void TVXCustomSkinListe::DoTopLeftChanged() {
 void TVXCustomSkinListe::DoRowCountChanging() {}
 
 void TVXCustomSkinListe::DoRowCountChanged() {
+    // The bars' range follows the rows and columns.
+    ActualiserAscenseurs();
     if (OnRowCountChanged) OnRowCountChanged(FGrille);
 }
 
 void TVXCustomSkinListe::DoRowHeightsChanged() {
+    ActualiserAscenseurs();
     if (OnRowHeightsChanged) OnRowHeightsChanged(this);
 }
 
 void TVXCustomSkinListe::DoColWidthsChanged() {
+    ActualiserAscenseurs();
     if (OnColWidthsChanged) OnColWidthsChanged(this);
 }
 

@@ -164,8 +164,7 @@ TEST_F(DefilementVertical, LaPlageVientDesLignesEtDeLaPlaceQueLePanneauLeurLaiss
         << "a border line above and below instead";
 
     Grille.SetRowCount(5);
-    Bande.ActualiserPlage();
-    EXPECT_FALSE(barre.Enabled()) << "every row fits";
+    EXPECT_FALSE(barre.Enabled()) << "every row fits: the bar follows the row count itself";
 }
 
 TEST_F(DefilementVertical, LaFinDuDefilementRemetLaBarreOuEstLaGrille) {
