@@ -1,12 +1,13 @@
 #include "ui/grid/panneau/GenStatsObjectListe.h"
 
 #include "foundation/text/Format.h"
-#include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/moteur/TypeCelluleDominant.h"
 #include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/panneau/VXAscenseurVListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/panneau/VXSkinListeBoutonImage.h"
 
 namespace vx {
 
@@ -65,11 +66,14 @@ std::vector<String> TGenStatsObjectListe::GetNomsNiveaux() {
                         ? dynamic_cast<TVXCustomSkinListe*>(FListe->Liste()->ControlePanneau())
                         : nullptr;
     if (!panneau) return noms;
-    // The level bar lists the deepest level first: a button's tag counts
-    // from the other end.
-    for (std::size_t i = 0; i < TVXCustomSkinListe::kNombreBoutonsNiveaux; ++i) {
-        const TVXFlatBoutonImage* bouton = panneau->BoutonNiveau(i);
-        if (!bouton) continue;
+    // The band lists the deepest level first: a button's tag counts from
+    // the other end.
+    const TVXAscenseurVListe* bande = panneau->AscenseurVertical();
+    for (std::size_t i = 0; i < TVXAscenseurVListe::kNombreBoutonsNiveaux; ++i) {
+        const TVXSkinListeBoutonImage* bouton = bande->BoutonNiveau(i);
+        // A button without a caption of its own keeps the level's default
+        // name.
+        if (!bouton || bouton->Caption().empty()) continue;
         const std::intptr_t entree = FListe->NombreNiveaux() - bouton->Tag - 1;
         // A tag beyond the level count names no level.
         if (entree < 0 || entree >= kNombreNomsNiveaux) continue;

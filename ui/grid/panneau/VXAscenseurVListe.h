@@ -7,12 +7,16 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/core/Interface.h"
 #include "ui/grid/panneau/TypeBoutonInterne.h"
 #include "ui/grid/panneau/VXAscenseurListe.h"
 
 namespace vx {
 
+class TControl;
 class TMenuItem;
+class TVXFlatBoutonImage;
+class TVXPopupMenu;
 class TVXSkinListeBoutonImage;
 
 class TVXAscenseurVListe : public TVXAscenseurListe {
@@ -41,18 +45,43 @@ public:
     TVXSkinListeBoutonImage* GetBouton(TypeBoutonInterne AKind);
     bool ExisteBouton(TypeBoutonInterne AKind) const;
     TVXSkinListeBoutonImage* BoutonInterne(TypeBoutonInterne AKind) const {
-        return FBoutonsInternes[AKind];
+        return AKind < kNombreBoutonsInternes ? FBoutonsInternes[AKind] : nullptr;
     }
     // Entries 0..8: level buttons; entry 9: the no-totals button; nil when
     // absent.
     static constexpr std::size_t kNombreBoutonsNiveaux = 10;
+    static constexpr std::size_t kIndexSansCumul = 9;
     TVXSkinListeBoutonImage* BoutonNiveau(std::size_t AIndex) const {
         return AIndex < kNombreBoutonsNiveaux ? FBoutonsNiveaux[AIndex] : nullptr;
     }
+    // Frees the level buttons (the no-totals one too) and makes one per
+    // level of the panel, the deepest on top.
     void ConstruireBoutonsNiveaux();
     void SetBoutonSansCumul(bool AVisible);
+    // The band's buttons changed: its visibility, then its layout (after
+    // the panel's update bracket when one is open).
+    void ActualiserBoutons();
+
+    // The CSV button's menu, made with that button; nil before.
+    TVXPopupMenu* MenuCSV() const { return FMenuCSV.get(); }
+    TMenuItem* ItemCopierCSV() const { return FItemCopierCSV.get(); }
+    TMenuItem* ItemCopierSelectionCSV() const { return FItemCopierSelectionCSV.get(); }
+    // Only with the developer switch on at the menu's making.
+    TMenuItem* ItemModeTableur() const { return FItemModeTableur.get(); }
+    // The CSV button's click, before its menu opens: the selection item's
+    // state and the copies by level.
+    void PreparerMenuCSV();
+
+    // While the search bar is open the buttons that would change the rows
+    // under it are disabled; restoring puts back each one's state.
+    struct TBackupBouton {
+        TVXFlatBoutonImage* Flat;
+        bool Enabled;
+        bool Down;
+    };
     void DesactiverBoutons();
     void RestaurerBoutons();
+    bool BoutonsDesactives() const { return FSauvegardeBoutons != nullptr; }
 
     // --- end of T's public block
 
@@ -65,6 +94,22 @@ private:
     // --- T's private members and fields
     std::array<TVXSkinListeBoutonImage*, kNombreBoutonsInternes> FBoutonsInternes{};
     std::array<TVXSkinListeBoutonImage*, kNombreBoutonsNiveaux> FBoutonsNiveaux{};
+    RefPtr<TVXPopupMenu> FMenuCSV;
+    RefPtr<TMenuItem> FItemCopierCSV;
+    RefPtr<TMenuItem> FItemCopierSelectionCSV;
+    RefPtr<TMenuItem> FItemModeTableur;
+    std::unique_ptr<std::vector<TBackupBouton>> FSauvegardeBoutons;
+
+    // A button of the band, hidden, owned by the panel.
+    TVXSkinListeBoutonImage* CreerBoutonBande(String ANom, bool ARendreFocus);
+    void BrancherBouton(TypeBoutonInterne AKind, TVXSkinListeBoutonImage* ABouton);
+    void ClicBouton(TypeBoutonInterne AKind, TControl* ASender);
+    void ClicNiveau(TControl* ASender);
+    void CreerMenuCSV(TVXSkinListeBoutonImage* ABouton);
+    void AjouterCopiesParNiveau();
+    void Sauvegarder(TVXFlatBoutonImage* ABouton);
+    // A freed button leaves the band's tables and the saved states.
+    void Notification(TComponent* AComponent, TOperation AOperation) override;
 
     // --- end of T's private block
 };

@@ -238,19 +238,21 @@ public:
     virtual void SetScrollBars(TScrollStyle AValue);
     TVXAscenseurVListe* AscenseurVertical() const { return FAscenseurV; }
     TVXAscenseurHListe* AscenseurHorizontal() const { return FAscenseurH; }
-    // Cumul levels 0 to 9 (other values are ignored); 0 also hides the
-    // button of the level without cumul.
+    // Cumul levels 0 to 9 (other values are ignored); the level buttons
+    // are made again, and the button of the level without cumul goes.
     std::int32_t NombreNiveaux() const;
     virtual void SetNombreNiveaux(std::int32_t AValue);
     // Accepted within 0..NombreNiveaux, and 0 only while the button of the
     // level without cumul is shown.
     virtual void SetNiveauCourant(std::int32_t AValue);
-    bool AvecBoutonSansCumul() const { return FAvecBoutonSansCumul; }
+    // The button of the level without cumul is shown (there are levels).
+    bool AvecBoutonSansCumul() const;
     virtual void SetAvecBoutonSansCumul(bool AValue);
     // The tool button exists and is shown.
     bool AvecBouton(TypeBoutonInterne ABouton) const;
-    // Shows the button (made on first need) or hides it. The export and
-    // import buttons stay hidden while CSV buttons are forbidden.
+    // Shows the button (made on first need) or hides it; the up arrow
+    // brings the down one with it. The export and import buttons stay
+    // hidden while CSV buttons are forbidden.
     virtual void SetAvecBouton(TypeBoutonInterne ABouton, bool AValue);
     bool AvecBoutonRecherche() const { return AvecBouton(bRecherche); }
     void SetAvecBoutonRecherche(bool A) { SetAvecBouton(bRecherche, A); }
@@ -274,9 +276,9 @@ public:
     void SetAvecBoutonImportCSV(bool A) { SetAvecBouton(bImport, A); }
     // Both arrows together.
     bool AvecBoutonsFleches() const { return AvecBouton(bFlecheHaut); }
-    void SetAvecBoutonsFleches(bool A);
-    // The tool button of that kind; nil before it was first shown.
-    TVXFlatBoutonImage* GetBouton(TypeBoutonInterne ABouton) const;
+    void SetAvecBoutonsFleches(bool A) { SetAvecBouton(bFlecheHaut, A); }
+    // The tool button of that kind, made (hidden) on first call.
+    TVXFlatBoutonImage* GetBouton(TypeBoutonInterne ABouton);
     // The process-wide switch that forbids the CSV export and import
     // buttons (off by default); read when a button is shown.
     static bool BoutonsCSVInterdits() { return FBoutonsCSVInterdits; }
@@ -592,13 +594,7 @@ public:
         SurExportCellule;
     TOnCalcColWidth OnCalcColWidth;
 
-    // --- Statistics and level buttons -------------------------------------
-    // The level buttons, by slot; each button's Tag is its level and its
-    // caption names it. A slot may be empty; a button freed before the
-    // panel empties its slot.
-    static constexpr std::size_t kNombreBoutonsNiveaux = 10;
-    TVXFlatBoutonImage* BoutonNiveau(std::size_t AIndex) const;
-    void SetBoutonNiveau(std::size_t AIndex, TVXFlatBoutonImage* ABouton);
+    // --- Statistics ---------------------------------------------------------
     // The statistics object of the spreadsheet mode over this panel's grid,
     // made on first need and kept while the panel lives.
     RefPtr<IDataSourceListe> SourceStatistiques();
@@ -632,6 +628,38 @@ public:
     // --- end of B's public block
 
     // --- Tool buttons and their menus (owner: T) ----------------------------
+    // The tool buttons' clicks (Sender: the panel). Without a handler the
+    // edit, add, statistics, families, import and level buttons do nothing
+    // more; the key button does nothing; the bin deletes the first
+    // selected row (the owner asked); the CSV item copies the whole list;
+    // a level button shows the rows down to its level.
+    TNotifyEvent OnBoutonCleClick;
+    TNotifyEvent OnBoutonCrayonClick;
+    TNotifyEvent OnBoutonPlusClick;
+    TNotifyEvent OnBoutonPoubelleClick;
+    TNotifyEvent OnBoutonDeploiementClick;
+    TNotifyEvent OnBoutonStatClick;
+    TNotifyEvent OnBoutonFamillesClick;
+    TNotifyEvent OnBoutonImportClick;
+    TNotifyEvent OnBoutonCSVClick;
+    TNotifyEvent OnBoutonNiveauClick;
+    // The search bar, the spreadsheet mode and the column chooser the
+    // buttons open: nothing until the panel has them.
+    virtual void OuvrirRecherche() {}
+    virtual void OuvrirStatistiques() {}
+    virtual void FermerStatistiques() {}
+    // The application can open the spreadsheet mode's statistics window.
+    virtual bool StatistiquesDisponibles() const { return false; }
+    // AColonnesFixes: the names of the columns of the fixed positions.
+    virtual void PersonnaliserColonnes(const std::vector<String>& /*AColonnesFixes*/) {}
+    // Copies to the clipboard the rows of one level (0: without the
+    // grouping rows; -1: all rows with their groupings), as the CSV menu's
+    // copies by level do.
+    void CopierListeNiveau(std::int32_t ANiveau);
+    // A button of the caller's on the vertical band (AVertical) or the
+    // horizontal one, at APosition among the band's added buttons (at the
+    // end when negative or beyond). The band owns it.
+    TVXFlatBoutonImage* AjouterBouton(bool AVertical, std::int32_t APosition);
 
     // --- end of T's public block
 
@@ -646,9 +674,6 @@ public:
     virtual void FermerVisuTableAff();
 
     // --- end of O's public block
-
-protected:
-    void Notification(TComponent* AComponent, TOperation AOperation) override;
 
 private:
     // (each concern's fields follow its marker below)
@@ -667,10 +692,7 @@ private:
     // (dimension setters and programming interface: fields added here)
     static inline bool FBoutonsCSVInterdits = false;
     std::int32_t FNiveauCourant = 0;
-    bool FAvecBoutonSansCumul = false;
     bool FShowHintTitre = false;
-    // Owned by the panel as its components; made on first need.
-    std::array<TVXFlatBoutonImage*, kNombreBoutonsInternes> FBoutons{};
     TVXAscenseurVListe* FAscenseurV = nullptr;
     TVXAscenseurHListe* FAscenseurH = nullptr;
     RefPtr<IGestionExportCSVMultiListes> FGestionExportCSVMultiListes;
@@ -682,8 +704,6 @@ private:
     // What the grid's rows and columns do not fill of the ideal sizes.
     std::int32_t HorsLignes() const;
     std::int32_t HorsColonnes() const;
-    TVXFlatBoutonImage* CreerBouton(TypeBoutonInterne ABouton);
-    void AppliquerVisibiliteBouton(TypeBoutonInterne ABouton, bool AVisible);
 
     // (selection model: fields added here)
 
@@ -722,8 +742,7 @@ private:
     // (export and clipboard copy)
     TZonesFixesPanneau FZonesFixes;
 
-    // (statistics and level buttons)
-    std::array<TVXFlatBoutonImage*, kNombreBoutonsNiveaux> FBoutonsNiveaux{};  // not owned
+    // (statistics)
     RefPtr<TGenStatsObjectListe> FSourceStatistiques;
 
     // --- S's private members and fields

@@ -1,36 +1,19 @@
 // The list panel's tool buttons and level buttons as its programming
-// interface shows them.
+// interface shows them; the buttons themselves live on the vertical band.
 
-#include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include <algorithm>
+
 #include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/panneau/VXAscenseurHListe.h"
+#include "ui/grid/panneau/VXAscenseurVListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/panneau/VXSkinListeBoutonImage.h"
 
 namespace vx {
 
 namespace {
 
 constexpr std::int32_t kNiveauxMax = 9;
-
-// The name and hint of each tool button.
-struct TDescriptionBouton {
-    const char16_t* Nom;
-    const ChaineRessource* Hint;
-};
-constexpr TDescriptionBouton kBoutons[kNombreBoutonsInternes] = {
-    {u"BoutonRecherche", &VXSkinListe_RS_HintRechercher},
-    {u"BoutonCle", &VXSkinListe_RS_HintBoutonClef},
-    {u"BoutonCrayon", nullptr},
-    {u"BoutonPlus", nullptr},
-    {u"BoutonPoubelle", nullptr},
-    {u"BoutonDeploiement", &VXSkinListe_RS_HintBoutonDeploiement},
-    {u"BoutonVisuTableAff", nullptr},
-    {u"BoutonStat", nullptr},
-    {u"BoutonCumulEnListe", &VXSkinListe_RS_HintBoutonFamillesUp},
-    {u"BoutonExport", &VXSkinListe_RS_ExportCSV},
-    {u"BoutonImport", &VXSkinListe_RS_HintCollerListe},
-    {u"BoutonFlecheHaut", &VXSkinListe_RS_HintFlecheHaut},
-    {u"BoutonFlecheBas", &VXSkinListe_RS_HintFlecheBas},
-};
 
 bool EstBoutonCSV(TypeBoutonInterne ABouton) {
     return ABouton == bExport || ABouton == bImport;
@@ -47,70 +30,70 @@ std::int32_t TVXCustomSkinListe::NombreNiveaux() const {
 void TVXCustomSkinListe::SetNombreNiveaux(std::int32_t AValue) {
     if (AValue < 0 || AValue > kNiveauxMax) return;
     FGrille->SetNombreNiveaux(AValue);
-    if (AValue == 0) FAvecBoutonSansCumul = false;
+    FAscenseurV->ConstruireBoutonsNiveaux();
     Actualiser();
 }
 
 void TVXCustomSkinListe::SetNiveauCourant(std::int32_t AValue) {
     if (AValue < 0 || AValue > NombreNiveaux()) return;
-    if (AValue == 0 && !FAvecBoutonSansCumul) return;
+    if (AValue == 0 && !AvecBoutonSansCumul()) return;
     FNiveauCourant = AValue;
     FGrille->Invalidate();
 }
 
+bool TVXCustomSkinListe::AvecBoutonSansCumul() const {
+    const TVXFlatBoutonImage* bouton =
+        FAscenseurV->BoutonNiveau(TVXAscenseurVListe::kIndexSansCumul);
+    return bouton && bouton->Visible();
+}
+
 void TVXCustomSkinListe::SetAvecBoutonSansCumul(bool AValue) {
-    FAvecBoutonSansCumul = AValue;
+    FAscenseurV->SetBoutonSansCumul(AValue);
     Actualiser();
 }
 
 // --- Tool buttons -----------------------------------------------------------
 
-TVXFlatBoutonImage* TVXCustomSkinListe::GetBouton(TypeBoutonInterne ABouton) const {
-    if (ABouton >= kNombreBoutonsInternes) return nullptr;
-    return FBoutons[ABouton];
+TVXFlatBoutonImage* TVXCustomSkinListe::GetBouton(TypeBoutonInterne ABouton) {
+    return FAscenseurV->GetBouton(ABouton);
 }
 
 bool TVXCustomSkinListe::AvecBouton(TypeBoutonInterne ABouton) const {
-    const TVXFlatBoutonImage* bouton = GetBouton(ABouton);
+    const TVXFlatBoutonImage* bouton = FAscenseurV->BoutonInterne(ABouton);
     return bouton && bouton->Visible();
 }
 
-TVXFlatBoutonImage* TVXCustomSkinListe::CreerBouton(TypeBoutonInterne ABouton) {
-    auto* bouton = new TVXFlatBoutonImage(this);
-    const TDescriptionBouton& description = kBoutons[ABouton];
-    bouton->SetName(description.Nom);
-    if (description.Hint) bouton->Hint = ChargerChaineRessource(*description.Hint);
-    // Not placed on the panel until the panel lays its bars out: a button
-    // scaled to a resolution would otherwise take a size of its own and
-    // cover the grid's corner. No stop of the focus: the grid keeps the
-    // keyboard.
-    bouton->SetBounds(0, 0, 0, 0);
+void TVXCustomSkinListe::SetAvecBouton(TypeBoutonInterne ABouton, bool AValue) {
+    if (ABouton >= kNombreBoutonsInternes) return;
+    // The arrows come in pairs.
+    if (ABouton == bFlecheHaut) SetAvecBouton(bFlecheBas, AValue);
+    const bool visible = AValue && !(EstBoutonCSV(ABouton) && FBoutonsCSVInterdits);
+    // Hiding a button never shown makes none.
+    if (!visible && !FAscenseurV->ExisteBouton(ABouton)) return;
+    FAscenseurV->GetBouton(ABouton)->SetVisible(visible);
+    FAscenseurV->ActualiserBoutons();
+}
+
+TVXFlatBoutonImage* TVXCustomSkinListe::AjouterBouton(bool AVertical, std::int32_t APosition) {
+    TVXAscenseurListe* bande =
+        AVertical ? static_cast<TVXAscenseurListe*>(FAscenseurV) : FAscenseurH;
+    auto* bouton = new TVXSkinListeBoutonImage(this, /*AFocusApresClic*/ true);
+    bouton->SetParent(bande);
     bouton->TabStop = false;
-    FBoutons[ABouton] = bouton;
+    bouton->SetBounds(0, 0, 0, 0);
+    auto& boutons = bande->Boutons();
+    const auto position =
+        APosition < 0 || static_cast<std::size_t>(APosition) > boutons.size()
+            ? boutons.end()
+            : boutons.begin() + APosition;
+    boutons.insert(position, std::unique_ptr<TVXFlatBoutonImage>(bouton));
+    bande->ActualiserVisibilite();
+    if (!DifererRafraichissementAscenseurs()) bande->Arranger();
     return bouton;
 }
 
-void TVXCustomSkinListe::AppliquerVisibiliteBouton(TypeBoutonInterne ABouton, bool AVisible) {
-    if (ABouton >= kNombreBoutonsInternes) return;
-    const bool visible = AVisible && !(EstBoutonCSV(ABouton) && FBoutonsCSVInterdits);
-    TVXFlatBoutonImage* bouton = FBoutons[ABouton];
-    if (!bouton) {
-        // Hiding a button never shown makes none.
-        if (!visible) return;
-        bouton = CreerBouton(ABouton);
-    }
-    bouton->SetVisible(visible);
-}
-
-void TVXCustomSkinListe::SetAvecBouton(TypeBoutonInterne ABouton, bool AValue) {
-    AppliquerVisibiliteBouton(ABouton, AValue);
-    Actualiser();
-}
-
-void TVXCustomSkinListe::SetAvecBoutonsFleches(bool AValue) {
-    AppliquerVisibiliteBouton(bFlecheHaut, AValue);
-    AppliquerVisibiliteBouton(bFlecheBas, AValue);
-    Actualiser();
+void TVXCustomSkinListe::CopierListeNiveau(std::int32_t ANiveau) {
+    FGrille->ExporterLignes(u'\t', nullptr, nullptr, ANiveau, false, true);
 }
 
 }  // namespace vx

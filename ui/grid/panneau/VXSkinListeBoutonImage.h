@@ -1,9 +1,10 @@
 #pragma once
 // TVXSkinListeBoutonImage: the tool button a list panel puts on its scroll
-// bars. It is a flat picture button owned by the panel, drawn without a
-// face and never sized to its content; when asked at creation, a click
-// gives the keyboard back to the list's grid, so that the arrows keep
-// moving in the list after the button was used.
+// bands. It is a flat picture button owned by the panel, drawn without a
+// face and never sized to its content (the band gives it its square);
+// when asked at creation, a click gives the keyboard back to the list's
+// grid, so that the arrows keep moving in the list after the button was
+// used. The search button is made without: its bar takes the keyboard.
 
 #include <memory>
 
@@ -21,11 +22,19 @@ public:
     TVXCustomSkinListe* Liste() const { return FListe; }
     bool FocusApresClic() const { return FFocusApresClic; }
 
+    // The glyphs shown up and down, kept to be read back (the flat button
+    // only draws them).
+    void SetGlyphes(const TypeInfoChar& AGlyphe, const TypeInfoChar& AGlypheEnfonce);
+    const TypeInfoChar& Glyphe() const { return FGlyphe; }
+    const TypeInfoChar& GlypheEnfonce() const { return FGlypheEnfonce; }
+
     void Click() override;
 
 private:
     TVXCustomSkinListe* FListe;  // the owner
     bool FFocusApresClic;
+    TypeInfoChar FGlyphe = TypeInfoChar::Empty();
+    TypeInfoChar FGlypheEnfonce = TypeInfoChar::Empty();
     // The click's handlers may free the button.
     std::shared_ptr<bool> FEnVie = std::make_shared<bool>(true);
 };

@@ -12,6 +12,7 @@
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/grid/moteur/TypeCelluleDominant.h"
 #include "ui/grid/panneau/GenStatsObjectListe.h"
+#include "ui/grid/panneau/VXAscenseurVListe.h"
 #include "ui/grid/panneau/VXSkinListeBoutonImage.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
@@ -176,20 +177,21 @@ TEST_F(StatsGrille, SansBoutonDeNiveauLesNeufNomsParDefaut) {
 }
 
 TEST_F(StatsGrille, LesBoutonsDeNiveauNommentLeurNiveauEnPartantDuPlusProfond) {
-    Grille->SetNombreNiveaux(3);
-    auto bouton = [this](std::size_t AIndex, std::intptr_t ATag, const char16_t* ACaption) {
-        auto* b = new TVXFlatBoutonImage(Liste);
-        b->Tag = ATag;
-        b->SetCaption(ACaption);
-        Liste->SetBoutonNiveau(AIndex, b);
-        return b;
-    };
-    bouton(0, 0, u"Familles");
-    bouton(1, 2, u"Élèves");
-    bouton(4, 7, u"Trop loin");  // 3 - 7 - 1 < 0: names nothing
-    TVXFlatBoutonImage* parti = bouton(5, 1, u"Parti");
-    delete parti;  // the panel forgets it
-    EXPECT_EQ(Liste->BoutonNiveau(5), nullptr);
+    Liste->SetNombreNiveaux(3);
+    Liste->SetAvecBoutonSansCumul(true);
+    TVXAscenseurVListe& bande = *Liste->AscenseurVertical();
+    // From the top: levels 3, 2, 1 (tags 0, 1, 2), then the no-totals
+    // button (tag 9).
+    ASSERT_NE(bande.BoutonNiveau(0), nullptr);
+    ASSERT_NE(bande.BoutonNiveau(2), nullptr);
+    ASSERT_NE(bande.BoutonNiveau(TVXAscenseurVListe::kIndexSansCumul), nullptr);
+    bande.BoutonNiveau(0)->SetCaption(u"Familles");
+    bande.BoutonNiveau(2)->SetCaption(u"Élèves");
+    // Tag 9: 3 - 9 - 1 < 0 names nothing.
+    bande.BoutonNiveau(TVXAscenseurVListe::kIndexSansCumul)->SetCaption(u"Trop loin");
+    bande.BoutonNiveau(1)->SetCaption(u"Parti");
+    delete bande.BoutonNiveau(1);  // the band forgets it
+    EXPECT_EQ(bande.BoutonNiveau(1), nullptr);
 
     const std::vector<String> noms = FStats->GetNomsNiveaux();
     ASSERT_EQ(noms.size(), 9u);
@@ -198,6 +200,10 @@ TEST_F(StatsGrille, LesBoutonsDeNiveauNommentLeurNiveauEnPartantDuPlusProfond) {
     EXPECT_EQ(noms[2], String(u"Familles"));
     EXPECT_EQ(noms[3], String(u"Niveau 4"));
     EXPECT_EQ(noms[8], String(u"Niveau 9"));
+
+    // A level button without a caption of its own keeps the default name.
+    Liste->SetNombreNiveaux(2);
+    EXPECT_EQ(FStats->GetNomsNiveaux()[0], String(u"Niveau 1"));
 }
 
 // --- Highlighting -------------------------------------------------------------------
@@ -305,6 +311,7 @@ TEST_F(StatsGrille, LeBoutonDeListeRendLeFocusALaGrilleSiDemande) {
         EXPECT_EQ(bouton->Owner(), Liste);
         EXPECT_FALSE(bouton->DrawButtonFace());
         EXPECT_FALSE(bouton->AutoSize());
+        EXPECT_FALSE(bouton->Autosize()) << "the band gives it its square";
         std::int32_t clics = 0;
         bouton->OnClick = [&clics](TComponent*) { ++clics; };
         autre->SetFocus();

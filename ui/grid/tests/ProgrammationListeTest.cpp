@@ -78,6 +78,7 @@ TEST(ProgrammationListe, UneListeCreeeParCodeALesValeursParDefaut) {
     TVXFlatBoutonImage* csv = liste->GetBouton(bExport);
     ASSERT_NE(csv, nullptr);
     EXPECT_EQ(csv->Owner(), liste);
+    EXPECT_EQ(csv->Parent(), liste->AscenseurVertical()) << "the buttons live on the band";
     EXPECT_EQ(csv->Hint, u"Copier dans le presse-papier (format CSV)");
     // The grid keeps the keyboard: neither the buttons nor the bars take
     // the focus in turn.
@@ -86,7 +87,8 @@ TEST(ProgrammationListe, UneListeCreeeParCodeALesValeursParDefaut) {
     EXPECT_FALSE(liste->AscenseurHorizontal()->TabStop);
     for (std::uint8_t b = 0; b < kNombreBoutonsInternes; ++b) {
         if (b == bExport) continue;
-        EXPECT_EQ(liste->GetBouton(static_cast<TypeBoutonInterne>(b)), nullptr) << int(b);
+        EXPECT_FALSE(liste->AscenseurVertical()->ExisteBouton(static_cast<TypeBoutonInterne>(b)))
+            << int(b);
     }
 }
 
@@ -177,7 +179,7 @@ TEST(ProgrammationListe, LesBoutonsSeFontAuPremierBesoin) {
         ListeEssai essai;
         TVXCustomSkinListe& liste = *essai.Liste;
         (liste.*c.Montrer)(false);
-        EXPECT_EQ(liste.GetBouton(c.Bouton), nullptr) << "hiding makes no button";
+        EXPECT_FALSE(liste.AscenseurVertical()->ExisteBouton(c.Bouton)) << "hiding makes no button";
         (liste.*c.Montrer)(true);
         TVXFlatBoutonImage* bouton = liste.GetBouton(c.Bouton);
         ASSERT_NE(bouton, nullptr);
@@ -212,7 +214,7 @@ TEST(ProgrammationListe, LeBoutonDeLaVueDeTableSuitLaSourceEnModeDebug) {
         ListeEssai essai;
         essai.Liste->SetInterfaceur(RefPtr<IInterfaceurListe>(source.get()));
         EXPECT_EQ(essai.Liste->GetInterfaceur(), source.get());
-        EXPECT_EQ(essai.Liste->GetBouton(bVisuTableAff), nullptr) << "not outside debug mode";
+        EXPECT_FALSE(essai.Liste->AvecBouton(bVisuTableAff)) << "not outside debug mode";
         essai.Liste->SetInterfaceur(nullptr);
     }
     TModeDebug debug;
