@@ -8,12 +8,14 @@
 #include "app/demo/SourcePlateVitrine.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Format.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXAscenseurHListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/icones/InfoChar.h"
 #include "ui/lists/InterfaceurListe.h"
 
 namespace vx {
@@ -102,6 +104,19 @@ void AjouterColonnes(TVXCustomSkinListe& AListe, const std::vector<TModeleColonn
     }
 }
 
+constexpr TypeCodeChar kGlypheImprimer = 0xF02F;
+constexpr TypeCodeChar kGlypheCourriel = 0xF0E0;
+
+// A button of the screen's own on the vertical band (AVertical) or the
+// horizontal one, after the band's other added buttons.
+void AjouterBoutonEcran(TVXCustomSkinListe& AListe, bool AVertical, TypeCodeChar AGlyphe,
+                        const String& AHint) {
+    TVXFlatBoutonImage* bouton = AListe.AjouterBouton(AVertical, -1);
+    bouton->SetInfoCaractere(TypeInfoChar::CreateBasic(AGlyphe, clNone, efsNormal, rNormal));
+    bouton->Hint = AHint;
+    bouton->ShowHint = true;
+}
+
 // A list panel filling AZone within its margin.
 TVXCustomSkinListe* PoserListe(TComponent* AOwner, TWinControl* AZone) {
     auto* liste = new TVXCustomSkinListe(AOwner);
@@ -155,6 +170,10 @@ void TVitrinePanneauListe::ConstruireListeComplete(TWinControl* AZone) {
     liste.SetAvecBoutonsFleches(true);
     liste.SetNombreNiveaux(3);
     liste.SetAvecBoutonSansCumul(true);
+    // The screen's own buttons: printing beside the tool buttons, sending
+    // by mail beside the counts.
+    AjouterBoutonEcran(liste, true, kGlypheImprimer, u"Imprimer la liste des élèves");
+    AjouterBoutonEcran(liste, false, kGlypheCourriel, u"Envoyer la liste par courriel");
 
     TVXAscenseurHListe& bande = *liste.AscenseurHorizontal();
     if (TVXLabel* extraction = bande.LabelExtraction())
