@@ -24,15 +24,24 @@ public:
     bool AscenseurRaccourci() const { return FAscenseurRaccourci; }
     void SetAscenseurRaccourci(bool AValue) { FAscenseurRaccourci = AValue; }
 
+    // Only once the band has its window: the labels (each as wide as its
+    // text plus 10), the callers' buttons (squares of the band's height
+    // less 2), then the bar; when the buttons and the bar need more room
+    // than the labels leave, they cover the labels' right part.
     void Arranger() override;
+    // The scroll mapping over the columns.
+    void Defiler(TScrollCode AScrollCode, int& AScrollPos) override;
     std::int32_t TailleElement(std::int32_t AIndex) const override;
     std::int32_t TailleTotale() const override;
     void SetPremierVisible(std::int32_t AIndex) override;
-    void ActualiserPlage() override;
     void ActualiserPosition() override;
-    void ActualiserVisibilite() override;
 
 protected:
+    std::int32_t EtendueVisible() const override;
+    // The bar or either label is shown.
+    bool VisibiliteVoulue() const override;
+    // Then the gap between the last label or button and the bar in a
+    // light grey.
     void Paint() override;
 
 private:

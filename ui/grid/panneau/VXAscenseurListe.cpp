@@ -1,10 +1,13 @@
-// The band of a list panel: its scroll bar, the routing of the bar's
-// events, and the scroll mapping shared by both axes.
+// The band of a list panel: its scroll bar and the routing of the bar's
+// events, the bar's range, the band's visibility and painting.
 #include "ui/grid/panneau/VXAscenseurListe.h"
+
+#include <algorithm>
 
 #include "ui/controls/barres/VXScrollBar.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 
 namespace vx {
@@ -19,23 +22,74 @@ TVXAscenseurListe::TVXAscenseurListe(TComponent* AOwner, TVXCustomSkinListe* ALi
     FScrollBar->SetParent(this);
     // The grid keeps the keyboard: focus never steps onto a bar.
     FScrollBar->TabStop = false;
+    FScrollBar->OnBeforeChange = [this](TControl*, bool& AAccept) {
+        AAccept = !GrilleSuitLaSouris();
+    };
     FScrollBar->OnScroll = [this](TControl*, TScrollCode ACode, int& APosition) {
         Defiler(ACode, APosition);
     };
+    FScrollBar->OnBeginScroll = [this](TControl*) {
+        if (FListe && FListe->OnDebutDefilement) FListe->OnDebutDefilement(this);
+    };
+    // The mapping may leave the bar between two items: the end of the
+    // scroll puts it back where the grid stands.
+    FScrollBar->OnEndScroll = [this](TControl*) {
+        ActualiserPosition();
+        if (FListe && FListe->OnFinDefilement) FListe->OnFinDefilement(this);
+    };
+    OnPostResize = [this](TControl*) { Arranger(); };
     SetColor(VXJeuxCouleurs::CouleurGrisMoyen());
 }
 
-// The buttons go before the panel's own teardown, while they still have
-// their parent to leave.
+// The buttons and the bar go before the panel's own teardown, while they
+// still have their parent to leave.
 TVXAscenseurListe::~TVXAscenseurListe() {
+    OnPostResize = nullptr;
     FBoutons.clear();
+    delete FScrollBar;
+    FScrollBar = nullptr;
 }
 
-void TVXAscenseurListe::Defiler(TScrollCode /*AScrollCode*/, int& /*AScrollPos*/) {}
+bool TVXAscenseurListe::GrilleSuitLaSouris() const {
+    // Only a selection dragged with the mouse held: the keyboard passes
+    // through the same state for a moment, and the bar must follow it.
+    return FVelmontListe && FVelmontListe->GridState() == kGridSelecting &&
+           FVelmontListe->MouseCapture();
+}
 
-void TVXAscenseurListe::ActualiserPlage() {}
+std::int32_t TVXAscenseurListe::LargeurLigneColonnes() const {
+    TypeInfosDessin info;
+    FVelmontListe->CalcLargeursLignes(info);
+    return info.LargeurLigneCol;
+}
 
-void TVXAscenseurListe::ActualiserVisibilite() {}
+std::int32_t TVXAscenseurListe::LargeurLigneLignes() const {
+    TypeInfosDessin info;
+    FVelmontListe->CalcLargeursLignes(info);
+    return info.LargeurLigneLig;
+}
+
+void TVXAscenseurListe::ActualiserPlage() {
+    if (!FVelmontListe) return;
+    // No empty room past the last column or row: the range is measured
+    // from where the grid will stand.
+    FVelmontListe->RecadrerSurDerniereCellule();
+    const std::int32_t maximum = std::max(1, TailleTotale());
+    const std::int32_t page = std::max(1, std::min(maximum, EtendueVisible()));
+    FScrollBar->SetEnabled(page < maximum);
+    if (FScrollBar->Enabled())
+        FScrollBar->DefinirParametres(0, maximum, FScrollBar->Position(), page);
+}
+
+void TVXAscenseurListe::ActualiserVisibilite() {
+    if (EtatContient(csDestroying) || !FListe || FListe->EtatContient(csDestroying)) return;
+    if (FListe->DifererRafraichissementAscenseurs()) return;
+    const bool voulue = VisibiliteVoulue();
+    Arranger();
+    if (voulue == Visible()) return;
+    SetVisible(voulue);
+    FListe->Actualiser();
+}
 
 void TVXAscenseurListe::CreateWnd() {
     TVXCustomSkinPanel::CreateWnd();
@@ -44,6 +98,10 @@ void TVXAscenseurListe::CreateWnd() {
 
 void TVXAscenseurListe::Paint() {
     TVXCustomSkinPanel::Paint();
+    TCanvas& canvas = *Canvas();
+    canvas.Brush.Color = VXJeuxCouleurs::CouleurBordure();
+    canvas.Brush.Style = bsSolid;
+    canvas.FillRect(ClientRect());
 }
 
 }  // namespace vx

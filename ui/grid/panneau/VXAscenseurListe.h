@@ -6,6 +6,20 @@
 // own, rows of height 0 take no room) and keeps the bar's range and
 // position in step with the grid. Buttons added by callers sit on the band
 // too (above the vertical bar, left of the horizontal one).
+//
+// Life cycle. The panel makes both bands in its constructor and they go
+// with it (components it owns). The band owns its bar and the callers'
+// buttons; its post-resize and its window's creation lay it out again
+// (Arranger).
+//
+// Events. The bar refuses every change while the grid follows a cell
+// under a pressed mouse (a drag selection would fight the bar); a scroll's
+// begin and end reach the panel's OnDebutDefilement and OnFinDefilement
+// with the band as sender, the end after the bar's position was taken
+// back from the grid (ActualiserPosition).
+//
+// Painting. The band fills itself with the border colour: the one-pixel
+// gaps its layout leaves between its children show as lines.
 
 #include <memory>
 #include <vector>
@@ -36,7 +50,7 @@ public:
     virtual void Arranger() = 0;
     // The bar's scroll handler: moves the grid and answers the bar's new
     // pixel position in AScrollPos.
-    virtual void Defiler(TScrollCode AScrollCode, int& AScrollPos);
+    virtual void Defiler(TScrollCode AScrollCode, int& AScrollPos) = 0;
     // Size of column or row AIndex; 0 outside the grid.
     virtual std::int32_t TailleElement(std::int32_t AIndex) const = 0;
     // The scrollable extent, lines included.
@@ -44,15 +58,42 @@ public:
     // Makes AIndex the first scrollable column or row shown; ignored
     // outside the scrollable range.
     virtual void SetPremierVisible(std::int32_t AIndex) = 0;
-    // The bar's range and page from the grid's sizes.
+    // The grid's top-left pulled back (no empty room past the last column
+    // or row), then the bar's range and page from the grid's sizes: the
+    // bar is disabled when everything fits.
     virtual void ActualiserPlage();
     // The bar's position from the grid's first visible column or row.
     virtual void ActualiserPosition() {}
-    // Shows the band when one of its children is shown (deferred inside
-    // the panel's update bracket); a change lays the panel out again.
-    virtual void ActualiserVisibilite();
+    // Shows the band when it has something to show (deferred inside the
+    // panel's update bracket); a change lays the panel out again.
+    void ActualiserVisibilite();
+
+    // The grid follows a cell under a pressed mouse: the bar keeps still.
+    bool GrilleSuitLaSouris() const;
 
 protected:
+    // One axis of the grid as the scroll mapping walks it: the first
+    // scrollable item, the first one shown, the count, the pixels the grid
+    // shows along the axis and the line after each item.
+    struct TAxeDefilement {
+        std::int32_t Premier = 0;
+        std::int32_t Courant = 0;
+        std::int32_t Nombre = 0;
+        std::int32_t Etendue = 0;
+        std::int32_t LargeurLigne = 0;
+    };
+    // The scroll mapping over one axis, the same for columns and rows
+    // (VXAscenseurListeDefilement.cpp).
+    void DefilerAxe(const TAxeDefilement& AAxe, TScrollCode AScrollCode, int& AScrollPos);
+    // The pixels the bar's page stands for (what the grid shows of the
+    // scrollable items).
+    virtual std::int32_t EtendueVisible() const = 0;
+    // Whether the band has a child worth showing.
+    virtual bool VisibiliteVoulue() const = 0;
+    // The widths of the grid's lines after each column and each row.
+    std::int32_t LargeurLigneColonnes() const;
+    std::int32_t LargeurLigneLignes() const;
+
     void CreateWnd() override;
     void Paint() override;
 

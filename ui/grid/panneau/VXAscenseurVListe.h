@@ -25,17 +25,23 @@ public:
     ~TVXAscenseurVListe() override;
 
     // --- Layout and scrolling (owner: B) -----------------------------------
+    // Every shown button is a square of the band's width less 2 at x = 1,
+    // one under the other from y = 1 with one pixel between: the tool
+    // buttons, the level buttons (the no-totals one first), the callers'
+    // buttons, the export, import and arrow buttons, the table-view
+    // button; the bar takes the rest of the height.
     void Arranger() override;
+    // The scroll mapping over the rows.
+    void Defiler(TScrollCode AScrollCode, int& AScrollPos) override;
     std::int32_t TailleElement(std::int32_t AIndex) const override;
     std::int32_t TailleTotale() const override;
     void SetPremierVisible(std::int32_t AIndex) override;
-    void ActualiserPlage() override;
     void ActualiserPosition() override;
-    void ActualiserVisibilite() override;
     // The y of the next button after the last one placed (the height the
     // buttons take, from the last Arranger).
     std::int32_t HautSuivant() const { return FHautSuivant; }
-    // The least height that shows every button and a usable bar.
+    // The least height that shows every button and a usable bar: the
+    // buttons, a bar as tall as two of its arrows, the border line.
     std::int32_t HauteurMinimale() const;
 
     // --- end of B's public block
@@ -87,6 +93,9 @@ public:
 
 private:
     // --- B's private members and fields
+    std::int32_t EtendueVisible() const override;
+    // Any child is shown.
+    bool VisibiliteVoulue() const override;
     std::int32_t FHautSuivant = 1;
 
     // --- end of B's private block

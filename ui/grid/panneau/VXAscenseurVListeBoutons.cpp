@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "foundation/text/Format.h"
-#include "ui/grid/colonnes/InfoColonne.h"
-#include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/ChainesBoutonsListe.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
@@ -187,10 +185,9 @@ void TVXAscenseurVListe::ConstruireBoutonsNiveaux() {
         TVXSkinListeBoutonImage* bouton =
             CreerBoutonBande(Format(u"%dCumul", {niveau}), /*ARendreFocus*/ true);
         FBoutonsNiveaux[static_cast<std::size_t>(i)] = bouton;
-        bouton->SetGlyphes(
-            TypeInfoChar::CreateBaseString(Format(u"%s%d", {String(kGlypheNiveau), niveau}),
-                                           clNone, efsNormal),
-            TypeInfoChar::Empty());
+        bouton->SetGlyphes(TypeInfoChar::CreateBaseString(
+                               Format(u"%s%d", {String(kGlypheNiveau), niveau}), clNone, efsNormal),
+                           TypeInfoChar::Empty());
         bouton->Tag = i;
         bouton->Hint = HintNiveau(niveau);
         bouton->OnClick = [this](TControl* ASender) { ClicNiveau(ASender); };

@@ -28,23 +28,21 @@ bool EspionActif() {
 
 void TVXAscenseurVListe::CreerMenuCSV(TVXSkinListeBoutonImage* ABouton) {
     ABouton->OnClick = [this](TControl*) { PreparerMenuCSV(); };
-    if (!FMenuCSV) {
-        FMenuCSV = RefPtr<TVXPopupMenu>(Creer<TVXPopupMenu>());
-        // Set after the glyphs: a button without glyph would take the
-        // menu's arrow.
-        ABouton->SetMenuDeroulant(FMenuCSV.get());
-    }
+    if (!FMenuCSV) FMenuCSV = RefPtr<TVXPopupMenu>(Creer<TVXPopupMenu>());
+    // Set after the glyphs: a button without glyph would take the menu's
+    // arrow.
+    ABouton->SetMenuDeroulant(FMenuCSV.get());
     TMenuItem& items = FMenuCSV->Items();
     items.Clear();
     TVXCustomSkinListe* liste = Liste();
 
-    FItemCopierCSV = NouvelElementMenu(
-        ChargerChaineRessource(VXSkinListe_RS_ExportCSV), [liste](TMenuItem* AItem) {
-            if (liste->OnBoutonCSVClick)
-                Declencher(liste->OnBoutonCSVClick, liste);
-            else if (AItem->Count() == 0)
-                liste->CopierListe(false);
-        });
+    FItemCopierCSV = NouvelElementMenu(ChargerChaineRessource(VXSkinListe_RS_ExportCSV),
+                                       [liste](TMenuItem* AItem) {
+                                           if (liste->OnBoutonCSVClick)
+                                               Declencher(liste->OnBoutonCSVClick, liste);
+                                           else if (AItem->Count() == 0)
+                                               liste->CopierListe(false);
+                                       });
     FItemCopierCSV->ShortCut = ShortCut('C', ssCtrl | ssShift);
     items.Add(FItemCopierCSV);
 
@@ -55,16 +53,16 @@ void TVXAscenseurVListe::CreerMenuCSV(TVXSkinListeBoutonImage* ABouton) {
 
     FItemModeTableur = nullptr;
     if (EspionActif()) {
-        FItemModeTableur = NouvelElementMenu(
-            ChargerChaineRessource(VXSkinListe_RS_Debug) +
-                ChargerChaineRessource(VXSkinListe_RS_ActiverMode) + u"\"" +
-                ChargerChaineRessource(VXSkinListe_RS_ModeTableur) + u"\"",
-            [liste](TMenuItem*) {
-                if (liste->ModeTableurStatistiques())
-                    liste->FermerStatistiques();
-                else
-                    liste->OuvrirStatistiques();
-            });
+        FItemModeTableur =
+            NouvelElementMenu(ChargerChaineRessource(VXSkinListe_RS_Debug) +
+                                  ChargerChaineRessource(VXSkinListe_RS_ActiverMode) + u"\"" +
+                                  ChargerChaineRessource(VXSkinListe_RS_ModeTableur) + u"\"",
+                              [liste](TMenuItem*) {
+                                  if (liste->ModeTableurStatistiques())
+                                      liste->FermerStatistiques();
+                                  else
+                                      liste->OuvrirStatistiques();
+                              });
         FItemModeTableur->Visible = liste->StatistiquesDisponibles();
         items.Add(FItemModeTableur);
     }
@@ -88,9 +86,9 @@ void TVXAscenseurVListe::AjouterCopiesParNiveau() {
     if (!premiere || !liste->SourceStatistiques()->PreparerCellulesColonne(premiere)) return;
     const std::vector<TypeInfosCell>& cellules = premiere->FStatInfosCell;
     if (cellules.empty()) return;
-    const auto [pMin, pMax] =
-        std::minmax_element(cellules.begin(), cellules.end(),
-                            [](const TypeInfosCell& A, const TypeInfosCell& B) { return A.Level < B.Level; });
+    const auto [pMin, pMax] = std::minmax_element(
+        cellules.begin(), cellules.end(),
+        [](const TypeInfosCell& A, const TypeInfosCell& B) { return A.Level < B.Level; });
     const std::int32_t niveauMin = pMin->Level;
     const std::int32_t niveauMax = pMax->Level;
     if (niveauMin < 0) return;
@@ -111,9 +109,9 @@ void TVXAscenseurVListe::AjouterCopiesParNiveau() {
         bool parBoutons = false;
         for (const TVXSkinListeBoutonImage* bouton : FBoutonsNiveaux) {
             if (!bouton || nombre - bouton->Tag > niveauMax) continue;
-            ajouter(Format(ChargerChaineRessource(VXSkinListe_RS_CopierNiveauBouton_S),
-                           {bouton->Hint}),
-                    nombre - bouton->Tag);
+            ajouter(
+                Format(ChargerChaineRessource(VXSkinListe_RS_CopierNiveauBouton_S), {bouton->Hint}),
+                nombre - bouton->Tag);
             parBoutons = true;
         }
         ajouter(ChargerChaineRessource(VXSkinListe_RS_CopierSansGroupements),

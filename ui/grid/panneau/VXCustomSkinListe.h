@@ -203,7 +203,7 @@ public:
     std::int32_t ChoixCumul() const override { return 0; }
     std::int32_t NiveauCourant() const override { return FNiveauCourant; }
     bool AvecExportMultiListes() const override { return FGestionExportCSVMultiListes != nullptr; }
-    // The vertical stand-in bar is shown and enabled.
+    // The vertical band and its bar are shown, and the bar is enabled.
     bool AscenseurVerticalActif() const override;
 
     // (dimension setters and programming interface: members added here;
@@ -232,8 +232,9 @@ public:
     virtual void SetKlxOptions(const TKlxOptions& AValue);
     bool Editable() const;
     virtual void SetEditable(bool AValue);
-    // Shows the vertical bar for ssVertical and ssBoth, the horizontal one
-    // for ssHorizontal and ssBoth; read back from the bars.
+    // Shows the vertical band's bar for ssVertical and ssBoth, the
+    // horizontal band's for ssHorizontal and ssBoth (each band then shows
+    // while it has anything to show); read back from the bars.
     TScrollStyle ScrollBars() const;
     virtual void SetScrollBars(TScrollStyle AValue);
     TVXAscenseurVListe* AscenseurVertical() const { return FAscenseurV; }
@@ -624,6 +625,10 @@ public:
     // The range and position of both bands' bars from the grid's sizes and
     // first visible cell (after a relayout or a scroll of the grid).
     void ActualiserAscenseurs();
+    // A scroll on either band begins, or ends (the band as sender); set in
+    // code by the lists that follow their scrolling.
+    TNotifyEvent OnDebutDefilement;
+    TNotifyEvent OnFinDefilement;
 
     // --- end of B's public block
 

@@ -1,4 +1,5 @@
-// The list panel's scroll bands as its published ScrollBars shows them.
+// The list panel's scroll bands as its published ScrollBars shows them,
+// and the refresh of their bars from the grid.
 
 #include "ui/controls/barres/VXScrollBar.h"
 #include "ui/grid/panneau/VXAscenseurHListe.h"
@@ -10,23 +11,32 @@ namespace vx {
 // --- Scroll bars ------------------------------------------------------------
 
 TScrollStyle TVXCustomSkinListe::ScrollBars() const {
-    const bool v = FAscenseurV->Visible();
-    const bool h = FAscenseurH->Visible();
+    const bool v = FAscenseurV->ScrollBar()->Visible();
+    const bool h = FAscenseurH->ScrollBar()->Visible();
     if (v && h) return ssBoth;
     if (v) return ssVertical;
     return h ? ssHorizontal : ssNone;
 }
 
 void TVXCustomSkinListe::SetScrollBars(TScrollStyle AValue) {
-    FAscenseurV->SetVisible(AValue == ssVertical || AValue == ssBoth);
-    FAscenseurH->SetVisible(AValue == ssHorizontal || AValue == ssBoth);
+    FAscenseurV->ScrollBar()->SetVisible(AValue == ssVertical || AValue == ssBoth);
+    FAscenseurH->ScrollBar()->SetVisible(AValue == ssHorizontal || AValue == ssBoth);
+    FAscenseurV->ActualiserVisibilite();
+    FAscenseurH->ActualiserVisibilite();
     Actualiser();
 }
 
 bool TVXCustomSkinListe::AscenseurVerticalActif() const {
-    return FAscenseurV->Visible() && FAscenseurV->ScrollBar()->Enabled();
+    const TVXScrollBar& barre = *FAscenseurV->ScrollBar();
+    return FAscenseurV->Visible() && barre.Visible() && barre.Enabled();
 }
 
-void TVXCustomSkinListe::ActualiserAscenseurs() {}
+void TVXCustomSkinListe::ActualiserAscenseurs() {
+    for (TVXAscenseurListe* bande : {static_cast<TVXAscenseurListe*>(FAscenseurV),
+                                     static_cast<TVXAscenseurListe*>(FAscenseurH)}) {
+        bande->ActualiserPlage();
+        bande->ActualiserPosition();
+    }
+}
 
 }  // namespace vx

@@ -6,6 +6,7 @@
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "ui/controls/barres/VXScrollBar.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include "ui/controls/libelles/VXLabel.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/panneau/VXAscenseurHListe.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
@@ -266,18 +267,26 @@ TEST(ProgrammationListe, ScrollBarsSeRelitSurLesBarres) {
                {ssBoth, true, true}};
     ListeEssai essai;
     TVXCustomSkinListe& liste = *essai.Liste;
+    TVXAscenseurHListe& h = *liste.AscenseurHorizontal();
+    // Without its labels the horizontal band shows only for its bar.
+    h.LabelExtraction()->SetVisible(false);
+    h.LabelSelection()->SetVisible(false);
     for (const auto& c : cas) {
         SCOPED_TRACE(int(c.Style));
         liste.SetScrollBars(c.Style);
         EXPECT_EQ(liste.ScrollBars(), c.Style);
-        EXPECT_EQ(liste.AscenseurVertical()->Visible(), c.Verticale);
-        EXPECT_EQ(liste.AscenseurHorizontal()->Visible(), c.Horizontale);
+        EXPECT_EQ(liste.AscenseurVertical()->ScrollBar()->Visible(), c.Verticale);
+        EXPECT_EQ(h.ScrollBar()->Visible(), c.Horizontale);
+        EXPECT_EQ(h.Visible(), c.Horizontale);
         EXPECT_EQ(liste.AscenseurVerticalActif(), c.Verticale);
     }
-    liste.AscenseurHorizontal()->SetVisible(false);
+    h.ScrollBar()->SetVisible(false);
     EXPECT_EQ(liste.ScrollBars(), ssVertical) << "read from the bars themselves";
     liste.AscenseurVertical()->ScrollBar()->SetEnabled(false);
     EXPECT_FALSE(liste.AscenseurVerticalActif()) << "a disabled bar does not scroll";
+    liste.AscenseurVertical()->ScrollBar()->SetEnabled(true);
+    liste.AscenseurVertical()->SetVisible(false);
+    EXPECT_FALSE(liste.AscenseurVerticalActif()) << "nor a bar on a hidden band";
 }
 
 TEST(ProgrammationListe, LeCrochetFaitUneSeuleMiseEnPageALaFin) {
@@ -486,7 +495,13 @@ TEST(ProgrammationListe, LesTaillesIdealesComptentLignesEtBarres) {
               liste.Width() + 60 - liste.GetLargeurIdeale());
     EXPECT_EQ(liste.GetLargeurColonneAjustee(99), 0);
 
+    // The bands hide once they have nothing left to show.
+    liste.AscenseurHorizontal()->LabelExtraction()->SetVisible(false);
+    liste.AscenseurHorizontal()->LabelSelection()->SetVisible(false);
+    liste.SetAvecBoutonExportCSV(false);
     liste.SetScrollBars(ssNone);
+    ASSERT_FALSE(liste.AscenseurHorizontal()->Visible());
+    ASSERT_FALSE(liste.AscenseurVertical()->Visible());
     EXPECT_EQ(liste.GetHauteurPourNombreLignes(1), 22 + 1 + 1) << "a border instead of the bar";
     EXPECT_EQ(liste.GetLargeurIdeale(), 1 + 2 * 1 + 1 + 50 + 60 + 70);
 }
