@@ -143,8 +143,10 @@ public:
     virtual void RafraichirStatistiques() = 0;
     // The panel's click (OnClick), for a click on the grid.
     virtual void DoClick() = 0;
-    // The panel's own update bracket (nested over the engine's).
-    virtual void DebutMaj() = 0;
+    // The panel's own update bracket, over the engine's. It does not
+    // count: DebutMaj answers False when a bracket is already open, and
+    // then the caller must not call FinMaj (the first FinMaj closes it).
+    virtual bool DebutMaj() = 0;
     virtual void FinMaj() = 0;
     // A column or row moved (OnColumnMoved, OnRowMoved).
     virtual void DoColumnMoved(std::int32_t AFrom, std::int32_t ATo) = 0;

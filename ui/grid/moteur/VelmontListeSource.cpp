@@ -201,9 +201,12 @@ void TVelmontListe::AppliquerDispositionColonnes(
     }
 
     bool changement = false;
-    FListe->DebutMaj();
+    // Inside the caller's bracket the work waits for the caller's end.
+    const bool crochetOuvert = FListe->DebutMaj();
     {
-        TGardeSortie fin([this] { FListe->FinMaj(); });
+        TGardeSortie fin([this, crochetOuvert] {
+            if (crochetOuvert) FListe->FinMaj();
+        });
         for (std::size_t i = 0; i < liste.size(); ++i) {
             const String& nom = liste[i].first;
             const bool visible = liste[i].second;

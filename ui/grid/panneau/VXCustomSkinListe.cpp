@@ -7,6 +7,7 @@
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/GenStatsObjectListe.h"
+#include "ui/grid/panneau/InfosZoneLibre.h"
 #include "ui/grid/panneau/VXAscenseurHListe.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
 
@@ -20,35 +21,62 @@ constexpr TColor kCouleurLigneCreation{0xE6F5FF};
 
 }  // namespace
 
-TVXCustomSkinListe::TVXCustomSkinListe(TComponent* AOwner) : TVXCustomSkinPanel(AOwner) {
-    FGrille = TVelmontListe::CreateListe(this);
-    FGrille->SetName(u"Liste");
-    FGrille->SetParent(this);
-    FGrille->AppliquerJeuCouleurs(VXJeuxCouleurs::JeuNeutre());
-    // The bands take no room until the panel lays them out.
-    FAscenseurV = new TVXAscenseurVListe(this, this);
-    FAscenseurH = new TVXAscenseurHListe(this, this);
-    for (TVXAscenseurListe* barre :
-         std::initializer_list<TVXAscenseurListe*>{FAscenseurV, FAscenseurH}) {
-        barre->SetParent(this);
-        barre->SetBounds(0, 0, 0, 0);
-        // The grid keeps the keyboard: focus never steps onto a bar.
-        barre->TabStop = false;
+TVXCustomSkinListe::TVXCustomSkinListe(TComponent* AOwner,
+                                       std::function<TVelmontListe*(TVXCustomSkinListe&)> AFabrique)
+    : TVXCustomSkinPanel(AOwner) {
+    MesurerAscenseurs();
+    // Every relayout asked for while the panel is being made is dropped at
+    // the end: the first one comes with the window or the first setter.
+    FMajEnCours = true;
+    try {
+        FGrille = AFabrique ? AFabrique(*this) : CreerVelmontListe(*this);
+        FGrille->SetName(u"Liste");
+        FGrille->SetParent(this);
+        SetJeuxCouleurs(VXJeuxCouleurs::JeuNeutre());
+        // The bands take no room until the panel lays them out.
+        FAscenseurV = new TVXAscenseurVListe(this, this);
+        FAscenseurH = new TVXAscenseurHListe(this, this);
+        for (TVXAscenseurListe* barre :
+             std::initializer_list<TVXAscenseurListe*>{FAscenseurV, FAscenseurH}) {
+            barre->SetParent(this);
+            barre->SetBounds(0, 0, 0, 0);
+            // The grid keeps the keyboard: focus never steps onto a bar.
+            barre->TabStop = false;
+        }
+        FZoneLibre = std::make_unique<TInfosZoneLibre>(this);
+        SetScrollBars(ssBoth);
+        SetColor(VXJeuxCouleurs::CouleurFond());
+        ShowHint = true;
+        SetAvecBoutonExportCSV(true);
+        FGrille->SetColor(VXJeuxCouleurs::EstModeSombre() ? clBlack : clWhite);
+        FGrille->SetCouleurLigneCreation(kCouleurLigneCreation);
+        InitialiserHauteurs(1);
+        // The panel round the engine's default cells until the owner gives
+        // bounds (the engine was sized before it had its row height).
+        FGrille->SetBounds(0, 0, FGrille->ColCount() * FGrille->DefaultColWidth(),
+                           FGrille->RowCount() * FGrille->DefaultRowHeight());
+        SetBounds(Left(), Top(), FGrille->Width(), FGrille->Height());
+        if (FGrille->NiveauZoom() > 1) FGrille->Zoom(1 - FGrille->NiveauZoom());
+    } catch (...) {
+        // The engine calls back into the panel while it goes: it must go
+        // while the panel's members are still whole.
+        delete FGrille;
+        FGrille = nullptr;
+        throw;
     }
-    SetScrollBars(ssBoth);
-    SetColor(VXJeuxCouleurs::CouleurFond());
-    ShowHint = true;
-    SetAvecBoutonExportCSV(true);
-    FGrille->SetCouleurLigneCreation(kCouleurLigneCreation);
-    SetTailleLignes(1);
-    // The grid's cells at their default sizes, and the panel round them,
-    // until the owner gives bounds.
-    FGrille->SetBounds(0, 0, FGrille->ColCount() * FGrille->DefaultColWidth(),
-                       FGrille->RowCount() * FGrille->DefaultRowHeight());
-    SetBounds(Left(), Top(), FGrille->Width(), FGrille->Height());
+    FMajDifferee = 0;
+    FMajEnCours = false;
+}
+
+TVelmontListe* TVXCustomSkinListe::CreerVelmontListe(TVXCustomSkinListe& AListe) {
+    return TVelmontListe::CreateListe(&AListe);
 }
 
 TVXCustomSkinListe::~TVXCustomSkinListe() {
+    // From here on Invalidate does nothing: the engine and the bands call
+    // back into a panel that is going.
+    Destroying();
+    FermerVisuTableAff();
     // The statistics pages may outlive the panel: their object must no
     // longer reach the grid.
     if (FSourceStatistiques) FSourceStatistiques->Detacher();
@@ -67,6 +95,8 @@ void TVXCustomSkinListe::DoPreTopLeftChanged(TListCoord AOld, TListCoord ANew) {
 }
 
 void TVXCustomSkinListe::DoTopLeftChanged() {
+    // The bars follow the grid, whoever scrolled it.
+    ActualiserAscenseurs();
     if (OnTopLeftChanged) OnTopLeftChanged(this);
 }
 
@@ -111,7 +141,10 @@ void TVXCustomSkinListe::DoDragInfos(TDragControlVelmont* ADragObject, TDragStat
 
 void TVXCustomSkinListe::DoDropInfos(TDragControlVelmont* ADragObject, TDropTargetInfo AInfo,
                                      TListCoord ASource, TListCoord ACible) {
-    if (OnDropInfos) OnDropInfos(FGrille, ADragObject, AInfo, ASource, ACible);
+    // A drop handler may have moved or deleted rows: the arrows follow.
+    if (!OnDropInfos) return;
+    OnDropInfos(FGrille, ADragObject, AInfo, ASource, ACible);
+    ActualiserEtatBoutons();
 }
 
 void TVXCustomSkinListe::ContenuChange(bool /*AAvecInterfaceur*/, bool /*ANombreLignesInchange*/) {}
@@ -121,12 +154,13 @@ void TVXCustomSkinListe::RedimensionnerZonesFixes() {}
 void TVXCustomSkinListe::ColonneMasquee(std::int32_t /*ANumero*/) {}
 
 void TVXCustomSkinListe::AfficherMessageTransitoire(const String& ATexte) {
+    // The grid's timer hides it after a while, and starts again at each
+    // new message. Started first: the timer may need the windows made,
+    // and the layout that comes with them hides any message showing.
+    if (FGrille) FGrille->DemarrerTimerMessage();
     FMessageTransitoire = ATexte;
     FMessageTransitoireAffiche = true;
     Invalidate();
-    // The grid's timer hides it after a while, and starts again at each
-    // new message.
-    if (FGrille) FGrille->DemarrerTimerMessage();
 }
 
 void TVXCustomSkinListe::MasquerMessageTransitoire() {
@@ -138,22 +172,6 @@ void TVXCustomSkinListe::MasquerMessageTransitoire() {
 
 void TVXCustomSkinListe::SetNombreTris(std::int32_t AValue) {
     FNombreTris = std::clamp(AValue, 0, 2);
-}
-
-void TVXCustomSkinListe::DebutMaj() {
-    if (FNiveauMajPanneau++ == 0) FGrille->DebutMaj();
-}
-
-void TVXCustomSkinListe::FinMaj() {
-    if (FNiveauMajPanneau == 0) return;
-    if (--FNiveauMajPanneau > 0) return;
-    // The engine applies its pending widths and heights first: the layout
-    // reads them.
-    FGrille->FinMaj();
-    // A bracket in which nothing asked for a relayout ends without one.
-    if (!FActualisationEnAttente) return;
-    FActualisationEnAttente = false;
-    Actualiser();
 }
 
 void TVXCustomSkinListe::SuivreSurvol(TPoint /*APoint*/) {}
@@ -168,17 +186,7 @@ void TVXCustomSkinListe::SetBarreRecherche(bool AVisible, const String& ATexte) 
 
 void TVXCustomSkinListe::DoDeploiement(bool ADeployer, std::uint32_t) {
     if (SurDeploiement) SurDeploiement(this, ADeployer);
-}
-
-void TVXCustomSkinListe::Actualiser() {
-    // Inside the update bracket every relayout asked for becomes one, at
-    // its end.
-    if (FNiveauMajPanneau > 0) {
-        FActualisationEnAttente = true;
-        return;
-    }
-    RedimensionnerZonesFixes();
-    FGrille->Invalidate();
+    ActualiserEtatBoutons();
 }
 
 void TVXCustomSkinListe::SurSauverPointeurs() {

@@ -2,12 +2,11 @@
 // TVXCustomSkinListe: the skinned list panel that owns one grid engine and
 // raises the grid's events.
 //
-// The panel makes its engine in its constructor (TVelmontListe::CreateListe,
-// named "Liste") and frees it with itself. The engine calls back into the
-// panel for every event and for the few services a list panel gives its
-// grid; each such member is virtual: it calls the published handler when
-// one is bound and otherwise does what a panel does by default, so that a
-// screen or a test can derive and watch the calls.
+// The panel makes its engine in its constructor (CreerVelmontListe, or the
+// factory a descendant passes, named "Liste") and frees it with itself. The engine calls back into
+// the panel for every event and for the few services a list panel gives its grid; each such member
+// is virtual: it calls the published handler when one is bound and otherwise does what a panel does
+// by default, so that a screen or a test can derive and watch the calls.
 //
 //   auto* liste = new TVXCustomSkinListe(fiche);
 //   liste->SetParent(fiche);
@@ -18,11 +17,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "foundation/containers/TypeEnsemble.h"
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Types.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/drawing/debug/I_InfoDebug.h"
 #include "ui/grid/moteur/PanneauGrille.h"
 #include "ui/grid/panneau/TypeBoutonInterne.h"
 #include "ui/lists/EvenementsListe.h"
@@ -38,6 +41,7 @@ namespace vx {
 
 class TAbstractInfoColonne;
 class TGenStatsObjectListe;
+class TInfosZoneLibre;
 class TVelmontListe;
 class TVXFlatBoutonImage;
 class TVXAscenseurHListe;
@@ -60,7 +64,11 @@ VX_RESOURCESTRING(VXSkinListe_RS_HintFlecheBas, u"Intervertir cet élément avec
 
 class TVXCustomSkinListe : public TVXCustomSkinPanel, public IPanneauGrille {
 public:
-    explicit TVXCustomSkinListe(TComponent* AOwner);
+    // AFabrique makes the engine of a descendant that needs one of its own
+    // (a constructor cannot reach a descendant's override); empty: the
+    // plain engine (CreerVelmontListe).
+    explicit TVXCustomSkinListe(TComponent* AOwner,
+                                std::function<TVelmontListe*(TVXCustomSkinListe&)> AFabrique = {});
     ~TVXCustomSkinListe() override;
 
     TVelmontListe* Grille() const { return FGrille; }
@@ -111,6 +119,7 @@ public:
     void DoSuppression() override;
     void DoDragInfos(TDragControlVelmont* ADragObject, TDragState AState, TListCoord ASource,
                      TListCoord ACible) override;
+    // With OnDropInfos: the handler, then the buttons' states.
     void DoDropInfos(TDragControlVelmont* ADragObject, TDropTargetInfo AInfo, TListCoord ASource,
                      TListCoord ACible) override;
     // The grid's content changes (ChangeSize): with a data source the panel
@@ -134,20 +143,28 @@ public:
     // Number of sort keys, 0 to 2.
     std::int32_t NombreTris() const override { return FNombreTris; }
     void SetNombreTris(std::int32_t AValue);
-    // The grid's update bracket (nested), for the screens that hold the
-    // panel.
-    void DebutMaj() override;
+    // The update bracket, over the engine's. It does not count: DebutMaj
+    // answers True when it opened the bracket, False (changing nothing)
+    // when one was already open; the first FinMaj closes it and does the
+    // deferred work (bands re-arranged, one relayout, the buttons' states).
+    // So only the caller whose DebutMaj answered True calls FinMaj.
+    bool DebutMaj() override;
     void FinMaj() override;
     // The panel's bracket on every exit path: TVerrouMaj verrou(*this);
+    // a guard opened inside another bracket leaves that one open.
     class TVerrouMaj {
     public:
-        explicit TVerrouMaj(TVXCustomSkinListe& AListe) : FListe(AListe) { FListe.DebutMaj(); }
-        ~TVerrouMaj() { FListe.FinMaj(); }
+        explicit TVerrouMaj(TVXCustomSkinListe& AListe)
+            : FListe(AListe), FOuvert(AListe.DebutMaj()) {}
+        ~TVerrouMaj() {
+            if (FOuvert) FListe.FinMaj();
+        }
         TVerrouMaj(const TVerrouMaj&) = delete;
         TVerrouMaj& operator=(const TVerrouMaj&) = delete;
 
     private:
         TVXCustomSkinListe& FListe;
+        bool FOuvert;
     };
     // The mouse left the grid (timer 1): the panel forgets its hovered cell
     // and follows the cursor (APoint in the panel's coordinates) in its
@@ -161,8 +178,11 @@ public:
     void SetBarreRecherche(bool AVisible, const String& ATexte);
     bool ModeTableurStatistiques() const override { return FModeTableurStatistiques; }
     void SetModeTableurStatistiques(bool AValue) { FModeTableurStatistiques = AValue; }
+    // SurDeploiement, then the buttons' states (the deploy button follows).
     void DoDeploiement(bool ADeployer, std::uint32_t ACle) override;
-    // Relays the fixed areas out and repaints.
+    // The layout of the engine, both bands and the free zone for the
+    // panel's size; inside the update bracket it only asks for one at the
+    // bracket's end.
     void Actualiser() override;
     void SurSauverPointeurs() override;
     void SurAccederAuPremier(std::int32_t ACol, std::int32_t ARow) override;
@@ -306,10 +326,11 @@ public:
         return FGestionExportCSVMultiListes.get();
     }
     void SetGestionExportCSVMultiListes(RefPtr<IGestionExportCSVMultiListes> AValue);
-    // Row size class 0, 1 or 2 (other values are ignored): rows of 18, 22
-    // or 26 and titles of 30 and 16, in proportion to the font's height,
-    // then the zoom back to its first level.
-    virtual void SetTailleLignes(std::int32_t ATaille);
+    // Row size class: rows of 18 (0), 22 (1) or 26 (any other) at 96 DPI,
+    // titles of 30 and group captions of 16, the rows in proportion to the
+    // font when the user chose a larger text size; the panel's font becomes
+    // the standard font at that size.
+    virtual void InitialiserHauteurs(std::uint8_t ATaille);
 
     // Operations, each forwarded to the engine.
     // Binding a source also shows the table-view button in debug mode.
@@ -601,24 +622,101 @@ public:
     RefPtr<IDataSourceListe> SourceStatistiques();
 
     // --- Structure, update bracket, layout and painting (owner: S) ----------
-    // What the bands and the tool buttons ask of the panel's structure
-    // (stand-ins until the panel's layout replaces them).
-    // The update bracket is open: the bands' re-arrangement waits for its end.
-    bool MajEnCours() const { return false; }
-    // Records a refresh of the bands for the end of the bracket; False
-    // (nothing recorded) when no bracket is open.
-    bool DifererRafraichissementAscenseurs() { return false; }
-    // The sizes reserved for the two bands, and the free zone's height.
-    std::int32_t GetLargeurAscenseurV() const { return 0; }
-    std::int32_t GetHauteurAscenseurH() const { return 0; }
-    std::int32_t HauteurZoneLibre() const { return 0; }
-    // The total height of the fixed bottom rows (none yet).
-    std::int32_t HauteurFixedBottomRows() const { return 0; }
-    // An arrow button was clicked (ATag -1 up, 1 down).
-    virtual void DoBoutonFlecheClick(std::int32_t /*ATag*/) {}
-    // The enabled and pressed states of the arrow, deploy and search buttons.
-    virtual void ActualiserEtatBoutons() {}
+    // (VXCustomSkinListe.cpp, VXCustomSkinListeDisposition.cpp,
+    // VXCustomSkinListePeinture.cpp, VXCustomSkinListeDebug.cpp)
+    // The plain engine of AListe (the constructor names it "Liste" and
+    // puts it in the panel).
+    static TVelmontListe* CreerVelmontListe(TVXCustomSkinListe& AListe);
+    // The update bracket is open (also while the panel is being made).
+    bool MajEnCours() const { return FMajEnCours; }
+    // Inside the bracket, records a re-arrangement of the bands for its end
+    // and answers True; False (nothing recorded) when no bracket is open.
+    bool DifererRafraichissementAscenseurs();
+    // The sizes reserved for the two bands (the scroll-bar metric at the
+    // panel's resolution, plus 2), and the free zone's height (0 when it
+    // is hidden or empty), as the last layout found it.
+    std::int32_t GetLargeurAscenseurV() const { return FLargeurAscenseurV; }
+    std::int32_t GetHauteurAscenseurH() const { return FHauteurAscenseurH; }
+    std::int32_t HauteurZoneLibre() const { return FHauteurZoneLibre; }
+    // The total height of the fixed bottom rows the panel paints under its
+    // grid: none yet (the layout leaves their room through this hook).
+    virtual std::int32_t HauteurFixedBottomRows() const { return 0; }
+    bool EstAscenseurVVisible() const;
+    // The free caption zone under the grid; SetZoneLibre sets its
+    // visibility, then its caption.
+    TInfosZoneLibre* GetZoneLibre() const { return FZoneLibre.get(); }
+    void SetZoneLibre(bool AVisible, const String& ACaption);
+    // The panel's own canvas while it paints (nil otherwise), as opposed
+    // to the engine's drawing canvas.
+    TCanvas* GetCanvasPanneau() const { return Canvas(); }
+    // The frame round the grid and its bands (on by default).
+    bool AvecCadre() const { return FAvecCadre; }
+    void SetAvecCadre(bool AValue);
+    // The off-screen picture of the fixed bottom rows must be made again
+    // before the next paint (set by every relayout and invalidation).
+    bool ZonesFixesARepeindre() const { return FZonesFixesARepeindre; }
+    // Given unchanged to the factory of the table-view window.
+    bool OptionVisuTableAff() const { return FOptionVisuTableAff; }
+    void SetOptionVisuTableAff(bool AValue) { FOptionVisuTableAff = AValue; }
+    // The ratio of the user's chosen text size to the standard one, that
+    // the last InitialiserHauteurs applied to the rows (1 at the first
+    // size).
+    double FacteurPolice() const { return FFacteurPolice; }
+    // A colour set for the engine; then DoCouleursChangees.
+    void SetJeuxCouleurs(const TJeuxCouleurs& AJeu);
+    // After the engine took a new colour set: the set, and the cells'
+    // backgrounds by drawing state the engine now uses. Nothing by
+    // default: for descendants that colour their own parts.
+    virtual void DoCouleursChangees(const TJeuxCouleurs& /*AJeu*/,
+                                    const TCouleursEtatsCellule& /*AEtats*/) {}
 
+    // The arrow buttons: OnBoutonFlecheClick (sender, the button's tag: -1
+    // up, 1 down); SurUpdateEtatBoutonsFleches decides their states in
+    // place of the panel (down arrow's flag first).
+    std::function<void(TComponent* Sender, std::int32_t ATag)> OnBoutonFlecheClick;
+    std::function<void(TComponent* Sender, bool& ABasEnabled, bool& AHautEnabled)>
+        SurUpdateEtatBoutonsFleches;
+    // OnBoutonFlecheClick, then the buttons' states, then the grid repaints.
+    virtual void DoBoutonFlecheClick(std::int32_t ATag);
+    // True when SurUpdateEtatBoutonsFleches is bound (it set both flags).
+    virtual bool DoUpdateEtatBoutonsFleches(bool& ABasEnabled, bool& AHautEnabled);
+    // What the arrows would be without a handler: up when the single
+    // selected row may go up (not onto a title row, nor onto the creation
+    // line), down when it is not the last; neither in spreadsheet mode.
+    struct TEtatFleches {
+        bool Haut = false;
+        bool Bas = false;
+    };
+    TEtatFleches EtatFlechesParDefaut() const;
+    // The list has data rows (the data source's own order when it has one).
+    bool AvecLignesDonnees() const;
+    // The enabled and pressed states of the arrow, deploy and search buttons.
+    virtual void ActualiserEtatBoutons();
+
+    // The developer's view of the panel: the engine's commands, and the
+    // engine's report with the panel's own lines.
+    TDbgCommandList GetCommandesDebug();
+    std::unique_ptr<TypeDicoDebug> GetInfosDebug();
+
+    // Nothing once the panel is going; otherwise the panel, then the
+    // engine, and the bottom rows' picture is to be made again.
+    void Invalidate() override;
+    // Fixed bottom rows of a height of their own follow the scale; both
+    // bands re-arrange.
+    void ChangeScale(int AM, int AD) override;
+
+protected:
+    // Then a relayout: the first one of a panel made outside a bracket.
+    void CreateWnd() override;
+    // OnResize, both bands re-arranged, then a relayout.
+    void Resize() override;
+    // The skinned panel, the bottom rows, the free zone, the frame, the
+    // list breaks and the bands' corner.
+    void Paint() override;
+    // New skin data: its colour set to the engine, which repaints.
+    void InitialiserSkinData(TVXSkinData* ASkinData) override;
+
+public:
     // --- end of S's public block
 
     // --- Scroll bands (owner: B) --------------------------------------------
@@ -701,10 +799,6 @@ private:
     TVXAscenseurVListe* FAscenseurV = nullptr;
     TVXAscenseurHListe* FAscenseurH = nullptr;
     RefPtr<IGestionExportCSVMultiListes> FGestionExportCSVMultiListes;
-    // The panel's own bracket over the engine's, and a relayout asked for
-    // inside it.
-    std::int32_t FNiveauMajPanneau = 0;
-    bool FActualisationEnAttente = false;
 
     // What the grid's rows and columns do not fill of the ideal sizes.
     std::int32_t HorsLignes() const;
@@ -751,6 +845,32 @@ private:
     RefPtr<TGenStatsObjectListe> FSourceStatistiques;
 
     // --- S's private members and fields
+    // What FinMaj does that was asked for inside the bracket.
+    static constexpr std::uint8_t kMajActualiser = 0x01;
+    static constexpr std::uint8_t kMajAscenseurs = 0x02;
+    std::int32_t FLargeurAscenseurV = 0;
+    std::int32_t FHauteurAscenseurH = 0;
+    std::int32_t FHauteurZoneLibre = 0;
+    bool FMajEnCours = false;
+    std::uint8_t FMajDifferee = 0;
+    std::unique_ptr<TInfosZoneLibre> FZoneLibre;
+    bool FAvecCadre = true;
+    bool FZonesFixesARepeindre = false;
+    bool FOptionVisuTableAff = true;
+    double FFacteurPolice = 1.0;
+    bool FEnDisposition = false;
+    bool FDispositionRedemandee = false;
+    // Actualiser's work, outside the bracket and not re-entered.
+    void Disposer();
+    // The reserved band sizes from the scroll-bar metrics at the panel's
+    // resolution.
+    void MesurerAscenseurs();
+    // The free zone's height for a grid of width ALargeur.
+    std::int32_t CalculerHauteurZoneLibre(std::int32_t ALargeur);
+    // Both bands re-arrange their buttons, labels and bar.
+    void ArrangerAscenseurs();
+    void PeindreZoneLibre(TCanvas& ACanvas, std::int32_t AY);
+    void PeindreCadre(TCanvas& ACanvas);
 
     // --- end of S's private block
 

@@ -17,6 +17,7 @@
 #include "ui/drawing/tests/ModeSombre.h"
 #include "ui/grid/panneau/VXAscenseurHListe.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
+#include "ui/grid/panneau/VXSkinListeBoutonImage.h"
 #include "ui/grid/tests/GrilleEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
@@ -141,6 +142,9 @@ protected:
           HH(GetSystemMetricsForDpi(SM_CYHSCROLL, 96) + 2),
           V(*Liste->AscenseurVertical()),
           H(*Liste->AscenseurHorizontal()) {
+        // The one tool button a panel shows at first: the tests choose
+        // theirs.
+        Liste->SetAvecBoutonExportCSV(false);
         Montrer();
         V.SetBounds(400 - (W + 2), 0, W + 2, 200 - HH);
         H.SetBounds(0, 200 - HH, 400 - (W + 2), HH);
@@ -192,6 +196,62 @@ TEST_F(Bandes, LaBandeVerticaleEmpileSesBoutonsCarresPuisLaBarre) {
     V.Arranger();
     EXPECT_EQ(Bornes(V.ScrollBar()), barre);
     EXPECT_EQ(V.HautSuivant(), 1 + 3 * (W + 1));
+}
+
+TEST_F(Bandes, LesBoutonsDeLaBandeVerticaleSuiventLOrdreDeLaBarreDOutils) {
+    Liste->SetNombreNiveaux(3);
+    Liste->SetAvecBoutonSansCumul(true);
+    TVXFlatBoutonImage* appelant1 = Liste->AjouterBouton(true, -1);
+    TVXFlatBoutonImage* appelant2 = Liste->AjouterBouton(true, -1);
+    std::vector<std::pair<std::string, TControl*>> attendus;
+    const std::pair<TypeBoutonInterne, const char*> haut[] = {
+        {bRecherche, "bRecherche"}, {bCle, "bCle"},
+        {bCrayon, "bCrayon"},       {bPlus, "bPlus"},
+        {bPoubelle, "bPoubelle"},   {bDeploiement, "bDeploiement"},
+        {bStat, "bStat"},           {bCumulEnListe, "bCumulEnListe"}};
+    const std::pair<TypeBoutonInterne, const char*> bas[] = {{bExport, "bExport"},
+                                                             {bImport, "bImport"},
+                                                             {bFlecheHaut, "bFlecheHaut"},
+                                                             {bFlecheBas, "bFlecheBas"},
+                                                             {bVisuTableAff, "bVisuTableAff"}};
+    // Shown in an order of their own: the layout's order is the band's.
+    for (auto it = std::rbegin(bas); it != std::rend(bas); ++it)
+        V.GetBouton(it->first)->SetVisible(true);
+    for (const auto& [genre, nom] : haut) V.GetBouton(genre)->SetVisible(true);
+    for (const auto& [genre, nom] : haut) attendus.emplace_back(nom, V.BoutonInterne(genre));
+    for (std::size_t i = TVXAscenseurVListe::kNombreBoutonsNiveaux; i-- > 0;)
+        if (TControl* niveau = V.BoutonNiveau(i))
+            attendus.emplace_back("level " + std::to_string(i), niveau);
+    attendus.emplace_back("caller 1", appelant1);
+    attendus.emplace_back("caller 2", appelant2);
+    for (const auto& [genre, nom] : bas) attendus.emplace_back(nom, V.BoutonInterne(genre));
+    ASSERT_EQ(attendus.size(), 8u + 4u + 2u + 5u) << "no-totals and three levels";
+
+    V.SetBounds(400 - (W + 2), 0, W + 2, 1 + 19 * (W + 1) + 3 * W);
+    V.Arranger();
+    tests::Pomper();
+    int y = 1;
+    for (const auto& [nom, bouton] : attendus) {
+        SCOPED_TRACE(nom);
+        ASSERT_NE(bouton, nullptr);
+        EXPECT_EQ(Bornes(bouton), Rect(1, y, W, W));
+        y += W + 1;
+    }
+    EXPECT_EQ(Bornes(V.ScrollBar()), Rect(1, y, W, V.Height() - y - 1));
+
+    const QImage image = V.Widget()->grab().toImage();
+    const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+    QDir().mkpath(dossier);
+    EXPECT_TRUE(image.save(dossier + QStringLiteral("/bande-verticale-ordre.png")));
+    const TColor bordure = ColorToRGB(VXJeuxCouleurs::CouleurBordure());
+    for (const auto& [nom, bouton] : attendus) {
+        SCOPED_TRACE(nom);
+        const TRect r = Bornes(bouton);
+        // The border line under each button, and the button's own face.
+        EXPECT_EQ(CouleurDepuisQRgb(image.pixel(r.Left + W / 2, r.Bottom)), bordure);
+        EXPECT_EQ(CouleurDepuisQRgb(image.pixel(0, r.Top + W / 2)), bordure);
+        EXPECT_NE(CouleurDepuisQRgb(image.pixel(r.Left + 1, r.Top + 1)), bordure);
+    }
 }
 
 TEST_F(Bandes, UnRedimensionnementDisposeLaBandeAnouveau) {

@@ -43,6 +43,7 @@ TEST(DimensionsGrille, BaisserLesNombresSousLesFixesBaisseLesFixes) {
 
 TEST(DimensionsGrille, ChangeSizePrevientLePanneauDansLOrdre) {
     ListeEssai essai;
+    essai.Liste->Appels.clear();  // the fixture's own sizing laid the panel out
     essai.Grille->ChangeSize(5, 9);
     EXPECT_EQ(essai.Liste->Appels,
               (std::vector<std::string>{"ContenuChange - lignes-changent", "RowCountChanging",

@@ -66,15 +66,17 @@ inline void FermerFormeEssai(std::unique_ptr<TForm>& AForme) {
 }
 
 // A list panel of type TListe on AForme at ARect, its grid of 20-pixel
-// rows filling it.
+// rows filling it: without bands, inside the panel's one-pixel frame, so
+// that the panel's layout keeps the grid at ARect's size.
 template <class TListe>
 TListe* PoserListeEssai(TForm& AForme, const TRect& ARect) {
     auto* liste = new TListe(&AForme);
     liste->SetParent(&AForme);
-    liste->SetBounds(ARect.Left, ARect.Top, ARect.Largeur(), ARect.Hauteur());
+    liste->SetScrollBars(ssNone);
+    liste->SetBounds(ARect.Left - 1, ARect.Top - 1, ARect.Largeur() + 2, ARect.Hauteur() + 2);
     TVelmontListe* grille = liste->Grille();
     grille->SetDefaultRowHeight(20);
-    grille->SetBounds(0, 0, ARect.Largeur(), ARect.Hauteur());
+    grille->SetBounds(1, 1, ARect.Largeur(), ARect.Hauteur());
     return liste;
 }
 

@@ -7,17 +7,35 @@ namespace {
 
 using tests::ListeEssai;
 
-TEST(PanneauListe, LeCrochetDeMiseAJourSEmboiteEtVerrouilleLaGrille) {
+TEST(PanneauListe, LeCrochetNeComptePasEtLaPremiereFinLeFerme) {
     ListeEssai essai;
     TVXCustomSkinListe& liste = *essai.Liste;
-    liste.DebutMaj();
-    liste.DebutMaj();
+    EXPECT_TRUE(liste.DebutMaj());
+    EXPECT_FALSE(liste.DebutMaj()) << "already open: nothing changes";
+    EXPECT_TRUE(liste.MajEnCours());
     EXPECT_TRUE(essai.Grille->MajBloquee());
     liste.FinMaj();
-    EXPECT_TRUE(essai.Grille->MajBloquee()) << "still inside the outer bracket";
-    liste.FinMaj();
-    EXPECT_FALSE(essai.Grille->MajBloquee());
+    EXPECT_FALSE(liste.MajEnCours()) << "the first end closes it";
+    EXPECT_FALSE(essai.Grille->MajBloquee()) << "and the engine's with it";
     liste.FinMaj();  // one too many: nothing
+    EXPECT_FALSE(essai.Grille->MajBloquee());
+    EXPECT_TRUE(liste.DebutMaj()) << "a closed bracket opens again";
+    liste.FinMaj();
+}
+
+TEST(PanneauListe, UnVerrouInterieurLaisseOuvertLeCrochetExterieur) {
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    {
+        TVXCustomSkinListe::TVerrouMaj exterieur(liste);
+        {
+            TVXCustomSkinListe::TVerrouMaj interieur(liste);
+            liste.SetFixedRows(2);
+        }
+        EXPECT_TRUE(liste.MajEnCours()) << "the inner guard did not open it";
+        EXPECT_TRUE(essai.Grille->MajBloquee());
+    }
+    EXPECT_FALSE(liste.MajEnCours());
     EXPECT_FALSE(essai.Grille->MajBloquee());
 }
 

@@ -8,6 +8,7 @@
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
+#include "ui/grid/panneau/HauteursLignesListe.h"
 #include "ui/grid/panneau/VXAscenseurHListe.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
 #include "ui/grid/tests/GrilleEssai.h"
@@ -94,18 +95,17 @@ TEST(ProgrammationListe, UneListeCreeeParCodeALesValeursParDefaut) {
 }
 
 TEST(ProgrammationListe, LesClassesDeTailleDonnentLesHauteursDeLignes) {
-    const std::pair<std::int32_t, std::int32_t> cas[] = {{0, 18}, {2, 26}, {1, 22}};
+    // A byte: every class past 1 is the tallest.
+    const std::pair<std::uint8_t, std::int32_t> cas[] = {
+        {0, 18}, {2, 26}, {1, 22}, {3, 26}, {255, 26}};
     ListeEssai essai;
     for (const auto& [classe, hauteur] : cas) {
-        essai.Liste->SetTailleLignes(classe);
-        EXPECT_EQ(essai.Liste->DefaultRowHeight(), hauteur) << classe;
+        essai.Liste->InitialiserHauteurs(classe);
+        EXPECT_EQ(essai.Liste->DefaultRowHeight(), hauteur) << int(classe);
         EXPECT_EQ(essai.Grille->HauteurTitre(), 30);
         EXPECT_EQ(essai.Grille->HauteurTitreSecondaire(), 16);
+        EXPECT_EQ(essai.Liste->FacteurPolice(), 1.0) << "the first text size";
     }
-    essai.Liste->SetTailleLignes(2);
-    essai.Liste->SetTailleLignes(3);
-    essai.Liste->SetTailleLignes(-1);
-    EXPECT_EQ(essai.Liste->DefaultRowHeight(), 26) << "other classes are ignored";
 }
 
 TEST(ProgrammationListe, UneClasseDeTailleDonneePendantLeZoomLeTermineEtGardeSaHauteur) {
@@ -115,30 +115,37 @@ TEST(ProgrammationListe, UneClasseDeTailleDonneePendantLeZoomLeTermineEtGardeSaH
         ListeEssai essai;
         TVelmontListe& g = *essai.Grille;
         g.ChangeSize(3, 11);
-        essai.Liste->SetTailleLignes(1);
+        essai.Liste->InitialiserHauteurs(1);
         g.Zoom(niveau - 1);
         ASSERT_EQ(g.NiveauZoom(), niveau);
-        essai.Liste->SetTailleLignes(2);
+        essai.Liste->InitialiserHauteurs(2);
         EXPECT_EQ(g.NiveauZoom(), 1) << niveau;
         EXPECT_EQ(g.DefaultRowHeight(), 26) << niveau;
         EXPECT_EQ(g.GetRowHeights(5), 26) << niveau;
     }
 }
 
-TEST(ProgrammationListe, UnePolicePlusHauteDonneDesLignesPlusHautes) {
-    ListeEssai essai;
-    TVelmontListe& g = *essai.Grille;
-    const std::int32_t reference = g.HauteurCaractere();
-    ASSERT_GT(reference, 0);
-    g.Font().SetSize(g.Font().Size() * 2);
-    g.FontChanged();
-    const std::int32_t hauteur = g.HauteurCaractere();
-    ASSERT_GT(hauteur, reference);
-    essai.Liste->SetTailleLignes(1);
-    const double rapport = static_cast<double>(hauteur) / reference;
-    EXPECT_EQ(g.DefaultRowHeight(), std::lround(22 * rapport));
-    EXPECT_EQ(g.HauteurTitre(), std::lround(30 * rapport));
-    EXPECT_EQ(g.HauteurTitreSecondaire(), std::lround(16 * rapport));
+TEST(ProgrammationListe, UneTailleDeTexteChoisieAgranditLesLignesEnProportion) {
+    namespace H = HauteursLignesListe;
+    struct Cas {
+        std::uint8_t Index;
+        bool Conception;
+        std::int32_t Standard, Choisie;
+        double Facteur;
+    };
+    const Cas cas[] = {
+        {0, false, 10, 14, 1.0},  // the first text size: no change
+        {2, true, 10, 14, 1.0},   // designing: no change
+        {2, false, 0, 14, 1.0},   // nothing measured: no change
+        {2, false, 10, 14, 1.4}, {1, false, 12, 13, 13.0 / 12},
+    };
+    for (const Cas& c : cas)
+        EXPECT_DOUBLE_EQ(H::Facteur(c.Index, c.Conception, c.Standard, c.Choisie), c.Facteur)
+            << int(c.Index);
+    // 26 x 13/12 = 28.17 and 22 x 1.4 = 30.8: to the nearest.
+    EXPECT_EQ(H::HauteurLigne(26, 13.0 / 12), 28);
+    EXPECT_EQ(H::HauteurLigne(22, 1.4), 31);
+    EXPECT_EQ(H::HauteurLigne(26, 1.0), 26);
 }
 
 TEST(ProgrammationListe, LInterdictionDesBoutonsCSVLesMasque) {
@@ -295,15 +302,13 @@ TEST(ProgrammationListe, LeCrochetFaitUneSeuleMiseEnPageALaFin) {
     essai.AjouterColonnes({u"A", u"B"}, 50);
     auto& appels = essai.Liste->Appels;
     appels.clear();
-    liste.DebutMaj();
-    liste.DebutMaj();
+    ASSERT_TRUE(liste.DebutMaj());
+    EXPECT_FALSE(liste.DebutMaj());
     liste.SetFixedRows(2);
     liste.SetFixedCols(0);
     liste.SetScrollBars(ssVertical);
     liste.SetColWidth(1, 90);
-    liste.FinMaj();
-    EXPECT_TRUE(essai.Grille->MajBloquee()) << "the inner end leaves the bracket open";
-    EXPECT_EQ(Compter(appels, "ZonesFixes"), 0);
+    EXPECT_EQ(Compter(appels, "ZonesFixes"), 0) << "nothing inside the bracket";
     EXPECT_EQ(Compter(appels, "ColWidthsChanged"), 0);
     liste.FinMaj();
     EXPECT_FALSE(essai.Grille->MajBloquee());

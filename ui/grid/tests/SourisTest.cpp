@@ -663,10 +663,11 @@ TEST_F(Souris, LesEvenementsSourisDuPanneauRecoiventSesCoordonnees) {
         note("up", X, Y);
     };
     Liste->OnDblClick = [&](TControl*) { recus.push_back("double"); };
-    // The grid away from the panel's corner, so that the two coordinates
-    // differ.
-    Grille->SetBounds(7, 9, 480, 220);
-    ASSERT_EQ(Grille->Left(), 7);
+    // The panel's layout keeps the grid inside its frame, away from the
+    // panel's corner: the two coordinates differ.
+    Liste->Actualiser();
+    ASSERT_EQ(Grille->Left(), 1);
+    ASSERT_EQ(Grille->Top(), 1);
     const TPoint p = Centre(1, Ligne(2));
     const int x = p.X + Grille->Left(), y = p.Y + Grille->Top();
     const std::string ici = std::to_string(x) + "," + std::to_string(y);

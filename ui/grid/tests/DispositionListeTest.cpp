@@ -1,0 +1,381 @@
+// The list panel's structure: what it makes, the layout of its grid, bands
+// and free zone, its update bracket, the arrow buttons' rule, its painting
+// and its debug report.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include "ui/controls/barres/VXScrollBar.h"
+#include "ui/grid/panneau/InfosZoneLibre.h"
+#include "ui/grid/panneau/VXAscenseurHListe.h"
+#include "ui/grid/panneau/VXAscenseurVListe.h"
+#include "ui/grid/tests/ClavierEssai.h"
+#include "ui/grid/tests/GrilleEssai.h"
+#include "ui/grid/tests/GrilleFenetreEssai.h"
+#include "ui/window/MetriquesSysteme.h"
+
+namespace vx {
+namespace {
+
+using tests::ListeEssai;
+using tests::ListePlateEssai;
+
+std::int32_t Compter(const std::vector<std::string>& AAppels, const std::string& AAppel) {
+    return static_cast<std::int32_t>(std::count(AAppels.begin(), AAppels.end(), AAppel));
+}
+
+TRect Bornes(const TControl& AControle) {
+    return {AControle.Left(), AControle.Top(), AControle.Left() + AControle.Width(),
+            AControle.Top() + AControle.Height()};
+}
+
+// --- Construction -------------------------------------------------------------
+
+class TGrilleDerivee : public TVelmontListe {
+public:
+    explicit TGrilleDerivee(IPanneauGrille* AListe) : TVelmontListe(AListe) {}
+};
+
+TEST(StructureListe, LaConstructionFaitLeMoteurSansMiseEnPage) {
+    TVXCustomSkinListe liste(nullptr);
+    TVelmontListe* g = liste.Grille();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Name(), u"Liste");
+    EXPECT_EQ(g->Parent(), &liste);
+    EXPECT_FALSE(liste.MajEnCours());
+    // No relayout yet: the engine keeps its own place, the panel its size.
+    EXPECT_EQ(g->Left(), 0);
+    EXPECT_EQ(g->Top(), 0);
+    EXPECT_EQ(liste.Width(), g->Width());
+    EXPECT_EQ(liste.Height(), g->Height());
+    EXPECT_EQ(liste.DefaultRowHeight(), 22);
+    EXPECT_EQ(liste.ScrollBars(), ssBoth);
+    EXPECT_TRUE(liste.AvecCadre());
+    EXPECT_TRUE(liste.OptionVisuTableAff());
+    EXPECT_EQ(liste.GetLargeurAscenseurV(), GetSystemMetricsForDpi(SM_CXVSCROLL, 96) + 2);
+    EXPECT_EQ(liste.GetHauteurAscenseurH(), GetSystemMetricsForDpi(SM_CYHSCROLL, 96) + 2);
+    ASSERT_NE(liste.GetZoneLibre(), nullptr);
+    EXPECT_FALSE(liste.GetZoneLibre()->Visible());
+}
+
+TEST(StructureListe, UnDescendantDonneSonMoteurParSaFabrique) {
+    TGrilleDerivee* faite = nullptr;
+    TVXCustomSkinListe liste(nullptr, [&faite](TVXCustomSkinListe& AListe) {
+        faite = new TGrilleDerivee(&AListe);
+        return faite;
+    });
+    ASSERT_NE(faite, nullptr);
+    EXPECT_EQ(liste.Grille(), faite);
+    EXPECT_EQ(faite->Name(), u"Liste") << "named and parented by the panel";
+    EXPECT_EQ(faite->Parent(), &liste);
+}
+
+// --- Layout -------------------------------------------------------------------
+
+TEST(DispositionListe, SansBandeNiZoneLaGrilleOccupeLePanneauMoinsLeCadre) {
+    ListeEssai essai;
+    essai.Liste->SetScrollBars(ssNone);
+    essai.Liste->Actualiser();
+    EXPECT_EQ(Bornes(*essai.Grille), (TRect{1, 1, 399, 199}));
+}
+
+// Two scrolling columns of 50 behind a fixed one, far narrower than the
+// panel.
+struct ColonnesEtroites : ListeEssai {
+    ColonnesEtroites() {
+        AjouterColonnes({u"A", u"B", u"C"}, 50);
+        Liste->SetScrollBars(ssBoth);
+    }
+    std::int32_t Ligne() const {
+        return Grille->Options().Contient(goVertLine) ? Grille->ListLineWidth() : 0;
+    }
+    std::int32_t LargeurColonnes() const {
+        return Grille->GetColWidths(0) + Grille->GetColWidths(1) + Grille->GetColWidths(2) +
+               2 * Ligne();
+    }
+};
+
+TEST(DispositionListe, ToutesLesColonnesVisiblesLaBandeVerticaleSuitLaDerniere) {
+    ColonnesEtroites essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    // Nothing to scroll across: the horizontal bar is disabled.
+    liste.AscenseurHorizontal()->ScrollBar()->SetEnabled(false);
+    liste.Actualiser();
+    const std::int32_t largeur = essai.LargeurColonnes();
+    ASSERT_LT(largeur, 300);
+    EXPECT_EQ(essai.Grille->Left(), 1);
+    EXPECT_EQ(essai.Grille->Width(), largeur) << "no wider than its columns";
+    const TRect v = Bornes(*liste.AscenseurVertical());
+    EXPECT_EQ(v.Left, essai.Grille->Left() + largeur) << "right after the last column";
+    EXPECT_EQ(v.Largeur(), liste.GetLargeurAscenseurV());
+    EXPECT_EQ(v.Hauteur(), essai.Grille->Height() + 2);
+    const TRect h = Bornes(*liste.AscenseurHorizontal());
+    EXPECT_EQ(h, (TRect{0, 200 - liste.GetHauteurAscenseurH(), largeur + 2, 200}));
+    EXPECT_TRUE(liste.AscenseurHorizontal()->AscenseurRaccourci());
+    EXPECT_EQ(liste.AscenseurHorizontal()->GaucheMinAscenseur(),
+              essai.Grille->GetColWidths(0) + essai.Ligne() + 1)
+        << "the fixed column's right edge, its line and a pixel";
+}
+
+TEST(DispositionListe, UnAscenseurHorizontalActifLaisseLaBandeVerticaleAuBord) {
+    ColonnesEtroites essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    liste.AscenseurHorizontal()->ScrollBar()->SetEnabled(true);
+    liste.Actualiser();
+    EXPECT_EQ(liste.AscenseurVertical()->Left(), 400 - liste.GetLargeurAscenseurV());
+    EXPECT_FALSE(liste.AscenseurHorizontal()->AscenseurRaccourci());
+    EXPECT_EQ(liste.AscenseurHorizontal()->Width(), liste.AscenseurVertical()->Left());
+    // The grid still ends with its columns, the line after the last kept.
+    EXPECT_EQ(essai.Grille->Width(), essai.LargeurColonnes() + essai.Ligne());
+}
+
+TEST(DispositionListe, LesBandesReserventLeurTaillePlusUnPixelDeCadre) {
+    ListeEssai essai;
+    essai.AjouterColonnes({u"A", u"B", u"C", u"D", u"E", u"F", u"G", u"H", u"I"}, 60);
+    TVXCustomSkinListe& liste = *essai.Liste;
+    liste.SetScrollBars(ssBoth);
+    liste.AscenseurHorizontal()->ScrollBar()->SetEnabled(true);
+    liste.Actualiser();
+    // The last column is cut: the grid takes all the room the bands leave.
+    EXPECT_EQ(essai.Grille->Width(), 400 - (liste.GetLargeurAscenseurV() + 1));
+    EXPECT_EQ(essai.Grille->Height(), 200 - (liste.GetHauteurAscenseurH() + 1));
+    EXPECT_EQ(liste.AscenseurHorizontal()->Top(), 200 - liste.GetHauteurAscenseurH());
+}
+
+TEST(DispositionListe, UneZoneLibreDUneLignePrendUneHauteurEtDemieDeLigne) {
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    liste.SetScrollBars(ssNone);
+    liste.SetZoneLibre(true, u"  Trois éléments  ");
+    EXPECT_EQ(liste.GetZoneLibre()->Caption(), u"Trois éléments") << "trimmed";
+    const std::int32_t attendue = static_cast<std::int32_t>(liste.DefaultRowHeight() * 1.5);
+    EXPECT_EQ(liste.HauteurZoneLibre(), attendue);
+    EXPECT_EQ(essai.Grille->Height(), 198 - attendue) << "taken off the grid";
+
+    struct Cas {
+        bool Visible;
+        const char16_t* Texte;
+    };
+    for (const Cas& c : {Cas{false, u"Trois éléments"}, Cas{true, u""}, Cas{true, u"   "}}) {
+        liste.SetZoneLibre(c.Visible, c.Texte);
+        EXPECT_EQ(liste.HauteurZoneLibre(), 0) << c.Visible;
+        EXPECT_EQ(essai.Grille->Height(), 198);
+    }
+}
+
+TEST(DispositionListe, UneZoneLibreDePlusieursLignesSuitSonTexte) {
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    liste.SetScrollBars(ssNone);
+    liste.SetBounds(0, 0, 120, 300);
+    liste.SetZoneLibre(true,
+                       u"Une explication bien plus longue que la largeur de la liste, "
+                       u"qui passe à la ligne plusieurs fois avant sa fin");
+    EXPECT_GT(liste.HauteurZoneLibre(), static_cast<std::int32_t>(liste.DefaultRowHeight() * 1.5));
+    EXPECT_EQ(essai.Grille->Height() + liste.HauteurZoneLibre(), 298);
+}
+
+TEST(DispositionListe, LaZoneLibreNeRemetEnPageQuUnPanneauVisibleEtUnChangement) {
+    ListeEssai essai;
+    TInfosZoneLibre& zone = *essai.Liste->GetZoneLibre();
+    auto& appels = essai.Liste->Appels;
+    appels.clear();
+    zone.SetCaption(u"Texte");
+    EXPECT_EQ(Compter(appels, "ZonesFixes"), 1);
+    zone.SetCaption(u" Texte ");
+    EXPECT_EQ(Compter(appels, "ZonesFixes"), 1) << "the same text, trimmed: no change";
+    essai.Liste->SetVisible(false);
+    zone.SetVisible(true);
+    EXPECT_EQ(Compter(appels, "ZonesFixes"), 1) << "a hidden panel waits";
+    EXPECT_TRUE(zone.Visible());
+}
+
+// --- Update bracket -------------------------------------------------------------
+
+// A panel that counts what its bracket's end does.
+class TListeEtats : public tests::TListeEnregistreuse {
+public:
+    using TListeEnregistreuse::TListeEnregistreuse;
+    void ActualiserEtatBoutons() override {
+        Appels.push_back("EtatBoutons");
+        TListeEnregistreuse::ActualiserEtatBoutons();
+    }
+};
+
+TEST(CrochetListe, LesBandesEtLaMiseEnPageAttendentLaFinDuCrochet) {
+    TForm forme(nullptr);
+    auto* liste = new TListeEtats(&forme);
+    liste->SetParent(&forme);
+    liste->SetBounds(0, 0, 400, 200);
+    liste->Appels.clear();
+    EXPECT_FALSE(liste->DifererRafraichissementAscenseurs()) << "no bracket: at once";
+    ASSERT_TRUE(liste->DebutMaj());
+    EXPECT_TRUE(liste->DifererRafraichissementAscenseurs());
+    liste->SetBounds(0, 0, 300, 150);
+    liste->SetScrollBars(ssVertical);
+    liste->Actualiser();
+    EXPECT_EQ(Compter(liste->Appels, "ZonesFixes"), 0);
+    liste->FinMaj();
+    EXPECT_EQ(liste->Appels, (std::vector<std::string>{"ZonesFixes", "EtatBoutons"}))
+        << "one relayout, then the buttons' states";
+    EXPECT_EQ(Bornes(*liste->Grille()).Hauteur(), 148) << "laid out at the last size";
+}
+
+TEST(CrochetListe, LeDeploiementEtLeDepotActualisentLesBoutons) {
+    TForm forme(nullptr);
+    auto* liste = new TListeEtats(&forme);
+    liste->Appels.clear();
+    liste->DoDeploiement(true, 0);
+    EXPECT_EQ(Compter(liste->Appels, "EtatBoutons"), 1);
+    liste->DoDropInfos(nullptr, dtiReceiveDrop, {-1, -1}, {-1, -1});
+    EXPECT_EQ(Compter(liste->Appels, "EtatBoutons"), 1) << "no drop handler: nothing";
+    liste->OnDropInfos = [](TComponent*, TDragControlVelmont*, TDropTargetInfo, TListCoord,
+                            TListCoord) {};
+    liste->DoDropInfos(nullptr, dtiReceiveDrop, {-1, -1}, {-1, -1});
+    EXPECT_EQ(Compter(liste->Appels, "EtatBoutons"), 2);
+}
+
+// --- Arrow buttons ------------------------------------------------------------
+
+TEST(FlechesListe, LaFlecheHautSuitLaLigneSelectionnee) {
+    struct Cas {
+        bool Creation;
+        std::int32_t FixedRows;
+        std::int32_t Ligne;
+        bool Haut, Bas;
+    };
+    const Cas cas[] = {
+        {false, 1, 1, false, true}, {false, 1, 2, true, true}, {false, 1, 5, true, false},
+        {true, 2, 1, false, true},  {true, 2, 2, true, true},
+    };
+    for (const Cas& c : cas) {
+        ListePlateEssai essai(5);
+        TVelmontListe& g = *essai.Grille;
+        if (c.Creation) g.SetKlxOptions(g.KlxOptions() + TKlxOptions{AvecCreation});
+        g.ChangeSize(g.ColCount(), c.FixedRows + 5);
+        g.SetFixedRows(c.FixedRows);
+        ASSERT_TRUE(g.SelectionnerLigne(c.Ligne)) << c.Ligne;
+        const auto etat = essai.Liste->EtatFlechesParDefaut();
+        EXPECT_EQ(etat.Haut, c.Haut) << c.Creation << " row " << c.Ligne;
+        EXPECT_EQ(etat.Bas, c.Bas) << c.Creation << " row " << c.Ligne;
+    }
+}
+
+TEST(FlechesListe, SansSelectionUniqueOuEnModeTableurAucuneFleche) {
+    ListePlateEssai essai(5);
+    TVelmontListe& g = *essai.Grille;
+    auto aucune = [&essai] {
+        const auto etat = essai.Liste->EtatFlechesParDefaut();
+        return !etat.Haut && !etat.Bas;
+    };
+    EXPECT_TRUE(aucune()) << "nothing selected";
+    g.SelectionnerLigne(2);
+    g.SelectionnerLigne(3);
+    EXPECT_TRUE(aucune()) << "two rows selected";
+    g.ViderSelection();
+    g.SelectionnerLigne(3);
+    ASSERT_FALSE(aucune());
+    essai.Liste->SetModeTableurStatistiques(true);
+    EXPECT_TRUE(aucune()) << "spreadsheet mode";
+}
+
+TEST(FlechesListe, LeGestionnaireDecideEtLeClicPasseSonTag) {
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    bool bas = false, haut = false;
+    EXPECT_FALSE(liste.DoUpdateEtatBoutonsFleches(bas, haut)) << "no handler";
+    liste.SurUpdateEtatBoutonsFleches = [](TComponent*, bool& ABas, bool& AHaut) {
+        ABas = true;
+        AHaut = false;
+    };
+    EXPECT_TRUE(liste.DoUpdateEtatBoutonsFleches(bas, haut));
+    EXPECT_TRUE(bas) << "the down arrow's flag comes first";
+    EXPECT_FALSE(haut);
+    std::vector<std::intptr_t> tags;
+    liste.OnBoutonFlecheClick = [&](TComponent* ASender, std::int32_t ATag) {
+        EXPECT_EQ(ASender, &liste);
+        tags.push_back(ATag);
+    };
+    liste.DoBoutonFlecheClick(-1);
+    liste.DoBoutonFlecheClick(1);
+    EXPECT_EQ(tags, (std::vector<std::intptr_t>{-1, 1}));
+}
+
+// --- Debug report -----------------------------------------------------------------
+
+TEST(DebugListe, LeRapportAjouteLesLignesDuPanneauACellesDuMoteur) {
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    essai.AjouterColonnes({u"Nom", u"Ville"});
+    liste.SetNombreTris(2);
+    liste.SetColonnesTri(u"Nom", u"Ville");
+    liste.SetSansCalculHauteursTitres(true);
+    auto infos = liste.GetInfosDebug();
+    const String& texte = (*infos)[dgInfos];
+    for (const char16_t* ligne :
+         {u"FixedRows: 1", u"Calcul automatique des hauteurs titre désactivé", u"NombreTris: 2",
+          u"- Tri1 : Nom", u"- Tri2 : Ville"})
+        EXPECT_NE(texte.find(ligne), String::npos)
+            << QString::fromStdU16String(ligne).toStdString();
+    EXPECT_EQ(texte.find(u"FixedBottomRows"), String::npos) << "none";
+    EXPECT_EQ(liste.GetCommandesDebug().size(), essai.Grille->GetCommandesDebug().size());
+}
+
+// --- Painting -----------------------------------------------------------------------
+
+class PeintureListe : public tests::GrilleEnFenetre<TVXCustomSkinListe> {
+protected:
+    PeintureListe() : GrilleEnFenetre(96, {0, 0}, 360, 220) {}
+};
+
+TEST_F(PeintureListe, LePanneauMisEnPageAvecSaZoneLibreEstEnregistre) {
+    AjouterColonnes({u"Nom", u"Prénom", u"Classe"}, 80);
+    Grille->ChangeSize(Grille->ColCount(), 5);
+    Liste->SetScrollBars(ssBoth);
+    Liste->AscenseurHorizontal()->ScrollBar()->SetEnabled(false);
+    Liste->SetZoneLibre(true, u"Trois élèves");
+    Montrer();
+    Liste->Repaint();
+    tests::Pomper();
+    const QImage image = Liste->WidgetFenetre()->grab().toImage();
+    const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+    QDir().mkpath(dossier);
+    const QString fichier = dossier + QStringLiteral("/liste-disposition-zone-libre.png");
+    EXPECT_TRUE(image.save(fichier)) << fichier.toStdString();
+
+    const QImage panneau = Liste->ImageSurface();
+    auto pixel = [&panneau](int X, int Y) {
+        const QRgb p = panneau.pixel(X, Y);
+        return RGB(qRed(p), qGreen(p), qBlue(p));
+    };
+    const TColor cadre = ColorToRGB(Grille->CouleurLignes());
+    const TRect v = Bornes(*Liste->AscenseurVertical());
+    const TRect h = Bornes(*Liste->AscenseurHorizontal());
+    EXPECT_EQ(pixel(0, 100), cadre) << "the frame's left edge";
+    EXPECT_EQ(pixel(Grille->Width() / 2, 0), cadre) << "its top edge";
+    const std::int32_t xApres = (v.Right + Liste->Width()) / 2;
+    EXPECT_NE(pixel(xApres, 0), cadre) << "the frame ends with the vertical band";
+    // The zone: the grid's bottom edge drawn, the caption centred in it.
+    const std::int32_t haut = Grille->Top() + Grille->Height();
+    EXPECT_EQ(pixel(Grille->Width() / 2, haut), cadre) << "the line over the zone";
+    std::int32_t gauche = -1, droite = -1;
+    for (int x = 2; x < Grille->Width() - 1; ++x)
+        for (int y = haut + 1; y < h.Top - 1; ++y)
+            if (pixel(x, y) != ColorToRGB(Liste->Color())) {
+                if (gauche < 0) gauche = x;
+                droite = x;
+            }
+    ASSERT_GE(gauche, 0) << "the caption is painted";
+    const std::int32_t milieu = (Grille->Width()) / 2;
+    EXPECT_LE(std::abs((gauche + droite) / 2 - milieu), 3) << "centred on its one line";
+    EXPECT_FALSE(Liste->ZonesFixesARepeindre()) << "the paint made the bottom rows' picture";
+    Liste->Invalidate();
+    EXPECT_TRUE(Liste->ZonesFixesARepeindre());
+}
+
+}  // namespace
+}  // namespace vx
