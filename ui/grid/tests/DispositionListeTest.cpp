@@ -9,7 +9,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "foundation/text/ConversionsTexte.h"
 #include "ui/controls/barres/VXScrollBar.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/grid/panneau/InfosZoneLibre.h"
 #include "ui/grid/panneau/VXAscenseurHListe.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
@@ -194,6 +196,45 @@ TEST(DispositionListe, LaZoneLibreNeRemetEnPageQuUnPanneauVisibleEtUnChangement)
     EXPECT_TRUE(zone.Visible());
 }
 
+TEST(DispositionListe, EnModeTableurLaGrilleLaissePlaceAuxEntetes) {
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    liste.SetScrollBars(ssNone);
+    liste.SetModeTableurStatistiques(true);
+    liste.Actualiser();
+    TVelmontListe& g = *essai.Grille;
+    const std::int32_t RH = g.GetCanvasDessin()->TextWidth(u"  " + IntToStr(g.RowCount()));
+    const std::int32_t CH = static_cast<std::int32_t>(1.2 * g.HauteurCaractere());
+    ASSERT_GT(RH, 0);
+    ASSERT_GT(CH, 0);
+    EXPECT_EQ(Bornes(g), (TRect{RH, CH, 400 - 2, 200 - 2}));
+}
+
+// A panel with fixed bottom rows of 40 pixels under its grid.
+class TListeLignesBas : public TVXCustomSkinListe {
+public:
+    using TVXCustomSkinListe::TVXCustomSkinListe;
+    std::int32_t HauteurFixedBottomRows() const override { return 40; }
+};
+
+TEST(DispositionListe, LesLignesDuBasSuiventLaDerniereLigneEtPortentLaBandeHorizontale) {
+    TForm forme(nullptr);
+    auto* liste = new TListeLignesBas(&forme);
+    liste->SetParent(&forme);
+    liste->SetBounds(0, 0, 400, 300);
+    TVelmontListe& g = *liste->Grille();
+    g.ChangeSize(3, 5);
+    liste->Actualiser();
+    const std::int32_t ligne = g.Options().Contient(goHorzLine) ? g.ListLineWidth() : 0;
+    std::int32_t lignes = 0;
+    for (std::int32_t r = 0; r < g.RowCount(); ++r) lignes += g.GetRowHeights(r) + ligne;
+    ASSERT_LT(lignes, 200);
+    EXPECT_EQ(g.Height(), lignes - ligne) << "no taller than its rows";
+    EXPECT_EQ(liste->AscenseurHorizontal()->Top(), g.Top() + g.Height() + 40)
+        << "under the bottom rows, not at the panel's bottom";
+    EXPECT_EQ(liste->AscenseurVertical()->Height(), g.Height() + 2);
+}
+
 // --- Update bracket -------------------------------------------------------------
 
 // A panel that counts what its bracket's end does.
@@ -305,6 +346,47 @@ TEST(FlechesListe, LeGestionnaireDecideEtLeClicPasseSonTag) {
     EXPECT_EQ(tags, (std::vector<std::intptr_t>{-1, 1}));
 }
 
+TEST(FlechesListe, LesBoutonsSuiventLaSelectionSaufEnModeTableur) {
+    ListePlateEssai essai(5);
+    TVXCustomSkinListe& liste = *essai.Liste;
+    liste.SetAvecBoutonsFleches(true);
+    TVXFlatBoutonImage* haut = liste.GetBouton(bFlecheHaut);
+    TVXFlatBoutonImage* bas = liste.GetBouton(bFlecheBas);
+    ASSERT_NE(haut, nullptr);
+    ASSERT_NE(bas, nullptr);
+    auto etats = [&] {
+        liste.ActualiserEtatBoutons();
+        return std::pair{haut->Enabled(), bas->Enabled()};
+    };
+    essai.Grille->SelectionnerLigne(1);
+    EXPECT_EQ(etats(), std::pair(false, true)) << "the first row cannot go up";
+    essai.Grille->ViderSelection();
+    essai.Grille->SelectionnerLigne(2);
+    EXPECT_EQ(etats(), std::pair(true, true));
+    liste.SetModeTableurStatistiques(true);
+    EXPECT_EQ(etats(), std::pair(false, false)) << "spreadsheet mode, whatever the selection";
+    liste.SetModeTableurStatistiques(false);
+    liste.SurUpdateEtatBoutonsFleches = [](TComponent*, bool& ABas, bool& AHaut) {
+        ABas = false;
+        AHaut = true;
+    };
+    essai.Grille->ViderSelection();
+    EXPECT_EQ(etats(), std::pair(true, false)) << "the handler decides";
+}
+
+TEST(FlechesListe, LaRechercheNEstActiveQuAvecDesLignes) {
+    ListePlateEssai essai(3);
+    TVXCustomSkinListe& liste = *essai.Liste;
+    liste.SetAvecBoutonRecherche(true);
+    TVXFlatBoutonImage* recherche = liste.GetBouton(bRecherche);
+    ASSERT_NE(recherche, nullptr);
+    liste.ActualiserEtatBoutons();
+    EXPECT_TRUE(recherche->Enabled());
+    essai.Grille->ChangeSize(essai.Grille->ColCount(), essai.Grille->FixedRows());
+    liste.ActualiserEtatBoutons();
+    EXPECT_FALSE(recherche->Enabled());
+}
+
 // --- Debug report -----------------------------------------------------------------
 
 TEST(DebugListe, LeRapportAjouteLesLignesDuPanneauACellesDuMoteur) {
@@ -375,6 +457,21 @@ TEST_F(PeintureListe, LePanneauMisEnPageAvecSaZoneLibreEstEnregistre) {
     EXPECT_FALSE(Liste->ZonesFixesARepeindre()) << "the paint made the bottom rows' picture";
     Liste->Invalidate();
     EXPECT_TRUE(Liste->ZonesFixesARepeindre());
+}
+
+class EchelleListe : public tests::GrilleEnFenetre<TVXCustomSkinListe> {
+protected:
+    EchelleListe() : GrilleEnFenetre(192) {}
+};
+
+TEST_F(EchelleListe, LesTaillesReserveesSuiventLaResolution) {
+    Montrer();
+    ASSERT_EQ(Liste->CurrentPPI(), 192);
+    EXPECT_EQ(Liste->GetLargeurAscenseurV(), GetSystemMetricsForDpi(SM_CXVSCROLL, 192) + 2);
+    EXPECT_EQ(Liste->GetHauteurAscenseurH(), GetSystemMetricsForDpi(SM_CYHSCROLL, 192) + 2);
+    Liste->InitialiserHauteurs(2);
+    EXPECT_EQ(Liste->DefaultRowHeight(), 52) << "26 at 96 DPI";
+    EXPECT_EQ(Grille->HauteurTitre(), 60);
 }
 
 }  // namespace
