@@ -66,6 +66,7 @@ struct TPanneauBench {
             Liste->SetScrollBars(ssBoth);
             for (TypeBoutonInterne b : kBoutons) Liste->SetAvecBouton(b, true);
             Liste->SetAvecBoutonsFleches(true);
+            Liste->SetZoneLibre(true, u"Élèves inscrits pour l'année 2026-2027");
         }
         Liste->SetBounds(0, 0, kLargeur, kHauteur);
         Liste->HandleNeeded();

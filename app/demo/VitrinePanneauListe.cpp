@@ -181,6 +181,9 @@ void TVitrinePanneauListe::ConstruireListeComplete(TWinControl* AZone) {
     if (TVXLabel* selection = bande.LabelSelection())
         selection->SetCaption(UIntToStr(kSelection.size()) + u" sélectionnés");
 
+    liste.SetZoneLibre(true,
+                       u"Année scolaire 2026-2027 : les élèves sélectionnés partent en "
+                       u"classe de découverte.");
     liste.Grille()->SelectionnerCles(kSelection);
 }
 
@@ -188,17 +191,26 @@ void TVitrinePanneauListe::ConstruireListeSansBandes(TWinControl* AZone) {
     constexpr std::uint32_t kElevesCourts = 6;
     FListeSansBandes = PoserListe(this, AZone);
     TVXCustomSkinListe& liste = *FListeSansBandes;
-    TVXCustomSkinListe::TVerrouMaj verrou(liste);
-    AjouterColonnes(liste, {{u"N°", 36, ceNumero}, {u"Nom", 100, ceNom}, {u"Classe", 60, ceClasse}},
-                    kElevesCourts);
-    FSourceSansBandes = CreerSourcePlateVitrine(kElevesCourts);
-    liste.SetInterfaceur(FSourceSansBandes);
-    liste.SetRowCount(1 + static_cast<std::int32_t>(kElevesCourts));
-    liste.SetFixedRows(1);
-    liste.SetFixedCols(1);
-    // The export button is there by default, and would keep the vertical
-    // band: without it, nothing but the frame is left around the grid.
+    {
+        TVXCustomSkinListe::TVerrouMaj verrou(liste);
+        AjouterColonnes(liste,
+                        {{u"N°", 36, ceNumero}, {u"Nom", 100, ceNom}, {u"Classe", 60, ceClasse}},
+                        kElevesCourts);
+        FSourceSansBandes = CreerSourcePlateVitrine(kElevesCourts);
+        liste.SetInterfaceur(FSourceSansBandes);
+        liste.SetRowCount(1 + static_cast<std::int32_t>(kElevesCourts));
+        liste.SetFixedRows(1);
+        liste.SetFixedCols(1);
+    }
+    // A band stays while anything on it shows: the export button (there
+    // by default) keeps the vertical one, the count labels the horizontal
+    // one. Without them, nothing but the frame is left around the grid.
+    // Outside the bracket: a band's visibility asked inside one is not
+    // applied when it closes yet.
     liste.SetAvecBoutonExportCSV(false);
+    TVXAscenseurHListe& bande = *liste.AscenseurHorizontal();
+    for (TVXLabel* libelle : {bande.LabelExtraction(), bande.LabelSelection()})
+        libelle->SetVisible(false);
     liste.SetScrollBars(ssNone);
 }
 
