@@ -32,6 +32,10 @@ bool TVXCustomSkinListe::AscenseurVerticalActif() const {
 }
 
 void TVXCustomSkinListe::ActualiserAscenseurs() {
+    // The engine tells of its first top-left while the panel makes it,
+    // before the bands exist; and nothing is left to follow once the panel
+    // goes.
+    if (!FGrille || !FAscenseurV || !FAscenseurH || EtatContient(csDestroying)) return;
     for (TVXAscenseurListe* bande : {static_cast<TVXAscenseurListe*>(FAscenseurV),
                                      static_cast<TVXAscenseurListe*>(FAscenseurH)}) {
         bande->ActualiserPlage();

@@ -122,15 +122,13 @@ TEST(AscenseurListe, LaBandeLibereSesBoutons) {
     EXPECT_TRUE(second);
 }
 
-// A panel that counts its relayouts.
+// A panel that counts its relayouts and leaves its bands where the test
+// puts them.
 class TListeActualisee : public TVXCustomSkinListe {
 public:
     using TVXCustomSkinListe::TVXCustomSkinListe;
     int Actualisations = 0;
-    void Actualiser() override {
-        ++Actualisations;
-        TVXCustomSkinListe::Actualiser();
-    }
+    void Actualiser() override { ++Actualisations; }
 };
 
 // The bands of a shown panel, placed by hand at the sizes the system's
@@ -145,6 +143,7 @@ protected:
         // The one tool button a panel shows at first: the tests choose
         // theirs.
         Liste->SetAvecBoutonExportCSV(false);
+        Liste->SetScrollBars(ssBoth);
         Montrer();
         V.SetBounds(400 - (W + 2), 0, W + 2, 200 - HH);
         H.SetBounds(0, 200 - HH, 400 - (W + 2), HH);

@@ -15,22 +15,51 @@
 namespace vx {
 namespace {
 
+// A panel that leaves its grid and bands where the test puts them.
+class TListeFigee : public TVXCustomSkinListe {
+public:
+    using TVXCustomSkinListe::TVXCustomSkinListe;
+    void Actualiser() override {}
+};
+
+// A form holding such a panel of 400 × 200 and its grid.
+struct ListeFigee {
+    TForm Forme{nullptr};
+    TListeFigee* Liste;
+    TVelmontListe* Grille;
+
+    ListeFigee() : Liste(new TListeFigee(&Forme)), Grille(Liste->Grille()) {
+        Forme.SetBounds(0, 0, 420, 220);
+        Liste->SetParent(&Forme);
+        Liste->SetBounds(0, 0, 400, 200);
+        Grille->SetBounds(0, 0, 400, 200);
+    }
+    void AjouterColonnes(std::initializer_list<const char16_t*> ANoms, std::int32_t ALargeur) {
+        for (const char16_t* nom : ANoms)
+            Grille->AjouterColonne(std::make_unique<TInfoColonne>(nom, ALargeur, u""));
+    }
+};
+
 // A grid 200 pixels high: a title row of 29 (30 with its line), then 20
 // data rows of 20 (21 with their line), so a page of 170 pixels; the
-// vertical bar over rows 1..20: 20 × 20 + 19 lines = 419, page 170, so
-// its last position is 250.
+// vertical bar over rows 1..20: 20 × 20 + 19 lines = 419, page 170 (a
+// panel of 202 without horizontal band: two border lines), so its last
+// position is 250.
 class DefilementVertical : public ::testing::Test {
 protected:
     static constexpr std::int32_t kPage = 170;
     static constexpr std::int32_t kTotal = 419;
     static constexpr std::int32_t kFin = kTotal - kPage + 1;
+    static constexpr std::int32_t kHauteurPanneau = 202;
 
     DefilementVertical() {
+        Essai.Liste->SetBounds(0, 0, 400, kHauteurPanneau);
+        Essai.Liste->AscenseurHorizontal()->SetVisible(false);
         Grille.SetRowCount(21);
         Grille.SetDefaultRowHeight(20);
         Grille.SetRowHeight(0, 29);
         Grille.SetBounds(0, 0, 380, 200);
-        Bande.ScrollBar()->DefinirParametres(0, kTotal, 0, kPage);
+        Bande.ActualiserPlage();
     }
 
     // The scroll code from the first visible row ATop, the bar asking for
@@ -41,7 +70,7 @@ protected:
         return Grille.TopRow();
     }
 
-    tests::ListeEssai Essai;
+    ListeFigee Essai;
     TVelmontListe& Grille = *Essai.Grille;
     TVXAscenseurVListe& Bande = *Essai.Liste->AscenseurVertical();
 };
@@ -109,17 +138,20 @@ TEST_F(DefilementVertical, HorsDeLaGrilleRienNeBouge) {
         Bande.SetPremierVisible(hors);
         EXPECT_EQ(Grille.TopRow(), 4) << hors;
     }
-    Bande.SetPremierVisible(20);
-    EXPECT_EQ(Grille.TopRow(), 20);
+    Bande.SetPremierVisible(7);
+    EXPECT_EQ(Grille.TopRow(), 7);
 }
 
 TEST_F(DefilementVertical, LaPlageVientDesLignesEtDeLaPlaceQueLePanneauLeurLaisse) {
     TVXCustomSkinListe& liste = *Essai.Liste;
-    liste.AscenseurHorizontal()->SetBounds(0, 181, 380, 19);
+    EXPECT_EQ(Bande.ScrollBar()->Max(), kTotal);
+    EXPECT_EQ(Bande.ScrollBar()->PageSize(), kPage);
+    liste.AscenseurHorizontal()->SetBounds(0, 183, 380, 19);
+    liste.AscenseurHorizontal()->SetVisible(true);
     Grille.SetTopRow(20);
     Bande.ActualiserPlage();
-    // 200 less the horizontal band and its line, less the title row.
-    const std::int32_t visible = 200 - 20 - 30;
+    // The panel less the horizontal band and its line, less the title row.
+    const std::int32_t visible = kHauteurPanneau - 20 - 30;
     TVXScrollBar& barre = *Bande.ScrollBar();
     EXPECT_TRUE(barre.Enabled());
     EXPECT_EQ(barre.Max(), kTotal);
@@ -128,7 +160,8 @@ TEST_F(DefilementVertical, LaPlageVientDesLignesEtDeLaPlaceQueLePanneauLeurLaiss
 
     liste.AscenseurHorizontal()->SetVisible(false);
     Bande.ActualiserPlage();
-    EXPECT_EQ(barre.PageSize(), 200 - 2 - 30) << "a border line above and below instead";
+    EXPECT_EQ(barre.PageSize(), kHauteurPanneau - 2 - 30)
+        << "a border line above and below instead";
 
     Grille.SetRowCount(5);
     Bande.ActualiserPlage();
@@ -157,7 +190,7 @@ TEST_F(DefilementVertical, LaFinDuDefilementRemetLaBarreOuEstLaGrille) {
 
 // The column axis: the vertical lines and the columns' own widths.
 TEST(DefilementHorizontal, LaBandeHorizontaleDefileSurLesColonnes) {
-    tests::ListeEssai essai;
+    ListeFigee essai;
     TVelmontListe& grille = *essai.Grille;
     TVXCustomSkinListe& liste = *essai.Liste;
     TVXAscenseurHListe& bande = *liste.AscenseurHorizontal();

@@ -275,6 +275,9 @@ TEST(ProgrammationListe, ScrollBarsSeRelitSurLesBarres) {
     ListeEssai essai;
     TVXCustomSkinListe& liste = *essai.Liste;
     TVXAscenseurHListe& h = *liste.AscenseurHorizontal();
+    // More rows than the panel shows: the vertical bar has something to
+    // scroll.
+    liste.SetRowCount(50);
     // Without its labels the horizontal band shows only for its bar.
     h.LabelExtraction()->SetVisible(false);
     h.LabelSelection()->SetVisible(false);
