@@ -157,6 +157,9 @@ TEST_P(PanneauComplet, SesBandesMontrentToutSansRienCouperNiRecouvrir) {
     EXPECT_GT(verticale.ScrollBar()->Height(), verticale.ScrollBar()->Width());
     EXPECT_TRUE(verticale.ScrollBar()->Enabled()) << "40 rows do not fit";
     EXPECT_TRUE(horizontale.ScrollBar()->Enabled()) << "ten columns do not fit";
+    // At the first row and column, each thumb stands at its bar's start.
+    EXPECT_EQ(verticale.ScrollBar()->Position(), 0);
+    EXPECT_EQ(horizontale.ScrollBar()->Position(), 0);
 
     // The count labels' captions whole.
     for (TVXLabel* l : {horizontale.LabelExtraction(), horizontale.LabelSelection()}) {
