@@ -8,6 +8,9 @@
 // - the anchor: a bare QPainter filling the same visible cells' rectangles
 //   and drawing their texts into an image of the same size.
 // Aim: every repaint and scrolled frame within 16 ms.
+// The list panel as a screen shows it (both bands, tool buttons, a free
+// zone; BenchPanneauListe.cpp): its full repaint and a one-page scroll by
+// its vertical band, beside the bare grid's above. Aim: within 16 ms.
 // The selection kept across a reload: a 100,000-row source reorders its
 // rows (its own rebuild of its row list, timed alone as the anchor), then
 // the grid reloads keeping 100, 1,000 or 10,000 selected keys (memorised by
@@ -31,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ColonnesGrilleBench.h"
 #include "bench/ExecutionQt.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/ConversionsTexte.h"
@@ -47,66 +51,7 @@
 namespace {
 
 using namespace vx;
-
-constexpr int kLargeur = 1920;
-constexpr int kHauteur = 1080;
-constexpr std::int32_t kLignesParDefaut = 100'000;
-
-enum class TGenre { Texte, Nombre, Date, Glyphe, Coche, Total };
-
-// A column whose cells are described from the row's key.
-class TColonneBench : public TInfoColonne {
-public:
-    TColonneBench(const String& ANom, std::int32_t ALargeur, TGenre AGenre)
-        : TInfoColonne(ANom, ALargeur, u""), FGenre(AGenre) {
-        TitreCourt = ANom;
-        TitreLong = ANom;
-    }
-    bool GetInfosCell(std::uint32_t ANumero, TListKlxDrawState&, TypeInfosCell& AInfos) override {
-        AInfos = Decrire(FGenre, ANumero);
-        return true;
-    }
-    // Texts of the same length at any row, so that the row count alone
-    // changes between the runs.
-    static TypeInfosCell Decrire(TGenre AGenre, std::uint32_t ANumero) {
-        const std::uint32_t n = 100'000 + ANumero % 900'000;
-        switch (AGenre) {
-            case TGenre::Texte:
-                return TypeInfosCell::CreateStd(u"Élève n° " + IntToStr(n), taLeftJustify, u"");
-            case TGenre::Nombre:
-                return TypeInfosCell::CreateNombre(n * 1.25, 2);
-            case TGenre::Date:
-                return TypeInfosCell::CreateDate(40000.0 + ANumero % 3000, 0);
-            case TGenre::Glyphe:
-                return TypeInfosCell::CreateOrnafontInfos(
-                    TypeInfoChar::CreateBasic(u'\xF00C', TColor{0x2257D0}, efsNormal, rNormal),
-                    taCenter, vaCenter, u"", taLeftJustify);
-            case TGenre::Coche:
-                return TypeInfosCell::CreateCoche(
-                    ANumero % 2 ? csCocheVerteAvecCadre : csCocheVideAvecCadre, false);
-            case TGenre::Total:
-                return TypeInfosCell::CreateTotal(IntToStr(n * 7), tsLightTotal);
-        }
-        return {};
-    }
-
-private:
-    TGenre FGenre;
-};
-
-struct TColonneModele {
-    const char16_t* Nom;
-    std::int32_t Largeur;
-    TGenre Genre;
-};
-constexpr TColonneModele kColonnes[] = {
-    {u"N°", 70, TGenre::Nombre},       {u"Nom", 220, TGenre::Texte},
-    {u"Prénom", 180, TGenre::Texte},   {u"Naissance", 110, TGenre::Date},
-    {u"Présent", 70, TGenre::Coche},   {u"Statut", 60, TGenre::Glyphe},
-    {u"Moyenne", 100, TGenre::Nombre}, {u"Classe", 160, TGenre::Texte},
-    {u"Inscrit", 70, TGenre::Coche},   {u"Entrée", 110, TGenre::Date},
-    {u"Alerte", 60, TGenre::Glyphe},   {u"Total", 130, TGenre::Total},
-};
+using namespace vx::bench;
 
 // A full-HD form holding a list panel whose grid shows ALignes data rows.
 struct TGrilleBench {
@@ -454,7 +399,7 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
     for (const auto& [nom, temps] : ARapport.TousLesTemps()) {
         if (nom == "BM_AncreQPainter" || nom.starts_with("BM_SourceReconstruction") ||
             nom.starts_with("BM_RechargementSelection") || nom.starts_with("BM_ExportCSV") ||
-            nom.starts_with("BM_AncreExportCSV"))
+            nom.starts_with("BM_AncreExportCSV") || nom.starts_with("BM_Panneau"))
             continue;
         std::printf("%-40s %8.3f ms  x%.1f%s\n", nom.c_str(), temps,
                     ancre > 0 ? temps / ancre : 0.0, temps > 16.0 ? "  MISSED" : "");
@@ -463,6 +408,7 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
     const double grand = ARapport.Temps("BM_GrilleRepeintureMilieu/1000000");
     if (petit > 0 && grand > 0)
         std::printf("10^6 rows / 10^3 rows: %.3f (aim: about 1)\n", grand / petit);
+    ResumerPanneau(ARapport);
     ResumerSelection(ARapport);
     ResumerExport(ARapport);
 }

@@ -18,6 +18,9 @@
 //   rows with a merged cell;
 // - the showcase of a list bound to its data source (--vitrine-liste): rows
 //   from a flat source, three of them selected, under the creation row;
+// - the showcase of the list panel (--vitrine-panneau): a list with both
+//   bands, its tool buttons, level buttons, count labels and free zone,
+//   beside a list without bands;
 // - the showcase of the entries (--vitrine-entrees): an in-place entry open
 //   over a grid cell, the month calendar, the date edit with its pop-up and
 //   the phone-number editor;
@@ -32,7 +35,7 @@
 //   build/default/app/demo/demo_fenetres
 //   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
 //    --vitrine-orthographe|--vitrine-grille|--vitrine-grille-sombre|
-//    --vitrine-liste|--vitrine-entrees|--vitrine-dessines|--vitrine-developpeur]
+//    --vitrine-liste|--vitrine-panneau|--vitrine-entrees|--vitrine-dessines|--vitrine-developpeur]
 //   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
 //   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
 //
@@ -46,7 +49,8 @@
 // showcase saves its window with the boxes over it; the grid's showcase
 // draws its feedback (marching ants, a column being resized) and saves a
 // picture of its window; the list's showcase gives its grid the focus and
-// saves a picture of its window. Each then stops.
+// saves a picture of its window, and so does the list panel's showcase.
+// Each then stops.
 // With --ecran FILE MS, the program saves the screen after MS milliseconds
 // (while someone, or a tool such as xdotool, uses the window) and stops.
 // app/demo/essai-xvfb.sh does both on a virtual X server at 96 and 192 DPI.
@@ -77,6 +81,7 @@
 #include "app/demo/VitrineGrille.h"
 #include "app/demo/VitrineListe.h"
 #include "app/demo/VitrineOrthographe.h"
+#include "app/demo/VitrinePanneauListe.h"
 #include "app/demo/VitrineSaisies.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
@@ -203,6 +208,15 @@ void CapturerListe(TVitrineListe& AVitrine, const QString& AFichier) {
     });
 }
 
+// The focus on the full list's grid; then the window's picture.
+void CapturerPanneau(TVitrinePanneauListe& AVitrine, const QString& AFichier) {
+    QTimer::singleShot(200, [&AVitrine] { AVitrine.MontrerFocus(); });
+    QTimer::singleShot(600, [&AVitrine, AFichier] {
+        Ecrire(AVitrine.Widget()->grab().save(AFichier), AFichier);
+        AVitrine.Close();
+    });
+}
+
 // The entry open over a cell, holding the focus: its own picture beside
 // the showcase's (-saisie); then the pop-up calendar, which takes the focus,
 // and the window's picture with the pop-up over it. An entry left running
@@ -318,6 +332,7 @@ int main(int argc, char** argv) {
     const bool dialogues =
         orthographe || (argc > 1 && std::strcmp(argv[1], "--vitrine-dialogues") == 0);
     const bool liste = argc > 1 && std::strcmp(argv[1], "--vitrine-liste") == 0;
+    const bool panneau = argc > 1 && std::strcmp(argv[1], "--vitrine-panneau") == 0;
     const bool entrees = argc > 1 && std::strcmp(argv[1], "--vitrine-entrees") == 0;
     const bool dessines = argc > 1 && std::strcmp(argv[1], "--vitrine-dessines") == 0;
     const bool developpeur = argc > 1 && std::strcmp(argv[1], "--vitrine-developpeur") == 0;
@@ -327,8 +342,8 @@ int main(int argc, char** argv) {
         vx::OptionsLibrairies().debug = true;
         vx::EspionPeinturesActif = true;
     }
-    if (vitrine || saisies || controles || dialogues || grille || liste || entrees || dessines ||
-        developpeur)
+    if (vitrine || saisies || controles || dialogues || grille || liste || panneau || entrees ||
+        dessines || developpeur)
         ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
@@ -342,6 +357,8 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineGrille>(nullptr);
     else if (liste)
         fiche = std::make_unique<vx::TVitrineListe>(nullptr);
+    else if (panneau)
+        fiche = std::make_unique<vx::TVitrinePanneauListe>(nullptr);
     else if (dessines)
         fiche = std::make_unique<vx::TVitrineDessines>(nullptr);
     else if (developpeur)
@@ -389,6 +406,8 @@ int main(int argc, char** argv) {
             vx::CapturerGrille(static_cast<vx::TVitrineGrille&>(*fiche), fichier);
         else if (liste)
             vx::CapturerListe(static_cast<vx::TVitrineListe&>(*fiche), fichier);
+        else if (panneau)
+            vx::CapturerPanneau(static_cast<vx::TVitrinePanneauListe&>(*fiche), fichier);
         else if (entrees)
             vx::CapturerEntrees(static_cast<vx::TVitrineEntrees&>(*fiche), fichier);
         else if (dessines)
