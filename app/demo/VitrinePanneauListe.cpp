@@ -201,17 +201,16 @@ void TVitrinePanneauListe::ConstruireListeSansBandes(TWinControl* AZone) {
         liste.SetRowCount(1 + static_cast<std::int32_t>(kElevesCourts));
         liste.SetFixedRows(1);
         liste.SetFixedCols(1);
+        // A band stays while anything on it shows: the export button (there
+        // by default) keeps the vertical one, the count labels the
+        // horizontal one. Without them, nothing but the frame is left
+        // around the grid.
+        liste.SetAvecBoutonExportCSV(false);
+        TVXAscenseurHListe& bande = *liste.AscenseurHorizontal();
+        for (TVXLabel* libelle : {bande.LabelExtraction(), bande.LabelSelection()})
+            libelle->SetVisible(false);
+        liste.SetScrollBars(ssNone);
     }
-    // A band stays while anything on it shows: the export button (there
-    // by default) keeps the vertical one, the count labels the horizontal
-    // one. Without them, nothing but the frame is left around the grid.
-    // Outside the bracket: a band's visibility asked inside one is not
-    // applied when it closes yet.
-    liste.SetAvecBoutonExportCSV(false);
-    TVXAscenseurHListe& bande = *liste.AscenseurHorizontal();
-    for (TVXLabel* libelle : {bande.LabelExtraction(), bande.LabelSelection()})
-        libelle->SetVisible(false);
-    liste.SetScrollBars(ssNone);
 }
 
 void TVitrinePanneauListe::MontrerFocus() {

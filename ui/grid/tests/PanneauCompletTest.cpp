@@ -97,8 +97,11 @@ protected:
             b->SetInfoCaractere(TypeInfoChar::CreateBasic(0xF02F, clNone, efsNormal, rNormal));
         }
         TVXAscenseurHListe& bande = *Liste->AscenseurHorizontal();
-        if (TVXLabel* l = bande.LabelExtraction()) l->SetCaption(u"40 élèves");
-        if (TVXLabel* l = bande.LabelSelection()) l->SetCaption(u"3 sélectionnés");
+        // The window fixture strips the bands: the counts come back here.
+        for (TVXLabel* l : {bande.LabelExtraction(), bande.LabelSelection()}) l->SetVisible(true);
+        bande.LabelExtraction()->SetCaption(u"40 élèves");
+        bande.LabelSelection()->SetCaption(u"3 sélectionnés");
+        bande.ActualiserVisibilite();
         Liste->SetZoneLibre(true, u"Année scolaire 2026-2027 : trois élèves sélectionnés.");
         Grille->SelectionnerCles(std::vector<std::uint32_t>{2, 3, 5});
     }
@@ -180,11 +183,22 @@ TEST_P(PanneauComplet, SansRienSurSesBandesIlNeGardeQueLeCadre) {
     Liste->SetInterfaceur(RefPtr<IInterfaceurListe>(Source.get()));
     Liste->SetRowCount(1 + 6);
     Liste->SetFixedRows(1);
-    Liste->SetAvecBoutonExportCSV(false);
     TVXAscenseurHListe& bande = *Liste->AscenseurHorizontal();
-    for (TVXLabel* l : {bande.LabelExtraction(), bande.LabelSelection()}) l->SetVisible(false);
-    Liste->SetScrollBars(ssNone);
+    // Both bands shown first, then emptied inside one bracket: its end
+    // hides them.
+    for (TVXLabel* l : {bande.LabelExtraction(), bande.LabelSelection()}) l->SetVisible(true);
+    Liste->SetAvecBoutonExportCSV(true);
+    Liste->SetScrollBars(ssBoth);
     Montrer();
+    ASSERT_TRUE(Liste->AscenseurVertical()->Visible());
+    ASSERT_TRUE(bande.Visible());
+    {
+        TVXCustomSkinListe::TVerrouMaj verrou(*Liste);
+        Liste->SetAvecBoutonExportCSV(false);
+        for (TVXLabel* l : {bande.LabelExtraction(), bande.LabelSelection()}) l->SetVisible(false);
+        Liste->SetScrollBars(ssNone);
+    }
+    tests::Pomper();
 
     EXPECT_FALSE(Liste->AscenseurVertical()->Visible());
     EXPECT_FALSE(bande.Visible());
