@@ -15,7 +15,7 @@
 #include "ui/grid/panneau/VXAscenseurVListe.h"
 #include "ui/grid/tests/GrilleEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
-#include "ui/grid/tests/SourceLignesEssai.h"
+#include "ui/grid/tests/SourcesSelectionEssai.h"
 #include "ui/window/messages/Minuteries.h"
 #include "ui/window/pressepapiers/PressePapiers.h"
 
@@ -272,20 +272,25 @@ TEST(OperationsListe, SelectionnerToutSuitLesOptionsDeSelection) {
 
 TEST(OperationsListe, LePanneauSelectionneParClesCommeLeMoteur) {
     ColonnesEssai essai;
-    auto source = RefPtr<tests::TSourceLignesEssai>(Creer<tests::TSourceLignesEssai>());
-    essai.Liste->SetInterfaceur(RefPtr<IInterfaceurListe>(source.get()));
-    essai.Liste->SetNombreLignes(10, 0, 0);
-    essai.Liste->SelectionnerCle(7);
+    // Row n shows key 100 + 10 n: no key is its row's number.
+    tests::TSourceReordonnable source({110, 120, 130, 140, 150, 160, 170, 180, 190, 200});
+    essai.Liste->SetInterfaceur(RefPtr<IInterfaceurListe>(source.Interfaceur.get()));
+    essai.Liste->SetNombreLignes(source.NombreLignes(), 0, 0);
+    essai.Liste->SelectionnerCle(170);
     EXPECT_EQ(essai.Liste->GetEnsembleSelection().Items(), (std::vector<std::uint32_t>{7}));
-    EXPECT_EQ(essai.Liste->GetCleSelectionnee(), 7u);
-    const std::uint32_t cles[] = {2, 5};
+    EXPECT_EQ(essai.Liste->GetCleSelectionnee(), 170u);
+    const std::uint32_t cles[] = {120, 150};
     essai.Liste->SelectionnerCles(cles);
-    EXPECT_EQ(essai.Liste->GetClesSelectionnees(), (TClesArticle{2, 5}));
-    // Remembered by key, the selection comes back after the rows change.
+    EXPECT_EQ(essai.Liste->GetEnsembleSelection().Items(), (std::vector<std::uint32_t>{2, 5}));
+    EXPECT_EQ(essai.Liste->GetClesSelectionnees(), (TClesArticle{120, 150}));
+    // Remembered by key, the selection follows its rows when they change
+    // places: 120 and 150 come back at rows 9 and 6, not at rows 2 and 5.
     essai.Liste->MemoriserSelection();
     essai.Liste->ViderSelection();
+    source.Reordonner({200, 190, 180, 170, 160, 150, 140, 130, 120, 110});
     essai.Liste->RestaurerSelection();
-    EXPECT_EQ(essai.Liste->GetEnsembleSelection().Items(), (std::vector<std::uint32_t>{2, 5}));
+    EXPECT_EQ(essai.Liste->GetEnsembleSelection().Items(), (std::vector<std::uint32_t>{6, 9}));
+    EXPECT_EQ(essai.Liste->GetClesSelectionnees(), (TClesArticle{150, 120}));
     essai.Liste->SetInterfaceur(nullptr);
 }
 
@@ -367,20 +372,27 @@ public:
     TToastNote* Dernier = nullptr;
 };
 
-TEST_F(CopieMessageListe, AvecUnToastLeMessageYEstMontreEnBas) {
-    auto* fabrique = Creer<TFabriqueToastNote>();
-    FabriqueToast = RefPtr<IInstanciateurToast>(fabrique);
+// The toast factory is the program's: registered for the test, and taken
+// away again however the test ends, so that no later test finds it.
+class CopieMessageListeToast : public CopieMessageListe {
+protected:
+    CopieMessageListeToast() { FabriqueToast = RefPtr<IInstanciateurToast>(Fabrique); }
+    ~CopieMessageListeToast() override { FabriqueToast.reset(); }
+
+    TFabriqueToastNote* Fabrique = Creer<TFabriqueToastNote>();
+};
+
+TEST_F(CopieMessageListeToast, LeMessageYEstMontreEnBas) {
     Montrer();
     Liste->CopierDansPressePapier(u"x", u"Copié");
-    ASSERT_NE(fabrique->Dernier, nullptr);
-    EXPECT_TRUE(fabrique->Dernier->Visible);
-    EXPECT_EQ(fabrique->Dernier->Texte, u"Copié");
-    EXPECT_EQ(fabrique->Dernier->Genre, 0);
-    EXPECT_TRUE(fabrique->Dernier->EnBas);
+    ASSERT_NE(Fabrique->Dernier, nullptr);
+    EXPECT_TRUE(Fabrique->Dernier->Visible);
+    EXPECT_EQ(Fabrique->Dernier->Texte, u"Copié");
+    EXPECT_EQ(Fabrique->Dernier->Genre, 0);
+    EXPECT_TRUE(Fabrique->Dernier->EnBas);
     EXPECT_EQ(Liste->LibelleMessageTransitoire(), nullptr) << "no caption besides the toast";
     Tic(kTimerMessage);
-    EXPECT_FALSE(fabrique->Dernier->Visible);
-    FabriqueToast.reset();
+    EXPECT_FALSE(Fabrique->Dernier->Visible);
 }
 
 }  // namespace
