@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "ui/grid/moteur/VelmontListe.h"
 
@@ -27,6 +29,15 @@ namespace {
 
 std::int32_t LigneDeDonnees(const TListCoord& ACellule, std::int32_t AFixedRows) {
     return ACellule.Y - AFixedRows + 1;
+}
+
+// The entries of a memo (keys for a flat source), in the memo's order.
+std::vector<std::uint32_t> ClesDuMemo(
+    const std::unordered_map<std::int32_t, std::uint32_t>& AMemo) {
+    std::vector<std::uint32_t> cles;
+    cles.reserve(AMemo.size());
+    for (const auto& [ligne, cle] : AMemo) cles.push_back(cle);
+    return cles;
 }
 
 }  // namespace
@@ -134,9 +145,7 @@ void TVelmontListe::RestaurerSelection() {
         });
     } else if (FInterfaceur) {
         // A flat source's memo holds keys: each finds its row again.
-        std::vector<std::uint32_t> cles;
-        for (const auto& [ligne, cle] : FClesLignesSelectionnees) cles.push_back(cle);
-        RestaurerSelectionClesPlates(cles);
+        RestaurerSelectionClesPlates(ClesDuMemo(FClesLignesSelectionnees));
     }
     FClesLignesSelectionnees.clear();
     FCheminsSelection.Clear();
@@ -170,10 +179,7 @@ void TVelmontListe::RestaurerSelectionApresRechargement() {
             RestaurerSelection();
         return;
     }
-    std::vector<std::uint32_t> cles;
-    cles.reserve(FClesLignesSelectionnees.size());
-    for (const auto& [ligne, cle] : FClesLignesSelectionnees) cles.push_back(cle);
-    RestaurerSelectionClesPlates(cles);
+    RestaurerSelectionClesPlates(ClesDuMemo(FClesLignesSelectionnees));
 }
 
 }  // namespace vx
