@@ -7,9 +7,17 @@
 //   FabriqueVisuTableAff = RefPtr<IInstanciateurFicheVisuTableAff>(Creer<TMaFabrique>());
 //   liste->AfficherVisuTableAff();   // the factory's window, or nothing
 //
-// The panel keeps the window while it is open and frees it (Liberer) when
-// the window tells it is closed or when the panel goes; a window must not
-// call its handler once freed.
+// The panel keeps the window while it is open and frees it (Liberer), its
+// close callback reset first, when it closes it itself (FermerVisuTableAff,
+// or the panel going). When the window tells it is closed (its SurFermeture
+// callback), the panel forgets it at once and cuts its handler, but frees it
+// only after that notice has returned: from a task of the main loop, or at
+// the latest when the panel opens the next window, closes it or goes.
+// Meanwhile the callback stays set and does nothing. So a window:
+// - does not free itself when it closes: the panel's Liberer comes later;
+// - may go on with its own close once the callback returns: neither the
+//   window nor the running callback is gone by then;
+// - does not call its handler once freed (a cut handler answers False).
 
 #include <cstdint>
 #include <functional>
@@ -44,7 +52,8 @@ public:
     virtual void AmenerAuPremierPlan() = 0;
     // The key of the panel's first selected row (0: none).
     virtual void SignalerCleSelectionnee(std::uint32_t ACle) = 0;
-    // Called by the window when the user closes it (nil: nobody listens).
+    // Called by the window when the user closes it (nil: nobody listens);
+    // the window is not freed nor the callback reset while it runs.
     virtual void SetSurFermeture(std::function<void()> ASurFermeture) = 0;
     // Closes and frees the window; nothing is called back afterwards.
     virtual void Liberer() = 0;

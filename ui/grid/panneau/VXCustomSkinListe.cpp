@@ -76,7 +76,6 @@ TVXCustomSkinListe::~TVXCustomSkinListe() {
     // From here on Invalidate does nothing: the engine and the bands call
     // back into a panel that is going.
     Destroying();
-    FermerVisuTableAff();
     // The statistics pages may outlive the panel: their object must no
     // longer reach the grid.
     if (FSourceStatistiques) FSourceStatistiques->Detacher();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "foundation/services/BouclePrincipaleAutonome.h"
 #include "ui/grid/panneau/I_FabriqueVisuTableAff.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
 #include "ui/grid/tests/GrilleEssai.h"
@@ -14,17 +17,55 @@ namespace {
 
 using tests::ListeEssai;
 
-// A window that notes what the panel tells it.
+// What outlives a window: whether it is gone, and what the panel did with
+// it while its close notice ran.
+struct TTemoinFiche {
+    bool Detruite = false;
+    std::int32_t Liberations = 0;
+    // Its callback still set when the panel freed it (it must be reset).
+    bool SurFermetureALaLiberation = false;
+    // Calls of SetSurFermeture or Liberer made while the notice ran.
+    std::int32_t AppelsPendantNotice = 0;
+    // Once the notice returned, the window was still there, not freed.
+    bool EntiereApresNotice = false;
+};
+
+// A window that notes what the panel tells it. It is counted: the panel's
+// reference may be the last one.
 class TFicheNote : public Implements<TObjetInterfacable, IFicheVisuTableAff> {
 public:
+    explicit TFicheNote(std::shared_ptr<TTemoinFiche> ATemoin) : Temoin(std::move(ATemoin)) {}
+    ~TFicheNote() override { Temoin->Detruite = true; }
+
     void AmenerAuPremierPlan() override { ++PremiersPlans; }
     void SignalerCleSelectionnee(std::uint32_t ACle) override { Cles.push_back(ACle); }
-    void SetSurFermeture(std::function<void()> A) override { SurFermeture = std::move(A); }
-    void Liberer() override { Liberee = true; }
+    void SetSurFermeture(std::function<void()> A) override {
+        if (EnNotice) ++Temoin->AppelsPendantNotice;
+        SurFermeture = std::move(A);
+    }
+    void Liberer() override {
+        if (EnNotice) ++Temoin->AppelsPendantNotice;
+        ++Temoin->Liberations;
+        Temoin->SurFermetureALaLiberation = static_cast<bool>(SurFermeture);
+        Liberee = true;
+    }
+    // The user closes the window: it tells whoever listens, then goes on
+    // with its own close, which reads the window.
+    void FermerParLUtilisateur() {
+        const std::shared_ptr<TTemoinFiche> temoin = Temoin;
+        EnNotice = true;
+        if (SurFermeture) SurFermeture();
+        if (temoin->Detruite) return;  // the window is gone: nothing of it to read
+        EnNotice = false;
+        temoin->EntiereApresNotice = !Liberee;
+    }
+
+    std::shared_ptr<TTemoinFiche> Temoin;
     std::int32_t PremiersPlans = 0;
     std::vector<std::uint32_t> Cles;
     std::function<void()> SurFermeture;
     bool Liberee = false;
+    bool EnNotice = false;
 };
 
 class TFabriqueNote : public Implements<TObjetInterfacable, IInstanciateurFicheVisuTableAff> {
@@ -38,7 +79,8 @@ public:
         Interfaceur = AInterfaceur.get();
         Handler = std::move(AHandler);
         Option = AOption;
-        Derniere = Creer<TFicheNote>();
+        Temoins.push_back(std::make_shared<TTemoinFiche>());
+        Derniere = Creer<TFicheNote>(Temoins.back());
         ++Fiches;
         return RefPtr<IFicheVisuTableAff>(Derniere);
     }
@@ -47,15 +89,16 @@ public:
     IInterfaceurListe* Interfaceur = nullptr;
     RefPtr<IHandlerEventFicheVisuTableAff> Handler;
     bool Option = false;
+    // Not held: gone once the panel lets it go.
     TFicheNote* Derniere = nullptr;
+    std::vector<std::shared_ptr<TTemoinFiche>> Temoins;
     std::int32_t Fiches = 0;
 };
 
 // A panel over a source whose data row n is key n (keys above 10 are
-// unknown), with the factory registered while the test runs.
-class VisuTableListe : public ::testing::Test {
-protected:
-    VisuTableListe() {
+// unknown), with the factory registered while it lives.
+struct TPanneauVisuTable {
+    TPanneauVisuTable() {
         Source->Rappels.LigneDeCle = [](std::uint32_t ACle) {
             return ACle <= 10 ? static_cast<std::int32_t>(ACle) : 0;
         };
@@ -65,18 +108,36 @@ protected:
         Essai.Liste->SurSelection = [this](TComponent*) { ++Selections; };
         FabriqueVisuTableAff = RefPtr<IInstanciateurFicheVisuTableAff>(Fabrique);
     }
-    ~VisuTableListe() override {
+    ~TPanneauVisuTable() {
         if (Essai.Liste) {
             Essai.Liste->FermerVisuTableAff();
             Essai.Liste->SetInterfaceur(nullptr);
         }
         FabriqueVisuTableAff.reset();
     }
+    void DetruirePanneau() {
+        Essai.Liste->SetInterfaceur(nullptr);
+        delete Essai.Liste;
+        Essai.Liste = nullptr;
+    }
 
     RefPtr<tests::TSourceLignesEssai> Source{Creer<tests::TSourceLignesEssai>()};
     ListeEssai Essai;
     TFabriqueNote* Fabrique = Creer<TFabriqueNote>();
     std::int32_t Selections = 0;
+};
+
+class VisuTableListe : public ::testing::Test, protected TPanneauVisuTable {};
+
+// The process's main loop for the time of a test.
+class TBoucleDefinie {
+public:
+    explicit TBoucleDefinie(RefPtr<IBouclePrincipale> ABoucle)
+        : FAncienne(DefinirBouclePrincipale(std::move(ABoucle))) {}
+    ~TBoucleDefinie() { DefinirBouclePrincipale(FAncienne); }
+
+private:
+    RefPtr<IBouclePrincipale> FAncienne;
 };
 
 TEST_F(VisuTableListe, SansFabriqueRienNeSOuvre) {
@@ -129,21 +190,96 @@ TEST_F(VisuTableListe, UneLigneChoisieDansLaFenetreDevientLaSeuleSelectionnee) {
     EXPECT_EQ(Essai.Liste->GetEnsembleSelection().Items(), (std::vector<std::uint32_t>{9}));
 }
 
-TEST_F(VisuTableListe, FermerLaFenetreLaLibereEtCoupeSonHandler) {
-    Essai.Liste->AfficherVisuTableAff();
-    TFicheNote* fiche = Fabrique->Derniere;
-    RefPtr<IFicheVisuTableAff> garde(fiche);
+// The user closes the window: it tells the panel, then goes on with its
+// own close. The panel forgets it at once and cuts its handler, but neither
+// resets the callback that runs nor frees the window inside the notice,
+// even when its reference is the window's last. AGarde, when given, holds
+// the window besides the panel.
+void FermerParLUtilisateur(TPanneauVisuTable& T, RefPtr<IFicheVisuTableAff>* AGarde = nullptr) {
+    T.Essai.Liste->AfficherVisuTableAff();
+    TFicheNote* fiche = T.Fabrique->Derniere;
+    if (AGarde) *AGarde = RefPtr<IFicheVisuTableAff>(fiche);
+    const std::shared_ptr<TTemoinFiche> temoin = fiche->Temoin;
     ASSERT_TRUE(fiche->SurFermeture);
-    // The user closes the window.
-    fiche->SurFermeture();
-    EXPECT_TRUE(fiche->Liberee);
-    EXPECT_FALSE(fiche->SurFermeture) << "nothing bound to a freed window";
-    EXPECT_EQ(Essai.Liste->FicheVisuTableAff(), nullptr);
-    EXPECT_FALSE(Fabrique->Handler->SurLigneVisuTableAff(3)) << "the panel no longer answers";
-    EXPECT_EQ(Essai.Liste->GetNombreSelections(), 0);
-    // Opened again, a new window comes.
-    Essai.Liste->AfficherVisuTableAff();
-    EXPECT_EQ(Fabrique->Fiches, 2);
+    fiche->FermerParLUtilisateur();
+    ASSERT_FALSE(temoin->Detruite) << "freed inside its own notice";
+    EXPECT_EQ(temoin->AppelsPendantNotice, 0) << "callback reset or window freed in the notice";
+    EXPECT_TRUE(temoin->EntiereApresNotice);
+    EXPECT_EQ(temoin->Liberations, 0);
+    EXPECT_EQ(T.Essai.Liste->FicheVisuTableAff(), nullptr);
+    EXPECT_FALSE(T.Fabrique->Handler->SurLigneVisuTableAff(3)) << "the panel no longer answers";
+    EXPECT_EQ(T.Essai.Liste->GetNombreSelections(), 0);
+    // A second notice of the forgotten window changes nothing.
+    fiche->FermerParLUtilisateur();
+    EXPECT_EQ(temoin->AppelsPendantNotice, 0);
+    EXPECT_EQ(temoin->Liberations, 0);
+}
+
+void VerifierLiberee(const TTemoinFiche& ATemoin) {
+    EXPECT_EQ(ATemoin.Liberations, 1);
+    EXPECT_FALSE(ATemoin.SurFermetureALaLiberation) << "freed with its callback still set";
+    EXPECT_TRUE(ATemoin.Detruite) << "the panel's reference was the last one";
+}
+
+// A window also held elsewhere: the panel still leaves its callback alone
+// during the notice, and frees it later without destroying it.
+TEST(VisuTableFermeture, UneFenetreTenueAilleursGardeSonRappelPendantSaNotice) {
+    const TBoucleDefinie sansBoucle(nullptr);
+    TPanneauVisuTable T;
+    RefPtr<IFicheVisuTableAff> garde;
+    FermerParLUtilisateur(T, &garde);
+    if (::testing::Test::HasFatalFailure()) return;
+    const std::shared_ptr<TTemoinFiche> temoin = T.Fabrique->Temoins.front();
+    T.Essai.Liste->FermerVisuTableAff();
+    EXPECT_EQ(temoin->Liberations, 1);
+    EXPECT_FALSE(temoin->SurFermetureALaLiberation);
+    EXPECT_FALSE(temoin->Detruite) << "still held";
+    garde.reset();
+    EXPECT_TRUE(temoin->Detruite);
+}
+
+// Without a main loop the window is freed by the panel's next step: the
+// next window opened, the window closed, or the panel going.
+TEST(VisuTableFermeture, SansBoucleLaFenetreEstLibereeAuPasSuivantDuPanneau) {
+    const TBoucleDefinie sansBoucle(nullptr);
+    const std::function<void(TPanneauVisuTable&)> pas[] = {
+        [](TPanneauVisuTable& T) {
+            T.Essai.Liste->AfficherVisuTableAff();
+            EXPECT_EQ(T.Fabrique->Fiches, 2) << "opened again, a new window comes";
+            EXPECT_NE(T.Essai.Liste->FicheVisuTableAff(), nullptr);
+        },
+        [](TPanneauVisuTable& T) { T.Essai.Liste->FermerVisuTableAff(); },
+        [](TPanneauVisuTable& T) { T.DetruirePanneau(); },
+    };
+    for (std::size_t n = 0; n < std::size(pas); ++n) {
+        SCOPED_TRACE(n);
+        TPanneauVisuTable T;
+        FermerParLUtilisateur(T);
+        if (::testing::Test::HasFatalFailure()) return;
+        const std::shared_ptr<TTemoinFiche> temoin = T.Fabrique->Temoins.front();
+        pas[n](T);
+        VerifierLiberee(*temoin);
+    }
+}
+
+// With a main loop a task of the loop frees it once the notice is over; a
+// panel that goes first frees it itself, and the task finds nothing left.
+TEST(VisuTableFermeture, AvecUneBoucleLaFenetreEstLibereeParUneTache) {
+    for (const bool panneauDAbord : {false, true}) {
+        SCOPED_TRACE(panneauDAbord);
+        auto boucle = RefPtr<TBouclePrincipaleAutonome>(Creer<TBouclePrincipaleAutonome>());
+        const TBoucleDefinie definie(RefPtr<IBouclePrincipale>(boucle.get()));
+        TPanneauVisuTable T;
+        FermerParLUtilisateur(T);
+        if (::testing::Test::HasFatalFailure()) return;
+        const std::shared_ptr<TTemoinFiche> temoin = T.Fabrique->Temoins.front();
+        if (panneauDAbord) {
+            T.DetruirePanneau();
+            VerifierLiberee(*temoin);
+        }
+        boucle->TraiterUnTour(nullptr, 1);
+        VerifierLiberee(*temoin);
+    }
 }
 
 TEST_F(VisuTableListe, LePanneauQuiSeDetruitFermeLaFenetre) {
