@@ -53,6 +53,11 @@ TAbstractInfoColonne::~TAbstractInfoColonne() {
         if (bouton) KLXStringList->RetirerControleDessine(bouton);
 }
 
+bool TAbstractInfoColonne::EstBoutonTitre(const TDrawControl* AControl) const {
+    return AControl && (AControl == FBtnTitleAction || AControl == FBtnTitlePopupMenu ||
+                        AControl == FBtnTitleParametre);
+}
+
 void TAbstractInfoColonne::LibererStatistiques() {
     FStatInfosCell.clear();
     FStatInfosCell.shrink_to_fit();

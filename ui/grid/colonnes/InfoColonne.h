@@ -87,6 +87,10 @@ public:
     // The grid the column belongs to, set when it is added.
     IGrilleColonnes* KLXStringList = nullptr;
 
+    // Whether AControl is one of this column's title buttons: those go
+    // with the column, not with the grid's removals of cell controls.
+    bool EstBoutonTitre(const TDrawControl* AControl) const;
+
 protected:
     // Places the buttons in ARect, draws the captions (or the group's) and
     // moves the pop-up and action buttons left of what was drawn.

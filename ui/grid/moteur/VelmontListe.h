@@ -2011,6 +2011,23 @@ private:
         RefPtr<IDrawControlManager> Reference;
     };
     TLienGestionnaireControles FLienGestionnaireControles;
+    // Whether AControl is a column's title button (left to its column).
+    bool EstBoutonTitreColonne(const TDrawControl* AControl) const;
+    // While a control's event is dispatched (its handler may remove it, or
+    // all the cell controls), the removed controls are out of the list but
+    // kept alive here, and freed when the outermost dispatch returns.
+    class TGardeDispatchControle {
+    public:
+        explicit TGardeDispatchControle(TVelmontListe& AGrille);
+        ~TGardeDispatchControle();
+        TGardeDispatchControle(const TGardeDispatchControle&) = delete;
+        TGardeDispatchControle& operator=(const TGardeDispatchControle&) = delete;
+
+    private:
+        TVelmontListe& FGrille;
+    };
+    std::int32_t FDispatchControle = 0;
+    std::vector<Possede<TDrawControl>> FControlesRetires;
 
     // --- end of C's private block
 

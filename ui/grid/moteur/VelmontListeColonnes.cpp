@@ -346,7 +346,16 @@ void TVelmontListe::RetirerControleDessine(TDrawControl* AControl) {
     if (it == FDrawControls.end()) return;
     if (FDrawControlSurvole == AControl) FDrawControlSurvole = nullptr;
     if (FDrawControlCapture == AControl) FDrawControlCapture = nullptr;
+    // Out of the list first: a destructor that calls back into the grid
+    // (a combo box hiding the shared list) sees a whole list without it.
+    Possede<TDrawControl> controle = std::move(*it);
     FDrawControls.erase(it);
+    // A group's title keeps no address of a freed button.
+    for (TGroupeColonne& groupe : FGroupesColonnes)
+        for (TDrawControl** bouton : {&groupe.BtnParametres, &groupe.BtnAction, &groupe.BtnPopup})
+            if (*bouton == AControl) *bouton = nullptr;
+    // Removed from its own event's handler: freed once the dispatch returns.
+    if (FDispatchControle > 0) FControlesRetires.push_back(std::move(controle));
 }
 
 }  // namespace vx

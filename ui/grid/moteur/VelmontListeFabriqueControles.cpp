@@ -12,6 +12,8 @@
 #include "ui/grid/colonnes/BoutonCellule.h"
 #include "ui/grid/colonnes/BoutonsGroupesCellule.h"
 #include "ui/grid/colonnes/CelluleCombo.h"
+#include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/colonnes/ZoneClicCellule.h"
 #include "ui/grid/moteur/VelmontListe.h"
 
@@ -235,11 +237,33 @@ TTransparentZoneClick* TVelmontListe::AjouterZoneClic(const String& ANom, const 
 
 // --- Removals ---------------------------------------------------------------
 
+TVelmontListe::TGardeDispatchControle::TGardeDispatchControle(TVelmontListe& AGrille)
+    : FGrille(AGrille) {
+    ++FGrille.FDispatchControle;
+}
+
+TVelmontListe::TGardeDispatchControle::~TGardeDispatchControle() {
+    if (--FGrille.FDispatchControle > 0) return;
+    // Taken out before they go: a destructor that removes another control
+    // frees it at once, the dispatch being over.
+    const std::vector<Possede<TDrawControl>> retires = std::move(FGrille.FControlesRetires);
+    FGrille.FControlesRetires.clear();
+}
+
+bool TVelmontListe::EstBoutonTitreColonne(const TDrawControl* AControl) const {
+    for (const TAbstractInfoColonne* colonne : *FColonnesOrdreCreation)
+        if (colonne && colonne->EstBoutonTitre(AControl)) return true;
+    return false;
+}
+
 std::int32_t TVelmontListe::SupprimerDrawControl(TDrawControl* AControl) {
     const auto it =
         std::find_if(FDrawControls.begin(), FDrawControls.end(),
                      [AControl](const Possede<TDrawControl>& c) { return c.get() == AControl; });
     if (AControl == nullptr || it == FDrawControls.end()) return -1;
+    // A column's title buttons are the column's, which goes on drawing
+    // them: they go with the column, never with the cell controls.
+    if (EstBoutonTitreColonne(AControl)) return -1;
     const auto position = static_cast<std::int32_t>(it - FDrawControls.begin());
     // The paint pass's list of its debug buttons must not keep the address
     // of a freed one: a later control may take it.
@@ -249,7 +273,7 @@ std::int32_t TVelmontListe::SupprimerDrawControl(TDrawControl* AControl) {
 }
 
 void TVelmontListe::SupprimerDrawControls() {
-    while (!FDrawControls.empty()) SupprimerDrawControl(FDrawControls.back().get());
+    SupprimerDrawControlsDeClasse([](const TDrawControl&) { return true; });
 }
 
 void TVelmontListe::SupprimerDrawControlsDeClasse(const TPredicatDrawControl& AClasse) {

@@ -65,6 +65,9 @@ TDrawControl* TVelmontListe::ControleDessineCapture() {
 
 void TVelmontListe::CliquerDrawControl(TDrawControl* AControl, std::int32_t X, std::int32_t Y) {
     if (!AControl) return;
+    // The click's handler may remove the control: it stays alive until the
+    // click and the panel's notice are done with it.
+    TGardeDispatchControle garde(*this);
     AControl->Click();
     if (!FListe->AvecDrawControlClick()) return;
     const TListCoord p = CalcCoordFromPoint(X, Y);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,13 @@
 #include "ui/grid/colonnes/BoutonCellule.h"
 #include "ui/grid/colonnes/BoutonsGroupesCellule.h"
 #include "ui/grid/colonnes/CelluleCombo.h"
+#include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/colonnes/ZoneClicCellule.h"
 #include "ui/grid/tests/GrilleEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/icones/OrnafontCodes.h"
+#include "ui/lists/GroupeColonne.h"
+#include "ui/window/Messages.h"
 
 namespace vx {
 namespace {
@@ -134,12 +138,14 @@ TEST_F(FabriqueControles, UnControleDuPanneauHorsDeLImageDuBasEstDitDesCellules)
 }
 
 // Every creation of the factory, for one kind: each gives its control the
-// name "n" (but the zones, nameless) and the hint "h".
+// name "n" (but the zones, nameless) and the hint "h" (but those that take
+// no hint).
 using TCreation = std::function<TDrawControl*(TVelmontListe&, TypeDrawCtrlKind)>;
 struct Creation {
     const char* Nom;
     TCreation Creer;
     bool Nomme = true;
+    bool AvecHint = true;
 };
 
 std::vector<Creation> Creations() {
@@ -150,17 +156,10 @@ std::vector<Creation> Creations() {
              return g.AjouterBoutonCellule(u"n", u"BtnAbsent", u"h", {}, k);
          }},
         {"AjouterBoutonsGroupes",
-         [](TVelmontListe& g, TypeDrawCtrlKind k) {
-             TDrawControl* c = g.AjouterBoutonsGroupes(u"n", {}, k);
-             if (c) c->SetHint(u"h");
-             return c;
-         }},
+         [](TVelmontListe& g, TypeDrawCtrlKind k) { return g.AjouterBoutonsGroupes(u"n", {}, k); },
+         true, false},
         {"AjouterZonesRects",
-         [](TVelmontListe& g, TypeDrawCtrlKind k) {
-             TDrawControl* c = g.AjouterZonesRects({}, k);
-             if (c) c->SetHint(u"h");
-             return c;
-         },
+         [](TVelmontListe& g, TypeDrawCtrlKind k) { return g.AjouterZonesRects({}, k); }, false,
          false},
         {"AjouterComboCellule",
          [](TVelmontListe& g, TypeDrawCtrlKind k) {
@@ -218,7 +217,7 @@ TEST_F(FabriqueControles, ChaqueCreationEnregistreSonControleNommeAvecLeCurseurD
         ASSERT_NE(controle, nullptr) << creation.Nom;
         EXPECT_EQ(Grille->NombreControlesDessines(), avant + 1) << creation.Nom;
         EXPECT_EQ(controle->GetNom(), creation.Nomme ? u"n" : u"") << creation.Nom;
-        EXPECT_EQ(controle->GetHint(), u"h") << creation.Nom;
+        EXPECT_EQ(controle->GetHint(), creation.AvecHint ? u"h" : u"") << creation.Nom;
         EXPECT_EQ(controle->GetCursor(), crCurseurClic) << creation.Nom;
         EXPECT_TRUE(controle->FOnCanPaint && controle->FOnPrepareFont)
             << creation.Nom << ": registered with the grid's callbacks";
@@ -350,6 +349,116 @@ TEST_F(FabriqueControles, SupprimerUnControleRendSaPlaceEtUnInconnuRien) {
     EXPECT_EQ(Grille->NombreControlesDessines(), 2);
     Grille->SupprimerDrawControls();
     EXPECT_EQ(Grille->NombreControlesDessines(), 0);
+}
+
+// A row's button whose handler removes the cell controls: the button
+// outlives its own click, the release it ends and the panel's notice of
+// it, and goes once the dispatch is over.
+TEST_F(FabriqueControles, UnBoutonSupprimeParSonClicVitJusquALaFinDuClic) {
+    std::vector<std::string> journal;
+    auto vivant = std::make_shared<bool>(true);
+    TDrawButton* bouton = Grille->AjouterBoutonCaractere(
+        u"b", 0xF013, {},
+        [&](TObject*) {
+            journal.push_back("click");
+            Grille->SupprimerDrawControls();
+            journal.push_back(Grille->NombreControlesDessines() == 0 ? "out of the list"
+                                                                     : "still listed");
+        },
+        0, 0, dckInnerCells);
+    bouton->SetOnDestroy([&, vivant](TObject*) {
+        *vivant = false;
+        journal.push_back("freed");
+    });
+    Liste->OnDrawControlClick = [&, vivant](TComponent*, TDrawControl* AControl, std::uint32_t,
+                                            TAbstractInfoColonne*) {
+        journal.push_back(*vivant && AControl == bouton ? "notice, alive" : "notice, freed");
+        EXPECT_FALSE(AControl->Pressed()) << "the click's release has run";
+    };
+    Grille->PlacerDrawControl(*bouton, {0, 0, 40, 22}, 2, false, 2);
+    const TRect r = bouton->GetBoundsRect();
+    const TPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    Grille->Perform(WM_LBUTTONDOWN, ssLeft, MakeLParam(p.X, p.Y));
+    ASSERT_TRUE(bouton->Pressed());
+    Grille->Perform(WM_LBUTTONUP, 0, MakeLParam(p.X, p.Y));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"click", "out of the list", "notice, alive", "freed"}));
+    EXPECT_FALSE(*vivant);
+    EXPECT_EQ(Grille->NombreControlesDessines(), 0);
+    // The next release reaches no freed control.
+    Grille->Perform(WM_LBUTTONDOWN, ssLeft, MakeLParam(p.X, p.Y));
+    Grille->Perform(WM_LBUTTONUP, 0, MakeLParam(p.X, p.Y));
+    EXPECT_EQ(journal.size(), 4u);
+}
+
+// The title buttons are the columns': the removals of the cell controls
+// leave them, and the titles go on drawing them.
+TEST_F(FabriqueControles, LesSuppressionsLaissentLesBoutonsDesTitres) {
+    AjouterColonnes({u"A"});
+    TAbstractInfoColonne* colonne = Grille->GetColonne(1);
+    ASSERT_NE(colonne, nullptr);
+    colonne->DeclarerBtnTitreParametre(u"p", {});
+    TDrawControl* parametres = colonne->BtnTitleParametre();
+    ASSERT_NE(parametres, nullptr);
+    const std::vector<std::function<void()>> suppressions{
+        [&] { Grille->SupprimerDrawControls(); },
+        [&] { Grille->SupprimerDrawControlsDeClasse(DrawControlDeClasse<TDrawButton>()); },
+        [&] {
+            EXPECT_EQ(Grille->SupprimerDrawControl(parametres), -1);
+            Grille->SupprimerDrawControl(Grille->TrouverDrawButton(u"cellule"));
+        },
+        [&] { Liste->GestionnaireControlesDessines()->SupprimerDrawControls(); },
+    };
+    for (std::size_t i = 0; i < suppressions.size(); ++i) {
+        Grille->AjouterBoutonMenu(u"cellule", {}, {}, dckInnerCells);
+        suppressions[i]();
+        EXPECT_EQ(Grille->TrouverDrawButton(u"cellule"), nullptr) << "removal " << i;
+        EXPECT_EQ(Grille->NombreControlesDessines(), 1) << "removal " << i;
+        EXPECT_EQ(colonne->BtnTitleParametre(), parametres) << "removal " << i;
+        EXPECT_EQ(Grille->TrouverDrawControl<TDrawButton>(parametres->GetNom()), parametres)
+            << "removal " << i << ": still the grid's";
+    }
+    Montrer();
+    EXPECT_TRUE(parametres->GetVisible()) << "the title painted it again";
+}
+
+// A group's title button made by the factory goes with the cell controls:
+// the group keeps no address of it.
+TEST_F(FabriqueControles, UnGroupeOublieSonBoutonSupprime) {
+    AjouterColonnes({u"A", u"B"});
+    Grille->DefinirGroupeColonnes(u"A", 7, 0, u"G");
+    TGroupeColonne groupe;
+    ASSERT_TRUE(Grille->TrouverGroupeParId(7, groupe, 0));
+    groupe.BtnParametres =
+        Grille->AjouterBoutonCaractere(u"g", 0xF013, {}, {}, 0, 0, dckInnerCells);
+    groupe.BtnAction = Grille->AjouterBoutonMenu(u"a", {}, {}, dckInnerCells);
+    Grille->MajGroupe(groupe);
+    Grille->SupprimerDrawControls();
+    ASSERT_TRUE(Grille->TrouverGroupeParId(7, groupe, 0));
+    EXPECT_EQ(groupe.BtnParametres, nullptr);
+    EXPECT_EQ(groupe.BtnAction, nullptr);
+    Montrer();
+}
+
+// A control's destruction that looks at the grid sees the list without
+// it, whole.
+TEST_F(FabriqueControles, UnControleDetruitVoitLaListeSansLui) {
+    Grille->AjouterZoneClic(u"a", {}, {}, dckInnerCells);
+    TDrawControl* b = Grille->AjouterZoneClic(u"b", {}, {}, dckInnerCells);
+    Grille->AjouterZoneClic(u"c", {}, {}, dckInnerCells);
+    std::int32_t nombre = -1;
+    bool bTrouve = true;
+    bool cTrouve = false;
+    b->SetOnDestroy([&](TObject*) {
+        nombre = Grille->NombreControlesDessines();
+        bTrouve = Grille->TrouverDrawControl<TDrawControl>(u"b") != nullptr;
+        cTrouve = Grille->TrouverDrawControl<TDrawControl>(u"c") != nullptr;
+    });
+    Grille->RetirerControleDessine(b);
+    EXPECT_EQ(nombre, 2);
+    EXPECT_FALSE(bTrouve);
+    EXPECT_TRUE(cTrouve);
+    EXPECT_EQ(Grille->NombreControlesDessines(), 2);
 }
 
 // --- Placement --------------------------------------------------------------
