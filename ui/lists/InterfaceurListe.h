@@ -179,12 +179,15 @@ public:
     virtual TTransparentZoneClick* AjouterZoneClic(const String& ANom, const String& AHint,
                                                    TNotifyEventCmd ASurClic,
                                                    TypeDrawCtrlKind AGenre) = 0;  // 15
-    // Frees every drawn control of the grid.
+    // Frees every drawn control of the grid but the columns' title
+    // buttons, which their columns keep.
     virtual void SupprimerDrawControls() = 0;  // 16
     // Frees AControl; its former index in the grid's list, -1 (nothing
-    // done) when the grid has no such control.
+    // done) when the grid has no such control or it is a column's title
+    // button.
     virtual std::int32_t SupprimerDrawControl(TDrawControl* AControl) = 0;  // 17
-    // Frees every drawn control of the class, the last registered first.
+    // Frees every drawn control of the class (not a column's title
+    // button), the last registered first.
     virtual void SupprimerDrawControlsDeClasse(const TPredicatDrawControl& AClasse) = 0;  // 18
 };
 
