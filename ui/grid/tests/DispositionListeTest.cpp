@@ -459,6 +459,7 @@ TEST(FlechesListe, LaRechercheNEstActiveQuAvecDesLignes) {
 
 // --- Debug report -----------------------------------------------------------------
 
+// Asked as the developer tools ask: through the debug interfaces.
 TEST(DebugListe, LeRapportAjouteLesLignesDuPanneauACellesDuMoteur) {
     ListeEssai essai;
     TVXCustomSkinListe& liste = *essai.Liste;
@@ -466,7 +467,9 @@ TEST(DebugListe, LeRapportAjouteLesLignesDuPanneauACellesDuMoteur) {
     liste.SetNombreTris(2);
     liste.SetColonnesTri(u"Nom", u"Ville");
     liste.SetSansCalculHauteursTitres(true);
-    auto infos = liste.GetInfosDebug();
+    RefPtr<IInfoDebug> source = Supports<IInfoDebug>(&liste);
+    ASSERT_TRUE(source);
+    auto infos = source->GetInfosDebug();
     const String& texte = (*infos)[dgInfos];
     for (const char16_t* ligne :
          {u"FixedRows: 1", u"Calcul automatique des hauteurs titre désactivé", u"NombreTris: 2",
@@ -474,7 +477,27 @@ TEST(DebugListe, LeRapportAjouteLesLignesDuPanneauACellesDuMoteur) {
         EXPECT_NE(texte.find(ligne), String::npos)
             << QString::fromStdU16String(ligne).toStdString();
     EXPECT_EQ(texte.find(u"FixedBottomRows"), String::npos) << "none";
-    EXPECT_EQ(liste.GetCommandesDebug().size(), essai.Grille->GetCommandesDebug().size());
+    RefPtr<ICommandesDebug> commandes = Supports<ICommandesDebug>(&liste);
+    ASSERT_TRUE(commandes);
+    const TDbgCommandList panneau = commandes->GetCommandesDebug();
+    const TDbgCommandList moteur = essai.Grille->GetCommandesDebug();
+    ASSERT_EQ(panneau.size(), moteur.size());
+    for (std::size_t i = 0; i < panneau.size(); ++i) EXPECT_EQ(panneau[i].Name, moteur[i].Name);
+}
+
+TEST(DebugListe, LeNomDUneColonneDeTriEstEchappeDansLeRapport) {
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    essai.AjouterColonnes({u"<b>Nom</b> & co", u"Ville"});
+    liste.SetNombreTris(1);
+    liste.SetColonnesTri(u"<b>Nom</b> & co", u"");
+    ASSERT_EQ(liste.NomColonneTri(1), u"<b>Nom</b> & co");
+    RefPtr<IInfoDebug> source = Supports<IInfoDebug>(&liste);
+    ASSERT_TRUE(source);
+    const String texte = (*source->GetInfosDebug())[dgInfos];
+    EXPECT_NE(texte.find(u"- Tri1 : &lt;b&gt;Nom&lt;/b&gt; &amp; co"), String::npos)
+        << QString::fromStdU16String(texte).toStdString();
+    EXPECT_EQ(texte.find(u"<b>Nom"), String::npos);
 }
 
 // --- Painting -----------------------------------------------------------------------
