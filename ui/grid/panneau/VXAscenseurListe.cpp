@@ -45,7 +45,13 @@ TVXAscenseurListe::TVXAscenseurListe(TComponent* AOwner, TVXCustomSkinListe* ALi
 // still have their parent to leave.
 TVXAscenseurListe::~TVXAscenseurListe() {
     OnPostResize = nullptr;
+    // Taken out of the list first: each button's going notifies the band,
+    // which must not find it there while the list is being cleared.
+    std::vector<std::unique_ptr<TVXFlatBoutonImage>> boutons = std::move(FBoutons);
     FBoutons.clear();
+    for (const auto& bouton : boutons)
+        if (bouton) RemoveFreeNotification(bouton.get());
+    boutons.clear();
     delete FScrollBar;
     FScrollBar = nullptr;
 }
@@ -89,6 +95,28 @@ void TVXAscenseurListe::ActualiserVisibilite() {
     if (voulue == Visible()) return;
     SetVisible(voulue);
     FListe->Actualiser();
+}
+
+void TVXAscenseurListe::InsererBouton(TVXFlatBoutonImage* ABouton, std::int32_t APosition) {
+    if (!ABouton) return;
+    const auto position = APosition < 0 || static_cast<std::size_t>(APosition) > FBoutons.size()
+                              ? FBoutons.end()
+                              : FBoutons.begin() + APosition;
+    FBoutons.insert(position, std::unique_ptr<TVXFlatBoutonImage>(ABouton));
+    ABouton->FreeNotification(this);
+}
+
+void TVXAscenseurListe::Notification(TComponent* AComponent, TOperation AOperation) {
+    TVXCustomSkinPanel::Notification(AComponent, AOperation);
+    if (AOperation != opRemove) return;
+    const auto trouve = std::find_if(FBoutons.begin(), FBoutons.end(), [AComponent](const auto& b) {
+        return static_cast<TComponent*>(b.get()) == AComponent;
+    });
+    if (trouve == FBoutons.end()) return;
+    // Already being freed: the list lets it go without freeing it.
+    static_cast<void>(trouve->release());
+    FBoutons.erase(trouve);
+    if (!EtatContient(csDestroying)) Arranger();
 }
 
 void TVXAscenseurListe::CreateWnd() {

@@ -42,9 +42,13 @@ public:
     TVXCustomSkinListe* Liste() const { return FListe; }
     TVelmontListe* Grille() const { return FVelmontListe; }
     TVXScrollBar* ScrollBar() const { return FScrollBar; }
-    // Buttons added by callers, in display order; the band frees them.
+    // Buttons added by callers, in display order; the band frees them. A
+    // button its caller frees first leaves the list.
     std::vector<std::unique_ptr<TVXFlatBoutonImage>>& Boutons() { return FBoutons; }
     const std::vector<std::unique_ptr<TVXFlatBoutonImage>>& Boutons() const { return FBoutons; }
+    // Puts ABouton at APosition of Boutons() (at the end when out of
+    // range) and watches it going.
+    void InsererBouton(TVXFlatBoutonImage* ABouton, std::int32_t APosition);
 
     // Places the band's children.
     virtual void Arranger() = 0;
@@ -96,6 +100,9 @@ protected:
 
     void CreateWnd() override;
     void Paint() override;
+    // A caller's button freed elsewhere leaves Boutons() without being
+    // freed again.
+    void Notification(TComponent* AComponent, TOperation AOperation) override;
 
 private:
     TVXCustomSkinListe* FListe;

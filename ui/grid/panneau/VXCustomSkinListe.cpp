@@ -236,7 +236,10 @@ void TVXCustomSkinListe::NotifierChangementSelection() {
     } else if (SurSelection) {
         SurSelection(this);
     }
-    Actualiser();
+    // The layout does not depend on the selection: only the fixed areas'
+    // picture is stale.
+    FZonesFixesARepeindre = true;
+    Invalidate();
 }
 
 // The search bar itself comes with the panel's search; the stand-in only

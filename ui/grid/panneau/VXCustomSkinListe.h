@@ -712,6 +712,9 @@ public:
     // engine's report with the panel's own lines.
     TDbgCommandList GetCommandesDebug();
     std::unique_ptr<TypeDicoDebug> GetInfosDebug();
+    // The debug interfaces (ICommandesDebug, IInfoDebug) for the debug
+    // windows that ask the panel for them; not counted by references.
+    HRESULT QueryInterface(const TGUID& AIid, void** AObjet);
 
     // Nothing once the panel is going; otherwise the panel, then the
     // engine, and the bottom rows' picture is to be made again.
@@ -1047,6 +1050,22 @@ private:
     void ArrangerAscenseurs();
     void PeindreZoneLibre(TCanvas& ACanvas, std::int32_t AY);
     void PeindreCadre(TCanvas& ACanvas);
+    // The two debug interfaces, answered for the panel.
+    class TInterfacesDebug : public ICommandesDebug, public IInfoDebug {
+    public:
+        explicit TInterfacesDebug(TVXCustomSkinListe& AListe) : FListe(AListe) {}
+        HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override {
+            return FListe.QueryInterface(AIid, AObjet);
+        }
+        std::int32_t _AddRef() override { return -1; }
+        std::int32_t _Release() override { return -1; }
+        TDbgCommandList GetCommandesDebug() override { return FListe.GetCommandesDebug(); }
+        std::unique_ptr<TypeDicoDebug> GetInfosDebug() override { return FListe.GetInfosDebug(); }
+
+    private:
+        TVXCustomSkinListe& FListe;
+    };
+    TInterfacesDebug FInterfacesDebug{*this};
 
     // --- end of S's private block
 

@@ -81,11 +81,7 @@ TVXFlatBoutonImage* TVXCustomSkinListe::AjouterBouton(bool AVertical, std::int32
     bouton->SetParent(bande);
     bouton->TabStop = false;
     bouton->SetBounds(0, 0, 0, 0);
-    auto& boutons = bande->Boutons();
-    const auto position = APosition < 0 || static_cast<std::size_t>(APosition) > boutons.size()
-                              ? boutons.end()
-                              : boutons.begin() + APosition;
-    boutons.insert(position, std::unique_ptr<TVXFlatBoutonImage>(bouton));
+    bande->InsererBouton(bouton, APosition);
     bande->ActualiserVisibilite();
     if (!DifererRafraichissementAscenseurs()) bande->Arranger();
     return bouton;

@@ -48,13 +48,28 @@ std::unique_ptr<TypeDicoDebug> TVXCustomSkinListe::GetInfosDebug() {
         infos->AppendOrSetValueDbg(dgInfos, Format(u"<div>%d FixedBottomRows</div>", {lignesBas}));
     infos->AppendOrSetValueDbg(dgInfos, Format(u"NombreTris: %d", {FNombreTris}));
     for (std::int32_t cle = 1; cle <= FNombreTris; ++cle)
-        infos->AppendOrSetValueDbg(dgInfos, Format(u"- Tri%d : %s", {cle, NomColonneTri(cle)}));
+        infos->AppendOrSetValueDbg(
+            dgInfos, Format(u"- Tri%d : %s",
+                            {cle, FragmentSgml::EchapperCaracteresXml(NomColonneTri(cle), false)}));
     if (TPopupMenu* menu = MenuSurgissant()) {
         // The menu as it would open: its handlers fill it first.
         if (menu->OnPopup) menu->OnPopup(menu);
         infos->AppendOrSetValueDbg(dgInfosMenu, DescriptionMenuHtml(menu->Items()));
     }
     return infos;
+}
+
+HRESULT TVXCustomSkinListe::QueryInterface(const TGUID& AIid, void** AObjet) {
+    if (AIid == ICommandesDebug::IID || AIid == IInterface::IID) {
+        *AObjet = static_cast<ICommandesDebug*>(&FInterfacesDebug);
+        return S_OK;
+    }
+    if (AIid == IInfoDebug::IID) {
+        *AObjet = static_cast<IInfoDebug*>(&FInterfacesDebug);
+        return S_OK;
+    }
+    *AObjet = nullptr;
+    return E_NOINTERFACE;
 }
 
 }  // namespace vx

@@ -128,9 +128,14 @@ void TVXCustomSkinListe::Disposer() {
     g.CalcDrawInfo(info, GW, GH);
 
     // Without bottom rows the bands hug the columns only when all of them
-    // fit (the horizontal bar has nothing to scroll).
+    // fit (the horizontal bar has nothing to scroll). The bar's range is
+    // taken from the new sizes first: its state from the last pass belongs
+    // to the old ones.
     bool raccourci = true;
-    if (BR <= 0 && avecH) raccourci = !FAscenseurH->ScrollBar()->Enabled();
+    if (BR <= 0 && avecH) {
+        FAscenseurH->ActualiserPlage();
+        raccourci = !FAscenseurH->ScrollBar()->Enabled();
+    }
 
     if (avecV) {
         // The columns scrolled out to the left come back while they fit.
@@ -224,9 +229,11 @@ void TVXCustomSkinListe::Resize() {
 
 void TVXCustomSkinListe::ChangeScale(int AM, int AD) {
     TVXCustomSkinPanel::ChangeScale(AM, AD);
-    // The reserved sizes are the scroll-bar metric of the new resolution.
+    // The reserved sizes are the scroll-bar metric of the new resolution;
+    // the resize inside the inherited step laid out with the old ones.
     MesurerAscenseurs();
     ArrangerAscenseurs();
+    Actualiser();
 }
 
 void TVXCustomSkinListe::Invalidate() {

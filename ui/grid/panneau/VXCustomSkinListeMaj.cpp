@@ -1,6 +1,8 @@
 // The list panel's update bracket, the states of its arrow, deploy and
 // search buttons, and its colours.
 
+#include <exception>
+
 #include "database/tables/IndexComparaison.h"
 #include "foundation/objects/GardeSortie.h"
 #include "ui/grid/moteur/VelmontListe.h"
@@ -25,13 +27,17 @@ bool TVXCustomSkinListe::DebutMaj() {
 void TVXCustomSkinListe::FinMaj() {
     // An end without a bracket open changes nothing.
     if (!FMajEnCours) return;
-    {
-        // The bracket is closed even when the engine's deferred work fails.
-        TGardeSortie fermer([this] { FMajEnCours = false; });
-        // The engine applies its pending widths and heights first: the
-        // layout reads them.
+    // The engine applies its pending widths and heights first: the layout
+    // reads them. When its deferred work fails, the bracket still closes
+    // and the panel's own pending work still runs (the next bracket would
+    // forget it); the failure goes on afterwards.
+    std::exception_ptr echec;
+    try {
         FGrille->FinMaj();
+    } catch (...) {
+        echec = std::current_exception();
     }
+    FMajEnCours = false;
     if (FMajDifferee & kMajAscenseurs) {
         FMajDifferee &= static_cast<std::uint8_t>(~kMajAscenseurs);
         // Each band shows or hides as its children now ask, and lays itself
@@ -53,6 +59,7 @@ void TVXCustomSkinListe::FinMaj() {
         Actualiser();
     }
     ActualiserEtatBoutons();
+    if (echec) std::rethrow_exception(echec);
 }
 
 bool TVXCustomSkinListe::DifererRafraichissementAscenseurs() {

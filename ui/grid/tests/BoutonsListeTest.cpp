@@ -260,14 +260,20 @@ TEST_F(BoutonsListe, LaPoubelleDemandeLaSuppressionDeLaPremiereLigneChoisie) {
 }
 
 TEST_F(BoutonsListe, LeBoutonDeDeploiementDeploiePuisReplieTout) {
-    std::vector<bool> enfonceAuClic;
+    // One journal for the source's expanding and the panel's event: their
+    // order is what is checked.
+    std::vector<std::string> journal;
+    FSource->Rappels.ModifierDeploiementTous = [&journal](bool ADeployer, bool&, TNumerosXi&) {
+        journal.push_back(ADeployer ? "source deploie" : "source replie");
+        return false;
+    };
     Liste->OnBoutonDeploiementClick = [&](TControl*) {
-        enfonceAuClic.push_back(Bouton(bDeploiement)->GetDown());
+        journal.push_back(Bouton(bDeploiement)->GetDown() ? "evenement enfonce" : "evenement leve");
     };
     Bouton(bDeploiement)->Click();
     Bouton(bDeploiement)->Click();
-    EXPECT_EQ(Deploiements, (std::vector<bool>{true, false}));
-    EXPECT_EQ(enfonceAuClic, (std::vector<bool>{true, false}))
+    EXPECT_EQ(journal, (std::vector<std::string>{"source deploie", "evenement enfonce",
+                                                 "source replie", "evenement leve"}))
         << "the event comes after the engine's expanding";
 }
 
@@ -541,6 +547,29 @@ TEST_F(BoutonsListe, AjouterBoutonLePlaceDansLaListeDeSaBande) {
     ASSERT_EQ(Liste->AscenseurHorizontal()->Boutons().size(), 1u);
     EXPECT_EQ(Liste->AscenseurHorizontal()->Boutons().front().get(), h);
     EXPECT_EQ(h->Parent(), Liste->AscenseurHorizontal());
+}
+
+// A caller frees a button it added: the band lets it go, lays out and
+// paints what is left, and the panel goes without freeing it twice.
+TEST_F(BoutonsListe, UnBoutonAjouteLibereParSonAppelantQuitteSaBande) {
+    Montrer();
+    for (const bool vertical : {true, false}) {
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        TVXAscenseurListe& bande =
+            vertical ? static_cast<TVXAscenseurListe&>(Bande()) : *Liste->AscenseurHorizontal();
+        TVXFlatBoutonImage* libere = Liste->AjouterBouton(vertical, -1);
+        TVXFlatBoutonImage* garde = Liste->AjouterBouton(vertical, -1);
+        delete libere;
+        ASSERT_EQ(bande.Boutons().size(), 1u);
+        EXPECT_EQ(bande.Boutons().front().get(), garde);
+        bande.Arranger();
+        bande.Repaint();
+        tests::Pomper();
+        EXPECT_EQ(garde->Parent(), &bande);
+    }
+    Bande().DesactiverBoutons();
+    Bande().RestaurerBoutons();
+    // The remaining buttons go with the panel at the fixture's end.
 }
 
 }  // namespace

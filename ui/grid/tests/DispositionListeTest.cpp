@@ -105,9 +105,9 @@ struct ColonnesEtroites : ListeEssai {
 TEST(DispositionListe, ToutesLesColonnesVisiblesLaBandeVerticaleSuitLaDerniere) {
     ColonnesEtroites essai;
     TVXCustomSkinListe& liste = *essai.Liste;
-    // Nothing to scroll across: the horizontal bar is disabled.
-    liste.AscenseurHorizontal()->ScrollBar()->SetEnabled(false);
     liste.Actualiser();
+    // Nothing to scroll across: the horizontal bar is disabled.
+    EXPECT_FALSE(liste.AscenseurHorizontal()->ScrollBar()->Enabled());
     const std::int32_t largeur = essai.LargeurColonnes();
     ASSERT_LT(largeur, 300);
     EXPECT_EQ(essai.Grille->Left(), 1);
@@ -125,15 +125,15 @@ TEST(DispositionListe, ToutesLesColonnesVisiblesLaBandeVerticaleSuitLaDerniere) 
 }
 
 TEST(DispositionListe, UnAscenseurHorizontalActifLaisseLaBandeVerticaleAuBord) {
-    ColonnesEtroites essai;
+    ListeEssai essai;
+    essai.AjouterColonnes({u"A", u"B", u"C", u"D", u"E", u"F", u"G", u"H", u"I"}, 60);
     TVXCustomSkinListe& liste = *essai.Liste;
-    liste.AscenseurHorizontal()->ScrollBar()->SetEnabled(true);
+    liste.SetScrollBars(ssBoth);
     liste.Actualiser();
+    ASSERT_TRUE(liste.AscenseurHorizontal()->ScrollBar()->Enabled()) << "the columns are cut";
     EXPECT_EQ(liste.AscenseurVertical()->Left(), 400 - liste.GetLargeurAscenseurV());
     EXPECT_FALSE(liste.AscenseurHorizontal()->AscenseurRaccourci());
     EXPECT_EQ(liste.AscenseurHorizontal()->Width(), liste.AscenseurVertical()->Left());
-    // The grid still ends with its columns, the line after the last kept.
-    EXPECT_EQ(essai.Grille->Width(), essai.LargeurColonnes() + essai.Ligne());
 }
 
 TEST(DispositionListe, LesBandesReserventLeurTaillePlusUnPixelDeCadre) {
@@ -141,7 +141,6 @@ TEST(DispositionListe, LesBandesReserventLeurTaillePlusUnPixelDeCadre) {
     essai.AjouterColonnes({u"A", u"B", u"C", u"D", u"E", u"F", u"G", u"H", u"I"}, 60);
     TVXCustomSkinListe& liste = *essai.Liste;
     liste.SetScrollBars(ssBoth);
-    liste.AscenseurHorizontal()->ScrollBar()->SetEnabled(true);
     liste.Actualiser();
     // The last column is cut: the grid takes all the room the bands leave.
     EXPECT_EQ(essai.Grille->Width(), 400 - (liste.GetLargeurAscenseurV() + 1));
@@ -236,6 +235,47 @@ TEST(DispositionListe, LesLignesDuBasSuiventLaDerniereLigneEtPortentLaBandeHoriz
     EXPECT_EQ(liste->AscenseurVertical()->Height(), g.Height() + 2);
 }
 
+// The bar's state is the new layout's own: nothing set by hand, the
+// bands follow whether the columns fit at the new width.
+TEST(DispositionListe, ElargiJusquAToutesLesColonnesLaBandeVerticaleSuitLaDerniere) {
+    ListeEssai essai;
+    essai.AjouterColonnes({u"A", u"B", u"C", u"D", u"E", u"F", u"G", u"H", u"I"}, 60);
+    TVXCustomSkinListe& liste = *essai.Liste;
+    liste.SetScrollBars(ssBoth);
+    liste.Actualiser();
+    const TVXAscenseurHListe& h = *liste.AscenseurHorizontal();
+    EXPECT_FALSE(h.AscenseurRaccourci()) << "cut at 400: the bar scrolls";
+    EXPECT_EQ(liste.AscenseurVertical()->Left(), 400 - liste.GetLargeurAscenseurV());
+    essai.Forme.SetBounds(0, 0, 900, 220);
+    liste.SetBounds(0, 0, 800, 200);
+    TVelmontListe& g = *essai.Grille;
+    const std::int32_t ligne = g.Options().Contient(goVertLine) ? g.ListLineWidth() : 0;
+    std::int32_t colonnes = 0;
+    for (std::int32_t c = 0; c < g.ColCount(); ++c) colonnes += g.GetColWidths(c) + ligne;
+    colonnes -= ligne;
+    ASSERT_LT(colonnes, 800 - liste.GetLargeurAscenseurV());
+    EXPECT_TRUE(h.AscenseurRaccourci()) << "every column fits at 800";
+    EXPECT_FALSE(h.ScrollBar()->Enabled());
+    EXPECT_EQ(g.Width(), colonnes);
+    EXPECT_EQ(liste.AscenseurVertical()->Left(), g.Left() + colonnes)
+        << "right after the last column";
+    EXPECT_EQ(h.Width(), colonnes + 2);
+}
+
+// A selection moves nothing: the panel is repainted, not laid out again.
+TEST(DispositionListe, UnChangementDeSelectionNeRemetPasEnPage) {
+    ListeEssai essai;
+    essai.AjouterColonnes({u"A", u"B"});
+    essai.Grille->ChangeSize(essai.Grille->ColCount(), 6);
+    essai.Liste->Actualiser();
+    essai.Liste->Appels.clear();
+    int notifiees = 0;
+    essai.Liste->SurSelection = [&notifiees](TComponent*) { ++notifiees; };
+    essai.Grille->SelectionnerUniquementCellule({1, 2});
+    ASSERT_EQ(notifiees, 1) << "the panel heard of the change";
+    EXPECT_EQ(Compter(essai.Liste->Appels, "ZonesFixes"), 0);
+}
+
 // --- Update bracket -------------------------------------------------------------
 
 // A panel that counts what its bracket's end does.
@@ -268,6 +308,32 @@ TEST(CrochetListe, LesBandesEtLaMiseEnPageAttendentLaFinDuCrochet) {
     EXPECT_EQ(liste->Appels, (std::vector<std::string>{"ZonesFixes", "EtatBoutons"}))
         << "one relayout, then the buttons' states";
     EXPECT_EQ(Bornes(*liste->Grille()).Hauteur(), 148) << "laid out at the last size";
+}
+
+// The engine's end of bracket fails (a width handler raises): the panel
+// still closes its bracket and runs the relayout it had put off.
+TEST(CrochetListe, UnEchecDuMoteurEnFinDeCrochetLaisseLaMiseEnPageSeFaire) {
+    ListeEssai essai;
+    essai.AjouterColonnes({u"A", u"B"});
+    tests::TListeEnregistreuse& liste = *essai.Liste;
+    liste.OnColWidthsChanged = [](TComponent*) { throw Exception(u"refus"); };
+    liste.Appels.clear();
+    ASSERT_TRUE(liste.DebutMaj());
+    essai.Grille->SetColWidth(1, 90);
+    liste.SetBounds(0, 0, 300, 150);
+    liste.Actualiser();
+    ASSERT_EQ(Compter(liste.Appels, "ZonesFixes"), 0);
+    EXPECT_THROW(liste.FinMaj(), Exception) << "the failure goes on to the caller";
+    EXPECT_FALSE(liste.MajEnCours());
+    EXPECT_EQ(Compter(liste.Appels, "ZonesFixes"), 1) << "the relayout put off ran";
+    const std::int32_t bande =
+        liste.AscenseurHorizontal()->Visible() ? liste.GetHauteurAscenseurH() + 1 : 2;
+    EXPECT_EQ(Bornes(*essai.Grille).Hauteur(), 150 - bande) << "laid out at the last size";
+    liste.OnColWidthsChanged = nullptr;
+    liste.Appels.clear();
+    ASSERT_TRUE(liste.DebutMaj());
+    liste.FinMaj();
+    EXPECT_EQ(Compter(liste.Appels, "ZonesFixes"), 0) << "nothing left over for the next bracket";
 }
 
 TEST(CrochetListe, LeDeploiementEtLeDepotActualisentLesBoutons) {
@@ -393,6 +459,7 @@ TEST(FlechesListe, LaRechercheNEstActiveQuAvecDesLignes) {
 
 // --- Debug report -----------------------------------------------------------------
 
+// Asked as the developer tools ask: through the debug interfaces.
 TEST(DebugListe, LeRapportAjouteLesLignesDuPanneauACellesDuMoteur) {
     ListeEssai essai;
     TVXCustomSkinListe& liste = *essai.Liste;
@@ -400,7 +467,9 @@ TEST(DebugListe, LeRapportAjouteLesLignesDuPanneauACellesDuMoteur) {
     liste.SetNombreTris(2);
     liste.SetColonnesTri(u"Nom", u"Ville");
     liste.SetSansCalculHauteursTitres(true);
-    auto infos = liste.GetInfosDebug();
+    RefPtr<IInfoDebug> source = Supports<IInfoDebug>(&liste);
+    ASSERT_TRUE(source);
+    auto infos = source->GetInfosDebug();
     const String& texte = (*infos)[dgInfos];
     for (const char16_t* ligne :
          {u"FixedRows: 1", u"Calcul automatique des hauteurs titre désactivé", u"NombreTris: 2",
@@ -408,7 +477,27 @@ TEST(DebugListe, LeRapportAjouteLesLignesDuPanneauACellesDuMoteur) {
         EXPECT_NE(texte.find(ligne), String::npos)
             << QString::fromStdU16String(ligne).toStdString();
     EXPECT_EQ(texte.find(u"FixedBottomRows"), String::npos) << "none";
-    EXPECT_EQ(liste.GetCommandesDebug().size(), essai.Grille->GetCommandesDebug().size());
+    RefPtr<ICommandesDebug> commandes = Supports<ICommandesDebug>(&liste);
+    ASSERT_TRUE(commandes);
+    const TDbgCommandList panneau = commandes->GetCommandesDebug();
+    const TDbgCommandList moteur = essai.Grille->GetCommandesDebug();
+    ASSERT_EQ(panneau.size(), moteur.size());
+    for (std::size_t i = 0; i < panneau.size(); ++i) EXPECT_EQ(panneau[i].Name, moteur[i].Name);
+}
+
+TEST(DebugListe, LeNomDUneColonneDeTriEstEchappeDansLeRapport) {
+    ListeEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    essai.AjouterColonnes({u"<b>Nom</b> & co", u"Ville"});
+    liste.SetNombreTris(1);
+    liste.SetColonnesTri(u"<b>Nom</b> & co", u"");
+    ASSERT_EQ(liste.NomColonneTri(1), u"<b>Nom</b> & co");
+    RefPtr<IInfoDebug> source = Supports<IInfoDebug>(&liste);
+    ASSERT_TRUE(source);
+    const String texte = (*source->GetInfosDebug())[dgInfos];
+    EXPECT_NE(texte.find(u"- Tri1 : &lt;b&gt;Nom&lt;/b&gt; &amp; co"), String::npos)
+        << QString::fromStdU16String(texte).toStdString();
+    EXPECT_EQ(texte.find(u"<b>Nom"), String::npos);
 }
 
 // --- Painting -----------------------------------------------------------------------
@@ -422,7 +511,6 @@ TEST_F(PeintureListe, LePanneauMisEnPageAvecSaZoneLibreEstEnregistre) {
     AjouterColonnes({u"Nom", u"Prénom", u"Classe"}, 80);
     Grille->ChangeSize(Grille->ColCount(), 5);
     Liste->SetScrollBars(ssBoth);
-    Liste->AscenseurHorizontal()->ScrollBar()->SetEnabled(false);
     Liste->SetZoneLibre(true, u"Trois élèves");
     Montrer();
     Liste->Repaint();
@@ -458,7 +546,9 @@ TEST_F(PeintureListe, LePanneauMisEnPageAvecSaZoneLibreEstEnregistre) {
     ASSERT_GE(gauche, 0) << "the caption is painted";
     const std::int32_t milieu = (Grille->Width()) / 2;
     EXPECT_LE(std::abs((gauche + droite) / 2 - milieu), 3) << "centred on its one line";
-    EXPECT_FALSE(Liste->ZonesFixesARepeindre()) << "the paint made the bottom rows' picture";
+    // No bottom rows to draw yet: what the paint does with the fixed areas
+    // is to take the pending request to repaint them.
+    EXPECT_FALSE(Liste->ZonesFixesARepeindre()) << "the paint took the repaint request";
     Liste->Invalidate();
     EXPECT_TRUE(Liste->ZonesFixesARepeindre());
 }
@@ -476,6 +566,26 @@ TEST_F(EchelleListe, LesTaillesReserveesSuiventLaResolution) {
     Liste->InitialiserHauteurs(2);
     EXPECT_EQ(Liste->DefaultRowHeight(), 52) << "26 at 96 DPI";
     EXPECT_EQ(Grille->HauteurTitre(), 60);
+}
+
+// Shown at 96 DPI, then its form goes to 192: the bands take the new
+// reserved sizes in the layout that follows the scale.
+class EchelleChangeeListe : public tests::GrilleEnFenetre<TVXCustomSkinListe> {
+protected:
+    EchelleChangeeListe() : GrilleEnFenetre(96) {}
+};
+
+TEST_F(EchelleChangeeListe, ApresUnChangementDeResolutionLesBandesOntLeurNouvelleTaille) {
+    Liste->SetScrollBars(ssBoth);
+    Montrer();
+    ASSERT_EQ(Liste->AscenseurVertical()->Width(), GetSystemMetricsForDpi(SM_CXVSCROLL, 96) + 2);
+    Forme->ChangeScale(2, 1);
+    ASSERT_EQ(Liste->CurrentPPI(), 192);
+    EXPECT_EQ(Liste->AscenseurVertical()->Width(), GetSystemMetricsForDpi(SM_CXVSCROLL, 192) + 2);
+    EXPECT_EQ(Liste->AscenseurHorizontal()->Height(),
+              GetSystemMetricsForDpi(SM_CYHSCROLL, 192) + 2);
+    EXPECT_EQ(Liste->AscenseurVertical()->Left(), Grille->Left() + Grille->Width())
+        << "laid out again with the wider band";
 }
 
 }  // namespace
