@@ -72,6 +72,38 @@ public:
     virtual TDbgCommandList GetCommandesDebug() = 0;
 };
 
+// The two debug interfaces answered, uncounted, for an object that is not
+// reference counted itself (a control) and offers GetCommandesDebug and
+// GetInfosDebug. The owner holds one as a member and answers its own
+// QueryInterface with Repondre.
+template <class T>
+class TInterfacesDebugDe : public ICommandesDebug, public IInfoDebug {
+public:
+    explicit TInterfacesDebugDe(T& AObjet) : FObjet(AObjet) {}
+    HRESULT Repondre(const TGUID& AIid, void** AObjet) {
+        if (AIid == ICommandesDebug::IID || AIid == IInterface::IID) {
+            *AObjet = static_cast<ICommandesDebug*>(this);
+            return S_OK;
+        }
+        if (AIid == IInfoDebug::IID) {
+            *AObjet = static_cast<IInfoDebug*>(this);
+            return S_OK;
+        }
+        *AObjet = nullptr;
+        return E_NOINTERFACE;
+    }
+    HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override {
+        return Repondre(AIid, AObjet);
+    }
+    std::int32_t _AddRef() override { return -1; }
+    std::int32_t _Release() override { return -1; }
+    TDbgCommandList GetCommandesDebug() override { return FObjet.GetCommandesDebug(); }
+    std::unique_ptr<TypeDicoDebug> GetInfosDebug() override { return FObjet.GetInfosDebug(); }
+
+private:
+    T& FObjet;
+};
+
 // "(left,top) (right,bottom)".
 String RectVersTexte(const TRect& ARect);
 // The text as an error line of a debug view (bold red).

@@ -1961,21 +1961,7 @@ private:
     bool CibleMenuClavier(TListCoord& ACible);
     bool EstCelluleSelectionnee(const TListCoord& ACellule);
     // The two debug interfaces, answered for the grid.
-    class TInterfacesDebug : public ICommandesDebug, public IInfoDebug {
-    public:
-        explicit TInterfacesDebug(TVelmontListe& AGrille) : FGrille(AGrille) {}
-        HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override {
-            return FGrille.QueryInterface(AIid, AObjet);
-        }
-        std::int32_t _AddRef() override { return -1; }
-        std::int32_t _Release() override { return -1; }
-        TDbgCommandList GetCommandesDebug() override { return FGrille.GetCommandesDebug(); }
-        std::unique_ptr<TypeDicoDebug> GetInfosDebug() override { return FGrille.GetInfosDebug(); }
-
-    private:
-        TVelmontListe& FGrille;
-    };
-    TInterfacesDebug FInterfacesDebug{*this};
+    TInterfacesDebugDe<TVelmontListe> FInterfacesDebug{*this};
     // --- end of W's private block
 
     // --- C's private members and fields

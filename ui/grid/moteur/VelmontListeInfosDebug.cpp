@@ -232,16 +232,7 @@ std::unique_ptr<TypeDicoDebug> TVelmontListe::GetInfosDebug() {
 }
 
 HRESULT TVelmontListe::QueryInterface(const TGUID& AIid, void** AObjet) {
-    if (AIid == ICommandesDebug::IID || AIid == IInterface::IID) {
-        *AObjet = static_cast<ICommandesDebug*>(&FInterfacesDebug);
-        return S_OK;
-    }
-    if (AIid == IInfoDebug::IID) {
-        *AObjet = static_cast<IInfoDebug*>(&FInterfacesDebug);
-        return S_OK;
-    }
-    *AObjet = nullptr;
-    return E_NOINTERFACE;
+    return FInterfacesDebug.Repondre(AIid, AObjet);
 }
 
 }  // namespace vx

@@ -1051,21 +1051,7 @@ private:
     void PeindreZoneLibre(TCanvas& ACanvas, std::int32_t AY);
     void PeindreCadre(TCanvas& ACanvas);
     // The two debug interfaces, answered for the panel.
-    class TInterfacesDebug : public ICommandesDebug, public IInfoDebug {
-    public:
-        explicit TInterfacesDebug(TVXCustomSkinListe& AListe) : FListe(AListe) {}
-        HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override {
-            return FListe.QueryInterface(AIid, AObjet);
-        }
-        std::int32_t _AddRef() override { return -1; }
-        std::int32_t _Release() override { return -1; }
-        TDbgCommandList GetCommandesDebug() override { return FListe.GetCommandesDebug(); }
-        std::unique_ptr<TypeDicoDebug> GetInfosDebug() override { return FListe.GetInfosDebug(); }
-
-    private:
-        TVXCustomSkinListe& FListe;
-    };
-    TInterfacesDebug FInterfacesDebug{*this};
+    TInterfacesDebugDe<TVXCustomSkinListe> FInterfacesDebug{*this};
 
     // --- end of S's private block
 
