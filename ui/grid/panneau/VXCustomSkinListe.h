@@ -43,6 +43,11 @@
 namespace vx {
 
 class TAbstractInfoColonne;
+class TCurseurTri;
+class TDrawControl;
+class TInfosLibelle;
+class TMenuContextuel;
+class TVXPopupMenu;
 class TGenStatsObjectListe;
 class TInfosZoneLibre;
 class TVelmontListe;
@@ -65,6 +70,13 @@ VX_RESOURCESTRING(VXSkinListe_RS_ExportSelCSV,
 VX_RESOURCESTRING(VXSkinListe_RS_HintCollerListe, u"Importer la liste (format CSV)");
 VX_RESOURCESTRING(VXSkinListe_RS_HintFlecheHaut, u"Intervertir cet élément avec le précédent");
 VX_RESOURCESTRING(VXSkinListe_RS_HintFlecheBas, u"Intervertir cet élément avec le suivant");
+
+// A data row's height as the search bar found it: the row's key when the
+// data source gives keys for all rows, else the engine row.
+struct TypeRowHeight {
+    std::uint32_t Cle = 0;
+    std::int32_t Hauteur = 0;
+};
 
 class TVXCustomSkinListe : public TVXCustomSkinPanel, public IPanneauGrille {
 public:
@@ -958,6 +970,81 @@ public:
 
     // --- end of O's public block
 
+    // --- Mouse, keyboard, hints, menus and drag (owner: M) -----------------
+    // The panel's pop-up menu, made on first use and installed as the
+    // control's; SetPopupMenuListe replaces the stored menu without
+    // installing it (the stored menu is freed with the panel).
+    TVXPopupMenu* GetPopupMenu();
+    void SetPopupMenuListe(TVXPopupMenu* AMenu);
+    TMenuContextuel* GetMenuContextuel();
+    // --- end of M's public block
+
+    // --- Search bar (owner: R) ----------------------------------------------
+    // Refills the bar from the current rows and searches the same text
+    // again; nothing while the bar is closed.
+    void RelancerRecherche();
+    // The heights the rows had when the bar opened, in row order (a sort
+    // moves them with their rows).
+    std::vector<TypeRowHeight>& HauteursAvantRecherche() { return FHauteursAvantRecherche; }
+    // --- end of R's public block
+
+    // --- Copy to the clipboard (owner: P) ----------------------------------
+    // The keyboard's and the menu's copy: of the selection (True) or of the
+    // whole list.
+    void CopierSelection(bool ASelectionSeule);
+    // Shows the export button and builds its menu.
+    void PreparerBoutonExport();
+    // --- end of P's public block
+
+    // --- Count labels, sort keys, levels and column chooser (owner: D) ------
+    // The labels of the horizontal band: the rows' count and the
+    // selection's.
+    TInfosLibelle* GetLibelleExtraction() const;
+    TInfosLibelle* GetLibelleSelection() const;
+    // Both labels refreshed, then SurAfficherInfos.
+    void AfficherInfos();
+    // Sort key 1 or 2, made on first use; nil for any other.
+    TCurseurTri* GetCurseurTri(std::int32_t ACle);
+    // The key takes the column (number) and the direction (1 or -1), and
+    // the rows are sorted again.
+    void ChangerTri(TCurseurTri* ATri, std::int32_t ANumeroColonne, std::int32_t ASens);
+    // Every key sets its own column again (a column that went away moves
+    // the key to a valid one).
+    void RevaliderTris();
+    // --- end of D's public block
+
+    // --- Layout loading and published interface (owner: L) ------------------
+    // --- end of L's public block
+
+    // --- Spreadsheet mode and statistics window (owner: F) -----------------
+    // The point (panel coordinates) lies in the corner over the row
+    // numbers and left of the column letters.
+    bool EstDansCoinTableur(std::int32_t X, std::int32_t Y) const;
+    // A left press over the headers in the mode: the header selection;
+    // False when the point is not over a header (the ordinary handling
+    // goes on).
+    bool MouseDownTableur(TShiftState AShift, std::int32_t X, std::int32_t Y);
+    // Header hover and header drag; True when it handled the move.
+    bool SurvolTableur(TShiftState AShift, std::int32_t X, std::int32_t Y);
+    // A left release in the mode: a header drag ends.
+    void MouseUpTableur();
+    // --- end of F's public block
+
+    // --- Fixed bottom rows (owner: G) ---------------------------------------
+    // The bottom rows' count: new rows at the default height; then every
+    // row gets one cell per grid column and the panel lays out again.
+    std::int32_t NombreFixedBottomRows() const;
+    void SetNombreFixedBottomRows(std::int32_t ANombre);
+    // Where the bottom rows' picture is drawn (panel coordinates).
+    TPoint GetOrigineFixedBottomRows() const;
+    // The column descriptor under P (panel coordinates) and the cell:
+    // (column, row) of the bottom rows, (-1, -1) and nil when none.
+    TAbstractInfoColonne* GetCelluleFixedBottom(TPoint AP, TListCoord& ACell) const;
+    // The first visible drawn control of the fixed areas under (X, Y)
+    // (panel coordinates), among those that take the mouse unless ATous.
+    TDrawControl* GetDrawControlEnPosition(std::int32_t X, std::int32_t Y, bool ATous) const;
+    // --- end of G's public block
+
 private:
     // (each concern's fields follow its marker below)
     TVelmontListe* FGrille = nullptr;
@@ -1081,6 +1168,28 @@ private:
     void SignalerSelectionVisuTableAff();
 
     // --- end of O's private block
+
+    // --- M's private members and fields
+    // --- end of M's private block
+
+    // --- R's private members and fields
+    std::vector<TypeRowHeight> FHauteursAvantRecherche;
+    // --- end of R's private block
+
+    // --- P's private members and fields
+    // --- end of P's private block
+
+    // --- D's private members and fields
+    // --- end of D's private block
+
+    // --- L's private members and fields
+    // --- end of L's private block
+
+    // --- F's private members and fields
+    // --- end of F's private block
+
+    // --- G's private members and fields
+    // --- end of G's private block
 };
 
 }  // namespace vx

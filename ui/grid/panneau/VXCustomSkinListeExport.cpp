@@ -10,6 +10,10 @@ void TVXCustomSkinListe::CopierListe(bool ASelectionSeule) {
     FGrille->ExporterLignes(u'\t', nullptr, nullptr, -1, ASelectionSeule, true);
 }
 
+void TVXCustomSkinListe::CopierSelection(bool ASelectionSeule) { CopierListe(ASelectionSeule); }
+
+void TVXCustomSkinListe::PreparerBoutonExport() { SetAvecBoutonExportCSV(true); }
+
 std::int32_t TVXCustomSkinListe::DoExportCellule(std::int32_t ACol, std::int32_t ARow,
                                                  String& ATexte) {
     return SurExportCellule ? SurExportCellule(this, ACol, ARow, ATexte) : 0;
