@@ -17,6 +17,7 @@
 #include "foundation/core/Types.h"
 #include "ui/controls/saisies/GestionSaisies.h"
 #include "ui/grid/moteur/ZonesFixesPanneau.h"
+#include "ui/lists/IndexationLigne.h"
 #include "ui/lists/ListCoord.h"
 #include "ui/lists/TypesListeVelmont.vxd.h"
 #include "ui/window/Touches.h"
@@ -275,11 +276,11 @@ public:
     // (export, clipboard copy and auto-fit: members added here)
     // The panel's fixed bottom rows and right columns; nil when it has none.
     virtual const TZonesFixesPanneau* ZonesFixesExport() const { return nullptr; }
-    // The panel's say on one field of an exported line (grid coordinates):
-    // ATexte is added as the field when the answer is not 0; 2 ends the
-    // line, any other non-zero answer moves on to the next column, 0 lets
-    // the grid write the cell's own field.
-    virtual std::int32_t DoExportCellule(std::int32_t, std::int32_t, String&) { return 0; }
+    // The panel's say on data cell (ACol, data row ADonnee from 0) of an
+    // exported line (OnIndexationLigne): AType comes as idxAjouter and
+    // ATexte empty; see IndexationLigne.h for what the answers do.
+    virtual void DoIndexationLigne(std::int32_t /*ACol*/, std::int32_t /*ADonnee*/,
+                                   TypeIndexation& /*AType*/, String& /*ATexte*/) {}
     // The panel's width for a column (OnCalcColWidth): AWidth 0 lets the
     // grid measure; False refuses any change.
     virtual bool DoCalcColWidth(std::int32_t, std::int32_t&) { return true; }

@@ -1536,11 +1536,14 @@ public:
     String TexteCelluleExport(std::int32_t ACol, std::int32_t ARow, const TypeInfosDessin& AInfo,
                               const TConvertisseurImageExport& AConvertisseur,
                               std::vector<String>* AColonnesSansTexte);
-    // The grid's lines as delimited text: the titles, the data rows (the
-    // selection only with ASelectionSeule, one level only with AFiltreNiveau
-    // >= 0), then the panel's fixed bottom rows. Nothing when a column is
-    // hidden from the visible columns. With ACopier the text goes to the
-    // clipboard through the panel and the answer is empty.
+    // The grid's lines as delimited text: the titles, the data rows of
+    // non-zero height (the selection only with ASelectionSeule, one level
+    // only with AFiltreNiveau >= 0), then the panel's fixed bottom rows.
+    // The panel's DoIndexationLigne is asked before each data cell. A
+    // tab-delimited export is for spreadsheets: its cells that would run
+    // as formulas are guarded (ProtectionFormules.h). Nothing when a
+    // column is hidden from the visible columns. With ACopier the text goes
+    // to the clipboard through the panel and the answer is empty.
     std::vector<String> ExporterLignes(Char ADelimiter,
                                        const TConvertisseurImageExport& AConvertisseur,
                                        std::vector<String>* AColonnesSansTexte,
@@ -1604,12 +1607,13 @@ private:
         bool EstCumul = false;
         std::uint32_t Cle = 0;
     };
-    // The engine's own field of data cell (ACol, ARow) into AChamps; False
-    // when the cell ends the line.
-    bool AjouterChampCellule(std::int32_t ACol, std::int32_t ARow, const TLigneExport& ALigne,
-                             const TypeInfosDessin& AInfo,
-                             const TConvertisseurImageExport& AConvertisseur,
-                             std::vector<String>* AColonnesSansTexte, std::vector<String>& AChamps);
+    // The engine's own field of data cell (ACol, ARow) into AChamps: the
+    // number of columns it covers (a span's), 0 when it ends the line.
+    std::int32_t AjouterChampCellule(std::int32_t ACol, std::int32_t ARow,
+                                     const TLigneExport& ALigne, const TypeInfosDessin& AInfo,
+                                     const TConvertisseurImageExport& AConvertisseur,
+                                     std::vector<String>* AColonnesSansTexte,
+                                     std::vector<String>& AChamps);
     String TexteDefiniExport(const TypeInfosCell& AInfos, std::int32_t ACol, std::int32_t ARow);
 
     // Cells of statistics.

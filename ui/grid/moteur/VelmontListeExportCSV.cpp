@@ -11,6 +11,7 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/moteur/ChainesExportListe.h"
+#include "ui/grid/moteur/ProtectionFormules.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/lists/CanvasExportCSV.h"
 #include "ui/lists/InfoCumul.h"
@@ -83,15 +84,16 @@ String TVelmontListe::TexteDefiniExport(const TypeInfosCell& AInfos, std::int32_
     return TexteExport();
 }
 
-bool TVelmontListe::AjouterChampCellule(std::int32_t ACol, std::int32_t ARow,
-                                        const TLigneExport& ALigne, const TypeInfosDessin& AInfo,
-                                        const TConvertisseurImageExport& AConvertisseur,
-                                        std::vector<String>* AColonnesSansTexte,
-                                        std::vector<String>& AChamps) {
+std::int32_t TVelmontListe::AjouterChampCellule(std::int32_t ACol, std::int32_t ARow,
+                                                const TLigneExport& ALigne,
+                                                const TypeInfosDessin& AInfo,
+                                                const TConvertisseurImageExport& AConvertisseur,
+                                                std::vector<String>* AColonnesSansTexte,
+                                                std::vector<String>& AChamps) {
     auto parLePeintre = [&] {
         AChamps.push_back(
             TexteCelluleExport(ACol, ARow, AInfo, AConvertisseur, AColonnesSansTexte));
-        return true;
+        return 1;
     };
     if (!ALigne.AvecCle) return parLePeintre();
     TypeInfosCell infos;
@@ -101,17 +103,13 @@ bool TVelmontListe::AjouterChampCellule(std::int32_t ACol, std::int32_t ARow,
         if (cumul.DessinCumul != dcLigne && cumul.DessinCumul != dcTitre) return parLePeintre();
         // A grouping row drawn across the line is one field.
         AChamps.push_back(infos.Initialized() ? TexteDefiniExport(infos, ACol, ARow) : cumul.Texte);
-        return false;
+        return 0;
     }
     TAbstractInfoColonne* colonne = GetColonneGrille(ACol);
     TListKlxDrawState etat;
     if (!colonne || !DemanderInfosCell(*colonne, ALigne.Cle, etat, infos)) return parLePeintre();
     AChamps.push_back(infos.Initialized() ? TexteDefiniExport(infos, ACol, ARow) : String());
-    // A span writes its text once; the columns it covers stay empty.
-    for (std::int32_t i = 1;
-         i < infos.ColSpan && static_cast<std::int32_t>(AChamps.size()) < FColCount; ++i)
-        AChamps.emplace_back();
-    return true;
+    return std::max<std::int32_t>(infos.ColSpan, 1);
 }
 
 std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
@@ -138,6 +136,17 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
     CalcDrawInfo(info, std::numeric_limits<std::int32_t>::max() / 2,
                  std::numeric_limits<std::int32_t>::max() / 2);
 
+    // A tab-delimited text is what a spreadsheet takes from the clipboard:
+    // there no cell may run as a formula. Other delimiters (the search
+    // bar's words) keep the texts as shown, or they would not match.
+    const bool pourTableur = ADelimiter == kTab;
+    auto champExporte = [pourTableur](String AChamp) {
+        return pourTableur ? ProtegerFormuleTableur(std::move(AChamp)) : AChamp;
+    };
+    auto joindre = [&champExporte, ADelimiter](std::vector<String>& AChamps) {
+        for (String& champ : AChamps) champ = champExporte(std::move(champ));
+        return JoindreChampsCSV(AChamps, ADelimiter);
+    };
     std::vector<String> champs;
     champs.reserve(static_cast<std::size_t>(FColCount));
     // Title lines: a column's title repeated from the row above, in the same
@@ -171,7 +180,7 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
             champs.push_back(r > 0 && texte == avant ? String() : texte);
             avant = std::move(texte);
         }
-        lignes.push_back(JoindreChampsCSV(champs, ADelimiter));
+        lignes.push_back(joindre(champs));
     }
 
     // The data range, shrunk to the selection when one is asked and exists.
@@ -250,27 +259,29 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
             ligne.EstCumul = FInterfaceur->GetInfosCumul(ligne.Cle, cumul);
         }
         champs.clear();
+        // A line of selected cells keeps every value under its column's
+        // title: empty fields left of the leftmost selected column.
         if (colonnesLigne) champs.resize(static_cast<std::size_t>(colDebut));
         for (std::int32_t c = colDebut; c <= colFin; ++c) {
             if (colonnesLigne && !colonnesLigne->contains(c)) {
                 champs.emplace_back();
                 continue;
             }
-            // A span already wrote the fields of the columns it covers.
-            if (static_cast<std::int32_t>(champs.size()) > c) continue;
+            TypeIndexation genre = idxAjouter;
             if (FListe) {
                 String texte;
-                const std::int32_t code = FListe->DoExportCellule(c, r, texte);
-                if (code != 0) {
-                    champs.push_back(std::move(texte));
-                    if (code == 2) break;
-                    continue;
-                }
+                FListe->DoIndexationLigne(c, donnee, genre, texte);
+                if (!texte.empty()) champs.push_back(std::move(texte));
             }
-            if (!AjouterChampCellule(c, r, ligne, info, AConvertisseur, AColonnesSansTexte, champs))
-                break;
+            if (genre == idxRemplacerLigne) break;
+            if (genre == idxRemplacerCellule) continue;
+            const std::int32_t couvertes =
+                AjouterChampCellule(c, r, ligne, info, AConvertisseur, AColonnesSansTexte, champs);
+            if (couvertes == 0) break;
+            // A span writes its text once; the columns it covers stay empty.
+            for (std::int32_t i = 1; i < couvertes && c < colFin; ++i, ++c) champs.emplace_back();
         }
-        lignes.push_back(JoindreChampsCSV(champs, ADelimiter));
+        lignes.push_back(joindre(champs));
         ligneDeDonnee.push_back(donnee);
     }
     if (lignesSignalees && FListe) FListe->DoFinLignes();
@@ -288,14 +299,14 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
                     continue;
                 }
                 if (c == n && n > 0) {
-                    ligne += bas.Titre;
+                    ligne += champExporte(bas.Titre);
                     ligne += kTab;
                 }
                 if (c < static_cast<std::int32_t>(bas.Cells.size()))
-                    ligne += bas.Cells[static_cast<std::size_t>(c)];
+                    ligne += champExporte(bas.Cells[static_cast<std::size_t>(c)]);
                 if (c < FColCount - 1) ligne += kTab;
             }
-            if (n >= FColCount) ligne += bas.Titre;
+            if (n >= FColCount) ligne += champExporte(bas.Titre);
             lignes.push_back(std::move(ligne));
         }
         // Right columns: each line gets the text of the row it shows, never
@@ -307,15 +318,15 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
         const std::int32_t decalage = FFixedRows - titres;
         const std::int32_t nombreDonnees = std::max(FRowCount - FFixedRows, 0) + decalage;
         for (const TypeFixedRightCol& droite : zones->ColonnesDroite) {
-            auto texteCellule = [&droite](std::int32_t AIndex) {
+            auto texteCellule = [&droite, &champExporte](std::int32_t AIndex) {
                 return AIndex >= 0 && AIndex < static_cast<std::int32_t>(droite.Cells.size())
-                           ? droite.Cells[static_cast<std::size_t>(AIndex)]
+                           ? champExporte(droite.Cells[static_cast<std::size_t>(AIndex)])
                            : String();
             };
             for (std::size_t i = 0; i < lignes.size(); ++i) {
                 lignes[i] += kTab;
                 if (i < static_cast<std::size_t>(titres)) {
-                    lignes[i] += droite.Titre;
+                    lignes[i] += champExporte(droite.Titre);
                 } else if (i < premiereBas) {
                     lignes[i] += texteCellule(ligneDeDonnee[i] + decalage);
                 } else {

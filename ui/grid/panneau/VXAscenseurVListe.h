@@ -91,6 +91,11 @@ public:
 
     // --- end of T's public block
 
+    // The copy to the clipboard: the CSV button's menu made again (its
+    // developer entry follows the switch and the statistics window as they
+    // are now); nothing while the band has no CSV button.
+    void ConstruireMenuCSV();
+
 private:
     // --- B's private members and fields
     std::int32_t EtendueVisible() const override;

@@ -41,13 +41,14 @@ void TVXAscenseurVListe::CreerMenuCSV(TVXSkinListeBoutonImage* ABouton) {
                                            if (liste->OnBoutonCSVClick)
                                                Declencher(liste->OnBoutonCSVClick, liste);
                                            else if (AItem->Count() == 0)
-                                               liste->CopierListe(false);
+                                               liste->CopierListe(-1);
                                        });
     FItemCopierCSV->ShortCut = ShortCut('C', ssCtrl | ssShift);
     items.Add(FItemCopierCSV);
 
-    FItemCopierSelectionCSV = NouvelElementMenu(ChargerChaineRessource(VXSkinListe_RS_ExportSelCSV),
-                                                [liste](TMenuItem*) { liste->CopierListe(true); });
+    FItemCopierSelectionCSV =
+        NouvelElementMenu(ChargerChaineRessource(VXSkinListe_RS_ExportSelCSV),
+                          [liste](TMenuItem*) { liste->CopierSelection(true); });
     FItemCopierSelectionCSV->ShortCut = ShortCut('C', ssCtrl);
     items.Add(FItemCopierSelectionCSV);
 
@@ -68,6 +69,10 @@ void TVXAscenseurVListe::CreerMenuCSV(TVXSkinListeBoutonImage* ABouton) {
     }
 }
 
+void TVXAscenseurVListe::ConstruireMenuCSV() {
+    if (ExisteBouton(bExport)) CreerMenuCSV(BoutonInterne(bExport));
+}
+
 void TVXAscenseurVListe::PreparerMenuCSV() {
     TVXCustomSkinListe* liste = Liste();
     if (liste->OnBoutonCSVClick || !FItemCopierCSV) return;
@@ -81,11 +86,10 @@ void TVXAscenseurVListe::PreparerMenuCSV() {
 
 void TVXAscenseurVListe::AjouterCopiesParNiveau() {
     TVXCustomSkinListe* liste = Liste();
-    TVelmontListe* grille = Grille();
-    TAbstractInfoColonne* premiere = grille->ColonnesVisibles().Items(0);
-    if (!premiere || !liste->SourceStatistiques()->PreparerCellulesColonne(premiere)) return;
-    const std::vector<TypeInfosCell>& cellules = premiere->FStatInfosCell;
-    if (cellules.empty()) return;
+    // The copies filter the rows by these levels.
+    const std::vector<TypeInfosCell>* niveaux = liste->PreparerNiveauxExport();
+    if (!niveaux || niveaux->empty()) return;
+    const std::vector<TypeInfosCell>& cellules = *niveaux;
     const auto [pMin, pMax] = std::minmax_element(
         cellules.begin(), cellules.end(),
         [](const TypeInfosCell& A, const TypeInfosCell& B) { return A.Level < B.Level; });
@@ -97,7 +101,7 @@ void TVXAscenseurVListe::AjouterCopiesParNiveau() {
         const auto creer = [liste](String ACaption, std::intptr_t ANiveau) {
             RefPtr<TMenuItem> item =
                 NouvelElementMenu(std::move(ACaption), [liste](TMenuItem* AItem) {
-                    liste->CopierListeNiveau(static_cast<std::int32_t>(AItem->Tag));
+                    liste->CopierListe(static_cast<std::int32_t>(AItem->Tag));
                 });
             item->Tag = ANiveau;
             return item;
@@ -128,8 +132,6 @@ void TVXAscenseurVListe::AjouterCopiesParNiveau() {
                 ajouter(Format(ChargerChaineRessource(VXSkinListe_RS_CopierNiveau_D), {i}), i);
         }
     }
-    // The level filter of the copy reads the rows' levels from there.
-    grille->SetInfosLignesExport(cellules);
 }
 
 }  // namespace vx

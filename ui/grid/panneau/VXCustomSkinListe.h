@@ -632,18 +632,22 @@ public:
     // The fixed bottom rows and right columns the copy writes after the grid.
     TZonesFixesPanneau& ZonesFixes() { return FZonesFixes; }
     const TZonesFixesPanneau* ZonesFixesExport() const override { return &FZonesFixes; }
-    // Copies the list (or, with ASelectionSeule, its selection when there
-    // is one) to the clipboard, tab-separated, and says so on the panel.
-    void CopierListe(bool ASelectionSeule);
-    std::int32_t DoExportCellule(std::int32_t ACol, std::int32_t ARow, String& ATexte) override;
+    // Copies to the clipboard, tab-separated, the whole list (ANiveau -1)
+    // or only the data rows of grouping level ANiveau, and says so on the
+    // panel; a multi-list manager, when bound, gives the text instead.
+    // Nothing for a list without column or row.
+    void CopierListe(std::int32_t ANiveau);
+    // A Boolean here is the former selection flag, never a level: the
+    // keyboard's and the menu's copy is CopierSelection.
+    void CopierListe(bool) = delete;
+    void DoIndexationLigne(std::int32_t ACol, std::int32_t ADonnee, TypeIndexation& AType,
+                           String& ATexte) override;
     bool DoCalcColWidth(std::int32_t ACol, std::int32_t& AWidth) override;
     std::int32_t LargeurDisponibleColonnes() override;
     void CopierTexteExport(const String& ATexte, const String& AMessage) override;
-    // A field of an exported line (grid coordinates): 0 lets the grid write
-    // the cell, 2 ends the line after ATexte, any other code goes on.
-    std::function<std::int32_t(TComponent* Sender, std::int32_t ACol, std::int32_t ARow,
-                               String& ATexte)>
-        SurExportCellule;
+    // Asked before each data cell of the copy and of the search's words
+    // (IndexationLigne.h); the sender is the panel.
+    TOnIndexationLigne OnIndexationLigne;
     TOnCalcColWidth OnCalcColWidth;
 
     // --- Statistics ---------------------------------------------------------
@@ -785,10 +789,6 @@ public:
     virtual bool StatistiquesDisponibles() const { return false; }
     // AColonnesFixes: the names of the columns of the fixed positions.
     virtual void PersonnaliserColonnes(const std::vector<String>& /*AColonnesFixes*/) {}
-    // Copies to the clipboard the rows of one level (0: without the
-    // grouping rows; -1: all rows with their groupings), as the CSV menu's
-    // copies by level do.
-    void CopierListeNiveau(std::int32_t ANiveau);
     // A button of the caller's on the vertical band (AVertical) or the
     // horizontal one, at APosition among the band's added buttons (at the
     // end when negative or beyond). The band owns it.
@@ -989,11 +989,18 @@ public:
     // --- end of R's public block
 
     // --- Copy to the clipboard (owner: P) ----------------------------------
-    // The keyboard's and the menu's copy: of the selection (True) or of the
-    // whole list.
+    // The keyboard's and the menu's copy: of the selection (True; the whole
+    // list when nothing is selected) or of the whole list, while the export
+    // button is shown and enabled; else the multi-list manager's text when
+    // one is bound; else nothing.
     void CopierSelection(bool ASelectionSeule);
-    // Shows the export button and builds its menu.
+    // Shows the export button and builds its menu again.
     void PreparerBoutonExport();
+    // The grouping level of each data row, as the copies by level filter
+    // them: the statistics cells of the first displayed column, computed
+    // when it has none, handed to the engine's export too. Nil when the
+    // list shows no column or its levels cannot be told.
+    const std::vector<TypeInfosCell>* PreparerNiveauxExport();
     // --- end of P's public block
 
     // --- Count labels, sort keys, levels and column chooser (owner: D) ------

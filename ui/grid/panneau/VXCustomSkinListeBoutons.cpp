@@ -87,8 +87,4 @@ TVXFlatBoutonImage* TVXCustomSkinListe::AjouterBouton(bool AVertical, std::int32
     return bouton;
 }
 
-void TVXCustomSkinListe::CopierListeNiveau(std::int32_t ANiveau) {
-    FGrille->ExporterLignes(u'\t', nullptr, nullptr, ANiveau, false, true);
-}
-
 }  // namespace vx

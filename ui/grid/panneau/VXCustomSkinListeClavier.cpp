@@ -14,7 +14,7 @@ bool TVXCustomSkinListe::TraiterToucheListe(WORD& AKey, TShiftState AShift) {
         FermerRecherche(true);
     else if (AKey == 'C' && (AShift & ssCtrl) && !(AShift & ssAlt)) {
         // Shift widens the copy from the selection to the whole list.
-        CopierListe(!(AShift & ssShift));
+        CopierSelection(!(AShift & ssShift));
         AKey = 0;
     }
     return survole;

@@ -153,18 +153,18 @@ TEST(ExportCSV, UneCelluleQuiCouvreTroisColonnesLesLaisseVides) {
     EXPECT_EQ(l.Exporter(u';')[2], u"A-2;B-2;C-2;D-2");
 }
 
-TEST(ExportCSV, LePanneauPeutDonnerUnChampOuFinirLaLigne) {
+TEST(ExportCSV, LePanneauPeutRemplacerUnChampOuFinirLaLigne) {
     ListeExport l(2);
-    l.Liste->SurExportCellule = [](TComponent*, std::int32_t ACol, std::int32_t, String& ATexte) {
+    l.Liste->OnIndexationLigne = [](TComponent*, std::int32_t ACol, std::int32_t,
+                                    TypeIndexation& AType, String& ATexte) {
         if (ACol == 1) {
             ATexte = u"x";
-            return 1;
+            AType = idxRemplacerCellule;
         }
         if (ACol == 2) {
             ATexte = u"fin";
-            return 2;
+            AType = idxRemplacerLigne;
         }
-        return 0;
     };
     EXPECT_EQ(l.Exporter(u';')[1], u"A-1;x;fin");
 }
@@ -242,10 +242,8 @@ TEST(ExportCSV, LeSablierPendantLExport_LeCurseurRevientMemeSurUneErreur) {
     ListeExport l(2);
     Screen::SetCursor(crCross);
     TCursor pendant = crDefault;
-    l.Liste->SurExportCellule = [&](TComponent*, std::int32_t, std::int32_t, String&) {
-        pendant = Screen::GetCursor();
-        return 0;
-    };
+    l.Liste->OnIndexationLigne = [&](TComponent*, std::int32_t, std::int32_t, TypeIndexation&,
+                                     String&) { pendant = Screen::GetCursor(); };
     l.Exporter();
     EXPECT_EQ(pendant, crHourGlass);
     EXPECT_EQ(Screen::GetCursor(), crCross);
@@ -253,8 +251,8 @@ TEST(ExportCSV, LeSablierPendantLExport_LeCurseurRevientMemeSurUneErreur) {
     EXPECT_EQ(l.Grille->TexteExport(), u"");
     EXPECT_EQ(l.Grille->LargeurExport(), 0);
 
-    l.Liste->SurExportCellule = [](TComponent*, std::int32_t, std::int32_t,
-                                   String&) -> std::int32_t { throw std::runtime_error("owner"); };
+    l.Liste->OnIndexationLigne = [](TComponent*, std::int32_t, std::int32_t, TypeIndexation&,
+                                    String&) { throw std::runtime_error("owner"); };
     EXPECT_THROW(l.Exporter(), std::runtime_error);
     EXPECT_FALSE(l.Grille->EstCanvasExport()) << "no canvas left behind";
     EXPECT_EQ(Screen::GetCursor(), crCross);
@@ -333,13 +331,13 @@ TEST(ExportCSV, UnAjustementDemandePendantLExportEstRefuse) {
     std::int32_t largeur = -1;
     TCanvasExportCSV* pendant = nullptr;
     bool canvasGarde = true;
-    l.Liste->SurExportCellule = [&](TComponent*, std::int32_t ACol, std::int32_t, String&) {
-        if (ACol != 0) return 0;
+    l.Liste->OnIndexationLigne = [&](TComponent*, std::int32_t ACol, std::int32_t, TypeIndexation&,
+                                     String&) {
+        if (ACol != 0) return;
         pendant = l.Grille->CanvasExport();
         largeur = l.Grille->AjusterLargeurColonne(4, true);
         l.Grille->CalculerInfosColonne(4);
         canvasGarde = canvasGarde && l.Grille->CanvasExport() == pendant;
-        return 0;
     };
     const std::int32_t avant = l.Grille->GetColWidths(4);
     const Lignes lignes = l.Exporter(u';');
@@ -385,7 +383,7 @@ TEST(CopieListe, UnTexteVideLaissePressePapiersEtMessage) {
     ListeExport l(2);
     l.Grille->SetColCount(l.Grille->ColCount() + 1);
     Clipboard().SetAsText(u"avant");
-    l.Liste->CopierListe(false);
+    l.Liste->CopierListe(-1);
     EXPECT_EQ(Clipboard().AsText(), u"avant");
     EXPECT_FALSE(l.Liste->MessageTransitoireAffiche());
 }
