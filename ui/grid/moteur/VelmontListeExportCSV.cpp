@@ -120,8 +120,9 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
     std::vector<String> lignes;
     // A grid column without its visible column would shift every field
     // after it. (Columns scrolled out of the window are exported: the
-    // layout below counts every column as shown.)
-    if (FColCount != ColonnesVisibles().Count()) return lignes;
+    // layout below counts every column as shown.) A list without column
+    // has nothing to say: its title rows would be empty lines.
+    if (FColCount == 0 || FColCount != ColonnesVisibles().Count()) return lignes;
     const std::int32_t titres =
         FFixedRows - (FKlxOptions.Contient(AvecCreation) && FFixedRows > 0 ? 1 : 0);
 

@@ -141,14 +141,20 @@ TEST(CopieListe, LesRangeesCacheesParLaRechercheNeSontPasCopiees) {
 }
 
 TEST(CopieListe, UneListeSansColonneNeCopieRienEtNeDemandeRienAuGestionnaire) {
-    ListeCopie l;
+    tests::ListeEssai l;
+    l.Grille->SetColCount(0);
+    Clipboard().SetAsText(kAvant);
+    // Its title rows alone would make empty lines.
+    l.Liste->CopierListe(-1);
+    l.Liste->CopierSelection(true);
+    EXPECT_EQ(Clipboard().AsText(), kAvant);
+    EXPECT_FALSE(l.Liste->MessageTransitoireAffiche());
+
     auto gestion = RefPtr<TGestionMultiListesEssai>(Creer<TGestionMultiListesEssai>());
     l.Liste->SetGestionExportCSVMultiListes(RefPtr<IGestionExportCSVMultiListes>(gestion.get()));
-    l.Grille->SetColCount(0);
     l.Liste->CopierListe(-1);
     EXPECT_TRUE(gestion->Demandes.empty());
     EXPECT_EQ(Clipboard().AsText(), kAvant);
-    EXPECT_FALSE(l.MessageAffiche());
     l.Liste->SetGestionExportCSVMultiListes(nullptr);
 }
 
