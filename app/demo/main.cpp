@@ -21,6 +21,9 @@
 // - the showcase of the list panel (--vitrine-panneau): a list with both
 //   bands, its tool buttons, level buttons, count labels and free zone,
 //   beside a list without bands;
+// - the showcase of a list being searched (--vitrine-filtre): pupils under
+//   their classes with the search bar open, the counts, a sort key and two
+//   fixed bottom rows;
 // - the showcase of the entries (--vitrine-entrees): an in-place entry open
 //   over a grid cell, the month calendar, the date edit with its pop-up and
 //   the phone-number editor;
@@ -35,7 +38,8 @@
 //   build/default/app/demo/demo_fenetres
 //   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
 //    --vitrine-orthographe|--vitrine-grille|--vitrine-grille-sombre|
-//    --vitrine-liste|--vitrine-panneau|--vitrine-entrees|--vitrine-dessines|--vitrine-developpeur]
+//    --vitrine-liste|--vitrine-panneau|--vitrine-filtre|--vitrine-entrees|--vitrine-dessines|
+//    --vitrine-developpeur]
 //   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
 //   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
 //
@@ -78,6 +82,7 @@
 #include "app/demo/VitrineDeveloppeur.h"
 #include "app/demo/VitrineDialogues.h"
 #include "app/demo/VitrineEntrees.h"
+#include "app/demo/VitrineFiltreListe.h"
 #include "app/demo/VitrineGrille.h"
 #include "app/demo/VitrineListe.h"
 #include "app/demo/VitrineOrthographe.h"
@@ -209,6 +214,15 @@ void CapturerListe(TVitrineListe& AVitrine, const QString& AFichier) {
 }
 
 // The focus on the full list's grid; then the window's picture.
+// The search bar open with its letters typed, holding the focus.
+void CapturerFiltre(TVitrineFiltreListe& AVitrine, const QString& AFichier) {
+    QTimer::singleShot(200, [&AVitrine] { AVitrine.MontrerRecherche(); });
+    QTimer::singleShot(700, [&AVitrine, AFichier] {
+        Ecrire(AVitrine.Widget()->grab().save(AFichier), AFichier);
+        AVitrine.Close();
+    });
+}
+
 void CapturerPanneau(TVitrinePanneauListe& AVitrine, const QString& AFichier) {
     QTimer::singleShot(200, [&AVitrine] { AVitrine.MontrerFocus(); });
     QTimer::singleShot(600, [&AVitrine, AFichier] {
@@ -333,6 +347,7 @@ int main(int argc, char** argv) {
         orthographe || (argc > 1 && std::strcmp(argv[1], "--vitrine-dialogues") == 0);
     const bool liste = argc > 1 && std::strcmp(argv[1], "--vitrine-liste") == 0;
     const bool panneau = argc > 1 && std::strcmp(argv[1], "--vitrine-panneau") == 0;
+    const bool filtre = argc > 1 && std::strcmp(argv[1], "--vitrine-filtre") == 0;
     const bool entrees = argc > 1 && std::strcmp(argv[1], "--vitrine-entrees") == 0;
     const bool dessines = argc > 1 && std::strcmp(argv[1], "--vitrine-dessines") == 0;
     const bool developpeur = argc > 1 && std::strcmp(argv[1], "--vitrine-developpeur") == 0;
@@ -342,8 +357,8 @@ int main(int argc, char** argv) {
         vx::OptionsLibrairies().debug = true;
         vx::EspionPeinturesActif = true;
     }
-    if (vitrine || saisies || controles || dialogues || grille || liste || panneau || entrees ||
-        dessines || developpeur)
+    if (vitrine || saisies || controles || dialogues || grille || liste || panneau || filtre ||
+        entrees || dessines || developpeur)
         ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
@@ -359,6 +374,8 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineListe>(nullptr);
     else if (panneau)
         fiche = std::make_unique<vx::TVitrinePanneauListe>(nullptr);
+    else if (filtre)
+        fiche = std::make_unique<vx::TVitrineFiltreListe>(nullptr);
     else if (dessines)
         fiche = std::make_unique<vx::TVitrineDessines>(nullptr);
     else if (developpeur)
@@ -408,6 +425,8 @@ int main(int argc, char** argv) {
             vx::CapturerListe(static_cast<vx::TVitrineListe&>(*fiche), fichier);
         else if (panneau)
             vx::CapturerPanneau(static_cast<vx::TVitrinePanneauListe&>(*fiche), fichier);
+        else if (filtre)
+            vx::CapturerFiltre(static_cast<vx::TVitrineFiltreListe&>(*fiche), fichier);
         else if (entrees)
             vx::CapturerEntrees(static_cast<vx::TVitrineEntrees&>(*fiche), fichier);
         else if (dessines)
