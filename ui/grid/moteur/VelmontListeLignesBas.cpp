@@ -38,9 +38,12 @@ String TVelmontListe::TexteFixedBottom(const TZonesFixesPanneau& AZones, std::in
     TGardeSortie restaurer([this, precedente] { SetCanvasExport(precedente); });
     const TRect rect{0, 0, GetColWidths(ACol), ligne.RowHeight()};
     capture.PrepareNextCellExportCSV(rect);
+    const std::int32_t titres = std::max(AZones.NombreColonnesTitreBas, 0);
+    const std::int32_t numero = ACol - titres;
+    // As on screen: the first value cell is drawn in the title's state.
+    const bool commeTitre = ATitre || (titres > 0 && numero == 0);
     const TListKlxDrawState etat =
-        EtatCelluleFixedBottom(ATitre, ACol < FFixedCols, colonne->Editable());
-    const std::int32_t numero = ACol - std::max(AZones.NombreColonnesTitreBas, 0);
+        EtatCelluleFixedBottom(commeTitre, ACol < FFixedCols, colonne->Editable());
     if (ATitre)
         colonne->DessinerFixedBottomRowTitre(numero, ALigne, rect, etat);
     else

@@ -148,6 +148,11 @@ TEST_F(LignesBas, LesLignesSuiventLeDefilementHorizontalDeLaGrille) {
     EXPECT_TRUE(Cellule(0, 1).Rect.EstVide()) << "scrolled out with its column";
     EXPECT_EQ(Cellule(0, 2).Rect.Left, Grille->CellRect(2, 0, false).Left + Grille->Left())
         << "C right after the fixed column, as in the grid";
+    // A wider column: the cells follow it at the next paint.
+    Grille->SetColWidth(2, 120);
+    Liste->Repaint();
+    tests::Pomper();
+    EXPECT_EQ(Cellule(0, 3).Rect.Left, Grille->CellRect(3, 0, false).Left + Grille->Left());
 }
 
 // --- Heights --------------------------------------------------------------------------
@@ -304,6 +309,56 @@ TEST_F(LignesBas, LImageEstLimiteeA65535) {
     EXPECT_GT(Liste->ImageFixedBottomRows().Width(), 0);
     ASSERT_FALSE(Appels.empty());
     EXPECT_EQ(Appels.back().Row, 1) << "the second row, which starts inside, is drawn";
+}
+
+// A descriptor that only places a drawn control in its bottom cell of
+// row 0.
+class TColonneControle : public TColonneBas {
+public:
+    using TColonneBas::TColonneBas;
+    TDrawControl* Controle = nullptr;
+    void DessinerFixedBottomRow(std::int32_t, std::int32_t ARow, const TRect& ARect,
+                                TListKlxDrawState) override {
+        if (Controle && ARow == 0)
+            static_cast<TVelmontListe*>(KLXStringList)
+                ->PlacerDrawControl(*Controle, ARect, 2, false, 2);
+    }
+};
+
+TEST_F(LignesBas, LesControlesDesLignesSontCachesPuisDessinesSurLImageQuandPlaces) {
+    auto colonne = std::make_unique<TColonneControle>(u"E", Appels);
+    TColonneControle* e = colonne.get();
+    Grille->SetColWidth(0, 40);
+    Grille->AjouterColonne(std::move(colonne));
+    Liste->SetNombreFixedBottomRows(2);
+    TDrawControl* place = Liste->AjouterCaseACocher(u"p", u"", u"", {}, dckFixedBottomCells);
+    TDrawControl* oublie = Liste->AjouterCaseACocher(u"o", u"", u"", {}, dckFixedBottomCells);
+    e->Controle = place;
+    oublie->SetBounds(2, 2, 12, 12);
+    oublie->SetVisible(true);
+    Peindre();
+    EXPECT_TRUE(place->GetVisible()) << "placed while its cell was painted";
+    EXPECT_TRUE(place->GetEnabled());
+    EXPECT_FALSE(oublie->GetVisible()) << "no cell placed it this time";
+    // Drawn on the picture before the panel showed it: its square on the
+    // panel is not the cell's plain colour.
+    const TRect r = place->GetBoundsRect();
+    ASSERT_FALSE(r.EstVide());
+    const TPoint o = Liste->GetOrigineFixedBottomRows();
+    const QImage& panneau = Liste->ImageSurface();
+    auto pixel = [&panneau, o](std::int32_t X, std::int32_t Y) {
+        const QRgb p = panneau.pixel(o.X + X, o.Y + Y);
+        return RGB(qRed(p), qGreen(p), qBlue(p));
+    };
+    // The cell's own colour, beside the control (centred in a wider cell).
+    const TColor fond = pixel(r.Left - 4, r.Top + 1);
+    bool dessine = false;
+    for (int x = r.Left; x < r.Right; ++x)
+        for (int y = r.Top; y < r.Bottom; ++y) dessine = dessine || pixel(x, y) != fond;
+    EXPECT_TRUE(dessine);
+    Liste->SetEnabled(false);
+    Peindre();
+    EXPECT_FALSE(place->GetEnabled()) << "a disabled panel's controls are disabled";
 }
 
 // --- Under a point --------------------------------------------------------------------
