@@ -186,9 +186,10 @@ std::int32_t TVXCustomSkinListe::DessinerZonesFixes(TCanvas& ACanvas) {
     if (FImageFixedBottomRows && FImageFixedBottomRows->Width() > 0 &&
         FImageFixedBottomRows->Height() > 0)
         ACanvas.Draw(origine.X, origine.Y, *FImageFixedBottomRows);
-    if (FZonesFixes.LignesBas.empty()) return FGrille->Top() + FGrille->Height();
+    const std::int32_t bas = HauteurFixedBottomRows();
+    if (bas <= 0) return FGrille->Top() + FGrille->Height();
     // The horizontal band stands under the rows: the free zone below it.
-    return origine.Y + HauteurFixedBottomRows() + FHauteurAscenseurH;
+    return origine.Y + bas + FHauteurAscenseurH;
 }
 
 }  // namespace vx

@@ -298,6 +298,32 @@ TEST_F(LignesBas, SansLigne_RienSousLaGrilleEtLaBandeAReprisSaPlace) {
     EXPECT_EQ(Grille->Height(), grilleSansLignes);
 }
 
+TEST_F(LignesBas, LaZoneLibreSuitLaGrilleSansLigne_LaBandeSousLesLignesSinon) {
+    Liste->SetScrollBars(ssHorizontal);
+    Liste->AscenseurHorizontal()->LabelExtraction()->SetVisible(true);
+    Liste->SetZoneLibre(true, u"Trois élèves");
+    const TVXAscenseurHListe& h = *Liste->AscenseurHorizontal();
+    for (std::int32_t lignes : {0, 2}) {
+        SCOPED_TRACE(lignes);
+        Liste->SetNombreFixedBottomRows(lignes);
+        Peindre();
+        ASSERT_GT(Liste->HauteurZoneLibre(), 0);
+        const std::int32_t grille = Grille->Top() + Grille->Height();
+        const std::int32_t haut = lignes == 0 ? grille : h.Top() + h.Height();
+        if (lignes > 0) EXPECT_EQ(h.Top(), grille + Liste->GetHauteurFixedBottomRows());
+        // The caption's pixels lie in the zone's band.
+        const QImage& panneau = Liste->ImageSurface();
+        const TColor fond = ColorToRGB(Liste->Color());
+        bool legende = false;
+        for (int y = haut + 1; y < haut + Liste->HauteurZoneLibre() - 1; ++y)
+            for (int x = 2; x < Grille->Width() - 2; ++x) {
+                const QRgb p = panneau.pixel(x, y);
+                legende = legende || RGB(qRed(p), qGreen(p), qBlue(p)) != fond;
+            }
+        EXPECT_TRUE(legende) << "the caption from y = " << haut;
+    }
+}
+
 TEST_F(LignesBas, LImageEstLimiteeA65535) {
     // A narrow panel: the picture's side is what is at stake.
     Liste->SetBounds(0, 0, 60, 200);
