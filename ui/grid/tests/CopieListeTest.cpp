@@ -226,9 +226,13 @@ TEST(CopieListe, LesCellulesSontEntoureesCommeLExportCSVLesEntoure) {
 
 TEST(CopieListe, LesLignesDuBasSontJointesParTabulationSansGuillemets) {
     ListeCopie l(1, 3);
-    TZonesFixesPanneau& zones = l.Liste->ZonesFixes();
-    zones.NombreColonnesTitreBas = 1;
-    zones.LignesBas.push_back({u"Total général", {u"", u"1 234", u"dit \"oui\""}});
+    l.Liste->SetNombreFixedBottomRows(1);
+    l.Liste->SetNombreColonnesTitreBas(1);
+    // What the descriptors draw: the title (asked of the first value
+    // column), then B's and C's values.
+    l.Colonnes[1]->TitreBas = [](std::int32_t, std::int32_t) { return String(u"Total général"); };
+    l.Colonnes[1]->TexteBas = [](std::int32_t, std::int32_t) { return String(u"1 234"); };
+    l.Colonnes[2]->TexteBas = [](std::int32_t, std::int32_t) { return String(u"dit \"oui\""); };
     l.Liste->CopierListe(-1);
     EXPECT_EQ(Clipboard().AsText(),
               u"A\tB\tC\r\nA-1\tB-1\tC-1\r\nTotal général\t1 234\tdit \"oui\"\r\n");
@@ -344,7 +348,9 @@ TEST(ProtectionFormules, LaCopieProtegeChaqueCelluleLaRechercheGardeLeTexte) {
     l.Cellules[{1, 1}] = u"-3";
     l.Cellules[{2, 1}] = u"@cmd";
     l.Colonnes[2]->TitreCourt = l.Colonnes[2]->TitreLong = u"+Total";
-    l.Liste->ZonesFixes().LignesBas.push_back({u"", {u"=1", u"-2", u""}});
+    l.Liste->SetNombreFixedBottomRows(1);
+    l.Colonnes[0]->TexteBas = [](std::int32_t, std::int32_t) { return String(u"=1"); };
+    l.Colonnes[1]->TexteBas = [](std::int32_t, std::int32_t) { return String(u"-2"); };
     l.Liste->CopierListe(-1);
     // Guarded before it is quoted: the apostrophe stands inside the quotes.
     EXPECT_EQ(Clipboard().AsText(),
