@@ -369,9 +369,11 @@ public:
     void SetLargeurColonne(std::int32_t ANumero, std::int32_t ALargeur);
     void SetLargeurColonneParNom(StringView ANom, std::int32_t ALargeur);
     void SetRangColonne(std::int32_t ANumero, std::int32_t ARang);
-    // Applies the widths, ranks and visibility APersistance holds for the
-    // columns it names; True when it named at least one of them.
-    virtual bool ChargerColonnes(IPersistanceColonnes& APersistance);
+    // Reads a stored layout back by column name: AOptions picks its parts
+    // with the engine's kDisposition* bits (all of them by default); True
+    // when the store knows at least one of the panel's columns
+    // (VXCustomSkinListeChargement.cpp).
+    virtual bool ChargerColonnes(IPersistanceColonnes& APersistance, std::int32_t AOptions = 0xFF);
     // Spreads the panel's width (less what is not columns) over the
     // columns in proportion to their natural widths (computed first when
     // their number is not the grid's), each within its bounds
@@ -1183,6 +1185,13 @@ private:
     // --- end of D's private block
 
     // --- L's private members and fields
+    // (VXCustomSkinListeChargement.cpp) The steps of ChargerColonnes: each
+    // column's stored parts and its wanted place (ATrouvee: the store knows
+    // one of them), then the sort keys.
+    struct TypeRangVisibilite;
+    void LireColonnesStockees(IPersistanceColonnes& APersistance, std::int32_t AOptions,
+                              std::vector<TypeRangVisibilite>& ARangs, bool& ATrouvee);
+    void ChargerTris(IPersistanceColonnes& APersistance, std::vector<TypeRangVisibilite>& ARangs);
     // --- end of L's private block
 
     // --- F's private members and fields

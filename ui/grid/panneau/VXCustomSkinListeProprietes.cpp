@@ -3,7 +3,6 @@
 // call, each forwarded to the engine.
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -179,47 +178,6 @@ void TVXCustomSkinListe::SetInterfaceur(RefPtr<IInterfaceurListe> AInterfaceur) 
 
 IInterfaceurListe* TVXCustomSkinListe::GetInterfaceur() const {
     return FGrille->Interfaceur();
-}
-
-bool TVXCustomSkinListe::ChargerColonnes(IPersistanceColonnes& APersistance) {
-    struct TEntree {
-        String Nom;
-        std::int32_t Rang;   // stored rank; INT_MAX when none
-        std::int32_t Ordre;  // place in the current display order
-        bool Visible;
-    };
-    TVelmontListe& g = *FGrille;
-    std::vector<TEntree> entrees;
-    bool trouvee = false;
-    for (std::int32_t i = 0; i < g.ColonnesOrdonnees().Count(); ++i) {
-        TAbstractInfoColonne* colonne = g.ColonnesOrdonnees().Items(i);
-        TEntree entree{colonne->Nom, INT_MAX, i, g.ColonnesVisibles().IndexOf(colonne) >= 0};
-        if (APersistance.ColonneExiste(colonne->Nom)) {
-            trouvee = true;
-            APersistance.GetRang(colonne->Nom, entree.Rang);
-            APersistance.GetVisible(colonne->Nom, entree.Visible);
-        }
-        entrees.push_back(std::move(entree));
-    }
-    if (!trouvee) return false;
-
-    TVerrouMaj verrou(*this);
-    for (const TEntree& entree : entrees) {
-        std::int32_t largeur = 0;
-        if (APersistance.GetTailleEnPX(entree.Nom, largeur, g.ResolutionGrille()))
-            g.SetLargeurColonneParNom(entree.Nom, largeur);
-    }
-    // Columns the layout does not rank follow the ranked ones, in their
-    // current order.
-    std::stable_sort(entrees.begin(), entrees.end(), [](const TEntree& A, const TEntree& B) {
-        return A.Rang != B.Rang ? A.Rang < B.Rang : A.Ordre < B.Ordre;
-    });
-    // The grid moves each column to its place itself, and signals every
-    // move: ranks set here beforehand would leave it nothing to move.
-    std::vector<std::pair<String, bool>> disposition;
-    for (const TEntree& entree : entrees) disposition.emplace_back(entree.Nom, entree.Visible);
-    g.AppliquerDispositionColonnes(disposition);
-    return true;
 }
 
 std::int32_t TVXCustomSkinListe::GetColWidth(std::int32_t ACol) const {
