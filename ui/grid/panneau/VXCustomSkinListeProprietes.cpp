@@ -54,6 +54,9 @@ std::int32_t TVXCustomSkinListe::FixedRows() const {
 void TVXCustomSkinListe::SetFixedRows(std::int32_t AValue) {
     FGrille->SetFixedRows(AValue);
     Actualiser();
+    // The arrows never move a row onto a title row: which rows are titles
+    // just changed.
+    ActualiserEtatBoutons();
 }
 
 std::int32_t TVXCustomSkinListe::DefaultColWidth() const {
