@@ -104,6 +104,7 @@ void TVXCustomSkinListe::DoTopLeftChanged() {
 void TVXCustomSkinListe::DoRowCountChanging() {}
 
 void TVXCustomSkinListe::DoRowCountChanged() {
+    AvantRowCountChanged();
     // The bars' range follows the rows and columns.
     ActualiserAscenseurs();
     if (OnRowCountChanged) OnRowCountChanged(FGrille);
@@ -117,9 +118,11 @@ void TVXCustomSkinListe::DoRowHeightsChanged() {
 void TVXCustomSkinListe::DoColWidthsChanged() {
     ActualiserAscenseurs();
     if (OnColWidthsChanged) OnColWidthsChanged(this);
+    ApresColWidthsChanged();
 }
 
 void TVXCustomSkinListe::DoTailleColonneChangee(std::int32_t ANumero) {
+    AvantTailleColonneChangee();
     if (SurTailleColonneChangee) SurTailleColonneChangee(FGrille, ANumero);
 }
 
@@ -137,6 +140,7 @@ void TVXCustomSkinListe::DoModification() {
 
 void TVXCustomSkinListe::DoSuppression() {
     if (SurSuppression) SurSuppression(this);
+    ActualiserEtatBoutons();
 }
 
 void TVXCustomSkinListe::DoDragInfos(TDragControlVelmont* ADragObject, TDragState AState,

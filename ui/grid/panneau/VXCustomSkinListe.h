@@ -1192,6 +1192,11 @@ private:
     void LireColonnesStockees(IPersistanceColonnes& APersistance, std::int32_t AOptions,
                               std::vector<TypeRangVisibilite>& ARangs, bool& ATrouvee);
     void ChargerTris(IPersistanceColonnes& APersistance, std::vector<TypeRangVisibilite>& ARangs);
+    // (VXCustomSkinListeProprietes.cpp) The panel's own part of some
+    // published events, before or after the handler.
+    void AvantRowCountChanged();
+    void AvantTailleColonneChangee();
+    void ApresColWidthsChanged();
     // --- end of L's private block
 
     // --- F's private members and fields

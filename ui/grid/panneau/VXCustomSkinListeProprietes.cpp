@@ -36,6 +36,9 @@ std::int32_t TVXCustomSkinListe::RowCount() const {
 
 void TVXCustomSkinListe::SetRowCount(std::int32_t AValue) {
     FGrille->SetRowCount(AValue);
+    // The arrows and the search button depend on the rows there are
+    // (SetNombreLignes does the same on its own).
+    ActualiserEtatBoutons();
 }
 
 std::int32_t TVXCustomSkinListe::FixedCols() const {
@@ -168,6 +171,24 @@ void TVXCustomSkinListe::SetDragCursor(TCursor AValue) {
 void TVXCustomSkinListe::SetGestionExportCSVMultiListes(
     RefPtr<IGestionExportCSVMultiListes> AValue) {
     FGestionExportCSVMultiListes = std::move(AValue);
+}
+
+// --- The panel's part of the published events -------------------------------
+
+void TVXCustomSkinListe::AvantRowCountChanged() {
+    // The natural widths measured the old rows.
+    FLargeursNaturelles.clear();
+}
+
+void TVXCustomSkinListe::AvantTailleColonneChangee() {
+    FAscenseurH->ActualiserPlage();
+}
+
+void TVXCustomSkinListe::ApresColWidthsChanged() {
+    // The bottom rows' picture is cut to the columns: it is made again, and
+    // the layout follows the new widths.
+    FZonesFixesARepeindre = true;
+    Actualiser();
 }
 
 // --- Operations -------------------------------------------------------------

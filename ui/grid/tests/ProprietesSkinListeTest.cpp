@@ -5,6 +5,7 @@
 #include "ui/controls/barres/VXScrollBar.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/libelles/VXLabel.h"
+#include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXAscenseurHListe.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
@@ -137,6 +138,31 @@ TEST(ProprietesSkinListe, EnabledEstCeluiDeLaGrilleUneFoisLaFenetreFaite) {
     EXPECT_FALSE(liste.Enabled());
     liste.SetEnabled(true);
     EXPECT_TRUE(liste.Enabled());
+}
+
+// The panel's own part of the engine's notices.
+TEST(ProprietesSkinListe, UneLargeurChangeeRemetLePanneauEnPage) {
+    SkinListeEssai essai;
+    TVXSkinListe& liste = *essai.Liste;
+    TVelmontListe& g = *liste.Grille();
+    liste.SetBounds(0, 0, 400, 200);
+    for (const char16_t* nom : {u"A", u"B", u"C"})
+        g.AjouterColonne(std::make_unique<TInfoColonne>(nom, 50, u""));
+    liste.Actualiser();
+    const std::int32_t avant = liste.AscenseurVertical()->Left();
+    ASSERT_EQ(avant, g.Left() + g.Width()) << "the band follows the last column";
+    // As a user's drag of a title border ends: the engine alone is told.
+    g.SetColWidth(1, g.GetColWidths(1) + 40);
+    EXPECT_EQ(liste.AscenseurVertical()->Left(), avant + 40);
+}
+
+TEST(ProprietesSkinListe, UnNombreDeLignesChangeOublieLesLargeursNaturelles) {
+    SkinListeEssai essai;
+    TVXSkinListe& liste = *essai.Liste;
+    liste.CalculerLargeursNaturelles();
+    ASSERT_FALSE(liste.LargeursNaturelles().empty());
+    liste.SetRowCount(12);
+    EXPECT_TRUE(liste.LargeursNaturelles().empty()) << "they measured the old rows";
 }
 
 }  // namespace
