@@ -12,9 +12,15 @@ namespace vx {
 TInfosLibelle::TInfosLibelle(TVXCustomSkinListe* AListe, TVXLabel* ALabel)
     : FSkinListe(AListe), FLabel(ALabel) {}
 
-TAlignment TInfosLibelle::Alignment() const { return FLabel->Alignment(); }
-void TInfosLibelle::SetAlignment(TAlignment AValue) { FLabel->SetAlignment(AValue); }
-String TInfosLibelle::Caption() const { return FLabel->Caption(); }
+TAlignment TInfosLibelle::Alignment() const {
+    return FLabel->Alignment();
+}
+void TInfosLibelle::SetAlignment(TAlignment AValue) {
+    FLabel->SetAlignment(AValue);
+}
+String TInfosLibelle::Caption() const {
+    return FLabel->Caption();
+}
 
 void TInfosLibelle::SetCaption(const String& AValue) {
     FLabel->SetCaption(AValue);
@@ -22,7 +28,9 @@ void TInfosLibelle::SetCaption(const String& AValue) {
     if (TVXAscenseurHListe* bande = FSkinListe->AscenseurHorizontal()) bande->Arranger();
 }
 
-bool TInfosLibelle::Visible() const { return FLabel->Visible(); }
+bool TInfosLibelle::Visible() const {
+    return FLabel->Visible();
+}
 
 void TInfosLibelle::SetVisible(bool AValue) {
     FLabel->SetVisible(AValue);
@@ -35,7 +43,9 @@ void TInfosLibelle::SetAutosize(bool AValue) {
     if (TVXAscenseurHListe* bande = FSkinListe->AscenseurHorizontal()) bande->Arranger();
 }
 
-String TInfosLibelle::LireBulle() const { return FLabel->Hint; }
+String TInfosLibelle::LireBulle() const {
+    return FLabel->Hint;
+}
 
 void TInfosLibelle::DefinirBulle(const String& AValue) {
     FLabel->SetHint(AValue);

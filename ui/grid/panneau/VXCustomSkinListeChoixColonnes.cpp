@@ -68,10 +68,12 @@ std::vector<TypeDescriptifColonne> TVXCustomSkinListe::DecrireColonnes(
     return descriptifs;
 }
 
-bool TVXCustomSkinListe::PersonnaliserColonnes(
-    const std::vector<String>& AVisibles, const std::vector<String>& ACachees,
-    const std::vector<String>& AAvecImage, const std::vector<String>& ACumulables,
-    std::int32_t& ANombre, std::int32_t AValeur, std::int32_t AOption, bool AAvecDefaut) {
+bool TVXCustomSkinListe::PersonnaliserColonnes(const std::vector<String>& AVisibles,
+                                               const std::vector<String>& ACachees,
+                                               const std::vector<String>& AAvecImage,
+                                               const std::vector<String>& ACumulables,
+                                               std::int32_t& ANombre, std::int32_t AValeur,
+                                               std::int32_t AOption, bool AAvecDefaut) {
     const RefPtr<IInstanciateurFicheCPColonne> fabrique = InstanciateurFicheCPColonneGlobal();
     if (!fabrique) return false;
     if (OnActionPersoColonne) OnActionPersoColonne(this, pcAvantModale);
@@ -88,7 +90,8 @@ bool TVXCustomSkinListe::PersonnaliserColonnes(
             if (!(OnActionPersoColonne && OnActionPersoColonne(this, pcParDefaut)))
                 FGrille->MiseEnPageDefaut();
         };
-    const RefPtr<IFicheCPColonne> fiche = fabrique->CreerFiche(FormeParente(), std::move(parametres));
+    const RefPtr<IFicheCPColonne> fiche =
+        fabrique->CreerFiche(FormeParente(), std::move(parametres));
     if (!fiche || !fiche->Executer()) return false;
     AppliquerChoixColonnes(fiche->Choix());
     ANombre = fiche->Nombre();

@@ -34,12 +34,13 @@ TInfosLibelle* TVXCustomSkinListe::GetLibelleExtraction() const {
     return FLibelleExtraction.get();
 }
 
-TInfosLibelle* TVXCustomSkinListe::GetLibelleSelection() const { return FLibelleSelection.get(); }
+TInfosLibelle* TVXCustomSkinListe::GetLibelleSelection() const {
+    return FLibelleSelection.get();
+}
 
 void TVXCustomSkinListe::AfficherInfos() {
     // The engine notifies while the panel is being made and while it goes.
-    if (EtatContient(csDestroying) || !FGrille || !FLibelleExtraction || !FLibelleSelection)
-        return;
+    if (EtatContient(csDestroying) || !FGrille || !FLibelleExtraction || !FLibelleSelection) return;
     AfficherInfoExtraction();
     AfficherInfoSelection();
     if (SurAfficherInfos) SurAfficherInfos(this);
@@ -49,7 +50,8 @@ void TVXCustomSkinListe::AfficherInfoExtraction() {
     TInfosLibelle& info = *FLibelleExtraction;
     if (!info.Visible()) return;
     if (info.Automatique())
-        EcrireCompte(info, FormaterAvecSeparateurMilliers(FGrille->RowCount() - FGrille->FixedRows()));
+        EcrireCompte(info,
+                     FormaterAvecSeparateurMilliers(FGrille->RowCount() - FGrille->FixedRows()));
     TVXLabel& label = *info.Label();
     if (info.CouleurFond() == clNone)
         label.SetParentColor(true);
@@ -84,7 +86,8 @@ void TVXCustomSkinListe::AfficherInfoSelection() {
         colonnesCellules.insert(c.X);
     }
     if (lignesCellules.size() < 2 || colonnesCellules.size() < 2)
-        EcrireCompte(info, FormaterAvecSeparateurMilliers(static_cast<std::int64_t>(cellules.size())));
+        EcrireCompte(info,
+                     FormaterAvecSeparateurMilliers(static_cast<std::int64_t>(cellules.size())));
     else
         EcrireCompte(info, Format(u"%dx%d", {static_cast<std::int32_t>(lignesCellules.size()),
                                              static_cast<std::int32_t>(colonnesCellules.size())}));

@@ -59,9 +59,9 @@ void TVXCustomSkinListe::ConstruirePopupTri(bool AAvecSens) {
     FPopupTri->Items().Clear();
     const int cote = GetSystemMetricsForDpi(SM_CYMENUCHECK, CurrentPPI());
     const auto ajouter = [&](std::int32_t ACle, std::int32_t ASens, const ChaineRessource& ATexte) {
-        RefPtr<TMenuItem> item = NouvelElementMenu(
-            Format(ChargerChaineRessource(ATexte), {ACle}),
-            [this](TMenuItem* AItem) { ChoisirTriPopup(AItem); });
+        RefPtr<TMenuItem> item =
+            NouvelElementMenu(Format(ChargerChaineRessource(ATexte), {ACle}),
+                              [this](TMenuItem* AItem) { ChoisirTriPopup(AItem); });
         item->Tag = ACle * ASens;
         item->Bitmap = ImageFleche(cote, ASens > 0, ACle == 1 ? clBlack : clWhite);
         FPopupTri->Items().Add(std::move(item));

@@ -16,7 +16,9 @@ constexpr std::int32_t kNiveauxMax = 9;
 
 }  // namespace
 
-std::int32_t TVXCustomSkinListe::NombreNiveaux() const { return FGrille->NombreNiveaux(); }
+std::int32_t TVXCustomSkinListe::NombreNiveaux() const {
+    return FGrille->NombreNiveaux();
+}
 
 void TVXCustomSkinListe::SetNombreNiveaux(std::int32_t AValue) {
     if (AValue < 0 || AValue > kNiveauxMax || AValue == NombreNiveaux()) return;

@@ -86,8 +86,7 @@ void TVXCustomSkinListe::SetColonnesTri(const String& ACle1, const String& ACle2
     TCurseurTri& cle1 = *GetCurseurTri(1);
     TCurseurTri& cle2 = *GetCurseurTri(2);
     // Key 2 gives up the column key 1 is to take, as the two keys may swap.
-    if (!ACle1.empty() && cle2.NumeroColonne() == GetNumeroColonne(ACle1))
-        cle2.SetNumeroColonne(0);
+    if (!ACle1.empty() && cle2.NumeroColonne() == GetNumeroColonne(ACle1)) cle2.SetNumeroColonne(0);
     if (ACle1.empty())
         cle1.SetNumeroColonne(0);
     else

@@ -102,8 +102,8 @@ TEST(ChoixColonnesListe, LesColonnesDecritesPourLeChoix) {
     essai.Liste->SetRangColonneParNom(u"C", 2);
     bool courts = false;
     std::int32_t visibles = 0;
-    const auto d = essai.Liste->DecrireColonnes({u"D"}, {u"C"}, {u"B"}, {u"A", u"C"}, courts,
-                                                visibles);
+    const auto d =
+        essai.Liste->DecrireColonnes({u"D"}, {u"C"}, {u"B"}, {u"A", u"C"}, courts, visibles);
     ASSERT_EQ(d.size(), 4u);
     std::vector<String> ordre;
     for (const auto& c : d) ordre.push_back(c.Nom);

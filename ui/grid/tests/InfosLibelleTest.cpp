@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "foundation/text/ParametresFormat.h"
+#include "testing/ReglagesRestaures.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/couleurs/Couleur.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/grid/panneau/InfosLibelle.h"
 #include "ui/grid/panneau/VXAscenseurHListe.h"
 #include "ui/grid/tests/GrilleEssai.h"
-#include "testing/ReglagesRestaures.h"
 
 namespace vx {
 namespace {

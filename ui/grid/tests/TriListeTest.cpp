@@ -220,10 +220,9 @@ TEST(TriListe, LeMenuDesClesAUnElementParCleEtParSens) {
     avecSens.Grille->SetInterfaceur(avecSens.Source);
     avecSens.Liste->SetNombreTris(2);
     ASSERT_NE(avecSens.Liste->PopupTri(), nullptr);
-    EXPECT_EQ(avecSens.Liste->MenuTri(), (std::vector<String>{u"Tri 1 croissant",
-                                                              u"Tri 1 décroissant",
-                                                              u"Tri 2 croissant",
-                                                              u"Tri 2 décroissant"}));
+    EXPECT_EQ(avecSens.Liste->MenuTri(),
+              (std::vector<String>{u"Tri 1 croissant", u"Tri 1 décroissant", u"Tri 2 croissant",
+                                   u"Tri 2 décroissant"}));
     EXPECT_EQ(Tags(*avecSens.Liste->PopupTri()), (std::vector<std::intptr_t>{1, -1, 2, -2}));
 
     TriEssai sansSource(6, false);
