@@ -252,17 +252,6 @@ TListCoord TVXCustomSkinListe::CalcCoordFromPoint(std::int32_t X, std::int32_t Y
     return FGrille->CalcCoordFromPoint(X, Y);
 }
 
-String TVXCustomSkinListe::GetNomColonneTri(std::int32_t ACle) const {
-    if (ACle < 1 || ACle > 2) return {};
-    return FColonnesTri[ACle - 1];
-}
-
-void TVXCustomSkinListe::SetNomColonneTri(std::int32_t ACle, const String& ANom) {
-    if (ACle < 1 || ACle > 2) return;
-    FColonnesTri[ACle - 1] = ANom;
-    FGrille->Invalidate();
-}
-
 TCanvas* TVXCustomSkinListe::GetCanvas() const {
     return FGrille->GetCanvasDessin();
 }

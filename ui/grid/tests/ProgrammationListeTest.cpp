@@ -499,6 +499,7 @@ TEST(ProgrammationListe, LesOperationsPassentAuMoteur) {
 
 TEST(ProgrammationListe, LesClesDeTri) {
     ListeEssai essai;
+    essai.AjouterColonnes({u"Nom", u"Date", u"Autre"});
     TVXCustomSkinListe& liste = *essai.Liste;
     liste.SetNombreTris(2);
     liste.SetNomColonneTri(1, u"Nom");
