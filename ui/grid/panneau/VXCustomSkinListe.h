@@ -1272,6 +1272,10 @@ private:
     void LireColonnesStockees(IPersistanceColonnes& APersistance, std::int32_t AOptions,
                               std::vector<TypeRangVisibilite>& ARangs, bool& ATrouvee);
     void ChargerTris(IPersistanceColonnes& APersistance, std::vector<TypeRangVisibilite>& ARangs);
+    // Each key takes its named column, or without a name the displayed
+    // column of its number, and its direction.
+    void ChoisirColonnesTris(const std::array<String, 2>& ANoms,
+                             const std::array<std::int8_t, 2>& ASens);
     // (VXCustomSkinListeProprietes.cpp) The panel's own part of some
     // published events, before or after the handler.
     void AvantRowCountChanged();

@@ -165,19 +165,36 @@ void TVXCustomSkinListe::ChargerTris(IPersistanceColonnes& APersistance,
     // Loading never takes a key away from the list.
     SetNombreTris(std::max(nombre, precedent));
     if (NombreTris() <= 0) return;
+    {
+        // The keys' new columns are the stored layout, not the user's
+        // choice: the screen hears nothing of them and refuses none.
+        TTrisChangesEvent surTrier = std::move(SurTrierColonnes);
+        TTriAutoriseEvent surAutoriser = std::move(SurAutoriserTri);
+        SurTrierColonnes = nullptr;
+        SurAutoriserTri = nullptr;
+        TGardeSortie rattacher([&] {
+            SurTrierColonnes = std::move(surTrier);
+            SurAutoriserTri = std::move(surAutoriser);
+        });
+        ChoisirColonnesTris(noms, sens);
+    }
+    if (sensLus && GetInterfaceur()) GetInterfaceur()->SetSensTri(TSensTri{sens[0], sens[1]});
+}
+
+void TVXCustomSkinListe::ChoisirColonnesTris(const std::array<String, 2>& ANoms,
+                                             const std::array<std::int8_t, 2>& ASens) {
     for (std::int32_t j = 1; j <= NombreTris(); ++j) {
         TCurseurTri* cle = GetCurseurTri(j);
         if (!cle) continue;
         const auto i = static_cast<std::size_t>(j - 1);
-        if (!noms[i].empty()) {
-            cle->ChoisirColonneParNom(noms[i]);
+        if (!ANoms[i].empty()) {
+            cle->ChoisirColonneParNom(ANoms[i]);
         } else {
             const std::int32_t numero = GetNumeroColonneAffichee(j);
             if (numero > 0) cle->ChoisirColonne(numero);
         }
-        cle->SetSensTri(sens[i]);
+        cle->SetSensTri(ASens[i]);
     }
-    if (sensLus && GetInterfaceur()) GetInterfaceur()->SetSensTri(TSensTri{sens[0], sens[1]});
 }
 
 }  // namespace vx

@@ -207,6 +207,8 @@ TEST(ChargementColonnes, UnTriStockeSurUneColonneMasqueeLaMontre) {
     EXPECT_TRUE(liste.EstColonneVisibleParNom(u"C"));
     EXPECT_EQ(essai.NomsGrille(), (Noms{u"A", u"B", u"C", u"D"}));
     EXPECT_EQ(liste.NombreTris(), 1);
+    EXPECT_EQ(liste.GetNomColonneTri(1), u"C");
+    EXPECT_EQ(liste.GetCurseurTri(1)->SensTri(), -1);
     // Without the sort keys the stored visibility holds.
     ChargementEssai autre;
     EXPECT_TRUE(autre.Liste->ChargerColonnes(*magasin, Sauf(kDispositionTri)));
@@ -214,14 +216,52 @@ TEST(ChargementColonnes, UnTriStockeSurUneColonneMasqueeLaMontre) {
     EXPECT_EQ(autre.Liste->NombreTris(), 0);
 }
 
-TEST(ChargementColonnes, SansTriStockeLeNombreDeClesNeBaissePas) {
+TEST(ChargementColonnes, SansTriStockeLesClesGardentLeurNombreEtPrennentLesColonnesAffichees) {
     ChargementEssai essai;
     TVXCustomSkinListe& liste = *essai.Liste;
     liste.SetNombreTris(2);
+    liste.SetColonnesTri(u"D", u"C");
     auto magasin = NouveauMagasin();
     magasin->SetRang(u"A", 1);
     EXPECT_TRUE(liste.ChargerColonnes(*magasin));
-    EXPECT_EQ(liste.NombreTris(), 2);
+    EXPECT_EQ(liste.NombreTris(), 2) << "a load never takes a key away";
+    // The keys keep their columns: the store names none.
+    EXPECT_EQ(liste.GetNomColonneTri(1), u"D");
+    EXPECT_EQ(liste.GetNomColonneTri(2), u"C");
+    // Keys that had no column take the displayed column of their number.
+    ChargementEssai vide;
+    vide.Liste->SetNombreTris(2);
+    EXPECT_TRUE(vide.Liste->ChargerColonnes(*magasin));
+    EXPECT_EQ(vide.Liste->GetNomColonneTri(1), u"A");
+    EXPECT_EQ(vide.Liste->GetNomColonneTri(2), u"B");
+}
+
+TEST(ChargementColonnes, LeChargementDesClesNeDemandeRienALEcran) {
+    ChargementEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    std::int32_t tris = 0;
+    std::int32_t demandes = 0;
+    liste.SurTrierColonnes = [&](TComponent*, TypeTrisChanges) { ++tris; };
+    liste.SurAutoriserTri = [&](TComponent*, std::int32_t, std::int32_t, const String&,
+                                bool& AAccept) {
+        ++demandes;
+        AAccept = false;
+    };
+    liste.SetNombreTris(2);
+    auto magasin = NouveauMagasin();
+    magasin->SetTri(u"B", true, 1, false, 1);
+    EXPECT_TRUE(liste.ChargerColonnes(*magasin));
+    EXPECT_EQ(liste.GetNomColonneTri(1), u"B");
+    // Key 2's displayed column (B) is key 1's: it takes the nearest one
+    // before, which the screen would have refused.
+    EXPECT_EQ(liste.GetNomColonneTri(2), u"A");
+    EXPECT_EQ(tris, 0);
+    EXPECT_EQ(demandes, 0);
+    // The screen's handlers are back afterwards.
+    ASSERT_TRUE(liste.SurTrierColonnes);
+    ASSERT_TRUE(liste.SurAutoriserTri);
+    liste.ChangerTri(liste.GetCurseurTri(1), liste.GetNumeroColonne(u"A"), 1);
+    EXPECT_EQ(tris, 1);
 }
 
 }  // namespace
