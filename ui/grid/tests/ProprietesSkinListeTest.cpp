@@ -165,5 +165,34 @@ TEST(ProprietesSkinListe, UnNombreDeLignesChangeOublieLesLargeursNaturelles) {
     EXPECT_TRUE(liste.LargeursNaturelles().empty()) << "they measured the old rows";
 }
 
+// A list that counts its buttons' refreshes.
+class TListeComptantBoutons : public TVXSkinListe {
+public:
+    using TVXSkinListe::TVXSkinListe;
+    std::int32_t EtatsBoutons = 0;
+    void ActualiserEtatBoutons() override {
+        ++EtatsBoutons;
+        TVXSkinListe::ActualiserEtatBoutons();
+    }
+};
+
+TEST(ProprietesSkinListe, LesBoutonsSuiventLaFinDesEditionsEtDesSuppressions) {
+    const std::pair<const char*, std::function<void(TVXCustomSkinListe&)>> cas[] = {
+        {"SurTerminerEdition", [](TVXCustomSkinListe& L) { L.DoTerminerEdition(); }},
+        {"SurTerminerCreation", [](TVXCustomSkinListe& L) { L.DoTerminerCreation(); }},
+        {"SurSuppression", [](TVXCustomSkinListe& L) { L.DoSuppression(); }},
+        {"RowCount", [](TVXCustomSkinListe& L) { L.SetRowCount(9); }},
+        {"FixedRows", [](TVXCustomSkinListe& L) { L.SetFixedRows(2); }},
+    };
+    for (const auto& [nom, faire] : cas) {
+        SCOPED_TRACE(nom);
+        TForm forme{nullptr};
+        auto* liste = new TListeComptantBoutons(&forme);
+        liste->EtatsBoutons = 0;
+        faire(*liste);
+        EXPECT_GE(liste->EtatsBoutons, 1) << "the arrows and the search button follow";
+    }
+}
+
 }  // namespace
 }  // namespace vx
