@@ -61,6 +61,12 @@ TEST(InfosLibelle, LesLibellesSontCeuxDeLaBandeEtAutomatiquesALaCreation) {
     EXPECT_TRUE(essai.Extraction().Autosize()) << "on at creation, whatever its default";
     EXPECT_EQ(essai.Extraction().CouleurFond(), clNone);
     EXPECT_EQ(essai.Selection().CouleurPolice(), clNone);
+
+    essai.Selection().DefinirBulle(u"Lignes choisies");
+    EXPECT_EQ(essai.Selection().LireBulle(), u"Lignes choisies");
+    EXPECT_TRUE(essai.Selection().Label()->ShowHint);
+    essai.Extraction().SetAlignment(taRightJustify);
+    EXPECT_EQ(essai.Extraction().Label()->Alignment(), taRightJustify);
 }
 
 TEST(InfosLibelle, LeNombreDeLignesALesSeparateursDeMilliers) {
