@@ -9,6 +9,7 @@
 
 #include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
+#include "foundation/types/Ensemble.h"
 #include "ui/controls/saisies/GestionSaisies.h"
 #include "ui/lists/ListCoord.h"
 #include "ui/lists/TypesListeVelmont.vxd.h"
@@ -110,5 +111,21 @@ struct TypeInfosCell;
 // mode's statistics (ALigne -1: all rows).
 using TSurSelectionTableurEvent = std::function<void(
     TComponent* Sender, const std::vector<TypeInfosCell>& ACellules, std::int32_t ALigne)>;
+
+// Sort keys and the column chooser.
+// The sort keys (1, 2) whose column or direction changed.
+using TypeTrisChanges = TEnsemble<std::int32_t, 1, 2>;
+// SurTrierColonnes: the rows are to be sorted again on the changed keys.
+using TTrisChangesEvent = std::function<void(TComponent* Sender, TypeTrisChanges ATrisChanges)>;
+// SurAutoriserTri: may column AColName become a sort column (AAccept
+// arrives True; AX, AY the click point, 0 when not from a click).
+using TTriAutoriseEvent = std::function<void(TComponent* Sender, std::int32_t AX, std::int32_t AY,
+                                             const String& AColName, bool& AAccept)>;
+// The moments of the column chooser: its default-layout action, before and
+// after its modal run.
+enum TActionPersoColonne : std::uint8_t { pcParDefaut, pcAvantModale, pcApresModale };
+// OnActionPersoColonne: for pcParDefaut, True when the handler laid the
+// columns out itself.
+using TPersoColonneEvt = std::function<bool(TComponent* Sender, TActionPersoColonne AAction)>;
 
 }  // namespace vx

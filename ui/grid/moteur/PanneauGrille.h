@@ -382,6 +382,10 @@ public:
     virtual void AfficherMessageTransitoire(const String& /*ATexte*/) {}
 
     // --- end of O's public block
+
+    // Sort keys: the engine's columns changed (shown, hidden, moved,
+    // removed); the panel's keys move off columns they can no longer use.
+    virtual void RevaliderTris() {}
 };
 
 }  // namespace vx

@@ -2252,6 +2252,15 @@ private:
     std::int32_t FColonneDoubleClic = -1;
 
     // (creation row and editing loop: fields added here)
+
+public:
+    // Sort keys and the column chooser (VelmontListeTri.cpp).
+    // The cells the engine keeps of its columns (the search column's and
+    // each column's statistics cells), stale once the rows are reordered.
+    void ViderCellulesStatistiques();
+    // The default column layout the chooser offers: every column shown
+    // (as far as it is allowed), in creation order.
+    void MiseEnPageDefaut();
 };
 
 }  // namespace vx

@@ -91,6 +91,7 @@ void TVelmontListe::AppliquerColonnes() {
     if (dejaBloquee) return;
     FinMaj();
     MajFixedRowsSelonGroupes();
+    if (FListe) FListe->RevaliderTris();
 }
 
 void TVelmontListe::MajFixedRowsSelonGroupes() {

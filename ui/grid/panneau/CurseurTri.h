@@ -35,8 +35,11 @@ public:
     const TRect& TextRect() const { return FTextRect; }
     void SetTextRect(const TRect& A) { FTextRect = A; }
 
-    // Takes column ANumero when it can be sorted on, else the nearest
-    // displayed column that can (before it in display order first).
+    // Takes column ANumero (a number among all the columns; others are
+    // ignored) when it is displayed and not the other key's (with two
+    // keys); else the nearest such column the screen accepts
+    // (SurAutoriserTri), before it in display order first, then after it.
+    // A new column re-sorts the list (ChangerTri), in the key's direction.
     void ChoisirColonne(std::int32_t ANumero);
     // Empty without a column.
     String LireNomColonne() const;

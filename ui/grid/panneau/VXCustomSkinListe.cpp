@@ -6,7 +6,9 @@
 #include "ui/controls/barres/VXScrollBar.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/panneau/CurseurTri.h"
 #include "ui/grid/panneau/GenStatsObjectListe.h"
+#include "ui/grid/panneau/InfosLibelle.h"
 #include "ui/grid/panneau/InfosZoneLibre.h"
 #include "ui/grid/panneau/VXAscenseurHListe.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
@@ -44,6 +46,8 @@ TVXCustomSkinListe::TVXCustomSkinListe(TComponent* AOwner,
             barre->TabStop = false;
         }
         FZoneLibre = std::make_unique<TInfosZoneLibre>(this);
+        FLibelleExtraction = std::make_unique<TInfosLibelle>(this, FAscenseurH->LabelExtraction());
+        FLibelleSelection = std::make_unique<TInfosLibelle>(this, FAscenseurH->LabelSelection());
         SetScrollBars(ssBoth);
         SetColor(VXJeuxCouleurs::CouleurFond());
         ShowHint = true;
@@ -105,8 +109,10 @@ void TVXCustomSkinListe::DoTopLeftChanged() {
 void TVXCustomSkinListe::DoRowCountChanging() {}
 
 void TVXCustomSkinListe::DoRowCountChanged() {
+    AvantRowCountChanged();
     // The bars' range follows the rows and columns.
     ActualiserAscenseurs();
+    AfficherInfos();
     if (OnRowCountChanged) OnRowCountChanged(FGrille);
 }
 
@@ -120,9 +126,11 @@ void TVXCustomSkinListe::DoColWidthsChanged() {
     SuivreLargeursFixedBottomRows();
     ActualiserAscenseurs();
     if (OnColWidthsChanged) OnColWidthsChanged(this);
+    ApresColWidthsChanged();
 }
 
 void TVXCustomSkinListe::DoTailleColonneChangee(std::int32_t ANumero) {
+    AvantTailleColonneChangee();
     if (SurTailleColonneChangee) SurTailleColonneChangee(FGrille, ANumero);
 }
 
@@ -140,6 +148,7 @@ void TVXCustomSkinListe::DoModification() {
 
 void TVXCustomSkinListe::DoSuppression() {
     if (SurSuppression) SurSuppression(this);
+    ActualiserEtatBoutons();
 }
 
 void TVXCustomSkinListe::DoDragInfos(TDragControlVelmont* ADragObject, TDragState AState,
@@ -158,10 +167,6 @@ void TVXCustomSkinListe::DoDropInfos(TDragControlVelmont* ADragObject, TDropTarg
 void TVXCustomSkinListe::ContenuChange(bool /*AAvecInterfaceur*/, bool /*ANombreLignesInchange*/) {}
 
 void TVXCustomSkinListe::ColonneMasquee(std::int32_t /*ANumero*/) {}
-
-void TVXCustomSkinListe::SetNombreTris(std::int32_t AValue) {
-    FNombreTris = std::clamp(AValue, 0, 2);
-}
 
 void TVXCustomSkinListe::SuivreSurvol(TPoint /*APoint*/) {}
 
@@ -213,25 +218,12 @@ void TVXCustomSkinListe::SetPositionFigee(std::int32_t AValue, bool ADecalee) {
     FGrille->Invalidate();
 }
 
-// --- Paint pass: the sort keys' columns, for the arrows under their titles
-
-String TVXCustomSkinListe::NomColonneTri(std::int32_t ACle) const {
-    if (ACle < 1 || ACle > FNombreTris) return {};
-    return FColonnesTri[ACle - 1];
-}
-
-void TVXCustomSkinListe::SetColonnesTri(const String& ACle1, const String& ACle2) {
-    FColonnesTri[0] = ACle1;
-    FColonnesTri[1] = ACle2;
-    FGrille->Invalidate();
-}
-
 // --- Shared by the engine's interaction code --------------------------------
 
 void TVXCustomSkinListe::NotifierChangementSelection() {
     FGrille->Invalidate();
     SignalerSelectionVisuTableAff();
-    if (SurAfficherInfos) SurAfficherInfos(this);
+    AfficherInfos();
     if (FModeTableurStatistiques) {
         if (FGrille->GridState() != kGridSelecting) FGrille->NotifierSelectionTableur();
     } else if (SurSelection) {

@@ -19,10 +19,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "foundation/containers/TypeEnsemble.h"
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Types.h"
+#include "ui/controls/colonnes/DescriptifColonne.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/services/I_Toast.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
@@ -159,7 +162,8 @@ public:
     // The title rows keep the heights given to them (no automatic heights).
     bool SansCalculHauteursTitres() const override { return FSansCalculHauteursTitres; }
     void SetSansCalculHauteursTitres(bool AValue) { FSansCalculHauteursTitres = AValue; }
-    // Number of sort keys, 0 to 2.
+    // Number of sort keys, 0 to 2 (other values are brought within); the
+    // keys in use are made when missing and the keys' menu is rebuilt.
     std::int32_t NombreTris() const override { return FNombreTris; }
     void SetNombreTris(std::int32_t AValue);
     // The update bracket, over the engine's. It does not count: DebutMaj
@@ -222,8 +226,11 @@ public:
     void MajLibelleExtraction() override {}
 
     // (paint pass: members added here)
+    // The column of key ACle while the list sorts on it (ACle within
+    // NombreTris); empty otherwise.
     String NomColonneTri(std::int32_t ACle) const override;
-    // The column names of the two sort keys (empty: no key).
+    // Both keys' columns by name at once (empty: the key has no column),
+    // each taken as SetNomColonneTri takes it.
     void SetColonnesTri(const String& ACle1, const String& ACle2);
 
     // Shared by the engine's interaction code (VXCustomSkinListe.cpp).
@@ -279,14 +286,18 @@ public:
     virtual void SetScrollBars(TScrollStyle AValue);
     TVXAscenseurVListe* AscenseurVertical() const { return FAscenseurV; }
     TVXAscenseurHListe* AscenseurHorizontal() const { return FAscenseurH; }
-    // Cumul levels 0 to 9 (other values are ignored); the level buttons
-    // are made again, and the button of the level without cumul goes.
+    // Grouping levels, 0 to 9 (kept by the engine): other values and the
+    // current count are ignored; otherwise the level buttons are made
+    // again (which removes the no-totals button), and the current level
+    // becomes 1 (0 levels leave it).
     std::int32_t NombreNiveaux() const;
     virtual void SetNombreNiveaux(std::int32_t AValue);
-    // Accepted within 0..NombreNiveaux, and 0 only while the button of the
-    // level without cumul is shown.
+    // Taken within 0..NombreNiveaux when it changes, 0 only while the
+    // no-totals button shows; nothing else happens (the level buttons'
+    // clicks reach the screen through OnBoutonNiveauClick).
     virtual void SetNiveauCourant(std::int32_t AValue);
-    // The button of the level without cumul is shown (there are levels).
+    // The no-totals button ("SansCumul") exists and is shown; it can be
+    // shown only while there are levels.
     bool AvecBoutonSansCumul() const;
     virtual void SetAvecBoutonSansCumul(bool AValue);
     // The tool button exists and is shown.
@@ -370,9 +381,11 @@ public:
     void SetLargeurColonne(std::int32_t ANumero, std::int32_t ALargeur);
     void SetLargeurColonneParNom(StringView ANom, std::int32_t ALargeur);
     void SetRangColonne(std::int32_t ANumero, std::int32_t ARang);
-    // Applies the widths, ranks and visibility APersistance holds for the
-    // columns it names; True when it named at least one of them.
-    virtual bool ChargerColonnes(IPersistanceColonnes& APersistance);
+    // Reads a stored layout back by column name: AOptions picks its parts
+    // with the engine's kDisposition* bits (all of them by default); True
+    // when the store knows at least one of the panel's columns
+    // (VXCustomSkinListeChargement.cpp).
+    virtual bool ChargerColonnes(IPersistanceColonnes& APersistance, std::int32_t AOptions = 0xFF);
     // Spreads the panel's width (less what is not columns) over the
     // columns in proportion to their natural widths (computed first when
     // their number is not the grid's), each within its bounds
@@ -401,7 +414,9 @@ public:
     TRect GetCellRect(std::int32_t ACol, std::int32_t ARow, bool AClip = true) const;
     void CalcDrawInfo(TypeInfosDessin& AInfo) const;
     TListCoord CalcCoordFromPoint(std::int32_t X, std::int32_t Y) const;
-    // Sort key 1 or 2; other keys give an empty name and are ignored.
+    // Sort key 1 or 2 (made when missing by the setter, which chooses the
+    // column as the key does); other keys give an empty name and are
+    // ignored, and so is an unknown name.
     String GetNomColonneTri(std::int32_t ACle) const;
     void SetNomColonneTri(std::int32_t ACle, const String& ANom);
     bool EstRechercheVisible() const { return FBarreRechercheVisible; }
@@ -445,10 +460,12 @@ public:
     std::function<void(TComponent* Sender, bool AAvecSens)> SurReconstruireMenuTri;
     TNotifyEvent SurQuitterModeTableur;
     TNotifyEvent SurActiverRelanceRecherche;
-    // Without a handler: the sort menu's captions (empty unless the panel
-    // has two sort keys).
+    // Without a handler: the keys' pop-up menu (ConstruirePopupTri), with
+    // directions when AAvecSens.
     void ReconstruireMenuTri(bool AAvecSens) override;
-    const std::vector<String>& MenuTri() const { return FMenuTri; }
+    // The captions of that menu's items (none unless the panel has two
+    // sort keys).
+    std::vector<String> MenuTri() const;
     // Without a handler: the mode is off.
     void QuitterModeTableur() override;
     // Without a handler: the search bar's relaunch button is enabled.
@@ -496,11 +513,12 @@ public:
     // Without a handler a column moves when the grid's options let columns
     // be moved.
     TAutoriserMoveEvent SurAutoriserDeplacementColonne;
-    // A title click (AAccept False: no sort), then the sort it made.
+    // A title click (AAccept False: no sort; SurAutoriserTri is asked
+    // next), then the sort it made.
     TClicTitreEvent SurClicTitre;
     TTriTitreEvent SurTriTitre;
-    // The sort menu of a list with two sort keys (the menu itself comes
-    // later; the handler is told where it would open).
+    // The sort menu of a list with two sort keys: bound, it opens in place
+    // of the keys' pop-up menu, at that screen point.
     TMenuTriEvent SurMenuTri;
 
     // The panel opens no pop-up over its grid yet: there is none to close.
@@ -522,9 +540,9 @@ public:
     bool DoHtmlBeforeBrowse(std::int32_t ACol, std::int32_t ARow, THtmlContent* ALien) override;
     bool DoAutoriserDeplacementColonne(std::int32_t ACol, std::int32_t APosDest) override;
     bool DoClicTitre(const String& ANomColonne, int X, int Y) override;
-    // Stand-in until the panel's sort: the key's column name is set
-    // (NomColonneTri answers it), the grid repaints and SurTriTitre is
-    // raised.
+    // The key takes the column in the data source's direction for it
+    // (ascending without a source) and the rows are sorted again
+    // (ChangerTri); then SurTriTitre.
     void TrierSelonTitre(std::int32_t ACle, const String& ANomColonne) override;
     void OuvrirMenuTri(TPoint APointEcran) override;
 
@@ -590,11 +608,11 @@ public:
     // before any.
     std::int32_t ColonneCliquee() const { return FColonneCliquee; }
     void SetColonneCliquee(std::int32_t ANumero) override { FColonneCliquee = ANumero; }
-    // Whether the sort menu's entry for key ACle (1 or 2) reverses the
-    // key's direction instead of choosing its column.
+    // The swap mark of key ACle (1 or 2): the keys' menu swapped the two
+    // keys' columns since the last title click (False without that key).
     bool InversionMenuTri(std::int32_t ACle) const;
     void SetInversionMenuTri(std::int32_t ACle, bool AValue);
-    void EffacerInversionsMenuTri() override { FInversionsMenuTri = {false, false}; }
+    void EffacerInversionsMenuTri() override;
     // --- end of K's public block
 
     // --- Drag and drop (owner: G) -------------------------------------------
@@ -789,7 +807,9 @@ public:
     // The application can open the spreadsheet mode's statistics window.
     virtual bool StatistiquesDisponibles() const { return false; }
     // AColonnesFixes: the names of the columns of the fixed positions.
-    virtual void PersonnaliserColonnes(const std::vector<String>& /*AColonnesFixes*/) {}
+    // The key button's chooser: PersonnaliserColonnes below with these
+    // fixed columns, the default layout offered.
+    virtual void PersonnaliserColonnes(const std::vector<String>& AColonnesFixes);
     // A button of the caller's on the vertical band (AVertical) or the
     // horizontal one, at APosition among the band's added buttons (at the
     // end when negative or beyond). The band owns it.
@@ -1017,8 +1037,58 @@ public:
     // the rows are sorted again.
     void ChangerTri(TCurseurTri* ATri, std::int32_t ANumeroColonne, std::int32_t ASens);
     // Every key sets its own column again (a column that went away moves
-    // the key to a valid one).
-    void RevaliderTris();
+    // the key to a valid one); the engine calls it after its columns
+    // changed.
+    void RevaliderTris() override;
+    // Key ACle (1 or 2) made when missing, and the keys' menu rebuilt;
+    // nothing for any other key.
+    void AssurerCurseurTri(std::int32_t ACle);
+    // The screen's say on a column becoming a sort column (AX, AY: the
+    // click point, 0 otherwise); True without a handler.
+    bool AutoriserTri(const String& ANomColonne, int AX, int AY);
+    // The direction the data source holds for key ACle; ADefaut without a
+    // source or when it holds none.
+    std::int32_t SensTriSource(std::int32_t ACle, std::int32_t ADefaut) const;
+    // The sort keys changed: the set of the keys whose column or direction
+    // changed; the screen sorts its data source then.
+    TTrisChangesEvent SurTrierColonnes;
+    TTriAutoriseEvent SurAutoriserTri;
+    // The keys' pop-up menu (two keys): for each key an ascending and a
+    // descending item with a data source giving directions, one item
+    // without; each item's Tag is its key, negative for descending. Built
+    // when NombreTris is set and when a data source is bound; nil before.
+    void ConstruirePopupTri();
+    TPopupMenu* PopupTri() const { return FPopupTri.get(); }
+    // A click on one of its items: key |Tag| takes the clicked column
+    // (ColonneCliquee) in the item's direction; choosing the other key's
+    // column swaps the two keys' columns. Nothing when the key already has
+    // that column and direction.
+    void ChoisirTriPopup(TMenuItem* AItem);
+
+    // The column chooser's descriptions: one per column (creation order
+    // in, the chooser's order out), with the group captions over the
+    // column before its long title ("G1 > G2 > Titre"). AVisibles are
+    // fixed columns, ACachees, AAvecImage and ACumulables mark the
+    // columns of those names.
+    std::vector<TypeDescriptifColonne> DecrireColonnes(const std::vector<String>& AVisibles,
+                                                       const std::vector<String>& ACachees,
+                                                       const std::vector<String>& AAvecImage,
+                                                       const std::vector<String>& ACumulables,
+                                                       bool& AAvecLibellesCourts,
+                                                       std::int32_t& ANombreVisibles);
+    // Runs the chooser the application registered
+    // (InstanciateurFicheCPColonneGlobal): True when the user validated;
+    // the columns then follow the user's order and visibility, and ANombre
+    // takes the dialog's count. False at once without a chooser. With
+    // AAvecDefaut the dialog offers the default layout:
+    // OnActionPersoColonne(pcParDefaut), or, when that answers False or is
+    // not bound, the engine's.
+    bool PersonnaliserColonnes(const std::vector<String>& AVisibles,
+                               const std::vector<String>& ACachees,
+                               const std::vector<String>& AAvecImage,
+                               const std::vector<String>& ACumulables, std::int32_t& ANombre,
+                               std::int32_t AValeur, std::int32_t AOption, bool AAvecDefaut);
+    TPersoColonneEvt OnActionPersoColonne;
     // --- end of D's public block
 
     // --- Layout loading and published interface (owner: L) ------------------
@@ -1078,7 +1148,6 @@ private:
     bool FModeTableurStatistiques = false;
     std::int32_t FPositionFigee = 0;
     bool FPositionFigeeDecalee = false;
-    String FColonnesTri[2];
 
     // (dimension setters and programming interface: fields added here)
     static inline bool FBoutonsCSVInterdits = false;
@@ -1095,7 +1164,6 @@ private:
     // (selection model: fields added here)
 
     // (data source and stored layout: fields added here)
-    std::vector<String> FMenuTri;
     bool FRelanceRechercheActive = false;
 
     // (keyboard, search and zoom: fields added here)
@@ -1114,7 +1182,6 @@ private:
     TPoint FOrigineZoneFixeBas;
     TPoint FOrigineZoneFixeDroite;
     std::int32_t FColonneCliquee = 0;
-    std::array<bool, 2> FInversionsMenuTri{false, false};
 
     // --- end of K's private block
 
@@ -1201,9 +1268,40 @@ private:
     // --- end of P's private block
 
     // --- D's private members and fields
+    std::unique_ptr<TInfosLibelle> FLibelleExtraction;
+    std::unique_ptr<TInfosLibelle> FLibelleSelection;
+    std::array<std::unique_ptr<TCurseurTri>, 2> FCurseursTri;
+    RefPtr<TPopupMenu> FPopupTri;
+    // The bound data source gives sort directions (the menu's items then
+    // have one per direction).
+    bool FTriAvecSens = false;
+    // The menu's items for either direction or none.
+    void ConstruirePopupTri(bool AAvecSens);
+    // Both labels' captions and colours.
+    void AfficherInfoExtraction();
+    void AfficherInfoSelection();
+    // The rows of the new order get the heights their keys had (ChangerTri).
+    void RemettreHauteurs(const std::vector<std::uint32_t>& AClesAvant,
+                          const std::unordered_map<std::uint32_t, std::int32_t>& AHauteurs);
     // --- end of D's private block
 
     // --- L's private members and fields
+    // (VXCustomSkinListeChargement.cpp) The steps of ChargerColonnes: each
+    // column's stored parts and its wanted place (ATrouvee: the store knows
+    // one of them), then the sort keys.
+    struct TypeRangVisibilite;
+    void LireColonnesStockees(IPersistanceColonnes& APersistance, std::int32_t AOptions,
+                              std::vector<TypeRangVisibilite>& ARangs, bool& ATrouvee);
+    void ChargerTris(IPersistanceColonnes& APersistance, std::vector<TypeRangVisibilite>& ARangs);
+    // Each key takes its named column, or without a name the displayed
+    // column of its number, and its direction.
+    void ChoisirColonnesTris(const std::array<String, 2>& ANoms,
+                             const std::array<std::int8_t, 2>& ASens);
+    // (VXCustomSkinListeProprietes.cpp) The panel's own part of some
+    // published events, before or after the handler.
+    void AvantRowCountChanged();
+    void AvantTailleColonneChangee();
+    void ApresColWidthsChanged();
     // --- end of L's private block
 
     // --- F's private members and fields

@@ -1,5 +1,5 @@
-// The list panel's tool buttons and level buttons as its programming
-// interface shows them; the buttons themselves live on the vertical band.
+// The list panel's tool buttons as its programming interface shows them;
+// the buttons themselves live on the vertical band.
 
 #include <algorithm>
 
@@ -13,44 +13,11 @@ namespace vx {
 
 namespace {
 
-constexpr std::int32_t kNiveauxMax = 9;
-
 bool EstBoutonCSV(TypeBoutonInterne ABouton) {
     return ABouton == bExport || ABouton == bImport;
 }
 
 }  // namespace
-
-// --- Levels -----------------------------------------------------------------
-
-std::int32_t TVXCustomSkinListe::NombreNiveaux() const {
-    return FGrille->NombreNiveaux();
-}
-
-void TVXCustomSkinListe::SetNombreNiveaux(std::int32_t AValue) {
-    if (AValue < 0 || AValue > kNiveauxMax) return;
-    FGrille->SetNombreNiveaux(AValue);
-    FAscenseurV->ConstruireBoutonsNiveaux();
-    Actualiser();
-}
-
-void TVXCustomSkinListe::SetNiveauCourant(std::int32_t AValue) {
-    if (AValue < 0 || AValue > NombreNiveaux()) return;
-    if (AValue == 0 && !AvecBoutonSansCumul()) return;
-    FNiveauCourant = AValue;
-    FGrille->Invalidate();
-}
-
-bool TVXCustomSkinListe::AvecBoutonSansCumul() const {
-    const TVXFlatBoutonImage* bouton =
-        FAscenseurV->BoutonNiveau(TVXAscenseurVListe::kIndexSansCumul);
-    return bouton && bouton->Visible();
-}
-
-void TVXCustomSkinListe::SetAvecBoutonSansCumul(bool AValue) {
-    FAscenseurV->SetBoutonSansCumul(AValue);
-    Actualiser();
-}
 
 // --- Tool buttons -----------------------------------------------------------
 

@@ -37,10 +37,14 @@ bool TVXCustomSkinListe::DoContinuerEdition(TListCoord ACellule, TypeToucheDeVal
 void TVXCustomSkinListe::DoTerminerEdition() {
     if (SurTerminerEdition) SurTerminerEdition(FGrille);
     Actualiser();
+    ActualiserEtatBoutons();
 }
 
 bool TVXCustomSkinListe::DoTerminerCreation() {
-    return SurTerminerCreation ? SurTerminerCreation(FGrille) : true;
+    const bool resultat = SurTerminerCreation ? SurTerminerCreation(FGrille) : true;
+    // The rows created change what the arrows may do.
+    ActualiserEtatBoutons();
+    return resultat;
 }
 
 void TVXCustomSkinListe::DoEditCustomRect(std::int32_t ACol, std::int32_t ARow, TRect& ARect) {

@@ -3,7 +3,6 @@
 // call, each forwarded to the engine.
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -37,6 +36,9 @@ std::int32_t TVXCustomSkinListe::RowCount() const {
 
 void TVXCustomSkinListe::SetRowCount(std::int32_t AValue) {
     FGrille->SetRowCount(AValue);
+    // The arrows and the search button depend on the rows there are
+    // (SetNombreLignes does the same on its own).
+    ActualiserEtatBoutons();
 }
 
 std::int32_t TVXCustomSkinListe::FixedCols() const {
@@ -55,6 +57,9 @@ std::int32_t TVXCustomSkinListe::FixedRows() const {
 void TVXCustomSkinListe::SetFixedRows(std::int32_t AValue) {
     FGrille->SetFixedRows(AValue);
     Actualiser();
+    // The arrows never move a row onto a title row: which rows are titles
+    // just changed.
+    ActualiserEtatBoutons();
 }
 
 std::int32_t TVXCustomSkinListe::DefaultColWidth() const {
@@ -168,6 +173,24 @@ void TVXCustomSkinListe::SetGestionExportCSVMultiListes(
     FGestionExportCSVMultiListes = std::move(AValue);
 }
 
+// --- The panel's part of the published events -------------------------------
+
+void TVXCustomSkinListe::AvantRowCountChanged() {
+    // The natural widths measured the old rows.
+    FLargeursNaturelles.clear();
+}
+
+void TVXCustomSkinListe::AvantTailleColonneChangee() {
+    FAscenseurH->ActualiserPlage();
+}
+
+void TVXCustomSkinListe::ApresColWidthsChanged() {
+    // The bottom rows' picture is cut to the columns: it is made again, and
+    // the layout follows the new widths.
+    FZonesFixesARepeindre = true;
+    Actualiser();
+}
+
 // --- Operations -------------------------------------------------------------
 
 void TVXCustomSkinListe::SetInterfaceur(RefPtr<IInterfaceurListe> AInterfaceur) {
@@ -179,47 +202,6 @@ void TVXCustomSkinListe::SetInterfaceur(RefPtr<IInterfaceurListe> AInterfaceur) 
 
 IInterfaceurListe* TVXCustomSkinListe::GetInterfaceur() const {
     return FGrille->Interfaceur();
-}
-
-bool TVXCustomSkinListe::ChargerColonnes(IPersistanceColonnes& APersistance) {
-    struct TEntree {
-        String Nom;
-        std::int32_t Rang;   // stored rank; INT_MAX when none
-        std::int32_t Ordre;  // place in the current display order
-        bool Visible;
-    };
-    TVelmontListe& g = *FGrille;
-    std::vector<TEntree> entrees;
-    bool trouvee = false;
-    for (std::int32_t i = 0; i < g.ColonnesOrdonnees().Count(); ++i) {
-        TAbstractInfoColonne* colonne = g.ColonnesOrdonnees().Items(i);
-        TEntree entree{colonne->Nom, INT_MAX, i, g.ColonnesVisibles().IndexOf(colonne) >= 0};
-        if (APersistance.ColonneExiste(colonne->Nom)) {
-            trouvee = true;
-            APersistance.GetRang(colonne->Nom, entree.Rang);
-            APersistance.GetVisible(colonne->Nom, entree.Visible);
-        }
-        entrees.push_back(std::move(entree));
-    }
-    if (!trouvee) return false;
-
-    TVerrouMaj verrou(*this);
-    for (const TEntree& entree : entrees) {
-        std::int32_t largeur = 0;
-        if (APersistance.GetTailleEnPX(entree.Nom, largeur, g.ResolutionGrille()))
-            g.SetLargeurColonneParNom(entree.Nom, largeur);
-    }
-    // Columns the layout does not rank follow the ranked ones, in their
-    // current order.
-    std::stable_sort(entrees.begin(), entrees.end(), [](const TEntree& A, const TEntree& B) {
-        return A.Rang != B.Rang ? A.Rang < B.Rang : A.Ordre < B.Ordre;
-    });
-    // The grid moves each column to its place itself, and signals every
-    // move: ranks set here beforehand would leave it nothing to move.
-    std::vector<std::pair<String, bool>> disposition;
-    for (const TEntree& entree : entrees) disposition.emplace_back(entree.Nom, entree.Visible);
-    g.AppliquerDispositionColonnes(disposition);
-    return true;
 }
 
 std::int32_t TVXCustomSkinListe::GetColWidth(std::int32_t ACol) const {
@@ -268,17 +250,6 @@ void TVXCustomSkinListe::CalcDrawInfo(TypeInfosDessin& AInfo) const {
 
 TListCoord TVXCustomSkinListe::CalcCoordFromPoint(std::int32_t X, std::int32_t Y) const {
     return FGrille->CalcCoordFromPoint(X, Y);
-}
-
-String TVXCustomSkinListe::GetNomColonneTri(std::int32_t ACle) const {
-    if (ACle < 1 || ACle > 2) return {};
-    return FColonnesTri[ACle - 1];
-}
-
-void TVXCustomSkinListe::SetNomColonneTri(std::int32_t ACle, const String& ANom) {
-    if (ACle < 1 || ACle > 2) return;
-    FColonnesTri[ACle - 1] = ANom;
-    FGrille->Invalidate();
 }
 
 TCanvas* TVXCustomSkinListe::GetCanvas() const {

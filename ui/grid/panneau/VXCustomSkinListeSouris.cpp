@@ -72,21 +72,4 @@ bool TVXCustomSkinListe::DoAutoriserDeplacementColonne(std::int32_t ACol, std::i
     return Grille() && Grille()->Options().Contient(goColMoving);
 }
 
-bool TVXCustomSkinListe::DoClicTitre(const String& ANomColonne, int X, int Y) {
-    bool accepte = true;
-    if (SurClicTitre) SurClicTitre(this, ANomColonne, X, Y, accepte);
-    return accepte;
-}
-
-void TVXCustomSkinListe::TrierSelonTitre(std::int32_t ACle, const String& ANomColonne) {
-    if (ACle < 1 || ACle > NombreTris()) return;
-    SetColonnesTri(ACle == 1 ? ANomColonne : NomColonneTri(1),
-                   ACle == 2 ? ANomColonne : NomColonneTri(2));
-    if (SurTriTitre) SurTriTitre(this, ACle, ANomColonne);
-}
-
-void TVXCustomSkinListe::OuvrirMenuTri(TPoint APointEcran) {
-    if (SurMenuTri) SurMenuTri(this, APointEcran);
-}
-
 }  // namespace vx

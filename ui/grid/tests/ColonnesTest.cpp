@@ -288,11 +288,12 @@ TEST(ColonnesGrille, RecopierLargeursPrevientPourCellesQuiChangent) {
     EXPECT_NE(g.GetColonneParNom(u"B")->Largeur, 99);
     g.FinMaj();
     EXPECT_EQ(g.GetColonneParNom(u"B")->Largeur, 99);
-    EXPECT_EQ(essai.Liste->Appels,
-              (std::vector<std::string>{"TailleColonneChangee 2", "ColWidthsChanged"}));
+    // The panel lays itself out again after the widths' notice.
+    EXPECT_EQ(essai.Liste->Appels, (std::vector<std::string>{"TailleColonneChangee 2",
+                                                             "ColWidthsChanged", "ZonesFixes"}));
     essai.Liste->Appels.clear();
     g.RecopierLargeurs();
-    EXPECT_EQ(essai.Liste->Appels, (std::vector<std::string>{"ColWidthsChanged"}))
+    EXPECT_EQ(essai.Liste->Appels, (std::vector<std::string>{"ColWidthsChanged", "ZonesFixes"}))
         << "no column changed this time";
 }
 

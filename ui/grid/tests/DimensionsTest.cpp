@@ -128,8 +128,9 @@ TEST(DimensionsGrille, ChangeScaleSuitLaResolutionSansTailleUtilisateur) {
     EXPECT_FALSE(g.MajBloquee()) << "the lock taken for the scaling is given back";
     EXPECT_EQ(g.MajEnAttente(), 0);
     EXPECT_EQ(essai.Liste->Appels,
-              (std::vector<std::string>{"ColWidthsChanged", "RowHeightsChanged"}))
-        << "the pending widths and heights are applied when the lock ends";
+              (std::vector<std::string>{"ColWidthsChanged", "ZonesFixes", "RowHeightsChanged"}))
+        << "the pending widths and heights are applied when the lock ends (the panel "
+           "laying itself out after the widths)";
 }
 
 TEST(DimensionsGrille, ChangeScaleAvecTaillesUtilisateurDonneLesLargeursParDefaut) {

@@ -419,6 +419,8 @@ TEST(ProgrammationListe, AjusterLargeursGardeLesLargeursNaturellesDejaCalculees)
 TEST(ProgrammationListe, ChargerColonnesAppliqueRangsLargeursEtVisibilite) {
     ListeEssai essai;
     TVelmontListe& g = *essai.Grille;
+    // Stored widths are only taken by columns the user may size.
+    g.SetOptions(g.Options() + TListOptions{goColSizing});
     essai.AjouterColonnes({u"A", u"B", u"C", u"D"}, 50);
     auto magasin = RefPtr<TImplPersistanceColonnes>(Creer<TImplPersistanceColonnes>());
     magasin->SetDPIMemorise(96);
@@ -427,18 +429,12 @@ TEST(ProgrammationListe, ChargerColonnesAppliqueRangsLargeursEtVisibilite) {
     magasin->SetRang(u"A", 3);
     magasin->SetTailleEnPX(u"A", 120);
     magasin->SetVisible(u"B", false);  // stored, but with no rank
-    std::vector<std::pair<std::int32_t, std::int32_t>> deplacements;
-    essai.Liste->OnColumnMoved = [&](TComponent*, std::int32_t ADe, std::int32_t AVers) {
-        deplacements.emplace_back(ADe, AVers);
-    };
     EXPECT_TRUE(essai.Liste->ChargerColonnes(*magasin));
-    // C went first; A and B were then at their ranks.
-    EXPECT_EQ(deplacements, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 0}}));
-    // Ranked columns first in their stored order, then the others in their
-    // current order.
+    // A column without a stored rank takes its place in the current order
+    // as rank: B (2) comes between C (1) and A (3).
     std::vector<String> ordre;
     for (TAbstractInfoColonne* colonne : g.ColonnesOrdonnees()) ordre.push_back(colonne->Nom);
-    EXPECT_EQ(ordre, (std::vector<String>{u"C", u"A", u"B", u"D"}));
+    EXPECT_EQ(ordre, (std::vector<String>{u"C", u"B", u"A", u"D"}));
     EXPECT_EQ(essai.NomsGrille(), (std::vector<String>{u"C", u"A", u"D"}));
     EXPECT_EQ(g.GetColonneParNom(u"A")->Largeur, 120);
     EXPECT_EQ(g.GetColWidths(1), 120);
@@ -503,6 +499,7 @@ TEST(ProgrammationListe, LesOperationsPassentAuMoteur) {
 
 TEST(ProgrammationListe, LesClesDeTri) {
     ListeEssai essai;
+    essai.AjouterColonnes({u"Nom", u"Date", u"Autre"});
     TVXCustomSkinListe& liste = *essai.Liste;
     liste.SetNombreTris(2);
     liste.SetNomColonneTri(1, u"Nom");

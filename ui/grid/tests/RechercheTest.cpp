@@ -85,7 +85,7 @@ TEST(RechercheAutomatique, SansLOptionOuSansColonneTrieeRienNEstCherche) {
         bool Autoriser;
         bool SansAuto;
         const char16_t* Tri;
-    } cas[] = {{false, false, u"A"}, {true, true, u"A"}, {true, false, u""}, {true, false, u"Z"}};
+    } cas[] = {{false, false, u"A"}, {true, true, u"A"}, {true, false, u""}};
     for (const auto& c : cas) {
         TOptionsRechercheEssai options(c.Autoriser, false);
         ListeTriee essai;

@@ -136,8 +136,9 @@ TEST(SettersGrille, HorsVerrouLesLargeursVontAuxColonnesAussitot) {
     essai.Liste->Appels.clear();
     g.SetColWidth(1, 75);
     EXPECT_EQ(g.GetColonneParNom(u"B")->Largeur, 75);
-    EXPECT_EQ(essai.Liste->Appels,
-              (std::vector<std::string>{"TailleColonneChangee 2", "ColWidthsChanged"}));
+    // The panel lays itself out again after the widths' notice.
+    EXPECT_EQ(essai.Liste->Appels, (std::vector<std::string>{"TailleColonneChangee 2",
+                                                             "ColWidthsChanged", "ZonesFixes"}));
     essai.Liste->Appels.clear();
     g.SetRowHeight(1, 40);
     EXPECT_EQ(essai.Liste->Appels, (std::vector<std::string>{"RowHeightsChanged"}));

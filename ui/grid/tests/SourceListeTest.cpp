@@ -713,6 +713,7 @@ TEST(SourceListe, UneDispositionSauveeSeRechargeDansUneAutreListe) {
         essai.Grille->SetPersistanceColonnes(nullptr);
     }
     SourceEssai autre;
+    autre.Grille->SetOptions(kListOptionsDefaut + TListOptions{goColSizing});
     autre.AjouterColonnes({u"A", u"B", u"C", u"D"});
     ASSERT_TRUE(autre.Liste->ChargerColonnes(*magasin));
     EXPECT_EQ(autre.Ordre(), (Noms{u"D", u"B", u"A", u"C"}));
