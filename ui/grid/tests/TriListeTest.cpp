@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
+#include <ostream>
 #include <vector>
 
 #include "ui/grid/panneau/CurseurTri.h"
@@ -20,6 +21,19 @@
 #include "ui/window/menus/Menus.h"
 
 namespace vx {
+
+// The changed keys as a reader writes them: {1, 2}.
+[[maybe_unused]] static void PrintTo(const TypeTrisChanges& AChanges, std::ostream* AFlux) {
+    *AFlux << '{';
+    const char* separateur = "";
+    for (std::int32_t cle = 1; cle <= 2; ++cle)
+        if (AChanges.Contient(cle)) {
+            *AFlux << separateur << cle;
+            separateur = ", ";
+        }
+    *AFlux << '}';
+}
+
 namespace {
 
 // A flat source whose display order the test sets: data row n shows the
@@ -142,7 +156,9 @@ TEST(TriListe, UneColonneRefuseeLaisseLaPlusProcheAvantPuisApres) {
             };
         essai.Liste->SetNomColonneTri(c.Cle, c.Demandee);
         EXPECT_EQ(essai.Liste->GetNomColonneTri(c.Cle), c.Attendue);
-        if (c.Refusee) EXPECT_EQ(demandes, (std::vector<String>{c.Refusee, u"A"}));
+        if (c.Refusee) {
+            EXPECT_EQ(demandes, (std::vector<String>{c.Refusee, u"A"}));
+        }
     }
 }
 
@@ -372,6 +388,28 @@ TEST(TriListe, RetrierPendantLaRechercheGardeLesMemesLignesMasquees) {
     ASSERT_EQ(essai.Liste->GetNombreSelections(), 1);
     EXPECT_EQ(essai.Liste->GetLigneSelectionnee(1), 4u) << "key 3's row is now data row 4";
     EXPECT_EQ(essai.Tris, std::vector<TypeTrisChanges>{kCle1});
+}
+
+TEST(TriListe, UneRechercheQuiNeCorrespondPlusAuxLignesNeDeplaceRien) {
+    TriEssai essai(4);
+    essai.Liste->SetNombreTris(1);
+    essai.Liste->SetNomColonneTri(1, u"A");
+    essai.Tris.clear();
+    essai.Retourner = true;
+    // The search saved three rows' heights: the list has four now.
+    std::vector<TypeRowHeight>& sauvees = essai.Liste->HauteursAvantRecherche();
+    sauvees = {{1, 21}, {2, 22}, {3, 23}};
+    essai.Liste->SetBarreRecherche(true, u"x");
+    essai.Grille->SetRowHeight(essai.Rangee(1), 0);
+    essai.Grille->SetRowHeight(essai.Rangee(4), 30);
+
+    essai.Grille->CliquerTitre(u"A", 10, 5);
+
+    EXPECT_EQ(essai.Tris, std::vector<TypeTrisChanges>{kCle1}) << "sorted all the same";
+    EXPECT_EQ(essai.Grille->GetRowHeights(essai.Rangee(1)), 0) << "heights left to the search";
+    EXPECT_EQ(essai.Grille->GetRowHeights(essai.Rangee(4)), 30);
+    EXPECT_EQ(sauvees.size(), 3u);
+    EXPECT_EQ(sauvees.front().Cle, 1u);
 }
 
 }  // namespace
