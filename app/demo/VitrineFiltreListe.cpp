@@ -64,6 +64,19 @@ String TexteEleve(TChampEleve AChamp, std::uint32_t ACle) {
     return {};
 }
 
+// The school's average, over every pupil.
+String MoyenneGenerale() {
+    double somme = 0;
+    for (std::uint32_t i = 0; i < kClasses * kParClasse; ++i)
+        somme += 8 + (i * 7) % 12 + ((i * 3) % 10) / 10.0;
+    const auto dixiemes = static_cast<std::int32_t>(somme * 10 / (kClasses * kParClasse) + 0.5);
+    return Format(u"%d,%d", {dixiemes / 10, dixiemes % 10});
+}
+
+// The two bottom rows: the pupils' count and their average, titled over
+// the name column.
+enum TLigneBas { lbEffectif, lbMoyenne };
+
 class TColonneEleve : public TInfoColonne {
 public:
     TColonneEleve(const String& ANom, std::int32_t ALargeur, TChampEleve AChamp)
@@ -78,7 +91,31 @@ public:
         return true;
     }
 
+    void DessinerFixedBottomRowTitre(std::int32_t, std::int32_t ARow, const TRect& ARect,
+                                     TListKlxDrawState) override {
+        EcrireBas(ARect, ARow == lbEffectif ? u"Effectif" : u"Moyenne générale", false);
+    }
+    void DessinerFixedBottomRow(std::int32_t, std::int32_t ARow, const TRect& ARect,
+                                TListKlxDrawState) override {
+        if (FChamp != ceMoyenne) return;
+        EcrireBas(
+            ARect,
+            ARow == lbEffectif ? Format(u"%d élèves", {kClasses * kParClasse}) : MoyenneGenerale(),
+            true);
+    }
+
 private:
+    // Centred in the row's height, inside the cell's margin.
+    void EcrireBas(const TRect& ARect, const String& ATexte, bool ADroite) {
+        TCanvas& canvas = *GetCanvas();
+        constexpr std::int32_t kMargeTexte = 4;
+        const TPoint taille = canvas.TextExtent(ATexte);
+        const std::int32_t x =
+            ADroite ? ARect.Right - kMargeTexte - taille.X : ARect.Left + kMargeTexte;
+        canvas.Brush.Style = bsClear;
+        canvas.TextOut(x, ARect.Top + (ARect.Hauteur() - taille.Y) / 2, ATexte);
+    }
+
     TChampEleve FChamp;
 };
 
@@ -149,6 +186,8 @@ void TVitrineFiltreListe::ConstruireListe(TWinControl* AZone) {
     liste.SetAvecBoutonRecherche(true);
     liste.SetNombreTris(1);
     liste.SetNomColonneTri(1, u"Nom");
+    liste.SetNombreFixedBottomRows(2);
+    liste.SetNombreColonnesTitreBas(1);
 }
 
 void TVitrineFiltreListe::MontrerRecherche() {
