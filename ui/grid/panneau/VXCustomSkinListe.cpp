@@ -152,7 +152,9 @@ void TVXCustomSkinListe::DoDropInfos(TDragControlVelmont* ADragObject, TDropTarg
     ActualiserEtatBoutons();
 }
 
-void TVXCustomSkinListe::ContenuChange(bool /*AAvecInterfaceur*/, bool /*ANombreLignesInchange*/) {}
+void TVXCustomSkinListe::ContenuChange(bool AAvecInterfaceur, bool ANombreLignesInchange) {
+    ContenuChangeRecherche(AAvecInterfaceur, ANombreLignesInchange);
+}
 
 void TVXCustomSkinListe::RedimensionnerZonesFixes() {}
 
@@ -240,12 +242,6 @@ void TVXCustomSkinListe::NotifierChangementSelection() {
     // picture is stale.
     FZonesFixesARepeindre = true;
     Invalidate();
-}
-
-// The search bar itself comes with the panel's search; the stand-in only
-// hides what SetBarreRecherche showed.
-void TVXCustomSkinListe::FermerRecherche(bool /*ARestaurerSelection*/) {
-    if (FBarreRechercheVisible) SetBarreRecherche(false, {});
 }
 
 void TVXCustomSkinListe::DoColumnMoved(std::int32_t AFrom, std::int32_t ATo) {

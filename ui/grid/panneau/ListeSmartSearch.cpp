@@ -1,0 +1,29 @@
+#include "ui/grid/panneau/ListeSmartSearch.h"
+
+#include "ui/controls/recherche/VXListBoxForm.h"
+
+namespace vx {
+
+TListeSmartSearch::TListeSmartSearch(TComponent* AOwner) : TVXSmartSearch(AOwner) {
+    SetAcceptDropDown(false);
+    SetRemplirListe(false);
+    // One typed character already filters the rows.
+    SetMinSearchLength(1);
+    SetAlwaysShowButton(true);
+}
+
+void TListeSmartSearch::AjouterLigne(const String& ATexte, std::int32_t ARow) {
+    // The row number rides in the object pointer: nothing is owned or read
+    // through it.
+    AjouterElement(ATexte, reinterpret_cast<TObject*>(static_cast<std::intptr_t>(ARow)));
+}
+
+std::int32_t TListeSmartSearch::LigneDe(const TObject* AObjet) {
+    return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(AObjet));
+}
+
+void TListeSmartSearch::RechercherMaintenant() {
+    Perform(WM_LANCER_RECHERCHE, 0, 0);
+}
+
+}  // namespace vx
