@@ -219,14 +219,11 @@ String Prefixe(std::int64_t ALongueur) {
 }
 
 // The keystroke that brings the text from ALongueur - 1 to ALongueur
-// characters: the search, the rows' heights, the paint. The box's copies of
-// the rows' texts are made by the first search after the bar filled (one
-// search first: the next run times that first keystroke).
+// characters: the search, the rows' heights, the paint.
 void BM_ListeArbreFrappe(benchmark::State& AEtat) {
     TRechercheBench r;
     if (!r.Pret(AEtat)) return;
     TPanneauArbreBench& p = r.Panneau;
-    p.Rechercher(u"0");
     const std::int64_t n = AEtat.range(0);
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
@@ -239,8 +236,23 @@ void BM_ListeArbreFrappe(benchmark::State& AEtat) {
     AEtat.counters["lignes"] = p.LignesVisibles();
 }
 
-// The first keystroke after the bar was (re)filled: the box makes its
-// copies of the rows' texts.
+// The bar opened again on the same rows: the rows exported, the box
+// refilled and its search copies of the texts made.
+void BM_ListeArbreOuverture(benchmark::State& AEtat) {
+    TRechercheBench r;
+    if (!r.Pret(AEtat)) return;
+    TPanneauArbreBench& p = r.Panneau;
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        p.Liste->FermerRecherche(false);
+        p.PeindreAttente();
+        AEtat.ResumeTiming();
+        p.Liste->OuvrirRecherche();
+        p.PeindreAttente();
+    }
+}
+
+// The first keystroke after the bar was (re)filled.
 void BM_ListeArbrePremiereFrappe(benchmark::State& AEtat) {
     TRechercheBench r;
     if (!r.Pret(AEtat)) return;
@@ -316,6 +328,7 @@ void BM_ListeArbreStableSort(benchmark::State& AEtat) {
 }
 
 BENCHMARK(BM_ListeArbreFrappe)->DenseRange(1, kLongueurFrappe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListeArbreOuverture)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListeArbrePremiereFrappe)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListeArbreRepeinture)->Arg(1)->Arg(kLongueurFrappe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListeArbreFiltreSimple)->DenseRange(1, kLongueurFrappe)->Unit(benchmark::kMillisecond);
@@ -342,8 +355,10 @@ void ResumerRecherche(const TRapportAvecResume& ARapport) {
                     frappe > 100.0 ? "  MISSED" : "");
     }
     const double premiere = ARapport.Temps("BM_ListeArbrePremiereFrappe");
-    std::printf("first keystroke after the bar filled %8.3f ms (the box's copies of the texts)%s\n",
-                premiere, premiere > 100.0 ? "  MISSED" : "");
+    std::printf("first keystroke after the bar filled %8.3f ms%s\n", premiere,
+                premiere > 100.0 ? "  MISSED" : "");
+    std::printf("opening the bar (export, box filled, texts normalised) %8.3f ms\n",
+                ARapport.Temps("BM_ListeArbreOuverture"));
     for (int n : {1, kLongueurFrappe}) {
         const double t = ARapport.Temps("BM_ListeArbreRepeinture/" + std::to_string(n));
         std::printf("repaint after %d characters %8.3f ms (aim <= 16 ms)%s\n", n, t,

@@ -12,6 +12,12 @@ TListeSmartSearch::TListeSmartSearch(TComponent* AOwner) : TVXSmartSearch(AOwner
     SetAlwaysShowButton(true);
 }
 
+void TListeSmartSearch::FinMajElements() {
+    TVXSmartSearch::FinMajElements();
+    TElementsRecherche& elements = Liste()->Items();
+    if (elements.Count() > 0) elements.Normalise(0);
+}
+
 void TListeSmartSearch::AjouterLigne(const String& ATexte, std::int32_t ARow) {
     // The row number rides in the object pointer: nothing is owned or read
     // through it.

@@ -23,6 +23,10 @@ class TListeSmartSearch : public TVXSmartSearch {
 public:
     explicit TListeSmartSearch(TComponent* AOwner);
 
+    // The items' search copies (upper case, accents removed) are made here
+    // rather than by the first search: with many rows the first keystroke
+    // would pay for all of them.
+    void FinMajElements() override;
     // An item for engine row ARow.
     void AjouterLigne(const String& ATexte, std::int32_t ARow);
     // The engine row an item's object carries (0: none).

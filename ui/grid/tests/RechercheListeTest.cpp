@@ -160,6 +160,18 @@ TEST_F(RechercheListe, SansLigneLaBarreNeSOuvrePas) {
     EXPECT_FALSE(Liste->EstRechercheVisible());
 }
 
+TEST_F(RechercheListe, OuvrirRameneLeZoomAuPremierNiveauAvantDeNoterLesHauteurs) {
+    LierListe({u"Dupont", u"Martin", u"Durand"});
+    Liste->SetZoomAutorise(true);
+    Grille->Zoom(2);
+    ASSERT_EQ(Grille->NiveauZoom(), 3);
+    Liste->OuvrirRecherche();
+    EXPECT_EQ(Grille->NiveauZoom(), 1);
+    for (const TypeRowHeight& h : Liste->HauteursAvantRecherche()) EXPECT_EQ(h.Hauteur, 20);
+    Liste->FermerRecherche(true);
+    EXPECT_EQ(Grille->GetRowHeights(Grille->FixedRows()), 20);
+}
+
 // --- Searching ----------------------------------------------------------------
 
 TEST_F(RechercheListe, UnResultatGardeSesAncetresVisiblesEtPasSesEnfants) {
