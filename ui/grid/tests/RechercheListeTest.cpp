@@ -15,6 +15,7 @@
 #include "testing/EvenementsQt.h"
 #include "testing/PompeQt.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include "ui/controls/saisies/EditionSkin.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/ListeSmartSearch.h"
@@ -263,6 +264,37 @@ TEST_F(RechercheListe, EchapAvecTroisLignesAvantEtAucuneMaintenantLesReselection
     EXPECT_EQ(Selection(), (std::vector<std::uint32_t>{2, 4, 5}));
     EXPECT_EQ(ClesVisibles(), (Cles{1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(Grille->Focused()) << "the grid takes the focus back";
+}
+
+TEST_F(RechercheListe, LaBoiteQuitteeVidePourUnAutreControleQueLaGrilleFerme) {
+    auto* autre = new TVXEdit(Forme.get());
+    autre->SetParent(Forme.get());
+    autre->SetBounds(0, 325, 100, 20);
+    LierListe({u"Dupont", u"Martin"});
+    struct Cas {
+        const char* Nom;
+        const char16_t* Texte;
+        bool VersLaGrille;
+        bool Ouverte;
+    };
+    const Cas cas[] = {
+        {"empty, to another control", u"", false, false},
+        {"holding text", u"du", false, true},
+        {"empty, to the grid", u"", true, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Liste->OuvrirRecherche();
+        Taper(c.Texte);
+        ASSERT_TRUE(Boite()->Focused());
+        if (c.VersLaGrille)
+            Grille->SetFocus();
+        else
+            autre->SetFocus();
+        PomperMessages();
+        EXPECT_EQ(Liste->EstRechercheVisible(), c.Ouverte);
+        Liste->FermerRecherche(false);
+    }
 }
 
 TEST_F(RechercheListe, UneSelectionFaiteDansLaListeFiltreeEstGardeeEtMontree) {
