@@ -10,6 +10,12 @@ TListeSmartSearch::TListeSmartSearch(TComponent* AOwner) : TVXSmartSearch(AOwner
     // One typed character already filters the rows.
     SetMinSearchLength(1);
     SetAlwaysShowButton(true);
+    // Nobody reads the results in order of their texts: equal ranks keep
+    // the rows' order, and a keystroke that matches every row of a long
+    // list does not compare their texts.
+    Liste()->Results().SetComparateur([](const TResultInfo& L, const TResultInfo& R) {
+        return L.FMatchLevel == R.FMatchLevel ? 0 : (L.FMatchLevel > R.FMatchLevel ? -1 : 1);
+    });
 }
 
 void TListeSmartSearch::FinMajElements() {

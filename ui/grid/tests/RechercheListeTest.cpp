@@ -248,6 +248,25 @@ TEST_F(RechercheListe, UnResultatSansClePasseSansAncetres) {
         << "heights noted by engine row without keys";
 }
 
+TEST_F(RechercheListe, LesResultatsDeRangEgalGardentLOrdreDesLignes) {
+    // The box's own order would put "Zoo" before "abc" (code units).
+    auto* boite = new TListeSmartSearch(Forme.get());
+    boite->SetParent(Forme.get());
+    boite->DebutMajElements();
+    boite->AjouterLigne(u"abc cap", 2);
+    boite->AjouterLigne(u"Zoo cap", 3);
+    boite->AjouterLigne(u"cap", 4);
+    boite->FinMajElements();
+    std::vector<std::int32_t> lignes;
+    boite->OnSearchDone = [&](TVXSmartSearch*, const String&, const TSearchResults& AResults) {
+        for (const TResultInfo& r : AResults)
+            lignes.push_back(TListeSmartSearch::LigneDe(r.FObject));
+    };
+    boite->SetTexteSansRecherche(u"cap");
+    boite->RechercherMaintenant();
+    EXPECT_EQ(lignes, (std::vector<std::int32_t>{4, 2, 3})) << "the exact match ranks first";
+}
+
 // --- Closing and the selection ------------------------------------------------
 
 TEST_F(RechercheListe, EchapAvecTroisLignesAvantEtAucuneMaintenantLesReselectionne) {
