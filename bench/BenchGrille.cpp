@@ -20,6 +20,9 @@
 // The CSV export and the clipboard text of 50,000 and 100,000 rows of the
 // same 12 columns, beside the same cells' texts joined by hand into one
 // string. Aim: within 2 times the hand join, linear in the rows.
+// The search bar's keystrokes and a title-click sort over a 100,000-row
+// tree (BenchRechercheListe.cpp), beside a plain filter and
+// std::stable_sort of the same keys. Aim: a keystroke within 100 ms.
 //   build/default/bench/vx_bench_grille
 
 #include <benchmark/benchmark.h>
@@ -399,7 +402,8 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
     for (const auto& [nom, temps] : ARapport.TousLesTemps()) {
         if (nom == "BM_AncreQPainter" || nom.starts_with("BM_SourceReconstruction") ||
             nom.starts_with("BM_RechargementSelection") || nom.starts_with("BM_ExportCSV") ||
-            nom.starts_with("BM_AncreExportCSV") || nom.starts_with("BM_Panneau"))
+            nom.starts_with("BM_AncreExportCSV") || nom.starts_with("BM_Panneau") ||
+            nom.starts_with("BM_ListeArbre"))
             continue;
         std::printf("%-40s %8.3f ms  x%.1f%s\n", nom.c_str(), temps,
                     ancre > 0 ? temps / ancre : 0.0, temps > 16.0 ? "  MISSED" : "");
@@ -411,6 +415,7 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
     ResumerPanneau(ARapport);
     ResumerSelection(ARapport);
     ResumerExport(ARapport);
+    ResumerRecherche(ARapport);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "bench/ColonnesGrilleBench.h"
+#include "bench/PeintureBench.h"
 #include "bench/RapportBench.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "ui/controls/barres/VXScrollBar.h"
@@ -36,15 +37,6 @@ namespace {
 // The tool buttons of a list screen that edits its rows.
 constexpr TypeBoutonInterne kBoutons[] = {bRecherche, bCle,         bCrayon, bPlus,
                                           bPoubelle,  bDeploiement, bExport};
-
-// Every window of AControle's tree, AControle first.
-template <class F>
-void PourChaqueFenetre(TWinControl& AControle, F&& AFaire) {
-    AFaire(AControle);
-    for (int i = 0; i < AControle.ControlCount(); ++i)
-        if (auto* w = dynamic_cast<TWinControl*>(AControle.Controls(i)); w && w->Visible())
-            PourChaqueFenetre(*w, AFaire);
-}
 
 struct TPanneauBench {
     TInscriptionCacheImages Images;

@@ -78,5 +78,8 @@ inline constexpr TColonneModele kColonnes[] = {
 
 // The list panel's repaint and page scroll against the bare grid's.
 void ResumerPanneau(const TRapportAvecResume& ARapport);
+// The search bar's keystrokes and a title-click sort over a 100,000-row
+// tree, against a plain filter and std::stable_sort (BenchRechercheListe.cpp).
+void ResumerRecherche(const TRapportAvecResume& ARapport);
 
 }  // namespace vx::bench

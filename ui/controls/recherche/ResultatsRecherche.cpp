@@ -13,6 +13,10 @@ int ComparerResultatsParDefaut(const TResultInfo& L, const TResultInfo& R) {
 TSearchResults::TSearchResults(TComparateurResultats AComparateur)
     : FComparateur(AComparateur ? std::move(AComparateur) : ComparerResultatsParDefaut) {}
 
+void TSearchResults::SetComparateur(TComparateurResultats AComparateur) {
+    FComparateur = AComparateur ? std::move(AComparateur) : ComparerResultatsParDefaut;
+}
+
 void TSearchResults::Clear(int ACapacite) {
     FItems.clear();
     if (ACapacite > 0) FItems.reserve(static_cast<std::size_t>(ACapacite));

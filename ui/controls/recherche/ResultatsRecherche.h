@@ -51,8 +51,11 @@ public:
     void Add(TResultInfo AInfo) { FItems.push_back(std::move(AInfo)); }
     // Empties the list and makes room for ACapacite results.
     void Clear(int ACapacite = 0);
-    // Orders the results by the comparer.
+    // Orders the results by the comparer (stable: equal results keep the
+    // order they were added in).
     void Sort();
+    // An empty comparer gives the default one back.
+    void SetComparateur(TComparateurResultats AComparateur);
 
 private:
     std::vector<TResultInfo> FItems;

@@ -164,7 +164,9 @@ void TVXCustomSkinListe::DoDropInfos(TDragControlVelmont* ADragObject, TDropTarg
     ActualiserEtatBoutons();
 }
 
-void TVXCustomSkinListe::ContenuChange(bool /*AAvecInterfaceur*/, bool /*ANombreLignesInchange*/) {}
+void TVXCustomSkinListe::ContenuChange(bool AAvecInterfaceur, bool ANombreLignesInchange) {
+    ContenuChangeRecherche(AAvecInterfaceur, ANombreLignesInchange);
+}
 
 void TVXCustomSkinListe::ColonneMasquee(std::int32_t /*ANumero*/) {}
 
@@ -233,12 +235,6 @@ void TVXCustomSkinListe::NotifierChangementSelection() {
     // picture is stale.
     FZonesFixesARepeindre = true;
     Invalidate();
-}
-
-// The search bar itself comes with the panel's search; the stand-in only
-// hides what SetBarreRecherche showed.
-void TVXCustomSkinListe::FermerRecherche(bool /*ARestaurerSelection*/) {
-    if (FBarreRechercheVisible) SetBarreRecherche(false, {});
 }
 
 void TVXCustomSkinListe::DoColumnMoved(std::int32_t AFrom, std::int32_t ATo) {

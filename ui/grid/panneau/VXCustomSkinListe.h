@@ -59,6 +59,8 @@ class TVXAscenseurHListe;
 class TVXAscenseurVListe;
 class TVXScrollBar;
 class TVXLabel;
+class TListeSmartSearch;
+class TSearchResults;
 struct TypeInfosDessin;
 
 VX_RESOURCESTRING(VXSkinListe_RS_HintRechercher,
@@ -197,7 +199,9 @@ public:
     // Painting and grouping rows.
     bool BarreRechercheVisible() const override { return FBarreRechercheVisible; }
     String TexteBarreRecherche() const override { return FTexteBarreRecherche; }
-    // The search bar as the panel's search shows it: visible, and its text.
+    // The search bar's state as the engine reads it (shown, and the text
+    // its painters highlight): the bar sets it as it opens, searches and
+    // closes; setting it alone changes no row.
     void SetBarreRecherche(bool AVisible, const String& ATexte);
     bool ModeTableurStatistiques() const override { return FModeTableurStatistiques; }
     void SetModeTableurStatistiques(bool AValue) { FModeTableurStatistiques = AValue; }
@@ -419,6 +423,7 @@ public:
     // ignored, and so is an unknown name.
     String GetNomColonneTri(std::int32_t ACle) const;
     void SetNomColonneTri(std::int32_t ACle, const String& ANom);
+    // The search bar is shown.
     bool EstRechercheVisible() const { return FBarreRechercheVisible; }
     TCanvas* GetCanvas() const;
     // Sizes for the screens that size themselves to their list: the height
@@ -799,9 +804,12 @@ public:
     TNotifyEvent OnBoutonImportClick;
     TNotifyEvent OnBoutonCSVClick;
     TNotifyEvent OnBoutonNiveauClick;
-    // The search bar, the spreadsheet mode and the column chooser the
-    // buttons open: nothing until the panel has them.
-    virtual void OuvrirRecherche() {}
+    // The search bar, made on first use, over the top right corner of the
+    // list (VXCustomSkinListeRecherche.cpp): nothing when there is no row
+    // to search.
+    virtual void OuvrirRecherche();
+    // The spreadsheet mode and the column chooser the buttons open: nothing
+    // until the panel has them.
     virtual void OuvrirStatistiques() {}
     virtual void FermerStatistiques() {}
     // The application can open the spreadsheet mode's statistics window.
@@ -1001,12 +1009,40 @@ public:
     // --- end of M's public block
 
     // --- Search bar (owner: R) ----------------------------------------------
+    // (VXCustomSkinListeRecherche.cpp.) Each row offers the bar one text,
+    // its cells as the copy exports them, joined by spaces; a search keeps
+    // the rows that match (and, with a tree, their ancestors) and gives the
+    // others the height 0. Closing shows every row again.
+    //
     // Refills the bar from the current rows and searches the same text
     // again; nothing while the bar is closed.
     void RelancerRecherche();
     // The heights the rows had when the bar opened, in row order (a sort
     // moves them with their rows).
     std::vector<TypeRowHeight>& HauteursAvantRecherche() { return FHauteursAvantRecherche; }
+    // Builds or refills the bar (made on first use) from the rows: zoom
+    // back to its first level, a tree expanded, the rows' heights and the
+    // selection noted, the creation line hidden. False when there is
+    // nothing to search (no data row, or nothing exported).
+    bool PreparerRecherche();
+    // The bar's search is done: every row that matches none of the results
+    // (nor is an ancestor of one) gets the height 0; an empty text shows
+    // every row again.
+    void ResultatsRecherche(const String& AText, const TSearchResults& AResults);
+    // Over the top right corner of the grid, against the vertical band's
+    // right edge (only while the bar is shown).
+    void PlacerRecherche();
+    // The heights noted when the bar opened, given back by position; with
+    // AAvecLigneCreation the creation line's too.
+    void RestaurerHauteurs(bool AAvecLigneCreation);
+    // The bar and its two controls (nil until the bar is first needed).
+    TVXSkinPanel* PanelRecherche() const { return FPanelRecherche; }
+    TListeSmartSearch* BoiteRecherche() const { return FRecherche; }
+    TVXFlatBoutonImage* BoutonRelancerRecherche() const { return FBoutonRelancerRecherche; }
+    // The selected data rows when the bar opened.
+    const TypeEnsemble<std::uint32_t>& SelectionAvantRecherche() const {
+        return FSelectionAvantRecherche;
+    }
     // --- end of R's public block
 
     // --- Copy to the clipboard (owner: P) ----------------------------------
@@ -1262,6 +1298,22 @@ private:
 
     // --- R's private members and fields
     std::vector<TypeRowHeight> FHauteursAvantRecherche;
+    TVXSkinPanel* FPanelRecherche = nullptr;                 // owned as a component
+    TVXFlatBoutonImage* FBoutonRelancerRecherche = nullptr;  // owned by the bar
+    TListeSmartSearch* FRecherche = nullptr;                 // owned by the bar
+    TypeEnsemble<std::uint32_t> FSelectionAvantRecherche;
+    std::int32_t FHauteurLigneCreationAvantRecherche = 0;
+    bool FLigneCreationMasquee = false;
+    void CreerBarreRecherche();
+    // The bar's size from the grid's font.
+    void DimensionnerRecherche();
+    // The box chose a result: its row becomes the first shown.
+    void AllerAuResultatRecherche();
+    // The box lost the focus: an empty bar closes unless the grid took it.
+    void PerteFocusRecherche();
+    void ActiverBoutonRelance(bool AActif);
+    // The search part of ContenuChange.
+    void ContenuChangeRecherche(bool AAvecInterfaceur, bool ANombreLignesInchange);
     // --- end of R's private block
 
     // --- P's private members and fields

@@ -203,6 +203,7 @@ void TVXCustomSkinListe::Disposer() {
     RedimensionnerZonesFixes();
     ArrangerAscenseurs();
     ActualiserAscenseurs();
+    PlacerRecherche();
     Invalidate();
 }
 

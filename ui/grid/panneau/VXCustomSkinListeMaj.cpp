@@ -102,6 +102,9 @@ bool TVXCustomSkinListe::DoUpdateEtatBoutonsFleches(bool& ABasEnabled, bool& AHa
 
 void TVXCustomSkinListe::ActualiserEtatBoutons() {
     TVXAscenseurVListe& bande = *FAscenseurV;
+    // While the search bar is open the buttons keep the disabled state it
+    // gave them; it gives their states back as it closes.
+    if (bande.BoutonsDesactives()) return;
     // The buttons are made on demand: one never shown has no state to set.
     auto bouton = [&bande](TypeBoutonInterne AKind) -> TVXSkinListeBoutonImage* {
         return bande.ExisteBouton(AKind) ? bande.BoutonInterne(AKind) : nullptr;

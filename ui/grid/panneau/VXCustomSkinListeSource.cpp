@@ -17,12 +17,4 @@ void TVXCustomSkinListe::QuitterModeTableur() {
     SetModeTableurStatistiques(false);
 }
 
-void TVXCustomSkinListe::ActiverRelanceRecherche() {
-    if (SurActiverRelanceRecherche) {
-        SurActiverRelanceRecherche(this);
-        return;
-    }
-    FRelanceRechercheActive = true;
-}
-
 }  // namespace vx
