@@ -24,6 +24,7 @@ void TVXCustomSkinListe::Paint() {
     std::int32_t y = FGrille->Top() + FGrille->Height() + bas;
     if (bas > 0) y += FHauteurAscenseurH;
     if (FHauteurZoneLibre > 0) PeindreZoneLibre(*canvas, y);
+    PeindreEntetesTableur(*canvas);
     if (FAvecCadre) PeindreCadre(*canvas);
 }
 
