@@ -381,6 +381,11 @@ public:
     virtual void AfficherMessageTransitoire(const String& /*ATexte*/) {}
 
     // --- end of O's public block
+
+    // --- Spreadsheet mode (list panel II) -----------------------------------
+    // The grid's column or row count is about to change: the column marks
+    // go, and in the spreadsheet mode the statistics drop their figures.
+    virtual void NotifierSelectionTableur() = 0;
 };
 
 }  // namespace vx

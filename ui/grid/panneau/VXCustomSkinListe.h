@@ -1048,7 +1048,7 @@ public:
     // mode, the window and the statistics object drop their figures; with
     // ASelectionEnCours the window also learns that the mouse is still
     // selecting.
-    void NotifierSelectionTableur();
+    void NotifierSelectionTableur() override;
     void NotifierSelectionTableur(bool ASelectionEnCours);
     // Paints the row numbers, the column letters and the corner (in the
     // mode only), on the panel's canvas.

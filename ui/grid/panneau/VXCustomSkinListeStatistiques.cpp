@@ -98,6 +98,8 @@ void TVXCustomSkinListe::NotifierSelectionTableur() {
 }
 
 void TVXCustomSkinListe::NotifierSelectionTableur(bool ASelectionEnCours) {
+    // The grid empties its columns while the panel goes.
+    if (EtatContient(csDestroying)) return;
     EffacerMarquesColonnes();
     if (!FModeTableurStatistiques) return;
     if (FFicheStatistiques) {

@@ -446,6 +446,23 @@ TEST_F(TableurEspion, LaFenetreSOuvreAuCoinHautDroitEtSaFermetureQuitteLeMode) {
     EXPECT_FALSE(fiche.SurFermeture);
 }
 
+TEST_F(Tableur, UnChangementDeTailleDeLaGrilleEffaceLesMarquesEtLesChiffres) {
+    Inscrire();
+    Liste->OuvrirStatistiques();
+    TFicheStatsEssai& fiche = *Fabrique->Fiche;
+    Cliquer(Lettres(2));
+    TAbstractInfoColonne* colonne = Grille->ColonnesVisibles().Items(2);
+    ASSERT_TRUE(colonne->Selected);
+    ASSERT_FALSE(Liste->Statistiques()->GetCellules().empty());
+    fiche.Appels.clear();
+
+    Grille->SetRowCount(Grille->RowCount() + 1);
+    EXPECT_FALSE(colonne->Selected);
+    EXPECT_TRUE(colonne->FStatInfosCell.empty());
+    EXPECT_EQ(fiche.Compter("Vider"), 1);
+    EXPECT_TRUE(Liste->Statistiques()->GetCellules().empty());
+}
+
 TEST_F(Tableur, LePanneauQuiSEnVaFermeSaFenetreDAbord) {
     Inscrire();
     auto* liste = new TVXCustomSkinListe(Forme.get());
