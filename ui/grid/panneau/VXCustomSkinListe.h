@@ -485,8 +485,9 @@ public:
         std::function<void(TComponent* Sender, std::int32_t ACle, const String& ANomColonne)>;
     using TMenuTriEvent = std::function<void(TComponent* Sender, TPoint APointEcran)>;
 
-    // A press on the grid's cells before the grid handles it.
-    TAppuiCelluleEvent SurAppuiCellule;
+    // A press on the grid's cells before the grid handles it, once the
+    // cell's selection kind has set or cleared goCellSelect.
+    TAppuiCelluleEvent OnBeforeMouseDown;
     TProcBoutonClick OnBoutonCumulClick;
     TDrawControlClickEvent OnDrawControlClick;
     THtmlNodeMouseEvent OnHtmlNodeMouseMove;
@@ -554,7 +555,8 @@ public:
     void DoTerminerEdition() override;
     bool DoTerminerCreation() override;
     void DoEditCustomRect(std::int32_t ACol, std::int32_t ARow, TRect& ARect) override;
-    // The menu the panel shows on a right click (nil: none).
+    // The menu the panel shows on a right click (nil: none): the control's
+    // pop-up menu, GetPopupMenu's once it was asked for.
     TPopupMenu* MenuSurgissant() const { return FMenuSurgissant.get(); }
     void SetMenuSurgissant(RefPtr<TPopupMenu> AMenu) { FMenuSurgissant = std::move(AMenu); }
     RefPtr<TPopupMenu> DetacherMenuSurgissant() override;
@@ -620,8 +622,7 @@ public:
     void DoMouseLeaveGrille() override;
     bool AvecBoutonCumulHint() const override { return static_cast<bool>(OnBoutonCumulHint); }
     String DoBoutonCumulHint(std::uint32_t ACle, TypeBoutonCumul ABouton) override;
-    // A title's hint (with ShowHintTitre): its column's default title hint,
-    // else its long title; a data cell's: SurAccederHint.
+    // The grid's cell hint: CalculerHintCellule.
     void DoHintCellule(THintInfo& AInfo, TPoint APoint, TListCoord ACellule) override;
     // The pop-up menu of the panel (MenuSurgissant) is the grid's.
     TPopupMenu* MenuContextuelGrille() const override { return FMenuSurgissant.get(); }
@@ -977,6 +978,80 @@ public:
     TVXPopupMenu* GetPopupMenu();
     void SetPopupMenuListe(TVXPopupMenu* AMenu);
     TMenuContextuel* GetMenuContextuel();
+
+    // The events of the hints, the presses and the drags (the owner's).
+    using THintTitreEvent =
+        std::function<String(TComponent* Sender, std::int32_t ACol, std::int32_t ARow)>;
+    // The drop rectangle of a file dragged over cell (ACol, ARow) at APos
+    // (grid coordinates); emptied, nothing is highlighted.
+    using TFileListeCustomDrag = std::function<void(
+        TComponent* ASender, TPoint APos, std::int32_t ACol, std::int32_t ARow, TRect& ADragRect)>;
+    // A drag over any part of the list, a drop on it, the end of a drag the
+    // list began, in the panel's client coordinates. ASource: the control
+    // the drag began on, the panel itself when that control lies inside it
+    // (nil when the source is not a control).
+    using TDragOverListeEvent =
+        std::function<void(TComponent* Sender, TDragObject* ADrag, TComponent* ASource, int X,
+                           int Y, TDragState AState, bool& AAccept)>;
+    using TDragDropListeEvent = std::function<void(TComponent* Sender, TDragObject* ADrag,
+                                                   TComponent* ASource, int X, int Y)>;
+    using TEndDragListeEvent =
+        std::function<void(TComponent* Sender, ICibleGlisser* ATarget, int X, int Y)>;
+    // A title's hint (with ShowHintTitre), before the column's own.
+    THintTitreEvent OnHintTitre;
+    // A data cell's hint shows even when its text fits.
+    TSurForcerHintEvent SurForcerHint;
+    TFileListeCustomDrag OnFileCustomDrag;
+    TDragOverListeEvent OnDragOver;
+    TDragDropListeEvent OnDragDrop;
+    TEndDragListeEvent OnEndDrag;
+
+    // What a click on ACell selects: the cell with goCellSelect, else its
+    // row, as OnSelectKind may change it.
+    TypeCellSelectKind GetTypeSelection(TListCoord ACell);
+    // A grid cell's hint into AHintInfo (the cursor at CursorPos, grid
+    // coordinates): shown only when the cell's text does not fit, unless
+    // the owner forces it; a title's only with ShowHintTitre, except the
+    // column-resize hint over a title border.
+    virtual void CalculerHintCellule(THintInfo& AHintInfo);
+    // Ctrl+A (spreadsheet mode), Ctrl+C / Ctrl+Shift+C, Ctrl+F, Ctrl+0 and
+    // Ctrl+keypad +/- (zoom), none while a cell is edited in place.
+    void SurToucheRelachee(WORD& AKey, TShiftState AShift) override;
+    // The hint, mouse enter and leave and context menu of the panel's own
+    // areas.
+    void Dispatch(TMessage& AMessage) override;
+    // The panel's own areas: fixed bottom rows, spreadsheet headers, free
+    // zone (the grid's presses reach OnMouseDown directly).
+    void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+    void MouseMove(TShiftState AShift, int X, int Y) override;
+    void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+    // The cell hovered by the mouse in the fixed bottom rows, and the
+    // spreadsheet mode's anchor ((-1, -1): none).
+    TListCoord CelluleSurvolee() const { return FCelluleSurvolee; }
+    TListCoord AncreTableur() const { return FAncreTableur; }
+    void SetAncreTableur(TListCoord AValue) { FAncreTableur = AValue; }
+
+    // Drags over the panel: the engine and every child hand theirs here.
+    void RedirigerDragOver(TDragObject* ASource, int X, int Y, TDragState AState,
+                           bool& AAccept) override;
+    void RedirigerDragDrop(TDragObject* ASource, int X, int Y) override;
+    void RedirigerEndDrag(ICibleGlisser* ATarget, int X, int Y) override;
+    // The control a drag began on, as the panel's events report it.
+    TComponent* SourceGlisserVue(TDragObject* ADrag);
+
+    // A file dragged from the desktop: entering, moving over (the target
+    // cell highlighted), dropped, leaving (panel coordinates); each raises
+    // its published event first. AEffet: 0 none, 1 copy, 2 move, 3 link.
+    std::function<void(TComponent* Sender, TPoint APos)> OnFileDragEnter;
+    std::function<void(TComponent* Sender, TPoint APos, int AEffet)> OnFileDragOver;
+    std::function<void(TComponent* Sender, TPoint APos)> OnFileDrop;
+    TNotifyEvent OnFileDragLeave;
+    virtual void DoFileDragEnter(TPoint APos);
+    virtual void DoFileDragOver(TPoint APos, int AEffet);
+    virtual void DoFileDrop(TPoint APos);
+    virtual void DoFileDragLeave();
+    // The rectangle the last file drag highlighted (grid coordinates).
+    const TRect& RectCibleDepot() const { return FRectCibleDepot; }
     // --- end of M's public block
 
     // --- Search bar (owner: R) ----------------------------------------------
@@ -1170,6 +1245,34 @@ private:
     // --- end of O's private block
 
     // --- M's private members and fields
+    // Ctrl+F may open the search: its button is shown and enabled and the
+    // bar is closed.
+    bool RechercheOuvrableAuClavier();
+    // A cell is being edited in place (the zoom keys wait).
+    bool CelluleEnSaisie() const;
+    // Steps of CalculerHintCellule.
+    String HintTitre(TListCoord ACellule, TPoint APoint);
+    String HintDonnee(TListCoord ACellule);
+    // The panel's hint over its own areas (CM_HINTSHOW).
+    void ConstruireBulleZones(THintInfo& AInfo);
+    // A drawn control of the fixed areas: the point in that area's
+    // coordinates.
+    TPoint VersZoneControle(TDrawControl* AControl, TPoint APoint) const;
+    // The panel's own drag target, so that a drag over any child without
+    // one of its own (labels, buttons, bands) reaches the panel.
+    void InscrireCibleGlisser();
+    // The pop-up menu, its context-menu model and the drag target, made on
+    // first need (VXCustomSkinListeMenus.cpp).
+    struct TPiecesSouris;
+    struct TLibererPiecesSouris {
+        void operator()(TPiecesSouris* APieces) const;
+    };
+    TPiecesSouris& PiecesSouris();
+    std::unique_ptr<TPiecesSouris, TLibererPiecesSouris> FPiecesSouris;
+    TListCoord FCelluleSurvolee{-1, -1};
+    TListCoord FAncreTableur{-1, -1};
+    TDrawControl* FDrawControlSurvole = nullptr;
+    TRect FRectCibleDepot;
     // --- end of M's private block
 
     // --- R's private members and fields
