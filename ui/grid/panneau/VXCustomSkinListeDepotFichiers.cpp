@@ -37,7 +37,8 @@ void TVXCustomSkinListe::DoFileDragOver(TPoint APos, int AEffet) {
     }
     if (OnFileCustomDrag) OnFileCustomDrag(this, p, cellule.X, cellule.Y, cible);
     const bool change = cible != FRectCibleDepot;
-    if (cible.EstVide() || change) g.EffacerRetourVisuel();
+    // The window shows the bitmap again: the former highlight goes.
+    if (cible.EstVide() || change) g.PresenterFenetre();
     if (!cible.EstVide() && change)
         if (TCanvas* canvas = g.GetCanvasControle())
             RemplirRectCouleurIndexee(*canvas, cible, AEffet == 0 ? 0 : 1);
@@ -46,12 +47,12 @@ void TVXCustomSkinListe::DoFileDragOver(TPoint APos, int AEffet) {
 
 void TVXCustomSkinListe::DoFileDrop(TPoint APos) {
     if (OnFileDrop) OnFileDrop(this, APos);
-    FGrille->EffacerRetourVisuel();
+    FGrille->PresenterFenetre();
 }
 
 void TVXCustomSkinListe::DoFileDragLeave() {
     if (OnFileDragLeave) OnFileDragLeave(this);
-    FGrille->EffacerRetourVisuel();
+    FGrille->PresenterFenetre();
 }
 
 }  // namespace vx
