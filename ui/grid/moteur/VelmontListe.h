@@ -2041,6 +2041,26 @@ protected:
     std::int32_t PositionLigne(std::int32_t ARow, bool AClip, const TypeInfosDessin& AInfo);
     void TopLeftMoved(const TListCoord& AOld);
 
+public:
+    // --- The panel's fixed bottom rows (VelmontListeLignesBas.cpp) ----------
+    // The default row height as it is at zoom level 1: a zoom of a grid
+    // whose rows all take the default changes the default itself.
+    std::int32_t HauteurDefautAvantZoom() const;
+    // What the descriptor of grid column ACol draws in bottom row ALigne
+    // (its value cell, or with ATitre the merged title it draws), captured
+    // on an export canvas: nothing reaches the screen. Empty without such
+    // a column.
+    String TexteFixedBottom(const TZonesFixesPanneau& AZones, std::int32_t ALigne,
+                            std::int32_t ACol, bool ATitre);
+    // Bottom row ALigne as an exported line: the title in the last title
+    // column's field, each value in its own column's, joined by tabs and
+    // never quoted, whatever the delimiter of the rows above.
+    String LigneFixedBottomExport(const TZonesFixesPanneau& AZones, std::int32_t ALigne);
+    // The drawn control at AIndex in registration order (nil out of range),
+    // and the alternate canvas painting goes to (nil when none).
+    TDrawControl* ControleDessine(std::int32_t AIndex) const;
+    TCanvas* CanvasAlternatif() const { return FCanvasAlternatif; }
+
 private:
     friend class TAbstractInfoColonne;
 

@@ -211,8 +211,9 @@ public:
     void DoDebutLignes(std::int32_t ARow) override;
     void DoLigneSuivante(std::int32_t ARow) override;
     void DoFinLignes() override;
-    // The panel has no fixed bottom rows, right columns or drawn controls
-    // of its own yet: nothing to paint.
+    // The panel paints its fixed bottom rows itself, under the grid (Paint),
+    // and has no right columns or drawn controls of its own: nothing to add
+    // to the grid's picture.
     void PeindreZonesFixes(TCanvas&) override {}
     void PeindreControlesDessines(TCanvas&) override {}
     std::int32_t PositionFigee() const override { return FPositionFigee; }
@@ -670,8 +671,8 @@ public:
     std::int32_t GetHauteurAscenseurH() const { return FHauteurAscenseurH; }
     std::int32_t HauteurZoneLibre() const { return FHauteurZoneLibre; }
     // The total height of the fixed bottom rows the panel paints under its
-    // grid: none yet (the layout leaves their room through this hook).
-    virtual std::int32_t HauteurFixedBottomRows() const { return 0; }
+    // grid (the layout leaves their room through this hook).
+    virtual std::int32_t HauteurFixedBottomRows() const;
     bool EstAscenseurVVisible() const;
     // The free caption zone under the grid; SetZoneLibre sets its
     // visibility, then its caption.
@@ -1118,6 +1119,19 @@ public:
     // The first visible drawn control of the fixed areas under (X, Y)
     // (panel coordinates), among those that take the mouse unless ATous.
     TDrawControl* GetDrawControlEnPosition(std::int32_t X, std::int32_t Y, bool ATous) const;
+    // Bottom row AIndex, from 0 at the top (AIndex within the count).
+    TypeFixedBottomRow& FixedBottomRow(std::int32_t AIndex);
+    // Every bottom row gets exactly one cell per grid column, then the
+    // panel lays out again; the engine calls it (RedimensionnerZonesFixes)
+    // whenever its column or row count changes.
+    void AjusterCellulesFixedBottomRows();
+    // The leading grid columns whose bottom cells merge into one title cell,
+    // drawn by the next column's descriptor (0: no title cell).
+    std::int32_t NombreColonnesTitreBas() const { return FZonesFixes.NombreColonnesTitreBas; }
+    void SetNombreColonnesTitreBas(std::int32_t ANombre);
+    // The picture of the bottom rows is being painted: their drawn controls
+    // wait to be drawn onto it.
+    bool PeintureZonesFixesEnCours() const override { return FPeintureZonesFixesEnCours; }
     // --- end of G's public block
 
 private:
@@ -1292,6 +1306,25 @@ private:
     // --- end of F's private block
 
     // --- G's private members and fields
+    bool FPeintureZonesFixesEnCours = false;
+    // The picture of the bottom rows, as wide as the visible columns and as
+    // high as the rows; each cell's rectangles noted in panel coordinates.
+    void PeindreFixedBottomRows();
+    void PeindreLigneFixedBottom(TypeFixedBottomRow& ALigne, std::int32_t AIndex, std::int32_t AY,
+                                 const TypeInfosDessin& AInfo);
+    // When asked for: the picture again, the rows' drawn controls drawn on it.
+    void RepeindreZonesFixes();
+    // Paint's part: the picture at its origin; answers the y where the free
+    // zone begins.
+    std::int32_t DessinerZonesFixes(TCanvas& ACanvas);
+    // The grid's rows or columns changed: rows at the default height note
+    // it, the picture is made again, and with bottom rows the panel lays
+    // out again.
+    void SuivreHauteursFixedBottomRows();
+    void NoterHauteursParDefautFixedBottomRows();
+    void SuivreLargeursFixedBottomRows();
+    // The grid scrolled: the bottom rows follow its columns.
+    void SuivreDefilementFixedBottomRows();
     // --- end of G's private block
 };
 
