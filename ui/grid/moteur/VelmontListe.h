@@ -1324,7 +1324,8 @@ protected:
     // The type-ahead search.
     void KeyPress(Char& AKey) override;
     // A shift key let go no longer holds back the characters typed after it
-    // (a character may come without a key of its own, from an input method).
+    // (a character may come without a key of its own, from an input method);
+    // then the panel's shortcuts.
     void KeyUp(WORD& AKey, TShiftState AShift) override;
     // ADelta > 0 is the wheel turned up (away from the user), 120 a notch:
     // Ctrl zooms, otherwise the rows scroll by one per notch.
@@ -2040,6 +2041,26 @@ protected:
     std::int32_t PositionLigne(std::int32_t ARow, bool AClip, const TypeInfosDessin& AInfo);
     void TopLeftMoved(const TListCoord& AOld);
 
+public:
+    // --- The panel's fixed bottom rows (VelmontListeLignesBas.cpp) ----------
+    // The default row height as it is at zoom level 1: a zoom of a grid
+    // whose rows all take the default changes the default itself.
+    std::int32_t HauteurDefautAvantZoom() const;
+    // What the descriptor of grid column ACol draws in bottom row ALigne
+    // (its value cell, or with ATitre the merged title it draws), captured
+    // on an export canvas: nothing reaches the screen. Empty without such
+    // a column.
+    String TexteFixedBottom(const TZonesFixesPanneau& AZones, std::int32_t ALigne,
+                            std::int32_t ACol, bool ATitre);
+    // Bottom row ALigne as an exported line: the title in the last title
+    // column's field, each value in its own column's, joined by tabs and
+    // never quoted, whatever the delimiter of the rows above.
+    String LigneFixedBottomExport(const TZonesFixesPanneau& AZones, std::int32_t ALigne);
+    // The drawn control at AIndex in registration order (nil out of range),
+    // and the alternate canvas painting goes to (nil when none).
+    TDrawControl* ControleDessine(std::int32_t AIndex) const;
+    TCanvas* CanvasAlternatif() const { return FCanvasAlternatif; }
+
 private:
     friend class TAbstractInfoColonne;
 
@@ -2225,6 +2246,19 @@ private:
     std::int32_t FColonneDoubleClic = -1;
 
     // (creation row and editing loop: fields added here)
+
+    // Drag redirection to the panel (list panel II): the grid's own answers
+    // to a drag over it and to the end of its drag, before the panel hears
+    // of them.
+    void DragOverCellules(TDragObject* ASource, int X, int Y, TDragState AState, bool& AAccept);
+    void TerminerDragCellules(ICibleGlisser* ATarget);
+
+public:
+    // The hint of a link (an HTML link's address, a link or mail cell's
+    // text), for the grid and its panel: the text, escaped, in the link
+    // colour and underlined, "<br />", then the Ctrl-click advice in
+    // italics, marked as HTML.
+    static String TexteBulleLien(const String& ALien);
 
 public:
     // --- Spreadsheet mode: header selection (VelmontListeSelectionEntetes.cpp)

@@ -43,10 +43,13 @@ void TVelmontListe::LargeurLignesBasFixes(std::int32_t ACol, std::int32_t& AWidt
     ALargeurDispo = FListe ? FListe->LargeurDisponibleColonnes() : 0;
     const TZonesFixesPanneau* zones = FListe ? FListe->ZonesFixesExport() : nullptr;
     if (!zones || ACol < 0) return;
+    // A title column has no value cell of its own: the merged title spans
+    // several columns.
+    if (ACol < zones->NombreColonnesTitreBas) return;
     TCanvas& canvas = *GetCanvasDessin();
-    for (const TypeFixedBottomRow& bas : zones->LignesBas)
-        if (ACol < static_cast<std::int32_t>(bas.Cells.size()))
-            AWidth = std::max(AWidth, canvas.TextWidth(bas.Cells[static_cast<std::size_t>(ACol)]));
+    for (std::size_t i = 0; i < zones->LignesBas.size(); ++i)
+        AWidth = std::max(AWidth, canvas.TextWidth(TexteFixedBottom(
+                                      *zones, static_cast<std::int32_t>(i), ACol, false)));
 }
 
 std::int32_t TVelmontListe::AjusterLargeurColonne(std::int32_t ACol, bool AAppliquer) {

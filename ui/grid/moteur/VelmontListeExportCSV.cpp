@@ -276,28 +276,10 @@ std::vector<String> TVelmontListe::ExporterLignes(Char ADelimiter,
     if (lignesSignalees && FListe) FListe->DoFinLignes();
 
     if (const TZonesFixesPanneau* zones = FListe ? FListe->ZonesFixesExport() : nullptr) {
-        // Bottom rows: tab-joined whatever the delimiter, the title over the
-        // leading columns.
-        const std::int32_t n = std::max(zones->NombreColonnesTitreBas, 0);
+        // Bottom rows: tab-joined whatever the delimiter.
         const std::size_t premiereBas = lignes.size();
-        for (const TypeFixedBottomRow& bas : zones->LignesBas) {
-            String ligne;
-            for (std::int32_t c = 0; c < FColCount; ++c) {
-                if (c < n) {
-                    if (c != n - 1) ligne += kTab;
-                    continue;
-                }
-                if (c == n && n > 0) {
-                    ligne += bas.Titre;
-                    ligne += kTab;
-                }
-                if (c < static_cast<std::int32_t>(bas.Cells.size()))
-                    ligne += bas.Cells[static_cast<std::size_t>(c)];
-                if (c < FColCount - 1) ligne += kTab;
-            }
-            if (n >= FColCount) ligne += bas.Titre;
-            lignes.push_back(std::move(ligne));
-        }
+        for (std::size_t i = 0; i < zones->LignesBas.size(); ++i)
+            lignes.push_back(LigneFixedBottomExport(*zones, static_cast<std::int32_t>(i)));
         // Right columns: each line gets the text of the row it shows, never
         // a text by position, so that a selection, a level filter or hidden
         // rows keep every text beside its own row. The footers face the

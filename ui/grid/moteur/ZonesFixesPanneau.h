@@ -1,20 +1,16 @@
 #pragma once
-// The list panel's fixed areas as the export reads them: the rows fixed
-// under the grid (totals, footers) and the columns fixed on its right. The
-// panel owns them; the engine only reads their texts.
+// The list panel's fixed areas: the rows fixed under the grid (totals,
+// footers) and the columns fixed on its right. The panel owns them; the
+// engine keeps their cell counts in step with the grid and exports their
+// texts (a bottom row's from its columns' descriptors).
 
 #include <cstdint>
 #include <vector>
 
 #include "foundation/core/Types.h"
+#include "ui/grid/moteur/TypeFixedBottomRow.h"
 
 namespace vx {
-
-// One fixed bottom row: its title and one text per grid column.
-struct TypeFixedBottomRow {
-    String Titre;
-    std::vector<String> Cells;
-};
 
 // One fixed right column: its title, one text per data row, then
 // FFooterCellCnt texts that face the fixed bottom rows.
@@ -25,8 +21,10 @@ struct TypeFixedRightCol {
 };
 
 struct TZonesFixesPanneau {
+    // Top to bottom.
     std::vector<TypeFixedBottomRow> LignesBas;
-    // The bottom rows' leading columns given to their title.
+    // The bottom rows' leading columns merged into their title cell (0:
+    // no title cell).
     std::int32_t NombreColonnesTitreBas = 0;
     std::vector<TypeFixedRightCol> ColonnesDroite;
 };

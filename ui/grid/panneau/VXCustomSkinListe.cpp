@@ -102,6 +102,7 @@ void TVXCustomSkinListe::DoPreTopLeftChanged(TListCoord AOld, TListCoord ANew) {
 void TVXCustomSkinListe::DoTopLeftChanged() {
     // The bars follow the grid, whoever scrolled it.
     ActualiserAscenseurs();
+    SuivreDefilementFixedBottomRows();
     if (OnTopLeftChanged) OnTopLeftChanged(this);
 }
 
@@ -114,11 +115,13 @@ void TVXCustomSkinListe::DoRowCountChanged() {
 }
 
 void TVXCustomSkinListe::DoRowHeightsChanged() {
+    SuivreHauteursFixedBottomRows();
     ActualiserAscenseurs();
     if (OnRowHeightsChanged) OnRowHeightsChanged(this);
 }
 
 void TVXCustomSkinListe::DoColWidthsChanged() {
+    SuivreLargeursFixedBottomRows();
     ActualiserAscenseurs();
     if (OnColWidthsChanged) OnColWidthsChanged(this);
 }
@@ -157,8 +160,6 @@ void TVXCustomSkinListe::DoDropInfos(TDragControlVelmont* ADragObject, TDropTarg
 }
 
 void TVXCustomSkinListe::ContenuChange(bool /*AAvecInterfaceur*/, bool /*ANombreLignesInchange*/) {}
-
-void TVXCustomSkinListe::RedimensionnerZonesFixes() {}
 
 void TVXCustomSkinListe::ColonneMasquee(std::int32_t /*ANumero*/) {}
 

@@ -213,8 +213,9 @@ public:
     void DoDebutLignes(std::int32_t ARow) override;
     void DoLigneSuivante(std::int32_t ARow) override;
     void DoFinLignes() override;
-    // The panel has no fixed bottom rows, right columns or drawn controls
-    // of its own yet: nothing to paint.
+    // The panel paints its fixed bottom rows itself, under the grid (Paint),
+    // and has no right columns or drawn controls of its own: nothing to add
+    // to the grid's picture.
     void PeindreZonesFixes(TCanvas&) override {}
     void PeindreControlesDessines(TCanvas&) override {}
     std::int32_t PositionFigee() const override { return FPositionFigee; }
@@ -487,8 +488,9 @@ public:
         std::function<void(TComponent* Sender, std::int32_t ACle, const String& ANomColonne)>;
     using TMenuTriEvent = std::function<void(TComponent* Sender, TPoint APointEcran)>;
 
-    // A press on the grid's cells before the grid handles it.
-    TAppuiCelluleEvent SurAppuiCellule;
+    // A press on the grid's cells before the grid handles it, once the
+    // cell's selection kind has set or cleared goCellSelect.
+    TAppuiCelluleEvent OnBeforeMouseDown;
     TProcBoutonClick OnBoutonCumulClick;
     TDrawControlClickEvent OnDrawControlClick;
     THtmlNodeMouseEvent OnHtmlNodeMouseMove;
@@ -556,7 +558,8 @@ public:
     void DoTerminerEdition() override;
     bool DoTerminerCreation() override;
     void DoEditCustomRect(std::int32_t ACol, std::int32_t ARow, TRect& ARect) override;
-    // The menu the panel shows on a right click (nil: none).
+    // The menu the panel shows on a right click (nil: none): the control's
+    // pop-up menu, GetPopupMenu's once it was asked for.
     TPopupMenu* MenuSurgissant() const { return FMenuSurgissant.get(); }
     void SetMenuSurgissant(RefPtr<TPopupMenu> AMenu) { FMenuSurgissant = std::move(AMenu); }
     RefPtr<TPopupMenu> DetacherMenuSurgissant() override;
@@ -622,8 +625,7 @@ public:
     void DoMouseLeaveGrille() override;
     bool AvecBoutonCumulHint() const override { return static_cast<bool>(OnBoutonCumulHint); }
     String DoBoutonCumulHint(std::uint32_t ACle, TypeBoutonCumul ABouton) override;
-    // A title's hint (with ShowHintTitre): its column's default title hint,
-    // else its long title; a data cell's: SurAccederHint.
+    // The grid's cell hint: CalculerHintCellule.
     void DoHintCellule(THintInfo& AInfo, TPoint APoint, TListCoord ACellule) override;
     // The pop-up menu of the panel (MenuSurgissant) is the grid's.
     TPopupMenu* MenuContextuelGrille() const override { return FMenuSurgissant.get(); }
@@ -671,8 +673,8 @@ public:
     std::int32_t GetHauteurAscenseurH() const { return FHauteurAscenseurH; }
     std::int32_t HauteurZoneLibre() const { return FHauteurZoneLibre; }
     // The total height of the fixed bottom rows the panel paints under its
-    // grid: none yet (the layout leaves their room through this hook).
-    virtual std::int32_t HauteurFixedBottomRows() const { return 0; }
+    // grid (the layout leaves their room through this hook).
+    virtual std::int32_t HauteurFixedBottomRows() const;
     bool EstAscenseurVVisible() const;
     // The free caption zone under the grid; SetZoneLibre sets its
     // visibility, then its caption.
@@ -983,6 +985,80 @@ public:
     TVXPopupMenu* GetPopupMenu();
     void SetPopupMenuListe(TVXPopupMenu* AMenu);
     TMenuContextuel* GetMenuContextuel();
+
+    // The events of the hints, the presses and the drags (the owner's).
+    using THintTitreEvent =
+        std::function<String(TComponent* Sender, std::int32_t ACol, std::int32_t ARow)>;
+    // The drop rectangle of a file dragged over cell (ACol, ARow) at APos
+    // (grid coordinates); emptied, nothing is highlighted.
+    using TFileListeCustomDrag = std::function<void(
+        TComponent* ASender, TPoint APos, std::int32_t ACol, std::int32_t ARow, TRect& ADragRect)>;
+    // A drag over any part of the list, a drop on it, the end of a drag the
+    // list began, in the panel's client coordinates. ASource: the control
+    // the drag began on, the panel itself when that control lies inside it
+    // (nil when the source is not a control).
+    using TDragOverListeEvent =
+        std::function<void(TComponent* Sender, TDragObject* ADrag, TComponent* ASource, int X,
+                           int Y, TDragState AState, bool& AAccept)>;
+    using TDragDropListeEvent = std::function<void(TComponent* Sender, TDragObject* ADrag,
+                                                   TComponent* ASource, int X, int Y)>;
+    using TEndDragListeEvent =
+        std::function<void(TComponent* Sender, ICibleGlisser* ATarget, int X, int Y)>;
+    // A title's hint (with ShowHintTitre), before the column's own.
+    THintTitreEvent OnHintTitre;
+    // A data cell's hint shows even when its text fits.
+    TSurForcerHintEvent SurForcerHint;
+    TFileListeCustomDrag OnFileCustomDrag;
+    TDragOverListeEvent OnDragOver;
+    TDragDropListeEvent OnDragDrop;
+    TEndDragListeEvent OnEndDrag;
+
+    // What a click on ACell selects: the cell with goCellSelect, else its
+    // row, as OnSelectKind may change it.
+    TypeCellSelectKind GetTypeSelection(TListCoord ACell);
+    // A grid cell's hint into AHintInfo (the cursor at CursorPos, grid
+    // coordinates): shown only when the cell's text does not fit, unless
+    // the owner forces it; a title's only with ShowHintTitre, except the
+    // column-resize hint over a title border.
+    virtual void CalculerHintCellule(THintInfo& AHintInfo);
+    // Ctrl+A (spreadsheet mode), Ctrl+C / Ctrl+Shift+C, Ctrl+F, Ctrl+0 and
+    // Ctrl+keypad +/- (zoom), none while a cell is edited in place.
+    void SurToucheRelachee(WORD& AKey, TShiftState AShift) override;
+    // The hint, mouse enter and leave and context menu of the panel's own
+    // areas.
+    void Dispatch(TMessage& AMessage) override;
+    // The panel's own areas: fixed bottom rows, spreadsheet headers, free
+    // zone (the grid's presses reach OnMouseDown directly).
+    void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+    void MouseMove(TShiftState AShift, int X, int Y) override;
+    void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+    // The cell hovered by the mouse in the fixed bottom rows, and the
+    // spreadsheet mode's anchor ((-1, -1): none).
+    TListCoord CelluleSurvolee() const { return FCelluleSurvolee; }
+    TListCoord AncreTableur() const { return FAncreTableur; }
+    void SetAncreTableur(TListCoord AValue) { FAncreTableur = AValue; }
+
+    // Drags over the panel: the engine and every child hand theirs here.
+    void RedirigerDragOver(TDragObject* ASource, int X, int Y, TDragState AState,
+                           bool& AAccept) override;
+    void RedirigerDragDrop(TDragObject* ASource, int X, int Y) override;
+    void RedirigerEndDrag(ICibleGlisser* ATarget, int X, int Y) override;
+    // The control a drag began on, as the panel's events report it.
+    TComponent* SourceGlisserVue(TDragObject* ADrag);
+
+    // A file dragged from the desktop: entering, moving over (the target
+    // cell highlighted), dropped, leaving (panel coordinates); each raises
+    // its published event first. AEffet: 0 none, 1 copy, 2 move, 3 link.
+    std::function<void(TComponent* Sender, TPoint APos)> OnFileDragEnter;
+    std::function<void(TComponent* Sender, TPoint APos, int AEffet)> OnFileDragOver;
+    std::function<void(TComponent* Sender, TPoint APos)> OnFileDrop;
+    TNotifyEvent OnFileDragLeave;
+    virtual void DoFileDragEnter(TPoint APos);
+    virtual void DoFileDragOver(TPoint APos, int AEffet);
+    virtual void DoFileDrop(TPoint APos);
+    virtual void DoFileDragLeave();
+    // The rectangle the last file drag highlighted (grid coordinates).
+    const TRect& RectCibleDepot() const { return FRectCibleDepot; }
     // --- end of M's public block
 
     // --- Search bar (owner: R) ----------------------------------------------
@@ -1057,12 +1133,9 @@ public:
     // menu asked for one) and the open window (nil when closed).
     TGenStatsObjectListe* Statistiques() const { return FSourceStatistiques.get(); }
     IFicheStats* FicheStatistiques() const { return FFicheStatistiques.get(); }
-    // The anchor of a header selection: (column, 0) or (0, row), (-1, -1)
-    // when none; the panel's area the mouse was last over, (-2, -2) for the
-    // corner.
-    TListCoord AncreTableur() const { return FAncreTableur; }
-    TListCoord CelluleSurvolee() const { return FCelluleSurvolee; }
-    // Both forgotten (a press, the mouse entering or leaving the panel).
+    // The anchor of a header selection (AncreTableur) and the header the
+    // mouse was last over (CelluleSurvolee, (-2, -2) for the corner)
+    // forgotten, the header's highlight wiped.
     void OublierSurvolTableur();
     // --- end of F's public block
 
@@ -1079,6 +1152,19 @@ public:
     // The first visible drawn control of the fixed areas under (X, Y)
     // (panel coordinates), among those that take the mouse unless ATous.
     TDrawControl* GetDrawControlEnPosition(std::int32_t X, std::int32_t Y, bool ATous) const;
+    // Bottom row AIndex, from 0 at the top (AIndex within the count).
+    TypeFixedBottomRow& FixedBottomRow(std::int32_t AIndex);
+    // Every bottom row gets exactly one cell per grid column, then the
+    // panel lays out again; the engine calls it (RedimensionnerZonesFixes)
+    // whenever its column or row count changes.
+    void AjusterCellulesFixedBottomRows();
+    // The leading grid columns whose bottom cells merge into one title cell,
+    // drawn by the next column's descriptor (0: no title cell).
+    std::int32_t NombreColonnesTitreBas() const { return FZonesFixes.NombreColonnesTitreBas; }
+    void SetNombreColonnesTitreBas(std::int32_t ANombre);
+    // The picture of the bottom rows is being painted: their drawn controls
+    // wait to be drawn onto it.
+    bool PeintureZonesFixesEnCours() const override { return FPeintureZonesFixesEnCours; }
     // --- end of G's public block
 
 private:
@@ -1206,6 +1292,34 @@ private:
     // --- end of O's private block
 
     // --- M's private members and fields
+    // Ctrl+F may open the search: its button is shown and enabled and the
+    // bar is closed.
+    bool RechercheOuvrableAuClavier();
+    // A cell is being edited in place (the zoom keys wait).
+    bool CelluleEnSaisie() const;
+    // Steps of CalculerHintCellule.
+    String HintTitre(TListCoord ACellule, TPoint APoint);
+    String HintDonnee(TListCoord ACellule);
+    // The panel's hint over its own areas (CM_HINTSHOW).
+    void ConstruireBulleZones(THintInfo& AInfo);
+    // A drawn control of the fixed areas: the point in that area's
+    // coordinates.
+    TPoint VersZoneControle(TDrawControl* AControl, TPoint APoint) const;
+    // The panel's own drag target, so that a drag over any child without
+    // one of its own (labels, buttons, bands) reaches the panel.
+    void InscrireCibleGlisser();
+    // The pop-up menu, its context-menu model and the drag target, made on
+    // first need (VXCustomSkinListeMenus.cpp).
+    struct TPiecesSouris;
+    struct TLibererPiecesSouris {
+        void operator()(TPiecesSouris* APieces) const;
+    };
+    TPiecesSouris& PiecesSouris();
+    std::unique_ptr<TPiecesSouris, TLibererPiecesSouris> FPiecesSouris;
+    TListCoord FCelluleSurvolee{-1, -1};
+    TListCoord FAncreTableur{-1, -1};
+    TDrawControl* FDrawControlSurvole = nullptr;
+    TRect FRectCibleDepot;
     // --- end of M's private block
 
     // --- R's private members and fields
@@ -1229,10 +1343,8 @@ private:
     RefPtr<IFicheStats> FFicheStatistiquesFermee;
     TListOptions FOptionsAvantTableur;
     TKlxOptions FKlxOptionsAvantTableur;
-    TListCoord FAncreTableur{-1, -1};
-    // The anchor is a row number's (a column letter's otherwise).
+    // FAncreTableur is a row number's (a column letter's otherwise).
     bool FAncreSurLigne = false;
-    TListCoord FCelluleSurvolee{-1, -1};
     // The header highlighted on the panel's window (panel coordinates).
     TRect FRectSurvolTableur;
     // The export menu's entry follows the mode.
@@ -1250,6 +1362,25 @@ private:
     // --- end of F's private block
 
     // --- G's private members and fields
+    bool FPeintureZonesFixesEnCours = false;
+    // The picture of the bottom rows, as wide as the visible columns and as
+    // high as the rows; each cell's rectangles noted in panel coordinates.
+    void PeindreFixedBottomRows();
+    void PeindreLigneFixedBottom(TypeFixedBottomRow& ALigne, std::int32_t AIndex, std::int32_t AY,
+                                 const TypeInfosDessin& AInfo);
+    // When asked for: the picture again, the rows' drawn controls drawn on it.
+    void RepeindreZonesFixes();
+    // Paint's part: the picture at its origin; answers the y where the free
+    // zone begins.
+    std::int32_t DessinerZonesFixes(TCanvas& ACanvas);
+    // The grid's rows or columns changed: rows at the default height note
+    // it, the picture is made again, and with bottom rows the panel lays
+    // out again.
+    void SuivreHauteursFixedBottomRows();
+    void NoterHauteursParDefautFixedBottomRows();
+    void SuivreLargeursFixedBottomRows();
+    // The grid scrolled: the bottom rows follow its columns.
+    void SuivreDefilementFixedBottomRows();
     // --- end of G's private block
 };
 

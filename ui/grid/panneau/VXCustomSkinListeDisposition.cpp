@@ -217,6 +217,7 @@ void TVXCustomSkinListe::ArrangerAscenseurs() {
 
 void TVXCustomSkinListe::CreateWnd() {
     TVXCustomSkinPanel::CreateWnd();
+    InscrireCibleGlisser();
     Actualiser();
 }
 

@@ -38,6 +38,7 @@ void TVXCustomSkinListe::FinMaj() {
         echec = std::current_exception();
     }
     FMajEnCours = false;
+    NoterHauteursParDefautFixedBottomRows();
     if (FMajDifferee & kMajAscenseurs) {
         FMajDifferee &= static_cast<std::uint8_t>(~kMajAscenseurs);
         // Each band shows or hides as its children now ask, and lays itself

@@ -19,10 +19,7 @@ void TVXCustomSkinListe::Paint() {
     if (!canvas || !FGrille) return;
     // The fixed bottom rows' picture stands right under the grid; the free
     // zone under them (and under the horizontal band when there are some).
-    const std::int32_t bas = HauteurFixedBottomRows();
-    FZonesFixesARepeindre = false;
-    std::int32_t y = FGrille->Top() + FGrille->Height() + bas;
-    if (bas > 0) y += FHauteurAscenseurH;
+    const std::int32_t y = DessinerZonesFixes(*canvas);
     if (FHauteurZoneLibre > 0) PeindreZoneLibre(*canvas, y);
     PeindreEntetesTableur(*canvas);
     if (FAvecCadre) PeindreCadre(*canvas);

@@ -109,7 +109,10 @@ TEST(AjustementColonne, LaLargeurDuProprietaireEstBorneeEtElargieDesMarges) {
 TEST(AjustementColonne, LesLignesFixesDuBasComptent_PasUneColonneQuiNExistePas) {
     ListeAjustee l;
     const std::int32_t seule = l.Grille->AjusterLargeurColonne(0, false);
-    l.Liste->ZonesFixes().LignesBas.push_back({u"", {u"un total bien plus long que a"}});
+    l.Liste->SetNombreFixedBottomRows(1);
+    l.Colonne->TexteBas = [](std::int32_t, std::int32_t) {
+        return String(u"un total bien plus long que a");
+    };
     EXPECT_GT(l.Grille->AjusterLargeurColonne(0, false), seule);
     EXPECT_EQ(l.Grille->AjusterLargeurColonne(5, true), 0);
     EXPECT_EQ(l.Grille->AjusterLargeurColonne(-1, true), 0);

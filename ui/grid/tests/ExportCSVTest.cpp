@@ -184,8 +184,16 @@ TEST(ExportCSV, LeFiltreDeNiveauNeGardeQueSesRangeesEtSArreteAuBoutDesInfos) {
 
 TEST(ExportCSV, LesLignesFixesDuBasSontSepareesParDesTabulations) {
     ListeExport l(1);
-    TZonesFixesPanneau& zones = l.Liste->ZonesFixes();
-    zones.LignesBas.push_back({u"Total", {u"", u"", u"1 2", u"3"}});
+    l.Liste->SetNombreFixedBottomRows(1);
+    // What the descriptors draw: C and D their values, any of them the
+    // title it is asked for.
+    for (tests::TColonneEssai* c : l.Colonnes) {
+        const String nom = c->Nom;
+        c->TexteBas = [nom](std::int32_t, std::int32_t) {
+            return nom == u"C" ? String(u"1 2") : nom == u"D" ? String(u"3") : String();
+        };
+        c->TitreBas = [](std::int32_t, std::int32_t) { return String(u"Total"); };
+    }
     struct Cas {
         std::int32_t Titres;
         String Attendu;
@@ -194,7 +202,7 @@ TEST(ExportCSV, LesLignesFixesDuBasSontSepareesParDesTabulations) {
     // columns, raw (no quoting) whatever the delimiter.
     for (const Cas& c :
          {Cas{0, u"\t\t1 2\t3"}, Cas{2, u"\tTotal\t1 2\t3"}, Cas{4, u"\t\t\tTotal"}}) {
-        zones.NombreColonnesTitreBas = c.Titres;
+        l.Liste->SetNombreColonnesTitreBas(c.Titres);
         const Lignes lignes = l.Exporter(u';');
         ASSERT_EQ(lignes.size(), 3u);
         EXPECT_EQ(lignes[2], c.Attendu) << c.Titres << " leading columns";
@@ -205,7 +213,8 @@ TEST(ExportCSV, LesColonnesFixesADroiteSuiventLeursRangeesMemeSousUneSelection) 
     ListeExport l(4);
     TZonesFixesPanneau& zones = l.Liste->ZonesFixes();
     zones.ColonnesDroite.push_back({u"Somme", {u"s1", u"s2", u"s3", u"s4", u"pied"}, 1});
-    zones.LignesBas.push_back({u"", {u"t", u"", u"", u""}});
+    l.Liste->SetNombreFixedBottomRows(1);
+    l.Colonnes[0]->TexteBas = [](std::int32_t, std::int32_t) { return String(u"t"); };
     EXPECT_EQ(l.Exporter(u';'),
               (Lignes{u"A;B;C;D\tSomme", u"A-1;B-1;C-1;D-1\ts1", u"A-2;B-2;C-2;D-2\ts2",
                       u"A-3;B-3;C-3;D-3\ts3", u"A-4;B-4;C-4;D-4\ts4", u"t\t\t\t\tpied"}));
@@ -358,7 +367,7 @@ TEST(ExportCSV, UnAjustementDemandePendantLExportEstRefuse) {
 TEST(CopieListe, CtrlCSansSelectionCopieToutLaListe) {
     ListeExport l(2);
     Clipboard().SetAsText(u"avant");
-    EXPECT_EQ(tests::Touche(*l.Grille, 'C', ssCtrl), 0);
+    tests::Raccourci(*l.Grille, 'C', ssCtrl);
     EXPECT_EQ(Clipboard().AsText(), u"A\tB\tC\tD\r\nA-1\tB-1\tC-1\tD-1\r\nA-2\tB-2\tC-2\tD-2\r\n");
     EXPECT_TRUE(l.Liste->MessageTransitoireAffiche());
     EXPECT_EQ(l.Liste->MessageTransitoire(), u"La liste a été copiée dans le presse-papiers");
@@ -367,10 +376,10 @@ TEST(CopieListe, CtrlCSansSelectionCopieToutLaListe) {
 TEST(CopieListe, CtrlCCopieLaSelection_ShiftToutLaListe) {
     ListeExport l(3);
     l.SelectionnerLignes({2});
-    tests::Touche(*l.Grille, 'C', ssCtrl);
+    tests::Raccourci(*l.Grille, 'C', ssCtrl);
     EXPECT_EQ(Clipboard().AsText(), u"A\tB\tC\tD\r\nA-2\tB-2\tC-2\tD-2\r\n");
     EXPECT_EQ(l.Liste->MessageTransitoire(), u"La sélection a été copiée dans le presse-papiers");
-    tests::Touche(*l.Grille, 'C', ssCtrl | ssShift);
+    tests::Raccourci(*l.Grille, 'C', ssCtrl | ssShift);
     EXPECT_EQ(Clipboard().AsText().size(), TVelmontListe::TexteLignesExport(l.Exporter()).size());
     EXPECT_EQ(l.Liste->MessageTransitoire(), u"La liste a été copiée dans le presse-papiers");
 }

@@ -160,10 +160,23 @@ public:
 };
 
 // A column whose answers the test sets: the text of each key, the span of
-// each key's cell, and what it says of grouping rows.
+// each key's cell, what it says of grouping rows, and what it writes in
+// the fixed bottom rows (by the column and row the panel passes).
 class TColonneEssai : public TInfoColonne {
 public:
     TColonneEssai(const String& ANom, std::int32_t ALargeur) : TInfoColonne(ANom, ALargeur, u"") {}
+
+    using TTexteBas = std::function<String(std::int32_t ACol, std::int32_t ARow)>;
+    TTexteBas TexteBas, TitreBas;
+
+    void DessinerFixedBottomRow(std::int32_t ACol, std::int32_t ARow, const TRect& ARect,
+                                TListKlxDrawState) override {
+        if (TexteBas) GetCanvas()->TextOut(ARect.Left, ARect.Top, TexteBas(ACol, ARow));
+    }
+    void DessinerFixedBottomRowTitre(std::int32_t ACol, std::int32_t ARow, const TRect& ARect,
+                                     TListKlxDrawState) override {
+        if (TitreBas) GetCanvas()->TextOut(ARect.Left, ARect.Top, TitreBas(ACol, ARow));
+    }
 
     std::map<std::uint32_t, std::int32_t> Spans;  // a key's cell span
     std::function<bool(std::uint32_t, TypeInfoCumul&, TypeInfosCell&)> SurCompleter;

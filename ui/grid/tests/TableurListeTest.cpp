@@ -15,6 +15,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/services/BouclePrincipaleAutonome.h"
 #include "foundation/text/Utf.h"
+#include "testing/EvenementsQt.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/panneau/GenStatsObjectListe.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
@@ -118,9 +119,18 @@ protected:
         const TRect r = Grille->CellRect(0, R, false);
         return {Grille->Left() / 2, Grille->Top() + (r.Top + r.Bottom) / 2};
     }
+    // A left click on the panel, with Shift or Ctrl held when asked.
     void Cliquer(TPoint APoint, TShiftState AShift = 0) {
-        Liste->MouseDownTableur(ssLeft | AShift, APoint.X, APoint.Y);
-        Liste->MouseUpTableur();
+        Qt::KeyboardModifiers touches;
+        if ((AShift & ssShift) != 0) touches |= Qt::ShiftModifier;
+        if ((AShift & ssCtrl) != 0) touches |= Qt::ControlModifier;
+        // Far apart in time: never a double click.
+        Instant += 1000;
+        const QPoint p(APoint.X, APoint.Y);
+        QWidget* panneau = Liste->WidgetFenetre();
+        tests::Souris(panneau, QEvent::MouseButtonPress, p, Instant, Qt::LeftButton, touches);
+        tests::Souris(panneau, QEvent::MouseButtonRelease, p, Instant + 10, Qt::LeftButton,
+                      touches);
     }
     std::vector<TListCoord> Selection() const {
         const auto& cellules = Grille->CellulesSelectionnees();
@@ -140,6 +150,7 @@ protected:
         return Tries(cellules);
     }
 
+    std::uint64_t Instant = 0;
     RefPtr<tests::TSourceLignesEssai> Source{Creer<tests::TSourceLignesEssai>()};
     RefPtr<TFabriqueStatsEssai> Fabrique{Creer<TFabriqueStatsEssai>()};
 };
