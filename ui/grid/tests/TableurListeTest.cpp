@@ -119,18 +119,20 @@ protected:
         const TRect r = Grille->CellRect(0, R, false);
         return {Grille->Left() / 2, Grille->Top() + (r.Top + r.Bottom) / 2};
     }
-    // A left click on the panel, with Shift or Ctrl held when asked.
-    void Cliquer(TPoint APoint, TShiftState AShift = 0) {
+    // The left button pressed, moved with it held, or let go, on the panel,
+    // with Shift or Ctrl held when asked.
+    void Souris(QEvent::Type AType, TPoint APoint, TShiftState AShift = 0) {
         Qt::KeyboardModifiers touches;
         if ((AShift & ssShift) != 0) touches |= Qt::ShiftModifier;
         if ((AShift & ssCtrl) != 0) touches |= Qt::ControlModifier;
         // Far apart in time: never a double click.
         Instant += 1000;
-        const QPoint p(APoint.X, APoint.Y);
-        QWidget* panneau = Liste->WidgetFenetre();
-        tests::Souris(panneau, QEvent::MouseButtonPress, p, Instant, Qt::LeftButton, touches);
-        tests::Souris(panneau, QEvent::MouseButtonRelease, p, Instant + 10, Qt::LeftButton,
-                      touches);
+        tests::Souris(Liste->WidgetFenetre(), AType, QPoint(APoint.X, APoint.Y), Instant,
+                      Qt::LeftButton, touches);
+    }
+    void Cliquer(TPoint APoint, TShiftState AShift = 0) {
+        Souris(QEvent::MouseButtonPress, APoint, AShift);
+        Souris(QEvent::MouseButtonRelease, APoint, AShift);
     }
     std::vector<TListCoord> Selection() const {
         const auto& cellules = Grille->CellulesSelectionnees();
@@ -277,7 +279,7 @@ TEST_F(Tableur, LesLettresSelectionnentLesColonnes) {
     EXPECT_EQ(Selection(), Colonnes(1, 3)) << "and gives it back";
 }
 
-TEST_F(Tableur, HorsDuModeLesEntetesNeSontPasLaIlsNeRetiennentRien) {
+TEST_F(Tableur, HorsDuModeLesEntetesNeRepondentPas) {
     EXPECT_FALSE(Liste->MouseDownTableur(ssLeft, 2, 2));
     EXPECT_FALSE(Liste->SurvolTableur(0, 2, 2));
     Liste->ActiverModeTableur();
@@ -292,17 +294,16 @@ TEST_F(Tableur, GlisserSurLesNumerosSelectionneEtLesStatistiquesAttendentLaFin) 
     Inscrire();
     Liste->OuvrirStatistiques();
     TFicheStatsEssai& fiche = *Fabrique->Fiche;
-    const TPoint de = Numero(Ligne(2));
-    Liste->MouseDownTableur(ssLeft, de.X, de.Y);
+    Souris(QEvent::MouseButtonPress, Numero(Ligne(2)));
     fiche.Appels.clear();
     const TPoint vers = Numero(Ligne(4));
-    EXPECT_TRUE(Liste->SurvolTableur(ssLeft, vers.X, vers.Y));
+    Souris(QEvent::MouseMove, vers);
     EXPECT_EQ(Selection(), Lignes(Ligne(2), Ligne(4)));
     EXPECT_EQ(fiche.Compter("EnCours"), 1);
     EXPECT_EQ(fiche.Compter("Actualiser"), 0) << "no figures while the mouse selects";
     EXPECT_FALSE(Liste->SurvolTableur(ssLeft, vers.X, vers.Y)) << "the same header again";
 
-    Liste->MouseUpTableur();
+    Souris(QEvent::MouseButtonRelease, vers);
     EXPECT_EQ(Grille->GridState(), kGridNormal);
     EXPECT_EQ(fiche.Compter("Actualiser"), 1);
     EXPECT_EQ(Liste->Statistiques()->GetCellules().size(), Lignes(Ligne(2), Ligne(4)).size())
@@ -311,13 +312,13 @@ TEST_F(Tableur, GlisserSurLesNumerosSelectionneEtLesStatistiquesAttendentLaFin) 
 
 TEST_F(Tableur, GlisserSurLesLettresRepartDeLAncre) {
     Liste->ActiverModeTableur();
-    const TPoint de = Lettres(3);
-    Liste->MouseDownTableur(ssLeft, de.X, de.Y);
-    Liste->SurvolTableur(ssLeft, Lettres(1).X, Lettres(1).Y);
+    Souris(QEvent::MouseButtonPress, Lettres(3));
+    Souris(QEvent::MouseMove, Lettres(1));
     EXPECT_EQ(Selection(), Colonnes(1, 3));
-    Liste->SurvolTableur(ssLeft, Lettres(2).X, Lettres(2).Y);
+    Souris(QEvent::MouseMove, Lettres(2));
     EXPECT_EQ(Selection(), Colonnes(2, 3)) << "the column left behind loses its cells";
-    Liste->MouseUpTableur();
+    Souris(QEvent::MouseButtonRelease, Lettres(2));
+    EXPECT_EQ(Selection(), Colonnes(2, 3));
 }
 
 TEST_F(Tableur, LeSurvolEclaireLEnteteDansLaCouleurDuFocus) {
