@@ -651,8 +651,9 @@ public:
     TOnCalcColWidth OnCalcColWidth;
 
     // --- Statistics ---------------------------------------------------------
-    // The statistics object of the spreadsheet mode over this panel's grid,
-    // made on first need and kept while the panel lives.
+    // The statistics object over this panel's grid: the spreadsheet mode's
+    // (a new one each time the mode begins, dropped when it ends), else one
+    // made on first need (the CSV menu's copies by level read its cells).
     RefPtr<IDataSourceListe> SourceStatistiques();
 
     // --- Structure, update bracket, layout and painting (owner: S) ----------

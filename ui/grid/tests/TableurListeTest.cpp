@@ -66,11 +66,14 @@ public:
     RefPtr<TFicheStatsEssai> Fiche;
     QWidget* Controle = nullptr;
     RefPtr<IDataSourceListe> Source;
+    // The factory makes no window.
+    bool Refuser = false;
 
     RefPtr<IFicheStats> CreerFicheStats(QWidget* AControle,
                                         const RefPtr<IDataSourceListe>& ASource) override {
         Controle = AControle;
         Source = ASource;
+        if (Refuser) return {};
         Fiche = RefPtr<TFicheStatsEssai>(Creer<TFicheStatsEssai>());
         return RefPtr<IFicheStats>(Fiche.get());
     }
@@ -456,6 +459,16 @@ TEST_F(TableurEspion, LaFenetreSOuvreAuCoinHautDroitEtSaFermetureQuitteLeMode) {
     boucle->TraiterUnTour(nullptr, 1);
     EXPECT_EQ(fiche.Compter("Liberer"), 1) << "by a task of the main loop";
     EXPECT_FALSE(fiche.SurFermeture);
+}
+
+TEST_F(Tableur, UneFabriqueQuiNeFaitRienLaisseLeModeFerme) {
+    Inscrire();
+    Fabrique->Refuser = true;
+    Grille->SetKlxOptions({SansSelection});
+    Liste->OuvrirStatistiques();
+    EXPECT_NE(Fabrique->Source, nullptr) << "the factory was asked";
+    EXPECT_FALSE(Liste->ModeTableurStatistiques());
+    EXPECT_EQ(Grille->KlxOptions(), TKlxOptions{SansSelection});
 }
 
 TEST_F(Tableur, UnChangementDeTailleDeLaGrilleEffaceLesMarquesEtLesChiffres) {
