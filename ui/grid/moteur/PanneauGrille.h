@@ -395,6 +395,11 @@ public:
                                    TDragState /*AState*/, bool& /*AAccept*/) {}
     virtual void RedirigerDragDrop(TDragObject* /*ASource*/, int /*X*/, int /*Y*/) {}
     virtual void RedirigerEndDrag(ICibleGlisser* /*ATarget*/, int /*X*/, int /*Y*/) {}
+
+    // --- Spreadsheet mode (list panel II) -----------------------------------
+    // The grid's column or row count is about to change: the column marks
+    // go, and in the spreadsheet mode the statistics drop their figures.
+    virtual void NotifierSelectionTableur() = 0;
 };
 
 }  // namespace vx

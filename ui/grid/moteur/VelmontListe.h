@@ -2259,6 +2259,19 @@ public:
     // colour and underlined, "<br />", then the Ctrl-click advice in
     // italics, marked as HTML.
     static String TexteBulleLien(const String& ALien);
+
+public:
+    // --- Spreadsheet mode: header selection (VelmontListeSelectionEntetes.cpp)
+    // A drag over the panel's row numbers or column letters is selecting:
+    // the statistics wait for its end (the state stays "selecting").
+    void DebuterSelectionEntetes();
+    bool SelectionEntetesEnCours() const { return FSelectionEntetes; }
+    // The mouse state back to normal; when a header selection was in
+    // progress, the statistics follow the selection now.
+    void TerminerSelectionEntetes();
+
+private:
+    bool FSelectionEntetes = false;
 };
 
 }  // namespace vx

@@ -196,7 +196,9 @@ public:
     // The search bar as the panel's search shows it: visible, and its text.
     void SetBarreRecherche(bool AVisible, const String& ATexte);
     bool ModeTableurStatistiques() const override { return FModeTableurStatistiques; }
-    void SetModeTableurStatistiques(bool AValue) { FModeTableurStatistiques = AValue; }
+    // On: ActiverModeTableur; off: the statistics window closes, then
+    // DesactiverModeTableur.
+    void SetModeTableurStatistiques(bool AValue);
     // SurDeploiement, then the buttons' states (the deploy button follows).
     void DoDeploiement(bool ADeployer, std::uint32_t ACle) override;
     // The layout of the engine, both bands and the free zone for the
@@ -233,7 +235,9 @@ public:
     TMovedEvent OnRowMoved;
     void NotifierChangementSelection() override;
     void FermerRecherche(bool ARestaurerSelection) override;
-    void RafraichirStatistiques() override {}
+    // In the mode: the statistics window shows the statistics object's
+    // results, or learns that a selection is still being made.
+    void RafraichirStatistiques() override;
     // The panel's own Click (its OnClick).
     void DoClick() override { Click(); }
     void DoColumnMoved(std::int32_t AFrom, std::int32_t ATo) override;
@@ -427,13 +431,11 @@ public:
     TRequeteEvent SurRequeteSelection;
     TNotifyEvent SurRequeteSelectionBloc;
     TOnSelectKind OnSelectKind;
-    // Stands for the spreadsheet mode's statistics until they come: it
-    // receives the selected cells' information.
-    TSurSelectionTableurEvent SurSelectionTableur;
     TSurAccederHintEvent SurAccederHint;
     bool RequeteSelection(TListCoord ACellule) override;
     void DoRequeteSelectionBloc() override;
     TypeCellSelectKind DoSelectKind(std::int32_t ACol, std::int32_t ARow) override;
+    // The statistics object computes over the selected cells' information.
     void DoSelectionTableur(const std::vector<TypeInfosCell>& ACellules,
                             std::int32_t ALigne) override;
     String DoAccederHint(std::int32_t AColonne, std::int32_t ALigne, const String& ANomColonne,
@@ -781,10 +783,14 @@ public:
     // The search bar, the spreadsheet mode and the column chooser the
     // buttons open: nothing until the panel has them.
     virtual void OuvrirRecherche() {}
-    virtual void OuvrirStatistiques() {}
-    virtual void FermerStatistiques() {}
+    // The spreadsheet mode with its statistics window, made by the
+    // application's factory (InstanciateurStatsGlobal; nothing without one)
+    // and placed at the panel's top right corner. Closing the window (here
+    // or by the user) leaves the mode. Nothing while a window is open.
+    virtual void OuvrirStatistiques();
+    virtual void FermerStatistiques();
     // The application can open the spreadsheet mode's statistics window.
-    virtual bool StatistiquesDisponibles() const { return false; }
+    virtual bool StatistiquesDisponibles() const;
     // AColonnesFixes: the names of the columns of the fixed positions.
     virtual void PersonnaliserColonnes(const std::vector<String>& /*AColonnesFixes*/) {}
     // Copies to the clipboard the rows of one level (0: without the
@@ -1026,11 +1032,6 @@ public:
     void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
     void MouseMove(TShiftState AShift, int X, int Y) override;
     void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
-    // The cell hovered by the mouse in the fixed bottom rows, and the
-    // spreadsheet mode's anchor ((-1, -1): none).
-    TListCoord CelluleSurvolee() const { return FCelluleSurvolee; }
-    TListCoord AncreTableur() const { return FAncreTableur; }
-    void SetAncreTableur(TListCoord AValue) { FAncreTableur = AValue; }
 
     // Drags over the panel: the engine and every child hand theirs here.
     void RedirigerDragOver(TDragObject* ASource, int X, int Y, TDragState AState,
@@ -1104,6 +1105,36 @@ public:
     bool SurvolTableur(TShiftState AShift, std::int32_t X, std::int32_t Y);
     // A left release in the mode: a header drag ends.
     void MouseUpTableur();
+    // The mode itself: the grid selects cells, several at a time, fixed
+    // columns included, whatever SansSelection said; leaving gives back the
+    // options held before exactly. Leaving does nothing while the
+    // statistics window is open, and touches no option once the panel is
+    // going.
+    void ActiverModeTableur();
+    void DesactiverModeTableur();
+    // Every column's statistics cells and its Selected and Highlighted
+    // marks are cleared.
+    void EffacerMarquesColonnes();
+    // The content or the selection changes: the column marks go and, in the
+    // mode, the window and the statistics object drop their figures; with
+    // ASelectionEnCours the window also learns that the mouse is still
+    // selecting.
+    void NotifierSelectionTableur() override;
+    void NotifierSelectionTableur(bool ASelectionEnCours);
+    // Paints the row numbers, the column letters and the corner (in the
+    // mode only), on the panel's canvas.
+    void PeindreEntetesTableur(TCanvas& ACanvas);
+    // The statistics object of the mode (nil outside it unless the CSV
+    // menu asked for one) and the open window (nil when closed).
+    TGenStatsObjectListe* Statistiques() const { return FSourceStatistiques.get(); }
+    IFicheStats* FicheStatistiques() const { return FFicheStatistiques.get(); }
+    // The anchor of a header selection: (column, 0) or (0, row), (-1, -1)
+    // when none; the panel's area the mouse was last over, (-2, -2) for the
+    // corner.
+    TListCoord AncreTableur() const { return FAncreTableur; }
+    TListCoord CelluleSurvolee() const { return FCelluleSurvolee; }
+    // Both forgotten (a press, the mouse entering or leaving the panel).
+    void OublierSurvolTableur();
     // --- end of F's public block
 
     // --- Fixed bottom rows (owner: G) ---------------------------------------
@@ -1283,8 +1314,6 @@ private:
     };
     TPiecesSouris& PiecesSouris();
     std::unique_ptr<TPiecesSouris, TLibererPiecesSouris> FPiecesSouris;
-    TListCoord FCelluleSurvolee{-1, -1};
-    TListCoord FAncreTableur{-1, -1};
     TDrawControl* FDrawControlSurvole = nullptr;
     TRect FRectCibleDepot;
     // --- end of M's private block
@@ -1303,6 +1332,31 @@ private:
     // --- end of L's private block
 
     // --- F's private members and fields
+    RefPtr<IFicheStats> FFicheStatistiques;
+    // A window the user closed: freed from the main loop once its close
+    // notice has returned, or at the latest at the next opening or when
+    // the panel goes.
+    RefPtr<IFicheStats> FFicheStatistiquesFermee;
+    TListOptions FOptionsAvantTableur;
+    TKlxOptions FKlxOptionsAvantTableur;
+    TListCoord FAncreTableur{-1, -1};
+    // The anchor is a row number's (a column letter's otherwise).
+    bool FAncreSurLigne = false;
+    TListCoord FCelluleSurvolee{-1, -1};
+    // The header highlighted on the panel's window (panel coordinates).
+    TRect FRectSurvolTableur;
+    // The export menu's entry follows the mode.
+    void ActualiserLibelleModeTableur();
+    void LibererFicheStatistiquesFermee();
+    // The header under (X, Y) as FCelluleSurvolee holds it: (C, 0) over a
+    // column letter, (0, R) over a row number, else the grid cell there.
+    TListCoord CelluleTableurEn(std::int32_t X, std::int32_t Y) const;
+    // The rectangle of that header or cell in panel coordinates.
+    TRect RectCelluleTableur(TListCoord ACellule, std::int32_t X, std::int32_t Y) const;
+    void SurlignerTableur(const TRect& ARect);
+    void EffacerSurlignageTableur();
+    void SelectionnerColonneEntete(TShiftState AShift, std::int32_t ACol);
+    void SelectionnerLigneEntete(TShiftState AShift, std::int32_t ARow);
     // --- end of F's private block
 
     // --- G's private members and fields

@@ -53,8 +53,7 @@ TPoint TVXCustomSkinListe::VersZoneControle(TDrawControl* AControl, TPoint APoin
 }
 
 void TVXCustomSkinListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) {
-    FAncreTableur = {-1, -1};
-    FCelluleSurvolee = {-1, -1};
+    OublierSurvolTableur();
     const bool gauche = AButton == mbLeft;
     bool traite = false;
     if (FModeTableurStatistiques) {
