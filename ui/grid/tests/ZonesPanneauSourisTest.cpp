@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
+#include "ui/grid/tests/SourceArbreEssai.h"
+#include "ui/grid/tests/SourceLignesEssai.h"
 #include "ui/window/Messages.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/curseurs/Curseurs.h"
@@ -115,6 +118,53 @@ TEST_F(ZonesPanneau, UnAppuiSurLaGrilleAtteintOnMouseDownUneFoisAuxCoordonneesDu
     Grille->Perform(WM_LBUTTONDOWN, MakeWParam(ssLeft, 0), MakeLParam(p.X, p.Y));
     Grille->Perform(WM_LBUTTONUP, 0, MakeLParam(p.X, p.Y));
     EXPECT_EQ(points, (std::vector<TPoint>{{p.X + Grille->Left(), p.Y + Grille->Top()}}));
+}
+
+// In the spreadsheet mode the panel's presses, moves and releases drive
+// the header selection.
+class EntetesTableurSouris : public tests::GrilleEnFenetre<TVXCustomSkinListe> {
+protected:
+    EntetesTableurSouris() {
+        for (const char16_t* nom : {u"N", u"Nom", u"Age", u"Ville"})
+            Grille->AjouterColonne(std::make_unique<tests::TColonneEssai>(nom, 70));
+        Grille->SetInterfaceur(Source);
+        Grille->SetRowCount(Grille->FixedRows() + 4);
+        Grille->SetFixedCols(1);
+        Montrer();
+        Liste->ActiverModeTableur();
+    }
+    ~EntetesTableurSouris() override { Grille->SetInterfaceur(nullptr); }
+    TPoint Lettres(std::int32_t C) const {
+        const TRect r = Grille->CellRect(C, 0, false);
+        return {Grille->Left() + (r.Left + r.Right) / 2, Grille->Top() / 2};
+    }
+    void Souris(std::uint32_t AMessage, TPoint APoint, TShiftState AShift = 0) {
+        Liste->Perform(AMessage, MakeWParam(AShift, 0), MakeLParam(APoint.X, APoint.Y));
+    }
+    // The grid columns that have a selected cell.
+    std::set<std::int32_t> ColonnesSelectionnees() const {
+        std::set<std::int32_t> colonnes;
+        for (const TListCoord& c : Grille->CellulesSelectionnees()) colonnes.insert(c.X);
+        return colonnes;
+    }
+    RefPtr<tests::TSourceLignesEssai> Source{Creer<tests::TSourceLignesEssai>()};
+};
+
+TEST_F(EntetesTableurSouris, UnClicDansLeCoinSelectionneToutesLesCellules) {
+    Souris(WM_LBUTTONDOWN, {Grille->Left() / 2, Grille->Top() / 2}, ssLeft);
+    Souris(WM_LBUTTONUP, {Grille->Left() / 2, Grille->Top() / 2});
+    EXPECT_EQ(
+        Grille->CellulesSelectionnees().size(),
+        static_cast<std::size_t>(Grille->ColCount() * (Grille->RowCount() - Grille->FixedRows())));
+}
+
+TEST_F(EntetesTableurSouris, GlisserSurLesLettresSelectionneLesColonnesParcourues) {
+    Souris(WM_LBUTTONDOWN, Lettres(1), ssLeft);
+    Souris(WM_MOUSEMOVE, Lettres(2), ssLeft);
+    Souris(WM_MOUSEMOVE, Lettres(3), ssLeft);
+    Souris(WM_LBUTTONUP, Lettres(3));
+    EXPECT_EQ(ColonnesSelectionnees(), (std::set<std::int32_t>{1, 2, 3}));
+    EXPECT_FALSE(Grille->SelectionEntetesEnCours()) << "the release ended the header drag";
 }
 
 }  // namespace
