@@ -1033,11 +1033,6 @@ public:
     void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
     void MouseMove(TShiftState AShift, int X, int Y) override;
     void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
-    // The cell hovered by the mouse in the fixed bottom rows, and the
-    // spreadsheet mode's anchor ((-1, -1): none).
-    TListCoord CelluleSurvolee() const { return FCelluleSurvolee; }
-    TListCoord AncreTableur() const { return FAncreTableur; }
-    void SetAncreTableur(TListCoord AValue) { FAncreTableur = AValue; }
 
     // Drags over the panel: the engine and every child hand theirs here.
     void RedirigerDragOver(TDragObject* ASource, int X, int Y, TDragState AState,
@@ -1134,9 +1129,12 @@ public:
     // menu asked for one) and the open window (nil when closed).
     TGenStatsObjectListe* Statistiques() const { return FSourceStatistiques.get(); }
     IFicheStats* FicheStatistiques() const { return FFicheStatistiques.get(); }
-    // The anchor of a header selection (AncreTableur) and the header the
-    // mouse was last over (CelluleSurvolee, (-2, -2) for the corner)
-    // forgotten, the header's highlight wiped.
+    // The anchor of a header selection: (column, 0) or (0, row), (-1, -1)
+    // when none; the panel's area the mouse was last over, (-2, -2) for the
+    // corner.
+    TListCoord AncreTableur() const { return FAncreTableur; }
+    TListCoord CelluleSurvolee() const { return FCelluleSurvolee; }
+    // Both forgotten (a press, the mouse entering or leaving the panel).
     void OublierSurvolTableur();
     // --- end of F's public block
 
@@ -1317,8 +1315,6 @@ private:
     };
     TPiecesSouris& PiecesSouris();
     std::unique_ptr<TPiecesSouris, TLibererPiecesSouris> FPiecesSouris;
-    TListCoord FCelluleSurvolee{-1, -1};
-    TListCoord FAncreTableur{-1, -1};
     TDrawControl* FDrawControlSurvole = nullptr;
     TRect FRectCibleDepot;
     // --- end of M's private block
@@ -1344,8 +1340,10 @@ private:
     RefPtr<IFicheStats> FFicheStatistiquesFermee;
     TListOptions FOptionsAvantTableur;
     TKlxOptions FKlxOptionsAvantTableur;
-    // FAncreTableur is a row number's (a column letter's otherwise).
+    TListCoord FAncreTableur{-1, -1};
+    // The anchor is a row number's (a column letter's otherwise).
     bool FAncreSurLigne = false;
+    TListCoord FCelluleSurvolee{-1, -1};
     // The header highlighted on the panel's window (panel coordinates).
     TRect FRectSurvolTableur;
     // The export menu's entry follows the mode.

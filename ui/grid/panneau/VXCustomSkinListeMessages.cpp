@@ -49,10 +49,7 @@ void TVXCustomSkinListe::Dispatch(TMessage& AMessage) {
             return;
         case CM_MOUSELEAVE:
             TVXCustomSkinPanel::Dispatch(AMessage);
-            if (FModeTableurStatistiques) {
-                FCelluleSurvolee = {-1, -1};
-                FAncreTableur = {-1, -1};
-            }
+            if (FModeTableurStatistiques) OublierSurvolTableur();
             FGrille->EffacerRetourVisuel();
             Invalidate();
             return;

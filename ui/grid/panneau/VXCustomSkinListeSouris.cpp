@@ -10,6 +10,7 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/window/curseurs/Curseurs.h"
 
 namespace vx {
 
@@ -53,8 +54,9 @@ TPoint TVXCustomSkinListe::VersZoneControle(TDrawControl* AControl, TPoint APoin
 }
 
 void TVXCustomSkinListe::MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) {
-    FAncreTableur = {-1, -1};
-    FCelluleSurvolee = {-1, -1};
+    OublierSurvolTableur();
+    // What the press runs may leave a busy cursor on the screen.
+    const TCursor curseurEcran = Screen::GetCursor();
     const bool gauche = AButton == mbLeft;
     bool traite = false;
     if (FModeTableurStatistiques) {
@@ -73,6 +75,7 @@ void TVXCustomSkinListe::MouseDown(TMouseButton AButton, TShiftState AShift, int
         if (TAbstractInfoColonne* colonne = GetCelluleFixedBottom(TPoint{X, Y}, cellule))
             colonne->DoubleClickFixedBottomRow(cellule.X, cellule.Y);
     }
+    if (Screen::GetCursor() != curseurEcran) Screen::SetCursor(curseurEcran);
     VXControlsUtils::EssayerDonnerFocus(FGrille);
     if (OnMouseDown) OnMouseDown(this, AButton, AShift, X, Y);
 }

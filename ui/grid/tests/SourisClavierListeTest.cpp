@@ -79,16 +79,18 @@ TEST(RaccourcisCopie, LaCopieAttendQueLaToucheSoitRelachee) {
 TEST(RaccourcisSelection, CtrlANeSelectionneToutQuEnModeTableur) {
     ListePlateEssai essai(4);
     TVelmontListe& g = *essai.Grille;
+    const auto rienDeSelectionne = [&] {
+        return essai.Selection().empty() && g.CellulesSelectionnees().empty();
+    };
     Raccourci(g, 'A', ssCtrl);
-    EXPECT_TRUE(essai.Selection().empty()) << "outside the spreadsheet mode";
+    EXPECT_TRUE(rienDeSelectionne()) << "outside the spreadsheet mode";
 
-    // The mode selects cells: every cell of the four rows, fixed column
-    // included.
+    // The mode selects by cells.
     essai.Liste->SetModeTableurStatistiques(true);
     Raccourci(g, 'A', 0);
-    EXPECT_TRUE(g.CellulesSelectionnees().empty()) << "A without Ctrl";
+    EXPECT_TRUE(rienDeSelectionne()) << "A without Ctrl";
     Raccourci(g, 'A', ssCtrl);
-    EXPECT_EQ(g.CellulesSelectionnees().size(), static_cast<std::size_t>(4 * g.ColCount()));
+    EXPECT_EQ(g.CellulesSelectionnees().size(), static_cast<std::size_t>(g.ColCount() * 4));
 }
 
 // --- Search ------------------------------------------------------------------
