@@ -26,13 +26,14 @@ inline void TaperTexte(QWidget* AWidget, const QString& ATexte) {
 }
 
 // A press, release or double click of ABouton at APoint (the widget's
-// coordinates), stamped AInstant ms: the widget's double-click timing reads
-// the stamp. A release leaves no button held.
+// coordinates), stamped AInstant ms, with the keys AMod held: the widget's
+// double-click timing reads the stamp. A release leaves no button held.
 inline void Souris(QWidget* AWidget, QEvent::Type AType, QPoint APoint, std::uint64_t AInstant,
-                   Qt::MouseButton ABouton = Qt::LeftButton) {
+                   Qt::MouseButton ABouton = Qt::LeftButton,
+                   Qt::KeyboardModifiers AMod = Qt::NoModifier) {
     const Qt::MouseButtons boutons =
         AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(ABouton);
-    QMouseEvent e(AType, APoint, AWidget->mapToGlobal(APoint), ABouton, boutons, Qt::NoModifier);
+    QMouseEvent e(AType, APoint, AWidget->mapToGlobal(APoint), ABouton, boutons, AMod);
     e.setTimestamp(AInstant);
     QApplication::sendEvent(AWidget, &e);
 }

@@ -7,6 +7,7 @@
 // The slot order is fixed: the pages and the list are written against it.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -48,7 +49,12 @@ public:
     virtual void Vider() = 0;                                                    // 9
 };
 
-// A statistics page.
+// A statistics page. The list that opened the window keeps it while it is
+// open and frees it (Liberer), its close callback reset first. When the user
+// closes the window, the window calls the callback and the list forgets it
+// at once, but frees it only after the callback has returned; so the window
+// neither frees itself when it closes nor expects the callback reset while
+// it runs.
 class IFicheStats : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{D9B48DDB-5A05-4AEC-B21E-E0C05AB43D6F}");
@@ -57,6 +63,11 @@ public:
     virtual void SignalerSelectionEnCours() = 0;
     virtual bool AvecDonnees() = 0;
     virtual QWidget* GetFiche() = 0;
+    // Called by the window when the user closes it (nil: nobody listens).
+    virtual void SetSurFermeture(std::function<void()> ASurFermeture) = 0;
+    // Closes and frees the window; nothing is called back afterwards, and a
+    // second call does nothing.
+    virtual void Liberer() = 0;
 };
 
 class IInstanciateurStatistiquesListe : public IInterface {

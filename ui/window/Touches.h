@@ -31,7 +31,8 @@ inline constexpr WORD VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT 
                       VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23, VK_HOME = 0x24,
                       VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28,
                       VK_INSERT = 0x2D, VK_DELETE = 0x2E, VK_NUMPAD0 = 0x60, VK_F1 = 0x70,
-                      VK_F2 = 0x71, VK_F11 = 0x7A, VK_APPS = 0x5D;
+                      VK_F2 = 0x71, VK_F11 = 0x7A, VK_APPS = 0x5D, VK_ADD = 0x6B,
+                      VK_SUBTRACT = 0x6D;
 
 // The virtual key of a Qt key (letters and digits are their upper-case
 // character); 0 for a key without one.

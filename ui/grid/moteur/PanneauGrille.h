@@ -386,6 +386,25 @@ public:
     // Sort keys: the engine's columns changed (shown, hidden, moved,
     // removed); the panel's keys move off columns they can no longer use.
     virtual void RevaliderTris() {}
+
+    // --- Keyboard shortcuts of the list panel ----------------
+    // A key let go over the grid, after the grid's own handling: the
+    // panel's Ctrl shortcuts (select all, copy, search, zoom).
+    virtual void SurToucheRelachee(std::uint16_t& /*AKey*/, std::uint16_t /*AShift*/) {}
+
+    // --- Drag redirection to the list panel -------------------
+    // A drag over the grid, a drop on it (grid coordinates), and the end of
+    // a drag the grid began (as the drag manager gives it), once the grid
+    // has answered: the panel's own drag events hear of them.
+    virtual void RedirigerDragOver(TDragObject* /*ASource*/, int /*X*/, int /*Y*/,
+                                   TDragState /*AState*/, bool& /*AAccept*/) {}
+    virtual void RedirigerDragDrop(TDragObject* /*ASource*/, int /*X*/, int /*Y*/) {}
+    virtual void RedirigerEndDrag(ICibleGlisser* /*ATarget*/, int /*X*/, int /*Y*/) {}
+
+    // --- Spreadsheet mode -------------------------------------
+    // The grid's column or row count is about to change: the column marks
+    // go, and in the spreadsheet mode the statistics drop their figures.
+    virtual void NotifierSelectionTableur() = 0;
 };
 
 }  // namespace vx

@@ -203,6 +203,7 @@ void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCo
     const bool garderSelection = ARestoreSelection && !seulementColonnes;
     if (garderSelection) MemoriserSelection();
     FCellulesColonne.clear();
+    FListe->NotifierSelectionTableur();
     FListe->ContenuChange(FInterfaceur != nullptr, !lignesChangent);
 
     // The level-1 heights go back to the rows they were captured for.

@@ -1324,7 +1324,8 @@ protected:
     // The type-ahead search.
     void KeyPress(Char& AKey) override;
     // A shift key let go no longer holds back the characters typed after it
-    // (a character may come without a key of its own, from an input method).
+    // (a character may come without a key of its own, from an input method);
+    // then the panel's shortcuts.
     void KeyUp(WORD& AKey, TShiftState AShift) override;
     // ADelta > 0 is the wheel turned up (away from the user), 120 a notch:
     // Ctrl zooms, otherwise the rows scroll by one per notch.
@@ -2261,6 +2262,32 @@ public:
     // The default column layout the chooser offers: every column shown
     // (as far as it is allowed), in creation order.
     void MiseEnPageDefaut();
+
+    // Drag redirection to the panel: the grid's own answers
+    // to a drag over it and to the end of its drag, before the panel hears
+    // of them.
+    void DragOverCellules(TDragObject* ASource, int X, int Y, TDragState AState, bool& AAccept);
+    void TerminerDragCellules(ICibleGlisser* ATarget);
+
+public:
+    // The hint of a link (an HTML link's address, a link or mail cell's
+    // text), for the grid and its panel: the text, escaped, in the link
+    // colour and underlined, "<br />", then the Ctrl-click advice in
+    // italics, marked as HTML.
+    static String TexteBulleLien(const String& ALien);
+
+public:
+    // --- Spreadsheet mode: header selection (VelmontListeSelectionEntetes.cpp)
+    // A drag over the panel's row numbers or column letters is selecting:
+    // the statistics wait for its end (the state stays "selecting").
+    void DebuterSelectionEntetes();
+    bool SelectionEntetesEnCours() const { return FSelectionEntetes; }
+    // The mouse state back to normal; when a header selection was in
+    // progress, the statistics follow the selection now.
+    void TerminerSelectionEntetes();
+
+private:
+    bool FSelectionEntetes = false;
 };
 
 }  // namespace vx

@@ -43,6 +43,15 @@ String TVelmontListe::GetTexteZoneHint(TPoint APoint) const {
     return premiere ? premiere->FTexte : String();
 }
 
+String TVelmontListe::TexteBulleLien(const String& ALien) {
+    // The address comes from the cell's text: shown, never read as mark-up.
+    return VXHTMLUtils::AjouterMarqueurHTML(
+        Format(kLienBulle, {VXHTMLUtils::CouleurVersCSS(VXHTMLUtils::CouleurLien),
+                            VXHTMLUtils::EncoderHTML(ALien),
+                            ChargerChaineRessource(VXSkinListe_RS_BrowseCtrlClick)}),
+        0);
+}
+
 String TVelmontListe::TexteBulleHtml(TPoint APoint) {
     for (THtmlDocument* document : FDocumentsHtml) {
         THtmlContent* noeud = nullptr;
@@ -52,13 +61,7 @@ String TVelmontListe::TexteBulleHtml(TPoint APoint) {
             const auto* inl = dynamic_cast<const THtmlInLine*>(n);
             // The title is kept escaped; a plain hint shows it as written.
             if (!inl || inl->FInLineType != hiA || n->FURL.empty()) return n->GetTitle();
-            // The address comes from the cell's text: shown, never read as
-            // mark-up.
-            return VXHTMLUtils::AjouterMarqueurHTML(
-                Format(kLienBulle, {VXHTMLUtils::CouleurVersCSS(VXHTMLUtils::CouleurLien),
-                                    VXHTMLUtils::EncoderHTML(n->FURL),
-                                    ChargerChaineRessource(VXSkinListe_RS_BrowseCtrlClick)}),
-                0);
+            return TexteBulleLien(n->FURL);
         }
         return {};
     }

@@ -125,6 +125,14 @@ TListCoord TVelmontListe::CelluleCibleDrag(std::int32_t X, std::int32_t Y) {
 }
 
 void TVelmontListe::DragOver(TDragObject* ASource, int X, int Y, TDragState AState, bool& AAccept) {
+    DragOverCellules(ASource, X, Y, AState, AAccept);
+    // The panel's own drag events see a drag over the grid as one over the
+    // list.
+    if (FListe) FListe->RedirigerDragOver(ASource, X, Y, AState, AAccept);
+}
+
+void TVelmontListe::DragOverCellules(TDragObject* ASource, int X, int Y, TDragState AState,
+                                     bool& AAccept) {
     auto* drag = dynamic_cast<TDragControlVelmont*>(ASource);
     if (!drag) return;
     const bool depuisIci = drag->Control == static_cast<ISourceGlisser*>(this);
@@ -167,11 +175,12 @@ void TVelmontListe::DragOver(TDragObject* ASource, int X, int Y, TDragState ASta
     drag->RecreateImgDrag(this, AState);
 }
 
-void TVelmontListe::DragDrop(TDragObject* ASource, int /*X*/, int /*Y*/) {
+void TVelmontListe::DragDrop(TDragObject* ASource, int X, int Y) {
     auto* drag = dynamic_cast<TDragControlVelmont*>(ASource);
-    if (!drag || drag->Control == static_cast<ISourceGlisser*>(this)) return;
-    if (drag->DragTarget && drag->AcceptDrag() && drag->DragAction() != dlaSuppression)
+    if (drag && drag->Control != static_cast<ISourceGlisser*>(this) && drag->DragTarget &&
+        drag->AcceptDrag() && drag->DragAction() != dlaSuppression)
         DropInfos(drag, dtiReceiveDrop);
+    if (FListe) FListe->RedirigerDragDrop(ASource, X, Y);
 }
 
 // --- End ---------------------------------------------------------------------
@@ -188,7 +197,12 @@ void TVelmontListe::TerminerDrag() {
     PresenterFenetre();
 }
 
-void TVelmontListe::DoEndDrag(ICibleGlisser* ATarget, int /*X*/, int /*Y*/) {
+void TVelmontListe::DoEndDrag(ICibleGlisser* ATarget, int X, int Y) {
+    TerminerDragCellules(ATarget);
+    if (FListe) FListe->RedirigerEndDrag(ATarget, X, Y);
+}
+
+void TVelmontListe::TerminerDragCellules(ICibleGlisser* ATarget) {
     // The drag state goes whatever the steps below raise.
     TGardeSortie fin([this] { TerminerDrag(); });
     if (ATarget && ATarget != static_cast<ICibleGlisser*>(this))

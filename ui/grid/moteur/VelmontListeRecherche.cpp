@@ -162,6 +162,7 @@ void TVelmontListe::KeyUp(WORD& AKey, TShiftState AShift) {
     if (AKey == VK_SHIFT) FEtatTouches &= static_cast<TShiftState>(~ssShift);
     TCustomControl::KeyUp(AKey, AShift);
     TerminerToucheSurvol();
+    if (FListe && AKey != 0) FListe->SurToucheRelachee(AKey, AShift);
 }
 
 bool TVelmontListe::LimiterRechercheAuGroupe(std::int32_t ADepart) {

@@ -80,6 +80,10 @@ TVXCustomSkinListe::~TVXCustomSkinListe() {
     // From here on Invalidate does nothing: the engine and the bands call
     // back into a panel that is going.
     Destroying();
+    // The statistics window calls back into the panel: it goes first, and
+    // the mode with it (the options left as they are).
+    FermerStatistiques();
+    DesactiverModeTableur();
     // The statistics pages may outlive the panel: their object must no
     // longer reach the grid.
     if (FSourceStatistiques) FSourceStatistiques->Detacher();

@@ -204,7 +204,9 @@ public:
     // closes; setting it alone changes no row.
     void SetBarreRecherche(bool AVisible, const String& ATexte);
     bool ModeTableurStatistiques() const override { return FModeTableurStatistiques; }
-    void SetModeTableurStatistiques(bool AValue) { FModeTableurStatistiques = AValue; }
+    // On: ActiverModeTableur; off: the statistics window closes, then
+    // DesactiverModeTableur.
+    void SetModeTableurStatistiques(bool AValue);
     // SurDeploiement, then the buttons' states (the deploy button follows).
     void DoDeploiement(bool ADeployer, std::uint32_t ACle) override;
     // The layout of the engine, both bands and the free zone for the
@@ -244,7 +246,9 @@ public:
     TMovedEvent OnRowMoved;
     void NotifierChangementSelection() override;
     void FermerRecherche(bool ARestaurerSelection) override;
-    void RafraichirStatistiques() override {}
+    // In the mode: the statistics window shows the statistics object's
+    // results, or learns that a selection is still being made.
+    void RafraichirStatistiques() override;
     // The panel's own Click (its OnClick).
     void DoClick() override { Click(); }
     void DoColumnMoved(std::int32_t AFrom, std::int32_t ATo) override;
@@ -447,13 +451,11 @@ public:
     TRequeteEvent SurRequeteSelection;
     TNotifyEvent SurRequeteSelectionBloc;
     TOnSelectKind OnSelectKind;
-    // Stands for the spreadsheet mode's statistics until they come: it
-    // receives the selected cells' information.
-    TSurSelectionTableurEvent SurSelectionTableur;
     TSurAccederHintEvent SurAccederHint;
     bool RequeteSelection(TListCoord ACellule) override;
     void DoRequeteSelectionBloc() override;
     TypeCellSelectKind DoSelectKind(std::int32_t ACol, std::int32_t ARow) override;
+    // The statistics object computes over the selected cells' information.
     void DoSelectionTableur(const std::vector<TypeInfosCell>& ACellules,
                             std::int32_t ALigne) override;
     String DoAccederHint(std::int32_t AColonne, std::int32_t ALigne, const String& ANomColonne,
@@ -508,8 +510,9 @@ public:
         std::function<void(TComponent* Sender, std::int32_t ACle, const String& ANomColonne)>;
     using TMenuTriEvent = std::function<void(TComponent* Sender, TPoint APointEcran)>;
 
-    // A press on the grid's cells before the grid handles it.
-    TAppuiCelluleEvent SurAppuiCellule;
+    // A press on the grid's cells before the grid handles it, once the
+    // cell's selection kind has set or cleared goCellSelect.
+    TAppuiCelluleEvent OnBeforeMouseDown;
     TProcBoutonClick OnBoutonCumulClick;
     TDrawControlClickEvent OnDrawControlClick;
     THtmlNodeMouseEvent OnHtmlNodeMouseMove;
@@ -578,7 +581,8 @@ public:
     void DoTerminerEdition() override;
     bool DoTerminerCreation() override;
     void DoEditCustomRect(std::int32_t ACol, std::int32_t ARow, TRect& ARect) override;
-    // The menu the panel shows on a right click (nil: none).
+    // The menu the panel shows on a right click (nil: none): the control's
+    // pop-up menu, GetPopupMenu's once it was asked for.
     TPopupMenu* MenuSurgissant() const { return FMenuSurgissant.get(); }
     void SetMenuSurgissant(RefPtr<TPopupMenu> AMenu) { FMenuSurgissant = std::move(AMenu); }
     RefPtr<TPopupMenu> DetacherMenuSurgissant() override;
@@ -644,8 +648,7 @@ public:
     void DoMouseLeaveGrille() override;
     bool AvecBoutonCumulHint() const override { return static_cast<bool>(OnBoutonCumulHint); }
     String DoBoutonCumulHint(std::uint32_t ACle, TypeBoutonCumul ABouton) override;
-    // A title's hint (with ShowHintTitre): its column's default title hint,
-    // else its long title; a data cell's: SurAccederHint.
+    // The grid's cell hint: CalculerHintCellule.
     void DoHintCellule(THintInfo& AInfo, TPoint APoint, TListCoord ACellule) override;
     // The pop-up menu of the panel (MenuSurgissant) is the grid's.
     TPopupMenu* MenuContextuelGrille() const override { return FMenuSurgissant.get(); }
@@ -675,8 +678,9 @@ public:
     TOnCalcColWidth OnCalcColWidth;
 
     // --- Statistics ---------------------------------------------------------
-    // The statistics object of the spreadsheet mode over this panel's grid,
-    // made on first need and kept while the panel lives.
+    // The statistics object over this panel's grid: the spreadsheet mode's
+    // (a new one each time the mode begins, dropped when it ends), else one
+    // made on first need (the CSV menu's copies by level read its cells).
     RefPtr<IDataSourceListe> SourceStatistiques();
 
     // --- Structure, update bracket, layout and painting (owner: S) ----------
@@ -808,12 +812,14 @@ public:
     // list (VXCustomSkinListeRecherche.cpp): nothing when there is no row
     // to search.
     virtual void OuvrirRecherche();
-    // The spreadsheet mode and the column chooser the buttons open: nothing
-    // until the panel has them.
-    virtual void OuvrirStatistiques() {}
-    virtual void FermerStatistiques() {}
+    // The spreadsheet mode with its statistics window, made by the
+    // application's factory (InstanciateurStatsGlobal; nothing without one)
+    // and placed at the panel's top right corner. Closing the window (here
+    // or by the user) leaves the mode. Nothing while a window is open.
+    virtual void OuvrirStatistiques();
+    virtual void FermerStatistiques();
     // The application can open the spreadsheet mode's statistics window.
-    virtual bool StatistiquesDisponibles() const { return false; }
+    virtual bool StatistiquesDisponibles() const;
     // AColonnesFixes: the names of the columns of the fixed positions.
     // The key button's chooser: PersonnaliserColonnes below with these
     // fixed columns, the default layout offered.
@@ -1006,6 +1012,75 @@ public:
     TVXPopupMenu* GetPopupMenu();
     void SetPopupMenuListe(TVXPopupMenu* AMenu);
     TMenuContextuel* GetMenuContextuel();
+
+    // The events of the hints, the presses and the drags (the owner's).
+    using THintTitreEvent =
+        std::function<String(TComponent* Sender, std::int32_t ACol, std::int32_t ARow)>;
+    // The drop rectangle of a file dragged over cell (ACol, ARow) at APos
+    // (grid coordinates); emptied, nothing is highlighted.
+    using TFileListeCustomDrag = std::function<void(
+        TComponent* ASender, TPoint APos, std::int32_t ACol, std::int32_t ARow, TRect& ADragRect)>;
+    // A drag over any part of the list, a drop on it, the end of a drag the
+    // list began, in the panel's client coordinates. ASource: the control
+    // the drag began on, the panel itself when that control lies inside it
+    // (nil when the source is not a control).
+    using TDragOverListeEvent =
+        std::function<void(TComponent* Sender, TDragObject* ADrag, TComponent* ASource, int X,
+                           int Y, TDragState AState, bool& AAccept)>;
+    using TDragDropListeEvent = std::function<void(TComponent* Sender, TDragObject* ADrag,
+                                                   TComponent* ASource, int X, int Y)>;
+    using TEndDragListeEvent =
+        std::function<void(TComponent* Sender, ICibleGlisser* ATarget, int X, int Y)>;
+    // A title's hint (with ShowHintTitre), before the column's own.
+    THintTitreEvent OnHintTitre;
+    // A data cell's hint shows even when its text fits.
+    TSurForcerHintEvent SurForcerHint;
+    TFileListeCustomDrag OnFileCustomDrag;
+    TDragOverListeEvent OnDragOver;
+    TDragDropListeEvent OnDragDrop;
+    TEndDragListeEvent OnEndDrag;
+
+    // What a click on ACell selects: the cell with goCellSelect, else its
+    // row, as OnSelectKind may change it.
+    TypeCellSelectKind GetTypeSelection(TListCoord ACell);
+    // A grid cell's hint into AHintInfo (the cursor at CursorPos, grid
+    // coordinates): shown only when the cell's text does not fit, unless
+    // the owner forces it; a title's only with ShowHintTitre, except the
+    // column-resize hint over a title border.
+    virtual void CalculerHintCellule(THintInfo& AHintInfo);
+    // Ctrl+A (spreadsheet mode), Ctrl+C / Ctrl+Shift+C, Ctrl+F, Ctrl+0 and
+    // Ctrl+keypad +/- (zoom), none while a cell is edited in place.
+    void SurToucheRelachee(WORD& AKey, TShiftState AShift) override;
+    // The hint, mouse enter and leave and context menu of the panel's own
+    // areas.
+    void Dispatch(TMessage& AMessage) override;
+    // The panel's own areas: fixed bottom rows, spreadsheet headers, free
+    // zone (the grid's presses reach OnMouseDown directly).
+    void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+    void MouseMove(TShiftState AShift, int X, int Y) override;
+    void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+
+    // Drags over the panel: the engine and every child hand theirs here.
+    void RedirigerDragOver(TDragObject* ASource, int X, int Y, TDragState AState,
+                           bool& AAccept) override;
+    void RedirigerDragDrop(TDragObject* ASource, int X, int Y) override;
+    void RedirigerEndDrag(ICibleGlisser* ATarget, int X, int Y) override;
+    // The control a drag began on, as the panel's events report it.
+    TComponent* SourceGlisserVue(TDragObject* ADrag);
+
+    // A file dragged from the desktop: entering, moving over (the target
+    // cell highlighted), dropped, leaving (panel coordinates); each raises
+    // its published event first. AEffet: 0 none, 1 copy, 2 move, 3 link.
+    std::function<void(TComponent* Sender, TPoint APos)> OnFileDragEnter;
+    std::function<void(TComponent* Sender, TPoint APos, int AEffet)> OnFileDragOver;
+    std::function<void(TComponent* Sender, TPoint APos)> OnFileDrop;
+    TNotifyEvent OnFileDragLeave;
+    virtual void DoFileDragEnter(TPoint APos);
+    virtual void DoFileDragOver(TPoint APos, int AEffet);
+    virtual void DoFileDrop(TPoint APos);
+    virtual void DoFileDragLeave();
+    // The rectangle the last file drag highlighted (grid coordinates).
+    const TRect& RectCibleDepot() const { return FRectCibleDepot; }
     // --- end of M's public block
 
     // --- Search bar (owner: R) ----------------------------------------------
@@ -1142,6 +1217,36 @@ public:
     bool SurvolTableur(TShiftState AShift, std::int32_t X, std::int32_t Y);
     // A left release in the mode: a header drag ends.
     void MouseUpTableur();
+    // The mode itself: the grid selects cells, several at a time, fixed
+    // columns included, whatever SansSelection said; leaving gives back the
+    // options held before exactly. Leaving does nothing while the
+    // statistics window is open, and touches no option once the panel is
+    // going.
+    void ActiverModeTableur();
+    void DesactiverModeTableur();
+    // Every column's statistics cells and its Selected and Highlighted
+    // marks are cleared.
+    void EffacerMarquesColonnes();
+    // The content or the selection changes: the column marks go and, in the
+    // mode, the window and the statistics object drop their figures; with
+    // ASelectionEnCours the window also learns that the mouse is still
+    // selecting.
+    void NotifierSelectionTableur() override;
+    void NotifierSelectionTableur(bool ASelectionEnCours);
+    // Paints the row numbers, the column letters and the corner (in the
+    // mode only), on the panel's canvas.
+    void PeindreEntetesTableur(TCanvas& ACanvas);
+    // The statistics object of the mode (nil outside it unless the CSV
+    // menu asked for one) and the open window (nil when closed).
+    TGenStatsObjectListe* Statistiques() const { return FSourceStatistiques.get(); }
+    IFicheStats* FicheStatistiques() const { return FFicheStatistiques.get(); }
+    // The anchor of a header selection: (column, 0) or (0, row), (-1, -1)
+    // when none; the panel's area the mouse was last over, (-2, -2) for the
+    // corner.
+    TListCoord AncreTableur() const { return FAncreTableur; }
+    TListCoord CelluleSurvolee() const { return FCelluleSurvolee; }
+    // Both forgotten (a press, the mouse entering or leaving the panel).
+    void OublierSurvolTableur();
     // --- end of F's public block
 
     // --- Fixed bottom rows (owner: G) ---------------------------------------
@@ -1294,6 +1399,32 @@ private:
     // --- end of O's private block
 
     // --- M's private members and fields
+    // Ctrl+F may open the search: its button is shown and enabled and the
+    // bar is closed.
+    bool RechercheOuvrableAuClavier();
+    // A cell is being edited in place (the zoom keys wait).
+    bool CelluleEnSaisie() const;
+    // Steps of CalculerHintCellule.
+    String HintTitre(TListCoord ACellule, TPoint APoint);
+    String HintDonnee(TListCoord ACellule);
+    // The panel's hint over its own areas (CM_HINTSHOW).
+    void ConstruireBulleZones(THintInfo& AInfo);
+    // A drawn control of the fixed areas: the point in that area's
+    // coordinates.
+    TPoint VersZoneControle(TDrawControl* AControl, TPoint APoint) const;
+    // The panel's own drag target, so that a drag over any child without
+    // one of its own (labels, buttons, bands) reaches the panel.
+    void InscrireCibleGlisser();
+    // The pop-up menu, its context-menu model and the drag target, made on
+    // first need (VXCustomSkinListeMenus.cpp).
+    struct TPiecesSouris;
+    struct TLibererPiecesSouris {
+        void operator()(TPiecesSouris* APieces) const;
+    };
+    TPiecesSouris& PiecesSouris();
+    std::unique_ptr<TPiecesSouris, TLibererPiecesSouris> FPiecesSouris;
+    TDrawControl* FDrawControlSurvole = nullptr;
+    TRect FRectCibleDepot;
     // --- end of M's private block
 
     // --- R's private members and fields
@@ -1357,6 +1488,31 @@ private:
     // --- end of L's private block
 
     // --- F's private members and fields
+    RefPtr<IFicheStats> FFicheStatistiques;
+    // A window the user closed: freed from the main loop once its close
+    // notice has returned, or at the latest at the next opening or when
+    // the panel goes.
+    RefPtr<IFicheStats> FFicheStatistiquesFermee;
+    TListOptions FOptionsAvantTableur;
+    TKlxOptions FKlxOptionsAvantTableur;
+    TListCoord FAncreTableur{-1, -1};
+    // The anchor is a row number's (a column letter's otherwise).
+    bool FAncreSurLigne = false;
+    TListCoord FCelluleSurvolee{-1, -1};
+    // The header highlighted on the panel's window (panel coordinates).
+    TRect FRectSurvolTableur;
+    // The export menu's entry follows the mode.
+    void ActualiserLibelleModeTableur();
+    void LibererFicheStatistiquesFermee();
+    // The header under (X, Y) as FCelluleSurvolee holds it: (C, 0) over a
+    // column letter, (0, R) over a row number, else the grid cell there.
+    TListCoord CelluleTableurEn(std::int32_t X, std::int32_t Y) const;
+    // The rectangle of that header or cell in panel coordinates.
+    TRect RectCelluleTableur(TListCoord ACellule, std::int32_t X, std::int32_t Y) const;
+    void SurlignerTableur(const TRect& ARect);
+    void EffacerSurlignageTableur();
+    void SelectionnerColonneEntete(TShiftState AShift, std::int32_t ACol);
+    void SelectionnerLigneEntete(TShiftState AShift, std::int32_t ARow);
     // --- end of F's private block
 
     // --- G's private members and fields

@@ -218,6 +218,7 @@ void TVXCustomSkinListe::ArrangerAscenseurs() {
 
 void TVXCustomSkinListe::CreateWnd() {
     TVXCustomSkinPanel::CreateWnd();
+    InscrireCibleGlisser();
     Actualiser();
 }
 

@@ -1,11 +1,52 @@
-// The list panel's pop-up menu and the context-menu model over it.
+// The list panel's pop-up menu and the context-menu model over it, and the
+// panel's own drag target (VXCustomSkinListeGlisser.cpp answers for it).
 
+#include "ui/controls/contextuels/MenuContextuel.h"
+#include "ui/controls/menus/VXPopupMenu.h"
+#include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/panneau/VXCustomSkinListeCibleGlisser.h"
 
 namespace vx {
 
-TVXPopupMenu* TVXCustomSkinListe::GetPopupMenu() { return nullptr; }
-void TVXCustomSkinListe::SetPopupMenuListe(TVXPopupMenu*) {}
-TMenuContextuel* TVXCustomSkinListe::GetMenuContextuel() { return nullptr; }
+struct TVXCustomSkinListe::TPiecesSouris {
+    explicit TPiecesSouris(TVXCustomSkinListe& AListe) : Cible(AListe) {}
+    RefPtr<TVXPopupMenu> PopupMenu;
+    Possede<TMenuContextuel> MenuContextuel;
+    TCibleGlisserListe Cible;
+};
+
+void TVXCustomSkinListe::TLibererPiecesSouris::operator()(TPiecesSouris* APieces) const {
+    delete APieces;
+}
+
+TVXCustomSkinListe::TPiecesSouris& TVXCustomSkinListe::PiecesSouris() {
+    if (!FPiecesSouris) FPiecesSouris.reset(new TPiecesSouris(*this));
+    return *FPiecesSouris;
+}
+
+void TVXCustomSkinListe::InscrireCibleGlisser() {
+    if (Widget()) Glisser().InscrireCible(Widget(), &PiecesSouris().Cible);
+}
+
+TVXPopupMenu* TVXCustomSkinListe::GetPopupMenu() {
+    TPiecesSouris& pieces = PiecesSouris();
+    if (!pieces.PopupMenu) {
+        pieces.PopupMenu = RefPtr<TVXPopupMenu>(Creer<TVXPopupMenu>());
+        SetMenuSurgissant(pieces.PopupMenu);
+    }
+    return pieces.PopupMenu.get();
+}
+
+void TVXCustomSkinListe::SetPopupMenuListe(TVXPopupMenu* AMenu) {
+    PiecesSouris().PopupMenu = RefPtr<TVXPopupMenu>(AMenu);
+}
+
+TMenuContextuel* TVXCustomSkinListe::GetMenuContextuel() {
+    TPiecesSouris& pieces = PiecesSouris();
+    if (!pieces.MenuContextuel)
+        pieces.MenuContextuel = CreerPossede<TMenuContextuel>(GetPopupMenu());
+    return pieces.MenuContextuel.get();
+}
 
 }  // namespace vx

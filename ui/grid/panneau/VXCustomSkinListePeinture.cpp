@@ -21,6 +21,7 @@ void TVXCustomSkinListe::Paint() {
     // zone under them (and under the horizontal band when there are some).
     const std::int32_t y = DessinerZonesFixes(*canvas);
     if (FHauteurZoneLibre > 0) PeindreZoneLibre(*canvas, y);
+    PeindreEntetesTableur(*canvas);
     if (FAvecCadre) PeindreCadre(*canvas);
 }
 

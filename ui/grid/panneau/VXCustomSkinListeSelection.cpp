@@ -1,6 +1,6 @@
 // What the panel answers its engine about the selection: whether a cell
-// may be selected, what a cell stands for, the notice of a block, the
-// spreadsheet mode's statistics and the words for a picture.
+// may be selected, what a cell stands for, the notice of a block and the
+// words for a picture.
 
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
@@ -22,11 +22,6 @@ TypeCellSelectKind TVXCustomSkinListe::DoSelectKind(std::int32_t ACol, std::int3
     TypeCellSelectKind genre = FGrille->Options().Contient(goCellSelect) ? ctkCell : ctkRow;
     if (OnSelectKind) OnSelectKind(this, ACol, ARow, genre);
     return genre;
-}
-
-void TVXCustomSkinListe::DoSelectionTableur(const std::vector<TypeInfosCell>& ACellules,
-                                            std::int32_t ALigne) {
-    if (SurSelectionTableur) SurSelectionTableur(this, ACellules, ALigne);
 }
 
 String TVXCustomSkinListe::DoAccederHint(std::int32_t AColonne, std::int32_t ALigne,

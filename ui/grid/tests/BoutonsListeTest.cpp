@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "foundation/text/Utf.h"
-#include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/grid/panneau/VXAscenseurHListe.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
 #include "ui/grid/panneau/VXSkinListeBoutonImage.h"
+#include "ui/grid/tests/EspionStructureEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
 #include "ui/window/controles/Edition.h"
@@ -44,17 +44,7 @@ public:
     }
 };
 
-// The developer switch, put back whatever the test does.
-class TEspion {
-public:
-    explicit TEspion(bool AValeur) : FAncien(OptionsLibrairies().EspionStructureVelmont) {
-        OptionsLibrairies().EspionStructureVelmont = AValeur;
-    }
-    ~TEspion() { OptionsLibrairies().EspionStructureVelmont = FAncien; }
-
-private:
-    bool FAncien;
-};
+using tests::TEspion;
 
 // Three columns over six data rows of a source that notes the expanding
 // and collapsing of all its groups.

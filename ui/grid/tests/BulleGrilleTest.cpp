@@ -27,11 +27,11 @@ namespace {
 
 using tests::Pomper;
 
-// A plain column painting its name as text.
+// A plain column painting its name as text, its title hint given.
 class TColonneTexte : public TInfoColonne {
 public:
     TColonneTexte(TVelmontListe* AGrille, const String& ANom)
-        : TInfoColonne(ANom, 80, u""), Grille(AGrille) {}
+        : TInfoColonne(ANom, 80, u"Nom de famille"), Grille(AGrille) {}
     void DessinerCellule(std::int32_t, std::int32_t, TRect& ARect,
                          TListKlxDrawState AState) override {
         Grille->DrawStdCell(ARect, Nom, AState);
@@ -142,14 +142,16 @@ TEST_F(BulleGrille, LeTitreDuNoeudOuDUnParentDonneLeTexteSeul) {
 TEST_F(BulleGrille, SansTitreLeMotDuPanneauSurLaCelluleEstPris) {
     std::vector<std::pair<std::int32_t, std::int32_t>> demandes;
     Liste->SurAccederHint = [&](TComponent*, std::int32_t AColonne, std::int32_t ALigne,
-                                const String& ANom, std::int32_t&) {
+                                const String& ANom, std::int32_t& ALargeurSup) {
         demandes.emplace_back(AColonne, ALigne);
         EXPECT_EQ(ANom, u"Html");
+        // Wider than the cell with the pictures it stands for.
+        ALargeurSup = 1000;
         return String(u"mot du panneau");
     };
     Peindre(u"<b>un texte assez long sans titre</b>");
     const THintInfo info = Bulle(PointSurNoeud());
-    EXPECT_EQ(info.HintStr, u"mot du panneau");
+    EXPECT_EQ(info.HintStr, Grille->TexteHTMLCellule(u"mot du panneau", {}, TFontStyles()));
     EXPECT_EQ(info.ReshowTimeout, 400);
     // 1-based grid column and data row.
     EXPECT_EQ(demandes, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 1}}));
@@ -196,8 +198,6 @@ TEST_F(BulleGrille, SansAucunTexteLaBulleEstVideEtNeRevientPas) {
 }
 
 TEST_F(BulleGrille, LesTitresDeColonneNOntDeBulleQuAvecShowHintTitre) {
-    TAbstractInfoColonne* nom = Grille->GetColonneGrille(0);
-    nom->TitreLong = u"Nom de famille";
     const TPoint titre = Centre(0, 0);
     EXPECT_EQ(Bulle(titre).HintStr, u"");
     Liste->SetShowHintTitre(true);
@@ -241,18 +241,25 @@ TEST_F(BulleGrille, LaZoneDeHintEstLaDernierePictoSinonLaDerniereEnregistree) {
 
 TEST_F(BulleGrille, AvecLEspionLaBulleFinitParLaListeNumeroteeDesProcedures) {
     Liste->SurAccederHint = [](TComponent*, std::int32_t, std::int32_t, const String&,
-                               std::int32_t&) { return String(u"Dupont & fils"); };
+                               std::int32_t& ALargeurSup) {
+        ALargeurSup = 1000;
+        return String(u"Dupont & fils");
+    };
     Peindre(u"<b>x</b>");
     EspionPeinturesActif = true;
     const THintInfo info = Bulle(Centre(0, Ligne(2)));
     ASSERT_TRUE(VXHTMLUtils::EstTexteHTML(info.HintStr)) << Utf16VersUtf8(info.HintStr);
     int largeur = 0;
     const String html = VXHTMLUtils::RetirerMarqueurHTML(info.HintStr, largeur, 0);
-    // The plain text, escaped, then the list of the one painter of the
-    // cell, then the table that tells how the cell is built.
-    const String attendu =
-        u"<p>Dupont &amp; fils</p><b><u>Liste des proc peinture</b></u><ol>"
-        u"<li>DrawStdCell</li></ol>";
+    // The cell's hint (its text escaped, in HTML), then the list of the one
+    // painter of the cell, then the table that tells how the cell is built.
+    int largeurCellule = 0;
+    const String cellule = VXHTMLUtils::RetirerMarqueurHTML(
+        Grille->TexteHTMLCellule(u"Dupont & fils", {}, TFontStyles()), largeurCellule, 0);
+    const String attendu = cellule +
+                           u"<br/><b><u>Liste des proc peinture</b></u><ol>"
+                           u"<li>DrawStdCell</li></ol>";
+    EXPECT_NE(cellule.find(u"Dupont &amp; fils"), String::npos) << Utf16VersUtf8(cellule);
     EXPECT_EQ(html.substr(0, attendu.size()), attendu) << Utf16VersUtf8(html);
     EXPECT_NE(html.find(u"Info colonne"), String::npos);
     EXPECT_EQ(info.ReshowTimeout, 400);
@@ -260,10 +267,13 @@ TEST_F(BulleGrille, AvecLEspionLaBulleFinitParLaListeNumeroteeDesProcedures) {
 
 TEST_F(BulleGrille, SansLEspionNiVueDeDebugAucuneProcedureNiTable) {
     Liste->SurAccederHint = [](TComponent*, std::int32_t, std::int32_t, const String&,
-                               std::int32_t&) { return String(u"Dupont"); };
+                               std::int32_t& ALargeurSup) {
+        ALargeurSup = 1000;
+        return String(u"Dupont");
+    };
     Peindre(u"<b>x</b>");
     const THintInfo info = Bulle(Centre(0, Ligne(2)));
-    EXPECT_EQ(info.HintStr, u"Dupont");
+    EXPECT_EQ(info.HintStr, Grille->TexteHTMLCellule(u"Dupont", {}, TFontStyles()));
 }
 
 // Over a grouping row's button the owner's words stand alone: no other
@@ -283,7 +293,10 @@ TEST(BulleCumul, LeBoutonDUneLigneDeGroupementDonneLeMotDuProprietaire) {
     const TPoint surBouton{g.Grille->GetPositionBoutonCumul(cumul, bcPlus) + 1,
                            (rangee.Top + rangee.Bottom) / 2};
     g.Liste->SurAccederHint = [](TComponent*, std::int32_t, std::int32_t, const String&,
-                                 std::int32_t&) { return String(u"mot de la cellule"); };
+                                 std::int32_t& ALargeurSup) {
+        ALargeurSup = 1000;
+        return String(u"mot de la cellule");
+    };
     auto bulle = [&] {
         THintInfo info;
         info.CursorPos = surBouton;
@@ -294,7 +307,7 @@ TEST(BulleCumul, LeBoutonDUneLigneDeGroupementDonneLeMotDuProprietaire) {
 
     // Without a handler the button is an ordinary place of the cell.
     THintInfo info = bulle();
-    EXPECT_EQ(info.HintStr, u"mot de la cellule");
+    EXPECT_EQ(info.HintStr, g.Grille->TexteHTMLCellule(u"mot de la cellule", {}, TFontStyles()));
     EXPECT_EQ(info.ReshowTimeout, 400);
 
     std::vector<std::pair<std::uint32_t, TypeBoutonCumul>> demandes;

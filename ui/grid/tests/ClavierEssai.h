@@ -20,6 +20,14 @@ inline WORD Touche(TVelmontListe& AGrille, WORD AKey, TShiftState AShift = 0) {
     return AKey;
 }
 
+// A shortcut as typed: its key goes down, then up (the panel's Ctrl
+// shortcuts act when the key is let go).
+inline void Raccourci(TVelmontListe& AGrille, WORD AKey, TShiftState AShift) {
+    WORD bas = AKey, haut = AKey;
+    AGrille.DoKeyDown(bas, AShift);
+    AGrille.DoKeyUp(haut, AShift);
+}
+
 // Each character as typed: its key goes down with no shift key held, then
 // the character follows.
 inline void Taper(TVelmontListe& AGrille, const String& ATexte) {

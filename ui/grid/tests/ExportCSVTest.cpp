@@ -365,7 +365,7 @@ TEST(ExportCSV, UnAjustementDemandePendantLExportEstRefuse) {
 TEST(CopieListe, CtrlCSansSelectionCopieToutLaListe) {
     ListeExport l(2);
     Clipboard().SetAsText(u"avant");
-    EXPECT_EQ(tests::Touche(*l.Grille, 'C', ssCtrl), 0);
+    tests::Raccourci(*l.Grille, 'C', ssCtrl);
     EXPECT_EQ(Clipboard().AsText(), u"A\tB\tC\tD\r\nA-1\tB-1\tC-1\tD-1\r\nA-2\tB-2\tC-2\tD-2\r\n");
     EXPECT_TRUE(l.Liste->MessageTransitoireAffiche());
     EXPECT_EQ(l.Liste->MessageTransitoire(), u"La liste a été copiée dans le presse-papiers");
@@ -374,10 +374,10 @@ TEST(CopieListe, CtrlCSansSelectionCopieToutLaListe) {
 TEST(CopieListe, CtrlCCopieLaSelection_ShiftToutLaListe) {
     ListeExport l(3);
     l.SelectionnerLignes({2});
-    tests::Touche(*l.Grille, 'C', ssCtrl);
+    tests::Raccourci(*l.Grille, 'C', ssCtrl);
     EXPECT_EQ(Clipboard().AsText(), u"A\tB\tC\tD\r\nA-2\tB-2\tC-2\tD-2\r\n");
     EXPECT_EQ(l.Liste->MessageTransitoire(), u"La sélection a été copiée dans le presse-papiers");
-    tests::Touche(*l.Grille, 'C', ssCtrl | ssShift);
+    tests::Raccourci(*l.Grille, 'C', ssCtrl | ssShift);
     EXPECT_EQ(Clipboard().AsText().size(), TVelmontListe::TexteLignesExport(l.Exporter()).size());
     EXPECT_EQ(l.Liste->MessageTransitoire(), u"La liste a été copiée dans le presse-papiers");
 }

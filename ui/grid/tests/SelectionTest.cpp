@@ -10,6 +10,7 @@
 
 #include "foundation/text/Utf.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
+#include "ui/grid/panneau/GenStatsObjectListe.h"
 #include "ui/grid/tests/GrilleEssai.h"
 #include "ui/grid/tests/SourceArbreEssai.h"
 
@@ -526,23 +527,18 @@ TEST(SelectionNotifications, LeModeTableurRecoitLesCellulesEtPasLesBlocs) {
     g.SetKlxOptions({AvecMultiSelec});
     std::int32_t blocs = 0;
     essai.Liste->SurRequeteSelectionBloc = [&blocs](TComponent*) { ++blocs; };
-    std::vector<String> textes;
-    std::int32_t ligneRecue = 0;
-    essai.Liste->SurSelectionTableur = [&](TComponent*, const std::vector<TypeInfosCell>& ACells,
-                                           std::int32_t ALigne) {
-        textes.clear();
-        for (const TypeInfosCell& c : ACells) textes.push_back(c.FTexte);
-        ligneRecue = ALigne;
-    };
     essai.Liste->SetModeTableurStatistiques(true);
 
     g.SelectionnerAuClic({1, essai.Rangee(2)}, 0);
     g.SelectionnerAuClic({2, essai.Rangee(4)}, ssShift);
+    std::vector<String> textes;
+    for (const TypeInfosCell& c : essai.Liste->Statistiques()->GetCellules())
+        textes.push_back(c.FTexte);
     EXPECT_EQ(textes, (std::vector<String>{u"B-2", u"B-3", u"B-4", u"C-2", u"C-3", u"C-4"}));
-    EXPECT_EQ(ligneRecue, -1) << "all rows";
     EXPECT_EQ(blocs, 0) << "no block notice in the spreadsheet mode";
 
     essai.Liste->SetModeTableurStatistiques(false);
+    g.SelectionnerAuClic({1, essai.Rangee(2)}, 0);
     g.SelectionnerAuClic({1, essai.Rangee(3)}, ssShift);
     EXPECT_EQ(blocs, 1);
 }

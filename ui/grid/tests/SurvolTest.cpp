@@ -21,6 +21,7 @@
 #include "ui/drawing/couleurs/Couleur.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
+#include "ui/grid/panneau/GenStatsObjectListe.h"
 #include "ui/grid/tests/ClavierEssai.h"
 #include "ui/grid/tests/ColonneHtmlEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
@@ -808,19 +809,16 @@ TEST_F(Survol, RelacherCtrlEffaceLaCroixEtNourritLesStatistiquesDuTableur) {
     EXPECT_EQ(PixelFenetre(2, cellule.Top - 1), Grille->CouleurCadre()) << "the cross-hair's band";
     EXPECT_EQ(Grille->RedessinerCelluleSurvolee(), Ligne(3));
 
-    int statistiques = 0;
     Liste->SetModeTableurStatistiques(true);
-    Liste->SurSelectionTableur = [&](TComponent*, const std::vector<TypeInfosCell>&,
-                                     std::int32_t ALigne) {
-        EXPECT_EQ(ALigne, -1);
-        ++statistiques;
-    };
+    Grille->SelectionnerUniquementCellule({2, Ligne(3)});
+    Liste->Statistiques()->Vider();
+    ASSERT_TRUE(Liste->Statistiques()->GetCellules().empty());
     WORD touche = VK_CONTROL;
     Grille->DoKeyUp(touche, 0);
     EXPECT_EQ(Grille->EtatsSurvol() & TVelmontListe::kSurvolRepeinture, 0);
     EXPECT_FALSE(Grille->RetourVisuelAffiche());
     EXPECT_TRUE(Intact(2, cellule.Top - 1));
-    EXPECT_EQ(statistiques, 1);
+    EXPECT_EQ(Liste->Statistiques()->GetCellules().size(), 1u) << "the statistics were fed";
     Liste->SetModeTableurStatistiques(false);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/services/BouclePrincipaleAutonome.h"
 #include "ui/grid/panneau/I_FabriqueVisuTableAff.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
+#include "ui/grid/tests/BouclePrincipaleEssai.h"
 #include "ui/grid/tests/GrilleEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
 
@@ -129,16 +130,7 @@ struct TPanneauVisuTable {
 
 class VisuTableListe : public ::testing::Test, protected TPanneauVisuTable {};
 
-// The process's main loop for the time of a test.
-class TBoucleDefinie {
-public:
-    explicit TBoucleDefinie(RefPtr<IBouclePrincipale> ABoucle)
-        : FAncienne(DefinirBouclePrincipale(std::move(ABoucle))) {}
-    ~TBoucleDefinie() { DefinirBouclePrincipale(FAncienne); }
-
-private:
-    RefPtr<IBouclePrincipale> FAncienne;
-};
+using tests::TBoucleDefinie;
 
 TEST_F(VisuTableListe, SansFabriqueRienNeSOuvre) {
     FabriqueVisuTableAff.reset();

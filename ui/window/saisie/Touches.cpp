@@ -20,6 +20,10 @@ constexpr std::pair<int, WORD> kCorrespondances[] = {
 }  // namespace
 
 WORD ToucheVirtuelle(int AToucheQt, bool APaveNumerique) {
+    // The keypad's plus and minus are keys of their own (the zoom's), not
+    // the characters the main keyboard also types.
+    if (APaveNumerique && AToucheQt == Qt::Key_Plus) return VK_ADD;
+    if (APaveNumerique && AToucheQt == Qt::Key_Minus) return VK_SUBTRACT;
     if (AToucheQt >= Qt::Key_A && AToucheQt <= Qt::Key_Z) return static_cast<WORD>(AToucheQt);
     if (AToucheQt >= Qt::Key_0 && AToucheQt <= Qt::Key_9)
         return static_cast<WORD>(APaveNumerique ? VK_NUMPAD0 + (AToucheQt - Qt::Key_0) : AToucheQt);
@@ -38,6 +42,8 @@ int ToucheQt(WORD AToucheVirtuelle) {
         return Qt::Key_0 + (AToucheVirtuelle - VK_NUMPAD0);
     if (AToucheVirtuelle >= VK_F1 && AToucheVirtuelle < VK_F1 + 24)
         return Qt::Key_F1 + (AToucheVirtuelle - VK_F1);
+    if (AToucheVirtuelle == VK_ADD) return Qt::Key_Plus;
+    if (AToucheVirtuelle == VK_SUBTRACT) return Qt::Key_Minus;
     for (auto [qt, vk] : kCorrespondances)
         if (vk == AToucheVirtuelle) return qt;
     return 0;
