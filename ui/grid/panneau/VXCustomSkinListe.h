@@ -1059,6 +1059,8 @@ public:
     void MouseDown(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
     void MouseMove(TShiftState AShift, int X, int Y) override;
     void MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
+    // The wheel over the panel's own areas turns the grid's.
+    bool DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) override;
 
     // Drags over the panel: the engine and every child hand theirs here.
     void RedirigerDragOver(TDragObject* ASource, int X, int Y, TDragState AState,

@@ -10,6 +10,7 @@
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/window/Messages.h"
 #include "ui/window/curseurs/Curseurs.h"
 
 namespace vx {
@@ -112,6 +113,12 @@ void TVXCustomSkinListe::MouseMove(TShiftState AShift, int X, int Y) {
         Cursor = NormalCursor();
     }
     if (OnMouseMove) OnMouseMove(this, AShift, X, Y);
+}
+
+bool TVXCustomSkinListe::DoMouseWheel(TShiftState AShift, int ADelta, TPoint APoint) {
+    if (TVXCustomSkinPanel::DoMouseWheel(AShift, ADelta, APoint)) return true;
+    return FGrille->Perform(WM_MOUSEWHEEL, MakeWParam(AShift, ADelta),
+                            MakeLParam(APoint.X - FGrille->Left(), APoint.Y - FGrille->Top())) != 0;
 }
 
 void TVXCustomSkinListe::MouseUp(TMouseButton AButton, TShiftState AShift, int X, int Y) {

@@ -11,6 +11,7 @@
 #include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/grid/moteur/InfosDessin.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
+#include "ui/window/Messages.h"
 
 namespace vx {
 namespace {
@@ -64,6 +65,39 @@ TEST_F(MenusListe, LaSaisieRetireLeMenuEtLeRend) {
     Liste->RendreMenuSurgissant(std::move(retire));
     EXPECT_EQ(Liste->MenuSurgissant(), menu);
     EXPECT_EQ(Liste->GetPopupMenu(), menu);
+}
+
+// A menu that notes where it would open instead of opening.
+class TMenuOuvertureNotee : public TPopupMenu {
+public:
+    void Popup(int X, int Y) override { Ouvertures.push_back({X, Y}); }
+    std::vector<TPoint> Ouvertures;
+};
+
+TEST_F(MenusListe, LeMenuContextuelDuPanneauSOuvreSurLaSelection) {
+    AjouterColonnes({u"A", u"B"});
+    Grille->SetRowCount(Grille->FixedRows() + 3);
+    Montrer();
+    RefPtr<TMenuOuvertureNotee> menu(Creer<TMenuOuvertureNotee>());
+    const TPoint cadre = Liste->ClientToScreen({0, 0});
+    auto message = [&](LRESULT ADejaTraite = 0) {
+        TMessage m{WM_CONTEXTMENU, 0, MakeLParam(cadre.X, cadre.Y), ADejaTraite};
+        Liste->WndProc(m);
+        return m.Result;
+    };
+
+    EXPECT_EQ(message(), 0) << "no menu: not the panel's";
+    Liste->SetMenuSurgissant(menu);
+    TypeEnsemble<std::uint32_t> lignes;
+    lignes.Add(2);
+    Grille->AffecterSelectionLignes(lignes);
+    EXPECT_EQ(message(), 1);
+    const TRect cellule = Grille->CellRectEcran(0, Grille->FixedRows() + 1);
+    EXPECT_EQ(menu->Ouvertures, (std::vector<TPoint>{{cellule.Right, cellule.Bottom}}))
+        << "under the selected row, the point being off the grid";
+    menu->Ouvertures.clear();
+    message(1);
+    EXPECT_TRUE(menu->Ouvertures.empty()) << "already handled";
 }
 
 // --- File drops ----------------------------------------------------------------

@@ -80,7 +80,7 @@ TEST(RaccourcisSelection, CtrlANeSelectionneToutQuEnModeTableur) {
     ListePlateEssai essai(4);
     TVelmontListe& g = *essai.Grille;
     const auto rienDeSelectionne = [&] {
-        return essai.Selection().empty() && g.CellulesSelectionnees().empty();
+        return g.LignesSelectionnees().IsEmpty() && g.CellulesSelectionnees().empty();
     };
     Raccourci(g, 'A', ssCtrl);
     EXPECT_TRUE(rienDeSelectionne()) << "outside the spreadsheet mode";
@@ -189,6 +189,12 @@ TEST_F(RaccourcisZoom, AucunRaccourciDeZoomPendantUneSaisie) {
     EXPECT_EQ(niveaux, (std::vector<std::int32_t>{2, 2, 2}));
     Raccourci(*Grille, VK_ADD, ssCtrl);
     EXPECT_EQ(Niveau(), 3) << "the edit over, the keys zoom again";
+}
+
+TEST_F(RaccourcisZoom, LaMoletteSurLePanneauPasseALaGrille) {
+    // Ctrl and a notch up over the panel's frame, outside the grid.
+    Liste->Perform(WM_MOUSEWHEEL, MakeWParam(ssCtrl, 120), MakeLParam(0, 0));
+    EXPECT_EQ(Niveau(), 2);
 }
 
 // --- Selection kind of a press -------------------------------------------------
