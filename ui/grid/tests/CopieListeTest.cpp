@@ -94,7 +94,7 @@ TEST(CopieListe, CtrlCSansBoutonNiGestionnaireNeCopieRien) {
     l.Liste->SetAvecBoutonExportCSV(false);
     ASSERT_FALSE(l.BoutonExport() && l.BoutonExport()->Visible());
     l.Grille->SelectionnerLigne(1);
-    EXPECT_EQ(tests::Touche(*l.Grille, 'C', ssCtrl), 0) << "the key is taken all the same";
+    tests::Raccourci(*l.Grille, 'C', ssCtrl);
     l.Liste->CopierSelection(false);
     EXPECT_EQ(Clipboard().AsText(), kAvant);
     EXPECT_FALSE(l.MessageAffiche());
@@ -118,7 +118,7 @@ TEST(CopieListe, CtrlCSansRienDeSelectionneCopieLaListeEtLeDit) {
 TEST(CopieListe, DesCellulesDesColonnes3Et4CommencentParDeuxChampsVides) {
     ListeCopie l(3, 5);
     l.SelectionnerCellules({{2, l.Ligne(1)}, {3, l.Ligne(1)}, {2, l.Ligne(3)}});
-    tests::Touche(*l.Grille, 'C', ssCtrl);
+    tests::Raccourci(*l.Grille, 'C', ssCtrl);
     // Row 2 holds no selected cell; row 3 ends with D empty: every value
     // stays under its title, nothing past the fourth column.
     EXPECT_EQ(Clipboard().AsText(), u"A\tB\tC\tD\tE\r\n\t\tC-1\tD-1\r\n\t\tC-3\t\r\n");
@@ -128,7 +128,7 @@ TEST(CopieListe, DesCellulesDesColonnes3Et4CommencentParDeuxChampsVides) {
 TEST(CopieListe, CtrlShiftCCopieToutMemeAvecUneSelection) {
     ListeCopie l(2, 2);
     l.Grille->SelectionnerLigne(2);
-    tests::Touche(*l.Grille, 'C', ssCtrl | ssShift);
+    tests::Raccourci(*l.Grille, 'C', ssCtrl | ssShift);
     EXPECT_EQ(Clipboard().AsText(), u"A\tB\r\nA-1\tB-1\r\nA-2\tB-2\r\n");
     EXPECT_EQ(l.Message(), kListeCopiee);
 }
@@ -184,7 +184,7 @@ TEST(CopieListe, SansBoutonCtrlCCopieLeTexteDuGestionnairePasLaSelection) {
     l.Liste->SetGestionExportCSVMultiListes(RefPtr<IGestionExportCSVMultiListes>(gestion.get()));
     l.Liste->SetAvecBoutonExportCSV(false);
     l.Grille->SelectionnerLigne(2);
-    tests::Touche(*l.Grille, 'C', ssCtrl);
+    tests::Raccourci(*l.Grille, 'C', ssCtrl);
     EXPECT_EQ(Clipboard().AsText(), gestion->Texte);
     EXPECT_EQ(l.Message(), kListeCopiee) << "the manager copies whole lists";
 
