@@ -10,6 +10,7 @@
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/panneau/ListeSmartSearch.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 #include "ui/lists/XiTableAffListe.h"
 
@@ -192,7 +193,16 @@ void TVitrineFiltreListe::ConstruireListe(TWinControl* AZone) {
 
 void TVitrineFiltreListe::MontrerRecherche() {
     FListe->OuvrirRecherche();
-    (void)kRecherche;
+    if (TListeSmartSearch* boite = FListe->BoiteRecherche()) {
+        boite->SetText(kRecherche);
+        boite->SetSel(static_cast<int>(boite->Text().size()), 0);
+        boite->RechercherMaintenant();
+    }
+}
+
+void TVitrineFiltreListe::ChoisirEleve() {
+    // A pupil found, chosen: the selection's count beside the rows'.
+    if (FListe->SelectionnerLigne(2)) FListe->NotifierChangementSelection();
 }
 
 }  // namespace vx

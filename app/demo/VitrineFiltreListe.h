@@ -7,8 +7,8 @@
 // stay. Sorted on the name column; the count labels give the rows and the
 // selection; two fixed bottom rows under the grid give the class count
 // and the average.
-// The search box holds the focus once shown (MontrerRecherche, called by
-// the capture).
+// The search box holds the focus once shown (MontrerRecherche, then
+// ChoisirEleve, called by the capture).
 
 #include "foundation/core/Interface.h"
 #include "ui/window/controles/Fiche.h"
@@ -29,6 +29,8 @@ public:
 
     // Opens the search bar and types its text.
     void MontrerRecherche();
+    // Selects the first pupil found.
+    void ChoisirEleve();
     TVXCustomSkinListe* Liste() const { return FListe; }
 
 private:

@@ -217,7 +217,8 @@ void CapturerListe(TVitrineListe& AVitrine, const QString& AFichier) {
 // The search bar open with its letters typed, holding the focus.
 void CapturerFiltre(TVitrineFiltreListe& AVitrine, const QString& AFichier) {
     QTimer::singleShot(200, [&AVitrine] { AVitrine.MontrerRecherche(); });
-    QTimer::singleShot(700, [&AVitrine, AFichier] {
+    QTimer::singleShot(450, [&AVitrine] { AVitrine.ChoisirEleve(); });
+    QTimer::singleShot(800, [&AVitrine, AFichier] {
         Ecrire(AVitrine.Widget()->grab().save(AFichier), AFichier);
         AVitrine.Close();
     });
