@@ -7,6 +7,11 @@
 namespace vx {
 
 RefPtr<IInterfaceurListe> CreerSourcePlateVitrine(std::uint32_t ALignes) {
+    const RefPtr<TInterfaceurListe> source = CreerInterfaceurPlateVitrine(ALignes);
+    return RefPtr<IInterfaceurListe>(source.get());
+}
+
+RefPtr<TInterfaceurListe> CreerInterfaceurPlateVitrine(std::uint32_t ALignes) {
     auto source = RefPtr<TInterfaceurListe>(Creer<TInterfaceurListe>(nullptr));
     const auto valide = [ALignes](std::uint32_t ACle) { return ACle >= 1 && ACle <= ALignes; };
     const auto ligneDeCle = [valide](std::uint32_t ACle) {
@@ -25,7 +30,7 @@ RefPtr<IInterfaceurListe> CreerSourcePlateVitrine(std::uint32_t ALignes) {
                    ? static_cast<std::uint32_t>(ALigne)
                    : 0u;
     };
-    return RefPtr<IInterfaceurListe>(source.get());
+    return source;
 }
 
 }  // namespace vx

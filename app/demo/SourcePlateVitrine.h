@@ -11,7 +11,11 @@
 namespace vx {
 
 class IInterfaceurListe;
+class TInterfaceurListe;
 
 RefPtr<IInterfaceurListe> CreerSourcePlateVitrine(std::uint32_t ALignes);
+// The same source as the object itself, for a showcase that adds
+// operations of its own (a tree's parents).
+RefPtr<TInterfaceurListe> CreerInterfaceurPlateVitrine(std::uint32_t ALignes);
 
 }  // namespace vx

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "app/demo/SectionsVitrine.h"
+#include "app/demo/SourcePlateVitrine.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Format.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
@@ -122,24 +123,9 @@ private:
 
 // The classes over their pupils, every class expanded.
 RefPtr<IInterfaceurListe> CreerSourceClasses() {
-    auto source = RefPtr<TInterfaceurListe>(Creer<TInterfaceurListe>(nullptr));
+    RefPtr<TInterfaceurListe> source = CreerInterfaceurPlateVitrine(kLignes);
     const auto valide = [](std::uint32_t ACle) { return ACle >= 1 && ACle <= kLignes; };
-    const auto ligneDeCle = [valide](std::uint32_t ACle) {
-        return valide(ACle) ? static_cast<std::int32_t>(ACle) : 0;
-    };
     auto& r = source->Rappels;
-    r.AvecCles = [] { return true; };
-    r.LigneDeCle = ligneDeCle;
-    r.LignesDeCles = [ligneDeCle](std::span<const std::uint32_t> ACles) {
-        TLignesListe lignes;
-        for (const std::uint32_t cle : ACles) lignes.push_back(ligneDeCle(cle));
-        return lignes;
-    };
-    r.GetCleDeLigne = [valide](std::int32_t ALigne) {
-        return ALigne >= 1 && valide(static_cast<std::uint32_t>(ALigne))
-                   ? static_cast<std::uint32_t>(ALigne)
-                   : 0u;
-    };
     r.GetNumeroPere = [valide](std::uint32_t ACle) {
         return valide(ACle) && !EstClasse(ACle) ? 1 + ClasseDe(ACle) * (kParClasse + 1) : 0u;
     };
