@@ -72,13 +72,8 @@ struct TPanneauBench {
         return Grille->Width() > kLargeur / 2 && Grille->Height() > kHauteur / 2;
     }
     // What waits to be painted, in every window of the panel.
-    void PeindreAttente() {
-        PourChaqueFenetre(*Liste, [](TWinControl& w) { w.PeindreSurface(); });
-    }
-    void Peindre() {
-        PourChaqueFenetre(*Liste, [](TWinControl& w) { w.Invalidate(); });
-        PeindreAttente();
-    }
+    void PeindreAttente() { vx::bench::PeindreAttente(*Liste); }
+    void Peindre() { PeindreTout(*Liste); }
 };
 
 void BM_PanneauRepeinture(benchmark::State& AEtat) {

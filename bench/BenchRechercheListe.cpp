@@ -166,13 +166,8 @@ struct TPanneauArbreBench {
     bool GrilleDisposee() const {
         return Grille->Width() > kLargeur / 2 && Grille->Height() > kHauteur / 2;
     }
-    void PeindreAttente() {
-        PourChaqueFenetre(*Liste, [](TWinControl& w) { w.PeindreSurface(); });
-    }
-    void Peindre() {
-        PourChaqueFenetre(*Liste, [](TWinControl& w) { w.Invalidate(); });
-        PeindreAttente();
-    }
+    void PeindreAttente() { vx::bench::PeindreAttente(*Liste); }
+    void Peindre() { PeindreTout(*Liste); }
     // The text typed so far, searched at once (as the posted search does).
     void Rechercher(const String& ATexte) {
         TListeSmartSearch& boite = *Liste->BoiteRecherche();

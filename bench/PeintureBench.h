@@ -15,4 +15,14 @@ void PourChaqueFenetre(TWinControl& AControle, F&& AFaire) {
             PourChaqueFenetre(*w, AFaire);
 }
 
+// What waits to be painted, in every window of AControle's tree.
+inline void PeindreAttente(TWinControl& AControle) {
+    PourChaqueFenetre(AControle, [](TWinControl& w) { w.PeindreSurface(); });
+}
+// Every window of the tree invalidated, then painted.
+inline void PeindreTout(TWinControl& AControle) {
+    PourChaqueFenetre(AControle, [](TWinControl& w) { w.Invalidate(); });
+    PeindreAttente(AControle);
+}
+
 }  // namespace vx::bench
