@@ -12,6 +12,7 @@
 #include "ui/grid/panneau/InfosZoneLibre.h"
 #include "ui/grid/panneau/VXAscenseurHListe.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
+#include "ui/window/menus/Menus.h"
 
 namespace vx {
 
@@ -80,6 +81,16 @@ TVXCustomSkinListe::~TVXCustomSkinListe() {
     // From here on Invalidate does nothing: the engine and the bands call
     // back into a panel that is going.
     Destroying();
+    // An open keys' menu outlives the panel and clicks the chosen item once
+    // it closes: its items must no longer reach the panel.
+    if (FPopupTri) {
+        TMenuItem& racine = FPopupTri->Items();
+        for (int i = 0; i < racine.Count(); ++i) {
+            racine.Items(i)->OnClick = nullptr;
+            racine.Items(i)->Detacher();
+        }
+        racine.Clear();
+    }
     // The statistics window calls back into the panel: it goes first, and
     // the mode with it (the options left as they are).
     FermerStatistiques();
@@ -96,11 +107,11 @@ TVXCustomSkinListe::~TVXCustomSkinListe() {
 }
 
 void TVXCustomSkinListe::DoSelectCell(std::int32_t ACol, std::int32_t ARow, bool& ACanSelect) {
-    if (OnSelectCell) OnSelectCell(FGrille, ACol, ARow, ACanSelect);
+    if (OnSelectCell) OnSelectCell(this, ACol, ARow, ACanSelect);
 }
 
 void TVXCustomSkinListe::DoPreTopLeftChanged(TListCoord AOld, TListCoord ANew) {
-    if (OnPreTopLeftChanged) OnPreTopLeftChanged(FGrille, AOld, ANew);
+    if (OnPreTopLeftChanged) OnPreTopLeftChanged(this, AOld, ANew);
 }
 
 void TVXCustomSkinListe::DoTopLeftChanged() {
@@ -113,11 +124,14 @@ void TVXCustomSkinListe::DoTopLeftChanged() {
 void TVXCustomSkinListe::DoRowCountChanging() {}
 
 void TVXCustomSkinListe::DoRowCountChanged() {
+    // The arrows and the search button depend on the rows there are,
+    // whoever changed their number.
+    ActualiserEtatBoutons();
     AvantRowCountChanged();
     // The bars' range follows the rows and columns.
     ActualiserAscenseurs();
     AfficherInfos();
-    if (OnRowCountChanged) OnRowCountChanged(FGrille);
+    if (OnRowCountChanged) OnRowCountChanged(this);
 }
 
 void TVXCustomSkinListe::DoRowHeightsChanged() {
@@ -135,15 +149,15 @@ void TVXCustomSkinListe::DoColWidthsChanged() {
 
 void TVXCustomSkinListe::DoTailleColonneChangee(std::int32_t ANumero) {
     AvantTailleColonneChangee();
-    if (SurTailleColonneChangee) SurTailleColonneChangee(FGrille, ANumero);
+    if (SurTailleColonneChangee) SurTailleColonneChangee(this, ANumero);
 }
 
 void TVXCustomSkinListe::DoAutoriserChangerTailleColonne(std::int32_t ACol, bool& AAccept) {
-    if (SurAutoriserChangerTailleColonne) SurAutoriserChangerTailleColonne(FGrille, ACol, AAccept);
+    if (SurAutoriserChangerTailleColonne) SurAutoriserChangerTailleColonne(this, ACol, AAccept);
 }
 
 void TVXCustomSkinListe::DoCreation() {
-    if (SurCreation) SurCreation(FGrille);
+    if (SurCreation) SurCreation(this);
 }
 
 void TVXCustomSkinListe::DoModification() {
@@ -157,14 +171,14 @@ void TVXCustomSkinListe::DoSuppression() {
 
 void TVXCustomSkinListe::DoDragInfos(TDragControlVelmont* ADragObject, TDragState AState,
                                      TListCoord ASource, TListCoord ACible) {
-    if (OnDragInfos) OnDragInfos(FGrille, ADragObject, AState, ASource, ACible);
+    if (OnDragInfos) OnDragInfos(this, ADragObject, AState, ASource, ACible);
 }
 
 void TVXCustomSkinListe::DoDropInfos(TDragControlVelmont* ADragObject, TDropTargetInfo AInfo,
                                      TListCoord ASource, TListCoord ACible) {
     // A drop handler may have moved or deleted rows: the arrows follow.
     if (!OnDropInfos) return;
-    OnDropInfos(FGrille, ADragObject, AInfo, ASource, ACible);
+    OnDropInfos(this, ADragObject, AInfo, ASource, ACible);
     ActualiserEtatBoutons();
 }
 
@@ -174,7 +188,14 @@ void TVXCustomSkinListe::ContenuChange(bool AAvecInterfaceur, bool ANombreLignes
 
 void TVXCustomSkinListe::ColonneMasquee(std::int32_t /*ANumero*/) {}
 
-void TVXCustomSkinListe::SuivreSurvol(TPoint /*APoint*/) {}
+void TVXCustomSkinListe::SuivreSurvol(TPoint APoint) {
+    // The mouse left the grid: in the spreadsheet mode the headers' light
+    // follows the cursor over the panel, starting afresh.
+    if (!FModeTableurStatistiques) return;
+    FCelluleSurvolee = TListCoord{-1, -1};
+    EffacerSurlignageTableur();
+    SurvolTableur(0, APoint.X, APoint.Y);
+}
 
 // --- Painting and grouping rows ---------------------------------------------
 
@@ -203,7 +224,7 @@ void TVXCustomSkinListe::SurRestaurerPointeurs() {
 
 void TVXCustomSkinListe::DoDrawCell(std::int32_t ACol, std::int32_t ARow, const TRect& ARect,
                                     const TListKlxDrawState& AState) {
-    if (OnDrawCell) OnDrawCell(FGrille, ACol, ARow, ARect, AState);
+    if (OnDrawCell) OnDrawCell(this, ACol, ARow, ARect, AState);
 }
 
 void TVXCustomSkinListe::DoDebutLignes(std::int32_t ARow) {

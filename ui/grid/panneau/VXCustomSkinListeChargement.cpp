@@ -38,6 +38,23 @@ bool TVXCustomSkinListe::ChargerColonnes(IPersistanceColonnes& APersistance,
     std::vector<TypeRangVisibilite> rangs;
     bool trouvee = false;
     {
+        // The keys' new columns are the stored layout, not the user's
+        // choice: the screen hears nothing of them and refuses none, up to
+        // the columns' own revalidation when the bracket closes.
+        const bool avecTris = Avec(AOptions, kDispositionTri);
+        TTrisChangesEvent surTrier;
+        TTriAutoriseEvent surAutoriser;
+        if (avecTris) {
+            surTrier = std::move(SurTrierColonnes);
+            surAutoriser = std::move(SurAutoriserTri);
+            SurTrierColonnes = nullptr;
+            SurAutoriserTri = nullptr;
+        }
+        TGardeSortie rattacher([&] {
+            if (!avecTris) return;
+            SurTrierColonnes = std::move(surTrier);
+            SurAutoriserTri = std::move(surAutoriser);
+        });
         const bool ouvert = DebutMaj();
         // Whatever fails, the grid shows its first cells again and the
         // bracket closes before the failure reaches the caller.
@@ -165,19 +182,8 @@ void TVXCustomSkinListe::ChargerTris(IPersistanceColonnes& APersistance,
     // Loading never takes a key away from the list.
     SetNombreTris(std::max(nombre, precedent));
     if (NombreTris() <= 0) return;
-    {
-        // The keys' new columns are the stored layout, not the user's
-        // choice: the screen hears nothing of them and refuses none.
-        TTrisChangesEvent surTrier = std::move(SurTrierColonnes);
-        TTriAutoriseEvent surAutoriser = std::move(SurAutoriserTri);
-        SurTrierColonnes = nullptr;
-        SurAutoriserTri = nullptr;
-        TGardeSortie rattacher([&] {
-            SurTrierColonnes = std::move(surTrier);
-            SurAutoriserTri = std::move(surAutoriser);
-        });
-        ChoisirColonnesTris(noms, sens);
-    }
+    // The caller keeps the screen's handlers away meanwhile.
+    ChoisirColonnesTris(noms, sens);
     if (sensLus && GetInterfaceur()) GetInterfaceur()->SetSensTri(TSensTri{sens[0], sens[1]});
 }
 

@@ -2,6 +2,7 @@
 // the factory the application registered.
 
 #include <algorithm>
+#include <memory>
 
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/text/ChainesBase.h"
@@ -19,6 +20,22 @@ namespace {
 
 bool Contient(const std::vector<String>& ANoms, const String& ANom) {
     return std::find(ANoms.begin(), ANoms.end(), ANom) != ANoms.end();
+}
+
+// Owned by the panel, it goes with it: the flag it shares tells a modal
+// run, or an action the dialog kept, that the panel is no more.
+class TTemoinVieListe final : public TComponent {
+public:
+    explicit TTemoinVieListe(TComponent* AOwner) : TComponent(AOwner) {}
+    ~TTemoinVieListe() override { *Vivant = false; }
+    const std::shared_ptr<bool> Vivant = std::make_shared<bool>(true);
+};
+
+std::shared_ptr<bool> TemoinVie(TComponent& APanneau) {
+    for (int i = 0; i < APanneau.ComponentCount(); ++i)
+        if (auto* temoin = dynamic_cast<TTemoinVieListe*>(APanneau.Components(i)))
+            return temoin->Vivant;
+    return (new TTemoinVieListe(&APanneau))->Vivant;
 }
 
 }  // namespace
@@ -85,14 +102,17 @@ bool TVXCustomSkinListe::PersonnaliserColonnes(const std::vector<String>& AVisib
     parametres.Nombre = ANombre;
     parametres.Valeur = AValeur;
     parametres.Option = AOption;
+    // The dialog is modal: what runs meanwhile may free the panel.
+    const std::shared_ptr<bool> vivant = TemoinVie(*this);
     if (AAvecDefaut)
-        parametres.ActionParDefaut = [this] {
+        parametres.ActionParDefaut = [this, vivant] {
+            if (!*vivant) return;
             if (!(OnActionPersoColonne && OnActionPersoColonne(this, pcParDefaut)))
                 FGrille->MiseEnPageDefaut();
         };
     const RefPtr<IFicheCPColonne> fiche =
         fabrique->CreerFiche(FormeParente(), std::move(parametres));
-    if (!fiche || !fiche->Executer()) return false;
+    if (!fiche || !fiche->Executer() || !*vivant) return false;
     AppliquerChoixColonnes(fiche->Choix());
     ANombre = fiche->Nombre();
     if (OnActionPersoColonne) OnActionPersoColonne(this, pcApresModale);

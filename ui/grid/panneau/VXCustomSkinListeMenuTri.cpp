@@ -57,6 +57,9 @@ void TVXCustomSkinListe::ConstruirePopupTri(bool AAvecSens) {
     if (FNombreTris < 2) return;
     if (!FPopupTri) FPopupTri = RefPtr<TPopupMenu>(Creer<TVXPopupMenu>());
     FPopupTri->Items().Clear();
+    // With a source bound either direction can be asked for, whatever the
+    // source's own directions are; without one a key only has a column.
+    const bool avecSource = GetInterfaceur() != nullptr;
     const int cote = GetSystemMetricsForDpi(SM_CYMENUCHECK, CurrentPPI());
     const auto ajouter = [&](std::int32_t ACle, std::int32_t ASens, const ChaineRessource& ATexte) {
         RefPtr<TMenuItem> item =
@@ -67,7 +70,7 @@ void TVXCustomSkinListe::ConstruirePopupTri(bool AAvecSens) {
         FPopupTri->Items().Add(std::move(item));
     };
     for (std::int32_t cle = 1; cle <= 2; ++cle) {
-        if (AAvecSens) {
+        if (avecSource) {
             ajouter(cle, 1, VXSkinListe_RS_TriCroissant_D);
             ajouter(cle, -1, VXSkinListe_RS_TriDecroissant_D);
         } else {

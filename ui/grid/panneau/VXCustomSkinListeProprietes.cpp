@@ -35,10 +35,8 @@ std::int32_t TVXCustomSkinListe::RowCount() const {
 }
 
 void TVXCustomSkinListe::SetRowCount(std::int32_t AValue) {
+    // The buttons follow in the row-count event.
     FGrille->SetRowCount(AValue);
-    // The arrows and the search button depend on the rows there are
-    // (SetNombreLignes does the same on its own).
-    ActualiserEtatBoutons();
 }
 
 std::int32_t TVXCustomSkinListe::FixedCols() const {

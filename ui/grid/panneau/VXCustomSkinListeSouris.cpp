@@ -125,9 +125,14 @@ void TVXCustomSkinListe::MouseUp(TMouseButton AButton, TShiftState AShift, int X
     if (AButton == mbLeft) {
         if (FModeTableurStatistiques) {
             MouseUpTableur();
-        } else if (TDrawControl* controle = GetDrawControlEnPosition(X, Y, false)) {
-            const TPoint z = VersZoneControle(controle, TPoint{X, Y});
-            controle->MouseUp(AShift, z.X, z.Y);
+        } else {
+            if (TDrawControl* controle = GetDrawControlEnPosition(X, Y, false)) {
+                const TPoint z = VersZoneControle(controle, TPoint{X, Y});
+                controle->MouseUp(AShift, z.X, z.Y);
+            }
+            // The button went up away from the grid: a press the grid kept
+            // must not turn into a drag on the next move.
+            FGrille->ReinitialiserPointSouris();
         }
     }
     if (OnMouseUp) OnMouseUp(this, AButton, AShift, X, Y);

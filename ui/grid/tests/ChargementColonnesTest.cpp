@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/text/Utf.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/panneau/CurseurTri.h"
 #include "ui/grid/tests/GrilleEssai.h"
@@ -262,6 +263,34 @@ TEST(ChargementColonnes, LeChargementDesClesNeDemandeRienALEcran) {
     ASSERT_TRUE(liste.SurAutoriserTri);
     liste.ChangerTri(liste.GetCurseurTri(1), liste.GetNumeroColonne(u"A"), 1);
     EXPECT_EQ(tris, 1);
+}
+
+TEST(ChargementColonnes, UneCleSurUneColonneQueLeMagasinMasqueEnChangeSansDemanderALEcran) {
+    ChargementEssai essai;
+    TVXCustomSkinListe& liste = *essai.Liste;
+    std::int32_t tris = 0;
+    std::int32_t demandes = 0;
+    liste.SurTrierColonnes = [&](TComponent*, TypeTrisChanges) { ++tris; };
+    liste.SurAutoriserTri = [&](TComponent*, std::int32_t, std::int32_t, const String&,
+                                bool& AAccept) {
+        ++demandes;
+        AAccept = false;
+    };
+    liste.SetNombreTris(2);
+    auto magasin = NouveauMagasin();
+    magasin->SetTri(u"C", true, 1, false, 1);
+    // Key 2 names no column: the displayed column of its number (B) is
+    // hidden by the same load.
+    magasin->SetVisible(u"B", false);
+    EXPECT_TRUE(liste.ChargerColonnes(*magasin));
+    EXPECT_FALSE(liste.EstColonneVisibleParNom(u"B"));
+    EXPECT_EQ(liste.GetNomColonneTri(1), u"C");
+    const String cle2 = liste.GetNomColonneTri(2);
+    EXPECT_FALSE(cle2.empty());
+    EXPECT_NE(cle2, u"B");
+    EXPECT_TRUE(liste.EstColonneVisibleParNom(cle2)) << Utf16VersUtf8(cle2);
+    EXPECT_EQ(demandes, 0);
+    EXPECT_EQ(tris, 0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -199,6 +201,60 @@ TEST(ChoixColonnesListe, LeBoutonClefOuvreLeChoixAvecLesColonnesFixes) {
     EXPECT_TRUE(essai.Fabrique->Parametres.ActionParDefaut) << "the default layout is offered";
     for (const TypeDescriptifColonne& d : essai.Fabrique->Parametres.Descriptifs)
         EXPECT_EQ(d.Fixe, d.Nom == u"A") << Utf16VersUtf8(d.Nom);
+}
+
+// A dialog whose run does whatever the test says (here: the form holding
+// the list is closed and freed), then validates with every column shown.
+class TFicheQuiAgit : public Implements<TObjetInterfacable, IFicheCPColonne> {
+public:
+    explicit TFicheQuiAgit(std::function<void()> AAction) : FAction(std::move(AAction)) {}
+    bool Executer() override {
+        FAction();
+        return true;
+    }
+    TChoix Choix() override { return {{u"A", true}, {u"B", true}}; }
+    std::int32_t Nombre() override { return 7; }
+
+private:
+    std::function<void()> FAction;
+};
+
+class TFabriqueQuiAgit : public Implements<TObjetInterfacable, IInstanciateurFicheCPColonne> {
+public:
+    RefPtr<IFicheCPColonne> CreerFiche(TCustomForm*,
+                                       TypeParametresFicheCPColonne AParametres) override {
+        Parametres = std::move(AParametres);
+        return RefPtr<IFicheCPColonne>(Creer<TFicheQuiAgit>(Action));
+    }
+    std::function<void()> Action;
+    TypeParametresFicheCPColonne Parametres;
+};
+
+TEST(ChoixColonnesListe, UnPanneauLiberePendantLeDialogueNeRecoitPasLaReponse) {
+    auto forme = std::make_unique<TForm>(nullptr);
+    auto* liste = new TVXCustomSkinListe(forme.get());
+    liste->SetParent(forme.get());
+    for (const char16_t* nom : {u"A", u"B"})
+        liste->Grille()->AjouterColonne(std::make_unique<TInfoColonne>(nom, 50, u""));
+    std::vector<TActionPersoColonne> actions;
+    liste->OnActionPersoColonne = [&](TComponent*, TActionPersoColonne AAction) {
+        actions.push_back(AAction);
+        return false;
+    };
+    RefPtr<TFabriqueQuiAgit> fabrique(Creer<TFabriqueQuiAgit>());
+    fabrique->Action = [&] { forme.reset(); };
+    InstanciateurFicheCPColonneGlobal() = RefPtr<IInstanciateurFicheCPColonne>(fabrique.get());
+    std::int32_t nombre = 0;
+    const bool valide = liste->PersonnaliserColonnes({}, {}, {}, {}, nombre, 0, 0, true);
+    EXPECT_FALSE(valide) << "the panel is gone: nothing was applied";
+    EXPECT_EQ(nombre, 0);
+    EXPECT_EQ(actions, (std::vector<TActionPersoColonne>{pcAvantModale}));
+    // The factory kept the parameters: their default-layout action no
+    // longer reaches the panel.
+    ASSERT_TRUE(static_cast<bool>(fabrique->Parametres.ActionParDefaut));
+    fabrique->Parametres.ActionParDefaut();
+    EXPECT_EQ(actions, (std::vector<TActionPersoColonne>{pcAvantModale}));
+    InstanciateurFicheCPColonneGlobal().reset();
 }
 
 }  // namespace

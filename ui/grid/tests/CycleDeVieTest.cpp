@@ -16,7 +16,7 @@ TEST(CycleDeVieGrille, SelectCellDemandeAuPanneau) {
     std::vector<std::pair<int, int>> demandes;
     essai.Liste->OnSelectCell = [&](TComponent* ASender, std::int32_t ACol, std::int32_t ARow,
                                     bool& AOk) {
-        EXPECT_EQ(ASender, essai.Grille);
+        EXPECT_EQ(ASender, essai.Liste);
         demandes.emplace_back(ACol, ARow);
         AOk = ARow != 3;
     };

@@ -214,7 +214,9 @@ TEST(OperationsListe, SetNombreLignesNeDefileQueSurDemande) {
     essai.Liste->EtatsBoutons = 0;
     l.SetNombreLignes(60, 1, 0);
     EXPECT_EQ(l.GetTopRow(), 20) << "row 0 on top: the top row stays, mode 1 shows nothing";
-    EXPECT_EQ(essai.Liste->EtatsBoutons, 1) << "the buttons follow the rows";
+    // Once as the row count changes, once more for the selection the call
+    // leaves.
+    EXPECT_EQ(essai.Liste->EtatsBoutons, 2) << "the buttons follow the rows";
     l.SetNombreLignes(60, 0, 30);
     EXPECT_EQ(l.GetTopRow(), 30 + l.FixedRows() - 1);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ui/grid/tests/GrilleEssai.h"
 
 namespace vx {
@@ -70,11 +72,11 @@ TEST(PanneauListe, LeMessageTransitoireSeMasque) {
     EXPECT_EQ(essai.Liste->MessageTransitoire(), u"");
 }
 
-TEST(PanneauListe, LesEvenementsPartentAvecLaGrillePourEmetteur) {
+TEST(PanneauListe, LesEvenementsPartentAvecLePanneauPourEmetteur) {
     ListeEssai essai;
     std::vector<std::string> vus;
     essai.Liste->OnPreTopLeftChanged = [&](TComponent* ASender, TListCoord AOld, TListCoord ANew) {
-        EXPECT_EQ(ASender, essai.Grille);
+        EXPECT_EQ(ASender, essai.Liste);
         vus.push_back("pre " + std::to_string(AOld.X) + "," + std::to_string(ANew.X));
     };
     essai.Liste->OnTopLeftChanged = [&](TControl* ASender) {
@@ -92,12 +94,68 @@ TEST(PanneauListe, LesEvenementsPartentAvecLaGrillePourEmetteur) {
     EXPECT_EQ(vus, (std::vector<std::string>{"pre 1,3", "topleft"}));
 }
 
+TEST(PanneauListe, LesRelaisDeLaGrilleNommentLePanneauPourEmetteur) {
+    ListeEssai essai;
+    // Each case hooks one of the panel's events, recording who sent it, and
+    // makes the engine raise it.
+    TComponent* emetteur = nullptr;
+    const auto noter = [&](TComponent* ASender) { emetteur = ASender; };
+    const std::vector<std::pair<std::string, std::function<void()>>> cas = {
+        {"OnRowCountChanged",
+         [&] {
+             essai.Liste->OnRowCountChanged = noter;
+             essai.Grille->SetRowCount(essai.Grille->RowCount() + 2);
+         }},
+        {"SurTailleColonneChangee",
+         [&] {
+             essai.Liste->SurTailleColonneChangee = [&](TComponent* ASender, std::int32_t) {
+                 noter(ASender);
+             };
+             essai.Liste->DoTailleColonneChangee(1);
+         }},
+        {"SurAutoriserChangerTailleColonne",
+         [&] {
+             essai.Liste->SurAutoriserChangerTailleColonne = [&](TComponent* ASender, std::int32_t,
+                                                                 bool&) { noter(ASender); };
+             bool accepte = true;
+             essai.Liste->DoAutoriserChangerTailleColonne(1, accepte);
+         }},
+        {"SurCreation",
+         [&] {
+             essai.Liste->SurCreation = [&](TComponent* ASender) {
+                 noter(ASender);
+                 return true;
+             };
+             essai.Liste->DoCreation();
+         }},
+        {"OnDropInfos",
+         [&] {
+             essai.Liste->OnDropInfos = [&](TComponent* ASender, TDragControlVelmont*,
+                                            TDropTargetInfo, TListCoord,
+                                            TListCoord) { noter(ASender); };
+             essai.Grille->DropInfos(nullptr, dtiReceiveDrop);
+         }},
+        {"OnDrawCell",
+         [&] {
+             essai.Liste->OnDrawCell = [&](TComponent* ASender, std::int32_t, std::int32_t,
+                                           const TRect&,
+                                           const TListKlxDrawState&) { noter(ASender); };
+             essai.Liste->DoDrawCell(1, 1, TRect{0, 0, 10, 10}, TListKlxDrawState{});
+         }},
+    };
+    for (const auto& [nom, declencher] : cas) {
+        emetteur = nullptr;
+        declencher();
+        EXPECT_EQ(emetteur, essai.Liste) << nom;
+    }
+}
+
 TEST(PanneauListe, GlisserEtDeposerPassentAuPanneauAvecLesCellules) {
     ListeEssai essai;
     std::vector<std::string> vus;
     essai.Liste->OnDragInfos = [&](TComponent* ASender, TDragControlVelmont* AObjet,
                                    TDragState AEtat, TListCoord ASource, TListCoord ACible) {
-        EXPECT_EQ(ASender, essai.Grille);
+        EXPECT_EQ(ASender, essai.Liste);
         EXPECT_EQ(AObjet, nullptr);
         vus.push_back("drag " + std::to_string(AEtat) + " " + std::to_string(ASource.X) + "," +
                       std::to_string(ACible.Y));

@@ -45,6 +45,10 @@ TEST(ProprietesSkinListe, UneListeNeuveACinqSurCinqCellulesEtLeSeulBoutonDExport
     EXPECT_EQ(liste.Alignment(), taCenter);
     EXPECT_EQ(liste.HintCursor(), 2);
     EXPECT_EQ(liste.NormalCursor(), liste.CurseurGrille());
+    // Without a window the getter answers True whatever the grid says.
+    liste.HandleNeeded();
+    ASSERT_TRUE(liste.HandleAllocated());
+    EXPECT_TRUE(liste.Grille()->Enabled());
     EXPECT_TRUE(liste.Enabled());
 }
 

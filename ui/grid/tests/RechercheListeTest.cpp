@@ -394,6 +394,17 @@ TEST_F(RechercheListe, LesBoutonsSontDesactivesPendantLaRechercheEtRendusEnsuite
 
 // --- Row count changes ----------------------------------------------------------
 
+TEST_F(RechercheListe, LeBoutonDeRechercheSuitLesLignesQueLaGrilleAjouteElleMeme) {
+    Grille->SetRowCount(Grille->FixedRows());
+    Liste->ActualiserEtatBoutons();
+    ASSERT_FALSE(Liste->GetBouton(bRecherche)->Enabled()) << "no row to search";
+    // The engine changes its own row count, past the panel's setter.
+    Grille->SetRowCount(Grille->FixedRows() + 3);
+    EXPECT_TRUE(Liste->GetBouton(bRecherche)->Enabled());
+    Grille->SetRowCount(Grille->FixedRows());
+    EXPECT_FALSE(Liste->GetBouton(bRecherche)->Enabled());
+}
+
 TEST_F(RechercheListe, AvecUneSourceUnChangementDeLignesActiveLaRelance) {
     LierListe({u"Dupont", u"Martin", u"Durand"});
     Liste->OuvrirRecherche();

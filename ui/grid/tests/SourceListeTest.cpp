@@ -729,12 +729,14 @@ struct CasMenu {
     Journal Attendu;
 };
 
-TEST(SourceListe, LeMenuDeTriSuitLesClesEtLesSensDeLaSource) {
+TEST(SourceListe, LeMenuDeTriSuitLesClesEtLaSourceLiee) {
     const CasMenu cas[] = {
         {2,
          {1, -1},
          {"Tri 1 croissant", "Tri 1 décroissant", "Tri 2 croissant", "Tri 2 décroissant"}},
-        {2, {0, 0}, {"Tri 1", "Tri 2"}},
+        {2,
+         {0, 0},
+         {"Tri 1 croissant", "Tri 1 décroissant", "Tri 2 croissant", "Tri 2 décroissant"}},
         {1, {1, 1}, {}},
         {0, {1, 1}, {}},
     };

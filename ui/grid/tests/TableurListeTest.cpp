@@ -347,6 +347,25 @@ TEST_F(Tableur, LeSurvolEclaireLEnteteDansLaCouleurDuFocus) {
     EXPECT_EQ(Couleur(Liste->ImageSurface(), p), fond) << "the letters lost their light";
 }
 
+TEST_F(Tableur, QuandLaSourisQuitteLaGrilleLeSurvolSuitLesLettres) {
+    const auto lettre = [this](std::int32_t ACol) {
+        return TPoint{Grille->Left() + Grille->CellRect(ACol, 0, false).Left + 3, 3};
+    };
+    Liste->SuivreSurvol(lettre(3));
+    EXPECT_EQ(Liste->CelluleSurvolee(), (TListCoord{-1, -1})) << "outside the mode";
+
+    Liste->ActiverModeTableur();
+    Liste->Repaint();
+    Pomper();
+    const TColor fond = Couleur(Liste->ImageSurface(), lettre(3));
+    ASSERT_TRUE(Liste->SurvolTableur(0, lettre(2).X, lettre(2).Y));
+    Liste->SuivreSurvol(lettre(3));
+    EXPECT_EQ(Liste->CelluleSurvolee(), (TListCoord{3, 0}));
+    const TColor eclaire = Couleur(Liste->ImageSurface(), lettre(3));
+    EXPECT_TRUE(tests::Proche(eclaire, tests::Melange(fond, ColorToRGB(Liste->GetCouleurFocus()))))
+        << std::hex << eclaire.Valeur() << " over " << fond.Valeur();
+}
+
 // --- The headers painted -----------------------------------------------------------
 
 TEST_F(Tableur, LesEntetesPortentLettresEtNumerosEtMarquentLaSelection) {

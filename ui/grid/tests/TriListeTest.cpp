@@ -231,20 +231,40 @@ std::vector<std::intptr_t> Tags(TPopupMenu& AMenu) {
 }
 
 TEST(TriListe, LeMenuDesClesAUnElementParCleEtParSens) {
-    TriEssai avecSens;
-    avecSens.Source->SetSensTri({1, 1});
-    avecSens.Grille->SetInterfaceur(avecSens.Source);
-    avecSens.Liste->SetNombreTris(2);
-    ASSERT_NE(avecSens.Liste->PopupTri(), nullptr);
-    EXPECT_EQ(avecSens.Liste->MenuTri(),
-              (std::vector<String>{u"Tri 1 croissant", u"Tri 1 décroissant", u"Tri 2 croissant",
-                                   u"Tri 2 décroissant"}));
-    EXPECT_EQ(Tags(*avecSens.Liste->PopupTri()), (std::vector<std::intptr_t>{1, -1, 2, -2}));
+    // Any bound source gets both directions per key, even one whose own
+    // directions are all unset.
+    for (const TSensTri sens : {TSensTri{1, 1}, TSensTri{0, 0}}) {
+        SCOPED_TRACE(std::to_string(sens[0]) + "," + std::to_string(sens[1]));
+        TriEssai avecSource;
+        avecSource.Source->SetSensTri(sens);
+        avecSource.Grille->SetInterfaceur(avecSource.Source);
+        avecSource.Liste->SetNombreTris(2);
+        ASSERT_NE(avecSource.Liste->PopupTri(), nullptr);
+        EXPECT_EQ(avecSource.Liste->MenuTri(),
+                  (std::vector<String>{u"Tri 1 croissant", u"Tri 1 décroissant", u"Tri 2 croissant",
+                                       u"Tri 2 décroissant"}));
+        EXPECT_EQ(Tags(*avecSource.Liste->PopupTri()), (std::vector<std::intptr_t>{1, -1, 2, -2}));
+    }
 
     TriEssai sansSource(6, false);
     sansSource.Liste->SetNombreTris(2);
     EXPECT_EQ(sansSource.Liste->MenuTri(), (std::vector<String>{u"Tri 1", u"Tri 2"}));
     EXPECT_EQ(Tags(*sansSource.Liste->PopupTri()), (std::vector<std::intptr_t>{1, 2}));
+}
+
+TEST(TriListe, UnElementDuMenuDesClesChoisiApresLaFinDuPanneauNeFaitRien) {
+    // The open menu keeps its items alive and clicks the chosen one once it
+    // closes, after whatever ran meanwhile may have freed the panel.
+    tests::ListeEssai essai;
+    essai.AjouterColonnes({u"A", u"B"});
+    essai.Liste->SetNombreTris(2);
+    ASSERT_NE(essai.Liste->PopupTri(), nullptr);
+    ASSERT_GT(essai.Liste->PopupTri()->Items().Count(), 0);
+    RefPtr<TMenuItem> choisi(essai.Liste->PopupTri()->Items().Items(0));
+    ASSERT_TRUE(static_cast<bool>(choisi->OnClick));
+    delete essai.Liste;
+    EXPECT_FALSE(static_cast<bool>(choisi->OnClick)) << "the click would reach a freed panel";
+    choisi->Click();
 }
 
 // Key 1 on A, key 2 on B, a source giving directions; the title of AColonne

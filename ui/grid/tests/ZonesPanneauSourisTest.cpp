@@ -120,6 +120,15 @@ TEST_F(ZonesPanneau, UnAppuiSurLaGrilleAtteintOnMouseDownUneFoisAuxCoordonneesDu
     EXPECT_EQ(points, (std::vector<TPoint>{{p.X + Grille->Left(), p.Y + Grille->Top()}}));
 }
 
+TEST_F(ZonesPanneau, RelacherSurLesZonesDuPanneauOublieLAppuiDeLaGrille) {
+    const TRect cellule = Grille->CellRect(1, 1);
+    const TPoint p{cellule.Left + 3, cellule.Top + 3};
+    Grille->Perform(WM_LBUTTONDOWN, MakeWParam(ssLeft, 0), MakeLParam(p.X, p.Y));
+    ASSERT_EQ(Grille->PointAppui(), p) << "the press waits for a move or a release";
+    Souris(WM_LBUTTONUP, CentreBas(1, 2));
+    EXPECT_EQ(Grille->PointAppui(), (TPoint{-1, -1}));
+}
+
 // In the spreadsheet mode the panel's presses, moves and releases drive
 // the header selection.
 class EntetesTableurSouris : public tests::GrilleEnFenetre<TVXCustomSkinListe> {
