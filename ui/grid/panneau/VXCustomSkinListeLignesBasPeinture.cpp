@@ -63,7 +63,19 @@ void TVXCustomSkinListe::PeindreFixedBottomRows() {
     TVelmontListe& g = *FGrille;
     TypeInfosDessin info;
     g.CalcDrawInfo(info);
-    if (g.ColCount() <= 0) return;
+    // Every cell is placed again below, or stays empty: a cell not shown
+    // this time must neither keep a place the mouse finds nor be moved by
+    // the origin once more.
+    for (TypeFixedBottomRow& ligne : lignes)
+        for (TypeFixedCell& cellule : ligne.Cells) {
+            cellule.Rect = TRect{};
+            cellule.TitleRect = TRect{};
+        }
+    if (g.ColCount() <= 0) {
+        // No column, nothing to draw: the last picture must not stay.
+        image.SetSize(0, 0);
+        return;
+    }
 
     std::int32_t largeur = info.GrilleX + info.LargeurLigneCol;
     if (info.DerniereColComplete != g.ColCount() - 1) ++largeur;
@@ -111,8 +123,6 @@ void TVXCustomSkinListe::PeindreLigneFixedBottom(TypeFixedBottomRow& ALigne, std
     const std::int32_t fin = std::min(derniere, static_cast<std::int32_t>(ALigne.Cells.size()) - 1);
     for (std::int32_t j = 0; j <= fin; ++j) {
         TypeFixedCell& cellule = ALigne.Cells[static_cast<std::size_t>(j)];
-        cellule.Rect = TRect{};
-        cellule.TitleRect = TRect{};
         if (j >= g.FixedCols() && j < g.LeftCol()) continue;
         x2 = x + g.GetColWidths(j) + ligne;
         TRect r{x, AY, x2 + ligne, AY + hauteur + ligne};

@@ -155,6 +155,41 @@ TEST_F(LignesBas, LesLignesSuiventLeDefilementHorizontalDeLaGrille) {
     EXPECT_EQ(Cellule(0, 3).Rect.Left, Grille->CellRect(3, 0, false).Left + Grille->Left());
 }
 
+TEST_F(LignesBas, UneCelluleSortieDeLaVueNAPlusDePlaceNiDeColonneSousLaSouris) {
+    Liste->SetNombreFixedBottomRows(1);
+    for (std::int32_t c = 0; c < 4; ++c) Grille->SetColWidth(c, 150);
+    Peindre();
+    Grille->SetLeftCol(2);
+    Liste->Repaint();
+    tests::Pomper();
+    ASSERT_FALSE(Cellule(0, 3).Rect.EstVide()) << "D shows after the scroll";
+    // Back: D is out of the window again, and stays out over the paints.
+    Grille->SetLeftCol(1);
+    for (int i = 0; i < 2; ++i) {
+        Liste->Invalidate();
+        Liste->Repaint();
+        tests::Pomper();
+    }
+    const TRect d = Cellule(0, 3).Rect;
+    EXPECT_TRUE(d.EstVide()) << d.Left << "," << d.Top;
+    EXPECT_TRUE(Cellule(0, 3).TitleRect.EstVide());
+    TListCoord cellule{-1, -1};
+    TAbstractInfoColonne* colonne = Liste->GetCelluleFixedBottom(
+        TPoint{(d.Left + d.Right) / 2, (d.Top + d.Bottom) / 2}, cellule);
+    EXPECT_FALSE(colonne && colonne->Nom == u"D") << "a cell not shown is found by the mouse";
+    EXPECT_FALSE(Cellule(0, 2).Rect.EstVide()) << "C shows in D's place";
+}
+
+TEST_F(LignesBas, SansColonneLImageDesLignesEstVide) {
+    Liste->SetNombreFixedBottomRows(2);
+    Peindre();
+    ASSERT_GT(Liste->ImageFixedBottomRows().Width(), 0);
+    Grille->SetColCount(0);
+    Peindre();
+    EXPECT_EQ(Liste->ImageFixedBottomRows().Width(), 0);
+    EXPECT_EQ(Liste->ImageFixedBottomRows().Height(), 0);
+}
+
 // --- Heights --------------------------------------------------------------------------
 
 TEST_F(LignesBas, UneHauteurPropreResteQuandLaHauteurParDefautChange_LaLigneParDefautSuit) {
