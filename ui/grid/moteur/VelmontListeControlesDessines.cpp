@@ -126,8 +126,8 @@ void TVelmontListe::TransmettreSurvolControles(const TPoint& APoint) {
 void TVelmontListe::SynchroniserZonesFixes() {
     TZonesFixesPanneau* zones = FListe ? FListe->ZonesFixesModifiables() : nullptr;
     if (!zones) return;
-    for (TypeFixedBottomRow& bas : zones->LignesBas)
-        bas.Cells.resize(static_cast<std::size_t>(std::max(FColCount, 0)));
+    for (const auto& bas : zones->LignesBas)
+        bas->Cells.resize(static_cast<std::size_t>(std::max(FColCount, 0)));
     // A right column has a cell for each row under the title rows (the
     // creation row included), as the export reads them; its footers follow
     // and stay the last texts, facing the bottom rows, whatever the row

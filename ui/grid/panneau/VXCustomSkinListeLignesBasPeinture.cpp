@@ -66,8 +66,8 @@ void TVXCustomSkinListe::PeindreFixedBottomRows() {
     // Every cell is placed again below, or stays empty: a cell not shown
     // this time must neither keep a place the mouse finds nor be moved by
     // the origin once more.
-    for (TypeFixedBottomRow& ligne : lignes)
-        for (TypeFixedCell& cellule : ligne.Cells) {
+    for (const auto& ligne : lignes)
+        for (TypeFixedCell& cellule : ligne->Cells) {
             cellule.Rect = TRect{};
             cellule.TitleRect = TRect{};
         }
@@ -94,14 +94,14 @@ void TVXCustomSkinListe::PeindreFixedBottomRows() {
     g.ReinitialiserPoliceCanvas();
     std::int32_t y = 0;
     for (std::size_t i = 0; i < lignes.size(); ++i) {
-        PeindreLigneFixedBottom(lignes[i], static_cast<std::int32_t>(i), y, info);
-        y += lignes[i].RowHeight();
+        PeindreLigneFixedBottom(*lignes[i], static_cast<std::int32_t>(i), y, info);
+        y += lignes[i]->RowHeight();
     }
 
     // Hit tests and the mouse work in the panel's coordinates.
     const TPoint origine = GetOrigineFixedBottomRows();
-    for (TypeFixedBottomRow& ligne : lignes)
-        for (TypeFixedCell& cellule : ligne.Cells) {
+    for (const auto& ligne : lignes)
+        for (TypeFixedCell& cellule : ligne->Cells) {
             cellule.Rect = Decaler(cellule.Rect, origine);
             cellule.TitleRect = Decaler(cellule.TitleRect, origine);
         }

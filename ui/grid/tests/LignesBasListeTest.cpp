@@ -229,6 +229,17 @@ TEST_F(LignesBas, GrandirOuCouperGardeLesLignesDuHaut) {
     EXPECT_EQ(Liste->GetHauteurFixedBottomRows(), 0);
 }
 
+TEST_F(LignesBas, UneLigneTenueResteLaMemeQuandDesLignesSAjoutent) {
+    Liste->SetNombreFixedBottomRows(1);
+    TypeFixedBottomRow& premiere = Liste->FixedBottomRow(0);
+    Liste->SetNombreFixedBottomRows(8);
+    ASSERT_EQ(&Liste->FixedBottomRow(0), &premiere) << "the row held moved";
+    premiere.SetRowHeight(33);
+    EXPECT_EQ(Liste->FixedBottomRow(0).RowHeight(), 33);
+    EXPECT_EQ(premiere.Cells.size(), static_cast<std::size_t>(Grille->ColCount()))
+        << "the row held is the one the grid keeps in step";
+}
+
 class LignesBas192 : public LignesBas {
 protected:
     LignesBas192() : LignesBas(192) {}
