@@ -47,9 +47,11 @@ bool TVelmontListe::PeutDessinerControle(TDrawControl* AControl) {
 }
 
 bool TVelmontListe::ControleActif(TDrawControl* AControl) {
-    // While a column computes a cell's information it may place controls
-    // only to measure them: they must not move for real.
-    return (ControleDeLaGrille(AControl) || ControleDuPanneau(AControl)) && !FDansGetInfosCell;
+    // While a column computes a cell's information, or draws a cell for an
+    // export's text (a copy, the search's words, a fitted width), it may
+    // place controls only to measure them: they must not move for real.
+    return (ControleDeLaGrille(AControl) || ControleDuPanneau(AControl)) && !FDansGetInfosCell &&
+           !FCanvasExport;
 }
 
 void TVelmontListe::RafraichirControle(TDrawControl* AControl) {

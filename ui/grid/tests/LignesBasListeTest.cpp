@@ -435,6 +435,28 @@ TEST_F(LignesBas, LesControlesDesLignesSontCachesPuisDessinesSurLImageQuandPlace
 
 // --- Under a point --------------------------------------------------------------------
 
+TEST_F(LignesBas, UnExportNeDeplacePasLesControlesDesLignes) {
+    auto colonne = std::make_unique<TColonneControle>(u"E", Appels);
+    TColonneControle* e = colonne.get();
+    Grille->SetColWidth(0, 40);
+    Grille->AjouterColonne(std::move(colonne));
+    Liste->SetNombreFixedBottomRows(1);
+    TDrawControl* place = Liste->AjouterCaseACocher(u"p", u"", u"", {}, dckFixedBottomCells);
+    e->Controle = place;
+    Peindre();
+    const TRect avant = place->GetBoundsRect();
+    ASSERT_TRUE(place->GetVisible());
+    ASSERT_GT(avant.Left, 40) << "placed in E's cell, right of the other columns";
+    // The export draws E's bottom cell at the origin of its own canvas.
+    const std::vector<String> lignes =
+        Grille->ExporterLignes(u' ', nullptr, nullptr, -1, false, false);
+    ASSERT_FALSE(lignes.empty());
+    EXPECT_EQ(place->GetBoundsRect(), avant) << "the control left its cell on screen";
+    std::int32_t largeur = 0, dispo = 0;
+    Grille->LargeurLignesBasFixes(Grille->ColCount() - 1, largeur, dispo);
+    EXPECT_EQ(place->GetBoundsRect(), avant) << "moved by the fitted width";
+}
+
 TEST_F(LignesBas, LaCelluleSousUnPoint) {
     Liste->SetNombreFixedBottomRows(2);
     Liste->SetNombreColonnesTitreBas(2);
