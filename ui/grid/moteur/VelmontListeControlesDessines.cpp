@@ -47,9 +47,11 @@ bool TVelmontListe::PeutDessinerControle(TDrawControl* AControl) {
 }
 
 bool TVelmontListe::ControleActif(TDrawControl* AControl) {
-    // While a column computes a cell's information it may place controls
-    // only to measure them: they must not move for real.
-    return (ControleDeLaGrille(AControl) || ControleDuPanneau(AControl)) && !FDansGetInfosCell;
+    // While a column computes a cell's information, or draws a cell for an
+    // export's text (a copy, the search's words, a fitted width), it may
+    // place controls only to measure them: they must not move for real.
+    return (ControleDeLaGrille(AControl) || ControleDuPanneau(AControl)) && !FDansGetInfosCell &&
+           !FCanvasExport;
 }
 
 void TVelmontListe::RafraichirControle(TDrawControl* AControl) {
@@ -126,8 +128,8 @@ void TVelmontListe::TransmettreSurvolControles(const TPoint& APoint) {
 void TVelmontListe::SynchroniserZonesFixes() {
     TZonesFixesPanneau* zones = FListe ? FListe->ZonesFixesModifiables() : nullptr;
     if (!zones) return;
-    for (TypeFixedBottomRow& bas : zones->LignesBas)
-        bas.Cells.resize(static_cast<std::size_t>(std::max(FColCount, 0)));
+    for (const auto& bas : zones->LignesBas)
+        bas->Cells.resize(static_cast<std::size_t>(std::max(FColCount, 0)));
     // A right column has a cell for each row under the title rows (the
     // creation row included), as the export reads them; its footers follow
     // and stay the last texts, facing the bottom rows, whatever the row

@@ -26,7 +26,7 @@ TDrawControl* TVelmontListe::ControleDessine(std::int32_t AIndex) const {
 String TVelmontListe::TexteFixedBottom(const TZonesFixesPanneau& AZones, std::int32_t ALigne,
                                        std::int32_t ACol, bool ATitre) {
     if (ALigne < 0 || ALigne >= static_cast<std::int32_t>(AZones.LignesBas.size())) return {};
-    const TypeFixedBottomRow& ligne = AZones.LignesBas[static_cast<std::size_t>(ALigne)];
+    const TypeFixedBottomRow& ligne = *AZones.LignesBas[static_cast<std::size_t>(ALigne)];
     // A row with fewer cells than columns has nothing in the others.
     if (ACol < 0 || ACol >= static_cast<std::int32_t>(ligne.Cells.size())) return {};
     TAbstractInfoColonne* colonne = GetColonneGrille(ACol);

@@ -5,6 +5,7 @@
 // texts (a bottom row's from its columns' descriptors).
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/core/Types.h"
@@ -21,8 +22,9 @@ struct TypeFixedRightCol {
 };
 
 struct TZonesFixesPanneau {
-    // Top to bottom.
-    std::vector<TypeFixedBottomRow> LignesBas;
+    // Top to bottom. Each row stays where it is when rows are added: a
+    // caller may hold one across a change of the count.
+    std::vector<std::unique_ptr<TypeFixedBottomRow>> LignesBas;
     // The bottom rows' leading columns merged into their title cell (0:
     // no title cell).
     std::int32_t NombreColonnesTitreBas = 0;

@@ -51,7 +51,11 @@ void TVXCustomSkinListe::PreparerBoutonExport() {
 
 const std::vector<TypeInfosCell>* TVXCustomSkinListe::PreparerNiveauxExport() {
     TAbstractInfoColonne* premiere = FGrille->ColonnesVisibles().Items(0);
-    if (!premiere || !SourceStatistiques()->PreparerCellulesColonne(premiere)) return nullptr;
+    if (!premiere || !SourceStatistiques()->PreparerCellulesColonne(premiere)) {
+        // The levels of an earlier copy are not these rows'.
+        FGrille->SetInfosLignesExport({});
+        return nullptr;
+    }
     FGrille->SetInfosLignesExport(premiere->FStatInfosCell);
     return &premiere->FStatInfosCell;
 }

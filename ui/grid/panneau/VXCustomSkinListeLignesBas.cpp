@@ -3,6 +3,7 @@
 // painting is in VXCustomSkinListeLignesBasPeinture.cpp.
 
 #include <algorithm>
+#include <memory>
 
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
@@ -21,14 +22,15 @@ void TVXCustomSkinListe::SetNombreFixedBottomRows(std::int32_t ANombre) {
     const auto nombre = static_cast<std::size_t>(std::max(ANombre, 0));
     if (nombre < lignes.size())
         lignes.erase(lignes.begin() + static_cast<std::ptrdiff_t>(nombre), lignes.end());
-    while (lignes.size() < nombre) lignes.emplace_back(*FGrille, *this);
+    while (lignes.size() < nombre)
+        lignes.push_back(std::make_unique<TypeFixedBottomRow>(*FGrille, *this));
     // Rows under the grid are totals a user copies with the list.
     PreparerBoutonExport();
     AjusterCellulesFixedBottomRows();
 }
 
 TypeFixedBottomRow& TVXCustomSkinListe::FixedBottomRow(std::int32_t AIndex) {
-    return FZonesFixes.LignesBas.at(static_cast<std::size_t>(AIndex));
+    return *FZonesFixes.LignesBas.at(static_cast<std::size_t>(AIndex));
 }
 
 void TVXCustomSkinListe::AjusterCellulesFixedBottomRows() {
@@ -57,12 +59,12 @@ void TVXCustomSkinListe::RedimensionnerZonesFixes() {
 
 std::int32_t TVXCustomSkinListe::HauteurFixedBottomRows() const {
     std::int32_t hauteur = 0;
-    for (const TypeFixedBottomRow& ligne : FZonesFixes.LignesBas) hauteur += ligne.RowHeight();
+    for (const auto& ligne : FZonesFixes.LignesBas) hauteur += ligne->RowHeight();
     return hauteur;
 }
 
 void TVXCustomSkinListe::NoterHauteursParDefautFixedBottomRows() {
-    for (TypeFixedBottomRow& ligne : FZonesFixes.LignesBas) ligne.SuivreHauteurParDefaut();
+    for (const auto& ligne : FZonesFixes.LignesBas) ligne->SuivreHauteurParDefaut();
 }
 
 void TVXCustomSkinListe::SuivreHauteursFixedBottomRows() {
@@ -95,7 +97,7 @@ TAbstractInfoColonne* TVXCustomSkinListe::GetCelluleFixedBottom(TPoint AP,
     const std::int32_t titres = FZonesFixes.NombreColonnesTitreBas;
     const auto& lignes = FZonesFixes.LignesBas;
     for (std::size_t i = 0; i < lignes.size(); ++i) {
-        const auto& cellules = lignes[i].Cells;
+        const auto& cellules = lignes[i]->Cells;
         const auto ligne = static_cast<std::int32_t>(i);
         if (titres > 0 && titres < static_cast<std::int32_t>(cellules.size()) &&
             cellules[static_cast<std::size_t>(titres)].TitleRect.Contient(AP)) {

@@ -63,7 +63,19 @@ void TVXCustomSkinListe::PeindreFixedBottomRows() {
     TVelmontListe& g = *FGrille;
     TypeInfosDessin info;
     g.CalcDrawInfo(info);
-    if (g.ColCount() <= 0) return;
+    // Every cell is placed again below, or stays empty: a cell not shown
+    // this time must neither keep a place the mouse finds nor be moved by
+    // the origin once more.
+    for (const auto& ligne : lignes)
+        for (TypeFixedCell& cellule : ligne->Cells) {
+            cellule.Rect = TRect{};
+            cellule.TitleRect = TRect{};
+        }
+    if (g.ColCount() <= 0) {
+        // No column, nothing to draw: the last picture must not stay.
+        image.SetSize(0, 0);
+        return;
+    }
 
     std::int32_t largeur = info.GrilleX + info.LargeurLigneCol;
     if (info.DerniereColComplete != g.ColCount() - 1) ++largeur;
@@ -82,14 +94,14 @@ void TVXCustomSkinListe::PeindreFixedBottomRows() {
     g.ReinitialiserPoliceCanvas();
     std::int32_t y = 0;
     for (std::size_t i = 0; i < lignes.size(); ++i) {
-        PeindreLigneFixedBottom(lignes[i], static_cast<std::int32_t>(i), y, info);
-        y += lignes[i].RowHeight();
+        PeindreLigneFixedBottom(*lignes[i], static_cast<std::int32_t>(i), y, info);
+        y += lignes[i]->RowHeight();
     }
 
     // Hit tests and the mouse work in the panel's coordinates.
     const TPoint origine = GetOrigineFixedBottomRows();
-    for (TypeFixedBottomRow& ligne : lignes)
-        for (TypeFixedCell& cellule : ligne.Cells) {
+    for (const auto& ligne : lignes)
+        for (TypeFixedCell& cellule : ligne->Cells) {
             cellule.Rect = Decaler(cellule.Rect, origine);
             cellule.TitleRect = Decaler(cellule.TitleRect, origine);
         }
@@ -111,8 +123,6 @@ void TVXCustomSkinListe::PeindreLigneFixedBottom(TypeFixedBottomRow& ALigne, std
     const std::int32_t fin = std::min(derniere, static_cast<std::int32_t>(ALigne.Cells.size()) - 1);
     for (std::int32_t j = 0; j <= fin; ++j) {
         TypeFixedCell& cellule = ALigne.Cells[static_cast<std::size_t>(j)];
-        cellule.Rect = TRect{};
-        cellule.TitleRect = TRect{};
         if (j >= g.FixedCols() && j < g.LeftCol()) continue;
         x2 = x + g.GetColWidths(j) + ligne;
         TRect r{x, AY, x2 + ligne, AY + hauteur + ligne};

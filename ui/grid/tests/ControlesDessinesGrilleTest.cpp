@@ -353,8 +353,8 @@ TEST_F(ControlesDessinesGrille, LeSurvolPasseAuxSeulsControlesMontresAuSurvol) {
 TEST_F(ControlesDessinesGrille, LesZonesFixesOntUneCelluleParColonneEtParLigne) {
     TZonesFixesPanneau& zones = Liste->ZonesFixes();
     Liste->SetNombreFixedBottomRows(2);
-    zones.LignesBas[0].Cells.resize(1);
-    zones.LignesBas[1].Cells.resize(5);
+    zones.LignesBas[0]->Cells.resize(1);
+    zones.LignesBas[1]->Cells.resize(5);
     zones.ColonnesDroite.push_back({u"Somme", {u"s1", u"s2", u"pied"}, 1});
     zones.ColonnesDroite.push_back({u"Nb", {u"n1", u"n2", u"n3", u"n4", u"n5", u"n6"}, 0});
 
@@ -362,8 +362,8 @@ TEST_F(ControlesDessinesGrille, LesZonesFixesOntUneCelluleParColonneEtParLigne) 
     Grille->SetColCount(3);
     Grille->SetRowCount(Grille->FixedRows() + 4);
 
-    EXPECT_EQ(zones.LignesBas[0].Cells.size(), 3u) << "one missing cell added";
-    EXPECT_EQ(zones.LignesBas[1].Cells.size(), 3u) << "two extra cells cut";
+    EXPECT_EQ(zones.LignesBas[0]->Cells.size(), 3u) << "one missing cell added";
+    EXPECT_EQ(zones.LignesBas[1]->Cells.size(), 3u) << "two extra cells cut";
     EXPECT_EQ(zones.ColonnesDroite[0].Cells, (std::vector<String>{u"s1", u"s2", u"", u"", u"pied"}))
         << "the footer stays last, after one cell per row";
     EXPECT_EQ(zones.ColonnesDroite[1].Cells, (std::vector<String>{u"n1", u"n2", u"n3", u"n4"}));

@@ -255,6 +255,30 @@ TEST(CopieListe, UnNiveauSeCopieSansQueLeMenuSoitOuvert) {
     EXPECT_EQ(l.Message(), kLignesCopiees);
 }
 
+TEST(CopieListe, UnNiveauSeCopieDesLignesRechargeesPasDesAnciennes) {
+    ListeCopie l(6, 2);
+    l.Source->Rappels.GetInfosCumul = [](std::uint32_t ACle, TypeInfoCumul& ACumul) {
+        if (ACle % 3 == 0) return false;
+        ACumul.FLevel = static_cast<std::int32_t>(ACle % 3);
+        ACumul.FLevelMax = 2;
+        return true;
+    };
+    l.Liste->CopierListe(0);
+    ASSERT_EQ(Clipboard().AsText(), u"A\tB\r\nA-3\tB-3\r\nA-6\tB-6\r\n");
+    // Reloaded with more rows and other levels: the even keys group now.
+    l.Source->Rappels.GetInfosCumul = [](std::uint32_t ACle, TypeInfoCumul& ACumul) {
+        if (ACle % 2 != 0) return false;
+        ACumul.FLevel = 1;
+        ACumul.FLevelMax = 1;
+        return true;
+    };
+    l.Grille->SetNombreLignes(9, 0, 0);
+    l.Liste->CopierListe(0);
+    EXPECT_EQ(Clipboard().AsText(),
+              u"A\tB\r\nA-1\tB-1\r\nA-3\tB-3\r\nA-5\tB-5\r\nA-7\tB-7\r\nA-9\tB-9\r\n");
+    EXPECT_EQ(l.Message(), kLignesCopiees);
+}
+
 // --- The owner's say on each cell ------------------------------------------------------
 
 TEST(CopieListe, LIndexationAjouteRemplaceOuFinitLaLigne) {

@@ -155,6 +155,41 @@ TEST_F(LignesBas, LesLignesSuiventLeDefilementHorizontalDeLaGrille) {
     EXPECT_EQ(Cellule(0, 3).Rect.Left, Grille->CellRect(3, 0, false).Left + Grille->Left());
 }
 
+TEST_F(LignesBas, UneCelluleSortieDeLaVueNAPlusDePlaceNiDeColonneSousLaSouris) {
+    Liste->SetNombreFixedBottomRows(1);
+    for (std::int32_t c = 0; c < 4; ++c) Grille->SetColWidth(c, 150);
+    Peindre();
+    Grille->SetLeftCol(2);
+    Liste->Repaint();
+    tests::Pomper();
+    ASSERT_FALSE(Cellule(0, 3).Rect.EstVide()) << "D shows after the scroll";
+    // Back: D is out of the window again, and stays out over the paints.
+    Grille->SetLeftCol(1);
+    for (int i = 0; i < 2; ++i) {
+        Liste->Invalidate();
+        Liste->Repaint();
+        tests::Pomper();
+    }
+    const TRect d = Cellule(0, 3).Rect;
+    EXPECT_TRUE(d.EstVide()) << d.Left << "," << d.Top;
+    EXPECT_TRUE(Cellule(0, 3).TitleRect.EstVide());
+    TListCoord cellule{-1, -1};
+    TAbstractInfoColonne* colonne = Liste->GetCelluleFixedBottom(
+        TPoint{(d.Left + d.Right) / 2, (d.Top + d.Bottom) / 2}, cellule);
+    EXPECT_FALSE(colonne && colonne->Nom == u"D") << "a cell not shown is found by the mouse";
+    EXPECT_FALSE(Cellule(0, 2).Rect.EstVide()) << "C shows in D's place";
+}
+
+TEST_F(LignesBas, SansColonneLImageDesLignesEstVide) {
+    Liste->SetNombreFixedBottomRows(2);
+    Peindre();
+    ASSERT_GT(Liste->ImageFixedBottomRows().Width(), 0);
+    Grille->SetColCount(0);
+    Peindre();
+    EXPECT_EQ(Liste->ImageFixedBottomRows().Width(), 0);
+    EXPECT_EQ(Liste->ImageFixedBottomRows().Height(), 0);
+}
+
 // --- Heights --------------------------------------------------------------------------
 
 TEST_F(LignesBas, UneHauteurPropreResteQuandLaHauteurParDefautChange_LaLigneParDefautSuit) {
@@ -192,6 +227,17 @@ TEST_F(LignesBas, GrandirOuCouperGardeLesLignesDuHaut) {
     Liste->SetNombreFixedBottomRows(-2);
     EXPECT_EQ(Liste->NombreFixedBottomRows(), 0);
     EXPECT_EQ(Liste->GetHauteurFixedBottomRows(), 0);
+}
+
+TEST_F(LignesBas, UneLigneTenueResteLaMemeQuandDesLignesSAjoutent) {
+    Liste->SetNombreFixedBottomRows(1);
+    TypeFixedBottomRow& premiere = Liste->FixedBottomRow(0);
+    Liste->SetNombreFixedBottomRows(8);
+    ASSERT_EQ(&Liste->FixedBottomRow(0), &premiere) << "the row held moved";
+    premiere.SetRowHeight(33);
+    EXPECT_EQ(Liste->FixedBottomRow(0).RowHeight(), 33);
+    EXPECT_EQ(premiere.Cells.size(), static_cast<std::size_t>(Grille->ColCount()))
+        << "the row held is the one the grid keeps in step";
 }
 
 class LignesBas192 : public LignesBas {
@@ -388,6 +434,28 @@ TEST_F(LignesBas, LesControlesDesLignesSontCachesPuisDessinesSurLImageQuandPlace
 }
 
 // --- Under a point --------------------------------------------------------------------
+
+TEST_F(LignesBas, UnExportNeDeplacePasLesControlesDesLignes) {
+    auto colonne = std::make_unique<TColonneControle>(u"E", Appels);
+    TColonneControle* e = colonne.get();
+    Grille->SetColWidth(0, 40);
+    Grille->AjouterColonne(std::move(colonne));
+    Liste->SetNombreFixedBottomRows(1);
+    TDrawControl* place = Liste->AjouterCaseACocher(u"p", u"", u"", {}, dckFixedBottomCells);
+    e->Controle = place;
+    Peindre();
+    const TRect avant = place->GetBoundsRect();
+    ASSERT_TRUE(place->GetVisible());
+    ASSERT_GT(avant.Left, 40) << "placed in E's cell, right of the other columns";
+    // The export draws E's bottom cell at the origin of its own canvas.
+    const std::vector<String> lignes =
+        Grille->ExporterLignes(u' ', nullptr, nullptr, -1, false, false);
+    ASSERT_FALSE(lignes.empty());
+    EXPECT_EQ(place->GetBoundsRect(), avant) << "the control left its cell on screen";
+    std::int32_t largeur = 0, dispo = 0;
+    Grille->LargeurLignesBasFixes(Grille->ColCount() - 1, largeur, dispo);
+    EXPECT_EQ(place->GetBoundsRect(), avant) << "moved by the fitted width";
+}
 
 TEST_F(LignesBas, LaCelluleSousUnPoint) {
     Liste->SetNombreFixedBottomRows(2);
