@@ -506,12 +506,15 @@ TEST_F(RechercheListe, UnRemplissageSansLigneFermeLaBarre) {
 }
 
 TEST_F(RechercheListe, UnResultatChoisiVientEnHautEtDevientLaCelluleCourante) {
-    // Without title rows the first data row is engine row 0.
+    // Without title rows the first data row is engine row 0; a second
+    // column for the current cell to go to.
     Liste->SetFixedRows(0);
+    Liste->AjouterColonne(std::make_unique<tests::TColonneEssai>(u"Ville", 60));
     std::vector<String> textes(60, u"Ligne");
     textes[0] = textes[30] = u"Cible";
     LierListe(textes);
     ASSERT_EQ(Grille->FixedRows(), 0);
+    ASSERT_EQ(Grille->ColCount(), 2);
     Liste->OuvrirRecherche();
     Taper(u"cible");
     std::map<std::int32_t, TObject*> objets;
@@ -530,7 +533,7 @@ TEST_F(RechercheListe, UnResultatChoisiVientEnHautEtDevientLaCelluleCourante) {
         items.SetItemIndex(0);
         Boite()->Perform(WM_SELECTION_EDITION, 0, -2);
         EXPECT_EQ(Grille->TopRow(), ligne);
-        EXPECT_EQ(Grille->Current().X, std::min(1, Grille->ColCount() - 1));
+        EXPECT_EQ(Grille->Current().X, 1);
         EXPECT_EQ(Grille->Current().Y, ligne);
     }
 }
