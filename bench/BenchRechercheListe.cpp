@@ -182,6 +182,23 @@ struct TPanneauArbreBench {
     }
 };
 
+// The plain filter: every row whose normalised text holds AQ marks its key
+// and its ancestors' in AVisibles (by key, cleared first). The number of
+// rows that matched.
+std::int64_t FiltrerSimple(const std::vector<String>& ATextes,
+                           const std::vector<std::uint32_t>& ACles, const TArbreBench& AArbre,
+                           const String& AQ, std::vector<std::uint8_t>& AVisibles) {
+    std::fill(AVisibles.begin(), AVisibles.end(), 0);
+    std::int64_t trouves = 0;
+    for (std::size_t i = 0; i < ATextes.size(); ++i) {
+        if (ATextes[i].find(AQ) == String::npos) continue;
+        ++trouves;
+        for (std::uint32_t k = ACles[i]; k != 0 && !AVisibles[k]; k = AArbre.Pere(k))
+            AVisibles[k] = 1;
+    }
+    return trouves;
+}
+
 // A panel with its search bar open (opening it exports every row), and the
 // rows' texts as the bar got them, taken before any search hides a row, for
 // the plain filter.
@@ -207,6 +224,15 @@ struct TRechercheBench {
         AEtat.SkipWithError("the panel did not lay its grid out or open its search bar");
         return false;
     }
+    // A run whose search left other rows showing than the plain filter of
+    // ATexte finds measured something else than a search.
+    void VerifierRecherche(benchmark::State& AEtat, const String& ATexte) {
+        std::vector<std::uint8_t> visibles(Textes.size() + 1);
+        FiltrerSimple(Textes, Cles, Panneau.Arbre, NormaliserRecherche(ATexte), visibles);
+        const auto attendues = std::count(visibles.begin(), visibles.end(), 1);
+        if (Panneau.LignesVisibles() != attendues)
+            AEtat.SkipWithError("the search did not show the rows the plain filter finds");
+    }
 };
 
 String Prefixe(std::int64_t ALongueur) {
@@ -229,6 +255,7 @@ void BM_ListeArbreFrappe(benchmark::State& AEtat) {
         p.PeindreAttente();
     }
     AEtat.counters["lignes"] = p.LignesVisibles();
+    r.VerifierRecherche(AEtat, Prefixe(n));
 }
 
 // The bar opened again on the same rows: the rows exported, the box
@@ -261,6 +288,7 @@ void BM_ListeArbrePremiereFrappe(benchmark::State& AEtat) {
         p.Rechercher(Prefixe(1));
         p.PeindreAttente();
     }
+    r.VerifierRecherche(AEtat, Prefixe(1));
 }
 
 // The filtered list repainted whole, the search left as it is.
@@ -284,14 +312,7 @@ void BM_ListeArbreFiltreSimple(benchmark::State& AEtat) {
     std::vector<std::uint8_t> visibles(normalises.size() + 1);
     std::int64_t trouves = 0;
     for (auto _ : AEtat) {
-        std::fill(visibles.begin(), visibles.end(), 0);
-        trouves = 0;
-        for (std::size_t i = 0; i < normalises.size(); ++i) {
-            if (normalises[i].find(q) == String::npos) continue;
-            ++trouves;
-            for (std::uint32_t k = cles[i]; k != 0 && !visibles[k]; k = arbre.Pere(k))
-                visibles[k] = 1;
-        }
+        trouves = FiltrerSimple(normalises, cles, arbre, q, visibles);
         benchmark::DoNotOptimize(visibles.data());
     }
     AEtat.counters["trouves"] = static_cast<double>(trouves);

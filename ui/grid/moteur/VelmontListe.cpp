@@ -204,7 +204,6 @@ void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCo
     if (garderSelection) MemoriserSelection();
     FCellulesColonne.clear();
     FListe->NotifierSelectionTableur();
-    FListe->ContenuChange(FInterfaceur != nullptr, !lignesChangent);
 
     // The level-1 heights go back to the rows they were captured for.
     if (lignesChangent) ReinitialiserZoom();
@@ -245,6 +244,9 @@ void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCo
         redimensionnerEtendues();
         throw;
     }
+    // After the counts: what the panel does for its search (a relaunch, a
+    // closing) sees the rows as they are now.
+    FListe->ContenuChange(FInterfaceur != nullptr, !lignesChangent);
     if (garderSelection) RestaurerSelectionApresRechargement();
     Invalidate();
 }

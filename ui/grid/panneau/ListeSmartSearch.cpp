@@ -26,12 +26,13 @@ void TListeSmartSearch::FinMajElements() {
 
 void TListeSmartSearch::AjouterLigne(const String& ATexte, std::int32_t ARow) {
     // The row number rides in the object pointer: nothing is owned or read
-    // through it.
-    AjouterElement(ATexte, reinterpret_cast<TObject*>(static_cast<std::intptr_t>(ARow)));
+    // through it. It is shifted by one so that row 0 (a list without title
+    // rows) is not the null object that stands for no item.
+    AjouterElement(ATexte, reinterpret_cast<TObject*>(static_cast<std::intptr_t>(ARow) + 1));
 }
 
 std::int32_t TListeSmartSearch::LigneDe(const TObject* AObjet) {
-    return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(AObjet));
+    return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(AObjet) - 1);
 }
 
 void TListeSmartSearch::RechercherMaintenant() {

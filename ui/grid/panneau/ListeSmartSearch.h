@@ -29,7 +29,7 @@ public:
     void FinMajElements() override;
     // An item for engine row ARow.
     void AjouterLigne(const String& ATexte, std::int32_t ARow);
-    // The engine row an item's object carries (0: none).
+    // The engine row an item's object carries (-1: none).
     static std::int32_t LigneDe(const TObject* AObjet);
     // Searches the current text now, rather than at the next turn of the
     // message loop as a typed change does.

@@ -88,6 +88,9 @@ public:
     void DesactiverBoutons();
     void RestaurerBoutons();
     bool BoutonsDesactives() const { return FSauvegardeBoutons != nullptr; }
+    // A button just made for the band: while the others are disabled it is
+    // disabled too, and enabled again with them.
+    void DesactiverSiBoutonsDesactives(TVXFlatBoutonImage* ABouton);
 
     // --- end of T's public block
 

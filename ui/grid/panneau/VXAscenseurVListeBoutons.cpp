@@ -94,6 +94,9 @@ TVXSkinListeBoutonImage* TVXAscenseurVListe::GetBouton(TypeBoutonInterne AKind) 
         }
     }
     BrancherBouton(AKind, bouton);
+    if (std::find(std::begin(kBoutonsDesactivables), std::end(kBoutonsDesactivables), AKind) !=
+        std::end(kBoutonsDesactivables))
+        DesactiverSiBoutonsDesactives(bouton);
     return bouton;
 }
 
@@ -192,6 +195,7 @@ void TVXAscenseurVListe::ConstruireBoutonsNiveaux() {
         bouton->Hint = HintNiveau(niveau);
         bouton->OnClick = [this](TControl* ASender) { ClicNiveau(ASender); };
         bouton->SetVisible(true);
+        DesactiverSiBoutonsDesactives(bouton);
     }
     ActualiserBoutons();
 }
@@ -208,6 +212,7 @@ void TVXAscenseurVListe::SetBoutonSansCumul(bool AVisible) {
         bouton->Tag = static_cast<std::intptr_t>(kIndexSansCumul);
         bouton->OnClick = [this](TControl* ASender) { ClicNiveau(ASender); };
         bouton->SetVisible(true);
+        DesactiverSiBoutonsDesactives(bouton);
     }
     ActualiserVisibilite();
 }
@@ -246,6 +251,12 @@ void TVXAscenseurVListe::DesactiverBoutons() {
         if (bouton) Sauvegarder(bouton.get());
     for (TVXSkinListeBoutonImage* bouton : FBoutonsNiveaux)
         if (bouton) Sauvegarder(bouton);
+}
+
+void TVXAscenseurVListe::DesactiverSiBoutonsDesactives(TVXFlatBoutonImage* ABouton) {
+    // Noted as it was made, enabled: the refresh of the states skips the
+    // buttons while they are disabled, and sets this one's after.
+    if (FSauvegardeBoutons && ABouton) Sauvegarder(ABouton);
 }
 
 void TVXAscenseurVListe::RestaurerBoutons() {

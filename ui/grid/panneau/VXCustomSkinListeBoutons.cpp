@@ -49,6 +49,7 @@ TVXFlatBoutonImage* TVXCustomSkinListe::AjouterBouton(bool AVertical, std::int32
     bouton->TabStop = false;
     bouton->SetBounds(0, 0, 0, 0);
     bande->InsererBouton(bouton, APosition);
+    if (AVertical) FAscenseurV->DesactiverSiBoutonsDesactives(bouton);
     bande->ActualiserVisibilite();
     if (!DifererRafraichissementAscenseurs()) bande->Arranger();
     return bouton;

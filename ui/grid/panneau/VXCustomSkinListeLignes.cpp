@@ -11,9 +11,8 @@ namespace vx {
 
 void TVXCustomSkinListe::SetNombreLignes(std::int32_t ANombre, std::int32_t AModeSelection,
                                          std::int32_t ALigneHaut) {
-    // The rows change under a search that shows a result: it may be
-    // relaunched.
-    if (FBarreRechercheVisible && !FTexteBarreRecherche.empty()) ActiverRelanceRecherche();
+    // The engine tells an open search bar of the new rows (ContenuChange)
+    // once they are counted.
     FGrille->SetNombreLignes(ANombre, AModeSelection, ALigneHaut);
     Actualiser();
     ActualiserEtatBoutons();

@@ -38,7 +38,13 @@ enum TEtatLigneRecherche : std::uint8_t { elCachee, elMontree, elAncetresMontres
 
 bool TVXCustomSkinListe::PreparerRecherche() {
     TVelmontListe& g = *FGrille;
-    if (g.RowCount() == 0 || g.RowCount() == g.FixedRows()) return false;
+    // A refill that finds no row left to search closes an open bar: its
+    // items are stale and the creation line was already shown again.
+    auto echec = [this] {
+        FermerRecherche(false);
+        return false;
+    };
+    if (g.RowCount() == 0 || g.RowCount() == g.FixedRows()) return echec();
     // Rows a search still hides would be noted hidden, and neither exported
     // nor shown again when the bar closes.
     if (FBarreRechercheVisible) RestaurerHauteurs(true);
@@ -55,7 +61,7 @@ bool TVXCustomSkinListe::PreparerRecherche() {
         if (g.GetRowHeights(r) > 0) lignesExportees.push_back(r);
     const std::vector<String> lignes = g.ExporterLignes(u' ', nullptr, nullptr, -1, false, false);
     const std::size_t titres = static_cast<std::size_t>(fixes - (avecCreation ? 1 : 0));
-    if (lignes.size() <= titres || lignesExportees.empty()) return false;
+    if (lignes.size() <= titres || lignesExportees.empty()) return echec();
     // Lines after the data rows' (the fixed bottom rows) belong to no row.
     const std::size_t nombre = std::min(lignes.size() - titres, lignesExportees.size());
 
@@ -78,7 +84,9 @@ bool TVXCustomSkinListe::PreparerRecherche() {
         for (std::size_t k = 0; k < FHauteursAvantRecherche.size(); ++k)
             FHauteursAvantRecherche[k].Cle = static_cast<std::uint32_t>(k) + fixes;
 
-    FSelectionAvantRecherche = g.LignesSelectionnees();
+    // A refill of an open bar (a relaunch, a sort) finds the selection a
+    // search emptied: the one to give back is the one noted at opening.
+    if (!FBarreRechercheVisible) FSelectionAvantRecherche = g.LignesSelectionnees();
     if (avecCreation) {
         FHauteurLigneCreationAvantRecherche = g.GetRowHeights(fixes - 1);
         FLigneCreationMasquee = true;
@@ -152,18 +160,21 @@ void TVXCustomSkinListe::DimensionnerRecherche() {
     const std::int32_t margeInterne = (FRecherche->Width() - FRecherche->ClientWidth()) / 2;
     const std::int32_t texte = FGrille->GetCanvasDessin()->TextWidth(
         ChargerChaineRessource(VXSkinListe_RS_HintRechercher));
-    const std::int32_t largeurBoite = texte + 2 * margeInterne + 3 * hauteur;
+    // The whole bar: the placeholder, the box's inner margins and room for
+    // the box's own button and the relaunch one.
+    const std::int32_t largeur = texte + 2 * margeInterne + 3 * hauteur;
     // The button is square, as high as the box.
     FBoutonRelancerRecherche->SetBounds(0, 0, hauteur, hauteur);
     const TMargins& mb = FRecherche->Margins();
     const TMargins& mr = FBoutonRelancerRecherche->Margins();
-    const std::int32_t largeurMax =
-        largeurBoite + mb.Left + mb.Right + hauteur + mr.Left + mr.Right;
+    // A bound left from a smaller font would clip the new width.
     TSizeConstraints contraintes = FPanelRecherche->Constraints();
-    contraintes.MaxWidth = largeurMax;
+    contraintes.MaxWidth = 0;
     FPanelRecherche->SetConstraints(contraintes);
-    FPanelRecherche->SetBounds(FPanelRecherche->Left(), 0, largeurMax,
-                               hauteur + mb.Top + mb.Bottom);
+    FPanelRecherche->SetBounds(FPanelRecherche->Left(), 0, largeur, hauteur + mb.Top + mb.Bottom);
+    contraintes.MaxWidth = FRecherche->Width() + mb.Left + mb.Right +
+                           FBoutonRelancerRecherche->Width() + mr.Left + mr.Right;
+    FPanelRecherche->SetConstraints(contraintes);
 }
 
 void TVXCustomSkinListe::PlacerRecherche() {
@@ -245,7 +256,7 @@ void TVXCustomSkinListe::RestaurerHauteurs(bool AAvecLigneCreation) {
 
 void TVXCustomSkinListe::AllerAuResultatRecherche() {
     const std::int32_t ligne = TListeSmartSearch::LigneDe(FRecherche->ObjetSelectionne());
-    if (ligne <= 0 || ligne >= FGrille->RowCount()) return;
+    if (ligne < 0 || ligne >= FGrille->RowCount()) return;
     FGrille->SetTopRow(ligne);
     FGrille->FocusCell(std::min(1, FGrille->ColCount() - 1), FGrille->TopRow(), true);
 }

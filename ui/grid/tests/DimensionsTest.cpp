@@ -46,12 +46,13 @@ TEST(DimensionsGrille, ChangeSizePrevientLePanneauDansLOrdre) {
     essai.Liste->Appels.clear();  // the fixture's own sizing laid the panel out
     essai.Grille->ChangeSize(5, 9);
     EXPECT_EQ(essai.Liste->Appels,
-              (std::vector<std::string>{"ContenuChange - lignes-changent", "RowCountChanging",
-                                        "ZonesFixes", "RowCountChanged"}));
+              (std::vector<std::string>{"RowCountChanging", "ZonesFixes", "RowCountChanged",
+                                        "ContenuChange - lignes-changent"}))
+        << "the panel hears of the content once the new counts are set";
     essai.Liste->Appels.clear();
     essai.Grille->ChangeSize(7, 9);
     EXPECT_EQ(essai.Liste->Appels,
-              (std::vector<std::string>{"ContenuChange - memes-lignes", "ZonesFixes"}))
+              (std::vector<std::string>{"ZonesFixes", "ContenuChange - memes-lignes"}))
         << "no row-count notice when only the columns change";
 }
 

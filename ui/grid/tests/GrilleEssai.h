@@ -30,6 +30,7 @@ public:
     void ContenuChange(bool AAvecInterfaceur, bool ANombreLignesInchange) override {
         Appels.push_back(std::string("ContenuChange ") + (AAvecInterfaceur ? "source" : "-") +
                          (ANombreLignesInchange ? " memes-lignes" : " lignes-changent"));
+        TVXCustomSkinListe::ContenuChange(AAvecInterfaceur, ANombreLignesInchange);
     }
     void RedimensionnerZonesFixes() override { Appels.push_back("ZonesFixes"); }
     void ColonneMasquee(std::int32_t ANumero) override {

@@ -15,6 +15,7 @@
 #include "ui/grid/panneau/VXAscenseurVListe.h"
 #include "ui/grid/tests/GrilleEssai.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
+#include "ui/grid/tests/SourceLignesEssai.h"
 #include "ui/grid/tests/SourcesSelectionEssai.h"
 #include "ui/window/messages/Minuteries.h"
 #include "ui/window/pressepapiers/PressePapiers.h"
@@ -222,16 +223,28 @@ TEST(OperationsListe, SetNombreLignesNeDefileQueSurDemande) {
 }
 
 TEST(OperationsListe, SetNombreLignesSignaleALaRechercheAfficheeQueSesLignesOntChange) {
+    // With a source the rows can be searched again; without one nothing
+    // tells them apart any more and the search ends.
     const struct {
+        bool Source;
         bool Visible;
         const char16_t* Texte;
         bool Relance;
-    } cas[] = {{true, u"abc", true}, {true, u"", false}, {false, u"", false}};
+        bool ResteVisible;
+    } cas[] = {{true, true, u"abc", true, true},
+               {true, true, u"", false, true},
+               {true, false, u"", false, false},
+               {false, true, u"abc", false, false}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.Source << c.Visible);
         ColonnesEssai essai;
+        RefPtr<tests::TSourceLignesEssai> source = Creer<tests::TSourceLignesEssai>();
+        if (c.Source) essai.Liste->SetInterfaceur(RefPtr<IInterfaceurListe>(source.get()));
         essai.Liste->SetBarreRecherche(c.Visible, c.Texte);
         essai.Liste->SetNombreLignes(5, 0, 0);
-        EXPECT_EQ(essai.Liste->RelanceRechercheActive(), c.Relance) << c.Visible;
+        EXPECT_EQ(essai.Liste->RelanceRechercheActive(), c.Relance);
+        EXPECT_EQ(essai.Liste->EstRechercheVisible(), c.ResteVisible);
+        essai.Liste->SetInterfaceur(nullptr);
     }
 }
 

@@ -15,12 +15,15 @@
 #include "testing/EvenementsQt.h"
 #include "testing/PompeQt.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include "ui/controls/listes/VXListBox.h"
+#include "ui/controls/recherche/VXListBoxForm.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/ListeSmartSearch.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
+#include "ui/grid/panneau/VXSkinListeBoutonImage.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/grid/tests/SourceArbreEssai.h"
 #include "ui/grid/tests/SourceLignesEssai.h"
@@ -142,7 +145,14 @@ TEST_F(RechercheListe, LaBarreSeFaitAuPremierUsageEnHautADroiteContreLaBandeVert
     EXPECT_EQ(barre.Top, 0);
     EXPECT_EQ(barre.Right, Liste->AscenseurVertical()->BoundsRect().Right);
     EXPECT_EQ(barre.Hauteur(), boite.Height() + 2);
-    EXPECT_EQ(barre.Largeur(), Liste->PanelRecherche()->Constraints().MaxWidth);
+    // The placeholder, the box's inner margins and three box heights (the
+    // box's own button, the relaunch button, some air); no more.
+    const std::int32_t margeInterne = (boite.Width() - boite.ClientWidth()) / 2;
+    EXPECT_EQ(barre.Largeur(), Grille->GetCanvasDessin()->TextWidth(boite.TexteIndicatif()) +
+                                   2 * margeInterne + 3 * boite.Height());
+    EXPECT_EQ(Liste->PanelRecherche()->Constraints().MaxWidth,
+              boite.Width() + 1 + relance.Width() + 2)
+        << "the box and the button with their margins";
     EXPECT_GE(boite.Width(), Grille->GetCanvasDessin()->TextWidth(boite.TexteIndicatif()))
         << "the box holds its placeholder";
     EXPECT_EQ(relance.BoundsRect().Right + 1, barre.Largeur()) << "the button at the right";
@@ -287,6 +297,23 @@ TEST_F(RechercheListe, EchapAvecTroisLignesAvantEtAucuneMaintenantLesReselection
     EXPECT_TRUE(Grille->Focused()) << "the grid takes the focus back";
 }
 
+TEST_F(RechercheListe, UneRelanceGardeLaSelectionDAvantLaRecherche) {
+    LierListe({u"Dupont", u"Martin", u"Durand", u"Petit", u"Moreau", u"Dubois"});
+    for (std::int32_t l : {2, 4, 5}) Liste->SelectionnerLigne(l);
+    Liste->OuvrirRecherche();
+    Taper(u"du");
+    ASSERT_TRUE(Selection().empty());
+    Liste->RelancerRecherche();
+    ASSERT_EQ(ClesVisibles(), (Cles{1, 3, 6})) << "the relaunch searched again";
+    Liste->OuvrirRecherche();
+    Taper(u"du");
+
+    tests::Taper(Boite()->Widget(), Qt::Key_Escape, QStringLiteral("\x1b"));
+    tests::Pomper();
+    EXPECT_FALSE(Liste->EstRechercheVisible());
+    EXPECT_EQ(Selection(), (std::vector<std::uint32_t>{2, 4, 5}));
+}
+
 TEST_F(RechercheListe, LaBoiteQuitteeVidePourUnAutreControleQueLaGrilleFerme) {
     auto* autre = new TVXEdit(Forme.get());
     autre->SetParent(Forme.get());
@@ -392,6 +419,31 @@ TEST_F(RechercheListe, LesBoutonsSontDesactivesPendantLaRechercheEtRendusEnsuite
     EXPECT_FALSE(Liste->GetBouton(bPlus)->Enabled()) << "its own state comes back";
 }
 
+TEST_F(RechercheListe, LesBoutonsFaitsPendantLaRechercheSontDesactivesAussi) {
+    LierListe({u"Dupont", u"Martin", u"Durand"});
+    Liste->SetNombreNiveaux(1);
+    Liste->OuvrirRecherche();
+    // Made while the bar is open: the level buttons rebuilt, an internal
+    // kind shown for the first time, a caller's button.
+    Liste->SetNombreNiveaux(2);
+    Liste->SetAvecBoutonCle(true);
+    TVXFlatBoutonImage* ajoute = Liste->AjouterBouton(true, -1);
+    std::vector<TVXFlatBoutonImage*> faits = {Liste->GetBouton(bCle), ajoute};
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_NE(Liste->AscenseurVertical()->BoutonNiveau(i), nullptr);
+        faits.push_back(Liste->AscenseurVertical()->BoutonNiveau(i));
+    }
+    for (TVXFlatBoutonImage* b : faits) {
+        SCOPED_TRACE(Utf16VersUtf8(b->Name()));
+        EXPECT_FALSE(b->Enabled()) << "a click would change the rows under the search";
+    }
+    Liste->FermerRecherche(true);
+    for (TVXFlatBoutonImage* b : faits) {
+        SCOPED_TRACE(Utf16VersUtf8(b->Name()));
+        EXPECT_TRUE(b->Enabled()) << "its own state comes back";
+    }
+}
+
 // --- Row count changes ----------------------------------------------------------
 
 TEST_F(RechercheListe, LeBoutonDeRechercheSuitLesLignesQueLaGrilleAjouteElleMeme) {
@@ -424,6 +476,77 @@ TEST_F(RechercheListe, AvecUneSourceUnChangementDeLignesActiveLaRelance) {
 
     Liste->FermerRecherche(true);
     EXPECT_EQ(ClesVisibles(), (Cles{1, 2, 3, 4}));
+}
+
+TEST_F(RechercheListe, UnChangementDeLignesDemandeLaRelanceUneFoisLesLignesComptees) {
+    LierListe({u"Dupont", u"Martin", u"Durand"});
+    Liste->OuvrirRecherche();
+    Taper(u"du");
+    std::vector<std::int32_t> vues;
+    Liste->SurActiverRelanceRecherche = [&](TControl*) { vues.push_back(Donnees()); };
+    Textes[4] = u"Dumas";
+    Liste->SetNombreLignes(4, 0, 0);
+    EXPECT_EQ(vues, std::vector<std::int32_t>{4}) << "once, the new rows already counted";
+}
+
+TEST_F(RechercheListe, UnRemplissageSansLigneFermeLaBarre) {
+    Liste->SetFixedRows(2);
+    Liste->SetKlxOptions(Liste->KlxOptions() + TKlxOptions{AvecCreation});
+    LierListe({u"Dupont", u"Martin"});
+    Liste->SetRowHeight(1, 27);
+    struct Cas {
+        const char* Nom;
+        bool Relance;
+    };
+    for (const Cas c : {Cas{"the relaunch", true}, Cas{"the bar opened again", false}}) {
+        SCOPED_TRACE(c.Nom);
+        Liste->SetNombreLignes(2, 0, 0);
+        Liste->OuvrirRecherche();
+        Taper(u"du");
+        ASSERT_EQ(Grille->GetRowHeights(1), 0);
+        Liste->SetNombreLignes(0, 0, 0);
+        ASSERT_TRUE(Liste->EstRechercheVisible()) << "a source: the search waits for a relaunch";
+        if (c.Relance)
+            Liste->RelancerRecherche();
+        else
+            Liste->OuvrirRecherche();
+        EXPECT_FALSE(Liste->EstRechercheVisible());
+        EXPECT_FALSE(Liste->PanelRecherche()->Visible()) << "no stale items left showing";
+        EXPECT_EQ(Grille->GetRowHeights(1), 27) << "the creation line at its height";
+    }
+}
+
+TEST_F(RechercheListe, UnResultatChoisiVientEnHautEtDevientLaCelluleCourante) {
+    // Without title rows the first data row is engine row 0; a second
+    // column for the current cell to go to.
+    Liste->SetFixedRows(0);
+    Liste->AjouterColonne(std::make_unique<tests::TColonneEssai>(u"Ville", 60));
+    std::vector<String> textes(60, u"Ligne");
+    textes[0] = textes[30] = u"Cible";
+    LierListe(textes);
+    ASSERT_EQ(Grille->FixedRows(), 0);
+    ASSERT_EQ(Grille->ColCount(), 2);
+    Liste->OuvrirRecherche();
+    Taper(u"cible");
+    std::map<std::int32_t, TObject*> objets;
+    for (const TResultInfo& r : Boite()->Liste()->Results())
+        objets[TListeSmartSearch::LigneDe(r.FObject)] = r.FObject;
+    ASSERT_EQ(objets.size(), 2u);
+    Taper(u"");
+
+    for (std::int32_t ligne : {0, 30}) {
+        SCOPED_TRACE(ligne);
+        ASSERT_TRUE(objets.count(ligne));
+        Grille->SetTopRow(45);
+        TCustomListBox& items = *Boite()->Liste()->ListBox();
+        items.Clear();
+        items.Add(u"Cible", objets[ligne]);
+        items.SetItemIndex(0);
+        Boite()->Perform(WM_SELECTION_EDITION, 0, -2);
+        EXPECT_EQ(Grille->TopRow(), ligne);
+        EXPECT_EQ(Grille->Current().X, 1);
+        EXPECT_EQ(Grille->Current().Y, ligne);
+    }
 }
 
 TEST_F(RechercheListe, SansSourceUnChangementDeLignesFermeLaBarre) {
