@@ -405,6 +405,11 @@ public:
     // The grid's column or row count is about to change: the column marks
     // go, and in the spreadsheet mode the statistics drop their figures.
     virtual void NotifierSelectionTableur() = 0;
+
+    // --- Drawn controls of the panel's areas ------------------
+    // The engine is about to free AControl: a panel that keeps it (the
+    // control under its mouse) lets it go.
+    virtual void OublierControleDessine(TDrawControl* /*AControl*/) {}
 };
 
 }  // namespace vx

@@ -347,6 +347,9 @@ void TVelmontListe::RetirerControleDessine(TDrawControl* AControl) {
     if (it == FDrawControls.end()) return;
     if (FDrawControlSurvole == AControl) FDrawControlSurvole = nullptr;
     if (FDrawControlCapture == AControl) FDrawControlCapture = nullptr;
+    // The panel hovers the controls of its own areas and keeps the one
+    // under its mouse.
+    if (FListe) FListe->OublierControleDessine(AControl);
     // Out of the list first: a destructor that calls back into the grid
     // (a combo box hiding the shared list) sees a whole list without it.
     Possede<TDrawControl> controle = std::move(*it);

@@ -1083,6 +1083,10 @@ public:
     virtual void DoFileDragLeave();
     // The rectangle the last file drag highlighted (grid coordinates).
     const TRect& RectCibleDepot() const { return FRectCibleDepot; }
+    // The drawn control of the panel's areas under the mouse; nil: none.
+    TDrawControl* ControleDessineSurvole() const { return FDrawControlSurvole; }
+    // The engine frees AControl: the panel no longer hovers it.
+    void OublierControleDessine(TDrawControl* AControl) override;
     // --- end of M's public block
 
     // --- Search bar (owner: R) ----------------------------------------------

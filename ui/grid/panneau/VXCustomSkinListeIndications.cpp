@@ -80,7 +80,9 @@ String TVXCustomSkinListe::HintDonnee(TListCoord ACellule) {
     TVelmontListe& g = *FGrille;
     const std::int32_t ligne = ACellule.Y - g.FixedRows() + 1;
     TAbstractInfoColonne* colonne = g.GetColonneGrille(ACellule.X);
-    const String nom = colonne ? colonne->Nom : String();
+    // A grid column beyond the displayed ones is named after the column of
+    // that number.
+    const String nom = colonne ? colonne->Nom : g.GetNomColonne(ACellule.X + 1);
     const std::int32_t marge = g.GetMargeCellule();
     // Measured and written in the grid's own face at its zoomed size.
     g.ReinitialiserPoliceCanvas();
@@ -124,9 +126,11 @@ String TVXCustomSkinListe::HintDonnee(TListCoord ACellule) {
 
     if (b.Html || VXHTMLUtils::EstTexteHTML(b.Texte)) {
         int declaree = 0;
+        // Only a text carrying the marker is mark-up: a grouping row's
+        // label comes from the data and is escaped like any plain text.
         const String html = VXHTMLUtils::EstTexteHTML(b.Texte)
                                 ? VXHTMLUtils::RetirerMarqueurHTML(b.Texte, declaree, 0)
-                                : b.Texte;
+                                : VXHTMLUtils::TexteMultiligneVersHTML(b.Texte);
         if (!b.Force) {
             std::int32_t hauteur = 0;
             if (declaree > 0 && b.Place < declaree)

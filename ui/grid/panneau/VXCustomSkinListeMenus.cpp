@@ -39,7 +39,12 @@ TVXPopupMenu* TVXCustomSkinListe::GetPopupMenu() {
 }
 
 void TVXCustomSkinListe::SetPopupMenuListe(TVXPopupMenu* AMenu) {
-    PiecesSouris().PopupMenu = RefPtr<TVXPopupMenu>(AMenu);
+    TPiecesSouris& pieces = PiecesSouris();
+    if (pieces.PopupMenu.get() == AMenu) return;
+    // A model built over the former menu would go on filling it: the next
+    // GetMenuContextuel builds one over the new menu.
+    pieces.MenuContextuel.reset();
+    pieces.PopupMenu = RefPtr<TVXPopupMenu>(AMenu);
 }
 
 TMenuContextuel* TVXCustomSkinListe::GetMenuContextuel() {

@@ -38,6 +38,16 @@ private:
     TCursor FAvant;
 };
 
+// The letters' range from the anchor column to ACol, and nothing else: the
+// cells of a row or Ctrl selection made before go, as do the columns left
+// out of the range.
+void SelectionnerColonnesDepuis(TVelmontListe& AGrille, std::int32_t AAncre, std::int32_t ACol) {
+    AGrille.SetCellulesSelectionnees({});
+    // A column still marked would keep its mark without its cells.
+    AGrille.EffacerSelectionColonnes();
+    AGrille.SelectionnerBlocColonnes(AAncre, ACol);
+}
+
 // The top of the first scrollable row shown, in the grid's coordinates.
 std::int32_t HautPremiereLigne(TVelmontListe& AGrille) {
     if (AGrille.TopRow() >= AGrille.RowCount()) return 0;
@@ -132,7 +142,7 @@ void TVXCustomSkinListe::SelectionnerColonneEntete(TShiftState AShift, std::int3
         for (std::int32_t i = 0; i < visibles.Count(); ++i) {
             const TAbstractInfoColonne* colonne = visibles.Items(i);
             if (colonne && colonne->Selected) {
-                g.SelectionnerBlocColonnes(i, ACol);
+                SelectionnerColonnesDepuis(g, i, ACol);
                 return;
             }
         }
@@ -198,9 +208,7 @@ bool TVXCustomSkinListe::SurvolTableur(TShiftState AShift, std::int32_t X, std::
             if (FAncreSurLigne) {
                 g.SelectionnerBlocCellules({0, FAncreTableur.Y}, {g.ColCount() - 1, cellule.Y});
             } else {
-                // The columns left out of the range lose their cells too.
-                g.SetCellulesSelectionnees({});
-                g.SelectionnerBlocColonnes(FAncreTableur.X, cellule.X);
+                SelectionnerColonnesDepuis(g, FAncreTableur.X, cellule.X);
             }
         }
     } else {

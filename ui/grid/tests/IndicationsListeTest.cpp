@@ -123,6 +123,26 @@ TEST_F(IndicationsListe, SurForcerHintMontreUnTexteQuiTient) {
     EXPECT_EQ(demandes, (std::vector<std::pair<std::int32_t, String>>{{2, u"Nom"}, {3, u"Nom"}}));
 }
 
+TEST_F(IndicationsListe, SansColonneAfficheeLeNomEstCeluiDeLaColonneDeCettePosition) {
+    // A third column, hidden: grid column 2 has no displayed column, and
+    // the name given for it is that of the column numbered 3.
+    Grille->AjouterColonne(std::make_unique<tests::TColonneEssai>(u"Ville", 80));
+    Grille->SetColonneVisible(3, false);
+    Grille->ChangeSize(3, Grille->RowCount());
+    for (std::int32_t c = 0; c < 3; ++c) Grille->SetColWidth(c, 100);
+    ASSERT_EQ(Grille->GetColonneGrille(2), nullptr);
+    ASSERT_EQ(Grille->CalcCoordFromPoint(Centre(2, Ligne(2)).X, Centre(2, Ligne(2)).Y),
+              (TListCoord{2, Ligne(2)}));
+    std::vector<std::pair<std::int32_t, String>> demandes;
+    Liste->SurForcerHint = [&](TComponent*, std::int32_t ALigne, const String& ANom) {
+        demandes.emplace_back(ALigne, ANom);
+        return false;
+    };
+    Bulle(Centre(0, Ligne(1)));
+    Bulle(Centre(2, Ligne(2)));
+    EXPECT_EQ(demandes, (std::vector<std::pair<std::int32_t, String>>{{1, u"Nom"}, {2, u"Ville"}}));
+}
+
 TEST_F(IndicationsListe, SurAccederHintDonneLeTexteEtSaLargeurEnPlus) {
     Liste->SurAccederHint = [](TComponent*, std::int32_t, std::int32_t ALigne, const String&,
                                std::int32_t& ALargeurSup) {
@@ -183,6 +203,46 @@ TEST_F(IndicationsListe, LesBullesDeTitreAttendentShowHintTitreSaufCelleDuBord) 
     Grille->SetOptions(options);
     Liste->SetShowHintTitre(false);
     EXPECT_EQ(Bulle(bord).HintStr, u"");
+}
+
+// A grouping row drawn as a line across the grid's four columns, whose
+// label comes from the data.
+class IndicationsCumul : public tests::GrilleEnFenetre<TVXCustomSkinListe> {
+protected:
+    IndicationsCumul() {
+        for (const char16_t* nom : {u"A", u"B", u"C", u"D"}) {
+            auto colonne = std::make_unique<tests::TColonneEssai>(nom, 60);
+            colonne->Spans[1] = 4;
+            Grille->AjouterColonne(std::move(colonne));
+        }
+        Grille->SetFixedCols(0);
+        Source.Ajouter(1, 0);
+        Source.Ajouter(2, 1);
+        Grille->SetInterfaceur(RefPtr<IInterfaceurListe>(Source.Interfaceur.get()));
+        Grille->ChangeSize(Grille->ColCount(), Grille->FixedRows() + 1);
+        Montrer();
+    }
+    ~IndicationsCumul() override { Grille->SetInterfaceur(nullptr); }
+    String Bulle() {
+        const TRect r = Grille->CellRect(1, Grille->FixedRows());
+        THintInfo info;
+        info.CursorPos = {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+        Grille->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info));
+        return info.HintStr;
+    }
+    tests::TSourceArbreEssai Source;
+};
+
+TEST_F(IndicationsCumul, LeLibelleDUnCumulSansMarqueurEstEchappe) {
+    Source.Modele.Texte = u"A<b>B</b>&C";
+    Liste->SurForcerHint = [](TComponent*, std::int32_t, const String&) { return true; };
+    const String hint = Bulle();
+    EXPECT_EQ(hint, Grille->TexteHTMLCellule(u"A<b>B</b>&C", {}, TFontStyles()))
+        << Utf16VersUtf8(hint);
+    EXPECT_NE(hint.find(u"A&lt;b&gt;B&lt;/b&gt;&amp;C"), String::npos) << Utf16VersUtf8(hint);
+    // Measured as laid out, the short label fits the line: no hint.
+    Liste->SurForcerHint = nullptr;
+    EXPECT_EQ(Bulle(), u"");
 }
 
 }  // namespace

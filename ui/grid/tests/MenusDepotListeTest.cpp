@@ -57,6 +57,22 @@ TEST_F(MenusListe, SetPopupMenuListeRemplaceLeMenuGardeSansLInstaller) {
     EXPECT_TRUE(libere);
 }
 
+TEST_F(MenusListe, LeModeleDuMenuContextuelSuitLeMenuRemplace) {
+    TVXPopupMenu* premier = Liste->GetPopupMenu();
+    ASSERT_EQ(Liste->GetMenuContextuel()->Popup(), premier);
+    auto* autre = Creer<TVXPopupMenu>();
+    Liste->SetPopupMenuListe(autre);
+    TMenuContextuel* modele = Liste->GetMenuContextuel();
+    ASSERT_NE(modele, nullptr);
+    EXPECT_EQ(modele->Popup(), autre);
+    EXPECT_TRUE(static_cast<bool>(autre->OnInitBeforePopup)) << "the new menu is the model's";
+    EXPECT_FALSE(static_cast<bool>(premier->OnInitBeforePopup))
+        << "the former menu no longer calls a model that went";
+    // The same menu again keeps the model.
+    Liste->SetPopupMenuListe(autre);
+    EXPECT_EQ(Liste->GetMenuContextuel(), modele);
+}
+
 TEST_F(MenusListe, LaSaisieRetireLeMenuEtLeRend) {
     TVXPopupMenu* menu = Liste->GetPopupMenu();
     RefPtr<TPopupMenu> retire = Liste->DetacherMenuSurgissant();

@@ -282,6 +282,15 @@ TEST_F(Tableur, LesLettresSelectionnentLesColonnes) {
     EXPECT_EQ(Selection(), Colonnes(1, 3)) << "and gives it back";
 }
 
+TEST_F(Tableur, ShiftSurUneLettreNeGardeQueLesColonnesDeLaPlage) {
+    Liste->ActiverModeTableur();
+    Cliquer(Lettres(1));
+    Cliquer(Numero(Ligne(3)), ssCtrl);
+    ASSERT_NE(Selection(), Colonnes(1, 1)) << "the row's cells were added";
+    Cliquer(Lettres(2), ssShift);
+    EXPECT_EQ(Selection(), Colonnes(1, 2)) << "the row's cells outside the range go";
+}
+
 TEST_F(Tableur, HorsDuModeLesEntetesNeRepondentPas) {
     EXPECT_FALSE(Liste->MouseDownTableur(ssLeft, 2, 2));
     EXPECT_FALSE(Liste->SurvolTableur(0, 2, 2));

@@ -10,6 +10,7 @@
 
 #include "foundation/text/ConversionsTexte.h"
 #include "testing/PompeQt.h"
+#include "ui/controls/dessines/DrawCases.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/TypeFixedBottomRow.h"
 #include "ui/grid/moteur/VelmontListe.h"
@@ -127,6 +128,29 @@ TEST_F(ZonesPanneau, RelacherSurLesZonesDuPanneauOublieLAppuiDeLaGrille) {
     ASSERT_EQ(Grille->PointAppui(), p) << "the press waits for a move or a release";
     Souris(WM_LBUTTONUP, CentreBas(1, 2));
     EXPECT_EQ(Grille->PointAppui(), (TPoint{-1, -1}));
+}
+
+TEST_F(ZonesPanneau, UnControleDuBasRetireSousLaSourisNEstPlusSurvole) {
+    TDrawControl* bas = Liste->AjouterCaseACocher(u"b", u"", u"", {}, dckFixedBottomCells);
+    ASSERT_NE(bas, nullptr);
+    bas->SetBounds(10, 4, 30, 12);
+    bas->SetVisible(true);
+    const TPoint o = Liste->GetOrigineFixedBottomRows();
+    const TPoint dessus{o.X + 15, o.Y + 8};
+    Souris(WM_MOUSEMOVE, dessus);
+    ASSERT_EQ(Liste->ControleDessineSurvole(), bas);
+    ASSERT_GE(Liste->SupprimerDrawControl(bas), 0);
+    EXPECT_EQ(Liste->ControleDessineSurvole(), nullptr) << "the panel kept a freed control";
+    // The next moves, off the place and back on it, touch no freed control
+    // and hover a new one put there.
+    Souris(WM_MOUSEMOVE, TPoint{0, 0});
+    Souris(WM_MOUSEMOVE, dessus);
+    EXPECT_EQ(Liste->ControleDessineSurvole(), nullptr);
+    TDrawControl* autre = Liste->AjouterCaseACocher(u"c", u"", u"", {}, dckFixedBottomCells);
+    autre->SetBounds(10, 4, 30, 12);
+    autre->SetVisible(true);
+    Souris(WM_MOUSEMOVE, {dessus.X + 1, dessus.Y});
+    EXPECT_EQ(Liste->ControleDessineSurvole(), autre);
 }
 
 // In the spreadsheet mode the panel's presses, moves and releases drive
