@@ -11,7 +11,7 @@
 #include "foundation/traces/HorodatageTraces.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "serialisation/xml/XMLUtils.h"
-#include "ui/controls/verrouillage/VerrouillageAdmin.h"
+#include "ui/controls/verrouillage/TraitementVerrouillageDiffere.h"
 #include "ui/window/saisie/FiltreClics.h"
 
 namespace vx {

@@ -1,9 +1,26 @@
 #include "ui/controls/verrouillage/VerrouillageAdmin.h"
 
-#include "foundation/services/I_Attente.h"
-#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include "ui/controls/menus/VXPopupMenu.h"
 
 namespace vx {
+
+namespace {
+
+constexpr char16_t kHintEnfonce[] = u"Verrouiller l'accès à l'application.";
+constexpr char16_t kHintRelache[] = u"Déverrouiller l'accès à l'application.";
+constexpr char16_t kHintClicDroit[] =
+    u"Clic droit pour paramétrer le délais de verrouillage automatique.";
+
+}  // namespace
+
+const std::vector<TypeChoixDelaiVerrouillage>& ChoixDelaisVerrouillage() {
+    static const std::vector<TypeChoixDelaiVerrouillage> choix = {
+        {180, u"3 min"},   {300, u"5 min"},   {600, u"10 min"},
+        {1200, u"20 min"}, {1800, u"30 min"}, {3600, u"60 min"},
+    };
+    return choix;
+}
 
 TCustomVerrouillageAdmin::TCustomVerrouillageAdmin(IPersistanceParametresApplicatif* APersistance,
                                                    IControleurActiviteUtilisateur* AControleur,
@@ -63,24 +80,59 @@ void TCustomVerrouillageAdmin::ActiverControleActivite(bool AActif) {
         FControleur->ArreterControle();
 }
 
-TTraitementVerrouillageDiffere::TTraitementVerrouillageDiffere(
-    IVerrouillageAdministrationAuthentification* AVerrouillage, THandleFenetre AFicheAConserver)
-    : TTraitementDiffereApresSortieSaisieEtFermetureFiches(AFicheAConserver),
-      FVerrouillage(AVerrouillage) {}
-
-TypeEtatTraitementDiffere TTraitementVerrouillageDiffere::GetEtat(bool AApplicationTerminee) {
-    const auto etat =
-        TTraitementDiffereApresSortieSaisieEtFermetureFiches::GetEtat(AApplicationTerminee);
-    if (etat != etdExecuter) return etat;
-    RefPtr<IAttente> attente;
-    if (TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(attente) &&
-        attente->AttenteEnCours())
-        return etdAttendre;
-    return etdExecuter;
+void TCustomVerrouillageAdmin::ConfigurerBoutonVerrouillage(TVXFlatBoutonImage* ABouton) {
+    ABouton->OnMouseDown = [this, ABouton](TControl*, TMouseButton AButton, TShiftState, int, int) {
+        SurMouseDownBouton(ABouton, AButton);
+    };
+    ABouton->ShowHint = true;
+    ABouton->SetVisible(true);
+    ABouton->SetCaracteresOrnafont(kGlypheBoutonVerrouillage, kGlypheBoutonVerrouillageEnfonce,
+                                   clNone, clNone);
+    ABouton->SetHintEnfonce(String(kHintEnfonce) + u"\r\n" + kHintClicDroit);
+    ABouton->SetHintRelache(String(kHintRelache) + u"\r\n" + kHintClicDroit);
+    ABouton->SetGroupIndex(1);
+    ABouton->SetAllowAllUp(true);
+    ABouton->SetDrawButtonFace(false);
+    ABouton->TabStop = false;
+    ActualiserBoutonVerrouillage(ABouton);
 }
 
-void TTraitementVerrouillageDiffere::Executer() {
-    FVerrouillage->VerrouillerTout();
+void TCustomVerrouillageAdmin::ActualiserBoutonVerrouillage(TVXFlatBoutonImage* ABouton) {
+    ABouton->SetDownSansEvenement(!EstVerrouille());
+}
+
+void TCustomVerrouillageAdmin::SurMouseDownBouton(TVXFlatBoutonImage* ABouton,
+                                                  TMouseButton AButton) {
+    // Locked, the delay is not the user's to change.
+    if (AButton != mbRight || EstVerrouille()) return;
+    if (!FMenu) ConstruireMenuDelais();
+    TPoint coin{ABouton->Left(), ABouton->Top() + ABouton->Height()};
+    if (TWinControl* parent = ABouton->Parent()) coin = parent->ClientToScreen(coin);
+    AfficherMenuDelais(FMenu.get(), coin.X, coin.Y);
+}
+
+void TCustomVerrouillageAdmin::AfficherMenuDelais(TVXPopupMenu* AMenu, int X, int Y) {
+    AMenu->Popup(X, Y);
+}
+
+void TCustomVerrouillageAdmin::ConstruireMenuDelais() {
+    if (!FMenu) FMenu = Creer<TVXPopupMenu>();
+    FMenu->Items().Clear();
+    const std::int32_t courant = GetDelaiVerrouillage();
+    for (const auto& choix : ChoixDelaisVerrouillage()) {
+        const std::int32_t secondes = choix.Secondes;
+        RefPtr<TMenuItem> item = NouvelElementMenu(
+            choix.Libelle, [this, secondes](TMenuItem*) { SurChoixDelai(secondes); });
+        item->Tag = secondes;
+        item->SetChecked(secondes == courant);
+        FMenu->Items().Add(item);
+    }
+}
+
+void TCustomVerrouillageAdmin::SurChoixDelai(std::int32_t ASecondes) {
+    if (ASecondes == GetDelaiVerrouillage()) return;
+    SetDelaiVerrouillage(ASecondes);
+    ConstruireMenuDelais();
 }
 
 }  // namespace vx
