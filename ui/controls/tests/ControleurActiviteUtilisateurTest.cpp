@@ -135,13 +135,25 @@ TEST_F(ControleurActivite, CeQuiCompteCommeActivite) {
     }
 }
 
-TEST_F(ControleurActivite, DemarrerNeRelancePasUnDecompteEnCoursEtZeroArrete) {
+TEST_F(ControleurActivite, DemarrerNeRelanceQuUnDelaiChangeEtZeroArrete) {
     auto c = Creer180();
     c->DemarrerControle(nullptr);
     Attendre(*c, 100);
     c->DemarrerControle(nullptr);
     Attendre(*c, 80);
     EXPECT_EQ(c->Inactivites, 1);
+
+    // A new delay is saved without touching the countdown; the next start
+    // begins again with it.
+    c->DemarrerControle(nullptr);
+    Attendre(*c, 100);
+    c->SetDelai(300);
+    Attendre(*c, 50);
+    c->DemarrerControle(nullptr);
+    Attendre(*c, 299);
+    EXPECT_EQ(c->Inactivites, 1);
+    Attendre(*c, 1);
+    EXPECT_EQ(c->Inactivites, 2);
 
     c->DemarrerControle(nullptr);
     c->SetDelai(0);

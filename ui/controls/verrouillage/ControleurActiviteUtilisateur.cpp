@@ -99,7 +99,9 @@ void TControleurActiviteUtilisateur::DemarrerControle(
         FEnCours = false;
         return;
     }
-    if (!FEnCours) SignalerActivite();
+    // A running countdown goes on, unless the delay changed since it began:
+    // then it starts again with the new delay.
+    if (!FEnCours || FDelaiArme != FDelai) SignalerActivite();
 }
 
 void TControleurActiviteUtilisateur::SetDelai(std::int32_t ASecondes) {
@@ -118,6 +120,7 @@ TDateTime TControleurActiviteUtilisateur::GetEcheance() {
 
 void TControleurActiviteUtilisateur::SignalerActivite() {
     FEcheance = FHorloge() + static_cast<std::int64_t>(FDelai) * 1000;
+    FDelaiArme = FDelai;
     FEnCours = true;
     ArmerMinuteur(static_cast<std::int64_t>(FDelai) * 1000);
 }

@@ -34,7 +34,7 @@ public:
     static constexpr TGUID IID = Guid("{86D044D6-FE7E-4514-A3D7-0A88B8DB5A63}");
     virtual void ArreterControle() = 0;
     // A delay of 0 stops watching; otherwise a new countdown starts unless
-    // one is running (the timer's interval takes the delay).
+    // one is running with the same delay.
     virtual void DemarrerControle(
         IAbonneChangementPolitiqueControleActiviteUtilisateur* AAbonne) = 0;
     // Saved at once; the running countdown is not changed.
@@ -89,7 +89,8 @@ private:
 
     RefPtr<IPersistanceParametresApplicatif> FPersistance;
     std::int32_t FDelai = 0;
-    std::int64_t FEcheance = 0;  // tick count
+    std::int32_t FDelaiArme = 0;  // the delay of the running countdown
+    std::int64_t FEcheance = 0;   // tick count
     std::int32_t FDernierX = -1;
     std::int32_t FDernierY = -1;
     std::unique_ptr<QTimer> FMinuteur;
