@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "application/tests/SystemeFenetresEssai.h"
 #include "application/traitements/GestionTraitementDiffere.h"
 #include "foundation/services/I_Attente.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
@@ -267,6 +268,31 @@ TEST_F(VerrouillageDiffere, LInactiviteMetEnFileUnVerrouillageQuiAttendLaFinDeLA
     EXPECT_EQ(v->Appels, (std::vector<std::string>{"appliquer 1 1"}));
     EXPECT_FALSE(c->ControleEnCours());
     EXPECT_EQ(t.GetEtat(true), etdAbandonner);
+}
+
+TEST_F(VerrouillageDiffere, UnDialogueOuvertALEcheanceEstFermeAvantLeVerrouillage) {
+    auto systeme = Creer<tests::TSystemeFenetresEssai>();
+    systeme->Principale = 1;
+    systeme->Fiches.push_back(Creer<tests::TFenetreEssai>(1, u"TFormPrincipale", true));
+    auto boite = Creer<tests::TFenetreEssai>(11, u"#32770");
+    boite->Dialogue = true;
+    systeme->Thread = {boite};
+    struct TRestauration {
+        RefPtr<ISystemeFenetres> Ancien;
+        ~TRestauration() { DefinirSystemeFenetres(Ancien); }
+    } restauration{DefinirSystemeFenetres(systeme)};
+
+    RefPtr<TVerrouillageEssai> v = Creer<TVerrouillageEssai>(nullptr, nullptr, Env.Horloge());
+    v->ChangerVerrouillage(false);
+    Env.Temps += 180000;
+    TControleurActiviteUtilisateur::Courant()->VerifierEcheance();
+    ASSERT_EQ(Gestion->Traitements.size(), 1u);
+    ITraitementDiffere& t = *Gestion->Traitements[0];
+    // Queued, it has already asked the box to close, and waits for it.
+    EXPECT_EQ(boite->Actions, std::vector<std::string>{"EndDialog 2"});
+    EXPECT_EQ(t.GetEtat(false), etdAttendre);
+    systeme->Thread.clear();
+    EXPECT_EQ(t.GetEtat(false), etdExecuter);
 }
 
 }  // namespace
