@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "ui/controls/messages/PileGestionMessageSimple.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/PreparationSkin.h"
 #include "ui/forms/dialogues/VXMessages.h"
@@ -189,6 +191,21 @@ int TGestionMessageSimpleSkin::AfficherMessageAvecDelai(const String& AMessage,
     if (ADelai != 0)
         if (auto* d = dynamic_cast<IDelai*>(boite)) d->SetDelai(static_cast<std::uint32_t>(ADelai));
     return Montrer(boite, AAttendre);
+}
+
+RefPtr<TGestionMessageSimpleSkin> InscrireGestionMessageSimpleSkin() {
+    RefPtr<TGestionMessageSimpleSkin> gestion = Creer<TGestionMessageSimpleSkin>(1);
+    RefPtr<IPileGestionMessageSimple> pile;
+    if (TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(pile)) {
+        pile->Empiler(gestion.get());
+    } else {
+        RefPtr<TPileGestionMessageSimple> nouvelle =
+            Creer<TPileGestionMessageSimple>(gestion.get());
+        TSingletonDictionnaireExtensions::AjouterExtensions(
+            {IPileGestionMessageSimple::IID},
+            static_cast<IPileGestionMessageSimple*>(nouvelle.get()));
+    }
+    return gestion;
 }
 
 }  // namespace vx

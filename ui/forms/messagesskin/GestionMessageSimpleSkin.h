@@ -4,7 +4,7 @@
 // as the skinned message boxes. A graphical program pushes one on the
 // handler stack of simple messages at start-up:
 //
-//   pile->Empiler(Creer<TGestionMessageSimpleSkin>(1).get());
+//   InscrireGestionMessageSimpleSkin();   // in main, once the loop exists
 //
 // A message not shown (AAfficher False) answers mrYes, or mrOk for an
 // error or a form, without any box.
@@ -57,5 +57,10 @@ private:
     int FIdentifiant;
     std::function<void(TVXCustomBoiteDeDialogue&)> FSurBoiteCreee;
 };
+
+// Pushes a handler of identifier 1 on the stack of simple-message
+// handlers of the dictionary of extensions, registering a stack first when
+// there is none; answers the handler.
+RefPtr<TGestionMessageSimpleSkin> InscrireGestionMessageSimpleSkin();
 
 }  // namespace vx

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/forms/dialogues/VXMessages.h"
 #include "ui/forms/dialogues/VXMessagesAvecDelai.h"
@@ -188,6 +189,22 @@ TEST_F(MessagesSkin, LaBoiteAvecDelaiSeFermeSeule) {
                                       true, 1, 0);
     EXPECT_TRUE(avecDelai);
     EXPECT_EQ(delai, 2000u);
+}
+
+// Registered, the skinned handler is the one the plain calls reach.
+TEST_F(MessagesSkin, InscritLesAppelsSimplesMontrentLaBoiteSkinee) {
+    RefPtr<IPileGestionMessageSimple> avant;
+    ASSERT_FALSE(TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(avant));
+    Gestion = InscrireGestionMessageSimpleSkin();
+    bool confirmation = false;
+    Suivre("MessageParLaPile", [&](TVXCustomBoiteDeDialogue& ABoite) {
+        confirmation = dynamic_cast<TVXConfirmationNCheckBox*>(&ABoite) != nullptr;
+        ABoite.Bouton(VXBYes)->Click();
+    });
+    const int r = I_MessageSimple::DemanderConfirmation(u"Continuer ?", u"Import", 0);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    EXPECT_TRUE(confirmation);
+    EXPECT_EQ(r, kResultatOui);
 }
 
 }  // namespace
