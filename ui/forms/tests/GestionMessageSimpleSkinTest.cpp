@@ -7,11 +7,15 @@
 
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/forms/dialogues/VXMessages.h"
 #include "ui/forms/dialogues/VXMessagesAvecDelai.h"
 #include "ui/forms/dialogues/VXMessagesNCheckBox.h"
+#include "ui/forms/messagesskin/FrameAfficHtml.h"
 #include "ui/forms/messagesskin/GestionMessageSimpleSkin.h"
 #include "ui/forms/tests/BoitesEssai.h"
+#include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/window/controles/Panneau.h"
 
 namespace vx {
@@ -205,6 +209,40 @@ TEST_F(MessagesSkin, InscritLesAppelsSimplesMontrentLaBoiteSkinee) {
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     EXPECT_TRUE(confirmation);
     EXPECT_EQ(r, kResultatOui);
+}
+
+TEST_F(MessagesSkin, AfficherErreurHtmlMontreLesTroisTextes) {
+    String explication, erreur;
+    TVXBDBoutons boutons;
+    TFormBorderStyle bord = bsNone;
+    bool viewerDansLeCadre = false;
+    bool vue = false;
+    QTimer::singleShot(0, [&] {
+        auto* boite =
+            dynamic_cast<TVXBoiteDeDialogueGenerale*>(VXControlsUtils::GetFormePremierPlan());
+        ASSERT_NE(boite, nullptr);
+        auto* cadre = dynamic_cast<TFrameAfficHtml*>(boite->Controle());
+        ASSERT_NE(cadre, nullptr);
+        vue = true;
+        explication = cadre->ExplicationErreurComp()->Caption();
+        erreur = cadre->MessageErreurComp()->Caption();
+        viewerDansLeCadre =
+            cadre->HTMLViewer()->Parent() == cadre && cadre->HTMLViewer()->Align() == alClient;
+        boutons = boite->Boutons();
+        bord = boite->BorderStyle;
+        const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+        QDir().mkpath(dossier);
+        EXPECT_TRUE(boite->Widget()->grab().toImage().save(dossier + "/ErreurHtml.png"));
+        boite->Bouton(VXBFermer)->Click();
+    });
+    AfficherErreurHtml(u"Import", u"Le fichier n'a pas pu être lu.", u"accès refusé",
+                       u"<p>Voir le <b>journal</b> du serveur.</p>");
+    ASSERT_TRUE(vue);
+    EXPECT_EQ(explication, u"Le fichier n'a pas pu être lu.");
+    EXPECT_EQ(erreur, u"Erreur : accès refusé");
+    EXPECT_TRUE(viewerDansLeCadre);
+    EXPECT_EQ(boutons.Bits(), TVXBDBoutons{VXBFermer}.Bits());
+    EXPECT_EQ(bord, bsSizeable);
 }
 
 }  // namespace
