@@ -168,10 +168,11 @@ int TGestionMessageSimpleSkin::AfficherMessage(bool AAfficher, const String& AMe
         CreerBoiteTexte<TVXInformationNCheckBox, TVXConfirmationNCheckBox,
                         TVXSkinBoiteDeDialogueNCheckBox>(proprietaire, AType, boutons, ATitre);
     AppliquerEmpilage(boite, AEmpilage);
+    RemplirTexte(boite, AType, AMessage, ATitre, AOptions);
+    // After the text: each change of content fits the box again.
     if (AAjusterLargeur)
         boite->SetBounds(boite->Left(), boite->Top(), LargeurAjusteeMessage(AMessage, ATitre),
                          boite->Height());
-    RemplirTexte(boite, AType, AMessage, ATitre, AOptions);
     return Montrer(boite, AAttendre);
 }
 

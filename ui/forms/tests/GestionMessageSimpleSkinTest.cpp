@@ -103,6 +103,23 @@ TEST_F(MessagesSkin, LaLargeurAjusteeVientDeLaPoliceDesMessages) {
     EXPECT_GE(LargeurAjusteeMessage(u"", long_), large);
 }
 
+TEST_F(MessagesSkin, UneLigneLongueElargitLaBoite) {
+    // Wider than the boxes' own 450 but within the 800-px test screen,
+    // which caps any form.
+    const String ligne(50, u'W');
+    const int attendue = LargeurAjusteeMessage(ligne, u"Titre");
+    ASSERT_GT(attendue, 480);
+    ASSERT_LT(attendue, 780);
+    int largeur = 0;
+    Suivre("MessageLarge", [&](TVXCustomBoiteDeDialogue& ABoite) {
+        largeur = ABoite.Width();
+        ABoite.Bouton(VXBFermer)->Click();
+    });
+    Gestion->AfficherMessage(true, ligne, u"Titre", tmsInformation, B{bmsOK}, nullptr, true, true,
+                             1, 0);
+    EXPECT_EQ(largeur, attendue);
+}
+
 TEST_F(MessagesSkin, UneConfirmationRendLeBoutonClique) {
     Suivre("MessageConfirmation",
            [](TVXCustomBoiteDeDialogue& ABoite) { ABoite.Bouton(VXBNo)->Click(); });
