@@ -251,6 +251,9 @@ bool SaisirValeur(TypeValeurProp& AValeur, StringView ACaption, TControl* ACentr
                          r.Top + (r.Bottom - r.Top - boite->Height()) / 2, boite->Width(),
                          boite->Height());
     }
+    // The field takes the focus as the box comes up.
+    if (auto* focus = dynamic_cast<TWinControl*>(frame->ControleFocus()))
+        if (focus->Visible()) boite->SetActiveControl(focus);
     boite->Afficher(true);
     if (TVXCustomBoiteDeDialogue::BoutonVersModalResult(boite->BoutonClique()) != mrOk)
         return false;

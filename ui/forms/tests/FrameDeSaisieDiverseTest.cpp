@@ -143,7 +143,7 @@ void RepondreSaisie(std::function<void(TFrameDeSaisieDiverse&)> AAction, TVXBDBo
             QDir().mkpath(dossier);
             EXPECT_TRUE(boite->Widget()->grab().toImage().save(dossier + "/" + AImage + ".png"));
         }
-        boite->Bouton(ABouton)->Click();
+        if (boite->ModalResult() == mrNone) boite->Bouton(ABouton)->Click();
     });
 }
 
@@ -160,6 +160,26 @@ TEST_F(SaisieDiverse, SaisirValeurPropRendLaValeurSeulementSurOK) {
 
     V booleen = V::DepuisBoolean(true);
     EXPECT_FALSE(SaisirValeurProp(booleen, u"Actif", nullptr, {}, 0));
+}
+
+// Shown, the field is the active control, and Enter released in it answers OK.
+TEST_F(SaisieDiverse, EntreeDansLeChampValide) {
+    V prop = V::DepuisInt64(1);
+    bool focus = false;
+    RepondreSaisie(
+        [&focus](TFrameDeSaisieDiverse& F) {
+            // The box's active control: the offscreen window may not be
+            // activated by the window system.
+            TWinControl* actif =
+                TVXCustomBoiteDeDialogue::TrouverBoiteDeDialogue(&F)->ActiveControl();
+            focus = actif == F.EditChaine();
+            F.EditChaine()->SetText(u"42");
+            tests::Taper(F.EditChaine()->Widget(), Qt::Key_Return, QStringLiteral("\r"));
+        },
+        VXBCancel);
+    EXPECT_TRUE(SaisirValeurProp(prop, u"Grand", nullptr, {}, 0));
+    EXPECT_EQ(prop.VersInt64(), 42);
+    EXPECT_TRUE(focus);
 }
 
 class TOptionsSaisie : public TOptionsWrapper {
