@@ -9,6 +9,7 @@
 #include "foundation/text/Utf.h"
 #include "serialisation/options/OptionsWrapper.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/calendrier/EditionDateCalendrier.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/saisies/ComboSkin.h"
 #include "ui/controls/saisies/EditionNumerique.h"
@@ -126,6 +127,13 @@ TEST_F(SaisieDiverse, LesNombresSansNoms) {
     Frame->Initialiser(kSaisieDouble, V::DepuisDouble(2.5), {}, 0, 0);
     ASSERT_TRUE(Frame->Lire(v));
     EXPECT_DOUBLE_EQ(v.VersDouble(), 2.5);
+    // A date is read back from the date field, as a date.
+    Frame->Initialiser(kSaisieDate, V::DepuisTDateTime(45000), {}, 0, 0);
+    ASSERT_TRUE(Frame->EditDate()->Visible());
+    Frame->EditDate()->SetDate(45010);
+    ASSERT_TRUE(Frame->Lire(v));
+    EXPECT_EQ(v.TypeProp, TypeTypeProp::tvTDateTime);
+    EXPECT_DOUBLE_EQ(v.VersTDateTime(), 45010);
 }
 
 // Answers the entry box in front once the loop runs.
