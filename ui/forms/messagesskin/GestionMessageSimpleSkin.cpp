@@ -1,0 +1,212 @@
+#include "ui/forms/messagesskin/GestionMessageSimpleSkin.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "ui/controls/messages/PileGestionMessageSimple.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/drawing/dpi/PreparationSkin.h"
+#include "ui/forms/dialogues/VXMessages.h"
+#include "ui/forms/dialogues/VXMessagesAvecDelai.h"
+#include "ui/forms/dialogues/VXMessagesNCheckBox.h"
+#include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/window/Police.h"
+#include "ui/window/controles/Controle.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kLargeurMinimale = 300;
+constexpr int kMargeTexte = 30;
+
+int ResultatParDefaut(TypeMessageSimple AType) {
+    return AType == tmsErreur || AType == tmsFiche ? kResultatOk : kResultatOui;
+}
+
+bool EstInformation(TypeMessageSimple AType) {
+    return AType == tmsInformation || AType == tmsErreur;
+}
+
+void AppliquerEmpilage(TVXCustomBoiteDeDialogue* ABoite, std::uint8_t AEmpilage) {
+    if (AEmpilage == 0) return;
+    if (auto* e = dynamic_cast<IGestionEmpilable*>(ABoite)) e->SetEmpilable(AEmpilage == 2);
+}
+
+// Kinds 0, 1 and 3 have a title line of their own; the general box shows
+// the title as its caption.
+void RemplirTexte(TVXCustomBoiteDeDialogue* ABoite, TypeMessageSimple AType, const String& ATexte,
+                  const String& ATitre, std::uint8_t AOptions) {
+    auto* n = dynamic_cast<INCheckBoxable*>(ABoite);
+    if (!n) return;
+    if (AType == tmsInformation || AType == tmsConfirmation || AType == tmsErreur)
+        n->SetTitreMessage(ATitre);
+    if (AOptions & 1) n->SetDisplayHTML(true);
+    n->SetTexteMessage(ATexte);
+}
+
+// The box of a message without a control of its own, plain or closing
+// itself after a delay.
+template <class TInfo, class TConf, class TGen>
+TVXCustomBoiteDeDialogue* CreerBoiteTexte(TComponent* AOwner, TypeMessageSimple AType,
+                                          TVXBDBoutons ABoutons, const String& ATitre) {
+    // An information offers its Close button alone: the buttons asked are
+    // for the questions.
+    if (EstInformation(AType)) return CreerVXForm<TInfo>(AOwner, TVXBDBoutons{});
+    if (AType == tmsConfirmation) return CreerVXForm<TConf>(AOwner, ABoutons);
+    return CreerVXForm<TGen>(AOwner, ABoutons, ATitre);
+}
+
+}  // namespace
+
+TVXBDBoutons BoutonsBoitePourMessage(TypeBoutonsMessageSimple ABoutons) {
+    TVXBDBoutons r;
+    if (ABoutons.Contient(bmsOui)) r.Inclure(VXBYes);
+    if (ABoutons.Contient(bmsNon)) r.Inclure(VXBNo);
+    if (ABoutons.Contient(bmsAnnuler)) r.Inclure(VXBCancel);
+    if (ABoutons.Contient(bmsOK)) {
+        const bool annulerEtOk = ABoutons == TypeBoutonsMessageSimple{bmsAnnuler, bmsOK};
+        r.Inclure(annulerEtOk ? VXBOK : VXBFermer);
+    }
+    if (ABoutons.Contient(bmsReessayer)) r.Inclure(VXBRetry);
+    if (ABoutons.Contient(bmsOuiPourTous)) r.Inclure(VXBYesToAll);
+    if (ABoutons.Contient(bmsNonPourTous)) r.Inclure(VXBNoToAll);
+    return r;
+}
+
+int LargeurAjusteeMessage(const String& ATexte, const String& ATitre,
+                          const std::function<int(const String&, bool)>& AMesure) {
+    int largeur = kLargeurMinimale;
+    String ligne;
+    auto finLigne = [&] {
+        largeur = std::max(largeur, AMesure(ligne, false) + kMargeTexte);
+        ligne.clear();
+    };
+    for (std::size_t i = 0; i < ATexte.size(); ++i) {
+        const char16_t c = ATexte[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') ++i;
+            finLigne();
+        } else {
+            ligne.push_back(c);
+        }
+    }
+    finLigne();
+    return std::max(largeur, AMesure(ATitre, true) + kMargeTexte);
+}
+
+int LargeurAjusteeMessage(const String& ATexte, const String& ATitre) {
+    TFont normale;
+    VXJeuxCouleurs::InitialiserPoliceMessage(&normale);
+    TFont grasse;
+    VXJeuxCouleurs::InitialiserPoliceMessage(&grasse);
+    grasse.SetStyle(TFontStyles{fsBold});
+    return LargeurAjusteeMessage(ATexte, ATitre, [&](const String& s, bool gras) {
+        return s.empty() ? 0
+                         : TVXRetaillageObjet::LargeurTexteSelonPolice(gras ? grasse : normale, s);
+    });
+}
+
+int TGestionMessageSimpleSkin::Montrer(TVXCustomBoiteDeDialogue* ABoite, bool AAttendre) {
+    // A box not waited for frees itself once answered.
+    std::unique_ptr<TVXCustomBoiteDeDialogue> garde(AAttendre ? ABoite : nullptr);
+    if (FSurBoiteCreee) FSurBoiteCreee(*ABoite);
+    ABoite->Afficher(AAttendre);
+    return TVXCustomBoiteDeDialogue::BoutonVersModalResult(ABoite->BoutonClique());
+}
+
+int TGestionMessageSimpleSkin::AfficherMessage(bool AAfficher, const String& AMessage,
+                                               const String& ATitre, TypeMessageSimple AType,
+                                               TypeBoutonsMessageSimple ABoutons,
+                                               TControl* AControle, bool AAjusterLargeur,
+                                               bool AAttendre, std::uint8_t AEmpilage,
+                                               std::uint8_t AOptions) {
+    const int defaut = ResultatParDefaut(AType);
+    if (!AAfficher) return defaut;
+    const TVXBDBoutons boutons = BoutonsBoitePourMessage(ABoutons);
+    TComponent* proprietaire = VXControlsUtils::GetFormePremierPlan();
+
+    if (AControle) {
+        // The box borrows the control: it goes back where it was whatever
+        // happens, and before the box that held it is freed (the box would
+        // free it with its children).
+        TWinControl* ancienParent = AControle->Parent();
+        const TAlign ancienAlign = AControle->Align();
+        std::unique_ptr<TVXCustomBoiteDeDialogue> garde;
+        struct Restitution {
+            TControl* Controle;
+            TWinControl* Parent;
+            TAlign Align;
+            ~Restitution() {
+                Controle->SetParent(Parent);
+                Controle->SetAlign(Align);
+            }
+        };
+        std::optional<Restitution> restitution;
+        restitution.emplace(Restitution{AControle, ancienParent, ancienAlign});
+        TVXCustomBoiteDeDialogue* boite;
+        if (EstInformation(AType))
+            boite = CreerVXForm<TVXInformation>(proprietaire, AControle);
+        else if (AType == tmsConfirmation)
+            boite = CreerVXForm<TVXConfirmation>(proprietaire, boutons, AControle);
+        else if (AType == tmsFiche)
+            boite = CreerVXForm<TVXMrFiche>(proprietaire, ATitre, AControle);
+        else
+            boite =
+                CreerVXForm<TVXBoiteDeDialogueGenerale>(proprietaire, boutons, ATitre, AControle);
+        if (AAttendre) garde.reset(boite);
+        if (FSurBoiteCreee) FSurBoiteCreee(*boite);
+        boite->Afficher(AAttendre);
+        const int resultat = TVXCustomBoiteDeDialogue::BoutonVersModalResult(boite->BoutonClique());
+        restitution.reset();
+        return resultat;
+    }
+
+    TVXCustomBoiteDeDialogue* boite =
+        CreerBoiteTexte<TVXInformationNCheckBox, TVXConfirmationNCheckBox,
+                        TVXSkinBoiteDeDialogueNCheckBox>(proprietaire, AType, boutons, ATitre);
+    AppliquerEmpilage(boite, AEmpilage);
+    RemplirTexte(boite, AType, AMessage, ATitre, AOptions);
+    // After the text: each change of content fits the box again.
+    if (AAjusterLargeur)
+        boite->SetBounds(boite->Left(), boite->Top(), LargeurAjusteeMessage(AMessage, ATitre),
+                         boite->Height());
+    return Montrer(boite, AAttendre);
+}
+
+int TGestionMessageSimpleSkin::AfficherMessageAvecDelai(const String& AMessage,
+                                                        const String& ATitre, int ADelai,
+                                                        TypeMessageSimple AType,
+                                                        TypeBoutonsMessageSimple ABoutons,
+                                                        bool AAttendre, std::uint8_t AEmpilage,
+                                                        std::uint8_t AOptions) {
+    TVXCustomBoiteDeDialogue* boite =
+        CreerBoiteTexte<TVXInformationNCheckBoxAvecDelai, TVXConfirmationNCheckBoxAvecDelai,
+                        TVXSkinBoiteDeDialogueNCheckBoxAvecDelai>(
+            VXControlsUtils::GetFormePremierPlan(), AType, BoutonsBoitePourMessage(ABoutons),
+            ATitre);
+    AppliquerEmpilage(boite, AEmpilage);
+    RemplirTexte(boite, AType, AMessage, ATitre, AOptions);
+    if (ADelai != 0)
+        if (auto* d = dynamic_cast<IDelai*>(boite)) d->SetDelai(static_cast<std::uint32_t>(ADelai));
+    return Montrer(boite, AAttendre);
+}
+
+RefPtr<TGestionMessageSimpleSkin> InscrireGestionMessageSimpleSkin() {
+    RefPtr<TGestionMessageSimpleSkin> gestion = Creer<TGestionMessageSimpleSkin>(1);
+    RefPtr<IPileGestionMessageSimple> pile;
+    if (TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(pile)) {
+        pile->Empiler(gestion.get());
+    } else {
+        RefPtr<TPileGestionMessageSimple> nouvelle =
+            Creer<TPileGestionMessageSimple>(gestion.get());
+        TSingletonDictionnaireExtensions::AjouterExtensions(
+            {IPileGestionMessageSimple::IID},
+            static_cast<IPileGestionMessageSimple*>(nouvelle.get()));
+    }
+    return gestion;
+}
+
+}  // namespace vx

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/visionneuse/VisionneuseHtml.h"
+#include "ui/forms/dialogues/VXMessages.h"
+#include "ui/forms/dialogues/VXMessagesAvecDelai.h"
+#include "ui/forms/dialogues/VXMessagesNCheckBox.h"
+#include "ui/forms/messagesskin/FrameAfficHtml.h"
+#include "ui/forms/messagesskin/GestionMessageSimpleSkin.h"
+#include "ui/forms/tests/BoitesEssai.h"
+#include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/window/controles/Panneau.h"
+
+namespace vx {
+namespace {
+
+using B = TypeBoutonsMessageSimple;
+
+class MessagesSkin : public tests::BoitesEssai {
+protected:
+    MessagesSkin() : Gestion(Creer<TGestionMessageSimpleSkin>(1)) {}
+
+    // Each shown box: its picture saved under ANom, then AAction once the
+    // loop runs.
+    void Suivre(const char* ANom, std::function<void(TVXCustomBoiteDeDialogue&)> AAction) {
+        Gestion->SetSurBoiteCreee([this, ANom, AAction](TVXCustomBoiteDeDialogue& ABoite) {
+            Vue = &ABoite;
+            QTimer::singleShot(0, [ANom, AAction, &ABoite] {
+                const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+                QDir().mkpath(dossier);
+                EXPECT_TRUE(ABoite.Widget()->grab().toImage().save(dossier + "/" + ANom + ".png"));
+                AAction(ABoite);
+            });
+        });
+    }
+
+    RefPtr<TGestionMessageSimpleSkin> Gestion;
+    TVXCustomBoiteDeDialogue* Vue = nullptr;
+};
+
+TEST_F(MessagesSkin, UnMessageNonAfficheRepondSansBoite) {
+    Gestion->SetSurBoiteCreee([](TVXCustomBoiteDeDialogue&) { ADD_FAILURE() << "box shown"; });
+    const struct {
+        TypeMessageSimple Genre;
+        int Attendu;
+    } cas[] = {{tmsInformation, kResultatOui},
+               {tmsConfirmation, kResultatOui},
+               {2, kResultatOui},
+               {tmsErreur, kResultatOk},
+               {tmsFiche, kResultatOk},
+               {tmsGenerale, kResultatOui}};
+    for (const auto& c : cas)
+        EXPECT_EQ(Gestion->AfficherMessage(false, u"t", u"T", c.Genre, B{bmsOui, bmsNon}, nullptr,
+                                           true, true, 0, 0),
+                  c.Attendu)
+            << int(c.Genre);
+    EXPECT_EQ(Gestion->GetIdentifiant(), 1);
+}
+
+TEST(BoutonsBoitePourMessage, SuitLaTableDesBoutons) {
+    const struct {
+        B Message;
+        TVXBDBoutons Boite;
+    } cas[] = {
+        {B{bmsAnnuler, bmsOK}, TVXBDBoutons{VXBCancel, VXBOK}},
+        {B{bmsOK}, TVXBDBoutons{VXBFermer}},
+        {B{bmsOui, bmsNon, bmsOK}, TVXBDBoutons{VXBYes, VXBNo, VXBFermer}},
+        {B{bmsReessayer, bmsAnnuler}, TVXBDBoutons{VXBRetry, VXBCancel}},
+        {B{bmsOuiPourTous, bmsNonPourTous}, TVXBDBoutons{VXBYesToAll, VXBNoToAll}},
+        {B{static_cast<TBoutonMessageSimple>(5), static_cast<TBoutonMessageSimple>(8)},
+         TVXBDBoutons{}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(BoutonsBoitePourMessage(c.Message).Bits(), c.Boite.Bits()) << c.Message.Bits();
+}
+
+TEST(LargeurAjusteeMessage, LaPlusLargeDesLignesEtDuTitreGrasPlusTrente) {
+    // Each text measures 10 px per character, 20 in bold.
+    auto mesure = [](const String& s, bool gras) { return int(s.size()) * (gras ? 20 : 10); };
+    const String cent(10, u'a'), quatreCents(40, u'a');
+    EXPECT_EQ(LargeurAjusteeMessage(cent, u"", mesure), 300);
+    EXPECT_EQ(LargeurAjusteeMessage(quatreCents, u"", mesure), 430);
+    EXPECT_EQ(LargeurAjusteeMessage(cent + u"\r\n" + quatreCents + u"\r" + cent, u"", mesure), 430);
+    // CR LF is one break: no empty line, and no line glues two together.
+    EXPECT_EQ(LargeurAjusteeMessage(String(20, u'a') + u"\n" + String(20, u'a'), u"", mesure), 300);
+    EXPECT_EQ(LargeurAjusteeMessage(cent, String(25, u't'), mesure), 530);
+}
+
+TEST_F(MessagesSkin, LaLargeurAjusteeVientDeLaPoliceDesMessages) {
+    const String court = u"Court";
+    const String long_(120, u'W');
+    EXPECT_EQ(LargeurAjusteeMessage(court, u""), 300);
+    const int large = LargeurAjusteeMessage(long_, u"");
+    EXPECT_GT(large, 430);
+    // The title alone widens the box too.
+    EXPECT_GE(LargeurAjusteeMessage(u"", long_), large);
+}
+
+TEST_F(MessagesSkin, UneLigneLongueElargitLaBoite) {
+    // Wider than the boxes' own 450 but within the 800-px test screen,
+    // which caps any form.
+    const String ligne(50, u'W');
+    const int attendue = LargeurAjusteeMessage(ligne, u"Titre");
+    ASSERT_GT(attendue, 480);
+    ASSERT_LT(attendue, 780);
+    int largeur = 0;
+    Suivre("MessageLarge", [&](TVXCustomBoiteDeDialogue& ABoite) {
+        largeur = ABoite.Width();
+        ABoite.Bouton(VXBFermer)->Click();
+    });
+    Gestion->AfficherMessage(true, ligne, u"Titre", tmsInformation, B{bmsOK}, nullptr, true, true,
+                             1, 0);
+    EXPECT_EQ(largeur, attendue);
+}
+
+TEST_F(MessagesSkin, UneConfirmationRendLeBoutonClique) {
+    Suivre("MessageConfirmation",
+           [](TVXCustomBoiteDeDialogue& ABoite) { ABoite.Bouton(VXBNo)->Click(); });
+    const int r =
+        Gestion->AfficherMessage(true, u"Supprimer la séance ?", u"Suppression", tmsConfirmation,
+                                 B{bmsOui, bmsNon}, nullptr, true, true, 1, 0);
+    EXPECT_EQ(r, kResultatNon);
+}
+
+TEST_F(MessagesSkin, GenresEtBoutonsDesBoitesSansControle) {
+    const struct {
+        TypeMessageSimple Genre;
+        B Boutons;
+        const char* Nom;
+        bool Information, Confirmation, Generale;
+        TVXBDBouton Clic;
+        int Attendu;
+    } cas[] = {
+        {tmsInformation, B{bmsOK}, "MessageInformation", true, false, false, VXBFermer,
+         kResultatOk},
+        {tmsErreur, B{bmsAnnuler, bmsOK}, "MessageErreur", true, false, false, VXBFermer,
+         kResultatOk},
+        {tmsGenerale, B{bmsOui, bmsAnnuler}, "MessageGeneral", false, false, true, VXBCancel,
+         kResultatAnnuler},
+        {tmsFiche, B{bmsOK}, "MessageFicheSansControle", false, false, true, VXBFermer,
+         kResultatOk},
+    };
+    for (const auto& c : cas) {
+        bool info = false, conf = false, gen = false;
+        TVXBDBoutons boutons;
+        String titre;
+        Suivre(c.Nom, [&, c](TVXCustomBoiteDeDialogue& ABoite) {
+            info = dynamic_cast<TVXInformationNCheckBox*>(&ABoite) != nullptr;
+            conf = dynamic_cast<TVXConfirmationNCheckBox*>(&ABoite) != nullptr;
+            gen = dynamic_cast<TVXSkinBoiteDeDialogueNCheckBox*>(&ABoite) != nullptr;
+            boutons = ABoite.Boutons();
+            titre = dynamic_cast<INCheckBoxable&>(ABoite).GetTitreMessage();
+            ABoite.Bouton(c.Clic)->Click();
+        });
+        EXPECT_EQ(Gestion->AfficherMessage(true, u"Le texte", u"Le titre", c.Genre, c.Boutons,
+                                           nullptr, false, true, 1, 0),
+                  c.Attendu)
+            << c.Nom;
+        EXPECT_EQ(info, c.Information) << c.Nom;
+        EXPECT_EQ(conf, c.Confirmation) << c.Nom;
+        EXPECT_EQ(gen, c.Generale) << c.Nom;
+        // An information keeps its Close button whatever was asked.
+        const TVXBDBoutons attendus =
+            c.Information ? TVXBDBoutons{VXBFermer} : BoutonsBoitePourMessage(c.Boutons);
+        EXPECT_EQ(boutons.Bits(), attendus.Bits()) << c.Nom;
+        // The general box carries the title as its caption, not as a line.
+        EXPECT_EQ(titre, c.Generale ? u"" : u"Le titre") << c.Nom;
+    }
+}
+
+TEST_F(MessagesSkin, UneFicheAvecControleRendLeControleASonParent) {
+    std::unique_ptr<TPanel> parent(new TPanel(nullptr));
+    auto* contenu = new TPanel(parent.get());
+    contenu->SetParent(parent.get());
+    contenu->SetAlign(alClient);
+    contenu->SetBounds(0, 0, 200, 120);
+    bool estFiche = false;
+    TWinControl* parentPendant = nullptr;
+    Suivre("MessageFicheAvecControle", [&](TVXCustomBoiteDeDialogue& ABoite) {
+        estFiche = dynamic_cast<TVXMrFiche*>(&ABoite) != nullptr;
+        parentPendant = contenu->Parent();
+        ABoite.Close();
+    });
+    Gestion->AfficherMessage(true, u"", u"Fiche", tmsFiche, B{}, contenu, false, true, 0, 0);
+    EXPECT_TRUE(estFiche);
+    EXPECT_NE(parentPendant, parent.get());
+    EXPECT_EQ(contenu->Parent(), parent.get());
+    EXPECT_EQ(contenu->Align(), alClient);
+}
+
+TEST_F(MessagesSkin, LaBoiteAvecDelaiSeFermeSeule) {
+    std::uint32_t delai = 0;
+    bool avecDelai = false;
+    Suivre("MessageAvecDelai", [&](TVXCustomBoiteDeDialogue& ABoite) {
+        auto* boite = dynamic_cast<TVXInformationNCheckBoxAvecDelai*>(&ABoite);
+        avecDelai = boite != nullptr;
+        if (!boite) return ABoite.Close();
+        delai = boite->GetDelai();
+        Horloge.Avancer(2500);
+        boite->GestionDelai().Verifier();
+    });
+    Gestion->AfficherMessageAvecDelai(u"Enregistré.", u"Sauvegarde", 2000, tmsInformation, B{bmsOK},
+                                      true, 1, 0);
+    EXPECT_TRUE(avecDelai);
+    EXPECT_EQ(delai, 2000u);
+}
+
+// Registered, the skinned handler is the one the plain calls reach.
+TEST_F(MessagesSkin, InscritLesAppelsSimplesMontrentLaBoiteSkinee) {
+    RefPtr<IPileGestionMessageSimple> avant;
+    ASSERT_FALSE(TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(avant));
+    Gestion = InscrireGestionMessageSimpleSkin();
+    bool confirmation = false;
+    Suivre("MessageParLaPile", [&](TVXCustomBoiteDeDialogue& ABoite) {
+        confirmation = dynamic_cast<TVXConfirmationNCheckBox*>(&ABoite) != nullptr;
+        ABoite.Bouton(VXBYes)->Click();
+    });
+    const int r = I_MessageSimple::DemanderConfirmation(u"Continuer ?", u"Import", 0);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    EXPECT_TRUE(confirmation);
+    EXPECT_EQ(r, kResultatOui);
+}
+
+TEST_F(MessagesSkin, AfficherErreurHtmlMontreLesTroisTextes) {
+    String explication, erreur;
+    TVXBDBoutons boutons;
+    TFormBorderStyle bord = bsNone;
+    bool viewerDansLeCadre = false;
+    bool vue = false;
+    QTimer::singleShot(0, [&] {
+        auto* boite =
+            dynamic_cast<TVXBoiteDeDialogueGenerale*>(VXControlsUtils::GetFormePremierPlan());
+        ASSERT_NE(boite, nullptr);
+        auto* cadre = dynamic_cast<TFrameAfficHtml*>(boite->Controle());
+        ASSERT_NE(cadre, nullptr);
+        vue = true;
+        explication = cadre->ExplicationErreurComp()->Caption();
+        erreur = cadre->MessageErreurComp()->Caption();
+        viewerDansLeCadre =
+            cadre->HTMLViewer()->Parent() == cadre && cadre->HTMLViewer()->Align() == alClient;
+        boutons = boite->Boutons();
+        bord = boite->BorderStyle;
+        const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+        QDir().mkpath(dossier);
+        EXPECT_TRUE(boite->Widget()->grab().toImage().save(dossier + "/ErreurHtml.png"));
+        boite->Bouton(VXBFermer)->Click();
+    });
+    AfficherErreurHtml(u"Import", u"Le fichier n'a pas pu être lu.", u"accès refusé",
+                       u"<p>Voir le <b>journal</b> du serveur.</p>");
+    ASSERT_TRUE(vue);
+    EXPECT_EQ(explication, u"Le fichier n'a pas pu être lu.");
+    EXPECT_EQ(erreur, u"Erreur : accès refusé");
+    EXPECT_TRUE(viewerDansLeCadre);
+    EXPECT_EQ(boutons.Bits(), TVXBDBoutons{VXBFermer}.Bits());
+    EXPECT_EQ(bord, bsSizeable);
+}
+
+}  // namespace
+}  // namespace vx
