@@ -17,6 +17,28 @@
 
 namespace vx {
 
+TMenuItem::~TMenuItem() {
+    if (FAction) FAction->EnleverClient(this);
+}
+
+void TMenuItem::SetAction(RefPtr<TAction> AAction) {
+    if (AAction.get() == FAction.get()) return;
+    if (FAction) FAction->EnleverClient(this);
+    FAction = std::move(AAction);
+    if (!FAction) return;
+    FAction->AjouterClient(this);
+    ReprendreAction();
+}
+
+void TMenuItem::ReprendreAction() {
+    if (!FAction) return;
+    Caption = FAction->GetCaption();
+    Enabled = FAction->GetEnabled();
+    Visible = FAction->GetVisible();
+    SetChecked(FAction->GetChecked());
+    if (ImageIndex < 0) ImageIndex = FAction->ImageIndex;
+}
+
 void TMenuItem::SetChecked(bool AChecked) {
     FChecked = AChecked;
     if (!AChecked || !RadioItem || !FParent) return;
@@ -77,7 +99,10 @@ void TMenuItem::Click() {
     if (RadioItem) SetChecked(true);
     // The handler may remove the item from its menu.
     RefPtr<TMenuItem> garde(this);
-    if (OnClick) OnClick(this);
+    if (OnClick)
+        OnClick(this);
+    else if (FAction)
+        FAction->Execute();
 }
 
 void TMenuItem::Detacher() {
@@ -88,7 +113,10 @@ void TMenuItem::Detacher() {
 void TMenuItem::Cliquer(IInterface* /*AEmetteur*/) {
     if (!AGestionnaireClic()) return;
     RefPtr<TMenuItem> garde(this);
-    OnClick(this);
+    if (OnClick)
+        OnClick(this);
+    else
+        FAction->Execute();
 }
 
 std::vector<RefPtr<IElementMenu>> TMenuItem::GetSousElements() {

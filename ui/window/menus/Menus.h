@@ -30,6 +30,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "ui/window/ListeImages.h"
 #include "ui/window/Police.h"
+#include "ui/window/actions/Actions.h"
 #include "ui/window/menus/Raccourcis.h"
 
 namespace vx {
@@ -39,6 +40,9 @@ class TPopupMenu;
 class TMenuItem : public Implements<TObjetInterfacable, IElementMenu> {
 public:
     using TSurClic = std::function<void(TMenuItem* AEmetteur)>;
+
+    TMenuItem() = default;
+    ~TMenuItem() override;
 
     String Caption;  // "-" is a separator; "&" marks the access key
     String Name;
@@ -53,6 +57,16 @@ public:
     TImageList* SubMenuImages = nullptr;
     TShortCut ShortCut = scNone;
     TSurClic OnClick;
+
+    // The item shows the action's caption, enabled, visible and checked
+    // state, now and whenever they change; a click without OnClick executes
+    // it. nullptr detaches the item, which keeps the state it had.
+    void SetAction(RefPtr<TAction> AAction);
+    TAction* GetAction() const { return FAction.get(); }
+    // Copies the action's state (called by the action when it changes).
+    void ReprendreAction();
+    // The action is going: drops the link without touching it.
+    void OublierAction() { FAction.reset(); }
 
     bool GetChecked() const { return FChecked; }
     // Checking a radio item unchecks the other items of its group.
@@ -80,13 +94,16 @@ public:
     // IElementMenu
     String GetNom() override { return Name; }
     bool GetActif() override { return Enabled && !FDetache; }
-    bool AGestionnaireClic() override { return !FDetache && static_cast<bool>(OnClick); }
+    bool AGestionnaireClic() override {
+        return !FDetache && (static_cast<bool>(OnClick) || (FAction && FAction->OnExecute));
+    }
     void Cliquer(IInterface* AEmetteur) override;
     std::vector<RefPtr<IElementMenu>> GetSousElements() override;
 
 private:
     std::vector<RefPtr<TMenuItem>> FItems;
     TMenuItem* FParent = nullptr;
+    RefPtr<TAction> FAction;
     bool FChecked = false;
     bool FDetache = false;
 };
