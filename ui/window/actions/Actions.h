@@ -74,10 +74,15 @@ private:
     std::vector<TMenuItem*> FClients;
 };
 
+class TImageList;
+
 class TActionList : public TObjetInterfacable {
 public:
     TActionList();
     ~TActionList() override;
+
+    // The actions' images (not owned).
+    TImageList* Images = nullptr;
 
     // The action joins the list (leaving its former one); the list holds it.
     void Ajouter(RefPtr<TAction> AAction);

@@ -30,6 +30,12 @@ void TMenuItem::SetAction(RefPtr<TAction> AAction) {
     ReprendreAction();
 }
 
+void TMenuItem::PossederImages(std::unique_ptr<TImageList> AImages) {
+    if (!AImages && SubMenuImages == FImagesPossedees.get()) SubMenuImages = nullptr;
+    FImagesPossedees = std::move(AImages);
+    if (FImagesPossedees) SubMenuImages = FImagesPossedees.get();
+}
+
 void TMenuItem::ReprendreAction() {
     if (!FAction) return;
     Caption = FAction->GetCaption();

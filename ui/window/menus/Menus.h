@@ -24,6 +24,7 @@
 #include <QImage>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "application/fenetres/ElementsMenu.h"
@@ -55,6 +56,10 @@ public:
     int ImageIndex = -1;  // in the parent's image list, when no Bitmap
     // The images of the sub-items (not owned).
     TImageList* SubMenuImages = nullptr;
+    // Gives the item a list of its own as SubMenuImages (nullptr drops it,
+    // and SubMenuImages when it was that one).
+    void PossederImages(std::unique_ptr<TImageList> AImages);
+    bool PossedeImages() const { return FImagesPossedees != nullptr; }
     TShortCut ShortCut = scNone;
     TSurClic OnClick;
 
@@ -104,6 +109,7 @@ private:
     std::vector<RefPtr<TMenuItem>> FItems;
     TMenuItem* FParent = nullptr;
     RefPtr<TAction> FAction;
+    std::unique_ptr<TImageList> FImagesPossedees;
     bool FChecked = false;
     bool FDetache = false;
 };
