@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "foundation/services/ServicesApplication.h"
-#include "ui/window/menus/Menus.h"
 
 namespace vx {
 
 TAction::~TAction() {
     // The items hold the action by reference: none is left by now, but an
     // item detached without SetAction(nullptr) must not keep a dangling link.
-    for (TMenuItem* item : FClients) item->OublierAction();
+    for (IClientAction* client : FClients) client->OublierAction();
 }
 
 void TAction::SetCaption(const String& ACaption) {
@@ -55,17 +54,19 @@ bool TAction::Execute() {
     return true;
 }
 
-void TAction::AjouterClient(TMenuItem* AItem) {
-    if (std::find(FClients.begin(), FClients.end(), AItem) == FClients.end())
-        FClients.push_back(AItem);
+void TAction::AjouterClient(IClientAction* AClient) {
+    if (std::find(FClients.begin(), FClients.end(), AClient) == FClients.end())
+        FClients.push_back(AClient);
 }
 
-void TAction::EnleverClient(TMenuItem* AItem) {
-    std::erase(FClients, AItem);
+void TAction::EnleverClient(IClientAction* AClient) {
+    std::erase(FClients, AClient);
 }
 
 void TAction::MettreAJourClients() {
-    for (TMenuItem* item : FClients) item->ReprendreAction();
+    // Over a copy: a client may leave the list meanwhile.
+    const std::vector<IClientAction*> clients = FClients;
+    for (IClientAction* client : clients) client->ReprendreAction();
 }
 
 // Runs the list's updates at each idle moment; holds the list by a plain

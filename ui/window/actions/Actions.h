@@ -20,8 +20,18 @@
 
 namespace vx {
 
-class TMenuItem;
 class TActionList;
+
+// What shows an action (a menu item): told when the action's state changes,
+// and when the action goes.
+class IClientAction {
+public:
+    virtual void ReprendreAction() = 0;
+    virtual void OublierAction() = 0;
+
+protected:
+    ~IClientAction() = default;
+};
 
 class TAction : public TObjetInterfacable {
 public:
@@ -58,9 +68,9 @@ public:
 
     TActionList* GetActionList() const { return FListe; }
 
-    // Menu items showing the action (kept by TMenuItem::SetAction).
-    void AjouterClient(TMenuItem* AItem);
-    void EnleverClient(TMenuItem* AItem);
+    // What shows the action (kept by TMenuItem::SetAction).
+    void AjouterClient(IClientAction* AClient);
+    void EnleverClient(IClientAction* AClient);
     void MettreAJourClients();
 
 private:
@@ -71,7 +81,7 @@ private:
     bool FChecked = false;
     bool FAfficherBouclier = false;
     TActionList* FListe = nullptr;
-    std::vector<TMenuItem*> FClients;
+    std::vector<IClientAction*> FClients;
 };
 
 class TImageList;

@@ -38,7 +38,7 @@ namespace vx {
 
 class TPopupMenu;
 
-class TMenuItem : public Implements<TObjetInterfacable, IElementMenu> {
+class TMenuItem : public Implements<TObjetInterfacable, IElementMenu>, public IClientAction {
 public:
     using TSurClic = std::function<void(TMenuItem* AEmetteur)>;
 
@@ -69,9 +69,9 @@ public:
     void SetAction(RefPtr<TAction> AAction);
     TAction* GetAction() const { return FAction.get(); }
     // Copies the action's state (called by the action when it changes).
-    void ReprendreAction();
+    void ReprendreAction() override;
     // The action is going: drops the link without touching it.
-    void OublierAction() { FAction.reset(); }
+    void OublierAction() override { FAction.reset(); }
 
     bool GetChecked() const { return FChecked; }
     // Checking a radio item unchecks the other items of its group.
