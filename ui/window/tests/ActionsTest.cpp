@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OutilsFenetres.h"
+#include "application/traitements/GestionTraitementDiffere.h"
 #include "ui/window/actions/Actions.h"
 #include "ui/window/menus/Menus.h"
 
@@ -125,6 +126,23 @@ TEST_F(Actions, UneActionChangeDeListe) {
     ASSERT_EQ(b->Count(), 1);
     EXPECT_EQ(b->Actions(0), action.get());
     EXPECT_EQ(action->GetActionList(), b.get());
+}
+
+TEST_F(Actions, UnTraitementDiffereExecuteLActionDeLElementInscrit) {
+    RefPtr<TAction> action(Creer<TAction>(u"Actualiser"));
+    int executions = 0;
+    action->OnExecute = [&](TAction*) { ++executions; };
+    RefPtr<TPopupMenu> menu(Creer<TPopupMenu>());
+    RefPtr<TMenuItem> item(NouvelElementMenu(u"", {}, u"miActualiser"));
+    item->SetAction(action);
+    menu->Items().Add(item);
+    RefPtr<TGestionTraitementDiffere> gestion(Creer<TGestionTraitementDiffere>());
+    gestion->InscrireMenu(menu.get());
+    EXPECT_TRUE(gestion->ExecuterItemMenu(u"miActualiser", nullptr, true, false));
+    EXPECT_EQ(executions, 1);
+    action->SetEnabled(false);
+    EXPECT_FALSE(gestion->ExecuterItemMenu(u"miActualiser", nullptr, true, false));
+    EXPECT_EQ(executions, 1);
 }
 
 }  // namespace
