@@ -212,6 +212,7 @@ void TPopupMenu::Popup(int X, int Y) {
     FPopupY = Y;
     RefPtr<TPopupMenu> garde(this);
     if (OnPopup) OnPopup(this);
+    MettreAJourActions(*FItems);
     QMenu menu;
     // The items stay alive while the menu is open, whatever the handlers do.
     std::map<QAction*, RefPtr<TMenuItem>> actions;
@@ -225,6 +226,13 @@ void TPopupMenu::Popup(int X, int Y) {
 
 std::vector<RefPtr<IElementMenu>> TPopupMenu::GetElements() {
     return FItems->GetSousElements();
+}
+
+void MettreAJourActions(TMenuItem& AItem) {
+    RefPtr<TMenuItem> garde(&AItem);
+    for (int k = 0; k < AItem.Count(); ++k)
+        if (TMenuItem* sous = AItem.Items(k)) MettreAJourActions(*sous);
+    if (TAction* action = AItem.GetAction()) action->Update();
 }
 
 bool MenuOuvert() {

@@ -155,6 +155,11 @@ private:
     int FPopupY = 0;
 };
 
+// Updates the actions of the item's subtree, the deepest first, so that an
+// item whose action looks at its sub-items (lines, category sub-menus) sees
+// them up to date. Popup does it before building the menu.
+void MettreAJourActions(TMenuItem& AItem);
+
 // A popup menu of ours (or any Qt popup) is open.
 bool MenuOuvert();
 // Closes every open popup menu.

@@ -124,9 +124,9 @@ TEST(StructureMenu, LesLignesNeSAffichentQuEntreDesEntreesVisibles) {
     RefPtr<TMenuItem> menu(Creer<TMenuItem>());
     structure.MettreAJourMenu(menu.get(), u"");
     ASSERT_EQ(Legendes(*menu), (Legendes_t{u"U1", u"-", u"D1", u"-", u"T1"}));
-    cachee->SetVisible(false);
-    ASSERT_NE(menu->GetAction(), nullptr);
-    menu->GetAction()->Update();
+    cachee->OnUpdate = [](TAction* A) { A->SetVisible(false); };
+    // What a Popup does before it shows the menu.
+    MettreAJourActions(*menu);
     std::vector<bool> visibles;
     for (TMenuItem* item : Items(*menu)) visibles.push_back(item->Visible);
     EXPECT_EQ(visibles, (std::vector<bool>{true, true, false, false, true}));
