@@ -29,6 +29,9 @@ public:
     // disabled image is drawn in greys at half strength.
     void Draw(TCanvas& ACanvas, int X, int Y, int AIndex, bool AEnabled = true) const;
     const QImage& Image(int AIndex) const { return FImages.at(static_cast<std::size_t>(AIndex)); }
+    // Appends an image of another list (cut to this list's size); its
+    // index, or -1 when it cannot be added.
+    int AjouterImage(const QImage& AImage) { return Ajouter(AImage); }
 
 private:
     int Ajouter(QImage AImage);

@@ -17,6 +17,34 @@
 
 namespace vx {
 
+TMenuItem::~TMenuItem() {
+    if (FAction) FAction->EnleverClient(this);
+}
+
+void TMenuItem::SetAction(RefPtr<TAction> AAction) {
+    if (AAction.get() == FAction.get()) return;
+    if (FAction) FAction->EnleverClient(this);
+    FAction = std::move(AAction);
+    if (!FAction) return;
+    FAction->AjouterClient(this);
+    ReprendreAction();
+}
+
+void TMenuItem::PossederImages(std::unique_ptr<TImageList> AImages) {
+    if (!AImages && SubMenuImages == FImagesPossedees.get()) SubMenuImages = nullptr;
+    FImagesPossedees = std::move(AImages);
+    if (FImagesPossedees) SubMenuImages = FImagesPossedees.get();
+}
+
+void TMenuItem::ReprendreAction() {
+    if (!FAction) return;
+    Caption = FAction->GetCaption();
+    Enabled = FAction->GetEnabled();
+    Visible = FAction->GetVisible();
+    SetChecked(FAction->GetChecked());
+    if (ImageIndex < 0) ImageIndex = FAction->ImageIndex;
+}
+
 void TMenuItem::SetChecked(bool AChecked) {
     FChecked = AChecked;
     if (!AChecked || !RadioItem || !FParent) return;
@@ -77,7 +105,10 @@ void TMenuItem::Click() {
     if (RadioItem) SetChecked(true);
     // The handler may remove the item from its menu.
     RefPtr<TMenuItem> garde(this);
-    if (OnClick) OnClick(this);
+    if (OnClick)
+        OnClick(this);
+    else if (FAction)
+        FAction->Execute();
 }
 
 void TMenuItem::Detacher() {
@@ -88,7 +119,10 @@ void TMenuItem::Detacher() {
 void TMenuItem::Cliquer(IInterface* /*AEmetteur*/) {
     if (!AGestionnaireClic()) return;
     RefPtr<TMenuItem> garde(this);
-    OnClick(this);
+    if (OnClick)
+        OnClick(this);
+    else
+        FAction->Execute();
 }
 
 std::vector<RefPtr<IElementMenu>> TMenuItem::GetSousElements() {
@@ -178,6 +212,7 @@ void TPopupMenu::Popup(int X, int Y) {
     FPopupY = Y;
     RefPtr<TPopupMenu> garde(this);
     if (OnPopup) OnPopup(this);
+    MettreAJourActions(*FItems);
     QMenu menu;
     // The items stay alive while the menu is open, whatever the handlers do.
     std::map<QAction*, RefPtr<TMenuItem>> actions;
@@ -191,6 +226,13 @@ void TPopupMenu::Popup(int X, int Y) {
 
 std::vector<RefPtr<IElementMenu>> TPopupMenu::GetElements() {
     return FItems->GetSousElements();
+}
+
+void MettreAJourActions(TMenuItem& AItem) {
+    RefPtr<TMenuItem> garde(&AItem);
+    for (int k = 0; k < AItem.Count(); ++k)
+        if (TMenuItem* sous = AItem.Items(k)) MettreAJourActions(*sous);
+    if (TAction* action = AItem.GetAction()) action->Update();
 }
 
 bool MenuOuvert() {

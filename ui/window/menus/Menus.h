@@ -24,21 +24,26 @@
 #include <QImage>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "application/fenetres/ElementsMenu.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "ui/window/ListeImages.h"
 #include "ui/window/Police.h"
+#include "ui/window/actions/Actions.h"
 #include "ui/window/menus/Raccourcis.h"
 
 namespace vx {
 
 class TPopupMenu;
 
-class TMenuItem : public Implements<TObjetInterfacable, IElementMenu> {
+class TMenuItem : public Implements<TObjetInterfacable, IElementMenu>, public IClientAction {
 public:
     using TSurClic = std::function<void(TMenuItem* AEmetteur)>;
+
+    TMenuItem() = default;
+    ~TMenuItem() override;
 
     String Caption;  // "-" is a separator; "&" marks the access key
     String Name;
@@ -51,8 +56,22 @@ public:
     int ImageIndex = -1;  // in the parent's image list, when no Bitmap
     // The images of the sub-items (not owned).
     TImageList* SubMenuImages = nullptr;
+    // Gives the item a list of its own as SubMenuImages (nullptr drops it,
+    // and SubMenuImages when it was that one).
+    void PossederImages(std::unique_ptr<TImageList> AImages);
+    bool PossedeImages() const { return FImagesPossedees != nullptr; }
     TShortCut ShortCut = scNone;
     TSurClic OnClick;
+
+    // The item shows the action's caption, enabled, visible and checked
+    // state, now and whenever they change; a click without OnClick executes
+    // it. nullptr detaches the item, which keeps the state it had.
+    void SetAction(RefPtr<TAction> AAction);
+    TAction* GetAction() const { return FAction.get(); }
+    // Copies the action's state (called by the action when it changes).
+    void ReprendreAction() override;
+    // The action is going: drops the link without touching it.
+    void OublierAction() override { FAction.reset(); }
 
     bool GetChecked() const { return FChecked; }
     // Checking a radio item unchecks the other items of its group.
@@ -80,13 +99,17 @@ public:
     // IElementMenu
     String GetNom() override { return Name; }
     bool GetActif() override { return Enabled && !FDetache; }
-    bool AGestionnaireClic() override { return !FDetache && static_cast<bool>(OnClick); }
+    bool AGestionnaireClic() override {
+        return !FDetache && (static_cast<bool>(OnClick) || (FAction && FAction->OnExecute));
+    }
     void Cliquer(IInterface* AEmetteur) override;
     std::vector<RefPtr<IElementMenu>> GetSousElements() override;
 
 private:
     std::vector<RefPtr<TMenuItem>> FItems;
     TMenuItem* FParent = nullptr;
+    RefPtr<TAction> FAction;
+    std::unique_ptr<TImageList> FImagesPossedees;
     bool FChecked = false;
     bool FDetache = false;
 };
@@ -131,6 +154,11 @@ private:
     int FPopupX = 0;
     int FPopupY = 0;
 };
+
+// Updates the actions of the item's subtree, the deepest first, so that an
+// item whose action looks at its sub-items (lines, category sub-menus) sees
+// them up to date. Popup does it before building the menu.
+void MettreAJourActions(TMenuItem& AItem);
 
 // A popup menu of ours (or any Qt popup) is open.
 bool MenuOuvert();
