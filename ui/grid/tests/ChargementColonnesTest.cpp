@@ -237,17 +237,27 @@ TEST(ChargementColonnes, SansTriStockeLesClesGardentLeurNombreEtPrennentLesColon
     EXPECT_EQ(vide.Liste->GetNomColonneTri(2), u"B");
 }
 
+// A screen that counts the sort notices it hears and refuses every
+// column it is asked about.
+struct EcranRefusant {
+    std::int32_t Tris = 0;
+    std::int32_t Demandes = 0;
+    explicit EcranRefusant(TVXCustomSkinListe& AListe) {
+        AListe.SurTrierColonnes = [this](TComponent*, TypeTrisChanges) { ++Tris; };
+        AListe.SurAutoriserTri = [this](TComponent*, std::int32_t, std::int32_t, const String&,
+                                        bool& AAccept) {
+            ++Demandes;
+            AAccept = false;
+        };
+    }
+};
+
 TEST(ChargementColonnes, LeChargementDesClesNeDemandeRienALEcran) {
     ChargementEssai essai;
     TVXCustomSkinListe& liste = *essai.Liste;
-    std::int32_t tris = 0;
-    std::int32_t demandes = 0;
-    liste.SurTrierColonnes = [&](TComponent*, TypeTrisChanges) { ++tris; };
-    liste.SurAutoriserTri = [&](TComponent*, std::int32_t, std::int32_t, const String&,
-                                bool& AAccept) {
-        ++demandes;
-        AAccept = false;
-    };
+    const EcranRefusant ecran(liste);
+    const std::int32_t& tris = ecran.Tris;
+    const std::int32_t& demandes = ecran.Demandes;
     liste.SetNombreTris(2);
     auto magasin = NouveauMagasin();
     magasin->SetTri(u"B", true, 1, false, 1);
@@ -268,14 +278,9 @@ TEST(ChargementColonnes, LeChargementDesClesNeDemandeRienALEcran) {
 TEST(ChargementColonnes, UneCleSurUneColonneQueLeMagasinMasqueEnChangeSansDemanderALEcran) {
     ChargementEssai essai;
     TVXCustomSkinListe& liste = *essai.Liste;
-    std::int32_t tris = 0;
-    std::int32_t demandes = 0;
-    liste.SurTrierColonnes = [&](TComponent*, TypeTrisChanges) { ++tris; };
-    liste.SurAutoriserTri = [&](TComponent*, std::int32_t, std::int32_t, const String&,
-                                bool& AAccept) {
-        ++demandes;
-        AAccept = false;
-    };
+    const EcranRefusant ecran(liste);
+    const std::int32_t& tris = ecran.Tris;
+    const std::int32_t& demandes = ecran.Demandes;
     liste.SetNombreTris(2);
     auto magasin = NouveauMagasin();
     magasin->SetTri(u"C", true, 1, false, 1);
