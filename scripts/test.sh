@@ -14,7 +14,7 @@ racine=$(pwd)
 # relative to the checkout, so that a fresh clone elsewhere still hits it.
 export CCACHE_BASEDIR="$racine"
 export CCACHE_NOHASHDIR=true
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-12G}"
 
 noms_etapes=()
 durees_etapes=()
