@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/demo/VitrineConsole.h"
 #include "app/demo/VitrineDialoguesCertificats.h"
 #include "app/demo/VitrineDialoguesJson.h"
 #include "app/demo/VitrineDialoguesNCheckBox.h"
@@ -86,6 +87,11 @@ TVitrineDialogues::TVitrineDialogues(TComponent* AOwner, TJeuVitrine AJeu)
         AjouterFenetre(u"Correcteur orthographique", CreerVitrineOrthographeDialogue(this));
         AjouterFenetre(u"Dictionnaires personnalisés", CreerVitrineOrthographeDictionnaires(this));
         // ---- End of the spelling windows. ----
+        return;
+    }
+    if (FJeu == TJeuVitrine::Console) {
+        SetCaption(u"Vitrine de la console");
+        AjouterFenetresConsole(*this);
         return;
     }
     SetCaption(u"Vitrine des dialogues");

@@ -20,8 +20,9 @@ namespace vx {
 
 class TPanel;
 
-// The windows shown: the dialogs and toasts, or the spelling windows.
-enum class TJeuVitrine { Dialogues, Orthographe };
+// The windows shown: the dialogs and toasts, the spelling windows, or the
+// console's own windows.
+enum class TJeuVitrine { Dialogues, Orthographe, Console };
 
 class TVitrineDialogues : public TForm {
 public:

@@ -33,13 +33,16 @@
 //   its cells, a hovered row and a drop between two rows;
 // - the showcase of the developer views (--vitrine-developpeur): the HTML
 //   source window with its completion box, a grid cell's debug table in
-//   its hint with the paint spy on, and the HTML viewer's developer menu.
+//   its hint with the paint spy on, and the HTML viewer's developer menu;
+// - the showcase of the console's own windows (--vitrine-console): the main
+//   window's look, messages and value entry, small dialogs, pages to print,
+//   help sheets, error reports, IP address entry and password rules.
 //
 //   build/default/app/demo/demo_fenetres
 //   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
 //    --vitrine-orthographe|--vitrine-grille|--vitrine-grille-sombre|
 //    --vitrine-liste|--vitrine-panneau|--vitrine-filtre|--vitrine-entrees|--vitrine-dessines|
-//    --vitrine-developpeur]
+//    --vitrine-developpeur|--vitrine-console]
 //   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
 //   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
 //
@@ -344,8 +347,9 @@ int main(int argc, char** argv) {
     const bool grille = grilleSombre || (argc > 1 && std::strcmp(argv[1], "--vitrine-grille") == 0);
     // Dark mode is read when the colours are taken: set before any window.
     if (grilleSombre) vx::OptionsLibrairies().GestionThemesVCL.ModeSombre = true;
+    const bool console = argc > 1 && std::strcmp(argv[1], "--vitrine-console") == 0;
     const bool dialogues =
-        orthographe || (argc > 1 && std::strcmp(argv[1], "--vitrine-dialogues") == 0);
+        orthographe || console || (argc > 1 && std::strcmp(argv[1], "--vitrine-dialogues") == 0);
     const bool liste = argc > 1 && std::strcmp(argv[1], "--vitrine-liste") == 0;
     const bool panneau = argc > 1 && std::strcmp(argv[1], "--vitrine-panneau") == 0;
     const bool filtre = argc > 1 && std::strcmp(argv[1], "--vitrine-filtre") == 0;
@@ -405,8 +409,10 @@ int main(int argc, char** argv) {
             vx::DefinirSourceEcrans(ecran);
         }
         if (orthographe) vx::PreparerDictionnairesVitrine();
-        fiche = std::make_unique<vx::TVitrineDialogues>(
-            nullptr, orthographe ? vx::TJeuVitrine::Orthographe : vx::TJeuVitrine::Dialogues);
+        fiche = std::make_unique<vx::TVitrineDialogues>(nullptr,
+                                                        orthographe ? vx::TJeuVitrine::Orthographe
+                                                        : console   ? vx::TJeuVitrine::Console
+                                                                    : vx::TJeuVitrine::Dialogues);
     } else
         fiche = std::make_unique<vx::TFicheDemo>(nullptr);
     vx::DefinirFichePrincipale(fiche.get());

@@ -71,6 +71,9 @@ struct TWindowPlacement {
 };
 
 using TCloseEvent = std::function<void(TControl* ASender, TCloseAction& AAction)>;
+// A key pressed anywhere in the form, asked before its controls see it:
+// AHandled set makes it the form's shortcut.
+using TShortCutEvent = std::function<void(WORD AKey, TShiftState AShift, bool& AHandled)>;
 using TCloseQueryEvent = std::function<void(TControl* ASender, bool& ACanClose)>;
 
 class TCustomForm : public TScrollingWinControl {
@@ -116,8 +119,13 @@ public:
     TNotifyEvent OnShow, OnHide, OnActivate, OnDeactivate;
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
+    TShortCutEvent OnShortCut;
 
     virtual bool CloseQuery();
+    // Every key pressed in the form, before the focused control's handlers
+    // (and before KeyPreview): True makes it a shortcut, which nothing
+    // else then sees. Here, OnShortCut's answer.
+    virtual bool IsShortCut(WORD AKey, TShiftState AShift);
 
     // From the controls: one of them got the focus, or is going.
     void ControleFocalise(TWinControl* AControl);

@@ -257,6 +257,12 @@ bool TCustomForm::CloseQuery() {
     return peutFermer;
 }
 
+bool TCustomForm::IsShortCut(WORD AKey, TShiftState AShift) {
+    bool traite = false;
+    Declencher(OnShortCut, AKey, AShift, traite);
+    return traite;
+}
+
 void TCustomForm::DoClose(TCloseAction& AAction) {
     Declencher(OnClose, this, AAction);
 }

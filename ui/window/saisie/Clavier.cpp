@@ -1,5 +1,6 @@
 // The key pipeline of a windowed control. A key press runs, in order:
-// the form's KeyDown when it previews keys, the control's KeyDown (a
+// the form's shortcut test (a shortcut ends it there), the form's KeyDown
+// when it previews keys, the control's KeyDown (a
 // handler that zeroes the key ends it there), the context-menu keys (the
 // menu key, Shift+F10: WM_CONTEXTMENU to the control), the dialog keys the control
 // does not keep (Tab moves the focus, Return and Escape go to the form's
@@ -96,6 +97,9 @@ void TWinControl::ToucheEnfoncee(QKeyEvent* E, const std::function<void(QKeyEven
     WORD key = ToucheVirtuelle(E->key(), (E->modifiers() & Qt::KeypadModifier) != 0);
     const TShiftState shift = EtatsClavier(E);
     if (key != 0) {
+        // The form's shortcuts come first, from whichever control has the focus.
+        TCustomForm* fiche = forme ? forme : dynamic_cast<TCustomForm*>(this);
+        if (fiche && fiche->IsShortCut(key, shift)) return;
         if (apercu && !forme->DoKeyDown(key, shift)) return;
         if (Perform(CN_KEYDOWN, key, shift) != 0) return;
         if (!DoKeyDown(key, shift)) return;
