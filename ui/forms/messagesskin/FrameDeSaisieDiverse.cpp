@@ -246,10 +246,12 @@ bool SaisirValeur(TypeValeurProp& AValeur, StringView ACaption, TControl* ACentr
         FormePrincipale(), TVXBDBoutons{VXBCancel, VXBOK}, ACaption, frame));
     frame->SetAlign(alClient);
     if (ACentrerSur) {
+        // A position asked in code, and no centring on the owner when the
+        // box shows, which would move it again.
         const TRect r = VXUtilitairesAffichage::GetRectEcran(ACentrerSur);
-        boite->SetBounds(r.Left + (r.Right - r.Left - boite->Width()) / 2,
-                         r.Top + (r.Bottom - r.Top - boite->Height()) / 2, boite->Width(),
-                         boite->Height());
+        boite->SetPosition(poDesigned);
+        boite->SetPositionEcran({r.Left + (r.Right - r.Left - boite->Width()) / 2,
+                                 r.Top + (r.Bottom - r.Top - boite->Height()) / 2});
     }
     // The field takes the focus as the box comes up.
     if (auto* focus = dynamic_cast<TWinControl*>(frame->ControleFocus()))

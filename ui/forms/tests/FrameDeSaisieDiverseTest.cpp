@@ -4,8 +4,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "foundation/core/Exception.h"
+#include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Utf.h"
 #include "serialisation/options/OptionsWrapper.h"
 #include "ui/controls/boutons/VXButton.h"
@@ -14,10 +16,12 @@
 #include "ui/controls/saisies/ComboSkin.h"
 #include "ui/controls/saisies/EditionNumerique.h"
 #include "ui/controls/saisies/EditionSkin.h"
+#include "ui/drawing/dpi/PreparationSkin.h"
 #include "ui/forms/dialogues/VXBoiteDeDialogue.h"
 #include "ui/forms/messagesskin/FrameDeSaisieDiverse.h"
 #include "ui/forms/tests/BoitesEssai.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/window/controles/Panneau.h"
 
 namespace vx {
 namespace {
@@ -116,6 +120,27 @@ TEST_F(SaisieDiverse, UneCaseParNomElementPositionPlusDecalage) {
     EXPECT_EQ(Frame->CheckBoxes().size(), 1u);
 }
 
+TEST_F(SaisieDiverse, LaHauteurSuitLeChampMontreSansPasser800) {
+    V ensemble;
+    ensemble.TypeProp = TypeTypeProp::tvSet;
+    auto hauteurCases = [&](int ANombre) {
+        std::vector<String> noms;
+        for (int i = 0; i < ANombre; ++i) noms.push_back(u"élément " + IntToStr(i));
+        Frame->Initialiser(kSaisieSet, ensemble, noms, 0, 32);
+        return Frame->Height();
+    };
+    const int trois = hauteurCases(3);
+    EXPECT_GT(trois, 3 * Frame->CheckBoxes()[0]->Height());
+    // Each box adds its height and margins.
+    EXPECT_EQ(hauteurCases(6), 2 * trois);
+    EXPECT_EQ(hauteurCases(100), 800);
+    // One field: the frame ends just under it.
+    Frame->Initialiser(kSaisieString, V::DepuisString(u"x"), {}, 0, 0);
+    const int basChamp = Frame->EditChaine()->Top() + Frame->EditChaine()->Height();
+    EXPECT_GT(Frame->Height(), basChamp);
+    EXPECT_LT(Frame->Height(), basChamp + 20);
+}
+
 TEST_F(SaisieDiverse, LesNombresSansNoms) {
     Frame->Initialiser(kSaisieInteger, V::DepuisInteger(12), {}, 0, 0);
     ASSERT_TRUE(Frame->EditNumerique()->Visible());
@@ -168,6 +193,29 @@ TEST_F(SaisieDiverse, SaisirValeurPropRendLaValeurSeulementSurOK) {
 
     V booleen = V::DepuisBoolean(true);
     EXPECT_FALSE(SaisirValeurProp(booleen, u"Actif", nullptr, {}, 0));
+}
+
+TEST_F(SaisieDiverse, LaBoiteSeCentreSurLeControleDonne) {
+    TForm fiche(nullptr);
+    // Well inside the screen, which a box never leaves.
+    fiche.SetBounds(20, 10, 600, 400);
+    auto* cible = new TPanel(&fiche);
+    cible->SetParent(&fiche);
+    cible->SetBounds(250, 180, 200, 100);
+    fiche.Show();
+    tests::Pomper();
+    const TRect rectCible = VXUtilitairesAffichage::GetRectEcran(cible);
+    TRect rectBoite;
+    RepondreSaisie(
+        [&rectBoite](TFrameDeSaisieDiverse& F) {
+            rectBoite = TVXCustomBoiteDeDialogue::TrouverBoiteDeDialogue(&F)->BoundsRect();
+        },
+        VXBCancel);
+    V prop = V::DepuisString(u"x");
+    EXPECT_FALSE(SaisirValeurProp(prop, u"Nom", cible, {}, 0));
+    ASSERT_GT(rectBoite.Right - rectBoite.Left, 0);
+    EXPECT_NEAR((rectBoite.Left + rectBoite.Right) / 2, (rectCible.Left + rectCible.Right) / 2, 1);
+    EXPECT_NEAR((rectBoite.Top + rectBoite.Bottom) / 2, (rectCible.Top + rectCible.Bottom) / 2, 1);
 }
 
 // Shown, the field is the active control, and Enter released in it answers OK.

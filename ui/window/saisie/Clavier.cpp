@@ -97,9 +97,9 @@ void TWinControl::ToucheEnfoncee(QKeyEvent* E, const std::function<void(QKeyEven
     WORD key = ToucheVirtuelle(E->key(), (E->modifiers() & Qt::KeypadModifier) != 0);
     const TShiftState shift = EtatsClavier(E);
     if (key != 0) {
-        // The form's shortcuts come first, from whichever control has the focus.
-        TCustomForm* fiche = forme ? forme : dynamic_cast<TCustomForm*>(this);
-        if (fiche && fiche->IsShortCut(key, shift)) return;
+        // The form's shortcuts come first, from whichever control has the
+        // focus (a form is its own parent form).
+        if (forme && forme->IsShortCut(key, shift)) return;
         if (apercu && !forme->DoKeyDown(key, shift)) return;
         if (Perform(CN_KEYDOWN, key, shift) != 0) return;
         if (!DoKeyDown(key, shift)) return;

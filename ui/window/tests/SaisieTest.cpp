@@ -112,6 +112,27 @@ TEST_F(Saisie, LaFicheVoitLesTouchesAvantLeControleAvecKeyPreview) {
     EXPECT_EQ(edition->Text(), u"a");
 }
 
+TEST_F(Saisie, UnRaccourciDeLaFicheArreteLaToucheAvantToutLeMonde) {
+    auto* edition = Ajouter<TEdit>({10, 10, 110, 31});
+    Forme->KeyPreview = true;
+    Forme->OnShortCut = [&](WORD AKey, TShiftState AShift, bool& ATraite) {
+        Journal.push_back("raccourci " + std::to_string(AKey));
+        ATraite = AKey == 'S' && AShift == ssCtrl;
+    };
+    Forme->OnKeyDown = [&](TControl*, WORD& K, TShiftState) {
+        Journal.push_back("fiche " + std::to_string(K));
+    };
+    edition->OnKeyDown = [&](TControl*, WORD& K, TShiftState) {
+        Journal.push_back("edition " + std::to_string(K));
+    };
+    edition->HandleNeeded();
+    Taper(edition->Widget(), Qt::Key_S, "\x13", Qt::ControlModifier);
+    Taper(edition->Widget(), Qt::Key_A, "a");
+    EXPECT_EQ(Journal,
+              (std::vector<std::string>{"raccourci 83", "raccourci 65", "fiche 65", "edition 65"}));
+    EXPECT_EQ(edition->Text(), u"a");
+}
+
 TEST_F(Saisie, TabulationVersLeSuivantQuiPrendLeFocus) {
     auto* e1 = Ajouter<TEdit>({0, 0, 50, 20});
     auto* e2 = Ajouter<TEdit>({0, 30, 50, 50});
