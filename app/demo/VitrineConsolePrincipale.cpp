@@ -1,6 +1,8 @@
 // The console's main-window look and its simple messages, HTML error box
 // and value entry, for the console's showcase.
 
+#include <utility>
+
 #include "app/demo/VitrineConsole.h"
 #include "ui/controls/communs/ToolBar.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -64,10 +66,9 @@ public:
         verrou->SetGlypheBlanc(true);
         auto* assistance = new TBoutonSansImageEcranPrincipaux(droite, u"Assistance", kGrisFonce,
                                                                TColor(0x00D7FF), clWhite);
-        assistance->SetLeft(40);
-        assistance->SetWidth(104);
         assistance->SetParent(droite);
-        assistance->SetTop(2);
+        // Centred on the bar, beside the lock.
+        assistance->SetBounds(40, 2, 104, assistance->Height());
 
         auto* barre = new TVXToolBar(this);
         barre->SetParent(fond);
@@ -77,13 +78,15 @@ public:
         AppliquerCouleursBarre(barre, true);
         bandeau->SetCouleur(barre->FCouleurFond);
 
-        auto* texte = new TVXLabel(this);
-        texte->SetParent(this);
-        texte->SetBounds(12, bandeau->Height() + kHauteurBarre + 14, 430, 40);
-        texte->SetWordWrap(true);
-        texte->SetCaption(
-            u"La barre du haut déplace la fenêtre ; le verrou et « Assistance » sont à droite "
-            u"de la barre d'outils.");
+        for (const auto& [ligne, libelle] :
+             {std::pair{0, u"La barre du haut déplace la fenêtre."},
+              std::pair{1, u"Le verrou et « Assistance » terminent la barre d'outils."}}) {
+            auto* texte = new TVXLabel(this);
+            texte->SetParent(this);
+            texte->SetLeft(12);
+            texte->SetTop(bandeau->Height() + kHauteurBarre + 16 + 22 * ligne);
+            texte->SetCaption(libelle);
+        }
     }
 
 private:
@@ -128,13 +131,11 @@ TCustomForm* CreerVitrineMessageFiche(TComponent* AOwner) {
 }
 
 TCustomForm* CreerVitrineErreurHtml(TComponent* AOwner) {
-    auto* boite = CreerBoiteErreurHtml(
+    return CreerBoiteErreurHtml(
         AOwner, u"Publication", u"La publication n'a pas pu être envoyée au serveur web.",
         u"le serveur a répondu 503 (service indisponible)",
         u"<p>Réponse du serveur :</p><ul><li>Service <b>indisponible</b> pendant la "
         u"maintenance</li><li>Nouvel essai conseillé dans 10 minutes</li></ul>");
-    boite->SetBounds(0, 0, 460, 260);
-    return boite;
 }
 
 TCustomForm* CreerVitrineSaisieValeur(TComponent* AOwner) {

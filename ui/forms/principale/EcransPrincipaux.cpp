@@ -76,8 +76,12 @@ void TBoutonSansImageEcranPrincipaux::SetParent(TWinControl* AParent) {
     Font().SetName(u"Tahoma");
     Font().SetSize(9);
     Font().SetStyle({fsBold});
+    // Its own font from now on: the parent's, at a change of resolution or
+    // of the parent's font, would replace it.
+    FontChanged();
+    // Set while the size still follows the content: the caption gives the
+    // width. Then off, so that the height below and the caller's sizes hold.
     SetCaption(FLibelle);
-    // Off before the height is set: sizing to the content would undo it.
     SetAutosize(false);
     SetHeight(AParent->Height() - 4);
 }

@@ -52,9 +52,9 @@ private:
 
 // A flat text button of the main screens: a rounded white frame on its
 // face colour, its caption centred in bold Tahoma 9, in one colour while
-// hot or pressed and another otherwise. It takes no focus and sizes only
-// its height, to its parent's minus 4, when parented; its width is the
-// caller's.
+// hot or pressed and another otherwise. It takes no focus. Parented, it
+// takes its caption's width and its parent's height minus 4; from then on
+// its size is the caller's.
 class TBoutonSansImageEcranPrincipaux : public TVXFlatBoutonImage {
 public:
     static constexpr int kRayonCadre = 14;

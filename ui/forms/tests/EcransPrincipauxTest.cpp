@@ -10,6 +10,7 @@
 #include "testing/PompeQt.h"
 #include "ui/controls/communs/ToolBar.h"
 #include "ui/controls/tests/EcranEssai.h"
+#include "ui/drawing/dpi/PreparationSkin.h"
 #include "ui/forms/principale/EcransPrincipaux.h"
 #include "ui/window/Couleurs.h"
 #include "ui/window/Souris.h"
@@ -119,19 +120,30 @@ TEST(EcransPrincipaux, UnBoutonTexteSeRegleSurSonParent) {
     EXPECT_TRUE(bouton->DrawButtonFace());
     EXPECT_EQ(bouton->FaceColor(), TColor(0x4B4B4B));
 
-    bouton->SetWidth(110);
     bouton->SetParent(panneau);
     EXPECT_EQ(bouton->Height(), 36);
-    EXPECT_EQ(bouton->Width(), 110);
     EXPECT_FALSE(bouton->Autosize());
     EXPECT_EQ(bouton->Caption(), u"Assistance");
     EXPECT_EQ(bouton->Font().Name(), u"Tahoma");
     EXPECT_EQ(bouton->Font().Size(), 9);
     EXPECT_TRUE(bouton->Font().Style().Contient(fsBold));
-    // A font change re-lays the caption out: the size stays the caller's.
+    // The caption, set before the automatic size went off, gave the width.
+    const int texte = TVXRetaillageObjet::LargeurTexteSelonPolice(bouton->Font(), u"Assistance");
+    EXPECT_GT(bouton->Width(), texte);
+    EXPECT_LT(bouton->Width(), texte + 40);
+    // From then on the size is the caller's: a font change keeps it.
+    bouton->SetWidth(110);
     bouton->Perform(CM_FONTCHANGED, 0, 0);
     EXPECT_EQ(bouton->Height(), 36);
     EXPECT_EQ(bouton->Width(), 110);
+
+    // Its face is its own: the window's scaling keeps it, at twice the size.
+    const int hauteurPolice = bouton->Font().Height();
+    fenetre.ChangeScale(192, 96);
+    EXPECT_EQ(bouton->Font().Name(), u"Tahoma");
+    EXPECT_TRUE(bouton->Font().Style().Contient(fsBold));
+    EXPECT_EQ(bouton->Font().Height(), 2 * hauteurPolice);
+    fenetre.ChangeScale(96, 192);
 
     auto* autre = new TPanel(&fenetre);
     autre->SetParent(&fenetre);
@@ -166,8 +178,13 @@ TEST(EcransPrincipaux, UnBoutonTexteSePeintCadreEtLibelleDansLaCouleurDeSonEtat)
     const QImage repos = Capture(fenetre);
     Enregistrer(repos, "BoutonSansImage.png");
     EXPECT_EQ(Pixel(repos, fenetre, *bouton, 4, bouton->Height() / 2 - 6), face);
-    EXPECT_EQ(Pixel(repos, fenetre, *bouton, bouton->Width() / 2, 0), clWhite);
-    EXPECT_NE(Pixel(repos, fenetre, *bouton, 0, 0), clWhite) << "the corners are rounded";
+    // The frame's smoothed line straddles the edge: at least half white.
+    auto gris = [&](int X, int Y) {
+        return qGray(CouleurVersQRgb(Pixel(repos, fenetre, *bouton, X, Y)));
+    };
+    EXPECT_GE(gris(bouton->Width() / 2, 0), 160);
+    EXPECT_GE(gris(0, bouton->Height() / 2), 160);
+    EXPECT_LE(gris(0, 0), qGray(CouleurVersQRgb(face)) + 10) << "the corners are rounded";
     EXPECT_GT(encre(repos, normal), 10);
     EXPECT_EQ(encre(repos, survol), 0);
 
@@ -182,8 +199,7 @@ TEST(EcransPrincipaux, UnBoutonTexteSePeintCadreEtLibelleDansLaCouleurDeSonEtat)
 }
 
 // The second colour is the captions': white while the window is active,
-// light grey when not, on the dark grey bar either way. The brightest
-// pixel of a caption is its colour, wherever the glyphs fall.
+// light grey when not, on the dark grey bar either way.
 TEST(EcransPrincipaux, LesCouleursDeLaBarreSuiventLActivation) {
     TEcranEssai ecran;
     TForm fenetre(nullptr);
@@ -209,7 +225,10 @@ TEST(EcransPrincipaux, LesCouleursDeLaBarreSuiventLActivation) {
             for (int x = r.Left; x < r.Right; ++x)
                 plusClair = std::max(plusClair,
                                      qGray(CouleurVersQRgb(Pixel(image, fenetre, *barre, x, y))));
-        EXPECT_EQ(plusClair, qGray(CouleurVersQRgb(texte)));
+        // Small captions are smoothed: the brightest pixel comes near the
+        // text colour, never past it.
+        EXPECT_LE(plusClair, qGray(CouleurVersQRgb(texte)));
+        EXPECT_GE(plusClair, qGray(CouleurVersQRgb(texte)) - 12);
     }
 }
 
