@@ -6,14 +6,17 @@
 //
 //   auto* bandeau = new TBorderPanel(fenetre);        // 24 px, at the top
 //   auto* barre = new TVXToolBar(fenetre);
-//   auto* aide = new TBoutonSansImageEcranPrincipaux(panneau, u"Assistance",
+//   // droite: a 40-px panel at the tool bar's right end
+//   auto* aide = new TBoutonSansImageEcranPrincipaux(droite, u"Assistance",
 //                                                    TColor(0x4B4B4B), clWhite,
 //                                                    TColor(0xC5C5C5));
-//   aide->SetParent(panneau);                         // height: panneau's - 4
-//   fenetre->OnActivate = [&](TObject*) {
-//       AppliquerCouleursBarre(barre, true);
+//   aide->SetParent(droite);                          // 36 px high
+//   auto couleurs = [=](bool AActive) {
+//       AppliquerCouleursBarre(barre, AActive);
 //       bandeau->SetCouleur(barre->FCouleurFond);
 //   };
+//   fenetre->OnActivate = [=](TControl*) { couleurs(true); };
+//   fenetre->OnDeactivate = [=](TControl*) { couleurs(false); };
 //
 // The window frame belongs to the window manager here: nothing paints over
 // it, so the bar's colour stops at the client area.
