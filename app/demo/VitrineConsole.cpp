@@ -6,6 +6,13 @@ namespace vx {
 
 void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Main window and messages: begin ----
+    AVitrine.AjouterFenetre(u"Fenêtre principale", CreerVitrineFenetrePrincipale(&AVitrine));
+    AVitrine.AjouterFenetre(u"Message d'information", CreerVitrineMessageInformation(&AVitrine));
+    AVitrine.AjouterFenetre(u"Message de confirmation", CreerVitrineMessageConfirmation(&AVitrine));
+    AVitrine.AjouterFenetre(u"Message d'erreur", CreerVitrineMessageErreur(&AVitrine));
+    AVitrine.AjouterFenetre(u"Message d'une fiche", CreerVitrineMessageFiche(&AVitrine));
+    AVitrine.AjouterFenetre(u"Erreur détaillée en HTML", CreerVitrineErreurHtml(&AVitrine));
+    AVitrine.AjouterFenetre(u"Saisie d'une valeur", CreerVitrineSaisieValeur(&AVitrine));
     // ---- Main window and messages: end ----
 
     // ---- Small dialogs: begin ----

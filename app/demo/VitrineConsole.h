@@ -18,6 +18,18 @@ class TVitrineDialogues;
 void AjouterFenetresConsole(TVitrineDialogues& AVitrine);
 
 // ---- Main window and messages: begin ----
+// A main window's look: the top bar over the tool bar in the active
+// colours, with the assistance and lock buttons.
+TCustomForm* CreerVitrineFenetrePrincipale(TComponent* AOwner);
+// The simple messages of kinds 0, 1, 3 and 4 as the skinned handler shows
+// them.
+TCustomForm* CreerVitrineMessageInformation(TComponent* AOwner);
+TCustomForm* CreerVitrineMessageConfirmation(TComponent* AOwner);
+TCustomForm* CreerVitrineMessageErreur(TComponent* AOwner);
+TCustomForm* CreerVitrineMessageFiche(TComponent* AOwner);
+// The HTML error box and the entry of a value.
+TCustomForm* CreerVitrineErreurHtml(TComponent* AOwner);
+TCustomForm* CreerVitrineSaisieValeur(TComponent* AOwner);
 // ---- Main window and messages: end ----
 
 // ---- Small dialogs: begin ----

@@ -50,17 +50,25 @@ void TFrameAfficHtml::SetHtml(StringView AHtml) {
     FViewer->SetHTMLString(AHtml);
 }
 
-void AfficherErreurHtml(StringView ACaption, StringView AExplication, StringView AErreur,
-                        StringView AHtml) {
+TVXBoiteDeDialogueGenerale* CreerBoiteErreurHtml(TComponent* AOwner, StringView ACaption,
+                                                 StringView AExplication, StringView AErreur,
+                                                 StringView AHtml) {
     auto* frame = new TFrameAfficHtml(nullptr);
     frame->SetExplication(AExplication);
     frame->SetMessageErreur(AErreur);
     frame->SetHtml(AHtml);
-    std::unique_ptr<TVXBoiteDeDialogueGenerale> boite(CreerVXForm<TVXBoiteDeDialogueGenerale>(
-        VXControlsUtils::GetFormePremierPlan(), TVXBDBoutons{VXBFermer}, ACaption, frame));
+    auto* boite =
+        CreerVXForm<TVXBoiteDeDialogueGenerale>(AOwner, TVXBDBoutons{VXBFermer}, ACaption, frame);
     // The frame is the box's child from now on and goes with it.
     boite->BorderStyle = bsSizeable;
     boite->AjusterTaille(false);
+    return boite;
+}
+
+void AfficherErreurHtml(StringView ACaption, StringView AExplication, StringView AErreur,
+                        StringView AHtml) {
+    std::unique_ptr<TVXBoiteDeDialogueGenerale> boite(CreerBoiteErreurHtml(
+        VXControlsUtils::GetFormePremierPlan(), ACaption, AExplication, AErreur, AHtml));
     boite->Afficher(true);
 }
 

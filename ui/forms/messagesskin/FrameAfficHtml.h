@@ -12,6 +12,7 @@
 
 namespace vx {
 
+class TVXBoiteDeDialogueGenerale;
 class TVXLabel;
 class TVXHTMLViewer;
 
@@ -38,6 +39,11 @@ private:
     TVXHTMLViewer* FViewer;
 };
 
+// The resizable box with a Close button that shows the three texts, owned
+// by AOwner, not shown.
+TVXBoiteDeDialogueGenerale* CreerBoiteErreurHtml(TComponent* AOwner, StringView ACaption,
+                                                 StringView AExplication, StringView AErreur,
+                                                 StringView AHtml);
 // Shows the three texts in a resizable box with a Close button, owned by
 // the form in front, modally; the box is freed once closed.
 void AfficherErreurHtml(StringView ACaption, StringView AExplication, StringView AErreur,

@@ -237,14 +237,28 @@ bool TFrameDeSaisieDiverse::Lire(TypeValeurProp& AValeur) const {
     }
 }
 
+TBoiteSaisieValeur CreerBoiteSaisieValeur(TComponent* AOwner, const TypeValeurProp& AValeur,
+                                          StringView ACaption, TypeSaisieDiverse AGenre,
+                                          const std::vector<String>& ANoms, std::int32_t ADecalage,
+                                          std::int32_t ATaille) {
+    auto* frame = new TFrameDeSaisieDiverse(nullptr);
+    frame->Initialiser(AGenre, AValeur, ANoms, ADecalage, ATaille);
+    auto* boite = CreerVXForm<TVXBoiteDeDialogueGenerale>(AOwner, TVXBDBoutons{VXBCancel, VXBOK},
+                                                          ACaption, frame);
+    frame->SetAlign(alClient);
+    // The field takes the focus as the box comes up.
+    if (auto* focus = dynamic_cast<TWinControl*>(frame->ControleFocus()))
+        if (focus->Visible()) boite->SetActiveControl(focus);
+    return {boite, frame};
+}
+
 bool SaisirValeur(TypeValeurProp& AValeur, StringView ACaption, TControl* ACentrerSur,
                   TypeSaisieDiverse AGenre, const std::vector<String>& ANoms,
                   std::int32_t ADecalage, std::int32_t ATaille) {
-    auto* frame = new TFrameDeSaisieDiverse(nullptr);
-    frame->Initialiser(AGenre, AValeur, ANoms, ADecalage, ATaille);
-    std::unique_ptr<TVXBoiteDeDialogueGenerale> boite(CreerVXForm<TVXBoiteDeDialogueGenerale>(
-        FormePrincipale(), TVXBDBoutons{VXBCancel, VXBOK}, ACaption, frame));
-    frame->SetAlign(alClient);
+    const TBoiteSaisieValeur saisie = CreerBoiteSaisieValeur(FormePrincipale(), AValeur, ACaption,
+                                                             AGenre, ANoms, ADecalage, ATaille);
+    std::unique_ptr<TVXBoiteDeDialogueGenerale> boite(saisie.Boite);
+    TFrameDeSaisieDiverse* frame = saisie.Frame;
     if (ACentrerSur) {
         // A position asked in code, and no centring on the owner when the
         // box shows, which would move it again.
@@ -253,9 +267,6 @@ bool SaisirValeur(TypeValeurProp& AValeur, StringView ACaption, TControl* ACentr
         boite->SetPositionEcran({r.Left + (r.Right - r.Left - boite->Width()) / 2,
                                  r.Top + (r.Bottom - r.Top - boite->Height()) / 2});
     }
-    // The field takes the focus as the box comes up.
-    if (auto* focus = dynamic_cast<TWinControl*>(frame->ControleFocus()))
-        if (focus->Visible()) boite->SetActiveControl(focus);
     boite->Afficher(true);
     if (TVXCustomBoiteDeDialogue::BoutonVersModalResult(boite->BoutonClique()) != mrOk)
         return false;

@@ -21,6 +21,7 @@
 
 namespace vx {
 
+class TVXBoiteDeDialogueGenerale;
 class TVXScrollBox;
 class TVXSkinPanel;
 class TVXComboBox;
@@ -70,6 +71,16 @@ private:
     TVXEditDateCalendar* FDate;
 };
 
+// The box with Cancel and OK that edits AValeur, owned by AOwner, not
+// shown; Frame reads the entry once the box is answered.
+struct TBoiteSaisieValeur {
+    TVXBoiteDeDialogueGenerale* Boite;
+    TFrameDeSaisieDiverse* Frame;
+};
+TBoiteSaisieValeur CreerBoiteSaisieValeur(TComponent* AOwner, const TypeValeurProp& AValeur,
+                                          StringView ACaption, TypeSaisieDiverse AGenre,
+                                          const std::vector<String>& ANoms, std::int32_t ADecalage,
+                                          std::int32_t ATaille);
 // Edits AValeur in a box with Cancel and OK; True when OK closed it and
 // the entry was read (AValeur then holds it).
 bool SaisirValeur(TypeValeurProp& AValeur, StringView ACaption, TControl* ACentrerSur,

@@ -97,6 +97,41 @@ int LargeurAjusteeMessage(const String& ATexte, const String& ATitre,
     return std::max(largeur, AMesure(ATitre, true) + kMargeTexte);
 }
 
+TVXCustomBoiteDeDialogue* CreerBoiteMessageSimple(TComponent* AOwner, const String& AMessage,
+                                                  const String& ATitre, TypeMessageSimple AType,
+                                                  TypeBoutonsMessageSimple ABoutons,
+                                                  bool AAjusterLargeur, std::uint8_t AEmpilage,
+                                                  std::uint8_t AOptions) {
+    TVXCustomBoiteDeDialogue* boite =
+        CreerBoiteTexte<TVXInformationNCheckBox, TVXConfirmationNCheckBox,
+                        TVXSkinBoiteDeDialogueNCheckBox>(AOwner, AType,
+                                                         BoutonsBoitePourMessage(ABoutons), ATitre);
+    AppliquerEmpilage(boite, AEmpilage);
+    RemplirTexte(boite, AType, AMessage, ATitre, AOptions);
+    // After the text: each change of content fits the box again.
+    if (AAjusterLargeur)
+        boite->SetBounds(boite->Left(), boite->Top(), LargeurAjusteeMessage(AMessage, ATitre),
+                         boite->Height());
+    return boite;
+}
+
+TVXCustomBoiteDeDialogue* CreerBoiteMessageAvecDelai(TComponent* AOwner, const String& AMessage,
+                                                     const String& ATitre, int ADelai,
+                                                     TypeMessageSimple AType,
+                                                     TypeBoutonsMessageSimple ABoutons,
+                                                     std::uint8_t AEmpilage,
+                                                     std::uint8_t AOptions) {
+    TVXCustomBoiteDeDialogue* boite =
+        CreerBoiteTexte<TVXInformationNCheckBoxAvecDelai, TVXConfirmationNCheckBoxAvecDelai,
+                        TVXSkinBoiteDeDialogueNCheckBoxAvecDelai>(
+            AOwner, AType, BoutonsBoitePourMessage(ABoutons), ATitre);
+    AppliquerEmpilage(boite, AEmpilage);
+    RemplirTexte(boite, AType, AMessage, ATitre, AOptions);
+    if (ADelai != 0)
+        if (auto* d = dynamic_cast<IDelai*>(boite)) d->SetDelai(static_cast<std::uint32_t>(ADelai));
+    return boite;
+}
+
 int LargeurAjusteeMessage(const String& ATexte, const String& ATitre) {
     TFont normale;
     VXJeuxCouleurs::InitialiserPoliceMessage(&normale);
@@ -164,16 +199,9 @@ int TGestionMessageSimpleSkin::AfficherMessage(bool AAfficher, const String& AMe
         return resultat;
     }
 
-    TVXCustomBoiteDeDialogue* boite =
-        CreerBoiteTexte<TVXInformationNCheckBox, TVXConfirmationNCheckBox,
-                        TVXSkinBoiteDeDialogueNCheckBox>(proprietaire, AType, boutons, ATitre);
-    AppliquerEmpilage(boite, AEmpilage);
-    RemplirTexte(boite, AType, AMessage, ATitre, AOptions);
-    // After the text: each change of content fits the box again.
-    if (AAjusterLargeur)
-        boite->SetBounds(boite->Left(), boite->Top(), LargeurAjusteeMessage(AMessage, ATitre),
-                         boite->Height());
-    return Montrer(boite, AAttendre);
+    return Montrer(CreerBoiteMessageSimple(proprietaire, AMessage, ATitre, AType, ABoutons,
+                                           AAjusterLargeur, AEmpilage, AOptions),
+                   AAttendre);
 }
 
 int TGestionMessageSimpleSkin::AfficherMessageAvecDelai(const String& AMessage,
@@ -182,16 +210,9 @@ int TGestionMessageSimpleSkin::AfficherMessageAvecDelai(const String& AMessage,
                                                         TypeBoutonsMessageSimple ABoutons,
                                                         bool AAttendre, std::uint8_t AEmpilage,
                                                         std::uint8_t AOptions) {
-    TVXCustomBoiteDeDialogue* boite =
-        CreerBoiteTexte<TVXInformationNCheckBoxAvecDelai, TVXConfirmationNCheckBoxAvecDelai,
-                        TVXSkinBoiteDeDialogueNCheckBoxAvecDelai>(
-            VXControlsUtils::GetFormePremierPlan(), AType, BoutonsBoitePourMessage(ABoutons),
-            ATitre);
-    AppliquerEmpilage(boite, AEmpilage);
-    RemplirTexte(boite, AType, AMessage, ATitre, AOptions);
-    if (ADelai != 0)
-        if (auto* d = dynamic_cast<IDelai*>(boite)) d->SetDelai(static_cast<std::uint32_t>(ADelai));
-    return Montrer(boite, AAttendre);
+    return Montrer(CreerBoiteMessageAvecDelai(VXControlsUtils::GetFormePremierPlan(), AMessage,
+                                              ATitre, ADelai, AType, ABoutons, AEmpilage, AOptions),
+                   AAttendre);
 }
 
 RefPtr<TGestionMessageSimpleSkin> InscrireGestionMessageSimpleSkin() {

@@ -31,6 +31,22 @@ int LargeurAjusteeMessage(const String& ATexte, const String& ATitre,
 // The same in the face of the standard font at 9 points.
 int LargeurAjusteeMessage(const String& ATexte, const String& ATitre);
 
+// The filled box of a message without a control of its own, not shown,
+// owned by AOwner: what AfficherMessage shows (its text, buttons, stack
+// option and fitted width).
+TVXCustomBoiteDeDialogue* CreerBoiteMessageSimple(TComponent* AOwner, const String& AMessage,
+                                                  const String& ATitre, TypeMessageSimple AType,
+                                                  TypeBoutonsMessageSimple ABoutons,
+                                                  bool AAjusterLargeur, std::uint8_t AEmpilage,
+                                                  std::uint8_t AOptions);
+// The same box closing itself after ADelai ms (0: the box's default), as
+// AfficherMessageAvecDelai shows it.
+TVXCustomBoiteDeDialogue* CreerBoiteMessageAvecDelai(TComponent* AOwner, const String& AMessage,
+                                                     const String& ATitre, int ADelai,
+                                                     TypeMessageSimple AType,
+                                                     TypeBoutonsMessageSimple ABoutons,
+                                                     std::uint8_t AEmpilage, std::uint8_t AOptions);
+
 class TGestionMessageSimpleSkin : public Implements<TObjetInterfacable, IGestionMessageSimple> {
 public:
     explicit TGestionMessageSimpleSkin(int AIdentifiant) : FIdentifiant(AIdentifiant) {}
