@@ -20,10 +20,10 @@ constexpr int kHauteurGroupe = 104;
 constexpr int kHauteurLigne = 20;
 constexpr int kLargeurEditPage = 44;
 constexpr int kLargeurBouton = 80;
-// The texts of the edits: what the resource of the form gave them.
+// The page and copy edits take four digits at most.
 constexpr int kLongueurMaxEdit = 4;
 
-void Placer(TControl* AControle, const char16_t* ANom, TWinControl* AParent) {
+void MettreDans(TControl* AControle, const char16_t* ANom, TWinControl* AParent) {
     AControle->SetName(ANom);
     AControle->SetParent(AParent);
 }
@@ -50,26 +50,28 @@ void TFicheApercuImpConfiguration::CreerComposants() {
     panelCopies->SetBounds(0, kHauteurGroupe + 1, kLargeurClient, kHauteurLigne);
     panelCopies->SetMargins({0, kMarge, 0, 0});
     panelCopies->SetAlignWithMargins(true);
-    Placer(panelCopies, u"PanelCopies", this);
+    MettreDans(panelCopies, u"PanelCopies", this);
     panelCopies->SetAlign(alTop);
     LabelNombreCopies = new TVXLabel(panelCopies);
+    // Fixed bounds, the text centred on the edit's line.
+    LabelNombreCopies->SetAutoSize(false);
     LabelNombreCopies->SetBounds(4, 0, 90, kHauteurLigne);
     LabelNombreCopies->SetLayout(tlCenter);
-    Placer(LabelNombreCopies, u"LabelNombreCopies", panelCopies);
+    MettreDans(LabelNombreCopies, u"LabelNombreCopies", panelCopies);
     EditNombreCopies = new TVXEdit(panelCopies);
     EditNombreCopies->SetBounds(98, 0, kLargeurEditPage, kHauteurLigne);
     EditNombreCopies->SetMaxLength(kLongueurMaxEdit);
     EditNombreCopies->SetText(u"1");
-    Placer(EditNombreCopies, u"EditNombreCopies", panelCopies);
+    MettreDans(EditNombreCopies, u"EditNombreCopies", panelCopies);
     EditNombreCopies->OnExit = [this](TControl* S) { EditNombreCopiesExit(S); };
 
     auto* panelBoutons = new TVXSkinPanel(this);
     panelBoutons->SetHeight(kHauteurLigne + 4);
-    Placer(panelBoutons, u"PanelBoutons", this);
+    MettreDans(panelBoutons, u"PanelBoutons", this);
     panelBoutons->SetAlign(alBottom);
     BoutonImprimer = new TVXButton(panelBoutons);
     BoutonImprimer->SetWidth(kLargeurBouton);
-    Placer(BoutonImprimer, u"BoutonImprimer", panelBoutons);
+    MettreDans(BoutonImprimer, u"BoutonImprimer", panelBoutons);
     BoutonImprimer->SetAlign(alRight);
     BoutonImprimer->ModalResult = mrOk;
     BoutonImprimer->OnClick = [this](TControl* S) { BoutonImprimerClick(S); };
@@ -80,7 +82,7 @@ void TFicheApercuImpConfiguration::CreerComposants() {
     BoutonFermer->SetLeft(0);
     BoutonFermer->SetMargins({0, 0, 6, 0});
     BoutonFermer->SetAlignWithMargins(true);
-    Placer(BoutonFermer, u"BoutonFermer", panelBoutons);
+    MettreDans(BoutonFermer, u"BoutonFermer", panelBoutons);
     BoutonFermer->SetAlign(alRight);
     BoutonFermer->Cancel = true;
     BoutonFermer->OnClick = [this](TControl* S) { BoutonFermerClick(S); };
@@ -89,7 +91,7 @@ void TFicheApercuImpConfiguration::CreerComposants() {
 void TFicheApercuImpConfiguration::CreerSelectionPages() {
     GroupBoxSelectionPage = new TVXGroupBox(this);
     GroupBoxSelectionPage->SetHeight(kHauteurGroupe);
-    Placer(GroupBoxSelectionPage, u"GroupBoxSelectionPage", this);
+    MettreDans(GroupBoxSelectionPage, u"GroupBoxSelectionPage", this);
     GroupBoxSelectionPage->SetAlign(alTop);
     // The box switches only its own state: which choices are enabled
     // depends on the document, set on each show.
@@ -99,7 +101,7 @@ void TFicheApercuImpConfiguration::CreerSelectionPages() {
                         TNotifyEvent AClic) {
         ARadio = new TVXRadioButton(GroupBoxSelectionPage);
         ARadio->SetBounds(10, AHaut, ALargeur, kHauteurLigne);
-        Placer(ARadio, ANom, GroupBoxSelectionPage);
+        MettreDans(ARadio, ANom, GroupBoxSelectionPage);
         ARadio->OnClick = std::move(AClic);
     };
     radio(RadioBoutonToutesLesPages, u"RadioBoutonToutesLesPages", 22, 200,
@@ -116,16 +118,17 @@ void TFicheApercuImpConfiguration::CreerSelectionPages() {
         AEdit->SetBounds(AGauche, 74, kLargeurEditPage, kHauteurLigne);
         AEdit->SetMaxLength(kLongueurMaxEdit);
         AEdit->SetText(u"9999");
-        Placer(AEdit, ANom, GroupBoxSelectionPage);
+        MettreDans(AEdit, ANom, GroupBoxSelectionPage);
         AEdit->OnExit = std::move(ASortie);
     };
     edit(EditPremierePageImp, u"EditPremierePageImp", 88,
          [this](TControl* S) { EditPremierePageImpExit(S); });
     LabelA = new TVXLabel(GroupBoxSelectionPage);
+    LabelA->SetAutoSize(false);
     LabelA->SetBounds(136, 74, 20, kHauteurLigne);
     LabelA->SetLayout(tlCenter);
     LabelA->SetAlignment(taCenter);
-    Placer(LabelA, u"LabelA", GroupBoxSelectionPage);
+    MettreDans(LabelA, u"LabelA", GroupBoxSelectionPage);
     edit(EditDernierePageImp, u"EditDernierePageImp", 160,
          [this](TControl* S) { EditDernierePageImpExit(S); });
 }
