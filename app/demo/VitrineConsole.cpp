@@ -19,6 +19,8 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Small dialogs: end ----
 
     // ---- Help sheets and pages to print: begin ----
+    AVitrine.AjouterFenetre(u"Pages à imprimer", CreerVitrinePagesAImprimer(&AVitrine));
+    AVitrine.AjouterFenetre(u"Fiche d'aide de la console", CreerVitrineFicheAideConsole(&AVitrine));
     // ---- Help sheets and pages to print: end ----
 
     // ---- Error reports and memo: begin ----

@@ -36,6 +36,11 @@ TCustomForm* CreerVitrineSaisieValeur(TComponent* AOwner);
 // ---- Small dialogs: end ----
 
 // ---- Help sheets and pages to print: begin ----
+// The pages-to-print dialog of a 24-page document, "Pages" chosen.
+TCustomForm* CreerVitrinePagesAImprimer(TComponent* AOwner);
+// The help sheet of the SAML server's address, as the help-sheet service
+// shows it.
+TCustomForm* CreerVitrineFicheAideConsole(TComponent* AOwner);
 // ---- Help sheets and pages to print: end ----
 
 // ---- Error reports and memo: begin ----
