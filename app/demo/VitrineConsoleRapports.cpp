@@ -10,17 +10,18 @@ namespace vx {
 
 TCustomForm* CreerVitrineBoiteRapportErreur(TComponent* AOwner) {
     return CreerBoiteRapportErreur(
-        AOwner, u"La publication du planning « Semaine 12 » a échoué : le fichier est verrouillé "
-                u"par un autre poste.");
+        AOwner,
+        u"La publication du planning « Semaine 12 » a échoué : le fichier est verrouillé "
+        u"par un autre poste.");
 }
 
 TCustomForm* CreerVitrineCommentaireRapport(TComponent* AOwner) {
     auto* fiche = CreerVXForm<TFicheMemo>(AOwner);
-    fiche->Preparer(ChargerChaineRessource(GestionRapportErreurAppGraphique_RS_EnvoiRapport),
-                    ChargerChaineRessource(GestionRapportErreurAppGraphique_RS_ComplementInformations),
-                    0, 0, 0, u"Publication du planning depuis l'onglet « Plannings ».", true,
-                    ChargerChaineRessource(GestionRapportErreurAppGraphique_RS_AideCommentaire),
-                    true);
+    fiche->Preparer(
+        ChargerChaineRessource(GestionRapportErreurAppGraphique_RS_EnvoiRapport),
+        ChargerChaineRessource(GestionRapportErreurAppGraphique_RS_ComplementInformations), 0, 0, 0,
+        u"Publication du planning depuis l'onglet « Plannings ».", true,
+        ChargerChaineRessource(GestionRapportErreurAppGraphique_RS_AideCommentaire), true);
     return fiche;
 }
 
@@ -29,7 +30,7 @@ TCustomForm* CreerVitrineMemoLectureSeule(TComponent* AOwner) {
     fiche->Preparer(u"Journal du serveur", u"Dernières lignes", 0, 0, 0,
                     u"14:30:15 Connexion de l'administrateur\r\n"
                     u"14:31:02 Publication « Semaine 12 » refusée",
-                    false, u"", false);
+                    false, u"", true);
     return fiche;
 }
 

@@ -141,6 +141,9 @@ int TFicheMemo::LargeurMinimale() {
 void TFicheMemo::DoShow() {
     TVXSkinForm::DoShow();
     PanelTitre->SetVisible(!LabelMemo->Caption().empty());
+    // The editor's window is made with the form: a caret set before it
+    // was lost with it.
+    MemoTexte->SetSelStart(MemoTexte->TextLength());
     if (MemoTexte->Enabled())
         SetActiveControl(MemoTexte);
     else
@@ -152,8 +155,9 @@ void TFicheMemo::PositionnerSelonProprietaire() {
 }
 
 bool TFicheMemo::CanResize(int& ANouvelleLargeur, int& ANouvelleHauteur) {
-    // Before the components exist the form takes any size.
-    if (MemoTexte) {
+    // Only the user's resizing is bounded: while the dialog is laid out,
+    // before it shows, the editor has no height yet.
+    if (MemoTexte && Visible()) {
         const int minHauteur = Height() - MemoTexte->Height() + Echelle(kHauteurMinMemo);
         ANouvelleHauteur = std::max(ANouvelleHauteur, minHauteur);
         const int minLargeur =

@@ -84,8 +84,8 @@ void TGestionRapportErreurAppGraphique::Traiter(int AGenre, const String& AClass
         case 1:
             if (!AMessage.empty())
                 I_MessageSimple::AfficherInformation(
-                    AMessage,
-                    ChargerChaineRessource(GestionRapportErreurAppGraphique_RS_UneErreurEstSurvenue));
+                    AMessage, ChargerChaineRessource(
+                                  GestionRapportErreurAppGraphique_RS_UneErreurEstSurvenue));
             return;
         case 2:
             return;
@@ -121,11 +121,11 @@ void TGestionRapportErreurAppGraphique::DemanderEtEnvoyer() {
     const TErreurMontree erreur = FErreur;
     String commentaire;
     // Cancelled, the comment sends nothing: the user did not agree to it.
-    if (!SaisirMemo(ChargerChaineRessource(GestionRapportErreurAppGraphique_RS_EnvoiRapport),
-                    ChargerChaineRessource(GestionRapportErreurAppGraphique_RS_ComplementInformations),
-                    0, 0, 0, commentaire, true,
-                    ChargerChaineRessource(GestionRapportErreurAppGraphique_RS_AideCommentaire),
-                    true))
+    if (!SaisirMemo(
+            ChargerChaineRessource(GestionRapportErreurAppGraphique_RS_EnvoiRapport),
+            ChargerChaineRessource(GestionRapportErreurAppGraphique_RS_ComplementInformations), 0,
+            0, 0, commentaire, true,
+            ChargerChaineRessource(GestionRapportErreurAppGraphique_RS_AideCommentaire), true))
         return;
     Envoyer(erreur, commentaire);
 }

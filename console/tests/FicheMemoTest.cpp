@@ -24,6 +24,7 @@
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/forms/orthographe/VXSpellRichEdit.h"
 #include "ui/icones/PoliceOrnafont.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/controles/Fiche.h"
@@ -72,9 +73,9 @@ protected:
                               });
                           });
                       }));
-        const bool r = SaisirMemo(AAppel.Titre, AAppel.Libelle, AAppel.Gauche, AAppel.Haut,
-                                  AAppel.LongueurMax, ATexte, AAppel.Modifiable, AAppel.Aide,
-                                  AAppel.EntreeInsereLigne);
+        const bool r =
+            SaisirMemo(AAppel.Titre, AAppel.Libelle, AAppel.Gauche, AAppel.Haut, AAppel.LongueurMax,
+                       ATexte, AAppel.Modifiable, AAppel.Aide, AAppel.EntreeInsereLigne);
         *enCours = false;
         return r;
     }
@@ -225,8 +226,7 @@ TEST_F(FicheMemo, LeTitreLeLibelleEtLaLigneDAide) {
             EXPECT_EQ(F.Caption(), u"Envoi du rapport d'erreur");
             EXPECT_EQ(F.LabelMemo->Caption(), c.Libelle);
             EXPECT_EQ(F.PanelTitre->Visible(), c.Libelle[0] != 0);
-            EXPECT_EQ(Utf16VersUtf8(F.LabelRetourALaLigne->Caption()),
-                      Utf16VersUtf8(c.LigneAide));
+            EXPECT_EQ(Utf16VersUtf8(F.LabelRetourALaLigne->Caption()), Utf16VersUtf8(c.LigneAide));
             EXPECT_EQ(F.LabelRetourALaLigne->Font().Style().Contient(fsItalic), c.Italique);
             EXPECT_EQ(F.BtnValider->Caption(), u"Valider");
             EXPECT_EQ(F.BtnAnnule->Caption(), u"Annuler");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextEdit>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "serialisation/options/jeux/OptionsCommunProduits.h"
 #include "testing/ServeurHttpsEssai.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/libelles/VXLabel.h"
 #include "ui/forms/dialogues/VXMessagesNCheckBox.h"
 #include "ui/forms/orthographe/VXSpellRichEdit.h"
 #include "ui/forms/tests/BoitesEssai.h"
@@ -65,9 +67,8 @@ protected:
         OptionsCommunProduits().RapportErreurTest.url =
             Utf8VersUtf16(FServeur.Url("/rapport-erreur.php"));
         FServeur.Servir("/rapport-erreur.php", {200, "ok"});
-        Gestion = Creer<TGestionRapportErreurAppGraphique>(Information(),
-                                                           std::vector<TClasseException>{},
-                                                           std::vector<TClasseException>{});
+        Gestion = Creer<TGestionRapportErreurAppGraphique>(
+            Information(), std::vector<TClasseException>{}, std::vector<TClasseException>{});
         Gestion->Horloge = [] { return kMoment; };
     }
     void TearDown() override {
@@ -86,15 +87,16 @@ protected:
         Memo = {};
         bool repondue = false;
         ReglerEchange(&DefinirObservateurFicheMemo, ObservateurFicheMemo([&](TFicheMemo& F) {
-                          Memo = {F.Caption(), F.LabelMemo->Caption(),
-                                  F.LabelRetourALaLigne->Caption(), F.MemoTexte->Enabled()};
-                          QTimer::singleShot(0, [&F, ACommentaire, AAnnuler] {
-                              tests::TaperTexte(F.MemoTexte->Edition(),
-                                                QString::fromUtf8(ACommentaire));
-                              (AAnnuler ? F.BtnAnnule : F.BtnValider)->Click();
-                          });
-                      }));
+            Memo = {F.Caption(), F.LabelMemo->Caption(), F.LabelRetourALaLigne->Caption(),
+                    F.MemoTexte->Enabled()};
+            QTimer::singleShot(0, [&F, ACommentaire, AAnnuler] {
+                tests::TaperTexte(F.MemoTexte->Edition(), QString::fromUtf8(ACommentaire));
+                (AAnnuler ? F.BtnAnnule : F.BtnValider)->Click();
+            });
+        }));
         RepondreAuxBoites([&](TVXCustomBoiteDeDialogue& B) {
+            // The box stays in front while its button's work (the memo) runs.
+            if (repondue) return;
             auto& info = dynamic_cast<TVXInformationNCheckBox&>(B);
             Boite = {info.GetTitreMessage(), info.GetTexteMessage(), info.Boutons()};
             repondue = true;
@@ -176,10 +178,10 @@ TEST_F(RapportErreurAppGraphique, UnCommentaireAnnuleNEnvoieRien) {
 }
 
 TEST_F(RapportErreurAppGraphique, UneClasseSilencieuseNeMontreRien) {
-    auto silencieuse = RefPtr<TGestionRapportErreurAppGraphique>(
-        Creer<TGestionRapportErreurAppGraphique>(Information(),
-                                                 std::vector{ClasseException<ERangeError>()},
-                                                 std::vector<TClasseException>{}));
+    auto silencieuse =
+        RefPtr<TGestionRapportErreurAppGraphique>(Creer<TGestionRapportErreurAppGraphique>(
+            Information(), std::vector{ClasseException<ERangeError>()},
+            std::vector<TClasseException>{}));
     bool boite = false;
     RepondreAuxBoites([&](TVXCustomBoiteDeDialogue& B) {
         boite = true;
@@ -196,9 +198,9 @@ TEST_F(RapportErreurAppGraphique, LeTraitementPrecedentRevientQuandLeGestionnair
     auto ancien = Application().DefinirTraitementException(
         [&](const std::exception_ptr& E) { vues.push_back(MessageDException(E)); });
     {
-        auto gestion = RefPtr<TGestionRapportErreurAppGraphique>(
-            Creer<TGestionRapportErreurAppGraphique>(Information(), std::vector<TClasseException>{},
-                                                     std::vector<TClasseException>{}));
+        auto gestion =
+            RefPtr<TGestionRapportErreurAppGraphique>(Creer<TGestionRapportErreurAppGraphique>(
+                Information(), std::vector<TClasseException>{}, std::vector<TClasseException>{}));
     }
     Application().HandleException(std::make_exception_ptr(Exception(u"après")));
     Application().DefinirTraitementException(std::move(ancien));
