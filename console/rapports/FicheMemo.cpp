@@ -170,7 +170,8 @@ bool TFicheMemo::CanResize(int& ANouvelleLargeur, int& ANouvelleHauteur) {
 void TFicheMemo::MemoTexteKeyDown(TControl*, WORD& AKey, TShiftState AShift) {
     if (AKey != VK_RETURN || (AShift & ssShift) != 0 || EntreeInsereLigne) return;
     AKey = 0;
-    BtnValider->Click();
+    // Read-only, the dialog is only left through "Annuler".
+    if (BtnValider->Enabled()) BtnValider->Click();
 }
 
 bool SaisirMemo(const String& ATitre, const String& ALibelle, int AGauche, int AHaut,
