@@ -19,7 +19,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -90,8 +92,23 @@ public:
         std::lock_guard verrou(FVerrou);
         return FRequetes;
     }
+    // The bodies of those requests, in the same order (as long as their
+    // Content-Length says).
+    std::vector<std::string> Corps() const {
+        std::lock_guard verrou(FVerrou);
+        return FCorps;
+    }
 
 private:
+    // The Content-Length of a request's headers; 0 when it has none.
+    static std::size_t LongueurCorps(const std::string& ARequete) {
+        std::string entetes = ARequete.substr(0, ARequete.find("\r\n\r\n"));
+        for (char& c : entetes) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::size_t position = entetes.find("\r\ncontent-length:");
+        if (position == std::string::npos) return 0;
+        return static_cast<std::size_t>(std::strtoul(entetes.c_str() + position + 17, nullptr, 10));
+    }
+
     void Servir() {
         // A client that left makes writes fail here, never kill the process.
         sigset_t tube;
@@ -121,10 +138,19 @@ private:
                 if (n <= 0) break;
                 requete.append(tampon, static_cast<std::size_t>(n));
             }
+            const std::size_t finEntetes = requete.find("\r\n\r\n");
+            std::string corps =
+                finEntetes == std::string::npos ? std::string() : requete.substr(finEntetes + 4);
+            for (const std::size_t attendu = LongueurCorps(requete); corps.size() < attendu;) {
+                const int n = SSL_read(ssl, tampon, sizeof tampon);
+                if (n <= 0) break;
+                corps.append(tampon, static_cast<std::size_t>(n));
+            }
             Reponse reponse{404, "absent"};
             {
                 std::lock_guard verrou(FVerrou);
-                FRequetes.push_back(requete.substr(0, requete.find("\r\n\r\n")));
+                FRequetes.push_back(requete.substr(0, finEntetes));
+                FCorps.push_back(std::move(corps));
                 const std::size_t debut = requete.find(' ') + 1;
                 const auto it =
                     FReponses.find(requete.substr(debut, requete.find(' ', debut) - debut));
@@ -151,6 +177,7 @@ private:
     mutable std::mutex FVerrou;
     std::map<std::string, Reponse> FReponses;
     std::vector<std::string> FRequetes;
+    std::vector<std::string> FCorps;
     std::thread FThread;
 };
 

@@ -24,6 +24,9 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Help sheets and pages to print: end ----
 
     // ---- Error reports and memo: begin ----
+    AVitrine.AjouterFenetre(u"Rapport d'erreur", CreerVitrineBoiteRapportErreur(&AVitrine));
+    AVitrine.AjouterFenetre(u"Commentaire du rapport", CreerVitrineCommentaireRapport(&AVitrine));
+    AVitrine.AjouterFenetre(u"Texte en lecture seule", CreerVitrineMemoLectureSeule(&AVitrine));
     // ---- Error reports and memo: end ----
 
     // ---- IP address entry: begin ----

@@ -44,6 +44,9 @@ TCustomForm* CreerVitrineFicheAideConsole(TComponent* AOwner);
 // ---- Help sheets and pages to print: end ----
 
 // ---- Error reports and memo: begin ----
+TCustomForm* CreerVitrineBoiteRapportErreur(TComponent* AOwner);
+TCustomForm* CreerVitrineCommentaireRapport(TComponent* AOwner);
+TCustomForm* CreerVitrineMemoLectureSeule(TComponent* AOwner);
 // ---- Error reports and memo: end ----
 
 // ---- IP address entry: begin ----
