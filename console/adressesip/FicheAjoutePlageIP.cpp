@@ -175,8 +175,9 @@ void TFicheAjoutePlageIP::CreerPanneauBloc() {
     };
     lblIndicationPlageAutorisee = new TVXLabel(p);
     Nommer(lblIndicationPlageAutorisee, u"lblIndicationPlageAutorisee", p);
-    lblIndicationPlageAutorisee->SetBounds(5, 84, kLargeurGroupe - 30, 30);
+    // Wrapped first, so that the width set is the one the text wraps in.
     lblIndicationPlageAutorisee->SetWordWrap(true);
+    lblIndicationPlageAutorisee->SetBounds(5, 84, kLargeurGroupe - 30, 30);
 }
 
 void TFicheAjoutePlageIP::CreerPanneauPlage() {
@@ -208,6 +209,8 @@ void TFicheAjoutePlageIP::FormCreate() {
         champ->OnClick = [this](TControl* S) { VXPanelEditClick(S); };
     VXPanelEditIPDebut->ShowHint = true;
     VXPanelEditPlageDebut->ShowHint = true;
+    icmbxMasque->ShowHint = false;
+    VXPanelEditPlageFin->ShowHint = false;
     lblIndicationPlageAutorisee->SetVisible(false);
     lblPlagesAutorisees->SetVisible(false);
     ilstbxMasquesAAjouter->SetVisible(false);

@@ -152,6 +152,9 @@ TEST_F(FicheAjoutePlageIPTest, LeMasqueChoisiDonneLeBlocEtSonIndication) {
     auto& f = Ouvrir();
     ASSERT_TRUE(f.ValiderAdresseBloc(u"10.0.0.8"));
     EXPECT_EQ(Texte(f.lblIndicationPlageAutorisee), "Uniquement l'adresse IP 10.0.0.8");
+    // Shown across the panel, not shrunk to the empty text it was made with.
+    EXPECT_GT(f.lblIndicationPlageAutorisee->Width(), f.VXPanelEditIPDebut->Width());
+    EXPECT_GT(f.lblIndicationPlageAutorisee->Height(), 0);
     f.icmbxMasque->SetItemIndex(1);  // /31
     f.icmbxMasqueChange(f.icmbxMasque);
     EXPECT_EQ(f.BlocIpv4().NombreBits, 31);
@@ -412,6 +415,11 @@ TEST_F(FicheAjoutePlageIPTest, PhotosDesDeuxModes) {
     f.icmbxMasqueChange(f.icmbxMasque);
     tests::Pomper();
     Sauver("AdressesIpBloc");
+    ASSERT_TRUE(f.ValiderAdresseBloc(u"2001:db8:ffff:ffff:ffff:ffff:ffff:fff0"));
+    f.icmbxMasque->SetItemIndex(4);
+    f.icmbxMasqueChange(f.icmbxMasque);
+    tests::Pomper();
+    Sauver("AdressesIpBlocIpv6");
     ParPlage();
     ASSERT_TRUE(f.ValiderBornePlage(u"10.0.0.1", true));
     ASSERT_TRUE(f.ValiderBornePlage(u"10.0.0.10", false));
