@@ -289,8 +289,7 @@ void TFicheAjoutePlageIP::RemplirMasques(int APrefixe, int ANombreBitsSignificat
     btnOk->SetEnabled(true);
     lblIndicationPlageAutorisee->SetVisible(true);
     const int maximum = BitsFamilleBloc();
-    const std::vector<String>& textes =
-        FFamilleBloc == 2 ? FTextesMasquesIpv6 : FTextesMasquesIpv4;
+    const std::vector<String>& textes = FFamilleBloc == 2 ? FTextesMasquesIpv6 : FTextesMasquesIpv4;
     icmbxMasque->Clear();
     for (int n = maximum; n >= ANombreBitsSignificatifs; --n)
         icmbxMasque->Add(textes[static_cast<std::size_t>(n)]);
@@ -361,7 +360,7 @@ bool TFicheAjoutePlageIP::ValiderBornePlage(StringView ATexte, bool APremiere) {
 }
 
 void TFicheAjoutePlageIP::AppliquerBornePlage(const Octet* AAdresse, std::uint8_t AFamille,
-                                             bool APremiere) {
+                                              bool APremiere) {
     // A range not given yet has no other bound to keep: both take the
     // address, as after a change of family.
     const bool nouvelle = AFamille != FFamillePlage || !FPlageDonnee;
@@ -445,7 +444,7 @@ int TFicheAjoutePlageIP::LargeurMasques(TCanvas& ACanvas) {
 }
 
 void TFicheAjoutePlageIP::DessinerMasque(TCanvas& ACanvas, int AIndex, const TRect& ARect,
-                                        bool AFerme) {
+                                         bool AFerme) {
     if (AIndex < 0 || AIndex >= icmbxMasque->Count()) return;
     CalculerColonnes(ACanvas);
     const String& texte = icmbxMasque->Item(AIndex);

@@ -55,7 +55,8 @@ VX_RESOURCESTRING(FicheAjoutePlageIP_RS_PlageDebut, u"Première adresse IP de la
 VX_RESOURCESTRING(FicheAjoutePlageIP_RS_HintPlageDebut, u"Saisir la première adresse de la plage");
 VX_RESOURCESTRING(FicheAjoutePlageIP_RS_PlageFin, u"Dernière adresse IP de la plage");
 VX_RESOURCESTRING(FicheAjoutePlageIP_RS_HintPlageFin, u"Saisir la dernière adresse de la plage");
-VX_RESOURCESTRING(FicheAjoutePlageIP_RS_PlagesAutorisees, u"Plage d'adresses IP convertie en blocs");
+VX_RESOURCESTRING(FicheAjoutePlageIP_RS_PlagesAutorisees,
+                  u"Plage d'adresses IP convertie en blocs");
 VX_RESOURCESTRING(FicheAjoutePlageIP_RS_Valider, u"Valider");
 VX_RESOURCESTRING(FicheAjoutePlageIP_RS_Annuler, u"Annuler");
 VX_RESOURCESTRING(FicheAjoutePlageIP_RS_AdresseInvalide, u"Adresse invalide");

@@ -9,12 +9,18 @@ namespace {
 
 String TexteClasse(int APrefixe) {
     switch (APrefixe) {
-        case 0: return ChargerChaineRessource(MasquesIp_RS_ToutesLesAdresses);
-        case 8: return ChargerChaineRessource(MasquesIp_RS_ClasseA);
-        case 16: return ChargerChaineRessource(MasquesIp_RS_ClasseB);
-        case 24: return ChargerChaineRessource(MasquesIp_RS_ClasseC);
-        case 32: return ChargerChaineRessource(MasquesIp_RS_CetteAdresseSeulement);
-        default: return {};
+        case 0:
+            return ChargerChaineRessource(MasquesIp_RS_ToutesLesAdresses);
+        case 8:
+            return ChargerChaineRessource(MasquesIp_RS_ClasseA);
+        case 16:
+            return ChargerChaineRessource(MasquesIp_RS_ClasseB);
+        case 24:
+            return ChargerChaineRessource(MasquesIp_RS_ClasseC);
+        case 32:
+            return ChargerChaineRessource(MasquesIp_RS_CetteAdresseSeulement);
+        default:
+            return {};
     }
 }
 

@@ -38,10 +38,10 @@ TEST(EditionBlocsIp, LesBlocsIpv4PuisIpv6AvecLeursNomsEtLeursIndications) {
     EXPECT_EQ(e.NombreBlocsIp, 8);
     EXPECT_EQ(e.BlocsIp.BlocsIpv4.size(), 6u);
     EXPECT_EQ(e.BlocsIp.BlocsIpv6.size(), 2u);
-    EXPECT_EQ(Textes(e.NomsBlocsIp),
-              (std::vector<std::string>{"10.0.0.1/32", "10.0.0.2/31", "10.0.0.4/30",
-                                        "10.0.0.8/31", "10.0.0.10/32", "192.168.1.0/24",
-                                        "fe80::/127", "fe80::2/128"}));
+    EXPECT_EQ(
+        Textes(e.NomsBlocsIp),
+        (std::vector<std::string>{"10.0.0.1/32", "10.0.0.2/31", "10.0.0.4/30", "10.0.0.8/31",
+                                  "10.0.0.10/32", "192.168.1.0/24", "fe80::/127", "fe80::2/128"}));
     ASSERT_EQ(e.HintsBlocsIp.size(), 8u);
     EXPECT_EQ(Utf16VersUtf8(e.HintsBlocsIp[0]), "Uniquement l'adresse IP 10.0.0.1");
     EXPECT_EQ(Utf16VersUtf8(e.HintsBlocsIp[3]), "Adresses IP de 10.0.0.8 à 10.0.0.9");
@@ -81,9 +81,8 @@ TEST(EditionBlocsIp, SupprimerUnBlocRefaitLesPlagesDeSaFamilleSansRecalculerLesA
     EXPECT_EQ(Textes(e.PlagesIp.PlagesIpv6), (std::vector<std::string>{"fe80::-fe80::2"}));
     EXPECT_EQ(e.NombreBlocsIp, 7);
     EXPECT_EQ(Textes(e.NomsBlocsIp),
-              (std::vector<std::string>{"10.0.0.1/32", "10.0.0.2/31", "10.0.0.8/31",
-                                        "10.0.0.10/32", "192.168.1.0/24", "fe80::/127",
-                                        "fe80::2/128"}));
+              (std::vector<std::string>{"10.0.0.1/32", "10.0.0.2/31", "10.0.0.8/31", "10.0.0.10/32",
+                                        "192.168.1.0/24", "fe80::/127", "fe80::2/128"}));
     EXPECT_EQ(Utf16VersUtf8(e.HintsBlocsIp[2]), "Adresses IP de 10.0.0.8 à 10.0.0.9");
 
     e.SupprimerBlocIp(5);  // fe80::/127
@@ -110,7 +109,8 @@ protected:
     // closed with "Valider" (AValider, which must be enabled) or "Annuler".
     void PendantDialogue(std::function<void(TFicheAjoutePlageIP&)> AAction, bool AValider) {
         QTimer::singleShot(0, [this, AAction, AValider] {
-            auto* fiche = dynamic_cast<TFicheAjoutePlageIP*>(VXControlsUtils::GetFormePremierPlan());
+            auto* fiche =
+                dynamic_cast<TFicheAjoutePlageIP*>(VXControlsUtils::GetFormePremierPlan());
             Vue = fiche != nullptr;
             if (!fiche) return;
             AAction(*fiche);
@@ -139,10 +139,10 @@ TEST_F(EditionBlocsIpDialogue, ModifierUnBlocDUnePlageNeChangeQueCeBloc) {
     EXPECT_EQ(Textes(e.PlagesIp.PlagesIpv4),
               (std::vector<std::string>{"10.0.0.1-10.0.0.4", "10.0.0.8-10.0.0.10",
                                         "192.168.1.0-192.168.1.255"}));
-    EXPECT_EQ(Textes(e.NomsBlocsIp),
-              (std::vector<std::string>{"10.0.0.1/32", "10.0.0.2/31", "10.0.0.4/32",
-                                        "10.0.0.8/31", "10.0.0.10/32", "192.168.1.0/24",
-                                        "fe80::/127", "fe80::2/128"}));
+    EXPECT_EQ(
+        Textes(e.NomsBlocsIp),
+        (std::vector<std::string>{"10.0.0.1/32", "10.0.0.2/31", "10.0.0.4/32", "10.0.0.8/31",
+                                  "10.0.0.10/32", "192.168.1.0/24", "fe80::/127", "fe80::2/128"}));
 }
 
 TEST_F(EditionBlocsIpDialogue, UnBlocIpv6RemplaceParUnePlageIpv4) {

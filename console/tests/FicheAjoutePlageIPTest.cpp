@@ -39,13 +39,12 @@ protected:
         return r;
     }
     std::vector<std::string> BlocsListes() const {
-        return Textes(std::vector<String>(
-            [this] {
-                std::vector<String> t;
-                for (int i = 0; i < Fiche->ilstbxMasquesAAjouter->Count(); ++i)
-                    t.push_back(Fiche->ilstbxMasquesAAjouter->Item(i));
-                return t;
-            }()));
+        return Textes(std::vector<String>([this] {
+            std::vector<String> t;
+            for (int i = 0; i < Fiche->ilstbxMasquesAAjouter->Count(); ++i)
+                t.push_back(Fiche->ilstbxMasquesAAjouter->Item(i));
+            return t;
+        }()));
     }
     static std::string Texte(const TControl* AControle) {
         return Utf16VersUtf8(AControle->Caption());
@@ -102,8 +101,7 @@ TEST_F(FicheAjoutePlageIPTest, ALaCreationLeModeParBlocAttendUneAdresse) {
     EXPECT_EQ(Utf16VersUtf8(f.icmbxMasque->Hint), "Saisir le masque de sous réseau");
     EXPECT_EQ(Utf16VersUtf8(f.VXPanelEditPlageDebut->Hint),
               "Saisir la première adresse de la plage");
-    EXPECT_EQ(Utf16VersUtf8(f.VXPanelEditPlageFin->Hint),
-              "Saisir la dernière adresse de la plage");
+    EXPECT_EQ(Utf16VersUtf8(f.VXPanelEditPlageFin->Hint), "Saisir la dernière adresse de la plage");
     EXPECT_TRUE(f.VXPanelEditIPDebut->ShowHint);
     EXPECT_TRUE(f.VXPanelEditPlageDebut->ShowHint);
     EXPECT_FALSE(f.VXPanelEditPlageFin->ShowHint);
@@ -204,9 +202,9 @@ TEST_F(FicheAjoutePlageIPTest, UnTexteIllisibleAfficheAdresseInvalideEtNeChangeR
     ASSERT_TRUE(f.ValiderAdresseBloc(u"10.0.0.0"));
     ParPlage();
     ASSERT_TRUE(f.ValiderBornePlage(u"192.168.0.1", true));
-    const char* refuses[] = {"1:2:3:4:5:6::7", "1::2::3", "1:2:3:4:5:6:7", "1:2:3:4:5:6:7:8:9",
-                             "12345::", "g::1", "10.0.0", "10.0.0.0.1", "256.0.0.1",
-                             "10..0.1", "", "abc"};
+    const char* refuses[] = {
+        "1:2:3:4:5:6::7", "1::2::3",    "1:2:3:4:5:6:7", "1:2:3:4:5:6:7:8:9", "12345::", "g::1",
+        "10.0.0",         "10.0.0.0.1", "256.0.0.1",     "10..0.1",           "",        "abc"};
     for (const char* t : refuses) {
         Messages->Textes.clear();
         EXPECT_FALSE(f.ValiderAdresseBloc(Utf8VersUtf16(t))) << t;
@@ -237,9 +235,8 @@ TEST_F(FicheAjoutePlageIPTest, LaPlageEstConvertieEnBlocsAuFilDeLaSaisie) {
     EXPECT_TRUE(f.ilstbxMasquesAAjouter->Visible());
     EXPECT_TRUE(f.lblPlagesAutorisees->Visible());
     ASSERT_TRUE(f.ValiderBornePlage(u"10.0.0.10", false));
-    EXPECT_EQ(BlocsListes(), (std::vector<std::string>{"10.0.0.1/32", "10.0.0.2/31",
-                                                       "10.0.0.4/30", "10.0.0.8/31",
-                                                       "10.0.0.10/32"}));
+    EXPECT_EQ(BlocsListes(), (std::vector<std::string>{"10.0.0.1/32", "10.0.0.2/31", "10.0.0.4/30",
+                                                       "10.0.0.8/31", "10.0.0.10/32"}));
 
     ASSERT_TRUE(f.ValiderBornePlage(u"192.168.1.255", false));
     ASSERT_TRUE(f.ValiderBornePlage(u"192.168.1.0", true));
@@ -369,7 +366,8 @@ TEST_F(FicheAjoutePlageIPTest, PreRempliAvecUnBloc) {
     ParPlage();
     EXPECT_EQ(BlocsListes(), (std::vector<std::string>{"2001:db8::/32"}));
 
-    f.InitialiserBlocIpv4(AdresseIp::BlocIpv4(AdresseIp::EntierDeIpv4(tests::Ipv4("10.1.0.0")), 16));
+    f.InitialiserBlocIpv4(
+        AdresseIp::BlocIpv4(AdresseIp::EntierDeIpv4(tests::Ipv4("10.1.0.0")), 16));
     EXPECT_EQ(Texte(f.VXPanelEditPlageFin), "10.1.255.255");
     EXPECT_EQ(Utf16VersUtf8(f.icmbxMasque->Item(f.icmbxMasque->ItemIndex())),
               "/16;255.255.0.0;(Adresse classe B)");

@@ -43,8 +43,7 @@ TEST(MasquesIp, UnTexteIpv6ParLongueurDePrefixe) {
 }
 
 TEST(MasquesIp, LaListeFermeeNeMontreQueLePrefixe) {
-    EXPECT_EQ(Utf16VersUtf8(MasquesIp::TexteFerme(u"/24;255.255.255.0;(Adresse classe C)")),
-              "/24");
+    EXPECT_EQ(Utf16VersUtf8(MasquesIp::TexteFerme(u"/24;255.255.255.0;(Adresse classe C)")), "/24");
     EXPECT_EQ(Utf16VersUtf8(MasquesIp::TexteFerme(u"/64")), "/64");
     EXPECT_EQ(tests::Textes(MasquesIp::PartiesMasque(u"/25;255.255.255.128;")),
               (std::vector<std::string>{"/25", "255.255.255.128", ""}));
@@ -64,9 +63,9 @@ TEST(TextesBlocsIp, NomCompresseEtIndicationComplete) {
     EXPECT_EQ(Utf16VersUtf8(TextesBlocsIp::NomBlocIpv4(bloc4)), "10.0.0.8/31");
     EXPECT_EQ(Utf16VersUtf8(TextesBlocsIp::IndicationPlageIpv4(bloc4.Plage)),
               "Adresses IP de 10.0.0.8 à 10.0.0.9");
-    EXPECT_EQ(Utf16VersUtf8(TextesBlocsIp::IndicationPlageIpv4(tests::PlageIpv4("10.0.0.1",
-                                                                               "10.0.0.1"))),
-              "Uniquement l'adresse IP 10.0.0.1");
+    EXPECT_EQ(
+        Utf16VersUtf8(TextesBlocsIp::IndicationPlageIpv4(tests::PlageIpv4("10.0.0.1", "10.0.0.1"))),
+        "Uniquement l'adresse IP 10.0.0.1");
 }
 
 }  // namespace
