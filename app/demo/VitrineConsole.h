@@ -30,9 +30,8 @@ void AjouterFenetresConsole(TVitrineDialogues& AVitrine);
 // ---- Error reports and memo: end ----
 
 // ---- IP address entry: begin ----
-// The IP entry dialog: a block of 10.0.0.8/31, and the range 10.0.0.1 to
-// 10.0.0.10 converted into blocks.
-TCustomForm* CreerVitrineAdresseIpBloc(TComponent* AOwner);
+// The IP entry dialog with the range 10.0.0.1 to 10.0.0.10 converted into
+// blocks.
 TCustomForm* CreerVitrineAdresseIpPlage(TComponent* AOwner);
 // ---- IP address entry: end ----
 

@@ -1,21 +1,11 @@
-// The IP entry dialog in the console's showcase: a block with its mask list
-// and the sentence that says which addresses it holds, and a range with the
-// blocks it is converted into.
+// The IP entry dialog in the console's showcase: a range with the blocks it
+// is converted into (the block mode is pictured by the dialog's tests).
 
 #include "app/demo/VitrineConsole.h"
 #include "console/adressesip/FicheAjoutePlageIP.h"
 #include "ui/controls/cases/VXRadioCheck.h"
-#include "ui/controls/saisies/ComboSkin.h"
 
 namespace vx {
-
-TCustomForm* CreerVitrineAdresseIpBloc(TComponent* AOwner) {
-    auto* fiche = CreerVXForm<TFicheAjoutePlageIP>(AOwner);
-    fiche->ValiderAdresseBloc(u"10.0.0.8");
-    fiche->icmbxMasque->SetItemIndex(1);  // /31
-    fiche->ActualiserBloc();
-    return fiche;
-}
 
 TCustomForm* CreerVitrineAdresseIpPlage(TComponent* AOwner) {
     auto* fiche = CreerVXForm<TFicheAjoutePlageIP>(AOwner);

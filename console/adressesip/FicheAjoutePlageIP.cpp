@@ -24,10 +24,10 @@ namespace {
 using AdresseIp::TypeFormeIpv6;
 
 // Sizes at 96 DPI.
-constexpr int kLargeurClient = 560, kHauteurClient = 318;
+constexpr int kLargeurClient = 560, kHauteurClient = 288;
 constexpr int kMarge = 10;
 constexpr int kLargeurGroupe = kLargeurClient - 2 * kMarge;
-constexpr int kHauteurGroupe = 236;
+constexpr int kHauteurGroupe = 206;
 constexpr int kLargeurChampBloc = 270, kLargeurMasque = 90;
 constexpr int kLargeurChampPlage = 255;
 constexpr int kHauteurChamp = 20;
@@ -199,7 +199,7 @@ void TFicheAjoutePlageIP::CreerPanneauPlage() {
                                        FicheAjoutePlageIP_RS_PlagesAutorisees, false);
     ilstbxMasquesAAjouter = new TVXListBox(p);
     Nommer(ilstbxMasquesAAjouter, u"ilstbxMasquesAAjouter", p);
-    ilstbxMasquesAAjouter->SetBounds(5, 98, 2 * kLargeurChampPlage + 10, 110);
+    ilstbxMasquesAAjouter->SetBounds(5, 98, 2 * kLargeurChampPlage + 10, 84);
 }
 
 void TFicheAjoutePlageIP::FormCreate() {

@@ -389,21 +389,55 @@ TEST_F(FicheAjoutePlageIPTest, LesColonnesDeLaListeOuverte) {
 
 // --- The in-place entry over a field
 
-TEST_F(FicheAjoutePlageIPTest, UnClicSurLeChampOuvreLaSaisieValideeParEntree) {
+// The field of the in-place entry in progress; nullptr when none.
+QWidget* ChampEnSaisie() {
+    const auto champ = TSingletonGestionSaisies::ControleEnSaisie();
+    IFenetreInscrite* fenetre = champ ? TrouverFenetre(champ->GetHandle()) : nullptr;
+    return fenetre ? fenetre->WidgetFenetre() : nullptr;
+}
+
+TEST_F(FicheAjoutePlageIPTest, UnClicSurLeChampOuvreLaSaisieValideeParEntreeOuTabulation) {
+    const struct {
+        Qt::Key Touche;
+        const char* Caractere;
+    } cas[] = {{Qt::Key_Return, "\r"}, {Qt::Key_Tab, "\t"}};
+    for (const auto& c : cas) {
+        auto& f = Ouvrir();
+        QApplication::setActiveWindow(f.Widget());
+        QTimer::singleShot(0, [&c] {
+            QWidget* w = ChampEnSaisie();
+            if (!w) return ADD_FAILURE() << "no entry opened";
+            tests::TaperTexte(w, QStringLiteral("10.0.0.0"));
+            tests::Taper(w, c.Touche, QString::fromLatin1(c.Caractere));
+        });
+        f.VXPanelEditIPDebut->Click();
+        EXPECT_FALSE(TSingletonGestionSaisies::EstEnSaisie());
+        EXPECT_EQ(Texte(f.VXPanelEditIPDebut), "10.0.0.0");
+        EXPECT_EQ(Masques().size(), 26u);
+    }
+}
+
+TEST_F(FicheAjoutePlageIPTest, UnClicPendantUneSaisieLaFermeSansEnOuvrirDAutre) {
     auto& f = Ouvrir();
     QApplication::setActiveWindow(f.Widget());
-    QTimer::singleShot(0, [] {
-        const auto champ = TSingletonGestionSaisies::ControleEnSaisie();
-        IFenetreInscrite* fenetre = champ ? TrouverFenetre(champ->GetHandle()) : nullptr;
-        QWidget* w = fenetre ? fenetre->WidgetFenetre() : nullptr;
+    ParPlage();
+    bool secondeOuverte = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = ChampEnSaisie();
         if (!w) return ADD_FAILURE() << "no entry opened";
-        tests::TaperTexte(w, QStringLiteral("10.0.0.0"));
-        tests::Taper(w, Qt::Key_Return, QStringLiteral("\r"));
+        tests::TaperTexte(w, QStringLiteral("10.0.0.1"));
+        // A click on the other field while the first entry is open.
+        f.VXPanelEditIPDebut->Click();
+        secondeOuverte = TSingletonGestionSaisies::EstEnSaisie() && ChampEnSaisie() != w;
     });
-    f.VXPanelEditIPDebut->Click();
+    f.VXPanelEditPlageDebut->Click();
+    EXPECT_FALSE(secondeOuverte);
     EXPECT_FALSE(TSingletonGestionSaisies::EstEnSaisie());
-    EXPECT_EQ(Texte(f.VXPanelEditIPDebut), "10.0.0.0");
-    EXPECT_EQ(Masques().size(), 26u);
+    // The entry closed kept what was typed; the block's field was not
+    // entered.
+    EXPECT_EQ(Texte(f.VXPanelEditPlageDebut), "10.0.0.1");
+    EXPECT_EQ(Texte(f.VXPanelEditIPDebut), "");
+    EXPECT_EQ(f.FamilleBloc(), 0);
 }
 
 TEST_F(FicheAjoutePlageIPTest, PhotosDesDeuxModes) {
