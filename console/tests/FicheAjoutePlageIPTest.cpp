@@ -22,6 +22,7 @@
 #include "ui/controls/saisies/ComboSkin.h"
 #include "ui/controls/saisies/GestionSaisies.h"
 #include "ui/controls/saisies/VXPanelEdit.h"
+#include "ui/window/CanvasEnregistreur.h"
 #include "ui/window/Fenetres.h"
 #include "ui/window/controles/Edition.h"
 
@@ -374,17 +375,51 @@ TEST_F(FicheAjoutePlageIPTest, PreRempliAvecUnBloc) {
     EXPECT_EQ(Texte(f.lblIndicationPlageAutorisee), "Adresses IP de 10.1.0.0 à 10.1.255.255");
 }
 
-TEST_F(FicheAjoutePlageIPTest, LesColonnesDeLaListeOuverte) {
+TEST_F(FicheAjoutePlageIPTest, LaListeOuverteDessineLesTroisPartiesEnColonnes) {
     auto& f = Ouvrir();
     ASSERT_TRUE(f.ValiderAdresseBloc(u"10.0.0.0"));
-    const int largeur = f.icmbxMasque->LargeurContenu();
+    TCanvasEnregistreur c;
+    const int largeur = f.icmbxMasque->OnCalcItemWidth(f.icmbxMasque, &c, 0);
+    // Edges measured at this first width request, in the canvas's font.
+    const int bord1 = 5 + c.TextWidth(u"/32   ");
+    const int bord2 = bord1 + c.TextWidth(u"255.255.255.255   ");
     EXPECT_EQ(f.BordColonne(0), 5);
-    EXPECT_GT(f.BordColonne(1), f.BordColonne(0));
-    EXPECT_GT(f.BordColonne(2), f.BordColonne(1));
-    EXPECT_GT(f.LargeurListeIpv4(), f.BordColonne(2));
-    EXPECT_GT(f.LargeurListeIpv6(), 5);
-    EXPECT_LT(f.LargeurListeIpv6(), f.BordColonne(2));
-    EXPECT_GE(largeur, f.LargeurListeIpv4());
+    EXPECT_EQ(f.BordColonne(1), bord1);
+    EXPECT_EQ(f.BordColonne(2), bord2);
+    EXPECT_EQ(largeur, bord2 + c.TextWidth(u"(Cette adresse seulement)"));
+    EXPECT_EQ(f.LargeurListeIpv6(), 5 + c.TextWidth(u"/128"));
+
+    const TRect ligne{0, 20, 300, 36};
+    const int y = 20 + (16 - c.TextHeight(u"0")) / 2;
+    const int position24 = 32 - 24;
+    f.icmbxMasque->OnComboBoxDrawItem(f.icmbxMasque, &c, position24, 300, 16, ligne, 0);
+    std::vector<std::string> textes;
+    for (const TAppelCanvas& a : c.Appels("TextOut")) {
+        textes.push_back(Utf16VersUtf8(a.Texte));
+        EXPECT_EQ(a.Valeurs.at(1), y);
+    }
+    EXPECT_EQ(textes, (std::vector<std::string>{"/24", "255.255.255.0", "(Adresse classe C)"}));
+    const std::vector<TAppelCanvas> appels = c.Appels("TextOut");
+    ASSERT_EQ(appels.size(), 3u);
+    EXPECT_EQ(appels[0].Valeurs[0], 5);
+    EXPECT_EQ(appels[1].Valeurs[0], bord1);
+    EXPECT_EQ(appels[2].Valeurs[0], bord2);
+
+    // Closed, the prefix alone.
+    c.Vider();
+    f.icmbxMasque->OnClosedBoxDrawItem(f.icmbxMasque, &c, position24, 300, 16, ligne,
+                                       odComboBoxEdit);
+    ASSERT_EQ(c.Appels("TextOut").size(), 1u);
+    EXPECT_EQ(Utf16VersUtf8(c.Appels("TextOut")[0].Texte), "/24");
+
+    // An IPv6 entry is drawn whole at the left edge.
+    ASSERT_TRUE(f.ValiderAdresseBloc(u"fe80::"));
+    c.Vider();
+    f.icmbxMasque->OnComboBoxDrawItem(f.icmbxMasque, &c, 64, 300, 16, ligne, 0);
+    ASSERT_EQ(c.Appels("TextOut").size(), 1u);
+    EXPECT_EQ(Utf16VersUtf8(c.Appels("TextOut")[0].Texte), "/64");
+    EXPECT_EQ(c.Appels("TextOut")[0].Valeurs[0], 5);
+    EXPECT_EQ(f.icmbxMasque->OnCalcItemWidth(f.icmbxMasque, &c, 0), f.LargeurListeIpv6());
 }
 
 // --- The in-place entry over a field
