@@ -172,6 +172,27 @@ TEST_F(EditionBlocsIpDialogue, AnnulerNeChangeRien) {
     EXPECT_EQ(e.NombreBlocsIp, 8);
 }
 
+TEST_F(EditionBlocsIpDialogue, UnResultatValideSansEntreeGardeLeBloc) {
+    // A block of the other family leaves the range mode without an entry;
+    // a result of 1 then must not take the edited block away.
+    TypeEditionBlocsIp e = EditionExemple();
+    QTimer::singleShot(0, [this] {
+        auto* f = dynamic_cast<TFicheAjoutePlageIP*>(VXControlsUtils::GetFormePremierPlan());
+        Vue = f != nullptr;
+        if (!f) return;
+        EXPECT_TRUE(f->ValiderAdresseBloc(u"fe80::"));
+        f->irdbtnConfigPlage->SetChecked(true);
+        EXPECT_FALSE(f->btnOk->Enabled());
+        f->SetModalResult(mrOk);
+    });
+    EXPECT_FALSE(e.EditerBlocIp(nullptr, 5));
+    EXPECT_TRUE(Vue);
+    EXPECT_EQ(Textes(e.PlagesIp.PlagesIpv4),
+              (std::vector<std::string>{"10.0.0.1-10.0.0.10", "192.168.1.0-192.168.1.255"}));
+    EXPECT_EQ(e.PlagesIp.PlagesIpv6.size(), 1u);
+    EXPECT_EQ(e.NombreBlocsIp, 8);
+}
+
 TEST_F(EditionBlocsIpDialogue, UneNouvelleEntreeSAjouteEtFusionneAvecSesVoisines) {
     TypeEditionBlocsIp e = EditionExemple();
     PendantDialogue(
