@@ -30,6 +30,8 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Error reports and memo: end ----
 
     // ---- IP address entry: begin ----
+    AVitrine.AjouterFenetre(u"Saisie d'une plage d'adresses IP",
+                            CreerVitrineAdresseIpPlage(&AVitrine));
     // ---- IP address entry: end ----
 
     // ---- Password rules: begin ----

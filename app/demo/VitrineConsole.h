@@ -50,6 +50,9 @@ TCustomForm* CreerVitrineMemoLectureSeule(TComponent* AOwner);
 // ---- Error reports and memo: end ----
 
 // ---- IP address entry: begin ----
+// The IP entry dialog with the range 10.0.0.1 to 10.0.0.10 converted into
+// blocks.
+TCustomForm* CreerVitrineAdresseIpPlage(TComponent* AOwner);
 // ---- IP address entry: end ----
 
 // ---- Password rules: begin ----
