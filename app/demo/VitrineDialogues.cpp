@@ -77,7 +77,7 @@ TCustomForm* CreerVitrineBoiteGenerale(TComponent* AOwner) {
 TVitrineDialogues::TVitrineDialogues(TComponent* AOwner, TJeuVitrine AJeu)
     : TForm(AOwner), FJeu(AJeu) {
     Position = poDesigned;
-    SetBounds(0, 0, kLargeur, kHauteur);
+    SetBounds(0, 0, Largeur(AJeu), Hauteur(AJeu));
     SetColor(VXJeuxCouleurs::CouleurFond());
     if (FJeu == TJeuVitrine::Orthographe) {
         SetCaption(u"Vitrine de l'orthographe");

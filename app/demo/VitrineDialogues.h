@@ -26,8 +26,15 @@ enum class TJeuVitrine { Dialogues, Orthographe, Console };
 
 class TVitrineDialogues : public TForm {
 public:
-    // Its size at 96 DPI.
+    // Its size at 96 DPI: the console's windows are more and larger.
     static constexpr int kLargeur = 1500, kHauteur = 1280;
+    static constexpr int kLargeurConsole = 1900, kHauteurConsole = 1700;
+    static constexpr int Largeur(TJeuVitrine AJeu) {
+        return AJeu == TJeuVitrine::Console ? kLargeurConsole : kLargeur;
+    }
+    static constexpr int Hauteur(TJeuVitrine AJeu) {
+        return AJeu == TJeuVitrine::Console ? kHauteurConsole : kHauteur;
+    }
 
     explicit TVitrineDialogues(TComponent* AOwner, TJeuVitrine AJeu = TJeuVitrine::Dialogues);
     ~TVitrineDialogues() override;

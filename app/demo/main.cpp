@@ -400,19 +400,19 @@ int main(int argc, char** argv) {
     } else if (dialogues) {
         // The boxes are kept inside the screen: without a display, the
         // screen is made as big as the showcase they stand on.
+        const vx::TJeuVitrine jeu = orthographe ? vx::TJeuVitrine::Orthographe
+                                    : console   ? vx::TJeuVitrine::Console
+                                                : vx::TJeuVitrine::Dialogues;
         if (QGuiApplication::platformName() == u"offscreen") {
             const int ppi = vx::Screen::PixelsPerInch();
-            const vx::TRect bornes{0, 0, vx::MulDiv(vx::TVitrineDialogues::kLargeur, ppi, 96),
-                                   vx::MulDiv(vx::TVitrineDialogues::kHauteur, ppi, 96)};
+            const vx::TRect bornes{0, 0, vx::MulDiv(vx::TVitrineDialogues::Largeur(jeu), ppi, 96),
+                                   vx::MulDiv(vx::TVitrineDialogues::Hauteur(jeu), ppi, 96)};
             auto ecran = vx::Creer<vx::TEcransFictifs>();
             ecran->Ajouter(bornes, bornes, ppi);
             vx::DefinirSourceEcrans(ecran);
         }
         if (orthographe) vx::PreparerDictionnairesVitrine();
-        fiche = std::make_unique<vx::TVitrineDialogues>(nullptr,
-                                                        orthographe ? vx::TJeuVitrine::Orthographe
-                                                        : console   ? vx::TJeuVitrine::Console
-                                                                    : vx::TJeuVitrine::Dialogues);
+        fiche = std::make_unique<vx::TVitrineDialogues>(nullptr, jeu);
     } else
         fiche = std::make_unique<vx::TFicheDemo>(nullptr);
     vx::DefinirFichePrincipale(fiche.get());
