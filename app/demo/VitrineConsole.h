@@ -33,6 +33,8 @@ void AjouterFenetresConsole(TVitrineDialogues& AVitrine);
 // ---- IP address entry: end ----
 
 // ---- Password rules: begin ----
+// The rules of a users database of the showcase's own (no server).
+TCustomForm* CreerVitrineReglesMotsDePasse(TComponent* AOwner);
 // ---- Password rules: end ----
 
 }  // namespace vx
