@@ -80,15 +80,17 @@ void TFicheParametresSecuriteMotDePasse::Preparer() {
     FFrame->Initialiser(PanelParametres, FSession,
                         TUtilitaireMotDePasse::TaillesPossiblesMinMotDePasse(), Modifiable(),
                         FLiens);
-    FFrame->SetAlign(alClient);
+    // Its content's size, before the panel's alignment stretches it.
     const int largeur = FFrame->Width();
+    const int hauteurCadre = FFrame->Height();
+    FFrame->SetAlign(alClient);
     // The title wraps within the frame's width.
     TRect titre;
     LBTitreTop->CalculerTaille(titre, largeur - 2 * LBTitreTop->Margins().Left, true);
     LBTitreTop->SetHeight(titre.Hauteur());
     const int hauteurTitre =
         LBTitreTop->Height() + LBTitreTop->Margins().Top + LBTitreTop->Margins().Bottom;
-    SetClientSize(largeur, hauteurTitre + FFrame->Height() + PanelBtn->Height());
+    SetClientSize(largeur, hauteurTitre + hauteurCadre + PanelBtn->Height());
 }
 
 void TFicheParametresSecuriteMotDePasse::DoShow() {

@@ -59,9 +59,7 @@ TVXLabel* Libelle(TComponent* AOwner, TWinControl* AParent, StringView ANom) {
 }
 
 TVXCheckBox* Case(TComponent* AOwner, TWinControl* AParent, StringView ANom) {
-    auto* c = Placer<TVXCheckBox>(AOwner, AParent, ANom, alTop);
-    c->SetAlignment(taLeftJustify);
-    return c;
+    return Placer<TVXCheckBox>(AOwner, AParent, ANom, alTop);
 }
 
 TypeOptionsGenerationMotDePasse AvecOption(TypeOptionsGenerationMotDePasse AOptions,
@@ -224,18 +222,16 @@ void TFrameParametreMotDePasse::AfficherHtml(TVXHTMLViewer* AViewer, const Strin
 }
 
 void TFrameParametreMotDePasse::Empiler() {
-    // Each row's children side by side, then the rows top to bottom.
+    // Each row's children side by side in the order they were made, then
+    // the rows top to bottom.
     for (TVXSkinPanel* ligne :
          {PanelNbCaracteres, PanelPolitiqueExpirationMotDePasse, PanelDureeVieMaximaleMdp}) {
         std::vector<TControl*> enfants;
         for (int i = 0; i < ligne->ControlCount(); ++i) enfants.push_back(ligne->Controls(i));
-        std::sort(enfants.begin(), enfants.end(),
-                  [](TControl* a, TControl* b) { return a->Left() < b->Left(); });
         VXControlsUtils::EmpilerControles(enfants);
     }
-    const TControl* conseil[] = {HTMLViewerLienMdp, VXHTMLViewerConseil};
-    int hauteurConseil = 0;
-    for (const TControl* c : conseil) hauteurConseil += c->Height();
+    TControl* conseil[] = {HTMLViewerLienMdp, VXHTMLViewerConseil};
+    const int hauteurConseil = VXControlsUtils::EmpilerControles(conseil);
     PanelConseil->SetHeight(hauteurConseil);
     TControl* lignes[] = {PanelNbCaracteres,
                           CBOptionCaractereNumerique,

@@ -19,6 +19,7 @@
 #include "testing/VerificationExceptions.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/ComboSkin.h"
 #include "ui/controls/saisies/SpinEdit.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
@@ -154,6 +155,24 @@ TEST_F(ReglesMotsDePasse, LeDialogueMontreLesReglesDeLaCopie) {
              f->CBOptionMelangerMinusculeMajuscule, f->CBOptionCaractereLettre,
              f->CBOptionCaractereSpecial, f->CBPolitiqueExpirationMdp, f->SpinDureeMaxMdp})
         EXPECT_TRUE(c->Enabled()) << Utf16VersUtf8(c->Name());
+    // Rows top to bottom as listed, each row's label before its field.
+    const TControl* lignes[] = {f->PanelNbCaracteres,
+                                f->CBOptionCaractereNumerique,
+                                f->CBOptionMelangerMinusculeMajuscule,
+                                f->CBOptionCaractereLettre,
+                                f->CBOptionCaractereSpecial,
+                                f->PanelPolitiqueExpirationMotDePasse,
+                                f->PanelDureeVieMaximaleMdp,
+                                f->PanelConseil};
+    for (std::size_t i = 1; i < std::size(lignes); ++i)
+        EXPECT_GE(lignes[i]->Top(), lignes[i - 1]->Top() + lignes[i - 1]->Height())
+            << Utf16VersUtf8(lignes[i]->Name());
+    EXPECT_LT(f->LabelTailleMdp->Left(), f->CBNbCaracteres->Left());
+    EXPECT_LT(f->CBNbCaracteres->Left(), f->LabelCaracteres->Left());
+    EXPECT_LT(f->LabelDureeMaxMdp->Left(), f->SpinDureeMaxMdp->Left());
+    EXPECT_LT(f->SpinDureeMaxMdp->Left(), f->LabelJours->Left());
+    EXPECT_LT(f->HTMLViewerLienMdp->Top(), f->VXHTMLViewerConseil->Top());
+    EXPECT_LE(f->PanelConseil->Top() + f->PanelConseil->Height(), f->Height());
     // Showing it keeps the frame made here and fits the dialog around it.
     Fiche->Show();
     tests::Pomper();
