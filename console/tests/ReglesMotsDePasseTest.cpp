@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "application/identite/InformationApplication.h"
+#include "application/liens/LiensVelmont.h"
 #include "console/motsdepasse/ContexteSessionBaseUTI.h"
 #include "console/motsdepasse/FicheParametresSecuriteMotDePasse.h"
 #include "console/motsdepasse/FrameParametreMotDePasse.h"
+#include "foundation/entities/FragmentSgml.h"
 #include "testing/PompeQt.h"
 #include "testing/VerificationExceptions.h"
 #include "ui/controls/cases/VXRadioCheck.h"
@@ -93,11 +96,12 @@ protected:
         Synchroniser();
     }
     // The dialog over AUtilisateur's session, prepared as it is when shown.
-    TFrameParametreMotDePasse* Ouvrir(std::uint32_t AUtilisateur) {
+    TFrameParametreMotDePasse* Ouvrir(std::uint32_t AUtilisateur,
+                                      IInformationApplication* ALiens = nullptr) {
         Fiche = std::make_unique<TFicheParametresSecuriteMotDePasse>(nullptr);
         Fiche->SetContexte(RefPtr<IContexteSessionBaseUTI>(
                                Creer<TContexteSessionBaseUTI>(&B(), SessionDe(AUtilisateur))),
-                           nullptr);
+                           ALiens);
         Fiche->Preparer();
         return Fiche->Frame();
     }
@@ -136,8 +140,22 @@ TEST_F(ReglesMotsDePasse, LeDialogueMontreLesReglesDeLaCopie) {
     Gestion->Remplacer(&B());
     Regles(12, {OGMDP_AvecAuMoinsUnChiffre, OGMDP_AvecAuMoinsUnCaractereSpecial},
            PCMMP_SignalerSeulement, 90);
-    TFrameParametreMotDePasse* f = Ouvrir(Admin);
+    RefPtr<IInformationApplication> application(Creer<TInformationApplication>(
+        u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion({2024, 1, 0, 5}),
+        TypePlateforme::win64, FRANCE, 0));
+    TFrameParametreMotDePasse* f = Ouvrir(Admin, application.get());
     EXPECT_EQ(Fiche->Caption(), u"Règles de sécurité des mots de passe");
+    // The help page on passwords, in French, for the installed client.
+    const String lien = GetLienAideFaqMotDePasse(application.get(), u"fr", u"clientlourd");
+    ASSERT_NE(lien.find(u"FaqMotDePasse"), String::npos);
+    EXPECT_EQ(f->HTMLViewerLienMdp->Document().FHTMLString,
+              u"<div style=\"text-align:right;\"><a href=\"" +
+                  FragmentSgml::EchapperCaracteresXml(lien, true) +
+                  u"\">Consulter notre politique de sécurité des mots de passe</a></div>");
+    EXPECT_EQ(f->VXHTMLViewerConseil->Document().FHTMLString,
+              u"<div style=\"text-align:right; color:red\">Les dernières recommandations de la "
+              u"CNIL indiquent qu'il est préférable d'imposer aux utilisateurs au moins 3 "
+              u"critères de complexité et au moins 10 caractères pour leur mot de passe.</div>");
     EXPECT_EQ(Elements(f->CBNbCaracteres),
               (std::vector<String>{u"8", u"10", u"12", u"14", u"16", u"18", u"20"}));
     EXPECT_EQ(f->CBNbCaracteres->Text(), u"12");
@@ -218,12 +236,9 @@ TEST_F(ReglesMotsDePasse, LeConseilSuitLesRecommandations) {
         TFrameParametreMotDePasse* f = Ouvrir(Admin);
         EXPECT_EQ(f->VXHTMLViewerConseil->Visible(), c.Conseil);
     }
-    // The text of the advice, and a length chosen from the list changes it.
+    // A length chosen from the list changes it.
     TFrameParametreMotDePasse* f = Ouvrir(Admin);
     EXPECT_EQ(f->CBNbCaracteres->ItemIndex(), -1);
-    EXPECT_NE(f->VXHTMLViewerConseil->Document().ToPlainText(u" ").find(
-                  u"au moins 3 critères de complexité et au moins 10 caractères"),
-              String::npos);
     f->CBNbCaracteres->ChoixUtilisateur(1);
     EXPECT_FALSE(f->VXHTMLViewerConseil->Visible());
     EXPECT_TRUE(Copie->Synchroniser());
