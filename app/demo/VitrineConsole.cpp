@@ -35,6 +35,8 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- IP address entry: end ----
 
     // ---- Password rules: begin ----
+    AVitrine.AjouterFenetre(u"Règles de sécurité des mots de passe",
+                            CreerVitrineReglesMotsDePasse(&AVitrine));
     // ---- Password rules: end ----
 }
 

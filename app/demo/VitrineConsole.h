@@ -56,6 +56,8 @@ TCustomForm* CreerVitrineAdresseIpPlage(TComponent* AOwner);
 // ---- IP address entry: end ----
 
 // ---- Password rules: begin ----
+// The rules of a users database of the showcase's own (no server).
+TCustomForm* CreerVitrineReglesMotsDePasse(TComponent* AOwner);
 // ---- Password rules: end ----
 
 }  // namespace vx

@@ -9,6 +9,7 @@
 #include "testing/serveur_essai/utilisateurs/services/ServiceIdSourceIdentifiantEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceImportBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceModeleServeurDonneesEssai.h"
+#include "testing/serveur_essai/utilisateurs/services/ServiceParametresSaisieMotsDePasseEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServicePaysBUEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceRegionBUEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceRelationFamilleBUEssai.h"
@@ -22,15 +23,21 @@ namespace vx::essai {
 
 namespace {
 
+// AService served under the interface AType.
+void Servir(TListeProxiesServicesInvocables& AProxies, PTypeInfo AType,
+            RefPtr<IInterface> AService) {
+    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
+        RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(AType)), -1, false);
+    proxy->SetService(std::move(AService));
+    AProxies.AjouterProxy(proxy);
+}
+
 // The double S over ABase, served under the interface AType.
 template <class S>
 void Ajouter(TListeProxiesServicesInvocables& AProxies, PTypeInfo AType,
              TBaseUtilisateursEssai& ABase) {
     RefPtr<S> service = Creer<S>(ABase);
-    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
-        RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(AType)), -1, false);
-    proxy->SetService(RefPtr<IInterface>(service->CommeInterface()));
-    AProxies.AjouterProxy(proxy);
+    Servir(AProxies, AType, RefPtr<IInterface>(service->CommeInterface()));
 }
 
 }  // namespace
@@ -57,6 +64,13 @@ void EnregistrerServicesBaseUtilisateursEssai(TListeProxiesServicesInvocables& A
                                                ABase);
     Ajouter<TServiceImportBaseUtilisateursEssai>(AProxies,
                                                  TypeInfo_IServiceImportBaseUtilisateurs(), ABase);
+    // One object behind both interfaces: its script refuses its own next change.
+    RefPtr<TServiceParametresSaisieMotsDePasseEssai> regles =
+        Creer<TServiceParametresSaisieMotsDePasseEssai>(ABase);
+    Servir(AProxies, TypeInfo_IServiceParametresSaisieMotsDePasse(),
+           RefPtr<IInterface>(regles->CommeInterface()));
+    Servir(AProxies, TypeInfo_IServiceScriptParametresSaisieMotsDePasseEssai(),
+           RefPtr<IInterface>(regles->CommeInterface()));
 }
 
 }  // namespace vx::essai

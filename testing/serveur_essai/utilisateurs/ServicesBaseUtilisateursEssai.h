@@ -24,7 +24,8 @@ VX_RESOURCESTRING(ServicesBaseUtilisateursEssai_RS_ArticlesEnErreur,
 VX_RESOURCESTRING(ServicesBaseUtilisateursEssai_RS_AucuneAffectation,
                   u"L'utilisateur n'est pas affecté à ce groupe sur ce serveur");
 
-// Adds the fourteen services over ABase to AProxies (replacing any of the
+// Adds the fifteen services over ABase, and the password rules' script
+// (IServiceScriptParametresSaisieMotsDePasseEssai), to AProxies (replacing any of the
 // same GUIDs). ABase must outlive the proxies.
 void EnregistrerServicesBaseUtilisateursEssai(TListeProxiesServicesInvocables& AProxies,
                                               TBaseUtilisateursEssai& ABase);
