@@ -4,11 +4,11 @@
 
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/boutons/VXButton.h"
-#include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/images/CacheImages.h"
 #include "ui/forms/fiches/VXForm.h"
 #include "ui/window/Canvas.h"
 #include "ui/window/Messages.h"
+#include "ui/window/TexteGdi.h"
 
 namespace vx {
 
@@ -42,20 +42,50 @@ void TPetiteCroix::Paint() {
     canvas.LineTo(3, Height() - 3);
 }
 
+constexpr std::uint32_t kFormatLibelle = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
+
+TLibellePhoto::TLibellePhoto(TComponent* AOwner) : TGraphicControl(AOwner) {
+    // White on the picture whatever the form's font.
+    SetParentFont(false);
+    Font().SetColor(clWhite);
+    Font().SetStyle({fsBold});
+}
+
+void TLibellePhoto::SetCaption(const String& ACaption) {
+    FCaption = ACaption;
+    AjusterTaille();
+    Invalidate();
+}
+
+void TLibellePhoto::AjusterTaille() {
+    const int largeur = Constraints().MaxWidth > 0 ? Constraints().MaxWidth : Width();
+    if (largeur <= 0) return;
+    // Measured on a canvas of our own: the control may not be shown yet.
+    TBitmap mesure(1, 1);
+    mesure.Canvas().Font.Assign(Font());
+    TRect r{0, 0, largeur, 0};
+    mesure.Canvas().DrawText(FCaption, r, kFormatLibelle | DT_CALCRECT);
+    SetBounds(Left(), Top(), largeur, r.Hauteur());
+}
+
+void TLibellePhoto::Paint() {
+    TCanvas& canvas = *Canvas();
+    canvas.Font.Assign(Font());
+    canvas.Brush.Style = bsClear;
+    TRect r = ClientRect();
+    canvas.DrawText(FCaption, r, kFormatLibelle);
+}
+
 TFicheAffichageMessageAvecPhoto::TFicheAffichageMessageAvecPhoto(TComponent* AOwner)
     : TVXSkinForm(AOwner, u"", 1) {
     BorderStyle = bsNone;
     Position = poScreenCenter;
     SetCaption(u"");
 
-    Label2 = new TVXLabel(this);
+    Label2 = new TLibellePhoto(this);
     Label2->SetParent(this);
-    Label2->SetWordWrap(true);
-    Label2->SetAlignment(taCenter);
-    Label1 = new TVXLabel(this);
+    Label1 = new TLibellePhoto(this);
     Label1->SetParent(this);
-    Label1->SetWordWrap(true);
-    Label1->SetAlignment(taCenter);
 
     BtnFermer = new TVXButton(this);
     BtnFermer->SetParent(this);
@@ -72,14 +102,11 @@ void TFicheAffichageMessageAvecPhoto::Preparer(const String& ATexteHaut, const S
                                                const TBitmap& AImage) {
     SetParent(nullptr);
     FImage.Assign(AImage.Image());
+    const int largeurLabels = FImage.Width() - kMargeLabels;
+    for (TLibellePhoto* label : {Label1, Label2})
+        label->SetConstraints({largeurLabels, 0, largeurLabels, 0});
     Label2->SetCaption(ATexteHaut);
     Label1->SetCaption(ATexteBas);
-    const int largeurLabels = FImage.Width() - kMargeLabels;
-    for (TVXLabel* label : {Label1, Label2}) {
-        label->SetConstraints({largeurLabels, 0, largeurLabels, 0});
-        label->SetWidth(largeurLabels);
-        label->SetAutoSize(true);
-    }
     SetClientSize(FImage.Width(), FImage.Height());
     Disposer();
 }

@@ -15,7 +15,6 @@
 namespace vx {
 
 class TVXButton;
-class TVXLabel;
 
 // The small cross: the image "CroixFermeture", a drawn cross when no image
 // cache is registered.
@@ -27,6 +26,25 @@ protected:
     void Paint() override;
 };
 
+// A text written straight on the picture (no background of its own), in
+// white, centred and wrapped within its width; it takes the height its
+// lines need within its size constraints' width.
+class TLibellePhoto : public TGraphicControl {
+public:
+    explicit TLibellePhoto(TComponent* AOwner);
+
+    const String& Caption() const { return FCaption; }
+    void SetCaption(const String& ACaption);
+    // The width the constraints allow, the height of the wrapped lines.
+    void AjusterTaille();
+
+protected:
+    void Paint() override;
+
+private:
+    String FCaption;
+};
+
 class TFicheAffichageMessageAvecPhoto : public TVXSkinForm {
 public:
     explicit TFicheAffichageMessageAvecPhoto(TComponent* AOwner);
@@ -35,8 +53,8 @@ public:
     // Everything Afficher does but showing.
     void Preparer(const String& ATexteHaut, const String& ATexteBas, const TBitmap& AImage);
 
-    TVXLabel* Label1 = nullptr;
-    TVXLabel* Label2 = nullptr;
+    TLibellePhoto* Label1 = nullptr;
+    TLibellePhoto* Label2 = nullptr;
     TVXButton* BtnFermer = nullptr;
     TPetiteCroix* ImagePetiteCroix = nullptr;
 

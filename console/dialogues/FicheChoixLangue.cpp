@@ -1,6 +1,8 @@
 #include "console/dialogues/FicheChoixLangue.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "application/identite/I_InformationApplication.h"
 #include "application/langues/ChangementDeLangue.h"
@@ -31,32 +33,38 @@ String NomApplication() {
 }  // namespace
 
 TFicheChoixLangue::TFicheChoixLangue(TComponent* AOwner)
+    : TFicheChoixLangue(AOwner, DefinitionsLangues()) {}
+
+TFicheChoixLangue::TFicheChoixLangue(TComponent* AOwner, TypeDefinitionsLangues ALangues)
     : TVXSkinForm(AOwner, ChargerChaineRessource(FicheChoixLangue_RS_Titre), 1),
-      FLangues(DefinitionsLangues()) {
+      FLangues(std::move(ALangues)) {
     BorderStyle = bsDialog;
     Position = poScreenCenter;
     SetClientSize(kLargeurContenu + 2 * kMargeFiche, 200);
 
     LabelExplication = new TVXLabel(this);
     LabelExplication->SetParent(this);
-    LabelExplication->SetBounds(kMargeFiche, kMargeFiche, kLargeurContenu, 0);
-    LabelExplication->SetWordWrap(true);
+    LabelExplication->SetLeft(kMargeFiche);
+    LabelExplication->SetTop(kMargeFiche);
     LabelExplication->SetCaption(
         Format(ChargerChaineRessource(FicheChoixLangue_RS_Explication_S), {NomApplication()}));
+    const int largeur = std::max(kLargeurContenu, LabelExplication->Width());
 
-    // The list band sits under the label; the buttons' band at the bottom.
+    // Under the label the list's band, then the buttons' band at the
+    // bottom (the band aligned last stands above the others).
+    TPanel* bandeauBoutons = CreerBandeauBoutons(this);
     auto* bandeauListe = new TPanel(this);
     bandeauListe->SetParent(this);
     bandeauListe->SetParentColor(true);
     bandeauListe->SetHeight(kHauteurListe + kEcart);
     bandeauListe->SetAlign(alBottom);
-    TPanel* bandeauBoutons = CreerBandeauBoutons(this);
-    SetClientSize(ClientWidth(), LabelExplication->Top() + LabelExplication->Height() + kEcart +
-                                     bandeauListe->Height() + bandeauBoutons->Height());
+    SetClientSize(largeur + 2 * kMargeFiche, LabelExplication->Top() + LabelExplication->Height() +
+                                                 kEcart + bandeauListe->Height() +
+                                                 bandeauBoutons->Height());
 
     CBLangues = new TVXListBox(bandeauListe);
     CBLangues->SetParent(bandeauListe);
-    CBLangues->SetBounds(kMargeFiche, 0, kLargeurContenu, kHauteurListe);
+    CBLangues->SetBounds(kMargeFiche, 0, largeur, kHauteurListe);
     int actif = -1;
     for (const TypeDefinitionLangue& langue : FLangues) {
         const int indice = CBLangues->Add(langue.Description);
@@ -71,7 +79,6 @@ TFicheChoixLangue::TFicheChoixLangue(TComponent* AOwner)
     BtnValider =
         AjouterBouton(bandeauBoutons, ChargerChaineRessource(FichesConsole_RS_Valider), mrNone);
     BtnValider->Default = true;
-    BtnValider->SetLeft(BtnAnnuler->Left() - 6 - BtnValider->Width());
     BtnValider->SetEnabled(actif >= 0);
     BtnValider->OnClick = [this](TControl*) { BtnValiderClick(); };
     SetActiveControl(CBLangues);

@@ -27,7 +27,9 @@ VX_RESOURCESTRING(FicheChoixLangue_RS_PriseEnCompte_S,
 
 class TFicheChoixLangue : public TVXSkinForm {
 public:
+    // The languages the program offers (DefinitionsLangues), or those given.
     explicit TFicheChoixLangue(TComponent* AOwner);
+    TFicheChoixLangue(TComponent* AOwner, TypeDefinitionsLangues ALangues);
 
     // Made, shown modally and freed.
     static void Afficher();

@@ -76,7 +76,6 @@ TFicheListeTokenSAV::TFicheListeTokenSAV(TComponent* AOwner)
     BtnAnnuler->Cancel = true;
     BtnValider = AjouterBouton(bandeau, ChargerChaineRessource(FichesConsole_RS_Valider), mrOk);
     BtnValider->Default = true;
-    BtnValider->SetLeft(BtnAnnuler->Left() - 6 - BtnValider->Width());
 
     // The rows the grid asks for are the table's visible rows in order.
     auto& r = FSource->Rappels;
@@ -108,6 +107,7 @@ TFicheListeTokenSAV::TFicheListeTokenSAV(TComponent* AOwner)
     ListeTokenSAV->SetParent(this);
     ListeTokenSAV->SetAlign(alClient);
     ListeTokenSAV->SetKlxOptions({AvecMultiSelec});
+    ListeTokenSAV->SetFixedCols(0);
     const TDescriptionColonne colonnes[] = {
         {TTableAffTokenSAV::kColonneGenre, u"colGenre",
          ChargerChaineRessource(FicheListeTokenSAV_RS_Genre)},
@@ -121,6 +121,7 @@ TFicheListeTokenSAV::TFicheListeTokenSAV(TComponent* AOwner)
         ListeTokenSAV->AjouterColonne(
             std::make_unique<TColonneTokenSAV>(FTable, c.Champ, c.Nom, c.Titre));
     ListeTokenSAV->SetInterfaceur(RefPtr<IInterfaceurListe>(FSource.get()));
+    ListeTokenSAV->SetNombreTris(1);
     ListeTokenSAV->SetNomColonneTri(1, u"colValidite");
     ListeTokenSAV->SurTrierColonnes = [this](TComponent*, TypeTrisChanges) { SurTrierColonnes(); };
 

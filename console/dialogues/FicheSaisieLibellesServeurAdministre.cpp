@@ -49,7 +49,6 @@ TFicheSaisieLibellesServeurAdministre::TFicheSaisieLibellesServeurAdministre(TCo
     BtnValider = AjouterBouton(bandeau, ChargerChaineRessource(FichesConsole_RS_Valider), mrOk);
     BtnValider->Default = true;
     // Valider left of Annuler.
-    BtnValider->SetLeft(BtnAnnuler->Left() - 6 - BtnValider->Width());
 
     EditNom->OnChange = [this](TControl*) { EditNomChange(); };
     EditNomChange();

@@ -37,6 +37,7 @@ TFicheTexteSansEdition::TFicheTexteSansEdition(TComponent* AOwner) : TVXSkinForm
 void TFicheTexteSansEdition::Preparer(const String& ACaption, const String& ATexte) {
     SetCaption(ACaption);
     FTexte = ATexte;
+    EditTexte->SetText(FTexte);
 }
 
 void TFicheTexteSansEdition::DoShow() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/text/ChainesBase.h"
+#include "foundation/text/Collation.h"
 
 namespace vx {
 
@@ -14,13 +14,14 @@ int TTableAffTokenSAV::Comparer(const TypeTokenSAV& A, const TypeTokenSAV& B) co
     int r = 0;
     switch (FColonneTri) {
         case kColonneGenre:
-            r = CompareText(A.GenreRessource, B.GenreRessource);
+            r = ComparerSelonLocale(A.GenreRessource, B.GenreRessource,
+                                    {TOptionComparaison::ocIgnorerCasse});
             break;
         case kColonneNom:
-            r = CompareText(A.Nom, B.Nom);
+            r = ComparerSelonLocale(A.Nom, B.Nom, {TOptionComparaison::ocIgnorerCasse});
             break;
         case kColonnePrenom:
-            r = CompareText(A.Prenom, B.Prenom);
+            r = ComparerSelonLocale(A.Prenom, B.Prenom, {TOptionComparaison::ocIgnorerCasse});
             break;
         default:
             r = A.DateFinValidite < B.DateFinValidite   ? -1

@@ -96,7 +96,7 @@ TEST_F(DialogueChoixLangue, SansLangueActiveValiderAttendUnChoix) {
     EXPECT_EQ(langue, 1036);
     EXPECT_FALSE(LireLocaleRegistre(true, Executable(), langue));
     EXPECT_EQ(Messages->Textes,
-              (std::vector<std::string>{"La langue \"Français (France)\" sera prise en compte "
+              (std::vector<std::string>{"La langue \"Français\" sera prise en compte "
                                         "au prochain démarrage de l'application."}));
     EXPECT_EQ(Messages->Types, (std::vector<TypeMessageSimple>{tmsErreur}));
 }

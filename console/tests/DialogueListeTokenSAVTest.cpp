@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -161,7 +162,20 @@ TEST_F(DialogueListeTokenSAV, SupprimerToutVideLaListeEtValiderRevoque) {
     EXPECT_EQ(supprimes, (std::vector<std::uint32_t>{10, 11, 12}));
 }
 
-TEST_F(DialogueListeTokenSAV, AnnulerNApplqueRien) {
+TEST_F(DialogueListeTokenSAV, UnClicSurUnTitreTrieSurSaColonne) {
+    Ouvrir([](TFicheListeTokenSAV& F) {
+        F.ListeTokenSAV->TrierSelonTitre(1, u"colNom");
+        EXPECT_EQ(F.ListeTokenSAV->GetNomColonneTri(1), u"colNom");
+        EXPECT_EQ(F.TableAff().ColonneTri(), TTableAffTokenSAV::kColonneNom);
+        // Bernard, Durand, Martin, in the list's direction for the column.
+        std::vector<std::uint32_t> attendu{11, 12, 10};
+        if (F.TableAff().Sens() < 0) std::reverse(attendu.begin(), attendu.end());
+        EXPECT_EQ(Numeros(F.TableAff()), attendu);
+        F.BtnValider->Click();
+    });
+}
+
+TEST_F(DialogueListeTokenSAV, AnnulerNAppliqueRien) {
     Ouvrir([](TFicheListeTokenSAV& F) {
         ToutSelectionner(F);
         F.ActionSupprimerSelection->Execute();

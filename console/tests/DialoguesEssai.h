@@ -28,6 +28,7 @@ namespace vx::tests {
 
 class TestDialogues : public TestReglagesRestaures {
 protected:
+protected:
     TestDialogues() {
         Boucle = Creer<TBoucleQt>();
         ReglerEchange(&DefinirBouclePrincipale, RefPtr<IBouclePrincipale>(Boucle.get()));
