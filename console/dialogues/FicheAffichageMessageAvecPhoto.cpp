@@ -139,8 +139,10 @@ void TFicheAffichageMessageAvecPhoto::BoundsChanged() {
 }
 
 void TFicheAffichageMessageAvecPhoto::PaintWindow(TCanvas& ACanvas) {
+    // The client area took the picture's size; at another resolution the
+    // form was scaled, and the picture follows it.
     if (FImage.Width() > 0 && FImage.Height() > 0)
-        ACanvas.Draw(0, 0, FImage);
+        ACanvas.StretchDraw(ClientRect(), FImage);
     else
         TVXSkinForm::PaintWindow(ACanvas);
 }

@@ -28,7 +28,6 @@ namespace vx::tests {
 
 class TestDialogues : public TestReglagesRestaures {
 protected:
-protected:
     TestDialogues() {
         Boucle = Creer<TBoucleQt>();
         ReglerEchange(&DefinirBouclePrincipale, RefPtr<IBouclePrincipale>(Boucle.get()));
