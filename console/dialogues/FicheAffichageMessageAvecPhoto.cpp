@@ -96,6 +96,10 @@ TFicheAffichageMessageAvecPhoto::TFicheAffichageMessageAvecPhoto(TComponent* AOw
 
     ImagePetiteCroix = new TPetiteCroix(this);
     ImagePetiteCroix->SetParent(this);
+    // The hit test leaves the cross in the client area: its press comes here.
+    ImagePetiteCroix->OnMouseDown = [this](TControl*, TMouseButton AButton, TShiftState, int, int) {
+        if (AButton == mbLeft) SetModalResult(mrCancel);
+    };
 }
 
 void TFicheAffichageMessageAvecPhoto::Preparer(const String& ATexteHaut, const String& ATexteBas,
@@ -161,13 +165,6 @@ void TFicheAffichageMessageAvecPhoto::Dispatch(TMessage& AMessage) {
         case WM_NCLBUTTONDOWN:
             if (AMessage.WParam == HTCAPTION) {
                 Perform(WM_SYSCOMMAND, SC_DRAGMOVE, 0);
-                return;
-            }
-            break;
-        case WM_LBUTTONDOWN:
-            if (ImagePetiteCroix->BoundsRect().Contient(
-                    {LoWord(AMessage.LParam), HiWord(AMessage.LParam)})) {
-                SetModalResult(mrCancel);
                 return;
             }
             break;

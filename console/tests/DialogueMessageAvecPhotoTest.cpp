@@ -8,6 +8,7 @@
 
 #include "console/dialogues/FicheAffichageMessageAvecPhoto.h"
 #include "console/tests/DialoguesEssai.h"
+#include "testing/EvenementsQt.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/window/Canvas.h"
@@ -46,17 +47,14 @@ protected:
         const TPoint ecran = Fiche->ClientToScreen(AClient);
         return Fiche->Perform(WM_NCHITTEST, 0, MakeLParam(ecran.X, ecran.Y));
     }
-    // A left press where the window system would send it for that zone.
+    // A left press of the mouse there, as the window system delivers it.
     void Appuyer(TPoint AClient) {
-        const LRESULT zone = Zone(AClient);
-        if (zone == HTCLIENT)
-            Fiche->Perform(WM_LBUTTONDOWN, 1, MakeLParam(AClient.X, AClient.Y));
-        else {
-            const TPoint ecran = Fiche->ClientToScreen(AClient);
-            Fiche->Perform(WM_NCLBUTTONDOWN, static_cast<WPARAM>(zone),
-                           MakeLParam(ecran.X, ecran.Y));
-        }
+        tests::Souris(Fiche->Widget(), QEvent::MouseButtonPress, QPoint(AClient.X, AClient.Y),
+                      ++Instant);
+        tests::Souris(Fiche->Widget(), QEvent::MouseButtonRelease, QPoint(AClient.X, AClient.Y),
+                      ++Instant);
     }
+    std::uint64_t Instant = 1000;
     TPoint CentreCroix() const {
         const TRect r = Fiche->ImagePetiteCroix->BoundsRect();
         return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
