@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "application/identite/I_InformationApplication.h"
+#include "application/identite/InformationApplication.h"
 #include "application/langues/ChangementDeLangue.h"
 #include "application/langues/ModuleDeRessources.h"
 #include "application/localisation/LanguesUI.h"
@@ -64,8 +64,17 @@ protected:
 
 TEST_F(DialogueChoixLangue, LaListeProposeLesLanguesEtChoisitCelleDuDemarrage) {
     Configurer("1036,2057,3084", "2057");
+    // The application's name comes from its information in the dictionary.
+    RefPtr<IInformationApplication> information(Creer<TInformationApplication>(
+        u"ORVANNE Console", PZX_OV, GAI_AdminServeurHttp, TypeVersion({2024, 1, 0, 7}),
+        TypePlateforme::win64, FRANCE, 0));
+    TSingletonDictionnaireExtensions::AjouterExtensions({IInformationApplication::IID},
+                                                        information.get());
     std::unique_ptr<TFicheChoixLangue> fiche(CreerVXForm<TFicheChoixLangue>(nullptr));
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
     EXPECT_EQ(fiche->Caption(), u"Choix de la langue de l'application");
+    EXPECT_EQ(fiche->LabelExplication->Caption(),
+              u"Choisissez la langue dans laquelle vous souhaitez exécuter ORVANNE Console");
     EXPECT_EQ(Textes(*fiche->CBLangues),
               (std::vector<String>{u"Français (France)", u"English", u"Français (Canada)"}));
     EXPECT_EQ(fiche->CBLangues->ItemIndex(), 1);
