@@ -16,6 +16,13 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Main window and messages: end ----
 
     // ---- Small dialogs: begin ----
+    AVitrine.AjouterFenetre(u"Libellés du serveur", CreerVitrineSaisieLibellesServeur(&AVitrine));
+    AVitrine.AjouterFenetre(u"Langue de l'application", CreerVitrineChoixLangue(&AVitrine));
+    AVitrine.AjouterFenetre(u"Accès temporaires de l'assistance",
+                            CreerVitrineListeTokenSAV(&AVitrine));
+    AVitrine.AjouterFenetre(u"Mentions légales", CreerVitrineMentionsLegales(&AVitrine));
+    AVitrine.AjouterFenetre(u"Texte sans édition", CreerVitrineTexteSansEdition(&AVitrine));
+    AVitrine.AjouterFenetre(u"Message sur une image", CreerVitrineMessageAvecPhoto(&AVitrine));
     // ---- Small dialogs: end ----
 
     // ---- Help sheets and pages to print: begin ----

@@ -33,6 +33,12 @@ TCustomForm* CreerVitrineSaisieValeur(TComponent* AOwner);
 // ---- Main window and messages: end ----
 
 // ---- Small dialogs: begin ----
+TCustomForm* CreerVitrineSaisieLibellesServeur(TComponent* AOwner);
+TCustomForm* CreerVitrineChoixLangue(TComponent* AOwner);
+TCustomForm* CreerVitrineListeTokenSAV(TComponent* AOwner);
+TCustomForm* CreerVitrineMentionsLegales(TComponent* AOwner);
+TCustomForm* CreerVitrineTexteSansEdition(TComponent* AOwner);
+TCustomForm* CreerVitrineMessageAvecPhoto(TComponent* AOwner);
 // ---- Small dialogs: end ----
 
 // ---- Help sheets and pages to print: begin ----

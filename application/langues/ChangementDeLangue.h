@@ -61,6 +61,9 @@ public:
     const String& NomFichierDll() const { return FNomFichierDll; }
     const String& CheminMiseAJour() const { return FCheminMiseAJour; }
     const TypeDefinitionsLangues& DefinitionsLangues() const { return FDefinitionsLangues; }
+    // The program whose choice is read at start-up: a new choice is saved
+    // under the same name.
+    const String& CheminExecutable() const { return FContexte.CheminExecutable; }
     TypeIdLangue IdLangueDemarrage() const { return FIdLangueDemarrage; }
 
 private:

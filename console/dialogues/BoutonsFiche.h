@@ -1,0 +1,27 @@
+#pragma once
+// What the console's small dialogs share: their bottom band of buttons and
+// the sizes they are laid out with (96-DPI pixels).
+
+#include "foundation/core/ChaineRessource.h"
+#include "foundation/core/Types.h"
+
+namespace vx {
+
+class TPanel;
+class TVXButton;
+class TWinControl;
+
+VX_RESOURCESTRING(FichesConsole_RS_Valider, u"&Valider");
+VX_RESOURCESTRING(FichesConsole_RS_Annuler, u"&Annuler");
+VX_RESOURCESTRING(FichesConsole_RS_Fermer, u"Fermer");
+
+inline constexpr int kHauteurBandeauBoutons = 40;
+inline constexpr int kMargeFiche = 10;
+
+// A band aligned at the bottom of AParent for the buttons.
+TPanel* CreerBandeauBoutons(TWinControl* AParent);
+// A button of the band's group, packed from the right edge; AResultat is
+// its modal result (0: the click only runs OnClick).
+TVXButton* AjouterBouton(TPanel* ABandeau, const String& ACaption, int AResultat);
+
+}  // namespace vx

@@ -1,0 +1,127 @@
+// The choice of the program's language: the languages of the program's
+// language configuration, the start-up one selected, the choice saved for
+// the next start under the name the start-up reads, and the user told.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "application/identite/InformationApplication.h"
+#include "application/langues/ChangementDeLangue.h"
+#include "application/langues/ModuleDeRessources.h"
+#include "application/localisation/LanguesUI.h"
+#include "console/dialogues/FicheChoixLangue.h"
+#include "console/tests/DialoguesEssai.h"
+#include "foundation/text/Utf.h"
+#include "platform/registre/Registre.h"
+#include "testing/DossierTemporaire.h"
+#include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/listes/VXListBox.h"
+
+namespace vx::tests {
+namespace {
+
+class DialogueChoixLangue : public TestDialogues {
+protected:
+    void SetUp() override {
+        for (auto [racine, nom] :
+             {std::pair{plateforme::RacineRegistre::MachineLocale, "hklm"},
+              std::pair{plateforme::RacineRegistre::UtilisateurCourant, "hkcu"}})
+            ReglerVers<std::string>(
+                [racine](const std::string& d) { plateforme::DefinirDossierRegistre(racine, d); },
+                "", (FDossier / nom).string());
+        DefinirLanguesUIProcessus({});
+    }
+    void TearDown() override {
+        LibererChangementDeLangue();
+        DefinirContexteChangementDeLangue(std::nullopt);
+        DefinirLanguesUIProcessus({});
+        AttacherModuleDeRessources(nullptr);
+    }
+
+    String Dossier() const { return Utf8VersUtf16((FDossier / "bin").string()) + u"/"; }
+    String Executable() const { return Dossier() + u"console"; }
+    // The program's languages and its default one; no module file is
+    // needed to list them.
+    void Configurer(const std::string& ALangues, const std::string& AParDefaut) {
+        FDossier.Ecrire("bin/m.vxl", "");
+        FDossier.Ecrire("bin/console.lng", "[Module_A]\nFichier=m.vxl\nLangues=" + ALangues +
+                                               "\nLangueParDefaut=" + AParDefaut + "\n");
+        LibererChangementDeLangue();
+        DefinirContexteChangementDeLangue(
+            TContexteChangementDeLangue{Executable(), Dossier(), TypeVersion{2024, 1, 0, 5}});
+    }
+    static std::vector<String> Textes(const TVXListBox& AListe) {
+        std::vector<String> r;
+        for (const TTexteObjet& t : AListe.Items()) r.push_back(t.Texte);
+        return r;
+    }
+
+    TDossierTemporaire FDossier;
+};
+
+TEST_F(DialogueChoixLangue, LaListeProposeLesLanguesEtChoisitCelleDuDemarrage) {
+    Configurer("1036,2057,3084", "2057");
+    // The application's name comes from its information in the dictionary.
+    RefPtr<IInformationApplication> information(Creer<TInformationApplication>(
+        u"ORVANNE Console", PZX_OV, GAI_AdminServeurHttp, TypeVersion({2024, 1, 0, 7}),
+        TypePlateforme::win64, FRANCE, 0));
+    TSingletonDictionnaireExtensions::AjouterExtensions({IInformationApplication::IID},
+                                                        information.get());
+    std::unique_ptr<TFicheChoixLangue> fiche(CreerVXForm<TFicheChoixLangue>(nullptr));
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    EXPECT_EQ(fiche->Caption(), u"Choix de la langue de l'application");
+    EXPECT_EQ(fiche->LabelExplication->Caption(),
+              u"Choisissez la langue dans laquelle vous souhaitez exécuter ORVANNE Console");
+    EXPECT_EQ(Textes(*fiche->CBLangues),
+              (std::vector<String>{u"Français (France)", u"English", u"Français (Canada)"}));
+    EXPECT_EQ(fiche->CBLangues->ItemIndex(), 1);
+    EXPECT_TRUE(fiche->BtnValider->Enabled());
+    EXPECT_EQ(fiche->BtnValider->Caption(), u"&Valider");
+    EXPECT_EQ(fiche->BtnAnnuler->Caption(), u"&Annuler");
+    // The form is as high as the explanation and its two bands.
+    EXPECT_GT(fiche->ClientHeight(),
+              fiche->LabelExplication->Top() + fiche->LabelExplication->Height() + 40);
+}
+
+TEST_F(DialogueChoixLangue, SansLangueActiveValiderAttendUnChoix) {
+    Configurer("1036,2057", "1031");
+    std::unique_ptr<TFicheChoixLangue> fiche(CreerVXForm<TFicheChoixLangue>(nullptr));
+    EXPECT_EQ(fiche->CBLangues->ItemIndex(), -1);
+    EXPECT_FALSE(fiche->BtnValider->Enabled());
+    const TModalResult r = Modal(*fiche, [&] {
+        Capturer(*fiche, "ChoixLangue");
+        fiche->CBLangues->SetItemIndex(0);
+        fiche->CBLangues->OnClick(fiche->CBLangues);
+        EXPECT_TRUE(fiche->BtnValider->Enabled());
+        fiche->BtnValider->Click();
+    });
+    EXPECT_EQ(r, mrOk);
+    EXPECT_FALSE(ResteeOuverte);
+    TypeIdLangue langue = 0;
+    ASSERT_TRUE(LireLocaleRegistre(false, Executable(), langue));
+    EXPECT_EQ(langue, 1036);
+    EXPECT_FALSE(LireLocaleRegistre(true, Executable(), langue));
+    EXPECT_EQ(Messages->Textes,
+              (std::vector<std::string>{"La langue \"Français\" sera prise en compte "
+                                        "au prochain démarrage de l'application."}));
+    EXPECT_EQ(Messages->Types, (std::vector<TypeMessageSimple>{tmsErreur}));
+}
+
+TEST_F(DialogueChoixLangue, AnnulerNEnregistreRien) {
+    Configurer("1036,2057", "2057");
+    std::unique_ptr<TFicheChoixLangue> fiche(CreerVXForm<TFicheChoixLangue>(nullptr));
+    const TModalResult r = Modal(*fiche, [&] {
+        fiche->CBLangues->SetItemIndex(0);
+        fiche->BtnAnnuler->Click();
+    });
+    EXPECT_EQ(r, mrCancel);
+    TypeIdLangue langue = 0;
+    EXPECT_FALSE(LireLocaleRegistre(false, Executable(), langue));
+    EXPECT_TRUE(Messages->Textes.empty());
+}
+
+}  // namespace
+}  // namespace vx::tests
