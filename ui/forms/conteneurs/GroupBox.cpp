@@ -56,8 +56,20 @@ void TVXCustomGroupBox::Paint() {
     TCanvas& canvas = *Canvas();
     canvas.Brush.Style = bsSolid;
     canvas.Brush.Color = Color();
-    canvas.FillRect(ClientRect());
-    TCustomGroupBox::Paint();
+    const TRect client = ClientRect();
+    canvas.FillRect(client);
+    if (!Caption().empty()) {
+        TCustomGroupBox::Paint();
+        return;
+    }
+    // Without a caption the usable area takes the caption's line back
+    // (AdjustClientRect), so the frame runs along the top edge: drawn in the
+    // middle of that line, as with a caption, it would lie under the content
+    // as soon as the line is taller than the frame and the padding.
+    canvas.Brush.Color = clBtnHighlight;
+    canvas.FrameRect({client.Left + 1, client.Top + 1, client.Right, client.Bottom});
+    canvas.Brush.Color = clBtnShadow;
+    canvas.FrameRect({client.Left, client.Top, client.Right - 1, client.Bottom - 1});
 }
 
 void TVXCustomGroupBox::EnabledChanged() {

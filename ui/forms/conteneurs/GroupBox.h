@@ -5,6 +5,7 @@
 // Usable area: the window layer's (caption line, frame, padding), given
 // back the caption's line when the box has no caption, so an untitled
 // box wastes no line; layout code reads it through IClientRectAtypique.
+// The frame of such a box runs along its top edge, above the content.
 //
 // Activation: with GestionActivation (on at first), enabling or disabling
 // the box switches every control inside it (the relay's rules: a child

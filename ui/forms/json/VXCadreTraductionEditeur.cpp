@@ -95,15 +95,19 @@ void TVXTraductionEditeur::ConstruireDepuisFlux(TStream& AFlux) {
     FViewer->LoadDocument();
     FViewer->CompactMode = true;
 
-    TRect taille = FViewer->CalculerTailleDocument(VXDPI::ValeurSelonDPI(largeur));
-    taille.Bottom = taille.Top + std::min(VXDPI::ValeurSelonDPI(kHauteurMaxTraduction),
-                                          taille.Bottom - taille.Top);
-
     CreerBoite(titre, LireBoutons(boutons));
     if (!FBoiteDialogue) return;
+    // Measured in the pixels of the box the viewer now sits in, not of the
+    // program's DPI: the box is made before it goes on its monitor and is
+    // scaled there with its content, so sizes taken at another resolution
+    // would be scaled twice.
+    const int ppi = FViewer->CurrentPPI();
+    TRect taille = FViewer->CalculerTailleDocument(VXDPI::ValeurSelonDPIDonne(largeur, ppi));
+    taille.Bottom = taille.Top + std::min(VXDPI::ValeurSelonDPIDonne(kHauteurMaxTraduction, ppi),
+                                          taille.Bottom - taille.Top);
     // Room for the bar the viewer shows when the text is taller than the box.
     FBoiteDialogue->SetTailleContenu(
-        taille.Right - taille.Left + GetSystemMetricsForDpi(SM_CXVSCROLL, CurrentPPI()),
+        taille.Right - taille.Left + GetSystemMetricsForDpi(SM_CXVSCROLL, ppi),
         taille.Bottom - taille.Top);
     // Laid out and painted again at its final size.
     FViewer->SetHTMLString(html);

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
 #include "foundation/text/Utf.h"
 #include "testing/PompeQt.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/forms/conteneurs/CheckBoxGroupBox.h"
 #include "ui/forms/conteneurs/GroupBox.h"
+#include "ui/window/Couleurs.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/controles/Edition.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
@@ -54,6 +59,53 @@ TEST(GroupBox, UneBoiteSansTitreRendLaLigneDuTitre) {
     EXPECT_EQ(b.Top, 2 + 5) << "the frame's two pixels and the padding";
     EXPECT_EQ(a.Left, b.Left);
     EXPECT_EQ(a.Bottom, b.Bottom);
+}
+
+// The top line of the frame shows above the usable area, with or without a
+// caption and at any resolution: content that fills the area (a panel
+// aligned client, as the screens do) must not paint over it.
+TEST(GroupBox, LaLigneDuHautDuCadreResteAuDessusDuContenu) {
+    struct Cas {
+        int Dpi;
+        const char16_t* Titre;
+    };
+    const int dpiAvant = DpiDefini();
+    for (const Cas& c : {Cas{96, u""}, Cas{192, u""}, Cas{96, u"Options"}, Cas{192, u"Options"}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.Dpi << " DPI, caption \"" << Utf16VersUtf8(c.Titre) << "\"");
+        // The form takes the resolution when its window is made.
+        DefinirDpi(c.Dpi);
+        TForm forme(nullptr);
+        forme.SetBounds(0, 0, 400, 300);
+        auto* boite = new TVXGroupBox(&forme);
+        boite->SetParent(&forme);
+        boite->SetCaption(c.Titre);
+        boite->SetBounds(10, 10, 300, 150);
+        auto* contenu = new TVXSkinPanel(boite);
+        contenu->SetParent(boite);
+        contenu->SetAlign(alClient);
+        forme.Show();
+        tests::Pomper();
+        ASSERT_EQ(boite->CurrentPPI(), c.Dpi);
+        const int haut = boite->GetClientRectAtypique().Top;
+        ASSERT_EQ(contenu->Top(), haut);
+
+        const QImage image = boite->Widget()->grab().toImage();
+        const QRgb ombre = CouleurVersQRgb(ColorToRGB(clBtnShadow));
+        ASSERT_NE(CouleurVersQRgb(ColorToRGB(boite->Color())), ombre);
+        // A row above the content in the frame's colour across the middle
+        // half of the box (clear of the caption).
+        int ligne = -1;
+        for (int y = 0; y < haut && ligne < 0; ++y) {
+            bool pleine = true;
+            for (int x = image.width() / 4; x < 3 * image.width() / 4 && pleine; ++x)
+                pleine = image.pixel(x, y) == ombre;
+            if (pleine) ligne = y;
+        }
+        EXPECT_GE(ligne, 0) << "no frame line above y = " << haut;
+        forme.Hide();
+    }
+    DefinirDpi(dpiAvant);
 }
 
 TEST(GroupBox, AjusterHauteurAuContenuPrendLaHauteurDesBandes) {

@@ -21,6 +21,7 @@
 #include "ui/forms/dialogues/VXMessages.h"
 #include "ui/forms/json/MonsieurFicheRessources.h"
 #include "ui/forms/json/VXCadreTraductionEditeur.h"
+#include "ui/forms/tests/EcransFictifsEssai.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
@@ -189,19 +190,38 @@ TEST_F(TraductionEditeur, UnHtmlEnChaineSimpleDonneUnMessageVide) {
     EXPECT_EQ(autre->Viewer()->Document().HTMLString(), u"");
 }
 
-TEST_F(TraductionEditeur, LaHauteurEstBorneeSelonLaResolution) {
+// The box is made before it goes on its monitor, then scaled with its
+// content there: once shown, the sheet is as wide and its text as high, in
+// inches, whatever the monitor's resolution.
+TEST_F(TraductionEditeur, LaFicheMontreeGardeSaTailleSelonLaResolution) {
     std::string long_;
     for (int i = 0; i < 120; ++i) long_ += "<p>Ligne " + std::to_string(i) + "</p>";
-    struct Cas {
-        int Dpi, Hauteur;
-    };
-    for (const Cas c : {Cas{96, 768}, Cas{144, 1152}}) {
-        SCOPED_TRACE(c.Dpi);
-        Regler(&DefinirDpi, &DpiDefini, c.Dpi);
-        auto editeur = Charger(Fiche("4", "0", 300, long_));
-        ASSERT_NE(editeur->BoiteDialogue(), nullptr);
-        EXPECT_GT(editeur->Viewer()->CalculerTailleDocument(300).Bottom, c.Hauteur);
-        EXPECT_EQ(editeur->BoiteDialogue()->TailleContenu().Y, c.Hauteur);
+    for (const int dpi : {96, 144, 192}) {
+        SCOPED_TRACE(dpi);
+        tests::TEcransEssai ecrans;
+        ecrans.Ajouter({0, 0, 3840, 2400}, {0, 0, 3840, 2360}, dpi);
+        Regler(&DefinirDpi, &DpiDefini, dpi);
+
+        // The paragraph wraps near its 460 px (at 96 DPI), bar included.
+        auto fiche = Charger(Fiche("4", "0", 460));
+        TVXCustomBoiteDeDialogue* boite = fiche->BoiteDialogue();
+        ASSERT_NE(boite, nullptr);
+        boite->Show();
+        tests::Pomper();
+        EXPECT_EQ(boite->CurrentPPI(), dpi);
+        const int largeur = fiche->Viewer()->Width();
+        EXPECT_GT(largeur, MulDiv(400, dpi, 96));
+        EXPECT_LE(largeur, MulDiv(460 + 17, dpi, 96));
+        boite->Hide();
+
+        // A text taller than 768 px (at 96 DPI) is cut there and scrolls.
+        auto haute = Charger(Fiche("4", "0", 300, long_));
+        boite = haute->BoiteDialogue();
+        ASSERT_NE(boite, nullptr);
+        boite->Show();
+        tests::Pomper();
+        EXPECT_EQ(haute->Viewer()->Height(), MulDiv(kHauteurMaxTraduction, dpi, 96));
+        boite->Hide();
     }
 }
 
