@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/forms/dialogues/VXMessages.h"
@@ -16,6 +18,7 @@
 #include "ui/forms/messagesskin/GestionMessageSimpleSkin.h"
 #include "ui/forms/tests/BoitesEssai.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/controles/Panneau.h"
 
 namespace vx {
@@ -118,6 +121,52 @@ TEST_F(MessagesSkin, UneLigneLongueElargitLaBoite) {
     Gestion->AfficherMessage(true, ligne, u"Titre", tmsInformation, B{bmsOK}, nullptr, true, true,
                              1, 0);
     EXPECT_EQ(largeur, attendue);
+}
+
+TEST_F(MessagesSkin, LaBoiteAjusteeGardeSonContenuDansLeCadre) {
+    // A short text narrows the box below its default content width, a long
+    // one widens it: either way the content must stay inside the frame.
+    const String court = u"Les droits du groupe ont été mis à jour.";
+    const String long_ =
+        u"La connexion au serveur a été refusée : le certificat présenté a expiré.";
+    const struct {
+        int Dpi;
+        TypeMessageSimple Genre;
+        TypeBoutonsMessageSimple Boutons;
+        const String* Texte;
+    } cas[] = {
+        {96, tmsInformation, B{bmsOK}, &court},
+        {96, tmsConfirmation, B{bmsOui, bmsNon}, &court},
+        {96, tmsErreur, B{bmsOK}, &long_},
+        {192, tmsInformation, B{bmsOK}, &court},
+        {192, tmsConfirmation, B{bmsOui, bmsNon}, &long_},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.Dpi << " dpi, kind " << int(c.Genre));
+        Regler(&DefinirDpi, &DpiDefini, c.Dpi);
+        std::unique_ptr<TVXCustomBoiteDeDialogue> boite(
+            CreerBoiteMessageSimple(nullptr, *c.Texte, u"Titre", c.Genre, c.Boutons, true, 1, 0));
+        boite->HandleNeeded();
+        ASSERT_EQ(boite->CurrentPPI(), c.Dpi);
+        // The content's width is kept in 96-DPI pixels: one device pixel
+        // may be lost to rounding once scaled.
+        EXPECT_NEAR(boite->Width(), LargeurAjusteeMessage(*c.Texte, u"Titre"), c.Dpi == 96 ? 0 : 1);
+        const int b = boite->BorderWidth();
+        const TControl* contenu = boite->Controle();
+        EXPECT_GE(contenu->Left(), b);
+        EXPECT_LE(contenu->Left() + contenu->Width() + contenu->Margins().Right,
+                  boite->ClientWidth() - b);
+
+        // The frame's colour on the right as on the left, beside the
+        // content and beside the buttons.
+        const QImage image = boite->Widget()->grab().toImage();
+        const QRgb cadre = image.pixel(1, contenu->Top() + contenu->Height() / 2);
+        EXPECT_NE(cadre, image.pixel(b + 2, contenu->Top() + contenu->Height() / 2));
+        const TControl* panel = boite->PanelBoutons();
+        for (const int y : {contenu->Top() + 2, contenu->Top() + contenu->Height() / 2,
+                            panel->Top() + panel->Height() / 2})
+            EXPECT_EQ(image.pixel(boite->ClientWidth() - 2, y), cadre) << "y " << y;
+    }
 }
 
 TEST_F(MessagesSkin, UneConfirmationRendLeBoutonClique) {
