@@ -8,6 +8,7 @@
 #include "ui/controls/messages/PileGestionMessageSimple.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/PreparationSkin.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/forms/dialogues/VXMessages.h"
 #include "ui/forms/dialogues/VXMessagesAvecDelai.h"
 #include "ui/forms/dialogues/VXMessagesNCheckBox.h"
@@ -159,10 +160,17 @@ int LargeurAjusteeMessage(const String& ATexte, const String& ATitre) {
     TFont grasse;
     VXJeuxCouleurs::InitialiserPoliceMessage(&grasse);
     grasse.SetStyle(TFontStyles{fsBold});
-    return LargeurAjusteeMessage(ATexte, ATitre, [&](const String& s, bool gras) {
-        return s.empty() ? 0
-                         : TVXRetaillageObjet::LargeurTexteSelonPolice(gras ? grasse : normale, s);
+    // The minimum and the margin are 96-DPI pixels: the texts are measured
+    // back to 96 DPI (rounded up, so that a line never loses a pixel) and
+    // the width scaled to the current resolution, or a box at a higher
+    // resolution would be too narrow for its longest line.
+    const int dpi = VXDPI::GetDPICourant();
+    const int largeur = LargeurAjusteeMessage(ATexte, ATitre, [&](const String& s, bool gras) {
+        if (s.empty()) return 0;
+        const int w = TVXRetaillageObjet::LargeurTexteSelonPolice(gras ? grasse : normale, s);
+        return (w * 96 + dpi - 1) / dpi;
     });
+    return VXDPI::ValeurSelonDPI(largeur);
 }
 
 int TGestionMessageSimpleSkin::Montrer(TVXCustomBoiteDeDialogue* ABoite, bool AAttendre) {

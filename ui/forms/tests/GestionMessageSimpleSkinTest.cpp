@@ -157,6 +157,14 @@ TEST_F(MessagesSkin, LaBoiteAjusteeGardeSonContenuDansLeCadre) {
         EXPECT_LE(contenu->Left() + contenu->Width() + contenu->Margins().Right,
                   boite->ClientWidth() - b);
 
+        // Fitted to its longest line, the message does not wrap: laid out
+        // at the viewer's width it is as tall as with all the room.
+        auto* cadreMessage = dynamic_cast<TFrameNCheckBox*>(boite->Controle());
+        ASSERT_NE(cadreMessage, nullptr);
+        TVXHTMLViewer* viewer = cadreMessage->HTMLViewer();
+        EXPECT_EQ(viewer->CalculerTailleDocument(viewer->Width()).Hauteur(),
+                  viewer->CalculerTailleDocument(10 * viewer->Width()).Hauteur());
+
         // The frame's colour on the right as on the left, beside the
         // content and beside the buttons.
         const QImage image = boite->Widget()->grab().toImage();
