@@ -11,12 +11,14 @@
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/forms/dialogues/VXMessages.h"
 #include "ui/forms/dialogues/VXMessagesAvecDelai.h"
 #include "ui/forms/dialogues/VXMessagesNCheckBox.h"
 #include "ui/forms/messagesskin/FrameAfficHtml.h"
 #include "ui/forms/messagesskin/GestionMessageSimpleSkin.h"
 #include "ui/forms/tests/BoitesEssai.h"
+#include "ui/forms/tests/EcransFictifsEssai.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/controles/Panneau.h"
@@ -317,6 +319,61 @@ TEST_F(MessagesSkin, AfficherErreurHtmlMontreLesTroisTextes) {
     EXPECT_TRUE(viewerDansLeCadre);
     EXPECT_EQ(boutons.Bits(), TVXBDBoutons{VXBFermer}.Bits());
     EXPECT_EQ(bord, bsSizeable);
+}
+
+TEST_F(MessagesSkin, LaBoiteErreurHtmlAJusteLaTailleDeSesTextes) {
+    const String court = u"<p>Voir le <b>journal</b> du serveur.</p>";
+    String long_;
+    for (int i = 0; i < 60; ++i) long_ += u"<p>Ligne du rapport</p>";
+    const struct {
+        int Dpi;
+        const String* Html;
+        bool Plafonne;
+    } cas[] = {{96, &court, false}, {192, &court, false}, {96, &long_, true}};
+    // Room for the box at 192 DPI, which the default test screen would cut
+    // (and give a scroll bar).
+    tests::TEcransEssai ecrans;
+    ecrans.Ajouter({0, 0, 2400, 1600}, {0, 0, 2400, 1560});
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.Dpi << " dpi, capped " << c.Plafonne);
+        Regler(&DefinirDpi, &DpiDefini, c.Dpi);
+        std::unique_ptr<TVXBoiteDeDialogueGenerale> boite(CreerBoiteErreurHtml(
+            nullptr, u"Publication", u"La publication n'a pas pu être envoyée au serveur web.",
+            u"une erreur", *c.Html));
+        boite->HandleNeeded();
+        ASSERT_EQ(boite->CurrentPPI(), c.Dpi);
+        auto* cadre = dynamic_cast<TFrameAfficHtml*>(boite->Controle());
+        ASSERT_NE(cadre, nullptr);
+        const TControl* explication = cadre->ExplicationErreurComp();
+        const TControl* erreur = cadre->MessageErreurComp();
+        TVXHTMLViewer* viewer = cadre->HTMLViewer();
+
+        // Both lines fit the frame's width on one line: the short error
+        // line is no taller than the longer explanation.
+        EXPECT_GT(erreur->Width(), cadre->Width() / 2);
+        EXPECT_GT(explication->Height(), 0);
+        EXPECT_EQ(erreur->Height(), explication->Height());
+        // The HTML starts under the error line and is as tall as its
+        // document, up to the frame's own height where it scrolls.
+        EXPECT_EQ(viewer->Top(), erreur->Top() + erreur->Height() + erreur->Margins().Bottom);
+        const int document = viewer->CalculerTailleDocument(viewer->Width()).Hauteur();
+        const int bordsViewer = viewer->Height() - viewer->ClientHeight();
+        if (c.Plafonne) {
+            EXPECT_LT(viewer->ClientHeight(), document);
+            EXPECT_EQ(cadre->Height(), VXDPI::ValeurSelonDPI(300));
+        } else {
+            EXPECT_EQ(viewer->Height(), document + bordsViewer);
+        }
+        // Shown, the box keeps that size, with nothing left blank between
+        // the frame and the button row.
+        const int hauteur = boite->Height();
+        boite->Show();
+        EXPECT_EQ(boite->Height(), hauteur);
+        const TControl* panel = boite->PanelBoutons();
+        EXPECT_LE(panel->Top() - (cadre->Top() + cadre->Height()),
+                  cadre->Margins().Bottom + panel->Margins().Top);
+        boite->Hide();
+    }
 }
 
 }  // namespace
