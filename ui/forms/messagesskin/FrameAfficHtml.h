@@ -28,6 +28,9 @@ public:
     void SetMessageErreur(StringView ATexte);
     // The viewer fills what the two lines leave and loads AHtml.
     void SetHtml(StringView AHtml);
+    // The frame no taller than its lines and its HTML, its own height being
+    // the most: a longer HTML scrolls.
+    void AjusterHauteur();
 
     TVXLabel* ExplicationErreurComp() const { return FExplication; }
     TVXLabel* MessageErreurComp() const { return FMessageErreur; }

@@ -8,10 +8,12 @@
 #include "ui/controls/messages/PileGestionMessageSimple.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/PreparationSkin.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/forms/dialogues/VXMessages.h"
 #include "ui/forms/dialogues/VXMessagesAvecDelai.h"
 #include "ui/forms/dialogues/VXMessagesNCheckBox.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/Police.h"
 #include "ui/window/controles/Controle.h"
 
@@ -57,6 +59,28 @@ TVXCustomBoiteDeDialogue* CreerBoiteTexte(TComponent* AOwner, TypeMessageSimple 
     if (EstInformation(AType)) return CreerVXForm<TInfo>(AOwner, TVXBDBoutons{});
     if (AType == tmsConfirmation) return CreerVXForm<TConf>(AOwner, ABoutons);
     return CreerVXForm<TGen>(AOwner, ABoutons, ATitre);
+}
+
+TVXCustomNCheckBox* ControleurDe(TVXCustomBoiteDeDialogue* ABoite) {
+    if (auto* b = dynamic_cast<TBoiteNCheckBox<TVXInformation>*>(ABoite)) return &b->NCheckBox();
+    if (auto* b = dynamic_cast<TBoiteNCheckBox<TVXConfirmation>*>(ABoite)) return &b->NCheckBox();
+    if (auto* b = dynamic_cast<TBoiteNCheckBox<TVXBoiteDeDialogueGenerale>*>(ABoite))
+        return &b->NCheckBox();
+    return nullptr;
+}
+
+// The box AWidth wide: its content is what the width leaves once the frame
+// and the content's margins are taken, laid out again at that width (the
+// message wraps again, the height follows). Resizing the box alone would
+// leave the content at its former width, over the frame when narrower.
+void AjusterLargeurBoite(TVXCustomBoiteDeDialogue* ABoite, int AWidth) {
+    TVXCustomNCheckBox* controleur = ControleurDe(ABoite);
+    const TControl* contenu = ABoite->Controle();
+    if (!controleur || !contenu) return;
+    const int autour = ABoite->Width() - contenu->Width();
+    const int ppi = contenu->CurrentPPI();
+    // The controller keeps its width in 96-DPI pixels.
+    controleur->SetLargeurContenu(MulDiv(std::max(1, AWidth - autour), 96, ppi));
 }
 
 }  // namespace
@@ -109,9 +133,7 @@ TVXCustomBoiteDeDialogue* CreerBoiteMessageSimple(TComponent* AOwner, const Stri
     AppliquerEmpilage(boite, AEmpilage);
     RemplirTexte(boite, AType, AMessage, ATitre, AOptions);
     // After the text: each change of content fits the box again.
-    if (AAjusterLargeur)
-        boite->SetBounds(boite->Left(), boite->Top(), LargeurAjusteeMessage(AMessage, ATitre),
-                         boite->Height());
+    if (AAjusterLargeur) AjusterLargeurBoite(boite, LargeurAjusteeMessage(AMessage, ATitre));
     return boite;
 }
 
@@ -138,10 +160,17 @@ int LargeurAjusteeMessage(const String& ATexte, const String& ATitre) {
     TFont grasse;
     VXJeuxCouleurs::InitialiserPoliceMessage(&grasse);
     grasse.SetStyle(TFontStyles{fsBold});
-    return LargeurAjusteeMessage(ATexte, ATitre, [&](const String& s, bool gras) {
-        return s.empty() ? 0
-                         : TVXRetaillageObjet::LargeurTexteSelonPolice(gras ? grasse : normale, s);
+    // The minimum and the margin are 96-DPI pixels: the texts are measured
+    // back to 96 DPI (rounded up, so that a line never loses a pixel) and
+    // the width scaled to the current resolution, or a box at a higher
+    // resolution would be too narrow for its longest line.
+    const int dpi = VXDPI::GetDPICourant();
+    const int largeur = LargeurAjusteeMessage(ATexte, ATitre, [&](const String& s, bool gras) {
+        if (s.empty()) return 0;
+        const int w = TVXRetaillageObjet::LargeurTexteSelonPolice(gras ? grasse : normale, s);
+        return (w * 96 + dpi - 1) / dpi;
     });
+    return VXDPI::ValeurSelonDPI(largeur);
 }
 
 int TGestionMessageSimpleSkin::Montrer(TVXCustomBoiteDeDialogue* ABoite, bool AAttendre) {

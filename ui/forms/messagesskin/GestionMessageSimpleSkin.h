@@ -28,7 +28,8 @@ TVXBDBoutons BoutonsBoitePourMessage(TypeBoutonsMessageSimple ABoutons);
 // measured width plus 30. AMesure answers the width of a text, bold or not.
 int LargeurAjusteeMessage(const String& ATexte, const String& ATitre,
                           const std::function<int(const String&, bool)>& AMesure);
-// The same in the face of the standard font at 9 points.
+// The same in the face of the standard font at 9 points, the 300 and the 30
+// being 96-DPI pixels scaled to the current resolution.
 int LargeurAjusteeMessage(const String& ATexte, const String& ATitre);
 
 // The filled box of a message without a control of its own, not shown,

@@ -1,21 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/forms/dialogues/VXMessages.h"
 #include "ui/forms/dialogues/VXMessagesAvecDelai.h"
 #include "ui/forms/dialogues/VXMessagesNCheckBox.h"
 #include "ui/forms/messagesskin/FrameAfficHtml.h"
 #include "ui/forms/messagesskin/GestionMessageSimpleSkin.h"
 #include "ui/forms/tests/BoitesEssai.h"
+#include "ui/forms/tests/EcransFictifsEssai.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/controles/Panneau.h"
 
 namespace vx {
@@ -118,6 +123,60 @@ TEST_F(MessagesSkin, UneLigneLongueElargitLaBoite) {
     Gestion->AfficherMessage(true, ligne, u"Titre", tmsInformation, B{bmsOK}, nullptr, true, true,
                              1, 0);
     EXPECT_EQ(largeur, attendue);
+}
+
+TEST_F(MessagesSkin, LaBoiteAjusteeGardeSonContenuDansLeCadre) {
+    // A short text narrows the box below its default content width, a long
+    // one widens it: either way the content must stay inside the frame.
+    const String court = u"Les droits du groupe ont été mis à jour.";
+    const String long_ =
+        u"La connexion au serveur a été refusée : le certificat présenté a expiré.";
+    const struct {
+        int Dpi;
+        TypeMessageSimple Genre;
+        TypeBoutonsMessageSimple Boutons;
+        const String* Texte;
+    } cas[] = {
+        {96, tmsInformation, B{bmsOK}, &court},
+        {96, tmsConfirmation, B{bmsOui, bmsNon}, &court},
+        {96, tmsErreur, B{bmsOK}, &long_},
+        {192, tmsInformation, B{bmsOK}, &court},
+        {192, tmsConfirmation, B{bmsOui, bmsNon}, &long_},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.Dpi << " dpi, kind " << int(c.Genre));
+        Regler(&DefinirDpi, &DpiDefini, c.Dpi);
+        std::unique_ptr<TVXCustomBoiteDeDialogue> boite(
+            CreerBoiteMessageSimple(nullptr, *c.Texte, u"Titre", c.Genre, c.Boutons, true, 1, 0));
+        boite->HandleNeeded();
+        ASSERT_EQ(boite->CurrentPPI(), c.Dpi);
+        // The content's width is kept in 96-DPI pixels: one device pixel
+        // may be lost to rounding once scaled.
+        EXPECT_NEAR(boite->Width(), LargeurAjusteeMessage(*c.Texte, u"Titre"), c.Dpi == 96 ? 0 : 1);
+        const int b = boite->BorderWidth();
+        const TControl* contenu = boite->Controle();
+        EXPECT_GE(contenu->Left(), b);
+        EXPECT_LE(contenu->Left() + contenu->Width() + contenu->Margins().Right,
+                  boite->ClientWidth() - b);
+
+        // Fitted to its longest line, the message does not wrap: laid out
+        // at the viewer's width it is as tall as with all the room.
+        auto* cadreMessage = dynamic_cast<TFrameNCheckBox*>(boite->Controle());
+        ASSERT_NE(cadreMessage, nullptr);
+        TVXHTMLViewer* viewer = cadreMessage->HTMLViewer();
+        EXPECT_EQ(viewer->CalculerTailleDocument(viewer->Width()).Hauteur(),
+                  viewer->CalculerTailleDocument(10 * viewer->Width()).Hauteur());
+
+        // The frame's colour on the right as on the left, beside the
+        // content and beside the buttons.
+        const QImage image = boite->Widget()->grab().toImage();
+        const QRgb cadre = image.pixel(1, contenu->Top() + contenu->Height() / 2);
+        EXPECT_NE(cadre, image.pixel(b + 2, contenu->Top() + contenu->Height() / 2));
+        const TControl* panel = boite->PanelBoutons();
+        for (const int y : {contenu->Top() + 2, contenu->Top() + contenu->Height() / 2,
+                            panel->Top() + panel->Height() / 2})
+            EXPECT_EQ(image.pixel(boite->ClientWidth() - 2, y), cadre) << "y " << y;
+    }
 }
 
 TEST_F(MessagesSkin, UneConfirmationRendLeBoutonClique) {
@@ -260,6 +319,61 @@ TEST_F(MessagesSkin, AfficherErreurHtmlMontreLesTroisTextes) {
     EXPECT_TRUE(viewerDansLeCadre);
     EXPECT_EQ(boutons.Bits(), TVXBDBoutons{VXBFermer}.Bits());
     EXPECT_EQ(bord, bsSizeable);
+}
+
+TEST_F(MessagesSkin, LaBoiteErreurHtmlAJusteLaTailleDeSesTextes) {
+    const String court = u"<p>Voir le <b>journal</b> du serveur.</p>";
+    String long_;
+    for (int i = 0; i < 60; ++i) long_ += u"<p>Ligne du rapport</p>";
+    const struct {
+        int Dpi;
+        const String* Html;
+        bool Plafonne;
+    } cas[] = {{96, &court, false}, {192, &court, false}, {96, &long_, true}};
+    // Room for the box at 192 DPI, which the default test screen would cut
+    // (and give a scroll bar).
+    tests::TEcransEssai ecrans;
+    ecrans.Ajouter({0, 0, 2400, 1600}, {0, 0, 2400, 1560});
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.Dpi << " dpi, capped " << c.Plafonne);
+        Regler(&DefinirDpi, &DpiDefini, c.Dpi);
+        std::unique_ptr<TVXBoiteDeDialogueGenerale> boite(CreerBoiteErreurHtml(
+            nullptr, u"Publication", u"La publication n'a pas pu être envoyée au serveur web.",
+            u"une erreur", *c.Html));
+        boite->HandleNeeded();
+        ASSERT_EQ(boite->CurrentPPI(), c.Dpi);
+        auto* cadre = dynamic_cast<TFrameAfficHtml*>(boite->Controle());
+        ASSERT_NE(cadre, nullptr);
+        const TControl* explication = cadre->ExplicationErreurComp();
+        const TControl* erreur = cadre->MessageErreurComp();
+        TVXHTMLViewer* viewer = cadre->HTMLViewer();
+
+        // Both lines fit the frame's width on one line: the short error
+        // line is no taller than the longer explanation.
+        EXPECT_GT(erreur->Width(), cadre->Width() / 2);
+        EXPECT_GT(explication->Height(), 0);
+        EXPECT_EQ(erreur->Height(), explication->Height());
+        // The HTML starts under the error line and is as tall as its
+        // document, up to the frame's own height where it scrolls.
+        EXPECT_EQ(viewer->Top(), erreur->Top() + erreur->Height() + erreur->Margins().Bottom);
+        const int document = viewer->CalculerTailleDocument(viewer->Width()).Hauteur();
+        const int bordsViewer = viewer->Height() - viewer->ClientHeight();
+        if (c.Plafonne) {
+            EXPECT_LT(viewer->ClientHeight(), document);
+            EXPECT_EQ(cadre->Height(), VXDPI::ValeurSelonDPI(300));
+        } else {
+            EXPECT_EQ(viewer->Height(), document + bordsViewer);
+        }
+        // Shown, the box keeps that size, with nothing left blank between
+        // the frame and the button row.
+        const int hauteur = boite->Height();
+        boite->Show();
+        EXPECT_EQ(boite->Height(), hauteur);
+        const TControl* panel = boite->PanelBoutons();
+        EXPECT_LE(panel->Top() - (cadre->Top() + cadre->Height()),
+                  cadre->Margins().Bottom + panel->Margins().Top);
+        boite->Hide();
+    }
 }
 
 }  // namespace
