@@ -1,11 +1,7 @@
 #include "console/aide/MonsieurFiche.h"
 
-#include <memory>
-
-#include "foundation/json/JSONUtilitaire.h"
 #include "foundation/streams/FluxTexte.h"
 #include "foundation/streams/RegistreRessources.h"
-#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 
 namespace vx {
 
@@ -15,22 +11,15 @@ String TMonsieurFiche::GetTitreTexteAide(const String& AClef) {
         TRessourceTexte ressource(AClef, RT_HTML);
         ressource.LireContenu(texte, TEncodage::UTF8());
     }
-    String titre;
-    if (texte.empty()) return titre;
-    const std::unique_ptr<TJSONObject> json = TJSONUtilitaire::Parse(texte);
-    TJSONUtilitaire::GetString(json.get(), u"titre", titre, -1);
-    return titre;
+    return TitreDeFiche(texte);
 }
 
 void InscrireMonsieurFiche() {
-    RetirerMonsieurFiche();
-    const RefPtr<TMonsieurFiche> service(Creer<TMonsieurFiche>());
-    TSingletonDictionnaireExtensions::AjouterExtensions(
-        {IMonsieurFiche::IID}, static_cast<IMonsieurFiche*>(service.get()));
+    InscrireServiceFiches<TMonsieurFiche>();
 }
 
 void RetirerMonsieurFiche() {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+    RetirerMonsieurFicheRessources();
 }
 
 }  // namespace vx

@@ -158,6 +158,9 @@ void TFicheApercuImpConfiguration::FormShow(TControl* /*ASender*/) {
     // an earlier one: the pages always start from the whole document.
     RadioBoutonToutesLesPages->SetCheckedSansEvenement(true);
     RadioBoutonToutesLesPagesClick(RadioBoutonToutesLesPages);
+    // Only this showing's "Imprimer" prints: closed by its frame, the
+    // dialog must not answer an earlier showing's choice.
+    FDocument.FImprimerDepuisConfig = false;
     const bool plusieursPages = FDocument.FNombrePage > 1;
     for (TControl* c :
          std::initializer_list<TControl*>{RadioBoutonPageEnCours, RadioBoutonPagesChoisies,

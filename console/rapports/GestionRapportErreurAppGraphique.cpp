@@ -1,5 +1,7 @@
 #include "console/rapports/GestionRapportErreurAppGraphique.h"
 
+#include <cxxabi.h>
+
 #include <memory>
 #include <typeinfo>
 #include <utility>
@@ -31,24 +33,40 @@ TVXInformationNCheckBox* CreerBoiteRapportErreur(TComponent* AOwner, const Strin
     return boite;
 }
 
-// The window layer's handler: a plain object naming its manager, so that
-// the manager can tell, when it goes, whether the handler in place is
-// still its own.
+// The window layer's handler. It reaches its manager through the shared
+// cell, so that the manager can tell, when it goes, whether the handler in
+// place is still its own, and so that a handler kept by a later manager as
+// its former one outlives this manager safely.
 class TGestionRapportErreurAppGraphique::TRelais {
 public:
-    TGestionRapportErreurAppGraphique* Gestion;
+    std::shared_ptr<TCellule> Cellule;
 
     void operator()(const std::exception_ptr& AErreur) const {
+        // The manager going while its box is up replaces this very handler:
+        // nothing of *this is used once the exception is on its way.
+        const std::shared_ptr<TCellule> cellule = Cellule;
+        TGestionRapportErreurAppGraphique* gestion = cellule->Gestion;
+        if (!gestion) {
+            if (cellule->Ancien)
+                cellule->Ancien(AErreur);
+            else
+                TApplication::ShowException(AErreur);
+            return;
+        }
         try {
             std::rethrow_exception(AErreur);
         } catch (const Exception& e) {
-            Gestion->TraiterException(nullptr, e);
+            gestion->TraiterException(nullptr, e);
         } catch (const std::exception& e) {
             // Not one of the system's exceptions: its own class name is kept.
             const Exception copie(Utf8VersUtf16(e.what()));
-            Gestion->Traiter(Gestion->ClasserException(copie), NomClasse(e), copie.Message());
+            gestion->Traiter(gestion->ClasserException(copie), NomClasse(e), copie.Message());
         } catch (...) {
-            TApplication::ShowException(AErreur);
+            // Outside every exception family: no message, and no listed
+            // class it could derive from; its type's name is all there is.
+            const std::type_info* type = abi::__cxa_current_exception_type();
+            gestion->Traiter(0, type ? NomClasseDeType(type->name()) : String(u"Exception"),
+                             String());
         }
     }
 };
@@ -59,19 +77,28 @@ TGestionRapportErreurAppGraphique::TGestionRapportErreurAppGraphique(
     std::vector<TClasseException> AClassesMessageSimple)
     : TGestionRapportErreur(std::move(AInformation), std::move(AClassesSilencieuses),
                             std::move(AClassesMessageSimple)),
-      Horloge([] { return HorodatageTraces::Maintenant(); }) {
-    FAncienTraitement = Application().DefinirTraitementException(TRelais{this});
+      Horloge([] { return HorodatageTraces::Maintenant(); }),
+      FCellule(std::make_shared<TCellule>(TCellule{this, {}})) {
+    FCellule->Ancien = Application().DefinirTraitementException(TRelais{FCellule});
 }
 
 TGestionRapportErreurAppGraphique::~TGestionRapportErreurAppGraphique() {
-    // A handler installed after this one stays; this one never outlives
-    // its manager.
+    // A handler installed after this one stays, and passes what comes to
+    // it on to the handler this one replaced.
+    FCellule->Gestion = nullptr;
     TApplication::TTraitementException actuel = Application().DefinirTraitementException(nullptr);
     const TRelais* relais = actuel.target<TRelais>();
-    if (relais && relais->Gestion == this)
-        Application().DefinirTraitementException(std::move(FAncienTraitement));
-    else
-        Application().DefinirTraitementException(std::move(actuel));
+    if (relais && relais->Cellule == FCellule) {
+        TApplication::TTraitementException ancien = FCellule->Ancien;
+        actuel = std::move(ancien);
+    }
+    // Handlers of managers already gone, left on top, only pass on.
+    for (const TRelais* r = actuel.target<TRelais>(); r && !r->Cellule->Gestion;
+         r = actuel.target<TRelais>()) {
+        TApplication::TTraitementException ancien = r->Cellule->Ancien;
+        actuel = std::move(ancien);
+    }
+    Application().DefinirTraitementException(std::move(actuel));
 }
 
 void TGestionRapportErreurAppGraphique::TraiterException(TObject*, const Exception& AException) {
@@ -80,6 +107,9 @@ void TGestionRapportErreurAppGraphique::TraiterException(TObject*, const Excepti
 
 void TGestionRapportErreurAppGraphique::Traiter(int AGenre, const String& AClasse,
                                                 const String& AMessage) {
+    // The box and the memo run the loop: the last reference may go
+    // meanwhile, and the box's closing still writes into this object.
+    const RefPtr<TGestionRapportErreurAppGraphique> garde(this);
     switch (AGenre) {
         case 1:
             if (!AMessage.empty())

@@ -20,6 +20,7 @@
 // UI thread only.
 
 #include <functional>
+#include <memory>
 
 #include "application/rapports/GestionRapportErreur.h"
 #include "foundation/core/ChaineRessource.h"
@@ -68,6 +69,14 @@ private:
         TDateTime Date = 0;
     };
     class TRelais;
+    // What the window layer's handler knows of its manager. Handlers made
+    // after this one keep it as their former handler, so it can outlive
+    // the manager: once the manager goes, Gestion is cleared and the
+    // handler passes every exception on to Ancien.
+    struct TCellule {
+        TGestionRapportErreurAppGraphique* Gestion;
+        TApplication::TTraitementException Ancien;
+    };
 
     void Traiter(int AGenre, const String& AClasse, const String& AMessage);
     void MontrerBoiteRapport(const String& AClasse, const String& AMessage);
@@ -77,8 +86,8 @@ private:
 
     TErreurMontree FErreur;
     bool FErreurPresente = false;
-    // The handler this one replaced, given back when it goes.
-    TApplication::TTraitementException FAncienTraitement;
+    // Shared with the handler; holds the handler this one replaced.
+    std::shared_ptr<TCellule> FCellule;
 };
 
 }  // namespace vx

@@ -256,6 +256,20 @@ TEST_F(PagesAImprimer, ImprimerFermeAvecOkEtFermerSansImprimer) {
     }
 }
 
+// The choice to print belongs to one showing: a dialog closed by its frame
+// after an earlier "Imprimer" prints nothing.
+TEST_F(PagesAImprimer, UnAffichageFermeParLeCadreNImprimePas) {
+    Fiche.reset(CreerVXForm<TFicheApercuImpConfiguration>(nullptr));
+    Fiche->Document().FNombrePage = 5;
+    QTimer::singleShot(0, [this] { Fiche->BoutonImprimer->Click(); });
+    ASSERT_EQ(Fiche->ShowModal(), mrOk);
+    ASSERT_TRUE(Fiche->Document().FImprimerDepuisConfig);
+
+    QTimer::singleShot(0, [this] { Fiche->Close(); });
+    EXPECT_EQ(Fiche->ShowModal(), mrCancel);
+    EXPECT_FALSE(Fiche->Document().FImprimerDepuisConfig);
+}
+
 TEST_F(PagesAImprimer, ImageDuDialogue) {
     TFicheApercuImpConfiguration& f = Ouvrir(24, 7, 2);
     Clic(f.RadioBoutonPagesChoisies);

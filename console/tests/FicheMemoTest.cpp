@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -114,9 +115,14 @@ TEST_F(FicheMemo, LeTexteEstRenduSurValiderOuEntreeEtLaisseSurAnnulation) {
              F.BtnValider->Click();
          },
          true, u"Début suite"},
+        // The caret inside the text: a line break Enter let through would
+        // stay there, not be trimmed off the end.
         {"Entrée valide", false,
          [](TFicheMemo& F) {
              Ecrire(F, " x");
+             QTextCursor curseur = F.MemoTexte->Edition()->textCursor();
+             curseur.setPosition(2);
+             F.MemoTexte->Edition()->setTextCursor(curseur);
              Touche(F, Qt::Key_Return, "\r");
          },
          true, u"Début x"},

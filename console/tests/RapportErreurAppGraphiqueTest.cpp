@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QTextEdit>
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,10 +24,12 @@
 #include "foundation/time/Calendrier.h"
 #include "foundation/time/FuseauHoraire.h"
 #include "serialisation/dom/InterfacesDOM.h"
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "serialisation/options/jeux/OptionsCommunProduits.h"
 #include "testing/ServeurHttpsEssai.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/messages/PileGestionMessageSimple.h"
 #include "ui/forms/dialogues/VXMessagesNCheckBox.h"
 #include "ui/forms/orthographe/VXSpellRichEdit.h"
 #include "ui/forms/tests/BoitesEssai.h"
@@ -46,6 +51,42 @@ RefPtr<IInformationApplication> Information() {
         u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5}, TypePlateforme::win64,
         FRANCE, 0));
 }
+
+// A manager that says when it is freed.
+class TGestionObservee : public TGestionRapportErreurAppGraphique {
+public:
+    using TGestionRapportErreurAppGraphique::TGestionRapportErreurAppGraphique;
+    ~TGestionObservee() override {
+        if (Liberee) *Liberee = true;
+    }
+    bool* Liberee = nullptr;
+};
+
+// The simple messages asked for, noted instead of shown.
+struct MessageVu {
+    String Texte, Titre;
+    TypeMessageSimple Type;
+    TypeBoutonsMessageSimple Boutons;
+};
+
+class TMessagesVus : public Implements<TObjetInterfacable, IGestionMessageSimple> {
+public:
+    int AfficherMessage(bool, const String& AMessage, const String& ATitre, TypeMessageSimple AType,
+                        TypeBoutonsMessageSimple ABoutons, TControl*, bool, bool, std::uint8_t,
+                        std::uint8_t) override {
+        Vus.push_back({AMessage, ATitre, AType, ABoutons});
+        return kResultatOk;
+    }
+    int AfficherMessageAvecDelai(const String& AMessage, const String& ATitre, int,
+                                 TypeMessageSimple AType, TypeBoutonsMessageSimple ABoutons, bool,
+                                 std::uint8_t, std::uint8_t) override {
+        Vus.push_back({AMessage, ATitre, AType, ABoutons});
+        return kResultatOk;
+    }
+    int GetIdentifiant() override { return 1; }
+
+    std::vector<MessageVu> Vus;
+};
 
 // What the report box showed when it came up.
 struct BoiteVue {
@@ -177,6 +218,72 @@ TEST_F(RapportErreurAppGraphique, UnCommentaireAnnuleNEnvoieRien) {
     EXPECT_EQ(Champ(*document, u"Commentaire"), u"second");
 }
 
+// Exceptions from outside the system's family keep their own type's name
+// in the report; one of no exception family at all still offers a report.
+TEST_F(RapportErreurAppGraphique, UneErreurEtrangereEstRapporteeSousSonPropreNom) {
+    ErreurDeMinuterie(std::out_of_range("indice 12 hors plage"), "tri des postes", false);
+    EXPECT_EQ(Boite.Titre, u"Une erreur est survenue");
+    EXPECT_EQ(Boite.Texte, u"indice 12 hors plage");
+    EXPECT_EQ(Boite.Boutons, (TVXBDBoutons{VXBRappErr, VXBFermer}));
+
+    ErreurDeMinuterie(42, "import", false);
+    EXPECT_EQ(Boite.Titre, u"Une erreur est survenue");
+    EXPECT_EQ(Boite.Texte, u"");
+    EXPECT_EQ(Boite.Boutons, (TVXBDBoutons{VXBRappErr, VXBFermer}));
+
+    auto rapports = Rapports(2);
+    ASSERT_EQ(rapports.size(), 2u);
+    struct Attendu {
+        const char16_t* Classe;
+        const char16_t* Cause;
+        const char16_t* Commentaire;
+    };
+    // The two posts may arrive in either order.
+    std::sort(rapports.begin(), rapports.end(), [](const std::string& a, const std::string& b) {
+        return a.find("tri des postes") != std::string::npos &&
+               b.find("tri des postes") == std::string::npos;
+    });
+    const Attendu attendus[] = {{u"out_of_range", u"indice 12 hors plage", u"tri des postes"},
+                                {u"int", u"", u"import"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto document = CreerDocumentDOM();
+        document->Load(Octets(rapports[i].begin(), rapports[i].end()));
+        EXPECT_EQ(Champ(*document, u"ClassName"), attendus[i].Classe);
+        EXPECT_EQ(Champ(*document, u"CauseTechnique"), attendus[i].Cause);
+        EXPECT_EQ(Champ(*document, u"Commentaire"), attendus[i].Commentaire);
+    }
+}
+
+TEST_F(RapportErreurAppGraphique, UneClasseAMessageSimpleMontreSonTexteSansRapport) {
+    const RefPtr<TMessagesVus> messages(Creer<TMessagesVus>());
+    const RefPtr<TPileGestionMessageSimple> pile(Creer<TPileGestionMessageSimple>(messages.get()));
+    TSingletonDictionnaireExtensions::AjouterExtensions(
+        {IPileGestionMessageSimple::IID}, static_cast<IPileGestionMessageSimple*>(pile.get()));
+    Gestion.reset();
+    auto simple = RefPtr<TGestionRapportErreurAppGraphique>(
+        Creer<TGestionRapportErreurAppGraphique>(Information(), std::vector<TClasseException>{},
+                                                 std::vector{ClasseException<ERangeError>()}));
+    bool boite = false;
+    RepondreAuxBoites([&](TVXCustomBoiteDeDialogue& B) {
+        boite = true;
+        B.Close();
+    });
+    Application().HandleException(std::make_exception_ptr(ERangeError(u"Indice hors limites")));
+    // An empty message shows nothing at all.
+    Application().HandleException(std::make_exception_ptr(ERangeError(u"")));
+    Veille.reset();
+    simple.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+
+    EXPECT_FALSE(boite) << "no report box";
+    ASSERT_EQ(messages->Vus.size(), 1u);
+    EXPECT_EQ(messages->Vus[0].Texte, u"Indice hors limites");
+    EXPECT_EQ(messages->Vus[0].Titre, u"Une erreur est survenue");
+    EXPECT_EQ(messages->Vus[0].Type, tmsInformation);
+    EXPECT_EQ(messages->Vus[0].Boutons, (TypeBoutonsMessageSimple{bmsOK}));
+}
+
 TEST_F(RapportErreurAppGraphique, UneClasseSilencieuseNeMontreRien) {
     auto silencieuse =
         RefPtr<TGestionRapportErreurAppGraphique>(Creer<TGestionRapportErreurAppGraphique>(
@@ -202,6 +309,57 @@ TEST_F(RapportErreurAppGraphique, LeTraitementPrecedentRevientQuandLeGestionnair
             RefPtr<TGestionRapportErreurAppGraphique>(Creer<TGestionRapportErreurAppGraphique>(
                 Information(), std::vector<TClasseException>{}, std::vector<TClasseException>{}));
     }
+    Application().HandleException(std::make_exception_ptr(Exception(u"après")));
+    Application().DefinirTraitementException(std::move(ancien));
+    EXPECT_EQ(vues, std::vector<String>{u"après"});
+}
+
+// Managers freed in any order: none is left reached once freed, and the
+// handler before them all comes back with the last.
+TEST_F(RapportErreurAppGraphique, LeTraitementPrecedentRevientQuelQueSoitLOrdreDesDeparts) {
+    Gestion.reset();
+    std::array<int, 3> ordre{0, 1, 2};
+    do {
+        SCOPED_TRACE(testing::PrintToString(ordre));
+        std::vector<String> vues;
+        auto ancien = Application().DefinirTraitementException(
+            [&](const std::exception_ptr& E) { vues.push_back(MessageDException(E)); });
+        std::array<bool, 3> liberees{};
+        std::array<RefPtr<TGestionObservee>, 3> gestions;
+        for (int i = 0; i < 3; ++i) {
+            gestions[i] = RefPtr<TGestionObservee>(Creer<TGestionObservee>(
+                Information(), std::vector<TClasseException>{}, std::vector<TClasseException>{}));
+            gestions[i]->Liberee = &liberees[i];
+        }
+        for (const int i : ordre) gestions[i].reset();
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(liberees[i]) << i;
+        Application().HandleException(std::make_exception_ptr(Exception(u"après")));
+        Application().DefinirTraitementException(std::move(ancien));
+        EXPECT_EQ(vues, std::vector<String>{u"après"});
+    } while (std::next_permutation(ordre.begin(), ordre.end()));
+}
+
+// The last reference dropped while the report box is up: the manager stays
+// until its box has closed, then goes and gives the former handler back.
+TEST_F(RapportErreurAppGraphique, LeGestionnaireLacheDerriereSaBoiteResteJusquASaFermeture) {
+    Gestion.reset();
+    std::vector<String> vues;
+    auto ancien = Application().DefinirTraitementException(
+        [&](const std::exception_ptr& E) { vues.push_back(MessageDException(E)); });
+    bool liberee = false;
+    bool libereeSousLaBoite = true;
+    auto seule = RefPtr<TGestionObservee>(Creer<TGestionObservee>(
+        Information(), std::vector<TClasseException>{}, std::vector<TClasseException>{}));
+    seule->Liberee = &liberee;
+    RepondreAuxBoites([&](TVXCustomBoiteDeDialogue& B) {
+        seule.reset();
+        libereeSousLaBoite = liberee;
+        B.Close();
+    });
+    Application().HandleException(std::make_exception_ptr(Exception(u"pendant")));
+    Veille.reset();
+    EXPECT_FALSE(libereeSousLaBoite);
+    EXPECT_TRUE(liberee);
     Application().HandleException(std::make_exception_ptr(Exception(u"après")));
     Application().DefinirTraitementException(std::move(ancien));
     EXPECT_EQ(vues, std::vector<String>{u"après"});

@@ -31,20 +31,35 @@ int TMonsieurFicheRessources::EditerTexteAide(const String& AClef) {
     }
 }
 
-String TMonsieurFicheRessources::GetTitreTexteAide(const String& AClef) {
-    TDonneesRessource donnees;
-    if (AClef.empty() || !RegistreRessources::Trouver(RT_HTML, AClef, donnees)) return {};
-    const std::unique_ptr<TJSONObject> json = TJSONUtilitaire::Parse(donnees.Vue);
+namespace {
+
+template <class Texte>
+String TitreDuTexte(const Texte& ATexte) {
     String titre;
+    if (ATexte.empty()) return titre;
+    const std::unique_ptr<TJSONObject> json = TJSONUtilitaire::Parse(ATexte);
     TJSONUtilitaire::GetString(json.get(), u"titre", titre, -1);
     return titre;
 }
 
+}  // namespace
+
+String TitreDeFiche(StringView ATexte) {
+    return TitreDuTexte(ATexte);
+}
+
+String TitreDeFiche(std::span<const Octet> AUtf8) {
+    return TitreDuTexte(AUtf8);
+}
+
+String TMonsieurFicheRessources::GetTitreTexteAide(const String& AClef) {
+    TDonneesRessource donnees;
+    if (AClef.empty() || !RegistreRessources::Trouver(RT_HTML, AClef, donnees)) return {};
+    return TitreDeFiche(donnees.Vue);
+}
+
 void InscrireMonsieurFicheRessources() {
-    RetirerMonsieurFicheRessources();
-    const RefPtr<TMonsieurFicheRessources> service(Creer<TMonsieurFicheRessources>());
-    TSingletonDictionnaireExtensions::AjouterExtensions(
-        {IMonsieurFiche::IID}, static_cast<IMonsieurFiche*>(service.get()));
+    InscrireServiceFiches<TMonsieurFicheRessources>();
 }
 
 void RetirerMonsieurFicheRessources() {

@@ -12,7 +12,11 @@
 // it is built or shown answers 0 (the failure goes to the debugger's
 // output).
 
+#include <span>
+
+#include "foundation/core/Types.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/forms/interfaces/IMonsieurFiche.h"
 
 namespace vx {
@@ -29,10 +33,25 @@ public:
     String GetTitreTexteAide(const String& AClef) override;
 };
 
+// The "titre" member of a sheet's text (with CR LF breaks); '' for an
+// empty text, one that is not a JSON object or one without a title.
+String TitreDeFiche(StringView ATexte);
+String TitreDeFiche(std::span<const Octet> AUtf8);
+
+// Registers a new TService as the application's help-sheet service (in the
+// extension dictionary), in place of any other.
+template <class TService>
+void InscrireServiceFiches() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+    const RefPtr<TService> service(Creer<TService>());
+    TSingletonDictionnaireExtensions::AjouterExtensions(
+        {IMonsieurFiche::IID}, static_cast<IMonsieurFiche*>(service.get()));
+}
+
 // Registers a TMonsieurFicheRessources as the application's help-sheet
-// service (in the extension dictionary), in place of any other.
+// service, in place of any other.
 void InscrireMonsieurFicheRessources();
-// Removes the help-sheet service.
+// Removes the help-sheet service, whichever it is.
 void RetirerMonsieurFicheRessources();
 
 }  // namespace vx
