@@ -49,7 +49,11 @@ protected:
         if (HasFatalFailure()) return;
         // As once the console has downloaded the server's base.
         B().SetBaseChargee(true);
-        Admin = CreerUtilisateur(u"Martin", u"martin", {FU_UtilisateurBase, FU_AdminBasePotentiel});
+        Admin =
+            CreerUtilisateur(u"Martin", u"martin",
+                             {FU_UtilisateurBase, FU_AdminBasePotentiel, FU_SuperAdministrateur});
+        Potentiel =
+            CreerUtilisateur(u"Bernard", u"bernard", {FU_UtilisateurBase, FU_AdminBasePotentiel});
         Simple = CreerUtilisateur(u"Durand", u"durand", {FU_UtilisateurBase});
         Synchroniser();
     }
@@ -133,7 +137,7 @@ protected:
             Creer<TRemplisseurSessionAdministratifASUTIOV>(Gestion))};
     std::vector<RefPtr<TSessionUtilisateur>> Sessions;
     std::unique_ptr<TFicheParametresSecuriteMotDePasse> Fiche;
-    std::uint32_t Admin = 0, Simple = 0;
+    std::uint32_t Admin = 0, Potentiel = 0, Simple = 0;
 };
 
 TEST_F(ReglesMotsDePasse, LeDialogueMontreLesReglesDeLaCopie) {
@@ -280,20 +284,32 @@ TEST_F(ReglesMotsDePasse, LeMelangeEtLaLettreVontEnsemble) {
                        OGMDP_AvecAuMoinsUneLettre}));
 }
 
-TEST_F(ReglesMotsDePasse, SansAdministrateurPotentielToutEstDesactive) {
+// Only a super administrator may change the rules. A potential
+// administrator gets a dialog that may be changed (the frame is enabled)
+// but holds no right: every control stays disabled. A plain user gets
+// neither.
+TEST_F(ReglesMotsDePasse, SansSuperAdministrateurToutEstDesactive) {
     Gestion->Remplacer(&B());
     Regles(10, {OGMDP_AvecAuMoinsUneLettre}, PCMMP_ForcerChangement);
-    TFrameParametreMotDePasse* f = Ouvrir(Simple);
-    EXPECT_FALSE(f->DroitAccorde());
-    EXPECT_FALSE(f->Enabled());
-    for (TControl* c : std::initializer_list<TControl*>{
-             f->CBNbCaracteres, f->CBOptionCaractereNumerique,
-             f->CBOptionMelangerMinusculeMajuscule, f->CBOptionCaractereLettre,
-             f->CBOptionCaractereSpecial, f->CBPolitiqueExpirationMdp, f->SpinDureeMaxMdp})
-        EXPECT_FALSE(c->Enabled()) << Utf16VersUtf8(c->Name());
-    // What they show is still the server's.
-    EXPECT_EQ(f->CBNbCaracteres->Text(), u"10");
-    EXPECT_EQ(f->CBPolitiqueExpirationMdp->ItemIndex(), 2);
+    const struct {
+        const char* Nom;
+        std::uint32_t Utilisateur;
+        bool CadreActif;
+    } cas[] = {{"administrateur potentiel", Potentiel, true}, {"simple", Simple, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TFrameParametreMotDePasse* f = Ouvrir(c.Utilisateur);
+        EXPECT_FALSE(f->DroitAccorde());
+        EXPECT_EQ(f->Enabled(), c.CadreActif);
+        for (TControl* ctl : std::initializer_list<TControl*>{
+                 f->CBNbCaracteres, f->CBOptionCaractereNumerique,
+                 f->CBOptionMelangerMinusculeMajuscule, f->CBOptionCaractereLettre,
+                 f->CBOptionCaractereSpecial, f->CBPolitiqueExpirationMdp, f->SpinDureeMaxMdp})
+            EXPECT_FALSE(ctl->Enabled()) << Utf16VersUtf8(ctl->Name());
+        // What they show is still the server's.
+        EXPECT_EQ(f->CBNbCaracteres->Text(), u"10");
+        EXPECT_EQ(f->CBPolitiqueExpirationMdp->ItemIndex(), 2);
+    }
 }
 
 TEST_F(ReglesMotsDePasse, LaPolitiqueEtLaDureeDeVie) {
@@ -391,7 +407,7 @@ TEST_F(ReglesMotsDePasse, SansServiceDuServeurLeCadreEstDesactive) {
     TypeUtilisateur u;
     locale->Base().Utilisateur->RemplirValeursParDefaut(u);
     u.SecretAuthentification.Login = TypeLoginChiffre::Create(u"chef");
-    u.FonctionsUtilisateur = {FU_UtilisateurBase, FU_AdminBasePotentiel};
+    u.FonctionsUtilisateur = {FU_UtilisateurBase, FU_AdminBasePotentiel, FU_SuperAdministrateur};
     const std::uint32_t chef = locale->Base().Utilisateur->CreerArticleCS(u);
     locale->Base().Utilisateur->LireExistant(chef, u);
     Possede<TQui> qui =
