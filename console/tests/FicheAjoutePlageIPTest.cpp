@@ -120,7 +120,7 @@ TEST_F(FicheAjoutePlageIPTest, LesMasquesOffertsSontCeuxDontLAdresseEstLaPremier
         const char* Dernier;
         int Nombre;
     } cas[] = {
-        {"10.0.0.0", "/32;255.255.255.255;(Cette adresse seulement)", "/7;254.0.0.0;", 26},
+        {"10.0.0.0", "/32;255.255.255.255;(Cette adresse seulement)", "/7;254.0.0.0", 26},
         {"10.0.0.1", "/32;255.255.255.255;(Cette adresse seulement)",
          "/32;255.255.255.255;(Cette adresse seulement)", 1},
         {"0.0.0.0", "/32;255.255.255.255;(Cette adresse seulement)",
@@ -404,6 +404,13 @@ TEST_F(FicheAjoutePlageIPTest, LaListeOuverteDessineLesTroisPartiesEnColonnes) {
     EXPECT_EQ(appels[0].Valeurs[0], 5);
     EXPECT_EQ(appels[1].Valeurs[0], bord1);
     EXPECT_EQ(appels[2].Valeurs[0], bord2);
+
+    // A mask without a class draws nothing in the third column.
+    c.Vider();
+    f.icmbxMasque->OnComboBoxDrawItem(f.icmbxMasque, &c, 32 - 25, 300, 16, ligne, 0);
+    textes.clear();
+    for (const TAppelCanvas& a : c.Appels("TextOut")) textes.push_back(Utf16VersUtf8(a.Texte));
+    EXPECT_EQ(textes, (std::vector<std::string>{"/25", "255.255.255.128"}));
 
     // Closed, the prefix alone.
     c.Vider();
